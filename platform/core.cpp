@@ -1,0 +1,476 @@
+// Platform core: the event queue that stands in for interrupts, timers,
+// waits and the pump.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <queue>
+#include <thread>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/display.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "platform/script.h"
+#include "platform/trace.h"
+
+namespace plat {
+
+namespace {
+
+struct Event {
+    int64_t time;
+    uint64_t seq;
+    int handle;          // scheduled-event handle, or -1
+    int timer;           // timer id, or -1
+    uint32_t generation; // timer generation the event belongs to
+};
+
+struct Later {
+    bool operator()(const Event& a, const Event& b) const {
+        if (a.time != b.time) return a.time > b.time;
+        return a.seq > b.seq;
+    }
+};
+
+struct Timer {
+    bool used = false;
+    bool running = false;
+    void (*fn)() = nullptr;
+    int hz = 100;
+    int64_t start = 0;   // time of period 0
+    int64_t count = 0;   // periods delivered since start
+    uint32_t generation = 0;
+};
+
+constexpr int kMaxTimers = 16;
+// After a stall in real time, at most this many periods are caught up.
+constexpr int64_t kMaxCatchUpNs = 250'000'000;
+constexpr int64_t kDefaultHeadlessMaxTicks = 3 * 60 * 60 * 100;  // three hours
+
+struct State {
+    bool started = false;
+    Options options;
+    std::unique_ptr<Backend> backend;
+    std::priority_queue<Event, std::vector<Event>, Later> queue;
+    std::vector<std::function<void()>> scheduled;  // by handle
+    std::vector<bool> scheduled_live;
+    std::vector<uint32_t> scheduled_gen;   // a reused handle must not fire for an old event
+    std::vector<std::function<void()>> posted;
+    Timer timers[kMaxTimers];
+    uint64_t seq = 0;
+    int64_t retraces = 0;
+    int64_t last_present = 0;
+    int64_t max_ticks = 0;
+    bool quit = false;
+    bool quit_handled = false;
+    void (*quit_handler)() = nullptr;
+    int64_t wall_base = 0;
+};
+
+State g;
+std::atomic<uint64_t> g_pumps{0};
+std::atomic<int64_t> g_watch_time{0};
+std::atomic<bool> g_watch_stop{false};
+std::thread g_watchdog;
+
+void push_event(int64_t time, int handle, int timer, uint32_t generation) {
+    g.queue.push(Event{time, g.seq++, handle, timer, generation});
+}
+
+int64_t timer_period_time(const Timer& t, int64_t k) {
+    return t.start + k * kNsPerSecond / t.hz;
+}
+
+void schedule_timer(int id) {
+    Timer& t = g.timers[id];
+    push_event(timer_period_time(t, t.count + 1), -1, id, t.generation);
+}
+
+void run_event(const Event& e) {
+    if (e.timer >= 0) {
+        Timer& t = g.timers[e.timer];
+        if (!t.used || !t.running || t.generation != e.generation) return;
+        t.count++;
+        if (g.backend->real_time()) {
+            int64_t now = g.backend->now_ns();
+            if (now - timer_period_time(t, t.count) > kMaxCatchUpNs) {
+                // A stall: start counting again from now instead of
+                // delivering a burst of stale ticks.
+                t.start = now;
+                t.count = 0;
+            }
+        }
+        schedule_timer(e.timer);
+        if (t.fn) t.fn();
+        return;
+    }
+    if (e.handle >= 0 && e.handle < static_cast<int>(g.scheduled.size()) &&
+        g.scheduled_live[e.handle] && g.scheduled_gen[e.handle] == e.generation) {
+        g.scheduled_live[e.handle] = false;
+        auto fn = std::move(g.scheduled[e.handle]);
+        g.scheduled[e.handle] = nullptr;
+        if (fn) fn();
+    }
+}
+
+// Delivers every event due at the current time. Returns how many ran.
+int deliver_due() {
+    int ran = 0;
+    for (;;) {
+        if (!g.posted.empty()) {
+            auto list = std::move(g.posted);
+            g.posted.clear();
+            for (auto& fn : list) {
+                fn();
+                ++ran;
+            }
+            continue;
+        }
+        if (g.queue.empty()) break;
+        int64_t now = g.backend->now_ns();
+        Event e = g.queue.top();
+        if (e.time > now) break;
+        g.queue.pop();
+        run_event(e);
+        ++ran;
+    }
+    return ran;
+}
+
+bool next_event_time(int64_t& t) {
+    if (!g.posted.empty()) {
+        t = g.backend->now_ns();
+        return true;
+    }
+    // Drop dead entries on top so they do not count as a next event.
+    while (!g.queue.empty()) {
+        const Event& e = g.queue.top();
+        bool dead = false;
+        if (e.timer >= 0) {
+            const Timer& tm = g.timers[e.timer];
+            dead = !tm.used || !tm.running || tm.generation != e.generation;
+        } else if (e.handle >= 0) {
+            dead = !g.scheduled_live[e.handle] || g.scheduled_gen[e.handle] != e.generation;
+        }
+        if (!dead) break;
+        g.queue.pop();
+    }
+    if (g.queue.empty()) return false;
+    t = g.queue.top().time;
+    return true;
+}
+
+void check_limits() {
+    if (g.max_ticks > 0 && now_ticks() > g.max_ticks) {
+        std::fprintf(stderr, "korvanta: the run passed its limit of %lld ticks\n",
+                     static_cast<long long>(g.max_ticks));
+        trace("limit", "%lld", static_cast<long long>(g.max_ticks));
+        trace_close();
+        std::fflush(nullptr);
+        std::_Exit(3);
+    }
+    if (g.quit && !g.quit_handled) {
+        g.quit_handled = true;
+        trace_mark("quit");
+        if (g.quit_handler) {
+            g.quit_handler();
+        }
+        shutdown();
+        std::exit(0);
+    }
+}
+
+void maybe_present() {
+    if (!g.backend->real_time()) return;
+    int64_t now = g.backend->now_ns();
+    if (now - g.last_present >= kNsPerSecond / kRetraceHz) {
+        g.last_present = now;
+        g.backend->present();
+    }
+}
+
+void heartbeat() {
+    g_pumps.fetch_add(1, std::memory_order_relaxed);
+    g_watch_time.store(g.backend->now_ns(), std::memory_order_relaxed);
+}
+
+// A loop that waits for game state without pumping never moves time on.
+// With KORVANTA_WATCHDOG=seconds set, such a stall ends the run loudly.
+void start_watchdog() {
+    const char* env = std::getenv("KORVANTA_WATCHDOG");
+    if (!env) return;
+    int seconds = std::atoi(env);
+    if (seconds <= 0) return;
+    g_watch_stop = false;
+    bool real = g.backend->real_time();
+    g_watchdog = std::thread([seconds, real] {
+        int64_t last_time = g_watch_time.load();
+        uint64_t last_pumps = g_pumps.load();
+        int idle = 0;
+        while (!g_watch_stop.load()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            int64_t t = g_watch_time.load();
+            uint64_t p = g_pumps.load();
+            bool progress = real ? p != last_pumps : t != last_time;
+            if (progress) {
+                idle = 0;
+                last_time = t;
+                last_pumps = p;
+            } else if (++idle >= seconds * 10) {
+                std::fprintf(stderr,
+                             "korvanta: no time passed for %d s: a loop waits without pumping\n",
+                             seconds);
+                std::fflush(stderr);
+                std::abort();
+            }
+        }
+    });
+}
+
+void stop_watchdog() {
+    if (g_watchdog.joinable()) {
+        g_watch_stop = true;
+        g_watchdog.join();
+    }
+}
+
+} // namespace
+
+Backend* current_backend() { return g.backend.get(); }
+
+bool startup(const Options& options) {
+    if (g.started) shutdown();
+    g = State{};
+    g.options = options;
+    Backend* b = nullptr;
+    if (options.headless) {
+        b = create_headless_backend();
+    } else {
+        b = create_window_backend();
+        if (!b) {
+            std::fprintf(stderr, "korvanta: this build has no window; run with --headless\n");
+            return false;
+        }
+    }
+    g.backend.reset(b);
+    if (!g.backend->open(options)) {
+        g.backend.reset();
+        return false;
+    }
+    g.max_ticks = options.max_ticks;
+    if (g.max_ticks == 0 && options.headless) g.max_ticks = kDefaultHeadlessMaxTicks;
+    if (options.clock_seconds >= 0) g.wall_base = options.clock_seconds;
+    else if (options.headless) g.wall_base = 852'105'600;  // 1 January 1997, 9:00
+    else g.wall_base = static_cast<int64_t>(std::time(nullptr));
+    g.started = true;
+    reset_display();
+    reset_input(options.nomouse);
+    if (!options.trace.empty() && !trace_open(options.trace)) {
+        std::fprintf(stderr, "korvanta: cannot write the trace %s\n", options.trace.c_str());
+        shutdown();
+        return false;
+    }
+    if (!options.script.empty() && !script_load(options.script)) {
+        shutdown();
+        return false;
+    }
+    heartbeat();
+    start_watchdog();
+    return true;
+}
+
+void shutdown() {
+    stop_watchdog();
+    if (!g.started) return;
+    script_stop();
+    trace_close();
+    if (g.backend) g.backend->close();
+    g.backend.reset();
+    g.started = false;
+}
+
+bool is_headless() { return g.options.headless; }
+bool is_started() { return g.started; }
+const Options& options() { return g.options; }
+
+int64_t now_ns() { return g.backend ? g.backend->now_ns() : 0; }
+int64_t now_ticks() { return now_ns() / kNsPerTick; }
+
+void poll() {
+    g.backend->poll_host();
+    deliver_due();
+    maybe_present();
+    heartbeat();
+    check_limits();
+}
+
+void wait_until(int64_t target) {
+    for (;;) {
+        g.backend->poll_host();
+        deliver_due();
+        check_limits();
+        int64_t now = g.backend->now_ns();
+        if (now >= target) break;
+        int64_t next = target;
+        int64_t t;
+        if (next_event_time(t) && t < next) next = t;
+        g.backend->advance_to(next);
+        maybe_present();
+        heartbeat();
+    }
+    heartbeat();
+}
+
+void pump() {
+    g.backend->poll_host();
+    int ran = deliver_due();
+    check_limits();
+    if (ran == 0) {
+        int64_t t;
+        int64_t now = g.backend->now_ns();
+        if (next_event_time(t)) {
+            // In a window, wake at least every few milliseconds for host events.
+            if (g.backend->real_time()) t = std::min(t, now + 5'000'000);
+            g.backend->advance_to(std::max(t, now));
+        } else if (g.backend->real_time()) {
+            g.backend->advance_to(now + 5'000'000);
+        } else {
+            std::fprintf(stderr, "korvanta: the game waits, but nothing is left that could happen\n");
+            trace_mark("stall");
+            trace_close();
+            std::fflush(nullptr);
+            std::_Exit(3);
+        }
+        g.backend->poll_host();
+        deliver_due();
+        check_limits();
+    }
+    maybe_present();
+    heartbeat();
+}
+
+void delay_ms(int ms) { wait_until(now_ns() + static_cast<int64_t>(ms) * 1'000'000); }
+
+void wait_vsync_start() {
+    int64_t now = now_ns();
+    // The first retrace boundary strictly after now (boundaries are rounded down).
+    int64_t k = now * kRetraceHz / kNsPerSecond;
+    while (k * kNsPerSecond / kRetraceHz <= now) ++k;
+    wait_until(k * kNsPerSecond / kRetraceHz);
+    g.retraces++;
+    if (g.backend->real_time()) {
+        g.last_present = g.backend->now_ns();
+        g.backend->present();
+    }
+}
+
+int64_t retrace_count() { return g.retraces; }
+
+int64_t wall_seconds() {
+    if (g.options.headless) return g.wall_base + now_ns() / kNsPerSecond;
+    return static_cast<int64_t>(std::time(nullptr));
+}
+
+uint64_t total_memory_bytes() { return 64ull * 1024 * 1024; }
+
+int timer_register(void (*fn)()) {
+    for (int i = 0; i < kMaxTimers; ++i) {
+        Timer& t = g.timers[i];
+        if (!t.used) {
+            uint32_t gen = t.generation + 1;
+            t = Timer{};
+            t.used = true;
+            t.fn = fn;
+            t.generation = gen;
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool timer_set_frequency(int id, int hz) {
+    if (id < 0 || id >= kMaxTimers || !g.timers[id].used || hz <= 0) return false;
+    Timer& t = g.timers[id];
+    t.hz = hz;
+    if (t.running) {
+        t.generation++;
+        t.start = now_ns();
+        t.count = 0;
+        schedule_timer(id);
+    }
+    return true;
+}
+
+void timer_start(int id) {
+    if (id < 0 || id >= kMaxTimers || !g.timers[id].used) return;
+    Timer& t = g.timers[id];
+    if (t.running) return;
+    t.running = true;
+    t.generation++;
+    t.start = now_ns();
+    t.count = 0;
+    schedule_timer(id);
+}
+
+void timer_stop(int id) {
+    if (id < 0 || id >= kMaxTimers) return;
+    g.timers[id].running = false;
+    g.timers[id].generation++;
+}
+
+void timer_release(int id) {
+    if (id < 0 || id >= kMaxTimers) return;
+    timer_stop(id);
+    g.timers[id].used = false;
+    g.timers[id].fn = nullptr;
+}
+
+void timer_release_all() {
+    for (int i = 0; i < kMaxTimers; ++i) timer_release(i);
+}
+
+bool timer_running(int id) {
+    return id >= 0 && id < kMaxTimers && g.timers[id].used && g.timers[id].running;
+}
+
+int schedule_at(int64_t ns, std::function<void()> fn) {
+    int handle = -1;
+    for (int i = 0; i < static_cast<int>(g.scheduled.size()); ++i) {
+        if (!g.scheduled_live[i] && !g.scheduled[i]) {
+            handle = i;
+            break;
+        }
+    }
+    if (handle < 0) {
+        handle = static_cast<int>(g.scheduled.size());
+        g.scheduled.emplace_back();
+        g.scheduled_live.push_back(false);
+        g.scheduled_gen.push_back(0);
+    }
+    g.scheduled[handle] = std::move(fn);
+    g.scheduled_live[handle] = true;
+    g.scheduled_gen[handle]++;
+    push_event(ns, handle, -1, g.scheduled_gen[handle]);
+    return handle;
+}
+
+void cancel_scheduled(int handle) {
+    if (handle < 0 || handle >= static_cast<int>(g.scheduled.size())) return;
+    g.scheduled_live[handle] = false;
+    g.scheduled[handle] = nullptr;
+}
+
+void post(std::function<void()> fn) { g.posted.push_back(std::move(fn)); }
+
+void request_quit() { g.quit = true; }
+bool quit_requested() { return g.quit; }
+void set_quit_handler(void (*fn)()) { g.quit_handler = fn; }
+
+uint64_t pump_count() { return g_pumps.load(); }
+
+} // namespace plat

@@ -1,0 +1,142 @@
+#include "platform/display.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace plat {
+
+namespace {
+
+struct Display {
+    Mode mode = Mode::Text;
+    bool enabled = true;
+    int shown_page = 0;
+    uint8_t memory[kScreenBytes];
+    uint8_t pages[2][kMoviePageBytes];
+    uint8_t dac[768];
+    uint64_t dac_writes = 0;
+};
+
+Display g_display;
+
+} // namespace
+
+void reset_display() {
+    g_display.mode = Mode::Text;
+    g_display.enabled = true;
+    g_display.shown_page = 0;
+    std::memset(g_display.memory, 0, sizeof g_display.memory);
+    std::memset(g_display.pages, 0, sizeof g_display.pages);
+    std::memset(g_display.dac, 0, sizeof g_display.dac);
+    g_display.dac_writes = 0;
+}
+
+bool set_mode(Mode mode) {
+    g_display.mode = mode;
+    if (mode != Mode::Text) {
+        std::memset(g_display.memory, 0, sizeof g_display.memory);
+        std::memset(g_display.pages, 0, sizeof g_display.pages);
+        g_display.shown_page = 0;
+    }
+    if (Backend* b = current_backend()) b->mode_changed();
+    return true;
+}
+
+Mode mode() { return g_display.mode; }
+
+uint8_t* display_memory() { return g_display.memory; }
+
+uint8_t* movie_page(int page) { return g_display.pages[page & 1]; }
+
+void movie_show_page(int page) { g_display.shown_page = page & 1; }
+
+int movie_shown_page() { return g_display.shown_page; }
+
+void wait_display_active() {}
+
+void set_dac(int first, int count, const uint8_t* rgb6) {
+    if (first < 0 || count <= 0 || first >= 256) return;
+    if (first + count > 256) count = 256 - first;
+    for (int i = 0; i < count * 3; ++i) g_display.dac[first * 3 + i] = rgb6[i] & 63;
+    g_display.dac_writes++;
+}
+
+const uint8_t* dac() { return g_display.dac; }
+
+uint64_t dac_write_count() { return g_display.dac_writes; }
+
+void display_enable(bool on) { g_display.enabled = on; }
+
+bool display_enabled() { return g_display.enabled; }
+
+void render_rgb(int& w, int& h, uint8_t* out) {
+    const uint8_t* src = g_display.memory;
+    w = kScreenWidth;
+    h = kScreenHeight;
+    if (g_display.mode == Mode::Movie320) {
+        src = g_display.pages[g_display.shown_page];
+        w = kMovieWidth;
+        h = kMovieHeight;
+    }
+    if (g_display.mode == Mode::Text || !g_display.enabled) {
+        std::memset(out, 0, static_cast<size_t>(w) * h * 3);
+        return;
+    }
+    for (int i = 0; i < w * h; ++i) {
+        const uint8_t* c = &g_display.dac[src[i] * 3];
+        out[i * 3 + 0] = expand_dac(c[0]);
+        out[i * 3 + 1] = expand_dac(c[1]);
+        out[i * 3 + 2] = expand_dac(c[2]);
+    }
+}
+
+uint64_t display_hash() {
+    // FNV-1a, 64 bit: stable across runs and hosts.
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const uint8_t* p, size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            h ^= p[i];
+            h *= 1099511628211ull;
+        }
+    };
+    uint8_t head[2] = {static_cast<uint8_t>(g_display.mode), static_cast<uint8_t>(g_display.enabled)};
+    mix(head, 2);
+    if (g_display.mode == Mode::Movie320) mix(g_display.pages[g_display.shown_page], kMoviePageBytes);
+    else mix(g_display.memory, kScreenBytes);
+    mix(g_display.dac, 768);
+    return h;
+}
+
+bool write_png_rgb(const std::string& path, int w, int h, const uint8_t* rgb) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < h; ++y) png_write_row(png, const_cast<uint8_t*>(rgb + static_cast<size_t>(y) * w * 3));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(f) == 0;
+}
+
+bool save_png(const std::string& path) {
+    std::vector<uint8_t> rgb(static_cast<size_t>(kScreenBytes) * 3);
+    int w = 0, h = 0;
+    render_rgb(w, h, rgb.data());
+    return write_png_rgb(path, w, h, rgb.data());
+}
+
+} // namespace plat

@@ -1,0 +1,202 @@
+#include "platform/files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+#include "platform/trace.h"
+
+namespace fs = std::filesystem;
+
+namespace plat {
+
+namespace {
+
+fs::path g_root = ".";
+
+bool same_name(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::string upper(std::string_view s) {
+    std::string r(s);
+    for (auto& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return r;
+}
+
+std::vector<std::string> split_dos(std::string_view dos) {
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char c : dos) {
+        if (c == '\\' || c == '/') {
+            if (!cur.empty() && cur != ".") parts.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty() && cur != ".") parts.push_back(cur);
+    return parts;
+}
+
+// Finds the entry of dir whose name equals name without regard to case.
+bool find_entry(const fs::path& dir, const std::string& name, fs::path& out) {
+    std::error_code ec;
+    fs::path exact = dir / name;
+    if (fs::exists(exact, ec)) {
+        out = exact;
+        return true;
+    }
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+        std::string n = e.path().filename().string();
+        if (same_name(n, name)) {
+            out = e.path();
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void set_root(const fs::path& dir) { g_root = dir; }
+
+const fs::path& root() { return g_root; }
+
+fs::path path(std::string_view dos) {
+    if (!dos.empty() && dos[0] == '/') return fs::path(std::string(dos));
+    fs::path p = g_root;
+    bool exists = true;
+    for (const std::string& part : split_dos(dos)) {
+        if (part == "..") {
+            p /= part;
+            continue;
+        }
+        fs::path found;
+        if (exists && find_entry(p, part, found)) {
+            p = found;
+        } else {
+            exists = false;
+            p /= upper(part);
+        }
+    }
+    return p;
+}
+
+bool file_exists(std::string_view dos) {
+    std::error_code ec;
+    return fs::is_regular_file(path(dos), ec);
+}
+
+int64_t file_size(std::string_view dos) {
+    std::error_code ec;
+    auto n = fs::file_size(path(dos), ec);
+    return ec ? -1 : static_cast<int64_t>(n);
+}
+
+ReadResult read_at(std::string_view dos, uint64_t offset, void* buf, size_t n) {
+    FILE* f = std::fopen(path(dos).c_str(), "rb");
+    if (!f) return ReadResult::Missing;
+    ReadResult r = ReadResult::Ok;
+    if (fseeko(f, static_cast<off_t>(offset), SEEK_SET) != 0 || std::fread(buf, 1, n, f) != n)
+        r = ReadResult::Short;
+    std::fclose(f);
+    return r;
+}
+
+bool read_whole(std::string_view dos, std::vector<uint8_t>& out, size_t max_bytes) {
+    out.clear();
+    int64_t n = file_size(dos);
+    if (n < 0 || static_cast<uint64_t>(n) > max_bytes) return false;
+    out.resize(static_cast<size_t>(n));
+    if (n == 0) return true;
+    if (read_at(dos, 0, out.data(), out.size()) != ReadResult::Ok) {
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
+bool write_atomic(std::string_view dos, const void* data, size_t n) {
+    fs::path target = path(dos);
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    fs::path tmp = target;
+    tmp += ".tmp~";
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(data, 1, n, f) == n;
+    ok = (std::fflush(f) == 0) && ok;
+    ok = (std::fclose(f) == 0) && ok;
+    if (ok) {
+        fs::rename(tmp, target, ec);
+        ok = !ec;
+    }
+    if (!ok) fs::remove(tmp, ec);
+    else trace("file", "%s %zu", std::string(dos).c_str(), n);
+    return ok;
+}
+
+bool remove_file(std::string_view dos) {
+    std::error_code ec;
+    return fs::remove(path(dos), ec);
+}
+
+bool dos_wildcard_match(std::string_view pat, std::string_view name) {
+    // "*.*" on DOS also matches names without an extension.
+    if (pat.size() >= 3 && pat.substr(pat.size() - 2) == ".*" &&
+        name.find('.') == std::string_view::npos) {
+        pat = pat.substr(0, pat.size() - 2);
+    }
+    size_t p = 0, n = 0, star = std::string_view::npos, back = 0;
+    while (n < name.size()) {
+        if (p < pat.size() && (pat[p] == '?' ||
+                               std::tolower(static_cast<unsigned char>(pat[p])) ==
+                                   std::tolower(static_cast<unsigned char>(name[n])))) {
+            ++p;
+            ++n;
+        } else if (p < pat.size() && pat[p] == '*') {
+            star = p++;
+            back = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++back;
+        } else {
+            return false;
+        }
+    }
+    while (p < pat.size() && pat[p] == '*') ++p;
+    return p == pat.size();
+}
+
+std::vector<fs::path> list_matching(std::string_view dos_pattern) {
+    std::string pat(dos_pattern);
+    size_t cut = pat.find_last_of("\\/");
+    std::string dir = cut == std::string::npos ? "" : pat.substr(0, cut);
+    std::string leaf = cut == std::string::npos ? pat : pat.substr(cut + 1);
+    std::vector<fs::path> out;
+    std::error_code ec;
+    fs::path d = path(dir);
+    for (const auto& e : fs::directory_iterator(d, ec)) {
+        if (!e.is_regular_file(ec)) continue;
+        if (dos_wildcard_match(leaf, e.path().filename().string())) out.push_back(e.path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+int remove_matching(std::string_view dos_pattern) {
+    int n = 0;
+    std::error_code ec;
+    for (const auto& p : list_matching(dos_pattern))
+        if (fs::remove(p, ec)) ++n;
+    return n;
+}
+
+} // namespace plat

@@ -1,0 +1,105 @@
+// Files under the game folder, named as the game names them: DOS paths with
+// backslashes and any case ("save\QX.CFG", "DATA97_E\TEAMS.DAT"). One helper
+// maps them: each component is matched case-insensitively; components that
+// do not exist yet are created in upper case.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+void set_root(const std::filesystem::path& dir);
+const std::filesystem::path& root();
+
+// Host path of a DOS path under the game folder. Absolute host paths pass
+// through unchanged (the editors' picture import picks files anywhere).
+std::filesystem::path path(std::string_view dos);
+
+bool file_exists(std::string_view dos);
+// Size in bytes, or -1 when missing.
+int64_t file_size(std::string_view dos);
+
+enum class ReadResult { Ok, Missing, Short };
+// Reads exactly n bytes at offset; Short when the file ends before.
+ReadResult read_at(std::string_view dos, uint64_t offset, void* buf, size_t n);
+// Reads a whole file of at most max_bytes; false when missing or larger.
+bool read_whole(std::string_view dos, std::vector<uint8_t>& out, size_t max_bytes);
+// Writes a file through a temporary file and a rename, so that a crash never
+// leaves it half written. Creates missing folders.
+bool write_atomic(std::string_view dos, const void* data, size_t n);
+bool remove_file(std::string_view dos);
+
+// DOS wildcard match ('?' one character, '*' any run; "*.*" matches names
+// without a dot too), without regard to case.
+bool dos_wildcard_match(std::string_view pattern, std::string_view name);
+// Files in the pattern's folder whose names match its last component.
+std::vector<std::filesystem::path> list_matching(std::string_view dos_pattern);
+int remove_matching(std::string_view dos_pattern);
+
+// Little-endian fields of on-disk records.
+inline int32_t get_le32(const uint8_t* p) {
+    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+}
+inline uint16_t get_le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+inline void put_le32(uint8_t* p, int32_t v) {
+    uint32_t u = static_cast<uint32_t>(v);
+    p[0] = static_cast<uint8_t>(u);
+    p[1] = static_cast<uint8_t>(u >> 8);
+    p[2] = static_cast<uint8_t>(u >> 16);
+    p[3] = static_cast<uint8_t>(u >> 24);
+}
+inline void put_le16(uint8_t* p, uint16_t v) {
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+// A bounded cursor over bytes: every read checks the end and sets ok = false
+// instead of reading past it.
+struct ByteReader {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    size_t pos = 0;
+    bool ok = true;
+
+    ByteReader(const uint8_t* d, size_t n) : data(d), size(n) {}
+    size_t left() const { return pos <= size ? size - pos : 0; }
+    bool need(size_t n) {
+        if (!ok || n > left()) {
+            ok = false;
+            return false;
+        }
+        return true;
+    }
+    uint8_t u8() { return need(1) ? data[pos++] : 0; }
+    uint16_t u16() {
+        if (!need(2)) return 0;
+        uint16_t v = get_le16(data + pos);
+        pos += 2;
+        return v;
+    }
+    int32_t i32() {
+        if (!need(4)) return 0;
+        int32_t v = get_le32(data + pos);
+        pos += 4;
+        return v;
+    }
+    bool bytes(void* out, size_t n) {
+        if (!need(n)) return false;
+        std::memcpy(out, data + pos, n);
+        pos += n;
+        return true;
+    }
+    bool skip(size_t n) {
+        if (!need(n)) return false;
+        pos += n;
+        return true;
+    }
+};
+
+} // namespace plat

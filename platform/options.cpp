@@ -1,0 +1,68 @@
+#include "platform/options.h"
+
+#include <cstdlib>
+
+namespace plat {
+
+namespace {
+
+bool parse_int(const std::string& s, int64_t& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    long long v = std::strtoll(s.c_str(), &end, 10);
+    if (*end != '\0') return false;
+    out = v;
+    return true;
+}
+
+} // namespace
+
+bool parse_options(int argc, char** argv, Options& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& dst) {
+            if (i + 1 >= argc) {
+                error = "option " + a + " needs a value";
+                return false;
+            }
+            dst = argv[++i];
+            return true;
+        };
+        auto number = [&](int64_t& dst) {
+            std::string v;
+            if (!value(v)) return false;
+            if (!parse_int(v, dst)) {
+                error = "option " + a + " needs a number, not '" + v + "'";
+                return false;
+            }
+            return true;
+        };
+        if (a == "--headless") out.headless = true;
+        else if (a == "--fullscreen") out.fullscreen = true;
+        else if (a == "--nosound") out.nosound = true;
+        else if (a == "--nomouse") out.nomouse = true;
+        else if (a == "--root") { if (!value(out.root)) return false; }
+        else if (a == "--script") { if (!value(out.script)) return false; }
+        else if (a == "--trace") { if (!value(out.trace)) return false; }
+        else if (a == "--shots") { if (!value(out.shots)) return false; }
+        else if (a == "--max-ticks") { if (!number(out.max_ticks)) return false; }
+        else if (a == "--clock") { if (!number(out.clock_seconds)) return false; }
+        else if (a == "--scale") {
+            int64_t s = 0;
+            if (!number(s)) return false;
+            if (s < 1 || s > 8) { error = "--scale takes 1 to 8"; return false; }
+            out.scale = static_cast<int>(s);
+        }
+        else if (a.rfind("--", 0) == 0) { error = "unknown option " + a; return false; }
+        else out.game_args.push_back(a);
+    }
+    return true;
+}
+
+const char* options_usage() {
+    return "usage: korvanta [NOVIDEO] [NORAMCHECK] [--headless] [--root DIR] [--script FILE]\n"
+           "                [--trace FILE] [--shots DIR] [--max-ticks N] [--clock SECONDS]\n"
+           "                [--scale N] [--fullscreen] [--nosound] [--nomouse]\n";
+}
+
+} // namespace plat

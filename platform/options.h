@@ -1,0 +1,31 @@
+// Command-line options of the platform layer. The game's own options
+// ("NOVIDEO", "NORAMCHECK") are passed through untouched in game_args.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+struct Options {
+    bool headless = false;
+    std::string root;          // game folder; empty = the folder the build generated
+    std::string script;        // scripted input (headless or window)
+    std::string trace;         // trace file
+    std::string shots = ".";   // folder for script screenshots
+    int64_t max_ticks = 0;     // 0 = no limit (headless runs get a default)
+    int scale = 0;             // window scale, 0 = best integer fit
+    bool fullscreen = false;
+    bool nosound = false;
+    bool nomouse = false;      // pretend no mouse driver is present
+    int64_t clock_seconds = -1; // headless wall clock at start (-1 = default)
+    std::vector<std::string> game_args;
+};
+
+// Parses argv; returns false with a message in error for a bad option.
+bool parse_options(int argc, char** argv, Options& out, std::string& error);
+
+// Text for --help.
+const char* options_usage();
+
+} // namespace plat

@@ -1,0 +1,288 @@
+#include "platform/script.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/display.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "platform/scancodes.h"
+#include "platform/trace.h"
+
+namespace plat {
+
+namespace {
+
+enum class Op { Wait, Move, Buttons, Key, Shot, WindowShot, WaitPicture, Hash, Quit };
+
+struct Step {
+    Op op;
+    int64_t a = 0, b = 0;
+    std::string text;
+    int line = 0;
+};
+
+struct Script {
+    std::vector<Step> steps;
+    size_t next = 0;
+    bool running = false;
+    int x = 320, y = 200, buttons = 0;
+    bool waiting_picture = false;
+    uint32_t wanted = 0;
+    int timeout_handle = -1;
+    int step_handle = -1;
+};
+
+Script g_script;
+
+void fail(const Step& s, const char* what) {
+    std::fprintf(stderr, "korvanta: script line %d: %s\n", s.line, what);
+    trace("script-fail", "line %d %s", s.line, what);
+    trace_close();
+    std::fflush(nullptr);
+    std::_Exit(4);
+}
+
+void run_steps();
+
+void schedule_steps(int64_t at) {
+    g_script.step_handle = schedule_at(at, [] {
+        g_script.step_handle = -1;
+        run_steps();
+    });
+}
+
+std::string shot_path(const std::string& name) {
+    std::filesystem::path p(name);
+    if (p.is_absolute()) return name;
+    return (std::filesystem::path(options().shots) / p).string();
+}
+
+void run_steps() {
+    while (g_script.running && g_script.next < g_script.steps.size()) {
+        const Step& s = g_script.steps[g_script.next++];
+        switch (s.op) {
+        case Op::Wait:
+            if (s.a > 0) {
+                schedule_steps(now_ns() + s.a);
+                return;
+            }
+            break;
+        case Op::Move:
+            g_script.x = static_cast<int>(s.a);
+            g_script.y = static_cast<int>(s.b);
+            deliver_mouse_pixels(g_script.x, g_script.y, g_script.buttons);
+            break;
+        case Op::Buttons:
+            g_script.buttons = static_cast<int>(s.a);
+            deliver_mouse_pixels(g_script.x, g_script.y, g_script.buttons);
+            break;
+        case Op::Key:
+            deliver_key(static_cast<uint8_t>(s.a));
+            break;
+        case Op::Shot: {
+            std::string p = shot_path(s.text);
+            if (!save_png(p)) fail(s, "cannot write the screenshot");
+            trace("shot", "%s %016llx", s.text.c_str(), static_cast<unsigned long long>(display_hash()));
+            break;
+        }
+        case Op::WindowShot: {
+            std::vector<unsigned char> rgb(1920 * 1440 * 3);
+            int w = 0, h = 0;
+            Backend* b = current_backend();
+            if (!b || !b->read_window_rgb(w, h, rgb.data(), static_cast<int>(rgb.size())))
+                fail(s, "this run has no window to take a picture of");
+            if (!write_png_rgb(shot_path(s.text), w, h, rgb.data())) fail(s, "cannot write the screenshot");
+            trace("window-shot", "%s", s.text.c_str());
+            break;
+        }
+        case Op::WaitPicture:
+            g_script.waiting_picture = true;
+            g_script.wanted = static_cast<uint32_t>(s.a);
+            g_script.timeout_handle = schedule_at(now_ns() + s.b, [] {
+                g_script.timeout_handle = -1;
+                if (!g_script.waiting_picture) return;
+                const Step& w = g_script.steps[g_script.next - 1];
+                char msg[96];
+                std::snprintf(msg, sizeof msg, "picture 0x%X was not shown in time",
+                              static_cast<unsigned>(w.a));
+                fail(w, msg);
+            });
+            return;
+        case Op::Hash:
+            trace("hash", "%016llx", static_cast<unsigned long long>(display_hash()));
+            break;
+        case Op::Quit:
+            g_script.running = false;
+            request_quit();
+            return;
+        }
+    }
+    if (g_script.running) {
+        g_script.running = false;
+        trace_mark("script-end");
+        if (is_headless()) request_quit();
+    }
+}
+
+bool parse_number(const std::string& s, int64_t& v) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    long long r = (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X'))
+                      ? std::strtoll(s.c_str() + 2, &end, 16)
+                      : std::strtoll(s.c_str(), &end, 10);
+    if (*end) return false;
+    v = r;
+    return true;
+}
+
+int button_bit(const std::string& s, bool& ok) {
+    ok = true;
+    if (s.empty() || s == "left") return 1;
+    if (s == "right") return 2;
+    ok = false;
+    return 0;
+}
+
+void add_key(std::vector<Step>& out, uint8_t code, int line) {
+    out.push_back({Op::Key, code, 0, {}, line});
+    out.push_back({Op::Wait, kNsPerTick, 0, {}, line});
+    out.push_back({Op::Key, static_cast<int64_t>(code | 0x80), 0, {}, line});
+    out.push_back({Op::Wait, kNsPerTick, 0, {}, line});
+}
+
+} // namespace
+
+bool script_parse(const std::string& text, std::string& error) {
+    std::vector<Step> steps;
+    std::istringstream in(text);
+    std::string raw;
+    int line = 0;
+    int buttons = 0;
+    while (std::getline(in, raw)) {
+        ++line;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        size_t start = raw.find_first_not_of(" \t");
+        if (start == std::string::npos || raw[start] == '#') continue;
+        std::istringstream ls(raw.substr(start));
+        std::string cmd;
+        ls >> cmd;
+        std::vector<std::string> args;
+        std::string a;
+        auto bad = [&](const char* why) {
+            error = "script line " + std::to_string(line) + ": " + why;
+            return false;
+        };
+        if (cmd == "type") {
+            std::string rest = raw.substr(start + 4);
+            if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+            for (char c : rest) {
+                uint8_t code;
+                bool shift;
+                if (!scan_code_for_char(c, code, shift)) return bad("cannot type that character");
+                if (shift) steps.push_back({Op::Key, 0x2A, 0, {}, line});
+                add_key(steps, code, line);
+                if (shift) steps.push_back({Op::Key, 0xAA, 0, {}, line});
+            }
+            continue;
+        }
+        while (ls >> a) args.push_back(a);
+        int64_t v1 = 0, v2 = 0;
+        if (cmd == "wait") {
+            if (args.size() != 1 || !parse_number(args[0], v1) || v1 < 0) return bad("wait needs a tick count");
+            steps.push_back({Op::Wait, v1 * kNsPerTick, 0, {}, line});
+        } else if (cmd == "move") {
+            if (args.size() != 2 || !parse_number(args[0], v1) || !parse_number(args[1], v2))
+                return bad("move needs X Y");
+            steps.push_back({Op::Move, v1, v2, {}, line});
+        } else if (cmd == "down" || cmd == "up") {
+            bool ok;
+            int bit = button_bit(args.empty() ? "" : args[0], ok);
+            if (!ok || args.size() > 1) return bad("down/up take left or right");
+            buttons = cmd == "down" ? (buttons | bit) : (buttons & ~bit);
+            steps.push_back({Op::Buttons, buttons, 0, {}, line});
+        } else if (cmd == "click") {
+            if (args.size() < 2 || args.size() > 4 || !parse_number(args[0], v1) || !parse_number(args[1], v2))
+                return bad("click needs X Y [left|right] [hold]");
+            bool ok = true;
+            int bit = args.size() >= 3 ? button_bit(args[2], ok) : 1;
+            int64_t hold = 2;
+            if (!ok || (args.size() == 4 && (!parse_number(args[3], hold) || hold < 0)))
+                return bad("click needs X Y [left|right] [hold]");
+            steps.push_back({Op::Move, v1, v2, {}, line});
+            steps.push_back({Op::Buttons, buttons | bit, 0, {}, line});
+            steps.push_back({Op::Wait, hold * kNsPerTick, 0, {}, line});
+            steps.push_back({Op::Buttons, buttons & ~bit, 0, {}, line});
+            steps.push_back({Op::Wait, kNsPerTick, 0, {}, line});
+        } else if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
+            if (args.size() != 1) return bad("key needs a name");
+            uint8_t code = scan_code_by_name(args[0]);
+            if (!code) return bad("unknown key name");
+            if (cmd == "key") add_key(steps, code, line);
+            else steps.push_back({Op::Key, cmd == "keydown" ? code : static_cast<int64_t>(code | 0x80), 0, {}, line});
+        } else if (cmd == "shot" || cmd == "window_shot") {
+            if (args.size() != 1) return bad("shot needs a file name");
+            steps.push_back({cmd == "shot" ? Op::Shot : Op::WindowShot, 0, 0, args[0], line});
+        } else if (cmd == "wait_picture") {
+            int64_t timeout = 6000;
+            if (args.empty() || args.size() > 2 || !parse_number(args[0], v1) ||
+                (args.size() == 2 && (!parse_number(args[1], timeout) || timeout <= 0)))
+                return bad("wait_picture needs OFFSET [TIMEOUT]");
+            steps.push_back({Op::WaitPicture, v1, timeout * kNsPerTick, {}, line});
+        } else if (cmd == "hash") {
+            steps.push_back({Op::Hash, 0, 0, {}, line});
+        } else if (cmd == "quit") {
+            steps.push_back({Op::Quit, 0, 0, {}, line});
+        } else {
+            return bad("unknown command");
+        }
+    }
+    script_stop();
+    g_script.steps = std::move(steps);
+    g_script.running = true;
+    schedule_steps(now_ns());
+    return true;
+}
+
+bool script_load(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) {
+        std::fprintf(stderr, "korvanta: cannot read the script %s\n", path.c_str());
+        return false;
+    }
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    if (ss.str().size() > (1u << 22)) {
+        std::fprintf(stderr, "korvanta: the script %s is too large\n", path.c_str());
+        return false;
+    }
+    std::string error;
+    if (!script_parse(ss.str(), error)) {
+        std::fprintf(stderr, "korvanta: %s: %s\n", path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+void script_stop() {
+    if (g_script.step_handle >= 0) cancel_scheduled(g_script.step_handle);
+    if (g_script.timeout_handle >= 0) cancel_scheduled(g_script.timeout_handle);
+    g_script = Script{};
+}
+
+bool script_running() { return g_script.running; }
+
+void script_picture_shown(uint32_t offset) {
+    if (!g_script.waiting_picture || offset != g_script.wanted) return;
+    g_script.waiting_picture = false;
+    if (g_script.timeout_handle >= 0) cancel_scheduled(g_script.timeout_handle);
+    g_script.timeout_handle = -1;
+    schedule_steps(now_ns());
+}
+
+} // namespace plat

@@ -1,0 +1,31 @@
+// Scripted input for end-to-end runs. A script is a text file, one command a
+// line ("#" starts a comment):
+//   wait N                    let N ticks (1/100 s) pass
+//   move X Y                  pointer to game pixel X, Y
+//   down [left|right]         press a button (default left)
+//   up [left|right]           release it
+//   click X Y [left|right] [HOLD]   move, press, hold HOLD ticks (2), release
+//   key NAME                  press and release a key (names: Esc, Enter, F7, H, Up, 0x23 ...)
+//   keydown NAME / keyup NAME
+//   type TEXT                 type the rest of the line
+//   shot FILE                 PNG of the display into the shots folder
+//   window_shot FILE          PNG of what the host window shows (window runs)
+//   wait_picture OFFSET [TIMEOUT]   wait until a picture at OFFSET is loaded
+//                             (hex 0x.. or decimal; timeout in ticks, 6000)
+//   hash                      write the display hash to the trace
+//   quit                      end the run through the game's orderly exit
+// A headless run ends (quit) when its script is done.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace plat {
+
+bool script_load(const std::string& path);
+bool script_parse(const std::string& text, std::string& error);
+void script_stop();
+bool script_running();
+// Called for every picture the engine loads.
+void script_picture_shown(uint32_t offset);
+
+} // namespace plat

@@ -1,0 +1,25 @@
+// The trace of a run: one event a line, "<tick> <kind> <details>", where the
+// tick is virtual (or real) time in hundredths of a second. End-to-end tests
+// read it: main states, pictures and palettes loaded, samples, films, files.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace plat {
+
+bool trace_open(const std::string& path);
+void trace_close();
+bool trace_active();
+void trace(const char* kind, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+// An event without details.
+void trace_mark(const char* kind);
+
+// The engine reports every picture it loads; traced, and the script's
+// "wait_picture" waits for it.
+void note_picture(uint32_t offset);
+void note_palette(uint32_t offset);
+// Picture offsets loaded so far in this run, in order.
+const std::string& picture_history();
+uint32_t last_picture();
+
+} // namespace plat

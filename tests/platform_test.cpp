@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "platform/scancodes.h"
+#include "platform/trace.h"
+#include "test_support.h"
+
+namespace {
+
+int g_ticks = 0;
+void count_tick() { ++g_ticks; }
+
+struct MouseEvent {
+    int buttons, x, y;
+    int64_t tick;
+};
+std::vector<MouseEvent> g_mouse;
+void record_mouse(int b, int x, int y) { g_mouse.push_back({b, x, y, plat::now_ticks()}); }
+
+std::vector<uint8_t> g_keys;
+void record_key(uint8_t c) { g_keys.push_back(c); }
+
+} // namespace
+
+TEST(Platform, RetracesMoveVirtualTimeAndDeliverTicks) {
+    HeadlessPlatform run;
+    g_ticks = 0;
+    int timer = plat::timer_register(count_tick);
+    ASSERT_GE(timer, 0);
+    plat::timer_set_frequency(timer, 100);
+    plat::timer_start(timer);
+
+    plat::set_mode(plat::Mode::Vga640);
+    uint8_t* mem = plat::display_memory();
+    for (int i = 0; i < plat::kScreenBytes; ++i) mem[i] = static_cast<uint8_t>(i % 251);
+    uint8_t pal[768];
+    for (int i = 0; i < 768; ++i) pal[i] = static_cast<uint8_t>((i * 7) & 63);
+    for (int i = 0; i < 11; ++i) {
+        plat::wait_vsync_start();
+        plat::set_dac(0, 256, pal);
+    }
+    // Eleven retraces at 60 Hz: 11/60 s, during which the 100 Hz timer ran 18 times.
+    EXPECT_EQ(plat::now_ns(), 11 * plat::kNsPerSecond / 60);
+    EXPECT_EQ(g_ticks, 18);
+    EXPECT_EQ(plat::dac_write_count(), 11u);
+    uint64_t h = plat::display_hash();
+    EXPECT_EQ(h, plat::display_hash());
+    mem[1000] ^= 1;
+    EXPECT_NE(h, plat::display_hash());
+    mem[1000] ^= 1;
+    EXPECT_EQ(h, plat::display_hash());
+
+    // A stopped timer is silent; frequencies change the rate.
+    plat::timer_stop(timer);
+    plat::delay_ms(100);
+    EXPECT_EQ(g_ticks, 18);
+    plat::timer_set_frequency(timer, 25);
+    plat::timer_start(timer);
+    plat::delay_ms(1000);
+    EXPECT_EQ(g_ticks, 18 + 25);
+}
+
+TEST(Platform, ScriptedClickArrivesInDriverCoordinates) {
+    HeadlessPlatform run(false, "wait 5\nclick 100 50\nkey H\nwait 3\n");
+    g_mouse.clear();
+    g_keys.clear();
+    plat::mouse_reset();
+    plat::mouse_install(record_mouse);
+    plat::keyboard_install(record_key);
+    int timer = plat::timer_register(count_tick);
+    plat::timer_start(timer);
+    while (!plat::quit_requested()) plat::pump();
+
+    ASSERT_EQ(g_mouse.size(), 3u);  // move, press, release
+    EXPECT_EQ(g_mouse[0].x, 800);
+    EXPECT_EQ(g_mouse[0].y, 400);
+    EXPECT_EQ(g_mouse[0].tick, 5);
+    EXPECT_EQ(g_mouse[1].buttons, 1);
+    EXPECT_EQ(g_mouse[2].buttons, 0);
+    EXPECT_EQ(g_mouse[2].tick, 7);
+    ASSERT_EQ(g_keys.size(), 2u);
+    EXPECT_EQ(g_keys[0], 0x23);
+    EXPECT_EQ(g_keys[1], 0xA3);
+}
+
+TEST(Platform, MouseRangeLimitsThePointer) {
+    HeadlessPlatform run(false, "move 639 479\n");
+    g_mouse.clear();
+    plat::mouse_install(record_mouse);
+    plat::mouse_set_range_x(0, 640 * 8 - 16);
+    plat::mouse_set_range_y(0, 480 * 8 - 16);
+    while (!plat::quit_requested()) plat::pump();
+    ASSERT_EQ(g_mouse.size(), 1u);
+    EXPECT_EQ(g_mouse[0].x >> 3, 638);
+    EXPECT_EQ(g_mouse[0].y >> 3, 478);
+}
+
+TEST(Platform, ScriptWaitsForAPicture) {
+    HeadlessPlatform run(false, "wait_picture 0x9C768F 500\nkey Esc\n");
+    g_keys.clear();
+    plat::keyboard_install(record_key);
+    plat::schedule_at(30 * plat::kNsPerTick, [] { plat::note_picture(0x1234); });
+    plat::schedule_at(40 * plat::kNsPerTick, [] { plat::note_picture(0x9C768F); });
+    while (!plat::quit_requested()) plat::pump();
+    ASSERT_EQ(g_keys.size(), 2u);
+    EXPECT_EQ(plat::now_ticks(), 42);
+    EXPECT_NE(run.trace_text().find("40 picture 0x9C768F"), std::string::npos);
+}
+
+TEST(Platform, ScriptErrorsNameTheLine) {
+    HeadlessPlatform run;
+    std::string error;
+    EXPECT_FALSE(plat::script_parse("wait 3\nclick 1\n", error));
+    EXPECT_NE(error.find("line 2"), std::string::npos);
+    EXPECT_FALSE(plat::script_parse("key NoSuchKey\n", error));
+    EXPECT_FALSE(plat::script_parse("jump\n", error));
+}
+
+TEST(Platform, ScheduledEventsRunInTimeOrder) {
+    HeadlessPlatform run;
+    std::vector<int> order;
+    int cancelled = plat::schedule_at(20, [&] { order.push_back(99); });
+    plat::schedule_at(30, [&] { order.push_back(3); });
+    plat::schedule_at(10, [&] { order.push_back(1); });
+    plat::cancel_scheduled(cancelled);
+    // The freed handle is reused; the cancelled event must not fire it early.
+    plat::schedule_at(50, [&] { order.push_back(5); });
+    plat::post([&] { order.push_back(0); });
+    plat::wait_until(100);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 3, 5}));
+}
+
+TEST(Files, DosPathsMapWithoutRegardToCase) {
+    HeadlessPlatform run;
+    write_text_file(run.dir / "Save" / "qx.cfg", "x");
+    EXPECT_EQ(plat::path("SAVE\\QX.CFG"), run.dir / "Save" / "qx.cfg");
+    EXPECT_TRUE(plat::file_exists("save\\Qx.Cfg"));
+    // New files and folders get upper-case names.
+    EXPECT_EQ(plat::path("data97_e\\teams.dat"), run.dir / "DATA97_E" / "TEAMS.DAT");
+    EXPECT_EQ(plat::path("save\\new.inf"), run.dir / "Save" / "NEW.INF");
+}
+
+TEST(Files, WildcardsMatchAsOnDos) {
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool match;
+    } cases[] = {
+        {"te??00*.*", "TE0100005.1", true}, {"te??00*.*", "te0100", true},
+        {"te??00*.*", "te010", false},      {"te??00*.*", "tx0100.1", false},
+        {"*.*", "ANYTHING", true},          {"NOTIZEN?.TMP", "notizen3.tmp", true},
+        {"NOTIZEN?.TMP", "NOTIZEN10.TMP", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(plat::dos_wildcard_match(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+
+    HeadlessPlatform run;
+    write_text_file(run.dir / "save" / "te0100001.1", "a");
+    write_text_file(run.dir / "save" / "TE0200017.3", "b");
+    write_text_file(run.dir / "save" / "te0101001.1", "c");
+    EXPECT_EQ(plat::remove_matching("save\\te??00*.*"), 2);
+    EXPECT_TRUE(std::filesystem::exists(run.dir / "save" / "te0101001.1"));
+}
+
+TEST(Files, ReadsAreBoundedAndWritesAtomic) {
+    HeadlessPlatform run;
+    const char data[] = "0123456789";
+    ASSERT_TRUE(plat::write_atomic("save\\T.BIN", data, 10));
+    EXPECT_FALSE(std::filesystem::exists(run.dir / "SAVE" / "T.BIN.tmp~"));
+    char buf[8];
+    EXPECT_EQ(plat::read_at("save\\t.bin", 2, buf, 8), plat::ReadResult::Ok);
+    EXPECT_EQ(std::string(buf, 8), "23456789");
+    EXPECT_EQ(plat::read_at("save\\t.bin", 4, buf, 8), plat::ReadResult::Short);
+    EXPECT_EQ(plat::read_at("save\\none.bin", 0, buf, 1), plat::ReadResult::Missing);
+    std::vector<uint8_t> all;
+    EXPECT_TRUE(plat::read_whole("save\\t.bin", all, 10));
+    EXPECT_FALSE(plat::read_whole("save\\t.bin", all, 9));
+
+    const uint8_t rec[6] = {1, 0, 0, 0x80, 7, 0};
+    plat::ByteReader r(rec, sizeof rec);
+    EXPECT_EQ(r.i32(), static_cast<int32_t>(0x80000001u));
+    EXPECT_EQ(r.u16(), 7);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.i32(), 0);
+    EXPECT_FALSE(r.ok);
+}
+
+TEST(Platform, ScanCodeNames) {
+    struct Case {
+        const char* name;
+        uint8_t code;
+    } cases[] = {{"Esc", 0x01}, {"H", 0x23}, {"h", 0x23}, {"F7", 0x41}, {"F8", 0x42},
+                 {"Enter", 0x1C}, {"Up", 0x48}, {"Del", 0x53}, {"0x3F", 0x3F}, {"1", 0x02},
+                 {"bogus", 0}};
+    for (const Case& c : cases) EXPECT_EQ(plat::scan_code_by_name(c.name), c.code) << c.name;
+    uint8_t code;
+    bool shift;
+    ASSERT_TRUE(plat::scan_code_for_char('A', code, shift));
+    EXPECT_EQ(code, 0x1E);
+    EXPECT_TRUE(shift);
+}
+
+TEST(Program, HeadlessScriptRunsToItsEnd) {
+    auto dir = make_test_dir();
+    write_text_file(dir / "s.txt", "wait 10\nclick 10 10\nshot one.png\nwait 5\n");
+    std::string cmd = std::string(KORVANTA_BINARY) + " --headless --root " + dir.string() +
+                      " --script " + (dir / "s.txt").string() + " --trace " + (dir / "t.txt").string() +
+                      " --shots " + dir.string() + " --max-ticks 1000";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::string trace = read_text_file(dir / "t.txt");
+    EXPECT_NE(trace.find("13 shot one.png"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("18 script-end"), std::string::npos) << trace;
+    EXPECT_TRUE(std::filesystem::exists(dir / "one.png"));
+}
+
+TEST(Program, RunawayRunsStopAtTheTickLimit) {
+    auto dir = make_test_dir();
+    write_text_file(dir / "s.txt", "wait 500\n");
+    std::string cmd = std::string(KORVANTA_BINARY) + " --headless --root " + dir.string() +
+                      " --script " + (dir / "s.txt").string() + " --max-ticks 100 2>/dev/null";
+    int rc = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(WEXITSTATUS(rc), 3);
+}
