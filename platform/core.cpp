@@ -14,6 +14,7 @@
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/input.h"
+#include "platform/mixer.h"
 #include "platform/platform.h"
 #include "platform/script.h"
 #include "platform/trace.h"
@@ -50,6 +51,9 @@ struct Timer {
 constexpr int kMaxTimers = 16;
 // After a stall in real time, at most this many periods are caught up.
 constexpr int64_t kMaxCatchUpNs = 250'000'000;
+// Longest wait of an idle pump in real time: a changed screen is shown
+// within a frame even when nothing else happens.
+constexpr int64_t kMaxRealWaitNs = kNsPerSecond / kRetraceHz;
 constexpr int64_t kDefaultHeadlessMaxTicks = 3 * 60 * 60 * 100;  // three hours
 
 struct State {
@@ -77,6 +81,12 @@ std::atomic<uint64_t> g_pumps{0};
 std::atomic<int64_t> g_watch_time{0};
 std::atomic<bool> g_watch_stop{false};
 std::thread g_watchdog;
+
+void reset_audio() {
+    reset_sound_kit();
+    reset_music_disc();
+    reset_audio_events();
+}
 
 void push_event(int64_t time, int handle, int timer, uint32_t generation) {
     g.queue.push(Event{time, g.seq++, handle, timer, generation});
@@ -122,6 +132,10 @@ void run_event(const Event& e) {
 int deliver_due() {
     int ran = 0;
     for (;;) {
+        if (int n = deliver_audio_events()) {
+            ran += n;
+            continue;
+        }
         if (!g.posted.empty()) {
             auto list = std::move(g.posted);
             g.posted.clear();
@@ -143,7 +157,7 @@ int deliver_due() {
 }
 
 bool next_event_time(int64_t& t) {
-    if (!g.posted.empty()) {
+    if (!g.posted.empty() || audio_events_waiting()) {
         t = g.backend->now_ns();
         return true;
     }
@@ -180,6 +194,7 @@ void check_limits() {
         if (g.quit_handler) {
             g.quit_handler();
         }
+        if (!g.options.exit_on_quit) return;
         shutdown();
         std::exit(0);
     }
@@ -246,6 +261,7 @@ Backend* current_backend() { return g.backend.get(); }
 bool startup(const Options& options) {
     if (g.started) shutdown();
     g = State{};
+    reset_audio();
     g.options = options;
     Backend* b = nullptr;
     if (options.headless) {
@@ -288,6 +304,9 @@ void shutdown() {
     stop_watchdog();
     if (!g.started) return;
     script_stop();
+    // The sound output's thread must be gone before the state it mixes.
+    audio_output_close();
+    reset_audio();
     trace_close();
     if (g.backend) g.backend->close();
     g.backend.reset();
@@ -334,11 +353,12 @@ void pump() {
         int64_t t;
         int64_t now = g.backend->now_ns();
         if (next_event_time(t)) {
-            // In a window, wake at least every few milliseconds for host events.
-            if (g.backend->real_time()) t = std::min(t, now + 5'000'000);
+            // In a window, wake at least once a frame (the window back end
+            // also wakes at once for host events).
+            if (g.backend->real_time()) t = std::min(t, now + kMaxRealWaitNs);
             g.backend->advance_to(std::max(t, now));
         } else if (g.backend->real_time()) {
-            g.backend->advance_to(now + 5'000'000);
+            g.backend->advance_to(now + kMaxRealWaitNs);
         } else {
             std::fprintf(stderr, "korvanta: the game waits, but nothing is left that could happen\n");
             trace_mark("stall");

@@ -132,6 +132,25 @@ bool write_png_rgb(const std::string& path, int w, int h, const uint8_t* rgb) {
     return std::fclose(f) == 0;
 }
 
+bool read_png_rgb(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgb) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+    if (image.width > 4096 || image.height > 4096) {
+        png_image_free(&image);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGB;
+    rgb.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
+        rgb.clear();
+        return false;
+    }
+    w = static_cast<int>(image.width);
+    h = static_cast<int>(image.height);
+    return true;
+}
+
 bool save_png(const std::string& path) {
     std::vector<uint8_t> rgb(static_cast<size_t>(kScreenBytes) * 3);
     int w = 0, h = 0;

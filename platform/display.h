@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -48,6 +49,8 @@ uint64_t display_hash();
 // Writes what the screen shows to a PNG file.
 bool save_png(const std::string& path);
 bool write_png_rgb(const std::string& path, int w, int h, const uint8_t* rgb);
+// Reads a PNG (at most 4096 x 4096) as 8-bit RGB; false when it cannot.
+bool read_png_rgb(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgb);
 
 inline uint8_t expand_dac(uint8_t v) {
     v &= 63;

@@ -53,6 +53,13 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
             if (s < 1 || s > 8) { error = "--scale takes 1 to 8"; return false; }
             out.scale = static_cast<int>(s);
         }
+        else if (a == "--pattern") {
+            // Not in the usage text: a test aid for comparing the window with headless runs.
+            int64_t k = 0;
+            if (!number(k)) return false;
+            if (k < 1 || k > 2) { error = "--pattern takes 1 or 2"; return false; }
+            out.pattern = static_cast<int>(k);
+        }
         else if (a.rfind("--", 0) == 0) { error = "unknown option " + a; return false; }
         else out.game_args.push_back(a);
     }

@@ -19,6 +19,8 @@ struct Options {
     bool nosound = false;
     bool nomouse = false;      // pretend no mouse driver is present
     int64_t clock_seconds = -1; // headless wall clock at start (-1 = default)
+    int pattern = 0;           // test aid: a fixed picture at start (1 screen, 2 film pages)
+    bool exit_on_quit = true;  // false in tests: the quit handler runs, then pump() returns
     std::vector<std::string> game_args;
 };
 

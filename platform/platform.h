@@ -63,7 +63,8 @@ void cancel_scheduled(int handle);
 void post(std::function<void()> fn);
 
 // Quit: a closed window or a script's "quit" requests it; at the next pump
-// the quit handler runs once (the game's orderly exit). Default: exit(0).
+// the quit handler runs once (the game's orderly exit), then the program
+// ends with exit code 0 (unless Options::exit_on_quit is off, as in tests).
 void request_quit();
 bool quit_requested();
 void set_quit_handler(void (*fn)());

@@ -39,6 +39,7 @@ struct HeadlessPlatform {
         plat::Options o;
         o.headless = true;
         o.max_ticks = 360000;
+        o.exit_on_quit = false;   // a quit must not end the test program before its checks
         o.shots = dir.string();
         o.trace = (dir / "trace.txt").string();
         plat::set_root(generated_root ? std::filesystem::path(KORVANTA_GAME_DIR) : dir);

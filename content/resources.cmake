@@ -1,0 +1,66 @@
+# The resource files QX_E.RSC, USER_E.RSC and ORIGIN_E.RSC.
+#
+# content/resources.tsv catalogues every entry: file, offset, kind, frame
+# count and size, the screen or routine that loads it, its name. From it:
+#  - at configure time the header "content/resources.h" (in the build tree's
+#    generated/ folder) with one constexpr offset per name in namespace rsc;
+#  - at build time the resource builder writes the three files with art at
+#    every entry, checks each entry's budget and reads every entry back.
+set(KORVANTA_RESOURCE_CATALOGUE "${CMAKE_CURRENT_SOURCE_DIR}/resources.tsv")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${KORVANTA_RESOURCE_CATALOGUE}")
+
+function(korvanta_generate_resource_header catalogue header)
+  file(READ "${catalogue}" text)
+  # Only the first columns matter; keep list separators out of the notes.
+  string(REPLACE ";" "," text "${text}")
+  string(REPLACE "[" "(" text "${text}")
+  string(REPLACE "]" ")" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(body "")
+  set(current_file "")
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^([A-Z_]+)\t([0-9]+)\t(0x[0-9A-F]+)\t([a-z]*)\t[^\t]*\t[^\t]*\t[^\t]*\t[^\t]*\t([a-z_][a-z0-9_]*)\t")
+      if(line MATCHES "^[A-Z]")
+        message(FATAL_ERROR "resources.tsv: cannot read the line: ${line}")
+      endif()
+      continue()
+    endif()
+    set(file "${CMAKE_MATCH_1}")
+    set(hex "${CMAKE_MATCH_3}")
+    set(kind "${CMAKE_MATCH_4}")
+    set(name "${CMAKE_MATCH_5}")
+    if(DEFINED seen_${name})
+      message(FATAL_ERROR "resources.tsv: the name ${name} stands twice")
+    endif()
+    set(seen_${name} 1)
+    if(NOT file STREQUAL current_file)
+      string(APPEND body "\n// ${file}.RSC\n")
+      set(current_file "${file}")
+    endif()
+    string(APPEND body "constexpr uint32_t ${name} = ${hex};  // ${kind}\n")
+  endforeach()
+  file(WRITE "${header}.tmp"
+    "// Offsets of the resource entries, generated from content/resources.tsv.\n"
+    "// Do not edit: change the catalogue.\n"
+    "#pragma once\n#include <cstdint>\n\nnamespace rsc {\n${body}\n} // namespace rsc\n")
+  configure_file("${header}.tmp" "${header}" COPYONLY)
+endfunction()
+
+korvanta_generate_resource_header("${KORVANTA_RESOURCE_CATALOGUE}"
+  "${CMAKE_BINARY_DIR}/generated/content/resources.h")
+
+# The builder renders text from DejaVu (fonts-dejavu-core) at build time.
+find_file(KORVANTA_FONT_REGULAR DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)
+find_file(KORVANTA_FONT_BOLD DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)
+# Other generators may catalogue entries of their own (same columns) as
+# content/<name>/resources.tsv; their offsets must not repeat ours.
+file(GLOB KORVANTA_MORE_CATALOGUES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*/resources.tsv")
+set(KORVANTA_RESOURCE_FILES
+  "${KORVANTA_GAME_DIR}/QX_E.RSC" "${KORVANTA_GAME_DIR}/USER_E.RSC" "${KORVANTA_GAME_DIR}/ORIGIN_E.RSC")
+add_custom_command(OUTPUT ${KORVANTA_RESOURCE_FILES}
+  COMMAND rscbuild "${KORVANTA_RESOURCE_CATALOGUE}" "${KORVANTA_GAME_DIR}"
+          "${KORVANTA_FONT_REGULAR}" "${KORVANTA_FONT_BOLD}" ${KORVANTA_MORE_CATALOGUES}
+  DEPENDS rscbuild "${KORVANTA_RESOURCE_CATALOGUE}" ${KORVANTA_MORE_CATALOGUES}
+  COMMENT "Building the resource files"
+  VERBATIM)
+set_property(GLOBAL APPEND PROPERTY KORVANTA_CONTENT_OUTPUTS ${KORVANTA_RESOURCE_FILES})

@@ -1,0 +1,250 @@
+#include "engine/fonts.h"
+
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+#include "engine/mouse.h"
+#include "engine/sprite_sets.h"
+#include "engine/world_view.h"
+
+uint8_t g_char_map[256];
+
+ScreenElement g_font_a;
+ScreenElement g_font_b;
+ScreenElement g_font_c;
+ScreenElement g_font_d;
+ScreenElement g_font_e;
+ScreenElement g_font_d_source;
+ScreenElement g_font_e_source;
+
+uint8_t g_font_a_widths[256];
+uint8_t g_font_b_widths[256];
+uint8_t g_font_c_widths[256];
+uint8_t g_font_d_widths[256];
+uint8_t g_font_e_widths[256];
+
+namespace {
+
+// Code page 437 codes of the German letters.
+constexpr uint8_t kUUml = 129, kAUml = 132, kAUmlCap = 142, kOUml = 148, kOUmlCap = 153,
+                  kUUmlCap = 154, kSharpS = 225;
+
+void map_run(const char* chars, int first_glyph) {
+    for (int i = 0; chars[i] != '\0'; ++i)
+        g_char_map[static_cast<uint8_t>(chars[i])] = static_cast<uint8_t>(first_glyph + i);
+}
+
+void set_widths(uint8_t* table, const char* chars, uint8_t width) {
+    for (int i = 0; chars[i] != '\0'; ++i) table[static_cast<uint8_t>(chars[i])] = width;
+}
+
+void set_width(uint8_t* table, uint8_t code, uint8_t width) { table[code] = width; }
+
+} // namespace
+
+void init_char_map() {
+    std::memset(g_char_map, kNoGlyph, sizeof g_char_map);
+    map_run("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1);
+    g_char_map[kOUmlCap] = 27;
+    g_char_map[kAUmlCap] = 28;
+    g_char_map[kUUmlCap] = 29;
+    map_run("abcdefghijklmnopqrstuvwxyz", 30);
+    g_char_map[kOUml] = 56;
+    g_char_map[kAUml] = 57;
+    g_char_map[kUUml] = 58;
+    g_char_map[kSharpS] = 59;
+    map_run(".,!-?:", 60);
+    map_run("1234567890", 66);
+    map_run("+;=\"'\\()/<>$#*", 76);
+    map_run(" %&", 90);
+    g_char_map[13] = 94;
+    map_run("~_", 95);
+    g_char_map[255] = 90;
+}
+
+void init_font_a_widths() {
+    uint8_t* t = g_font_a_widths;
+    set_widths(t, " ", 3);
+    set_widths(t, "(),.", 4);
+    set_widths(t, "-/", 5);
+    set_widths(t, "0123456789", 5);
+    set_widths(t, ":", 6);
+    set_widths(t, "ABCDEFGH", 6);
+    set_widths(t, "I", 4);
+    set_widths(t, "J", 5);
+    set_widths(t, "KL", 6);
+    set_widths(t, "M", 7);
+    set_widths(t, "NOP", 6);
+    set_widths(t, "Q", 5);
+    set_widths(t, "RS", 6);
+    set_widths(t, "T", 5);
+    set_widths(t, "UV", 6);
+    set_widths(t, "W", 9);
+    set_widths(t, "XYZ", 6);
+    set_widths(t, "abcde", 6);
+    set_widths(t, "f", 5);
+    set_widths(t, "gh", 6);
+    set_widths(t, "ij", 4);
+    set_widths(t, "k", 6);
+    set_widths(t, "l", 3);
+    set_widths(t, "m", 9);
+    set_widths(t, "nop", 6);
+    set_widths(t, "q", 5);
+    set_widths(t, "rs", 6);
+    set_widths(t, "t", 4);
+    set_widths(t, "uv", 6);
+    set_widths(t, "w", 8);
+    set_widths(t, "xyz", 6);
+    for (uint8_t c : {kUUml, kAUml, kAUmlCap, kOUml, kOUmlCap, kUUmlCap}) set_width(t, c, 6);
+    set_width(t, 255, 2);
+}
+
+void init_font_b_widths() {
+    uint8_t* t = g_font_b_widths;
+    set_widths(t, " ", 4);
+    set_widths(t, "!", 3);
+    set_widths(t, "%", 8);
+    set_widths(t, "()", 5);
+    set_widths(t, ",", 4);
+    set_widths(t, "-", 5);
+    set_widths(t, ".", 3);
+    set_widths(t, "/", 7);
+    set_widths(t, "0", 10);
+    set_widths(t, "1", 5);
+    set_widths(t, "23456789", 10);
+    set_widths(t, ":", 4);
+    set_widths(t, "?", 10);
+    set_widths(t, "ABCDEFGH", 10);
+    set_widths(t, "I", 6);
+    set_widths(t, "J", 7);
+    set_widths(t, "KL", 10);
+    set_widths(t, "M", 12);
+    set_widths(t, "NOPQRS", 10);
+    set_widths(t, "T", 7);
+    set_widths(t, "UV", 10);
+    set_widths(t, "W", 16);
+    set_widths(t, "XYZ", 10);
+    set_widths(t, "abcde", 10);
+    set_widths(t, "f", 7);
+    set_widths(t, "gh", 10);
+    set_widths(t, "i", 4);
+    set_widths(t, "j", 7);
+    set_widths(t, "k", 10);
+    set_widths(t, "l", 4);
+    set_widths(t, "m", 16);
+    set_widths(t, "nopqrs", 10);
+    set_widths(t, "t", 5);
+    set_widths(t, "uv", 10);
+    set_widths(t, "w", 16);
+    set_widths(t, "xyz", 10);
+    for (uint8_t c : {kUUml, kAUml, kOUml}) set_width(t, c, 10);
+    set_width(t, kSharpS, 8);
+    set_width(t, 255, 3);
+}
+
+void init_font_c_widths() {
+    uint8_t* t = g_font_c_widths;
+    set_widths(t, ".", 8);
+    set_widths(t, "0123456789", 21);
+    set_widths(t, "t", 21);
+    const char* capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const uint8_t widths[26] = {16, 11, 14, 13, 10, 10, 17, 13, 4,  9,  13, 8,  19,
+                                15, 17, 11, 18, 12, 11, 11, 13, 15, 23, 13, 14, 12};
+    for (int i = 0; i < 26; ++i) set_width(t, static_cast<uint8_t>(capitals[i]), widths[i]);
+}
+
+namespace {
+
+constexpr GameDate kStartDate = {9, 1, 1, 1997, 9 * 360000};
+
+struct CutRow {
+    std::vector<uint8_t> code;     // the row as copied, byte 1 columns dropped
+    std::vector<uint8_t> pixels;   // the same row as pixels, 0 = transparent
+};
+
+// Cuts one coded cell row; returns the position after it. Reading stops at
+// the end of the frame's data.
+size_t cut_cell_row(const uint8_t* data, size_t size, size_t pos, int32_t cell_width, CutRow& row) {
+    int32_t columns = 0;
+    while (columns < cell_width && pos < size) {
+        uint8_t b = data[pos++];
+        if (b == 0) {
+            if (pos >= size) break;
+            uint8_t count = data[pos++];
+            row.code.push_back(0);
+            row.code.push_back(count);
+            row.pixels.insert(row.pixels.end(), count, 0);
+            columns += count;
+        } else if (b == 1) {
+            ++columns;   // a cell column outside the advance
+        } else {
+            row.code.push_back(b);
+            row.pixels.push_back(b);
+            ++columns;
+        }
+    }
+    return pos;
+}
+
+// A row of pixels coded to exactly width columns (cut or filled with skips).
+void append_coded_row(std::vector<uint8_t>& out, std::vector<uint8_t> pixels, int32_t width) {
+    pixels.resize(static_cast<size_t>(width), 0);
+    for (size_t i = 0; i < pixels.size();) {
+        if (pixels[i] != 0) {
+            out.push_back(pixels[i++]);
+            continue;
+        }
+        size_t run = 0;
+        while (i + run < pixels.size() && pixels[i + run] == 0 && run < 255) ++run;
+        out.push_back(0);
+        out.push_back(static_cast<uint8_t>(run));
+        i += run;
+    }
+}
+
+} // namespace
+
+void init_fonts_and_start_date(int32_t first_start) {
+    if (first_start != 0) {
+        g_cursor_enabled = 0;
+        init_char_map();
+        init_font_a_widths();
+        init_font_b_widths();
+        init_font_c_widths();
+    }
+    g_world_view.set_date(kStartDate);
+}
+
+void unpack_font_glyphs(const ScreenElement& source, ScreenElement& glyphs, uint8_t* widths) {
+    const int32_t cell_width = source.width, cell_height = source.height;
+    const int32_t count = std::min(source.frame_count, kMaxElementFrames);
+    for (int32_t i = 1; i <= kMaxElementFrames; ++i) release_element_frame(glyphs, i);
+    glyphs.height = glyphs.rect_height = cell_height;
+    glyphs.width = glyphs.rect_width = cell_width;
+    glyphs.frame_count = count;
+    glyphs.opaque = 0;
+    for (int32_t i = 1; i <= count; ++i) {
+        const uint8_t* data = source.frames[i];
+        const size_t size = data != nullptr ? static_cast<size_t>(std::max(source.frame_sizes[i], 0)) : 0;
+        std::vector<CutRow> rows(static_cast<size_t>(std::max(cell_height, 0)));
+        size_t pos = 0;
+        for (CutRow& row : rows) pos = cut_cell_row(data, size, pos, cell_width, row);
+        // The advance is the width of the last row; drawing reads every row
+        // at that length, so a row of another width is coded to it.
+        const int32_t advance = rows.empty() ? 0 : static_cast<int32_t>(rows.back().pixels.size());
+        std::vector<uint8_t> code;
+        for (const CutRow& row : rows) {
+            if (static_cast<int32_t>(row.pixels.size()) == advance)
+                code.insert(code.end(), row.code.begin(), row.code.end());
+            else
+                append_coded_row(code, row.pixels, advance);
+        }
+        widths[i] = static_cast<uint8_t>(advance);
+        uint8_t* frame = allocate_element_frame(glyphs, i, static_cast<int32_t>(code.size()));
+        if (!code.empty()) std::memcpy(frame, code.data(), code.size());
+    }
+}
+
+void unpack_font_glyphs() { unpack_font_glyphs(g_font_d_source, g_font_d, g_font_d_widths); }

@@ -1,0 +1,48 @@
+// Fonts: a glyph element (its frames are the glyphs), a width table and the
+// shared character map. Fonts A, B and C have fixed advance widths per
+// character code, set in code; the screens load whichever glyph set they
+// want into their glyph elements. Fonts D and E are proportional: cut at run
+// time from a coded 96-glyph font, widths measured from the glyphs.
+#pragma once
+#include <cstdint>
+
+#include "engine/screen_element.h"
+
+constexpr uint8_t kNoGlyph = 255;
+constexpr uint8_t kQuestionMarkGlyph = 64;   // drawn for a character without glyph
+constexpr uint8_t kCursorMarkGlyph = 93;     // no character; the input fields' cursor
+
+// Character code (code page 437) -> glyph number 1 .. 96, or kNoGlyph.
+extern uint8_t g_char_map[256];
+
+extern ScreenElement g_font_a;
+extern ScreenElement g_font_b;
+extern ScreenElement g_font_c;
+extern ScreenElement g_font_d;
+extern ScreenElement g_font_e;
+extern ScreenElement g_font_d_source;   // the coded 96-glyph fonts as loaded
+extern ScreenElement g_font_e_source;
+
+// Fonts A, B, C: indexed by character code. Fonts D, E: by glyph number.
+extern uint8_t g_font_a_widths[256];
+extern uint8_t g_font_b_widths[256];
+extern uint8_t g_font_c_widths[256];
+extern uint8_t g_font_d_widths[256];
+extern uint8_t g_font_e_widths[256];
+
+// At the first start (flag not 0): disables the cursor, builds the
+// character map and the widths of fonts A, B and C. Always: sets the game
+// date to 9:00 on 1 January 1997.
+void init_fonts_and_start_date(int32_t first_start);
+void init_char_map();
+// Each writes its listed widths only; the other entries stay as they are.
+void init_font_a_widths();
+void init_font_b_widths();
+void init_font_c_widths();
+
+// Cuts a coded font in cells to its advance widths: a byte 1 in a glyph row
+// marks a cell column outside the advance and is dropped. Each glyph's width
+// is that of its last row. The glyph element gets one owned frame per glyph.
+void unpack_font_glyphs(const ScreenElement& source, ScreenElement& glyphs, uint8_t* widths);
+// The interface font: g_font_d_source into g_font_d and g_font_d_widths.
+void unpack_font_glyphs();

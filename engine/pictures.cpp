@@ -1,0 +1,149 @@
+#include "engine/pictures.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "content/resources.h"
+#include "engine/help.h"
+#include "engine/hotspots.h"
+#include "engine/pcx.h"
+#include "engine/resources.h"
+#include "engine/turn_bar.h"
+#include "engine/world_view.h"
+#include "platform/trace.h"
+
+namespace {
+
+// A coded picture of 640 x 480 is at most twice its pixels, plus header and
+// an optional trailing palette that is not read.
+constexpr size_t kMaxPictureEntry = kPcxHeaderBytes + 2 * static_cast<size_t>(kScreenBytes) + 769;
+
+struct PictureHelp {
+    uint32_t offset;
+    const char* name;
+};
+
+const PictureHelp kPictureHelp[] = {
+    {rsc::notebook_picture, "ENOTIZ"},
+    {rsc::dev_site_hub_picture, "ENTBUERO"},
+    {rsc::factory_picture, "FABRIK"},
+    {rsc::two_way_choice_picture, "BAORSP"},
+    {rsc::bank_picture, "BANK"},
+    {rsc::team_morale_picture, "ING"},
+    {rsc::store_picture, "LAGER"},
+    {rsc::negotiation_picture, "LOCA1"},
+    {rsc::merchandising_picture, "MERCH"},
+    {rsc::merch_request_picture, "MERCHREQ"},
+    {rsc::mhreq_picture, "MHREQ"},
+    {rsc::assembly_picture_a, "MONTAGE2"},
+    {rsc::headquarters_hub_picture, "ORGBUERO"},
+    {rsc::bank_request_picture, "BANKREQ"},
+    {rsc::balance_sheet_picture, "BILANZ"},
+    {rsc::e14_picture, "E14"},
+    {rsc::e55a_picture, "E55A"},
+    {rsc::e55b_picture, "E55B"},
+    {rsc::transporter_ramp_picture, "RAMPE"},
+    {rsc::ranking_picture, "RANKING"},
+    {rsc::race_office_picture, "RENBUERO"},
+    {rsc::supplier_contract_picture, "VERTRAG"},
+    {rsc::qualify_picture, "QUALIFY"},
+    {rsc::race3d_picture, "RACE3D"},
+    {rsc::race_dates_picture, "RTERMINE"},
+    {rsc::tactics2_picture, "TAKTIK2"},
+    {rsc::e72_picture, "E72"},
+    {rsc::weather_picture, "WETTER"},
+    {rsc::start_menu_picture, "START"},
+    {rsc::assembly_picture_b, "MONTAGE2"},
+    {rsc::newspaper_picture, "PRESSE"},
+    {rsc::laptop_picture, "LAPTOP"},
+    {rsc::buildings_picture, "GEBAEUDE"},
+    {rsc::telemetry_graph_picture, "TELEA"},
+    {rsc::telemetry_details_picture, "TELEB"},
+    {rsc::telemetry_choice_picture, "TELEC"},
+    {rsc::test_drive_picture, "M12"},
+    {rsc::command_picture, "KOMMAND"},
+    {rsc::garage_picture, "GARAGE"},
+    {rsc::buildings_picture_b, "GEBAEUDE"},
+    {rsc::pit_stand_picture, "PSTAND"},
+    {rsc::wzuweis_picture, "WZUWEIS"},
+    {rsc::fax_inbox_picture, "MELDUNG"},
+    {rsc::design_office_picture, "DESIGN"},
+    {rsc::season_history_picture, "STAT"},
+    {rsc::regulations_flags_picture, "FIA"},
+    {rsc::regulations_design_picture, "FIAR"},
+    {rsc::new_regulations_picture, "FIANR"},
+    {rsc::section_leaders_picture, "AUTO"},
+    {rsc::car_setup_picture, "SETUP1"},
+    {rsc::wind_tunnel_picture, "WKANAL"},
+    {rsc::sponsor_contacts_picture, "SPONSOR1"},
+    {rsc::sponsor_contracts_picture, "SPONSOR2"},
+    {rsc::sponsor_offer_picture, "SPONSOR3"},
+    {rsc::advertising_areas_picture, "SPONSOR4"},
+    {rsc::supplier_offers_picture, "SPONSOR5"},
+    {rsc::departure_request_picture, "ABFREQ"},
+    {rsc::e25_picture, "E25"},
+    {rsc::e27_picture, "E27"},
+    {rsc::options_picture, "ESAVE"},
+    {rsc::section_staff_picture, "MECH"},
+    {rsc::e24_picture, "E24"},
+    {rsc::tyres_picture, "REIFEN"},
+    {rsc::driver_market_picture, "VFAHRER"},
+    {rsc::engineer_market_picture, "VINGS"},
+    {rsc::tactics1_picture, "TAKTIK1"},
+    {rsc::tyre_choice_picture, "REIFWAHL"},
+    {rsc::tactics_picture, "TAKTIK"},
+};
+static_assert(sizeof kPictureHelp / sizeof kPictureHelp[0] == 68);
+
+void select_help_file(uint32_t offset) {
+    const char* name = find_picture_help_name(offset);
+    std::snprintf(g_help_file_name, sizeof g_help_file_name, "%s.HLP", name != nullptr ? name : "FIA");
+    g_help_hotspot_count = load_help_hotspots(0, 1);
+}
+
+// The decoded picture of a resource entry into dst.
+void decode_picture_entry(uint8_t* dst, size_t capacity, const char* file, uint32_t offset, int32_t& width,
+                          int32_t& height) {
+    std::vector<uint8_t> entry = read_resource_entry(file, offset, kPcxHeaderBytes, kMaxPictureEntry, "picture");
+    if (const char* problem = decode_pcx_picture(entry.data(), entry.size(), dst, capacity, width, height))
+        fail_resource(file, offset, "%s", problem);
+}
+
+} // namespace
+
+const char* find_picture_help_name(uint32_t offset) {
+    for (const PictureHelp& p : kPictureHelp)
+        if (p.offset == offset) return p.name;
+    return nullptr;
+}
+
+void load_picture(uint8_t* dst, const char* file, uint32_t offset, size_t capacity) {
+    if (g_world_view.players_left() > 1) {
+        int32_t session = g_world_view.weekend_session();
+        g_turn_bar_shown = session == 4 || session == 6 ? 0 : 1;
+    }
+    if (g_help_pointer_mode) end_help_pointer_mode();
+    select_help_file(offset);
+    int32_t width, height;
+    decode_picture_entry(dst, capacity, file, offset, width, height);
+    plat::note_picture(offset);
+}
+
+void show_picture(const char* file, uint32_t offset) {
+    load_picture(g_work_buffer, file, offset);
+    save_screen_background();
+    present_screen();
+}
+
+void load_picture_nonzero_pixels(uint8_t* dst, size_t capacity, const char* file, uint32_t offset) {
+    std::vector<uint8_t> picture(kScreenBytes);
+    int32_t width, height;
+    decode_picture_entry(picture.data(), picture.size(), file, offset, width, height);
+    size_t written = 0;
+    for (size_t i = 0; i < static_cast<size_t>(width) * static_cast<size_t>(height); ++i) {
+        if (picture[i] == 0) continue;
+        if (written == capacity)
+            fail_resource(file, offset, "picture has more non-zero pixels than its bitmap's %zu", capacity);
+        dst[written++] = picture[i];
+    }
+}

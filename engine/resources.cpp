@@ -1,0 +1,72 @@
+#include "engine/resources.h"
+
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/trace.h"
+
+const char* const g_resource_files[kResourceFileCount] = {
+    "QX_E.RSC", "QX_E.RSC", "QX_E.RSC", "QX_E.RSC", "QX_E.RSC",   "QX_E.RSC",    "QX_E.RSC",
+    "QX_E.RSC", "QX_E.RSC", "QX_E.RSC", "QX_E.RSC", "USER_E.RSC", "ORIGIN_E.RSC"};
+
+void fail_resource(const char* file, uint64_t offset, const char* problem, ...) {
+    char text[256];
+    va_list args;
+    va_start(args, problem);
+    std::vsnprintf(text, sizeof text, problem, args);
+    va_end(args);
+    std::fprintf(stderr, "korvanta: %s at offset 0x%llX: %s\n", file, static_cast<unsigned long long>(offset), text);
+    plat::trace("fatal", "%s 0x%llX %s", file, static_cast<unsigned long long>(offset), text);
+    plat::trace_close();
+    std::fflush(nullptr);
+    // Nothing can run without its art, and nothing else needs to end in
+    // order: leave at once, as the platform does when a run stalls.
+    std::_Exit(1);
+}
+
+ResourceReader::ResourceReader(const char* f, uint64_t o) : file(f), origin(o), stream(nullptr) {
+    stream = std::fopen(plat::path(file).string().c_str(), "rb");
+    if (stream == nullptr) fail("the resource file is missing");
+}
+
+ResourceReader::~ResourceReader() {
+    if (stream != nullptr) std::fclose(stream);
+}
+
+void ResourceReader::read(uint64_t offset, void* out, size_t n, const char* what) {
+    if (n == 0) return;
+    if (offset > static_cast<uint64_t>(INT64_MAX) || fseeko(stream, static_cast<off_t>(offset), SEEK_SET) != 0 ||
+        std::fread(out, 1, n, stream) != n)
+        fail_resource(file, origin, "%s ends early (%zu bytes at 0x%llX)", what, n,
+                      static_cast<unsigned long long>(offset));
+}
+
+int32_t ResourceReader::read_i32(uint64_t offset, const char* what) {
+    uint8_t bytes[4];
+    read(offset, bytes, 4, what);
+    return plat::get_le32(bytes);
+}
+
+void ResourceReader::fail(const char* problem) const { fail_resource(file, origin, "%s", problem); }
+
+std::vector<uint8_t> read_resource_entry(const char* file, uint32_t offset, size_t min_size, size_t max_size,
+                                         const char* what) {
+    ResourceReader reader(file, offset);
+    int32_t size = reader.read_i32(offset, what);
+    if (size < 0 || static_cast<size_t>(size) < min_size || static_cast<size_t>(size) > max_size) {
+        if (min_size == max_size)
+            fail_resource(file, offset, "%s entry of %d bytes, expected %zu", what, size, min_size);
+        fail_resource(file, offset, "%s entry of %d bytes, expected %zu to %zu", what, size, min_size, max_size);
+    }
+    std::vector<uint8_t> content(static_cast<size_t>(size));
+    reader.read(uint64_t{offset} + 4, content.data(), content.size(), what);
+    return content;
+}
+
+void load_raw_resource_entry(void* dst, size_t capacity, const char* file, uint32_t offset) {
+    std::vector<uint8_t> content = read_resource_entry(file, offset, 0, capacity, "raw");
+    if (!content.empty()) std::memcpy(dst, content.data(), content.size());
+}

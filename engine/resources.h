@@ -1,0 +1,53 @@
+// Resource files: every picture, palette, sprite set, sample and raw block
+// lives at an absolute byte offset that the caller knows; a file has no
+// index, names or magic number. Pictures, palettes, samples and raw blocks
+// are sized entries ([u32 size][content]); sprite sets start right at their
+// offset with their own header.
+//
+// The game cannot run without its art: a missing file, a short entry or an
+// entry that breaks its format ends the program with one line naming the
+// file and the offset.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+constexpr int kResourceFileCount = 13;
+constexpr int kUserResourceFile = 11;
+constexpr int kOriginResourceFile = 12;
+
+// Entries 0 .. 10 all name "QX_E.RSC", 11 "USER_E.RSC", 12 "ORIGIN_E.RSC".
+// Callers pass an entry of this table as the file of every load.
+extern const char* const g_resource_files[kResourceFileCount];
+constexpr const char* kMainResourceFile = "QX_E.RSC";
+
+// Ends the program: "korvanta: QX_E.RSC at offset 0x9C4F5B: <problem>".
+[[noreturn]] void fail_resource(const char* file, uint64_t offset, const char* problem, ...)
+    __attribute__((format(printf, 3, 4)));
+
+// One resource file, open for one load: bounded reads that end the program
+// when the file is missing or ends early. Reports refer to `origin`, the
+// offset the caller asked for.
+struct ResourceReader {
+    const char* file;
+    uint64_t origin;
+    std::FILE* stream;
+
+    ResourceReader(const char* file, uint64_t origin);
+    ~ResourceReader();
+    ResourceReader(const ResourceReader&) = delete;
+    ResourceReader& operator=(const ResourceReader&) = delete;
+
+    void read(uint64_t offset, void* out, size_t n, const char* what);
+    int32_t read_i32(uint64_t offset, const char* what);
+    [[noreturn]] void fail(const char* problem) const;
+};
+
+// The content of the sized entry at offset; its size must lie between
+// min_size and max_size.
+std::vector<uint8_t> read_resource_entry(const char* file, uint32_t offset, size_t min_size, size_t max_size,
+                                         const char* what);
+
+// Copies the entry's bytes into the destination, which holds capacity bytes.
+void load_raw_resource_entry(void* dst, size_t capacity, const char* file, uint32_t offset);

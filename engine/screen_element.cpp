@@ -1,0 +1,3 @@
+#include "engine/screen_element.h"
+
+ScreenElement g_screen_elements[kScreenElementCount];

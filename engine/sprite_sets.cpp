@@ -1,0 +1,171 @@
+#include "engine/sprite_sets.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "engine/resources.h"
+#include "platform/files.h"
+
+namespace {
+
+constexpr int32_t kSpriteHeaderBytes = 16;
+
+void clear_frames_from(ScreenElement& e, int32_t first) {
+    for (int32_t i = std::max(first, 0) + 1; i <= kMaxElementFrames; ++i) {
+        e.frames[i] = nullptr;
+        e.frame_sizes[i] = 0;
+        e.frame_owned[i] = 0;
+    }
+}
+
+// A coded frame needs at most one byte a pixel, or three for two pixels
+// when single skips alternate with pixels.
+int64_t max_coded_size(int32_t width, int32_t height) {
+    return (static_cast<int64_t>(width) * 3 / 2 + 2) * height;
+}
+
+// Reads the set into frames first + 1 onwards, checking every size and
+// every coded row against the header.
+void load_frames(ScreenElement& e, const char* file, uint32_t offset, int32_t first) {
+    ResourceReader reader(file, offset);
+    uint8_t header[kSpriteHeaderBytes];
+    reader.read(offset, header, sizeof header, "sprite set header");
+    int32_t opaque = plat::get_le32(header), width = plat::get_le32(header + 4);
+    int32_t height = plat::get_le32(header + 8), count = plat::get_le32(header + 12);
+    if (opaque != 0 && opaque != 1) fail_resource(file, offset, "sprite set with opaque flag %d", opaque);
+    if (width < 1 || width > kMaxSpriteWidth || height < 1 || height > kMaxSpriteHeight)
+        fail_resource(file, offset, "sprite set of %d x %d pixels", width, height);
+    if (first < 0 || count < 0 || first + count > kMaxElementFrames)
+        fail_resource(file, offset, "sprite set of %d frames does not fit an element from frame %d", count,
+                      first + 1);
+
+    clear_frames_from(e, first);
+    e.opaque = opaque;
+    e.width = width;
+    e.height = height;
+    e.frame_count = count;
+    const int64_t raw_size = static_cast<int64_t>(width) * height;
+    uint64_t at = uint64_t{offset} + kSpriteHeaderBytes;
+    for (int32_t i = 1; i <= count; ++i) {
+        int32_t size = reader.read_i32(at, "sprite frame size");
+        at += 4;
+        if (opaque ? size != raw_size : size < height || size > max_coded_size(width, height))
+            fail_resource(file, offset, "frame %d of %d bytes does not suit %d x %d %s pixels", i, size, width,
+                          height, opaque ? "raw" : "coded");
+        uint8_t* frame = allocate_element_frame(e, first + i, size);
+        reader.read(at, frame, static_cast<size_t>(size), "sprite frame");
+        at += static_cast<uint64_t>(size);
+        if (!opaque)
+            if (const char* problem = check_coded_frame(frame, size, width, height))
+                fail_resource(file, offset, "frame %d: %s", i, problem);
+    }
+}
+
+void free_range(int32_t from, int32_t to) {
+    from = std::max(from, 1);
+    to = std::min(to, kScreenElementCount - 1);
+    std::vector<uint8_t*> freed;
+    for (int32_t k = from; k <= to; ++k) {
+        ScreenElement& e = g_screen_elements[k];
+        for (int32_t i = 1; i <= kMaxElementFrames; ++i) {
+            uint8_t* block = e.frames[i];
+            // Two elements that both claim a block still free it once.
+            if (block != nullptr && e.frame_owned[i] && std::find(freed.begin(), freed.end(), block) == freed.end()) {
+                freed.push_back(block);
+                delete[] block;
+            }
+            e.frames[i] = nullptr;
+            e.frame_owned[i] = 0;
+        }
+    }
+}
+
+} // namespace
+
+const char* check_coded_frame(const uint8_t* data, int32_t size, int32_t width, int32_t height) {
+    int32_t pos = 0;
+    for (int32_t row = 0; row < height; ++row) {
+        int32_t column = 0;
+        while (column < width) {
+            if (pos >= size) return "coded frame ends early";
+            uint8_t b = data[pos++];
+            if (b != 0) {
+                ++column;
+                continue;
+            }
+            if (pos >= size) return "coded frame ends early";
+            uint8_t count = data[pos++];
+            if (count == 0) return "coded frame skips no pixels";
+            column += count;
+            if (column > width) return "coded frame skips across a row's end";
+        }
+    }
+    return pos == size ? nullptr : "coded frame longer than its rows";
+}
+
+uint8_t* allocate_element_frame(ScreenElement& e, int32_t index, int32_t size) {
+    uint8_t* frame = new uint8_t[static_cast<size_t>(std::max(size, 1))]();
+    e.frames[index] = frame;
+    e.frame_sizes[index] = size;
+    e.frame_owned[index] = 1;
+    return frame;
+}
+
+void release_element_frame(ScreenElement& e, int32_t index) {
+    if (e.frame_owned[index]) delete[] e.frames[index];
+    e.frames[index] = nullptr;
+    e.frame_owned[index] = 0;
+}
+
+void load_sprite_set(ScreenElement& e, uint32_t offset, int32_t first) {
+    load_frames(e, kMainResourceFile, offset, first);
+}
+
+void load_sprite_set_from(ScreenElement& e, const char* file, uint32_t offset, int32_t first) {
+    load_frames(e, file, offset, first);
+    e.clipped = 0;
+}
+
+void load_sprite_set_unpacked(ScreenElement& e, const char* file, uint32_t offset, int32_t first) {
+    ScreenElement scratch{};
+    load_sprite_set_from(scratch, file, offset, first);
+    const int32_t n = scratch.frame_count, width = scratch.width, height = scratch.height;
+    clear_frames_from(e, first);
+    e.width = width;
+    e.height = height;
+    e.frame_count = n + first;
+    e.opaque = 1;
+    e.clipped = 1;
+    const int32_t pixels = width * height;
+    for (int32_t i = first + 1; i <= first + n; ++i) {
+        uint8_t* out = allocate_element_frame(e, i, pixels);
+        const uint8_t* in = scratch.frames[i];
+        if (scratch.opaque) {
+            // Raw frames are bitmaps already; colour 0 in them is a pixel, not a skip.
+            std::memcpy(out, in, static_cast<size_t>(pixels));
+        } else {
+            // The frame was checked on loading: every skip lies inside its row.
+            int32_t written = 0, pos = 0;
+            while (written < pixels) {
+                uint8_t b = in[pos++];
+                if (b != 0) {
+                    out[written++] = b;
+                } else {
+                    written += in[pos++];   // the bitmap starts zero-filled
+                    e.opaque = 0;
+                }
+            }
+        }
+        release_element_frame(scratch, i);
+    }
+}
+
+void free_all_screen_element_frames() { free_range(1, kScreenElementCount - 1); }
+
+void free_screen_element_frames_range(int32_t from, int32_t to) { free_range(from, to); }
+
+void free_element_frames(ScreenElement& e, int32_t n) {
+    for (int32_t i = 1; i <= std::min(n, kMaxElementFrames); ++i) release_element_frame(e, i);
+    e.hidden = 0;
+}

@@ -1,0 +1,223 @@
+#include "engine/text.h"
+
+#include <cstring>
+
+#include "engine/blitters.h"
+#include "engine/element_placement.h"
+#include "engine/fonts.h"
+#include "engine/video.h"
+
+namespace {
+
+constexpr int32_t kMaxLeftCharacters = 255;
+
+uint8_t glyph_or_question_mark(uint8_t glyph) { return glyph == kNoGlyph ? kQuestionMarkGlyph : glyph; }
+
+uint8_t code_of(char c) { return static_cast<uint8_t>(c); }
+
+// Characters drawn by a left-aligned routine: the first n, all when n is 0
+// or beyond the text.
+size_t characters_to_draw(const char* text, int32_t n) {
+    size_t length = std::strlen(text);
+    return n > 0 && static_cast<size_t>(n) < length ? static_cast<size_t>(n) : length;
+}
+
+// One glyph at (x, y) in a 640-wide buffer; colour < 0 = its own colours.
+// Glyphs without a frame, or not wholly on the screen, are skipped.
+void draw_glyph(uint8_t* dst, ScreenElement& glyphs, int32_t x, int32_t y, uint8_t glyph, int32_t colour) {
+    if (glyph < 1 || glyph > kMaxElementFrames || glyphs.frames[glyph] == nullptr) return;
+    if (x < 0 || y < 0 || x + glyphs.width > kScreenWidth || y + glyphs.height > kScreenHeight) return;
+    place_element(glyphs, x, y, glyph, 0);
+    if (colour < 0)
+        draw_element(dst, glyphs);
+    else
+        draw_element_in_colour(dst, glyphs, static_cast<uint8_t>(colour));
+}
+
+// A proportional glyph: its frame is stored cut to its width, and the coded
+// rows must be read with that length.
+void draw_proportional_glyph(ScreenElement& glyphs, int32_t x, int32_t y, uint8_t glyph, const uint8_t* widths,
+                             int32_t colour) {
+    glyphs.width = glyphs.rect_width = widths[glyph];
+    draw_glyph(g_work_buffer, glyphs, x, y, glyph, colour == kOwnColours ? -1 : colour);
+}
+
+void draw_fixed_left(uint8_t* dst, int32_t x, int32_t y, const char* text, int32_t n, ScreenElement& glyphs,
+                     const uint8_t* widths, const uint8_t* char_map) {
+    size_t count = characters_to_draw(text, n);
+    int32_t pen = x;
+    for (size_t i = 0; i < count; ++i) {
+        uint8_t c = code_of(text[i]);
+        draw_glyph(dst, glyphs, pen, y, char_map[c], -1);
+        pen += widths[c];
+    }
+}
+
+// One glyph into an element's bitmap at (x, y), skipped when it would leave it.
+void render_glyph(uint8_t* frame, ScreenElement& target, int32_t x, int32_t y, ScreenElement& glyphs,
+                  uint8_t glyph) {
+    if (glyph < 1 || glyph > kMaxElementFrames || glyphs.frames[glyph] == nullptr) return;
+    if (x < 0 || y < 0 || x + glyphs.width > target.width || y + glyphs.height > target.height) return;
+    glyphs.frame = glyph;
+    blit_transparent_frame_into_element(frame + y * target.width + x, glyphs, target);
+}
+
+uint8_t* target_frame_of(ScreenElement& target, int32_t frame) {
+    if (frame < 1 || frame > kMaxElementFrames) return nullptr;
+    return target.frames[frame];
+}
+
+} // namespace
+
+int32_t measure_text_width(const char* text, const uint8_t* widths) {
+    int32_t sum = 0;
+    for (const char* p = text; *p != '\0'; ++p) sum += widths[glyph_or_question_mark(g_char_map[code_of(*p)])];
+    return sum;
+}
+
+int32_t measure_text_width_by_char(const char* text, const uint8_t* widths) {
+    int32_t sum = 0;
+    for (const char* p = text; *p != '\0'; ++p) sum += widths[code_of(*p)];
+    return sum;
+}
+
+void draw_text_left(int32_t x, int32_t y, const char* text, int32_t n, ScreenElement& glyphs,
+                    const uint8_t* widths, const uint8_t* char_map) {
+    draw_fixed_left(g_work_buffer, x, y, text, n, glyphs, widths, char_map);
+}
+
+void draw_text_left_on_background(int32_t x, int32_t y, const char* text, int32_t n, ScreenElement& glyphs,
+                                  const uint8_t* widths, const uint8_t* char_map) {
+    draw_fixed_left(g_background_buffer, x, y, text, n, glyphs, widths, char_map);
+}
+
+void draw_text_right(int32_t x, int32_t y, const char* text, ScreenElement& glyphs, const uint8_t* widths,
+                     const uint8_t* char_map) {
+    int32_t pen = x;
+    for (size_t i = std::strlen(text); i-- > 0;) {
+        uint8_t c = code_of(text[i]);
+        pen -= widths[c];
+        draw_glyph(g_work_buffer, glyphs, pen, y, char_map[c], -1);
+    }
+}
+
+void draw_text_centred(int32_t x, int32_t y, int32_t box_width, const char* text, ScreenElement& glyphs,
+                       const uint8_t* widths, const uint8_t* char_map) {
+    int32_t start = x + ((box_width - measure_text_width_by_char(text, widths)) >> 1);
+    draw_fixed_left(g_work_buffer, start, y, text, 0, glyphs, widths, char_map);
+}
+
+void draw_proportional_text_left(int32_t colour, int32_t x, int32_t y, const char* text, int32_t n,
+                                 ScreenElement& glyphs, const uint8_t* widths, const uint8_t* char_map) {
+    size_t count = characters_to_draw(text, n);
+    int32_t pen = x;
+    for (size_t i = 0; i < count; ++i) {
+        uint8_t glyph = glyph_or_question_mark(char_map[code_of(text[i])]);
+        draw_proportional_glyph(glyphs, pen, y, glyph, widths, colour);
+        pen += widths[glyph];
+    }
+}
+
+void draw_proportional_text_right(int32_t colour, int32_t x, int32_t y, const char* text, ScreenElement& glyphs,
+                                  const uint8_t* widths, const uint8_t* char_map) {
+    int32_t pen = x;
+    for (size_t i = std::strlen(text); i-- > 0;) {
+        uint8_t glyph = glyph_or_question_mark(char_map[code_of(text[i])]);
+        pen -= widths[glyph];
+        draw_proportional_glyph(glyphs, pen, y, glyph, widths, colour);
+    }
+}
+
+void draw_proportional_text_centred(int32_t colour, int32_t x, int32_t y, int32_t box_width, const char* text,
+                                    ScreenElement& glyphs, const uint8_t* widths, const uint8_t* char_map) {
+    int32_t start = x + ((box_width - measure_text_width(text, widths)) >> 1);
+    draw_proportional_text_left(colour, start, y, text, 0, glyphs, widths, char_map);
+}
+
+void draw_text(int32_t x, int32_t y, int32_t box_width, const char* text, int32_t style, int32_t right_x,
+               int32_t right_y) {
+    if (x < 0 || y < 0) return;
+    switch (style) {
+    case 1: draw_text_left(x, y, text, kMaxLeftCharacters, g_font_a, g_font_a_widths, g_char_map); break;
+    case 2: draw_text_left(x, y, text, kMaxLeftCharacters, g_font_b, g_font_b_widths, g_char_map); break;
+    case 3: draw_text_right(right_x, right_y, text, g_font_a, g_font_a_widths, g_char_map); break;
+    case 4: draw_text_right(right_x, right_y, text, g_font_b, g_font_b_widths, g_char_map); break;
+    case 5: draw_text_centred(x, y, box_width, text, g_font_a, g_font_a_widths, g_char_map); break;
+    case 6: draw_text_centred(x, y, box_width, text, g_font_b, g_font_b_widths, g_char_map); break;
+    case 7: draw_text_centred(x, y, box_width, text, g_font_c, g_font_c_widths, g_char_map); break;
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13: draw_text_coloured(kOwnColours, x, y, box_width, text, style, right_x, right_y); break;
+    case 14:
+        draw_proportional_text_left(kOwnColours, x, y, text, kMaxLeftCharacters, g_font_e, g_font_e_widths,
+                                    g_char_map);
+        break;
+    case 15:
+        draw_proportional_text_centred(kOwnColours, x, y, box_width, text, g_font_e, g_font_e_widths, g_char_map);
+        break;
+    case 16:
+        draw_proportional_text_right(kOwnColours, right_x, right_y, text, g_font_e, g_font_e_widths, g_char_map);
+        break;
+    default: break;
+    }
+}
+
+void draw_text_coloured(int32_t colour, int32_t x, int32_t y, int32_t box_width, const char* text, int32_t style,
+                        int32_t right_x, int32_t right_y) {
+    if (x < 0 || y < 0) return;
+    switch (style) {
+    case 8:
+    case 11:
+        draw_proportional_text_left(colour, x, y, text, kMaxLeftCharacters, g_font_d, g_font_d_widths, g_char_map);
+        break;
+    case 9:
+    case 12:
+        draw_proportional_text_centred(colour, x, y, box_width, text, g_font_d, g_font_d_widths, g_char_map);
+        break;
+    case 10:
+    case 13:
+        draw_proportional_text_right(colour, right_x, right_y, text, g_font_d, g_font_d_widths, g_char_map);
+        break;
+    default: break;
+    }
+}
+
+void render_text_into_element_frame(int32_t target_frame, ScreenElement& target, int32_t x, int32_t y,
+                                    const char* text, ScreenElement& glyphs, const uint8_t* widths) {
+    uint8_t* frame = target_frame_of(target, target_frame);
+    if (frame == nullptr) return;
+    int32_t pen = x;
+    for (const char* p = text; *p != '\0'; ++p) {
+        uint8_t c = code_of(*p);
+        render_glyph(frame, target, pen, y, glyphs, g_char_map[c]);
+        pen += widths[c];
+    }
+}
+
+void render_text_right_into_element(ScreenElement& target, int32_t x, int32_t y, const char* text,
+                                    ScreenElement& glyphs, const uint8_t* widths) {
+    uint8_t* frame = target_frame_of(target, 1);
+    if (frame == nullptr) return;
+    int32_t pen = x;
+    for (size_t i = std::strlen(text); i-- > 0;) {
+        uint8_t c = code_of(text[i]);
+        pen -= widths[c];
+        render_glyph(frame, target, pen, y, glyphs, g_char_map[c]);
+    }
+}
+
+void render_proportional_text_into_element(int32_t target_frame, ScreenElement& target, int32_t x, int32_t y,
+                                           const char* text, ScreenElement& glyphs, const uint8_t* widths) {
+    uint8_t* frame = target_frame_of(target, target_frame);
+    if (frame == nullptr) return;
+    int32_t pen = x;
+    for (const char* p = text; *p != '\0'; ++p) {
+        uint8_t glyph = glyph_or_question_mark(g_char_map[code_of(*p)]);
+        glyphs.width = glyphs.rect_width = widths[glyph];
+        render_glyph(frame, target, pen, y, glyphs, glyph);
+        pen += widths[glyph];
+    }
+}

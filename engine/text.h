@@ -1,0 +1,69 @@
+// Text drawn glyph by glyph from the fonts: one routine with 16 styles, one
+// colour variants, drawing into the background or into an element's bitmap,
+// and width measurement.
+#pragma once
+#include <cstdint>
+
+#include "engine/screen_element.h"
+
+// Colour argument of the proportional routines: each glyph in its own colours.
+constexpr int32_t kOwnColours = 999;
+
+// Fonts D and E: widths by glyph number; characters without glyph count as
+// the question mark.
+int32_t measure_text_width(const char* text, const uint8_t* widths);
+// Fonts A, B and C: widths by character code.
+int32_t measure_text_width_by_char(const char* text, const uint8_t* widths);
+
+// Draws a text into the work buffer in one of 16 styles; right-aligned
+// styles end the text at (right_x, right_y), the others use (x, y). Nothing
+// when x or y is negative, or for another style.
+//   1 A left, 2 B left, 3 A right, 4 B right, 5 A centred, 6 B centred,
+//   7 C centred, 8 and 11 D left, 9 and 12 D centred, 10 and 13 D right,
+//   14 E left, 15 E centred, 16 E right (left styles: at most 255 characters).
+void draw_text(int32_t x, int32_t y, int32_t box_width, const char* text, int32_t style, int32_t right_x,
+               int32_t right_y);
+// Styles 8 .. 13 (font D) in one colour; other styles draw nothing.
+void draw_text_coloured(int32_t colour, int32_t x, int32_t y, int32_t box_width, const char* text, int32_t style,
+                        int32_t right_x, int32_t right_y);
+
+// Fixed-width fonts (widths by character code). A character without glyph
+// is skipped with its width-table advance. Glyphs that would not lie wholly
+// on the screen (a centred text wider than its box near the left edge) are
+// not drawn.
+// The first n characters (all when n is 0 or beyond the text) from x.
+void draw_text_left(int32_t x, int32_t y, const char* text, int32_t n, ScreenElement& glyphs,
+                    const uint8_t* widths, const uint8_t* char_map);
+// Ending at x.
+void draw_text_right(int32_t x, int32_t y, const char* text, ScreenElement& glyphs, const uint8_t* widths,
+                     const uint8_t* char_map);
+// Centred in the box from x: starts at x + ((box - width) >> 1).
+void draw_text_centred(int32_t x, int32_t y, int32_t box_width, const char* text, ScreenElement& glyphs,
+                       const uint8_t* widths, const uint8_t* char_map);
+// draw_text_left into the background buffer: the text stays when elements
+// are erased over it.
+void draw_text_left_on_background(int32_t x, int32_t y, const char* text, int32_t n, ScreenElement& glyphs,
+                                  const uint8_t* widths, const uint8_t* char_map);
+
+// Proportional fonts (widths by glyph number; a character without glyph is
+// drawn as the question mark). Colour kOwnColours draws each glyph in its
+// own colours, any other value every glyph pixel in that colour. The glyph
+// element's width follows each glyph drawn.
+void draw_proportional_text_left(int32_t colour, int32_t x, int32_t y, const char* text, int32_t n,
+                                 ScreenElement& glyphs, const uint8_t* widths, const uint8_t* char_map);
+void draw_proportional_text_right(int32_t colour, int32_t x, int32_t y, const char* text, ScreenElement& glyphs,
+                                  const uint8_t* widths, const uint8_t* char_map);
+void draw_proportional_text_centred(int32_t colour, int32_t x, int32_t y, int32_t box_width, const char* text,
+                                    ScreenElement& glyphs, const uint8_t* widths, const uint8_t* char_map);
+
+// Text written into an element's own bitmap (the target's width is the
+// pitch); glyphs that would leave the bitmap are not drawn.
+// Left-aligned into the chosen frame, widths by character code.
+void render_text_into_element_frame(int32_t target_frame, ScreenElement& target, int32_t x, int32_t y,
+                                    const char* text, ScreenElement& glyphs, const uint8_t* widths);
+// Right-aligned ending at x, into frame 1.
+void render_text_right_into_element(ScreenElement& target, int32_t x, int32_t y, const char* text,
+                                    ScreenElement& glyphs, const uint8_t* widths);
+// Left-aligned in a proportional font into the chosen frame.
+void render_proportional_text_into_element(int32_t target_frame, ScreenElement& target, int32_t x, int32_t y,
+                                           const char* text, ScreenElement& glyphs, const uint8_t* widths);

@@ -1,0 +1,252 @@
+// The generated resource files: the art the engine loads itself, checked
+// against the properties the engine relies on, screenshots of the
+// end-of-game screen with its message box, and the builder's budget check.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "content/resources.h"
+#include "engine/fonts.h"
+#include "platform/display.h"
+#include "test_support.h"
+#include "tools/writers/coded_font.h"
+#include "tools/writers/pcx.h"
+#include "tools/writers/sprite_set.h"
+
+namespace {
+
+using writers::Bytes;
+
+// At most max bytes of a resource file from an offset.
+Bytes read_resource(const char* file, uint32_t offset, size_t max) {
+    std::ifstream f(std::filesystem::path(KORVANTA_GAME_DIR) / file, std::ios::binary);
+    EXPECT_TRUE(f.good()) << file;
+    f.seekg(offset);
+    Bytes b(max);
+    f.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(max));
+    b.resize(static_cast<size_t>(f.gcount()));
+    return b;
+}
+
+// The content of a sized entry.
+Bytes read_sized(uint32_t offset, size_t max = 400000) {
+    Bytes b = read_resource("QX_E.RSC", offset, max);
+    if (b.size() < 4) return {};
+    const uint32_t n = writers::read_le32(b.data());
+    EXPECT_LE(n + 4, b.size());
+    return Bytes(b.begin() + 4, b.begin() + 4 + std::min<size_t>(n, b.size() - 4));
+}
+
+writers::DecodedSpriteSet read_set(uint32_t offset, size_t budget) {
+    Bytes b = read_resource("QX_E.RSC", offset, budget);
+    writers::DecodedSpriteSet s;
+    std::string error;
+    EXPECT_TRUE(writers::decode_sprite_set(b.data(), b.size(), s, &error)) << error;
+    return s;
+}
+
+void draw_sprite(uint8_t* screen, const writers::DecodedSpriteSet& s, int frame, int x, int y) {
+    const Bytes& f = s.frames[static_cast<size_t>(frame - 1)];
+    for (int yy = 0; yy < s.height; ++yy)
+        for (int xx = 0; xx < s.width; ++xx) {
+            const uint8_t v = f[static_cast<size_t>(yy) * s.width + xx];
+            if (v != 0 || s.opaque) screen[(y + yy) * 640 + x + xx] = v;
+        }
+}
+
+// A text centred in a box with font B's widths, as the message box draws it.
+void draw_font_b_centred(uint8_t* screen, const writers::DecodedSpriteSet& glyphs, int x, int y, int box, const char* text) {
+    int width = 0;
+    for (const char* p = text; *p; ++p) width += g_font_b_widths[static_cast<uint8_t>(*p)];
+    int pen = x + (box - width) / 2;
+    for (const char* p = text; *p; ++p) {
+        const uint8_t c = static_cast<uint8_t>(*p);
+        if (g_char_map[c] >= 1 && g_char_map[c] <= 94) draw_sprite(screen, glyphs, g_char_map[c], pen, y);
+        pen += g_font_b_widths[c];
+    }
+}
+
+// The end-of-game background with "Begin new game ?" over it, as a PNG.
+void shoot_end_screen(uint32_t palette, uint32_t picture, const char* line2, const std::string& png) {
+    plat::set_mode(plat::Mode::Vga640);
+    uint8_t* screen = plat::display_memory();
+    Bytes pcx = read_sized(picture);
+    writers::DecodedPicture pic;
+    ASSERT_TRUE(writers::decode_pcx(pcx.data(), pcx.size(), pic));
+    ASSERT_EQ(pic.width, 640);
+    ASSERT_EQ(pic.height, 480);
+    std::copy(pic.pixels.begin(), pic.pixels.end(), screen);
+    const auto box = read_set(rsc::message_box_picture, rsc::message_box_right_button - rsc::message_box_picture);
+    const auto right = read_set(rsc::message_box_right_button, rsc::message_box_left_button - rsc::message_box_right_button);
+    const auto left = read_set(rsc::message_box_left_button, 20000);
+    const auto glyphs = read_set(rsc::font_b_glyphs, 20000);
+    const int x = 185, y = 172;
+    draw_sprite(screen, box, 1, x, y);
+    draw_sprite(screen, left, 1, x + 28, y + 47);
+    draw_sprite(screen, right, 2, x + 140, y + 47);  // pressed
+    init_char_map();
+    init_font_b_widths();
+    draw_font_b_centred(screen, glyphs, x + 26, y + 10, 218, "");
+    draw_font_b_centred(screen, glyphs, x + 26, y + 20, 218, line2);
+    draw_font_b_centred(screen, glyphs, x + 26, y + 30, 218, "");
+    Bytes pal = read_sized(palette);
+    ASSERT_EQ(pal.size(), 768u);
+    pal[0] = pal[1] = pal[2] = 0;
+    plat::set_dac(0, 256, pal.data());
+    ASSERT_TRUE(plat::save_png(png));
+    // The text line carries light glyph pixels on the box's dark text field.
+    int ink = 0;
+    for (int yy = y + 20; yy < y + 30; ++yy)
+        for (int xx = x + 26; xx < x + 244; ++xx) ink += screen[yy * 640 + xx] == 31;
+    EXPECT_GT(ink, 60);
+}
+
+} // namespace
+
+TEST(ContentResources, EndOfGameScreensWithMessageBox) {
+    HeadlessPlatform platform;
+    // Kept beside the test folders so they can be looked at after a run.
+    const std::filesystem::path shots = std::filesystem::path(KORVANTA_TEST_TMP) / "content-shots";
+    std::filesystem::create_directories(shots);
+    shoot_end_screen(rsc::dev_site_hub_palette, rsc::end_dialogue_standard_picture, "Begin new game ?",
+                     (shots / "end_standard.png").string());
+    shoot_end_screen(rsc::end_dialogue_debt_palette, rsc::end_dialogue_debt_picture, "Begin new game ?",
+                     (shots / "end_debt.png").string());
+    shoot_end_screen(rsc::end_dialogue_lost_palette, rsc::end_dialogue_lost_picture, "your objective.",
+                     (shots / "end_lost.png").string());
+    // The standard background shares its budget with nothing: it ends before
+    // the help pointers.
+    EXPECT_LE(read_sized(rsc::end_dialogue_standard_picture).size() + 4,
+              rsc::help_pointer_shapes - rsc::end_dialogue_standard_picture);
+}
+
+TEST(ContentResources, TeamPalettesCarryTheirRampForThePlayerColours) {
+    Bytes previous;
+    for (int scheme = 1; scheme <= 16; ++scheme) {
+        for (uint32_t second = 0; second < 2; ++second) {
+            const uint32_t offset = rsc::colour_scheme_01_first + 1544 * static_cast<uint32_t>(scheme - 1) + 772 * second;
+            Bytes p = read_sized(offset, 772);
+            ASSERT_EQ(p.size(), 768u) << scheme;
+            int last_light = -1;
+            for (int s = 0; s < 16; ++s) {
+                // Colours 0, 4, ..., 60 are the ramp that colours 192..207 show.
+                for (int c = 0; c < 3; ++c) EXPECT_EQ(p[4 * s * 3 + c], p[(192 + s) * 3 + c]) << scheme << " step " << s;
+                const int light = p[(192 + s) * 3] + p[(192 + s) * 3 + 1] + p[(192 + s) * 3 + 2];
+                EXPECT_GE(light, last_light) << "the ramp runs dark to light";
+                last_light = light;
+            }
+            if (second == 0) {
+                EXPECT_NE(p, previous) << "scheme " << scheme << " has colours of its own";
+                previous = p;
+            }
+        }
+    }
+}
+
+TEST(ContentResources, GlyphsStayWithinTheirFontsWidths) {
+    init_char_map();
+    init_font_a_widths();
+    init_font_b_widths();
+    struct Case {
+        uint32_t offset;
+        uint32_t budget_end;
+        const uint8_t* widths;
+    } cases[] = {{rsc::font_b_glyphs, rsc::font_b_glyphs + 20000, g_font_b_widths},
+                 {rsc::message_box_glyphs_dark, rsc::message_box_glyphs_dark + 20000, g_font_b_widths},
+                 {rsc::glyphs_font_a, rsc::glyphs_785cc, g_font_a_widths}};
+    for (const auto& c : cases) {
+        const auto set = read_set(c.offset, c.budget_end - c.offset);
+        ASSERT_EQ(set.frames.size(), 94u);
+        for (int code = 33; code < 256; ++code) {
+            const int g = g_char_map[code];
+            if (g < 1 || g > 94 || g == 90 || c.widths[code] == 0) continue;  // 90: the space
+            int ink = 0;
+            for (int y = 0; y < set.height; ++y)
+                for (int x = 0; x < set.width; ++x) {
+                    if (!set.frames[g - 1][static_cast<size_t>(y) * set.width + x]) continue;
+                    ++ink;
+                    EXPECT_LT(x, c.widths[code]) << "character " << code << " spills past its advance";
+                }
+            EXPECT_GT(ink, 0) << "character " << code << " has no ink";
+        }
+    }
+    // The help fonts: 96 coded glyphs in 9 x 9 cells; the question mark,
+    // drawn for characters without a glyph, has ink and an advance.
+    for (uint32_t offset : {rsc::help_font_set0, rsc::help_font_set9}) {
+        Bytes b = read_resource("QX_E.RSC", offset, 20000);
+        ASSERT_EQ(writers::read_le32(b.data() + 4), 9u);
+        ASSERT_EQ(writers::read_le32(b.data() + 12), 96u);
+        size_t pos = 16;
+        for (int g = 1; g <= 96; ++g) {
+            const uint32_t n = writers::read_le32(b.data() + pos);
+            Bytes px;
+            int advance = -1;
+            ASSERT_TRUE(writers::decode_coded_glyph(b.data() + pos + 4, n, 9, 9, px, advance)) << g;
+            EXPECT_LE(advance, 9);
+            if (g == kQuestionMarkGlyph) {
+                EXPECT_GE(advance, 3);
+                EXPECT_TRUE(std::any_of(px.begin(), px.end(), [](uint8_t v) { return v != 0; }));
+            }
+            pos += 4 + n;
+        }
+    }
+}
+
+TEST(ContentResources, CursorTurnBarAndSamplesFitTheEngine) {
+    const auto cursor = read_set(rsc::cursor_shapes, 100000);
+    EXPECT_EQ(cursor.frames.size(), 18u);
+    EXPECT_LE(cursor.width, 31);  // the cursor's save area is 2w x 2h <= 3,844
+    EXPECT_LE(cursor.height, 31);
+    const auto pointers = read_set(rsc::help_pointer_shapes, rsc::assembly_picture_b - rsc::help_pointer_shapes);
+    EXPECT_EQ(pointers.frames.size(), 2u);
+    EXPECT_LE(pointers.width * pointers.height * 4, 3844);
+    const auto bar = read_set(rsc::turn_bar, rsc::buildings_picture - rsc::turn_bar);
+    EXPECT_LE(bar.width, 108);
+    EXPECT_LE(bar.height, 22);
+    const uint32_t samples[12] = {rsc::sample_01_push_click, rsc::sample_02_unknown_2,  rsc::sample_03_select_click,
+                                  rsc::sample_04_hover_click, rsc::sample_05_switch_on, rsc::sample_06_switch_off,
+                                  rsc::sample_07_other_click, rsc::sample_08_unknown_8, rsc::sample_09_unknown_9,
+                                  rsc::sample_10_nav_toggle_click, rsc::sample_11_unknown_11, rsc::sample_11_unknown_11 + 40000};
+    for (int i = 0; i < 11; ++i) {
+        Bytes pcm = read_sized(samples[i], samples[i + 1] - samples[i]);
+        EXPECT_GT(pcm.size(), 500u) << "sample " << i + 1;
+        EXPECT_LE(pcm.size() + 4, samples[i + 1] - samples[i]) << "sample " << i + 1;
+        int loud = 0;
+        for (uint8_t v : pcm) loud += v > 160 || v < 96;
+        EXPECT_GT(loud, 50) << "sample " << i + 1 << " is audible";
+    }
+}
+
+TEST(ContentResources, BuilderRefusesAnEntryPastItsBudget) {
+    const auto dir = make_test_dir();
+    const auto tool = std::filesystem::path(KORVANTA_BINARY).parent_path() / "tools" / "rscbuild" / "rscbuild";
+    const std::string fonts = " /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    const std::string header = "file\toffset_dec\toffset_hex\tkind\tframes\twidth\theight\tloader\tname\tnotes\n";
+    // A palette needs 772 bytes; the second one leaves the first only 700.
+    write_text_file(dir / "tight.tsv", header + "QX_E\t0\t0x0\tpalette\t\t\t\tx\ttight_palette\t\n" +
+                                           "QX_E\t700\t0x2BC\tpalette\t\t\t\tx\tnext_palette\t\n");
+    const std::string out = (dir / "tight.txt").string();
+    int rc = std::system((tool.string() + " " + (dir / "tight.tsv").string() + " " + (dir / "game").string() + fonts +
+                          " >" + out + " 2>&1").c_str());
+    EXPECT_NE(rc, 0);
+    const std::string text = read_text_file(out);
+    EXPECT_NE(text.find("tight_palette"), std::string::npos) << text;
+    EXPECT_NE(text.find("budget of 700"), std::string::npos) << text;
+    EXPECT_FALSE(std::filesystem::exists(dir / "game" / "QX_E.RSC"));
+
+    // Exactly enough room, and the picture store: USER_E and ORIGIN_E come
+    // out identical, each with the other's entries.
+    write_text_file(dir / "fit.tsv", header + "QX_E\t0\t0x0\tpalette\t\t\t\tx\tfirst_palette\t\n" +
+                                         "QX_E\t772\t0x304\tpalette\t\t\t\tx\tsecond_palette\t\n" +
+                                         "USER_E\t64\t0x40\tsprites\t1\t75\t75\tx\tuser_photo\t\n" +
+                                         "ORIGIN_E\t5709\t0x164D\tsprites\t1\t75\t75\tx\torig_photo\t\n");
+    rc = std::system((tool.string() + " " + (dir / "fit.tsv").string() + " " + (dir / "game").string() + fonts + " >" + out +
+                      " 2>&1").c_str());
+    ASSERT_EQ(rc, 0) << read_text_file(out);
+    EXPECT_EQ(std::filesystem::file_size(dir / "game" / "QX_E.RSC"), 772u * 2);
+    EXPECT_EQ(read_text_file(dir / "game" / "USER_E.RSC"), read_text_file(dir / "game" / "ORIGIN_E.RSC"));
+    EXPECT_EQ(std::filesystem::file_size(dir / "game" / "USER_E.RSC"), 5709u + 5645u);
+}

@@ -1,0 +1,312 @@
+// The window back end: its key table and layout without a window, and the
+// real window on a virtual X display against a headless run.
+#include <gtest/gtest.h>
+
+#include <SDL_keyboard.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstring>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/scancodes.h"
+#include "platform/sdl_keymap.h"
+#include "platform/window_layout.h"
+#include "test_support.h"
+
+extern char** environ;
+
+TEST(PlatformWindow, KeyMapGivesTheXtCodes) {
+    struct Case {
+        SDL_Scancode key;
+        uint8_t code;
+    } cases[] = {
+        {SDL_SCANCODE_ESCAPE, 0x01},       {SDL_SCANCODE_1, 0x02},           {SDL_SCANCODE_0, 0x0B},
+        {SDL_SCANCODE_MINUS, 0x0C},        {SDL_SCANCODE_EQUALS, 0x0D},      {SDL_SCANCODE_BACKSPACE, 0x0E},
+        {SDL_SCANCODE_TAB, 0x0F},          {SDL_SCANCODE_Q, 0x10},           {SDL_SCANCODE_P, 0x19},
+        {SDL_SCANCODE_LEFTBRACKET, 0x1A},  {SDL_SCANCODE_RIGHTBRACKET, 0x1B}, {SDL_SCANCODE_RETURN, 0x1C},
+        {SDL_SCANCODE_LCTRL, 0x1D},        {SDL_SCANCODE_A, 0x1E},           {SDL_SCANCODE_L, 0x26},
+        {SDL_SCANCODE_SEMICOLON, 0x27},    {SDL_SCANCODE_APOSTROPHE, 0x28},  {SDL_SCANCODE_GRAVE, 0x29},
+        {SDL_SCANCODE_LSHIFT, 0x2A},       {SDL_SCANCODE_BACKSLASH, 0x2B},   {SDL_SCANCODE_NONUSHASH, 0x2B},
+        {SDL_SCANCODE_Z, 0x2C},            {SDL_SCANCODE_M, 0x32},           {SDL_SCANCODE_COMMA, 0x33},
+        {SDL_SCANCODE_PERIOD, 0x34},       {SDL_SCANCODE_SLASH, 0x35},       {SDL_SCANCODE_RSHIFT, 0x36},
+        {SDL_SCANCODE_KP_MULTIPLY, 0x37},  {SDL_SCANCODE_LALT, 0x38},        {SDL_SCANCODE_SPACE, 0x39},
+        {SDL_SCANCODE_CAPSLOCK, 0x3A},     {SDL_SCANCODE_F1, 0x3B},          {SDL_SCANCODE_F10, 0x44},
+        {SDL_SCANCODE_F11, 0x57},          {SDL_SCANCODE_F12, 0x58},
+        {SDL_SCANCODE_HOME, 0x47},         {SDL_SCANCODE_KP_7, 0x47},        {SDL_SCANCODE_UP, 0x48},
+        {SDL_SCANCODE_KP_8, 0x48},         {SDL_SCANCODE_PAGEUP, 0x49},      {SDL_SCANCODE_KP_9, 0x49},
+        {SDL_SCANCODE_KP_MINUS, 0x4A},     {SDL_SCANCODE_LEFT, 0x4B},        {SDL_SCANCODE_KP_4, 0x4B},
+        {SDL_SCANCODE_KP_5, 0x4C},         {SDL_SCANCODE_RIGHT, 0x4D},       {SDL_SCANCODE_KP_6, 0x4D},
+        {SDL_SCANCODE_KP_PLUS, 0x4E},      {SDL_SCANCODE_END, 0x4F},         {SDL_SCANCODE_KP_1, 0x4F},
+        {SDL_SCANCODE_DOWN, 0x50},         {SDL_SCANCODE_KP_2, 0x50},        {SDL_SCANCODE_PAGEDOWN, 0x51},
+        {SDL_SCANCODE_KP_3, 0x51},         {SDL_SCANCODE_INSERT, 0x52},      {SDL_SCANCODE_KP_0, 0x52},
+        {SDL_SCANCODE_DELETE, 0x53},       {SDL_SCANCODE_KP_PERIOD, 0x53},   {SDL_SCANCODE_KP_ENTER, 0x1C},
+        {SDL_SCANCODE_RCTRL, 0x1D},        {SDL_SCANCODE_RALT, 0x38},        {SDL_SCANCODE_NONUSBACKSLASH, 0x56},
+        {SDL_SCANCODE_LGUI, 0},            {SDL_SCANCODE_MUTE, 0},           {SDL_SCANCODE_UNKNOWN, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(plat::xt_scan_code(c.key), c.code) << SDL_GetScancodeName(c.key);
+    EXPECT_EQ(plat::xt_scan_code(-1), 0);
+    EXPECT_EQ(plat::xt_scan_code(SDL_NUM_SCANCODES), 0);
+    // No host key sends a release code, a prefix byte or a code past F12.
+    for (int k = 0; k < SDL_NUM_SCANCODES; ++k) EXPECT_LE(plat::xt_scan_code(k), 0x58) << k;
+}
+
+TEST(PlatformWindow, KeyMapRoundTripsThroughTheTypedCharacters) {
+    // Every key that types a character on a US keyboard gives the scan code
+    // the script's "type" uses for that character, and back.
+    int checked = 0;
+    for (int k = 0; k < SDL_NUM_SCANCODES; ++k) {
+        const char* name = SDL_GetScancodeName(static_cast<SDL_Scancode>(k));
+        if (std::string(name).size() != 1 || k == SDL_SCANCODE_NONUSHASH) continue;
+        char ch = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+        uint8_t code = 0;
+        bool shift = false;
+        ASSERT_TRUE(plat::scan_code_for_char(ch, code, shift)) << name;
+        EXPECT_EQ(plat::xt_scan_code(k), code) << name;
+        EXPECT_EQ(plat::scan_code_by_name(std::string(1, ch)), code) << name;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 47);   // 26 letters, 10 digits, 11 punctuation keys
+}
+
+TEST(PlatformWindow, KeyEventsSendMakeAndReleaseButNoRepeats) {
+    struct Case {
+        SDL_Scancode key;
+        bool pressed, repeat;
+        int sent;
+    } cases[] = {
+        {SDL_SCANCODE_H, true, false, 0x23},  {SDL_SCANCODE_H, true, true, -1},
+        {SDL_SCANCODE_H, false, false, 0xA3}, {SDL_SCANCODE_F7, true, false, 0x41},
+        {SDL_SCANCODE_RIGHT, false, false, 0xCD}, {SDL_SCANCODE_LGUI, true, false, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(plat::key_event_code(c.key, c.pressed, c.repeat), c.sent) << SDL_GetScancodeName(c.key);
+}
+
+TEST(PlatformWindow, ScreenFitsTheWindowAndThePointerMapsBack) {
+    struct Case {
+        int out_w, out_h;
+        plat::ViewRect view;
+    } cases[] = {
+        {640, 480, {0, 0, 640, 480}},    {1280, 960, {0, 0, 1280, 960}},
+        {1920, 1080, {320, 60, 1280, 960}}, {2000, 1500, {40, 30, 1920, 1440}},
+        {320, 480, {0, 120, 320, 240}},  {600, 200, {167, 0, 266, 200}},
+    };
+    for (const Case& c : cases) {
+        plat::ViewRect v = plat::fit_view(c.out_w, c.out_h);
+        EXPECT_EQ(v.x, c.view.x) << c.out_w << "x" << c.out_h;
+        EXPECT_EQ(v.y, c.view.y) << c.out_w << "x" << c.out_h;
+        EXPECT_EQ(v.w, c.view.w) << c.out_w << "x" << c.out_h;
+        EXPECT_EQ(v.h, c.view.h) << c.out_w << "x" << c.out_h;
+        // Every game pixel's window point maps back to that pixel.
+        for (int px : {0, 1, 319, 638, 639})
+            for (int py : {0, 1, 239, 478, 479}) {
+                int wx, wy, gx, gy;
+                plat::game_to_window(v, px, py, wx, wy);
+                plat::window_to_game(v, wx, wy, gx, gy);
+                if (v.w >= 640) {
+                    EXPECT_EQ(gx, px) << px;
+                }
+                if (v.h >= 480) {
+                    EXPECT_EQ(gy, py) << py;
+                }
+            }
+    }
+    // Points beside the picture clamp to its edge.
+    plat::ViewRect v = plat::fit_view(1920, 1080);
+    int gx, gy;
+    plat::window_to_game(v, 0, 0, gx, gy);
+    EXPECT_EQ(gx, 0);
+    EXPECT_EQ(gy, 0);
+    plat::window_to_game(v, 1919, 1079, gx, gy);
+    EXPECT_EQ(gx, 639);
+    EXPECT_EQ(gy, 479);
+    EXPECT_EQ(plat::default_scale(1920, 1080), 2);
+    EXPECT_EQ(plat::default_scale(1280, 1024), 2);
+    EXPECT_EQ(plat::default_scale(1024, 768), 1);
+    EXPECT_EQ(plat::default_scale(640, 480), 1);
+}
+
+namespace {
+
+std::string find_program(const char* name) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    size_t at = 0;
+    while (at <= dirs.size()) {
+        size_t end = dirs.find(':', at);
+        if (end == std::string::npos) end = dirs.size();
+        std::string candidate = dirs.substr(at, end - at) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+        at = end + 1;
+    }
+    return {};
+}
+
+// Starts a program with its output in a log file; inherited descriptors
+// stay open in it (the X server writes its display number to one).
+pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& extra_env,
+            const std::string& log) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.push_back(*e);
+    for (const auto& e : extra_env) env.push_back(e);
+    std::vector<char*> argv, envp;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Waits up to the given seconds for a child; its exit code, or -1.
+int wait_for(pid_t pid, int seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    for (;;) {
+        int status = 0;
+        pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (r < 0 || std::chrono::steady_clock::now() > until) return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+// An X server of its own on a free display, gone with the object.
+struct VirtualDisplay {
+    pid_t pid = -1;
+    int number = -1;
+
+    bool start(const std::string& xvfb, const std::string& log) {
+        int fds[2];
+        if (pipe(fds) != 0) return false;
+        pid = spawn({xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1600x1200x24", "-nolisten", "tcp"},
+                    {}, log);
+        close(fds[1]);
+        std::string text;
+        pollfd p{fds[0], POLLIN, 0};
+        while (pid > 0 && text.find('\n') == std::string::npos && poll(&p, 1, 20000) > 0) {
+            char buf[32];
+            ssize_t n = read(fds[0], buf, sizeof buf);
+            if (n <= 0) break;
+            text.append(buf, static_cast<size_t>(n));
+        }
+        close(fds[0]);
+        if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return false;
+        number = std::atoi(text.c_str());
+        return true;
+    }
+    ~VirtualDisplay() {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            if (wait_for(pid, 10) < 0) {
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+            }
+        }
+    }
+};
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgb;
+    const uint8_t* at(int x, int y) const { return &rgb[(static_cast<size_t>(y) * w + x) * 3]; }
+};
+
+Picture load(const std::filesystem::path& p) {
+    Picture pic;
+    EXPECT_TRUE(plat::read_png_rgb(p.string(), pic.w, pic.h, pic.rgb)) << p;
+    return pic;
+}
+
+} // namespace
+
+TEST(PlatformWindow, WindowShowsWhatTheHeadlessRunShows) {
+    std::string xvfb = find_program("Xvfb");
+    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb): the real-window test is skipped";
+    auto dir = make_test_dir();
+    VirtualDisplay display;
+    ASSERT_TRUE(display.start(xvfb, (dir / "xvfb.log").string())) << read_text_file(dir / "xvfb.log");
+    const std::vector<std::string> window_env = {"DISPLAY=:" + std::to_string(display.number),
+                                                 "SDL_AUDIODRIVER=dummy"};
+
+    struct Case {
+        const char* name;
+        int pattern, scale;
+    } cases[] = {{"screen-1x", 1, 1}, {"screen-2x", 1, 2}, {"film-1x", 2, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::path d = dir / c.name;
+        std::filesystem::create_directories(d);
+        write_text_file(d / "window.txt", "wait 30\nwindow_shot window.png\nquit\n");
+        write_text_file(d / "headless.txt", "wait 30\nshot headless.png\n");
+        std::string pattern = std::to_string(c.pattern);
+        pid_t headless = spawn({KORVANTA_BINARY, "--headless", "--root", d.string(), "--pattern", pattern,
+                                "--script", (d / "headless.txt").string(), "--shots", d.string()},
+                               {}, (d / "headless.log").string());
+        pid_t window = spawn({KORVANTA_BINARY, "--root", d.string(), "--pattern", pattern, "--scale",
+                              std::to_string(c.scale), "--script", (d / "window.txt").string(), "--shots", d.string(),
+                              "--trace", (d / "trace.txt").string()},
+                             window_env, (d / "window.log").string());
+        ASSERT_EQ(wait_for(headless, 60), 0) << read_text_file(d / "headless.log");
+        ASSERT_EQ(wait_for(window, 60), 0) << read_text_file(d / "window.log");
+        EXPECT_NE(read_text_file(d / "trace.txt").find("quit"), std::string::npos);
+
+        Picture h = load(d / "headless.png");
+        Picture w = load(d / "window.png");
+        ASSERT_EQ(w.w, 640 * c.scale);
+        ASSERT_EQ(w.h, 480 * c.scale);
+        // The window point at the centre of each source pixel shows that pixel.
+        int wrong = 0;
+        for (int y = 0; y < h.h; ++y)
+            for (int x = 0; x < h.w; ++x) {
+                int wx = (2 * x + 1) * w.w / (2 * h.w);
+                int wy = (2 * y + 1) * w.h / (2 * h.h);
+                if (std::memcmp(h.at(x, y), w.at(wx, wy), 3) != 0 && ++wrong <= 5)
+                    ADD_FAILURE() << "pixel " << x << "," << y << " differs";
+            }
+        EXPECT_EQ(wrong, 0);
+        if (c.scale == 1 && c.pattern == 1) {
+            EXPECT_EQ(h.rgb, w.rgb);   // the same bytes, not just the same colours at the centres
+        }
+    }
+}
+
+TEST(PlatformWindow, HostQuitLeavesThroughTheOrderlyExit) {
+    std::string xvfb = find_program("Xvfb");
+    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb): the real-window test is skipped";
+    auto dir = make_test_dir();
+    VirtualDisplay display;
+    ASSERT_TRUE(display.start(xvfb, (dir / "xvfb.log").string())) << read_text_file(dir / "xvfb.log");
+    write_text_file(dir / "s.txt", "wait 10\n");
+    // The desktop's quit (closing the window, or a termination signal, which
+    // SDL turns into the same request) ends the run through its quit path.
+    pid_t window = spawn({KORVANTA_BINARY, "--root", dir.string(), "--script", (dir / "s.txt").string(), "--trace",
+                          (dir / "trace.txt").string()},
+                         {"DISPLAY=:" + std::to_string(display.number), "SDL_AUDIODRIVER=dummy"},
+                         (dir / "window.log").string());
+    ASSERT_GT(window, 0);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (read_text_file(dir / "trace.txt").find("script-end") == std::string::npos &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kill(window, SIGTERM);
+    EXPECT_EQ(wait_for(window, 30), 0) << read_text_file(dir / "window.log");
+    EXPECT_NE(read_text_file(dir / "trace.txt").find(" quit"), std::string::npos) << read_text_file(dir / "trace.txt");
+}

@@ -1,0 +1,53 @@
+// Art for every catalogued entry: the art the engine loads itself (cursor,
+// turn bar, message box, fonts, end-of-game pictures, team palettes,
+// samples) and, for everything else, a legible placeholder named after its
+// screen that fits the entry's budget. Each maker returns the entry's bytes
+// as stored (sized kinds with their size word) or throws std::runtime_error
+// when nothing fits.
+#pragma once
+#include <cstddef>
+#include <string>
+
+#include "tools/artkit/canvas.h"
+#include "tools/rscbuild/catalogue.h"
+#include "tools/writers/bytes.h"
+#include "tools/writers/palette.h"
+
+writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget);
+
+// --- shared by the makers ---------------------------------------------------
+
+// "bank_request_picture" -> "Bank request".
+std::string humanise_name(const std::string& name);
+// A stable hash of a name (themes, hues).
+uint32_t hash_name(const std::string& name);
+bool contains(const std::string& text, const char* word);
+// The first "W x H" or "WxH" of a text; false when there is none.
+bool find_size_in_text(const std::string& text, int& w, int& h);
+// The first "(x, y)" of a text after the word given.
+bool find_position_in_text(const std::string& text, const char* after, int& x, int& y);
+
+// Encodes a picture entry, trying the designs from the richest to the
+// flattest until one fits the budget.
+writers::Bytes encode_picture_entry(const art::Canvas& picture);
+
+// Glyph sets with the fixed widths of fonts A, B or C (94 glyphs, coded),
+// and coded 96-glyph fonts in cells.
+enum class FixedFont { A, B, C };
+// shrink makes the cell and the type that many pixels smaller.
+writers::Bytes make_fixed_glyph_set(FixedFont font, uint8_t ink, uint8_t shadow, int shrink = 0);
+writers::Bytes make_coded_font(int cell_width, int cell_height, int pixel_size, bool bold, uint8_t ink, uint8_t shadow);
+// Digits (and a separator) as glyph frames of a fixed cell.
+writers::Bytes make_digit_glyphs(int frames, int width, int height, bool zero_first, uint8_t ink, uint8_t shadow);
+
+writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget);
+writers::Bytes make_palette_art(const CatalogueEntry& e);
+writers::Bytes make_sprite_art(const CatalogueEntry& e, size_t budget);
+writers::Bytes make_glyph_art(const CatalogueEntry& e, size_t budget);
+writers::Bytes make_sound_art(const CatalogueEntry& e, size_t budget);
+
+// The message box, drawn here and read back by the tests.
+constexpr int kMessageBoxWidth = 270;
+constexpr int kMessageBoxHeight = 75;
+constexpr int kBoxButtonWidth = 103;
+constexpr int kBoxButtonHeight = 21;

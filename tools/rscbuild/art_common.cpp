@@ -1,0 +1,60 @@
+#include <cctype>
+#include <regex>
+
+#include "tools/rscbuild/art.h"
+#include "tools/writers/pcx.h"
+#include "tools/writers/resource_entry.h"
+
+std::string humanise_name(const std::string& name) {
+    std::string s = name;
+    for (const char* tail : {"_picture", "_palette", "_entry"}) {
+        const std::string t = tail;
+        if (s.size() > t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0) s.erase(s.size() - t.size());
+    }
+    for (auto& ch : s)
+        if (ch == '_') ch = ' ';
+    if (!s.empty()) s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
+    return s;
+}
+
+uint32_t hash_name(const std::string& name) {
+    uint32_t h = 2166136261u;
+    for (unsigned char ch : name) h = (h ^ ch) * 16777619u;
+    return h;
+}
+
+bool contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
+
+bool find_size_in_text(const std::string& text, int& w, int& h) {
+    static const std::regex re(R"((\d{1,3}) ?x ?(\d{1,3})\b)");
+    std::smatch m;
+    if (!std::regex_search(text, m, re)) return false;
+    w = std::stoi(m[1]);
+    h = std::stoi(m[2]);
+    return w > 0 && h > 0 && w <= 640 && h <= 480;
+}
+
+bool find_position_in_text(const std::string& text, const char* after, int& x, int& y) {
+    const size_t from = text.find(after);
+    if (from == std::string::npos) return false;
+    static const std::regex re(R"(\((\d{1,3}), ?(\d{1,3})\))");
+    std::smatch m;
+    const std::string rest = text.substr(from);
+    if (!std::regex_search(rest, m, re)) return false;
+    x = std::stoi(m[1]);
+    y = std::stoi(m[2]);
+    return true;
+}
+
+writers::Bytes encode_picture_entry(const art::Canvas& picture) {
+    return writers::make_sized_entry(writers::encode_pcx(picture.pixels.data(), picture.width, picture.height));
+}
+
+writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
+    if (e.kind == "picture") return make_picture_art(e, budget);
+    if (e.kind == "palette") return make_palette_art(e);
+    if (e.kind == "sample" || e.kind == "wave") return make_sound_art(e, budget);
+    if (e.kind == "glyphs" || e.kind == "font") return make_glyph_art(e, budget);
+    if (e.kind == "sprites") return make_sprite_art(e, budget);
+    throw std::runtime_error("unknown kind '" + e.kind + "'");
+}

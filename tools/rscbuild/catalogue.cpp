@@ -1,0 +1,87 @@
+#include "tools/rscbuild/catalogue.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::vector<std::string> split_tabs(const std::string& line) {
+    std::vector<std::string> cols;
+    std::string cur;
+    for (char ch : line) {
+        if (ch == '\t') {
+            cols.push_back(cur);
+            cur.clear();
+        } else if (ch != '\r') {
+            cur += ch;
+        }
+    }
+    cols.push_back(cur);
+    return cols;
+}
+
+bool parse_number(const std::string& s, long long& v) {
+    if (s.empty()) {
+        v = 0;
+        return true;
+    }
+    try {
+        size_t used = 0;
+        v = std::stoll(s, &used, 0);
+        return used == s.size() && v >= 0;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool is_sized_kind(const std::string& kind) {
+    return kind == "picture" || kind == "palette" || kind == "sample" || kind == "wave" || kind == "raw";
+}
+
+bool load_catalogue(const std::string& path, std::vector<CatalogueEntry>& out, std::string* error) {
+    std::ifstream in(path);
+    if (!in) {
+        if (error) *error = path + ": cannot open";
+        return false;
+    }
+    std::string line;
+    int number = 0;
+    std::vector<std::string> header;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#') continue;
+        auto cols = split_tabs(line);
+        if (header.empty()) {
+            header = cols;
+            continue;
+        }
+        auto col = [&](const char* name) -> std::string {
+            for (size_t i = 0; i < header.size(); ++i)
+                if (header[i] == name) return i < cols.size() ? cols[i] : std::string();
+            return {};
+        };
+        CatalogueEntry e;
+        long long off = 0, hex = 0, frames = 0, w = 0, h = 0;
+        e.file = col("file");
+        e.kind = col("kind");
+        e.loader = col("loader");
+        e.name = col("name");
+        e.notes = col("notes");
+        const bool ok = parse_number(col("offset_dec"), off) && parse_number(col("offset_hex"), hex) &&
+                        parse_number(col("frames"), frames) && parse_number(col("width"), w) &&
+                        parse_number(col("height"), h) && off <= 0xFFFFFFFFLL && (hex == 0 || hex == off) &&
+                        !e.name.empty() && (e.file == "QX_E" || e.file == "USER_E" || e.file == "ORIGIN_E");
+        if (!ok) {
+            if (error) *error = path + ":" + std::to_string(number) + ": bad row";
+            return false;
+        }
+        e.offset = static_cast<uint32_t>(off);
+        e.frames = static_cast<int>(frames);
+        e.width = static_cast<int>(w);
+        e.height = static_cast<int>(h);
+        out.push_back(std::move(e));
+    }
+    return true;
+}

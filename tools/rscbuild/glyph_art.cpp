@@ -1,0 +1,134 @@
+// Glyph sets and coded fonts rendered from the TrueType font, each glyph cut
+// to the advance the game's width tables give it.
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/fonts.h"
+#include "tools/artkit/text.h"
+#include "tools/artkit/ui_palette.h"
+#include "tools/rscbuild/art.h"
+#include "tools/writers/coded_font.h"
+#include "tools/writers/sprite_set.h"
+
+namespace {
+
+// Glyph number 1..96 -> character code (code page 437), 0 for none.
+struct GlyphChars {
+    uint8_t code[97] = {};
+};
+
+GlyphChars glyph_chars() {
+    init_char_map();
+    GlyphChars g;
+    for (int c = 255; c >= 1; --c) {
+        const uint8_t n = g_char_map[c];
+        if (n >= 1 && n <= 96 && c != 255) g.code[n] = static_cast<uint8_t>(c);
+    }
+    return g;
+}
+
+// Draws one character into a cell so that its ink (and shadow) stays inside
+// the first `room` columns; condenses it when it is too wide.
+void draw_glyph_in_cell(art::Canvas& cell, uint32_t cp, int room, int pixel_size, bool bold, int baseline, uint8_t ink,
+                        uint8_t shadow, bool centre) {
+    if (room <= 0) return;
+    const int shadow_w = shadow ? 1 : 0;
+    art::GlyphBitmap g = art::render_glyph(cp, pixel_size, bold);
+    if (g.width + shadow_w > room && g.width > 0) {
+        const double scale = std::max(0.3, static_cast<double>(room - shadow_w) / g.width);
+        g = art::render_glyph(cp, pixel_size, bold, scale);
+    }
+    // Fixed widths: centred in the advance, which reads evenly where the
+    // widths are generous. Proportional glyphs keep their left bearing.
+    const int x0 = centre ? std::max(0, (room - shadow_w - g.width) / 2)
+                          : std::clamp(g.left, 0, std::max(0, room - shadow_w - g.width));
+    for (int pass = shadow ? 0 : 1; pass < 2; ++pass) {
+        const int off = pass == 0 ? 1 : 0;
+        for (int y = 0; y < g.height; ++y)
+            for (int x = 0; x < g.width; ++x) {
+                if (!g.bits[static_cast<size_t>(y) * g.width + x]) continue;
+                const int px = x0 + x + off, py = std::clamp(baseline - g.top + y, 0, cell.height - 1 - off) + off;
+                if (px < room) art::put_pixel(cell, px, py, pass == 0 ? shadow : ink);
+            }
+    }
+}
+
+void draw_cursor_mark(art::Canvas& cell, int room, uint8_t ink) {
+    art::fill_rect(cell, 0, 0, std::min(2, room), cell.height, ink);
+}
+
+} // namespace
+
+writers::Bytes make_fixed_glyph_set(FixedFont font, uint8_t ink, uint8_t shadow, int shrink) {
+    init_font_a_widths();
+    init_font_b_widths();
+    init_font_c_widths();
+    const uint8_t* widths = font == FixedFont::A ? g_font_a_widths : font == FixedFont::B ? g_font_b_widths : g_font_c_widths;
+    const int cell_w = *std::max_element(widths, widths + 256);
+    const int cell_h = (font == FixedFont::A ? 9 : font == FixedFont::B ? 10 : 22) - shrink;
+    const int size = (font == FixedFont::A ? 9 : font == FixedFont::B ? 11 : 24) - shrink;
+    const bool bold = font != FixedFont::A;
+    const int baseline = (font == FixedFont::A ? 7 : font == FixedFont::B ? 8 : 19) - shrink;
+    const GlyphChars chars = glyph_chars();
+    std::vector<writers::Bytes> frames;
+    for (int n = 1; n <= 94; ++n) {
+        art::Canvas cell = art::make_canvas(cell_w, cell_h);
+        const uint8_t c = chars.code[n];
+        // A glyph without an advance is never drawn with these widths: it
+        // stays empty, which keeps small sets within their budgets.
+        const int room = c ? widths[c] : 0;
+        if (n == kCursorMarkGlyph) {
+            draw_cursor_mark(cell, room, ink);
+        } else if (room > 0 && c != ' ' && c != 13) {
+            draw_glyph_in_cell(cell, art::cp437_to_unicode(c), room, size, bold, baseline, ink, shadow, true);
+        }
+        frames.push_back(writers::encode_coded_frame(cell.pixels.data(), cell_w, cell_h));
+    }
+    return writers::encode_sprite_set(false, cell_w, cell_h, frames);
+}
+
+writers::Bytes make_coded_font(int cell_w, int cell_h, int pixel_size, bool bold, uint8_t ink, uint8_t shadow) {
+    if (ink == 1 || shadow == 1) throw std::runtime_error("colour 1 cannot be drawn in a coded font");
+    const GlyphChars chars = glyph_chars();
+    const int baseline = cell_h - std::max(2, cell_h / 4);
+    std::vector<writers::Bytes> cells;
+    std::vector<int> advances;
+    for (int n = 1; n <= 96; ++n) {
+        art::Canvas cell = art::make_canvas(cell_w, cell_h);
+        const uint8_t c = chars.code[n];
+        int advance = 0;
+        if (n == kCursorMarkGlyph) {
+            draw_cursor_mark(cell, cell_w, ink);
+            advance = 3;
+        } else if (c == ' ') {
+            advance = std::max(3, cell_w / 3);
+        } else if (c && c != 13) {
+            draw_glyph_in_cell(cell, art::cp437_to_unicode(c), cell_w, pixel_size, bold, baseline, ink, shadow, false);
+            int right = 0;
+            for (int y = 0; y < cell_h; ++y)
+                for (int x = 0; x < cell_w; ++x)
+                    if (cell.pixels[static_cast<size_t>(y) * cell_w + x]) right = std::max(right, x + 1);
+            advance = std::min(cell_w, right + 1);
+        }
+        cells.push_back(cell.pixels);
+        advances.push_back(advance);
+    }
+    return writers::encode_coded_font(cell_w, cell_h, cells, advances);
+}
+
+writers::Bytes make_digit_glyphs(int frames, int width, int height, bool zero_first, uint8_t ink, uint8_t shadow) {
+    std::vector<writers::Bytes> out;
+    const int size = std::max(6, height - 1);
+    for (int i = 1; i <= frames; ++i) {
+        art::Canvas cell = art::make_canvas(width, height);
+        char ch = ':';
+        if (i <= 10) ch = static_cast<char>('0' + (zero_first ? i - 1 : i % 10));
+        else if (i == 12) ch = '.';
+        else if (i > 12) ch = ' ';
+        int s = size;
+        while (s > 6 && art::text_ascent(s, true) > height) --s;
+        if (ch != ' ') draw_glyph_in_cell(cell, static_cast<uint32_t>(ch), width, s, true, art::text_ascent(s, true) - 1, ink, shadow, true);
+        out.push_back(writers::encode_coded_frame(cell.pixels.data(), width, height));
+    }
+    return writers::encode_sprite_set(false, width, height, out);
+}

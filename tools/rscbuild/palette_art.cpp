@@ -1,0 +1,40 @@
+// Palettes: every screen palette shares the common layout of the art kit and
+// takes its two theme hues from its name; colour-scheme palettes carry a
+// team's colours.
+#include <cstdio>
+#include <stdexcept>
+
+#include "tools/artkit/ui_palette.h"
+#include "tools/rscbuild/art.h"
+#include "tools/writers/resource_entry.h"
+
+namespace {
+
+// colour_scheme_07_first -> 7, false; 0 when the name is no scheme palette.
+int colour_scheme_of(const std::string& name, bool& second) {
+    int n = 0;
+    char which[16] = {};
+    if (std::sscanf(name.c_str(), "colour_scheme_%d_%15s", &n, which) != 2 || n < 1 || n > art::kColourSchemes) return 0;
+    second = std::string(which) == "second";
+    return n;
+}
+
+} // namespace
+
+writers::Bytes make_palette_art(const CatalogueEntry& e) {
+    bool second = false;
+    writers::Palette p;
+    if (const int scheme = colour_scheme_of(e.name, second)) {
+        p = art::make_team_palette(scheme, second);
+    } else if (e.name == "end_dialogue_debt_palette") {
+        p = art::make_screen_palette(8, 30);
+    } else if (e.name == "end_dialogue_lost_palette") {
+        p = art::make_screen_palette(220, 200);
+    } else if (e.name == "dev_site_hub_palette") {
+        p = art::make_screen_palette(205, 35);
+    } else {
+        const uint32_t h = hash_name(e.name);
+        p = art::make_screen_palette(static_cast<int>(h % 360), static_cast<int>((h / 360) % 360));
+    }
+    return writers::make_sized_entry(writers::encode_palette(p));
+}

@@ -1,0 +1,387 @@
+// Sprite sets: the mouse cursor, help pointer, turn bar and message box the
+// engine loads itself, people's photos and team emblems of the picture
+// store, and placeholders for every other set.
+#include <algorithm>
+#include <cmath>
+#include <regex>
+#include <stdexcept>
+
+#include "tools/artkit/text.h"
+#include "tools/artkit/ui_palette.h"
+#include "tools/rscbuild/art.h"
+#include "tools/writers/sprite_set.h"
+
+using namespace art;
+
+namespace {
+
+writers::Bytes raw_set(const std::vector<Canvas>& frames) {
+    std::vector<writers::Bytes> f;
+    for (const auto& c : frames) f.push_back(writers::encode_raw_frame(c.pixels.data(), c.width, c.height));
+    return writers::encode_sprite_set(true, frames[0].width, frames[0].height, f);
+}
+
+writers::Bytes coded_set(const std::vector<Canvas>& frames) {
+    std::vector<writers::Bytes> f;
+    for (const auto& c : frames) f.push_back(writers::encode_coded_frame(c.pixels.data(), c.width, c.height));
+    return writers::encode_sprite_set(false, frames[0].width, frames[0].height, f);
+}
+
+// --- the mouse cursor ---------------------------------------------------------
+
+constexpr int kCursorW = 16, kCursorH = 20;
+
+// The arrow: rows of (first, last) filled columns, outlined.
+Canvas make_arrow(uint8_t fill, uint8_t outline) {
+    Canvas c = make_canvas(kCursorW, kCursorH);
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x <= y * 10 / 14; ++x) put_pixel(c, x, y, fill);
+    for (int y = 11; y < 19; ++y)  // the tail
+        for (int x = 4 + (y - 11) / 2; x < 7 + (y - 11) / 2; ++x) put_pixel(c, x, y, fill);
+    Canvas o = c;
+    for (int y = 0; y < kCursorH; ++y)
+        for (int x = 0; x < kCursorW; ++x) {
+            if (get_pixel(c, x, y)) continue;
+            for (int d = 0; d < 4; ++d) {
+                const int nx = x + (d == 0) - (d == 1), ny = y + (d == 2) - (d == 3);
+                if (get_pixel(c, nx, ny) == fill) put_pixel(o, x, y, outline);
+            }
+        }
+    return o;
+}
+
+// The busy pointer: a stopwatch whose hand stands at step 0..7.
+Canvas make_busy(int step, uint8_t fill, uint8_t outline) {
+    Canvas c = make_canvas(kCursorW, kCursorH);
+    const double cx = 7.5, cy = 11.5, r = 7.2;
+    for (int y = 0; y < kCursorH; ++y)
+        for (int x = 0; x < kCursorW; ++x) {
+            const double d = std::hypot(x + 0.5 - cx - 0.5, y + 0.5 - cy - 0.5);
+            if (d <= r) put_pixel(c, x, y, d > r - 1.3 ? outline : fill);
+        }
+    fill_rect(c, 6, 1, 4, 3, outline);  // the crown
+    const double a = step * 3.14159265 / 4;
+    draw_line(c, 8, 12, 8 + static_cast<int>(std::lround(5 * std::sin(a))), 12 - static_cast<int>(std::lround(5 * std::cos(a))),
+              outline);
+    return c;
+}
+
+writers::Bytes make_cursor_shapes() {
+    std::vector<Canvas> frames;
+    for (int set = 0; set < 2; ++set) {
+        const uint8_t fill = set == 0 ? grey(31) : gold(13), outline = grey(2);
+        frames.push_back(make_arrow(fill, outline));
+        for (int s = 0; s < 8; ++s) frames.push_back(make_busy(s, fill, outline));
+    }
+    return coded_set(frames);
+}
+
+writers::Bytes make_help_pointers() {
+    std::vector<Canvas> frames;
+    for (int set = 0; set < 2; ++set) {
+        const uint8_t fill = set == 0 ? grey(31) : gold(13);
+        Canvas c = make_canvas(24, kCursorH);
+        blit(c, make_arrow(fill, grey(2)), 0, 0, true);
+        fill_rect(c, 12, 0, 12, 13, grey(2));
+        fill_rect(c, 13, 1, 10, 11, green(9));
+        draw_text(c, 13, 0, 10, "?", 11, true, grey(31), Align::Centre);
+        frames.push_back(c);
+    }
+    return coded_set(frames);
+}
+
+// --- hot seat and message box ----------------------------------------------------
+
+writers::Bytes make_turn_bar() {
+    Canvas c = make_canvas(100, 14);
+    draw_panel(c, 0, 0, 100, 14, gold(9), gold(14), gold(4), grey(2));
+    draw_text(c, 4, 1, 92, "TURN TIME >>", 10, true, grey(3), Align::Centre);
+    return raw_set({c});
+}
+
+Canvas make_box_button(const std::string& label, bool pressed) {
+    Canvas c = make_canvas(kBoxButtonWidth, kBoxButtonHeight);
+    const uint8_t face = pressed ? steel(7) : steel(10);
+    fill_rect(c, 0, 0, c.width, c.height, face);
+    frame_rect(c, 0, 0, c.width, c.height, grey(2));
+    if (pressed) draw_bevel(c, 1, 1, c.width - 2, c.height - 2, steel(3), steel(9), 1);
+    else draw_bevel(c, 1, 1, c.width - 2, c.height - 2, steel(14), steel(5), 2);
+    const int off = pressed ? 1 : 0;
+    draw_text(c, off, 3 + off, c.width, label, 12, true, grey(31), Align::Centre, grey(3));
+    return c;
+}
+
+const char* const kLeftLabel = "Cancel";
+const char* const kRightLabel = "OK";
+
+writers::Bytes make_message_box() {
+    Canvas c = make_canvas(kMessageBoxWidth, kMessageBoxHeight);
+    fill_gradient_v(c, 0, 0, c.width, c.height, steel(6), steel(3));
+    frame_rect(c, 0, 0, c.width, c.height, grey(2));
+    draw_bevel(c, 1, 1, c.width - 2, c.height - 2, steel(12), steel(1), 2);
+    // The text field: three lines at 10, 20, 30 in a 218-pixel box from 26.
+    fill_rect(c, 20, 7, 230, 35, steel(2));
+    draw_bevel(c, 20, 7, 230, 35, steel(1), steel(8), 1);
+    // The buttons as they look until one is pressed, with their shadows.
+    blit(c, make_box_button(kLeftLabel, false), 28, 47, false);
+    blit(c, make_box_button(kRightLabel, false), 140, 47, false);
+    fill_rect(c, 29, 47 + kBoxButtonHeight, kBoxButtonWidth, 2, steel(1));
+    fill_rect(c, 141, 47 + kBoxButtonHeight, kBoxButtonWidth, 2, steel(1));
+    return raw_set({c});
+}
+
+// --- people and emblems ----------------------------------------------------------
+
+int record_number(const std::string& name) {
+    static const std::regex re(R"(_[pqk](\d+)$)");
+    std::smatch m;
+    return std::regex_search(name, m, re) ? std::stoi(m[1]) : 0;
+}
+
+Canvas make_photo(int w, int h, int number, bool engineer) {
+    Canvas c = make_canvas(w, h);
+    fill_gradient_v(c, 0, 0, w, h, steel(9), steel(4));
+    const uint32_t hsh = hash_name(std::to_string(number) + (engineer ? "e" : "d"));
+    const double cx = w / 2.0, head_y = h * 0.38, r = std::max(3.0, w * 0.2);
+    const uint8_t shirt = engineer ? green(5 + hsh % 6) : red(5 + hsh % 6);
+    const uint8_t hair = grey(2 + hsh % 8);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - head_y;
+            if (dx * dx + dy * dy <= r * r) put_pixel(c, x, y, dy < -r * 0.45 ? hair : gold(9 + hsh % 3));
+            const double sy = y + 0.5 - h * 0.95;
+            if (dx * dx / (w * w * 0.16) + sy * sy / (h * h * 0.12) <= 1) put_pixel(c, x, y, shirt);
+        }
+    if (w >= 39 && number > 0) {
+        const std::string label = (engineer ? "E" : "D") + std::to_string(number);
+        draw_text(c, 0, h - text_line_height(9, true) - 1, w - 2, label, 9, true, grey(31), Align::Right, grey(2));
+    }
+    for (auto& p : c.pixels)
+        if (p == 0) p = steel(4);
+    return c;
+}
+
+Canvas make_emblem(int w, int h, int number, bool dim) {
+    Canvas c = make_canvas(w, h);
+    fill_rect(c, 0, 0, w, h, dim ? steel(2) : steel(4));
+    const uint32_t hsh = hash_name("team" + std::to_string(number));
+    const uint8_t body = dim ? theme_b(8 + hsh % 8) : theme_b(20 + hsh % 16);
+    const int m = std::max(1, std::min(w, h) / 10);
+    for (int y = m; y < h - m; ++y) {
+        const double t = static_cast<double>(y - m) / std::max(1, h - 2 * m);
+        const int inset = t < 0.6 ? 0 : static_cast<int>((t - 0.6) / 0.4 * (w / 2 - m));
+        fill_rect(c, m + inset, y, w - 2 * m - 2 * inset, 1, body);
+    }
+    if (number > 0) {
+        const std::string label = std::to_string(number);
+        const int size = fit_text_size(label, w - 4, std::max(7, h / 2), true);
+        draw_text(c, 0, (h - text_line_height(size, true)) / 2, w, label, size, true, dim ? grey(20) : gold(14), Align::Centre,
+                  grey(2));
+    }
+    for (auto& p : c.pixels)
+        if (p == 0) p = steel(3);
+    return c;
+}
+
+// --- placeholders ----------------------------------------------------------------
+
+int frame_count_of(const CatalogueEntry& e) {
+    if (e.frames > 0) return std::min(e.frames, 97);
+    int best = 0;
+    static const std::regex counts[] = {std::regex(R"((\d{1,2}) frames)"), std::regex(R"(frames? \b1 ?(?:\.\.|-) ?(\d{1,2}))"),
+                                        std::regex(R"(frame = [^;]*?\b1 ?\.\. ?(\d{1,2})\b)")};
+    for (const auto& re : counts) {
+        std::smatch m;
+        if (std::regex_search(e.notes, m, re)) best = std::max(best, std::stoi(m[1]));
+    }
+    return std::clamp(best, 1, 97);
+}
+
+void size_of(const CatalogueEntry& e, int& w, int& h) {
+    w = e.width;
+    h = e.height;
+    if (w > 0 && h > 0) return;
+    if (find_size_in_text(e.notes, w, h)) return;
+    const std::string& n = e.name;
+    if (contains(n, "button") || contains(n, "btn")) w = 102, h = 22;
+    else if (contains(n, "hover")) w = 120, h = 60;
+    else if (contains(n, "knob") || contains(n, "marker") || contains(n, "symbol") || contains(n, "icon")) w = 16, h = 16;
+    else if (contains(n, "photo")) w = 75, h = 75;
+    else if (contains(n, "logo") || contains(n, "emblem")) w = 48, h = 48;
+    else if (contains(n, "flag")) w = 24, h = 16;
+    else if (contains(n, "scroll")) w = 16, h = 48;
+    else if (contains(n, "panel") || contains(n, "background")) w = 240, h = 120;
+    else w = 64, h = 32;
+}
+
+// Up to three centred lines of a label, at the largest size that fits.
+void draw_label(Canvas& c, const std::string& label) {
+    const int w = c.width, h = c.height;
+    if (w < 10 || h < 8) return;
+    const int one = fit_text_size(label, w - 4, std::min(14, h - 2), true);
+    if (measure_text(label, one, true) <= w - 2 && one >= 8) {
+        draw_text(c, 0, (h - text_line_height(one, true)) / 2, w, label, one, true, grey(31), Align::Centre, grey(2));
+        return;
+    }
+    // Words over lines, each line as wide as the frame allows.
+    std::vector<std::string> words, lines;
+    for (size_t at = 0; at < label.size();) {
+        const size_t sp = label.find(' ', at);
+        words.push_back(label.substr(at, sp == std::string::npos ? std::string::npos : sp - at));
+        at = sp == std::string::npos ? label.size() : sp + 1;
+    }
+    const int size = std::max(7, std::min(12, h / 3 - 1));
+    for (const auto& word : words) {
+        if (!lines.empty() && measure_text(lines.back() + " " + word, size, true) <= w - 4) lines.back() += " " + word;
+        else lines.push_back(word);
+    }
+    const int line_h = text_line_height(size, true);
+    if (static_cast<int>(lines.size()) * line_h > h) lines.resize(static_cast<size_t>(std::max(1, h / line_h)));
+    int y = (h - static_cast<int>(lines.size()) * line_h) / 2;
+    for (const auto& line : lines) {
+        const int fit = fit_text_size(line, w - 2, size, true);
+        draw_text(c, 0, y, w, line, fit, true, grey(31), Align::Centre, grey(2));
+        y += line_h;
+    }
+}
+
+// A bevelled tile in one of the palette's ramps (chosen by the name), one
+// shade a frame, with its label.
+Canvas make_labelled_frame(int w, int h, const std::string& label, int frame, int frames, uint32_t hue) {
+    Canvas c = make_canvas(w, h);
+    const int shade = frames > 1 ? 3 + (frame - 1) * 8 / std::max(1, frames - 1) : 6;
+    uint8_t face = 0;
+    switch (hue % 5) {
+        case 0: face = steel(shade + 1); break;
+        case 1: face = red(shade); break;
+        case 2: face = green(shade); break;
+        case 3: face = gold(shade); break;
+        default: face = theme_b(12 + shade * 3); break;
+    }
+    fill_rect(c, 0, 0, w, h, face);
+    if (w >= 4 && h >= 4) {
+        frame_rect(c, 0, 0, w, h, grey(2));
+        draw_bevel(c, 1, 1, w - 2, h - 2, grey(24), grey(6), 1);
+    }
+    draw_label(c, label);
+    for (auto& p : c.pixels)
+        if (p == 0) p = grey(2);
+    return c;
+}
+
+// A highlight ring with a transparent inside, for hover frames drawn over
+// the picture's own art.
+Canvas make_ring(int w, int h, const std::string& label) {
+    Canvas c = make_canvas(w, h);
+    frame_rect(c, 0, 0, w, h, grey(2));
+    frame_rect(c, 1, 1, w - 2, h - 2, gold(13));
+    frame_rect(c, 2, 2, w - 4, h - 4, gold(9));
+    if (w > 30 && h > 16) {
+        const int size = fit_text_size(label, w - 8, 12, true);
+        draw_text(c, 0, h - text_line_height(size, true) - 3, w, label, size, true, gold(14), Align::Centre, grey(2));
+    }
+    return c;
+}
+
+std::string label_of(const CatalogueEntry& e) {
+    // Sponsors' logos show the sponsor's name.
+    static const std::regex sponsor(R"(sponsor \d+ (.+)$)");
+    std::smatch m;
+    if (e.name.rfind("sponsor_", 0) == 0 && std::regex_search(e.notes, m, sponsor)) return m[1];
+    std::string s = humanise_name(e.name);
+    for (const char* drop : {" button", " btn", " hover"}) {
+        const size_t at = s.find(drop);
+        if (at != std::string::npos) s.erase(at, std::string(drop).size());
+    }
+    return s;
+}
+
+writers::Bytes make_placeholder_set(const CatalogueEntry& e, size_t budget) {
+    const int n = frame_count_of(e);
+    int w = 0, h = 0;
+    size_of(e, w, h);
+    const std::string label = label_of(e);
+    const int number = record_number(e.name);
+    const bool photo = contains(e.name, "photo");
+    const bool emblem = e.file != "QX_E" && !photo;
+    if (contains(e.name, "hover") && n == 1) {
+        writers::Bytes ring = coded_set({make_ring(w, h, label)});
+        if (ring.size() <= budget) return ring;
+    }
+    // Raw frames: 16 header bytes, then 4 + w x h a frame; shrink to fit.
+    const double room = (static_cast<double>(budget) - 16) / n - 4;
+    if (room < 1) throw std::runtime_error(std::to_string(n) + " frames do not fit " + std::to_string(budget) + " bytes");
+    if (static_cast<double>(w) * h > room) {
+        const double s = std::sqrt(room / (static_cast<double>(w) * h));
+        w = std::max(1, static_cast<int>(w * s));
+        h = std::max(1, static_cast<int>(h * s));
+        while (static_cast<double>(w) * h > room) (w > h ? w : h)--;
+    }
+    std::vector<Canvas> frames;
+    for (int i = 1; i <= n; ++i) {
+        if (photo) frames.push_back(make_photo(w, h, number ? number : i, contains(e.name, "eng")));
+        else if (emblem) frames.push_back(make_emblem(w, h, number ? number + 1 : (n == 2 || n == 40 ? (i + 1) / 2 : i),
+                                                      (n == 2 || n == 40) && i % 2 == 0));
+        else frames.push_back(make_labelled_frame(w, h, n > 1 && w < 60 ? std::to_string(i) : label, i, n, hash_name(e.name)));
+    }
+    return raw_set(frames);
+}
+
+} // namespace
+
+writers::Bytes make_sprite_art(const CatalogueEntry& e, size_t budget) {
+    if (e.name == "cursor_shapes") return make_cursor_shapes();
+    if (e.name == "help_pointer_shapes") return make_help_pointers();
+    if (e.name == "turn_bar") return make_turn_bar();
+    if (e.name == "message_box_picture") return make_message_box();
+    if (e.name == "message_box_left_button")
+        return raw_set({make_box_button(kLeftLabel, false), make_box_button(kLeftLabel, true)});
+    if (e.name == "message_box_right_button")
+        return raw_set({make_box_button(kRightLabel, false), make_box_button(kRightLabel, true)});
+    return make_placeholder_set(e, budget);
+}
+
+writers::Bytes make_glyph_art(const CatalogueEntry& e, size_t budget) {
+    // Light text with a dark shadow reads on any screen; where the budget is
+    // short the shadow goes first (it doubles the edges of every row).
+    std::vector<writers::Bytes> tries;
+    const uint8_t ink = grey(31);
+    if (e.name == "help_font_set0" || e.name == "help_font_set9") {
+        // The help pop-ups draw light text over a darkened screen.
+        const uint8_t help_ink = e.name == "help_font_set0" ? grey(31) : gold(14);
+        tries.push_back(make_coded_font(9, 9, 9, false, help_ink, grey(2)));
+        tries.push_back(make_coded_font(9, 9, 9, false, help_ink, 0));
+        tries.push_back(make_coded_font(9, 9, 8, false, help_ink, 0));
+    } else if (e.name == "message_box_glyphs_dark") {
+        tries.push_back(make_fixed_glyph_set(FixedFont::B, gold(14), grey(2)));
+        tries.push_back(make_fixed_glyph_set(FixedFont::B, gold(14), 0));
+    } else if (e.kind == "font" || contains(e.notes, "unpack") || contains(e.notes, "width table")) {
+        int cell_h = e.height ? e.height : 9;
+        static const std::regex height(R"(height (\d{1,2}))");
+        std::smatch m;
+        if (!e.height && std::regex_search(e.notes, m, height)) cell_h = std::stoi(m[1]);
+        const int cell_w = e.width ? e.width : std::max(9, cell_h);
+        tries.push_back(make_coded_font(cell_w, cell_h, cell_h, cell_h > 10, ink, grey(2)));
+        tries.push_back(make_coded_font(cell_w, cell_h, cell_h, cell_h > 10, ink, 0));
+        tries.push_back(make_coded_font(9, 9, 9, false, ink, 0));
+    } else if (e.frames == 94 || e.frames == 0) {
+        const FixedFont f = contains(e.notes, "font A") ? FixedFont::A : contains(e.notes, "font C") ? FixedFont::C : FixedFont::B;
+        tries.push_back(make_fixed_glyph_set(f, ink, grey(2)));
+        tries.push_back(make_fixed_glyph_set(f, ink, 0));
+        tries.push_back(make_fixed_glyph_set(f, ink, 0, 1));
+        tries.push_back(make_fixed_glyph_set(FixedFont::A, ink, 0, 1));
+        tries.push_back(make_fixed_glyph_set(FixedFont::A, ink, 0, 2));
+    } else {
+        int w = e.width, h = e.height;
+        if (!w || !h) {
+            if (!find_size_in_text(e.notes, w, h)) w = 10, h = 12;
+        }
+        const bool zero_first = contains(e.notes, "digits 0..9") || contains(e.notes, "digits 0-9");
+        for (int s = 0; s < 4; ++s)
+            tries.push_back(make_digit_glyphs(e.frames, std::max(3, w - 2 * s), std::max(5, h - 2 * s), zero_first, ink, grey(2)));
+    }
+    for (auto& t : tries)
+        if (t.size() <= budget) return t;
+    throw std::runtime_error("no glyph set fits " + std::to_string(budget) + " bytes (smallest " +
+                             std::to_string(tries.back().size()) + ")");
+}

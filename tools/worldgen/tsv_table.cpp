@@ -1,0 +1,108 @@
+#include "tools/worldgen/tsv_table.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+void fail(const std::string& where, const std::string& what) {
+    std::fprintf(stderr, "korvanta_worldgen: %s: %s\n", where.c_str(), what.c_str());
+    std::exit(1);
+}
+
+std::string where(const TsvTable& table, const TsvRow& row) {
+    return table.path + ":" + std::to_string(row.line);
+}
+
+namespace {
+
+std::vector<std::string> split(const std::string& line, char sep) {
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char c : line) {
+        if (c == sep) {
+            parts.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    parts.push_back(cur);
+    return parts;
+}
+
+const std::string& cell(const TsvTable& table, const TsvRow& row, const char* column) {
+    for (size_t i = 0; i < table.columns.size(); ++i)
+        if (table.columns[i] == column) return row.cells[i];
+    fail(table.path, std::string("no column \"") + column + "\"");
+}
+
+int64_t parse_number(const TsvTable& table, const TsvRow& row, const char* column, const std::string& text,
+                     int64_t lo, int64_t hi) {
+    char* end = nullptr;
+    long long v = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0')
+        fail(where(table, row), std::string(column) + ": \"" + text + "\" is no number");
+    if (v < lo || v > hi)
+        fail(where(table, row), std::string(column) + " " + text + " lies outside " + std::to_string(lo) + ".." +
+                                    std::to_string(hi));
+    return v;
+}
+
+} // namespace
+
+TsvTable read_tsv(const std::filesystem::path& path, int expected_rows) {
+    TsvTable table;
+    table.path = path.string();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) fail(table.path, "cannot be read");
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> cells = split(line, '\t');
+        if (table.columns.empty()) {
+            table.columns = cells;
+            continue;
+        }
+        if (cells.size() != table.columns.size())
+            fail(table.path + ":" + std::to_string(number),
+                 std::to_string(cells.size()) + " cells where the header has " +
+                     std::to_string(table.columns.size()));
+        table.rows.push_back({number, cells});
+    }
+    if (table.columns.empty() || table.columns[0] != "id") fail(table.path, "the header must begin with \"id\"");
+    if (static_cast<int>(table.rows.size()) != expected_rows)
+        fail(table.path, std::to_string(table.rows.size()) + " rows; the data file needs " +
+                             std::to_string(expected_rows));
+    for (size_t i = 0; i < table.rows.size(); ++i)
+        if (parse_number(table, table.rows[i], "id", table.rows[i].cells[0], 1, expected_rows) !=
+            static_cast<int64_t>(i + 1))
+            fail(where(table, table.rows[i]), "ids must run 1, 2, 3, ... in order");
+    return table;
+}
+
+std::string cell_text(const TsvTable& table, const TsvRow& row, const char* column, size_t max_length) {
+    const std::string& text = cell(table, row, column);
+    if (text.size() > max_length)
+        fail(where(table, row), std::string(column) + " \"" + text + "\" is longer than " +
+                                    std::to_string(max_length) + " characters");
+    for (unsigned char c : text)
+        if (c < 32 || c > 126) fail(where(table, row), std::string(column) + " holds a character the fonts lack");
+    return text;
+}
+
+int32_t cell_number(const TsvTable& table, const TsvRow& row, const char* column, int64_t lo, int64_t hi) {
+    return static_cast<int32_t>(parse_number(table, row, column, cell(table, row, column), lo, hi));
+}
+
+std::vector<int32_t> cell_numbers(const TsvTable& table, const TsvRow& row, const char* column, size_t count,
+                                  int64_t lo, int64_t hi) {
+    std::vector<std::string> parts = split(cell(table, row, column), '/');
+    if (parts.size() != count)
+        fail(where(table, row), std::string(column) + " needs " + std::to_string(count) + " numbers a/b/...");
+    std::vector<int32_t> values;
+    for (const auto& p : parts) values.push_back(static_cast<int32_t>(parse_number(table, row, column, p, lo, hi)));
+    return values;
+}

@@ -1,0 +1,62 @@
+#include "world/data_files.h"
+
+#include <bit>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/utilities.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+
+// Records are read into memory byte for byte.
+static_assert(std::endian::native == std::endian::little);
+
+void fail_missing_data_file(const char* name) {
+    std::fprintf(stderr, "korvanta: the data file %s is missing or cannot be read; the game cannot start without it.\n",
+                 make_data_path(name).c_str());
+    if (plat::is_started()) plat::shutdown();
+    std::exit(1);
+}
+
+void warn_data_file(const char* name, const char* format, ...) {
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    std::fprintf(stderr, "korvanta: %s: %s\n", make_data_path(name).c_str(), text);
+}
+
+int read_data_records(const char* name, void* records, size_t record_size, int capacity) {
+    std::memset(records, 0, record_size * static_cast<size_t>(capacity));
+    const std::string dos = make_data_path(name);
+    int64_t size = plat::file_size(dos);
+    if (size < 0) fail_missing_data_file(name);
+
+    int64_t whole = size / static_cast<int64_t>(record_size);
+    if (size % static_cast<int64_t>(record_size) != 0)
+        warn_data_file(name, "the last %lld bytes are no whole record of %zu bytes and are ignored",
+                       static_cast<long long>(size % static_cast<int64_t>(record_size)), record_size);
+    if (whole > capacity) {
+        warn_data_file(name, "holds %lld records; only the first %d are read", static_cast<long long>(whole),
+                       capacity);
+        whole = capacity;
+    }
+    if (whole == 0) return 0;
+    if (plat::read_at(dos, 0, records, static_cast<size_t>(whole) * record_size) != plat::ReadResult::Ok) {
+        // The file changed or vanished between the size and the read.
+        std::memset(records, 0, record_size * static_cast<size_t>(capacity));
+        fail_missing_data_file(name);
+    }
+    return static_cast<int>(whole);
+}
+
+void check_data_index(int32_t& value, int32_t lo, int32_t hi, int32_t fallback, const char* name, int record,
+                      const char* field) {
+    if (value >= lo && value <= hi) return;
+    warn_data_file(name, "record %d: %s %d lies outside %d..%d; %d is used", record, field, value, lo, hi,
+                   fallback);
+    value = fallback;
+}

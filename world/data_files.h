@@ -1,0 +1,29 @@
+// Reading the world's data files in DATA97_E\: flat arrays of fixed-size
+// records without header, count or checksum.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// File names are the bare names ("TEAMS.DAT"); make_data_path puts them
+// into the data folder.
+
+// Ends the program with a line naming the data file: the game cannot run
+// without its world.
+[[noreturn]] void fail_missing_data_file(const char* name);
+
+// A line on the console about bad content of a data file; the load goes on.
+void warn_data_file(const char* name, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// Reads the whole records of DATA97_E\<name> into records[0 .. capacity - 1]
+// after clearing all of them: a short final record is dropped, records
+// beyond the capacity are ignored (both with a line saying so). A missing
+// file ends the program. Returns the number of records read.
+int read_data_records(const char* name, void* records, size_t record_size, int capacity);
+
+// A reference read from a data file: a value outside lo..hi becomes the
+// fallback, with a line naming the file, record and field.
+void check_data_index(int32_t& value, int32_t lo, int32_t hi, int32_t fallback, const char* name,
+                      int record, const char* field);
+
+// Makes sure a text field read from a file ends inside the field.
+template <size_t N> void terminate_text(char (&text)[N]) { text[N - 1] = '\0'; }

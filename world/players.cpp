@@ -1,0 +1,43 @@
+#include "world/players.h"
+
+#include "engine/random.h"
+#include "race/weekend_state.h"
+
+int32_t g_player_count = 1;
+int32_t g_players_left = 1;
+int32_t g_player_team[kMaxPlayers + 1];
+int32_t g_turn_order[kMaxPlayers + 1] = {0, 1, 2, 3, 4};
+int32_t g_turn_position = 1;
+int32_t g_current_team = 3;
+
+int32_t is_human_team(int32_t team) {
+    if (team == 0) return 0;
+    for (int id = 1; id <= kMaxPlayers; ++id)
+        if (g_player_team[id] == team) return 1;
+    return 0;
+}
+
+void shuffle_player_order() {
+    g_ai_runs_started = 0;
+    g_weather_rolled = 0;
+    g_turn_position = 1;
+
+    // Only players that still have a team take turns.
+    int players = 0;
+    for (int id = 1; id <= kMaxPlayers; ++id) g_turn_order[id] = 0;
+    for (int id = 1; id <= kMaxPlayers; ++id)
+        if (g_player_team[id] != 0) g_turn_order[++players] = id;
+
+    if (g_players_left > 1) g_session_init_pending = 1;
+
+    if (g_player_count > 1 && players > 1) {
+        // A fresh n before every pass k; stop once n < k: 14..42 swaps.
+        for (int k = 1;; ++k) {
+            if (random_range(14, 42) < k) break;
+            int b = random_range(1, players - 1);
+            int32_t t = g_turn_order[b];
+            g_turn_order[b] = g_turn_order[b + 1];
+            g_turn_order[b + 1] = t;
+        }
+    }
+}

@@ -1,0 +1,46 @@
+// Loading the world tables from the data files in DATA97_E\, and the small
+// routines that run beside the loads while a game is set up.
+//
+// Each loader reads its file into table slots 1, 2, ... (file record k into
+// entry k + 1) after clearing the table, stops at the table's capacity and
+// drops a short final record. A missing data file ends the program with a
+// line naming it. References read from the files are checked before use.
+#pragma once
+#include <cstdint>
+
+// The whole load: tracks, drivers, engineers, engines, then the teams with
+// their race entries, the team classes and performance values, the building
+// types and the start numbers. Sponsors are loaded on their own.
+void load_game_database();
+
+void load_tracks_file();
+void load_drivers_file();
+void load_engineers_file();
+void load_engines_file();
+void load_sponsors_file();
+// Teams 1..19 with the race entries of the championship teams, the human
+// players' entries marked, and the test-drive track set to the current
+// team's home test track.
+void load_teams_file();
+// Record t of TEAMS.DAT: with_entries into table slot t (and race entries
+// for a championship team), without into the scratch slot 0, leaving the
+// table alone.
+void load_team_record(int32_t team, bool with_entries);
+
+// 1 when the team stands in entries 1..g_team_count - 1 of g_team_list.
+int32_t is_championship_team(int32_t team);
+
+// Team classes: a team whose class differs from its default gets its
+// strength and its row of model values drawn again; every team gets a fresh
+// sample weight.
+void set_team_performance_values();
+void init_building_types();
+
+// Computer championship teams with an empty race seat get the best free
+// driver there (the seat stays empty when there is none).
+void fill_empty_driver_seats();
+// Removes the notebook pages and the history and statistics working files.
+void delete_notebook_temp_files();
+// Releases the drivers and section leaders of the teams outside the
+// championship.
+void clear_inactive_team_staff();
