@@ -157,9 +157,14 @@ std::string find_program(const char* name) {
 // stay open in it (the X server writes its display number to one).
 pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& extra_env,
             const std::string& log) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.push_back(*e);
-    for (const auto& e : extra_env) env.push_back(e);
+    // The extra variables replace ones of the same name (a desktop's DISPLAY).
+    std::vector<std::string> env = extra_env;
+    for (char** e = environ; *e; ++e) {
+        std::string var = *e;
+        bool replaced = false;
+        for (const auto& x : extra_env) replaced |= var.compare(0, x.find('=') + 1, x, 0, x.find('=') + 1) == 0;
+        if (!replaced) env.push_back(var);
+    }
     std::vector<char*> argv, envp;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
