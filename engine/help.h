@@ -1,17 +1,49 @@
-// What the picture loader needs of the online help: the current screen's
-// help file, the help pointer mode, and reading a help file's zones.
+// Online help. A help file lists rectangles of a screen, each with up to 16
+// short lines. While online help is on, the pointer turns into the help
+// pointer over such a rectangle, and holding the right button there opens a
+// pop-up with the text below the rectangle, over a darkened copy of the
+// screen, until the button is released.
+//
+// The picture loader names each screen's help file and loads its
+// rectangles; the frame housekeeping calls show_help_popup every frame
+// while online help is on; the timer's H key toggles it.
 #pragma once
 #include <cstdint>
 
+#include "engine/help_record.h"
+#include "engine/screen_element.h"
+
 // The current screen's help file: a help name followed by ".HLP", or
-// "FIA.HLP"; chosen by each picture loaded.
+// "FIA.HLP"; chosen by each picture loaded, rewritten by the variant rules.
 constexpr int kHelpFileNameSize = 16;
 extern char g_help_file_name[kHelpFileNameSize];
 
 extern int32_t g_help_pointer_mode;   // 1 while the help pointer shows
+extern HelpRecord g_help_record;      // the record the pop-up shows
+// The pop-up: frame 1 the darkened area with the text, frame 2 the screen
+// under it as it was.
+extern ScreenElement g_help_box;
 
-void end_help_pointer_mode();
-// Reads the current help file's zones into g_help_hotspots when build is 1
-// and returns their number; 0 when the file is missing (the table is left
-// as it was).
+// Cursor frames: the normal arrow of each colour set, and the help
+// pointer that stands in for it.
+constexpr int32_t kCursorArrowFrame = 1;
+constexpr int32_t kCursorArrowFrameSecondSet = 10;
+constexpr int32_t kHelpPointerFrame = 19;
+constexpr int32_t kHelpPointerFrameSecondSet = 20;
+
+// Reads the current help file's rectangles into g_help_hotspots when build
+// is 1 and returns their number; 0 when the file is missing (the table is
+// left as it was) or build is 0. A file of more than 49 records gives its
+// first 49 and a warning.
 int32_t load_help_hotspots(int32_t unused, int32_t build);
+// The same into g_help_hotspot_count: screens that change state call it.
+void reload_screen_help();
+// The record of the rectangle (normalised edges) into g_help_record; 1
+// found, 0 not.
+int32_t load_help_record(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
+// Pointer mode and pop-up, once per frame while online help is on.
+void show_help_popup();
+void end_help_pointer_mode();
+void reload_help_cursor();
+void help_noop();

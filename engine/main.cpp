@@ -1,7 +1,8 @@
-// Program entry: options, the platform, then the game.
+// Program entry: the platform's options and start, then the game.
 #include <cstdio>
 #include <string>
 
+#include "engine/startup.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -20,9 +21,14 @@ int main(int argc, char** argv) {
     }
     plat::set_root(options.root.empty() ? std::string(KORVANTA_DEFAULT_ROOT) : options.root);
     if (!plat::startup(options)) return 1;
-    plat::set_mode(plat::Mode::Vga640);
-    // Test aid (--pattern): a known picture for the window-against-headless test.
-    if (options.pattern) plat::show_test_pattern(options.pattern);
-    // Until the game runs here, the program idles until it is asked to quit.
-    for (;;) plat::pump();
+    if (options.pattern) {
+        // Test aid (--pattern): a known picture for the window-against-headless
+        // test instead of the game, shown until the run is asked to quit.
+        plat::set_mode(plat::Mode::Vga640);
+        plat::show_test_pattern(options.pattern);
+        for (;;) plat::pump();
+    }
+    const int code = run_game(options.game_args);
+    plat::shutdown();
+    return code;
 }

@@ -40,6 +40,14 @@ void load_frames(ScreenElement& e, const char* file, uint32_t offset, int32_t fi
         fail_resource(file, offset, "sprite set of %d frames does not fit an element from frame %d", count,
                       first + 1);
 
+    // Frames of one element are drawn at one size: a set added behind frames
+    // already loaded must match them, or the earlier frames are misread.
+    bool joins = false;
+    for (int32_t i = 1; i <= first && !joins; ++i) joins = e.frames[i] != nullptr;
+    if (joins && e.width > 0 && (e.width != width || e.height != height || e.opaque != opaque))
+        fail_resource(file, offset, "sprite set of %d x %d pixels cannot join frames of %d x %d", width, height,
+                      e.width, e.height);
+
     clear_frames_from(e, first);
     e.opaque = opaque;
     e.width = width;

@@ -1,5 +1,6 @@
-// The hot-seat turn bar at the bottom of the screen, painted by the frame
-// cycle while shown.
+// The hot-seat turn bar at the bottom of the screen: 532 steps long, its x
+// position is the progress of the active player's turn (0 empty, above 531
+// full). The frame cycle paints it while shown.
 #pragma once
 #include <cstdint>
 
@@ -7,3 +8,15 @@
 
 extern ScreenElement g_turn_bar_element;
 extern int32_t g_turn_bar_shown;
+// The full bar has already raised the turn signal.
+extern int32_t g_turn_time_up_latch;
+
+constexpr int32_t kTurnBarSteps = 532;
+
+// Once a frame (present_now 0, by the input pass) and by modal boxes
+// (present_now 1, the bar drawn and presented at once): moves the bar one
+// step when a step's ticks have passed, and raises the turn signal once when
+// the bar is full (not while a message box is open).
+void run_turn_timer(int32_t present_now);
+// The bar's frame into the work buffer.
+void draw_turn_bar();

@@ -1,6 +1,37 @@
 #include "world/start_menu.h"
 
+#include "content/resources.h"
+#include "engine/cd_audio.h"
+#include "engine/keyboard.h"
+#include "engine/main_state.h"
 #include "platform/trace.h"
+#include "world/location_loops.h"
+#include "world/players.h"
+
+int32_t g_new_game_lineup = 0;
+int32_t g_load_requested = 0;
+int32_t g_start_load_slot = 0;
+
+// A stand-in until the start menu is built: the start-menu picture, Enter
+// starts a game of one player with the current team (3 after the state
+// loop's preparation), Esc leaves the program.
+int32_t run_start_menu() {
+    plat::trace("start-menu", "stand-in");
+    g_new_game_lineup = 0;
+    g_load_requested = 0;
+    play_cd_track(2);
+    static const uint8_t kKeys[] = {kKeyEnter, kKeyEsc};
+    const uint8_t key = run_stand_in_screen(rsc::start_menu_palette, rsc::start_menu_picture, kKeys,
+                                            static_cast<int>(sizeof kKeys));
+    if (key == kKeyEnter) {
+        g_player_count = 1;
+        for (int32_t id = 1; id <= kMaxPlayers; ++id) g_player_team[id] = 0;
+        g_player_team[1] = g_current_team;
+    } else {
+        g_quit_requested = 1;
+    }
+    return g_player_count;
+}
 
 // A stub until the start menu is built: the turn card is only traced.
 void run_player_turn_screen(int32_t player) { plat::trace("turn-card", "%d", player); }

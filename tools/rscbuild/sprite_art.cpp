@@ -80,11 +80,13 @@ writers::Bytes make_help_pointers() {
     std::vector<Canvas> frames;
     for (int set = 0; set < 2; ++set) {
         const uint8_t fill = set == 0 ? grey(31) : gold(13);
-        Canvas c = make_canvas(24, kCursorH);
+        // Element 0 holds the cursor and these frames at one size, so the
+        // help pointer is as wide as the arrow: the arrow with a "?" badge.
+        Canvas c = make_canvas(kCursorW, kCursorH);
         blit(c, make_arrow(fill, grey(2)), 0, 0, true);
-        fill_rect(c, 12, 0, 12, 13, grey(2));
-        fill_rect(c, 13, 1, 10, 11, green(9));
-        draw_text(c, 13, 0, 10, "?", 11, true, grey(31), Align::Centre);
+        fill_rect(c, kCursorW - 8, 0, 8, 11, grey(2));
+        fill_rect(c, kCursorW - 7, 1, 6, 9, green(9));
+        draw_text(c, kCursorW - 7, 0, 6, "?", 9, false, grey(31), Align::Centre);
         frames.push_back(c);
     }
     return coded_set(frames);

@@ -1,0 +1,94 @@
+#include "engine/help_variants.h"
+
+#include <strings.h>
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "engine/help.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "world/players.h"
+
+int32_t g_merch_mode = 0;
+int32_t g_design_office_mode = 0;
+int32_t g_store_mode = 0;
+int32_t g_bank_dialog_open = 0;
+int32_t g_agency_mode = 0;
+int32_t g_test_drive_mode = 2;
+int32_t g_driver_market_mode = 0;
+int32_t g_engineer_market_mode = 0;
+int32_t g_start_menu_help_page = 0;
+int32_t g_setup_screen_page = 0;
+int32_t g_setup_screen_subpage = 0;
+
+int32_t g_race_help_block = 0;
+int32_t g_editor_import_open = 0;
+int32_t g_editor_list_open = 0;
+
+uint8_t g_help_frame_colour = kHelpFrameColour;
+
+namespace {
+
+// A state word and the names for its states 0, 1 and 2.
+struct HelpVariantRule {
+    const int32_t* state;
+    const char* names[3];
+};
+
+const HelpVariantRule kVariantRules[] = {
+    {&g_merch_mode, {"MERCH.HLP", "MERCHREQ.HLP", kNoHelpName}},
+    {&g_design_office_mode, {"DESIGN.HLP", "E72.HLP", kNoHelpName}},
+    {&g_store_mode, {"LAGER.HLP", "E24.HLP", "E24B.HLP"}},
+    {&g_bank_dialog_open, {"BANK.HLP", "BANKREQ.HLP", kNoHelpName}},
+    {&g_agency_mode, {"LOCA1.HLP", "LOCA1V.HLP", kNoHelpName}},
+    {&g_test_drive_mode, {kNoHelpName, "M12.HLP", "M12B.HLP"}},
+    {&g_driver_market_mode, {"VFAHRER.HLP", "VFAHRER2.HLP", kNoHelpName}},
+    {&g_engineer_market_mode, {"VINGS.HLP", "VINGS2.HLP", kNoHelpName}},
+};
+
+// Start-menu screens 1 .. 11.
+const char* const kStartMenuHelpNames[] = {
+    "HAUPT.HLP",  "PLAYER.HLP",   "TEAMWAHL.HLP", "EIGENES.HLP", "LADEN.HLP",  "SPZIELE.HLP",
+    "MPLAY.HLP",  "SHOWPLAY.HLP", "EDFAHRER.HLP", "EDINGS.HLP",  "EDTEAM.HLP",
+};
+
+void set_help_name(const char* name) {
+    std::snprintf(g_help_file_name, kHelpFileNameSize, "%s", name);
+}
+
+bool is_name(const char* name) { return strcasecmp(g_help_file_name, name) == 0; }
+
+void apply_variant_rule(const HelpVariantRule& rule) {
+    const int32_t state = *rule.state;
+    if (state < 0 || state > 2) return;
+    for (const char* name : rule.names) {
+        if (is_name(name)) {
+            set_help_name(rule.names[state]);
+            return;
+        }
+    }
+}
+
+void apply_setup_page_rule() {
+    for (const char* name : {"SETUP1.HLP", "SETUP2.HLP", "SETUP3.HLP", "SETUP4.HLP"}) {
+        if (!is_name(name)) continue;
+        if (g_setup_screen_page == 0) set_help_name("SETUP1.HLP");
+        else if (g_setup_screen_page == 1) set_help_name(g_setup_screen_subpage == 1 ? "SETUP2.HLP" : "SETUP3.HLP");
+        else if (g_setup_screen_page == 2) set_help_name("SETUP4.HLP");
+        return;
+    }
+}
+
+} // namespace
+
+void build_help_path(char* buffer, size_t size) {
+    g_help_frame_colour = g_cursor_frame_base == 9 ? kHelpFrameColourSecondSet : kHelpFrameColour;
+    for (const HelpVariantRule& rule : kVariantRules) apply_variant_rule(rule);
+    if (is_name("KOMMAND.HLP") && g_player_count > 1) set_help_name("MKOMMAND.HLP");
+    if ((g_game_state == 4 || g_game_state == 6) && g_start_menu_help_page >= 1 && g_start_menu_help_page <= 11)
+        set_help_name(kStartMenuHelpNames[g_start_menu_help_page - 1]);
+    apply_setup_page_rule();
+    std::snprintf(buffer, size, "%s%s", kHelpFolder, g_help_file_name);
+}

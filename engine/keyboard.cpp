@@ -1,0 +1,34 @@
+#include "engine/keyboard.h"
+
+#include "platform/input.h"
+
+uint8_t g_last_key = 0;
+uint8_t g_shift_key = 0;
+int32_t g_view_size_key = 0;
+
+void on_keyboard_interrupt(uint8_t code) {
+    if (code == kExtendedKeyPrefix) return;
+    if (code < kKeyReleased) {
+        // A held key arrives once: its repeat is dropped while it is still
+        // the last key.
+        if (code == g_last_key) return;
+        if (code == kKeyLeftShift || code == kKeyRightShift) {
+            g_shift_key = code;
+            return;
+        }
+        if (code == kKeyF5) g_view_size_key = 1;
+        if (code == kKeyF6) g_view_size_key = 3;
+        g_last_key = code;
+        return;
+    }
+    // A release counts only for the key it belongs to; releasing another
+    // key leaves the last key as it is.
+    if (code == static_cast<uint8_t>(g_last_key + kKeyReleased))
+        g_last_key = code;
+    else if (code == static_cast<uint8_t>(g_shift_key + kKeyReleased))
+        g_shift_key = code;
+}
+
+void hook_keyboard_interrupt() { plat::keyboard_install(on_keyboard_interrupt); }
+
+void unhook_keyboard_interrupt() { plat::keyboard_remove(); }

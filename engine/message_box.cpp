@@ -1,0 +1,157 @@
+#include "engine/message_box.h"
+
+#include <initializer_list>
+
+#include "content/resources.h"
+#include "engine/blitters.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_placement.h"
+#include "engine/fonts.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/renderer.h"
+#include "engine/sprite_sets.h"
+#include "engine/text.h"
+#include "engine/timer.h"
+#include "engine/turn_bar.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "engine/frame_cycle.h"
+#include "platform/platform.h"
+#include "race/weekend_state.h"
+#include "world/game_clock.h"
+#include "world/locations.h"
+
+int32_t g_message_box_open = 0;
+int32_t g_box_font_override = 0;
+
+namespace {
+
+constexpr int32_t kBoxX = 185;
+constexpr int32_t kBoxY = 172;
+constexpr int32_t kBoxGlyphs = 94;
+constexpr int32_t kTextBoxDx = 26;
+constexpr int32_t kTextBoxWidth = 218;
+constexpr int32_t kLeftAnswer = 1;    // hotspot 1
+constexpr int32_t kRightAnswer = 2;   // hotspot 2
+
+// The box's own elements: its glyphs never borrow a font of the screen
+// behind, so freeing them cannot take that screen's text away.
+ScreenElement g_box_element;
+ScreenElement g_box_glyphs;
+ScreenElement g_box_buttons[3];   // 1 left, 2 right
+
+struct ButtonPlace {
+    uint32_t offset;
+    int32_t dx, dy, right_dx, bottom_dy;
+};
+
+const ButtonPlace kButtons[3] = {
+    {0, 0, 0, 0, 0},
+    {rsc::message_box_left_button, 28, 47, 130, 69},
+    {rsc::message_box_right_button, 140, 47, 242, 69},
+};
+
+bool in(int32_t v, std::initializer_list<int32_t> set) {
+    for (int32_t s : set)
+        if (v == s) return true;
+    return false;
+}
+
+void draw_box_line(const ScreenElement& box, int32_t dy, const char* line) {
+    if (line == nullptr) return;
+    draw_text_centred(box.x + kTextBoxDx, box.y + dy, kTextBoxWidth, line, g_box_glyphs, g_font_b_widths, g_char_map);
+}
+
+} // namespace
+
+uint32_t message_box_glyph_set() {
+    if (g_box_font_override) return rsc::message_box_glyphs_dark;
+    if (g_weekend_state > 191 && g_game_state == 2) return rsc::font_b_glyphs;
+    if (g_location == 3 && g_weekend_state != 100) return rsc::message_box_glyphs_dark;
+    if (g_end_reason == 1) return rsc::message_box_glyphs_dark;
+    if (in(g_screen_action, {99, 2463, 201, 202, 203})) return rsc::message_box_glyphs_dark;
+    if (g_game_state == 2 && in(g_weekend_state, {4, 5, 6, 111})) return rsc::message_box_glyphs_dark;
+    return rsc::font_b_glyphs;
+}
+
+int32_t run_message_box(ScreenElement& box, const char* line1, const char* line2, const char* line3) {
+    g_message_box_open = 1;
+    const HotspotRect saved_zones[2] = {g_screen_hotspots[1], g_screen_hotspots[2]};
+    for (int32_t b = 1; b <= 2; ++b) {
+        const ButtonPlace& p = kButtons[b];
+        set_hotspot_rect(b, "", box.x + p.dx, box.y + p.dy, box.x + p.right_dx, box.y + p.bottom_dy, 1);
+    }
+
+    load_sprite_set(g_box_glyphs, message_box_glyph_set(), 0);
+    for (int32_t b = 1; b <= 2; ++b) {
+        const ButtonPlace& p = kButtons[b];
+        load_sprite_set(g_box_buttons[b], p.offset, 0);
+        place_element(g_box_buttons[b], box.x + p.dx, box.y + p.dy, 1, 0);
+    }
+
+    // Frame 2 keeps what the box covers, to be put back when it closes.
+    uint8_t* under = allocate_element_frame(box, 2, box.width * box.height);
+    save_element_rect(g_work_buffer, under, box);
+
+    g_cursor_enabled = 0;
+    box.frame = 1;
+    draw_element(g_work_buffer, box);
+    draw_box_line(box, 10, line1);
+    draw_box_line(box, 20, line2);
+    draw_box_line(box, 30, line3);
+    draw_cursor_into_work_buffer();
+    g_present_rect(g_work_buffer, box);
+    remove_cursor_from_work_buffer();
+    g_cursor_enabled = 1;
+
+    int32_t answer = 0;
+    g_left_pressed = 0;
+    const int32_t paused = g_timer_paused;
+    g_timer_paused = 0;
+    do {
+        run_turn_timer(1);
+        if (g_left_pressed) {
+            answer = hit_test_hotspots(2);
+            if (answer == kLeftAnswer || answer == kRightAnswer) {
+                g_box_buttons[answer].frame = 2;
+                present_element_now(g_box_buttons[answer], 0);
+                plat::delay_ms(200);
+            }
+        }
+        wait_timer_tick();
+    } while (answer == 0);
+
+    g_tick_wanted = 1;
+    g_timer_paused = paused;
+    g_left_pressed = 0;
+
+    // The saved pixels are a plain rectangle whatever the box's own frames are.
+    const int32_t opaque = box.opaque;
+    box.opaque = 1;
+    box.frame = 2;
+    present_element_now(box, 0);
+    box.opaque = opaque;
+
+    g_screen_hotspots[1] = saved_zones[0];
+    g_screen_hotspots[2] = saved_zones[1];
+    release_element_frame(box, 2);
+    free_element_frames(g_box_glyphs, kBoxGlyphs);
+    for (int32_t b = 1; b <= 2; ++b) free_element_frames(g_box_buttons[b], 2);
+
+    g_message_box_open = 0;
+    return answer == kRightAnswer ? 1 : 0;
+}
+
+int32_t show_message_box(const char* line1, const char* line2, const char* line3) {
+    if (g_overdue_mode == kOverdueMode) return 0;
+    ScreenElement& box = g_box_element;
+    load_sprite_set(box, rsc::message_box_picture, 0);
+    make_message_box_element(box);
+    place_element(box, kBoxX, kBoxY, 1, 0);
+    const int32_t answer = run_message_box(box, line1, line2, line3);
+    free_element_frames(box, 1);
+    return answer;
+}

@@ -1,0 +1,90 @@
+#include "engine/renderer.h"
+
+#include "engine/blitters.h"
+#include "engine/cursor.h"
+#include "engine/element_lists.h"
+#include "engine/frame_cycle.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/turn_bar.h"
+#include "engine/video.h"
+#include "race/weekend_state.h"
+#include "world/hot_seat.h"
+#include "world/players.h"
+#include "world/status_panel.h"
+
+namespace {
+
+constexpr int32_t kPanelIcons = 8;
+constexpr int32_t kSessionRunningState = 197;
+
+// While a session runs the display is the 3D view's and the cursor is not
+// drawn with the elements.
+bool cursor_drawn_with_elements() { return !(g_game_state == 2 && g_weekend_state == kSessionRunningState); }
+
+void hide_turn_bar_when_unused() {
+    if (g_players_left == 1 && (g_session_kind == 1 || g_weekend_session == 4)) g_turn_bar_shown = 0;
+    if (g_hot_seat == 0) g_turn_bar_shown = 0;
+}
+
+template <typename Send>
+void send_to_dirty(int32_t n, Send send) {
+    for (int32_t i = 1; i <= n && i < kScreenElementCount; ++i)
+        if (g_screen_elements[i].dirty) send(g_screen_elements[i]);
+    for (int32_t i = 1; i <= g_global_element_count && i < kGlobalElementCount; ++i)
+        if (g_global_elements[i].dirty) send(g_global_elements[i]);
+}
+
+} // namespace
+
+void render_screen_elements(int32_t n) {
+    g_screen_element_count = n;
+    g_cursor_enabled = 0;
+    ScreenElement* icons = g_status_panel_elements;
+
+    if (g_status_panel_shown)
+        for (int32_t i = 1; i <= kPanelIcons; ++i)
+            if (icons[i].dirty) copy_element_rect(g_background_buffer, g_work_buffer, icons[i]);
+    hide_turn_bar_when_unused();
+
+    send_to_dirty(n, send_erase_message);
+    if (g_turn_bar_shown) copy_element_rect(g_background_buffer, g_work_buffer, g_turn_bar_element);
+
+    if (g_status_panel_shown)
+        for (int32_t i = 1; i <= kPanelIcons; ++i)
+            if (icons[i].dirty && g_status_lights[i]) draw_element(g_work_buffer, icons[i]);
+    send_to_dirty(n, send_draw_message);
+    if (g_turn_bar_shown) draw_turn_bar();
+
+    const bool with_cursor = cursor_drawn_with_elements();
+    if (with_cursor) draw_cursor_into_work_buffer();
+    if (g_status_panel_shown)
+        for (int32_t i = 1; i <= kPanelIcons; ++i)
+            if (icons[i].dirty) {
+                g_present_rect(g_work_buffer, icons[i]);
+                icons[i].dirty = 0;
+            }
+    send_to_dirty(n, send_present_message);
+    // Every mark has now been drawn; marks made from here on wait for the
+    // next render.
+    for (int32_t i = 1; i <= n && i < kScreenElementCount; ++i) g_screen_elements[i].dirty = 0;
+    for (int32_t i = 0; i <= g_global_element_count && i < kGlobalElementCount; ++i) g_global_elements[i].dirty = 0;
+    if (g_turn_bar_shown) {
+        g_present_rect(g_work_buffer, g_turn_bar_element);
+        g_turn_bar_shown = 0;
+    }
+    if (with_cursor) remove_cursor_from_work_buffer();
+
+    if (g_weekend_state == 2 && g_view_frame_shown) compose_cursor_over_display();
+    g_cursor_enabled = 1;
+}
+
+void present_element_now(ScreenElement& e, int32_t erase_first) {
+    g_cursor_enabled = 0;
+    if (erase_first) copy_element_rect(g_background_buffer, g_work_buffer, e);
+    draw_element(g_work_buffer, e);
+    draw_cursor_into_work_buffer();
+    g_present_rect(g_work_buffer, e);
+    remove_cursor_from_work_buffer();
+    g_cursor_enabled = 1;
+}

@@ -1,0 +1,155 @@
+#include "engine/startup.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/element_behaviours.h"
+#include "engine/frame_cycle.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/movie_player.h"
+#include "engine/random.h"
+#include "engine/settings.h"
+#include "engine/state_loop.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "world/world_database.h"
+#include "world/world_view_install.h"
+
+char g_version_text[kVersionTextSize + 1] = "";
+char g_version_date[kVersionDateSize + 1] = "";
+
+namespace {
+
+constexpr int kBannerWidth = 56;
+constexpr int kStartDots = 10;
+constexpr int kStartDotMs = 110;
+constexpr int kAfterMouseMs = 500;
+
+// The console's horizontal box line (code 0xC4 of the DOS code page).
+void print_box_line() {
+    for (int i = 0; i < kBannerWidth; ++i) std::fputs("\u2500", stdout);
+    std::fputs("\n", stdout);
+}
+
+} // namespace
+
+StartOptions parse_start_options(std::vector<std::string>& args) {
+    StartOptions o = {0, 0};
+    for (std::string& a : args) {
+        for (char& c : a) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (a == "NOVIDEO") o.no_video = 1;
+        if (a == "NORAMCHECK") o.no_ram_check = 1;
+    }
+    return o;
+}
+
+int32_t memory_size_of_pages(uint64_t pages) {
+    // 64 bits hold pages x 409,600 for any memory a host can have.
+    const uint64_t tenths = pages * 4096u * 100u / 1048576u;
+    const uint64_t size = tenths * 10u;
+    return size > INT32_MAX ? INT32_MAX : static_cast<int32_t>(size);
+}
+
+int32_t query_memory_size() { return memory_size_of_pages(plat::total_memory_bytes() / 4096u); }
+
+void read_version_info() {
+    char bytes[kVersionTextSize + kVersionDateSize] = {};
+    g_version_text[0] = '\0';
+    g_version_date[0] = '\0';
+    if (plat::read_at(kVersionFile, 0, bytes, sizeof bytes) != plat::ReadResult::Ok) return;
+    std::memcpy(g_version_text, bytes, kVersionTextSize);
+    g_version_text[kVersionTextSize] = '\0';
+    std::memcpy(g_version_date, bytes + kVersionTextSize, kVersionDateSize);
+    g_version_date[kVersionDateSize] = '\0';
+}
+
+void print_banner() {
+    print_box_line();
+    std::printf("Korvanta  Version %s EV1 of %s \n", g_version_text, g_version_date);
+    print_box_line();
+}
+
+int32_t reset_mouse_driver() { return plat::mouse_reset() ? 1 : 0; }
+
+void print_start_dots() {
+    for (int i = 0; i < kStartDots; ++i) {
+        std::fputs(".", stdout);
+        std::fflush(stdout);
+        plat::delay_ms(kStartDotMs);
+    }
+    std::fputs("\n", stdout);
+    std::fflush(stdout);
+}
+
+int32_t start_devices() {
+    if (!reset_mouse_driver()) {
+        std::printf("No mouse driver found. Terminated.\n");
+        std::fflush(stdout);
+        return 0;
+    }
+    std::printf("Mouse driver found.\n");
+    std::fflush(stdout);
+    plat::delay_ms(kAfterMouseMs);
+    start_sound_and_video();
+    std::printf("Start program.");
+    print_start_dots();
+    return 1;
+}
+
+void play_start_intro() {
+    if (!plat::file_exists(kIntroMarkerFile)) {
+        const uint8_t mark = 1;
+        plat::write_atomic(kIntroMarkerFile, &mark, 1);
+        play_movie(kLongIntroMovie);
+    } else {
+        random_seed(static_cast<uint32_t>(plat::wall_seconds()));
+        play_movie(kShortIntroMovie);
+    }
+}
+
+int run_game(std::vector<std::string> args) {
+    delete_notebook_temp_files();
+    const StartOptions options = parse_start_options(args);
+    g_no_video = static_cast<uint8_t>(options.no_video);
+    g_movie_hooks.no_video = &g_no_video;
+    g_movie_hooks.restart_sound = restart_sound;
+
+    if (!options.no_ram_check && query_memory_size() < kMinimumMemory) {
+        std::printf("\nNicht genug Hauptspeicher. Programm beendet.\n");
+        std::printf("Um dennoch zu starten, bitte QX NORAMCHECK eingeben!\n\n");
+        std::fflush(stdout);
+        return 1;
+    }
+    // The work and background buffers are arrays of the program's lifetime.
+
+    read_settings_file();
+    // From here on every way out, a closed window included, writes the
+    // settings back.
+    plat::set_quit_handler(run_orderly_exit);
+    g_screen_done_hook = &g_screen_done;
+
+    read_version_info();
+    print_banner();
+    if (g_no_video) std::printf("No video.\n");
+    std::fflush(stdout);
+
+    if (!start_devices()) return 1;
+    set_video_mode_640x480();
+    g_cursor_enabled = 0;
+    start_input();
+    play_start_intro();
+    install_element_behaviours();
+    install_world_view();
+
+    g_quit_requested = 0;
+    g_timer_paused = 1;
+    g_game_state = kStateFirstStart;
+    run_state_loop();
+    run_orderly_exit();
+    return 0;
+}

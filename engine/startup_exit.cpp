@@ -1,0 +1,35 @@
+// The orderly exit. Input stops first, so no mouse event draws from frames
+// or into buffers that are going away; the samples are unloaded while the
+// sound kit still runs; the frames go last.
+#include "engine/cd_audio.h"
+#include "engine/global_sprites.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/settings.h"
+#include "engine/startup.h"
+#include "engine/video.h"
+#include "stats/telemetry_files.h"
+#include "world/player_blocks.h"
+#include "world/world_database.h"
+
+void run_orderly_exit() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    g_quit_requested = 1;
+
+    stop_input();
+    free_global_sprites();
+    stop_cd_audio();
+    restore_text_mode();
+    for (int32_t id = 1; id <= kMaxPlayers; ++id) free_player_block(id);
+    copy_telemetry_recordings(0, 0);
+    delete_notebook_temp_files();
+
+    // A run without sound keeps the switches the player had chosen.
+    if (g_sound_unavailable) {
+        g_config.sound_effects = g_config_loaded.sound_effects;
+        g_config.race_sound_effects = g_config_loaded.race_sound_effects;
+    }
+    write_settings_file();
+}

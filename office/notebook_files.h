@@ -1,0 +1,6 @@
+// The notebook's working files save\NOTIZEN1.TMP .. NOTIZEN4.TMP, one per
+// player: plain sequences of 4,000-byte pages.
+#pragma once
+
+// Creates the four files anew and empty.
+void clear_notebook_files();

@@ -1,0 +1,3 @@
+#include "office/people_photos.h"
+
+PeoplePhoto g_people_photos[kPeoplePhotoCount + 1];

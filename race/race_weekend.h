@@ -1,0 +1,14 @@
+// The race weekend as main state 2 runs it.
+//
+// Standing in until the race weekend is built: the weekend passes at once.
+#pragma once
+#include <cstdint>
+
+// Set to end the running session (the hot-seat time-up and the options
+// screen's quit set it).
+extern int32_t g_session_over;
+
+// Runs the weekend from its first sub-state (main passes 100) until it ends;
+// when main state 2 is still set at its end, the game goes on at the
+// development site.
+void run_race_weekend(int32_t first_state);

@@ -1,0 +1,189 @@
+// One row of the race monitor: the garage's six-row list, the race's
+// columns, or the practice sessions' columns.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/element_paint.h"
+#include "engine/element_placement.h"
+#include "engine/blitters.h"
+#include "engine/fonts.h"
+#include "engine/format.h"
+#include "engine/video.h"
+#include "race/race_display_view.h"
+#include "race/renderers.h"
+#include "race/screen_words.h"
+#include "race/weekend_state.h"
+#include "world/world_tables.h"
+
+ScreenElement g_monitor_row_dots;
+
+namespace {
+
+constexpr int32_t kGarageWeekendState = 2;
+constexpr int32_t kRaceSession = 1;
+
+enum class Face { Numbers, Words };   // font A for numbers, font B for names and times
+
+// A text in one colour ending at x (right) or starting at x, glyph by glyph;
+// a glyph is drawn only when it lies wholly inside the row's area.
+void draw_column(Face face, int32_t x, int32_t y, const char* text, uint8_t colour, bool right,
+                 const PaintArea& area) {
+    ScreenElement& glyphs = face == Face::Numbers ? g_font_a : g_font_b;
+    const uint8_t* widths = face == Face::Numbers ? g_font_a_widths : g_font_b_widths;
+    int32_t pen = x;
+    if (right)
+        for (const char* c = text; *c != '\0'; ++c) pen -= widths[static_cast<uint8_t>(*c)];
+    for (const char* c = text; *c != '\0'; ++c) {
+        const uint8_t code = static_cast<uint8_t>(*c);
+        const uint8_t glyph = g_char_map[code];
+        if (glyph != kNoGlyph && glyph <= kMaxElementFrames && glyphs.frames[glyph] != nullptr &&
+            area_inside({pen, y, glyphs.width, glyphs.height}, area)) {
+            place_element(glyphs, pen, y, glyph, 0);
+            draw_element_in_colour(g_work_buffer, glyphs, colour);
+        }
+        pen += widths[code];
+    }
+}
+
+void draw_number(int32_t x, int32_t y, int32_t value, uint8_t colour, bool right, const PaintArea& area) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", value);
+    draw_column(Face::Numbers, x, y, text, colour, right, area);
+}
+
+// The driver's surname in lower case after its first letter (the first
+// three for drivers 5 and 11, whose names are stored so).
+void driver_name(int32_t driver, char* out, size_t size) {
+    out[0] = '\0';
+    if (driver < 1 || driver > kDriverCount) return;
+    const char* stored = g_drivers[driver].short_name;
+    const size_t n = strnlen(stored, std::min(sizeof g_drivers[0].short_name, size - 1));
+    const size_t kept = driver == 5 || driver == 11 ? 3 : 1;
+    for (size_t i = 0; i < n; ++i)
+        out[i] = i < kept ? stored[i] : static_cast<char>(std::tolower(static_cast<unsigned char>(stored[i])));
+    out[n] = '\0';
+}
+
+void copy_field(char* out, size_t size, const char* field, size_t field_size) {
+    const size_t n = strnlen(field, std::min(field_size, size - 1));
+    std::memcpy(out, field, n);
+    out[n] = '\0';
+}
+
+const char* team_name_of(int32_t driver, char* out, size_t size) {
+    out[0] = '\0';
+    if (driver >= 1 && driver <= kDriverCount) {
+        const int32_t team = g_drivers[driver].team;
+        if (team >= 1 && team <= kTeamCount) copy_field(out, size, g_teams[team].name, sizeof g_teams[0].name);
+    }
+    return out;
+}
+
+// The times at the timing point the lists follow.
+void times_at_point(const MonitorRowCar& car, int32_t& time, int32_t& best) {
+    switch (g_timing_point) {
+    case 0:
+        time = car.split1;
+        best = car.best_split1;
+        break;
+    case 1:
+        time = car.split2;
+        best = car.best_split2;
+        break;
+    default:
+        time = car.lap_time;
+        best = car.best_lap;
+        break;
+    }
+}
+
+void draw_race_row(const MonitorRowCar& car, int32_t row, int32_t time, int32_t best, int32_t y,
+                   const PaintArea& area) {
+    char text[64];
+    draw_number(84, y, row, 3, false, area);
+    if (car.gap_text[0] == '\0') return;
+    draw_number(99, y, car.start_number, 3, false, area);
+    driver_name(car.driver, text, sizeof text);
+    draw_column(Face::Words, 111, y, text, 255, false, area);
+    draw_column(Face::Words, 183, y, team_name_of(car.driver, text, sizeof text), 3, false, area);
+    draw_number(214, y, car.lap - 1, 3, false, area);
+    g_race_display_view.format_race_time(time, text, 0, 0);
+    draw_column(Face::Words, 273, y, text, 255, true, area);
+    g_race_display_view.format_speed(time, text);
+    draw_column(Face::Words, 314, y, text, 255, true, area);
+    g_race_display_view.format_race_time(best, text, 0, 0);
+    draw_column(Face::Words, 355, y, text, 255, true, area);
+    g_race_display_view.format_speed(best, text);
+    draw_column(Face::Words, 395, y, text, 255, true, area);
+    draw_column(Face::Words, 440, y, car.shown_gap_text, 255, true, area);
+    draw_column(Face::Words, 485, y, car.previous_gap_text, 255, true, area);
+    std::snprintf(text, sizeof text, "%d", car.stop_count);
+    draw_column(Face::Numbers, 501, y, text, 255, true, area);
+    g_race_display_view.format_race_time(car.last_stop_time != 0 ? car.last_stop_time : 0, text, 0, 0);
+    draw_column(Face::Words, 537, y, text, 255, true, area);
+    if (car.last_stop_time != 0) {
+        g_race_display_view.format_race_time(car.best_stop_time, text, 0, 0);
+        draw_column(Face::Words, 571, y, text, 255, true, area);
+    }
+}
+
+void draw_practice_row(const MonitorRowCar& car, int32_t row, int32_t time, int32_t best, int32_t y,
+                       const PaintArea& area) {
+    char text[64];
+    draw_number(84, y, row, 3, false, area);
+    draw_number(103, y, car.start_number, 3, false, area);
+    driver_name(car.driver, text, sizeof text);
+    draw_column(Face::Words, 118, y, text, 255, false, area);
+    const int32_t points = car.driver >= 1 && car.driver <= kDriverCount ? g_drivers[car.driver].season_points : 0;
+    draw_number(205, y, points, 255, true, area);
+    draw_column(Face::Words, 221, y, team_name_of(car.driver, text, sizeof text), 255, false, area);
+    if (car.engine_type >= 1 && car.engine_type <= kEngineCount) {
+        copy_field(text, sizeof text, g_engines[car.engine_type].name, sizeof g_engines[0].name);
+        draw_column(Face::Words, 253, y, text, 5, false, area);
+    }
+    g_race_display_view.format_race_time(time, text, 0, 0);
+    draw_column(Face::Words, 296, y, text, 255, false, area);
+    g_race_display_view.format_speed(time, text);
+    draw_column(Face::Words, 344, y, text, 255, false, area);
+    g_race_display_view.format_race_time(best, text, 0, 0);
+    draw_column(Face::Words, 387, y, text, 255, false, area);
+    g_race_display_view.format_speed(best, text);
+    draw_column(Face::Words, 433, y, text, 255, false, area);
+    draw_number(503, y, car.runs_started, 255, true, area);
+    draw_number(539, y, car.timed_laps, 255, true, area);
+    const int32_t limit = g_test_run ? 99 : 12;
+    const int32_t left = car.laps_crossed >= limit ? 0 : limit - car.laps_crossed;
+    draw_number(566, y, left, 255, false, area);
+}
+
+} // namespace
+
+void draw_timing_monitor_row(ScreenElement& e) {
+    const int32_t row = e.value;
+    if (row < 1 || row > kTimingRowCount) return;
+    const int32_t car_index = g_timing_row_car[row - 1];
+    if (car_index == -1) return;
+    MonitorRowCar car{};
+    car.gap_text = car.shown_gap_text = car.previous_gap_text = "";
+    if (!g_race_display_view.monitor_row_car(car_index, car)) return;
+    int32_t time = 0, best = 0;
+    times_at_point(car, time, best);
+    const PaintArea area = element_area(e);
+
+    if (g_weekend_state == kGarageWeekendState) {
+        stamp_sprite_within(g_work_buffer, g_monitor_row_dots, e.x, e.y, row, area);
+        if (time == 0 || car.in_session == 0) return;
+        char name[32];
+        driver_name(car.driver, name, sizeof name);
+        draw_column(Face::Words, e.x + 24, e.y + 3, name, 255, false, area);
+        draw_column(Face::Words, e.x + 211, e.y + 3, car.gap_text, 255, true, area);
+        return;
+    }
+    if (time == 0) return;
+    if (g_session_kind == kRaceSession)
+        draw_race_row(car, row, time, best, e.y, area);
+    else
+        draw_practice_row(car, row, time, best, e.y, area);
+}

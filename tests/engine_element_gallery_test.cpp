@@ -1,0 +1,248 @@
+// The element gallery: one element of each kind on one screen, driven by a
+// script through the frame cycle, frame by frame against its recorded
+// pictures; and every renderer kept to its element's area whatever its
+// words say.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstring>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "element_gallery_support.h"
+#include "engine/element_setters.h"
+#include "engine/element_slides.h"
+#include "engine/frame_cycle.h"
+#include "engine/video.h"
+#include "platform/display.h"
+#include "platform/platform.h"
+#include "platform/script.h"
+#include "race/screen_words.h"
+
+namespace {
+
+// Runs frames until the tick, applying each step at its frame, and returns
+// the display's hash after every frame in which it changed.
+struct GalleryRun {
+    ElementGallery& gallery;
+    std::map<int, std::function<void()>> steps;
+    std::function<void(int)> every_frame;   // the screen's own work of each frame
+    std::vector<uint64_t> hashes;
+
+    void run(int frames) {
+        uint64_t last = plat::display_hash();
+        hashes.push_back(last);
+        for (int frame = 1; frame <= frames; ++frame) {
+            if (auto step = steps.find(frame); step != steps.end()) step->second();
+            if (every_frame) every_frame(frame);
+            gallery.run_frame();
+            const uint64_t now = plat::display_hash();
+            if (now != last) hashes.push_back(now);
+            last = now;
+        }
+    }
+};
+
+std::string hash_list(const std::vector<uint64_t>& hashes) {
+    std::string out;
+    for (uint64_t h : hashes) {
+        char text[32];
+        std::snprintf(text, sizeof text, "0x%016" PRIx64 ",\n", h);
+        out += text;
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(ElementGallery, ScriptedFramesMatchTheirPictures) {
+    ElementGallery g;
+    const ScreenElement& push = g.element("push button");
+    const std::string script = "wait 12\nclick " + std::to_string(push.x + 10) + " " + std::to_string(push.y + 8) +
+                               " left 3\nwait 60\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(script, error)) << error;
+    save_gallery_shot("gallery_1_initial");
+
+    GalleryRun run{g, {}, {}, {}};
+    run.steps[3] = [&] {   // new values everywhere
+        set_element_value(g.element("digit display"), 98765);
+        set_element_value(g.element("time display"), 12999);
+        set_element_value(g.element("clock display"), 14 * 360000 + 5 * 6000 + 700);
+        set_element_value(g.element("short time display"), 4321);
+        set_element_frame(g.element("toggle button"), 2);
+        set_element_param1(g.element("select button"), 0);
+        set_element_param1(g.element("hover button"), 1);
+        set_element_param1(g.element("caption button"), 0);
+        set_scrollbar_position(g.element("vertical scroll bar"), 150, 30);
+        set_scrollbar_position(g.element("horizontal scroll bar"), 12, 2);
+        set_element_param2_and_3(g.element("gauge control"), 200, 0);
+        ScreenElement& reveal = g.element("reveal button mode 4");
+        set_reveal_button_x(reveal, reveal.x + 50);
+        mark_element_dirty(reveal);
+        set_element_value(g.element("mini bar"), 100);
+        set_bar_display_value(g.element("bar display"), 1000000);
+        set_element_value(g.element("level bar"), 100000);
+        set_element_value(g.element("tyre and fuel gauge"), 100);
+        set_element_value(g.element("counter box"), 2);
+        set_element_value(g.element("symbol row box"), 5);
+        set_element_value_and_params(g.element("scale display"), 0, 100, -1);
+        set_element_text(g.element("text element"), "Changed");
+        ScreenElement& date = g.element("date text");
+        date.param[8] = 1;
+        set_element_date(date, GameDate{9, 31, 12, 1998, 0});
+        set_element_text(g.element("number glyph display"), "3t");
+        mark_element_dirty(g.element("number glyph host"));   // the host presents the digits
+        set_element_param1(g.element("scale marker display"), 3);
+        g_timing_point = 0;
+        mark_element_dirty(g.element("race monitor"));
+        ScreenElement& label = g.element("standings list");
+        set_element_param2_and_3(label, -1, 0);
+    };
+    run.steps[6] = [&] {   // words out of their ranges
+        set_element_param2_and_3(g.element("gauge control"), 0, 5);
+        set_element_value_and_params(g.element("bar display"), 1, 50, 0);
+        set_element_value_and_params(g.element("mini bar"), 70, 40, 40);
+        set_element_value(g.element("tyre and fuel gauge"), 150);
+        set_element_value(g.element("level bar"), -7);
+        set_element_value(g.element("short time display"), 99999);
+        set_element_text(g.element("number glyph display"), "9x9");
+        mark_element_dirty(g.element("number glyph host"));
+        set_element_value(g.element("counter box"), 99);
+        set_element_value(g.element("symbol row box"), 99);
+        set_element_value(g.element("scale marker display"), 1000);
+        set_scrollbar_position(g.element("vertical scroll bar"), 30, 9999);
+        ScreenElement& h = g.element("horizontal scroll bar");
+        h.param[0] = 1;
+        set_scrollbar_position(h, 500, -40);
+    };
+    // The panel slides out by the ramp, then back home.
+    ScreenElement& panel = g_screen_elements[g.slide_panel];
+    int slide_phase = 0, out_steps = 0, in_steps = 0;
+    int32_t out_x = 0;
+    run.every_frame = [&](int frame) {
+        if (frame == 20) {
+            set_element_slide(panel, g.panel_home_x + g_slide_distance, g.panel_home_y, 0, 0);
+            slide_phase = 1;
+        }
+        if (slide_phase == 0 || slide_phase == 3) return;
+        set_element_slide_speed(g.slide_panel, slide_phase == 1 ? 1 : -1);
+        step_element_slides(g.slide_panel, g.slide_panel);
+        if (g_slides_moving) {
+            ++(slide_phase == 1 ? out_steps : in_steps);
+            if (frame % 6 == 0) save_gallery_shot("gallery_slide_" + std::to_string(frame));
+        } else if (slide_phase == 1) {
+            out_x = panel.x;
+            set_element_slide(panel, g.panel_home_x, g.panel_home_y, 0, 0);
+            slide_phase = 2;
+        } else {
+            slide_phase = 3;
+        }
+    };
+    run.run(90);
+    save_gallery_shot("gallery_2_final");
+
+    // The push button was clicked once, on its release.
+    ASSERT_EQ(g.dispatched.size(), 1u);
+    EXPECT_EQ(g.dispatched[0], &push);
+    EXPECT_EQ(push.frame, 1);
+    // The slide took the ramp's 24 steps each way and ended at its targets.
+    EXPECT_EQ(out_steps, 24);
+    EXPECT_EQ(in_steps, 24);
+    EXPECT_EQ(out_x, g.panel_home_x + g_slide_distance);
+    EXPECT_EQ(slide_phase, 3);
+    EXPECT_EQ(panel.x, g.panel_home_x);
+    EXPECT_EQ(panel.y, g.panel_home_y);
+
+    // The display after every frame that changed it: the built screen, the
+    // new values (frame 3), the words out of range (frame 6), the push button
+    // pressed and up again, the panel out by the ramp and back home.
+    const std::vector<uint64_t> expected = {
+        0x118456bf8ad1d6b3,
+        0x3b56ef41f639bd59,
+        0x8615f77ed13dd982,
+        0x1a92477a8bd3e23d,
+        0x82ecc9b698bd6515,
+        0x5266dd7810e25685,
+        0x82ecc9b698bd6515,
+        0x91efb03160a8a023,
+        0x62866731d19b590b,
+        0xe5f7000d6ac18bf3,
+        0x3b59798a97b2160d,
+        0xb4253b2b7e2e0919,
+        0x41939b4a7adf01a9,
+        0xb1540f8a355c4087,
+        0xc8530505ab2ebea0,
+        0x0665411cf2d58beb,
+        0x653ed8f74829e23b,
+        0x0665411cf2d58beb,
+        0x812b574400ed3253,
+        0x781547867d2977e3,
+        0x4372a9a81a60d0e2,
+        0x5b83b75dcb4e66d1,
+        0x010b9e0bee1e4a26,
+        0xaba676c1e31a78bc,
+        0x24782d4400a088ac,
+        0xd54163d97192fcc4,
+        0x76e1111061787be2,
+        0xc6db01ad3fe0664a,
+        0x0399cd152bcd7a32,
+        0xf291745745bb30f4,
+        0xf2f3360dbff47d64,
+        0x28bc5aa23b700a2c,
+        0xc387124983c6533c,
+        0xf291745745bb30f4,
+    };
+    EXPECT_EQ(run.hashes, expected) << hash_list(run.hashes);
+}
+
+TEST(ElementGallery, RenderersKeepToTheirAreaWhateverTheirWords) {
+    ElementGallery g;
+    // The words of each kind that carry values (not places the screen chose),
+    // and how far past its rectangle a kind may draw (the reveal button's
+    // marker stands up to 10 pixels past the bar's end).
+    struct Kind {
+        const char* kind;
+        std::vector<int> words;   // 0 value, k = pk
+        int extra_right;
+    } kinds[] = {
+        {"digit display", {0}, 0},        {"time display", {0}, 0},          {"clock display", {0}, 0},
+        {"short time display", {0}, 0},   {"mini bar", {0, 1, 2}, 0},        {"bar display", {0, 1, 2}, 0},
+        {"level bar", {0}, 0},            {"tyre and fuel gauge", {0}, 0},   {"counter box", {0, 7}, 0},
+        {"gauge control", {2, 3, 7, 8}, 0}, {"five-colour bar", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 0},
+        {"race monitor", {0}, 0},         {"progress bar", {0}, 0},          {"vertical scroll bar", {1, 3, 4}, 0},
+        {"horizontal scroll bar", {1, 3, 4}, 0}, {"reveal button mode 1", {9}, 0},
+        {"reveal button mode 2", {8, 9}, 10}, {"reveal button mode 3", {7, 8, 9}, 10},
+        {"reveal button mode 4", {8, 9}, 10}, {"scale display", {0, 1, 2}, 0}, {"standings list", {2}, 0},
+        {"text element", {0}, 0},         {"styled text element", {0, 9}, 0}, {"bar gauge", {0, 1, 2}, 0},
+    };
+    const int32_t extremes[] = {0, -1, 1, 2, 99, 101, 100001, 2147483647, -2147483647 - 1};
+    std::vector<uint8_t> before(kScreenBytes);
+    for (const Kind& k : kinds) {
+        const GalleryEntry& entry = g.entry(k.kind);
+        ASSERT_NE(entry.draw, nullptr) << k.kind;
+        ScreenElement& e = g_screen_elements[entry.element];
+        const ScreenElement kept = e;
+        for (int word : k.words)
+            for (int32_t v : extremes) {
+                int32_t& slot = word == 0 ? e.value : e.param[word - 1];
+                slot = v;
+                std::memcpy(before.data(), g_work_buffer, kScreenBytes);
+                entry.draw(e);
+                int outside = 0;
+                for (int y = 0; y < kScreenHeight; ++y)
+                    for (int x = 0; x < kScreenWidth; ++x) {
+                        const bool inside = x >= e.x && x < e.x + e.width + k.extra_right && y >= e.y &&
+                                            y < e.y + std::max(e.height, e.rect_height);
+                        if (!inside && before[y * 640 + x] != g_work_buffer[y * 640 + x]) ++outside;
+                    }
+                EXPECT_EQ(outside, 0) << k.kind << " word " << word << " = " << v;
+                std::memcpy(g_work_buffer, before.data(), kScreenBytes);
+                slot = word == 0 ? kept.value : kept.param[word - 1];
+            }
+    }
+}

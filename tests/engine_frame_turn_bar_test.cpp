@@ -1,0 +1,124 @@
+// The hot-seat turn bar: its pace, its end, and the turn signal it raises.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "content/resources.h"
+#include "engine/blitters.h"
+#include "engine/element_placement.h"
+#include "engine/frame_cycle.h"
+#include "engine/message_box.h"
+#include "engine/mouse.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/turn_bar.h"
+#include "engine/video.h"
+#include "engine_input_support.h"
+#include "platform/display.h"
+#include "platform/platform.h"
+#include "race/weekend_state.h"
+#include "world/hot_seat.h"
+#include "world/players.h"
+
+namespace {
+
+struct TurnBarScreen : InputScreen {
+    TurnBarScreen() {
+        load_sprite_set(g_turn_bar_element, rsc::turn_bar, 0);
+        place_element(g_turn_bar_element, 0, 458, 1, 0);
+        g_hot_seat = 1;
+        g_players_left = 2;
+        g_turn_signal = 0;
+        g_turn_time_up_latch = 0;
+    }
+    ~TurnBarScreen() { free_element_frames(g_turn_bar_element, 1); }
+};
+
+} // namespace
+
+TEST(TurnBar, StepLengthFollowsTheTurnTime) {
+    TurnBarScreen screen;
+    struct Case {
+        int32_t minutes, weekend_state, test_run, ticks, moved, ticks_after;
+    };
+    const Case cases[] = {
+        {10, 0, 0, 112, 0, 112},    // 6000 x 10 / 532 = 112: not yet
+        {10, 0, 0, 113, 1, 1},
+        {10, 0, 0, 230, 1, 0},      // more than a step left over: dropped, no jump
+        {0, 0, 0, 1, 1, 0},         // no turn time: a step in every frame with a tick
+        {0, 0, 0, 0, 0, 0},
+        {30, 2, 0, 113, 0, 113},    // in the 3D view state the weekend's times count
+        {30, 2, 1, 113, 1, 1},      // test drive: 10 minutes
+    };
+    g_turn_time_minutes = 0;
+    g_weekend_turn_minutes_a = 0;
+    g_weekend_turn_minutes_b = 10;
+    for (const Case& c : cases) {
+        g_turn_time_minutes = c.minutes;
+        g_weekend_turn_minutes_a = c.minutes;
+        g_weekend_state = c.weekend_state;
+        g_test_run = c.test_run;
+        place_element(g_turn_bar_element, 100, 458, 1, 0);
+        g_turn_ticks = c.ticks;
+        run_turn_timer(0);
+        EXPECT_EQ(g_turn_bar_element.x, 100 + c.moved) << c.minutes << " min, " << c.ticks << " ticks";
+        EXPECT_EQ(g_turn_ticks, c.ticks_after);
+        EXPECT_EQ(g_turn_bar_shown, 1);
+    }
+    g_weekend_state = 0;
+    g_hot_seat = 0;
+    run_turn_timer(0);
+    EXPECT_EQ(g_turn_bar_shown, 0);
+}
+
+TEST(TurnBar, AdvancesInTheFrameCycleAndRaisesTheTurnSignalOnceWhenFull) {
+    TurnBarScreen screen;
+    start_game_timer();
+    g_timer_paused = 0;
+    g_turn_time_minutes = 0;
+    place_element(g_turn_bar_element, 526, 458, 1, 0);
+    g_turn_ticks = 0;
+    int raised = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        run_screen_frame(0, 0, 0);
+        if (g_turn_signal) {
+            ++raised;
+            g_turn_signal = 0;   // the global checks take the signal
+        }
+    }
+    EXPECT_EQ(g_turn_bar_element.x, kTurnBarSteps);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(g_turn_time_up_latch, 1);
+    // The bar is on the display where the frame cycle painted it.
+    std::vector<uint8_t> expected(g_background_buffer, g_background_buffer + kScreenBytes);
+    draw_element(expected.data(), g_turn_bar_element);
+    const uint8_t* shown = plat::display_memory();
+    for (int y = 458; y < 458 + g_turn_bar_element.height; ++y)
+        for (int x = 0; x < 640; ++x) ASSERT_EQ(shown[y * 640 + x], expected[y * 640 + x]) << x << "," << y;
+    // Only one player left in a kind-1 session: the bar is not painted.
+    g_players_left = 1;
+    g_session_kind = 1;
+    run_screen_frame(0, 0, 0);
+    EXPECT_EQ(g_turn_bar_shown, 0);
+    stop_game_timer();
+}
+
+TEST(TurnBar, FullBarWaitsForTheMessageBoxToClose) {
+    TurnBarScreen screen;
+    place_element(g_turn_bar_element, 532, 458, 1, 0);
+    g_message_box_open = 1;
+    run_turn_timer(1);
+    run_turn_timer(1);
+    EXPECT_EQ(g_turn_signal, 0);
+    EXPECT_EQ(g_turn_time_up_latch, 0);
+    g_message_box_open = 0;
+    run_turn_timer(0);
+    EXPECT_EQ(g_turn_signal, 1);
+    g_turn_signal = 0;
+    run_turn_timer(0);
+    EXPECT_EQ(g_turn_signal, 0);
+    // A new turn resets the bar: the latch clears and a full bar signals again.
+    place_element(g_turn_bar_element, 0, 458, 1, 0);
+    run_turn_timer(0);
+    EXPECT_EQ(g_turn_time_up_latch, 0);
+}

@@ -1,0 +1,87 @@
+// The generated help files: one for every help name the screens use, each
+// readable by the help loader and every pop-up of it inside the screen.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "content/resources.h"
+#include "engine/fonts.h"
+#include "engine/help.h"
+#include "engine/sprite_sets.h"
+#include "engine/text.h"
+#include "platform/files.h"
+#include "test_support.h"
+
+namespace {
+
+// The help names of the screens' pictures and of the variants that the
+// screens' states choose.
+const char* const kHelpNames[] = {
+    "ABFREQ",   "AUTO",     "BANK",     "BANKREQ",  "BAORSP",   "BILANZ",   "DESIGN",   "E14",
+    "E24",      "E25",      "E27",      "E55A",     "E55B",     "E72",      "ENOTIZ",   "ENTBUERO",
+    "ESAVE",    "FABRIK",   "FIA",      "FIANR",    "FIAR",     "GARAGE",   "GEBAEUDE", "ING",
+    "KOMMAND",  "LAGER",    "LAPTOP",   "LOCA1",    "M12",      "MECH",     "MELDUNG",  "MERCH",
+    "MERCHREQ", "MHREQ",    "MONTAGE2", "ORGBUERO", "PRESSE",   "PSTAND",   "QUALIFY",  "RACE3D",
+    "RAMPE",    "RANKING",  "REIFEN",   "REIFWAHL", "RENBUERO", "RTERMINE", "SETUP1",   "SPONSOR1",
+    "SPONSOR2", "SPONSOR3", "SPONSOR4", "SPONSOR5", "START",    "STAT",     "TAKTIK",   "TAKTIK1",
+    "TAKTIK2",  "TELEA",    "TELEB",    "TELEC",    "VERTRAG",  "VFAHRER",  "VINGS",    "WETTER",
+    "WKANAL",   "WZUWEIS",
+    // Variants.
+    "E24B", "LOCA1V", "M12B", "VFAHRER2", "VINGS2", "MKOMMAND", "SETUP2", "SETUP3", "SETUP4", "HAUPT",
+    "PLAYER", "TEAMWAHL", "EIGENES", "LADEN", "SPZIELE", "MPLAY", "SHOWPLAY", "EDFAHRER", "EDINGS", "EDTEAM",
+};
+
+struct HelpFont {
+    ScreenElement source{}, glyphs{};
+    uint8_t widths[256] = {};
+    explicit HelpFont(uint32_t offset) {
+        load_sprite_set(source, offset, 0);
+        unpack_font_glyphs(source, glyphs, widths);
+    }
+    ~HelpFont() {
+        free_element_frames(glyphs, 96);
+        free_element_frames(source, 96);
+    }
+};
+
+} // namespace
+
+TEST(HelpContent, EveryScreenHasReadableHelpThatFitsTheScreen) {
+    HeadlessPlatform run(true);
+    init_char_map();
+    HelpFont fonts[] = {HelpFont(rsc::help_font_set0), HelpFont(rsc::help_font_set9)};
+    EXPECT_EQ(sizeof kHelpNames / sizeof kHelpNames[0], 86u);
+    for (const char* name : kHelpNames) {
+        const std::string file = std::string("ONLINE_E\\") + name + ".HLP";
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(plat::read_whole(file, bytes, kHelpRecordsMax * sizeof(HelpRecord))) << file;
+        ASSERT_EQ(bytes.size() % sizeof(HelpRecord), 0u) << file;
+        const size_t count = bytes.size() / sizeof(HelpRecord);
+        ASSERT_GE(count, 1u) << file;
+
+        ASSERT_LE(count, static_cast<size_t>(kHelpRecordsMax)) << file;
+        std::vector<HelpRecord> records(count);
+        std::memcpy(records.data(), bytes.data(), bytes.size());
+        for (size_t i = 0; i < count; ++i) {
+            const HelpRecord& r = records[i];
+            EXPECT_GE(std::min(r.x_a, r.x_b), 0) << file;
+            EXPECT_LE(std::max(r.x_a, r.x_b), 639) << file;
+            EXPECT_GE(std::min(r.y_a, r.y_b), 0) << file;
+            EXPECT_LE(std::max(r.y_a, r.y_b), 479) << file;
+            EXPECT_NE(r.lines[1][0], '\0') << file << " record " << i;
+            for (int line = 0; line < kHelpLineSlots; ++line) {
+                ASSERT_NE(std::memchr(r.lines[line], 0, kHelpLineBytes), nullptr) << file;
+                if (line < kHelpFirstShownLine || line >= kHelpFirstShownLine + kHelpShownLines) continue;
+                for (const HelpFont& f : fonts)
+                    EXPECT_LE(measure_text_width(r.lines[line], f.widths), 600) << file << ": " << r.lines[line];
+            }
+            // The pop-up finds a record by its rectangle: no two may share one.
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(records[j].x_a == r.x_a && records[j].x_b == r.x_b && records[j].y_a == r.y_a &&
+                             records[j].y_b == r.y_b)
+                    << file << " records " << j << " and " << i;
+        }
+    }
+}

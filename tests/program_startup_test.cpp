@@ -1,0 +1,210 @@
+// The program as a player starts it, headless: console lines, exit codes,
+// the files it leaves, and its walk through the state loop read from the
+// trace (main states, pictures by offset, the settings file written).
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/settings.h"
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ProgramRun {
+    int code = -1;
+    std::string out;     // the console
+    std::string trace;
+};
+
+// A game folder of the test's own: the generated files through links, a
+// SAVE folder with the version file only.
+struct Program {
+    fs::path dir, root;
+    Program() {
+        dir = make_test_dir();
+        root = dir / "game";
+        fs::create_directories(root / "SAVE");
+        for (const auto& e : fs::directory_iterator(KORVANTA_GAME_DIR)) {
+            if (e.path().filename() == "SAVE") continue;
+            fs::create_directory_symlink(e.path(), root / e.path().filename());
+        }
+        fs::copy_file(fs::path(KORVANTA_GAME_DIR) / "SAVE" / "VERSION.INF", root / "SAVE" / "VERSION.INF");
+    }
+
+    fs::path save(const char* name) const { return root / "SAVE" / name; }
+
+    ProgramRun run(const std::string& script, const std::string& extra = "", const char* name = "run") const {
+        const fs::path s = dir / (std::string(name) + ".txt");
+        const fs::path t = dir / (std::string(name) + "-trace.txt");
+        const fs::path o = dir / (std::string(name) + "-out.txt");
+        write_text_file(s, script);
+        const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
+                                "' --script '" + s.string() + "' --trace '" + t.string() + "' " + extra + " > '" +
+                                o.string() + "' 2>&1";
+        ProgramRun r;
+        const int status = std::system(cmd.c_str());
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = read_text_file(o);
+        r.trace = read_text_file(t);
+        return r;
+    }
+};
+
+std::string config_file(const ConfigRecord& c) {
+    std::string b(kConfigFileBytes, '\0');
+    encode_settings(c, reinterpret_cast<uint8_t*>(b.data()));
+    return b;
+}
+
+// The trace's lines of one kind ("state", "picture"), details only, in order.
+std::vector<std::string> events(const std::string& trace, const std::string& kind) {
+    std::vector<std::string> out;
+    size_t at = 0;
+    while (at < trace.size()) {
+        size_t end = trace.find('\n', at);
+        if (end == std::string::npos) end = trace.size();
+        const std::string line = trace.substr(at, end - at);
+        at = end + 1;
+        const size_t space = line.find(' ');
+        if (space == std::string::npos) continue;
+        const std::string rest = line.substr(space + 1);
+        if (rest.compare(0, kind.size() + 1, kind + " ") == 0) out.push_back(rest.substr(kind.size() + 1));
+    }
+    return out;
+}
+
+std::vector<std::string> list(std::initializer_list<const char*> items) { return {items.begin(), items.end()}; }
+
+// The first file in the folder with this name in any case.
+fs::path find_any_case(const fs::path& folder, const std::string& name) {
+    for (const auto& e : fs::directory_iterator(folder)) {
+        std::string a = e.path().filename().string(), b = name;
+        for (char& c : a) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : b) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (a == b) return e.path();
+    }
+    return {};
+}
+
+constexpr const char* kQuitAtStartMenu = "wait_picture 0xA76D4D\nquit\n";
+
+std::string box_line() {
+    std::string line;
+    for (int i = 0; i < 56; ++i) line += "\u2500";
+    return line + "\n";
+}
+
+} // namespace
+
+TEST(ProgramStartup, FirstAndLaterStartToTheStartMenuAndOut) {
+    Program p;
+    const ProgramRun first = p.run(kQuitAtStartMenu, "", "first");
+    ASSERT_EQ(first.code, 0) << first.out;
+
+    const std::string version = read_text_file(fs::path(KORVANTA_GAME_DIR) / "SAVE" / "VERSION.INF");
+    ASSERT_EQ(version.size(), 14u) << "the content step writes 4 version and 10 date characters";
+    EXPECT_EQ(first.out.find(box_line() + "Korvanta  Version " + version.substr(0, 4) + " EV1 of " + version.substr(4) +
+                             " \n" + box_line() + "Mouse driver found.\n"),
+              0u)
+        << first.out;
+    EXPECT_NE(first.out.find("start sound system ... successful \n"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("Start program." + std::string(10, '.') + "\n"), std::string::npos) << first.out;
+    EXPECT_EQ(first.out.find("No video."), std::string::npos);
+
+    // The first start leaves its marker and plays the long intro.
+    const fs::path marker = find_any_case(p.root / "SAVE", "intro.inf");
+    ASSERT_FALSE(marker.empty());
+    EXPECT_EQ(read_text_file(marker), std::string(1, '\x01'));
+    EXPECT_NE(first.trace.find(" movie 100 intro.mov\n"), std::string::npos) << first.trace;
+    EXPECT_EQ(events(first.trace, "state"), list({"4"}));
+    EXPECT_NE(first.trace.find(" sprites cursor 0x5F5BC 18 frames, help pointers 0xAFFFB3 2 frames\n"),
+              std::string::npos)
+        << first.trace;
+    EXPECT_NE(first.trace.find(" sprites turn bar 0xBB7891 1 frames\n"), std::string::npos);
+    EXPECT_NE(first.trace.find(" samples 1..11 loaded 11\n"), std::string::npos);
+    EXPECT_EQ(events(first.trace, "picture"), list({"0xA76D4D"}));
+    EXPECT_EQ(read_text_file(p.save("QX.CFG")), config_file(kDefaultConfig)) << "defaults when there was no file";
+
+    // A later start: the short intro, and the settings go back as they came.
+    const ConfigRecord mine = {0, 1, 0, 1, 80, 0, 3};
+    write_text_file(p.save("QX.CFG"), config_file(mine));
+    const ProgramRun later = p.run(kQuitAtStartMenu, "NOVIDEO", "later");
+    ASSERT_EQ(later.code, 0) << later.out;
+    EXPECT_NE(later.out.find("No video.\nMouse driver found.\n"), std::string::npos) << later.out;
+    EXPECT_NE(later.trace.find(" movie 200 intro_s1.mov skipped\n"), std::string::npos) << later.trace;
+    EXPECT_EQ(later.trace.find(" movie 100"), std::string::npos);
+    EXPECT_EQ(read_text_file(p.save("QX.CFG")), config_file(mine));
+    EXPECT_NE(later.trace.find(" file save\\QX.CFG 28\n"), std::string::npos);
+}
+
+TEST(ProgramStartup, WithoutSoundTheSwitchesAreWrittenAsRead) {
+    Program p;
+    const ConfigRecord mine = {1, 1, 0, 1, 120, 1, 2};
+    write_text_file(p.save("QX.CFG"), config_file(mine));
+    const ProgramRun r = p.run(kQuitAtStartMenu, "--nosound NOVIDEO");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("start sound system ... failed !\nNo sound.\n"
+                         "To configure your sound card, please select SETSOUND !\nStart program..........."),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(read_text_file(p.save("QX.CFG")), config_file(mine));
+}
+
+TEST(ProgramStartup, NoMouseDriverEndsTheStartWithCodeOne) {
+    Program p;
+    const ProgramRun r = p.run(kQuitAtStartMenu, "--nomouse NOVIDEO");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("No video.\nNo mouse driver found. Terminated.\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Start program"), std::string::npos);
+    EXPECT_FALSE(fs::exists(p.save("QX.CFG"))) << "a failed start writes no settings";
+    EXPECT_TRUE(events(r.trace, "state").empty());
+}
+
+TEST(ProgramStateLoop, TimeUpThenANewGameThenQuitFromTheStartMenu) {
+    Program p;
+    // Start menu: Enter plays alone; headquarters: E ends the playing time;
+    // the notice (left button), "Begin new game ?" (right: yes); the start
+    // menu again: Esc leaves.
+    const ProgramRun r = p.run(
+        "wait_picture 0xA76D4D\nwait 30\nkey Enter\n"
+        "wait_picture 0x4ED5DB\nwait 30\nkey E\n"
+        "wait_picture 0xAFD2EE\nwait 100\nclick 266 230\nwait 150\nclick 376 230\n"
+        "wait_picture 0xA76D4D\nwait 30\nkey Esc\nwait 100\n",
+        "NOVIDEO");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    EXPECT_EQ(events(r.trace, "state"), list({"4", "3", "5", "6"})) << r.trace;
+    EXPECT_EQ(events(r.trace, "picture"), list({"0xA76D4D", "0x4ED5DB", "0xAFD2EE", "0xAFD2EE", "0xA76D4D"}));
+    EXPECT_EQ(events(r.trace, "end-of-game"), list({"2"}));
+    EXPECT_EQ(events(r.trace, "question"), list({"Begin new game ? yes"}));
+    EXPECT_EQ(events(r.trace, "file").back(), "save\\QX.CFG 28");
+    EXPECT_EQ(r.trace.find(" quit\n"), std::string::npos) << "the state loop ended by itself, not by the platform";
+}
+
+TEST(ProgramStateLoop, MissionAchievedKeepPlayingThroughTheSiteAndAWeekend) {
+    Program p;
+    // Headquarters: W marks the objective achieved and goes to the site; the
+    // guard there opens the dialogue; yes keeps playing at the site; R runs
+    // the weekend, which ends back at the site; Esc leaves.
+    const ProgramRun r = p.run(
+        "wait_picture 0xA76D4D\nwait 30\nkey Enter\n"
+        "wait_picture 0x4ED5DB\nwait 30\nkey W\n"
+        "wait_picture 0xAFD2EE\nwait 100\nclick 376 230\n"
+        "wait_picture 0x2E6694\nwait 30\nkey R\n"
+        "wait 100\nkey Esc\nwait 100\n",
+        "NOVIDEO");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    EXPECT_EQ(events(r.trace, "state"), list({"4", "3", "1", "5", "1", "2", "1"})) << r.trace;
+    EXPECT_EQ(events(r.trace, "end-of-game"), list({"3"}));
+    EXPECT_EQ(events(r.trace, "picture"), list({"0xA76D4D", "0x4ED5DB", "0xAFD2EE", "0x2E6694", "0x2E6694"}));
+    EXPECT_EQ(events(r.trace, "race-weekend"), list({"100 stand-in"}));
+    EXPECT_TRUE(events(r.trace, "question").empty());
+    EXPECT_TRUE(fs::exists(p.save("QX.CFG")));
+}

@@ -1,0 +1,3 @@
+#include "view3d/view_pixels.h"
+
+uint8_t* g_view_pixels = nullptr;

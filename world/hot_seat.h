@@ -1,0 +1,17 @@
+// Hot seat: the turn words of several players at one machine and the
+// global checks every screen loop runs at the end of its frame.
+//
+// Standing in until the hot-seat turns are built: the words, and global
+// checks that do nothing.
+#pragma once
+#include <cstdint>
+
+extern int32_t g_hot_seat;                // 1 while more than one player plays
+extern int32_t g_turn_signal;             // 1 = the active player's time is up
+extern int32_t g_turn_time_minutes;       // playing time of a turn
+extern int32_t g_weekend_turn_minutes_a;  // of a turn in a race weekend's sessions
+extern int32_t g_weekend_turn_minutes_b;  // of a turn during a test drive
+extern int32_t g_weekend_session;         // the race weekend's session step (4 and 6 hide the turn bar)
+
+// Rule-change notice, end of the hot-seat turn, change of player.
+void check_global_events();

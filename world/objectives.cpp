@@ -1,0 +1,3 @@
+#include "world/objectives.h"
+
+int32_t g_mission[kMissionWords] = {};

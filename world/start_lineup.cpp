@@ -1,0 +1,3 @@
+#include "world/start_lineup.h"
+
+void assign_start_lineup() {}
