@@ -12,8 +12,8 @@ if(CMAKE_SCRIPT_MODE_FILE)
   return()
 endif()
 
-set(KORVANTA_VERSION_TEXT "1.00")
-set(KORVANTA_VERSION_DATE "12.12.2025")
+set(KORVANTA_VERSION_TEXT "0.10")
+set(KORVANTA_VERSION_DATE "12.12.2026")
 set(korvanta_version_file "${KORVANTA_GAME_DIR}/SAVE/VERSION.INF")
 add_custom_command(OUTPUT "${korvanta_version_file}"
   COMMAND ${CMAKE_COMMAND} -DVERSION_FILE=${korvanta_version_file} -DVERSION_TEXT=${KORVANTA_VERSION_TEXT}

@@ -1,6 +1,5 @@
 #include "engine/state_loop.h"
 
-#include <cstdlib>
 
 #include "engine/cd_audio.h"
 #include "engine/fonts.h"

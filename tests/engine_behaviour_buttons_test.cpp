@@ -136,7 +136,9 @@ TEST(ElementBehaviours, ClickableKindsFollowTheirScripts) {
         run_script(bench, c.script);
         EXPECT_EQ(bench.dispatch_frames(e), c.dispatches);
         for (const BenchDispatch& d : bench.dispatches) EXPECT_EQ(d.action, kBenchAction);
-        if (c.final_frame >= 0) EXPECT_EQ(e.frame, c.final_frame);
+        if (c.final_frame >= 0) {
+            EXPECT_EQ(e.frame, c.final_frame);
+        }
         for (size_t i = 0; i < c.samples.size(); ++i)
             EXPECT_EQ(bench.samples_played(c.samples[i].first, c.samples[i].second), c.sample_counts[i])
                 << "sample " << c.samples[i].first << " key " << c.samples[i].second;
