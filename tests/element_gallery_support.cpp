@@ -11,6 +11,7 @@
 #include "tools/writers/coded_font.h"
 #include "engine/element_behaviours.h"
 #include "engine/element_constructors.h"
+#include "tools/writers/bitmap_font.h"
 #include "engine/element_lists.h"
 #include "engine/element_paint.h"
 #include "engine/element_placement.h"
@@ -50,69 +51,6 @@ constexpr int32_t kGalleryGlyphElement = 170;
 
 // ---------------------------------------------------------------- bitmap font
 
-struct Glyph5x7 {
-    char ch;
-    const char* rows[7];
-};
-
-// A 5 x 7 font of our own: '#' is ink. Small letters use the capitals.
-const Glyph5x7 kGlyphs[] = {
-    {'A', {" ### ", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"}},
-    {'B', {"#### ", "#   #", "#   #", "#### ", "#   #", "#   #", "#### "}},
-    {'C', {" ####", "#    ", "#    ", "#    ", "#    ", "#    ", " ####"}},
-    {'D', {"#### ", "#   #", "#   #", "#   #", "#   #", "#   #", "#### "}},
-    {'E', {"#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#####"}},
-    {'F', {"#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#    "}},
-    {'G', {" ####", "#    ", "#    ", "#  ##", "#   #", "#   #", " ####"}},
-    {'H', {"#   #", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"}},
-    {'I', {" ### ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "}},
-    {'J', {"  ###", "    #", "    #", "    #", "    #", "#   #", " ### "}},
-    {'K', {"#   #", "#  # ", "# #  ", "##   ", "# #  ", "#  # ", "#   #"}},
-    {'L', {"#    ", "#    ", "#    ", "#    ", "#    ", "#    ", "#####"}},
-    {'M', {"#   #", "## ##", "# # #", "# # #", "#   #", "#   #", "#   #"}},
-    {'N', {"#   #", "##  #", "# # #", "#  ##", "#   #", "#   #", "#   #"}},
-    {'O', {" ### ", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "}},
-    {'P', {"#### ", "#   #", "#   #", "#### ", "#    ", "#    ", "#    "}},
-    {'Q', {" ### ", "#   #", "#   #", "#   #", "# # #", "#  # ", " ## #"}},
-    {'R', {"#### ", "#   #", "#   #", "#### ", "# #  ", "#  # ", "#   #"}},
-    {'S', {" ####", "#    ", "#    ", " ### ", "    #", "    #", "#### "}},
-    {'T', {"#####", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  "}},
-    {'U', {"#   #", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "}},
-    {'V', {"#   #", "#   #", "#   #", "#   #", "#   #", " # # ", "  #  "}},
-    {'W', {"#   #", "#   #", "#   #", "# # #", "# # #", "## ##", "#   #"}},
-    {'X', {"#   #", "#   #", " # # ", "  #  ", " # # ", "#   #", "#   #"}},
-    {'Y', {"#   #", "#   #", " # # ", "  #  ", "  #  ", "  #  ", "  #  "}},
-    {'Z', {"#####", "    #", "   # ", "  #  ", " #   ", "#    ", "#####"}},
-    {'0', {" ### ", "#   #", "#  ##", "# # #", "##  #", "#   #", " ### "}},
-    {'1', {"  #  ", " ##  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "}},
-    {'2', {" ### ", "#   #", "    #", "   # ", "  #  ", " #   ", "#####"}},
-    {'3', {"#### ", "    #", "    #", " ### ", "    #", "    #", "#### "}},
-    {'4', {"   # ", "  ## ", " # # ", "#  # ", "#####", "   # ", "   # "}},
-    {'5', {"#####", "#    ", "#### ", "    #", "    #", "#   #", " ### "}},
-    {'6', {" ### ", "#    ", "#    ", "#### ", "#   #", "#   #", " ### "}},
-    {'7', {"#####", "    #", "   # ", "  #  ", " #   ", " #   ", " #   "}},
-    {'8', {" ### ", "#   #", "#   #", " ### ", "#   #", "#   #", " ### "}},
-    {'9', {" ### ", "#   #", "#   #", " ####", "    #", "    #", " ### "}},
-    {'.', {"     ", "     ", "     ", "     ", "     ", " ##  ", " ##  "}},
-    {',', {"     ", "     ", "     ", "     ", " ##  ", "  #  ", " #   "}},
-    {'-', {"     ", "     ", "     ", "#####", "     ", "     ", "     "}},
-    {'+', {"     ", "  #  ", "  #  ", "#####", "  #  ", "  #  ", "     "}},
-    {':', {"     ", " ##  ", " ##  ", "     ", " ##  ", " ##  ", "     "}},
-    {'!', {"  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "     ", "  #  "}},
-    {'?', {" ### ", "#   #", "    #", "   # ", "  #  ", "     ", "  #  "}},
-    {'/', {"    #", "    #", "   # ", "  #  ", " #   ", "#    ", "#    "}},
-    {'%', {"##  #", "##  #", "   # ", "  #  ", " #   ", "#  ##", "#  ##"}},
-    {'(', {"   # ", "  #  ", " #   ", " #   ", " #   ", "  #  ", "   # "}},
-    {')', {" #   ", "  #  ", "   # ", "   # ", "   # ", "  #  ", " #   "}},
-};
-
-const Glyph5x7* find_glyph(char ch) {
-    ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    for (const Glyph5x7& g : kGlyphs)
-        if (g.ch == ch) return &g;
-    return nullptr;
-}
-
 // Three-by-five digits for the small digit displays.
 const char* const kSmallDigits[11][5] = {
     {"###", "# #", "# #", "# #", "###"}, {" # ", "## ", " # ", " # ", "###"}, {"###", "  #", "###", "#  ", "###"},
@@ -125,15 +63,15 @@ const char* const kSmallDigits[11][5] = {
 // sx x sy block. Small letters are small capitals: five of the capital's
 // rows in the lower five rows.
 void put_glyph(Bytes& pixels, int w, int h, int x, int y, char ch, int sx, int sy, uint8_t ink) {
-    const Glyph5x7* g = find_glyph(ch);
-    if (g == nullptr) return;
+    const char* const* rows = writers::bitmap_font_rows(ch);
+    if (rows == nullptr) return;
     const bool small = std::islower(static_cast<unsigned char>(ch)) != 0;
     static const int kSmallRows[7] = {-1, -1, 0, 2, 3, 5, 6};
     for (int row = 0; row < 7; ++row) {
         const int source = small ? kSmallRows[row] : row;
         if (source < 0) continue;
         for (int col = 0; col < 5; ++col) {
-            if (g->rows[source][col] != '#') continue;
+            if (rows[source][col] != '#') continue;
             for (int dy = 0; dy < sy; ++dy)
                 for (int dx = 0; dx < sx; ++dx) {
                     const int px = x + col * sx + dx, py = y + row * sy + dy;
@@ -270,7 +208,7 @@ void load_proportional_font(ResourceWriter& rw, ScreenElement& source, ScreenEle
         const char ch = char_of_glyph(g);
         put_glyph(cell, 9, 9, 0, 1, ch, 1, ink);
         cells.push_back(cell);
-        advances.push_back(find_glyph(ch) != nullptr ? 6 : 4);
+        advances.push_back(writers::bitmap_font_rows(ch) != nullptr ? 6 : 4);
     }
     load_sprite_set(source, rw.put_font(9, 9, cells, advances), 0);
     unpack_font_glyphs(source, glyphs, widths);

@@ -92,18 +92,24 @@ TEST(ElementBehaviours, HorizontalSliderDragEndsWhereItsZoneIsLeft) {
     bench.frame(450, 205, false);
     EXPECT_EQ(bench.dispatches.size(), reports);
     EXPECT_EQ(e.x, 300);
+}
 
-    // p8 67: a report also when the zone is left and on the release.
-    BehaviourBench bench67;
-    ScreenElement& f = make_test_slider(300, 0);
-    f.param[7] = kSliderExtraDispatch;
-    bench67.frame(105, 205, true);   // grab: reported
-    bench67.frame(400, 205, true);   // off the zone: reported, drag over
-    bench67.frame(400, 205, false);
-    EXPECT_EQ(bench67.dispatch_frames(f), (std::vector<int>{0, 1}));
-    bench67.frame(305, 205, true);
-    bench67.frame(305, 205, false);  // release: reported once more
-    EXPECT_EQ(bench67.dispatch_frames(f), (std::vector<int>{0, 1, 3, 4}));
+TEST(ElementBehaviours, HorizontalSliderWithExtraDispatchesReportsLeavingAndRelease) {
+    BehaviourBench bench;
+    ScreenElement& e = make_test_slider(300, 0);
+    e.param[7] = kSliderExtraDispatch;
+    bench.frame(105, 205, true);   // grab: reported
+    bench.frame(400, 205, true);   // off the zone: reported, drag over
+    bench.frame(400, 205, false);
+    EXPECT_EQ(bench.dispatch_frames(e), (std::vector<int>{0, 1}));
+    bench.frame(305, 205, true);
+    bench.frame(305, 205, false);  // release: reported once more
+    EXPECT_EQ(bench.dispatch_frames(e), (std::vector<int>{0, 1, 3, 4}));
+    // Erased by a plain restore, opaque or not.
+    e.opaque = 1;
+    fill_two_patterns();
+    send_erase_message(e);
+    EXPECT_TRUE(area_restored(e.x, e.y, 20, 10));
 }
 
 TEST(ElementBehaviours, LocationSliderMovesItsZoneInTheLocationTable) {
