@@ -42,6 +42,25 @@ void shift_y(HotspotRect* zone, int32_t dy) {
 
 void draw_frame(ScreenElement& e) { draw_element(g_work_buffer, e); }
 
+// The release ends a drag with a last report.
+void end_drag(ScreenElement& e, int32_t action, int32_t& dragging) {
+    dragging = 0;
+    dispatch_element_click(e, action);
+}
+
+// A drag step of a marker whose zone moves over a fixed element: the zone
+// to x1, p9 its offset in the element, a report when it moved; the drag
+// ends when the pointer has left the zone.
+void move_marker_zone(ScreenElement& e, HotspotRect& zone, int32_t x1, int32_t hit, int32_t action,
+                      int32_t& dragging) {
+    const int32_t dx = x1 - zone.x1;
+    shift_x(&zone, dx);
+    if (dx != 0) e.dirty = 1;
+    p(e, 9) = zone.x1 - e.x;
+    if (dx != 0) dispatch_element_click(e, action);
+    if (hit != e.value) dragging = 0;
+}
+
 // The knob's x after a release, on the grid of p9 pixels from p1: a
 // remainder below half a step rounds down, else up. A range that is not a
 // whole number of steps would round up past the maximum; the knob then
@@ -109,8 +128,7 @@ void on_vertical_slider_input(ScreenElement& e, int32_t hit, int32_t action) {
             dispatch_element_click(e, action);
         }
     } else {
-        dragging = 0;
-        dispatch_element_click(e, action);
+        end_drag(e, action, dragging);
     }
 }
 
@@ -150,8 +168,7 @@ void on_boxed_slider_input(ScreenElement& e, int32_t hit, int32_t action) {
         }
         if (hit != e.value) dragging = 0;
     } else {
-        dragging = 0;
-        dispatch_element_click(e, action);
+        end_drag(e, action, dragging);
     }
 }
 
@@ -187,16 +204,9 @@ void on_marker_bar_input(ScreenElement& e, int32_t hit, int32_t action) {
     }
     if (dragging != 1) return;
     if (g_button_down == 1) {
-        const int32_t x1 = clamp_upper_first(g_hit_x - p(e, 4), p(e, 1), p(e, 2));
-        const int32_t dx = x1 - zone->x1;
-        shift_x(zone, dx);
-        if (dx != 0) e.dirty = 1;
-        p(e, 9) = zone->x1 - e.x;
-        if (dx != 0) dispatch_element_click(e, action);
-        if (hit != e.value) dragging = 0;
+        move_marker_zone(e, *zone, clamp_upper_first(g_hit_x - p(e, 4), p(e, 1), p(e, 2)), hit, action, dragging);
     } else {
-        dragging = 0;
-        dispatch_element_click(e, action);
+        end_drag(e, action, dragging);
     }
 }
 
@@ -235,15 +245,9 @@ void on_setup_scale_input(ScreenElement& e, int32_t hit, int32_t action) {
         const HotspotRect* previous = k > 0 ? screen_hotspot(e.param[k - 1]) : nullptr;
         if (next != nullptr && x > next->x1 - kScaleMarkerGap) x = next->x1 - kScaleMarkerGap;
         if (previous != nullptr && x < previous->x2 + 1) x = previous->x2 + 1;
-        const int32_t dx = x - zone->x1;
-        shift_x(zone, dx);
-        if (dx != 0) e.dirty = 1;
-        p(e, 9) = zone->x1 - e.x;
-        if (dx != 0) dispatch_element_click(e, action);
-        if (hit != e.value) dragging = 0;
+        move_marker_zone(e, *zone, x, hit, action, dragging);
     } else {
-        dragging = 0;
-        dispatch_element_click(e, action);
+        end_drag(e, action, dragging);
     }
 }
 
@@ -268,8 +272,7 @@ void on_leader_budget_input(ScreenElement& e, int32_t hit, int32_t action) {
             dispatch_element_click(e, action);
         }
     } else {
-        dragging = 0;
-        dispatch_element_click(e, action);
+        end_drag(e, action, dragging);
     }
 }
 

@@ -44,14 +44,20 @@ bool contains(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     return x1 <= g_hit_x && g_hit_x <= x2 && y1 <= g_hit_y && g_hit_y <= y2;
 }
 
-int32_t hit_test_table(const HotspotRect* table, int32_t max, int32_t n) {
+// Help rectangles have no switch: all of them take part.
+bool takes_part(const HotspotRect& r) { return r.active != 0; }
+bool takes_part(const HelpHotspotRect&) { return true; }
+
+// The last of entries 1 .. n under the hit point, 0 for none.
+template <typename Rect>
+int32_t hit_test_table(const Rect* table, int32_t max, int32_t n) {
     store_hit_point();
     assert(n <= max);
     if (n > max) n = max;
     int32_t hit = 0;
     for (int32_t i = 1; i <= n; ++i) {
-        const HotspotRect& r = table[i];
-        if (r.active != 0 && contains(r.x1, r.y1, r.x2, r.y2)) hit = i;
+        const Rect& r = table[i];
+        if (takes_part(r) && contains(r.x1, r.y1, r.x2, r.y2)) hit = i;
     }
     return hit;
 }
@@ -95,17 +101,7 @@ int32_t hit_test_status_panel_hotspots(int32_t n) {
     return g_left_pressed ? hit : 0;
 }
 
-int32_t hit_test_help_hotspots(int32_t n) {
-    store_hit_point();
-    assert(n <= kHelpHotspotMax);
-    if (n > kHelpHotspotMax) n = kHelpHotspotMax;
-    int32_t hit = 0;
-    for (int32_t i = 1; i <= n; ++i) {
-        const HelpHotspotRect& r = g_help_hotspots[i];
-        if (contains(r.x1, r.y1, r.x2, r.y2)) hit = i;
-    }
-    return hit;
-}
+int32_t hit_test_help_hotspots(int32_t n) { return hit_test_table(g_help_hotspots, kHelpHotspotMax, n); }
 
 int32_t min_int(int32_t a, int32_t b) { return a < b ? a : b; }
 

@@ -145,15 +145,8 @@ bool mask_accepts(ScreenElement& e, uint8_t c) {
     }
 }
 
-void arm_field_repeat() {
-    g_field_key_delay = g_field_key_repeating ? kKeyRepeatNextDelay : kKeyRepeatFirstDelay;
-    g_field_key_repeating = 1;
-}
-
-void reset_field_repeat() {
-    g_field_key_repeating = 0;
-    g_field_key_delay = 0;
-}
+void arm_field_repeat() { arm_key_repeat(g_field_key_delay, g_field_key_repeating); }
+void reset_field_repeat() { reset_key_repeat(g_field_key_delay, g_field_key_repeating); }
 
 void leave_editing(ScreenElement& e) {
     word(e, kState) = kFieldIdle;
@@ -197,39 +190,39 @@ int32_t text_field_keys(ScreenElement& e) {
     const int32_t length = length_of(display);
     TextCursor& cursor = g_text_cursor;
     switch (g_edit_key) {
-    case kKeyBackspace:
+    case plat::key::Backspace:
         if (cursor.index > 0) {
             --cursor.index;
             cursor.x -= char_width(e, static_cast<uint8_t>(display[cursor.index]));
             delete_char_at(display, cursor.index);
         }
         break;
-    case kKeyLeft:
+    case plat::key::Left:
         if (cursor.index > 0) {
             --cursor.index;
             cursor.x -= char_width(e, static_cast<uint8_t>(display[cursor.index]));
         }
         break;
-    case kKeyRight:
+    case plat::key::Right:
         if (cursor.index < length) {
             cursor.x += char_width(e, static_cast<uint8_t>(display[cursor.index]));
             ++cursor.index;
         }
         break;
-    case kKeyDel:
+    case plat::key::Del:
         if (cursor.index < length) delete_char_at(display, cursor.index);
         break;
-    case kKeyHome:
+    case plat::key::Home:
         cursor.x = e.x;
         cursor.index = 0;
         break;
-    case kKeyEnd:
+    case plat::key::End:
         cursor.x = e.x + measure_text_width(display, widths_of(e));
         cursor.y = e.y;
         cursor.index = length;
         break;
-    case kKeyEnter: leave_editing(e); return kFieldKeyAccept;
-    case kKeyEsc: leave_editing(e); return kFieldKeyCancel;
+    case plat::key::Enter: leave_editing(e); return kFieldKeyAccept;
+    case plat::key::Esc: leave_editing(e); return kFieldKeyCancel;
     default: text_field_type(e); return kFieldKeyNone;
     }
     arm_field_repeat();

@@ -7,25 +7,25 @@ uint8_t g_shift_key = 0;
 int32_t g_view_size_key = 0;
 
 void on_keyboard_interrupt(uint8_t code) {
-    if (code == kExtendedKeyPrefix) return;
-    if (code < kKeyReleased) {
+    if (code == plat::key::ExtendedPrefix) return;
+    if (code < plat::key::Release) {
         // A held key arrives once: its repeat is dropped while it is still
         // the last key.
         if (code == g_last_key) return;
-        if (code == kKeyLeftShift || code == kKeyRightShift) {
+        if (code == plat::key::LShift || code == plat::key::RShift) {
             g_shift_key = code;
             return;
         }
-        if (code == kKeyF5) g_view_size_key = 1;
-        if (code == kKeyF6) g_view_size_key = 3;
+        if (code == plat::key::F5) g_view_size_key = 1;
+        if (code == plat::key::F6) g_view_size_key = 3;
         g_last_key = code;
         return;
     }
     // A release counts only for the key it belongs to; releasing another
     // key leaves the last key as it is.
-    if (code == static_cast<uint8_t>(g_last_key + kKeyReleased))
+    if (code == static_cast<uint8_t>(g_last_key + plat::key::Release))
         g_last_key = code;
-    else if (code == static_cast<uint8_t>(g_shift_key + kKeyReleased))
+    else if (code == static_cast<uint8_t>(g_shift_key + plat::key::Release))
         g_shift_key = code;
 }
 

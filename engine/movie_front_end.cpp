@@ -7,8 +7,10 @@
 #include "engine/fades.h"
 #include "engine/mouse.h"
 #include "engine/movie_player.h"
+#include "engine/sound_effects.h"
 #include "engine/video.h"
 #include "platform/platform.h"
+#include "platform/scancodes.h"
 #include "platform/sound.h"
 #include "platform/trace.h"
 #include "world/players.h"
@@ -19,7 +21,6 @@ MovieHooks g_movie_hooks;
 namespace {
 
 constexpr int32_t kTurnCardId = 999;
-constexpr uint8_t kEscape = 0x01;   // scan code
 
 // Circuit films by the film id in a track's record (1..17).
 const char* const kCircuitFilms[] = {
@@ -64,8 +65,8 @@ const char* movie_file_name(int32_t id) {
 void check_movie_abort() {
     // Esc, or Esc released since: the reader looks once a record (160 ms),
     // and a quick tap would otherwise be over before it looks.
-    const bool escape = g_movie_hooks.last_key && (*g_movie_hooks.last_key == kEscape ||
-                                                   *g_movie_hooks.last_key == (kEscape | 0x80));
+    const bool escape = g_movie_hooks.last_key && (*g_movie_hooks.last_key == plat::key::Esc ||
+                                                   *g_movie_hooks.last_key == (plat::key::Esc | plat::key::Release));
     if (!escape && !g_left_pressed) return;
     movie_request_stop();
     // The key and the click were for the film; the screen behind must not
@@ -96,10 +97,10 @@ void play_movie(int32_t id) {
     stop_cd_audio();
 
     fade_out_palette(6);
-    for (int ch = 0; ch < snd::kSampleChannels; ++ch) snd::end(ch);
-    // The kit's shutdown takes the game's 100 Hz timer with it: nothing of
-    // the game ticks during the film.
-    snd::shutdown();
+    stop_all_channels();
+    // The kit's shutdown silences the rest and takes the game's 100 Hz timer
+    // with it: nothing of the game ticks during the film.
+    shutdown_sound();
     g_cursor_enabled = 0;
     switch_display_off();
 

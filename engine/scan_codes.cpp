@@ -37,6 +37,6 @@ uint8_t unshift(uint8_t c) {
 uint8_t scan_code_to_char(uint8_t code) {
     if (code >= sizeof kShifted) return 0;
     uint8_t c = kShifted[code];
-    if (g_shift_key == kKeyLeftShift || g_shift_key == kKeyRightShift) return c;
+    if (g_shift_key == plat::key::LShift || g_shift_key == plat::key::RShift) return c;
     return unshift(c);
 }

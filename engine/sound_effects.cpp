@@ -235,20 +235,30 @@ void load_announcement(int32_t part1_offset, int32_t part2_offset) {
     }
 }
 
-void start_announcement() {
-    // Without a free channel no end will ever come; the callback is not
-    // hung on some other sound's channel.
-    if (play_speech_sample(kSpeechSlot1, kSpeechSlot1, kSpeechRate, 0, 127))
-        snd::set_end_callback(g_sample_slots[kSpeechSlot1].channel, on_announcement_part_end);
+namespace {
+
+// One part of the two-part speech; its end runs on_end. Without a free
+// channel no end will ever come; the callback is not hung on some other
+// sound's channel.
+void play_speech_part(int32_t slot, int32_t volume, void (*on_end)(int)) {
+    if (play_speech_sample(slot, slot, kSpeechRate, 0, volume))
+        snd::set_end_callback(g_sample_slots[slot].channel, on_end);
 }
 
+// At the end of part 1: part 2 when it waits (true), a little softer.
+bool play_waiting_second_part(void (*on_end)(int)) {
+    if (!g_speech_second_pending) return false;
+    play_speech_part(kSpeechSlot2, 110, on_end);
+    g_speech_second_pending = 0;
+    return true;
+}
+
+} // namespace
+
+void start_announcement() { play_speech_part(kSpeechSlot1, 127, on_announcement_part_end); }
+
 void on_announcement_part_end(int) {
-    if (g_speech_second_pending) {
-        if (play_speech_sample(kSpeechSlot2, kSpeechSlot2, kSpeechRate, 0, 110))
-            snd::set_end_callback(g_sample_slots[kSpeechSlot2].channel, on_announcement_part_end);
-        g_speech_second_pending = 0;
-        return;
-    }
+    if (play_waiting_second_part(on_announcement_part_end)) return;
     for (int i = 1; i < kAnnouncementCount; ++i) g_announcement_queue[i] = g_announcement_queue[i + 1];
     g_announcement_queue[kAnnouncementCount].pending = 0;
     g_pending_speech = kSpeechUnloadOnly;
@@ -288,18 +298,10 @@ void load_speech_pair(int32_t part1_offset, int32_t part2_offset) {
     load_announcement(part1_offset, part2_offset);
 }
 
-void start_speech_pair() {
-    if (play_speech_sample(kSpeechSlot1, kSpeechSlot1, kSpeechRate, 0, 127))
-        snd::set_end_callback(g_sample_slots[kSpeechSlot1].channel, on_speech_part_end);
-}
+void start_speech_pair() { play_speech_part(kSpeechSlot1, 127, on_speech_part_end); }
 
 void on_speech_part_end(int) {
-    if (g_speech_second_pending) {
-        if (play_speech_sample(kSpeechSlot2, kSpeechSlot2, kSpeechRate, 0, 110))
-            snd::set_end_callback(g_sample_slots[kSpeechSlot2].channel, on_speech_part_end);
-        g_speech_second_pending = 0;
-        return;
-    }
+    if (play_waiting_second_part(on_speech_part_end)) return;
     g_speech_finished = 1;
 }
 

@@ -26,6 +26,16 @@ int32_t g_screen_refresh = 0;
 TextEntryOwner g_text_entry_owner = {kEntryOwnerNone, 0, nullptr};
 char g_edit_opened_line[kEditLineStride];
 
+void arm_key_repeat(uint8_t& delay, uint8_t& repeating) {
+    delay = repeating ? kKeyRepeatNextDelay : kKeyRepeatFirstDelay;
+    repeating = 1;
+}
+
+void reset_key_repeat(uint8_t& delay, uint8_t& repeating) {
+    repeating = 0;
+    delay = 0;
+}
+
 namespace {
 
 struct EditSnapshot {
@@ -37,15 +47,8 @@ EditSnapshot g_edit_snapshot;
 
 constexpr int32_t kBlinkShown = kCursorBlinkPeriod / 2;   // shown while the count is above
 
-void arm_key_repeat() {
-    g_key_repeat_delay = g_key_repeating ? kKeyRepeatNextDelay : kKeyRepeatFirstDelay;
-    g_key_repeating = 1;
-}
-
-void reset_key_repeat() {
-    g_key_repeating = 0;
-    g_key_repeat_delay = 0;
-}
+void arm_entry_repeat() { arm_key_repeat(g_key_repeat_delay, g_key_repeating); }
+void reset_entry_repeat() { reset_key_repeat(g_key_repeat_delay, g_key_repeating); }
 
 // The owner recorded for the running entry; an entry opened by writing
 // g_text_entry_active alone has none.
@@ -117,21 +120,21 @@ void split_line_at_cursor() {
 
 void handle_edit_key(uint8_t key) {
     switch (key) {
-    case kKeyLeft: text_cursor_left(); break;
-    case kKeyRight: text_cursor_right(); break;
-    case kKeyUp: text_cursor_up(); break;
-    case kKeyDown: text_cursor_down(); break;
-    case kKeyHome: text_cursor_home(); break;
-    case kKeyEnd:
+    case plat::key::Left: text_cursor_left(); break;
+    case plat::key::Right: text_cursor_right(); break;
+    case plat::key::Up: text_cursor_up(); break;
+    case plat::key::Down: text_cursor_down(); break;
+    case plat::key::Home: text_cursor_home(); break;
+    case plat::key::End:
         erase_text_cursor();
         move_text_cursor_to_line_end();
         draw_text_cursor();
-        arm_key_repeat();
+        arm_entry_repeat();
         break;
-    case kKeyBackspace: text_backspace(); break;
-    case kKeyDel: text_delete(); break;
-    case kKeyEnter: text_enter(); break;
-    case kKeyEsc: text_escape(); break;
+    case plat::key::Backspace: text_backspace(); break;
+    case plat::key::Del: text_delete(); break;
+    case plat::key::Enter: text_enter(); break;
+    case plat::key::Esc: text_escape(); break;
     default: type_text_char(); break;
     }
 }
@@ -215,21 +218,21 @@ void type_text_char() {
     const uint8_t glyph = g_char_map[c];
     // Releases and keys without a character type nothing.
     if (glyph == kNoGlyph || c == kCarriageReturn) {
-        reset_key_repeat();
+        reset_entry_repeat();
         return;
     }
     // The last line does not wrap: typing stops at the box's right edge.
     const int32_t n = edit_line_count();
     if (g_text_cursor.line >= n &&
         g_edit_box.left + text_line_width(n) + g_font_d_widths[glyph] > g_edit_box.right) {
-        reset_key_repeat();
+        reset_entry_repeat();
         return;
     }
     if (!run_edit(insert_typed_char)) {
-        reset_key_repeat();
+        reset_entry_repeat();
         return;
     }
-    arm_key_repeat();
+    arm_entry_repeat();
 }
 
 void text_cursor_left() {
@@ -240,7 +243,7 @@ void text_cursor_left() {
         c.x -= edit_char_width(static_cast<uint8_t>(edit_line(c.line)[c.index]));
     }
     draw_text_cursor();
-    arm_key_repeat();
+    arm_entry_repeat();
 }
 
 void text_cursor_right() {
@@ -254,7 +257,7 @@ void text_cursor_right() {
         }
     }
     draw_text_cursor();
-    arm_key_repeat();
+    arm_entry_repeat();
 }
 
 void text_cursor_up() {
@@ -265,7 +268,7 @@ void text_cursor_up() {
         place_text_cursor_at(c.x, c.y, c.line, c.index);
     }
     draw_text_cursor();
-    arm_key_repeat();
+    arm_entry_repeat();
 }
 
 void text_cursor_down() {
@@ -276,7 +279,7 @@ void text_cursor_down() {
         place_text_cursor_at(c.x, c.y, c.line, c.index);
     }
     draw_text_cursor();
-    arm_key_repeat();
+    arm_entry_repeat();
 }
 
 void text_cursor_home() {
@@ -285,22 +288,22 @@ void text_cursor_home() {
     c.x = g_edit_box.left;
     place_text_cursor_at(c.x, c.y, c.line, c.index);
     draw_text_cursor();
-    arm_key_repeat();
+    arm_entry_repeat();
 }
 
 void text_backspace() {
     if (g_text_cursor.index > 0) run_edit(delete_before_cursor);
-    arm_key_repeat();
+    arm_entry_repeat();
 }
 
 void text_delete() {
     if (g_text_cursor.index < edit_line_length(g_text_cursor.line)) run_edit(delete_at_cursor);
-    arm_key_repeat();
+    arm_entry_repeat();
 }
 
 void text_enter() {
     if (g_text_cursor.line < edit_line_count()) run_edit(split_line_at_cursor);
-    arm_key_repeat();
+    arm_entry_repeat();
     if (g_text_entry_active == 0) return;
     const int32_t kind = owner_kind();
     // The notebook's page keeps the keyboard: Enter only splits there.
@@ -336,7 +339,7 @@ void text_escape() {
 }
 
 void run_text_edit_tick() {
-    if (g_edit_key != g_edit_prev_key) reset_key_repeat();
+    if (g_edit_key != g_edit_prev_key) reset_entry_repeat();
     if (g_key_repeat_delay > 0) {
         --g_key_repeat_delay;
     } else {

@@ -111,6 +111,11 @@ void clear_edit_lines();
 // One tick of the widget: key repeat, a click into the box, the key in
 // g_edit_key, the blinking cursor.
 void run_text_edit_tick();
+// A held key's repeat (this widget's words, or a text field's): armed after
+// the key acted, the first wait kKeyRepeatFirstDelay, later ones
+// kKeyRepeatNextDelay; reset when the key changes or is refused.
+void arm_key_repeat(uint8_t& delay, uint8_t& repeating);
+void reset_key_repeat(uint8_t& delay, uint8_t& repeating);
 
 // Measures of a line, in pixels of font D.
 int32_t text_line_width(int32_t line);

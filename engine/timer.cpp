@@ -40,7 +40,7 @@ void animate_busy_cursor() {
 }
 
 void handle_hotkeys() {
-    if (g_last_key == kKeyH && g_text_entry_active == 0) {
+    if (g_last_key == plat::key::H && g_text_entry_active == 0) {
         g_config.online_help = g_config.online_help ? 0 : 1;
         if (g_config.online_help)
             show_help_popup();
@@ -49,11 +49,11 @@ void handle_hotkeys() {
         g_help_changed = 1;
         g_last_key = 0;
     }
-    if (g_last_key == kKeyF7 && g_sound_unavailable == 0) {
+    if (g_last_key == plat::key::F7 && g_sound_unavailable == 0) {
         g_config.sound_effects = g_config.sound_effects ? 0 : 1;
         g_last_key = 0;
     }
-    if (g_last_key == kKeyF8 && g_sound_unavailable == 0) {
+    if (g_last_key == plat::key::F8 && g_sound_unavailable == 0) {
         g_config.race_sound_effects = g_config.race_sound_effects ? 0 : 1;
         g_race_sound_on = static_cast<uint8_t>(g_config.race_sound_effects);
         stop_all_channels();

@@ -60,12 +60,12 @@ uint8_t scan_code_by_name(std::string_view name) {
 
 bool scan_code_for_char(char c, uint8_t& code, bool& shift) {
     if (c == ' ') {
-        code = 0x39;
+        code = key::Space;
         shift = false;
         return true;
     }
     if (c == '\n' || c == '\r') {
-        code = 0x1C;
+        code = key::Enter;
         shift = false;
         return true;
     }

@@ -1,7 +1,6 @@
 // The music disc: a folder of track files read as a CD's audio tracks.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <vector>
 
 #include "platform/cd_audio.h"
@@ -14,14 +13,8 @@ namespace {
 
 constexpr int64_t kMs = 1'000'000;
 
-void write_bytes(const std::filesystem::path& p, const std::vector<uint8_t>& bytes) {
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                             static_cast<std::streamsize>(bytes.size()));
-}
-
 void write_track(const std::filesystem::path& dir, const char* name, size_t bytes, int rate, int bits, int channels) {
-    write_bytes(dir / "CD" / name, writers::encode_wave(std::vector<uint8_t>(bytes, 128), rate, bits, channels));
+    write_binary_file(dir / "CD" / name, writers::encode_wave(std::vector<uint8_t>(bytes, 128), rate, bits, channels));
 }
 
 // Tracks 2, 3, 4 and 6 (5 is missing) and two files that are no tracks.
@@ -121,7 +114,7 @@ TEST(CdAudio, BadTrackFileStaysSilent) {
     HeadlessPlatform run;
     write_track(run.dir, "TRACK02.WAV", 22050, 22050, 8, 1);
     write_text_file(run.dir / "CD" / "TRACK03.WAV", "RIFF....WAVEjunk");
-    write_bytes(run.dir / "CD" / "TRACK04.WAV",
+    write_binary_file(run.dir / "CD" / "TRACK04.WAV",
                 writers::encode_wave(std::vector<uint8_t>(99, 0), 22050, 24, 1));
     ASSERT_TRUE(cdda::open_disc());
     const cdda::TrackTable& t = cdda::track_table();
@@ -143,7 +136,7 @@ TEST(CdAudio, MusicMixesIntoTheOutputAtItsVolume) {
             frames.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
         }
     }
-    write_bytes(run.dir / "CD" / "TRACK01.WAV", writers::encode_wave(frames, 44100, 16, 2));
+    write_binary_file(run.dir / "CD" / "TRACK01.WAV", writers::encode_wave(frames, 44100, 16, 2));
     plat::audio_output_manual();
     ASSERT_TRUE(cdda::open_disc());
     EXPECT_EQ(cdda::play(0, 5), 0x0300);   // 2,940 frames wanted, the file has 750

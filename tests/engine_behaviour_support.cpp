@@ -25,12 +25,6 @@ void record_dispatch(ScreenElement* e, int32_t action) {
     if (g_bench != nullptr) g_bench->dispatches.push_back({g_bench->frame_number, e, action, e->value});
 }
 
-int count_of(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
 } // namespace
 
 BehaviourBench::BehaviourBench() {

@@ -5,24 +5,14 @@
 
 #include "engine/blitters.h"
 #include "engine/video.h"
+#include "screen_support.h"
 
 namespace {
 
-// A 640 x 480 buffer filled with one colour.
-std::vector<uint8_t> screen_of(uint8_t colour) { return std::vector<uint8_t>(kScreenBytes, colour); }
-
 // An element at (x, y) showing the given frame data as frame 1.
 ScreenElement element_at(int32_t x, int32_t y, int32_t w, int32_t h, bool opaque, std::vector<uint8_t>& data) {
-    ScreenElement e{};
-    e.x = x;
-    e.y = y;
-    e.width = w;
-    e.height = h;
-    e.offset = e.rect_offset = y * 640 + x;
-    e.rect_width = w;
-    e.rect_height = h;
+    ScreenElement e = ::element_at(x, y, w, h);
     e.opaque = opaque ? 1 : 0;
-    e.frame = 1;
     e.frames[1] = data.data();
     e.frame_sizes[1] = static_cast<int32_t>(data.size());
     return e;

@@ -2,7 +2,6 @@
 // the play rule, the replay of a finished track and the volume.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,9 +23,7 @@ void write_track(const std::filesystem::path& dir, int track, int seconds) {
     std::snprintf(name, sizeof name, "TRACK%02d.WAV", track);
     const writers::Bytes wave =
         writers::encode_wave(writers::Bytes(static_cast<size_t>(seconds) * 8000, 128), 8000, 8, 1);
-    std::filesystem::create_directories(dir / "CD");
-    std::ofstream(dir / "CD" / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(wave.data()), static_cast<std::streamsize>(wave.size()));
+    write_binary_file(dir / "CD" / name, wave);
 }
 
 // The game's four tracks: 2 (10 s), 3 (4 s), 4 (6 s) and 6 (8 s); 5 is missing.

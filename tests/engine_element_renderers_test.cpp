@@ -21,43 +21,15 @@
 #include "engine/video.h"
 #include "engine_resource_fixture.h"
 #include "platform/platform.h"
+#include "screen_support.h"
 
 namespace {
 
-constexpr uint8_t kFill = 7;       // the work buffer before a renderer runs
 constexpr uint8_t kGround = 9;     // the background buffer
 
 void clear_buffers() {
-    std::memset(g_work_buffer, kFill, kScreenBytes);
+    clear_work_buffer();
     std::memset(g_background_buffer, kGround, kScreenBytes);
-}
-
-uint8_t at(int x, int y) { return g_work_buffer[y * 640 + x]; }
-
-// Pixels that changed outside the rectangle.
-int changed_outside(int x, int y, int w, int h) {
-    int n = 0;
-    for (int yy = 0; yy < 480; ++yy)
-        for (int xx = 0; xx < 640; ++xx) {
-            const bool inside = xx >= x && xx < x + w && yy >= y && yy < y + h;
-            if (!inside && g_work_buffer[yy * 640 + xx] != kFill) ++n;
-        }
-    return n;
-}
-
-// Columns of row y that hold the colour, from x over n columns.
-int count_colour(int x, int y, int n, uint8_t colour) {
-    int count = 0;
-    for (int i = 0; i < n; ++i) count += at(x + i, y) == colour;
-    return count;
-}
-
-ScreenElement element_at(int x, int y, int w, int h) {
-    ScreenElement e{};
-    e.width = w;
-    e.height = h;
-    place_element(e, x, y, 1, 0);
-    return e;
 }
 
 // An owned raw frame whose pixel (x, y) has colour 100 + (x + y) % 100.
@@ -91,7 +63,7 @@ TEST(EngineRenderers, GaugeControlFillsItsShareAndNeverDividesByZero) {
         e.param[5] = 1;
         draw_gauge_object(e);
         EXPECT_EQ(count_colour(50, 62, 100, c.colour), c.filled);
-        EXPECT_EQ(count_colour(50, 62, 100, kFill), 100 - c.filled);
+        EXPECT_EQ(count_colour(50, 62, 100, kWorkFill), 100 - c.filled);
         EXPECT_EQ(changed_outside(50, 60, 100, 6), 0);
     }
 }
@@ -142,7 +114,7 @@ TEST(EngineRenderers, VerticalScrollThumb) {
         // The bar is erased to the background; the thumb shows the top of its picture.
         for (int y = 0; y < 100; ++y) {
             const bool thumb = y >= c.thumb_y && y < c.thumb_y + c.thumb_height;
-            EXPECT_EQ(at(303, 100 + y), thumb ? 100 + (3 + y - c.thumb_y) % 100 : kGround) << y;
+            EXPECT_EQ(work_at(303, 100 + y), thumb ? 100 + (3 + y - c.thumb_y) % 100 : kGround) << y;
         }
         EXPECT_EQ(changed_outside(300, 100, 12, 100), 0);
         release_element_frame(e, 1);
@@ -169,7 +141,7 @@ TEST(EngineRenderers, HorizontalScrollThumbKeepsOneColumn) {
         // The thumb is the picture's first columns.
         for (int x = 0; x < 60; ++x) {
             const bool thumb = x >= c.thumb_x && x < c.thumb_x + c.thumb_width;
-            EXPECT_EQ(at(100 + x, 202), thumb ? 100 + (x - c.thumb_x + 2) % 100 : kGround) << x;
+            EXPECT_EQ(work_at(100 + x, 202), thumb ? 100 + (x - c.thumb_x + 2) % 100 : kGround) << x;
         }
         EXPECT_EQ(changed_outside(100, 200, 60, 8), 0);
         release_element_frame(e, 1);
@@ -184,14 +156,14 @@ TEST(EngineRenderers, CounterBoxAndScaleDisplay) {
     box.value = 3;
     box.param[6] = 1;
     draw_counter_object(box);
-    EXPECT_EQ(at(109, 109), 3);
-    EXPECT_EQ(at(132, 109), 3);
-    EXPECT_EQ(at(155, 109), 124);   // the last one drawn again in frame 2
-    EXPECT_EQ(at(178, 109), kFill);
+    EXPECT_EQ(work_at(109, 109), 3);
+    EXPECT_EQ(work_at(132, 109), 3);
+    EXPECT_EQ(work_at(155, 109), 124);   // the last one drawn again in frame 2
+    EXPECT_EQ(work_at(178, 109), kWorkFill);
     box.value = 99;   // a row never leaves its box
     clear_buffers();
     draw_counter_object(box);
-    EXPECT_EQ(at(201, 109), 124);   // the fifth fits (92 + 18 <= 117), the sixth does not
+    EXPECT_EQ(work_at(201, 109), 124);   // the fifth fits (92 + 18 <= 117), the sixth does not
     EXPECT_EQ(changed_outside(100, 100, 117, 22), 0);
 
     // Percentage 0 plots every column at height 1, 100 per cent the curve x 1.5.
@@ -201,10 +173,10 @@ TEST(EngineRenderers, CounterBoxAndScaleDisplay) {
     scale.param[0] = 100;
     scale.param[1] = -1;
     draw_scale_object(scale);
-    for (int c = 0; c < g_scale_curve_length; ++c) EXPECT_EQ(at(206 + c, 277), 255) << c;
+    for (int c = 0; c < g_scale_curve_length; ++c) EXPECT_EQ(work_at(206 + c, 277), 255) << c;
     EXPECT_EQ(g_scale_curve_length, 127);
-    EXPECT_EQ(at(206 + 60, 278 - 30), 175);        // curve 20 x 1.5
-    for (int y = 200; y < 284; ++y) EXPECT_NE(at(206 + 126, y), 175) << y;   // 78 x 1.5 is off the scale
+    EXPECT_EQ(work_at(206 + 60, 278 - 30), 175);        // curve 20 x 1.5
+    for (int y = 200; y < 284; ++y) EXPECT_NE(work_at(206 + 126, y), 175) << y;   // 78 x 1.5 is off the scale
     EXPECT_EQ(count_colour(200, 277, 140, 139), 0);              // p2 below 0: no third curve
     EXPECT_EQ(changed_outside(200, 200, 140, 84), 0);
     free_element_frames(g_counter_symbol, 2);
@@ -239,7 +211,7 @@ TEST(EngineRenderers, RevealButtonModes) {
         EXPECT_EQ(e.y, c.mode == 1 ? 100 : 96);
         const int row = 100;
         for (int x = 0; x < 100; ++x) {
-            const uint8_t v = at(100 + x, row + 5);
+            const uint8_t v = work_at(100 + x, row + 5);
             if (c.marker_x >= 0 && x >= c.marker_x && x < c.marker_x + 7) continue;
             uint8_t expected = static_cast<uint8_t>(100 + (x + 5) % 100);
             if (c.black_from >= 0 && x >= c.black_from) expected = 0;
@@ -249,7 +221,7 @@ TEST(EngineRenderers, RevealButtonModes) {
             EXPECT_EQ(v, expected) << x;
         }
         if (c.marker_x >= 0) {
-            EXPECT_EQ(at(100 + c.marker_x + 3, 100), 255);
+            EXPECT_EQ(work_at(100 + c.marker_x + 3, 100), 255);
         }
         EXPECT_EQ(changed_outside(100, 96, 140, 18), 0);
         release_element_frame(e, 1);
@@ -264,15 +236,15 @@ TEST(EngineRenderers, ShadedAreaInBothBuffers) {
     ScreenElement e = element_at(20, 30, 5, 4);
     make_shaded_click_area(e, 20, 30, 5, 4, 1, table);
     draw_remap_overlay_front(e);
-    EXPECT_EQ(at(20, 30), 255 - kFill);
-    EXPECT_EQ(at(24, 33), 255 - kFill);
+    EXPECT_EQ(work_at(20, 30), 255 - kWorkFill);
+    EXPECT_EQ(work_at(24, 33), 255 - kWorkFill);
     EXPECT_EQ(changed_outside(20, 30, 5, 4), 0);
     shade_element_rect(e);
     EXPECT_EQ(g_background_buffer[30 * 640 + 20], 255 - kGround);
     e.param[1] = 0;   // p2 off: nothing to shade
     clear_buffers();
     draw_remap_overlay_front(e);
-    EXPECT_EQ(at(20, 30), kFill);
+    EXPECT_EQ(work_at(20, 30), kWorkFill);
 }
 
 TEST(EngineRenderers, CaptionButtonsDrawTheirFrameAndCaptions) {
@@ -287,10 +259,10 @@ TEST(EngineRenderers, CaptionButtonsDrawTheirFrameAndCaptions) {
     e.param[4] = 1;
     draw_icon_object(e);
     EXPECT_GT(count_colour(100, 106, 60, gallery_colour::kInkB), 0);   // the caption only
-    EXPECT_EQ(at(100, 100), kFill);
+    EXPECT_EQ(work_at(100, 100), kWorkFill);
     e.param[0] = 1;
     draw_icon_object(e);
-    EXPECT_EQ(at(100, 100), 100);   // latched: the frame too
+    EXPECT_EQ(work_at(100, 100), 100);   // latched: the frame too
 
     clear_buffers();
     make_two_caption_button(e, 1, 1, "A", "B", 100, 102, 100, 112, 60, kCaptionFontD, 1);

@@ -78,12 +78,6 @@ struct ButtonScreen : InputScreen {
     }
 };
 
-int count_of(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
 // A behaviour that records the messages it gets ("I1 E1 D1 P1" for element
 // value 1) and draws a solid square of its value's colour.
 std::string g_messages;

@@ -25,6 +25,7 @@
 #include "engine/video.h"
 #include "platform/display.h"
 #include "platform/platform.h"
+#include "screen_support.h"
 #include "test_support.h"
 #include "world/players.h"
 
@@ -47,10 +48,7 @@ HelpRecord record_of(const Area& a) {
 }
 
 void write_records(const std::filesystem::path& dir, const char* name, const std::vector<HelpRecord>& records) {
-    std::filesystem::create_directories(dir / "ONLINE_E");
-    std::ofstream(dir / "ONLINE_E" / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(records.data()),
-               static_cast<std::streamsize>(records.size() * sizeof(HelpRecord)));
+    write_binary_file(dir / "ONLINE_E" / name, records.data(), records.size() * sizeof(HelpRecord));
 }
 
 void write_help(const std::filesystem::path& dir, const char* name, const std::vector<Area>& areas) {
@@ -164,9 +162,7 @@ TEST(OnlineHelp, BadFilesAreBounded) {
     std::memset(r.lines[2], 'B', kHelpLineBytes);
     std::vector<uint8_t> bytes(sizeof r + 100);
     std::memcpy(bytes.data(), &r, sizeof r);
-    std::filesystem::create_directories(run.dir / "ONLINE_E");
-    std::ofstream(run.dir / "ONLINE_E" / "LONG.HLP", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    write_binary_file(run.dir / "ONLINE_E" / "LONG.HLP", bytes);
     std::snprintf(g_help_file_name, kHelpFileNameSize, "LONG.HLP");
     reload_screen_help();
     ASSERT_EQ(g_help_hotspot_count, 1);
@@ -261,14 +257,20 @@ TEST(OnlineHelp, PopUpPlacement) {
         EXPECT_GE(box.y, 0) << c.what;
         EXPECT_LE(box.x + box.width, 640) << c.what;
         EXPECT_LE(box.y + box.height, 480) << c.what;
-        if (c.x >= 0) EXPECT_EQ(box.x, c.x) << c.what;
-        if (c.y >= 0) EXPECT_EQ(box.y, c.y) << c.what;
+        if (c.x >= 0) {
+            EXPECT_EQ(box.x, c.x) << c.what;
+        }
+        if (c.y >= 0) {
+            EXPECT_EQ(box.y, c.y) << c.what;
+        }
         if (c.x == -2) {
             EXPECT_EQ(box.x + box.width, 640) << c.what;
             EXPECT_EQ(box.y + box.height, 480) << c.what;
             EXPECT_EQ(box.width, help_text_width("One line") + 20) << c.what;
         }
-        if (c.x == -1) EXPECT_EQ(box.width, 640) << c.what;
+        if (c.x == -1) {
+            EXPECT_EQ(box.width, 640) << c.what;
+        }
         // The screen is back as it was.
         for (int i = 0; i < kScreenBytes; i += 97) ASSERT_EQ(plat::display_memory()[i], 160) << c.what << " " << i;
         EXPECT_EQ(g_right_pressed, 0);
@@ -367,13 +369,13 @@ TEST(OnlineHelp, HoldingTheRightButtonShowsTheHelpAndReleaseRestoresTheScreen) {
     std::vector<uint8_t> during;
     // Half-way through the hold: what the display shows.
     plat::schedule_at(65 * plat::kNsPerTick, [&during] {
-        during.assign(plat::display_memory(), plat::display_memory() + kScreenBytes);
+        during = display_copy();
     });
     // Before the press, with the help pointer up.
     plat::schedule_at(15 * plat::kNsPerTick, [&] {
         if (!g_help_pointer_mode) return;
         with_pointer = plat::display_hash();
-        before.assign(plat::display_memory(), plat::display_memory() + kScreenBytes);
+        before = display_copy();
     });
     while (plat::script_running()) {
         plat::pump();

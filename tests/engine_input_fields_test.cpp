@@ -87,7 +87,7 @@ void click_field() {
 void key(uint8_t code) {
     plat::deliver_key(code);
     frame(kFieldId);
-    plat::deliver_key(static_cast<uint8_t>(code | kKeyReleased));
+    plat::deliver_key(static_cast<uint8_t>(code | plat::key::Release));
     frame(kFieldId);
 }
 
@@ -96,9 +96,9 @@ void type(const std::string& text) {
         uint8_t code = 0;
         bool shift = false;
         ASSERT_TRUE(plat::scan_code_for_char(c, code, shift)) << c;
-        if (shift) plat::deliver_key(kKeyLeftShift);
+        if (shift) plat::deliver_key(plat::key::LShift);
         key(code);
-        if (shift) plat::deliver_key(static_cast<uint8_t>(kKeyLeftShift | kKeyReleased));
+        if (shift) plat::deliver_key(static_cast<uint8_t>(plat::key::LShift | plat::key::Release));
     }
 }
 
@@ -139,7 +139,7 @@ TEST(TextField, MaskedNumberShowsAndStoresGroupedThousands) {
 
     type("8");
     EXPECT_EQ(display(), "12345678");
-    key(kKeyEnter);
+    key(plat::key::Enter);
     EXPECT_EQ(money, 12345678);
     EXPECT_EQ(display(), "12.345.678");
     EXPECT_EQ(field().param[1], 1) << "changed";
@@ -175,7 +175,7 @@ TEST(TextField, MaskChoosesTheCharactersAndTheFieldItsWidth) {
         click_field();
         type(c.typed);
         EXPECT_EQ(display(), c.shown) << c.mask << " " << c.typed;
-        key(kKeyEnter);
+        key(plat::key::Enter);
         EXPECT_STREQ(name, c.shown) << c.mask;
     }
 }
@@ -192,13 +192,13 @@ TEST(TextField, KeysMoveTheCursorAndTypingOverwrites) {
         int32_t index;
     };
     const Step steps[] = {
-        {kKeyHome, nullptr, "Hello", 0},
+        {plat::key::Home, nullptr, "Hello", 0},
         {0, "J", "Jello", 1},          // overwrites the character at the cursor
-        {kKeyRight, nullptr, "Jello", 2},
-        {kKeyDel, nullptr, "Jelo", 2},
-        {kKeyLeft, nullptr, "Jelo", 1},
-        {kKeyBackspace, nullptr, "elo", 0},
-        {kKeyEnd, nullptr, "elo", 3},
+        {plat::key::Right, nullptr, "Jello", 2},
+        {plat::key::Del, nullptr, "Jelo", 2},
+        {plat::key::Left, nullptr, "Jelo", 1},
+        {plat::key::Backspace, nullptr, "elo", 0},
+        {plat::key::End, nullptr, "elo", 3},
         {0, "w", "elow", 4},          // at the end it is appended
     };
     for (const Step& s : steps) {
@@ -210,7 +210,7 @@ TEST(TextField, KeysMoveTheCursorAndTypingOverwrites) {
         EXPECT_EQ(g_text_cursor.index, s.index) << s.shown;
         EXPECT_EQ(g_text_cursor.x, kFieldX + 6 * s.index) << s.shown;
     }
-    key(kKeyEnter);
+    key(plat::key::Enter);
     EXPECT_STREQ(name, "elow");
 }
 
@@ -221,9 +221,9 @@ TEST(TextField, EmptyEnterEscAndAPressElsewhereBringTheOldValueBack) {
 
     // Enter on an empty display restores and stores the old number.
     click_field();
-    for (int i = 0; i < 7; ++i) key(kKeyBackspace);
+    for (int i = 0; i < 7; ++i) key(plat::key::Backspace);
     EXPECT_EQ(display(), "");
-    key(kKeyEnter);
+    key(plat::key::Enter);
     EXPECT_EQ(money, 1234567);
     EXPECT_EQ(display(), "1.234.567");
     EXPECT_EQ(field().param[1], 0);
@@ -232,7 +232,7 @@ TEST(TextField, EmptyEnterEscAndAPressElsewhereBringTheOldValueBack) {
     // Esc: the old display, nothing stored, nothing dispatched.
     click_field();
     type("8");
-    key(kKeyEsc);
+    key(plat::key::Esc);
     EXPECT_EQ(display(), "1.234.567");
     EXPECT_EQ(money, 1234567);
     EXPECT_EQ(g_text_entry_active, 0);
@@ -263,11 +263,11 @@ TEST(TextField, BoundVariablesAreNeverOverrun) {
     int32_t big = 0;
     make_field(&big, "9999999999", 200);
     click_field();
-    key(kKeyBackspace);
+    key(plat::key::Backspace);
     type("2147483648");
     EXPECT_EQ(display(), "214748364");
     type("7");
-    key(kKeyEnter);
+    key(plat::key::Enter);
     EXPECT_EQ(big, 2147483647);
 
     // A text field reads and writes no more than its mask's characters.
@@ -278,9 +278,9 @@ TEST(TextField, BoundVariablesAreNeverOverrun) {
     make_field(record.name, "AAAA", 200);
     EXPECT_EQ(display(), "Robe");
     click_field();
-    key(kKeyBackspace);
+    key(plat::key::Backspace);
     type("y");
-    key(kKeyEnter);
+    key(plat::key::Enter);
     EXPECT_STREQ(record.name, "Roby");
     EXPECT_STREQ(record.next, "KEEP");
 
@@ -303,16 +303,16 @@ TEST(TextField, HTypesIntoTheFieldAndHeldKeysRepeat) {
     char name[32] = "abcdefghij";
     make_field(name, "XXXXXXXXXXXXXXXXXXXX", 200);
     click_field();
-    plat::deliver_key(kKeyH);
+    plat::deliver_key(plat::key::H);
     on_timer_tick();   // the hotkeys look at the key before the field does
     frame(kFieldId);
     EXPECT_EQ(g_config.online_help, help);
     EXPECT_EQ(display(), "abcdefghijh");
-    plat::deliver_key(static_cast<uint8_t>(kKeyH | kKeyReleased));
+    plat::deliver_key(static_cast<uint8_t>(plat::key::H | plat::key::Release));
     frame(kFieldId);
 
     // Held Left: at once, 31 frames later, then every 4.
-    plat::deliver_key(kKeyLeft);
+    plat::deliver_key(plat::key::Left);
     std::vector<int> moves;
     int32_t index = g_text_cursor.index;
     for (int f = 0; f < 44; ++f) {

@@ -17,7 +17,7 @@ void reset_keys() {
 }
 
 void press(uint8_t code) { on_keyboard_interrupt(code); }
-void release(uint8_t code) { on_keyboard_interrupt(static_cast<uint8_t>(code | kKeyReleased)); }
+void release(uint8_t code) { on_keyboard_interrupt(static_cast<uint8_t>(code | plat::key::Release)); }
 
 } // namespace
 
@@ -48,32 +48,32 @@ TEST(KeyboardHandler, ReleaseOfAnotherKeyLeavesTheLastKey) {
 
 TEST(KeyboardHandler, ShiftIsTrackedApartAndFunctionKeysSetTheViewSize) {
     reset_keys();
-    press(kKeyLeftShift);
-    EXPECT_EQ(g_shift_key, kKeyLeftShift);
+    press(plat::key::LShift);
+    EXPECT_EQ(g_shift_key, plat::key::LShift);
     EXPECT_EQ(g_last_key, 0);
     press(0x1E);
-    release(kKeyLeftShift);
+    release(plat::key::LShift);
     EXPECT_EQ(g_shift_key, 0xAA);
     EXPECT_EQ(g_last_key, 0x1E);
 
-    press(kKeyF5);
+    press(plat::key::F5);
     EXPECT_EQ(g_view_size_key, 1);
-    EXPECT_EQ(g_last_key, kKeyF5);
-    press(kKeyF6);
+    EXPECT_EQ(g_last_key, plat::key::F5);
+    press(plat::key::F6);
     EXPECT_EQ(g_view_size_key, 3);
-    EXPECT_EQ(g_last_key, kKeyF6);
+    EXPECT_EQ(g_last_key, plat::key::F6);
 }
 
 TEST(KeyboardHandler, ExtendedKeysArriveAsTheirBaseCodeThroughThePlatform) {
     HeadlessPlatform platform;
     reset_keys();
     hook_keyboard_interrupt();
-    plat::deliver_key(kExtendedKeyPrefix);
-    plat::deliver_key(kKeyUp);
-    EXPECT_EQ(g_last_key, kKeyUp);
+    plat::deliver_key(plat::key::ExtendedPrefix);
+    plat::deliver_key(plat::key::Up);
+    EXPECT_EQ(g_last_key, plat::key::Up);
     unhook_keyboard_interrupt();
-    plat::deliver_key(kKeyDown);
-    EXPECT_EQ(g_last_key, kKeyUp);
+    plat::deliver_key(plat::key::Down);
+    EXPECT_EQ(g_last_key, plat::key::Up);
 }
 
 TEST(ScanCodeToChar, TableWithAndWithoutShift) {
@@ -96,9 +96,9 @@ TEST(ScanCodeToChar, TableWithAndWithoutShift) {
         EXPECT_EQ(scan_code_to_char(c.code), c.plain) << "code " << int(c.code);
         g_shift_key = 0xAA;   // a released shift is no shift
         EXPECT_EQ(scan_code_to_char(c.code), c.plain) << "code " << int(c.code);
-        g_shift_key = kKeyLeftShift;
+        g_shift_key = plat::key::LShift;
         EXPECT_EQ(scan_code_to_char(c.code), c.shifted) << "code " << int(c.code);
-        g_shift_key = kKeyRightShift;
+        g_shift_key = plat::key::RShift;
         EXPECT_EQ(scan_code_to_char(c.code), c.shifted) << "code " << int(c.code);
     }
     // Every letter row maps in order.

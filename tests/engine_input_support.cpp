@@ -31,14 +31,3 @@ std::vector<uint8_t> work_buffer_with_cursor() {
     draw_element_clipped_to_screen(out.data(), g_screen_elements[0]);
     return out;
 }
-
-std::vector<uint8_t> display_copy() {
-    const uint8_t* d = plat::display_memory();
-    return std::vector<uint8_t>(d, d + kScreenBytes);
-}
-
-long first_difference(const uint8_t* a, const uint8_t* b, size_t n) {
-    for (size_t i = 0; i < n; ++i)
-        if (a[i] != b[i]) return static_cast<long>(i);
-    return -1;
-}

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "screen_support.h"
 #include "test_support.h"
 
 // The headless platform on the generated game folder in the 640 x 480 mode,
@@ -23,7 +24,3 @@ void fill_pattern(uint8_t* buffer, int seed);
 // The work buffer with the cursor (screen element 0) drawn at its place,
 // clipped to the screen: what the display must show.
 std::vector<uint8_t> work_buffer_with_cursor();
-// The display memory as a vector.
-std::vector<uint8_t> display_copy();
-// Index of the first differing byte, or -1.
-long first_difference(const uint8_t* a, const uint8_t* b, size_t n);

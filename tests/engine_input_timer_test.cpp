@@ -8,11 +8,13 @@
 #include "engine/main_state.h"
 #include "engine/mouse.h"
 #include "engine/settings.h"
+#include "engine/sound_effects.h"
 #include "engine/text_entry.h"
 #include "engine/timer.h"
 #include "engine/waits.h"
 #include "engine_input_support.h"
 #include "platform/platform.h"
+#include "platform/sound.h"
 #include "race/race_sound.h"
 #include "race/session_clock.h"
 #include "world/game_clock.h"
@@ -23,12 +25,22 @@ void run_ticks(int n) {
     for (int i = 0; i < n; ++i) on_timer_tick();
 }
 
+int g_other_ticks = 0;
+void on_other_tick() { ++g_other_ticks; }
+
+// Ticks of the game timer during one second of virtual time.
+int32_t game_ticks_in_a_second() {
+    const int32_t before = g_tick_count;
+    plat::wait_until(plat::now_ns() + 100 * plat::kNsPerTick);
+    return g_tick_count - before;
+}
+
 } // namespace
 
 TEST(TimerTick, PausedTimerOnlyArmsTheTick) {
     g_timer_paused = 1;
     g_tick_wanted = 0;
-    g_last_key = kKeyF7;
+    g_last_key = plat::key::F7;
     const int32_t sound = g_config.sound_effects;
     run_ticks(5);
     EXPECT_EQ(g_tick_wanted, 1);
@@ -36,7 +48,7 @@ TEST(TimerTick, PausedTimerOnlyArmsTheTick) {
     EXPECT_EQ(g_tick_count, 0);
     EXPECT_EQ(g_turn_ticks, 0);
     EXPECT_EQ(g_config.sound_effects, sound) << "no hotkeys while paused";
-    EXPECT_EQ(g_last_key, kKeyF7);
+    EXPECT_EQ(g_last_key, plat::key::F7);
 }
 
 TEST(TimerTick, CountersTickAndOncePerSecondSnapshot) {
@@ -82,7 +94,7 @@ TEST(TimerTick, SessionClocksAndTickHold) {
     g_tick_hold = 1;
     g_tick_wanted = 1;
     g_tick = 0;
-    g_last_key = kKeyF7;
+    g_last_key = plat::key::F7;
     const int32_t sound = g_config.sound_effects;
     run_ticks(10);
     EXPECT_EQ(g_tick, 0);
@@ -97,12 +109,12 @@ TEST(TimerTick, HotkeysToggleTheirSettingsAndTakeTheKey) {
     g_timer_paused = 0;
     g_config = {1, 1, 1, 1, 161, 0, 2};
 
-    g_last_key = kKeyF7;
+    g_last_key = plat::key::F7;
     on_timer_tick();
     EXPECT_EQ(g_config.sound_effects, 0);
     EXPECT_EQ(g_last_key, 0);
 
-    g_last_key = kKeyF8;
+    g_last_key = plat::key::F8;
     on_timer_tick();
     EXPECT_EQ(g_config.race_sound_effects, 0);
     EXPECT_EQ(g_race_sound_on, 0);
@@ -110,10 +122,10 @@ TEST(TimerTick, HotkeysToggleTheirSettingsAndTakeTheKey) {
 
     // H goes to a text entry that has the keyboard.
     g_text_entry_active = 1;
-    g_last_key = kKeyH;
+    g_last_key = plat::key::H;
     on_timer_tick();
     EXPECT_EQ(g_config.online_help, 0);
-    EXPECT_EQ(g_last_key, kKeyH);
+    EXPECT_EQ(g_last_key, plat::key::H);
     g_text_entry_active = 0;
     on_timer_tick();
     EXPECT_EQ(g_config.online_help, 1);
@@ -122,11 +134,11 @@ TEST(TimerTick, HotkeysToggleTheirSettingsAndTakeTheKey) {
 
     // Without a sound driver F7 and F8 do nothing.
     g_sound_unavailable = 1;
-    g_last_key = kKeyF7;
+    g_last_key = plat::key::F7;
     on_timer_tick();
     EXPECT_EQ(g_config.sound_effects, 0);
-    EXPECT_EQ(g_last_key, kKeyF7);
-    g_last_key = kKeyF8;
+    EXPECT_EQ(g_last_key, plat::key::F7);
+    g_last_key = plat::key::F8;
     on_timer_tick();
     EXPECT_EQ(g_config.race_sound_effects, 0);
     g_sound_unavailable = 0;
@@ -166,6 +178,38 @@ TEST(TimerTick, BusyCursorAnimatesEightShapesAtTenASecond) {
     run_ticks(10);
     EXPECT_EQ(g_screen_elements[0].frame, 12);
     g_cursor_frame_base = 0;
+}
+
+TEST(GameTimer, SetTimerRateActsOnTheGameTimerUntilTheKitShutsDown) {
+    HeadlessPlatform platform;
+    snd::startup();
+    g_timer_paused = 0;
+    start_game_timer();
+    ASSERT_GE(g_timer_handle, 0) << "the rate routine finds the game timer by this word";
+    EXPECT_NEAR(game_ticks_in_a_second(), 100, 1);
+    set_timer_rate(200);
+    EXPECT_NEAR(game_ticks_in_a_second(), 200, 1);
+
+    // The kit's shutdown releases the game timer and forgets its handle: a
+    // timer registered afterwards (it may get the same id) keeps its rate.
+    shutdown_sound();
+    EXPECT_EQ(g_timer_handle, -1);
+    g_other_ticks = 0;
+    const int other = plat::timer_register(on_other_tick);
+    ASSERT_GE(other, 0);
+    plat::timer_set_frequency(other, 10);
+    plat::timer_start(other);
+    set_timer_rate(1000);
+    plat::wait_until(plat::now_ns() + 100 * plat::kNsPerTick);
+    EXPECT_NEAR(g_other_ticks, 10, 1);
+    plat::timer_release(other);
+
+    // Started again (the sound restart after a film), the rate acts again.
+    start_game_timer();
+    set_timer_rate(50);
+    EXPECT_NEAR(game_ticks_in_a_second(), 50, 1);
+    stop_game_timer();
+    EXPECT_EQ(g_timer_handle, -1);
 }
 
 TEST(Waits, TickWaitsPumpAndReturnAtTheNextTick) {

@@ -42,19 +42,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A game folder of the test's own: the generated folder's files through
-// links, and a SAVE folder that holds only the version file.
-fs::path make_game_root(const fs::path& dir) {
-    const fs::path root = dir / "game";
-    fs::create_directories(root / "SAVE");
-    for (const auto& e : fs::directory_iterator(KORVANTA_GAME_DIR)) {
-        if (e.path().filename() == "SAVE") continue;
-        fs::create_directory_symlink(e.path(), root / e.path().filename());
-    }
-    fs::copy_file(fs::path(KORVANTA_GAME_DIR) / "SAVE" / "VERSION.INF", root / "SAVE" / "VERSION.INF");
-    return root;
-}
-
 // The headless platform on a game folder of its own.
 struct GameFolder {
     HeadlessPlatform platform;
@@ -98,12 +85,6 @@ void expect_config(const ConfigRecord& got, const ConfigRecord& want, const std:
     EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0)
         << what << ": got " << got.controls_visible << " " << got.sound_effects << " " << got.race_sound_effects << " "
         << got.cd_music << " " << got.cd_volume << " " << got.online_help << " " << got.texture_quality;
-}
-
-size_t count_of(const std::string& text, const std::string& what) {
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
 }
 
 } // namespace
@@ -291,7 +272,7 @@ TEST(EngineStartupIntro, LongIntroOnceThenTheShortOneWithAFreshSeed) {
     ASSERT_NE(first, std::string::npos) << trace;
     ASSERT_NE(later, std::string::npos) << trace;
     EXPECT_LT(first, later);
-    EXPECT_EQ(count_of(trace, "movie 100 "), 1u);
+    EXPECT_EQ(count_of(trace, "movie 100 "), 1);
 }
 
 TEST(EngineStateLoop, ObjectiveGuardReadsThePlayerOnTheTeamsFirstCar) {
@@ -482,5 +463,5 @@ TEST(EngineStartupExit, InputStopsAndEverythingGoesOnceAndTheSettingsAreWritten)
     EXPECT_EQ(read_text_file(game.save("QX.CFG")), std::string(want.begin(), want.end()));
 
     run_orderly_exit();   // the quit handler after the loop's own exit
-    EXPECT_EQ(count_of(game.trace(), "file save\\QX.CFG"), 1u);
+    EXPECT_EQ(count_of(game.trace(), "file save\\QX.CFG"), 1);
 }

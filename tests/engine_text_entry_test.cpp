@@ -80,7 +80,7 @@ void run_script_to_end() {
 void press_key(uint8_t code) {
     g_edit_key = code;
     run_text_edit_tick();
-    g_edit_key = static_cast<uint8_t>(code | kKeyReleased);
+    g_edit_key = static_cast<uint8_t>(code | plat::key::Release);
     run_text_edit_tick();
 }
 
@@ -197,7 +197,7 @@ TEST(TextEntryTyping, EnterSplitsALineAndAFullPageRefusesIt) {
     std::vector<std::string> full;
     for (int32_t i = 1; i <= kEditMaxLines; ++i) full.push_back("line " + std::to_string(i) + "\r");
     open_notebook(full, 3);
-    press_key(kKeyEnter);
+    press_key(plat::key::Enter);
     EXPECT_EQ(page_lines(kEditMaxLines), full);
 }
 
@@ -209,12 +209,12 @@ TEST(TextEntryTyping, DeletingPullsTheNextWordsUpUnlessTheLineEndsAParagraph) {
         std::vector<std::string> after;
     };
     const Case cases[] = {
-        {{"aaaaa bbbbb", "ccccc ddddd eeeee"}, 1, kKeyBackspace, {"aaaaa bbbb ccccc ddddd eeeee", ""}},
-        {{"aaaaa bbbbb\r", "ccccc ddddd eeeee"}, 1, kKeyBackspace, {"aaaaa bbbb\r", "ccccc ddddd eeeee"}},
+        {{"aaaaa bbbbb", "ccccc ddddd eeeee"}, 1, plat::key::Backspace, {"aaaaa bbbb ccccc ddddd eeeee", ""}},
+        {{"aaaaa bbbbb\r", "ccccc ddddd eeeee"}, 1, plat::key::Backspace, {"aaaaa bbbb\r", "ccccc ddddd eeeee"}},
         // Del on the carriage return joins the next paragraph.
-        {{"aaaaa bbbbb\r", "ccccc"}, 1, kKeyDel, {"aaaaa bbbbb ccccc", ""}},
+        {{"aaaaa bbbbb\r", "ccccc"}, 1, plat::key::Del, {"aaaaa bbbbb ccccc", ""}},
         // "h" fits the 6 pixels left on the line above, but not with its space.
-        {{kFullLine, "h xy"}, 2, kKeyBackspace, {kFullLine, "h x"}},
+        {{kFullLine, "h xy"}, 2, plat::key::Backspace, {kFullLine, "h x"}},
     };
     EntryScreen screen;
     for (const Case& c : cases) {
@@ -228,7 +228,7 @@ TEST(TextEntryTyping, DeletingPullsTheNextWordsUpUnlessTheLineEndsAParagraph) {
     open_notebook({six, "ccccccc ddd"}, 2);
     g_text_cursor.x = kNotebookBox.left + 18;
     place_text_cursor_at(g_text_cursor.x, g_text_cursor.y, g_text_cursor.line, g_text_cursor.index);
-    press_key(kKeyBackspace);
+    press_key(plat::key::Backspace);
     EXPECT_EQ(page_lines(2), (std::vector<std::string>{six + " cccccc", "ddd"}));
     EXPECT_EQ(g_text_cursor.line, 1);
     EXPECT_EQ(g_text_cursor.index, 35 + 1 + 2);
@@ -260,7 +260,7 @@ TEST(TextEntryTyping, EditsThatWouldBreakALinesBoundAreRefused) {
     install_test_font_d();
     open_notebook({kFullLine, kFullLine}, 1);
     g_edit_line_count = 2;
-    press_key(kKeySpace);
+    press_key(plat::key::Space);
     press_key(0x23);   // h
     EXPECT_EQ(page_lines(3), (std::vector<std::string>{kFullLine + " ", kFullLine, ""}));
 }
@@ -367,15 +367,15 @@ TEST(TextEntryOwners, EndingKeysRestoreTheStateOfTheOwnerThatOpened) {
         const char* line_after;
     };
     const Case cases[] = {
-        {kEntryOwnerSaveSlot, 4, "typed", kKeyEsc, 1, 0, 1, "old"},
-        {kEntryOwnerSaveSlot, 4, "", kKeyEnter, 0, 0, 0, ""},
-        {kEntryOwnerDesignName, 1, "", kKeyEnter, 1, 0, 1, ""},
-        {kEntryOwnerDesignName, 1, "Wing", kKeyEnter, 0, 0, 0, "Wing"},
-        {kEntryOwnerDesignName, 1, "Wing", kKeyEsc, 1, 0, 1, "Wing"},
-        {kEntryOwnerSetupName, 3, "x", kKeyEsc, 0, 3, 0, "x"},
-        {kEntryOwnerSetupName, 3, "", kKeyEnter, 0, 0, 0, ""},
-        {kEntryOwnerNone, 2, "x", kKeyEsc, 0, 2, 0, "x"},
-        {kEntryOwnerNone, 2, "", kKeyEnter, 0, 0, 0, ""},
+        {kEntryOwnerSaveSlot, 4, "typed", plat::key::Esc, 1, 0, 1, "old"},
+        {kEntryOwnerSaveSlot, 4, "", plat::key::Enter, 0, 0, 0, ""},
+        {kEntryOwnerDesignName, 1, "", plat::key::Enter, 1, 0, 1, ""},
+        {kEntryOwnerDesignName, 1, "Wing", plat::key::Enter, 0, 0, 0, "Wing"},
+        {kEntryOwnerDesignName, 1, "Wing", plat::key::Esc, 1, 0, 1, "Wing"},
+        {kEntryOwnerSetupName, 3, "x", plat::key::Esc, 0, 3, 0, "x"},
+        {kEntryOwnerSetupName, 3, "", plat::key::Enter, 0, 0, 0, ""},
+        {kEntryOwnerNone, 2, "x", plat::key::Esc, 0, 2, 0, "x"},
+        {kEntryOwnerNone, 2, "", plat::key::Enter, 0, 0, 0, ""},
     };
     EntryScreen screen;
     for (const Case& c : cases) {
@@ -403,11 +403,11 @@ TEST(TextEntryOwners, EndingKeysRestoreTheStateOfTheOwnerThatOpened) {
     static std::vector<int32_t>* s_design = &design_restores;
     open_one_line_entry(kSlotBox, "", kEntryOwnerDesignName, 1, [](int32_t m) { s_design->push_back(m); });
     set_edit_line(1, "Nose");
-    press_key(kKeyEnter);
+    press_key(plat::key::Enter);
     g_restored.clear();
     open_one_line_entry(kSlotBox, "Slot one", kEntryOwnerSaveSlot, 1, record_restore);
     press_key(0x1E);   // a
-    press_key(kKeyEsc);
+    press_key(plat::key::Esc);
     EXPECT_TRUE(design_restores.empty());
     EXPECT_EQ(g_restored, std::vector<int32_t>{1});
     EXPECT_EQ(std::string(edit_line(1)), "Slot one");

@@ -7,6 +7,7 @@
 #include "engine/video.h"
 #include "platform/display.h"
 #include "platform/platform.h"
+#include "screen_support.h"
 #include "test_support.h"
 
 namespace {
@@ -34,22 +35,6 @@ Changes changes_since(const std::vector<uint8_t>& before, int x, int y, int w, i
     return c;
 }
 
-std::vector<uint8_t> display_snapshot() {
-    return std::vector<uint8_t>(plat::display_memory(), plat::display_memory() + kScreenBytes);
-}
-
-ScreenElement element(int x, int y, int w, int h) {
-    ScreenElement e{};
-    e.x = x;
-    e.y = y;
-    e.width = w;
-    e.height = h;
-    e.offset = e.rect_offset = y * 640 + x;
-    e.rect_width = w;
-    e.rect_height = h;
-    return e;
-}
-
 } // namespace
 
 TEST(Video, PresentSlotsCutRowsAtTheBottom) {
@@ -61,8 +46,8 @@ TEST(Video, PresentSlotsCutRowsAtTheBottom) {
     for (const Case& c : cases) {
         for (PresentRoutine slot : {g_present_rect, g_present_element_area}) {
             std::memset(plat::display_memory(), 0, kScreenBytes);
-            auto before = display_snapshot();
-            slot(g_work_buffer, element(c.x, c.y, c.w, c.h));
+            auto before = display_copy();
+            slot(g_work_buffer, element_at(c.x, c.y, c.w, c.h));
             Changes ch = changes_since(before, c.x, c.y, c.w, c.rows_shown);
             EXPECT_EQ(ch.count, c.w * c.rows_shown) << c.x << "," << c.y;
             EXPECT_TRUE(ch.inside);
@@ -74,8 +59,8 @@ TEST(Video, PresentSlotsCutRowsAtTheBottom) {
 TEST(Video, PresentRectUsesTheCurrentRectangle) {
     fill_pattern(g_work_buffer);
     std::memset(plat::display_memory(), 0, kScreenBytes);
-    auto before = display_snapshot();
-    ScreenElement e = element(110, 50, 20, 10);   // moved from (100, 45)
+    auto before = display_copy();
+    ScreenElement e = element_at(110, 50, 20, 10);   // moved from (100, 45)
     e.rect_offset = 45 * 640 + 100;
     e.rect_width = 30;
     e.rect_height = 15;
@@ -89,8 +74,8 @@ TEST(Video, SaveAreaAndReadBackAreCutAtBothEdges) {
     std::vector<uint8_t> block(20 * 12);
     for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<uint8_t>(i % 200 + 1);
     std::memset(plat::display_memory(), 0, kScreenBytes);
-    auto before = display_snapshot();
-    ScreenElement e = element(630, 474, 20, 12);
+    auto before = display_copy();
+    ScreenElement e = element_at(630, 474, 20, 12);
     g_present_save_area(block.data(), e);
     Changes ch = changes_since(before, 630, 474, 10, 6);
     EXPECT_EQ(ch.count, 60);
@@ -112,8 +97,8 @@ TEST(Video, SaveAreaAndReadBackAreCutAtBothEdges) {
 TEST(Video, ClippedPresentTouchesNothingWhenItsRectangleIsEmpty) {
     fill_pattern(g_work_buffer);
     std::memset(plat::display_memory(), 0, kScreenBytes);
-    auto before = display_snapshot();
-    ScreenElement e = element(0, 440, 70, 40);
+    auto before = display_copy();
+    ScreenElement e = element_at(0, 440, 70, 40);
     e.clipped = 1;
     e.param[kClipRectNotEmpty] = 0;
     g_present_clipped_rect(g_work_buffer, e);
@@ -139,7 +124,7 @@ TEST(Video, ViewPresentersFillExactlyTheirRectangles) {
         std::vector<uint8_t> view(static_cast<size_t>(c.source_w) * c.source_h);
         for (size_t i = 0; i < view.size(); ++i) view[i] = static_cast<uint8_t>(1 + i % 253);
         std::memset(plat::display_memory(), 0, kScreenBytes);
-        auto before = display_snapshot();
+        auto before = display_copy();
         c.presenter(view.data());
         Changes ch = changes_since(before, 84, c.y, 480, c.h);
         EXPECT_EQ(ch.count, 480 * c.h);

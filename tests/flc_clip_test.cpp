@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 #include "engine/flc_decode.h"
@@ -17,12 +16,6 @@
 #include "tools/moviegen/flc_writer.h"
 
 namespace {
-
-std::vector<uint8_t> bytes(std::initializer_list<int> list) {
-    std::vector<uint8_t> v;
-    for (int b : list) v.push_back(static_cast<uint8_t>(b));
-    return v;
-}
 
 // A 640 x 480 buffer with a clip rectangle; everything outside stays 0xEE.
 struct Board {
@@ -66,9 +59,7 @@ std::vector<uint8_t> make_clip_file(int w, int h, int count) {
 }
 
 void save(const std::filesystem::path& dir, const char* name, const std::vector<uint8_t>& file) {
-    std::filesystem::create_directories(dir / "FLC");
-    std::ofstream(dir / "FLC" / name, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
-                                                              static_cast<std::streamsize>(file.size()));
+    write_binary_file(dir / "FLC" / name, file);
 }
 
 bool clip_matches(const std::vector<uint8_t>& frame, int x0, int y0, int w, int h) {
@@ -117,7 +108,7 @@ std::vector<uint8_t> clip_header(int w, int h, int frames) {
 TEST(FlcDecoders, ByteRunFillsLinesAndStaysInside) {
     Board board(100, 50, 6, 2);
     // Line 0: repeat 3 x 7, literal 3 (count 253). Line 1: two packets.
-    const auto data = bytes({2, 3, 7, 253, 1, 2, 3, 2, 2, 9, 0xFC, 4, 5, 6, 8});
+    const auto data = byte_list({2, 3, 7, 253, 1, 2, 3, 2, 2, 9, 0xFC, 4, 5, 6, 8});
     ASSERT_TRUE(decode_clip_byte_run(data.data(), data.size(), board.target));
     const uint8_t line0[] = {7, 7, 7, 1, 2, 3};
     const uint8_t line1[] = {9, 9, 4, 5, 6, 8};
@@ -132,10 +123,10 @@ TEST(FlcDecoders, ByteRunFillsLinesAndStaysInside) {
         const char* what;
         std::vector<uint8_t> data;
     } bad[] = {
-        {"repeat past the width", bytes({1, 7, 1, 0, 0})},
-        {"literal past the width", bytes({1, 249, 1, 2, 3, 4, 5, 6, 7})},
-        {"packets past the data", bytes({3, 2, 1})},
-        {"a line missing", bytes({1, 6, 1})},
+        {"repeat past the width", byte_list({1, 7, 1, 0, 0})},
+        {"literal past the width", byte_list({1, 249, 1, 2, 3, 4, 5, 6, 7})},
+        {"packets past the data", byte_list({3, 2, 1})},
+        {"a line missing", byte_list({1, 6, 1})},
     };
     for (const auto& b : bad) {
         Board fresh(634, 478, 6, 2);   // against the buffer's last bytes
@@ -150,7 +141,7 @@ TEST(FlcDecoders, WordDeltaSkipsLinesSetsLastPixelsAndRejectsOverruns) {
     // Two coded lines: skip 2 lines, then line 2: last pixel 0x33, one packet
     // (skip 2, copy 1 word 0x0201); then skip 1 line; line 4: one packet
     // (skip 0, repeat 3 x word 0x0605).
-    const auto data = bytes({0xFE, 0xFF, 0x33, 0x80, 1, 0, 2, 1, 1, 2, 0xFF, 0xFF, 1, 0, 0, 0xFD, 5, 6});
+    const auto data = byte_list({0xFE, 0xFF, 0x33, 0x80, 1, 0, 2, 1, 1, 2, 0xFF, 0xFF, 1, 0, 0, 0xFD, 5, 6});
     ASSERT_TRUE(decode_clip_word_delta(data.data(), data.size(), board.target, 0, 2));
     EXPECT_EQ(board.at(6, 2), 0x33);
     EXPECT_EQ(board.at(2, 2), 1);
@@ -166,13 +157,13 @@ TEST(FlcDecoders, WordDeltaSkipsLinesSetsLastPixelsAndRejectsOverruns) {
         std::vector<uint8_t> data;
         int lines;
     } bad[] = {
-        {"skip past the clip", bytes({0xF0, 0xFF, 1, 0, 0, 1, 1, 1}), 1},
-        {"words past the width", bytes({1, 0, 4, 4, 1, 1, 1, 1, 1, 1, 1, 1}), 1},
-        {"repeat past the width", bytes({1, 0, 4, 0xFE, 1, 1}), 1},
-        {"column skip past the width", bytes({1, 0, 9, 0}), 1},
-        {"more lines than the clip", bytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), 7},
-        {"data ends inside a packet", bytes({1, 0, 0, 2, 1}), 1},
-        {"undefined opcode", bytes({0x00, 0x40}), 1},
+        {"skip past the clip", byte_list({0xF0, 0xFF, 1, 0, 0, 1, 1, 1}), 1},
+        {"words past the width", byte_list({1, 0, 4, 4, 1, 1, 1, 1, 1, 1, 1, 1}), 1},
+        {"repeat past the width", byte_list({1, 0, 4, 0xFE, 1, 1}), 1},
+        {"column skip past the width", byte_list({1, 0, 9, 0}), 1},
+        {"more lines than the clip", byte_list({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), 7},
+        {"data ends inside a packet", byte_list({1, 0, 0, 2, 1}), 1},
+        {"undefined opcode", byte_list({0x00, 0x40}), 1},
     };
     for (const auto& b : bad) {
         Board fresh(634, 474, 6, 6);
@@ -184,13 +175,13 @@ TEST(FlcDecoders, WordDeltaSkipsLinesSetsLastPixelsAndRejectsOverruns) {
 TEST(FlcDecoders, ByteDeltaCopiesAndRepeats) {
     Board board(0, 0, 8, 4);
     // Line 1: two packets: skip 1, copy 2 (3, 4); skip 2, repeat 3 x 9.
-    const auto data = bytes({2, 1, 2, 3, 4, 2, 0xFD, 9});
+    const auto data = byte_list({2, 1, 2, 3, 4, 2, 0xFD, 9});
     ASSERT_TRUE(decode_clip_byte_delta(data.data(), data.size(), board.target, 1, 1));
     const int expect[] = {0xEE, 3, 4, 0xEE, 0xEE, 9, 9, 9};
     for (int x = 0; x < 8; ++x) EXPECT_EQ(board.at(x, 1), expect[x]);
     EXPECT_EQ(board.outside_changes(), 0);
     Board edge(632, 476, 8, 4);
-    const auto over = bytes({1, 6, 0xFD, 9});
+    const auto over = byte_list({1, 6, 0xFD, 9});
     EXPECT_FALSE(decode_clip_byte_delta(over.data(), over.size(), edge.target, 0, 1));
     EXPECT_FALSE(decode_clip_byte_delta(data.data(), data.size(), edge.target, 4, 1));
     EXPECT_EQ(edge.outside_changes(), 0);
@@ -275,13 +266,13 @@ TEST(FlcClip, OtherChunksAreSkippedAndBlackClearsTheDisplayOnly) {
     file.insert(file.end(), prefix.begin(), prefix.end());
     // Frame 1: colours (ignored), a stamp and an unknown chunk (skipped), the
     // picture, a black chunk.
-    append_frame(file, {{4, bytes({1, 0, 0, 0})},
-                        {18, bytes({1, 2, 3, 4})},
-                        {99, bytes({5, 6})},
-                        {15, bytes({1, 4, 7, 1, 0xFC, 1, 2, 3, 4})},
+    append_frame(file, {{4, byte_list({1, 0, 0, 0})},
+                        {18, byte_list({1, 2, 3, 4})},
+                        {99, byte_list({5, 6})},
+                        {15, byte_list({1, 4, 7, 1, 0xFC, 1, 2, 3, 4})},
                         {13, {}}});
     // Frame 2: a byte delta of line 1.
-    append_frame(file, {{12, bytes({1, 0, 1, 0, 1, 2, 0xFE, 8})}});
+    append_frame(file, {{12, byte_list({1, 0, 1, 0, 1, 2, 0xFE, 8})}});
     append_frame(file, {});
     save(run.dir, "mixed.flc", file);
     const uint8_t palette_before = plat::dac()[3];
@@ -328,22 +319,22 @@ TEST(FlcClip, DamagedClipsEndCleanly) {
     }
     {
         std::vector<uint8_t> f = clip_header(32, 16, 2);
-        append_frame(f, {{12, bytes({0x01, 0x80, 1, 0, 0})}});
+        append_frame(f, {{12, byte_list({0x01, 0x80, 1, 0, 0})}});
         cases.push_back({"byte-delta skip above 8000h", f, 0});
     }
     {
         std::vector<uint8_t> f = clip_header(32, 16, 2);
-        append_frame(f, {{12, bytes({15, 0, 2, 0, 0, 0})}});
+        append_frame(f, {{12, byte_list({15, 0, 2, 0, 0, 0})}});
         cases.push_back({"byte delta past the last line", f, 0});
     }
     {
         std::vector<uint8_t> f = clip_header(32, 16, 2);
-        append_frame(f, {{7, bytes({1, 0, 0xF0, 0xFF, 0, 0})}});
+        append_frame(f, {{7, byte_list({1, 0, 0xF0, 0xFF, 0, 0})}});
         cases.push_back({"word-delta skip past the frame", f, 0});
     }
     {
         std::vector<uint8_t> f = clip_header(32, 16, 2);
-        append_frame(f, {{15, bytes({1, 40, 1})}});
+        append_frame(f, {{15, byte_list({1, 40, 1})}});
         cases.push_back({"byte run past the width", f, 0});
     }
     {

@@ -9,6 +9,7 @@
 #include "engine/movie_format.h"
 #include "engine/random.h"
 #include "platform/files.h"
+#include "test_support.h"
 #include "tools/moviegen/movie_encoder.h"
 
 namespace {
@@ -28,12 +29,6 @@ bool colour_is_one_box(const BlockPattern& p, int colour) {
     int volume = 1;
     for (int a = 0; a < 3; ++a) volume *= hi[a] - lo[a] + 1;
     return count > 0 && count == volume;
-}
-
-std::vector<uint8_t> bytes(std::initializer_list<int> list) {
-    std::vector<uint8_t> v;
-    for (int b : list) v.push_back(static_cast<uint8_t>(b));
-    return v;
 }
 
 // A picture pair of flat rectangles (like our title cards) with a detailed
@@ -101,7 +96,7 @@ TEST(MovieBlockTypes, UnpackCommandsAndRejectDamage) {
         bool ok;
     };
     std::vector<uint8_t> long_literals(40, 9);
-    std::vector<uint8_t> long_in = bytes({0x20 | 7, 1});   // 7 + 32 + 1 = 40 literals
+    std::vector<uint8_t> long_in = byte_list({0x20 | 7, 1});   // 7 + 32 + 1 = 40 literals
     long_in.insert(long_in.end(), long_literals.begin(), long_literals.end());
     std::vector<uint8_t> long_in_110 = long_in;
     long_in_110[0] = 0xC0 | 7;
@@ -109,7 +104,7 @@ TEST(MovieBlockTypes, UnpackCommandsAndRejectDamage) {
     long_in_111[0] = 0xE0 | 7;
     std::vector<uint8_t> eight_and_five = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5};
     // 300 literals, then a match with a two-byte offset.
-    std::vector<uint8_t> far_in = bytes({0x20 | 11, 9});   // 11 + 288 + 1 = 300
+    std::vector<uint8_t> far_in = byte_list({0x20 | 11, 9});   // 11 + 288 + 1 = 300
     std::vector<uint8_t> far_out;
     for (int i = 0; i < 300; ++i) far_out.push_back(static_cast<uint8_t>(i * 7));
     far_in.insert(far_in.end(), far_out.begin(), far_out.end());
@@ -127,20 +122,20 @@ TEST(MovieBlockTypes, UnpackCommandsAndRejectDamage) {
     mid_long_out.insert(mid_long_out.end(), far_out.begin() + 254, far_out.begin() + 290);
 
     const Case cases[] = {
-        {"short literals", bytes({0x02, 5, 6, 7}), bytes({5, 6, 7}), true},
+        {"short literals", byte_list({0x02, 5, 6, 7}), byte_list({5, 6, 7}), true},
         {"long literals (001)", long_in, long_literals, true},
         {"long literals (110)", long_in_110, long_literals, true},
         {"long literals (111)", long_in_111, long_literals, true},
         // 41h 03h copies 5 bytes starting 8 back.
-        {"41h 03h", bytes({0x07, 1, 2, 3, 4, 5, 6, 7, 8, 0x41, 0x03}), eight_and_five, true},
+        {"41h 03h", byte_list({0x07, 1, 2, 3, 4, 5, 6, 7, 8, 0x41, 0x03}), eight_and_five, true},
         {"match with two-byte offset", far_short, far_short_out, true},
         {"long match with two-byte offset", far_long, far_long_out, true},
         {"long match with one-byte offset", mid_long, mid_long_out, true},
-        {"literals past the input", bytes({0x05, 1, 2}), {}, false},
-        {"missing parameter", bytes({0x00, 1, 0x41}), {}, false},
-        {"missing offset bytes", bytes({0x03, 1, 2, 3, 4, 0xA0, 0}), {}, false},
-        {"match before the start", bytes({0x03, 1, 2, 3, 4, 0x40, 0x01}), {}, false},
-        {"far match before the start", bytes({0x03, 1, 2, 3, 4, 0x80, 0x00, 0x10}), {}, false},
+        {"literals past the input", byte_list({0x05, 1, 2}), {}, false},
+        {"missing parameter", byte_list({0x00, 1, 0x41}), {}, false},
+        {"missing offset bytes", byte_list({0x03, 1, 2, 3, 4, 0xA0, 0}), {}, false},
+        {"match before the start", byte_list({0x03, 1, 2, 3, 4, 0x40, 0x01}), {}, false},
+        {"far match before the start", byte_list({0x03, 1, 2, 3, 4, 0x80, 0x00, 0x10}), {}, false},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> out(512, 0xEE);
@@ -155,7 +150,7 @@ TEST(MovieBlockTypes, UnpackCommandsAndRejectDamage) {
     // The output never passes its size, by literals or by matches.
     std::vector<uint8_t> guarded(16, 0xEE);
     EXPECT_EQ(unpack_block_types(long_in.data(), long_in.size(), guarded.data(), 8), -1);
-    const auto grow = bytes({0x03, 1, 2, 3, 4, 0x40, 0x00, 0x40, 0x00});   // 4 + 4 + 4 bytes
+    const auto grow = byte_list({0x03, 1, 2, 3, 4, 0x40, 0x00, 0x40, 0x00});   // 4 + 4 + 4 bytes
     EXPECT_EQ(unpack_block_types(grow.data(), grow.size(), guarded.data(), 8), -1);
     for (int i = 8; i < 16; ++i) EXPECT_EQ(guarded[i], 0xEE);
     std::vector<uint8_t> twelve(12);

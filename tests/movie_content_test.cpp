@@ -2,9 +2,7 @@
 // tables name is there and plays through the players.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include "engine/flc_player.h"
@@ -12,21 +10,15 @@
 #include "engine/movie_player.h"
 #include "engine/video.h"
 #include "test_support.h"
+#include "tools/writers/tsv.h"
 
 namespace {
 
-std::vector<std::vector<std::string>> read_table(const char* name) {
-    std::ifstream in(std::string(KORVANTA_SOURCE_DIR) + "/content/movies/" + name);
-    std::vector<std::vector<std::string>> rows;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> cells;
-        std::stringstream ss(line);
-        std::string cell;
-        while (std::getline(ss, cell, '\t')) cells.push_back(cell);
-        rows.push_back(cells);
-    }
+std::vector<writers::TsvRow> read_table(const char* name) {
+    std::vector<writers::TsvRow> rows;
+    std::string error;
+    EXPECT_TRUE(writers::read_tsv_rows(std::string(KORVANTA_SOURCE_DIR) + "/content/movies/" + name, rows, error))
+        << error;
     return rows;
 }
 
@@ -59,7 +51,7 @@ TEST(MovieContent, EveryClipPlaysItsFramesInPlace) {
     HeadlessPlatform run(true);
     const auto clips = read_table("clips.tsv");
     ASSERT_EQ(clips.size(), 27u);
-    for (const auto& row : clips) {
+    for (const auto& [line, row] : clips) {
         const std::string dos = "FLC\\" + row[0];
         const int width = std::stoi(row[1]), height = std::stoi(row[2]), frames = std::stoi(row[3]);
         ASSERT_TRUE(open_flic_at(dos, g_work_buffer, 640 - width, 480 - height)) << dos;

@@ -1,7 +1,6 @@
 // play_movie: the game is silenced around a film and restored after it.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "engine/fades.h"
 #include "engine/movie_format.h"
 #include "engine/movie_player.h"
+#include "engine/sound_effects.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/platform.h"
@@ -32,9 +32,7 @@ void save_film(const std::filesystem::path& dir, const char* name, int records) 
         const uint8_t* p = reinterpret_cast<const uint8_t*>(frame.get());
         file.insert(file.end(), p, p + sizeof(MovieFrame));
     }
-    std::filesystem::create_directories(dir / "MOVIE");
-    std::ofstream(dir / "MOVIE" / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    write_binary_file(dir / "MOVIE" / name, file);
 }
 
 // Stand-ins for the game's 100 Hz timer, the sound restart that registers
@@ -42,9 +40,9 @@ void save_film(const std::filesystem::path& dir, const char* name, int records) 
 std::vector<int64_t> g_game_ticks;
 void on_game_tick() { g_game_ticks.push_back(plat::now_ns()); }
 void start_game_timer() {
-    const int id = plat::timer_register(on_game_tick);
-    plat::timer_set_frequency(id, 100);
-    plat::timer_start(id);
+    g_timer_handle = plat::timer_register(on_game_tick);
+    plat::timer_set_frequency(g_timer_handle, 100);
+    plat::timer_start(g_timer_handle);
 }
 void restart_sound_for_test() {
     snd::startup();
@@ -132,6 +130,19 @@ TEST(MovieFrontEnd, EscStopsTheFilm) {
     EXPECT_TRUE(run.dac_black());
     EXPECT_EQ(g_cd_track, 4);
     EXPECT_NE(run.trace_text().find("stopped"), std::string::npos);
+}
+
+TEST(MovieFrontEnd, FilmLeavesNoHandleOfTheReleasedGameTimer) {
+    // Without a sound restart nothing registers the game timer again: the
+    // rate routine must not reach a timer that is gone (or another's, as
+    // ids are given again).
+    FilmRun run;
+    g_movie_hooks.restart_sound = nullptr;
+    ASSERT_GE(g_timer_handle, 0);
+    save_film(run.dir, "intro.mov", 2);
+    play_movie(100);
+    EXPECT_EQ(movie_play_stats().pictures_shown, 4);
+    EXPECT_EQ(g_timer_handle, -1);
 }
 
 TEST(MovieFrontEnd, IdsThatShowNoFilm) {

@@ -2,7 +2,6 @@
 // them, stop requests, short and damaged films.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -41,9 +40,7 @@ std::vector<uint8_t> make_film(int records) {
 }
 
 void save_film(const std::filesystem::path& dir, const char* name, const std::vector<uint8_t>& file) {
-    std::filesystem::create_directories(dir / "MOVIE");
-    std::ofstream(dir / "MOVIE" / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    write_binary_file(dir / "MOVIE" / name, file);
 }
 
 // Which test picture the shown page holds, sampled by a fast timer.

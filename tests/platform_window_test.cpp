@@ -234,6 +234,19 @@ struct Picture {
     const uint8_t* at(int x, int y) const { return &rgb[(static_cast<size_t>(y) * w + x) * 3]; }
 };
 
+// The environment of a windowed run on the virtual display. Under
+// AddressSanitizer it runs without the leak check: at its exit SDL unloads
+// libdbus and the GL driver (Mesa's swrast_dri.so) while they still hold
+// memory, which then looks leaked; the driver's blocks carry no usable
+// stack, so no suppression of those libraries alone can catch them. The
+// headless runs of the same code keep the check.
+std::vector<std::string> window_env(const VirtualDisplay& display) {
+    std::string asan = "ASAN_OPTIONS=";
+    if (const char* inherited = std::getenv("ASAN_OPTIONS")) asan += std::string(inherited) + ":";
+    asan += "detect_leaks=0";
+    return {"DISPLAY=:" + std::to_string(display.number), "SDL_AUDIODRIVER=dummy", asan};
+}
+
 Picture load(const std::filesystem::path& p) {
     Picture pic;
     EXPECT_TRUE(plat::read_png_rgb(p.string(), pic.w, pic.h, pic.rgb)) << p;
@@ -248,8 +261,6 @@ TEST(PlatformWindow, WindowShowsWhatTheHeadlessRunShows) {
     auto dir = make_test_dir();
     VirtualDisplay display;
     ASSERT_TRUE(display.start(xvfb, (dir / "xvfb.log").string())) << read_text_file(dir / "xvfb.log");
-    const std::vector<std::string> window_env = {"DISPLAY=:" + std::to_string(display.number),
-                                                 "SDL_AUDIODRIVER=dummy"};
 
     struct Case {
         const char* name;
@@ -268,7 +279,7 @@ TEST(PlatformWindow, WindowShowsWhatTheHeadlessRunShows) {
         pid_t window = spawn({KORVANTA_BINARY, "--root", d.string(), "--pattern", pattern, "--scale",
                               std::to_string(c.scale), "--script", (d / "window.txt").string(), "--shots", d.string(),
                               "--trace", (d / "trace.txt").string()},
-                             window_env, (d / "window.log").string());
+                             window_env(display), (d / "window.log").string());
         ASSERT_EQ(wait_for(headless, 60), 0) << read_text_file(d / "headless.log");
         ASSERT_EQ(wait_for(window, 60), 0) << read_text_file(d / "window.log");
         EXPECT_NE(read_text_file(d / "trace.txt").find("quit"), std::string::npos);
@@ -304,8 +315,7 @@ TEST(PlatformWindow, HostQuitLeavesThroughTheOrderlyExit) {
     // SDL turns into the same request) ends the run through its quit path.
     pid_t window = spawn({KORVANTA_BINARY, "--root", dir.string(), "--script", (dir / "s.txt").string(), "--trace",
                           (dir / "trace.txt").string()},
-                         {"DISPLAY=:" + std::to_string(display.number), "SDL_AUDIODRIVER=dummy"},
-                         (dir / "window.log").string());
+                         window_env(display), (dir / "window.log").string());
     ASSERT_GT(window, 0);
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (read_text_file(dir / "trace.txt").find("script-end") == std::string::npos &&

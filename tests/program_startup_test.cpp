@@ -30,13 +30,7 @@ struct Program {
     fs::path dir, root;
     Program() {
         dir = make_test_dir();
-        root = dir / "game";
-        fs::create_directories(root / "SAVE");
-        for (const auto& e : fs::directory_iterator(KORVANTA_GAME_DIR)) {
-            if (e.path().filename() == "SAVE") continue;
-            fs::create_directory_symlink(e.path(), root / e.path().filename());
-        }
-        fs::copy_file(fs::path(KORVANTA_GAME_DIR) / "SAVE" / "VERSION.INF", root / "SAVE" / "VERSION.INF");
+        root = make_game_root(dir);
     }
 
     fs::path save(const char* name) const { return root / "SAVE" / name; }

@@ -26,38 +26,12 @@
 #include "race/renderers.h"
 #include "race/screen_words.h"
 #include "race/weekend_state.h"
+#include "screen_support.h"
 #include "tools/writers/sprite_set.h"
 #include "world/players.h"
 #include "world/world_tables.h"
 
 namespace {
-
-constexpr uint8_t kFill = 7;
-
-void clear_work() { std::memset(g_work_buffer, kFill, kScreenBytes); }
-uint8_t at(int x, int y) { return g_work_buffer[y * 640 + x]; }
-
-int changed_outside(int x, int y, int w, int h) {
-    int n = 0;
-    for (int yy = 0; yy < 480; ++yy)
-        for (int xx = 0; xx < 640; ++xx)
-            if (!(xx >= x && xx < x + w && yy >= y && yy < y + h) && g_work_buffer[yy * 640 + xx] != kFill) ++n;
-    return n;
-}
-
-int count_colour(int x, int y, int n, uint8_t colour) {
-    int count = 0;
-    for (int i = 0; i < n; ++i) count += at(x + i, y) == colour;
-    return count;
-}
-
-ScreenElement element_at(int x, int y, int w, int h) {
-    ScreenElement e{};
-    e.width = w;
-    e.height = h;
-    place_element(e, x, y, 1, 0);
-    return e;
-}
 
 // Glyph sets whose glyph g is a solid block of colour 100 + g, so that a
 // row of the work buffer tells which glyph stands where.
@@ -80,7 +54,7 @@ std::vector<std::pair<int, int>> glyphs_on_row(int y, int from = 0, int to = 640
     std::vector<std::pair<int, int>> out;
     int last = -1;
     for (int x = from; x < to; ++x) {
-        const int v = at(x, y);
+        const int v = work_at(x, y);
         if (v > 100 && v <= 112 && v != last) out.push_back({x, v - 100});
         last = v > 100 && v <= 112 ? v : -1;
     }
@@ -120,13 +94,16 @@ TEST(RaceRenderers, DigitDisplaysPlaceTheirGlyphs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        clear_work();
+        clear_work_buffer();
         ScreenElement e = element_at(c.x, 50, c.width, c.height);
         e.value = c.value;
         c.draw(e);
         EXPECT_EQ(glyphs_on_row(52), c.expected);
         EXPECT_EQ(changed_outside(c.x, 50, c.width, c.height), 0);
     }
+    free_element_frames(g_digit_font, 11);
+    free_element_frames(g_clock_digits, 11);
+    free_element_frames(g_stopwatch_digits, 11);
 }
 
 TEST(RaceRenderers, DigitStringWritesIntoItsHost) {
@@ -166,15 +143,16 @@ TEST(RaceRenderers, DigitStringWritesIntoItsHost) {
                 }
     }
     // With its draw flag the host reaches the work buffer.
-    clear_work();
+    clear_work_buffer();
     ScreenElement e = element_at(112, 103, 20, 3);
     make_number_glyph_display(e, &host, 1, 150);
     e.text = "1";
     e.param[1] = 1;
     draw_digit_string(e);
-    EXPECT_EQ(at(129, 104), 101);
-    EXPECT_EQ(at(100, 100), 1);
+    EXPECT_EQ(work_at(129, 104), 101);
+    EXPECT_EQ(work_at(100, 100), 1);
     free_element_frames(host, 2);
+    free_element_frames(set, 12);
 }
 
 TEST(RaceRenderers, BarsAndGaugesNeverLeaveTheirRange) {
@@ -187,7 +165,7 @@ TEST(RaceRenderers, BarsAndGaugesNeverLeaveTheirRange) {
                 {1, 1000, 100, 25, 92}, {1, 4, 100, 1, 92}, {3, 100, 100, 0, 92}, {1, -5, 100, 0, 92}};
     for (const Bar& b : bars) {
         SCOPED_TRACE(std::to_string(b.amount) + "/" + std::to_string(b.maximum));
-        clear_work();
+        clear_work_buffer();
         ScreenElement e = element_at(200, 100, 26, 30);
         make_bar_display(e, b.kind, b.amount * 10000, b.maximum);
         draw_vertical_bar(e);
@@ -196,9 +174,9 @@ TEST(RaceRenderers, BarsAndGaugesNeverLeaveTheirRange) {
             if (count_colour(200, y, 26, b.colour) == 26) ++rows;
         EXPECT_EQ(rows, b.rows);
         if (b.rows > 0) {
-            EXPECT_EQ(at(200, 128), b.colour);
-            EXPECT_EQ(at(225, 128 - b.rows + 1), b.colour);
-            EXPECT_EQ(at(200, 128 - b.rows), kFill);
+            EXPECT_EQ(work_at(200, 128), b.colour);
+            EXPECT_EQ(work_at(225, 128 - b.rows + 1), b.colour);
+            EXPECT_EQ(work_at(200, 128 - b.rows), kWorkFill);
         }
         EXPECT_EQ(changed_outside(200, 100, 26, 30), 0);
     }
@@ -210,7 +188,7 @@ TEST(RaceRenderers, BarsAndGaugesNeverLeaveTheirRange) {
                   {5, 5, 5, 29},       {4, 5, 5, 0},        {75, 100, 0, 7},     {2147483647, -2147483647 - 1, 0, 29}};
     for (const Range& r : ranges) {
         SCOPED_TRACE(r.value);
-        clear_work();
+        clear_work_buffer();
         ScreenElement e = element_at(300, 300, 0, 0);
         make_mini_bar_display(e, r.value, r.minimum, r.maximum);
         draw_range_bar(e);
@@ -235,13 +213,14 @@ TEST(RaceRenderers, BarsAndGaugesNeverLeaveTheirRange) {
     g_game_state = 1;
     for (const Gauge& g : gauges) {
         SCOPED_TRACE(g.value);
-        clear_work();
+        clear_work_buffer();
         bar.value = g.value;
         g.draw(bar);
         EXPECT_EQ(count_colour(100, 203, 100, 101), g.kept);
         EXPECT_EQ(count_colour(100, 203, 100, 0), 100 - g.kept);
         EXPECT_EQ(changed_outside(100, 200, 100, 6), 0);
     }
+    free_element_frames(bar, 1);
 }
 
 TEST(RaceRenderers, FuelBarOfTheOwningPlayersCar) {
@@ -255,7 +234,7 @@ TEST(RaceRenderers, FuelBarOfTheOwningPlayersCar) {
         SCOPED_TRACE(c.fuel);
         setup.fuel = c.fuel;
         setup.tank_capacity = c.tank;
-        clear_work();
+        clear_work_buffer();
         ScreenElement e = element_at(336, 24, 113, 10);
         make_progress_bar(e, c.car);
         draw_fuel_gauge_bar(e);
@@ -266,7 +245,7 @@ TEST(RaceRenderers, FuelBarOfTheOwningPlayersCar) {
     // An element elsewhere keeps the bar from spilling over its neighbours.
     setup.fuel = 1000000;
     setup.tank_capacity = 100;
-    clear_work();
+    clear_work_buffer();
     ScreenElement e = element_at(400, 20, 20, 20);
     make_progress_bar(e, 4);
     draw_fuel_gauge_bar(e);
@@ -289,7 +268,7 @@ TEST(RaceRenderers, MarkersIconsAndSideLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.value));
-        clear_work();
+        clear_work_buffer();
         ScreenElement e = element_at(100, 100, 130, 4);
         make_scale_marker_display(e, 100, 100, 130, 4, c.value);
         e.param[0] = c.kind;
@@ -313,7 +292,7 @@ TEST(RaceRenderers, MarkersIconsAndSideLines) {
         Glyphs expected;
     } rows[] = {{3, {{50, 1}, {73, 1}, {96, 1}}}, {0, {}}, {99, {{50, 1}, {73, 1}, {96, 1}, {119, 1}, {142, 1}}}};
     for (const Row& r : rows) {
-        clear_work();
+        clear_work_buffer();
         row.value = r.value;
         draw_repeated_icons(row);
         EXPECT_EQ(glyphs_on_row(303), r.expected) << r.value;
@@ -321,16 +300,18 @@ TEST(RaceRenderers, MarkersIconsAndSideLines) {
     }
 
     // The marked slider: the knob, then two lines down to the track box.
-    clear_work();
+    clear_work_buffer();
     ScreenElement knob = element_at(120, 200, 3, 4);
     sprites.load(knob, 3, 4, 1);
     place_element(knob, 120, 200, 1, 0);
     make_marked_slider(knob, 100, 200, 80, 30, 1, 100, 170);
     draw_element_with_side_lines(knob);
-    EXPECT_EQ(at(121, 202), 101);
-    EXPECT_EQ(at(105, 225), 123);
-    EXPECT_EQ(at(175, 225), 123);
+    EXPECT_EQ(work_at(121, 202), 101);
+    EXPECT_EQ(work_at(105, 225), 123);
+    EXPECT_EQ(work_at(175, 225), 123);
     EXPECT_EQ(changed_outside(100, 200, 80, 30), 0);
+    free_element_frames(knob, 1);
+    free_element_frames(row, 1);
     free_element_frames(g_marker_sprite, 3);
 }
 
@@ -356,14 +337,14 @@ TEST(RaceRenderers, StyledTextKeepsToItsElement) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
-        clear_work();
+        clear_work_buffer();
         ScreenElement e = element_at(100, 100, c.width, 10);
         make_styled_text_element_with_params(e, c.colour, 100 + c.width, 100, c.width, 10, c.style);
         e.text = c.text;
         draw_styled_text(e);
         int first = -1, last = -1;
         for (int x = 0; x < 640; ++x)
-            if (at(x, 101) != kFill) {
+            if (work_at(x, 101) != kWorkFill) {
                 if (first < 0) first = x;
                 last = x;
             }
@@ -379,7 +360,7 @@ TEST(RaceRenderers, StyledTextKeepsToItsElement) {
     ScreenElement e = element_at(100, 100, 50, 10);
     make_text_element(e, 50, 10, 2);
     e.text = nullptr;
-    clear_work();
+    clear_work_buffer();
     draw_styled_text(e);
     EXPECT_EQ(changed_outside(0, 0, 0, 0), 0);
 }
@@ -388,7 +369,7 @@ namespace {
 
 // The same texts drawn with the fonts directly: what a renderer must leave.
 std::vector<uint8_t> expected_buffer(const std::function<void()>& draw) {
-    clear_work();
+    clear_work_buffer();
     draw();
     return std::vector<uint8_t>(g_work_buffer, g_work_buffer + kScreenBytes);
 }
@@ -424,7 +405,7 @@ TEST(RaceRenderers, CarLabelsOfTheStandingsList) {
             draw_text_left(c.x + 25, 119, c.label, 0, g_font_a, g_font_a_widths, g_char_map);
             draw_text_left(c.x + 25, 108, c.name, 0, g_font_b, g_font_b_widths, g_char_map);
         });
-        clear_work();
+        clear_work_buffer();
         g_game_state = c.game_state;
         g_screen_action = c.screen;
         ScreenElement e = element_at(c.x, 100, 150, 30);
@@ -434,7 +415,7 @@ TEST(RaceRenderers, CarLabelsOfTheStandingsList) {
     }
     // On the set-up screen: only the surname of the player's car by x, centred.
     const auto expected = expected_buffer([] { draw_text_centred(75, 113, 136, "BERGER", g_font_b, g_font_b_widths, g_char_map); });
-    clear_work();
+    clear_work_buffer();
     g_screen_action = kSetupScreenCode;
     ScreenElement e = element_at(50, 100, 150, 30);
     make_standings_list(e, 1, 0, -1);
@@ -515,7 +496,7 @@ TEST(RaceRenderers, MonitorRowsOfTheRaceAndThePractice) {
         column(false, 537, 200, "T2400", 255, true);
         column(false, 571, 200, "T2300", 255, true);
     });
-    clear_work();
+    clear_work_buffer();
     draw_timing_monitor_row(e);
     EXPECT_EQ(std::memcmp(race.data(), g_work_buffer, kScreenBytes), 0);
 
@@ -537,7 +518,7 @@ TEST(RaceRenderers, MonitorRowsOfTheRaceAndThePractice) {
         column(true, 539, 200, "05", 255, true);
         column(true, 566, 200, "02", 255, false);
     });
-    clear_work();
+    clear_work_buffer();
     draw_timing_monitor_row(e);
     EXPECT_EQ(std::memcmp(practice.data(), g_work_buffer, kScreenBytes), 0);
 
@@ -549,10 +530,10 @@ TEST(RaceRenderers, MonitorRowsOfTheRaceAndThePractice) {
     for (const Left& l : lefts) {
         g_test_run = l.test_run;
         g_row_car.laps_crossed = l.crossed;
-        clear_work();
+        clear_work_buffer();
         draw_timing_monitor_row(e);
         const std::vector<uint8_t> drawn(g_work_buffer, g_work_buffer + kScreenBytes);
-        clear_work();
+        clear_work_buffer();
         column(true, 566, 200, l.shown, 255, false);
         for (int y = 200; y < 210; ++y)
             for (int x = 566; x < 580; ++x) EXPECT_EQ(drawn[y * 640 + x], g_work_buffer[y * 640 + x]) << l.crossed;
@@ -563,7 +544,7 @@ TEST(RaceRenderers, MonitorRowsOfTheRaceAndThePractice) {
     g_row_car.driver = 5;
     g_session_kind = 1;
     const auto named = expected_buffer([] { column(false, 111, 200, "DELa rosa", 255, false); });
-    clear_work();
+    clear_work_buffer();
     draw_timing_monitor_row(e);
     for (int y = 200; y < 210; ++y)
         for (int x = 111; x < 183; ++x) EXPECT_EQ(g_work_buffer[y * 640 + x], named[y * 640 + x]);
@@ -578,7 +559,7 @@ TEST(RaceRenderers, MonitorRowsOfTheRaceAndThePractice) {
         g_timing_row_car[3] = n.car;
         g_row_car.lap_time = n.lap_time;
         e.value = n.row;
-        clear_work();
+        clear_work_buffer();
         draw_timing_monitor_row(e);
         EXPECT_EQ(changed_outside(0, 0, 0, 0), 0) << n.row << "/" << n.car;
     }

@@ -2,9 +2,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -20,9 +23,46 @@ inline std::filesystem::path make_test_dir() {
     return dir;
 }
 
+// A game folder of the test's own in dir/game: the generated folder's files
+// through links, and a SAVE folder that holds only the version file.
+inline std::filesystem::path make_game_root(const std::filesystem::path& dir) {
+    namespace fs = std::filesystem;
+    const fs::path root = dir / "game";
+    fs::create_directories(root / "SAVE");
+    for (const auto& e : fs::directory_iterator(KORVANTA_GAME_DIR)) {
+        if (e.path().filename() == "SAVE") continue;
+        fs::create_directory_symlink(e.path(), root / e.path().filename());
+    }
+    fs::copy_file(fs::path(KORVANTA_GAME_DIR) / "SAVE" / "VERSION.INF", root / "SAVE" / "VERSION.INF");
+    return root;
+}
+
 inline void write_text_file(const std::filesystem::path& p, const std::string& text) {
     std::filesystem::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << text;
+}
+
+inline void write_binary_file(const std::filesystem::path& p, const void* data, size_t size) {
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary).write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+inline void write_binary_file(const std::filesystem::path& p, const std::vector<uint8_t>& bytes) {
+    write_binary_file(p, bytes.data(), bytes.size());
+}
+
+// Bytes written as a list of numbers: byte_list({0x05, 0x00, 0xFF}).
+inline std::vector<uint8_t> byte_list(std::initializer_list<int> list) {
+    std::vector<uint8_t> v;
+    for (int b : list) v.push_back(static_cast<uint8_t>(b));
+    return v;
+}
+
+// How often `what` stands in the text (overlapping places count).
+inline int count_of(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
 }
 
 inline std::string read_text_file(const std::filesystem::path& p) {

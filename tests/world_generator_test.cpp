@@ -17,6 +17,7 @@
 #include "engine/random.h"
 #include "platform/files.h"
 #include "test_support.h"
+#include "tools/writers/catalogue.h"
 #include "world/players.h"
 #include "world/world_database.h"
 #include "world/world_tables.h"
@@ -50,20 +51,13 @@ int days_from_new_year(const GameDate& d) {
 
 // QX_E.RSC entries of the catalogue.
 std::map<int64_t, std::string> catalogued_sprite_sets() {
+    std::vector<CatalogueEntry> entries;
+    std::string error;
+    EXPECT_TRUE(load_catalogue((fs::path(KORVANTA_SOURCE_DIR) / "content/resources.tsv").string(), entries, &error))
+        << error;
     std::map<int64_t, std::string> kinds;
-    {
-        std::ifstream in(fs::path(KORVANTA_SOURCE_DIR) / "content/resources.tsv");
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.rfind("QX_E\t", 0) != 0) continue;
-            std::vector<std::string> cells;
-            size_t start = 0;
-            for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-                cells.push_back(line.substr(start, tab - start));
-            cells.push_back(line.substr(start));
-            if (cells.size() > 3) kinds[std::stoll(cells[1])] = cells[3];
-        }
-    }
+    for (const CatalogueEntry& e : entries)
+        if (e.file == "QX_E") kinds[e.offset] = e.kind;
     return kinds;
 }
 

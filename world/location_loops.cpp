@@ -24,23 +24,22 @@ int32_t g_just_loaded = 0;
 
 namespace {
 
-constexpr uint8_t kKeyD = 0x20, kKeyE = 0x12, kKeyR = 0x13, kKeyW = 0x11;
-
 void run_stand_in_location(int32_t here, uint32_t palette, uint32_t picture, int32_t& leave) {
-    static const uint8_t kKeys[] = {kKeyEsc, kKeyD, kKeyH, kKeyR, kKeyE, kKeyW};
+    static const uint8_t kKeys[] = {plat::key::Esc, plat::key::D, plat::key::H,
+                                    plat::key::R,   plat::key::E, plat::key::W};
     leave = 0;
     while (!leave) {
         const uint8_t key = run_stand_in_screen(palette, picture, kKeys, static_cast<int>(sizeof kKeys));
         leave = 1;
         switch (key) {
-        case kKeyD: g_game_state = 1; break;
-        case kKeyH: g_game_state = 3; break;
-        case kKeyR: g_game_state = 2; break;
-        case kKeyE:
+        case plat::key::D: g_game_state = 1; break;
+        case plat::key::H: g_game_state = 3; break;
+        case plat::key::R: g_game_state = 2; break;
+        case plat::key::E:
             g_end_reason = 2;
             g_game_state = 5;
             break;
-        case kKeyW: {
+        case plat::key::W: {
             // As the season end marks a player whose objective is met; the
             // objective guard of the next location entry acts on it.
             const int32_t id = g_turn_order[g_turn_position];
@@ -72,7 +71,7 @@ uint8_t run_stand_in_screen(uint32_t palette, uint32_t picture, const uint8_t* k
         g_tick = 0;
         g_tick_wanted = 0;
         for (int i = 0; i < count && chosen == 0; ++i)
-            if (g_last_key == keys[i] || g_last_key == (keys[i] | kKeyReleased)) chosen = keys[i];
+            if (g_last_key == keys[i] || g_last_key == (keys[i] | plat::key::Release)) chosen = keys[i];
     }
     g_last_key = 0;
     if (plat::quit_requested()) return 0;

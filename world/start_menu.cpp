@@ -20,10 +20,10 @@ int32_t run_start_menu() {
     g_new_game_lineup = 0;
     g_load_requested = 0;
     play_cd_track(2);
-    static const uint8_t kKeys[] = {kKeyEnter, kKeyEsc};
+    static const uint8_t kKeys[] = {plat::key::Enter, plat::key::Esc};
     const uint8_t key = run_stand_in_screen(rsc::start_menu_palette, rsc::start_menu_picture, kKeys,
                                             static_cast<int>(sizeof kKeys));
-    if (key == kKeyEnter) {
+    if (key == plat::key::Enter) {
         g_player_count = 1;
         for (int32_t id = 1; id <= kMaxPlayers; ++id) g_player_team[id] = 0;
         g_player_team[1] = g_current_team;

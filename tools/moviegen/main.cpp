@@ -9,7 +9,6 @@
 #include <fstream>
 #include <memory>
 #include <stdexcept>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "tools/moviegen/content_cards.h"
 #include "tools/moviegen/flc_writer.h"
 #include "tools/moviegen/movie_encoder.h"
+#include "tools/writers/tsv.h"
 
 namespace fs = std::filesystem;
 
@@ -33,19 +33,10 @@ const ScreenPalette kScreenPalettes[] = {
     {"second_team_colours_palette_b", rsc::second_team_colours_palette_b},
 };
 
-std::vector<std::vector<std::string>> read_table(const fs::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot read " + file.string());
-    std::vector<std::vector<std::string>> rows;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> cells;
-        std::stringstream ss(line);
-        std::string cell;
-        while (std::getline(ss, cell, '\t')) cells.push_back(cell);
-        rows.push_back(cells);
-    }
+std::vector<writers::TsvRow> read_table(const fs::path& file) {
+    std::vector<writers::TsvRow> rows;
+    std::string error;
+    if (!writers::read_tsv_rows(file, rows, error)) throw std::runtime_error(error);
     return rows;
 }
 
@@ -63,7 +54,7 @@ void write_file(const fs::path& path, const void* data, size_t size) {
 
 int make_films(const fs::path& table, const fs::path& out_dir) {
     size_t total = 0;
-    for (const auto& row : read_table(table)) {
+    for (const auto& [line, row] : read_table(table)) {
         if (row.size() < 5) throw std::runtime_error("films table: a line needs 5 columns");
         FilmCard film{row[0], std::stoi(row[1]), row[2], row[3], std::stoi(row[4])};
         const CardPalette palette = make_film_palette(film.theme);
@@ -105,7 +96,7 @@ bool read_screen_palette(const fs::path& rsc, const std::string& name, CardPalet
 
 int make_clips(const fs::path& table, const fs::path& out_dir, const fs::path& rsc) {
     size_t total = 0;
-    for (const auto& row : read_table(table)) {
+    for (const auto& [line, row] : read_table(table)) {
         if (row.size() < 7) throw std::runtime_error("clips table: a line needs 7 columns");
         ClipCard clip{row[0], std::stoi(row[1]), std::stoi(row[2]), std::stoi(row[3]), row[4], row[5], row[6]};
         FlcClipSource source;

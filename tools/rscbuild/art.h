@@ -9,7 +9,7 @@
 #include <string>
 
 #include "tools/artkit/canvas.h"
-#include "tools/rscbuild/catalogue.h"
+#include "tools/writers/catalogue.h"
 #include "tools/writers/bytes.h"
 #include "tools/writers/palette.h"
 

@@ -17,7 +17,7 @@
 
 #include "tools/artkit/text.h"
 #include "tools/rscbuild/art.h"
-#include "tools/rscbuild/catalogue.h"
+#include "tools/writers/catalogue.h"
 #include "tools/rscbuild/verify.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tools/rscbuild/catalogue.h"
+#include "tools/writers/catalogue.h"
 
 // Checks one entry; data holds the bytes from its offset to the end of its
 // budget (or of the file). On success, used is the entry's length.

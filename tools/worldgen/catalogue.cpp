@@ -1,35 +1,20 @@
 #include "tools/worldgen/catalogue.h"
 
-#include <cstdlib>
-#include <fstream>
-
 #include "tools/worldgen/tsv_table.h"
+#include "tools/writers/catalogue.h"
 
 Catalogue read_catalogues(const std::vector<std::filesystem::path>& files) {
     Catalogue catalogue;
     for (const auto& path : files) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) fail(path.string(), "cannot be read");
-        std::string line;
-        int number = 0;
-        while (std::getline(in, line)) {
-            ++number;
-            // Entry lines begin with the resource file's name in capitals.
-            if (line.size() < 5 || line.compare(0, 5, "QX_E\t") != 0) continue;
-            std::vector<std::string> cells;
-            size_t start = 0;
-            for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-                cells.push_back(line.substr(start, tab - start));
-            cells.push_back(line.substr(start));
-            if (cells.size() < 9) fail(path.string() + ":" + std::to_string(number), "too few columns");
-            char* end = nullptr;
-            unsigned long offset = std::strtoul(cells[1].c_str(), &end, 10);
-            if (cells[1].empty() || *end != '\0' || offset > 0x7FFFFFFFul)
-                fail(path.string() + ":" + std::to_string(number), "bad offset \"" + cells[1] + "\"");
-            const std::string& name = cells[8];
-            auto [it, fresh] = catalogue.qx_offsets.emplace(name, static_cast<uint32_t>(offset));
-            if (!fresh && it->second != offset)
-                fail(path.string() + ":" + std::to_string(number), "the name " + name + " stands twice");
+        std::vector<CatalogueEntry> entries;
+        std::string error;
+        if (!load_catalogue(path.string(), entries, &error)) fail("resource catalogue", error);
+        for (const CatalogueEntry& e : entries) {
+            if (e.file != "QX_E") continue;
+            const std::string where = path.string() + ":" + std::to_string(e.line);
+            if (e.offset > 0x7FFFFFFFu) fail(where, "bad offset " + std::to_string(e.offset));
+            auto [it, fresh] = catalogue.qx_offsets.emplace(e.name, e.offset);
+            if (!fresh && it->second != e.offset) fail(where, "the name " + e.name + " stands twice");
         }
     }
     return catalogue;

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 void fail(const std::string& where, const std::string& what) {
     std::fprintf(stderr, "korvanta_worldgen: %s: %s\n", where.c_str(), what.c_str());
@@ -14,21 +13,6 @@ std::string where(const TsvTable& table, const TsvRow& row) {
 }
 
 namespace {
-
-std::vector<std::string> split(const std::string& line, char sep) {
-    std::vector<std::string> parts;
-    std::string cur;
-    for (char c : line) {
-        if (c == sep) {
-            parts.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    parts.push_back(cur);
-    return parts;
-}
 
 const std::string& cell(const TsvTable& table, const TsvRow& row, const char* column) {
     for (size_t i = 0; i < table.columns.size(); ++i)
@@ -53,24 +37,19 @@ int64_t parse_number(const TsvTable& table, const TsvRow& row, const char* colum
 TsvTable read_tsv(const std::filesystem::path& path, int expected_rows) {
     TsvTable table;
     table.path = path.string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) fail(table.path, "cannot be read");
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> cells = split(line, '\t');
+    std::vector<TsvRow> rows;
+    std::string error;
+    if (!writers::read_tsv_rows(path, rows, error)) fail("world table", error);
+    for (TsvRow& row : rows) {
         if (table.columns.empty()) {
-            table.columns = cells;
+            table.columns = std::move(row.cells);
             continue;
         }
-        if (cells.size() != table.columns.size())
-            fail(table.path + ":" + std::to_string(number),
-                 std::to_string(cells.size()) + " cells where the header has " +
+        if (row.cells.size() != table.columns.size())
+            fail(table.path + ":" + std::to_string(row.line),
+                 std::to_string(row.cells.size()) + " cells where the header has " +
                      std::to_string(table.columns.size()));
-        table.rows.push_back({number, cells});
+        table.rows.push_back(std::move(row));
     }
     if (table.columns.empty() || table.columns[0] != "id") fail(table.path, "the header must begin with \"id\"");
     if (static_cast<int>(table.rows.size()) != expected_rows)
@@ -99,7 +78,7 @@ int32_t cell_number(const TsvTable& table, const TsvRow& row, const char* column
 
 std::vector<int32_t> cell_numbers(const TsvTable& table, const TsvRow& row, const char* column, size_t count,
                                   int64_t lo, int64_t hi) {
-    std::vector<std::string> parts = split(cell(table, row, column), '/');
+    std::vector<std::string> parts = writers::split_cells(cell(table, row, column), '/');
     if (parts.size() != count)
         fail(where(table, row), std::string(column) + " needs " + std::to_string(count) + " numbers a/b/...");
     std::vector<int32_t> values;

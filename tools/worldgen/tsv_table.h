@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-struct TsvRow {
-    int line = 0;
-    std::vector<std::string> cells;
-};
+#include "tools/writers/tsv.h"
+
+using TsvRow = writers::TsvRow;
 
 struct TsvTable {
     std::string path;

@@ -3,7 +3,8 @@
 //   file offset_dec offset_hex kind frames width height loader name notes
 // kind: picture, palette, sample, wave (sized entries: [u32 size][content])
 // or sprites, glyphs, font (sprite sets, no size word). Empty frames, width
-// and height are unknown.
+// and height are unknown. Read by the resource builder, the world generator
+// and the tests.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -19,9 +20,11 @@ struct CatalogueEntry {
     std::string loader;
     std::string name;
     std::string notes;
+    int line = 0;  // of the catalogue file, for messages
 };
 
-// Reads a catalogue; false with a message naming the line for a bad row.
+// Appends a catalogue's entries; false with a message naming the line for
+// a bad row.
 bool load_catalogue(const std::string& path, std::vector<CatalogueEntry>& out, std::string* error);
 
 // Whether the kind is stored with a size word.

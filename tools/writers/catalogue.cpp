@@ -1,24 +1,8 @@
-#include "tools/rscbuild/catalogue.h"
+#include "tools/writers/catalogue.h"
 
-#include <fstream>
-#include <sstream>
+#include "tools/writers/tsv.h"
 
 namespace {
-
-std::vector<std::string> split_tabs(const std::string& line) {
-    std::vector<std::string> cols;
-    std::string cur;
-    for (char ch : line) {
-        if (ch == '\t') {
-            cols.push_back(cur);
-            cur.clear();
-        } else if (ch != '\r') {
-            cur += ch;
-        }
-    }
-    cols.push_back(cur);
-    return cols;
-}
 
 bool parse_number(const std::string& s, long long& v) {
     if (s.empty()) {
@@ -41,22 +25,16 @@ bool is_sized_kind(const std::string& kind) {
 }
 
 bool load_catalogue(const std::string& path, std::vector<CatalogueEntry>& out, std::string* error) {
-    std::ifstream in(path);
-    if (!in) {
-        if (error) *error = path + ": cannot open";
+    std::vector<writers::TsvRow> rows;
+    std::string why;
+    if (!writers::read_tsv_rows(path, rows, why)) {
+        if (error) *error = why;
         return false;
     }
-    std::string line;
-    int number = 0;
-    std::vector<std::string> header;
-    while (std::getline(in, line)) {
-        ++number;
-        if (line.empty() || line[0] == '#') continue;
-        auto cols = split_tabs(line);
-        if (header.empty()) {
-            header = cols;
-            continue;
-        }
+    if (rows.empty()) return true;
+    const std::vector<std::string>& header = rows.front().cells;
+    for (size_t r = 1; r < rows.size(); ++r) {
+        const std::vector<std::string>& cols = rows[r].cells;
         auto col = [&](const char* name) -> std::string {
             for (size_t i = 0; i < header.size(); ++i)
                 if (header[i] == name) return i < cols.size() ? cols[i] : std::string();
@@ -69,12 +47,13 @@ bool load_catalogue(const std::string& path, std::vector<CatalogueEntry>& out, s
         e.loader = col("loader");
         e.name = col("name");
         e.notes = col("notes");
+        e.line = rows[r].line;
         const bool ok = parse_number(col("offset_dec"), off) && parse_number(col("offset_hex"), hex) &&
                         parse_number(col("frames"), frames) && parse_number(col("width"), w) &&
                         parse_number(col("height"), h) && off <= 0xFFFFFFFFLL && (hex == 0 || hex == off) &&
                         !e.name.empty() && (e.file == "QX_E" || e.file == "USER_E" || e.file == "ORIGIN_E");
         if (!ok) {
-            if (error) *error = path + ":" + std::to_string(number) + ": bad row";
+            if (error) *error = path + ":" + std::to_string(e.line) + ": bad row";
             return false;
         }
         e.offset = static_cast<uint32_t>(off);
