@@ -1,5 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and its content, and runs every
-# test headless.
+# test headless; then runs the suite once more built with AddressSanitizer,
+# UndefinedBehaviorSanitizer and the debug checks (KORVANTA_SKIP_SANITIZE=1
+# skips that pass).
 source "$(dirname "$0")/tools/setup.sh"
-ctest --test-dir "${KORVANTA_BUILD_DIR:-build}" -j "$(nproc)" --output-on-failure --timeout 600
+build_dir="${KORVANTA_BUILD_DIR:-build}"
+ctest --test-dir "$build_dir" -j "$(nproc)" --output-on-failure --timeout 600
+
+if [ "${KORVANTA_SKIP_SANITIZE:-0}" != 1 ]; then
+    KORVANTA_BUILD_DIR="$build_dir-sanitize" \
+    KORVANTA_CMAKE_ARGS="-DKORVANTA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug" build_game
+    ctest --test-dir "$build_dir-sanitize" -j "$(nproc)" --output-on-failure --timeout 600
+fi
