@@ -178,6 +178,16 @@ void blit_transparent_frame_for_cursor(uint8_t* dst, const ScreenElement& source
     blit_coded_into(dst, source, target);
 }
 
+void blit_transparent_frame_into_element_cut(uint8_t* dst, const ScreenElement& source,
+                                             const ScreenElement& target, int32_t columns, int32_t rows) {
+    const uint8_t* frame = current_frame(source);
+    if (frame == nullptr || source.opaque || columns <= 0) return;
+    walk_coded_frame(frame, source.width, rows < source.height ? rows : source.height,
+                     [&](int32_t row, int32_t column, uint8_t b) {
+                         if (column < columns) dst[row * target.width + column] = b;
+                     });
+}
+
 void restore_clipped_element_background(const uint8_t* src, uint8_t* dst, const ScreenElement& e) {
     if (e.param[kClipRectNotEmpty] == 0) return;
     copy_rect_between(src, dst, e);

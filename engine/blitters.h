@@ -50,6 +50,11 @@ void blit_transparent_frame_into_element(uint8_t* dst, const ScreenElement& sour
                                          const ScreenElement& target);
 void blit_transparent_frame_for_cursor(uint8_t* dst, const ScreenElement& source,
                                        const ScreenElement& target);
+// As blit_transparent_frame_into_element, but only the first `columns`
+// columns and `rows` rows are written: a glyph cell that reaches past the
+// bitmap's edge while its ink lies inside.
+void blit_transparent_frame_into_element_cut(uint8_t* dst, const ScreenElement& source,
+                                             const ScreenElement& target, int32_t columns, int32_t rows);
 // For a clip-placed element with a non-empty rectangle (p4): its current
 // rectangle between two 640-wide buffers.
 void restore_clipped_element_background(const uint8_t* src, uint8_t* dst, const ScreenElement& e);

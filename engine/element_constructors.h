@@ -132,7 +132,8 @@ void make_track_map_display(ScreenElement& e, int32_t x, int32_t y, int32_t widt
 void make_render_view_element(ScreenElement& e, int32_t x, int32_t y, int32_t width, int32_t height);
 void make_present_only_element(ScreenElement& e, int32_t x, int32_t y, int32_t width, int32_t height);
 // 29 x 7 where it stands; the bar shows (value - minimum) of (maximum - minimum).
-void make_mini_bar_display(ScreenElement& e, int32_t value, int32_t minimum, int32_t maximum);
+// p1 = maximum, p2 = minimum: the race screens pass (lap, next stop lap, 0).
+void make_mini_bar_display(ScreenElement& e, int32_t value, int32_t maximum, int32_t minimum);
 // value = the bar's kind (1 or 2); amount in 1/10,000 is stored / 10,000 in p1.
 void make_bar_display(ScreenElement& e, int32_t value, int32_t amount, int32_t maximum);
 void make_bar_gauge_display(ScreenElement& e, int32_t value, int32_t p1, int32_t p2);

@@ -267,11 +267,11 @@ void make_present_only_element(ScreenElement& e, int32_t x, int32_t y, int32_t w
     make_placed_display(e, kBehaviourPresentOnlyElement, x, y, width, height, e.value);
 }
 
-void make_mini_bar_display(ScreenElement& e, int32_t value, int32_t minimum, int32_t maximum) {
+void make_mini_bar_display(ScreenElement& e, int32_t value, int32_t maximum, int32_t minimum) {
     assign_element_behaviour(e, kBehaviourMiniBarDisplay);
     e.value = value;
-    p(e, 1) = minimum;
-    p(e, 2) = maximum;
+    p(e, 1) = maximum;
+    p(e, 2) = minimum;
     set_size(e, 29, 7);
     place_element(e, e.x, e.y, 1, 0);
     silent(e);

@@ -9,6 +9,7 @@
 #include "engine/fonts.h"
 #include "engine/help.h"
 #include "engine/hotspots.h"
+#include "engine/sprite_sets.h"
 #include "engine/text.h"
 #include "engine/video.h"
 #include "office/people_photos.h"
@@ -156,6 +157,7 @@ void set_scrollbar_position(ScreenElement& e, int32_t count, int32_t thumb_offse
 void set_element_frame_bitmaps(ScreenElement& e, int32_t n) {
     const bool known = n >= 1 && n <= kPeoplePhotoCount;
     for (int k = 0; k < 2; ++k) {
+        release_element_frame(e, k + 1);   // frames of its own would be lost
         e.frames[k + 1] = known ? g_people_photos[n].frames[k] : nullptr;
         e.frame_owned[k + 1] = 0;   // the table keeps the bitmaps
     }

@@ -23,10 +23,19 @@ size_t characters_to_draw(const char* text, int32_t n) {
 }
 
 // One glyph at (x, y) in a 640-wide buffer; colour < 0 = its own colours.
-// Glyphs without a frame, or not wholly on the screen, are skipped.
+// Glyphs without a frame, or starting left of or above the screen, are
+// skipped. A fixed-width glyph's cell is as wide as the font's widest
+// advance, so a glyph near the right edge may reach past it with its ink
+// still on the screen: a coded one is then drawn cut at the screen's edges.
 void draw_glyph(uint8_t* dst, ScreenElement& glyphs, int32_t x, int32_t y, uint8_t glyph, int32_t colour) {
     if (glyph < 1 || glyph > kMaxElementFrames || glyphs.frames[glyph] == nullptr) return;
-    if (x < 0 || y < 0 || x + glyphs.width > kScreenWidth || y + glyphs.height > kScreenHeight) return;
+    if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
+    if (x + glyphs.width > kScreenWidth || y + glyphs.height > kScreenHeight) {
+        if (colour >= 0 || glyphs.opaque) return;
+        place_element(glyphs, x, y, glyph, 0);
+        draw_element_clipped_to_screen(dst, glyphs);
+        return;
+    }
     place_element(glyphs, x, y, glyph, 0);
     if (colour < 0)
         draw_element(dst, glyphs);
@@ -53,12 +62,19 @@ void draw_fixed_left(uint8_t* dst, int32_t x, int32_t y, const char* text, int32
     }
 }
 
-// One glyph into an element's bitmap at (x, y), skipped when it would leave it.
+// One glyph into an element's bitmap at (x, y): skipped when it starts
+// outside the bitmap; a coded glyph whose cell reaches past the bitmap's
+// right or bottom edge is cut there (as on the screen).
 void render_glyph(uint8_t* frame, ScreenElement& target, int32_t x, int32_t y, ScreenElement& glyphs,
                   uint8_t glyph) {
     if (glyph < 1 || glyph > kMaxElementFrames || glyphs.frames[glyph] == nullptr) return;
-    if (x < 0 || y < 0 || x + glyphs.width > target.width || y + glyphs.height > target.height) return;
+    if (x < 0 || y < 0 || x >= target.width || y >= target.height) return;
     glyphs.frame = glyph;
+    if (x + glyphs.width > target.width || y + glyphs.height > target.height) {
+        blit_transparent_frame_into_element_cut(frame + y * target.width + x, glyphs, target, target.width - x,
+                                                target.height - y);
+        return;
+    }
     blit_transparent_frame_into_element(frame + y * target.width + x, glyphs, target);
 }
 

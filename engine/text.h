@@ -28,9 +28,10 @@ void draw_text_coloured(int32_t colour, int32_t x, int32_t y, int32_t box_width,
                         int32_t right_x, int32_t right_y);
 
 // Fixed-width fonts (widths by character code). A character without glyph
-// is skipped with its width-table advance. Glyphs that would not lie wholly
-// on the screen (a centred text wider than its box near the left edge) are
-// not drawn.
+// is skipped with its width-table advance. Glyphs that would start left of
+// or above the screen (a centred text wider than its box near the left
+// edge) are not drawn; a coded glyph whose cell reaches past the right or
+// bottom edge is cut there.
 // The first n characters (all when n is 0 or beyond the text) from x.
 void draw_text_left(int32_t x, int32_t y, const char* text, int32_t n, ScreenElement& glyphs,
                     const uint8_t* widths, const uint8_t* char_map);
@@ -57,7 +58,8 @@ void draw_proportional_text_centred(int32_t colour, int32_t x, int32_t y, int32_
                                     ScreenElement& glyphs, const uint8_t* widths, const uint8_t* char_map);
 
 // Text written into an element's own bitmap (the target's width is the
-// pitch); glyphs that would leave the bitmap are not drawn.
+// pitch); glyphs that would start outside the bitmap are not drawn, a
+// coded glyph whose cell reaches past its right or bottom edge is cut there.
 // Left-aligned into the chosen frame, widths by character code.
 void render_text_into_element_frame(int32_t target_frame, ScreenElement& target, int32_t x, int32_t y,
                                     const char* text, ScreenElement& glyphs, const uint8_t* widths);

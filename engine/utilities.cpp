@@ -46,6 +46,8 @@ int32_t compute_ratio_100000(int32_t a, int32_t b) {
 
 int32_t round_to_int(float v) {
     int32_t whole = truncate_to_int(v);
+    // Values beyond the range stay at its end instead of wrapping round.
+    if (whole == INT32_MAX) return whole;
     if (v >= 0.0f && v - static_cast<float>(whole) >= 0.5f) return whole + 1;
     return whole;
 }

@@ -22,6 +22,11 @@ void wait_tick_or_key() {
 }
 
 void wait_armed_timer_tick() {
+    // A tick that came since the caller armed the wait ends it at once. The
+    // wait arms as well: it clears the flag on return, and a loop that
+    // armed once before its first frame would otherwise wait for ever from
+    // its second frame on.
+    g_tick_wanted = 1;
     while (!g_tick) plat::pump();
     g_tick = 0;
     g_tick_wanted = 0;

@@ -75,7 +75,10 @@ bool read_track_header(const std::string& dos, plat::WaveFormat& format, std::st
 
 int32_t length_in_sectors(const plat::WaveFormat& f) {
     uint64_t sectors = (f.frames() * kSectorsPerSecond + f.rate - 1) / f.rate;
-    return static_cast<int32_t>(std::min<uint64_t>(sectors, 0x7FFFFFFF / 4));
+    // Capped so that a full disc of tracks and gaps still counts its sectors
+    // in 32 bits (the cap is over 79 hours a track).
+    constexpr uint64_t kMaxTrackSectors = (0x7FFFFFFF - (kMaxTrack + 1) * kGapSectors) / (kMaxTrack + 1);
+    return static_cast<int32_t>(std::min<uint64_t>(sectors, kMaxTrackSectors));
 }
 
 void cancel_end() {

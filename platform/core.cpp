@@ -458,6 +458,12 @@ bool timer_running(int id) {
     return id >= 0 && id < kMaxTimers && g.timers[id].used && g.timers[id].running;
 }
 
+// A handle carries its slot's generation, so that cancelling a handle whose
+// event already ran never cancels a later event that reuses the slot.
+constexpr int kHandleSlotBits = 16;
+constexpr int kHandleSlotMask = (1 << kHandleSlotBits) - 1;
+constexpr uint32_t kHandleGenMask = 0x7FFF;
+
 int schedule_at(int64_t ns, std::function<void()> fn) {
     int handle = -1;
     for (int i = 0; i < static_cast<int>(g.scheduled.size()); ++i) {
@@ -468,6 +474,11 @@ int schedule_at(int64_t ns, std::function<void()> fn) {
     }
     if (handle < 0) {
         handle = static_cast<int>(g.scheduled.size());
+        if (handle > kHandleSlotMask) {
+            std::fprintf(stderr, "korvanta: more than %d events are scheduled at once\n", kHandleSlotMask + 1);
+            std::fflush(nullptr);
+            std::abort();
+        }
         g.scheduled.emplace_back();
         g.scheduled_live.push_back(false);
         g.scheduled_gen.push_back(0);
@@ -476,13 +487,16 @@ int schedule_at(int64_t ns, std::function<void()> fn) {
     g.scheduled_live[handle] = true;
     g.scheduled_gen[handle]++;
     push_event(ns, handle, -1, g.scheduled_gen[handle]);
-    return handle;
+    return static_cast<int>((g.scheduled_gen[handle] & kHandleGenMask) << kHandleSlotBits) | handle;
 }
 
 void cancel_scheduled(int handle) {
-    if (handle < 0 || handle >= static_cast<int>(g.scheduled.size())) return;
-    g.scheduled_live[handle] = false;
-    g.scheduled[handle] = nullptr;
+    if (handle < 0) return;
+    int slot = handle & kHandleSlotMask;
+    uint32_t gen = static_cast<uint32_t>(handle) >> kHandleSlotBits;
+    if (slot >= static_cast<int>(g.scheduled.size()) || (g.scheduled_gen[slot] & kHandleGenMask) != gen) return;
+    g.scheduled_live[slot] = false;
+    g.scheduled[slot] = nullptr;
 }
 
 void post(std::function<void()> fn) { g.posted.push_back(std::move(fn)); }

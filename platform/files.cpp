@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "platform/trace.h"
 
@@ -73,11 +74,19 @@ fs::path path(std::string_view dos) {
     if (!dos.empty() && dos[0] == '/') return fs::path(std::string(dos));
     fs::path p = g_root;
     bool exists = true;
+    // Each level reached, so that ".." steps back to it; as on DOS, ".." at
+    // the top stays there, so no name leads out of the game folder.
+    std::vector<std::pair<fs::path, bool>> levels;
     for (const std::string& part : split_dos(dos)) {
         if (part == "..") {
-            p /= part;
+            if (!levels.empty()) {
+                p = levels.back().first;
+                exists = levels.back().second;
+                levels.pop_back();
+            }
             continue;
         }
+        levels.emplace_back(p, exists);
         fs::path found;
         if (exists && find_entry(p, part, found)) {
             p = found;

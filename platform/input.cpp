@@ -72,8 +72,9 @@ void deliver_key(uint8_t code) {
 }
 
 void deliver_mouse_pixels(int px, int py, int buttons) {
-    g_in.x = std::clamp(px * 8, g_in.x_lo, g_in.x_hi);
-    g_in.y = std::clamp(py * 8, g_in.y_lo, g_in.y_hi);
+    // In 64 bits: far-off pixels (a script's) must not overflow the scaling.
+    g_in.x = static_cast<int>(std::clamp<int64_t>(int64_t{px} * 8, g_in.x_lo, g_in.x_hi));
+    g_in.y = static_cast<int>(std::clamp<int64_t>(int64_t{py} * 8, g_in.y_lo, g_in.y_hi));
     g_in.buttons = buttons & 3;
     send_mouse();
 }

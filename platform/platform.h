@@ -58,6 +58,7 @@ bool timer_running(int id);
 
 // One-shot events, run at pump points in time order.
 int schedule_at(int64_t ns, std::function<void()> fn);
+// Cancelling a handle whose event already ran (or was cancelled) does nothing.
 void cancel_scheduled(int handle);
 // Runs fn at the next pump point (e.g. end-of-sample callbacks).
 void post(std::function<void()> fn);

@@ -1,5 +1,6 @@
 #include "platform/script.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -130,13 +131,16 @@ void run_steps() {
     }
 }
 
+// Numbers are 32-bit (picture offsets up to 0xFFFFFFFF): tick counts then
+// stay far from overflowing when turned into nanoseconds.
 bool parse_number(const std::string& s, int64_t& v) {
     if (s.empty()) return false;
     char* end = nullptr;
+    errno = 0;
     long long r = (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X'))
                       ? std::strtoll(s.c_str() + 2, &end, 16)
                       : std::strtoll(s.c_str(), &end, 10);
-    if (*end) return false;
+    if (*end || errno == ERANGE || r > 0xFFFFFFFFll || r < -0x80000000ll) return false;
     v = r;
     return true;
 }
@@ -255,14 +259,17 @@ bool script_load(const std::string& path) {
         std::fprintf(stderr, "korvanta: cannot read the script %s\n", path.c_str());
         return false;
     }
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    if (ss.str().size() > (1u << 22)) {
+    // Reads one byte past the limit at most (the path may name a device).
+    constexpr size_t kMaxScriptBytes = 1u << 22;
+    std::string text(kMaxScriptBytes + 1, '\0');
+    f.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(f.gcount()));
+    if (text.size() > kMaxScriptBytes) {
         std::fprintf(stderr, "korvanta: the script %s is too large\n", path.c_str());
         return false;
     }
     std::string error;
-    if (!script_parse(ss.str(), error)) {
+    if (!script_parse(text, error)) {
         std::fprintf(stderr, "korvanta: %s: %s\n", path.c_str(), error.c_str());
         return false;
     }

@@ -36,7 +36,8 @@ void draw_fuel_gauge_bar(ScreenElement& e);
 // Up to 25 rows of 26 pixels rising from row 28: p1 of maximum p2, colour
 // 92 (kind `value` 1) or 124 (kind 2); the element's picture over them.
 void draw_vertical_bar(ScreenElement& e);
-// Seven rows in colour 153, (value - p1) / (p2 - p1) of 29 pixels.
+// Seven rows in colour 153, (value - p2) / (p1 - p2) of 29 pixels: p1 is
+// the maximum, p2 the minimum.
 void draw_range_bar(ScreenElement& e);
 // The bar picture with the part beyond `value` per cent blanked to colour 0;
 // on the race session screens also its caption ("Tyres", "Fuel tank").

@@ -99,7 +99,7 @@ void draw_vertical_bar(ScreenElement& e) {
 }
 
 void draw_range_bar(ScreenElement& e) {
-    const int32_t minimum = p(e, 1), maximum = p(e, 2);
+    const int32_t maximum = p(e, 1), minimum = p(e, 2);
     int32_t width;
     if (maximum == minimum)   // no range: full at or beyond it, else empty
         width = e.value >= maximum ? kRangeBarWidth : 0;

@@ -1,6 +1,7 @@
 // The music disc: a folder of track files read as a CD's audio tracks.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "platform/cd_audio.h"
@@ -125,6 +126,31 @@ TEST(CdAudio, BadTrackFileStaysSilent) {
     EXPECT_EQ(cdda::play(225, 100), 0x0100);
     EXPECT_EQ(cdda::status(), 0x0100);
     EXPECT_NE(run.trace_text().find("music bad-track"), std::string::npos);
+}
+
+TEST(CdAudio, VeryLongTracksKeepTheSectorCountInRange) {
+    HeadlessPlatform run;
+    // Five tracks of 6,000,000 frames at 1 Hz: 450,000,000 sectors each,
+    // more than 32 bits hold together. The files are sparse.
+    for (int t = 1; t <= 5; ++t) {
+        std::vector<uint8_t> wave = writers::encode_wave(std::vector<uint8_t>(1, 128), 1, 8, 1);
+        // The data chunk claims all it can; the file's end cuts it.
+        for (size_t i = 12; i + 8 <= wave.size(); ++i)
+            if (std::memcmp(&wave[i], "data", 4) == 0) std::memset(&wave[i + 4], 0xFF, 4);
+        std::filesystem::path file = run.dir / "CD" / ("TRACK0" + std::to_string(t) + ".WAV");
+        write_binary_file(file, wave);
+        std::filesystem::resize_file(file, 6'000'000);
+    }
+    ASSERT_TRUE(cdda::open_disc());
+    const cdda::TrackTable& tt = cdda::track_table();
+    ASSERT_EQ(tt.last, 5);
+    for (int t = 1; t <= 5; ++t) {
+        EXPECT_GT(tt.length[t], 0) << t;
+        EXPECT_GT(tt.start[t + 1], tt.start[t]) << t;
+    }
+    EXPECT_EQ(tt.lead_out, tt.start[6]);
+    EXPECT_EQ(cdda::play(tt.start[5], 75), 0x0300);
+    EXPECT_EQ(cdda::status(), 0x0300);
 }
 
 TEST(CdAudio, MusicMixesIntoTheOutputAtItsVolume) {

@@ -635,7 +635,7 @@ ElementGallery::ElementGallery() {
     { const Rect r = flow.next(40, 20); make_track_map_display(add("track map", r, nullptr, false), r.x, r.y, 40, 20, 0, 0, 0, 5); }
     { const Rect r = flow.next(40, 20); make_render_view_element(add("render view", r, nullptr, false), r.x, r.y, 40, 20); }
     { const Rect r = flow.next(40, 20); make_present_only_element(add("present-only area", r, nullptr, false), r.x, r.y, 40, 20); }
-    { auto& e = flowed("mini bar", 29, 7, draw_range_bar); make_mini_bar_display(e, 50, 0, 100); }
+    { auto& e = flowed("mini bar", 29, 7, draw_range_bar); make_mini_bar_display(e, 50, 100, 0); }
     { auto& e = flowed("bar display", 26, 30, draw_vertical_bar);
       Bytes frame = solid(26, 30, 0);
       fill_rect(frame, 26, 0, 0, 26, 1, gc::kLight); fill_rect(frame, 26, 0, 29, 26, 1, gc::kLight);

@@ -22,6 +22,7 @@
 #include "engine/sprite_sets.h"
 #include "engine/video.h"
 #include "engine_resource_fixture.h"
+#include "office/people_photos.h"
 #include "race/screen_words.h"
 
 namespace {
@@ -518,6 +519,29 @@ TEST(ElementSetters, WriteTheirWordsAndMarkTheElement) {
     for (int i = 1; i <= 11; ++i) g_screen_elements[i].dirty = 0;
     mark_schedule_screen_elements_dirty();
     for (int i = 1; i <= 11; ++i) EXPECT_EQ(g_screen_elements[i].dirty, i == 5 || i == 6 ? 0 : 1) << i;
+}
+
+TEST(ElementSetters, PeoplePhotosReplaceFramesOfTheElementsOwn) {
+    // The photo table keeps its bitmaps; frames the element allocated itself
+    // are given back when the photos take their place (the sanitizer pass
+    // reports them lost otherwise).
+    uint8_t face[4] = {1, 2, 3, 4}, back[4] = {5, 6, 7, 8};
+    const PeoplePhoto kept = g_people_photos[3];
+    g_people_photos[3] = {{face, back}};
+    ScreenElement e = fresh();
+    allocate_element_frame(e, 1, 16);
+    allocate_element_frame(e, 2, 16);
+    set_element_frame_bitmaps(e, 3);
+    EXPECT_EQ(e.frames[1], face);
+    EXPECT_EQ(e.frames[2], back);
+    EXPECT_EQ(e.frame_owned[1], 0);
+    EXPECT_EQ(e.frame_owned[2], 0);
+    EXPECT_EQ(p(e, 2), 3);
+    EXPECT_EQ(e.dirty, 1);
+    set_element_frame_bitmaps(e, kPeoplePhotoCount + 1);   // no such pair: no frames
+    EXPECT_EQ(e.frames[1], nullptr);
+    EXPECT_EQ(e.frames[2], nullptr);
+    g_people_photos[3] = kept;
 }
 
 TEST(ElementSetters, DateTextAndItsDayAndMonthHotspots) {

@@ -342,3 +342,52 @@ TEST(Text, IntoAnElementsOwnBitmap) {
     EXPECT_EQ(row_glyph_xs(bitmap, 0), (std::vector<int>{1, 1 + proportional_advance(glyph('A'))}));
     EXPECT_EQ(bitmap[1 * 40 + 1 + proportional_advance(glyph('A'))], 100 + kQuestionMarkGlyph);
 }
+
+TEST(Text, GlyphCellsReachingPastTheRightOrBottomEdgeAreCut) {
+    // Real glyph sets have cells as wide as the font's widest advance (9 for
+    // font A), so a text ending at the screen's or bitmap's right edge has
+    // cells reaching past it; the part on the screen or bitmap is drawn
+    // (here the whole cell is ink, one glyph a text so that none overlap).
+    ResourceFixture fx;
+    init_fonts_and_start_date(1);
+    load_fixed_font(fx, g_font_a, 0x1000, 9, 5);
+    struct Case {
+        int32_t style, x, y, right_x;
+        const char* text;
+        int last_x;        // where the last glyph lands
+        int last_columns;  // its columns on the screen
+        int last_rows;     // its rows on the screen
+    } cases[] = {
+        {3, 0, 50, 640, "b", 634, 6, 5},     // right-aligned to the edge
+        {1, 634, 50, 0, "A", 634, 6, 5},     // plain left text near the edge
+        {1, 100, 477, 0, "A", 100, 9, 3},    // the last rows of the screen
+    };
+    for (const Case& c : cases) {
+        std::memset(g_work_buffer, 0, kScreenBytes);
+        draw_text(c.x, c.y, 0, c.text, c.style, c.right_x, c.y);
+        uint8_t colour = static_cast<uint8_t>(100 + glyph(c.text[std::strlen(c.text) - 1]));
+        int drawn = 0;
+        for (int i = 0; i < kScreenBytes; ++i)
+            if (g_work_buffer[i] == colour) {
+                ++drawn;
+                EXPECT_GE(i % 640, c.last_x) << c.text << " " << i;
+                EXPECT_GE(i / 640, c.y) << c.text << " " << i;
+            }
+        EXPECT_EQ(drawn, c.last_columns * c.last_rows - 1) << c.style << " " << c.text;
+    }
+
+    std::vector<uint8_t> bitmap(40 * 10, 0);
+    ScreenElement target{};
+    target.width = 40;
+    target.height = 10;
+    target.frames[1] = bitmap.data();
+    render_text_right_into_element(target, 40, 7, "b", g_font_a, g_font_a_widths);
+    int b = 0;
+    for (int i = 0; i < 40 * 10; ++i) {
+        if (bitmap[i] == 0) continue;
+        EXPECT_EQ(bitmap[i], 100 + glyph('b')) << i;
+        EXPECT_GE(i % 40, 34) << i;   // never wrapped into the next row's start
+        ++b;
+    }
+    EXPECT_EQ(b, 6 * 3 - 1);   // columns 34 .. 39, rows 7 .. 9
+}

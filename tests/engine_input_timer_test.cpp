@@ -234,6 +234,13 @@ TEST(Waits, TickWaitsPumpAndReturnAtTheNextTick) {
     g_tick = 1;
     wait_armed_timer_tick();
     EXPECT_EQ(g_tick, 0);
+
+    // A loop that armed the wait once before its first frame waits frame
+    // after frame: each wait comes back at the next tick.
+    const int64_t armed_from = plat::now_ticks();
+    for (int i = 0; i < 3; ++i) wait_armed_timer_tick();
+    EXPECT_EQ(g_tick_wanted, 0);
+    EXPECT_NEAR(static_cast<double>(plat::now_ticks() - armed_from), 3.0, 1.0);
     stop_game_timer();
 }
 

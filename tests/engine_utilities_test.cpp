@@ -71,7 +71,9 @@ TEST(Utilities, RoundToIntHalvesUpAndCutsNegativesTowardZero) {
     struct Case {
         float v;
         int32_t expected;
-    } cases[] = {{2.5f, 3}, {2.49f, 2}, {0.5f, 1}, {0.0f, 0}, {7.0f, 7}, {-2.7f, -2}, {-0.5f, 0}, {-3.0f, -3}};
+    } cases[] = {{2.5f, 3}, {2.49f, 2}, {0.5f, 1}, {0.0f, 0}, {7.0f, 7}, {-2.7f, -2}, {-0.5f, 0}, {-3.0f, -3},
+                 // Beyond the range: held at its ends, never wrapped.
+                 {3.0e9f, INT32_MAX}, {-3.0e9f, INT32_MIN}};
     for (const Case& c : cases) EXPECT_EQ(round_to_int(c.v), c.expected) << c.v;
 }
 

@@ -136,6 +136,89 @@ TEST(Platform, ScheduledEventsRunInTimeOrder) {
     EXPECT_EQ(order, (std::vector<int>{0, 1, 3, 5}));
 }
 
+TEST(Platform, CancellingARunEventSparesTheEventThatReusesItsHandle) {
+    HeadlessPlatform run;
+    std::vector<int> order;
+    int first = plat::schedule_at(10, [&] { order.push_back(1); });
+    plat::wait_until(15);
+    // The slot of the event that ran is free and taken again.
+    plat::schedule_at(20, [&] { order.push_back(2); });
+    plat::cancel_scheduled(first);   // a holder that kept its old handle
+    plat::cancel_scheduled(first);
+    int third = plat::schedule_at(30, [&] { order.push_back(3); });
+    plat::cancel_scheduled(third);
+    plat::schedule_at(40, [&] { order.push_back(4); });
+    plat::cancel_scheduled(third);
+    plat::wait_until(100);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 4}));
+}
+
+TEST(Platform, ScriptNumbersOutOfRangeAreRefused) {
+    HeadlessPlatform run;
+    struct Case {
+        const char* text;
+        bool ok;
+    } cases[] = {
+        {"wait 4294967295\n", true},
+        {"wait 4294967296\n", false},
+        {"wait 99999999999999999999\n", false},
+        {"wait 9223372036854775807\n", false},
+        {"click 1 1 left 1000000000000000000\n", false},
+        {"wait_picture 0xFFFFFFFF 100\n", true},
+        {"wait_picture 0x100000000\n", false},
+        {"wait_picture 0x10 92233720368547758\n", false},
+        {"move -2147483648 4294967295\n", true},
+        {"move -2147483649 0\n", false},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(plat::script_parse(c.text, error), c.ok) << c.text << error;
+    }
+    plat::script_stop();
+}
+
+TEST(Platform, ScriptFilesAreReadBounded) {
+    HeadlessPlatform run;
+    write_text_file(run.dir / "big.txt", std::string((1u << 22) + 1, '#'));
+    EXPECT_FALSE(plat::script_load((run.dir / "big.txt").string()));
+    // An endless source ends at the limit too.
+    if (std::filesystem::exists("/dev/zero")) {
+        EXPECT_FALSE(plat::script_load("/dev/zero"));
+    }
+    write_text_file(run.dir / "ok.txt", "# fine\nwait 1\n");
+    EXPECT_TRUE(plat::script_load((run.dir / "ok.txt").string()));
+    plat::script_stop();
+}
+
+TEST(Platform, ScriptMovesFarOffTheScreenStayInRange) {
+    HeadlessPlatform run(false, "move 4294967295 -2147483648\n");
+    g_mouse.clear();
+    plat::mouse_install(record_mouse);
+    plat::wait_until(5 * plat::kNsPerTick);
+    ASSERT_EQ(g_mouse.size(), 1u);
+    // 4294967295 reads as the 32-bit -1: the left edge; -2^31 the top.
+    EXPECT_EQ(g_mouse[0].x, 0);
+    EXPECT_EQ(g_mouse[0].y, 0);
+}
+
+TEST(Files, DotDotStepsBackButNeverLeavesTheGameFolder) {
+    HeadlessPlatform run;
+    write_text_file(run.dir / "Save" / "qx.cfg", "x");
+    struct Case {
+        const char* dos;
+        std::filesystem::path want;
+    } cases[] = {
+        {"..\\..\\save\\qx.cfg", run.dir / "Save" / "qx.cfg"},
+        {"..", run.dir},
+        {"save\\..\\..\\SAVE\\QX.CFG", run.dir / "Save" / "qx.cfg"},
+        {"new\\..\\save\\qx.cfg", run.dir / "Save" / "qx.cfg"},
+        {"new\\deeper\\..\\x.dat", run.dir / "NEW" / "X.DAT"},
+        {"\\\\save\\\\.\\qx.cfg", run.dir / "Save" / "qx.cfg"},
+        {"save\\..", run.dir},
+    };
+    for (const Case& c : cases) EXPECT_EQ(plat::path(c.dos), c.want) << c.dos;
+}
+
 TEST(Files, DosPathsMapWithoutRegardToCase) {
     HeadlessPlatform run;
     write_text_file(run.dir / "Save" / "qx.cfg", "x");

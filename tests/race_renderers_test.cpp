@@ -190,11 +190,22 @@ TEST(RaceRenderers, BarsAndGaugesNeverLeaveTheirRange) {
         SCOPED_TRACE(r.value);
         clear_work_buffer();
         ScreenElement e = element_at(300, 300, 0, 0);
-        make_mini_bar_display(e, r.value, r.minimum, r.maximum);
+        make_mini_bar_display(e, r.value, r.maximum, r.minimum);
         draw_range_bar(e);
         EXPECT_EQ(count_colour(300, 300, 40, 153), r.width);
         EXPECT_EQ(count_colour(300, 306, 40, 153), r.width);
         EXPECT_EQ(changed_outside(300, 300, 29, 7), 0);
+    }
+    {
+        // The pit stop's progress bars pass (lap, next stop lap, 0): lap 3
+        // of 12 fills a quarter, not three quarters.
+        clear_work_buffer();
+        ScreenElement e = element_at(300, 300, 0, 0);
+        make_mini_bar_display(e, 3, 12, 0);
+        EXPECT_EQ(e.param[0], 12);
+        EXPECT_EQ(e.param[1], 0);
+        draw_range_bar(e);
+        EXPECT_EQ(count_colour(300, 300, 40, 153), 7);
     }
 
     // Percent and ratio gauges: the picture, blanked beyond the share.

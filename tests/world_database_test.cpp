@@ -69,6 +69,7 @@ FixtureWorld make_world() {
         r.strength_float = static_cast<float>(r.strength);
         r.home_test_track = 1 + t % kTrackCount;
         r.country = 4;
+        r.car_weight = 510'000;
     }
     for (int e = 1; e <= kEngineerCount; ++e) {
         EngineerRecord& r = w.engineer(e);
@@ -373,6 +374,95 @@ TEST_F(WorldDatabase, ReferencesOutsideTheTablesAreReplaced) {
     EXPECT_EQ(std::strlen(g_tracks[7].features[3]), sizeof g_tracks[7].features[3] - 1);
     EXPECT_NE(said.find("TEAMS.DAT: record 2: engine 11"), std::string::npos) << said;
     EXPECT_NE(said.find("FAHRER.DAT: record 9: photo 114"), std::string::npos) << said;
+}
+
+TEST_F(WorldDatabase, RaceWeeksOutsideTheCalendarAreReplaced) {
+    // The calendar counts days up to a race week one by one: a far year
+    // would keep it counting for ages, a month 0 or 13 places the race nowhere.
+    struct Case {
+        int track;
+        GameDate week;
+        GameDate expect;
+        const char* said;
+    } const cases[] = {
+        {2, {0, 0, 4, 1997, 0}, {0, 1, 4, 1997, 0}, "record 2: race week day 0"},
+        {3, {0, 40, 4, 1997, 0}, {0, 1, 4, 1997, 0}, "record 3: race week day 40"},
+        {4, {0, 6, 13, 1997, 0}, {0, 6, 1, 1997, 0}, "record 4: race week month 13"},
+        {5, {0, 6, 0, 1997, 0}, {0, 6, 1, 1997, 0}, "record 5: race week month 0"},
+        {6, {0, 6, 5, 2000000000, 0}, {0, 6, 5, 1997, 0}, "record 6: race week year 2000000000"},
+        {7, {0, 6, 5, 0, 0}, {0, 6, 5, 1997, 0}, "record 7: race week year 0"},
+        {8, {0, 31, 12, 2001, 0}, {0, 31, 12, 2001, 0}, nullptr},  // a later season stays
+    };
+    FixtureWorld w = make_world();
+    for (const Case& c : cases) w.tracks[c.track - 1].race_week = c.week;
+    write_world(dir, w);
+
+    ::testing::internal::CaptureStderr();
+    load_tracks_file();
+    std::string said = ::testing::internal::GetCapturedStderr();
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.track);
+        const GameDate& d = g_tracks[c.track].race_week;
+        EXPECT_EQ(d.day, c.expect.day);
+        EXPECT_EQ(d.month, c.expect.month);
+        EXPECT_EQ(d.year, c.expect.year);
+        if (c.said) { EXPECT_NE(said.find(std::string("STRINFO.DAT: ") + c.said), std::string::npos) << said; }
+    }
+    EXPECT_EQ(said.find("record 8:"), std::string::npos) << said;
+}
+
+TEST_F(WorldDatabase, CarWeightsThatDevelopmentCannotRaiseAreReplaced) {
+    // The monthly development raises a computer car below the minimum weight
+    // in steps of a share of its weight: from 0 or below it never arrives.
+    struct Case {
+        int team;
+        int32_t weight;
+        int32_t expect;
+    } const cases[] = {
+        {1, 0, 505'000}, {2, -510'000, 505'000}, {13, 1, 505'000},
+        {4, 2'000'000'000, 505'000}, {5, 520'000, 520'000}, {14, 400'000, 400'000},
+    };
+    FixtureWorld w = make_world();
+    for (const Case& c : cases) w.team(c.team).car_weight = c.weight;
+    write_world(dir, w);
+
+    ::testing::internal::CaptureStderr();
+    load_game_database();
+    load_team_record(2, false);
+    std::string said = ::testing::internal::GetCapturedStderr();
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.team);
+        EXPECT_EQ(g_teams[c.team].car_weight, c.expect);
+        const std::string line = "TEAMS.DAT: record " + std::to_string(c.team) + ": car weight";
+        EXPECT_EQ(said.find(line) != std::string::npos, c.expect != c.weight) << said;
+    }
+    // The team set-up's scratch copy is checked the same way.
+    EXPECT_EQ(g_teams[0].car_weight, 505'000);
+}
+
+TEST_F(WorldDatabase, EngineerQualityOutsideItsTablesIsReplaced) {
+    // Factors and symbols are looked up by a leader's quality 1..5.
+    struct Case {
+        int engineer;
+        int32_t quality;
+        int32_t expect;
+    } const cases[] = {{1, 0, 1}, {2, 6, 1}, {3, -2, 1}, {4, 5, 5}, {5, 1, 1}};
+    FixtureWorld w = make_world();
+    for (const Case& c : cases) w.engineer(c.engineer).quality = c.quality;
+    write_world(dir, w);
+
+    ::testing::internal::CaptureStderr();
+    load_engineers_file();
+    std::string said = ::testing::internal::GetCapturedStderr();
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.engineer);
+        EXPECT_EQ(g_engineers[c.engineer].quality, c.expect);
+        const std::string line = "INGS.DAT: record " + std::to_string(c.engineer) + ": quality";
+        EXPECT_EQ(said.find(line) != std::string::npos, c.expect != c.quality) << said;
+    }
 }
 
 TEST_F(WorldDatabase, MissingDataFileEndsTheProgramNamingIt) {

@@ -32,6 +32,17 @@ int g_engines_read = 0;
 // are read.
 int32_t g_next_race_entry = 0;
 
+// Years a track's race week may name: the first season and a century of
+// seasons after it.
+constexpr int32_t kFirstSeason = 1997;
+constexpr int32_t kLastSeason = kFirstSeason + 100;
+
+// A computer car's weight in grams: the rules' minimum weight at a new game
+// and the range a weight read from the teams file may take around it.
+constexpr int32_t kNewGameMinWeight = 505'000;
+constexpr int32_t kCarWeightLowest = 400'000;
+constexpr int32_t kCarWeightHighest = 700'000;
+
 void check_nationality(int32_t& value, const char* file, int record) {
     check_data_index(value, 0, 23, 0, file, record, "nationality");
 }
@@ -50,6 +61,12 @@ void load_tracks_file() {
             terminate_text(p.team);
         }
         check_nationality(t.country, kTracksFile, r);
+        // The calendar schedules the weekend from this date and counts days
+        // up to it one by one: a day, month or year outside the calendar
+        // would place the race nowhere or keep the count running for ages.
+        check_data_index(t.race_week.day, 1, 31, 1, kTracksFile, r, "race week day");
+        check_data_index(t.race_week.month, 1, 12, 1, kTracksFile, r, "race week month");
+        check_data_index(t.race_week.year, kFirstSeason, kLastSeason, kFirstSeason, kTracksFile, r, "race week year");
         check_data_index(t.picture, 1, kTrackCount, r, kTracksFile, r, "picture");
         check_data_index(t.film, 1, kTrackCount, r, kTracksFile, r, "film");
     }
@@ -85,6 +102,8 @@ void load_engineers_file() {
         terminate_text(r.short_name);
         check_nationality(r.nationality, kEngineersFile, e);
         check_data_index(r.job, 0, 5, 0, kEngineersFile, e, "job");
+        // Tables by quality 1..5 rate the leader's work.
+        check_data_index(r.quality, 1, 5, 1, kEngineersFile, e, "quality");
         check_data_index(r.character, 0, 5, 0, kEngineersFile, e, "character");
         check_data_index(r.photo, 1, kEngineerCount, e, kEngineersFile, e, "photo");
         check_data_index(r.team, 0, kTeamCount, 0, kEngineersFile, e, "team");
@@ -168,6 +187,10 @@ void load_team_record(int32_t team, bool with_entries) {
     check_nationality(rec.country, kTeamsFile, team);
     for (auto& s : rec.contract_slots) check_data_index(s, 0, kSponsorCount, 0, kTeamsFile, team, "contract slot");
     check_data_index(rec.engine_variant, 0, 3, 0, kTeamsFile, team, "engine variant");
+    // A computer team's monthly development brings the weight up to the
+    // rules' minimum in small steps: from 0 or below it would never get there.
+    check_data_index(rec.car_weight, kCarWeightLowest, kCarWeightHighest, kNewGameMinWeight, kTeamsFile, team,
+                     "car weight");
     for (int j = 1; j <= 24; ++j)
         check_data_index(rec.buildings[j].type, 0, kBuildingTypeCount, 0, kTeamsFile, team, "building type");
 

@@ -25,6 +25,8 @@ uint8_t get_pixel(const Canvas& c, int x, int y) {
 void fill_rect(Canvas& c, int x, int y, int w, int h, uint8_t colour) {
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + w, c.width), y1 = std::min(y + h, c.height);
+    // Wholly left, right or of no width: a reversed range would run past the row.
+    if (x0 >= x1) return;
     for (int yy = y0; yy < y1; ++yy)
         std::fill(c.pixels.begin() + static_cast<long>(yy) * c.width + x0,
                   c.pixels.begin() + static_cast<long>(yy) * c.width + x1, colour);
