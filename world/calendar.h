@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "world/calendar_event.h"
-#include "world/game_date.h"
+#include "engine/game_date.h"
 
 constexpr int kCalendarSlots = 400;          // slot 0 is never used
 constexpr int32_t kFreeCalendarYear = 99999;  // due year of a free slot

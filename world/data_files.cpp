@@ -14,10 +14,8 @@
 static_assert(std::endian::native == std::endian::little);
 
 void fail_missing_data_file(const char* name) {
-    std::fprintf(stderr, "korvanta: the data file %s is missing or cannot be read; the game cannot start without it.\n",
-                 make_data_path(name).c_str());
-    if (plat::is_started()) plat::shutdown();
-    std::exit(1);
+    plat::fatal("the data file %s is missing or cannot be read; the game cannot start without it.",
+                make_data_path(name).c_str());
 }
 
 void warn_data_file(const char* name, const char* format, ...) {

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/game_date.h"
+#include "engine/game_date.h"
 
 extern GameDate g_date;
 // The calendar slot being handled, or left pending for the screen loop (0 = none).
