@@ -17,6 +17,10 @@
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "development/clock_hooks.h"
+#include "office/clock_hooks.h"
+#include "race/clock_hooks.h"
+#include "world/clock_hooks.h"
 #include "world/world_database.h"
 #include "world/world_view_install.h"
 
@@ -145,6 +149,11 @@ int run_game(std::vector<std::string> args) {
     play_start_intro();
     install_element_behaviours();
     install_world_view();
+    // The clock's updates and the calendar's services, from the folders that own them.
+    install_world_clock_hooks();
+    install_race_clock_hooks();
+    install_development_clock_hooks();
+    install_office_clock_hooks();
 
     g_quit_requested = 0;
     g_timer_paused = 1;
