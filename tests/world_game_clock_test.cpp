@@ -194,6 +194,14 @@ TEST(GameClock, AdvanceStopsAtTheHourOfAnEventLeftForTheScreenLoop) {
             const GameDate stopped = g_date;
             advance_clock_hours(5, g_date);
             EXPECT_TRUE(is_same_day_and_hour(g_date, stopped));
+            // An older event found overdue meanwhile is handled; the waiting
+            // one still waits for the screen loop.
+            g_trip_pending = 0;
+            add_calendar_event(clock_date(20, 12, 5, 1997), 9, 1, 1, 0);
+            advance_clock_hours(5, g_date);
+            EXPECT_EQ(g_trip_pending, 1);
+            EXPECT_EQ(g_pending_event, slot);
+            EXPECT_TRUE(is_same_day_and_hour(g_date, stopped));
         }
         g_pending_event = 0;
     }

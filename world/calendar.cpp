@@ -58,8 +58,10 @@ void clear_calendar() {
 }
 
 int32_t compare_calendar_events(int32_t a, int32_t b) {
-    const GameDate& x = g_calendar[a].due;
-    const GameDate& y = g_calendar[b].due;
+    // A slot number outside the table (a damaged index) sorts as free.
+    static const GameDate free_date = {0, 0, 0, kFreeCalendarYear, 0};
+    const GameDate& x = a >= 0 && a < kCalendarSlots ? g_calendar[a].due : free_date;
+    const GameDate& y = b >= 0 && b < kCalendarSlots ? g_calendar[b].due : free_date;
     const int32_t kx[] = {x.year, x.month, x.day, x.hour};
     const int32_t ky[] = {y.year, y.month, y.day, y.hour};
     for (int i = 0; i < 4; ++i)

@@ -4,10 +4,7 @@
 #pragma once
 #include <cstdint>
 
-// Where the handler is called from (g_location or g_location_mode).
-constexpr int32_t kAtDevelopmentSite = 1;
-constexpr int32_t kAtHeadquarters = 2;
-constexpr int32_t kInSession = 3;   // a race-weekend or test session
+#include "world/locations.h"
 
 constexpr int32_t kMissedStartFine = 500'000;
 constexpr int32_t kEngineServiceRetryHours = 168;

@@ -44,6 +44,7 @@ bool head_is_overdue(const GameDate& date) {
 // takes the head off (the handler does, or this loop when the handler left
 // it), so the loop ends within one pass over the slots.
 void handle_overdue_events(const GameDate& date) {
+    const int32_t waiting = g_pending_event;
     const int32_t faded_out = g_screen_faded_out;
     g_screen_faded_out = 0;
     for (int guard = 0; guard < kCalendarSlots && head_is_overdue(date); ++guard) {
@@ -61,6 +62,9 @@ void handle_overdue_events(const GameDate& date) {
         g_pending_event = 0;
     }
     g_screen_faded_out = faded_out;
+    // An event the clock stopped at before stays pending for the screen loop.
+    if (waiting > 0 && waiting < kCalendarSlots && g_calendar[waiting].due.year != kFreeCalendarYear)
+        g_pending_event = waiting;
 }
 
 void run_new_year_block() {
