@@ -5,13 +5,17 @@
 #include "engine/startup.h"
 #include "engine/timer.h"
 #include "game/state_loop.h"
+#include "development/clock_hooks.h"
 #include "development/renderers.h"
+#include "office/clock_hooks.h"
 #include "office/office_link.h"
+#include "race/clock_hooks.h"
 #include "race/race_link.h"
 #include "stats/telemetry_files.h"
 #include "world/game_state.h"
 #include "world/player_blocks.h"
 #include "world/players.h"
+#include "world/clock_hooks.h"
 #include "world/world_database.h"
 #include "world/world_link.h"
 
@@ -31,6 +35,11 @@ void install_game_hooks() {
     install_world_link();
     install_race_link();
     install_development_renderers();
+    // The clock's updates and the calendar's services, from the folders that own them.
+    install_world_clock_hooks();
+    install_race_clock_hooks();
+    install_development_clock_hooks();
+    install_office_clock_hooks();
     install_office_link();
     g_game_link.on_exit = exit_game;
 }

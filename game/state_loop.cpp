@@ -58,13 +58,6 @@ void run_race_weekend_state() {
     g_cd_music_period = kCdMusicPeriod;
 }
 
-void clear_calendar() {
-    for (int i = 0; i < kCalendarSlots; ++i) {
-        g_calendar[i].due.year = kFreeCalendarYear;
-        g_calendar_order[i] = i;
-    }
-}
-
 void set_up_new_game() {
     g_players_left = g_player_count;
     g_missed_race_count = 0;

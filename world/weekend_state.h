@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "world/calendar_words.h"   // g_test_run
+
 // In a multi-player weekend: the day's session weather has been rolled and
 // the computer cars' runs have been prepared (each once per turn round).
 extern int32_t g_weather_rolled;
@@ -24,5 +26,3 @@ extern int32_t g_weekend_state;
 void set_weekend_state(int32_t state);
 // The running session: 1 (two-hour limit), 2 or 3 (one hour); 2 after the weekend.
 extern int32_t g_session_kind;
-// 1 during a test drive.
-extern int32_t g_test_run;

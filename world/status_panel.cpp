@@ -1,0 +1,3 @@
+#include "world/status_panel.h"
+
+void update_status_panel() {}
