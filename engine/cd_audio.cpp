@@ -1,11 +1,12 @@
 #include "engine/cd_audio.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/settings.h"
 #include "platform/cd_audio.h"
 #include "platform/files.h"
-#include "platform/sound.h"
+#include "platform/sound_card.h"
 #include "platform/trace.h"
 
 int32_t g_cd_drive = 0;
@@ -216,7 +217,40 @@ int32_t cd_track_position_sector(int32_t track, int32_t minutes, int32_t seconds
     return msf_to_sector(le32(block + 2)) + (minutes * 60 + seconds) * 75 + frames;
 }
 
-int32_t read_dsp_version() { return snd::device_open() ? 0x0400 : -1; }
+namespace {
+
+constexpr int32_t kDspPolls = 65536;
+constexpr int32_t kCdLevelMax = 31;
+
+uint16_t mixer_port(uint16_t offset) { return static_cast<uint16_t>(g_mixer_base + offset); }
+
+} // namespace
+
+int32_t dsp_write(uint8_t value) {
+    for (int32_t i = 0; i < kDspPolls; ++i) {
+        if ((card::read_port(mixer_port(card::kDspCommandPort)) & 0x80) == 0) {
+            card::write_port(mixer_port(card::kDspCommandPort), value);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int32_t dsp_read(uint8_t& value) {
+    for (int32_t i = 0; i < kDspPolls; ++i) {
+        if (card::read_port(mixer_port(card::kDspReadStatusPort)) & 0x80) {
+            value = card::read_port(mixer_port(card::kDspDataPort));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int32_t read_dsp_version() {
+    uint8_t major = 0, minor = 0;
+    if (!dsp_write(card::kDspVersionCommand) || !dsp_read(major) || !dsp_read(minor)) return -1;
+    return major * 256 + minor;
+}
 
 uint16_t mixer_type_of_dsp_version(int32_t version) {
     if (version < 0) return 0;
@@ -229,6 +263,12 @@ void detect_mixer_type(uint16_t io_base) {
     g_mixer_type = 0;
     g_mixer_base = io_base;
     g_mixer_type = mixer_type_of_dsp_version(read_dsp_version());
+    plat::trace("mixer", "base=0x%X type=%d", io_base, g_mixer_type);
+}
+
+void write_mixer_register(uint8_t reg, uint8_t value) {
+    card::write_port(mixer_port(card::kMixerIndexPort), reg);
+    card::write_port(mixer_port(card::kMixerDataPort), value);
 }
 
 void apply_cd_volume_setting(int32_t setting) {
@@ -237,7 +277,23 @@ void apply_cd_volume_setting(int32_t setting) {
 }
 
 void set_cd_volume(int32_t level) {
-    // The music drive has its own 32 steps whatever the card: the level
-    // goes to it unrounded, and music is heard even where no mixer answered.
-    cdda::set_volume(level < 0 ? 0 : level > 31 ? 31 : level);
+    // Held to 0 .. 31: the register masks below would turn a level past
+    // the top into a quiet one (32 into silence).
+    const int32_t v = std::clamp(level, 0, kCdLevelMax);
+    switch (g_mixer_type) {
+    case 1:
+        write_mixer_register(0x08, static_cast<uint8_t>(((v >> 2) & 7) * 2));
+        break;
+    case 2: {
+        const int32_t n = (v >> 1) & 15;
+        write_mixer_register(0x28, static_cast<uint8_t>(n * 16 + n));
+        break;
+    }
+    case 3:
+        write_mixer_register(0x36, static_cast<uint8_t>((v & 31) * 8));
+        write_mixer_register(0x37, static_cast<uint8_t>((v & 31) * 8));
+        break;
+    default:
+        break;
+    }
 }
