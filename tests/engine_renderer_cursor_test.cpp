@@ -23,14 +23,6 @@ namespace {
 
 constexpr uint8_t kSquareColour = 222;
 
-// Erases from the background, draws a solid square, presents its rectangle.
-void square_behaviour(ScreenElement* e, int32_t, int32_t) {
-    if (g_element_message == kElementErase) copy_element_rect(g_background_buffer, g_work_buffer, *e);
-    if (g_element_message == kElementDraw)
-        for (int32_t y = 0; y < e->height; ++y) std::memset(g_work_buffer + e->offset + y * kScreenWidth, kSquareColour, e->width);
-    if (g_element_message == kElementPresent) g_present_rect(g_work_buffer, *e);
-}
-
 // The cursor shown at the pointer, the screen's state words set.
 struct CursorScreen : InputScreen {
     const ScreenElement& cursor = g_screen_elements[0];
@@ -50,7 +42,8 @@ struct CursorScreen : InputScreen {
     ScreenElement& square_under_cursor() {
         ScreenElement& e = g_screen_elements[1];
         e = element_at(cursor.x - 4, cursor.y - 4, cursor.width + 8, cursor.height + 8);
-        e.behaviour = square_behaviour;
+        e.behaviour = solid_square_behaviour;
+        e.param[0] = kSquareColour;
         e.dirty = 1;
         return e;
     }

@@ -62,15 +62,6 @@ uint8_t expected_pixel(Shows s, int32_t i, int32_t at, const std::vector<uint8_t
     return 0;
 }
 
-// Erases from the background, draws a solid square, presents its rectangle.
-void square_behaviour(ScreenElement* e, int32_t, int32_t) {
-    if (g_element_message == kElementErase) copy_element_rect(g_background_buffer, g_work_buffer, *e);
-    if (g_element_message == kElementDraw)
-        for (int32_t y = 0; y < e->height; ++y)
-            std::memset(g_work_buffer + e->offset + y * kScreenWidth, kElementColour, e->width);
-    if (g_element_message == kElementPresent) g_present_rect(g_work_buffer, *e);
-}
-
 } // namespace
 
 TEST(RendererStatusPanel, DirtyIconsAreErasedDrawnWhenLitAndPresented) {
@@ -103,7 +94,8 @@ TEST(RendererStatusPanel, DirtyIconsAreErasedDrawnWhenLitAndPresented) {
         if (i == 8) {
             ScreenElement& e = g_screen_elements[1];
             e = element_at(icon.x, icon.y, 10, 10);
-            e.behaviour = square_behaviour;
+            e.behaviour = solid_square_behaviour;
+            e.param[0] = kElementColour;
             e.dirty = 1;
             elements = 1;
         }
