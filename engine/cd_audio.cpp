@@ -36,6 +36,13 @@ constexpr int kTransferBytes = 7;
 constexpr int kDiscInfoTries = 10;
 constexpr int32_t kUnplayedTail = 10;   // sectors left out at a track's end
 constexpr uint16_t kErrorUnknownTrack = 0x8108;
+constexpr int32_t kDspPolls = 65536;
+constexpr int32_t kCdLevelMax = 31;
+// The CD-input registers of the three mixer types.
+constexpr uint8_t kCdRegisterType1 = 0x08;
+constexpr uint8_t kCdRegisterType2 = 0x28;
+constexpr uint8_t kCdRegisterLeft = 0x36;
+constexpr uint8_t kCdRegisterRight = 0x37;
 
 uint32_t le32(const uint8_t* p) { return static_cast<uint32_t>(plat::get_le32(p)); }
 
@@ -99,6 +106,8 @@ uint16_t send_request(uint8_t command, uint8_t* transfer, uint32_t address, uint
 }
 
 bool track_in_table(int32_t t) { return t >= g_cd_first_track && t <= g_cd_last_track && t >= 1; }
+
+uint16_t mixer_port(uint16_t offset) { return static_cast<uint16_t>(g_mixer_base + offset); }
 
 } // namespace
 
@@ -217,15 +226,6 @@ int32_t cd_track_position_sector(int32_t track, int32_t minutes, int32_t seconds
     return msf_to_sector(le32(block + 2)) + (minutes * 60 + seconds) * 75 + frames;
 }
 
-namespace {
-
-constexpr int32_t kDspPolls = 65536;
-constexpr int32_t kCdLevelMax = 31;
-
-uint16_t mixer_port(uint16_t offset) { return static_cast<uint16_t>(g_mixer_base + offset); }
-
-} // namespace
-
 int32_t dsp_write(uint8_t value) {
     for (int32_t i = 0; i < kDspPolls; ++i) {
         if ((card::read_port(mixer_port(card::kDspCommandPort)) & 0x80) == 0) {
@@ -282,16 +282,16 @@ void set_cd_volume(int32_t level) {
     const int32_t v = std::clamp(level, 0, kCdLevelMax);
     switch (g_mixer_type) {
     case 1:
-        write_mixer_register(0x08, static_cast<uint8_t>(((v >> 2) & 7) * 2));
+        write_mixer_register(kCdRegisterType1, static_cast<uint8_t>(((v >> 2) & 7) * 2));
         break;
     case 2: {
         const int32_t n = (v >> 1) & 15;
-        write_mixer_register(0x28, static_cast<uint8_t>(n * 16 + n));
+        write_mixer_register(kCdRegisterType2, static_cast<uint8_t>(n * 16 + n));
         break;
     }
     case 3:
-        write_mixer_register(0x36, static_cast<uint8_t>((v & 31) * 8));
-        write_mixer_register(0x37, static_cast<uint8_t>((v & 31) * 8));
+        write_mixer_register(kCdRegisterLeft, static_cast<uint8_t>((v & 31) * 8));
+        write_mixer_register(kCdRegisterRight, static_cast<uint8_t>((v & 31) * 8));
         break;
     default:
         break;
