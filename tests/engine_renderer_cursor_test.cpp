@@ -9,7 +9,9 @@
 #include "engine/blitters.h"
 #include "engine/cursor.h"
 #include "engine/element_lists.h"
+#include "engine/game_link.h"
 #include "engine/main_state.h"
+#include "world/game_state.h"
 #include "engine/mouse.h"
 #include "engine/renderer.h"
 #include "engine/screen_element.h"
@@ -17,7 +19,7 @@
 #include "engine_input_support.h"
 #include "screen_support.h"
 #include "platform/display.h"
-#include "race/weekend_state.h"
+#include "world/weekend_state.h"
 
 namespace {
 
@@ -30,13 +32,13 @@ struct CursorScreen : InputScreen {
         reset_mouse_state();
         redraw_mouse_cursor();
         g_game_state = game_state;
-        g_weekend_state = weekend_state;
-        g_view_frame_shown = view_shown;
+        set_weekend_state(weekend_state);
+        g_game_link.view_frame_shown = view_shown;
     }
     ~CursorScreen() {
         g_game_state = 0;
-        g_weekend_state = 0;
-        g_view_frame_shown = 0;
+        set_weekend_state(0);
+        g_game_link.view_frame_shown = 0;
     }
     // A dirty square over the cursor's rectangle, 4 pixels wider each way.
     ScreenElement& square_under_cursor() {

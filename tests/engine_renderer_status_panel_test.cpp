@@ -14,7 +14,7 @@
 #include "engine_input_support.h"
 #include "platform/display.h"
 #include "screen_support.h"
-#include "world/status_panel.h"
+#include "engine/game_link.h"
 
 namespace {
 
@@ -43,8 +43,8 @@ struct PanelScreen : InputScreen {
     }
     ~PanelScreen() {
         for (int32_t i = 1; i <= 8; ++i) g_status_panel_elements[i] = ScreenElement{};
-        g_status_panel_shown = 0;
-        for (int32_t& light : g_status_lights) light = 0;
+        g_game_link.status_panel_shown = 0;
+        for (int32_t& light : g_game_link.status_lights) light = 0;
     }
 };
 
@@ -86,10 +86,10 @@ TEST(RendererStatusPanel, DirtyIconsAreErasedDrawnWhenLitAndPresented) {
     for (int32_t i = 1; i <= 8; ++i) {
         const Case& c = cases[i - 1];
         PanelScreen screen;
-        g_status_panel_shown = c.shown;
+        g_game_link.status_panel_shown = c.shown;
         ScreenElement& icon = g_status_panel_elements[i];
         icon.dirty = c.dirty;
-        g_status_lights[i] = c.light;
+        g_game_link.status_lights[i] = c.light;
         int32_t elements = 0;
         if (i == 8) {
             ScreenElement& e = g_screen_elements[1];
@@ -111,7 +111,7 @@ TEST(RendererStatusPanel, DirtyIconsAreErasedDrawnWhenLitAndPresented) {
         EXPECT_EQ(icon.dirty, c.dirty_after) << c.name;
         // A hidden panel's dirty icon is drawn once the panel shows.
         if (!c.shown && c.dirty && c.light) {
-            g_status_panel_shown = 1;
+            g_game_link.status_panel_shown = 1;
             render_screen_elements(0);
             EXPECT_EQ(plat::display_memory()[at], icon_colour(i)) << c.name;
             EXPECT_EQ(icon.dirty, 0) << c.name;

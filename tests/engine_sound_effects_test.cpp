@@ -158,7 +158,9 @@ TEST(SoundEffects, ChannelChoiceAndTheKeysOwnChannel) {
         }
         EXPECT_EQ(snd::status(7), snd::kDone) << c.name;
         // A channel ended by the scan is free for the next call.
-        if (c.result == 0 && c.effects) EXPECT_EQ(play_sample(5, 6, 22050, 0, 30), 1) << c.name;
+        if (c.result == 0 && c.effects) {
+            EXPECT_EQ(play_sample(5, 6, 22050, 0, 30), 1) << c.name;
+        }
     }
 }
 
