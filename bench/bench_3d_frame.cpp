@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include "bench/benchmarks.h"
 #include "kit3d/render.h"
@@ -14,7 +15,8 @@ void bench_3d_frame() {
 
     // One lap in 2 m steps, after a warm-up of a few frames.
     const int32_t frames = static_cast<int32_t>(scene.lap_length / 2.0f);
-    double total_ms = 0, worst_ms = 0;
+    double total_ms = 0;
+    std::vector<double> times;
     int64_t triangles = 0;
     for (int32_t i = -20; i < frames; ++i) {
         kit3dgen::place_track_scene(scene, static_cast<float>(std::max(i, 0)) * 2.0f);
@@ -26,10 +28,15 @@ void bench_3d_frame() {
         if (i < 0) continue;
         const double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
         total_ms += ms;
-        worst_ms = std::max(worst_ms, ms);
+        times.push_back(ms);
         triangles += c.triangles_drawn;
     }
+    // The slowest 1 % tells more than the single worst frame, which the
+    // host's other work decides.
+    std::sort(times.begin(), times.end());
+    const double p99 = times[times.size() * 99 / 100];
     std::printf("3d frame: %.3f ms\n", total_ms / frames);
-    std::printf("  (%d frames of 480 x 294, 24 cars; worst %.3f ms; %lld triangles a frame; goal 4 ms)\n", frames,
-                worst_ms, static_cast<long long>(triangles / frames));
+    std::printf("  (mean of %d frames of 480 x 294 with 24 cars; 99th percentile %.3f ms; %lld triangles a frame;"
+                " goal 4 ms)\n",
+                frames, p99, static_cast<long long>(triangles / frames));
 }
