@@ -4,7 +4,8 @@
 //   untextured, lit:   index_base + round(i x (index_range - 1)) with the
 //                      light's intensity i in 0 .. 1, per face, or per vertex
 //                      and ramped across the face when smooth;
-//   textured, lit:     the texel through the shade-table row of i.
+//   textured, lit:     the texel through the shade-table row round(i x (rows - 1)),
+//                      per face.
 #pragma once
 #include <cstdint>
 #include <string>
