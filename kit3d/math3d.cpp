@@ -117,36 +117,32 @@ void set_rotate_z(Matrix34& m, Angle a) {
 void pre_multiply(Matrix34& m, const Matrix34& a) { m = multiply(a, m); }
 void post_multiply(Matrix34& m, const Matrix34& a) { m = multiply(m, a); }
 
-void pre_translate(Matrix34& m, float x, float y, float z) {
+namespace {
+
+Matrix34 translation(float x, float y, float z) {
     Matrix34 a;
     set_translate(a, x, y, z);
-    pre_multiply(m, a);
+    return a;
 }
-void pre_rotate_x(Matrix34& m, Angle r) {
+Matrix34 rotation_x(Angle r) {
     Matrix34 a;
     set_rotate_x(a, r);
-    pre_multiply(m, a);
+    return a;
 }
-void pre_rotate_y(Matrix34& m, Angle r) {
+Matrix34 rotation_y(Angle r) {
     Matrix34 a;
     set_rotate_y(a, r);
-    pre_multiply(m, a);
+    return a;
 }
-void post_translate(Matrix34& m, float x, float y, float z) {
-    Matrix34 a;
-    set_translate(a, x, y, z);
-    post_multiply(m, a);
-}
-void post_rotate_x(Matrix34& m, Angle r) {
-    Matrix34 a;
-    set_rotate_x(a, r);
-    post_multiply(m, a);
-}
-void post_rotate_y(Matrix34& m, Angle r) {
-    Matrix34 a;
-    set_rotate_y(a, r);
-    post_multiply(m, a);
-}
+
+} // namespace
+
+void pre_translate(Matrix34& m, float x, float y, float z) { pre_multiply(m, translation(x, y, z)); }
+void pre_rotate_x(Matrix34& m, Angle r) { pre_multiply(m, rotation_x(r)); }
+void pre_rotate_y(Matrix34& m, Angle r) { pre_multiply(m, rotation_y(r)); }
+void post_translate(Matrix34& m, float x, float y, float z) { post_multiply(m, translation(x, y, z)); }
+void post_rotate_x(Matrix34& m, Angle r) { post_multiply(m, rotation_x(r)); }
+void post_rotate_y(Matrix34& m, Angle r) { post_multiply(m, rotation_y(r)); }
 
 Angle heading_of(float dx, float dz) {
     const double h = std::atan2(static_cast<double>(dx), static_cast<double>(dz)) * 32768.0 /

@@ -13,6 +13,17 @@ namespace {
 
 std::string fault(const char* what, const std::string& detail) { return std::string(what) + ": " + detail; }
 
+// The header and the record count that follows it; an error when either is
+// wrong or the count cannot fit in the bytes left at min_record each.
+std::string read_count(ByteSpan& in, const char magic[4], const std::string& what, size_t min_record,
+                       uint32_t& count) {
+    if (!in.header(magic, kit_file_version)) return what + ": not a " + what + " of version 1";
+    count = in.u32();
+    if (in.failed) return what + ": header truncated";
+    if (count > in.remaining() / min_record) return what + ": count beyond the file's end";
+    return "";
+}
+
 bool finite_all(const float* f, size_t n) {
     for (size_t i = 0; i < n; ++i) {
         if (!std::isfinite(f[i])) return false;
@@ -46,10 +57,9 @@ std::string read_pixel_map(const uint8_t* data, size_t size, std::unique_ptr<Pix
 std::string read_material_library(const uint8_t* data, size_t size, std::vector<MaterialEntry>& out) {
     out.clear();
     ByteSpan in{data, size};
-    if (!in.header(material_magic, kit_file_version)) return "material library: not a material library of version 1";
-    const uint32_t count = in.u32();
-    if (in.failed) return "material library: header truncated";
-    if (count > in.remaining() / material_record_size) return "material library: count beyond the file's end";
+    uint32_t count = 0;
+    const std::string err = read_count(in, material_magic, "material library", material_record_size, count);
+    if (!err.empty()) return err;
     std::vector<MaterialEntry> list(count);
     for (uint32_t i = 0; i < count; ++i) {
         MaterialEntry& e = list[i];
@@ -82,10 +92,9 @@ std::string read_material_library(const uint8_t* data, size_t size, std::vector<
 std::string read_model_library(const uint8_t* data, size_t size, std::vector<ModelEntry>& out) {
     out.clear();
     ByteSpan in{data, size};
-    if (!in.header(model_magic, kit_file_version)) return "model library: not a model library of version 1";
-    const uint32_t count = in.u32();
-    if (in.failed) return "model library: header truncated";
-    if (count > in.remaining() / model_header_size) return "model library: count beyond the file's end";
+    uint32_t count = 0;
+    const std::string err = read_count(in, model_magic, "model library", model_header_size, count);
+    if (!err.empty()) return err;
     std::vector<ModelEntry> list(count);
     for (uint32_t i = 0; i < count; ++i) {
         ModelEntry& e = list[i];
@@ -185,17 +194,16 @@ std::string read_actor_file(const uint8_t* data, size_t size, std::vector<std::u
     trees.clear();
     if (names) names->clear();
     ByteSpan in{data, size};
-    if (!in.header(actor_magic, kit_file_version)) return "actor file: not an actor file of version 1";
-    const uint32_t count = in.u32();
-    if (in.failed) return "actor file: header truncated";
-    if (count > in.remaining() / actor_record_size) return "actor file: tree count beyond the file's end";
+    uint32_t count = 0;
+    const std::string err = read_count(in, actor_magic, "actor file", actor_record_size, count);
+    if (!err.empty()) return err;
     std::vector<std::unique_ptr<Actor>> list;
     for (uint32_t i = 0; i < count; ++i) {
         std::unique_ptr<Actor> tree;
-        const std::string err = read_actor(in, 0, tree, names);
-        if (!err.empty()) {
+        const std::string tree_err = read_actor(in, 0, tree, names);
+        if (!tree_err.empty()) {
             if (names) names->clear();
-            return err;
+            return tree_err;
         }
         list.push_back(std::move(tree));
     }

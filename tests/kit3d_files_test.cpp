@@ -220,7 +220,7 @@ TEST(Kit3dFiles, InconsistentFilesAreRefusedWithAMessage) {
         {"more children than the file holds", 3,
          [actor0](const Fixture& f) { Bytes b = f.actor_file(); put16(b, actor0 + 2, 1000); return b; }, "children"},
         {"tree count too large", 3, [](const Fixture& f) { Bytes b = f.actor_file(); put32(b, 8, 1000); return b; },
-         "tree count"},
+         "count beyond"},
     };
     for (const Case& c : cases) {
         const Bytes b = c.make(fx);

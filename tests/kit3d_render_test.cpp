@@ -132,6 +132,30 @@ TEST(Kit3dGolden, LitGouraudSphereRampsFromLitToShadowedSide) {
     EXPECT_NE(v.render(), h);
 }
 
+TEST(Kit3dShading, LitTexturesGoThroughTheShadeRowOfTheirIntensity) {
+    View v;
+    auto table = k3d::allocate_pixel_map(k3d::pixel_index8, 256, k3d::shade_rows);
+    for (int r = 0; r < k3d::shade_rows; ++r) {
+        for (int c = 0; c < 256; ++c) table->colour[static_cast<size_t>(r) * 256 + c] = static_cast<uint8_t>(r);
+    }
+    auto tex = checker(4, 4, 5, 6, 1);
+    Material m = flat("LIT", 0);
+    m.colour_map = tex.get();
+    m.shade_table = table.get();
+    m.flags = k3d::material_lit;
+    Actor* q = v.add(kit3dgen::make_quad("quad", 2, 2, nullptr), &m);
+    place(*q, 0, 0, -2);
+    // No light: the ambient share alone picks the row.
+    for (auto [ka, row] : {std::pair{0.5f, 32}, {1.0f, 63}, {0.25f, 16}}) {
+        m.ka = ka;
+        v.render();
+        EXPECT_EQ(v.at(32, 24), row) << ka;
+    }
+    m.flags = 0;   // unlit: the texel as it is
+    v.render();
+    EXPECT_TRUE(v.at(32, 24) == 5 || v.at(32, 24) == 6);
+}
+
 TEST(Kit3dGolden, TexelZeroLeavesColourAndDepthUntouched) {
     View v;
     Material wall = flat("WALL", 70);
