@@ -169,6 +169,33 @@ TEST(Kit3dFiles, EveryTruncationIsRefused) {
     }
 }
 
+TEST(Kit3dFiles, CorruptBytesAnywhereAreRefusedOrReadSafely) {
+    Fixture fx;
+    const Bytes files[] = {fx.map_file(), fx.material_file(), fx.model_file(), fx.actor_file()};
+    for (size_t r = 0; r < g_readers.size(); ++r) {
+        for (size_t at = 0; at < files[r].size(); ++at) {
+            for (uint8_t value : {uint8_t{0xFF}, uint8_t{0x80}, uint8_t{0x00}}) {
+                Bytes b = files[r];
+                b[at] = value;
+                g_readers[r].second(b);   // under the sanitizers: no overrun, no leak
+            }
+        }
+    }
+    // What the model reader accepts always has faces on existing vertices.
+    Bytes b = fx.model_file();
+    for (size_t at = 0; at < b.size(); ++at) {
+        Bytes c = b;
+        c[at] ^= 0x01;
+        std::vector<k3d::ModelEntry> out;
+        if (!k3d::read_model_library(c.data(), c.size(), out).empty()) continue;
+        for (const auto& e : out) {
+            for (const k3d::Face& f : e.model.faces) {
+                ASSERT_LT(std::max({f.a, f.b, f.c}), e.model.vertices.size()) << at;
+            }
+        }
+    }
+}
+
 void put16(Bytes& b, size_t at, uint16_t v) {
     b[at] = static_cast<uint8_t>(v);
     b[at + 1] = static_cast<uint8_t>(v >> 8);
