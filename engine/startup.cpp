@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "editors/editors_install.h"
 #include "engine/element_behaviours.h"
 #include "engine/frame_cycle.h"
 #include "engine/main_state.h"
@@ -145,6 +146,7 @@ int run_game(std::vector<std::string> args) {
     play_start_intro();
     install_element_behaviours();
     install_world_view();
+    install_editors_hooks();
 
     g_quit_requested = 0;
     g_timer_paused = 1;
