@@ -28,6 +28,7 @@
 #include "engine/timer.h"
 #include "engine/waits.h"
 #include "platform/platform.h"
+#include "platform/trace.h"
 #include "world/locations.h"
 #include "world/players.h"
 #include "world/world_tables.h"
@@ -92,7 +93,17 @@ void return_words() {
     g_active_leave_flag = g_borrowed.leave_flag;
 }
 
-int32_t ask(const char* line1, const char* line2) { return show_message_box(line1, line2, ""); }
+// Questions and reports go to the trace as well, where scripts read them.
+int32_t ask(const char* line1, const char* line2) {
+    const int32_t answer = show_message_box(line1, line2, "");
+    plat::trace("editors", "asked \"%s %s\": %s", line1, line2, answer ? "yes" : "no");
+    return answer;
+}
+
+void report(const char* line1, const char* line2, const char* line3) {
+    plat::trace("editors", "told \"%s %s %s\"", line1, line2, line3);
+    show_message_box(line1, line2, line3);
+}
 
 // File names in the messages are the names the player sees in the folder.
 void report_unread_tables(int32_t reference) {
@@ -100,8 +111,8 @@ void report_unread_tables(int32_t reference) {
         if (g_editor_table_loaded[t]) continue;
         const EditorTableInfo& info = editor_table_info(static_cast<EditorTable>(t));
         char line1[48];
-        std::snprintf(line1, sizeof line1, "%s could not be read:", reference ? info.reference : info.working);
-        show_message_box(line1, "its records are empty and", "will not be saved.");
+        std::snprintf(line1, sizeof line1, "Cannot read %s:", reference ? info.reference : info.working);
+        report(line1, "its records are empty and", "will not be saved.");
     }
 }
 
@@ -115,10 +126,10 @@ void save_and_report() {
     char line1[48];
     if (r.refused) {
         std::snprintf(line1, sizeof line1, "%s was not read:", info.working);
-        show_message_box(line1, "nothing has been saved.", "");
+        report(line1, "nothing has been saved.", "");
     } else {
-        std::snprintf(line1, sizeof line1, "%s could not be written:", info.working);
-        show_message_box(line1, "it and the files after it", "are left as they were.");
+        std::snprintf(line1, sizeof line1, "Cannot write %s:", info.working);
+        report(line1, "it and the files after it", "are left as they were.");
     }
 }
 
