@@ -133,11 +133,15 @@ void save_and_report() {
     }
 }
 
-// Teams, engineers, drivers, as the buttons load them.
-void load_all_tables(int32_t reference) {
+// Teams, engineers, drivers from the reference copies (the tables then
+// differ from the working files) or from the working files.
+void reload_tables(int32_t reference, void (*refresh)()) {
     load_editor_teams(reference);
     load_editor_engineers(reference);
     load_editor_drivers(reference);
+    g_editor_data_changed = reference ? 1 : 0;
+    report_unread_tables(reference);
+    refresh();
 }
 
 void load_frame_fonts() {
@@ -258,22 +262,12 @@ int32_t handle_editor_frame_click(int32_t id, void (*refresh)()) {
         }
         return 1;
     case kEditorReloadId:
-        if (ask("Do you want to reload", "the original data ?")) {
-            load_all_tables(1);
-            g_editor_data_changed = 1;
-            report_unread_tables(1);
-            refresh();
-        }
+        if (ask("Do you want to reload", "the original data ?")) reload_tables(1, refresh);
         return 1;
     case kEditorResetId:
         // The inert picture answers no clicks; this guards a stale one.
-        if (!g_editor_data_changed) return 1;
-        if (ask("All settings are being reset", "to the previous position !")) {
-            load_all_tables(0);
-            g_editor_data_changed = 0;
-            report_unread_tables(0);
-            refresh();
-        }
+        if (g_editor_data_changed && ask("All settings are being reset", "to the previous position !"))
+            reload_tables(0, refresh);
         return 1;
     case kEditorLeaveId:
         if (g_editor_data_changed && ask("Do you want to save", "the current settings ?")) {

@@ -8,11 +8,13 @@
 
 namespace {
 
-// Names stored in the files need not end inside their field.
-template <size_t N> int field_length(const char (&text)[N]) {
-    size_t n = 0;
-    while (n < N && text[n] != '\0') ++n;
-    return static_cast<int>(n);
+// Entries 1 .. count: the names of entries 0 .. count - 1.
+template <typename Record> void fill_names(const Record* records, int32_t count) {
+    for (int32_t k = 1; k <= count; ++k) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%.*s", stored_length(records[k - 1].name), records[k - 1].name);
+        set_pick_list_entry(k, text);
+    }
 }
 
 } // namespace
@@ -26,36 +28,24 @@ void fill_character_list() {
 }
 
 void fill_driver_list(int32_t mode) {
+    if (mode == 0) {
+        fill_names(g_drivers, kDriverCount);
+        return;
+    }
     for (int32_t k = 1; k <= kDriverCount; ++k) {
         const DriverRecord& d = g_drivers[k - 1];
         char text[96];
-        if (mode == 0) {
-            std::snprintf(text, sizeof text, "%.*s", field_length(d.name), d.name);
-        } else if (d.team >= 1 && d.team <= kTeamCount + 1) {
+        if (d.team >= 1 && d.team <= kTeamCount + 1) {
             const TeamRecord& t = g_teams[d.team - 1];
-            std::snprintf(text, sizeof text, "%.*s (%.*s)", field_length(d.name), d.name, field_length(t.short_name),
+            std::snprintf(text, sizeof text, "%.*s (%.*s)", stored_length(d.name), d.name, stored_length(t.short_name),
                           t.short_name);
         } else {
-            std::snprintf(text, sizeof text, "%.*s %s", field_length(d.name), d.name, "(FREE)");
+            std::snprintf(text, sizeof text, "%.*s %s", stored_length(d.name), d.name, "(FREE)");
         }
         set_pick_list_entry(k, text);
     }
 }
 
-void fill_engineer_list() {
-    for (int32_t k = 1; k <= kEngineerCount; ++k) {
-        const EngineerRecord& e = g_engineers[k - 1];
-        char text[48];
-        std::snprintf(text, sizeof text, "%.*s", field_length(e.name), e.name);
-        set_pick_list_entry(k, text);
-    }
-}
+void fill_engineer_list() { fill_names(g_engineers, kEngineerCount); }
 
-void fill_team_list() {
-    for (int32_t k = 1; k <= kTeamCount; ++k) {
-        const TeamRecord& t = g_teams[k - 1];
-        char text[48];
-        std::snprintf(text, sizeof text, "%.*s", field_length(t.name), t.name);
-        set_pick_list_entry(k, text);
-    }
-}
+void fill_team_list() { fill_names(g_teams, kTeamCount); }

@@ -2,7 +2,16 @@
 // the open list (g_pick_list) from the editors' tables, whose entry k holds
 // record k of its file.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+
+// The length of a name stored in a file, whose text need not end inside
+// its field.
+template <size_t N> int stored_length(const char (&text)[N]) {
+    size_t n = 0;
+    while (n < N && text[n] != '\0') ++n;
+    return static_cast<int>(n);
+}
 
 // Entries 1 .. 23: the nationalities.
 void fill_nationality_list();

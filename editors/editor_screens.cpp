@@ -47,7 +47,7 @@ struct StubScreen {
 
 template <size_t N> const char* stored_name(const char (&field)[N]) {
     static char text[N + 1];
-    std::snprintf(text, sizeof text, "%.*s", static_cast<int>(N), field);
+    std::snprintf(text, sizeof text, "%.*s", stored_length(field), field);
     return text[0] != '\0' ? text : kPickBlankEntry;
 }
 

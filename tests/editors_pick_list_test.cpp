@@ -206,7 +206,7 @@ TEST(PickList, TheReleaseOfTheChoosingPressReachesNoButton) {
 
 TEST(PickList, LongNamesInThreeColumnsStayOnTheScreen) {
     ListScreen screen;
-    screen.open(59, 3, name_of_length(36, 'W'));
+    screen.open(59, 3, name_of_length(37, 'W'));
     const PickListLayout l = measure_pick_list();
     EXPECT_LE(l.width, 640);
     EXPECT_GE(320 - l.width / 2, 0);
