@@ -14,6 +14,7 @@
 #include "engine/frame_cycle.h"
 #include "engine/hotspots.h"
 #include "engine/pictures.h"
+#include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
 #include "engine/video.h"
@@ -104,6 +105,7 @@ void choose_record(const StubScreen& s) {
     open_pick_list(s.first_element, s.last_element, s.first_hotspot, s.last_hotspot, kLeftStyle, kListRowHeight,
                    &g_font_d, g_font_d_widths, s.records, s.list_columns);
     s.fill_list();
+    render_screen_elements(s.elements);
     const int32_t choice = run_pick_list(s.hotspots, s.elements, s.code);
     close_pick_list();
     if (choice > 0) show_record(s, choice - 1);
