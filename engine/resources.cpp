@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/fatal.h"
 #include "platform/files.h"
 #include "platform/trace.h"
 
@@ -21,10 +22,8 @@ void fail_resource(const char* file, uint64_t offset, const char* problem, ...) 
     std::fprintf(stderr, "korvanta: %s at offset 0x%llX: %s\n", file, static_cast<unsigned long long>(offset), text);
     plat::trace("fatal", "%s 0x%llX %s", file, static_cast<unsigned long long>(offset), text);
     plat::trace_close();
-    std::fflush(nullptr);
-    // Nothing can run without its art, and nothing else needs to end in
-    // order: leave at once, as the platform does when a run stalls.
-    std::_Exit(1);
+    // Nothing can run without its art.
+    plat::fatal_exit(1);
 }
 
 ResourceReader::ResourceReader(const char* f, uint64_t o) : file(f), origin(o), stream(nullptr) {

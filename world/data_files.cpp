@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/utilities.h"
+#include "platform/fatal.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 
@@ -17,7 +18,7 @@ void fail_missing_data_file(const char* name) {
     std::fprintf(stderr, "korvanta: the data file %s is missing or cannot be read; the game cannot start without it.\n",
                  make_data_path(name).c_str());
     if (plat::is_started()) plat::shutdown();
-    std::exit(1);
+    plat::fatal_exit(1);
 }
 
 void warn_data_file(const char* name, const char* format, ...) {
