@@ -1,6 +1,8 @@
 // Fonts: the input as a coded proportional font (cut into glyphs and
 // drawn) and as a glyph set of a fixed-width font (drawn), at offset 0 of
 // the main resource file.
+#include <cstdlib>
+
 #include "engine/fonts.h"
 #include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
@@ -26,6 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     source = glyphs = ScreenElement{};
     if (survives([] { load_coded_font(source, 0); })) {
         unpack_font_glyphs(source, glyphs, widths);
+        // Text is drawn reading each glyph at its advance: a glyph coded to
+        // another width (an advance cut to its byte) would be misread.
+        for (int32_t i = 1; i <= glyphs.frame_count; ++i)
+            if (check_coded_frame(glyphs.frames[i], glyphs.frame_sizes[i], widths[i], glyphs.height) != nullptr)
+                std::abort();
         box = ScreenElement{};
         box.width = 200;
         box.height = 30;
