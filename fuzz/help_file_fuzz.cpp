@@ -1,6 +1,6 @@
 // Help files: the input as the current screen's help file; its rectangles
-// are loaded and each opens the pop-up (with the generated help font) while
-// the right button is held.
+// are loaded and the first few open the pop-up (with the generated help
+// font) while the right button is held.
 #include <algorithm>
 
 #include "engine/fonts.h"
@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     write_game_file("ONLINE_E\\FIA.HLP", data, size);
     std::snprintf(g_help_file_name, kHelpFileNameSize, "FIA.HLP");
     reload_screen_help();
-    for (int32_t i = 1; i <= g_help_hotspot_count; ++i) {
+    // Each pop-up loads the help font: a few of them keep the runs quick.
+    constexpr int32_t kPopUps = 3;
+    for (int32_t i = 1; i <= std::min(g_help_hotspot_count, kPopUps); ++i) {
         const HelpHotspotRect h = g_help_hotspots[i];
         g_mouse_x = std::clamp(h.x1, 0, kScreenWidth - 1);
         g_mouse_y = std::clamp(h.y1, 0, kScreenHeight - 1);
