@@ -25,7 +25,7 @@ cmake --build "$fuzz_dir" -j "$(nproc)" --target korvanta_fuzzers
 targets=()
 for src in fuzz/*_fuzz.cpp; do
     t="$(basename "$src" _fuzz.cpp)"
-    [ "$want" = all ] || [ "$want" = "$t" ] && targets+=("$t")
+    if [ "$want" = all ] || [ "$want" = "$t" ]; then targets+=("$t"); fi
 done
 if [ ${#targets[@]} -eq 0 ]; then
     echo "No fuzz target $want; targets:" fuzz/*_fuzz.cpp
@@ -46,8 +46,8 @@ resource_entries() {
                prev = $0; pf = $1; po = $2; pk = $3; pn = $4 }'
 }
 
-# SEEDS KIND COUNT [SKIP]: the COUNT shortest entries of a kind (SKIP bytes
-# cut from their front) into the seed folder.
+# DIR KIND COUNT [SKIP]: the COUNT shortest entries of a kind (SKIP bytes
+# cut from their front) into the seed folder DIR.
 seed_entries() {
     local dir="$1" kind="$2" count="$3" skip="${4:-0}"
     resource_entries | awk -v k="$kind" '$4 == k' | sort -k3,3n | awk -v n="$count" 'NR <= n' |
@@ -69,7 +69,7 @@ make_seeds() {
     sprite_set) seed_entries "$dir" sprites 8; seed_entries "$dir" glyphs 2 ;;
     glyph_set) seed_entries "$dir" font 4; seed_entries "$dir" glyphs 4 ;;
     cursor)
-        local line shapes pointers
+        local shapes pointers
         shapes="$(resource_entries | awk '$5 == "cursor_shapes" { print $2, $3 }')"
         pointers="$(resource_entries | awk '$5 == "help_pointer_shapes" { print $2, $3 }')"
         set -- $shapes $pointers
@@ -122,9 +122,12 @@ wait
 status=0
 printf '%-16s %8s %14s %9s\n' target seconds executions findings
 for t in "${targets[@]}"; do
-    execs="$(grep -o 'stat::number_of_executed_units: [0-9]*' "$fuzz_dir/logs/$t.log" | awk '{ print $2 }' | tail -n 1 || true)"
+    # libFuzzer's last line: "Done N runs in S second(s)"; none after a finding.
+    done_line="$(grep -o 'Done [0-9]* runs in [0-9]* second' "$fuzz_dir/logs/$t.log" | tail -n 1 || true)"
+    execs="$(echo "$done_line" | awk '{ print $2 }')"
+    ran="$(echo "$done_line" | awk '{ print $5 }')"
     found="$(find "$fuzz_dir/findings/$t" -type f | wc -l)"
-    printf '%-16s %8s %14s %9s\n' "$t" "$seconds" "${execs:-?}" "$found"
+    printf '%-16s %8s %14s %9s\n' "$t" "${ran:-?}" "${execs:-?}" "$found"
     [ "$found" -eq 0 ] && [ -n "$execs" ] || status=1
 done
 [ $status -eq 0 ] || echo "Findings or failed runs: see $fuzz_dir/findings/ and $fuzz_dir/logs/"
