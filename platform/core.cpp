@@ -316,6 +316,12 @@ void shutdown() {
     g.started = false;
 }
 
+namespace {
+FatalHook g_fatal_hook = nullptr;
+}
+
+void set_fatal_hook(FatalHook hook) { g_fatal_hook = hook; }
+
 void fatal(const char* fmt, ...) {
     char text[512];
     va_list args;
@@ -324,6 +330,8 @@ void fatal(const char* fmt, ...) {
     va_end(args);
     std::fprintf(stderr, "korvanta: %s\n", text);
     trace("fatal", "%s", text);
+    std::fflush(nullptr);
+    if (g_fatal_hook != nullptr) g_fatal_hook(1);
     shutdown();   // closes the trace too
     std::fflush(nullptr);
     // Nothing else needs to end in order: leave at once.
