@@ -20,6 +20,17 @@ void fail_missing_data_file(const char* name) {
     std::exit(1);
 }
 
+void fail_bad_data_file(const char* name, const char* format, ...) {
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    std::fprintf(stderr, "korvanta: %s: %s\n", make_data_path(name).c_str(), text);
+    if (plat::is_started()) plat::shutdown();
+    std::exit(1);
+}
+
 void warn_data_file(const char* name, const char* format, ...) {
     char text[256];
     va_list args;

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "race/car_slot.h"
+#include "world/records/car_slot.h"
 #include "world/building_type.h"
 #include "world/driver_record.h"
 #include "world/engine_record.h"
