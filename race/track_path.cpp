@@ -7,6 +7,7 @@
 
 #include "engine/utilities.h"
 #include "platform/files.h"
+#include "race/weekend_state.h"
 #include "world/data_files.h"
 
 TrackPathRecord g_track_path;
@@ -104,3 +105,5 @@ void load_track_path(int track) {
     if (!read_track_path(record, track, g_track_path, error))
         fail_bad_data_file(kTrackPathFile, "track %d: %s; no race can run on it", track, error.c_str());
 }
+
+void load_track_data(int32_t race_number) { load_track_path(g_test_run ? g_test_track : race_number); }

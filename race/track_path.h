@@ -26,3 +26,6 @@ bool read_track_path(std::span<const uint8_t> record, int track, TrackPathRecord
 // file of the wrong size or a bad record ends the program with one line
 // naming the track and the field: no race can run on it.
 void load_track_path(int track);
+
+// The weekend's track: the booked test track in a test run, else the race's.
+void load_track_data(int32_t race_number);

@@ -7,3 +7,4 @@ int32_t g_weekend_state = 0;
 int32_t g_view_frame_shown = 0;
 int32_t g_session_kind = 2;
 int32_t g_test_run = 0;
+int32_t g_test_track = 0;

@@ -22,3 +22,5 @@ extern int32_t g_view_frame_shown;
 extern int32_t g_session_kind;
 // 1 during a test drive.
 extern int32_t g_test_run;
+// The track (a race number 1..17) of the booked test drive.
+extern int32_t g_test_track;

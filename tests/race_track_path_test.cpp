@@ -14,6 +14,7 @@
 
 #include "race/track_map_trace.h"
 #include "race/track_path.h"
+#include "race/weekend_state.h"
 #include "test_support.h"
 #include "tools/trackgen/track_design.h"
 #include "tools/writers/sprite_set.h"
@@ -293,6 +294,14 @@ TEST(TrackPathLoad, BadFilesEndTheProgramWithOneLine) {
     load_track_path(4);
     EXPECT_EQ(g_track_path.track_number, 4);
     EXPECT_EQ(g_track_path.lap_length, 4840);
+    // A test run drives on its booked track whatever the season's race.
+    g_test_run = 1;
+    g_test_track = 11;
+    load_track_data(4);
+    EXPECT_EQ(g_track_path.track_number, 11);
+    g_test_run = 0;
+    load_track_data(4);
+    EXPECT_EQ(g_track_path.track_number, 4);
 }
 
 // --- the tracer ------------------------------------------------------------------------

@@ -13,31 +13,40 @@
 // Records are read into memory byte for byte.
 static_assert(std::endian::native == std::endian::little);
 
+namespace {
+
+void print_data_file_line(const char* name, const char* format, va_list args) {
+    char text[256];
+    std::vsnprintf(text, sizeof text, format, args);
+    std::fprintf(stderr, "korvanta: %s: %s\n", make_data_path(name).c_str(), text);
+}
+
+[[noreturn]] void end_program() {
+    if (plat::is_started()) plat::shutdown();
+    std::exit(1);
+}
+
+} // namespace
+
 void fail_missing_data_file(const char* name) {
     std::fprintf(stderr, "korvanta: the data file %s is missing or cannot be read; the game cannot start without it.\n",
                  make_data_path(name).c_str());
-    if (plat::is_started()) plat::shutdown();
-    std::exit(1);
+    end_program();
 }
 
 void fail_bad_data_file(const char* name, const char* format, ...) {
-    char text[256];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    print_data_file_line(name, format, args);
     va_end(args);
-    std::fprintf(stderr, "korvanta: %s: %s\n", make_data_path(name).c_str(), text);
-    if (plat::is_started()) plat::shutdown();
-    std::exit(1);
+    end_program();
 }
 
 void warn_data_file(const char* name, const char* format, ...) {
-    char text[256];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    print_data_file_line(name, format, args);
     va_end(args);
-    std::fprintf(stderr, "korvanta: %s: %s\n", make_data_path(name).c_str(), text);
 }
 
 int read_data_records(const char* name, void* records, size_t record_size, int capacity) {
