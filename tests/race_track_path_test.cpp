@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "content/resources.h"
 #include "race/track_map_trace.h"
 #include "race/track_path.h"
 #include "race/weekend_state.h"
@@ -122,8 +123,19 @@ TEST_F(GeneratedTracks, EveryTrackLoadsRotatedToItsStartLine) {
         EXPECT_LT(loaded->pit_boxes[11], loaded->pit_limit_end);
         EXPECT_LT(loaded->pit_limit_end, lane);
         EXPECT_EQ(loaded->track_number, n);
+        // Camera zones: sorted by distance, the last one reaching the lap's
+        // end, each naming one of the scene's TV cameras (2 and up).
         EXPECT_GE(loaded->tv_cameras, 2);
         EXPECT_GE(std::abs(loaded->camera_switches[loaded->tv_cameras - 1].bound), L);
+        for (int i = 0; i < loaded->tv_cameras; ++i) {
+            const CameraSwitch& z = loaded->camera_switches[i];
+            if (i > 0) {
+                EXPECT_GT(std::abs(z.bound), std::abs(loaded->camera_switches[i - 1].bound));
+            }
+            EXPECT_GE(z.camera - 1, 2);
+            EXPECT_LE(z.camera - 1, loaded->tv_cameras + 1);
+        }
+        EXPECT_EQ(loaded->camera_switches[loaded->tv_cameras].bound, -1);
     }
 }
 
@@ -173,6 +185,24 @@ TEST_F(GeneratedTracks, TrackInformationAgreesWithThePaths) {
         EXPECT_LT(t.split_2, p.lap_length);
         // Two hours are enough for the race at 160 km/h.
         EXPECT_LE(t.race_distance, 320'000);
+
+        // The telemetry screens trace the mask's line (colour 254) from the
+        // record's 1-based start pixel away from the pixel before it.
+        const uint32_t mask_offset = rsc::telemetry_track_mask_t01 + static_cast<uint32_t>(n - 1) * 14'188;
+        const std::vector<uint8_t> bytes = read_span(kGame / "QX_E.RSC", mask_offset, 14'188);
+        writers::DecodedSpriteSet set;
+        std::string error;
+        ASSERT_TRUE(writers::decode_sprite_set(bytes.data(), bytes.size(), set, &error)) << error;
+        ASSERT_EQ(set.width, 154);
+        ASSERT_EQ(set.height, 92);
+        std::vector<uint8_t> mask = set.frames[0];
+        const long line = std::count(mask.begin(), mask.end(), 254);
+        std::replace(mask.begin(), mask.end(), uint8_t{254}, kMapLineColour);
+        std::vector<int32_t> table(800);
+        const int dots = trace_map_line(mask.data(), 154, 92, 154, t.map_start_x - 1, t.map_start_y - 1,
+                                        t.map_previous_x - 1, t.map_previous_y - 1, table.data(), 800);
+        EXPECT_EQ(dots, line);
+        EXPECT_GT(dots, 100);
     }
 }
 

@@ -19,15 +19,8 @@ constexpr int kScheduleMapOfRace[18] = {0, 8, 6, 2, 5, 9, 0, 10, 7, 13, 4, 1, 14
 
 constexpr uint8_t kOutlineGround = 3;  // dark grey
 
-struct Fit {
-    double scale = 1, x0 = 0, y1 = 0;
-    int ox = 0, oy = 0;
-    int px(double x) const { return ox + static_cast<int>(std::lround((x - x0) * scale)); }
-    int py(double y) const { return oy + static_cast<int>(std::lround((y1 - y) * scale)); }
-};
-
 // Fits the track's plan (with its pit lane) into a w x h box at (x, y).
-Fit fit_track(const TrackDesign& t, int x, int y, int w, int h, int margin) {
+MapFit fit_track(const TrackDesign& t, int x, int y, int w, int h, int margin) {
     double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
     for (const auto* points : {&t.line, &t.pit_lane})
         for (const auto& p : *points) {
@@ -36,7 +29,7 @@ Fit fit_track(const TrackDesign& t, int x, int y, int w, int h, int margin) {
             y0 = std::min(y0, p.y);
             y1 = std::max(y1, p.y);
         }
-    Fit f;
+    MapFit f;
     f.scale = std::min((w - 2 * margin) / (x1 - x0), (h - 2 * margin) / (y1 - y0));
     f.x0 = x0;
     f.y1 = y1;
@@ -51,13 +44,14 @@ void plot_disc(art::Canvas& c, int cx, int cy, int r, uint8_t colour) {
             if (dx * dx + dy * dy <= r * r + r) art::put_pixel(c, cx + dx, cy + dy, colour);
 }
 
-void plot_path(art::Canvas& c, const Fit& f, const std::vector<TrackPoint>& points, int r, uint8_t colour) {
+void plot_path(art::Canvas& c, const MapFit& f, const std::vector<TrackPoint>& points, int r, uint8_t colour) {
     for (size_t i = 0; i < points.size(); i += 2) plot_disc(c, f.px(points[i].x), f.py(points[i].y), r, colour);
 }
 
 // A plan of the track: grass, kerbed asphalt, the pit lane and a chequered
-// start line; the name above when asked.
-art::Canvas draw_plan(const TrackDesign& t, int w, int h, bool with_text) {
+// start line; the name above when asked. A given fit places the track as
+// another picture of the same size has it.
+art::Canvas draw_plan(const TrackDesign& t, int w, int h, bool with_text, const MapFit* given = nullptr) {
     art::Canvas c = art::make_canvas(w, h, art::green(3));
     art::frame_rect(c, 0, 0, w, h, art::grey(2));
     int top = 0;
@@ -67,7 +61,7 @@ art::Canvas draw_plan(const TrackDesign& t, int w, int h, bool with_text) {
         top = art::text_line_height(size, true) + 2;
     }
     const int thick = std::max(1, std::min(w, h) / 60);
-    const Fit f = fit_track(t, 0, top, w, h - top, thick + 4);
+    const MapFit f = given ? *given : fit_track(t, 0, top, w, h - top, thick + 4);
     plot_path(c, f, t.pit_lane, std::max(0, thick - 1), art::grey(12));
     plot_path(c, f, t.line, thick + 1, art::red(10));
     plot_path(c, f, t.line, thick, art::grey(7));
@@ -108,6 +102,12 @@ void draw_bitmap_text(art::Canvas& c, int x, int y, const std::string& text, uin
 
 } // namespace
 
+art::Canvas draw_info_mask(const TrackDesign& t) {
+    art::Canvas c = art::make_canvas(kInfoMapWidth, kInfoMapHeight, 0);
+    for (const auto& p : t.info_line) art::put_pixel(c, p.x, p.y, kInfoMaskLineColour);
+    return c;
+}
+
 std::string track_resource_name(TrackArt kind, int number) {
     char s[40];
     const char* stem = kind == TrackArt::MapOutline ? "track_map_outline" : kind == TrackArt::Layout ? "track_layout" : "track_result";
@@ -124,7 +124,7 @@ art::Canvas draw_outline_canvas(const TrackDesign& t) {
 bool make_track_entry(const std::vector<TrackDesign>& tracks, const CatalogueEntry& e, size_t budget, bool with_text,
                       writers::Bytes& out) {
     static const std::regex re(
-        R"(^(track_map_outline|track_layout|track_result|overview_track_pic|race_info_track_pic|loading_track_pic|schedule_track_map)_([trn])(\d\d)$)");
+        R"(^(track_map_outline|track_layout|track_result|overview_track_pic|race_info_track_pic|telemetry_track_mask|loading_track_pic|schedule_track_map)_([trn])(\d\d)$)");
     std::smatch m;
     if (tracks.empty() || !std::regex_match(e.name, m, re)) return false;
     const std::string kind = m[1];
@@ -139,12 +139,20 @@ bool make_track_entry(const std::vector<TrackDesign>& tracks, const CatalogueEnt
         out = sprite_entry(draw_outline_canvas(t), budget, e.name);
         return true;
     }
+    if (kind == "race_info_track_pic") {
+        out = sprite_entry(draw_plan(t, kInfoMapWidth, kInfoMapHeight, false, &t.info_fit), budget, e.name);
+        return true;
+    }
+    if (kind == "telemetry_track_mask") {
+        out = sprite_entry(draw_info_mask(t), budget, e.name);
+        return true;
+    }
     struct Size {
         const char* kind;
         int w, h;
     };
     static const Size sizes[] = {{"track_layout", 120, 90},        {"track_result", 150, 180},
-                                 {"overview_track_pic", 124, 90},  {"race_info_track_pic", 154, 92},
+                                 {"overview_track_pic", 124, 90},
                                  {"loading_track_pic", 104, 74},   {"schedule_track_map", 250, 165}};
     for (const auto& s : sizes)
         if (kind == s.kind) {

@@ -21,6 +21,11 @@ std::string track_resource_name(TrackArt kind, int track);
 // ground, the start pixel and the pixel behind it as the record says.
 art::Canvas draw_outline_canvas(const TrackDesign& t);
 
+// The telemetry screens' tracing mask: the information map's line in
+// colour 254 on 0, starting at the track information's start pixel.
+constexpr uint8_t kInfoMaskLineColour = 254;
+art::Canvas draw_info_mask(const TrackDesign& t);
+
 // The entry's bytes when the catalogue entry is a track picture (by name);
 // false for every other entry. Throws std::runtime_error when the picture
 // does not fit its budget. with_text draws the track's name (needs the text

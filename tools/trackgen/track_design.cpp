@@ -364,7 +364,7 @@ bool adjacent(const MapPixel& a, const MapPixel& b) {
     return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1 && !(a.x == b.x && a.y == b.y);
 }
 
-std::vector<MapPixel> rasterise(const TrackDesign& t, double scale, double x0, double y1, int ox, int oy) {
+std::vector<MapPixel> rasterise(const TrackDesign& t, const MapFit& fit) {
     std::vector<MapPixel> chain;
     auto add = [&](MapPixel p) {
         if (!chain.empty() && chain.back().x == p.x && chain.back().y == p.y) return;
@@ -376,8 +376,7 @@ std::vector<MapPixel> rasterise(const TrackDesign& t, double scale, double x0, d
         }
         chain.push_back(p);
     };
-    for (const auto& p : t.line)
-        add({ox + static_cast<int>(std::floor((p.x - x0) * scale)), oy + static_cast<int>(std::floor((y1 - p.y) * scale))});
+    for (const auto& p : t.line) add({fit.px(p.x), fit.py(p.y)});
     // Close the loop, then drop the corner pixels of staircases (a pixel
     // whose two chain neighbours touch) and steps back onto a pixel.
     const MapPixel first = chain.front();
@@ -400,7 +399,11 @@ std::vector<MapPixel> rasterise(const TrackDesign& t, double scale, double x0, d
     return chain;
 }
 
-bool make_outline(TrackDesign& t, std::string& error) {
+// A one-pixel line of the track in a w x h picture, as large as fits with
+// the margin and at most max_dots pixels, that the tracer walks pixel by
+// pixel from the start line; false when none does.
+bool make_map_line(const TrackDesign& t, int w, int h, int margin, int max_dots, MapFit& fit,
+                   std::vector<MapPixel>& line) {
     double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
     for (const auto& p : t.line) {
         x0 = std::min(x0, p.x);
@@ -408,27 +411,33 @@ bool make_outline(TrackDesign& t, std::string& error) {
         y0 = std::min(y0, p.y);
         y1 = std::max(y1, p.y);
     }
-    constexpr int kMargin = 4;
-    double scale = std::min((kOutlineWidth - 2 * kMargin - 1) / (x1 - x0), (kOutlineHeight - 2 * kMargin - 1) / (y1 - y0));
+    double scale = std::min((w - 2 * margin - 1) / (x1 - x0), (h - 2 * margin - 1) / (y1 - y0));
     for (int attempt = 0; attempt < 20; ++attempt, scale *= 0.95) {
-        const int ox = (kOutlineWidth - static_cast<int>((x1 - x0) * scale)) / 2;
-        const int oy = (kOutlineHeight - static_cast<int>((y1 - y0) * scale)) / 2;
-        std::vector<MapPixel> chain = rasterise(t, scale, x0, y1, ox, oy);
-        if (chain.size() > kMapTraceCapacity - 20) continue;
-        // The tracer must walk exactly this chain.
-        std::vector<uint8_t> canvas(kOutlineWidth * kOutlineHeight, 0);
-        for (const auto& p : chain) canvas[p.y * kOutlineWidth + p.x] = kMapLineColour;
-        int32_t table[kMapTraceCapacity];
+        fit = {scale, x0, y1, (w - static_cast<int>((x1 - x0) * scale)) / 2, (h - static_cast<int>((y1 - y0) * scale)) / 2};
+        std::vector<MapPixel> chain = rasterise(t, fit);
+        if (static_cast<int>(chain.size()) > max_dots) continue;
+        std::vector<uint8_t> canvas(static_cast<size_t>(w) * h, 0);
+        for (const auto& p : chain) canvas[p.y * w + p.x] = kMapLineColour;
+        std::vector<int32_t> table(chain.size() + 1);
         const MapPixel back = chain.back();
-        const int dots = trace_map_line(canvas.data(), kOutlineWidth, kOutlineHeight, kOutlineWidth, chain[0].x,
-                                        chain[0].y, back.x, back.y, table, kMapTraceCapacity);
+        const int dots = trace_map_line(canvas.data(), w, h, w, chain[0].x, chain[0].y, back.x, back.y, table.data(),
+                                        static_cast<int>(table.size()));
         bool same = dots == static_cast<int>(chain.size());
-        for (int i = 0; same && i < dots; ++i) same = table[i] == chain[i].y * kOutlineWidth + chain[i].x;
+        for (int i = 0; same && i < dots; ++i) same = table[i] == chain[i].y * w + chain[i].x;
         if (!same) continue;
-        t.outline = std::move(chain);
+        line = std::move(chain);
         return true;
     }
-    return fail(error, track_label(t) + ": no map outline traces cleanly within 480 dots (strands too close?)");
+    return false;
+}
+
+bool make_maps(TrackDesign& t, std::string& error) {
+    MapFit outline_fit;
+    if (!make_map_line(t, kOutlineWidth, kOutlineHeight, 4, kMapTraceCapacity - 20, outline_fit, t.outline))
+        return fail(error, track_label(t) + ": no map outline traces cleanly within 480 dots (strands too close?)");
+    if (!make_map_line(t, kInfoMapWidth, kInfoMapHeight, 6, 780, t.info_fit, t.info_line))
+        return fail(error, track_label(t) + ": no information map line traces cleanly (strands too close?)");
+    return true;
 }
 
 } // namespace
@@ -455,7 +464,7 @@ bool build_track_design(TrackDesign& t, std::string& error) {
     make_centre_line(t);
     measure_radius(t);
     return check_line(t, error) && cut_sections(t, error) && check_sections(t, error) && make_pit_lane(t, error) &&
-           make_outline(t, error);
+           make_maps(t, error);
 }
 
 void make_track_path_record(const TrackDesign& t, const TrackOffsets& offsets, TrackPathRecord& r) {
@@ -487,12 +496,13 @@ void make_track_path_record(const TrackDesign& t, const TrackOffsets& offsets, T
     r.pit_entry = file_distance(t.pit_entry);
     r.pit_call_zone = file_distance(t.pit_call_zone);
     // TV camera zones in the file's distance, evenly spread; every fourth
-    // stretch is watched from the car.
+    // stretch is watched from the car. A zone stores its camera number + 1;
+    // the TV cameras are numbers 2 and up (0 overhead, 1 car-bound).
     r.tv_cameras = t.cameras;
     for (int i = 0; i < kCameraSwitches; ++i) r.camera_switches[i] = {-1, -1};
     for (int i = 0; i < t.cameras; ++i) {
         const int bound = i + 1 == t.cameras ? L : static_cast<int>((static_cast<int64_t>(i) + 1) * L / t.cameras);
-        r.camera_switches[i] = {i % 4 == 3 ? -bound : bound, i + 2};
+        r.camera_switches[i] = {i % 4 == 3 ? -bound : bound, 2 + i + 1};
     }
     r.track_number = t.number;
     for (int k = 0; k < kPitBoxes; ++k) r.pit_boxes[k] = t.pit_boxes[k];

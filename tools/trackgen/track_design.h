@@ -8,6 +8,7 @@
 // they cannot disagree.
 #pragma once
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,6 +26,17 @@ struct MapPixel {
 // The map outline picture's size; every track fits with a margin.
 constexpr int kOutlineWidth = 128;
 constexpr int kOutlineHeight = 96;
+// The information screen's map, which the telemetry screens trace too.
+constexpr int kInfoMapWidth = 154;
+constexpr int kInfoMapHeight = 92;
+
+// Metres to map pixels.
+struct MapFit {
+    double scale = 1, x0 = 0, y1 = 0;
+    int ox = 0, oy = 0;
+    int px(double x) const { return ox + static_cast<int>(std::floor((x - x0) * scale)); }
+    int py(double y) const { return oy + static_cast<int>(std::floor((y1 - y) * scale)); }
+};
 
 struct TrackDesign {
     int number = 0;                  // 1..17
@@ -51,6 +63,8 @@ struct TrackDesign {
     std::array<int32_t, kPitBoxes> pit_boxes{};
     int pit_limit_start = 0, pit_limit_end = 0;
     std::vector<MapPixel> outline;   // the map line from the start pixel, in driving direction
+    MapFit info_fit;                 // the information map's scale
+    std::vector<MapPixel> info_line; // its line, likewise
 };
 
 // Reads every track: tracks_dir/tNN.txt and the rows of tracks_tsv. False
