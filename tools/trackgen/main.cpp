@@ -1,6 +1,7 @@
 // The track generator: builds DATA97_E\STRECKEN.DAT, the path of every
 // track, from the track sources and checks it against STRINFO.DAT, which the
-// world generator builds from the same table of lap lengths. Also draws a
+// world generator builds from the same table of lap lengths, and loads every
+// record with the race's own loader. Also draws a
 // contact sheet of the seventeen map outlines for a person to look at.
 //
 //   trackgen TRACKS_DIR TRACKS_TSV DATA_DIR SHEET_PNG CATALOGUE...
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "race/track_path.h"
 #include "tools/trackgen/track_art.h"
 #include "tools/trackgen/track_design.h"
 #include "tools/writers/catalogue.h"
@@ -92,6 +94,11 @@ int main(int argc, char** argv) {
         o.layout_sprites = offset_by_name(entries, track_resource_name(TrackArt::Layout, designs[i].number));
         o.result_picture = offset_by_name(entries, track_resource_name(TrackArt::Result, designs[i].number));
         make_track_path_record(designs[i], o, records[i]);
+        // The race's own loader must take the record as it is written.
+        static TrackPathRecord loaded;
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&records[i]);
+        if (!read_track_path({bytes, sizeof(TrackPathRecord)}, designs[i].number, loaded, error))
+            fail("track " + std::to_string(designs[i].number) + ": the race would refuse it: " + error);
     }
     write_file(data_dir / "STRECKEN.DAT", records.data(), records.size() * sizeof(TrackPathRecord));
 
