@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <map>
-#include <set>
 #include <sstream>
 
 #include "race/track_map_trace.h"
