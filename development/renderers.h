@@ -1,5 +1,5 @@
-// Content renderers of car-development display kinds that the engine's
-// element behaviours call on the draw message.
+// Content renderers of car-development display kinds, installed for their
+// kinds; the engine's element behaviours call them on the draw message.
 #pragma once
 
 #include "engine/screen_element.h"
@@ -14,3 +14,6 @@ void draw_part_datasheet(ScreenElement& e);
 void move_leaders_slider(ScreenElement& e);
 // The vertical budget slider with its knob at y = p9.
 void draw_leaders_slider(ScreenElement& e);
+
+// Installs the renderers above for their display kinds.
+void install_development_renderers();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/behaviours.h"
+#include "engine/game_link.h"
 #include "engine/blitters.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
@@ -13,9 +14,6 @@
 #include "engine/frame_cycle.h"
 #include "engine/sound_effects.h"
 #include "engine/video.h"
-#include "development/renderers.h"
-#include "race/renderers.h"
-#include "race/weekend_state.h"
 
 namespace {
 
@@ -23,7 +21,6 @@ int32_t& p(ScreenElement& e, int k) { return e.param[k - 1]; }
 
 // On these race-weekend screens hover kinds never erase and repeat buttons
 // always do.
-constexpr int32_t kWeekendKeepHover = 193;
 
 void draw_frame(ScreenElement& e) { draw_element(g_work_buffer, e); }
 void present(ScreenElement& e) { g_present_rect(g_work_buffer, e); }
@@ -124,7 +121,7 @@ void on_hover_input(ScreenElement& e, int32_t hit, int32_t action, bool second_z
 
 // The hover kinds' erase: an opaque highlight covers its rectangle itself.
 void erase_hover(ScreenElement& e) {
-    if (g_weekend_state == kWeekendKeepHover) return;
+    if (g_game_link.keep_hover) return;
     if (p(e, 1) == 1 && e.opaque == 1) return;
     restore_element_rect(e);
 }
@@ -170,7 +167,7 @@ void handle_repeat_button_message(ScreenElement* e, int32_t hit, int32_t action)
         on_repeat_button_input(*e, hit, action);
         break;
     case kElementErase:
-        if (g_weekend_state == kWeekendKeepHover || e->opaque == 0) restore_element_rect(*e);
+        if (g_game_link.keep_hover || e->opaque == 0) restore_element_rect(*e);
         break;
     case kElementDraw:
         draw_frame(*e);
@@ -249,12 +246,12 @@ void handle_standings_list_message(ScreenElement* e, int32_t hit, int32_t action
     // Its label changes with the selection, so the press redraws it.
     if (g_element_message == kElementInput && g_input_lock == 0 && pressed_over(*e, hit) && p(*e, 1) == 0)
         e->dirty = 1;
-    answer_latching(*e, hit, action, true, EraseStep::restore, draw_car_driver_label);
+    answer_latching(*e, hit, action, true, EraseStep::restore, display_renderer(DisplayKind::car_driver_label));
 }
 
 void handle_datasheet_button_message(ScreenElement* e, int32_t hit, int32_t action) {
     const EraseStep erase = p(*e, 3) != 0 ? EraseStep::none : EraseStep::restore;
-    answer_latching(*e, hit, action, false, erase, draw_part_datasheet);
+    answer_latching(*e, hit, action, false, erase, display_renderer(DisplayKind::part_datasheet));
 }
 
 void handle_shaded_click_area_message(ScreenElement* e, int32_t hit, int32_t action) {
@@ -274,7 +271,7 @@ void handle_number_glyph_display_message(ScreenElement* e, int32_t hit, int32_t 
         restore_host_face(*e);
         break;
     case kElementDraw:
-        draw_digit_string(*e);
+        display_renderer(DisplayKind::digit_string)(*e);
         break;
     default:
         break;   // the host presents

@@ -3,9 +3,9 @@
 #include "engine/element_lists.h"
 #include "engine/element_paint.h"
 #include "engine/frame_cycle.h"
+#include "engine/game_link.h"
 #include "engine/sound_effects.h"
 #include "engine/video.h"
-#include "world/locations.h"
 
 void erase_element(ScreenElement& e) {
     if (e.opaque == 1) return;
@@ -17,7 +17,7 @@ void erase_element(ScreenElement& e) {
 }
 
 void dispatch_element_click(ScreenElement& e, int32_t action) {
-    if (g_phase_dispatcher) g_phase_dispatcher(&e, action);
+    g_game_link.on_click(&e, action);
 }
 
 bool pressed_over(const ScreenElement& e, int32_t hit) { return hit == e.value && g_button_down == 1; }

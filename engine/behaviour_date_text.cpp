@@ -2,31 +2,15 @@
 // moves the game clock on by 24 hours, the month to the same day of the
 // next month (cut to that month's length). Inactive in race weekends.
 #include "engine/behaviours.h"
+#include "engine/game_link.h"
 #include "engine/element_lists.h"
 #include "engine/element_paint.h"
 #include "engine/frame_cycle.h"
-#include "engine/main_state.h"
-#include "race/renderers.h"
-#include "world/calendar.h"
-#include "world/game_clock.h"
+#include "engine/game_link.h"
 
 namespace {
 
 int32_t& p(ScreenElement& e, int k) { return e.param[k - 1]; }
-
-constexpr int32_t kRaceWeekendState = 2;
-
-// The same day of the next month, the day cut to that month's length.
-GameDate same_day_next_month(const GameDate& today) {
-    GameDate target = today;
-    if (++target.month > 12) {
-        target.month = 1;
-        ++target.year;
-    }
-    const int32_t last = get_days_in_month(target.month, target);
-    if (target.day > last) target.day = last;
-    return target;
-}
 
 // The dispatcher learns which part was clicked from `value`, which
 // otherwise holds the text style.
@@ -38,7 +22,7 @@ void dispatch_as(ScreenElement& e, int32_t id, int32_t action) {
 }
 
 void on_date_text_input(ScreenElement& e, int32_t hit, int32_t action) {
-    if (g_input_lock == 1 || g_game_state == kRaceWeekendState) return;
+    if (g_input_lock == 1 || g_game_link.in_race_weekend()) return;
     int32_t& latched = p(e, 3);
     const int32_t day_id = p(e, 1), month_id = p(e, 2);
     if (g_button_down == 0) {
@@ -48,11 +32,11 @@ void on_date_text_input(ScreenElement& e, int32_t hit, int32_t action) {
     if (latched != 0 || hit == 0) return;
     if (hit == day_id) {
         latched = 1;
-        advance_clock_hours(24, g_date);
+        g_game_link.step_date(1);
         dispatch_as(e, day_id, action);
     } else if (hit == month_id) {
         latched = 1;
-        advance_clock_hours(24 * count_days_until(same_day_next_month(g_date)), g_date);
+        g_game_link.step_date(2);
         dispatch_as(e, month_id, action);
     }
 }
@@ -61,5 +45,5 @@ void on_date_text_input(ScreenElement& e, int32_t hit, int32_t action) {
 
 void handle_date_advance_text_message(ScreenElement* e, int32_t hit, int32_t action) {
     if (g_element_message == kElementInput) on_date_text_input(*e, hit, action);
-    else answer_display_message(*e, EraseStep::restore, draw_styled_text);
+    else answer_display_message(*e, EraseStep::restore, display_renderer(DisplayKind::styled_text));
 }

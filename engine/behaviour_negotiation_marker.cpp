@@ -9,7 +9,7 @@
 #include "engine/element_placement.h"
 #include "engine/element_setters.h"
 #include "engine/video.h"
-#include "office/negotiation_room_words.h"
+#include "engine/game_link.h"
 
 namespace {
 
@@ -48,10 +48,10 @@ void on_marker_input(ScreenElement& e, int32_t hit, int32_t action) {
     }
     if (!pressed_over(e, hit)) return;
     if (e.x != p(e, 6)) set_sliding_marker_target(e, p(e, 6));
-    g_moving_marker = e.value;
-    const int32_t open_field = g_offer_field;
+    g_game_link.moving_marker = e.value;
+    const int32_t open_field = g_game_link.offer_field;
     if (open_field != 0 && open_field != e.value + kMarkerElementOffset) {
-        select_offer_field(kOfferFieldTakenOver);
+        g_game_link.select_offer_field(kOfferFieldTakenOver);
         if (open_field >= 1 && open_field < kScreenElementCount) {
             ScreenElement& other = g_screen_elements[open_field];
             set_sliding_marker_target(other, other.param[6]);

@@ -9,7 +9,7 @@
 #include "engine/frame_cycle.h"
 #include "engine/hotspots.h"
 #include "engine/video.h"
-#include "development/design_office_words.h"
+#include "engine/game_link.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void handle_vertical_scrollbar_message(ScreenElement* e, int32_t hit, int32_t ac
     if (e->hidden == kHiddenNoMessages) return;
     // The design office rebuilds its list from the new position once the
     // thumb is let go (not while its picker is open).
-    if (drag_thumb(*e, hit, action, e->y, g_hit_y) && g_design_picker_mode == 0) g_design_list_refresh = 1;
+    if (drag_thumb(*e, hit, action, e->y, g_hit_y) && g_game_link.list_picker_open == 0) g_game_link.list_refresh = 1;
 }
 
 void handle_horizontal_scrollbar_message(ScreenElement* e, int32_t hit, int32_t action) {

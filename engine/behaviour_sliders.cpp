@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/behaviours.h"
+#include "engine/game_link.h"
 #include "engine/blitters.h"
 #include "engine/element_lists.h"
 #include "engine/element_paint.h"
@@ -13,8 +14,6 @@
 #include "engine/frame_cycle.h"
 #include "engine/hotspots.h"
 #include "engine/video.h"
-#include "development/renderers.h"
-#include "race/renderers.h"
 
 namespace {
 
@@ -361,26 +360,26 @@ void handle_stepped_slider_message(ScreenElement* e, int32_t hit, int32_t action
 }
 
 void handle_marked_slider_message(ScreenElement* e, int32_t hit, int32_t action) {
-    answer_boxed_slider(*e, hit, action, draw_element_with_side_lines);
+    answer_boxed_slider(*e, hit, action, display_renderer(DisplayKind::element_with_side_lines));
 }
 
 void handle_double_bar_slider_message(ScreenElement* e, int32_t hit, int32_t action) {
-    answer_boxed_slider(*e, hit, action, draw_double_bar);
+    answer_boxed_slider(*e, hit, action, display_renderer(DisplayKind::double_bar));
 }
 
 void handle_marker_bar_slider_message(ScreenElement* e, int32_t hit, int32_t action) {
     if (g_element_message == kElementInput) on_marker_bar_input(*e, hit, action);
-    else answer_display_message(*e, EraseStep::restore, draw_two_colour_frame);
+    else answer_display_message(*e, EraseStep::restore, display_renderer(DisplayKind::two_colour_frame));
 }
 
 void handle_setup_scale_display_message(ScreenElement* e, int32_t hit, int32_t action) {
     if (g_element_message == kElementInput) on_setup_scale_input(*e, hit, action);
-    else answer_display_message(*e, EraseStep::none, draw_setup_scale);
+    else answer_display_message(*e, EraseStep::none, display_renderer(DisplayKind::setup_scale));
 }
 
 void handle_leader_budget_slider_message(ScreenElement* e, int32_t hit, int32_t action) {
     if (g_element_message == kElementInput) on_leader_budget_input(*e, hit, action);
-    else answer_display_message(*e, EraseStep::restore, draw_leaders_slider);
+    else answer_display_message(*e, EraseStep::restore, display_renderer(DisplayKind::leaders_slider));
 }
 
 void handle_leader_slider_handle_message(ScreenElement* e, int32_t hit, int32_t action) {
@@ -389,7 +388,7 @@ void handle_leader_slider_handle_message(ScreenElement* e, int32_t hit, int32_t 
         on_leader_handle_input(*e, hit, action);
         break;
     case kElementDraw:
-        move_leaders_slider(*e);
+        display_renderer(DisplayKind::leaders_slider_move)(*e);
         break;
     case kElementPresent: {
         g_present_rect(g_work_buffer, *e);

@@ -9,7 +9,7 @@
 #include "engine/screen_element.h"
 #include "engine/video.h"
 #include "platform/input.h"
-#include "race/weekend_state.h"
+#include "engine/game_link.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ void set_cursor_element_position(int32_t x, int32_t y) {
     c.rect_height = c.height;
 }
 
-int32_t cursor_over_3d_view() { return g_weekend_state == 2 ? 1 : 0; }
+int32_t cursor_over_3d_view() { return g_game_link.view_owns_display ? 1 : 0; }
 
 void move_cursor(int32_t old_x, int32_t old_y, int32_t new_x, int32_t new_y) {
     const ScreenElement& c = cursor();

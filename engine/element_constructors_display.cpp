@@ -7,7 +7,7 @@
 #include "engine/pictures.h"
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
-#include "race/screen_words.h"
+#include "engine/game_link.h"
 
 namespace {
 
@@ -255,7 +255,7 @@ void make_track_map_display(ScreenElement& e, int32_t x, int32_t y, int32_t widt
     p(e, 1) = p1;
     p(e, 2) = p2;
     p(e, 3) = p3;
-    g_track_map_setting = map_setting;
+    g_game_link.track_map_setting = map_setting;
     place_element(e, x, y, 1, 0);
 }
 

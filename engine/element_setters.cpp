@@ -12,8 +12,8 @@
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
 #include "engine/video.h"
-#include "office/people_photos.h"
-#include "race/screen_words.h"
+#include "engine/people_photos.h"
+#include "engine/game_link.h"
 
 char g_element_date_text[16];
 
@@ -144,7 +144,7 @@ void set_bar_display_value(ScreenElement& e, int32_t amount) {
 
 void set_weekend_choice_element(ScreenElement& e, int32_t v) {
     e.value = v;
-    g_weekend_choice = v;
+    g_game_link.weekend_choice = v;
     e.dirty = 1;
 }
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/screen_element.h"
-#include "world/game_date.h"
+#include "engine/game_date.h"
 
 void set_element_click_sound(ScreenElement& e, int32_t sample, int32_t rate, int32_t loop, int32_t volume);
 

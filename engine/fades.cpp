@@ -2,7 +2,7 @@
 
 #include "engine/mouse.h"
 #include "engine/palette.h"
-#include "engine/world_view.h"
+#include "engine/game_link.h"
 
 int32_t g_screen_faded_out = 0;
 int32_t g_turn_handover = 0;
@@ -26,7 +26,7 @@ void set_black_palette() {
 }
 
 void fade_in_palette(int32_t step) {
-    if (g_world_view.turn_signal() != 0 && g_turn_handover == 0) return;
+    if (g_game_link.turn_signal() != 0 && g_turn_handover == 0) return;
     step = usable_step(step);
     int32_t level = 0;
     bool last = false;

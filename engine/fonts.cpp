@@ -7,9 +7,7 @@
 
 #include "engine/mouse.h"
 #include "engine/sprite_sets.h"
-#include "engine/world_view.h"
-
-uint8_t g_char_map[256];
+#include "engine/game_link.h"
 
 ScreenElement g_font_a;
 ScreenElement g_font_b;
@@ -19,141 +17,8 @@ ScreenElement g_font_e;
 ScreenElement g_font_d_source;
 ScreenElement g_font_e_source;
 
-uint8_t g_font_a_widths[256];
-uint8_t g_font_b_widths[256];
-uint8_t g_font_c_widths[256];
 uint8_t g_font_d_widths[256];
 uint8_t g_font_e_widths[256];
-
-namespace {
-
-// Code page 437 codes of the German letters.
-constexpr uint8_t kUUml = 129, kAUml = 132, kAUmlCap = 142, kOUml = 148, kOUmlCap = 153,
-                  kUUmlCap = 154, kSharpS = 225;
-
-void map_run(const char* chars, int first_glyph) {
-    for (int i = 0; chars[i] != '\0'; ++i)
-        g_char_map[static_cast<uint8_t>(chars[i])] = static_cast<uint8_t>(first_glyph + i);
-}
-
-void set_widths(uint8_t* table, const char* chars, uint8_t width) {
-    for (int i = 0; chars[i] != '\0'; ++i) table[static_cast<uint8_t>(chars[i])] = width;
-}
-
-void set_width(uint8_t* table, uint8_t code, uint8_t width) { table[code] = width; }
-
-} // namespace
-
-void init_char_map() {
-    std::memset(g_char_map, kNoGlyph, sizeof g_char_map);
-    map_run("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1);
-    g_char_map[kOUmlCap] = 27;
-    g_char_map[kAUmlCap] = 28;
-    g_char_map[kUUmlCap] = 29;
-    map_run("abcdefghijklmnopqrstuvwxyz", 30);
-    g_char_map[kOUml] = 56;
-    g_char_map[kAUml] = 57;
-    g_char_map[kUUml] = 58;
-    g_char_map[kSharpS] = 59;
-    map_run(".,!-?:", 60);
-    map_run("1234567890", 66);
-    map_run("+;=\"'\\()/<>$#*", 76);
-    map_run(" %&", 90);
-    g_char_map[13] = 94;
-    map_run("~_", 95);
-    g_char_map[255] = 90;
-}
-
-void init_font_a_widths() {
-    uint8_t* t = g_font_a_widths;
-    set_widths(t, " ", 3);
-    set_widths(t, "(),.", 4);
-    set_widths(t, "-/", 5);
-    set_widths(t, "0123456789", 5);
-    set_widths(t, ":", 6);
-    set_widths(t, "ABCDEFGH", 6);
-    set_widths(t, "I", 4);
-    set_widths(t, "J", 5);
-    set_widths(t, "KL", 6);
-    set_widths(t, "M", 7);
-    set_widths(t, "NOP", 6);
-    set_widths(t, "Q", 5);
-    set_widths(t, "RS", 6);
-    set_widths(t, "T", 5);
-    set_widths(t, "UV", 6);
-    set_widths(t, "W", 9);
-    set_widths(t, "XYZ", 6);
-    set_widths(t, "abcde", 6);
-    set_widths(t, "f", 5);
-    set_widths(t, "gh", 6);
-    set_widths(t, "ij", 4);
-    set_widths(t, "k", 6);
-    set_widths(t, "l", 3);
-    set_widths(t, "m", 9);
-    set_widths(t, "nop", 6);
-    set_widths(t, "q", 5);
-    set_widths(t, "rs", 6);
-    set_widths(t, "t", 4);
-    set_widths(t, "uv", 6);
-    set_widths(t, "w", 8);
-    set_widths(t, "xyz", 6);
-    for (uint8_t c : {kUUml, kAUml, kAUmlCap, kOUml, kOUmlCap, kUUmlCap}) set_width(t, c, 6);
-    set_width(t, 255, 2);
-}
-
-void init_font_b_widths() {
-    uint8_t* t = g_font_b_widths;
-    set_widths(t, " ", 4);
-    set_widths(t, "!", 3);
-    set_widths(t, "%", 8);
-    set_widths(t, "()", 5);
-    set_widths(t, ",", 4);
-    set_widths(t, "-", 5);
-    set_widths(t, ".", 3);
-    set_widths(t, "/", 7);
-    set_widths(t, "0", 10);
-    set_widths(t, "1", 5);
-    set_widths(t, "23456789", 10);
-    set_widths(t, ":", 4);
-    set_widths(t, "?", 10);
-    set_widths(t, "ABCDEFGH", 10);
-    set_widths(t, "I", 6);
-    set_widths(t, "J", 7);
-    set_widths(t, "KL", 10);
-    set_widths(t, "M", 12);
-    set_widths(t, "NOPQRS", 10);
-    set_widths(t, "T", 7);
-    set_widths(t, "UV", 10);
-    set_widths(t, "W", 16);
-    set_widths(t, "XYZ", 10);
-    set_widths(t, "abcde", 10);
-    set_widths(t, "f", 7);
-    set_widths(t, "gh", 10);
-    set_widths(t, "i", 4);
-    set_widths(t, "j", 7);
-    set_widths(t, "k", 10);
-    set_widths(t, "l", 4);
-    set_widths(t, "m", 16);
-    set_widths(t, "nopqrs", 10);
-    set_widths(t, "t", 5);
-    set_widths(t, "uv", 10);
-    set_widths(t, "w", 16);
-    set_widths(t, "xyz", 10);
-    for (uint8_t c : {kUUml, kAUml, kOUml}) set_width(t, c, 10);
-    set_width(t, kSharpS, 8);
-    set_width(t, 255, 3);
-}
-
-void init_font_c_widths() {
-    uint8_t* t = g_font_c_widths;
-    set_widths(t, ".", 8);
-    set_widths(t, "0123456789", 21);
-    set_widths(t, "t", 21);
-    const char* capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    const uint8_t widths[26] = {16, 11, 14, 13, 10, 10, 17, 13, 4,  9,  13, 8,  19,
-                                15, 17, 11, 18, 12, 11, 11, 13, 15, 23, 13, 14, 12};
-    for (int i = 0; i < 26; ++i) set_width(t, static_cast<uint8_t>(capitals[i]), widths[i]);
-}
 
 namespace {
 
@@ -214,7 +79,7 @@ void init_fonts_and_start_date(int32_t first_start) {
         init_font_b_widths();
         init_font_c_widths();
     }
-    g_world_view.set_date(kStartDate);
+    g_game_link.set_date(kStartDate);
 }
 
 void unpack_font_glyphs(const ScreenElement& source, ScreenElement& glyphs, uint8_t* widths) {

@@ -6,14 +6,9 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/char_map.h"
+#include "engine/font_widths.h"
 #include "engine/screen_element.h"
-
-constexpr uint8_t kNoGlyph = 255;
-constexpr uint8_t kQuestionMarkGlyph = 64;   // drawn for a character without glyph
-constexpr uint8_t kCursorMarkGlyph = 93;     // no character; the input fields' cursor
-
-// Character code (code page 437) -> glyph number 1 .. 96, or kNoGlyph.
-extern uint8_t g_char_map[256];
 
 extern ScreenElement g_font_a;
 extern ScreenElement g_font_b;
@@ -23,10 +18,7 @@ extern ScreenElement g_font_e;
 extern ScreenElement g_font_d_source;   // the coded 96-glyph fonts as loaded
 extern ScreenElement g_font_e_source;
 
-// Fonts A, B, C: indexed by character code. Fonts D, E: by glyph number.
-extern uint8_t g_font_a_widths[256];
-extern uint8_t g_font_b_widths[256];
-extern uint8_t g_font_c_widths[256];
+// Fonts D, E: by glyph number (A, B, C by character code: font_widths.h).
 extern uint8_t g_font_d_widths[256];
 extern uint8_t g_font_e_widths[256];
 
@@ -34,11 +26,6 @@ extern uint8_t g_font_e_widths[256];
 // character map and the widths of fonts A, B and C. Always: sets the game
 // date to 9:00 on 1 January 1997.
 void init_fonts_and_start_date(int32_t first_start);
-void init_char_map();
-// Each writes its listed widths only; the other entries stay as they are.
-void init_font_a_widths();
-void init_font_b_widths();
-void init_font_c_widths();
 
 // Cuts a coded font in cells to its advance widths: a byte 1 in a glyph row
 // marks a cell column outside the advance and is dropped. Each glyph's width

@@ -3,6 +3,7 @@
 #include "engine/cd_audio.h"
 #include "engine/element_behaviours.h"
 #include "engine/element_lists.h"
+#include "engine/game_link.h"
 #include "engine/help.h"
 #include "engine/hotspots.h"
 #include "engine/mouse.h"
@@ -12,11 +13,6 @@
 #include "engine/timer.h"
 #include "engine/turn_bar.h"
 #include "engine/waits.h"
-#include "world/calendar_events.h"
-#include "world/game_clock.h"
-#include "world/hot_seat.h"
-#include "world/locations.h"
-#include "world/status_panel.h"
 
 int32_t g_screen_done = 0;
 int32_t g_screen_action = 0;
@@ -30,7 +26,6 @@ int32_t g_input_lock = 0;
 
 namespace {
 
-constexpr int32_t kLocationModeSession = 3;
 constexpr int32_t kBuildRedrawGlobals = 9;
 
 void send_message(ScreenElement& e, int32_t message, int32_t hit, int32_t action) {
@@ -109,12 +104,12 @@ void redraw_dirty_screen_elements(int32_t n) {
 void hit_test_frame_hotspots(int32_t zone_count, int32_t no_panel, void (*open_quick_icon)(int32_t icon)) {
     g_location_hit = hit_test_location_hotspots(g_location_hotspot_count);
     g_screen_request = hit_test_hotspots(zone_count);
-    if (g_location_mode == kLocationModeSession || no_panel) return;
+    if (g_game_link.panel_hidden() || no_panel) return;
     const int32_t icon = hit_test_status_panel_hotspots(kStatusPanelHotspotMax);
     if (icon != 0) {
         if (open_quick_icon) open_quick_icon(icon);
     } else {
-        g_shortcut_request = 0;
+        g_game_link.shortcut_request = 0;
     }
 }
 
@@ -122,8 +117,8 @@ void finish_frame() {
     wait_timer_tick();
     if (g_right_pressed) g_screen_done = 1;
     ++g_frame_counter;
-    if (g_pending_event != 0) handle_calendar_event(g_location_mode);
-    check_global_events();
+    g_game_link.on_calendar_event();
+    g_game_link.on_frame_end();
 }
 
 void run_screen_frame(int32_t n_screen, int32_t zone_count, int32_t action) {

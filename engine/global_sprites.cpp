@@ -1,7 +1,5 @@
 #include "engine/global_sprites.h"
 
-#include <algorithm>
-#include <iterator>
 
 #include "content/resources.h"
 #include "engine/element_placement.h"
@@ -11,7 +9,6 @@
 #include "engine/sprite_sets.h"
 #include "engine/turn_bar.h"
 #include "platform/trace.h"
-#include "world/world_tables.h"
 
 const uint32_t g_global_sample_offsets[kGlobalSampleCount + 1] = {
     0,
@@ -47,8 +44,6 @@ void load_global_sprites() {
         loaded += g_sample_slots[slot].loaded;
     }
     plat::trace("samples", "1..%d loaded %d", kGlobalSampleCount, loaded);
-
-    std::copy(std::begin(g_team_class_defaults), std::end(g_team_class_defaults), std::begin(g_team_class));
 }
 
 void free_global_sprites() {

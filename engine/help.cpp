@@ -13,7 +13,7 @@
 #include "engine/fonts.h"
 #include "engine/help_variants.h"
 #include "engine/hotspots.h"
-#include "engine/main_state.h"
+#include "engine/game_link.h"
 #include "engine/mouse.h"
 #include "engine/palette.h"
 #include "engine/shade_tables.h"
@@ -174,7 +174,7 @@ void outline_help_box() {
 }
 
 void wait_for_right_release() {
-    const bool weekend = g_game_state == 2;
+    const bool weekend = g_game_link.in_race_weekend() != 0;
     if (weekend) g_timer_paused = 1;
     while (g_right_held) plat::pump();
     if (weekend) g_timer_paused = 0;

@@ -8,8 +8,8 @@
 #include "engine/element_constructors.h"
 #include "engine/element_placement.h"
 #include "engine/fonts.h"
+#include "engine/game_link.h"
 #include "engine/hotspots.h"
-#include "engine/main_state.h"
 #include "engine/mouse.h"
 #include "engine/renderer.h"
 #include "engine/sprite_sets.h"
@@ -20,9 +20,6 @@
 #include "engine/waits.h"
 #include "engine/frame_cycle.h"
 #include "platform/platform.h"
-#include "race/weekend_state.h"
-#include "world/game_clock.h"
-#include "world/locations.h"
 
 int32_t g_message_box_open = 0;
 int32_t g_box_font_override = 0;
@@ -69,11 +66,9 @@ void draw_box_line(const ScreenElement& box, int32_t dy, const char* line) {
 
 uint32_t message_box_glyph_set() {
     if (g_box_font_override) return rsc::message_box_glyphs_dark;
-    if (g_weekend_state > 191 && g_game_state == 2) return rsc::font_b_glyphs;
-    if (g_location == 3 && g_weekend_state != 100) return rsc::message_box_glyphs_dark;
-    if (g_end_reason == 1) return rsc::message_box_glyphs_dark;
+    // The game's choice (weekend, end of a career) comes before the screens'.
+    if (const uint32_t chosen = g_game_link.message_box_glyphs(); chosen != 0) return chosen;
     if (in(g_screen_action, {99, 2463, 201, 202, 203})) return rsc::message_box_glyphs_dark;
-    if (g_game_state == 2 && in(g_weekend_state, {4, 5, 6, 111})) return rsc::message_box_glyphs_dark;
     return rsc::font_b_glyphs;
 }
 
@@ -146,7 +141,7 @@ int32_t run_message_box(ScreenElement& box, const char* line1, const char* line2
 }
 
 int32_t show_message_box(const char* line1, const char* line2, const char* line3) {
-    if (g_overdue_mode == kOverdueMode) return 0;
+    if (g_game_link.boxes_muted()) return 0;
     ScreenElement& box = g_box_element;
     load_sprite_set(box, rsc::message_box_picture, 0);
     make_message_box_element(box);

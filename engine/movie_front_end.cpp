@@ -5,6 +5,7 @@
 
 #include "engine/cd_audio.h"
 #include "engine/fades.h"
+#include "engine/game_link.h"
 #include "engine/mouse.h"
 #include "engine/movie_player.h"
 #include "engine/sound_effects.h"
@@ -13,8 +14,6 @@
 #include "platform/scancodes.h"
 #include "platform/sound.h"
 #include "platform/trace.h"
-#include "world/players.h"
-#include "world/start_menu.h"
 
 MovieHooks g_movie_hooks;
 
@@ -48,8 +47,7 @@ bool video_disabled() {
 void show_turn_card() {
     if (g_movie_hooks.turn_ticks) *g_movie_hooks.turn_ticks = 0;
     fade_out_palette(6);
-    const int32_t position = g_turn_position >= 1 && g_turn_position <= kMaxPlayers ? g_turn_position : 1;
-    run_player_turn_screen(g_turn_order[position]);
+    g_game_link.run_turn_card();
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "engine/pcx.h"
 #include "engine/resources.h"
 #include "engine/turn_bar.h"
-#include "engine/world_view.h"
+#include "engine/game_link.h"
 #include "platform/trace.h"
 
 namespace {
@@ -118,8 +118,8 @@ const char* find_picture_help_name(uint32_t offset) {
 }
 
 void load_picture(uint8_t* dst, const char* file, uint32_t offset, size_t capacity) {
-    if (g_world_view.players_left() > 1) {
-        int32_t session = g_world_view.weekend_session();
+    if (g_game_link.players_left() > 1) {
+        int32_t session = g_game_link.weekend_session();
         g_turn_bar_shown = session == 4 || session == 6 ? 0 : 1;
     }
     if (g_help_pointer_mode) end_help_pointer_mode();

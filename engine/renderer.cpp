@@ -4,27 +4,21 @@
 #include "engine/cursor.h"
 #include "engine/element_lists.h"
 #include "engine/frame_cycle.h"
-#include "engine/main_state.h"
+#include "engine/game_link.h"
 #include "engine/mouse.h"
 #include "engine/turn_bar.h"
 #include "engine/video.h"
-#include "race/weekend_state.h"
-#include "world/hot_seat.h"
-#include "world/players.h"
-#include "world/status_panel.h"
 
 namespace {
 
 constexpr int32_t kPanelIcons = 8;
-constexpr int32_t kSessionRunningState = 197;
 
 // While a session runs the display is the 3D view's and the cursor is not
 // drawn with the elements.
-bool cursor_drawn_with_elements() { return !(g_game_state == 2 && g_weekend_state == kSessionRunningState); }
+bool cursor_drawn_with_elements() { return !g_game_link.session_running; }
 
 void hide_turn_bar_when_unused() {
-    if (g_players_left == 1 && (g_session_kind == 1 || g_weekend_session == 4)) g_turn_bar_shown = 0;
-    if (g_hot_seat == 0) g_turn_bar_shown = 0;
+    if (!g_game_link.turn_bar_allowed()) g_turn_bar_shown = 0;
 }
 
 template <typename Send>
@@ -42,7 +36,7 @@ void render_screen_elements(int32_t n) {
     g_cursor_enabled = 0;
     ScreenElement* icons = g_status_panel_elements;
 
-    if (g_status_panel_shown)
+    if (g_game_link.status_panel_shown)
         for (int32_t i = 1; i <= kPanelIcons; ++i)
             if (icons[i].dirty) copy_element_rect(g_background_buffer, g_work_buffer, icons[i]);
     hide_turn_bar_when_unused();
@@ -50,15 +44,15 @@ void render_screen_elements(int32_t n) {
     send_to_dirty(n, send_erase_message);
     if (g_turn_bar_shown) copy_element_rect(g_background_buffer, g_work_buffer, g_turn_bar_element);
 
-    if (g_status_panel_shown)
+    if (g_game_link.status_panel_shown)
         for (int32_t i = 1; i <= kPanelIcons; ++i)
-            if (icons[i].dirty && g_status_lights[i]) draw_element(g_work_buffer, icons[i]);
+            if (icons[i].dirty && g_game_link.status_lights[i]) draw_element(g_work_buffer, icons[i]);
     send_to_dirty(n, send_draw_message);
     if (g_turn_bar_shown) draw_turn_bar();
 
     const bool with_cursor = cursor_drawn_with_elements();
     if (with_cursor) draw_cursor_into_work_buffer();
-    if (g_status_panel_shown)
+    if (g_game_link.status_panel_shown)
         for (int32_t i = 1; i <= kPanelIcons; ++i)
             if (icons[i].dirty) {
                 g_present_rect(g_work_buffer, icons[i]);
@@ -75,7 +69,7 @@ void render_screen_elements(int32_t n) {
     }
     if (with_cursor) remove_cursor_from_work_buffer();
 
-    if (g_weekend_state == 2 && g_view_frame_shown) compose_cursor_over_display();
+    if (g_game_link.view_owns_display && g_game_link.view_frame_shown) compose_cursor_over_display();
     g_cursor_enabled = 1;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/platform.h"
 #include "platform/trace.h"
 
 const char* const g_resource_files[kResourceFileCount] = {
@@ -18,13 +19,8 @@ void fail_resource(const char* file, uint64_t offset, const char* problem, ...) 
     va_start(args, problem);
     std::vsnprintf(text, sizeof text, problem, args);
     va_end(args);
-    std::fprintf(stderr, "korvanta: %s at offset 0x%llX: %s\n", file, static_cast<unsigned long long>(offset), text);
-    plat::trace("fatal", "%s 0x%llX %s", file, static_cast<unsigned long long>(offset), text);
-    plat::trace_close();
-    std::fflush(nullptr);
-    // Nothing can run without its art, and nothing else needs to end in
-    // order: leave at once, as the platform does when a run stalls.
-    std::_Exit(1);
+    // Nothing can run without its art.
+    plat::fatal("%s at offset 0x%llX: %s", file, static_cast<unsigned long long>(offset), text);
 }
 
 ResourceReader::ResourceReader(const char* f, uint64_t o) : file(f), origin(o), stream(nullptr) {

@@ -11,14 +11,11 @@
 #include "engine/movie_player.h"
 #include "engine/random.h"
 #include "engine/settings.h"
-#include "engine/state_loop.h"
 #include "engine/timer.h"
 #include "engine/video.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/platform.h"
-#include "world/world_database.h"
-#include "world/world_view_install.h"
 
 char g_version_text[kVersionTextSize + 1] = "";
 char g_version_date[kVersionDateSize + 1] = "";
@@ -112,8 +109,7 @@ void play_start_intro() {
     }
 }
 
-int run_game(std::vector<std::string> args) {
-    delete_notebook_temp_files();
+int start_engine(std::vector<std::string>& args, void (*quit_handler)()) {
     const StartOptions options = parse_start_options(args);
     g_no_video = static_cast<uint8_t>(options.no_video);
     g_movie_hooks.no_video = &g_no_video;
@@ -123,33 +119,25 @@ int run_game(std::vector<std::string> args) {
         std::printf("\nNicht genug Hauptspeicher. Programm beendet.\n");
         std::printf("Um dennoch zu starten, bitte QX NORAMCHECK eingeben!\n\n");
         std::fflush(stdout);
-        return 1;
+        return 0;
     }
     // The work and background buffers are arrays of the program's lifetime.
 
     read_settings_file();
     // From here on every way out, a closed window included, writes the
     // settings back.
-    plat::set_quit_handler(run_orderly_exit);
-    g_screen_done_hook = &g_screen_done;
+    plat::set_quit_handler(quit_handler);
 
     read_version_info();
     print_banner();
     if (g_no_video) std::printf("No video.\n");
     std::fflush(stdout);
 
-    if (!start_devices()) return 1;
+    if (!start_devices()) return 0;
     set_video_mode_640x480();
     g_cursor_enabled = 0;
     start_input();
     play_start_intro();
     install_element_behaviours();
-    install_world_view();
-
-    g_quit_requested = 0;
-    g_timer_paused = 1;
-    g_game_state = kStateFirstStart;
-    run_state_loop();
-    run_orderly_exit();
-    return 0;
+    return 1;
 }

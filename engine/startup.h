@@ -63,11 +63,13 @@ void restart_sound();
 // short one afterwards.
 void play_start_intro();
 
-// main after the platform has started: start-up, the state loop, the exit.
-// Returns the exit code (1 for a failed start).
-int run_game(std::vector<std::string> args);
+// The engine's start after the platform's: the options, the memory check,
+// the settings (from then on `quit_handler` is the platform's quit), the
+// banner, the devices, the video mode, input, the intro film and the element
+// behaviours. 0 when the program cannot start (its line is printed).
+int start_engine(std::vector<std::string>& args, void (*quit_handler)());
 // The exit after the state loop, and the platform's quit handler: input
 // off, samples unloaded, the kit shut down, the frames freed, the music
-// stopped, text mode, the working files removed, the settings written. Runs
-// once; later calls do nothing.
+// stopped, text mode, the game's part (g_game_link.on_exit), the settings
+// written. Runs once; later calls do nothing.
 void run_orderly_exit();

@@ -2,15 +2,13 @@
 // or into buffers that are going away; the samples are unloaded while the
 // sound kit still runs; the frames go last.
 #include "engine/cd_audio.h"
+#include "engine/game_link.h"
 #include "engine/global_sprites.h"
 #include "engine/main_state.h"
 #include "engine/mouse.h"
 #include "engine/settings.h"
 #include "engine/startup.h"
 #include "engine/video.h"
-#include "stats/telemetry_files.h"
-#include "world/player_blocks.h"
-#include "world/world_database.h"
 
 void run_orderly_exit() {
     static bool done = false;
@@ -22,9 +20,7 @@ void run_orderly_exit() {
     free_global_sprites();
     stop_cd_audio();
     restore_text_mode();
-    for (int32_t id = 1; id <= kMaxPlayers; ++id) free_player_block(id);
-    copy_telemetry_recordings(0, 0);
-    delete_notebook_temp_files();
+    g_game_link.on_exit();
 
     // A run without sound keeps the switches the player had chosen.
     if (g_sound_unavailable) {

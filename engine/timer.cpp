@@ -1,6 +1,7 @@
 #include "engine/timer.h"
 
 #include "engine/cursor.h"
+#include "engine/game_link.h"
 #include "engine/help.h"
 #include "engine/keyboard.h"
 #include "engine/main_state.h"
@@ -10,9 +11,6 @@
 #include "engine/sound_effects.h"
 #include "engine/text_entry.h"
 #include "platform/platform.h"
-#include "race/race_sound.h"
-#include "race/session_clock.h"
-#include "world/game_clock.h"
 
 int32_t g_timer_paused = 1;
 int32_t g_timer_busy = 0;
@@ -55,18 +53,10 @@ void handle_hotkeys() {
     }
     if (g_last_key == plat::key::F8 && g_sound_unavailable == 0) {
         g_config.race_sound_effects = g_config.race_sound_effects ? 0 : 1;
-        g_race_sound_on = static_cast<uint8_t>(g_config.race_sound_effects);
+        g_game_link.race_sound_on = g_config.race_sound_effects;
         stop_all_channels();
         g_last_key = 0;
     }
-}
-
-void advance_session_clocks() {
-    g_date.time_of_day += 1;
-    g_session_elapsed += 1;
-    g_race_timer += 1;
-    g_session_timer += 1;
-    g_session_time_left -= 1;
 }
 
 } // namespace
@@ -95,8 +85,7 @@ void on_timer_tick() {
         g_frames_last_second = g_frames_this_second;
         g_frames_this_second = 0;
     }
-    if (g_session_clock_running) advance_session_clocks();
-    if (g_tick_count % 10 == 0) fade_race_sound();
+    g_game_link.on_timer_tick(g_tick_count);
 
     g_timer_busy = 0;
 }

@@ -2,40 +2,30 @@
 
 #include "engine/blitters.h"
 #include "engine/element_placement.h"
+#include "engine/game_link.h"
 #include "engine/message_box.h"
 #include "engine/renderer.h"
 #include "engine/timer.h"
 #include "engine/video.h"
-#include "race/weekend_state.h"
-#include "world/hot_seat.h"
 
 ScreenElement g_turn_bar_element;
 int32_t g_turn_bar_shown = 0;
 int32_t g_turn_time_up_latch = 0;
 
-namespace {
-
-int32_t turn_minutes() {
-    if (g_weekend_state == 2) return g_test_run ? g_weekend_turn_minutes_b : g_weekend_turn_minutes_a;
-    return g_turn_time_minutes;
-}
-
-} // namespace
-
 void run_turn_timer(int32_t present_now) {
-    if (g_hot_seat != 1) {
+    if (g_game_link.hot_seat() != 1) {
         g_turn_bar_shown = 0;
         return;
     }
     ScreenElement& bar = g_turn_bar_element;
     if (bar.x > kTurnBarSteps - 1) {
         if (!g_message_box_open) {
-            if (g_turn_time_up_latch == 0) g_turn_signal = 1;
+            if (g_turn_time_up_latch == 0) g_game_link.on_turn_time_up();
             g_turn_time_up_latch = 1;
         }
     } else {
         g_turn_time_up_latch = 0;
-        const int32_t step = turn_minutes() * 6000 / kTurnBarSteps;
+        const int32_t step = g_game_link.turn_minutes() * 6000 / kTurnBarSteps;
         if (g_turn_ticks > step) {
             g_turn_ticks -= step;
             // Ticks beyond one step are dropped: the bar never jumps.

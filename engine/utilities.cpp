@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/text.h"
-#include "engine/world_view.h"
+#include "engine/game_link.h"
 
 int32_t truncate_to_int(double v) {
     if (std::isnan(v)) return 0;
@@ -27,8 +27,8 @@ int32_t fit_text(int32_t mode, char* text, int32_t max_width, const uint8_t* wid
 }
 
 int32_t count_months_to_season_end(int32_t n) {
-    if (g_world_view.season_ended()) ++n;
-    int32_t months = 12 - g_world_view.current_month();
+    if (g_game_link.season_ended()) ++n;
+    int32_t months = 12 - g_game_link.current_month();
     if (n > 1) months += 12 * (n - 1);
     return months;
 }

@@ -2,6 +2,7 @@
 // waits and the pump.
 #include <algorithm>
 #include <atomic>
+#include <cstdarg>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -311,6 +312,20 @@ void shutdown() {
     if (g.backend) g.backend->close();
     g.backend.reset();
     g.started = false;
+}
+
+void fatal(const char* fmt, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(text, sizeof text, fmt, args);
+    va_end(args);
+    std::fprintf(stderr, "korvanta: %s\n", text);
+    trace("fatal", "%s", text);
+    shutdown();   // closes the trace too
+    std::fflush(nullptr);
+    // Nothing else needs to end in order: leave at once.
+    std::_Exit(1);
 }
 
 bool is_headless() { return g.options.headless; }

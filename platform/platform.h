@@ -21,6 +21,11 @@ constexpr int kRetraceHz = 60;
 // false when it cannot.
 bool startup(const Options& options);
 void shutdown();
+// The one way out for a fault the program cannot go on after (missing or
+// broken content): prints "korvanta: <text>" as one line on stderr, writes
+// the trace line "fatal <text>", shuts the platform down when it runs and
+// ends the program with exit code 1 at once.
+[[noreturn]] void fatal(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 bool is_headless();
 bool is_started();
 const Options& options();

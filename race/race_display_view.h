@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "race/car_setup.h"
+#include "world/records/car_setup.h"
 
 // The words of one car that a timing-monitor row shows.
 struct MonitorRowCar {

@@ -65,19 +65,13 @@ void draw_car_driver_label(ScreenElement& e);
 void draw_timing_monitor_row(ScreenElement& e);
 extern ScreenElement g_monitor_row_dots;
 
-// Renderers whose drawing belongs to the weekend's screens (session screen,
-// timing, track map, weather, set-up): stand-ins that draw nothing until
-// those screens are built.
-void draw_timing_rows(ScreenElement& e);        // the session screen's timing list
-void draw_track_map_dots(ScreenElement& e);     // the cars' dots on the track map
-void draw_track_map(ScreenElement& e);          // the track outline
-void draw_weather_graph(ScreenElement& e);      // a weather curve with its read-out
-void draw_track_state(ScreenElement& e);        // the track-state panel
-void draw_wind_gauge(ScreenElement& e);         // wind direction and speed
-void update_film_caption(ScreenElement& e);     // the session film's next frame and caption
-void draw_setup_scale(ScreenElement& e);        // the set-up scale with its five markers
-void draw_double_bar(ScreenElement& e);         // the double-bar slider's bars
-void draw_two_colour_frame(ScreenElement& e);   // the marker-bar slider's frame and marker
+// The kinds whose drawing belongs to the weekend's own screens (timing
+// list, track map, weather, track state, wind, session film, set-up scale,
+// double bar, two-colour frame) get their renderers with those screens;
+// until then they draw nothing.
+
+// Installs the renderers above for their display kinds.
+void install_race_renderers();
 
 // The screen code of the set-up screen, on which a standings list shows
 // only the driver's name.

@@ -5,13 +5,13 @@
 #include "engine/element_paint.h"
 #include "engine/element_sprites.h"
 #include "engine/lines.h"
-#include "engine/main_state.h"
+#include "world/game_state.h"
 #include "engine/text.h"
 #include "engine/utilities.h"
 #include "engine/video.h"
 #include "race/race_display_view.h"
 #include "race/renderers.h"
-#include "race/weekend_state.h"
+#include "world/weekend_state.h"
 #include "world/players.h"
 
 namespace {
@@ -113,7 +113,7 @@ void draw_range_bar(ScreenElement& e) {
 void draw_percent_gauge(ScreenElement& e) {
     const int32_t percent = clamp(e.value, 0, 100);
     draw_blanked_bar(e, static_cast<int32_t>(e.width * 0.01 * percent));
-    if (g_game_state != 2 || g_player_count != 1) return;
+    if (g_game_state != kStateRaceWeekend || g_player_count != 1) return;
     const PaintArea area = element_area(e);
     for (const GaugeCaption& caption : kGaugeCaptions)
         if (caption.weekend_state == g_weekend_state && area_inside({caption.x, caption.y, 1, 1}, area))

@@ -14,7 +14,7 @@
 #include "race/race_display_view.h"
 #include "race/renderers.h"
 #include "race/screen_words.h"
-#include "race/weekend_state.h"
+#include "world/weekend_state.h"
 #include "world/world_tables.h"
 
 ScreenElement g_monitor_row_dots;

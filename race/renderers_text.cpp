@@ -4,7 +4,7 @@
 #include "engine/element_paint.h"
 #include "engine/fonts.h"
 #include "engine/frame_cycle.h"
-#include "engine/main_state.h"
+#include "world/game_state.h"
 #include "engine/text.h"
 #include "engine/utilities.h"
 #include "race/race_display_view.h"
@@ -81,7 +81,7 @@ void draw_car_driver_label(ScreenElement& e) {
     const int32_t car_number = e.x < 200 ? 1 : e.x < 300 ? 2 : 3;
     char label[32];
     std::strcpy(label, car_number == 1 ? "Car 1" : car_number == 2 ? "Car 2" : "TCar");
-    if (g_game_state == 2) {
+    if (g_game_state == kStateRaceWeekend) {
         const CarSetup* car = g_race_display_view.player_car_setup(car_number);
         if (car != nullptr && car->dropped_out != 0) std::strcat(label, kCarRetiredSuffix);
     }

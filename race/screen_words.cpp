@@ -1,7 +1,5 @@
 #include "race/screen_words.h"
 
-int32_t g_track_map_setting;
-int32_t g_weekend_choice;
 int32_t g_timing_row_car[kTimingRowCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
                                              -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 int32_t g_timing_point = 2;

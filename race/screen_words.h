@@ -1,15 +1,10 @@
-// Words of the race weekend's screens that the engine's element kinds and
-// the element renderers read or write. The weekend's screens own their
-// meaning; these are their homes.
+// Words of the race weekend's screens that the element renderers read or
+// write. The weekend's screens own their meaning; these are their homes.
 #pragma once
 #include <cstdint>
 
 constexpr int kTimingRowCount = 24;
 
-// The last argument of make_track_map_display: the session screens read it.
-extern int32_t g_track_map_setting;
-// The weekend's choice word, written by set_weekend_choice_element.
-extern int32_t g_weekend_choice;
 // The car shown in each row of the timing monitor (-1 = none).
 extern int32_t g_timing_row_car[kTimingRowCount];
 // The measuring point the lists follow: 0 intermediate 1, 1 intermediate 2,

@@ -222,7 +222,7 @@ TEST(ContentResources, CursorTurnBarAndSamplesFitTheEngine) {
 
 TEST(ContentResources, BuilderRefusesAnEntryPastItsBudget) {
     const auto dir = make_test_dir();
-    const auto tool = std::filesystem::path(KORVANTA_BINARY).parent_path() / "tools" / "rscbuild" / "rscbuild";
+    const auto tool = std::filesystem::path(KORVANTA_RSCBUILD);
     const std::string fonts = " /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     const std::string header = "file\toffset_dec\toffset_hex\tkind\tframes\twidth\theight\tloader\tname\tnotes\n";
     // A palette needs 772 bytes; the second one leaves the first only 700.

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "development/renderers.h"
+#include "engine/game_link.h"
 #include "engine/blitters.h"
 #include "tools/writers/coded_font.h"
 #include "engine/element_behaviours.h"
@@ -22,19 +22,18 @@
 #include "engine/frame_cycle.h"
 #include "engine/hotspots.h"
 #include "engine/main_state.h"
+#include "world/game_state.h"
 #include "engine/mouse.h"
 #include "engine/renderer.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
 #include "engine/video.h"
-#include "office/renderers.h"
 #include "platform/display.h"
 #include "race/digit_glyphs.h"
 #include "race/race_display_view.h"
 #include "race/renderers.h"
 #include "race/screen_words.h"
-#include "race/weekend_state.h"
-#include "stats/renderers.h"
+#include "world/weekend_state.h"
 #include "world/locations.h"
 #include "world/players.h"
 #include "world/world_tables.h"
@@ -324,7 +323,7 @@ void set_world_words() {
     g_timing_row_car[0] = 0;
     g_timing_point = 2;
     g_session_kind = 1;
-    g_weekend_state = 1;
+    set_weekend_state(1);
     g_game_state = 2;
     g_player_count = 1;
 }
@@ -530,9 +529,9 @@ ElementGallery::ElementGallery() {
     { auto& knob = flowed("leader slider knob", 10, 10, draw_frame); sprites(knob, true, {solid(10, 10, 123)});
       make_picture_element(knob);
       const int32_t knob_index = next_element - 1;
-      auto& e = flowed("leader slider handle", 40, 30, move_leaders_slider, true);
+      auto& e = flowed("leader slider handle", 40, 30, display_renderer(DisplayKind::leaders_slider_move), true);
       make_leader_slider_handle(e, id(), knob_index, 15, 10); }
-    { auto& e = flowed("leader budget slider", 14, 50, draw_leaders_slider, true);
+    { auto& e = flowed("leader budget slider", 14, 50, display_renderer(DisplayKind::leaders_slider), true);
       const int32_t top = e.y;
       sprites(e, true, {face(14, 50, "", gc::kFace, false)});
       e.height = 10;   // the knob is 10 rows of the picture
@@ -575,7 +574,7 @@ ElementGallery::ElementGallery() {
     { auto& e = flowed("gauge control", 100, 12, draw_gauge_object, true);
       make_gauge_control(e, e.x, e.y, 100, 12, id(), kCaptionFontA, "Gauge", 92, 124, 1);
       e.param[1] = 200; e.param[2] = 50; }
-    { auto& e = add("datasheet button", datasheet, draw_part_datasheet, true);
+    { auto& e = add("datasheet button", datasheet, display_renderer(DisplayKind::part_datasheet), true);
       Bytes sheet = face(200, 150, "DATA SHEET", gc::kPanel, false);
       sprites(e, true, {sheet}); make_datasheet_button(e, id(), nullptr); }
     { auto& e = flowed("negotiation marker", 12, 16, draw_frame, true); sprites(e, false, {marker_shape(12, 16, 175)});
@@ -641,7 +640,7 @@ ElementGallery::ElementGallery() {
       fill_rect(frame, 26, 0, 0, 26, 1, gc::kLight); fill_rect(frame, 26, 0, 29, 26, 1, gc::kLight);
       fill_rect(frame, 26, 0, 0, 1, 30, gc::kLight); fill_rect(frame, 26, 25, 0, 1, 30, gc::kLight);
       sprites(e, false, {frame}); make_bar_display(e, 1, 600000, 100); }
-    { auto& e = flowed("bar gauge", 100, 8, draw_bar_gauge); sprites(e, true, {bar_picture(100, 8)});
+    { auto& e = flowed("bar gauge", 100, 8, display_renderer(DisplayKind::bar_gauge)); sprites(e, true, {bar_picture(100, 8)});
       make_bar_gauge_display(e, 60000, 30000, 80000); }
     { auto& e = flowed("level bar", 100, 8, draw_ratio_gauge); sprites(e, true, {bar_picture(100, 8)}); make_level_bar(e, 75000); }
     { auto& e = add("tyre and fuel gauge", tyre_gauge, draw_percent_gauge, false); sprites(e, true, {bar_picture(66, 12)});
@@ -668,10 +667,10 @@ ElementGallery::ElementGallery() {
     { const Rect r = flow.next(40, 20); make_track_state_display(add("track state", r, nullptr, false), r.x, r.y, 40, 20); }
     { auto& e = flowed("weather gauges", 40, 20, nullptr); make_weather_gauges(e); }
     { auto& e = flowed("caption display", 40, 20, nullptr); make_caption_display(e, 7); }
-    { const Rect r = flow.next(40, 20); make_statistics_page(add("statistics page", r, draw_stats_page, false), r.x, r.y, 40, 20); }
-    { const Rect r = flow.next(40, 20); make_balance_page(add("balance page", r, draw_balance_page, false), r.x, r.y, 40, 20); }
-    { const Rect r = flow.next(40, 20); make_supplier_text(add("supplier text", r, describe_supplier, false), r.x, r.y, 40, 20); }
-    { const Rect r = flow.next(40, 20); make_fax_text(add("fax text", r, render_fax, false), r.x, r.y, 40, 20); }
+    { const Rect r = flow.next(40, 20); make_statistics_page(add("statistics page", r, display_renderer(DisplayKind::stats_page), false), r.x, r.y, 40, 20); }
+    { const Rect r = flow.next(40, 20); make_balance_page(add("balance page", r, display_renderer(DisplayKind::balance_page), false), r.x, r.y, 40, 20); }
+    { const Rect r = flow.next(40, 20); make_supplier_text(add("supplier text", r, display_renderer(DisplayKind::supplier_description), false), r.x, r.y, 40, 20); }
+    { const Rect r = flow.next(40, 20); make_fax_text(add("fax text", r, display_renderer(DisplayKind::fax_text), false), r.x, r.y, 40, 20); }
     { auto& e = flowed("message box element", 40, 20, nullptr); make_message_box_element(e); }
     { auto& e = flowed("standings list", 150, 30, draw_car_driver_label, true); make_standings_list(e, id(), 0, 0); }
 
@@ -707,7 +706,7 @@ ElementGallery::ElementGallery() {
     save_screen_background();
     present_screen();
 
-    g_phase_dispatcher = record_dispatch;
+    g_game_link.on_click = record_dispatch;
     start_input();
     start_game_timer();
     reset_mouse_state();

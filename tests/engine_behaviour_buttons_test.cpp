@@ -17,7 +17,7 @@
 #include "engine/hotspots.h"
 #include "engine/video.h"
 #include "engine_behaviour_support.h"
-#include "race/weekend_state.h"
+#include "world/weekend_state.h"
 
 namespace {
 
@@ -252,7 +252,7 @@ TEST(ElementBehaviours, ButtonsEraseDrawAndPresentByTheirPaintModes) {
         if (c.transparent) build_transparent_element(e, kX, kY, kW, kH, 2, kId);
         else build_element(e, kX, kY, kW, kH, 2, kId);
         c.make(e);
-        g_weekend_state = c.weekend_state;
+        set_weekend_state(c.weekend_state);
         fill_two_patterns();
         send_erase_message(e);
         EXPECT_EQ(area_restored(kX, kY, kW, kH), c.erased);
@@ -263,7 +263,7 @@ TEST(ElementBehaviours, ButtonsEraseDrawAndPresentByTheirPaintModes) {
         send_present_message(e);
         EXPECT_TRUE(area_presented(kX, kY, kW, kH));
     }
-    g_weekend_state = 0;
+    set_weekend_state(0);
 }
 
 TEST(ElementBehaviours, NumberGlyphDisplayErasesItsHostsFace) {

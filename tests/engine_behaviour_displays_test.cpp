@@ -15,11 +15,13 @@
 #include "engine/frame_cycle.h"
 #include "engine/hotspots.h"
 #include "engine/main_state.h"
+#include "world/game_state.h"
 #include "engine/video.h"
 #include "engine_behaviour_support.h"
-#include "office/negotiation_room_words.h"
+#include "engine/game_link.h"
+#include "office/office_link.h"
 #include "platform/display.h"
-#include "view3d/view_pixels.h"
+#include "engine/game_link.h"
 #include "world/game_clock.h"
 
 namespace {
@@ -188,11 +190,11 @@ TEST(ElementBehaviours, RenderViewPutsTheViewOverTheScreenWithoutTheCursor) {
     static uint8_t view[480 * 224];
     send_present_message(e);
     EXPECT_TRUE(presented.empty());   // no view rendered yet: nothing to show
-    g_view_pixels = view;
+    g_game_link.view_pixels = view;
     send_present_message(e);
     ASSERT_EQ(presented.size(), 1u);
     EXPECT_EQ(presented[0], view);
-    g_view_pixels = nullptr;
+    g_game_link.view_pixels = nullptr;
     g_view_presenter = old_presenter;
 }
 
@@ -249,11 +251,11 @@ TEST(ElementBehaviours, NegotiationMarkerAcceleratesToTheMidpointAndBrakesAfter)
     build_element(other, 300, 300, 10, 10, 1, 6);
     make_negotiation_marker(other, 6, 300);
     other.param[6] = 260;   // where it started
-    g_offer_field = 9;
+    g_game_link.offer_field = 9;
 
     bench.frame(105, 305, true);   // click: home it goes, and the other back
-    EXPECT_EQ(g_moving_marker, 5);
-    EXPECT_EQ(g_offer_field, 0);
+    EXPECT_EQ(g_game_link.moving_marker, 5);
+    EXPECT_EQ(g_game_link.offer_field, 0);
     EXPECT_EQ(other.param[1], 1);
     EXPECT_EQ(other.param[0], 260);
 

@@ -11,6 +11,7 @@
 #include "engine/element_lists.h"
 #include "engine/hotspots.h"
 #include "engine/main_state.h"
+#include "world/game_state.h"
 #include "platform/platform.h"
 #include "platform/script.h"
 

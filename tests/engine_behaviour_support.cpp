@@ -1,3 +1,4 @@
+#include "engine/game_link.h"
 #include "engine_behaviour_support.h"
 
 #include <cstring>
@@ -33,7 +34,7 @@ BehaviourBench::BehaviourBench() {
     snd::open_device();
     g_config.sound_effects = 1;
     install_element_behaviours();
-    g_phase_dispatcher = record_dispatch;
+    g_game_link.on_click = record_dispatch;
     g_frame_counter = 0;
     g_input_lock = 0;
 }
@@ -41,7 +42,7 @@ BehaviourBench::BehaviourBench() {
 BehaviourBench::~BehaviourBench() {
     for (int i = 1; i < kScreenElementCount; ++i) free_element_frames(g_screen_elements[i], kMaxElementFrames);
     for (int i = 1; i < kGlobalElementCount; ++i) free_element_frames(g_global_elements[i], kMaxElementFrames);
-    g_phase_dispatcher = nullptr;
+    g_game_link.on_click = [](ScreenElement*, int32_t) {};
     g_bench = nullptr;
 }
 

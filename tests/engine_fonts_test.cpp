@@ -9,7 +9,7 @@
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
 #include "engine/video.h"
-#include "engine/world_view.h"
+#include "engine/game_link.h"
 #include "engine_resource_fixture.h"
 #include "tools/writers/coded_font.h"
 
@@ -84,7 +84,7 @@ TEST(Fonts, CharacterMap) {
 }
 
 TEST(Fonts, WidthTablesAndTheStartDate) {
-    g_world_view.set_date = [](const GameDate& d) { g_seen_date = d; };
+    g_game_link.set_date = [](const GameDate& d) { g_seen_date = d; };
     std::memset(g_font_a_widths, 0, 256);
     init_fonts_and_start_date(1);
     struct Case {
@@ -111,7 +111,7 @@ TEST(Fonts, WidthTablesAndTheStartDate) {
     init_fonts_and_start_date(0);   // the date only
     EXPECT_EQ(g_seen_date.year, 1997);
     EXPECT_EQ(g_font_a_widths['W'], 1);
-    reset_world_view();
+    reset_game_link();
 }
 
 TEST(Text, FixedWidthStylesPlaceGlyphsByTheWidthTables) {

@@ -29,7 +29,7 @@
 #include "platform/display.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
-#include "race/pit_stop_state.h"
+#include "engine/game_link.h"
 #include "world/locations.h"
 
 namespace {
@@ -64,7 +64,7 @@ struct ButtonScreen : InputScreen {
         button.behaviour = handle_push_button_message;
         set_hotspot_rect(kButtonId, "button", kButtonX, kButtonY, kButtonX + button.width - 1,
                          kButtonY + button.height - 1, 1);
-        g_phase_dispatcher = record_dispatch;
+        g_game_link.on_click = record_dispatch;
         g_dispatches.clear();
         start_game_timer();
         reset_mouse_state();
@@ -255,7 +255,7 @@ TEST(FrameCycle, PushButtonHeldIntoANewScreenIgnoresThatPress) {
     make_push_button(b, 3);
     b.behaviour = handle_push_button_message;
     b.click_sample = 0;
-    g_phase_dispatcher = record_dispatch;
+    g_game_link.on_click = record_dispatch;
     g_dispatches.clear();
     // The press that opened the screen is still held over the button.
     g_left_pressed = 1;
@@ -341,13 +341,13 @@ TEST(FrameCycle, OverlayCheckOfTheCrewAnimations) {
         for (auto& e : g_screen_elements) e.value = 0;
         for (int i : c.running) g_screen_elements[i].value = 1;
         g_screen_elements[22].param[5] = -1;
-        g_animation_stage = c.stage_before;
-        g_last_animation_value = 5;
+        g_game_link.animation_stage = c.stage_before;
+        g_game_link.last_animation_value = 5;
         check_overlay_objects();
-        EXPECT_EQ(g_animations_idle, c.idle);
-        EXPECT_EQ(g_animation_stage, c.stage_after);
+        EXPECT_EQ(g_game_link.animations_idle, c.idle);
+        EXPECT_EQ(g_game_link.animation_stage, c.stage_after);
         const bool last_runs = std::find(c.running.begin(), c.running.end(), 22) != c.running.end();
-        EXPECT_EQ(g_last_animation_value, last_runs ? 5 : -1);
+        EXPECT_EQ(g_game_link.last_animation_value, last_runs ? 5 : -1);
     }
 }
 

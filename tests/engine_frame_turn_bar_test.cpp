@@ -16,7 +16,7 @@
 #include "engine_input_support.h"
 #include "platform/display.h"
 #include "platform/platform.h"
-#include "race/weekend_state.h"
+#include "world/weekend_state.h"
 #include "world/hot_seat.h"
 #include "world/players.h"
 
@@ -56,7 +56,7 @@ TEST(TurnBar, StepLengthFollowsTheTurnTime) {
     for (const Case& c : cases) {
         g_turn_time_minutes = c.minutes;
         g_weekend_turn_minutes_a = c.minutes;
-        g_weekend_state = c.weekend_state;
+        set_weekend_state(c.weekend_state);
         g_test_run = c.test_run;
         place_element(g_turn_bar_element, 100, 458, 1, 0);
         g_turn_ticks = c.ticks;
@@ -65,7 +65,7 @@ TEST(TurnBar, StepLengthFollowsTheTurnTime) {
         EXPECT_EQ(g_turn_ticks, c.ticks_after);
         EXPECT_EQ(g_turn_bar_shown, 1);
     }
-    g_weekend_state = 0;
+    set_weekend_state(0);
     g_hot_seat = 0;
     run_turn_timer(0);
     EXPECT_EQ(g_turn_bar_shown, 0);

@@ -14,6 +14,7 @@
 #include "engine/help_variants.h"
 #include "engine/hotspots.h"
 #include "engine/main_state.h"
+#include "world/game_state.h"
 #include "engine/mouse.h"
 #include "engine/palette.h"
 #include "engine/pictures.h"

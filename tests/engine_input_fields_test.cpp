@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_link.h"
 #include "engine/element_behaviours.h"
 #include "engine/element_placement.h"
 #include "engine/fonts.h"
@@ -48,7 +49,7 @@ struct FieldScreen {
         std::memcpy(g_work_buffer, g_background_buffer, sizeof g_work_buffer);
         install_element_behaviours();
         hook_keyboard_interrupt();
-        g_phase_dispatcher = record_dispatch;
+        g_game_link.on_click = record_dispatch;
         g_dispatched.clear();
     }
     ~FieldScreen() {

@@ -12,6 +12,7 @@
 #include "engine/frame_cycle.h"
 #include "engine/hotspots.h"
 #include "engine/main_state.h"
+#include "world/game_state.h"
 #include "engine/message_box.h"
 #include "engine/mouse.h"
 #include "engine/palette.h"
@@ -24,7 +25,7 @@
 #include "engine_input_support.h"
 #include "platform/display.h"
 #include "platform/platform.h"
-#include "race/weekend_state.h"
+#include "world/weekend_state.h"
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
 #include "world/locations.h"
@@ -164,7 +165,7 @@ TEST(MessageBox, GlyphSetFollowsTheScreenBehind) {
     for (const Case& c : cases) {
         g_box_font_override = c.override_set;
         g_game_state = c.game_state;
-        g_weekend_state = c.weekend_state;
+        set_weekend_state(c.weekend_state);
         g_location = c.location;
         g_end_reason = c.end_reason;
         g_screen_action = c.action;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/world_view.h"
+#include "engine/game_link.h"
 #include "test_support.h"
 #include "tools/writers/palette.h"
 #include "tools/writers/pcx.h"
@@ -17,7 +17,7 @@
 struct ResourceFixture {
     HeadlessPlatform platform;
 
-    ~ResourceFixture() { reset_world_view(); }
+    ~ResourceFixture() { reset_game_link(); }
 
     void put(uint64_t offset, const writers::Bytes& bytes, const char* file = "QX_E.RSC") {
         std::string error;

@@ -14,6 +14,7 @@
 #include "engine/fonts.h"
 #include "engine/global_sprites.h"
 #include "engine/main_state.h"
+#include "world/game_state.h"
 #include "engine/message_box.h"
 #include "engine/mouse.h"
 #include "engine/movie_player.h"
@@ -22,7 +23,7 @@
 #include "engine/settings.h"
 #include "engine/sound_effects.h"
 #include "engine/startup.h"
-#include "engine/state_loop.h"
+#include "game/state_loop.h"
 #include "engine/timer.h"
 #include "engine/turn_bar.h"
 #include "engine/video.h"
@@ -36,7 +37,7 @@
 #include "world/objectives.h"
 #include "world/players.h"
 #include "world/world_tables.h"
-#include "world/world_view_install.h"
+#include "game/run_game.h"
 
 namespace fs = std::filesystem;
 
@@ -64,7 +65,7 @@ struct EngineUp : GameFolder {
         start_input();
         start_game_timer();
         install_element_behaviours();
-        install_world_view();
+        install_game_hooks();
         init_fonts_and_start_date(1);
         load_global_sprites();
         g_timer_paused = 1;

@@ -8,7 +8,7 @@
 #include "engine/format.h"
 #include "engine/random.h"
 #include "engine/utilities.h"
-#include "engine/world_view.h"
+#include "engine/game_link.h"
 
 TEST(Format, MoneyGroupsThousandsButNotMillions) {
     struct Case {
@@ -189,8 +189,8 @@ int32_t g_test_season_ended = 0;
 }
 
 TEST(Utilities, MonthsToSeasonEndCountTheFinishedSeasonOut) {
-    g_world_view.current_month = [] { return g_test_month; };
-    g_world_view.season_ended = [] { return g_test_season_ended; };
+    g_game_link.current_month = [] { return g_test_month; };
+    g_game_link.season_ended = [] { return g_test_season_ended; };
     struct Case {
         int32_t month, ended, n, months;
     } cases[] = {{3, 0, 1, 9}, {3, 1, 1, 21}, {3, 0, 2, 21}, {3, 1, 3, 45}, {12, 0, 1, 0}, {1, 0, 0, 11}};
@@ -199,5 +199,5 @@ TEST(Utilities, MonthsToSeasonEndCountTheFinishedSeasonOut) {
         g_test_season_ended = c.ended;
         EXPECT_EQ(count_months_to_season_end(c.n), c.months) << c.month << "," << c.ended << "," << c.n;
     }
-    reset_world_view();
+    reset_game_link();
 }

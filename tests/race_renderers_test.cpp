@@ -17,6 +17,7 @@
 #include "engine/fonts.h"
 #include "engine/frame_cycle.h"
 #include "engine/main_state.h"
+#include "world/game_state.h"
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
 #include "engine/video.h"
@@ -25,7 +26,7 @@
 #include "race/race_display_view.h"
 #include "race/renderers.h"
 #include "race/screen_words.h"
-#include "race/weekend_state.h"
+#include "world/weekend_state.h"
 #include "screen_support.h"
 #include "tools/writers/sprite_set.h"
 #include "world/players.h"
@@ -488,7 +489,7 @@ TEST(RaceRenderers, MonitorRowsOfTheRaceAndThePractice) {
     e.value = 4;
 
     // The race: row number, start number, name, team, laps, times, speeds, gaps, stops.
-    g_weekend_state = 1;
+    set_weekend_state(1);
     g_session_kind = 1;
     g_timing_point = 2;
     auto race = expected_buffer([] {

@@ -15,7 +15,7 @@
 #include "content/resources.h"
 #include "race/track_map_trace.h"
 #include "race/track_path.h"
-#include "race/weekend_state.h"
+#include "world/weekend_state.h"
 #include "test_support.h"
 #include "tools/trackgen/track_design.h"
 #include "tools/writers/sprite_set.h"

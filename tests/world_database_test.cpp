@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "development/team_engineer.h"
-#include "development/test_drive_state.h"
+#include "world/team_engineer.h"
+#include "world/test_drive_state.h"
 #include "engine/random.h"
 #include "platform/files.h"
-#include "race/weekend_state.h"
+#include "world/weekend_state.h"
 #include "test_support.h"
 #include "world/people.h"
 #include "world/players.h"

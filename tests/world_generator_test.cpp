@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "content/resources.h"
-#include "development/team_engineer.h"
+#include "world/team_engineer.h"
 #include "engine/random.h"
 #include "platform/files.h"
 #include "test_support.h"

@@ -24,12 +24,20 @@ install_missing_packages() {
     fi
 }
 
+# Configures the build folder when it is new or when KORVANTA_CMAKE_ARGS
+# changed since, then builds the given targets (all of them by default).
 build_game() {
     local dir="${KORVANTA_BUILD_DIR:-build}"
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${KORVANTA_CMAKE_ARGS:-}
+    local args="${KORVANTA_CMAKE_ARGS:-}"
+    if [ "${KORVANTA_WERROR:-0}" = 1 ]; then
+        args="$args -DCMAKE_COMPILE_WARNING_AS_ERROR=ON"
     fi
-    cmake --build "$dir" -j "$(nproc)"
+    if [ ! -f "$dir/build.ninja" ] || [ "$(cat "$dir/.korvanta-cmake-args" 2>/dev/null)" != "$args" ]; then
+        # shellcheck disable=SC2086
+        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $args
+        printf '%s' "$args" > "$dir/.korvanta-cmake-args"
+    fi
+    cmake --build "$dir" -j "$(nproc)" ${KORVANTA_BUILD_TARGETS:+--target $KORVANTA_BUILD_TARGETS}
 }
 
 install_missing_packages

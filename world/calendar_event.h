@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "world/game_date.h"
+#include "engine/game_date.h"
 
 struct CalendarEvent {
     GameDate due;        // year 99999 marks a free slot

@@ -15,38 +15,35 @@ static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
-void print_data_file_line(const char* name, const char* format, va_list args) {
+void format_data_file_line(char (&line)[320], const char* name, const char* format, va_list args) {
     char text[256];
     std::vsnprintf(text, sizeof text, format, args);
-    std::fprintf(stderr, "korvanta: %s: %s\n", make_data_path(name).c_str(), text);
-}
-
-[[noreturn]] void end_program() {
-    if (plat::is_started()) plat::shutdown();
-    std::exit(1);
+    std::snprintf(line, sizeof line, "%s: %s", make_data_path(name).c_str(), text);
 }
 
 } // namespace
 
 void fail_missing_data_file(const char* name) {
-    std::fprintf(stderr, "korvanta: the data file %s is missing or cannot be read; the game cannot start without it.\n",
-                 make_data_path(name).c_str());
-    end_program();
+    plat::fatal("the data file %s is missing or cannot be read; the game cannot start without it.",
+                make_data_path(name).c_str());
 }
 
 void fail_bad_data_file(const char* name, const char* format, ...) {
+    char line[320];
     va_list args;
     va_start(args, format);
-    print_data_file_line(name, format, args);
+    format_data_file_line(line, name, format, args);
     va_end(args);
-    end_program();
+    plat::fatal("%s", line);
 }
 
 void warn_data_file(const char* name, const char* format, ...) {
+    char line[320];
     va_list args;
     va_start(args, format);
-    print_data_file_line(name, format, args);
+    format_data_file_line(line, name, format, args);
     va_end(args);
+    std::fprintf(stderr, "korvanta: %s\n", line);
 }
 
 int read_data_records(const char* name, void* records, size_t record_size, int capacity) {

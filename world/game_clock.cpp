@@ -1,5 +1,180 @@
 #include "world/game_clock.h"
 
+#include "engine/frame_cycle.h"
+#include "engine/fades.h"
+#include "engine/main_state.h"
+#include "world/game_state.h"
+#include "platform/trace.h"
+#include "world/calendar.h"
+#include "world/calendar_events.h"
+#include "world/clock_steps.h"
+#include "world/hot_seat.h"
+#include "world/locations.h"
+#include "world/part_tables.h"
+#include "world/status_panel.h"
+
 GameDate g_date = {9, 1, 1, 1997, 9 * 360000};
 int32_t g_pending_event = 0;
 int32_t g_overdue_mode = 0;
+int32_t g_world_turn = 1;
+int32_t g_discard_due_events = 0;
+int32_t g_weekend_clock_hold = 0;
+int32_t g_career_over = 0;
+int32_t g_skip_monthly_finance = 0;
+
+namespace {
+
+constexpr int32_t kTimeOfDayPerHour = 360000;
+
+// The updates search parts; the caller's found part survives the advance
+// whichever way it ends.
+struct FoundPartKeeper {
+    int32_t saved = g_found_part;
+    ~FoundPartKeeper() { g_found_part = saved; }
+};
+
+int32_t running_screen_done() { return g_screen_done != 0; }
+
+bool head_is_overdue(const GameDate& date) {
+    const int32_t head = calendar_head();
+    return head != 0 && g_calendar[head].due.year != kFreeCalendarYear &&
+           is_later_date_time(date, g_calendar[head].due);
+}
+
+// Events the clock has passed, handled with their messages muted. Each turn
+// takes the head off (the handler does, or this loop when the handler left
+// it), so the loop ends within one pass over the slots.
+void handle_overdue_events(const GameDate& date) {
+    const int32_t waiting = g_pending_event;
+    const int32_t faded_out = g_screen_faded_out;
+    g_screen_faded_out = 0;
+    for (int guard = 0; guard < kCalendarSlots && head_is_overdue(date); ++guard) {
+        const int32_t head = calendar_head();
+        g_overdue_mode = kOverdueMode;
+        g_pending_event = head;
+        handle_calendar_event(g_location);
+        if (g_pending_event == head) {
+            plat::trace("calendar", "overdue event kind %d taken off unhandled in state %d", g_calendar[head].kind,
+                        g_game_state);
+            remove_calendar_event(head);
+        }
+        check_global_events();
+        g_overdue_mode = 0;
+        g_pending_event = 0;
+    }
+    g_screen_faded_out = faded_out;
+    // An event the clock stopped at before stays pending for the screen loop.
+    if (waiting > 0 && waiting < kCalendarSlots && g_calendar[waiting].due.year != kFreeCalendarYear)
+        g_pending_event = waiting;
+}
+
+void run_new_year_block() {
+    for (int32_t& counter : g_design_counter) counter = 1;
+    run_clock_step(kCloseFinancialYear);
+    if (g_world_turn) run_clock_step(kChangeComputerTeamEngines);
+    run_clock_step(kPurgeReadFaxes);
+}
+
+// Returns false when the career ended in debt: nothing more runs.
+bool run_month_block(int32_t month) {
+    if (g_world_turn && month == 9) run_clock_step(kRetireOldPeople);
+    if (g_world_turn) run_clock_step(kRerollStaffMarketTable);
+    if (g_world_turn) run_clock_step(kAgePeopleThisMonth);
+    run_clock_step(kUpdateDriversMonthly);
+    if (g_world_turn) run_clock_step(kDevelopComputerTeams);
+    if (g_world_turn && month == 1) run_clock_step(kRefreshPlayerCarsNewYear);
+    run_clock_step(kUpdateEngineersMonthly);
+    run_clock_step(kPayMonthlySalaries);
+    run_clock_step(kPayMonthlyRunningCosts);
+    if (!g_skip_monthly_finance) {
+        run_clock_step(kUpdateMonthlyFinances);
+        if (g_career_over) return false;
+    }
+    run_clock_step(kTestInWindTunnelByLeader, 1);
+    if (month >= 2 && month <= 11) run_clock_step(kGenerateSponsorOffers, 13);
+    return true;
+}
+
+void run_day_block(const GameDate& d) {
+    run_clock_step(kDesignPartsByLeader);
+    run_clock_step(kOrderProductionByLeader);
+    run_clock_step(kBuyPartsByLeader, 1);
+    run_clock_step(kReturnServicedEngines);
+    run_clock_step(kAdvanceWorkQueues);
+    run_clock_step(kProcessContractsDaily);
+    run_clock_step(kCountDownBuildings);
+    if (d.month == 2) run_clock_step(kGenerateSponsorOffers, 2);
+    if (d.month == 10) run_clock_step(kGenerateSponsorOffers, 10);
+    if (d.month == 2 && d.day == 9) run_clock_step(kOfferFreeDriver);
+    if (d.month == 1 && d.day == 2) run_clock_step(kWarnIncompleteTeam);
+}
+
+// The date's next day with the updates of the new year, month and day.
+// Returns false when the advance must stop (career over).
+bool cross_midnight(GameDate& d) {
+    if (d.day + 1 > get_days_in_month(d.month, d)) {
+        d.day = 1;
+        if (d.month >= 12) {
+            ++d.year;
+            d.month = 1;
+            run_new_year_block();
+        } else {
+            ++d.month;
+        }
+        if (!run_month_block(d.month)) return false;
+    } else {
+        ++d.day;
+    }
+    run_day_block(d);
+    return true;
+}
+
+} // namespace
+
+int32_t check_due_event(const GameDate& date) {
+    const int32_t head = calendar_head();
+    if (head == 0) return 0;
+    const CalendarEvent& e = g_calendar[head];
+    if (e.due.year == kFreeCalendarYear || !is_same_day(e.due, date)) return 0;
+    if (e.at_hour == 1 && e.due.hour != date.hour) return 0;
+    g_pending_event = head;
+    if (g_discard_due_events) {
+        remove_calendar_event(head);
+        g_pending_event = 0;
+        return 0;
+    }
+    if (e.handle_now == 0) return 1;   // left for the screen loop
+    if (g_screen_faded_out) {
+        // No screen to show it on: the next screen loop handles it.
+        g_screen_done = 1;
+        return 1;
+    }
+    handle_calendar_event(g_location);
+    // An event the handler had to leave pending stops the clock too.
+    return running_screen_done() || g_pending_event != 0;
+}
+
+void advance_clock_hours(int32_t n, GameDate& date) {
+    FoundPartKeeper keep_found_part;
+    plat::trace("clock", "+%d hours", n);
+    g_world_turn = players_in_step();
+    handle_overdue_events(date);
+    if ((g_location == kInSession || g_game_state == kStateRaceWeekend) && g_weekend_clock_hold) return;
+    if (g_pending_event != 0) return;
+
+    int32_t m = 0;
+    GameDate probe = date;
+    for (int32_t i = 1; i <= n; ++i) {
+        add_hours_to_date(1, probe);
+        ++m;
+        if (check_due_event(probe)) break;
+    }
+
+    while (date.hour + m >= 24) {
+        if (!cross_midnight(date)) return;
+        m -= 24;
+    }
+    date.hour += m;
+    date.time_of_day = date.hour * kTimeOfDayPerHour;
+    update_status_panel();
+}

@@ -7,7 +7,9 @@
 #include <cstdint>
 
 extern int32_t g_hot_seat;                // 1 while more than one player plays
-extern int32_t g_turn_signal;             // 1 = the active player's time is up
+extern int32_t g_turn_signal;             // 1 = the active player's time is up, or a change below
+constexpr int32_t kTurnSignalNewYear = 9000;  // change of player at the new year
+constexpr int32_t kTurnSignalRaceDay = 9999;  // change of player on race day
 extern int32_t g_turn_time_minutes;       // playing time of a turn
 extern int32_t g_weekend_turn_minutes_a;  // of a turn in a race weekend's sessions
 extern int32_t g_weekend_turn_minutes_b;  // of a turn during a test drive
@@ -15,3 +17,9 @@ extern int32_t g_weekend_session;         // the race weekend's session step (4 
 
 // Rule-change notice, end of the hot-seat turn, change of player.
 void check_global_events();
+
+// 1 when the active player moves the shared world in this clock advance:
+// always with one player left; with several, when every other player's
+// saved date lies on a later day (the player furthest behind moves it).
+// Standing in until the players' blocks keep their dates: 0 with several.
+int32_t players_in_step();

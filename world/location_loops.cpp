@@ -12,6 +12,7 @@
 #include "engine/timer.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
+#include "world/game_state.h"
 #include "world/players.h"
 
 int32_t g_site_screen = 1;
@@ -32,12 +33,12 @@ void run_stand_in_location(int32_t here, uint32_t palette, uint32_t picture, int
         const uint8_t key = run_stand_in_screen(palette, picture, kKeys, static_cast<int>(sizeof kKeys));
         leave = 1;
         switch (key) {
-        case plat::key::D: g_game_state = 1; break;
-        case plat::key::H: g_game_state = 3; break;
-        case plat::key::R: g_game_state = 2; break;
+        case plat::key::D: g_game_state = kStateDevelopmentSite; break;
+        case plat::key::H: g_game_state = kStateHeadquarters; break;
+        case plat::key::R: g_game_state = kStateRaceWeekend; break;
         case plat::key::E:
-            g_end_reason = 2;
-            g_game_state = 5;
+            g_end_reason = kEndObjectiveMissed;
+            g_game_state = kStateEndOfGame;
             break;
         case plat::key::W: {
             // As the season end marks a player whose objective is met; the
@@ -45,7 +46,7 @@ void run_stand_in_location(int32_t here, uint32_t palette, uint32_t picture, int
             const int32_t id = g_turn_order[g_turn_position];
             if (id >= 1 && id < kPlayerMarkSlots) g_mission_achieved[id] = 1;
             g_objectives_off = 0;
-            g_game_state = here == 1 ? 3 : 1;
+            g_game_state = here == kStateDevelopmentSite ? kStateHeadquarters : kStateDevelopmentSite;
             break;
         }
         default: g_quit_requested = 1; break;   // Esc, or the platform's quit
@@ -82,11 +83,11 @@ uint8_t run_stand_in_screen(uint32_t palette, uint32_t picture, const uint8_t* k
 void run_development_site() {
     plat::trace("location", "development site stand-in");
     g_just_loaded = 0;
-    run_stand_in_location(1, rsc::dev_site_hub_palette, rsc::dev_site_hub_picture, g_site_leave);
+    run_stand_in_location(kStateDevelopmentSite, rsc::dev_site_hub_palette, rsc::dev_site_hub_picture, g_site_leave);
 }
 
 void run_headquarters() {
     plat::trace("location", "headquarters stand-in");
     g_just_loaded = 0;
-    run_stand_in_location(3, rsc::headquarters_hub_palette, rsc::headquarters_hub_picture, g_hq_leave);
+    run_stand_in_location(kStateHeadquarters, rsc::headquarters_hub_palette, rsc::headquarters_hub_picture, g_hq_leave);
 }

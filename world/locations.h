@@ -1,18 +1,15 @@
-// The two locations (development site, headquarters): which one runs and
-// the click dispatcher of the running location phase.
+// The two locations (development site, headquarters): which one runs. The
+// running location phase's click dispatcher is g_game_link.on_click.
 //
 // Standing in until the location loops are built: the words only.
 #pragma once
 #include <cstdint>
 
-#include "engine/screen_element.h"
-
-// Called by the element behaviours with the clicked element and the action
-// code of the input pass (the screen's code, 0 for location elements).
-using PhaseDispatcher = void (*)(ScreenElement* element, int32_t action);
-extern PhaseDispatcher g_phase_dispatcher;
 
 extern int32_t g_location;        // 1 development site, 2 headquarters, 3 race weekend
 extern int32_t g_location_mode;   // 1, 2, or 3 inside a race-weekend session
+constexpr int32_t kAtDevelopmentSite = 1;
+constexpr int32_t kAtHeadquarters = 2;
+constexpr int32_t kInSession = 3;   // at a race weekend or test session
 // The done flag of the location screen that runs (a hub or a workshop room).
 extern int32_t* g_active_leave_flag;

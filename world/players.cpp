@@ -1,7 +1,7 @@
 #include "world/players.h"
 
 #include "engine/random.h"
-#include "race/weekend_state.h"
+#include "world/weekend_state.h"
 
 int32_t g_player_count = 1;
 int32_t g_players_left = 1;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "world/game_date.h"
+#include "engine/game_date.h"
 
 // Kinds of record. A supplier's kind names its commodity; 7 is a main
 // sponsor; every other value but 0 is a sponsor. Kind 0 ends searches.

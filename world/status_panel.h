@@ -1,10 +1,10 @@
-// The status panel: eight warning icons that double as quick icons.
+// The status panel: eight warning icons that double as quick icons. Whether
+// the panel shows, its lights and the quick icons' screen code are the
+// engine's words (g_game_link.status_panel_shown, status_lights,
+// shortcut_request).
 //
-// Standing in until the status panel is built: the words the frame cycle
-// paints by.
+// Standing in until the status panel is built: an update that does nothing.
 #pragma once
-#include <cstdint>
 
-extern int32_t g_status_panel_shown;   // 1 while the running screen shows the panel
-extern int32_t g_status_lights[9];     // 1..8: the icon's warning applies
-extern int32_t g_shortcut_request;     // a screen code left by a quick icon
+// Sets the panel's lights from the world after the clock moved.
+void update_status_panel();

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "world/game_date.h"
+#include "engine/game_date.h"
 
 // One place of a podium: a driver's full name and his team's short name.
 struct PodiumEntry {

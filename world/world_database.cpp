@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "development/team_engineer.h"
-#include "development/test_drive_state.h"
+#include "world/team_engineer.h"
+#include "world/test_drive_state.h"
 #include "engine/random.h"
 #include "engine/utilities.h"
 #include "platform/files.h"

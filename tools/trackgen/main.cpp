@@ -8,13 +8,14 @@
 //
 // DATA_DIR must already hold STRINFO.DAT; STRECKEN.DAT is written there.
 // The resource offsets in the records are taken by name from the catalogues.
+#include <png.h>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
-#include "platform/display.h"
 #include "race/track_path.h"
 #include "tools/trackgen/track_art.h"
 #include "tools/trackgen/track_design.h"
@@ -105,7 +106,13 @@ int main(int argc, char** argv) {
     const art::Canvas sheet = draw_outline_sheet(designs);
     std::vector<uint8_t> rgb;
     outline_sheet_rgb(sheet, rgb);
-    if (!plat::write_png_rgb(argv[4], sheet.width, sheet.height, rgb.data())) fail(std::string(argv[4]) + " cannot be written");
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(sheet.width);
+    image.height = static_cast<png_uint_32>(sheet.height);
+    image.format = PNG_FORMAT_RGB;
+    if (!png_image_write_to_file(&image, argv[4], 0, rgb.data(), 0, nullptr))
+        fail(std::string(argv[4]) + " cannot be written");
     std::printf("trackgen: %zu tracks written\n", designs.size());
     return 0;
 }

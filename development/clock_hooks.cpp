@@ -1,0 +1,32 @@
+#include "development/clock_hooks.h"
+
+#include "world/team_engineer.h"
+#include "platform/trace.h"
+#include "world/calendar_events.h"
+#include "world/clock_steps.h"
+
+namespace {
+
+// Standing in until the parts store and the designs are built.
+void return_engine_from_service() { plat::trace("update", "return_engine_from_service (stand-in)"); }
+
+void add_design_development_points(int32_t mode, int32_t points) {
+    plat::trace("update", "add_design_development_points %d %d (stand-in)", mode, points);
+}
+
+void assemble_cars_by_leader(int32_t mode) { plat::trace("update", "assemble_cars_by_leader %d (stand-in)", mode); }
+
+} // namespace
+
+void install_development_clock_hooks() {
+    // Standing in until the section leaders' work is built.
+    install_clock_step(kTestInWindTunnelByLeader, stand_in_clock_step<kTestInWindTunnelByLeader>);
+    install_clock_step(kDesignPartsByLeader, stand_in_clock_step<kDesignPartsByLeader>);
+    install_clock_step(kOrderProductionByLeader, stand_in_clock_step<kOrderProductionByLeader>);
+    install_clock_step(kBuyPartsByLeader, stand_in_clock_step<kBuyPartsByLeader>);
+
+    g_calendar_services.return_engine_from_service = return_engine_from_service;
+    g_calendar_services.find_team_engineer = find_team_engineer;
+    g_calendar_services.add_design_development_points = add_design_development_points;
+    g_calendar_services.assemble_cars_by_leader = assemble_cars_by_leader;
+}

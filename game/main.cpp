@@ -1,0 +1,34 @@
+// Program entry: the platform's options and start, then the game.
+#include <cstdio>
+#include <string>
+
+#include "game/run_game.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "platform/test_pattern.h"
+
+#ifndef KORVANTA_DEFAULT_ROOT
+#define KORVANTA_DEFAULT_ROOT "."
+#endif
+
+int main(int argc, char** argv) {
+    plat::Options options;
+    std::string error;
+    if (!plat::parse_options(argc, argv, options, error)) {
+        std::fprintf(stderr, "korvanta: %s\n%s", error.c_str(), plat::options_usage());
+        return 2;
+    }
+    plat::set_root(options.root.empty() ? std::string(KORVANTA_DEFAULT_ROOT) : options.root);
+    if (!plat::startup(options)) return 1;
+    if (options.pattern) {
+        // Test aid (--pattern): a known picture for the window-against-headless
+        // test instead of the game, shown until the run is asked to quit.
+        plat::set_mode(plat::Mode::Vga640);
+        plat::show_test_pattern(options.pattern);
+        for (;;) plat::pump();
+    }
+    const int code = run_game(options.game_args);
+    plat::shutdown();
+    return code;
+}

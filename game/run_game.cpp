@@ -1,0 +1,60 @@
+#include "game/run_game.h"
+
+#include "engine/game_link.h"
+#include "engine/main_state.h"
+#include "engine/startup.h"
+#include "engine/timer.h"
+#include "game/state_loop.h"
+#include "development/clock_hooks.h"
+#include "development/renderers.h"
+#include "office/clock_hooks.h"
+#include "office/office_link.h"
+#include "race/clock_hooks.h"
+#include "race/race_link.h"
+#include "stats/telemetry_files.h"
+#include "world/game_state.h"
+#include "world/player_blocks.h"
+#include "world/players.h"
+#include "world/clock_hooks.h"
+#include "world/world_database.h"
+#include "world/world_link.h"
+
+namespace {
+
+// The game's part of the orderly exit: the player blocks go, and so do the
+// working files of telemetry and the notebook.
+void exit_game() {
+    for (int32_t id = 1; id <= kMaxPlayers; ++id) free_player_block(id);
+    copy_telemetry_recordings(0, 0);
+    delete_notebook_temp_files();
+}
+
+} // namespace
+
+void install_game_hooks() {
+    install_world_link();
+    install_race_link();
+    install_development_renderers();
+    // The clock's updates and the calendar's services, from the folders that own them.
+    install_world_clock_hooks();
+    install_race_clock_hooks();
+    install_development_clock_hooks();
+    install_office_clock_hooks();
+    install_office_link();
+    g_game_link.on_exit = exit_game;
+}
+
+int run_game(std::vector<std::string> args) {
+    delete_notebook_temp_files();
+    // Before the engine starts: a quit during the intro film already runs
+    // the game's part of the exit.
+    install_game_hooks();
+    if (!start_engine(args, run_orderly_exit)) return 1;
+
+    g_quit_requested = 0;
+    g_timer_paused = 1;
+    g_game_state = kStateFirstStart;
+    run_state_loop();
+    run_orderly_exit();
+    return 0;
+}

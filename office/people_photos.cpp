@@ -1,3 +1,0 @@
-#include "office/people_photos.h"
-
-PeoplePhoto g_people_photos[kPeoplePhotoCount + 1];

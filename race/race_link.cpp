@@ -1,0 +1,43 @@
+#include "race/race_link.h"
+
+#include "engine/game_link.h"
+#include "race/renderers.h"
+#include "race/session_clock.h"
+#include "world/game_clock.h"
+
+namespace {
+
+void advance_session_clocks(int32_t) {
+    if (!g_session_clock_running) return;
+    g_date.time_of_day += 1;
+    g_session_elapsed += 1;
+    g_race_timer += 1;
+    g_session_timer += 1;
+    g_session_time_left -= 1;
+}
+
+} // namespace
+
+void install_race_renderers() {
+    install_display_renderer(DisplayKind::digit_number, draw_digit_number);
+    install_display_renderer(DisplayKind::lap_time_digits, draw_lap_time_digits);
+    install_display_renderer(DisplayKind::clock_digits, draw_clock_digits);
+    install_display_renderer(DisplayKind::stopwatch_digits, draw_stopwatch_digits);
+    install_display_renderer(DisplayKind::digit_string, draw_digit_string);
+    install_display_renderer(DisplayKind::fuel_gauge_bar, draw_fuel_gauge_bar);
+    install_display_renderer(DisplayKind::vertical_bar, draw_vertical_bar);
+    install_display_renderer(DisplayKind::range_bar, draw_range_bar);
+    install_display_renderer(DisplayKind::percent_gauge, draw_percent_gauge);
+    install_display_renderer(DisplayKind::ratio_gauge, draw_ratio_gauge);
+    install_display_renderer(DisplayKind::repeated_icons, draw_repeated_icons);
+    install_display_renderer(DisplayKind::scale_marker, draw_scale_marker);
+    install_display_renderer(DisplayKind::element_with_side_lines, draw_element_with_side_lines);
+    install_display_renderer(DisplayKind::styled_text, draw_styled_text);
+    install_display_renderer(DisplayKind::car_driver_label, draw_car_driver_label);
+    install_display_renderer(DisplayKind::timing_monitor_row, draw_timing_monitor_row);
+}
+
+void install_race_link() {
+    install_race_renderers();
+    g_game_link.on_timer_tick = advance_session_clocks;
+}

@@ -1,3 +1,0 @@
-#include "view3d/view_pixels.h"
-
-uint8_t* g_view_pixels = nullptr;

@@ -1,0 +1,3 @@
+#include "world/ledger.h"
+
+int32_t g_ledger[kLedgerEntries] = {};

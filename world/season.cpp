@@ -1,0 +1,3 @@
+#include "world/season.h"
+
+int32_t g_race_number = 1;

@@ -1,0 +1,6 @@
+// The words of the season in progress.
+#pragma once
+#include <cstdint>
+
+// The current race (= track 1..17): the next one to be run.
+extern int32_t g_race_number;
