@@ -5,6 +5,7 @@
 #include "engine/utilities.h"
 #include "platform/files.h"
 #include "world/data_files.h"
+#include "world/season.h"
 #include "world/weekend_state.h"
 
 TrackPathRecord g_track_path;
@@ -27,4 +28,4 @@ void load_track_path(int track) {
         fail_bad_data_file(kTrackPathFile, "track %d: %s; no race can run on it", track, error.c_str());
 }
 
-void load_track_data(int32_t race_number) { load_track_path(g_test_run ? g_test_track : race_number); }
+void load_track_data(int32_t) { load_track_path(g_test_run ? g_test_track : g_race_number); }

@@ -27,5 +27,6 @@ bool read_track_path(std::span<const uint8_t> record, int track, TrackPathRecord
 // naming the track and the field: no race can run on it.
 void load_track_path(int track);
 
-// The weekend's track: the booked test track in a test run, else the race's.
-void load_track_data(int32_t race_number);
+// The weekend's track, loaded at the weekend's start: the test track in a
+// test run, else that of race g_race_number. The argument is not used.
+void load_track_data(int32_t unused);

@@ -15,6 +15,7 @@
 #include "content/resources.h"
 #include "race/track_map_trace.h"
 #include "race/track_path.h"
+#include "world/season.h"
 #include "world/weekend_state.h"
 #include "test_support.h"
 #include "tools/trackgen/track_design.h"
@@ -324,13 +325,16 @@ TEST(TrackPathLoad, BadFilesEndTheProgramWithOneLine) {
     load_track_path(4);
     EXPECT_EQ(g_track_path.track_number, 4);
     EXPECT_EQ(g_track_path.lap_length, 4840);
-    // A test run drives on its booked track whatever the season's race.
+    // A test run drives on its booked track whatever the season's race,
+    // which stays as it was.
+    g_race_number = 4;
     g_test_run = 1;
     g_test_track = 11;
-    load_track_data(4);
+    load_track_data(0);
     EXPECT_EQ(g_track_path.track_number, 11);
+    EXPECT_EQ(g_race_number, 4);
     g_test_run = 0;
-    load_track_data(4);
+    load_track_data(0);
     EXPECT_EQ(g_track_path.track_number, 4);
 }
 
