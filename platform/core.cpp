@@ -86,6 +86,7 @@ std::thread g_watchdog;
 void reset_audio() {
     reset_sound_kit();
     reset_music_disc();
+    reset_sound_card();
     reset_audio_events();
 }
 
@@ -287,6 +288,7 @@ bool startup(const Options& options) {
     g.started = true;
     reset_display();
     reset_input(options.nomouse);
+    forget_pictures();
     if (!options.trace.empty() && !trace_open(options.trace)) {
         std::fprintf(stderr, "korvanta: cannot write the trace %s\n", options.trace.c_str());
         shutdown();
