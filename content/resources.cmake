@@ -57,10 +57,14 @@ find_file(KORVANTA_FONT_BOLD DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype
 file(GLOB KORVANTA_MORE_CATALOGUES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*/resources.tsv")
 set(KORVANTA_RESOURCE_FILES
   "${KORVANTA_GAME_DIR}/QX_E.RSC" "${KORVANTA_GAME_DIR}/USER_E.RSC" "${KORVANTA_GAME_DIR}/ORIGIN_E.RSC")
+# The tracks' pictures are drawn from the track sources (content/tracks.cmake).
+file(GLOB resource_track_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tracks/*.txt")
 add_custom_command(OUTPUT ${KORVANTA_RESOURCE_FILES}
-  COMMAND rscbuild "${KORVANTA_RESOURCE_CATALOGUE}" "${KORVANTA_GAME_DIR}"
+  COMMAND rscbuild --tracks "${CMAKE_CURRENT_SOURCE_DIR}/tracks" "${CMAKE_CURRENT_SOURCE_DIR}/world/tracks.tsv"
+          "${KORVANTA_RESOURCE_CATALOGUE}" "${KORVANTA_GAME_DIR}"
           "${KORVANTA_FONT_REGULAR}" "${KORVANTA_FONT_BOLD}" ${KORVANTA_MORE_CATALOGUES}
   DEPENDS rscbuild "${KORVANTA_RESOURCE_CATALOGUE}" ${KORVANTA_MORE_CATALOGUES}
+          ${resource_track_sources} "${CMAKE_CURRENT_SOURCE_DIR}/world/tracks.tsv"
   COMMENT "Building the resource files"
   VERBATIM)
 set_property(GLOBAL APPEND PROPERTY KORVANTA_CONTENT_OUTPUTS ${KORVANTA_RESOURCE_FILES})

@@ -1,6 +1,7 @@
 // The race weekend as main state 2 runs it.
 //
-// Standing in until the race weekend is built: the weekend passes at once.
+// Standing in until the race weekend is built: the weekend loads its track
+// (a bad track file ends the program there) and passes at once.
 #pragma once
 #include <cstdint>
 

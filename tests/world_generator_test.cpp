@@ -30,8 +30,10 @@ const fs::path kData = fs::path(KORVANTA_GAME_DIR) / "DATA97_E";
 
 // The engine supplier of engines 1..10 signed at a new game.
 constexpr int kEngineSupplier[kEngineCount + 1] = {0, 21, 23, 23, 29, 42, 32, 21, 52, 57, 77};
-// Race laps 1..17 of the season's points table.
-constexpr int kLaps[kTrackCount + 1] = {0, 58, 71, 72, 63, 78, 65, 69, 72, 61, 45, 77, 44, 53, 71, 68, 53, 71};
+// Race laps 1..17: about 305 km a race. Tracks 2 and 14 run fewer laps than
+// the off-screen race's table of retirees' laps (71), which would make their
+// races far too long.
+constexpr int kLaps[kTrackCount + 1] = {0, 58, 44, 72, 63, 78, 65, 69, 72, 61, 45, 77, 44, 53, 52, 68, 53, 71};
 // Engines the computer teams' yearly change picks by strength, and the own
 // team's engine offer: all of them must be sound engines.
 constexpr int kOfferedEngines[] = {2, 10, 6, 5, 8, 9, 1, 4};

@@ -13,18 +13,37 @@
 // Records are read into memory byte for byte.
 static_assert(std::endian::native == std::endian::little);
 
+namespace {
+
+void format_data_file_line(char (&line)[320], const char* name, const char* format, va_list args) {
+    char text[256];
+    std::vsnprintf(text, sizeof text, format, args);
+    std::snprintf(line, sizeof line, "%s: %s", make_data_path(name).c_str(), text);
+}
+
+} // namespace
+
 void fail_missing_data_file(const char* name) {
     plat::fatal("the data file %s is missing or cannot be read; the game cannot start without it.",
                 make_data_path(name).c_str());
 }
 
-void warn_data_file(const char* name, const char* format, ...) {
-    char text[256];
+void fail_bad_data_file(const char* name, const char* format, ...) {
+    char line[320];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    format_data_file_line(line, name, format, args);
     va_end(args);
-    std::fprintf(stderr, "korvanta: %s: %s\n", make_data_path(name).c_str(), text);
+    plat::fatal("%s", line);
+}
+
+void warn_data_file(const char* name, const char* format, ...) {
+    char line[320];
+    va_list args;
+    va_start(args, format);
+    format_data_file_line(line, name, format, args);
+    va_end(args);
+    std::fprintf(stderr, "korvanta: %s\n", line);
 }
 
 int read_data_records(const char* name, void* records, size_t record_size, int capacity) {

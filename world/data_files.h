@@ -11,6 +11,10 @@
 // without its world.
 [[noreturn]] void fail_missing_data_file(const char* name);
 
+// Ends the program with a line naming the data file and what is wrong with
+// it: data the game cannot run on.
+[[noreturn]] void fail_bad_data_file(const char* name, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
 // A line on the console about bad content of a data file; the load goes on.
 void warn_data_file(const char* name, const char* format, ...) __attribute__((format(printf, 2, 3)));
 

@@ -7,6 +7,7 @@ int32_t g_ai_runs_started = 0;
 int32_t g_session_init_pending = 0;
 int32_t g_weekend_state = 0;
 int32_t g_session_kind = 2;
+int32_t g_test_track = 0;
 
 void set_weekend_state(int32_t state) {
     g_weekend_state = state;

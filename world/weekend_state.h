@@ -26,3 +26,5 @@ extern int32_t g_weekend_state;
 void set_weekend_state(int32_t state);
 // The running session: 1 (two-hour limit), 2 or 3 (one hour); 2 after the weekend.
 extern int32_t g_session_kind;
+// The track (a race number 1..17) of the running test drive.
+extern int32_t g_test_track;

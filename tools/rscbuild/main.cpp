@@ -2,8 +2,10 @@
 // art at every catalogued offset, checks that each entry ends before the
 // next catalogued offset of its file, and reads every entry back.
 //
-//   rscbuild CATALOGUE GAME_DIR REGULAR_FONT BOLD_FONT [MORE_CATALOGUES...]
+//   rscbuild [--tracks TRACKS_DIR TRACKS_TSV] CATALOGUE GAME_DIR REGULAR_FONT BOLD_FONT
+//            [MORE_CATALOGUES...]
 //
+// With --tracks the track pictures are drawn from the track designs.
 // USER_E.RSC and ORIGIN_E.RSC start identical: both hold every entry either
 // catalogues. The files are sparse between entries.
 #include <fcntl.h>
@@ -19,6 +21,7 @@
 #include "tools/rscbuild/art.h"
 #include "tools/writers/catalogue.h"
 #include "tools/rscbuild/verify.h"
+#include "tools/trackgen/track_art.h"
 
 namespace {
 
@@ -86,11 +89,26 @@ bool verify_file(const std::filesystem::path& path, const std::vector<Placed>& p
 } // namespace
 
 int main(int argc, char** argv) {
+    std::string error;
+    std::vector<TrackDesign> tracks;
+    if (argc >= 4 && std::string(argv[1]) == "--tracks") {
+        if (!load_track_designs(argv[2], argv[3], tracks, error)) {
+            std::fprintf(stderr, "rscbuild: %s\n", error.c_str());
+            return 1;
+        }
+        for (auto& t : tracks)
+            if (!build_track_design(t, error)) {
+                std::fprintf(stderr, "rscbuild: %s\n", error.c_str());
+                return 1;
+            }
+        argv[3] = argv[0];
+        argv += 3;
+        argc -= 3;
+    }
     if (argc < 5) {
-        std::fprintf(stderr, "usage: rscbuild CATALOGUE GAME_DIR REGULAR_FONT BOLD_FONT [MORE_CATALOGUES...]\n");
+        std::fprintf(stderr, "usage: rscbuild [--tracks TRACKS_DIR TRACKS_TSV] CATALOGUE GAME_DIR REGULAR_FONT BOLD_FONT [MORE_CATALOGUES...]\n");
         return 2;
     }
-    std::string error;
     std::vector<CatalogueEntry> entries;
     for (int i = 1; i < argc; i = (i == 1 ? 5 : i + 1)) {
         if (!load_catalogue(argv[i], entries, &error)) {
@@ -130,7 +148,8 @@ int main(int argc, char** argv) {
             const size_t budget = next == by_offset.end() ? kLastEntryBudget : next->first - it->first;
             Placed p{it->second, budget, {}};
             try {
-                p.bytes = make_entry_bytes(*it->second, budget);
+                if (!make_track_entry(tracks, *it->second, budget, true, p.bytes))
+                    p.bytes = make_entry_bytes(*it->second, budget);
             } catch (const std::exception& ex) {
                 failures.push_back(std::string(file) + ".RSC " + it->second->name + ": " + ex.what());
                 continue;

@@ -12,7 +12,7 @@ constexpr int kSeasonYear = 1997;
 
 } // namespace
 
-void build_tracks(const std::filesystem::path& sources, World& world) {
+void build_tracks(const std::filesystem::path& sources, const std::vector<TrackDesign>& designs, World& world) {
     TsvTable t = read_tsv(sources / "tracks.tsv", kTracks);
     world.tracks.assign(kTracks + 1, TrackRecord{});
     for (int r = 1; r <= kTracks; ++r) {
@@ -37,10 +37,12 @@ void build_tracks(const std::filesystem::path& sources, World& world) {
         track.reference_lap = cell_number(t, row, "reference_lap", 60 * 3000, 60 * 20000);
         track.split_1 = cell_number(t, row, "split_1", 1, track.lap_length - 1);
         track.split_2 = cell_number(t, row, "split_2", track.split_1 + 1, track.lap_length - 1);
-        track.map_start_x = cell_number(t, row, "map_start_x", 0, 154);
-        track.map_start_y = cell_number(t, row, "map_start_y", 0, 92);
-        track.map_previous_x = cell_number(t, row, "map_previous_x", 0, 154);
-        track.map_previous_y = cell_number(t, row, "map_previous_y", 0, 92);
+        // 1-based pixels of the information map's line.
+        const TrackDesign& design = designs[r - 1];
+        track.map_start_x = design.info_line.front().x + 1;
+        track.map_start_y = design.info_line.front().y + 1;
+        track.map_previous_x = design.info_line.back().x + 1;
+        track.map_previous_y = design.info_line.back().y + 1;
 
         // Last year's podium: the drivers' names and their present teams.
         std::vector<int32_t> podium = cell_numbers(t, row, "podium", 3, 1, 59);

@@ -53,7 +53,15 @@ int main(int argc, char** argv) {
     build_engineers(sources, world);
     build_engines(sources, world);
     build_teams(sources, catalogue, world);
-    build_tracks(sources, world);
+    // The track maps' start pixels come from the track designs next to the
+    // world's tables (content/tracks), which the track file is made from.
+    std::vector<TrackDesign> designs;
+    std::string error;
+    if (!load_track_designs(sources.parent_path() / "tracks", sources / "tracks.tsv", designs, error))
+        fail("tracks", error);
+    for (auto& t : designs)
+        if (!build_track_design(t, error)) fail("tracks", error);
+    build_tracks(sources, designs, world);
     build_sponsors(sources, catalogue, world);
 
     std::error_code ec;

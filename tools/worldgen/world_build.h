@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "tools/trackgen/track_design.h"
 #include "tools/worldgen/catalogue.h"
 #include "world/driver_record.h"
 #include "world/engine_record.h"
@@ -26,7 +27,8 @@ void build_engineers(const std::filesystem::path& sources, World& world);
 void build_engines(const std::filesystem::path& sources, World& world);
 // Needs the drivers and engines; seats the drivers.
 void build_teams(const std::filesystem::path& sources, const Catalogue& catalogue, World& world);
-// Needs the drivers and teams (last year's podium).
-void build_tracks(const std::filesystem::path& sources, World& world);
+// Needs the drivers and teams (last year's podium) and the track designs
+// (the information map's start pixel).
+void build_tracks(const std::filesystem::path& sources, const std::vector<TrackDesign>& designs, World& world);
 // Needs the engines (their makers are the engine suppliers).
 void build_sponsors(const std::filesystem::path& sources, const Catalogue& catalogue, World& world);
