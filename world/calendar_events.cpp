@@ -14,6 +14,7 @@
 #include "world/locations.h"
 #include "world/player_blocks.h"
 #include "world/players.h"
+#include "world/team_buildings.h"
 #include "world/season.h"
 #include "world/world_tables.h"
 
@@ -22,7 +23,6 @@ CalendarServices g_calendar_services = {};
 namespace {
 
 constexpr int32_t kTechnicalDirector = 5;
-constexpr int32_t kBuildingSlots = 24;
 // Design points of a test drive by the technical director's quality 0..5.
 constexpr int32_t kTestDesignPoints[6] = {0, 2, 3, 4, 5, 6};
 
