@@ -1,9 +1,5 @@
 #include "game/state_loop.h"
 
-#include <algorithm>
-#include <iterator>
-
-
 #include "engine/cd_audio.h"
 #include "engine/fonts.h"
 #include "engine/global_sprites.h"
@@ -80,7 +76,6 @@ void run_state_loop() {
         case kStateFirstStart:
             g_last_main_state = kStateFirstStart;
             load_global_sprites();
-            std::copy(std::begin(g_team_class_defaults), std::end(g_team_class_defaults), std::begin(g_team_class));
             run_new_game_or_load(1);
             break;
         case kStateEndOfGame: run_end_of_game_dialogue(); break;

@@ -283,6 +283,10 @@ TEST_F(PartMakers, BoughtInPartsFollowTheirMakersRules) {
             EXPECT_GE(p.price, 550'000);
             EXPECT_GE(p.weight, 55'000);
         }
+        if (p.kind == kPartElectronics) {
+            EXPECT_GE(p.price, p.quality * 200'000 + 100'000);
+            EXPECT_LE(p.price, p.quality * 200'000 + 900'000);
+        }
         if (p.kind == kPartBrakes) {
             const bool carbon = std::string(p.name) == "Jumbo Carbon";
             EXPECT_TRUE(carbon || std::string(p.name) == "Jumbo Steel");

@@ -32,6 +32,13 @@ constexpr WeightModel kWeightModel[kDesignClasses] = {
     {40000, 1300.0, 680.0},  {80000, 1350.0, 650.0},  {60000, 1000.0, 500.0},
 };
 
+// random_range for a span wider than its 32-bit product allows (the
+// electronics' 800,001 prices): the same single draw, scaled in 64 bits.
+int32_t random_wide(int32_t lo, int32_t hi) {
+    const int64_t v = lo + static_cast<int64_t>(random_next()) * (static_cast<int64_t>(hi) - lo + 1) / 32767;
+    return static_cast<int32_t>(v > hi ? hi : v);
+}
+
 int32_t current_team() { return g_current_team >= 1 && g_current_team <= kTeamCount ? g_current_team : 0; }
 
 int32_t draw_quality(int32_t level) { return level > 1 ? random_range(level - 1, level) : random_range(level, level + 1); }
@@ -206,7 +213,7 @@ void make_engine_part(int32_t entry_kind) {
 void make_market_electronics(int32_t entry_kind, int32_t level) {
     const int32_t q = start_bought_in(kPartElectronics, entry_kind, level);
     set_template_name(random_range(1, 2) == 1 ? "Busch" : "Magnus-Marelli");
-    g_part_template.price = q * 200'000 + random_range(100'000, 900'000);
+    g_part_template.price = q * 200'000 + random_wide(100'000, 900'000);
     g_part_template.weight = random_range(40'000, 42'000) - q * 1'500;
     add_part_record(g_part_template);
 }

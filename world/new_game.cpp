@@ -27,6 +27,7 @@
 #include "world/players.h"
 #include "world/regulations.h"
 #include "world/season.h"
+#include "world/service_calls.h"
 #include "world/team_buildings.h"
 #include "world/world_database.h"
 #include "world/world_tables.h"
@@ -43,16 +44,6 @@ constexpr int32_t kStartingDriversChampion = 1;
 
 // The sponsor record of the company that supplies engine 1..10.
 constexpr int32_t kEngineSupplier[kEngineCount + 1] = {0, 21, 23, 23, 29, 42, 32, 21, 52, 57, 77};
-
-void missing_service(const char* name) { plat::trace("new-game", "%s not installed", name); }
-
-template <typename... Args>
-void call_service(void (*service)(Args...), const char* name, Args... args) {
-    if (service != nullptr)
-        service(args...);
-    else
-        missing_service(name);
-}
 
 TeamRecord* team_record(int32_t team) { return team >= 1 && team <= kTeamCount ? &g_teams[team] : nullptr; }
 
@@ -94,11 +85,13 @@ void set_up_buildings(TeamRecord& team) {
     }
 }
 
+// Bounds of a draw.
+struct DrawRange {
+    int32_t lo, hi;
+};
+
 void roll_staff_market() {
-    struct Range {
-        int32_t lo, hi;
-    };
-    static constexpr Range kByGrade[5] = {{300, 500}, {200, 400}, {100, 250}, {50, 110}, {20, 50}};
+    static constexpr DrawRange kByGrade[5] = {{300, 500}, {200, 400}, {100, 250}, {50, 110}, {20, 50}};
     for (int s = 0; s < 5; ++s)
         for (int g = 0; g < 5; ++g) {
             g_staff_market[s][g] = random_range(kByGrade[g].lo, kByGrade[g].hi);
@@ -182,7 +175,7 @@ void reset_shared_season() {
         res.fastest_driver = res.fastest_team = res.fastest_time = 0;
         res.winner_time = 0;
     }
-    call_service(g_new_game_services.start_team_statistics_year, "start_team_statistics_year");
+    call_service("new-game", g_new_game_services.start_team_statistics_year, "start_team_statistics_year");
 }
 
 void reset_championship_points() {
@@ -258,7 +251,7 @@ void set_up_team(int32_t p) {
         team->money = kNewGameMoney;
         team->test_days_left = g_training_day_allowance;
     }
-    call_service(g_new_game_services.init_leader_settings, "init_leader_settings");
+    call_service("new-game", g_new_game_services.init_leader_settings, "init_leader_settings");
     if (p == 0) g_date = {9, 1, 1, 1997, 9 * 360000};
 
     for (int32_t id = 1; id <= kMaxPlayers; ++id) {
@@ -281,7 +274,7 @@ void set_up_team(int32_t p) {
 
     // A player joins a running game.
     refill_parts_market();
-    call_service(g_new_game_services.rate_sponsor_satisfaction, "rate_sponsor_satisfaction");
+    call_service("new-game", g_new_game_services.rate_sponsor_satisfaction, "rate_sponsor_satisfaction");
     std::fill(std::begin(g_ledger), std::end(g_ledger), 0);
     std::fill(std::begin(g_transporter_stock), std::end(g_transporter_stock), 0);
     make_merch_products();
@@ -309,7 +302,7 @@ void start_new_season(int32_t new_game) {
     g_test_drive_state = 1;
 
     refill_parts_market();
-    call_service(g_new_game_services.rate_sponsor_satisfaction, "rate_sponsor_satisfaction");
+    call_service("new-game", g_new_game_services.rate_sponsor_satisfaction, "rate_sponsor_satisfaction");
 
     // The first player to reach the new year closes the old season for all:
     // the places are taken before the points go.
@@ -363,10 +356,10 @@ void start_player_team() {
     std::fill(std::begin(g_weekend_schedule), std::end(g_weekend_schedule), 0);
     std::fill(std::begin(g_transporter_loading), std::end(g_transporter_loading), 0);
     std::fill(std::begin(g_pit_words), std::end(g_pit_words), 0);
-    call_service(g_new_game_services.clear_faxes, "clear_faxes");
-    call_service(g_new_game_services.post_fax, "post_fax", 1, 0);
-    call_service(g_new_game_services.make_press_headline, "make_press_headline");
-    call_service(g_calendar_services.assemble_cars_by_leader, "assemble_cars_by_leader", 1);
+    call_service("new-game", g_new_game_services.clear_faxes, "clear_faxes");
+    call_service("new-game", g_new_game_services.post_fax, "post_fax", 1, 0);
+    call_service("new-game", g_new_game_services.make_press_headline, "make_press_headline");
+    call_service("new-game", g_calendar_services.assemble_cars_by_leader, "assemble_cars_by_leader", 1);
 }
 
 void create_first_sponsor_contract(int32_t team, int32_t s, int32_t years, int32_t flag) {
@@ -406,10 +399,7 @@ void make_merch_product(const char* name, int32_t product, int32_t category, int
     std::memset(m.name, 0, sizeof m.name);
     join_strings(m.name, sizeof m.name, name, "");
     m.on_sale = 0;
-    struct Range {
-        int32_t lo, hi;
-    };
-    static constexpr Range kDemand[6] = {{0, 0}, {70, 100}, {50, 80}, {30, 60}, {20, 40}, {5, 30}};
+    static constexpr DrawRange kDemand[6] = {{0, 0}, {70, 100}, {50, 80}, {30, 60}, {20, 40}, {5, 30}};
     if (category >= 1 && category <= 5) m.base_demand = random_range(kDemand[category].lo, kDemand[category].hi);
     m.unit_cost = unit_cost;
     m.unit_price = unit_price;
