@@ -1,11 +1,12 @@
 #include "engine/cd_audio.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/settings.h"
 #include "platform/cd_audio.h"
 #include "platform/files.h"
-#include "platform/sound.h"
+#include "platform/sound_card.h"
 #include "platform/trace.h"
 
 int32_t g_cd_drive = 0;
@@ -35,6 +36,13 @@ constexpr int kTransferBytes = 7;
 constexpr int kDiscInfoTries = 10;
 constexpr int32_t kUnplayedTail = 10;   // sectors left out at a track's end
 constexpr uint16_t kErrorUnknownTrack = 0x8108;
+constexpr int32_t kDspPolls = 65536;
+constexpr int32_t kCdLevelMax = 31;
+// The CD-input registers of the three mixer types.
+constexpr uint8_t kCdRegisterType1 = 0x08;
+constexpr uint8_t kCdRegisterType2 = 0x28;
+constexpr uint8_t kCdRegisterLeft = 0x36;
+constexpr uint8_t kCdRegisterRight = 0x37;
 
 uint32_t le32(const uint8_t* p) { return static_cast<uint32_t>(plat::get_le32(p)); }
 
@@ -98,6 +106,8 @@ uint16_t send_request(uint8_t command, uint8_t* transfer, uint32_t address, uint
 }
 
 bool track_in_table(int32_t t) { return t >= g_cd_first_track && t <= g_cd_last_track && t >= 1; }
+
+uint16_t mixer_port(uint16_t offset) { return static_cast<uint16_t>(g_mixer_base + offset); }
 
 } // namespace
 
@@ -216,7 +226,31 @@ int32_t cd_track_position_sector(int32_t track, int32_t minutes, int32_t seconds
     return msf_to_sector(le32(block + 2)) + (minutes * 60 + seconds) * 75 + frames;
 }
 
-int32_t read_dsp_version() { return snd::device_open() ? 0x0400 : -1; }
+int32_t dsp_write(uint8_t value) {
+    for (int32_t i = 0; i < kDspPolls; ++i) {
+        if ((card::read_port(mixer_port(card::kDspCommandPort)) & 0x80) == 0) {
+            card::write_port(mixer_port(card::kDspCommandPort), value);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int32_t dsp_read(uint8_t& value) {
+    for (int32_t i = 0; i < kDspPolls; ++i) {
+        if (card::read_port(mixer_port(card::kDspReadStatusPort)) & 0x80) {
+            value = card::read_port(mixer_port(card::kDspDataPort));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int32_t read_dsp_version() {
+    uint8_t major = 0, minor = 0;
+    if (!dsp_write(card::kDspVersionCommand) || !dsp_read(major) || !dsp_read(minor)) return -1;
+    return major * 256 + minor;
+}
 
 uint16_t mixer_type_of_dsp_version(int32_t version) {
     if (version < 0) return 0;
@@ -229,6 +263,12 @@ void detect_mixer_type(uint16_t io_base) {
     g_mixer_type = 0;
     g_mixer_base = io_base;
     g_mixer_type = mixer_type_of_dsp_version(read_dsp_version());
+    plat::trace("mixer", "base=0x%X type=%d", io_base, g_mixer_type);
+}
+
+void write_mixer_register(uint8_t reg, uint8_t value) {
+    card::write_port(mixer_port(card::kMixerIndexPort), reg);
+    card::write_port(mixer_port(card::kMixerDataPort), value);
 }
 
 void apply_cd_volume_setting(int32_t setting) {
@@ -237,7 +277,23 @@ void apply_cd_volume_setting(int32_t setting) {
 }
 
 void set_cd_volume(int32_t level) {
-    // The music drive has its own 32 steps whatever the card: the level
-    // goes to it unrounded, and music is heard even where no mixer answered.
-    cdda::set_volume(level < 0 ? 0 : level > 31 ? 31 : level);
+    // Held to 0 .. 31: the register masks below would turn a level past
+    // the top into a quiet one (32 into silence).
+    const int32_t v = std::clamp(level, 0, kCdLevelMax);
+    switch (g_mixer_type) {
+    case 1:
+        write_mixer_register(kCdRegisterType1, static_cast<uint8_t>(((v >> 2) & 7) * 2));
+        break;
+    case 2: {
+        const int32_t n = (v >> 1) & 15;
+        write_mixer_register(kCdRegisterType2, static_cast<uint8_t>(n * 16 + n));
+        break;
+    }
+    case 3:
+        write_mixer_register(kCdRegisterLeft, static_cast<uint8_t>((v & 31) * 8));
+        write_mixer_register(kCdRegisterRight, static_cast<uint8_t>((v & 31) * 8));
+        break;
+    default:
+        break;
+    }
 }

@@ -91,11 +91,17 @@ uint16_t get_cd_device_status();
 void replay_cd_track_when_done();
 int32_t cd_track_position_sector(int32_t track, int32_t minutes, int32_t seconds, int32_t frames);
 
-// The sound card's mixer. The port has no DSP to ask: the sound device
-// answers as a version 4 card when it is open, else not at all.
+// The sound card's mixer, through its ports at g_mixer_base (the card is
+// the platform's model of one, platform/sound_card.h). dsp_write and
+// dsp_read give up after 65,536 looks at the card's status (0 = time-out).
+int32_t dsp_write(uint8_t value);
+int32_t dsp_read(uint8_t& value);
+// major x 256 + minor, or -1 when the DSP does not answer.
 int32_t read_dsp_version();
 uint16_t mixer_type_of_dsp_version(int32_t version);
 void detect_mixer_type(uint16_t io_base);
+void write_mixer_register(uint8_t reg, uint8_t value);
 // The settings' volume (0 .. 161) as a level 0 .. 31.
 void apply_cd_volume_setting(int32_t setting);
+// Writes the CD-input register(s) of g_mixer_type; nothing for type 0.
 void set_cd_volume(int32_t level);

@@ -85,6 +85,10 @@ void draw_cursor_at_mouse() {
 
 } // namespace
 
+bool cursor_size_fits(int32_t width, int32_t height) {
+    return cursor_fits_save_area(2 * width, 2 * height);
+}
+
 void set_cursor_element_position(int32_t x, int32_t y) {
     ScreenElement& c = cursor();
     c.x = x;
@@ -103,8 +107,8 @@ void move_cursor(int32_t old_x, int32_t old_y, int32_t new_x, int32_t new_y) {
         return;
     }
     const bool overlap = std::abs(new_x - old_x) <= c.width && std::abs(new_y - old_y) <= c.height;
-    // A cursor frame keeps 2w x 2h within the save area; a larger one is not drawn.
-    if (!cursor_fits_save_area(2 * c.width, 2 * c.height)) {
+    // The loader refuses larger cursors; one set by other means is not drawn.
+    if (!cursor_size_fits(c.width, c.height)) {
         assert(!"cursor frame too large for the save area");
         set_cursor_position(new_x, new_y);
         return;

@@ -5,6 +5,10 @@
 #pragma once
 #include <cstdint>
 
+// Whether a cursor frame of this size can move: the save area must hold the
+// union of its old and new place, 2 width x 2 height.
+bool cursor_size_fits(int32_t width, int32_t height);
+
 // Puts the cursor element's position and rectangle at (x, y).
 void set_cursor_element_position(int32_t x, int32_t y);
 

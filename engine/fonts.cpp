@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/mouse.h"
+#include "engine/resources.h"
 #include "engine/sprite_sets.h"
 #include "engine/game_link.h"
 
@@ -80,6 +81,13 @@ void init_fonts_and_start_date(int32_t first_start) {
         init_font_c_widths();
     }
     g_game_link.set_date(kStartDate);
+}
+
+void load_coded_font(ScreenElement& source, uint32_t offset) {
+    load_sprite_set(source, offset, 0);
+    if (source.width > kMaxGlyphCellWidth)
+        fail_resource(kMainResourceFile, offset, "glyph cells of %d pixels are wider than %d", source.width,
+                      kMaxGlyphCellWidth);
 }
 
 void unpack_font_glyphs(const ScreenElement& source, ScreenElement& glyphs, uint8_t* widths) {

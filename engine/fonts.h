@@ -27,6 +27,14 @@ extern uint8_t g_font_e_widths[256];
 // date to 9:00 on 1 January 1997.
 void init_fonts_and_start_date(int32_t first_start);
 
+// Advance widths are bytes: a coded font's cells are at most this wide.
+constexpr int32_t kMaxGlyphCellWidth = 255;
+
+// Loads the coded 96-glyph font at offset of the main resource file into
+// source; cells wider than kMaxGlyphCellWidth end the program with the usual
+// line, like any broken set.
+void load_coded_font(ScreenElement& source, uint32_t offset);
+
 // Cuts a coded font in cells to its advance widths: a byte 1 in a glyph row
 // marks a cell column outside the advance and is dropped. Each glyph's width
 // is that of its last row. The glyph element gets one owned frame per glyph.

@@ -31,6 +31,7 @@ constexpr GameLink no_game() {
     link.hot_seat = none;
     link.turn_minutes = none;
     link.turn_bar_allowed = none;
+    link.session_running = none;
     link.panel_hidden = none;
     link.boxes_muted = none;
     link.message_box_glyphs = usual_glyphs;

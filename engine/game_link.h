@@ -24,8 +24,6 @@ struct GameLink {
     int32_t view_owns_display;
     // The view has shown a frame since it took the display.
     int32_t view_frame_shown;
-    // A race session runs: the cursor is not drawn with the elements.
-    int32_t session_running;
     // Hover buttons never erase (the weekend's screens that keep them).
     int32_t keep_hover;
     // The running screen shows the status panel; lights 1..8 of its icons.
@@ -75,6 +73,8 @@ struct GameLink {
     int32_t (*turn_minutes)();
     // The turn bar may show now (several players, not a session that hides it).
     int32_t (*turn_bar_allowed)();
+    // A race session runs: the cursor is not drawn with the elements.
+    int32_t (*session_running)();
     // The status panel's hotspots are not tested (inside a session).
     int32_t (*panel_hidden)();
     // Message boxes answer at once without showing (overdue events run).

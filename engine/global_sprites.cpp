@@ -2,7 +2,9 @@
 
 
 #include "content/resources.h"
+#include "engine/cursor.h"
 #include "engine/element_placement.h"
+#include "engine/mouse.h"
 #include "engine/resources.h"
 #include "engine/screen_element.h"
 #include "engine/sound_effects.h"
@@ -25,13 +27,30 @@ const uint32_t g_global_sample_offsets[kGlobalSampleCount + 1] = {
     rsc::sample_11_unknown_11,
 };
 
+namespace {
+
+void refuse_large_cursor(const ScreenElement& cursor, uint32_t offset) {
+    if (!cursor_size_fits(cursor.width, cursor.height))
+        fail_resource(kMainResourceFile, offset, "cursor of %d x %d pixels is too large for its %d-byte save area",
+                      cursor.width, cursor.height, kCursorSaveAreaBytes);
+}
+
+} // namespace
+
+void load_cursor_frames(uint32_t shapes_offset, uint32_t pointers_offset) {
+    ScreenElement& cursor = g_screen_elements[0];
+    load_sprite_set(cursor, shapes_offset, 0);
+    refuse_large_cursor(cursor, shapes_offset);
+    const int32_t shapes = cursor.frame_count;
+    load_sprite_set(cursor, pointers_offset, kCursorShapeCount);
+    refuse_large_cursor(cursor, pointers_offset);
+    plat::trace("sprites", "cursor 0x%X %d frames, help pointers 0x%X %d frames", shapes_offset, shapes,
+                pointers_offset, cursor.frame_count);
+}
+
 void load_global_sprites() {
     ScreenElement& cursor = g_screen_elements[0];
-    load_sprite_set(cursor, rsc::cursor_shapes, 0);
-    const int32_t shapes = cursor.frame_count;
-    load_sprite_set(cursor, rsc::help_pointer_shapes, kCursorShapeCount);
-    plat::trace("sprites", "cursor 0x%X %d frames, help pointers 0x%X %d frames", rsc::cursor_shapes, shapes,
-                rsc::help_pointer_shapes, cursor.frame_count);
+    load_cursor_frames(rsc::cursor_shapes, rsc::help_pointer_shapes);
     place_element(cursor, kCursorStartX, kCursorStartY, 1, 0);
 
     load_sprite_set(g_turn_bar_element, rsc::turn_bar, 0);

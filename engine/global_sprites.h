@@ -15,6 +15,12 @@ constexpr int32_t kTurnBarY = 458;
 // The offsets of samples 1 .. 11 in the main resource file (entry 0 unused).
 extern const uint32_t g_global_sample_offsets[kGlobalSampleCount + 1];
 
+// The cursor (screen element 0): its shapes into frames 1 .. 18 and the help
+// pointers behind them, from these offsets of the main resource file. A
+// cursor too large to move within its save area ends the program with the
+// usual line, as any broken set does.
+void load_cursor_frames(uint32_t shapes_offset, uint32_t pointers_offset);
+
 // Loads the cursor and the turn bar, places them, loads samples 1 .. 11 and
 // resets the team classes to their defaults.
 void load_global_sprites();

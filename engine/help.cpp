@@ -186,7 +186,7 @@ void open_help_popup(int32_t hit) {
     ScreenElement font_source{};
     ScreenElement glyphs{};
     uint8_t widths[256] = {};
-    load_sprite_set(font_source, g_cursor_frame_base == 9 ? rsc::help_font_set9 : rsc::help_font_set0, 0);
+    load_coded_font(font_source, g_cursor_frame_base == 9 ? rsc::help_font_set9 : rsc::help_font_set0);
     unpack_font_glyphs(font_source, glyphs, widths);
 
     g_help_record = HelpRecord{};

@@ -56,7 +56,10 @@ bool read_sample_entry(int32_t slot, const char* file, uint32_t offset, std::vec
 
 // The channel a start goes to, scanning 0 .. 6: every done channel loses
 // its key and the highest one wins. A channel still playing the key is
-// ended (and so is free) for an effect; for speech it vetoes the start.
+// ended for an effect, but it was not done when the scan looked, so it is
+// not taken in this call; for speech it vetoes the start. Only that
+// channel is ended, never the one the slot last played on, which another
+// slot may have taken since.
 int32_t choose_channel(int32_t key, bool speech, bool& key_playing) {
     int32_t chosen = -1;
     key_playing = false;
@@ -65,13 +68,8 @@ int32_t choose_channel(int32_t key, bool speech, bool& key_playing) {
             g_channel_keys[ch] = 0;
             chosen = ch;
         } else if (key != 0 && g_channel_keys[ch] == key) {
-            if (speech) {
-                key_playing = true;
-            } else {
-                snd::end(ch);
-                g_channel_keys[ch] = 0;
-                chosen = ch;
-            }
+            if (speech) key_playing = true;
+            else snd::end(ch);
         }
     }
     return chosen;

@@ -79,10 +79,11 @@ extern int32_t g_disk_busy;
 void load_sample(int32_t slot, const char* file, uint32_t offset);
 void unload_sample(int32_t slot);
 
-// Effects of screens and behaviours: plays the slot on the highest done
-// channel of 0 .. 6 and ends a channel still playing the same key. Rate
+// Effects of screens and behaviours: plays the slot on the highest channel
+// of 0 .. 6 that was done when the scan looked, and ends a channel still
+// playing the same key (that one is free only for the next call). Rate
 // kSampleFileRate plays the slot as a WAVE image; loop not 0 = endless.
-// 1 started, 0 not (sound effects off, or no channel free).
+// 1 started, 0 not (sound effects off, or no channel was done).
 int32_t play_sample(int32_t key, int32_t slot, int32_t rate, uint8_t loop, int32_t volume);
 // Speech: plays whatever the sound-effects switch says, and does not start
 // while a channel still plays the same key.

@@ -36,7 +36,8 @@ void load_frames(ScreenElement& e, const char* file, uint32_t offset, int32_t fi
     if (opaque != 0 && opaque != 1) fail_resource(file, offset, "sprite set with opaque flag %d", opaque);
     if (width < 1 || width > kMaxSpriteWidth || height < 1 || height > kMaxSpriteHeight)
         fail_resource(file, offset, "sprite set of %d x %d pixels", width, height);
-    if (first < 0 || count < 0 || first + count > kMaxElementFrames)
+    // Compared without adding: first + count would overflow for a count near 2^31.
+    if (first < 0 || first > kMaxElementFrames || count < 0 || count > kMaxElementFrames - first)
         fail_resource(file, offset, "sprite set of %d frames does not fit an element from frame %d", count,
                       first + 1);
 

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
+#include "platform/sound_card.h"
 
 int32_t g_sound_io = 0;
 int32_t g_sound_irq = 0;
@@ -96,7 +97,9 @@ void start_sound_and_video() {
             std::printf("(IO %X, IRQ %d, DMA %d)\n", static_cast<unsigned>(g_sound_io), g_sound_irq, g_sound_dma);
         else
             std::printf("\n");
-        detect_mixer_type(static_cast<uint16_t>(g_sound_io));
+        // Without driver settings the device still opens here, so the
+        // card is looked for at its usual base.
+        detect_mixer_type(g_sound_io != 0 ? static_cast<uint16_t>(g_sound_io) : card::kUsualBase);
         apply_cd_volume_setting(g_config.cd_volume);
         allocate_sample_handles();
     } else {

@@ -7,6 +7,7 @@
 #include "game/state_loop.h"
 #include "development/clock_hooks.h"
 #include "development/renderers.h"
+#include "editors/editors_install.h"
 #include "office/clock_hooks.h"
 #include "office/office_link.h"
 #include "race/clock_hooks.h"
@@ -43,6 +44,7 @@ void install_game_hooks() {
     install_office_clock_hooks();
     install_office_link();
     install_stats_new_game_hooks();
+    install_editors_hooks();
     g_game_link.on_exit = exit_game;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/mixer.h"
 #include "platform/platform.h"
+#include "platform/sound_card.h"
 #include "platform/trace.h"
 #include "platform/wave.h"
 
@@ -258,8 +259,12 @@ namespace plat {
 void mix_music(int32_t* acc, int n) {
     cdda::Disc& d = cdda::g_disc;
     if (!d.active) return;
-    int32_t gain = static_cast<int32_t>(static_cast<int64_t>(d.level) * 65536 / 31);
-    mix_voice(d.voice, acc, n, gain, gain, d.voice.frames, false);
+    // The drive's own volume, then the card's CD input.
+    const int64_t drive = static_cast<int64_t>(d.level) * 65536 / 31;
+    const card::Gains g = card::gains();
+    const int32_t left = static_cast<int32_t>(drive * g.cd_left >> 16);
+    const int32_t right = static_cast<int32_t>(drive * g.cd_right >> 16);
+    mix_voice(d.voice, acc, n, left, right, d.voice.frames, false);
     if (voice_frame(d.voice) >= d.voice.frames) {
         d.active = false;
         queue_audio_event({AudioEventKind::MusicEnd, 0, d.play});

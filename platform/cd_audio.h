@@ -4,7 +4,8 @@
 // found starts at sector 0, each further track 2 seconds (150 sectors)
 // after the end of the one before, at 75 sectors a second; a number missing
 // between two files is an empty track. The music plays through the sound
-// output (in virtual time headless) at its own volume.
+// output (in virtual time headless), at its own volume and the level of the
+// sound card's CD input.
 #pragma once
 #include <cstdint>
 #include <string_view>
@@ -53,7 +54,9 @@ uint16_t play(int32_t start_sector, int32_t count);
 uint16_t stop();
 // 0x0100 idle, 0x0300 playing, bit 15 with an error code: no disc.
 uint16_t status();
-// Music volume 0..31 (31 = full, the default); acts at once.
+// The drive's own volume 0..31 (31 = full, the default); acts at once.
+// The game sets the music's level on the card's CD input instead
+// (platform/sound_card.h); the two multiply.
 void set_volume(int level);
 int volume();
 

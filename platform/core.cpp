@@ -86,6 +86,7 @@ std::thread g_watchdog;
 void reset_audio() {
     reset_sound_kit();
     reset_music_disc();
+    reset_sound_card();
     reset_audio_events();
 }
 
@@ -287,6 +288,7 @@ bool startup(const Options& options) {
     g.started = true;
     reset_display();
     reset_input(options.nomouse);
+    forget_pictures();
     if (!options.trace.empty() && !trace_open(options.trace)) {
         std::fprintf(stderr, "korvanta: cannot write the trace %s\n", options.trace.c_str());
         shutdown();
@@ -314,6 +316,12 @@ void shutdown() {
     g.started = false;
 }
 
+namespace {
+FatalHook g_fatal_hook = nullptr;
+}
+
+void set_fatal_hook(FatalHook hook) { g_fatal_hook = hook; }
+
 void fatal(const char* fmt, ...) {
     char text[512];
     va_list args;
@@ -322,6 +330,8 @@ void fatal(const char* fmt, ...) {
     va_end(args);
     std::fprintf(stderr, "korvanta: %s\n", text);
     trace("fatal", "%s", text);
+    std::fflush(nullptr);
+    if (g_fatal_hook != nullptr) g_fatal_hook(1);
     shutdown();   // closes the trace too
     std::fflush(nullptr);
     // Nothing else needs to end in order: leave at once.

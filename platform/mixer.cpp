@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/sound_card.h"
+
 namespace plat {
 
 namespace {
@@ -88,8 +90,13 @@ void mix_output(int16_t* out, int n) {
         mix_channels(acc.data(), n);
         mix_music(acc.data(), n);
     }
-    for (size_t i = 0; i < acc.size(); ++i)
-        out[i] = static_cast<int16_t>(std::clamp(acc[i], -32768, 32767));
+    // The card's master volume over everything.
+    const card::Gains g = card::gains();
+    const int32_t master[2] = {g.master_left, g.master_right};
+    for (size_t i = 0; i < acc.size(); ++i) {
+        const int32_t v = static_cast<int32_t>((static_cast<int64_t>(acc[i]) * master[i & 1]) >> 16);
+        out[i] = static_cast<int16_t>(std::clamp(v, -32768, 32767));
+    }
 }
 
 void reset_audio_events() {

@@ -77,5 +77,6 @@ void audio_output_manual();
 // Sound state back to its start (a new platform run).
 void reset_sound_kit();
 void reset_music_disc();
+void reset_sound_card();
 
 } // namespace plat

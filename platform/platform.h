@@ -26,6 +26,11 @@ void shutdown();
 // the trace line "fatal <text>", shuts the platform down when it runs and
 // ends the program with exit code 1 at once.
 [[noreturn]] void fatal(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// A hook fatal runs after its line, before the platform goes: it may leave
+// by throwing. The fuzz targets set one, so that a refusal ends the input
+// instead of the process.
+using FatalHook = void (*)(int code);
+void set_fatal_hook(FatalHook hook);
 bool is_headless();
 bool is_started();
 const Options& options();

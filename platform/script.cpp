@@ -103,6 +103,8 @@ void run_steps() {
             break;
         }
         case Op::WaitPicture:
+            // The picture may be up already (loaded just before the wait).
+            if (picture_on_show(static_cast<uint32_t>(s.a))) break;
             g_script.waiting_picture = true;
             g_script.wanted = static_cast<uint32_t>(s.a);
             g_script.timeout_handle = schedule_at(now_ns() + s.b, [] {

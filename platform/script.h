@@ -10,7 +10,8 @@
 //   type TEXT                 type the rest of the line
 //   shot FILE                 PNG of the display into the shots folder
 //   window_shot FILE          PNG of what the host window shows (window runs)
-//   wait_picture OFFSET [TIMEOUT]   wait until a picture at OFFSET is loaded
+//   wait_picture OFFSET [TIMEOUT]   wait until a picture at OFFSET is loaded,
+//                             at once when it is the one loaded last
 //                             (hex 0x.. or decimal; timeout in ticks, 6000)
 //   hash                      write the display hash to the trace
 //   quit                      end the run through the game's orderly exit

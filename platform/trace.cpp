@@ -13,13 +13,13 @@ namespace {
 FILE* g_trace = nullptr;
 std::string g_pictures;
 uint32_t g_last_picture = 0;
+bool g_picture_noted = false;
 
 } // namespace
 
 bool trace_open(const std::string& path) {
     trace_close();
-    g_pictures.clear();
-    g_last_picture = 0;
+    forget_pictures();
     g_trace = std::fopen(path.c_str(), "w");
     return g_trace != nullptr;
 }
@@ -50,6 +50,7 @@ void trace_mark(const char* kind) { trace(kind, nullptr); }
 
 void note_picture(uint32_t offset) {
     g_last_picture = offset;
+    g_picture_noted = true;
     char buf[16];
     std::snprintf(buf, sizeof buf, "0x%X ", offset);
     if (g_pictures.size() < 65536) g_pictures += buf;
@@ -62,5 +63,13 @@ void note_palette(uint32_t offset) { trace("palette", "0x%X", offset); }
 const std::string& picture_history() { return g_pictures; }
 
 uint32_t last_picture() { return g_last_picture; }
+
+bool picture_on_show(uint32_t offset) { return g_picture_noted && g_last_picture == offset; }
+
+void forget_pictures() {
+    g_pictures.clear();
+    g_last_picture = 0;
+    g_picture_noted = false;
+}
 
 } // namespace plat

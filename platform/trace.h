@@ -20,6 +20,11 @@ void note_picture(uint32_t offset);
 void note_palette(uint32_t offset);
 // Picture offsets loaded so far in this run, in order.
 const std::string& picture_history();
+// The picture loaded last (0 before any); picture_on_show tells whether it
+// is this one (false before any).
 uint32_t last_picture();
+bool picture_on_show(uint32_t offset);
+// A new run: no picture loaded yet.
+void forget_pictures();
 
 } // namespace plat

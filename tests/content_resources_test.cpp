@@ -3,6 +3,7 @@
 // end-of-game screen with its message box, and the builder's budget check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -249,4 +250,50 @@ TEST(ContentResources, BuilderRefusesAnEntryPastItsBudget) {
     EXPECT_EQ(std::filesystem::file_size(dir / "game" / "QX_E.RSC"), 772u * 2);
     EXPECT_EQ(read_text_file(dir / "game" / "USER_E.RSC"), read_text_file(dir / "game" / "ORIGIN_E.RSC"));
     EXPECT_EQ(std::filesystem::file_size(dir / "game" / "USER_E.RSC"), 5709u + 5645u);
+}
+
+TEST(ContentResources, EditorFrameArtIsLabelledWhereItsHotspotsLie) {
+    // The five bottom buttons: an up and a pressed frame with a light label
+    // on each, as wide as the hotspot; the reset button's inert picture has
+    // a dim label only.
+    const uint32_t buttons[] = {rsc::editor_button_save, rsc::editor_button_reload, rsc::editor_button_reset,
+                                rsc::editor_button_record_list, rsc::editor_button_leave};
+    const uint32_t ends[] = {rsc::editor_button_reload, rsc::editor_button_reset, rsc::editor_button_record_list,
+                             rsc::editor_button_leave, rsc::editor_button_reset_inert};
+    auto light = [](const Bytes& f) { return std::count(f.begin(), f.end(), 31); };
+    for (int b = 0; b < 5; ++b) {
+        const auto set = read_set(buttons[b], ends[b] - buttons[b]);
+        ASSERT_EQ(set.frames.size(), 2u) << b;
+        EXPECT_EQ(set.width, 102) << b;     // the hotspot's width
+        EXPECT_GE(set.height, 21) << b;
+        EXPECT_TRUE(set.opaque) << b;
+        EXPECT_GT(light(set.frames[0]), 30) << "button " << b << " has a label";
+        EXPECT_GT(light(set.frames[1]), 30) << "button " << b << " pressed has a label";
+        EXPECT_NE(set.frames[0], set.frames[1]) << b;
+    }
+    const auto inert = read_set(rsc::editor_button_reset_inert, rsc::editor_tab_buttons - rsc::editor_button_reset_inert);
+    ASSERT_EQ(inert.frames.size(), 1u);
+    EXPECT_EQ(inert.width, 102);
+    EXPECT_EQ(light(inert.frames[0]), 0);
+    // The chosen tab's face covers its whole hotspot (a coded frame: 0 is
+    // a hole).
+    const auto tabs = read_set(rsc::editor_tab_buttons, rsc::editor_font_e_glyphs - rsc::editor_tab_buttons);
+    ASSERT_EQ(tabs.width, 147);
+    ASSERT_EQ(tabs.height, 33);
+    EXPECT_EQ(std::count(tabs.frames[0].begin(), tabs.frames[0].end(), 0), 0);
+    // The backgrounds: the unchosen tabs drawn at their hotspots, a dark well
+    // under each button, and a light label colour in the editors' palette.
+    const uint32_t pictures[] = {rsc::editor_background_drivers, rsc::editor_background_engineers,
+                                 rsc::editor_background_teams};
+    for (uint32_t offset : pictures) {
+        Bytes pcx = read_sized(offset);
+        writers::DecodedPicture pic;
+        ASSERT_TRUE(writers::decode_pcx(pcx.data(), pcx.size(), pic));
+        ASSERT_EQ(pic.width, 640);
+        for (int x : {61, 100, 162, 164, 300, 574}) EXPECT_EQ(pic.pixels[449 * 640 + x], 2) << "well at " << x;
+        for (int x : {51, 197, 230, 376, 409, 555}) EXPECT_EQ(pic.pixels[64 * 640 + x], 2) << "tab edge at " << x;
+    }
+    const Bytes palette = read_sized(rsc::cursor9_fixed_palette, 772);
+    ASSERT_EQ(palette.size(), 768u);
+    EXPECT_GT(palette[254 * 3] + palette[254 * 3 + 1] + palette[254 * 3 + 2], 150);
 }

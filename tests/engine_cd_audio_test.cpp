@@ -10,7 +10,10 @@
 #include "engine/settings.h"
 #include "engine/timer.h"
 #include "platform/cd_audio.h"
+#include "platform/mixer.h"
 #include "platform/platform.h"
+#include "platform/sound.h"
+#include "platform/sound_card.h"
 #include "test_support.h"
 #include "tools/writers/wave.h"
 
@@ -168,21 +171,128 @@ TEST(CdMusic, TracksBeyondTheTableAreNeverPlayed) {
     EXPECT_EQ(run.plays(), 1);
 }
 
-TEST(CdMusic, VolumeSettingAndMixerType) {
+TEST(CdMusic, DspVersionGivesTheMixerType) {
     MusicRun run;
+    snd::startup();
+    ASSERT_TRUE(snd::open_device());
+    // (card's version, card's base, base asked) -> version read, mixer type
     struct Case {
-        int32_t setting, level;
-    } cases[] = {{161, 31}, {160, 30}, {80, 15}, {6, 1}, {5, 0}, {0, 0}, {400, 31}};
-    for (const Case& c : cases) {
-        apply_cd_volume_setting(c.setting);
-        EXPECT_EQ(cdda::volume(), c.level) << c.setting;
-    }
-    struct Dsp {
+        int32_t card_version;   // -1: no card
+        uint16_t card_base, asked_base;
         int32_t version;
         uint16_t type;
-    } dsps[] = {{-1, 0}, {0x0201, 1}, {0x0302, 2}, {0x0404, 3}};
-    for (const Dsp& d : dsps) EXPECT_EQ(mixer_type_of_dsp_version(d.version), d.type) << d.version;
-    detect_mixer_type(0x220);
-    EXPECT_EQ(g_mixer_base, 0x220);
-    EXPECT_EQ(g_mixer_type, 0);   // no sound device open in this run
+    } cases[] = {
+        {0x0201, 0x220, 0x220, 0x0201, 1}, {0x02FF, 0x220, 0x220, 0x02FF, 1}, {0x0302, 0x220, 0x220, 0x0302, 2},
+        {0x0400, 0x240, 0x240, 0x0400, 3}, {0x0404, 0x220, 0x220, 0x0404, 3}, {0x0404, 0x240, 0x220, -1, 0},
+        {-1, 0x220, 0x220, -1, 0},
+    };
+    for (const Case& c : cases) {
+        if (c.card_version < 0) card::remove();
+        else card::install(c.card_base, static_cast<uint16_t>(c.card_version));
+        g_mixer_base = c.asked_base;
+        EXPECT_EQ(read_dsp_version(), c.version) << std::hex << c.card_version;
+        detect_mixer_type(c.asked_base);
+        EXPECT_EQ(g_mixer_base, c.asked_base);
+        EXPECT_EQ(g_mixer_type, c.type) << std::hex << c.card_version;
+    }
+    // A DSP with nothing to say: the read gives up.
+    card::install();
+    g_mixer_base = card::kUsualBase;
+    uint8_t byte = 0x55;
+    EXPECT_EQ(dsp_read(byte), 0);
+    EXPECT_EQ(byte, 0x55);
+    EXPECT_EQ(dsp_write(0xD1), 1);
+}
+
+TEST(CdMusic, CdVolumeRegistersPerMixerType) {
+    MusicRun run;
+    snd::startup();
+    ASSERT_TRUE(snd::open_device());
+    // (mixer type, level) -> the CD registers afterwards; 0x5A marks one
+    // left as it was.
+    struct Case {
+        uint16_t type;
+        int32_t level;
+        uint8_t reg08, reg28, reg36, reg37;
+    } cases[] = {
+        {1, 31, 0x0E, 0x5A, 0x5A, 0x5A}, {1, 16, 0x08, 0x5A, 0x5A, 0x5A}, {1, 3, 0x00, 0x5A, 0x5A, 0x5A},
+        {2, 31, 0x5A, 0xFF, 0x5A, 0x5A}, {2, 16, 0x5A, 0x88, 0x5A, 0x5A}, {2, 1, 0x5A, 0x00, 0x5A, 0x5A},
+        {3, 31, 0x5A, 0x5A, 0xF8, 0xF8}, {3, 16, 0x5A, 0x5A, 0x80, 0x80}, {3, 0, 0x5A, 0x5A, 0x00, 0x00},
+        // Past the top a level is held to it: masked, 32 would be silence.
+        {3, 32, 0x5A, 0x5A, 0xF8, 0xF8}, {2, 40, 0x5A, 0xFF, 0x5A, 0x5A}, {1, 99, 0x0E, 0x5A, 0x5A, 0x5A},
+        {3, -1, 0x5A, 0x5A, 0x00, 0x00},
+        // No mixer found: nothing is written.
+        {0, 31, 0x5A, 0x5A, 0x5A, 0x5A},
+    };
+    g_mixer_base = card::kUsualBase;
+    for (const Case& c : cases) {
+        for (uint8_t reg : {0x08, 0x28, 0x36, 0x37}) write_mixer_register(reg, 0x5A);
+        g_mixer_type = c.type;
+        set_cd_volume(c.level);
+        const uint8_t want[] = {c.reg08, c.reg28, c.reg36, c.reg37};
+        int i = 0;
+        for (uint8_t reg : {0x08, 0x28, 0x36, 0x37}) {
+            card::write_port(card::kUsualBase + card::kMixerIndexPort, reg);
+            EXPECT_EQ(card::read_port(card::kUsualBase + card::kMixerDataPort), want[i++])
+                << "type " << c.type << " level " << c.level << " register " << std::hex << int{reg};
+        }
+    }
+    // The settings' volume 0 .. 161 as a level (register 36h = level x 8).
+    g_mixer_type = 3;
+    struct Setting {
+        int32_t setting, level;
+    } settings[] = {{161, 31}, {160, 30}, {80, 15}, {6, 1}, {5, 0}, {0, 0}, {400, 31}};
+    for (const Setting& c : settings) {
+        apply_cd_volume_setting(c.setting);
+        card::write_port(card::kUsualBase + card::kMixerIndexPort, 0x36);
+        EXPECT_EQ(card::read_port(card::kUsualBase + card::kMixerDataPort), c.level * 8) << c.setting;
+    }
+}
+
+TEST(CdMusic, VolumeSettingSetsTheMusicLevelThroughTheMixer) {
+    // A track of one constant sample, 100 steps above silence.
+    MusicRun run(false);
+    const writers::Bytes wave = writers::encode_wave(writers::Bytes(8000, 228), 8000, 8, 1);
+    write_binary_file(run.dir / "CD" / "TRACK02.WAV", wave);
+    plat::audio_output_manual();
+    snd::startup();
+    ASSERT_TRUE(snd::open_device());
+    run.start();
+    ASSERT_EQ(g_cd_audio_off, 0);
+    constexpr int32_t kPeak = 100 << 8;
+    // (card, volume setting) -> the music's level as a share of full.
+    struct Case {
+        int32_t card_version;   // -1: no card answers
+        int32_t setting;
+        int32_t share, of;
+    } cases[] = {
+        {0x0405, 161, 1, 1}, {0x0405, 80, 15, 31}, {0x0405, 0, 0, 1},
+        {0x0302, 161, 1, 1}, {0x0302, 80, 7, 15},  {0x0201, 80, 3, 7},
+        {0x0201, 10, 0, 1},  {-1, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        if (c.card_version < 0) card::remove();
+        else card::install(card::kUsualBase, static_cast<uint16_t>(c.card_version));
+        detect_mixer_type(card::kUsualBase);
+        apply_cd_volume_setting(c.setting);
+        g_cd_track = 0;
+        play_cd_track(2);
+        int16_t out[8] = {};
+        plat::mix_output(out, 4);
+        const int32_t want = kPeak * c.share / c.of;
+        EXPECT_NEAR(out[0], want, 2) << std::hex << c.card_version << std::dec << " setting " << c.setting;
+        EXPECT_NEAR(out[1], want, 2) << std::hex << c.card_version << std::dec << " setting " << c.setting;
+    }
+    // The master volume turns the music down with everything else.
+    card::install();
+    detect_mixer_type(card::kUsualBase);
+    apply_cd_volume_setting(161);
+    write_mixer_register(0x30, 0x80);
+    write_mixer_register(0x31, 0x00);
+    g_cd_track = 0;
+    play_cd_track(2);
+    int16_t out[2] = {};
+    plat::mix_output(out, 1);
+    EXPECT_NEAR(out[0], kPeak * 16 / 31, 2);
+    EXPECT_EQ(out[1], 0);
 }

@@ -8,6 +8,8 @@
 #include <cinttypes>
 #include <cstring>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -25,23 +27,53 @@
 
 namespace {
 
-// Runs frames until the tick, applying each step at its frame, and returns
-// the display's hash after every frame in which it changed.
+// The folder for the gallery's pictures: $KORVANTA_GALLERY_SHOTS, else the
+// test's own folder.
+std::filesystem::path gallery_folder() {
+    const char* dir = std::getenv("KORVANTA_GALLERY_SHOTS");
+    if (dir != nullptr && *dir != '\0') return dir;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::filesystem::path own = std::filesystem::path(KORVANTA_TEST_TMP) /
+                                      (std::string(info->test_suite_name()) + "." + info->name());
+    std::filesystem::create_directories(own);
+    return own;
+}
+
+// Runs frames until the tick, applying each step at its frame, and keeps
+// the display's hash after every frame in which it changed. The first hash
+// that differs from the expected list names its frame, and the display
+// then is written as gallery_frame_N_differs.png beside gallery_frame_N.png,
+// which a run with KORVANTA_GALLERY_SHOTS set writes for every recorded
+// frame.
 struct GalleryRun {
     ElementGallery& gallery;
     std::map<int, std::function<void()>> steps;
     std::function<void(int)> every_frame;   // the screen's own work of each frame
+    std::vector<uint64_t> expected;
     std::vector<uint64_t> hashes;
+    int first_difference = -1;   // frame number
+    std::string difference_picture;
 
-    void run(int frames) {
+    void keep(int frame, uint64_t hash) {
+        const size_t i = hashes.size();
+        hashes.push_back(hash);
+        save_gallery_shot("gallery_frame_" + std::to_string(frame));
+        if (first_difference >= 0 || (i < expected.size() && expected[i] == hash)) return;
+        first_difference = frame;
+        difference_picture =
+            (gallery_folder() / ("gallery_frame_" + std::to_string(frame) + "_differs.png")).string();
+        plat::save_png(difference_picture);
+    }
+
+    void run(int frames_to_run) {
         uint64_t last = plat::display_hash();
-        hashes.push_back(last);
-        for (int frame = 1; frame <= frames; ++frame) {
+        keep(0, last);
+        for (int frame = 1; frame <= frames_to_run; ++frame) {
             if (auto step = steps.find(frame); step != steps.end()) step->second();
             if (every_frame) every_frame(frame);
             gallery.run_frame();
             const uint64_t now = plat::display_hash();
-            if (now != last) hashes.push_back(now);
+            if (now != last) keep(frame, now);
             last = now;
         }
     }
@@ -68,7 +100,46 @@ TEST(ElementGallery, ScriptedFramesMatchTheirPictures) {
     ASSERT_TRUE(plat::script_parse(script, error)) << error;
     save_gallery_shot("gallery_1_initial");
 
-    GalleryRun run{g, {}, {}, {}};
+    GalleryRun run{g, {}, {}, {}, {}, -1, {}};
+    // The display after every frame that changed it: the built screen, the
+    // new values (frame 3), the words out of range (frame 6), the push button
+    // pressed and up again, the panel out by the ramp and back home.
+    run.expected = {
+        0x118456bf8ad1d6b3,
+        0x3b56ef41f639bd59,
+        0x8615f77ed13dd982,
+        0x1a92477a8bd3e23d,
+        0x82ecc9b698bd6515,
+        0x5266dd7810e25685,
+        0x82ecc9b698bd6515,
+        0x91efb03160a8a023,
+        0x62866731d19b590b,
+        0xe5f7000d6ac18bf3,
+        0x3b59798a97b2160d,
+        0xb4253b2b7e2e0919,
+        0x41939b4a7adf01a9,
+        0xb1540f8a355c4087,
+        0xc8530505ab2ebea0,
+        0x0665411cf2d58beb,
+        0x653ed8f74829e23b,
+        0x0665411cf2d58beb,
+        0x812b574400ed3253,
+        0x781547867d2977e3,
+        0x4372a9a81a60d0e2,
+        0x5b83b75dcb4e66d1,
+        0x010b9e0bee1e4a26,
+        0xaba676c1e31a78bc,
+        0x24782d4400a088ac,
+        0xd54163d97192fcc4,
+        0x76e1111061787be2,
+        0xc6db01ad3fe0664a,
+        0x0399cd152bcd7a32,
+        0xf291745745bb30f4,
+        0xf2f3360dbff47d64,
+        0x28bc5aa23b700a2c,
+        0xc387124983c6533c,
+        0xf291745745bb30f4,
+    };
     run.steps[3] = [&] {   // new values everywhere
         set_element_value(g.element("digit display"), 98765);
         set_element_value(g.element("time display"), 12999);
@@ -158,46 +229,9 @@ TEST(ElementGallery, ScriptedFramesMatchTheirPictures) {
     EXPECT_EQ(panel.x, g.panel_home_x);
     EXPECT_EQ(panel.y, g.panel_home_y);
 
-    // The display after every frame that changed it: the built screen, the
-    // new values (frame 3), the words out of range (frame 6), the push button
-    // pressed and up again, the panel out by the ramp and back home.
-    const std::vector<uint64_t> expected = {
-        0x118456bf8ad1d6b3,
-        0x3b56ef41f639bd59,
-        0x8615f77ed13dd982,
-        0x1a92477a8bd3e23d,
-        0x82ecc9b698bd6515,
-        0x5266dd7810e25685,
-        0x82ecc9b698bd6515,
-        0x91efb03160a8a023,
-        0x62866731d19b590b,
-        0xe5f7000d6ac18bf3,
-        0x3b59798a97b2160d,
-        0xb4253b2b7e2e0919,
-        0x41939b4a7adf01a9,
-        0xb1540f8a355c4087,
-        0xc8530505ab2ebea0,
-        0x0665411cf2d58beb,
-        0x653ed8f74829e23b,
-        0x0665411cf2d58beb,
-        0x812b574400ed3253,
-        0x781547867d2977e3,
-        0x4372a9a81a60d0e2,
-        0x5b83b75dcb4e66d1,
-        0x010b9e0bee1e4a26,
-        0xaba676c1e31a78bc,
-        0x24782d4400a088ac,
-        0xd54163d97192fcc4,
-        0x76e1111061787be2,
-        0xc6db01ad3fe0664a,
-        0x0399cd152bcd7a32,
-        0xf291745745bb30f4,
-        0xf2f3360dbff47d64,
-        0x28bc5aa23b700a2c,
-        0xc387124983c6533c,
-        0xf291745745bb30f4,
-    };
-    EXPECT_EQ(run.hashes, expected) << hash_list(run.hashes);
+    EXPECT_EQ(run.first_difference, -1) << "the first frame that differs: " << run.first_difference
+                                        << "; its picture: " << run.difference_picture;
+    EXPECT_EQ(run.hashes, run.expected) << hash_list(run.hashes);
 }
 
 TEST(ElementGallery, RenderersKeepToTheirAreaWhateverTheirWords) {

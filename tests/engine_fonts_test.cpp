@@ -306,6 +306,22 @@ TEST(Text, UnpackingDropsTheColumnsOutsideTheAdvance) {
     free_element_frames(glyphs, kMaxElementFrames);
 }
 
+TEST(Text, CodedFontCellsWiderThanAnAdvanceByteAreRefused) {
+    // Advances are bytes: a 256-pixel cell would measure as 0.
+    ResourceFixture fx;
+    fx.put(0x1000, writers::encode_sprite_set(false, 255, 1, {{0, 200, 0, 54, 1}}));
+    fx.put(0x2000, writers::encode_sprite_set(false, 256, 1, {{0, 200, 0, 55, 1}}));
+    ScreenElement source{}, glyphs{};
+    uint8_t widths[256] = {};
+    load_coded_font(source, 0x1000);
+    unpack_font_glyphs(source, glyphs, widths);
+    EXPECT_EQ(widths[1], 254);   // the last column is outside the advance
+    free_element_frames(glyphs, kMaxElementFrames);
+    free_element_frames(source, kMaxElementFrames);
+    EXPECT_EXIT(load_coded_font(source, 0x2000), testing::ExitedWithCode(1),
+                "QX_E.RSC at offset 0x2000: glyph cells of 256 pixels are wider than 255");
+}
+
 TEST(Text, IntoAnElementsOwnBitmap) {
     ResourceFixture fx;
     init_fonts_and_start_date(1);

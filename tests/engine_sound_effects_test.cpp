@@ -96,29 +96,72 @@ TEST(SoundEffects, ToggleSoundsFiveThenSixShareTheirKey) {
     ASSERT_EQ(g_sample_slots[7].channel, 6);
 
     // Switching on, then off at once: the off sound ends the on sound and
-    // takes its channel; nothing else is touched.
+    // takes the highest channel that was free when it looked; nothing else
+    // is touched.
     ASSERT_EQ(play_sample(5, 5, 22050, 0, 30), 1);
     EXPECT_EQ(g_sample_slots[5].channel, 5);
     ASSERT_EQ(play_sample(5, 6, 22050, 0, 30), 1);
-    EXPECT_EQ(g_sample_slots[6].channel, 5);
+    EXPECT_EQ(g_sample_slots[6].channel, 4);
+    EXPECT_EQ(snd::status(5), snd::kDone);
     EXPECT_EQ(snd::status(0), snd::kPlaying);
     EXPECT_EQ(snd::status(6), snd::kPlaying);
-    EXPECT_EQ(snd::channel_info(5).bytes, 6000u);
+    EXPECT_EQ(snd::channel_info(4).bytes, 6000u);
     EXPECT_EQ(playing_channels(), 3);
-
-    // With every channel busy, the sound with the same key still gets the
-    // channel it frees.
-    for (int i = 0; i < 5; ++i) play_sample(50 + i, 7, 22050, 1, 30);
-    EXPECT_EQ(playing_channels(), 7);
-    EXPECT_EQ(play_sample(5, 5, 22050, 0, 30), 1);
-    EXPECT_EQ(g_sample_slots[5].channel, 5);
 
     const std::string trace = run.trace_text();
     const size_t on = trace.find("sample 5 key=5 ch=5");
-    const size_t off = trace.find("sample 6 key=5 ch=5");
+    const size_t off = trace.find("sample 6 key=5 ch=4");
     ASSERT_NE(on, std::string::npos) << trace;
     ASSERT_NE(off, std::string::npos) << trace;
     EXPECT_LT(on, off);
+}
+
+TEST(SoundEffects, ChannelChoiceAndTheKeysOwnChannel) {
+    // Channels 0 .. 6 before the call: '.' done, 'o' another key's loop,
+    // 'K' a loop of the key (5). After it: 'P' the new sound (slot 6).
+    struct Case {
+        const char* name;
+        const char* before;
+        int32_t effects;
+        int32_t result;
+        const char* after;
+    } cases[] = {
+        {"all busy with the key playing: ended, but not taken", "oooKooo", 1, 0, "ooo.ooo"},
+        {"a done channel below the key's", "o.ooKoo", 1, 1, "oPoo.oo"},
+        {"a done channel above the key's", "ooKoo.o", 1, 1, "oo.ooPo"},
+        {"the highest of two done channels", ".o.Kooo", 1, 1, ".oP.ooo"},
+        {"the key not playing", ".......", 1, 1, "......P"},
+        {"sound effects off", "ooKoo.o", 0, 0, "ooKoo.o"},
+    };
+    for (const Case& c : cases) {
+        SoundRun run;
+        run.put_samples({5, 6, 7});
+        for (int32_t ch = 0; ch <= kSharedChannelLast; ++ch) {
+            if (c.before[ch] == '.') continue;
+            const int32_t key = c.before[ch] == 'K' ? 5 : 7;
+            play_sample_on_channel(key, ch, 22050, 1, 30);
+            g_channel_keys[ch] = key;
+        }
+        // Slot 5 last played on channel 6, which another key's sound may
+        // have taken since: only the key's own channel is ended.
+        g_sample_slots[5].channel = 6;
+        g_config.sound_effects = c.effects;
+        EXPECT_EQ(play_sample(5, 6, 22050, 0, 30), c.result) << c.name;
+        for (int32_t ch = 0; ch <= kSharedChannelLast; ++ch) {
+            const char want = c.after[ch];
+            EXPECT_EQ(snd::status(ch), want == '.' ? snd::kDone : snd::kPlaying) << c.name << " channel " << ch;
+            if (want == 'P') {
+                EXPECT_EQ(g_sample_slots[6].channel, ch) << c.name;
+                EXPECT_EQ(g_channel_keys[ch], 5) << c.name;
+                EXPECT_EQ(snd::channel_info(ch).bytes, 6000u) << c.name;
+            }
+        }
+        EXPECT_EQ(snd::status(7), snd::kDone) << c.name;
+        // A channel ended by the scan is free for the next call.
+        if (c.result == 0 && c.effects) {
+            EXPECT_EQ(play_sample(5, 6, 22050, 0, 30), 1) << c.name;
+        }
+    }
 }
 
 TEST(SoundEffects, SwitchOffSilencesEffectsButNotSpeech) {

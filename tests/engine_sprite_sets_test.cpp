@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/blitters.h"
+#include "engine/cursor.h"
+#include "engine/global_sprites.h"
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
 #include "engine/video.h"
@@ -160,6 +162,14 @@ TEST(SpriteSets, MalformedSetsEndTheProgramNamingTheOffset) {
         {"zero width", writers::encode_sprite_set(true, 0, 3, {}), 0, "sprite set of 0 x 3 pixels"},
         {"too many frames", writers::encode_sprite_set_pixels(true, 1, 1, std::vector<writers::Bytes>(10, {1})), 90,
          "sprite set of 10 frames does not fit an element from frame 91"},
+        // first + count would overflow: the check must not add them.
+        {"frame count near 2^31 behind the cursor shapes",
+         [] {
+             auto b = writers::encode_sprite_set_pixels(true, 1, 1, std::vector<writers::Bytes>(90, {1}));
+             b[12] = 0xF0, b[13] = 0xFF, b[14] = 0xFF, b[15] = 0x7F;
+             return b;
+         }(),
+         18, "sprite set of 2147483632 frames does not fit an element from frame 19"},
         {"raw frame size", writers::encode_sprite_set(true, 5, 3, {writers::Bytes(14, 1)}), 0,
          "frame 1 of 14 bytes does not suit 5 x 3 raw pixels"},
         {"coded skip across a row", writers::encode_sprite_set(false, 5, 2, {{1, 0, 6, 1, 2, 3, 4}}), 0,
@@ -189,4 +199,41 @@ TEST(SpriteSets, MalformedSetsEndTheProgramNamingTheOffset) {
     ScreenElement e{};
     EXPECT_EXIT(load_sprite_set(e, 0x123456, 0), testing::ExitedWithCode(1),
                 "^korvanta: QX_E.RSC at offset 0x123456: the resource file is missing\n$");
+}
+
+TEST(SpriteSets, CursorTooLargeToMoveWithinItsSaveAreaIsRefused) {
+    // A move saves the union of the old and new place: 2 width x 2 height
+    // must fit the 3,844-byte save area, so 31 x 31 is the largest square.
+    ResourceFixture fx;
+    auto set = [](int w, int h, int n) {
+        return writers::encode_sprite_set_pixels(true, w, h, std::vector<writers::Bytes>(n, writers::Bytes(w * h, 3)));
+    };
+    struct Case {
+        const char* what;
+        writers::Bytes shapes, pointers;
+        const char* message;   // nullptr: loads
+    } cases[] = {
+        {"the game's size", set(16, 20, 18), set(16, 20, 2), nullptr},
+        {"largest square", set(31, 31, 18), set(31, 31, 2), nullptr},
+        {"a column too wide", set(32, 31, 18), set(32, 31, 2),
+         "at offset 0x1000: cursor of 32 x 31 pixels is too large for its 3844-byte save area"},
+        // Without shapes the pointers set the size.
+        {"large help pointers", set(16, 20, 0), set(40, 40, 2),
+         "at offset 0x80000: cursor of 40 x 40 pixels is too large for its 3844-byte save area"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fx.put(0x1000, c.shapes);
+        fx.put(0x80000, c.pointers);
+        ScreenElement& cursor = g_screen_elements[0];
+        clear_element(cursor);
+        if (c.message == nullptr) {
+            load_cursor_frames(0x1000, 0x80000);
+            EXPECT_TRUE(cursor_size_fits(cursor.width, cursor.height));
+            EXPECT_NE(cursor.frames[20], nullptr);
+            free_element_frames(cursor, kCursorFrameCount);
+            continue;
+        }
+        EXPECT_EXIT(load_cursor_frames(0x1000, 0x80000), testing::ExitedWithCode(1), c.message);
+    }
 }

@@ -13,6 +13,7 @@
 #include "engine/element_behaviours.h"
 #include "engine/fonts.h"
 #include "engine/global_sprites.h"
+#include "engine/cd_audio.h"
 #include "engine/main_state.h"
 #include "world/game_state.h"
 #include "engine/message_box.h"
@@ -31,6 +32,7 @@
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/sound.h"
+#include "platform/sound_card.h"
 #include "test_support.h"
 #include "world/game_clock.h"
 #include "world/location_loops.h"
@@ -256,6 +258,32 @@ TEST(EngineStartupSoundDriver, DigIniFromTheCreativeLineOn) {
         EXPECT_EQ(g_sound_io, c.io) << c.what;
         EXPECT_EQ(g_sound_irq, c.irq) << c.what;
         EXPECT_EQ(g_sound_dma, c.dma) << c.what;
+    }
+}
+
+TEST(EngineStartupSoundDriver, MixerAtTheSettingsBaseOrTheUsualOneTakesTheCdVolume) {
+    // (driver settings, "-" = no file) -> the base looked at, the mixer type
+    // and the card's left CD register afterwards (the card keeps its start
+    // value F8h where no mixer was found).
+    struct Case {
+        const char* settings;
+        uint16_t base, type;
+        uint8_t cd_register;
+    } cases[] = {
+        {"-", 0x220, 3, 15 * 8},
+        {"Creative\nIO_ADDR 220\n", 0x220, 3, 15 * 8},
+        {"Creative\nIO_ADDR 240\n", 0x240, 0, 0xF8},
+    };
+    for (const Case& c : cases) {
+        GameFolder game;
+        if (std::string(c.settings) != "-") write_text_file(game.root / "DRIVERS" / "DIG.INI", c.settings);
+        g_config.cd_volume = 80;   // level 15
+        start_sound_and_video();
+        stop_game_timer();
+        EXPECT_EQ(g_mixer_base, c.base) << c.settings;
+        EXPECT_EQ(g_mixer_type, c.type) << c.settings;
+        card::write_port(card::kUsualBase + card::kMixerIndexPort, 0x36);
+        EXPECT_EQ(card::read_port(card::kUsualBase + card::kMixerDataPort), c.cd_register) << c.settings;
     }
 }
 

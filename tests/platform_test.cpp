@@ -113,6 +113,37 @@ TEST(Platform, ScriptWaitsForAPicture) {
     EXPECT_NE(run.trace_text().find("40 picture 0x9C768F"), std::string::npos);
 }
 
+TEST(Platform, ScriptWaitForThePictureOnShowGoesOnAtOnce) {
+    // (picture loaded before the script, picture waited for, key at tick)
+    struct Case {
+        const char* name;
+        bool load_first;
+        uint32_t wanted;
+        int64_t key_tick;
+    } cases[] = {
+        {"the picture shown now", true, 0x9C768F, 0},
+        {"another picture shown", true, 0x1234, 40},
+        {"no picture yet, offset 0", false, 0, 40},
+    };
+    for (const Case& c : cases) {
+        HeadlessPlatform run;
+        g_keys.clear();
+        plat::keyboard_install(record_key);
+        if (c.load_first) plat::note_picture(0x9C768F);
+        std::string error;
+        char script[64];
+        std::snprintf(script, sizeof script, "wait_picture 0x%X 500\nkey Esc\n", c.wanted);
+        ASSERT_TRUE(plat::script_parse(script, error)) << error;
+        plat::schedule_at(40 * plat::kNsPerTick, [&] { plat::note_picture(c.wanted); });
+        int64_t key_tick = -1;
+        while (!plat::quit_requested() && plat::now_ticks() < 600) {
+            plat::pump();
+            if (key_tick < 0 && !g_keys.empty()) key_tick = plat::now_ticks();
+        }
+        EXPECT_EQ(key_tick, c.key_tick) << c.name;
+    }
+}
+
 TEST(Platform, ScriptErrorsNameTheLine) {
     HeadlessPlatform run;
     std::string error;

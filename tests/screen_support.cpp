@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/blitters.h"
+#include "engine/element_lists.h"
 #include "engine/element_placement.h"
 #include "engine/video.h"
 #include "platform/display.h"
@@ -45,4 +47,12 @@ ScreenElement element_at(int x, int y, int w, int h) {
     e.height = h;
     place_element(e, x, y, 1, 0);
     return e;
+}
+
+void solid_square_behaviour(ScreenElement* e, int32_t, int32_t) {
+    if (g_element_message == kElementErase) copy_element_rect(g_background_buffer, g_work_buffer, *e);
+    if (g_element_message == kElementDraw)
+        for (int32_t y = 0; y < e->height; ++y)
+            std::memset(g_work_buffer + e->offset + y * kScreenWidth, static_cast<uint8_t>(e->param[0]), e->width);
+    if (g_element_message == kElementPresent) g_present_rect(g_work_buffer, *e);
 }

@@ -25,3 +25,7 @@ int count_colour(int x, int y, int n, uint8_t colour);
 
 // An element of the size placed at (x, y), frame 1, not dirty.
 ScreenElement element_at(int x, int y, int w, int h);
+
+// A behaviour routine of a plain square: erases from the background, draws
+// the colour in param[0] over its whole rectangle, presents the rectangle.
+void solid_square_behaviour(ScreenElement* e, int32_t hit, int32_t action);

@@ -247,6 +247,38 @@ TEST_F(WorldDatabase, EmptySeatGetsItsEntryAndTheBestFreeDriverLater) {
     EXPECT_EQ(find_best_free_driver(), 48);
 }
 
+TEST_F(WorldDatabase, DriverSkillsOutsidePercentagesTakeTheNearerEnd) {
+    // The market weighs and adds four skills: values near the int32 limit
+    // would overflow the score and pick the wrong driver.
+    FixtureWorld w = make_world();
+    w.team(4).driver_slots[0] = 0;
+    w.driver(45).talent = INT32_MAX;
+    w.driver(45).experience = INT32_MAX;
+    w.driver(45).fitness = INT32_MAX;
+    w.driver(45).concentration = INT32_MAX;
+    w.driver(46).talent = INT32_MIN;
+    w.driver(46).form = 101;
+    w.driver(46).aggressiveness = -1;
+    w.driver(46).intelligence = 100;
+    write_world(dir, w);
+
+    ::testing::internal::CaptureStderr();
+    load_game_database();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(g_drivers[45].talent, 100);
+    EXPECT_EQ(g_drivers[45].concentration, 100);
+    EXPECT_EQ(g_drivers[46].talent, 0);
+    EXPECT_EQ(g_drivers[46].form, 100);
+    EXPECT_EQ(g_drivers[46].aggressiveness, 0);
+    EXPECT_EQ(g_drivers[46].intelligence, 100);
+    EXPECT_NE(said.find("FAHRER.DAT: record 45: talent 2147483647 lies outside 0..100; 100 is used"),
+              std::string::npos) << said;
+    EXPECT_EQ(said.find("record 46: intelligence"), std::string::npos) << said;
+    EXPECT_EQ(driver_score(45), 100);
+    fill_empty_driver_seats();
+    EXPECT_EQ(g_teams[4].driver_slots[0], 45);
+}
+
 TEST_F(WorldDatabase, BestFreeDriverIsZeroWhenNobodyScores) {
     FixtureWorld w = make_world();
     for (auto& d : w.drivers) d.talent = d.experience = d.concentration = d.fitness = 0;

@@ -4,13 +4,15 @@ set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$top"
 
+# Installs the packages listed in the file (tools/packages.txt by default).
 install_missing_packages() {
+    local list="${1:-tools/packages.txt}"
     local missing=()
     while read -r p; do
         p="${p%%#*}"; p="${p// /}"
         [ -z "$p" ] && continue
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-    done < tools/packages.txt
+    done < "$list"
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -eq 0 ]; then
         echo "Installing: ${missing[*]}"

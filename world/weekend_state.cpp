@@ -11,6 +11,5 @@ int32_t g_session_kind = 2;
 void set_weekend_state(int32_t state) {
     g_weekend_state = state;
     g_game_link.view_owns_display = state == kWeekendViewRunning ? 1 : 0;
-    g_game_link.session_running = state == kWeekendSessionRunning ? 1 : 0;
     g_game_link.keep_hover = state == kWeekendKeepHover ? 1 : 0;
 }

@@ -22,7 +22,7 @@ constexpr int32_t kWeekendKeepHover = 193;
 constexpr int32_t kWeekendSessionRunning = 197;
 extern int32_t g_weekend_state;
 // Every change of the sub-state goes through here: it also tells the
-// engine whether the view owns the display, a session runs, hover stays.
+// engine whether the view owns the display and whether hover stays.
 void set_weekend_state(int32_t state);
 // The running session: 1 (two-hour limit), 2 or 3 (one hour); 2 after the weekend.
 extern int32_t g_session_kind;

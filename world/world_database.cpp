@@ -47,6 +47,13 @@ void check_nationality(int32_t& value, const char* file, int record) {
     check_data_index(value, 0, 23, 0, file, record, "nationality");
 }
 
+// A driver's skills are percentages; the market's score weighs and adds
+// them, which a value far outside would overflow. Out of range takes the
+// nearer end.
+void check_driver_skill(int32_t& value, int record, const char* field) {
+    check_data_index(value, 0, 100, value < 0 ? 0 : 100, kDriversFile, record, field);
+}
+
 } // namespace
 
 void load_tracks_file() {
@@ -86,6 +93,13 @@ void load_drivers_file() {
             check_data_index(r.character, 0, 5, 0, kDriversFile, d, "character");
             check_data_index(r.photo, 1, kDriverCount, d, kDriversFile, d, "photo");
             check_data_index(r.pending_team, 0, kTeamCount, 0, kDriversFile, d, "pending team");
+            check_driver_skill(r.intelligence, d, "intelligence");
+            check_driver_skill(r.talent, d, "talent");
+            check_driver_skill(r.experience, d, "experience");
+            check_driver_skill(r.fitness, d, "fitness");
+            check_driver_skill(r.concentration, d, "concentration");
+            check_driver_skill(r.form, d, "form");
+            check_driver_skill(r.aggressiveness, d, "aggressiveness");
             r.free_mark = 1;
             r.team = 0;
         }

@@ -57,6 +57,10 @@ int32_t turn_bar_allowed() {
     return g_hot_seat != 0 ? 1 : 0;
 }
 
+int32_t session_running() {
+    return g_game_state == kStateRaceWeekend && g_weekend_state == kWeekendSessionRunning ? 1 : 0;
+}
+
 int32_t panel_hidden() { return g_location_mode == kLocationModeSession ? 1 : 0; }
 int32_t boxes_muted() { return g_overdue_mode == kOverdueMode ? 1 : 0; }
 
@@ -122,6 +126,7 @@ void install_world_link() {
     g_game_link.hot_seat = hot_seat;
     g_game_link.turn_minutes = turn_minutes;
     g_game_link.turn_bar_allowed = turn_bar_allowed;
+    g_game_link.session_running = session_running;
     g_game_link.panel_hidden = panel_hidden;
     g_game_link.boxes_muted = boxes_muted;
     g_game_link.message_box_glyphs = message_box_glyphs;

@@ -40,6 +40,10 @@ writers::Bytes make_coded_font(int cell_width, int cell_height, int pixel_size, 
 // Digits (and a separator) as glyph frames of a fixed cell.
 writers::Bytes make_digit_glyphs(int frames, int width, int height, bool zero_first, uint8_t ink, uint8_t shadow);
 
+// The data editors' palette, backgrounds, tabs and buttons.
+bool is_editor_art(const std::string& name);
+writers::Bytes make_editor_art(const CatalogueEntry& e, size_t budget);
+
 writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_palette_art(const CatalogueEntry& e);
 writers::Bytes make_sprite_art(const CatalogueEntry& e, size_t budget);

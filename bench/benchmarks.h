@@ -1,0 +1,8 @@
+// The benchmarks: each prints its own line(s) of figures, such as
+// "3d frame: 1.23 ms". Add one by writing a function and listing it in
+// the table of main.cpp.
+#pragma once
+
+// The mean time to render one 480 x 294 frame of the generated track scene
+// with 24 cars along a fixed camera path.
+void bench_3d_frame();

@@ -1,0 +1,37 @@
+// Runs every benchmark in the table, or those whose names are given.
+#include <cstdio>
+#include <cstring>
+
+#include "bench/benchmarks.h"
+
+namespace {
+
+struct Benchmark {
+    const char* name;
+    void (*run)();
+};
+
+const Benchmark g_benchmarks[] = {
+    {"3d", bench_3d_frame},
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int ran = 0;
+    for (const Benchmark& b : g_benchmarks) {
+        bool wanted = argc < 2;
+        for (int i = 1; i < argc; ++i) wanted = wanted || std::strcmp(argv[i], b.name) == 0;
+        if (!wanted) continue;
+        b.run();
+        std::fflush(stdout);
+        ++ran;
+    }
+    if (ran == 0) {
+        std::fprintf(stderr, "no such benchmark; known:");
+        for (const Benchmark& b : g_benchmarks) std::fprintf(stderr, " %s", b.name);
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+    return 0;
+}

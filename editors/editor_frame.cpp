@@ -1,0 +1,325 @@
+#include "editors/editor_frame.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "content/resources.h"
+#include "editors/editor_frame_layout.h"
+#include "editors/editor_screens.h"
+#include "editors/editor_tables.h"
+#include "engine/game_link.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/help.h"
+#include "engine/help_variants.h"
+#include "engine/hotspots.h"
+#include "engine/input_fields.h"
+#include "engine/message_box.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "world/locations.h"
+#include "world/players.h"
+#include "world/world_tables.h"
+
+int32_t g_editor_screen = kDriverEditorScreen;
+
+namespace {
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kFirstHelpPage = 9;   // drivers; engineers 10, teams 11
+constexpr uint32_t kEditorPalette = rsc::cursor9_fixed_palette;
+
+constexpr int32_t kFontBGlyphs = 94;
+constexpr int32_t kCodedFontGlyphs = 96;
+
+// The sprite sets of ids 1 .. 8.
+const uint32_t kFrameSprites[kEditorFrameIds + 1] = {
+    0,
+    rsc::editor_tab_buttons,
+    rsc::editor_tab_buttons,
+    rsc::editor_tab_buttons,
+    rsc::editor_button_save,
+    rsc::editor_button_reload,
+    rsc::editor_button_reset,
+    rsc::editor_button_record_list,
+    rsc::editor_button_leave,
+};
+constexpr int32_t kTabCaptionHeight = 9;   // font D
+constexpr int32_t kResetInertFrame = 3;
+
+// The editors' own leave flag, registered as the running location's.
+int32_t g_editors_leave = 0;
+
+// The words the editors borrow while they run.
+struct BorrowedWords {
+    DriverRecord drivers[kDriverCount + 1];
+    EngineerRecord engineers[kEngineerCount + 1];
+    TeamRecord teams[kTeamCount + 1];
+    int32_t current_team;
+    void (*dispatcher)(ScreenElement*, int32_t);
+    int32_t* leave_flag;
+};
+BorrowedWords g_borrowed;
+
+void borrow_words() {
+    std::memcpy(g_borrowed.drivers, g_drivers, sizeof g_drivers);
+    std::memcpy(g_borrowed.engineers, g_engineers, sizeof g_engineers);
+    std::memcpy(g_borrowed.teams, g_teams, sizeof g_teams);
+    g_borrowed.current_team = g_current_team;
+    g_borrowed.dispatcher = g_game_link.on_click;
+    g_borrowed.leave_flag = g_active_leave_flag;
+}
+
+// The tables go back in the game's own layout (file record k in entry
+// k + 1), so that no editor record is left in an entry 0.
+void return_words() {
+    std::memcpy(g_drivers, g_borrowed.drivers, sizeof g_drivers);
+    std::memcpy(g_engineers, g_borrowed.engineers, sizeof g_engineers);
+    std::memcpy(g_teams, g_borrowed.teams, sizeof g_teams);
+    g_current_team = g_borrowed.current_team;
+    g_game_link.on_click = g_borrowed.dispatcher;
+    g_active_leave_flag = g_borrowed.leave_flag;
+}
+
+// Questions and reports go to the trace as well, where scripts read them.
+int32_t ask(const char* line1, const char* line2) {
+    const int32_t answer = show_message_box(line1, line2, "");
+    plat::trace("editors", "asked \"%s %s\": %s", line1, line2, answer ? "yes" : "no");
+    return answer;
+}
+
+void report(const char* line1, const char* line2, const char* line3) {
+    plat::trace("editors", "told \"%s %s %s\"", line1, line2, line3);
+    show_message_box(line1, line2, line3);
+}
+
+// File names in the messages are the names the player sees in the folder.
+void report_unread_tables(int32_t reference) {
+    for (int32_t t = 0; t < kEditorTableCount; ++t) {
+        if (g_editor_table_loaded[t]) continue;
+        const EditorTableInfo& info = editor_table_info(static_cast<EditorTable>(t));
+        char line1[48];
+        std::snprintf(line1, sizeof line1, "Cannot read %s:", reference ? info.reference : info.working);
+        report(line1, "its records are empty and", "will not be saved.");
+    }
+}
+
+void save_and_report() {
+    const EditorSaveResult r = save_editor_tables();
+    if (r.ok) {
+        g_editor_data_changed = 0;
+        return;
+    }
+    const EditorTableInfo& info = editor_table_info(r.table);
+    char line1[48];
+    if (r.refused) {
+        std::snprintf(line1, sizeof line1, "%s was not read:", info.working);
+        report(line1, "nothing has been saved.", "");
+    } else {
+        std::snprintf(line1, sizeof line1, "Cannot write %s:", info.working);
+        report(line1, "it and the files after it", "are left as they were.");
+    }
+}
+
+// Teams, engineers, drivers from the reference copies (the tables then
+// differ from the working files) or from the working files.
+void reload_tables(int32_t reference, void (*refresh)()) {
+    load_editor_teams(reference);
+    load_editor_engineers(reference);
+    load_editor_drivers(reference);
+    g_editor_data_changed = reference ? 1 : 0;
+    report_unread_tables(reference);
+    refresh();
+}
+
+void load_frame_fonts() {
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+}
+
+void free_frame_fonts() {
+    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+}
+
+using ScreenBuilder = void (*)(uint32_t picture, int32_t element_count);
+
+struct EditorScreenRun {
+    int32_t code;
+    int32_t elements;
+    int32_t hotspots;
+    ScreenBuilder build;
+    void (*close)();
+};
+
+// One editor screen: built, faded in when asked, run frame by frame until
+// it is done. The right button does not leave the editors: only the leave
+// button asks about unsaved changes.
+int32_t run_editor_screen(const EditorScreenRun& s, int32_t fade_in, uint32_t picture) {
+    g_screen_done = 0;
+    g_next_screen = 0;
+    g_screen_action = s.code;
+    g_timer_paused = 1;
+    s.build(picture, s.elements);
+    if (fade_in) fade_in_palette(kFadeStep);
+    g_timer_paused = 0;
+    while (!g_screen_done) {
+        if (g_editors_leave || plat::quit_requested()) {
+            g_next_screen = 0;
+            break;
+        }
+        hit_test_frame_hotspots(s.hotspots, 1, nullptr);
+        run_frame_housekeeping(s.elements, g_global_element_count);
+        dispatch_element_input(s.elements, g_screen_request, g_location_hit, s.code);
+        render_screen_elements(s.elements);
+        wait_tick_or_key();
+    }
+    if (s.close) s.close();
+    free_frame_fonts();
+    free_all_screen_element_frames();
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    return g_next_screen;
+}
+
+const EditorScreenRun kDriverRun = {kDriverEditorScreen, kDriverEditorElements, kDriverEditorHotspots,
+                                    draw_driver_editor_screen, nullptr};
+const EditorScreenRun kEngineerRun = {kEngineerEditorScreen, kEngineerEditorElements, kEngineerEditorHotspots,
+                                      draw_engineer_editor_screen, nullptr};
+const EditorScreenRun kTeamRun = {kTeamEditorScreen, kTeamEditorElements, kTeamEditorHotspots,
+                                  draw_team_editor_screen, close_team_editor_screen};
+
+} // namespace
+
+int32_t run_driver_editor_screen(int32_t first, uint32_t picture) { return run_editor_screen(kDriverRun, first, picture); }
+int32_t run_engineer_editor_screen(uint32_t picture) { return run_editor_screen(kEngineerRun, 0, picture); }
+int32_t run_team_editor_screen(uint32_t picture) { return run_editor_screen(kTeamRun, 0, picture); }
+
+void dispatch_editor_click(ScreenElement* element, int32_t /*screen_code*/) {
+    if (element == nullptr) return;
+    switch (g_editor_screen) {
+    case kDriverEditorScreen: on_driver_editor_click(element, element->value); break;
+    case kEngineerEditorScreen: on_engineer_editor_click(element, element->value); break;
+    case kTeamEditorScreen: on_team_editor_click(element, element->value); break;
+    default: break;
+    }
+}
+
+void build_editor_frame() {
+    load_frame_fonts();
+    for (int32_t id = 1; id <= kEditorLeaveId; ++id) {
+        const EditorFrameRect& f = kEditorFrameRects[id];
+        ScreenElement& e = g_screen_elements[id];
+        load_sprite_set(e, kFrameSprites[id], 0);
+        if (id <= kEditorTabCount) {
+            const int32_t latched = g_editor_screen == kEditorScreenBase + id ? 1 : 0;
+            const int32_t caption_y = f.y1 + (f.y2 - f.y1 + 1 - kTabCaptionHeight) / 2;
+            make_caption_button(e, id, latched, f.caption, f.x1, caption_y, f.x2 - f.x1 + 1, kCaptionFontD, 1);
+        } else {
+            make_push_button(e, id);
+        }
+        place_element(e, f.x1, f.y1, 1, 1);
+        set_hotspot_rect(id, f.caption, f.x1, f.y1, f.x2, f.y2, 1);
+    }
+    load_sprite_set(g_screen_elements[kEditorResetId], rsc::editor_button_reset_inert, kResetInertFrame - 1);
+    update_reset_button();
+}
+
+void update_reset_button() {
+    ScreenElement& e = g_screen_elements[kEditorResetId];
+    if (g_editor_data_changed) {
+        make_push_button(e, kEditorResetId);
+        e.frame = 1;
+    } else {
+        make_picture_element(e);
+        e.frame = kResetInertFrame;
+    }
+    e.dirty = 1;
+}
+
+int32_t handle_editor_frame_click(int32_t id, void (*refresh)()) {
+    switch (id) {
+    case 1:
+    case 2:
+    case 3: select_editor_tab(id); return 1;
+    case kEditorSaveId:
+        if (ask("Do you want to save", "the current settings ?")) {
+            save_and_report();
+            refresh();
+        }
+        return 1;
+    case kEditorReloadId:
+        if (ask("Do you want to reload", "the original data ?")) reload_tables(1, refresh);
+        return 1;
+    case kEditorResetId:
+        // The inert picture answers no clicks; this guards a stale one.
+        if (g_editor_data_changed && ask("All settings are being reset", "to the previous position !"))
+            reload_tables(0, refresh);
+        return 1;
+    case kEditorLeaveId:
+        if (g_editor_data_changed && ask("Do you want to save", "the current settings ?")) {
+            save_and_report();
+            // A save that failed keeps the editors open: leaving would lose
+            // the changes it could not write.
+            if (g_editor_data_changed) {
+                refresh();
+                return 1;
+            }
+        }
+        g_next_screen = 0;
+        g_screen_done = 1;
+        return 1;
+    default: return 0;
+    }
+}
+
+void run_data_editors() {
+    borrow_words();
+    load_editor_drivers(0);
+    load_editor_teams(0);
+    load_editor_engineers(0);
+    g_editor_data_changed = 0;
+    g_game_link.on_click = dispatch_editor_click;
+    g_editors_leave = 0;
+    g_active_leave_flag = &g_editors_leave;
+
+    g_editor_screen = kDriverEditorScreen;
+    fade_out_palette(kFadeStep);
+    load_palette(g_current_palette, kMainResourceFile, kEditorPalette);
+    int32_t first = 1;
+    while (!g_editors_leave && !plat::quit_requested()) {
+        g_start_menu_help_page = kFirstHelpPage + g_editor_screen - kDriverEditorScreen;
+        reload_screen_help();
+        int32_t next = 0;
+        switch (g_editor_screen) {
+        case kEngineerEditorScreen: next = run_engineer_editor_screen(rsc::editor_background_engineers); break;
+        case kTeamEditorScreen: next = run_team_editor_screen(rsc::editor_background_teams); break;
+        default: next = run_driver_editor_screen(first, rsc::editor_background_drivers); break;
+        }
+        first = 0;
+        if (next < kDriverEditorScreen || next > kTeamEditorScreen) break;
+        g_editor_screen = next;
+    }
+
+    return_words();
+    fade_out_palette(kFadeStep);
+    reset_mouse_state();
+    load_palette(g_current_palette, kMainResourceFile, rsc::start_menu_palette);
+    show_picture(kMainResourceFile, rsc::start_menu_picture);
+    redraw_mouse_cursor();
+    fade_in_palette(kFadeStep);
+}

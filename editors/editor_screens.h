@@ -1,0 +1,37 @@
+// The three editor screens as the frame runs them: builder, click handler
+// and (teams) closer, with each screen's element and hotspot counts.
+//
+// Standing in until the driver, engineer and team editors are built: each
+// screen shows its background with the frame, the number and name of the
+// shown record and a line saying that the record editor is a stand-in; the
+// record list (bottom button 7) chooses the record shown. No field of a
+// record can be changed yet.
+#pragma once
+#include <cstdint>
+
+#include "engine/screen_element.h"
+
+constexpr int32_t kDriverEditorElements = 110;
+constexpr int32_t kDriverEditorHotspots = 110;
+constexpr int32_t kEngineerEditorElements = 115;
+constexpr int32_t kEngineerEditorHotspots = 115;
+constexpr int32_t kTeamEditorElements = 166;
+constexpr int32_t kTeamEditorHotspots = 129;
+
+// The record each screen shows: the table entry (file record) 0 ...
+extern int32_t g_editor_driver_index;
+extern int32_t g_editor_engineer_index;
+extern int32_t g_editor_team_index;
+
+void draw_driver_editor_screen(uint32_t picture, int32_t element_count);
+void draw_engineer_editor_screen(uint32_t picture, int32_t element_count);
+void draw_team_editor_screen(uint32_t picture, int32_t element_count);
+void close_team_editor_screen();
+
+void on_driver_editor_click(ScreenElement* element, int32_t id);
+void on_engineer_editor_click(ScreenElement* element, int32_t id);
+void on_team_editor_click(ScreenElement* element, int32_t id);
+
+void show_editor_driver(int32_t index);
+void show_editor_engineer(int32_t index);
+void show_editor_team(int32_t index);

@@ -1,0 +1,77 @@
+// The three tables the data editors change (drivers, engineers, teams), and
+// their data files in DATA97_E\: the working files FAHRER.DAT, INGS.DAT and
+// TEAMS.DAT, and the reference copies .ORG, which are only read.
+//
+// The editors put record k of a file into table entry k, entry 0 included
+// (the game's loaders use entry k + 1); the whole tables are handed back as
+// they were when the editors end.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "world/team_record.h"
+
+enum EditorTable : int32_t { kEditorDrivers = 0, kEditorEngineers = 1, kEditorTeams = 2 };
+constexpr int kEditorTableCount = 3;
+
+struct EditorTableInfo {
+    const char* working;     // "FAHRER.DAT"
+    const char* reference;   // "FAHRER.ORG"
+    const char* what;        // "drivers", for messages
+    size_t record_size;
+    int32_t entries;         // cleared before a load and the most records read
+    int32_t saved;           // records a save writes (entries 0 .. saved - 1)
+};
+const EditorTableInfo& editor_table_info(EditorTable t);
+// The table's first entry (entry 0) in the world tables.
+uint8_t* editor_table_records(EditorTable t);
+
+// 1 when the tables in memory differ from the working files.
+extern uint8_t g_editor_data_changed;
+// Per table: 1 when its last load read its file, 0 when the file could not
+// be read and the table holds cleared entries, which are never saved.
+extern int32_t g_editor_table_loaded[kEditorTableCount];
+
+// Clears every entry of the table, then copies the whole records the bytes
+// hold into entries 0, 1, ...: at most the table's entries, a trailing
+// part of a record dropped. Returns the records taken. Nothing else is
+// touched: this is the reader the loads and the fuzz targets share.
+int32_t read_editor_table_bytes(EditorTable t, const uint8_t* data, size_t size);
+
+// Loads a table from its working file (reference 0) or its reference copy
+// (reference 1). Returns 1 when the file was read; 0 when it is missing or
+// unreadable: the table is then cleared and marked as not loaded.
+int32_t load_editor_table(EditorTable t, int32_t reference);
+int32_t load_editor_drivers(int32_t reference);
+int32_t load_editor_engineers(int32_t reference);
+int32_t load_editor_teams(int32_t reference);
+
+// Writes the table's saved records to its working file through a temporary
+// file and a rename; the teams' staff sections are rolled again first.
+// Returns 1 when the file was written.
+int32_t save_editor_table(EditorTable t);
+int32_t save_editor_drivers();
+int32_t save_editor_engineers();
+int32_t save_editor_teams();
+
+// Every save: each grade keeps its head count and gets a fresh yearly wage
+// in its range times the section's factor, premium 0; the three section
+// values after the grades are drawn again. section is 1 .. 5.
+void roll_staff_section(StaffSection& s, int32_t section);
+
+// The outcome of saving all three tables.
+struct EditorSaveResult {
+    int32_t ok;          // 1: all three files written
+    int32_t refused;     // 1: a table was not loaded, nothing was written
+    EditorTable table;   // the table refused or the file that failed
+};
+// Drivers, engineers, teams in that order, after checking that all three
+// were loaded; stops at the first file that cannot be written, leaving it
+// and the files after it as they were.
+EditorSaveResult save_editor_tables();
+
+// How a file is written; tests put a failing writer here to break a save
+// between two files.
+using EditorFileWriter = bool (*)(std::string_view dos, const void* data, size_t size);
+extern EditorFileWriter g_editor_file_writer;

@@ -1,0 +1,246 @@
+#include "editors/pick_list.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/blitters.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/frame_cycle.h"
+#include "engine/help_variants.h"
+#include "engine/hotspots.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/renderer.h"
+#include "engine/shade_tables.h"
+#include "engine/sprite_sets.h"
+#include "engine/text.h"
+#include "engine/timer.h"
+#include "engine/utilities.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+
+PickList* g_pick_list = nullptr;
+
+namespace {
+
+constexpr int32_t kMargin = 20;       // from the box's edge to the first row and column
+constexpr int32_t kColumnGap = 20;
+constexpr int32_t kInertId = 255;
+constexpr int32_t kBoxShadeDivisor = 4;
+constexpr int32_t kScreenShadeDivisor = 3;
+
+// Frames of the box: 1 the darkened screen with the rows, 2 the screen as
+// it was, 3 the background buffer as it was.
+constexpr int32_t kShadedFrame = 1;
+constexpr int32_t kPlainFrame = 2;
+constexpr int32_t kBackgroundFrame = 3;
+
+ScreenElement g_pick_box;
+uint8_t g_pick_shade_table[256];
+
+const char* shown_text(const PickList& l, int32_t k) { return l.entries[k][0] != '\0' ? l.entries[k] : kPickBlankEntry; }
+
+// The most entries the caller's element and hotspot ranges can carry.
+int32_t row_capacity(const PickList& l) {
+    const int32_t first_element = std::max(l.first_element, 1);
+    const int32_t last_element = std::min(l.last_element, kScreenElementCount - 1);
+    const int32_t first_hotspot = std::max(l.first_hotspot, 1);
+    const int32_t last_hotspot = std::min(l.last_hotspot, kScreenHotspotMax);
+    if (first_element != l.first_element || first_hotspot != l.first_hotspot) return 0;
+    return std::max(0, std::min(last_element - first_element, last_hotspot - first_hotspot) + 1);
+}
+
+// The entry's text as drawn: cut to the column's width.
+void fitted_text(const PickList& l, int32_t k, int32_t widest, char* out) {
+    std::snprintf(out, kPickEntryBytes, "%s", shown_text(l, k));
+    fit_text(1, out, widest, l.font_widths);
+}
+
+void copy_box_from_screen(ScreenElement& box) {
+    uint8_t* shaded = box.frames[kShadedFrame];
+    uint8_t* plain = box.frames[kPlainFrame];
+    uint8_t* background = box.frames[kBackgroundFrame];
+    for (int32_t row = 0; row < box.height; ++row) {
+        const size_t at = static_cast<size_t>(box.y + row) * kScreenWidth + static_cast<size_t>(box.x);
+        const size_t to = static_cast<size_t>(row) * static_cast<size_t>(box.width);
+        std::memcpy(plain + to, g_work_buffer + at, static_cast<size_t>(box.width));
+        std::memcpy(background + to, g_background_buffer + at, static_cast<size_t>(box.width));
+        for (int32_t column = 0; column < box.width; ++column)
+            shaded[to + static_cast<size_t>(column)] = g_pick_shade_table[g_work_buffer[at + static_cast<size_t>(column)]];
+    }
+}
+
+void build_box(const PickListLayout& layout) {
+    ScreenElement& box = g_pick_box;
+    for (int32_t f = 1; f <= kBackgroundFrame; ++f) release_element_frame(box, f);
+    box = ScreenElement{};
+    box.width = box.rect_width = layout.width;
+    box.height = box.rect_height = layout.height;
+    box.frame_count = kBackgroundFrame;
+    box.opaque = 1;
+    const int32_t size = layout.width * layout.height;
+    for (int32_t f = 1; f <= kBackgroundFrame; ++f) allocate_element_frame(box, f, size);
+    // The layout keeps the box inside the screen, so the halves are never negative.
+    place_element(box, kScreenWidth / 2 - layout.width / 2, kScreenHeight / 2 - layout.height / 2, kShadedFrame, 0);
+    copy_box_from_screen(box);
+}
+
+void lay_out_rows(const PickList& l, const PickListLayout& layout) {
+    ScreenElement& box = g_pick_box;
+    const int32_t pitch = l.row_height + 2;
+    for (int32_t k = 1; k <= layout.count; ++k) {
+        const int32_t column = (k - 1) / layout.rows, row = (k - 1) % layout.rows;
+        const int32_t x = kMargin + column * (layout.widest + kColumnGap), y = kMargin + row * pitch;
+        char text[kPickEntryBytes];
+        fitted_text(l, k, layout.widest, text);
+        render_proportional_text_into_element(kShadedFrame, box, x, y, text, *l.font_glyphs, l.font_widths);
+
+        const int32_t hotspot = l.first_hotspot + k - 1;
+        ScreenElement& e = g_screen_elements[l.first_element + k - 1];
+        make_click_area(e, hotspot);
+        e.width = e.rect_width = layout.widest;
+        e.height = e.rect_height = l.row_height;
+        place_element(e, box.x + x, box.y + y, 0, 0);
+        set_hotspot_rect(hotspot, text, box.x + x, box.y + y, box.x + x + layout.widest, box.y + y + l.row_height, 1);
+    }
+}
+
+void remove_box() {
+    ScreenElement& box = g_pick_box;
+    box.frame = kPlainFrame;
+    present_element_now(box, 0);
+    box.frame = kBackgroundFrame;
+    draw_element(g_background_buffer, box);
+    for (int32_t f = 1; f <= kBackgroundFrame; ++f) release_element_frame(box, f);
+}
+
+} // namespace
+
+void open_pick_list(int32_t first_element, int32_t last_element, int32_t first_hotspot, int32_t last_hotspot,
+                    int32_t text_style, int32_t row_height, ScreenElement* font_glyphs,
+                    const uint8_t* font_widths, int32_t entry_count, int32_t columns) {
+    if (g_pick_list != nullptr) close_pick_list();
+    g_pick_list = new PickList{};
+    PickList& l = *g_pick_list;
+    l.first_element = first_element;
+    l.last_element = last_element;
+    l.first_hotspot = first_hotspot;
+    l.last_hotspot = last_hotspot;
+    l.text_style = text_style;
+    l.row_height = row_height;
+    l.font_glyphs = font_glyphs;
+    l.font_widths = font_widths;
+    l.entry_count = entry_count;
+    l.columns = columns;
+}
+
+void set_pick_list_entry(int32_t k, const char* text) {
+    if (g_pick_list == nullptr || k < 1 || k > kPickListMaxEntries) return;
+    std::snprintf(g_pick_list->entries[k], kPickEntryBytes, "%s", text != nullptr ? text : "");
+}
+
+PickListLayout measure_pick_list() {
+    PickListLayout layout{};
+    if (g_pick_list == nullptr) return layout;
+    const PickList& l = *g_pick_list;
+    const int32_t row_height = std::max(l.row_height, 1);
+    layout.columns = std::clamp(l.columns, 1, 3);
+    int32_t count = std::clamp(l.entry_count, 0, kPickListMaxEntries);
+    count = std::min(count, row_capacity(l));
+    while (count > 0 && l.entries[count][0] == '\0') --count;
+    if (l.font_glyphs == nullptr || l.font_widths == nullptr) count = 0;
+
+    const int32_t gaps = 2 * kMargin + kColumnGap * (layout.columns - 1);
+    for (int32_t k = 1; k <= count; ++k)
+        layout.widest = std::max(layout.widest, measure_text_width(shown_text(l, k), l.font_widths));
+    layout.widest = std::min(layout.widest, (kScreenWidth - gaps) / layout.columns);
+
+    const int32_t max_rows = (kScreenHeight - 2 * kMargin) / (row_height + 2);
+    layout.rows = (count + layout.columns - 1) / layout.columns;
+    if (layout.rows > max_rows) {
+        layout.rows = max_rows;
+        count = std::min(count, max_rows * layout.columns);
+    }
+    layout.count = count;
+    layout.width = layout.columns * layout.widest + gaps;
+    layout.height = layout.rows * (row_height + 2) + 2 * kMargin;
+    return layout;
+}
+
+void outline_pick_box(ScreenElement& box, uint8_t colour) {
+    uint8_t* f = box.frames[kShadedFrame];
+    if (f == nullptr || box.width <= 0 || box.height <= 0) return;
+    const size_t w = static_cast<size_t>(box.width);
+    for (size_t column = 0; column < w; ++column) {
+        f[column] = colour;
+        f[static_cast<size_t>(box.height - 1) * w + column] = colour;
+    }
+    for (int32_t row = 0; row < box.height; ++row) {
+        f[static_cast<size_t>(row) * w] = colour;
+        f[static_cast<size_t>(row) * w + w - 1] = colour;
+    }
+    box.frame = kShadedFrame;
+    present_element_now(box, 0);
+}
+
+int32_t run_pick_list(int32_t hotspot_count, int32_t element_count, int32_t screen_code) {
+    if (g_pick_list == nullptr) return 0;
+    const PickList& l = *g_pick_list;
+    g_editor_list_open = 1;
+    g_shade_divisor = kBoxShadeDivisor;
+    build_shade_table(g_pick_shade_table, g_current_palette);
+    g_shade_divisor = kScreenShadeDivisor;
+
+    const PickListLayout layout = measure_pick_list();
+    build_box(layout);
+    lay_out_rows(l, layout);
+    outline_pick_box(g_pick_box, kPickOutlineColour);
+
+    const int32_t first = l.first_hotspot, last = l.first_hotspot + layout.count - 1;
+    const int32_t paused = g_timer_paused;
+    g_timer_paused = 0;
+    // A press that was already down when the box opened chooses nothing.
+    bool armed = g_left_held == 0;
+    int32_t choice = 0;
+    while (!plat::quit_requested()) {
+        int32_t hit = hit_test_hotspots(std::min(hotspot_count, kScreenHotspotMax));
+        if (hit < first || hit > last) hit = 0;
+        if (!g_left_held) armed = true;
+        if (hit != 0 && armed && g_left_held) {
+            choice = hit - first + 1;
+            break;
+        }
+        // The screen under the box hears of no hit: only the rows answer.
+        run_frame_housekeeping(element_count, g_global_element_count);
+        dispatch_element_input(element_count, 0, 0, screen_code);
+        render_screen_elements(element_count);
+        wait_timer_tick();
+        if (g_right_pressed) break;
+    }
+    g_timer_paused = paused;
+
+    remove_box();
+    g_editor_list_open = 0;
+    // The choosing press is still down: its release must reach no element
+    // under the pointer (push buttons fire on the release).
+    if (g_left_held) g_input_lock = 1;
+    return choice;
+}
+
+void close_pick_list() {
+    if (g_pick_list == nullptr) return;
+    const PickList& l = *g_pick_list;
+    const int32_t capacity = row_capacity(l);
+    for (int32_t k = 1; k <= capacity; ++k) {
+        ScreenElement& e = g_screen_elements[l.first_element + k - 1];
+        free_element_frames(e, kMaxElementFrames);
+        make_click_area(e, kInertId);
+    }
+    if (capacity > 0) set_hotspots_active(0, l.first_hotspot, l.first_hotspot + capacity - 1);
+    delete g_pick_list;
+    g_pick_list = nullptr;
+}

@@ -1,0 +1,165 @@
+// The editors' frame run in the program: entry and exit with every
+// borrowed word as before, the buttons' questions, the changed flag and
+// the reset button, and the files written, refused or left alone.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "content/resources.h"
+#include "editors/editor_frame.h"
+#include "editors/editor_tables.h"
+#include "editors_support.h"
+#include "world/game_state.h"
+#include "engine/game_link.h"
+#include "engine/element_behaviours.h"
+#include "engine/fonts.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/cursor.h"
+#include "engine/timer.h"
+#include "engine_input_support.h"
+#include "platform/script.h"
+#include "world/locations.h"
+#include "world/players.h"
+#include "world/world_tables.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The frame's buttons and the message box's answers.
+const char* const kSave = "click 100 438\nwait 20\n";
+const char* const kReload = "click 214 438\nwait 20\n";
+const char* const kReset = "click 317 438\nwait 20\n";
+const char* const kLeave = "click 523 438\nwait 20\n";
+const char* const kYes = "click 376 230\nwait 20\n";
+const char* const kNo = "click 264 230\nwait 20\n";
+const char* const kStart = "wait_picture 0x20B0398\nwait 30\n";
+
+void game_dispatcher(ScreenElement*, int32_t) {}
+
+struct EditorsRun : InputScreen {
+    fs::path root;
+    std::vector<uint8_t> drivers, engineers, teams;
+    EditorsRun() {
+        root = make_editors_root(platform.dir);
+        init_char_map();
+        init_font_a_widths();
+        init_font_b_widths();
+        init_font_c_widths();
+        install_element_behaviours();
+        start_game_timer();
+        g_timer_paused = 0;
+        g_game_state = 6;
+        drivers = data("FAHRER.DAT");
+        engineers = data("INGS.DAT");
+        teams = data("TEAMS.DAT");
+        g_editor_file_writer = plat::write_atomic;
+    }
+    ~EditorsRun() { stop_game_timer(); }
+    std::vector<uint8_t> data(const char* name) const { return file_bytes(root / "DATA97_E" / name); }
+    void run(const std::string& script) {
+        std::string error;
+        ASSERT_TRUE(plat::script_parse(std::string(kStart) + script, error)) << error;
+        run_data_editors();
+    }
+    std::string trace() const { return platform.trace_text(); }
+    bool files_as_before() const {
+        return data("FAHRER.DAT") == drivers && data("INGS.DAT") == engineers && data("TEAMS.DAT") == teams;
+    }
+};
+
+} // namespace
+
+TEST(EditorsFrame, LeavingAtOnceAsksNothingWritesNothingAndReturnsEveryBorrowedWord) {
+    EditorsRun editors;
+    // The game's layout: entry 0 of each table is its empty record (the
+    // engineers' with quality 1), the file's records from entry 1.
+    std::memset(g_drivers, 0, sizeof g_drivers);
+    std::memset(g_engineers, 0, sizeof g_engineers);
+    std::memset(g_teams, 0, sizeof g_teams);
+    g_engineers[0].quality = 1;
+    std::strcpy(g_drivers[1].name, "First Driver");
+    std::vector<uint8_t> before(sizeof g_drivers + sizeof g_engineers + sizeof g_teams);
+    auto snapshot = [&](std::vector<uint8_t>& out) {
+        std::memcpy(out.data(), g_drivers, sizeof g_drivers);
+        std::memcpy(out.data() + sizeof g_drivers, g_engineers, sizeof g_engineers);
+        std::memcpy(out.data() + sizeof g_drivers + sizeof g_engineers, g_teams, sizeof g_teams);
+    };
+    snapshot(before);
+    g_current_team = 7;
+    g_game_link.on_click = game_dispatcher;
+    int32_t location_leave = 0;
+    g_active_leave_flag = &location_leave;
+
+    editors.run(kLeave);
+
+    std::vector<uint8_t> after(before.size());
+    snapshot(after);
+    EXPECT_EQ(after, before) << "the tables, entries 0 included";
+    EXPECT_EQ(g_current_team, 7);
+    EXPECT_EQ(g_game_link.on_click, game_dispatcher);
+    EXPECT_EQ(g_active_leave_flag, &location_leave);
+    const std::string trace = editors.trace();
+    EXPECT_EQ(trace.find("editors "), std::string::npos) << "no question";
+    EXPECT_EQ(trace.find("file DATA97_E"), std::string::npos) << "no file";
+    EXPECT_TRUE(editors.files_as_before());
+    EXPECT_NE(trace.find("picture 0xA76D4D"), std::string::npos) << "the start menu's picture again";
+}
+
+TEST(EditorsFrame, ReloadSetsTheChangedFlagAndLeaveAsksAnsweredNoKeepsTheFiles) {
+    EditorsRun editors;
+    editors.run(std::string(kReset) + kReload + kYes + "shot reloaded.png\n" + kLeave + kNo);
+    const std::string trace = editors.trace();
+    // The reset button is inert until something changed: its click asks nothing.
+    EXPECT_EQ(count_of(trace, "asked \"All settings"), 0);
+    EXPECT_EQ(count_of(trace, "asked \"Do you want to reload the original data ?\": yes"), 1);
+    EXPECT_EQ(count_of(trace, "asked \"Do you want to save the current settings ?\": no"), 1);
+    EXPECT_EQ(trace.find("file DATA97_E"), std::string::npos);
+    EXPECT_TRUE(editors.files_as_before());
+}
+
+TEST(EditorsFrame, SaveWritesTheThreeFilesAndMakesTheResetButtonInertAgain) {
+    EditorsRun editors;
+    editors.run(std::string(kReload) + kYes + kSave + kYes + kReset + kLeave);
+    const std::string trace = editors.trace();
+    EXPECT_NE(trace.find("file DATA97_E\\FAHRER.DAT 33512"), std::string::npos);
+    EXPECT_NE(trace.find("file DATA97_E\\INGS.DAT 11248"), std::string::npos);
+    EXPECT_NE(trace.find("file DATA97_E\\TEAMS.DAT 23028"), std::string::npos);
+    EXPECT_LT(trace.find("FAHRER.DAT 33512"), trace.find("INGS.DAT 11248"));
+    EXPECT_LT(trace.find("INGS.DAT 11248"), trace.find("TEAMS.DAT 23028"));
+    // After the save nothing is changed: the reset button and the leave
+    // button ask nothing.
+    EXPECT_EQ(count_of(trace, "asked"), 2);
+    EXPECT_EQ(editors.data("FAHRER.DAT"), editors.drivers) << "the reference copies are the delivered files";
+}
+
+TEST(EditorsFrame, WithADriversFileMissingSaveWritesNothingAndSaysWhy) {
+    EditorsRun editors;
+    fs::remove(editors.root / "DATA97_E" / "FAHRER.DAT");
+    editors.run(std::string(kSave) + kYes + kYes + kLeave);
+    const std::string trace = editors.trace();
+    EXPECT_NE(trace.find("told \"FAHRER.DAT was not read: nothing has been saved."), std::string::npos);
+    EXPECT_EQ(trace.find("file DATA97_E"), std::string::npos);
+    EXPECT_FALSE(fs::exists(editors.root / "DATA97_E" / "FAHRER.DAT"));
+    EXPECT_EQ(editors.data("INGS.DAT"), editors.engineers);
+    EXPECT_EQ(editors.data("TEAMS.DAT"), editors.teams);
+}
+
+TEST(EditorsFrame, AFailedSaveIsReportedKeepsTheFlagAndLeaveStays) {
+    EditorsRun editors;
+    g_editor_file_writer = [](std::string_view dos, const void* data, size_t size) {
+        return dos.find("TEAMS") == std::string_view::npos && plat::write_atomic(dos, data, size);
+    };
+    // Reload, leave with yes: the teams cannot be written, the editors stay;
+    // the second leave asks again and no leaves.
+    editors.run(std::string(kReload) + kYes + kLeave + kYes + kYes + kLeave + kNo);
+    g_editor_file_writer = plat::write_atomic;
+    const std::string trace = editors.trace();
+    EXPECT_NE(trace.find("told \"Cannot write TEAMS.DAT: it and the files after it are left as they were."),
+              std::string::npos);
+    EXPECT_EQ(count_of(trace, "asked \"Do you want to save the current settings ?\""), 2);
+    EXPECT_EQ(editors.data("TEAMS.DAT"), editors.teams);
+}

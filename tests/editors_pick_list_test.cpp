@@ -1,0 +1,217 @@
+// The pop-up list chooser: its measures (cut to the screen and to the
+// caller's ranges), choosing on the press, cancelling, the screen as before
+// afterwards, and the release of the choosing press reaching nothing.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "content/resources.h"
+#include "editors/pick_list.h"
+#include "engine/game_link.h"
+#include "engine/cursor.h"
+#include "engine/element_behaviours.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/help_variants.h"
+#include "engine/hotspots.h"
+#include "engine/mouse.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "engine_input_support.h"
+#include "platform/script.h"
+#include "world/locations.h"
+
+namespace {
+
+constexpr int32_t kFirstElement = 43, kLastElement = 101, kFirstHotspot = 36, kLastHotspot = 94;
+
+// Every glyph 6 pixels wide: widths are easy to count.
+uint8_t g_even_widths[256];
+ScreenElement g_dummy_glyphs;
+
+void open_even_list(int32_t count, int32_t columns, int32_t row_height, int32_t last_hotspot = kLastHotspot) {
+    init_char_map();
+    std::memset(g_even_widths, 6, sizeof g_even_widths);
+    open_pick_list(kFirstElement, kLastElement, kFirstHotspot, last_hotspot, 8, row_height, &g_dummy_glyphs,
+                   g_even_widths, count, columns);
+}
+
+std::string name_of_length(int n, char c) { return std::string(static_cast<size_t>(n), c); }
+
+int g_clicks = 0;
+int32_t g_clicked_id = 0;
+void count_click(ScreenElement* e, int32_t) {
+    ++g_clicks;
+    g_clicked_id = e->value;
+}
+
+// The real interface font and a running screen behind the list.
+struct ListScreen : InputScreen {
+    std::vector<uint8_t> work, background;
+    ListScreen() {
+        init_char_map();
+        install_element_behaviours();
+        load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+        unpack_font_glyphs();
+        start_game_timer();
+        reset_mouse_state();
+        redraw_mouse_cursor();
+        g_clicks = 0;
+        g_game_link.on_click = count_click;
+        work.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+        background.assign(g_background_buffer, g_background_buffer + kScreenBytes);
+    }
+    ~ListScreen() {
+        close_pick_list();
+        stop_game_timer();
+        g_game_link.on_click = [](ScreenElement*, int32_t) {};
+        free_element_frames(g_font_d, 96);
+        free_element_frames(g_font_d_source, 96);
+    }
+    void open(int32_t count, int32_t columns, const std::string& stem) {
+        open_pick_list(kFirstElement, kLastElement, kFirstHotspot, kLastHotspot, 8, 9, &g_font_d, g_font_d_widths, count,
+                       columns);
+        for (int32_t k = 1; k <= count; ++k) set_pick_list_entry(k, (stem + std::to_string(k)).c_str());
+    }
+    void script(const std::string& s) {
+        std::string error;
+        ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    }
+    void expect_screen_as_before() {
+        EXPECT_EQ(first_difference(work.data(), g_work_buffer, kScreenBytes), -1) << "work buffer";
+        EXPECT_EQ(first_difference(background.data(), g_background_buffer, kScreenBytes), -1) << "background";
+        EXPECT_EQ(g_editor_list_open, 0);
+    }
+};
+
+// The middle of entry k's row as the box will show it.
+void row_centre(const PickListLayout& l, int32_t k, int& x, int& y) {
+    const int bx = 320 - l.width / 2, by = 240 - l.height / 2;
+    const int column = (k - 1) / l.rows, row = (k - 1) % l.rows;
+    x = bx + 20 + column * (l.widest + 20) + 3;
+    y = by + 20 + row * 11 + 4;
+}
+
+} // namespace
+
+TEST(PickList, MeasuresAreCutToTheScreenAndToTheCallersRanges) {
+    struct Case {
+        const char* what;
+        int32_t count, filled, columns, row_height, name_length, last_hotspot;
+        int32_t laid_out, rows, widest, width, height;
+    };
+    const Case cases[] = {
+        {"59 in 3 columns", 59, 59, 3, 9, 5, kLastHotspot, 59, 20, 30, 3 * 30 + 80, 20 * 11 + 40},
+        {"one entry", 1, 1, 1, 11, 5, kLastHotspot, 1, 1, 30, 30 + 40, 11 + 42},
+        {"39 characters in 3 columns", 59, 59, 3, 9, 39, kLastHotspot, 59, 20, 186, 638, 260},
+        {"more entries than hotspots", 59, 59, 3, 9, 5, kFirstHotspot + 39, 40, 14, 30, 170, 14 * 11 + 40},
+        {"more rows than the screen", 100, 100, 1, 9, 5, kFirstHotspot + 99, 40, 40, 30, 70, 480},
+        {"blank entries at the end", 10, 3, 1, 9, 5, kLastHotspot, 3, 3, 30, 70, 3 * 11 + 40},
+    };
+    for (const Case& c : cases) {
+        open_even_list(c.count, c.columns, c.row_height, c.last_hotspot);
+        for (int32_t k = 1; k <= c.filled; ++k) set_pick_list_entry(k, name_of_length(c.name_length, 'a').c_str());
+        const PickListLayout l = measure_pick_list();
+        EXPECT_EQ(l.count, c.laid_out) << c.what;
+        EXPECT_EQ(l.rows, c.rows) << c.what;
+        EXPECT_EQ(l.widest, c.widest) << c.what;
+        EXPECT_EQ(l.width, c.width) << c.what;
+        EXPECT_EQ(l.height, c.height) << c.what;
+        EXPECT_LE(l.width, 640) << c.what;
+        EXPECT_LE(l.height, 480) << c.what;
+        close_pick_list();
+    }
+    // 59 in 3 columns: the last column holds 19.
+    open_even_list(59, 3, 9);
+    for (int32_t k = 1; k <= 59; ++k) set_pick_list_entry(k, "abc");
+    EXPECT_EQ(59 - 2 * measure_pick_list().rows, 19);
+    // A blank entry before others stays and is measured as its placeholder.
+    set_pick_list_entry(5, "");
+    const PickListLayout l = measure_pick_list();
+    EXPECT_EQ(l.count, 59);
+    EXPECT_EQ(l.widest, 6 * static_cast<int32_t>(std::strlen(kPickBlankEntry)));
+    close_pick_list();
+    // Entries are cut to 39 characters and a terminator.
+    open_even_list(1, 1, 9);
+    set_pick_list_entry(1, name_of_length(60, 'x').c_str());
+    EXPECT_EQ(std::strlen(g_pick_list->entries[1]), 39u);
+    close_pick_list();
+}
+
+TEST(PickList, ALeftPressOnARowChoosesItAtOnce) {
+    ListScreen screen;
+    screen.open(59, 3, "Driver ");
+    int x = 0, y = 0;
+    row_centre(measure_pick_list(), 25, x, y);   // column 2, row 5
+    screen.script("wait 20\nmove " + std::to_string(x) + " " + std::to_string(y) + "\nwait 5\ndown\nwait 40\nup\nwait 5\n");
+    EXPECT_EQ(run_pick_list(kLastHotspot, kLastElement, 1090), 25);
+    EXPECT_EQ(g_left_held, 1) << "chosen on the press, before the release";
+    screen.expect_screen_as_before();
+    EXPECT_EQ(g_clicks, 0);
+    close_pick_list();
+    for (int32_t h = kFirstHotspot; h <= kLastHotspot; ++h) EXPECT_EQ(g_screen_hotspots[h].active, 0) << h;
+    EXPECT_TRUE(element_has_behaviour(g_screen_elements[kFirstElement + 24], kBehaviourClickArea));
+    EXPECT_EQ(g_screen_elements[kFirstElement + 24].value, 255);
+}
+
+TEST(PickList, APressBesideTheRowsKeepsItOpenAndTheRightButtonCancels) {
+    ListScreen screen;
+    screen.open(5, 1, "Entry ");
+    const PickListLayout l = measure_pick_list();
+    const int inside_x = 320 - l.width / 2 + 4, inside_y = 240 - l.height / 2 + 4;
+    screen.script("wait 20\nclick " + std::to_string(inside_x) + " " + std::to_string(inside_y) +
+                  "\nwait 20\nclick 10 10\nwait 20\nshot open.png\nclick 600 20 right\nwait 5\n");
+    EXPECT_EQ(run_pick_list(kLastHotspot, kLastElement, 1090), 0);
+    EXPECT_NE(screen.platform.trace_text().find("shot open.png"), std::string::npos) << "still open after two presses";
+    screen.expect_screen_as_before();
+    EXPECT_EQ(g_clicks, 0);
+}
+
+TEST(PickList, TheReleaseOfTheChoosingPressReachesNoButton) {
+    ListScreen screen;
+    screen.open(59, 3, "Driver ");
+    int x = 0, y = 0;
+    row_centre(measure_pick_list(), 1, x, y);
+    // A push button of the screen under the first row.
+    ScreenElement& button = g_screen_elements[1];
+    make_push_button(button, 1);
+    button.frame = 1;
+    set_hotspot_rect(1, "button", x - 10, y - 5, x + 10, y + 5, 1);
+    const std::string at = std::to_string(x) + " " + std::to_string(y);
+    screen.script("wait 20\nmove " + at + "\nwait 5\ndown\nwait 30\nup\nwait 30\nclick " + at + "\nwait 30\n");
+    ASSERT_EQ(run_pick_list(kLastHotspot, kLastElement, 1090), 1);
+    close_pick_list();
+    // The screen's frames go on: the release after the choice fires
+    // nothing; a new click on the button does.
+    g_timer_paused = 0;
+    auto run_frames = [](int n) {
+        for (int frame = 0; frame < n && g_clicks == 0; ++frame) {
+            dispatch_element_input(2, hit_test_hotspots(2), 0, 1090);
+            wait_timer_tick();
+        }
+    };
+    run_frames(45);   // the release comes 30 ticks after the press
+    EXPECT_EQ(g_left_held, 0);
+    EXPECT_EQ(g_clicks, 0) << "the release of the choosing press";
+    run_frames(60);
+    EXPECT_EQ(g_clicks, 1);
+    EXPECT_EQ(g_clicked_id, 1);
+}
+
+TEST(PickList, LongNamesInThreeColumnsStayOnTheScreen) {
+    ListScreen screen;
+    screen.open(59, 3, name_of_length(37, 'W'));
+    const PickListLayout l = measure_pick_list();
+    EXPECT_LE(l.width, 640);
+    EXPECT_GE(320 - l.width / 2, 0);
+    screen.script("wait 20\nshot long.png\nclick 5 5 right\nwait 5\n");
+    EXPECT_EQ(run_pick_list(kLastHotspot, kLastElement, 1090), 0);
+    screen.expect_screen_as_before();
+}

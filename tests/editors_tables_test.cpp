@@ -1,0 +1,187 @@
+// The editors' data files: whole records only, tables that could not be
+// read are never saved, saves of exact size with the staff rolled again,
+// and a save broken between two files leaves every file loadable.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "editors/editor_tables.h"
+#include "editors_support.h"
+#include "test_support.h"
+#include "world/world_tables.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct EditorFiles {
+    HeadlessPlatform platform;
+    fs::path root;
+    EditorFiles() {
+        root = make_editors_root(platform.dir);
+        g_editor_file_writer = plat::write_atomic;
+    }
+    ~EditorFiles() { g_editor_file_writer = plat::write_atomic; }
+    fs::path data(const char* name) const { return root / "DATA97_E" / name; }
+};
+
+bool all_zero(const uint8_t* p, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+        if (p[i] != 0) return false;
+    return true;
+}
+
+int32_t load_all_working() {
+    return load_editor_drivers(0) + load_editor_engineers(0) + load_editor_teams(0);
+}
+
+// Fails on the engineers' file, as a crash or a full disk between the
+// drivers and the engineers would.
+bool fail_on_engineers(std::string_view dos, const void* data, size_t size) {
+    if (dos.find("INGS.DAT") != std::string_view::npos) return false;
+    return plat::write_atomic(dos, data, size);
+}
+
+} // namespace
+
+TEST(EditorTables, OnlyWholeRecordsAreTakenAndTheRestIsCleared) {
+    struct Case {
+        EditorTable table;
+        size_t bytes;
+        int32_t records;
+    };
+    const size_t team = sizeof(TeamRecord), driver = sizeof(DriverRecord);
+    const Case cases[] = {
+        {kEditorTeams, 0, 0},
+        {kEditorTeams, team - 1, 0},
+        {kEditorTeams, 3 * team + 100, 3},      // the part of a fourth record is dropped
+        {kEditorTeams, 25 * team, 20},          // beyond the table: entries 0 .. 19 only
+        {kEditorDrivers, 59 * driver + 567, 59},
+    };
+    for (const Case& c : cases) {
+        const EditorTableInfo& info = editor_table_info(c.table);
+        uint8_t* records = editor_table_records(c.table);
+        std::memset(records, 0x5A, info.record_size * static_cast<size_t>(info.entries));
+        const std::vector<uint8_t> bytes(c.bytes, 0xAB);
+        EXPECT_EQ(read_editor_table_bytes(c.table, bytes.data(), bytes.size()), c.records) << c.bytes;
+        const size_t taken = info.record_size * static_cast<size_t>(c.records);
+        for (size_t i = 0; i < taken; ++i) ASSERT_EQ(records[i], 0xAB) << c.bytes << " byte " << i;
+        EXPECT_TRUE(all_zero(records + taken, info.record_size * static_cast<size_t>(info.entries) - taken)) << c.bytes;
+    }
+}
+
+TEST(EditorTables, SaveWritesTheFilesExactlyWithTheStaffRolledAgain) {
+    EditorFiles files;
+    ASSERT_EQ(load_all_working(), 3);
+    const std::vector<uint8_t> drivers_before = file_bytes(files.data("FAHRER.DAT"));
+    // Record k of the file sits in entry k.
+    EXPECT_EQ(std::memcmp(g_drivers, drivers_before.data(), sizeof(DriverRecord)), 0);
+    int32_t counts[kTeamCount][5][5];
+    for (int t = 0; t < kTeamCount; ++t)
+        for (int s = 0; s < 5; ++s)
+            for (int g = 0; g < 5; ++g) counts[t][s][g] = g_teams[t].sections[s].grades[g].count;
+
+    const EditorSaveResult r = save_editor_tables();
+    EXPECT_EQ(r.ok, 1);
+    EXPECT_EQ(fs::file_size(files.data("FAHRER.DAT")), 59u * 568u);
+    EXPECT_EQ(fs::file_size(files.data("INGS.DAT")), 76u * 148u);
+    EXPECT_EQ(fs::file_size(files.data("TEAMS.DAT")), 19u * 1212u);
+    EXPECT_EQ(file_bytes(files.data("FAHRER.DAT")), drivers_before) << "nothing changed in the drivers";
+
+    // Every team's staff, read back from the file: counts kept, wages in the
+    // grade's range times the section's factor, premiums 0, section values
+    // in their ranges.
+    const std::vector<uint8_t> teams = file_bytes(files.data("TEAMS.DAT"));
+    const double factors[5] = {1.0, 1.0, 2.0, 1.5, 3.0};
+    const int32_t low[5] = {30, 50, 80, 100, 120}, high[5] = {50, 80, 100, 120, 150};
+    for (int t = 0; t < kTeamCount; ++t) {
+        TeamRecord team;
+        std::memcpy(&team, teams.data() + t * sizeof(TeamRecord), sizeof team);
+        for (int s = 0; s < 5; ++s) {
+            const StaffSection& sec = team.sections[s];
+            for (int g = 0; g < 5; ++g) {
+                EXPECT_EQ(sec.grades[g].count, counts[t][s][g]);
+                EXPECT_GE(sec.grades[g].wage, static_cast<int32_t>(low[g] * 1000 * factors[s])) << t << " " << s;
+                EXPECT_LE(sec.grades[g].wage, static_cast<int32_t>(high[g] * 1000 * factors[s])) << t << " " << s;
+                EXPECT_EQ(sec.grades[g].premium, 0);
+            }
+            EXPECT_TRUE(sec.motivation >= 80 && sec.motivation <= 100);
+            EXPECT_TRUE(sec.happiness >= 70 && sec.happiness <= 100);
+            EXPECT_TRUE(sec.pressure >= 20 && sec.pressure <= 40);
+        }
+    }
+}
+
+TEST(EditorTables, ATableThatCouldNotBeReadIsNeverSaved) {
+    EditorFiles files;
+    const std::vector<uint8_t> engineers = file_bytes(files.data("INGS.DAT"));
+    const std::vector<uint8_t> teams = file_bytes(files.data("TEAMS.DAT"));
+    fs::remove(files.data("FAHRER.DAT"));
+    EXPECT_EQ(load_editor_drivers(0), 0);
+    EXPECT_EQ(g_editor_table_loaded[kEditorDrivers], 0);
+    EXPECT_TRUE(all_zero(editor_table_records(kEditorDrivers), sizeof g_drivers));
+    EXPECT_EQ(load_editor_engineers(0) + load_editor_teams(0), 2);
+
+    const EditorSaveResult r = save_editor_tables();
+    EXPECT_EQ(r.ok, 0);
+    EXPECT_EQ(r.refused, 1);
+    EXPECT_EQ(r.table, kEditorDrivers);
+    EXPECT_FALSE(fs::exists(files.data("FAHRER.DAT")));
+    EXPECT_EQ(file_bytes(files.data("INGS.DAT")), engineers);
+    EXPECT_EQ(file_bytes(files.data("TEAMS.DAT")), teams);
+
+    // A reference copy that is missing on a reload marks its table the same way.
+    fs::remove(files.data("TEAMS.ORG"));
+    EXPECT_EQ(load_editor_teams(1), 0);
+    EXPECT_EQ(load_editor_drivers(1), 1);
+    EXPECT_EQ(save_editor_tables().refused, 1);
+    EXPECT_EQ(file_bytes(files.data("TEAMS.DAT")), teams);
+}
+
+TEST(EditorTables, ASaveBrokenBetweenFilesLeavesEveryFileLoadable) {
+    EditorFiles files;
+    ASSERT_EQ(load_all_working(), 3);
+    std::strcpy(g_drivers[0].name, "Changed Name");
+    std::strcpy(g_engineers[0].name, "Changed Too");
+    const std::vector<uint8_t> engineers = file_bytes(files.data("INGS.DAT"));
+    const std::vector<uint8_t> teams = file_bytes(files.data("TEAMS.DAT"));
+
+    g_editor_file_writer = fail_on_engineers;
+    const EditorSaveResult r = save_editor_tables();
+    EXPECT_EQ(r.ok, 0);
+    EXPECT_EQ(r.refused, 0);
+    EXPECT_EQ(r.table, kEditorEngineers);
+    // The drivers were written; the engineers and the teams after them are
+    // as they were, with no temporary file left beside them.
+    EXPECT_EQ(file_bytes(files.data("INGS.DAT")), engineers);
+    EXPECT_EQ(file_bytes(files.data("TEAMS.DAT")), teams);
+    for (const auto& e : fs::directory_iterator(files.root / "DATA97_E"))
+        EXPECT_EQ(e.path().filename().string().find("tmp"), std::string::npos) << e.path();
+
+    g_editor_file_writer = plat::write_atomic;
+    ASSERT_EQ(load_all_working(), 3);
+    EXPECT_STREQ(g_drivers[0].name, "Changed Name");
+    EXPECT_STRNE(g_engineers[0].name, "Changed Too");
+}
+
+TEST(EditorTables, AShortTeamsFileSavesItsMissingTeamsBackEmpty) {
+    EditorFiles files;
+    std::vector<uint8_t> teams = file_bytes(files.data("TEAMS.DAT"));
+    teams.resize(10 * sizeof(TeamRecord) + 7);   // ten teams and a broken eleventh
+    write_binary_file(files.data("TEAMS.DAT"), teams);
+    ASSERT_EQ(load_all_working(), 3);
+    EXPECT_STRNE(g_teams[9].name, "");
+    EXPECT_TRUE(all_zero(reinterpret_cast<uint8_t*>(&g_teams[10]), 10 * sizeof(TeamRecord)));
+
+    ASSERT_EQ(save_editor_tables().ok, 1);
+    const std::vector<uint8_t> saved = file_bytes(files.data("TEAMS.DAT"));
+    ASSERT_EQ(saved.size(), 19u * sizeof(TeamRecord));
+    for (int t = 10; t < 19; ++t) {
+        TeamRecord team;
+        std::memcpy(&team, saved.data() + t * sizeof(TeamRecord), sizeof team);
+        EXPECT_EQ(team.name[0], '\0') << t;
+        EXPECT_EQ(team.engine, 0) << t;
+        EXPECT_EQ(team.sections[0].grades[0].count, 0) << t;
+    }
+}
