@@ -4,6 +4,7 @@
 #include "platform/trace.h"
 #include "world/calendar_events.h"
 #include "world/clock_steps.h"
+#include "world/new_game_services.h"
 
 namespace {
 
@@ -15,6 +16,9 @@ void add_design_development_points(int32_t mode, int32_t points) {
 }
 
 void assemble_cars_by_leader(int32_t mode) { plat::trace("update", "assemble_cars_by_leader %d (stand-in)", mode); }
+
+// Standing in until the section leaders' settings are built.
+void init_leader_settings() { plat::trace("new-game", "init_leader_settings (stand-in)"); }
 
 } // namespace
 
@@ -29,4 +33,5 @@ void install_development_clock_hooks() {
     g_calendar_services.find_team_engineer = find_team_engineer;
     g_calendar_services.add_design_development_points = add_design_development_points;
     g_calendar_services.assemble_cars_by_leader = assemble_cars_by_leader;
+    g_new_game_services.init_leader_settings = init_leader_settings;
 }

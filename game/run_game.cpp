@@ -12,6 +12,7 @@
 #include "office/office_link.h"
 #include "race/clock_hooks.h"
 #include "race/race_link.h"
+#include "stats/new_game_hooks.h"
 #include "stats/telemetry_files.h"
 #include "world/game_state.h"
 #include "world/player_blocks.h"
@@ -42,6 +43,7 @@ void install_game_hooks() {
     install_development_clock_hooks();
     install_office_clock_hooks();
     install_office_link();
+    install_stats_new_game_hooks();
     install_editors_hooks();
     g_game_link.on_exit = exit_game;
 }

@@ -1,9 +1,5 @@
 #include "game/state_loop.h"
 
-#include <algorithm>
-#include <iterator>
-
-
 #include "engine/cd_audio.h"
 #include "engine/fonts.h"
 #include "engine/global_sprites.h"
@@ -58,26 +54,6 @@ void run_race_weekend_state() {
     g_cd_music_period = kCdMusicPeriod;
 }
 
-void set_up_new_game() {
-    g_players_left = g_player_count;
-    g_missed_race_count = 0;
-    g_turn_position = 1;
-    for (int32_t p = 1; p <= kMaxPlayers; ++p) g_turn_order[p] = p;
-    for (int32_t p = 1; p <= g_player_count && p <= kMaxPlayers; ++p) {
-        clear_calendar();
-        for (int32_t q = 1; q <= kMaxPlayers; ++q) g_live_player_tables[q] = q == p ? 1 : 0;
-        g_turn_position = p;
-        g_current_team = g_player_team[g_turn_order[p]];
-        start_new_season(1);
-        if (g_current_team >= 1 && g_current_team <= kTeamCount) g_teams[g_current_team].money = kNewGameMoney;
-        schedule_race_weekend();
-        g_game_state = kStateHeadquarters;
-        start_player_team();
-        pack_player_state(1, p);
-    }
-    g_turn_position = 1;
-}
-
 void load_saved_game() {
     blank_screen();
     load_game(g_start_load_slot);
@@ -100,7 +76,6 @@ void run_state_loop() {
         case kStateFirstStart:
             g_last_main_state = kStateFirstStart;
             load_global_sprites();
-            std::copy(std::begin(g_team_class_defaults), std::end(g_team_class_defaults), std::begin(g_team_class));
             run_new_game_or_load(1);
             break;
         case kStateEndOfGame: run_end_of_game_dialogue(); break;
@@ -121,7 +96,17 @@ void run_new_game_or_load(int32_t first_start) {
     g_current_team = kStartTeam;
     load_game_database();
 
-    run_start_menu();
+    // The quick start (a test entry) takes the start menu's choice once.
+    static bool quick_start_taken = false;
+    const int32_t quick_team = plat::options().quick_start_team;
+    if (quick_team != 0 && !quick_start_taken) {
+        quick_start_taken = true;
+        if (!is_championship_team(quick_team)) plat::fatal("--quick-start: team %d does not race in the championship", quick_team);
+        plat::trace("quick-start", "%d", quick_team);
+        choose_one_player_game(quick_team);
+    } else {
+        run_start_menu();
+    }
     load_game_database();
     if (g_new_game_lineup) {
         assign_start_lineup();

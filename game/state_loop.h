@@ -6,7 +6,6 @@
 
 #include "world/game_state.h"
 
-constexpr int32_t kNewGameMoney = 15'000'000;
 constexpr int32_t kLocationTravelHours = 6;
 
 void run_state_loop();

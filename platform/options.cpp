@@ -53,6 +53,12 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
             if (s < 1 || s > 8) { error = "--scale takes 1 to 8"; return false; }
             out.scale = static_cast<int>(s);
         }
+        else if (a == "--quick-start") {
+            int64_t t = 0;
+            if (!number(t)) return false;
+            if (t < 1 || t > 19) { error = "--quick-start takes a team 1 to 19"; return false; }
+            out.quick_start_team = static_cast<int>(t);
+        }
         else if (a == "--pattern") {
             // Not in the usage text: a test aid for comparing the window with headless runs.
             int64_t k = 0;
@@ -69,7 +75,7 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
 const char* options_usage() {
     return "usage: korvanta [NOVIDEO] [NORAMCHECK] [--headless] [--root DIR] [--script FILE]\n"
            "                [--trace FILE] [--shots DIR] [--max-ticks N] [--clock SECONDS]\n"
-           "                [--scale N] [--fullscreen] [--nosound] [--nomouse]\n";
+           "                [--scale N] [--fullscreen] [--nosound] [--nomouse] [--quick-start TEAM]\n";
 }
 
 } // namespace plat

@@ -25,6 +25,7 @@
 #include "engine/sound_effects.h"
 #include "engine/startup.h"
 #include "game/state_loop.h"
+#include "world/new_game.h"
 #include "engine/timer.h"
 #include "engine/turn_bar.h"
 #include "engine/video.h"

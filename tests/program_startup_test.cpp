@@ -202,3 +202,34 @@ TEST(ProgramStateLoop, MissionAchievedKeepPlayingThroughTheSiteAndAWeekend) {
     EXPECT_TRUE(events(r.trace, "question").empty());
     EXPECT_TRUE(fs::exists(p.save("QX.CFG")));
 }
+
+TEST(ProgramQuickStart, StartsAOnePlayerGameWithoutTheStartMenuOnce) {
+    Program p;
+    // Straight to the headquarters; the time up and a new game then show the
+    // start menu as usual, where Esc leaves.
+    const ProgramRun r = p.run(
+        "wait_picture 0x4ED5DB\nwait 30\nkey E\n"
+        "wait_picture 0xAFD2EE\nwait 100\nclick 266 230\nwait 150\nclick 376 230\n"
+        "wait_picture 0xA76D4D\nwait 30\nkey Esc\nwait 100\n",
+        "NOVIDEO --quick-start 9");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    EXPECT_EQ(events(r.trace, "quick-start"), list({"9"}));
+    EXPECT_EQ(events(r.trace, "state"), list({"4", "3", "5", "6"})) << r.trace;
+    EXPECT_EQ(events(r.trace, "picture"), list({"0x4ED5DB", "0xAFD2EE", "0xAFD2EE", "0xA76D4D"}));
+    // The other folders' parts of the opening position, each once.
+    for (const char* step : {"init_leader_settings (stand-in)", "post_fax 1 0 (stand-in)",
+                             "make_press_headline (stand-in)"})
+        EXPECT_EQ(count_of(r.trace, std::string("new-game ") + step), 1) << step;
+}
+
+TEST(ProgramQuickStart, ATeamOutsideTheChampionshipOrNoTeamIsRefused) {
+    Program p;
+    const ProgramRun outside = p.run("wait 3000\n", "NOVIDEO --quick-start 15", "outside");
+    EXPECT_EQ(outside.code, 1);
+    EXPECT_NE(outside.out.find("team 15 does not race in the championship"), std::string::npos) << outside.out;
+    EXPECT_TRUE(events(outside.trace, "quick-start").empty());
+
+    const ProgramRun none = p.run("wait 100\n", "--quick-start 20", "none");
+    EXPECT_EQ(none.code, 2);
+    EXPECT_NE(none.out.find("--quick-start takes a team 1 to 19"), std::string::npos) << none.out;
+}

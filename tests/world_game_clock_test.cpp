@@ -357,10 +357,13 @@ TEST(GameClock, HeadlessYearFromTheFirstGameDayTracesTheUpdatesInOrder) {
     EXPECT_EQ(std::count(updates.begin(), updates.end(), "warn_incomplete_team 0"), 1);   // 2 January 1997
 
     // The year roll: the last day of 1997 ends, then new year, January and 1 January.
+    // The work queues' daily step is built and runs without a trace line.
+    std::vector<std::string> day_block = kDayBlock;
+    day_block.erase(std::find(day_block.begin(), day_block.end(), "advance_work_queues 0"));
     const auto roll = std::find(updates.begin(), updates.end(), "close_financial_year 0");
     ASSERT_NE(roll, updates.end());
     std::vector<std::string> expected = kJanuaryBlock;
-    expected.insert(expected.end(), kDayBlock.begin(), kDayBlock.end());
+    expected.insert(expected.end(), day_block.begin(), day_block.end());
     EXPECT_EQ(std::vector<std::string>(roll, updates.end()), expected);
-    EXPECT_EQ(std::vector<std::string>(roll - static_cast<long>(kDayBlock.size()), roll), kDayBlock);
+    EXPECT_EQ(std::vector<std::string>(roll - static_cast<long>(day_block.size()), roll), day_block);
 }

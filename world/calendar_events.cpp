@@ -14,7 +14,9 @@
 #include "world/locations.h"
 #include "world/player_blocks.h"
 #include "world/players.h"
+#include "world/team_buildings.h"
 #include "world/season.h"
+#include "world/service_calls.h"
 #include "world/world_tables.h"
 
 CalendarServices g_calendar_services = {};
@@ -22,7 +24,6 @@ CalendarServices g_calendar_services = {};
 namespace {
 
 constexpr int32_t kTechnicalDirector = 5;
-constexpr int32_t kBuildingSlots = 24;
 // Design points of a test drive by the technical director's quality 0..5.
 constexpr int32_t kTestDesignPoints[6] = {0, 2, 3, 4, 5, 6};
 
@@ -32,16 +33,6 @@ void end_running_screen() {
 
 TeamRecord* current_team_record() {
     return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
-}
-
-void missing_service(const char* name) { plat::trace("calendar", "%s not installed", name); }
-
-template <typename... Args>
-void call_service(void (*service)(Args...), const char* name, Args... args) {
-    if (service != nullptr)
-        service(args...);
-    else
-        missing_service(name);
 }
 
 int32_t technical_director_quality() {
@@ -81,10 +72,10 @@ void end_test_drive(int32_t location_mode) {
     g_test_run = 0;
     g_trip_pending = 0;
     g_test_drive_state = 2;
-    call_service(g_calendar_services.apply_driver_training, "apply_driver_training");
-    call_service(g_calendar_services.add_design_development_points, "add_design_development_points", int32_t{1},
-                 kTestDesignPoints[technical_director_quality()]);
-    call_service(g_calendar_services.assemble_cars_by_leader, "assemble_cars_by_leader", int32_t{1});
+    call_service("calendar", g_calendar_services.apply_driver_training, "apply_driver_training");
+    call_service("calendar", g_calendar_services.add_design_development_points, "add_design_development_points",
+                 int32_t{1}, kTestDesignPoints[technical_director_quality()]);
+    call_service("calendar", g_calendar_services.assemble_cars_by_leader, "assemble_cars_by_leader", int32_t{1});
 }
 
 void carry_out(const CalendarEvent& e, int32_t location) {
@@ -105,7 +96,7 @@ void carry_out(const CalendarEvent& e, int32_t location) {
     case 6:   // race day
         if (away) {
             if (several) g_run_to_race_day = 0;
-            else call_service(g_calendar_services.simulate_race_offscreen, "simulate_race_offscreen");
+            else call_service("calendar", g_calendar_services.simulate_race_offscreen, "simulate_race_offscreen");
             g_test_drive_state = 2;
             if (several) g_turn_signal = kTurnSignalRaceDay;
         }
@@ -152,7 +143,7 @@ void carry_out(const CalendarEvent& e, int32_t location) {
             end_running_screen();
             g_weekend_left = 1;
             g_weekend_over = 1;
-            call_service(g_calendar_services.apply_driver_training, "apply_driver_training");
+            call_service("calendar", g_calendar_services.apply_driver_training, "apply_driver_training");
         }
         g_session_day_reached = 1;
         break;
@@ -169,7 +160,7 @@ void carry_out(const CalendarEvent& e, int32_t location) {
         break;
     case 15:   // an engine back from service
         if (away) {
-            call_service(g_calendar_services.return_engine_from_service, "return_engine_from_service");
+            call_service("calendar", g_calendar_services.return_engine_from_service, "return_engine_from_service");
         } else if (in_session) {
             // Taken in when the team is home again; counted from now, so
             // that an overdue event cannot come due again at once.

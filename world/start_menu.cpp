@@ -49,13 +49,20 @@ int32_t run_start_menu() {
         if (g_data_editors_runner != nullptr) run_editors_entry();
     }
     if (key == plat::key::Enter) {
-        g_player_count = 1;
-        for (int32_t id = 1; id <= kMaxPlayers; ++id) g_player_team[id] = 0;
-        g_player_team[1] = g_current_team;
+        choose_one_player_game(g_current_team);
     } else {
         g_quit_requested = 1;
     }
     return g_player_count;
+}
+
+void choose_one_player_game(int32_t team) {
+    g_new_game_lineup = 0;
+    g_load_requested = 0;
+    g_player_count = 1;
+    for (int32_t id = 1; id <= kMaxPlayers; ++id) g_player_team[id] = 0;
+    g_player_team[1] = team;
+    g_current_team = team;
 }
 
 // A stub until the start menu is built: the turn card is only traced.

@@ -12,6 +12,10 @@ extern int32_t g_start_load_slot;   // 1..10
 // leaves the program.
 int32_t run_start_menu();
 
+// The start menu's choice of a game of one player with the team (also
+// the current team).
+void choose_one_player_game(int32_t team);
+
 // The turn card of the player whose turn begins (shown through play_movie
 // with film id 999).
 void run_player_turn_screen(int32_t player);

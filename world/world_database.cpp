@@ -10,6 +10,7 @@
 #include "world/data_files.h"
 #include "world/people.h"
 #include "world/players.h"
+#include "world/regulations.h"
 #include "world/world_tables.h"
 
 namespace {
@@ -39,7 +40,6 @@ constexpr int32_t kLastSeason = kFirstSeason + 100;
 
 // A computer car's weight in grams: the rules' minimum weight at a new game
 // and the range a weight read from the teams file may take around it.
-constexpr int32_t kNewGameMinWeight = 505'000;
 constexpr int32_t kCarWeightLowest = 400'000;
 constexpr int32_t kCarWeightHighest = 700'000;
 

@@ -11,6 +11,7 @@
 #include "world/hot_seat.h"
 #include "world/locations.h"
 #include "world/players.h"
+#include "world/season.h"
 #include "world/start_menu.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
@@ -42,6 +43,7 @@ TeamPalettes team_palettes(int32_t team) {
 int32_t weekend_session() { return g_weekend_session; }
 int32_t turn_signal() { return g_turn_signal; }
 int32_t current_month() { return g_date.month; }
+int32_t season_ended() { return g_season_ended; }
 void set_date(const GameDate& date) { g_date = date; }
 int32_t hot_seat() { return g_hot_seat; }
 
@@ -119,6 +121,7 @@ void install_world_link() {
     g_game_link.weekend_session = weekend_session;
     g_game_link.turn_signal = turn_signal;
     g_game_link.current_month = current_month;
+    g_game_link.season_ended = season_ended;
     g_game_link.set_date = set_date;
     g_game_link.hot_seat = hot_seat;
     g_game_link.turn_minutes = turn_minutes;
