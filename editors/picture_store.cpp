@@ -178,7 +178,7 @@ PictureStoreResult store_from_file(int32_t kind, int32_t n, const std::string& p
     switch (read_pcx_file(pcx_path, pcx)) {
     case PcxRead::Ok: break;
     case PcxRead::TooLarge: return result(0, "Not enough memory ..", "Import not possible !");
-    default: return result(0, "Cannot open the file:", "Import not possible !");
+    default: return result(0, "Cannot open the file ..", "Import not possible !");
     }
     return store_pictures(kind, n, pcx.data(), pcx.size());
 }

@@ -212,9 +212,9 @@ TEST(PictureStore, RefusalsAndFailuresWriteNothing) {
              return store_driver_photo(bad_file("low.pcx", [](auto& b) { plat::put_le16(&b[10], 73); }), 0);
          },
          "Minimum size: 75 x 75 ..", nullptr},
-        {"a folder", [&] { return store_team_logo(store.platform.dir.string(), 0); }, "Cannot open the file:", nullptr},
+        {"a folder", [&] { return store_team_logo(store.platform.dir.string(), 0); }, "Cannot open the file ..", nullptr},
         {"a missing file", [&] { return store_team_logo((store.platform.dir / "gone.pcx").string(), 0); },
-         "Cannot open the file:", nullptr},
+         "Cannot open the file ..", nullptr},
         {"driver photo 0", [&] { g_drivers[1].photo = 0; return store_driver_photo(good, 1); },
          "Photo number 0 is not valid:", nullptr},
         {"driver photo 60", [&] { g_drivers[1].photo = 60; return store_driver_photo(good, 1); },
