@@ -173,6 +173,25 @@ PictureStoreResult write_user_file(const std::vector<uint8_t>& file, const char*
     return result(1, done, "");
 }
 
+// Reads USER_E.RSC, lets patch fill record n's place in every series in
+// turn, and writes the file back; a place that is not as expected, or a
+// patch that fails (it can only fail to read ORIGIN_E.RSC), writes nothing.
+template <typename Patch>
+PictureStoreResult patch_user_file(int32_t kind, int32_t n, const char* done, Patch patch) {
+    if (!number_valid(kind, n)) return out_of_range(kind, n);
+    PictureStoreResult r{};
+    std::vector<uint8_t> file;
+    if (!read_user_file(file, r)) return r;
+    int32_t count = 0;
+    const PictureSeries* series = picture_series(kind, count);
+    for (int32_t i = 0; i < count; ++i) {
+        const PicturePlace p = picture_place(series[i], n);
+        if (!place_fits(file, series[i], p)) return result(0, "USER_E.RSC is not as expected:", "no picture was changed.");
+        if (!patch(file, series[i], p)) return result(0, "Cannot read ORIGIN_E.RSC:", "no picture was changed.");
+    }
+    return write_user_file(file, done);
+}
+
 PictureStoreResult store_from_file(int32_t kind, int32_t n, const std::string& pcx_path) {
     std::vector<uint8_t> pcx;
     switch (read_pcx_file(pcx_path, pcx)) {
@@ -230,40 +249,23 @@ PicturePlace picture_place(const PictureSeries& s, int32_t n) {
 }
 
 PictureStoreResult store_pictures(int32_t kind, int32_t n, const uint8_t* pcx, size_t size) {
-    if (!number_valid(kind, n)) return out_of_range(kind, n);
     // The file may have changed since the dialog looked at it.
     const PcxCheck check = check_pcx_bytes(pcx, size, kind);
     if (!check.ok) return result(0, check.line1, check.line2);
-    PictureStoreResult r{};
-    std::vector<uint8_t> file;
-    if (!read_user_file(file, r)) return r;
-    int32_t count = 0;
-    const PictureSeries* series = picture_series(kind, count);
-    for (int32_t i = 0; i < count; ++i) {
-        const PictureSeries& s = series[i];
-        const PicturePlace p = picture_place(s, n);
-        if (!place_fits(file, s, p)) return result(0, "USER_E.RSC is not as expected:", "no picture was changed.");
-        const std::vector<uint8_t> picture = convert_picture(s, pcx, size);
-        put_picture(file, s, p, picture.data());
-    }
-    return write_user_file(file, "The picture has been imported.");
+    return patch_user_file(kind, n, "The picture has been imported.",
+                           [&](std::vector<uint8_t>& file, const PictureSeries& s, const PicturePlace& p) {
+                               const std::vector<uint8_t> picture = convert_picture(s, pcx, size);
+                               put_picture(file, s, p, picture.data());
+                               return true;
+                           });
 }
 
 PictureStoreResult restore_pictures(int32_t kind, int32_t n) {
-    if (!number_valid(kind, n)) return out_of_range(kind, n);
-    PictureStoreResult r{};
-    std::vector<uint8_t> file;
-    if (!read_user_file(file, r)) return r;
-    int32_t count = 0;
-    const PictureSeries* series = picture_series(kind, count);
-    for (int32_t i = 0; i < count; ++i) {
-        const PicturePlace p = picture_place(series[i], n);
-        if (static_cast<uint64_t>(p.at) + p.size > file.size())
-            return result(0, "USER_E.RSC is not as expected:", "no picture was changed.");
-        if (plat::read_at(kOriginPictureFile, p.at, file.data() + p.at, p.size) != plat::ReadResult::Ok)
-            return result(0, "Cannot read ORIGIN_E.RSC:", "no picture was changed.");
-    }
-    return write_user_file(file, "The picture has been restored.");
+    return patch_user_file(kind, n, "The picture has been restored.",
+                           [](std::vector<uint8_t>& file, const PictureSeries&, const PicturePlace& p) {
+                               return plat::read_at(kOriginPictureFile, p.at, file.data() + p.at, p.size) ==
+                                      plat::ReadResult::Ok;
+                           });
 }
 
 PictureStoreResult store_driver_photo(const std::string& pcx_path, int32_t driver_index) {
