@@ -12,10 +12,20 @@
 
 #include "editors/pcx_import.h"
 #include "editors/picture_import.h"
+#include "editors/editor_frame.h"
 #include "editors/editor_tables.h"
 #include "editors_support.h"
 #include "test_support.h"
 #include "tools/writers/pcx.h"
+#include "engine/char_map.h"
+#include "engine/element_behaviours.h"
+#include "engine/fonts.h"
+#include "engine/game_link.h"
+#include "engine/help_variants.h"
+#include "engine/timer.h"
+#include "engine_input_support.h"
+#include "platform/script.h"
+#include "world/game_state.h"
 #include "world/world_tables.h"
 
 namespace fs = std::filesystem;
@@ -166,4 +176,56 @@ TEST(PictureImportBrowser, AChoiceIsTestedShownForgottenOnReopeningAndTestedAgai
     EXPECT_EQ(restore_import_record(2).ok, 1);
     EXPECT_EQ(g_import.picture_ok, 0);
     EXPECT_TRUE(file_bytes(root / "USER_E.RSC") == delivered);
+}
+
+namespace {
+
+void no_click(ScreenElement*, int32_t) {}
+
+} // namespace
+
+// The dialog run from the driver editor's picture place: a file row chosen
+// and imported, then the dialog opened again and the record restored.
+TEST(PictureImportDialog, ImportsTheChosenRowForTheShownDriverAndRestoresIt) {
+    InputScreen screen;
+    const fs::path root = make_editors_root(screen.platform.dir);
+    for (const char* name : {"USER_E.RSC", "ORIGIN_E.RSC"}) {
+        fs::remove(root / name);
+        fs::copy_file(fs::path(KORVANTA_GAME_DIR) / name, root / name);
+        fs::resize_file(root / name, 3185322);
+    }
+    const fs::path home = screen.platform.dir / "home";
+    write_binary_file(home / "face.pcx", picture_bytes(150, 150));
+    write_text_file(home / "notes.txt", "not listed");
+    ::setenv("HOME", home.c_str(), 1);
+    init_char_map();
+    init_font_a_widths();
+    init_font_b_widths();
+    init_font_c_widths();
+    install_element_behaviours();
+    start_game_timer();
+    g_timer_paused = 0;
+    g_game_state = 6;
+    g_editor_file_writer = plat::write_atomic;
+    g_game_link.on_click = no_click;
+    const std::vector<uint8_t> delivered = file_bytes(root / "USER_E.RSC");
+    const int32_t photo = plat::get_le32(file_bytes(root / "DATA97_E" / "FAHRER.DAT").data() + 212);
+    ASSERT_TRUE(photo >= 1 && photo <= 59);
+
+    // Rows: ".." at y 183, face.pcx at 203.
+    const std::string script =
+        "wait_picture 0x20B0398\nwait 30\n"
+        "click 94 150\nwait 20\nclick 300 207\nwait 20\nshot chosen.png\nclick 200 368\nwait 20\n"
+        "click 94 150\nwait 20\nclick 200 341\nwait 20\nclick 200 395\nwait 20\n"
+        "click 523 438\nwait 20\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(script, error)) << error;
+    run_data_editors();
+    stop_game_timer();
+
+    const std::string trace = screen.platform.trace_text();
+    EXPECT_EQ(count_of(trace, "file USER_E.RSC"), 2) << trace;
+    EXPECT_EQ(count_of(trace, "told \"The picture has been restored. \""), 1);
+    EXPECT_EQ(g_editor_import_open, 0);
+    EXPECT_TRUE(file_bytes(root / "USER_E.RSC") == delivered) << "restored";
 }
