@@ -125,6 +125,13 @@ void close_shaded_box(ScreenElement& box) {
     for (int32_t f = 1; f <= kBackgroundFrame; ++f) release_element_frame(box, f);
 }
 
+void run_frame_under_box(int32_t element_count, int32_t screen_code) {
+    run_frame_housekeeping(element_count, g_global_element_count);
+    dispatch_element_input(element_count, 0, 0, screen_code);
+    render_screen_elements(element_count);
+    wait_timer_tick();
+}
+
 void open_pick_list(int32_t first_element, int32_t last_element, int32_t first_hotspot, int32_t last_hotspot,
                     int32_t text_style, int32_t row_height, ScreenElement* font_glyphs,
                     const uint8_t* font_widths, int32_t entry_count, int32_t columns) {
@@ -216,11 +223,7 @@ int32_t run_pick_list(int32_t hotspot_count, int32_t element_count, int32_t scre
             choice = hit - first + 1;
             break;
         }
-        // The screen under the box hears of no hit: only the rows answer.
-        run_frame_housekeeping(element_count, g_global_element_count);
-        dispatch_element_input(element_count, 0, 0, screen_code);
-        render_screen_elements(element_count);
-        wait_timer_tick();
+        run_frame_under_box(element_count, screen_code);
         if (g_right_pressed) break;
     }
     g_timer_paused = paused;

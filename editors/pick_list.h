@@ -71,6 +71,10 @@ void close_pick_list();
 void open_shaded_box(ScreenElement& box, int32_t x, int32_t y, int32_t width, int32_t height);
 void close_shaded_box(ScreenElement& box);
 
+// One frame of the caller's cycle while a box is open: the screen under the
+// box hears of no hit (only the box's own hotspots answer).
+void run_frame_under_box(int32_t element_count, int32_t screen_code);
+
 // Draws a one-pixel rectangle in the colour along the box's frame 1 and
 // shows the box at once.
 void outline_pick_box(ScreenElement& box, uint8_t colour);

@@ -11,7 +11,6 @@
 #include "editors/pcx_import.h"
 #include "editors/pick_list.h"
 #include "editors/picture_import.h"
-#include "engine/element_lists.h"
 #include "engine/fonts.h"
 #include "engine/frame_cycle.h"
 #include "engine/help_variants.h"
@@ -218,10 +217,7 @@ int32_t run_picture_import(int32_t hotspot_count, int32_t element_count, int32_t
             if (id >= kFirstRow) choose_import_entry(g_import.first_row + id - kFirstRow);
             draw_dialog(first_hotspot);
         }
-        run_frame_housekeeping(element_count, g_global_element_count);
-        dispatch_element_input(element_count, 0, 0, screen_code);
-        render_screen_elements(element_count);
-        wait_timer_tick();
+        run_frame_under_box(element_count, screen_code);
         if (g_right_pressed) break;
     }
     g_timer_paused = paused;

@@ -17,15 +17,11 @@
 #include "editors_support.h"
 #include "test_support.h"
 #include "tools/writers/pcx.h"
-#include "engine/char_map.h"
-#include "engine/element_behaviours.h"
-#include "engine/fonts.h"
 #include "engine/game_link.h"
 #include "engine/help_variants.h"
 #include "engine/timer.h"
 #include "engine_input_support.h"
 #include "platform/script.h"
-#include "world/game_state.h"
 #include "world/world_tables.h"
 
 namespace fs = std::filesystem;
@@ -121,11 +117,7 @@ TEST(PictureImportBrowser, FoldersAreEnteredByTheirRealPlaceAndLeftUpToTheRoot) 
 TEST(PictureImportBrowser, AChoiceIsTestedShownForgottenOnReopeningAndTestedAgainAtImport) {
     HeadlessPlatform platform;
     const fs::path root = make_editors_root(platform.dir);
-    for (const char* name : {"USER_E.RSC", "ORIGIN_E.RSC"}) {
-        fs::remove(root / name);
-        fs::copy_file(fs::path(KORVANTA_GAME_DIR) / name, root / name);
-        fs::resize_file(root / name, 3185322);
-    }
+    copy_picture_files(root);
     g_editor_file_writer = plat::write_atomic;
     const fs::path pics = platform.dir / "pics";
     const std::string long_name = std::string(50, 'x') + ".PCX";
@@ -189,23 +181,12 @@ void no_click(ScreenElement*, int32_t) {}
 TEST(PictureImportDialog, ImportsTheChosenRowForTheShownDriverAndRestoresIt) {
     InputScreen screen;
     const fs::path root = make_editors_root(screen.platform.dir);
-    for (const char* name : {"USER_E.RSC", "ORIGIN_E.RSC"}) {
-        fs::remove(root / name);
-        fs::copy_file(fs::path(KORVANTA_GAME_DIR) / name, root / name);
-        fs::resize_file(root / name, 3185322);
-    }
+    copy_picture_files(root);
     const fs::path home = screen.platform.dir / "home";
     write_binary_file(home / "face.pcx", picture_bytes(150, 150));
     write_text_file(home / "notes.txt", "not listed");
     ::setenv("HOME", home.c_str(), 1);
-    init_char_map();
-    init_font_a_widths();
-    init_font_b_widths();
-    init_font_c_widths();
-    install_element_behaviours();
-    start_game_timer();
-    g_timer_paused = 0;
-    g_game_state = 6;
+    start_editors_engine();
     g_editor_file_writer = plat::write_atomic;
     g_game_link.on_click = no_click;
     const std::vector<uint8_t> delivered = file_bytes(root / "USER_E.RSC");

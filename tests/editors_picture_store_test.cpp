@@ -36,21 +36,13 @@ struct Place {
     uint32_t size;
 };
 
-constexpr uint32_t kPicturesEnd = 3185322;
-
 struct StoreRoot {
     HeadlessPlatform platform;
     fs::path root;
     std::vector<uint8_t> origin;
     StoreRoot() {
         root = make_game_root(platform.dir);
-        // Copies of the pictures' part (the series end at 3,185,322): the
-        // store writes whole files, and these tests compare them.
-        for (const char* name : {"USER_E.RSC", "ORIGIN_E.RSC"}) {
-            fs::remove(root / name);
-            fs::copy_file(fs::path(KORVANTA_GAME_DIR) / name, root / name);
-            fs::resize_file(root / name, kPicturesEnd);
-        }
+        copy_picture_files(root);
         plat::set_root(root);
         origin = file_bytes(root / "ORIGIN_E.RSC");
         g_editor_file_writer = plat::write_atomic;
