@@ -7,6 +7,7 @@
 #include "editors/editor_frame.h"
 #include "editors/editor_lists.h"
 #include "editors/pick_list.h"
+#include "editors/picture_import_dialog.h"
 #include "engine/element_constructors.h"
 #include "engine/element_placement.h"
 #include "engine/element_setters.h"
@@ -33,6 +34,7 @@ constexpr int32_t kListRowHeight = 9;
 constexpr int32_t kHeadingElement = 9;
 constexpr int32_t kNameElement = 10;
 constexpr int32_t kNoteElement = 11;
+constexpr int32_t kPictureElement = 12;
 
 struct StubScreen {
     const char* record_word;   // "Driver"
@@ -44,6 +46,9 @@ struct StubScreen {
     // The rows of its record list: elements and hotspots.
     int32_t first_element, last_element, first_hotspot, last_hotspot;
     int32_t elements, hotspots, code;
+    // The picture's place: a click there opens the picture import, whose
+    // controls take the list's hotspots.
+    int32_t picture_id, x1, y1, x2, y2;
 };
 
 template <size_t N> const char* stored_name(const char (&field)[N]) {
@@ -58,16 +63,18 @@ const char* team_name(int32_t i) { return stored_name(g_teams[i].name); }
 void fill_driver_names() { fill_driver_list(0); }
 
 const StubScreen kDrivers = {"Driver", kDriverCount, &g_editor_driver_index, driver_name, fill_driver_names, 3,
-                             43, 101, 36, 94, kDriverEditorElements, kDriverEditorHotspots, kDriverEditorScreen};
+                             43, 101, 36, 94, kDriverEditorElements, kDriverEditorHotspots, kDriverEditorScreen,
+                             95, 57, 113, 131, 187};
 const StubScreen kEngineers = {"Engineer", kEngineerCount, &g_editor_engineer_index, engineer_name,
                                fill_engineer_list, 3, 34, 109, 27, 102, kEngineerEditorElements,
-                               kEngineerEditorHotspots, kEngineerEditorScreen};
+                               kEngineerEditorHotspots, kEngineerEditorScreen, 103, 57, 113, 131, 187};
 const StubScreen kTeams = {"Team", kTeamCount, &g_editor_team_index, team_name, fill_team_list, 2,
-                           100, 158, 69, 127, kTeamEditorElements, kTeamEditorHotspots, kTeamEditorScreen};
+                           100, 158, 69, 127, kTeamEditorElements, kTeamEditorHotspots, kTeamEditorScreen,
+                           15, 298, 141, 327, 170};
 
 char g_heading_text[64];
 char g_name_text[64];
-const char* const kStandInNote = "Stand-in: the fields of this record cannot be edited yet.";
+const char* const kStandInNote = "Stand-in: no field can be edited; click the picture's place to import one.";
 
 void show_record(const StubScreen& s, int32_t index) {
     if (index < 0 || index >= s.records) index = 0;
@@ -96,6 +103,12 @@ void draw_stub_screen(const StubScreen& s, uint32_t picture, int32_t element_cou
     place_text(kHeadingElement, 72, 126, kLabelColour, kColouredLeftStyle, g_heading_text);
     place_text(kNameElement, 72, 146, kLabelColour, kColouredLeftStyle, g_name_text);
     place_text(kNoteElement, 72, 186, 0, kLeftStyle, kStandInNote);
+    ScreenElement& place = g_screen_elements[kPictureElement];
+    make_click_area(place, s.picture_id);
+    place.width = place.rect_width = s.x2 - s.x1 + 1;
+    place.height = place.rect_height = s.y2 - s.y1 + 1;
+    place_element(place, s.x1, s.y1, 0, 0);
+    set_hotspot_rect(s.picture_id, "picture", s.x1, s.y1, s.x2, s.y2, 1);
     show_record(s, 0);
     redraw_dirty_screen_elements(element_count);
     present_screen();
@@ -114,6 +127,7 @@ void choose_record(const StubScreen& s) {
 void on_stub_click(const StubScreen& s, int32_t id, void (*refresh)()) {
     if (handle_editor_frame_click(id, refresh)) return;
     if (id == kEditorRecordListId) choose_record(s);
+    if (id == s.picture_id) run_picture_import(s.hotspots, s.elements, s.code, s.first_hotspot, *s.index);
 }
 
 void refresh_driver() { show_record(kDrivers, g_editor_driver_index); }

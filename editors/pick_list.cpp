@@ -75,18 +75,9 @@ void copy_box_from_screen(ScreenElement& box) {
 }
 
 void build_box(const PickListLayout& layout) {
-    ScreenElement& box = g_pick_box;
-    for (int32_t f = 1; f <= kBackgroundFrame; ++f) release_element_frame(box, f);
-    box = ScreenElement{};
-    box.width = box.rect_width = layout.width;
-    box.height = box.rect_height = layout.height;
-    box.frame_count = kBackgroundFrame;
-    box.opaque = 1;
-    const int32_t size = layout.width * layout.height;
-    for (int32_t f = 1; f <= kBackgroundFrame; ++f) allocate_element_frame(box, f, size);
     // The layout keeps the box inside the screen, so the halves are never negative.
-    place_element(box, kScreenWidth / 2 - layout.width / 2, kScreenHeight / 2 - layout.height / 2, kShadedFrame, 0);
-    copy_box_from_screen(box);
+    open_shaded_box(g_pick_box, kScreenWidth / 2 - layout.width / 2, kScreenHeight / 2 - layout.height / 2,
+                    layout.width, layout.height);
 }
 
 void lay_out_rows(const PickList& l, const PickListLayout& layout) {
@@ -109,8 +100,24 @@ void lay_out_rows(const PickList& l, const PickListLayout& layout) {
     }
 }
 
-void remove_box() {
-    ScreenElement& box = g_pick_box;
+} // namespace
+
+void open_shaded_box(ScreenElement& box, int32_t x, int32_t y, int32_t width, int32_t height) {
+    g_shade_divisor = kBoxShadeDivisor;
+    build_shade_table(g_pick_shade_table, g_current_palette);
+    g_shade_divisor = kScreenShadeDivisor;
+    for (int32_t f = 1; f <= kBackgroundFrame; ++f) release_element_frame(box, f);
+    box = ScreenElement{};
+    box.width = box.rect_width = width;
+    box.height = box.rect_height = height;
+    box.frame_count = kBackgroundFrame;
+    box.opaque = 1;
+    for (int32_t f = 1; f <= kBackgroundFrame; ++f) allocate_element_frame(box, f, width * height);
+    place_element(box, x, y, kShadedFrame, 0);
+    copy_box_from_screen(box);
+}
+
+void close_shaded_box(ScreenElement& box) {
     box.frame = kPlainFrame;
     present_element_now(box, 0);
     box.frame = kBackgroundFrame;
@@ -118,7 +125,12 @@ void remove_box() {
     for (int32_t f = 1; f <= kBackgroundFrame; ++f) release_element_frame(box, f);
 }
 
-} // namespace
+void run_frame_under_box(int32_t element_count, int32_t screen_code) {
+    run_frame_housekeeping(element_count, g_global_element_count);
+    dispatch_element_input(element_count, 0, 0, screen_code);
+    render_screen_elements(element_count);
+    wait_timer_tick();
+}
 
 void open_pick_list(int32_t first_element, int32_t last_element, int32_t first_hotspot, int32_t last_hotspot,
                     int32_t text_style, int32_t row_height, ScreenElement* font_glyphs,
@@ -191,9 +203,6 @@ int32_t run_pick_list(int32_t hotspot_count, int32_t element_count, int32_t scre
     if (g_pick_list == nullptr) return 0;
     const PickList& l = *g_pick_list;
     g_editor_list_open = 1;
-    g_shade_divisor = kBoxShadeDivisor;
-    build_shade_table(g_pick_shade_table, g_current_palette);
-    g_shade_divisor = kScreenShadeDivisor;
 
     const PickListLayout layout = measure_pick_list();
     build_box(layout);
@@ -214,16 +223,12 @@ int32_t run_pick_list(int32_t hotspot_count, int32_t element_count, int32_t scre
             choice = hit - first + 1;
             break;
         }
-        // The screen under the box hears of no hit: only the rows answer.
-        run_frame_housekeeping(element_count, g_global_element_count);
-        dispatch_element_input(element_count, 0, 0, screen_code);
-        render_screen_elements(element_count);
-        wait_timer_tick();
+        run_frame_under_box(element_count, screen_code);
         if (g_right_pressed) break;
     }
     g_timer_paused = paused;
 
-    remove_box();
+    close_shaded_box(g_pick_box);
     g_editor_list_open = 0;
     // The choosing press is still down: its release must reach no element
     // under the pointer (push buttons fire on the release).

@@ -64,6 +64,17 @@ int32_t run_pick_list(int32_t hotspot_count, int32_t element_count, int32_t scre
 // elements into inert click areas (id 255) and frees the record.
 void close_pick_list();
 
+// A box at (x, y) over a darkened copy of the screen, as the list's and the
+// picture import's: frame 1 the darkened screen (drawn on, shown), 2 the
+// screen as it was, 3 the background buffer as it was. Closing puts both
+// back and frees the frames.
+void open_shaded_box(ScreenElement& box, int32_t x, int32_t y, int32_t width, int32_t height);
+void close_shaded_box(ScreenElement& box);
+
+// One frame of the caller's cycle while a box is open: the screen under the
+// box hears of no hit (only the box's own hotspots answer).
+void run_frame_under_box(int32_t element_count, int32_t screen_code);
+
 // Draws a one-pixel rectangle in the colour along the box's frame 1 and
 // shows the box at once.
 void outline_pick_box(ScreenElement& box, uint8_t colour);

@@ -45,14 +45,7 @@ struct EditorsRun : InputScreen {
     std::vector<uint8_t> drivers, engineers, teams;
     EditorsRun() {
         root = make_editors_root(platform.dir);
-        init_char_map();
-        init_font_a_widths();
-        init_font_b_widths();
-        init_font_c_widths();
-        install_element_behaviours();
-        start_game_timer();
-        g_timer_paused = 0;
-        g_game_state = 6;
+        start_editors_engine();
         drivers = data("FAHRER.DAT");
         engineers = data("INGS.DAT");
         teams = data("TEAMS.DAT");

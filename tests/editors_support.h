@@ -10,3 +10,10 @@
 // copied; the platform's root is set to it.
 std::filesystem::path make_editors_root(const std::filesystem::path& dir);
 std::vector<uint8_t> file_bytes(const std::filesystem::path& p);
+// The user and the delivered picture files copied into the game folder
+// root (not linked: the store replaces USER_E.RSC), cut to the pictures'
+// part, which ends at 3,185,322 (the tests compare whole files).
+void copy_picture_files(const std::filesystem::path& root);
+// The engine's words an editors' run needs: character map, font widths,
+// element behaviours, the game timer running, the start menu's state.
+void start_editors_engine();

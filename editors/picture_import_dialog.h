@@ -1,0 +1,18 @@
+// The picture import dialog: a 413 x 273 box at (140, 142) over a darkened
+// copy of the editor's screen, with the folder's rows, the folder path, the
+// parent-folder button, two message lines, the previews and the import,
+// cancel and restore buttons. It runs inside the calling editor's frame
+// cycle; the rows and buttons answer on the caller's hotspots from
+// first_hotspot on (import, cancel, up, down, -, parent, restore, then 11
+// rows).
+#pragma once
+#include <cstdint>
+
+constexpr int32_t kImportDialogHotspots = 18;
+
+// The kind follows the screen code (1090 drivers, 1091 engineers, 1092
+// teams); record is the table entry the editor shows. Starts in the home
+// folder. Returns 1 when the record's pictures in USER_E.RSC were changed
+// (imported or restored). A store that fails is reported in a message box.
+int32_t run_picture_import(int32_t hotspot_count, int32_t element_count, int32_t screen_code, int32_t first_hotspot,
+                           int32_t record);

@@ -1,0 +1,212 @@
+// The picture import's browser and choices: what a folder lists and how
+// names are shown, the folder moves, and a choice that is tested, forgotten
+// on the next opening and tested again at import.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "editors/pcx_import.h"
+#include "editors/picture_import.h"
+#include "editors/editor_frame.h"
+#include "editors/editor_tables.h"
+#include "editors_support.h"
+#include "test_support.h"
+#include "tools/writers/pcx.h"
+#include "engine/game_link.h"
+#include "engine/help_variants.h"
+#include "engine/timer.h"
+#include "engine_input_support.h"
+#include "platform/script.h"
+#include "world/world_tables.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> picture_bytes(int w, int h) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(w * h)), palette(768, 20);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(1 + i % 7);
+    return writers::encode_pcx(pixels.data(), w, h, palette.data());
+}
+
+std::vector<std::string> names_of(const std::vector<ImportEntry>& v) {
+    std::vector<std::string> n;
+    for (const auto& e : v) n.push_back(e.name);
+    return n;
+}
+
+int32_t entry_named(const std::string& name) {
+    for (size_t k = 0; k < g_import.entries.size(); ++k)
+        if (g_import.entries[k].name == name) return static_cast<int32_t>(k);
+    return -1;
+}
+
+} // namespace
+
+TEST(PictureImportBrowser, ListsFoldersThenPcxFilesSortedAndShowsNamesCutAndCleaned) {
+    const fs::path dir = make_test_dir() / "pictures";
+    const std::string long_name = std::string(60, 'l') + ".pcx";
+    for (const char* d : {"sub", "Alpha", "dir.pcx"}) fs::create_directories(dir / d);
+    for (const std::string f : {"b.PCX", "a.pcx", "C.Pcx", "notes.txt", "pcx", "\x01x.pcx", "a\\b.pcx",
+                                "\xC3\x84rger.pcx", long_name.c_str()})
+        write_text_file(dir / f, "x");
+    ASSERT_EQ(::mkfifo((dir / "pipe.pcx").c_str(), 0644), 0);
+    fs::create_symlink(dir / "a.pcx", dir / "link.pcx");
+    fs::create_symlink(dir / "gone", dir / "dead.pcx");
+    fs::create_directory_symlink(dir, dir / "loop");
+
+    int32_t readable = 0;
+    const std::vector<ImportEntry> entries = list_import_folder(dir.string(), readable);
+    EXPECT_EQ(readable, 1);
+    const std::vector<std::string> want = {"..",     "Alpha",   "dir.pcx", "loop",     "sub",
+                                           "\x01x.pcx", "a.pcx", "a\\b.pcx", "b.PCX",   "C.Pcx",
+                                           "link.pcx", long_name, "\xC3\x84rger.pcx"};
+    EXPECT_EQ(names_of(entries), want) << "no pipe, no broken link, no other files";
+    for (const auto& e : entries) {
+        const bool is_folder = e.name == ".." || e.name == "Alpha" || e.name == "dir.pcx" || e.name == "loop" ||
+                               e.name == "sub";
+        EXPECT_EQ(e.folder, is_folder ? 1 : 0) << e.name;
+    }
+    EXPECT_EQ(entries[5].shown, "?x.pcx");
+    EXPECT_EQ(entries[7].shown, "a?b.pcx");
+    EXPECT_EQ(entries[12].shown, "??rger.pcx");
+    EXPECT_EQ(entries[11].shown, std::string(39, 'l'));
+
+    EXPECT_EQ(list_import_folder("/", readable).front().name == "..", false) << "the root has no parent entry";
+    const auto missing = list_import_folder((dir / "nowhere").string(), readable);
+    EXPECT_EQ(readable, 0);
+    EXPECT_EQ(names_of(missing), std::vector<std::string>{".."}) << "the way back stays";
+}
+
+TEST(PictureImportBrowser, AFolderOfManyPicturesListsTheFirstThousand) {
+    const fs::path dir = make_test_dir() / "many";
+    for (int i = 0; i < 1010; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "p%04d.pcx", i);
+        write_text_file(dir / name, "");
+    }
+    int32_t readable = 0;
+    const auto entries = list_import_folder(dir.string(), readable);
+    ASSERT_EQ(entries.size(), 1000u);
+    EXPECT_EQ(entries[1].name, "p0000.pcx");
+    EXPECT_EQ(entries[999].name, "p0998.pcx");
+}
+
+TEST(PictureImportBrowser, FoldersAreEnteredByTheirRealPlaceAndLeftUpToTheRoot) {
+    const fs::path dir = fs::canonical(make_test_dir());
+    fs::create_directories(dir / "a" / "b");
+    fs::create_directory_symlink(dir / "a", dir / "a" / "b" / "up");
+    open_picture_import(kDriverPhotoKind, (dir / "a").string());
+    choose_import_entry(entry_named("b"));
+    EXPECT_EQ(g_import.folder, (dir / "a" / "b").string());
+    choose_import_entry(entry_named("up"));
+    EXPECT_EQ(g_import.folder, (dir / "a").string()) << "a link is followed to where it points";
+    choose_import_entry(entry_named(".."));
+    EXPECT_EQ(g_import.folder, dir.string());
+    for (int i = 0; i < 64 && g_import.folder != "/"; ++i) enter_parent_import_folder();
+    EXPECT_EQ(g_import.folder, "/");
+    enter_parent_import_folder();
+    EXPECT_EQ(g_import.folder, "/");
+}
+
+TEST(PictureImportBrowser, AChoiceIsTestedShownForgottenOnReopeningAndTestedAgainAtImport) {
+    HeadlessPlatform platform;
+    const fs::path root = make_editors_root(platform.dir);
+    copy_picture_files(root);
+    g_editor_file_writer = plat::write_atomic;
+    const fs::path pics = platform.dir / "pics";
+    const std::string long_name = std::string(50, 'x') + ".PCX";
+    write_binary_file(pics / "face.pcx", picture_bytes(150, 150));
+    write_binary_file(pics / long_name, picture_bytes(80, 90));
+    write_binary_file(pics / "tiny.pcx", picture_bytes(40, 40));
+    const std::vector<uint8_t> delivered = file_bytes(root / "USER_E.RSC");
+    g_drivers[2].photo = 5;
+
+    open_picture_import(kDriverPhotoKind, pics.string());
+    choose_import_entry(entry_named("face.pcx"));
+    EXPECT_EQ(g_import.picture_ok, 1);
+    EXPECT_EQ(g_import.line1, "Resolution: 150 x 150");
+    EXPECT_EQ(g_import.line2, "Colour quality: 8 bit");
+    EXPECT_EQ(g_import.preview.size(), 75u * 75u);
+
+    // A refused file replaces every trace of the one before.
+    choose_import_entry(entry_named("tiny.pcx"));
+    EXPECT_EQ(g_import.picture_ok, 0);
+    EXPECT_EQ(g_import.line1, "Minimum size: 75 x 75 ..");
+    EXPECT_TRUE(g_import.preview.empty());
+    EXPECT_EQ(import_chosen_picture(2).ok, 0);
+
+    // A long name is opened by its real name.
+    choose_import_entry(entry_named(long_name));
+    ASSERT_EQ(g_import.picture_ok, 1) << g_import.line1;
+    EXPECT_EQ(fs::path(g_import.chosen).filename().string(), long_name);
+
+    // Opening again forgets the choice: import then writes nothing.
+    open_picture_import(kDriverPhotoKind, pics.string());
+    EXPECT_EQ(g_import.picture_ok, 0);
+    EXPECT_TRUE(g_import.chosen.empty());
+    EXPECT_EQ(import_chosen_picture(2).ok, 0);
+
+    // The file changes between the test and the import: tested again.
+    choose_import_entry(entry_named("face.pcx"));
+    ASSERT_EQ(g_import.picture_ok, 1);
+    write_binary_file(pics / "face.pcx", picture_bytes(150, 50));
+    EXPECT_STREQ(import_chosen_picture(2).line1, "Minimum size: 75 x 75 ..");
+    fs::remove(pics / "face.pcx");
+    EXPECT_STREQ(import_chosen_picture(2).line1, "Cannot open the file ..");
+    EXPECT_TRUE(file_bytes(root / "USER_E.RSC") == delivered);
+
+    // A sound choice is stored, and the record's restore brings the delivered bytes back.
+    choose_import_entry(entry_named(long_name));
+    EXPECT_EQ(import_chosen_picture(2).ok, 1);
+    EXPECT_FALSE(file_bytes(root / "USER_E.RSC") == delivered);
+    EXPECT_EQ(restore_import_record(2).ok, 1);
+    EXPECT_EQ(g_import.picture_ok, 0);
+    EXPECT_TRUE(file_bytes(root / "USER_E.RSC") == delivered);
+}
+
+namespace {
+
+void no_click(ScreenElement*, int32_t) {}
+
+} // namespace
+
+// The dialog run from the driver editor's picture place: a file row chosen
+// and imported, then the dialog opened again and the record restored.
+TEST(PictureImportDialog, ImportsTheChosenRowForTheShownDriverAndRestoresIt) {
+    InputScreen screen;
+    const fs::path root = make_editors_root(screen.platform.dir);
+    copy_picture_files(root);
+    const fs::path home = screen.platform.dir / "home";
+    write_binary_file(home / "face.pcx", picture_bytes(150, 150));
+    write_text_file(home / "notes.txt", "not listed");
+    ::setenv("HOME", home.c_str(), 1);
+    start_editors_engine();
+    g_editor_file_writer = plat::write_atomic;
+    g_game_link.on_click = no_click;
+    const std::vector<uint8_t> delivered = file_bytes(root / "USER_E.RSC");
+    const int32_t photo = plat::get_le32(file_bytes(root / "DATA97_E" / "FAHRER.DAT").data() + 212);
+    ASSERT_TRUE(photo >= 1 && photo <= 59);
+
+    // Rows: ".." at y 183, face.pcx at 203.
+    const std::string script =
+        "wait_picture 0x20B0398\nwait 30\n"
+        "click 94 150\nwait 20\nclick 300 207\nwait 20\nshot chosen.png\nclick 200 368\nwait 20\n"
+        "click 94 150\nwait 20\nclick 200 341\nwait 20\nclick 200 395\nwait 20\n"
+        "click 523 438\nwait 20\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(script, error)) << error;
+    run_data_editors();
+    stop_game_timer();
+
+    const std::string trace = screen.platform.trace_text();
+    EXPECT_EQ(count_of(trace, "file USER_E.RSC"), 2) << trace;
+    EXPECT_EQ(count_of(trace, "told \"The picture has been restored. \""), 1);
+    EXPECT_EQ(g_editor_import_open, 0);
+    EXPECT_TRUE(file_bytes(root / "USER_E.RSC") == delivered) << "restored";
+}
