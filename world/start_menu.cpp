@@ -3,6 +3,7 @@
 #include "content/resources.h"
 #include "engine/cd_audio.h"
 #include "engine/cursor.h"
+#include "engine/element_lists.h"
 #include "engine/fades.h"
 #include "engine/help.h"
 #include "engine/help_variants.h"
@@ -18,6 +19,7 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "world/data_editors_hook.h"
+#include "world/locations.h"
 #include "world/players.h"
 #include "world/start_menu_kit.h"
 #include "world/start_setup.h"
@@ -159,6 +161,11 @@ int32_t show_intro_movie() {
 int32_t run_start_menu() {
     g_new_game_lineup = 0;
     g_load_requested = 0;
+    // No location runs: no location elements or hot areas take part in the
+    // menu's frames.
+    g_global_element_count = 0;
+    g_location_hotspot_count = 0;
+    g_location_mode = kAtHeadquarters;
     play_cd_track(kStartMenuTrack);
     set_black_palette();
     load_palette(g_current_palette, kMainResourceFile, rsc::start_menu_palette);
