@@ -183,7 +183,9 @@ TEST(StartMenu, TheLoadScreenIgnoresEmptySlotsAndGoesBack) {
 
 TEST(StartMenu, FilmsComeBackToTheMainMenuAndQuitLeaves) {
     const std::string film = "wait 80\n" + std::string(kStartMenuConfirm) + "wait 300\n";
-    MenuRun run(std::string(kStartMenuIn) + "click 300 154\n" + film + "click 300 202\n" + film +
+    // A click beside the entries first takes the choice back and drops the
+    // confirm button, which then answers no click.
+    MenuRun run(std::string(kStartMenuIn) + "click 50 200\nwait 60\n" + kStartMenuConfirm + "wait 20\nclick 300 154\n" + film + "click 300 202\n" + film +
                 "click 300 346\nwait 80\n" + kStartMenuConfirm + "wait 100\n");
     run_start_menu();
     EXPECT_EQ(g_quit_requested, 1);
