@@ -55,7 +55,7 @@ std::vector<uint8_t> make_pcx(const PcxSpec& s, const std::vector<uint8_t>& code
     plat::put_le16(&f[10], static_cast<uint16_t>(s.y_max));
     f[65] = static_cast<uint8_t>(s.planes);
     plat::put_le16(&f[66], static_cast<uint16_t>(s.line_bytes));
-    f.insert(f.end(), codes.begin(), codes.end());
+    for (uint8_t c : codes) f.push_back(c);   // (insert trips a false bounds warning of the compiler)
     if (palette) {
         f.push_back(static_cast<uint8_t>(marker));
         for (int i = 0; i < 768; ++i) f.push_back(static_cast<uint8_t>(g_palette.p6[i] * 4));

@@ -19,14 +19,14 @@ TEST(EditorsProgram, SaveThenReloadLeftUnsavedFromTheStartMenu) {
     const fs::path root = make_editors_root(dir);
     const fs::path data = root / "DATA97_E";
     write_text_file(dir / "script.txt",
-                    "wait_picture 0xA76D4D\nkey E\nwait_picture 0x20B0398\nwait 30\n"
+                    std::string(kStartMenuEditors) + "wait_picture 0x20B0398\nwait 30\n" +
                     // Save, yes.
                     "click 100 438\nwait 20\nclick 376 230\nwait 30\nshot saved.png\n"
                     // Reload reference data, yes; leave, no.
                     "click 214 438\nwait 20\nclick 376 230\nwait 20\nclick 523 438\nwait 20\nshot leave.png\n"
-                    "click 264 230\n"
-                    // The start menu again; Esc quits.
-                    "wait_picture 0xA76D4D\nwait 30\nkey Esc\nwait 100\n");
+                    "click 264 230\n" +
+                    // The start menu again; its quit entry leaves.
+                    kStartMenuQuit + "wait 100\n");
     const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
                             "' --script '" + (dir / "script.txt").string() + "' --trace '" +
                             (dir / "trace.txt").string() + "' --shots '" + dir.string() + "' NOVIDEO > '" +
@@ -40,7 +40,8 @@ TEST(EditorsProgram, SaveThenReloadLeftUnsavedFromTheStartMenu) {
     EXPECT_EQ(count_of(trace, "file DATA97_E\\INGS.DAT 11248"), 1);     // 76 x 148
     EXPECT_EQ(count_of(trace, "file DATA97_E\\TEAMS.DAT 23028"), 1);    // 19 x 1,212
     EXPECT_EQ(count_of(trace, "asked \"Do you want to save the current settings ?\": no"), 1);
-    EXPECT_EQ(count_of(trace, "picture 0xA76D4D"), 3) << "the start menu, the editors' way out, the start menu again";
+    // The main menu comes back over the picture the editors' way out shows.
+    EXPECT_EQ(count_of(trace, "picture 0xA76D4D"), 2) << "the start menu, the editors' way out";
 
     // The saved staff: wages in their grades' ranges, no premiums.
     const std::vector<uint8_t> teams = file_bytes(data / "TEAMS.DAT");

@@ -337,7 +337,7 @@ TEST(EngineStateLoop, ObjectiveGuardReadsThePlayerOnTheTeamsFirstCar) {
 }
 
 TEST(EngineStateLoop, QuitInTheStartMenuLeavesBeforeTheSponsorsAreLoaded) {
-    EngineUp game("wait_picture 0xA76D4D\nwait 30\nkey Esc\n");
+    EngineUp game(kStartMenuQuit);
     g_game_state = kStateFirstStart;
     run_new_game_or_load(1);
     EXPECT_EQ(g_quit_requested, 1);
@@ -348,7 +348,7 @@ TEST(EngineStateLoop, QuitInTheStartMenuLeavesBeforeTheSponsorsAreLoaded) {
 }
 
 TEST(EngineStateLoop, NewGameOfOnePlayerGoesToTheHeadquarters) {
-    EngineUp game("wait_picture 0xA76D4D\nwait 30\nkey Enter\n");
+    EngineUp game(kStartMenuNewGame);
     g_game_state = kStateFirstStart;
     g_location = 0;
     run_new_game_or_load(1);

@@ -6,6 +6,7 @@
 
 #include "engine/cd_audio.h"
 #include "engine/fades.h"
+#include "engine/game_link.h"
 #include "engine/movie_format.h"
 #include "engine/movie_player.h"
 #include "engine/sound_effects.h"
@@ -15,7 +16,6 @@
 #include "platform/sound.h"
 #include "test_support.h"
 #include "tools/moviegen/movie_encoder.h"
-#include "world/players.h"
 
 namespace {
 
@@ -160,15 +160,19 @@ TEST(MovieFrontEnd, IdsThatShowNoFilm) {
     EXPECT_NE(trace.find("movie 18 unknown"), std::string::npos);
     EXPECT_NE(trace.find("movie 108 lost.mov skipped"), std::string::npos);
     EXPECT_EQ(trace.find("music-stop"), std::string::npos);
-    // Id 999 shows the turn card of the player whose turn it is, NOVIDEO or not.
-    g_turn_order[1] = 3;
-    g_turn_order[2] = 2;
-    g_turn_position = 2;
+    // Id 999 shows the turn card through the game's link, NOVIDEO or not
+    // (the card itself, with the player whose turn it is, is the start
+    // menu's test).
+    static int turn_cards = 0;
+    turn_cards = 0;
+    void (*game_turn_card)() = g_game_link.run_turn_card;
+    g_game_link.run_turn_card = [] { ++turn_cards; };
     int32_t turn_ticks = 77;
     g_movie_hooks.turn_ticks = &turn_ticks;
     play_movie(999);
+    g_game_link.run_turn_card = game_turn_card;
     EXPECT_EQ(turn_ticks, 0);
-    EXPECT_NE(run.trace_text().find("turn-card 2"), std::string::npos);
+    EXPECT_EQ(turn_cards, 1);
     // A missing film: the game is restored all the same.
     no_video = 0;
     std::filesystem::remove(run.dir / "MOVIE" / "lost.mov");

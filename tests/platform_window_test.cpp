@@ -23,6 +23,7 @@
 #include "platform/sdl_keymap.h"
 #include "platform/window_layout.h"
 #include "test_support.h"
+#include "world/start_menu_layout.h"
 
 extern char** environ;
 
@@ -324,4 +325,43 @@ TEST(PlatformWindow, HostQuitLeavesThroughTheOrderlyExit) {
     kill(window, SIGTERM);
     EXPECT_EQ(wait_for(window, 30), 0) << read_text_file(dir / "window.log");
     EXPECT_NE(read_text_file(dir / "trace.txt").find(" quit"), std::string::npos) << read_text_file(dir / "trace.txt");
+}
+
+TEST(PlatformWindow, TheStartMenuInAWindowIsTheHeadlessOne) {
+    std::string xvfb = find_program("Xvfb");
+    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb): the real-window test is skipped";
+    auto dir = make_test_dir();
+    VirtualDisplay display;
+    ASSERT_TRUE(display.start(xvfb, (dir / "xvfb.log").string())) << read_text_file(dir / "xvfb.log");
+    // Two game folders of their own: each run writes its settings and marker.
+    const std::filesystem::path headless_root = make_game_root(dir / "headless");
+    const std::filesystem::path window_root = make_game_root(dir / "window");
+    write_text_file(dir / "headless.txt", std::string(kStartMenuIn) + "wait 250\nshot headless.png\n");
+    write_text_file(dir / "window.txt", std::string(kStartMenuIn) + "wait 250\nwindow_shot window.png\nquit\n");
+    pid_t headless = spawn({KORVANTA_BINARY, "--headless", "--root", headless_root.string(), "--script",
+                            (dir / "headless.txt").string(), "--shots", dir.string(), "NOVIDEO"},
+                           {}, (dir / "headless.log").string());
+    pid_t window = spawn({KORVANTA_BINARY, "--root", window_root.string(), "--scale", "1", "--script",
+                          (dir / "window.txt").string(), "--shots", dir.string(), "NOVIDEO"},
+                         window_env(display), (dir / "window.log").string());
+    ASSERT_EQ(wait_for(headless, 60), 0) << read_text_file(dir / "headless.log");
+    ASSERT_EQ(wait_for(window, 60), 0) << read_text_file(dir / "window.log");
+    Picture h = load(dir / "headless.png");
+    Picture w = load(dir / "window.png");
+    ASSERT_EQ(w.w, 640);
+    ASSERT_EQ(w.h, 480);
+    // The same menu, its pieces in place; only the pointer may stand
+    // elsewhere (the host's pointer can move the game's in the window).
+    int wrong = 0;
+    for (size_t i = 0; i < h.rgb.size() && i < w.rgb.size(); i += 3)
+        if (std::memcmp(&h.rgb[i], &w.rgb[i], 3) != 0) ++wrong;
+    EXPECT_LT(wrong, 2 * 16 * 20) << "pixels that differ";
+    // The entries' labels are there: light text on each entry's plate.
+    for (const MainMenuEntry& m : kMainMenuEntryTable) {
+        int light = 0;
+        for (int y = m.y + 6; y < m.y + kEntryHeight - 6; ++y)
+            for (int x = kEntryX + 20; x < kEntryX + 160; ++x)
+                if (w.at(x, y)[0] > 200 && w.at(x, y)[1] > 200) ++light;
+        EXPECT_GT(light, 40) << m.label;
+    }
 }

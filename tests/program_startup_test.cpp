@@ -164,14 +164,14 @@ TEST(ProgramStartup, NoMouseDriverEndsTheStartWithCodeOne) {
 
 TEST(ProgramStateLoop, TimeUpThenANewGameThenQuitFromTheStartMenu) {
     Program p;
-    // Start menu: Enter plays alone; headquarters: E ends the playing time;
+    // Start menu: its confirm button plays alone; headquarters: E ends the playing time;
     // the notice (left button), "Begin new game ?" (right: yes); the start
-    // menu again: Esc leaves.
+    // menu again: its quit entry leaves.
     const ProgramRun r = p.run(
-        "wait_picture 0xA76D4D\nwait 30\nkey Enter\n"
+        std::string(kStartMenuNewGame) +
         "wait_picture 0x4ED5DB\nwait 30\nkey E\n"
-        "wait_picture 0xAFD2EE\nwait 100\nclick 266 230\nwait 150\nclick 376 230\n"
-        "wait_picture 0xA76D4D\nwait 30\nkey Esc\nwait 100\n",
+        "wait_picture 0xAFD2EE\nwait 100\nclick 266 230\nwait 150\nclick 376 230\n" +
+        kStartMenuQuit + "wait 100\n",
         "NOVIDEO");
     ASSERT_EQ(r.code, 0) << r.out << r.trace;
     EXPECT_EQ(events(r.trace, "state"), list({"4", "3", "5", "6"})) << r.trace;
@@ -188,7 +188,7 @@ TEST(ProgramStateLoop, MissionAchievedKeepPlayingThroughTheSiteAndAWeekend) {
     // guard there opens the dialogue; yes keeps playing at the site; R runs
     // the weekend, which ends back at the site; Esc leaves.
     const ProgramRun r = p.run(
-        "wait_picture 0xA76D4D\nwait 30\nkey Enter\n"
+        std::string(kStartMenuNewGame) +
         "wait_picture 0x4ED5DB\nwait 30\nkey W\n"
         "wait_picture 0xAFD2EE\nwait 100\nclick 376 230\n"
         "wait_picture 0x2E6694\nwait 30\nkey R\n"

@@ -70,6 +70,17 @@ inline std::string read_text_file(const std::filesystem::path& p) {
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
+// Script lines that work the start menu by its buttons once it has come in
+// (its pieces slide for about a second): the new-game entry starts chosen,
+// so its confirm button starts a game; the other entries are chosen first.
+// The menu's pieces slide out after the choice: a script that ends earlier
+// quits the program.
+constexpr const char* kStartMenuIn = "wait_picture 0xA76D4D\nwait 130\n";
+constexpr const char* kStartMenuConfirm = "click 250 436\n";
+constexpr const char* kStartMenuNewGame = "wait_picture 0xA76D4D\nwait 130\nclick 250 436\nwait 150\n";
+constexpr const char* kStartMenuQuit = "wait_picture 0xA76D4D\nwait 130\nclick 300 346\nwait 80\nclick 250 436\n";
+constexpr const char* kStartMenuEditors = "wait_picture 0xA76D4D\nwait 130\nclick 300 298\nwait 80\nclick 250 436\n";
+
 // The headless platform, started for one test with its own folder as the
 // game root (or the generated game folder), stopped at the end.
 struct HeadlessPlatform {

@@ -285,6 +285,15 @@ Canvas make_ring(int w, int h, const std::string& label) {
     return c;
 }
 
+// An empty save slot: a dark well with a dash.
+Canvas make_empty_slot(int w, int h, bool lit) {
+    Canvas c = make_canvas(w, h);
+    fill_rect(c, 0, 0, w, h, lit ? steel(5) : steel(2));
+    frame_rect(c, 0, 0, w, h, steel(7));
+    fill_rect(c, w / 4, h / 2 - 1, w / 2, 2, steel(9));
+    return c;
+}
+
 std::string label_of(const CatalogueEntry& e) {
     // Sponsors' logos show the sponsor's name.
     static const std::regex sponsor(R"(sponsor \d+ (.+)$)");
@@ -322,6 +331,8 @@ writers::Bytes make_placeholder_set(const CatalogueEntry& e, size_t budget) {
     std::vector<Canvas> frames;
     for (int i = 1; i <= n; ++i) {
         if (photo) frames.push_back(make_photo(w, h, number ? number : i, contains(e.name, "eng")));
+        // The slot pictures end with the empty slot (39) and its lit twin.
+        else if (emblem && n == 40 && i >= 39) frames.push_back(make_empty_slot(w, h, i == 40));
         else if (emblem) frames.push_back(make_emblem(w, h, number ? number + 1 : (n == 2 || n == 40 ? (i + 1) / 2 : i),
                                                       (n == 2 || n == 40) && i % 2 == 0));
         else frames.push_back(make_labelled_frame(w, h, n > 1 && w < 60 ? std::to_string(i) : label, i, n, hash_name(e.name)));

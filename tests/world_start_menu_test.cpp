@@ -1,0 +1,252 @@
+// The start menu driven by scripted clicks: the players slider and the
+// player cards, the load screen over a slot table, the films, the slides of
+// the screen kit, the turn card; and the slot table's reader.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/element_placement.h"
+#include "engine/element_slides.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/global_sprites.h"
+#include "engine/fonts.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/movie_player.h"
+#include "engine/element_behaviours.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "game/run_game.h"
+#include "test_support.h"
+#include "world/hot_seat.h"
+#include "world/players.h"
+#include "world/save_slots.h"
+#include "world/start_menu.h"
+#include "world/start_menu_layout.h"
+#include "world/world_database.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A game folder of the test's own with the engine up as the state loop
+// finds it.
+struct MenuRun {
+    HeadlessPlatform platform;
+    fs::path root;
+    explicit MenuRun(const std::string& script = "") : platform(false, script) {
+        root = make_game_root(platform.dir);
+        plat::set_root(root);
+        g_no_video = 1;
+        g_movie_hooks.no_video = &g_no_video;
+        set_video_mode_640x480();
+        start_input();
+        start_game_timer();
+        install_element_behaviours();
+        install_game_hooks();
+        init_fonts_and_start_date(1);
+        load_global_sprites();
+        g_timer_paused = 1;
+        g_quit_requested = 0;
+        g_player_count_setting = {1, 1, 1, 4, 0, "1"};
+        for (int32_t& team : g_player_team) team = 0;
+        load_game_database();
+    }
+    ~MenuRun() {
+        stop_input();
+        stop_game_timer();
+    }
+    std::string trace() const { return platform.trace_text(); }
+};
+
+std::vector<std::string> lines_of(const std::string& trace, const std::string& kind) {
+    std::vector<std::string> out;
+    const std::string key = " " + kind + " ";
+    for (size_t at = trace.find(key); at != std::string::npos; at = trace.find(key, at + 1)) {
+        const size_t start = at + key.size();
+        out.push_back(trace.substr(start, trace.find('\n', start) - start));
+    }
+    return out;
+}
+
+void write_slot_table(const fs::path& root, const SaveSlotTable& t, size_t bytes = sizeof(SaveSlotTable)) {
+    write_binary_file(root / "SAVE" / "save.ini", &t, bytes);
+}
+
+SaveSlotTable empty_slot_table() {
+    SaveSlotTable t{};
+    for (int i = 1; i <= kSaveSlots; ++i) t.state[i] = kSaveSlotEmpty;
+    return t;
+}
+
+// Per player card: a click on its confirm button, then it goes and the next
+// one comes in with its confirm button.
+std::string confirm_card() { return std::string(kStartMenuConfirm) + "wait 160\n"; }
+
+} // namespace
+
+TEST(StartMenuSlider, EachPlayerCountCovers99Pixels) {
+    struct Case {
+        int32_t offset, minimum, maximum, value;
+    } cases[] = {
+        {0, 1, 4, 1},   {98, 1, 4, 1},   {99, 1, 4, 2},  {197, 1, 4, 2}, {198, 1, 4, 3},
+        {296, 1, 4, 3}, {297, 1, 4, 4},  {396, 1, 4, 4},  // the right end would give 5
+        {-20, 1, 4, 1}, {0, 0, 10, 0},   {396, 0, 10, 10}, {200, 5, 5, 5},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(slider_value_at(c.offset, c.minimum, c.maximum), c.value)
+            << c.offset << " in " << c.minimum << ".." << c.maximum;
+}
+
+TEST(StartMenuKit, AGroupArrivesAfterTheRampAndItsLongestDelay) {
+    MenuRun run;
+    g_timer_paused = 0;
+    for (int32_t i : {1, 2}) {
+        ScreenElement& e = g_screen_elements[i];
+        e = ScreenElement{};
+        e.width = 30;
+        e.height = 20;
+        allocate_element_frame(e, 1, e.width * e.height);
+        std::memset(e.frames[1], 7, 600);
+    }
+    place_element_clipped(g_screen_elements[1], 100 + g_slide_distance, 50, 1, 0);
+    place_element_clipped(g_screen_elements[2], 200, 60 - g_slide_distance, 1, 0);
+    const PieceSlide group[2] = {{1, 100, 50, -1, 0}, {2, 200, 60, 1, 4}};
+    const int32_t before = g_frame_counter;
+    run_slide_group(group, 2);
+    EXPECT_EQ(g_frame_counter - before, 24 + 4 + 1) << "24 ramp steps after 4 frames of delay, and the still frame";
+    EXPECT_EQ(g_screen_elements[1].x, 100);
+    EXPECT_EQ(g_screen_elements[2].y, 60);
+    // Both are on the screen now, in their colour.
+    EXPECT_EQ(g_work_buffer[50 * 640 + 100], 7);
+    EXPECT_EQ(g_work_buffer[60 * 640 + 200], 7);
+    free_all_screen_element_frames();
+}
+
+TEST(StartMenu, DraggingTheSliderToX330GivesThreePlayersAndThreeCards) {
+    // The knob stands at x 120 (offset 0), y 113; grabbed 10 pixels in and
+    // dragged so that its left edge comes to x 330.
+    std::string script = std::string(kStartMenuIn) + "move 130 120\ndown\nwait 2\n";
+    for (int x = 140; x <= 340; x += 20) script += "move " + std::to_string(x) + " 120\nwait 1\n";
+    script += "wait 5\nshot slider.png\nup\nwait 5\n" + std::string(kStartMenuConfirm) + "wait 200\nshot card.png\n";
+    for (int p = 0; p < 3; ++p) script += confirm_card();
+    MenuRun run(script);
+    EXPECT_EQ(run_start_menu(), 3);
+    EXPECT_EQ(g_player_count, 3);
+    EXPECT_EQ(g_player_count_setting.value, 3);
+    EXPECT_EQ(g_player_count_setting.knob_offset, 210);
+    EXPECT_STREQ(g_player_count_setting.text, "3");
+    EXPECT_EQ(g_quit_requested, 0);
+    EXPECT_EQ(g_load_requested, 0);
+    const std::string trace = run.trace();
+    EXPECT_EQ(lines_of(trace, "player-card"), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(lines_of(trace, "main-menu"), (std::vector<std::string>{"1 players 3"}));
+    // Each player took a team of his own.
+    EXPECT_NE(g_player_team[1], 0);
+    EXPECT_NE(g_player_team[1], g_player_team[2]);
+    EXPECT_NE(g_player_team[2], g_player_team[3]);
+    EXPECT_NE(g_player_team[1], g_player_team[3]);
+    EXPECT_EQ(g_player_team[4], 0);
+}
+
+TEST(StartMenu, OnePlayerSkipsTheCardAndTakesTeamThree) {
+    MenuRun run(kStartMenuNewGame);
+    EXPECT_EQ(run_start_menu(), 1);
+    EXPECT_EQ(g_player_team[1], 3);
+    EXPECT_TRUE(lines_of(run.trace(), "player-card").empty());
+}
+
+TEST(StartMenu, TheLoadScreenIgnoresEmptySlotsAndGoesBack) {
+    // Back first (the back button), then the load screen again: a click on
+    // the empty slot 2 and one beside slot 3's picture do nothing, slot 3
+    // is chosen.
+    const std::string to_load = "click 300 250\nwait 80\n" + std::string(kStartMenuConfirm) + "wait 120\n";
+    const std::string script = std::string(kStartMenuIn) + to_load + "shot load.png\nclick 50 430\nwait 160\n" +
+                               to_load + "click 133 205\nwait 10\nclick 170 239\nwait 10\nclick 133 239\nwait 200\n";
+    MenuRun run(script);
+    SaveSlotTable t = empty_slot_table();
+    t.state[3] = 2 * 5 - 1;
+    std::strcpy(t.name[3], "Season two");
+    write_slot_table(run.root, t);
+    EXPECT_EQ(run_start_menu(), 1);
+    EXPECT_EQ(g_load_requested, 1);
+    EXPECT_EQ(g_start_load_slot, 3);
+    EXPECT_EQ(g_quit_requested, 0);
+    const std::string trace = run.trace();
+    EXPECT_EQ(lines_of(trace, "load-screen"), (std::vector<std::string>{"slot 3"}));
+    EXPECT_EQ(lines_of(trace, "main-menu"), (std::vector<std::string>{"3 players 1", "3 players 1"}));
+    // The slot table is read, never written.
+    EXPECT_EQ(count_of(trace, "file save\\save.ini"), 0);
+}
+
+TEST(StartMenu, FilmsComeBackToTheMainMenuAndQuitLeaves) {
+    const std::string film = "wait 80\n" + std::string(kStartMenuConfirm) + "wait 300\n";
+    // A click beside the entries first takes the choice back and drops the
+    // confirm button, which then answers no click.
+    MenuRun run(std::string(kStartMenuIn) + "click 50 200\nwait 60\n" + kStartMenuConfirm + "wait 20\nclick 300 154\n" + film + "click 300 202\n" + film +
+                "click 300 346\nwait 80\n" + kStartMenuConfirm + "wait 100\n");
+    run_start_menu();
+    EXPECT_EQ(g_quit_requested, 1);
+    const std::string trace = run.trace();
+    EXPECT_NE(trace.find("movie 100"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("movie 107"), std::string::npos);
+    EXPECT_LT(trace.find("movie 100"), trace.find("movie 107"));
+    EXPECT_EQ(lines_of(trace, "main-menu"), (std::vector<std::string>{"11 players 1", "2 players 1", "4 players 1"}));
+    EXPECT_EQ(count_of(trace, "picture 0xA76D4D"), 3) << "the menu, and again after each film";
+}
+
+TEST(StartMenu, TheTurnCardShowsTheTeamAndGivesBackTheWordsItBorrows) {
+    MenuRun run(std::string("wait 100\nshot turn.png\n") + kStartMenuConfirm + "wait 80\n");
+    // The film player's id 999 shows the card of the player whose turn it is.
+    g_turn_order[1] = 3;
+    g_turn_order[2] = 2;
+    g_turn_position = 2;
+    g_player_team[2] = 5;
+    g_hot_seat = 1;
+    g_game_link.status_panel_shown = 1;
+    g_cursor_enabled = 1;
+    play_movie(999);
+    EXPECT_EQ(g_hot_seat, 1);
+    EXPECT_EQ(g_game_link.status_panel_shown, 1);
+    EXPECT_EQ(g_cursor_enabled, 1);
+    EXPECT_EQ(g_timer_paused, 1);
+    EXPECT_FALSE(plat::quit_requested()) << "the click ended the card, not the script's end";
+    EXPECT_NE(run.trace().find("turn-card 2"), std::string::npos);
+}
+
+TEST(SaveSlotTable, BadTablesReadAsEmptySlots) {
+    HeadlessPlatform platform;
+    SaveSlotTable good = empty_slot_table();
+    good.state[1] = 1;                          // team 1
+    good.state[2] = 37;                         // team 19
+    good.state[4] = 2;                          // even: no team's picture
+    good.state[5] = 40;
+    good.state[6] = -3;
+    std::memset(good.name[1], 'A', kSaveSlotNameBytes);   // no end
+    std::strcpy(good.name[2], "Second");
+    write_slot_table(platform.dir, good);
+    EXPECT_EQ(load_save_slot_table(), 1);
+    EXPECT_EQ(g_save_slots.state[1], 1);
+    EXPECT_EQ(g_save_slots.state[2], 37);
+    for (int i : {3, 4, 5, 6}) EXPECT_EQ(g_save_slots.state[i], kSaveSlotEmpty) << i;
+    EXPECT_EQ(std::strlen(g_save_slots.name[1]), static_cast<size_t>(kSaveSlotNameBytes - 1));
+    EXPECT_STREQ(g_save_slots.name[2], "Second");
+
+    struct Case {
+        const char* what;
+        size_t bytes;   // 0: no file
+    } cases[] = {{"no file", 0}, {"short", sizeof(SaveSlotTable) - 1}, {"long", sizeof(SaveSlotTable) + 1}};
+    for (const Case& c : cases) {
+        fs::remove(platform.dir / "SAVE" / "save.ini");
+        if (c.bytes != 0) {
+            std::vector<uint8_t> bytes(c.bytes, 0);
+            std::memcpy(bytes.data(), &good, std::min(c.bytes, sizeof good));
+            write_binary_file(platform.dir / "SAVE" / "save.ini", bytes);
+        }
+        EXPECT_EQ(load_save_slot_table(), 0) << c.what;
+        for (int i = 1; i <= kSaveSlots; ++i) EXPECT_EQ(g_save_slots.state[i], kSaveSlotEmpty) << c.what;
+        EXPECT_EQ(fs::exists(platform.dir / "SAVE" / "save.ini"), c.bytes != 0) << c.what << ": nothing is written";
+    }
+}
