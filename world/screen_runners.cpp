@@ -97,6 +97,7 @@ int32_t run_placeholder_screen(uint32_t picture, int32_t code) {
     // The hub fades in again with its own palette.
     g_sub_screen_open = 1;
     if (g_hub_build_callback && !(hub_done && *hub_done)) g_hub_build_callback(1);
+    g_timer_paused = 0;
     return 0;
 }
 
