@@ -35,6 +35,7 @@
 #include "world/game_state.h"
 #include "world/hot_seat.h"
 #include "world/hub_common.h"
+#include "world/hub_layout.h"
 #include "world/hub_words.h"
 #include "world/location_loops.h"
 #include "world/locations.h"
@@ -88,35 +89,6 @@ const HubElement kElements[kDevelopmentHubElements + 1] = {
     {Kind::overlay, 1, 322, 0, 1, rsc::site_no_design_overlay},     // no building of type 1
     {Kind::date, 0, 505, 299, 0, 0},
     {Kind::hover, 16, 454, 244, 1, rsc::hub_site_regulations_hover},
-};
-
-struct Zone {
-    const char* name;
-    int32_t x1, y1, x2, y2;
-    int32_t active;   // 2 / 1: only with a building of that type (-1 / -2 here)
-};
-const Zone kZones[kDevelopmentHubZones + 1] = {
-    {},
-    {"factory", 444, 125, 557, 249, -2},
-    {"design office", 77, 0, 268, 117, -1},
-    {"assembly hall", 0, 207, 185, 299, 1},
-    {"parts store", 150, 126, 230, 241, 1},
-    {"headquarters", 174, 438, 276, 479, 1},
-    {"development site", 350, 438, 452, 479, 0},
-    {"transporter ramp", 526, 438, 628, 479, 1},
-    {"notebook", 300, 387, 471, 432, 1},
-    {"test drive", 193, 407, 351, 435, 1},
-    {"options", 292, 337, 362, 389, 1},
-    {"balance sheet", 231, 213, 338, 299, 1},
-    {"telemetry", 545, 342, 639, 412, 1},
-    {"season history", 40, 370, 221, 425, 1},
-    {"bank or sponsors", 366, 336, 462, 382, 1},
-    {"section leaders", 363, 115, 442, 269, 1},
-    {"regulations", 563, 261, 613, 322, 1},
-    {"", 0, 0, 0, 0, 0},
-    {"", 0, 0, 0, 0, 0},
-    {"", 0, 0, 0, 0, 0},   // 19, 20: the date text's day and month
-    {"", 0, 0, 0, 0, 0},
 };
 
 const HubRoute kRoutes[] = {
@@ -208,7 +180,7 @@ void build_elements() {
 
 void build_zones() {
     for (int32_t z = 1; z <= 18; ++z) {
-        const Zone& r = kZones[z];
+        const HubZone& r = kSiteHubZones[z];
         int32_t active = r.active;
         if (active < 0) active = owns(-active) ? 1 : 0;
         set_hotspot_rect(z, r.name, r.x1, r.y1, r.x2, r.y2, active);
@@ -370,7 +342,7 @@ void run_development_hub(int32_t element_count) {
                              telemetry_route, keep_result};
     while (!g_site_hub_done && !g_quit_requested && !plat::quit_requested()) {
         g_location_hit = hit_test_location_hotspots(kNavElements);
-        g_screen_request = hit_test_hotspots(kDevelopmentHubZones);
+        g_screen_request = hit_test_hotspots(kSiteHubZoneCount);
         const int32_t icon = hit_test_status_panel_hotspots(kStatusPanelHotspotMax);
         if (take_hub_stand_in_key(kStateDevelopmentSite, &g_site_hub_done, &g_site_leave)) break;
         if (icon != 0 && !g_long_press_active) open_shortcut_from_site_hub(icon);

@@ -7,7 +7,6 @@
 struct ScreenElement;
 
 constexpr int32_t kDevelopmentHubElements = 21;
-constexpr int32_t kDevelopmentHubZones = 20;
 
 extern int32_t g_site_hub_done;
 

@@ -33,6 +33,7 @@
 #include "world/game_state.h"
 #include "world/hot_seat.h"
 #include "world/hub_common.h"
+#include "world/hub_layout.h"
 #include "world/hub_words.h"
 #include "world/location_loops.h"
 #include "world/locations.h"
@@ -95,36 +96,6 @@ const HubElement kElements[kHeadquartersHubElements + 1] = {
     {Kind::hover, 21, 0, 45, 0, rsc::hq_buildings_hover},
     {Kind::image, 0, 174, 438, 0, rsc::hq_bar_headquarters_pressed},
     {Kind::toggle, 2, 350, 438, 0, rsc::hq_bar_site_toggle},
-};
-
-struct Zone {
-    const char* name;
-    int32_t x1, y1, x2, y2;
-    int32_t active;
-};
-const Zone kZones[kHeadquartersHubZones + 1] = {
-    {},
-    {"headquarters", 174, 438, 276, 479, 0},
-    {"development site", 350, 438, 452, 479, 1},
-    {"transporter ramp", 526, 438, 628, 479, 1},
-    {"", 0, 0, 0, 0, 0},
-    {"merchandising", 548, 100, 639, 213, 1},
-    {"regulations", 449, 274, 488, 373, 1},
-    {"agency", 461, 107, 541, 214, 1},
-    {"newspaper", 254, 329, 355, 371, 1},
-    {"section staff", 21, 195, 76, 286, 1},
-    {"season history", 400, 89, 453, 137, 1},
-    {"supplier contract", 0, 299, 97, 408, 1},
-    {"fax inbox", 114, 296, 210, 360, 1},
-    {"bank or sponsors", 96, 345, 278, 415, 1},
-    {"team morale", 82, 210, 180, 288, 1},
-    {"balance sheet", 508, 233, 608, 311, 1},
-    {"options", 486, 357, 547, 413, 1},
-    {"test drive", 325, 385, 390, 423, 1},
-    {"notebook", 390, 393, 461, 434, 1},
-    {"", 0, 0, 0, 0, 0},   // 19, 20: the date text's day and month
-    {"", 0, 0, 0, 0, 0},
-    {"buildings", 0, 33, 134, 131, 1},
 };
 
 const HubRoute kRoutes[] = {
@@ -295,9 +266,9 @@ void build_headquarters_hub(int32_t redraw) {
     play_cd_track(kHubMusicTrack);
     clear_all_element_dirty_flags();
     load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
-    for (int32_t z = 1; z <= kHeadquartersHubZones; ++z) {
+    for (int32_t z = 1; z <= kHeadquartersHubZoneCount; ++z) {
         if (z == 19 || z == 20) continue;   // the date text's own
-        const Zone& r = kZones[z];
+        const HubZone& r = kHeadquartersHubZones[z];
         set_hotspot_rect(z, r.name, r.x1, r.y1, r.x2, r.y2, r.active);
     }
     build_elements();
@@ -417,7 +388,7 @@ void run_headquarters_hub(int32_t element_count) {
                              headquarters_follow_on};
     while (!g_hq_hub_done && !g_quit_requested && !plat::quit_requested()) {
         g_location_hit = hit_test_location_hotspots(0);
-        g_screen_request = hit_test_hotspots(kHeadquartersHubZones);
+        g_screen_request = hit_test_hotspots(kHeadquartersHubZoneCount);
         const int32_t icon = hit_test_status_panel_hotspots(kStatusPanelHotspotMax);
         if (take_hub_stand_in_key(kStateHeadquarters, &g_hq_hub_done, &g_hq_leave)) break;
         if (icon != 0 && !g_long_press_active) open_shortcut_from_headquarters_hub(icon);

@@ -7,7 +7,6 @@
 struct ScreenElement;
 
 constexpr int32_t kHeadquartersHubElements = 26;
-constexpr int32_t kHeadquartersHubZones = 21;
 
 extern int32_t g_hq_hub_done;
 

@@ -44,6 +44,10 @@ writers::Bytes make_digit_glyphs(int frames, int width, int height, bool zero_fi
 bool is_editor_art(const std::string& name);
 writers::Bytes make_editor_art(const CatalogueEntry& e, size_t budget);
 
+// The hubs' pictures with their labelled hot zones.
+bool is_hub_art(const std::string& name);
+writers::Bytes make_hub_art(const CatalogueEntry& e, size_t budget);
+
 writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_palette_art(const CatalogueEntry& e);
 writers::Bytes make_sprite_art(const CatalogueEntry& e, size_t budget);
