@@ -11,6 +11,7 @@
 #include "world/hot_seat.h"
 #include "world/locations.h"
 #include "world/players.h"
+#include "world/season.h"
 #include "world/start_menu.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
@@ -110,8 +111,6 @@ void step_date(int32_t part) {
 } // namespace
 
 void install_world_link() {
-    // The race weekend's player colours and the season end are not built
-    // yet: those two keep the answers of a game without them.
     g_game_link.current_team = current_team;
     g_game_link.player_team = player_team;
     g_game_link.players_left = players_left;
@@ -119,6 +118,7 @@ void install_world_link() {
     g_game_link.weekend_session = weekend_session;
     g_game_link.turn_signal = turn_signal;
     g_game_link.current_month = current_month;
+    g_game_link.season_ended = [] { return g_season_ended; };
     g_game_link.set_date = set_date;
     g_game_link.hot_seat = hot_seat;
     g_game_link.turn_minutes = turn_minutes;
