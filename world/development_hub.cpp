@@ -27,6 +27,7 @@
 #include "engine/video.h"
 #include "engine/waits.h"
 #include "platform/platform.h"
+#include "platform/trace.h"
 #include "world/building_type.h"
 #include "world/calendar_words.h"
 #include "world/calendar_events.h"
@@ -353,7 +354,13 @@ void run_development_hub(int32_t element_count) {
         const bool press = g_left_pressed && !g_long_press_active;
         if ((press || g_goto_screen != 0) && !g_site_hub_done) {
             g_screen_request = translate_development_hub_zone(g_screen_request);
-            // The screen opened clears the goto when it is built.
+            // The screen opened clears the goto when it is built. A goto
+            // this hub cannot open would hold every later click: dropped.
+            if (g_goto_screen != 0 && find_hub_route(kRoutes, kRouteCount, g_goto_screen) == nullptr &&
+                telemetry_route(g_goto_screen) == nullptr) {
+                plat::trace("hub", "goto %d dropped", g_goto_screen);
+                g_goto_screen = 0;
+            }
             if (g_goto_screen != 0) g_screen_request = g_goto_screen;
             if (g_screen_request != 0) {
                 g_game_link.status_panel_shown = 0;
