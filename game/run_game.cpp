@@ -7,18 +7,22 @@
 #include "game/state_loop.h"
 #include "development/clock_hooks.h"
 #include "development/renderers.h"
+#include "development/screens.h"
 #include "editors/editors_install.h"
 #include "office/clock_hooks.h"
 #include "office/office_link.h"
+#include "office/screens.h"
 #include "race/clock_hooks.h"
 #include "race/race_link.h"
 #include "stats/new_game_hooks.h"
+#include "stats/screens.h"
 #include "stats/telemetry_files.h"
 #include "world/game_state.h"
 #include "world/player_blocks.h"
 #include "world/players.h"
 #include "world/clock_hooks.h"
 #include "world/world_database.h"
+#include "world/screen_runners.h"
 #include "world/world_link.h"
 
 namespace {
@@ -45,6 +49,11 @@ void install_game_hooks() {
     install_office_link();
     install_stats_new_game_hooks();
     install_editors_hooks();
+    // The screens the locations open, from the folders that own them.
+    install_world_screens();
+    install_development_screens();
+    install_office_screens();
+    install_stats_screens();
     g_game_link.on_exit = exit_game;
 }
 

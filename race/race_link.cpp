@@ -1,6 +1,7 @@
 #include "race/race_link.h"
 
 #include "engine/game_link.h"
+#include "race/race_weekend.h"
 #include "race/renderers.h"
 #include "race/session_clock.h"
 #include "world/game_clock.h"
@@ -39,5 +40,6 @@ void install_race_renderers() {
 
 void install_race_link() {
     install_race_renderers();
+    g_game_link.player_colours_shown = [] { return g_player_colours_shown; };
     g_game_link.on_timer_tick = advance_session_clocks;
 }

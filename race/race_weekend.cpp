@@ -8,6 +8,7 @@
 #include "world/locations.h"
 
 int32_t g_session_over = 0;
+int32_t g_player_colours_shown = 0;
 
 void run_race_weekend(int32_t first_state) {
     plat::trace("race-weekend", "%d stand-in", first_state);

@@ -13,3 +13,5 @@ extern int32_t g_session_over;
 // when main state 2 is still set at its end, the game goes on at the
 // development site.
 void run_race_weekend(int32_t first_state);
+// 1 while a weekend screen shows the players' colour blocks in its palette.
+extern int32_t g_player_colours_shown;

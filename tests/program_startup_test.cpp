@@ -206,11 +206,11 @@ TEST(ProgramStateLoop, MissionAchievedKeepPlayingThroughTheSiteAndAWeekend) {
 TEST(ProgramQuickStart, StartsAOnePlayerGameWithoutTheStartMenuOnce) {
     Program p;
     // Straight to the headquarters; the time up and a new game then show the
-    // start menu as usual, where Esc leaves.
+    // start menu as usual, whose quit entry leaves.
     const ProgramRun r = p.run(
         "wait_picture 0x4ED5DB\nwait 30\nkey E\n"
-        "wait_picture 0xAFD2EE\nwait 100\nclick 266 230\nwait 150\nclick 376 230\n"
-        "wait_picture 0xA76D4D\nwait 30\nkey Esc\nwait 100\n",
+        "wait_picture 0xAFD2EE\nwait 100\nclick 266 230\nwait 150\nclick 376 230\n" +
+            std::string(kStartMenuQuit) + "wait 100\n",
         "NOVIDEO --quick-start 9");
     ASSERT_EQ(r.code, 0) << r.out << r.trace;
     EXPECT_EQ(events(r.trace, "quick-start"), list({"9"}));
@@ -232,4 +232,39 @@ TEST(ProgramQuickStart, ATeamOutsideTheChampionshipOrNoTeamIsRefused) {
     const ProgramRun none = p.run("wait 100\n", "--quick-start 20", "none");
     EXPECT_EQ(none.code, 2);
     EXPECT_NE(none.out.find("--quick-start takes a team 1 to 19"), std::string::npos) << none.out;
+}
+
+TEST(ProgramLocations, HeadquartersToTheSiteItsRoomsAndStubScreensAndBack) {
+    Program p;
+    // Headquarters hub; the bottom bar to the site; the assembly hall zone;
+    // the navigation bar's hub button; the test drive zone; the right
+    // button leaves the stub; the hub's bottom bar back to the headquarters.
+    const ProgramRun r = p.run(
+        std::string(kStartMenuNewGame) +
+        "wait_picture 0x4ED5DB\nwait 60\nclick 400 460\n"
+        "wait_picture 0x2E6694\nwait 60\nclick 100 250\n"
+        "wait_picture 0x4B522B\nwait 60\nclick 10 460\n"
+        "wait_picture 0x2E6694\nwait 60\nclick 250 420\n"
+        "wait_picture 0xD59E67\nwait 60\nclick 300 300 right\n"
+        "wait_picture 0x2E6694\nwait 60\nclick 220 460\n"
+        "wait_picture 0x4ED5DB\nwait 60\nquit\n",
+        "NOVIDEO");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    EXPECT_EQ(events(r.trace, "state"), list({"4", "3", "1", "3"})) << r.trace;
+    // A new game starts on 1 January at 9:00: 6 hours of travel and 3 for
+    // the hub; only the engine supplier is under contract.
+    EXPECT_EQ(events(r.trace, "hub"),
+              list({"headquarters 01.01.1997 18:00 lights 10000000", "development site 02.01.1997 03:00 lights 10000000",
+                    "development site 02.01.1997 10:00 lights 10000000",
+                    "headquarters 02.01.1997 20:00 lights 10000000"}))
+        << r.trace;
+    EXPECT_EQ(events(r.trace, "screen"), list({"4 stand-in", "9 stand-in"}));
+    // Travel 6 + hub 3; travel 6 + hub 3; assembly hall 4; hub 3; test
+    // drive 1; travel 6 + hub 3.
+    EXPECT_EQ(events(r.trace, "clock"), list({"+6 hours", "+3 hours", "+6 hours", "+3 hours", "+4 hours", "+3 hours",
+                                              "+1 hours", "+6 hours", "+3 hours"}))
+        << r.trace;
+    EXPECT_EQ(events(r.trace, "picture"), list({"0xA76D4D", "0x4ED5DB", "0x2E6694", "0x4B522B", "0x2E6694", "0xD59E67",
+                                                "0x2E6694", "0x4ED5DB"}))
+        << r.trace;
 }

@@ -1,16 +1,14 @@
 // The loops of the two locations that the state loop enters (main states 1
-// and 3) and the words that steer them.
-//
-// Standing in until the location loops and their hubs are built: each loop
-// shows its hub picture and waits for a key that says where to go next
-// (Esc quits the game, D development site, H headquarters, R race weekend,
-// E playing time up, W objective achieved), so that scripts can walk the
-// state loop.
+// and 3), the words that steer them, the development site's navigation bar
+// and the two click dispatchers that route an element's click to the
+// handler of the screen it belongs to.
 #pragma once
 #include <cstdint>
 
-extern int32_t g_site_screen;       // development-site screen to run: 1 hub
-extern int32_t g_hq_screen;         // headquarters screen to run: 2 hub
+struct ScreenElement;
+
+extern int32_t g_site_screen;       // 1 hub, 2 design office, 3 factory, 4 assembly hall, 5 store, 6 wind tunnel, 7 ramp
+extern int32_t g_hq_screen;         // 2 hub, 5 merchandising, 1827 agency
 extern int32_t g_site_leave;        // ends run_development_site
 extern int32_t g_hq_leave;          // ends run_headquarters
 extern int32_t g_goto_screen;       // a screen the hub opens without a click
@@ -20,7 +18,21 @@ extern int32_t g_just_loaded;       // a game was just loaded: the next location
 void run_development_site();
 void run_headquarters();
 
+// The navigation bar: global elements 1..9 and location hotspots 1..9.
+void build_site_nav_bar();
+// Variant 0 (hub, plain rooms), 1 assembly hall, 2 store, 3 ramp; a
+// variant above 0 frees the buttons loaded before.
+void load_site_nav_bar(int32_t variant);
+void free_site_nav_bar();
+// The bar's button of a site sub-screen (0 none), and the bar's click.
+int32_t get_site_nav_hotspot(int32_t sub_screen);
+void select_site_nav_button(ScreenElement* element, int32_t id);
+
+// The phase dispatchers: screen id 0 is the bar (site) or nothing.
+void dispatch_site_command(ScreenElement* element, int32_t screen_id);
+void dispatch_headquarters_command(ScreenElement* element, int32_t screen_id);
+
 // A stand-in screen: fades to the picture with its palette, waits for one of
 // the keys (make or release code) or for the platform's quit, fades out.
-// Returns the key, or 0 after a quit.
+// Returns the key, or 0 after a quit. (The start menu's stand-in.)
 uint8_t run_stand_in_screen(uint32_t palette, uint32_t picture, const uint8_t* keys, int count);

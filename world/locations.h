@@ -1,10 +1,7 @@
 // The two locations (development site, headquarters): which one runs. The
 // running location phase's click dispatcher is g_game_link.on_click.
-//
-// Standing in until the location loops are built: the words only.
 #pragma once
 #include <cstdint>
-
 
 extern int32_t g_location;        // 1 development site, 2 headquarters, 3 race weekend
 extern int32_t g_location_mode;   // 1, 2, or 3 inside a race-weekend session

@@ -1,3 +1,121 @@
 #include "world/status_panel.h"
 
-void update_status_panel() {}
+#include "engine/blitters.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/game_link.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/video.h"
+#include "world/game_clock.h"
+#include "world/game_dates.h"
+#include "world/game_state.h"
+#include "world/hub_words.h"
+#include "world/locations.h"
+#include "world/players.h"
+#include "world/season.h"
+#include "world/world_tables.h"
+
+StatusChecks g_status_checks = {};
+
+namespace {
+
+struct IconPlace {
+    int32_t x, y;
+};
+const IconPlace kIconPlaces[kStatusIcons + 1] = {
+    {}, {474, 0}, {503, 0}, {539, 0}, {582, 0}, {601, 0}, {600, 34}, {608, 62}, {604, 94},
+};
+constexpr int32_t kWeekHours = 168;
+constexpr int32_t kContractWarningMonths = 3;
+
+int32_t frames_of(int32_t icon) { return icon == kCountdownIcon ? 7 : 1; }
+
+int32_t supplier_missing(const TeamRecord& t) {
+    int32_t held = 0;
+    for (int32_t s = 1; s <= 4; ++s)
+        if (t.contract_slots[s] != 0) ++held;
+    return held < 4 ? 1 : 0;
+}
+
+// A race seat empty, or its driver leaving within three months with nobody
+// signed for the seat.
+int32_t driver_missing(const TeamRecord& t) {
+    for (int32_t seat = 0; seat < 2; ++seat) {
+        const int32_t d = t.driver_slots[seat];
+        if (d < 1 || d > kDriverCount) return 1;
+        if (g_drivers[d].contract_months < kContractWarningMonths && t.pending_drivers[seat] == 0) return 1;
+    }
+    return 0;
+}
+
+// Light 5 and the countdown frame: the race week begins within 7 days.
+int32_t race_week_near(int32_t& frame) {
+    frame = 1;
+    if (g_race_number < 1 || g_race_number > kTrackCount) return 0;
+    const GameDate& race_week = g_tracks[g_race_number].race_week;
+    GameDate d = g_date;
+    add_hours_to_date(kWeekHours, d);
+    if (!is_later_day(d, race_week)) return 0;
+    frame = countdown_frame(count_days_until(race_week));
+    return 1;
+}
+
+} // namespace
+
+int32_t store_part_limit(int32_t capacity) { return 10 * capacity * kStoreKindsCounted * 9 / 10; }
+
+int32_t countdown_frame(int32_t days) {
+    if (days > 7) days = 7;
+    if (days < 1) days = 1;
+    return 8 - days;
+}
+
+void load_status_icons(const uint32_t (&offsets)[kStatusIcons + 1]) {
+    for (int32_t i = 1; i <= kStatusIcons; ++i) load_sprite_set(g_status_panel_elements[i], offsets[i], 0);
+}
+
+void show_status_panel() {
+    for (int32_t i = 1; i <= kStatusIcons; ++i)
+        place_element(g_status_panel_elements[i], kIconPlaces[i].x, kIconPlaces[i].y, 1, 0);
+    update_status_panel();
+}
+
+void hide_status_panel() {
+    for (int32_t i = 1; i <= kStatusIcons; ++i) free_element_frames(g_status_panel_elements[i], frames_of(i));
+}
+
+void update_status_panel() {
+    if (g_location_mode == kInSession || g_game_state == kStateRaceWeekend) return;
+    if (g_current_team < 1 || g_current_team > kTeamCount) return;
+    const TeamRecord& t = g_teams[g_current_team];
+    int32_t* lights = g_game_link.status_lights;
+    lights[1] = supplier_missing(t);
+    lights[2] = g_unread_fax ? 1 : 0;
+    const int32_t short_type = g_status_checks.premises_short ? g_status_checks.premises_short() : 0;
+    lights[3] = short_type != 0 ? 1 : 0;
+    if (short_type != 0 && !g_buildings_screen_open) g_short_building_type = short_type - 1;
+    lights[4] = t.money < 0 ? 1 : 0;
+    int32_t frame = 1;
+    lights[5] = race_week_near(frame);
+    g_status_panel_elements[kCountdownIcon].frame = frame;
+    lights[6] = g_status_checks.parts_break_rules ? g_status_checks.parts_break_rules() : 0;
+    // Tyres (3), too few drivers (6, light 8's) and slick types (8) do not
+    // keep the transporter back.
+    const int32_t departure = g_status_checks.departure_code ? g_status_checks.departure_code() : 0;
+    lights[7] = departure != 0 && departure != 3 && departure != 6 && departure != 8 ? 1 : 0;
+    lights[8] = driver_missing(t);
+    for (int32_t i = 1; i <= kStatusIcons; ++i) g_status_panel_elements[i].dirty = 1;
+}
+
+void erase_dirty_status_icons() {
+    for (int32_t i = 1; i <= kStatusIcons; ++i)
+        if (g_status_panel_elements[i].dirty)
+            copy_element_rect(g_background_buffer, g_work_buffer, g_status_panel_elements[i]);
+}
+
+void draw_lit_status_icons() {
+    for (int32_t i = 1; i <= kStatusIcons; ++i)
+        if (g_status_panel_elements[i].dirty && g_game_link.status_lights[i])
+            draw_element(g_work_buffer, g_status_panel_elements[i]);
+}

@@ -112,8 +112,6 @@ void step_date(int32_t part) {
 } // namespace
 
 void install_world_link() {
-    // The race weekend's player colours and the season end are not built
-    // yet: those two keep the answers of a game without them.
     g_game_link.current_team = current_team;
     g_game_link.player_team = player_team;
     g_game_link.players_left = players_left;

@@ -1,0 +1,22 @@
+#include "development/screens.h"
+
+#include <initializer_list>
+
+#include "world/location_loops.h"
+#include "world/screen_runners.h"
+
+namespace {
+
+int32_t run_room(uint32_t picture, int32_t code) {
+    run_placeholder_room(picture, code, &g_site_screen, 1);
+    return 0;
+}
+
+} // namespace
+
+void install_development_screens() {
+    for (HubScreen s : {HubScreen::design_office, HubScreen::factory, HubScreen::assembly_hall, HubScreen::store,
+                        HubScreen::wind_tunnel, HubScreen::ramp})
+        install_screen_runner(s, run_room);
+    install_screen_runner(HubScreen::test_drive, run_placeholder_screen);
+}

@@ -1,0 +1,11 @@
+#include "stats/screens.h"
+
+#include <initializer_list>
+
+#include "world/screen_runners.h"
+
+void install_stats_screens() {
+    for (HubScreen s : {HubScreen::season_history, HubScreen::newspaper, HubScreen::telemetry_graph,
+                        HubScreen::telemetry_details, HubScreen::telemetry_choice})
+        install_screen_runner(s, run_placeholder_screen);
+}
