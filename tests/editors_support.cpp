@@ -1,6 +1,17 @@
 #include "editors_support.h"
 
+#include <gtest/gtest.h>
+
+#include "editors/editor_frame.h"
+#include "editors/editor_tables.h"
+#include "engine/char_map.h"
+#include "engine/element_behaviours.h"
+#include "engine/font_widths.h"
+#include "engine/fonts.h"
+#include "engine/timer.h"
 #include "platform/files.h"
+#include "platform/script.h"
+#include "world/game_state.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -16,4 +27,36 @@ fs::path make_editors_root(const fs::path& dir) {
 std::vector<uint8_t> file_bytes(const fs::path& p) {
     const std::string s = read_text_file(p);
     return std::vector<uint8_t>(s.begin(), s.end());
+}
+
+EditorsRun::EditorsRun() {
+    root = make_editors_root(platform.dir);
+    init_char_map();
+    init_font_a_widths();
+    init_font_b_widths();
+    init_font_c_widths();
+    install_element_behaviours();
+    start_game_timer();
+    g_timer_paused = 0;
+    g_game_state = 6;
+    drivers = data("FAHRER.DAT");
+    engineers = data("INGS.DAT");
+    teams = data("TEAMS.DAT");
+    g_editor_file_writer = plat::write_atomic;
+}
+
+EditorsRun::~EditorsRun() { stop_game_timer(); }
+
+std::vector<uint8_t> EditorsRun::data(const char* name) const { return file_bytes(root / "DATA97_E" / name); }
+
+void EditorsRun::run(const std::string& script) {
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(std::string(kEditorStart) + script, error)) << error;
+    run_data_editors();
+}
+
+std::string EditorsRun::trace() const { return platform.trace_text(); }
+
+bool EditorsRun::files_as_before() const {
+    return data("FAHRER.DAT") == drivers && data("INGS.DAT") == engineers && data("TEAMS.DAT") == teams;
 }

@@ -10,3 +10,29 @@
 // copied; the platform's root is set to it.
 std::filesystem::path make_editors_root(const std::filesystem::path& dir);
 std::vector<uint8_t> file_bytes(const std::filesystem::path& p);
+
+#include "engine_input_support.h"
+
+// The frame's buttons and the message box's answers, as script lines.
+inline const char* const kEditorSave = "click 100 438\nwait 20\n";
+inline const char* const kEditorReload = "click 214 438\nwait 20\n";
+inline const char* const kEditorReset = "click 317 438\nwait 20\n";
+inline const char* const kEditorLeave = "click 523 438\nwait 20\n";
+inline const char* const kEditorYes = "click 376 230\nwait 20\n";
+inline const char* const kEditorNo = "click 264 230\nwait 20\n";
+// Waits for the driver editor's background.
+inline const char* const kEditorStart = "wait_picture 0x20B0398\nwait 30\n";
+
+// The data editors run in the test's process on a game folder of its own,
+// with the three data files as they were delivered.
+struct EditorsRun : InputScreen {
+    std::filesystem::path root;
+    std::vector<uint8_t> drivers, engineers, teams;
+    EditorsRun();
+    ~EditorsRun();
+    std::vector<uint8_t> data(const char* name) const;
+    // Runs the editors from the start menu with the script after kEditorStart.
+    void run(const std::string& script);
+    std::string trace() const;
+    bool files_as_before() const;
+};

@@ -43,6 +43,10 @@ writers::Bytes make_digit_glyphs(int frames, int width, int height, bool zero_fi
 // The data editors' palette, backgrounds, tabs and buttons.
 bool is_editor_art(const std::string& name);
 writers::Bytes make_editor_art(const CatalogueEntry& e, size_t budget);
+// The record editors' buttons, gauges, swatches, flags, start numbers and
+// quality symbols.
+bool is_record_editor_art(const std::string& name);
+writers::Bytes make_record_editor_art(const CatalogueEntry& e, size_t budget);
 
 writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_palette_art(const CatalogueEntry& e);

@@ -52,6 +52,7 @@ writers::Bytes encode_picture_entry(const art::Canvas& picture) {
 
 writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (is_editor_art(e.name)) return make_editor_art(e, budget);
+    if (is_record_editor_art(e.name)) return make_record_editor_art(e, budget);
     if (e.kind == "picture") return make_picture_art(e, budget);
     if (e.kind == "palette") return make_palette_art(e);
     if (e.kind == "sample" || e.kind == "wave") return make_sound_art(e, budget);
