@@ -239,6 +239,7 @@ TEST(RecordEditors, AHomeTownOfNarrowCharactersLeavesTheEngineNumber) {
     EXPECT_EQ(t.engine, before.engine);
     const size_t n = strnlen(t.home_town, sizeof t.home_town);
     ASSERT_LT(n, sizeof t.home_town) << "the text ends inside its field";
+    EXPECT_EQ(n, 19u) << "19 characters fit the field";
     EXPECT_GT(n, 0u);
     EXPECT_EQ(std::string(t.home_town), std::string(n, 'i'));
 }

@@ -130,8 +130,8 @@ TEST(EditorRules, ShortNameIsTheLastWordInCapitalsNoWiderThanTheSample) {
     // Cut from its end to the sample's width (12 glyphs here).
     ASSERT_EQ(make_short_name("A Abcdefghijklmnop", out, sizeof out, widths), 1);
     EXPECT_STREQ(out, "ABCDEFGHIJKL");
-    // Narrow glyphs: the 20 bytes still hold it.
-    std::memset(widths, 1, sizeof widths);
+    // Glyphs too narrow to count: the 20 bytes still hold it.
+    std::memset(widths, 0, sizeof widths);
     ASSERT_EQ(make_short_name("A Iiiiiiiiiiiiiiiiiiiiiiiiiii", out, sizeof out, widths), 1);
     EXPECT_EQ(std::strlen(out), 19u);
 }

@@ -61,9 +61,9 @@ Canvas gauge(int w, int h) {
 }
 
 Canvas label_plate(const std::string& text, uint8_t face) {
-    Canvas c = make_canvas(72, 14);
+    Canvas c = make_canvas(40, 12);
     draw_panel(c, 0, 0, c.width, c.height, face, grey(24), grey(6), grey(2));
-    draw_text(c, 0, 1, c.width, text, 10, true, grey(31), Align::Centre, grey(2));
+    draw_text(c, 0, 1, c.width, text, 9, true, grey(31), Align::Centre, grey(2));
     return c;
 }
 
@@ -213,15 +213,15 @@ writers::Bytes make_record_editor_art(const CatalogueEntry& e, size_t budget) {
     } else if (e.name == "editor_list_buttons") {
         bytes = raw_set({arrow_button(Arrow::Down, false, 16, 14), arrow_button(Arrow::Down, true, 16, 14)});
     } else if (e.name == "editor_scrollbar") {
-        bytes = raw_set({scroll_thumb(96, 9)});
+        bytes = raw_set({scroll_thumb(96, 8)});
     } else if (e.name == "team_editor_scrollbar") {
-        bytes = raw_set({scroll_thumb(53, 9)});
+        bytes = raw_set({scroll_thumb(53, 8)});
     } else if (e.name == "editor_driver_gauges") {
-        bytes = raw_set({gauge(120, 11)});
+        bytes = raw_set({gauge(120, 8)});
     } else if (e.name == "editor_engineer_gauge") {
-        bytes = raw_set({gauge(140, 11)});
+        bytes = raw_set({gauge(140, 9)});
     } else if (e.name == "editor_driver_status") {
-        bytes = raw_set({label_plate("1st driver", green(6)), label_plate("2nd driver", steel(6))});
+        bytes = raw_set({label_plate("Seat 1", green(6)), label_plate("Seat 2", steel(6))});
     } else if (e.name == "colour_swatches") {
         std::vector<Canvas> f;
         for (int k = 0; k < 16; ++k) f.push_back(swatch(k));
