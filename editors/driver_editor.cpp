@@ -101,7 +101,6 @@ char g_months_text[32];
 DriverRecord& shown() { return g_drivers[g_editor_driver_index]; }
 
 void draw_labels() {
-    draw_editor_label_right(140, 124, "Name:");
     for (const NumberField& f : kNumberFields) draw_editor_label_right(f.x - 4, f.y + 1, f.label);
     draw_editor_label(401, 148, "cm");
     draw_editor_label(401, 175, "kg");

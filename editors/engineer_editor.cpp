@@ -85,7 +85,6 @@ char g_months_text[32];
 EngineerRecord& shown() { return g_engineers[g_editor_engineer_index]; }
 
 void draw_labels() {
-    draw_editor_label_right(140, 124, "Name:");
     for (const NumberField& f : kNumberFields) draw_editor_label_right(f.x - 4, f.y + 1, f.label);
     draw_editor_label(200, 212, "Years");
     draw_editor_label(200, 235, "Years");

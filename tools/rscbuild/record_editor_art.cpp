@@ -38,8 +38,8 @@ Canvas arrow_button(Arrow a, bool pressed, int w, int h) {
     const int cx = w / 2 + (pressed ? 1 : 0), cy = h / 2 + (pressed ? 1 : 0);
     for (int i = 0; i < 4; ++i) {
         if (a == Arrow::Down) draw_line(c, cx - 3 + i, cy - 2 + i, cx + 3 - i, cy - 2 + i, grey(31));
-        else if (a == Arrow::Left) draw_line(c, cx - 2 + i, cy - 3 + i, cx - 2 + i, cy + 3 - i, grey(31));
-        else draw_line(c, cx + 2 - i, cy - 3 + i, cx + 2 - i, cy + 3 - i, grey(31));
+        else if (a == Arrow::Left) draw_line(c, cx + 1 - i, cy - 3 + i, cx + 1 - i, cy + 3 - i, grey(31));
+        else draw_line(c, cx - 2 + i, cy - 3 + i, cx - 2 + i, cy + 3 - i, grey(31));
     }
     return c;
 }
@@ -217,7 +217,7 @@ writers::Bytes make_record_editor_art(const CatalogueEntry& e, size_t budget) {
     } else if (e.name == "team_editor_scrollbar") {
         bytes = raw_set({scroll_thumb(53, 8)});
     } else if (e.name == "editor_driver_gauges") {
-        bytes = raw_set({gauge(120, 8)});
+        bytes = raw_set({gauge(95, 9)});
     } else if (e.name == "editor_engineer_gauge") {
         bytes = raw_set({gauge(140, 9)});
     } else if (e.name == "editor_driver_status") {
