@@ -112,22 +112,6 @@ void draw_labels() {
     for (const Gauge& g : kGauges) draw_editor_label_right(g.x - 4, g.y + 1, g.label);
 }
 
-void load_photo(int32_t photo) {
-    ScreenElement& e = g_screen_elements[kPhotoPicture];
-    free_element_frames(e, kMaxElementFrames);
-    // Only a photo of the series is read: another number would read some
-    // other entry of the file as a sprite set.
-    if (photo >= 1 && photo <= kDriverCount) {
-        load_sprite_set_from(e, g_resource_files[kUserResourceFile],
-                             kPhotoSeries + static_cast<uint32_t>(photo - 1) * kPhotoStride, 0);
-        e.frame = 1;
-    } else {
-        e.frame = 0;
-    }
-    e.dirty = 1;
-}
-
-
 void show_stored_texts(const DriverRecord& d) {
     const int32_t team = team_entry_of(d.team);
     if (team >= 0)
@@ -195,24 +179,6 @@ bool on_driver_field(ScreenElement& e, int32_t id) {
     return field_accepted(e) != 0;
 }
 
-void choose_nationality() {
-    const int32_t n = choose_from_list(kRows, &g_font_e, g_font_e_widths, kFontERowHeight, kStyleELeft,
-                                       kNationalityCount, 2, fill_nationality_list);
-    if (n <= 0) return;
-    shown().nationality = n;
-    g_editor_data_changed = 1;
-    show_editor_driver(g_editor_driver_index);
-}
-
-void choose_character() {
-    const int32_t n = choose_from_list(kRows, &g_font_e, g_font_e_widths, kFontERowHeight, kStyleELeft,
-                                       kCharacterCount, 1, fill_character_list);
-    if (n <= 0) return;
-    shown().character = n;
-    g_editor_data_changed = 1;
-    show_editor_driver(g_editor_driver_index);
-}
-
 void fill_driver_names() { fill_driver_list(0); }
 
 void choose_driver() {
@@ -240,7 +206,7 @@ void show_editor_driver(int32_t index) {
     const int32_t team = team_entry_of(d.team);
     show_picture_frame(kStatusPicture, race_seat_of(index, team));
     show_picture_frame(kStartNumberPicture, team >= 0 ? d.start_number : 0);
-    load_photo(d.photo);
+    show_user_picture(kPhotoPicture, kPhotoSeries, kPhotoStride, d.photo, kDriverCount);
 }
 
 void draw_driver_editor_screen(uint32_t picture, int32_t element_count) {
@@ -264,8 +230,12 @@ void on_driver_editor_click(ScreenElement* element, int32_t id) {
         if (g_editor_driver_index < kDriverCount - 1) show_editor_driver(g_editor_driver_index + 1);
         return;
     case kScrollBarId: show_editor_driver(record_at_scroll_bar(kScrollBarId, kDriverCount)); return;
-    case kNationalityListId: choose_nationality(); return;
-    case kCharacterListId: choose_character(); return;
+    case kNationalityListId:
+        if (choose_into(kRows, kNationalityCount, 2, fill_nationality_list, shown().nationality)) show_editor_driver(g_editor_driver_index);
+        return;
+    case kCharacterListId:
+        if (choose_into(kRows, kCharacterCount, 1, fill_character_list, shown().character)) show_editor_driver(g_editor_driver_index);
+        return;
     case kPhotoId: request_editor_import(1, shown().photo); return;
     default: break;
     }

@@ -136,6 +136,18 @@ void place_editor_field(int32_t id, void* bound, const char* mask, int32_t x, in
                     widths);
 }
 
+void show_user_picture(int32_t element, uint32_t first, uint32_t stride, int32_t number, int32_t count) {
+    ScreenElement& e = g_screen_elements[element];
+    free_element_frames(e, kMaxElementFrames);
+    e.frame = 0;
+    if (number >= 1 && number <= count) {
+        load_sprite_set_from(e, g_resource_files[kUserResourceFile], first + static_cast<uint32_t>(number - 1) * stride,
+                             0);
+        e.frame = 1;
+    }
+    e.dirty = 1;
+}
+
 void show_picture_frame(int32_t element, int32_t frame) {
     ScreenElement& e = g_screen_elements[element];
     // A frame the set does not hold shows nothing.
@@ -172,4 +184,13 @@ void mark_editor_changed(int32_t element_count) {
     g_editor_data_changed = 1;
     update_reset_button();
     render_screen_elements(element_count);
+}
+
+int32_t choose_into(const EditorRows& rows, int32_t entries, int32_t columns, void (*fill)(), int32_t& field) {
+    const int32_t n =
+        choose_from_list(rows, &g_font_e, g_font_e_widths, kFontERowHeight, kStyleELeft, entries, columns, fill);
+    if (n <= 0) return 0;
+    field = n;
+    g_editor_data_changed = 1;
+    return 1;
 }

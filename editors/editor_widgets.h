@@ -58,6 +58,11 @@ void place_click_area(int32_t element, int32_t id, int32_t x1, int32_t y1, int32
 void place_editor_field(int32_t id, void* bound, const char* mask, int32_t x, int32_t y, int32_t width,
                         int32_t style, ScreenElement* glyphs, const uint8_t* widths);
 
+// Loads picture `number` of a series of the user resource file (first
+// entry at `first`, one every `stride` bytes) into a picture element and
+// shows it; a number outside 1 .. count shows nothing and reads nothing,
+// since another offset would read some other entry as a sprite set.
+void show_user_picture(int32_t element, uint32_t first, uint32_t stride, int32_t number, int32_t count);
 // Shows frame (0 = nothing) of a picture element.
 void show_picture_frame(int32_t element, int32_t frame);
 
@@ -80,3 +85,6 @@ void reject_field_input(ScreenElement& e, int32_t with_message, int32_t element_
 int32_t field_accepted(const ScreenElement& e);
 // Sets the changed flag, updates the reset button and draws the elements.
 void mark_editor_changed(int32_t element_count);
+// A list in the editor font whose choice n is stored into field: returns 1
+// and sets the changed flag when something was chosen.
+int32_t choose_into(const EditorRows& rows, int32_t entries, int32_t columns, void (*fill)(), int32_t& field);

@@ -97,20 +97,6 @@ void draw_labels() {
     draw_editor_label(480, 156, "Qualification:");
 }
 
-void load_photo(int32_t photo) {
-    ScreenElement& e = g_screen_elements[kPhotoPicture];
-    free_element_frames(e, kMaxElementFrames);
-    // Only a photo of the series is read (see the driver editor).
-    if (photo >= 1 && photo <= kEngineerCount) {
-        load_sprite_set_from(e, g_resource_files[kUserResourceFile],
-                             kPhotoSeries + static_cast<uint32_t>(photo - 1) * kPhotoStride, 0);
-        e.frame = 1;
-    } else {
-        e.frame = 0;
-    }
-    e.dirty = 1;
-}
-
 void build_engineer_controls() {
     place_editor_field(kNameId, nullptr, "FFFFFFFFFFFFFFFFFFFF", 144, 122, 252, kStyleELeft, &g_font_e,
                        g_font_e_widths);
@@ -166,15 +152,6 @@ bool on_engineer_field(ScreenElement& e, int32_t id) {
     return field_accepted(e) != 0;
 }
 
-void choose_word(int32_t entries, int32_t columns, void (*fill)(), int32_t EngineerRecord::*field) {
-    const int32_t n = choose_from_list(kRows, &g_font_e, g_font_e_widths, kFontERowHeight, kStyleELeft, entries,
-                                       columns, fill);
-    if (n <= 0) return;
-    shown().*field = n;
-    g_editor_data_changed = 1;
-    show_editor_engineer(g_editor_engineer_index);
-}
-
 void choose_engineer() {
     const int32_t n = choose_from_list(kRows, &g_font_d, g_font_d_widths, kFontDRowHeight, kStyleDLeft,
                                        kEngineerCount, 3, fill_engineer_list);
@@ -207,7 +184,7 @@ void show_editor_engineer(int32_t index) {
     set_element_text(g_screen_elements[kMonthsText], g_months_text);
     show_picture_frame(kFlagPicture, r.nationality >= 0 && r.nationality <= kNationalityCount ? r.nationality + 1 : 0);
     show_quality(r.quality);
-    load_photo(r.photo);
+    show_user_picture(kPhotoPicture, kPhotoSeries, kPhotoStride, r.photo, kEngineerCount);
 }
 
 void draw_engineer_editor_screen(uint32_t picture, int32_t element_count) {
@@ -233,8 +210,12 @@ void on_engineer_editor_click(ScreenElement* element, int32_t id) {
         if (g_editor_engineer_index < kEngineerCount - 1) show_editor_engineer(g_editor_engineer_index + 1);
         return;
     case kScrollBarId: show_editor_engineer(record_at_scroll_bar(kScrollBarId, kEngineerCount)); return;
-    case kNationalityListId: choose_word(kNationalityCount, 2, fill_nationality_list, &EngineerRecord::nationality); return;
-    case kCharacterListId: choose_word(kCharacterCount, 1, fill_character_list, &EngineerRecord::character); return;
+    case kNationalityListId:
+        if (choose_into(kRows, kNationalityCount, 2, fill_nationality_list, shown().nationality)) show_editor_engineer(g_editor_engineer_index);
+        return;
+    case kCharacterListId:
+        if (choose_into(kRows, kCharacterCount, 1, fill_character_list, shown().character)) show_editor_engineer(g_editor_engineer_index);
+        return;
     case kPhotoId: request_editor_import(2, shown().photo); return;
     case kGaugeId: mark_editor_changed(kEngineerEditorElements); return;
     default: break;

@@ -215,14 +215,7 @@ void build_team_controls() {
     set_element_text(g_screen_elements[kWarningText], g_screen.warning);
 }
 
-void load_logo(int32_t k) {
-    ScreenElement& e = g_screen_elements[kLogoPicture];
-    free_element_frames(e, kMaxElementFrames);
-    load_sprite_set_from(e, g_resource_files[kUserResourceFile], kLogoSeries + static_cast<uint32_t>(k) * kLogoStride,
-                         0);
-    e.frame = 1;
-    e.dirty = 1;
-}
+void load_logo(int32_t k) { show_user_picture(kLogoPicture, kLogoSeries, kLogoStride, k + 1, kTeamCount); }
 
 int32_t find_colour_scheme(int32_t palette) {
     for (int32_t c = 1; c <= kColourSchemes; ++c)

@@ -113,10 +113,7 @@ void list_row(int32_t count, int32_t columns, void (*fill)(), int32_t k, int& x,
     close_pick_list();
     free_element_frames(g_font_e, 96);
     free_element_frames(g_font_e_source, 96);
-    const int bx = 320 - l.width / 2, by = 240 - l.height / 2;
-    const int column = (k - 1) / l.rows, row = (k - 1) % l.rows;
-    x = bx + 20 + column * (l.widest + 20) + 3;
-    y = by + 20 + row * 13 + 4;
+    pick_row_centre(l, k, 11, x, y);
 }
 
 } // namespace

@@ -60,3 +60,10 @@ std::string EditorsRun::trace() const { return platform.trace_text(); }
 bool EditorsRun::files_as_before() const {
     return data("FAHRER.DAT") == drivers && data("INGS.DAT") == engineers && data("TEAMS.DAT") == teams;
 }
+
+void pick_row_centre(const PickListLayout& l, int32_t k, int32_t row_height, int& x, int& y) {
+    const int bx = 320 - l.width / 2, by = 240 - l.height / 2;
+    const int column = (k - 1) / l.rows, row = (k - 1) % l.rows;
+    x = bx + 20 + column * (l.widest + 20) + 3;
+    y = by + 20 + row * (row_height + 2) + 4;
+}

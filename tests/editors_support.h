@@ -11,6 +11,7 @@
 std::filesystem::path make_editors_root(const std::filesystem::path& dir);
 std::vector<uint8_t> file_bytes(const std::filesystem::path& p);
 
+#include "editors/pick_list.h"
 #include "engine_input_support.h"
 
 // The frame's buttons and the message box's answers, as script lines.
@@ -36,3 +37,7 @@ struct EditorsRun : InputScreen {
     std::string trace() const;
     bool files_as_before() const;
 };
+
+// The middle of entry k's row in a pick list laid out as l with rows of the
+// given height.
+void pick_row_centre(const PickListLayout& l, int32_t k, int32_t row_height, int& x, int& y);

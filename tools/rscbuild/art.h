@@ -7,6 +7,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "tools/artkit/canvas.h"
 #include "tools/writers/catalogue.h"
@@ -26,6 +27,11 @@ bool contains(const std::string& text, const char* word);
 bool find_size_in_text(const std::string& text, int& w, int& h);
 // The first "(x, y)" of a text after the word given.
 bool find_position_in_text(const std::string& text, const char* after, int& x, int& y);
+
+// Sprite sets of the frames' size: raw frames, or coded frames in which
+// colour 0 is transparent.
+writers::Bytes raw_set(const std::vector<art::Canvas>& frames);
+writers::Bytes coded_set(const std::vector<art::Canvas>& frames);
 
 // Encodes a picture entry, trying the designs from the richest to the
 // flattest until one fits the budget.

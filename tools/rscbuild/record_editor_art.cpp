@@ -16,18 +16,6 @@ namespace {
 constexpr int kStartNumberFrames = 40;   // numbers 1 .. 27 are dealt; room to spare
 constexpr int kFlagWidth = 22, kFlagHeight = 14;
 
-writers::Bytes raw_set(const std::vector<Canvas>& frames) {
-    std::vector<writers::Bytes> f;
-    for (const auto& c : frames) f.push_back(writers::encode_raw_frame(c.pixels.data(), c.width, c.height));
-    return writers::encode_sprite_set(true, frames[0].width, frames[0].height, f);
-}
-
-writers::Bytes coded_set(const std::vector<Canvas>& frames) {
-    std::vector<writers::Bytes> f;
-    for (const auto& c : frames) f.push_back(writers::encode_coded_frame(c.pixels.data(), c.width, c.height));
-    return writers::encode_sprite_set(false, frames[0].width, frames[0].height, f);
-}
-
 // A small square button with an arrow pointing left, right or down.
 enum class Arrow { Left, Right, Down };
 Canvas arrow_button(Arrow a, bool pressed, int w, int h) {
