@@ -116,6 +116,23 @@ void list_row(int32_t count, int32_t columns, void (*fill)(), int32_t k, int& x,
     pick_row_centre(l, k, 11, x, y);
 }
 
+// The same for a list in the interface font, from the files' records.
+void list_row_font_d(int32_t count, int32_t columns, void (*fill)(), int32_t k, int& x, int& y) {
+    load_editor_drivers(0);
+    load_editor_teams(0);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    open_pick_list(100, 158, 69, 127, 8, 9, &g_font_d, g_font_d_widths, count, columns);
+    fill();
+    const PickListLayout l = measure_pick_list();
+    close_pick_list();
+    free_element_frames(g_font_d, 96);
+    free_element_frames(g_font_d_source, 96);
+    pick_row_centre(l, k, 9, x, y);
+}
+
+void fill_seat_list() { fill_driver_list(1); }
+
 } // namespace
 
 TEST(RecordEditors, ANationalityFromTheListIsStored) {
@@ -124,6 +141,23 @@ TEST(RecordEditors, ANationalityFromTheListIsStored) {
     list_row(kNationalityCount, 2, fill_nationality_list, 5, x, y);
     editors.run(click(240, 173) + click(x, y) + kEditorSave + kEditorYes + kEditorLeave);
     EXPECT_EQ(record_of<DriverRecord>(editors.data("FAHRER.DAT"), 0).nationality, 5);
+}
+
+TEST(RecordEditors, ADriverFromSeat2OfAnotherTeamSwapsWithTheReplacedOne) {
+    EditorsRun editors;
+    const TeamRecord first = record_of<TeamRecord>(editors.teams, 0);
+    const TeamRecord other = record_of<TeamRecord>(editors.teams, 4);
+    const int32_t chosen = other.driver_slots[1], replaced = first.driver_slots[0];
+    ASSERT_GT(chosen, 0);
+    ASSERT_GT(replaced, 0);
+    int x = 0, y = 0;
+    list_row_font_d(kDriverCount, 3, fill_seat_list, chosen, x, y);
+    editors.run(std::string(kTeamsTab) + click(562, 121) + click(x, y) + kEditorSave + kEditorYes + kEditorLeave);
+    const std::vector<uint8_t> teams = editors.data("TEAMS.DAT"), drivers = editors.data("FAHRER.DAT");
+    EXPECT_EQ(record_of<TeamRecord>(teams, 0).driver_slots[0], chosen);
+    EXPECT_EQ(record_of<TeamRecord>(teams, 4).driver_slots[1], replaced);
+    EXPECT_EQ(record_of<DriverRecord>(drivers, chosen - 1).team, 1);
+    EXPECT_EQ(record_of<DriverRecord>(drivers, replaced - 1).team, 5);
 }
 
 namespace {
