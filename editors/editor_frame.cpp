@@ -155,6 +155,8 @@ void free_frame_fonts() {
     free_element_frames(g_font_b, kFontBGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_element_frames(g_font_e_source, kCodedFontGlyphs);
+    free_element_frames(g_font_e, kCodedFontGlyphs);
 }
 
 using ScreenBuilder = void (*)(uint32_t picture, int32_t element_count);
@@ -199,7 +201,7 @@ int32_t run_editor_screen(const EditorScreenRun& s, int32_t fade_in, uint32_t pi
 const EditorScreenRun kDriverRun = {kDriverEditorScreen, kDriverEditorElements, kDriverEditorHotspots,
                                     draw_driver_editor_screen, nullptr};
 const EditorScreenRun kEngineerRun = {kEngineerEditorScreen, kEngineerEditorElements, kEngineerEditorHotspots,
-                                      draw_engineer_editor_screen, nullptr};
+                                      draw_engineer_editor_screen, close_engineer_editor_screen};
 const EditorScreenRun kTeamRun = {kTeamEditorScreen, kTeamEditorElements, kTeamEditorHotspots,
                                   draw_team_editor_screen, close_team_editor_screen};
 

@@ -1,11 +1,6 @@
-// The three editor screens as the frame runs them: builder, click handler
-// and (teams) closer, with each screen's element and hotspot counts.
-//
-// Standing in until the driver, engineer and team editors are built: each
-// screen shows its background with the frame, the number and name of the
-// shown record and a line saying that the record editor is a stand-in; the
-// record list (bottom button 7) chooses the record shown. No field of a
-// record can be changed yet.
+// The three record editors as the frame runs them: builder, click handler
+// and closer, with each screen's element and hotspot counts. Each shows one
+// table entry at a time; the record list (bottom button 7) chooses it.
 #pragma once
 #include <cstdint>
 
@@ -26,6 +21,8 @@ extern int32_t g_editor_team_index;
 void draw_driver_editor_screen(uint32_t picture, int32_t element_count);
 void draw_engineer_editor_screen(uint32_t picture, int32_t element_count);
 void draw_team_editor_screen(uint32_t picture, int32_t element_count);
+void close_engineer_editor_screen();
+// Deals the start numbers anew from the seats as they stand.
 void close_team_editor_screen();
 
 void on_driver_editor_click(ScreenElement* element, int32_t id);

@@ -8,6 +8,8 @@
 
 #include "content/resources.h"
 #include "editors/editor_frame.h"
+#include "editors/editor_screens.h"
+#include "editors/editor_widgets.h"
 #include "editors/pcx_import.h"
 #include "editors/pick_list.h"
 #include "editors/picture_import.h"
@@ -235,3 +237,27 @@ int32_t run_picture_import(int32_t hotspot_count, int32_t element_count, int32_t
     g_editor_import_open = 0;
     return changed;
 }
+
+namespace {
+
+// A photo or logo click of a record editor: the dialog takes the screen's
+// last hotspots while it runs, so the screen is built again afterwards
+// (which also shows the picture as it now is).
+void import_for_shown_record(int32_t kind, int32_t) {
+    int32_t hotspots = kDriverEditorHotspots, elements = kDriverEditorElements, code = kDriverEditorScreen;
+    int32_t record = g_editor_driver_index;
+    if (kind == 2) {
+        hotspots = kEngineerEditorHotspots, elements = kEngineerEditorElements, code = kEngineerEditorScreen;
+        record = g_editor_engineer_index;
+    } else if (kind == 3) {
+        hotspots = kTeamEditorHotspots, elements = kTeamEditorElements, code = kTeamEditorScreen;
+        record = g_editor_team_index;
+    }
+    run_picture_import(hotspots, elements, code, hotspots - kImportDialogHotspots + 1, record);
+    g_next_screen = code;
+    g_screen_done = 1;
+}
+
+} // namespace
+
+void install_picture_import() { g_editor_import_request = import_for_shown_record; }

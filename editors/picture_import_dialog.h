@@ -16,3 +16,7 @@ constexpr int32_t kImportDialogHotspots = 18;
 // (imported or restored). A store that fails is reported in a message box.
 int32_t run_picture_import(int32_t hotspot_count, int32_t element_count, int32_t screen_code, int32_t first_hotspot,
                            int32_t record);
+
+// Lets the record editors' photo and logo clicks open the dialog for the
+// record they show.
+void install_picture_import();

@@ -29,40 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The frame's buttons and the message box's answers.
-const char* const kSave = "click 100 438\nwait 20\n";
-const char* const kReload = "click 214 438\nwait 20\n";
-const char* const kReset = "click 317 438\nwait 20\n";
-const char* const kLeave = "click 523 438\nwait 20\n";
-const char* const kYes = "click 376 230\nwait 20\n";
-const char* const kNo = "click 264 230\nwait 20\n";
-const char* const kStart = "wait_picture 0x20B0398\nwait 30\n";
-
 void game_dispatcher(ScreenElement*, int32_t) {}
-
-struct EditorsRun : InputScreen {
-    fs::path root;
-    std::vector<uint8_t> drivers, engineers, teams;
-    EditorsRun() {
-        root = make_editors_root(platform.dir);
-        start_editors_engine();
-        drivers = data("FAHRER.DAT");
-        engineers = data("INGS.DAT");
-        teams = data("TEAMS.DAT");
-        g_editor_file_writer = plat::write_atomic;
-    }
-    ~EditorsRun() { stop_game_timer(); }
-    std::vector<uint8_t> data(const char* name) const { return file_bytes(root / "DATA97_E" / name); }
-    void run(const std::string& script) {
-        std::string error;
-        ASSERT_TRUE(plat::script_parse(std::string(kStart) + script, error)) << error;
-        run_data_editors();
-    }
-    std::string trace() const { return platform.trace_text(); }
-    bool files_as_before() const {
-        return data("FAHRER.DAT") == drivers && data("INGS.DAT") == engineers && data("TEAMS.DAT") == teams;
-    }
-};
 
 } // namespace
 
@@ -87,7 +54,7 @@ TEST(EditorsFrame, LeavingAtOnceAsksNothingWritesNothingAndReturnsEveryBorrowedW
     int32_t location_leave = 0;
     g_active_leave_flag = &location_leave;
 
-    editors.run(kLeave);
+    editors.run(kEditorLeave);
 
     std::vector<uint8_t> after(before.size());
     snapshot(after);
@@ -104,7 +71,7 @@ TEST(EditorsFrame, LeavingAtOnceAsksNothingWritesNothingAndReturnsEveryBorrowedW
 
 TEST(EditorsFrame, ReloadSetsTheChangedFlagAndLeaveAsksAnsweredNoKeepsTheFiles) {
     EditorsRun editors;
-    editors.run(std::string(kReset) + kReload + kYes + "shot reloaded.png\n" + kLeave + kNo);
+    editors.run(std::string(kEditorReset) + kEditorReload + kEditorYes + "shot reloaded.png\n" + kEditorLeave + kEditorNo);
     const std::string trace = editors.trace();
     // The reset button is inert until something changed: its click asks nothing.
     EXPECT_EQ(count_of(trace, "asked \"All settings"), 0);
@@ -116,7 +83,7 @@ TEST(EditorsFrame, ReloadSetsTheChangedFlagAndLeaveAsksAnsweredNoKeepsTheFiles) 
 
 TEST(EditorsFrame, SaveWritesTheThreeFilesAndMakesTheResetButtonInertAgain) {
     EditorsRun editors;
-    editors.run(std::string(kReload) + kYes + kSave + kYes + kReset + kLeave);
+    editors.run(std::string(kEditorReload) + kEditorYes + kEditorSave + kEditorYes + kEditorReset + kEditorLeave);
     const std::string trace = editors.trace();
     EXPECT_NE(trace.find("file DATA97_E\\FAHRER.DAT 33512"), std::string::npos);
     EXPECT_NE(trace.find("file DATA97_E\\INGS.DAT 11248"), std::string::npos);
@@ -132,7 +99,7 @@ TEST(EditorsFrame, SaveWritesTheThreeFilesAndMakesTheResetButtonInertAgain) {
 TEST(EditorsFrame, WithADriversFileMissingSaveWritesNothingAndSaysWhy) {
     EditorsRun editors;
     fs::remove(editors.root / "DATA97_E" / "FAHRER.DAT");
-    editors.run(std::string(kSave) + kYes + kYes + kLeave);
+    editors.run(std::string(kEditorSave) + kEditorYes + kEditorYes + kEditorLeave);
     const std::string trace = editors.trace();
     EXPECT_NE(trace.find("told \"FAHRER.DAT was not read: nothing has been saved."), std::string::npos);
     EXPECT_EQ(trace.find("file DATA97_E"), std::string::npos);
@@ -148,7 +115,7 @@ TEST(EditorsFrame, AFailedSaveIsReportedKeepsTheFlagAndLeaveStays) {
     };
     // Reload, leave with yes: the teams cannot be written, the editors stay;
     // the second leave asks again and no leaves.
-    editors.run(std::string(kReload) + kYes + kLeave + kYes + kYes + kLeave + kNo);
+    editors.run(std::string(kEditorReload) + kEditorYes + kEditorLeave + kEditorYes + kEditorYes + kEditorLeave + kEditorNo);
     g_editor_file_writer = plat::write_atomic;
     const std::string trace = editors.trace();
     EXPECT_NE(trace.find("told \"Cannot write TEAMS.DAT: it and the files after it are left as they were."),

@@ -24,6 +24,7 @@
 #include "engine/timer.h"
 #include "engine/video.h"
 #include "engine/waits.h"
+#include "editors_support.h"
 #include "engine_input_support.h"
 #include "platform/script.h"
 #include "world/locations.h"
@@ -91,14 +92,6 @@ struct ListScreen : InputScreen {
     }
 };
 
-// The middle of entry k's row as the box will show it.
-void row_centre(const PickListLayout& l, int32_t k, int& x, int& y) {
-    const int bx = 320 - l.width / 2, by = 240 - l.height / 2;
-    const int column = (k - 1) / l.rows, row = (k - 1) % l.rows;
-    x = bx + 20 + column * (l.widest + 20) + 3;
-    y = by + 20 + row * 11 + 4;
-}
-
 } // namespace
 
 TEST(PickList, MeasuresAreCutToTheScreenAndToTheCallersRanges) {
@@ -149,7 +142,7 @@ TEST(PickList, ALeftPressOnARowChoosesItAtOnce) {
     ListScreen screen;
     screen.open(59, 3, "Driver ");
     int x = 0, y = 0;
-    row_centre(measure_pick_list(), 25, x, y);   // column 2, row 5
+    pick_row_centre(measure_pick_list(), 25, 9, x, y);   // column 2, row 5
     screen.script("wait 20\nmove " + std::to_string(x) + " " + std::to_string(y) + "\nwait 5\ndown\nwait 40\nup\nwait 5\n");
     EXPECT_EQ(run_pick_list(kLastHotspot, kLastElement, 1090), 25);
     EXPECT_EQ(g_left_held, 1) << "chosen on the press, before the release";
@@ -178,7 +171,7 @@ TEST(PickList, TheReleaseOfTheChoosingPressReachesNoButton) {
     ListScreen screen;
     screen.open(59, 3, "Driver ");
     int x = 0, y = 0;
-    row_centre(measure_pick_list(), 1, x, y);
+    pick_row_centre(measure_pick_list(), 1, 9, x, y);
     // A push button of the screen under the first row.
     ScreenElement& button = g_screen_elements[1];
     make_push_button(button, 1);

@@ -1,10 +1,16 @@
 #include "editors_support.h"
 
+#include <gtest/gtest.h>
+
+#include "editors/editor_frame.h"
+#include "editors/editor_tables.h"
 #include "engine/char_map.h"
 #include "engine/element_behaviours.h"
+#include "engine/font_widths.h"
 #include "engine/fonts.h"
 #include "engine/timer.h"
 #include "platform/files.h"
+#include "platform/script.h"
 #include "world/game_state.h"
 #include "test_support.h"
 
@@ -39,5 +45,37 @@ void start_editors_engine() {
     install_element_behaviours();
     start_game_timer();
     g_timer_paused = 0;
-    g_game_state = 6;
+    g_game_state = kStateNewGame;
+}
+
+EditorsRun::EditorsRun() {
+    root = make_editors_root(platform.dir);
+    start_editors_engine();
+    drivers = data("FAHRER.DAT");
+    engineers = data("INGS.DAT");
+    teams = data("TEAMS.DAT");
+    g_editor_file_writer = plat::write_atomic;
+}
+
+EditorsRun::~EditorsRun() { stop_game_timer(); }
+
+std::vector<uint8_t> EditorsRun::data(const char* name) const { return file_bytes(root / "DATA97_E" / name); }
+
+void EditorsRun::run(const std::string& script) {
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(std::string(kEditorStart) + script, error)) << error;
+    run_data_editors();
+}
+
+std::string EditorsRun::trace() const { return platform.trace_text(); }
+
+bool EditorsRun::files_as_before() const {
+    return data("FAHRER.DAT") == drivers && data("INGS.DAT") == engineers && data("TEAMS.DAT") == teams;
+}
+
+void pick_row_centre(const PickListLayout& l, int32_t k, int32_t row_height, int& x, int& y) {
+    const int bx = 320 - l.width / 2, by = 240 - l.height / 2;
+    const int column = (k - 1) / l.rows, row = (k - 1) % l.rows;
+    x = bx + 20 + column * (l.widest + 20) + 3;
+    y = by + 20 + row * (row_height + 2) + 4;
 }

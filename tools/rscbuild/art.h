@@ -7,6 +7,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "tools/artkit/canvas.h"
 #include "tools/writers/catalogue.h"
@@ -27,6 +28,11 @@ bool find_size_in_text(const std::string& text, int& w, int& h);
 // The first "(x, y)" of a text after the word given.
 bool find_position_in_text(const std::string& text, const char* after, int& x, int& y);
 
+// Sprite sets of the frames' size: raw frames, or coded frames in which
+// colour 0 is transparent.
+writers::Bytes raw_set(const std::vector<art::Canvas>& frames);
+writers::Bytes coded_set(const std::vector<art::Canvas>& frames);
+
 // Encodes a picture entry, trying the designs from the richest to the
 // flattest until one fits the budget.
 writers::Bytes encode_picture_entry(const art::Canvas& picture);
@@ -43,6 +49,10 @@ writers::Bytes make_digit_glyphs(int frames, int width, int height, bool zero_fi
 // The data editors' palette, backgrounds, tabs and buttons.
 bool is_editor_art(const std::string& name);
 writers::Bytes make_editor_art(const CatalogueEntry& e, size_t budget);
+// The record editors' buttons, gauges, swatches, flags, start numbers and
+// quality symbols.
+bool is_record_editor_art(const std::string& name);
+writers::Bytes make_record_editor_art(const CatalogueEntry& e, size_t budget);
 
 // The start menu's palettes, picture and pieces.
 bool is_start_menu_art(const std::string& name);

@@ -4,6 +4,7 @@
 #include "tools/rscbuild/art.h"
 #include "tools/writers/pcx.h"
 #include "tools/writers/resource_entry.h"
+#include "tools/writers/sprite_set.h"
 
 std::string humanise_name(const std::string& name) {
     std::string s = name;
@@ -50,10 +51,23 @@ writers::Bytes encode_picture_entry(const art::Canvas& picture) {
     return writers::make_sized_entry(writers::encode_pcx(picture.pixels.data(), picture.width, picture.height));
 }
 
+writers::Bytes raw_set(const std::vector<art::Canvas>& frames) {
+    std::vector<writers::Bytes> f;
+    for (const auto& c : frames) f.push_back(writers::encode_raw_frame(c.pixels.data(), c.width, c.height));
+    return writers::encode_sprite_set(true, frames[0].width, frames[0].height, f);
+}
+
+writers::Bytes coded_set(const std::vector<art::Canvas>& frames) {
+    std::vector<writers::Bytes> f;
+    for (const auto& c : frames) f.push_back(writers::encode_coded_frame(c.pixels.data(), c.width, c.height));
+    return writers::encode_sprite_set(false, frames[0].width, frames[0].height, f);
+}
+
 writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (is_editor_art(e.name)) return make_editor_art(e, budget);
     if (is_start_menu_art(e.name)) return make_start_menu_art(e, budget);
     if (is_hub_art(e.name)) return make_hub_art(e, budget);
+    if (is_record_editor_art(e.name)) return make_record_editor_art(e, budget);
     if (e.kind == "picture") return make_picture_art(e, budget);
     if (e.kind == "palette") return make_palette_art(e);
     if (e.kind == "sample" || e.kind == "wave") return make_sound_art(e, budget);

@@ -15,18 +15,6 @@ using namespace art;
 
 namespace {
 
-writers::Bytes raw_set(const std::vector<Canvas>& frames) {
-    std::vector<writers::Bytes> f;
-    for (const auto& c : frames) f.push_back(writers::encode_raw_frame(c.pixels.data(), c.width, c.height));
-    return writers::encode_sprite_set(true, frames[0].width, frames[0].height, f);
-}
-
-writers::Bytes coded_set(const std::vector<Canvas>& frames) {
-    std::vector<writers::Bytes> f;
-    for (const auto& c : frames) f.push_back(writers::encode_coded_frame(c.pixels.data(), c.width, c.height));
-    return writers::encode_sprite_set(false, frames[0].width, frames[0].height, f);
-}
-
 // --- the mouse cursor ---------------------------------------------------------
 
 constexpr int kCursorW = 16, kCursorH = 20;

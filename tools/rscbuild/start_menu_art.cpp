@@ -24,18 +24,6 @@ constexpr int kHueB = 28;    // amber
 // it into transparent-keyed frames and back.
 constexpr uint8_t kNeverZero = 1;
 
-writers::Bytes coded_set(const std::vector<Canvas>& frames) {
-    std::vector<writers::Bytes> f;
-    for (const auto& c : frames) f.push_back(writers::encode_coded_frame(c.pixels.data(), c.width, c.height));
-    return writers::encode_sprite_set(false, frames[0].width, frames[0].height, f);
-}
-
-writers::Bytes raw_set(const std::vector<Canvas>& frames) {
-    std::vector<writers::Bytes> f;
-    for (const auto& c : frames) f.push_back(writers::encode_raw_frame(c.pixels.data(), c.width, c.height));
-    return writers::encode_sprite_set(true, frames[0].width, frames[0].height, f);
-}
-
 void no_zero(Canvas& c) {
     for (auto& p : c.pixels)
         if (p == 0) p = kNeverZero + 1;

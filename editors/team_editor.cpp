@@ -1,0 +1,463 @@
+// The team editor (screen 1092): one team entry at a time, its names, race
+// seats and section leaders moved between teams by swapping, engine,
+// colours and training circuit from lists, and a grid of buildings and
+// mechanics with the staff limits the buildings allow.
+#include <cstdio>
+
+#include "content/resources.h"
+#include "editors/editor_frame.h"
+#include "editors/editor_lists.h"
+#include "editors/editor_rules.h"
+#include "editors/editor_screens.h"
+#include "editors/editor_tables.h"
+#include "editors/editor_widgets.h"
+#include "editors/pick_list.h"
+#include "engine/element_constructors.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fonts.h"
+#include "engine/hotspots.h"
+#include "engine/input_fields.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+
+int32_t g_editor_team_index = 0;
+
+namespace {
+
+constexpr int32_t kNameId = 9;
+constexpr int32_t kHomeTownId = 10;
+constexpr int32_t kShortNameId = 11;
+constexpr int32_t kPreviousId = 12;
+constexpr int32_t kNextId = 13;
+constexpr int32_t kScrollBarId = 14;
+constexpr int32_t kLogoId = 15;
+constexpr int32_t kFirstBuildingCell = 27;
+constexpr int32_t kFirstMechanicsCell = 32;
+constexpr int32_t kLastCell = 56;
+constexpr int32_t kIncreaseId = 57;
+constexpr int32_t kDecreaseId = 58;
+constexpr int32_t kFirstSeatId = 59;
+constexpr int32_t kEngineListId = 61;
+constexpr int32_t kColourListId = 62;
+constexpr int32_t kTrackListId = 63;
+constexpr int32_t kFirstLeaderId = 64;
+constexpr int32_t kLastLeaderId = 68;
+
+constexpr int32_t kFirstTotalText = 69;   // .. 73
+constexpr int32_t kLogoPicture = 74;
+constexpr int32_t kFirstSeatText = 75;    // 75, 76
+constexpr int32_t kEngineText = 77;
+constexpr int32_t kFirstLeaderText = 78;  // .. 82
+constexpr int32_t kColourText = 83;
+constexpr int32_t kSwatchPicture = 84;
+constexpr int32_t kTrackText = 85;
+constexpr int32_t kStrengthText = 86;
+constexpr int32_t kWarningText = 87;
+
+constexpr int32_t kJobCount = 5;
+constexpr int32_t kGrades = 5;
+constexpr int32_t kSections = kBuildingTypeCount;
+constexpr int32_t kMostBuildings = 3;
+constexpr int32_t kColourSchemes = 16;
+constexpr int32_t kFirstSchemePalette = 10260143;
+constexpr int32_t kSchemeStride = 1544;
+constexpr int32_t kSecondPaletteOffset = 772;
+
+constexpr EditorRows kRows = {100, 158, 69, 127, kTeamEditorElements, kTeamEditorHotspots, kTeamEditorScreen};
+// Rows of a list: one is kept for "NOT AVAILABLE" in the leaders' list.
+constexpr int32_t kListRows = 59;
+
+// Team logo pairs in the user resource file: entry k at 2,515,376 + k x 1,824.
+constexpr uint32_t kLogoSeries = 2515376;
+constexpr uint32_t kLogoStride = 1824;
+
+const char* const kStrengthWords[kTeamCount] = {
+    "good", "good", "good", "good", "average", "average", "average", "poor", "poor", "poor",
+    "average", "poor", "poor", "poor", "poor", "poor", "poor", "poor", "poor",
+};
+const char* const kColourNames[kColourSchemes + 1] = {
+    "", "yellow", "dark blue", "light blue", "dark red", "light red", "dark green", "light green", "gold",
+    "dunkel purple", "light purple", "cyan", "brown", "orange", "black", "white", "vemol color",
+};
+const char* const kBuildingNames[kSections + 1] = {
+    "", "Design studio", "Factory", "Wind tunnel", "Assembly hall", "Ramp/race",
+};
+const char* const kLeaderLabels[kJobCount + 1] = {
+    "", "Chief Designer:", "Development engineer:", "Chief Aerodynamicist:", "Chief Mechanic:",
+    "Technical director:",
+};
+
+struct TeamScreen {
+    int32_t building_counts[kSections + 1];
+    int32_t selected;   // the grid cell whose buttons show, 0 none
+    int32_t leader_job;
+    int32_t leader_entries[kListRows + 1];   // list entry -> engineer entry, -1 "NOT AVAILABLE"
+    char seat_names[2][48];
+    char engine_name[40];
+    char leader_names[kJobCount + 1][48];
+    char track_name[16];
+    char totals[kSections + 1][12];
+    char warning[96];
+};
+TeamScreen g_screen;
+
+TeamRecord& shown() { return g_teams[g_editor_team_index]; }
+
+struct Cell {
+    int32_t x1, y1, x2, y2;
+    int32_t section, grade;   // grade 0: the building count
+};
+Cell cell_of(int32_t id) {
+    if (id < kFirstMechanicsCell) {
+        const int32_t s = id - kFirstBuildingCell + 1;
+        return {145, 339 + 13 * (s - 1), 200, 350 + 13 * (s - 1), s, 0};
+    }
+    const int32_t k = id - kFirstMechanicsCell;   // 5 (g - 1) + (s - 1)
+    const int32_t g = k / kSections + 1, s = k % kSections + 1;
+    return {209 + 64 * (g - 1), 339 + 13 * (s - 1), 268 + 64 * (g - 1), 350 + 13 * (s - 1), s, g};
+}
+int32_t mechanics_cell(int32_t grade, int32_t section) { return 31 + 5 * (grade - 1) + section; }
+
+template <size_t N, size_t M> void copy_name(char (&out)[N], const char (&name)[M]) {
+    std::snprintf(out, N, "%.*s", stored_length(name), name);
+}
+
+void draw_labels() {
+    draw_editor_label_right(130, 122, "Name of team:");
+    draw_editor_label_right(130, 148, "Home town:");
+    draw_editor_label_right(296, 122, "Short name:");
+    draw_editor_label_right(294, 150, "Team logo:");
+    draw_editor_label_right(414, 122, "Drivers");
+    draw_editor_label_right(414, 148, "Drivers");
+    draw_editor_label_right(414, 169, "Engine:");
+    for (int32_t j = 1; j <= kJobCount; ++j) draw_editor_label_right(156, 199 + 18 * (j - 1), kLeaderLabels[j]);
+    draw_editor_label_right(424, 206, "Strength of team:");
+    draw_editor_label_right(424, 234, "Team colours:");
+    draw_editor_label_right(424, 271, "Training circuit:");
+    draw_editor_label(60, 325, "Building");
+    draw_editor_label(150, 325, "Number");
+    draw_editor_label(209, 325, "Mechanics per qualification");
+    draw_editor_label(528, 325, "Total");
+    for (int32_t s = 1; s <= kSections; ++s) draw_editor_label(60, 341 + 13 * (s - 1), kBuildingNames[s]);
+}
+
+void place_cell_buttons() {
+    const uint32_t sets[2] = {rsc::pit_cell_plus, rsc::pit_cell_minus};
+    for (int32_t k = 0; k < 2; ++k) {
+        ScreenElement& e = g_screen_elements[kIncreaseId + k];
+        load_sprite_set(e, sets[k], 0);
+        make_repeat_button(e, kIncreaseId + k, 30, 5);
+        place_element(e, 0, 0, 0, 0);
+        set_hotspot_rect(kIncreaseId + k, "", 0, 0, 0, 0, 0);
+    }
+}
+
+void hide_cell_buttons() {
+    for (int32_t id : {kIncreaseId, kDecreaseId}) {
+        ScreenElement& e = g_screen_elements[id];
+        e.frame = 0;
+        e.dirty = 1;
+        set_hotspots_active(0, id, id);
+    }
+    g_screen.selected = 0;
+}
+
+void show_cell_buttons(int32_t id) {
+    const Cell c = cell_of(id);
+    const int32_t xs[2] = {c.x1, c.x2 - 9};
+    for (int32_t k = 0; k < 2; ++k) {
+        ScreenElement& e = g_screen_elements[kIncreaseId + k];
+        place_element(e, xs[k], c.y1 + 1, 1, 1);
+        set_hotspot_rect(kIncreaseId + k, "", xs[k], c.y1 + 1, xs[k] + 9, c.y1 + 11, 1);
+    }
+    g_screen.selected = id;
+}
+
+void build_team_controls() {
+    // The names are bounded by their fields: the home town keeps its last
+    // byte for the terminator, so the engine number after it stays whole.
+    place_editor_field(kNameId, nullptr, "FFFFFFFFFFFF", 134, 121, 78, kStyleDLeft, &g_font_d, g_font_d_widths);
+    place_editor_field(kHomeTownId, nullptr, "AAAAAAAAAAAAAAAAAAA", 134, 147, 78, kStyleDLeft, &g_font_d,
+                       g_font_d_widths);
+    place_editor_field(kShortNameId, nullptr, "FFF", 300, 121, 28, kStyleDCentred, &g_font_d, g_font_d_widths);
+    place_record_navigation(kPreviousId, kPreviousId, 131, 200, 167, rsc::team_editor_scrollbar, 146, 170,
+                            kTeamCount);
+    place_click_area(kLogoId, kLogoId, 298, 141, 327, 170);
+    ScreenElement& logo = g_screen_elements[kLogoPicture];
+    make_picture_element(logo);
+    place_element(logo, 298, 141, 0, 1);
+    for (int32_t id = kFirstBuildingCell; id <= kLastCell; ++id) {
+        const Cell c = cell_of(id);
+        place_editor_field(id, nullptr, "999", c.x1, c.y1, c.x2 - c.x1, kStyleDCentred, &g_font_d, g_font_d_widths);
+        set_text_field_passive(g_screen_elements[id]);
+    }
+    for (int32_t s = 1; s <= kSections; ++s)
+        place_editor_text(kFirstTotalText + s - 1, 528, 341 + 13 * (s - 1), 40, kStyleDLeft);
+    place_cell_buttons();
+    place_list_button(kFirstSeatId, kFirstSeatId, 555, 115);
+    place_list_button(kFirstSeatId + 1, kFirstSeatId + 1, 555, 140);
+    place_list_button(kEngineListId, kEngineListId, 555, 164);
+    place_list_button(kColourListId, kColourListId, 555, 227);
+    place_list_button(kTrackListId, kTrackListId, 555, 263);
+    for (int32_t j = 0; j < kJobCount; ++j) {
+        place_list_button(kFirstLeaderId + j, kFirstLeaderId + j, 314, 193 + 18 * j);
+        place_editor_text(kFirstLeaderText + j, 160, 199 + 18 * j, 150, kStyleDLeft);
+    }
+    place_editor_text(kFirstSeatText, 418, 121, 134, kStyleDLeft);
+    place_editor_text(kFirstSeatText + 1, 418, 147, 134, kStyleDLeft);
+    place_editor_text(kEngineText, 418, 168, 134, kStyleDLeft);
+    place_editor_text(kColourText, 428, 233, 74, kStyleDLeft);
+    place_editor_picture(kSwatchPicture, rsc::colour_swatches, 505, 231);
+    place_editor_text(kTrackText, 428, 270, 124, kStyleDLeft);
+    place_editor_text(kStrengthText, 428, 205, 124, kStyleDLeft);
+    place_editor_text(kWarningText, 57, 408, 400, kStyleDLeft);
+    set_element_text(g_screen_elements[kWarningText], g_screen.warning);
+}
+
+void load_logo(int32_t k) { show_user_picture(kLogoPicture, kLogoSeries, kLogoStride, k + 1, kTeamCount); }
+
+int32_t find_colour_scheme(int32_t palette) {
+    for (int32_t c = 1; c <= kColourSchemes; ++c)
+        if (palette == kFirstSchemePalette + kSchemeStride * (c - 1)) return c;
+    return 0;
+}
+
+void show_totals(const TeamRecord& t) {
+    for (int32_t s = 1; s <= kSections; ++s) {
+        std::snprintf(g_screen.totals[s], sizeof g_screen.totals[s], "%d", count_section_staff(t, s));
+        set_element_text(g_screen_elements[kFirstTotalText + s - 1], g_screen.totals[s]);
+    }
+}
+
+void show_warning(int32_t section) {
+    const TeamRecord& t = shown();
+    format_staffing_warning(g_screen.warning, sizeof g_screen.warning, section, count_section_staff(t, section),
+                            section_staff_limits(t, section));
+    set_element_text(g_screen_elements[kWarningText], g_screen.warning);
+}
+
+void step_cell(int32_t step) {
+    if (g_screen.selected == 0) return;
+    const Cell c = cell_of(g_screen.selected);
+    TeamRecord& t = shown();
+    if (c.grade == 0) {
+        int32_t& n = g_screen.building_counts[c.section];
+        if (step > 0 ? n >= kMostBuildings : n <= 1) return;
+        n = step > 0 ? (n < 0 ? 1 : n + 1) : (n > kMostBuildings ? kMostBuildings : n - 1);
+        set_team_buildings(t, g_screen.building_counts);
+    } else {
+        const StaffLimits limits = section_staff_limits(t, c.section);
+        const int32_t staff = count_section_staff(t, c.section);
+        int32_t& n = t.sections[c.section - 1].grades[c.grade - 1].count;
+        if (step > 0 && staff < limits.maximum) ++n;
+        else if (step < 0 && staff > limits.minimum && n > 0) --n;
+        show_totals(t);
+    }
+    set_text_field_value(g_screen_elements[g_screen.selected], g_screen.selected < kFirstMechanicsCell
+                                                                  ? static_cast<void*>(&g_screen.building_counts[c.section])
+                                                                  : static_cast<void*>(&t.sections[c.section - 1].grades[c.grade - 1].count));
+    show_warning(c.section);
+    mark_editor_changed(kTeamEditorElements);
+}
+
+void click_cell(int32_t id) {
+    g_editor_data_changed = 1;
+    update_reset_button();
+    if (g_screen.selected == id) return;
+    if (g_screen.selected != 0) hide_cell_buttons();
+    show_cell_buttons(id);
+}
+
+void fill_seat_list() { fill_driver_list(1); }
+
+void fill_engine_list() {
+    for (int32_t e = 1; e <= kEngineCount; ++e) {
+        char text[40];
+        copy_name(text, g_engines[e].name);
+        set_pick_list_entry(e, text);
+    }
+}
+
+void fill_colour_list() {
+    for (int32_t c = 1; c <= kColourSchemes; ++c) set_pick_list_entry(c, kColourNames[c]);
+}
+
+void fill_track_list() {
+    for (int32_t t = 1; t <= kTrackCount; ++t) {
+        char text[16];
+        copy_name(text, g_tracks[t].name);
+        set_pick_list_entry(t, text);
+    }
+}
+
+// The engineers of the job in table order, as many as the rows hold with
+// one left for "NOT AVAILABLE".
+void fill_leader_list() {
+    int32_t n = 0;
+    for (int32_t e = 0; e < kEngineerCount && n < kListRows - 1; ++e) {
+        const EngineerRecord& r = g_engineers[e];
+        if (r.job != g_screen.leader_job) continue;
+        char text[96];
+        const int32_t team = team_entry_of(r.team);
+        if (team >= 0)
+            std::snprintf(text, sizeof text, "%.*s (%.*s)", stored_length(r.name), r.name,
+                          stored_length(g_teams[team].short_name), g_teams[team].short_name);
+        else
+            std::snprintf(text, sizeof text, "%.*s (FREE)", stored_length(r.name), r.name);
+        set_pick_list_entry(++n, text);
+        g_screen.leader_entries[n] = e;
+    }
+    set_pick_list_entry(++n, "NOT AVAILABLE");
+    g_screen.leader_entries[n] = -1;
+    g_pick_list->entry_count = n;
+}
+
+int32_t run_list(int32_t entries, int32_t columns, void (*fill)(), bool editor_font) {
+    if (editor_font)
+        return choose_from_list(kRows, &g_font_e, g_font_e_widths, kFontERowHeight, kStyleELeft, entries, columns,
+                                fill);
+    return choose_from_list(kRows, &g_font_d, g_font_d_widths, kFontDRowHeight, kStyleDLeft, entries, columns, fill);
+}
+
+void choose_for_seat(int32_t seat) {
+    const int32_t d = run_list(kDriverCount, 3, fill_seat_list, false);
+    if (d <= 0) return;
+    g_editor_data_changed = 1;
+    give_team_seat(g_editor_team_index, seat, d);
+    show_editor_team(g_editor_team_index);
+}
+
+void choose_leader(int32_t job) {
+    g_screen.leader_job = job;
+    const int32_t n = run_list(kListRows, 2, fill_leader_list, false);
+    if (n <= 0 || n > kListRows) return;
+    g_editor_data_changed = 1;
+    give_section_leader(g_editor_team_index, job, g_screen.leader_entries[n]);
+    show_editor_team(g_editor_team_index);
+}
+
+void choose_value(int32_t id) {
+    TeamRecord& t = shown();
+    int32_t n = 0;
+    if (id == kEngineListId) {
+        n = run_list(kEngineCount, 1, fill_engine_list, true);
+        if (n > 0) t.engine = n;
+    } else if (id == kColourListId) {
+        n = run_list(kColourSchemes, 1, fill_colour_list, true);
+        if (n > 0) {
+            t.palettes[0] = kFirstSchemePalette + kSchemeStride * (n - 1);
+            t.palettes[1] = t.palettes[0] + kSecondPaletteOffset;
+        }
+    } else {
+        n = run_list(kTrackCount, 1, fill_track_list, true);
+        if (n > 0) t.home_test_track = n;
+    }
+    if (n <= 0) return;
+    g_editor_data_changed = 1;
+    show_editor_team(g_editor_team_index);
+}
+
+void choose_team() {
+    const int32_t n = run_list(kTeamCount, 2, fill_team_list, false);
+    if (n > 0) show_editor_team(n - 1);
+}
+
+void refresh_team() { show_editor_team(g_editor_team_index); }
+
+} // namespace
+
+void show_editor_team(int32_t index) {
+    if (index < 0 || index >= kTeamCount) index = 0;
+    g_editor_team_index = index;
+    TeamRecord& t = shown();
+    update_reset_button();
+    set_element_text(g_screen_elements[kStrengthText], kStrengthWords[index]);
+    set_record_navigation(kScrollBarId, index, kTeamCount);
+    load_logo(index);
+    set_text_field_value(g_screen_elements[kNameId], t.name);
+    set_text_field_value(g_screen_elements[kHomeTownId], t.home_town);
+    set_text_field_value(g_screen_elements[kShortNameId], t.short_name);
+    for (int32_t seat = 0; seat < 2; ++seat) {
+        const int32_t d = driver_entry_of(t.driver_slots[seat]);
+        if (d >= 0) copy_name(g_screen.seat_names[seat], g_drivers[d].name);
+        else g_screen.seat_names[seat][0] = '\0';
+        set_element_text(g_screen_elements[kFirstSeatText + seat], g_screen.seat_names[seat]);
+    }
+    if (t.engine >= 1 && t.engine <= kEngineCount) copy_name(g_screen.engine_name, g_engines[t.engine].name);
+    else g_screen.engine_name[0] = '\0';
+    set_element_text(g_screen_elements[kEngineText], g_screen.engine_name);
+    for (int32_t j = 1; j <= kJobCount; ++j) {
+        const int32_t e = find_section_leader(index + 1, j);
+        if (e >= 0) copy_name(g_screen.leader_names[j], g_engineers[e].name);
+        else g_screen.leader_names[j][0] = '\0';
+        set_element_text(g_screen_elements[kFirstLeaderText + j - 1], g_screen.leader_names[j]);
+    }
+    for (int32_t s = 1; s <= kSections; ++s) {
+        g_screen.building_counts[s] = count_finished_buildings(t, s);
+        set_text_field_value(g_screen_elements[kFirstBuildingCell + s - 1], &g_screen.building_counts[s]);
+        for (int32_t g = 1; g <= kGrades; ++g)
+            set_text_field_value(g_screen_elements[mechanics_cell(g, s)], &t.sections[s - 1].grades[g - 1].count);
+    }
+    show_totals(t);
+    const int32_t scheme = find_colour_scheme(t.palettes[0]);
+    set_element_text(g_screen_elements[kColourText], kColourNames[scheme]);
+    show_picture_frame(kSwatchPicture, scheme);
+    if (t.home_test_track >= 1 && t.home_test_track <= kTrackCount)
+        copy_name(g_screen.track_name, g_tracks[t.home_test_track].name);
+    else
+        g_screen.track_name[0] = '\0';
+    set_element_text(g_screen_elements[kTrackText], g_screen.track_name);
+}
+
+void draw_team_editor_screen(uint32_t picture, int32_t element_count) {
+    g_screen = TeamScreen{};
+    start_editor_screen(picture);
+    draw_labels();
+    keep_editor_background();
+    build_team_controls();
+    set_hotspots_active(0, 16, 26);
+    hide_cell_buttons();
+    show_editor_team(0);
+    present_editor_screen(element_count);
+}
+
+void close_team_editor_screen() { assign_editor_start_numbers(); }
+
+void on_team_editor_click(ScreenElement*, int32_t id) {
+    if (id != kIncreaseId && id != kDecreaseId && !(id >= kFirstBuildingCell && id <= kLastCell) &&
+        g_screen.selected != 0)
+        hide_cell_buttons();
+    if (handle_editor_frame_click(id, refresh_team)) return;
+    if (id >= kFirstBuildingCell && id <= kLastCell) {
+        click_cell(id);
+        return;
+    }
+    switch (id) {
+    case kEditorRecordListId: choose_team(); return;
+    case kPreviousId:
+        if (g_editor_team_index > 0) show_editor_team(g_editor_team_index - 1);
+        return;
+    case kNextId:
+        if (g_editor_team_index < kTeamCount - 1) show_editor_team(g_editor_team_index + 1);
+        return;
+    case kScrollBarId: show_editor_team(record_at_scroll_bar(kScrollBarId, kTeamCount)); return;
+    case kLogoId:
+        if (request_editor_import(3, g_editor_team_index + 1)) load_logo(g_editor_team_index);
+        return;
+    case kIncreaseId: step_cell(1); return;
+    case kDecreaseId: step_cell(-1); return;
+    case kFirstSeatId:
+    case kFirstSeatId + 1: choose_for_seat(id - kFirstSeatId); return;
+    case kEngineListId:
+    case kColourListId:
+    case kTrackListId: choose_value(id); return;
+    default: break;
+    }
+    if (id >= kFirstLeaderId && id <= kLastLeaderId) {
+        choose_leader(id - kFirstLeaderId + 1);
+        return;
+    }
+    // The names have no rules: an accepted entry is a change.
+    if (id >= kNameId && id <= kShortNameId) mark_editor_changed(kTeamEditorElements);
+}
