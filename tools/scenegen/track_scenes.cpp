@@ -206,11 +206,11 @@ void build_trees(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b
 }
 
 // A camera at `at` looking at `target`.
-std::unique_ptr<k3d::Actor> make_camera(const char* name, Vec3 at, Vec3 target) {
+std::unique_ptr<k3d::Actor> make_camera(const char* name, Vec3 at, Vec3 target, float far_distance) {
     auto cam = k3d::allocate_actor(k3d::ActorKind::camera, name);
     cam->camera.field_of_view = 11466;
     cam->camera.near_distance = 0.5f;
-    cam->camera.far_distance = 1500.0f;
+    cam->camera.far_distance = far_distance;
     const float dx = target.x - at.x, dy = target.y - at.y, dz = target.z - at.z;
     const float flat = std::sqrt(dx * dx + dz * dz);
     const double pitch = std::atan2(dy, flat) / (2 * 3.14159265358979) * 65536.0;
@@ -238,14 +238,14 @@ void build_actors(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& 
     }
     const Vec3 centre{(lo.x + hi.x) / 2, 0, (lo.z + hi.z) / 2};
     const float span = std::max(hi.x - lo.x, hi.z - lo.z);
-    k3d::add_actor(*b.root, make_camera("Camera01", {centre.x, span * 1.1f, centre.z + span * 0.35f}, centre));
+    k3d::add_actor(*b.root, make_camera("Camera01", {centre.x, span * 1.1f, centre.z + span * 0.35f}, centre, span * 3));
     for (int i = 0; i < t.cameras; ++i) {
         Vec3 p, f;
         line_at(t, camera_zone_middle(t, i), p, f);
         char name[24];
         std::snprintf(name, sizeof name, "Camera%02d", i + 2);
         const Vec3 at = beside(p, f, (i % 2 ? 1 : -1) * 28.0f, 9.0f);
-        k3d::add_actor(*b.root, make_camera(name, at, p));
+        k3d::add_actor(*b.root, make_camera(name, at, p, 1500.0f));
     }
     auto light = k3d::allocate_actor(k3d::ActorKind::light, "Light01");
     k3d::set_rotate_x(light->t, 65536 - 9000);
