@@ -31,6 +31,9 @@ constexpr MaterialSpec kMaterials[] = {
     {"GRASS", 38, 1, false, ""},    {"BARRIER", 70, 12, true, ""},   {"PIT", 24, 1, false, ""},
     {"BUILDING", 100, 12, true, ""}, {"STAND", 84, 12, true, ""},    {"_TANNE", 0, 1, false, "TANNE.8"},
     {"WAGEN", 0, 1, false, ""},
+    // The other vegetation the low-detail pass drops; no scene uses them yet.
+    {"_PALME", 37, 1, false, ""},   {"~RED WOOD", 89, 1, false, ""}, {"_POPPEL", 39, 1, false, ""},
+    {"_BUSCH", 36, 1, false, ""},   {"WALD", 35, 1, false, ""},
 };
 
 struct SceneMaterials {
