@@ -117,6 +117,18 @@ int main(int argc, char** argv) {
     const std::string error = load_archive_index();
     if (!error.empty()) fail(kArchiveFileName, error);
 
+    // Shade tables and the colour liveries every car may wear.
+    std::vector<std::string> shared = {"shade.tab", "modul.tab"};
+    for (int k = 1; k <= 16; ++k) shared.push_back((k < 10 ? "TC0" : "TC") + std::to_string(k) + ".8");
+    for (const std::string& name : shared) {
+        const std::vector<uint8_t> bytes = read_entry("3D\\TEXTUREN\\" + name);
+        std::unique_ptr<k3d::PixelMap> map;
+        const std::string e = k3d::read_pixel_map(bytes.data(), bytes.size(), map);
+        if (!e.empty()) fail("3D\\TEXTUREN\\" + name, e);
+        if (name.size() > 4 && name.substr(name.size() - 4) == ".tab" && (map->width != 256 || map->height != k3d::shade_rows))
+            fail("3D\\TEXTUREN\\" + name, "not a 256 x 64 shade table");
+    }
+
     std::vector<std::vector<std::string>> variants;
     for (int v = 0; v <= 2; ++v) variants.push_back(material_names("3D\\MATLIB\\strecke" + std::to_string(v) + ".c8"));
     for (size_t v = 1; v < variants.size(); ++v)

@@ -1,6 +1,7 @@
 #include "tools/scenegen/track_scenes.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 
@@ -317,6 +318,31 @@ void add_shared_scene_files(std::vector<ArchiveFile>& files) {
     }
     auto fir = make_fir_texture();
     files.push_back({"3D\\TEXTUREN", "TANNE.8", kit3dgen::write_pixel_map(*fir)});
+    // Shade tables: row r darkens every colour of a 16-level ramp to r/63
+    // of its level; the part preview uses the same ramps.
+    for (const char* name : {"shade.tab", "modul.tab"}) {
+        auto table = k3d::allocate_pixel_map(k3d::pixel_index8, 256, k3d::shade_rows);
+        table->name = name;
+        for (int r = 0; r < k3d::shade_rows; ++r)
+            for (int c = 1; c < 256; ++c)
+                table->colour[static_cast<size_t>(r) * 256 + c] =
+                    static_cast<uint8_t>((c & 0xF0) | ((c & 15) * r + 31) / (k3d::shade_rows - 1));
+        files.push_back({"3D\\TEXTUREN", name, kit3dgen::write_pixel_map(*table)});
+    }
+    // The colour liveries TC01..TC16: the scheme's colour with a white
+    // stripe and dark sides, nose at the top.
+    for (int k = 1; k <= 16; ++k) {
+        auto t = k3d::allocate_pixel_map(k3d::pixel_index8, 32, 64);
+        char name[16];
+        std::snprintf(name, sizeof name, "TC%02d.8", k);
+        t->name = name;
+        const uint8_t colour = static_cast<uint8_t>(32 + ((k - 1) % 6) * 16 + 8 + (k - 1) / 6 * 3);
+        for (int32_t y = 0; y < t->height; ++y)
+            for (int32_t x = 0; x < t->width; ++x)
+                t->colour[static_cast<size_t>(y) * t->width + x] =
+                    std::abs(x - t->width / 2) < 3 ? 31 : (y < 3 || y >= t->height - 3) ? 18 : colour;
+        files.push_back({"3D\\TEXTUREN", name, kit3dgen::write_pixel_map(*t)});
+    }
 }
 
 void add_track_scene_files(const TrackDesign& t, std::vector<ArchiveFile>& files) {
