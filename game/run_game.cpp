@@ -17,6 +17,7 @@
 #include "stats/new_game_hooks.h"
 #include "stats/screens.h"
 #include "stats/telemetry_files.h"
+#include "view3d/archive_files.h"
 #include "world/game_state.h"
 #include "world/player_blocks.h"
 #include "world/players.h"
@@ -63,6 +64,9 @@ int run_game(std::vector<std::string> args) {
     // the game's part of the exit.
     install_game_hooks();
     if (!start_engine(args, run_orderly_exit)) return 1;
+    // Every race weekend reads its scene from 3D.RSC: a missing or broken
+    // archive ends the program now, not in the middle of a season.
+    check_archive_at_startup();
 
     g_quit_requested = 0;
     g_timer_paused = 1;

@@ -162,6 +162,20 @@ TEST(ProgramStartup, NoMouseDriverEndsTheStartWithCodeOne) {
     EXPECT_TRUE(events(r.trace, "state").empty());
 }
 
+TEST(ProgramStartup, AMissingOrBrokenArchiveEndsTheStartWithOneLine) {
+    Program p;
+    fs::remove(p.root / "3D.RSC");
+    ProgramRun r = p.run(kQuitAtStartMenu);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("korvanta: 3D.RSC: missing\n"), std::string::npos) << r.out;
+    EXPECT_TRUE(events(r.trace, "state").empty());
+
+    write_text_file(p.root / "3D.RSC", std::string("\x03\0\0\0\x01\0\0\0", 8));
+    r = p.run(kQuitAtStartMenu);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("korvanta: 3D.RSC: shorter than its index\n"), std::string::npos) << r.out;
+}
+
 TEST(ProgramStateLoop, TimeUpThenANewGameThenQuitFromTheStartMenu) {
     Program p;
     // Start menu: its confirm button plays alone; headquarters: E ends the playing time;

@@ -1,0 +1,73 @@
+#include "tools/scenegen/archive_writer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <set>
+
+#include "view3d/archive_format.h"
+
+namespace {
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+void put32(std::vector<uint8_t>& b, size_t at, int32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+}
+
+} // namespace
+
+std::string build_archive(const std::vector<ArchiveFile>& files, std::vector<uint8_t>& out) {
+    out.clear();
+    std::vector<std::string> directories;
+    std::set<std::string> seen;
+    std::vector<int16_t> directory_of;
+    for (const ArchiveFile& f : files) {
+        const std::string where = f.directory + "\\" + f.name;
+        if (f.name.empty() || f.name.size() >= kArchiveFileNameSize) return where + ": file name not 1..13 characters";
+        if (f.directory.empty() || f.directory.size() >= kArchiveDirectoryNameSize || f.directory.front() == '\\' ||
+            f.directory.back() == '\\')
+            return where + ": bad directory name";
+        if (!seen.insert(upper(where)).second) return where + ": given twice";
+        const auto it = std::find_if(directories.begin(), directories.end(),
+                                     [&](const std::string& d) { return upper(d) == upper(f.directory); });
+        if (it == directories.end()) {
+            if (int32_t(directories.size()) == kMaxArchiveDirectories) return where + ": more than 100 directories";
+            directories.push_back(f.directory);
+            directory_of.push_back(static_cast<int16_t>(directories.size() - 1));
+        } else {
+            directory_of.push_back(static_cast<int16_t>(it - directories.begin()));
+        }
+    }
+    const size_t index_size =
+        kArchiveHeaderSize + files.size() * kArchiveEntrySize + directories.size() * kArchiveDirectoryNameSize;
+    uint64_t total = index_size;
+    for (const ArchiveFile& f : files) total += f.data.size();
+    if (total > uint64_t(INT32_MAX)) return "the archive exceeds 2 GB";
+
+    std::vector<uint8_t> b(index_size, 0);
+    put32(b, 0, static_cast<int32_t>(files.size()));
+    put32(b, 4, static_cast<int32_t>(directories.size()));
+    for (size_t i = 0; i < files.size(); ++i) {
+        ArchiveEntry e{};
+        e.offset = static_cast<int32_t>(b.size());
+        e.size = static_cast<int32_t>(files[i].data.size());
+        e.directory = directory_of[i];
+        std::memcpy(e.name, files[i].name.data(), files[i].name.size());
+        const size_t at = kArchiveHeaderSize + i * kArchiveEntrySize;
+        put32(b, at, e.offset);
+        put32(b, at + 4, e.size);
+        b[at + 8] = static_cast<uint8_t>(e.directory);
+        b[at + 9] = static_cast<uint8_t>(static_cast<uint16_t>(e.directory) >> 8);
+        std::memcpy(&b[at + 10], e.name, sizeof e.name);
+        b.insert(b.end(), files[i].data.begin(), files[i].data.end());
+    }
+    for (size_t d = 0; d < directories.size(); ++d)
+        std::memcpy(&b[kArchiveHeaderSize + files.size() * kArchiveEntrySize + d * kArchiveDirectoryNameSize],
+                    directories[d].data(), directories[d].size());
+    out = std::move(b);
+    return "";
+}

@@ -1,0 +1,149 @@
+// Reads 3D.RSC back through the game's archive reader and the kit's readers
+// and checks what the race view relies on; fails naming the entry.
+//   scenecheck GAME_DIR
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "kit3d/readers.h"
+#include "platform/files.h"
+#include "view3d/archive_files.h"
+#include "world/records/track_path_record.h"
+
+namespace {
+
+[[noreturn]] void fail(const std::string& entry, const std::string& what) {
+    std::fprintf(stderr, "scenecheck: %s: %s\n", entry.c_str(), what.c_str());
+    std::exit(1);
+}
+
+std::vector<uint8_t> read_entry(const std::string& path) {
+    std::vector<uint8_t> out;
+    if (!read_archive_file(path.c_str(), out, 64u << 20)) fail(path, "missing from the archive");
+    return out;
+}
+
+std::vector<std::string> material_names(const std::string& path) {
+    const std::vector<uint8_t> bytes = read_entry(path);
+    std::vector<k3d::MaterialEntry> list;
+    const std::string error = k3d::read_material_library(bytes.data(), bytes.size(), list);
+    if (!error.empty()) fail(path, error);
+    std::vector<std::string> names;
+    for (const auto& m : list) {
+        names.push_back(m.material.name);
+        if (!m.texture_name.empty()) {
+            std::vector<uint8_t> unused;
+            const std::string texture = "3D\\TEXTUREN\\" + m.texture_name;
+            if (!read_archive_file(texture.c_str(), unused, 16u << 20))
+                fail(path, "material " + m.material.name + " names the missing texture " + m.texture_name);
+            std::unique_ptr<k3d::PixelMap> map;
+            const std::string e = k3d::read_pixel_map(unused.data(), unused.size(), map);
+            if (!e.empty()) fail(texture, e);
+        }
+    }
+    return names;
+}
+
+bool has(const std::vector<std::string>& names, const std::string& name) {
+    for (const std::string& n : names)
+        if (n == name) return true;
+    return false;
+}
+
+void check_scene(const TrackPathRecord& r, const std::vector<std::vector<std::string>>& variants) {
+    const std::string scene(r.scene_name, strnlen(r.scene_name, sizeof r.scene_name));
+    const std::string dir = "3D\\" + scene + "\\";
+    if (scene.empty() || scene.size() > 9) fail(dir, "scene name not 1..9 characters");
+    const std::vector<std::string> scene_materials = material_names(dir + "strecke.c8");
+    std::set<std::string> used;
+
+    const std::vector<uint8_t> mod = read_entry(dir + scene + ".MOD");
+    std::vector<k3d::ModelEntry> models;
+    std::string error = k3d::read_model_library(mod.data(), mod.size(), models);
+    if (!error.empty()) fail(dir + scene + ".MOD", error);
+    if (models.empty() || models.size() > 400) fail(dir + scene + ".MOD", "not 1..400 models");
+    for (const auto& m : models) used.insert(m.material_names.begin(), m.material_names.end());
+
+    const std::vector<uint8_t> act = read_entry(dir + scene + ".ACT");
+    std::vector<std::unique_ptr<k3d::Actor>> trees;
+    std::vector<k3d::ActorNames> names;
+    error = k3d::read_actor_file(act.data(), act.size(), trees, &names);
+    if (!error.empty()) fail(dir + scene + ".ACT", error);
+    if (trees.empty()) fail(dir + scene + ".ACT", "no actor tree");
+    for (const auto& n : names)
+        if (!n.material.empty()) used.insert(n.material);
+    k3d::Actor& root = *trees.front();
+    for (int k = 1; k <= r.tv_cameras + 1; ++k) {
+        char name[24];
+        std::snprintf(name, sizeof name, "Camera%02d", k);
+        k3d::Actor* cam = k3d::search_actor(root, name);
+        if (!cam || cam->kind != k3d::ActorKind::camera) fail(dir + scene + ".ACT", std::string("no camera ") + name);
+    }
+    char extra[24];
+    std::snprintf(extra, sizeof extra, "Camera%02d", r.tv_cameras + 2);
+    if (k3d::search_actor(root, extra))
+        fail(dir + scene + ".ACT", "more camera actors than the track path's " + std::to_string(r.tv_cameras));
+    const k3d::Actor* light = k3d::search_actor(root, "Light01");
+    if (!light || light->kind != k3d::ActorKind::light) fail(dir + scene + ".ACT", "no light Light01");
+    const k3d::Actor* wagen = k3d::search_actor(root, "Wagen01");
+    if (!wagen || wagen->children.empty()) fail(dir + scene + ".ACT", "no template car Wagen01 with a model");
+    for (const auto& n : names) {
+        if (n.actor == wagen->children.front().get()) {
+            for (const auto& m : models)
+                if (m.model.name == n.model && !m.material_names.empty())
+                    fail(dir + scene + ".MOD", "the car model " + n.model + " names its own materials");
+        }
+    }
+    for (const std::string& m : used) {
+        if (!has(scene_materials, m)) fail(dir + "strecke.c8", "lacks the material " + m);
+        for (size_t v = 0; v < variants.size(); ++v)
+            if (!has(variants[v], m)) fail("3D\\MATLIB\\strecke" + std::to_string(v) + ".c8", "lacks the material " + m);
+    }
+    if (read_entry(dir + scene + ".cam").size() != 250) fail(dir + scene + ".cam", "not 250 bytes");
+    const std::vector<uint8_t> ocf = read_entry(dir + scene + ".ocf");
+    if (ocf.size() != 124) fail(dir + scene + ".ocf", "not 124 bytes");
+    const int32_t zones = plat::get_le32(ocf.data());
+    if (zones < 0 || zones > 10) fail(dir + scene + ".ocf", "zone count not 0..10");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) fail("scenecheck", "usage: scenecheck GAME_DIR");
+    plat::set_root(argv[1]);
+    const std::string error = load_archive_index();
+    if (!error.empty()) fail(kArchiveFileName, error);
+
+    // Shade tables and the colour liveries every car may wear.
+    std::vector<std::string> shared = {"shade.tab", "modul.tab"};
+    for (int k = 1; k <= 16; ++k) shared.push_back((k < 10 ? "TC0" : "TC") + std::to_string(k) + ".8");
+    for (const std::string& name : shared) {
+        const std::vector<uint8_t> bytes = read_entry("3D\\TEXTUREN\\" + name);
+        std::unique_ptr<k3d::PixelMap> map;
+        const std::string e = k3d::read_pixel_map(bytes.data(), bytes.size(), map);
+        if (!e.empty()) fail("3D\\TEXTUREN\\" + name, e);
+        if (name.size() > 4 && name.substr(name.size() - 4) == ".tab" && (map->width != 256 || map->height != k3d::shade_rows))
+            fail("3D\\TEXTUREN\\" + name, "not a 256 x 64 shade table");
+    }
+
+    std::vector<std::vector<std::string>> variants;
+    for (int v = 0; v <= 2; ++v) variants.push_back(material_names("3D\\MATLIB\\strecke" + std::to_string(v) + ".c8"));
+    for (size_t v = 1; v < variants.size(); ++v)
+        if (variants[v] != variants[0])
+            fail("3D\\MATLIB\\strecke" + std::to_string(v) + ".c8", "not the same materials in the same order as strecke0.c8");
+
+    std::vector<uint8_t> tracks;
+    if (!plat::read_whole("DATA97_E\\STRECKEN.DAT", tracks, kTrackPathRecords * sizeof(TrackPathRecord)) ||
+        tracks.size() != kTrackPathRecords * sizeof(TrackPathRecord))
+        fail("DATA97_E\\STRECKEN.DAT", "missing or not 17 records");
+    for (int n = 0; n < kTrackPathRecords; ++n) {
+        TrackPathRecord r;
+        std::memcpy(&r, tracks.data() + n * sizeof r, sizeof r);
+        check_scene(r, variants);
+    }
+    std::printf("scenecheck: %zu entries in %zu directories\n", g_archive_entries.size(), g_archive_directories.size());
+    return 0;
+}
