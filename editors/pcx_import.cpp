@@ -74,7 +74,7 @@ PcxCheck check_pcx_bytes(const uint8_t* data, size_t size, int32_t kind) {
     if (h.line_bytes > kPcxMaxLineBytes) return refuse("Picture too wide ..");
     const int32_t minimum = minimum_of(kind);
     if (minimum > 0 && (h.width < minimum || h.height < minimum)) {
-        char text[40];
+        char text[64];
         std::snprintf(text, sizeof text, "Minimum size: %d x %d ..", minimum, minimum);
         return refuse(text);
     }
