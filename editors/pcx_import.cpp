@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/files.h"
 
@@ -74,9 +75,8 @@ PcxCheck check_pcx_bytes(const uint8_t* data, size_t size, int32_t kind) {
     if (h.line_bytes > kPcxMaxLineBytes) return refuse("Picture too wide ..");
     const int32_t minimum = minimum_of(kind);
     if (minimum > 0 && (h.width < minimum || h.height < minimum)) {
-        char text[64];
-        std::snprintf(text, sizeof text, "Minimum size: %d x %d ..", minimum, minimum);
-        return refuse(text);
+        const std::string text = "Minimum size: " + std::to_string(minimum) + " x " + std::to_string(minimum) + " ..";
+        return refuse(text.c_str());
     }
     if (h.width < 1 || h.height < 1 || h.line_bytes < h.width) return refuse("Format not compatible .. ");
     if (size > kPcxMaxFileBytes) return refuse("Not enough memory ..");
