@@ -233,14 +233,7 @@ void build_development_hub(int32_t redraw) {
     if (!owns(2)) draw_element(g_background_buffer, g_screen_elements[18]);
     if (!owns(1)) draw_element(g_background_buffer, g_screen_elements[19]);
     redraw_all_dirty_elements(kDevelopmentHubElements);
-    draw_lit_status_icons();
-    present_screen();
-    redraw_mouse_cursor();
-    if (g_sub_screen_open) {
-        g_sub_screen_open = 0;
-        load_palette(g_current_palette, kMainResourceFile, rsc::dev_site_hub_palette);
-        fade_in_palette(kFadeStep);
-    }
+    finish_hub_build(rsc::dev_site_hub_palette);
 }
 
 void leave_development_hub(int32_t fade_a, int32_t fade_b) {

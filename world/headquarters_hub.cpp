@@ -291,14 +291,7 @@ void build_headquarters_hub(int32_t redraw) {
     redraw_dirty_screen_elements(kHeadquartersHubElements);
     draw_bottom_bar(g_background_buffer);
     draw_bottom_bar(g_work_buffer);
-    draw_lit_status_icons();
-    present_screen();
-    redraw_mouse_cursor();
-    if (g_sub_screen_open) {
-        g_sub_screen_open = 0;
-        load_palette(g_current_palette, kMainResourceFile, rsc::headquarters_hub_palette);
-        fade_in_palette(kFadeStep);
-    }
+    finish_hub_build(rsc::headquarters_hub_palette);
 }
 
 void leave_headquarters_hub(int32_t fade_a, int32_t fade_b) {

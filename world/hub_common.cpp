@@ -1,5 +1,6 @@
 #include "world/hub_common.h"
 
+#include "engine/cursor.h"
 #include "engine/element_behaviours.h"
 #include "engine/element_placement.h"
 #include "engine/element_setters.h"
@@ -8,6 +9,11 @@
 #include "engine/keyboard.h"
 #include "engine/mouse.h"
 #include "engine/movie_player.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/resources.h"
+#include "engine/fades.h"
+#include "engine/video.h"
 #include "engine/turn_bar.h"
 #include "platform/scancodes.h"
 #include "platform/trace.h"
@@ -20,6 +26,7 @@
 #include "world/locations.h"
 #include "world/player_blocks.h"
 #include "world/players.h"
+#include "world/status_panel.h"
 #include "world/world_tables.h"
 
 int32_t g_long_press_active = 0;
@@ -174,4 +181,16 @@ void trace_hub_entry(const char* name) {
     lights[8] = 0;
     plat::trace("hub", "%s %02d.%02d.%d %02d:00 lights %s", name, g_date.day, g_date.month, g_date.year, g_date.hour,
                 lights);
+}
+
+void finish_hub_build(uint32_t palette) {
+    constexpr int32_t kFadeStep = 6;
+    draw_lit_status_icons();
+    present_screen();
+    redraw_mouse_cursor();
+    if (g_sub_screen_open) {
+        g_sub_screen_open = 0;
+        load_palette(g_current_palette, kMainResourceFile, palette);
+        fade_in_palette(kFadeStep);
+    }
 }

@@ -63,3 +63,6 @@ void advance_hub_clock(int32_t hours, int32_t location);
 int32_t take_hub_stand_in_key(int32_t here, int32_t* done, int32_t* leave);
 // The trace line of a hub's entry: its name, the date and hour, the lights.
 void trace_hub_entry(const char* name);
+// The end of a hub's build: the lit status icons, the screen presented with
+// the cursor, and, back from a screen of its own, the hub's palette faded in.
+void finish_hub_build(uint32_t palette);
