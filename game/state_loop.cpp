@@ -56,7 +56,7 @@ void run_race_weekend_state() {
 
 void load_saved_game() {
     blank_screen();
-    load_game(g_start_load_slot);
+    load_game(g_start_load_slot, 1);
     g_cursor_enabled = 0;
     set_black_palette();
     g_players_left = g_player_count;

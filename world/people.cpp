@@ -1,5 +1,6 @@
 #include "world/people.h"
 
+#include "platform/trace.h"
 #include "world/world_tables.h"
 
 int32_t driver_score(int32_t driver) {
@@ -20,6 +21,25 @@ int32_t find_best_free_driver() {
         }
     }
     return best;
+}
+
+int32_t best_free_driver_any() {
+    int32_t best = 0;
+    int32_t best_score = 0;
+    for (int d = 1; d <= kDriverCount; ++d) {
+        const DriverRecord& r = g_drivers[d];
+        if (r.pending_team != 0 || r.retiring != 0 || r.contract_months != 0 || r.free_mark == 0) continue;
+        int32_t score = driver_score(d);
+        if (score > best_score) {
+            best = d;
+            best_score = score;
+        }
+    }
+    return best;
+}
+
+void start_driver_contract(int32_t team, int32_t driver) {
+    plat::trace("world", "start_driver_contract %d %d (stand-in)", team, driver);
 }
 
 namespace {

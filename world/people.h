@@ -10,6 +10,13 @@ int32_t driver_score(int32_t driver);
 // and under 12 contract months left; the lowest index among equal scores;
 // 0 when none scores above 0.
 int32_t find_best_free_driver();
+// The same over the drivers completely free: no pending team, not retiring,
+// no contract months left and the free mark set.
+int32_t best_free_driver_any();
+
+// The driver takes the team's pending slot that holds him (race seat or test
+// slot). Standing in until the world's updates are built: traced only.
+void start_driver_contract(int32_t team, int32_t driver);
 
 // Deals the start numbers: the reigning champion 1 and his team mate 2, the
 // other championship teams from 3 in list order, race seat 1 before seat 2,

@@ -1,0 +1,3 @@
+#include "world/stats_services.h"
+
+StatsServices g_stats_services = {};
