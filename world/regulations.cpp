@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/trace.h"
+
 namespace {
 
 constexpr int32_t kNewGameLength[kDesignClasses] = {880, 950, 2310, 770, 490, 3150, 1830, 640, 800};
@@ -21,4 +23,8 @@ void reset_regulations() {
     std::copy(std::begin(kNewGameWidth), std::end(kNewGameWidth), std::begin(g_max_width));
     std::copy(std::begin(kNewGameHeight), std::end(kNewGameHeight), std::begin(g_max_height));
     g_min_weight = kNewGameMinWeight;
+}
+
+void apply_regulation_changes() {
+    plat::trace("regulations", "yearly change (stand-in)");
 }

@@ -15,3 +15,6 @@ extern int32_t g_min_weight;                    // grams
 
 // The regulations a new game starts with.
 void reset_regulations();
+
+// The yearly rule change after the last race of a season.
+void apply_regulation_changes();

@@ -47,3 +47,8 @@ int32_t run_objectives_screen() { return 0; }
 int32_t run_multiplayer_settings_screen(int32_t /*back_allowed*/) { return 0; }
 void store_multiplayer_settings() {}
 void commit_objectives() {}
+
+int32_t change_players_in_game(int32_t mode) {
+    plat::trace("start-setup", "change_players_in_game %d (stand-in)", mode);
+    return 0;
+}

@@ -26,3 +26,7 @@ int32_t run_objectives_screen();
 int32_t run_multiplayer_settings_screen(int32_t back_allowed);
 void store_multiplayer_settings();
 void commit_objectives();
+
+// A running game: mode 1 adds a human player (returns the new player's team,
+// 0 when cancelled); mode 2 shows the multi-player settings (returns 0).
+int32_t change_players_in_game(int32_t mode);
