@@ -1,24 +1,17 @@
 #include "development/clock_hooks.h"
 
-#include "world/team_engineer.h"
+#include "development/leader_settings.h"
+#include "development/leader_work.h"
 #include "platform/trace.h"
 #include "world/calendar_events.h"
 #include "world/clock_steps.h"
 #include "world/new_game_services.h"
+#include "world/team_engineer.h"
 
 namespace {
 
 // Standing in until the parts store and the designs are built.
 void return_engine_from_service() { plat::trace("update", "return_engine_from_service (stand-in)"); }
-
-void add_design_development_points(int32_t mode, int32_t points) {
-    plat::trace("update", "add_design_development_points %d %d (stand-in)", mode, points);
-}
-
-void assemble_cars_by_leader(int32_t mode) { plat::trace("update", "assemble_cars_by_leader %d (stand-in)", mode); }
-
-// Standing in until the section leaders' settings are built.
-void init_leader_settings() { plat::trace("new-game", "init_leader_settings (stand-in)"); }
 
 } // namespace
 

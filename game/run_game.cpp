@@ -8,14 +8,18 @@
 #include "development/clock_hooks.h"
 #include "development/renderers.h"
 #include "development/screens.h"
+#include "development/services.h"
 #include "editors/editors_install.h"
+#include "editors/services.h"
 #include "office/clock_hooks.h"
 #include "office/office_link.h"
 #include "office/screens.h"
+#include "office/services.h"
 #include "race/clock_hooks.h"
 #include "race/race_link.h"
 #include "stats/new_game_hooks.h"
 #include "stats/screens.h"
+#include "stats/services.h"
 #include "stats/telemetry_files.h"
 #include "view3d/archive_files.h"
 #include "world/game_state.h"
@@ -55,6 +59,11 @@ void install_game_hooks() {
     install_development_screens();
     install_office_screens();
     install_stats_screens();
+    // The services the race weekend and the rooms ask of other folders.
+    install_development_services();
+    install_office_services();
+    install_stats_services();
+    install_editors_services();
     g_game_link.on_exit = exit_game;
 }
 

@@ -231,7 +231,7 @@ TEST(ProgramQuickStart, StartsAOnePlayerGameWithoutTheStartMenuOnce) {
     EXPECT_EQ(events(r.trace, "state"), list({"4", "3", "5", "6"})) << r.trace;
     EXPECT_EQ(events(r.trace, "picture"), list({"0x4ED5DB", "0xAFD2EE", "0xAFD2EE", "0xA76D4D"}));
     // The other folders' parts of the opening position, each once.
-    for (const char* step : {"init_leader_settings (stand-in)", "post_fax 1 0 (stand-in)",
+    for (const char* step : {"init_leader_settings", "post_fax 1 0 (stand-in)",
                              "make_press_headline (stand-in)"})
         EXPECT_EQ(count_of(r.trace, std::string("new-game ") + step), 1) << step;
 }

@@ -12,3 +12,12 @@ void call_service(const char* kind, void (*service)(Args...), const char* name, 
     else
         plat::trace(kind, "%s not installed", name);
 }
+
+// The same for a service that answers: an empty slot traces and gives the
+// fallback.
+template <typename Result, typename... Args>
+Result ask_service(const char* kind, Result (*service)(Args...), const char* name, Result fallback, Args... args) {
+    if (service != nullptr) return service(args...);
+    plat::trace(kind, "%s not installed", name);
+    return fallback;
+}

@@ -9,5 +9,25 @@ struct StatsServices {
     // (writing its header); at a human car's lap end records that lap.
     void (*record_telemetry_lap)(int32_t race_entry);
     void (*close_telemetry_recording)();
+    // Results: one more qualified entry of the team in the all-time team
+    // statistics.
+    void (*count_qualified_entry)(int32_t team);
+    // The screens the hubs' sub-screen runners build with (picture offset,
+    // element count) and close.
+    void (*draw_season_history_screen)(uint32_t picture, int32_t elements);
+    void (*close_season_history_screen)();
+    void (*draw_telemetry_graph_screen)(uint32_t picture, int32_t elements);
+    void (*close_telemetry_graph_screen)();
+    void (*draw_telemetry_details_screen)(uint32_t picture, int32_t elements);
+    void (*close_telemetry_details_screen)();
+    void (*draw_telemetry_files_screen)(uint32_t picture, int32_t elements);
+    void (*close_telemetry_files_screen)();
 };
 extern StatsServices g_stats_services;
+
+// The telemetry screen the hubs open: the comparison graph, the details or
+// the choice of recordings.
+constexpr int32_t kTelemetryGraph = 0;
+constexpr int32_t kTelemetryDetails = 1;
+constexpr int32_t kTelemetryChoice = 2;
+extern int32_t g_telemetry_view;

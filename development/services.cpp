@@ -1,0 +1,40 @@
+#include "development/services.h"
+
+#include "development/leader_work.h"
+#include "development/session_marks.h"
+#include "development/transporter_unload.h"
+#include "development/wind_tunnel_bill.h"
+#include "platform/trace.h"
+#include "world/development_services.h"
+
+namespace {
+
+// Standing in until the set-up screen can tell a usable car: the car itself,
+// as outside the race weekend.
+int32_t find_next_usable_car(int32_t car) {
+    plat::trace("development", "find_next_usable_car %d (stand-in)", car);
+    return car;
+}
+
+// Standing in until the part-slot screens, the car views and the engine
+// test bench are built: nothing opens, back to the screen that asked.
+int32_t run_car_screen(int32_t request) {
+    plat::trace("development", "run_car_screen %d (stand-in)", request);
+    return 0;
+}
+
+} // namespace
+
+void install_development_services() {
+    DevelopmentServices& s = g_development_services;
+    s.find_next_usable_car = find_next_usable_car;
+    s.mark_car_parts_used = mark_car_parts_used;
+    s.add_design_development_points = add_design_development_points;
+    s.clear_design_and_part_flags = clear_design_and_part_flags;
+    s.assemble_cars_by_leader = assemble_cars_by_leader;
+    s.buy_parts_by_leader = buy_parts_by_leader;
+    s.test_in_wind_tunnel_by_leader = test_in_wind_tunnel_by_leader;
+    s.pay_wind_tunnel_test = pay_wind_tunnel_test;
+    s.unload_transporter = unload_transporter;
+    s.run_car_screen = run_car_screen;
+}

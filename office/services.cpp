@@ -1,0 +1,51 @@
+#include "office/services.h"
+
+#include "office/money_rules.h"
+#include "office/staff_sections.h"
+#include "world/office_services.h"
+#include "world/stand_in_screens.h"
+#include "world/team_buildings.h"
+
+namespace {
+
+// Standing in until the office screens are built: each shows its picture.
+void draw_notebook_screen(uint32_t picture, int32_t) { draw_stand_in_screen("notebook", picture); }
+void close_notebook_screen(uint32_t) { close_stand_in_screen("notebook"); }
+void draw_driver_market_screen(uint32_t picture, int32_t, int32_t) { draw_stand_in_screen("driver market", picture); }
+void close_driver_market_screen(uint32_t) { close_stand_in_screen("driver market"); }
+void draw_engineer_market_screen(uint32_t picture, int32_t, int32_t) {
+    draw_stand_in_screen("engineer market", picture);
+}
+void close_engineer_market_screen(uint32_t) { close_stand_in_screen("engineer market"); }
+void draw_negotiation_screen(uint32_t picture, uint32_t, int32_t) { draw_stand_in_screen("negotiation", picture); }
+// Nothing was negotiated: nothing to conclude.
+void conclude_negotiation(int32_t) { close_stand_in_screen("negotiation"); }
+void draw_balance_sheet_screen(uint32_t picture, int32_t) { draw_stand_in_screen("balance sheet", picture); }
+void close_balance_sheet_screen(uint32_t) { close_stand_in_screen("balance sheet"); }
+void draw_two_way_choice_screen(uint32_t picture, int32_t) { draw_stand_in_screen("two-way choice", picture); }
+void close_two_way_choice_screen(uint32_t) { close_stand_in_screen("two-way choice"); }
+
+} // namespace
+
+void install_office_services() {
+    OfficeServices& s = g_office_services;
+    s.can_afford = can_afford;
+    s.count_finished_buildings = count_finished_buildings;
+    s.count_section_staff = count_section_staff;
+    s.compute_section_average_grade = compute_section_average_grade;
+    s.compute_section_efficiency = compute_section_efficiency;
+    s.sum_section_bonuses = sum_section_bonuses;
+    s.get_morale_band = get_morale_band;
+    s.draw_notebook_screen = draw_notebook_screen;
+    s.close_notebook_screen = close_notebook_screen;
+    s.draw_driver_market_screen = draw_driver_market_screen;
+    s.close_driver_market_screen = close_driver_market_screen;
+    s.draw_engineer_market_screen = draw_engineer_market_screen;
+    s.close_engineer_market_screen = close_engineer_market_screen;
+    s.draw_negotiation_screen = draw_negotiation_screen;
+    s.conclude_negotiation = conclude_negotiation;
+    s.draw_balance_sheet_screen = draw_balance_sheet_screen;
+    s.close_balance_sheet_screen = close_balance_sheet_screen;
+    s.draw_two_way_choice_screen = draw_two_way_choice_screen;
+    s.close_two_way_choice_screen = close_two_way_choice_screen;
+}

@@ -1,0 +1,128 @@
+// Car development's services that the race weekend and the world call: the
+// used-in-session marks, the wind-tunnel bill, unloading the transporter
+// and the leaders' new-game delegation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <iterator>
+
+#include "development/leader_settings.h"
+#include "development/session_marks.h"
+#include "development/transporter_unload.h"
+#include "development/wind_tunnel_bill.h"
+#include "world/ledger.h"
+#include "world/part_tables.h"
+#include "world/player_tables.h"
+#include "world/players.h"
+#include "world/world_tables.h"
+
+namespace {
+
+constexpr int32_t kTeam = 7;
+
+struct DevelopmentWork : ::testing::Test {
+    void SetUp() override {
+        std::fill(std::begin(g_parts), std::end(g_parts), PartRecord{});
+        std::fill(std::begin(g_designs), std::end(g_designs), DesignRecord{});
+        std::fill(std::begin(g_ledger), std::end(g_ledger), 0);
+        g_teams[kTeam] = TeamRecord{};
+        g_current_team = kTeam;
+        g_player_team[2] = kTeam;
+        g_turn_order[1] = 2;
+        g_turn_position = 1;
+    }
+    // Appends a part of the kind at the location with the design (tables
+    // are filled from record 1 on; the first kind 0 ends them).
+    static int32_t put(int32_t kind, int32_t location, int32_t design = 0, int32_t entry = kEntryOwn) {
+        int32_t p = 1;
+        while (g_parts[p].kind != 0) ++p;
+        g_parts[p].kind = kind;
+        g_parts[p].entry_kind = entry;
+        g_parts[p].location = location;
+        g_parts[p].design = design;
+        return p;
+    }
+};
+
+TEST_F(DevelopmentWork, MarksWhatTheCarRanWithAndClearsEveryMark) {
+    const int32_t car2 = kOnCar1 + 1;
+    const int32_t nose = put(kPartFront, car2, 3);
+    const int32_t wing = put(kPartRearWing, car2, 4);
+    const int32_t engine = put(kPartEngine, car2, 5);          // not a designed kind: its design word is no design
+    const int32_t stored = put(kPartFront, kInStore, 6);      // not on the car
+    const int32_t other_car = put(kPartSides, kOnCar1, 7);    // car 1
+    const int32_t ordered = put(kPartTopHood, car2, 8, kEntryOrdered);
+    const int32_t broken = put(kPartSides, car2, 9999);       // a design index beyond the table is skipped
+    mark_car_parts_used(2);
+    for (int32_t p : {nose, wing, engine, broken}) EXPECT_EQ(g_parts[p].raced, 1) << p;
+    for (int32_t p : {stored, other_car, ordered}) EXPECT_EQ(g_parts[p].raced, 0) << p;
+    for (int32_t d : {3, 4}) EXPECT_EQ(g_designs[d].used_flag, 1) << d;
+    for (int32_t d : {5, 6, 7, 8}) EXPECT_EQ(g_designs[d].used_flag, 0) << d;
+
+    mark_car_parts_used(0);
+    mark_car_parts_used(4);   // no such car: nothing more
+    EXPECT_EQ(g_parts[other_car].raced, 0);
+
+    g_designs[399].used_flag = 1;
+    g_parts[999].raced = 1;
+    clear_design_and_part_flags();
+    EXPECT_TRUE(std::none_of(std::begin(g_designs), std::end(g_designs), [](const DesignRecord& d) { return d.used_flag; }));
+    EXPECT_TRUE(std::none_of(std::begin(g_parts), std::end(g_parts), [](const PartRecord& p) { return p.raced; }));
+}
+
+TEST_F(DevelopmentWork, TheWindTunnelBillIsPaidWithoutAMoneyCheck) {
+    struct Case {
+        int32_t money, after;
+    };
+    for (const Case& c : {Case{500'000, 330'000}, Case{0, -170'000}, Case{-5'000'000, -5'170'000},
+                          Case{INT32_MIN + 100, INT32_MIN}}) {
+        SetUp();
+        g_teams[kTeam].money = c.money;
+        pay_wind_tunnel_test();
+        EXPECT_EQ(g_teams[kTeam].money, c.after) << c.money;
+        EXPECT_EQ(g_ledger[26], 50'000);
+        EXPECT_EQ(g_ledger[27], 120'000);
+    }
+    g_current_team = 0;
+    pay_wind_tunnel_test();
+    EXPECT_EQ(g_ledger[26], 50'000) << "no team pays nothing";
+}
+
+TEST_F(DevelopmentWork, UnloadingPutsTheTransporterIntoTheStore) {
+    const int32_t carried = put(kPartBrakes, kOnTransporter);
+    const int32_t mounted = put(kPartBrakes, kOnCar1);
+    const int32_t stored = put(kPartBrakes, kInStore);
+    const int32_t past_end = 10;
+    g_parts[past_end] = g_parts[carried];   // behind the end of the table: not a part
+    g_car1_loaded[2] = g_car2_loaded[2] = g_spare_car_taken[2] = 1;
+    g_car1_loaded[1] = 1;
+    g_tyres_fitted = 1;
+    unload_transporter(0);
+    EXPECT_EQ(g_parts[carried].location, kInStore);
+    EXPECT_EQ(g_parts[mounted].location, kOnCar1);
+    EXPECT_EQ(g_parts[stored].location, kInStore);
+    EXPECT_EQ(g_parts[past_end].location, kOnTransporter);
+    EXPECT_EQ(g_tyres_fitted, 0);
+    EXPECT_EQ(g_car1_loaded[2], 1) << "flag 0 keeps the cars loaded";
+    unload_transporter(1);
+    EXPECT_EQ(g_car1_loaded[2] + g_car2_loaded[2] + g_spare_car_taken[2], 0);
+    EXPECT_EQ(g_car1_loaded[1], 1) << "only the current player's cars";
+}
+
+TEST_F(DevelopmentWork, LeadersWorkOnTheirOwnWhereTheTeamHasThem) {
+    std::fill(std::begin(g_engineers), std::end(g_engineers), EngineerRecord{});
+    g_engineers[3].team = kTeam;
+    g_engineers[3].job = 4;   // chief mechanic
+    g_engineers[9].team = kTeam;
+    g_engineers[9].job = 1;   // chief designer
+    g_engineers[10].team = kTeam + 1;
+    g_engineers[10].job = 3;  // another team's aerodynamicist
+    g_leader_settings.director_skip = 1;
+    init_leader_settings();
+    const int32_t want[6] = {0, 1, 0, 0, 1, 0};
+    for (int32_t job = 1; job <= 5; ++job) EXPECT_EQ(g_leader_settings.delegated[job], want[job]) << job;
+    EXPECT_EQ(g_leader_settings.director_skip, 0);
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+// What the race weekend and the world ask of car development. development/
+// fills the slots at start-up (install_development_services); call them
+// through call_service / ask_service (world/service_calls.h), which skip an
+// empty slot with the trace line `development <name> not installed`.
+//
+// The section leaders' finding (find_team_engineer) is world's own
+// (world/team_engineer.h) and needs no slot.
+#pragma once
+#include <cstdint>
+
+struct DevelopmentServices {
+    // The given car 1..3 when it can be used, else the next usable one in
+    // cyclic order, 0 when none; outside the race weekend the car itself.
+    int32_t (*find_next_usable_car)(int32_t car);
+    // Marks the designs and parts mounted on the turn player's car 1..3 as
+    // used in the session (they earn development points afterwards).
+    void (*mark_car_parts_used)(int32_t car);
+    // Development points for the designs fitted to the player's cars after
+    // a test day or a session (mode 0, points 8).
+    void (*add_design_development_points)(int32_t mode, int32_t points);
+    // Clears the used-in-session marks of every design and part.
+    void (*clear_design_and_part_flags)();
+    // The section leaders' delegated work: the chief mechanic's assembly
+    // (1 from the calendar and the departure, 0 from the test-drive
+    // booking), the technical director's purchasing (2 from the booking),
+    // the chief aerodynamicist's wind-tunnel test.
+    void (*assemble_cars_by_leader)(int32_t mode);
+    void (*buy_parts_by_leader)(int32_t mode);
+    void (*test_in_wind_tunnel_by_leader)(int32_t mode);
+    // The current team pays for one wind-tunnel test (no money check).
+    void (*pay_wind_tunnel_test)();
+    // After a weekend: the transporter's parts back to the store; with 1
+    // the current player's cars are no longer loaded.
+    void (*unload_transporter)(int32_t flag);
+    // A car sub-screen opened by request code from the set-up and tyre
+    // screens: 1..16 the part slot of that kind, 104 the exterior view, 105
+    // the interior view, 107 the engine test bench. Returns the next
+    // request (0 none).
+    int32_t (*run_car_screen)(int32_t request);
+};
+extern DevelopmentServices g_development_services;
+
+// The car picture the part screens show: the interior or the exterior
+// view. The tyre sets screen reads and sets it and, on leaving, asks for
+// the view it names (request 105 or 104).
+constexpr int32_t kCarViewInterior = 12;
+constexpr int32_t kCarViewExterior = 13;
+constexpr int32_t kRequestExteriorView = 104;
+constexpr int32_t kRequestInteriorView = 105;
+constexpr int32_t kRequestEngineTestBench = 107;
+extern int32_t g_car_view;

@@ -1,0 +1,3 @@
+#include "world/editor_services.h"
+
+EditorServices g_editor_services = {};

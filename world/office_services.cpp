@@ -1,0 +1,3 @@
+#include "world/office_services.h"
+
+OfficeServices g_office_services = {};
