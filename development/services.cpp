@@ -3,6 +3,7 @@
 #include "development/leader_work.h"
 #include "development/session_marks.h"
 #include "development/transporter_unload.h"
+#include "development/tunnel_gains.h"
 #include "development/wind_tunnel_bill.h"
 #include "platform/trace.h"
 #include "world/development_services.h"
@@ -37,4 +38,5 @@ void install_development_services() {
     s.pay_wind_tunnel_test = pay_wind_tunnel_test;
     s.unload_transporter = unload_transporter;
     s.run_car_screen = run_car_screen;
+    s.apply_pending_design_gains = apply_pending_design_gains;
 }

@@ -10,6 +10,7 @@
 #include "development/leader_settings.h"
 #include "development/session_marks.h"
 #include "development/transporter_unload.h"
+#include "development/tunnel_gains.h"
 #include "development/wind_tunnel_bill.h"
 #include "world/ledger.h"
 #include "world/part_tables.h"
@@ -108,6 +109,35 @@ TEST_F(DevelopmentWork, UnloadingPutsTheTransporterIntoTheStore) {
     unload_transporter(1);
     EXPECT_EQ(g_car1_loaded[2] + g_car2_loaded[2] + g_spare_car_taken[2], 0);
     EXPECT_EQ(g_car1_loaded[1], 1) << "only the current player's cars";
+}
+
+TEST_F(DevelopmentWork, PendingTunnelGainsLowerTheAirResistanceAfterTheRace) {
+    struct Case {
+        int32_t kind, resistance, limit, gain, after;
+    };
+    const Case cases[] = {
+        {kPartFront, 60, 40, 5, 55},      // 55 >= 20
+        {kPartFront, 24, 40, 4, 20},      // exactly half the limit
+        {kPartFront, 23, 40, 4, 23},      // would drop below half: kept
+        {kPartFront, 3, 1, 5, 3},         // below half (0): kept
+        {kPartFuelTank, 60, 40, 5, 60},   // fuel tanks never gain
+        {kPartSides, 60, 40, 0, 60},      // nothing pending
+    };
+    int32_t i = 1;
+    for (const Case& c : cases) {
+        DesignRecord& d = g_designs[i++];
+        d.part_kind = c.kind;
+        d.air_resistance = c.resistance;
+        d.attribute_limit = c.limit;
+        d.pending_air_gain = c.gain;
+    }
+    apply_pending_design_gains();
+    i = 1;
+    for (const Case& c : cases) {
+        const DesignRecord& d = g_designs[i++];
+        EXPECT_EQ(d.air_resistance, c.after) << "design " << i - 1;
+        EXPECT_EQ(d.pending_air_gain, 0) << "design " << i - 1;
+    }
 }
 
 TEST_F(DevelopmentWork, LeadersWorkOnTheirOwnWhereTheTeamHasThem) {

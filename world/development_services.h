@@ -37,6 +37,9 @@ struct DevelopmentServices {
     // the interior view, 107 the engine test bench. Returns the next
     // request (0 none).
     int32_t (*run_car_screen)(int32_t request);
+    // After each race evaluation: the wind tunnel's pending gains go into
+    // their designs' air resistance.
+    void (*apply_pending_design_gains)();
 };
 extern DevelopmentServices g_development_services;
 
