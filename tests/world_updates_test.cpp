@@ -18,6 +18,7 @@
 #include "world/computer_teams.h"
 #include "world/game_clock.h"
 #include "world/new_game.h"
+#include "world/part_tables.h"
 #include "world/people.h"
 #include "world/player_tables.h"
 #include "world/player_blocks.h"
@@ -424,6 +425,42 @@ TEST(ComputerTeams, DevelopmentStaysInsideTheRulesAndAlwaysEnds) {
         }
     }
     EXPECT_GT(changes, 0);
+}
+
+TEST(WorldUpdates, EnginesBackFromServiceWaitForStoreRoomAndEmptyPlacesAreReported) {
+    LoadedWorld world;
+    TeamRecord& t = g_teams[kPlayerTeam];
+    for (int s = 1; s <= 24; ++s) t.buildings[s] = BuildingSlot{};
+    t.buildings[4].type = 5;        // one finished store: ten engines
+    t.buildings[7].type = 5;
+    t.buildings[7].days_left = 2;   // one going up
+    std::memset(g_parts, 0, sizeof g_parts);
+    auto engine = [](int32_t i, int32_t location) {
+        g_parts[i].kind = kPartEngine;
+        g_parts[i].entry_kind = kEntryOwn;
+        g_parts[i].location = location;
+    };
+    for (int i = 1; i <= 9; ++i) engine(i, kInStore);
+    engine(10, 21);
+    engine(11, 21);
+    return_serviced_engines();
+    EXPECT_EQ(g_parts[10].location, kInStore);
+    EXPECT_EQ(g_parts[11].location, 21);   // the store is full: it waits
+    count_down_buildings();
+    count_down_buildings();
+    EXPECT_EQ(t.buildings[7].days_left, 0);
+    return_serviced_engines();
+    EXPECT_EQ(g_parts[11].location, kInStore);   // the new store took it
+
+    // 2 January: one empty race seat and a section without leader.
+    const int32_t leader = find_team_engineer(kPlayerTeam, 3);
+    ASSERT_NE(leader, 0);
+    release_engineer(leader);
+    release_driver_from_team(kPlayerTeam, t.driver_slots[1]);
+    warn_incomplete_team();
+    const std::string trace = world.platform.trace_text();
+    EXPECT_EQ(count_of(trace, "post_fax 12 1 (stand-in)"), 1);
+    EXPECT_EQ(count_of(trace, "post_fax 13 0 (stand-in)"), 1);
 }
 
 } // namespace
