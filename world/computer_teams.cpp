@@ -47,19 +47,25 @@ int64_t room_share(int32_t max, int32_t min, int32_t ref) {
 
 float step_factor(int32_t r) { return static_cast<float>(r) * 0.00625f / 3.0f; }
 
+// The weight after a step of r, cut toward zero (and kept inside int32).
+int32_t stepped_weight(int32_t w, int32_t r) {
+    const float grams = static_cast<float>(w) * (1.0f - step_factor(r));
+    return grams >= 2147483520.0f ? INT32_MAX : static_cast<int32_t>(grams);
+}
+
 void develop_weight(TeamRecord& t, int32_t& b) {
     int32_t r = random_range(0, 2);
     if (4 * r > b) return;
     // A weight of 0 would never climb to the minimum.
     const int32_t w = t.car_weight > 0 ? t.car_weight : g_min_weight;
-    int32_t w2 = static_cast<int32_t>(static_cast<float>(w) * (1.0f - step_factor(r)));
+    int32_t w2 = stepped_weight(w, r);
     for (int tries = 0; w2 < g_min_weight; ++tries) {
         if (tries == kMaxWeightRetries) {
             w2 = g_min_weight;
             break;
         }
         --r;
-        w2 = static_cast<int32_t>(static_cast<float>(w) * (1.0f - step_factor(r)));
+        w2 = stepped_weight(w, r);
     }
     t.car_weight = w2;
     b -= 4 * r;

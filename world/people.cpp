@@ -103,7 +103,7 @@ void start_driver_contract(int32_t team, int32_t driver) {
         r.point_bonus = r.pending_point_bonus;
         r.title_bonus = r.pending_title_bonus;
     } else {
-        r.salary = r.salary / 100 * random_range(80, 120);
+        r.salary = static_cast<int32_t>(static_cast<int64_t>(r.salary / 100) * random_range(80, 120));
     }
     r.team = team;
     r.contract_months = t.pending_driver_months[k];
@@ -147,7 +147,7 @@ void start_engineer_contract(int32_t team, int32_t engineer) {
     if (r.job < 1 || r.job > 5) return;
     TeamRecord& t = g_teams[team];
     r.team = team;
-    if (!is_human_team(team)) r.salary = r.salary * random_range(80, 120) / 100;
+    if (!is_human_team(team)) r.salary = static_cast<int32_t>(static_cast<int64_t>(r.salary) * random_range(80, 120) / 100);
     r.contract_months = t.pending_leader_months[r.job - 1];
     r.free_mark = 0;
     r.pending_team = 0;
