@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "engine/timer.h"
 #include "test_support.h"
+#include "world_game_support.h"
 #include "world/calendar.h"
 #include "world/computer_teams.h"
 #include "world/game_clock.h"
@@ -34,20 +35,10 @@ namespace {
 
 constexpr int32_t kPlayerTeam = 9;
 
-// What the state loop does between the start menu and the first location.
+// A quick start without the dated events (race weekends, deliveries): they
+// are not this test's.
 void start_quick_game(int32_t team) {
-    init_new_game_globals();
-    g_current_team = 3;
-    load_game_database();
-    choose_one_player_game(team);
-    load_game_database();
-    load_sponsors_file();
-    load_tracks_file();
-    set_up_new_game();
-    shuffle_player_order();
-    unpack_player_state(1, g_turn_position);
-    g_current_team = g_player_team[g_turn_order[g_turn_position]];
-    // The dated events (race weekends, deliveries) are not this test's.
+    start_one_player_world(team);
     clear_calendar();
 }
 
