@@ -349,20 +349,27 @@ TEST(GameClock, HeadlessYearFromTheFirstGameDayTracesTheUpdatesInOrder) {
         updates.push_back(line.substr(0, tag));
         at = end;
     }
-    EXPECT_EQ(std::count(updates.begin(), updates.end(), "count_down_buildings 0"), 365);
+    EXPECT_EQ(std::count(updates.begin(), updates.end(), "process_contracts_daily 0"), 365);
     EXPECT_EQ(std::count(updates.begin(), updates.end(), "update_monthly_finances 0"), 12);
-    EXPECT_EQ(std::count(updates.begin(), updates.end(), "retire_old_people 0"), 1);
     EXPECT_EQ(std::count(updates.begin(), updates.end(), "generate_sponsor_offers 2"), 28);
     EXPECT_EQ(std::count(updates.begin(), updates.end(), "generate_sponsor_offers 13"), 10);
-    EXPECT_EQ(std::count(updates.begin(), updates.end(), "warn_incomplete_team 0"), 1);   // 2 January 1997
 
     // The year roll: the last day of 1997 ends, then new year, January and 1 January.
-    // The work queues' daily step is built and runs without a trace line.
-    std::vector<std::string> day_block = kDayBlock;
-    day_block.erase(std::find(day_block.begin(), day_block.end(), "advance_work_queues 0"));
+    // The built updates run without a trace line (the running costs' stand-in
+    // and the faxes' purge still trace).
+    const auto without_built = [](std::vector<std::string> block) {
+        for (const char* built :
+             {"advance_work_queues 0", "change_computer_team_engines 0", "age_people_this_month 0",
+              "update_drivers_monthly 0", "develop_computer_teams 0", "refresh_player_cars_new_year 0",
+              "update_engineers_monthly 0", "pay_monthly_salaries 0", "return_serviced_engines 0",
+              "count_down_buildings 0"})
+            block.erase(std::remove(block.begin(), block.end(), built), block.end());
+        return block;
+    };
+    const std::vector<std::string> day_block = without_built(kDayBlock);
     const auto roll = std::find(updates.begin(), updates.end(), "close_financial_year 0");
     ASSERT_NE(roll, updates.end());
-    std::vector<std::string> expected = kJanuaryBlock;
+    std::vector<std::string> expected = without_built(kJanuaryBlock);
     expected.insert(expected.end(), day_block.begin(), day_block.end());
     EXPECT_EQ(std::vector<std::string>(roll, updates.end()), expected);
     EXPECT_EQ(std::vector<std::string>(roll - static_cast<long>(day_block.size()), roll), day_block);

@@ -1,5 +1,6 @@
 // Drivers and engineers as the world's updates see them: scores, the
-// market's best free driver and the start numbers.
+// market's searches, contracts and the start numbers. Person 0 is never
+// written: every routine ignores an index outside 1..59 (1..76).
 #pragma once
 #include <cstdint>
 
@@ -14,9 +15,32 @@ int32_t find_best_free_driver();
 // no contract months left and the free mark set.
 int32_t best_free_driver_any();
 
-// The driver takes the team's pending slot that holds him (race seat or test
-// slot). Standing in until the world's updates are built: traced only.
+// The highest-numbered engineer of the job with no pending team, not
+// retiring and under 12 contract months left; 0 when none.
+int32_t find_free_engineer_for_job(int32_t job);
+
+// The driver takes the team's pending slot that holds him: a race seat (its
+// race entry, and a human player's car) or a test slot. A computer team
+// re-rolls his salary, a human team gives him the pending terms. Refused
+// (traced) when no pending slot of the team holds him.
 void start_driver_contract(int32_t team, int32_t driver);
+// The driver leaves the team at once: free, no entry, two months' grace.
+void release_driver_from_team(int32_t team, int32_t driver);
+// The engineer becomes the team's leader of his job for the pending months.
+void start_engineer_contract(int32_t team, int32_t engineer);
+void release_engineer(int32_t engineer);
+
+// One month of a contract (month = the new month, 1..12): at its end the
+// driver leaves his seats and is free, or in January starts with his
+// pending team (in other months he waits for January without a seat).
+void count_down_driver_contract(int32_t driver, int32_t month);
+void count_down_engineer_contract(int32_t engineer, int32_t month);
+
+// A new person in record n, from the name pools; everything the record's
+// earlier person had (results, offers, money) is cleared. An engineer
+// keeps his job and photo.
+void generate_new_driver(int32_t n);
+void generate_new_engineer(int32_t n);
 
 // Deals the start numbers: the reigning champion 1 and his team mate 2, the
 // other championship teams from 3 in list order, race seat 1 before seat 2,
