@@ -1,0 +1,166 @@
+// One car's motion and the 3D view's road craft on small fixtures: the
+// braking point, the speed floor, timing over the line, the distance ring,
+// zones across the line and the braking of a car stuck behind.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "race/car_motion.h"
+#include "race/car_views.h"
+#include "race/screen_words.h"
+#include "race/sim_step.h"
+#include "race/sim_words.h"
+#include "race/track_path.h"
+#include "world/hot_seat.h"
+#include "world/weekend_state.h"
+
+namespace {
+
+class OneTrack : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_count_ = g_car_slot_count;
+        std::memset(&g_track_path, 0, sizeof g_track_path);
+        g_track_path.lap_length = 5000;
+        g_track_path.race_laps = 3;
+        g_track_path.section_count = 0;
+        g_track_path.sections[0] = TrackSection{5000, 60};
+        g_track_path.pit_entry = 2000;
+        g_track_path.pit_call_zone = 1800;
+        g_car_slot_count = 2;
+        for (int i = 0; i < 2; ++i) {
+            CarSlot& c = g_car_slots[i];
+            std::memset(&c, 0, sizeof c);
+            c.sections[0] = TrackSection{5000, 60};
+            c.section_end = 5000;
+            c.speed_factor = c.accel_factor = 1000;
+            for (int32_t& b : c.band_accel) b = 1000;
+            c.decel = 25.0f;
+            c.in_session = 1;
+            c.lap = 1;
+            c.driver = i + 1;
+            c.fuel = 1000000;
+            for (int k = 0; k < 24; ++k) {  // a flat curve at 360 km/h
+                c.accel_speed[k] = 360;
+                c.accel_time[k] = k * 100;
+            }
+            for (PlannedStop& p : c.pit_plan) p = PlannedStop{1, 0, 0, 0};
+            g_drivers[i + 1].team = 1;
+            g_result_order[i] = i;
+        }
+        for (CarViewState& v : g_car_view_states) std::memset(&v, 0, sizeof v);
+        reset_car_view_states();
+        g_overtaking_zone_count = 0;
+        g_session_kind = 1;
+        g_weekend_session = 6;
+        g_weekend_state = 0;
+    }
+    void TearDown() override { g_car_slot_count = saved_count_; }
+    int32_t saved_count_ = 0;
+};
+
+TEST_F(OneTrack, BrakesFromTheBrakingDistanceNeverBelowWalkingPace) {
+    CarSlot& c = g_car_slots[0];
+    // 120 km/h toward 60: braking distance 120 x 60 / (25 x 12) = 24 m.
+    c.speed = 120.0f;
+    c.lap_distance = 5000.0f - 24.0f;
+    move_car(c, 10, true, 0);
+    EXPECT_EQ(c.braking_decel, 25.0f);
+    EXPECT_FLOAT_EQ(c.speed, 111.0f);
+
+    c.speed = 120.0f;
+    c.braking_decel = 0.0f;
+    c.lap_distance = 5000.0f - 24.5f;
+    move_car(c, 10, true, 0);
+    EXPECT_EQ(c.braking_decel, 0.0f);
+    EXPECT_FLOAT_EQ(c.speed, 360.0f);
+
+    c.sections[0].exit_speed = 0;  // braking to a stand: 5 x 5 / 300 m
+    c.speed = 5.0f;
+    c.lap_distance = 4999.95f;
+    move_car(c, 10, true, 0);
+    EXPECT_FLOAT_EQ(c.speed, 1.0f);
+
+    // Slower than the exit speed: no braking however close the end.
+    c.sections[0].exit_speed = 60;
+    c.speed = 50.0f;
+    c.braking_decel = 0.0f;
+    c.lap_distance = 4999.5f;
+    move_car(c, 10, true, 0);
+    EXPECT_EQ(c.braking_decel, 0.0f);
+}
+
+TEST_F(OneTrack, AnEmptyCurveLeavesTheSpeedFinite) {
+    CarSlot& c = g_car_slots[0];
+    std::memset(c.accel_speed, 0, sizeof c.accel_speed);
+    std::memset(c.accel_time, 0, sizeof c.accel_time);
+    c.speed = 80.0f;
+    c.lap_distance = 100.0f;
+    accelerate_car(c, 10, 0);
+    EXPECT_FLOAT_EQ(c.speed, 80.0f);
+}
+
+TEST_F(OneTrack, LineCrossingTimesTheLapFromTheMomentOfCrossing) {
+    g_car_slot_count = 1;
+    CarSlot& c = g_car_slots[0];
+    c.sections[0].exit_speed = 400;
+    c.speed = 360.0f;  // 10 m a step
+    c.lap_distance = 4999.0f;
+    c.lap_start = 0;
+    g_session_clock = 1001;
+    g_last_step_clock = 991;
+    g_timing_point = 2;
+    step_race();
+    EXPECT_EQ(c.lap, 2);
+    EXPECT_FLOAT_EQ(c.lap_distance, 9.0f);
+    EXPECT_EQ(c.lap_time, 1001 - 9);   // the line was passed 9 hundredths ago
+    EXPECT_EQ(c.lap_start, 1001 - 9);
+    EXPECT_EQ(c.best_lap, 992);
+    EXPECT_EQ(g_order_changed, 1);
+    EXPECT_EQ(g_last_step_clock, 1001);
+}
+
+TEST_F(OneTrack, TwoCarsRingAroundTheLineAndZonesCrossIt) {
+    g_overtaking_zones[0] = OvertakingZone{4800, 150, 1};
+    g_overtaking_zone_count = 1;
+    for (int i = 0; i < 2; ++i) g_car_view_states[i].visible = 1;
+    g_car_view_states[0].distance = 4900.0f;
+    g_car_view_states[1].distance = 100.0f;
+    sort_cars_by_distance();
+    compute_car_gaps(0);
+    compute_car_gaps(1);
+    EXPECT_EQ(g_car_view_states[0].car_ahead, 1);
+    EXPECT_EQ(g_car_view_states[0].car_behind, 1);
+    EXPECT_FLOAT_EQ(g_car_view_states[0].gap_ahead, 200.0f);
+    EXPECT_FLOAT_EQ(g_car_view_states[1].gap_ahead, 4800.0f);
+    EXPECT_EQ(g_car_view_states[0].zone, 0);
+    EXPECT_EQ(g_car_view_states[1].zone, 0);
+    EXPECT_EQ(g_car_view_states[0].state, 2);
+    g_car_view_states[1].distance = 150.0f;
+    g_car_view_states[1].state = 1;
+    compute_car_gaps(1);
+    EXPECT_EQ(g_car_view_states[1].zone, -1);
+}
+
+TEST_F(OneTrack, ACarStuckBehindBrakesAndOneInAZonePullsOut) {
+    for (int i = 0; i < 2; ++i) g_car_view_states[i].visible = 1;
+    // 5 m behind a car of the same speed, no zone: 2.5 m short of safe.
+    g_car_view_states[0].distance = 1000.0f;
+    g_car_view_states[1].distance = 1005.0f;
+    g_car_slots[0].speed = g_car_slots[1].speed = 200.0f;
+    update_car_views();
+    EXPECT_NEAR(g_car_slots[0].speed, 200.0f - 9.05f, 1e-3);
+
+    // 8 m behind a car 40 km/h slower inside a long zone: it pulls out.
+    g_overtaking_zones[0] = OvertakingZone{500, 2000, 1};
+    g_overtaking_zone_count = 1;
+    g_car_slots[0].speed = 240.0f;
+    g_car_slots[1].speed = 200.0f;
+    g_car_view_states[1].distance = 1008.0f;
+    update_car_views();
+    EXPECT_EQ(g_car_view_states[0].state, 3);
+    EXPECT_EQ(g_car_view_states[0].target, 1);
+    EXPECT_FLOAT_EQ(g_car_slots[0].speed, 240.0f);  // the overtaker does not brake
+}
+
+}  // namespace
