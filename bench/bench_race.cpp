@@ -20,6 +20,12 @@ double cpu_seconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// Mean lap in 1/100 s of the car at a place of the final order.
+double mean_lap(int32_t place) {
+    const CarSlot& car = g_car_slots[g_result_order[place]];
+    return car.lap > 1 ? static_cast<double>(car.race_time) / (car.lap - 1) : 0.0;
+}
+
 }  // namespace
 
 void bench_race() {
@@ -47,11 +53,11 @@ void bench_race() {
         const double cpu = cpu_seconds() - t0;
         total_cpu += cpu;
         total_steps += steps;
-        const CarSlot& winner = g_car_slots[g_result_order[0]];
-        const int32_t laps = winner.lap > 1 ? winner.lap - 1 : 1;
-        std::printf("track %2d: %2d laps of %4d m, %6lld steps, %.3f s CPU, winner's mean lap %.2f s%s\n", track,
-                    g_track_path.race_laps, g_track_path.lap_length, static_cast<long long>(steps), cpu,
-                    winner.race_time / 100.0 / laps, g_session_over ? "" : " (time ran out)");
+        std::printf("track %2d: %2d laps of %4d m, %6lld steps, %.3f s CPU, mean lap of the winner %.2f s, of the"
+                    " median car %.2f s%s\n",
+                    track, g_track_path.race_laps, g_track_path.lap_length, static_cast<long long>(steps), cpu,
+                    mean_lap(0) / 100.0, mean_lap(g_car_slot_count / 2 - 1) / 100.0,
+                    g_session_over ? "" : " (time ran out)");
     }
     std::printf("race: %.0f steps per second, %.3f CPU seconds per race\n", total_steps / total_cpu,
                 total_cpu / kTrackCount);

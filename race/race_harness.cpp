@@ -14,6 +14,7 @@
 #include "race/race_weekend.h"
 #include "race/screen_words.h"
 #include "race/session_clock.h"
+#include "race/session_cars.h"
 #include "race/session_lap_update.h"
 #include "race/sim_step.h"
 #include "race/sim_words.h"
@@ -145,41 +146,15 @@ void reset_car(int32_t index) {
     std::memset(c.point, 0, sizeof c.point);
     std::memset(c.start_point, 0, sizeof c.start_point);
     c.race_compound = 2;
+    c.tyre_set = 1;
     c.fuel = 0;
     c.tyre_state = 1;
     c.wrong_tyres = 0;
     for (int set = 1; set < kTyreSetCount; ++set)
         c.tyre_sets[set] = TyreSet{0, set == kRainTyreSet ? 5 : 2, 100, 0, set == kRainTyreSet ? 3 : 0};
-    c.tyre_set = g_weather == 3 ? kRainTyreSet : 1;
-    c.speed_factor = c.accel_factor = c.pace = 1000;
     for (PlannedStop& p : c.pit_plan) p = PlannedStop{1, 0, 0, 0};
     for (RunPlanRow& r : c.run_plan) r = RunPlanRow{0, 0, 0};
     c.found_wing = c.best_wing = 30;
-}
-
-void set_up_car_model(int32_t index) {
-    CarSlot& car = g_car_slots[index];
-    const int32_t team = car_team(car);
-    CarModelInputs in;
-    in.switches = g_dev_switches;
-    in.setup = car_setup_of(car);
-    in.sections = g_track_path.sections;
-    if (team >= 1 && team <= kTeamCount) {
-        const TeamRecord& t = g_teams[team];
-        const int32_t engine = std::clamp(t.engine, 1, kEngineCount);
-        in.curve = &g_engines[engine].curves[std::clamp(t.engine_variant, 0, 3)];
-        in.engine_type = engine;
-        in.team_downforce = g_team_aero_1[team];
-        in.team_drag = g_team_aero_2[team];
-    }
-    in.ignition = computer_ignition(g_weekend_session, g_race_number);
-    in.gear_class = g_track_gear_class[std::clamp(g_race_number, 1, kTrackCount)];
-    if (car.driver >= 1 && car.driver <= kDriverCount) {
-        in.braking_skill_42 = g_drivers[car.driver].talent;
-        in.braking_skill_44 = g_drivers[car.driver].experience;
-        in.computer_weight = 600000 + g_drivers[car.driver].weight * 1000;
-    }
-    setup_car_for_session(car, in);
 }
 
 void place_on_grid(int32_t index, int32_t place) {
@@ -219,8 +194,8 @@ void start_harness_session(const HarnessSession& s) {
         for (int k = 0; k < 2; ++k) prepare_human_setup(g_teams[s.human_team].race_entries[k], k, s.human_team);
     for (int32_t i = 0; i < g_car_slot_count; ++i) {
         reset_car(i);
-        set_up_car_model(i);
     }
+    prepare_session_cars();
     plan_computer_cars();
     int32_t place = 0;
     for (int32_t i = 0; i < g_car_slot_count; ++i) {

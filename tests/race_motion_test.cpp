@@ -5,7 +5,9 @@
 
 #include <cstring>
 
+#include "engine/random.h"
 #include "race/car_motion.h"
+#include "race/incidents.h"
 #include "race/car_views.h"
 #include "race/screen_words.h"
 #include "race/sim_step.h"
@@ -161,6 +163,42 @@ TEST_F(OneTrack, ACarStuckBehindBrakesAndOneInAZonePullsOut) {
     EXPECT_EQ(g_car_view_states[0].state, 3);
     EXPECT_EQ(g_car_view_states[0].target, 1);
     EXPECT_FLOAT_EQ(g_car_slots[0].speed, 240.0f);  // the overtaker does not brake
+}
+
+// A seed whose next incident roll (0..100) is an accident.
+uint32_t accident_seed() {
+    for (uint32_t s = 1;; ++s) {
+        random_seed(s);
+        if (random_range(0, 100) <= 15) return s;
+    }
+}
+
+TEST_F(OneTrack, AnAccidentTakesOnlyTheCloseCarBehindAcrossTheLine) {
+    struct Case {
+        float behind_at;
+        bool involved;
+    };
+    // Just short of the line behind a car just past it: 10 m. A lapped car
+    // far round the lap has a larger lap distance too, but is not close.
+    const Case cases[] = {{4995.0f, true}, {3000.0f, false}, {4.0f, true}, {4980.0f, false}};
+    for (const Case& c : cases) {
+        for (int i = 0; i < 2; ++i) g_car_slots[i].out = g_car_slots[i].retire_kind = 0;
+        for (int16_t& a : g_accident_cars) a = -1;
+        g_leader_finished = 0;
+        CarSlot& car = g_car_slots[0];
+        CarSlot& behind = g_car_slots[1];
+        car.lap_distance = 5.0f;
+        car.incident_state = 1;
+        car.incident_distance = 1;
+        behind.lap_distance = c.behind_at;
+        behind.speed = 150.0f;
+        random_seed(accident_seed());
+        resolve_incident(0);
+        EXPECT_EQ(car.out, 1) << c.behind_at;
+        EXPECT_EQ(behind.out, c.involved ? 1 : 0) << c.behind_at;
+        EXPECT_EQ(behind.retire_kind, c.involved ? 1 : 0) << c.behind_at;
+        EXPECT_EQ(g_accident_cars[0], -1);  // retired at once off the garage screen
+    }
 }
 
 }  // namespace
