@@ -1,6 +1,6 @@
-// One car's motion and the 3D view's road craft on small fixtures: the
-// braking point, the speed floor, timing over the line, the distance ring,
-// zones across the line and the braking of a car stuck behind.
+// The simulation step on small fixtures: the braking point, the speed
+// floor, timing over the line, the finish, defects, accidents, stop times,
+// the distance ring, zones across the line and a car stuck behind.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "race/car_motion.h"
 #include "race/incidents.h"
+#include "race/pit_lane.h"
 #include "race/car_views.h"
 #include "race/screen_words.h"
 #include "race/sim_step.h"
@@ -56,6 +57,8 @@ protected:
         g_session_kind = 1;
         g_weekend_session = 6;
         g_weekend_state = 0;
+        g_leader_finished = 0;
+        for (int16_t& a : g_accident_cars) a = -1;
     }
     void TearDown() override { g_car_slot_count = saved_count_; }
     int32_t saved_count_ = 0;
@@ -163,6 +166,78 @@ TEST_F(OneTrack, ACarStuckBehindBrakesAndOneInAZonePullsOut) {
     EXPECT_EQ(g_car_view_states[0].state, 3);
     EXPECT_EQ(g_car_view_states[0].target, 1);
     EXPECT_FLOAT_EQ(g_car_slots[0].speed, 240.0f);  // the overtaker does not brake
+}
+
+TEST_F(OneTrack, AFinishedCarCrossingAgainFinishesNoMore) {
+    g_car_slot_count = 1;
+    CarSlot& c = g_car_slots[0];
+    c.sections[0].exit_speed = 400;
+    c.speed = 360.0f;
+    c.lap = 4;  // past the 3 laps: finished
+    c.finished = 1;
+    c.total_distance = 23000.0f;
+    c.lap_distance = 4999.0f;
+    g_leader_finished = 1;
+    g_finish_bonus = 2900;
+    g_cars_to_finish = 1;
+    g_session_clock = 50001;
+    g_last_step_clock = 49991;
+    step_race();
+    EXPECT_EQ(c.lap, 5);
+    EXPECT_EQ(g_cars_to_finish, 1);
+    EXPECT_EQ(g_finish_bonus, 2900);
+    EXPECT_FLOAT_EQ(c.total_distance, 23000.0f + 10.0f * 70.0f / 360.0f);  // cooling down at 70 km/h
+}
+
+TEST_F(OneTrack, APlannedDefectStrikesOnItsLapAndSpot) {
+    struct Case {
+        int32_t session_kind, weekend_session, defect_lap, lap;
+        float at;
+        bool strikes;
+    };
+    const Case cases[] = {
+        {1, 6, 7 * 100, 7, 2500.0f, true},   // a human plan, lap x 100, in the race
+        {2, 1, 7 * 100, 7, 2500.0f, false},  // never in training
+        {1, 6, 7 * 100, 6, 2500.0f, false},
+        {1, 6, 3, 3, 1999.0f, false},        // not yet at its spot
+        {3, 4, 3, 3, 2500.0f, true},         // a computer car's plan in qualifying
+    };
+    for (const Case& k : cases) {
+        CarSlot& c = g_car_slots[0];
+        c.out = 0;
+        c.speed = 200.0f;
+        c.defect_lap = k.defect_lap;
+        c.defect_distance = 2000;
+        c.lap = k.lap;
+        c.lap_distance = k.at;
+        g_session_kind = k.session_kind;
+        g_weekend_session = k.weekend_session;
+        check_defect(0);
+        EXPECT_EQ(c.out, k.strikes ? 1 : 0) << k.defect_lap << " lap " << k.lap;
+        if (k.strikes) {
+            EXPECT_EQ(c.speed, 0.0f);
+        }
+        if (k.strikes && k.weekend_session == 6) {
+            EXPECT_EQ(c.defect_lap, -1);
+        }
+    }
+}
+
+TEST(PitStopTime, ByTyresAndLitres) {
+    struct Case {
+        int32_t tyres, litres, lo, hi;
+    };
+    const Case cases[] = {
+        {0, 0, 40, 60},   {3, 1, 250, 350},  {3, 7, 250, 350},    {3, 64, 1050, 1150},
+        {3, 79, 1050, 1150}, {3, 80, 1150, 1250}, {10, 0, 850, 1005}, {0, 8, 150, 250},
+    };
+    random_seed(11);
+    for (const Case& c : cases)
+        for (int i = 0; i < 20; ++i) {
+            int32_t t = planned_stop_time(c.tyres, c.litres);
+            EXPECT_GE(t, c.lo) << c.tyres << "/" << c.litres;
+            EXPECT_LE(t, c.hi) << c.tyres << "/" << c.litres;
+        }
 }
 
 // A seed whose next incident roll (0..100) is an accident.
