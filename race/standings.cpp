@@ -37,29 +37,27 @@ bool shorter_goes_first(const CarSlot& l, const CarSlot& s) {
     return a && b;
 }
 
-}  // namespace
+bool grid_shorter_goes_first(const CarSlot& l, const CarSlot& s) { return l.out ? running(s) : shorter_goes_first(l, s); }
 
-int32_t compare_race_order(int32_t p, int32_t q) {
+bool start_shorter_goes_first(const CarSlot& l, const CarSlot&) { return !running(l); }
+
+// By distance, unless the rule says the car behind in distance goes first.
+int32_t compare_by_distance(int32_t p, int32_t q, bool (*shorter_first)(const CarSlot&, const CarSlot&)) {
     const CarSlot& a = slot(p);
     const CarSlot& b = slot(q);
     if (a.total_distance == b.total_distance) return 0;
     const bool p_longer = a.total_distance > b.total_distance;
-    const CarSlot& l = p_longer ? a : b;
-    const CarSlot& s = p_longer ? b : a;
-    const bool s_first = shorter_goes_first(l, s);
+    const bool s_first = p_longer ? shorter_first(a, b) : shorter_first(b, a);
     return (s_first != p_longer) ? -1 : 1;
 }
 
+}  // namespace
+
+int32_t compare_race_order(int32_t p, int32_t q) { return compare_by_distance(p, q, shorter_goes_first); }
+
 int32_t compare_grid_order(int32_t p, int32_t q) {
     if (int32_t r = compare_team_entry(p, q)) return r;
-    const CarSlot& a = slot(p);
-    const CarSlot& b = slot(q);
-    if (a.total_distance == b.total_distance) return 0;
-    const bool p_longer = a.total_distance > b.total_distance;
-    const CarSlot& l = p_longer ? a : b;
-    const CarSlot& s = p_longer ? b : a;
-    const bool s_first = l.out ? running(s) : shorter_goes_first(l, s);
-    return (s_first != p_longer) ? -1 : 1;
+    return compare_by_distance(p, q, grid_shorter_goes_first);
 }
 
 int32_t compare_best_time(int32_t p, int32_t q) {
@@ -76,15 +74,7 @@ int32_t compare_best_time(int32_t p, int32_t q) {
     return (p_faster == faster_first) ? -1 : 1;
 }
 
-int32_t compare_start_order(int32_t p, int32_t q) {
-    const CarSlot& a = slot(p);
-    const CarSlot& b = slot(q);
-    if (a.total_distance == b.total_distance) return 0;
-    const bool p_longer = a.total_distance > b.total_distance;
-    const CarSlot& l = p_longer ? a : b;
-    const bool longer_first = running(l);
-    return (p_longer == longer_first) ? -1 : 1;
-}
+int32_t compare_start_order(int32_t p, int32_t q) { return compare_by_distance(p, q, start_shorter_goes_first); }
 
 void sort_cars(int32_t* cars, int32_t count, int32_t (*compare)(int32_t, int32_t)) {
     for (int32_t i = 1; i < count; ++i) {
