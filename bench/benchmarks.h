@@ -6,3 +6,7 @@
 // The mean time to render one 480 x 294 frame of the generated track scene
 // with 24 cars along a fixed camera path.
 void bench_3d_frame();
+// A full race of 24 cars on each of the 17 tracks through the headless
+// harness: one line per track, then the mean steps per second and CPU
+// seconds per race.
+void bench_race();

@@ -1,0 +1,33 @@
+#include "race/car_results.h"
+
+#include "world/game_clock.h"
+#include "world/season.h"
+#include "world/world_tables.h"
+
+TestRepairSlot g_test_repair_slots[3];
+
+void set_car_result(int32_t car, int32_t code) {
+    if (car < 0 || car >= kCarSlotCount) return;
+    CarSlot& c = g_car_slots[car];
+    if (code == 2000) c.retire_kind = 2;
+    if (code == 3000) c.retire_kind = 1;
+    const int32_t d = c.driver;
+    if (d < 1 || d > kDriverCount) return;
+    DriverRecord& driver = g_drivers[d];
+    const int32_t race = g_race_number;
+    if (race >= 1 && race <= kTrackCount && driver.results[race].result_code == 0)
+        driver.results[race].result_code = code + c.position + 1;
+    driver.career_laps += c.lap;
+    if (code == 2000) driver.career_retirements += 1;
+    if (code == 3000) {
+        driver.accidents += 1;
+        driver.career_counters[0] += 1;
+    }
+}
+
+void block_car_after_test_stop(const CarSlot& car) {
+    const int32_t k = car.setup_car - 1;
+    if (k < 0 || k > 2) return;
+    g_test_repair_slots[k].until = g_date.time_of_day + 360000;
+    g_test_repair_slots[k].car = static_cast<int32_t>(&car - g_car_slots);
+}

@@ -1,0 +1,230 @@
+#include "race/car_views.h"
+
+#include <algorithm>
+
+#include "engine/random.h"
+#include "race/incidents.h"
+#include "race/race_output.h"
+#include "race/sim_words.h"
+#include "race/track_path.h"
+#include "world/weekend_state.h"
+
+OvertakingZone g_overtaking_zones[kMaxOvertakingZones];
+int32_t g_overtaking_zone_count = 0;
+
+namespace {
+
+constexpr float kOffTrack = 100000.0f;
+constexpr float kLaneWidth = 4.0f;
+constexpr float kEaseLength = 70.0f;
+constexpr float kSafeGap = 7.5f;
+constexpr float kBrakingFactor = 3.62f;
+
+struct RingEntry {
+    int32_t car, behind, ahead;
+    float key;
+};
+RingEntry g_car_order[kCarViewStates];
+int32_t g_visible_car_count = 0;
+
+int32_t scene_car_count() { return std::min<int32_t>(g_car_slot_count, kCarViewStates); }
+
+float wrap_gap(float g) {
+    const float l = static_cast<float>(g_track_path.lap_length);
+    if (g < 0.0f) g += l;
+    else if (g > l) g -= l;
+    return g;
+}
+
+float eased_distance(const CarViewState& v) {
+    float d = v.distance - v.zone_entry_distance;
+    if (d < 0.0f) d += static_cast<float>(g_track_path.lap_length);
+    return std::min(d / kEaseLength, 1.0f);
+}
+
+bool overtaking_state(int32_t s) { return s >= 3 && s <= 6; }
+
+}  // namespace
+
+float ease_curve(float t) { return static_cast<float>(3.0f * t * t - 2.0f * t * t * t); }
+
+void reset_car_view_states() {
+    for (int i = 0; i < kCarViewStates; ++i) {
+        CarViewState& v = g_car_view_states[i];
+        v.state = 1;
+        v.lateral_offset = 0.0f;
+        v.target = -1;
+        v.zone = -1;
+        v.car_ahead = v.car_behind = -1;
+        v.may_overtake = 1;
+    }
+}
+
+void sort_cars_by_distance() {
+    const int32_t n = scene_car_count();
+    g_visible_car_count = 0;
+    for (int32_t i = 0; i < n; ++i) g_visible_car_count += g_car_view_states[i].visible != 0;
+    if (g_visible_car_count < 2) return;
+    for (int32_t i = 0; i < n; ++i) {
+        const CarSlot& c = g_car_slots[i];
+        const bool off = c.pit_state > 0 || (g_session_kind == 1 && c.finished);
+        g_car_order[i] = RingEntry{i, -1, -1, off ? kOffTrack : g_car_view_states[i].distance};
+    }
+    // Insertion sort: few cars, mostly in order from the step before.
+    for (int32_t i = 1; i < n; ++i) {
+        RingEntry e = g_car_order[i];
+        int32_t j = i;
+        while (j > 0 && g_car_order[j - 1].key > e.key) {
+            g_car_order[j] = g_car_order[j - 1];
+            --j;
+        }
+        g_car_order[j] = e;
+    }
+    const int32_t v = std::min(g_visible_car_count, n);
+    for (int32_t i = 0; i < v; ++i) {
+        RingEntry& e = g_car_order[i];
+        e.ahead = g_car_order[(i + 1) % v].car;
+        e.behind = g_car_order[(i + v - 1) % v].car;
+        CarViewState& s = g_car_view_states[e.car];
+        s.car_ahead = e.ahead;
+        s.car_behind = e.behind;
+        s.ring_place = i;
+    }
+}
+
+void compute_car_gaps(int32_t n) {
+    CarViewState& v = g_car_view_states[n];
+    if (g_visible_car_count < 2 || v.distance == kOffTrack) return;
+    if (v.car_ahead < 0 || v.car_behind < 0) return;
+    v.gap_ahead = wrap_gap(g_car_view_states[v.car_ahead].distance - v.distance);
+    v.gap_behind = wrap_gap(v.distance - g_car_view_states[v.car_behind].distance);
+    v.zone = -1;
+    const int32_t z = static_cast<int32_t>(v.distance);
+    for (int32_t k = 0; k < g_overtaking_zone_count; ++k) {
+        const OvertakingZone& zone = g_overtaking_zones[k];
+        const bool in = zone.start < zone.end ? (zone.start < z && z < zone.end) : (z > zone.start || z < zone.end);
+        if (!in) continue;
+        v.zone = static_cast<int8_t>(k);
+        v.zone_end = static_cast<float>(zone.end);
+        v.zone_side = zone.side;
+        if (v.state == 1) {
+            v.zone_entry_distance = v.distance;
+            v.state = 2;
+        }
+        break;
+    }
+}
+
+bool may_overtake(int32_t n, int32_t a, int32_t b) {
+    const CarViewState& v = g_car_view_states[n];
+    if (!v.may_overtake || a < 0 || b < 0) return false;
+    if (g_car_slots[n].speed < g_car_slots[a].speed) return false;
+    if (overtaking_state(g_car_view_states[a].state) || overtaking_state(g_car_view_states[b].state)) return false;
+    if (v.gap_ahead > 100.0f || v.zone < 0) return false;
+    const int32_t order = g_car_slots[a].driver_order;
+    if (order == 4 && random_range(0, 1000) > 10) return false;
+    if (order == 1 && random_range(0, 1000) > 5) return false;
+    return true;
+}
+
+void update_overtaking(int32_t n) {
+    CarViewState& v = g_car_view_states[n];
+    if (g_visible_car_count < 2 || v.distance == kOffTrack) return;
+    const int32_t a = v.car_ahead, b = v.car_behind;
+    if (a < 0 || b < 0) return;
+    CarSlot& car = g_car_slots[n];
+    const CarViewState& va = g_car_view_states[a];
+    float g = v.gap_ahead;
+    const float dv = static_cast<float>((car.speed - g_car_slots[a].speed) * 0.2777777);
+    const bool m = may_overtake(n, a, b);
+    const float safe = dv >= 0.0f ? kSafeGap + dv : kSafeGap;
+    float offset = 0.0f;
+    bool ignore_gap = false;
+    switch (v.state) {
+    case 2:
+        if (!m) v.state = 1;
+        else if (v.zone_end - v.distance < kEaseLength && v.distance <= v.zone_end) v.state = 1;
+        else if (g > dv * 3.6 * 0.35 + 10.0) v.state = 1;
+        else if (g < kSafeGap) v.state = 1;
+        else {
+            v.state = 3;
+            v.target = a;
+            ignore_gap = true;
+        }
+        break;
+    case 3: {
+        const float y = ease_curve(eased_distance(v));
+        offset = v.zone_side * y * kLaneWidth;
+        if (y >= 1.0f) v.state = 4;
+        ignore_gap = va.state == 1;
+        break;
+    }
+    case 4:
+        offset = v.lateral_offset;
+        if (dv < 0.0f || v.zone < 0 || g > 100.0f) {
+            v.state = 5;
+        } else if (v.target == b && v.gap_behind > kSafeGap) {
+            v.state = 5;
+            trigger_overtaking_film(n, b);
+        } else if (v.target != a) {
+            v.state = 5;
+            trigger_overtaking_film(n, b);
+        }
+        ignore_gap = va.state == 1;
+        break;
+    case 5:
+        offset = v.lateral_offset;
+        if (v.zone < 0) {
+            v.zone_entry_distance = v.distance;
+            v.state = 6;
+        } else if (va.state == 1 && m && g < 20.0f) {
+            v.state = 4;
+            v.target = a;
+            ignore_gap = true;
+        } else if (v.gap_behind > 8.0f) {
+            if (m) {
+                v.state = 4;
+                v.target = a;
+                ignore_gap = true;
+            } else {
+                v.zone_entry_distance = v.distance;
+                v.state = 6;
+            }
+        }
+        ignore_gap = ignore_gap || va.state == 1;
+        break;
+    case 6: {
+        const float y = ease_curve(eased_distance(v));
+        offset = v.zone_side * (1.0f - y) * kLaneWidth;
+        if (y >= 1.0f) {
+            offset = 0.0f;
+            v.state = 1;
+            v.target = -1;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (ignore_gap) g = 1000.0f;
+    if (g < safe) {
+        const bool stays_close =
+            v.state == 2 || v.state == 4 ||
+            (v.state == 1 && (va.state == 4 || ((va.state == 5 || va.state == 6) && va.target == n &&
+                                                car.speed < g_car_slots[a].speed && v.zone >= 0)));
+        if (!stays_close) {
+            car.speed = static_cast<float>(car.speed - (safe - g) * kBrakingFactor);
+            if (car.speed < 0.0f) car.speed = 1.0f;
+        }
+    }
+    v.lateral_offset = offset;
+}
+
+void update_car_views() {
+    sort_cars_by_distance();
+    const int32_t n = scene_car_count();
+    for (int32_t i = 0; i < n; ++i) {
+        compute_car_gaps(i);
+        update_overtaking(i);
+    }
+}

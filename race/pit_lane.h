@@ -1,0 +1,29 @@
+// The pit lane: turning in, driving to the box, the stop, leaving; the
+// cars' 3D points; placing a car at its box; the computer cars' plans.
+#pragma once
+#include <cstdint>
+
+#include "world/records/car_slot.h"
+
+// Once per step after set_positions, for every car slot.
+void process_pit_lane();
+struct CarPoint {
+    int32_t x, y, height;  // 16.16 fixed point
+};
+// The car's point on the track or pit-lane path from its lap distance.
+CarPoint compute_car_point(int32_t index);
+// The section the car's lap distance lies in, with its end.
+void place_car_in_section(CarSlot& car);
+// Places car b at the box of car a's team, leaving (pit state 4).
+void put_car_on_track(int32_t a, int32_t b);
+// Before a session: the human cars wait in their boxes; the computer cars
+// get their practice runs or race stops.
+void plan_computer_cars();
+// A human car's race stop from its plan (fuel, tyres, crew time); the
+// pit-stop screen does the same when it runs the stop automatically.
+void make_planned_stop(int32_t index);
+// The stop time a plan row gives before the crew's part.
+int32_t planned_stop_time(int32_t tyre_choice, int32_t fuel_litres);
+// People in a team's race section (the team office's count); empty: a
+// full crew of 16.
+extern int32_t (*g_race_staff_count)(int32_t team);

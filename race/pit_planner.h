@@ -1,0 +1,23 @@
+// The automatic planner of a human race entry's pit stops, with the race
+// fuel estimate and the technical director's error in it.
+#pragma once
+#include <cstdint>
+
+#include "world/world_tables.h"
+
+// Per racing team: qualifying and race tyres are specified; refuel the cars
+// automatically before the race. Both cleared when a weekend starts.
+extern int32_t g_tyres_specified[kTeamCount + 1];
+extern int32_t g_auto_refuel[kTeamCount + 1];
+
+// The fuel the car's race needs (1/10,000 l, whole litres), with the
+// technical director's error. The error is drawn from a stream of its own
+// seeded with the race number x 100: the same race gives the same error,
+// and the game's generator goes on untouched.
+int32_t estimate_race_fuel(int32_t car);
+// Plans `stops` (0..4) stops evenly over the race into the car's pit plan.
+// Returns the start fuel (1/10,000 l), or -1 when the tank is too small
+// for the plan (the plan stays as computed).
+int32_t plan_pit_stops(int32_t car, int32_t stops);
+// The start fuel for `stops` stops, capped at the tank; changes nothing.
+int32_t estimate_stint_fuel(int32_t car, int32_t stops);

@@ -1,0 +1,23 @@
+// A headless race session: the session reset a weekend makes, then the
+// caller's part of every step exactly as the session screens do it (the
+// clocks, the time left, the step, the human cars' pit-stop check with an
+// automatic stop, the standings). Used by the tests and the benchmark; the
+// world's tables and the game folder's root must be in place.
+#pragma once
+#include <cstdint>
+
+struct HarnessSession {
+    int32_t track = 1;         // race number 1..17
+    uint32_t seed = 1;         // the game's generator at the reset
+    int32_t session_kind = 1;  // 1 race, 2 training, 3 qualifying
+    int32_t race_laps = 0;     // 0: the track's own
+    int32_t human_team = 0;    // a team whose two cars player 1 runs; 0 none
+};
+
+// Loads the track, resets clocks and cars, places them on the grid (race)
+// or in their boxes (practice) and plans stops and runs.
+void start_harness_session(const HarnessSession& session);
+// One step with the caller's part; false once the session is over.
+bool run_harness_step();
+// Steps until the session is over or max_steps are done; returns the steps.
+int64_t run_harness_session(int64_t max_steps);

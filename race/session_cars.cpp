@@ -1,0 +1,45 @@
+#include "race/session_cars.h"
+
+#include <algorithm>
+
+#include "race/car_model.h"
+#include "race/sim_words.h"
+#include "race/track_path.h"
+#include "world/hot_seat.h"
+#include "world/season.h"
+#include "world/weekend_state.h"
+
+void setup_car_from_world(int32_t index) {
+    CarSlot& car = g_car_slots[index];
+    const int32_t team = car_team(car);
+    CarModelInputs in;
+    in.switches = g_dev_switches;
+    in.setup = car_setup_of(car);
+    in.sections = g_track_path.sections;
+    if (team >= 1 && team <= kTeamCount) {
+        const TeamRecord& t = g_teams[team];
+        const int32_t engine = std::clamp(t.engine, 1, kEngineCount);
+        in.curve = &g_engines[engine].curves[std::clamp(t.engine_variant, 0, 3)];
+        in.engine_type = engine;
+        in.team_downforce = g_team_aero_1[team];
+        in.team_drag = g_team_aero_2[team];
+    }
+    in.ignition = computer_ignition(g_weekend_session, g_race_number);
+    in.gear_class = g_track_gear_class[std::clamp(g_race_number, 1, kTrackCount)];
+    if (car.driver >= 1 && car.driver <= kDriverCount) {
+        in.braking_skill_42 = g_drivers[car.driver].talent;
+        in.braking_skill_44 = g_drivers[car.driver].experience;
+        in.computer_weight = 600000 + g_drivers[car.driver].weight * 1000;
+    }
+    setup_car_for_session(car, in);
+}
+
+void prepare_session_cars() {
+    for (int32_t i = 0; i < g_car_slot_count; ++i) {
+        if (!car_driver_has_team(i)) continue;
+        CarSlot& car = g_car_slots[i];
+        if (!is_human_car(car)) car.tyre_set = g_weather == 3 ? kRainTyreSet : 1;
+        car.speed_factor = car.accel_factor = car.pace = 1000;
+        setup_car_from_world(i);
+    }
+}

@@ -1,0 +1,87 @@
+#include "race/sim_words.h"
+
+#include "race/car_model.h"
+#include "world/calendar_words.h"
+#include "world/player_tables.h"
+#include "world/season.h"
+#include "world/weekend_state.h"
+
+int32_t g_session_clock = 1;
+int32_t g_last_step_clock = 0;
+int32_t g_clip_timer = 0;
+int32_t g_leader_finished = 0;
+int32_t g_finish_bonus = 0;
+int32_t g_cars_to_finish = 0;
+int32_t g_fastest_lap = kNoFastestLap, g_fastest_lap_car = -1;
+int32_t g_session_best = 0, g_session_best_car = -1;
+int32_t g_best_split1 = 0, g_best_split2 = 0;
+int32_t g_best_split1_car = -1, g_best_split2_car = -1;
+int32_t g_order_changed = 0;
+int32_t g_last_split = 1;
+int32_t g_lap_leader = 0;
+float g_speed_distance = 0.0f;
+int32_t g_result_order[kCarSlotCount];
+int32_t g_clip_request = 0, g_clip_id = 0, g_clip_running = 0, g_clip_car = 0, g_clip_second_car = 0;
+int32_t g_overtaking_films = 0;
+int32_t g_option_pit_screen = 1, g_option_films = 1, g_option_auto_crew = 1;
+int32_t g_weather = 1;
+uint32_t g_dev_switches = kAllDevSwitches;
+int32_t g_sim_speed = kSlowestSimSpeed;
+int32_t g_telemetry_laps_pending = 0;
+int32_t g_car_stopped_notice = 0;
+int32_t g_next_pit_call = 0;
+int32_t g_quick_start = 0;
+int32_t g_followed_car = 0;
+int32_t g_car_load[kOwnerCodes];
+float g_team_car_level[kTeamCount + 1];
+uint8_t g_lap_sample_weather[kOwnerCodes][kLapSampleSlots];
+int32_t g_lap_sample_engine[kOwnerCodes][kLapSampleSlots];
+int32_t g_lap_sample_speed[kOwnerCodes][kLapSampleSlots];
+TeamPitBox g_team_pit_boxes[kChampionshipTeams + 1];
+int16_t g_accident_cars[4] = {-1, -1, -1, -1};
+CarViewState g_car_view_states[kCarViewStates];
+char g_overlay_title[kOverlayText], g_overlay_line[kOverlayText], g_overlay_gap[kOverlayText];
+int32_t g_overlay_mode = 0;
+
+const TrackRecord& session_track() {
+    int32_t t = g_test_run ? g_test_track : g_race_number;
+    return g_tracks[(t >= 1 && t <= kTrackCount) ? t : 0];
+}
+
+bool car_driver_has_team(int32_t car) {
+    if (car < 0 || car >= kCarSlotCount) return false;
+    int32_t d = g_car_slots[car].driver;
+    return d >= 1 && d <= kDriverCount && g_drivers[d].team != 0;
+}
+
+bool is_human_car(const CarSlot& car) { return car.owner_team != 0; }
+
+CarSetup* car_setup_of(const CarSlot& car) {
+    if (!is_human_car(car)) return nullptr;
+    int32_t player = car.owner_code / 2 + 1;
+    int32_t n = car.setup_car;
+    if (player < 1 || player > kMaxPlayers || n < 1 || n > kCarsPerPlayer) return nullptr;
+    return &g_car_setups[player][n];
+}
+
+int32_t team_list_slot(int32_t team) {
+    for (int i = 1; i < g_team_count && i <= kChampionshipTeams; ++i)
+        if (g_team_list[i] == team) return i;
+    return 0;
+}
+
+int32_t car_team(const CarSlot& car) {
+    int32_t d = car.driver;
+    return (d >= 1 && d <= kDriverCount) ? g_drivers[d].team : 0;
+}
+
+bool film_free() { return g_clip_request == 0 && g_clip_running == 0; }
+
+bool request_film(int32_t id, int32_t car, int32_t second_car) {
+    if (!film_free()) return false;
+    g_clip_car = car;
+    g_clip_second_car = second_car;
+    g_clip_request = 1;
+    g_clip_id = id;
+    return true;
+}

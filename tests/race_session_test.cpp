@@ -1,0 +1,180 @@
+// Whole sessions on the generated tracks through the headless harness: a
+// race to its finish, repeatable to the byte; practice runs from the box
+// and back; the computer cars' stops on their planned laps; the planner.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/random.h"
+#include "race/pit_lane.h"
+#include "race/pit_planner.h"
+#include "race/race_harness.h"
+#include "race/sim_words.h"
+#include "race/track_path.h"
+#include "race/race_weekend.h"
+#include "test_support.h"
+#include "world/player_tables.h"
+#include "world/players.h"
+#include "world/world_database.h"
+#include "world/world_tables.h"
+
+namespace {
+
+class RaceSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform_ = std::make_unique<HeadlessPlatform>(true);
+        for (int id = 0; id <= kMaxPlayers; ++id) g_player_team[id] = 0;
+        load_game_database();
+        ASSERT_EQ(g_car_slot_count, 24);
+    }
+    std::unique_ptr<HeadlessPlatform> platform_;
+};
+
+struct RaceOutcome {
+    int64_t steps;
+    std::vector<CarSlot> cars;
+};
+
+RaceOutcome run_race(const HarnessSession& s) {
+    start_harness_session(s);
+    RaceOutcome r;
+    r.steps = run_harness_session(1000000);
+    r.cars.assign(g_car_slots, g_car_slots + kCarSlotCount);
+    return r;
+}
+
+TEST_F(RaceSession, RaceEndsWithTheWinnerPastTheLastLapAndRepeatsExactly) {
+    HarnessSession s;
+    s.track = 3;
+    s.seed = 1234;
+    s.race_laps = 4;
+    s.human_team = g_team_list[2];
+    RaceOutcome first = run_race(s);
+    ASSERT_EQ(g_session_over, 1) << "the race ran out of time";
+    const CarSlot& winner = g_car_slots[g_result_order[0]];
+    EXPECT_EQ(winner.lap, 5);
+    EXPECT_EQ(winner.finished, 1);
+    EXPECT_EQ(g_cars_to_finish, 0);
+    // Bonuses 3,000, 2,900, ...: the last one handed out tells how many finished.
+    int finished = 0;
+    for (int i = 0; i < g_car_slot_count; ++i) finished += g_car_slots[i].finished;
+    EXPECT_GE(finished, 2);
+    EXPECT_EQ(g_finish_bonus, 3000 - 100 * (finished - 1));
+    // The finishers lead the order in the order they finished.
+    for (int i = 1; i < finished; ++i) {
+        const CarSlot& a = g_car_slots[g_result_order[i - 1]];
+        const CarSlot& b = g_car_slots[g_result_order[i]];
+        EXPECT_TRUE(a.finished && b.finished);
+        EXPECT_LE(a.race_time, b.race_time + 2) << "place " << i;
+    }
+    RaceOutcome second = run_race(s);
+    EXPECT_EQ(first.steps, second.steps);
+    EXPECT_EQ(std::memcmp(first.cars.data(), second.cars.data(), sizeof(CarSlot) * kCarSlotCount), 0);
+}
+
+TEST_F(RaceSession, CarsStopOnTheirPlannedLaps) {
+    HarnessSession s;
+    s.track = 7;
+    s.seed = 99;
+    s.race_laps = 30;
+    s.human_team = g_team_list[1];
+    start_harness_session(s);
+    PlannedStop plans[kCarSlotCount][kPlannedStops];
+    for (int i = 0; i < g_car_slot_count; ++i) std::memcpy(plans[i], g_car_slots[i].pit_plan, sizeof plans[i]);
+    std::vector<std::vector<int32_t>> stops(g_car_slot_count);
+    int32_t previous[kCarSlotCount] = {};
+    while (run_harness_step()) {
+        for (int i = 0; i < g_car_slot_count; ++i) {
+            const CarSlot& c = g_car_slots[i];
+            if (c.pit_state == 2 && previous[i] != 2) stops[i].push_back(c.lap);
+            previous[i] = c.pit_state;
+        }
+    }
+    ASSERT_EQ(g_session_over, 1);
+    for (int i = 0; i < g_car_slot_count; ++i) {
+        SCOPED_TRACE("car " + std::to_string(i));
+        const CarSlot& c = g_car_slots[i];
+        std::vector<int32_t> planned;
+        for (const PlannedStop& p : plans[i])
+            if (p.stop_lap > 1 && p.stop_lap <= s.race_laps && p.stop_lap < c.lap) planned.push_back(p.stop_lap);
+        if (c.out) continue;  // a retired car stops no more
+        EXPECT_EQ(stops[i], planned);
+        EXPECT_EQ(c.stop_count, static_cast<int32_t>(planned.size()));
+    }
+    // The human cars were planned two stops and made them through the pit check.
+    EXPECT_EQ(plans[g_teams[s.human_team].race_entries[0]][0].stop_lap, 10);
+}
+
+TEST_F(RaceSession, PracticeRunsGoFromTheBoxAndBack) {
+    HarnessSession s;
+    s.track = 5;
+    s.seed = 5;
+    s.session_kind = 2;
+    start_harness_session(s);
+    const int car = 3;
+    ASSERT_FALSE(is_human_car(g_car_slots[car]));
+    ASSERT_EQ(g_car_slots[car].pit_state, 4);
+    ASSERT_GT(g_car_slots[car].stop_time_left, 0);
+    const float box = g_car_slots[car].lap_distance;
+    // box -> run -> box, seen as the car leaving and coming back.
+    std::vector<char> phases{'b'};
+    int32_t timed_at_return = -1;
+    while (run_harness_step()) {
+        const CarSlot& c = g_car_slots[car];
+        const char phase = c.stop_time_left > 0 ? 'b' : 'r';
+        if (phase != phases.back()) {
+            phases.push_back(phase);
+            if (phase == 'b' && timed_at_return < 0) {
+                timed_at_return = c.timed_laps;
+                EXPECT_EQ(c.pit_state, 4);
+                EXPECT_FLOAT_EQ(c.lap_distance, box);
+                EXPECT_EQ(c.runs_started, 1);
+            }
+        }
+        if (phases.size() >= 3) break;
+    }
+    EXPECT_EQ(phases, (std::vector<char>{'b', 'r', 'b'}));
+    EXPECT_GE(timed_at_return, 1);
+    EXPECT_GT(g_session_best, 0);
+}
+
+TEST_F(RaceSession, PlannerSplitsTheRaceEvenlyAndKeepsTheGameGenerator) {
+    const int32_t team = g_team_list[1];
+    g_player_team[1] = team;
+    g_player_count = 1;
+    const int32_t entry = g_teams[team].race_entries[0];
+    CarSlot& car = g_car_slots[entry];
+    car.owner_team = team;
+    car.owner_code = 0;
+    car.setup_car = 1;
+    CarSetup& setup = g_car_setups[1][1];
+    setup.race_entry = entry;
+    setup.tank_capacity = 200;
+    setup.ignition = 30;
+    load_track_path(1);
+    g_track_path.race_laps = 60;
+    g_weather = 1;
+    random_seed(4242);
+    const uint32_t before = random_state();
+    const int32_t start = plan_pit_stops(entry, 2);
+    EXPECT_EQ(random_state(), before);
+    ASSERT_GT(start, 0);
+    EXPECT_EQ(car.pit_plan[0].stop_lap, 20);
+    EXPECT_EQ(car.pit_plan[0].signal_lap, 19);
+    EXPECT_EQ(car.pit_plan[1].stop_lap, 40);
+    EXPECT_EQ(car.pit_plan[1].signal_lap, 39);
+    EXPECT_EQ(car.pit_plan[2].stop_lap, 1);
+    EXPECT_EQ(car.pit_plan[3].signal_lap, 0);
+    const int32_t total = estimate_race_fuel(entry);
+    EXPECT_EQ(car.pit_plan[0].fuel_litres, total / 3 / 10000);
+    EXPECT_EQ(start, total - 2 * (total / 3));
+    EXPECT_EQ(estimate_race_fuel(entry), total);  // the same race errs the same way
+    EXPECT_EQ(estimate_stint_fuel(entry, 2), start);
+    setup.tank_capacity = 5;
+    EXPECT_EQ(plan_pit_stops(entry, 2), -1);
+}
+
+}  // namespace
