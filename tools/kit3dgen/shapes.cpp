@@ -111,7 +111,10 @@ namespace {
 // A quad or triangle turned so that its front faces away from `inside`
 // (shapes here are convex around it).
 void add_quad_outward(k3d::Model& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 inside, k3d::Material* mat) {
-    const Vec3 n = k3d::cross(k3d::sub(b, a), k3d::sub(c, a));
+    // The diagonals give the quad's normal even when an edge has no length
+    // (a corner without bevel); a quad of no area is left out.
+    const Vec3 n = k3d::cross(k3d::sub(c, a), k3d::sub(d, b));
+    if (k3d::length(n) < 1e-9f) return;
     const Vec3 mid = k3d::scale(k3d::add(k3d::add(a, b), k3d::add(c, d)), 0.25f);
     if (k3d::dot(n, k3d::sub(mid, inside)) >= 0) add_quad(m, a, b, c, d, mat);
     else add_quad(m, d, c, b, a, mat);

@@ -1,6 +1,7 @@
 // Contact sheets of 3D.RSC for a person to look at, everything loaded
 // through the game's archive reader and the kit's loaders:
-//   tracks: each track from above (Camera01) and from three TV cameras;
+//   tracks: each track from above (Camera01) and from three TV cameras
+//           in front of its fair-weather sky;
 //   cars:   the twelve team cars and four colour liveries over their
 //           tracks' skies, then four moments of the accident scene;
 //   parts:  the 69 part models of the design office from their Camera01.
@@ -133,6 +134,9 @@ void draw_backdrop(k3d::PixelMap& view, const k3d::PixelMap& panorama, k3d::Angl
 }
 
 void draw_scene(const std::string& scene, int cameras, Sheet& sheet, int row) {
+    char sky_name[16];
+    std::snprintf(sky_name, sizeof sky_name, "S%02dLO1.8", row + 1);
+    const auto panorama = sky(sky_name);
     k3d::reset_kit();
     k3d::g_map_find_hook = load_texture;
     const std::string dir = "3D\\" + scene + "\\";
@@ -150,7 +154,8 @@ void draw_scene(const std::string& scene, int cameras, Sheet& sheet, int row) {
         if (!cam) fail(dir + scene + ".ACT: no " + name);
         auto colour = k3d::allocate_pixel_map(k3d::pixel_index8, kViewW, kViewH);
         auto depth = k3d::match_depth_map(*colour);
-        k3d::fill_pixel_map(*colour, 70 + 6);   // a sky of the blue ramp
+        if (c == 0) k3d::fill_pixel_map(*colour, 70 + 6);   // seen from above: a plain blue
+        else draw_backdrop(*colour, *panorama, k3d::heading_of(cam->t.m[2][0], cam->t.m[2][2]));
         k3d::fill_pixel_map(*depth, k3d::depth_far);
         k3d::render_scene(world, *cam, *colour, *depth);
         sheet.put(*colour, c * (kViewW + 2), row * (kViewH + 2));
