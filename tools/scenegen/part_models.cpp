@@ -93,6 +93,10 @@ void build_part_materials(PartMaterials& s) {
     s.tank = add_material(s, "TANK", 82, 13);
 }
 
+// The preview's depth steps are about 10 cm deep at its distance: details
+// stand out further than that from the surface they sit on.
+constexpr float kIntakeLip = 12.0f;
+
 float along(int lo, int hi, int percent) { return (lo + (hi - lo) * percent / 100.0f) / 10.0f; }
 
 void build_part(k3d::Model& m, const PartSpec& p, const PartMaterials& mat) {
@@ -107,7 +111,7 @@ void build_part(k3d::Model& m, const PartSpec& p, const PartMaterials& mat) {
                             {l * 0.2f, hw * 0.92f, hw * 0.72f, -hh, h * 0.3f, 0.2f},
                             {hl, hw * 0.56f, hw * 0.4f, -hh, h * 0.05f, 0.3f}},
                            mat.body);
-        kit3dgen::add_box(m, {-w * 0.2f, h * 0.3f, -l * 0.12f}, {w * 0.2f, h * 0.44f, l * 0.12f}, mat.intake);
+        kit3dgen::add_box(m, {-w * 0.2f, h * 0.3f, -l * 0.12f}, {w * 0.2f, h * 0.52f, l * 0.12f}, mat.intake);
         kit3dgen::add_box(m, {-w * 0.12f, hh * 0.9f, -l * 0.2f}, {w * 0.12f, hh + h * 0.25f, -l * 0.14f}, mat.carbon);
         break;
     case rear_wing: {
@@ -138,7 +142,7 @@ void build_part(k3d::Model& m, const PartSpec& p, const PartMaterials& mat) {
                             {hl, hw, hw, -hh, hh, 0.15f}},
                            mat.body);
         const float iw = p.attribute == 2 ? 0.84f : 0.6f, iy0 = p.attribute == 2 ? -0.35f : -0.1f;
-        kit3dgen::add_box(m, {-hw * iw, h * iy0, hl - 1}, {hw * iw, h * 0.42f, hl + 1}, mat.intake);
+        kit3dgen::add_box(m, {-hw * iw, h * iy0, hl - 1}, {hw * iw, h * 0.42f, hl + kIntakeLip}, mat.intake);
         if (p.stabilizing == 2) kit3dgen::add_box(m, {hw * 0.6f, hh, 0}, {hw * 0.72f, hh + h * 0.3f, l * 0.35f}, mat.carbon);
         break;
     }
@@ -150,7 +154,7 @@ void build_part(k3d::Model& m, const PartSpec& p, const PartMaterials& mat) {
                             {hl, hw, hw * 0.8f, -hh, hh * 0.9f, 0.2f}},
                            mat.body);
         const float ir = (0.12f + 0.09f * p.attribute) * w;
-        kit3dgen::add_box(m, {-ir, hh * 0.9f - ir * 1.3f, hl - 1}, {ir, hh * 0.9f - 2, hl + 1}, mat.intake);
+        kit3dgen::add_box(m, {-ir, hh * 0.9f - ir * 1.3f, hl - 1}, {ir, hh * 0.9f - 2, hl + kIntakeLip}, mat.intake);
         if (p.stabilizing == 2) kit3dgen::add_box(m, {-1, -h * 0.2f, -hl}, {1, hh + h * 0.25f, 0}, mat.carbon);
         break;
     }

@@ -4,10 +4,12 @@
 //           in front of its fair-weather sky;
 //   cars:   the twelve team cars and four colour liveries over their
 //           tracks' skies, then four moments of the accident scene;
-//   parts:  the 69 part models of the design office from their Camera01.
+//   parts:  the 69 part models of the design office from their Camera01
+//           (small ones magnified, marked "x2" or "x4").
 //   scenesheet GAME_DIR TRACKS.png CARS.png PARTS.png
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -311,12 +313,21 @@ void draw_parts(Sheet& sheet) {
         if (!light || !cam) fail(dir + ".ACT: no Light01 or Camera01");
         k3d::enable_light(*light);
         cam->camera.aspect = float(kPartW) / kPartH;
+        // Small parts are a few pixels in the office's view; the sheet
+        // narrows the camera for them and says by how much.
+        float reach = 0;
+        for (const auto& m : s.models) reach = std::max(reach, k3d::length(m->centre) + m->radius);
+        const int zoom = reach > 100 ? 1 : reach > 50 ? 2 : 4;
+        const double half = k3d::angle_radians(cam->camera.field_of_view) / 2;
+        cam->camera.field_of_view =
+            static_cast<k3d::Angle>(std::lround(2 * std::atan(std::tan(half) / zoom) / (2 * 3.14159265358979) * 65536));
         auto colour = k3d::allocate_pixel_map(k3d::pixel_index8, kPartW, kPartH);
         auto depth = k3d::match_depth_map(*colour);
         k3d::fill_pixel_map(*colour, 20);
         k3d::fill_pixel_map(*depth, k3d::depth_far);
         k3d::render_scene(world, *cam, *colour, *depth);
-        k3d::draw_text(*colour, 3, 3, 15, k3d::Font::small, kPartModelNames[i]);
+        const std::string label = std::string(kPartModelNames[i]) + (zoom > 1 ? " x" + std::to_string(zoom) : "");
+        k3d::draw_text(*colour, 3, 3, 15, k3d::Font::small, label);
         sheet.put(*colour, (i % kPartColumns) * (kPartW + 2), (i / kPartColumns) * (kPartH + 2));
         k3d::disable_light(*light);
         for (auto& m : s.models) k3d::g_models.remove(m.get());
