@@ -57,7 +57,7 @@ void paint_livery(k3d::PixelMap& t, const Scheme& s, Pattern pattern, int number
         }
     }
     if (number > 0) {
-        char text[8];
+        char text[16];
         std::snprintf(text, sizeof text, "%d", number);
         const int32_t w = k3d::text_width(k3d::Font::large, text);
         const uint8_t ink = s.trim == s.main ? 15 : s.trim;

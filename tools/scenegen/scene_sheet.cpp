@@ -136,7 +136,7 @@ void draw_backdrop(k3d::PixelMap& view, const k3d::PixelMap& panorama, k3d::Angl
 }
 
 void draw_scene(const std::string& scene, int cameras, Sheet& sheet, int row) {
-    char sky_name[16];
+    char sky_name[64];
     std::snprintf(sky_name, sizeof sky_name, "S%02dLO1.8", row + 1);
     const auto panorama = sky(sky_name);
     k3d::reset_kit();
@@ -232,7 +232,7 @@ void draw_cars(Sheet& sheet) {
     load_car_kit(kit);
     // Twelve team cars and four colour liveries, three-quarters from the front.
     for (int k = 0; k < 16; ++k) {
-        char texture[16];
+        char texture[64];
         if (k < 12) std::snprintf(texture, sizeof texture, "CAR_%s.8", kTeamKeys[k + 1]);
         else std::snprintf(texture, sizeof texture, "TC%02d.8", 1 + (k - 12) * 5);
         auto world = k3d::allocate_actor(k3d::ActorKind::none, "world");
@@ -246,7 +246,7 @@ void draw_cars(Sheet& sheet) {
         k3d::post_translate(cam->t, 0, 2.9f, 9.5f);
         auto colour = k3d::allocate_pixel_map(k3d::pixel_index8, kViewW, kViewH);
         auto depth = k3d::match_depth_map(*colour);
-        char sky_name[16];
+        char sky_name[64];
         std::snprintf(sky_name, sizeof sky_name, "S%02dLO%d.8", k + 1, 1 + k % 3);
         draw_backdrop(*colour, *sky(sky_name), static_cast<k3d::Angle>(k * 4000));
         k3d::fill_pixel_map(*depth, k3d::depth_far);
@@ -265,7 +265,7 @@ void draw_cars(Sheet& sheet) {
     std::vector<k3d::Actor*> car_actors;
     for (int c = 1; c <= kAccidentCars; ++c) {
         cars.push_back(path_file("3D\\ANIM\\wagen" + std::to_string(c) + ".BRM"));
-        char texture[16];
+        char texture[64];
         std::snprintf(texture, sizeof texture, "CAR_%s.8", kTeamKeys[c * 2]);
         car_actors.push_back(k3d::add_actor(*scene, car_actor(kit, livery(kit, texture))));
     }
@@ -289,7 +289,7 @@ void draw_cars(Sheet& sheet) {
         draw_backdrop(*colour, *map, static_cast<k3d::Angle>(camera_path[s][3]));
         k3d::fill_pixel_map(*depth, k3d::depth_far);
         k3d::render_scene(root, *cam, *colour, *depth);
-        char label[32];
+        char label[64];
         std::snprintf(label, sizeof label, "Cam%d record %d", shots[i].path, s);
         k3d::draw_text(*colour, 4, 4, 15, k3d::Font::small, label);
         sheet.put(*colour, i * (kViewW + 2), 4 * (kViewH + 2));

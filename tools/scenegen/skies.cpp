@@ -54,7 +54,7 @@ float cloud_density(int x, double height, int width, int weather) {
 // 3 dry and flat) and weather (1 dry, 2 changeable, 3 rain) at one size.
 std::unique_ptr<k3d::PixelMap> paint_sky(int climate, int weather, const SkySize& size) {
     auto t = k3d::allocate_pixel_map(k3d::pixel_index8, size.width, size.min_height);
-    char name[32];
+    char name[64];
     std::snprintf(name, sizeof name, "sky climate %d %s %d", climate, size.tag, weather);
     t->name = name;
     const float unit = size.width / 720.0f;                  // scale of the HI picture
@@ -92,7 +92,7 @@ std::unique_ptr<k3d::PixelMap> paint_sky(int climate, int weather, const SkySize
 } // namespace
 
 std::string sky_file_name(int track, const SkySize& size, int weather) {
-    char name[16];
+    char name[64];
     std::snprintf(name, sizeof name, "S%02d%s%d.8", track, size.tag, weather);
     return name;
 }
