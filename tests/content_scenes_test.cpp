@@ -45,10 +45,19 @@ std::string check(const fs::path& dir, const std::vector<ArchiveFile>& files, in
     return read_text_file(out);
 }
 
-ArchiveFile* find(std::vector<ArchiveFile>& files, const char* name) {
+ArchiveFile* find(std::vector<ArchiveFile>& files, const char* name, const char* directory = nullptr) {
     for (ArchiveFile& f : files)
-        if (f.name == name) return &f;
+        if (f.name == name && (!directory || f.directory == directory)) return &f;
     return nullptr;
+}
+
+void erase(std::vector<ArchiveFile>& files, const char* name) { files.erase(files.begin() + (find(files, name) - files.data())); }
+
+// An actor file of one tree: a root with the given children.
+std::vector<uint8_t> actor_file(const char* root_name, const std::vector<std::pair<k3d::ActorKind, const char*>>& children) {
+    auto root = k3d::allocate_actor(k3d::ActorKind::none, root_name);
+    for (const auto& [kind, name] : children) k3d::add_actor(*root, k3d::allocate_actor(kind, name));
+    return kit3dgen::write_actor_file({root.get()});
 }
 
 TEST(ContentScenes, CheckerPassesTheGeneratedArchiveAndNamesABrokenEntry) {
@@ -66,8 +75,7 @@ TEST(ContentScenes, CheckerPassesTheGeneratedArchiveAndNamesABrokenEntry) {
     } cases[] = {
         {"camera table short", [](std::vector<ArchiveFile>& f) { find(f, "TRK01.cam")->data.resize(240); },
          "TRK01.cam: not 250 bytes"},
-        {"zone file missing",
-         [](std::vector<ArchiveFile>& f) { f.erase(f.begin() + (find(f, "TRK02.ocf") - f.data())); },
+        {"zone file missing", [](std::vector<ArchiveFile>& f) { erase(f, "TRK02.ocf"); },
          "TRK02.ocf: missing from the archive"},
         {"variant with one material",
          [](std::vector<ArchiveFile>& f) {
@@ -78,6 +86,41 @@ TEST(ContentScenes, CheckerPassesTheGeneratedArchiveAndNamesABrokenEntry) {
          "strecke2.c8: not the same materials in the same order"},
         {"actor file garbled", [](std::vector<ArchiveFile>& f) { find(f, "TRK03.ACT")->data.resize(100); },
          "TRK03.ACT"},
+        {"team livery missing", [](std::vector<ArchiveFile>& f) { erase(f, "CAR_TIDE.8"); },
+         "CAR_TIDE.8: missing from the archive"},
+        {"sky too low",
+         [](std::vector<ArchiveFile>& f) {
+             auto low = k3d::allocate_pixel_map(k3d::pixel_index8, 180, 100);
+             find(f, "S05KS2.8")->data = kit3dgen::write_pixel_map(*low);
+         },
+         "S05KS2.8: not 180 wide and at least 140 high"},
+        {"camera path shorter than the cars'",
+         [](std::vector<ArchiveFile>& f) {
+             std::vector<uint8_t>& d = find(f, "Cam2.brm")->data;
+             d.resize(2 + 14 * 50);
+             d[0] = 50;
+             d[1] = 0;
+         },
+         "Cam2.brm: not as many records as wagen1.BRM"},
+        {"accident scenery without its actor",
+         [](std::vector<ArchiveFile>& f) { find(f, "UNFALL.ACT")->data = actor_file("Unfall", {}); },
+         "UNFALL.ACT: no actor Unfall below the root"},
+        {"part model without its camera",
+         [](std::vector<ArchiveFile>& f) {
+             find(f, "Nase03.ACT")->data = actor_file("Nase03", {{k3d::ActorKind::light, "Light01"}});
+         },
+         "Nase03.ACT: no camera Camera01"},
+        {"part material missing from the office's library",
+         [](std::vector<ArchiveFile>& f) {
+             k3d::Material body, carbon, metal, intake;
+             body.name = "BODY";
+             carbon.name = "CARBON";
+             metal.name = "METAL";
+             intake.name = "INTAKE";
+             find(f, "strecke.c8", "3D\\MODULE")->data =
+                 kit3dgen::write_material_library({&body, &carbon, &metal, &intake});
+         },
+         "TANK01.MOD: names the material TANK"},
     };
     for (const auto& c : cases) {
         std::vector<ArchiveFile> files = good;
@@ -97,6 +140,9 @@ TEST(ContentScenes, EveryTrackSceneIsReadableThroughTheArchive) {
     EXPECT_EQ(bytes.size(), 250u);
     EXPECT_LE(g_archive_directories.size(), 100u);
     for (const ArchiveEntry& e : g_archive_entries) EXPECT_LT(std::strlen(e.name), 14u);
+    // The accident scene and a part model by the paths their loaders build.
+    EXPECT_TRUE(read_archive_file(".\\\\3d\\ANIM\\wagen4.BRM", bytes, 2000));
+    EXPECT_TRUE(read_archive_file(".\\\\3d\\module\\Seite08.ACT", bytes, 100000));
     release_archive_index();
 }
 

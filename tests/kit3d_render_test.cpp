@@ -277,7 +277,7 @@ TEST(Kit3dGolden, TrackSceneWithTwentyFourCars) {
     k3d::fill_pixel_map(*depth, k3d::depth_far);
     const k3d::RenderCounts c = k3d::render_scene(*scene.world, *scene.camera, *colour, *depth);
     show_picture(*colour, "track_scene");
-    EXPECT_EQ(k3d::pixel_map_hash(*colour), 15416732003656674136u);
+    EXPECT_EQ(k3d::pixel_map_hash(*colour), 12622244360980780136u);
     EXPECT_GT(c.actors_culled, 0);
     EXPECT_GT(c.triangles_drawn, 500);
 }

@@ -215,4 +215,24 @@ TEST(ArchiveWriter, RefusesWhatTheFormatCannotHold) {
     EXPECT_EQ(index.directories.size(), 100u);
 }
 
+TEST_F(ArchiveFixture, EqualFilesShareTheirBytesAndReadBackWhole) {
+    release_archive_index();
+    std::vector<ArchiveFile> files = sample_files();
+    const std::vector<uint8_t> sky(5000, 7);
+    files.push_back({"3D\\ANIM", "S01HI1.8", sky});
+    files.push_back({"3D\\ANIM", "S02HI1.8", sky});
+    files.push_back({"3D\\ANIM", "S03HI1.8", std::vector<uint8_t>(5000, 8)});
+    std::vector<uint8_t> image;
+    ASSERT_EQ(build_archive(files, image), "");
+    EXPECT_LT(image.size(), 11000u);   // two copies, not three
+    write_binary_file(platform.dir / "3D.RSC", image);
+    ASSERT_EQ(load_archive_index(), "");
+    for (const char* name : {"3D\\ANIM\\S01HI1.8", "3D\\ANIM\\S02HI1.8", "3D\\ANIM\\S03HI1.8"}) {
+        std::vector<uint8_t> out;
+        ASSERT_TRUE(read_archive_file(name, out, 10000)) << name;
+        EXPECT_EQ(out, name[10] == '3' ? std::vector<uint8_t>(5000, 8) : sky) << name;
+    }
+    EXPECT_EQ(read_all("3D\\TEST\\B.TXT"), "NEXT");
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <map>
 #include <set>
 
 #include "view3d/archive_format.h"
@@ -16,6 +17,13 @@ std::string upper(std::string s) {
 
 void put32(std::vector<uint8_t>& b, size_t at, int32_t v) {
     for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+}
+
+// FNV-1a.
+uint64_t data_hash(const std::vector<uint8_t>& data) {
+    uint64_t h = 14695981039346656037ull;
+    for (uint8_t v : data) h = (h ^ v) * 1099511628211ull;
+    return h;
 }
 
 } // namespace
@@ -49,11 +57,24 @@ std::string build_archive(const std::vector<ArchiveFile>& files, std::vector<uin
     if (total > uint64_t(INT32_MAX)) return "the archive exceeds 2 GB";
 
     std::vector<uint8_t> b(index_size, 0);
+    // Equal files share their bytes: entries may point at the same data.
+    std::map<uint64_t, std::vector<size_t>> stored;   // hash of the data -> files written
+    std::vector<int32_t> offset_of(files.size(), 0);
     put32(b, 0, static_cast<int32_t>(files.size()));
     put32(b, 4, static_cast<int32_t>(directories.size()));
     for (size_t i = 0; i < files.size(); ++i) {
+        const uint64_t hash = data_hash(files[i].data);
+        int32_t offset = -1;
+        for (size_t earlier : stored[hash])
+            if (files[earlier].data == files[i].data) offset = offset_of[earlier];
+        if (offset < 0) {
+            offset = static_cast<int32_t>(b.size());
+            b.insert(b.end(), files[i].data.begin(), files[i].data.end());
+            stored[hash].push_back(i);
+        }
+        offset_of[i] = offset;
         ArchiveEntry e{};
-        e.offset = static_cast<int32_t>(b.size());
+        e.offset = offset;
         e.size = static_cast<int32_t>(files[i].data.size());
         e.directory = directory_of[i];
         std::memcpy(e.name, files[i].name.data(), files[i].name.size());
@@ -63,7 +84,6 @@ std::string build_archive(const std::vector<ArchiveFile>& files, std::vector<uin
         b[at + 8] = static_cast<uint8_t>(e.directory);
         b[at + 9] = static_cast<uint8_t>(static_cast<uint16_t>(e.directory) >> 8);
         std::memcpy(&b[at + 10], e.name, sizeof e.name);
-        b.insert(b.end(), files[i].data.begin(), files[i].data.end());
     }
     for (size_t d = 0; d < directories.size(); ++d)
         std::memcpy(&b[kArchiveHeaderSize + files.size() * kArchiveEntrySize + d * kArchiveDirectoryNameSize],

@@ -11,6 +11,6 @@ struct ArchiveFile {
 };
 
 // The archive of `files` in their order, directories in the order they first
-// appear. Gives "" or a line naming the file that breaks a rule of the format
+// appear; files with equal bytes share one copy of them. Gives "" or a line naming the file that breaks a rule of the format
 // (name lengths, more than 100 directories, a name given twice, 2 GB).
 std::string build_archive(const std::vector<ArchiveFile>& files, std::vector<uint8_t>& out);

@@ -10,7 +10,11 @@
 
 #include "kit3d/readers.h"
 #include "platform/files.h"
+#include "tools/scenegen/accident_scene.h"
+#include "tools/scenegen/part_models.h"
+#include "tools/scenegen/skies.h"
 #include "view3d/archive_files.h"
+#include "view3d/team_keys.h"
 #include "world/records/track_path_record.h"
 
 namespace {
@@ -53,12 +57,108 @@ bool has(const std::vector<std::string>& names, const std::string& name) {
     return false;
 }
 
-void check_scene(const TrackPathRecord& r, const std::vector<std::vector<std::string>>& variants) {
+std::unique_ptr<k3d::PixelMap> pixel_map(const std::string& path) {
+    const std::vector<uint8_t> bytes = read_entry(path);
+    std::unique_ptr<k3d::PixelMap> map;
+    const std::string e = k3d::read_pixel_map(bytes.data(), bytes.size(), map);
+    if (!e.empty()) fail(path, e);
+    return map;
+}
+
+// A model library and its first actor tree; `used` gains every material
+// the models and actors name.
+struct LoadedScene {
+    std::vector<k3d::ModelEntry> models;
+    std::vector<std::unique_ptr<k3d::Actor>> trees;
+    std::vector<k3d::ActorNames> names;
+};
+
+LoadedScene load_scene(const std::string& mod, const std::string& act, size_t max_models, std::set<std::string>& used) {
+    LoadedScene s;
+    const std::vector<uint8_t> m = read_entry(mod);
+    std::string error = k3d::read_model_library(m.data(), m.size(), s.models);
+    if (!error.empty()) fail(mod, error);
+    if (s.models.empty() || s.models.size() > max_models) fail(mod, "not 1.." + std::to_string(max_models) + " models");
+    for (const auto& e : s.models) used.insert(e.material_names.begin(), e.material_names.end());
+    const std::vector<uint8_t> a = read_entry(act);
+    error = k3d::read_actor_file(a.data(), a.size(), s.trees, &s.names);
+    if (!error.empty()) fail(act, error);
+    if (s.trees.empty()) fail(act, "no actor tree");
+    for (const auto& n : s.names) {
+        if (!n.material.empty()) used.insert(n.material);
+        if (n.model.empty()) continue;
+        bool found = false;
+        for (const auto& e : s.models) found = found || e.model.name == n.model;
+        if (!found) fail(act, "names the model " + n.model + " that " + mod + " lacks");
+    }
+    return s;
+}
+
+// A path file of the accident scene: its record count.
+int path_records(const std::string& path) {
+    const std::vector<uint8_t> bytes = read_entry(path);
+    if (bytes.size() < 2) fail(path, "shorter than its count");
+    const int n = static_cast<int16_t>(plat::get_le16(bytes.data()));
+    if (n < 1 || n > kMaxPathRecords) fail(path, "record count not 1..100");
+    if (bytes.size() != 2 + size_t(n) * kPathRecordSize) fail(path, "not 2 + 14 bytes a record");
+    return n;
+}
+
+// The accident scenery and its paths; gives the materials the scenery names.
+std::set<std::string> check_accident_scene() {
+    std::set<std::string> used;
+    LoadedScene s = load_scene("3D\\ANIM\\UNFALL.MOD", "3D\\ANIM\\UNFALL.ACT", 100, used);
+    if (!k3d::search_actor(*s.trees.front(), "Unfall")) fail("3D\\ANIM\\UNFALL.ACT", "no actor Unfall below the root");
+    int count = -1;
+    for (int k = 1; k <= kAccidentCars + kAccidentCameras; ++k) {
+        const std::string path = k <= kAccidentCars ? "3D\\ANIM\\wagen" + std::to_string(k) + ".BRM"
+                                                    : "3D\\ANIM\\Cam" + std::to_string(k - kAccidentCars) + ".brm";
+        const int n = path_records(path);
+        if (count >= 0 && n != count) fail(path, "not as many records as wagen1.BRM");
+        count = n;
+    }
+    return used;
+}
+
+void check_skies(int track) {
+    for (int w = 1; w <= kSkyWeathers; ++w)
+        for (const SkySize& size : kSkySizes) {
+            const std::string path = "3D\\ANIM\\" + sky_file_name(track, size, w);
+            const auto map = pixel_map(path);
+            if (map->width != size.width || map->height < size.min_height)
+                fail(path, "not " + std::to_string(size.width) + " wide and at least " + std::to_string(size.min_height) +
+                               " high");
+        }
+}
+
+void check_part_models() {
+    const std::vector<std::string> library = material_names("3D\\MODULE\\strecke.c8");
+    for (const char* name : kPartModelNames) {
+        const std::string dir = std::string("3D\\MODULE\\") + name;
+        std::set<std::string> used;
+        LoadedScene s = load_scene(dir + ".MOD", dir + ".ACT", 40, used);
+        for (const std::string& m : used)
+            if (!has(library, m)) fail(dir + ".MOD", "names the material " + m + " that 3D\\MODULE\\strecke.c8 lacks");
+        const k3d::Actor* light = k3d::search_actor(*s.trees.front(), "Light01");
+        if (!light || light->kind != k3d::ActorKind::light) fail(dir + ".ACT", "no light Light01");
+        const k3d::Actor* camera = k3d::search_actor(*s.trees.front(), "Camera01");
+        if (!camera || camera->kind != k3d::ActorKind::camera) fail(dir + ".ACT", "no camera Camera01");
+        for (auto& e : s.models) {
+            k3d::prepare_model(e.model);
+            if (e.model.faces.empty()) fail(dir + ".MOD", "the model " + e.model.name + " has no faces");
+            if (k3d::length(e.model.centre) + e.model.radius > kPartMaxRadius)
+                fail(dir + ".MOD", "the model " + e.model.name + " does not fit the preview (centimetres)");
+        }
+    }
+}
+
+void check_scene(const TrackPathRecord& r, const std::vector<std::vector<std::string>>& variants,
+                 const std::set<std::string>& accident_materials) {
     const std::string scene(r.scene_name, strnlen(r.scene_name, sizeof r.scene_name));
     const std::string dir = "3D\\" + scene + "\\";
     if (scene.empty() || scene.size() > 9) fail(dir, "scene name not 1..9 characters");
     const std::vector<std::string> scene_materials = material_names(dir + "strecke.c8");
-    std::set<std::string> used;
+    std::set<std::string> used = accident_materials;   // the accident scenery is drawn with every scene's
 
     const std::vector<uint8_t> mod = read_entry(dir + scene + ".MOD");
     std::vector<k3d::ModelEntry> models;
@@ -116,15 +216,17 @@ int main(int argc, char** argv) {
     plat::set_root(argv[1]);
     const std::string error = load_archive_index();
     if (!error.empty()) fail(kArchiveFileName, error);
+    for (const ArchiveEntry& e : g_archive_entries) {
+        const size_t n = strnlen(e.name, sizeof e.name);
+        if (n < 1 || n > 13) fail(e.name, "file name not 1..13 characters");
+    }
 
     // Shade tables and the colour liveries every car may wear.
     std::vector<std::string> shared = {"shade.tab", "modul.tab"};
     for (int k = 1; k <= 16; ++k) shared.push_back((k < 10 ? "TC0" : "TC") + std::to_string(k) + ".8");
+    for (int k = 1; k < kTeamKeyCount; ++k) shared.push_back(std::string("CAR_") + kTeamKeys[k] + ".8");
     for (const std::string& name : shared) {
-        const std::vector<uint8_t> bytes = read_entry("3D\\TEXTUREN\\" + name);
-        std::unique_ptr<k3d::PixelMap> map;
-        const std::string e = k3d::read_pixel_map(bytes.data(), bytes.size(), map);
-        if (!e.empty()) fail("3D\\TEXTUREN\\" + name, e);
+        const auto map = pixel_map("3D\\TEXTUREN\\" + name);
         if (name.size() > 4 && name.substr(name.size() - 4) == ".tab" && (map->width != 256 || map->height != k3d::shade_rows))
             fail("3D\\TEXTUREN\\" + name, "not a 256 x 64 shade table");
     }
@@ -135,6 +237,9 @@ int main(int argc, char** argv) {
         if (variants[v] != variants[0])
             fail("3D\\MATLIB\\strecke" + std::to_string(v) + ".c8", "not the same materials in the same order as strecke0.c8");
 
+    const std::set<std::string> accident_materials = check_accident_scene();
+    check_part_models();
+
     std::vector<uint8_t> tracks;
     if (!plat::read_whole("DATA97_E\\STRECKEN.DAT", tracks, kTrackPathRecords * sizeof(TrackPathRecord)) ||
         tracks.size() != kTrackPathRecords * sizeof(TrackPathRecord))
@@ -142,7 +247,8 @@ int main(int argc, char** argv) {
     for (int n = 0; n < kTrackPathRecords; ++n) {
         TrackPathRecord r;
         std::memcpy(&r, tracks.data() + n * sizeof r, sizeof r);
-        check_scene(r, variants);
+        check_scene(r, variants, accident_materials);
+        check_skies(n + 1);
     }
     std::printf("scenecheck: %zu entries in %zu directories\n", g_archive_entries.size(), g_archive_directories.size());
     return 0;

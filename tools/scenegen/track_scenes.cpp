@@ -19,6 +19,7 @@ constexpr int kChunk = 40;         // segments per road model
 constexpr float kKerb = 1.0f;      // kerb width beyond the road's edge
 constexpr float kVerge = 14.0f;    // grass beyond the kerb up to the barrier
 constexpr float kBarrierHeight = 1.2f;
+constexpr float kCarRaise = 0.5f;  // how far the view lifts a car's actor above the path
 
 // The scene's materials: the same names in every library, in this order.
 struct MaterialSpec {
@@ -35,17 +36,17 @@ constexpr MaterialSpec kMaterials[] = {
     // The other vegetation the low-detail pass drops; no scene uses them yet.
     {"_PALME", 37, 1, false, ""},   {"~RED WOOD", 89, 1, false, ""}, {"_POPPEL", 39, 1, false, ""},
     {"_BUSCH", 36, 1, false, ""},   {"WALD", 35, 1, false, ""},
+    // The accident scenery's run-off area.
+    {"GRAVEL", 86, 1, false, ""},   {"TYRES", 2, 4, true, ""},
 };
 
-struct SceneMaterials {
-    std::vector<std::unique_ptr<k3d::PixelMap>> maps;
-    std::vector<std::unique_ptr<k3d::Material>> list;
-    k3d::Material* by(const char* name) const {
-        for (const auto& m : list)
-            if (m->name == name) return m.get();
-        return nullptr;
-    }
-};
+} // namespace
+
+void put_translation(k3d::Matrix34& m, Vec3 at) {
+    m.m[3][0] = at.x;
+    m.m[3][1] = at.y;
+    m.m[3][2] = at.z;
+}
 
 // A fir: a dark cone and trunk on a transparent ground (texel 0).
 std::unique_ptr<k3d::PixelMap> make_fir_texture() {
@@ -90,6 +91,8 @@ ArchiveFile material_file(const char* directory, const char* name, const SceneMa
     return {directory, name, kit3dgen::write_material_library(list)};
 }
 
+namespace {
+
 // Scene coordinates of a design point: x east, y up, z south.
 Vec3 scene_point(const TrackPoint& p) {
     return {static_cast<float>(p.x), static_cast<float>(p.z), static_cast<float>(-p.y)};
@@ -105,11 +108,6 @@ void line_at(const TrackDesign& t, int d, Vec3& pos, Vec3& forward) {
     forward = n > 0 ? Vec3{dx / n, 0, dz / n} : Vec3{0, 0, -1};
 }
 
-void put_translation(k3d::Matrix34& m, Vec3 at) {
-    m.m[3][0] = at.x;
-    m.m[3][1] = at.y;
-    m.m[3][2] = at.z;
-}
 
 Vec3 beside(Vec3 p, Vec3 f, float right, float up) { return {p.x - f.z * right, p.y + up, p.z + f.x * right}; }
 
@@ -260,12 +258,16 @@ void build_actors(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& 
     // material, so the material of each car's actor applies.
     Vec3 p, f;
     line_at(t, 0, p, f);
+    // Every placement raises a car's actor 0.5 m above its path point, so
+    // the model's wheels stand 0.5 m below its origin.
     auto wagen = k3d::allocate_actor(k3d::ActorKind::none, "Wagen01");
     wagen->material = mats.by("WAGEN");
     k3d::set_rotate_y(wagen->t, k3d::heading_of(-f.x, -f.z));
-    put_translation(wagen->t, p);
+    put_translation(wagen->t, {p.x, p.y + kCarRaise, p.z});
+    auto car = std::make_unique<k3d::Model>(kit3dgen::make_car_model("WAGEN"));
+    for (k3d::Vertex& v : car->vertices) v.p.y -= kCarRaise;
     auto body = k3d::allocate_actor(k3d::ActorKind::model, "Wagen01_body");
-    body->model = b.add(std::make_unique<k3d::Model>(kit3dgen::make_car_model("WAGEN")));
+    body->model = b.add(std::move(car));
     k3d::add_actor(*wagen, std::move(body));
     k3d::add_actor(*b.root, std::move(wagen));
 }
@@ -328,20 +330,6 @@ void add_shared_scene_files(std::vector<ArchiveFile>& files) {
                 table->colour[static_cast<size_t>(r) * 256 + c] =
                     static_cast<uint8_t>((c & 0xF0) | ((c & 15) * r + 31) / (k3d::shade_rows - 1));
         files.push_back({"3D\\TEXTUREN", name, kit3dgen::write_pixel_map(*table)});
-    }
-    // The colour liveries TC01..TC16: the scheme's colour with a white
-    // stripe and dark sides, nose at the top.
-    for (int k = 1; k <= 16; ++k) {
-        auto t = k3d::allocate_pixel_map(k3d::pixel_index8, 32, 64);
-        char name[16];
-        std::snprintf(name, sizeof name, "TC%02d.8", k);
-        t->name = name;
-        const uint8_t colour = static_cast<uint8_t>(32 + ((k - 1) % 6) * 16 + 8 + (k - 1) / 6 * 3);
-        for (int32_t y = 0; y < t->height; ++y)
-            for (int32_t x = 0; x < t->width; ++x)
-                t->colour[static_cast<size_t>(y) * t->width + x] =
-                    std::abs(x - t->width / 2) < 3 ? 31 : (y < 3 || y >= t->height - 3) ? 18 : colour;
-        files.push_back({"3D\\TEXTUREN", name, kit3dgen::write_pixel_map(*t)});
     }
 }
 
