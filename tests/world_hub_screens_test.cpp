@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -188,7 +189,7 @@ TEST(HubRunner, AChainOfScreensFadesInTheOfficePaletteOnceAndPaintsTheHubOnlyAtI
     g_hub_build_callback = record_build;
     hub_calls().clear();
     const HubScreenSpec spec = {build_done_screen, close_nothing, 4, 3, HubSide::callbacks, TickWait::timer,
-                                HubRedraw::without_follow_on, nullptr, 0};
+                                HubRedraw::without_follow_on, nullptr, 0, 0};
     g_follow_on = 200;
     EXPECT_EQ(run_hub_screen(spec, rsc::regulations_flags_picture, 1000), 200);
     EXPECT_EQ(g_sub_screen_open, 1);
@@ -255,6 +256,98 @@ TEST(RegulationScreens, TheNoticeOpensTheNewRulesWhichCountEraseAndClearIt) {
     EXPECT_EQ(g_parts[1].design_class, 255) << "only the bought-in part of the erased design stays";
     EXPECT_EQ(g_parts[2].kind, 0);
     std::memset(g_rule_changed, 0, sizeof g_rule_changed);
+}
+
+} // namespace
+
+namespace {
+
+TEST(HubScreenShapes, EveryScreenHasItsPicturePaletteAndAHelpFileThatExists) {
+    struct Case {
+        HubScreen screen;
+        const char* help;
+        uint32_t palette;
+    } cases[] = {
+        {HubScreen::test_drive, "M12", rsc::common_office_palette},
+        {HubScreen::options, "ESAVE", rsc::common_office_palette},
+        {HubScreen::regulations, "FIA", rsc::common_office_palette},
+        {HubScreen::newspaper, "PRESSE", rsc::common_office_palette},
+        {HubScreen::team_morale, "ING", rsc::common_office_palette},
+        {HubScreen::section_staff, "MECH", rsc::common_office_palette},
+        {HubScreen::supplier_contract, "VERTRAG", rsc::common_office_palette},
+        {HubScreen::buildings, "GEBAEUDE", rsc::buildings_palette},
+        {HubScreen::sponsor_contacts, "SPONSOR1", rsc::common_office_palette},
+        {HubScreen::sponsor_contracts, "SPONSOR2", rsc::common_office_palette},
+        {HubScreen::sponsor_offer, "SPONSOR3", rsc::offer_screens_palette},
+        {HubScreen::advertising_areas, "SPONSOR4", rsc::offer_screens_palette},
+        {HubScreen::supplier_offers, "SPONSOR5", rsc::offer_screens_palette},
+        {HubScreen::bank, "BANK", rsc::bank_palette},
+        {HubScreen::fax_inbox, "MELDUNG", rsc::common_office_palette},
+        {HubScreen::section_leaders, "AUTO", rsc::common_office_palette},
+        {HubScreen::negotiation, "LOCA1", rsc::negotiation_palette},
+        {HubScreen::balance_sheet, "BILANZ", rsc::common_office_palette},
+        {HubScreen::season_history, "STAT", rsc::common_office_palette},
+        {HubScreen::notebook, "ENOTIZ", rsc::common_office_palette},
+        {HubScreen::two_way_choice, "BAORSP", rsc::common_office_palette},
+        {HubScreen::driver_market, "VFAHRER", rsc::common_office_palette},
+        {HubScreen::engineer_market, "VINGS", rsc::common_office_palette},
+        {HubScreen::telemetry_graph, "TELEA", rsc::common_office_palette},
+        {HubScreen::telemetry_details, "TELEB", rsc::common_office_palette},
+        {HubScreen::telemetry_choice, "TELEC", rsc::common_office_palette},
+    };
+    for (const Case& c : cases) {
+        const HubScreenShape* s = find_hub_screen_shape(c.screen);
+        ASSERT_NE(s, nullptr) << c.help;
+        EXPECT_EQ(s->palette, c.palette) << c.help;
+        const char* help = find_picture_help_name(s->picture);
+        ASSERT_NE(help, nullptr) << c.help;
+        EXPECT_STREQ(help, c.help);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(KORVANTA_GAME_DIR) / "ONLINE_E" /
+                                            (std::string(c.help) + ".HLP")))
+            << c.help;
+    }
+    // The other regulation pictures select their own help.
+    EXPECT_STREQ(find_picture_help_name(rsc::regulations_design_picture), "FIAR");
+    EXPECT_STREQ(find_picture_help_name(rsc::new_regulations_picture), "FIANR");
+}
+
+} // namespace
+
+namespace {
+
+TEST(BankQuickIcons, EachIconEndsTheBankForItsScreen) {
+    struct Case {
+        int32_t icon;
+        int32_t state, hq_screen, site_screen, goto_screen, site_leave, hq_leave, done;
+    } cases[] = {
+        {1, kStateHeadquarters, 2, 0, 11, 1, 0, 1},  {2, kStateHeadquarters, 2, 0, 12, 1, 0, 1},
+        {3, kStateHeadquarters, 2, 0, 21, 1, 0, 1},  {4, kStateHeadquarters, 2, 0, 15, 1, 0, 1},
+        {8, kStateHeadquarters, 2, 0, 502, 1, 0, 1}, {5, kStateDevelopmentSite, 0, 7, 1, 0, 1, 1},
+        {6, kStateDevelopmentSite, 0, 4, 104, 0, 1, 1}, {7, kStateDevelopmentSite, 0, 4, 104, 0, 1, 1},
+        {9, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int32_t location_done = 0;
+        g_active_leave_flag = &location_done;
+        g_game_state = 0;
+        g_hq_screen = g_site_screen = g_goto_screen = g_site_leave = g_hq_leave = g_screen_done = 0;
+        g_sub_screen_open = 1;
+        open_shortcut_from_bank(c.icon);
+        EXPECT_EQ(g_game_state, c.state) << c.icon;
+        EXPECT_EQ(g_hq_screen, c.hq_screen) << c.icon;
+        EXPECT_EQ(g_site_screen, c.site_screen) << c.icon;
+        EXPECT_EQ(g_goto_screen, c.goto_screen) << c.icon;
+        EXPECT_EQ(g_site_leave, c.site_leave) << c.icon;
+        EXPECT_EQ(g_hq_leave, c.hq_leave) << c.icon;
+        EXPECT_EQ(g_screen_done, c.done) << c.icon;
+        EXPECT_EQ(location_done, c.done) << c.icon;
+        EXPECT_EQ(g_sub_screen_open, c.done ? 0 : 1) << c.icon;
+    }
+    g_active_leave_flag = nullptr;
+    g_game_state = 0;
+    g_hq_screen = 2;
+    g_site_screen = 1;
+    g_goto_screen = g_site_leave = g_hq_leave = g_screen_done = g_sub_screen_open = 0;
 }
 
 } // namespace

@@ -99,7 +99,7 @@ int32_t run_hub_screen(const HubScreenSpec& s, uint32_t picture, int32_t code) {
     g_timer_paused = 1;
     s.build(picture, s.element_count);
     if (!g_sub_screen_open) {
-        load_palette(g_current_palette, kMainResourceFile, rsc::common_office_palette);
+        load_palette(g_current_palette, kMainResourceFile, s.palette ? s.palette : rsc::common_office_palette);
         fade_in_palette(kFadeStep);
         g_sub_screen_open = 1;
     }
@@ -122,7 +122,7 @@ int32_t run_offer_screen(const HubScreenSpec& s, uint32_t picture, int32_t code)
     leave_hub(s.side, 1, 0);
     g_timer_paused = 1;
     s.build(picture, s.element_count);
-    load_palette(g_current_palette, kMainResourceFile, rsc::offer_screens_palette);
+    load_palette(g_current_palette, kMainResourceFile, s.palette ? s.palette : rsc::offer_screens_palette);
     fade_in_palette(kFadeStep);
     g_timer_paused = 0;
     run_frames(s, code, true);

@@ -22,7 +22,12 @@ enum class TickWait : int32_t { timer, tick_or_key };
 // When the hub is painted on the way back: always; only without a
 // follow-on screen; only without a follow-on and while the turn goes on;
 // only without a follow-on and when no new turn begins (after a load).
-enum class HubRedraw : int32_t { always, without_follow_on, without_follow_on_or_turn_end, without_follow_on_or_new_turn };
+enum class HubRedraw : int32_t {
+    always,
+    without_follow_on,
+    without_follow_on_or_turn_end,
+    without_follow_on_or_new_turn,
+};
 
 struct HubScreenSpec {
     void (*build)(uint32_t picture, int32_t element_count);
@@ -36,6 +41,8 @@ struct HubScreenSpec {
     void (*frame_step)();
     // 1: the right button is tested after the global checks (the options).
     int32_t right_button_last;
+    // The palette faded in at the start of a chain (0: the common office palette).
+    uint32_t palette;
 };
 
 // The common runner (picture offset, screen code): returns g_next_screen.
@@ -72,3 +79,37 @@ int32_t advert_area_class_index(int32_t code);
 void pick_advert_area_in_offer(const uint8_t* mask, size_t mask_bytes, const uint8_t* class_table,
                                size_t class_bytes, ScreenClickHandler handler);
 void pick_advert_area(const uint8_t* mask, size_t mask_bytes, ScreenClickHandler handler);
+
+// --- the screens' shapes ------------------------------------------------------------
+
+// What the runner needs of each screen a hub opens: its picture (which also
+// selects its help file), its palette, its element and hotspot counts and
+// its variant. Counts of 0 are the owning folder's to give.
+struct HubScreenShape {
+    HubScreen screen;
+    uint32_t picture;
+    uint32_t palette;
+    int32_t elements;
+    int32_t hotspots;
+    HubSide side;
+    TickWait wait;
+    HubRedraw redraw;
+    int32_t offer;   // 1: run through run_offer_screen
+};
+const HubScreenShape* find_hub_screen_shape(HubScreen screen);
+// A spec of the screen's shape with the owner's builder, closer and step.
+HubScreenSpec make_hub_screen_spec(HubScreen screen, void (*build)(uint32_t, int32_t), void (*close)(uint32_t),
+                                   void (*frame_step)());
+
+// --- the bank ------------------------------------------------------------------------
+
+// The bank's runner, reachable from both hubs and from the race weekend: the
+// hub always fades out, the bank's palette comes in, and outside sessions a
+// status icon pressed while the credit panel (*credit_panel_open) is closed
+// leaves the bank for that icon's screen.
+int32_t run_bank_hub_screen(const HubScreenSpec& spec, uint32_t picture, int32_t code,
+                            const int32_t* credit_panel_open);
+// A status icon pressed in the bank: the bank, the running location screen
+// and the office palette's chain end; icons 1..4 and 8 go to a screen of the
+// headquarters, 5 to the ramp, 6 and 7 to the assembly hall.
+void open_shortcut_from_bank(int32_t icon);

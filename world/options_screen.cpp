@@ -91,10 +91,6 @@ constexpr int32_t kStyleDLeft = 8;
 constexpr int32_t kTextColour = 29;
 constexpr int32_t kHeadingColour = 99;
 constexpr int32_t kLoadRequest = 100;
-constexpr int32_t kMissionsBoxX = 133;
-constexpr int32_t kMissionsBoxWidth = 203;
-constexpr int32_t kMissionsBoxBottom = 422;
-constexpr int32_t kMissionsBoxColour = 192;
 
 ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
@@ -235,20 +231,20 @@ void load_slot(int32_t slot) {
     set_element_date(el(kDate), g_date);
 }
 
+void show_switch_again(int32_t element, const L::Switch& s, int32_t on) {
+    if (el(element).frame != switch_frame(on)) place_element(el(element), s.x, s.y, switch_frame(on), 1);
+}
+
 // Special step of the runner: the switches the keys changed behind the
 // screen's back, the name entry and a confirmed load.
 void step_options_screen() {
     if (g_help_changed) {
         g_help_changed = 0;
-        if (g_entry_slot == 0) {
-            ScreenElement& e = el(kOnlineHelp);
-            place_element(e, L::kOnlineHelp.x, L::kOnlineHelp.y, switch_frame(g_config.online_help), 1);
-        }
+        if (g_entry_slot == 0) show_switch_again(kOnlineHelp, L::kOnlineHelp, g_config.online_help);
     }
-    if (g_config.sound_effects + 1 != el(kSoundEffects).frame)
-        place_element(el(kSoundEffects), L::kSoundEffects.x, L::kSoundEffects.y, switch_frame(g_config.sound_effects), 1);
-    if (g_config.race_sound_effects + 1 != el(kRaceSound).frame)
-        place_element(el(kRaceSound), L::kRaceSound.x, L::kRaceSound.y, switch_frame(g_config.race_sound_effects), 1);
+    // F7 and F8 switch the sounds behind the screen's back.
+    show_switch_again(kSoundEffects, L::kSoundEffects, g_config.sound_effects);
+    show_switch_again(kRaceSound, L::kRaceSound, g_config.race_sound_effects);
     // The knob's place is the volume.
     const int32_t volume = el(kVolumeKnob).x - L::kKnobLeft;
     if (volume != g_config.cd_volume && volume >= 0 && volume <= kCdVolumeMax) {
@@ -281,7 +277,7 @@ void step_options_screen() {
 
 const HubScreenSpec kOptionsSpec = {
     draw_options_screen, close_options_screen, kOptionsElements, kOptionsHotspots, HubSide::callbacks,
-    TickWait::tick_or_key, HubRedraw::without_follow_on_or_new_turn, step_options_screen, 1,
+    TickWait::tick_or_key, HubRedraw::without_follow_on_or_new_turn, step_options_screen, 1, 0,
 };
 
 void draw_texts() {
@@ -366,19 +362,17 @@ int32_t run_hub_options_screen(uint32_t picture, int32_t code) {
 void draw_options_player_buttons() {
     struct PlayerButton {
         int32_t element, id;
-        uint32_t sprites;
         L::Rect rect;
         bool active;
     };
     const PlayerButton buttons[3] = {
-        {kAddPlayer, kIdAddPlayer, rsc::options_add_player, L::kAddPlayer, g_player_count < kMaxPlayers},
-        {kRemovePlayer, kIdRemovePlayer, rsc::options_remove_player, L::kRemovePlayer, g_player_count > 1},
-        {kChangePlayers, kIdChangePlayers, rsc::options_change_players, L::kChangePlayers, g_player_count > 1},
+        {kAddPlayer, kIdAddPlayer, L::kAddPlayer, g_player_count < kMaxPlayers},
+        {kRemovePlayer, kIdRemovePlayer, L::kRemovePlayer, g_player_count > 1},
+        {kChangePlayers, kIdChangePlayers, L::kChangePlayers, g_player_count > 1},
     };
     for (const PlayerButton& b : buttons) {
         set_hotspot(b.id, b.rect, b.active ? 1 : 0);
         ScreenElement& e = el(b.element);
-        if (e.frame_count == 0) load_sprite_set(e, b.sprites, 0);
         place_element(e, b.rect.x1, b.rect.y1, b.active ? 1 : 3, 1);
         if (b.active) make_push_button(e, b.id);
         else make_static_image(e);
@@ -450,6 +444,9 @@ void draw_options_screen(uint32_t picture, int32_t /*element_count*/) {
     set_hotspot_rect(kIdVolume, "CD volume", knob_x, L::kKnobY, knob_x + 12, L::kKnobY + 29, 1);
     place_switch(kOnlineHelp, kIdOnlineHelp, L::kOnlineHelp, g_config.online_help);
     place_switch(kControlsVisible, kIdControlsVisible, L::kControlsVisible, g_config.controls_visible);
+    load_sprite_set(el(kAddPlayer), rsc::options_add_player, 0);
+    load_sprite_set(el(kRemovePlayer), rsc::options_remove_player, 0);
+    load_sprite_set(el(kChangePlayers), rsc::options_change_players, 0);
     draw_options_player_buttons();
     const uint32_t quality[3] = {rsc::options_quality_1, rsc::options_quality_2, rsc::options_quality_3};
     for (int32_t q = 0; q < 3; ++q)

@@ -127,14 +127,6 @@ void show_date_again() { set_element_date(el(kDateText), g_date); }
 
 // --- the limits -------------------------------------------------------------------
 
-struct ClassPlace {
-    int32_t design_class;
-    int32_t x;
-    int32_t index;   // the place in its column
-};
-constexpr ClassPlace kClassPlaces[8] = {{8, 175, 0}, {1, 175, 1}, {6, 175, 2}, {3, 175, 3}, {2, 175, 4},
-                                        {0, 392, 0}, {4, 392, 1}, {5, 392, 2}};
-
 const char* const kDimensionLabels[3] = {"Length :", "Width :", "Height :"};
 
 int32_t limit_of(int32_t c, int32_t dimension) {
@@ -161,12 +153,12 @@ void draw_weight(int32_t y, int32_t colour) {
 }
 
 void draw_design_tab_texts() {
-    constexpr int32_t kFirstLines[5] = {110, 168, 225, 284, 342};
-    for (const ClassPlace& p : kClassPlaces) {
-        const int32_t y0 = kFirstLines[p.index];
-        const int32_t step2 = y0 == 225 ? 13 : 12;
+    for (const L::ClassPlace& p : L::kClassPlaces) {
+        const int32_t y0 = L::kDesignTabFirstLines[p.index];
+        // The groups that start at y 225 space their lines one pixel wider.
+        const int32_t wider = y0 == 225 ? 1 : 0;
         for (int32_t d = 0; d < 3; ++d) {
-            const int32_t y = y0 + (d == 0 ? 0 : d == 1 ? step2 : 2 * step2 - (step2 - 12));
+            const int32_t y = y0 + (d == 0 ? 0 : 12 * d + wider);
             char value[16];
             std::snprintf(value, sizeof value, "%04d", limit_of(p.design_class, d));
             text(kTextColour, p.x, y, kDimensionLabels[d]);
@@ -180,10 +172,9 @@ void draw_design_tab_texts() {
 }
 
 void draw_new_rules_texts() {
-    constexpr int32_t kFirstLines[5] = {65, 123, 180, 239, 297};
-    for (const ClassPlace& p : kClassPlaces) {
+    for (const L::ClassPlace& p : L::kClassPlaces) {
         for (int32_t d = 0; d < 3; ++d) {
-            const int32_t y = kFirstLines[p.index] + 12 * d;
+            const int32_t y = L::kNewRulesFirstLines[p.index] + 12 * d;
             const int32_t change = g_rule_changed[3 * p.design_class + d];
             const int32_t colour = change != 0 ? kChanged : kPlain;
             char value[16];
@@ -286,11 +277,11 @@ int32_t g_running_code = 0;
 
 const HubScreenSpec kSpecs[3] = {
     {rules_flags_screen, rules_flags_screen_close, kRegulationElements, kRegulationHotspots, HubSide::callbacks,
-     TickWait::tick_or_key, HubRedraw::without_follow_on_or_turn_end, nullptr, 0},
+     TickWait::tick_or_key, HubRedraw::without_follow_on_or_turn_end, nullptr, 0, 0},
     {rules_design_screen, rules_design_screen_close, kRegulationElements, kRegulationHotspots, HubSide::callbacks,
-     TickWait::tick_or_key, HubRedraw::without_follow_on_or_turn_end, nullptr, 0},
+     TickWait::tick_or_key, HubRedraw::without_follow_on_or_turn_end, nullptr, 0, 0},
     {new_rules_screen, new_rules_screen_close, kRegulationElements, kRegulationHotspots, HubSide::callbacks,
-     TickWait::tick_or_key, HubRedraw::without_follow_on_or_turn_end, nullptr, 0},
+     TickWait::tick_or_key, HubRedraw::without_follow_on_or_turn_end, nullptr, 0, 0},
 };
 
 } // namespace

@@ -143,7 +143,13 @@ Canvas make_options_picture() {
     return c;
 }
 
-Canvas make_regulations_picture(const std::string& title, bool tabs) {
+// The name of each class above its three lines.
+void draw_class_names(Canvas& c, const int32_t* first_lines) {
+    for (const R::ClassPlace& p : R::kClassPlaces)
+        draw_text(c, p.x, first_lines[p.index] - 14, 150, R::kClassNames[p.design_class], 11, true, gold(12));
+}
+
+Canvas make_regulations_picture(const std::string& title, bool tabs, bool design) {
     Canvas c = make_canvas(640, 480);
     fill_gradient_v(c, 0, 0, 640, 480, theme_b(4), theme_b(10));
     draw_title(c, title);
@@ -151,7 +157,9 @@ Canvas make_regulations_picture(const std::string& title, bool tabs) {
     if (tabs) {
         draw_released(c, R::kDesignTab.x1, R::kDesignTab.y1, R::kDesignTab.x2, R::kDesignTab.y2, "Design");
         draw_released(c, R::kFlagsTab.x1, R::kFlagsTab.y1, R::kFlagsTab.x2, R::kFlagsTab.y2, "Flags");
+        if (design) draw_class_names(c, R::kDesignTabFirstLines);
     } else {
+        draw_class_names(c, R::kNewRulesFirstLines);
         draw_panel(c, 120, 356, 420, 70, theme_b(1), theme_b(7), grey(1), grey(1));
     }
     fill_rect(c, R::kDateX - 3, R::kDateY - 3, 52, 14, grey(2));
@@ -170,9 +178,12 @@ writers::Bytes make_options_art(const CatalogueEntry& e, size_t budget) {
     const std::string& n = e.name;
     writers::Bytes b;
     if (n == "options_picture") b = encode_picture_entry(make_options_picture());
-    else if (n == "regulations_flags_picture") b = encode_picture_entry(make_regulations_picture("Regulations", true));
-    else if (n == "regulations_design_picture") b = encode_picture_entry(make_regulations_picture("Regulations", true));
-    else if (n == "new_regulations_picture") b = encode_picture_entry(make_regulations_picture("New regulations", false));
+    else if (n == "regulations_flags_picture")
+        b = encode_picture_entry(make_regulations_picture("Regulations", true, false));
+    else if (n == "regulations_design_picture")
+        b = encode_picture_entry(make_regulations_picture("Regulations", true, true));
+    else if (n == "new_regulations_picture")
+        b = encode_picture_entry(make_regulations_picture("New regulations", false, false));
     else if (n == "options_quit_button") b = button_set(102, 22, "Quit", 2);
     else if (n == "options_ok_button" || n == "regulations_ok_button") b = button_set(102, 22, "OK", 2);
     else if (n == "options_load_mode") b = latched_set(161, 33, "LOAD");
@@ -201,6 +212,7 @@ writers::Bytes make_options_art(const CatalogueEntry& e, size_t budget) {
         // Any other entry of these screens keeps the catalogue's placeholder.
         return e.kind == "picture" ? make_picture_art(e, budget) : make_sprite_art(e, budget);
     }
-    if (b.size() > budget) throw std::runtime_error("the options art " + n + " needs " + std::to_string(b.size()) + " bytes");
+    if (b.size() > budget)
+        throw std::runtime_error("the options art " + n + " needs " + std::to_string(b.size()) + " bytes");
     return b;
 }
