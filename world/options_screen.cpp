@@ -1,5 +1,6 @@
 #include "world/options_screen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -193,8 +194,11 @@ void open_name_entry(int32_t slot) {
     name.hidden = kHiddenNoMessages;
     g_edit_line_count = 1;
     const char* old = slot_state(slot) == kSaveSlotEmpty ? "" : g_save_slots.name[slot];
+    // A stored name longer than a new one may be is cut to it.
     char text[kSaveNameChars + 1];
-    std::snprintf(text, sizeof text, "%s", old);
+    const size_t n = std::min(std::strlen(old), sizeof text - 1);
+    std::memcpy(text, old, n);
+    text[n] = 0;
     open_one_line_entry(EditBox{x, y, x + L::kSlotNameWidth - 1, y + L::kSlotNameHeight - 1}, text,
                         kEntryOwnerSaveSlot, slot, restore_slot_after_entry);
     set_element_frame(el(kFirstLogo + slot - 1), 2 * g_current_team);
