@@ -5,6 +5,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/settings.h"
+#include "world/save_slots.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -281,4 +283,111 @@ TEST(ProgramLocations, HeadquartersToTheSiteItsRoomsAndStubScreensAndBack) {
     EXPECT_EQ(events(r.trace, "picture"), list({"0xA76D4D", "0x4ED5DB", "0x2E6694", "0x4B522B", "0x2E6694", "0xD59E67",
                                                 "0x2E6694", "0x4ED5DB"}))
         << r.trace;
+}
+
+// --- the options screen ---------------------------------------------------------------
+
+namespace {
+
+// Quick start into the headquarters, then its options zone.
+constexpr const char* kToOptions = "wait_picture 0x4ED5DB\nwait 60\nclick 510 380\nwait_picture 0x15190F0\nwait 60\n";
+constexpr const char* kBoxYes = "wait 20\nclick 370 230\nwait 20\n";
+
+std::vector<std::string> options_events(const std::string& trace) { return events(trace, "options"); }
+
+bool has_event(const std::vector<std::string>& list, const std::string& what) {
+    for (const auto& e : list)
+        if (e.compare(0, what.size(), what) == 0) return true;
+    return false;
+}
+
+} // namespace
+
+TEST(ProgramOptions, SwitchesChangeTheSettingsWithTheirSamplesAndQuitWritesThem) {
+    Program p;
+    // Race sound off, CD music off and on, controls off, texture quality
+    // 3, then Quit and yes.
+    const ProgramRun r = p.run(std::string(kToOptions) +
+                                   "click 127 101\nwait 10\nclick 127 55\nwait 10\nclick 127 55\nwait 10\n"
+                                   "click 335 101\nwait 10\nclick 477 99\nwait 10\nclick 378 412\n" +
+                                   kBoxYes + "wait 100\n",
+                               "NOVIDEO --quick-start 9");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    // The switches click off with sample 6 (three times) and on with sample 5.
+    EXPECT_EQ(count_of(r.trace, " sample 6 key=5 "), 3) << r.trace;
+    EXPECT_EQ(count_of(r.trace, " sample 5 key=5 "), 1) << r.trace;
+    EXPECT_TRUE(has_event(options_events(r.trace), "quit")) << r.trace;
+    const std::string cfg = read_text_file(find_any_case(p.root / "SAVE", "QX.CFG"));
+    ASSERT_EQ(cfg.size(), kConfigFileBytes);
+    const ConfigRecord c = decode_settings(reinterpret_cast<const uint8_t*>(cfg.data()), cfg.size());
+    EXPECT_EQ(c.controls_visible, 0);
+    EXPECT_EQ(c.sound_effects, 1);
+    EXPECT_EQ(c.race_sound_effects, 0);
+    EXPECT_EQ(c.cd_music, 1);
+    EXPECT_EQ(c.texture_quality, 3);
+    EXPECT_EQ(count_of(r.trace, " quit"), 1) << "the orderly exit, not the script's";
+}
+
+TEST(ProgramOptions, ATypedNameSavesItsSlotAndEscOrAnotherButtonKeepsTheOldOne) {
+    Program p;
+    const std::string long_name(60, '.');
+    // Slot 3: a name and Enter. Slot 4: Esc. Slot 5: 60 narrow characters
+    // typed (the box and the 50-character bound cut them).
+    // Slot 1: the OK button ends the entry before Enter.
+    const ProgramRun r = p.run(std::string(kToOptions) + "click 200 245\n" + kBoxYes +
+                                   "type Monaco run\nwait 10\nkey Enter\nwait 20\n"
+                                   "click 200 279\n" + kBoxYes + "type abc\nwait 10\nkey Esc\nwait 20\n"
+                                   "click 200 313\n" + kBoxYes + "type " + long_name + "\nwait 10\nkey Enter\nwait 20\n"
+                                   "click 200 177\n" + kBoxYes + "type zz\nwait 10\nclick 480 412\n"
+                                   "wait_picture 0x4ED5DB\nwait 30\nquit\n",
+                               "NOVIDEO --quick-start 9");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    const auto e = options_events(r.trace);
+    EXPECT_TRUE(has_event(e, "save slot 3 \"Monaco run\"")) << r.trace;
+    EXPECT_TRUE(has_event(e, "name entry of slot 4 cancelled")) << r.trace;
+    bool slot5 = false;
+    for (const auto& line : e) {
+        if (line.compare(0, 13, "save slot 5 \"") != 0) continue;
+        const size_t dots = line.find_first_not_of('.', 13) - 13;
+        slot5 = dots >= 40 && dots <= 50 && line[13 + dots] == '"';
+    }
+    EXPECT_TRUE(slot5) << r.trace;
+    EXPECT_TRUE(has_event(e, "name entry of slot 1 cancelled")) << r.trace;
+    EXPECT_FALSE(has_event(e, "save slot 4")) << r.trace;
+    EXPECT_FALSE(has_event(e, "save slot 1")) << r.trace;
+    // A save that reports success has its name in the slot table.
+    if (has_event(e, "save slot 3 \"Monaco run\": saved")) {
+        const std::string table = read_text_file(find_any_case(p.root / "SAVE", "save.ini"));
+        EXPECT_NE(table.find("Monaco run"), std::string::npos);
+    }
+}
+
+TEST(ProgramOptions, ALoadModeSlotIsLoadedAfterTheQuestionAndTheHubComesBack) {
+    Program p;
+    SaveSlotTable t{};
+    for (int s = 1; s <= kSaveSlots; ++s) t.state[s] = kSaveSlotEmpty;
+    t.state[2] = 17;
+    std::snprintf(t.name[2], sizeof t.name[2], "Fixture");
+    write_binary_file(p.root / "SAVE" / "save.ini", &t, sizeof t);
+    // LOAD; an empty slot does not answer; slot 2 asks and loads.
+    const ProgramRun r = p.run(std::string(kToOptions) + "click 200 130\nwait 10\nclick 140 178\nwait 20\n"
+                                   "click 140 212\n" + kBoxYes + "wait_picture 0x4ED5DB\nwait 30\nquit\n",
+                               "NOVIDEO --quick-start 9");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    const auto e = options_events(r.trace);
+    EXPECT_TRUE(has_event(e, "load slot 2")) << r.trace;
+    EXPECT_FALSE(has_event(e, "load slot 1")) << r.trace;
+    EXPECT_EQ(count_of(r.trace, " picture 0x4ED5DB"), 2) << "the hub is built again after the load";
+}
+
+TEST(ProgramRegulations, TheZoneOpensTheDesignTabWithoutANoticeAndTheTabsSwitch) {
+    Program p;
+    const ProgramRun r = p.run("wait_picture 0x4ED5DB\nwait 60\nclick 460 320\nwait_picture 0x1153024\nwait 30\n"
+                               "click 400 60\nwait_picture 0x1128FE3\nwait 30\nclick 180 60\n"
+                               "wait_picture 0x1153024\nwait 30\nclick 480 410\nwait_picture 0x4ED5DB\nwait 30\nquit\n",
+                               "NOVIDEO --quick-start 9");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    EXPECT_EQ(events(r.trace, "regulations"), list({"design limits", "flags", "design limits"})) << r.trace;
+    // One hour for the zone; the tabs follow without the hub between them.
+    EXPECT_EQ(events(r.trace, "picture"), list({"0x4ED5DB", "0x1153024", "0x1128FE3", "0x1153024", "0x4ED5DB"}));
 }

@@ -17,12 +17,14 @@ int32_t g_max_length[kDesignClasses] = {880, 950, 2310, 770, 490, 3150, 1830, 64
 int32_t g_max_width[kDesignClasses] = {390, 1440, 690, 410, 550, 1440, 1420, 990, 1010};
 int32_t g_max_height[kDesignClasses] = {490, 270, 660, 510, 480, 250, 950, 820, 780};
 int32_t g_min_weight = kNewGameMinWeight;
+int32_t g_rule_changed[kRuleChangeWords] = {};
 
 void reset_regulations() {
     std::copy(std::begin(kNewGameLength), std::end(kNewGameLength), std::begin(g_max_length));
     std::copy(std::begin(kNewGameWidth), std::end(kNewGameWidth), std::begin(g_max_width));
     std::copy(std::begin(kNewGameHeight), std::end(kNewGameHeight), std::begin(g_max_height));
     g_min_weight = kNewGameMinWeight;
+    std::fill(std::begin(g_rule_changed), std::end(g_rule_changed), 0);
 }
 
 void apply_regulation_changes() {

@@ -13,6 +13,14 @@ extern int32_t g_max_width[kDesignClasses];
 extern int32_t g_max_height[kDesignClasses];
 extern int32_t g_min_weight;                    // grams
 
+// The marks of the last rule change: entries 3c, 3c + 1, 3c + 2 the signed
+// change in millimetres of class c's length, width and height (0 none),
+// entry 27 that of the minimum weight in grams, 28 and 29 unused, 30 the
+// number of classes changed (not saved). Entries 0..29 end a save game.
+constexpr int kRuleChangeWords = 31;
+constexpr int kRuleChangeWeight = 27;
+extern int32_t g_rule_changed[kRuleChangeWords];
+
 // The regulations a new game starts with.
 void reset_regulations();
 

@@ -19,6 +19,8 @@
 #include "platform/trace.h"
 #include "world/location_loops.h"
 #include "world/locations.h"
+#include "world/options_screen.h"
+#include "world/regulation_screens.h"
 
 void (*g_hub_build_callback)(int32_t redraw) = nullptr;
 void (*g_hub_leave_callback)(int32_t fade_a, int32_t fade_b) = nullptr;
@@ -119,6 +121,8 @@ void run_placeholder_room(uint32_t picture, int32_t code, int32_t* hub_word, int
 }
 
 void install_world_screens() {
-    install_screen_runner(HubScreen::options, run_placeholder_screen);
-    install_screen_runner(HubScreen::regulations, run_placeholder_screen);
+    install_screen_runner(HubScreen::options, run_hub_options_screen);
+    install_screen_click(HubScreen::options, on_options_click);
+    install_screen_runner(HubScreen::regulations, run_regulations_screen);
+    install_screen_click(HubScreen::regulations, on_regulations_click);
 }

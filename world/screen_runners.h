@@ -56,5 +56,5 @@ using ScreenClickHandler = void (*)(ScreenElement* element, int32_t id);
 void install_screen_click(HubScreen screen, ScreenClickHandler handler);
 void click_location_screen(HubScreen screen, ScreenElement* element, int32_t id);
 
-// The options and the regulations, world's own screens (stand-ins).
+// The options and the regulations, world's own screens.
 void install_world_screens();

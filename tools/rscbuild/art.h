@@ -61,6 +61,10 @@ writers::Bytes make_start_menu_art(const CatalogueEntry& e, size_t budget);
 bool is_hub_art(const std::string& name);
 writers::Bytes make_hub_art(const CatalogueEntry& e, size_t budget);
 
+// The options screen's and the regulation screens' pictures and buttons.
+bool is_options_art(const std::string& name);
+writers::Bytes make_options_art(const CatalogueEntry& e, size_t budget);
+
 writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_palette_art(const CatalogueEntry& e);
 writers::Bytes make_sprite_art(const CatalogueEntry& e, size_t budget);

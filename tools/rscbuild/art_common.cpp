@@ -67,6 +67,7 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (is_editor_art(e.name)) return make_editor_art(e, budget);
     if (is_start_menu_art(e.name)) return make_start_menu_art(e, budget);
     if (is_hub_art(e.name)) return make_hub_art(e, budget);
+    if (is_options_art(e.name)) return make_options_art(e, budget);
     if (is_record_editor_art(e.name)) return make_record_editor_art(e, budget);
     if (e.kind == "picture") return make_picture_art(e, budget);
     if (e.kind == "palette") return make_palette_art(e);
