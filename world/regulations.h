@@ -13,6 +13,21 @@ extern int32_t g_max_width[kDesignClasses];
 extern int32_t g_max_height[kDesignClasses];
 extern int32_t g_min_weight;                    // grams
 
+// The last rule change: entries 3c, 3c + 1, 3c + 2 the signed change in
+// millimetres of class c's length, width and height (0 unchanged), 27 the
+// minimum weight's change in grams, 28 and 29 unused, 30 the number of
+// classes changed (not saved).
+constexpr int kRuleChangeWords = 31;
+extern int32_t g_rule_changed[kRuleChangeWords];
+
+// May change the three limits of one design class with the chances in
+// percent; 1 when any changed.
+int32_t change_class_limits(int32_t p_length, int32_t p_width, int32_t p_height, int32_t design_class);
+// The change for a part kind's design class; 9999 the minimum weight.
+void change_rule_for_kind(int32_t kind);
+// Moves a team's three model values n ninths toward a, b, c.
+void update_aero_averages(int32_t team, int32_t n, int32_t a, int32_t b, int32_t c);
+
 // The regulations a new game starts with.
 void reset_regulations();
 
