@@ -21,6 +21,7 @@
 #include "world/hub_words.h"
 #include "world/ledger.h"
 #include "world/new_game.h"
+#include "world/part_tables.h"
 #include "world/player_blocks.h"
 #include "world/player_tables.h"
 #include "world/players.h"
@@ -101,6 +102,7 @@ TEST_F(RaceEvaluation, PointsCloseUpBehindDisqualifiedCarsWhilePlacesLeaveAGap) 
     g_teams[kPlayerTeam].strength = 4;
     const int32_t own_second = g_teams[kPlayerTeam].race_entries[1];
     g_scripted_result[g_scripted_result_count++] = {own_second, 1};   // and its second car retires
+    const TeamStatBlock stats_before = g_team_stats;
 
     run_placeholder_race(0);
 
@@ -117,7 +119,8 @@ TEST_F(RaceEvaluation, PointsCloseUpBehindDisqualifiedCarsWhilePlacesLeaveAGap) 
         const TeamRecord& t = g_teams[g_team_list[i]];
         const int32_t sum = g_drivers[t.driver_slots[0]].race_points[0] + g_drivers[t.driver_slots[1]].race_points[0];
         EXPECT_EQ(t.points, sum) << t.name;
-        EXPECT_EQ(g_team_stats.teams[g_team_list[i]].points, sum) << t.name;
+        EXPECT_EQ(g_team_stats.teams[g_team_list[i]].points - stats_before.teams[g_team_list[i]].points, sum)
+            << t.name;
     }
     // Disqualified (2.0) and retired (1 or 2): the strength falls.
     EXPECT_LT(g_teams[kPlayerTeam].strength_float, strength_before);
@@ -187,6 +190,36 @@ TEST_F(RaceEvaluation, ASeasonOfSeventeenRacesEndsWithChampionsHistoryAndANewYea
             EXPECT_EQ(record.drivers[i].results[17].place, 1);
         }
     EXPECT_TRUE(found);
+}
+
+TEST_F(RaceEvaluation, WithTwoPlayersTheWorkForAllTeamsRunsOnce) {
+    const int32_t other = g_team_list[1] != kPlayerTeam ? g_team_list[1] : g_team_list[2];
+    g_player_count = g_players_left = 2;
+    g_player_team[2] = other;
+    g_turn_order[1] = 1;
+    g_turn_order[2] = 2;
+    g_turn_position = 1;
+    std::vector<int32_t> order;
+    for (int32_t x : entries())
+        if (team_of(x) != kPlayerTeam && team_of(x) != other) order.push_back(x);
+    g_scripted_result_count = 0;
+    for (int32_t x : order) g_scripted_result[g_scripted_result_count++] = {x, 0};
+    const int32_t winner = driver_of(order[0]);
+    const int32_t wins = g_drivers[winner].wins;
+    const int32_t starts = g_drivers[winner].career_starts;
+    const TeamStatEntry stats = g_team_stats.teams[team_of(order[0])];
+
+    run_placeholder_race(0);
+
+    EXPECT_EQ(g_drivers[winner].season_points, 10);
+    EXPECT_EQ(g_drivers[winner].wins, wins + 1);
+    EXPECT_EQ(g_drivers[winner].career_starts, starts + 1);
+    EXPECT_EQ(g_team_stats.teams[team_of(order[0])].races, stats.races + 1);
+    EXPECT_EQ(g_team_stats.teams[team_of(order[0])].wins, stats.wins + 1);
+    EXPECT_EQ(g_race_number, 2);
+    EXPECT_EQ(g_total_laps, g_race_laps[1]);
+    EXPECT_EQ(g_turn_position, 1);
+    EXPECT_EQ(g_current_team, kPlayerTeam);
 }
 
 TEST_F(RaceEvaluation, AnotherSeasonAppendsAndADamagedTailIsKeptAside) {
@@ -284,6 +317,65 @@ TEST_F(RaceEvaluation, AnOfferStandsOneDayAndALapseWorsensTheAttitude) {
     process_contracts_daily();
     EXPECT_EQ(s.fax_offer_amount, -1);
     EXPECT_EQ(s.mood, 3);
+}
+
+TEST_F(RaceEvaluation, EndingTheEngineContractTakesEveryEngineAlong) {
+    const int32_t supplier = g_teams[kPlayerTeam].contract_slots[1];
+    ASSERT_GT(supplier, 0);
+    auto own_engines = [] {
+        int32_t n = 0;
+        for (int32_t i = 1; i < kPartSlots && g_parts[i].kind != 0; ++i)
+            n += g_parts[i].kind == kPartEngine && g_parts[i].entry_kind == kEntryOwn;
+        return n;
+    };
+    ASSERT_GT(own_engines(), 0);
+    bool on_car = false;
+    for (int32_t i = 1; i < kPartSlots && g_parts[i].kind != 0; ++i)
+        on_car |= g_parts[i].kind == kPartEngine && g_parts[i].location == kOnCar1;
+    EXPECT_TRUE(on_car);
+    GameDate back = g_date;
+    add_hours_to_date(240, back);
+    ASSERT_GT(add_calendar_event(back, 15, 1, 1, 0), 0);
+
+    end_sponsor_contract(supplier, 1);
+
+    EXPECT_EQ(own_engines(), 0);
+    EXPECT_EQ(g_teams[kPlayerTeam].contract_slots[1], 0);
+    EXPECT_EQ(g_sponsors[supplier].contract_state, 0);
+    for (int32_t s = 1; s < kCalendarSlots; ++s)
+        if (g_calendar[s].due.year != kFreeCalendarYear) {
+            EXPECT_NE(g_calendar[s].kind, 15);
+        }
+    for (int a = 1; a <= kAdvertisingAreas; ++a) EXPECT_NE(g_advertising_areas[a][0], supplier) << a;
+}
+
+TEST_F(RaceEvaluation, FebruaryBringsOneSponsorOfferUnlessTheIncomeIsHigh) {
+    g_date = {0, 5, 2, 1997, 0};
+    for (int32_t i = 1; i <= kSponsorCount; ++i) g_sponsors[i].fax_offer_amount = 0;
+    SponsorRecord& rich = g_sponsors[60];
+    rich.contract_state = 1;
+    rich.annual_amount = 16'000'000;
+    g_offer_state = 0;
+    generate_sponsor_offers(2);
+    EXPECT_EQ(g_offer_state, 0);
+
+    rich.annual_amount = 1'000'000;   // income up to 4 M: an offer for sure
+    generate_sponsor_offers(2);
+    EXPECT_EQ(g_offer_state, -2);
+    int32_t offers = 0;
+    for (int32_t i = 1; i <= kSponsorCount; ++i)
+        if (g_sponsors[i].fax_offer_amount > 0) {
+            ++offers;
+            EXPECT_EQ(g_sponsors[i].contract_state, 0);
+            EXPECT_EQ(get_supplier_slot(g_sponsors[i].kind), 0);
+            EXPECT_EQ(g_sponsors[i].notice, 4);
+            EXPECT_GE(g_sponsors[i].fax_offer_amount, 2'000'000 * 11 / 10);
+        }
+    EXPECT_EQ(offers, 1);
+    generate_sponsor_offers(2);   // one a year
+    offers = 0;
+    for (int32_t i = 1; i <= kSponsorCount; ++i) offers += g_sponsors[i].fax_offer_amount > 0;
+    EXPECT_EQ(offers, 1);
 }
 
 TEST_F(RaceEvaluation, RuleChangesStayInsideTheClassLimitsAndCountAtMostFourClasses) {

@@ -387,12 +387,14 @@ void evaluate_for_player(int32_t mode, int32_t r, bool first) {
     if (g_players_left <= 1) post_race_notices();
     finish_season_after_last_race(mode == 0 ? 1 : 0, first ? 0 : 1);
 
-    ++g_race_number;
-    if (g_race_number > kTrackCount) {
-        if (first) move_season_to_next_year();
-        g_race_number = 1;   // every player: race 18 does not exist
+    if (first && r == kTrackCount) move_season_to_next_year();
+    // Each player's race number moves on from the race just run (a table
+    // shared by the players has moved already); past 17 every player's
+    // season starts again at race 1.
+    if (g_race_number == r) {
+        g_race_number = r == kTrackCount ? 1 : r + 1;
+        if (schedule_race_weekend() == 0) plat::trace("race-evaluation", "race %d not scheduled", g_race_number);
     }
-    if (schedule_race_weekend() == 0) plat::trace("race-evaluation", "race %d not scheduled", g_race_number);
     g_trip_track = g_race_number;
     if (team != nullptr) reset_team_cars(*team, mode);
 }
@@ -529,6 +531,6 @@ void evaluate_race_result(int32_t mode) {
     g_turn_position = kept_position;
     if (players > 1) unpack_player_state(1, kept_position);
     g_current_team = g_player_team[g_turn_order[std::clamp(kept_position, 1, kMaxPlayers)]];
-    if (r == kTrackCount && g_race_number == 1) append_season_history();
+    if (r == kTrackCount) append_season_history();
     show_normal_cursor();
 }
