@@ -100,9 +100,9 @@ void update_aero_averages(int32_t team, int32_t n, int32_t a, int32_t b, int32_t
     if (team < 0 || team > kTeamCount) return;
     g_team_aero_samples[team] += 18 * n;
     if (n <= 0) return;
-    g_team_aero_3[team] = ((9 - n) * g_team_aero_3[team] + static_cast<float>(a * n)) / 9;
-    g_team_aero_2[team] = ((9 - n) * g_team_aero_2[team] + static_cast<float>(b * n)) / 9;
-    g_team_aero_1[team] = ((9 - n) * g_team_aero_1[team] + static_cast<float>(c * n)) / 9;
+    g_team_aero_3[team] = ((9 - n) * g_team_aero_3[team] + static_cast<float>(a) * static_cast<float>(n)) / 9;
+    g_team_aero_2[team] = ((9 - n) * g_team_aero_2[team] + static_cast<float>(b) * static_cast<float>(n)) / 9;
+    g_team_aero_1[team] = ((9 - n) * g_team_aero_1[team] + static_cast<float>(c) * static_cast<float>(n)) / 9;
 }
 
 void apply_regulation_changes() {
@@ -130,10 +130,12 @@ void apply_regulation_changes() {
             k2 = 1.5f;
         }
         if (x > 0) {
+            // Cut toward zero, kept inside int32 whatever the model value holds.
             const auto trunc_scaled = [](float value, float k) {
-                return static_cast<int32_t>(static_cast<double>(value) * static_cast<double>(k));
+                const double v = static_cast<double>(value) * static_cast<double>(k);
+                return static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
             };
-            update_aero_averages(t, x, static_cast<int32_t>(g_team_aero_3[t]), trunc_scaled(g_team_aero_2[t], k2),
+            update_aero_averages(t, x, trunc_scaled(g_team_aero_3[t], 1.0f), trunc_scaled(g_team_aero_2[t], k2),
                                  trunc_scaled(g_team_aero_1[t], k1));
         }
     }
