@@ -26,6 +26,7 @@
 #include "world/player_blocks.h"
 #include "world/players.h"
 #include "world/clock_hooks.h"
+#include "world/contracts.h"
 #include "world/world_database.h"
 #include "world/screen_runners.h"
 #include "world/world_link.h"
@@ -48,6 +49,7 @@ void install_game_hooks() {
     install_development_renderers();
     // The clock's updates and the calendar's services, from the folders that own them.
     install_world_clock_hooks();
+    install_contract_clock_hooks();   // after the world's stand-ins it replaces
     install_race_clock_hooks();
     install_development_clock_hooks();
     install_office_clock_hooks();

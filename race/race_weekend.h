@@ -1,7 +1,9 @@
 // The race weekend as main state 2 runs it.
 //
 // Standing in until the race weekend is built: the weekend loads its track
-// (a bad track file ends the program there) and passes at once.
+// (a bad track file ends the program there), takes the week's calendar
+// events off, moves the clock past the race and hands a result to the race
+// evaluation once per race (none for a test drive).
 #pragma once
 #include <cstdint>
 
@@ -15,3 +17,20 @@ extern int32_t g_session_over;
 void run_race_weekend(int32_t first_state);
 // 1 while a weekend screen shows the players' colour blocks in its palette.
 extern int32_t g_player_colours_shown;
+
+// The stand-in's result: race entries in finishing order with their fate.
+// Tests script it; when empty a plausible order by team strength is drawn.
+// Retired cars are put behind every finisher whatever the script says.
+struct PlaceholderFinish {
+    int32_t entry;
+    int32_t fate;   // 0 finished, 1 retired, 2 disqualified
+};
+constexpr int kPlaceholderEntries = 30;
+extern PlaceholderFinish g_scripted_result[kPlaceholderEntries];
+extern int32_t g_scripted_result_count;
+
+// Builds the race's result order from the script (or draws one) and
+// evaluates it (mode 0 live, 1 off-screen). The evaluation moves the race
+// number on, and the weekend takes its race-day event off first, so the
+// off-screen race of the same week cannot book it again.
+void run_placeholder_race(int32_t mode);

@@ -20,7 +20,6 @@ int32_t g_order_changed = 0;
 int32_t g_last_split = 1;
 int32_t g_lap_leader = 0;
 float g_speed_distance = 0.0f;
-int32_t g_result_order[kCarSlotCount];
 int32_t g_clip_request = 0, g_clip_id = 0, g_clip_running = 0, g_clip_car = 0, g_clip_second_car = 0;
 int32_t g_overtaking_films = 0;
 int32_t g_option_pit_screen = 1, g_option_films = 1, g_option_auto_crew = 1;

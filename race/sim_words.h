@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "world/race_evaluation.h"
 #include "world/records/car_setup.h"
 #include "world/records/car_view_state.h"
 #include "world/records/team_pit_box.h"
@@ -35,8 +36,8 @@ extern int32_t g_order_changed;      // the running order must be sorted
 extern int32_t g_last_split;         // 1 or 2; 11 redraws all rows; 0 after a best-time sort
 extern int32_t g_lap_leader;
 extern float g_speed_distance;       // metres for the timing point 1,912
-// Car-slot indices in running order (the first g_car_slot_count are used).
-extern int32_t g_result_order[kCarSlotCount];
+// The running order is the evaluation's g_result_order (car-slot indices,
+// the first g_car_slot_count used), so a finished race needs no copy.
 
 // Film request of the session screen: wanted, its number, one plays, the cars.
 extern int32_t g_clip_request, g_clip_id, g_clip_running, g_clip_car, g_clip_second_car;

@@ -16,6 +16,7 @@
 #include "test_support.h"
 #include "world_game_support.h"
 #include "world/calendar.h"
+#include "world/clock_steps.h"
 #include "world/computer_teams.h"
 #include "world/game_clock.h"
 #include "world/new_game.h"
@@ -82,10 +83,15 @@ struct Failures {
 
 // 13 months from 1 January 1997 with every check at each month change;
 // returns the world's tables at the end.
-std::string run_thirteen_months(Failures& f) {
+std::string run_thirteen_months(Failures& f, bool with_contracts = false) {
     random_seed(4711);
     start_quick_game(kPlayerTeam);
     g_tick_count = 12345;   // the fixed virtual clock
+    // The contracts move money and people of their own (sponsor payments,
+    // offers): this run watches the world's updates alone.
+    if (!with_contracts)
+        for (ClockStep step : {kCloseFinancialYear, kProcessContractsDaily, kGenerateSponsorOffers, kOfferFreeDriver})
+            install_clock_step(step, nullptr);
 
     std::vector<DriverRecord> drivers(g_drivers, g_drivers + kDriverCount + 1);
     std::vector<EngineerRecord> engineers(g_engineers, g_engineers + kEngineerCount + 1);
@@ -455,3 +461,13 @@ TEST(WorldUpdates, EnginesBackFromServiceWaitForStoreRoomAndEmptyPlacesAreReport
 }
 
 } // namespace
+
+// With the contracts at work too, a second game from the same clock repeats
+// the first: nothing of the first game's offers leaks into the next.
+TEST(WorldUpdates, ASecondGameWithTheContractsRepeatsTheFirst) {
+    HeadlessPlatform platform{true};
+    Failures first, second;
+    const std::string a = run_thirteen_months(first, true);
+    const std::string b = run_thirteen_months(second, true);
+    EXPECT_TRUE(a == b) << "two games from the same clock differ";
+}

@@ -11,6 +11,7 @@
 #include "world/calendar.h"
 #include "world/calendar_events.h"
 #include "world/calendar_words.h"
+#include "world/contracts.h"
 #include "world/design_store.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
@@ -25,7 +26,9 @@
 #include "world/player_blocks.h"
 #include "world/player_tables.h"
 #include "world/players.h"
+#include "world/race_evaluation.h"
 #include "world/regulations.h"
+#include "world/season_end.h"
 #include "world/season.h"
 #include "world/service_calls.h"
 #include "world/team_buildings.h"
@@ -219,6 +222,10 @@ void init_new_game_globals() {
         g_mission_failed[p] = 0;
     }
     g_missed_race_count = 0;
+    // The evaluation's and contracts' words of a game played before.
+    g_offer_state = 0;
+    g_seasons_total = 0;
+    std::fill(std::begin(g_race_notices), std::end(g_race_notices), 0);
     static constexpr int32_t kTeamList[kChampionshipTeams + 1] = {0, 9, 2, 3, 1, 4, 5, 7, 6, 8, 10, 11, 12};
     std::copy(std::begin(kTeamList), std::end(kTeamList), std::begin(g_team_list));
     for (CarSlot& slot : g_car_slots) slot = CarSlot{};

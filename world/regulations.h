@@ -21,6 +21,12 @@ constexpr int kRuleChangeWords = 31;
 constexpr int kRuleChangeWeight = 27;
 extern int32_t g_rule_changed[kRuleChangeWords];
 
+// May change the three limits of one design class with the chances in
+// percent; 1 when any changed.
+int32_t change_class_limits(int32_t p_length, int32_t p_width, int32_t p_height, int32_t design_class);
+// The change for a part kind's design class; 9999 the minimum weight.
+void change_rule_for_kind(int32_t kind);
+
 // The regulations a new game starts with.
 void reset_regulations();
 

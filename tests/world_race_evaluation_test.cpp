@@ -1,0 +1,426 @@
+// Booking races and closing seasons on the generated world: points and
+// places from a result order with disqualified and retired cars, a whole
+// season through the race weekend's stand-in, the yearly close of the books,
+// the daily run of a contract to its end, and the yearly rule change.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "engine/random.h"
+#include "race/race_weekend.h"
+#include "test_support.h"
+#include "world/calendar.h"
+#include "world/clock_steps.h"
+#include "world/contracts.h"
+#include "world/design_store.h"
+#include "world/game_clock.h"
+#include "world/game_dates.h"
+#include "world/game_state.h"
+#include "world/hub_words.h"
+#include "world/ledger.h"
+#include "world/new_game.h"
+#include "world/part_tables.h"
+#include "world/player_blocks.h"
+#include "world/player_tables.h"
+#include "world/players.h"
+#include "world/race_evaluation.h"
+#include "world/regulations.h"
+#include "world/season.h"
+#include "world/season_end.h"
+#include "world/start_menu.h"
+#include "world/weekend_state.h"
+#include "world/world_database.h"
+#include "world/world_tables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int32_t kPlayerTeam = 9;
+
+struct RaceEvaluation : ::testing::Test {
+    HeadlessPlatform platform;
+    fs::path root;
+
+    void SetUp() override {
+        root = make_game_root(platform.dir);
+        plat::set_root(root);
+        random_seed(2024);
+        init_new_game_globals();
+        g_current_team = 3;
+        load_game_database();
+        choose_one_player_game(kPlayerTeam);
+        load_game_database();
+        load_sponsors_file();
+        load_tracks_file();
+        set_up_new_game();
+        shuffle_player_order();
+        unpack_player_state(1, g_turn_position);
+        g_current_team = g_player_team[g_turn_order[g_turn_position]];
+        g_objectives_off = 1;
+        g_overdue_mode = kOverdueMode;   // message boxes answer unseen
+        g_scripted_result_count = 0;
+    }
+    void TearDown() override {
+        g_overdue_mode = 0;
+        g_scripted_result_count = 0;
+    }
+
+    // The championship's race entries: team list order, seat 1 then seat 2.
+    static std::vector<int32_t> entries() {
+        std::vector<int32_t> out;
+        for (int i = 1; i < g_team_count && i <= kChampionshipTeams; ++i)
+            for (int seat = 0; seat < 2; ++seat) out.push_back(g_teams[g_team_list[i]].race_entries[seat]);
+        return out;
+    }
+    static int32_t driver_of(int32_t entry) { return g_car_slots[entry].driver; }
+    static int32_t team_of(int32_t entry) { return g_drivers[driver_of(entry)].team; }
+};
+
+TEST_F(RaceEvaluation, PointsCloseUpBehindDisqualifiedCarsWhilePlacesLeaveAGap) {
+    const std::vector<int32_t> e = entries();
+    ASSERT_EQ(e.size(), 24u);
+    // The player's team's first car is disqualified; a retired car handed
+    // in second place goes behind every finisher.
+    const int32_t own = g_teams[kPlayerTeam].race_entries[0];
+    std::vector<int32_t> others;
+    for (int32_t x : e)
+        if (team_of(x) != kPlayerTeam) others.push_back(x);
+    struct Row {
+        int32_t entry, fate, points, place;
+    };
+    const Row rows[] = {
+        {others[0], 0, 10, 1}, {others[1], 1, 0, -1}, {others[2], 0, 6, 2},  {own, 2, 0, -1},
+        {others[3], 2, 0, -1}, {others[4], 0, 4, 5},  {others[5], 0, 3, 6},  {others[6], 0, 2, 7},
+        {others[7], 0, 1, 8},  {others[8], 0, 0, 9},
+    };
+    g_scripted_result_count = 0;
+    for (const Row& r : rows) g_scripted_result[g_scripted_result_count++] = {r.entry, r.fate};
+    const float strength_before = g_teams[kPlayerTeam].strength_float = 4.0f;
+    g_teams[kPlayerTeam].strength = 4;
+    const int32_t own_second = g_teams[kPlayerTeam].race_entries[1];
+    g_scripted_result[g_scripted_result_count++] = {own_second, 1};   // and its second car retires
+    const TeamStatBlock stats_before = g_team_stats;
+
+    run_placeholder_race(0);
+
+    for (const Row& r : rows) {
+        const DriverRecord& d = g_drivers[driver_of(r.entry)];
+        EXPECT_EQ(d.race_points[0], r.points) << d.name;
+        EXPECT_EQ(d.season_points, r.points) << d.name;
+        EXPECT_EQ(d.results[1].place, r.place) << d.name;
+    }
+    EXPECT_EQ(g_result_order[g_result_count - 1], own_second);
+    EXPECT_EQ(g_result_order[g_result_count - 2], others[1]);
+    // Team points follow the drivers', and the team statistics count them.
+    for (int i = 1; i < g_team_count && i <= kChampionshipTeams; ++i) {
+        const TeamRecord& t = g_teams[g_team_list[i]];
+        const int32_t sum = g_drivers[t.driver_slots[0]].race_points[0] + g_drivers[t.driver_slots[1]].race_points[0];
+        EXPECT_EQ(t.points, sum) << t.name;
+        EXPECT_EQ(g_team_stats.teams[g_team_list[i]].points - stats_before.teams[g_team_list[i]].points, sum)
+            << t.name;
+    }
+    // Disqualified (2.0) and retired (1 or 2): the strength falls.
+    EXPECT_LT(g_teams[kPlayerTeam].strength_float, strength_before);
+    EXPECT_GT(g_teams[kPlayerTeam].strength_float, strength_before - 0.2f);
+    EXPECT_EQ(g_race_number, 2);
+    EXPECT_EQ(g_total_laps, g_race_laps[1]);
+}
+
+TEST_F(RaceEvaluation, ASeasonOfSeventeenRacesEndsWithChampionsHistoryAndANewYear) {
+    EXPECT_FALSE(plat::file_exists("save\\HISTORY.TMP"));
+    // Every race the same order: the list's entries in turn, the player's cars last.
+    std::vector<int32_t> order;
+    for (int32_t x : entries())
+        if (team_of(x) != kPlayerTeam) order.push_back(x);
+    for (int seat = 0; seat < 2; ++seat) order.push_back(g_teams[kPlayerTeam].race_entries[seat]);
+    g_scripted_result_count = 0;
+    for (int32_t x : order) g_scripted_result[g_scripted_result_count++] = {x, 0};
+
+    const int32_t wins_before = g_drivers[driver_of(order[0])].wins;
+    for (int32_t race = 1; race <= kTrackCount; ++race) {
+        ASSERT_EQ(g_race_number, race);
+        g_game_state = kStateRaceWeekend;
+        run_race_weekend(kWeekendFirstState);
+        EXPECT_EQ(g_game_state, race < kTrackCount ? kStateDevelopmentSite : kStateHeadquarters) << race;
+        // No event of the week stays behind to fine a missed start or to
+        // run the race again off-screen: what is left of race weeks lies ahead.
+        for (int32_t s = 1; s < kCalendarSlots; ++s)
+            if (g_calendar[s].due.year != kFreeCalendarYear && g_calendar[s].kind >= 1 && g_calendar[s].kind <= 10) {
+                EXPECT_EQ(is_later_day(g_calendar[s].due, g_date), 1) << race << " kind " << g_calendar[s].kind;
+            }
+    }
+    const DriverRecord& winner = g_drivers[driver_of(order[0])];
+    EXPECT_EQ(winner.season_points, 170);
+    EXPECT_EQ(winner.wins, wins_before + 17);
+    EXPECT_EQ(g_drivers_champion, driver_of(order[0]));
+    EXPECT_EQ(g_drivers[driver_of(order[1])].season_points, 17 * 6);
+    EXPECT_EQ(g_drivers[driver_of(order[6])].season_points, 0);
+    // The first two entries are one team's cars: 16 points a race.
+    ASSERT_EQ(team_of(order[0]), team_of(order[1]));
+    EXPECT_EQ(g_teams[team_of(order[0])].points, 17 * 16);
+    EXPECT_EQ(g_constructors_champion, team_of(order[0]));
+    EXPECT_EQ(g_teams[team_of(order[0])].last_constructors_place, 1);
+    EXPECT_EQ(g_teams[kPlayerTeam].last_constructors_place, 12);
+    EXPECT_STREQ(g_team_stats.teams[team_of(order[0])].title_mark, "D C");
+
+    EXPECT_EQ(plat::file_size("save\\HISTORY.TMP"), 13128);
+    EXPECT_EQ(plat::file_size("save\\TEAMSTAT.TMP"), 4724);
+    EXPECT_EQ(g_race_number, 1);
+    EXPECT_EQ(g_season_ended, 1);
+    EXPECT_EQ(g_seasons_total, 1);
+    for (int32_t r = 1; r <= kTrackCount; ++r) EXPECT_EQ(g_tracks[r].race_week.year, 1998) << r;
+    // The live race ends at the headquarters, where the new rules open by themselves.
+    EXPECT_EQ(g_rule_notice, 2);
+
+    // The history record holds the season as it ended.
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(plat::read_whole("save\\HISTORY.TMP", bytes, 1 << 20));
+    SeasonHistory record;
+    std::memcpy(&record, bytes.data(), sizeof record);
+    EXPECT_EQ(record.year, 1997);
+    EXPECT_EQ(record.team_count, 12);
+    bool found = false;
+    for (int i = 0; i < record.driver_count; ++i)
+        if (std::string(record.drivers[i].name) == winner.name) {
+            found = true;
+            EXPECT_EQ(record.drivers[i].points[0], 170);
+            EXPECT_EQ(record.drivers[i].results[17].place, 1);
+        }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(RaceEvaluation, WithTwoPlayersTheWorkForAllTeamsRunsOnce) {
+    const int32_t other = g_team_list[1] != kPlayerTeam ? g_team_list[1] : g_team_list[2];
+    g_player_count = g_players_left = 2;
+    g_player_team[2] = other;
+    g_turn_order[1] = 1;
+    g_turn_order[2] = 2;
+    g_turn_position = 1;
+    std::vector<int32_t> order;
+    for (int32_t x : entries())
+        if (team_of(x) != kPlayerTeam && team_of(x) != other) order.push_back(x);
+    g_scripted_result_count = 0;
+    for (int32_t x : order) g_scripted_result[g_scripted_result_count++] = {x, 0};
+    const int32_t winner = driver_of(order[0]);
+    const int32_t wins = g_drivers[winner].wins;
+    const int32_t starts = g_drivers[winner].career_starts;
+    const TeamStatEntry stats = g_team_stats.teams[team_of(order[0])];
+
+    run_placeholder_race(0);
+
+    EXPECT_EQ(g_drivers[winner].season_points, 10);
+    EXPECT_EQ(g_drivers[winner].wins, wins + 1);
+    EXPECT_EQ(g_drivers[winner].career_starts, starts + 1);
+    EXPECT_EQ(g_team_stats.teams[team_of(order[0])].races, stats.races + 1);
+    EXPECT_EQ(g_team_stats.teams[team_of(order[0])].wins, stats.wins + 1);
+    EXPECT_EQ(g_race_number, 2);
+    EXPECT_EQ(g_total_laps, g_race_laps[1]);
+    EXPECT_EQ(g_turn_position, 1);
+    EXPECT_EQ(g_current_team, kPlayerTeam);
+}
+
+TEST_F(RaceEvaluation, AnotherSeasonAppendsAndADamagedTailIsKeptAside) {
+    std::vector<uint8_t> junk(13128 + 100, 7);
+    ASSERT_TRUE(plat::write_atomic("save\\HISTORY.TMP", junk.data(), junk.size()));
+    EXPECT_TRUE(append_season_history());
+    EXPECT_EQ(plat::file_size("save\\HISTORY.TMP"), 2 * 13128);
+    EXPECT_EQ(plat::file_size("save\\HISTORY.BAD"), 13128 + 100);
+    EXPECT_EQ(plat::file_size("save\\TEAMSTAT.TMP"), 4724);
+    EXPECT_TRUE(append_season_history());
+    EXPECT_EQ(plat::file_size("save\\TEAMSTAT.TMP"), 2 * 4724);
+}
+
+TEST_F(RaceEvaluation, OnFirstJanuaryTheSponsorsArePaidAndTheLedgerCleared) {
+    SponsorRecord& paid = g_sponsors[40];
+    paid.contract_state = 1;
+    paid.annual_amount = 2'000'000;
+    paid.days_left = 200;
+    paid.paid_year = 1997;
+    SponsorRecord& ending = g_sponsors[41];   // ends today: not paid
+    ending.contract_state = 1;
+    ending.annual_amount = 3'000'000;
+    ending.days_left = 0;
+    ending.paid_year = 1997;
+    g_sponsors[42].fax_offer_amount = 500'000;
+    g_offer_state = -2;
+    for (int i = 0; i < kLedgerEntries; ++i) g_ledger[i] = 1000 + i;
+    g_date = {1, 1, 1, 1998, 360000};
+    const int32_t money = g_teams[kPlayerTeam].money;
+
+    run_clock_step(kCloseFinancialYear);
+
+    // The new season's entry fee is the only entry of the new book.
+    EXPECT_GT(g_ledger[kLedgerEntryFee], 0);
+    EXPECT_EQ(g_teams[kPlayerTeam].money, money + 2'000'000 - g_ledger[kLedgerEntryFee]);
+    EXPECT_EQ(paid.paid_year, 1998);
+    EXPECT_EQ(paid.paid_amount, 2'000'000);
+    EXPECT_EQ(ending.paid_year, 1997);
+    EXPECT_EQ(g_sponsors[42].fax_offer_amount, 0);
+    EXPECT_EQ(g_offer_state, 0);
+    for (int i = 0; i < kLedgerEntries; ++i)
+        if (i != kLedgerEntryFee) {
+            EXPECT_EQ(g_ledger[i], 0) << i;
+        }
+}
+
+// Midnight by midnight, with the yearly close before the daily step.
+void run_days_until(const GameDate& last) {
+    while (is_later_day(last, g_date)) {
+        add_hours_to_date(24, g_date);
+        if (g_date.day == 1 && g_date.month == 1) close_financial_year();
+        process_contracts_daily();
+    }
+}
+
+TEST_F(RaceEvaluation, AOneYearContractWarnsInDecemberAndEndsAfterTheYearlyClose) {
+    const int32_t i = 45;
+    SponsorRecord& s = g_sponsors[i];
+    s.contract_state = 1;
+    s.annual_amount = 1'000'000;
+    s.paid_year = 1997;
+    g_teams[kPlayerTeam].contract_slots[0] = i;
+    g_advertising_areas[3][0] = i;
+    g_advertising_areas[3][1] = 1;
+    g_date = {9, 10, 3, 1997, 9 * 360000};
+    s.days_left = count_days_until(GameDate{0, 31, 12, 1997, 0});
+
+    run_days_until(GameDate{0, 1, 12, 1997, 0});
+    EXPECT_NE(s.notice, 5);
+    run_days_until(GameDate{0, 2, 12, 1997, 0});
+    EXPECT_EQ(s.notice, 5);
+    run_days_until(GameDate{0, 31, 12, 1997, 0});
+    EXPECT_EQ(s.contract_state, 1);
+    const int32_t money = g_teams[kPlayerTeam].money;
+    run_days_until(GameDate{0, 1, 1, 1998, 0});
+    EXPECT_EQ(s.contract_state, 0);
+    EXPECT_EQ(s.paid_year, 1997);   // 0 days left at the close: not paid
+    EXPECT_LE(g_teams[kPlayerTeam].money, money);
+    // The main sponsor's slot and its advertising areas are free again.
+    EXPECT_EQ(g_teams[kPlayerTeam].contract_slots[0], 0);
+    EXPECT_EQ(g_advertising_areas[3][0], 0);
+}
+
+TEST_F(RaceEvaluation, AnOfferStandsOneDayAndALapseWorsensTheAttitude) {
+    SponsorRecord& s = g_sponsors[50];
+    s.contract_state = 0;
+    s.mood = 2;
+    s.fax_offer_amount = 4'000'000;
+    const GameDate made = {9, 3, 2, 1997, 9 * 360000};
+    s.offer_expiry = made;
+    g_date = {0, 3, 2, 1997, 0};
+    process_contracts_daily();   // the day it was made: it stands
+    EXPECT_EQ(s.fax_offer_amount, 4'000'000);
+    g_date = {0, 4, 2, 1997, 0};
+    process_contracts_daily();
+    EXPECT_EQ(s.fax_offer_amount, -1);
+    EXPECT_EQ(s.mood, 3);
+}
+
+TEST_F(RaceEvaluation, EndingTheEngineContractTakesEveryEngineAlong) {
+    const int32_t supplier = g_teams[kPlayerTeam].contract_slots[1];
+    ASSERT_GT(supplier, 0);
+    auto own_engines = [] {
+        int32_t n = 0;
+        for (int32_t i = 1; i < kPartSlots && g_parts[i].kind != 0; ++i)
+            n += g_parts[i].kind == kPartEngine && g_parts[i].entry_kind == kEntryOwn;
+        return n;
+    };
+    ASSERT_GT(own_engines(), 0);
+    bool on_car = false;
+    for (int32_t i = 1; i < kPartSlots && g_parts[i].kind != 0; ++i)
+        on_car |= g_parts[i].kind == kPartEngine && g_parts[i].location == kOnCar1;
+    EXPECT_TRUE(on_car);
+    GameDate back = g_date;
+    add_hours_to_date(240, back);
+    ASSERT_GT(add_calendar_event(back, 15, 1, 1, 0), 0);
+
+    end_sponsor_contract(supplier, 1);
+
+    EXPECT_EQ(own_engines(), 0);
+    EXPECT_EQ(g_teams[kPlayerTeam].contract_slots[1], 0);
+    EXPECT_EQ(g_sponsors[supplier].contract_state, 0);
+    for (int32_t s = 1; s < kCalendarSlots; ++s)
+        if (g_calendar[s].due.year != kFreeCalendarYear) {
+            EXPECT_NE(g_calendar[s].kind, 15);
+        }
+    for (int a = 1; a <= kAdvertisingAreas; ++a) EXPECT_NE(g_advertising_areas[a][0], supplier) << a;
+}
+
+TEST_F(RaceEvaluation, FebruaryBringsOneSponsorOfferUnlessTheIncomeIsHigh) {
+    g_date = {0, 5, 2, 1997, 0};
+    for (int32_t i = 1; i <= kSponsorCount; ++i) g_sponsors[i].fax_offer_amount = 0;
+    SponsorRecord& rich = g_sponsors[60];
+    rich.contract_state = 1;
+    rich.annual_amount = 16'000'000;
+    g_offer_state = 0;
+    generate_sponsor_offers(2);
+    EXPECT_EQ(g_offer_state, 0);
+
+    rich.annual_amount = 1'000'000;   // income up to 4 M: an offer for sure
+    generate_sponsor_offers(2);
+    EXPECT_EQ(g_offer_state, -2);
+    int32_t offers = 0;
+    for (int32_t i = 1; i <= kSponsorCount; ++i)
+        if (g_sponsors[i].fax_offer_amount > 0) {
+            ++offers;
+            EXPECT_EQ(g_sponsors[i].contract_state, 0);
+            EXPECT_EQ(get_supplier_slot(g_sponsors[i].kind), 0);
+            EXPECT_EQ(g_sponsors[i].notice, 4);
+            EXPECT_GE(g_sponsors[i].fax_offer_amount, 2'000'000 * 11 / 10);
+        }
+    EXPECT_EQ(offers, 1);
+    generate_sponsor_offers(2);   // one a year
+    offers = 0;
+    for (int32_t i = 1; i <= kSponsorCount; ++i) offers += g_sponsors[i].fax_offer_amount > 0;
+    EXPECT_EQ(offers, 1);
+}
+
+TEST_F(RaceEvaluation, RuleChangesStayInsideTheClassLimitsAndCountAtMostFourClasses) {
+    int32_t front_wing_plus_two = 0;
+    for (uint32_t seed = 1; seed <= 400; ++seed) {
+        random_seed(seed);
+        reset_regulations();
+        int32_t before[3][kDesignClasses];
+        std::copy(std::begin(g_max_length), std::end(g_max_length), before[0]);
+        std::copy(std::begin(g_max_width), std::end(g_max_width), before[1]);
+        std::copy(std::begin(g_max_height), std::end(g_max_height), before[2]);
+        const float aero_before = g_team_aero_1[g_team_list[1]];
+        apply_regulation_changes();
+        int32_t classes = 0;
+        for (int32_t c = 0; c < kDesignClasses; ++c) {
+            const DesignClassInfo& info = kDesignClassInfo[c];
+            const int32_t* limit[3] = {&g_max_length[c], &g_max_width[c], &g_max_height[c]};
+            const int32_t lo[3] = {info.min_length, info.min_width, info.min_height};
+            const int32_t hi[3] = {info.max_length, info.max_width, info.max_height};
+            bool changed = false;
+            for (int k = 0; k < 3; ++k) {
+                const int32_t delta = g_rule_changed[3 * c + k];
+                EXPECT_EQ(*limit[k], before[k][c] + delta) << seed;
+                if (delta == 0) continue;
+                changed = true;
+                EXPECT_GE(*limit[k], lo[k]) << seed << " class " << c;
+                EXPECT_LE(*limit[k], hi[k]) << seed << " class " << c;
+            }
+            classes += changed;
+            if (c == 7) {
+                EXPECT_FALSE(changed);
+            }
+        }
+        // +2 % of the front wing's 950 mm is 18 mm, never 19.
+        EXPECT_NE(g_rule_changed[3], 19) << seed;
+        front_wing_plus_two += g_rule_changed[3] == 18;
+        EXPECT_LE(classes, 4) << seed;
+        EXPECT_EQ(classes, g_rule_changed[30]) << seed;
+        EXPECT_GE(g_min_weight, 470'000);
+        EXPECT_LE(g_min_weight, 540'000);
+        if (classes == 0) {
+            EXPECT_EQ(g_team_aero_1[g_team_list[1]], aero_before) << seed;
+        }
+    }
+    EXPECT_GT(front_wing_plus_two, 0);
+}
+
+} // namespace
