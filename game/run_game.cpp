@@ -24,6 +24,7 @@
 #include "world/clock_hooks.h"
 #include "world/world_database.h"
 #include "world/screen_runners.h"
+#include "world/stats_services.h"
 #include "world/world_link.h"
 
 namespace {
@@ -55,6 +56,8 @@ void install_game_hooks() {
     install_development_screens();
     install_office_screens();
     install_stats_screens();
+    // Save games copy the telemetry recordings with the slot.
+    g_stats_services.copy_telemetry_recordings = copy_telemetry_recordings;
     g_game_link.on_exit = exit_game;
 }
 
