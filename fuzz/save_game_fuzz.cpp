@@ -12,27 +12,14 @@
 #include "engine/random.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/files.h"
-#include "world/new_game.h"
-#include "world/player_blocks.h"
-#include "world/players.h"
+#include "tests/world_game_support.h"
 #include "world/save_games.h"
-#include "world/start_menu.h"
-#include "world/world_database.h"
 
 namespace {
 
 std::vector<uint8_t> make_sound_save() {
     random_seed(4711);
-    init_new_game_globals();
-    load_game_database();
-    choose_one_player_game(9);
-    load_game_database();
-    load_sponsors_file();
-    load_tracks_file();
-    set_up_new_game();
-    shuffle_player_order();
-    unpack_player_state(1, g_turn_position);
-    g_current_team = g_player_team[g_turn_order[g_turn_position]];
+    start_new_world({9});
     return build_save_image();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/random.h"
 #include "platform/platform.h"
 #include "test_support.h"
+#include "world_game_support.h"
 #include "world/calendar.h"
 #include "world/design_store.h"
 #include "world/game_clock.h"
@@ -31,19 +32,7 @@
 namespace {
 
 // What the state loop does between the start menu and the first location.
-void start_one_player_world(int32_t team) {
-    init_new_game_globals();
-    g_current_team = 3;
-    load_game_database();
-    choose_one_player_game(team);
-    load_game_database();
-    load_sponsors_file();
-    load_tracks_file();
-    set_up_new_game();
-    shuffle_player_order();
-    unpack_player_state(1, g_turn_position);
-    g_current_team = g_player_team[g_turn_order[g_turn_position]];
-}
+void start_one_player_world(int32_t team) { start_new_world({team}); }
 
 std::vector<int32_t> parts_where(bool (*match)(const PartRecord&)) {
     std::vector<int32_t> out;

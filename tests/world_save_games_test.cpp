@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "engine/screen_element.h"
+#include "engine/sprite_sets.h"
 #include "platform/files.h"
 #include "test_support.h"
+#include "world_game_support.h"
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
 #include "world/location_loops.h"
@@ -35,25 +38,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the state loop does between the start menu and the first location,
-// for player 1 with team_1 and, when given, player 2 with team_2.
-void start_world(int32_t team_1, int32_t team_2 = 0) {
+void start_world(int32_t team_1, int32_t team_2 = 0, int32_t team_3 = 0) {
     random_seed(4711);
-    init_new_game_globals();
-    g_current_team = 3;
-    load_game_database();
-    choose_one_player_game(team_1);
-    if (team_2 != 0) {
-        g_player_count = 2;
-        g_player_team[2] = team_2;
-    }
-    load_game_database();
-    load_sponsors_file();
-    load_tracks_file();
-    set_up_new_game();
-    shuffle_player_order();
-    unpack_player_state(1, g_turn_position);
-    g_current_team = g_player_team[g_turn_order[g_turn_position]];
+    if (team_3 != 0) start_new_world({team_1, team_2, team_3});
+    else if (team_2 != 0) start_new_world({team_1, team_2});
+    else start_new_world({team_1});
 }
 
 std::vector<uint8_t> file_bytes(const std::string& dos) {
@@ -350,6 +339,61 @@ TEST_F(SaveGames, ChangeOfPlayerAtTheNewYearPacksAndUnpacksInTurnOrder) {
     EXPECT_EQ(g_turn_position, 1);
     EXPECT_EQ(g_current_team, g_player_team[g_turn_order[1]]);
     EXPECT_EQ(g_date.day, g_player_blocks[g_turn_order[1]]->date.day);
+}
+
+TEST_F(SaveGames, APlayerLeavesAndTheComputerTakesHisTeam) {
+    start_world(9, 5, 7);
+    for (int32_t p = 1; p <= 3; ++p) g_turn_order[p] = p;
+    g_turn_position = 2;
+    unpack_player_state(0, 2);
+    g_current_team = 5;
+    g_hot_seat = 1;
+    TeamRecord& team = g_teams[5];
+    // Seat 1 empty with nobody free; seat 2 held by a driver near his contract's end.
+    const int32_t seated = team.driver_slots[1];
+    ASSERT_NE(seated, 0);
+    team.driver_slots[0] = 0;
+    team.pending_drivers[0] = 0;
+    g_drivers[seated].contract_months = 2;
+    for (DriverRecord& d : g_drivers) d.free_mark = 0;
+    const DriverRecord nobody = g_drivers[0];
+
+    remove_current_player();
+    EXPECT_EQ(g_player_count, 2);
+    EXPECT_EQ(g_players_left, 2);
+    EXPECT_EQ(g_player_team[2], 0);
+    EXPECT_EQ(g_player_blocks[2], nullptr);
+    EXPECT_EQ(g_turn_order[1], 1);
+    EXPECT_EQ(g_turn_order[2], 3);
+    EXPECT_EQ(g_current_team, 7);
+    EXPECT_EQ(g_live_player_tables[3], 1);
+    EXPECT_EQ(g_hot_seat, 1);
+    EXPECT_EQ(g_turn_start_pending, 1);
+    for (int32_t entry : team.race_entries) EXPECT_EQ(g_car_slots[entry].owner_team, 0);
+    EXPECT_EQ(team.pending_drivers[0], 0) << "no driver 0 is hired";
+    EXPECT_EQ(std::memcmp(&g_drivers[0], &nobody, sizeof nobody), 0);
+    EXPECT_EQ(g_drivers[seated].contract_months, 14);
+    EXPECT_GE(team.engine, 1);
+
+    // The next leaves too: one player plays on alone.
+    g_current_team = g_player_team[g_turn_order[g_turn_position]];
+    remove_current_player();
+    EXPECT_EQ(g_players_left, 1);
+    EXPECT_EQ(g_hot_seat, 0);
+    EXPECT_EQ(g_turn_position, 1);
+    EXPECT_NE(g_player_blocks[g_turn_order[1]], nullptr);
+    EXPECT_EQ(g_current_team, g_player_team[g_turn_order[1]]);
+}
+
+TEST_F(SaveGames, TeamLogosFillTwoFramesPerTeam) {
+    ScreenElement logos{};
+    load_team_logos(logos, 0);
+    for (int32_t f = 1; f <= 38; ++f) EXPECT_NE(logos.frames[f], nullptr) << f;
+    EXPECT_EQ(logos.frames[39], nullptr);
+    free_element_frames(logos, kMaxElementFrames);
+    load_team_logos(logos, 1);
+    EXPECT_NE(logos.frames[40], nullptr);
+    free_element_frames(logos, kMaxElementFrames);
 }
 
 TEST_F(SaveGames, AMissingSlotTableIsCreatedEmpty) {

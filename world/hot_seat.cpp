@@ -153,11 +153,14 @@ void check_global_events() {
 
 int32_t players_in_step() {
     if (g_players_left <= 1) return 1;
+    // A player whose block is missing is not known to be ahead.
     const int32_t active = player_at_position(g_turn_position);
+    int32_t ahead = 0;
     for (int32_t id = 1; id <= kMaxPlayers; ++id) {
         if (id == active || g_player_team[id] == 0) continue;
         const PlayerState* block = g_player_blocks[id];
         if (block == nullptr || !later_day(block->date, g_date)) return 0;
+        ++ahead;
     }
-    return 1;
+    return ahead >= g_players_left - 1 ? 1 : 0;
 }

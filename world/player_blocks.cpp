@@ -228,6 +228,7 @@ void remove_current_player() {
     const int32_t old_position = g_turn_position;
     const int32_t id = player_at_position(old_position);
     if (id == 0) return;
+    if (g_player_team[id] != 0) g_current_team = g_player_team[id];
     g_skip_monthly_finance = 1;
 
     // The player who moves the world runs it on to the next change of player.
