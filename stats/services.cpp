@@ -1,4 +1,5 @@
 #include "stats/services.h"
+#include "stats/telemetry_files.h"
 
 #include "platform/trace.h"
 #include "world/stand_in_screens.h"
@@ -41,4 +42,6 @@ void install_stats_services() {
     s.close_telemetry_details_screen = close_telemetry_details_screen;
     s.draw_telemetry_files_screen = draw_telemetry_files_screen;
     s.close_telemetry_files_screen = close_telemetry_files_screen;
+    // Save games copy the telemetry recordings with the slot.
+    s.copy_telemetry_recordings = copy_telemetry_recordings;
 }

@@ -7,6 +7,7 @@
 #include "engine/blitters.h"
 #include "engine/element_placement.h"
 #include "engine/frame_cycle.h"
+#include "engine/game_link.h"
 #include "engine/message_box.h"
 #include "engine/mouse.h"
 #include "engine/sprite_sets.h"
@@ -73,6 +74,7 @@ TEST(TurnBar, StepLengthFollowsTheTurnTime) {
 
 TEST(TurnBar, AdvancesInTheFrameCycleAndRaisesTheTurnSignalOnceWhenFull) {
     TurnBarScreen screen;
+    g_game_link.on_frame_end = [] {};   // the signal is counted here, not acted on
     start_game_timer();
     g_timer_paused = 0;
     g_turn_time_minutes = 0;

@@ -400,7 +400,8 @@ TEST(EngineEndOfGame, HotSeatLosesOnlyTheCurrentPlayer) {
     EXPECT_EQ(g_player_team[1], 3);
     EXPECT_EQ(g_current_team, 3);
     EXPECT_EQ(g_end_reason, 0);
-    EXPECT_EQ(g_game_state, kStateRaceWeekend);
+    // Early in the season the next player takes over at his location.
+    EXPECT_EQ(g_game_state, g_location == kAtDevelopmentSite ? kStateDevelopmentSite : kStateHeadquarters);
     EXPECT_EQ(g_quit_requested, 0);
     EXPECT_EQ(game.trace().find("Begin new game"), std::string::npos);
 }

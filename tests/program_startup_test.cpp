@@ -364,11 +364,12 @@ TEST(ProgramOptions, ATypedNameSavesItsSlotAndEscOrAnotherButtonKeepsTheOldOne) 
 
 TEST(ProgramOptions, ALoadModeSlotIsLoadedAfterTheQuestionAndTheHubComesBack) {
     Program p;
-    SaveSlotTable t{};
-    for (int s = 1; s <= kSaveSlots; ++s) t.state[s] = kSaveSlotEmpty;
-    t.state[2] = 17;
-    std::snprintf(t.name[2], sizeof t.name[2], "Fixture");
-    write_binary_file(p.root / "SAVE" / "save.ini", &t, sizeof t);
+    // A first run saves slot 2.
+    const ProgramRun saved = p.run(std::string(kToOptions) + "click 200 211\n" + kBoxYes +
+                                       "type Fixture\nwait 10\nkey Enter\nwait 20\nquit\n",
+                                   "NOVIDEO --quick-start 9");
+    ASSERT_EQ(saved.code, 0) << saved.out << saved.trace;
+    ASSERT_TRUE(has_event(options_events(saved.trace), "save slot 2 \"Fixture\": saved")) << saved.trace;
     // LOAD; an empty slot does not answer; slot 2 asks and loads.
     const ProgramRun r = p.run(std::string(kToOptions) + "click 200 130\nwait 10\nclick 140 178\nwait 20\n"
                                    "click 140 212\n" + kBoxYes + "wait_picture 0x4ED5DB\nwait 30\nquit\n",

@@ -238,6 +238,8 @@ TEST(RegulationScreens, TheNoticeOpensTheNewRulesWhichCountEraseAndClearIt) {
     EXPECT_EQ(translate_headquarters_hub_zone(6), kDesignTabCode);
     g_rule_notice = 1;
     EXPECT_EQ(translate_headquarters_hub_zone(6), kNewRegulationsCode);
+    // The frame's global check has shown the notice's box by then.
+    g_rule_notice = 3;
 
     // Erase designs, yes; then OK.
     run.script("wait_picture 0x117C2DA\nwait 30\nclick 250 380\nwait 20\nclick 370 230\nwait 30\nclick 480 410\n"

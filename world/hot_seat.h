@@ -1,8 +1,5 @@
 // Hot seat: the turn words of several players at one machine and the
 // global checks every screen loop runs at the end of its frame.
-//
-// Standing in until the hot-seat turns are built: the words, and global
-// checks that do nothing.
 #pragma once
 #include <cstdint>
 
@@ -14,6 +11,12 @@ extern int32_t g_turn_time_minutes;       // playing time of a turn
 extern int32_t g_weekend_turn_minutes_a;  // of a turn in a race weekend's sessions
 extern int32_t g_weekend_turn_minutes_b;  // of a turn during a test drive
 extern int32_t g_weekend_session;         // the race weekend's session step (4 and 6 hide the turn bar)
+extern int32_t g_time_up_handled;         // the end of this turn's playing time was acted on
+extern int32_t g_turn_time_up;            // hub runners return without opening their screen
+
+// The race weekend's part of a turn's end (its next step, the session's
+// end); the race folder fills it. Empty: traced and skipped.
+extern void (*g_weekend_time_up)();
 
 // Rule-change notice, end of the hot-seat turn, change of player.
 void check_global_events();
@@ -21,5 +24,4 @@ void check_global_events();
 // 1 when the active player moves the shared world in this clock advance:
 // always with one player left; with several, when every other player's
 // saved date lies on a later day (the player furthest behind moves it).
-// Standing in until the players' blocks keep their dates: 0 with several.
 int32_t players_in_step();

@@ -1,24 +1,293 @@
 #include "world/player_blocks.h"
 
+#include <cstring>
+#include <type_traits>
+
+#include "engine/fades.h"
+#include "engine/frame_cycle.h"
+#include "engine/random.h"
+#include "engine/turn_bar.h"
+#include "engine/utilities.h"
+#include "platform/trace.h"
+#include "world/calendar.h"
+#include "world/calendar_events.h"
+#include "world/calendar_words.h"
+#include "world/game_clock.h"
+#include "world/game_state.h"
+#include "world/hot_seat.h"
+#include "world/hub_words.h"
+#include "world/ledger.h"
+#include "world/location_loops.h"
+#include "world/locations.h"
+#include "world/objectives.h"
+#include "world/part_tables.h"
+#include "world/people.h"
+#include "world/player_tables.h"
+#include "world/season.h"
+#include "world/test_drive_state.h"
+#include "world/world_tables.h"
+
+PlayerState* g_player_blocks[kMaxPlayers + 1] = {};
+PlayerState* g_player_state = nullptr;
 int32_t g_live_player_tables[kMaxPlayers + 1] = {};
 int32_t g_turn_start_pending = 0;
 int32_t g_missed_race_count = 0;
 
-void pack_player_state(int32_t, int32_t) {}
+namespace {
 
-void unpack_player_state(int32_t mode, int32_t position) {
-    if (mode == 2 || position < 1 || position > kMaxPlayers) return;
-    for (int32_t p = 1; p <= kMaxPlayers; ++p) g_live_player_tables[p] = p == position ? 1 : 0;
+// Day steps a departing player's clock may run to the next change of
+// player; a calendar that lost the event must not hold the game for ever.
+constexpr int32_t kLeaveRunDays = 400;
+constexpr int32_t kTurnSignalChange = 8000;
+
+template <class A, class B>
+void copy_same(A& to, const B& from) {
+    static_assert(sizeof(A) == sizeof(B) && std::is_trivially_copyable_v<A>);
+    std::memcpy(&to, &from, sizeof to);
 }
 
-void free_player_block(int32_t) {}
+int32_t* progress_counters[] = {&g_seasons_played, &g_drivers_title_progress, &g_constructors_title_progress,
+                                &g_season_points_progress, &g_season_places_progress};
+
+void copy_shared_part_out(PlayerState& b) {
+    copy_same(b.ledger, g_ledger);
+    copy_same(b.sponsors, g_sponsors);
+    for (int i = 0; i < 5; ++i) b.objective_progress[i] = *progress_counters[i];
+    b.rule_notice = g_rule_notice;
+}
+
+void copy_shared_part_in(const PlayerState& b) {
+    copy_same(g_ledger, b.ledger);
+    copy_same(g_sponsors, b.sponsors);
+    for (int i = 0; i < 5; ++i) *progress_counters[i] = b.objective_progress[i];
+    g_rule_notice = b.rule_notice;
+}
+
+void mark_live_tables(int32_t id) {
+    for (int32_t q = 1; q <= kMaxPlayers; ++q) g_live_player_tables[q] = q == id ? 1 : 0;
+}
+
+bool valid_id(int32_t id) { return id >= 1 && id <= kMaxPlayers; }
+
+} // namespace
+
+int32_t player_at_position(int32_t position) {
+    if (position < 1 || position > kMaxPlayers) return 0;
+    const int32_t id = g_turn_order[position];
+    return valid_id(id) ? id : 0;
+}
+
+void copy_globals_to_block(PlayerState& b) {
+    b.tyres_fitted = g_tyres_fitted;
+    copy_same(b.design_slots, g_design_slots);
+    copy_same(b.design_counter, g_design_counter);
+    copy_same(b.production_slots, g_production_slots);
+    b.location = g_location;
+    b.trip_track = g_trip_track;
+    b.race_number = g_race_number;
+    copy_same(b.transporter_loading, g_transporter_loading);
+    b.trip_pending = g_trip_pending;
+    b.calendar_cursor = g_calendar_cursor;
+    b.test_track = g_test_drive_track;
+    b.weekend_session = g_weekend_session;
+    b.test_drive_state = g_test_drive_state;
+    b.test_run = g_test_run;
+    b.departure_urgent = g_departure_urgent;
+    b.weekend_left = g_weekend_left;
+    b.last_main_state = g_last_main_state;
+    b.session_start_due = g_session_start_due;
+    b.test_track_open = g_test_track_open;
+    b.pending_event = g_pending_event;
+    copy_same(b.designs, g_designs);
+    copy_same(b.parts, g_parts);
+    copy_same(b.date, g_date);
+    copy_same(b.tyre_stock, g_tyre_stock);
+    copy_same(b.advertising_areas, g_advertising_areas);
+    copy_same(b.merch_products, g_merch_products);
+    copy_same(b.calendar, g_calendar);
+    copy_same(b.weekend_schedule, g_weekend_schedule);
+    copy_same(b.calendar_order, g_calendar_order);
+    b.run_to_race_day = g_run_to_race_day;
+    b.turn_bar_x = g_turn_bar_element.x;
+    b.turn_bar_y = g_turn_bar_element.y;
+    b.unused_44494 = 0;
+    b.unread_fax = g_unread_fax;
+    b.new_fax_count = g_new_fax_count;
+    copy_same(b.pit_words, g_pit_words);
+    copy_shared_part_out(b);
+}
+
+void copy_block_to_globals(const PlayerState& b) {
+    g_tyres_fitted = b.tyres_fitted;
+    copy_same(g_design_slots, b.design_slots);
+    copy_same(g_design_counter, b.design_counter);
+    copy_same(g_production_slots, b.production_slots);
+    g_location = b.location;
+    g_trip_track = b.trip_track;
+    g_race_number = b.race_number;
+    copy_same(g_transporter_loading, b.transporter_loading);
+    g_trip_pending = b.trip_pending;
+    g_calendar_cursor = b.calendar_cursor;
+    g_test_drive_track = b.test_track;
+    g_weekend_session = b.weekend_session;
+    g_test_drive_state = b.test_drive_state;
+    g_test_run = b.test_run;
+    g_departure_urgent = b.departure_urgent;
+    g_weekend_left = b.weekend_left;
+    g_last_main_state = b.last_main_state;
+    g_session_start_due = b.session_start_due;
+    g_test_track_open = b.test_track_open;
+    g_pending_event = b.pending_event;
+    copy_same(g_designs, b.designs);
+    copy_same(g_parts, b.parts);
+    copy_same(g_date, b.date);
+    copy_same(g_tyre_stock, b.tyre_stock);
+    copy_same(g_advertising_areas, b.advertising_areas);
+    copy_same(g_merch_products, b.merch_products);
+    copy_same(g_calendar, b.calendar);
+    copy_same(g_weekend_schedule, b.weekend_schedule);
+    copy_same(g_calendar_order, b.calendar_order);
+    g_run_to_race_day = b.run_to_race_day;
+    g_turn_bar_element.x = b.turn_bar_x;
+    g_turn_bar_element.y = b.turn_bar_y;
+    g_unread_fax = b.unread_fax;
+    g_new_fax_count = b.new_fax_count;
+    copy_same(g_pit_words, b.pit_words);
+    copy_shared_part_in(b);
+}
+
+void pack_player_state(int32_t allocate, int32_t position) {
+    const int32_t id = player_at_position(position);
+    if (id == 0) return;
+    if (allocate || g_player_blocks[id] == nullptr) {
+        delete g_player_blocks[id];
+        g_player_blocks[id] = new PlayerState{};
+    }
+    g_player_state = g_player_blocks[id];
+    copy_globals_to_block(*g_player_state);
+}
+
+void unpack_player_state(int32_t mode, int32_t position) {
+    const int32_t id = player_at_position(position);
+    if (id == 0 || g_player_blocks[id] == nullptr) {
+        plat::trace("hot-seat", "no block at position %d", position);
+        return;
+    }
+    g_player_state = g_player_blocks[id];
+    if (mode == 2) {
+        copy_shared_part_in(*g_player_state);
+        return;
+    }
+    mark_live_tables(id);
+    copy_block_to_globals(*g_player_state);
+}
+
+void switch_player_tables(int32_t id) {
+    if (g_player_count == 1 || !valid_id(id) || g_player_blocks[id] == nullptr) return;
+    copy_same(g_parts, g_player_blocks[id]->parts);
+    copy_same(g_designs, g_player_blocks[id]->designs);
+    mark_live_tables(id);
+}
+
+void free_player_block(int32_t id) {
+    if (!valid_id(id)) return;
+    if (g_player_state == g_player_blocks[id]) g_player_state = nullptr;
+    delete g_player_blocks[id];
+    g_player_blocks[id] = nullptr;
+}
+
+void hand_team_to_computer() {
+    if (g_current_team < 1 || g_current_team > kTeamCount) return;
+    TeamRecord& team = g_teams[g_current_team];
+    // The race entries become computer cars.
+    for (int32_t entry : team.race_entries) {
+        if (entry < 0 || entry >= kCarSlotCount) continue;
+        g_car_slots[entry].owner_code = 0;
+        g_car_slots[entry].owner_team = 0;
+    }
+    for (int32_t seat = 0; seat < 2; ++seat) {
+        const int32_t seated = team.driver_slots[seat];
+        if (seated == 0) {
+            // No free driver left: the seat stays empty rather than taking record 0.
+            const int32_t d = best_free_driver_any();
+            if (d < 1 || d > kDriverCount) continue;
+            team.pending_drivers[seat] = d;
+            g_drivers[d].pending_team = g_current_team;
+            start_driver_contract(g_current_team, d);
+            g_drivers[d].contract_months = count_months_to_season_end(g_date.month) + 1;
+            assign_start_numbers();
+            g_drivers[d].season_start_number = g_drivers[d].start_number;
+        } else if (seated >= 1 && seated <= kDriverCount && g_drivers[seated].contract_months < 4) {
+            g_drivers[seated].contract_months += 12;
+        }
+    }
+    if (team.engine == 0) team.engine = random_range(2, 10);
+}
 
 void remove_current_player() {
-    const int32_t position = g_turn_position >= 1 && g_turn_position <= kMaxPlayers ? g_turn_position : 1;
-    const int32_t id = g_turn_order[position];
-    if (id >= 1 && id <= kMaxPlayers) g_player_team[id] = 0;
-    if (g_players_left > 0) --g_players_left;
+    const int32_t old_position = g_turn_position;
+    const int32_t id = player_at_position(old_position);
+    if (id == 0) return;
+    if (g_player_team[id] != 0) g_current_team = g_player_team[id];
+    g_skip_monthly_finance = 1;
+
+    // The player who moves the world runs it on to the next change of player.
+    if (players_in_step()) {
+        g_overdue_mode = kOverdueMode;
+        for (int32_t day = 0; g_turn_signal < kTurnSignalChange && day < kLeaveRunDays; ++day) {
+            advance_clock_hours(24, g_date);
+            if (g_pending_event) handle_calendar_event(kAtDevelopmentSite);
+            if (g_career_over) break;
+        }
+        g_turn_signal = 0;
+        g_overdue_mode = 0;
+    }
+
+    if (g_current_team >= 1 && g_current_team <= kTeamCount && g_teams[g_current_team].missed_race == 1) {
+        --g_missed_race_count;
+        g_teams[g_current_team].missed_race = 0;
+    }
+    g_player_team[id] = 0;
     free_player_block(id);
-    shuffle_player_order();
-    g_current_team = g_player_team[g_turn_order[g_turn_position]];
+    hand_team_to_computer();
+
+    for (int32_t p = old_position; p < kMaxPlayers; ++p) g_turn_order[p] = g_turn_order[p + 1];
+    --g_player_count;
+    --g_players_left;
+
+    if (g_players_left == 1) {
+        g_turn_start_pending = 1;
+        g_sub_screen_open = 0;
+        shuffle_player_order();
+    } else if (g_turn_position > g_player_count) {
+        shuffle_player_order();
+    }
+    unpack_player_state(0, g_turn_position);
+    g_current_team = g_player_team[player_at_position(g_turn_position)];
+
+    if (g_player_count < old_position && g_date.month > 2 && !g_season_ended) {
+        if (g_missed_race_count == g_player_count) {
+            if (g_calendar_services.simulate_race_offscreen) g_calendar_services.simulate_race_offscreen();
+            else plat::trace("hot-seat", "simulate_race_offscreen not installed");
+            shuffle_player_order();
+            unpack_player_state(0, g_turn_position);
+            g_current_team = g_player_team[player_at_position(g_turn_position)];
+            g_game_state = g_location == kAtDevelopmentSite ? kStateDevelopmentSite : kStateHeadquarters;
+        } else {
+            g_game_state = kStateRaceWeekend;
+        }
+        g_next_screen = 1;
+        g_site_leave = 1;
+        g_hq_leave = 1;
+    } else {
+        g_game_state = g_location == kAtDevelopmentSite ? kStateDevelopmentSite : kStateHeadquarters;
+        g_hq_screen = 2;
+        g_site_screen = 1;
+    }
+    g_turn_start_pending = 1;
+
+    if (g_players_left == 1) g_hot_seat = 0;
+    g_screen_done = 1;
+    if (g_active_leave_flag) *g_active_leave_flag = 1;
+    g_skip_monthly_finance = 0;
 }

@@ -1,9 +1,19 @@
 // Save games: ten slots in save\, each a SAVE.nnn with the numbered copies of
 // the working files, and the slot table save\save.ini.
 //
-// Standing in until save games are built: nothing is written or loaded.
+// A save writes every file of the slot under a temporary name first and puts
+// them in place only when all are written, the slot table last, so that an
+// interrupted save leaves the slot's previous save whole. A load checks the
+// file's size and every count and index it will use before anything of the
+// running game changes; a file that fails is refused with a message box.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr size_t kSaveWorldBytes = 170'268;   // the world tables after the player blocks
+constexpr size_t kSaveFixedBytes = 216'744;   // header and world tables
 
 // Saves the running game into slot 1..10 under the name (at most 50
 // characters); 1 when every file was written, 0 when nothing changed.
@@ -12,3 +22,15 @@ int32_t save_game(int32_t slot, const char* name);
 // for it: no change of location then); 1 when loaded, 0 when the slot is empty
 // or its files were refused (the running game is unchanged).
 int32_t load_game(int32_t slot, int32_t from_start_menu);
+
+// The bytes of SAVE.nnn for the running game (the active player packed first).
+std::vector<uint8_t> build_save_image();
+// Checks a SAVE.nnn image whole and, when it is sound, puts it into the
+// world: header words, player blocks (unpacked for the active player) and
+// world tables. Returns nullptr when taken, else why it was refused (the
+// world is then untouched).
+const char* take_save_image(const uint8_t* bytes, size_t n);
+
+// For tests: called with 1, 2, ... between the writes of a save; a hook that
+// ends the program there shows what an interrupted save leaves.
+extern void (*g_save_step_hook)(int32_t step);

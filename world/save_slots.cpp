@@ -3,15 +3,20 @@
 #include <cstring>
 #include <vector>
 
+#include "content/resources.h"
+#include "engine/sprite_sets.h"
 #include "platform/files.h"
 #include "platform/trace.h"
 #include "world/world_tables.h"
 
 SaveSlotTable g_save_slots;
+int32_t g_last_slot = 0;
 
 namespace {
 
 constexpr const char* kSlotTableFile = "save\\save.ini";
+constexpr const char* kUserResourceFile = "USER_E.RSC";
+constexpr uint32_t kTeamLogoStep = 1824;   // one two-frame 30 x 30 set
 
 void clear_slot_table() {
     std::memset(&g_save_slots, 0, sizeof g_save_slots);
@@ -26,6 +31,10 @@ bool is_team_picture(int32_t state) { return state >= 1 && state <= 2 * kTeamCou
 int32_t load_save_slot_table() {
     clear_slot_table();
     std::vector<uint8_t> bytes;
+    if (!plat::file_exists(kSlotTableFile)) {
+        write_save_slot_table();
+        return 0;
+    }
     if (!plat::read_whole(kSlotTableFile, bytes, sizeof(SaveSlotTable) + 1)) return 0;
     if (bytes.size() != sizeof(SaveSlotTable)) {
         plat::trace("save-slots", "%s has %zu bytes, not %zu: every slot empty", kSlotTableFile, bytes.size(),
@@ -38,4 +47,14 @@ int32_t load_save_slot_table() {
         g_save_slots.name[i][kSaveSlotNameBytes - 1] = '\0';
     }
     return 1;
+}
+
+int32_t write_save_slot_table() { return plat::write_atomic(kSlotTableFile, &g_save_slots, sizeof g_save_slots) ? 1 : 0; }
+
+int32_t slot_state_of_team(int32_t team) { return team >= 1 && team <= kTeamCount ? 2 * team - 1 : kSaveSlotEmpty; }
+
+void load_team_logos(ScreenElement& element, int32_t with_20th) {
+    const int32_t sets = with_20th ? kTeamCount + 1 : kTeamCount;
+    for (int32_t k = 0; k < sets; ++k)
+        load_sprite_set_from(element, kUserResourceFile, rsc::user_team_logo30_s3s4_k00 + k * kTeamLogoStep, 2 * k);
 }

@@ -1,8 +1,5 @@
 // The save slot table save\save.ini: per slot 1..10 its state (39 empty,
 // else 2 x team - 1, the slot picture of that team) and its name.
-//
-// Standing in until save games are built: the table is only read, never
-// created or written; the save game extends this file.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -19,8 +16,20 @@ static_assert(sizeof(SaveSlotTable) == 924);
 static_assert(offsetof(SaveSlotTable, name) == 44);
 
 extern SaveSlotTable g_save_slots;
+// The slot last saved or loaded (0 none).
+extern int32_t g_last_slot;
 
-// Reads save\save.ini into g_save_slots. A missing or short file leaves
-// every slot empty; a slot whose state names no team's picture is empty;
-// every name ends within its 80 bytes. Returns 1 when the file was read.
+// Reads save\save.ini into g_save_slots. A missing file is created with
+// every slot empty; a short or long one leaves every slot empty; a slot
+// whose state names no team's picture is empty; every name ends within its
+// 80 bytes. Returns 1 when the file was read.
 int32_t load_save_slot_table();
+// Writes g_save_slots to save\save.ini (through a temporary file); 1 when written.
+int32_t write_save_slot_table();
+// The slot state of a team's logo (2 x team - 1), empty for no team.
+int32_t slot_state_of_team(int32_t team);
+// Loads the logos of teams 1..19 (and a 20th set when asked) from USER_E.RSC
+// into the element's frames: team t's logo is frame 2t - 1, its highlighted
+// picture frame 2t.
+struct ScreenElement;
+void load_team_logos(ScreenElement& element, int32_t with_20th);

@@ -22,6 +22,9 @@ struct StatsServices {
     void (*close_telemetry_details_screen)();
     void (*draw_telemetry_files_screen)(uint32_t picture, int32_t elements);
     void (*close_telemetry_files_screen)();
+    // (slot, 0) copies the active player's telemetry working files to the
+    // save slot, (slot, 1) brings the slot's copies back as working files.
+    void (*copy_telemetry_recordings)(int32_t slot, int32_t direction);
 };
 extern StatsServices g_stats_services;
 

@@ -1,0 +1,408 @@
+// Save games and the players' blocks on the generated world: a save loaded
+// and saved again gives the same bytes, damaged saves are refused with the
+// running game unchanged, an interrupted save keeps the slot's previous
+// save, blocks of two players round-trip, and the turn test that decides
+// who moves the shared world.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/random.h"
+#include "engine/screen_element.h"
+#include "engine/sprite_sets.h"
+#include "platform/files.h"
+#include "test_support.h"
+#include "world_game_support.h"
+#include "world/game_clock.h"
+#include "world/hot_seat.h"
+#include "world/location_loops.h"
+#include "world/ledger.h"
+#include "world/new_game.h"
+#include "world/part_tables.h"
+#include "world/player_blocks.h"
+#include "world/players.h"
+#include "world/records/save_header.h"
+#include "world/save_games.h"
+#include "world/save_slots.h"
+#include "world/start_menu.h"
+#include "world/world_database.h"
+#include "world/world_link.h"
+#include "world/world_tables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void start_world(int32_t team_1, int32_t team_2 = 0, int32_t team_3 = 0) {
+    random_seed(4711);
+    if (team_3 != 0) start_new_world({team_1, team_2, team_3});
+    else if (team_2 != 0) start_new_world({team_1, team_2});
+    else start_new_world({team_1});
+}
+
+std::vector<uint8_t> file_bytes(const std::string& dos) {
+    std::vector<uint8_t> bytes;
+    plat::read_whole(dos, bytes, 8u << 20);
+    return bytes;
+}
+
+void write_file(const std::string& dos, const std::vector<uint8_t>& bytes) {
+    ASSERT_TRUE(plat::write_atomic(dos, bytes.data(), bytes.size()));
+}
+
+// The state a load must not touch when it refuses.
+std::string world_fingerprint() {
+    std::string s;
+    auto add = [&](const void* p, size_t n) { s.append(static_cast<const char*>(p), n); };
+    add(g_teams, sizeof g_teams);
+    add(g_drivers, sizeof g_drivers);
+    add(g_car_slots, sizeof g_car_slots);
+    add(g_parts, sizeof g_parts);
+    add(&g_date, sizeof g_date);
+    add(g_ledger, sizeof g_ledger);
+    add(g_player_team, sizeof g_player_team);
+    add(g_turn_order, sizeof g_turn_order);
+    add(&g_player_count, sizeof g_player_count);
+    for (PlayerState* b : g_player_blocks)
+        if (b != nullptr) add(b, sizeof *b);
+    return s;
+}
+
+struct SaveGames : ::testing::Test {
+    HeadlessPlatform platform;
+    SaveGames() {
+        plat::set_root(make_game_root(platform.dir));
+        install_world_link();
+        g_overdue_mode = kOverdueMode;   // message boxes answer unseen
+    }
+    ~SaveGames() override {
+        g_save_step_hook = nullptr;
+        for (int32_t id = 1; id <= kMaxPlayers; ++id) free_player_block(id);
+    }
+};
+
+TEST_F(SaveGames, OnePlayerGameSavedLoadedAndSavedAgainGivesTheSameFiles) {
+    start_world(9);
+    const std::vector<uint8_t> history(13'128 + 100, 7);   // one record and a cut-off rest
+    write_file("save\\HISTORY.TMP", history);
+    write_file("save\\NOTIZEN1.TMP", std::vector<uint8_t>(8'000, 3));
+    plat::remove_file("save\\TEAMSTAT.TMP");
+    write_file("save\\TEAMSTAT.003", std::vector<uint8_t>(4'724, 1));   // a stale copy goes
+
+    ASSERT_EQ(save_game(3, "Season one"), 1);
+    const std::vector<uint8_t> first = file_bytes("save\\SAVE.003");
+    ASSERT_EQ(first.size(), kSaveFixedBytes + sizeof(PlayerState));
+    EXPECT_EQ(file_bytes("save\\HISTORY.003").size(), 13'128u);
+    EXPECT_EQ(file_bytes("save\\NOTIZEN1.003").size(), 8'000u);
+    EXPECT_FALSE(plat::file_exists("save\\TEAMSTAT.003"));
+    EXPECT_EQ(g_save_slots.state[3], 2 * 9 - 1);
+    EXPECT_STREQ(g_save_slots.name[3], "Season one");
+
+    // The running game moves on and its working files change; the load
+    // brings back the saved state and the slot's copies.
+    const std::string saved_world = world_fingerprint();
+    g_teams[9].money = 1;
+    advance_clock_hours(24 * 40, g_date);
+    g_player_blocks[1]->ledger[5] = 99;
+    plat::remove_file("save\\HISTORY.TMP");
+    write_file("save\\NOTIZEN1.TMP", std::vector<uint8_t>(4'000, 9));
+    write_file("save\\TEAMSTAT.TMP", std::vector<uint8_t>(4'724, 2));
+
+    ASSERT_EQ(load_game(3, 1), 1);
+    EXPECT_EQ(world_fingerprint(), saved_world);
+    EXPECT_EQ(g_just_loaded, 1);
+    EXPECT_EQ(g_last_slot, 3);
+    EXPECT_EQ(file_bytes("save\\HISTORY.TMP").size(), 13'128u);
+    EXPECT_EQ(file_bytes("save\\NOTIZEN1.TMP"), std::vector<uint8_t>(8'000, 3));
+    EXPECT_FALSE(plat::file_exists("save\\TEAMSTAT.TMP"));
+    for (int32_t t = 1; t <= kTrackCount; ++t) EXPECT_EQ(g_tracks[t].race_week.year, 1997) << t;
+
+    ASSERT_EQ(save_game(4, "Season one again"), 1);
+    EXPECT_EQ(file_bytes("save\\SAVE.004"), first);
+
+    // The slot table on disk names both slots.
+    g_save_slots = {};
+    ASSERT_EQ(load_save_slot_table(), 1);
+    EXPECT_EQ(g_save_slots.state[4], 17);
+    EXPECT_STREQ(g_save_slots.name[4], "Season one again");
+    EXPECT_EQ(g_save_slots.state[5], kSaveSlotEmpty);
+}
+
+TEST_F(SaveGames, DamagedSavesAreRefusedAndTheGameIsUnchanged) {
+    start_world(9);
+    ASSERT_EQ(save_game(3, "Good"), 1);
+    const std::vector<uint8_t> good = file_bytes("save\\SAVE.003");
+    write_file("save\\HISTORY.TMP", std::vector<uint8_t>(13'128, 5));
+    g_teams[9].money = 12345;   // the running game differs from the save
+    const std::string before = world_fingerprint();
+
+    const size_t block = sizeof(SaveHeader);
+    const size_t tables = block + sizeof(PlayerState);
+    auto word_at = [](size_t offset, int32_t value) {
+        return [=](std::vector<uint8_t>& b) { plat::put_le32(b.data() + offset, value); };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<uint8_t>&)> damage;
+    };
+    const Case cases[] = {
+        {"one byte short", [](std::vector<uint8_t>& b) { b.pop_back(); }},
+        {"one byte long", [](std::vector<uint8_t>& b) { b.push_back(0); }},
+        {"empty", [](std::vector<uint8_t>& b) { b.clear(); }},
+        {"header only", [&](std::vector<uint8_t>& b) { b.resize(block); }},
+        {"two players, one block", word_at(offsetof(SaveHeader, player_team) + 4, 5)},
+        {"player count 2", word_at(offsetof(SaveHeader, player_count), 2)},
+        {"team 25", word_at(offsetof(SaveHeader, player_team), 25)},
+        {"turn position 0", word_at(offsetof(SaveHeader, turn_position), 0)},
+        {"turn order id 7", word_at(offsetof(SaveHeader, turn_order), 7)},
+        {"current team not the player's", word_at(offsetof(SaveHeader, current_team), 4)},
+        {"car count 31", word_at(offsetof(SaveHeader, car_slot_count), 31)},
+        {"race number 99", word_at(block + offsetof(PlayerState, race_number), 99)},
+        {"month 13", word_at(block + offsetof(PlayerState, date) + offsetof(GameDate, month), 13)},
+        {"calendar index 400", word_at(block + offsetof(PlayerState, calendar_order) + 8, 400)},
+        {"production slot -1", word_at(block + offsetof(PlayerState, production_slots), -1)},
+        {"part of design 400", word_at(block + offsetof(PlayerState, parts) + sizeof(PartRecord) + 56, 400)},
+        {"driver of team 20", word_at(tables + sizeof(DriverRecord) + offsetof(DriverRecord, team), 20)},
+        {"team's race entry 30",
+         word_at(tables + sizeof g_drivers + sizeof g_engineers + 9 * sizeof(TeamRecord) + offsetof(TeamRecord, race_entries), 30)},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bad = good;
+        c.damage(bad);
+        write_file("save\\SAVE.003", bad);
+        EXPECT_EQ(load_game(3, 0), 0) << c.what;
+        EXPECT_EQ(world_fingerprint(), before) << c.what;
+        EXPECT_EQ(file_bytes("save\\HISTORY.TMP").size(), 13'128u) << c.what;
+    }
+    EXPECT_EQ(count_of(platform.trace_text(), "load-game 3 refused"), static_cast<int>(std::size(cases)));
+
+    plat::remove_file("save\\SAVE.003");
+    EXPECT_EQ(load_game(3, 0), 0);
+    EXPECT_EQ(world_fingerprint(), before);
+    EXPECT_EQ(load_game(7, 0), 0) << "an empty slot loads nothing";
+}
+
+struct Killed {};
+
+TEST_F(SaveGames, InterruptedSaveLeavesThePreviousSaveLoadable) {
+    start_world(9);
+    write_file("save\\HISTORY.TMP", std::vector<uint8_t>(13'128, 5));
+    write_file("save\\NOTIZEN1.TMP", std::vector<uint8_t>(4'000, 6));
+    ASSERT_EQ(save_game(3, "Old"), 1);
+    const std::vector<uint8_t> old_save = file_bytes("save\\SAVE.003");
+    const std::vector<uint8_t> old_history = file_bytes("save\\HISTORY.003");
+
+    static int32_t steps = 0;
+    g_save_step_hook = [](int32_t step) { steps = std::max(steps, step); };
+    ASSERT_EQ(save_game(5, "Count"), 1);
+    const int32_t total = steps;
+    ASSERT_GT(total, 4);
+
+    g_teams[9].money = 777;
+    write_file("save\\HISTORY.TMP", std::vector<uint8_t>(2 * 13'128, 8));
+    static int32_t kill_at = 0;
+    g_save_step_hook = [](int32_t step) {
+        if (step == kill_at) throw Killed{};
+    };
+    // The first three steps write the new files under temporary names.
+    for (kill_at = 1; kill_at <= total; ++kill_at) {
+        EXPECT_THROW(save_game(3, "New"), Killed) << kill_at;
+        if (kill_at <= 3) {
+            EXPECT_EQ(file_bytes("save\\SAVE.003"), old_save) << kill_at;
+            EXPECT_EQ(file_bytes("save\\HISTORY.003"), old_history) << kill_at;
+        }
+        EXPECT_EQ(load_game(3, 1), 1) << kill_at;
+        // The next round starts from the old save and a changed game again.
+        g_teams[9].money = 777;
+        write_file("save\\SAVE.003", old_save);
+        write_file("save\\HISTORY.003", old_history);
+    }
+    EXPECT_EQ(count_of(platform.trace_text(), "refused"), 0);
+}
+
+TEST_F(SaveGames, TwoPlayersBlocksRoundTripAndIdsNeedNotBeContiguous) {
+    start_world(9, 5);
+    ASSERT_EQ(g_player_count, 2);
+    ASSERT_NE(g_player_blocks[1], nullptr);
+    ASSERT_NE(g_player_blocks[2], nullptr);
+
+    // Pack and unpack give back the same bytes for each player.
+    for (int32_t position = 1; position <= 2; ++position) {
+        const int32_t id = g_turn_order[position];
+        const PlayerState kept = *g_player_blocks[id];
+        unpack_player_state(0, position);
+        EXPECT_EQ(g_live_player_tables[id], 1);
+        EXPECT_EQ(g_live_player_tables[3 - id], 0);
+        pack_player_state(0, position);
+        EXPECT_EQ(std::memcmp(&kept, g_player_blocks[id], sizeof kept), 0) << id;
+    }
+
+    // Mode 2 takes the other player's ledger and sponsors only.
+    const int32_t other = g_turn_order[2];
+    unpack_player_state(0, 1);
+    const GameDate date = g_date;
+    g_player_blocks[other]->ledger[3] = 4242;
+    g_player_blocks[other]->date.year = 2001;
+    g_player_blocks[other]->parts[1].kind = 0;
+    const PartRecord part = g_parts[1];
+    unpack_player_state(2, 2);
+    EXPECT_EQ(g_ledger[3], 4242);
+    EXPECT_EQ(g_date.year, date.year);
+    EXPECT_EQ(std::memcmp(&g_parts[1], &part, sizeof part), 0);
+    g_player_blocks[other]->date = date;
+
+    // Player 2 leaves its id free: player 3 joins; the save holds two blocks.
+    g_player_team[3] = g_player_team[2];
+    g_player_team[2] = 0;
+    std::swap(g_player_blocks[2], g_player_blocks[3]);
+    for (int32_t p = 1; p <= 2; ++p)
+        if (g_turn_order[p] == 2) g_turn_order[p] = 3;
+    unpack_player_state(0, g_turn_position);
+    g_current_team = g_player_team[g_turn_order[g_turn_position]];
+    g_player_blocks[3]->date.day = 9;
+    const PlayerState third = *g_player_blocks[3];
+    ASSERT_EQ(save_game(6, "Two"), 1);
+    EXPECT_EQ(file_bytes("save\\SAVE.006").size(), kSaveFixedBytes + 2 * sizeof(PlayerState));
+
+    free_player_block(3);
+    g_player_team[3] = 0;
+    ASSERT_EQ(load_game(6, 1), 1);
+    EXPECT_EQ(g_player_blocks[2], nullptr);
+    EXPECT_EQ(g_player_blocks[4], nullptr);
+    ASSERT_NE(g_player_blocks[3], nullptr);
+    EXPECT_EQ(std::memcmp(g_player_blocks[3], &third, sizeof third), 0);
+    EXPECT_EQ(g_hot_seat, 1);
+    EXPECT_EQ(g_turn_start_pending, 1);
+}
+
+TEST_F(SaveGames, PlayersInStepOnlyWhenEveryOtherPlayerIsOnALaterDay) {
+    struct Row {
+        int32_t players;
+        GameDate others[2];   // players 2 and 3
+        int32_t expected;
+    };
+    const GameDate today = {9, 10, 3, 1998, 9 * 360'000};
+    const Row rows[] = {
+        {1, {{0, 1, 1, 1990, 0}, {}}, 1},                            // alone: always
+        {2, {{0, 11, 3, 1998, 0}, {}}, 1},                           // the other a day ahead
+        {2, {{23, 10, 3, 1998, 0}, {}}, 0},                          // same day, later hour
+        {2, {{9, 10, 3, 1998, 0}, {}}, 0},                           // same moment
+        {2, {{9, 9, 3, 1998, 0}, {}}, 0},                            // the other behind
+        {2, {{0, 1, 1, 1999, 0}, {}}, 1},                            // next year, earlier month
+        {2, {{0, 31, 12, 1997, 0}, {}}, 0},                          // last year, later month
+        {3, {{0, 11, 3, 1998, 0}, {9, 10, 3, 1998, 0}}, 0},          // one ahead, one level
+        {3, {{0, 11, 3, 1998, 0}, {0, 1, 4, 1998, 0}}, 1},           // both ahead
+    };
+    for (const Row& row : rows) {
+        for (int32_t id = 1; id <= kMaxPlayers; ++id) {
+            free_player_block(id);
+            g_player_team[id] = id <= row.players ? id + 2 : 0;
+            g_turn_order[id] = id <= row.players ? id : 0;
+        }
+        g_players_left = g_player_count = row.players;
+        g_turn_position = 1;
+        g_date = today;
+        for (int32_t p = 1; p <= row.players; ++p) pack_player_state(1, p);
+        for (int32_t id = 2; id <= row.players; ++id) g_player_blocks[id]->date = row.others[id - 2];
+        EXPECT_EQ(players_in_step(), row.expected) << row.players << " " << row.others[0].day << "."
+                                                   << row.others[0].month << "." << row.others[0].year;
+    }
+}
+
+TEST_F(SaveGames, ChangeOfPlayerAtTheNewYearPacksAndUnpacksInTurnOrder) {
+    start_world(9, 5);
+    g_turn_order[1] = 1;
+    g_turn_order[2] = 2;
+    g_turn_position = 1;
+    unpack_player_state(0, 1);
+    g_current_team = 9;
+    g_player_blocks[2]->date.day = 20;
+    g_date.day = 3;
+
+    g_turn_signal = kTurnSignalNewYear;
+    check_global_events();
+    EXPECT_EQ(g_turn_signal, 0);
+    EXPECT_EQ(g_turn_position, 2);
+    EXPECT_EQ(g_current_team, 5);
+    EXPECT_EQ(g_date.day, 20);
+    EXPECT_EQ(g_player_blocks[1]->date.day, 3);
+    EXPECT_EQ(g_turn_start_pending, 1);
+
+    // After the last position a new round is dealt.
+    g_turn_signal = kTurnSignalNewYear;
+    check_global_events();
+    EXPECT_EQ(g_turn_position, 1);
+    EXPECT_EQ(g_current_team, g_player_team[g_turn_order[1]]);
+    EXPECT_EQ(g_date.day, g_player_blocks[g_turn_order[1]]->date.day);
+}
+
+TEST_F(SaveGames, APlayerLeavesAndTheComputerTakesHisTeam) {
+    start_world(9, 5, 7);
+    for (int32_t p = 1; p <= 3; ++p) g_turn_order[p] = p;
+    g_turn_position = 2;
+    unpack_player_state(0, 2);
+    g_current_team = 5;
+    g_hot_seat = 1;
+    TeamRecord& team = g_teams[5];
+    // Seat 1 empty with nobody free; seat 2 held by a driver near his contract's end.
+    const int32_t seated = team.driver_slots[1];
+    ASSERT_NE(seated, 0);
+    team.driver_slots[0] = 0;
+    team.pending_drivers[0] = 0;
+    g_drivers[seated].contract_months = 2;
+    for (DriverRecord& d : g_drivers) d.free_mark = 0;
+    const DriverRecord nobody = g_drivers[0];
+
+    remove_current_player();
+    EXPECT_EQ(g_player_count, 2);
+    EXPECT_EQ(g_players_left, 2);
+    EXPECT_EQ(g_player_team[2], 0);
+    EXPECT_EQ(g_player_blocks[2], nullptr);
+    EXPECT_EQ(g_turn_order[1], 1);
+    EXPECT_EQ(g_turn_order[2], 3);
+    EXPECT_EQ(g_current_team, 7);
+    EXPECT_EQ(g_live_player_tables[3], 1);
+    EXPECT_EQ(g_hot_seat, 1);
+    EXPECT_EQ(g_turn_start_pending, 1);
+    for (int32_t entry : team.race_entries) EXPECT_EQ(g_car_slots[entry].owner_team, 0);
+    EXPECT_EQ(team.pending_drivers[0], 0) << "no driver 0 is hired";
+    EXPECT_EQ(std::memcmp(&g_drivers[0], &nobody, sizeof nobody), 0);
+    EXPECT_EQ(g_drivers[seated].contract_months, 14);
+    EXPECT_GE(team.engine, 1);
+
+    // The next leaves too: one player plays on alone.
+    g_current_team = g_player_team[g_turn_order[g_turn_position]];
+    remove_current_player();
+    EXPECT_EQ(g_players_left, 1);
+    EXPECT_EQ(g_hot_seat, 0);
+    EXPECT_EQ(g_turn_position, 1);
+    EXPECT_NE(g_player_blocks[g_turn_order[1]], nullptr);
+    EXPECT_EQ(g_current_team, g_player_team[g_turn_order[1]]);
+}
+
+TEST_F(SaveGames, TeamLogosFillTwoFramesPerTeam) {
+    ScreenElement logos{};
+    load_team_logos(logos, 0);
+    for (int32_t f = 1; f <= 38; ++f) EXPECT_NE(logos.frames[f], nullptr) << f;
+    EXPECT_EQ(logos.frames[39], nullptr);
+    free_element_frames(logos, kMaxElementFrames);
+    load_team_logos(logos, 1);
+    EXPECT_NE(logos.frames[40], nullptr);
+    free_element_frames(logos, kMaxElementFrames);
+}
+
+TEST_F(SaveGames, AMissingSlotTableIsCreatedEmpty) {
+    plat::remove_file("save\\save.ini");
+    EXPECT_EQ(load_save_slot_table(), 0);
+    const std::vector<uint8_t> bytes = file_bytes("save\\save.ini");
+    ASSERT_EQ(bytes.size(), sizeof(SaveSlotTable));
+    EXPECT_EQ(plat::get_le32(bytes.data()), 0);
+    for (int i = 1; i <= kSaveSlots; ++i) EXPECT_EQ(plat::get_le32(bytes.data() + 4 * i), kSaveSlotEmpty);
+}
+
+} // namespace
