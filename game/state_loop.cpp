@@ -54,12 +54,15 @@ void run_race_weekend_state() {
     g_cd_music_period = kCdMusicPeriod;
 }
 
-void load_saved_game() {
+// 0 when the slot was refused (its message box has been shown): the world
+// was left as it was and the start menu comes again.
+int32_t load_saved_game() {
     blank_screen();
-    load_game(g_start_load_slot, 1);
+    if (load_game(g_start_load_slot, 1) == 0) return 0;
     g_cursor_enabled = 0;
     set_black_palette();
     g_players_left = g_player_count;
+    return 1;
 }
 
 } // namespace
@@ -119,10 +122,12 @@ void run_new_game_or_load(int32_t first_start) {
 
     load_sponsors_file();
     load_tracks_file();
-    if (!g_load_requested)
+    if (!g_load_requested) {
         set_up_new_game();
-    else
-        load_saved_game();
+    } else if (load_saved_game() == 0) {
+        g_game_state = kStateNewGame;
+        return;
+    }
     if (!g_load_requested) {
         shuffle_player_order();
         unpack_player_state(1, g_turn_position);
