@@ -92,7 +92,10 @@ TEST(StartMenu, DraggingTheSliderToX330GivesThreePlayersAndThreeCards) {
     std::string script = std::string(kStartMenuIn) + "move 130 120\ndown\nwait 2\n";
     for (int x = 140; x <= 340; x += 20) script += "move " + std::to_string(x) + " 120\nwait 1\n";
     script += "wait 5\nshot slider.png\nup\nwait 5\n" + std::string(kStartMenuConfirm) + "wait 200\nshot card.png\n";
-    for (int p = 0; p < 3; ++p) script += confirm_card();
+    // Each player takes the first free team of the top group.
+    for (int p = 0; p < 3; ++p) script += confirm_card() + "wait 100\n" + kPlayerScreenTopGroup + kTeamChoiceConfirm;
+    // The objectives as they stand, then the multi-player settings.
+    script += std::string(kObjectivesConfirm) + "wait 250\n" + kStartMenuConfirm + "wait 200\n";
     MenuRun run(script);
     EXPECT_EQ(run_start_menu(), 3);
     EXPECT_EQ(g_player_count, 3);
@@ -104,12 +107,12 @@ TEST(StartMenu, DraggingTheSliderToX330GivesThreePlayersAndThreeCards) {
     const std::string trace = run.trace();
     EXPECT_EQ(lines_of(trace, "player-card"), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(lines_of(trace, "main-menu"), (std::vector<std::string>{"1 players 3"}));
-    // Each player took a team of his own.
-    EXPECT_NE(g_player_team[1], 0);
-    EXPECT_NE(g_player_team[1], g_player_team[2]);
-    EXPECT_NE(g_player_team[2], g_player_team[3]);
-    EXPECT_NE(g_player_team[1], g_player_team[3]);
+    // Each player took a team of his own: the top group's teams in its order.
+    EXPECT_EQ(g_player_team[1], 2);
+    EXPECT_EQ(g_player_team[2], 3);
+    EXPECT_EQ(g_player_team[3], 1);
     EXPECT_EQ(g_player_team[4], 0);
+    EXPECT_EQ(lines_of(trace, "multiplayer-screen"), (std::vector<std::string>{"0"}));
 }
 
 TEST(StartMenu, OnePlayerSkipsTheCardAndTakesTeamThree) {

@@ -409,6 +409,8 @@ void set_team_highlight(int32_t zone) {
         if (h.frame != want) {
             h.frame = want;
             h.dirty = 1;
+            // The frame's erase takes the panel under it away: draw it again.
+            el(kTeamFirstPanel + i - 1).dirty = 1;
         }
     }
     g_team_panel_hover = zone;
@@ -448,6 +450,7 @@ void slide_team_screen_in(int32_t with_badge) {
 void slide_team_screen_out(int32_t with_badge) {
     const int32_t away = g_slide_distance;
     set_team_highlight(0);
+    render_screen_elements(g_team_element_count);
     PieceSlide panels[6];
     for (int32_t k = 1; k <= 4; ++k) {
         const int32_t side = k <= 2 ? -1 : 1;
