@@ -11,6 +11,8 @@
 #include "start_menu_support.h"
 #include "test_support.h"
 #include "world/game_state.h"
+#include "world/hot_seat.h"
+#include "world/season.h"
 #include "world/locations.h"
 #include "world/objectives.h"
 #include "world/start_lineup.h"
@@ -274,6 +276,56 @@ TEST(SeasonObjectives, TheEndDialogueFollowsTheSetObjectives) {
             << c.what;
         EXPECT_EQ(g_quit_requested, 1) << c.what << ": no new game";
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(MultiplayerSettings, ASwitchedOffSettingHasNoLimitAndTestDaysKeepTheSmaller) {
+    // Settings changed in a running game: row 1 (minutes a turn) switched
+    // off, the class cards out of reach, confirmed.
+    MenuRun run("wait 220\nclick 300 60\nwait 60\nclick 260 345\nwait 20\nclick 250 436\nwait 150\n");
+    reset_game_setup();
+    g_player_team[1] = 3;
+    g_player_team[2] = 5;
+    g_teams[3].test_days_left = 40;
+    g_teams[5].test_days_left = 10;
+    g_teams[7].test_days_left = 40;
+    g_timer_paused = 0;
+    apply_multiplayer_settings(2, 3);
+    EXPECT_EQ(g_turn_time_minutes, kNoTurnLimitMinutes);
+    EXPECT_EQ(g_training_day_allowance, 25);
+    EXPECT_EQ(g_weekend_turn_minutes_a, 5);
+    EXPECT_EQ(g_weekend_turn_minutes_b, 5);
+    EXPECT_EQ(g_teams[3].test_days_left, 25) << "held at the new allowance";
+    EXPECT_EQ(g_teams[5].test_days_left, 10) << "fewer days left stay";
+    EXPECT_EQ(g_teams[7].test_days_left, 40) << "a computer team is left alone";
+    EXPECT_EQ(g_team_class[3], g_team_class_defaults[3]) << "mode 3: the cards do not answer";
+    EXPECT_EQ(lines_of(run.trace(), "multiplayer-screen"), (std::vector<std::string>{"0"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(OwnTeam, GoingBackLeavesTheRecordsAsTheyWere) {
+    // Own team 1 (the first free) gets the first offered driver (7) in seat
+    // 1; back on the own team, back on the player screen, quit.
+    std::string s = std::string(kStartMenuIn) + kStartMenuConfirm + "wait 250\n";
+    s += "click 300 300\nwait 30\nclick 250 436\nwait 330\n";
+    s += "click 250 300\nwait 40\nclick 60 70\nwait 40\nclick 50 430\nwait 320\n";
+    s += "click 50 430\nwait 250\nclick 300 346\nwait 80\nclick 250 436\nwait 100\n";
+    MenuRun run(s);
+    const int32_t seat_1 = g_teams[1].driver_slots[0], team_of_7 = g_drivers[7].team;
+    ASSERT_NE(seat_1, 7);
+    run_start_menu();
+    EXPECT_EQ(g_quit_requested, 1);
+    EXPECT_EQ(lines_of(run.trace(), "own-team"), (std::vector<std::string>{"player 1 -> 0"}));
+    EXPECT_EQ(g_teams[1].driver_slots[0], seat_1);
+    EXPECT_EQ(g_drivers[7].team, team_of_7);
+    EXPECT_EQ(g_start_lineup[1].driver_1, seat_1) << "the line-up holds the untouched team";
+    EXPECT_EQ(g_team_taken[1], 0);
 }
 
 } // namespace
