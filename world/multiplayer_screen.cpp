@@ -186,13 +186,12 @@ int32_t run_multiplayer_settings_screen(int32_t back_allowed, int32_t mode) {
     bool confirm_up = true;
     g_left_pressed = 0;
     while (result == 1) {
-        if (plat::quit_requested()) {
+        int32_t hit = 0;
+        bool pressed = false;
+        if (!begin_menu_frame_pressed(kZones, hit, pressed)) {
             result = 0;
             break;
         }
-        const int32_t hit = begin_menu_frame(kZones);
-        const bool pressed = g_left_pressed != 0;
-        g_left_pressed = 0;
         if (back_allowed && ((pressed && hit == kBackZone) || g_right_pressed)) {
             set_frame(kBack, 2);
             slide_displays_out();

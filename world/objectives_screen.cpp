@@ -313,13 +313,12 @@ int32_t run_objectives_screen() {
     bool confirm_up = true;
     g_left_pressed = 0;
     while (result < 0) {
-        if (plat::quit_requested()) {
+        int32_t hit = 0;
+        bool pressed = false;
+        if (!begin_menu_frame_pressed(kZones, hit, pressed)) {
             result = 1;
             break;
         }
-        const int32_t hit = begin_menu_frame(kZones);
-        const bool pressed = g_left_pressed != 0;
-        g_left_pressed = 0;
         const int32_t row = hit >= 1 && hit <= kRows ? hit : 0;
         const auto row_on = [](int32_t k) { return rec(k).enabled != 0; };
         if (row != hovered) {

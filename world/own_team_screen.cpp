@@ -394,13 +394,12 @@ int32_t run_own_team_screen(int32_t player) {
     bool confirm_up = true;
     g_left_pressed = 0;
     while (result < 0) {
-        if (plat::quit_requested()) {
+        int32_t hit = 0;
+        bool pressed = false;
+        if (!begin_menu_frame_pressed(kOwnTeamZones, hit, pressed)) {
             result = 0;
             break;
         }
-        const int32_t hit = begin_menu_frame(kOwnTeamZones);
-        const bool pressed = g_left_pressed != 0;
-        g_left_pressed = 0;
         ScreenElement& badge = el(kOwnBadge);
         const int32_t cls = g_team_class[g_own_team];
         if (hit == kBadgeZone && pressed) {

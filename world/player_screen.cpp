@@ -106,13 +106,12 @@ int32_t run_player_screen(int32_t player) {
     bool confirm_up = false;
     g_left_pressed = 0;
     while (result == 0) {
-        if (plat::quit_requested()) {
+        int32_t hit = 0;
+        bool pressed = false;
+        if (!begin_menu_frame_pressed(kZones, hit, pressed)) {
             result = -1;
             break;
         }
-        const int32_t hit = begin_menu_frame(kZones);
-        const bool pressed = g_left_pressed != 0;
-        g_left_pressed = 0;
         ScreenElement& confirm = el(kConfirm);
         if ((pressed && hit == kBackZone) || g_right_pressed) {
             el(kBack).frame = 2;

@@ -119,13 +119,12 @@ int32_t run_replace_team_screen(int32_t player) {
     int32_t result = -1;
     g_left_pressed = 0;
     while (result < 0) {
-        if (plat::quit_requested()) {
+        int32_t hit = 0;
+        bool pressed = false;
+        if (!begin_menu_frame_pressed(kReplaceZones, hit, pressed)) {
             result = 0;
             break;
         }
-        const int32_t hit = begin_menu_frame(kReplaceZones);
-        const bool pressed = g_left_pressed != 0;
-        g_left_pressed = 0;
         if (pressed && hit >= kFirstTeamZone && hit < kFirstTeamZone + kTeamButtons && hit != chosen &&
             el(kFirstButton + hit - kFirstTeamZone).frame != 0) {
             if (chosen >= kFirstTeamZone) set_button_picture(chosen, 0);

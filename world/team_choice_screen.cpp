@@ -84,13 +84,12 @@ int32_t run_team_choice_screen(int32_t player, int32_t group) {
     bool confirm_up = true;
     g_left_pressed = 0;
     while (result < 0) {
-        if (plat::quit_requested()) {
+        int32_t hit = 0;
+        bool pressed = false;
+        if (!begin_menu_frame_pressed(kTeamChoiceZones, hit, pressed)) {
             result = 0;
             break;
         }
-        const int32_t hit = begin_menu_frame(kTeamChoiceZones);
-        const bool pressed = g_left_pressed != 0;
-        g_left_pressed = 0;
         const int32_t row = hit >= kTeamFirstRowZone && hit < kTeamFirstRowZone + 4 ? hit - kTeamFirstRowZone : -1;
         if (row >= 0) {
             if (free_team(g_choice_list[row])) {
