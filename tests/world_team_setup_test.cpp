@@ -234,48 +234,51 @@ struct EndDialogueCase {
     bool lost_film;
 };
 
-TEST(SeasonObjectives, TheEndDialogueFollowsTheSetObjectives) {
-    const EndDialogueCase cases[] = {
-        // Row 5 (points) on, its knob dragged to 50; mode all.
-        {"50 points, all, 49 points", "click 300 290\nwait 60\nmove 130 315\ndown\nwait 2\nmove 202 315\nwait 3\nup\nwait 5\n",
-         {1, 0, 0, 0, 0, 0, 50, 0, 0}, 49, rsc::end_dialogue_lost_picture, true},
-        // Row 2 (seasons) on, its knob dragged to 3.
-        {"3 seasons only", "click 300 150\nwait 60\nmove 130 172\ndown\nwait 2\nmove 210 172\nwait 3\nup\nwait 5\n",
-         {1, 3, 0, 0, 0, 0, 0, 0, 0}, 0, rsc::end_dialogue_standard_picture, false},
-    };
-    for (const EndDialogueCase& c : cases) {
-        std::string s = std::string(kStartMenuIn) + kStartMenuConfirm + "wait 250\n" + kPlayerScreenTopGroup +
-                        kTeamChoiceSecondRow + kTeamChoiceConfirm + c.objective_clicks + kObjectivesConfirm;
-        s += "wait_picture " + std::to_string(c.picture) + "\nwait 100\nclick 266 230\nwait 150\nclick 266 230\nwait 100\n";
-        MenuRun run(s);
-        g_game_state = kStateFirstStart;
-        g_location = 0;
-        run_new_game_or_load(1);
-        ASSERT_EQ(g_current_team, 3) << c.what;
-        EXPECT_EQ(std::vector<int32_t>(g_mission, g_mission + kMissionWords), c.mission) << c.what;
-        EXPECT_EQ(g_objectives_off, 0);
-        // Season ends as the race evaluation counts them, until one decides.
-        int32_t decided_after = 0;
-        for (int32_t season = 1; season <= 3 && decided_after == 0; ++season) {
-            g_seasons_played = season;
-            g_season_points_progress = c.points;
-            test_season_objectives(1);
-            if (check_player_objectives()) decided_after = season;
-        }
-        EXPECT_EQ(decided_after, c.lost_film ? 1 : 3) << c.what;
-        EXPECT_EQ(g_end_reason, kEndObjectiveMissed) << c.what;
-        run_end_of_game_dialogue();
-        const std::string trace = run.trace();
-        EXPECT_EQ(trace.find("movie 108") != std::string::npos, c.lost_film) << c.what << "\n" << trace;
-        EXPECT_NE(trace.find("picture 0x" + [&] {
-                      char hex[16];
-                      std::snprintf(hex, sizeof hex, "%X", c.picture);
-                      return std::string(hex);
-                  }()),
-                  std::string::npos)
-            << c.what;
-        EXPECT_EQ(g_quit_requested, 1) << c.what << ": no new game";
+void run_end_dialogue_case(const EndDialogueCase& c) {
+    std::string s = std::string(kStartMenuIn) + kStartMenuConfirm + "wait 250\n" + kPlayerScreenTopGroup +
+                    kTeamChoiceSecondRow + kTeamChoiceConfirm + c.objective_clicks + kObjectivesConfirm;
+    s += "wait_picture " + std::to_string(c.picture) + "\nwait 100\nclick 266 230\nwait 150\nclick 266 230\nwait 100\n";
+    MenuRun run(s);
+    g_game_state = kStateFirstStart;
+    g_location = 0;
+    run_new_game_or_load(1);
+    ASSERT_EQ(g_current_team, 3) << c.what;
+    EXPECT_EQ(std::vector<int32_t>(g_mission, g_mission + kMissionWords), c.mission) << c.what;
+    EXPECT_EQ(g_objectives_off, 0);
+    // Season ends as the race evaluation counts them, until one decides.
+    int32_t decided_after = 0;
+    for (int32_t season = 1; season <= 3 && decided_after == 0; ++season) {
+        g_seasons_played = season;
+        g_season_points_progress = c.points;
+        test_season_objectives(1);
+        if (check_player_objectives()) decided_after = season;
     }
+    EXPECT_EQ(decided_after, c.lost_film ? 1 : 3) << c.what;
+    EXPECT_EQ(g_end_reason, kEndObjectiveMissed) << c.what;
+    run_end_of_game_dialogue();
+    const std::string trace = run.trace();
+    EXPECT_EQ(trace.find("movie 108") != std::string::npos, c.lost_film) << c.what << "\n" << trace;
+    EXPECT_NE(trace.find("picture 0x" + [&] {
+                  char hex[16];
+                  std::snprintf(hex, sizeof hex, "%X", c.picture);
+                  return std::string(hex);
+              }()),
+              std::string::npos)
+        << c.what;
+    EXPECT_EQ(g_quit_requested, 1) << c.what << ": no new game";
+}
+
+TEST(SeasonObjectives, FiftyPointsForAllWithFortyNineGiveTheLostDialogue) {
+    // Row 5 (points) on, its knob dragged to 50; mode all.
+    run_end_dialogue_case({"50 points, all, 49 points",
+                           "click 300 290\nwait 60\nmove 130 315\ndown\nwait 2\nmove 202 315\nwait 3\nup\nwait 5\n",
+                           {1, 0, 0, 0, 0, 0, 50, 0, 0}, 49, rsc::end_dialogue_lost_picture, true});
+}
+
+TEST(SeasonObjectives, ThreeSeasonsOnlyEndThePlayingTimeAfterTheThird) {
+    // Row 2 (seasons) on, its knob dragged to 3.
+    run_end_dialogue_case({"3 seasons only", "click 300 150\nwait 60\nmove 130 172\ndown\nwait 2\nmove 210 172\nwait 3\nup\nwait 5\n",
+                           {1, 3, 0, 0, 0, 0, 0, 0, 0}, 0, rsc::end_dialogue_standard_picture, false});
 }
 
 } // namespace
