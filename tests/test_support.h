@@ -77,7 +77,20 @@ inline std::string read_text_file(const std::filesystem::path& p) {
 // quits the program.
 constexpr const char* kStartMenuIn = "wait_picture 0xA76D4D\nwait 130\n";
 constexpr const char* kStartMenuConfirm = "click 250 436\n";
-constexpr const char* kStartMenuNewGame = "wait_picture 0xA76D4D\nwait 130\nclick 250 436\nwait 150\n";
+// The set-up of one player after the main menu: on the player screen the
+// top group's entry and its confirm button; on the team choice the second
+// row (team 3) and the confirm button; the objectives as they stand.
+constexpr const char* kPlayerScreenTopGroup = "click 300 160\nwait 30\nclick 250 436\nwait 260\n";
+constexpr const char* kTeamChoiceSecondRow = "click 60 167\nwait 240\n";
+constexpr const char* kTeamChoiceConfirm = "click 250 436\nwait 300\n";
+constexpr const char* kObjectivesConfirm = "click 250 436\nwait 150\n";
+// A new game of one player with team 3, from the main menu to the game.
+constexpr const char* kStartMenuNewGame =
+    "wait_picture 0xA76D4D\nwait 130\nclick 250 436\nwait 250\n"
+    "click 300 160\nwait 30\nclick 250 436\nwait 260\n"
+    "click 60 167\nwait 240\n"
+    "click 250 436\nwait 300\n"
+    "click 250 436\nwait 150\n";
 constexpr const char* kStartMenuQuit = "wait_picture 0xA76D4D\nwait 130\nclick 300 346\nwait 80\nclick 250 436\n";
 constexpr const char* kStartMenuEditors = "wait_picture 0xA76D4D\nwait 130\nclick 300 298\nwait 80\nclick 250 436\n";
 

@@ -19,6 +19,7 @@
 #include "engine/timer.h"
 #include "engine/video.h"
 #include "game/run_game.h"
+#include "start_menu_support.h"
 #include "test_support.h"
 #include "world/hot_seat.h"
 #include "world/players.h"
@@ -30,46 +31,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// A game folder of the test's own with the engine up as the state loop
-// finds it.
-struct MenuRun {
-    HeadlessPlatform platform;
-    fs::path root;
-    explicit MenuRun(const std::string& script = "") : platform(false, script) {
-        root = make_game_root(platform.dir);
-        plat::set_root(root);
-        g_no_video = 1;
-        g_movie_hooks.no_video = &g_no_video;
-        set_video_mode_640x480();
-        start_input();
-        start_game_timer();
-        install_element_behaviours();
-        install_game_hooks();
-        init_fonts_and_start_date(1);
-        load_global_sprites();
-        g_timer_paused = 1;
-        g_quit_requested = 0;
-        g_player_count_setting = {1, 1, 1, 4, 0, "1"};
-        for (int32_t& team : g_player_team) team = 0;
-        load_game_database();
-    }
-    ~MenuRun() {
-        stop_input();
-        stop_game_timer();
-    }
-    std::string trace() const { return platform.trace_text(); }
-};
-
-std::vector<std::string> lines_of(const std::string& trace, const std::string& kind) {
-    std::vector<std::string> out;
-    const std::string key = " " + kind + " ";
-    for (size_t at = trace.find(key); at != std::string::npos; at = trace.find(key, at + 1)) {
-        const size_t start = at + key.size();
-        out.push_back(trace.substr(start, trace.find('\n', start) - start));
-    }
-    return out;
-}
 
 void write_slot_table(const fs::path& root, const SaveSlotTable& t, size_t bytes = sizeof(SaveSlotTable)) {
     write_binary_file(root / "SAVE" / "save.ini", &t, bytes);
@@ -131,7 +92,10 @@ TEST(StartMenu, DraggingTheSliderToX330GivesThreePlayersAndThreeCards) {
     std::string script = std::string(kStartMenuIn) + "move 130 120\ndown\nwait 2\n";
     for (int x = 140; x <= 340; x += 20) script += "move " + std::to_string(x) + " 120\nwait 1\n";
     script += "wait 5\nshot slider.png\nup\nwait 5\n" + std::string(kStartMenuConfirm) + "wait 200\nshot card.png\n";
-    for (int p = 0; p < 3; ++p) script += confirm_card();
+    // Each player takes the first free team of the top group.
+    for (int p = 0; p < 3; ++p) script += confirm_card() + "wait 100\n" + kPlayerScreenTopGroup + kTeamChoiceConfirm;
+    // The objectives as they stand, then the multi-player settings.
+    script += std::string(kObjectivesConfirm) + "wait 250\n" + kStartMenuConfirm + "wait 200\n";
     MenuRun run(script);
     EXPECT_EQ(run_start_menu(), 3);
     EXPECT_EQ(g_player_count, 3);
@@ -143,12 +107,12 @@ TEST(StartMenu, DraggingTheSliderToX330GivesThreePlayersAndThreeCards) {
     const std::string trace = run.trace();
     EXPECT_EQ(lines_of(trace, "player-card"), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(lines_of(trace, "main-menu"), (std::vector<std::string>{"1 players 3"}));
-    // Each player took a team of his own.
-    EXPECT_NE(g_player_team[1], 0);
-    EXPECT_NE(g_player_team[1], g_player_team[2]);
-    EXPECT_NE(g_player_team[2], g_player_team[3]);
-    EXPECT_NE(g_player_team[1], g_player_team[3]);
+    // Each player took a team of his own: the top group's teams in its order.
+    EXPECT_EQ(g_player_team[1], 2);
+    EXPECT_EQ(g_player_team[2], 3);
+    EXPECT_EQ(g_player_team[3], 1);
     EXPECT_EQ(g_player_team[4], 0);
+    EXPECT_EQ(lines_of(trace, "multiplayer-screen"), (std::vector<std::string>{"0"}));
 }
 
 TEST(StartMenu, OnePlayerSkipsTheCardAndTakesTeamThree) {

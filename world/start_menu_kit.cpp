@@ -129,6 +129,14 @@ int32_t begin_menu_frame(int32_t zone_count) {
     return g_screen_request;
 }
 
+bool begin_menu_frame_pressed(int32_t zone_count, int32_t& hit, bool& pressed) {
+    if (plat::quit_requested()) return false;
+    hit = begin_menu_frame(zone_count);
+    pressed = g_left_pressed != 0;
+    g_left_pressed = 0;
+    return true;
+}
+
 void end_menu_frame(int32_t n, int32_t hit, int32_t action) {
     dispatch_element_input(n, hit, 0, action);
     render_screen_elements(n);

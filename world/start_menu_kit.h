@@ -53,6 +53,10 @@ void stamp_unpacked_frame(ScreenElement& target, int32_t x, int32_t y, const Scr
 // One frame of a start-menu screen: the hit tests over zone_count screen
 // hotspots and the housekeeping; returns the hit.
 int32_t begin_menu_frame(int32_t zone_count);
+// The same for a screen loop that acts on the press as the frame began:
+// false when the program is to quit; else the hit and the left press,
+// taken (cleared) so that one press acts once.
+bool begin_menu_frame_pressed(int32_t zone_count, int32_t& hit, bool& pressed);
 // The rest of it: the input message with the screen's action code, the
 // render of elements 1 .. n, the tick wait.
 void end_menu_frame(int32_t n, int32_t hit, int32_t action);

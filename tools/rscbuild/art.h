@@ -57,6 +57,9 @@ writers::Bytes make_record_editor_art(const CatalogueEntry& e, size_t budget);
 // The start menu's palettes, picture and pieces.
 bool is_start_menu_art(const std::string& name);
 writers::Bytes make_start_menu_art(const CatalogueEntry& e, size_t budget);
+// The new-game set-up screens' pieces, panels and team pictures.
+bool is_team_setup_art(const std::string& name);
+writers::Bytes make_team_setup_art(const CatalogueEntry& e, size_t budget);
 // The hubs' pictures with their labelled hot zones.
 bool is_hub_art(const std::string& name);
 writers::Bytes make_hub_art(const CatalogueEntry& e, size_t budget);

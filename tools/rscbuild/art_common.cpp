@@ -66,6 +66,7 @@ writers::Bytes coded_set(const std::vector<art::Canvas>& frames) {
 writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (is_editor_art(e.name)) return make_editor_art(e, budget);
     if (is_start_menu_art(e.name)) return make_start_menu_art(e, budget);
+    if (is_team_setup_art(e.name)) return make_team_setup_art(e, budget);
     if (is_hub_art(e.name)) return make_hub_art(e, budget);
     if (is_options_art(e.name)) return make_options_art(e, budget);
     if (is_record_editor_art(e.name)) return make_record_editor_art(e, budget);

@@ -9,6 +9,7 @@
 #include "tools/artkit/text.h"
 #include "tools/artkit/ui_palette.h"
 #include "tools/rscbuild/art.h"
+#include "tools/rscbuild/start_menu_art.h"
 #include "tools/writers/resource_entry.h"
 #include "tools/writers/sprite_set.h"
 #include "world/start_menu_layout.h"
@@ -23,6 +24,8 @@ constexpr int kHueB = 28;    // amber
 // The background is never colour 0, so that the screens can copy parts of
 // it into transparent-keyed frames and back.
 constexpr uint8_t kNeverZero = 1;
+
+} // namespace
 
 void no_zero(Canvas& c) {
     for (auto& p : c.pixels)
@@ -52,6 +55,8 @@ void draw_cut_plate(Canvas& c, int x, int y, int w, int h, int cut, uint8_t face
     }
 }
 
+namespace {
+
 // --- the picture --------------------------------------------------------------------
 
 Canvas make_menu_picture() {
@@ -76,6 +81,8 @@ Canvas make_menu_picture() {
     return c;
 }
 
+} // namespace
+
 // --- title strips -----------------------------------------------------------------
 
 writers::Bytes make_title(const std::string& text, size_t budget) {
@@ -86,6 +93,8 @@ writers::Bytes make_title(const std::string& text, size_t budget) {
         return coded_set({c});
     });
 }
+
+namespace {
 
 // --- the bottom pieces ------------------------------------------------------------
 
@@ -102,6 +111,8 @@ writers::Bytes make_corner_plate(bool alternative, size_t budget) {
         return coded_set({c});
     });
 }
+
+} // namespace
 
 Canvas make_button_face(int w, int h, const std::string& label, bool lit, bool alternative) {
     Canvas c = make_canvas(w, h);
@@ -121,7 +132,7 @@ writers::Bytes make_button(const std::string& label, int w, int h, bool alternat
 
 // --- the main menu's entries -----------------------------------------------------
 
-Canvas make_entry_face(const std::string& label, int look, bool with_slider) {
+Canvas make_entry_face(const std::string& label, int look, bool with_slider, const std::string& note) {
     Canvas c = make_canvas(kEntryWidth, kEntryHeight);
     const uint8_t face = look == 1 ? steel(4) : look == 2 ? steel(7) : gold(6);
     const uint8_t edge = look == 1 ? steel(9) : gold(13);
@@ -131,10 +142,12 @@ Canvas make_entry_face(const std::string& label, int look, bool with_slider) {
     const int size = with_slider ? 17 : 20;
     const int y = with_slider ? 6 : (kEntryHeight - text_line_height(size, true)) / 2;
     draw_text(c, 22, y, kEntryWidth - 40, label, size, true, look == 3 ? gold(15) : grey(31), Align::Left, grey(2));
-    if (with_slider && look == 3)
-        draw_text(c, 200, 7, kEntryWidth - 210, "Players", 13, true, grey(28), Align::Right, grey(2));
+    if (with_slider && look == 3 && !note.empty())
+        draw_text(c, 200, 7, kEntryWidth - 210, note, 13, true, grey(28), Align::Right, grey(2));
     return c;
 }
+
+namespace {
 
 writers::Bytes make_entry(const std::string& name, size_t budget) {
     for (const MainMenuEntry& m : kMainMenuEntryTable) {
@@ -144,7 +157,7 @@ writers::Bytes make_entry(const std::string& name, size_t budget) {
         if (name != kNames[i]) continue;
         const bool first = m.code == 1;
         std::vector<Canvas> frames;
-        for (int look = 1; look <= 3; ++look) frames.push_back(make_entry_face(m.label, look, first));
+        for (int look = 1; look <= 3; ++look) frames.push_back(make_entry_face(m.label, look, first, "Players"));
         // Frame 4 of the first entry holds the picture under it, which the
         // menu captures from the screen.
         if (first) frames.push_back(make_canvas(kEntryWidth, kEntryHeight));

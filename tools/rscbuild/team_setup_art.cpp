@@ -1,0 +1,255 @@
+// The art of the new-game set-up screens: the player screen, the team
+// choice and own team (panels, marker, list pictures, badges, the panel
+// pictures of the nineteen teams), the replace dialog, the objectives and
+// the multi-player settings, each drawn to the places and hot areas the
+// screens use.
+#include <stdexcept>
+
+#include "tools/artkit/text.h"
+#include "tools/artkit/ui_palette.h"
+#include "tools/rscbuild/art.h"
+#include "tools/rscbuild/start_menu_art.h"
+#include "world/start_menu_layout.h"
+#include "world/team_setup_layout.h"
+
+using namespace art;
+
+namespace {
+
+bool starts_with(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+int number_after(const std::string& s, const char* prefix) { return std::stoi(s.substr(std::string(prefix).size())); }
+
+// A list row of the screens: three looks, and with `blank` a fourth frame
+// that the screen fills with the picture under it.
+writers::Bytes make_rows(const std::string& label, bool with_slider, const std::string& note, bool blank) {
+    std::vector<Canvas> frames;
+    for (int look = 1; look <= 3; ++look) frames.push_back(make_entry_face(label, look, with_slider, note));
+    if (blank) frames.push_back(make_canvas(kEntryWidth, kEntryHeight));
+    return coded_set(frames);
+}
+
+Canvas make_plate(int w, int h, const std::string& label, uint8_t face, uint8_t ink, int size) {
+    Canvas c = make_canvas(w, h);
+    fill_rect(c, 0, 0, w, h, face);
+    draw_text(c, 0, (h - text_line_height(size, true)) / 2, w, label, size, true, ink, Align::Centre);
+    return c;
+}
+
+// Cards of the classes 1 top, 4 midfield, 7 back-marker; the next frame is
+// the same lit; an emblem box at the badge's emblem place.
+writers::Bytes make_class_cards(int frames) {
+    std::vector<Canvas> set;
+    for (int f = 1; f <= frames; ++f) {
+        const int cls = (f - 1) / 3 * 3 + 1;
+        const bool lit = (f - 1) % 3 == 1;
+        // The third frame of each class is never shown.
+        if ((f - 1) % 3 == 2) {
+            set.push_back(make_canvas(kBadgeWidth, kBadgeHeight));
+            continue;
+        }
+        const std::string name = cls == 1 ? "Top" : cls == 4 ? "Midfield" : "Back-marker";
+        Canvas c = make_canvas(kBadgeWidth, kBadgeHeight);
+        draw_cut_plate(c, 0, 0, kBadgeWidth, kBadgeHeight, 5, lit ? gold(9) : steel(6), gold(13), grey(2));
+        fill_rect(c, kBadgeEmblemX - 1, kBadgeEmblemY - 1, kSmallEmblemSize + 2, kSmallEmblemSize + 2, grey(2));
+        draw_text(c, 44, 4, 62, "Class", 10, true, grey(26), Align::Centre);
+        draw_text(c, 44, 18, 62, name, fit_text_size(name, 62, 13, true), true, lit ? grey(2) : gold(15), Align::Centre);
+        set.push_back(c);
+    }
+    return coded_set(set);
+}
+
+writers::Bytes make_mode_badge() {
+    std::vector<Canvas> set;
+    for (int f = 1; f <= 4; ++f) {
+        const bool lit = f % 2 == 0;
+        // Clear rows above and below keep the four frames within the entry.
+        Canvas c = make_canvas(kBadgeWidth, kBadgeHeight);
+        blit(c, make_plate(kBadgeWidth, kBadgeHeight - 8, f <= 2 ? "All objectives" : "One objective",
+                           lit ? gold(9) : steel(6), lit ? grey(2) : grey(31), 12), 0, 4, true);
+        set.push_back(c);
+    }
+    return coded_set(set);
+}
+
+Canvas make_panel_background(int k) {
+    Canvas c = make_canvas(kPanelWidth, kPanelHeight);
+    const uint8_t top = k == 1 ? steel(6) : k == 2 ? theme_a(10) : k == 3 ? theme_a(6) : k == 4 ? steel(4) : steel(3);
+    fill_gradient_v(c, 0, 0, kPanelWidth, kPanelHeight, top, grey(3));
+    draw_bevel(c, 0, 0, kPanelWidth, kPanelHeight, steel(12), grey(2), 2);
+    no_zero(c);
+    return c;
+}
+
+Canvas make_outline(int w, int h, int thickness, uint8_t colour) {
+    Canvas c = make_canvas(w, h);
+    for (int t = 0; t < thickness; ++t) frame_rect(c, t, t, w - 2 * t, h - 2 * t, colour);
+    return c;
+}
+
+writers::Bytes make_symbols() {
+    std::vector<Canvas> set;
+    for (int f = 1; f <= 4; ++f) {
+        Canvas c = make_canvas(kSymbolWidth, kSymbolHeight);
+        const uint8_t ink = f == 1 ? gold(14) : f == 2 ? steel(13) : f == 3 ? red(12) : green(12);
+        if (f == 1) {
+            for (int y = 0; y < kSymbolHeight; ++y) fill_rect(c, 8 - y / 2, y, y + 1, 1, ink);
+        } else if (f == 2) {
+            fill_rect(c, 3, 3, 10, 10, ink);
+        } else {
+            for (int y = 0; y < kSymbolHeight; ++y)
+                for (int x = 0; x < kSymbolWidth; ++x)
+                    if ((x - 8) * (x - 8) + (y - 8) * (y - 8) < (f == 3 ? 49 : 25)) put_pixel(c, x, y, ink);
+        }
+        set.push_back(c);
+    }
+    return coded_set(set);
+}
+
+writers::Bytes make_numbered(int frames, int w, int h, const std::string& prefix, uint8_t face, bool plate) {
+    std::vector<Canvas> set;
+    for (int f = 1; f <= frames; ++f) {
+        Canvas c = make_canvas(w, h);
+        const std::string label = prefix + std::to_string(f);
+        if (plate) draw_cut_plate(c, 0, 0, w, h, 3, face, grey(31), grey(2));
+        else fill_rect(c, 0, 0, w, h, face);
+        draw_text(c, 0, (h - text_line_height(fit_text_size(label, w - 4, h - 4, true), true)) / 2, w, label,
+                  fit_text_size(label, w - 4, h - 4, true), true, plate ? grey(2) : grey(31), Align::Centre);
+        set.push_back(c);
+    }
+    return coded_set(set);
+}
+
+writers::Bytes make_logos(int frames, const std::string& prefix, bool round) {
+    std::vector<Canvas> set;
+    for (int f = 1; f <= frames; ++f) {
+        Canvas c = make_canvas(kEngineLogoWidth, kEngineLogoHeight);
+        const uint8_t face = round ? theme_b(10 + 3 * f) : steel(4 + f);
+        for (int y = 0; y < kEngineLogoHeight; ++y)
+            for (int x = 0; x < kEngineLogoWidth; ++x)
+                if (!round || (x - 26) * (x - 26) + (y - 26) * (y - 26) < 25 * 25) put_pixel(c, x, y, face);
+        const std::string label = prefix + std::to_string(f);
+        draw_text(c, 0, 18, kEngineLogoWidth, label, 13, true, grey(31), Align::Centre, grey(2));
+        set.push_back(c);
+    }
+    return coded_set(set);
+}
+
+// The list's row frame: an empty frame of a list row.
+writers::Bytes make_row_frames() { return coded_set({make_outline(kEmblemWidth, kEmblemHeight, 2, steel(10))}); }
+
+writers::Bytes make_scheme_pictures() {
+    std::vector<Canvas> set;
+    for (int g = 1; g <= 16; ++g) {
+        Canvas c = make_canvas(kEmblemWidth, kEmblemHeight);
+        const uint8_t a = static_cast<uint8_t>(64 + ((g * 7) % 32)), b = static_cast<uint8_t>(96 + ((g * 11) % 96));
+        fill_rect(c, 0, 0, kEmblemWidth, kEmblemHeight / 2, a);
+        fill_rect(c, 0, kEmblemHeight / 2, kEmblemWidth, kEmblemHeight - kEmblemHeight / 2, b);
+        frame_rect(c, 0, 0, kEmblemWidth, kEmblemHeight, gold(13));
+        draw_text(c, 0, 22, kEmblemWidth, "Colours " + std::to_string(g), 11, true, grey(31), Align::Centre, grey(2));
+        set.push_back(c);
+    }
+    return coded_set(set);
+}
+
+writers::Bytes make_engine_list() {
+    std::vector<Canvas> set;
+    for (int q = 1; q <= 8; ++q) {
+        Canvas c = make_canvas(kEmblemWidth, kEmblemHeight);
+        draw_cut_plate(c, 0, 0, kEmblemWidth, kEmblemHeight, 6, steel(5), gold(13), grey(2));
+        draw_text(c, 0, 12, kEmblemWidth, "Engine", 12, true, grey(28), Align::Centre);
+        draw_text(c, 0, 30, kEmblemWidth, std::to_string(q), 18, true, gold(15), Align::Centre, grey(2));
+        set.push_back(c);
+    }
+    return coded_set(set);
+}
+
+// A team's panel picture: its colours (192..) in stripes behind its number.
+Canvas make_team_picture(int t) {
+    Canvas c = make_canvas(kPanelWidth, kPanelHeight);
+    fill_gradient_v(c, 0, 0, kPanelWidth, kPanelHeight, team(2), team(10));
+    for (int k = 0; k < 6; ++k) draw_line(c, 20 + 40 * k, kPanelHeight - 1, 60 + 40 * k, 0, team(14));
+    draw_bevel(c, 0, 0, kPanelWidth, kPanelHeight, steel(12), grey(2), 2);
+    draw_text(c, 0, 30, kPanelWidth, "Team " + std::to_string(t), 30, true, grey(31), Align::Centre, grey(2));
+    draw_text(c, 0, 75, kPanelWidth, "headquarters", 13, false, grey(28), Align::Centre, grey(2));
+    no_zero(c);
+    return c;
+}
+
+writers::Bytes make_replace_panel() {
+    Canvas c = make_canvas(kReplacePanelWidth, kReplacePanelHeight);
+    fill_gradient_v(c, 0, 0, c.width, c.height, steel(6), steel(2));
+    draw_bevel(c, 0, 0, c.width, c.height, steel(13), grey(2), 2);
+    // Wells under the team buttons (screen places less the panel's).
+    for (int k = 0; k < 12; ++k) {
+        const int x = kReplaceTeamX + kReplaceTeamPitch * (k % 6) - kReplacePanelX,
+                  y = kReplaceTeamY[k / 6] - kReplacePanelY;
+        fill_rect(c, x - 1, y - 1, 32, 32, grey(2));
+        fill_rect(c, x, y, 30, 30, 0);
+    }
+    return coded_set({c});
+}
+
+} // namespace
+
+bool is_team_setup_art(const std::string& n) {
+    static const char* const kPrefixes[] = {"player_screen_", "player_label_", "team_panel_background_",
+                                            "team_panel_picture_", "objectives_", "multiplayer_", "own_team_",
+                                            "replace_"};
+    for (const char* p : kPrefixes)
+        if (starts_with(n, p) && n != "multiplayer_card_emblems") return true;
+    for (const char* exact : {"team_choice_title", "team_panel_highlight", "team_selection_marker", "team_panel_symbols",
+                              "staff_quality_icon", "colour_scheme_pictures", "start_number_plates", "engine_logos",
+                              "engine_maker_logos"})
+        if (n == exact) return true;
+    return false;
+}
+
+writers::Bytes make_team_setup_art(const CatalogueEntry& e, size_t budget) {
+    const std::string& n = e.name;
+    writers::Bytes b;
+    if (n == "player_screen_title") b = make_title("Choose your team", budget);
+    else if (n == "team_choice_title") b = make_title("Team choice", budget);
+    else if (n == "own_team_title") b = make_title("Own team", budget);
+    else if (n == "objectives_title") b = make_title("Objectives", budget);
+    else if (n == "multiplayer_title") b = make_title("Multi-player settings", budget);
+    else if (starts_with(n, "player_screen_entry_")) b = make_rows(kPlayerEntryLabels[number_after(n, "player_screen_entry_")], false, "", false);
+    else if (starts_with(n, "player_label_"))
+        b = fit("player label", budget, 15, 8, [&](int size) {
+            return coded_set({make_plate(kPlayerLabelWidth, kPlayerLabelHeight,
+                                         "Player " + std::to_string(number_after(n, "player_label_")), gold(10), grey(2), size)});
+        });
+    else if (starts_with(n, "objectives_row_")) {
+        const int k = number_after(n, "objectives_row_");
+        b = make_rows(kObjectiveRowLabels[k], k >= 2, "", false);
+    } else if (n == "objectives_count_plate") b = coded_set({make_plate(kObjectivePlateWidth, kObjectivePlateHeight, "times", steel(8), grey(31), 11)});
+    else if (n == "objectives_mode_badge") b = make_mode_badge();
+    else if (starts_with(n, "multiplayer_row_")) b = make_rows(kSettingRowLabels[number_after(n, "multiplayer_row_")], true, "", true);
+    else if (n == "multiplayer_label_plate") {
+        Canvas c = make_canvas(kLabelPlateWidth, kLabelPlateHeight);
+        draw_text(c, 0, 6, kLabelPlateWidth, "Class of each team", 14, true, gold(14), Align::Left, grey(2));
+        b = coded_set({c});
+    }
+    else if (n == "multiplayer_player_card") b = make_class_cards(8);
+    else if (n == "own_team_class_badge") b = make_class_cards(9);
+    else if (starts_with(n, "team_panel_background_")) b = raw_set({make_panel_background(number_after(n, "team_panel_background_"))});
+    else if (starts_with(n, "team_panel_picture_")) b = raw_set({make_team_picture(number_after(n, "team_panel_picture_"))});
+    else if (n == "team_panel_highlight") b = coded_set({make_outline(kHighlightWidth, kHighlightHeight, 3, gold(14))});
+    else if (n == "team_selection_marker") b = coded_set({make_outline(kMarkerWidth, kMarkerHeight, 2, gold(15))});
+    else if (n == "team_panel_symbols") b = make_symbols();
+    else if (n == "staff_quality_icon") b = coded_set({make_outline(kStaffIconWidth, kStaffIconHeight, 6, gold(14))});
+    else if (n == "start_number_plates") b = make_numbered(kMaxStartNumber, kNumberPlateWidth, kNumberPlateHeight, "", grey(29), true);
+    else if (n == "engine_logos") b = make_logos(10, "E", true);
+    else if (n == "engine_maker_logos") b = make_logos(8, "M", false);
+    else if (n == "own_team_row_frames") b = make_row_frames();
+    else if (n == "own_team_scroll_track") b = coded_set({make_outline(2, kScrollTravel + kScrollKnobHeight, 1, steel(12))});
+    else if (n == "own_team_scroll_knob") b = coded_set({make_outline(kScrollKnobWidth, kScrollKnobHeight, 2, gold(11))});
+    else if (n == "own_team_seat_button") b = coded_set({make_outline(kSeatButtonWidth, kSeatButtonHeight, 1, gold(15))});
+    else if (n == "own_team_engine_list_pictures") b = make_engine_list();
+    else if (n == "colour_scheme_pictures") b = make_scheme_pictures();
+    else if (n == "replace_dialog_panel") b = make_replace_panel();
+    else if (n == "replace_cancel_button") b = make_button("Cancel", kReplaceButtonArtWidth, kReplaceButtonHeight, false, budget);
+    else if (n == "replace_ok_button") b = make_button("OK", kReplaceButtonArtWidth, kReplaceButtonHeight, false, budget);
+    else throw std::runtime_error("no set-up art " + n);
+    if (b.size() > budget) throw std::runtime_error("the set-up art " + n + " needs " + std::to_string(b.size()) + " bytes");
+    return b;
+}
