@@ -343,15 +343,7 @@ void build_own_team_screen() {
     }
     load_class_badge(kBadgeX + g_slide_distance);
     redraw_team_panels();
-    set_hotspots_active(0, 1, kScreenHotspotMax);
-    set_hotspot_rect(kTeamBackZone, "back", kBackX, kBackY, kBackX2, kBackY2, 1);
-    for (int32_t r = 0; r < 4; ++r)
-        set_hotspot_rect(kTeamFirstRowZone + r, "row", kRowZones[r][0], kRowZones[r][1], kRowZones[r][2],
-                         kRowZones[r][3], 1);
-    set_hotspot_rect(kTeamConfirmZone, "confirm", kConfirmX, kConfirmY, kConfirmX2, kConfirmY2, 1);
-    for (int32_t k = 1; k <= 4; ++k)
-        set_hotspot_rect(kTeamFirstPanelZone + k - 1, "panel", kHighlightX[k], kHighlightY[k],
-                         kHighlightX[k] + kHighlightWidth - 1, kHighlightY[k] + kHighlightHeight - 1, 1);
+    set_team_screen_hotspots("row");
     place_scroll_knob();
     for (int32_t s = 0; s < 2; ++s)
         set_hotspot_rect(kFirstSeatZone + s, "seat", kSeatButtonX, kSeatButtonY[s], kSeatButtonX + 38,

@@ -55,15 +55,7 @@ void build_team_choice_screen(int32_t group) {
     refill_team_strip(draw_group_emblems);
     move_element_clipped(g_screen_elements[kTeamStrip], -g_slide_distance, 0);
     redraw_team_panels();
-    set_hotspots_active(0, 1, kScreenHotspotMax);
-    set_hotspot_rect(kTeamBackZone, "back", kBackX, kBackY, kBackX2, kBackY2, 1);
-    for (int32_t r = 0; r < 4; ++r)
-        set_hotspot_rect(kTeamFirstRowZone + r, "team", kRowZones[r][0], kRowZones[r][1], kRowZones[r][2],
-                         kRowZones[r][3], 1);
-    set_hotspot_rect(kTeamConfirmZone, "confirm", kConfirmX, kConfirmY, kConfirmX2, kConfirmY2, 1);
-    for (int32_t k = 1; k <= 4; ++k)
-        set_hotspot_rect(kTeamFirstPanelZone + k - 1, "panel", kHighlightX[k], kHighlightY[k],
-                         kHighlightX[k] + kHighlightWidth - 1, kHighlightY[k] + kHighlightHeight - 1, 1);
+    set_team_screen_hotspots("team");
     g_timer_paused = 0;
     slide_team_screen_in(0);
 }

@@ -12,6 +12,7 @@
 #include "engine/element_placement.h"
 #include "engine/fonts.h"
 #include "engine/frame_cycle.h"
+#include "engine/hotspots.h"
 #include "engine/palette.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
@@ -260,6 +261,18 @@ void free_team_panel_art() {
     for (ScreenElement* e : {&g_team_emblems, &g_cars_first, &g_cars_later, &g_engine_logos, &g_maker_logos, &g_photos,
                              &g_plates, &g_symbols, &g_staff_icon})
         free_element_frames(*e, kMaxElementFrames);
+}
+
+void set_team_screen_hotspots(const char* row_name) {
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    set_hotspot_rect(kTeamBackZone, "back", kBackX, kBackY, kBackX2, kBackY2, 1);
+    for (int32_t r = 0; r < 4; ++r)
+        set_hotspot_rect(kTeamFirstRowZone + r, row_name, kRowZones[r][0], kRowZones[r][1], kRowZones[r][2],
+                         kRowZones[r][3], 1);
+    set_hotspot_rect(kTeamConfirmZone, "confirm", kConfirmX, kConfirmY, kConfirmX2, kConfirmY2, 1);
+    for (int32_t k = 1; k <= 4; ++k)
+        set_hotspot_rect(kTeamFirstPanelZone + k - 1, "panel", kHighlightX[k], kHighlightY[k],
+                         kHighlightX[k] + kHighlightWidth - 1, kHighlightY[k] + kHighlightHeight - 1, 1);
 }
 
 void build_team_screen_pieces(uint32_t title) {

@@ -54,6 +54,9 @@ extern ScreenElement g_team_emblems;
 // title strip, side strip (captured from the picture), marker, panels,
 // highlight frames, back and confirm buttons.
 void build_team_screen_pieces(uint32_t title);
+// Every hotspot off, then back, the four rows (traced under row_name),
+// confirm and the four panels on.
+void set_team_screen_hotspots(const char* row_name);
 // Refills the side strip from the picture: frame 2 plain, frame 1 darkened,
 // the rows drawn into frame 1, then the emblems' shadow colour mended.
 void refill_team_strip(void (*draw_rows)(ScreenElement& strip));
