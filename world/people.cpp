@@ -56,13 +56,6 @@ bool is_engineer(int32_t e) { return e >= 1 && e <= kEngineerCount; }
 bool is_team(int32_t t) { return t >= 1 && t <= kTeamCount; }
 bool is_car_slot(int32_t s) { return s >= 0 && s < kCarSlotCount; }
 
-// The player id (1..4) that runs the team, 0 for a computer team.
-int32_t player_of_team(int32_t team) {
-    for (int id = 1; id <= kMaxPlayers; ++id)
-        if (team != 0 && g_player_team[id] == team) return id;
-    return 0;
-}
-
 // The driver's race entry no longer names him (the entry may already hold
 // his successor).
 void leave_race_entry(DriverRecord& r, int32_t d) {

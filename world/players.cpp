@@ -10,10 +10,12 @@ int32_t g_turn_order[kMaxPlayers + 1] = {0, 1, 2, 3, 4};
 int32_t g_turn_position = 1;
 int32_t g_current_team = 3;
 
-int32_t is_human_team(int32_t team) {
+int32_t is_human_team(int32_t team) { return player_of_team(team) != 0 ? 1 : 0; }
+
+int32_t player_of_team(int32_t team) {
     if (team == 0) return 0;
-    for (int id = 1; id <= kMaxPlayers; ++id)
-        if (g_player_team[id] == team) return 1;
+    for (int32_t id = 1; id <= kMaxPlayers; ++id)
+        if (g_player_team[id] == team) return id;
     return 0;
 }
 

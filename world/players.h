@@ -13,6 +13,8 @@ extern int32_t g_current_team;                   // the team of the player whose
 
 // 1 when the team is run by one of the four player ids.
 int32_t is_human_team(int32_t team);
+// The player id (1..4) that runs the team, 0 for a computer team (or team 0).
+int32_t player_of_team(int32_t team);
 
 // Deals a new hot-seat turn order whenever a round of turns begins anew:
 // the players with a team in id order, then 14..42 swaps of neighbours when

@@ -63,12 +63,6 @@ const RaceEvaluationServices& services() { return g_race_evaluation_services; }
 
 int32_t race_index() { return std::clamp(g_race_number, 1, kTrackCount); }
 
-int32_t player_of_team(int32_t team) {
-    for (int32_t id = 1; id <= kMaxPlayers; ++id)
-        if (g_player_team[id] == team) return id;
-    return 0;
-}
-
 // The race entry of a team's seat 1 or 2, -1 when the seat is empty.
 int32_t seat_entry(const TeamRecord& team, int seat) {
     if (!valid_driver(team.driver_slots[seat])) return -1;
