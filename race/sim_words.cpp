@@ -23,24 +23,18 @@ float g_speed_distance = 0.0f;
 int32_t g_clip_request = 0, g_clip_id = 0, g_clip_running = 0, g_clip_car = 0, g_clip_second_car = 0;
 int32_t g_overtaking_films = 0;
 int32_t g_option_pit_screen = 1, g_option_films = 1, g_option_auto_crew = 1;
-int32_t g_weather = 1;
 uint32_t g_dev_switches = kAllDevSwitches;
 int32_t g_sim_speed = kSlowestSimSpeed;
 int32_t g_telemetry_laps_pending = 0;
 int32_t g_car_stopped_notice = 0;
 int32_t g_next_pit_call = 0;
 int32_t g_quick_start = 0;
-int32_t g_followed_car = 0;
 int32_t g_car_load[kOwnerCodes];
 float g_team_car_level[kTeamCount + 1];
 uint8_t g_lap_sample_weather[kOwnerCodes][kLapSampleSlots];
 int32_t g_lap_sample_engine[kOwnerCodes][kLapSampleSlots];
 int32_t g_lap_sample_speed[kOwnerCodes][kLapSampleSlots];
 TeamPitBox g_team_pit_boxes[kChampionshipTeams + 1];
-int16_t g_accident_cars[4] = {-1, -1, -1, -1};
-CarViewState g_car_view_states[kCarViewStates];
-char g_overlay_title[kOverlayText], g_overlay_line[kOverlayText], g_overlay_gap[kOverlayText];
-int32_t g_overlay_mode = 0;
 
 const TrackRecord& session_track() {
     int32_t t = g_test_run ? g_test_track : g_race_number;

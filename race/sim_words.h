@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "world/race_evaluation.h"
+#include "world/race_view_words.h"
 #include "world/records/car_setup.h"
 #include "world/records/car_view_state.h"
 #include "world/records/team_pit_box.h"
@@ -45,14 +46,12 @@ extern int32_t g_overtaking_films;   // function key 4 of the session screen
 // Pit wall switches (all 1 in a new game; kept in save games).
 extern int32_t g_option_pit_screen, g_option_films, g_option_auto_crew;
 
-extern int32_t g_weather;            // 1 dry, 2 changeable, 3 rain
 extern uint32_t g_dev_switches;      // developer switches 1..16 as bits
 extern int32_t g_sim_speed;          // the speed slider's knob x, 159..413
 extern int32_t g_telemetry_laps_pending;
 extern int32_t g_car_stopped_notice;
 extern int32_t g_next_pit_call;
 extern int32_t g_quick_start;        // cars are placed at the end of the lap, not at their boxes
-extern int32_t g_followed_car;       // the car the 3D view follows
 // Driving load per owner code, set with the panel bar's sliders.
 extern int32_t g_car_load[kOwnerCodes];
 // The computer teams' car level 0..100 per team.
@@ -65,15 +64,7 @@ extern int32_t g_lap_sample_speed[kOwnerCodes][kLapSampleSlots];
 
 // Per slot of the championship team list (1..12).
 extern TeamPitBox g_team_pit_boxes[kChampionshipTeams + 1];
-// Cars of an accident the garage's cut-scene shows; -1 empty.
-extern int16_t g_accident_cars[4];
-// The 3D view's state of each car, kept whether or not a view is shown.
-extern CarViewState g_car_view_states[kCarViewStates];
 
-// The practice overlay the 3D view writes over its picture.
-constexpr int kOverlayText = 64;
-extern char g_overlay_title[kOverlayText], g_overlay_line[kOverlayText], g_overlay_gap[kOverlayText];
-extern int32_t g_overlay_mode;
 
 // The track record of the session (the test track in a test run).
 const TrackRecord& session_track();

@@ -8,7 +8,6 @@
 #include "world/season.h"
 #include "world/weekend_state.h"
 
-TrackPathRecord g_track_path;
 
 void load_track_path(int track) {
     const std::string dos = make_data_path(kTrackPathFile);

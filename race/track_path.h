@@ -8,12 +8,11 @@
 #include <span>
 #include <string>
 
+#include "world/race_view_words.h"
 #include "world/records/track_path_record.h"
 
 constexpr const char* kTrackPathFile = "STRECKEN.DAT";
 constexpr size_t kTrackPathFileSize = kTrackPathRecords * sizeof(TrackPathRecord);  // 2,660,432
-
-extern TrackPathRecord g_track_path;
 
 // Reads one record's bytes as track `track` (1..17): checks every count and
 // distance the race relies on, then rotates sections, points, pit entry and

@@ -1,0 +1,3 @@
+#include "world/race_scene_services.h"
+
+RaceSceneServices g_race_scene_services = {};
