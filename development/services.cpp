@@ -1,7 +1,9 @@
 #include "development/services.h"
 
+#include "development/departure_checks_stand_in.h"
 #include "development/leader_work.h"
 #include "development/session_marks.h"
+#include "development/store_figures.h"
 #include "development/transporter_unload.h"
 #include "development/tunnel_gains.h"
 #include "development/wind_tunnel_bill.h"
@@ -39,4 +41,6 @@ void install_development_services() {
     s.unload_transporter = unload_transporter;
     s.run_car_screen = run_car_screen;
     s.apply_pending_design_gains = apply_pending_design_gains;
+    s.compute_stored_part_quality = compute_stored_part_quality;
+    s.check_departure = check_departure;
 }

@@ -16,6 +16,7 @@
 #include "office/screens.h"
 #include "office/services.h"
 #include "race/clock_hooks.h"
+#include "race/inspection_checks_stand_in.h"
 #include "race/race_link.h"
 #include "stats/new_game_hooks.h"
 #include "stats/screens.h"
@@ -66,6 +67,7 @@ void install_game_hooks() {
     install_office_services();
     install_stats_services();
     install_editors_services();
+    install_inspection_checks();
     g_game_link.on_exit = exit_game;
 }
 

@@ -1,5 +1,6 @@
 #include "office/services.h"
 
+#include "office/building_capacity.h"
 #include "office/money_rules.h"
 #include "office/staff_sections.h"
 #include "world/office_services.h"
@@ -31,6 +32,7 @@ void install_office_services() {
     OfficeServices& s = g_office_services;
     s.can_afford = can_afford;
     s.count_finished_buildings = count_finished_buildings;
+    s.sum_building_capacity = sum_building_capacity;
     s.count_section_staff = count_section_staff;
     s.compute_section_average_grade = compute_section_average_grade;
     s.compute_section_efficiency = compute_section_efficiency;

@@ -11,6 +11,7 @@
 #include "world/calendar_events.h"
 #include "world/development_services.h"
 #include "world/editor_services.h"
+#include "world/inspection_services.h"
 #include "world/new_game_services.h"
 #include "world/office_services.h"
 #include "world/service_calls.h"
@@ -42,6 +43,7 @@ TEST(GameServices, EverySlotOfEveryTableIsFilledOnceTheHooksAreInstalled) {
     EXPECT_EQ(empty_slots(g_editor_services), "") << "editors";
     EXPECT_EQ(empty_slots(g_new_game_services), "") << "new game";
     EXPECT_EQ(empty_slots(g_calendar_services), "") << "calendar";
+    EXPECT_EQ(empty_slots(g_inspection_services), "") << "inspection";
 }
 
 TEST(GameServices, AnEmptySlotIsSkippedWithItsTraceLineAndTheFallback) {

@@ -69,27 +69,27 @@ struct HubElement {
 
 const HubElement kElements[kDevelopmentHubElements + 1] = {
     {},
-    {Kind::hover, 1, 467, 74, 1, rsc::hub_factory_hover},
-    {Kind::hover, 2, 212, 20, 1, rsc::hub_design_office_hover},
-    {Kind::hover, 3, 36, 143, 1, rsc::hub_assembly_hall_hover},
-    {Kind::hover, 4, 212, 143, 1, rsc::hub_parts_store_hover},
+    {Kind::hover, 1, 0, 0, 1, rsc::hub_factory_hover},
+    {Kind::hover, 2, 0, 0, 1, rsc::hub_design_office_hover},
+    {Kind::hover, 3, 0, 0, 1, rsc::hub_assembly_hall_hover},
+    {Kind::hover, 4, 0, 0, 1, rsc::hub_parts_store_hover},
     {Kind::toggle, 5, 174, 438, 1, rsc::site_bar_headquarters_toggle},
     {Kind::image, 0, 350, 438, 2, rsc::site_bar_site_pressed},
     {Kind::toggle, 7, 472, 438, 1, rsc::site_bar_ramp_toggle},
-    {Kind::hover, 8, 401, 375, 1, rsc::hub_site_notebook_hover},
-    {Kind::hover, 9, 155, 388, 1, rsc::hub_site_test_drive_hover},
-    {Kind::hover, 10, 182, 313, 1, rsc::hub_site_options_hover},
+    {Kind::hover, 8, 0, 0, 1, rsc::hub_site_notebook_hover},
+    {Kind::hover, 9, 0, 0, 1, rsc::hub_site_test_drive_hover},
+    {Kind::hover, 10, 0, 0, 1, rsc::hub_site_options_hover},
     {Kind::inert, kInert, 0, 0, 0, 0},
     {Kind::inert, kInert, 0, 0, 0, 0},
-    {Kind::hover, 11, 155, 222, 1, rsc::hub_site_balance_sheet_hover},
-    {Kind::hover, 12, 539, 378, 1, rsc::hub_site_telemetry_hover},
-    {Kind::hover, 13, 61, 285, 1, rsc::hub_site_season_history_hover},
-    {Kind::hover, 14, 357, 244, 1, rsc::hub_site_bank_sponsors_hover},
-    {Kind::hover, 15, 357, 122, 1, rsc::hub_site_leaders_hover},
+    {Kind::hover, 11, 0, 0, 1, rsc::hub_site_balance_sheet_hover},
+    {Kind::hover, 12, 0, 0, 1, rsc::hub_site_telemetry_hover},
+    {Kind::hover, 13, 0, 0, 1, rsc::hub_site_season_history_hover},
+    {Kind::hover, 14, 0, 0, 1, rsc::hub_site_bank_sponsors_hover},
+    {Kind::hover, 15, 0, 0, 1, rsc::hub_site_leaders_hover},
     {Kind::overlay, 2, 0, 0, 1, rsc::site_no_production_overlay},   // no building of type 2
     {Kind::overlay, 1, 322, 0, 1, rsc::site_no_design_overlay},     // no building of type 1
     {Kind::date, 0, 505, 299, 0, 0},
-    {Kind::hover, 16, 454, 244, 1, rsc::hub_site_regulations_hover},
+    {Kind::hover, 16, 0, 0, 1, rsc::hub_site_regulations_hover},
 };
 
 const HubRoute kRoutes[] = {
@@ -148,9 +148,9 @@ void build_elements() {
         const HubElement& h = kElements[i];
         ScreenElement& e = g_screen_elements[i];
         switch (h.kind) {
-        case Kind::hover:
+        case Kind::hover:   // placed where the zone's layout puts its highlight
             load_sprite_set(e, h.sprites, 0);
-            place_element(e, h.x, h.y, h.frame, 0);
+            place_element(e, kSiteHubZones[h.id].hover_x, kSiteHubZones[h.id].hover_y, h.frame, 0);
             make_hover_button(e, h.id);
             break;
         case Kind::toggle:

@@ -40,6 +40,17 @@ struct DevelopmentServices {
     // After each race evaluation: the wind tunnel's pending gains go into
     // their designs' air resistance.
     void (*apply_pending_design_gains)();
+    // The parts of the kind and entry kind: owned := those in the store, on
+    // the transporter or on cars 1..3; in_store := those in the store;
+    // quality := their average quality rounded (halves up), 0 for none.
+    void (*compute_stored_part_quality)(int32_t kind, int32_t* owned, int32_t entry_kind, int32_t* in_store,
+                                        int32_t* quality);
+    // 0 when the turn player's team may leave for a race or a test, else the
+    // first failing check: 1 car 1 not loaded, 2 car 2 not loaded, 3 tyres not
+    // fitted, 4 car 1 not completely assembled, 5 car 2 not completely
+    // assembled, 6 too few drivers, 7 spare car not assembled, 8 more than
+    // two slick compounds per driver. Keeps g_found_part.
+    int32_t (*check_departure)();
 };
 extern DevelopmentServices g_development_services;
 

@@ -74,26 +74,26 @@ const HubElement kElements[kHeadquartersHubElements + 1] = {
     {Kind::tray, 0, 122, 299, 0, rsc::fax_tray_pile},
     {Kind::toggle, 3, 472, 438, 0, rsc::hq_bar_ramp_toggle},
     {Kind::ambient, 3, 486, 143, 50, rsc::hq_ambient_anim_a},
-    {Kind::hover, 5, 526, 41, 0, rsc::hq_merchandising_hover},
-    {Kind::hover, 6, 348, 258, 0, rsc::hq_regulations_hover},
-    {Kind::hover, 7, 377, 107, 0, rsc::hq_agency_hover},
-    {Kind::hover, 8, 229, 258, 0, rsc::hq_newspaper_hover},
-    {Kind::hover, 9, 0, 124, 0, rsc::hq_section_staff_hover},
-    {Kind::hover, 10, 377, 12, 0, rsc::hq_season_history_hover},
-    {Kind::hover, 11, 2, 341, 0, rsc::hq_supplier_contract_hover},
-    {Kind::hover, 12, 113, 258, 0, rsc::hq_fax_inbox_hover},
-    {Kind::hover, 13, 170, 350, 0, rsc::hq_bank_sponsors_hover},
-    {Kind::hover, 14, 166, 182, 0, rsc::hq_team_morale_hover},
-    {Kind::hover, 15, 516, 171, 0, rsc::hq_balance_sheet_hover},
-    {Kind::hover, 16, 475, 270, 0, rsc::hq_options_hover},
-    {Kind::hover, 17, 271, 366, 0, rsc::hq_test_drive_hover},
-    {Kind::hover, 18, 410, 366, 0, rsc::hq_notebook_hover},
+    {Kind::hover, 5, 0, 0, 0, rsc::hq_merchandising_hover},
+    {Kind::hover, 6, 0, 0, 0, rsc::hq_regulations_hover},
+    {Kind::hover, 7, 0, 0, 0, rsc::hq_agency_hover},
+    {Kind::hover, 8, 0, 0, 0, rsc::hq_newspaper_hover},
+    {Kind::hover, 9, 0, 0, 0, rsc::hq_section_staff_hover},
+    {Kind::hover, 10, 0, 0, 0, rsc::hq_season_history_hover},
+    {Kind::hover, 11, 0, 0, 0, rsc::hq_supplier_contract_hover},
+    {Kind::hover, 12, 0, 0, 0, rsc::hq_fax_inbox_hover},
+    {Kind::hover, 13, 0, 0, 0, rsc::hq_bank_sponsors_hover},
+    {Kind::hover, 14, 0, 0, 0, rsc::hq_team_morale_hover},
+    {Kind::hover, 15, 0, 0, 0, rsc::hq_balance_sheet_hover},
+    {Kind::hover, 16, 0, 0, 0, rsc::hq_options_hover},
+    {Kind::hover, 17, 0, 0, 0, rsc::hq_test_drive_hover},
+    {Kind::hover, 18, 0, 0, 0, rsc::hq_notebook_hover},
     {Kind::ambient, 2, 323, 149, 200, rsc::hq_ambient_anim_b},
     {Kind::ambient, 2, 319, 137, 10, rsc::hq_ambient_anim_c},
     {Kind::ambient, 2, 335, 136, 15, rsc::hq_ambient_anim_d},
     {Kind::inert, kInert, 0, 0, 0, 0},
     {Kind::date, 0, 82, 172, 0, 0},
-    {Kind::hover, 21, 0, 45, 0, rsc::hq_buildings_hover},
+    {Kind::hover, 21, 0, 0, 0, rsc::hq_buildings_hover},
     {Kind::image, 0, 174, 438, 0, rsc::hq_bar_headquarters_pressed},
     {Kind::toggle, 2, 350, 438, 0, rsc::hq_bar_site_toggle},
 };
@@ -187,9 +187,9 @@ void build_elements() {
             load_sprite_set(e, h.sprites, 0);
             place_element(e, h.x, h.y, 1, 1);
             break;
-        case Kind::hover:
+        case Kind::hover:   // placed where the zone's layout puts its highlight
             load_sprite_set(e, h.sprites, 0);
-            place_element(e, h.x, h.y, 1, 0);
+            place_element(e, kHeadquartersHubZones[h.id].hover_x, kHeadquartersHubZones[h.id].hover_y, 1, 0);
             make_hover_button(e, h.id);
             break;
         case Kind::toggle:

@@ -1,5 +1,6 @@
-// Where the two hubs' hot zones lie (inclusive rectangles), shared by the
-// hubs and by the content tool that draws the hubs' pictures.
+// Where the two hubs' hot zones lie (inclusive rectangles) and where each
+// zone's hover highlight is placed, shared by the hubs and by the content
+// tool that draws the hubs' pictures and highlights.
 #pragma once
 #include <cstdint>
 
@@ -7,55 +8,59 @@ struct HubZone {
     const char* name;
     int32_t x1, y1, x2, y2;
     int32_t active;   // 1 yes, 0 no; -t only while the team owns a building of type t
+    // The hover highlight shown while the pointer is over the zone: its
+    // sprite set's catalogue name and its place (none without a name).
+    const char* hover_art;
+    int32_t hover_x, hover_y;
 };
 
 constexpr int32_t kSiteHubZoneCount = 20;
 constexpr HubZone kSiteHubZones[kSiteHubZoneCount + 1] = {
     {},
-    {"Factory", 444, 125, 557, 249, -2},
-    {"Design office", 77, 0, 268, 117, -1},
-    {"Assembly hall", 0, 207, 185, 299, 1},
-    {"Parts store", 150, 126, 230, 241, 1},
-    {"Headquarters", 174, 438, 276, 479, 1},
-    {"Development site", 350, 438, 452, 479, 0},
-    {"Transporter ramp", 526, 438, 628, 479, 1},
-    {"Notebook", 300, 387, 471, 432, 1},
-    {"Test drive", 193, 407, 351, 435, 1},
-    {"Options", 292, 337, 362, 389, 1},
-    {"Balance sheet", 231, 213, 338, 299, 1},
-    {"Telemetry", 545, 342, 639, 412, 1},
-    {"Season history", 40, 370, 221, 425, 1},
-    {"Bank / sponsors", 366, 336, 462, 382, 1},
-    {"Section leaders", 363, 115, 442, 269, 1},
-    {"Regulations", 563, 261, 613, 322, 1},
-    {"", 0, 0, 0, 0, 0},
-    {"", 0, 0, 0, 0, 0},
-    {"", 0, 0, 0, 0, 0},   // 19, 20: the date text's day and month
-    {"", 0, 0, 0, 0, 0},
+    {"Factory", 444, 125, 557, 249, -2, "hub_factory_hover", 467, 74},
+    {"Design office", 77, 0, 268, 117, -1, "hub_design_office_hover", 212, 20},
+    {"Assembly hall", 0, 207, 185, 299, 1, "hub_assembly_hall_hover", 36, 143},
+    {"Parts store", 150, 126, 230, 241, 1, "hub_parts_store_hover", 212, 143},
+    {"Headquarters", 174, 438, 276, 479, 1, nullptr, 0, 0},
+    {"Development site", 350, 438, 452, 479, 0, nullptr, 0, 0},
+    {"Transporter ramp", 526, 438, 628, 479, 1, nullptr, 0, 0},
+    {"Notebook", 300, 387, 471, 432, 1, "hub_site_notebook_hover", 401, 375},
+    {"Test drive", 193, 407, 351, 435, 1, "hub_site_test_drive_hover", 155, 388},
+    {"Options", 292, 337, 362, 389, 1, "hub_site_options_hover", 182, 313},
+    {"Balance sheet", 231, 213, 338, 299, 1, "hub_site_balance_sheet_hover", 155, 222},
+    {"Telemetry", 545, 342, 639, 412, 1, "hub_site_telemetry_hover", 539, 378},
+    {"Season history", 40, 370, 221, 425, 1, "hub_site_season_history_hover", 61, 285},
+    {"Bank / sponsors", 366, 336, 462, 382, 1, "hub_site_bank_sponsors_hover", 357, 244},
+    {"Section leaders", 363, 115, 442, 269, 1, "hub_site_leaders_hover", 357, 122},
+    {"Regulations", 563, 261, 613, 322, 1, "hub_site_regulations_hover", 454, 244},
+    {"", 0, 0, 0, 0, 0, nullptr, 0, 0},
+    {"", 0, 0, 0, 0, 0, nullptr, 0, 0},
+    {"", 0, 0, 0, 0, 0, nullptr, 0, 0},   // 19, 20: the date text's day and month
+    {"", 0, 0, 0, 0, 0, nullptr, 0, 0},
 };
 
 constexpr int32_t kHeadquartersHubZoneCount = 21;
 constexpr HubZone kHeadquartersHubZones[kHeadquartersHubZoneCount + 1] = {
     {},
-    {"Headquarters", 174, 438, 276, 479, 0},
-    {"Development site", 350, 438, 452, 479, 1},
-    {"Transporter ramp", 526, 438, 628, 479, 1},
-    {"", 0, 0, 0, 0, 0},
-    {"Merchandising", 548, 100, 639, 213, 1},
-    {"Regulations", 449, 274, 488, 373, 1},
-    {"Agency", 461, 107, 541, 214, 1},
-    {"Newspaper", 254, 329, 355, 371, 1},
-    {"Section staff", 21, 195, 76, 286, 1},
-    {"Season history", 400, 89, 453, 137, 1},
-    {"Supplier contract", 0, 299, 97, 408, 1},
-    {"Fax inbox", 114, 296, 210, 360, 1},
-    {"Bank / sponsors", 96, 345, 278, 415, 1},
-    {"Team morale", 82, 210, 180, 288, 1},
-    {"Balance sheet", 508, 233, 608, 311, 1},
-    {"Options", 486, 357, 547, 413, 1},
-    {"Test drive", 325, 385, 390, 423, 1},
-    {"Notebook", 390, 393, 461, 434, 1},
-    {"", 0, 0, 0, 0, 0},   // 19, 20: the date text's day and month
-    {"", 0, 0, 0, 0, 0},
-    {"Buildings", 0, 33, 134, 131, 1},
+    {"Headquarters", 174, 438, 276, 479, 0, nullptr, 0, 0},
+    {"Development site", 350, 438, 452, 479, 1, nullptr, 0, 0},
+    {"Transporter ramp", 526, 438, 628, 479, 1, nullptr, 0, 0},
+    {"", 0, 0, 0, 0, 0, nullptr, 0, 0},
+    {"Merchandising", 548, 100, 639, 213, 1, "hq_merchandising_hover", 526, 41},
+    {"Regulations", 449, 274, 488, 373, 1, "hq_regulations_hover", 348, 258},
+    {"Agency", 461, 107, 541, 214, 1, "hq_agency_hover", 377, 107},
+    {"Newspaper", 254, 329, 355, 371, 1, "hq_newspaper_hover", 229, 258},
+    {"Section staff", 21, 195, 76, 286, 1, "hq_section_staff_hover", 0, 124},
+    {"Season history", 400, 89, 453, 137, 1, "hq_season_history_hover", 377, 12},
+    {"Supplier contract", 0, 299, 97, 408, 1, "hq_supplier_contract_hover", 2, 341},
+    {"Fax inbox", 114, 296, 210, 360, 1, "hq_fax_inbox_hover", 113, 258},
+    {"Bank / sponsors", 96, 345, 278, 415, 1, "hq_bank_sponsors_hover", 170, 350},
+    {"Team morale", 82, 210, 180, 288, 1, "hq_team_morale_hover", 166, 182},
+    {"Balance sheet", 508, 233, 608, 311, 1, "hq_balance_sheet_hover", 516, 171},
+    {"Options", 486, 357, 547, 413, 1, "hq_options_hover", 475, 270},
+    {"Test drive", 325, 385, 390, 423, 1, "hq_test_drive_hover", 271, 366},
+    {"Notebook", 390, 393, 461, 434, 1, "hq_notebook_hover", 410, 366},
+    {"", 0, 0, 0, 0, 0, nullptr, 0, 0},   // 19, 20: the date text's day and month
+    {"", 0, 0, 0, 0, 0, nullptr, 0, 0},
+    {"Buildings", 0, 33, 134, 131, 1, "hq_buildings_hover", 0, 45},
 };

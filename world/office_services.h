@@ -16,6 +16,9 @@ struct OfficeServices {
     // Building slots of the type with no construction days left (1 design
     // development slots, 2 production lines, 5 the store).
     int32_t (*count_finished_buildings)(int32_t type);
+    // The type's capacity times the building slots that hold the type,
+    // finished or under construction.
+    int32_t (*sum_building_capacity)(int32_t type);
     // Staff sections 1 design, 2 production, 3 aerodynamics, 4 assembly, 5 race.
     int32_t (*count_section_staff)(int32_t section);
     // The staff's average grade 1..5, 0 for an empty section.

@@ -28,14 +28,3 @@ void draw_lit_status_icons();
 int32_t store_part_limit(int32_t capacity);
 // Icon 5's frame for n days to the race week (clamped to 1..7).
 int32_t countdown_frame(int32_t days);
-
-// Stand-ins until the premises, the inspection and the transporter are
-// built: the held parts and staff counts light 3 reads, the dimension check
-// of light 6 and the departure check of light 7 (0 = ready). Each answers
-// "no problem" unless a folder installs the real test.
-struct StatusChecks {
-    int32_t (*premises_short)();   // 0 fine, 1..5 the first building type too small
-    int32_t (*parts_break_rules)();
-    int32_t (*departure_code)();
-};
-extern StatusChecks g_status_checks;
