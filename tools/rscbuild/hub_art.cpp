@@ -129,13 +129,13 @@ void draw_icon_pictogram(Canvas& c, int icon) {
         fill_rect(c, 16, 12, 5, 6, dark);
         draw_label(c, "FULL", 18);
         break;
-    case 4:   // account in the red: coins and a minus
+    case 4:   // account in the red: a stack of coins and an arrow down
         for (int k = 0; k < 3; ++k) {
-            fill_rect(c, 2, 17 - k * 4, 11, 4, goldy);
-            frame_rect(c, 2, 17 - k * 4, 11, 4, dark);
+            fill_rect(c, 2, 11 - k * 4, 11, 4, goldy);
+            frame_rect(c, 2, 11 - k * 4, 11, 4, dark);
         }
-        fill_rect(c, 3, 24, 9, 3, ink);
-        frame_rect(c, 2, 23, 11, 5, dark);
+        fill_rect(c, 6, 16, 3, 6, ink);
+        for (int y = 0; y < 6; ++y) draw_line(c, 2 + y, 21 + y, 12 - y, 21 + y, ink);
         break;
     case 6:   // a part breaks the rules: a ruler struck through
         fill_rect(c, 3, 4, 33, 8, goldy);

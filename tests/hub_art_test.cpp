@@ -1,0 +1,120 @@
+// The hubs' generated highlights and status icons: each hover highlight
+// frames its hot zone from the place the hub draws it, and each status icon
+// fills the quick-icon hotspot it stands for.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tools/writers/catalogue.h"
+#include "tools/writers/sprite_set.h"
+#include "world/hub_layout.h"
+
+namespace {
+
+const std::vector<CatalogueEntry>& catalogue() {
+    static std::vector<CatalogueEntry> entries = [] {
+        std::vector<CatalogueEntry> out;
+        std::string error;
+        EXPECT_TRUE(load_catalogue(std::string(KORVANTA_SOURCE_DIR) + "/content/resources.tsv", out, &error)) << error;
+        return out;
+    }();
+    return entries;
+}
+
+writers::DecodedSpriteSet read_named_set(const std::string& name) {
+    writers::DecodedSpriteSet s;
+    const auto& entries = catalogue();
+    const auto it = std::find_if(entries.begin(), entries.end(),
+                                 [&](const CatalogueEntry& e) { return e.file == "QX_E" && e.name == name; });
+    EXPECT_NE(it, entries.end()) << name;
+    if (it == entries.end()) return s;
+    std::ifstream f(std::filesystem::path(KORVANTA_GAME_DIR) / "QX_E.RSC", std::ios::binary);
+    f.seekg(it->offset);
+    writers::Bytes b(64 * 1024);
+    f.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    b.resize(static_cast<size_t>(f.gcount()));
+    std::string error;
+    EXPECT_TRUE(writers::decode_sprite_set(b.data(), b.size(), s, &error)) << name << ": " << error;
+    return s;
+}
+
+TEST(HubArt, EveryHoverHighlightFramesItsZoneFromItsPlace) {
+    struct Hub {
+        const HubZone* zones;
+        int count;
+    } hubs[] = {{kSiteHubZones, kSiteHubZoneCount}, {kHeadquartersHubZones, kHeadquartersHubZoneCount}};
+    int highlights = 0;
+    for (const Hub& hub : hubs)
+        for (int i = 1; i <= hub.count; ++i) {
+            const HubZone& z = hub.zones[i];
+            if (z.hover_art == nullptr) continue;
+            ++highlights;
+            const auto s = read_named_set(z.hover_art);
+            ASSERT_EQ(s.frames.size(), 1u) << z.hover_art;
+            // Drawn at its place it reaches the zone's right and bottom edges
+            // and stays on the screen.
+            EXPECT_EQ(z.hover_x + s.width - 1, z.x2) << z.hover_art;
+            EXPECT_EQ(z.hover_y + s.height - 1, z.y2) << z.hover_art;
+            EXPECT_LE(z.hover_x + s.width, 640) << z.hover_art;
+            // Ink on the zone's edges (where they fall inside the sprite),
+            // none outside the zone, and the zone's middle left clear for
+            // its label.
+            const auto& f = s.frames[0];
+            auto at = [&](int x, int y) { return f[static_cast<size_t>(y - z.hover_y) * s.width + (x - z.hover_x)]; };
+            const int left = std::max(z.x1, z.hover_x), top = std::max(z.y1, z.hover_y);
+            for (int x = left; x <= z.x2; ++x) {
+                EXPECT_NE(at(x, top), 0) << z.hover_art << " top edge at " << x;
+                EXPECT_NE(at(x, z.y2), 0) << z.hover_art << " bottom edge at " << x;
+            }
+            for (int y = top; y <= z.y2; ++y) {
+                EXPECT_NE(at(left, y), 0) << z.hover_art << " left edge at " << y;
+                EXPECT_NE(at(z.x2, y), 0) << z.hover_art << " right edge at " << y;
+            }
+            for (int y = z.hover_y; y <= z.y2; ++y)
+                for (int x = z.hover_x; x <= z.x2; ++x) {
+                    if (x < left || y < top) {
+                        ASSERT_EQ(at(x, y), 0) << z.hover_art << " outside its zone";
+                    }
+                }
+            EXPECT_EQ(at((left + z.x2) / 2, (top + z.y2) / 2), 0) << z.hover_art;
+        }
+    EXPECT_EQ(highlights, 13 + 15);
+}
+
+TEST(HubArt, StatusIconsFillTheirQuickIconHotspots) {
+    // Place and inclusive hotspot of icons 1..8; icon 5 counts seven days.
+    struct Icon {
+        int x, y, x1, y1, x2, y2;
+    } icons[] = {{},
+                 {474, 0, 472, 0, 499, 31},
+                 {503, 0, 502, 0, 535, 31},
+                 {539, 0, 539, 0, 576, 26},
+                 {582, 0, 580, 0, 596, 30},
+                 {601, 0, 600, 0, 631, 31},
+                 {600, 34, 599, 34, 638, 58},
+                 {608, 62, 599, 60, 638, 92},
+                 {604, 94, 599, 93, 638, 123}};
+    for (const char* set : {"site_status_icon_", "hq_status_icon_"})
+        for (int i = 1; i <= 8; ++i) {
+            const std::string name = set + std::to_string(i);
+            const auto s = read_named_set(name);
+            ASSERT_EQ(s.frames.size(), i == 5 ? 7u : 1u) << name;
+            const Icon& c = icons[i];
+            EXPECT_LE(c.x + s.width - 1, c.x2) << name;
+            EXPECT_LE(c.y + s.height - 1, c.y2) << name;
+            EXPECT_GE(c.x + s.width - 1, c.x2 - 4) << name << " leaves most of its hotspot";
+            EXPECT_GE(c.y + s.height - 1, c.y2 - 4) << name << " leaves most of its hotspot";
+            for (size_t f = 0; f < s.frames.size(); ++f) {
+                EXPECT_EQ(std::count(s.frames[f].begin(), s.frames[f].end(), 0), 0) << name << " is a whole plate";
+                if (f > 0) {
+                    EXPECT_NE(s.frames[f], s.frames[f - 1]) << name << " frame " << f + 1;
+                }
+            }
+        }
+}
+
+} // namespace
