@@ -7,6 +7,7 @@
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
 #include "engine/video.h"
+#include "platform/trace.h"
 #include "world/development_services.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
