@@ -52,7 +52,6 @@ constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kHubMusicTrack = 4;
 constexpr int32_t kNavElements = 9;
 constexpr int32_t kDateElement = 20;
-constexpr int32_t kRaceDayDateAhead = 87;   // hours shown ahead while the clock runs to race day
 constexpr int32_t kBarClickSample = 10;
 constexpr int32_t kBarClickRate = 22222;
 constexpr int32_t kInert = 255;             // a hotspot that never exists
@@ -137,12 +136,6 @@ const uint32_t kStatusIconSets[9] = {0,
 
 bool owns(int32_t type) { return find_building_slot(type) != 0; }
 
-GameDate shown_date() {
-    GameDate d = g_date;
-    if (g_run_to_race_day != 0) add_hours_to_date(kRaceDayDateAhead, d);
-    return d;
-}
-
 void build_elements() {
     for (int32_t i = 1; i <= kDevelopmentHubElements; ++i) {
         const HubElement& h = kElements[i];
@@ -171,9 +164,7 @@ void build_elements() {
             break;
         case Kind::inert: make_click_area(e, h.id); break;
         case Kind::date:
-            place_element(e, h.x, h.y, 1, 0);
-            make_date_advance_text(e, 46, 8, 6, 19, 20);
-            set_element_date(e, shown_date());
+            make_hub_date_text(e, h.x, h.y);
             break;
         }
     }

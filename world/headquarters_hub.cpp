@@ -210,9 +210,7 @@ void build_elements() {
             break;
         case Kind::inert: make_click_area(e, h.id); break;
         case Kind::date:
-            place_element(e, h.x, h.y, 1, 0);
-            make_date_advance_text(e, 46, 8, 6, 19, 20);
-            set_element_date(e, g_date);
+            make_hub_date_text(e, h.x, h.y);
             break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/cursor.h"
 #include "engine/element_behaviours.h"
+#include "engine/element_constructors.h"
 #include "engine/element_placement.h"
 #include "engine/element_setters.h"
 #include "engine/frame_cycle.h"
@@ -20,6 +21,7 @@
 #include "world/calendar_events.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
+#include "world/game_dates.h"
 #include "world/game_state.h"
 #include "world/hot_seat.h"
 #include "world/location_loops.h"
@@ -193,4 +195,14 @@ void finish_hub_build(uint32_t palette) {
         load_palette(g_current_palette, kMainResourceFile, palette);
         fade_in_palette(kFadeStep);
     }
+}
+
+void make_hub_date_text(ScreenElement& e, int32_t x, int32_t y) {
+    constexpr int32_t kRaceDayDateAhead = 87;   // hours shown ahead while the clock runs to race day
+    place_element(e, x, y, 1, 0);
+    make_date_advance_text(e, 46, 8, 6, 19, 20);
+    e.param[8] = 1;   // the short form: the hub's box has no room for the year
+    GameDate shown = g_date;
+    if (g_run_to_race_day != 0) add_hours_to_date(kRaceDayDateAhead, shown);
+    set_element_date(e, shown);
 }

@@ -7,6 +7,8 @@
 
 #include "world/screen_runners.h"
 
+struct ScreenElement;
+
 extern int32_t g_long_press_active;   // every hot zone is lit while the left button is held long
 
 // A screen code of a hub: hours charged before its runner, the screen, its picture.
@@ -52,6 +54,9 @@ void update_long_press_buttons(int32_t first1, int32_t last1, int32_t first2, in
 int32_t active_mission_decided();
 // The first of the current team's building slots 1..24 holding type, 0 none.
 int32_t find_building_slot(int32_t type);
+// The hub's date text at (x, y): day and month only, showing g_date, or
+// g_date plus 87 hours while the team's clock runs to race day.
+void make_hub_date_text(ScreenElement& e, int32_t x, int32_t y);
 // Hours the clock runs on at a hub (calendar event and global checks after it).
 void advance_hub_clock(int32_t hours, int32_t location);
 
