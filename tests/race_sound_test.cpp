@@ -280,3 +280,21 @@ TEST_F(RaceSound, ACarOutOfTheSceneSilencesItsChannels) {
 }
 
 } // namespace
+
+TEST(RaceSoundContent, TheGeneratedLoopsLoadAndPlay) {
+    HeadlessPlatform platform(true);
+    snd::startup();
+    ASSERT_TRUE(snd::open_device());
+    load_race_sound_samples();
+    for (int32_t slot : {kEngineSoundSlot, kRainSoundSlot, kSideSoundSlot}) {
+        EXPECT_EQ(g_sample_slots[slot].loaded, 1) << slot;
+        EXPECT_GT(g_sample_slots[slot].size, 10000u) << slot;
+    }
+    // The engine is a WAVE image: its sound, not its header, plays.
+    play_sample_file_doubled(kEngineSoundSlot, kEngineChannel, 44100, 1, 0);
+    const snd::ChannelInfo engine = snd::channel_info(kEngineChannel);
+    EXPECT_EQ(engine.status, snd::kPlaying);
+    EXPECT_EQ(engine.bits, 8);
+    EXPECT_LT(engine.bytes, g_sample_slots[kEngineSoundSlot].size);
+    EXPECT_EQ(engine.bytes, 40000u);   // 100 periods of 400 samples
+}
