@@ -66,6 +66,13 @@ struct RaceSound : ::testing::Test {
         const int32_t lap = g_track_path.lap_length;
         car.lap_distance = static_cast<float>(((p - kStartLineOffsets[g_track_path.track_number]) % lap + lap) % lap);
     }
+    // In the rain, inside track 1's left zone with camera 1.
+    void start_engine_side_and_rain() {
+        g_weather = 3;
+        place_scene_distance(2500);
+        frame();
+        frame();
+    }
     static int rate(int ch) { return snd::channel_info(ch).rate; }
     static int volume(int ch) { return snd::channel_info(ch).volume; }
     static bool playing(int ch) { return is_channel_playing(ch) == 1; }
@@ -245,10 +252,7 @@ TEST_F(RaceSound, TheFadeEasesTheEngineUpFromLastFramesValue) {
 }
 
 TEST_F(RaceSound, F8StopsEverythingAndFlipsTheSwitch) {
-    g_weather = 3;
-    place_scene_distance(2500);
-    frame();
-    frame();
+    start_engine_side_and_rain();
     for (int ch : {0, 1, 3, 4}) EXPECT_TRUE(playing(ch)) << ch;
     g_last_key = plat::key::F8;
     ticks(1);
@@ -262,10 +266,7 @@ TEST_F(RaceSound, F8StopsEverythingAndFlipsTheSwitch) {
 }
 
 TEST_F(RaceSound, ACarOutOfTheSceneSilencesItsChannels) {
-    g_weather = 3;
-    place_scene_distance(2500);
-    frame();
-    frame();
+    start_engine_side_and_rain();
     g_car_view_states[5].visible = 0;
     frame();
     for (int ch : {0, 1, 2, 4}) EXPECT_FALSE(playing(ch)) << ch;
