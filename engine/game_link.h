@@ -95,7 +95,8 @@ struct GameLink {
     // (rule notice, end of a hot-seat turn, change of player).
     void (*on_calendar_event)();
     void (*on_frame_end)();
-    // The game's part of the 100 Hz tick (session clocks, race sound fade).
+    // The game's part of the 100 Hz tick (session clocks); the engine steps
+    // the race sound's fade itself after it.
     void (*on_timer_tick)(int32_t tick_count);
     // The hot-seat turn card (film 999).
     void (*run_turn_card)();

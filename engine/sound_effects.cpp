@@ -12,7 +12,7 @@
 
 SampleSlot g_sample_slots[kSampleSlotMax + 1];
 int32_t g_channel_keys[kSoundChannelCount] = {};
-int32_t g_engine_pitch_offset = 0;
+int32_t g_pitch_offset = 0;
 int32_t g_timer_handle = -1;
 
 AnnouncementEntry g_announcement_queue[kAnnouncementCount + 1] = {};
@@ -181,7 +181,7 @@ int32_t is_channel_playing(int32_t channel) {
 
 void set_channel_rate(int32_t channel, int32_t value) {
     if (!valid_channel(channel)) return;
-    const int32_t rate = (value + g_engine_pitch_offset) * 450 / 100;
+    const int32_t rate = (value + g_pitch_offset) * 450 / 100;
     snd::set_rate(channel, rate);
     if (channel == 0) snd::set_rate(kPartnerChannel, rate * 98 / 100);
 }

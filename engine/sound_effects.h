@@ -49,7 +49,7 @@ extern SampleSlot g_sample_slots[kSampleSlotMax + 1];
 // channel by play_sample or play_speech_sample; 0 = none.
 extern int32_t g_channel_keys[kSoundChannelCount];
 // Added to every value passed to set_channel_rate; the race view writes it.
-extern int32_t g_engine_pitch_offset;
+extern int32_t g_pitch_offset;
 
 // The kit's periodic timer of the game (the 100 Hz tick); -1 = none.
 extern int32_t g_timer_handle;
@@ -99,7 +99,7 @@ void end_channel_playback(int32_t channel);
 void stop_all_channels();
 int32_t is_channel_playing(int32_t channel);
 
-// Rate = (value + g_engine_pitch_offset) x 450 / 100 Hz; channel 0 sets
+// Rate = (value + g_pitch_offset) x 450 / 100 Hz; channel 0 sets
 // channel 4 to 98 % of it.
 void set_channel_rate(int32_t channel, int32_t value);
 // Sets the channel and channel 4.

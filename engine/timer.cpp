@@ -1,6 +1,7 @@
 #include "engine/timer.h"
 
 #include "engine/cursor.h"
+#include "engine/engine_fade.h"
 #include "engine/game_link.h"
 #include "engine/help.h"
 #include "engine/keyboard.h"
@@ -54,6 +55,7 @@ void handle_hotkeys() {
     if (g_last_key == plat::key::F8 && g_sound_unavailable == 0) {
         g_config.race_sound_effects = g_config.race_sound_effects ? 0 : 1;
         g_game_link.race_sound_on = g_config.race_sound_effects;
+        g_engine_fade.active = g_config.race_sound_effects;
         stop_all_channels();
         g_last_key = 0;
     }
@@ -86,6 +88,7 @@ void on_timer_tick() {
         g_frames_this_second = 0;
     }
     g_game_link.on_timer_tick(g_tick_count);
+    if (g_tick_count % 10 == 0) fade_race_sound();
 
     g_timer_busy = 0;
 }

@@ -23,6 +23,8 @@
 #include "stats/services.h"
 #include "stats/telemetry_files.h"
 #include "view3d/archive_files.h"
+#include "race/car_motion.h"
+#include "view3d/race_sound.h"
 #include "world/game_state.h"
 #include "world/player_blocks.h"
 #include "world/players.h"
@@ -69,6 +71,8 @@ void install_game_hooks() {
     install_editors_services();
     install_inspection_checks();
     g_game_link.on_exit = exit_game;
+    // The race sound asks the simulation for the computer cars' gears.
+    g_race_sound_hooks.compute_gears = compute_gears;
 }
 
 int run_game(std::vector<std::string> args) {

@@ -35,7 +35,7 @@ struct SoundRun : HeadlessPlatform {
         for (int& key : g_channel_keys) key = 0;
         for (AnnouncementEntry& e : g_announcement_queue) e = AnnouncementEntry{};
         g_pending_speech = 0;
-        g_engine_pitch_offset = 0;
+        g_pitch_offset = 0;
     }
     void put(uint32_t offset, const writers::Bytes& content) {
         std::string error;
@@ -195,7 +195,7 @@ TEST(SoundEffects, ChannelZeroTakesItsPartnerAlong) {
         {2, 1000, 0, 4500, 75852},   // another channel leaves the partner alone
     };
     for (const RateCase& c : rates) {
-        g_engine_pitch_offset = c.offset;
+        g_pitch_offset = c.offset;
         set_channel_rate(c.channel, c.value);
         EXPECT_EQ(snd::channel_info(c.channel).rate, c.rate) << c.value;
         EXPECT_EQ(snd::channel_info(4).rate, c.partner_rate) << c.value;

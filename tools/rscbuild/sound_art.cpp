@@ -1,5 +1,6 @@
 // Samples: short clicks and tones synthesised as 8-bit unsigned mono PCM at
-// 22,050 Hz ([u32 size][PCM]); engine loops as WAVE images.
+// 22,050 Hz ([u32 size][PCM]); engine loops as WAVE images; the race view's
+// rain and side loops as noise at 11,111 Hz.
 #include <cmath>
 #include <stdexcept>
 
@@ -64,6 +65,38 @@ writers::Bytes engine_loop(double hz, double seconds) {
     return pcm;
 }
 
+// The race view's engine, played at 44,100 Hz and re-rated to about 1.3 to
+// 1.8 times that: a four-stroke rumble of a firing pulse per period with
+// its harmonics and a little roughness, 100 whole periods so it loops.
+writers::Bytes race_engine_loop() {
+    constexpr int period = 400, periods = 100;
+    writers::Bytes pcm(static_cast<size_t>(period * periods));
+    for (size_t i = 0; i < pcm.size(); ++i) {
+        const double t = 2 * kPi * static_cast<double>(i % period) / period;
+        const double pulse = std::exp(-3.0 * static_cast<double>(i % period) / period);
+        double v = 0.45 * std::sin(t) + 0.3 * std::sin(2 * t + 0.7) + 0.15 * std::sin(3 * t + 1.9) +
+                   0.1 * std::sin(5 * t);
+        v = v * (0.6 + 0.4 * pulse) + 0.08 * grit(static_cast<int>(i) / 3);
+        pcm[i] = to_u8(0.85 * v);
+    }
+    return pcm;
+}
+
+// Noise through a one-pole low pass (k near 1: darker) at a gain, with a
+// slow swell of `swells` whole cycles and, for rain, scattered drop clicks.
+writers::Bytes noise_loop(int n, double k, double gain, int swells, double drops) {
+    writers::Bytes pcm(static_cast<size_t>(n));
+    double y = 0;
+    for (int i = 0; i < n; ++i) {
+        y = k * y + (1 - k) * grit(i);
+        const double swell = swells > 0 ? 0.55 + 0.45 * std::sin(2 * kPi * swells * i / n) : 1.0;
+        double v = gain * y * swell;
+        if (drops > 0 && grit(i * 7 + 3) > 1 - drops) v += 0.5 * grit(i + 11);
+        pcm[static_cast<size_t>(i)] = to_u8(v);
+    }
+    return pcm;
+}
+
 const Tone kGlobalSamples[11] = {
     {1800, 1200, 0.06, 60, 0.3, 0.6},  // 1 push button click
     {900, 1400, 0.12, 25, 0.2, 0.2},   // 2 soft chirp
@@ -85,6 +118,12 @@ writers::Bytes make_sound_art(const CatalogueEntry& e, size_t budget) {
     int slot = 0;
     if (std::sscanf(e.name.c_str(), "sample_%d", &slot) == 1 && slot >= 1 && slot <= 11) {
         pcm = synthesise(kGlobalSamples[slot - 1]);
+    } else if (e.name == "race_engine_loop") {
+        pcm = writers::encode_wave(race_engine_loop(), 44100);
+    } else if (e.name == "race_rain_loop") {
+        pcm = noise_loop(14400, 0.35, 1.1, 0, 0.004);   // 1.3 s at 11,111 Hz: a steady hiss with drops
+    } else if (e.name == "race_side_loop") {
+        pcm = noise_loop(33333, 0.85, 3.0, 3, 0);     // 3 s: the roar of a crowd or a wall rushing past
     } else if (e.kind == "wave") {
         pcm = writers::encode_wave(engine_loop(110, 0.5), kRate);
     } else if (contains(e.name, "loop") || contains(e.notes, "looped")) {

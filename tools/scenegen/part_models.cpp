@@ -203,17 +203,6 @@ void build_part(k3d::Model& m, const PartSpec& p, const PartMaterials& mat) {
 
 } // namespace
 
-const char* const kPartModelNames[kPartModels] = {
-    "Monoco01", "Monoco02", "Monoco03", "Monoco04", "Monoco05", "Monoco06", "Monoco07", "Monoco08", "Hecksp01",
-    "Hecksp02", "Hecksp03", "Hecksp04", "Hecksp05", "Hecksp06", "Hecksp07", "Fronts01", "Fronts02", "Fronts03",
-    "Fronts04", "Fronts05", "Fronts06", "Fronts07", "Fronts08", "Fronts09", "Fronts10", "Fronts11", "Fronts12",
-    "Hutze01",  "Hutze02",  "Hutze03",  "Hutze04",  "Hutze05",  "Hutze06",  "Hutze07",  "Hutze08",  "Hutze09",
-    "Hutze10",  "Hutze11",  "Hutze12",  "Hutze13",  "Hutze14",  "Hutze15",  "Boden01",  "Boden02",  "Boden03",
-    "TANK01",   "TANK02",   "TANK03",   "TANK04",   "TANK05",   "Nase01",   "Nase02",   "Nase03",   "Nase04",
-    "Nase05",   "Nase06",   "Nase07",   "Heck01",   "Heck02",   "Heck03",   "Heck04",   "Seite01",  "Seite02",
-    "Seite03",  "Seite04",  "Seite05",  "Seite06",  "Seite07",  "Seite08",
-};
-
 void add_part_model_files(std::vector<ArchiveFile>& files) {
     PartMaterials mats;
     build_part_materials(mats);

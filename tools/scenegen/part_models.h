@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "tools/scenegen/archive_writer.h"
+#include "world/part_model_names.h"
 
-inline constexpr int kPartModels = 69;
-// The model names by design-record model index.
-extern const char* const kPartModelNames[kPartModels];
 // The preview's cameras stand this far from the part and see about 400 cm
 // across; a part's bounding sphere must fit inside.
 inline constexpr float kPartViewDistance = 2500.0f;
