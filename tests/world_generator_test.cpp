@@ -385,9 +385,12 @@ TEST_F(GeneratedWorld, TracksMakeARaceableSeason) {
         EXPECT_LT(t.split_2, t.lap_length);
         EXPECT_EQ(t.picture, r);
         EXPECT_EQ(t.film, r);
-        // The off-screen race turns the reference into lap times of 1..2 minutes.
-        EXPECT_GE(t.reference_lap / 60, 6'000);
-        EXPECT_LE(t.reference_lap / 60, 12'000);
+        // The reference lap is the median computer car's: 70..110 s, and a
+        // race at that pace leaves the slowest cars room inside the two-hour
+        // limit (1 h 48 min, in 1/100 s).
+        EXPECT_GE(t.reference_lap / 60, 7'000);
+        EXPECT_LE(t.reference_lap / 60, 11'000);
+        EXPECT_LT(static_cast<int64_t>(t.laps) * (t.reference_lap / 60), 648'000);
         for (const PodiumEntry& p : t.last_podium) {
             bool found = false;
             for (int d = 1; d <= kDriverCount; ++d) found |= std::strcmp(g_drivers[d].name, p.driver) == 0;
