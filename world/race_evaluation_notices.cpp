@@ -15,6 +15,7 @@
 #include "engine/palette.h"
 #include "engine/pictures.h"
 #include "engine/resources.h"
+#include "engine/timer.h"
 #include "engine/turn_bar.h"
 #include "engine/waits.h"
 #include "platform/platform.h"
@@ -48,11 +49,15 @@ void bring_in_picture(uint32_t picture, uint32_t palette) {
 // script that has run out quits). While overdue events are handled unseen,
 // when message boxes answer at once, the notice does not wait either.
 void wait_for_left_click() {
+    // The notice may come while a screen is being built, the timer paused.
+    const int32_t paused = g_timer_paused;
+    g_timer_paused = 0;
     g_left_pressed = 0;
     while (!g_left_pressed && !g_quit_requested && !plat::quit_requested() && !g_game_link.boxes_muted()) {
         run_turn_timer(1);
         wait_timer_tick();
     }
+    g_timer_paused = paused;
     g_left_pressed = 0;
 }
 

@@ -28,14 +28,15 @@ void fill_taper(Canvas& c, int cx, int y, int h, int top_w, int bottom_w, uint8_
 }
 
 // Chequered bands at the top and the bottom, a title and a line under it.
-Canvas make_frame(const std::string& title, const std::string& line, uint8_t title_colour) {
+// The box of the disqualification takes the click: no footer there.
+Canvas make_frame(const std::string& title, const std::string& line, uint8_t title_colour, bool footer = true) {
     Canvas c = make_canvas(640, 480);
     fill_gradient_v(c, 0, 0, 640, 480, theme_a(2), theme_a(20));
     fill_checker(c, 0, 0, 640, 24, 24, grey(3), grey(29));
     fill_checker(c, 0, 456, 640, 24, 24, grey(29), grey(3));
     draw_text(c, 0, 44, 640, title, 52, true, title_colour, Align::Centre, grey(1));
     draw_text(c, 0, 112, 640, line, 20, false, grey(30), Align::Centre, grey(1));
-    draw_text(c, 0, 430, 640, "Click to continue", 14, false, theme_a(36), Align::Centre);
+    if (footer) draw_text(c, 0, 430, 640, "Click to continue", 14, false, theme_a(36), Align::Centre);
     return c;
 }
 
@@ -62,7 +63,7 @@ Canvas make_points_notice() {
     // Laurel dots round it.
     for (int i = 0; i < 9; ++i) {
         const double a = 3.14159265 * (0.15 + 0.7 * i / 8.0);
-        fill_circle(c, 320 - static_cast<int>(112 * std::cos(a)) , 224 - static_cast<int>(70 * std::sin(a)), 6, green(9));
+        fill_circle(c, 320 - static_cast<int>(112 * std::cos(a)), 224 - static_cast<int>(70 * std::sin(a)), 6, green(9));
         fill_circle(c, 320 + static_cast<int>(112 * std::cos(a)), 224 - static_cast<int>(70 * std::sin(a)), 6, green(9));
     }
     return c;
@@ -86,7 +87,7 @@ Canvas make_retirement_notice() {
 }
 
 Canvas make_disqualification_notice() {
-    Canvas c = make_frame("Disqualified", "The stewards have excluded your car.", red(13));
+    Canvas c = make_frame("Disqualified", "The stewards have excluded your car.", red(13), false);
     // Two black flags on their poles, left and right of the box's place.
     for (const int x : {60, 500}) {
         fill_rect(c, x, 150, 6, 300, steel(10));
