@@ -8,10 +8,12 @@
 #include <memory>
 #include <vector>
 
+#include "world/contracts.h"
 #include "world/merch_orders.h"
 #include "world/player_blocks.h"
 #include "world/player_tables.h"
 #include "world/players.h"
+#include "world/race_evaluation.h"
 #include "world/records/player_state.h"
 #include "world/world_tables.h"
 
@@ -149,17 +151,26 @@ TEST_F(MerchOrders, RemovingAnOrderMovesTheLaterOnesDown) {
     EXPECT_EQ(g_merch_orders[kMerchOrderSlots - 2].product, 0);
 }
 
+// With the orders travel the player's other words of this part of the
+// game: the courted sponsor, this year's offer state and the race notices.
 TEST_F(MerchOrders, TheTableTravelsWithThePlayersBlock) {
     place(1, 6, 45, 3, 120, 9);
     place(2, 11, 20, 1, 0, 4);
+    g_courted_sponsor = 17;
+    g_offer_state = -2;
+    g_race_notices[7] = 1;
     auto block = std::make_unique<PlayerState>();
     copy_globals_to_block(*block);
     EXPECT_EQ(block->merch_orders[1].product, 6);
     EXPECT_EQ(block->merch_orders[2].unit_price, 4);
     std::fill(std::begin(g_merch_orders), std::end(g_merch_orders), MerchOrder{});
+    g_courted_sponsor = g_offer_state = g_race_notices[7] = 0;
     copy_block_to_globals(*block);
     EXPECT_EQ(g_merch_orders[1].sold, 120);
     EXPECT_EQ(g_merch_orders[2].product, 11);
+    EXPECT_EQ(g_courted_sponsor, 17);
+    EXPECT_EQ(g_offer_state, -2);
+    EXPECT_EQ(g_race_notices[7], 1);
 }
 
 } // namespace

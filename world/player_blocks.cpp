@@ -25,6 +25,7 @@
 #include "world/part_tables.h"
 #include "world/people.h"
 #include "world/player_tables.h"
+#include "world/race_evaluation.h"
 #include "world/season.h"
 #include "world/test_drive_state.h"
 #include "world/world_tables.h"
@@ -88,6 +89,8 @@ void copy_globals_to_block(PlayerState& b) {
     b.trip_track = g_trip_track;
     b.race_number = g_race_number;
     b.sponsor_courted = g_courted_sponsor;
+    b.offer_state = g_offer_state;
+    copy_same(b.race_notices, g_race_notices);
     copy_same(b.transporter_loading, g_transporter_loading);
     b.trip_pending = g_trip_pending;
     b.calendar_cursor = g_calendar_cursor;
@@ -130,6 +133,8 @@ void copy_block_to_globals(const PlayerState& b) {
     g_trip_track = b.trip_track;
     g_race_number = b.race_number;
     g_courted_sponsor = b.sponsor_courted;
+    g_offer_state = b.offer_state;
+    copy_same(g_race_notices, b.race_notices);
     copy_same(g_transporter_loading, b.transporter_loading);
     g_trip_pending = b.trip_pending;
     g_calendar_cursor = b.calendar_cursor;
