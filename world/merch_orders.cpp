@@ -80,7 +80,7 @@ void fill_merch_orders() {
         if (p == nullptr) continue;
         const int32_t cap = saturate(static_cast<int64_t>(p->batch_size) * level * 20 / 16);
         const int64_t open = std::max<int64_t>(0, units_ordered(o, *p) - o.sold);
-        const int64_t sold = std::min<int64_t>({apply_percent(o.demand, cap), cap, open});
+        const int64_t sold = std::min<int64_t>({apply_percent(std::clamp(o.demand, 0, 100), cap), cap, open});
         if (sold <= 0) continue;
         o.sold = saturate(o.sold + sold);
         const int64_t proceeds = sold * o.unit_price;

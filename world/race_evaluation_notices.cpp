@@ -17,7 +17,6 @@
 #include "engine/resources.h"
 #include "engine/timer.h"
 #include "engine/turn_bar.h"
-#include "engine/waits.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "world/players.h"
@@ -45,18 +44,27 @@ void bring_in_picture(uint32_t picture, uint32_t palette) {
     fade_in_palette(kFadeStep);
 }
 
+bool wait_over() {
+    return g_left_pressed || g_quit_requested || plat::quit_requested() || g_game_link.boxes_muted();
+}
+
 // A left click ends the wait; so does the end of the program (a headless
 // script that has run out quits). While overdue events are handled unseen,
-// when message boxes answer at once, the notice does not wait either.
+// when message boxes answer at once, the notice does not wait either. The
+// press is looked at after every event, not only at the ticks: a short
+// click between two ticks would otherwise be released unseen.
 void wait_for_left_click() {
     // The notice may come while a screen is being built, the timer paused.
     const int32_t paused = g_timer_paused;
     g_timer_paused = 0;
     g_left_pressed = 0;
-    while (!g_left_pressed && !g_quit_requested && !plat::quit_requested() && !g_game_link.boxes_muted()) {
+    while (!wait_over()) {
         run_turn_timer(1);
-        wait_timer_tick();
+        g_tick_wanted = 1;
+        while (!g_tick && !wait_over()) plat::pump();
+        g_tick = 0;
     }
+    g_tick_wanted = 0;
     g_timer_paused = paused;
     g_left_pressed = 0;
 }
