@@ -202,18 +202,22 @@ TEST(ProgramStateLoop, MissionAchievedKeepPlayingThroughTheSiteAndAWeekend) {
     Program p;
     // Headquarters: W marks the objective achieved and goes to the site; the
     // guard there opens the dialogue; yes keeps playing at the site; R runs
-    // the weekend, which ends back at the site; Esc leaves.
+    // the weekend, which ends back at the site; Esc leaves. The race's
+    // notice pictures (points, a retirement) wait for a left click: two
+    // clicks beside every hot zone of the site's hub close what comes.
     const ProgramRun r = p.run(
         std::string(kStartMenuNewGame) +
         "wait_picture 0x4ED5DB\nwait 30\nkey W\n"
         "wait_picture 0xAFD2EE\nwait 100\nclick 376 230\n"
         "wait_picture 0x2E6694\nwait 30\nkey R\n"
-        "wait 100\nkey Esc\nwait 100\n",
+        "wait 100\nclick 20 140\nwait 100\nclick 20 140\nwait 100\nkey Esc\nwait 100\n",
         "NOVIDEO");
     ASSERT_EQ(r.code, 0) << r.out << r.trace;
     EXPECT_EQ(events(r.trace, "state"), list({"4", "3", "1", "5", "1", "2", "1"})) << r.trace;
     EXPECT_EQ(events(r.trace, "end-of-game"), list({"3"}));
-    EXPECT_EQ(events(r.trace, "picture"), list({"0xA76D4D", "0x4ED5DB", "0xAFD2EE", "0x2E6694", "0x2E6694"}));
+    std::vector<std::string> pictures = events(r.trace, "picture");
+    std::erase_if(pictures, [](const std::string& p) { return p == "0x2A00000" || p == "0x2A40000"; });
+    EXPECT_EQ(pictures, list({"0xA76D4D", "0x4ED5DB", "0xAFD2EE", "0x2E6694", "0x2E6694"}));
     EXPECT_EQ(events(r.trace, "race-weekend"), list({"100 stand-in"}));
     EXPECT_TRUE(events(r.trace, "question").empty());
     EXPECT_TRUE(fs::exists(p.save("QX.CFG")));

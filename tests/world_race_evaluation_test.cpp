@@ -20,6 +20,7 @@
 #include "world/game_state.h"
 #include "world/hub_words.h"
 #include "world/ledger.h"
+#include "world/merch_orders.h"
 #include "world/new_game.h"
 #include "world/part_tables.h"
 #include "world/player_blocks.h"
@@ -208,6 +209,15 @@ TEST_F(RaceEvaluation, WithTwoPlayersTheWorkForAllTeamsRunsOnce) {
     const int32_t wins = g_drivers[winner].wins;
     const int32_t starts = g_drivers[winner].career_starts;
     const TeamStatEntry stats = g_team_stats.teams[team_of(order[0])];
+    // Each player's T-shirts (batches of 100) sell by his own team's level:
+    // 40 % of 250 at level 2, of 125 at level 1.
+    g_teams[kPlayerTeam].strength = 4;
+    g_teams[other].strength = 1;
+    g_teams[other].strength_float = 1.0f;   // stays at level 1 through the strength step
+    const MerchOrder shirts = {7, 5, 10, 40, 5, 0, 2500, 0};
+    g_merch_orders[1] = shirts;
+    pack_player_state(1, 2);
+    g_player_blocks[2]->merch_orders[1] = shirts;
 
     run_placeholder_race(0);
 
@@ -220,6 +230,10 @@ TEST_F(RaceEvaluation, WithTwoPlayersTheWorkForAllTeamsRunsOnce) {
     EXPECT_EQ(g_total_laps, g_race_laps[1]);
     EXPECT_EQ(g_turn_position, 1);
     EXPECT_EQ(g_current_team, kPlayerTeam);
+    EXPECT_EQ(g_merch_orders[1].sold, 100);
+    EXPECT_EQ(g_merch_products[6].year_turnover, 1000);
+    EXPECT_EQ(g_player_blocks[2]->merch_orders[1].sold, 50);
+    EXPECT_EQ(g_player_blocks[2]->merch_products[6].year_turnover, 500);
 }
 
 TEST_F(RaceEvaluation, AnotherSeasonAppendsAndADamagedTailIsKeptAside) {

@@ -1,6 +1,7 @@
 #include "world/contracts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 
 #include "engine/random.h"
@@ -19,6 +20,7 @@
 #include "world/world_tables.h"
 
 int32_t g_offer_state = 0;
+int32_t g_courted_sponsor = 0;
 ContractServices g_contract_services = {};
 
 namespace {
@@ -225,7 +227,76 @@ void offer_better_terms() {
     }
 }
 
+bool in_list(const SponsorRecord& s, int32_t type) {
+    switch (type) {
+    // An empty record (kind 0) is nobody's sponsor.
+    case kListSponsors: return s.kind != 0 && !is_supplier_kind(s.kind);
+    case kListTyres: return s.kind == kSponsorKindTyres;
+    case kListEngines: return s.kind == kSponsorKindEngines;
+    case kListFuel: return s.kind == kSponsorKindFuel;
+    case kListMaterials: return s.kind == kSponsorKindMaterials;
+    default: return false;
+    }
+}
+
+int32_t collect_records(int32_t type, int32_t level, int32_t (&out)[kSponsorListSize], int32_t state) {
+    std::fill(std::begin(out), std::end(out), 0);
+    int32_t n = 0;
+    for (int32_t i = 1; i <= kSponsorCount && n < kSponsorListSize; ++i) {
+        const SponsorRecord& s = g_sponsors[i];
+        if (s.contract_state == state && in_list(s, type) && (level == 0 || s.level == level)) out[n++] = i;
+    }
+    return n;
+}
+
+bool name_before(const SponsorRecord& a, const SponsorRecord& b) {
+    for (size_t k = 0; k < sizeof a.name; ++k) {
+        const int ca = std::tolower(static_cast<unsigned char>(a.name[k]));
+        const int cb = std::tolower(static_cast<unsigned char>(b.name[k]));
+        if (ca != cb) return ca < cb;
+        if (ca == 0) return false;
+    }
+    return false;
+}
+
+bool sorts_before(const SponsorRecord& a, const SponsorRecord& b, int32_t key) {
+    switch (key) {
+    case kSortByName: return name_before(a, b);
+    case kSortByClass: return a.level > b.level;
+    case kSortByAttitude: return a.mood < b.mood;
+    case kSortByStake: return a.contract_days > b.contract_days;
+    case kSortByAmount: return a.annual_amount > b.annual_amount;
+    case kSortByDaysLeft: return a.days_left > b.days_left;
+    default: return false;
+    }
+}
+
 } // namespace
+
+int32_t list_sponsor_records(int32_t type, int32_t key, int32_t (&out)[kSponsorListSize], int32_t state) {
+    const int32_t n = collect_records(type, 0, out, state);
+    std::stable_sort(out, out + n, [key](int32_t a, int32_t b) { return sorts_before(g_sponsors[a], g_sponsors[b], key); });
+    return n;
+}
+
+int32_t list_sponsor_records_by_key(int32_t type, int32_t level, int32_t (&out)[kSponsorListSize], int32_t state) {
+    // Class 0 would mean every class; no record has it.
+    if (level == 0) {
+        std::fill(std::begin(out), std::end(out), 0);
+        return 0;
+    }
+    return collect_records(type, level, out, state);
+}
+
+int32_t find_courted_sponsor() {
+    g_courted_sponsor = 0;
+    for (int32_t i = 1; i <= kSponsorCount && g_sponsors[i].kind != 0; ++i)
+        if (g_sponsors[i].contract_state == kStateCourted) {
+            g_courted_sponsor = i;
+            break;
+        }
+    return g_courted_sponsor;
+}
 
 int32_t get_supplier_slot(int32_t kind) {
     switch (kind) {

@@ -16,7 +16,6 @@ constexpr int32_t kLedgerRecruiting = 25;
 struct ContractServices {
     // Settles the year's books; returns its result (income minus expenses).
     int32_t (*compute_balance)(int32_t mode);
-    void (*fill_merch_orders)();
 };
 extern ContractServices g_contract_services;
 
@@ -48,3 +47,38 @@ void rate_sponsor_satisfaction();
 int32_t get_supplier_slot(int32_t kind);
 // a, b, c clamped to 1..5, drawn with the chances pa, pb, pc percent.
 int32_t pick_weighted_of_three(int32_t a, int32_t b, int32_t c, int32_t pa, int32_t pb, int32_t pc);
+
+// The sponsor screens' lists. Types: 1 sponsors (every kind but the four
+// supplier kinds), 2 tyres, 3 engines, 4 fuel, 5 materials.
+constexpr int kSponsorListSize = 100;
+enum SponsorListType : int32_t {
+    kListSponsors = 1,
+    kListTyres = 2,
+    kListEngines = 3,
+    kListFuel = 4,
+    kListMaterials = 5,
+};
+// Sort keys: 1 name ascending (ignoring case), 2 class descending, 3 attitude
+// ascending, 4 stake descending, 5 yearly amount descending, 6 days left
+// descending.
+enum SponsorSortKey : int32_t {
+    kSortByName = 1,
+    kSortByClass = 2,
+    kSortByAttitude = 3,
+    kSortByStake = 4,
+    kSortByAmount = 5,
+    kSortByDaysLeft = 6,
+};
+// The records 1..85 of the list type in the contract state into out[0..],
+// sorted by key (equal keys keep table order); the rest of out is 0.
+// Returns the count.
+int32_t list_sponsor_records(int32_t type, int32_t key, int32_t (&out)[kSponsorListSize], int32_t state);
+// The same records of one class, in table order.
+int32_t list_sponsor_records_by_key(int32_t type, int32_t level, int32_t (&out)[kSponsorListSize], int32_t state);
+
+// The record being approached (contract state 2) that the sponsor screens
+// show, 0 for none; kept per player.
+extern int32_t g_courted_sponsor;
+// Sets g_courted_sponsor to the first record in state 2 before the first
+// empty record, or 0, and returns it.
+int32_t find_courted_sponsor();

@@ -21,6 +21,7 @@
 #include "world/ledger.h"
 #include "world/location_loops.h"
 #include "world/locations.h"
+#include "world/merch_orders.h"
 #include "world/new_game_services.h"
 #include "world/part_tables.h"
 #include "world/player_blocks.h"
@@ -238,6 +239,7 @@ void set_up_team(int32_t p) {
     if (p == 0) g_car_slots[0].rubber_band = kRubberBandStart;
     std::fill(std::begin(g_designs), std::end(g_designs), DesignRecord{});
     std::fill(std::begin(g_parts), std::end(g_parts), PartRecord{});
+    std::fill(std::begin(g_merch_orders), std::end(g_merch_orders), MerchOrder{});
 
     if (p != 0 && team != nullptr) {
         load_team_record(g_current_team, false);

@@ -12,6 +12,7 @@
 #include "world/calendar.h"
 #include "world/calendar_events.h"
 #include "world/calendar_words.h"
+#include "world/contracts.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
 #include "world/hot_seat.h"
@@ -19,10 +20,12 @@
 #include "world/ledger.h"
 #include "world/location_loops.h"
 #include "world/locations.h"
+#include "world/merch_orders.h"
 #include "world/objectives.h"
 #include "world/part_tables.h"
 #include "world/people.h"
 #include "world/player_tables.h"
+#include "world/race_evaluation.h"
 #include "world/season.h"
 #include "world/test_drive_state.h"
 #include "world/world_tables.h"
@@ -85,6 +88,9 @@ void copy_globals_to_block(PlayerState& b) {
     b.location = g_location;
     b.trip_track = g_trip_track;
     b.race_number = g_race_number;
+    b.sponsor_courted = g_courted_sponsor;
+    b.offer_state = g_offer_state;
+    copy_same(b.race_notices, g_race_notices);
     copy_same(b.transporter_loading, g_transporter_loading);
     b.trip_pending = g_trip_pending;
     b.calendar_cursor = g_calendar_cursor;
@@ -104,6 +110,7 @@ void copy_globals_to_block(PlayerState& b) {
     copy_same(b.tyre_stock, g_tyre_stock);
     copy_same(b.advertising_areas, g_advertising_areas);
     copy_same(b.merch_products, g_merch_products);
+    copy_same(b.merch_orders, g_merch_orders);
     copy_same(b.calendar, g_calendar);
     copy_same(b.weekend_schedule, g_weekend_schedule);
     copy_same(b.calendar_order, g_calendar_order);
@@ -125,6 +132,9 @@ void copy_block_to_globals(const PlayerState& b) {
     g_location = b.location;
     g_trip_track = b.trip_track;
     g_race_number = b.race_number;
+    g_courted_sponsor = b.sponsor_courted;
+    g_offer_state = b.offer_state;
+    copy_same(g_race_notices, b.race_notices);
     copy_same(g_transporter_loading, b.transporter_loading);
     g_trip_pending = b.trip_pending;
     g_calendar_cursor = b.calendar_cursor;
@@ -144,6 +154,7 @@ void copy_block_to_globals(const PlayerState& b) {
     copy_same(g_tyre_stock, b.tyre_stock);
     copy_same(g_advertising_areas, b.advertising_areas);
     copy_same(g_merch_products, b.merch_products);
+    copy_same(g_merch_orders, b.merch_orders);
     copy_same(g_calendar, b.calendar);
     copy_same(g_weekend_schedule, b.weekend_schedule);
     copy_same(g_calendar_order, b.calendar_order);

@@ -7,8 +7,6 @@
 
 #include "engine/cursor.h"
 #include "engine/frame_cycle.h"
-#include "engine/message_box.h"
-#include "engine/movie_player.h"
 #include "engine/random.h"
 #include "platform/trace.h"
 #include "world/calendar.h"
@@ -22,6 +20,7 @@
 #include "world/initial_parts.h"
 #include "world/ledger.h"
 #include "world/locations.h"
+#include "world/merch_orders.h"
 #include "world/new_game_services.h"
 #include "world/objectives.h"
 #include "world/player_blocks.h"
@@ -362,7 +361,7 @@ void reset_team_cars(TeamRecord& team, int32_t mode) {
 void evaluate_for_player(int32_t mode, int32_t r, bool first) {
     TeamRecord* team = valid_team(g_current_team) ? &g_teams[g_current_team] : nullptr;
     if (team != nullptr && r == kTrackCount) pay_title_bonuses(*team);
-    call_service("race-evaluation", g_contract_services.fill_merch_orders, "fill_merch_orders");
+    fill_merch_orders();
     if (first) book_teams(r, mode);
     if (team != nullptr) {
         update_staff(*team, mode);
@@ -472,35 +471,6 @@ void assess_team_result(int32_t live, int32_t team_index) {
     if (!any) return;
     g_screen_done = 1;
     if (hub_is_running()) *g_active_leave_flag = 1;
-}
-
-void post_race_notices() {
-    const int32_t* f = g_race_notices;
-    if (f[0]) play_movie(101);
-    if (f[1]) play_movie(102);
-    if (f[2]) play_movie(103);
-    if (f[6]) call_service("race-evaluation", services().show_notice_picture, "show_notice_picture", int32_t{6});
-    if (f[7]) call_service("race-evaluation", services().show_notice_picture, "show_notice_picture", int32_t{7});
-    if (f[8] && valid_team(g_current_team)) {
-        const TeamRecord& team = g_teams[g_current_team];
-        int32_t out[2] = {0, 0};
-        int n = 0;
-        for (int seat = 0; seat < 2; ++seat) {
-            const int32_t e = seat_entry(team, seat);
-            if (e >= 0 && g_car_slots[e].disqualified != 0) out[n++] = g_car_slots[e].driver;
-        }
-        if (n == 2) {
-            show_message_box("Both of your drivers have been", "disqualified from the VUD.", "");
-        } else if (n == 1) {
-            char line[64];
-            std::snprintf(line, sizeof line, "%s has been", g_drivers[out[0]].name);
-            show_message_box(line, "disqualified from the VUD.", "");
-        }
-    }
-    if (f[3]) play_movie(104);
-    if (f[4]) play_movie(105);
-    if (f[5]) play_movie(106);
-    std::fill(std::begin(g_race_notices), std::end(g_race_notices), 0);
 }
 
 void evaluate_race_result(int32_t mode) {

@@ -32,7 +32,6 @@ struct RaceEvaluationServices {
     void (*apply_pending_design_gains)();
     // The live race's part copies back into the part table.
     void (*copy_car_parts_back)();
-    void (*show_notice_picture)(int32_t notice);   // 6 points, 7 retirement
 };
 extern RaceEvaluationServices g_race_evaluation_services;
 
@@ -48,5 +47,11 @@ void best_team_bonus();
 void assess_team_result(int32_t live, int32_t team);
 // Plays and shows what the flags ask for, then clears them.
 void post_race_notices();
+// A full-screen picture of the main resource file with its palette, faded
+// in, until a left click (or the program's end), then faded out.
+void show_notice_picture(uint32_t picture, uint32_t palette);
+// The picture, then a box naming the disqualified drivers of the two race
+// entries; then faded out.
+void announce_disqualification(uint32_t picture, uint32_t palette, int32_t entry_1, int32_t entry_2);
 // 1 while one of the two hubs is the screen on show.
 int32_t hub_is_running();

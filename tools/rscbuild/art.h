@@ -68,6 +68,10 @@ writers::Bytes make_hub_art(const CatalogueEntry& e, size_t budget);
 bool is_options_art(const std::string& name);
 writers::Bytes make_options_art(const CatalogueEntry& e, size_t budget);
 
+// The full-screen notices after a race and their palettes.
+bool is_notice_art(const std::string& name);
+writers::Bytes make_notice_art(const CatalogueEntry& e, size_t budget);
+
 writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_palette_art(const CatalogueEntry& e);
 writers::Bytes make_sprite_art(const CatalogueEntry& e, size_t budget);

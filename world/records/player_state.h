@@ -11,6 +11,7 @@
 #include "engine/game_date.h"
 #include "world/calendar_event.h"
 #include "world/records/design_record.h"
+#include "world/records/merch_order.h"
 #include "world/records/merch_product.h"
 #include "world/records/part_record.h"
 #include "world/sponsor_record.h"
@@ -70,7 +71,7 @@ struct PlayerState {
     int32_t advertising_areas[57][2];    // {sponsor, state}
     int32_t ledger[122];
     MerchProduct merch_products[21];
-    uint8_t merch_orders[100][32];
+    MerchOrder merch_orders[100];        // the order table as kept, slot 0 unused
     uint8_t credits[30][36];
     CalendarEvent calendar[400];
     int32_t weekend_schedule[10];
@@ -158,6 +159,7 @@ static_assert(offsetof(PlayerState, advertising_areas) == 0x35FA0);
 static_assert(offsetof(PlayerState, ledger) == 0x36168);
 static_assert(offsetof(PlayerState, merch_products) == 0x36350);
 static_assert(offsetof(PlayerState, merch_orders) == 0x36794);
+static_assert(sizeof(PlayerState::merch_orders) == 3'200);
 static_assert(offsetof(PlayerState, credits) == 0x37414);
 static_assert(offsetof(PlayerState, calendar) == 0x3784C);
 static_assert(offsetof(PlayerState, weekend_schedule) == 0x3B08C);
