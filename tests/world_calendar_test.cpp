@@ -339,6 +339,9 @@ TEST(CalendarEvents, EachKindActsByWhereThePlayerIs) {
         HeadlessPlatform platform;
         install_race_clock_hooks();
         install_development_clock_hooks();
+        // The race's two slots record their calls; their work has tests of its own.
+        g_calendar_services.simulate_race_offscreen = [] { plat::trace("update", "simulate_race_offscreen"); };
+        g_calendar_services.apply_driver_training = [] { plat::trace("update", "apply_driver_training"); };
         clear_calendar();
         int32_t& done = g_screen_done;
         done = 0;
