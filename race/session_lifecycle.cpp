@@ -63,15 +63,6 @@ void current_entries(int32_t out[2]) {
     }
 }
 
-// The set-up a human car drives with: the player's car whose race entry it is.
-void attach_setup(int32_t index) {
-    CarSlot& car = g_car_slots[index];
-    if (car_setup_of(car) != nullptr) return;
-    const int32_t p = player_of(car);
-    for (int32_t n = 1; n <= kCarsPerPlayer; ++n)
-        if (g_car_setups[p][n].race_entry == index) car.setup_car = n;
-    if (car.setup_car < 1 || car.setup_car > kCarsPerPlayer) car.setup_car = car.owner_code % 2 + 1;
-}
 
 TeamPitBox* pit_box_of(const CarSlot& car) {
     const int32_t slot = team_list_slot(car_team(car));
@@ -213,6 +204,15 @@ void roll_weather_for_new_day() {
 
 }  // namespace
 
+void attach_car_setup(int32_t index) {
+    CarSlot& car = g_car_slots[index];
+    if (!is_human_car(car) || car_setup_of(car) != nullptr) return;
+    const int32_t p = player_of(car);
+    for (int32_t n = 1; n <= kCarsPerPlayer; ++n)
+        if (g_car_setups[p][n].race_entry == index) car.setup_car = n;
+    if (car.setup_car < 1 || car.setup_car > kCarsPerPlayer) car.setup_car = car.owner_code % 2 + 1;
+}
+
 void prepare_weekend_cars() {
     const int32_t kept_team = g_current_team;
     for (int32_t i = 0; i < g_car_slot_count; ++i) {
@@ -227,7 +227,7 @@ void prepare_weekend_cars() {
             clear_dropped_out(p);
             car.disqualified = 0;
             for (int32_t n = 1; n <= kCarsPerPlayer; ++n) copy_parts_to_car_setup(p, n);
-            attach_setup(i);
+            attach_car_setup(i);
         } else {
             const int32_t team = car_team(car);
             const int32_t risk = compute_computer_failure_risk(g_race_number, team >= 1 ? g_teams[team].strength : 5);

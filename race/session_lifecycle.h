@@ -11,6 +11,8 @@ constexpr int32_t kQualifyingTimedLaps = 2;
 constexpr int32_t kQualifyingStepCap = 20000;
 constexpr int32_t kRunPlanIdleWait = 912345678;
 
+// A human car's set-up: the player's car whose race entry it is.
+void attach_car_setup(int32_t index);
 // Every entry whose driver has a team: sections, the car model, computer
 // defects, the start place at the team's box, the automatic two-stop plan.
 void prepare_weekend_cars();

@@ -6,6 +6,7 @@
 #include "race/car_model.h"
 #include "race/car_motion.h"
 #include "race/pit_lane.h"
+#include "race/session_lifecycle.h"
 #include "race/session_cars.h"
 #include "race/sim_words.h"
 #include "race/solo_laps.h"
@@ -90,6 +91,7 @@ void run_wing_search() {
     }
     for (int32_t i = 0; i < g_car_slot_count; ++i)
         if (car_driver_has_team(i)) {
+            attach_car_setup(i);
             g_car_slots[i].speed = 0.0f;
             g_car_slots[i].found_wing = 0;
         }

@@ -15,6 +15,7 @@
 #include "race/clock_hooks.h"
 #include "test_support.h"
 #include "world/calendar.h"
+#include "platform/trace.h"
 #include "world/calendar_events.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
