@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "bench/benchmarks.h"
+#include "bench/bench_world.h"
 #include "engine/random.h"
 #include "platform/files.h"
 #include "platform/options.h"
@@ -13,29 +14,8 @@
 #include "world/world_database.h"
 #include "world/world_tables.h"
 
-namespace {
-
-double cpu_seconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-}  // namespace
-
 void bench_wing_search() {
-    plat::Options o;
-    o.headless = true;
-    o.nosound = true;
-    o.trace = "/dev/null";
-    o.root = KORVANTA_BENCH_GAME_DIR;
-    plat::set_root(KORVANTA_BENCH_GAME_DIR);
-    if (!plat::startup(o)) {
-        std::printf("wing search: the platform did not start\n");
-        return;
-    }
-    for (int id = 0; id <= kMaxPlayers; ++id) g_player_team[id] = 0;
-    load_game_database();
+    if (!start_bench_world("wing search")) return;
     double total = 0.0, worst = 0.0;
     for (int track = 1; track <= kTrackCount; ++track) {
         g_race_number = track;

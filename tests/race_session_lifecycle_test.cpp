@@ -20,6 +20,7 @@
 #include "race/weekend_words.h"
 #include "race/wing_search.h"
 #include "test_support.h"
+#include "world_game_support.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
 #include "world/hot_seat.h"
@@ -47,17 +48,7 @@ struct SessionLifecycle : ::testing::Test {
     void SetUp() override {
         plat::set_root(make_game_root(platform.dir));
         random_seed(77);
-        init_new_game_globals();
-        g_current_team = 3;
-        load_game_database();
-        choose_one_player_game(kPlayerTeam);
-        load_game_database();
-        load_sponsors_file();
-        load_tracks_file();
-        set_up_new_game();
-        shuffle_player_order();
-        unpack_player_state(1, g_turn_position);
-        g_current_team = g_player_team[g_turn_order[g_turn_position]];
+        start_one_player_world(kPlayerTeam);
         g_objectives_off = 1;
         g_overdue_mode = kOverdueMode;
         g_scripted_result_count = 0;
