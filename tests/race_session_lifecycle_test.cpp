@@ -22,6 +22,7 @@
 #include "test_support.h"
 #include "world_game_support.h"
 #include "world/game_clock.h"
+#include "world/game_dates.h"
 #include "world/game_state.h"
 #include "world/hot_seat.h"
 #include "world/hub_words.h"
@@ -181,7 +182,22 @@ TEST_F(SessionLifecycle, EndSessionStepsThroughTheWeekend) {
     end_session();
     EXPECT_EQ(g_weekend_state, 100);
     EXPECT_EQ(g_hub_auto_request, 113);
-    set_weekend_state(kWeekendFirstState);
+
+    // A test run's day: a day passes, the player's cars are free, the hub next.
+    g_test_session_flag = 1;
+    g_weekend_session = 1;
+    g_car_slots[own_entries()[0]].out = 1;
+    const GameDate before = g_date;
+    g_session_over = 1;
+    end_session();
+    GameDate day_later = before;
+    add_hours_to_date(24, day_later);
+    EXPECT_EQ(g_date.day, day_later.day);
+    EXPECT_EQ(g_date.hour, day_later.hour);
+    EXPECT_EQ(g_test_session_flag, 0);
+    EXPECT_EQ(g_car_slots[own_entries()[0]].out, 0);
+    EXPECT_EQ(g_weekend_state, 100);
+    EXPECT_EQ(g_weekend_session, 1) << "a test run has no sessions to step";
 }
 
 TEST_F(SessionLifecycle, WeatherRollsRainOnlyInRainWithCurvesInRange) {
