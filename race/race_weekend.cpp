@@ -101,9 +101,12 @@ void open_weekend() {
 // ended; the computer cars set their qualifying times, which make the grid.
 void run_sessions_before_race() {
     g_weekend_session = 1;
+    // The sessions reset every car only in the first player's turn.
+    const int32_t position = g_turn_position;
     g_turn_position = 1;
     // The qualifying order is the grid; the later resets must not undo it.
     int32_t grid[kCarSlotCount];
+    std::copy(g_result_order, g_result_order + kCarSlotCount, grid);
     while (g_weekend_session < kRaceSession) {
         const bool qualifying = g_weekend_session == kQualifyingSession;
         g_session_kind = qualifying ? 3 : 2;
@@ -117,14 +120,15 @@ void run_sessions_before_race() {
     reset_session_timing();
     std::copy(grid, grid + kCarSlotCount, g_result_order);
     place_cars_on_grid();
+    g_turn_position = position;
 }
 
-// The race through the session step, as the race screen would pace it.
 void finish_race_session() {
     g_session_over = 1;
     end_session();
 }
 
+// The race through the session step, as the race screen would pace it.
 void run_live_race() {
     plan_computer_cars();
     for (int32_t i = 0; i < g_car_slot_count; ++i) {
