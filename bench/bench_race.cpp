@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "bench/benchmarks.h"
+#include "bench/bench_world.h"
 #include "platform/files.h"
 #include "platform/options.h"
 #include "platform/platform.h"
@@ -14,12 +15,6 @@
 
 namespace {
 
-double cpu_seconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 // Mean lap in 1/100 s of the car at a place of the final order.
 double mean_lap(int32_t place) {
     const CarSlot& car = g_car_slots[g_result_order[place]];
@@ -29,18 +24,7 @@ double mean_lap(int32_t place) {
 }  // namespace
 
 void bench_race() {
-    plat::Options o;
-    o.headless = true;
-    o.nosound = true;
-    o.trace = "/dev/null";
-    o.root = KORVANTA_BENCH_GAME_DIR;
-    plat::set_root(KORVANTA_BENCH_GAME_DIR);
-    if (!plat::startup(o)) {
-        std::printf("race: the platform did not start\n");
-        return;
-    }
-    for (int id = 0; id <= kMaxPlayers; ++id) g_player_team[id] = 0;
-    load_game_database();
+    if (!start_bench_world("race")) return;
     double total_cpu = 0.0;
     int64_t total_steps = 0;
     for (int track = 1; track <= kTrackCount; ++track) {

@@ -10,3 +10,6 @@ void bench_3d_frame();
 // harness: one line per track, then the mean steps per second and CPU
 // seconds per race.
 void bench_race();
+// The wing search of all cars at a weekend start on each of the 17 tracks:
+// the mean CPU seconds ("wing search: S CPU seconds").
+void bench_wing_search();

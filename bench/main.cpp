@@ -14,6 +14,7 @@ struct Benchmark {
 const Benchmark g_benchmarks[] = {
     {"3d", bench_3d_frame},
     {"race", bench_race},
+    {"wings", bench_wing_search},
 };
 
 } // namespace

@@ -30,10 +30,6 @@ int32_t past_pit_entry(int32_t m) {
     return ((m - g_track_path.pit_entry) % l + l) % l;
 }
 
-int32_t box_offset(const CarSlot& car) {
-    const int32_t slot = team_list_slot(car_team(car));
-    return g_track_path.pit_boxes[std::clamp(slot, 1, kPitBoxes) - 1];
-}
 
 // Whether the car went past distance d (on the lap) in this step.
 bool passed(int32_t before, int32_t now, int32_t d) {
@@ -44,10 +40,6 @@ bool passed(int32_t before, int32_t now, int32_t d) {
 // Strictly inside the zone from a to b (a zone may run across the line).
 bool inside(int32_t m, int32_t a, int32_t b) { return a < b ? (a < m && m < b) : (m > a || m < b); }
 
-const PathPoint& track_point(int32_t m) {
-    const int32_t l = std::min(lap_length(), kTrackPathPoints);
-    return g_track_path.points[((m % l) + l) % l];
-}
 
 // The lane's points are only so many; past them the last one holds.
 const PitLanePoint& lane_point(int32_t j) { return g_track_path.pit_points[std::clamp(j, 0, kPitLanePoints - 1)]; }
@@ -129,6 +121,16 @@ void set_point(CarSlot& car, const CarPoint& p) {
 }
 
 }  // namespace
+
+int32_t box_offset(const CarSlot& car) {
+    const int32_t slot = team_list_slot(car_team(car));
+    return g_track_path.pit_boxes[std::clamp(slot, 1, kPitBoxes) - 1];
+}
+
+const PathPoint& track_point(int32_t m) {
+    const int32_t l = std::min(lap_length(), kTrackPathPoints);
+    return g_track_path.points[((m % l) + l) % l];
+}
 
 int32_t planned_stop_time(int32_t t, int32_t f) {
     if (t == 0 && f == 0) return random_range(40, 60);

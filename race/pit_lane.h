@@ -27,3 +27,7 @@ int32_t planned_stop_time(int32_t tyre_choice, int32_t fuel_litres);
 // People in a team's race section (the team office's count); empty: a
 // full crew of 16.
 extern int32_t (*g_race_staff_count)(int32_t team);
+// Metres from the pit entry to the box of the car's team.
+int32_t box_offset(const CarSlot& car);
+// The track path point at lap distance m (wrapped into the lap).
+const PathPoint& track_point(int32_t m);

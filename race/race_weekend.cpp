@@ -4,16 +4,31 @@
 
 #include "engine/random.h"
 #include "platform/trace.h"
+#include "race/offscreen_race.h"
+#include "race/pit_lane.h"
+#include "race/pit_planner.h"
+#include "race/race_harness.h"
+#include "race/session_clock.h"
+#include "race/session_lap_update.h"
+#include "race/session_lifecycle.h"
+#include "race/sim_words.h"
 #include "race/track_path.h"
+#include "race/weather.h"
+#include "race/weekend_words.h"
+#include "race/wing_search.h"
 #include "world/calendar.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
 #include "world/game_state.h"
+#include "world/hot_seat.h"
 #include "world/location_loops.h"
 #include "world/locations.h"
+#include "world/players.h"
 #include "world/race_evaluation.h"
+#include "world/race_scene_services.h"
 #include "world/season.h"
+#include "world/service_calls.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 
@@ -21,11 +36,15 @@ int32_t g_session_over = 0;
 int32_t g_player_colours_shown = 0;
 PlaceholderFinish g_scripted_result[kPlaceholderEntries] = {};
 int32_t g_scripted_result_count = 0;
+int32_t g_live_race_step_cap = 0;
 
 namespace {
 
 constexpr int32_t kLastWeekendEventKind = 10;   // kinds 1..10 make up a race week
 constexpr int32_t kFinished = 0, kRetired = 1, kDisqualified = 2;
+constexpr int32_t kRaceSession = 6;
+constexpr int32_t kQualifyingSession = 4;
+constexpr int32_t kLiveRaceTime = 720000;   // two hours
 
 void take_weekend_events_off() {
     for (int32_t slot = 1; slot < kCalendarSlots; ++slot) {
@@ -68,6 +87,84 @@ int32_t draw_result(PlaceholderFinish* out) {
     return n;
 }
 
+// Weekend start: the wing search, the cars, the scene and the weather.
+void open_weekend() {
+    roll_weekend_weather();
+    run_wing_search();
+    prepare_weekend_cars();
+    call_service("race-scene", g_race_scene_services.build_race_scene, "build_race_scene");
+    g_session_kind = 2;
+    roll_session_weather();
+}
+
+// Training, qualifying and warm-up without screens: each session reset and
+// ended; the computer cars set their qualifying times, which make the grid.
+void run_sessions_before_race() {
+    g_weekend_session = 1;
+    // The sessions reset every car only in the first player's turn.
+    const int32_t position = g_turn_position;
+    g_turn_position = 1;
+    // The qualifying order is the grid; the later resets must not undo it.
+    int32_t grid[kCarSlotCount];
+    std::copy(g_result_order, g_result_order + kCarSlotCount, grid);
+    while (g_weekend_session < kRaceSession) {
+        const bool qualifying = g_weekend_session == kQualifyingSession;
+        g_session_kind = qualifying ? 3 : 2;
+        reset_session_timing();
+        if (qualifying) qualify_computer_cars();
+        g_session_over = 1;
+        end_session();
+        if (qualifying) std::copy(g_result_order, g_result_order + kCarSlotCount, grid);
+    }
+    g_session_kind = 1;
+    reset_session_timing();
+    std::copy(grid, grid + kCarSlotCount, g_result_order);
+    place_cars_on_grid();
+    g_turn_position = position;
+}
+
+void finish_race_session() {
+    g_session_over = 1;
+    end_session();
+}
+
+// The race through the session step, as the race screen would pace it.
+void run_live_race() {
+    plan_computer_cars();
+    for (int32_t i = 0; i < g_car_slot_count; ++i) {
+        if (!car_driver_has_team(i)) continue;
+        if (CarSetup* setup = car_setup_of(g_car_slots[i])) {
+            const int32_t fuel = plan_pit_stops(i, 2);
+            setup->fuel = fuel < 0 ? setup->tank_capacity * 10000 : fuel;
+        }
+        update_car_at_line(i);
+    }
+    g_session_time_left = kLiveRaceTime;
+    g_leader_finished = g_finish_bonus = g_cars_to_finish = 0;
+    g_session_over = 0;
+    run_harness_session(g_live_race_step_cap);
+    finish_race_session();
+    g_result_count = 0;
+    for (int32_t k = 0; k < g_car_slot_count; ++k) {
+        const int32_t e = g_result_order[k];
+        if (!car_driver_has_team(e)) continue;
+        g_car_slots[e].qualified = 1;
+        g_result_order[g_result_count++] = e;
+    }
+    std::stable_partition(g_result_order, g_result_order + g_result_count,
+                          [](int32_t e) { return g_car_slots[e].out == 0; });
+    evaluate_race_result(0);
+}
+
+void close_weekend(int32_t first_state) {
+    set_weekend_state(first_state);
+    call_service("race-scene", g_race_scene_services.teardown_race_scene, "teardown_race_scene");
+    g_hub_auto_request = 0;
+    g_session_prompt = 0;
+    g_weekend_session = 1;
+    g_session_kind = 2;
+}
+
 } // namespace
 
 void run_placeholder_race(int32_t mode) {
@@ -98,9 +195,24 @@ void run_race_weekend(int32_t first_state) {
     g_location = 3;
     set_weekend_state(first_state);
     if (g_test_run == 0) {
+        const int32_t players = g_player_count;
+        g_human_player_count = g_player_count;
         take_weekend_events_off();
+        open_weekend();
+        run_sessions_before_race();
+        g_player_count = players;
         move_clock_past_race();
-        run_placeholder_race(0);
+        const int32_t race = g_race_number;
+        const int32_t pole = g_result_order[0];
+        if (g_live_race_step_cap > 0 && g_scripted_result_count == 0) {
+            run_live_race();
+        } else {
+            finish_race_session();
+            if (g_scripted_result_count > 0) run_placeholder_race(0);
+            else simulate_race_offscreen();
+        }
+        plat::trace("weekend", "race %d weather %d pole %d winner %d", race, g_weather, pole, g_result_order[0]);
+        close_weekend(first_state);
     }
     if (g_game_state == kStateRaceWeekend) {
         g_game_state = kStateDevelopmentSite;

@@ -1,9 +1,13 @@
 // The race weekend as main state 2 runs it.
 //
-// Standing in until the race weekend is built: the weekend loads its track
-// (a bad track file ends the program there), takes the week's calendar
-// events off, moves the clock past the race and hands a result to the race
-// evaluation once per race (none for a test drive).
+// Standing in until the race weekend's screens are built: the weekend loads
+// its track (a bad track file ends the program there), takes the week's
+// calendar events off, runs the wing search, prepares the cars, rolls the
+// weather, runs training, qualifying (the computer cars' laps) and warm-up
+// without screens, lines the cars up, moves the clock past the race and
+// hands one result per race to the evaluation: the script's in tests, the
+// race through the session step when g_live_race_step_cap is set, else the
+// off-screen race of a race nobody watches. A test drive runs nothing.
 #pragma once
 #include <cstdint>
 
@@ -34,3 +38,6 @@ extern int32_t g_scripted_result_count;
 // number on, and the weekend takes its race-day event off first, so the
 // off-screen race of the same week cannot book it again.
 void run_placeholder_race(int32_t mode);
+// Steps a race of the stand-in weekend may run through the session step;
+// 0 (the default) books the off-screen race instead.
+extern int32_t g_live_race_step_cap;

@@ -40,14 +40,6 @@ int32_t step_time() {
 bool one_player_human(const CarSlot& car) { return is_human_car(car) && g_player_count == 1; }
 int32_t panel_offset(const CarSlot& car) { return 2 * (car.owner_code % 2); }
 
-void clear_lap_samples(const CarSlot& car) {
-    const int32_t code = car.owner_code;
-    if (!is_human_car(car) || code < 0 || code >= kOwnerCodes) return;
-    std::memset(g_lap_sample_weather[code], 0, sizeof g_lap_sample_weather[code]);
-    std::memset(g_lap_sample_engine[code], 0, sizeof g_lap_sample_engine[code]);
-    std::memset(g_lap_sample_speed[code], 0, sizeof g_lap_sample_speed[code]);
-}
-
 void start_new_lap_at_line(CarSlot& car) {
     car.lap_distance -= static_cast<float>(g_track_path.lap_length);
     car.split1_passed = 0;
@@ -55,12 +47,6 @@ void start_new_lap_at_line(CarSlot& car) {
     car.section = 0;
     car.section_end = car.sections[0].length;
     if (is_human_car(car)) car.flying_lap = 1;
-}
-
-// The time the car spent past the line in this step.
-int32_t overshoot_time(const CarSlot& car) {
-    if (car.speed <= 0.0f) return 0;
-    return truncate_to_int(static_cast<float>(car.lap_distance / car.speed * 360.0));
 }
 
 void show_lap_on_panel(const CarSlot& car) {
@@ -246,6 +232,20 @@ bool cross_line_in_practice(int32_t index) {
 }
 
 }  // namespace
+
+void clear_lap_samples(const CarSlot& car) {
+    const int32_t code = car.owner_code;
+    if (!is_human_car(car) || code < 0 || code >= kOwnerCodes) return;
+    std::memset(g_lap_sample_weather[code], 0, sizeof g_lap_sample_weather[code]);
+    std::memset(g_lap_sample_engine[code], 0, sizeof g_lap_sample_engine[code]);
+    std::memset(g_lap_sample_speed[code], 0, sizeof g_lap_sample_speed[code]);
+}
+
+int32_t overshoot_time(const CarSlot& car) {
+    if (car.speed <= 0.0f) return 0;
+    return truncate_to_int(static_cast<float>(car.lap_distance / car.speed * 360.0));
+}
+
 
 void step_race() {
     const int32_t dt = step_time();

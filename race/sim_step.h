@@ -7,6 +7,12 @@
 #pragma once
 #include <cstdint>
 
+#include "world/records/car_slot.h"
+
 void race_sim_tick();
 void step_race();
 void step_practice();
+// A human car's lap samples emptied (a computer car has none).
+void clear_lap_samples(const CarSlot& car);
+// The time the car spent past the line in the step that crossed it.
+int32_t overshoot_time(const CarSlot& car);

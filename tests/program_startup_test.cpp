@@ -242,6 +242,28 @@ TEST(ProgramQuickStart, StartsAOnePlayerGameWithoutTheStartMenuOnce) {
         EXPECT_EQ(count_of(r.trace, std::string("new-game ") + step), 1) << step;
 }
 
+// R at a hub runs the stand-in weekend (no screen watches its race: the
+// off-screen race books it); seventeen make a season, the same twice.
+TEST(ProgramQuickStart, SeventeenWeekendsMakeASeasonBookedOnceARaceTheSameEachRun) {
+    Program p;
+    std::string script = "wait_picture 0x4ED5DB\nwait 30\nkey R\n";
+    for (int race = 2; race <= 17; ++race) script += "wait 200\nkey R\n";
+    script += "wait 200\nquit\n";
+    const ProgramRun first = p.run(script, "NOVIDEO --clock 1000 --quick-start 9", "first");
+    ASSERT_EQ(first.code, 0) << first.out << first.trace;
+    std::vector<std::string> booked;
+    for (int race = 1; race <= 17; ++race) booked.push_back("race " + std::to_string(race) + " mode 1");
+    std::vector<std::string> evaluated;
+    for (const std::string& e : events(first.trace, "race-evaluation"))
+        if (e.rfind("race ", 0) == 0) evaluated.push_back(e);
+    EXPECT_EQ(evaluated, booked);
+    const std::vector<std::string> weekends = events(first.trace, "weekend");
+    ASSERT_EQ(weekends.size(), 17u);
+    EXPECT_EQ(weekends[16].rfind("race 17 ", 0), 0u) << weekends[16];
+    const ProgramRun second = p.run(script, "NOVIDEO --clock 1000 --quick-start 9", "second");
+    EXPECT_EQ(events(second.trace, "weekend"), weekends);
+}
+
 TEST(ProgramQuickStart, ATeamOutsideTheChampionshipOrNoTeamIsRefused) {
     Program p;
     const ProgramRun outside = p.run("wait 3000\n", "NOVIDEO --quick-start 15", "outside");

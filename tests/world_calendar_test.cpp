@@ -15,6 +15,7 @@
 #include "race/clock_hooks.h"
 #include "test_support.h"
 #include "world/calendar.h"
+#include "platform/trace.h"
 #include "world/calendar_events.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
@@ -339,6 +340,9 @@ TEST(CalendarEvents, EachKindActsByWhereThePlayerIs) {
         HeadlessPlatform platform;
         install_race_clock_hooks();
         install_development_clock_hooks();
+        // The race's two slots record their calls; their work has tests of its own.
+        g_calendar_services.simulate_race_offscreen = [] { plat::trace("update", "simulate_race_offscreen"); };
+        g_calendar_services.apply_driver_training = [] { plat::trace("update", "apply_driver_training"); };
         clear_calendar();
         int32_t& done = g_screen_done;
         done = 0;

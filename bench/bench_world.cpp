@@ -1,0 +1,25 @@
+#include "bench/bench_world.h"
+
+#include <cstdio>
+
+#include "platform/files.h"
+#include "platform/options.h"
+#include "platform/platform.h"
+#include "world/players.h"
+#include "world/world_database.h"
+
+bool start_bench_world(const char* name) {
+    plat::Options o;
+    o.headless = true;
+    o.nosound = true;
+    o.trace = "/dev/null";
+    o.root = KORVANTA_BENCH_GAME_DIR;
+    plat::set_root(KORVANTA_BENCH_GAME_DIR);
+    if (!plat::startup(o)) {
+        std::printf("%s: the platform did not start\n", name);
+        return false;
+    }
+    for (int id = 0; id <= kMaxPlayers; ++id) g_player_team[id] = 0;
+    load_game_database();
+    return true;
+}

@@ -1,0 +1,12 @@
+#include "race/weekend_words.h"
+
+int32_t g_human_player_count = 1;
+int32_t g_hub_auto_request = 0;
+int32_t g_switch_player_pending = 0;
+int32_t g_new_turn = 0;
+int32_t g_session_prompt = 0;
+int32_t g_test_session_flag = 0;
+int32_t g_drop_due_events = 0;
+int32_t g_race_started = 0;
+int32_t g_session_started = 0;
+int32_t g_turn_end_fade = 0;
