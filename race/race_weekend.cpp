@@ -36,7 +36,9 @@ int32_t g_session_over = 0;
 int32_t g_player_colours_shown = 0;
 PlaceholderFinish g_scripted_result[kPlaceholderEntries] = {};
 int32_t g_scripted_result_count = 0;
-int32_t g_live_race_step_cap = 0;
+// Two hours of race in 0.1 s steps and a margin: every race of the game is
+// raced, so the player's cars take part and score.
+int32_t g_live_race_step_cap = 80000;
 
 namespace {
 

@@ -38,6 +38,8 @@ extern int32_t g_scripted_result_count;
 // number on, and the weekend takes its race-day event off first, so the
 // off-screen race of the same week cannot book it again.
 void run_placeholder_race(int32_t mode);
-// Steps a race of the stand-in weekend may run through the session step;
-// 0 (the default) books the off-screen race instead.
+// Steps a race of the stand-in weekend may run through the session step
+// (enough for the two hours a race may last); 0 books the off-screen race
+// instead, as for a race nobody watches (tests that need many cheap
+// seasons).
 extern int32_t g_live_race_step_cap;

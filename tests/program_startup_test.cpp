@@ -242,17 +242,21 @@ TEST(ProgramQuickStart, StartsAOnePlayerGameWithoutTheStartMenuOnce) {
         EXPECT_EQ(count_of(r.trace, std::string("new-game ") + step), 1) << step;
 }
 
-// R at a hub runs the stand-in weekend (no screen watches its race: the
-// off-screen race books it); seventeen make a season, the same twice.
+// R at a hub runs the stand-in weekend, whose race runs through the session
+// step with the player's cars; seventeen make a season, the same twice. The
+// clicks beside every hot zone close the race's notice pictures.
 TEST(ProgramQuickStart, SeventeenWeekendsMakeASeasonBookedOnceARaceTheSameEachRun) {
     Program p;
+    const std::string close_notices = "wait 100\nclick 20 140\nwait 30\nclick 20 140\nwait 30\nclick 20 140\n";
     std::string script = "wait_picture 0x4ED5DB\nwait 30\nkey R\n";
-    for (int race = 2; race <= 17; ++race) script += "wait 200\nkey R\n";
-    script += "wait 200\nquit\n";
+    for (int race = 2; race <= 17; ++race) script += close_notices + "wait 100\nkey R\n";
+    script += close_notices + "wait 200\nquit\n";
+    // Both runs start as a later start does (the dice seeded from the clock).
+    write_text_file(p.save("INTRO.INF"), std::string(1, '\1'));
     const ProgramRun first = p.run(script, "NOVIDEO --clock 1000 --quick-start 9", "first");
     ASSERT_EQ(first.code, 0) << first.out << first.trace;
     std::vector<std::string> booked;
-    for (int race = 1; race <= 17; ++race) booked.push_back("race " + std::to_string(race) + " mode 1");
+    for (int race = 1; race <= 17; ++race) booked.push_back("race " + std::to_string(race) + " mode 0");
     std::vector<std::string> evaluated;
     for (const std::string& e : events(first.trace, "race-evaluation"))
         if (e.rfind("race ", 0) == 0) evaluated.push_back(e);

@@ -53,11 +53,16 @@ struct SessionLifecycle : ::testing::Test {
         g_objectives_off = 1;
         g_overdue_mode = kOverdueMode;
         g_scripted_result_count = 0;
+        saved_step_cap = g_live_race_step_cap;
         g_live_race_step_cap = 0;
         ASSERT_EQ(g_car_slot_count, 24);
         load_track_path(g_race_number);
     }
-    void TearDown() override { g_overdue_mode = 0; }
+    void TearDown() override {
+        g_overdue_mode = 0;
+        g_live_race_step_cap = saved_step_cap;
+    }
+    int32_t saved_step_cap = 0;
 
     static std::vector<int32_t> own_entries() {
         return {g_teams[kPlayerTeam].race_entries[0], g_teams[kPlayerTeam].race_entries[1]};
