@@ -13,6 +13,7 @@
 #include "world/editor_services.h"
 #include "world/new_game_services.h"
 #include "world/office_services.h"
+#include "world/race_scene_services.h"
 #include "world/service_calls.h"
 #include "world/stats_services.h"
 
@@ -42,6 +43,7 @@ TEST(GameServices, EverySlotOfEveryTableIsFilledOnceTheHooksAreInstalled) {
     EXPECT_EQ(empty_slots(g_editor_services), "") << "editors";
     EXPECT_EQ(empty_slots(g_new_game_services), "") << "new game";
     EXPECT_EQ(empty_slots(g_calendar_services), "") << "calendar";
+    EXPECT_EQ(empty_slots(g_race_scene_services), "") << "race scene";
 }
 
 TEST(GameServices, AnEmptySlotIsSkippedWithItsTraceLineAndTheFallback) {
