@@ -27,6 +27,7 @@ char g_view_message[64] = "";
 int32_t g_view_message_frames = 0;
 int32_t g_overlay_frames = 0;
 char g_view_corner_text[32] = "";
+k3d::RenderCounts g_view_render_counts;
 
 namespace {
 
@@ -298,7 +299,7 @@ void render_race_view(int32_t n, int32_t car, float overhead_height) {
         }
         draw_sky_backdrop(colour, heading, pitch);
     }
-    k3d::render_scene(*S.world, *g_current_camera, colour, *S.depth);
+    g_view_render_counts = k3d::render_scene(*S.world, *g_current_camera, colour, *S.depth);
     draw_overlays(colour);
     if (zoomed != 0) k3d::pre_translate(M, 0, 0, zoomed);
 }

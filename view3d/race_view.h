@@ -6,6 +6,7 @@
 
 #include "kit3d/actor.h"
 #include "kit3d/pixel_map.h"
+#include "kit3d/render.h"
 
 // 0 full resolution (sky HI), 1 half resolution shown doubled (LO), 2 the
 // session screen's small view (KS).
@@ -22,6 +23,8 @@ extern int32_t g_view_message_frames;
 extern int32_t g_overlay_frames;
 extern char g_view_corner_text[32];
 constexpr uint8_t kViewTextColour = 123;
+// What the last frame drew.
+extern k3d::RenderCounts g_view_render_counts;
 
 // Sizes the view and reallocates its maps; mode 0..2.
 void resize_race_view(int32_t width, int32_t height, int32_t mode);
