@@ -69,11 +69,7 @@ protected:
 };
 
 TEST_F(RaceViewTest, EveryTvCameraDrawsTheSceneOverItsSkyAndTheFarDistanceLimitsIt) {
-    RaceViewRequest rq;
-    rq.track = 1;
-    rq.seconds = 60;
-    rq.camera = 2;
-    const RaceViewPicture first = view(rq);
+    const RaceViewPicture first = view({.track = 1, .seconds = 60, .camera = 2});
     ASSERT_EQ(first.width, 480);
     const int32_t cameras = g_track_path.tv_cameras;
     ASSERT_GE(cameras, 2);
@@ -125,11 +121,8 @@ TEST_F(RaceViewTest, EveryTvCameraDrawsTheSceneOverItsSkyAndTheFarDistanceLimits
 }
 
 TEST_F(RaceViewTest, AClickOnACarGivesItsSlotAndTheSkyNone) {
-    RaceViewRequest rq;
-    rq.track = 1;
-    rq.seconds = 4;   // still on the grid: the cars behind fill the rear view
-    rq.camera = -1;
-    const RaceViewPicture p = view(rq);
+    // Still on the grid: the cars behind fill the rear view.
+    const RaceViewPicture p = view({.track = 1, .seconds = 4, .camera = -1});
     show_picture(*g_race_scene.colour, "pick_rear_view");
     // The nearest car: up the middle column from the bottom.
     int32_t hit = 0xFFFF, hit_y = p.height;
@@ -152,11 +145,7 @@ TEST_F(RaceViewTest, AClickOnACarGivesItsSlotAndTheSkyNone) {
 }
 
 TEST_F(RaceViewTest, TheAccidentSceneRunsInTheFrameCycleAndEndsWithTheCarsHidden) {
-    RaceViewRequest rq;
-    rq.track = 3;
-    rq.seconds = 30;
-    rq.camera = 2;
-    view(rq);
+    view({.track = 3, .seconds = 30, .camera = 2});
     set_detail_level(1);
     start_game_timer();
     g_timer_paused = 0;
