@@ -16,6 +16,7 @@
 #include "view3d/race_camera.h"
 #include "view3d/race_scene.h"
 #include "view3d/race_view.h"
+#include "view3d/scene_tables.h"
 #include "world/race_view_words.h"
 #include "world/world_tables.h"
 
@@ -50,11 +51,6 @@ Replay R{};
 
 RaceScene& S = g_race_scene;
 
-int32_t le32(const uint8_t* p) {
-    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
-}
-
 void put(k3d::Actor& a, const ReplayRecord& r, k3d::Angle turn, float height) {
     k3d::set_rotate_y(a.t, static_cast<k3d::Angle>(r.heading + turn));
     a.t.m[3][0] = r.x;
@@ -85,19 +81,10 @@ void retire_accident_cars() {
 
 } // namespace
 
-int32_t read_replay_path(const char* name, ReplayRecord* out) {
+int32_t read_replay_path(const char* name, ReplayRecord (&out)[kReplayRecords]) {
     std::vector<uint8_t> bytes;
-    if (!read_archive_file(name, bytes, 2 + 14 * kReplayRecords + 64) || bytes.size() < 2) return 0;
-    const int16_t n = static_cast<int16_t>(bytes[0] | bytes[1] << 8);
-    // A count above the arrays' room, or more than the file holds, reads what fits.
-    const int32_t count = std::clamp<int32_t>(std::min<int32_t>(n, static_cast<int32_t>((bytes.size() - 2) / 14)), 0,
-                                              kReplayRecords);
-    for (int32_t i = 0; i < count; ++i) {
-        const uint8_t* p = bytes.data() + 2 + 14 * i;
-        out[i] = {le32(p) / 65536.0f, le32(p + 4) / 65536.0f, le32(p + 8) / 65536.0f,
-                  static_cast<uint16_t>(p[12] | p[13] << 8)};
-    }
-    return count;
+    if (!read_archive_file(name, bytes, 2 + 14 * kReplayRecords + 64)) return 0;
+    return parse_replay_path(bytes.data(), bytes.size(), out);
 }
 
 void check_for_accident() {

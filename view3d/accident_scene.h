@@ -21,9 +21,9 @@ extern int32_t g_replay_record_count;
 // Stops (0) and restarts (1) the race clocks; game/ links it to the race.
 extern void (*g_race_clock_switch)(int32_t running);
 
-// Reads a .BRM path: i16 count (at most 100), then count x {x, y, z 16.16
-// fixed, u16 heading}. Gives the records read; 0 for a missing or short file.
-int32_t read_replay_path(const char* name, ReplayRecord* out);
+// A .BRM path of the archive (see parse_replay_path); 0 records when it is
+// missing or larger than a path can be.
+int32_t read_replay_path(const char* name, ReplayRecord (&out)[kReplayRecords]);
 
 // Every car with an accident (incident kind above 1) is noted and out; a
 // scene becomes pending with a random camera path.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/game_link.h"
 #include "engine/settings.h"
 #include "engine/timer.h"
 #include "kit3d/readers.h"
@@ -12,6 +13,7 @@
 #include "view3d/archive_files.h"
 #include "view3d/race_camera.h"
 #include "view3d/race_view.h"
+#include "view3d/scene_tables.h"
 #include "view3d/team_keys.h"
 #include "world/race_view_words.h"
 #include "world/start_lineup.h"
@@ -154,32 +156,15 @@ void remove_tree_actors() {
 
 void read_camera_table(const std::string& path) {
     std::vector<uint8_t> bytes;
-    if (!read_file(path, bytes) || bytes.size() < sizeof S.camera_table) return;   // keep the previous
-    for (int k = 0; k < kTvCameraRecords; ++k) {
-        const uint8_t* p = bytes.data() + 10 * k;
-        auto u16 = [p](int o) { return static_cast<uint16_t>(p[o] | p[o + 1] << 8); };
-        S.camera_table[k] = {u16(0), u16(2), u16(4), u16(6), static_cast<int16_t>(u16(8))};
-    }
-}
-
-int32_t read_le32(const uint8_t* p) {
-    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+    if (read_file(path, bytes)) parse_camera_limits(bytes.data(), bytes.size(), S.camera_table);   // else keep the previous
 }
 
 void read_overtaking_zones(const std::string& path) {
-    S.zone_count = 0;
     std::vector<uint8_t> bytes;
-    if (read_file(path, bytes) && bytes.size() >= 124) {
-        const int32_t n = std::clamp(read_le32(bytes.data()), 0, kSceneZoneMax);
-        const int32_t L = S.lap_length, offset = kStartLineOffsets[std::clamp(S.track_number, 1, 17)];
-        auto shift = [&](int32_t v) { return static_cast<int32_t>(((static_cast<int64_t>(v) - offset) % L + L) % L); };
-        for (int32_t i = 0; i < n; ++i) {
-            const uint8_t* p = bytes.data() + 4 + 12 * i;
-            S.zones[i] = {shift(read_le32(p)), shift(read_le32(p + 4)), static_cast<int8_t>(p[8])};
-        }
-        S.zone_count = n;
-    }
+    S.zone_count = 0;
+    if (read_file(path, bytes))
+        S.zone_count = parse_overtaking_zones(bytes.data(), bytes.size(), S.lap_length,
+                                              kStartLineOffsets[std::clamp(S.track_number, 1, 17)], S.zones);
     if (g_scene_zone_sink) g_scene_zone_sink(S.zones, S.zone_count);
 }
 
@@ -464,6 +449,7 @@ void teardown_race_scene() {
     for (auto& sky : S.skies) sky.reset();
     free_car_actors();
     free_track_scene();
+    if (S.colour && g_game_link.view_pixels == S.colour->pixels()) g_game_link.view_pixels = nullptr;
     S.colour.reset();
     S.depth.reset();
     free_scene_materials();

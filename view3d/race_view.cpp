@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/game_link.h"
 #include "kit3d/render.h"
 #include "kit3d/text.h"
 #include "view3d/race_camera.h"
@@ -123,6 +124,8 @@ void resize_race_view(int32_t width, int32_t height, int32_t mode) {
     g_view_screen_row = g_view_height >= 280 ? 32 : 102;
     S.colour = k3d::allocate_pixel_map(k3d::pixel_index8, g_view_width, g_view_height);
     S.depth = k3d::match_depth_map(*S.colour);
+    // Whatever presents the view reads the new map from now on.
+    g_game_link.view_pixels = S.colour->pixels();
     if (S.built) select_race_camera(g_camera_number);
 }
 
@@ -301,6 +304,7 @@ void render_race_view(int32_t n, int32_t car, float overhead_height) {
     }
     g_view_render_counts = k3d::render_scene(*S.world, *g_current_camera, colour, *S.depth);
     draw_overlays(colour);
+    g_game_link.view_pixels = colour.pixels();
     if (zoomed != 0) k3d::pre_translate(M, 0, 0, zoomed);
 }
 
