@@ -60,6 +60,8 @@ k3d::PixelMap* texture_hook(const std::string& name) {
     return k3d::g_maps.add(S.textures.back().get());
 }
 
+// The kit's shade-table hook: a material's table is the scene's one, read
+// once from 3D\TEXTUREN under the name "shade.tab".
 k3d::PixelMap* shade_hook(const std::string& name) {
     if (S.shade_table) return S.shade_table.get();
     auto map = read_map(std::string(g_data_root) + "\\3D\\TEXTUREN\\" + name);
