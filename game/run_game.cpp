@@ -4,6 +4,7 @@
 #include "engine/main_state.h"
 #include "engine/startup.h"
 #include "engine/timer.h"
+#include "game/race_view_link.h"
 #include "game/state_loop.h"
 #include "development/clock_hooks.h"
 #include "development/renderers.h"
@@ -25,6 +26,7 @@
 #include "view3d/archive_files.h"
 #include "race/car_motion.h"
 #include "view3d/race_sound.h"
+#include "view3d/view3d_services.h"
 #include "world/game_state.h"
 #include "world/player_blocks.h"
 #include "world/players.h"
@@ -70,6 +72,9 @@ void install_game_hooks() {
     install_stats_services();
     install_editors_services();
     install_inspection_checks();
+    // The 3D race view: the scene's services and its link with the simulation.
+    install_view3d_services();
+    install_race_view_link();
     g_game_link.on_exit = exit_game;
     // The race sound asks the simulation for the computer cars' gears.
     g_race_sound_hooks.compute_gears = compute_gears;

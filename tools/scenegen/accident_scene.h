@@ -6,7 +6,7 @@
 
 #include "tools/scenegen/archive_writer.h"
 
-inline constexpr int kAccidentRecords = 80;
+inline constexpr int kAccidentRecords = 60;
 inline constexpr int kAccidentCars = 4;
 inline constexpr int kAccidentCameras = 3;
 // A path file: i16 count, then count records {x, y, z as 16.16 fixed

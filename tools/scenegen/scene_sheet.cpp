@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "kit3d/preview_palette.h"
 #include "kit3d/readers.h"
 #include "kit3d/registry.h"
 #include "kit3d/render.h"
@@ -36,16 +37,6 @@ constexpr int kViews = 4;
 [[noreturn]] void fail(const std::string& what) {
     std::fprintf(stderr, "scenesheet: %s\n", what.c_str());
     std::exit(1);
-}
-
-// The sheet's palette: 16 ramps of 16 levels (grey, grey, green, red, blue,
-// yellow, cyan, magenta, then grey), colour 0 black.
-void sheet_rgb(uint8_t i, uint8_t rgb[3]) {
-    static const uint8_t hue[8][3] = {{1, 1, 1}, {1, 1, 1}, {0, 1, 0}, {1, 0, 0},
-                                      {0, 0, 1}, {1, 1, 0}, {0, 1, 1}, {1, 0, 1}};
-    const int level = (i % 16 + 1) * 16 - 1;
-    const uint8_t* h = hue[i / 16 < 8 ? i / 16 : 0];
-    for (int c = 0; c < 3; ++c) rgb[c] = static_cast<uint8_t>(i == 0 ? 0 : (h[c] ? level : level / 4));
 }
 
 std::vector<uint8_t> entry(const std::string& path) {
@@ -74,7 +65,7 @@ struct Sheet {
     void put(const k3d::PixelMap& map, int x0, int y0) {
         for (int y = 0; y < map.height && y0 + y < h; ++y)
             for (int x = 0; x < map.width && x0 + x < w; ++x)
-                sheet_rgb(map.colour[static_cast<size_t>(y) * map.width + x], &rgb[(static_cast<size_t>(y0 + y) * w + x0 + x) * 3]);
+                k3d::preview_palette_rgb(map.colour[static_cast<size_t>(y) * map.width + x], &rgb[(static_cast<size_t>(y0 + y) * w + x0 + x) * 3]);
     }
     void save(const char* path) const {
         if (!plat::write_png_rgb(path, w, h, rgb.data())) fail(std::string("cannot write ") + path);

@@ -222,12 +222,16 @@ std::unique_ptr<k3d::Actor> make_camera(const char* name, Vec3 at, Vec3 target, 
     return cam;
 }
 
-// Lap distance of the middle of TV camera zone i (the zones are spread
-// evenly over the file's distance; see make_track_path_record).
+// The view takes TV camera i while the point 176 m behind the followed car
+// lies in zone i (the zones are spread evenly over the file's distance; see
+// make_track_path_record), so the camera stands 176 m past the zone's
+// middle: the middle of the stretch the car covers meanwhile. Gives the
+// lap distance.
+constexpr int kZoneLookBehind = 176;
 int camera_zone_middle(const TrackDesign& t, int i) {
     const int L = t.lap_length;
     const int file_mid = static_cast<int>((2LL * i + 1) * L / (2LL * t.cameras));
-    return (file_mid - kStartLineOffsets[t.number] + L) % L;
+    return (file_mid + kZoneLookBehind - kStartLineOffsets[t.number] + L) % L;
 }
 
 void build_actors(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b) {

@@ -1,0 +1,34 @@
+// The headless race viewer: a race on a generated track, run through the
+// race harness to a race time, then one frame of the 3D race view from a
+// camera, as the session screens will show it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct RaceViewRequest {
+    int32_t track = 1;         // 1..17
+    uint32_t seed = 1;
+    int32_t seconds = 60;      // race time to run to
+    int32_t camera = 0;        // 0: the track's zone table; -1, 1 car-bound; 2.. TV camera
+    int32_t car = -1;          // followed car slot; -1 the leader
+    int32_t weather = 1;       // 1..3
+    int32_t quality = 3;       // texture quality 1..3
+    int32_t distance = 4;      // view distance setting 1..4
+    int32_t mode = 0;          // 0 480 x 294, 1 240 x 147, 2 128 x 91
+};
+
+struct RaceViewPicture {
+    int32_t width = 0, height = 0;
+    std::vector<uint8_t> pixels;   // palette indices
+    int32_t camera = 0;            // the camera used
+    int32_t car = 0;
+};
+
+// Needs the platform started with the game folder as root. Builds the
+// scene, renders, and leaves the scene built (for picking) until
+// teardown_race_scene.
+std::string render_race_view_picture(const RaceViewRequest& request, RaceViewPicture& out);
+// The program's entry: korvanta_view [options] OUT.png (see README); the
+// game folder is default_root unless --root names another.
+int run_race_viewer(int argc, char** argv, const char* default_root);
