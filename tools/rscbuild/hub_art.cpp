@@ -200,6 +200,33 @@ const HubBarButton* find_bar_button(const std::string& name) {
     return nullptr;
 }
 
+// --- missing premises ----------------------------------------------------------
+
+// Drawn at (0,0) over the factory's zone when the team owns no production
+// premises: a fenced empty plot; the rest of the sprite is transparent.
+Canvas make_no_production_overlay() {
+    const HubZone& z = kSiteHubZones[1];
+    const int w = z.x2 - z.x1 + 1, h = z.y2 - z.y1 + 1;
+    Canvas c = make_canvas(z.x2 + 1, z.y2 + 1);
+    fill_rect(c, z.x1, z.y1, w, h, theme_a(6));
+    for (int d = -h; d < w; d += 10) draw_line(c, z.x1 + std::max(d, 0), z.y1 + std::max(-d, 0),
+                                                z.x1 + std::min(d + h - 1, w - 1), z.y1 + std::min(h - 1, w - 1 - d), theme_a(9));
+    frame_rect(c, z.x1, z.y1, w, h, grey(2));
+    frame_rect(c, z.x1 + 1, z.y1 + 1, w - 2, h - 2, gold(9));
+    draw_text(c, z.x1, z.y1 + h / 2 - 18, w, "No production", 13, true, gold(14), Align::Centre, grey(2));
+    draw_text(c, z.x1, z.y1 + h / 2 + 2, w, "premises", 13, true, gold(14), Align::Centre, grey(2));
+    return c;
+}
+
+// Drawn at (322,0) when the team owns no design premises: a sign saying so.
+Canvas make_no_design_overlay() {
+    Canvas c = make_canvas(120, 34);
+    draw_panel(c, 0, 0, 120, 34, red(6), red(11), red(2), grey(2));
+    draw_text(c, 0, 2, 120, "No design", 12, true, grey(31), Align::Centre, grey(2));
+    draw_text(c, 0, 17, 120, "premises", 12, true, grey(31), Align::Centre, grey(2));
+    return c;
+}
+
 // --- ambient animations ---------------------------------------------------------
 
 const HubAmbient* find_ambient(const std::string& name) {
@@ -391,13 +418,16 @@ int status_icon_number(const std::string& name) {
 
 bool is_hub_art(const std::string& name) {
     return name == "dev_site_hub_picture" || name == "headquarters_hub_picture" || find_hover_zone(name) != nullptr ||
-           status_icon_number(name) != 0 || find_bar_button(name) != nullptr || find_ambient(name) != nullptr;
+           status_icon_number(name) != 0 || name == "site_no_production_overlay" || name == "site_no_design_overlay" ||
+           find_bar_button(name) != nullptr || find_ambient(name) != nullptr;
 }
 
 writers::Bytes make_hub_art(const CatalogueEntry& e, size_t budget) {
     if (const HubZone* z = find_hover_zone(e.name)) return coded_set({make_hover(*z)});
     if (const int icon = status_icon_number(e.name)) return make_status_icon(icon);
     if (const HubBarButton* b = find_bar_button(e.name)) return coded_set({make_bar_frame(*b, false), make_bar_frame(*b, true)});
+    if (e.name == "site_no_production_overlay") return coded_set({make_no_production_overlay()});
+    if (e.name == "site_no_design_overlay") return coded_set({make_no_design_overlay()});
     if (const HubAmbient* a = find_ambient(e.name)) {
         std::vector<Canvas> frames;
         for (int f = 0; f < a->frames; ++f) frames.push_back(make_ambient_frame(*a, f));
