@@ -66,18 +66,54 @@ void draw_zone_panel(Canvas& c, const HubZone& z, int shade) {
     draw_panel(c, z.x1, z.y1, w, h, theme_a(14 + shade), theme_a(24 + shade), theme_a(4), grey(2));
 }
 
+// A label centred in a box, bold as large as fits up to max_size; a name
+// of several words goes on two lines when that reads larger.
+void draw_fitted_label(Canvas& c, int x, int y, int w, int h, const std::string& text, int max_size, uint8_t ink) {
+    auto fit = [&](const std::string& line, int lines) {
+        int size = fit_text_size(line, w - 6, max_size, true);
+        while (size > 7 && lines * text_line_height(size, true) > h - 2) --size;
+        return size;
+    };
+    std::string first = text, second;
+    int size = fit(text, 1);
+    // Two lines at a space, or a long single word hyphenated after a vowel.
+    for (size_t cut = 3; cut + 3 <= text.size(); ++cut) {
+        std::string a, b;
+        if (text[cut] == ' ') {
+            a = text.substr(0, cut);
+            b = text.substr(cut + 1);
+        } else if (size < 10 && text.find(' ') == std::string::npos &&
+                   std::string("aeiou").find(text[cut - 1]) != std::string::npos) {
+            a = text.substr(0, cut) + "-";
+            b = text.substr(cut);
+        } else {
+            continue;
+        }
+        const int two = std::min(fit(a, 2), fit(b, 2));
+        if (two > size + 1) {
+            first = a;
+            second = b;
+            size = two;
+        }
+    }
+    const int line = text_line_height(size, true);
+    const int top = y + (h - line * (second.empty() ? 1 : 2)) / 2;
+    draw_text(c, x, top, w, first, size, true, ink, Align::Centre, grey(2));
+    if (!second.empty()) draw_text(c, x, top + line, w, second, size, true, ink, Align::Centre, grey(2));
+}
+
 void draw_zone_label(Canvas& c, const HubZone& z, const Rect& room) {
     const int w = room.x2 - room.x1 + 1, h = room.y2 - room.y1 + 1;
-    bool bold = true;
-    int size = fit_text_size(z.name, w - 6, 16, true);
-    while (size > 8 && text_line_height(size, true) > h - 2) --size;
-    if (size < 9) {
-        bold = false;
-        size = fit_text_size(z.name, w - 4, 14, false);
-        while (size > 7 && text_line_height(size, false) > h - 2) --size;
+    if (h < 2 * w || fit_text_size(z.name, w - 6, 16, true) >= 10) {
+        draw_fitted_label(c, room.x1, room.y1, w, h, z.name, 16, gold(13));
+        return;
     }
-    const int y = room.y1 + (h - text_line_height(size, bold)) / 2;
-    draw_text(c, room.x1, y, w, z.name, size, bold, gold(13), Align::Centre, grey(2));
+    // A tall narrow zone reads its label upwards.
+    Canvas turned = make_canvas(h, w);
+    draw_fitted_label(turned, 0, 0, h, w, z.name, 16, gold(13));
+    for (int y = 0; y < turned.height; ++y)
+        for (int x = 0; x < turned.width; ++x)
+            if (const uint8_t p = get_pixel(turned, x, y)) put_pixel(c, room.x1 + y, room.y2 - x, p);
 }
 
 // The status panel's board: a steel frame with a dark socket where each of
@@ -172,25 +208,8 @@ Canvas make_bar_frame(const HubBarButton& b, bool pressed) {
     else
         draw_bevel(c, bx + 1, 1, bw - 2, kHubBarHeight - 2, steel(13), steel(2), 2);
     const int shift = pressed ? 1 : 0;
-    std::string first = b.label, second;
-    int size = fit_text_size(first, bw - 10, 14, true);
-    if (size < 11) {   // two lines read better than a tiny one
-        const size_t space = first.find(' ');
-        if (space != std::string::npos) {
-            second = first.substr(space + 1);
-            first.resize(space);
-            size = std::min(fit_text_size(first, bw - 10, 13, true), fit_text_size(second, bw - 10, 13, true));
-        }
-    }
-    const uint8_t ink = pressed ? grey(31) : gold(14);
-    const int line = text_line_height(size, true);
-    if (second.empty()) {
-        draw_text(c, bx + shift, (kHubBarHeight - line) / 2 + shift, bw, first, size, true, ink, Align::Centre, grey(2));
-    } else {
-        const int top = (kHubBarHeight - 2 * line) / 2 + shift;
-        draw_text(c, bx + shift, top, bw, first, size, true, ink, Align::Centre, grey(2));
-        draw_text(c, bx + shift, top + line, bw, second, size, true, ink, Align::Centre, grey(2));
-    }
+    draw_fitted_label(c, bx + 2 + shift, 2 + shift, bw - 4, kHubBarHeight - 4, b.label, 14,
+                      pressed ? grey(31) : gold(14));
     return c;
 }
 
