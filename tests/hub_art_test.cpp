@@ -117,4 +117,32 @@ TEST(HubArt, StatusIconsFillTheirQuickIconHotspots) {
         }
 }
 
+TEST(HubArt, BottomBarButtonsCoverTheirZonesInBothStates) {
+    for (const HubBarButton& b : kHubBarButtons) {
+        const auto s = read_named_set(b.art);
+        ASSERT_EQ(s.frames.size(), 2u) << b.art;
+        EXPECT_EQ(s.height, kHubBarHeight) << b.art;
+        EXPECT_EQ(b.x + s.width - 1, b.zone_x2) << b.art;
+        EXPECT_NE(s.frames[0], s.frames[1]) << b.art << " looks the same pressed";
+        for (const auto& f : s.frames)
+            for (int y = 0; y < s.height; ++y)
+                for (int x = 0; x < s.width; ++x) {
+                    const bool in_zone = b.x + x >= b.zone_x1;
+                    // Solid over its zone (it leaves nothing of a stale state
+                    // showing), transparent before it.
+                    ASSERT_EQ(f[static_cast<size_t>(y) * s.width + x] != 0, in_zone) << b.art << " at " << x << "," << y;
+                }
+    }
+}
+
+TEST(HubArt, AmbientAnimationsAreSmallAndMove) {
+    for (const HubAmbient& a : kHeadquartersAmbients) {
+        const auto s = read_named_set(a.art);
+        ASSERT_EQ(static_cast<int>(s.frames.size()), a.frames) << a.art;
+        EXPECT_EQ(s.width, a.w) << a.art;
+        EXPECT_EQ(s.height, a.h) << a.art;
+        for (size_t f = 1; f < s.frames.size(); ++f) EXPECT_NE(s.frames[f], s.frames[f - 1]) << a.art << " frame " << f + 1;
+    }
+}
+
 } // namespace

@@ -64,3 +64,35 @@ constexpr HubZone kHeadquartersHubZones[kHeadquartersHubZoneCount + 1] = {
     {"", 0, 0, 0, 0, 0, nullptr, 0, 0},
     {"Buildings", 0, 33, 134, 131, 1, "hq_buildings_hover", 0, 45},
 };
+
+// The headquarters' ambient animations: where the hub draws each and the
+// size its generated frames keep, so that the picture can frame them and
+// keep every zone's label clear of them.
+struct HubAmbient {
+    const char* art;
+    int32_t x, y, w, h, frames;
+};
+constexpr HubAmbient kHeadquartersAmbients[] = {
+    {"hq_ambient_anim_a", 486, 143, 14, 7, 3},   // the agency's telephone lamp
+    {"hq_ambient_anim_b", 323, 149, 14, 12, 2},  // the radio console's screen
+    {"hq_ambient_anim_c", 319, 137, 5, 5, 2},    // and its two lamps
+    {"hq_ambient_anim_d", 335, 136, 5, 5, 2},
+};
+
+// The bottom bar's buttons: each sprite's place and the hot zone its drawn
+// button covers (the transporter button is placed left of its zone; the
+// columns before the zone stay transparent).
+struct HubBarButton {
+    const char* art;
+    const char* label;
+    int32_t x, y, zone_x1, zone_x2;
+};
+constexpr HubBarButton kHubBarButtons[] = {
+    {"site_bar_headquarters_toggle", "Headquarters", 174, 438, 174, 276},
+    {"site_bar_site_pressed", "Development site", 350, 438, 350, 452},
+    {"site_bar_ramp_toggle", "Transporter ramp", 472, 438, 526, 628},
+    {"hq_bar_headquarters_pressed", "Headquarters", 174, 438, 174, 276},
+    {"hq_bar_site_toggle", "Development site", 350, 438, 350, 452},
+    {"hq_bar_ramp_toggle", "Transporter ramp", 472, 438, 526, 628},
+};
+constexpr int32_t kHubBarHeight = 42;   // y 438..479

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <stdexcept>
+#include <vector>
 
 #include "tools/artkit/text.h"
 #include "tools/artkit/ui_palette.h"
@@ -18,34 +19,265 @@ using namespace art;
 
 namespace {
 
-void draw_zone(Canvas& c, const HubZone& z, int shade) {
-    const int w = z.x2 - z.x1 + 1, h = z.y2 - z.y1 + 1;
-    draw_panel(c, z.x1, z.y1, w, h, theme_a(14 + shade), theme_a(24 + shade), theme_a(4), grey(2));
-    bool bold = true;
-    int size = fit_text_size(z.name, w - 6, 16, true);
-    if (size < 9) {
-        bold = false;
-        size = fit_text_size(z.name, w - 4, 14, false);
+struct Rect {
+    int x1, y1, x2, y2;   // inclusive
+};
+
+bool overlaps(const Rect& a, const Rect& b) { return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2; }
+
+// The largest rectangle of the zone that no other zone and no obstacle
+// covers, so that its label stays readable where zones overlap.
+Rect find_label_room(const Rect& zone, const std::vector<Rect>& others) {
+    const int w = zone.x2 - zone.x1 + 1, h = zone.y2 - zone.y1 + 1;
+    std::vector<int> run(static_cast<size_t>(w), 0);
+    Rect best = zone;
+    long best_area = -1;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            bool covered = false;
+            for (const Rect& o : others)
+                if (zone.x1 + x >= o.x1 && zone.x1 + x <= o.x2 && zone.y1 + y >= o.y1 && zone.y1 + y <= o.y2) {
+                    covered = true;
+                    break;
+                }
+            run[static_cast<size_t>(x)] = covered ? 0 : run[static_cast<size_t>(x)] + 1;
+        }
+        // The widest rectangle of each height ending on this row.
+        for (int x = 0; x < w; ++x) {
+            const int height = run[static_cast<size_t>(x)];
+            if (height == 0) continue;
+            int l = x, r = x;
+            while (l > 0 && run[static_cast<size_t>(l - 1)] >= height) --l;
+            while (r + 1 < w && run[static_cast<size_t>(r + 1)] >= height) ++r;
+            // Prefer wide rooms (a label is a line of text), then tall ones,
+            // so that a free zone keeps its label in its middle.
+            const long area = static_cast<long>(r - l + 1) * std::min(height, 30) * 1000 + height;
+            if (area > best_area) {
+                best_area = area;
+                best = {zone.x1 + l, zone.y1 + y - height + 1, zone.x1 + r, zone.y1 + y};
+            }
+        }
     }
-    const int y = z.y1 + (h - text_line_height(size, bold)) / 2;
-    draw_text(c, z.x1, y, w, z.name, size, bold, gold(13), Align::Centre, grey(2));
+    return best;
 }
 
-Canvas make_hub(const HubZone* zones, int count, int date_x, int date_y) {
+void draw_zone_panel(Canvas& c, const HubZone& z, int shade) {
+    const int w = z.x2 - z.x1 + 1, h = z.y2 - z.y1 + 1;
+    draw_panel(c, z.x1, z.y1, w, h, theme_a(14 + shade), theme_a(24 + shade), theme_a(4), grey(2));
+}
+
+// A label centred in a box, bold as large as fits up to max_size; a name
+// of several words goes on two lines when that reads larger.
+void draw_fitted_label(Canvas& c, int x, int y, int w, int h, const std::string& text, int max_size, uint8_t ink) {
+    auto fit = [&](const std::string& line, int lines) {
+        int size = fit_text_size(line, w - 6, max_size, true);
+        while (size > 7 && lines * text_line_height(size, true) > h - 2) --size;
+        return size;
+    };
+    std::string first = text, second;
+    int size = fit(text, 1);
+    // Two lines at a space, or a long single word hyphenated after a vowel.
+    for (size_t cut = 3; cut + 3 <= text.size(); ++cut) {
+        std::string a, b;
+        if (text[cut] == ' ') {
+            a = text.substr(0, cut);
+            b = text.substr(cut + 1);
+        } else if (size < 10 && text.find(' ') == std::string::npos &&
+                   std::string("aeiou").find(text[cut - 1]) != std::string::npos) {
+            a = text.substr(0, cut) + "-";
+            b = text.substr(cut);
+        } else {
+            continue;
+        }
+        const int two = std::min(fit(a, 2), fit(b, 2));
+        if (two > size + 1) {
+            first = a;
+            second = b;
+            size = two;
+        }
+    }
+    const int line = text_line_height(size, true);
+    const int top = y + (h - line * (second.empty() ? 1 : 2)) / 2;
+    draw_text(c, x, top, w, first, size, true, ink, Align::Centre, grey(2));
+    if (!second.empty()) draw_text(c, x, top + line, w, second, size, true, ink, Align::Centre, grey(2));
+}
+
+void draw_zone_label(Canvas& c, const HubZone& z, const Rect& room) {
+    const int w = room.x2 - room.x1 + 1, h = room.y2 - room.y1 + 1;
+    if (h < 2 * w || fit_text_size(z.name, w - 6, 16, true) >= 10) {
+        draw_fitted_label(c, room.x1, room.y1, w, h, z.name, 16, gold(13));
+        return;
+    }
+    // A tall narrow zone reads its label upwards.
+    Canvas turned = make_canvas(h, w);
+    draw_fitted_label(turned, 0, 0, h, w, z.name, 16, gold(13));
+    for (int y = 0; y < turned.height; ++y)
+        for (int x = 0; x < turned.width; ++x)
+            if (const uint8_t p = get_pixel(turned, x, y)) put_pixel(c, room.x1 + y, room.y2 - x, p);
+}
+
+// The status panel's board: a steel frame with a dark socket where each of
+// the eight warning icons appears; the icons fill their quick-icon hotspots
+// from their places.
+struct IconPlace {
+    int x, y, w, h;
+};
+constexpr IconPlace kIconPlaces[9] = {{},           {474, 0, 26, 31},  {503, 0, 33, 31},  {539, 0, 37, 27},
+                                      {582, 0, 15, 31}, {601, 0, 31, 31}, {600, 34, 39, 25}, {608, 62, 31, 31},
+                                      {604, 94, 35, 30}};
+constexpr Rect kStatusBoard = {470, 0, 639, 125};
+
+void draw_status_board(Canvas& c) {
+    const int w = kStatusBoard.x2 - kStatusBoard.x1 + 1, h = kStatusBoard.y2 - kStatusBoard.y1 + 1;
+    draw_panel(c, kStatusBoard.x1, kStatusBoard.y1, w, h, steel(3), steel(7), steel(1), grey(2));
+    fill_checker(c, kStatusBoard.x1 + 3, 36, 122, h - 39, 4, steel(3), steel(4));
+    for (int i = 1; i <= 8; ++i) {
+        const IconPlace& p = kIconPlaces[i];
+        fill_rect(c, p.x - 1, p.y, std::min(p.w + 2, 640 - (p.x - 1)), p.h + 1, steel(2));
+        frame_rect(c, p.x - 1, p.y, std::min(p.w + 2, 640 - (p.x - 1)), p.h + 1, steel(6));
+    }
+    draw_text(c, kStatusBoard.x1 + 4, 40, 118, "Team status", 13, true, steel(12), Align::Centre, grey(2));
+}
+
+// The radio console behind the headquarters' three small animations.
+void draw_radio_console(Canvas& c) {
+    draw_panel(c, 313, 130, 40, 36, steel(4), steel(8), steel(1), grey(2));
+    for (const HubAmbient& a : kHeadquartersAmbients) {
+        if (a.x < 313 || a.x > 352) continue;
+        fill_rect(c, a.x - 1, a.y - 1, a.w + 2, a.h + 2, grey(2));
+    }
+    for (int x = 317; x < 350; x += 4) draw_line(c, x, 163, x, 164, steel(9));
+}
+
+Canvas make_hub(const HubZone* zones, int count, int date_x, int date_y, bool headquarters) {
     Canvas c = make_canvas(640, 480);
     fill_gradient_v(c, 0, 0, 640, 480, theme_a(3), theme_a(12));
+    draw_status_board(c);
+    if (headquarters) draw_radio_console(c);
+    // Panels in zone order: where zones overlap the higher one wins the
+    // click, so it is drawn on top.
+    std::vector<Rect> placed;
     for (int i = 1; i <= count; ++i) {
         const HubZone& z = zones[i];
         if (z.name[0] == 0 || z.y1 >= 438) continue;   // the bottom bar's buttons are sprites
-        draw_zone(c, z, (i % 3) * 2);
+        draw_zone_panel(c, z, (i % 3) * 2);
+        placed.push_back({z.x1, z.y1, z.x2, z.y2});
     }
-    // The status panel's corner and the date's box.
-    fill_rect(c, 470, 0, 170, 126, theme_a(2));
-    frame_rect(c, 470, 0, 170, 126, steel(6));
+    const Rect date_box = {date_x - 3, date_y - 3, date_x + 48, date_y + 10};
+    for (int i = 1; i <= count; ++i) {
+        const HubZone& z = zones[i];
+        if (z.name[0] == 0 || z.y1 >= 438) continue;
+        const Rect zone = {z.x1, z.y1, z.x2, z.y2};
+        std::vector<Rect> others;
+        for (const Rect& r : placed)
+            if (overlaps(r, zone) && !(r.x1 == zone.x1 && r.y1 == zone.y1 && r.x2 == zone.x2 && r.y2 == zone.y2))
+                others.push_back(r);
+        others.push_back(kStatusBoard);
+        others.push_back(date_box);
+        if (headquarters)
+            for (const HubAmbient& a : kHeadquartersAmbients)
+                others.push_back({a.x - 2, a.y - 2, a.x + a.w + 1, a.y + a.h + 1});
+        draw_zone_label(c, z, find_label_room({z.x1 + 2, z.y1 + 2, z.x2 - 2, z.y2 - 2}, others));
+    }
+    if (headquarters)
+        for (const HubAmbient& a : kHeadquartersAmbients)
+            if (a.x >= 461 && a.x <= 541) fill_rect(c, a.x - 1, a.y - 1, a.w + 2, a.h + 2, grey(2));
+    // The date's box.
     fill_rect(c, date_x - 3, date_y - 3, 52, 14, grey(2));
     frame_rect(c, date_x - 3, date_y - 3, 52, 14, steel(8));
-    // The bottom bar's strip.
-    fill_rect(c, 0, 436, 640, 44, theme_a(6));
+    // The bottom bar's strip with a sunken bay under each button.
+    fill_gradient_v(c, 0, 436, 640, 44, theme_a(8), theme_a(4));
+    draw_line(c, 0, 436, 639, 436, theme_a(16));
+    for (const HubBarButton& b : kHubBarButtons) {
+        fill_rect(c, b.zone_x1 - 2, b.y - 1, b.zone_x2 - b.zone_x1 + 5, 480 - b.y + 1, theme_a(2));
+    }
+    return c;
+}
+
+// --- bottom bar buttons ---------------------------------------------------------
+
+// Frame 1 raised, frame 2 pressed; the label names the place it leads to.
+Canvas make_bar_frame(const HubBarButton& b, bool pressed) {
+    const int w = b.zone_x2 - b.x + 1, bx = b.zone_x1 - b.x, bw = b.zone_x2 - b.zone_x1 + 1;
+    Canvas c = make_canvas(w, kHubBarHeight);
+    const uint8_t face = pressed ? gold(7) : steel(7);
+    fill_gradient_v(c, bx, 0, bw, kHubBarHeight, pressed ? gold(5) : steel(9), face);
+    frame_rect(c, bx, 0, bw, kHubBarHeight, grey(2));
+    if (pressed)
+        draw_bevel(c, bx + 1, 1, bw - 2, kHubBarHeight - 2, gold(3), gold(10), 2);
+    else
+        draw_bevel(c, bx + 1, 1, bw - 2, kHubBarHeight - 2, steel(13), steel(2), 2);
+    const int shift = pressed ? 1 : 0;
+    draw_fitted_label(c, bx + 2 + shift, 2 + shift, bw - 4, kHubBarHeight - 4, b.label, 14,
+                      pressed ? grey(31) : gold(14));
+    return c;
+}
+
+const HubBarButton* find_bar_button(const std::string& name) {
+    for (const HubBarButton& b : kHubBarButtons)
+        if (name == b.art) return &b;
+    return nullptr;
+}
+
+// --- missing premises ----------------------------------------------------------
+
+// Drawn at (0,0) over the factory's zone when the team owns no production
+// premises: a fenced empty plot; the rest of the sprite is transparent.
+Canvas make_no_production_overlay() {
+    const HubZone& z = kSiteHubZones[1];
+    const int w = z.x2 - z.x1 + 1, h = z.y2 - z.y1 + 1;
+    Canvas c = make_canvas(z.x2 + 1, z.y2 + 1);
+    fill_rect(c, z.x1, z.y1, w, h, theme_a(6));
+    for (int d = -h; d < w; d += 10) draw_line(c, z.x1 + std::max(d, 0), z.y1 + std::max(-d, 0),
+                                                z.x1 + std::min(d + h - 1, w - 1), z.y1 + std::min(h - 1, w - 1 - d), theme_a(9));
+    frame_rect(c, z.x1, z.y1, w, h, grey(2));
+    frame_rect(c, z.x1 + 1, z.y1 + 1, w - 2, h - 2, gold(9));
+    draw_text(c, z.x1, z.y1 + h / 2 - 18, w, "No production", 13, true, gold(14), Align::Centre, grey(2));
+    draw_text(c, z.x1, z.y1 + h / 2 + 2, w, "premises", 13, true, gold(14), Align::Centre, grey(2));
+    return c;
+}
+
+// Drawn at (322,0) when the team owns no design premises: a sign saying so.
+Canvas make_no_design_overlay() {
+    Canvas c = make_canvas(120, 34);
+    draw_panel(c, 0, 0, 120, 34, red(6), red(11), red(2), grey(2));
+    draw_text(c, 0, 2, 120, "No design", 12, true, grey(31), Align::Centre, grey(2));
+    draw_text(c, 0, 17, 120, "premises", 12, true, grey(31), Align::Centre, grey(2));
+    return c;
+}
+
+// --- ambient animations ---------------------------------------------------------
+
+const HubAmbient* find_ambient(const std::string& name) {
+    for (const HubAmbient& a : kHeadquartersAmbients)
+        if (name == a.art) return &a;
+    return nullptr;
+}
+
+Canvas make_ambient_frame(const HubAmbient& a, int frame) {
+    Canvas c = make_canvas(a.w, a.h, grey(2));
+    const std::string name = a.art;
+    if (name == "hq_ambient_anim_a") {
+        // A telephone on the agency's desk; its call lamp is dark, red or amber.
+        fill_rect(c, 1, 3, 9, 4, grey(20));
+        fill_rect(c, 0, 1, 11, 2, grey(26));
+        fill_rect(c, 4, 4, 3, 2, grey(8));
+        const uint8_t lamp = frame == 0 ? grey(6) : frame == 1 ? red(13) : gold(15);
+        fill_rect(c, 11, 2, 3, 3, lamp);
+    } else if (name == "hq_ambient_anim_b") {
+        // A scope screen whose trace moves on.
+        fill_rect(c, 1, 1, a.w - 2, a.h - 2, green(2));
+        for (int x = 1; x < a.w - 1; ++x) {
+            const int y = a.h / 2 + static_cast<int>(std::lround(3.0 * std::sin((x + frame * 3) * 0.9)));
+            put_pixel(c, x, y, green(14));
+        }
+    } else {
+        // A lamp that blinks: green on the left, red on the right.
+        const bool left = name == "hq_ambient_anim_c";
+        const uint8_t on = left ? green(14) : red(13);
+        fill_rect(c, 1, 1, 3, 3, frame == 0 ? on : grey(5));
+        if (frame == 0) put_pixel(c, 1, 1, grey(31));
+    }
     return c;
 }
 
@@ -86,12 +318,6 @@ Canvas make_hover(const HubZone& z) {
 }
 
 // --- status icons --------------------------------------------------------------
-
-// The icons' sizes fill their quick-icon hotspots from their places.
-struct IconSize {
-    int w, h;
-};
-constexpr IconSize kIconSizes[9] = {{}, {26, 31}, {33, 31}, {37, 27}, {15, 31}, {31, 31}, {39, 25}, {31, 31}, {35, 30}};
 
 // A red warning plate with a dark outline and a light upper edge.
 void draw_plate(Canvas& c) {
@@ -171,7 +397,7 @@ void draw_icon_pictogram(Canvas& c, int icon) {
 
 // Icon 5 counts down: frame f shows the days left, 8 - f, under a flag.
 Canvas make_countdown(int frame) {
-    const IconSize s = kIconSizes[5];
+    const IconPlace s = kIconPlaces[5];
     Canvas c = make_canvas(s.w, s.h);
     draw_plate(c);
     fill_checker(c, 4, 3, 12, 8, 2, grey(31), grey(2));
@@ -187,7 +413,7 @@ writers::Bytes make_status_icon(int icon) {
     if (icon == 5) {
         for (int f = 1; f <= 7; ++f) frames.push_back(make_countdown(f));
     } else {
-        Canvas c = make_canvas(kIconSizes[icon].w, kIconSizes[icon].h);
+        Canvas c = make_canvas(kIconPlaces[icon].w, kIconPlaces[icon].h);
         draw_plate(c);
         draw_icon_pictogram(c, icon);
         frames.push_back(c);
@@ -211,15 +437,24 @@ int status_icon_number(const std::string& name) {
 
 bool is_hub_art(const std::string& name) {
     return name == "dev_site_hub_picture" || name == "headquarters_hub_picture" || find_hover_zone(name) != nullptr ||
-           status_icon_number(name) != 0;
+           status_icon_number(name) != 0 || name == "site_no_production_overlay" || name == "site_no_design_overlay" ||
+           find_bar_button(name) != nullptr || find_ambient(name) != nullptr;
 }
 
 writers::Bytes make_hub_art(const CatalogueEntry& e, size_t budget) {
     if (const HubZone* z = find_hover_zone(e.name)) return coded_set({make_hover(*z)});
     if (const int icon = status_icon_number(e.name)) return make_status_icon(icon);
+    if (const HubBarButton* b = find_bar_button(e.name)) return coded_set({make_bar_frame(*b, false), make_bar_frame(*b, true)});
+    if (e.name == "site_no_production_overlay") return coded_set({make_no_production_overlay()});
+    if (e.name == "site_no_design_overlay") return coded_set({make_no_design_overlay()});
+    if (const HubAmbient* a = find_ambient(e.name)) {
+        std::vector<Canvas> frames;
+        for (int f = 0; f < a->frames; ++f) frames.push_back(make_ambient_frame(*a, f));
+        return coded_set(frames);
+    }
     const Canvas c = e.name == "dev_site_hub_picture"
-                         ? make_hub(kSiteHubZones, kSiteHubZoneCount, 505, 299)
-                         : make_hub(kHeadquartersHubZones, kHeadquartersHubZoneCount, 82, 172);
+                         ? make_hub(kSiteHubZones, kSiteHubZoneCount, 505, 299, false)
+                         : make_hub(kHeadquartersHubZones, kHeadquartersHubZoneCount, 82, 172, true);
     writers::Bytes bytes = encode_picture_entry(c);
     // A budget too small for the panels keeps the placeholder.
     if (bytes.size() > budget) return make_picture_art(e, budget);
