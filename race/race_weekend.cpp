@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/random.h"
 #include "platform/trace.h"
 #include "race/offscreen_race.h"
 #include "race/pit_lane.h"
@@ -64,29 +63,6 @@ void move_clock_past_race() {
     evening.time_of_day = 0;
     add_hours_to_date(6 * 24 + 18, evening);
     if (is_later_date_time(evening, g_date)) g_date = evening;
-}
-
-int32_t draw_result(PlaceholderFinish* out) {
-    int32_t n = 0;
-    for (int i = 1; i < g_team_count && i <= kChampionshipTeams; ++i) {
-        const TeamRecord& team = g_teams[g_team_list[i]];
-        for (int seat = 0; seat < 2; ++seat) {
-            const int32_t e = team.race_entries[seat];
-            if (e < 0 || e >= kCarSlotCount || team.driver_slots[seat] == 0 || n >= kPlaceholderEntries) continue;
-            out[n++] = {e, random_range(1, 100) <= 12 ? kRetired : kFinished};
-        }
-    }
-    // Stronger teams tend to finish ahead: a key of strength plus a draw.
-    int32_t key[kCarSlotCount] = {};
-    for (int32_t k = 0; k < n; ++k) {
-        const int32_t d = g_car_slots[out[k].entry].driver;
-        const int32_t t = d >= 1 && d <= kDriverCount ? g_drivers[d].team : 0;
-        key[out[k].entry] = (t >= 1 && t <= kTeamCount ? g_teams[t].strength * 10 : 0) + random_range(0, 40);
-    }
-    std::stable_sort(out, out + n, [&](const PlaceholderFinish& a, const PlaceholderFinish& b) {
-        return key[a.entry] > key[b.entry];
-    });
-    return n;
 }
 
 // Weekend start: the wing search, the cars, the scene and the weather.
@@ -171,9 +147,8 @@ void close_weekend(int32_t first_state) {
 
 void run_placeholder_race(int32_t mode) {
     PlaceholderFinish result[kPlaceholderEntries];
-    int32_t n = std::clamp(g_scripted_result_count, 0, kPlaceholderEntries);
-    if (n > 0) std::copy(g_scripted_result, g_scripted_result + n, result);
-    else n = draw_result(result);
+    const int32_t n = std::clamp(g_scripted_result_count, 0, kPlaceholderEntries);
+    std::copy(g_scripted_result, g_scripted_result + n, result);
     // Retired cars go behind every finisher: points skip only disqualified cars.
     std::stable_partition(result, result + n, [](const PlaceholderFinish& f) { return f.fate != kRetired; });
 

@@ -22,9 +22,9 @@ void run_race_weekend(int32_t first_state);
 // 1 while a weekend screen shows the players' colour blocks in its palette.
 extern int32_t g_player_colours_shown;
 
-// The stand-in's result: race entries in finishing order with their fate.
-// Tests script it; when empty a plausible order by team strength is drawn.
-// Retired cars are put behind every finisher whatever the script says.
+// A scripted result the stand-in books instead of racing: race entries in
+// finishing order with their fate (tests). Retired cars are put behind
+// every finisher whatever the script says.
 struct PlaceholderFinish {
     int32_t entry;
     int32_t fate;   // 0 finished, 1 retired, 2 disqualified
@@ -33,10 +33,10 @@ constexpr int kPlaceholderEntries = 30;
 extern PlaceholderFinish g_scripted_result[kPlaceholderEntries];
 extern int32_t g_scripted_result_count;
 
-// Builds the race's result order from the script (or draws one) and
-// evaluates it (mode 0 live, 1 off-screen). The evaluation moves the race
-// number on, and the weekend takes its race-day event off first, so the
-// off-screen race of the same week cannot book it again.
+// Builds the race's result order from the script and evaluates it (mode 0
+// live, 1 off-screen). The evaluation moves the race number on, and the
+// weekend takes its race-day event off first, so the off-screen race of the
+// same week cannot book it again.
 void run_placeholder_race(int32_t mode);
 // Steps a race of the stand-in weekend may run through the session step
 // (enough for the two hours a race may last); 0 books the off-screen race

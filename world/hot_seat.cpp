@@ -14,6 +14,7 @@
 #include "world/locations.h"
 #include "world/player_blocks.h"
 #include "world/players.h"
+#include "world/service_calls.h"
 #include "world/world_tables.h"
 
 int32_t g_hot_seat = 0;
@@ -119,8 +120,7 @@ void change_player_on_race_day() {
     }
     if (g_missed_race_count == g_player_count) {
         // Nobody made the start: the race runs off screen and a new round begins.
-        if (g_calendar_services.simulate_race_offscreen) g_calendar_services.simulate_race_offscreen();
-        else plat::trace("hot-seat", "simulate_race_offscreen not installed");
+        call_service("hot-seat", g_calendar_services.simulate_race_offscreen, "simulate_race_offscreen");
         shuffle_player_order();
         enter_next_player();
         return;

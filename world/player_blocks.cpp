@@ -27,6 +27,7 @@
 #include "world/player_tables.h"
 #include "world/race_evaluation.h"
 #include "world/season.h"
+#include "world/service_calls.h"
 #include "world/test_drive_state.h"
 #include "world/world_tables.h"
 
@@ -278,8 +279,7 @@ void remove_current_player() {
 
     if (g_player_count < old_position && g_date.month > 2 && !g_season_ended) {
         if (g_missed_race_count == g_player_count) {
-            if (g_calendar_services.simulate_race_offscreen) g_calendar_services.simulate_race_offscreen();
-            else plat::trace("hot-seat", "simulate_race_offscreen not installed");
+            call_service("hot-seat", g_calendar_services.simulate_race_offscreen, "simulate_race_offscreen");
             shuffle_player_order();
             unpack_player_state(0, g_turn_position);
             g_current_team = g_player_team[player_at_position(g_turn_position)];

@@ -29,6 +29,7 @@
 #include "world/regulations.h"
 #include "world/save_slots.h"
 #include "world/season.h"
+#include "world/service_calls.h"
 #include "world/stats_services.h"
 #include "world/world_tables.h"
 
@@ -98,8 +99,7 @@ void step(int32_t n) {
 }
 
 void copy_telemetry(int32_t slot, int32_t direction) {
-    if (g_stats_services.copy_telemetry_recordings) g_stats_services.copy_telemetry_recordings(slot, direction);
-    else plat::trace("stats", "copy_telemetry_recordings not installed");
+    call_service("stats", g_stats_services.copy_telemetry_recordings, "copy_telemetry_recordings", slot, direction);
 }
 
 // ---- building a save ------------------------------------------------------
