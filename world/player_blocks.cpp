@@ -122,6 +122,7 @@ void copy_globals_to_block(PlayerState& b) {
     b.unread_fax = g_unread_fax;
     b.new_fax_count = g_new_fax_count;
     copy_same(b.pit_words, g_pit_words);
+    copy_same(b.leader_settings, g_leader_settings);
     copy_shared_part_out(b);
 }
 
@@ -165,6 +166,7 @@ void copy_block_to_globals(const PlayerState& b) {
     g_unread_fax = b.unread_fax;
     g_new_fax_count = b.new_fax_count;
     copy_same(g_pit_words, b.pit_words);
+    copy_same(g_leader_settings, b.leader_settings);
     copy_shared_part_in(b);
 }
 

@@ -24,6 +24,7 @@
 #include "world/objectives.h"
 #include "world/part_tables.h"
 #include "world/player_blocks.h"
+#include "world/player_checks.h"
 #include "world/player_tables.h"
 #include "world/records/save_header.h"
 #include "world/regulations.h"
@@ -216,6 +217,8 @@ const char* check_block(const PlayerState& b) {
     if (!in_range(b.pending_event, 0, kCalendarSlots - 1)) return "pending event";
     for (const PartRecord& p : b.parts)
         if (!in_range(p.kind, 0, kPartKinds) || !in_range(p.design, 0, kDesignSlots - 1)) return "parts";
+    if (const char* bad = check_player_designs(b.designs, b.design_slots, b.design_counter)) return bad;
+    if (const char* bad = check_leader_settings(b.leader_settings)) return bad;
     return nullptr;
 }
 
