@@ -17,7 +17,7 @@
 #include "world/hot_seat.h"
 #include "world/part_tables.h"
 #include "world/player_blocks.h"
-#include "world/player_checks.h"
+#include "world/save_checks.h"
 #include "world/player_tables.h"
 #include "world/records/save_header.h"
 #include "world/save_games.h"
