@@ -155,7 +155,11 @@ int32_t take_hub_stand_in_key(int32_t here, int32_t* done, int32_t* leave) {
     const uint8_t key = g_last_key;
     int32_t next = 0;
     switch (key) {
-    case plat::key::R: next = kStateRaceWeekend; break;
+    case plat::key::R:
+        // Stands in for the transporter's departure, whose screens are not
+        // built: the player's turn ends as a departure ends it.
+        next = end_turn_at_departure() ? kStateRaceWeekend : g_game_state;
+        break;
     case plat::key::E:
         g_end_reason = kEndObjectiveMissed;
         next = kStateEndOfGame;
