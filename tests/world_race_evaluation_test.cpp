@@ -144,7 +144,7 @@ TEST_F(RaceEvaluation, ASeasonOfSeventeenRacesEndsWithChampionsHistoryAndANewYea
     for (int32_t race = 1; race <= kTrackCount; ++race) {
         ASSERT_EQ(g_race_number, race);
         g_game_state = kStateRaceWeekend;
-        run_race_weekend(kWeekendFirstState);
+        run_unseen_weekend(kWeekendFirstState);
         EXPECT_EQ(g_game_state, race < kTrackCount ? kStateDevelopmentSite : kStateHeadquarters) << race;
         // No event of the week stays behind to fine a missed start or to
         // run the race again off-screen: what is left of race weeks lies ahead.

@@ -13,6 +13,7 @@
 #include "tools/artkit/text.h"
 #include "tools/artkit/ui_palette.h"
 #include "tools/rscbuild/art.h"
+#include "race/weekend_hub_layout.h"
 #include "world/hub_layout.h"
 
 using namespace art;
@@ -149,10 +150,40 @@ void draw_radio_console(Canvas& c) {
     for (int x = 317; x < 350; x += 4) draw_line(c, x, 163, x, 164, steel(9));
 }
 
-Canvas make_hub(const HubZone* zones, int count, int date_x, int date_y, bool headquarters) {
+// The weekend hub's pit garage behind its zones: the pit lane and its wall
+// at the top, the garage's shutter and tool wall, a chequered floor and the
+// team's car on its stands in the middle of the floor.
+void draw_pit_garage(Canvas& c) {
+    fill_gradient_v(c, 0, 0, 640, 110, grey(10), grey(5));          // pit lane asphalt
+    for (int x = 0; x < 640; x += 40) fill_rect(c, x, 104, 20, 4, x % 80 ? red(10) : grey(29));   // kerb
+    fill_gradient_v(c, 0, 110, 640, 180, steel(3), steel(6));       // back wall
+    for (int y = 118; y < 286; y += 6) draw_line(c, 0, y, 639, y, steel(2));   // shutter ribs
+    fill_checker(c, 0, 290, 640, 146, 16, grey(16), grey(20));       // floor
+    // The car on its stands, nose to the pit lane.
+    const int cx = 420, cy = 266;
+    fill_rect(c, cx - 60, cy - 10, 120, 22, red(9));
+    fill_rect(c, cx - 20, cy - 22, 40, 14, red(11));
+    fill_rect(c, cx - 8, cy - 20, 16, 8, grey(3));                   // cockpit
+    fill_rect(c, cx - 80, cy - 4, 20, 10, red(7));                   // nose
+    fill_rect(c, cx + 60, cy - 16, 16, 28, red(7));                  // rear wing
+    for (int side : {-1, 1}) {
+        fill_rect(c, cx - 58, cy + side * 14 - 6, 18, 12, grey(2));  // front wheels
+        fill_rect(c, cx + 34, cy + side * 14 - 7, 20, 14, grey(2));  // rear wheels
+    }
+}
+
+struct HubLook {
+    bool status_board;
+    bool pit_garage;
+    bool site_bar_bays;
+};
+
+Canvas make_hub(const HubZone* zones, int count, int date_x, int date_y, bool headquarters,
+                const HubLook& look = {true, false, true}) {
     Canvas c = make_canvas(640, 480);
     fill_gradient_v(c, 0, 0, 640, 480, theme_a(3), theme_a(12));
-    draw_status_board(c);
+    if (look.pit_garage) draw_pit_garage(c);
+    if (look.status_board) draw_status_board(c);
     if (headquarters) draw_radio_console(c);
     // Panels in zone order: where zones overlap the higher one wins the
     // click, so it is drawn on top.
@@ -172,8 +203,8 @@ Canvas make_hub(const HubZone* zones, int count, int date_x, int date_y, bool he
         for (const Rect& r : placed)
             if (overlaps(r, zone) && !(r.x1 == zone.x1 && r.y1 == zone.y1 && r.x2 == zone.x2 && r.y2 == zone.y2))
                 others.push_back(r);
-        others.push_back(kStatusBoard);
-        others.push_back(date_box);
+        if (look.status_board) others.push_back(kStatusBoard);
+        if (date_x >= 0) others.push_back(date_box);
         if (headquarters)
             for (const HubAmbient& a : kHeadquartersAmbients)
                 others.push_back({a.x - 2, a.y - 2, a.x + a.w + 1, a.y + a.h + 1});
@@ -183,14 +214,17 @@ Canvas make_hub(const HubZone* zones, int count, int date_x, int date_y, bool he
         for (const HubAmbient& a : kHeadquartersAmbients)
             if (a.x >= 461 && a.x <= 541) fill_rect(c, a.x - 1, a.y - 1, a.w + 2, a.h + 2, grey(2));
     // The date's box.
-    fill_rect(c, date_x - 3, date_y - 3, 52, 14, grey(2));
-    frame_rect(c, date_x - 3, date_y - 3, 52, 14, steel(8));
+    if (date_x >= 0) {
+        fill_rect(c, date_x - 3, date_y - 3, 52, 14, grey(2));
+        frame_rect(c, date_x - 3, date_y - 3, 52, 14, steel(8));
+    }
     // The bottom bar's strip with a sunken bay under each button.
     fill_gradient_v(c, 0, 436, 640, 44, theme_a(8), theme_a(4));
     draw_line(c, 0, 436, 639, 436, theme_a(16));
-    for (const HubBarButton& b : kHubBarButtons) {
-        fill_rect(c, b.zone_x1 - 2, b.y - 1, b.zone_x2 - b.zone_x1 + 5, 480 - b.y + 1, theme_a(2));
-    }
+    if (look.site_bar_bays)
+        for (const HubBarButton& b : kHubBarButtons) {
+            fill_rect(c, b.zone_x1 - 2, b.y - 1, b.zone_x2 - b.zone_x1 + 5, 480 - b.y + 1, theme_a(2));
+        }
     return c;
 }
 
@@ -213,9 +247,14 @@ Canvas make_bar_frame(const HubBarButton& b, bool pressed) {
     return c;
 }
 
+// The weekend hub's one bar button: the weekend overview.
+constexpr HubBarButton kWeekendToggle = {"hub_overview_toggle", "Weekend overview", kWeekendToggleX, kWeekendToggleY,
+                                         kWeekendHubZones[18].x1, kWeekendHubZones[18].x2};
+
 const HubBarButton* find_bar_button(const std::string& name) {
     for (const HubBarButton& b : kHubBarButtons)
         if (name == b.art) return &b;
+    if (name == kWeekendToggle.art) return &kWeekendToggle;
     return nullptr;
 }
 
@@ -289,6 +328,9 @@ const HubZone* find_hover_zone(const std::string& name) {
     for (int i = 1; i <= kHeadquartersHubZoneCount; ++i)
         if (kHeadquartersHubZones[i].hover_art != nullptr && name == kHeadquartersHubZones[i].hover_art)
             return &kHeadquartersHubZones[i];
+    for (int i = 1; i <= kWeekendHubZoneCount; ++i)
+        if (kWeekendHubZones[i].hover_art != nullptr && name == kWeekendHubZones[i].hover_art)
+            return &kWeekendHubZones[i];
     return nullptr;
 }
 
@@ -436,7 +478,7 @@ int status_icon_number(const std::string& name) {
 } // namespace
 
 bool is_hub_art(const std::string& name) {
-    return name == "dev_site_hub_picture" || name == "headquarters_hub_picture" || find_hover_zone(name) != nullptr ||
+    return name == "dev_site_hub_picture" || name == "headquarters_hub_picture" || name == "race_office_picture" || find_hover_zone(name) != nullptr ||
            status_icon_number(name) != 0 || name == "site_no_production_overlay" || name == "site_no_design_overlay" ||
            find_bar_button(name) != nullptr || find_ambient(name) != nullptr;
 }
@@ -452,8 +494,9 @@ writers::Bytes make_hub_art(const CatalogueEntry& e, size_t budget) {
         for (int f = 0; f < a->frames; ++f) frames.push_back(make_ambient_frame(*a, f));
         return coded_set(frames);
     }
-    const Canvas c = e.name == "dev_site_hub_picture"
-                         ? make_hub(kSiteHubZones, kSiteHubZoneCount, 505, 299, false)
+    const Canvas c = e.name == "dev_site_hub_picture" ? make_hub(kSiteHubZones, kSiteHubZoneCount, 505, 299, false)
+                     : e.name == "race_office_picture"
+                         ? make_hub(kWeekendHubZones, kWeekendHubZoneCount, -1, -1, false, {false, true, false})
                          : make_hub(kHeadquartersHubZones, kHeadquartersHubZoneCount, 82, 172, true);
     writers::Bytes bytes = encode_picture_entry(c);
     // A budget too small for the panels keeps the placeholder.
