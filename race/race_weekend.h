@@ -18,6 +18,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_date.h"
+
 // Set to end the running session (the hot-seat time-up and the options
 // screen's quit set it).
 extern int32_t g_session_over;
@@ -38,6 +40,15 @@ void run_session_unseen();
 void run_race_unseen();
 // A new weekend keeps no grid of the last one.
 void forget_unseen_grid();
+// The days pass on the clock up to the target, so that every daily, monthly
+// and yearly update runs as on any other day; an event its handler leaves
+// pending is taken off (traced).
+void run_clock_until(const GameDate& target);
+// The same inside the weekend, whose clock is held between its steps; the
+// session start the events announce is taken as begun.
+void run_weekend_clock_until(const GameDate& target);
+// 0:00 of the race's week plus the hours given.
+GameDate race_week_time(int32_t hours);
 // 1 while a weekend screen shows the players' colour blocks in its palette.
 extern int32_t g_player_colours_shown;
 

@@ -210,6 +210,8 @@ void run_race_weekend(int32_t first_state) {
     // A test run leaves the world's car slots as it found them: kept before
     // the weekend prepares any car.
     if (g_test_run) keep_test_run_slots();
+    // Until the departure is built, the days up to the race week pass at home.
+    if (g_test_run == 0 && g_race_number >= 1 && g_race_number <= kTrackCount) run_clock_until(race_week_time(0));
     open_race_weekend(first_state);
     if (g_test_run) {
         swap_in_test_run_slots();

@@ -268,11 +268,18 @@ TEST(ProgramQuickStart, SeventeenWeekendsMakeASeasonBookedOnceARaceTheSameEachRu
     for (const std::string& e : events(first.trace, "race-evaluation"))
         if (e.rfind("race ", 0) == 0) evaluated.push_back(e);
     EXPECT_EQ(evaluated, booked);
-    const std::vector<std::string> weekends = events(first.trace, "weekend");
+    // The weekends' race lines (the clock's lines of events taken off are kind "weekend" too).
+    const auto race_lines = [](const std::string& trace) {
+        std::vector<std::string> out;
+        for (const std::string& w : events(trace, "weekend"))
+            if (w.rfind("race ", 0) == 0) out.push_back(w);
+        return out;
+    };
+    const std::vector<std::string> weekends = race_lines(first.trace);
     ASSERT_EQ(weekends.size(), 17u);
     EXPECT_EQ(weekends[16].rfind("race 17 ", 0), 0u) << weekends[16];
     const ProgramRun second = p.run(script, "NOVIDEO --clock 1000 --quick-start 9", "second");
-    EXPECT_EQ(events(second.trace, "weekend"), weekends);
+    EXPECT_EQ(race_lines(second.trace), weekends);
 }
 
 // The departure (key R) leads to main state 2 and the weekend hub under its
@@ -301,7 +308,10 @@ TEST(ProgramWeekend, TheHubOpensTheOverviewAndTheWeekendRunsToTheResult) {
     for (const std::string& e : events(r.trace, "race-evaluation"))
         if (e.rfind("race ", 0) == 0) booked.push_back(e);
     EXPECT_EQ(booked, list({"race 1 mode 0"}));
-    EXPECT_EQ(events(r.trace, "weekend").size(), 1u);
+    std::vector<std::string> raced;
+    for (const std::string& w : events(r.trace, "weekend"))
+        if (w.rfind("race ", 0) == 0) raced.push_back(w);
+    EXPECT_EQ(raced.size(), 1u);
     EXPECT_EQ(states.back(), "1") << "the game goes on at the development site";
 }
 
