@@ -1,6 +1,7 @@
 #include "development/services.h"
 
 #include "development/departure_checks_stand_in.h"
+#include "development/design_points.h"
 #include "development/leader_work.h"
 #include "development/session_marks.h"
 #include "development/store_figures.h"

@@ -8,6 +8,7 @@
 const char* path_of_game_binary();
 const char* path_of_rscbuild();
 const char* path_of_scenecheck();
+const char* path_of_rsvg_convert();
 const char* path_of_game_dir();
 const char* path_of_sources();
 const char* path_of_test_tmp();
@@ -15,6 +16,7 @@ const char* path_of_test_tmp();
 #define KORVANTA_BINARY path_of_game_binary()
 #define KORVANTA_RSCBUILD path_of_rscbuild()
 #define KORVANTA_SCENECHECK path_of_scenecheck()
+#define KORVANTA_RSVG_CONVERT path_of_rsvg_convert()
 #define KORVANTA_GAME_DIR path_of_game_dir()
 #define KORVANTA_SOURCE_DIR path_of_sources()
 #define KORVANTA_TEST_TMP path_of_test_tmp()

@@ -74,9 +74,38 @@ writers::Bytes make_notice_art(const CatalogueEntry& e, size_t budget);
 
 writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_palette_art(const CatalogueEntry& e);
+// The palette a palette entry of this name holds.
+writers::Palette make_named_palette(const std::string& name);
+
+// Pictures drawn as SVG in content/art/ arrive rendered as PNG in this
+// folder (rscbuild --art); the picture of stem, quantised to the palette's
+// colours 1..191 (the team block varies by team), what the drawing leaves
+// clear as colour 0 when transparent. Throws when it is missing.
+void set_rendered_art_dir(const std::string& dir);
+art::Canvas load_rendered_picture(const std::string& stem, const writers::Palette& palette, bool transparent = false);
 writers::Bytes make_sprite_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_glyph_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_sound_art(const CatalogueEntry& e, size_t budget);
+
+// The teams' names and colour schemes (content/world/teams.tsv, read by
+// rscbuild --teams), for their emblems: team 1..19, null when unknown.
+struct TeamLook {
+    std::string name;
+    std::string short_name;
+    std::string home_town;
+    int scheme = 0;   // colour scheme 1..16
+};
+void set_team_looks(const std::vector<TeamLook>& looks);   // team k at index k - 1
+const TeamLook* find_team_look(int team);
+bool read_team_looks(const std::string& path, std::vector<TeamLook>& looks, std::string& error);
+
+// People's photos (a face of its own for each record number; engineers in
+// shirt and tie, drivers in race suits) and team emblems (the team's badge
+// in its colours with its short name; a numbered badge for unknown teams).
+art::Canvas make_photo(int w, int h, int number, bool engineer);
+art::Canvas make_emblem(int w, int h, int number, bool dim);
+// A team's car from the side in its colours, its name on the side pod.
+art::Canvas make_car_picture(int w, int h, int team);
 
 // The message box, drawn here and read back by the tests.
 constexpr int kMessageBoxWidth = 270;
