@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "test_paths.h"
 #include "tools/hubzones/hub_zones.h"
 #include "tools/writers/catalogue.h"
 #include "tools/writers/pcx.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "test_paths.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/script.h"
