@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/trace.h"
+#include "race/car_results.h"
 #include "race/offscreen_race.h"
 #include "race/pit_lane.h"
 #include "race/pit_planner.h"
@@ -92,7 +93,10 @@ void run_sessions_before_race() {
         if (qualifying) qualify_computer_cars();
         g_session_over = 1;
         end_session();
-        if (qualifying) std::copy(g_result_order, g_result_order + kCarSlotCount, grid);
+        if (qualifying) {
+            std::copy(g_result_order, g_result_order + kCarSlotCount, grid);
+            record_pole_position();
+        }
     }
     g_session_kind = 1;
     reset_session_timing();

@@ -20,6 +20,7 @@
 #include "platform/trace.h"
 #include "world/calendar_events.h"
 #include "world/calendar_words.h"
+#include "world/development_services.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
 #include "world/game_state.h"
@@ -28,6 +29,7 @@
 #include "world/locations.h"
 #include "world/player_blocks.h"
 #include "world/players.h"
+#include "world/service_calls.h"
 #include "world/status_panel.h"
 #include "world/world_tables.h"
 
@@ -155,7 +157,11 @@ int32_t take_hub_stand_in_key(int32_t here, int32_t* done, int32_t* leave) {
     const uint8_t key = g_last_key;
     int32_t next = 0;
     switch (key) {
-    case plat::key::R: next = kStateRaceWeekend; break;
+    case plat::key::R:
+        // The departure's tyre loading comes with the stand-in departure.
+        call_service("development", g_development_services.load_race_tyres, "load_race_tyres");
+        next = kStateRaceWeekend;
+        break;
     case plat::key::E:
         g_end_reason = kEndObjectiveMissed;
         next = kStateEndOfGame;
