@@ -158,9 +158,11 @@ int32_t take_hub_stand_in_key(int32_t here, int32_t* done, int32_t* leave) {
     int32_t next = 0;
     switch (key) {
     case plat::key::R:
-        // The departure's tyre loading comes with the stand-in departure.
+        // Stands in for the transporter's departure, whose screens are not
+        // built: the player's tyres are loaded and the player's turn ends as
+        // a departure ends it.
         call_service("development", g_development_services.load_race_tyres, "load_race_tyres");
-        next = kStateRaceWeekend;
+        next = end_turn_at_departure() ? kStateRaceWeekend : g_game_state;
         break;
     case plat::key::E:
         g_end_reason = kEndObjectiveMissed;
