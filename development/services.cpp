@@ -1,7 +1,7 @@
 #include "development/services.h"
 
 #include "development/departure_checks_stand_in.h"
-#include "development/leader_settings.h"
+#include "development/design_points.h"
 #include "development/leader_work.h"
 #include "development/race_tyre_sets.h"
 #include "development/session_marks.h"
@@ -11,7 +11,6 @@
 #include "development/wind_tunnel_bill.h"
 #include "platform/trace.h"
 #include "world/development_services.h"
-#include "world/player_fields.h"
 
 namespace {
 
@@ -48,8 +47,4 @@ void install_development_services() {
     s.apply_pending_design_gains = apply_pending_design_gains;
     s.compute_stored_part_quality = compute_stored_part_quality;
     s.check_departure = check_departure;
-    // The section leaders' delegation belongs to the player, like his parts.
-    static_assert(sizeof g_leader_settings == sizeof(PlayerState::leader_words_d));
-    add_player_field("g_leader_settings", offsetof(PlayerState, leader_words_d), &g_leader_settings,
-                     sizeof g_leader_settings);
 }
