@@ -331,7 +331,7 @@ TEST_F(SessionLifecycle, ASeasonOfStandInWeekendsBooksEachRaceOnce) {
         for (int32_t race = 1; race <= races; ++race) {
             EXPECT_EQ(g_race_number, race);
             g_game_state = kStateRaceWeekend;
-            run_race_weekend(kWeekendFirstState);
+            run_unseen_weekend(kWeekendFirstState);
             EXPECT_EQ(g_weekend_state, kWeekendFirstState);
             EXPECT_EQ(g_weekend_session, 1);
         }
@@ -372,7 +372,7 @@ TEST_F(SessionLifecycle, AWeekendWhoseRaceRunsThroughTheStepIsBookedOnceWithTheP
     EXPECT_EQ(g_tyres_fitted, 1);
     g_live_race_step_cap = 200000;
     g_game_state = kStateRaceWeekend;
-    run_race_weekend(kWeekendFirstState);
+    run_unseen_weekend(kWeekendFirstState);
     g_live_race_step_cap = 0;
     const std::string t = platform.trace_text();
     EXPECT_EQ(count_of(t, "race-evaluation race 1 mode 0"), 1);

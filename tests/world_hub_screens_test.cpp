@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "test_paths.h"
 #include "content/resources.h"
 #include "editors_support.h"
 #include "engine/element_lists.h"
