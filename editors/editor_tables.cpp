@@ -7,12 +7,16 @@
 
 #include "engine/random.h"
 #include "engine/utilities.h"
+#include "platform/file_set.h"
 #include "platform/files.h"
+#include "platform/trace.h"
 #include "world/world_tables.h"
 
 uint8_t g_editor_data_changed = 0;
 int32_t g_editor_table_loaded[kEditorTableCount] = {1, 1, 1};
+int32_t g_editor_file_damaged[kEditorTableCount] = {0, 0, 0};
 EditorFileWriter g_editor_file_writer = plat::write_atomic;
+void (*g_editor_save_step_hook)(int32_t step) = nullptr;
 
 namespace {
 
@@ -33,6 +37,16 @@ struct StaffRange {
 const StaffRange kGradeWages[5] = {{30, 50}, {50, 80}, {80, 100}, {100, 120}, {120, 150}};
 // Design, production, aerodynamics, assembly, race.
 const double kSectionFactors[5] = {1.0, 1.0, 2.0, 1.5, 3.0};
+
+// The commit mark of the three files' set, beside them.
+constexpr const char* kCommitMark = "EDITORS.CMT";
+constexpr EditorTable kSaveOrder[kEditorTableCount] = {kEditorDrivers, kEditorEngineers, kEditorTeams};
+
+std::vector<std::string> working_names() {
+    std::vector<std::string> names;
+    for (EditorTable t : kSaveOrder) names.push_back(make_data_path(kTables[t].working));
+    return names;
+}
 
 void clear_table(EditorTable t) {
     const EditorTableInfo& info = kTables[t];
@@ -67,6 +81,7 @@ int32_t load_editor_table(EditorTable t, int32_t reference) {
     clear_table(t);
     g_editor_table_loaded[t] = 0;
     const int64_t size = plat::file_size(dos);
+    if (!reference) g_editor_file_damaged[t] = size > 0 && size % static_cast<int64_t>(info.record_size) != 0;
     if (size < 0) return 0;
     // Records beyond the table are never read.
     const size_t n = std::min(static_cast<size_t>(size), info.record_size * static_cast<size_t>(info.entries));
@@ -93,25 +108,34 @@ void roll_staff_section(StaffSection& s, int32_t section) {
     s.pressure = random_range(20, 40);
 }
 
-int32_t save_editor_table(EditorTable t) {
+std::vector<uint8_t> make_editor_table_bytes(EditorTable t) {
     const EditorTableInfo& info = kTables[t];
     if (t == kEditorTeams)
         for (int32_t team = 0; team < info.saved; ++team)
             for (int32_t section = 1; section <= 5; ++section)
                 roll_staff_section(g_teams[team].sections[section - 1], section);
-    const size_t bytes = info.record_size * static_cast<size_t>(info.saved);
-    return g_editor_file_writer(make_data_path(info.working), editor_table_records(t), bytes) ? 1 : 0;
+    const uint8_t* records = editor_table_records(t);
+    return std::vector<uint8_t>(records, records + info.record_size * static_cast<size_t>(info.saved));
 }
 
-int32_t save_editor_drivers() { return save_editor_table(kEditorDrivers); }
-int32_t save_editor_engineers() { return save_editor_table(kEditorEngineers); }
-int32_t save_editor_teams() { return save_editor_table(kEditorTeams); }
-
 EditorSaveResult save_editor_tables() {
-    static const EditorTable kOrder[kEditorTableCount] = {kEditorDrivers, kEditorEngineers, kEditorTeams};
-    for (EditorTable t : kOrder)
+    for (EditorTable t : kSaveOrder)
         if (!g_editor_table_loaded[t]) return {0, 1, t};
-    for (EditorTable t : kOrder)
-        if (!save_editor_table(t)) return {0, 0, t};
+    // A set left by an earlier save that was cut off is settled first.
+    finish_editor_save();
+    std::vector<plat::StagedFile> files;
+    for (EditorTable t : kSaveOrder) files.push_back({make_data_path(kTables[t].working), make_editor_table_bytes(t)});
+    size_t failed = 0;
+    if (!plat::commit_file_set(files, working_names(), make_data_path(kCommitMark), g_editor_save_step_hook,
+                               g_editor_file_writer, &failed))
+        return {0, 0, failed < kEditorTableCount ? kSaveOrder[failed] : kEditorDrivers};
+    for (const plat::StagedFile& f : files) plat::trace("file", "%s %zu", f.name.c_str(), f.bytes.size());
+    for (EditorTable t : kSaveOrder) g_editor_file_damaged[t] = 0;
     return {1, 0, kEditorDrivers};
+}
+
+int32_t finish_editor_save() {
+    if (!plat::finish_file_set(working_names(), make_data_path(kCommitMark))) return 0;
+    plat::trace("editors", "an interrupted save finished");
+    return 1;
 }

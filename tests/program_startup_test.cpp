@@ -5,6 +5,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -148,7 +149,7 @@ TEST(ProgramStartup, WithoutSoundTheSwitchesAreWrittenAsRead) {
     const ProgramRun r = p.run(kQuitAtStartMenu, "--nosound NOVIDEO");
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("start sound system ... failed !\nNo sound.\n"
-                         "To configure your sound card, please select SETSOUND !\nStart program..........."),
+                         "Sound is switched off (--nosound).\nStart program..........."),
               std::string::npos)
         << r.out;
     EXPECT_EQ(read_text_file(p.save("QX.CFG")), config_file(mine));
@@ -162,6 +163,34 @@ TEST(ProgramStartup, NoMouseDriverEndsTheStartWithCodeOne) {
     EXPECT_EQ(r.out.find("Start program"), std::string::npos);
     EXPECT_FALSE(fs::exists(p.save("QX.CFG"))) << "a failed start writes no settings";
     EXPECT_TRUE(events(r.trace, "state").empty());
+}
+
+TEST(ProgramStartup, AMissingOrEmptyDataFileEndsTheStartWithOneLineNamingIt) {
+    struct Case {
+        const char* file;
+        bool empty;   // else missing
+        const char* line;
+    };
+    const Case cases[] = {
+        {"INGS.DAT", true, "DATA97_E\\INGS.DAT: holds no whole record"},
+        {"SPONSOR.DAT", true, "DATA97_E\\SPONSOR.DAT: holds no whole record"},
+        {"STRINFO.DAT", false, "the data file DATA97_E\\STRINFO.DAT is missing"},
+        {"STRECKEN.DAT", false, "the data file DATA97_E\\STRECKEN.DAT is missing"},
+    };
+    for (const Case& c : cases) {
+        Program p;
+        // The data folder of this game only: a copy in place of the link.
+        const fs::path data = p.root / "DATA97_E";
+        fs::remove(data);
+        fs::copy(fs::path(KORVANTA_GAME_DIR) / "DATA97_E", data);
+        const fs::path file = data / c.file;
+        fs::remove(file);
+        if (c.empty) write_text_file(file, "");
+        const ProgramRun r = p.run(kQuitAtStartMenu, "NOVIDEO", c.file);
+        EXPECT_EQ(r.code, 1) << c.file;
+        EXPECT_NE(r.out.find(c.line), std::string::npos) << r.out;
+        EXPECT_TRUE(events(r.trace, "state").empty()) << c.file;
+    }
 }
 
 TEST(ProgramStartup, AMissingOrBrokenArchiveEndsTheStartWithOneLine) {
@@ -202,14 +231,14 @@ TEST(ProgramStateLoop, MissionAchievedKeepPlayingThroughTheSiteAndAWeekend) {
     Program p;
     // Headquarters: W marks the objective achieved and goes to the site; the
     // guard there opens the dialogue; yes keeps playing at the site; R runs
-    // the weekend, which ends back at the site; Esc leaves. The race's
+    // the weekend (played through its hub), which ends back at the site; Esc leaves. The race's
     // notice pictures (points, a retirement) wait for a left click: two
     // clicks beside every hot zone of the site's hub close what comes.
     const ProgramRun r = p.run(
         std::string(kStartMenuNewGame) +
         "wait_picture 0x4ED5DB\nwait 30\nkey W\n"
         "wait_picture 0xAFD2EE\nwait 100\nclick 376 230\n"
-        "wait_picture 0x2E6694\nwait 30\nkey R\n"
+        "wait_picture 0x2E6694\nwait 30\nkey R\n" + weekend_script() +
         "wait 100\nclick 20 140\nwait 100\nclick 20 140\nwait 100\nkey Esc\nwait 100\n",
         "NOVIDEO");
     ASSERT_EQ(r.code, 0) << r.out << r.trace;
@@ -217,8 +246,14 @@ TEST(ProgramStateLoop, MissionAchievedKeepPlayingThroughTheSiteAndAWeekend) {
     EXPECT_EQ(events(r.trace, "end-of-game"), list({"3"}));
     std::vector<std::string> pictures = events(r.trace, "picture");
     std::erase_if(pictures, [](const std::string& p) { return p == "0x2A00000" || p == "0x2A40000"; });
+    // The weekend's own pictures: hub, "GARAGE", timing monitor, overview, results, race session.
+    std::erase_if(pictures, [](const std::string& p) {
+        for (const char* w : {"0x6FFD28", "0xDB01C8", "0x6F5AE1", "0x8ECF95", "0x761B3B", "0xD81D26"})
+            if (p == w) return true;
+        return false;
+    });
     EXPECT_EQ(pictures, list({"0xA76D4D", "0x4ED5DB", "0xAFD2EE", "0x2E6694", "0x2E6694"}));
-    EXPECT_EQ(events(r.trace, "race-weekend"), list({"100 stand-in"}));
+    EXPECT_EQ(events(r.trace, "race-weekend"), list({"100"}));
     EXPECT_TRUE(events(r.trace, "question").empty());
     EXPECT_TRUE(fs::exists(p.save("QX.CFG")));
 }
@@ -248,8 +283,8 @@ TEST(ProgramQuickStart, StartsAOnePlayerGameWithoutTheStartMenuOnce) {
 TEST(ProgramQuickStart, SeventeenWeekendsMakeASeasonBookedOnceARaceTheSameEachRun) {
     Program p;
     const std::string close_notices = "wait 100\nclick 20 140\nwait 30\nclick 20 140\nwait 30\nclick 20 140\n";
-    std::string script = "wait_picture 0x4ED5DB\nwait 30\nkey R\n";
-    for (int race = 2; race <= 17; ++race) script += close_notices + "wait 100\nkey R\n";
+    std::string script = "wait_picture 0x4ED5DB\nwait 30\nkey R\n" + weekend_script();
+    for (int race = 2; race <= 17; ++race) script += close_notices + "wait 100\nkey R\n" + weekend_script();
     script += close_notices + "wait 200\nquit\n";
     // Both runs start as a later start does (the dice seeded from the clock).
     write_text_file(p.save("INTRO.INF"), std::string(1, '\1'));
@@ -261,11 +296,51 @@ TEST(ProgramQuickStart, SeventeenWeekendsMakeASeasonBookedOnceARaceTheSameEachRu
     for (const std::string& e : events(first.trace, "race-evaluation"))
         if (e.rfind("race ", 0) == 0) evaluated.push_back(e);
     EXPECT_EQ(evaluated, booked);
-    const std::vector<std::string> weekends = events(first.trace, "weekend");
+    // The weekends' race lines (the clock's lines of events taken off are kind "weekend" too).
+    const auto race_lines = [](const std::string& trace) {
+        std::vector<std::string> out;
+        for (const std::string& w : events(trace, "weekend"))
+            if (w.rfind("race ", 0) == 0) out.push_back(w);
+        return out;
+    };
+    const std::vector<std::string> weekends = race_lines(first.trace);
     ASSERT_EQ(weekends.size(), 17u);
     EXPECT_EQ(weekends[16].rfind("race 17 ", 0), 0u) << weekends[16];
     const ProgramRun second = p.run(script, "NOVIDEO --clock 1000 --quick-start 9", "second");
-    EXPECT_EQ(events(second.trace, "weekend"), weekends);
+    EXPECT_EQ(race_lines(second.trace), weekends);
+}
+
+// The departure (key R) leads to main state 2 and the weekend hub under its
+// palette; its overview zone opens the overview, whose right button goes
+// back; the weekend then runs through its hub to the race's result.
+TEST(ProgramWeekend, TheHubOpensTheOverviewAndTheWeekendRunsToTheResult) {
+    Program p;
+    const std::string script = "wait_picture 0x4ED5DB\nwait 30\nkey R\nwait_picture 0x6FFD28 20000\nwait 60\n"
+                               "click 520 418\nwait_picture 0x8ECF95\nwait 40\nclick 320 240 right\n"
+                               "wait_picture 0x6FFD28\nwait 40\n" +
+                               weekend_script() + "wait 100\nclick 20 140\nwait 30\nclick 20 140\nwait 100\nquit\n";
+    const ProgramRun r = p.run(script, "NOVIDEO --quick-start 9");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    const std::vector<std::string> states = events(r.trace, "state");
+    ASSERT_GE(states.size(), 2u);
+    EXPECT_NE(std::find(states.begin(), states.end(), "2"), states.end());
+    EXPECT_NE(r.trace.find("palette 0x9C7087\n"), std::string::npos);
+    // Hub, overview, hub again.
+    const std::vector<std::string> pictures = events(r.trace, "picture");
+    const auto hub = std::find(pictures.begin(), pictures.end(), "0x6FFD28");
+    ASSERT_NE(hub, pictures.end());
+    ASSERT_LT(hub + 2, pictures.end());
+    EXPECT_EQ(*(hub + 1), "0x8ECF95");
+    EXPECT_EQ(*(hub + 2), "0x6FFD28");
+    std::vector<std::string> booked;
+    for (const std::string& e : events(r.trace, "race-evaluation"))
+        if (e.rfind("race ", 0) == 0) booked.push_back(e);
+    EXPECT_EQ(booked, list({"race 1 mode 0"}));
+    std::vector<std::string> raced;
+    for (const std::string& w : events(r.trace, "weekend"))
+        if (w.rfind("race ", 0) == 0) raced.push_back(w);
+    EXPECT_EQ(raced.size(), 1u);
+    EXPECT_EQ(states.back(), "1") << "the game goes on at the development site";
 }
 
 TEST(ProgramQuickStart, ATeamOutsideTheChampionshipOrNoTeamIsRefused) {

@@ -17,6 +17,7 @@
 #include "tools/artkit/text.h"
 #include "tools/artkit/ui_palette.h"
 #include "tools/rscbuild/art.h"
+#include "race/weekend_hub_layout.h"
 #include "world/hub_layout.h"
 
 using namespace art;
@@ -25,7 +26,12 @@ namespace {
 
 // A label centred in a box, bold as large as fits up to max_size; a name
 // of several words goes on two lines when that reads larger.
-void draw_fitted_label(Canvas& c, int x, int y, int w, int h, const std::string& text, int max_size, uint8_t ink) {
+struct FittedLabel {
+    std::string first, second;
+    int size;
+};
+
+FittedLabel fit_label(int w, int h, const std::string& text, int max_size) {
     auto fit = [&](const std::string& line, int lines) {
         int size = fit_text_size(line, w - 6, max_size, true);
         while (size > 7 && lines * text_line_height(size, true) > h - 2) --size;
@@ -53,10 +59,16 @@ void draw_fitted_label(Canvas& c, int x, int y, int w, int h, const std::string&
             size = two;
         }
     }
-    const int line = text_line_height(size, true);
-    const int top = y + (h - line * (second.empty() ? 1 : 2)) / 2;
-    draw_text(c, x, top, w, first, size, true, ink, Align::Centre, grey(2));
-    if (!second.empty()) draw_text(c, x, top + line, w, second, size, true, ink, Align::Centre, grey(2));
+    return {first, second, size};
+}
+
+// The label as fit_label lays it out, centred in the box.
+void draw_fitted_label(Canvas& c, int x, int y, int w, int h, const std::string& text, int max_size, uint8_t ink) {
+    const FittedLabel l = fit_label(w, h, text, max_size);
+    const int line = text_line_height(l.size, true);
+    const int top = y + (h - line * (l.second.empty() ? 1 : 2)) / 2;
+    draw_text(c, x, top, w, l.first, l.size, true, ink, Align::Centre, grey(2));
+    if (!l.second.empty()) draw_text(c, x, top + line, w, l.second, l.size, true, ink, Align::Centre, grey(2));
 }
 
 // The status panel's board: a steel frame with a dark socket where each of
@@ -105,6 +117,18 @@ Canvas make_hub(const std::string& stem, const writers::Palette& palette, int da
     return c;
 }
 
+// The weekend hub: the pit garage drawn as SVG; no status board and no
+// date, one bay in the bottom bar for the overview's button.
+Canvas make_weekend_hub(const std::string& stem, const writers::Palette& palette) {
+    Canvas c = load_rendered_picture(stem, palette);
+    if (c.width != 640 || c.height != 480) throw std::runtime_error(stem + ": the drawing is not 640 x 480");
+    fill_gradient_v(c, 0, 436, 640, 44, steel(6), steel(2));
+    draw_line(c, 0, 436, 639, 436, steel(11));
+    const HubZone& z = kWeekendHubZones[18];
+    fill_rect(c, z.x1 - 2, kWeekendToggleY - 1, z.x2 - z.x1 + 5, 480 - kWeekendToggleY + 1, grey(3));
+    return c;
+}
+
 // --- bottom bar buttons ---------------------------------------------------------
 
 // Frame 1 raised, frame 2 pressed; the label names the place it leads to.
@@ -124,9 +148,14 @@ Canvas make_bar_frame(const HubBarButton& b, bool pressed) {
     return c;
 }
 
+// The weekend hub's one bar button: the weekend overview.
+constexpr HubBarButton kWeekendToggle = {"hub_overview_toggle", "Weekend overview", kWeekendToggleX, kWeekendToggleY,
+                                         kWeekendHubZones[18].x1, kWeekendHubZones[18].x2};
+
 const HubBarButton* find_bar_button(const std::string& name) {
     for (const HubBarButton& b : kHubBarButtons)
         if (name == b.art) return &b;
+    if (name == kWeekendToggle.art) return &kWeekendToggle;
     return nullptr;
 }
 
@@ -231,7 +260,10 @@ Canvas make_nav_frame(int button, int width, int height, bool pressed) {
     }
     draw_room_pictogram(c, button, icon_x, icon_y, pressed);
     const int text_x = icon_x + 24;
-    draw_fitted_label(c, text_x, 1 + shift, width - text_x - 2, height - 2, z.room, 11, pressed ? grey(31) : gold(14));
+    // All rooms' names in one size: the largest the longest of them allows.
+    int size = 11;
+    for (int b = 1; b < kSiteNavButtons; ++b) size = std::min(size, fit_label(width - text_x - 2, height - 2, kSiteNavZones[b].room, 11).size);
+    draw_fitted_label(c, text_x, 1 + shift, width - text_x - 2, height - 2, z.room, size, pressed ? grey(31) : gold(14));
     return c;
 }
 
@@ -342,6 +374,9 @@ const HubZone* find_hover_zone(const std::string& name) {
     for (int i = 1; i <= kHeadquartersHubZoneCount; ++i)
         if (kHeadquartersHubZones[i].hover_art != nullptr && name == kHeadquartersHubZones[i].hover_art)
             return &kHeadquartersHubZones[i];
+    for (int i = 1; i <= kWeekendHubZoneCount; ++i)
+        if (kWeekendHubZones[i].hover_art != nullptr && name == kWeekendHubZones[i].hover_art)
+            return &kWeekendHubZones[i];
     return nullptr;
 }
 
@@ -490,7 +525,7 @@ int status_icon_number(const std::string& name) {
 
 bool is_hub_art(const std::string& name) {
     int variant = 0;
-    return nav_button_number(name, variant) != 0 || name == "dev_site_hub_picture" || name == "headquarters_hub_picture" || find_hover_zone(name) != nullptr ||
+    return nav_button_number(name, variant) != 0 || name == "dev_site_hub_picture" || name == "headquarters_hub_picture" || name == "race_office_picture" || find_hover_zone(name) != nullptr ||
            status_icon_number(name) != 0 || name == "site_no_production_overlay" || name == "site_no_design_overlay" ||
            find_bar_button(name) != nullptr || find_ambient(name) != nullptr || find_fax_tray(name) != nullptr;
 }
@@ -515,6 +550,8 @@ writers::Bytes make_hub_art(const CatalogueEntry& e, size_t budget) {
     }
     const Canvas c = e.name == "dev_site_hub_picture"
                          ? make_hub("dev_site_hub", make_named_palette("dev_site_hub_palette"), 505, 299)
+                     : e.name == "race_office_picture"
+                         ? make_weekend_hub("race_office", make_named_palette("weekend_hub_pal"))
                          : make_hub("headquarters_hub", make_named_palette("headquarters_hub_palette"), 82, 172);
     writers::Bytes bytes = encode_picture_entry(c);
     if (bytes.size() > budget)
