@@ -14,6 +14,7 @@
 #include "world/inspection_services.h"
 #include "world/new_game_services.h"
 #include "world/office_services.h"
+#include "world/part_preview_services.h"
 #include "world/race_scene_services.h"
 #include "world/service_calls.h"
 #include "world/stats_services.h"
@@ -46,6 +47,7 @@ TEST(GameServices, EverySlotOfEveryTableIsFilledOnceTheHooksAreInstalled) {
     EXPECT_EQ(empty_slots(g_calendar_services), "") << "calendar";
     EXPECT_EQ(empty_slots(g_inspection_services), "") << "inspection";
     EXPECT_EQ(empty_slots(g_race_scene_services), "") << "race scene";
+    EXPECT_EQ(empty_slots(g_part_preview_services), "") << "part preview";
 }
 
 TEST(GameServices, AnEmptySlotIsSkippedWithItsTraceLineAndTheFallback) {
