@@ -19,6 +19,8 @@
 #include "race/clock_hooks.h"
 #include "race/inspection_checks_stand_in.h"
 #include "race/race_link.h"
+#include "race/services.h"
+#include "race/track_path.h"
 #include "stats/new_game_hooks.h"
 #include "stats/screens.h"
 #include "stats/services.h"
@@ -29,6 +31,7 @@
 #include "view3d/view3d_services.h"
 #include "world/game_state.h"
 #include "world/player_blocks.h"
+#include "world/world_database.h"
 #include "world/players.h"
 #include "world/clock_hooks.h"
 #include "world/contracts.h"
@@ -71,6 +74,7 @@ void install_game_hooks() {
     install_office_services();
     install_stats_services();
     install_editors_services();
+    install_race_services();
     install_inspection_checks();
     // The 3D race view: the scene's services and its link with the simulation.
     install_view3d_services();
@@ -89,6 +93,8 @@ int run_game(std::vector<std::string> args) {
     // Every race weekend reads its scene from 3D.RSC: a missing or broken
     // archive ends the program now, not in the middle of a season.
     check_archive_at_startup();
+    check_data_files_at_startup();
+    check_track_file_at_startup();
 
     g_quit_requested = 0;
     g_timer_paused = 1;

@@ -149,7 +149,7 @@ TEST(ProgramStartup, WithoutSoundTheSwitchesAreWrittenAsRead) {
     const ProgramRun r = p.run(kQuitAtStartMenu, "--nosound NOVIDEO");
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("start sound system ... failed !\nNo sound.\n"
-                         "To configure your sound card, please select SETSOUND !\nStart program..........."),
+                         "Sound is switched off (--nosound).\nStart program..........."),
               std::string::npos)
         << r.out;
     EXPECT_EQ(read_text_file(p.save("QX.CFG")), config_file(mine));
@@ -163,6 +163,44 @@ TEST(ProgramStartup, NoMouseDriverEndsTheStartWithCodeOne) {
     EXPECT_EQ(r.out.find("Start program"), std::string::npos);
     EXPECT_FALSE(fs::exists(p.save("QX.CFG"))) << "a failed start writes no settings";
     EXPECT_TRUE(events(r.trace, "state").empty());
+}
+
+TEST(ProgramStartup, AMissingOrEmptyDataFileEndsTheStartWithOneLineNamingIt) {
+    struct Case {
+        const char* file;
+        bool empty;   // else missing
+        const char* line;
+    };
+    const Case cases[] = {
+        {"INGS.DAT", true, "DATA97_E\\INGS.DAT: holds no whole record"},
+        {"SPONSOR.DAT", true, "DATA97_E\\SPONSOR.DAT: holds no whole record"},
+        {"STRINFO.DAT", false, "the data file DATA97_E\\STRINFO.DAT is missing"},
+        {"STRECKEN.DAT", false, "the data file DATA97_E\\STRECKEN.DAT is missing"},
+    };
+    for (const Case& c : cases) {
+        Program p;
+        // The data folder of this game only: a copy in place of the link.
+        const fs::path data = p.root / "DATA97_E";
+        fs::remove(data);
+        fs::copy(fs::path(KORVANTA_GAME_DIR) / "DATA97_E", data);
+        const fs::path file = data / c.file;
+        fs::remove(file);
+        if (c.empty) write_text_file(file, "");
+        const ProgramRun r = p.run(kQuitAtStartMenu, "NOVIDEO", c.file);
+        EXPECT_EQ(r.code, 1) << c.file;
+        EXPECT_NE(r.out.find(c.line), std::string::npos) << r.out;
+        EXPECT_TRUE(events(r.trace, "state").empty()) << c.file;
+    }
+}
+
+TEST(ProgramStartup, AWindowRunWithoutADisplaySaysSoAndFails) {
+    Program p;
+    const fs::path out = p.dir / "no-display.txt";
+    const std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '") + KORVANTA_BINARY +
+                            "' NOVIDEO --nosound --root '" + p.root.string() + "' > '" + out.string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    EXPECT_NE(status, 0);
+    EXPECT_NE(read_text_file(out).find("korvanta: cannot open a window"), std::string::npos) << read_text_file(out);
 }
 
 TEST(ProgramStartup, AMissingOrBrokenArchiveEndsTheStartWithOneLine) {
