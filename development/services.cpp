@@ -3,6 +3,8 @@
 #include "development/departure_checks_stand_in.h"
 #include "development/design_points.h"
 #include "development/leader_work.h"
+#include "development/purchasing_leader.h"
+#include "development/race_tyre_sets.h"
 #include "development/session_marks.h"
 #include "development/store_figures.h"
 #include "development/transporter_unload.h"
@@ -40,6 +42,8 @@ void install_development_services() {
     s.test_in_wind_tunnel_by_leader = test_in_wind_tunnel_by_leader;
     s.pay_wind_tunnel_test = pay_wind_tunnel_test;
     s.unload_transporter = unload_transporter;
+    s.unload_after_race = unload_after_race;
+    s.load_race_tyres = load_race_tyres;
     s.run_car_screen = run_car_screen;
     s.apply_pending_design_gains = apply_pending_design_gains;
     s.compute_stored_part_quality = compute_stored_part_quality;

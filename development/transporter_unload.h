@@ -7,3 +7,9 @@
 // tyres are no longer fitted. (The loaded tyre sets and the transporter's
 // volume join this when the transporter view keeps them.)
 void unload_transporter(int32_t flag);
+// After a race, for the current team's two race entries: the fitted set
+// becomes set 1; every slick set never used (condition 100), the rain set
+// when never used and the rain sets in reserve go back into the tyre store; the
+// tyres are no longer fitted; then unload_transporter(0). A set that goes
+// back is emptied on the car, so a later unloading cannot return it twice.
+void unload_after_race();

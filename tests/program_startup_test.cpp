@@ -193,6 +193,16 @@ TEST(ProgramStartup, AMissingOrEmptyDataFileEndsTheStartWithOneLineNamingIt) {
     }
 }
 
+TEST(ProgramStartup, AWindowRunWithoutADisplaySaysSoAndFails) {
+    Program p;
+    const fs::path out = p.dir / "no-display.txt";
+    const std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '") + KORVANTA_BINARY +
+                            "' NOVIDEO --nosound --root '" + p.root.string() + "' > '" + out.string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    EXPECT_NE(status, 0);
+    EXPECT_NE(read_text_file(out).find("korvanta: cannot open a window"), std::string::npos) << read_text_file(out);
+}
+
 TEST(ProgramStartup, AMissingOrBrokenArchiveEndsTheStartWithOneLine) {
     Program p;
     fs::remove(p.root / "3D.RSC");

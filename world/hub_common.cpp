@@ -20,6 +20,7 @@
 #include "platform/trace.h"
 #include "world/calendar_events.h"
 #include "world/calendar_words.h"
+#include "world/development_services.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
 #include "world/game_state.h"
@@ -29,6 +30,7 @@
 #include "world/player_blocks.h"
 #include "world/players.h"
 #include "world/race_evaluation.h"
+#include "world/service_calls.h"
 #include "world/status_panel.h"
 #include "world/world_tables.h"
 
@@ -163,7 +165,9 @@ int32_t take_hub_stand_in_key(int32_t here, int32_t* done, int32_t* leave) {
     switch (key) {
     case plat::key::R:
         // Stands in for the transporter's departure, whose screens are not
-        // built: the player's turn ends as a departure ends it.
+        // built: the player's tyres are loaded and the player's turn ends as
+        // a departure ends it.
+        call_service("development", g_development_services.load_race_tyres, "load_race_tyres");
         next = end_turn_at_departure() ? kStateRaceWeekend : g_game_state;
         break;
     case plat::key::E:

@@ -22,6 +22,7 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "world/development_hub.h"
+#include "world/development_services.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
 #include "world/headquarters_hub.h"
@@ -29,6 +30,7 @@
 #include "world/hot_seat.h"
 #include "world/hub_words.h"
 #include "world/locations.h"
+#include "world/service_calls.h"
 #include "world/screen_runners.h"
 
 int32_t g_site_screen = 1;
@@ -242,6 +244,7 @@ void run_development_site() {
         if (g_site_screen == kRampRoom && g_turn_time_up) {
             plat::trace("site", "time up at the ramp: departure (stand-in)");
             g_site_screen = 1;
+            call_service("development", g_development_services.load_race_tyres, "load_race_tyres");
             end_turn_at_departure();
             g_site_leave = 1;
             continue;
