@@ -1,14 +1,16 @@
 #include "development/services.h"
 
-#include "development/departure_checks_stand_in.h"
+#include "development/departure.h"
 #include "development/leader_work.h"
 #include "development/session_marks.h"
 #include "development/store_figures.h"
+#include "development/transporter_loading.h"
 #include "development/transporter_unload.h"
 #include "development/tunnel_gains.h"
 #include "development/wind_tunnel_bill.h"
 #include "platform/trace.h"
 #include "world/development_services.h"
+#include "world/race_evaluation.h"
 
 namespace {
 
@@ -43,4 +45,5 @@ void install_development_services() {
     s.apply_pending_design_gains = apply_pending_design_gains;
     s.compute_stored_part_quality = compute_stored_part_quality;
     s.check_departure = check_departure;
+    g_race_evaluation_services.unload_after_race = unload_after_race;
 }

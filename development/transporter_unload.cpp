@@ -1,7 +1,9 @@
 #include "development/transporter_unload.h"
 
+#include "development/transporter_loading.h"
 #include "world/part_tables.h"
 #include "world/player_tables.h"
+#include "world/transporter_words.h"
 
 void unload_transporter(int32_t flag) {
     // The table ends at the first record without a kind.
@@ -15,5 +17,11 @@ void unload_transporter(int32_t flag) {
             g_spare_car_taken[id] = 0;
         }
     }
+    for (int32_t b = 0; b < kTyreButtons; ++b) {
+        g_tyre_stock[tyre_button_compound(b)] += g_tyres_loaded[b];
+        g_tyres_loaded[b] = 0;
+    }
     g_tyres_fitted = 0;
+    g_transporter_full = 0;
+    compute_loaded_volume();
 }

@@ -155,7 +155,6 @@ int32_t take_hub_stand_in_key(int32_t here, int32_t* done, int32_t* leave) {
     const uint8_t key = g_last_key;
     int32_t next = 0;
     switch (key) {
-    case plat::key::R: next = kStateRaceWeekend; break;
     case plat::key::E:
         g_end_reason = kEndObjectiveMissed;
         next = kStateEndOfGame;
@@ -170,7 +169,7 @@ int32_t take_hub_stand_in_key(int32_t here, int32_t* done, int32_t* leave) {
     default: return 0;
     }
     g_last_key = 0;
-    plat::trace("hub", "stand-in key %c", key == plat::key::R ? 'R' : key == plat::key::E ? 'E' : 'W');
+    plat::trace("hub", "stand-in key %c", key == plat::key::E ? 'E' : 'W');
     g_game_state = next;
     *done = 1;
     *leave = 1;

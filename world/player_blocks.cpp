@@ -92,7 +92,9 @@ void copy_globals_to_block(PlayerState& b) {
     b.sponsor_courted = g_courted_sponsor;
     b.offer_state = g_offer_state;
     copy_same(b.race_notices, g_race_notices);
-    copy_same(b.transporter_loading, g_transporter_loading);
+    copy_same(b.tyres_loaded, g_tyres_loaded);
+    b.transporter_capacity = g_transporter_capacity;
+    b.transporter_full = g_transporter_full;
     b.trip_pending = g_trip_pending;
     b.calendar_cursor = g_calendar_cursor;
     b.test_track = g_test_drive_track;
@@ -136,7 +138,9 @@ void copy_block_to_globals(const PlayerState& b) {
     g_courted_sponsor = b.sponsor_courted;
     g_offer_state = b.offer_state;
     copy_same(g_race_notices, b.race_notices);
-    copy_same(g_transporter_loading, b.transporter_loading);
+    copy_same(g_tyres_loaded, b.tyres_loaded);
+    g_transporter_capacity = b.transporter_capacity;
+    g_transporter_full = b.transporter_full;
     g_trip_pending = b.trip_pending;
     g_calendar_cursor = b.calendar_cursor;
     g_test_drive_track = b.test_track;

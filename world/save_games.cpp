@@ -28,6 +28,7 @@
 #include "world/records/save_header.h"
 #include "world/regulations.h"
 #include "world/save_slots.h"
+#include "world/transporter_words.h"
 #include "world/season.h"
 #include "world/service_calls.h"
 #include "world/stats_services.h"
@@ -216,6 +217,7 @@ const char* check_block(const PlayerState& b) {
     if (!in_range(b.pending_event, 0, kCalendarSlots - 1)) return "pending event";
     for (const PartRecord& p : b.parts)
         if (!in_range(p.kind, 0, kPartKinds) || !in_range(p.design, 0, kDesignSlots - 1)) return "parts";
+    if (!transporter_words_valid(b)) return "transporter loading";
     return nullptr;
 }
 

@@ -68,6 +68,10 @@ writers::Bytes make_hub_art(const CatalogueEntry& e, size_t budget);
 bool is_options_art(const std::string& name);
 writers::Bytes make_options_art(const CatalogueEntry& e, size_t budget);
 
+// The transporter ramp and its loading screens.
+bool is_transporter_art(const std::string& name);
+writers::Bytes make_transporter_art(const CatalogueEntry& e, size_t budget);
+
 // The full-screen notices after a race and their palettes.
 bool is_notice_art(const std::string& name);
 writers::Bytes make_notice_art(const CatalogueEntry& e, size_t budget);
