@@ -59,11 +59,38 @@ set(KORVANTA_RESOURCE_FILES
   "${KORVANTA_GAME_DIR}/QX_E.RSC" "${KORVANTA_GAME_DIR}/USER_E.RSC" "${KORVANTA_GAME_DIR}/ORIGIN_E.RSC")
 # The tracks' pictures are drawn from the track sources (content/tracks.cmake).
 file(GLOB resource_track_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tracks/*.txt")
+# Pictures drawn as SVG in content/art/ are rendered by librsvg
+# (librsvg2-bin) to PNG, which the builder quantises to the screen's
+# palette; the hubs' pictures must keep each zone's object in its zone.
+find_program(KORVANTA_RSVG_CONVERT rsvg-convert REQUIRED)
+file(GLOB resource_svg_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/art/*.svg")
+set(KORVANTA_RENDERED_ART_DIR "${CMAKE_BINARY_DIR}/rendered-art")
+set(resource_rendered_art "")
+foreach(svg ${resource_svg_sources})
+  get_filename_component(stem "${svg}" NAME_WE)
+  set(png "${KORVANTA_RENDERED_ART_DIR}/${stem}.png")
+  add_custom_command(OUTPUT "${png}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${KORVANTA_RENDERED_ART_DIR}"
+    COMMAND "${KORVANTA_RSVG_CONVERT}" --format png --output "${png}.tmp" "${svg}"
+    COMMAND ${CMAKE_COMMAND} -E rename "${png}.tmp" "${png}"
+    DEPENDS "${svg}"
+    COMMENT "Rendering ${stem}.svg"
+    VERBATIM)
+  list(APPEND resource_rendered_art "${png}")
+endforeach()
+set(resource_zone_stamp "${KORVANTA_RENDERED_ART_DIR}/hub-zones.ok")
+add_custom_command(OUTPUT "${resource_zone_stamp}"
+  COMMAND hubzones "${KORVANTA_RSVG_CONVERT}" "${CMAKE_CURRENT_SOURCE_DIR}/art"
+          "${KORVANTA_RENDERED_ART_DIR}/zone-check" "${resource_zone_stamp}"
+  DEPENDS hubzones ${resource_svg_sources}
+  COMMENT "Checking the hubs' zone groups"
+  VERBATIM)
 add_custom_command(OUTPUT ${KORVANTA_RESOURCE_FILES}
-  COMMAND rscbuild --tracks "${CMAKE_CURRENT_SOURCE_DIR}/tracks" "${CMAKE_CURRENT_SOURCE_DIR}/world/tracks.tsv"
+  COMMAND rscbuild --art "${KORVANTA_RENDERED_ART_DIR}" --tracks "${CMAKE_CURRENT_SOURCE_DIR}/tracks" "${CMAKE_CURRENT_SOURCE_DIR}/world/tracks.tsv"
           "${KORVANTA_RESOURCE_CATALOGUE}" "${KORVANTA_GAME_DIR}"
           "${KORVANTA_FONT_REGULAR}" "${KORVANTA_FONT_BOLD}" ${KORVANTA_MORE_CATALOGUES}
   DEPENDS rscbuild "${KORVANTA_RESOURCE_CATALOGUE}" ${KORVANTA_MORE_CATALOGUES}
+          ${resource_rendered_art} "${resource_zone_stamp}"
           ${resource_track_sources} "${CMAKE_CURRENT_SOURCE_DIR}/world/tracks.tsv"
   COMMENT "Building the resource files"
   VERBATIM)

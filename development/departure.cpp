@@ -70,38 +70,6 @@ void load_track_preset(int32_t mode, int32_t track) {
     plat::trace("departure", "load_track_preset %d %d (stand-in)", mode, track);
 }
 
-// The next player at the development site or the headquarters, or the
-// weekend when everyone has left.
-void hand_on_after_departure() {
-    const bool several = g_players_left > 1;
-    if (g_turn_position < g_player_count) {
-        if (several) {
-            pack_player_state(0, g_turn_position);
-            ++g_turn_position;
-            if (g_turn_position == g_player_count) g_world_turn = 1;
-            g_current_team = g_player_team[player_at_position(g_turn_position)];
-            unpack_player_state(0, g_turn_position);
-        }
-        g_game_state = g_location == kAtDevelopmentSite ? kStateDevelopmentSite : kStateHeadquarters;
-        g_hq_screen = 2;
-        g_site_screen = 1;
-        g_turn_start_pending = 1;
-        plat::trace("departure", "turn to position %d", g_turn_position);
-        return;
-    }
-    g_game_state = kStateRaceWeekend;
-    if (several) {
-        g_world_turn = 0;
-        pack_player_state(0, g_turn_position);
-        shuffle_player_order();
-        g_current_team = g_player_team[player_at_position(g_turn_position)];
-        unpack_player_state(0, g_turn_position);
-    }
-    g_goto_screen = 1;
-    g_turn_signal = 0;
-    g_turn_start_pending = 1;
-}
-
 } // namespace
 
 int32_t check_departure() {
@@ -197,6 +165,14 @@ int32_t depart_transporter() {
         return 1;
     }
     load_track_preset(1, g_race_number);
-    hand_on_after_departure();
+    // The next player's turn at his location, or the weekend after the round.
+    if (end_turn_at_departure()) {
+        g_goto_screen = 1;
+        g_turn_signal = 0;
+        g_turn_start_pending = 1;
+    } else {
+        g_hq_screen = 2;
+        g_site_screen = 1;
+    }
     return 1;
 }

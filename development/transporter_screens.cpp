@@ -668,10 +668,12 @@ int32_t run_view(View v, int32_t kind) {
     g_timer_paused = 1;
     close_view();
     reset_mouse_state();
+    g_screen_done = 0;
+    // A departure leaves the location with the words it set.
+    if (g_ramp_done) return 0;
     const int32_t next = g_next_screen;
     g_next_screen = 0;
-    g_screen_done = 0;
-    return g_ramp_done ? 0 : next;
+    return next;
 }
 
 void run_chain(int32_t request) {

@@ -1,6 +1,7 @@
 // The save game reader: a sound save of a one-player game on the generated
 // world is made once; the input changes it and the reader either takes it
-// or refuses it.
+// or refuses it. A save it takes is played on: one status-panel update and
+// one day of the world, which compute with what the save carried.
 //
 // Input: changes one after another, each [u8 op][u32 offset][u32 value]:
 // op 0 writes the value's low byte at the offset, op 1 the 32-bit word,
@@ -13,7 +14,9 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/files.h"
 #include "tests/world_game_support.h"
+#include "world/game_clock.h"
 #include "world/save_games.h"
+#include "world/status_panel.h"
 
 namespace {
 
@@ -41,6 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (op == 2) image.resize(o);
         if (op == 3) image.resize(image.size() + sizeof(PlayerState), 0);
     }
-    survives([&] { take_save_image(image.data(), image.size()); });
+    survives([&] {
+        if (take_save_image(image.data(), image.size()) != nullptr) return;
+        update_status_panel();
+        advance_clock_hours(24, g_date);
+    });
     return 0;
 }

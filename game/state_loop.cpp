@@ -57,8 +57,14 @@ void run_race_weekend_state() {
 // 0 when the slot was refused (its message box has been shown): the world
 // was left as it was and the start menu comes again.
 int32_t load_saved_game() {
+    // The load screen checked the save; one changed since is refused while
+    // the screen still shows.
+    if (!check_saved_game(g_start_load_slot)) return 0;
     blank_screen();
-    if (load_game(g_start_load_slot, 1) == 0) return 0;
+    if (load_game(g_start_load_slot, 1) == 0) {
+        unblank_screen();
+        return 0;
+    }
     g_cursor_enabled = 0;
     set_black_palette();
     g_players_left = g_player_count;

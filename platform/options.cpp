@@ -1,5 +1,6 @@
 #include "platform/options.h"
 
+#include <cctype>
 #include <cstdlib>
 
 namespace plat {
@@ -13,6 +14,12 @@ bool parse_int(const std::string& s, int64_t& out) {
     if (*end != '\0') return false;
     out = v;
     return true;
+}
+
+// The game's own words, in any case.
+bool is_game_word(std::string a) {
+    for (char& c : a) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return a == "NOVIDEO" || a == "NORAMCHECK";
 }
 
 } // namespace
@@ -66,8 +73,8 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
             if (k < 1 || k > 2) { error = "--pattern takes 1 or 2"; return false; }
             out.pattern = static_cast<int>(k);
         }
-        else if (a.rfind("--", 0) == 0) { error = "unknown option " + a; return false; }
-        else out.game_args.push_back(a);
+        else if (is_game_word(a)) out.game_args.push_back(a);
+        else { error = "unknown option " + a; return false; }
     }
     return true;
 }

@@ -16,6 +16,7 @@
 #include "race/weekend_words.h"
 #include "race/wing_search.h"
 #include "world/calendar.h"
+#include "world/calendar_events.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
@@ -55,14 +56,28 @@ void take_weekend_events_off() {
     }
 }
 
-// The evening of race day, unless the clock is already past it.
-void move_clock_past_race() {
+// The weekend's days pass on the clock up to the evening of race day, so
+// that every daily, monthly and yearly update runs as on any other day.
+void run_clock_past_race() {
     if (g_race_number < 1 || g_race_number > kTrackCount) return;
+    constexpr int32_t kMaxClockSteps = 24 * 400;   // a stuck event must not hold the weekend for ever
     GameDate evening = g_tracks[g_race_number].race_week;
     evening.hour = 0;
     evening.time_of_day = 0;
     add_hours_to_date(6 * 24 + 18, evening);
-    if (is_later_date_time(evening, g_date)) g_date = evening;
+    for (int32_t step = 0; step < kMaxClockSteps && is_later_date_time(evening, g_date) && !g_career_over; ++step) {
+        GameDate tomorrow = g_date;
+        add_hours_to_date(24, tomorrow);
+        advance_clock_hours(is_later_date_time(tomorrow, evening) ? 1 : 24, g_date);
+        if (g_pending_event == 0) continue;
+        const int32_t pending = g_pending_event;
+        handle_calendar_event(g_location);
+        if (g_pending_event == pending) {
+            plat::trace("weekend", "event kind %d taken off unhandled", g_calendar[pending].kind);
+            remove_calendar_event(pending);
+            g_pending_event = 0;
+        }
+    }
 }
 
 // Weekend start: the wing search, the cars, the scene and the weather.
@@ -178,7 +193,7 @@ void run_race_weekend(int32_t first_state) {
         open_weekend();
         run_sessions_before_race();
         g_player_count = players;
-        move_clock_past_race();
+        run_clock_past_race();
         const int32_t race = g_race_number;
         const int32_t pole = g_result_order[0];
         if (g_live_race_step_cap > 0 && g_scripted_result_count == 0) {

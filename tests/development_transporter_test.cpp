@@ -5,13 +5,16 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "development/departure.h"
 #include "development/transporter_loading.h"
 #include "development/transporter_unload.h"
 #include "world/car_weight.h"
 #include "world/calendar_words.h"
+#include "engine/frame_cycle.h"
 #include "world/game_state.h"
+#include "world/location_loops.h"
 #include "world/ledger.h"
 #include "world/office_services.h"
 #include "world/part_tables.h"
@@ -30,7 +33,49 @@ constexpr int32_t kTransporterTeam = 7;
 constexpr int32_t kTransporterPlayer = 2;
 constexpr int32_t kEntry1 = 12, kEntry2 = 13;
 
+// The world tables the cases change, put back afterwards so that no later
+// test sees them.
+struct TransporterWorldCopy {
+    std::vector<TrackRecord> tracks{std::begin(g_tracks), std::end(g_tracks)};
+    std::vector<DriverRecord> drivers{std::begin(g_drivers), std::end(g_drivers)};
+    std::vector<TeamRecord> teams{std::begin(g_teams), std::end(g_teams)};
+    std::vector<CarSlot> slots{std::begin(g_car_slots), std::end(g_car_slots)};
+    std::vector<PartRecord> parts{std::begin(g_parts), std::end(g_parts)};
+    std::vector<int32_t> ledger{std::begin(g_ledger), std::end(g_ledger)};
+    std::vector<int32_t> stock{std::begin(g_tyre_stock), std::end(g_tyre_stock)};
+    CarSetup setup = g_car_setups[2][1];
+    int32_t min_weight = g_min_weight, team = g_current_team, position = g_turn_position, order = g_turn_order[1];
+    int32_t player_team = g_player_team[2], test_run = g_test_run;
+    int32_t loaded[3] = {g_car1_loaded[2], g_car2_loaded[2], g_spare_car_taken[2]};
+    void restore() const {
+        std::copy(tracks.begin(), tracks.end(), g_tracks);
+        std::copy(drivers.begin(), drivers.end(), g_drivers);
+        std::copy(teams.begin(), teams.end(), g_teams);
+        std::copy(slots.begin(), slots.end(), g_car_slots);
+        std::copy(parts.begin(), parts.end(), g_parts);
+        std::copy(ledger.begin(), ledger.end(), g_ledger);
+        std::copy(stock.begin(), stock.end(), g_tyre_stock);
+        g_car_setups[2][1] = setup;
+        g_min_weight = min_weight;
+        g_current_team = team;
+        g_turn_position = position;
+        g_turn_order[1] = order;
+        g_player_team[2] = player_team;
+        g_test_run = test_run;
+        g_car1_loaded[2] = loaded[0];
+        g_car2_loaded[2] = loaded[1];
+        g_spare_car_taken[2] = loaded[2];
+    }
+};
+
 struct Transporter : ::testing::Test {
+    static inline const TransporterWorldCopy* s_kept = nullptr;
+    static void SetUpTestSuite() { s_kept = new TransporterWorldCopy; }
+    static void TearDownTestSuite() {
+        s_kept->restore();
+        delete s_kept;
+        s_kept = nullptr;
+    }
     void SetUp() override {
         std::fill(std::begin(g_parts), std::end(g_parts), PartRecord{});
         std::fill(std::begin(g_ledger), std::end(g_ledger), 0);
@@ -332,6 +377,15 @@ TEST_F(Transporter, StoredLoadingWordsAreCheckedAndTravelWithTheBlock) {
 // departure hands the turn over.
 struct TransporterDeparture : ::testing::Test {
     HeadlessPlatform platform{true};
+    // The departure's words and the second player's block go with the case.
+    void TearDown() override {
+        for (int32_t id = 1; id <= kMaxPlayers; ++id) free_player_block(id);
+        g_player_count = g_players_left = 1;
+        g_screen_done = g_site_leave = g_hq_leave = g_goto_screen = g_turn_start_pending = 0;
+        g_game_state = kStateHeadquarters;
+        std::fill(std::begin(g_tyres_loaded), std::end(g_tyres_loaded), int16_t{0});
+        g_tyres_fitted = 0;
+    }
     static void load_for_race() {
         for (int32_t b : {0, 0, 0, 0, 0, 0, 0, 0, 0, kCar1RainButton, 5, 5, 5, 5, 5, 5, 5, 5, 5, kCar2RainButton})
             ASSERT_EQ(load_tyre_set(b, +1), TyreLoad::loaded);

@@ -6,6 +6,7 @@
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "platform/options.h"
 #include "platform/platform.h"
 #include "platform/scancodes.h"
 #include "platform/trace.h"
@@ -341,4 +342,29 @@ TEST(Program, RunawayRunsStopAtTheTickLimit) {
     int rc = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(rc));
     EXPECT_EQ(WEXITSTATUS(rc), 3);
+}
+
+TEST(Platform, CommandLineTakesTheGameWordsAndRefusesEveryUnknownWord) {
+    struct Case {
+        std::vector<const char*> words;
+        bool taken;
+        size_t game_words;
+    };
+    const Case cases[] = {
+        {{"NOVIDEO", "noramcheck", "--headless"}, true, 2},
+        {{"NoVideo"}, true, 1},
+        {{"-x"}, false, 0},
+        {{"hello"}, false, 0},
+        {{"--headless", "NOVIDEOS"}, false, 0},
+        {{"--frobnicate"}, false, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<char*> argv = {const_cast<char*>("korvanta")};
+        for (const char* w : c.words) argv.push_back(const_cast<char*>(w));
+        plat::Options o;
+        std::string error;
+        EXPECT_EQ(plat::parse_options(static_cast<int>(argv.size()), argv.data(), o, error), c.taken) << c.words[0];
+        if (c.taken) EXPECT_EQ(o.game_args.size(), c.game_words) << c.words[0];
+        else EXPECT_NE(error.find("unknown option"), std::string::npos) << error;
+    }
 }

@@ -19,20 +19,30 @@
 #include "test_support.h"
 #include "world_game_support.h"
 #include "world/game_clock.h"
+#include "world/game_state.h"
 #include "world/hot_seat.h"
 #include "world/location_loops.h"
+#include "world/contracts.h"
+#include "world/hub_words.h"
 #include "world/ledger.h"
+#include "world/race_evaluation.h"
 #include "world/new_game.h"
 #include "world/part_tables.h"
 #include "world/player_blocks.h"
+#include "world/player_fields.h"
 #include "world/players.h"
 #include "world/records/save_header.h"
+#include "world/regulations.h"
+#include "world/save_commit.h"
 #include "world/save_games.h"
+#include "world/season.h"
+#include "world/season_end.h"
 #include "world/save_slots.h"
 #include "world/start_menu.h"
 #include "world/world_database.h"
 #include "world/world_link.h"
 #include "world/world_tables.h"
+#include "development/services.h"
 
 namespace {
 
@@ -168,6 +178,31 @@ TEST_F(SaveGames, DamagedSavesAreRefusedAndTheGameIsUnchanged) {
         {"production slot -1", word_at(block + offsetof(PlayerState, production_slots), -1)},
         {"part of design 400", word_at(block + offsetof(PlayerState, parts) + sizeof(PartRecord) + 56, 400)},
         {"driver of team 20", word_at(tables + sizeof(DriverRecord) + offsetof(DriverRecord, team), 20)},
+        {"race number 18", word_at(block + offsetof(PlayerState, race_number), 18)},
+        {"design weight overflowing",
+         word_at(block + offsetof(PlayerState, designs) + sizeof(DesignRecord) + offsetof(DesignRecord, weight_rating),
+                 0x7fffffff)},
+        {"part condition not a number",
+         word_at(block + offsetof(PlayerState, parts) + sizeof(PartRecord) + offsetof(PartRecord, condition_exact),
+                 0x7fc00000)},
+        {"sponsor state 44",
+         word_at(block + offsetof(PlayerState, sponsors) + 3 * sizeof(SponsorRecord) +
+                     offsetof(SponsorRecord, contract_state),
+                 44)},
+        {"advertising area of sponsor 99", word_at(block + offsetof(PlayerState, advertising_areas) + 8, 99)},
+        {"set-up part index 1000",
+         word_at(offsetof(SaveHeader, car_setups) + 6 * sizeof(CarSetup) + offsetof(CarSetup, part_records) + 4, 1000)},
+        {"driver photo 200", word_at(tables + 3 * sizeof(DriverRecord) + offsetof(DriverRecord, photo), 200)},
+        {"team class 55",
+         word_at(tables + sizeof g_drivers + sizeof g_engineers + 4 * sizeof(TeamRecord) + offsetof(TeamRecord, class_copy), 55)},
+        {"building type 9",
+         word_at(tables + sizeof g_drivers + sizeof g_engineers + 9 * sizeof(TeamRecord) + offsetof(TeamRecord, buildings) +
+                     sizeof(BuildingSlot) + offsetof(BuildingSlot, type),
+                 9)},
+        {"team strength infinite",
+         word_at(tables + sizeof g_drivers + sizeof g_engineers + 2 * sizeof(TeamRecord) +
+                     offsetof(TeamRecord, strength_float),
+                 0x7f800000)},
         {"team's race entry 30",
          word_at(tables + sizeof g_drivers + sizeof g_engineers + 9 * sizeof(TeamRecord) + offsetof(TeamRecord, race_entries), 30)},
     };
@@ -189,39 +224,72 @@ TEST_F(SaveGames, DamagedSavesAreRefusedAndTheGameIsUnchanged) {
 
 struct Killed {};
 
-TEST_F(SaveGames, InterruptedSaveLeavesThePreviousSaveLoadable) {
+// The files of slot 3 and its entry in the slot table, as one value.
+struct SlotSet {
+    std::vector<uint8_t> save, history, notebook;
+    int32_t state = 0;
+    std::string name;
+    bool operator==(const SlotSet&) const = default;
+};
+
+SlotSet slot_3_set() {
+    g_save_slots = {};
+    load_save_slot_table();
+    return {file_bytes("save\\SAVE.003"), file_bytes("save\\HISTORY.003"), file_bytes("save\\NOTIZEN1.003"),
+            g_save_slots.state[3], g_save_slots.name[3]};
+}
+
+TEST_F(SaveGames, ASaveKilledAtAnyStepLeavesTheWholeOldOrTheWholeNewSlot) {
     start_world(9);
     write_file("save\\HISTORY.TMP", std::vector<uint8_t>(13'128, 5));
     write_file("save\\NOTIZEN1.TMP", std::vector<uint8_t>(4'000, 6));
     ASSERT_EQ(save_game(3, "Old"), 1);
-    const std::vector<uint8_t> old_save = file_bytes("save\\SAVE.003");
-    const std::vector<uint8_t> old_history = file_bytes("save\\HISTORY.003");
+    const SlotSet old_set = slot_3_set();
+    const std::vector<uint8_t> old_table = file_bytes("save\\save.ini");
 
+    // The new game differs in the save, the history copy, the notebook (none
+    // now) and the slot's name and team.
     static int32_t steps = 0;
     g_save_step_hook = [](int32_t step) { steps = std::max(steps, step); };
-    ASSERT_EQ(save_game(5, "Count"), 1);
+    auto change_game = [&] {
+        g_teams[9].money = 777;
+        g_current_team = g_player_team[1] = 4;
+        write_file("save\\HISTORY.TMP", std::vector<uint8_t>(2 * 13'128, 8));
+        plat::remove_file("save\\NOTIZEN1.TMP");
+    };
+    change_game();
+    ASSERT_EQ(save_game(3, "New"), 1);
+    const SlotSet new_set = slot_3_set();
     const int32_t total = steps;
-    ASSERT_GT(total, 4);
+    ASSERT_GT(total, 8);
+    ASSERT_FALSE(new_set == old_set);
 
-    g_teams[9].money = 777;
-    write_file("save\\HISTORY.TMP", std::vector<uint8_t>(2 * 13'128, 8));
+    auto put_back_old = [&] {
+        write_file("save\\SAVE.003", old_set.save);
+        write_file("save\\HISTORY.003", old_set.history);
+        write_file("save\\NOTIZEN1.003", old_set.notebook);
+        write_file("save\\save.ini", old_table);
+        ASSERT_EQ(slot_3_set(), old_set);
+    };
     static int32_t kill_at = 0;
     g_save_step_hook = [](int32_t step) {
         if (step == kill_at) throw Killed{};
     };
-    // The first three steps write the new files under temporary names.
+    int32_t olds = 0, news = 0;
     for (kill_at = 1; kill_at <= total; ++kill_at) {
+        put_back_old();
         EXPECT_THROW(save_game(3, "New"), Killed) << kill_at;
-        if (kill_at <= 3) {
-            EXPECT_EQ(file_bytes("save\\SAVE.003"), old_save) << kill_at;
-            EXPECT_EQ(file_bytes("save\\HISTORY.003"), old_history) << kill_at;
-        }
+        // The next start finishes or drops what the killed save left.
+        const SlotSet found = slot_3_set();
+        EXPECT_TRUE(found == old_set || found == new_set) << "killed at step " << kill_at;
+        olds += found == old_set;
+        news += found == new_set;
+        EXPECT_TRUE(plat::list_matching("save\\*.NEW").empty()) << kill_at;
         EXPECT_EQ(load_game(3, 1), 1) << kill_at;
-        // The next round starts from the old save and a changed game again.
-        g_teams[9].money = 777;
-        write_file("save\\SAVE.003", old_save);
-        write_file("save\\HISTORY.003", old_history);
+        change_game();
     }
+    EXPECT_GT(olds, 0);
+    EXPECT_GT(news, 0);
     EXPECT_EQ(count_of(platform.trace_text(), "refused"), 0);
 }
 
@@ -383,6 +451,170 @@ TEST_F(SaveGames, APlayerLeavesAndTheComputerTakesHisTeam) {
     EXPECT_EQ(g_turn_position, 1);
     EXPECT_NE(g_player_blocks[g_turn_order[1]], nullptr);
     EXPECT_EQ(g_current_team, g_player_team[g_turn_order[1]]);
+}
+
+// Every per-player global as bytes, in table order.
+std::vector<std::vector<uint8_t>> player_field_values() {
+    int32_t n = 0;
+    const PlayerField* fields = player_fields(n);
+    std::vector<std::vector<uint8_t>> values;
+    for (int32_t i = 0; i < n; ++i) {
+        const auto* p = static_cast<const uint8_t*>(fields[i].global);
+        values.emplace_back(p, p + fields[i].bytes);
+    }
+    return values;
+}
+
+void fill_player_fields(uint8_t salt) {
+    int32_t n = 0;
+    const PlayerField* fields = player_fields(n);
+    for (int32_t i = 0; i < n; ++i) {
+        auto* p = static_cast<uint8_t*>(fields[i].global);
+        for (size_t k = 0; k < fields[i].bytes; ++k) p[k] = static_cast<uint8_t>(salt + 31 * i + k);
+    }
+}
+
+TEST_F(SaveGames, EveryPerPlayerFieldHasItsOwnPlaceInTheBlock) {
+    install_development_services();
+    int32_t n = 0;
+    const PlayerField* fields = player_fields(n);
+    bool leaders = false;
+    for (int32_t i = 0; i < n; ++i) {
+        EXPECT_LE(fields[i].offset + fields[i].bytes, sizeof(PlayerState)) << fields[i].name;
+        for (int32_t j = i + 1; j < n; ++j)
+            EXPECT_TRUE(fields[i].offset + fields[i].bytes <= fields[j].offset ||
+                        fields[j].offset + fields[j].bytes <= fields[i].offset)
+                << fields[i].name << " and " << fields[j].name;
+        leaders = leaders || std::string(fields[i].name) == "g_leader_settings";
+    }
+    EXPECT_TRUE(leaders) << "the section leaders' settings are the player's";
+    // A place already taken, or outside the block, is refused.
+    static int32_t stray[2];
+    EXPECT_EQ(add_player_field("stray", offsetof(PlayerState, date), stray, sizeof stray), 0);
+    EXPECT_EQ(add_player_field("stray", sizeof(PlayerState) - 4, stray, sizeof stray), 0);
+    EXPECT_EQ(player_fields(n), fields);
+}
+
+TEST_F(SaveGames, EveryPerPlayerWordSurvivesAChangeOfPlayer) {
+    install_development_services();
+    start_world(9, 5);
+    const auto kept = player_field_values();
+    unpack_player_state(0, 1);
+    fill_player_fields(1);
+    const auto first = player_field_values();
+    pack_player_state(0, 1);
+    unpack_player_state(0, 2);
+    fill_player_fields(101);
+    const auto second = player_field_values();
+    pack_player_state(0, 2);
+
+    int32_t n = 0;
+    const PlayerField* fields = player_fields(n);
+    unpack_player_state(0, 1);
+    std::vector<std::vector<uint8_t>> now = player_field_values();
+    for (int32_t i = 0; i < n; ++i) EXPECT_EQ(now[i], first[i]) << fields[i].name;
+    unpack_player_state(0, 2);
+    now = player_field_values();
+    for (int32_t i = 0; i < n; ++i) EXPECT_EQ(now[i], second[i]) << fields[i].name;
+    // The partial unpack takes the shared words of player 1 and nothing else.
+    unpack_player_state(2, 1);
+    now = player_field_values();
+    for (int32_t i = 0; i < n; ++i) EXPECT_EQ(now[i], fields[i].shared ? first[i] : second[i]) << fields[i].name;
+
+    int32_t i = 0;
+    for (const PlayerField* f = fields; f != fields + n; ++f, ++i) std::memcpy(f->global, kept[i].data(), f->bytes);
+}
+
+TEST_F(SaveGames, ASaveHoldsEveryPerPlayerWordAndTheSeasonTables) {
+    install_development_services();
+    start_world(9, 5);
+    advance_clock_hours(24 * 40, g_date);
+    // Words a quick start leaves at 0 are given values a game reaches.
+    g_race_number = 4;
+    g_race_notices[2] = 1;
+    g_unread_fax = 1;
+    g_offer_state = 2;
+    g_team_stats.year = 1997;
+    g_team_stats.teams[9].races = 3;
+    g_team_stats.teams[9].points = 14;
+    g_rule_changed[3] = 25;
+    g_rule_changed[kRuleChangeWeight] = -5000;
+    const auto fields_before = player_field_values();
+    const TeamStatBlock stats = g_team_stats;
+    ASSERT_EQ(save_game(2, "Everything"), 1);
+    const std::vector<uint8_t> saved = file_bytes("save\\SAVE.002");
+
+    // The other player's turn and a changed season; the load brings all back.
+    pack_player_state(0, g_turn_position);
+    g_turn_position = g_turn_position == 1 ? 2 : 1;
+    unpack_player_state(0, g_turn_position);
+    g_team_stats = {};
+    std::fill(std::begin(g_rule_changed), std::end(g_rule_changed), 0);
+    ASSERT_EQ(load_game(2, 1), 1);
+    int32_t n = 0;
+    const PlayerField* fields = player_fields(n);
+    const auto fields_after = player_field_values();
+    for (int32_t i = 0; i < n; ++i) EXPECT_EQ(fields_after[i], fields_before[i]) << fields[i].name;
+    EXPECT_EQ(std::memcmp(&g_team_stats, &stats, sizeof stats), 0);
+    EXPECT_EQ(g_rule_changed[3], 25);
+    EXPECT_EQ(g_rule_changed[kRuleChangeWeight], -5000);
+    ASSERT_EQ(save_game(3, "Everything again"), 1);
+    EXPECT_EQ(file_bytes("save\\SAVE.003"), saved) << "save, load and save give the same bytes";
+}
+
+TEST_F(SaveGames, TheSeasonResetYearIsTheYearOfThePlayerFurthestAhead) {
+    // Player 1 has crossed into 1998 and reset the shared season; player 2
+    // is still in 1997 and must not reset it again after a load.
+    start_world(9, 5);
+    const int32_t ahead = g_turn_order[1], behind = g_turn_order[2];
+    g_player_blocks[ahead]->date = {9, 3, 1, 1998, 9 * 360'000};
+    g_player_blocks[behind]->date = {9, 30, 12, 1997, 9 * 360'000};
+    g_turn_position = 2;
+    unpack_player_state(0, 2);
+    g_current_team = g_player_team[behind];
+    g_season_reset_year = 1998;
+    ASSERT_EQ(save_game(4, "New year"), 1);
+    g_season_reset_year = 0;
+    ASSERT_EQ(load_game(4, 1), 1);
+    EXPECT_EQ(g_season_reset_year, 1998);
+
+    start_world(9);
+    ASSERT_EQ(save_game(4, "Fresh"), 1);
+    g_season_reset_year = 0;
+    ASSERT_EQ(load_game(4, 1), 1);
+    EXPECT_EQ(g_season_reset_year, 1997);
+}
+
+TEST_F(SaveGames, ADepartureEndsTheTurnAndTheLastOneStartsTheWeekend) {
+    start_world(9, 5);
+    g_game_state = kStateHeadquarters;
+    const int32_t first = g_turn_order[1], second = g_turn_order[2];
+    g_turn_position = 1;
+    unpack_player_state(0, 1);
+    g_current_team = g_player_team[first];
+    g_date.day = 7;
+    g_player_blocks[second]->date.day = 3;
+
+    EXPECT_EQ(end_turn_at_departure(), 0);
+    EXPECT_EQ(g_turn_position, 2);
+    EXPECT_EQ(g_current_team, g_player_team[second]);
+    EXPECT_EQ(g_player_blocks[first]->date.day, 7) << "the departing player is packed";
+    EXPECT_EQ(g_date.day, 3) << "the next player's clock";
+    EXPECT_EQ(g_turn_start_pending, 1);
+    EXPECT_NE(g_game_state, kStateRaceWeekend);
+
+    g_turn_start_pending = 0;
+    EXPECT_EQ(end_turn_at_departure(), 1);
+    EXPECT_EQ(g_game_state, kStateRaceWeekend);
+    EXPECT_EQ(g_turn_position, 1) << "a new round is dealt";
+    EXPECT_EQ(g_current_team, g_player_team[g_turn_order[1]]);
+    EXPECT_EQ(g_date.day, g_player_blocks[g_turn_order[1]]->date.day);
+
+    // Alone, a departure is the weekend at once.
+    start_world(9);
+    g_game_state = kStateHeadquarters;
+    EXPECT_EQ(end_turn_at_departure(), 1);
+    EXPECT_EQ(g_game_state, kStateRaceWeekend);
 }
 
 TEST_F(SaveGames, TeamLogosFillTwoFramesPerTeam) {

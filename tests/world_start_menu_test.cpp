@@ -23,7 +23,10 @@
 #include "test_support.h"
 #include "world/hot_seat.h"
 #include "world/players.h"
+#include "engine/random.h"
+#include "world/save_games.h"
 #include "world/save_slots.h"
+#include "world_game_support.h"
 #include "world/start_menu.h"
 #include "world/start_menu_layout.h"
 #include "world/world_database.h"
@@ -122,17 +125,37 @@ TEST(StartMenu, OnePlayerSkipsTheCardAndTakesTeamThree) {
     EXPECT_TRUE(lines_of(run.trace(), "player-card").empty());
 }
 
-TEST(StartMenu, TheLoadScreenIgnoresEmptySlotsAndGoesBack) {
+namespace {
+// The hash a shot line of the trace gives the named shot.
+std::string shot_hash(const std::string& trace, const std::string& name) {
+    for (const std::string& line : lines_of(trace, "shot"))
+        if (line.rfind(name + " ", 0) == 0) return line.substr(name.size() + 1);
+    return "no shot " + name;
+}
+} // namespace
+
+TEST(StartMenu, TheLoadScreenIgnoresEmptySlotsRefusesADamagedSaveAndGoesBack) {
     // Back first (the back button), then the load screen again: a click on
-    // the empty slot 2 and one beside slot 3's picture do nothing, slot 3
-    // is chosen.
+    // the empty slot 2 and one beside slot 3's picture do nothing; slot 4's
+    // damaged save is refused over the load screen (its OK closes the
+    // message), which stays; slot 3 is chosen.
     const std::string to_load = "click 300 250\nwait 80\n" + std::string(kStartMenuConfirm) + "wait 120\n";
     const std::string script = std::string(kStartMenuIn) + to_load + "shot load.png\nclick 50 430\nwait 160\n" +
-                               to_load + "click 133 205\nwait 10\nclick 170 239\nwait 10\nclick 133 239\nwait 200\n";
+                               to_load + "click 133 205\nwait 10\nclick 170 239\nwait 10\n" +
+                               "click 133 273\nwait 60\nshot refused.png\nclick 376 230\nwait 30\nshot after.png\n" +
+                               "click 133 239\nwait 200\n";
     MenuRun run(script);
+    random_seed(4711);
+    start_new_world({5});
+    std::vector<uint8_t> image = build_save_image();
+    write_binary_file(run.root / "SAVE" / "SAVE.003", image);
+    image.resize(image.size() / 2);
+    write_binary_file(run.root / "SAVE" / "SAVE.004", image);
     SaveSlotTable t = empty_slot_table();
     t.state[3] = 2 * 5 - 1;
     std::strcpy(t.name[3], "Season two");
+    t.state[4] = 2 * 7 - 1;
+    std::strcpy(t.name[4], "Cut short");
     write_slot_table(run.root, t);
     EXPECT_EQ(run_start_menu(), 1);
     EXPECT_EQ(g_load_requested, 1);
@@ -140,7 +163,10 @@ TEST(StartMenu, TheLoadScreenIgnoresEmptySlotsAndGoesBack) {
     EXPECT_EQ(g_quit_requested, 0);
     const std::string trace = run.trace();
     EXPECT_EQ(lines_of(trace, "load-screen"), (std::vector<std::string>{"slot 3"}));
+    EXPECT_EQ(lines_of(trace, "load-game"), (std::vector<std::string>{"4 refused: file size"}));
     EXPECT_EQ(lines_of(trace, "main-menu"), (std::vector<std::string>{"3 players 1", "3 players 1"}));
+    // The load screen shows again once the message is closed.
+    EXPECT_NE(shot_hash(trace, "refused.png"), shot_hash(trace, "after.png"));
     // The slot table is read, never written.
     EXPECT_EQ(count_of(trace, "file save\\save.ini"), 0);
 }

@@ -85,8 +85,10 @@ const HubElement kElements[kDevelopmentHubElements + 1] = {
     {Kind::hover, 13, 0, 0, 1, rsc::hub_site_season_history_hover},
     {Kind::hover, 14, 0, 0, 1, rsc::hub_site_bank_sponsors_hover},
     {Kind::hover, 15, 0, 0, 1, rsc::hub_site_leaders_hover},
-    {Kind::overlay, 2, 0, 0, 1, rsc::site_no_production_overlay},   // no building of type 2
-    {Kind::overlay, 1, 322, 0, 1, rsc::site_no_design_overlay},     // no building of type 1
+    {Kind::overlay, 2, kSiteNoProductionOverlay.x, kSiteNoProductionOverlay.y, 1,
+     rsc::site_no_production_overlay},   // no building of type 2
+    // The design office's empty plot is placed over the office itself.
+    {Kind::overlay, 1, kSiteNoDesignOverlay.x, kSiteNoDesignOverlay.y, 1, rsc::site_no_design_overlay},   // no type 1
     {Kind::date, 0, 505, 299, 0, 0},
     {Kind::hover, 16, 0, 0, 1, rsc::hub_site_regulations_hover},
 };

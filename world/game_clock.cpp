@@ -101,7 +101,8 @@ void run_day_block(const GameDate& d) {
     run_clock_step(kBuyPartsByLeader, 1);
     run_clock_step(kReturnServicedEngines);
     run_clock_step(kAdvanceWorkQueues);
-    run_clock_step(kProcessContractsDaily);
+    // A team away at a race weekend does no contract business.
+    if (g_location != kInSession) run_clock_step(kProcessContractsDaily);
     run_clock_step(kCountDownBuildings);
     if (d.month == 2) run_clock_step(kGenerateSponsorOffers, 2);
     if (d.month == 10) run_clock_step(kGenerateSponsorOffers, 10);

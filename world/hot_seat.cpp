@@ -151,6 +151,31 @@ void check_global_events() {
     if (g_turn_signal == kTurnSignalRaceDay) change_player_on_race_day();
 }
 
+int32_t end_turn_at_departure() {
+    if (g_player_count <= 1) {
+        g_game_state = kStateRaceWeekend;
+        return 1;
+    }
+    pack_player_state(0, g_turn_position);
+    if (g_turn_position < g_player_count) {
+        ++g_turn_position;
+        g_world_turn = g_turn_position == g_player_count ? 1 : 0;
+        enter_next_player();
+        plat::trace("hot-seat", "departure: position %d, team %d", g_turn_position, g_current_team);
+        return 0;
+    }
+    g_world_turn = 0;
+    shuffle_player_order();
+    g_current_team = g_player_team[player_at_position(g_turn_position)];
+    unpack_player_state(0, g_turn_position);
+    g_game_state = kStateRaceWeekend;
+    g_turn_start_pending = 1;
+    g_next_screen = 1;
+    g_sub_screen_open = 0;
+    plat::trace("hot-seat", "departure: the race weekend, team %d", g_current_team);
+    return 1;
+}
+
 int32_t players_in_step() {
     if (g_players_left <= 1) return 1;
     // A player whose block is missing is not known to be ahead.

@@ -21,6 +21,13 @@ extern void (*g_weekend_time_up)();
 // Rule-change notice, end of the hot-seat turn, change of player.
 void check_global_events();
 
+// The active player's transporter has left for the race: his turn ends.
+// With several players the player is packed; unless he held the last turn
+// position the next player is unpacked and his turn starts at his location
+// (returns 0); after the last position a new turn order is dealt, its first
+// player unpacked and the race weekend starts (returns 1, as with one player).
+int32_t end_turn_at_departure();
+
 // 1 when the active player moves the shared world in this clock advance:
 // always with one player left; with several, when every other player's
 // saved date lies on a later day (the player furthest behind moves it).

@@ -96,3 +96,49 @@ constexpr HubBarButton kHubBarButtons[] = {
     {"hq_bar_ramp_toggle", "Transporter ramp", 472, 438, 526, 628},
 };
 constexpr int32_t kHubBarHeight = 42;   // y 438..479
+
+// The site's pictures of missing premises, drawn over the building's plot:
+// where the hub places each and the size of its sprite.
+struct HubOverlay {
+    const char* art;
+    int32_t x, y, w, h;
+};
+constexpr HubOverlay kSiteNoProductionOverlay = {"site_no_production_overlay", 0, 0, 558, 250};
+constexpr HubOverlay kSiteNoDesignOverlay = {"site_no_design_overlay", 87, 3, 169, 107};
+
+// The headquarters' fax tray: the sheets arriving on the fax machine's tray
+// (16 frames each) and their places.
+struct HubFaxTray {
+    const char* art;
+    int32_t x, y, w, h;
+};
+constexpr HubFaxTray kHeadquartersFaxTrays[] = {
+    {"fax_tray_single_sheet", 118, 298, 40, 28},   // a sheet arriving on the empty tray
+    {"fax_tray_pile", 122, 299, 40, 27},           // a sheet arriving on a tray that holds one
+};
+
+// The site's navigation bar in its rooms: buttons 1..7, each a toggle with
+// its inclusive hot zone, the sprite's place, the site screen it leads to
+// and the room's name; click areas 8 and 9 beside the hub's button lead to
+// the hub as well.
+struct SiteNavZone {
+    int32_t x1, y1, x2, y2;
+    int32_t button_x;     // toggle buttons 1..7; click areas 8, 9 have none
+    int32_t sub_screen;   // the site screen the zone leads to
+    const char* room;
+};
+constexpr int32_t kSiteNavButtons = 7;
+constexpr int32_t kSiteNavElements = 9;
+constexpr int32_t kSiteNavButtonY = 440;
+constexpr SiteNavZone kSiteNavZones[kSiteNavElements + 1] = {
+    {},
+    {535, 442, 558, 464, 535, 7, "Transporter ramp"},
+    {436, 442, 459, 464, 437, 5, "Parts store"},
+    {337, 442, 360, 464, 336, 4, "Assembly hall"},
+    {238, 442, 262, 464, 237, 6, "Wind tunnel"},
+    {139, 442, 162, 464, 137, 3, "Factory"},
+    {41, 442, 63, 464, 38, 2, "Design office"},
+    {0, 442, 40, 478, 0, 1, "Development site"},
+    {25, 444, 44, 449, 0, 1, nullptr},
+    {25, 450, 34, 459, 0, 1, nullptr},
+};

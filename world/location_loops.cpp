@@ -25,6 +25,7 @@
 #include "world/game_clock.h"
 #include "world/game_state.h"
 #include "world/headquarters_hub.h"
+#include "world/hub_layout.h"
 #include "world/hub_words.h"
 #include "world/locations.h"
 #include "world/screen_runners.h"
@@ -39,23 +40,12 @@ int32_t g_just_loaded = 0;
 
 namespace {
 
-constexpr int32_t kNavButtons = 7;
-constexpr int32_t kNavElements = 9;
-constexpr int32_t kNavButtonY = 440;
+constexpr int32_t kNavButtons = kSiteNavButtons;
+constexpr int32_t kNavElements = kSiteNavElements;
+constexpr int32_t kNavButtonY = kSiteNavButtonY;
 constexpr int32_t kNavClickSample = 10;
 constexpr int32_t kNavClickRate = 22222;
-
-struct NavZone {
-    int32_t x1, y1, x2, y2;
-    int32_t button_x;     // toggle buttons 1..7; click areas 8, 9 have none
-    int32_t sub_screen;   // the site screen the zone leads to
-};
-const NavZone kNavZones[kNavElements + 1] = {
-    {},
-    {535, 442, 558, 464, 535, 7}, {436, 442, 459, 464, 437, 5}, {337, 442, 360, 464, 336, 4},
-    {238, 442, 262, 464, 237, 6}, {139, 442, 162, 464, 137, 3}, {41, 442, 63, 464, 38, 2},
-    {0, 442, 40, 478, 0, 1},      {25, 444, 44, 449, 0, 1},     {25, 450, 34, 459, 0, 1},
-};
+constexpr const SiteNavZone* kNavZones = kSiteNavZones;
 
 // Buttons 1..7 of the four colour variants.
 const uint32_t kNavSprites[4][kNavButtons + 1] = {
@@ -172,7 +162,7 @@ void build_site_nav_bar() {
     clear_all_element_dirty_flags();
     g_timer_paused = 1;
     for (int32_t z = 1; z <= kNavElements; ++z) {
-        const NavZone& n = kNavZones[z];
+        const SiteNavZone& n = kNavZones[z];
         set_location_hotspot_rect(z, "site navigation", n.x1, n.y1, n.x2, n.y2, 1);
     }
     load_site_nav_bar(0);

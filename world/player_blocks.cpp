@@ -24,6 +24,7 @@
 #include "world/objectives.h"
 #include "world/part_tables.h"
 #include "world/people.h"
+#include "world/player_fields.h"
 #include "world/player_tables.h"
 #include "world/race_evaluation.h"
 #include "world/season.h"
@@ -50,23 +51,6 @@ void copy_same(A& to, const B& from) {
     std::memcpy(&to, &from, sizeof to);
 }
 
-int32_t* progress_counters[] = {&g_seasons_played, &g_drivers_title_progress, &g_constructors_title_progress,
-                                &g_season_points_progress, &g_season_places_progress};
-
-void copy_shared_part_out(PlayerState& b) {
-    copy_same(b.ledger, g_ledger);
-    copy_same(b.sponsors, g_sponsors);
-    for (int i = 0; i < 5; ++i) b.objective_progress[i] = *progress_counters[i];
-    b.rule_notice = g_rule_notice;
-}
-
-void copy_shared_part_in(const PlayerState& b) {
-    copy_same(g_ledger, b.ledger);
-    copy_same(g_sponsors, b.sponsors);
-    for (int i = 0; i < 5; ++i) *progress_counters[i] = b.objective_progress[i];
-    g_rule_notice = b.rule_notice;
-}
-
 void mark_live_tables(int32_t id) {
     for (int32_t q = 1; q <= kMaxPlayers; ++q) g_live_player_tables[q] = q == id ? 1 : 0;
 }
@@ -82,95 +66,11 @@ int32_t player_at_position(int32_t position) {
 }
 
 void copy_globals_to_block(PlayerState& b) {
-    b.tyres_fitted = g_tyres_fitted;
-    copy_same(b.design_slots, g_design_slots);
-    copy_same(b.design_counter, g_design_counter);
-    copy_same(b.production_slots, g_production_slots);
-    b.location = g_location;
-    b.trip_track = g_trip_track;
-    b.race_number = g_race_number;
-    b.sponsor_courted = g_courted_sponsor;
-    b.offer_state = g_offer_state;
-    copy_same(b.race_notices, g_race_notices);
-    copy_same(b.tyres_loaded, g_tyres_loaded);
-    b.transporter_capacity = g_transporter_capacity;
-    b.transporter_full = g_transporter_full;
-    b.trip_pending = g_trip_pending;
-    b.calendar_cursor = g_calendar_cursor;
-    b.test_track = g_test_drive_track;
-    b.weekend_session = g_weekend_session;
-    b.test_drive_state = g_test_drive_state;
-    b.test_run = g_test_run;
-    b.departure_urgent = g_departure_urgent;
-    b.weekend_left = g_weekend_left;
-    b.last_main_state = g_last_main_state;
-    b.session_start_due = g_session_start_due;
-    b.test_track_open = g_test_track_open;
-    b.pending_event = g_pending_event;
-    copy_same(b.designs, g_designs);
-    copy_same(b.parts, g_parts);
-    copy_same(b.date, g_date);
-    copy_same(b.tyre_stock, g_tyre_stock);
-    copy_same(b.advertising_areas, g_advertising_areas);
-    copy_same(b.merch_products, g_merch_products);
-    copy_same(b.merch_orders, g_merch_orders);
-    copy_same(b.calendar, g_calendar);
-    copy_same(b.weekend_schedule, g_weekend_schedule);
-    copy_same(b.calendar_order, g_calendar_order);
-    b.run_to_race_day = g_run_to_race_day;
-    b.turn_bar_x = g_turn_bar_element.x;
-    b.turn_bar_y = g_turn_bar_element.y;
+    copy_player_fields_out(b, 0);
     b.unused_44494 = 0;
-    b.unread_fax = g_unread_fax;
-    b.new_fax_count = g_new_fax_count;
-    copy_same(b.pit_words, g_pit_words);
-    copy_shared_part_out(b);
 }
 
-void copy_block_to_globals(const PlayerState& b) {
-    g_tyres_fitted = b.tyres_fitted;
-    copy_same(g_design_slots, b.design_slots);
-    copy_same(g_design_counter, b.design_counter);
-    copy_same(g_production_slots, b.production_slots);
-    g_location = b.location;
-    g_trip_track = b.trip_track;
-    g_race_number = b.race_number;
-    g_courted_sponsor = b.sponsor_courted;
-    g_offer_state = b.offer_state;
-    copy_same(g_race_notices, b.race_notices);
-    copy_same(g_tyres_loaded, b.tyres_loaded);
-    g_transporter_capacity = b.transporter_capacity;
-    g_transporter_full = b.transporter_full;
-    g_trip_pending = b.trip_pending;
-    g_calendar_cursor = b.calendar_cursor;
-    g_test_drive_track = b.test_track;
-    g_weekend_session = b.weekend_session;
-    g_test_drive_state = b.test_drive_state;
-    g_test_run = b.test_run;
-    g_departure_urgent = b.departure_urgent;
-    g_weekend_left = b.weekend_left;
-    g_last_main_state = b.last_main_state;
-    g_session_start_due = b.session_start_due;
-    g_test_track_open = b.test_track_open;
-    g_pending_event = b.pending_event;
-    copy_same(g_designs, b.designs);
-    copy_same(g_parts, b.parts);
-    copy_same(g_date, b.date);
-    copy_same(g_tyre_stock, b.tyre_stock);
-    copy_same(g_advertising_areas, b.advertising_areas);
-    copy_same(g_merch_products, b.merch_products);
-    copy_same(g_merch_orders, b.merch_orders);
-    copy_same(g_calendar, b.calendar);
-    copy_same(g_weekend_schedule, b.weekend_schedule);
-    copy_same(g_calendar_order, b.calendar_order);
-    g_run_to_race_day = b.run_to_race_day;
-    g_turn_bar_element.x = b.turn_bar_x;
-    g_turn_bar_element.y = b.turn_bar_y;
-    g_unread_fax = b.unread_fax;
-    g_new_fax_count = b.new_fax_count;
-    copy_same(g_pit_words, b.pit_words);
-    copy_shared_part_in(b);
-}
+void copy_block_to_globals(const PlayerState& b) { copy_player_fields_in(b, 0); }
 
 void pack_player_state(int32_t allocate, int32_t position) {
     const int32_t id = player_at_position(position);
@@ -191,7 +91,7 @@ void unpack_player_state(int32_t mode, int32_t position) {
     }
     g_player_state = g_player_blocks[id];
     if (mode == 2) {
-        copy_shared_part_in(*g_player_state);
+        copy_player_fields_in(*g_player_state, 1);
         return;
     }
     mark_live_tables(id);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "content/resources.h"
 #include "engine/cursor.h"
@@ -86,6 +88,7 @@ void begin_screen(int32_t element_count) {
     ScreenElement& date = el(kDateText);
     place_element(date, L::kDateX, L::kDateY, 1, 0);
     make_date_advance_text(date, 46, 8, 6, kIdDateDay, kIdDateMonth);
+    date.param[8] = 1;   // day and month: the box has no room for the year
     set_element_date(date, g_date);
 }
 
@@ -128,6 +131,10 @@ void show_date_again() { set_element_date(el(kDateText), g_date); }
 // --- the limits -------------------------------------------------------------------
 
 const char* const kDimensionLabels[3] = {"Length :", "Width :", "Height :"};
+// Where a limit and a change end (right-aligned) from the label's start:
+// clear of the widest label, "Length :", with four digits.
+constexpr int32_t kLimitEnd = 70;
+constexpr int32_t kChangeEnd = 122;
 
 int32_t limit_of(int32_t c, int32_t dimension) {
     return dimension == 0 ? g_max_length[c] : dimension == 1 ? g_max_width[c] : g_max_height[c];
@@ -160,10 +167,10 @@ void draw_design_tab_texts() {
         for (int32_t d = 0; d < 3; ++d) {
             const int32_t y = y0 + (d == 0 ? 0 : 12 * d + wider);
             char value[16];
-            std::snprintf(value, sizeof value, "%04d", limit_of(p.design_class, d));
+            std::snprintf(value, sizeof value, "%d", limit_of(p.design_class, d));
             text(kTextColour, p.x, y, kDimensionLabels[d]);
-            text_right(kTextColour, p.x + 35 + 27, y, value);
-            text(kTextColour, p.x + 35 + 30, y, "mm");
+            text_right(kTextColour, p.x + kLimitEnd, y, value);
+            text(kTextColour, p.x + kLimitEnd + 3, y, "mm");
         }
     }
     draw_engine_texts(278);
@@ -178,14 +185,14 @@ void draw_new_rules_texts() {
             const int32_t change = g_rule_changed[3 * p.design_class + d];
             const int32_t colour = change != 0 ? kChanged : kPlain;
             char value[16];
-            std::snprintf(value, sizeof value, "%04d", limit_of(p.design_class, d));
+            std::snprintf(value, sizeof value, "%d", limit_of(p.design_class, d));
             draw_text_coloured(colour, p.x, y, 0, kDimensionLabels[d], kStyleLabels, 0, 0);
-            text_right(colour, p.x + 62, y, value);
-            text(colour, p.x + 65, y, "mm");
+            text_right(colour, p.x + kLimitEnd, y, value);
+            text(colour, p.x + kLimitEnd + 3, y, "mm");
             if (change == 0) continue;
-            std::snprintf(value, sizeof value, "%c %04d", change > 0 ? '+' : '-', std::abs(change));
-            text_right(colour, p.x + 112, y, value);
-            text(colour, p.x + 115, y, "mm");
+            std::snprintf(value, sizeof value, "%c %d", change > 0 ? '+' : '-', std::abs(change));
+            text_right(colour, p.x + kChangeEnd, y, value);
+            text(colour, p.x + kChangeEnd + 3, y, "mm");
         }
     }
     draw_weight(332, g_rule_changed[kRuleChangeWeight] != 0 ? kChanged : kPlain);
@@ -195,6 +202,31 @@ void draw_new_rules_texts() {
     text(kTextColour, 314, 360, affected);
     const int32_t width = measure_text_width(affected, g_font_d_widths);
     for (int32_t x = 314; x < 314 + width; ++x) g_work_buffer[368 * kScreenWidth + x] = kTextColour;
+}
+
+// A flag's meaning broken into lines no wider than width (a word wider
+// than that stands alone).
+std::vector<std::string> wrap_caption(const std::string& text, int32_t width) {
+    std::vector<std::string> lines;
+    std::string line, word;
+    auto flush_word = [&] {
+        if (word.empty()) return;
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && measure_text_width(longer.c_str(), g_font_d_widths) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+        word.clear();
+    };
+    for (char ch : text) {
+        if (ch == ' ') flush_word();
+        else word += ch;
+    }
+    flush_word();
+    if (!line.empty()) lines.push_back(line);
+    return lines;
 }
 
 void draw_flags_tab_texts() {
@@ -210,10 +242,16 @@ void draw_flags_tab_texts() {
         {"Slow", "vehicle on", "racing circuit"},
         {"Victory,", "Racing", ""},
     };
-    for (int32_t f = 0; f < 10; ++f)
-        for (int32_t line = 0; line < 3; ++line)
-            draw_text_coloured(kTextColour, L::kFlagBoxX[f % 5], L::kFlagLineY[f / 5] + 10 * line, L::kFlagBoxWidth,
-                               kMeanings[f][line], kStyleDCentred, 0, 0);
+    for (int32_t f = 0; f < 10; ++f) {
+        std::string meaning;
+        for (const char* part : kMeanings[f])
+            if (part[0] != 0) meaning += (meaning.empty() ? "" : " ") + std::string(part);
+        const std::vector<std::string> lines = wrap_caption(meaning, L::kFlagCaptionWidth);
+        const int32_t x = L::kFlagBoxX[f % 5] - (L::kFlagCaptionWidth - L::kFlagBoxWidth) / 2;
+        for (size_t line = 0; line < lines.size() && line < static_cast<size_t>(L::kFlagCaptionLines); ++line)
+            draw_text_coloured(kTextColour, x, L::kFlagLineY[f / 5] + 10 * static_cast<int32_t>(line),
+                               L::kFlagCaptionWidth, lines[line].c_str(), kStyleDCentred, 0, 0);
+    }
     static const char* const kRules[] = {
         "Countdown:",
         "30 minutes before the start the cars leave the pits for the starting position.",

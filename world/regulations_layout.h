@@ -21,11 +21,15 @@ constexpr int32_t kDateY = 18;
 // The flags: a 78-pixel box per meaning, the flag above its lines.
 constexpr int32_t kFlagBoxX[5] = {111, 194, 283, 368, 451};
 constexpr int32_t kFlagBoxWidth = 78;
-constexpr int32_t kFlagLineY[2] = {280, 356};
+// The captions may spread over the gaps between the boxes and take up to
+// four lines under the first row, three under the second.
+constexpr int32_t kFlagCaptionWidth = 84;
+constexpr int32_t kFlagCaptionLines = 4;
+constexpr int32_t kFlagLineY[2] = {276, 361};
 constexpr int32_t kFlagWidth = 64;
 constexpr int32_t kFlagHeight = 40;
 inline int32_t flag_x(int32_t i) { return kFlagBoxX[i % 5] + (kFlagBoxWidth - kFlagWidth) / 2; }
-inline int32_t flag_y(int32_t i) { return i < 5 ? 237 : 313; }
+inline int32_t flag_y(int32_t i) { return i < 5 ? 234 : 318; }
 
 // The limits of the design classes: three lines each, in two columns.
 struct ClassPlace {

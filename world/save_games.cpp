@@ -27,8 +27,10 @@
 #include "world/player_tables.h"
 #include "world/records/save_header.h"
 #include "world/regulations.h"
+#include "world/save_checks.h"
+#include "world/save_commit.h"
 #include "world/save_slots.h"
-#include "world/transporter_words.h"
+#include "world/season_end.h"
 #include "world/season.h"
 #include "world/service_calls.h"
 #include "world/stats_services.h"
@@ -38,11 +40,12 @@ void (*g_save_step_hook)(int32_t step) = nullptr;
 
 namespace {
 
-constexpr size_t kTeamStatBytes = 4724;
-constexpr size_t kRuleChangeBytes = 120;
+constexpr size_t kTeamStatBytes = sizeof(TeamStatBlock);
+constexpr size_t kRuleChangeBytes = 30 * sizeof(int32_t);   // the count of changed classes is not saved
+static_assert(kRuleChangeBytes <= sizeof g_rule_changed);
+static_assert(kTeamStatBytes == 4724 && kRuleChangeBytes == 120);
 constexpr size_t kMaxSaveBytes = kSaveFixedBytes + kMaxPlayers * sizeof(PlayerState);
 constexpr int kNameChars = 50;
-constexpr const char* kStagedSuffix = ".NEW";
 
 constexpr size_t kTablesBytes = sizeof g_drivers + sizeof g_engineers + sizeof g_teams + sizeof g_car_slots +
                                 sizeof g_race_results + sizeof g_engines + sizeof g_mission + sizeof g_session_dates +
@@ -98,6 +101,8 @@ template <class T> void take(const uint8_t*& at, T& value) {
 void step(int32_t n) {
     if (g_save_step_hook) g_save_step_hook(n);
 }
+
+constexpr const char* kSlotTableFile = "save\\save.ini";
 
 void copy_telemetry(int32_t slot, int32_t direction) {
     call_service("stats", g_stats_services.copy_telemetry_recordings, "copy_telemetry_recordings", slot, direction);
@@ -165,81 +170,9 @@ void append_world_tables(std::vector<uint8_t>& out) {
     append(out, g_max_length);
     append(out, g_max_width);
     append(out, g_max_height);
-    // The team statistics and the last rule change are kept by folders that
-    // do not hand them over yet: their places hold zeros.
-    out.resize(out.size() + kTeamStatBytes + kRuleChangeBytes, 0);
-}
-
-// ---- checking a save ------------------------------------------------------
-
-bool in_range(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-
-template <size_t N> bool all_in_range(const int32_t (&values)[N], int32_t lo, int32_t hi) {
-    return std::all_of(std::begin(values), std::end(values), [&](int32_t v) { return in_range(v, lo, hi); });
-}
-
-bool valid_date(const GameDate& d) {
-    return in_range(d.hour, 0, 23) && in_range(d.day, 1, 31) && in_range(d.month, 1, 12) && in_range(d.year, 1900, 9999);
-}
-
-const char* check_header(const SaveHeader& h, int32_t ids_with_team) {
-    if (h.player_count != ids_with_team) return "player count";
-    if (!in_range(h.turn_position, 1, h.player_count)) return "turn position";
-    int32_t seen = 0;
-    for (int32_t p = 0; p < h.player_count; ++p) {
-        const int32_t id = h.turn_order[p];
-        if (!in_range(id, 1, kMaxPlayers) || h.player_team[id - 1] == 0 || (seen & (1 << id))) return "turn order";
-        seen |= 1 << id;
-    }
-    for (int32_t a = 0; a < kMaxPlayers; ++a)
-        for (int32_t b = a + 1; b < kMaxPlayers; ++b)
-            if (h.player_team[a] != 0 && h.player_team[a] == h.player_team[b]) return "player teams";
-    if (h.current_team != h.player_team[h.turn_order[h.turn_position - 1] - 1]) return "current team";
-    if (!in_range(h.car_slot_count, 0, kCarSlotCount)) return "car count";
-    if (!in_range(h.constructors_champion, 0, kTeamCount) || !in_range(h.drivers_champion, 0, kDriverCount))
-        return "champions";
-    if (!all_in_range(h.team_list, 0, kTeamCount)) return "team list";
-    if (!in_range(h.missed_race_count, 0, h.player_count)) return "missed starts";
-    return nullptr;
-}
-
-const char* check_block(const PlayerState& b) {
-    if (!valid_date(b.date)) return "player date";
-    if (!in_range(b.race_number, 1, kTrackCount + 1)) return "race number";
-    if (!in_range(b.location, 1, 3)) return "location";
-    if (!in_range(b.test_track, 0, kTrackCount) || !in_range(b.trip_track, 0, kTrackCount)) return "tracks";
-    if (!all_in_range(b.design_slots, 0, kDesignSlots - 1) || !all_in_range(b.production_slots, 0, kPartSlots - 1))
-        return "work slots";
-    if (!all_in_range(b.calendar_order, 0, kCalendarSlots - 1) || !in_range(b.calendar_cursor, 0, kCalendarSlots - 1))
-        return "calendar index";
-    for (const CalendarEvent& e : b.calendar)
-        if (!in_range(e.kind, 0, 20)) return "calendar event";
-    if (!in_range(b.pending_event, 0, kCalendarSlots - 1)) return "pending event";
-    for (const PartRecord& p : b.parts)
-        if (!in_range(p.kind, 0, kPartKinds) || !in_range(p.design, 0, kDesignSlots - 1)) return "parts";
-    if (!transporter_words_valid(b)) return "transporter loading";
-    return nullptr;
-}
-
-const char* check_tables(const uint8_t* at) {
-    DriverRecord drivers[kDriverCount + 1];
-    take(at, drivers);
-    for (const DriverRecord& d : drivers)
-        if (!in_range(d.team, 0, kTeamCount) || !in_range(d.pending_team, 0, kTeamCount)) return "drivers";
-    at += sizeof g_engineers;
-    static TeamRecord teams[kTeamCount + 1];
-    take(at, teams);
-    for (const TeamRecord& t : teams) {
-        if (!in_range(t.engine, 0, kEngineCount) || !all_in_range(t.driver_slots, 0, kDriverCount) ||
-            !all_in_range(t.pending_drivers, 0, kDriverCount) || !all_in_range(t.race_entries, 0, kCarSlotCount - 1) ||
-            !all_in_range(t.contract_slots, 0, kSponsorCount))
-            return "teams";
-    }
-    static CarSlot slots[kCarSlotCount];
-    take(at, slots);
-    for (const CarSlot& s : slots)
-        if (!in_range(s.driver, 0, kDriverCount) || !in_range(s.owner_team, 0, kTeamCount)) return "race entries";
-    return nullptr;
+    append(out, g_team_stats);
+    const auto* marks = reinterpret_cast<const uint8_t*>(g_rule_changed);
+    out.insert(out.end(), marks, marks + kRuleChangeBytes);
 }
 
 // ---- putting a checked save into the world ---------------------------------
@@ -298,6 +231,18 @@ void take_world_tables(const uint8_t* at) {
     take(at, g_max_length);
     take(at, g_max_width);
     take(at, g_max_height);
+    take(at, g_team_stats);
+    std::memcpy(g_rule_changed, at, kRuleChangeBytes);
+}
+
+// The first player to cross 1 January resets the shared season and marks
+// the year; the players still behind must find it marked after a load. The
+// mark is the year of the player furthest ahead.
+void derive_season_reset_year() {
+    int32_t year = 0;
+    for (int32_t id = 1; id <= kMaxPlayers; ++id)
+        if (g_player_blocks[id] != nullptr) year = std::max(year, g_player_blocks[id]->date.year);
+    g_season_reset_year = year;
 }
 
 // The tracks' year is the season of the player furthest behind: the season
@@ -310,17 +255,6 @@ void set_track_years() {
 }
 
 // ---- files ----------------------------------------------------------------
-
-struct StagedFile {
-    std::string name;
-    std::vector<uint8_t> bytes;   // empty: the slot keeps no such file
-};
-
-bool rename_staged(const std::string& name) {
-    std::error_code ec;
-    std::filesystem::rename(plat::path(name + kStagedSuffix), plat::path(name), ec);
-    return !ec;
-}
 
 void restore_working_files(int32_t slot) {
     for (const WorkingFile& f : kWorkingFiles) {
@@ -338,7 +272,7 @@ void refuse_load(int32_t slot, const char* reason) {
     plat::trace("load-game", "%d refused: %s", slot, reason);
     char line[64];
     std::snprintf(line, sizeof line, "(%s)", reason);
-    show_message_box("This saved game cannot be loaded:", "it is damaged or incomplete.", line);
+    show_message_box("This saved game is damaged", "and cannot be loaded.", line);
 }
 
 } // namespace
@@ -358,38 +292,68 @@ std::vector<uint8_t> build_save_image() {
     return out;
 }
 
-const char* take_save_image(const uint8_t* bytes, size_t n) {
+namespace {
+
+// Checks the image whole; the player blocks are left in staged (by player
+// id) for the caller to take.
+const char* check_image(const uint8_t* bytes, size_t n, std::unique_ptr<PlayerState> (&staged)[kMaxPlayers + 1]) {
     if (n < sizeof(SaveHeader)) return "too short";
     SaveHeader h;
     std::memcpy(&h, bytes, sizeof h);
     int32_t ids_with_team = 0;
     for (int32_t team : h.player_team) {
-        if (!in_range(team, 0, kTeamCount)) return "player teams";
+        if (team < 0 || team > kTeamCount) return "player teams";
         if (team != 0) ++ids_with_team;
     }
     if (ids_with_team < 1) return "no player";
     if (n != kSaveFixedBytes + static_cast<size_t>(ids_with_team) * sizeof(PlayerState)) return "file size";
-    if (const char* why = check_header(h, ids_with_team)) return why;
-
-    // Every block into a staging copy and checked before the world changes.
-    std::unique_ptr<PlayerState> staged[kMaxPlayers + 1];
+    if (const char* why = check_save_header(h, ids_with_team)) return why;
     const uint8_t* at = bytes + sizeof h;
     for (int32_t id = 1; id <= kMaxPlayers; ++id) {
         if (h.player_team[id - 1] == 0) continue;
         staged[id] = std::make_unique<PlayerState>();
         take(at, *staged[id]);
-        if (const char* why = check_block(*staged[id])) return why;
+        if (const char* why = check_player_block(*staged[id])) return why;
     }
-    if (const char* why = check_tables(at)) return why;
+    return check_save_tables(at, static_cast<size_t>(bytes + n - at));
+}
 
+const char* read_and_check(int32_t slot, std::vector<uint8_t>& bytes) {
+    if (!plat::read_whole(save_file_name(slot), bytes, kMaxSaveBytes))
+        return plat::file_exists(save_file_name(slot)) ? "file size" : "file missing";
+    std::unique_ptr<PlayerState> staged[kMaxPlayers + 1];
+    return check_image(bytes.data(), bytes.size(), staged);
+}
+
+} // namespace
+
+const char* take_save_image(const uint8_t* bytes, size_t n) {
+    // Every block into a staging copy and checked before the world changes.
+    std::unique_ptr<PlayerState> staged[kMaxPlayers + 1];
+    if (const char* why = check_image(bytes, n, staged)) return why;
+    SaveHeader h;
+    std::memcpy(&h, bytes, sizeof h);
     take_header(h);
+    const uint8_t* at = bytes + sizeof h;
     for (int32_t id = 1; id <= kMaxPlayers; ++id) {
         free_player_block(id);
+        if (staged[id]) at += sizeof(PlayerState);
         g_player_blocks[id] = staged[id].release();
     }
     take_world_tables(at);
     unpack_player_state(0, g_turn_position);
+    derive_season_reset_year();
     return nullptr;
+}
+
+int32_t check_saved_game(int32_t slot) {
+    if (slot < 1 || slot > kSaveSlots || g_save_slots.state[slot] == kSaveSlotEmpty) return 0;
+    std::vector<uint8_t> bytes;
+    if (const char* why = read_and_check(slot, bytes)) {
+        refuse_load(slot, why);
+        return 0;
+    }
+    return 1;
 }
 
 int32_t save_game(int32_t slot, const char* name) {
@@ -401,8 +365,8 @@ int32_t save_game(int32_t slot, const char* name) {
     }
     show_busy_cursor();
 
-    // Every file of the slot is made first; the old ones stay until all exist.
-    std::vector<StagedFile> files;
+    // The whole set of the slot is staged and committed at once.
+    std::vector<StagedSlotFile> files;
     files.push_back({save_file_name(slot), image});
     for (const WorkingFile& f : kWorkingFiles) {
         for (int32_t id = 1; id <= (f.per_player ? kMaxPlayers : 1); ++id) {
@@ -416,30 +380,18 @@ int32_t save_game(int32_t slot, const char* name) {
             files.push_back({format_name(f.copy, id, slot), std::move(bytes)});
         }
     }
-    int32_t n = 0;
-    for (const StagedFile& f : files) {
-        if (f.bytes.empty()) continue;
-        step(++n);
-        if (!plat::write_atomic(f.name + kStagedSuffix, f.bytes.data(), f.bytes.size())) {
-            plat::trace("save-game", "%d: %s not written, the slot is unchanged", slot, f.name.c_str());
-            for (const StagedFile& g : files) plat::remove_file(g.name + kStagedSuffix);
-            show_normal_cursor();
-            return 0;
-        }
+    SaveSlotTable table = g_save_slots;
+    table.state[slot] = slot_state_of_team(g_current_team);
+    std::memset(table.name[slot], 0, kSaveSlotNameBytes);
+    std::strncpy(table.name[slot], name, kNameChars);
+    const auto* table_bytes = reinterpret_cast<const uint8_t*>(&table);
+    files.push_back({kSlotTableFile, std::vector<uint8_t>(table_bytes, table_bytes + sizeof table)});
+    if (!commit_slot_files(slot, files, step)) {
+        show_normal_cursor();
+        return 0;
     }
-    for (const StagedFile& f : files) {
-        step(++n);
-        if (f.bytes.empty()) plat::remove_file(f.name);
-        else if (!rename_staged(f.name)) plat::trace("save-game", "%d: %s not put in place", slot, f.name.c_str());
-    }
-    step(++n);
+    g_save_slots = table;
     copy_telemetry(slot, 0);
-
-    step(++n);
-    g_save_slots.state[slot] = slot_state_of_team(g_current_team);
-    std::memset(g_save_slots.name[slot], 0, kSaveSlotNameBytes);
-    std::strncpy(g_save_slots.name[slot], name, kNameChars);
-    write_save_slot_table();
     show_normal_cursor();
     g_last_slot = slot;
     plat::trace("save-game", "%d", slot);
@@ -452,8 +404,8 @@ int32_t load_game(int32_t slot, int32_t from_start_menu) {
     if (g_save_slots.state[slot] == kSaveSlotEmpty) return 0;
 
     std::vector<uint8_t> bytes;
-    if (!plat::read_whole(save_file_name(slot), bytes, kMaxSaveBytes)) {
-        refuse_load(slot, plat::file_exists(save_file_name(slot)) ? "file size" : "file missing");
+    if (const char* why = read_and_check(slot, bytes)) {
+        refuse_load(slot, why);
         return 0;
     }
     const int32_t location_before = g_location;

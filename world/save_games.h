@@ -1,11 +1,11 @@
 // Save games: ten slots in save\, each a SAVE.nnn with the numbered copies of
 // the working files, and the slot table save\save.ini.
 //
-// A save writes every file of the slot under a temporary name first and puts
-// them in place only when all are written, the slot table last, so that an
-// interrupted save leaves the slot's previous save whole. A load checks the
-// file's size and every count and index it will use before anything of the
-// running game changes; a file that fails is refused with a message box.
+// A save stages every file of the slot, the slot table included, and commits
+// them at one point, so that a save killed at any moment leaves the slot's
+// whole old set or its whole new one. A load checks the file's size and every
+// index and value it will compute with before anything of the running game
+// changes; a file that fails is refused whole with a message box.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +22,10 @@ int32_t save_game(int32_t slot, const char* name);
 // for it: no change of location then); 1 when loaded, 0 when the slot is empty
 // or its files were refused (the running game is unchanged).
 int32_t load_game(int32_t slot, int32_t from_start_menu);
+
+// Reads and checks the save of a filled slot without loading it: 1 when it
+// would load; else its refusal is shown (a message box) and 0 returned.
+int32_t check_saved_game(int32_t slot);
 
 // The bytes of SAVE.nnn for the running game (the active player packed first).
 std::vector<uint8_t> build_save_image();

@@ -7,6 +7,7 @@
 #include "engine/sprite_sets.h"
 #include "platform/files.h"
 #include "platform/trace.h"
+#include "world/save_commit.h"
 #include "world/world_tables.h"
 
 SaveSlotTable g_save_slots;
@@ -29,6 +30,7 @@ bool is_team_picture(int32_t state) { return state >= 1 && state <= 2 * kTeamCou
 } // namespace
 
 int32_t load_save_slot_table() {
+    finish_interrupted_saves();
     clear_slot_table();
     std::vector<uint8_t> bytes;
     if (!plat::file_exists(kSlotTableFile)) {

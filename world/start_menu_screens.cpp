@@ -26,6 +26,7 @@
 #include "platform/trace.h"
 #include "world/hot_seat.h"
 #include "world/players.h"
+#include "world/save_games.h"
 #include "world/save_slots.h"
 #include "world/start_menu.h"
 #include "world/start_menu_kit.h"
@@ -458,8 +459,9 @@ int32_t run_load_game_screen() {
             g_left_pressed = 0;
             const int32_t slot = hit - 1;
             const int32_t state = g_save_slots.state[slot];
-            // Empty slots do not answer.
-            if (state != kSaveSlotEmpty) {
+            // Empty slots do not answer; a damaged save is refused here, over
+            // the load screen, which stays.
+            if (state != kSaveSlotEmpty && check_saved_game(slot)) {
                 g_start_load_slot = slot;
                 g_load_requested = 1;
                 ScreenElement& b = el(kLoadFirstSlot + slot - 1);

@@ -78,6 +78,15 @@ writers::Bytes make_notice_art(const CatalogueEntry& e, size_t budget);
 
 writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_palette_art(const CatalogueEntry& e);
+// The palette a palette entry of this name holds.
+writers::Palette make_named_palette(const std::string& name);
+
+// Pictures drawn as SVG in content/art/ arrive rendered as PNG in this
+// folder (rscbuild --art); the picture of stem, quantised to the palette's
+// colours 1..191 (the team block varies by team), what the drawing leaves
+// clear as colour 0 when transparent. Throws when it is missing.
+void set_rendered_art_dir(const std::string& dir);
+art::Canvas load_rendered_picture(const std::string& stem, const writers::Palette& palette, bool transparent = false);
 writers::Bytes make_sprite_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_glyph_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_sound_art(const CatalogueEntry& e, size_t budget);

@@ -1,6 +1,7 @@
 #include <cctype>
 #include <regex>
 
+#include "tools/artkit/vector_art.h"
 #include "tools/rscbuild/art.h"
 #include "tools/writers/pcx.h"
 #include "tools/writers/resource_entry.h"
@@ -78,4 +79,18 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (e.kind == "glyphs" || e.kind == "font") return make_glyph_art(e, budget);
     if (e.kind == "sprites") return make_sprite_art(e, budget);
     throw std::runtime_error("unknown kind '" + e.kind + "'");
+}
+
+namespace {
+std::string g_rendered_art_dir;
+}
+
+void set_rendered_art_dir(const std::string& dir) { g_rendered_art_dir = dir; }
+
+art::Canvas load_rendered_picture(const std::string& stem, const writers::Palette& palette, bool transparent) {
+    if (g_rendered_art_dir.empty()) throw std::runtime_error(stem + ": no rendered art folder (rscbuild --art)");
+    art::RgbaImage image;
+    std::string error;
+    if (!art::read_png_rgba(g_rendered_art_dir + "/" + stem + ".png", image, &error)) throw std::runtime_error(error);
+    return art::quantise_to_palette(image, palette, 1, 191, transparent);
 }

@@ -1,11 +1,15 @@
-// The two hubs' pictures: every hot zone a labelled panel where the hub
-// tests it, the corner of the status panel and the date's place kept dark,
-// so that a player finds each room by its name. Each zone's hover
-// highlight frames the zone's panel from where the hub places it, and the
-// status panel's eight warning icons are plates with a pictogram.
+// The two hubs' pictures, drawn as SVG in content/art (each hot zone's
+// object a group inside its zone) and finished here with what must match
+// the sprites to the pixel: the status board's sockets, the date's box and
+// the bottom bar's bays. Also the hubs' sprites: each zone's hover
+// highlight, the status icons, the bottom bar's buttons, the site's
+// navigation bar in its rooms, the empty plots of missing premises, the fax
+// tray's arriving sheets and the headquarters' small animations.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <string>
 #include <stdexcept>
 #include <vector>
@@ -18,53 +22,6 @@
 using namespace art;
 
 namespace {
-
-struct Rect {
-    int x1, y1, x2, y2;   // inclusive
-};
-
-bool overlaps(const Rect& a, const Rect& b) { return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2; }
-
-// The largest rectangle of the zone that no other zone and no obstacle
-// covers, so that its label stays readable where zones overlap.
-Rect find_label_room(const Rect& zone, const std::vector<Rect>& others) {
-    const int w = zone.x2 - zone.x1 + 1, h = zone.y2 - zone.y1 + 1;
-    std::vector<int> run(static_cast<size_t>(w), 0);
-    Rect best = zone;
-    long best_area = -1;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            bool covered = false;
-            for (const Rect& o : others)
-                if (zone.x1 + x >= o.x1 && zone.x1 + x <= o.x2 && zone.y1 + y >= o.y1 && zone.y1 + y <= o.y2) {
-                    covered = true;
-                    break;
-                }
-            run[static_cast<size_t>(x)] = covered ? 0 : run[static_cast<size_t>(x)] + 1;
-        }
-        // The widest rectangle of each height ending on this row.
-        for (int x = 0; x < w; ++x) {
-            const int height = run[static_cast<size_t>(x)];
-            if (height == 0) continue;
-            int l = x, r = x;
-            while (l > 0 && run[static_cast<size_t>(l - 1)] >= height) --l;
-            while (r + 1 < w && run[static_cast<size_t>(r + 1)] >= height) ++r;
-            // Prefer wide rooms (a label is a line of text), then tall ones,
-            // so that a free zone keeps its label in its middle.
-            const long area = static_cast<long>(r - l + 1) * std::min(height, 30) * 1000 + height;
-            if (area > best_area) {
-                best_area = area;
-                best = {zone.x1 + l, zone.y1 + y - height + 1, zone.x1 + r, zone.y1 + y};
-            }
-        }
-    }
-    return best;
-}
-
-void draw_zone_panel(Canvas& c, const HubZone& z, int shade) {
-    const int w = z.x2 - z.x1 + 1, h = z.y2 - z.y1 + 1;
-    draw_panel(c, z.x1, z.y1, w, h, theme_a(14 + shade), theme_a(24 + shade), theme_a(4), grey(2));
-}
 
 // A label centred in a box, bold as large as fits up to max_size; a name
 // of several words goes on two lines when that reads larger.
@@ -102,20 +59,6 @@ void draw_fitted_label(Canvas& c, int x, int y, int w, int h, const std::string&
     if (!second.empty()) draw_text(c, x, top + line, w, second, size, true, ink, Align::Centre, grey(2));
 }
 
-void draw_zone_label(Canvas& c, const HubZone& z, const Rect& room) {
-    const int w = room.x2 - room.x1 + 1, h = room.y2 - room.y1 + 1;
-    if (h < 2 * w || fit_text_size(z.name, w - 6, 16, true) >= 10) {
-        draw_fitted_label(c, room.x1, room.y1, w, h, z.name, 16, gold(13));
-        return;
-    }
-    // A tall narrow zone reads its label upwards.
-    Canvas turned = make_canvas(h, w);
-    draw_fitted_label(turned, 0, 0, h, w, z.name, 16, gold(13));
-    for (int y = 0; y < turned.height; ++y)
-        for (int x = 0; x < turned.width; ++x)
-            if (const uint8_t p = get_pixel(turned, x, y)) put_pixel(c, room.x1 + y, room.y2 - x, p);
-}
-
 // The status panel's board: a steel frame with a dark socket where each of
 // the eight warning icons appears; the icons fill their quick-icon hotspots
 // from their places.
@@ -125,72 +68,40 @@ struct IconPlace {
 constexpr IconPlace kIconPlaces[9] = {{},           {474, 0, 26, 31},  {503, 0, 33, 31},  {539, 0, 37, 27},
                                       {582, 0, 15, 31}, {601, 0, 31, 31}, {600, 34, 39, 25}, {608, 62, 31, 31},
                                       {604, 94, 35, 30}};
-constexpr Rect kStatusBoard = {470, 0, 639, 125};
+constexpr int kBoardX1 = 470, kBoardX2 = 639, kBoardY2 = 125;
 
 void draw_status_board(Canvas& c) {
-    const int w = kStatusBoard.x2 - kStatusBoard.x1 + 1, h = kStatusBoard.y2 - kStatusBoard.y1 + 1;
-    draw_panel(c, kStatusBoard.x1, kStatusBoard.y1, w, h, steel(3), steel(7), steel(1), grey(2));
-    fill_checker(c, kStatusBoard.x1 + 3, 36, 122, h - 39, 4, steel(3), steel(4));
+    // An L of steel along the top edge and down the right edge, riveted,
+    // with a dark socket where each icon lights up.
+    constexpr int kColumnX = 596, kStripY2 = 33;
+    draw_panel(c, kBoardX1, 0, kBoardX2 - kBoardX1 + 1, kStripY2 + 1, steel(4), steel(8), steel(1), grey(2));
+    draw_panel(c, kColumnX, 0, kBoardX2 - kColumnX + 1, kBoardY2 + 1, steel(4), steel(8), steel(1), grey(2));
+    fill_rect(c, kColumnX + 1, 1, kBoardX2 - kColumnX - 1, kStripY2, steel(4));
     for (int i = 1; i <= 8; ++i) {
         const IconPlace& p = kIconPlaces[i];
         fill_rect(c, p.x - 1, p.y, std::min(p.w + 2, 640 - (p.x - 1)), p.h + 1, steel(2));
         frame_rect(c, p.x - 1, p.y, std::min(p.w + 2, 640 - (p.x - 1)), p.h + 1, steel(6));
     }
-    draw_text(c, kStatusBoard.x1 + 4, 40, 118, "Team status", 13, true, steel(12), Align::Centre, grey(2));
-}
-
-// The radio console behind the headquarters' three small animations.
-void draw_radio_console(Canvas& c) {
-    draw_panel(c, 313, 130, 40, 36, steel(4), steel(8), steel(1), grey(2));
-    for (const HubAmbient& a : kHeadquartersAmbients) {
-        if (a.x < 313 || a.x > 352) continue;
-        fill_rect(c, a.x - 1, a.y - 1, a.w + 2, a.h + 2, grey(2));
+    for (int y : {kStripY2 - 1, kBoardY2 - 2}) {
+        put_pixel(c, kColumnX + 2, y, steel(11));
+        put_pixel(c, kBoardX2 - 2, y, steel(11));
     }
-    for (int x = 317; x < 350; x += 4) draw_line(c, x, 163, x, 164, steel(9));
+    put_pixel(c, kBoardX1 + 1, kStripY2 - 1, steel(11));
 }
 
-Canvas make_hub(const HubZone* zones, int count, int date_x, int date_y, bool headquarters) {
-    Canvas c = make_canvas(640, 480);
-    fill_gradient_v(c, 0, 0, 640, 480, theme_a(3), theme_a(12));
+// The hub's picture: the SVG drawing of the place (content/art), with the
+// status board, the date's box and the bottom bar's bays drawn over it so
+// that they match the sprites placed there to the pixel.
+Canvas make_hub(const std::string& stem, const writers::Palette& palette, int date_x, int date_y) {
+    Canvas c = load_rendered_picture(stem, palette);
+    if (c.width != 640 || c.height != 480) throw std::runtime_error(stem + ": the drawing is not 640 x 480");
     draw_status_board(c);
-    if (headquarters) draw_radio_console(c);
-    // Panels in zone order: where zones overlap the higher one wins the
-    // click, so it is drawn on top.
-    std::vector<Rect> placed;
-    for (int i = 1; i <= count; ++i) {
-        const HubZone& z = zones[i];
-        if (z.name[0] == 0 || z.y1 >= 438) continue;   // the bottom bar's buttons are sprites
-        draw_zone_panel(c, z, (i % 3) * 2);
-        placed.push_back({z.x1, z.y1, z.x2, z.y2});
-    }
-    const Rect date_box = {date_x - 3, date_y - 3, date_x + 48, date_y + 10};
-    for (int i = 1; i <= count; ++i) {
-        const HubZone& z = zones[i];
-        if (z.name[0] == 0 || z.y1 >= 438) continue;
-        const Rect zone = {z.x1, z.y1, z.x2, z.y2};
-        std::vector<Rect> others;
-        for (const Rect& r : placed)
-            if (overlaps(r, zone) && !(r.x1 == zone.x1 && r.y1 == zone.y1 && r.x2 == zone.x2 && r.y2 == zone.y2))
-                others.push_back(r);
-        others.push_back(kStatusBoard);
-        others.push_back(date_box);
-        if (headquarters)
-            for (const HubAmbient& a : kHeadquartersAmbients)
-                others.push_back({a.x - 2, a.y - 2, a.x + a.w + 1, a.y + a.h + 1});
-        draw_zone_label(c, z, find_label_room({z.x1 + 2, z.y1 + 2, z.x2 - 2, z.y2 - 2}, others));
-    }
-    if (headquarters)
-        for (const HubAmbient& a : kHeadquartersAmbients)
-            if (a.x >= 461 && a.x <= 541) fill_rect(c, a.x - 1, a.y - 1, a.w + 2, a.h + 2, grey(2));
-    // The date's box.
     fill_rect(c, date_x - 3, date_y - 3, 52, 14, grey(2));
     frame_rect(c, date_x - 3, date_y - 3, 52, 14, steel(8));
-    // The bottom bar's strip with a sunken bay under each button.
-    fill_gradient_v(c, 0, 436, 640, 44, theme_a(8), theme_a(4));
-    draw_line(c, 0, 436, 639, 436, theme_a(16));
-    for (const HubBarButton& b : kHubBarButtons) {
-        fill_rect(c, b.zone_x1 - 2, b.y - 1, b.zone_x2 - b.zone_x1 + 5, 480 - b.y + 1, theme_a(2));
-    }
+    fill_gradient_v(c, 0, 436, 640, 44, steel(6), steel(2));
+    draw_line(c, 0, 436, 639, 436, steel(11));
+    for (const HubBarButton& b : kHubBarButtons)
+        fill_rect(c, b.zone_x1 - 2, b.y - 1, b.zone_x2 - b.zone_x1 + 5, 480 - b.y + 1, grey(3));
     return c;
 }
 
@@ -219,31 +130,173 @@ const HubBarButton* find_bar_button(const std::string& name) {
     return nullptr;
 }
 
-// --- missing premises ----------------------------------------------------------
+// --- the site's navigation bar ---------------------------------------------------
 
-// Drawn at (0,0) over the factory's zone when the team owns no production
-// premises: a fenced empty plot; the rest of the sprite is transparent.
-Canvas make_no_production_overlay() {
-    const HubZone& z = kSiteHubZones[1];
-    const int w = z.x2 - z.x1 + 1, h = z.y2 - z.y1 + 1;
-    Canvas c = make_canvas(z.x2 + 1, z.y2 + 1);
-    fill_rect(c, z.x1, z.y1, w, h, theme_a(6));
-    for (int d = -h; d < w; d += 10) draw_line(c, z.x1 + std::max(d, 0), z.y1 + std::max(-d, 0),
-                                                z.x1 + std::min(d + h - 1, w - 1), z.y1 + std::min(h - 1, w - 1 - d), theme_a(9));
-    frame_rect(c, z.x1, z.y1, w, h, grey(2));
-    frame_rect(c, z.x1 + 1, z.y1 + 1, w - 2, h - 2, gold(9));
-    draw_text(c, z.x1, z.y1 + h / 2 - 18, w, "No production", 13, true, gold(14), Align::Centre, grey(2));
-    draw_text(c, z.x1, z.y1 + h / 2 + 2, w, "premises", 13, true, gold(14), Align::Centre, grey(2));
+// "nav_bar_v2_button_5" -> 5 (and the variant), else 0.
+int nav_button_number(const std::string& name, int& variant) {
+    int v = -1, b = 0;
+    char tail = 0;
+    if (std::sscanf(name.c_str(), "nav_bar_v%d_button_%d%c", &v, &b, &tail) != 2) return 0;
+    if (v < 0 || v > 3 || b < 1 || b > kSiteNavButtons) return 0;
+    variant = v;
+    return b;
+}
+
+// The room's pictogram in a 22 x 22 square at (x, y).
+void draw_room_pictogram(Canvas& c, int button, int x, int y, bool pressed) {
+    const uint8_t ink = pressed ? gold(15) : grey(30), dark = grey(3), accent = pressed ? grey(31) : gold(13);
+    switch (button) {
+    case 1:   // transporter ramp: the truck
+        fill_rect(c, x + 1, y + 6, 13, 10, ink);
+        frame_rect(c, x + 1, y + 6, 13, 10, dark);
+        fill_rect(c, x + 14, y + 9, 7, 7, accent);
+        frame_rect(c, x + 14, y + 9, 7, 7, dark);
+        fill_rect(c, x + 16, y + 10, 3, 2, steel(12));
+        fill_rect(c, x + 3, y + 16, 4, 4, dark);
+        fill_rect(c, x + 15, y + 16, 4, 4, dark);
+        break;
+    case 2:   // parts store: stacked crates
+        for (const auto& b : {std::pair{1, 11}, std::pair{11, 11}, std::pair{6, 2}}) {
+            fill_rect(c, x + b.first, y + b.second, 10, 9, accent);
+            frame_rect(c, x + b.first, y + b.second, 10, 9, dark);
+            draw_line(c, x + b.first, y + b.second, x + b.first + 9, y + b.second + 8, dark);
+        }
+        break;
+    case 3:   // assembly hall: a spanner
+        for (int d = -1; d <= 1; ++d) draw_line(c, x + 5 + d, y + 18, x + 15 + d, y + 8, ink);
+        fill_rect(c, x + 13, y + 2, 7, 7, ink);
+        fill_rect(c, x + 15, y + 2, 3, 4, pressed ? gold(6) : steel(6));
+        frame_rect(c, x + 13, y + 2, 7, 7, dark);
+        fill_rect(c, x + 3, y + 17, 4, 4, ink);
+        break;
+    case 4:   // wind tunnel: the fan and the flow
+        for (int yy = 0; yy < 22; ++yy)
+            for (int xx = 0; xx < 22; ++xx) {
+                const int dx = xx - 8, dy = yy - 11;
+                if (dx * dx + dy * dy <= 56) put_pixel(c, x + xx, y + yy, dx * dx + dy * dy >= 42 ? dark : ink);
+            }
+        draw_line(c, x + 8, y + 5, x + 8, y + 17, dark);
+        draw_line(c, x + 2, y + 11, x + 14, y + 11, dark);
+        for (int k = 0; k < 3; ++k) draw_line(c, x + 16, y + 6 + k * 5, x + 21, y + 6 + k * 5, accent);
+        break;
+    case 5:   // factory: a sawtooth roof and its chimney
+        fill_rect(c, x + 1, y + 10, 20, 10, ink);
+        frame_rect(c, x + 1, y + 10, 20, 10, dark);
+        for (int t = 0; t < 3; ++t)
+            for (int k = 0; k < 5; ++k) draw_line(c, x + 2 + t * 6, y + 10 - k, x + 2 + t * 6 + k, y + 10 - k, accent);
+        fill_rect(c, x + 16, y + 2, 4, 8, pressed ? gold(9) : red(9));
+        fill_rect(c, x + 4, y + 14, 3, 3, dark);
+        fill_rect(c, x + 10, y + 14, 3, 3, dark);
+        break;
+    case 6:   // design office: a set square and a pencil
+        for (int k = 0; k < 15; ++k) draw_line(c, x + 2, y + 5 + k, x + 2 + k, y + 5 + k, ink);
+        for (int k = 4; k < 10; ++k) draw_line(c, x + 5, y + 8 + k, x + 1 + k, y + 8 + k, pressed ? gold(6) : steel(6));
+        for (int d = 0; d <= 2; ++d) draw_line(c, x + 10 + d, y + 18, x + 19 + d, y + 3, accent);
+        put_pixel(c, x + 10, y + 19, dark);
+        break;
+    default:   // the hub: the site's map pin over its roofs
+        fill_rect(c, x + 2, y + 14, 8, 6, ink);
+        fill_rect(c, x + 12, y + 12, 8, 8, ink);
+        frame_rect(c, x + 2, y + 14, 8, 6, dark);
+        frame_rect(c, x + 12, y + 12, 8, 8, dark);
+        for (int yy = 0; yy < 10; ++yy) {
+            const int half = yy < 6 ? 4 - (yy == 0) : 9 - yy;
+            draw_line(c, x + 11 - half, y + yy, x + 11 + half, y + yy, red(11));
+        }
+        fill_rect(c, x + 10, y + 3, 3, 3, grey(31));
+        break;
+    }
+}
+
+// Frame 1 raised, frame 2 pressed: the room's pictogram where its hot zone
+// lies and its name beside it, as wide as the budget and the next button
+// allow. The hub's button is a tall pictogram of its own.
+Canvas make_nav_frame(int button, int width, int height, bool pressed) {
+    const SiteNavZone& z = kSiteNavZones[button];
+    Canvas c = make_canvas(width, height);
+    fill_gradient_v(c, 0, 0, width, height, pressed ? gold(6) : steel(8), pressed ? gold(3) : steel(4));
+    frame_rect(c, 0, 0, width, height, grey(2));
+    if (pressed)
+        draw_bevel(c, 1, 1, width - 2, height - 2, gold(2), gold(9), 1);
+    else
+        draw_bevel(c, 1, 1, width - 2, height - 2, steel(12), steel(2), 1);
+    const int shift = pressed ? 1 : 0;
+    const int icon_x = z.x1 - z.button_x + (z.x2 - z.x1 + 1 - 22) / 2 + shift;
+    const int icon_y = z.y1 - kSiteNavButtonY + (std::min(z.y2 - z.y1 + 1, height - 2) - 22) / 2 + shift;
+    if (button == kSiteNavButtons) {
+        // The hub's button: its pictogram over a short name.
+        draw_room_pictogram(c, button, (width - 22) / 2 + shift, 3 + shift, pressed);
+        draw_fitted_label(c, 1 + shift, 25 + shift, width - 2, height - 26, "Site", 10, pressed ? grey(31) : gold(14));
+        return c;
+    }
+    draw_room_pictogram(c, button, icon_x, icon_y, pressed);
+    const int text_x = icon_x + 24;
+    draw_fitted_label(c, text_x, 1 + shift, width - text_x - 2, height - 2, z.room, 11, pressed ? grey(31) : gold(14));
     return c;
 }
 
-// Drawn at (322,0) when the team owns no design premises: a sign saying so.
-Canvas make_no_design_overlay() {
-    Canvas c = make_canvas(120, 34);
-    draw_panel(c, 0, 0, 120, 34, red(6), red(11), red(2), grey(2));
-    draw_text(c, 0, 2, 120, "No design", 12, true, grey(31), Align::Centre, grey(2));
-    draw_text(c, 0, 17, 120, "premises", 12, true, grey(31), Align::Centre, grey(2));
+writers::Bytes make_nav_button(int button, size_t budget) {
+    const SiteNavZone& z = kSiteNavZones[button];
+    const int height = button == kSiteNavButtons ? z.y2 - kSiteNavButtonY + 1 : 26;
+    // Up to the next button's place (the hub's button stops before the
+    // design office's), no more than two coded frames fit.
+    int right = 640;
+    for (int b = 1; b <= kSiteNavButtons; ++b)
+        if (kSiteNavZones[b].button_x > z.button_x)
+            right = std::min(right, kSiteNavZones[b].button_x - (button == kSiteNavButtons ? 0 : 2));
+    int width = std::min(right - z.button_x, 98);
+    const int fit = static_cast<int>((budget - 40) / 2 / static_cast<size_t>(height));
+    width = std::min(width, fit);
+    if (width < std::min(z.x2 + 1, right) - z.button_x) throw std::runtime_error("navigation button " + std::to_string(button) + ": budget too small");
+    return coded_set({make_nav_frame(button, width, height, false), make_nav_frame(button, width, height, true)});
+}
+
+// --- missing premises ----------------------------------------------------------
+
+// The empty plot drawn in content/art/<stem>.svg, cut to the overlay's
+// sprite from the place the hub draws it; what the drawing leaves clear
+// stays transparent.
+Canvas make_overlay(const HubOverlay& o, const char* stem) {
+    const Canvas full = load_rendered_picture(stem, make_named_palette("dev_site_hub_palette"), true);
+    return crop(full, o.x, o.y, o.w, o.h);
+}
+
+// --- the fax tray ---------------------------------------------------------------
+
+// A sheet of fax paper, w x h, its print lines across.
+void draw_fax_sheet(Canvas& c, int x, int y, int w, int h) {
+    fill_rect(c, x, y, w, h, grey(30));
+    frame_rect(c, x, y, w, h, grey(12));
+    for (int ly = y + 2; ly < y + h - 1; ly += 2) draw_line(c, x + 2, ly, x + w - 3 - (ly % 3), ly, grey(16));
+}
+
+// Frame f (1..16) of a sheet sliding out of the machine's slot (right) onto
+// the tray; frame 16 has it lying there. The pile shows one sheet lying
+// already, and at frame 16 a pile of them.
+Canvas make_fax_tray_frame(const HubFaxTray& t, int f, bool pile) {
+    Canvas c = make_canvas(t.w, t.h);
+    const int lie_y = t.h - 10;
+    if (pile) {
+        draw_fax_sheet(c, 2, lie_y + 2, 32, 6);
+        if (f == 16) {
+            draw_fax_sheet(c, 1, lie_y, 32, 6);
+            draw_fax_sheet(c, 3, lie_y - 2, 32, 6);
+        }
+    }
+    if (f < 16 || !pile) {
+        // Out of the slot on the right the sheet slides left and drops.
+        const double u = (f - 1) / 15.0;
+        const int x = static_cast<int>(std::lround((t.w - 4) * (1 - u) + 2 * u));
+        const int top = static_cast<int>(std::lround(6 + u * (lie_y - 6 - (pile ? 2 : 0))));
+        draw_fax_sheet(c, x, top, std::min(32, t.w - x), f == 16 ? 6 : std::max(6, 12 - f / 2));
+    }
     return c;
+}
+
+const HubFaxTray* find_fax_tray(const std::string& name) {
+    for (const HubFaxTray& t : kHeadquartersFaxTrays)
+        if (name == t.art) return &t;
+    return nullptr;
 }
 
 // --- ambient animations ---------------------------------------------------------
@@ -436,27 +489,36 @@ int status_icon_number(const std::string& name) {
 } // namespace
 
 bool is_hub_art(const std::string& name) {
-    return name == "dev_site_hub_picture" || name == "headquarters_hub_picture" || find_hover_zone(name) != nullptr ||
+    int variant = 0;
+    return nav_button_number(name, variant) != 0 || name == "dev_site_hub_picture" || name == "headquarters_hub_picture" || find_hover_zone(name) != nullptr ||
            status_icon_number(name) != 0 || name == "site_no_production_overlay" || name == "site_no_design_overlay" ||
-           find_bar_button(name) != nullptr || find_ambient(name) != nullptr;
+           find_bar_button(name) != nullptr || find_ambient(name) != nullptr || find_fax_tray(name) != nullptr;
 }
 
 writers::Bytes make_hub_art(const CatalogueEntry& e, size_t budget) {
+    int variant = 0;
+    if (const int button = nav_button_number(e.name, variant)) return make_nav_button(button, budget);
     if (const HubZone* z = find_hover_zone(e.name)) return coded_set({make_hover(*z)});
     if (const int icon = status_icon_number(e.name)) return make_status_icon(icon);
     if (const HubBarButton* b = find_bar_button(e.name)) return coded_set({make_bar_frame(*b, false), make_bar_frame(*b, true)});
-    if (e.name == "site_no_production_overlay") return coded_set({make_no_production_overlay()});
-    if (e.name == "site_no_design_overlay") return coded_set({make_no_design_overlay()});
+    if (e.name == kSiteNoProductionOverlay.art) return coded_set({make_overlay(kSiteNoProductionOverlay, "site_no_production")});
+    if (e.name == kSiteNoDesignOverlay.art) return coded_set({make_overlay(kSiteNoDesignOverlay, "site_no_design")});
+    if (const HubFaxTray* t = find_fax_tray(e.name)) {
+        std::vector<Canvas> frames;
+        for (int f = 1; f <= 16; ++f) frames.push_back(make_fax_tray_frame(*t, f, t != &kHeadquartersFaxTrays[0]));
+        return coded_set(frames);
+    }
     if (const HubAmbient* a = find_ambient(e.name)) {
         std::vector<Canvas> frames;
         for (int f = 0; f < a->frames; ++f) frames.push_back(make_ambient_frame(*a, f));
         return coded_set(frames);
     }
     const Canvas c = e.name == "dev_site_hub_picture"
-                         ? make_hub(kSiteHubZones, kSiteHubZoneCount, 505, 299, false)
-                         : make_hub(kHeadquartersHubZones, kHeadquartersHubZoneCount, 82, 172, true);
+                         ? make_hub("dev_site_hub", make_named_palette("dev_site_hub_palette"), 505, 299)
+                         : make_hub("headquarters_hub", make_named_palette("headquarters_hub_palette"), 82, 172);
     writers::Bytes bytes = encode_picture_entry(c);
-    // A budget too small for the panels keeps the placeholder.
-    if (bytes.size() > budget) return make_picture_art(e, budget);
+    if (bytes.size() > budget)
+        throw std::runtime_error(e.name + ": the drawing needs " + std::to_string(bytes.size()) + " bytes, its budget is " +
+                                 std::to_string(budget) + "; flatten it");
     return bytes;
 }

@@ -2,10 +2,11 @@
 // art at every catalogued offset, checks that each entry ends before the
 // next catalogued offset of its file, and reads every entry back.
 //
-//   rscbuild [--tracks TRACKS_DIR TRACKS_TSV] CATALOGUE GAME_DIR REGULAR_FONT BOLD_FONT
+//   rscbuild [--art RENDERED_DIR] [--tracks TRACKS_DIR TRACKS_TSV] CATALOGUE GAME_DIR REGULAR_FONT BOLD_FONT
 //            [MORE_CATALOGUES...]
 //
-// With --tracks the track pictures are drawn from the track designs.
+// With --tracks the track pictures are drawn from the track designs; with
+// --art the pictures drawn as SVG are read from their rendered PNGs.
 // USER_E.RSC and ORIGIN_E.RSC start identical: both hold every entry either
 // catalogues. The files are sparse between entries.
 #include <fcntl.h>
@@ -91,6 +92,12 @@ bool verify_file(const std::filesystem::path& path, const std::vector<Placed>& p
 int main(int argc, char** argv) {
     std::string error;
     std::vector<TrackDesign> tracks;
+    if (argc >= 3 && std::string(argv[1]) == "--art") {
+        set_rendered_art_dir(argv[2]);
+        argv[2] = argv[0];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc >= 4 && std::string(argv[1]) == "--tracks") {
         if (!load_track_designs(argv[2], argv[3], tracks, error)) {
             std::fprintf(stderr, "rscbuild: %s\n", error.c_str());
@@ -106,7 +113,7 @@ int main(int argc, char** argv) {
         argc -= 3;
     }
     if (argc < 5) {
-        std::fprintf(stderr, "usage: rscbuild [--tracks TRACKS_DIR TRACKS_TSV] CATALOGUE GAME_DIR REGULAR_FONT BOLD_FONT [MORE_CATALOGUES...]\n");
+        std::fprintf(stderr, "usage: rscbuild [--art RENDERED_DIR] [--tracks TRACKS_DIR TRACKS_TSV] CATALOGUE GAME_DIR REGULAR_FONT BOLD_FONT [MORE_CATALOGUES...]\n");
         return 2;
     }
     std::vector<CatalogueEntry> entries;

@@ -22,19 +22,27 @@ int colour_scheme_of(const std::string& name, bool& second) {
 } // namespace
 
 writers::Bytes make_palette_art(const CatalogueEntry& e) {
+    return writers::make_sized_entry(writers::encode_palette(make_named_palette(e.name)));
+}
+
+writers::Palette make_named_palette(const std::string& name) {
     bool second = false;
     writers::Palette p;
-    if (const int scheme = colour_scheme_of(e.name, second)) {
+    if (const int scheme = colour_scheme_of(name, second)) {
         p = art::make_team_palette(scheme, second);
-    } else if (e.name == "end_dialogue_debt_palette") {
+    } else if (name == "end_dialogue_debt_palette") {
         p = art::make_screen_palette(8, 30);
-    } else if (e.name == "end_dialogue_lost_palette") {
+    } else if (name == "end_dialogue_lost_palette") {
         p = art::make_screen_palette(220, 200);
-    } else if (e.name == "dev_site_hub_palette") {
-        p = art::make_screen_palette(205, 35);
+    } else if (name == "dev_site_hub_palette") {
+        // Grass and brick for the site seen from above.
+        p = art::make_screen_palette(95, 18);
+    } else if (name == "headquarters_hub_palette") {
+        // Wood and a cool blue for the office.
+        p = art::make_screen_palette(30, 210);
     } else {
-        const uint32_t h = hash_name(e.name);
+        const uint32_t h = hash_name(name);
         p = art::make_screen_palette(static_cast<int>(h % 360), static_cast<int>((h / 360) % 360));
     }
-    return writers::make_sized_entry(writers::encode_palette(p));
+    return p;
 }

@@ -1,0 +1,128 @@
+// The hubs' pictures drawn as SVG: every hot zone's object is a group that
+// stays inside its zone, the check catches a group that leaves it, and the
+// built pictures show drawn objects where the zones lie.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/hubzones/hub_zones.h"
+#include "tools/writers/catalogue.h"
+#include "tools/writers/pcx.h"
+
+namespace {
+
+std::string read_svg_source(const std::string& stem) {
+    std::ifstream in(std::string(KORVANTA_SOURCE_DIR) + "/content/art/" + stem + ".svg");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::filesystem::path make_drawing_scratch_dir() {
+    const auto dir = std::filesystem::path(KORVANTA_TEST_TMP) / "hub-drawing" /
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+TEST(HubDrawings, EveryZoneObjectStaysInItsZone) {
+    const auto dir = make_drawing_scratch_dir();
+    for (const HubPicture& hub : kHubPictures) {
+        std::vector<std::string> failures;
+        const std::string svg = std::string(KORVANTA_SOURCE_DIR) + "/content/art/" + hub.source + ".svg";
+        EXPECT_TRUE(art::check_zone_groups(KORVANTA_RSVG_CONVERT, svg, hub_zone_rects(hub), dir.string(), failures))
+            << hub.source;
+        for (const auto& f : failures) ADD_FAILURE() << hub.source << ": " << f;
+        EXPECT_GE(hub_zone_rects(hub).size(), 13u) << hub.source;
+    }
+}
+
+TEST(HubDrawings, ZoneCheckCatchesAGroupThatLeavesItsZone) {
+    const auto dir = make_drawing_scratch_dir();
+    const HubPicture& site = kHubPictures[0];
+    const std::string source = read_svg_source(site.source);
+    ASSERT_NE(source.find("<g id=\"factory\">"), std::string::npos);
+    struct Case {
+        const char* what;
+        std::string from, to;
+        const char* expected;   // in the failure line
+    } cases[] = {
+        {"moved left", "<g id=\"factory\">", "<g id=\"factory\" transform=\"translate(-60,0)\">", "outside its zone"},
+        {"one pixel too low", "<g id=\"factory\">", "<g id=\"factory\" transform=\"translate(0,4)\">", "outside its zone"},
+        {"renamed", "<g id=\"factory\">", "<g id=\"works\">", "no group with id \"factory\""},
+        {"hidden", "<g id=\"factory\">", "<g id=\"factory\" opacity=\"0\">", "draws nothing"},
+    };
+    // Only the factory's zone is checked: one render a case.
+    std::vector<art::ZoneRect> factory;
+    for (const art::ZoneRect& z : hub_zone_rects(site))
+        if (z.name == "Factory") factory.push_back(z);
+    ASSERT_EQ(factory.size(), 1u);
+    for (const Case& c : cases) {
+        std::string scratch = source;
+        scratch.replace(scratch.find(c.from), c.from.size(), c.to);
+        const auto svg = dir / "scratch.svg";
+        std::ofstream(svg) << scratch;
+        std::vector<std::string> failures;
+        EXPECT_FALSE(art::check_zone_groups(KORVANTA_RSVG_CONVERT, svg.string(), factory, dir.string(), failures))
+            << c.what;
+        ASSERT_EQ(failures.size(), 1u) << c.what;
+        EXPECT_EQ(failures[0].rfind("Factory:", 0), 0u) << failures[0];
+        EXPECT_NE(failures[0].find(c.expected), std::string::npos) << c.what << ": " << failures[0];
+    }
+}
+
+TEST(HubDrawings, ZoneGroupIdsNameTheirZones) {
+    const struct {
+        const char* name;
+        const char* id;
+    } cases[] = {{"Factory", "factory"}, {"Bank / sponsors", "bank-sponsors"}, {"Season history", "season-history"},
+                 {" Odd  name! ", "odd-name"}};
+    for (const auto& c : cases) EXPECT_EQ(art::zone_group_id(c.name), c.id) << c.name;
+}
+
+// The built pictures: in every zone the object is drawn in several colours
+// (a panel with a label would be one face colour and its ink).
+TEST(HubDrawings, BuiltPicturesShowADrawnObjectInEveryZone) {
+    std::vector<CatalogueEntry> entries;
+    std::string error;
+    ASSERT_TRUE(load_catalogue(std::string(KORVANTA_SOURCE_DIR) + "/content/resources.tsv", entries, &error)) << error;
+    const struct {
+        const char* entry;
+        const HubPicture& hub;
+    } pictures[] = {{"dev_site_hub_picture", kHubPictures[0]}, {"headquarters_hub_picture", kHubPictures[1]}};
+    for (const auto& p : pictures) {
+        const auto it = std::find_if(entries.begin(), entries.end(), [&](const CatalogueEntry& e) { return e.name == p.entry; });
+        ASSERT_NE(it, entries.end()) << p.entry;
+        std::ifstream f(std::filesystem::path(KORVANTA_GAME_DIR) / "QX_E.RSC", std::ios::binary);
+        f.seekg(it->offset);
+        writers::Bytes b(400 * 1024);
+        f.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size()));
+        b.resize(static_cast<size_t>(f.gcount()));
+        ASSERT_GE(b.size(), 4u);
+        const size_t size = b[0] | (b[1] << 8) | (b[2] << 16) | (size_t{b[3]} << 24);
+        ASSERT_LE(size + 4, b.size()) << p.entry;
+        writers::DecodedPicture picture;
+        ASSERT_TRUE(writers::decode_pcx(b.data() + 4, size, picture, &error)) << p.entry << ": " << error;
+        ASSERT_EQ(picture.width, 640);
+        ASSERT_EQ(picture.height, 480);
+        const auto& pixels = picture.pixels;
+        for (const art::ZoneRect& z : hub_zone_rects(p.hub)) {
+            std::set<uint8_t> colours;
+            for (int y = z.y1; y <= z.y2; ++y)
+                for (int x = z.x1; x <= z.x2; ++x) colours.insert(pixels[static_cast<size_t>(y) * 640 + x]);
+            EXPECT_GE(colours.size(), 8u) << p.entry << " " << z.name;
+            // Drawn in the screen's own colours, never the team block the
+            // palette replaces per team.
+            EXPECT_LT(*colours.rbegin(), 192) << p.entry << " " << z.name;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+// Pictures drawn as SVG files in content/: rendered by librsvg's
+// rsvg-convert, read back from PNG and quantised to a screen palette; and
+// the check that each hot zone's object (an SVG group whose id names the
+// zone) stays inside the zone's rectangle, so an artist who moves an object
+// in an SVG editor cannot part it from its zone.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/artkit/canvas.h"
+#include "tools/writers/palette.h"
+
+namespace art {
+
+// Runs rsvg-convert on svg into png, with an optional CSS stylesheet
+// (empty: none). False with a message when the tool fails.
+bool render_svg(const std::string& rsvg, const std::string& svg, const std::string& png, const std::string& css,
+                std::string* error);
+
+// An 8-bit RGBA image.
+struct RgbaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;   // r, g, b, a per pixel
+};
+bool read_png_rgba(const std::string& path, RgbaImage& image, std::string* error);
+
+// Each pixel to the nearest of the palette's colours first..last (no
+// dithering: flat areas stay flat, which keeps PCX pictures small).
+// Transparent pixels become colour 0 when zero_transparent is set.
+Canvas quantise_to_palette(const RgbaImage& image, const writers::Palette& palette, int first, int last,
+                           bool zero_transparent);
+
+// "Bank / sponsors" -> "bank-sponsors": the id of a zone's group.
+std::string zone_group_id(const std::string& zone_name);
+
+struct ZoneRect {
+    std::string name;
+    int x1, y1, x2, y2;   // inclusive
+};
+// Renders each zone's group alone (workdir holds the scratch files) and
+// adds a line to failures for each group that is missing, draws nothing or
+// draws outside its zone. True when every group stays inside.
+bool check_zone_groups(const std::string& rsvg, const std::string& svg, const std::vector<ZoneRect>& zones,
+                       const std::string& workdir, std::vector<std::string>& failures);
+
+} // namespace art
