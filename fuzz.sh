@@ -59,6 +59,28 @@ seed_entries() {
 # FILE OFFSET LENGTH: those bytes of the file.
 bytes_at() { dd if="$1" iflag=skip_bytes,count_bytes skip="$2" count="$3" status=none; }
 
+# The entries of 3D.RSC as "OFFSET SIZE MAGIC NAME", read from its index.
+archive_entries() {
+    local rsc="$game/3D.RSC" count i at
+    count=$(od -An -t d4 -N 4 "$rsc" | tr -d ' ')
+    for ((i = 0; i < count; i++)); do
+        at=$((8 + 24 * i))
+        set -- $(od -An -t d4 -j "$at" -N 8 "$rsc")
+        echo "$1 $2 $(bytes_at "$rsc" "$1" 4 | tr -c 'A-Z0-9' '?') $(bytes_at "$rsc" $((at + 10)) 14 | tr -d '\0')"
+    done
+}
+
+# DIR MAGIC KIND COUNT: the COUNT smallest kit files of that magic in 3D.RSC,
+# each after the byte KIND that picks its reader.
+seed_kit_files() {
+    local dir="$1" magic="$2" kind="$3" count="$4" list="$fuzz_dir/seeds/archive_entries.txt"
+    [ "$list" -nt "$game/3D.RSC" ] || archive_entries > "$list"
+    awk -v m="$magic" '$3 == m' "$list" | sort -k2,2n | awk -v n="$count" 'NR <= n' |
+        while read -r offset size _ name; do
+            { printf "\\x0$kind"; bytes_at "$game/3D.RSC" "$offset" "$size"; } > "$dir/$magic-$name"
+        done
+}
+
 le32() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 255)))\\x$(printf %02x $(($1 >> 16 & 255)))\\x$(printf %02x $(($1 >> 24 & 255)))"; }
 
 make_seeds() {
@@ -87,6 +109,28 @@ make_seeds() {
     config_files)
         [ -f "$game/SAVE/QX.CFG" ] && { printf '\x00'; cat "$game/SAVE/QX.CFG"; } > "$dir/QX.CFG"
         { printf '\x01'; cat "$game/SAVE/VERSION.INF"; } > "$dir/VERSION.INF" ;;
+    track_path)
+        # Byte 0 picks the track and the session; no changes: the record as generated.
+        for first in 0 4 23 40 61 100; do printf "\\x$(printf %02x $first)" > "$dir/track_$first"; done ;;
+    kit_file)
+        seed_kit_files "$dir" K3PM 0 3; seed_kit_files "$dir" K3MT 1 2
+        seed_kit_files "$dir" K3MD 2 3; seed_kit_files "$dir" K3AC 3 3 ;;
+    save_game | hot_seat_save) : > "$dir/unchanged" ;;
+    editor_tables)
+        local k=0 f
+        for f in FAHRER INGS TEAMS; do
+            { printf "\\x0$k"; cat "$game/DATA97_E/$f.DAT"; } > "$dir/$f.DAT"
+            { printf "\\x0$k"; cat "$game/DATA97_E/$f.ORG"; } > "$dir/$f.ORG"
+            k=$((k + 1))
+        done ;;
+    picture_import)
+        # Pictures of the resource files as picked files, each for one kind.
+        local k=0
+        resource_entries | awk '$4 == "picture"' | sort -k3,3n | awk 'NR <= 6' |
+            while read -r file offset length _ name; do
+                { printf "\\x0$((k % 3))"; bytes_at "$game/$file" $((offset + 4)) $((length - 4)); } > "$dir/$name"
+                k=$((k + 1))
+            done ;;
     sound)
         seed_entries "$dir" sample 3 4
         for f in "$game"/CD/TRACK*.WAV; do bytes_at "$f" 0 8192 > "$dir/$(basename "$f")"; done ;;

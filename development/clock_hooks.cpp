@@ -1,6 +1,8 @@
 #include "development/clock_hooks.h"
 
 #include "development/leader_settings.h"
+#include "development/chief_designer.h"
+#include "development/design_points.h"
 #include "development/leader_work.h"
 #include "platform/trace.h"
 #include "world/calendar_events.h"
@@ -16,9 +18,9 @@ void return_engine_from_service() { plat::trace("update", "return_engine_from_se
 } // namespace
 
 void install_development_clock_hooks() {
+    install_clock_step(kDesignPartsByLeader, design_parts_by_leader);
     // Standing in until the section leaders' work is built.
     install_clock_step(kTestInWindTunnelByLeader, stand_in_clock_step<kTestInWindTunnelByLeader>);
-    install_clock_step(kDesignPartsByLeader, stand_in_clock_step<kDesignPartsByLeader>);
     install_clock_step(kOrderProductionByLeader, stand_in_clock_step<kOrderProductionByLeader>);
     install_clock_step(kBuyPartsByLeader, stand_in_clock_step<kBuyPartsByLeader>);
 

@@ -146,7 +146,10 @@ int32_t depart_transporter() {
     }
     clear_design_and_part_flags();
     TeamRecord* team = current_team();
-    if (team != nullptr) team->tunnel_delegation = g_leader_settings.delegated[kWindTunnelJob];
+    if (team != nullptr) {
+        const int32_t* delegated = leader_delegation_flag(kWindTunnelJob);
+        team->tunnel_delegation = delegated ? *delegated : 0;
+    }
     if (!g_test_run && team != nullptr) {
         const int32_t cost = compute_travel_cost(g_race_number);
         team->money = static_cast<int32_t>(std::max<int64_t>(INT32_MIN, int64_t{team->money} - cost));

@@ -1,22 +1,28 @@
-// The active player's section-leader settings, as far as the departure, the
-// wind tunnel and the test-drive booking read them: which leaders work on
-// their own, and the technical director's skip mark. Kept per player across
-// hot-seat turns. The sliders and car selectors join them with the
-// leaders' screen.
+// The section leaders' settings of the active player (g_leader_settings,
+// world/player_tables.h): their new-game values and the small readings the
+// leaders' work shares.
 #pragma once
 #include <cstdint>
 
-struct LeaderSettings {
-    // By job 1..5 (chief designer: design, development engineer:
-    // production, chief aerodynamicist: wind tunnel, chief mechanic:
-    // assembly, technical director: purchasing); index 0 unused.
-    int32_t delegated[6];
-    // Set while the technical director skips his work (he took the cars to
-    // a test drive); the booking clears it.
-    int32_t director_skip;
-};
-extern LeaderSettings g_leader_settings;
+#include "world/player_tables.h"
 
-// New-game values for the current team: a job is delegated when the team
-// has an engineer in it; no skip mark.
+// New-game values for the current team: a leader's work is delegated when
+// the team has an engineer in that job; budgets and levels 54, quantities
+// 60, every selector at (22, 22) in region 4, one design setting for all
+// classes, the new-design page, the fuel-tank knob at 332 (value 100), the
+// class order not yet shuffled.
 void init_leader_settings();
+
+// The delegation flag of job 1 chief designer, 2 development engineer,
+// 3 chief aerodynamicist, 4 chief mechanic, 5 technical director; nullptr
+// for another job.
+int32_t* leader_delegation_flag(int32_t job);
+
+// The design settings entry of a class: 9 when one setting serves all
+// classes or for the fuel tank (class 7), else the class.
+int32_t leader_design_entry(int32_t design_class);
+
+// A budget or level knob offset 0..109 as a percentage: round(x x 0.9174312).
+int32_t leader_percent(int32_t knob);
+// The fuel-tank value of a knob height 298..366: round((366 - h) x 1.470588 + 50).
+int32_t leader_fuel_value(int32_t knob);

@@ -4,7 +4,6 @@
 #pragma once
 #include <cstdint>
 
-void add_design_development_points(int32_t mode, int32_t points);
 void assemble_cars_by_leader(int32_t mode);
 void buy_parts_by_leader(int32_t mode);
 void test_in_wind_tunnel_by_leader(int32_t mode);

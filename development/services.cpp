@@ -1,7 +1,7 @@
 #include "development/services.h"
 
 #include "development/departure.h"
-#include "development/leader_settings.h"
+#include "development/design_points.h"
 #include "development/leader_work.h"
 #include "development/session_marks.h"
 #include "development/store_figures.h"
@@ -11,7 +11,6 @@
 #include "development/wind_tunnel_bill.h"
 #include "platform/trace.h"
 #include "world/development_services.h"
-#include "world/player_fields.h"
 #include "world/race_evaluation.h"
 
 namespace {
@@ -48,8 +47,4 @@ void install_development_services() {
     s.compute_stored_part_quality = compute_stored_part_quality;
     s.check_departure = check_departure;
     g_race_evaluation_services.unload_after_race = unload_after_race;
-    // The section leaders' delegation belongs to the player, like his parts.
-    static_assert(sizeof g_leader_settings == sizeof(PlayerState::leader_words_d));
-    add_player_field("g_leader_settings", offsetof(PlayerState, leader_words_d), &g_leader_settings,
-                     sizeof g_leader_settings);
 }

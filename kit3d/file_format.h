@@ -42,5 +42,14 @@ inline constexpr size_t actor_record_size = 164;
 inline constexpr uint16_t no_material_index = 0xFFFF;
 // Trees deeper than this are refused (a reader must not recurse without end).
 inline constexpr int32_t max_actor_depth = 64;
+// What the readers take of the numbers, with a wide margin over any scene
+// (a track lies within 10 km): vertex positions and texture coordinates,
+// matrix entries and camera distances; map transforms; the light factors
+// ka, kd, ks and the specular power. Beyond them the renderer's sums could
+// overflow to infinity and its products to NaN.
+inline constexpr float max_coordinate = 1.0e6f;
+inline constexpr float max_map_transform = 1.0e6f;
+inline constexpr float max_light_factor = 16.0f;
+inline constexpr float max_light_power = 1000.0f;
 
 } // namespace k3d

@@ -147,7 +147,7 @@ void post_rotate_y(Matrix34& m, Angle r) { post_multiply(m, rotation_y(r)); }
 Angle heading_of(float dx, float dz) {
     const double h = std::atan2(static_cast<double>(dx), static_cast<double>(dz)) * 32768.0 /
                      3.14159265358979323846;
-    return static_cast<Angle>(static_cast<int32_t>(h));
+    return std::isnan(h) ? 0 : static_cast<Angle>(static_cast<int32_t>(h));
 }
 
 } // namespace k3d

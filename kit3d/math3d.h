@@ -26,6 +26,10 @@ float length(Vec3 a);
 // The unit vector of a; a zero vector stays zero.
 Vec3 normalise(Vec3 a);
 
+// x within lo..hi, where a NaN counts as out of range and gives lo: the
+// clamp before a conversion to an integer, which a NaN would make undefined.
+inline float clamp_number(float x, float lo, float hi) { return x > hi ? hi : x >= lo ? x : lo; }
+
 // The angle in radians.
 double angle_radians(Angle a);
 
@@ -60,7 +64,7 @@ void post_rotate_x(Matrix34& m, Angle a);
 void post_rotate_y(Matrix34& m, Angle a);
 
 // The heading that turns local +Z onto the direction (dx, dz) about Y:
-// trunc(atan2(dx, dz) x 32,768 / pi) as 16 bits.
+// trunc(atan2(dx, dz) x 32,768 / pi) as 16 bits; 0 when either is not a number.
 Angle heading_of(float dx, float dz);
 
 } // namespace k3d

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "kit3d/math3d.h"
+
 namespace k3d {
 
 namespace {
@@ -43,9 +45,10 @@ struct TexelWrap {
         return i < 0 ? i + n : i;
     }
     inline size_t at(float u, float v) const {
-        // Far out of range only on degenerate faces; keeps the conversion defined.
-        u = std::clamp(u, -1.0e9f, 1.0e9f);
-        v = std::clamp(v, -1.0e9f, 1.0e9f);
+        // Far out of range (or not a number) only on degenerate faces or
+        // absurd map transforms; keeps the conversion defined.
+        u = clamp_number(u, -1.0e9f, 1.0e9f);
+        v = clamp_number(v, -1.0e9f, 1.0e9f);
         const int32_t x = wrap(floor_int(u), w, mask_w);
         const int32_t y = wrap(floor_int(v), h, mask_h);
         return static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
@@ -87,8 +90,8 @@ void fill_triangle(PixelMap& colour, PixelMap& depth, const ScreenVertex& a, con
 
     // Clamped before the conversion, which huge values would overflow.
     const float y_limit = static_cast<float>(height) + 1;
-    const int32_t row_first = std::max(0, ceil_int(std::clamp(v0->y, -1.0f, y_limit) - 0.5f));
-    const int32_t row_end = std::min(height, ceil_int(std::clamp(v2->y, -1.0f, y_limit) - 0.5f));
+    const int32_t row_first = std::max(0, ceil_int(clamp_number(v0->y, -1.0f, y_limit) - 0.5f));
+    const int32_t row_end = std::min(height, ceil_int(clamp_number(v2->y, -1.0f, y_limit) - 0.5f));
     if (row_first >= row_end) return;
 
     const float long_dx = (v2->x - v0->x) / (v2->y - v0->y);
@@ -115,8 +118,9 @@ void fill_triangle(PixelMap& colour, PixelMap& depth, const ScreenVertex& a, con
             x_short = v1->x + (yc - v1->y) * (v2->x - v1->x) / (v2->y - v1->y);
         }
         const float x_limit = static_cast<float>(width) + 1;
-        const float xl = std::clamp(std::min(x_long, x_short), -1.0f, x_limit);
-        const float xr = std::clamp(std::max(x_long, x_short), -1.0f, x_limit);
+        // Edges of huge finite corners can still come out as inf - inf.
+        const float xl = clamp_number(std::min(x_long, x_short), -1.0f, x_limit);
+        const float xr = clamp_number(std::max(x_long, x_short), -1.0f, x_limit);
         const int32_t i0 = std::max(0, ceil_int(xl - 0.5f));
         const int32_t i1 = std::min(width, ceil_int(xr - 0.5f));
         if (i0 >= i1) continue;
@@ -143,7 +147,7 @@ void fill_triangle(PixelMap& colour, PixelMap& depth, const ScreenVertex& a, con
                 const uint16_t z = depth_value(d);
                 if (z < zp[i]) {
                     zp[i] = z;
-                    const float sc = std::clamp(s, 0.0f, ramp_last);
+                    const float sc = clamp_number(s, 0.0f, ramp_last);
                     cp[i] = static_cast<uint8_t>(style.ramp_base + static_cast<int32_t>(sc + 0.5f));
                 }
             }

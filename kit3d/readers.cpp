@@ -24,12 +24,22 @@ std::string read_count(ByteSpan& in, const char magic[4], const std::string& wha
     return "";
 }
 
-bool finite_all(const float* f, size_t n) {
+// Every number within -limit..limit (a NaN is not).
+bool within(const float* f, size_t n, float limit) {
     for (size_t i = 0; i < n; ++i) {
-        if (!std::isfinite(f[i])) return false;
+        if (!(f[i] >= -limit && f[i] <= limit)) return false;
     }
     return true;
 }
+
+bool within_0(const float* f, size_t n, float limit) {
+    for (size_t i = 0; i < n; ++i) {
+        if (!(f[i] >= 0 && f[i] <= limit)) return false;
+    }
+    return true;
+}
+
+std::string limit_text(float limit) { return std::to_string(static_cast<int64_t>(limit)); }
 
 } // namespace
 
@@ -77,8 +87,13 @@ std::string read_material_library(const uint8_t* data, size_t size, std::vector<
         if (!in.name(e.texture_name) || !in.name(e.shade_name)) return where + ": texture or shade name unterminated";
         float t[6];
         for (float& v : t) v = in.f32();
-        const float k[4] = {m.ka, m.kd, m.ks, m.power};
-        if (!finite_all(k, 4) || !finite_all(t, 6)) return where + ": a value is not a finite number";
+        const float k[3] = {m.ka, m.kd, m.ks};
+        if (!within_0(k, 3, max_light_factor))
+            return where + " (" + m.name + "): a light factor outside 0.." + limit_text(max_light_factor);
+        if (!within_0(&m.power, 1, max_light_power))
+            return where + " (" + m.name + "): a power outside 0.." + limit_text(max_light_power);
+        if (!within(t, 6, max_map_transform))
+            return where + " (" + m.name + "): a map transform value beyond +-" + limit_text(max_map_transform);
         if (m.index_range == 0 || m.index_base + m.index_range > 256) return where + ": colour range outside the palette";
         for (int r = 0; r < 3; ++r) {
             m.map_transform[r][0] = t[r * 2];
@@ -117,7 +132,9 @@ std::string read_model_library(const uint8_t* data, size_t size, std::vector<Mod
         for (Vertex& v : m.vertices) {
             float f[5];
             for (float& x : f) x = in.f32();
-            if (!finite_all(f, 5)) return where + ": a vertex is not finite";
+            if (!within(f, 5, max_coordinate))
+                return where + " (" + m.name + "): vertex " + std::to_string(&v - m.vertices.data()) +
+                       " lies beyond +-" + limit_text(max_coordinate);
             v.p = {f[0], f[1], f[2]};
             v.u = f[3];
             v.v = f[4];
@@ -155,7 +172,8 @@ std::string read_actor(ByteSpan& in, int32_t depth, std::unique_ptr<Actor>& out,
     if (!in.name(a->name)) return "actor file: actor name unterminated";
     float mx[12];
     for (float& v : mx) v = in.f32();
-    if (!finite_all(mx, 12)) return "actor file: " + a->name + ": matrix not finite";
+    if (!within(mx, 12, max_coordinate))
+        return "actor file: " + a->name + ": a matrix value beyond +-" + limit_text(max_coordinate);
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 3; ++c) a->t.m[r][c] = mx[r * 3 + c];
     }
@@ -171,7 +189,8 @@ std::string read_actor(ByteSpan& in, int32_t depth, std::unique_ptr<Actor>& out,
         a->camera.far_distance = in.f32();
         a->camera.aspect = in.f32();
         const float c[3] = {a->camera.near_distance, a->camera.far_distance, a->camera.aspect};
-        if (!finite_all(c, 3)) return "actor file: " + a->name + ": camera values not finite";
+        if (!within_0(c, 3, max_coordinate))
+            return "actor file: " + a->name + ": a camera value outside 0.." + limit_text(max_coordinate);
     }
     in.pos = data_start + 16;   // the record size was checked above
     // Each child needs at least one record.

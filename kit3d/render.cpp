@@ -53,7 +53,7 @@ float intensity(const Material& m, Vec3 n, Vec3 p, const std::vector<Vec3>& ligh
             if (rv > 0) i += m.ks * std::pow(rv, m.power);
         }
     }
-    return std::clamp(i, 0.0f, 1.0f);
+    return clamp_number(i, 0.0f, 1.0f);
 }
 
 // Clips the polygon to the camera-space slab near <= -z <= far.

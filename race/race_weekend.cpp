@@ -56,19 +56,14 @@ void take_weekend_events_off() {
     }
 }
 
-// The weekend's days pass on the clock up to the evening of race day, so
-// that every daily, monthly and yearly update runs as on any other day.
-void run_clock_past_race() {
-    if (g_race_number < 1 || g_race_number > kTrackCount) return;
+// The days pass on the clock up to the target, so that every daily, monthly
+// and yearly update runs as on any other day.
+void run_clock_until(const GameDate& target) {
     constexpr int32_t kMaxClockSteps = 24 * 400;   // a stuck event must not hold the weekend for ever
-    GameDate evening = g_tracks[g_race_number].race_week;
-    evening.hour = 0;
-    evening.time_of_day = 0;
-    add_hours_to_date(6 * 24 + 18, evening);
-    for (int32_t step = 0; step < kMaxClockSteps && is_later_date_time(evening, g_date) && !g_career_over; ++step) {
+    for (int32_t step = 0; step < kMaxClockSteps && is_later_date_time(target, g_date) && !g_career_over; ++step) {
         GameDate tomorrow = g_date;
         add_hours_to_date(24, tomorrow);
-        advance_clock_hours(is_later_date_time(tomorrow, evening) ? 1 : 24, g_date);
+        advance_clock_hours(is_later_date_time(tomorrow, target) ? 1 : 24, g_date);
         if (g_pending_event == 0) continue;
         const int32_t pending = g_pending_event;
         handle_calendar_event(g_location);
@@ -78,6 +73,15 @@ void run_clock_past_race() {
             g_pending_event = 0;
         }
     }
+}
+
+// 0:00 of the race's week plus the hours given.
+GameDate race_week_time(int32_t hours) {
+    GameDate d = g_tracks[g_race_number].race_week;
+    d.hour = 0;
+    d.time_of_day = 0;
+    add_hours_to_date(hours, d);
+    return d;
 }
 
 // Weekend start: the wing search, the cars, the scene and the weather.
@@ -184,16 +188,22 @@ void run_placeholder_race(int32_t mode) {
 void run_race_weekend(int32_t first_state) {
     plat::trace("race-weekend", "%d stand-in", first_state);
     load_track_data(0);
+    const bool race_weekend = g_test_run == 0 && g_race_number >= 1 && g_race_number <= kTrackCount;
+    if (race_weekend) {
+        // The days up to the race week pass at home (the departure's screens
+        // do not exist yet); the week itself at the track.
+        take_weekend_events_off();
+        run_clock_until(race_week_time(0));
+    }
     g_location = 3;
     set_weekend_state(first_state);
     if (g_test_run == 0) {
         const int32_t players = g_player_count;
         g_human_player_count = g_player_count;
-        take_weekend_events_off();
         open_weekend();
         run_sessions_before_race();
         g_player_count = players;
-        run_clock_past_race();
+        if (race_weekend) run_clock_until(race_week_time(6 * 24 + 18));
         const int32_t race = g_race_number;
         const int32_t pole = g_result_order[0];
         if (g_live_race_step_cap > 0 && g_scripted_result_count == 0) {

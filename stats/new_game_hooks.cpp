@@ -5,13 +5,11 @@
 
 namespace {
 
-// Standing in until the press and the team statistics are built.
+// Standing in until the press is built.
 void make_press_headline() { plat::trace("new-game", "make_press_headline (stand-in)"); }
-void start_team_statistics_year() { plat::trace("new-game", "start_team_statistics_year (stand-in)"); }
 
 } // namespace
 
 void install_stats_new_game_hooks() {
     g_new_game_services.make_press_headline = make_press_headline;
-    g_new_game_services.start_team_statistics_year = start_team_statistics_year;
 }

@@ -140,7 +140,7 @@ TEST_F(DevelopmentWork, PendingTunnelGainsLowerTheAirResistanceAfterTheRace) {
     }
 }
 
-TEST_F(DevelopmentWork, LeadersWorkOnTheirOwnWhereTheTeamHasThem) {
+TEST_F(DevelopmentWork, LeadersWorkOnTheirOwnWhereTheTeamHasThemAndStartFromTheNewGameSettings) {
     std::fill(std::begin(g_engineers), std::end(g_engineers), EngineerRecord{});
     g_engineers[3].team = kTeam;
     g_engineers[3].job = 4;   // chief mechanic
@@ -148,11 +148,50 @@ TEST_F(DevelopmentWork, LeadersWorkOnTheirOwnWhereTheTeamHasThem) {
     g_engineers[9].job = 1;   // chief designer
     g_engineers[10].team = kTeam + 1;
     g_engineers[10].job = 3;  // another team's aerodynamicist
-    g_leader_settings.director_skip = 1;
+    g_leader_settings.loaded_by_leader = 1;
+    g_leader_settings.class_order_cursor = 7;
     init_leader_settings();
     const int32_t want[6] = {0, 1, 0, 0, 1, 0};
-    for (int32_t job = 1; job <= 5; ++job) EXPECT_EQ(g_leader_settings.delegated[job], want[job]) << job;
-    EXPECT_EQ(g_leader_settings.director_skip, 0);
+    for (int32_t job = 1; job <= 5; ++job) EXPECT_EQ(*leader_delegation_flag(job), want[job]) << job;
+    EXPECT_EQ(leader_delegation_flag(0), nullptr);
+    EXPECT_EQ(leader_delegation_flag(6), nullptr);
+
+    const LeaderSettings& s = g_leader_settings;
+    EXPECT_EQ(s.loaded_by_leader, 0);
+    EXPECT_EQ(s.one_setting_for_all, 1);
+    EXPECT_EQ(s.design_page, 1);
+    for (int e = 0; e < kLeaderDesignEntries; ++e) {
+        EXPECT_EQ(s.redesign_budget[e], 54) << e;
+        EXPECT_EQ(s.new_design_budget[e], 54) << e;
+        for (const LeaderSelector& sel : {s.redesign_aims[e], s.new_design_shape[e]}) {
+            EXPECT_EQ(sel.x, 22);
+            EXPECT_EQ(sel.y, 22);
+            EXPECT_EQ(sel.region, 4);
+        }
+    }
+    // The knob at 332 and the value its formula gives.
+    EXPECT_EQ(s.fuel_knob, 332);
+    EXPECT_EQ(s.fuel_value, 100);
+    EXPECT_EQ(s.class_order_cursor, 0);
+    EXPECT_EQ(s.wing_setting, 54);
+    EXPECT_EQ(s.material_setting, 54);
+    EXPECT_EQ(s.resource_setting, 54);
+    EXPECT_EQ(s.parts_bought_level, 54);
+    EXPECT_EQ(s.spare_quantity, 60);
+    EXPECT_EQ(s.stock_quantity, 60);
+    for (const LeaderSelector* cars : {&s.tunnel_cars, &s.production_cars, &s.assembly_cars, &s.purchasing_cars})
+        EXPECT_EQ(cars->region, 4);
+
+    // Settings entries: entry 9 for every class while one setting serves
+    // all, and always for the fuel tank.
+    EXPECT_EQ(leader_design_entry(3), 9);
+    g_leader_settings.one_setting_for_all = 0;
+    EXPECT_EQ(leader_design_entry(3), 3);
+    EXPECT_EQ(leader_design_entry(7), 9);
+    EXPECT_EQ(leader_percent(54), 50);
+    EXPECT_EQ(leader_percent(109), 100);
+    EXPECT_EQ(leader_fuel_value(298), 150);
+    EXPECT_EQ(leader_fuel_value(366), 50);
 }
 
 } // namespace

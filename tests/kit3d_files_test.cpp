@@ -204,6 +204,12 @@ void put32(Bytes& b, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
+void put_float(Bytes& b, size_t at, float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    put32(b, at, bits);
+}
+
 TEST(Kit3dFiles, InconsistentFilesAreRefusedWithAMessage) {
     Fixture fx;
     // Offsets into the second model of the model file (the box "cone").
@@ -233,7 +239,38 @@ TEST(Kit3dFiles, InconsistentFilesAreRefusedWithAMessage) {
          "colour range"},
         {"power not a number", 1,
          [](const Fixture& f) { Bytes b = f.material_file(); put32(b, 12 + 48, 0x7FC00000u); return b; },
-         "finite"},
+         "(WAGEN): a power outside 0..1000"},
+        // Finite numbers the renderer's sums and products cannot take.
+        {"map transform near -1.7e38", 1,
+         [](const Fixture& f) { Bytes b = f.material_file(); put_float(b, 12 + 144 + 120 + 8, -1.7e38f); return b; },
+         "(WHITE): a map transform value beyond +-1000000"},
+        {"negative diffuse factor", 1,
+         [](const Fixture& f) { Bytes b = f.material_file(); put_float(b, 12 + 40, -0.5f); return b; },
+         "a light factor outside 0..16"},
+        {"vertex at 1e34", 2,
+         [cone](const Fixture& f) {
+             Bytes b = f.model_file();
+             put_float(b, cone + k3d::model_header_size + 2 * k3d::name_field_size + k3d::model_vertex_size + 4, 1e34f);
+             return b;
+         },
+         "model 1 (cone): vertex 1 lies beyond +-1000000"},
+        {"texture coordinate not a number", 2,
+         [cone](const Fixture& f) {
+             Bytes b = f.model_file();
+             put32(b, cone + k3d::model_header_size + 2 * k3d::name_field_size + 12, 0x7FC00000u);
+             return b;
+         },
+         "vertex 0 lies beyond"},
+        {"matrix entry of 1e34", 3,
+         [actor0](const Fixture& f) { Bytes b = f.actor_file(); put_float(b, actor0 + 36 + 4 * 9, 1e34f); return b; },
+         "track: a matrix value beyond +-1000000"},
+        {"camera far plane behind the eye", 3,
+         [actor0](const Fixture& f) {
+             Bytes b = f.actor_file();
+             put_float(b, actor0 + 4 * k3d::actor_record_size + 156, -350.0f);
+             return b;
+         },
+         "Camera03: a camera value outside 0..1000000"},
         {"vertex count beyond the end", 2,
          [cone](const Fixture& f) { Bytes b = f.model_file(); put32(b, cone + 36, 60000); return b; }, "counts"},
         {"face names a missing vertex", 2,

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 
+#include "kit3d/raster.h"
 #include "kit3d/render.h"
 #include "tests/kit3d_support.h"
 #include "tools/kit3dgen/shapes.h"
@@ -154,6 +156,43 @@ TEST(Kit3dShading, LitTexturesGoThroughTheShadeRowOfTheirIntensity) {
     m.flags = 0;   // unlit: the texel as it is
     v.render();
     EXPECT_TRUE(v.at(32, 24) == 5 || v.at(32, 24) == 6);
+}
+
+// Attributes that are no numbers (a map transform or a vertex beyond what
+// floats hold) give the first texel row's wrap and the ramp's base colour;
+// the conversions to pixels stay defined (the sanitizers' float-cast check).
+TEST(Kit3dRaster, AttributesThatAreNoNumbersDrawDefinedColours) {
+    auto colour = k3d::allocate_pixel_map(k3d::pixel_index8, 16, 16);
+    auto depth = k3d::match_depth_map(*colour);
+    auto tex = checker(4, 4, 5, 6, 1);
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    const k3d::ScreenVertex a{1, 1, 100, nan, nan, inf, 1}, b{15, 2, 100, nan, -inf, nan, 1}, c{2, 15, 100, nan, nan, 0, nan};
+    struct Case {
+        k3d::SpanKind kind;
+        const k3d::PixelMap* texture;
+    } cases[] = {{k3d::SpanKind::ramp, nullptr}, {k3d::SpanKind::texture, tex.get()}, {k3d::SpanKind::texture_perspective, tex.get()}};
+    for (const Case& k : cases) {
+        k3d::fill_pixel_map(*colour, 0);
+        k3d::fill_pixel_map(*depth, k3d::depth_far);
+        k3d::SpanStyle style;
+        style.kind = k.kind;
+        style.ramp_base = 40;
+        style.ramp_last = 7;
+        style.texture = k.texture;
+        k3d::fill_triangle(*colour, *depth, a, b, c, style);
+        std::set<uint8_t> drawn(colour->colour.begin(), colour->colour.end());
+        drawn.erase(0);
+        if (k.kind == k3d::SpanKind::ramp) {
+            EXPECT_EQ(drawn, (std::set<uint8_t>{40}));
+        } else if (k.kind == k3d::SpanKind::texture) {
+            EXPECT_EQ(drawn.size(), 1u);   // one texel for every pixel
+        } else {
+            EXPECT_TRUE(drawn.empty()) << "q is no number: no pixel is drawn";
+        }
+    }
+    // The kit's heading of a direction that is no number.
+    EXPECT_EQ(k3d::heading_of(nan, 1), 0);
 }
 
 TEST(Kit3dGolden, TexelZeroLeavesColourAndDepthUntouched) {

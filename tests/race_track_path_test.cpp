@@ -276,6 +276,25 @@ TEST_F(GeneratedTracks, LoaderRefusesRecordsOutsideTheFormat) {
         {"one camera", [](TrackPathRecord& r) { r.tv_cameras = 1; }, "TV cameras 1"},
         {"climate 4", [](TrackPathRecord& r) { r.climate = 4; }, "climate class 4"},
         {"unended scene name", [](TrackPathRecord& r) { std::memset(r.scene_name, 'A', sizeof r.scene_name); }, "scene name"},
+        // Values the race computes with, beyond what the generator writes.
+        {"exit speed of 2,000,000", [](TrackPathRecord& r) { r.sections[2].exit_speed = 2000000; }, "section 2 exit speed 2000000 km/h"},
+        {"negative exit speed of an unused entry", [](TrackPathRecord& r) { r.sections[24].exit_speed = -1; }, "section 24 exit speed -1"},
+        {"section near the int32 limit", [](TrackPathRecord& r) {
+             r.sections[0].length = INT32_MAX;
+             r.sections[1].length = r.sections[1].length - INT32_MAX;
+         }, "section 0 is 2147483647 m long"},
+        {"points 40 km apart", [](TrackPathRecord& r) {
+             r.points[100].x = 20000 * 65536;
+             r.points[101].x = -20000 * 65536;
+         }, "point 100 lies 20000 m from the origin"},
+        {"a point 50 m off its neighbours", [](TrackPathRecord& r) { r.points[200].y += 50 * 65536; }, "points 199 and 200 lie more than 10 m apart"},
+        {"the lap not closed", [](TrackPathRecord& r) { r.points[r.lap_length - 1].x += 30 * 65536; }, "lie more than 10 m apart"},
+        {"a point 600 m up", [](TrackPathRecord& r) { r.points[5].z = 600 * 65536; }, "point 5 has a height of 600 m"},
+        {"negative edge", [](TrackPathRecord& r) { r.points[7].a = -1; }, "point 7 has an edge -1 m away"},
+        {"pit-lane point 17 km out", [](TrackPathRecord& r) { r.pit_points[10].y = -17000 * 65536; }, "pit-lane point 10 lies 17000 m"},
+        {"pit-lane points apart", [](TrackPathRecord& r) { r.pit_points[10].x += 11 * 65536; }, "pit-lane points 9 and 10"},
+        {"camera switch at INT32_MIN", [](TrackPathRecord& r) { r.camera_switches[0].bound = INT32_MIN; }, "camera switch 1 at -2147483648"},
+        {"camera number 99", [](TrackPathRecord& r) { r.camera_switches[1].camera = 99; }, "camera switch 2 names camera 99"},
         {"section crossed by the line", [](TrackPathRecord& r) {
              // The whole lap in the first section but for 50 m: the line's share (L - s) exceeds the last.
              r.sections[0].length = r.lap_length - 50;
@@ -322,6 +341,17 @@ TEST(TrackPathLoad, BadFilesEndTheProgramWithOneLine) {
     write_binary_file(data / "STRECKEN.DAT", file);
     EXPECT_EXIT(load_track_path(3), testing::ExitedWithCode(1),
                 "STRECKEN.DAT: track 3: lap length 8000 is outside 1..7000; no race can run on it");
+    file = read_file(kGame / "DATA97_E" / "STRECKEN.DAT");
+    reinterpret_cast<TrackPathRecord*>(file.data() + 2 * sizeof(TrackPathRecord))->sections[1].exit_speed = 2000000;
+    write_binary_file(data / "STRECKEN.DAT", file);
+    EXPECT_EXIT(load_track_path(3), testing::ExitedWithCode(1),
+                "STRECKEN.DAT: track 3: section 1 exit speed 2000000 km/h is outside 0..2000; no race can run on it");
+    file = read_file(kGame / "DATA97_E" / "STRECKEN.DAT");
+    reinterpret_cast<TrackPathRecord*>(file.data() + 2 * sizeof(TrackPathRecord))->points[50].y = 20000 * 65536;
+    write_binary_file(data / "STRECKEN.DAT", file);
+    EXPECT_EXIT(load_track_path(3), testing::ExitedWithCode(1),
+                "STRECKEN.DAT: track 3: point 50 lies 20000 m from the origin, beyond 16000 m; no race can run on it");
+    write_binary_file(data / "STRECKEN.DAT", read_file(kGame / "DATA97_E" / "STRECKEN.DAT"));
     load_track_path(4);
     EXPECT_EQ(g_track_path.track_number, 4);
     EXPECT_EQ(g_track_path.lap_length, 4840);

@@ -161,6 +161,16 @@ std::vector<uint8_t> index_image(int32_t entries, int32_t directories, int16_t d
     return b;
 }
 
+// The image with a second directory name after the first.
+std::vector<uint8_t> with_second_directory(std::vector<uint8_t> b, const char* name) {
+    plat::put_le32(&b[4], 2);
+    std::vector<uint8_t> second(80, 0);
+    std::memcpy(second.data(), name, std::strlen(name));
+    b.insert(b.begin() + 8 + 24 + 80, second.begin(), second.end());
+    plat::put_le32(&b[8], plat::get_le32(&b[8]) + 80);   // the data moved on with it
+    return b;
+}
+
 TEST(ArchiveIndex, BadIndexesAreRefusedWithAReason) {
     const struct {
         const char* what;
@@ -178,6 +188,9 @@ TEST(ArchiveIndex, BadIndexesAreRefusedWithAReason) {
         {"directory without NUL", index_image(1, 1, 0, "A.MOD", 5, "3D", 80, 112, 4, 4), "no terminated name"},
         {"data past the end", index_image(1, 1, 0, "A.MOD", 5, "3D", 2, 112, 5, 4), "outside the file"},
         {"negative size", index_image(1, 1, 0, "A.MOD", 5, "3D", 2, 112, -1, 4), "outside the file"},
+        {"two directories", with_second_directory(index_image(1, 1, 0, "A.MOD", 5, "3D\\ANIM", 7, 112, 4, 4), "3D\\BDD"), ""},
+        {"a directory named twice", with_second_directory(index_image(1, 1, 0, "A.MOD", 5, "3D\\ANIM", 7, 112, 4, 4), "3d\\anim"),
+         "directory 1 (3d\\anim) repeats directory 0"},
     };
     for (const auto& c : cases) {
         ArchiveIndex index;

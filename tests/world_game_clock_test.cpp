@@ -362,7 +362,7 @@ TEST(GameClock, HeadlessYearFromTheFirstGameDayTracesTheUpdatesInOrder) {
              {"advance_work_queues 0", "change_computer_team_engines 0", "age_people_this_month 0",
               "update_drivers_monthly 0", "develop_computer_teams 0", "refresh_player_cars_new_year 0",
               "update_engineers_monthly 0", "pay_monthly_salaries 0", "return_serviced_engines 0",
-              "count_down_buildings 0"})
+              "count_down_buildings 0", "design_parts_by_leader 0"})
             block.erase(std::remove(block.begin(), block.end(), built), block.end());
         return block;
     };

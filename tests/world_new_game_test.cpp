@@ -25,6 +25,7 @@
 #include "world/players.h"
 #include "world/regulations.h"
 #include "world/season.h"
+#include "world/season_end.h"
 #include "world/start_menu.h"
 #include "world/world_database.h"
 #include "world/world_tables.h"
@@ -225,6 +226,40 @@ TEST_F(NewGame, TheYearsPlacesAreTakenOnceForEveryPlayer) {
     for (int s = 1; s < kCalendarSlots; ++s)
         new_year_posted |= g_calendar[s].kind == 20 && g_calendar[s].due.year == 1999;
     EXPECT_TRUE(new_year_posted);
+}
+
+TEST_F(NewGame, TheNewYearStartsTheTeamStatisticsWithItsYearAndNextSeasonsDrivers) {
+    start_one_player_world(9);
+    EXPECT_EQ(g_team_stats.year, 1997);
+    TeamRecord& team = g_teams[9];
+    const int32_t staying = team.driver_slots[0], leaving = team.driver_slots[1];
+    ASSERT_NE(staying, 0);
+    ASSERT_NE(leaving, 0);
+    EXPECT_STREQ(g_team_stats.teams[9].driver_names[0], g_drivers[staying].short_name);
+
+    // A season's counts; one race driver stays 12 months, the other's
+    // contract runs out and a signed successor takes the seat.
+    TeamStatEntry& stats = g_team_stats.teams[9];
+    stats.races = 17;
+    stats.points = 40;
+    std::strcpy(stats.title_mark, "D C");
+    g_drivers[staying].contract_months = 12;
+    g_drivers[leaving].contract_months = 1;
+    int32_t successor = 0;
+    for (int32_t d = 1; d <= kDriverCount && successor == 0; ++d)
+        if (g_drivers[d].team == 0 && g_drivers[d].short_name[0] != '\0') successor = d;
+    ASSERT_NE(successor, 0);
+    team.pending_drivers[1] = successor;
+    team.driver_slots[2] = team.pending_drivers[2] = 0;
+    g_date = {1, 1, 1, 1998, 360000};
+    start_new_season(0);
+    EXPECT_EQ(g_team_stats.year, 1998);
+    EXPECT_EQ(stats.races, 0);
+    EXPECT_EQ(stats.points, 0);
+    EXPECT_STREQ(stats.title_mark, "");
+    EXPECT_STREQ(stats.driver_names[0], g_drivers[staying].short_name);
+    EXPECT_STREQ(stats.driver_names[1], g_drivers[successor].short_name);
+    EXPECT_STREQ(stats.driver_names[2], "");
 }
 
 struct PartMakers : ::testing::Test {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "world/game_state.h"
 #include "world/hub_words.h"
 #include "world/ledger.h"
+#include "world/locations.h"
 #include "world/merch_orders.h"
 #include "world/new_game.h"
 #include "world/part_tables.h"
@@ -191,6 +193,99 @@ TEST_F(RaceEvaluation, ASeasonOfSeventeenRacesEndsWithChampionsHistoryAndANewYea
             EXPECT_EQ(record.drivers[i].results[17].place, 1);
         }
     EXPECT_TRUE(found);
+}
+
+// What the clock's monthly, yearly and daily steps saw in the two-season run.
+struct SeasonClockLog {
+    std::vector<int32_t> salary_months;   // year * 100 + month of each salary payment
+    std::vector<int32_t> money_drops;     // the money the salary step took
+    std::vector<int32_t> year_closings;
+    bool ledger_cleared = true;
+    int32_t engine_contract_end = 0;      // year * 10000 + month * 100 + day
+    ClockStepFunction pay = nullptr, close = nullptr, contracts = nullptr;
+};
+SeasonClockLog g_season_clock_log;
+
+TEST_F(RaceEvaluation, TwoSeasonsOfStandInWeekendsRunTheClockThroughEveryDay) {
+    SeasonClockLog& log = g_season_clock_log;
+    log = {};
+    log.pay = g_clock_steps[kPayMonthlySalaries];
+    log.close = g_clock_steps[kCloseFinancialYear];
+    log.contracts = g_clock_steps[kProcessContractsDaily];
+    ASSERT_NE(log.pay, nullptr);
+    ASSERT_NE(log.close, nullptr);
+    ASSERT_NE(log.contracts, nullptr);
+    install_clock_step(kPayMonthlySalaries, [](int32_t a) {
+        SeasonClockLog& l = g_season_clock_log;
+        const int32_t before = g_teams[kPlayerTeam].money;
+        l.pay(a);
+        l.money_drops.push_back(before - g_teams[kPlayerTeam].money);
+        l.salary_months.push_back(g_date.year * 100 + g_date.month);
+    });
+    install_clock_step(kCloseFinancialYear, [](int32_t a) {
+        SeasonClockLog& l = g_season_clock_log;
+        l.close(a);
+        l.year_closings.push_back(g_date.year * 10000 + g_date.month * 100 + g_date.day);
+        for (int i = 0; i < kLedgerEntries; ++i)
+            if (i != 2 && i != 3 && i != kLedgerEntryFee && g_ledger[i] != 0) l.ledger_cleared = false;
+    });
+    install_clock_step(kProcessContractsDaily, [](int32_t a) {
+        SeasonClockLog& l = g_season_clock_log;
+        const int32_t before = g_teams[kPlayerTeam].contract_slots[1];
+        l.contracts(a);
+        if (before != 0 && g_teams[kPlayerTeam].contract_slots[1] == 0 && l.engine_contract_end == 0)
+            l.engine_contract_end = g_date.year * 10000 + g_date.month * 100 + g_date.day;
+    });
+
+    std::vector<int32_t> order;
+    for (int32_t x : entries())
+        if (team_of(x) != kPlayerTeam) order.push_back(x);
+    g_scripted_result_count = 0;
+    for (int32_t x : order) g_scripted_result[g_scripted_result_count++] = {x, 0};
+    const int32_t leader = driver_of(order[0]);
+    for (int32_t race = 1; race <= 2 * kTrackCount; ++race) {
+        // The weekend sets off from the site's hub, as R does.
+        g_location = kAtDevelopmentSite;
+        g_game_state = kStateRaceWeekend;
+        run_race_weekend(kWeekendFirstState);
+        // The first race of the new season counts alone.
+        if (race == kTrackCount + 1) {
+            EXPECT_EQ(g_drivers[leader].season_points, 10);
+        }
+    }
+    install_clock_step(kPayMonthlySalaries, log.pay);
+    install_clock_step(kCloseFinancialYear, log.close);
+    install_clock_step(kProcessContractsDaily, log.contracts);
+
+    // Every month from February 1997 to the last race of 1998 pays the
+    // team's wages once, in order.
+    ASSERT_GE(log.salary_months.size(), 20u);
+    int32_t expected = 199702;
+    for (int32_t m : log.salary_months) {
+        EXPECT_EQ(m, expected);
+        expected = expected % 100 == 12 ? expected + 89 : expected + 1;
+    }
+    for (size_t i = 0; i < log.money_drops.size(); ++i) EXPECT_GT(log.money_drops[i], 0) << i;
+    EXPECT_EQ(log.year_closings, (std::vector<int32_t>{19980101}));
+    EXPECT_TRUE(log.ledger_cleared);
+    EXPECT_EQ(log.engine_contract_end, 19980101);
+
+    // Two seasons in the working files: 1997 and 1998, 17 races each.
+    std::vector<uint8_t> history, stats;
+    ASSERT_TRUE(plat::read_whole("save\\HISTORY.TMP", history, 1 << 20));
+    ASSERT_TRUE(plat::read_whole("save\\TEAMSTAT.TMP", stats, 1 << 20));
+    ASSERT_EQ(history.size(), 2 * sizeof(SeasonHistory));
+    ASSERT_EQ(stats.size(), 2 * sizeof(TeamStatBlock));
+    for (int season = 0; season < 2; ++season) {
+        SeasonHistory h;
+        std::memcpy(&h, history.data() + season * sizeof h, sizeof h);
+        EXPECT_EQ(h.year, 1997 + season);
+        TeamStatBlock b;
+        std::memcpy(&b, stats.data() + season * sizeof b, sizeof b);
+        EXPECT_EQ(b.year, 1997 + season);
+        EXPECT_EQ(b.teams[team_of(order[0])].races, 17) << season;
+        EXPECT_EQ(b.teams[team_of(order[0])].wins, 17) << season;
+    }
 }
 
 TEST_F(RaceEvaluation, WithTwoPlayersTheWorkForAllTeamsRunsOnce) {

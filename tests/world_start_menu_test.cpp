@@ -19,6 +19,7 @@
 #include "engine/timer.h"
 #include "engine/video.h"
 #include "game/run_game.h"
+#include "platform/display.h"
 #include "start_menu_support.h"
 #include "test_support.h"
 #include "world/hot_seat.h"
@@ -169,6 +170,30 @@ TEST(StartMenu, TheLoadScreenIgnoresEmptySlotsRefusesADamagedSaveAndGoesBack) {
     EXPECT_NE(shot_hash(trace, "refused.png"), shot_hash(trace, "after.png"));
     // The slot table is read, never written.
     EXPECT_EQ(count_of(trace, "file save\\save.ini"), 0);
+}
+
+// The load screen's pixels beside slot 1's name, from the start of the
+// second column to the panel's right edge, with that name in slot 1.
+std::vector<uint8_t> second_column_beside_slot_1(const char* name) {
+    const std::string script = std::string(kStartMenuIn) + "click 300 250\nwait 80\n" + kStartMenuConfirm + "wait 120\nshot load_slot_name.png\n";
+    MenuRun run(script);
+    SaveSlotTable t = empty_slot_table();
+    t.state[1] = 2 * 5 - 1;
+    t.state[6] = 2 * 7 - 1;
+    std::strcpy(t.name[6], "Second column");
+    std::strncpy(t.name[1], name, kSaveSlotNameBytes - 1);
+    write_slot_table(run.root, t);
+    run_start_menu();
+    std::vector<uint8_t> pixels;
+    const uint8_t* screen = plat::display_memory();
+    for (int32_t y = kSlotPanelY + kSlotTop; y < kSlotPanelY + kSlotTop + kSlotSize; ++y)
+        for (int32_t x = kSlotPanelX + kSlotColumnX[1]; x < kSlotPanelX + kSlotPanelWidth; ++x) pixels.push_back(screen[y * 640 + x]);
+    return pixels;
+}
+
+TEST(StartMenu, ALongSlotNameStaysInItsColumn) {
+    const std::vector<uint8_t> short_name = second_column_beside_slot_1("W");
+    EXPECT_EQ(second_column_beside_slot_1(std::string(kSaveSlotNameBytes - 1, 'W').c_str()), short_name);
 }
 
 TEST(StartMenu, FilmsComeBackToTheMainMenuAndQuitLeaves) {

@@ -88,7 +88,10 @@ std::string run_thirteen_months(Failures& f, bool with_contracts = false) {
     start_quick_game(kPlayerTeam);
     g_tick_count = 12345;   // the fixed virtual clock
     // The contracts move money and people of their own (sponsor payments,
-    // offers): this run watches the world's updates alone.
+    // offers), and the chief designer pays for his designs: this run
+    // watches the world's updates alone.
+    const ClockStepFunction designer = g_clock_steps[kDesignPartsByLeader];
+    install_clock_step(kDesignPartsByLeader, nullptr);
     if (!with_contracts)
         for (ClockStep step : {kCloseFinancialYear, kProcessContractsDaily, kGenerateSponsorOffers, kOfferFreeDriver})
             install_clock_step(step, nullptr);
@@ -167,6 +170,7 @@ std::string run_thirteen_months(Failures& f, bool with_contracts = false) {
     static const DriverRecord kEmptyDriver{};
     if (std::memcmp(&g_drivers[0], &kEmptyDriver, sizeof kEmptyDriver) != 0) f.add("driver record 0 written");
     if (g_engineers[0].team != 0 || g_engineers[0].pending_team != 0) f.add("engineer record 0 written");
+    install_clock_step(kDesignPartsByLeader, designer);
     return world_bytes();
 }
 

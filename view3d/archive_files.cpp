@@ -81,6 +81,12 @@ std::string parse_archive_index(const uint8_t* data, size_t size, uint64_t file_
         const void* nul = std::memchr(p, 0, kArchiveDirectoryNameSize);
         if (!nul) return "directory " + std::to_string(d) + " has no terminated name";
         index.directories.emplace_back(p, static_cast<const char*>(nul));
+        // A lookup finds the first of equal names: entries under a second
+        // copy could never be opened.
+        for (int32_t e = 0; e < d; ++e)
+            if (same_text(index.directories[size_t(e)], index.directories.back()))
+                return "directory " + std::to_string(d) + " (" + index.directories.back() + ") repeats directory " +
+                       std::to_string(e);
     }
     for (size_t i = 0; i < index.entries.size(); ++i) {
         ArchiveEntry& e = index.entries[i];

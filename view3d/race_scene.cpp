@@ -9,6 +9,7 @@
 #include "engine/timer.h"
 #include "kit3d/readers.h"
 #include "kit3d/registry.h"
+#include "platform/platform.h"
 #include "view3d/accident_scene.h"
 #include "view3d/archive_files.h"
 #include "view3d/race_camera.h"
@@ -40,10 +41,21 @@ bool read_file(const std::string& path, std::vector<uint8_t>& out) {
     return read_archive_file(path.c_str(), out, kMaxFileBytes);
 }
 
+// A file the archive holds whose reader refuses it is broken content, as a
+// bad track path is: one line naming it and the fault ends the program (a
+// missing file only leaves its part of the scene out).
+void check_scene_file(const std::string& path, const std::string& error) {
+    if (error.empty()) return;
+    size_t from = 0;
+    while (from < path.size() && (path[from] == '.' || path[from] == '\\')) ++from;
+    plat::fatal("%s: %s: %s", kArchiveFileName, path.c_str() + from, error.c_str());
+}
+
 std::unique_ptr<k3d::PixelMap> read_map(const std::string& path) {
     std::vector<uint8_t> bytes;
     std::unique_ptr<k3d::PixelMap> map;
-    if (!read_file(path, bytes) || !k3d::read_pixel_map(bytes.data(), bytes.size(), map).empty()) return nullptr;
+    if (!read_file(path, bytes)) return nullptr;
+    check_scene_file(path, k3d::read_pixel_map(bytes.data(), bytes.size(), map));
     return map;
 }
 
@@ -98,7 +110,8 @@ void load_scene_materials(const std::string& name, int32_t setting) {
                              : setting == 0 ? archive_path("matlib\\strecke0.c8")
                                             : archive_path(name + "\\strecke.c8");
     std::vector<uint8_t> bytes;
-    if (read_file(file, bytes)) k3d::load_materials(bytes.data(), bytes.size(), kMaxMaterials, S.materials);
+    if (read_file(file, bytes))
+        check_scene_file(file, k3d::load_materials(bytes.data(), bytes.size(), kMaxMaterials, S.materials));
     for (auto& m : S.materials) {
         if (m->colour_map) {
             m->shade_table = S.shade_table.get();
@@ -126,7 +139,8 @@ void load_scene_materials(const std::string& name, int32_t setting) {
 
 bool load_models(const std::string& path, size_t max, std::vector<std::unique_ptr<k3d::Model>>& out) {
     std::vector<uint8_t> bytes;
-    if (!read_file(path, bytes) || !k3d::load_models(bytes.data(), bytes.size(), max, out).empty()) return false;
+    if (!read_file(path, bytes)) return false;
+    check_scene_file(path, k3d::load_models(bytes.data(), bytes.size(), max, out));
     for (auto& m : out) {
         m->flags |= k3d::model_keep_original;
         k3d::g_models.add(m.get());
@@ -137,8 +151,9 @@ bool load_models(const std::string& path, size_t max, std::vector<std::unique_pt
 k3d::Actor* load_tree(const std::string& path) {
     std::vector<uint8_t> bytes;
     std::vector<std::unique_ptr<k3d::Actor>> trees;
-    if (!read_file(path, bytes) || !k3d::load_actors(bytes.data(), bytes.size(), 1, trees).empty() || trees.empty())
-        return nullptr;
+    if (!read_file(path, bytes)) return nullptr;
+    check_scene_file(path, k3d::load_actors(bytes.data(), bytes.size(), 1, trees));
+    if (trees.empty()) return nullptr;
     return k3d::add_actor(*S.world, std::move(trees.front()));
 }
 
@@ -229,8 +244,8 @@ void load_weather_materials(int32_t k) {
     std::snprintf(file, sizeof file, "matlib\\strecke%d.c8", k - 1);
     std::vector<uint8_t> bytes;
     std::vector<k3d::MaterialEntry> variant;
-    if (!read_file(archive_path(file), bytes) || !k3d::read_material_library(bytes.data(), bytes.size(), variant).empty())
-        return;
+    if (!read_file(archive_path(file), bytes)) return;
+    check_scene_file(archive_path(file), k3d::read_material_library(bytes.data(), bytes.size(), variant));
     for (size_t i = 0; i < variant.size() && i < S.materials.size() && i < kMaxMaterials; ++i) {
         k3d::Material& m = *S.materials[i];
         const k3d::Material& v = variant[i].material;

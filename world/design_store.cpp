@@ -1,6 +1,7 @@
 #include "world/design_store.h"
 
 #include <cstring>
+#include <strings.h>
 
 #include "engine/utilities.h"
 
@@ -154,6 +155,43 @@ void store_design(int32_t index, int32_t design_class, int32_t player_made, int3
         d.model = g_design_model_preset;
     else
         choose_design_model(d);
+}
+
+int32_t is_same_design_family(const char* a, const char* b) {
+    return strncasecmp(a, b, sizeof(DesignRecord::name)) == 0 ? 1 : 0;
+}
+
+void assign_design_version(int32_t index, const char* name) {
+    if (index < 1 || index > kLastDesign) return;
+    int32_t first = 0;
+    for (int32_t d = 1; d <= kLastDesign && g_designs[d].part_kind != 0 && first == 0; ++d)
+        if (is_same_design_family(g_designs[d].name, name)) first = d;
+    if (first == 0) return;
+    const int32_t v = g_designs[first].latest_version + 1;
+    g_designs[index].version = v;
+    for (int32_t d = 1; d <= kLastDesign && g_designs[d].part_kind != 0; ++d)
+        if (is_same_design_family(g_designs[d].name, name)) g_designs[d].latest_version = v;
+}
+
+void release_design_version(int32_t index) {
+    if (index < 1 || index > kLastDesign || g_designs[index].part_kind == 0) return;
+    const DesignRecord& released = g_designs[index];
+    const int32_t v = released.version;
+    int32_t first = 0;
+    for (int32_t d = 1; d <= kLastDesign && g_designs[d].part_kind != 0 && first == 0; ++d)
+        if (is_same_design_family(g_designs[d].name, released.name)) first = d;
+    if (g_designs[first].latest_version > v) return;
+    const int32_t lowered = v > 0 ? v - 1 : 0;
+    char name[sizeof released.name];
+    std::memcpy(name, released.name, sizeof name);
+    for (int32_t d = 1; d <= kLastDesign && g_designs[d].part_kind != 0; ++d)
+        if (is_same_design_family(g_designs[d].name, name)) g_designs[d].latest_version = lowered;
+}
+
+int32_t design_family_latest_version(int32_t index, const char* name) {
+    for (int32_t d = 1; d <= kLastDesign && g_designs[d].part_kind != 0; ++d)
+        if (d != index && is_same_design_family(g_designs[d].name, name)) return g_designs[d].latest_version;
+    return 0;
 }
 
 void round_design_values(int32_t a, int32_t k, int32_t b, int32_t e, int32_t& o1, int32_t& o2, int32_t& o3,

@@ -32,6 +32,20 @@ void store_design(int32_t index, int32_t design_class, int32_t player_made, int3
 // ratings; kinds that are not designed keep theirs.
 void choose_design_model(DesignRecord& design);
 
+// Design families: every design whose name equals the given one without
+// regard to case. A further development (record index, already stored)
+// takes the family's highest version + 1, and every member takes that as
+// its latest_version. Releasing a waiting or running design before it goes
+// lowers the family back to its version - 1 (never below 0) unless a later
+// version exists; erasing a finished design releases nothing.
+int32_t is_same_design_family(const char* a, const char* b);
+void assign_design_version(int32_t index, const char* name);
+void release_design_version(int32_t index);
+// The latest_version of the family's first member other than the record
+// (0 when it has none), so that a new design named like an existing family
+// keeps the family's word equal in every member.
+int32_t design_family_latest_version(int32_t index, const char* name);
+
 // Slider positions of four design values: trunc(1.6 x value + 239) each.
 void round_design_values(int32_t a, int32_t k, int32_t b, int32_t e, int32_t& o1, int32_t& o2, int32_t& o3,
                          int32_t& o4);

@@ -179,7 +179,7 @@ void reset_shared_season() {
         res.fastest_driver = res.fastest_team = res.fastest_time = 0;
         res.winner_time = 0;
     }
-    call_service("new-game", g_new_game_services.start_team_statistics_year, "start_team_statistics_year");
+    start_team_statistics_year();
 }
 
 void reset_championship_points() {

@@ -11,7 +11,6 @@ struct NewGameServices {
     void (*make_press_headline)();
     // The team statistics' entry of the new year: the year and the
     // championship teams' driver names.
-    void (*start_team_statistics_year)();
     // Every sponsor's satisfaction with the current team.
     void (*rate_sponsor_satisfaction)();
 };

@@ -28,6 +28,7 @@
 #include "world/player_tables.h"
 #include "world/race_evaluation.h"
 #include "world/season.h"
+#include "world/season_end.h"
 #include "world/service_calls.h"
 #include "world/test_drive_state.h"
 #include "world/world_tables.h"
@@ -133,6 +134,7 @@ void hand_team_to_computer() {
             g_drivers[d].contract_months = count_months_to_season_end(g_date.month) + 1;
             assign_start_numbers();
             g_drivers[d].season_start_number = g_drivers[d].start_number;
+            add_team_history_name(g_drivers[d].short_name);
         } else if (seated >= 1 && seated <= kDriverCount && g_drivers[seated].contract_months < 4) {
             g_drivers[seated].contract_months += 12;
         }

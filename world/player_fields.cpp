@@ -90,6 +90,7 @@ const PlayerField kWorldFields[] = {
     KV_FIELD(unread_fax, g_unread_fax, 0),
     KV_FIELD(new_fax_count, g_new_fax_count, 0),
     KV_FIELD(pit_words, g_pit_words, 0),
+    KV_FIELD(leader_settings, g_leader_settings, 0),
 };
 
 #undef KV_FIELD

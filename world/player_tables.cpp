@@ -16,6 +16,7 @@ int32_t g_advertising_areas[kAdvertisingAreas + 1][2] = {};
 MerchProduct g_merch_products[kMerchProducts] = {};
 int32_t g_staff_market[5][5] = {};
 int32_t g_staff_market_base[5][5] = {};
+LeaderSettings g_leader_settings = {};
 
 int32_t current_player_id() {
     if (g_turn_position < 1 || g_turn_position > kMaxPlayers) return 0;

@@ -6,6 +6,7 @@
 
 #include "world/players.h"
 #include "world/records/car_setup.h"
+#include "world/records/leader_settings.h"
 #include "world/records/merch_product.h"
 
 constexpr int kCarsPerPlayer = 3;   // car 1, car 2 and the spare car
@@ -47,6 +48,10 @@ extern MerchProduct g_merch_products[kMerchProducts];
 // the base each count is re-rolled around.
 extern int32_t g_staff_market[5][5];
 extern int32_t g_staff_market_base[5][5];
+
+// The active player's section-leader settings (car development's leaders
+// read and set them; init_leader_settings gives a new team its values).
+extern LeaderSettings g_leader_settings;
 
 // The id (1..4) of the player whose turn it is, 0 when none.
 int32_t current_player_id();

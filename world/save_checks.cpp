@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -20,7 +22,6 @@ constexpr int32_t kLastCalendarKind = 20;
 constexpr int32_t kLastPartLocation = 30;
 constexpr int32_t kLastBuildingType = 5;
 constexpr int32_t kLastBuildingSite = 24;
-constexpr int32_t kLastDesignModel = 68;
 constexpr int32_t kLastTeamClass = 9;
 constexpr int32_t kLastSponsorState = 6;
 // Money, prices and distances: far beyond any game, far below an overflow
@@ -50,24 +51,6 @@ template <class T> const uint8_t* take(const uint8_t* at, T& value) {
     static_assert(std::is_trivially_copyable_v<T>);
     std::memcpy(&value, at, sizeof value);
     return at + sizeof value;
-}
-
-const char* check_design(const DesignRecord& d) {
-    if (!in_range(d.part_kind, 0, kPartKinds)) return "design kind";
-    if (!in_range(d.version, 0, 999) || !in_range(d.latest_version, 0, 999) || !in_range(d.model, -1, kLastDesignModel))
-        return "design version";
-    const int32_t ratings[] = {d.cost_rating,   d.volume_rating, d.attribute_rating,
-                               d.attribute_limit, d.air_resistance, d.stabilizing};
-    if (!all_in_range(ratings, 0, 100) || !in_range(d.weight_rating, 0, 100'000) || !in_range(d.quality, 0, 5))
-        return "design values";
-    const int32_t sizes[] = {d.length_mm, d.width_mm, d.height_mm};
-    if (!all_in_range(sizes, 0, 100'000)) return "design size";
-    if (!in_range(d.development_days, 0, 100'000) || !in_range(d.development_cost, 0, kBigAmount) ||
-        !in_range(d.experience, 0, 100'000) || !in_range(d.experience_used, 0, 100'000) ||
-        !in_range(d.pending_air_gain, -1000, 1000))
-        return "design work";
-    if (!valid_or_empty_date(d.completion)) return "design date";
-    return nullptr;
 }
 
 const char* check_part(const PartRecord& p) {
@@ -104,6 +87,56 @@ const char* check_team(const TeamRecord& t) {
             return "buildings";
     if (!in_range(t.money, -kBigAmount, kBigAmount) || !in_range(t.points, 0, 10'000)) return "team money";
     return nullptr;
+}
+
+// ---- a player's designs and leader settings
+
+// Far beyond any figure the game reaches, and small enough that sums and
+// products of them stay inside 32 bits.
+constexpr int32_t kMaxDimension = 100'000;       // mm
+constexpr int32_t kMaxDays = 10'000;
+constexpr int32_t kMaxPrice = 100'000'000;
+constexpr int32_t kMaxVersion = 9'999;
+constexpr int32_t kMaxCounter = 99'999;
+constexpr int32_t kMaxPoints = 160;
+constexpr int32_t kMaxSpentPoints = 10'000;
+constexpr int32_t kModelNames = 70;
+constexpr int32_t kMaxKnobCoordinate = 639;
+
+bool flag(int32_t v) { return v == 0 || v == 1; }
+
+bool designed_kind(int32_t kind) {
+    return std::find(std::begin(kDesignClassPartKind), std::end(kDesignClassPartKind), kind) !=
+           std::end(kDesignClassPartKind);
+}
+
+const char* check_design(const DesignRecord& d) {
+    if (!designed_kind(d.part_kind)) return "design kind";
+    if (!flag(d.player_made) || !flag(d.finished) || !flag(d.in_development) || (d.finished && d.in_development) ||
+        !flag(d.used_flag))
+        return "design state";
+    if (!in_range(d.latest_version, 0, kMaxVersion) || !in_range(d.version, 0, d.latest_version))
+        return "design version";
+    if (std::memchr(d.name, '\0', sizeof d.name) == nullptr) return "design name";
+    if (!in_range(d.year, 1900, 9999)) return "design year";
+    if (!in_range(d.model, 0, kModelNames - 1)) return "design model";
+    const int32_t sizes[] = {d.length_mm, d.width_mm, d.height_mm};
+    if (!all_in_range(sizes, 0, kMaxDimension)) return "design size";
+    for (int32_t rating : {d.cost_rating, d.volume_rating, d.attribute_rating, d.attribute_limit, d.air_resistance,
+                           d.stabilizing})
+        if (!in_range(rating, 0, 100)) return "design rating";
+    if (!in_range(d.pending_air_gain, -100, 100)) return "design rating";
+    if (!in_range(d.weight_rating, 0, 100'000) || !in_range(d.quality, 1, 5)) return "design rating";
+    if (!in_range(d.development_days, 0, kMaxDays) || !in_range(d.development_cost, 0, kMaxPrice))
+        return "design cost";
+    if (d.in_development && !valid_date(d.completion)) return "design date";
+    if (!in_range(d.experience, 0, kMaxPoints) || !in_range(d.experience_used, 0, kMaxSpentPoints))
+        return "design points";
+    return nullptr;
+}
+
+bool sound_selector(const LeaderSelector& s) {
+    return in_range(s.x, 0, kMaxKnobCoordinate) && in_range(s.y, 0, kMaxKnobCoordinate) && in_range(s.region, 1, 7);
 }
 
 } // namespace
@@ -144,14 +177,13 @@ const char* check_player_block(const PlayerState& b) {
     if (!in_range(b.test_track, 0, kTrackCount) || !in_range(b.trip_track, 0, kTrackCount)) return "tracks";
     if (!all_in_range(b.design_slots, 0, kDesignSlots - 1) || !all_in_range(b.production_slots, 0, kPartSlots - 1))
         return "work slots";
-    if (!all_in_range(b.design_counter, 0, 100'000)) return "design counters";
     if (!all_in_range(b.calendar_order, 0, kCalendarSlots - 1) || !in_range(b.calendar_cursor, 0, kCalendarSlots - 1))
         return "calendar index";
     for (const CalendarEvent& e : b.calendar)
         if (!in_range(e.kind, 0, kLastCalendarKind) || !valid_or_empty_date(e.due)) return "calendar event";
     if (!in_range(b.pending_event, 0, kCalendarSlots - 1)) return "pending event";
-    for (const DesignRecord& d : b.designs)
-        if (const char* why = check_design(d)) return why;
+    if (const char* why = check_player_designs(b.designs, b.design_slots, b.design_counter)) return why;
+    if (const char* why = check_leader_settings(b.leader_settings)) return why;
     for (const PartRecord& p : b.parts)
         if (const char* why = check_part(p)) return why;
     for (const SponsorRecord& s : b.sponsors)
@@ -187,5 +219,46 @@ const char* check_save_tables(const uint8_t* at, size_t n) {
         at = take(at, *slot);
         if (!in_range(slot->driver, 0, kDriverCount) || !in_range(slot->owner_team, 0, kTeamCount)) return "race entries";
     }
+    return nullptr;
+}
+
+const char* check_player_designs(const DesignRecord (&designs)[400], const int32_t (&slots)[10],
+                                 const int32_t (&counters)[9]) {
+    int32_t end = 1;
+    while (end < kDesignSlots && designs[end].part_kind != 0) {
+        if (const char* bad = check_design(designs[end])) return bad;
+        ++end;
+    }
+    for (int32_t d = end; d < kDesignSlots; ++d)
+        if (designs[d].part_kind != 0) return "design table";
+    for (int32_t s = 0; s < 10; ++s) {
+        const int32_t d = slots[s];
+        if (d == 0) continue;
+        if (!in_range(d, 1, end - 1) || designs[d].in_development != 1) return "design slots";
+        for (int32_t o = 0; o < s; ++o)
+            if (slots[o] == d) return "design slots";
+    }
+    for (int32_t c : counters)
+        if (!in_range(c, 1, kMaxCounter)) return "design counters";
+    return nullptr;
+}
+
+const char* check_leader_settings(const LeaderSettings& s) {
+    for (int32_t f : {s.design_delegated, s.one_setting_for_all, s.design_page, s.tunnel_delegated,
+                      s.production_delegated, s.assembly_delegated, s.purchasing_delegated, s.loaded_by_leader})
+        if (!flag(f)) return "leader flags";
+    for (int32_t e = 0; e < kLeaderDesignEntries; ++e) {
+        if (!in_range(s.redesign_budget[e], 0, 109) || !in_range(s.new_design_budget[e], 0, 109)) return "leader budgets";
+        if (!sound_selector(s.redesign_aims[e]) || !sound_selector(s.new_design_shape[e])) return "leader selectors";
+    }
+    for (int32_t level : {s.wing_setting, s.material_setting, s.resource_setting, s.parts_bought_level})
+        if (!in_range(level, 0, 109)) return "leader levels";
+    if (!in_range(s.spare_quantity, 0, 120) || !in_range(s.stock_quantity, 0, 120)) return "leader quantities";
+    for (const LeaderSelector* cars : {&s.tunnel_cars, &s.production_cars, &s.assembly_cars, &s.purchasing_cars})
+        if (!sound_selector(*cars)) return "leader selectors";
+    if (!in_range(s.fuel_knob, 298, 366) || !in_range(s.fuel_value, 50, 150)) return "leader fuel tank";
+    if (!in_range(s.class_order_cursor, 0, kLeaderClassOrder + 1)) return "leader class order";
+    for (int32_t c : s.class_order)
+        if (!in_range(c, -1, 8)) return "leader class order";
     return nullptr;
 }

@@ -15,3 +15,13 @@ const char* check_save_header(const SaveHeader& h, int32_t ids_with_team);
 const char* check_player_block(const PlayerState& b);
 // The world tables as they follow the blocks (n bytes from at).
 const char* check_save_tables(const uint8_t* at, size_t n);
+// A player's 400 design records (kind, flags, versions, terminated name,
+// model, dimensions, ratings, quality, days, price, date, points; the used
+// records contiguous from 1), the ten development slots (a held design is
+// in development, in one slot) and the nine class counters.
+const char* check_player_designs(const DesignRecord (&designs)[400], const int32_t (&slots)[10],
+                                 const int32_t (&counters)[9]);
+// A player's section-leader settings: flags, budgets, levels, quantities,
+// selector regions and knobs, the fuel-tank knob and value, the class order
+// and its cursor.
+const char* check_leader_settings(const LeaderSettings& settings);

@@ -13,6 +13,7 @@
 #include "world/hub_words.h"
 #include "world/location_loops.h"
 #include "world/locations.h"
+#include "world/players.h"
 #include "world/regulations.h"
 #include "world/season.h"
 #include "world/world_tables.h"
@@ -150,6 +151,36 @@ void build_season_history(SeasonHistory& record, int32_t year) {
         copy_text(out.engine, engine >= 1 && engine <= kEngineCount ? g_engines[engine].name : "");
         out.points[0] = g_teams[t].points;
         for (int r = 1; r <= kTrackCount; ++r) out.points[r] = g_teams[t].race_points[r - 1];
+    }
+}
+
+void start_team_statistics_year() {
+    constexpr int32_t kSeatsNamed = 5;
+    constexpr int32_t kContractMonthsForName = 11;
+    g_team_stats.year = g_date.year;
+    for (int i = 1; i < g_team_count && i <= kChampionshipTeams; ++i) {
+        const int32_t t = g_team_list[i];
+        if (t < 0 || t >= kTeamStatEntries || t > kTeamCount) continue;
+        TeamStatEntry& entry = g_team_stats.teams[t];
+        entry = TeamStatEntry{};
+        const TeamRecord& team = g_teams[t];
+        for (int32_t s = 0; s < kSeatsNamed; ++s) {
+            const int32_t pending = team.pending_drivers[s], seated = team.driver_slots[s];
+            int32_t d = 0;
+            if (pending != 0) d = pending;
+            else if (seated >= 1 && seated <= kDriverCount && g_drivers[seated].contract_months >= kContractMonthsForName)
+                d = seated;
+            if (d >= 1 && d <= kDriverCount) copy_text(entry.driver_names[s], g_drivers[d].short_name);
+        }
+    }
+}
+
+void add_team_history_name(const char* name) {
+    if (g_current_team < 0 || g_current_team >= kTeamStatEntries || name == nullptr) return;
+    for (auto& field : g_team_stats.teams[g_current_team].driver_names) {
+        if (field[0] != '\0') continue;
+        copy_text(field, name);
+        return;
     }
 }
 

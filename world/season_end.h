@@ -20,6 +20,14 @@ struct SeasonEndServices {
 };
 extern SeasonEndServices g_season_end_services;
 
+// The team statistics of a new season: the year, for each championship
+// team the names of the drivers who will race for it (a signed successor,
+// else a seated driver with at least 11 months of contract left), no title
+// mark and every counter 0.
+void start_team_statistics_year();
+// The name into the first empty name field of the current team's entry.
+void add_team_history_name(const char* name);
+
 // Runs after each race's evaluation with race 17 still current: a live race
 // sends the player to the headquarters, where the new regulations open by
 // themselves; an off-screen race leaves a notice for the next entry. The

@@ -52,6 +52,7 @@ constexpr int32_t kSlotPanelWidth = 420, kSlotPanelHeight = 186;
 constexpr int32_t kSlotColumnX[2] = {17, 220};   // in the panel
 constexpr int32_t kSlotTop = 13, kSlotPitch = 34, kSlotSize = 30;
 constexpr int32_t kSlotNameDx = 39, kSlotNameDy = 11;
+constexpr int32_t kSlotNameWidth = 156;          // a name is cut to this: the columns stay apart
 constexpr int32_t kEmptySlot = 39;                // the slot word (and picture) of an empty slot
 
 // The player card and the turn card's emblem plate.

@@ -1,6 +1,7 @@
 // The start menu's own screens: the main menu with the players slider, the
 // load screen, the player card and the hot-seat turn card.
 #include <cstdio>
+#include <cstring>
 
 #include "content/resources.h"
 #include "engine/cursor.h"
@@ -20,6 +21,7 @@
 #include "engine/text.h"
 #include "engine/fonts.h"
 #include "engine/timer.h"
+#include "engine/utilities.h"
 #include "engine/video.h"
 #include "engine/waits.h"
 #include "platform/platform.h"
@@ -307,9 +309,13 @@ void draw_save_slot_panel() {
         const int32_t state = g_save_slots.state[slot];
         if (state >= 1 && state <= g_slot_pictures.frame_count)
             stamp_unpacked_frame(panel, slot_x(slot), slot_y(slot), g_slot_pictures, state);
-        if (state != kSaveSlotEmpty)
+        if (state != kSaveSlotEmpty) {
+            char name[kSaveSlotNameBytes];
+            std::memcpy(name, g_save_slots.name[slot], sizeof name);   // ends within its bytes
+            fit_text(1, name, kSlotNameWidth, g_slot_font_widths);
             render_proportional_text_into_element(1, panel, slot_x(slot) + kSlotNameDx, slot_y(slot) + kSlotNameDy,
-                                                  g_save_slots.name[slot], g_slot_font, g_slot_font_widths);
+                                                  name, g_slot_font, g_slot_font_widths);
+        }
     }
 }
 

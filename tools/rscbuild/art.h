@@ -91,6 +91,26 @@ writers::Bytes make_sprite_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_glyph_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_sound_art(const CatalogueEntry& e, size_t budget);
 
+// The teams' names and colour schemes (content/world/teams.tsv, read by
+// rscbuild --teams), for their emblems: team 1..19, null when unknown.
+struct TeamLook {
+    std::string name;
+    std::string short_name;
+    std::string home_town;
+    int scheme = 0;   // colour scheme 1..16
+};
+void set_team_looks(const std::vector<TeamLook>& looks);   // team k at index k - 1
+const TeamLook* find_team_look(int team);
+bool read_team_looks(const std::string& path, std::vector<TeamLook>& looks, std::string& error);
+
+// People's photos (a face of its own for each record number; engineers in
+// shirt and tie, drivers in race suits) and team emblems (the team's badge
+// in its colours with its short name; a numbered badge for unknown teams).
+art::Canvas make_photo(int w, int h, int number, bool engineer);
+art::Canvas make_emblem(int w, int h, int number, bool dim);
+// A team's car from the side in its colours, its name on the side pod.
+art::Canvas make_car_picture(int w, int h, int team);
+
 // The message box, drawn here and read back by the tests.
 constexpr int kMessageBoxWidth = 270;
 constexpr int kMessageBoxHeight = 75;

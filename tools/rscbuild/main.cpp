@@ -2,11 +2,12 @@
 // art at every catalogued offset, checks that each entry ends before the
 // next catalogued offset of its file, and reads every entry back.
 //
-//   rscbuild [--art RENDERED_DIR] [--tracks TRACKS_DIR TRACKS_TSV] CATALOGUE GAME_DIR REGULAR_FONT BOLD_FONT
+//   rscbuild [--teams TEAMS_TSV] [--art RENDERED_DIR] [--tracks TRACKS_DIR TRACKS_TSV] CATALOGUE GAME_DIR REGULAR_FONT BOLD_FONT
 //            [MORE_CATALOGUES...]
 //
 // With --tracks the track pictures are drawn from the track designs; with
-// --art the pictures drawn as SVG are read from their rendered PNGs.
+// --art the pictures drawn as SVG are read from their rendered PNGs; with
+// --teams the team emblems carry the teams' colours and short names.
 // USER_E.RSC and ORIGIN_E.RSC start identical: both hold every entry either
 // catalogues. The files are sparse between entries.
 #include <fcntl.h>
@@ -92,6 +93,17 @@ bool verify_file(const std::filesystem::path& path, const std::vector<Placed>& p
 int main(int argc, char** argv) {
     std::string error;
     std::vector<TrackDesign> tracks;
+    if (argc >= 3 && std::string(argv[1]) == "--teams") {
+        std::vector<TeamLook> looks;
+        if (!read_team_looks(argv[2], looks, error)) {
+            std::fprintf(stderr, "rscbuild: %s\n", error.c_str());
+            return 1;
+        }
+        set_team_looks(looks);
+        argv[2] = argv[0];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc >= 3 && std::string(argv[1]) == "--art") {
         set_rendered_art_dir(argv[2]);
         argv[2] = argv[0];
@@ -113,7 +125,7 @@ int main(int argc, char** argv) {
         argc -= 3;
     }
     if (argc < 5) {
-        std::fprintf(stderr, "usage: rscbuild [--art RENDERED_DIR] [--tracks TRACKS_DIR TRACKS_TSV] CATALOGUE GAME_DIR REGULAR_FONT BOLD_FONT [MORE_CATALOGUES...]\n");
+        std::fprintf(stderr, "usage: rscbuild [--teams TEAMS_TSV] [--art RENDERED_DIR] [--tracks TRACKS_DIR TRACKS_TSV] CATALOGUE GAME_DIR REGULAR_FONT BOLD_FONT [MORE_CATALOGUES...]\n");
         return 2;
     }
     std::vector<CatalogueEntry> entries;

@@ -128,51 +128,6 @@ int record_number(const std::string& name) {
     return std::regex_search(name, m, re) ? std::stoi(m[1]) : 0;
 }
 
-Canvas make_photo(int w, int h, int number, bool engineer) {
-    Canvas c = make_canvas(w, h);
-    fill_gradient_v(c, 0, 0, w, h, steel(9), steel(4));
-    const uint32_t hsh = hash_name(std::to_string(number) + (engineer ? "e" : "d"));
-    const double cx = w / 2.0, head_y = h * 0.38, r = std::max(3.0, w * 0.2);
-    const uint8_t shirt = engineer ? green(5 + hsh % 6) : red(5 + hsh % 6);
-    const uint8_t hair = grey(2 + hsh % 8);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const double dx = x + 0.5 - cx, dy = y + 0.5 - head_y;
-            if (dx * dx + dy * dy <= r * r) put_pixel(c, x, y, dy < -r * 0.45 ? hair : gold(9 + hsh % 3));
-            const double sy = y + 0.5 - h * 0.95;
-            if (dx * dx / (w * w * 0.16) + sy * sy / (h * h * 0.12) <= 1) put_pixel(c, x, y, shirt);
-        }
-    if (w >= 39 && number > 0) {
-        const std::string label = (engineer ? "E" : "D") + std::to_string(number);
-        draw_text(c, 0, h - text_line_height(9, true) - 1, w - 2, label, 9, true, grey(31), Align::Right, grey(2));
-    }
-    for (auto& p : c.pixels)
-        if (p == 0) p = steel(4);
-    return c;
-}
-
-Canvas make_emblem(int w, int h, int number, bool dim) {
-    Canvas c = make_canvas(w, h);
-    fill_rect(c, 0, 0, w, h, dim ? steel(2) : steel(4));
-    const uint32_t hsh = hash_name("team" + std::to_string(number));
-    const uint8_t body = dim ? theme_b(8 + hsh % 8) : theme_b(20 + hsh % 16);
-    const int m = std::max(1, std::min(w, h) / 10);
-    for (int y = m; y < h - m; ++y) {
-        const double t = static_cast<double>(y - m) / std::max(1, h - 2 * m);
-        const int inset = t < 0.6 ? 0 : static_cast<int>((t - 0.6) / 0.4 * (w / 2 - m));
-        fill_rect(c, m + inset, y, w - 2 * m - 2 * inset, 1, body);
-    }
-    if (number > 0) {
-        const std::string label = std::to_string(number);
-        const int size = fit_text_size(label, w - 4, std::max(7, h / 2), true);
-        draw_text(c, 0, (h - text_line_height(size, true)) / 2, w, label, size, true, dim ? grey(20) : gold(14), Align::Centre,
-                  grey(2));
-    }
-    for (auto& p : c.pixels)
-        if (p == 0) p = steel(3);
-    return c;
-}
-
 // --- placeholders ----------------------------------------------------------------
 
 int frame_count_of(const CatalogueEntry& e) {
@@ -295,6 +250,13 @@ std::string label_of(const CatalogueEntry& e) {
     return s;
 }
 
+// "car_pictures_13_19" -> 13: the team of the set's first frame.
+int first_team_of(const std::string& name) {
+    static const std::regex re(R"(_(\d+)_\d+$)");
+    std::smatch m;
+    return std::regex_search(name, m, re) ? std::stoi(m[1]) : 1;
+}
+
 writers::Bytes make_placeholder_set(const CatalogueEntry& e, size_t budget) {
     const int n = frame_count_of(e);
     int w = 0, h = 0;
@@ -321,6 +283,7 @@ writers::Bytes make_placeholder_set(const CatalogueEntry& e, size_t budget) {
         if (photo) frames.push_back(make_photo(w, h, number ? number : i, contains(e.name, "eng")));
         // The slot pictures end with the empty slot (39) and its lit twin.
         else if (emblem && n == 40 && i >= 39) frames.push_back(make_empty_slot(w, h, i == 40));
+        else if (contains(e.name, "car_pictures_")) frames.push_back(make_car_picture(w, h, first_team_of(e.name) + i - 1));
         else if (emblem) frames.push_back(make_emblem(w, h, number ? number + 1 : (n == 2 || n == 40 ? (i + 1) / 2 : i),
                                                       (n == 2 || n == 40) && i % 2 == 0));
         else frames.push_back(make_labelled_frame(w, h, n > 1 && w < 60 ? std::to_string(i) : label, i, n, hash_name(e.name)));

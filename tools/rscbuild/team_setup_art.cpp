@@ -163,14 +163,28 @@ writers::Bytes make_engine_list() {
     return coded_set(set);
 }
 
-// A team's panel picture: its colours (192..) in stripes behind its number.
+// A team's panel picture in its colours (192.., which the screen loads from
+// the team's colour scheme): its headquarters under the team's name and
+// home town.
 Canvas make_team_picture(int t) {
     Canvas c = make_canvas(kPanelWidth, kPanelHeight);
-    fill_gradient_v(c, 0, 0, kPanelWidth, kPanelHeight, team(2), team(10));
-    for (int k = 0; k < 6; ++k) draw_line(c, 20 + 40 * k, kPanelHeight - 1, 60 + 40 * k, 0, team(14));
+    fill_gradient_v(c, 0, 0, kPanelWidth, kPanelHeight, steel(10), steel(5));
+    fill_rect(c, 0, 92, kPanelWidth, kPanelHeight - 92, green(4));
+    // The building: a glass front between two towers in the team's colours.
+    const int bx = 70, by = 50, bw = 108;
+    fill_rect(c, bx, by, bw, 44, team(9));
+    for (int k = 0; k < 6; ++k) fill_rect(c, bx + 6 + k * 17, by + 8, 12, 10, steel(12));
+    for (int k = 0; k < 6; ++k) fill_rect(c, bx + 6 + k * 17, by + 24, 12, 10, steel(11));
+    fill_rect(c, bx - 16, by - 14, 18, 58, team(5));
+    fill_rect(c, bx + bw - 2, by - 14, 18, 58, team(5));
+    fill_rect(c, bx + bw / 2 - 8, by + 30, 16, 14, grey(4));
+    frame_rect(c, bx - 16, by - 14, bw + 32, 58, grey(2));
+    const TeamLook* look = find_team_look(t);
+    const std::string name = look ? look->name : "Team " + std::to_string(t);
+    const int size = fit_text_size(name, kPanelWidth - 16, 24, true);
+    draw_text(c, 0, 4, kPanelWidth, name, size, true, grey(31), Align::Centre, grey(2));
+    if (look) draw_text(c, 0, 98, kPanelWidth, look->home_town, 12, true, grey(30), Align::Centre, grey(2));
     draw_bevel(c, 0, 0, kPanelWidth, kPanelHeight, steel(12), grey(2), 2);
-    draw_text(c, 0, 30, kPanelWidth, "Team " + std::to_string(t), 30, true, grey(31), Align::Centre, grey(2));
-    draw_text(c, 0, 75, kPanelWidth, "headquarters", 13, false, grey(28), Align::Centre, grey(2));
     no_zero(c);
     return c;
 }

@@ -11,6 +11,7 @@
 #include "engine/game_date.h"
 #include "world/calendar_event.h"
 #include "world/records/design_record.h"
+#include "world/records/leader_settings.h"
 #include "world/records/merch_order.h"
 #include "world/records/merch_product.h"
 #include "world/records/part_record.h"
@@ -78,11 +79,7 @@ struct PlayerState {
     int32_t calendar_order[400];
     uint8_t faxes[41][724];
     int32_t bank[6];
-    int32_t leader_settings[95];
-    int32_t leader_words_a[5];
-    int32_t leader_words_b[8];
-    int32_t leader_words_c[4];
-    int32_t leader_words_d[7];
+    LeaderSettings leader_settings;
     // Words 0..4: seasons played, drivers' titles, constructors' titles,
     // season points, season placings; 5..8 unused.
     int32_t objective_progress[9];
@@ -167,10 +164,6 @@ static_assert(offsetof(PlayerState, calendar_order) == 0x3B0B4);
 static_assert(offsetof(PlayerState, faxes) == 0x3B6F4);
 static_assert(offsetof(PlayerState, bank) == 0x42AE8);
 static_assert(offsetof(PlayerState, leader_settings) == 0x42B00);
-static_assert(offsetof(PlayerState, leader_words_a) == 0x42C7C);
-static_assert(offsetof(PlayerState, leader_words_b) == 0x42C90);
-static_assert(offsetof(PlayerState, leader_words_c) == 0x42CB0);
-static_assert(offsetof(PlayerState, leader_words_d) == 0x42CC0);
 static_assert(offsetof(PlayerState, objective_progress) == 0x42CDC);
 static_assert(offsetof(PlayerState, newspaper_page) == 0x42D00);
 static_assert(offsetof(PlayerState, newspaper_lines) == 0x42D04);

@@ -1,0 +1,289 @@
+// People's photos and team emblems of the picture store. Both are shown
+// over many screens' palettes, so they use the colours every palette shares
+// (greys and the steel, gold, red and green ramps), chosen as the nearest
+// to the colour meant.
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <map>
+
+#include "tools/artkit/text.h"
+#include "tools/artkit/ui_palette.h"
+#include "tools/rscbuild/art.h"
+#include "tools/writers/tsv.h"
+
+using namespace art;
+
+namespace {
+
+std::vector<TeamLook> g_team_looks;
+
+// The nearest shared colour (1..95) to an RGB colour.
+uint8_t shared(int r, int g, int b) {
+    static const writers::Palette p = make_screen_palette(0, 0);
+    static std::map<int, uint8_t> cache;
+    const int key = (r << 16) | (g << 8) | b;
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    long best = LONG_MAX;
+    uint8_t index = 1;
+    for (int k = 1; k < 96; ++k) {
+        const Rgb q = palette_rgb(p, k);
+        const long dr = q.r - r, dg = q.g - g, db = q.b - b;
+        const long d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+        if (d < best) {
+            best = d;
+            index = static_cast<uint8_t>(k);
+        }
+    }
+    cache[key] = index;
+    return index;
+}
+uint8_t shared(Rgb c) { return shared(c.r, c.g, c.b); }
+Rgb scale(Rgb c, double f) {
+    auto s = [f](int v) { return std::clamp(static_cast<int>(v * f + 0.5), 0, 255); };
+    return {s(c.r), s(c.g), s(c.b)};
+}
+
+// Fills the pixels of an ellipse (centre, radii in pixels).
+template <typename F>
+void fill_ellipse(Canvas& c, double cx, double cy, double rx, double ry, F colour_at) {
+    for (int y = static_cast<int>(cy - ry - 1); y <= static_cast<int>(cy + ry + 1); ++y)
+        for (int x = static_cast<int>(cx - rx - 1); x <= static_cast<int>(cx + rx + 1); ++x) {
+            const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+            if (dx * dx + dy * dy <= 1.0) put_pixel(c, x, y, colour_at(x, y, dx, dy));
+        }
+}
+
+const Rgb kSkins[5] = {{244, 208, 180}, {228, 184, 148}, {200, 148, 108}, {150, 102, 70}, {104, 70, 48}};
+const Rgb kHairs[6] = {{30, 24, 20}, {92, 60, 34}, {150, 104, 56}, {226, 190, 110}, {170, 70, 30}, {150, 150, 150}};
+const Rgb kSuits[6] = {{200, 36, 32}, {40, 70, 170}, {230, 230, 230}, {36, 140, 60}, {236, 176, 40}, {40, 40, 44}};
+
+} // namespace
+
+void set_team_looks(const std::vector<TeamLook>& looks) { g_team_looks = looks; }
+
+const TeamLook* find_team_look(int team) {
+    if (team < 1 || team > static_cast<int>(g_team_looks.size())) return nullptr;
+    const TeamLook& t = g_team_looks[static_cast<size_t>(team - 1)];
+    return t.name.empty() ? nullptr : &t;
+}
+
+bool read_team_looks(const std::string& path, std::vector<TeamLook>& looks, std::string& error) {
+    std::vector<writers::TsvRow> rows;
+    if (!writers::read_tsv_rows(path, rows, error)) return false;
+    if (rows.empty()) {
+        error = path + ": no rows";
+        return false;
+    }
+    int id = -1, name = -1, short_name = -1, colours = -1, town = -1;
+    for (size_t i = 0; i < rows[0].cells.size(); ++i) {
+        const std::string& h = rows[0].cells[i];
+        if (h == "id") id = static_cast<int>(i);
+        if (h == "name") name = static_cast<int>(i);
+        if (h == "short") short_name = static_cast<int>(i);
+        if (h == "colours") colours = static_cast<int>(i);
+        if (h == "home_town") town = static_cast<int>(i);
+    }
+    if (id < 0 || name < 0 || short_name < 0 || colours < 0 || town < 0) {
+        error = path + ": needs the columns id, name, short, home_town and colours";
+        return false;
+    }
+    looks.assign(19, TeamLook{});
+    for (size_t r = 1; r < rows.size(); ++r) {
+        const auto& cells = rows[r].cells;
+        const size_t need = static_cast<size_t>(std::max({id, name, short_name, colours, town})) + 1;
+        if (cells.size() < need) {
+            error = path + ":" + std::to_string(rows[r].line) + ": too few columns";
+            return false;
+        }
+        const int team = std::atoi(cells[static_cast<size_t>(id)].c_str());
+        const int scheme = std::atoi(cells[static_cast<size_t>(colours)].c_str());
+        if (team < 1 || team > 19 || scheme < 1 || scheme > kColourSchemes) {
+            error = path + ":" + std::to_string(rows[r].line) + ": team or colour scheme out of range";
+            return false;
+        }
+        looks[static_cast<size_t>(team - 1)] = {cells[static_cast<size_t>(name)], cells[static_cast<size_t>(short_name)],
+                                                cells[static_cast<size_t>(town)], scheme};
+    }
+    return true;
+}
+
+Canvas make_photo(int w, int h, int number, bool engineer) {
+    Canvas c = make_canvas(w, h);
+    const uint32_t hsh = hash_name(std::to_string(number) + (engineer ? "engineer" : "driver"));
+    auto pick = [&](int shift, int n) { return static_cast<int>((hsh >> shift) % static_cast<uint32_t>(n)); };
+    const Rgb skin = kSkins[pick(0, 5)];
+    const Rgb hair = kHairs[engineer ? pick(4, 6) : pick(4, 5)];
+    const int style = pick(8, 4);   // 0 short, 1 long, 2 receding, 3 curly
+    const bool beard = pick(11, 5) == 0, moustache = pick(14, 4) == 0, glasses = engineer && pick(17, 3) == 0;
+    const Rgb suit = kSuits[pick(20, 6)];
+    // A studio backdrop, lighter behind the head.
+    fill_gradient_v(c, 0, 0, w, h, steel(10 - pick(24, 3)), steel(3));
+    const double cx = w / 2.0 + (pick(27, 3) - 1) * w * 0.02, cy = h * 0.42;
+    const double rx = w * 0.22, ry = h * 0.27;
+    // Shoulders: a race suit with its collar, or a shirt with a tie.
+    fill_ellipse(c, w / 2.0, h * 1.02, w * 0.46, h * 0.3, [&](int, int, double dx, double) {
+        if (engineer) return std::abs(dx) < 0.22 ? shared(240, 240, 236) : shared(scale(suit, 0.7));
+        return shared(std::abs(dx) > 0.8 ? scale(suit, 0.7) : suit);
+    });
+    if (engineer) fill_ellipse(c, w / 2.0, h * 0.9, w * 0.045, h * 0.12, [&](int, int, double, double) { return shared(160, 40, 40); });
+    else fill_rect(c, static_cast<int>(w / 2.0 - w * 0.16), static_cast<int>(h * 0.76), static_cast<int>(w * 0.32), std::max(1, h / 20),
+                   shared(scale(suit, 0.5)));
+    // Neck, hair behind, face.
+    fill_rect(c, static_cast<int>(cx - rx * 0.5), static_cast<int>(cy + ry * 0.6), static_cast<int>(rx), static_cast<int>(ry * 0.6),
+              shared(scale(skin, 0.82)));
+    if (style == 1) fill_ellipse(c, cx, cy + ry * 0.25, rx * 1.18, ry * 1.05, [&](int, int, double, double) { return shared(hair); });
+    fill_ellipse(c, cx, cy, rx, ry, [&](int, int, double dx, double) { return shared(scale(skin, dx > 0.55 ? 0.85 : 1.0)); });
+    // The hair on top.
+    const double hair_line = style == 2 ? -0.72 : -0.45;
+    fill_ellipse(c, cx, cy - ry * 0.1, rx * 1.08, ry * 1.02, [&](int x, int y, double dx, double dy) {
+        if (dy < hair_line + (style == 3 ? 0.08 * std::sin(dx * 12) : 0) || (style != 2 && std::abs(dx) > 0.9 && dy < 0.1))
+            return shared(scale(hair, (x + y) % 3 == 0 && style == 3 ? 0.7 : 1.0));
+        return get_pixel(c, x, y);
+    });
+    // Eyes, brows, nose, mouth.
+    const int ey = static_cast<int>(cy - ry * 0.05), ex = std::max(1, static_cast<int>(rx * 0.42));
+    const int eye = std::max(1, w / 26);
+    for (int side : {-1, 1}) {
+        const int x = static_cast<int>(cx) + side * ex - eye / 2;
+        fill_rect(c, x, ey, eye + (w >= 60 ? 1 : 0), eye, grey(3));
+        if (w >= 60) put_pixel(c, x, ey, grey(28));
+        fill_rect(c, x - eye / 2, ey - std::max(2, h / 18), eye * 2, std::max(1, h / 40), shared(scale(hair, 0.8)));
+        if (glasses) frame_rect(c, x - eye, ey - eye, eye * 3 + 1, eye * 3, grey(4));
+    }
+    if (glasses) draw_line(c, static_cast<int>(cx) - ex + eye * 2, ey, static_cast<int>(cx) + ex - eye, ey, grey(4));
+    draw_line(c, static_cast<int>(cx), ey + eye + 1, static_cast<int>(cx) + std::max(1, w / 40), static_cast<int>(cy + ry * 0.3),
+              shared(scale(skin, 0.7)));
+    const int my = static_cast<int>(cy + ry * 0.55);
+    if (beard)
+        fill_ellipse(c, cx, cy + ry * 0.62, rx * 0.8, ry * 0.4, [&](int x, int y, double, double dy) {
+            return dy > -0.4 ? shared(scale(hair, 0.9)) : get_pixel(c, x, y);
+        });
+    if (moustache || beard) fill_rect(c, static_cast<int>(cx - rx * 0.4), my - std::max(2, h / 20), static_cast<int>(rx * 0.8),
+                                      std::max(1, h / 30), shared(scale(hair, 0.8)));
+    const int smile = pick(29, 2);
+    draw_line(c, static_cast<int>(cx - rx * 0.3), my - smile, static_cast<int>(cx + rx * 0.3), my - smile, shared(150, 60, 50));
+    if (smile) {
+        put_pixel(c, static_cast<int>(cx - rx * 0.35), my - 2, shared(150, 60, 50));
+        put_pixel(c, static_cast<int>(cx + rx * 0.35), my - 2, shared(150, 60, 50));
+    }
+    for (auto& p : c.pixels)
+        if (p == 0) p = grey(1);
+    return c;
+}
+
+Canvas make_emblem(int w, int h, int number, bool dim) {
+    Canvas c = make_canvas(w, h);
+    fill_rect(c, 0, 0, w, h, dim ? steel(1) : steel(3));
+    const TeamLook* look = find_team_look(number);
+    const Rgb base = look ? colour_scheme_base(look->scheme) : Rgb{96, 128, 176};
+    const double d = dim ? 0.55 : 1.0;
+    const uint8_t body = shared(scale(base, d)), edge = shared(scale(base, 0.5 * d)), light = shared(scale(base, std::min(1.35, 1.3 * d)));
+    const double lum = 0.3 * base.r + 0.59 * base.g + 0.11 * base.b;
+    const uint8_t ink = lum > 150 ? grey(3) : grey(dim ? 22 : 31);
+    // The badge's shape differs from team to team: shield, roundel, diamond
+    // or a winged bar.
+    const int shape = look ? number % 4 : 0;
+    const double cx = w / 2.0, cy = h / 2.0;
+    const int m = std::max(1, std::min(w, h) / 12);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double u = (x + 0.5 - cx) / (w / 2.0 - m), v = (y + 0.5 - cy) / (h / 2.0 - m);
+            bool in = false;
+            double rim = 0;
+            switch (shape) {
+            case 0: {   // shield: straight top, pointed foot
+                const double half = v < 0.2 ? 1.0 : 1.0 - (v - 0.2) / 0.8;
+                in = v >= -1 && v <= 1 && std::abs(u) <= half;
+                rim = std::min({half - std::abs(u), v + 1, 1 - v});
+                break;
+            }
+            case 1:     // roundel
+                in = u * u + v * v <= 1;
+                rim = 1 - std::sqrt(u * u + v * v);
+                break;
+            case 2:     // diamond
+                in = std::abs(u) + std::abs(v) <= 1;
+                rim = 1 - std::abs(u) - std::abs(v);
+                break;
+            default:    // winged bar
+                in = std::abs(v) <= 0.55 - 0.35 * std::abs(u) + 0.2;
+                rim = 0.75 - 0.35 * std::abs(u) - std::abs(v);
+                break;
+            }
+            if (!in) continue;
+            put_pixel(c, x, y, rim < 0.09 ? edge : (v < -0.3 && rim < 0.25 ? light : body));
+        }
+    // A stripe of the second colour, then the short name.
+    if (look && h >= 24) {
+        const uint8_t stripe = shared(scale(colour_scheme_base((look->scheme % kColourSchemes) + 1), d));
+        for (int y = static_cast<int>(cy + h * 0.18); y < static_cast<int>(cy + h * 0.26); ++y)
+            for (int x = 0; x < w; ++x)
+                if (get_pixel(c, x, y) == body) put_pixel(c, x, y, stripe);
+    }
+    const std::string label = look ? (w >= 40 ? look->short_name : look->short_name.substr(0, 1)) : std::to_string(number);
+    if (number > 0 && !label.empty()) {
+        const int size = fit_text_size(label, static_cast<int>(w * 0.7), std::max(7, h / 3), true);
+        draw_text(c, 0, static_cast<int>(cy - text_line_height(size, true) * 0.62), w, label, size, true, ink, Align::Centre,
+                  lum > 150 ? -1 : grey(2));
+    }
+    for (auto& p : c.pixels)
+        if (p == 0) p = steel(3);
+    return c;
+}
+
+Canvas make_car_picture(int w, int h, int team) {
+    Canvas c = make_canvas(w, h);
+    fill_gradient_v(c, 0, 0, w, h, steel(9), steel(5));
+    fill_rect(c, 0, h * 3 / 4, w, h - h * 3 / 4, grey(9));
+    const TeamLook* look = find_team_look(team);
+    const Rgb base = look ? colour_scheme_base(look->scheme) : Rgb{200, 36, 32};
+    const Rgb second = look ? colour_scheme_base((look->scheme % kColourSchemes) + 1) : Rgb{230, 230, 230};
+    const uint8_t body = shared(base), dark = shared(scale(base, 0.6)), light = shared(scale(base, 1.3)),
+                  stripe = shared(second), tyre = grey(3), rim = grey(16);
+    auto X = [w](double f) { return static_cast<int>(f * w); };
+    auto Y = [h](double f) { return static_cast<int>(f * h); };
+    // Shadow on the ground.
+    fill_ellipse(c, w * 0.5, h * 0.86, w * 0.46, h * 0.05, [](int, int, double, double) { return grey(5); });
+    // The body: a wedge from the nose to the engine cover, its underside flat.
+    for (int x = X(0.06); x <= X(0.86); ++x) {
+        const double u = static_cast<double>(x) / w;
+        const double top = u < 0.3 ? 0.66 - (u - 0.06) * 0.35 : u < 0.45 ? 0.58 - (u - 0.3) * 0.6 : u < 0.62 ? 0.49 : 0.49 + (u - 0.62) * 0.3;
+        for (int y = Y(top); y <= Y(0.76); ++y) put_pixel(c, x, y, y < Y(top) + 2 ? light : y > Y(0.72) ? dark : body);
+    }
+    // The engine's air box and cover behind the driver.
+    for (int x = X(0.5); x <= X(0.7); ++x) {
+        const double u = static_cast<double>(x) / w;
+        for (int y = Y(0.37 + (u - 0.5) * 0.5); y <= Y(0.5); ++y) put_pixel(c, x, y, body);
+    }
+    fill_rect(c, X(0.5), Y(0.38), X(0.03), Y(0.05), grey(3));
+    // A stripe in the second colour along the side pod.
+    fill_rect(c, X(0.3), Y(0.62), X(0.5), std::max(2, Y(0.04)), stripe);
+    // The driver's helmet in the cockpit.
+    fill_ellipse(c, w * 0.44, h * 0.46, w * 0.045, h * 0.08, [&](int, int, double dx, double dy) {
+        return dy > -0.1 && dx > 0.1 ? grey(4) : stripe;
+    });
+    // Wings: the front wing low at the nose, the rear wing on its pillars.
+    fill_rect(c, X(0.03), Y(0.72), X(0.12), Y(0.05), dark);
+    fill_rect(c, X(0.03), Y(0.62), X(0.02), Y(0.14), dark);
+    fill_rect(c, X(0.84), Y(0.3), X(0.02), Y(0.3), grey(6));
+    fill_rect(c, X(0.8), Y(0.24), X(0.15), Y(0.07), body);
+    fill_rect(c, X(0.8), Y(0.31), X(0.15), Y(0.03), dark);
+    fill_rect(c, X(0.93), Y(0.2), X(0.03), Y(0.3), dark);
+    // Wheels over everything.
+    for (const double wx : {0.22, 0.76}) {
+        const double r = wx < 0.5 ? 0.14 : 0.16;
+        fill_ellipse(c, w * wx, h * (0.84 - r), h * r, h * r, [&](int, int, double dx, double dy) {
+            const double d = dx * dx + dy * dy;
+            return d < 0.2 ? rim : d < 0.28 ? grey(10) : tyre;
+        });
+    }
+    // The team's name on the side pod.
+    if (look && w >= 100) {
+        const int size = fit_text_size(look->name, X(0.34), std::max(7, h / 9), true);
+        draw_text(c, X(0.28), Y(0.52), X(0.36), look->name, size, true, shared(scale(second, 1.1)), Align::Centre, grey(2));
+    }
+    for (auto& p : c.pixels)
+        if (p == 0) p = grey(1);
+    return c;
+}
