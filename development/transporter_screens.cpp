@@ -118,7 +118,6 @@ const char* const kCompoundNames[6] = {"", "A", "B", "C", "D", "Rain"};
 View g_view = View::ramp;
 int32_t g_ramp_done = 0;
 int32_t g_ramp_next_request = 0;
-int32_t g_forced_departure = 0;   // the turn's time is up: only the depart button leads on
 int32_t g_store_top = 0;
 int32_t g_transporter_top = 0;
 int32_t g_cars_return = 0;        // the requester's kind the per-car view goes back to
@@ -171,9 +170,11 @@ uint32_t view_picture(View v) {
     return rsc::transporter_ramp_picture;
 }
 
-// The race or test the trip goes to, 0 while none is due.
+// The race or test the trip goes to, 0 while none is due. A player whose
+// time ran out may always leave.
+int32_t g_forced_departure = 0;   // the turn's time is up: only the depart button leads on
 int32_t trip_track() {
-    if (!g_trip_pending) return 0;
+    if (!g_trip_pending && !g_forced_departure) return 0;
     const int32_t t = g_test_run ? g_test_drive_track : g_race_number;
     return t >= 1 && t <= kTrackCount ? t : 0;
 }
@@ -607,7 +608,11 @@ void build_ramp() {
 
 void fade_in(uint32_t palette) {
     load_palette(g_current_palette, kMainResourceFile, palette);
+    // A player whose time is up still sees the screens he must depart from.
+    const int32_t kept = g_turn_handover;
+    if (g_forced_departure) g_turn_handover = 1;
     fade_in_palette(kFadeStep);
+    g_turn_handover = kept;
 }
 
 // The turn's time ran out: the clock runs to the weekend's first session,
@@ -622,6 +627,9 @@ void run_to_departure() {
         if (g_pending_event) handle_calendar_event(3);
     }
     g_location = kept;
+    // Events on the way may end the running screen: this one stays until
+    // the team departs.
+    g_screen_done = 0;
 }
 
 void run_view_frames(int32_t code, int32_t hotspots) {
@@ -665,6 +673,7 @@ int32_t run_view(View v, int32_t kind) {
     plat::trace("transporter", "%s", v == View::loading ? "loading" : v == View::tyres ? "tyres" : "cars");
     g_timer_paused = 0;
     run_view_frames(code, 69);
+    plat::trace("transporter", "closed: next %d done %d ramp %d", g_next_screen, g_screen_done, g_ramp_done);
     g_timer_paused = 1;
     close_view();
     reset_mouse_state();

@@ -7,6 +7,7 @@
 #include "editors/editor_frame_layout.h"
 #include "editors/editor_screens.h"
 #include "editors/editor_tables.h"
+#include "editors/picture_store.h"
 #include "engine/game_link.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
@@ -117,7 +118,29 @@ void report_unread_tables(int32_t reference) {
     }
 }
 
+// A working file that was not whole records is replaced only when the
+// player agrees: what was cut off it is lost with the save.
+void report_damaged_files() {
+    for (int32_t t = 0; t < kEditorTableCount; ++t) {
+        if (!g_editor_file_damaged[t]) continue;
+        char line1[48];
+        std::snprintf(line1, sizeof line1, "%s is damaged:", editor_table_info(static_cast<EditorTable>(t)).working);
+        report(line1, "only its whole records are", "shown. Save asks first.");
+    }
+}
+
+bool agree_to_replace_damaged() {
+    for (int32_t t = 0; t < kEditorTableCount; ++t) {
+        if (!g_editor_file_damaged[t]) continue;
+        char line1[48];
+        std::snprintf(line1, sizeof line1, "%s is damaged.", editor_table_info(static_cast<EditorTable>(t)).working);
+        if (!ask(line1, "Save over it ?")) return false;
+    }
+    return true;
+}
+
 void save_and_report() {
+    if (!agree_to_replace_damaged()) return;
     const EditorSaveResult r = save_editor_tables();
     if (r.ok) {
         g_editor_data_changed = 0;
@@ -130,7 +153,7 @@ void save_and_report() {
         report(line1, "nothing has been saved.", "");
     } else {
         std::snprintf(line1, sizeof line1, "Cannot write %s:", info.working);
-        report(line1, "it and the files after it", "are left as they were.");
+        report(line1, "the three data files are", "left as they were.");
     }
 }
 
@@ -167,6 +190,7 @@ struct EditorScreenRun {
     int32_t hotspots;
     ScreenBuilder build;
     void (*close)();
+    void (*step)();   // before each frame's drawing, or none
 };
 
 // One editor screen: built, faded in when asked, run frame by frame until
@@ -188,6 +212,7 @@ int32_t run_editor_screen(const EditorScreenRun& s, int32_t fade_in, uint32_t pi
         hit_test_frame_hotspots(s.hotspots, 1, nullptr);
         run_frame_housekeeping(s.elements, g_global_element_count);
         dispatch_element_input(s.elements, g_screen_request, g_location_hit, s.code);
+        if (s.step) s.step();
         render_screen_elements(s.elements);
         wait_tick_or_key();
     }
@@ -199,11 +224,11 @@ int32_t run_editor_screen(const EditorScreenRun& s, int32_t fade_in, uint32_t pi
 }
 
 const EditorScreenRun kDriverRun = {kDriverEditorScreen, kDriverEditorElements, kDriverEditorHotspots,
-                                    draw_driver_editor_screen, nullptr};
+                                    draw_driver_editor_screen, nullptr, nullptr};
 const EditorScreenRun kEngineerRun = {kEngineerEditorScreen, kEngineerEditorElements, kEngineerEditorHotspots,
-                                      draw_engineer_editor_screen, close_engineer_editor_screen};
+                                      draw_engineer_editor_screen, close_engineer_editor_screen, nullptr};
 const EditorScreenRun kTeamRun = {kTeamEditorScreen, kTeamEditorElements, kTeamEditorHotspots,
-                                  draw_team_editor_screen, close_team_editor_screen};
+                                  draw_team_editor_screen, close_team_editor_screen, step_team_editor_screen};
 
 } // namespace
 
@@ -291,10 +316,13 @@ int32_t handle_editor_frame_click(int32_t id, void (*refresh)()) {
 
 void run_data_editors() {
     borrow_words();
+    finish_editor_save();
+    remove_stale_picture_files();
     load_editor_drivers(0);
     load_editor_teams(0);
     load_editor_engineers(0);
     g_editor_data_changed = 0;
+    report_damaged_files();
     g_game_link.on_click = dispatch_editor_click;
     g_editors_leave = 0;
     g_active_leave_flag = &g_editors_leave;

@@ -24,6 +24,9 @@ void draw_team_editor_screen(uint32_t picture, int32_t element_count);
 void close_engineer_editor_screen();
 // Deals the start numbers anew from the seats as they stand.
 void close_team_editor_screen();
+// Before each frame's drawing: the selected grid cell's buttons are drawn
+// again whenever the cell is.
+void step_team_editor_screen();
 
 void on_driver_editor_click(ScreenElement* element, int32_t id);
 void on_engineer_editor_click(ScreenElement* element, int32_t id);

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "world/team_record.h"
 
@@ -32,6 +33,10 @@ extern uint8_t g_editor_data_changed;
 // Per table: 1 when its last load read its file, 0 when the file could not
 // be read and the table holds cleared entries, which are never saved.
 extern int32_t g_editor_table_loaded[kEditorTableCount];
+// Per table: 1 when the working file, as last read, was not a whole number
+// of records (cut short or not the table's file at all); a save asks before
+// replacing it. Cleared by a save.
+extern int32_t g_editor_file_damaged[kEditorTableCount];
 
 // Clears every entry of the table, then copies the whole records the bytes
 // hold into entries 0, 1, ...: at most the table's entries, a trailing
@@ -47,13 +52,9 @@ int32_t load_editor_drivers(int32_t reference);
 int32_t load_editor_engineers(int32_t reference);
 int32_t load_editor_teams(int32_t reference);
 
-// Writes the table's saved records to its working file through a temporary
-// file and a rename; the teams' staff sections are rolled again first.
-// Returns 1 when the file was written.
-int32_t save_editor_table(EditorTable t);
-int32_t save_editor_drivers();
-int32_t save_editor_engineers();
-int32_t save_editor_teams();
+// The bytes a save writes for the table: its saved records, the teams'
+// staff sections rolled again first.
+std::vector<uint8_t> make_editor_table_bytes(EditorTable t);
 
 // Every save: each grade keeps its head count and gets a fresh yearly wage
 // in its range times the section's factor, premium 0; the three section
@@ -66,12 +67,23 @@ struct EditorSaveResult {
     int32_t refused;     // 1: a table was not loaded, nothing was written
     EditorTable table;   // the table refused or the file that failed
 };
-// Drivers, engineers, teams in that order, after checking that all three
-// were loaded; stops at the first file that cannot be written, leaving it
-// and the files after it as they were.
+// The three files are one save: drivers, engineers and teams are written
+// to staged files beside the working ones (flushed), then a commit mark is
+// written, then the staged files are renamed into place and the mark is
+// removed. A table that was not loaded refuses the save, and a file that
+// cannot be staged leaves all three as they were.
 EditorSaveResult save_editor_tables();
+// Finishes or undoes a save that was cut off (the program killed): with the
+// commit mark present the staged files still there are put in place, else
+// they are removed. Run before the files are read. Returns 1 when a cut
+// save was finished.
+int32_t finish_editor_save();
 
 // How a file is written; tests put a failing writer here to break a save
 // between two files.
 using EditorFileWriter = bool (*)(std::string_view dos, const void* data, size_t size);
 extern EditorFileWriter g_editor_file_writer;
+// Called with the step number before each step of a save (staging each
+// file, the mark, each rename, removing the mark); tests stop a save there
+// as a kill would.
+extern void (*g_editor_save_step_hook)(int32_t step);

@@ -1,5 +1,7 @@
 #include "editors/editor_widgets.h"
 
+#include <algorithm>
+
 #include "content/resources.h"
 #include "editors/editor_frame.h"
 #include "editors/editor_tables.h"
@@ -138,6 +140,10 @@ void place_editor_field(int32_t id, void* bound, const char* mask, int32_t x, in
 
 void show_user_picture(int32_t element, uint32_t first, uint32_t stride, int32_t number, int32_t count) {
     ScreenElement& e = g_screen_elements[element];
+    // The area redrawn covers the old picture and the new one: an element
+    // placed before its first picture had none, and a picture presented
+    // through an empty area never reaches the display.
+    const int32_t old_width = e.width, old_height = e.height;
     free_element_frames(e, kMaxElementFrames);
     e.frame = 0;
     if (number >= 1 && number <= count) {
@@ -145,6 +151,9 @@ void show_user_picture(int32_t element, uint32_t first, uint32_t stride, int32_t
                              0);
         e.frame = 1;
     }
+    e.rect_offset = e.previous_offset = e.offset;
+    e.rect_width = std::max(old_width, e.width);
+    e.rect_height = std::max(old_height, e.height);
     e.dirty = 1;
 }
 

@@ -141,7 +141,12 @@ int32_t decode_pcx_scaled(int32_t full_range, const uint8_t* game_palette, const
     int32_t taken = 0;
     size_t pos = kPcxHeaderSize;
     for (int32_t y = 0; y < h.height && taken < target_height; ++y) {
-        if (!decode_line(data, end, pos, line.data(), line.size())) break;
+        // The loop stops at the last line sampled: data that ends before
+        // it would leave the picture's lower part blank.
+        if (!decode_line(data, end, pos, line.data(), line.size())) {
+            std::memset(target, 0, tw * static_cast<size_t>(target_height));
+            return 0;
+        }
         if (a >= sy) {
             uint8_t* row = target + static_cast<size_t>(taken) * tw;
             float b = sx;

@@ -21,6 +21,8 @@ constexpr size_t kPcxMaxFileBytes = 32u << 20;      // larger files are refused 
 constexpr int32_t kPcxMaxLineBytes = 800;
 constexpr int32_t kPhotoMinimum = 75;
 constexpr int32_t kLogoMinimum = 60;
+// The refusal of a picture whose data ends before its last line sampled.
+constexpr const char* kPcxDataEndsEarly = "The picture data ends early ..";
 
 // The header fields, computed as signed numbers.
 struct PcxHeader {
@@ -64,7 +66,8 @@ int32_t find_nearest_colour(const uint8_t* palette, int32_t red, int32_t green, 
 // else 1 .. 191, each source colour scaled by factor / 63 first. The picture
 // is sampled down to the target; a smaller picture lands unscaled in the
 // top-left corner and the rest stays colour 0. Returns 1 when the bytes
-// passed the check (without a minimum size), else 0 with the target all 0.
+// passed the check (without a minimum size) and their picture data reached
+// the last line sampled, else 0 with the target all 0.
 int32_t decode_pcx_scaled(int32_t full_range, const uint8_t* game_palette, const uint8_t* data, size_t size,
                           uint8_t* target, int32_t target_width, int32_t target_height, int32_t factor);
 

@@ -72,11 +72,17 @@ void test_file(const std::string& path) {
     if (!c.ok) return;
     const int32_t size = g_import.kind == kTeamLogoKind ? kLogoPreview : kPhotoPreview;
     g_import.preview.assign(static_cast<size_t>(size * size), 0);
-    decode_pcx_scaled(0, g_current_palette, bytes.data(), bytes.size(), g_import.preview.data(), size, size, 63);
+    int32_t whole =
+        decode_pcx_scaled(0, g_current_palette, bytes.data(), bytes.size(), g_import.preview.data(), size, size, 63);
     if (g_import.kind == kTeamLogoKind) {
         g_import.small_preview.assign(static_cast<size_t>(kSmallPreview * kSmallPreview), 0);
-        decode_pcx_scaled(0, g_current_palette, bytes.data(), bytes.size(), g_import.small_preview.data(),
-                          kSmallPreview, kSmallPreview, 63);
+        whole &= decode_pcx_scaled(0, g_current_palette, bytes.data(), bytes.size(), g_import.small_preview.data(),
+                                   kSmallPreview, kSmallPreview, 63);
+    }
+    if (!whole) {
+        hide_previews();
+        refuse_file(kPcxDataEndsEarly);
+        return;
     }
     g_import.picture_ok = 1;
 }

@@ -10,6 +10,7 @@
 #include "editors/editor_frame.h"
 #include "editors/editor_screens.h"
 #include "editors/editor_widgets.h"
+#include "editors/import_dialog_layout.h"
 #include "editors/pcx_import.h"
 #include "editors/pick_list.h"
 #include "editors/picture_import.h"
@@ -31,63 +32,74 @@
 
 namespace {
 
-constexpr int32_t kBoxX = 140, kBoxY = 142, kBoxWidth = 413, kBoxHeight = 273;
 constexpr uint8_t kOutline = 254;
 constexpr int32_t kRows = 11;
 constexpr int32_t kFirstRowY = 183, kRowPitch = 20, kRowsEndY = 396;
+constexpr int32_t kMessagePitch = 11;
+constexpr int32_t kPhotoMessageY = 251, kLogoMessageY = 285, kMessagesEndY = 331;
 
 // Hotspot ids from the first one.
-enum : int32_t { kImport = 0, kCancel = 1, kUp = 2, kDown = 3, kParent = 5, kRestore = 6, kFirstRow = 7 };
+enum : int32_t { kImport = 0, kCancel = 1, kUp = 2, kDown = 3, kTrack = 4, kParent = 5, kRestore = 6, kFirstRow = 7 };
 
-struct Rect {
-    int32_t x1, y1, x2, y2;
+// The dialog's pictures, loaded while it is open.
+struct ImportArt {
+    ScreenElement panel, folder, file, up, down, thumb, parent, import, cancel, restore;
 };
-// Screen rectangles of the buttons, by id.
-const Rect kButtons[] = {{149, 358, 250, 379}, {149, 385, 250, 406}, {526, 178, 538, 189}, {526, 392, 538, 403},
-                         {0, 0, 0, 0},         {264, 153, 288, 173}, {149, 331, 250, 352}};
-const char* const kCaptions[] = {"Import", "Cancel", "", "", "", "", "Restore"};
-
+ImportArt g_art;
 ScreenElement g_import_box;
-ScreenElement g_folder_icon;
-ScreenElement g_decoration;
-std::vector<uint8_t> g_shaded;   // the darkened screen under the box
+
+void load_import_art() {
+    const struct {
+        ScreenElement* e;
+        uint32_t offset;
+    } sets[] = {
+        {&g_art.panel, rsc::import_dialog_panel},   {&g_art.folder, rsc::import_folder_icon},
+        {&g_art.file, rsc::import_file_icon},       {&g_art.up, rsc::import_list_up},
+        {&g_art.down, rsc::import_list_down},       {&g_art.thumb, rsc::import_scroll_thumb},
+        {&g_art.parent, rsc::import_parent_button}, {&g_art.import, rsc::import_button_import},
+        {&g_art.cancel, rsc::import_button_cancel}, {&g_art.restore, rsc::import_button_restore},
+    };
+    for (const auto& s : sets) load_sprite_set_unpacked(*s.e, kMainResourceFile, s.offset, 0);
+}
+
+void free_import_art() {
+    for (ScreenElement* e : {&g_art.panel, &g_art.folder, &g_art.file, &g_art.up, &g_art.down, &g_art.thumb,
+                             &g_art.parent, &g_art.import, &g_art.cancel, &g_art.restore})
+        free_element_frames(*e, kMaxElementFrames);
+}
 
 void put_pixel(int32_t x, int32_t y, uint8_t c) {
-    const int32_t bx = x - kBoxX, by = y - kBoxY;
-    if (bx < 0 || by < 0 || bx >= kBoxWidth || by >= kBoxHeight) return;
-    g_import_box.frames[1][by * kBoxWidth + bx] = c;
+    const int32_t bx = x - kImportBoxX, by = y - kImportBoxY;
+    if (bx < 0 || by < 0 || bx >= kImportBoxWidth || by >= kImportBoxHeight) return;
+    g_import_box.frames[1][by * kImportBoxWidth + bx] = c;
 }
 
-// The darkened screen again inside a rectangle: the decoration never
-// covers a control.
-void clear_inside(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    for (int32_t y = y1; y <= y2; ++y)
-        for (int32_t x = x1; x <= x2; ++x) {
-            const int32_t bx = x - kBoxX, by = y - kBoxY;
-            if (bx < 0 || by < 0 || bx >= kBoxWidth || by >= kBoxHeight) continue;
-            g_import_box.frames[1][by * kBoxWidth + bx] = g_shaded[static_cast<size_t>(by * kBoxWidth + bx)];
-        }
+void outline(const ImportRect& r, uint8_t c) {
+    for (int32_t x = r.x1; x <= r.x2; ++x) put_pixel(x, r.y1, c), put_pixel(x, r.y2, c);
+    for (int32_t y = r.y1; y <= r.y2; ++y) put_pixel(r.x1, y, c), put_pixel(r.x2, y, c);
 }
 
-void outline(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    for (int32_t x = x1; x <= x2; ++x) put_pixel(x, y1, kOutline), put_pixel(x, y2, kOutline);
-    for (int32_t y = y1; y <= y2; ++y) put_pixel(x1, y, kOutline), put_pixel(x2, y, kOutline);
+void fill(const ImportRect& r, uint8_t c) {
+    for (int32_t y = r.y1; y <= r.y2; ++y)
+        for (int32_t x = r.x1; x <= r.x2; ++x) put_pixel(x, y, c);
 }
 
 void text_at(int32_t x, int32_t y, const std::string& text, int32_t width) {
     char fitted[256];
     std::snprintf(fitted, sizeof fitted, "%s", text.c_str());
     fit_text(1, fitted, width, g_font_d_widths);
-    render_proportional_text_into_element(1, g_import_box, x - kBoxX, y - kBoxY, fitted, g_font_d, g_font_d_widths);
+    render_proportional_text_into_element(1, g_import_box, x - kImportBoxX, y - kImportBoxY, fitted, g_font_d,
+                                          g_font_d_widths);
 }
 
-// Opaque pixels of a sprite's frame 1 at a screen position.
-void sprite_at(const ScreenElement& s, int32_t x, int32_t y) {
-    if (s.frames[1] == nullptr) return;
+// A sprite's frame at a screen position; colour 0 is see-through when the
+// set is coded.
+void sprite_at(const ScreenElement& s, int32_t frame, int32_t x, int32_t y) {
+    if (frame < 1 || frame > s.frame_count || s.frames[frame] == nullptr) return;
     for (int32_t row = 0; row < s.height; ++row)
         for (int32_t column = 0; column < s.width; ++column) {
-            const uint8_t c = s.frames[1][row * s.width + column];
-            if (c != 0) put_pixel(x + column, y + row, c);
+            const uint8_t c = s.frames[frame][row * s.width + column];
+            if (c != 0 || s.opaque) put_pixel(x + column, y + row, c);
         }
 }
 
@@ -108,46 +120,66 @@ std::string shown_path() {
     return ".." + tail;
 }
 
-int32_t shown_rows() {
-    const int32_t left = static_cast<int32_t>(g_import.entries.size()) - g_import.first_row;
-    return std::clamp(left, 0, kRows);
+int32_t entry_count() { return static_cast<int32_t>(g_import.entries.size()); }
+
+int32_t shown_rows() { return std::clamp(entry_count() - g_import.first_row, 0, kRows); }
+
+// The first row that still fills the list.
+int32_t last_first_row() { return std::max(0, entry_count() - kRows); }
+
+// The thumb's top: the track's length stands for the first rows possible.
+int32_t thumb_y() {
+    const ImportRect& t = kImportScrollTrack;
+    const int32_t room = t.y2 - t.y1 + 1 - kImportThumbHeight;
+    const int32_t last = last_first_row();
+    return t.y1 + (last > 0 ? room * std::min(g_import.first_row, last) / last : 0);
 }
 
-void draw_dialog(int32_t first_hotspot) {
-    std::memcpy(g_import_box.frames[1], g_shaded.data(), g_shaded.size());
-    sprite_at(g_decoration, kBoxX + 125, kBoxY + 12);
-    outline(kBoxX, kBoxY, kBoxX + kBoxWidth - 1, kBoxY + kBoxHeight - 1);
-    const bool logo = g_import.kind == kTeamLogoKind;
-    clear_inside(257, 151, 541, 406);
-    clear_inside(146, 146, 256, 280);
-    if (logo) {
-        outline(168, 170, 229, 231);
-        outline(183, 243, 214, 274);
-        picture_at(g_import.preview, 60, 169, 171);
-        picture_at(g_import.small_preview, 26, 186, 246);
-    } else {
-        outline(161, 163, 237, 239);
-        picture_at(g_import.preview, 75, 162, 164);
+// The first row a press on the track at y asks for.
+int32_t row_at_track(int32_t y) {
+    const ImportRect& t = kImportScrollTrack;
+    const int32_t room = t.y2 - t.y1 + 1 - kImportThumbHeight;
+    const int32_t at = std::clamp(y - t.y1 - kImportThumbHeight / 2, 0, room);
+    return room > 0 ? (at * last_first_row() + room / 2) / room : 0;
+}
+
+void draw_previews(bool logo) {
+    if (!logo) {
+        picture_at(g_import.preview, 75, kImportPhotoFrame.x1 + 1, kImportPhotoFrame.y1 + 1);
+        return;
     }
-    text_at(146, 148, logo ? "Minimum size: 60 x 60 .." : "Minimum size: 75 x 75 ..", 107);
-    text_at(146, logo ? 294 : 251, g_import.line1, 107);
-    text_at(146, logo ? 309 : 266, g_import.line2, 107);
-    outline(257, 151, 295, 175);
-    outline(295, 151, 541, 175);
-    outline(257, 175, 541, 406);
-    outline(526, 191, 538, 390);
-    text_at(298, 159, shown_path(), 242);
-    text_at(270, 159, "..", 18);
-    for (int32_t id = 0; id <= kRestore; ++id) {
-        const Rect& r = kButtons[id];
-        if (id == 4) continue;
-        set_hotspot_rect(first_hotspot + id, kCaptions[id], r.x1, r.y1, r.x2, r.y2, 1);
-        if (id == kParent) continue;
-        outline(r.x1, r.y1, r.x2, r.y2);
-        if (kCaptions[id][0] != '\0') text_at(r.x1 + 8, r.y1 + 6, kCaptions[id], r.x2 - r.x1 - 10);
+    // A logo in the middle of the photo's well, its small copy below.
+    fill(kImportSmallLogoFrame, 3);
+    outline(kImportSmallLogoFrame, kOutline);
+    outline(kImportLogoFrame, kOutline);
+    picture_at(g_import.preview, 60, kImportLogoFrame.x1 + 1, kImportLogoFrame.y1 + 1);
+    picture_at(g_import.small_preview, 26, kImportSmallLogoFrame.x1 + 3, kImportSmallLogoFrame.y1 + 3);
+}
+
+void draw_messages(bool logo) {
+    // Both messages wrapped, one under the other, down to the restore button.
+    int32_t y = logo ? kLogoMessageY : kPhotoMessageY;
+    for (const std::string* message : {&g_import.line1, &g_import.line2})
+        for (const std::string& line : wrap_import_message(*message, kImportMessageWidth)) {
+            if (y + kMessagePitch > kMessagesEndY) return;
+            text_at(146, y, line, kImportMessageWidth);
+            y += kMessagePitch;
+        }
+}
+
+void draw_controls(int32_t first_hotspot) {
+    const ScreenElement* pictures[kImportButtonCount] = {&g_art.import, &g_art.cancel, &g_art.up,     &g_art.down,
+                                                         nullptr,       &g_art.parent, &g_art.restore};
+    for (int32_t id = 0; id < kImportButtonCount; ++id) {
+        const ImportRect& r = kImportButtons[id];
+        set_hotspot_rect(first_hotspot + id, kImportCaptions[id], r.x1, r.y1, r.x2, r.y2, 1);
+        // The parent button's picture stands at the foot of its place.
+        if (pictures[id] != nullptr) sprite_at(*pictures[id], 1, r.x1, r.y2 + 1 - pictures[id]->height);
     }
-    text_at(529, 179, "^", 10);
-    text_at(529, 393, "v", 10);
+    sprite_at(g_art.thumb, 1, kImportScrollTrack.x1, thumb_y());
+}
+
+void draw_rows(int32_t first_hotspot) {
     const int32_t rows = shown_rows();
     for (int32_t i = 0; i < kRows; ++i) {
         const int32_t y = kFirstRowY + i * kRowPitch;
@@ -156,14 +188,24 @@ void draw_dialog(int32_t first_hotspot) {
             continue;
         }
         const ImportEntry& e = g_import.entries[static_cast<size_t>(g_import.first_row + i)];
-        if (e.folder) {
-            sprite_at(g_folder_icon, 265, y - 5);
-            text_at(290, y, e.shown, 125);
-        } else {
-            text_at(265, y, e.shown, 150);
-        }
+        sprite_at(e.folder ? g_art.folder : g_art.file, 1, 265, y - 5);
+        text_at(290, y, e.shown, 230);
         set_hotspot_rect(first_hotspot + kFirstRow + i, "", 265, y - 2, 520, y + 12, 1);
     }
+}
+
+void draw_dialog(int32_t first_hotspot) {
+    const bool logo = g_import.kind == kTeamLogoKind;
+    if (g_art.panel.frames[1] != nullptr && g_art.panel.width == kImportBoxWidth &&
+        g_art.panel.height == kImportBoxHeight)
+        std::memcpy(g_import_box.frames[1], g_art.panel.frames[1],
+                    static_cast<size_t>(kImportBoxWidth * kImportBoxHeight));
+    text_at(144, 145, logo ? "Minimum size: 60 x 60 .." : "Minimum size: 75 x 75 ..", kImportHeadlineWidth);
+    draw_previews(logo);
+    draw_messages(logo);
+    text_at(298, 159, shown_path(), 242);
+    draw_controls(first_hotspot);
+    draw_rows(first_hotspot);
     present_element_now(g_import_box, 0);
 }
 
@@ -175,6 +217,28 @@ void report(const PictureStoreResult& r) {
 
 } // namespace
 
+std::vector<std::string> wrap_import_message(const std::string& text, int32_t width) {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && text[at] == ' ') ++at;
+        if (at >= text.size()) break;
+        const size_t end = std::min(text.find(' ', at), text.size());
+        const std::string word = text.substr(at, end - at);
+        at = end;
+        const std::string joined = line.empty() ? word : line + " " + word;
+        if (measure_text_width(joined.c_str(), g_font_d_widths) <= width) {
+            line = joined;
+            continue;
+        }
+        if (!line.empty()) lines.push_back(line);
+        line = word;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
 int32_t run_picture_import(int32_t hotspot_count, int32_t element_count, int32_t screen_code, int32_t first_hotspot,
                            int32_t record) {
     const int32_t kind = screen_code == kTeamEditorScreen       ? kTeamLogoKind
@@ -183,10 +247,8 @@ int32_t run_picture_import(int32_t hotspot_count, int32_t element_count, int32_t
     if (first_hotspot < 1 || first_hotspot + kImportDialogHotspots - 1 > kScreenHotspotMax) return 0;
     g_editor_import_open = 1;
     open_picture_import(kind, import_start_folder());
-    load_sprite_set_unpacked(g_folder_icon, kMainResourceFile, rsc::import_folder_icon, 0);
-    load_sprite_set_unpacked(g_decoration, kMainResourceFile, rsc::import_dialog_decoration, 0);
-    open_shaded_box(g_import_box, kBoxX, kBoxY, kBoxWidth, kBoxHeight);
-    g_shaded.assign(g_import_box.frames[1], g_import_box.frames[1] + kBoxWidth * kBoxHeight);
+    load_import_art();
+    open_shaded_box(g_import_box, kImportBoxX, kImportBoxY, kImportBoxWidth, kImportBoxHeight);
     draw_dialog(first_hotspot);
 
     const int32_t paused = g_timer_paused;
@@ -206,8 +268,8 @@ int32_t run_picture_import(int32_t hotspot_count, int32_t element_count, int32_t
             }
             if (id == kCancel) break;
             if (id == kUp && g_import.first_row > 0) --g_import.first_row;
-            if (id == kDown && g_import.first_row + shown_rows() < static_cast<int32_t>(g_import.entries.size()))
-                ++g_import.first_row;
+            if (id == kDown && g_import.first_row + shown_rows() < entry_count()) ++g_import.first_row;
+            if (id == kTrack) g_import.first_row = row_at_track(g_hit_y);
             if (id == kParent) enter_parent_import_folder();
             if (id == kRestore) {
                 const PictureStoreResult r = restore_import_record(record);
@@ -225,8 +287,7 @@ int32_t run_picture_import(int32_t hotspot_count, int32_t element_count, int32_t
     g_timer_paused = paused;
 
     close_shaded_box(g_import_box);
-    free_element_frames(g_folder_icon, kMaxElementFrames);
-    free_element_frames(g_decoration, kMaxElementFrames);
+    free_import_art();
     set_hotspots_active(0, first_hotspot, first_hotspot + kImportDialogHotspots - 1);
     if (g_left_held) g_input_lock = 1;
     if (import) {
@@ -240,24 +301,30 @@ int32_t run_picture_import(int32_t hotspot_count, int32_t element_count, int32_t
 
 namespace {
 
-// A photo or logo click of a record editor: the dialog takes the screen's
-// last hotspots while it runs, so the screen is built again afterwards
-// (which also shows the picture as it now is).
+// A photo or logo click of a record editor: the dialog borrows the screen's
+// last hotspots while it runs and hands them back as they were; the record
+// shown stays, and its picture is loaded again as it now is.
 void import_for_shown_record(int32_t kind, int32_t) {
     int32_t hotspots = kDriverEditorHotspots, elements = kDriverEditorElements, code = kDriverEditorScreen;
     int32_t record = g_editor_driver_index;
+    void (*refresh)(int32_t) = show_editor_driver;
     if (kind == 2) {
         hotspots = kEngineerEditorHotspots, elements = kEngineerEditorElements, code = kEngineerEditorScreen;
         record = g_editor_engineer_index;
+        refresh = show_editor_engineer;
     } else if (kind == 3) {
         hotspots = kTeamEditorHotspots, elements = kTeamEditorElements, code = kTeamEditorScreen;
         record = g_editor_team_index;
+        refresh = show_editor_team;
     }
-    run_picture_import(hotspots, elements, code, hotspots - kImportDialogHotspots + 1, record);
-    g_next_screen = code;
-    g_screen_done = 1;
+    const int32_t first = hotspots - kImportDialogHotspots + 1;
+    HotspotRect kept[kImportDialogHotspots];
+    std::memcpy(kept, &g_screen_hotspots[first], sizeof kept);
+    run_picture_import(hotspots, elements, code, first, record);
+    std::memcpy(&g_screen_hotspots[first], kept, sizeof kept);
+    refresh(record);
+    render_screen_elements(elements);
 }
-
 } // namespace
 
 void install_picture_import() { g_editor_import_request = import_for_shown_record; }

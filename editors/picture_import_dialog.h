@@ -7,8 +7,23 @@
 // rows).
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 constexpr int32_t kImportDialogHotspots = 18;
+// The message lines' width, and the lines they have below a logo's previews
+// (a photo's have more).
+constexpr int32_t kImportMessageWidth = 107;
+constexpr int32_t kImportLogoMessageLines = 4;
+// The headline over the preview ("Minimum size: 75 x 75 ..") runs from the
+// column's left edge over the parent button's top, which its picture
+// leaves free.
+constexpr int32_t kImportHeadlineWidth = 118;
+
+// A message of the dialog broken at blanks into lines no wider than width
+// in the interface font; a word wider than a line stands alone (and is cut
+// when drawn).
+std::vector<std::string> wrap_import_message(const std::string& text, int32_t width);
 
 // The kind follows the screen code (1090 drivers, 1091 engineers, 1092
 // teams); record is the table entry the editor shows. Starts in the home

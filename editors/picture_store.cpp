@@ -15,6 +15,7 @@
 #include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
 #include "platform/files.h"
+#include "platform/trace.h"
 #include "world/world_tables.h"
 
 namespace {
@@ -137,7 +138,8 @@ std::vector<uint8_t> convert_picture(const PictureSeries& s, const uint8_t* pcx,
     uint8_t palette[768];
     read_palette_entry(palette, s.palette);
     std::vector<uint8_t> source(static_cast<size_t>(s.source_width * s.source_height));
-    decode_pcx_scaled(s.full_range, palette, pcx, size, source.data(), s.source_width, s.source_height, s.factor);
+    if (!decode_pcx_scaled(s.full_range, palette, pcx, size, source.data(), s.source_width, s.source_height, s.factor))
+        return {};
     if (s.background == 0) return source;
 
     std::vector<uint8_t> picture(static_cast<size_t>(s.width * s.height), 0);
@@ -252,12 +254,25 @@ PictureStoreResult store_pictures(int32_t kind, int32_t n, const uint8_t* pcx, s
     // The file may have changed since the dialog looked at it.
     const PcxCheck check = check_pcx_bytes(pcx, size, kind);
     if (!check.ok) return result(0, check.line1, check.line2);
+    // Every series is converted before the file is touched: a picture whose
+    // data ends before a series' last line sampled stores nothing at all.
+    int32_t count = 0;
+    const PictureSeries* series = picture_series(kind, count);
+    std::vector<std::vector<uint8_t>> pictures;
+    for (int32_t i = 0; i < count; ++i) {
+        pictures.push_back(convert_picture(series[i], pcx, size));
+        if (pictures.back().empty()) return result(0, kPcxDataEndsEarly, "Import not possible !");
+    }
+    int32_t next = 0;
     return patch_user_file(kind, n, "The picture has been imported.",
                            [&](std::vector<uint8_t>& file, const PictureSeries& s, const PicturePlace& p) {
-                               const std::vector<uint8_t> picture = convert_picture(s, pcx, size);
-                               put_picture(file, s, p, picture.data());
+                               put_picture(file, s, p, pictures[static_cast<size_t>(next++)].data());
                                return true;
                            });
+}
+
+void remove_stale_picture_files() {
+    if (plat::remove_temporary(kUserPictureFile)) plat::trace("editors", "removed a partial copy of USER_E.RSC");
 }
 
 PictureStoreResult restore_pictures(int32_t kind, int32_t n) {

@@ -67,6 +67,9 @@ struct PictureStoreResult {
 // Converts the PCX bytes into every series of record n of the kind and
 // writes them. The bytes are checked again as for the dialog.
 PictureStoreResult store_pictures(int32_t kind, int32_t n, const uint8_t* pcx, size_t size);
+// Removes the partial copy of USER_E.RSC an import killed while writing
+// leaves (as large as the file); run when the editors start.
+void remove_stale_picture_files();
 // Copies every series of record n from ORIGIN_E.RSC into USER_E.RSC.
 PictureStoreResult restore_pictures(int32_t kind, int32_t n);
 

@@ -18,6 +18,7 @@
 #include "engine/fonts.h"
 #include "engine/hotspots.h"
 #include "engine/input_fields.h"
+#include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
 
@@ -143,7 +144,7 @@ void draw_labels() {
 }
 
 void place_cell_buttons() {
-    const uint32_t sets[2] = {rsc::pit_cell_plus, rsc::pit_cell_minus};
+    const uint32_t sets[2] = {rsc::team_grid_plus, rsc::team_grid_minus};
     for (int32_t k = 0; k < 2; ++k) {
         ScreenElement& e = g_screen_elements[kIncreaseId + k];
         load_sprite_set(e, sets[k], 0);
@@ -153,6 +154,8 @@ void place_cell_buttons() {
     }
 }
 
+// The buttons leave their cell at once: the cell is drawn again over them
+// and their place is erased before they may be shown at another cell.
 void hide_cell_buttons() {
     for (int32_t id : {kIncreaseId, kDecreaseId}) {
         ScreenElement& e = g_screen_elements[id];
@@ -160,7 +163,20 @@ void hide_cell_buttons() {
         e.dirty = 1;
         set_hotspots_active(0, id, id);
     }
+    if (g_screen.selected != 0) {
+        g_screen_elements[g_screen.selected].dirty = 1;
+        render_screen_elements(kTeamEditorElements);
+    }
     g_screen.selected = 0;
+}
+
+// The selected cell draws its field over the whole cell whenever it
+// repaints (a new count, the pointer over it): its buttons are drawn again
+// after it. Called before every drawing of the elements.
+void keep_cell_buttons_over_cell() {
+    if (g_screen.selected == 0 || !g_screen_elements[g_screen.selected].dirty) return;
+    g_screen_elements[kIncreaseId].dirty = 1;
+    g_screen_elements[kDecreaseId].dirty = 1;
 }
 
 void show_cell_buttons(int32_t id) {
@@ -258,6 +274,7 @@ void step_cell(int32_t step) {
                                                                   ? static_cast<void*>(&g_screen.building_counts[c.section])
                                                                   : static_cast<void*>(&t.sections[c.section - 1].grades[c.grade - 1].count));
     show_warning(c.section);
+    keep_cell_buttons_over_cell();
     mark_editor_changed(kTeamEditorElements);
 }
 
@@ -424,6 +441,8 @@ void draw_team_editor_screen(uint32_t picture, int32_t element_count) {
 
 void close_team_editor_screen() { assign_editor_start_numbers(); }
 
+void step_team_editor_screen() { keep_cell_buttons_over_cell(); }
+
 void on_team_editor_click(ScreenElement*, int32_t id) {
     if (id != kIncreaseId && id != kDecreaseId && !(id >= kFirstBuildingCell && id <= kLastCell) &&
         g_screen.selected != 0)
@@ -442,9 +461,7 @@ void on_team_editor_click(ScreenElement*, int32_t id) {
         if (g_editor_team_index < kTeamCount - 1) show_editor_team(g_editor_team_index + 1);
         return;
     case kScrollBarId: show_editor_team(record_at_scroll_bar(kScrollBarId, kTeamCount)); return;
-    case kLogoId:
-        if (request_editor_import(3, g_editor_team_index + 1)) load_logo(g_editor_team_index);
-        return;
+    case kLogoId: request_editor_import(3, g_editor_team_index + 1); return;
     case kIncreaseId: step_cell(1); return;
     case kDecreaseId: step_cell(-1); return;
     case kFirstSeatId:

@@ -122,6 +122,11 @@ void reset_mouse_state() {
 }
 
 void start_input() {
+    // The handler starts from released buttons: a press still held when the
+    // input stopped last (its release never came) would swallow the next one.
+    g_left_pressed = g_left_held = g_right_pressed = 0;
+    g_right_held = 0;
+    g_left_held_ticks = 0;
     set_mouse_range(640, 480);
     install_mouse_handler();
     hook_keyboard_interrupt();

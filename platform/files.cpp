@@ -132,12 +132,26 @@ bool read_whole(std::string_view dos, std::vector<uint8_t>& out, size_t max_byte
     return true;
 }
 
+namespace {
+
+fs::path temporary_of(const fs::path& target) {
+    fs::path tmp = target;
+    tmp += ".tmp~";
+    return tmp;
+}
+
+} // namespace
+
+bool remove_temporary(std::string_view dos) {
+    std::error_code ec;
+    return fs::remove(temporary_of(path(dos)), ec);
+}
+
 bool write_atomic(std::string_view dos, const void* data, size_t n) {
     fs::path target = path(dos);
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
-    fs::path tmp = target;
-    tmp += ".tmp~";
+    const fs::path tmp = temporary_of(target);
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return false;
     bool ok = std::fwrite(data, 1, n, f) == n;

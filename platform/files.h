@@ -32,6 +32,9 @@ bool read_whole(std::string_view dos, std::vector<uint8_t>& out, size_t max_byte
 // Writes a file through a temporary file and a rename, so that a crash never
 // leaves it half written. Creates missing folders.
 bool write_atomic(std::string_view dos, const void* data, size_t n);
+// Removes what write_atomic of dos leaves behind when the program is killed
+// while writing; true when there was such a file.
+bool remove_temporary(std::string_view dos);
 bool remove_file(std::string_view dos);
 
 // DOS wildcard match ('?' one character, '*' any run; "*.*" matches names

@@ -3,7 +3,11 @@
 #include "engine/game_link.h"
 #include "race/race_weekend.h"
 #include "race/renderers.h"
+#include "platform/trace.h"
 #include "race/session_clock.h"
+#include "race/weekend_words.h"
+#include "world/calendar_words.h"
+#include "world/hot_seat.h"
 #include "world/game_clock.h"
 
 namespace {
@@ -38,7 +42,22 @@ void install_race_renderers() {
     install_display_renderer(DisplayKind::timing_monitor_row, draw_timing_monitor_row);
 }
 
+namespace {
+
+constexpr int32_t kTurnEndStep = 102;   // the weekend hub's step that hands the turn on
+
+// A turn's playing time ran out at the race weekend: a session that has
+// begun ends, and the weekend's next step hands the turn on.
+void end_weekend_turn_time() {
+    plat::trace("race-weekend", "turn time up");
+    if (g_test_run == 0) g_hub_auto_request = kTurnEndStep;
+    if (g_session_started) g_session_over = 1;
+}
+
+} // namespace
+
 void install_race_link() {
+    g_weekend_time_up = end_weekend_turn_time;
     install_race_renderers();
     g_game_link.player_colours_shown = [] { return g_player_colours_shown; };
     g_game_link.on_timer_tick = advance_session_clocks;

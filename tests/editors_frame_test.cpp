@@ -118,8 +118,30 @@ TEST(EditorsFrame, AFailedSaveIsReportedKeepsTheFlagAndLeaveStays) {
     editors.run(std::string(kEditorReload) + kEditorYes + kEditorLeave + kEditorYes + kEditorYes + kEditorLeave + kEditorNo);
     g_editor_file_writer = plat::write_atomic;
     const std::string trace = editors.trace();
-    EXPECT_NE(trace.find("told \"Cannot write TEAMS.DAT: it and the files after it are left as they were."),
+    EXPECT_NE(trace.find("told \"Cannot write TEAMS.DAT: the three data files are left as they were."),
               std::string::npos);
     EXPECT_EQ(count_of(trace, "asked \"Do you want to save the current settings ?\""), 2);
-    EXPECT_EQ(editors.data("TEAMS.DAT"), editors.teams);
+    EXPECT_TRUE(editors.files_as_before()) << "the drivers and engineers staged before are not put in place";
+}
+
+// A drivers' file that is not whole records (1,000 bytes: one record and a
+// piece) is reported on entry; a save asks before it replaces the file,
+// and answered no writes nothing.
+TEST(EditorsFrame, AWorkingFileOfBrokenRecordsIsReportedAndSavedOverOnlyWhenAgreed) {
+    EditorsRun editors;
+    std::vector<uint8_t> broken = editors.drivers;
+    broken.resize(1000);
+    write_binary_file(editors.root / "DATA97_E" / "FAHRER.DAT", broken);
+    const std::string script = std::string("wait 40\n") + kEditorYes + kEditorStart + kEditorSave + kEditorYes +
+                               kEditorNo + kEditorSave + kEditorYes + kEditorYes + kEditorLeave;
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(script, error)) << error;
+    run_data_editors();
+    const std::string trace = editors.trace();
+    EXPECT_EQ(count_of(trace, "told \"FAHRER.DAT is damaged: only its whole records are"), 1) << trace;
+    EXPECT_EQ(count_of(trace, "asked \"FAHRER.DAT is damaged. Save over it ?\""), 2);
+    // The first answer kept the file, the second replaced it with whole records.
+    EXPECT_EQ(count_of(trace, "file DATA97_E\\FAHRER.DAT 33512"), 1);
+    EXPECT_EQ(editors.data("FAHRER.DAT").size(), 33512u);
+    EXPECT_EQ(count_of(trace, "asked \"Do you want to save"), 2) << "leaving asks nothing after the save";
 }

@@ -182,37 +182,43 @@ TEST(PcxCheck, SoundFilesPassWithTheirSizeAndColourQuality) {
 }
 
 TEST(PcxDecode, BrokenStreamsStopAtTheEndOfTheDataAndRunsStopAtTheEndOfTheLine) {
-    // Pixel values 1 .. 9 map to themselves through the test palette.
+    // Pixel values 1 .. 9 map to themselves through the test palette. Data
+    // that ends before the last line sampled decodes to nothing at all.
     struct Row {
         const char* what;
         std::vector<uint8_t> file;
         int w, h;
         std::vector<uint8_t> expected;
+        int32_t ok;
     };
+    const std::vector<uint8_t> none8(8, 0), none12(12, 0);
     const std::vector<Row> rows = {
         {"a run crossing the line end is cut (one plane)", make_pcx(sized(4, 2, 4), {0xC6, 5, 1, 2, 3, 4}), 4, 2,
-         {5, 5, 5, 5, 1, 2, 3, 4}},
+         {5, 5, 5, 5, 1, 2, 3, 4}, 1},
         // Line 0: red, green and blue 8 (colour 2); line 1: red 4 (colour 1),
         // which the run's last two bytes would turn into colour 2.
         {"a run crossing the line end is cut (three planes)",
-         make_pcx(sized(2, 2, 2, 3), {0xC8, 8, 4, 4, 0, 0, 0, 0}, false), 2, 2, {2, 2, 1, 1}},
-        {"a run of count 0 writes nothing", make_pcx(sized(4, 1, 4), {0xC0, 7, 1, 2, 3, 4}), 4, 1, {1, 2, 3, 4}},
-        {"a run marker as the last byte", make_pcx(sized(4, 2, 4), {1, 2, 3, 4, 5, 0xC3}), 4, 2,
-         {1, 2, 3, 4, 0, 0, 0, 0}},
+         make_pcx(sized(2, 2, 2, 3), {0xC8, 8, 4, 4, 0, 0, 0, 0}, false), 2, 2, {2, 2, 1, 1}, 1},
+        {"a run of count 0 writes nothing", make_pcx(sized(4, 1, 4), {0xC0, 7, 1, 2, 3, 4}), 4, 1, {1, 2, 3, 4}, 1},
+        {"a run marker as the last byte", make_pcx(sized(4, 2, 4), {1, 2, 3, 4, 5, 0xC3}), 4, 2, none8, 0},
         {"the stream ends before the picture: the palette is not read as pixels",
-         make_pcx(sized(4, 3, 4), {1, 2, 3, 4}), 4, 3, {1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0}},
+         make_pcx(sized(4, 3, 4), {1, 2, 3, 4}), 4, 3, none12, 0},
         {"65,536 lines over two lines of data",
          make_pcx([] { PcxSpec s = sized(4, 1, 4); s.y_max = 65535; return s; }(), {1, 2, 3, 4, 5, 6, 7, 8}), 4, 3,
-         {1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0}},
+         none12, 0},
+        {"a stream of zero-length runs", make_pcx(sized(4, 2, 4), {0xC0, 1, 0xC0, 2, 0xC0, 3, 0xC0, 4}), 4, 2, none8,
+         0},
+        {"data for the lines sampled (0 and 2), not for the last line",
+         make_pcx(sized(4, 4, 4), {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3}), 4, 2, {1, 2, 3, 4, 9, 1, 2, 3}, 1},
         {"pad bytes beyond the width are skipped", make_pcx(sized(3, 2, 4), {1, 2, 3, 9, 4, 5, 6, 9}), 3, 2,
-         {1, 2, 3, 4, 5, 6}},
+         {1, 2, 3, 4, 5, 6}, 1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        int32_t ok = 0;
+        int32_t ok = -1;
         // Mostly source and target have the same size: every pixel sampled once.
         EXPECT_EQ(decode(r.file, r.w, r.h, &ok), r.expected);
-        EXPECT_EQ(ok, 1);
+        EXPECT_EQ(ok, r.ok);
     }
 }
 

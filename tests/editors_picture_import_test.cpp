@@ -12,8 +12,19 @@
 
 #include "editors/pcx_import.h"
 #include "editors/picture_import.h"
+#include "editors/picture_import_dialog.h"
+#include "editors/picture_store.h"
+#include "engine/char_map.h"
+#include "engine/fonts.h"
+#include "engine/text.h"
 #include "editors/editor_frame.h"
 #include "editors/editor_tables.h"
+#include "editors/editor_screens.h"
+#include "content/resources.h"
+#include "engine/palette.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "platform/display.h"
 #include "editors_support.h"
 #include "test_support.h"
 #include "tools/writers/pcx.h"
@@ -209,4 +220,122 @@ TEST(PictureImportDialog, ImportsTheChosenRowForTheShownDriverAndRestoresIt) {
     EXPECT_EQ(count_of(trace, "told \"The picture has been restored. \""), 1);
     EXPECT_EQ(g_editor_import_open, 0);
     EXPECT_TRUE(file_bytes(root / "USER_E.RSC") == delivered) << "restored";
+}
+
+namespace {
+
+bool shot_shows_user_entry(const fs::path& png, int x, int y, uint32_t offset) {
+    return shot_shows_sprite(png, x, y, g_resource_files[kUserResourceFile], offset);
+}
+
+// The same for the delivered picture (the user file may have changed since).
+bool shot_shows_delivered_entry(const fs::path& png, int x, int y, uint32_t offset) {
+    return shot_shows_sprite(png, x, y, kOriginPictureFile, offset);
+}
+
+std::string repeat_click(int x, int y, int times) {
+    std::string s;
+    for (int i = 0; i < times; ++i) s += "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 40\n";
+    return s;
+}
+
+constexpr uint32_t kDriverPhotos = 64, kEngineerPhotos = 1896036, kPhotoStride = 5645;
+constexpr uint32_t kTeamLogos = 2515376, kLogoStride = 1824;
+
+} // namespace
+
+// Every record shows its own picture, also after moving on from the first,
+// and a logo imported for team 12 shows at once, on team 12.
+TEST(PictureImportDialog, EachRecordShowsItsOwnPictureAndAnImportShowsOnItsRecord) {
+    InputScreen screen;
+    const fs::path root = make_editors_root(screen.platform.dir);
+    copy_picture_files(root);
+    const fs::path home = screen.platform.dir / "home";
+    write_binary_file(home / "logo.pcx", picture_bytes(120, 120));
+    ::setenv("HOME", home.c_str(), 1);
+    start_editors_engine();
+    g_game_link.on_click = no_click;
+    const std::vector<uint8_t> drivers = file_bytes(root / "DATA97_E" / "FAHRER.DAT");
+    const std::vector<uint8_t> engineers = file_bytes(root / "DATA97_E" / "INGS.DAT");
+    const int32_t driver_photo = plat::get_le32(drivers.data() + 5 * sizeof(DriverRecord) + 212);
+    const int32_t engineer_photo = plat::get_le32(engineers.data() + 2 * sizeof(EngineerRecord) + 128);
+    ASSERT_TRUE(driver_photo >= 2 && driver_photo <= 59);
+    ASSERT_TRUE(engineer_photo >= 2 && engineer_photo <= 76);
+    const std::vector<uint8_t> delivered = file_bytes(root / "USER_E.RSC");
+
+    // Driver 5, engineer 2, team 12 by their next buttons; then the logo's
+    // import: the file row (".." first) and the import button.
+    const std::string script = std::string("wait_picture 0x20B0398\nwait 30\n") + repeat_click(570, 126, 5) +
+                               "shot driver5.png\nclick 300 80\nwait 40\n" + repeat_click(570, 126, 2) +
+                               "shot engineer2.png\nclick 480 80\nwait 40\n" + repeat_click(206, 172, 12) +
+                               "shot team12.png\nclick 312 155\nwait 30\nshot dialog.png\nclick 300 207\nwait 30\n"
+                               "shot chosen_logo.png\nclick 200 368\nwait 30\nshot imported.png\n"
+                               "click 523 438\nwait 20\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(script, error)) << error;
+    run_data_editors();
+    stop_game_timer();
+
+    const fs::path& dir = screen.platform.dir;
+    EXPECT_TRUE(shot_shows_user_entry(dir / "driver5.png", 57, 113, kDriverPhotos + (driver_photo - 1) * kPhotoStride));
+    EXPECT_FALSE(shot_shows_user_entry(dir / "driver5.png", 57, 113, kDriverPhotos)) << "not driver 0's photo";
+    EXPECT_TRUE(
+        shot_shows_user_entry(dir / "engineer2.png", 57, 113, kEngineerPhotos + (engineer_photo - 1) * kPhotoStride));
+    EXPECT_TRUE(shot_shows_delivered_entry(dir / "team12.png", 298, 141, kTeamLogos + 12 * kLogoStride));
+    EXPECT_FALSE(shot_shows_delivered_entry(dir / "team12.png", 298, 141, kTeamLogos)) << "not team 0's logo";
+
+    // The import wrote team 12's logo, which the editor shows at once.
+    EXPECT_FALSE(file_bytes(root / "USER_E.RSC") == delivered);
+    EXPECT_TRUE(shot_shows_user_entry(dir / "imported.png", 298, 141, kTeamLogos + 12 * kLogoStride));
+    EXPECT_FALSE(shot_shows_delivered_entry(dir / "imported.png", 298, 141, kTeamLogos + 12 * kLogoStride));
+    EXPECT_FALSE(shot_shows_user_entry(dir / "imported.png", 298, 141, kTeamLogos)) << "still on team 12";
+    EXPECT_EQ(g_editor_team_index, 12);
+    EXPECT_EQ(count_of(screen.platform.trace_text(), "file USER_E.RSC"), 1);
+}
+
+// Every pair of message lines the dialog shows fits the lines it has under
+// a logo's previews, each line no wider than the column, no word lost.
+TEST(PictureImportDialog, EveryMessageFitsItsLinesWrapped) {
+    InputScreen screen;
+    init_char_map();
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    const std::pair<const char*, const char*> messages[] = {
+        {"Format not compatible .. ", "Import not possible !"},
+        {"PCX is not compressed ..", "Import not possible !"},
+        {"Picture too wide ..", "Import not possible !"},
+        {"Minimum size: 75 x 75 ..", "Import not possible !"},
+        {"Minimum size: 60 x 60 ..", "Import not possible !"},
+        {"Not enough memory ..", "Import not possible !"},
+        {"Cannot open the file ..", "Import not possible !"},
+        {kPcxDataEndsEarly, "Import not possible !"},
+        {"Resolution: 65535 x 65535", "Colour quality: 24 bit"},
+        {"The picture has been restored.", ""},
+        {"USER_E.RSC is write-protected:", "no picture was changed."},
+        {"USER_E.RSC is not as expected:", "no picture was changed."},
+        {"Cannot read ORIGIN_E.RSC:", "no picture was changed."},
+        {"Cannot write USER_E.RSC:", "no picture was changed."},
+        {"Team entry 18 has no logo:", "no picture was changed."},
+    };
+    for (const auto& [line1, line2] : messages) {
+        SCOPED_TRACE(line1);
+        size_t lines = 0;
+        for (const char* message : {line1, line2}) {
+            std::string joined;
+            for (const std::string& line : wrap_import_message(message, kImportMessageWidth)) {
+                EXPECT_LE(measure_text_width(line.c_str(), g_font_d_widths), kImportMessageWidth) << line;
+                joined += (joined.empty() ? "" : " ") + line;
+                ++lines;
+            }
+            std::string words = message;
+            while (!words.empty() && words.back() == ' ') words.pop_back();
+            EXPECT_EQ(joined, words);
+        }
+        EXPECT_LE(lines, static_cast<size_t>(kImportLogoMessageLines));
+    }
+    // The headline above the preview has one line, as wide as the column.
+    for (const char* headline : {"Minimum size: 75 x 75 ..", "Minimum size: 60 x 60 .."})
+        EXPECT_LE(measure_text_width(headline, g_font_d_widths), kImportHeadlineWidth) << headline;
+    free_element_frames(g_font_d_source, kMaxElementFrames);
+    free_element_frames(g_font_d, kMaxElementFrames);
 }

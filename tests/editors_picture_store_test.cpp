@@ -204,6 +204,34 @@ TEST(PictureStore, RefusalsAndFailuresWriteNothing) {
              return store_driver_photo(bad_file("low.pcx", [](auto& b) { plat::put_le16(&b[10], 73); }), 0);
          },
          "Minimum size: 75 x 75 ..", nullptr},
+        // Picture data that ends before the last line sampled: the codes cut
+        // short (the palette kept at the end), 65,535 lines over 150 lines
+        // of data, and a stream of zero-length runs.
+        {"a stream cut short",
+         [&] {
+             return store_team_logo(bad_file("cut.pcx",
+                                             [](auto& b) {
+                                                 // (erase trips a false bounds warning of the compiler)
+                                                 std::vector<uint8_t> cut(b.begin(), b.begin() + 128 + 1000);
+                                                 for (size_t i = b.size() - 769; i < b.size(); ++i) cut.push_back(b[i]);
+                                                 b = cut;
+                                             }),
+                                    0);
+         },
+         kPcxDataEndsEarly, nullptr},
+        {"65,535 lines",
+         [&] { return store_team_logo(bad_file("tall.pcx", [](auto& b) { plat::put_le16(&b[10], 65534); }), 0); },
+         kPcxDataEndsEarly, nullptr},
+        {"zero-length runs",
+         [&] {
+             return store_team_logo(bad_file("runs.pcx",
+                                             [](auto& b) {
+                                                 for (size_t i = 128; i + 769 < b.size(); ++i) b[i] = i % 2 ? 5 : 0xC0;
+                                                 if ((b.size() - 769 - 128) % 2) b[b.size() - 770] = 0xC0;
+                                             }),
+                                    0);
+         },
+         kPcxDataEndsEarly, nullptr},
         {"a folder", [&] { return store_team_logo(store.platform.dir.string(), 0); }, "Cannot open the file ..", nullptr},
         {"a missing file", [&] { return store_team_logo((store.platform.dir / "gone.pcx").string(), 0); },
          "Cannot open the file ..", nullptr},
@@ -293,6 +321,12 @@ TEST(PictureStoreDeathTest, KillingTheProgramWhileUserFileIsWrittenLeavesItAsItW
         },
         ::testing::KilledBySignal(SIGKILL), "");
     EXPECT_TRUE(store.user() == store.origin) << "USER_E.RSC as delivered";
+    // The piece left over is removed when the editors start again.
+    fs::path piece = store.root / "USER_E.RSC";
+    piece += ".tmp~";
+    EXPECT_TRUE(fs::exists(piece));
+    remove_stale_picture_files();
+    EXPECT_FALSE(fs::exists(piece));
     // The next import goes through over the left-over piece.
     g_drivers[0].photo = 12;
     EXPECT_EQ(store_driver_photo(pcx, 0).ok, 1);

@@ -56,6 +56,9 @@ TEST(EditorsProgram, SaveThenReloadLeftUnsavedFromTheStartMenu) {
                 EXPECT_LE(s.grades[g].wage, 450000);
             }
     }
-    // The reload was left unsaved: nothing was written after the save.
-    EXPECT_EQ(count_of(trace, "file DATA97_E"), 3);
+    // The reload was left unsaved: nothing was written after the save, which
+    // staged its three files, marked them whole and put them in place.
+    EXPECT_EQ(count_of(trace, "file DATA97_E\\EDITORS.CMT"), 1);
+    EXPECT_EQ(count_of(trace, "file DATA97_E"), 7);
+    EXPECT_FALSE(fs::exists(data / "EDITORS.CMT"));
 }

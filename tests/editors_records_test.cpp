@@ -16,6 +16,7 @@
 #include "editors/pick_list.h"
 #include "editors_support.h"
 #include "engine/fonts.h"
+#include "engine/resources.h"
 #include "engine/sprite_sets.h"
 #include "test_support.h"
 #include "world/person_words.h"
@@ -290,4 +291,26 @@ TEST(RecordEditors, DataFilesWithAnyValuesOpenInEveryEditor) {
                     kDriversTab + kEditorLeave + kEditorNo);
         EXPECT_EQ(editors.trace().find("fatal"), std::string::npos) << int(fill);
     }
+}
+
+// The selected grid cell shows its + at its left end and its - at its
+// right end, drawn again whenever the cell is; selecting another cell
+// leaves the first with neither.
+TEST(RecordEditors, TheSelectedGridCellShowsItsTwoButtonsAndTheOldCellNone) {
+    EditorsRun editors;
+    // Design studios (145, 339)-(200, 350), then grade-1 design mechanics
+    // (209, 339)-(268, 350); the + raises the mechanics, which repaints the cell.
+    editors.run(std::string(kTeamsTab) + click(172, 344) + "shot first_cell.png\n" + click(238, 344) +
+                "shot second_cell.png\n" + click(213, 345) + "move 400 300\nwait 20\nshot raised.png\n" +
+                kEditorLeave + kEditorNo);
+    const fs::path& dir = editors.platform.dir;
+    const char* qx = kMainResourceFile;
+    EXPECT_TRUE(shot_shows_sprite(dir / "first_cell.png", 145, 340, qx, rsc::team_grid_plus));
+    EXPECT_TRUE(shot_shows_sprite(dir / "first_cell.png", 191, 340, qx, rsc::team_grid_minus));
+    EXPECT_FALSE(shot_shows_sprite(dir / "second_cell.png", 145, 340, qx, rsc::team_grid_plus));
+    EXPECT_FALSE(shot_shows_sprite(dir / "second_cell.png", 191, 340, qx, rsc::team_grid_minus));
+    EXPECT_TRUE(shot_shows_sprite(dir / "second_cell.png", 209, 340, qx, rsc::team_grid_plus));
+    EXPECT_TRUE(shot_shows_sprite(dir / "second_cell.png", 259, 340, qx, rsc::team_grid_minus));
+    EXPECT_TRUE(shot_shows_sprite(dir / "raised.png", 209, 340, qx, rsc::team_grid_plus));
+    EXPECT_TRUE(shot_shows_sprite(dir / "raised.png", 259, 340, qx, rsc::team_grid_minus));
 }

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "editors/editor_rules.h"
+#include "test_support.h"
 #include "world/world_tables.h"
 
 namespace {
@@ -342,4 +344,20 @@ TEST(EditorRules, StartNumbersGoOneAndTwoToTheChampionsTeamThenFromThreeWithout1
 
     std::memcpy(g_team_list, list_before, sizeof list_before);
     g_team_count = count_before;
+}
+
+// The delivered engineers, as the world generator writes them, pass the
+// editor's own rules: retyping any shown figure is accepted.
+TEST(EditorRules, EveryDeliveredEngineerPassesTheEditorsRules) {
+    const std::string file =
+        read_text_file(std::filesystem::path(KORVANTA_GAME_DIR) / "DATA97_E" / "INGS.DAT");
+    ASSERT_EQ(file.size(), 76u * sizeof(EngineerRecord));
+    for (size_t k = 0; k < 76; ++k) {
+        EngineerRecord e;
+        std::memcpy(&e, file.data() + k * sizeof e, sizeof e);
+        for (int32_t id = 10; id <= 15; ++id)
+            EXPECT_EQ(apply_engineer_rule(e, id), 1) << "engineer " << k << " field " << id << ": age " << e.age
+                                                     << ", experience " << e.experience_years << ", championship "
+                                                     << e.championship_years;
+    }
 }

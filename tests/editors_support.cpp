@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "editors/editor_frame.h"
+#include "content/resources.h"
 #include "editors/editor_tables.h"
+#include "engine/palette.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "platform/display.h"
 #include "engine/char_map.h"
 #include "engine/element_behaviours.h"
 #include "engine/font_widths.h"
@@ -78,4 +83,25 @@ void pick_row_centre(const PickListLayout& l, int32_t k, int32_t row_height, int
     const int column = (k - 1) / l.rows, row = (k - 1) % l.rows;
     x = bx + 20 + column * (l.widest + 20) + 3;
     y = by + 20 + row * (row_height + 2) + 4;
+}
+
+bool shot_shows_sprite(const fs::path& png, int x, int y, const char* file, uint32_t offset, int frame) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgb;
+    if (!plat::read_png_rgb(png.string(), w, h, rgb)) return false;
+    load_palette(g_current_palette, kMainResourceFile, rsc::cursor9_fixed_palette);
+    ScreenElement e{};
+    load_sprite_set_unpacked(e, file, offset, 0);
+    bool same = frame >= 1 && frame <= e.frame_count && e.frames[frame] != nullptr && e.width > 0 &&
+                x + e.width <= w && y + e.height <= h;
+    for (int row = 0; same && row < e.height; ++row)
+        for (int column = 0; same && column < e.width; ++column) {
+            const uint8_t c = e.frames[frame][row * e.width + column];
+            if ((c == 0 && !e.opaque) || c >= kTeamColourFirst) continue;
+            const uint8_t* shown = rgb.data() + ((y + row) * w + x + column) * 3;
+            for (int k = 0; k < 3; ++k)
+                if (shown[k] != plat::expand_dac(g_current_palette[c * 3 + k])) same = false;
+        }
+    free_element_frames(e, kMaxElementFrames);
+    return same;
 }

@@ -46,6 +46,13 @@ struct EditorsRun : InputScreen {
     bool files_as_before() const;
 };
 
+// Does the PNG shot show, at (x, y), frame `frame` of the sprite set at
+// offset of the resource file, through the editors' palette? Colour 0 of a
+// coded set lets the screen show through, and colours 192 .. 255 follow the
+// team shown: neither is compared.
+bool shot_shows_sprite(const std::filesystem::path& png, int x, int y, const char* file, uint32_t offset,
+                       int frame = 1);
+
 // The middle of entry k's row in a pick list laid out as l with rows of the
 // given height.
 void pick_row_centre(const PickListLayout& l, int32_t k, int32_t row_height, int& x, int& y);

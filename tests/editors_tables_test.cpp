@@ -22,7 +22,10 @@ struct EditorFiles {
         root = make_editors_root(platform.dir);
         g_editor_file_writer = plat::write_atomic;
     }
-    ~EditorFiles() { g_editor_file_writer = plat::write_atomic; }
+    ~EditorFiles() {
+        g_editor_file_writer = plat::write_atomic;
+        g_editor_save_step_hook = nullptr;
+    }
     fs::path data(const char* name) const { return root / "DATA97_E" / name; }
 };
 
@@ -139,11 +142,12 @@ TEST(EditorTables, ATableThatCouldNotBeReadIsNeverSaved) {
     EXPECT_EQ(file_bytes(files.data("TEAMS.DAT")), teams);
 }
 
-TEST(EditorTables, ASaveBrokenBetweenFilesLeavesEveryFileLoadable) {
+TEST(EditorTables, ASaveBrokenBetweenFilesLeavesEveryFileAsItWas) {
     EditorFiles files;
     ASSERT_EQ(load_all_working(), 3);
     std::strcpy(g_drivers[0].name, "Changed Name");
     std::strcpy(g_engineers[0].name, "Changed Too");
+    const std::vector<uint8_t> drivers = file_bytes(files.data("FAHRER.DAT"));
     const std::vector<uint8_t> engineers = file_bytes(files.data("INGS.DAT"));
     const std::vector<uint8_t> teams = file_bytes(files.data("TEAMS.DAT"));
 
@@ -152,17 +156,81 @@ TEST(EditorTables, ASaveBrokenBetweenFilesLeavesEveryFileLoadable) {
     EXPECT_EQ(r.ok, 0);
     EXPECT_EQ(r.refused, 0);
     EXPECT_EQ(r.table, kEditorEngineers);
-    // The drivers were written; the engineers and the teams after them are
-    // as they were, with no temporary file left beside them.
+    // The three files are one save: the drivers staged before the failure
+    // are not put in place, and nothing is left beside the files.
+    EXPECT_EQ(file_bytes(files.data("FAHRER.DAT")), drivers);
     EXPECT_EQ(file_bytes(files.data("INGS.DAT")), engineers);
     EXPECT_EQ(file_bytes(files.data("TEAMS.DAT")), teams);
-    for (const auto& e : fs::directory_iterator(files.root / "DATA97_E"))
-        EXPECT_EQ(e.path().filename().string().find("tmp"), std::string::npos) << e.path();
+    for (const auto& e : fs::directory_iterator(files.root / "DATA97_E")) {
+        const std::string name = e.path().filename().string();
+        EXPECT_TRUE(name.find("tmp") == std::string::npos && name.find(".NEW") == std::string::npos &&
+                    name.find(".CMT") == std::string::npos)
+            << name;
+    }
 
     g_editor_file_writer = plat::write_atomic;
     ASSERT_EQ(load_all_working(), 3);
-    EXPECT_STREQ(g_drivers[0].name, "Changed Name");
+    EXPECT_STRNE(g_drivers[0].name, "Changed Name");
     EXPECT_STRNE(g_engineers[0].name, "Changed Too");
+}
+
+namespace {
+
+struct SaveKilled {};
+int32_t g_kill_at_step = 0;
+int32_t g_save_steps_seen = 0;
+void kill_save_at_step(int32_t step) {
+    g_save_steps_seen = step;
+    if (step == g_kill_at_step) throw SaveKilled{};
+}
+
+} // namespace
+
+// A kill before each step of a save (each staged file, the mark, each
+// rename, the mark's removal): the next start of the editors finds the
+// old set or the new set of the three files, whole, and nothing beside.
+TEST(EditorTables, ASaveKilledAtAnyStepLeavesTheOldSetOrTheNewSet) {
+    EditorFiles files;
+    const char* const names[3] = {"FAHRER.DAT", "INGS.DAT", "TEAMS.DAT"};
+    std::vector<uint8_t> old_set[3];
+    for (int k = 0; k < 3; ++k) old_set[k] = file_bytes(files.data(names[k]));
+
+    // The steps of a whole save.
+    ASSERT_EQ(load_all_working(), 3);
+    g_kill_at_step = 0;
+    g_editor_save_step_hook = kill_save_at_step;
+    ASSERT_EQ(save_editor_tables().ok, 1);
+    const int32_t steps = g_save_steps_seen;
+    EXPECT_EQ(steps, 8);
+
+    for (int32_t kill = 1; kill <= steps; ++kill) {
+        SCOPED_TRACE(kill);
+        for (int k = 0; k < 3; ++k) write_binary_file(files.data(names[k]), old_set[k]);
+        ASSERT_EQ(load_all_working(), 3);
+        std::strcpy(g_drivers[0].name, "New Driver");
+        std::strcpy(g_engineers[0].name, "New Engineer");
+        std::strcpy(g_teams[0].name, "NewTeam");
+        g_kill_at_step = kill;
+        EXPECT_THROW(save_editor_tables(), SaveKilled);
+        g_kill_at_step = 0;
+
+        finish_editor_save();   // the next start of the editors
+        ASSERT_EQ(load_all_working(), 3);
+        const bool drivers_new = std::strcmp(g_drivers[0].name, "New Driver") == 0;
+        EXPECT_EQ(std::strcmp(g_engineers[0].name, "New Engineer") == 0, drivers_new);
+        EXPECT_EQ(std::strcmp(g_teams[0].name, "NewTeam") == 0, drivers_new);
+        // The mark is written at step 4: a kill before it keeps the old set.
+        EXPECT_EQ(drivers_new, kill > 4);
+        if (!drivers_new) {
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(file_bytes(files.data(names[k])), old_set[k]) << names[k];
+        }
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(fs::file_size(files.data(names[k])), old_set[k].size()) << names[k];
+        for (const auto& e : fs::directory_iterator(files.root / "DATA97_E")) {
+            const std::string name = e.path().filename().string();
+            EXPECT_TRUE(name.find(".NEW") == std::string::npos && name.find(".CMT") == std::string::npos) << name;
+        }
+    }
+    g_editor_save_step_hook = nullptr;
 }
 
 TEST(EditorTables, AShortTeamsFileSavesItsMissingTeamsBackEmpty) {

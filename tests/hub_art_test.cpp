@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,28 @@ TEST(HubArt, BottomBarButtonsCoverTheirZonesInBothStates) {
                     ASSERT_EQ(f[static_cast<size_t>(y) * s.width + x] != 0, in_zone) << b.art << " at " << x << "," << y;
                 }
     }
+}
+
+TEST(HubArt, NavigationBarButtonsCoverTheirZonesAndStayApart) {
+    for (int variant = 0; variant <= 3; ++variant)
+        for (int b = 1; b <= kSiteNavButtons; ++b) {
+            const SiteNavZone& z = kSiteNavZones[b];
+            const std::string name = "nav_bar_v" + std::to_string(variant) + "_button_" + std::to_string(b);
+            const auto s = read_named_set(name);
+            ASSERT_EQ(s.frames.size(), 2u) << name;
+            EXPECT_NE(s.frames[0], s.frames[1]) << name << " looks the same pressed";
+            // From its place over its hot zone's width (the hub's button up
+            // to the next button) and never onto the next button.
+            int next = 640;
+            for (int o = 1; o <= kSiteNavButtons; ++o)
+                if (kSiteNavZones[o].button_x > z.button_x) next = std::min(next, kSiteNavZones[o].button_x);
+            EXPECT_GE(z.button_x + s.width, std::min(z.x2 + 1, next)) << name;
+            EXPECT_LE(z.button_x + s.width, next) << name;
+            EXPECT_GE(kSiteNavButtonY + s.height, std::min(z.y2 + 1, 464)) << name;
+            // A drawn pictogram and name, not a plate with a number.
+            const std::set<uint8_t> colours(s.frames[0].begin(), s.frames[0].end());
+            EXPECT_GE(colours.size(), 8u) << name;
+        }
 }
 
 TEST(HubArt, AmbientAnimationsAreSmallAndMove) {

@@ -28,6 +28,7 @@
 #include "world/locations.h"
 #include "world/player_blocks.h"
 #include "world/players.h"
+#include "world/race_evaluation.h"
 #include "world/status_panel.h"
 #include "world/world_tables.h"
 
@@ -97,11 +98,16 @@ void dispatch_hub_request(const HubDispatch& hub, int32_t request) {
 void start_hub_turn() {
     if (g_players_left == 1) g_turn_start_pending = 0;
     if (!g_turn_start_pending) return;
+    // The last turn's end is over: this player's time runs afresh.
     g_turn_signal = 0;
+    g_time_up_handled = 0;
+    g_turn_time_up = 0;
     g_hot_seat = 1;
     play_movie(kTurnCardFilm);
     // A loaded game keeps the bar where it was.
     move_element(g_turn_bar_element, g_just_loaded ? g_turn_bar_element.x : 0, kTurnBarY);
+    // The notices of the race this player has not seen yet.
+    post_race_notices();
 }
 
 void finish_hub_turn_start() {

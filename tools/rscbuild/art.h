@@ -54,6 +54,11 @@ writers::Bytes make_editor_art(const CatalogueEntry& e, size_t budget);
 bool is_record_editor_art(const std::string& name);
 writers::Bytes make_record_editor_art(const CatalogueEntry& e, size_t budget);
 
+// The picture import dialog's panel, buttons and icons, and the team
+// editor's grid-cell buttons.
+bool is_import_art(const std::string& name);
+writers::Bytes make_import_art(const CatalogueEntry& e, size_t budget);
+
 // The start menu's palettes, picture and pieces.
 bool is_start_menu_art(const std::string& name);
 writers::Bytes make_start_menu_art(const CatalogueEntry& e, size_t budget);

@@ -25,7 +25,12 @@ namespace {
 
 // A label centred in a box, bold as large as fits up to max_size; a name
 // of several words goes on two lines when that reads larger.
-void draw_fitted_label(Canvas& c, int x, int y, int w, int h, const std::string& text, int max_size, uint8_t ink) {
+struct FittedLabel {
+    std::string first, second;
+    int size;
+};
+
+FittedLabel fit_label(int w, int h, const std::string& text, int max_size) {
     auto fit = [&](const std::string& line, int lines) {
         int size = fit_text_size(line, w - 6, max_size, true);
         while (size > 7 && lines * text_line_height(size, true) > h - 2) --size;
@@ -53,10 +58,16 @@ void draw_fitted_label(Canvas& c, int x, int y, int w, int h, const std::string&
             size = two;
         }
     }
-    const int line = text_line_height(size, true);
-    const int top = y + (h - line * (second.empty() ? 1 : 2)) / 2;
-    draw_text(c, x, top, w, first, size, true, ink, Align::Centre, grey(2));
-    if (!second.empty()) draw_text(c, x, top + line, w, second, size, true, ink, Align::Centre, grey(2));
+    return {first, second, size};
+}
+
+// The label as fit_label lays it out, centred in the box.
+void draw_fitted_label(Canvas& c, int x, int y, int w, int h, const std::string& text, int max_size, uint8_t ink) {
+    const FittedLabel l = fit_label(w, h, text, max_size);
+    const int line = text_line_height(l.size, true);
+    const int top = y + (h - line * (l.second.empty() ? 1 : 2)) / 2;
+    draw_text(c, x, top, w, l.first, l.size, true, ink, Align::Centre, grey(2));
+    if (!l.second.empty()) draw_text(c, x, top + line, w, l.second, l.size, true, ink, Align::Centre, grey(2));
 }
 
 // The status panel's board: a steel frame with a dark socket where each of
@@ -231,7 +242,10 @@ Canvas make_nav_frame(int button, int width, int height, bool pressed) {
     }
     draw_room_pictogram(c, button, icon_x, icon_y, pressed);
     const int text_x = icon_x + 24;
-    draw_fitted_label(c, text_x, 1 + shift, width - text_x - 2, height - 2, z.room, 11, pressed ? grey(31) : gold(14));
+    // All rooms' names in one size: the largest the longest of them allows.
+    int size = 11;
+    for (int b = 1; b < kSiteNavButtons; ++b) size = std::min(size, fit_label(width - text_x - 2, height - 2, kSiteNavZones[b].room, 11).size);
+    draw_fitted_label(c, text_x, 1 + shift, width - text_x - 2, height - 2, z.room, size, pressed ? grey(31) : gold(14));
     return c;
 }
 

@@ -88,7 +88,9 @@ void build_engineers(const std::filesystem::path& sources, World& world) {
         if (e.team != 0 && !jobs_taken.insert({e.team, e.job}).second)
             fail(where(t, row), "team " + std::to_string(e.team) + " has this job filled already");
         e.nationality = cell_number(t, row, "nationality", 1, 23);
-        e.age = cell_number(t, row, "age", 25, 70);
+        // The data editors' rules: at most 40, no more professional years
+        // than adult years, and championship years between the two.
+        e.age = cell_number(t, row, "age", 25, 40);
         e.birth_month = cell_number(t, row, "birth_month", 1, 12);
         e.salary = cell_number(t, row, "salary", 0, 10'000'000);
         e.point_bonus = cell_number(t, row, "point_bonus", 0, 1'000'000);
@@ -97,6 +99,9 @@ void build_engineers(const std::filesystem::path& sources, World& world) {
         e.quality = cell_number(t, row, "quality", 1, 5);
         e.experience_years = cell_number(t, row, "experience", 0, 50);
         e.championship_years = cell_number(t, row, "championship_years", 0, 50);
+        if (e.experience_years > e.age - 18) fail(where(t, row), "more years of experience than adult years");
+        if (e.championship_years < e.experience_years || e.championship_years > e.age - 18)
+            fail(where(t, row), "championship years outside experience .. age - 18");
         e.character = cell_number(t, row, "character", 1, 5);
         e.photo = i;
         e.free_mark = e.team == 0 ? 1 : 0;
