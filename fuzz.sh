@@ -2,7 +2,7 @@
 # Builds the fuzz targets with clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-fuzz/ and runs each for SECONDS
 # (default 60), seeded from the generated game folder and fuzz/corpus/.
-#   ./fuzz.sh [TARGET|all] [SECONDS]
+#   ./fuzz.sh [TARGET[,TARGET...]|all] [SECONDS]
 # KORVANTA_FUZZ_PARALLEL=N runs N targets at once (default 1). Findings land
 # in build-fuzz/findings/TARGET/; the exit code is 1 when there is any.
 source "$(dirname "$0")/tools/setup.sh"
@@ -25,7 +25,7 @@ cmake --build "$fuzz_dir" -j "$(nproc)" --target korvanta_fuzzers
 targets=()
 for src in fuzz/*_fuzz.cpp; do
     t="$(basename "$src" _fuzz.cpp)"
-    if [ "$want" = all ] || [ "$want" = "$t" ]; then targets+=("$t"); fi
+    case ",$want," in *,all,* | *",$t,"*) targets+=("$t") ;; esac
 done
 if [ ${#targets[@]} -eq 0 ]; then
     echo "No fuzz target $want; targets:" fuzz/*_fuzz.cpp

@@ -5,6 +5,9 @@
 #include <cstdint>
 
 constexpr int kDesignListSize = 100;
+// The office takes no order ("Order list is full.") while more designs than
+// this are pending in all classes (the count of compute_design_queue_totals).
+constexpr int32_t kPendingDesignLimit = 30;
 
 // Fills list (kDesignListSize entries, cleared first) with the designs of
 // the part kind whose finished word equals finished (1 finished, 0

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/random.h"
 #include "engine/utilities.h"
+#include "platform/file_set.h"
 #include "platform/files.h"
 #include "platform/trace.h"
 #include "world/world_tables.h"
@@ -38,30 +38,14 @@ const StaffRange kGradeWages[5] = {{30, 50}, {50, 80}, {80, 100}, {100, 120}, {1
 // Design, production, aerodynamics, assembly, race.
 const double kSectionFactors[5] = {1.0, 1.0, 2.0, 1.5, 3.0};
 
-// Beside the working files: each table's staged file, and the mark whose
-// presence says that all three staged files are whole.
-constexpr const char* kStagedSuffix = ".NEW";
+// The commit mark of the three files' set, beside them.
 constexpr const char* kCommitMark = "EDITORS.CMT";
 constexpr EditorTable kSaveOrder[kEditorTableCount] = {kEditorDrivers, kEditorEngineers, kEditorTeams};
 
-void step(int32_t n) {
-    if (g_editor_save_step_hook) g_editor_save_step_hook(n);
-}
-
-std::string staged_name(EditorTable t) { return make_data_path(kTables[t].working) + kStagedSuffix; }
-
-bool put_staged_in_place(EditorTable t) {
-    std::error_code ec;
-    std::filesystem::rename(plat::path(staged_name(t)), plat::path(make_data_path(kTables[t].working)), ec);
-    return !ec;
-}
-
-// The staged files and what a writer killed while writing one leaves.
-void remove_staged() {
-    for (EditorTable t : kSaveOrder) {
-        plat::remove_file(staged_name(t));
-        plat::remove_temporary(staged_name(t));
-    }
+std::vector<std::string> working_names() {
+    std::vector<std::string> names;
+    for (EditorTable t : kSaveOrder) names.push_back(make_data_path(kTables[t].working));
+    return names;
 }
 
 void clear_table(EditorTable t) {
@@ -137,50 +121,21 @@ std::vector<uint8_t> make_editor_table_bytes(EditorTable t) {
 EditorSaveResult save_editor_tables() {
     for (EditorTable t : kSaveOrder)
         if (!g_editor_table_loaded[t]) return {0, 1, t};
-    // A mark or staged files left by an earlier save that was cut off are
-    // settled first, so that the mark written below speaks for this save.
+    // A set left by an earlier save that was cut off is settled first.
     finish_editor_save();
-    int32_t n = 0;
-    for (EditorTable t : kSaveOrder) {
-        const std::vector<uint8_t> bytes = make_editor_table_bytes(t);
-        step(++n);
-        if (!g_editor_file_writer(staged_name(t), bytes.data(), bytes.size())) {
-            remove_staged();
-            return {0, 0, t};
-        }
-    }
-    step(++n);
-    const std::string mark = make_data_path(kCommitMark);
-    static const char kMarkText[] = "FAHRER.DAT INGS.DAT TEAMS.DAT\n";
-    if (!plat::write_atomic(mark, kMarkText, sizeof kMarkText - 1)) {
-        remove_staged();
-        return {0, 0, kEditorDrivers};
-    }
-    // From here on the new set is the saved one: a rename that fails now
-    // is finished by the next entry into the editors.
-    for (EditorTable t : kSaveOrder) {
-        step(++n);
-        if (!put_staged_in_place(t)) return {0, 0, t};
-        plat::trace("file", "%s %zu", make_data_path(kTables[t].working).c_str(),
-                    kTables[t].record_size * static_cast<size_t>(kTables[t].saved));
-    }
-    step(++n);
-    plat::remove_file(mark);
+    std::vector<plat::StagedFile> files;
+    for (EditorTable t : kSaveOrder) files.push_back({make_data_path(kTables[t].working), make_editor_table_bytes(t)});
+    size_t failed = 0;
+    if (!plat::commit_file_set(files, working_names(), make_data_path(kCommitMark), g_editor_save_step_hook,
+                               g_editor_file_writer, &failed))
+        return {0, 0, failed < kEditorTableCount ? kSaveOrder[failed] : kEditorDrivers};
+    for (const plat::StagedFile& f : files) plat::trace("file", "%s %zu", f.name.c_str(), f.bytes.size());
     for (EditorTable t : kSaveOrder) g_editor_file_damaged[t] = 0;
     return {1, 0, kEditorDrivers};
 }
 
 int32_t finish_editor_save() {
-    const std::string mark = make_data_path(kCommitMark);
-    if (!plat::file_exists(mark)) {
-        remove_staged();
-        return 0;
-    }
-    bool whole = true;
-    for (EditorTable t : kSaveOrder)
-        if (plat::file_exists(staged_name(t)) && !put_staged_in_place(t)) whole = false;
-    // The mark stays until every staged file is in place.
-    if (whole) plat::remove_file(mark);
-    plat::trace("editors", "an interrupted save finished%s", whole ? "" : " in part");
+    if (!plat::finish_file_set(working_names(), make_data_path(kCommitMark))) return 0;
+    plat::trace("editors", "an interrupted save finished");
     return 1;
 }

@@ -13,6 +13,7 @@
 #include "editors/editor_widgets.h"
 #include "editors/pick_list.h"
 #include "engine/element_constructors.h"
+#include "engine/element_paint.h"
 #include "engine/element_placement.h"
 #include "engine/element_setters.h"
 #include "engine/fonts.h"
@@ -159,6 +160,9 @@ void place_cell_buttons() {
 void hide_cell_buttons() {
     for (int32_t id : {kIncreaseId, kDecreaseId}) {
         ScreenElement& e = g_screen_elements[id];
+        // Drawn buttons cover their place whole, so their erase step leaves
+        // it alone: a hidden one has its background put back here.
+        if (e.frame != 0) restore_element_rect(e);
         e.frame = 0;
         e.dirty = 1;
         set_hotspots_active(0, id, id);

@@ -115,7 +115,9 @@ void start_sound_and_video() {
         g_sound_unavailable = 1;
         g_config.sound_effects = 0;
         g_config.race_sound_effects = 0;
-        std::printf("To configure your sound card, please select SETSOUND !\n");
+        // There is no set-up program for a card here: say why there is no sound.
+        if (plat::options().nosound) std::printf("Sound is switched off (--nosound).\n");
+        else std::printf("No sound device could be opened: the game plays without sound.\n");
         std::fflush(stdout);
         plat::delay_ms(kNoSoundPauseMs);
     }

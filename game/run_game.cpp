@@ -19,6 +19,7 @@
 #include "race/clock_hooks.h"
 #include "race/inspection_checks_stand_in.h"
 #include "race/race_link.h"
+#include "race/track_path.h"
 #include "stats/new_game_hooks.h"
 #include "stats/screens.h"
 #include "stats/services.h"
@@ -29,6 +30,7 @@
 #include "view3d/view3d_services.h"
 #include "world/game_state.h"
 #include "world/player_blocks.h"
+#include "world/world_database.h"
 #include "world/players.h"
 #include "world/clock_hooks.h"
 #include "world/contracts.h"
@@ -89,6 +91,8 @@ int run_game(std::vector<std::string> args) {
     // Every race weekend reads its scene from 3D.RSC: a missing or broken
     // archive ends the program now, not in the middle of a season.
     check_archive_at_startup();
+    check_data_files_at_startup();
+    check_track_file_at_startup();
 
     g_quit_requested = 0;
     g_timer_paused = 1;

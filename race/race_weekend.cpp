@@ -56,8 +56,8 @@ void take_weekend_events_off() {
     }
 }
 
-// The days pass on the clock up to the target, so that every daily, monthly
-// and yearly update runs as on any other day.
+} // namespace
+
 void run_clock_until(const GameDate& target) {
     constexpr int32_t kMaxClockSteps = 24 * 400;   // a stuck event must not hold the weekend for ever
     for (int32_t step = 0; step < kMaxClockSteps && is_later_date_time(target, g_date) && !g_career_over; ++step) {
@@ -75,7 +75,6 @@ void run_clock_until(const GameDate& target) {
     }
 }
 
-// 0:00 of the race's week plus the hours given.
 GameDate race_week_time(int32_t hours) {
     GameDate d = g_tracks[g_race_number].race_week;
     d.hour = 0;
@@ -83,6 +82,8 @@ GameDate race_week_time(int32_t hours) {
     add_hours_to_date(hours, d);
     return d;
 }
+
+namespace {
 
 // Weekend start: the wing search, the cars, the scene and the weather.
 void open_weekend() {
@@ -125,8 +126,13 @@ void finish_race_session() {
     end_session();
 }
 
-// The race through the session step, as the race screen would pace it.
-void run_live_race() {
+// The qualifying order, kept for the grid over the warm-up's reset.
+int32_t g_unseen_grid[kCarSlotCount];
+int32_t g_unseen_grid_set = 0;
+
+// The race through the session step, as the race screen would pace it; the
+// result order holds the finishers first.
+void run_live_race_steps() {
     plan_computer_cars();
     for (int32_t i = 0; i < g_car_slot_count; ++i) {
         if (!car_driver_has_team(i)) continue;
@@ -150,6 +156,10 @@ void run_live_race() {
     }
     std::stable_partition(g_result_order, g_result_order + g_result_count,
                           [](int32_t e) { return g_car_slots[e].out == 0; });
+}
+
+void run_live_race() {
+    run_live_race_steps();
     evaluate_race_result(0);
 }
 
@@ -185,8 +195,72 @@ void run_placeholder_race(int32_t mode) {
     evaluate_race_result(mode);
 }
 
-void run_race_weekend(int32_t first_state) {
-    plat::trace("race-weekend", "%d stand-in", first_state);
+void forget_unseen_grid() { g_unseen_grid_set = 0; }
+
+void run_weekend_clock_until(const GameDate& target) {
+    // The weekend holds the clock; the hours of an unseen session move it.
+    const int32_t hold = g_weekend_clock_hold;
+    g_weekend_clock_hold = 0;
+    run_clock_until(target);
+    g_weekend_clock_hold = hold;
+    // The session these events announce is the one that runs now.
+    g_session_start_due = 0;
+    g_session_day_reached = 0;
+}
+
+void run_session_unseen() {
+    if (g_weekend_session < 1 || g_weekend_session >= kRaceSession) return;
+    const bool qualifying = g_weekend_session == kQualifyingSession;
+    plat::trace("session", "%d unseen (stand-in)", g_weekend_session);
+    if (g_test_run == 0) run_weekend_clock_until(g_session_dates[g_weekend_session - 1]);
+    g_session_kind = qualifying ? 3 : 2;
+    reset_session_timing();
+    if (qualifying) qualify_computer_cars();
+    g_session_over = 1;
+    end_session();
+    if (qualifying) {
+        std::copy(g_result_order, g_result_order + kCarSlotCount, g_unseen_grid);
+        g_unseen_grid_set = 1;
+    }
+}
+
+void run_race_unseen() {
+    plat::trace("session", "%d unseen (stand-in)", g_weekend_session);
+    run_weekend_clock_until(g_session_dates[kRaceSession - 1]);
+    g_session_kind = 1;
+    reset_session_timing();
+    if (g_unseen_grid_set) std::copy(g_unseen_grid, g_unseen_grid + kCarSlotCount, g_result_order);
+    place_cars_on_grid();
+    const int32_t race = g_race_number;
+    const int32_t pole = g_result_order[0];
+    if (g_scripted_result_count > 0) {
+        PlaceholderFinish result[kPlaceholderEntries];
+        const int32_t n = std::clamp(g_scripted_result_count, 0, kPlaceholderEntries);
+        std::copy(g_scripted_result, g_scripted_result + n, result);
+        std::stable_partition(result, result + n, [](const PlaceholderFinish& f) { return f.fate != kRetired; });
+        finish_race_session();
+        g_result_count = 0;
+        for (int32_t k = 0; k < n; ++k) {
+            const int32_t e = result[k].entry;
+            if (e < 0 || e >= kCarSlotCount) continue;
+            CarSlot& car = g_car_slots[e];
+            car.position = g_result_count;
+            car.out = result[k].fate == kRetired ? 1 : 0;
+            car.disqualified = result[k].fate == kDisqualified ? 1 : 0;
+            car.qualified = 1;
+            g_result_order[g_result_count++] = e;
+        }
+    } else {
+        run_live_race_steps();
+    }
+    plat::trace("weekend", "race %d weather %d pole %d winner %d", race, g_weather, pole, g_result_order[0]);
+    // The race day's evening: what is left of the week falls due at the track.
+    if (g_test_run == 0 && g_race_number >= 1 && g_race_number <= kTrackCount)
+        run_weekend_clock_until(race_week_time(6 * 24 + 18));
+}
+
+void run_unseen_weekend(int32_t first_state) {
+    plat::trace("race-weekend", "%d unseen", first_state);
     load_track_data(0);
     const bool race_weekend = g_test_run == 0 && g_race_number >= 1 && g_race_number <= kTrackCount;
     if (race_weekend) {

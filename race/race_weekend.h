@@ -1,15 +1,24 @@
-// The race weekend as main state 2 runs it.
+// The race weekend as main state 2 runs it, and the sessions that run
+// without a screen until the weekend's session screens are built.
 //
-// Standing in until the race weekend's screens are built: the weekend loads
-// its track (a bad track file ends the program there), takes the week's
-// calendar events off, runs the wing search, prepares the cars, rolls the
-// weather, runs training, qualifying (the computer cars' laps) and warm-up
-// without screens, lines the cars up, moves the clock past the race and
-// hands one result per race to the evaluation: the script's in tests, the
-// race through the session step when g_live_race_step_cap is set, else the
-// off-screen race of a race nobody watches. A test drive runs nothing.
+// run_race_weekend is the weekend's state machine: its hub, its sub-states
+// (one screen each), hot seat inside the weekend and the test run's car
+// slots. Its session screens stand in (race/weekend_stand_ins.h): leaving
+// the "GARAGE" screen or the race session screen runs that session unseen
+// through the routines below.
+//
+// run_unseen_weekend is the whole weekend without screens, for tests that
+// book many races: it loads its track, takes the week's calendar events
+// off, runs the wing search, prepares the cars, rolls the weather, runs
+// training, qualifying (the computer cars' laps) and warm-up, lines the
+// cars up, moves the clock past the race and hands one result per race to
+// the evaluation: the script's in tests, the race through the session step
+// when g_live_race_step_cap is set, else the off-screen race of a race
+// nobody watches. A test drive runs nothing.
 #pragma once
 #include <cstdint>
+
+#include "engine/game_date.h"
 
 // Set to end the running session (the hot-seat time-up and the options
 // screen's quit set it).
@@ -19,6 +28,27 @@ extern int32_t g_session_over;
 // when main state 2 is still set at its end, the game goes on at the
 // development site.
 void run_race_weekend(int32_t first_state);
+// The whole weekend without screens (above), from the same first sub-state.
+void run_unseen_weekend(int32_t first_state);
+// The running session (1..5) to its end without a screen: the computer
+// cars' qualifying laps in session 4, then end_session, which moves the
+// weekend on. The qualifying order is kept for the race's grid.
+void run_session_unseen();
+// The race without a screen from the kept grid: the script's result in
+// tests, else the race through the session step; g_result_order holds the
+// finishers first, then end_session has run. Nothing is evaluated.
+void run_race_unseen();
+// A new weekend keeps no grid of the last one.
+void forget_unseen_grid();
+// The days pass on the clock up to the target, so that every daily, monthly
+// and yearly update runs as on any other day; an event its handler leaves
+// pending is taken off (traced).
+void run_clock_until(const GameDate& target);
+// The same inside the weekend, whose clock is held between its steps; the
+// session start the events announce is taken as begun.
+void run_weekend_clock_until(const GameDate& target);
+// 0:00 of the race's week plus the hours given.
+GameDate race_week_time(int32_t hours);
 // 1 while a weekend screen shows the players' colour blocks in its palette.
 extern int32_t g_player_colours_shown;
 

@@ -330,10 +330,14 @@ void end_session() {
     if (g_test_session_flag) {
         call_service("development", g_development_services.add_design_development_points,
                      "add_design_development_points", int32_t{0}, int32_t{8});
+        // The weekend holds the clock; the test day's hours move it here.
+        const int32_t hold = g_weekend_clock_hold;
+        g_weekend_clock_hold = 0;
         for (int32_t h = 0; h < 24; ++h) {
             advance_clock_hours(1, g_date);
             if (g_pending_event != 0) handle_calendar_event(kInSession);
         }
+        g_weekend_clock_hold = hold;
         release_human_cars(false);
         set_weekend_state(kWeekendFirstState);
         g_test_session_flag = 0;

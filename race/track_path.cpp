@@ -9,13 +9,17 @@
 #include "world/weekend_state.h"
 
 
-void load_track_path(int track) {
-    const std::string dos = make_data_path(kTrackPathFile);
-    const int64_t size = plat::file_size(dos);
+void check_track_file_at_startup() {
+    const int64_t size = plat::file_size(make_data_path(kTrackPathFile));
     if (size < 0) fail_missing_data_file(kTrackPathFile);
     if (size != static_cast<int64_t>(kTrackPathFileSize))
         fail_bad_data_file(kTrackPathFile, "%lld bytes instead of %zu; no race can run on it",
                            static_cast<long long>(size), kTrackPathFileSize);
+}
+
+void load_track_path(int track) {
+    const std::string dos = make_data_path(kTrackPathFile);
+    check_track_file_at_startup();
     if (track < 1 || track > kTrackPathRecords)
         fail_bad_data_file(kTrackPathFile, "there is no track %d; no race can run on it", track);
     std::vector<uint8_t> record(sizeof(TrackPathRecord));

@@ -29,3 +29,6 @@ void load_track_path(int track);
 // The weekend's track, loaded at the weekend's start: the test track in a
 // test run, else that of race g_race_number. The argument is not used.
 void load_track_data(int32_t unused);
+// Start-up: the track file is there and of its size; else the start ends
+// with one line naming it (not at the first race).
+void check_track_file_at_startup();

@@ -10,3 +10,16 @@ int32_t g_drop_due_events = 0;
 int32_t g_race_started = 0;
 int32_t g_session_started = 0;
 int32_t g_turn_end_fade = 0;
+
+int32_t g_weekend_active = 0;
+int32_t g_weekend_hub_done = 0;
+int32_t g_hub_follow_request = 0;
+int32_t g_weekend_day_start = 0;
+int32_t g_return_screen = 100;
+int32_t g_weekend_return_state = 100;
+int32_t g_palette_replaced = 0;
+int32_t g_telemetry_fresh = 1;
+int32_t g_workshop_code = 104;
+int32_t g_garage_session_request = 0;
+int32_t g_weekend_saved_race = 1;
+int32_t g_weekend_saved_players = 1;

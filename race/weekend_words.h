@@ -13,3 +13,17 @@ extern int32_t g_drop_due_events;        // calendar events falling due are drop
 extern int32_t g_race_started;
 extern int32_t g_session_started;        // a session of the day has been started
 extern int32_t g_turn_end_fade;          // the turn ended inside a session: fade at the hub
+
+// The weekend's flow words between its hub and its screens.
+extern int32_t g_weekend_active;         // 1 from the weekend's entry to its exit
+extern int32_t g_weekend_hub_done;       // the hub's done flag
+extern int32_t g_hub_follow_request;     // follow-on code of the hub's last runner
+extern int32_t g_weekend_day_start;      // the next hub entry runs the clock to the next weekend day
+extern int32_t g_return_screen;          // sub-state of the screen that opened the current one
+extern int32_t g_weekend_return_state;   // sub-state the pit and participants screens return to
+extern int32_t g_palette_replaced;       // a sub-screen replaced the palette: the hub reloads its own
+extern int32_t g_telemetry_fresh;        // the next telemetry screen is entered from outside
+extern int32_t g_workshop_code;          // screen code of the weekend workshop (104 or 105)
+extern int32_t g_garage_session_request; // the "GARAGE" screen starts its session on entry
+extern int32_t g_weekend_saved_race;     // race number and player count on entry
+extern int32_t g_weekend_saved_players;

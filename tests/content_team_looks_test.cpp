@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "test_paths.h"
 #include "tools/writers/catalogue.h"
 #include "tools/writers/sprite_set.h"
 

@@ -17,6 +17,9 @@
 #include "development/leader_settings.h"
 #include "engine/random.h"
 #include "engine/utilities.h"
+#include "test_support.h"
+#include "world_game_support.h"
+#include "world/calendar.h"
 #include "world/design_store.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
@@ -28,6 +31,8 @@
 #include "world/players.h"
 #include "world/regulation_screens.h"
 #include "world/regulations.h"
+#include "world/save_checks.h"
+#include "world/team_engineer.h"
 #include "world/world_tables.h"
 
 namespace {
@@ -344,6 +349,14 @@ TEST_F(Designs, ListsSortStablyByTheirKeyAndStopAtAHundred) {
     EXPECT_EQ(create_design(3, kDraftNewDesign, 0), 0);
     EXPECT_EQ(g_teams[kTeam].money, kMoney);
     EXPECT_EQ(g_design_counter[3], 1);
+
+    // A full table takes no order either.
+    std::fill(std::begin(g_designs), std::end(g_designs), DesignRecord{});
+    for (int i = 0; i < kDesignSlots - 1; ++i) add_design(i % kDesignClasses, "X");
+    make_design_name(0, kDraftNewDesign, 0);
+    EXPECT_EQ(create_design(0, kDraftNewDesign, 0), 0);
+    EXPECT_EQ(g_teams[kTeam].money, kMoney);
+    EXPECT_EQ(g_design_counter[0], 1);
 }
 
 TEST_F(Designs, ErasingKeepsTheLastFinishedDesignOfAClassAndCountsModules) {
@@ -404,7 +417,7 @@ TEST_F(Designs, DevelopmentPointsAreSharedAndCappedAt160) {
     const int32_t car2 = add_design(8, "HF002-97");
     const int32_t spare = add_design(8, "HF003-97");
     const int32_t nose = add_design(0, "NA001-97");
-    g_designs[car2].experience = 160;
+    g_designs[car2].experience = 0;
     auto mount = [](int32_t kind, int32_t design, int32_t car) {
         PartRecord p{};
         p.kind = kind;
@@ -420,7 +433,7 @@ TEST_F(Designs, DevelopmentPointsAreSharedAndCappedAt160) {
     g_found_part = 7;
     add_design_development_points(1, 3);
     EXPECT_EQ(g_designs[car1].experience, 2);
-    EXPECT_EQ(g_designs[car2].experience, 160);
+    EXPECT_EQ(g_designs[car2].experience, 1);
     EXPECT_EQ(g_designs[spare].experience, 0);
     EXPECT_EQ(g_designs[nose].experience, 2);
     EXPECT_EQ(g_found_part, 7);
@@ -606,6 +619,55 @@ TEST_F(Designs, ANewMonocoqueIsSizedByTheTallerDriverWithinItsClass) {
     }
     g_drivers[31] = kept[0];
     g_drivers[32] = kept[1];
+}
+
+// A year of midnights from a new game with the chief designer at work:
+// every day the table stays sound, he orders only into free slots (nothing
+// of his waits in the queue), and the ledger's design entries grow by
+// exactly the prices of his designs.
+TEST(ChiefDesignerYear, AYearOfMidnightsKeepsTheTableSoundAndPaysForEveryDesign) {
+    HeadlessPlatform platform{true};
+    random_seed(2024);
+    start_one_player_world(9);
+    clear_calendar();
+    if (find_team_engineer(9, 1) == 0) {
+        g_engineers[1].team = 9;
+        g_engineers[1].job = 1;
+        g_engineers[1].quality = 4;
+    }
+    g_leader_settings.design_delegated = 1;
+    auto design_spending = [] {
+        int64_t sum = 0;
+        for (int32_t kind : kDesignClassPartKind) sum += g_ledger[kLedgerDesignSpending + kind];
+        return sum;
+    };
+    const int64_t spent_before = design_spending();
+    int32_t first_new = 1;
+    while (g_designs[first_new].part_kind != 0) ++first_new;
+    bool sound = true;
+    for (int day = 0; day < 360 && sound; ++day) {
+        advance_clock_hours(24, g_date);
+        const char* why = check_player_designs(g_designs, g_design_slots, g_design_counter);
+        EXPECT_EQ(why, nullptr) << "day " << day;
+        sound = why == nullptr;
+        for (int32_t d = 1; d < kDesignSlots && g_designs[d].part_kind != 0; ++d) {
+            if (g_designs[d].player_made == 0 && g_designs[d].finished == 0) {
+                EXPECT_EQ(g_designs[d].in_development, 1) << "design " << d << " waits, day " << day;
+            }
+        }
+    }
+    int64_t priced = 0;
+    int32_t made = 0, versions = 0;
+    for (int32_t d = first_new; d < kDesignSlots && g_designs[d].part_kind != 0; ++d) {
+        EXPECT_EQ(g_designs[d].player_made, 0) << d;
+        EXPECT_EQ(is_design_within_rules(d), 1) << d;
+        priced += g_designs[d].development_cost;
+        ++made;
+        if (g_designs[d].version > 0) ++versions;
+    }
+    EXPECT_EQ(design_spending() - spent_before, priced);
+    EXPECT_GT(made, 9);
+    EXPECT_GT(versions, 0) << "the first designs' points are developed too";
 }
 
 } // namespace

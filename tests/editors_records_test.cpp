@@ -15,6 +15,7 @@
 #include "editors/editor_tables.h"
 #include "editors/pick_list.h"
 #include "editors_support.h"
+#include "platform/display.h"
 #include "engine/fonts.h"
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
@@ -300,7 +301,7 @@ TEST(RecordEditors, TheSelectedGridCellShowsItsTwoButtonsAndTheOldCellNone) {
     EditorsRun editors;
     // Design studios (145, 339)-(200, 350), then grade-1 design mechanics
     // (209, 339)-(268, 350); the + raises the mechanics, which repaints the cell.
-    editors.run(std::string(kTeamsTab) + click(172, 344) + "shot first_cell.png\n" + click(238, 344) +
+    editors.run(std::string(kTeamsTab) + "shot none.png\n" + click(172, 344) + "shot first_cell.png\n" + click(238, 344) +
                 "shot second_cell.png\n" + click(213, 345) + "move 400 300\nwait 20\nshot raised.png\n" +
                 kEditorLeave + kEditorNo);
     const fs::path& dir = editors.platform.dir;
@@ -309,6 +310,15 @@ TEST(RecordEditors, TheSelectedGridCellShowsItsTwoButtonsAndTheOldCellNone) {
     EXPECT_TRUE(shot_shows_sprite(dir / "first_cell.png", 191, 340, qx, rsc::team_grid_minus));
     EXPECT_FALSE(shot_shows_sprite(dir / "second_cell.png", 145, 340, qx, rsc::team_grid_plus));
     EXPECT_FALSE(shot_shows_sprite(dir / "second_cell.png", 191, 340, qx, rsc::team_grid_minus));
+    // The first cell, with the row under it, is as before any selection.
+    int w = 0, h = 0, w2 = 0, h2 = 0;
+    std::vector<uint8_t> none, second;
+    ASSERT_TRUE(plat::read_png_rgb((dir / "none.png").string(), w, h, none));
+    ASSERT_TRUE(plat::read_png_rgb((dir / "second_cell.png").string(), w2, h2, second));
+    for (int y = 339; y <= 352; ++y)
+        for (int x = 145; x <= 200; ++x)
+            for (int k = 0; k < 3; ++k)
+                ASSERT_EQ(none[(y * w + x) * 3 + k], second[(y * w + x) * 3 + k]) << x << "," << y;
     EXPECT_TRUE(shot_shows_sprite(dir / "second_cell.png", 209, 340, qx, rsc::team_grid_plus));
     EXPECT_TRUE(shot_shows_sprite(dir / "second_cell.png", 259, 340, qx, rsc::team_grid_minus));
     EXPECT_TRUE(shot_shows_sprite(dir / "raised.png", 209, 340, qx, rsc::team_grid_plus));

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "test_paths.h"
 #include "element_gallery_support.h"
 #include "engine/element_setters.h"
 #include "engine/element_slides.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "test_paths.h"
 #include "tools/writers/catalogue.h"
 #include "tools/writers/sprite_set.h"
 #include "world/hub_layout.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "test_paths.h"
 #include "tools/hubzones/hub_zones.h"
 #include "tools/writers/catalogue.h"
 #include "tools/writers/pcx.h"
@@ -40,7 +41,9 @@ TEST(HubDrawings, EveryZoneObjectStaysInItsZone) {
         EXPECT_TRUE(art::check_zone_groups(KORVANTA_RSVG_CONVERT, svg, hub_zone_rects(hub), dir.string(), failures))
             << hub.source;
         for (const auto& f : failures) ADD_FAILURE() << hub.source << ": " << f;
-        EXPECT_GE(hub_zone_rects(hub).size(), 13u) << hub.source;
+        // The weekend hub has twelve zones with objects, the two locations more.
+        const size_t least = std::string(hub.source) == "race_office" ? 12u : 13u;
+        EXPECT_GE(hub_zone_rects(hub).size(), least) << hub.source;
     }
 }
 

@@ -329,7 +329,7 @@ TEST_F(SessionLifecycle, ASeasonOfStandInWeekendsBooksEachRaceOnce) {
         for (int32_t race = 1; race <= races; ++race) {
             EXPECT_EQ(g_race_number, race);
             g_game_state = kStateRaceWeekend;
-            run_race_weekend(kWeekendFirstState);
+            run_unseen_weekend(kWeekendFirstState);
             EXPECT_EQ(g_weekend_state, kWeekendFirstState);
             EXPECT_EQ(g_weekend_session, 1);
         }
@@ -360,7 +360,7 @@ TEST_F(SessionLifecycle, AWeekendWhoseRaceRunsThroughTheStepIsBookedOnceWithTheP
     for (int32_t e : own_entries()) started.push_back(g_drivers[g_car_slots[e].driver].races_started);
     g_live_race_step_cap = 200000;
     g_game_state = kStateRaceWeekend;
-    run_race_weekend(kWeekendFirstState);
+    run_unseen_weekend(kWeekendFirstState);
     g_live_race_step_cap = 0;
     const std::string t = platform.trace_text();
     EXPECT_EQ(count_of(t, "race-evaluation race 1 mode 0"), 1);

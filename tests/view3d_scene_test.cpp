@@ -4,16 +4,23 @@
 // build from nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/settings.h"
+#include "kit3d/file_format.h"
 #include "kit3d/registry.h"
+#include "platform/files.h"
 #include "race/race_harness.h"
 #include "test_support.h"
 #include "tools/scenegen/car_liveries.h"
+#include "view3d/archive_files.h"
 #include "view3d/race_scene.h"
 #include "view3d/team_keys.h"
 #include "world/race_view_words.h"
@@ -131,6 +138,38 @@ TEST_F(RaceSceneTest, WeatherDarkensTexturesByShadeRowsAndRestoresTheirExactByte
         apply_scene_weather(3);
         return maps[0]->colour;
     }()) << "darkening changes bytes";
+}
+
+// A scene file the archive holds but its reader refuses (here a track model
+// with a vertex at 1e34) ends the program with one line naming the file and
+// the fault; before, the race ran without a scene and nobody was told.
+TEST_F(RaceSceneTest, ARefusedSceneFileEndsTheProgramWithOneLine) {
+    namespace fs = std::filesystem;
+    const fs::path root = make_game_root(platform_->dir);
+    fs::remove(root / "3D.RSC");
+    std::ifstream in(fs::path(KORVANTA_GAME_DIR) / "3D.RSC", std::ios::binary);
+    std::vector<uint8_t> archive(std::istreambuf_iterator<char>(in), {});
+    ArchiveIndex index;
+    ASSERT_EQ(parse_archive_index(archive.data(), archive.size(), archive.size(), index), "");
+    const int32_t dir = static_cast<int32_t>(std::find(index.directories.begin(), index.directories.end(), "3D\\TRK01") -
+                                             index.directories.begin());
+    const auto entry = std::find_if(index.entries.begin(), index.entries.end(), [&](const ArchiveEntry& e) {
+        return e.directory == dir && std::string(e.name) == "TRK01.MOD";
+    });
+    ASSERT_NE(entry, index.entries.end());
+    // The first model's name count, then its first vertex's x.
+    uint8_t* model = archive.data() + entry->offset + k3d::file_header_size + 4;
+    const uint32_t names = plat::get_le32(model + k3d::name_field_size + 12);
+    const float far_out = 1e34f;
+    std::memcpy(model + k3d::model_header_size + names * k3d::name_field_size, &far_out, 4);
+    write_binary_file(root / "3D.RSC", archive);
+    EXPECT_EXIT(
+        {
+            plat::set_root(root);
+            release_archive_index();
+            build(3);
+        },
+        testing::ExitedWithCode(1), "3D.RSC: 3d.TRK01.TRK01.MOD: model library: model 0 .*: vertex 0 lies beyond .-1000000\n$");
 }
 
 TEST_F(RaceSceneTest, LowQualityLoadsOnlyCarTexturesHalvedAndDropsTreeOnlyActors) {

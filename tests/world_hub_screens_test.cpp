@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "test_paths.h"
 #include "content/resources.h"
 #include "editors_support.h"
 #include "engine/element_lists.h"
@@ -242,7 +243,7 @@ TEST(RegulationScreens, TheNoticeOpensTheNewRulesWhichCountEraseAndClearIt) {
     g_rule_notice = 3;
 
     // Erase designs, yes; then OK.
-    run.script("wait_picture 0x117C2DA\nwait 30\nclick 250 380\nwait 20\nclick 370 230\nwait 30\nclick 480 410\n"
+    run.script("wait_picture 0x117C2DA\nwait 30\nclick 250 380\nwait 20\nclick 370 230\nwait 30\nclick 480 440\n"
                "wait 30\n");
     EXPECT_EQ(run_location_screen(HubScreen::regulations, rsc::new_regulations_picture, kNewRegulationsCode), 0);
     const std::string trace = run.platform.trace_text();

@@ -76,7 +76,7 @@ void place_button(int32_t element, int32_t id, uint32_t sprites, const L::Rect& 
 }
 
 // The common start of the three builders: the fonts, the hotspots, OK and the date.
-void begin_screen(int32_t element_count) {
+void begin_screen(int32_t element_count, const L::Rect& ok = L::kOk) {
     show_busy_cursor();
     g_game_link.status_panel_shown = 0;
     set_hotspots_active(0, 1, kScreenHotspotMax);
@@ -84,7 +84,7 @@ void begin_screen(int32_t element_count) {
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
     for (int32_t i = 9; i <= element_count; ++i) make_click_area(el(i), kInert);
-    place_button(kOkButton, kIdOk, rsc::regulations_ok_button, L::kOk);
+    place_button(kOkButton, kIdOk, rsc::regulations_ok_button, ok);
     ScreenElement& date = el(kDateText);
     place_element(date, L::kDateX, L::kDateY, 1, 0);
     make_date_advance_text(date, 46, 8, 6, kIdDateDay, kIdDateMonth);
@@ -394,14 +394,14 @@ void on_regulations_design_click(ScreenElement* /*element*/, int32_t id) {
 void rules_design_screen_close(uint32_t /*picture*/) { close_screen(); }
 
 void new_rules_screen(uint32_t picture, int32_t element_count) {
-    begin_screen(element_count);
+    begin_screen(element_count, L::kNewRulesOk);
     load_sprite_set(el(kEraseDesigns), rsc::regulations_erase_designs, 0);
     load_sprite_set(el(kEraseModules), rsc::regulations_erase_modules, 0);
     constexpr int32_t kCountY[4] = {372, 383, 402, 413};
     for (int32_t i = 0; i < 4; ++i) {
         ScreenElement& e = el(kFirstCount + i);
-        place_element(e, 314, kCountY[i], 1, 0);
-        make_styled_text_element(e, kPlain, 110, 9, kStyleDLeft);
+        place_element(e, L::kCountX, kCountY[i], 1, 0);
+        make_styled_text_element(e, kPlain, L::kCountWidth, 9, kStyleDLeft);
     }
     show_rule_conflict_counts();
     finish_screen(picture, element_count, draw_new_rules_texts);

@@ -11,6 +11,11 @@ struct Rect {
 };
 
 constexpr Rect kOk = {431, 401, 532, 422};
+// The new regulations put OK below their counts' panel, so that the counts
+// have the panel's width.
+constexpr Rect kNewRulesOk = {437, 432, 538, 453};
+constexpr int32_t kCountX = 314;
+constexpr int32_t kCountWidth = 220;
 constexpr Rect kDesignTab = {104, 47, 254, 79};
 constexpr Rect kFlagsTab = {322, 47, 472, 79};
 constexpr Rect kEraseDesigns = {208, 371, 309, 392};

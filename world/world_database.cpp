@@ -56,6 +56,23 @@ void check_driver_skill(int32_t& value, int record, const char* field) {
 
 } // namespace
 
+void check_data_files_at_startup() {
+    struct DataFile {
+        const char* name;
+        size_t record_size;
+    };
+    const DataFile files[] = {{kTracksFile, sizeof(TrackRecord)},     {kDriversFile, sizeof(DriverRecord)},
+                              {kEngineersFile, sizeof(EngineerRecord)}, {kEnginesFile, sizeof(EngineRecord)},
+                              {kSponsorsFile, sizeof(SponsorRecord)}, {kTeamsFile, sizeof(TeamRecord)}};
+    for (const DataFile& f : files) {
+        const int64_t size = plat::file_size(make_data_path(f.name));
+        if (size < 0) fail_missing_data_file(f.name);
+        if (size < static_cast<int64_t>(f.record_size))
+            fail_bad_data_file(f.name, "holds no whole record of %zu bytes; the game cannot start without it",
+                               f.record_size);
+    }
+}
+
 void load_tracks_file() {
     g_tracks_read = read_data_records(kTracksFile, &g_tracks[1], sizeof(TrackRecord), kTrackCount);
     for (int r = 1; r <= g_tracks_read; ++r) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/artkit/vector_art.h"
+#include "race/weekend_hub_layout.h"
 #include "world/hub_layout.h"
 
 struct HubPicture {
@@ -15,6 +16,7 @@ struct HubPicture {
 inline constexpr HubPicture kHubPictures[] = {
     {"dev_site_hub", kSiteHubZones, kSiteHubZoneCount},
     {"headquarters_hub", kHeadquartersHubZones, kHeadquartersHubZoneCount},
+    {"race_office", kWeekendHubZones, kWeekendHubZoneCount},
 };
 
 inline std::vector<art::ZoneRect> hub_zone_rects(const HubPicture& hub) {

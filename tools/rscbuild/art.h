@@ -69,6 +69,10 @@ writers::Bytes make_team_setup_art(const CatalogueEntry& e, size_t budget);
 bool is_hub_art(const std::string& name);
 writers::Bytes make_hub_art(const CatalogueEntry& e, size_t budget);
 
+// The race weekend's schedule and weather screen: picture, strip, arrows.
+bool is_weekend_art(const std::string& name);
+writers::Bytes make_weekend_art(const CatalogueEntry& e, size_t budget);
+
 // The options screen's and the regulation screens' pictures and buttons.
 bool is_options_art(const std::string& name);
 writers::Bytes make_options_art(const CatalogueEntry& e, size_t budget);

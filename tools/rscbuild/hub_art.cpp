@@ -17,6 +17,7 @@
 #include "tools/artkit/text.h"
 #include "tools/artkit/ui_palette.h"
 #include "tools/rscbuild/art.h"
+#include "race/weekend_hub_layout.h"
 #include "world/hub_layout.h"
 
 using namespace art;
@@ -116,6 +117,18 @@ Canvas make_hub(const std::string& stem, const writers::Palette& palette, int da
     return c;
 }
 
+// The weekend hub: the pit garage drawn as SVG; no status board and no
+// date, one bay in the bottom bar for the overview's button.
+Canvas make_weekend_hub(const std::string& stem, const writers::Palette& palette) {
+    Canvas c = load_rendered_picture(stem, palette);
+    if (c.width != 640 || c.height != 480) throw std::runtime_error(stem + ": the drawing is not 640 x 480");
+    fill_gradient_v(c, 0, 436, 640, 44, steel(6), steel(2));
+    draw_line(c, 0, 436, 639, 436, steel(11));
+    const HubZone& z = kWeekendHubZones[18];
+    fill_rect(c, z.x1 - 2, kWeekendToggleY - 1, z.x2 - z.x1 + 5, 480 - kWeekendToggleY + 1, grey(3));
+    return c;
+}
+
 // --- bottom bar buttons ---------------------------------------------------------
 
 // Frame 1 raised, frame 2 pressed; the label names the place it leads to.
@@ -135,9 +148,14 @@ Canvas make_bar_frame(const HubBarButton& b, bool pressed) {
     return c;
 }
 
+// The weekend hub's one bar button: the weekend overview.
+constexpr HubBarButton kWeekendToggle = {"hub_overview_toggle", "Weekend overview", kWeekendToggleX, kWeekendToggleY,
+                                         kWeekendHubZones[18].x1, kWeekendHubZones[18].x2};
+
 const HubBarButton* find_bar_button(const std::string& name) {
     for (const HubBarButton& b : kHubBarButtons)
         if (name == b.art) return &b;
+    if (name == kWeekendToggle.art) return &kWeekendToggle;
     return nullptr;
 }
 
@@ -356,6 +374,9 @@ const HubZone* find_hover_zone(const std::string& name) {
     for (int i = 1; i <= kHeadquartersHubZoneCount; ++i)
         if (kHeadquartersHubZones[i].hover_art != nullptr && name == kHeadquartersHubZones[i].hover_art)
             return &kHeadquartersHubZones[i];
+    for (int i = 1; i <= kWeekendHubZoneCount; ++i)
+        if (kWeekendHubZones[i].hover_art != nullptr && name == kWeekendHubZones[i].hover_art)
+            return &kWeekendHubZones[i];
     return nullptr;
 }
 
@@ -504,7 +525,7 @@ int status_icon_number(const std::string& name) {
 
 bool is_hub_art(const std::string& name) {
     int variant = 0;
-    return nav_button_number(name, variant) != 0 || name == "dev_site_hub_picture" || name == "headquarters_hub_picture" || find_hover_zone(name) != nullptr ||
+    return nav_button_number(name, variant) != 0 || name == "dev_site_hub_picture" || name == "headquarters_hub_picture" || name == "race_office_picture" || find_hover_zone(name) != nullptr ||
            status_icon_number(name) != 0 || name == "site_no_production_overlay" || name == "site_no_design_overlay" ||
            find_bar_button(name) != nullptr || find_ambient(name) != nullptr || find_fax_tray(name) != nullptr;
 }
@@ -529,6 +550,8 @@ writers::Bytes make_hub_art(const CatalogueEntry& e, size_t budget) {
     }
     const Canvas c = e.name == "dev_site_hub_picture"
                          ? make_hub("dev_site_hub", make_named_palette("dev_site_hub_palette"), 505, 299)
+                     : e.name == "race_office_picture"
+                         ? make_weekend_hub("race_office", make_named_palette("weekend_hub_pal"))
                          : make_hub("headquarters_hub", make_named_palette("headquarters_hub_palette"), 82, 172);
     writers::Bytes bytes = encode_picture_entry(c);
     if (bytes.size() > budget)

@@ -112,7 +112,11 @@ Canvas make_photo(int w, int h, int number, bool engineer) {
     Canvas c = make_canvas(w, h);
     const uint32_t hsh = hash_name(std::to_string(number) + (engineer ? "engineer" : "driver"));
     auto pick = [&](int shift, int n) { return static_cast<int>((hsh >> shift) % static_cast<uint32_t>(n)); };
-    const Rgb skin = kSkins[pick(0, 5)];
+    const int skin_tone = pick(0, 5);
+    const Rgb skin = kSkins[skin_tone];
+    // The shaded side in the next darker tone (a darker shade of the same
+    // tone would fall on a grey of the shared colours).
+    const Rgb shade = skin_tone < 4 ? kSkins[skin_tone + 1] : scale(skin, 0.75);
     const Rgb hair = kHairs[engineer ? pick(4, 6) : pick(4, 5)];
     const int style = pick(8, 4);   // 0 short, 1 long, 2 receding, 3 curly
     const bool beard = pick(11, 5) == 0, moustache = pick(14, 4) == 0, glasses = engineer && pick(17, 3) == 0;
@@ -131,9 +135,9 @@ Canvas make_photo(int w, int h, int number, bool engineer) {
                    shared(scale(suit, 0.5)));
     // Neck, hair behind, face.
     fill_rect(c, static_cast<int>(cx - rx * 0.5), static_cast<int>(cy + ry * 0.6), static_cast<int>(rx), static_cast<int>(ry * 0.6),
-              shared(scale(skin, 0.82)));
+              shared(shade));
     if (style == 1) fill_ellipse(c, cx, cy + ry * 0.25, rx * 1.18, ry * 1.05, [&](int, int, double, double) { return shared(hair); });
-    fill_ellipse(c, cx, cy, rx, ry, [&](int, int, double dx, double) { return shared(scale(skin, dx > 0.55 ? 0.85 : 1.0)); });
+    fill_ellipse(c, cx, cy, rx, ry, [&](int, int, double dx, double) { return shared(dx > 0.6 ? shade : skin); });
     // The hair on top.
     const double hair_line = style == 2 ? -0.72 : -0.45;
     fill_ellipse(c, cx, cy - ry * 0.1, rx * 1.08, ry * 1.02, [&](int x, int y, double dx, double dy) {
@@ -153,7 +157,7 @@ Canvas make_photo(int w, int h, int number, bool engineer) {
     }
     if (glasses) draw_line(c, static_cast<int>(cx) - ex + eye * 2, ey, static_cast<int>(cx) + ex - eye, ey, grey(4));
     draw_line(c, static_cast<int>(cx), ey + eye + 1, static_cast<int>(cx) + std::max(1, w / 40), static_cast<int>(cy + ry * 0.3),
-              shared(scale(skin, 0.7)));
+              shared(shade));
     const int my = static_cast<int>(cy + ry * 0.55);
     if (beard)
         fill_ellipse(c, cx, cy + ry * 0.62, rx * 0.8, ry * 0.4, [&](int x, int y, double, double dy) {

@@ -1,0 +1,356 @@
+#include "race/schedule_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "content/resources.h"
+#include "engine/blitters.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/global_sprites.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/text.h"
+#include "engine/timer.h"
+#include "engine/turn_bar.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "race/session_clock.h"
+#include "race/session_lifecycle.h"
+#include "race/race_weekend.h"
+#include "race/sim_words.h"
+#include "race/weather.h"
+#include "race/weekend_words.h"
+#include "world/calendar_words.h"
+#include "world/game_clock.h"
+#include "world/hot_seat.h"
+#include "world/locations.h"
+#include "world/players.h"
+#include "world/race_view_words.h"
+#include "world/season.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+
+namespace {
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kFontBGlyphs = 94;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kStyleDLeft = 11;     // font D in the element's colour
+constexpr int32_t kStyleDCentred = 12;
+constexpr int32_t kInert = 255;
+constexpr int32_t kSlotTicks = 25946;
+constexpr int32_t kSessionBarY = 396;
+constexpr int32_t kTurnBarHomeY = 458;
+constexpr int32_t kMapPictureBytes = 42059;
+constexpr int32_t kStripY = 414, kStripHeight = 66;
+// Colours of the common palette layout: dark ink, the sheet's headings.
+constexpr int32_t kInk = 2;
+constexpr int32_t kHeading = 36;
+constexpr int32_t kLight = 31;
+constexpr int32_t kTrendArrowElement = 21;
+constexpr int32_t kMapElement = 25;   // borrowed while the map is drawn into the background
+
+struct Graph {
+    int32_t x, y, w, h;
+    const int32_t* curve;
+    int32_t colour;
+    const char* unit;
+    int32_t value_element;
+};
+// The four graphs: air and track temperature, humidity, rain.
+const Graph kGraphs[4] = {
+    {79, 212, 121, 58, g_air_temperature, 109, " C", 7},
+    {199, 212, 123, 58, g_track_temperature, 1, " C", 8},
+    {79, 324, 121, 61, g_humidity, 76, " %", 9},
+    {199, 324, 123, 61, g_rain_amount, 95, "mm", 10},
+};
+constexpr int32_t kValueX[4] = {139, 139, 264, 264}, kValueY[4] = {274, 314, 274, 314};
+constexpr int32_t kArrowX[4] = {138, 138, 264, 264}, kArrowY[4] = {284, 299, 284, 299};
+constexpr int32_t kMapNumbers[kTrackCount + 1] = {-1, 8, 6, 2, 5, 9, 0, 10, 7, 13, 4, 1, 14, 11, 16, 12, 15, 3};
+
+char g_value_texts[4][16];
+char g_clock_texts[2][16];
+char g_sky_texts[2][24];
+int32_t g_schedule_leave = 0;
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+int32_t shown_track() { return g_test_run ? g_test_track : g_race_number; }
+
+// A graph's value as shown: degrees, per cent, millimetres.
+int32_t shown_value(int32_t graph, int32_t raw) {
+    switch (graph) {
+    case 0:
+    case 1: return raw * 64 / 100;   // stored x 1.5625
+    case 2: return raw * 2;          // stored as per cent / 2
+    default: return raw;
+    }
+}
+
+int32_t current_slot() { return std::clamp(weather_slot(g_date.time_of_day), 0, kWeatherSlots - 1); }
+
+// The day's curve into its box: the forecast in a light line, what has
+// passed up to the current slot in the graph's colour.
+void draw_graph(const Graph& g, int32_t slot) {
+    int32_t lo = g.curve[0], hi = g.curve[0];
+    for (int32_t s = 0; s < kWeatherSlots; ++s) {
+        lo = std::min(lo, g.curve[s]);
+        hi = std::max(hi, g.curve[s]);
+    }
+    if (hi == lo) ++hi;
+    lo = std::min(lo, 0);
+    const int32_t inner_h = g.h - 6;
+    auto point_y = [&](int32_t v) { return g.y + 3 + inner_h - 1 - (v - lo) * (inner_h - 1) / (hi - lo); };
+    auto point_x = [&](int32_t s) { return g.x + 2 + s * (g.w - 5) / (kWeatherSlots - 1); };
+    for (int32_t s = 1; s < kWeatherSlots; ++s) {
+        const bool passed = s <= slot;
+        const int32_t x0 = point_x(s - 1), x1 = point_x(s);
+        int32_t y0 = point_y(g.curve[s - 1]), y1 = point_y(g.curve[s]);
+        for (int32_t x = x0; x <= x1; ++x) {
+            // The forecast dotted, what has passed a solid line.
+            if (!passed && (x & 1)) continue;
+            const int32_t y = x1 == x0 ? y1 : y0 + (y1 - y0) * (x - x0) / (x1 - x0);
+            for (int32_t dy = 0; dy < (passed ? 2 : 1); ++dy) {
+                const int32_t yy = std::clamp(y + dy, g.y + 1, g.y + g.h - 2);
+                g_work_buffer[yy * kScreenWidth + x] = static_cast<uint8_t>(g.colour);
+            }
+        }
+        y0 = y1;
+    }
+}
+
+void text_at(int32_t colour, int32_t x, int32_t y, const char* s) { draw_text_coloured(colour, x, y, 0, s, 8, 0, 0); }
+void text_centred(int32_t colour, int32_t x, int32_t y, int32_t w, const char* s) {
+    draw_text_coloured(colour, x, y, w, s, 9, 0, 0);
+}
+
+// The track's data sheet and its map, drawn into the background.
+void draw_track_sheet() {
+    const int32_t race = shown_track();
+    if (race < 1 || race > kTrackCount) return;
+    const TrackRecord& t = g_tracks[race];
+    ScreenElement& map = el(kMapElement);
+    load_sprite_set(map, rsc::schedule_track_map_n00 + static_cast<uint32_t>(kMapNumbers[race]) * kMapPictureBytes, 0);
+    place_element(map, 326, 35, 1, 0);
+    draw_element(g_work_buffer, map);
+    free_element_frames(map, 1);
+    make_click_area(map, kInert);
+
+    char line[96];
+    char name[16];
+    std::snprintf(name, sizeof name, "%.12s", t.name);
+    text_centred(kHeading, 326, 217, 242, name);
+    std::snprintf(name, sizeof name, "%.12s", t.name_2);
+    text_centred(kInk, 326, 227, 242, name);
+    std::snprintf(line, sizeof line, "Length: %d.%03d km", t.lap_length / 1000, t.lap_length % 1000);
+    text_at(kInk, 333, 242, line);
+    std::snprintf(line, sizeof line, "Laps: %d", t.laps);
+    text_at(kInk, 468, 242, line);
+    std::snprintf(line, sizeof line, "Distance: %d.%03d km", t.race_distance / 1000, t.race_distance % 1000);
+    text_at(kInk, 333, 257, line);
+    text_at(kHeading, 333, 276, "Last race :");
+    const RaceResultRecord& r = g_race_results[race];
+    for (int32_t k = 0; k < 3; ++k) {
+        const int32_t y = 289 + k * 12 + (k == 2 ? 1 : 0);
+        std::snprintf(line, sizeof line, "%d.%.30s", k + 1, r.podium[k].driver);
+        text_at(kInk, 349, y, line);
+        std::snprintf(line, sizeof line, "(%.4s)", r.podium[k].team);
+        text_at(kInk, 468, y, line);
+    }
+    text_at(kHeading, 333, 331, "Special features :");
+    for (int32_t k = 0; k < 4; ++k) {
+        std::snprintf(line, sizeof line, "%.60s", t.features[k]);
+        text_at(kInk, 348, 342 + 10 * k, line);
+    }
+}
+
+// The strip that covers the panel bar before the first session.
+void draw_bottom_strip() {
+    static uint8_t strip[kScreenWidth * kStripHeight];
+    std::memset(strip, 0, sizeof strip);
+    load_picture_nonzero_pixels(strip, sizeof strip, kMainResourceFile, rsc::session_bottom_strip);
+    std::memcpy(g_work_buffer + kStripY * kScreenWidth, strip, sizeof strip);
+}
+
+void set_clock_texts() {
+    const int32_t t = g_date.time_of_day / 100;
+    std::snprintf(g_clock_texts[0], sizeof g_clock_texts[0], "%02d:%02d:%02d", t / 3600 % 24, t / 60 % 60, t % 60);
+    const int32_t e = std::max(g_session_elapsed, 0) / 100;
+    std::snprintf(g_clock_texts[1], sizeof g_clock_texts[1], "%02d:%02d:%02d", e / 3600, e / 60 % 60, e % 60);
+    el(5).dirty = el(6).dirty = 1;
+}
+
+void set_value_texts(int32_t slot) {
+    for (int32_t i = 0; i < 4; ++i) {
+        std::snprintf(g_value_texts[i], sizeof g_value_texts[i], "%d%s", shown_value(i, kGraphs[i].curve[slot]),
+                      kGraphs[i].unit);
+        el(kGraphs[i].value_element).dirty = 1;
+    }
+}
+
+// Where the screen goes back to: the session screen that opened it.
+int32_t opener_state() {
+    if (g_return_screen == 6 || g_return_screen == 1) return g_return_screen;
+    return 100;
+}
+
+void leave_schedule() {
+    g_schedule_leave = 1;
+    set_weekend_state(opener_state());
+}
+
+} // namespace
+
+bool schedule_session_texts(int32_t session, const char** name, const char** time) {
+    static const char* const kNames[7] = {"", "Training", "Training", "Training", "Qualifying", "Training", "Race"};
+    static const char* const kTimes[7] = {"", "11.00-12.00", "13.30-14.00", "9.20-11.00",
+                                          "13.00-14.00", "9.30-10.00", "14.00-16.00"};
+    if (session < 1 || session > 6) return false;
+    *name = kNames[session];
+    *time = kTimes[session];
+    return true;
+}
+
+int32_t schedule_map_number(int32_t race) { return race >= 1 && race <= kTrackCount ? kMapNumbers[race] : -1; }
+
+void draw_schedule_screen() {
+    const int32_t n = g_screen_element_count;
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    for (int32_t i = 1; i <= n; ++i) make_click_area(el(i), kInert);
+    load_picture(g_work_buffer, kMainResourceFile, rsc::weather_picture);
+
+    const int32_t slot = current_slot();
+    for (const Graph& g : kGraphs) draw_graph(g, slot);
+    draw_track_sheet();
+    if (!g_session_started) draw_bottom_strip();
+
+    for (int32_t i = 0; i < 4; ++i) {
+        ScreenElement& v = el(kGraphs[i].value_element);
+        place_element(v, kValueX[i], kValueY[i], 1, 0);
+        make_styled_text_element(v, kLight, 56, 9, kStyleDLeft);
+        v.text = g_value_texts[i];
+    }
+    set_value_texts(slot);
+    const int32_t clock_x[2] = {94, 486};
+    for (int32_t i = 0; i < 2; ++i) {
+        ScreenElement& c = el(5 + i);
+        place_element(c, clock_x[i], 5, 1, 0);
+        make_styled_text_element(c, 31, 63, 9, kStyleDCentred);
+        c.text = g_clock_texts[i];
+    }
+    set_clock_texts();
+
+    const char* name = nullptr;
+    const char* time = nullptr;
+    static const char* shown_name = "";
+    static const char* shown_time = "";
+    if (schedule_session_texts(g_weekend_session, &name, &time)) {
+        shown_name = name;
+        shown_time = time;
+    }
+    const int32_t session_y[2] = {427, 453};
+    for (int32_t i = 0; i < 2; ++i) {
+        ScreenElement& s = el(kScheduleSessionName + i);
+        place_element(s, 293, session_y[i], 1, 0);
+        make_styled_text_element(s, 31, 140, 9, kStyleDLeft);
+        s.text = i == 0 ? shown_name : shown_time;
+    }
+
+    // The sky and the wind of the current slot.
+    static const char* const kSkies[4] = {"", "Dry", "Changeable", "Rain"};
+    static const char* const kWinds[9] = {"", "N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+    std::snprintf(g_sky_texts[0], sizeof g_sky_texts[0], "%s", kSkies[std::clamp(g_weather, 0, 3)]);
+    std::snprintf(g_sky_texts[1], sizeof g_sky_texts[1], "%s %d km/h",
+                  kWinds[std::clamp(g_wind_direction[slot], 0, 8)], g_wind_speed);
+    const int32_t sky_y[2] = {92, 154};
+    for (int32_t i = 0; i < 2; ++i) {
+        ScreenElement& t = el(19 + i);
+        place_element(t, 264, sky_y[i], 1, 0);
+        make_styled_text_element(t, kLight, 52, 9, kStyleDLeft);
+        t.text = g_sky_texts[i];
+    }
+
+    // The trends, as they stand when the screen is built.
+    const int32_t trend_kind[4] = {0, 0, 0, 24};
+    for (int32_t i = 0; i < 4; ++i) {
+        ScreenElement& a = el(kTrendArrowElement + i);
+        load_sprite_set(a, rsc::weather_trend_arrows, 0);
+        const int32_t* curve = i == 3 ? g_humidity : kGraphs[i].curve;
+        const int32_t frame = std::clamp(weather_trend(curve, trend_kind[i], g_date.time_of_day), 1, 3);
+        place_element(a, kArrowX[i], kArrowY[i], frame, 1);
+        make_static_image(a);
+    }
+    save_screen_background();
+    plat::trace("schedule", "session %d %s %s track %d", g_weekend_session, shown_name, shown_time, shown_track());
+}
+
+void schedule_screen_handler(ScreenElement* /*element*/, int32_t /*id*/) {}
+
+void close_schedule_screen() {
+    fade_out_palette(kFadeStep);
+    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_all_screen_element_frames();
+}
+
+void run_weekend_schedule_screen(int32_t element_count) {
+    if (g_human_player_count > 1) move_element(g_turn_bar_element, g_turn_bar_element.x, kSessionBarY);
+    g_screen_element_count = element_count;
+    set_black_palette();
+    g_timer_paused = 1;
+    reset_mouse_state();
+    load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_b);
+    draw_schedule_screen();
+    for (int32_t i = 1; i <= element_count; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
+    redraw_dirty_screen_elements(element_count);
+    present_screen();
+    redraw_mouse_cursor();
+    fade_in_palette(kFadeStep);
+    g_schedule_leave = 0;
+    int32_t* const outer = g_active_leave_flag;
+    g_active_leave_flag = &g_schedule_leave;
+    g_clip_timer = 0;
+    g_timer_paused = 0;
+
+    int32_t frames = 0;
+    while (!g_schedule_leave && !g_session_over && !g_quit_requested && !plat::quit_requested() &&
+           !g_weekend_left) {
+        g_location_hit = hit_test_location_hotspots(20);
+        run_frame_housekeeping(element_count, 31);
+        dispatch_element_input(element_count, 0, g_location_hit, 111);
+        if (g_session_started && ++frames % 20 == 0) set_clock_texts();
+        ++g_frame_counter;
+        const bool click = g_right_pressed || (!g_session_started && g_left_pressed);
+        if (click) leave_schedule();
+        if (!g_schedule_leave) render_screen_elements(element_count);
+        check_global_events();
+        wait_timer_tick();
+    }
+    end_session();
+    g_timer_paused = 1;
+    reset_mouse_state();
+    close_schedule_screen();
+    if (g_human_player_count > 1) move_element(g_turn_bar_element, g_turn_bar_element.x, kTurnBarHomeY);
+    g_clip_request = 0;
+    g_active_leave_flag = outer;
+}

@@ -1,0 +1,23 @@
+// The schedule and weather screen (weekend sub-state 111): the day's
+// weather curves with their trends, the clocks, the next session's name and
+// time, and the track's data sheet with the podium of its last race. Before
+// a session has started it is a page that any click closes.
+#pragma once
+#include <cstdint>
+
+struct ScreenElement;
+
+constexpr int32_t kScheduleSessionName = 16;
+constexpr int32_t kScheduleSessionTime = 17;
+
+// Runs the screen; leaves the next sub-state in g_weekend_state.
+void run_weekend_schedule_screen(int32_t element_count);
+void draw_schedule_screen();
+// The screen has no clickable elements.
+void schedule_screen_handler(ScreenElement* element, int32_t id);
+void close_schedule_screen();
+
+// The session's name and time by weekend session 1..6; false for others.
+bool schedule_session_texts(int32_t session, const char** name, const char** time);
+// The picture number of a race's track map (race 1..17), -1 outside.
+int32_t schedule_map_number(int32_t race);

@@ -1,0 +1,233 @@
+// run_race_weekend: the weekend's entry, its loop over sub-states (one
+// screen each) and its exit, with the test run's car slots and hot seat.
+#include <algorithm>
+#include <cstring>
+
+#include "engine/cd_audio.h"
+#include "engine/blitters.h"
+#include "engine/cursor.h"
+#include "engine/element_lists.h"
+#include "engine/fades.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/timer.h"
+#include "engine/turn_bar.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "race/pit_planner.h"
+#include "race/race_weekend.h"
+#include "race/schedule_screen.h"
+#include "race/session_lifecycle.h"
+#include "race/sim_words.h"
+#include "race/track_path.h"
+#include "race/weather.h"
+#include "race/weekend_hub.h"
+#include "race/weekend_stand_ins.h"
+#include "race/weekend_test_run.h"
+#include "race/weekend_words.h"
+#include "race/wing_search.h"
+#include "world/calendar_words.h"
+#include "world/game_clock.h"
+#include "world/game_state.h"
+#include "world/hot_seat.h"
+#include "world/location_loops.h"
+#include "world/locations.h"
+#include "world/player_blocks.h"
+#include "world/players.h"
+#include "world/season.h"
+#include "world/race_evaluation.h"
+#include "world/race_scene_services.h"
+#include "world/screen_runners.h"
+#include "world/service_calls.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+
+namespace {
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kWeekendMusicTrack = 6;
+constexpr int32_t kSimSpeedAtHub = 159;
+constexpr int32_t kOutMarker = 9999;
+constexpr int32_t kScheduleElements = 24;
+
+int32_t g_saved_player_team[kMaxPlayers + 1];
+
+// Entry steps 1 to 4: the track, the weather, the cars and the scene.
+void open_race_weekend(int32_t first_state) {
+    std::fill(g_tyres_specified, g_tyres_specified + kTeamCount + 1, 0);
+    std::fill(g_auto_refuel, g_auto_refuel + kTeamCount + 1, 0);
+    g_weekend_saved_players = g_player_count;
+    g_weekend_active = 1;
+    g_game_link.on_click = dispatch_weekend_command;
+    g_global_element_count = kWeekendGlobalElements;
+    g_location_hotspot_count = kWeekendLocationHotspots;
+    g_location_mode = kInSession;
+    g_hub_build_callback = build_weekend_hub;
+    g_hub_leave_callback = leave_weekend_hub;
+    g_weekend_left = 0;
+    g_location = kInSession;
+    set_weekend_state(first_state);
+    g_weekend_saved_race = g_race_number;
+    // No request of another hub carries over into the weekend.
+    g_hub_auto_request = 0;
+    forget_unseen_grid();
+
+    load_track_data(0);
+    roll_weekend_weather();
+    if (g_test_run) g_race_number = g_test_track;
+
+    stop_cd_audio();
+    g_timer_paused = 0;
+    show_busy_cursor();
+    run_wing_search();
+    prepare_weekend_cars();
+    call_service("race-scene", g_race_scene_services.build_race_scene, "build_race_scene");
+    g_session_kind = 2;
+    g_drop_due_events = 0;
+    g_weekend_clock_hold = 0;
+    roll_session_weather();
+    fade_out_palette(kFadeStep);
+    show_normal_cursor();
+    g_timer_paused = 1;
+    play_cd_track(kWeekendMusicTrack);
+}
+
+// Entry step 6 with several players: those who missed the start stay out.
+void seat_players_who_arrived() {
+    g_turn_position = 1;
+    if (g_player_count <= 1) return;
+    int32_t count = 0;
+    for (int32_t p = 1; p <= kMaxPlayers; ++p) {
+        g_saved_player_team[p] = g_player_team[p];
+        g_player_team[p] = 0;
+    }
+    for (int32_t p = 1; p <= kMaxPlayers; ++p) {
+        const int32_t team = g_saved_player_team[p];
+        if (team < 1 || team > kTeamCount || g_teams[team].missed_race != 0) continue;
+        g_player_team[p] = team;
+        ++count;
+    }
+    g_player_count = g_human_player_count = count;
+    shuffle_player_order();
+    g_current_team = g_player_team[player_at_position(1)];
+    unpack_player_state(0, 1);
+}
+
+// After-loop step 2 with several players: the full list back, the cars of
+// the teams that stayed away out of the race.
+void reseat_players_after_race() {
+    g_player_count = g_human_player_count = g_weekend_saved_players;
+    if (g_player_count <= 1) return;
+    for (int32_t p = 1; p <= kMaxPlayers; ++p) g_player_team[p] = g_saved_player_team[p];
+    for (int32_t p = 1; p <= kMaxPlayers; ++p) {
+        const int32_t team = g_player_team[p];
+        if (team < 1 || team > kTeamCount || g_teams[team].missed_race != 1) continue;
+        for (int32_t seat = 0; seat < 2; ++seat) {
+            const int32_t e = g_teams[team].race_entries[seat];
+            if (e >= 0 && e < kCarSlotCount) g_car_slots[e].out = kOutMarker;
+        }
+    }
+}
+
+void run_sub_state(int32_t state) {
+    switch (state) {
+    case 100:
+        g_sim_speed = kSimSpeedAtHub;
+        run_weekend_hub(kWeekendHubElements);
+        break;
+    case 111: run_weekend_schedule_screen(kScheduleElements); break;
+    case 1: case 2: case 3: case 4: case 5: case 6:
+    case 192: case 193: case 194: case 195: case 196: case 197: case 198: case 205: case 206:
+        run_weekend_stand_in_state(state);
+        break;
+    default:
+        // A sub-state without a screen would spin here without a frame: back to the hub.
+        plat::trace("weekend", "sub-state %d has no screen", state);
+        set_weekend_state(100);
+        break;
+    }
+}
+
+void close_race_weekend() {
+    const bool test_run = g_test_run != 0;
+    if (!test_run) g_missed_race_count = 0;
+    g_weekend_clock_hold = 0;
+    g_race_number = g_weekend_saved_race;
+    call_service("race-scene", g_race_scene_services.teardown_race_scene, "teardown_race_scene");
+
+    if (g_weekend_over) {
+        g_session_init_pending = 1;
+        g_session_start_due = 0;
+        g_test_session_flag = 0;
+        g_weekend_over = 0;
+        g_weekend_session = 1;
+        if (!test_run) {
+            g_test_drive_state = 1;
+            reseat_players_after_race();
+            if (g_human_player_count > 1) pack_player_state(0, g_turn_position);
+            shuffle_player_order();
+            evaluate_race_result(0);
+        }
+    }
+    // A test run is undone however the weekend ends: its car slots must
+    // never reach the world or a save.
+    if (test_run) {
+        undo_test_run_slots();
+        g_player_count = g_weekend_saved_players;
+        g_test_run = 0;
+        g_weekend_left = 0;
+        g_test_drive_state = 1;
+        g_test_session_flag = 0;
+        g_weekend_session = 1;
+    }
+    if (g_game_state == kStateRaceWeekend) {
+        g_game_state = kStateDevelopmentSite;
+        g_site_screen = 1;
+    }
+    g_weekend_active = 0;
+    g_session_kind = 2;
+    if (g_weekend_saved_players > 1 && !test_run) {
+        shuffle_player_order();
+        g_current_team = g_player_team[player_at_position(g_turn_position)];
+        unpack_player_state(0, g_turn_position);
+        g_new_turn = 1;
+        g_player_count = g_weekend_saved_players;
+    }
+    g_human_player_count = g_weekend_saved_players;
+    g_hub_auto_request = 0;
+    g_palette_replaced = 0;
+    g_turn_time_up = 0;
+    g_hub_build_callback = nullptr;
+    g_hub_leave_callback = nullptr;
+    set_weekend_state(kWeekendFirstState);
+}
+
+} // namespace
+
+void run_race_weekend(int32_t first_state) {
+    plat::trace("race-weekend", "%d", first_state);
+    // A test run leaves the world's car slots as it found them: kept before
+    // the weekend prepares any car.
+    if (g_test_run) keep_test_run_slots();
+    // Until the departure is built, the days up to the race week pass at home.
+    if (g_test_run == 0 && g_race_number >= 1 && g_race_number <= kTrackCount) run_clock_until(race_week_time(0));
+    open_race_weekend(first_state);
+    if (g_test_run) {
+        swap_in_test_run_slots();
+        g_player_count = 1;
+    } else {
+        seat_players_who_arrived();
+    }
+    g_weekend_day_start = 1;
+    if (g_player_count == 1) {
+        g_new_turn = 0;
+        if (!g_test_run) g_hot_seat = 0;
+    }
+    g_weekend_clock_hold = 1;
+    g_workshop_code = 104;
+
+    while (!g_weekend_over && !g_quit_requested && !g_weekend_left && !plat::quit_requested())
+        run_sub_state(g_weekend_state);
+    close_race_weekend();
+}

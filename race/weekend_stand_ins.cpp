@@ -1,0 +1,204 @@
+#include "race/weekend_stand_ins.h"
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/fades.h"
+#include "engine/frame_cycle.h"
+#include "engine/help.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/message_box.h"
+#include "engine/mouse.h"
+#include "engine/movie_player.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/resources.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "race/pit_planner.h"
+#include "race/race_weekend.h"
+#include "race/weekend_hub.h"
+#include "race/weekend_words.h"
+#include "world/calendar_events.h"
+#include "world/calendar_words.h"
+#include "world/hot_seat.h"
+#include "world/locations.h"
+#include "world/players.h"
+#include "world/season.h"
+#include "world/screen_runners.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+
+namespace {
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kRaceSession = 6;
+constexpr int32_t kQualifyingSession = 4;
+
+// The screens of the sub-states: picture and palette (0: no picture known,
+// the screen passes on at once).
+struct StandInScreen {
+    int32_t state;
+    uint32_t picture;
+    uint32_t palette;
+};
+const StandInScreen kScreens[] = {
+    {1, rsc::command_picture, rsc::second_team_colours_palette_b},
+    {2, rsc::race3d_picture, rsc::second_team_colours_palette_b},
+    {3, rsc::pit_stop_bg, rsc::second_team_colours_palette_b},
+    {4, rsc::ranking_picture, rsc::second_team_colours_palette_b},
+    {5, rsc::laptop_picture, rsc::second_team_colours_palette_b},
+    {6, rsc::garage_picture, rsc::second_team_colours_palette_b},
+    {192, rsc::tactics_picture, rsc::common_office_palette},
+    {193, rsc::tactics1_picture, rsc::common_office_palette},
+    {194, rsc::tactics2_picture, rsc::common_office_palette},
+    {195, rsc::car_setup_picture, rsc::common_office_palette},
+    {196, rsc::assembly_picture_a, rsc::common_office_palette},
+    {197, 0, 0},
+    {198, rsc::wzuweis_picture, rsc::common_office_palette},
+    {205, rsc::tyre_choice_picture, rsc::common_office_palette},
+    {206, rsc::tyre_choice_picture, rsc::common_office_palette},
+};
+
+const StandInScreen* find_screen(int32_t state) {
+    for (const StandInScreen& s : kScreens)
+        if (s.state == state) return &s;
+    return nullptr;
+}
+
+// The picture under its palette and the engine's frame cycle until the
+// right button, the quit, the end of the weekend or a screen that makes the
+// running loop leave. True when the player left it with the right button.
+bool show_stand_in(int32_t code, uint32_t picture, uint32_t palette) {
+    plat::trace("weekend-screen", "%d (stand-in)", code);
+    if (picture == 0) return true;
+    int32_t done = 0;
+    int32_t* const outer = g_active_leave_flag;
+    g_active_leave_flag = &done;
+    g_timer_paused = 1;
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    reset_mouse_state();
+    set_black_palette();
+    load_palette(g_current_palette, kMainResourceFile, palette);
+    show_picture(kMainResourceFile, picture);
+    g_help_hotspot_count = 0;
+    redraw_mouse_cursor();
+    fade_in_palette(kFadeStep);
+    g_screen_done = 0;
+    g_screen_action = code;
+    g_timer_paused = 0;
+    while (!g_screen_done && !done && !g_quit_requested && !plat::quit_requested() && !g_weekend_left &&
+           !g_weekend_over)
+        run_screen_frame(0, 0, code);
+    const bool left = g_screen_done != 0;
+    plat::trace("weekend-screen", "%d left%s", code, left ? " by the right button" : "");
+    g_screen_done = 0;
+    g_timer_paused = 1;
+    fade_out_palette(kFadeStep);
+    reset_mouse_state();
+    g_active_leave_flag = outer;
+    return left;
+}
+
+// Where a screen opened from a session goes back to.
+int32_t opener_state() { return g_return_screen == 100 ? 6 : g_return_screen; }
+
+} // namespace
+
+void run_weekend_stand_in_state(int32_t state) {
+    if (state == 1 && !(g_weekend_session == kRaceSession ||
+                        (g_weekend_session == kQualifyingSession && g_player_count > 1))) {
+        set_weekend_state(6);
+        return;
+    }
+    const StandInScreen* s = find_screen(state);
+    if (s == nullptr) return;   // a sub-state without a screen runs nothing
+    if (state == 6) g_garage_session_request = 0;
+    const bool left = show_stand_in(state, s->picture, s->palette);
+    if (g_quit_requested || plat::quit_requested() || g_weekend_left || g_weekend_over) return;
+    if (!left) return;
+    switch (state) {
+    case 1:   // the race (or a qualifying of several players) runs to its end
+        if (g_weekend_session == kRaceSession) run_race_unseen();
+        else run_session_unseen();
+        break;
+    case 6:
+        // A test run's one session ends through end_session's test-run path.
+        if (g_test_session_flag || g_weekend_session < kRaceSession) {
+            run_session_unseen();
+        } else {
+            set_weekend_state(1);
+        }
+        break;
+    case 4: set_weekend_state(100); break;
+    case 197:
+        set_weekend_state(100);
+        g_hub_auto_request = 113;
+        break;
+    case 192:
+    case 193:
+    case 194:
+    case 198: set_weekend_state(g_weekend_return_state); break;
+    case 205: set_weekend_state(192); break;
+    case 206: set_weekend_state(193); break;
+    default: set_weekend_state(opener_state()); break;
+    }
+}
+
+int32_t check_tyres_before_tactics() {
+    const int32_t team = g_current_team;
+    if (team < 1 || team > kTeamCount || g_tyres_specified[team] || g_weekend_session != kQualifyingSession) return 0;
+    if (!show_message_box("Would you like to specify", "the qualifying and racing", "tyres now ?")) return 0;
+    const int32_t next = run_tyre_compound_screen(1, rsc::tyre_choice_picture, 1227);
+    g_tyres_specified[team] = 1;
+    return next;
+}
+
+int32_t run_weekend_overview_request() {
+    return run_placeholder_screen(rsc::race_dates_picture, 102);
+}
+
+void run_track_movie() {
+    const int32_t race = g_test_run ? g_test_track : g_race_number;
+    const int32_t film = race >= 1 && race <= kTrackCount ? g_tracks[race].film : 0;
+    const char* file = movie_file_name(film);
+    // Films are files of the game folder: without the film there is nothing to show.
+    if (file == nullptr || !plat::file_exists(file)) {
+        plat::trace("weekend", "track film %d missing", film);
+        return;
+    }
+    g_screen_action = 114;
+    g_screen_done = 0;
+    leave_weekend_hub(0, 0);
+    g_hub_auto_request = 0;
+    play_movie(film);
+    build_weekend_hub(1);
+    load_palette(g_current_palette, kMainResourceFile, rsc::weekend_hub_pal);
+    fade_in_palette(kFadeStep);
+}
+
+void run_results_request(int32_t request) {
+    run_placeholder_screen(rsc::results_bg, request);
+    // The race results end the weekend: the evaluation follows.
+    if (request == 113 && !g_quit_requested && !plat::quit_requested()) g_weekend_over = 1;
+}
+
+int32_t run_tyre_compound_screen(int32_t mode, uint32_t picture, int32_t action) {
+    g_screen_action = action;
+    g_screen_done = 0;
+    g_next_screen = 0;
+    if (mode == 1) {
+        g_hub_leave_callback(0, 1);
+        show_stand_in(action, picture, rsc::common_office_palette);
+        g_palette_replaced = 1;
+        g_hub_build_callback(0);
+        g_timer_paused = 0;   // the hub's frames wait for the tick again
+        return g_next_screen;
+    }
+    show_stand_in(action, picture, rsc::common_office_palette);
+    set_weekend_state(mode == 2 ? 192 : 193);
+    return g_next_screen;
+}

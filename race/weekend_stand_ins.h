@@ -1,0 +1,26 @@
+// The weekend's screens that are not built yet, and the runners of the
+// hub's own requests that open them. A stand-in shows its screen's picture
+// and leaves on the right button for the sub-state the screen would lead
+// to: leaving the "GARAGE" screen runs its session unseen, leaving the race
+// session screen runs the race unseen, leaving the race results ends the
+// weekend. Each traces `weekend-screen <code> (stand-in)`.
+#pragma once
+#include <cstdint>
+
+// Runs sub-state state (any but the hub 100 and the schedule 111).
+void run_weekend_stand_in_state(int32_t state);
+
+// The hub's requests.
+// 115: the tyres of qualifying and race may be chosen first; the follow-on.
+int32_t check_tyres_before_tactics();
+// 102: the weekend overview; the follow-on (0).
+int32_t run_weekend_overview_request();
+// 114: the track's film, when the game folder holds it.
+void run_track_movie();
+// 112 qualifying results, 113 race results (which end the weekend).
+void run_results_request(int32_t request);
+
+// The tyre compound choice: mode 1 from the hub (its request 115), 2 from
+// the pit box and 3 from the pit wall (back to sub-state 192 or 193
+// without the hub). Returns the screen's follow-on request.
+int32_t run_tyre_compound_screen(int32_t mode, uint32_t picture, int32_t action);

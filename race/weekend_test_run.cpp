@@ -1,0 +1,87 @@
+#include "race/weekend_test_run.h"
+
+#include <cstring>
+
+#include "engine/element_placement.h"
+#include "engine/turn_bar.h"
+#include "platform/trace.h"
+#include "world/car_part_copies.h"
+#include "world/player_tables.h"
+#include "world/players.h"
+#include "world/world_tables.h"
+
+CarSlot g_weekend_saved_slots[kTestRunSlots];
+int32_t g_test_run_entries[2] = {-1, -1};
+
+namespace {
+
+int32_t g_saved_turn_bar_x = 0;
+int32_t g_test_run_team = 0;
+int32_t g_test_run_player = 0;
+
+bool valid_entry(int32_t e) { return e >= 0 && e < kCarSlotCount; }
+
+void set_driver_entry(const TeamRecord& team, int32_t seat, int32_t entry) {
+    const int32_t d = team.driver_slots[seat];
+    if (d >= 1 && d <= kDriverCount) g_drivers[d].race_entry = entry;
+}
+
+} // namespace
+
+void keep_test_run_slots() { std::memcpy(g_weekend_saved_slots, g_car_slots, sizeof g_weekend_saved_slots); }
+
+void swap_in_test_run_slots() {
+    g_saved_turn_bar_x = g_turn_bar_element.x;
+    move_element(g_turn_bar_element, 0, g_turn_bar_element.y);
+    g_test_run_team = g_current_team;
+    if (g_test_run_team < 1 || g_test_run_team > kTeamCount) return;
+    TeamRecord& team = g_teams[g_test_run_team];
+    const int32_t e1 = team.race_entries[0], e2 = team.race_entries[1];
+    g_test_run_entries[0] = e1;
+    g_test_run_entries[1] = e2;
+    if (!valid_entry(e1) || !valid_entry(e2)) {
+        plat::trace("test-run", "team %d has no race entries", g_test_run_team);
+        return;
+    }
+    g_test_run_player = g_car_slots[e1].owner_code / 2 + 1;
+    const CarSlot first = g_car_slots[e1], second = g_car_slots[e2];
+    g_car_slots[0] = first;
+    g_car_slots[1] = second;
+    set_driver_entry(team, 0, 0);
+    set_driver_entry(team, 1, 1);
+    // The clones stay in their box: their run plan waits all session.
+    for (int32_t s = 2; s < kTestRunSlots; ++s) g_car_slots[s] = first;
+    for (int32_t s = 0; s < kTestRunSlots; ++s) g_car_slots[s].driver_order = s + 1;
+    if (g_test_run_player >= 1 && g_test_run_player <= kMaxPlayers) {
+        g_car_setups[g_test_run_player][1].race_entry = 0;
+        g_car_setups[g_test_run_player][2].race_entry = 1;
+    }
+    team.race_entries[0] = 0;
+    team.race_entries[1] = 1;
+}
+
+void undo_test_run_slots() {
+    std::memcpy(g_car_slots, g_weekend_saved_slots, sizeof g_weekend_saved_slots);
+    move_element(g_turn_bar_element, g_saved_turn_bar_x, g_turn_bar_element.y);
+    if (g_test_run_team < 1 || g_test_run_team > kTeamCount) return;
+    TeamRecord& team = g_teams[g_test_run_team];
+    const int32_t e1 = g_test_run_entries[0], e2 = g_test_run_entries[1];
+    team.race_entries[0] = e1;
+    team.race_entries[1] = e2;
+    set_driver_entry(team, 0, e1);
+    set_driver_entry(team, 1, e2);
+    for (int32_t seat = 2; seat < 5; ++seat) set_driver_entry(team, seat, -1);
+    copy_car_parts_to_part_table();
+    if (valid_entry(e1) && valid_entry(e2)) {
+        g_car_slots[e1].driver = team.driver_slots[0];
+        g_car_slots[e2].driver = team.driver_slots[1];
+        g_car_slots[e1].car_number = 1;
+        g_car_slots[e2].car_number = 2;
+    }
+    if (g_test_run_player >= 1 && g_test_run_player <= kMaxPlayers) {
+        g_car_setups[g_test_run_player][1].race_entry = e1;
+        g_car_setups[g_test_run_player][2].race_entry = e2;
+        g_car_setups[g_test_run_player][3].race_entry = -1;
+    }
+    g_test_run_team = 0;
+}

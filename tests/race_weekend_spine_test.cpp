@@ -1,0 +1,192 @@
+// The race weekend's state machine run in the test's process: its hub, the
+// schedule and weather screen, the test run's car slots whichever way the
+// weekend ends, and the dispatcher's routes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "content/resources.h"
+#include "editors_support.h"
+#include "engine/element_lists.h"
+#include "engine/game_link.h"
+#include "engine/main_state.h"
+#include "engine/random.h"
+#include "engine/timer.h"
+#include "engine_input_support.h"
+#include "platform/script.h"
+#include "race/race_weekend.h"
+#include "race/schedule_screen.h"
+#include "race/track_path.h"
+#include "race/weather.h"
+#include "race/weekend_hub.h"
+#include "race/weekend_test_run.h"
+#include "race/weekend_words.h"
+#include "test_support.h"
+#include "world/calendar.h"
+#include "world/calendar_words.h"
+#include "world/game_clock.h"
+#include "world/game_dates.h"
+#include "world/game_state.h"
+#include "world/hot_seat.h"
+#include "world/hub_words.h"
+#include "world/objectives.h"
+#include "world/players.h"
+#include "world/season.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+#include "world_game_support.h"
+
+namespace {
+
+constexpr int32_t kSpineTeam = 9;
+
+struct WeekendSpine : ::testing::Test {
+    InputScreen screen;
+    WeekendSpine() {
+        start_editors_engine();
+        random_seed(49);
+        start_one_player_world(kSpineTeam);
+        g_objectives_off = 1;
+        g_scripted_result_count = 0;
+    }
+    ~WeekendSpine() {
+        g_test_run = 0;
+        g_weekend_left = g_weekend_over = 0;
+        g_quit_requested = 0;
+        stop_game_timer();
+    }
+    void script(const std::string& lines) {
+        std::string error;
+        ASSERT_TRUE(plat::script_parse(lines, error)) << error;
+    }
+    std::string trace() const { return screen.platform.trace_text(); }
+};
+
+std::vector<std::string> spine_lines(const std::string& trace, const std::string& kind) {
+    std::vector<std::string> out;
+    for (size_t at = 0; (at = trace.find(" " + kind + " ", at)) != std::string::npos; ++at)
+        out.push_back(trace.substr(at + kind.size() + 2, trace.find('\n', at) - at - kind.size() - 2));
+    return out;
+}
+
+TEST(WeekendSchedule, SessionTextsAndMapNumbers) {
+    const struct {
+        int32_t session;
+        const char* name;
+        const char* time;
+    } rows[] = {{1, "Training", "11.00-12.00"}, {2, "Training", "13.30-14.00"}, {3, "Training", "9.20-11.00"},
+                {4, "Qualifying", "13.00-14.00"}, {5, "Training", "9.30-10.00"}, {6, "Race", "14.00-16.00"}};
+    for (const auto& r : rows) {
+        const char* name = nullptr;
+        const char* time = nullptr;
+        ASSERT_TRUE(schedule_session_texts(r.session, &name, &time)) << r.session;
+        EXPECT_STREQ(name, r.name) << r.session;
+        EXPECT_STREQ(time, r.time) << r.session;
+    }
+    const char* name = "kept";
+    const char* time = "kept";
+    EXPECT_FALSE(schedule_session_texts(7, &name, &time));
+    EXPECT_FALSE(schedule_session_texts(0, &name, &time));
+    EXPECT_STREQ(name, "kept");
+    // Every race has its own map, and no number is out of the picture series.
+    std::vector<int32_t> seen;
+    for (int32_t race = 1; race <= kTrackCount; ++race) {
+        const int32_t n = schedule_map_number(race);
+        EXPECT_GE(n, 0);
+        EXPECT_LE(n, 16);
+        for (int32_t s : seen) EXPECT_NE(s, n) << race;
+        seen.push_back(n);
+    }
+    EXPECT_EQ(schedule_map_number(0), -1);
+    EXPECT_EQ(schedule_map_number(18), -1);
+}
+
+TEST(WeekendHubZones, ZonesBecomeTheirRequests) {
+    g_rule_notice = 0;
+    const int32_t rows[][2] = {{4, 4},    {5, 17},   {6, 1001}, {7, 107},  {8, 8},   {9, 16},  {10, 115},
+                               {11, 108}, {12, 12},  {13, 2463}, {14, 75}, {15, 114}, {16, 102}, {17, 1003}};
+    for (const auto& r : rows) EXPECT_EQ(translate_weekend_hub_zone(r[0]), r[1]) << r[0];
+    g_rule_notice = 1;
+    EXPECT_EQ(translate_weekend_hub_zone(17), 1004);
+    g_rule_notice = 0;
+}
+
+// The schedule before the race: the session's texts on the strip, the
+// track's sheet; a left click leaves back to the screen that opened it.
+TEST_F(WeekendSpine, ScheduleShowsTheRaceAndALeftClickLeaves) {
+    load_track_data(0);
+    roll_weekend_weather();
+    roll_session_weather();
+    g_weekend_session = 6;
+    g_session_started = 0;
+    g_return_screen = 6;
+    script("wait 60\nshot schedule.png\nclick 320 240\nwait 20\n");
+    run_weekend_schedule_screen(24);
+    const std::string t = trace();
+    EXPECT_NE(t.find("picture 0xA194FA"), std::string::npos) << t;
+    const std::vector<std::string> shown = spine_lines(t, "schedule");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("session 6 Race 14.00-16.00 track " + std::to_string(g_race_number), 0), 0u) << shown[0];
+    EXPECT_EQ(g_weekend_state, 6);
+    g_weekend_session = 1;
+    g_return_screen = 100;
+    set_weekend_state(kWeekendFirstState);
+}
+
+// A test run gives car slots 0..4 back byte for byte however the weekend
+// is left: quit at the hub, quit in the session screen, or the end of the
+// test days (the calendar ends the weekend as over and left).
+struct TestRunWays : WeekendSpine {
+    void run_way(const std::string& lines) {
+        std::vector<CarSlot> before(g_car_slots, g_car_slots + kTestRunSlots);
+        const TeamRecord team_before = g_teams[kSpineTeam];
+        const int32_t race = g_race_number;
+        // The booked day: the track opens tomorrow.
+        GameDate day = g_date;
+        add_hours_to_date(24, day);
+        add_calendar_event(day, 11, 1, 0, 0);
+        g_test_run = 1;
+        g_test_track = 3;
+        g_game_state = kStateRaceWeekend;
+        script(lines);
+        run_race_weekend(kWeekendFirstState);
+        EXPECT_EQ(std::memcmp(before.data(), g_car_slots, sizeof(CarSlot) * kTestRunSlots), 0);
+        EXPECT_EQ(std::memcmp(&team_before.race_entries, &g_teams[kSpineTeam].race_entries,
+                              sizeof team_before.race_entries), 0);
+        EXPECT_EQ(g_test_run, 0);
+        EXPECT_EQ(g_race_number, race);
+        EXPECT_EQ(g_weekend_state, kWeekendFirstState);
+        EXPECT_EQ(g_weekend_active, 0);
+        EXPECT_EQ(spine_lines(trace(), "race-evaluation").size(), 0u);
+    }
+    // The track opens with a message box on the first day.
+    const std::string hub = "wait_picture 0x6FFD28 20000\nwait 40\nclick 376 230\nwait 40\n";
+    const std::string session = hub + "click 470 50\nwait 40\nclick 376 230\nwait_picture 0xDB01C8\nwait 40\n";
+};
+
+TEST_F(TestRunWays, QuitAtTheHub) { run_way(hub + "quit\n"); }
+TEST_F(TestRunWays, QuitInTheSessionScreen) {
+    run_way(session + "quit\n");
+    EXPECT_NE(trace().find("weekend-screen 6 (stand-in)"), std::string::npos) << trace();
+}
+TEST_F(TestRunWays, TheEndOfTheTestDays) {
+    run_way(session + "click 320 240 right\nwait 400\n");
+    EXPECT_NE(trace().find("event 12 "), std::string::npos) << trace();
+}
+
+// The hub's automatic request is a weekend's own: a request left over from
+// before does not open a screen at the hub's first frame.
+TEST_F(WeekendSpine, AnAutomaticRequestOfBeforeIsClearedOnEntry) {
+    g_hub_auto_request = 113;
+    g_game_state = kStateRaceWeekend;
+    script("wait_picture 0x6FFD28 20000\nwait 40\nquit\n");
+    run_race_weekend(kWeekendFirstState);
+    const std::string t = trace();
+    EXPECT_EQ(t.find("weekend-screen 113"), std::string::npos) << t;
+    EXPECT_EQ(g_hub_auto_request, 0);
+    EXPECT_EQ(spine_lines(t, "race-evaluation").size(), 0u);
+}
+
+} // namespace

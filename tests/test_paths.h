@@ -1,0 +1,22 @@
+// Where the build put the game folder, the program, the content tools and
+// the tests' scratch folder, and where the sources lie. The paths are
+// compiled into test_paths_support.cpp alone, so no other test object
+// depends on the checkout's place and a compiler cache shares them between
+// checkouts. The macros keep the tests' short spelling.
+#pragma once
+
+const char* path_of_game_binary();
+const char* path_of_rscbuild();
+const char* path_of_scenecheck();
+const char* path_of_rsvg_convert();
+const char* path_of_game_dir();
+const char* path_of_sources();
+const char* path_of_test_tmp();
+
+#define KORVANTA_BINARY path_of_game_binary()
+#define KORVANTA_RSCBUILD path_of_rscbuild()
+#define KORVANTA_SCENECHECK path_of_scenecheck()
+#define KORVANTA_RSVG_CONVERT path_of_rsvg_convert()
+#define KORVANTA_GAME_DIR path_of_game_dir()
+#define KORVANTA_SOURCE_DIR path_of_sources()
+#define KORVANTA_TEST_TMP path_of_test_tmp()
