@@ -13,3 +13,8 @@ void bench_race();
 // The wing search of all cars at a weekend start on each of the 17 tracks:
 // the mean CPU seconds ("wing search: S CPU seconds").
 void bench_wing_search();
+// A quick-start season of the one-player game through the race weekend
+// (run at the end of bench_race): retirements of the player's and the
+// computer cars, poles by car slot, and the services the season found
+// missing.
+void bench_season();

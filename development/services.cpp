@@ -3,6 +3,7 @@
 #include "development/departure.h"
 #include "development/design_points.h"
 #include "development/leader_work.h"
+#include "development/race_tyre_sets.h"
 #include "development/session_marks.h"
 #include "development/store_figures.h"
 #include "development/transporter_loading.h"
@@ -11,7 +12,6 @@
 #include "development/wind_tunnel_bill.h"
 #include "platform/trace.h"
 #include "world/development_services.h"
-#include "world/race_evaluation.h"
 
 namespace {
 
@@ -42,9 +42,10 @@ void install_development_services() {
     s.test_in_wind_tunnel_by_leader = test_in_wind_tunnel_by_leader;
     s.pay_wind_tunnel_test = pay_wind_tunnel_test;
     s.unload_transporter = unload_transporter;
+    s.unload_after_race = unload_after_race;
+    s.load_race_tyres = load_race_tyres;
     s.run_car_screen = run_car_screen;
     s.apply_pending_design_gains = apply_pending_design_gains;
     s.compute_stored_part_quality = compute_stored_part_quality;
     s.check_departure = check_departure;
-    g_race_evaluation_services.unload_after_race = unload_after_race;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "development/race_tyre_sets.h"
 #include "development/transporter_unload.h"
 #include "world/part_tables.h"
 #include "world/player_tables.h"
@@ -139,31 +140,10 @@ int32_t load_car(int32_t car, int32_t on) {
     return 1;
 }
 
-void set_tyre_set(int32_t entry, int32_t set, int32_t compound) {
-    if (entry < 0 || entry >= kCarSlotCount || set < 0 || set >= kTyreSetCount) return;
-    TyreSet& t = g_car_slots[entry].tyre_sets[set];
-    t.compound = compound;
-    t.condition = kNewSet;
-    t.wear = 0;
-}
-
 void fill_race_tyre_sets() {
-    for (int32_t seat = 0; seat < 2; ++seat) {
-        CarSlot* slot = race_entry(seat);
-        if (slot == nullptr) continue;
-        const int32_t entry = static_cast<int32_t>(slot - g_car_slots);
-        // Every slick set, the ninth too: a set left from before would be
-        // counted back into the store after the race.
-        for (int32_t set = 1; set < kRainTyreSet; ++set) slot->tyre_sets[set].compound = 0;
-        const int32_t first = seat == 0 ? 0 : kCar1RainButton + 1;
-        int32_t set = 1;
-        for (int32_t b = first; b < first + 4; ++b)
-            for (int32_t n = 0; n < g_tyres_loaded[b] && set < kRainTyreSet; ++n)
-                set_tyre_set(entry, set++, tyre_button_compound(b));
-        set_tyre_set(entry, kRainTyreSet, kRainCompound);
-        slot->tyre_sets[kRainTyreSet].rain_sets_left = g_tyres_loaded[first + 4];
-        slot->race_compound = slot->tyre_sets[1].compound;
-    }
+    LoadedTyres loaded[2] = {};
+    for (int32_t b = 0; b < kTyreButtons; ++b) loaded[tyre_button_car(b) - 1].sets[tyre_button_compound(b)] = g_tyres_loaded[b];
+    fill_race_tyre_sets(loaded);
 }
 
 void unload_after_race() {
@@ -180,10 +160,14 @@ void unload_after_race() {
                 t.compound = 0;
             }
         }
+        // The reserve was never on the car; the rain set goes back unused.
         TyreSet& rain = slot->tyre_sets[kRainTyreSet];
-        if (rain.compound == kRainCompound && rain.condition == kNewSet)
-            g_tyre_stock[kRainCompound] += std::max(0, rain.rain_sets_left);
+        g_tyre_stock[kRainCompound] += std::max(0, rain.rain_sets_left);
         rain.rain_sets_left = 0;
+        if (rain.compound == kRainCompound && rain.condition == kNewSet) {
+            ++g_tyre_stock[kRainCompound];
+            rain.compound = 0;
+        }
     }
     std::fill(std::begin(g_tyres_loaded), std::end(g_tyres_loaded), int16_t{0});
     g_tyres_fitted = 0;

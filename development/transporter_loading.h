@@ -39,11 +39,9 @@ TyreLoad load_tyre_set(int32_t button, int32_t direction);
 int32_t load_car(int32_t car, int32_t on);
 int32_t is_car_loaded(int32_t car);
 
-// The loaded slick sets into the current team's two race entries, from set
-// 1 up in compound order, the rain set as set 10 with the rain sets held in
-// reserve; sets 1..9 cleared first.
+// The loaded tyre counters into the current team's two race entries
+// (development/race_tyre_sets.h writes them).
 void fill_race_tyre_sets();
-void set_tyre_set(int32_t entry, int32_t set, int32_t compound);
 // After the race: the sets never used (condition 100, compound 1..4; the
 // rain reserve when the rain set was not used) back into the store, the
 // tyre words cleared and the transporter unloaded.

@@ -25,3 +25,4 @@ void unload_transporter(int32_t flag) {
     g_transporter_full = 0;
     compute_loaded_volume();
 }
+

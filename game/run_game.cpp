@@ -19,6 +19,7 @@
 #include "race/clock_hooks.h"
 #include "race/inspection_checks_stand_in.h"
 #include "race/race_link.h"
+#include "race/services.h"
 #include "race/track_path.h"
 #include "stats/new_game_hooks.h"
 #include "stats/screens.h"
@@ -73,6 +74,7 @@ void install_game_hooks() {
     install_office_services();
     install_stats_services();
     install_editors_services();
+    install_race_services();
     install_inspection_checks();
     // The 3D race view: the scene's services and its link with the simulation.
     install_view3d_services();

@@ -39,6 +39,16 @@ public:
             std::fprintf(stderr, "korvanta: cannot open a window: %s\n", SDL_GetError());
             return false;
         }
+        // Without a display SDL falls back to a driver that shows nothing;
+        // only a driver asked for by name may do that.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if (driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+            (asked == nullptr || std::strcmp(asked, driver) != 0)) {
+            std::fprintf(stderr, "korvanta: cannot open a window: no display (run with --headless)\n");
+            SDL_Quit();
+            return false;
+        }
         int scale = options.scale;
         if (scale <= 0) {
             SDL_Rect desk{0, 0, kScreenWidth, kScreenHeight};

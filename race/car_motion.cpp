@@ -22,6 +22,7 @@
 namespace {
 
 constexpr float kFinishedSpeed = 70.0f;
+constexpr int32_t kLastCurvePoint = 23;   // the motion reads curve points 0..23
 
 void drive(CarSlot& car, float step) {
     car.lap_distance += step;
@@ -126,6 +127,10 @@ void accelerate_car(CarSlot& car, int32_t dt, int32_t index) {
     const int32_t dtb = T[b + 1] - T[b];
     float v = dtb != 0 ? static_cast<float>((t - T[b]) * (S[b + 1] - S[b]) / static_cast<float>(dtb) + S[b]) : u;
     if (!std::isfinite(v)) v = u;
+    // Past the curve's last point the engine has nothing more to give: the
+    // speed stays flat there instead of climbing on along the last interval.
+    const int32_t last = kLastCurvePoint;
+    if (T[last] > T[last - 1] && t >= static_cast<float>(T[last])) v = static_cast<float>(S[last]);
 
     double k = car.accel_factor * 0.001;
     if (is_human_car(car) && g_weekend_session == 6) {

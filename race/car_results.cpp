@@ -2,6 +2,7 @@
 
 #include "world/game_clock.h"
 #include "world/season.h"
+#include "world/race_evaluation.h"
 #include "world/world_tables.h"
 
 TestRepairSlot g_test_repair_slots[3];
@@ -23,6 +24,19 @@ void set_car_result(int32_t car, int32_t code) {
         driver.accidents += 1;
         driver.career_counters[0] += 1;
     }
+}
+
+void record_pole_position() {
+    const int32_t race = g_race_number;
+    if (race < 1 || race > kTrackCount || g_car_slot_count < 1) return;
+    const int32_t e = g_result_order[0];
+    if (e < 0 || e >= kCarSlotCount) return;
+    const CarSlot& car = g_car_slots[e];
+    if (car.best_lap <= 0 || car.driver < 1 || car.driver > kDriverCount) return;
+    RaceResultRecord& r = g_race_results[race];
+    r.pole_time = car.best_lap;
+    r.pole_driver = car.driver;
+    r.pole_team = g_drivers[car.driver].team;
 }
 
 void block_car_after_test_stop(const CarSlot& car) {

@@ -9,6 +9,10 @@
 // driver's result of the current race is written once (code + place);
 // his career counters and the car's retire kind follow the code.
 void set_car_result(int32_t car, int32_t code);
+// After the qualifying, with g_result_order sorted by result: the pole lap
+// (the first entry's best lap), its driver and his team go into the race's
+// RaceResultRecord. Nothing when the first entry set no time.
+void record_pole_position();
 
 // The test run's repair slot of each car of the player (car 1, 2, spare):
 // until when the car stands and which race entry it is.

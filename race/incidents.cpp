@@ -12,6 +12,7 @@
 #include "race/track_path.h"
 #include "world/hot_seat.h"
 #include "world/weekend_state.h"
+#include "world/world_tables.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ int32_t incident_chance(const CarSlot& car) {
         return std::max(chance, 0);
     }
     const int32_t team = car_team(car);
-    const float q = (team >= 1 && team <= kTeamCount) ? g_team_car_level[team] : 0.0f;
+    const float q = (team >= 1 && team <= kTeamCount) ? g_team_aero_3[team] : 0.0f;
     chance = truncate_to_int((100.0 - q) * 0.5) + 25 + 2 * w + (rain ? 13 : 0) + random_range(1, 20);
     return std::max(chance, 0);
 }

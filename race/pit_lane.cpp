@@ -4,6 +4,7 @@
 
 #include "engine/random.h"
 #include "engine/utilities.h"
+#include "platform/trace.h"
 #include "race/car_motion.h"
 #include "race/fuel.h"
 #include "race/race_output.h"
@@ -167,8 +168,10 @@ void make_planned_stop(int32_t index) {
     const int32_t team = car_team(car);
     const int32_t director = find_team_engineer(team, 5);
     const int32_t q = director > 0 ? g_engineers[director].quality : 0;
-    const int32_t staff = g_race_staff_count ? g_race_staff_count(team) : 16;
-    const int32_t missing = staff < 16 ? 16 - staff : 0;
+    int32_t staff = kFullRaceCrew;
+    if (g_race_staff_count != nullptr) staff = g_race_staff_count(team);
+    else plat::trace("race", "race_staff_count not installed");
+    const int32_t missing = staff < kFullRaceCrew ? kFullRaceCrew - staff : 0;
     stop += ((5 - q) + missing) * 100;
     count_stop(car, stop);
     shift_pit_plan(car);

@@ -24,8 +24,10 @@ void plan_computer_cars();
 void make_planned_stop(int32_t index);
 // The stop time a plan row gives before the crew's part.
 int32_t planned_stop_time(int32_t tyre_choice, int32_t fuel_litres);
-// People in a team's race section (the team office's count); empty: a
-// full crew of 16.
+// People in a team's race section (the team office's count, filled by
+// install_race_services); every one missing from a crew of 16 adds a second
+// to a stop.
+constexpr int32_t kFullRaceCrew = 16;
 extern int32_t (*g_race_staff_count)(int32_t team);
 // Metres from the pit entry to the box of the car's team.
 int32_t box_offset(const CarSlot& car);

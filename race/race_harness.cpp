@@ -7,7 +7,6 @@
 #include "race/car_lap_update.h"
 #include "race/car_model.h"
 #include "race/car_views.h"
-#include "race/failure_risk.h"
 #include "race/pit_lane.h"
 #include "race/pit_planner.h"
 #include "race/race_output.h"
@@ -16,16 +15,24 @@
 #include "race/session_clock.h"
 #include "race/session_cars.h"
 #include "race/session_lap_update.h"
+#include "race/session_lifecycle.h"
 #include "race/sim_step.h"
 #include "race/sim_words.h"
 #include "race/standings.h"
 #include "race/track_path.h"
+#include "race/weather.h"
+#include "race/weekend_words.h"
+#include "race/wing_search.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
+#include "world/new_game.h"
+#include "world/part_tables.h"
 #include "world/player_tables.h"
 #include "world/players.h"
+#include "world/race_scene_services.h"
 #include "world/season.h"
+#include "world/service_calls.h"
 #include "world/weekend_state.h"
 
 namespace {
@@ -68,48 +75,6 @@ void reset_session_words(const HarnessSession& s) {
     std::memset(g_team_pit_boxes, 0, sizeof g_team_pit_boxes);
     std::memset(g_car_load, 0, sizeof g_car_load);
     for (int32_t r = 0; r < kTimingRowCount; ++r) g_timing_row_car[r] = -1;
-    for (int t = 1; t <= kTeamCount; ++t) g_team_car_level[t] = static_cast<float>(g_teams[t].strength * 10);
-}
-
-// The track's long fast sections as overtaking zones, sides alternating.
-void derive_overtaking_zones() {
-    g_overtaking_zone_count = 0;
-    int32_t start = 0;
-    const int32_t last = std::clamp(g_track_path.section_count, 0, kTrackSections - 1);
-    for (int k = 0; k <= last && g_overtaking_zone_count < kMaxOvertakingZones; ++k) {
-        const TrackSection& s = g_track_path.sections[k];
-        if (s.length >= 400 && s.exit_speed >= 200)
-            g_overtaking_zones[g_overtaking_zone_count++] =
-                OvertakingZone{start + 50, start + s.length - 50, static_cast<int8_t>(k % 2 ? 1 : -1)};
-        start += s.length;
-    }
-}
-
-void prepare_human_setup(int32_t index, int32_t k, int32_t team) {
-    CarSetup& s = g_car_setups[1][k + 1];
-    std::memset(&s, 0, sizeof s);
-    s.engine = g_teams[team].engine;
-    s.race_entry = index;
-    s.front_wing = s.rear_wing = 30;
-    s.suspension = 9;
-    s.brake_balance = 47;
-    s.weight = 600000;
-    s.drag_value = 50;
-    s.downforce_front = s.downforce_rear = 50;
-    s.tank_capacity = 130;
-    s.stability = 70;
-    s.ignition = 30;
-    s.tyre_compound = 2;
-    std::memcpy(s.gears, g_gear_presets[2], sizeof s.gears);
-    for (PartRecord& p : s.parts) {
-        p.condition = 100;
-        p.condition_exact = 100.0f;
-        p.life_distance = 5000000;
-    }
-    CarSlot& car = g_car_slots[index];
-    car.owner_team = team;
-    car.owner_code = k;
-    car.setup_car = k + 1;
 }
 
 void reset_car(int32_t index) {
@@ -157,19 +122,29 @@ void reset_car(int32_t index) {
     c.found_wing = c.best_wing = 30;
 }
 
-void place_on_grid(int32_t index, int32_t place) {
-    CarSlot& car = g_car_slots[index];
-    const float length = static_cast<float>(g_track_path.lap_length);
-    car.lap_distance = length - 10.0f - 8.0f * static_cast<float>(place);
-    car.prev_lap_distance = car.lap_distance;
-    car.total_distance = car.lap_distance - length;
-    car.grid_release_mark = static_cast<int32_t>(car.total_distance) + 1000;
-    car.lateral_offset = place % 2 ? -2.0f : 2.0f;
-    car.lap_start = 0;
-    place_car_in_section(car);
-    g_car_view_states[index].may_overtake = 0;
-    show_car_actor(index);
-    g_car_view_states[index].distance = car.lap_distance;
+// Harness only: the human team's cars as a new game gives them (designs,
+// parts mounted on cars 1 and 2, set-ups), player 1's. In the game the
+// departure loads the tyres; here reset_car gives every car its sets.
+void give_player_cars(int32_t team) {
+    g_player_team[1] = team;
+    g_turn_order[1] = 1;
+    g_turn_position = 1;
+    for (int k = 0; k < 2; ++k) {
+        const int32_t e = g_teams[team].race_entries[k];
+        if (e < 0 || e >= g_car_slot_count) continue;
+        CarSlot& car = g_car_slots[e];
+        car.owner_team = team;
+        car.owner_code = k;
+        car.setup_car = k + 1;
+    }
+    for (CarSetup& s : g_car_setups[1]) std::memset(&s, 0, sizeof s);
+    set_car_defaults(1);
+    const int32_t kept = g_current_team;
+    g_current_team = team;
+    std::fill(std::begin(g_parts), std::end(g_parts), PartRecord{});
+    std::fill(std::begin(g_designs), std::end(g_designs), DesignRecord{});
+    start_player_team();
+    g_current_team = kept;
 }
 
 }  // namespace
@@ -179,10 +154,16 @@ void start_harness_session(const HarnessSession& s) {
     if (s.race_laps > 0) g_track_path.race_laps = s.race_laps;
     random_seed(s.seed);
     reset_session_words(s);
-    derive_overtaking_zones();
+    g_car_slots[0].rubber_band = s.rubber_band;
+    g_weather = 1;
+    roll_session_weather();
+    // The overtaking zones of the track's scene, as a weekend takes them.
+    g_overtaking_zone_count = 0;
+    call_service("race-scene", g_race_scene_services.read_scene_zones, "read_scene_zones");
     reset_car_view_states();
     g_player_count = s.human_team ? 1 : 0;
-    g_player_team[1] = s.human_team;
+    g_human_player_count = g_player_count;
+    for (int id = 1; id <= kMaxPlayers; ++id) g_player_team[id] = 0;
     for (int32_t i = 0; i < g_car_slot_count; ++i) {
         CarSlot& car = g_car_slots[i];
         car.owner_team = car.owner_code = car.setup_car = 0;
@@ -190,37 +171,42 @@ void start_harness_session(const HarnessSession& s) {
         g_car_view_states[i].visible = 0;
         g_car_view_states[i].distance = 100000.0f;
     }
-    if (s.human_team >= 1 && s.human_team <= kTeamCount)
-        for (int k = 0; k < 2; ++k) prepare_human_setup(g_teams[s.human_team].race_entries[k], k, s.human_team);
-    for (int32_t i = 0; i < g_car_slot_count; ++i) {
-        reset_car(i);
-    }
-    prepare_session_cars();
+    for (int32_t i = 0; i < g_car_slot_count; ++i) reset_car(i);
+    if (s.human_team >= 1 && s.human_team <= kTeamCount) give_player_cars(s.human_team);
+    const int32_t kept_team = g_current_team;
+    if (s.human_team != 0) g_current_team = s.human_team;
+
+    // The weekend's routines: the wing search, the cars prepared (defects,
+    // models, start places, the human cars' plans), the session reset, the
+    // grid or the boxes.
+    run_wing_search();
+    prepare_weekend_cars();
+    reset_session_timing();
+    place_cars_on_grid();
     plan_computer_cars();
-    int32_t place = 0;
     for (int32_t i = 0; i < g_car_slot_count; ++i) {
         CarSlot& car = g_car_slots[i];
-        if (!car.in_session) continue;
+        if (!car.in_session || !car_driver_has_team(i)) continue;
+        CarSetup* setup = car_setup_of(car);
+        if (setup == nullptr) continue;
         if (s.session_kind == 1) {
-            if (CarSetup* setup = car_setup_of(car)) {
-                const int32_t fuel = plan_pit_stops(i, 2);
-                setup->fuel = fuel < 0 ? setup->tank_capacity * 10000 : fuel;
-            } else {
-                // The computer cars' technical defects, as planned before a weekend.
-                const int32_t team = car_team(car);
-                const int32_t risk = compute_computer_failure_risk(s.track, team >= 1 ? g_teams[team].strength : 5);
-                plan_defect(car, risk, false, g_track_path.race_laps, session_track().lap_length);
-            }
-            place_on_grid(i, place++);
+            const int32_t fuel = plan_pit_stops(i, 2);
+            setup->fuel = fuel < 0 ? setup->tank_capacity * 10000 : fuel;
         } else {
-            if (is_human_car(car)) car.run_plan[0] = RunPlanRow{kHumanRunLaps, 100, 0};
-            put_car_on_track(i, i);
-            if (is_human_car(car)) car_setup_of(car)->fuel = 600000;
+            car.run_plan[0] = RunPlanRow{kHumanRunLaps, 100, 0};
+            setup->fuel = 600000;
         }
     }
     // The first lap's figures, with the fuel the cars start with.
-    for (int32_t i = 0; i < g_car_slot_count; ++i) update_car_at_line(i);
+    for (int32_t i = 0; i < g_car_slot_count; ++i)
+        if (car_driver_has_team(i)) update_car_at_line(i);
+    g_current_team = kept_team;
     set_positions();
+    for (int32_t i = 0; i < g_car_slot_count && s.session_kind == 1; ++i) {
+        if (!g_car_slots[i].in_session) continue;
+        show_car_actor(i);
+        g_car_view_states[i].distance = g_car_slots[i].lap_distance;
+    }
 }
 
 bool run_harness_step() {

@@ -12,10 +12,13 @@ struct HarnessSession {
     int32_t session_kind = 1;  // 1 race, 2 training, 3 qualifying
     int32_t race_laps = 0;     // 0: the track's own
     int32_t human_team = 0;    // a team whose two cars player 1 runs; 0 none
+    int32_t rubber_band = 50;  // the computer teams' handicap, a new game's
 };
 
-// Loads the track, resets clocks and cars, places them on the grid (race)
-// or in their boxes (practice) and plans stops and runs.
+// Loads the track, prepares the cars as a weekend does (wing search,
+// weekend preparation, session reset, the scene's overtaking zones), places
+// them on the grid (race) or in their boxes (practice) and plans stops and
+// runs.
 void start_harness_session(const HarnessSession& session);
 // One step with the caller's part; false once the session is over.
 bool run_harness_step();

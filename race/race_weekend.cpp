@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/trace.h"
+#include "race/car_results.h"
 #include "race/offscreen_race.h"
 #include "race/pit_lane.h"
 #include "race/pit_planner.h"
@@ -112,7 +113,10 @@ void run_sessions_before_race() {
         if (qualifying) qualify_computer_cars();
         g_session_over = 1;
         end_session();
-        if (qualifying) std::copy(g_result_order, g_result_order + kCarSlotCount, grid);
+        if (qualifying) {
+            std::copy(g_result_order, g_result_order + kCarSlotCount, grid);
+            record_pole_position();
+        }
     }
     g_session_kind = 1;
     reset_session_timing();
@@ -221,6 +225,7 @@ void run_session_unseen() {
     if (qualifying) {
         std::copy(g_result_order, g_result_order + kCarSlotCount, g_unseen_grid);
         g_unseen_grid_set = 1;
+        record_pole_position();
     }
 }
 

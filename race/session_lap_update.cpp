@@ -1,8 +1,10 @@
 #include "race/session_lap_update.h"
 
 #include "race/incidents.h"
+#include "race/session_cars.h"
 #include "race/sim_words.h"
 #include "race/track_path.h"
+#include "race/weather.h"
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
 #include "world/weekend_state.h"
@@ -11,10 +13,12 @@ LapInputs lap_inputs_for(const CarSlot& car) {
     LapInputs in;
     in.switches = g_dev_switches;
     in.setup = car_setup_of(car);
+    in.wear_and_weather = g_wing_search_running == 0;
     in.lap_length = g_track_path.lap_length;
     in.race_laps = g_track_path.race_laps;
     in.track_length = session_track().lap_length;
     in.weather = g_weather;
+    in.air_temperature = static_cast<float>(g_air_temperature[weather_slot(g_date.time_of_day)]);
     in.weekend_session = g_weekend_session;
     in.session_kind = g_session_kind;
     if (is_human_car(car) && car.owner_code >= 0 && car.owner_code < kOwnerCodes) in.car_load = g_car_load[car.owner_code];
@@ -42,5 +46,5 @@ LapInputs lap_inputs_for(const CarSlot& car) {
 void update_car_at_line(int32_t index) {
     CarSlot& car = g_car_slots[index];
     update_car_for_lap(car, lap_inputs_for(car));
-    roll_incident(index);
+    if (g_wing_search_running == 0) roll_incident(index);
 }

@@ -7,7 +7,7 @@
 #include "engine/settings.h"
 #include "engine/sound_effects.h"
 #include "race/car_motion.h"
-#include "race/failure_risk.h"
+#include "race/failure_plans.h"
 #include "race/pit_lane.h"
 #include "race/pit_planner.h"
 #include "race/screen_words.h"
@@ -228,13 +228,11 @@ void prepare_weekend_cars() {
             car.disqualified = 0;
             for (int32_t n = 1; n <= kCarsPerPlayer; ++n) copy_parts_to_car_setup(p, n);
             attach_car_setup(i);
-        } else {
-            const int32_t team = car_team(car);
-            const int32_t risk = compute_computer_failure_risk(g_race_number, team >= 1 ? g_teams[team].strength : 5);
-            plan_defect(car, risk, false, g_track_path.race_laps, session_track().lap_length);
         }
+        // A human car's defect is planned here until the departure plans it.
+        compute_failure_risk(i);
         car.speed_factor = car.accel_factor = car.pace = 1000;
-        setup_car_from_world(i);
+        setup_car_from_world(i, is_human_car(car) ? 1 : 0);
         prepare_start_place(i);
     }
     std::fill(std::begin(g_car_load), std::end(g_car_load), 0);

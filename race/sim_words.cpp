@@ -30,7 +30,6 @@ int32_t g_car_stopped_notice = 0;
 int32_t g_next_pit_call = 0;
 int32_t g_quick_start = 0;
 int32_t g_car_load[kOwnerCodes];
-float g_team_car_level[kTeamCount + 1];
 uint8_t g_lap_sample_weather[kOwnerCodes][kLapSampleSlots];
 int32_t g_lap_sample_engine[kOwnerCodes][kLapSampleSlots];
 int32_t g_lap_sample_speed[kOwnerCodes][kLapSampleSlots];

@@ -54,8 +54,6 @@ extern int32_t g_next_pit_call;
 extern int32_t g_quick_start;        // cars are placed at the end of the lap, not at their boxes
 // Driving load per owner code, set with the panel bar's sliders.
 extern int32_t g_car_load[kOwnerCodes];
-// The computer teams' car level 0..100 per team.
-extern float g_team_car_level[kTeamCount + 1];
 
 // The lap samples of the human cars by owner code.
 extern uint8_t g_lap_sample_weather[kOwnerCodes][kLapSampleSlots];

@@ -181,7 +181,11 @@ void run_track_movie() {
 }
 
 void run_results_request(int32_t request) {
-    run_placeholder_screen(rsc::results_bg, request);
+    // The hub is done after the results and built again on its next entry:
+    // it is not put up in between.
+    g_hub_leave_callback(1, 0);
+    show_stand_in(request, rsc::results_bg, rsc::common_office_palette);
+    g_timer_paused = 0;   // the hub's last frame waits for the tick
     // The race results end the weekend: the evaluation follows.
     if (request == 113 && !g_quit_requested && !plat::quit_requested()) g_weekend_over = 1;
 }

@@ -75,6 +75,7 @@ void run_wing_search() {
     const uint32_t switches = g_dev_switches;
     const int32_t clock = g_session_clock, last_step = g_last_step_clock;
     g_dev_switches = kWingSearchSwitches;
+    g_wing_search_running = 1;
     g_quick_start = 1;
     // The players' own wings, put back on cars whose team did not delegate.
     // (Only a delegated team's gears change.)
@@ -119,6 +120,7 @@ void run_wing_search() {
         car.speed = 0.0f;
     }
     g_quick_start = 0;
+    g_wing_search_running = 0;
     g_dev_switches = switches;
     g_session_clock = clock;
     g_last_step_clock = last_step;

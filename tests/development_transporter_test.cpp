@@ -236,7 +236,7 @@ TEST_F(Transporter, LoadedSetsReachTheRaceEntriesAndUnusedOnesComeBackAfterTheRa
     const int32_t expected1[10] = {0, 1, 1, 1, 3, 3, 0, 0, 0, 0};
     for (int s = 1; s <= 9; ++s) EXPECT_EQ(car1.tyre_sets[s].compound, expected1[s]) << s;
     EXPECT_EQ(car1.tyre_sets[10].compound, 5);
-    EXPECT_EQ(car1.tyre_sets[10].rain_sets_left, 2);
+    EXPECT_EQ(car1.tyre_sets[10].rain_sets_left, 1);
     EXPECT_EQ(car1.race_compound, 1);
     EXPECT_EQ(g_car_slots[kEntry2].race_compound, 2);
 
@@ -249,7 +249,7 @@ TEST_F(Transporter, LoadedSetsReachTheRaceEntriesAndUnusedOnesComeBackAfterTheRa
     EXPECT_EQ(g_tyre_stock[1], 18 - 1);
     EXPECT_EQ(g_tyre_stock[2], 18);
     EXPECT_EQ(g_tyre_stock[3], 18);
-    EXPECT_EQ(g_tyre_stock[5], 18 - 1) << "car 2's rain reserve stays with its used set";
+    EXPECT_EQ(g_tyre_stock[5], 18 - 1) << "car 2's used rain set stays on the car";
     EXPECT_EQ(g_car_slots[kEntry1].tyre_set, 1);
     EXPECT_EQ(count_loaded_tyre_sets(), 0);
     EXPECT_EQ(g_tyres_fitted, 0);

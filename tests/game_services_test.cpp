@@ -9,12 +9,16 @@
 
 #include "test_support.h"
 #include "world/calendar_events.h"
+#include "world/contracts.h"
 #include "world/development_services.h"
 #include "world/editor_services.h"
 #include "world/inspection_services.h"
 #include "world/new_game_services.h"
 #include "world/office_services.h"
+#include "world/part_preview_services.h"
+#include "world/race_evaluation.h"
 #include "world/race_scene_services.h"
+#include "world/season_end.h"
 #include "world/service_calls.h"
 #include "world/stats_services.h"
 
@@ -46,6 +50,15 @@ TEST(GameServices, EverySlotOfEveryTableIsFilledOnceTheHooksAreInstalled) {
     EXPECT_EQ(empty_slots(g_calendar_services), "") << "calendar";
     EXPECT_EQ(empty_slots(g_inspection_services), "") << "inspection";
     EXPECT_EQ(empty_slots(g_race_scene_services), "") << "race scene";
+    EXPECT_EQ(empty_slots(g_part_preview_services), "") << "part preview";
+    EXPECT_EQ(empty_slots(g_race_evaluation_services), "") << "race evaluation";
+}
+
+// The short list of slots the program runs with empty because their Parts
+// are not built: each caller traces its stand-in ("<name> (stand-in)").
+TEST(GameServices, OnlyTheNamedStandInsOfUnbuiltWorkAreEmpty) {
+    EXPECT_EQ(empty_slots(g_contract_services), " 0") << "compute_balance: the office's yearly accounts";
+    EXPECT_EQ(empty_slots(g_season_end_services), " 0") << "read_season_history: the statistics' history";
 }
 
 TEST(GameServices, AnEmptySlotIsSkippedWithItsTraceLineAndTheFallback) {

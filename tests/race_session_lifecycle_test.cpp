@@ -25,7 +25,9 @@
 #include "world/game_dates.h"
 #include "world/game_state.h"
 #include "world/hot_seat.h"
+#include "world/development_services.h"
 #include "world/hub_words.h"
+#include "world/part_tables.h"
 #include "world/new_game.h"
 #include "world/player_blocks.h"
 #include "world/player_tables.h"
@@ -358,6 +360,16 @@ TEST_F(SessionLifecycle, ASeasonOfStandInWeekendsBooksEachRaceOnce) {
 TEST_F(SessionLifecycle, AWeekendWhoseRaceRunsThroughTheStepIsBookedOnceWithThePlayersCars) {
     std::vector<int32_t> started;
     for (int32_t e : own_entries()) started.push_back(g_drivers[g_car_slots[e].driver].races_started);
+    // The engines mounted on the two race cars, as the part table holds them.
+    std::vector<PartRecord> engines;
+    for (int32_t car = 1; car <= 2; ++car) {
+        find_part_record(kEntryOwn, kPartEngine, kOnCar1 + car - 1);
+        ASSERT_GT(g_found_part, 0);
+        engines.push_back(g_parts[g_found_part]);
+    }
+    // As the hub's departure key does it.
+    g_development_services.load_race_tyres();
+    EXPECT_EQ(g_tyres_fitted, 1);
     g_live_race_step_cap = 200000;
     g_game_state = kStateRaceWeekend;
     run_unseen_weekend(kWeekendFirstState);
@@ -365,7 +377,19 @@ TEST_F(SessionLifecycle, AWeekendWhoseRaceRunsThroughTheStepIsBookedOnceWithTheP
     const std::string t = platform.trace_text();
     EXPECT_EQ(count_of(t, "race-evaluation race 1 mode 0"), 1);
     EXPECT_EQ(count_of(t, "race-evaluation race "), 1);
+    EXPECT_EQ(count_of(t, "not installed"), 0) << t;
     EXPECT_EQ(g_race_number, 2);
+    // The race's wear came home into the part table.
+    for (int32_t car = 1; car <= 2; ++car) {
+        find_part_record(kEntryOwn, kPartEngine, kOnCar1 + car - 1);
+        ASSERT_GT(g_found_part, 0);
+        EXPECT_GT(g_parts[g_found_part].distance, engines[car - 1].distance) << "car " << car;
+        EXPECT_LT(g_parts[g_found_part].condition_exact, engines[car - 1].condition_exact) << "car " << car;
+    }
+    // The qualifying's pole is the race's record.
+    EXPECT_GT(g_race_results[1].pole_driver, 0);
+    EXPECT_GT(g_race_results[1].pole_time, 0);
+    EXPECT_EQ(g_race_results[1].pole_team, g_drivers[g_race_results[1].pole_driver].team);
     // The player's drivers started; someone won.
     for (int k = 0; k < 2; ++k) EXPECT_EQ(g_drivers[g_car_slots[own_entries()[k]].driver].races_started, started[k] + 1);
     int32_t winners = 0;

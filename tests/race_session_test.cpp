@@ -108,6 +108,40 @@ TEST_F(RaceSession, CarsStopOnTheirPlannedLaps) {
     EXPECT_EQ(plans[g_teams[s.human_team].race_entries[0]][0].stop_lap, 10);
 }
 
+// The harness prepares the cars as a weekend does (a new team's cars for
+// the player, its failure plan, the grid); the player's cars then finish
+// about as often as the computer cars do, and their wear stays in their
+// set-ups.
+TEST_F(RaceSession, ThePlayersCarsFinishAtAPlausibleRate) {
+    int32_t started = 0, finished = 0, computer_started = 0, computer_finished = 0;
+    for (int32_t track : {1, 4, 7, 10, 13, 16}) {
+        HarnessSession s;
+        s.track = track;
+        s.seed = static_cast<uint32_t>(100 + track);
+        s.race_laps = 20;
+        s.human_team = g_team_list[1 + track % 6];
+        start_harness_session(s);
+        run_harness_session(1000000);
+        ASSERT_EQ(g_session_over, 1) << "track " << track;
+        for (int32_t i = 0; i < g_car_slot_count; ++i) {
+            const CarSlot& car = g_car_slots[i];
+            if (!car_driver_has_team(i)) continue;
+            if (is_human_car(car)) {
+                ++started;
+                finished += car.out == 0 ? 1 : 0;
+                const CarSetup* setup = car_setup_of(car);
+                ASSERT_NE(setup, nullptr);
+                EXPECT_GT(setup->parts[9].distance, 0) << "the engine copy counts the race";
+            } else {
+                ++computer_started;
+                computer_finished += car.out == 0 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(started, 12);
+    EXPECT_GE(finished, 7) << "of " << started << "; computer cars " << computer_finished << " of " << computer_started;
+}
+
 TEST_F(RaceSession, PracticeRunsGoFromTheBoxAndBack) {
     HarnessSession s;
     s.track = 5;

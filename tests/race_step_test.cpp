@@ -3,6 +3,7 @@
 // the distance ring, zones across the line and a car stuck behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/random.h"
@@ -103,6 +104,27 @@ TEST_F(OneTrack, AnEmptyCurveLeavesTheSpeedFinite) {
     c.lap_distance = 100.0f;
     accelerate_car(c, 10, 0);
     EXPECT_FLOAT_EQ(c.speed, 80.0f);
+}
+
+TEST_F(OneTrack, TheSpeedStaysFlatPastTheCurvesLastPoint) {
+    CarSlot& c = g_car_slots[0];
+    for (int k = 0; k < 24; ++k) {  // 0..345 km/h, still rising at its end
+        c.accel_speed[k] = 15 * k;
+        c.accel_time[k] = 100 * k;
+    }
+    c.speed = 300.0f;
+    c.lap_distance = 100.0f;
+    float top = 0.0f;
+    for (int step = 0; step < 600; ++step) {
+        accelerate_car(c, 10, 0);
+        top = std::max(top, c.speed);
+        c.lap_distance = 100.0f;
+    }
+    EXPECT_FLOAT_EQ(top, 345.0f);
+    // A car faster than the last point (a tow, a car put there) comes back to it.
+    c.speed = 380.0f;
+    accelerate_car(c, 10, 0);
+    EXPECT_FLOAT_EQ(c.speed, 345.0f);
 }
 
 TEST_F(OneTrack, LineCrossingTimesTheLapFromTheMomentOfCrossing) {

@@ -42,6 +42,7 @@ struct MenuRun {
         load_game_database();
     }
     ~MenuRun() {
+        free_global_sprites();
         stop_input();
         stop_game_timer();
     }

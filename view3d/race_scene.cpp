@@ -459,6 +459,13 @@ void build_race_scene() {
     }
 }
 
+void read_race_scene_zones() {
+    const std::string name(g_track_path.scene_name, strnlen(g_track_path.scene_name, sizeof g_track_path.scene_name));
+    S.lap_length = std::clamp(g_track_path.lap_length, 1, kTrackPathPoints);
+    S.track_number = std::clamp(g_track_path.track_number, 1, 17);
+    read_overtaking_zones(archive_path(name + "\\" + name + ".ocf"));
+}
+
 void teardown_race_scene() {
     end_accident_scene();
     g_current_camera = nullptr;

@@ -84,6 +84,9 @@ std::unique_ptr<k3d::PixelMap> halve_pixel_map(const k3d::PixelMap& src);
 // slots in use. Tears down a previous scene first.
 void build_race_scene();
 void teardown_race_scene();
+// Reads only the track's overtaking zones (g_track_path) and hands them to
+// g_scene_zone_sink; no scene is built.
+void read_race_scene_zones();
 // The skies and the texture look for weather 1..3.
 void apply_scene_weather(int32_t weather);
 void set_detail_level(int32_t level);

@@ -20,6 +20,7 @@
 #include "platform/trace.h"
 #include "world/calendar_events.h"
 #include "world/calendar_words.h"
+#include "world/development_services.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
 #include "world/game_state.h"
@@ -29,6 +30,7 @@
 #include "world/player_blocks.h"
 #include "world/players.h"
 #include "world/race_evaluation.h"
+#include "world/service_calls.h"
 #include "world/status_panel.h"
 #include "world/world_tables.h"
 

@@ -22,12 +22,14 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "world/development_hub.h"
+#include "world/development_services.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
 #include "world/headquarters_hub.h"
 #include "world/hub_layout.h"
 #include "world/hub_words.h"
 #include "world/locations.h"
+#include "world/service_calls.h"
 #include "world/screen_runners.h"
 
 int32_t g_site_screen = 1;

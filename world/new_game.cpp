@@ -51,24 +51,6 @@ constexpr int32_t kEngineSupplier[kEngineCount + 1] = {0, 21, 23, 23, 29, 42, 32
 
 TeamRecord* team_record(int32_t team) { return team >= 1 && team <= kTeamCount ? &g_teams[team] : nullptr; }
 
-void set_car_defaults(int32_t player) {
-    const int32_t team = g_player_team[player];
-    for (int car = 1; car <= kCarsPerPlayer; ++car) {
-        CarSetup& s = g_car_setups[player][car];
-        s.race_entry = car <= 2 && team_record(team) != nullptr ? g_teams[team].race_entries[car - 1] : -1;
-        s.rear_wing = 22;
-        s.front_wing = 22;
-        s.suspension = 9;
-        s.brake_balance = 47;
-        s.dropped_out = 0;
-        s.ignition = 30;
-        s.tyre_compound = 2;
-        s.fuel = 150'000;
-        static constexpr int32_t kGears[5] = {8, 17, 25, 35, 45};
-        std::copy(std::begin(kGears), std::end(kGears), std::begin(s.gears));
-    }
-}
-
 // Building slots still under construction in the file are taken out; the
 // standing ones get distinct places 1..24 on the site plan.
 void set_up_buildings(TeamRecord& team) {
@@ -193,6 +175,24 @@ void reset_championship_points() {
 }
 
 } // namespace
+
+void set_car_defaults(int32_t player) {
+    const int32_t team = g_player_team[player];
+    for (int car = 1; car <= kCarsPerPlayer; ++car) {
+        CarSetup& s = g_car_setups[player][car];
+        s.race_entry = car <= 2 && team_record(team) != nullptr ? g_teams[team].race_entries[car - 1] : -1;
+        s.rear_wing = 22;
+        s.front_wing = 22;
+        s.suspension = 9;
+        s.brake_balance = 47;
+        s.dropped_out = 0;
+        s.ignition = 30;
+        s.tyre_compound = 2;
+        s.fuel = 150'000;
+        static constexpr int32_t kGears[5] = {8, 17, 25, 35, 45};
+        std::copy(std::begin(kGears), std::end(kGears), std::begin(s.gears));
+    }
+}
 
 int32_t entry_fee_for_place(int32_t position) {
     if (position < 1 || position > kChampionshipTeams) position = kChampionshipTeams;

@@ -20,6 +20,9 @@ void set_up_player_team(int32_t p);
 void start_new_season(int32_t new_game);
 // The opening position of the current team of the current player.
 void start_player_team();
+// The player's three car set-ups as a new game has them (race entries of
+// the team's seats 1 and 2, wings, suspension, brakes, ignition, gears).
+void set_car_defaults(int32_t player);
 // The engine supplier's contract of the team (record s), running to the
 // end of the year.
 void create_first_sponsor_contract(int32_t team, int32_t s, int32_t years, int32_t flag);

@@ -12,8 +12,10 @@
 #include "world/calendar.h"
 #include "world/calendar_events.h"
 #include "world/calendar_words.h"
+#include "world/car_part_copies.h"
 #include "world/contracts.h"
 #include "world/development_hub.h"
+#include "world/development_services.h"
 #include "world/game_state.h"
 #include "world/headquarters_hub.h"
 #include "world/hot_seat.h"
@@ -326,16 +328,18 @@ void count_objective_progress(const TeamRecord& team, int32_t r) {
 // The race cars back home and ready for the next race.
 void reset_team_cars(TeamRecord& team, int32_t mode) {
     if (mode == 0) {
-        call_service("race-evaluation", services().unload_after_race, "unload_after_race");
+        call_service("development", g_development_services.unload_after_race, "unload_after_race");
         if (team.missed_race == 0) {
             call_service("race-evaluation", g_calendar_services.add_design_development_points,
                          "add_design_development_points", int32_t{0}, int32_t{10});
-            call_service("race-evaluation", services().apply_pending_design_gains, "apply_pending_design_gains");
+            call_service("development", g_development_services.apply_pending_design_gains,
+                         "apply_pending_design_gains");
         }
     }
     team.missed_race = 0;
     g_departure_urgent = 0;
-    if (mode == 0) call_service("race-evaluation", services().copy_car_parts_back, "copy_car_parts_back");
+    // The live race's wear and damage go back into the part table.
+    if (mode == 0) copy_car_parts_to_part_table();
     call_service("race-evaluation", g_calendar_services.assemble_cars_by_leader, "assemble_cars_by_leader",
                  int32_t{1});
     for (int seat = 0; seat < 2; ++seat) {

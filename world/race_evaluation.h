@@ -25,13 +25,13 @@ extern int32_t g_result_count;
 extern int32_t g_race_notices[kRaceNoticeFlags];
 
 // Work of other folders the evaluation calls for; empty slots are skipped
-// with a trace line ("race-evaluation <name> not installed").
+// with a trace line ("race-evaluation <name> not installed"). Car
+// development's part (the transporter unloaded, the wind tunnel's gains) is
+// reached through g_development_services.
 struct RaceEvaluationServices {
+    // After a live race: the damage of the two race entries' retirements in
+    // the current player's set-ups (the race fills it).
     void (*apply_incident_damage)(int32_t entry_1, int32_t entry_2);
-    void (*unload_after_race)();
-    void (*apply_pending_design_gains)();
-    // The live race's part copies back into the part table.
-    void (*copy_car_parts_back)();
 };
 extern RaceEvaluationServices g_race_evaluation_services;
 

@@ -13,5 +13,9 @@ struct RaceSceneServices {
     void (*teardown_race_scene)();
     // Loads the weather scenery of the built scene for weather kind 1..3.
     void (*apply_scene_weather)(int32_t weather);
+    // Only the overtaking zones of the track (g_track_path), handed to the
+    // simulation as the build hands them: the headless race harness runs
+    // with the zones of a real weekend without building the scene.
+    void (*read_scene_zones)();
 };
 extern RaceSceneServices g_race_scene_services;

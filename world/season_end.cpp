@@ -188,10 +188,13 @@ bool append_season_history() {
     // The season just finished: the clock may already stand in the new year.
     const int32_t year = g_team_stats.year != 0 ? g_team_stats.year : g_date.year;
     static SeasonHistory record;
-    if (g_season_end_services.read_season_history != nullptr)
+    if (g_season_end_services.read_season_history != nullptr) {
         g_season_end_services.read_season_history(record, year);
-    else
+    } else {
+        // Until the statistics read the season's history, it is built here.
+        plat::trace("season-end", "read_season_history (stand-in)");
         build_season_history(record, year);
+    }
     const bool history = append_record("save\\HISTORY.TMP", "save\\HISTORY.BAD", &record, sizeof record);
     if (g_team_stats.year == 0) g_team_stats.year = year;
     const bool stats = append_record("save\\TEAMSTAT.TMP", "save\\TEAMSTAT.BAD", &g_team_stats, sizeof g_team_stats);

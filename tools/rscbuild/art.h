@@ -81,6 +81,10 @@ writers::Bytes make_options_art(const CatalogueEntry& e, size_t budget);
 bool is_transporter_art(const std::string& name);
 writers::Bytes make_transporter_art(const CatalogueEntry& e, size_t budget);
 
+// The design office's overview: picture, buttons, gauges, rating panel.
+bool is_design_office_art(const std::string& name);
+writers::Bytes make_design_office_art(const CatalogueEntry& e, size_t budget);
+
 // The full-screen notices after a race and their palettes.
 bool is_notice_art(const std::string& name);
 writers::Bytes make_notice_art(const CatalogueEntry& e, size_t budget);

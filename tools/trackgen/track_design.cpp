@@ -60,6 +60,8 @@ bool read_source(const std::filesystem::path& path, TrackDesign& t, std::string&
             if (!number(500, kPitLaneMax, t.pit_lane_length)) return false;
         } else if (key == "cameras") {
             if (!number(2, 25, t.cameras)) return false;
+        } else if (key == "corners") {
+            if (!number(40, 160, t.corner_percent)) return false;
         } else if (key == "point") {
             TrackPoint p;
             if (!(words >> p.x >> p.y)) return fail(error, where + "point needs x and y in metres");
@@ -231,7 +233,8 @@ bool cut_sections(TrackDesign& t, std::string& error) {
     t.sections.clear();
     int from = 0;
     for (int a : apex) {
-        const int speed = std::clamp(static_cast<int>(std::lround(14.0 * std::sqrt(t.radius[a]))), 60, 320);
+        const double grip = t.corner_percent * 0.01;
+        const int speed = std::clamp(static_cast<int>(std::lround(grip * 14.0 * std::sqrt(t.radius[a]))), 60, 320);
         t.sections.push_back({a - from, speed});
         from = a;
     }

@@ -49,6 +49,10 @@ struct TrackDesign {
     int split_1 = 0, split_2 = 0;
     int pit_lane_length = 0;         // points in use
     int cameras = 0;
+    // The corners' exit speeds in percent of what the bend's radius gives
+    // (14 x the square root of the radius): chicanes and kerbs below 100,
+    // smooth wide bends above.
+    int corner_percent = 100;
     std::vector<TrackPoint> control; // from the source, the line's point first
 
     // Derived, in lap distance (0 = the start and finish line).

@@ -1,0 +1,30 @@
+#include "race/services.h"
+
+#include "race/failure_plans.h"
+#include "race/pit_lane.h"
+#include "world/office_services.h"
+#include "world/players.h"
+#include "world/race_evaluation.h"
+#include "world/service_calls.h"
+
+namespace {
+
+constexpr int32_t kRaceSection = 5;
+
+// The team office counts the current team's section: the team's own count,
+// with the current team put back afterwards.
+int32_t race_staff_count(int32_t team) {
+    const int32_t kept = g_current_team;
+    g_current_team = team;
+    const int32_t staff = ask_service("office", g_office_services.count_section_staff, "count_section_staff",
+                                      kFullRaceCrew, kRaceSection);
+    g_current_team = kept;
+    return staff;
+}
+
+}  // namespace
+
+void install_race_services() {
+    g_race_evaluation_services.apply_incident_damage = apply_race_damage;
+    g_race_staff_count = race_staff_count;
+}
