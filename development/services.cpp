@@ -3,6 +3,7 @@
 #include "development/departure.h"
 #include "development/design_points.h"
 #include "development/leader_work.h"
+#include "development/purchasing_leader.h"
 #include "development/race_tyre_sets.h"
 #include "development/session_marks.h"
 #include "development/store_figures.h"

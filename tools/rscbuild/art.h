@@ -85,6 +85,9 @@ writers::Bytes make_transporter_art(const CatalogueEntry& e, size_t budget);
 bool is_design_office_art(const std::string& name);
 writers::Bytes make_design_office_art(const CatalogueEntry& e, size_t budget);
 
+// The design office's model pictures, rendered from the part models.
+writers::Bytes make_model_pictures(size_t budget);
+
 // The full-screen notices after a race and their palettes.
 bool is_notice_art(const std::string& name);
 writers::Bytes make_notice_art(const CatalogueEntry& e, size_t budget);
