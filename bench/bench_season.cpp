@@ -59,7 +59,7 @@ void bench_season() {
         // As the hub's departure key does it.
         g_development_services.load_race_tyres();
         g_game_state = kStateRaceWeekend;
-        run_race_weekend(kWeekendFirstState);
+        run_unseen_weekend(kWeekendFirstState);
         for (int32_t e = 0; e < g_car_slot_count; ++e) {
             if (!car_driver_has_team(e)) continue;
             const CarSlot& car = g_car_slots[e];

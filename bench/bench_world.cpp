@@ -1,5 +1,6 @@
 #include "bench/bench_world.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "game/run_game.h"
@@ -14,6 +15,8 @@ bool start_bench_world(const char* name, const char* trace) {
     o.headless = true;
     o.nosound = true;
     o.trace = trace;
+    // A season's weekends run the clock for months of virtual time.
+    o.max_ticks = INT64_MAX;
     o.root = KORVANTA_BENCH_GAME_DIR;
     plat::set_root(KORVANTA_BENCH_GAME_DIR);
     if (!plat::startup(o)) {

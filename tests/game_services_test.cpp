@@ -15,6 +15,7 @@
 #include "world/inspection_services.h"
 #include "world/new_game_services.h"
 #include "world/office_services.h"
+#include "world/part_preview_services.h"
 #include "world/race_evaluation.h"
 #include "world/race_scene_services.h"
 #include "world/season_end.h"
@@ -49,6 +50,7 @@ TEST(GameServices, EverySlotOfEveryTableIsFilledOnceTheHooksAreInstalled) {
     EXPECT_EQ(empty_slots(g_calendar_services), "") << "calendar";
     EXPECT_EQ(empty_slots(g_inspection_services), "") << "inspection";
     EXPECT_EQ(empty_slots(g_race_scene_services), "") << "race scene";
+    EXPECT_EQ(empty_slots(g_part_preview_services), "") << "part preview";
     EXPECT_EQ(empty_slots(g_race_evaluation_services), "") << "race evaluation";
 }
 

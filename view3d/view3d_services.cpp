@@ -8,4 +8,5 @@ void install_view3d_services() {
     g_race_scene_services.teardown_race_scene = teardown_race_scene;
     g_race_scene_services.apply_scene_weather = apply_scene_weather;
     g_race_scene_services.read_scene_zones = read_race_scene_zones;
+    install_part_preview_services();
 }

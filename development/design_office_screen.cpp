@@ -1,0 +1,543 @@
+#include "development/design_office_screen.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "content/resources.h"
+#include "development/design_draft.h"
+#include "development/design_lists.h"
+#include "development/design_office_layout.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/help_variants.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "world/design_store.h"
+#include "world/location_loops.h"
+#include "world/locations.h"
+#include "world/part_model_names.h"
+#include "world/part_preview_services.h"
+#include "world/part_tables.h"
+#include "world/player_fields.h"
+#include "world/players.h"
+#include "world/records/player_state.h"
+#include "world/regulations.h"
+#include "world/screen_runners.h"
+#include "world/service_calls.h"
+#include "world/team_engineer.h"
+
+int32_t g_design_office_open = 0;
+int32_t g_design_office_choices[4] = {1, 1, 0, 0};
+int32_t g_preview_model = -1;
+int32_t g_preview_refresh = 0;
+int32_t g_design_view_open = 0;
+int32_t g_chief_designer = 0;
+int32_t g_finished_designs[100] = {};
+int32_t g_finished_count = 0;
+int32_t g_pending_designs[100] = {};
+int32_t g_pending_count = 0;
+int32_t g_finished_row = 0;
+
+namespace {
+
+namespace L = design_office_layout;
+
+constexpr int32_t kSiteScreen = 2;
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kElementCount = 114;
+constexpr int32_t kHotspotCount = 70;
+constexpr int32_t kChiefDesignerJob = 1;
+constexpr int32_t kStyleDLeft = 11;
+constexpr int32_t kStyleDCentred = 12;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kTextColour = 29;
+constexpr int32_t kTitleColour = 31;
+constexpr int32_t kAboveRuleColour = 76;   // the red ramp: this palette's 180 is no warning colour
+constexpr int32_t kCaptionColour = 61;   // gold
+constexpr uint8_t kPreviewBackdrop = 35;  // what the preview clears to
+constexpr int32_t kInert = 255;
+
+// Hotspot ids.
+enum : int32_t {
+    kIdFreeView = 1,
+    kIdClassPrev = 2,
+    kIdClassNext = 3,
+    kIdModel = 4,
+    kIdDevelop = 5,
+    kIdDesignPrev = 6,
+    kIdDesignNext = 7,
+    kIdNewDesign = 8,
+    kIdSortFirst = 10,   // 10..14: sort keys 1..5
+};
+// Elements.
+enum : int32_t {
+    kElRatingPanel = 1,
+    kElClassPrev = 6,
+    kElClassNext = 7,
+    kElDesignPrev = 8,
+    kElDesignNext = 9,
+    kElNewDesign = 10,
+    kElDesignLabel = 12,   // 12..15: "Design", "Length", "Width", "Height"
+    kElSortBy = 16,
+    kElCost = 17,
+    kElRowLabel = 18,      // 18..21
+    kElName = 22,
+    kElDimension = 23,     // 23..25
+    kElGauge = 26,         // 26..30
+    kElSortButton = 31,    // 31..35
+    kElDevelop = 36,
+    kElClassName = 40,
+    kElPreviewFirst = 41,  // 41..44: the areas' present-only rectangles
+    kElCaptionFirst = 45,  // 45..48: the areas' captions
+    kElModel = 92,
+};
+
+// The class names and second rating labels.
+const char* const kClassNames[kDesignClasses] = {"Nose",         "Front wing", "Monocoque", "Sides",    "Hood",
+                                                  "Ground plate", "Rear",       "Fuel tank", "Rear wing"};
+const char* const kSecondLabels[kDesignClasses] = {"G-force",    "G-force", "G-force",       "Air intake", "Air intake",
+                                                   "G-force",    "G-force", "Tank capacity", "G-force"};
+const int32_t kDefaultModels[kDesignClasses] = {52, 23, 1, 66, 36, 43, 58, 46, 10};
+constexpr int32_t kFuelTankClass = 7;
+constexpr int32_t kGroundPlateClass = 5;
+
+std::vector<uint8_t> g_preview_pixels[L::kPreviewAreas];
+char g_name_text[40];
+char g_dimension_texts[3][24];
+int32_t g_shown_model = -1;
+int32_t g_drag_x = 0, g_drag_y = 0, g_dragging = 0;
+int32_t g_office_done = 0;
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+int32_t sort_key() {
+    int32_t& k = g_design_office_choices[0];
+    if (k < 1 || k > 5) k = 1;
+    return k;
+}
+
+int32_t design_class() { return std::clamp(g_design_draft.design_class, 0, kDesignClasses - 1); }
+
+void rebuild_lists() {
+    const int32_t kind = kDesignClassPartKind[design_class()];
+    g_finished_count = list_designs(1, g_finished_designs, kind, sort_key());
+    g_pending_count = list_designs(0, g_pending_designs, kind, 0);
+    if (g_finished_row >= g_finished_count) g_finished_row = std::max(0, g_finished_count - 1);
+}
+
+int32_t selected_design() { return g_finished_count > 0 ? g_finished_designs[g_finished_row] : 0; }
+
+void prepare_draft(int32_t mode) {
+    const int32_t d = selected_design();
+    if (d > 0) g_design_draft.base_design = d;
+    g_design_draft.mode = mode;
+    make_design_name(0, mode == kDraftDevelopment && d == 0 ? kDraftNewDesign : mode, design_class());
+}
+
+void place_text(int32_t element, int32_t x, int32_t y, int32_t width, const char* text, int32_t colour,
+                int32_t style = kStyleDLeft) {
+    ScreenElement& e = el(element);
+    place_element(e, x, y, 1, 0);
+    make_styled_text_element(e, colour, width, 9, style);
+    e.text = text;
+    mark_element_dirty(e);
+}
+
+// The rating panel for the class: rows, gauges, sort buttons and their hotspots.
+void lay_out_rating_panel() {
+    const bool tank = design_class() == kFuelTankClass;
+    set_element_frame(el(kElRatingPanel), tank ? 2 : 1);
+    place_element(el(kElGauge), L::kGaugeX, L::kCostGaugeY, 1, 1);
+    place_text(kElCost, L::kLabelX, L::kCostLabelY, 70, "Cost", kTextColour);
+    place_element(el(kElSortButton), L::kSortButtonX, L::kCostLabelY + 1, 1, 1);
+    set_hotspot_rect(kIdSortFirst, "design office", L::kRowHotspotLeft, L::kPanelY, L::kRowHotspotRight,
+                     L::kPanelY + L::kRowHotspotHeight, 1);
+    static const char* const kTankLabels[3] = {"Volume", "Tank capacity", "Stabilizing"};
+    for (int32_t r = 0; r < 4; ++r) {
+        const bool shown = !tank || r < 3;
+        const int32_t y = tank ? (r < 3 ? L::kTankRowY[r] : L::kRowY[r]) : L::kRowY[r];
+        const int32_t gauge_y = tank ? (r < 3 ? L::kTankGaugeY[r] : L::kRowGaugeY[r]) : L::kRowGaugeY[r];
+        const char* label = tank ? (r < 3 ? kTankLabels[r] : "")
+                                 : (r == 0 ? "Volume" : r == 1 ? kSecondLabels[design_class()]
+                                                    : r == 2 ? "Air resistance" : "Stabilizing");
+        place_text(kElRowLabel + r, L::kLabelX, y, 76, label, kTextColour);
+        place_element(el(kElGauge + 1 + r), L::kGaugeX, gauge_y, 1, 1);
+        place_element(el(kElSortButton + 1 + r), L::kSortButtonX, y + 1, 1, 1);
+        set_hotspot_rect(kIdSortFirst + 1 + r, "design office", L::kRowHotspotLeft, y - 1, L::kRowHotspotRight,
+                         y - 1 + L::kRowHotspotHeight, shown ? 1 : 0);
+    }
+    for (int32_t k = 1; k <= 5; ++k) {
+        ScreenElement& b = el(kElSortButton + k - 1);
+        b.param[0] = k == sort_key() ? 1 : 0;
+        mark_element_dirty(b);
+    }
+}
+
+void set_gauge(int32_t index, int32_t rating, bool shown) {
+    ScreenElement& g = el(kElGauge + index);
+    set_element_value(g, shown ? std::clamp(rating, 0, 100) * 1000 : 0);
+    mark_element_dirty(g);
+}
+
+int32_t rule_maximum(int32_t dimension) {
+    const int32_t c = design_class();
+    return dimension == 0 ? g_max_length[c] : dimension == 1 ? g_max_width[c] : g_max_height[c];
+}
+
+void copy_area_into_screen(int32_t area) {
+    const std::vector<uint8_t>& px = g_preview_pixels[area];
+    if (px.empty()) return;
+    for (int32_t y = 0; y < L::kPreviewAreaHeight; ++y) {
+        const size_t at = static_cast<size_t>(L::kPreviewY[area] + y) * kScreenWidth + L::kPreviewX[area];
+        std::memcpy(g_work_buffer + at, px.data() + static_cast<size_t>(y) * L::kPreviewAreaWidth, L::kPreviewAreaWidth);
+        std::memcpy(g_background_buffer + at, px.data() + static_cast<size_t>(y) * L::kPreviewAreaWidth,
+                    L::kPreviewAreaWidth);
+    }
+    mark_element_dirty(el(kElPreviewFirst + area));
+    mark_element_dirty(el(kElCaptionFirst + area));
+}
+
+void render_area(int32_t area) {
+    std::vector<uint8_t>& px = g_preview_pixels[area];
+    px.assign(static_cast<size_t>(L::kPreviewAreaWidth) * L::kPreviewAreaHeight, 0);
+    if (g_preview_model < 0) return;   // the picture's empty area stays
+    call_service("part-preview", g_part_preview_services.render_part_preview, "render_part_preview", px.data(),
+                 L::kPreviewView[area]);
+    copy_area_into_screen(area);
+}
+
+// Puts the clean picture back under an area that has nothing to show.
+void clear_area(int32_t area) {
+    ScreenElement& e = el(kElPreviewFirst + area);
+    (void)e;
+    mark_element_dirty(e);
+}
+
+void on_free_view_drag() {
+    if (g_design_view_open || g_preview_model < 0) {
+        g_dragging = 0;
+        return;
+    }
+    const bool over = g_mouse_x >= 270 && g_mouse_x <= 512 && g_mouse_y >= 228 && g_mouse_y <= 434;
+    if (!g_left_held || (!g_dragging && !over)) {
+        g_dragging = 0;
+        return;
+    }
+    if (!g_dragging) {
+        g_dragging = 1;
+        g_drag_x = g_mouse_x;
+        g_drag_y = g_mouse_y;
+        return;
+    }
+    const int32_t dx = g_mouse_x - g_drag_x, dy = g_mouse_y - g_drag_y;
+    g_drag_x = g_mouse_x;
+    g_drag_y = g_mouse_y;
+    if (dx == 0 && dy == 0) return;
+    call_service("part-preview", g_part_preview_services.turn_part_preview, "turn_part_preview", dx, dy);
+    render_area(L::kFreeArea);
+}
+
+void leave_office_to_hub() {
+    g_site_screen = 1;
+    g_office_done = 1;
+}
+
+} // namespace
+
+int32_t default_design_model(int32_t c) { return kDefaultModels[std::clamp(c, 0, kDesignClasses - 1)]; }
+
+void refresh_part_preview() {
+    show_busy_cursor();
+    call_service("part-preview", g_part_preview_services.free_part_preview, "free_part_preview");
+    g_shown_model = g_preview_model;
+    int32_t loaded = 0;
+    if (g_preview_model >= 0 && g_preview_model < kPartModels)
+        loaded = ask_service("part-preview", g_part_preview_services.load_part_preview, "load_part_preview",
+                             int32_t{0}, kPartModelNames[g_preview_model]);
+    if (!loaded) g_preview_model = -1;
+    for (int32_t a = 0; a < L::kPreviewAreas; ++a) {
+        if (g_preview_model >= 0) render_area(a);
+        else clear_area(a);
+    }
+    if (g_preview_model < 0) {
+        // Without a part the clean areas of the picture show.
+        load_picture(g_background_buffer, kMainResourceFile, rsc::design_office_picture);
+        std::memcpy(g_work_buffer, g_background_buffer, kScreenBytes);
+        for (int32_t i = 1; i <= kElementCount; ++i) mark_element_dirty(el(i));
+        mark_location_elements_dirty(g_global_element_count);
+    }
+    // What each area shows: its part pixels and a hash of its picture.
+    char line[160];
+    int32_t at = std::snprintf(line, sizeof line, "preview model %d", g_preview_model);
+    for (int32_t a = 0; a < L::kPreviewAreas && g_preview_model >= 0; ++a) {
+        uint32_t hash = 2166136261u;
+        int32_t part = 0;
+        for (uint8_t px : g_preview_pixels[a]) {
+            hash = (hash ^ px) * 16777619u;
+            part += px != kPreviewBackdrop;
+        }
+        at += std::snprintf(line + at, sizeof line - static_cast<size_t>(at), " %d:%08x", part, hash);
+    }
+    plat::trace("design-office", "%s", line);
+    g_preview_refresh = 0;
+    show_normal_cursor();
+}
+
+void draw_free_part_preview() { render_area(L::kFreeArea); }
+
+void show_finished_design(int32_t row) {
+    g_finished_row = std::clamp(row, 0, std::max(0, g_finished_count - 1));
+    const int32_t d = selected_design();
+    const int32_t c = design_class();
+    const bool tank = c == kFuelTankClass;
+    place_text(kElClassName, 520, L::kClassNameY, 118, kClassNames[c], kTitleColour, kStyleDCentred);
+    if (d == 0) {
+        g_name_text[0] = 0;
+        for (auto& t : g_dimension_texts) t[0] = 0;
+        for (int32_t i = 0; i < 5; ++i) set_gauge(i, 0, false);
+        g_preview_model = -1;
+        set_element_frame(el(kElModel), default_design_model(c) + 1);
+    } else {
+        const DesignRecord& r = g_designs[d];
+        if (r.version > 0) std::snprintf(g_name_text, sizeof g_name_text, "%.23s-%d", r.name, r.version);
+        else std::snprintf(g_name_text, sizeof g_name_text, "%.23s", r.name);
+        const int32_t mm[3] = {r.length_mm, r.width_mm, r.height_mm};
+        for (int32_t i = 0; i < 3; ++i) std::snprintf(g_dimension_texts[i], sizeof g_dimension_texts[i], "%2d cm", mm[i] / 10);
+        set_gauge(0, r.cost_rating, true);
+        set_gauge(1, r.volume_rating, true);
+        set_gauge(2, r.attribute_rating, true);
+        set_gauge(3, tank ? r.stabilizing : r.air_resistance, true);
+        set_gauge(4, r.stabilizing, !tank);
+        g_preview_model = std::clamp(r.model, 0, kPartModels - 1);
+        set_element_frame(el(kElModel), g_preview_model + 1);
+    }
+    mark_element_dirty(el(kElModel));
+    place_text(kElName, L::kValueX, L::kNameY, 66, g_name_text, kTextColour);
+    for (int32_t i = 0; i < 3; ++i) {
+        const int32_t mm = d ? (i == 0 ? g_designs[d].length_mm : i == 1 ? g_designs[d].width_mm : g_designs[d].height_mm) : 0;
+        place_text(kElDimension + i, L::kValueX, L::kDimensionValueY[i], 60, g_dimension_texts[i],
+                   d && mm > rule_maximum(i) ? kAboveRuleColour : kTextColour);
+    }
+    place_text(kElDesignLabel + 3, L::kLabelX, L::kDimensionLabelY[2], 70, c == kGroundPlateClass ? "Step height" : "Height",
+               kTextColour);
+    set_hotspots_active(d != 0 ? 1 : 0, kIdDevelop, kIdDevelop);
+    set_hotspots_active(g_finished_count > 1 ? 1 : 0, kIdDesignPrev, kIdDesignNext);
+    plat::trace("design-office", "class %d key %d row %d design %d model %d", c, sort_key(), g_finished_row, d,
+                g_preview_model);
+}
+
+void draw_design_office_screen() {
+    g_design_draft.design_class = 0;
+    g_design_draft.mode = kDraftDevelopment;
+    g_chief_designer = find_team_engineer(g_current_team, kChiefDesignerJob);
+    g_finished_row = 0;
+    rebuild_lists();
+    set_hotspots_active(0, 1, kHotspotCount);
+    for (int32_t i = 1; i <= kElementCount; ++i) make_click_area(el(i), kInert);
+
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+
+    ScreenElement& panel = el(kElRatingPanel);
+    load_sprite_set(panel, rsc::design_rating_panel, 0);
+    make_picture_element(panel);
+    place_element(panel, L::kPanelX, L::kPanelY, 1, 1);
+
+    struct Button {
+        int32_t element, id, x, y, w, h;
+        uint32_t sprites;
+    };
+    const Button buttons[] = {
+        {kElClassPrev, kIdClassPrev, L::kClassPrevX, L::kClassButtonY, L::kClassButtonSize, L::kClassButtonSize,
+         rsc::design_class_prev},
+        {kElClassNext, kIdClassNext, L::kClassNextX, L::kClassButtonY, L::kClassButtonSize, L::kClassButtonSize,
+         rsc::design_class_next},
+        {kElDesignPrev, kIdDesignPrev, L::kDesignPagerX, L::kDesignPrevY, L::kDesignPagerSize, L::kDesignPagerSize,
+         rsc::design_prev_btn},
+        {kElDesignNext, kIdDesignNext, L::kDesignPagerX, L::kDesignNextY, L::kDesignPagerSize, L::kDesignPagerSize,
+         rsc::design_next_btn},
+        {kElNewDesign, kIdNewDesign, L::kOrderButtonX, L::kNewDesignY, L::kOrderButtonWidth, L::kOrderButtonHeight,
+         rsc::design_new_btn},
+        {kElDevelop, kIdDevelop, L::kOrderButtonX, L::kDevelopY, L::kOrderButtonWidth, L::kOrderButtonHeight,
+         rsc::design_develop_btn},
+    };
+    for (const Button& b : buttons) {
+        ScreenElement& e = el(b.element);
+        load_sprite_set(e, b.sprites, 0);
+        place_element(e, b.x, b.y, 1, 1);
+        if (b.element == kElNewDesign || b.element == kElDevelop) make_push_button(e, b.id);
+        else make_press_button(e, b.id);
+        set_hotspot_rect(b.id, "design office", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 1);
+    }
+    set_hotspot_rect(kIdFreeView, "design office free view", 270, 228, 512, 434, 1);
+    set_hotspot_rect(kIdModel, "design office model", L::kModelX, L::kModelY, 605, 62, 1);
+
+    place_text(kElDesignLabel, L::kLabelX, L::kDesignLabelY, 70, "Design", kTitleColour);
+    place_text(kElDesignLabel + 1, L::kLabelX, L::kDimensionLabelY[0], 70, "Length", kTitleColour);
+    place_text(kElDesignLabel + 2, L::kLabelX, L::kDimensionLabelY[1], 70, "Width", kTitleColour);
+    place_text(kElSortBy, L::kSortByX, L::kSortByY, 70, "Sort by", kTitleColour);
+
+    for (int32_t i = 0; i < 5; ++i) {
+        ScreenElement& g = el(kElGauge + i);
+        load_sprite_set(g, rsc::design_gauge, 0);
+        make_wipe_display(g, 0);
+        ScreenElement& s = el(kElSortButton + i);
+        load_sprite_set(s, rsc::design_sort_btn, 0);
+        make_select_button(s, kIdSortFirst + i, 0);
+    }
+    ScreenElement& model = el(kElModel);
+    load_sprite_set(model, rsc::design_model_pics, 0);
+    make_picture_element(model);
+    place_element(model, L::kModelX, L::kModelY, 1, 1);
+    for (int32_t a = 0; a < L::kPreviewAreas; ++a)
+        make_present_only_element(el(kElPreviewFirst + a), L::kPreviewX[a], L::kPreviewY[a], L::kPreviewAreaWidth,
+                                  L::kPreviewAreaHeight);
+
+    for (int32_t a = 0; a < L::kPreviewAreas; ++a)
+        place_text(kElCaptionFirst + a, L::kPreviewX[a] + 4, L::kPreviewY[a] + 3, 200, L::kPreviewCaptions[a],
+                   kCaptionColour);
+    prepare_draft(kDraftDevelopment);
+    lay_out_rating_panel();
+    show_finished_design(0);
+}
+
+void on_design_office_click(ScreenElement* /*element*/, int32_t id) {
+    const int32_t old_model = g_preview_model;
+    switch (id) {
+    case kIdClassPrev:
+    case kIdClassNext: {
+        g_design_draft.design_class = (design_class() + (id == kIdClassNext ? 1 : kDesignClasses - 1)) % kDesignClasses;
+        g_finished_row = 0;
+        if (design_class() == kFuelTankClass && sort_key() == 5) g_design_office_choices[0] = 4;
+        rebuild_lists();
+        prepare_draft(g_design_draft.mode);
+        lay_out_rating_panel();
+        show_finished_design(0);
+        g_preview_refresh = 1;
+        break;
+    }
+    case kIdDesignPrev:
+    case kIdDesignNext:
+        if (g_finished_count == 0) break;
+        show_finished_design((g_finished_row + (id == kIdDesignNext ? 1 : g_finished_count - 1)) % g_finished_count);
+        if (g_preview_model != old_model) g_preview_refresh = 1;
+        break;
+    case kIdSortFirst:
+    case kIdSortFirst + 1:
+    case kIdSortFirst + 2:
+    case kIdSortFirst + 3:
+    case kIdSortFirst + 4:
+        g_design_office_choices[0] = id - kIdSortFirst + 1;
+        g_finished_row = 0;
+        rebuild_lists();
+        lay_out_rating_panel();
+        show_finished_design(0);
+        g_preview_refresh = 1;
+        break;
+    case kIdDevelop:
+    case kIdNewDesign:
+        // The design view is not built yet: the order stays the leaders' and
+        // the chief designer's.
+        plat::trace("design-office", "design view %d (not built)", id == kIdNewDesign ? 1 : 2);
+        break;
+    default: break;
+    }
+}
+
+void close_design_office_screen() {
+    call_service("part-preview", g_part_preview_services.free_part_preview, "free_part_preview");
+    for (auto& px : g_preview_pixels) px.clear();
+    g_shown_model = -1;
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_all_screen_element_frames();
+}
+
+int32_t run_design_office_screen(uint32_t picture, int32_t code) {
+    const int32_t scene = ask_service("part-preview", g_part_preview_services.race_scene_exists, "race_scene_exists",
+                                      int32_t{0});
+    assert(scene == 0 && "the design office never runs beside a race scene");
+    if (scene != 0) {
+        plat::trace("design-office", "refused: a race scene exists");
+        g_site_screen = 1;
+        return 0;
+    }
+    int32_t done = 0;
+    int32_t* const outer = g_active_leave_flag;
+    g_active_leave_flag = &done;
+    g_design_office_open = 1;
+    g_office_done = 0;
+    g_timer_paused = 1;
+    g_game_link.status_panel_shown = 0;
+    reset_mouse_state();
+    set_black_palette();
+    load_palette(g_current_palette, kMainResourceFile, rsc::design_office_palette);
+    load_picture(g_work_buffer, kMainResourceFile, picture);
+    save_screen_background();
+    draw_design_office_screen();
+    const int32_t button = g_global_element_count > 0 ? get_site_nav_hotspot(code) : 0;
+    if (button != 0) set_element_frame(g_global_elements[button], 2);
+    mark_location_elements_dirty(g_global_element_count);
+    refresh_part_preview();
+    redraw_all_dirty_elements(kElementCount);
+    present_screen();
+    redraw_mouse_cursor();
+    fade_in_palette(kFadeStep);
+    g_screen_done = 0;
+    g_screen_action = code;
+    g_timer_paused = 0;
+    plat::trace("screen", "%d design office", code);
+
+    while (!g_screen_done && !done && !g_office_done && !g_quit_requested && !plat::quit_requested()) {
+        hit_test_frame_hotspots(kHotspotCount, 0, nullptr);
+        // The right button leaves the overview at once.
+        if (g_right_pressed && !g_design_view_open) {
+            leave_office_to_hub();
+            break;
+        }
+        run_frame_housekeeping(kElementCount, g_global_element_count);
+        dispatch_element_input(kElementCount, g_screen_request, g_location_hit, kSiteScreen);
+        on_free_view_drag();
+        render_screen_elements(kElementCount);
+        // A refresh takes its time; a right press made meanwhile still
+        // counts in the frame's end below.
+        if (g_preview_refresh) refresh_part_preview();
+        finish_frame();
+        if (g_screen_done) leave_office_to_hub();
+    }
+    g_timer_paused = 1;
+    reset_mouse_state();
+    fade_out_palette(kFadeStep);
+    close_design_office_screen();
+    g_screen_done = 0;
+    g_design_office_open = 0;
+    g_active_leave_flag = outer;
+    return 0;
+}
+
+void install_design_office_screen() {
+    install_screen_runner(HubScreen::design_office, run_design_office_screen);
+    install_screen_click(HubScreen::design_office, on_design_office_click);
+    add_player_field("design_office_choices", offsetof(PlayerState, design_office_choices), g_design_office_choices,
+                     sizeof g_design_office_choices);
+}

@@ -1,0 +1,38 @@
+// The design office (site sub-screen 2): the overview of a class's finished
+// designs with the selected design's name, dimensions, ratings, model
+// picture and four 3D previews (top, front, side and a free view the left
+// button turns), class and design paging, and the sort keys.
+#pragma once
+#include <cstdint>
+
+struct ScreenElement;
+
+extern int32_t g_design_office_open;   // 1 while the screen runs
+// Kept per player: [0] the overview's sort key 1..5, [1] the class-picker
+// tab 1..2, [2] and [3] spare.
+extern int32_t g_design_office_choices[4];
+extern int32_t g_preview_model;        // the model the previews show, -1 none
+extern int32_t g_preview_refresh;      // set when the shown model must change
+extern int32_t g_design_view_open;     // 1 while the design view is laid over
+extern int32_t g_chief_designer;       // the team's chief designer, 0 none
+// The class's finished designs in sort order and its pending designs.
+extern int32_t g_finished_designs[100];
+extern int32_t g_finished_count;
+extern int32_t g_pending_designs[100];
+extern int32_t g_pending_count;
+extern int32_t g_finished_row;         // the selected finished design's row
+
+int32_t run_design_office_screen(uint32_t picture, int32_t code);
+void draw_design_office_screen();
+void on_design_office_click(ScreenElement* element, int32_t id);
+void close_design_office_screen();
+// The panel of the finished design in the row (nothing of a class without).
+void show_finished_design(int32_t row);
+// The four previews of g_preview_model drawn again; the free view alone.
+void refresh_part_preview();
+void draw_free_part_preview();
+// The model a class shows without a finished design.
+int32_t default_design_model(int32_t design_class);
+
+// The runner, click handler and per-player words at start-up.
+void install_design_office_screen();

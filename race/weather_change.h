@@ -1,0 +1,23 @@
+// The day's one weather change, checked whenever a weather panel of a
+// session screen is drawn (or, on a screen without a panel, at the moments
+// it would be drawn, so a run with no window changes the weather alike),
+// and the panel's read-outs.
+#pragma once
+#include <cstdint>
+
+// Humidity kept within what the panel can show (x 2 in percent: 0..100 %).
+constexpr int32_t kMaxShownHumidity = 50;
+
+// The check for weather slot s: an improvement once the humidity of the
+// slot fell to 32 or below, a worsening once it rose to 27 or more. Each
+// flag is used up by its first firing, also when no step is possible. A
+// change rewrites the rest of the day's rain and humidity from slot
+// max(s, 1) - 1, slows the simulation to its slowest setting, gives the
+// computer cars an extra stop while a race runs and applies the new weather.
+void update_weather_change(int32_t slot);
+// The computer cars' extra stop for a weather change in the race.
+void plan_weather_stops();
+// The track-state word for a slot's rain amount.
+const char* track_state_word(int32_t rain);
+// The panel's slot of a time of day, kept within lo..hi.
+int32_t weather_panel_slot(int32_t time_of_day, int32_t lo, int32_t hi);
