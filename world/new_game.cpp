@@ -366,7 +366,9 @@ void start_player_team() {
     const int32_t player = current_player_id();
     if (player != 0) g_car1_loaded[player] = g_car2_loaded[player] = g_spare_car_taken[player] = 1;
     std::fill(std::begin(g_weekend_schedule), std::end(g_weekend_schedule), 0);
-    std::fill(std::begin(g_transporter_loading), std::end(g_transporter_loading), 0);
+    std::fill(std::begin(g_tyres_loaded), std::end(g_tyres_loaded), int16_t{0});
+    g_transporter_capacity = kNewGameTransporterCapacity;
+    g_transporter_full = 0;
     std::fill(std::begin(g_pit_words), std::end(g_pit_words), 0);
     call_service("new-game", g_new_game_services.clear_faxes, "clear_faxes");
     call_service("new-game", g_new_game_services.post_fax, "post_fax", 1, 0);

@@ -14,6 +14,7 @@
 #include "platform/trace.h"
 #include "world/player_tables.h"
 #include "world/season_end.h"
+#include "world/transporter_words.h"
 #include "world/regulations.h"
 #include "world/world_tables.h"
 
@@ -211,6 +212,7 @@ const char* check_player_block(const PlayerState& b) {
     for (const auto& area : b.advertising_areas)
         if (!in_range(area[0], 0, kSponsorCount) || !in_range(area[1], 0, 1)) return "advertising areas";
     if (!all_in_range(b.tyre_stock, -1000, 1000)) return "tyre stock";
+    if (!transporter_words_valid(b)) return "transporter loading";
     if (!all_in_range(b.ledger, -kBigAmount, kBigAmount)) return "ledger";
     if (const char* why = check_credits(b.credits, b.bank)) return why;
     return nullptr;
@@ -243,11 +245,14 @@ const char* check_save_tables(const uint8_t* at, size_t n) {
         const DriverRecord& r = drivers[d];
         if (!in_range(r.team, 0, kTeamCount) || !in_range(r.pending_team, 0, kTeamCount)) return "drivers";
         if (!in_range(r.photo, 0, kDriverCount)) return "driver photo";
+        if (!in_range(r.demand_class, 0, 6) || r.last_agreed_demand < 0) return "driver demand";
     }
     auto engineers = std::make_unique<EngineerRecord[]>(kEngineerCount + 1);
     for (int32_t e = 0; e <= kEngineerCount; ++e) at = take(at, engineers[e]);
-    for (int32_t e = 0; e <= kEngineerCount; ++e)
+    for (int32_t e = 0; e <= kEngineerCount; ++e) {
         if (!in_range(engineers[e].photo, 0, kEngineerCount)) return "engineer photo";
+        if (!in_range(engineers[e].extra_units, 0, 9) || engineers[e].last_agreed_demand < 0) return "engineer demand";
+    }
     auto team = std::make_unique<TeamRecord>();
     for (int32_t t = 0; t <= kTeamCount; ++t) {
         at = take(at, *team);
