@@ -57,6 +57,7 @@ constexpr int32_t kLedgerTravelCosts = 5;          // the departure
 constexpr int32_t kLedgerDriverPremiums = 6;
 constexpr int32_t kLedgerEngineerPremiums = 7;     // + section 1..5: entries 8..12
 constexpr int32_t kLedgerStaffPremiums = 13;       // + section 1..5: entries 14..18
+constexpr int32_t kLedgerTelephone = 24;           // telephone and the like: merchandising order fees
 constexpr int32_t kLedgerWindTunnelHire = 26;
 constexpr int32_t kLedgerWindTunnelStaff = 27;
 constexpr int32_t kLedgerTransportCosts = 28;      // test-drive fuel and transport, race transport

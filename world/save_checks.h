@@ -25,3 +25,8 @@ const char* check_player_designs(const DesignRecord (&designs)[400], const int32
 // selector regions and knobs, the fuel-tank knob and value, the class order
 // and its cursor.
 const char* check_leader_settings(const LeaderSettings& settings);
+// A player's merchandising orders as loaded: orders of no product, orders
+// still being prepared and orders of impossible amounts are dropped (with a
+// trace line), the rest packed from slot 1 in their order. Returns the
+// number dropped.
+int32_t drop_bad_merch_orders(MerchOrder (&orders)[100]);

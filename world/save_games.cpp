@@ -313,6 +313,7 @@ const char* check_image(const uint8_t* bytes, size_t n, std::unique_ptr<PlayerSt
         if (h.player_team[id - 1] == 0) continue;
         staged[id] = std::make_unique<PlayerState>();
         take(at, *staged[id]);
+        drop_bad_merch_orders(staged[id]->merch_orders);
         if (const char* why = check_player_block(*staged[id])) return why;
     }
     return check_save_tables(at, static_cast<size_t>(bytes + n - at));
