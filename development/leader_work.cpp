@@ -4,8 +4,6 @@
 
 void assemble_cars_by_leader(int32_t mode) { plat::trace("update", "assemble_cars_by_leader %d (stand-in)", mode); }
 
-void buy_parts_by_leader(int32_t mode) { plat::trace("update", "buy_parts_by_leader %d (stand-in)", mode); }
-
 void test_in_wind_tunnel_by_leader(int32_t mode) {
     plat::trace("update", "test_in_wind_tunnel_by_leader %d (stand-in)", mode);
 }

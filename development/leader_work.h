@@ -5,5 +5,4 @@
 #include <cstdint>
 
 void assemble_cars_by_leader(int32_t mode);
-void buy_parts_by_leader(int32_t mode);
 void test_in_wind_tunnel_by_leader(int32_t mode);

@@ -77,9 +77,16 @@ writers::Bytes make_weekend_art(const CatalogueEntry& e, size_t budget);
 bool is_options_art(const std::string& name);
 writers::Bytes make_options_art(const CatalogueEntry& e, size_t budget);
 
+// The transporter ramp and its loading screens.
+bool is_transporter_art(const std::string& name);
+writers::Bytes make_transporter_art(const CatalogueEntry& e, size_t budget);
+
 // The design office's overview: picture, buttons, gauges, rating panel.
 bool is_design_office_art(const std::string& name);
 writers::Bytes make_design_office_art(const CatalogueEntry& e, size_t budget);
+
+// The design office's model pictures, rendered from the part models.
+writers::Bytes make_model_pictures(size_t budget);
 
 // The full-screen notices after a race and their palettes.
 bool is_notice_art(const std::string& name);

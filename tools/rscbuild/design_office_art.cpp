@@ -145,7 +145,7 @@ writers::Bytes pair(const Canvas& a, const Canvas& b) { return raw_set({a, b}); 
 bool is_design_office_art(const std::string& n) {
     return n == "design_office_picture" || n == "design_class_prev" || n == "design_class_next" ||
            n == "design_prev_btn" || n == "design_next_btn" || n == "design_new_btn" || n == "design_develop_btn" ||
-           n == "design_gauge" || n == "design_sort_btn" || n == "design_rating_panel";
+           n == "design_gauge" || n == "design_sort_btn" || n == "design_rating_panel" || n == "design_model_pics";
 }
 
 writers::Bytes make_design_office_art(const CatalogueEntry& e, size_t budget) {
@@ -153,6 +153,7 @@ writers::Bytes make_design_office_art(const CatalogueEntry& e, size_t budget) {
     const int cs = L::kClassButtonSize, ps = L::kDesignPagerSize;
     const int bw = L::kOrderButtonWidth, bh = L::kOrderButtonHeight;
     writers::Bytes b;
+    if (n == "design_model_pics") return make_model_pictures(budget);
     if (n == "design_office_picture") b = encode_picture_entry(make_office_picture());
     else if (n == "design_class_prev") b = pair(make_arrow_button(cs, cs, true, false), make_arrow_button(cs, cs, true, true));
     else if (n == "design_class_next") b = pair(make_arrow_button(cs, cs, false, false), make_arrow_button(cs, cs, false, true));
