@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "development/design_office_screen.h"
+#include "development/parts_store_screen.h"
 #include "world/location_loops.h"
 #include "world/screen_runners.h"
 
@@ -16,9 +17,9 @@ int32_t run_room(uint32_t picture, int32_t code) {
 } // namespace
 
 void install_development_screens() {
-    for (HubScreen s : {HubScreen::factory, HubScreen::assembly_hall, HubScreen::store,
-                        HubScreen::wind_tunnel, HubScreen::ramp})
+    for (HubScreen s : {HubScreen::factory, HubScreen::assembly_hall, HubScreen::wind_tunnel, HubScreen::ramp})
         install_screen_runner(s, run_room);
     install_screen_runner(HubScreen::test_drive, run_placeholder_screen);
     install_design_office_screen();
+    install_parts_store_screen();
 }
