@@ -20,8 +20,18 @@
 
 namespace {
 
+// Nine slick sets of compound A for each car and a rain set each, from the
+// transporter view.
+const std::string kHotSeatTyres = [] {
+    std::string s;
+    for (int i = 0; i < 9; ++i) s += "click 386 124\nwait 4\nclick 546 124\nwait 4\n";
+    return s + "click 386 260\nwait 4\nclick 546 260\nwait 4\n";
+}();
+
 TEST(HotSeatTurns, WhenTheTimeIsUpTheNextPlayersTurnCardShows) {
-    MenuRun run(std::string("wait_picture 0xA76D4D\nwait 150\n") + kStartMenuConfirm + "wait 9000\nshot end.png\nclick 376 230\nwait 600\nshot card.png\n" + kStartMenuConfirm + "wait 400\nshot hub.png\nquit\n");
+    MenuRun run(std::string("wait_picture 0xA76D4D\nwait 150\n") + kStartMenuConfirm + "wait 9000\nshot end.png\nclick 376 230\nwait_picture 0x1490D24\nwait 60\nshot forced.png\n"
+                "click 412 267\nwait_picture 0x14EBC03\nwait 30\n" + kHotSeatTyres +
+                "click 372 417\nwait 600\nshot card.png\n" + kStartMenuConfirm + "wait 400\nshot hub.png\nquit\n");
     random_seed(4711);
     start_new_world({9, 5});
     g_turn_time_minutes = 1;
@@ -32,12 +42,13 @@ TEST(HotSeatTurns, WhenTheTimeIsUpTheNextPlayersTurnCardShows) {
     run_state_loop();
     const std::string trace = run.trace();
     g_quit_requested = 0;
-    // Player 1's card, his time up, the ramp's stand-in departure, player
-    // 2's card and his hub, shown (not black).
+    // Player 1's card, his time up, the loading requester opened by itself
+    // at the weekend, the tyres loaded and the departure, player 2's card
+    // and his hub, shown (not black).
     const std::vector<std::string> cards = lines_of(trace, "turn-card");
     ASSERT_EQ(cards.size(), 2u) << trace;
     EXPECT_NE(cards[0], cards[1]);
-    EXPECT_EQ(count_of(trace, "site time up at the ramp: departure (stand-in)"), 1) << trace;
+    EXPECT_EQ(count_of(trace, "departure race 1 travel"), 1) << trace;
     EXPECT_EQ(g_current_team, g_player_team[g_turn_order[2]]);
     EXPECT_EQ(g_turn_time_up, 0);
     EXPECT_EQ(g_time_up_handled, 0);

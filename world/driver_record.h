@@ -45,7 +45,7 @@ struct DriverRecord {
     int32_t talent;                 // 0..100
     int32_t character;              // 1..5
     int32_t experience;             // 0..100
-    int32_t unknown_180;
+    int32_t demand_class;           // 1..6 raises his demand in negotiations, 0 none
     int32_t fitness;                // 0..100
     int32_t concentration;          // 0..100
     int32_t form;                   // 0..100
@@ -63,7 +63,7 @@ struct DriverRecord {
     int32_t retiring;               // 1 = retires when his contract ends
     int32_t unknown_516;
     int32_t post_release;           // months since a release, 2 down to 0
-    int32_t unknown_524;
+    int32_t last_agreed_demand;     // demand of his last contract with a player's team, 0 none
     int32_t career_laps;
     int32_t unknown_532;
     int32_t career_starts;
@@ -98,6 +98,7 @@ static_assert(offsetof(DriverRecord, intelligence) == 164);
 static_assert(offsetof(DriverRecord, talent) == 168);
 static_assert(offsetof(DriverRecord, character) == 172);
 static_assert(offsetof(DriverRecord, experience) == 176);
+static_assert(offsetof(DriverRecord, demand_class) == 180);
 static_assert(offsetof(DriverRecord, fitness) == 184);
 static_assert(offsetof(DriverRecord, concentration) == 188);
 static_assert(offsetof(DriverRecord, form) == 192);
@@ -113,6 +114,7 @@ static_assert(offsetof(DriverRecord, results) == 364);
 static_assert(offsetof(DriverRecord, birth_month) == 508);
 static_assert(offsetof(DriverRecord, retiring) == 512);
 static_assert(offsetof(DriverRecord, post_release) == 520);
+static_assert(offsetof(DriverRecord, last_agreed_demand) == 524);
 static_assert(offsetof(DriverRecord, career_laps) == 528);
 static_assert(offsetof(DriverRecord, career_starts) == 536);
 static_assert(offsetof(DriverRecord, career_finishes) == 540);

@@ -11,7 +11,7 @@ struct EngineerRecord {
     char short_name[20];          // the surname in capitals, at most 19 characters
     int32_t job;                  // 1 chief designer, 2 development engineer, 3 chief aerodynamicist,
                                   // 4 chief mechanic, 5 technical director
-    int32_t unknown_64;
+    int32_t extra_units;          // 0..9 asked for in negotiations, never paid
     int32_t team;                 // 0 none
     int32_t pending_team;         // signed for the next contract start, 0 none
     int32_t nationality;          // 1..23
@@ -30,12 +30,13 @@ struct EngineerRecord {
     int32_t photo;                // 1..76
     int32_t birth_month;          // 1..12
     int32_t retiring;
-    int32_t unknown_140;
+    int32_t last_agreed_demand;   // demand of his last contract with a player's team, 0 none
     int32_t post_release;         // months since a release, 2 down to 0
 };
 static_assert(sizeof(EngineerRecord) == 148);
 static_assert(offsetof(EngineerRecord, short_name) == 40);
 static_assert(offsetof(EngineerRecord, job) == 60);
+static_assert(offsetof(EngineerRecord, extra_units) == 64);
 static_assert(offsetof(EngineerRecord, team) == 68);
 static_assert(offsetof(EngineerRecord, pending_team) == 72);
 static_assert(offsetof(EngineerRecord, nationality) == 76);
@@ -53,5 +54,6 @@ static_assert(offsetof(EngineerRecord, character) == 124);
 static_assert(offsetof(EngineerRecord, photo) == 128);
 static_assert(offsetof(EngineerRecord, birth_month) == 132);
 static_assert(offsetof(EngineerRecord, retiring) == 136);
+static_assert(offsetof(EngineerRecord, last_agreed_demand) == 140);
 static_assert(offsetof(EngineerRecord, post_release) == 144);
 static_assert(std::is_trivially_copyable_v<EngineerRecord> && std::is_standard_layout_v<EngineerRecord>);

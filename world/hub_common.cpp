@@ -163,13 +163,6 @@ int32_t take_hub_stand_in_key(int32_t here, int32_t* done, int32_t* leave) {
     const uint8_t key = g_last_key;
     int32_t next = 0;
     switch (key) {
-    case plat::key::R:
-        // Stands in for the transporter's departure, whose screens are not
-        // built: the player's tyres are loaded and the player's turn ends as
-        // a departure ends it.
-        call_service("development", g_development_services.load_race_tyres, "load_race_tyres");
-        next = end_turn_at_departure() ? kStateRaceWeekend : g_game_state;
-        break;
     case plat::key::E:
         g_end_reason = kEndObjectiveMissed;
         next = kStateEndOfGame;
@@ -184,7 +177,7 @@ int32_t take_hub_stand_in_key(int32_t here, int32_t* done, int32_t* leave) {
     default: return 0;
     }
     g_last_key = 0;
-    plat::trace("hub", "stand-in key %c", key == plat::key::R ? 'R' : key == plat::key::E ? 'E' : 'W');
+    plat::trace("hub", "stand-in key %c", key == plat::key::E ? 'E' : 'W');
     g_game_state = next;
     *done = 1;
     *leave = 1;

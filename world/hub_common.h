@@ -60,8 +60,7 @@ void make_hub_date_text(ScreenElement& e, int32_t x, int32_t y);
 // Hours the clock runs on at a hub (calendar event and global checks after it).
 void advance_hub_clock(int32_t hours, int32_t location);
 
-// Standing in until the transporter's departure and the season end are
-// built: at a hub, R sets off to the race weekend, E ends the playing
+// Standing in until the season end is built: at a hub, E ends the playing
 // time and W marks the active player's objective achieved and moves to the
 // other location (the objective guard of the next entry acts on it).
 // Returns 1 when the key ended the hub.

@@ -27,7 +27,6 @@
 #include "world/game_state.h"
 #include "world/headquarters_hub.h"
 #include "world/hub_layout.h"
-#include "world/hot_seat.h"
 #include "world/hub_words.h"
 #include "world/locations.h"
 #include "world/service_calls.h"
@@ -223,8 +222,6 @@ void dispatch_headquarters_command(ScreenElement* element, int32_t screen_id) {
     dispatch_row(kHeadquartersRows, element, screen_id);
 }
 
-constexpr int32_t kRampRoom = 7;
-
 void run_development_site() {
     g_game_link.on_click = dispatch_site_command;
     g_global_element_count = kNavElements;
@@ -238,17 +235,6 @@ void run_development_site() {
     g_screen_done = 0;
     while (!leaving(g_site_leave)) {
         if (g_site_screen < 1 || g_site_screen > 7) g_site_screen = 1;
-        // The playing time is up and the player was sent to the ramp: until
-        // the departure's screens exist, the transporter leaves at once and
-        // the turn passes on.
-        if (g_site_screen == kRampRoom && g_turn_time_up) {
-            plat::trace("site", "time up at the ramp: departure (stand-in)");
-            g_site_screen = 1;
-            call_service("development", g_development_services.load_race_tyres, "load_race_tyres");
-            end_turn_at_departure();
-            g_site_leave = 1;
-            continue;
-        }
         const SiteRoom& room = kSiteRooms[g_site_screen];
         if (g_site_screen == 1) {
             if (!g_just_loaded) advance_clock_hours(room.hours, g_date);

@@ -12,6 +12,7 @@
 #include "world/calendar_events.h"
 #include "world/calendar_words.h"
 #include "world/contracts.h"
+#include "world/credits.h"
 #include "world/design_store.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
@@ -240,6 +241,8 @@ void set_up_team(int32_t p) {
     std::fill(std::begin(g_designs), std::end(g_designs), DesignRecord{});
     std::fill(std::begin(g_parts), std::end(g_parts), PartRecord{});
     std::fill(std::begin(g_merch_orders), std::end(g_merch_orders), MerchOrder{});
+    std::fill(std::begin(g_credits), std::end(g_credits), CreditRecord{});
+    g_bank_block = BankBlock{};
 
     if (p != 0 && team != nullptr) {
         load_team_record(g_current_team, false);
@@ -363,7 +366,9 @@ void start_player_team() {
     const int32_t player = current_player_id();
     if (player != 0) g_car1_loaded[player] = g_car2_loaded[player] = g_spare_car_taken[player] = 1;
     std::fill(std::begin(g_weekend_schedule), std::end(g_weekend_schedule), 0);
-    std::fill(std::begin(g_transporter_loading), std::end(g_transporter_loading), 0);
+    std::fill(std::begin(g_tyres_loaded), std::end(g_tyres_loaded), int16_t{0});
+    g_transporter_capacity = kNewGameTransporterCapacity;
+    g_transporter_full = 0;
     std::fill(std::begin(g_pit_words), std::end(g_pit_words), 0);
     call_service("new-game", g_new_game_services.clear_faxes, "clear_faxes");
     call_service("new-game", g_new_game_services.post_fax, "post_fax", 1, 0);

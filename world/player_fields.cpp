@@ -11,6 +11,7 @@
 #include "world/game_state.h"
 #include "world/hot_seat.h"
 #include "world/hub_words.h"
+#include "world/credits.h"
 #include "world/ledger.h"
 #include "world/locations.h"
 #include "world/merch_orders.h"
@@ -49,7 +50,9 @@ const PlayerField kWorldFields[] = {
     KV_FIELD(location, g_location, 0),
     KV_FIELD(trip_track, g_trip_track, 0),
     KV_FIELD(race_number, g_race_number, 0),
-    KV_FIELD(transporter_loading, g_transporter_loading, 0),
+    KV_FIELD(tyres_loaded, g_tyres_loaded, 0),
+    KV_FIELD(transporter_capacity, g_transporter_capacity, 0),
+    KV_FIELD(transporter_full, g_transporter_full, 0),
     KV_FIELD(trip_pending, g_trip_pending, 0),
     KV_FIELD(calendar_cursor, g_calendar_cursor, 0),
     KV_FIELD(test_track, g_test_drive_track, 0),
@@ -73,6 +76,8 @@ const PlayerField kWorldFields[] = {
     KV_FIELD(ledger, g_ledger, 1),
     KV_FIELD(merch_products, g_merch_products, 0),
     KV_FIELD(merch_orders, g_merch_orders, 0),
+    KV_FIELD(credits, g_credits, 0),
+    KV_FIELD(bank, g_bank_block, 0),
     KV_FIELD(calendar, g_calendar, 0),
     KV_FIELD(weekend_schedule, g_weekend_schedule, 0),
     KV_FIELD(calendar_order, g_calendar_order, 0),

@@ -23,9 +23,17 @@ extern int32_t g_tyres_fitted;
 extern int32_t g_car1_loaded[kMaxPlayers + 1];
 extern int32_t g_car2_loaded[kMaxPlayers + 1];
 extern int32_t g_spare_car_taken[kMaxPlayers + 1];
-// The transporter's stock and loading, the weekend schedule and the pit words.
+// The transporter of the current player: the tyre sets loaded per button
+// (0..3 car 1's slicks A..D, 4 its rain sets, 5..8 car 2's slicks, 9 its
+// rain sets), the loading volume its finished stores give and whether the
+// loaded volume reached it. Kept in the player's block.
+constexpr int kTyreButtons = 10;
+constexpr int32_t kNewGameTransporterCapacity = 2'800;
+extern int16_t g_tyres_loaded[kTyreButtons];
+extern int32_t g_transporter_capacity;
+extern int32_t g_transporter_full;
+// The transporter's stock, the weekend schedule and the pit words.
 extern int32_t g_transporter_stock[5];
-extern int32_t g_transporter_loading[5];
 extern int32_t g_weekend_schedule[10];
 extern int32_t g_pit_words[6];
 

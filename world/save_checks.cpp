@@ -9,10 +9,12 @@
 #include <type_traits>
 
 #include "world/calendar.h"
+#include "world/credits.h"
 #include "world/part_tables.h"
 #include "platform/trace.h"
 #include "world/player_tables.h"
 #include "world/season_end.h"
+#include "world/transporter_words.h"
 #include "world/regulations.h"
 #include "world/world_tables.h"
 
@@ -70,6 +72,25 @@ const char* check_sponsor(const SponsorRecord& s) {
         return "sponsors";
     const int32_t amounts[] = {s.annual_amount, s.paid_amount, s.cover_budget, s.recruiting_spent, s.days_left};
     if (!all_in_range(amounts, -kBigAmount, kBigAmount)) return "sponsor amounts";
+    return nullptr;
+}
+
+// The credit table is packed from slot 1 (a credit is in use while its
+// amount is not 0) and holds at most 25; months and charges never go below 0.
+const char* check_credits(const CreditRecord (&credits)[kCreditSlots], const BankBlock& bank) {
+    bool ended = false;
+    for (int32_t i = 1; i < kCreditSlots; ++i) {
+        const CreditRecord& c = credits[i];
+        if (c.amount == 0) {
+            ended = true;
+            continue;
+        }
+        if (ended || i > kMaxCredits) return "credits not packed";
+        if (c.amount < 0 || c.months_left < 0 || c.charge < 0 || !in_range(c.interest, 0, 100))
+            return "credit values";
+        if (!valid_or_empty_date(c.taken)) return "credit date";
+    }
+    if (!in_range(bank.debt_warning_state, 0, 2) || !valid_or_empty_date(bank.debt_deadline)) return "debt warning";
     return nullptr;
 }
 
@@ -191,7 +212,9 @@ const char* check_player_block(const PlayerState& b) {
     for (const auto& area : b.advertising_areas)
         if (!in_range(area[0], 0, kSponsorCount) || !in_range(area[1], 0, 1)) return "advertising areas";
     if (!all_in_range(b.tyre_stock, -1000, 1000)) return "tyre stock";
+    if (!transporter_words_valid(b)) return "transporter loading";
     if (!all_in_range(b.ledger, -kBigAmount, kBigAmount)) return "ledger";
+    if (const char* why = check_credits(b.credits, b.bank)) return why;
     return nullptr;
 }
 
@@ -222,11 +245,14 @@ const char* check_save_tables(const uint8_t* at, size_t n) {
         const DriverRecord& r = drivers[d];
         if (!in_range(r.team, 0, kTeamCount) || !in_range(r.pending_team, 0, kTeamCount)) return "drivers";
         if (!in_range(r.photo, 0, kDriverCount)) return "driver photo";
+        if (!in_range(r.demand_class, 0, 6) || r.last_agreed_demand < 0) return "driver demand";
     }
     auto engineers = std::make_unique<EngineerRecord[]>(kEngineerCount + 1);
     for (int32_t e = 0; e <= kEngineerCount; ++e) at = take(at, engineers[e]);
-    for (int32_t e = 0; e <= kEngineerCount; ++e)
+    for (int32_t e = 0; e <= kEngineerCount; ++e) {
         if (!in_range(engineers[e].photo, 0, kEngineerCount)) return "engineer photo";
+        if (!in_range(engineers[e].extra_units, 0, 9) || engineers[e].last_agreed_demand < 0) return "engineer demand";
+    }
     auto team = std::make_unique<TeamRecord>();
     for (int32_t t = 0; t <= kTeamCount; ++t) {
         at = take(at, *team);

@@ -77,6 +77,10 @@ writers::Bytes make_weekend_art(const CatalogueEntry& e, size_t budget);
 bool is_options_art(const std::string& name);
 writers::Bytes make_options_art(const CatalogueEntry& e, size_t budget);
 
+// The transporter ramp and its loading screens.
+bool is_transporter_art(const std::string& name);
+writers::Bytes make_transporter_art(const CatalogueEntry& e, size_t budget);
+
 // The design office's overview: picture, buttons, gauges, rating panel.
 bool is_design_office_art(const std::string& name);
 writers::Bytes make_design_office_art(const CatalogueEntry& e, size_t budget);

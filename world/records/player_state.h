@@ -10,6 +10,7 @@
 
 #include "engine/game_date.h"
 #include "world/calendar_event.h"
+#include "world/records/credit_record.h"
 #include "world/records/design_record.h"
 #include "world/records/leader_settings.h"
 #include "world/records/merch_order.h"
@@ -26,8 +27,8 @@ struct PlayerState {
     int32_t driver_market_buttons[3];
     int32_t engineer_market_buttons[2];
     int32_t test_drive_settings[4];
-    int32_t transporter_limit;           // loading limit
-    int32_t transporter_word;
+    int32_t transporter_capacity;        // loading volume of the transporter
+    int32_t transporter_full;            // the loaded volume reached the capacity
     int32_t tyres_fitted;
     int32_t design_slots[10];            // g_design_slots
     int32_t design_counter[9];           // g_design_counter
@@ -37,7 +38,7 @@ struct PlayerState {
     int32_t trip_track;
     int32_t choice_screen_setting;       // the two-way choice screen
     int32_t race_number;
-    int32_t transporter_loading[5];
+    int16_t tyres_loaded[10];            // tyre sets on the transporter: car 1 A..D, rain; car 2 A..D, rain
     int32_t trip_pending;
     int32_t calendar_cursor;
     int32_t test_track;                  // the team's test track
@@ -73,12 +74,12 @@ struct PlayerState {
     int32_t ledger[122];
     MerchProduct merch_products[21];
     MerchOrder merch_orders[100];        // the order table as kept, slot 0 unused
-    uint8_t credits[30][36];
+    CreditRecord credits[30];
     CalendarEvent calendar[400];
     int32_t weekend_schedule[10];
     int32_t calendar_order[400];
     uint8_t faxes[41][724];
-    int32_t bank[6];
+    BankBlock bank;
     LeaderSettings leader_settings;
     // Words 0..4: seasons played, drivers' titles, constructors' titles,
     // season points, season placings; 5..8 unused.
@@ -109,8 +110,8 @@ static_assert(std::is_trivially_copyable_v<PlayerState> && std::is_standard_layo
 static_assert(offsetof(PlayerState, driver_market_buttons) == 0x004);
 static_assert(offsetof(PlayerState, engineer_market_buttons) == 0x010);
 static_assert(offsetof(PlayerState, test_drive_settings) == 0x018);
-static_assert(offsetof(PlayerState, transporter_limit) == 0x028);
-static_assert(offsetof(PlayerState, transporter_word) == 0x02C);
+static_assert(offsetof(PlayerState, transporter_capacity) == 0x028);
+static_assert(offsetof(PlayerState, transporter_full) == 0x02C);
 static_assert(offsetof(PlayerState, tyres_fitted) == 0x030);
 static_assert(offsetof(PlayerState, design_slots) == 0x034);
 static_assert(offsetof(PlayerState, design_counter) == 0x05C);
@@ -120,7 +121,7 @@ static_assert(offsetof(PlayerState, location) == 0x0AC);
 static_assert(offsetof(PlayerState, trip_track) == 0x0B0);
 static_assert(offsetof(PlayerState, choice_screen_setting) == 0x0B4);
 static_assert(offsetof(PlayerState, race_number) == 0x0B8);
-static_assert(offsetof(PlayerState, transporter_loading) == 0x0BC);
+static_assert(offsetof(PlayerState, tyres_loaded) == 0x0BC);
 static_assert(offsetof(PlayerState, trip_pending) == 0x0D0);
 static_assert(offsetof(PlayerState, calendar_cursor) == 0x0D4);
 static_assert(offsetof(PlayerState, test_track) == 0x0D8);

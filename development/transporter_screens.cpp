@@ -1,0 +1,761 @@
+#include "development/transporter_screens.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "content/resources.h"
+#include "development/departure.h"
+#include "development/transporter_layout.h"
+#include "development/transporter_loading.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/message_box.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/text.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "world/calendar_events.h"
+#include "world/calendar_words.h"
+#include "world/game_clock.h"
+#include "world/hot_seat.h"
+#include "world/location_loops.h"
+#include "world/locations.h"
+#include "world/part_tables.h"
+#include "world/player_tables.h"
+#include "world/season.h"
+#include "world/test_drive_state.h"
+#include "world/transporter_words.h"
+#include "world/world_tables.h"
+
+int32_t g_loading_group = 1;
+int32_t g_loading_kind[3] = {0, 1, 14};
+int32_t g_loading_threshold[17] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+void reset_loading_choices() {
+    g_loading_group = 1;
+    g_loading_kind[1] = 1;
+    g_loading_kind[2] = 14;
+    for (int32_t& t : g_loading_threshold) t = 1;
+}
+
+namespace {
+
+namespace L = transporter_layout;
+
+enum class View : int32_t { ramp, loading, tyres, cars };
+
+constexpr int32_t kRampCode = 7;
+constexpr int32_t kLoadingCode = 100;
+constexpr int32_t kTyresCode = 101;
+constexpr int32_t kCarsCode = 102;
+constexpr int32_t kTyresRequest = 8;
+constexpr int32_t kCarsRequest = 100;
+constexpr int32_t kAssemblyHallScreen = 4;
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kRunToRaceDayLimit = 400;   // days: a lost race-day event must not hang the game
+constexpr int32_t kElements = 72;
+constexpr int32_t kDateElement = 71;
+constexpr int32_t kInert = 255;
+constexpr int32_t kFontBGlyphs = 94;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kStyleLeft = 8;
+constexpr int32_t kStyleCentred = 9;
+constexpr int32_t kStyleRight = 10;
+constexpr int32_t kWhite = 31;
+constexpr int32_t kGold = 62;
+constexpr int32_t kRed = 77;
+constexpr int32_t kGreen = 92;
+constexpr int32_t kGrey = 22;
+
+// Hotspot ids (the Parts' numbering, kept for the help pages).
+enum RampId : int32_t { kIdRampBack = 21, kIdRampLoading = 22 };
+enum FrameId : int32_t { kIdClose = 11, kIdDepart = 12, kIdAssemblyHall = 13, kIdDateDay = 43, kIdDateMonth = 44 };
+enum LoadingId : int32_t {
+    kIdThreshold = 14,   // 14..18
+    kIdTab = 19,         // 19..26
+    kIdUnloadAll = 27,
+    kIdLoadAll = 28,
+    kIdStoreUp = 29,
+    kIdStoreDown = 30,
+    kIdTransporterUp = 31,
+    kIdTransporterDown = 32,
+    kIdLoadRow = 33,     // 33, 34
+    kIdUnloadRow = 35,   // 35, 36
+    kIdTyres = 39,
+    kIdCars = 40,
+    kIdInterior = 45,
+    kIdExterior = 46,
+};
+enum TyreId : int32_t { kIdLoadCar1 = 14, kIdUnloadCar1 = 19, kIdLoadCar2 = 24, kIdUnloadCar2 = 29,
+                        kIdInteriorParts = 37, kIdExteriorParts = 38 };
+enum CarsId : int32_t { kIdCarsHall = 1, kIdCarsBack = 2, kIdToggle = 4 };   // toggles 4..6
+
+// The group's tabs: the kinds, 0 an empty tab.
+constexpr int32_t kGroupKinds[3][8] = {{}, {1, 4, 5, 6, 7, 9, 10, 0}, {2, 3, 11, 12, 13, 14, 15, 16}};
+const char* const kKindNames[17] = {"",         "Radiator", "Front wing", "Rear wing",  "Electronics", "Suspension",
+                                    "Fuel tank", "Brakes",  "Tyres",      "Engine",     "Gearbox",     "Monocoque",
+                                    "Rear",     "Ground plate", "Nose",    "Hood",       "Sides"};
+const char* const kCompoundNames[6] = {"", "A", "B", "C", "D", "Rain"};
+
+View g_view = View::ramp;
+int32_t g_ramp_done = 0;
+int32_t g_ramp_next_request = 0;
+int32_t g_store_top = 0;
+int32_t g_transporter_top = 0;
+int32_t g_cars_return = 0;        // the requester's kind the per-car view goes back to
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+int32_t current_kind() {
+    const int32_t k = g_loading_kind[g_loading_group == 2 ? 2 : 1];
+    return k >= 1 && k <= kPartKinds && k != kPartTyres ? k : 1;
+}
+
+void text(int32_t colour, int32_t x, int32_t y, const char* s) { draw_text_coloured(colour, x, y, 0, s, kStyleLeft, 0, 0); }
+void text_centred(int32_t colour, const L::Rect& r, const char* s) {
+    draw_text_coloured(colour, r.x1, (r.y1 + r.y2) / 2 - 3, r.x2 - r.x1 + 1, s, kStyleCentred, 0, 0);
+}
+void text_right(int32_t colour, int32_t right_x, int32_t y, const char* s) {
+    draw_text_coloured(colour, 0, 0, 0, s, kStyleRight, right_x, y);
+}
+
+void fill_work(const L::Rect& r, uint8_t colour) {
+    for (int32_t y = r.y1; y <= r.y2; ++y)
+        for (int32_t x = r.x1; x <= r.x2; ++x)
+            if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) g_work_buffer[y * kScreenWidth + x] = colour;
+}
+
+void area(int32_t element, int32_t id, const L::Rect& r) {
+    make_click_area(el(element), id);
+    set_hotspot_rect(id, "transporter", r.x1, r.y1, r.x2, r.y2, 1);
+}
+
+void open_fonts() {
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+}
+
+void close_fonts() {
+    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+}
+
+uint32_t view_picture(View v) {
+    switch (v) {
+    case View::ramp: return rsc::transporter_ramp_picture;
+    case View::loading: return rsc::departure_request_picture;
+    case View::tyres: return rsc::e27_picture;
+    case View::cars: return rsc::e25_picture;
+    }
+    return rsc::transporter_ramp_picture;
+}
+
+// The race or test the trip goes to, 0 while none is due. A player whose
+// time ran out may always leave.
+int32_t g_forced_departure = 0;   // the turn's time is up: only the depart button leads on
+int32_t trip_track() {
+    if (!g_trip_pending && !g_forced_departure) return 0;
+    const int32_t t = g_test_run ? g_test_drive_track : g_race_number;
+    return t >= 1 && t <= kTrackCount ? t : 0;
+}
+
+void draw_track_box() {
+    const int32_t t = trip_track();
+    const L::Rect& r = L::kTrackBox;
+    char line[48];
+    if (t == 0) {
+        text_centred(kGrey, {r.x1, r.y1 + 2, r.x2, r.y1 + 14}, "No trip due");
+        return;
+    }
+    if (g_test_run) std::snprintf(line, sizeof line, "Test drive");
+    else std::snprintf(line, sizeof line, "Race %d", t);
+    text_centred(kGold, {r.x1, r.y1 + 2, r.x2, r.y1 + 14}, line);
+    std::snprintf(line, sizeof line, "%.11s %.11s", g_tracks[t].name, g_tracks[t].name_2);
+    text_centred(kWhite, {r.x1, r.y2 - 14, r.x2, r.y2 - 2}, line);
+}
+
+void draw_frame_texts() {
+    draw_track_box();
+    if (!trip_track()) text_centred(kGrey, {L::kDepart.x1, L::kDepart.y2 + 2, L::kDepart.x2, L::kDepart.y2 + 12}, "no trip due");
+    if (g_forced_departure) text_centred(kRed, {L::kClose.x1, L::kClose.y2 + 2, L::kClose.x2, L::kClose.y2 + 12}, "time is up");
+}
+
+// --- the texts of each view ------------------------------------------------------------
+
+int32_t g_store_rows[kPartListSize];
+int32_t g_store_count = 0;
+int32_t g_transporter_rows[kPartListSize];
+int32_t g_transporter_count = 0;
+
+void list_kind_rows() {
+    g_store_count = list_parts_sorted(g_store_rows, kEntryOwn, current_kind(), kInStore);
+    g_transporter_count = list_parts_sorted(g_transporter_rows, kEntryOwn, current_kind(), kOnTransporter);
+    g_store_top = std::max(0, std::min(g_store_top, g_store_count - 2));
+    g_transporter_top = std::max(0, std::min(g_transporter_top, g_transporter_count - 2));
+}
+
+void draw_row(int32_t r, int32_t part) {
+    if (part == 0) return;
+    const PartRecord& p = g_parts[part];
+    char line[64];
+    std::snprintf(line, sizeof line, "%.27s", p.name);
+    text(kWhite, L::kRowTextX[r], L::kRowTextY[r], line);
+    if (p.kind == kPartEngine && p.life_distance > 0)
+        std::snprintf(line, sizeof line, "wear %d%%", static_cast<int>(100LL * p.distance / p.life_distance));
+    else
+        std::snprintf(line, sizeof line, "quality %d", p.quality);
+    text(kGold, L::kRowTextX[r], L::kRowTextY[r] + 12, line);
+    const L::Rect& z = L::kRowZones[r];
+    text_centred(r < 2 ? kGreen : kGold, z, r < 2 ? "load" : "unload");
+}
+
+void draw_loading_texts() {
+    const int32_t kind = current_kind();
+    draw_text_coloured(kGold, L::kTitleX + 230, L::kTitleY + 6, 0, kKindNames[kind], kStyleLeft, 0, 0);
+    for (int32_t i = 0; i < 8; ++i) {
+        const int32_t k = kGroupKinds[g_loading_group][i];
+        if (k == 0) continue;
+        char tab[32];
+        int32_t rows[kPartListSize];
+        const int32_t stored = list_parts(rows, kEntryOwn, k, kInStore);
+        const int32_t loaded = list_parts(rows, kEntryOwn, k, kOnTransporter);
+        std::snprintf(tab, sizeof tab, "%.9s %d/%d", kKindNames[k], loaded, stored + loaded);
+        text_centred(k == kind ? kGold : kWhite, L::kTabs[i], tab);
+    }
+    const L::Rect& t = L::kThreshold[g_loading_threshold[kind] - 1];
+    fill_work({t.x1 + 2, t.y2 + 2, t.x2 - 2, t.y2 + 3}, kGold);
+    for (int32_t r = 0; r < 2; ++r) {
+        draw_row(r, g_store_top + r < g_store_count ? g_store_rows[g_store_top + r] : 0);
+        draw_row(2 + r, g_transporter_top + r < g_transporter_count ? g_transporter_rows[g_transporter_top + r] : 0);
+    }
+    char line[64];
+    std::snprintf(line, sizeof line, "%d in store", g_store_count);
+    text(kGrey, 200, 222, line);
+    std::snprintf(line, sizeof line, "%d loaded", g_transporter_count);
+    text(kGrey, 418, 222, line);
+    // The volume gauge.
+    const L::Rect& b = L::kVolumeBar;
+    const int32_t width = b.x2 - b.x1 - 3;
+    const int32_t filled = g_transporter_capacity > 0
+                               ? static_cast<int32_t>(std::min<int64_t>(width, int64_t{width} * g_transporter_volume / g_transporter_capacity))
+                               : width;
+    if (filled > 0) fill_work({b.x1 + 2, b.y1 + 2, b.x1 + 1 + filled, b.y2 - 2}, g_transporter_full ? kRed : kGreen);
+    std::snprintf(line, sizeof line, "%d / %d", g_transporter_volume, g_transporter_capacity);
+    text_right(kWhite, b.x2, b.y1 - 12, line);
+    if (g_transporter_full) text(kRed, b.x2 + 8, b.y1, "FULL");
+    // The cars taken along and the warnings.
+    for (int32_t car = 1; car <= 3; ++car) {
+        const int32_t x = L::kCarsPicture.x1 + 4 + (car - 1) * 32;
+        text(is_car_loaded(car) ? kGreen : kRed, x + 6, L::kCarsPicture.y2 - 9, is_car_loaded(car) ? "in" : "out");
+    }
+    int32_t y = L::kWarnings.y1 + 4;
+    if (!g_tyres_fitted) {
+        text(kRed, L::kWarnings.x1 + 6, y, "Tyres not fitted");
+        y += 11;
+    }
+    if (is_car_loaded(1) + is_car_loaded(2) + is_car_loaded(3) < 3) text(kRed, L::kWarnings.x1 + 6, y, "Fewer than three cars loaded");
+    draw_frame_texts();
+}
+
+void draw_tyre_texts() {
+    char n[16];
+    for (int32_t row = 0; row < 5; ++row) {
+        const int32_t y = L::kTyreRowTop + L::kTyreRowPitch * row + 9;
+        std::snprintf(n, sizeof n, "%d", g_tyre_stock[row + 1]);
+        text_centred(g_tyre_stock[row + 1] > 0 ? kWhite : kRed, {L::kStoreCountX - 10, y - 4, L::kStoreCountX + 50, y + 6}, n);
+        for (int32_t car = 1; car <= 2; ++car) {
+            const int32_t button = (car - 1) * 5 + row;
+            const L::Rect minus = L::tyre_minus(car, row), plus = L::tyre_plus(car, row);
+            std::snprintf(n, sizeof n, "%d", g_tyres_loaded[button]);
+            text_centred(g_tyres_loaded[button] ? kGold : kGrey, {minus.x2 + 4, y - 4, plus.x1 - 4, y + 6}, n);
+        }
+    }
+    char line[64];
+    for (int32_t car = 1; car <= 2; ++car) {
+        const int32_t x = L::kCarColumnX[car - 1];
+        const int32_t seat_entry = g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].race_entries[car - 1] : -1;
+        const int32_t driver = seat_entry >= 0 && seat_entry < kCarSlotCount ? g_teams[g_current_team].driver_slots[car - 1] : 0;
+        if (driver >= 1 && driver <= kDriverCount) text_centred(kWhite, {x, 92, x + 133, 102}, g_drivers[driver].name);
+        std::snprintf(line, sizeof line, "Slicks %d of 9", count_slick_sets(car));
+        text_centred(count_slick_sets(car) >= kMaxSlickSetsPerCar ? kGreen : kGold,
+                     {x, L::kCarStatusY, x + 133, L::kCarStatusY + 10}, line);
+        if (g_tyres_loaded[car == 1 ? kCar1RainButton : kCar2RainButton] == 0)
+            text_centred(kRed, {x, L::kCarStatusY + 12, x + 133, L::kCarStatusY + 22}, "No rain set");
+    }
+    std::snprintf(line, sizeof line, "Loading volume %d / %d%s", g_transporter_volume, g_transporter_capacity,
+                  g_transporter_full ? "  FULL" : "");
+    text(g_transporter_full ? kRed : kWhite, 110, 340, line);
+    text(g_tyres_fitted ? kGreen : kRed, 110, 354, g_tyres_fitted ? "Tyres fitted" : "Tyres not fitted");
+    draw_frame_texts();
+}
+
+void draw_cars_texts() {
+    for (int32_t car = 1; car <= 3; ++car) {
+        const int32_t x = L::kCarColumnLeft[car - 1];
+        int32_t y = L::kSlotTop;
+        for (int32_t kind = 1; kind <= kPartKinds; ++kind) {
+            if (kind == kPartTyres) continue;
+            const int32_t kept = g_found_part;
+            find_part_record(kEntryOwn, kind, kOnCar1 + car - 1);
+            const int32_t part = g_found_part;
+            g_found_part = kept;
+            text(kGrey, x + 10, y, kKindNames[kind]);
+            char name[32];
+            std::snprintf(name, sizeof name, "%.17s", part ? g_parts[part].name : "missing");
+            text(part ? kWhite : kRed, x + 80, y, name);
+            y += L::kSlotPitch;
+        }
+        const L::Rect t = L::load_toggle(car);
+        text_centred(is_car_loaded(car) ? kGreen : kGold, t, is_car_loaded(car) ? "Loaded - unload" : "Not loaded - load");
+    }
+    char line[64];
+    std::snprintf(line, sizeof line, "Loading volume %d / %d", g_transporter_volume, g_transporter_capacity);
+    text(g_transporter_full ? kRed : kWhite, 20, 396, line);
+}
+
+void draw_view_texts() {
+    switch (g_view) {
+    case View::loading: draw_loading_texts(); break;
+    case View::tyres: draw_tyre_texts(); break;
+    case View::cars: draw_cars_texts(); break;
+    case View::ramp: break;
+    }
+}
+
+// The view's picture as loaded, under the figures each repaint draws.
+uint8_t g_clean_picture[kScreenBytes];
+View g_clean_view = View::ramp;
+bool g_clean_loaded = false;
+
+// The picture again with this moment's figures over it.
+void repaint_view() {
+    if (g_view == View::loading) list_kind_rows();
+    compute_loaded_volume();
+    if (!g_clean_loaded || g_clean_view != g_view) {
+        load_picture(g_clean_picture, kMainResourceFile, view_picture(g_view));
+        g_clean_view = g_view;
+        g_clean_loaded = true;
+    }
+    std::memcpy(g_work_buffer, g_clean_picture, sizeof g_clean_picture);
+    draw_view_texts();
+    save_screen_background();
+    for (int32_t i = 1; i <= kElements; ++i) el(i).dirty = 1;
+    redraw_all_dirty_elements(kElements);
+    present_screen();
+    redraw_mouse_cursor();
+}
+
+// --- building the views ---------------------------------------------------------------------
+
+void begin_view(View v) {
+    g_view = v;
+    g_clean_loaded = false;
+    show_busy_cursor();
+    g_game_link.status_panel_shown = 0;
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    open_fonts();
+    for (int32_t i = 1; i <= kElements; ++i) make_click_area(el(i), kInert);
+}
+
+// The date: its day moves the clock a day on, its month a month.
+void make_date(int32_t day_id, int32_t month_id, int32_t x = L::kDateX, int32_t y = L::kDateY) {
+    ScreenElement& date = el(kDateElement);
+    place_element(date, x, y, 1, 0);
+    make_date_advance_text(date, 86, 8, 6, day_id, month_id);
+    set_element_date(date, g_date);
+    set_hotspot_rect(day_id, "date", x, y - 1, x + 19, y + 8, 1);
+    set_hotspot_rect(month_id, "date", x + 24, y - 1, x + 43, y + 8, 1);
+}
+
+// The depart button leads on only while a trip is due.
+void show_depart_button() {
+    if (trip_track()) area(kIdDepart, kIdDepart, L::kDepart);
+    else set_hotspots_active(0, kIdDepart, kIdDepart);
+}
+
+void build_frame() {
+    if (!g_forced_departure) {
+        area(kIdClose, kIdClose, L::kClose);
+        area(kIdAssemblyHall, kIdAssemblyHall, L::kAssemblyHall);
+    }
+    show_depart_button();
+    make_date(kIdDateDay, kIdDateMonth);
+}
+
+void build_loading_view() {
+    begin_view(View::loading);
+    compute_transporter_capacity();
+    build_frame();
+    for (int32_t q = 0; q < 5; ++q) area(kIdThreshold + q, kIdThreshold + q, L::kThreshold[q]);
+    for (int32_t i = 0; i < 8; ++i)
+        if (kGroupKinds[g_loading_group][i] != 0) area(kIdTab + i, kIdTab + i, L::kTabs[i]);
+    area(kIdUnloadAll, kIdUnloadAll, L::kUnloadAll);
+    area(kIdLoadAll, kIdLoadAll, L::kLoadAll);
+    for (int32_t r = 0; r < 4; ++r) area(kIdStoreUp + r, kIdStoreUp + r, L::kRowArrows[r]);
+    for (int32_t r = 0; r < 4; ++r) area(kIdLoadRow + r, kIdLoadRow + r, L::kRowZones[r]);
+    area(kIdTyres, kIdTyres, L::kTyresLink);
+    area(kIdCars, kIdCars, L::kCarsLink);
+    area(kIdCars + 1, kIdCars + 1, L::kCarsPicture);
+    area(kIdInterior, kIdInterior, L::kInterior);
+    area(kIdExterior, kIdExterior, L::kExterior);
+    g_store_top = g_transporter_top = 0;
+}
+
+void build_tyre_view() {
+    begin_view(View::tyres);
+    compute_transporter_capacity();
+    build_frame();
+    for (int32_t row = 0; row < 5; ++row) {
+        area(kIdLoadCar1 + row, kIdLoadCar1 + row, L::tyre_plus(1, row));
+        area(kIdUnloadCar1 + row, kIdUnloadCar1 + row, L::tyre_minus(1, row));
+        area(kIdLoadCar2 + row, kIdLoadCar2 + row, L::tyre_plus(2, row));
+        area(kIdUnloadCar2 + row, kIdUnloadCar2 + row, L::tyre_minus(2, row));
+    }
+    area(kIdInteriorParts, kIdInteriorParts, L::kInteriorParts);
+    area(kIdExteriorParts, kIdExteriorParts, L::kExteriorParts);
+}
+
+void build_cars_view() {
+    begin_view(View::cars);
+    compute_transporter_capacity();
+    if (!g_forced_departure) area(kIdCarsHall, kIdCarsHall, L::kAssemblyHall);
+    area(kIdCarsBack, kIdCarsBack, L::kCarViewBack);
+    for (int32_t car = 1; car <= 3; ++car) area(kIdToggle + car - 1, kIdToggle + car - 1, L::load_toggle(car));
+    make_date(68, 69, L::kCarViewDateX, L::kCarViewDateY);
+}
+
+void close_view() {
+    close_fonts();
+    free_all_screen_element_frames();
+}
+
+// --- the clicks -------------------------------------------------------------------------------
+
+void end_view(int32_t next) {
+    g_next_screen = next;
+    g_screen_done = 1;
+}
+
+void to_assembly_hall() {
+    const int32_t kind = current_kind();
+    g_goto_screen = kind == 2 || kind == 3 || kind > 10 ? 104 : 105;
+    g_site_screen = kAssemblyHallScreen;
+    g_ramp_done = 1;
+    end_view(0);
+}
+
+void depart() {
+    if (!trip_track()) return;
+    if (depart_transporter()) {
+        g_ramp_done = 1;
+        end_view(0);
+        return;
+    }
+    repaint_view();
+}
+
+// The clicks every loading screen shares; true when handled.
+bool on_frame_click(int32_t id) {
+    switch (id) {
+    case kIdClose: end_view(0); return true;
+    case kIdDepart: depart(); return true;
+    case kIdAssemblyHall: to_assembly_hall(); return true;
+    case kIdDateDay:
+    case kIdDateMonth:
+        set_element_date(el(kDateElement), g_date);
+        show_depart_button();
+        repaint_view();
+        return true;
+    default: return false;
+    }
+}
+
+void on_loading_click(int32_t id) {
+    if (on_frame_click(id)) return;
+    const int32_t kind = current_kind();
+    if (id >= kIdThreshold && id < kIdThreshold + 5) {
+        g_loading_threshold[kind] = id - kIdThreshold + 1;
+    } else if (id >= kIdTab && id < kIdTab + 8) {
+        const int32_t k = kGroupKinds[g_loading_group][id - kIdTab];
+        if (k != 0) g_loading_kind[g_loading_group] = k;
+        g_store_top = g_transporter_top = 0;
+    } else if (id == kIdUnloadAll || id == kIdLoadAll) {
+        move_parts_by_quality(kind, id == kIdLoadAll ? kOnTransporter : kInStore, g_loading_threshold[kind]);
+        g_store_top = g_transporter_top = 0;
+    } else if (id == kIdStoreUp || id == kIdStoreDown) {
+        g_store_top += id == kIdStoreUp ? -1 : 1;
+    } else if (id == kIdTransporterUp || id == kIdTransporterDown) {
+        g_transporter_top += id == kIdTransporterUp ? -1 : 1;
+    } else if (id == kIdLoadRow || id == kIdLoadRow + 1) {
+        const int32_t row = g_store_top + id - kIdLoadRow;
+        if (row < g_store_count) load_part(g_store_rows[row]);
+    } else if (id == kIdUnloadRow || id == kIdUnloadRow + 1) {
+        const int32_t row = g_transporter_top + id - kIdUnloadRow;
+        if (row < g_transporter_count) unload_part(g_transporter_rows[row]);
+    } else if (id == kIdTyres) {
+        end_view(kTyresRequest);
+        return;
+    } else if (id == kIdCars || id == kIdCars + 1) {
+        g_cars_return = kind;
+        end_view(kCarsRequest);
+        return;
+    } else if (id == kIdInterior || id == kIdExterior) {
+        g_loading_group = id - kIdInterior + 1;
+        build_loading_view();
+    } else {
+        return;
+    }
+    repaint_view();
+}
+
+void on_tyre_click(int32_t id) {
+    if (on_frame_click(id)) return;
+    TyreLoad result = TyreLoad::refused;
+    if (id >= kIdLoadCar1 && id < kIdLoadCar1 + 5) result = load_tyre_set(id - kIdLoadCar1, +1);
+    else if (id >= kIdUnloadCar1 && id < kIdUnloadCar1 + 5) result = load_tyre_set(id - kIdUnloadCar1, -1);
+    else if (id >= kIdLoadCar2 && id < kIdLoadCar2 + 5) result = load_tyre_set(id - kIdLoadCar2 + 5, +1);
+    else if (id >= kIdUnloadCar2 && id < kIdUnloadCar2 + 5) result = load_tyre_set(id - kIdUnloadCar2 + 5, -1);
+    else if (id == kIdInteriorParts || id == kIdExteriorParts) {
+        g_loading_group = id - kIdInteriorParts + 1;
+        end_view(current_kind());
+        return;
+    } else {
+        return;
+    }
+    if (result == TyreLoad::out_of_stock) show_message_box("This kind of tyre is", "out of stock.", "");
+    repaint_view();
+}
+
+void on_cars_click(int32_t id) {
+    switch (id) {
+    case kIdCarsHall: to_assembly_hall(); return;
+    case kIdCarsBack: end_view(g_cars_return >= 1 ? g_cars_return : 1); return;
+    case 68:
+    case 69:
+        set_element_date(el(kDateElement), g_date);
+        if (trip_track()) {
+            end_view(g_cars_return >= 1 ? g_cars_return : 1);
+            return;
+        }
+        break;
+    case kIdToggle:
+    case kIdToggle + 1:
+    case kIdToggle + 2: {
+        const int32_t car = id - kIdToggle + 1;
+        load_car(car, is_car_loaded(car) ? 0 : 1);
+        break;
+    }
+    default: return;
+    }
+    repaint_view();
+}
+
+void on_ramp_click(int32_t id) {
+    if (id == kIdRampBack) {
+        g_site_screen = 1;
+        g_ramp_done = 1;
+    } else if (id == kIdRampLoading) {
+        g_ramp_next_request = 4;
+    }
+}
+
+// --- the runners ------------------------------------------------------------------------------
+
+bool quitting() { return g_quit_requested || plat::quit_requested(); }
+
+// The cars are away while a booked test drive runs; until the booking is
+// built no test drive takes them.
+bool cars_on_test_run() { return false; }
+
+void build_ramp() {
+    g_view = View::ramp;
+    g_game_link.status_panel_shown = 0;
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    for (int32_t i = 1; i <= kElements; ++i) make_click_area(el(i), kInert);
+    area(1, kIdRampBack, L::kRampBack);
+    if (!cars_on_test_run()) area(2, kIdRampLoading, L::kRampLoading);
+    const int32_t button = get_site_nav_hotspot(kRampCode);
+    if (button != 0 && g_global_element_count > 0) set_element_frame(g_global_elements[button], 2);
+    reset_mouse_state();
+    load_picture(g_work_buffer, kMainResourceFile, rsc::transporter_ramp_picture);
+    save_screen_background();
+    redraw_all_dirty_elements(kElements);
+    mark_location_elements_dirty(g_global_element_count);
+    present_screen();
+    show_normal_cursor();
+    redraw_mouse_cursor();
+}
+
+void fade_in(uint32_t palette) {
+    load_palette(g_current_palette, kMainResourceFile, palette);
+    // A player whose time is up still sees the screens he must depart from.
+    const int32_t kept = g_turn_handover;
+    if (g_forced_departure) g_turn_handover = 1;
+    fade_in_palette(kFadeStep);
+    g_turn_handover = kept;
+}
+
+// The turn's time ran out: the clock runs to the weekend's first session,
+// and only the depart button leads on.
+void run_to_departure() {
+    g_turn_time_up = 0;
+    g_forced_departure = 1;
+    const int32_t kept = g_location;
+    g_location = 3;
+    for (int32_t day = 0; !g_session_start_due && g_turn_signal != kTurnSignalNewYear && day < kRunToRaceDayLimit && !quitting(); ++day) {
+        advance_clock_hours(24, g_date);
+        if (g_pending_event) handle_calendar_event(3);
+    }
+    g_location = kept;
+    // Events on the way may end the running screen: this one stays until
+    // the team departs.
+    g_screen_done = 0;
+}
+
+void run_view_frames(int32_t code, int32_t hotspots) {
+    while (!g_screen_done && !g_ramp_done && !quitting()) {
+        g_screen_request = hit_test_hotspots(hotspots);
+        run_frame_housekeeping(kElements, 0);
+        dispatch_element_input(kElements, g_screen_request, 0, code);
+        render_screen_elements(kElements);
+        wait_timer_tick();
+        ++g_frame_counter;
+        if (g_right_pressed && !g_forced_departure && g_turn_signal == 0) g_screen_done = 1;
+        if (g_pending_event) handle_calendar_event(g_location_mode);
+        check_global_events();
+        if (g_turn_time_up && !g_forced_departure) {
+            run_to_departure();
+            build_frame();
+            repaint_view();
+        }
+    }
+}
+
+int32_t run_view(View v, int32_t kind) {
+    g_screen_done = 0;
+    g_next_screen = 0;
+    fade_out_palette(kFadeStep);
+    g_timer_paused = 1;
+    // The requester opens on its group's last kind, whatever kind asked for it.
+    (void)kind;
+    const int32_t code = v == View::loading ? kLoadingCode : v == View::tyres ? kTyresCode : kCarsCode;
+    if (v == View::loading) build_loading_view();
+    else if (v == View::tyres) build_tyre_view();
+    else build_cars_view();
+    if (g_turn_time_up) {
+        run_to_departure();
+        build_loading_view();
+    }
+    reset_mouse_state();
+    repaint_view();
+    show_normal_cursor();
+    fade_in(rsc::common_office_palette);
+    plat::trace("transporter", "%s", v == View::loading ? "loading" : v == View::tyres ? "tyres" : "cars");
+    g_timer_paused = 0;
+    run_view_frames(code, 69);
+    plat::trace("transporter", "closed: next %d done %d ramp %d", g_next_screen, g_screen_done, g_ramp_done);
+    g_timer_paused = 1;
+    close_view();
+    reset_mouse_state();
+    g_screen_done = 0;
+    // A departure leaves the location with the words it set.
+    if (g_ramp_done) return 0;
+    const int32_t next = g_next_screen;
+    g_next_screen = 0;
+    return next;
+}
+
+void run_chain(int32_t request) {
+    g_game_link.status_panel_shown = 0;
+    while (request != 0 && !g_ramp_done && !quitting()) {
+        if (request == kTyresRequest) request = run_view(View::tyres, 0);
+        else if (request == kCarsRequest) request = run_view(View::cars, 0);
+        else if (request >= 1 && request <= kPartKinds) request = run_view(View::loading, request);
+        else request = 0;
+        if (g_pending_event) handle_calendar_event(1);
+    }
+    g_forced_departure = 0;
+    if (g_ramp_done || quitting()) return;
+    fade_out_palette(kFadeStep);
+    build_ramp();
+    fade_in(rsc::ramp_pal);
+}
+
+} // namespace
+
+void on_transporter_click(ScreenElement* /*element*/, int32_t id) {
+    switch (g_view) {
+    case View::ramp: on_ramp_click(id); break;
+    case View::loading: on_loading_click(id); break;
+    case View::tyres: on_tyre_click(id); break;
+    case View::cars: on_cars_click(id); break;
+    }
+}
+
+int32_t run_ramp_screen(uint32_t /*picture*/, int32_t /*code*/) {
+    int32_t* const outer = g_active_leave_flag;
+    g_ramp_done = 0;
+    g_active_leave_flag = &g_ramp_done;
+    g_ramp_next_request = 0;
+    g_forced_departure = 0;
+    g_goto_screen = 0;
+    fade_out_palette(kFadeStep);
+    build_ramp();
+    const bool automatic = g_turn_time_up != 0;
+    if (!automatic) fade_in(rsc::ramp_pal);
+    plat::trace("transporter", "ramp");
+    if (!automatic && cars_on_test_run()) {
+        show_message_box("At the moment your cars are", "on a test run.", "");
+        g_site_screen = 1;
+        g_ramp_done = 1;
+    }
+    g_timer_paused = 0;
+    while (!g_ramp_done && !quitting()) {
+        g_location_hit = hit_test_location_hotspots(g_location_hotspot_count);
+        g_screen_request = hit_test_hotspots(22);
+        run_frame_housekeeping(kElements, g_global_element_count);
+        dispatch_element_input(kElements, g_screen_request, g_location_hit, kRampCode);
+        render_screen_elements(kElements);
+        wait_timer_tick();
+        ++g_frame_counter;
+        if (g_turn_time_up) g_ramp_next_request = 1;
+        if (g_ramp_next_request) {
+            const int32_t request = g_ramp_next_request;
+            g_ramp_next_request = 0;
+            run_chain(request);
+            continue;
+        }
+        if (g_right_pressed && g_turn_signal == 0) {
+            g_site_screen = 1;
+            g_ramp_done = 1;
+        }
+        if (g_pending_event) handle_calendar_event(kAtDevelopmentSite);
+        check_global_events();
+    }
+    g_timer_paused = 1;
+    free_all_screen_element_frames();
+    reset_mouse_state();
+    g_active_leave_flag = outer;
+    g_screen_done = 0;
+    return 0;
+}

@@ -1,0 +1,423 @@
+// The transporter's loading against its volume, the tyre sets handed to the
+// race entries and back after the race, the start checks in their order,
+// the trip's price and the departure itself.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "development/departure.h"
+#include "development/transporter_loading.h"
+#include "development/transporter_unload.h"
+#include "world/car_weight.h"
+#include "world/calendar_words.h"
+#include "engine/frame_cycle.h"
+#include "world/game_state.h"
+#include "world/location_loops.h"
+#include "world/ledger.h"
+#include "world/office_services.h"
+#include "world/part_tables.h"
+#include "world/player_blocks.h"
+#include "world/player_tables.h"
+#include "world/players.h"
+#include "world/regulations.h"
+#include "world/transporter_words.h"
+#include "world/world_tables.h"
+#include "test_support.h"
+#include "world_game_support.h"
+
+namespace {
+
+constexpr int32_t kTransporterTeam = 7;
+constexpr int32_t kTransporterPlayer = 2;
+constexpr int32_t kEntry1 = 12, kEntry2 = 13;
+
+// The world tables the cases change, put back afterwards so that no later
+// test sees them.
+struct TransporterWorldCopy {
+    std::vector<TrackRecord> tracks{std::begin(g_tracks), std::end(g_tracks)};
+    std::vector<DriverRecord> drivers{std::begin(g_drivers), std::end(g_drivers)};
+    std::vector<TeamRecord> teams{std::begin(g_teams), std::end(g_teams)};
+    std::vector<CarSlot> slots{std::begin(g_car_slots), std::end(g_car_slots)};
+    std::vector<PartRecord> parts{std::begin(g_parts), std::end(g_parts)};
+    std::vector<int32_t> ledger{std::begin(g_ledger), std::end(g_ledger)};
+    std::vector<int32_t> stock{std::begin(g_tyre_stock), std::end(g_tyre_stock)};
+    CarSetup setup = g_car_setups[2][1];
+    int32_t min_weight = g_min_weight, team = g_current_team, position = g_turn_position, order = g_turn_order[1];
+    int32_t player_team = g_player_team[2], test_run = g_test_run;
+    int32_t loaded[3] = {g_car1_loaded[2], g_car2_loaded[2], g_spare_car_taken[2]};
+    void restore() const {
+        std::copy(tracks.begin(), tracks.end(), g_tracks);
+        std::copy(drivers.begin(), drivers.end(), g_drivers);
+        std::copy(teams.begin(), teams.end(), g_teams);
+        std::copy(slots.begin(), slots.end(), g_car_slots);
+        std::copy(parts.begin(), parts.end(), g_parts);
+        std::copy(ledger.begin(), ledger.end(), g_ledger);
+        std::copy(stock.begin(), stock.end(), g_tyre_stock);
+        g_car_setups[2][1] = setup;
+        g_min_weight = min_weight;
+        g_current_team = team;
+        g_turn_position = position;
+        g_turn_order[1] = order;
+        g_player_team[2] = player_team;
+        g_test_run = test_run;
+        g_car1_loaded[2] = loaded[0];
+        g_car2_loaded[2] = loaded[1];
+        g_spare_car_taken[2] = loaded[2];
+    }
+};
+
+struct Transporter : ::testing::Test {
+    static inline const TransporterWorldCopy* s_kept = nullptr;
+    static void SetUpTestSuite() { s_kept = new TransporterWorldCopy; }
+    static void TearDownTestSuite() {
+        s_kept->restore();
+        delete s_kept;
+        s_kept = nullptr;
+    }
+    void SetUp() override {
+        std::fill(std::begin(g_parts), std::end(g_parts), PartRecord{});
+        std::fill(std::begin(g_ledger), std::end(g_ledger), 0);
+        std::fill(std::begin(g_tyres_loaded), std::end(g_tyres_loaded), int16_t{0});
+        for (int c = 1; c <= kTyreCompounds; ++c) g_tyre_stock[c] = 18;
+        g_teams[kTransporterTeam] = TeamRecord{};
+        TeamRecord& t = g_teams[kTransporterTeam];
+        t.buildings[3].type = 5;   // one finished store
+        t.race_entries[0] = kEntry1;
+        t.race_entries[1] = kEntry2;
+        t.driver_slots[0] = 4;
+        t.driver_slots[1] = 5;
+        g_car_slots[kEntry1] = CarSlot{};
+        g_car_slots[kEntry2] = CarSlot{};
+        g_current_team = kTransporterTeam;
+        g_player_team[kTransporterPlayer] = kTransporterTeam;
+        g_turn_order[1] = kTransporterPlayer;
+        g_turn_position = 1;
+        g_car1_loaded[kTransporterPlayer] = 1;
+        g_car2_loaded[kTransporterPlayer] = 1;
+        g_spare_car_taken[kTransporterPlayer] = 0;
+        g_test_run = 0;
+        compute_transporter_capacity();
+        compute_loaded_volume();
+    }
+    void TearDown() override {
+        std::fill(std::begin(g_tyres_loaded), std::end(g_tyres_loaded), int16_t{0});
+        g_transporter_capacity = kNewGameTransporterCapacity;
+        g_transporter_full = 0;
+        g_tyres_fitted = 0;
+    }
+    static int32_t put(int32_t kind, int32_t location, int32_t quality = 3) {
+        int32_t p = 1;
+        while (g_parts[p].kind != 0) ++p;
+        g_parts[p].kind = kind;
+        g_parts[p].entry_kind = kEntryOwn;
+        g_parts[p].location = location;
+        g_parts[p].quality = quality;
+        return p;
+    }
+    static int32_t count_at(int32_t kind, int32_t location) {
+        int32_t list[kPartListSize];
+        return list_parts(list, kEntryOwn, kind, location);
+    }
+    // 9 slick sets of compound A and the rain sets for each car.
+    static void fit_tyres(int16_t rain1, int16_t rain2) {
+        g_tyres_loaded[0] = 9;
+        g_tyres_loaded[kCar1RainButton] = rain1;
+        g_tyres_loaded[5] = 9;
+        g_tyres_loaded[kCar2RainButton] = rain2;
+        g_tyres_fitted = tyres_are_fitted();
+        fill_race_tyre_sets();
+        compute_loaded_volume();
+    }
+    // Every kind but tyres mounted on the car.
+    static void assemble(int32_t car, int32_t skip_kind = 0) {
+        for (int32_t kind = 1; kind <= kPartKinds; ++kind)
+            if (kind != kPartTyres && kind != skip_kind) put(kind, kOnCar1 + car - 1);
+    }
+};
+
+TEST_F(Transporter, LoadAllStopsAtTheFirstPartThatDoesNotFitAndTheLastFitMarksFull) {
+    fit_tyres(6, 6);   // 30 sets and two cars: 1,500 of 2,000
+    ASSERT_EQ(g_transporter_capacity, 2'000);
+    for (int i = 0; i < 12; ++i) put(kPartMonocoque, kInStore);
+    EXPECT_EQ(move_parts_by_quality(kPartMonocoque, kOnTransporter, 1), 6);
+    EXPECT_EQ(g_transporter_volume, 1'980);
+    EXPECT_EQ(g_transporter_full, 0);
+    EXPECT_EQ(count_at(kPartMonocoque, kInStore), 6);
+
+    // Two electronics fill it exactly; a third is refused until one comes off.
+    const int32_t e1 = put(kPartElectronics, kInStore), e2 = put(kPartElectronics, kInStore);
+    const int32_t e3 = put(kPartElectronics, kInStore);
+    EXPECT_EQ(load_part(e1), 1);
+    EXPECT_EQ(g_transporter_full, 0);
+    EXPECT_EQ(load_part(e2), 1);
+    EXPECT_EQ(g_transporter_full, 1);
+    EXPECT_EQ(load_part(e3), 0);
+    EXPECT_EQ(unload_part(e2), 1);
+    EXPECT_EQ(g_transporter_full, 0);
+    EXPECT_EQ(load_part(e3), 1);
+    EXPECT_EQ(unload_part(e3), 1);
+    EXPECT_EQ(unload_part(e3), 0) << "already in the store";
+}
+
+TEST_F(Transporter, BulkMovesFollowTheQualityThreshold) {
+    g_teams[kTransporterTeam].buildings[4].type = 5;   // room enough
+    compute_transporter_capacity();
+    for (int32_t q : {1, 2, 3, 4, 5, 3}) put(kPartBrakes, kInStore, q);
+    EXPECT_EQ(move_parts_by_quality(kPartBrakes, kOnTransporter, 3), 4);
+    for (int32_t p = 1; p <= 6; ++p)
+        EXPECT_EQ(g_parts[p].location, g_parts[p].quality >= 3 ? kOnTransporter : kInStore) << p;
+    EXPECT_EQ(move_parts_by_quality(kPartBrakes, kInStore, 3), 2);   // the two of quality 3
+    EXPECT_EQ(count_at(kPartBrakes, kOnTransporter), 2);
+    // A part of another team's entry or kind is not touched.
+    const int32_t market = put(kPartBrakes, kInStore, 5);
+    g_parts[market].entry_kind = kEntryMarket;
+    EXPECT_EQ(load_part(market), 0);
+}
+
+TEST_F(Transporter, TyreSetsLoadPerCarWithinTheirLimitsAndStock) {
+    struct Step {
+        int32_t button, direction;
+        TyreLoad expected;
+    };
+    g_tyre_stock[3] = 0;
+    for (int i = 0; i < 9; ++i) ASSERT_EQ(load_tyre_set(i % 2, +1), TyreLoad::loaded);
+    const Step steps[] = {
+        {1, +1, TyreLoad::refused},        // a tenth slick set for car 1
+        {kCar1RainButton, +1, TyreLoad::loaded},
+        {kCar1RainButton, +1, TyreLoad::loaded},   // rain sets have no limit
+        {7, +1, TyreLoad::out_of_stock},   // car 2, compound C
+        {2, +1, TyreLoad::refused},        // car 1 is still full, whatever the stock
+        {8, -1, TyreLoad::refused},        // nothing of D loaded
+        {kCar1RainButton, -1, TyreLoad::unloaded},
+        {5, +1, TyreLoad::loaded},
+        {-1, +1, TyreLoad::refused},
+        {10, +1, TyreLoad::refused},
+    };
+    for (const Step& s : steps) EXPECT_EQ(load_tyre_set(s.button, s.direction), s.expected) << s.button;
+    EXPECT_EQ(count_slick_sets(1), 9) << "unloading a rain set leaves the slick count";
+    EXPECT_EQ(count_slick_sets(2), 1);
+    EXPECT_EQ(g_tyre_stock[1], 18 - 5 - 1) << "both cars' A buttons draw on one stock";
+    EXPECT_EQ(g_tyre_stock[5], 17);
+    EXPECT_EQ(g_transporter_volume, 600 + 30 * 11);
+}
+
+TEST_F(Transporter, TheLastTyreSetMayPassTheCapacityAndThenNothingLoads) {
+    for (int i = 0; i < 4; ++i) put(kPartMonocoque, kOnTransporter);   // 320
+    for (int i = 0; i < 2; ++i) put(kPartEngine, kOnTransporter);      // 140
+    put(kPartSides, kOnTransporter);                                     // 40
+    for (int i = 0; i < 2; ++i) put(kPartElectronics, kOnTransporter);  // 20
+    g_tyres_loaded[kCar1RainButton] = 29;                                // 870, and 600 for the cars: 1,990
+    ASSERT_EQ(compute_loaded_volume(), 1'990);
+    EXPECT_EQ(load_tyre_set(kCar2RainButton, +1), TyreLoad::loaded);
+    EXPECT_EQ(g_transporter_volume, 2'020);
+    EXPECT_EQ(g_transporter_full, 1);
+    EXPECT_EQ(load_tyre_set(kCar2RainButton, +1), TyreLoad::refused);
+    // Cars count too: unloading car 2 clears the flag, loading it back is refused.
+    EXPECT_EQ(load_car(2, 0), 1);
+    EXPECT_EQ(g_transporter_full, 0);
+    EXPECT_EQ(load_car(2, 1), 0);
+    EXPECT_EQ(g_car2_loaded[kTransporterPlayer], 0);
+    EXPECT_EQ(load_car(3, 1), 0) << "1,720 + 300 is more than 2,000";
+}
+
+TEST_F(Transporter, LoadedSetsReachTheRaceEntriesAndUnusedOnesComeBackAfterTheRace) {
+    // A stale ninth set from an earlier race must not come back.
+    g_car_slots[kEntry1].tyre_sets[9] = TyreSet{0, 2, 100, 0, 0};
+    g_tyres_loaded[0] = 3;
+    g_tyres_loaded[2] = 2;
+    g_tyres_loaded[kCar1RainButton] = 2;
+    g_tyres_loaded[6] = 4;
+    g_tyres_loaded[kCar2RainButton] = 1;
+    for (int b : {0, 2, 4, 6, 9}) g_tyre_stock[tyre_button_compound(b)] -= g_tyres_loaded[b];
+    fill_race_tyre_sets();
+    const CarSlot& car1 = g_car_slots[kEntry1];
+    const int32_t expected1[10] = {0, 1, 1, 1, 3, 3, 0, 0, 0, 0};
+    for (int s = 1; s <= 9; ++s) EXPECT_EQ(car1.tyre_sets[s].compound, expected1[s]) << s;
+    EXPECT_EQ(car1.tyre_sets[10].compound, 5);
+    EXPECT_EQ(car1.tyre_sets[10].rain_sets_left, 1);
+    EXPECT_EQ(car1.race_compound, 1);
+    EXPECT_EQ(g_car_slots[kEntry2].race_compound, 2);
+
+    // The race: car 1 used set 2 for a lap, car 2 its rain set.
+    g_car_slots[kEntry1].tyre_sets[2].condition = 99;
+    g_car_slots[kEntry2].tyre_sets[10].condition = 80;
+    g_car_slots[kEntry1].tyre_set = 2;
+    const int32_t part = put(kPartGearbox, kOnTransporter);
+    unload_after_race();
+    EXPECT_EQ(g_tyre_stock[1], 18 - 1);
+    EXPECT_EQ(g_tyre_stock[2], 18);
+    EXPECT_EQ(g_tyre_stock[3], 18);
+    EXPECT_EQ(g_tyre_stock[5], 18 - 1) << "car 2's used rain set stays on the car";
+    EXPECT_EQ(g_car_slots[kEntry1].tyre_set, 1);
+    EXPECT_EQ(count_loaded_tyre_sets(), 0);
+    EXPECT_EQ(g_tyres_fitted, 0);
+    EXPECT_EQ(g_parts[part].location, kInStore);
+    EXPECT_EQ(g_transporter_volume, 600);
+    unload_after_race();
+    EXPECT_EQ(g_tyre_stock[1], 17) << "a second call counts nothing twice";
+}
+
+TEST_F(Transporter, UnloadingTheTransporterReturnsItsTyreSets) {
+    g_tyres_loaded[1] = 4;
+    g_tyres_loaded[kCar2RainButton] = 2;
+    g_transporter_full = 1;
+    unload_transporter(1);
+    EXPECT_EQ(g_tyre_stock[2], 22);
+    EXPECT_EQ(g_tyre_stock[5], 20);
+    EXPECT_EQ(count_loaded_tyre_sets(), 0);
+    EXPECT_EQ(g_transporter_full, 0);
+    EXPECT_EQ(g_car1_loaded[kTransporterPlayer], 0);
+    EXPECT_EQ(g_transporter_volume, 0);
+}
+
+TEST_F(Transporter, StartChecksRunInTheirOrder) {
+    struct Case {
+        const char* what;
+        void (*arrange)();
+        int32_t code;
+    };
+    const Case cases[] = {
+        {"ready", [] {}, kReadyToDepart},
+        {"car 1 not loaded before the tyres", [] { g_car1_loaded[kTransporterPlayer] = 0; std::fill(std::begin(g_tyres_loaded), std::end(g_tyres_loaded), int16_t{0}); }, kCar1NotLoaded},
+        {"car 2 not loaded", [] { g_car2_loaded[kTransporterPlayer] = 0; }, kCar2NotLoaded},
+        {"no rain set for car 2, before the assembly", [] { g_tyres_fitted = 0; g_parts[1].location = kInStore; }, kTyresNotFitted},
+        {"compounds A, B and C on car 1", [] { g_tyres_loaded[0] = 7; g_tyres_loaded[1] = 1; g_tyres_loaded[2] = 1; }, kTooManySlickCompounds},
+        {"three compounds in a test run", [] { g_tyres_loaded[5] = 7; g_tyres_loaded[6] = 1; g_tyres_loaded[7] = 1; g_test_run = 1; }, kReadyToDepart},
+        {"car 1 without its radiator", [] { g_parts[1].location = kInStore; }, kCar1NotAssembled},
+        {"car 2 without its gearbox", [] { for (PartRecord& p : g_parts) if (p.kind == kPartGearbox && p.location == kOnCar1 + 1) p.location = kInStore; }, kCar2NotAssembled},
+        {"spare car along but bare", [] { g_spare_car_taken[kTransporterPlayer] = 1; }, kSpareCarNotAssembled},
+        {"second driver missing", [] { g_teams[kTransporterTeam].driver_slots[1] = 0; }, kTooFewDrivers},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        assemble(1);
+        assemble(2);
+        fit_tyres(1, 1);
+        c.arrange();
+        g_found_part = 77;
+        EXPECT_EQ(check_departure(), c.code) << c.what;
+        EXPECT_EQ(g_found_part, 77) << c.what;
+    }
+    SetUp();
+    assemble(1, kPartTyres);
+    assemble(2);
+    fit_tyres(1, 1);
+    EXPECT_EQ(check_departure(), kReadyToDepart) << "no tyre part is needed on a car";
+}
+
+TEST_F(Transporter, TheTripIsPricedByTheHomeTestTracksCountry) {
+    g_tracks[3].country = 11;
+    g_tracks[4].country = 11;
+    g_tracks[6].country = 12;
+    g_tracks[5].country = 11;
+    g_teams[kTransporterTeam].home_test_track = 4;
+    struct Case {
+        int32_t race, cost;
+    };
+    for (const Case& c : {Case{1, 500'000}, Case{5, 500'000}, Case{7, 500'000}, Case{3, 200'000},
+                          Case{6, 300'000}, Case{0, 300'000}})
+        EXPECT_EQ(compute_travel_cost(c.race), c.cost) << c.race;
+}
+
+TEST_F(Transporter, UnderweightCarsReportTheirShortfall) {
+    g_min_weight = kNewGameMinWeight;
+    g_drivers[4].weight = 75;
+    g_car_slots[kEntry1].driver = 4;
+    CarSetup& car = g_car_setups[kTransporterPlayer][1];
+    car.race_entry = kEntry1;
+    car.weight = 560'000;
+    EXPECT_EQ(is_car_underweight(kTransporterPlayer, 1), 1);
+    EXPECT_EQ(g_ballast_shortfall, 20'000);
+    car.weight = 580'000;
+    EXPECT_EQ(is_car_underweight(kTransporterPlayer, 1), 0);
+    EXPECT_EQ(g_ballast_shortfall, 0);
+    car.race_entry = -1;   // the spare car: no driver to take off
+    car.weight = 504'999;
+    EXPECT_EQ(is_car_underweight(kTransporterPlayer, 1), 1);
+    EXPECT_EQ(g_ballast_shortfall, 1);
+    EXPECT_EQ(is_car_underweight(kTransporterPlayer, 4), 0);
+}
+
+TEST_F(Transporter, StoredLoadingWordsAreCheckedAndTravelWithTheBlock) {
+    PlayerState* block = new PlayerState{};
+    struct Case {
+        const char* what;
+        void (*spoil)(PlayerState&);
+        bool valid;
+    };
+    const Case cases[] = {
+        {"fitted", [](PlayerState& b) { b.tyres_loaded[0] = 9; b.tyres_loaded[4] = 3; b.tyres_fitted = 1; }, true},
+        {"ten slicks", [](PlayerState& b) { b.tyres_loaded[5] = 5; b.tyres_loaded[8] = 5; }, false},
+        {"negative", [](PlayerState& b) { b.tyres_loaded[9] = -1; }, false},
+        {"rain beyond any store", [](PlayerState& b) { b.tyres_loaded[4] = 2'000; }, false},
+        {"capacity", [](PlayerState& b) { b.transporter_capacity = 48'001; }, false},
+        {"full flag", [](PlayerState& b) { b.transporter_full = 2; }, false},
+    };
+    for (const Case& c : cases) {
+        *block = PlayerState{};
+        block->transporter_capacity = 2'000;
+        c.spoil(*block);
+        EXPECT_EQ(transporter_words_valid(*block), c.valid) << c.what;
+    }
+    g_tyres_loaded[3] = 6;
+    g_transporter_full = 1;
+    g_transporter_capacity = 4'000;
+    copy_globals_to_block(*block);
+    TearDown();
+    copy_block_to_globals(*block);
+    EXPECT_EQ(g_tyres_loaded[3], 6);
+    EXPECT_EQ(g_transporter_full, 1);
+    EXPECT_EQ(g_transporter_capacity, 4'000);
+    delete block;
+}
+
+// From a quick start: race 1 departs, and with two players the first
+// departure hands the turn over.
+struct TransporterDeparture : ::testing::Test {
+    HeadlessPlatform platform{true};
+    // The departure's words and the second player's block go with the case.
+    void TearDown() override {
+        for (int32_t id = 1; id <= kMaxPlayers; ++id) free_player_block(id);
+        g_player_count = g_players_left = 1;
+        g_screen_done = g_site_leave = g_hq_leave = g_goto_screen = g_turn_start_pending = 0;
+        g_game_state = kStateHeadquarters;
+        std::fill(std::begin(g_tyres_loaded), std::end(g_tyres_loaded), int16_t{0});
+        g_tyres_fitted = 0;
+    }
+    static void load_for_race() {
+        for (int32_t b : {0, 0, 0, 0, 0, 0, 0, 0, 0, kCar1RainButton, 5, 5, 5, 5, 5, 5, 5, 5, 5, kCar2RainButton})
+            ASSERT_EQ(load_tyre_set(b, +1), TyreLoad::loaded);
+    }
+};
+
+TEST_F(TransporterDeparture, RaceOneDepartsForHalfAMillion) {
+    start_one_player_world(9);
+    compute_transporter_capacity();
+    load_for_race();
+    const int32_t money = g_teams[9].money;
+    g_game_state = kStateDevelopmentSite;
+    EXPECT_EQ(depart_transporter(), 1);
+    EXPECT_EQ(g_game_state, kStateRaceWeekend);
+    EXPECT_EQ(g_teams[9].money, money - 500'000);
+    EXPECT_EQ(g_ledger[kLedgerTravelCosts], 500'000);
+}
+
+TEST_F(TransporterDeparture, TheFirstOfTwoPlayersHandsTheTurnOn) {
+    start_new_world({9, 4});
+    compute_transporter_capacity();
+    const int32_t first = g_current_team;
+    load_for_race();
+    g_game_state = kStateDevelopmentSite;
+    EXPECT_EQ(depart_transporter(), 1);
+    EXPECT_NE(g_game_state, kStateRaceWeekend);
+    EXPECT_EQ(g_turn_position, 2);
+    EXPECT_NE(g_current_team, first);
+    EXPECT_EQ(count_loaded_tyre_sets(), 0) << "the second player's transporter is empty";
+    load_for_race();
+    EXPECT_EQ(depart_transporter(), 1);
+    EXPECT_EQ(g_game_state, kStateRaceWeekend);
+}
+
+} // namespace

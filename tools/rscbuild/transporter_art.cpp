@@ -1,0 +1,262 @@
+// The transporter ramp and its three loading screens: the ramp a drawn yard
+// with the team's transporter, its lowered ramp and a car beside it; the
+// loading screens workshop boards with their buttons drawn and labelled
+// where the screens test them (development/transporter_layout.h). What
+// changes (counts, names, gauges) the screens write over the boards.
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "development/transporter_layout.h"
+#include "tools/artkit/text.h"
+#include "tools/artkit/ui_palette.h"
+#include "tools/rscbuild/art.h"
+
+using namespace art;
+
+namespace {
+
+namespace L = transporter_layout;
+
+void disc(Canvas& c, int cx, int cy, int r, uint8_t colour) {
+    for (int y = -r; y <= r; ++y)
+        for (int x = -r; x <= r; ++x)
+            if (x * x + y * y <= r * r) put_pixel(c, cx + x, cy + y, colour);
+}
+
+// A wheel or a tyre seen from the side: black rubber, a grey rim.
+void wheel(Canvas& c, int cx, int cy, int r) {
+    disc(c, cx, cy, r, grey(2));
+    disc(c, cx, cy, r * 11 / 20, grey(14));
+    disc(c, cx, cy, r / 4, grey(6));
+}
+
+// A filled four-sided shape given by its left and right edges per row.
+void fill_quad(Canvas& c, int x_top_left, int x_top_right, int y_top, int x_bottom_left, int x_bottom_right,
+               int y_bottom, uint8_t colour) {
+    for (int y = y_top; y <= y_bottom; ++y) {
+        const double t = y_bottom == y_top ? 0 : double(y - y_top) / (y_bottom - y_top);
+        const int l = static_cast<int>(std::lround(x_top_left + t * (x_bottom_left - x_top_left)));
+        const int r = static_cast<int>(std::lround(x_top_right + t * (x_bottom_right - x_top_right)));
+        fill_rect(c, l, y, r - l + 1, 1, colour);
+    }
+}
+
+void label(Canvas& c, const L::Rect& r, const std::string& text, uint8_t ink, int max_size = 13) {
+    const int w = r.x2 - r.x1 + 1, h = r.y2 - r.y1 + 1;
+    int size = fit_text_size(text, w - 6, max_size, true);
+    while (size > 7 && text_line_height(size, true) > h - 2) --size;
+    draw_text(c, r.x1, r.y1 + (h - text_line_height(size, true)) / 2, w, text, size, true, ink, Align::Centre);
+}
+
+void button(Canvas& c, const L::Rect& r, const std::string& text) {
+    draw_panel(c, r.x1, r.y1, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1, steel(9), steel(14), steel(3), grey(1));
+    label(c, r, text, grey(31));
+}
+
+void sunken(Canvas& c, const L::Rect& r, uint8_t face = grey(3)) {
+    draw_panel(c, r.x1, r.y1, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1, face, grey(1), grey(12), grey(1));
+}
+
+void heading(Canvas& c, int x, int y, int w, const std::string& text, int size = 20) {
+    draw_text(c, x, y, w, text, size, true, gold(14), Align::Left, grey(1));
+}
+
+// A racing car from the side, nose to the right, about w wide.
+void side_car(Canvas& c, int x, int y, int w, uint8_t body, uint8_t trim) {
+    const int h = w / 5;
+    fill_quad(c, x + w / 8, x + w * 7 / 8, y + h / 3, x, x + w, y + h, body);   // the tub
+    fill_quad(c, x + w / 3, x + w / 2, y, x + w / 4, x + w * 3 / 5, y + h / 3, body);   // cockpit and airbox
+    disc(c, x + w * 2 / 5, y + h / 4, h / 5, grey(24));                      // the driver's helmet
+    fill_rect(c, x - 2, y - h / 3, w / 14 + 2, h / 3 + 2, grey(4));           // rear wing
+    fill_rect(c, x + w * 7 / 8, y + h - 3, w / 6, 4, trim);                   // front wing
+    fill_rect(c, x + w / 8, y + h * 2 / 3, w * 3 / 4, 2, trim);               // side stripe
+    wheel(c, x + w / 6, y + h, h * 3 / 5);
+    wheel(c, x + w * 5 / 6, y + h, h / 2);
+}
+
+void date_box(Canvas& c, int x = L::kDateX, int y = L::kDateY) {
+    fill_rect(c, x - 4, y - 4, 94, 16, grey(2));
+    frame_rect(c, x - 4, y - 4, 94, 16, steel(8));
+}
+
+void track_box(Canvas& c) {
+    const L::Rect& t = L::kTrackBox;
+    sunken(c, t, steel(2));
+    // A small circuit outline: where the trip goes.
+    for (int a = 0; a < 360; ++a) {
+        const double r = a * 3.14159265 / 180;
+        const int x = (t.x1 + t.x2) / 2 + static_cast<int>(34 * std::cos(r) * (1 + 0.25 * std::sin(2 * r)));
+        const int y = (t.y1 + t.y2) / 2 + 6 + static_cast<int>(18 * std::sin(r));
+        fill_rect(c, x, y, 2, 2, grey(20));
+    }
+}
+
+void frame_buttons(Canvas& c) {
+    button(c, L::kAssemblyHall, "Assembly hall");
+    button(c, L::kClose, "Close");
+    button(c, L::kDepart, "Depart");
+    date_box(c);
+    track_box(c);
+}
+
+// A workshop wall: boards on a dark background.
+Canvas make_board(const std::string& title) {
+    Canvas c = make_canvas(640, 480);
+    fill_gradient_v(c, 0, 0, 640, 480, grey(3), grey(7));
+    for (int y = 0; y < 480; y += 40) fill_rect(c, 0, y, 640, 1, grey(2));   // wall panels
+    draw_panel(c, 96, 6, 450, 396, theme_b(6), theme_b(14), theme_b(2), grey(1));
+    heading(c, 104, 10, 320, title, 16);
+    return c;
+}
+
+// --- the ramp ---------------------------------------------------------------------
+
+Canvas make_ramp_picture() {
+    Canvas c = make_canvas(640, 480);
+    fill_gradient_v(c, 0, 0, 640, 220, steel(14), steel(6));                 // sky
+    for (int i = 0; i < 6; ++i) fill_rect(c, 20 + i * 105, 150 - (i % 3) * 18, 90, 80 + (i % 3) * 18, grey(12 + i % 3));
+    for (int i = 0; i < 6; ++i)
+        for (int w = 0; w < 4; ++w) fill_rect(c, 30 + i * 105 + w * 20, 165 - (i % 3) * 18, 12, 8, steel(4));
+    fill_gradient_v(c, 0, 220, 640, 260, grey(10), grey(5));                 // the paddock's asphalt
+    for (int x = 0; x < 640; x += 80) fill_rect(c, x, 420, 40, 3, grey(22));  // lane marks
+    // The trailer, the cab and their wheels.
+    draw_panel(c, 70, 120, 400, 210, theme_a(20), theme_a(32), theme_a(8), grey(1));
+    fill_rect(c, 70, 200, 400, 18, grey(29));
+    draw_text(c, 90, 150, 360, "RACING TEAM", 36, true, grey(30), Align::Centre, grey(2));
+    draw_text(c, 90, 201, 360, "KORVANTA CHAMPIONSHIP", 13, true, theme_a(6), Align::Centre);
+    draw_panel(c, 474, 170, 120, 160, theme_a(18), theme_a(30), theme_a(6), grey(1));
+    fill_quad(c, 540, 588, 182, 540, 588, 240, steel(12));                  // windscreen
+    frame_rect(c, 540, 182, 49, 59, grey(2));
+    fill_rect(c, 480, 300, 110, 14, grey(6));                               // bumper
+    for (int x : {150, 210, 400}) wheel(c, x, 334, 24);
+    wheel(c, 550, 334, 26);
+    // The lowered ramp at the back, a car rolled off it, tyres stacked.
+    fill_quad(c, 70, 70, 300, 8, 70, 372, grey(15));
+    for (int y = 304; y < 372; y += 8) fill_rect(c, 70 - (y - 300) * 62 / 72, y, (y - 300) * 62 / 72, 1, grey(9));
+    side_car(c, 120, 350, 250, red(11), grey(29));
+    for (int s = 0; s < 3; ++s)
+        for (int t = 0; t < 3 - s % 2; ++t) wheel(c, 420 + t * 34 + (s % 2) * 17, 396 - s * 14, 15);
+    heading(c, 16, 12, 400, "Transporter ramp", 24);
+    button(c, L::kRampBack, "Back");
+    button(c, L::kRampLoading, "Loading");
+    return c;
+}
+
+// --- the departure loading requester ---------------------------------------------------
+
+void arrow(Canvas& c, const L::Rect& r, bool up) {
+    draw_panel(c, r.x1, r.y1, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1, steel(9), steel(14), steel(3), grey(1));
+    const int cx = (r.x1 + r.x2) / 2, top = r.y1 + 4, bottom = r.y2 - 4;
+    for (int y = top; y <= bottom; ++y) {
+        const int half = up ? (y - top) / 2 + 1 : (bottom - y) / 2 + 1;
+        fill_rect(c, cx - half, y, 2 * half, 1, grey(30));
+    }
+}
+
+Canvas make_loading_picture() {
+    Canvas c = make_board("Loading the transporter");
+    draw_text(c, 265, 60, 112, "Quality", 11, true, grey(28), Align::Centre);
+    for (int q = 0; q < 5; ++q) {
+        draw_panel(c, L::kThreshold[q].x1, L::kThreshold[q].y1, 14, 14, grey(5), grey(14), grey(1), grey(1));
+        label(c, L::kThreshold[q], std::to_string(q + 1), grey(24), 10);
+    }
+    button(c, L::kUnloadAll, "Unload all");
+    button(c, L::kLoadAll, "Load all");
+    // The store's shelves on the left, the transporter's bay on the right.
+    draw_panel(c, 106, 95, 214, 140, theme_b(10), theme_b(16), theme_b(4), grey(1));
+    draw_panel(c, 324, 95, 214, 140, theme_b(10), theme_b(16), theme_b(4), grey(1));
+    draw_text(c, 130, 96, 180, "Store", 11, true, gold(13), Align::Centre);
+    draw_text(c, 348, 96, 180, "Transporter", 11, true, gold(13), Align::Centre);
+    for (int r = 0; r < 4; ++r) {
+        sunken(c, L::kRowZones[r], grey(4));
+        const L::Rect text = {L::kRowTextX[r] - 4, L::kRowTextY[r] - 6, L::kRowTextX[r] + 118, L::kRowTextY[r] + 34};
+        sunken(c, text, grey(6));
+        arrow(c, L::kRowArrows[r], r % 2 == 0);
+    }
+    draw_text(c, 193, 228, 180, "Loading volume", 10, true, grey(28), Align::Left);
+    sunken(c, L::kVolumeBar, grey(2));
+    for (const L::Rect& t : L::kTabs) draw_panel(c, t.x1, t.y1, t.x2 - t.x1 + 1, t.y2 - t.y1 + 1, theme_b(12), theme_b(20), theme_b(4), grey(1));
+    button(c, L::kTyresLink, "Tyres");
+    button(c, L::kCarsLink, "Cars");
+    sunken(c, L::kCarsPicture, grey(5));
+    for (int car = 0; car < 3; ++car) side_car(c, L::kCarsPicture.x1 + 4 + car * 32, L::kCarsPicture.y1 + 10, 26, red(10), grey(28));
+    button(c, L::kInterior, "INTERIOR");
+    button(c, L::kExterior, "EXTERIOR");
+    // The car's picture: click a part to show its kind.
+    sunken(c, L::kWarnings, theme_b(3));
+    side_car(c, 130, 330, 280, red(9), grey(26));
+    frame_buttons(c);
+    return c;
+}
+
+// --- the transporter view (tyres) ------------------------------------------------------
+
+Canvas make_tyre_view_picture() {
+    Canvas c = make_board("Tyres for the transporter");
+    const char* const kRows[5] = {"A", "B", "C", "D", "Rain"};
+    draw_text(c, 106, 80, 80, "Compound", 11, true, grey(28));
+    draw_text(c, L::kStoreCountX - 20, 80, 80, "In store", 11, true, grey(28), Align::Centre);
+    draw_text(c, L::kCarColumnX[0], 78, 134, "Driver 1", 12, true, gold(14), Align::Centre);
+    draw_text(c, L::kCarColumnX[1], 78, 134, "Driver 2", 12, true, gold(14), Align::Centre);
+    for (int row = 0; row < 5; ++row) {
+        const int y = L::kTyreRowTop + L::kTyreRowPitch * row;
+        wheel(c, 118, y + 13, 12);
+        if (row == 4) for (int k = 0; k < 4; ++k) fill_rect(c, 111 + k * 4, y + 4, 1, 18, steel(12));   // grooves
+        draw_text(c, 136, y + 5, 60, kRows[row], 14, true, grey(30));
+        sunken(c, {L::kStoreCountX - 10, y, L::kStoreCountX + 50, y + L::kTyreRowHeight - 1}, grey(2));
+        for (int car = 1; car <= 2; ++car) {
+            const L::Rect minus = L::tyre_minus(car, row), plus = L::tyre_plus(car, row);
+            button(c, minus, "-");
+            button(c, plus, "+");
+            sunken(c, {minus.x2 + 4, y, plus.x1 - 4, y + L::kTyreRowHeight - 1}, grey(2));
+        }
+    }
+    draw_text(c, 106, L::kTyreNoteY, 430, "Each driver needs 9 slick sets of at most 2 compounds and a rain set.", 10,
+              false, grey(26), Align::Centre);
+    button(c, L::kInteriorParts, "Interior parts");
+    button(c, L::kExteriorParts, "Exterior parts");
+    frame_buttons(c);
+    return c;
+}
+
+// --- the per-car loading view --------------------------------------------------------
+
+Canvas make_car_view_picture() {
+    Canvas c = make_canvas(640, 480);
+    fill_gradient_v(c, 0, 0, 640, 480, grey(3), grey(7));
+    heading(c, 20, 10, 400, "Cars for the transporter", 20);
+    const char* const kNames[3] = {"Car 1", "Car 2", "Spare car"};
+    for (int car = 0; car < 3; ++car) {
+        const int x = L::kCarColumnLeft[car];
+        draw_panel(c, x, 40, L::kCarColumnWidth, 350, theme_b(6), theme_b(14), theme_b(2), grey(1));
+        draw_text(c, x, 46, L::kCarColumnWidth, kNames[car], 14, true, gold(14), Align::Centre);
+        side_car(c, x + 45, 72, 100, car == 2 ? grey(16) : red(10), grey(28));
+        sunken(c, {x + 6, L::kSlotTop - 4, x + L::kCarColumnWidth - 7, L::kSlotTop + 15 * L::kSlotPitch}, grey(3));
+        const L::Rect t = L::load_toggle(car + 1);
+        draw_panel(c, t.x1, t.y1, t.x2 - t.x1 + 1, t.y2 - t.y1 + 1, steel(9), steel(14), steel(3), grey(1));
+    }
+    button(c, L::kAssemblyHall, "Assembly hall");
+    button(c, L::kCarViewBack, "Back");
+    date_box(c, L::kCarViewDateX, L::kCarViewDateY);
+    return c;
+}
+
+} // namespace
+
+bool is_transporter_art(const std::string& name) {
+    return name == "transporter_ramp_picture" || name == "departure_request_picture" || name == "e27_picture" ||
+           name == "e25_picture";
+}
+
+writers::Bytes make_transporter_art(const CatalogueEntry& e, size_t budget) {
+    Canvas c;
+    if (e.name == "transporter_ramp_picture") c = make_ramp_picture();
+    else if (e.name == "departure_request_picture") c = make_loading_picture();
+    else if (e.name == "e27_picture") c = make_tyre_view_picture();
+    else c = make_car_view_picture();
+    writers::Bytes b = encode_picture_entry(c);
+    if (b.size() > budget) throw std::runtime_error(e.name + " does not fit its budget");
+    return b;
+}
