@@ -1,6 +1,9 @@
 // Window back end (SDL2): shows display memory through the DAC, turns host
 // keys and pointer into the game's scan codes and driver coordinates, and
-// keeps real time, sleeping in every wait.
+// keeps real time, sleeping in every wait. The picture goes to the
+// window's own surface, and only the rows that changed since the last frame
+// are converted, scaled and sent to the display: an idle screen whose
+// animations change a few rows costs those rows, not the whole window.
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
@@ -34,7 +37,9 @@ int mouse_bit(Uint8 button) {
 class SdlBackend final : public Backend {
 public:
     bool open(const Options& options) override {
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        // The window's surface straight to the display (shared memory on X),
+        // not through a GL texture that redraws the whole window each frame.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             std::fprintf(stderr, "korvanta: cannot open a window: %s\n", SDL_GetError());
             return false;
@@ -59,33 +64,21 @@ public:
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window_ = SDL_CreateWindow("Korvanta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    kScreenWidth * scale, kScreenHeight * scale, flags);
-        if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (renderer_) {
-            screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
-                                        kScreenWidth, kScreenHeight);
-            film_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
-                                      kMovieWidth, kMovieHeight);
-        }
-        if (!screen_ || !film_) {
+        if (!window_) {
             std::fprintf(stderr, "korvanta: cannot open a window: %s\n", SDL_GetError());
             close();
             return false;
         }
         SDL_ShowCursor(SDL_DISABLE);   // the game draws its own pointer
         SDL_StopTextInput();
-        rgb_.resize(static_cast<size_t>(kScreenBytes) * 3);
         origin_ = std::chrono::steady_clock::now();
         return true;
     }
 
     void close() override {
-        if (film_) SDL_DestroyTexture(film_);
-        if (screen_) SDL_DestroyTexture(screen_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (canvas_) SDL_FreeSurface(canvas_);
         if (window_) SDL_DestroyWindow(window_);
-        film_ = screen_ = nullptr;
-        renderer_ = nullptr;
+        canvas_ = nullptr;
         window_ = nullptr;
         SDL_Quit();
     }
@@ -154,9 +147,11 @@ public:
 
     void present() override {
         if (!window_ || mode() == Mode::Text) return;
-        if (!frame_changed() && !redraw_) return;
-        draw();
-        SDL_RenderPresent(renderer_);
+        int y0 = 0, y1 = 0;
+        if (!frame_changed(y0, y1) && !redraw_) return;
+        SDL_Rect band;
+        if (!draw(redraw_, y0, y1, band)) return;
+        if (band.w > 0 && band.h > 0) SDL_UpdateWindowSurfaceRects(window_, &band, 1);
         redraw_ = false;
     }
 
@@ -183,21 +178,29 @@ public:
         redraw_ = true;
     }
 
+    // What the window shows: pending changes are drawn the way a frame
+    // draws them (only the changed rows), then the window's picture is read.
     bool read_window_rgb(int& w, int& h, unsigned char* rgb, int cap) override {
-        if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+        if (!window_) return false;
+        int y0 = 0, y1 = 0;
+        bool changed = frame_changed(y0, y1);
+        if (changed || redraw_ || !canvas_) {
+            SDL_Rect band;
+            if (!draw(redraw_ || !canvas_, y0, y1, band)) return false;
+            if (band.w > 0 && band.h > 0) SDL_UpdateWindowSurfaceRects(window_, &band, 1);
+            redraw_ = false;
+        }
+        w = canvas_->w;
+        h = canvas_->h;
         if (static_cast<int64_t>(w) * h * 3 > cap) return false;
-        frame_changed();
-        draw();
-        bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb, w * 3) == 0;
-        SDL_RenderPresent(renderer_);
-        redraw_ = false;
-        return ok;
+        return SDL_ConvertPixels(w, h, canvas_->format->format, canvas_->pixels, canvas_->pitch,
+                                 SDL_PIXELFORMAT_RGB24, rgb, w * 3) == 0;
     }
 
 private:
     ViewRect view() {
         int w = kScreenWidth, h = kScreenHeight;
-        if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (window_) SDL_GetWindowSize(window_, &w, &h);
         return fit_view(w, h);
     }
 
@@ -213,44 +216,103 @@ private:
         deliver_mouse_pixels(px, py, buttons_);
     }
 
+    int source_height() const { return shown_mode_ == Mode::Movie320 ? kMovieHeight : kScreenHeight; }
+
     // Compares what the screen shows with the last frame drawn; an idle
-    // screen then costs a compare, not a conversion and a copy.
-    bool frame_changed() {
+    // screen then costs a compare, not a conversion and a copy. When only
+    // the picture changed, rows y0..y1-1 hold every change; otherwise the
+    // whole picture counts as changed.
+    bool frame_changed(int& y0, int& y1) {
         Mode m = mode();
         bool on = display_enabled();
         int page = movie_shown_page();
         const uint8_t* src = m == Mode::Movie320 ? movie_page(page) : display_memory();
-        size_t bytes = m == Mode::Movie320 ? kMoviePageBytes : kScreenBytes;
-        bool same = m == shown_mode_ && on == shown_on_ && page == shown_page_ && shown_.size() == bytes &&
-                    std::memcmp(shown_dac_, dac(), sizeof shown_dac_) == 0 &&
-                    std::memcmp(shown_.data(), src, bytes) == 0;
-        if (same) return false;
+        int w = m == Mode::Movie320 ? kMovieWidth : kScreenWidth;
+        int h = m == Mode::Movie320 ? kMovieHeight : kScreenHeight;
+        size_t bytes = static_cast<size_t>(w) * h;
+        bool same_frame = m == shown_mode_ && on == shown_on_ && page == shown_page_ && shown_.size() == bytes &&
+                          std::memcmp(shown_dac_, dac(), sizeof shown_dac_) == 0;
+        y0 = 0;
+        y1 = h;
+        if (same_frame) {
+            const uint8_t* old = shown_.data();
+            while (y0 < h && std::memcmp(old + static_cast<size_t>(y0) * w, src + static_cast<size_t>(y0) * w, w) == 0)
+                ++y0;
+            if (y0 == h) return false;
+            while (y1 > y0 &&
+                   std::memcmp(old + static_cast<size_t>(y1 - 1) * w, src + static_cast<size_t>(y1 - 1) * w, w) == 0)
+                --y1;
+            std::memcpy(shown_.data() + static_cast<size_t>(y0) * w, src + static_cast<size_t>(y0) * w,
+                        static_cast<size_t>(y1 - y0) * w);
+            return true;
+        }
         shown_mode_ = m;
         shown_on_ = on;
         shown_page_ = page;
         std::memcpy(shown_dac_, dac(), sizeof shown_dac_);
         shown_.assign(src, src + bytes);
+        redraw_ = true;
         return true;
     }
 
-    void draw() {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        if (mode() == Mode::Text) return;
-        int w = 0, h = 0;
-        render_rgb(w, h, rgb_.data());
-        SDL_Texture* tex = w == kMovieWidth ? film_ : screen_;
-        SDL_UpdateTexture(tex, nullptr, rgb_.data(), w * 3);
+    // Draws source rows y0..y1-1 of the last frame taken (all of the window
+    // when whole) into the canvas and copies them to the window's surface.
+    // band: the window's part that was drawn. False when the window has no
+    // surface.
+    bool draw(bool whole, int y0, int y1, SDL_Rect& band) {
+        SDL_Surface* out = SDL_GetWindowSurface(window_);
+        if (!out) return false;
+        if (!canvas_ || canvas_->w != out->w || canvas_->h != out->h) {
+            if (canvas_) SDL_FreeSurface(canvas_);
+            canvas_ = SDL_CreateRGBSurfaceWithFormat(0, out->w, out->h, 32, SDL_PIXELFORMAT_XRGB8888);
+            if (!canvas_) return false;
+            whole = true;
+        }
+        // The palette as canvas pixels.
+        uint32_t colour[256];
+        for (int i = 0; i < 256; ++i) {
+            const uint8_t* c = &shown_dac_[i * 3];
+            colour[i] = (uint32_t{expand_dac(c[0])} << 16) | (uint32_t{expand_dac(c[1])} << 8) | expand_dac(c[2]);
+        }
+        bool blank = shown_mode_ == Mode::Text || !shown_on_;
+        int sw = shown_mode_ == Mode::Movie320 ? kMovieWidth : kScreenWidth;
+        int sh = source_height();
         ViewRect v = view();
-        SDL_Rect dst{v.x, v.y, v.w, v.h};
-        SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+        band = SDL_Rect{0, 0, out->w, out->h};
+        if (whole) {
+            SDL_FillRect(canvas_, nullptr, 0);
+            y0 = 0;
+            y1 = sh;
+        }
+        int top = v.y + y0 * v.h / sh, bottom = v.y + (y1 * v.h + sh - 1) / sh;
+        top = std::max(top, 0);
+        bottom = std::min(bottom, out->h);
+        if (!blank && shown_.size() == static_cast<size_t>(sw) * sh) {
+            // Nearest source pixel for each window column of the view.
+            column_.resize(static_cast<size_t>(std::max(v.w, 0)));
+            for (int x = 0; x < v.w; ++x) column_[static_cast<size_t>(x)] = x * sw / v.w;
+            int left = std::max(v.x, 0), right = std::min(v.x + v.w, out->w);
+            for (int y = std::max(top, v.y); y < bottom && y < v.y + v.h; ++y) {
+                const uint8_t* row = shown_.data() + static_cast<size_t>((y - v.y) * sh / v.h) * sw;
+                auto* px = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(canvas_->pixels) +
+                                                       static_cast<size_t>(y) * canvas_->pitch);
+                for (int x = left; x < right; ++x) px[x] = colour[row[column_[static_cast<size_t>(x - v.x)]]];
+            }
+        } else if (!whole) {
+            SDL_Rect r{v.x, top, v.w, bottom - top};
+            SDL_FillRect(canvas_, &r, 0);
+        }
+        if (!whole) band = SDL_Rect{v.x, top, v.w, bottom - top};
+        if (band.w > 0 && band.h > 0) {
+            SDL_Rect to = band;
+            SDL_BlitSurface(canvas_, &band, out, &to);
+        }
+        return true;
     }
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* screen_ = nullptr;
-    SDL_Texture* film_ = nullptr;
-    std::vector<uint8_t> rgb_;
+    SDL_Surface* canvas_ = nullptr;            // the window's picture, 32-bit
+    std::vector<int> column_;                  // source column of each view column
     std::chrono::steady_clock::time_point origin_;
     bool redraw_ = true;
     bool window_shown_ = false;

@@ -5,12 +5,19 @@
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "development/design_draft.h"
+#include "development/design_office_screen.h"
+#include "engine/element_lists.h"
+#include "engine/hotspots.h"
 #include "test_support.h"
+#include "world/part_tables.h"
+#include "world/regulations.h"
 
 namespace fs = std::filesystem;
 
@@ -93,6 +100,75 @@ TEST(DesignOffice, TheFuelTankTurnsSortKeyFiveIntoFourAndOtherClassesKeepIt) {
     for (const std::string& s : shown) class_and_key.push_back(s.substr(0, s.find(" row")));
     const std::vector<std::string> expected = {"0 key 1", "0 key 5", "8 key 5", "7 key 4", "8 key 4"};
     EXPECT_EQ(class_and_key, expected) << r.trace;
+}
+
+} // namespace
+
+// The overview's panel of the selected design, in process: a dimension above
+// this year's rule maximum stands out, a class without finished designs
+// shows its default model, empty texts and no develop button.
+namespace {
+
+struct DesignPanelTest : ::testing::Test {
+    HeadlessPlatform platform;
+    DesignRecord saved_design{};
+    int32_t saved_max[3] = {};
+    void SetUp() override {
+        saved_design = g_designs[1];
+        saved_max[0] = g_max_length[0];
+        saved_max[1] = g_max_width[0];
+        saved_max[2] = g_max_height[0];
+        for (int32_t i = 0; i <= 120; ++i) g_screen_elements[i] = ScreenElement{};
+        g_design_draft.design_class = 0;
+        g_design_office_choices[0] = 1;
+    }
+    void TearDown() override {
+        g_designs[1] = saved_design;
+        g_max_length[0] = saved_max[0];
+        g_max_width[0] = saved_max[1];
+        g_max_height[0] = saved_max[2];
+        g_finished_count = 0;
+        g_finished_row = 0;
+        g_preview_model = -1;
+        for (int32_t i = 0; i <= 120; ++i) g_screen_elements[i] = ScreenElement{};
+        set_hotspots_active(0, 1, 70);
+    }
+};
+
+TEST_F(DesignPanelTest, ADimensionAboveTheRuleStandsOutAndAClassWithoutDesignsShowsItsDefaultModel) {
+    DesignRecord& d = g_designs[1];
+    d = DesignRecord{};
+    d.part_kind = 14;   // a nose
+    d.finished = 1;
+    std::snprintf(d.name, sizeof d.name, "NA007-97");
+    d.version = 2;
+    d.model = 54;
+    d.length_mm = 905;
+    d.width_mm = 300;
+    d.height_mm = 400;
+    d.cost_rating = 40;
+    g_max_length[0] = 900;
+    g_max_width[0] = 430;
+    g_max_height[0] = 530;
+    g_finished_designs[0] = 1;
+    g_finished_count = 1;
+    show_finished_design(0);
+    EXPECT_STREQ(g_screen_elements[22].text, "NA007-97-2");
+    EXPECT_STREQ(g_screen_elements[23].text, "90 cm");
+    const int32_t length_colour = g_screen_elements[23].param[8];
+    EXPECT_NE(length_colour, g_screen_elements[24].param[8]) << "the length above the rule stands out";
+    EXPECT_EQ(g_screen_elements[24].param[8], g_screen_elements[25].param[8]);
+    EXPECT_EQ(g_screen_elements[92].frame, 55) << "frame = model + 1";
+    EXPECT_EQ(g_screen_elements[26].value, 40000) << "the cost gauge in thousandths of a per cent";
+    EXPECT_EQ(g_screen_hotspots[5].active, 1) << "develop is offered";
+
+    g_finished_count = 0;
+    show_finished_design(0);
+    EXPECT_STREQ(g_screen_elements[22].text, "");
+    EXPECT_STREQ(g_screen_elements[23].text, "");
+    EXPECT_EQ(g_screen_elements[92].frame, default_design_model(0) + 1);
+    EXPECT_EQ(g_preview_model, -1) << "nothing is rendered";
+    EXPECT_EQ(g_screen_hotspots[5].active, 0) << "no further development without a finished design";
 }
 
 } // namespace

@@ -629,6 +629,7 @@ TEST(ChiefDesignerYear, AYearOfMidnightsKeepsTheTableSoundAndPaysForEveryDesign)
     HeadlessPlatform platform{true};
     random_seed(2024);
     start_one_player_world(9);
+    sign_season_sponsor();
     clear_calendar();
     if (find_team_engineer(9, 1) == 0) {
         g_engineers[1].team = 9;

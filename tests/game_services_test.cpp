@@ -52,12 +52,12 @@ TEST(GameServices, EverySlotOfEveryTableIsFilledOnceTheHooksAreInstalled) {
     EXPECT_EQ(empty_slots(g_race_scene_services), "") << "race scene";
     EXPECT_EQ(empty_slots(g_part_preview_services), "") << "part preview";
     EXPECT_EQ(empty_slots(g_race_evaluation_services), "") << "race evaluation";
+    EXPECT_EQ(empty_slots(g_contract_services), "") << "contracts";
 }
 
 // The short list of slots the program runs with empty because their Parts
 // are not built: each caller traces its stand-in ("<name> (stand-in)").
 TEST(GameServices, OnlyTheNamedStandInsOfUnbuiltWorkAreEmpty) {
-    EXPECT_EQ(empty_slots(g_contract_services), " 0") << "compute_balance: the office's yearly accounts";
     EXPECT_EQ(empty_slots(g_season_end_services), " 0") << "read_season_history: the statistics' history";
 }
 

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "world/game_clock.h"
 #include "world/new_game.h"
 #include "world/player_blocks.h"
 #include "world/players.h"
 #include "world/start_menu.h"
 #include "world/world_database.h"
+#include "world/world_tables.h"
 
 // Player ids 1, 2, ... take the teams in the order given.
 inline void start_new_world(std::initializer_list<int32_t> teams) {
@@ -30,3 +32,22 @@ inline void start_new_world(std::initializer_list<int32_t> teams) {
 
 // A one-player game as the quick start makes it.
 inline void start_one_player_world(int32_t team) { start_new_world({team}); }
+
+// A sponsor under contract that has paid its year and pays again each
+// January: a team without sponsor income falls into the bank's worst class
+// and its career ends on 1 April, so tests that run seasons sign one first.
+// Returns the sponsor's index.
+inline int32_t sign_season_sponsor(int32_t amount = 60'000'000) {
+    for (int32_t i = 1; i <= kSponsorCount; ++i) {
+        SponsorRecord& s = g_sponsors[i];
+        if (s.kind == 0 || s.contract_state != 0) continue;
+        s.contract_state = 1;
+        s.annual_amount = amount;
+        s.paid_amount = amount;
+        s.paid_year = g_date.year;
+        s.days_left = 5 * 365;
+        s.contract_days = 5 * 365;
+        return i;
+    }
+    return 0;
+}

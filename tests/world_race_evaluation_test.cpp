@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "race/race_weekend.h"
 #include "test_support.h"
+#include "world_game_support.h"
 #include "world/calendar.h"
 #include "world/clock_steps.h"
 #include "world/contracts.h"
@@ -133,6 +134,7 @@ TEST_F(RaceEvaluation, PointsCloseUpBehindDisqualifiedCarsWhilePlacesLeaveAGap) 
 }
 
 TEST_F(RaceEvaluation, ASeasonOfSeventeenRacesEndsWithChampionsHistoryAndANewYear) {
+    sign_season_sponsor();
     EXPECT_FALSE(plat::file_exists("save\\HISTORY.TMP"));
     // Every race the same order: the list's entries in turn, the player's cars last.
     std::vector<int32_t> order;
@@ -207,6 +209,7 @@ struct SeasonClockLog {
 SeasonClockLog g_season_clock_log;
 
 TEST_F(RaceEvaluation, TwoSeasonsOfStandInWeekendsRunTheClockThroughEveryDay) {
+    sign_season_sponsor();
     SeasonClockLog& log = g_season_clock_log;
     log = {};
     log.pay = g_clock_steps[kPayMonthlySalaries];
@@ -358,6 +361,8 @@ TEST_F(RaceEvaluation, OnFirstJanuaryTheSponsorsArePaidAndTheLedgerCleared) {
     for (int i = 0; i < kLedgerEntries; ++i) g_ledger[i] = 1000 + i;
     g_date = {1, 1, 1, 1998, 360000};
     const int32_t money = g_teams[kPlayerTeam].money;
+    // The old year's result, carried forward as profit or loss.
+    const int32_t result = g_contract_services.compute_balance(0);
 
     run_clock_step(kCloseFinancialYear);
 
@@ -369,8 +374,11 @@ TEST_F(RaceEvaluation, OnFirstJanuaryTheSponsorsArePaidAndTheLedgerCleared) {
     EXPECT_EQ(ending.paid_year, 1997);
     EXPECT_EQ(g_sponsors[42].fax_offer_amount, 0);
     EXPECT_EQ(g_offer_state, 0);
+    EXPECT_EQ(g_ledger[2], std::max(0, result));
+    EXPECT_EQ(g_ledger[3], std::max(0, -result));
+    EXPECT_NE(result, 0);
     for (int i = 0; i < kLedgerEntries; ++i)
-        if (i != kLedgerEntryFee) {
+        if (i != kLedgerEntryFee && i != 2 && i != 3) {
             EXPECT_EQ(g_ledger[i], 0) << i;
         }
 }

@@ -92,6 +92,11 @@ std::string run_thirteen_months(Failures& f, bool with_contracts = false) {
     // watches the world's updates alone.
     const ClockStepFunction designer = g_clock_steps[kDesignPartsByLeader];
     install_clock_step(kDesignPartsByLeader, nullptr);
+    // The running costs and the bank's month are the office's, not the world's.
+    const ClockStepFunction running_costs = g_clock_steps[kPayMonthlyRunningCosts];
+    const ClockStepFunction finances = g_clock_steps[kUpdateMonthlyFinances];
+    install_clock_step(kPayMonthlyRunningCosts, nullptr);
+    install_clock_step(kUpdateMonthlyFinances, nullptr);
     if (!with_contracts)
         for (ClockStep step : {kCloseFinancialYear, kProcessContractsDaily, kGenerateSponsorOffers, kOfferFreeDriver})
             install_clock_step(step, nullptr);
@@ -171,6 +176,8 @@ std::string run_thirteen_months(Failures& f, bool with_contracts = false) {
     if (std::memcmp(&g_drivers[0], &kEmptyDriver, sizeof kEmptyDriver) != 0) f.add("driver record 0 written");
     if (g_engineers[0].team != 0 || g_engineers[0].pending_team != 0) f.add("engineer record 0 written");
     install_clock_step(kDesignPartsByLeader, designer);
+    install_clock_step(kPayMonthlyRunningCosts, running_costs);
+    install_clock_step(kUpdateMonthlyFinances, finances);
     return world_bytes();
 }
 

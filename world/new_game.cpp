@@ -12,6 +12,7 @@
 #include "world/calendar_events.h"
 #include "world/calendar_words.h"
 #include "world/contracts.h"
+#include "world/credits.h"
 #include "world/design_store.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
@@ -240,6 +241,8 @@ void set_up_team(int32_t p) {
     std::fill(std::begin(g_designs), std::end(g_designs), DesignRecord{});
     std::fill(std::begin(g_parts), std::end(g_parts), PartRecord{});
     std::fill(std::begin(g_merch_orders), std::end(g_merch_orders), MerchOrder{});
+    std::fill(std::begin(g_credits), std::end(g_credits), CreditRecord{});
+    g_bank_block = BankBlock{};
 
     if (p != 0 && team != nullptr) {
         load_team_record(g_current_team, false);

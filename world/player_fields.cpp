@@ -11,6 +11,7 @@
 #include "world/game_state.h"
 #include "world/hot_seat.h"
 #include "world/hub_words.h"
+#include "world/credits.h"
 #include "world/ledger.h"
 #include "world/locations.h"
 #include "world/merch_orders.h"
@@ -75,6 +76,8 @@ const PlayerField kWorldFields[] = {
     KV_FIELD(ledger, g_ledger, 1),
     KV_FIELD(merch_products, g_merch_products, 0),
     KV_FIELD(merch_orders, g_merch_orders, 0),
+    KV_FIELD(credits, g_credits, 0),
+    KV_FIELD(bank, g_bank_block, 0),
     KV_FIELD(calendar, g_calendar, 0),
     KV_FIELD(weekend_schedule, g_weekend_schedule, 0),
     KV_FIELD(calendar_order, g_calendar_order, 0),

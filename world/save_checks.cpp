@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "world/calendar.h"
+#include "world/credits.h"
 #include "world/part_tables.h"
 #include "platform/trace.h"
 #include "world/player_tables.h"
@@ -71,6 +72,25 @@ const char* check_sponsor(const SponsorRecord& s) {
         return "sponsors";
     const int32_t amounts[] = {s.annual_amount, s.paid_amount, s.cover_budget, s.recruiting_spent, s.days_left};
     if (!all_in_range(amounts, -kBigAmount, kBigAmount)) return "sponsor amounts";
+    return nullptr;
+}
+
+// The credit table is packed from slot 1 (a credit is in use while its
+// amount is not 0) and holds at most 25; months and charges never go below 0.
+const char* check_credits(const CreditRecord (&credits)[kCreditSlots], const BankBlock& bank) {
+    bool ended = false;
+    for (int32_t i = 1; i < kCreditSlots; ++i) {
+        const CreditRecord& c = credits[i];
+        if (c.amount == 0) {
+            ended = true;
+            continue;
+        }
+        if (ended || i > kMaxCredits) return "credits not packed";
+        if (c.amount < 0 || c.months_left < 0 || c.charge < 0 || !in_range(c.interest, 0, 100))
+            return "credit values";
+        if (!valid_or_empty_date(c.taken)) return "credit date";
+    }
+    if (!in_range(bank.debt_warning_state, 0, 2) || !valid_or_empty_date(bank.debt_deadline)) return "debt warning";
     return nullptr;
 }
 
@@ -194,6 +214,7 @@ const char* check_player_block(const PlayerState& b) {
     if (!all_in_range(b.tyre_stock, -1000, 1000)) return "tyre stock";
     if (!transporter_words_valid(b)) return "transporter loading";
     if (!all_in_range(b.ledger, -kBigAmount, kBigAmount)) return "ledger";
+    if (const char* why = check_credits(b.credits, b.bank)) return why;
     return nullptr;
 }
 

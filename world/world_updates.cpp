@@ -61,7 +61,6 @@ void install_world_update_hooks() {
     install_clock_step(kRefreshPlayerCarsNewYear, refresh_player_cars_new_year);
     install_clock_step(kUpdateEngineersMonthly, update_engineers_monthly);
     install_clock_step(kPayMonthlySalaries, pay_monthly_salaries);
-    install_clock_step(kPayMonthlyRunningCosts, pay_monthly_running_costs);
     install_clock_step(kReturnServicedEngines, return_serviced_engines);
     install_clock_step(kCountDownBuildings, count_down_buildings);
     install_clock_step(kWarnIncompleteTeam, warn_incomplete_team);
@@ -153,12 +152,6 @@ void pay_monthly_salaries(int32_t) {
         if (e != 0) t->money -= g_engineers[e].salary / 12;
         t->money -= sum_section_salaries(g_current_team, section) / 12;
     }
-}
-
-void pay_monthly_running_costs(int32_t argument) {
-    // Standing in until the office's management and building costs are
-    // built: nothing is charged.
-    trace_stand_in_clock_step(kPayMonthlyRunningCosts, argument);
 }
 
 void refresh_player_cars_new_year(int32_t) {

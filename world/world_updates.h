@@ -15,7 +15,6 @@ void age_people_this_month(int32_t argument = 0);      // world turn
 void update_drivers_monthly(int32_t argument = 0);
 void update_engineers_monthly(int32_t argument = 0);
 void pay_monthly_salaries(int32_t argument = 0);
-void pay_monthly_running_costs(int32_t argument = 0);
 void refresh_player_cars_new_year(int32_t argument = 0);   // January, world turn
 void purge_read_faxes(int32_t argument = 0);           // new year
 // Daily.

@@ -10,6 +10,7 @@
 
 #include "engine/game_date.h"
 #include "world/calendar_event.h"
+#include "world/records/credit_record.h"
 #include "world/records/design_record.h"
 #include "world/records/leader_settings.h"
 #include "world/records/merch_order.h"
@@ -73,12 +74,12 @@ struct PlayerState {
     int32_t ledger[122];
     MerchProduct merch_products[21];
     MerchOrder merch_orders[100];        // the order table as kept, slot 0 unused
-    uint8_t credits[30][36];
+    CreditRecord credits[30];
     CalendarEvent calendar[400];
     int32_t weekend_schedule[10];
     int32_t calendar_order[400];
     uint8_t faxes[41][724];
-    int32_t bank[6];
+    BankBlock bank;
     LeaderSettings leader_settings;
     // Words 0..4: seasons played, drivers' titles, constructors' titles,
     // season points, season placings; 5..8 unused.

@@ -1,0 +1,165 @@
+#include "office/balance.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "office/money_rules.h"
+#include "office/staff_sections.h"
+#include "world/credits.h"
+#include "world/game_clock.h"
+#include "world/ledger.h"
+#include "world/merch_orders.h"
+#include "world/player_tables.h"
+#include "world/players.h"
+#include "world/team_buildings.h"
+#include "world/team_engineer.h"
+#include "world/world_tables.h"
+#include "world/world_updates.h"
+
+namespace {
+
+constexpr int32_t kStateSponsor = 1;
+constexpr int32_t kStoreType = 5;
+constexpr int32_t kStoreExtras = 55'000;            // loading ramp and truck servicing
+constexpr int32_t kOfficeRunningCosts = 300'000;    // test, development and racing offices
+constexpr int32_t kLedgerBuildingPurchases = 116;   // + type 1..5
+constexpr int32_t kCarModuleKinds[] = {14, 2, 11, 16, 15, 13, 12, 6, 3};
+constexpr int32_t kCarPartKinds[] = {4, 1, 7, 5, 10};
+constexpr int32_t kTyreKind = 8;
+constexpr int32_t kEngineKind = 9;
+
+int64_t entry(int32_t i) { return i >= 0 && i < kLedgerEntries ? g_ledger[i] : 0; }
+int64_t entries(int32_t from, int32_t to) {
+    int64_t sum = 0;
+    for (int32_t i = from; i <= to; ++i) sum += entry(i);
+    return sum;
+}
+int64_t purchase(int32_t kind) { return entry(48 + kind); }
+int64_t design(int32_t kind) { return entry(65 + kind); }
+int64_t production(int32_t kind) { return entry(82 + kind); }
+int64_t repair(int32_t kind) { return entry(99 + kind); }
+
+const TeamRecord* current_team() {
+    return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
+}
+
+int32_t count_occupied_building_slots(const TeamRecord& t) {
+    int32_t n = 0;
+    for (int32_t s = 1; s <= kBuildingSlots; ++s)
+        if (t.buildings[s].type != 0) ++n;
+    return n;
+}
+
+int32_t clamp_to_int32(int64_t v) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+} // namespace
+
+int64_t sum_sponsor_income() {
+    int64_t sum = 0;
+    for (int32_t i = 1; i <= kSponsorCount; ++i)
+        if (g_sponsors[i].contract_state == kStateSponsor) sum += g_sponsors[i].paid_amount;
+    return sum;
+}
+
+int32_t sum_management_costs() {
+    const TeamRecord* t = current_team();
+    if (t == nullptr) return 0;
+    int64_t staff = 0;
+    for (int32_t s = 1; s <= 5; ++s) staff += count_section_staff(s);
+    int32_t orders = 0;
+    for (int32_t i = 1; i < kMerchOrderSlots && g_merch_orders[i].product != 0; ++i) ++orders;
+    const int64_t sum = (staff * 5'000 + 500'000) + ((orders / 10) * 100'000 + 100'000) + (staff * 1'000 + 100'000) +
+                        int64_t{20'000} * count_occupied_building_slots(*t);
+    return clamp_to_int32(sum);
+}
+
+int32_t sum_building_costs(int32_t purchases) {
+    const TeamRecord* t = current_team();
+    if (t == nullptr) return 0;
+    int64_t sum = kOfficeRunningCosts;
+    for (int32_t s = 1; s <= kBuildingSlots; ++s) {
+        const int32_t type = t->buildings[s].type;
+        if (type < 1 || type > kBuildingTypeCount) continue;
+        sum += g_building_types[type].running_cost;
+        if (type == kStoreType) sum += kStoreExtras;
+    }
+    if (purchases) sum += entries(kLedgerBuildingPurchases + 1, kLedgerBuildingPurchases + kBuildingTypeCount);
+    return clamp_to_int32(sum);
+}
+
+int64_t sum_bank_expenses() {
+    int64_t sum = entry(3);
+    const int32_t months_this_year = 13 - g_date.month;
+    for (int32_t slot = 1; slot <= kMaxCredits && g_credits[slot].amount != 0; ++slot)
+        sum += int64_t{g_credits[slot].charge / 1000} * std::min(g_credits[slot].months_left, months_this_year);
+    return sum;
+}
+
+BalanceSheet make_balance_sheet() {
+    BalanceSheet b{};
+    const TeamRecord* t = current_team();
+
+    b.income[kIncomeBank] = entries(0, 2);
+    b.income[kIncomePrizeMoney] = entries(30, 46);
+    int64_t merch_cost = 0;
+    for (const MerchProduct& p : g_merch_products) {
+        b.income[kIncomeMerchandising] += p.year_turnover;
+        merch_cost += p.year_cost;
+    }
+    for (int32_t i = 1; i <= kSponsorCount; ++i) {
+        const SponsorRecord& s = g_sponsors[i];
+        if (s.contract_state != kStateSponsor) continue;
+        if (b.sponsor_rows < kBalanceSponsorRows) {
+            b.sponsor[b.sponsor_rows] = i;
+            b.sponsor_amount[b.sponsor_rows++] = s.paid_amount;
+        } else {
+            b.other_sponsors += s.paid_amount;
+            b.has_other_sponsors = 1;
+        }
+    }
+
+    int64_t* e = b.expenses;
+    e[kExpenseBank] = sum_bank_expenses();
+    e[kExpenseMerchandising] = merch_cost;
+    e[kExpenseBuildings] = sum_building_costs() + entry(27);
+    e[kExpenseManagement] = sum_management_costs() + entries(24, 26);
+    for (int32_t k : kCarModuleKinds) e[kExpenseCarModule] += purchase(k) + design(k) + production(k) + repair(k);
+    for (int32_t k : kCarPartKinds) e[kExpenseCarParts] += purchase(k) + repair(k);
+    e[kExpenseMaterials] = entries(19, 20);
+    e[kExpenseTransport] = entries(4, 5);
+    e[kExpenseTyres] = purchase(kTyreKind);
+    e[kExpenseFuel] = entry(28);
+    e[kExpenseEngines] = purchase(kEngineKind) + entry(47) + repair(kEngineKind);
+    e[kExpenseDrivers] = entry(6);
+    e[kExpenseEntryFees] = entry(21);
+    e[kExpenseCompensation] = entry(23);
+    e[kExpenseFines] = entry(22);
+    if (t != nullptr) {
+        for (int32_t d : t->driver_slots)
+            if (d >= 1 && d <= kDriverCount) e[kExpenseDrivers] += g_drivers[d].salary;
+        for (int32_t job = 1; job <= 5; ++job) {
+            const int32_t leader = find_team_engineer(g_current_team, job);
+            if (leader >= 1 && leader <= kEngineerCount) e[kExpenseEngineers] += g_engineers[leader].salary + entry(7 + job);
+            // The staff's premiums after races count with their salaries.
+            e[kExpenseMechanics] += sum_section_salaries(g_current_team, job) + entry(13 + job);
+        }
+    }
+
+    for (int64_t v : b.income) b.total_income += v;
+    for (int32_t r = 0; r < b.sponsor_rows; ++r) b.total_income += b.sponsor_amount[r];
+    b.total_income += b.other_sponsors;
+    for (int64_t v : b.expenses) b.total_expenses += v;
+    return b;
+}
+
+int32_t compute_balance(int32_t) {
+    const BalanceSheet b = make_balance_sheet();
+    g_year_income = b.total_income;
+    g_year_expenses = b.total_expenses;
+    g_year_surplus = std::max<int64_t>(0, b.total_income - b.total_expenses);
+    g_year_deficit = std::max<int64_t>(0, b.total_expenses - b.total_income);
+    return clamp_to_int32(b.total_income - b.total_expenses);
+}
