@@ -212,14 +212,18 @@ void run_weekend_clock_until(const GameDate& target) {
     g_session_day_reached = 0;
 }
 
-void run_session_unseen() {
+void begin_weekend_session() {
     if (g_weekend_session < 1 || g_weekend_session >= kRaceSession) return;
     const bool qualifying = g_weekend_session == kQualifyingSession;
-    plat::trace("session", "%d unseen (stand-in)", g_weekend_session);
     if (g_test_run == 0) run_weekend_clock_until(g_session_dates[g_weekend_session - 1]);
     g_session_kind = qualifying ? 3 : 2;
     reset_session_timing();
     if (qualifying) qualify_computer_cars();
+}
+
+void finish_weekend_session() {
+    if (g_weekend_session < 1 || g_weekend_session >= kRaceSession) return;
+    const bool qualifying = g_weekend_session == kQualifyingSession;
     g_session_over = 1;
     end_session();
     if (qualifying) {
@@ -227,6 +231,13 @@ void run_session_unseen() {
         g_unseen_grid_set = 1;
         record_pole_position();
     }
+}
+
+void run_session_unseen() {
+    if (g_weekend_session < 1 || g_weekend_session >= kRaceSession) return;
+    plat::trace("session", "%d unseen (stand-in)", g_weekend_session);
+    begin_weekend_session();
+    finish_weekend_session();
 }
 
 void run_race_unseen() {

@@ -3,9 +3,10 @@
 //
 // run_race_weekend is the weekend's state machine: its hub, its sub-states
 // (one screen each), hot seat inside the weekend and the test run's car
-// slots. Its session screens stand in (race/weekend_stand_ins.h): leaving
-// the "GARAGE" screen or the race session screen runs that session unseen
-// through the routines below.
+// slots. The "GARAGE" screen (race/garage_session_screen.h) runs training,
+// qualifying and warm-up through the session halves below; the race session
+// screen stands in (race/weekend_stand_ins.h) and leaving it runs the race
+// unseen.
 //
 // run_unseen_weekend is the whole weekend without screens, for tests that
 // book many races: it loads its track, takes the week's calendar events
@@ -34,6 +35,11 @@ void run_unseen_weekend(int32_t first_state);
 // cars' qualifying laps in session 4, then end_session, which moves the
 // weekend on. The qualifying order is kept for the race's grid.
 void run_session_unseen();
+// The same in two halves for a screen that shows the session: the clock to
+// the session's start, the timing reset and the computer cars' qualifying
+// laps; then end_session and the grid kept.
+void begin_weekend_session();
+void finish_weekend_session();
 // The race without a screen from the kept grid: the script's result in
 // tests, else the race through the session step; g_result_order holds the
 // finishers first, then end_session has run. Nothing is evaluated.

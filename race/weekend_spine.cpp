@@ -17,6 +17,7 @@
 #include "platform/trace.h"
 #include "race/pit_planner.h"
 #include "race/race_weekend.h"
+#include "race/garage_session_screen.h"
 #include "race/schedule_screen.h"
 #include "race/session_lifecycle.h"
 #include "race/sim_words.h"
@@ -72,6 +73,7 @@ void open_race_weekend(int32_t first_state) {
     // No request of another hub carries over into the weekend.
     g_hub_auto_request = 0;
     forget_unseen_grid();
+    g_garage_session_live = 0;
 
     load_track_data(0);
     roll_weekend_weather();
@@ -137,7 +139,8 @@ void run_sub_state(int32_t state) {
         run_weekend_hub(kWeekendHubElements);
         break;
     case 111: run_weekend_schedule_screen(kScheduleElements); break;
-    case 1: case 2: case 3: case 4: case 5: case 6:
+    case 6: run_garage_session_screen(kGarageElements); break;
+    case 1: case 2: case 3: case 4: case 5:
     case 192: case 193: case 194: case 195: case 196: case 197: case 198: case 205: case 206:
         run_weekend_stand_in_state(state);
         break;

@@ -51,7 +51,6 @@ const StandInScreen kScreens[] = {
     {3, rsc::pit_stop_bg, rsc::second_team_colours_palette_b},
     {4, rsc::ranking_picture, rsc::second_team_colours_palette_b},
     {5, rsc::laptop_picture, rsc::second_team_colours_palette_b},
-    {6, rsc::garage_picture, rsc::second_team_colours_palette_b},
     {192, rsc::tactics_picture, rsc::common_office_palette},
     {193, rsc::tactics1_picture, rsc::common_office_palette},
     {194, rsc::tactics2_picture, rsc::common_office_palette},
@@ -116,7 +115,6 @@ void run_weekend_stand_in_state(int32_t state) {
     }
     const StandInScreen* s = find_screen(state);
     if (s == nullptr) return;   // a sub-state without a screen runs nothing
-    if (state == 6) g_garage_session_request = 0;
     const bool left = show_stand_in(state, s->picture, s->palette);
     if (g_quit_requested || plat::quit_requested() || g_weekend_left || g_weekend_over) return;
     if (!left) return;
@@ -124,14 +122,6 @@ void run_weekend_stand_in_state(int32_t state) {
     case 1:   // the race (or a qualifying of several players) runs to its end
         if (g_weekend_session == kRaceSession) run_race_unseen();
         else run_session_unseen();
-        break;
-    case 6:
-        // A test run's one session ends through end_session's test-run path.
-        if (g_test_session_flag || g_weekend_session < kRaceSession) {
-            run_session_unseen();
-        } else {
-            set_weekend_state(1);
-        }
         break;
     case 4: set_weekend_state(100); break;
     case 197:

@@ -169,7 +169,7 @@ struct TestRunWays : WeekendSpine {
 TEST_F(TestRunWays, QuitAtTheHub) { run_way(hub + "quit\n"); }
 TEST_F(TestRunWays, QuitInTheSessionScreen) {
     run_way(session + "quit\n");
-    EXPECT_NE(trace().find("weekend-screen 6 (stand-in)"), std::string::npos) << trace();
+    EXPECT_NE(trace().find("garage session 1 begins"), std::string::npos) << trace();
 }
 TEST_F(TestRunWays, TheEndOfTheTestDays) {
     run_way(session + "click 320 240 right\nwait 400\n");

@@ -119,16 +119,159 @@ Canvas make_trend_arrow(int frame) {
     return c;
 }
 
+
+// The team's pit garage, seen from the back wall: the weather board, the
+// clocks and the timing monitor on the wall, tyre stacks and the tool board,
+// two race cars and the spare car on the floor, the information buttons and
+// the exit door; the bottom is the place of the weekend panel bar.
+void fill_disc(Canvas& c, int cx, int cy, int r, uint8_t colour) {
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx)
+            if (dx * dx + dy * dy <= r * r) put_pixel(c, cx + dx, cy + dy, colour);
+}
+
+void draw_wheel(Canvas& c, int cx, int cy, int r) {
+    fill_disc(c, cx, cy, r, grey(2));
+    fill_disc(c, cx, cy, r * 5 / 8, grey(6));
+    fill_disc(c, cx, cy, r / 3, steel(10));
+}
+
+// A single-seater from the side, nose to the left, w pixels long.
+void draw_side_car(Canvas& c, int x, int y, int w, uint8_t body, uint8_t trim) {
+    const int h = w * 34 / 100;   // wheel top to ground
+    const int r = w / 9;
+    const int ground = y + h;
+    // Floor and sidepod.
+    fill_rect(c, x + w / 8, ground - r - 6, w * 3 / 4, r + 2, grey(4));
+    fill_rect(c, x + w / 5, ground - r - h / 3, w * 3 / 5, h / 3, body);
+    // Nose: a wedge narrowing to the front.
+    for (int i = 0; i < w / 4; ++i) {
+        const int top = ground - r - h / 3 + (h / 3) * (w / 4 - i) / (w / 4) / 2 + h / 8;
+        draw_line(c, x + w / 5 - i, top, x + w / 5 - i, ground - r - 2, body);
+    }
+    // Engine cover rising to the air box, cockpit and helmet.
+    for (int i = 0; i < w / 3; ++i) {
+        const int top = ground - r - h / 3 - (h / 4) * i / (w / 3);
+        draw_line(c, x + w / 3 + i, top, x + w / 3 + i, ground - r - h / 3, body);
+    }
+    fill_rect(c, x + w * 2 / 5 - 2, ground - r - h / 3 - 7, w / 10, 7, grey(2));
+    fill_disc(c, x + w * 2 / 5 + w / 20, ground - r - h / 3 - 8, w / 28 + 2, trim);
+    draw_line(c, x + w / 5, ground - r - h / 3 + 3, x + w * 4 / 5, ground - r - h / 3 + 3, trim);
+    // Wings: front low, rear high on its pillar.
+    fill_rect(c, x - w / 12, ground - 7, w / 5, 4, trim);
+    fill_rect(c, x + w * 7 / 8, ground - r - h * 3 / 4, 3, h * 3 / 4 - r, grey(4));
+    fill_rect(c, x + w * 13 / 16, ground - r - h * 3 / 4 - 6, w / 6, 7, trim);
+    frame_rect(c, x + w * 13 / 16, ground - r - h * 3 / 4 - 6, w / 6, 7, grey(2));
+    // Wheels.
+    draw_wheel(c, x + w / 7, ground - r, r);
+    draw_wheel(c, x + w * 5 / 6, ground - r, r + 2);
+}
+
+void draw_tyre_stack(Canvas& c, int x, int ground, int tyres) {
+    for (int k = 0; k < tyres; ++k) {
+        const int y = ground - (k + 1) * 14;
+        fill_rect(c, x, y, 46, 13, grey(3));
+        draw_line(c, x + 2, y + 3, x + 43, y + 3, grey(7));
+        draw_line(c, x + 2, y + 9, x + 43, y + 9, grey(7));
+        fill_rect(c, x + 18, y + 1, 10, 11, steel(9));
+    }
+}
+
+// A drawn push button with its label.
+void draw_button(Canvas& c, int x, int y, int w, int h, const std::string& text) {
+    draw_panel(c, x, y, w, h, steel(6), steel(11), steel(1), grey(1));
+    draw_text(c, x, y + (h - 12) / 2, w, text, 11, true, gold(14), Align::Centre, grey(2));
+}
+
+Canvas make_garage_picture() {
+    Canvas c = make_canvas(640, 480);
+    // Back wall: corrugated panels, the garage's opening to the pit lane
+    // as a lit strip at the top.
+    fill_gradient_v(c, 0, 0, 640, 206, steel(3), steel(6));
+    for (int x = 0; x < 640; x += 8) draw_line(c, x, 22, x, 205, steel(2));
+    fill_gradient_v(c, 0, 0, 640, 20, grey(26), grey(18));
+    draw_line(c, 0, 20, 639, 20, grey(2));
+    // Floor: polished concrete with the painted box lines.
+    fill_gradient_v(c, 0, 206, 640, 200, grey(12), grey(7));
+    draw_line(c, 0, 206, 639, 206, grey(3));
+    for (int x : {8, 222, 380, 632}) draw_line(c, x, 300, x - (x - 320) / 6, 404, gold(12));
+    draw_line(c, 0, 320, 639, 320, grey(10));
+    // The weather board.
+    draw_panel(c, 12, 28, 176, 150, steel(4), steel(9), steel(1), grey(1));
+    label(c, 12, 31, 176, "Weather", 13, gold(14), Align::Centre);
+    const char* const kWeather[4] = {"Air", "Track", "Humidity", "Track"};
+    for (int k = 0; k < 4; ++k) {
+        const int bx = k % 2 == 0 ? 20 : 98, by = k < 2 ? 52 : 101;
+        label(c, bx, by, 72, k == 3 ? "Surface" : kWeather[k == 1 ? 2 : k == 2 ? 1 : k], 9, steel(13));
+        fill_rect(c, bx, by + 15, 76, 15, grey(1));
+        frame_rect(c, bx, by + 15, 76, 15, steel(9));
+    }
+    fill_rect(c, 20, 150, 160, 20, grey(1));
+    frame_rect(c, 20, 150, 160, 20, steel(9));
+    // The title board with the date and the two clocks.
+    draw_panel(c, 196, 28, 196, 84, grey(5), grey(12), grey(1), grey(1));
+    fill_rect(c, 204, 34, 180, 18, grey(1));
+    label(c, 204, 58, 60, "Date", 9, steel(13));
+    label(c, 204, 74, 60, "Time", 9, steel(13));
+    label(c, 204, 90, 60, "Session", 9, steel(13));
+    for (int y : {57, 73, 89}) {
+        fill_rect(c, 272, y, 110, 14, grey(1));
+        frame_rect(c, 272, y, 110, 14, steel(8));
+    }
+    // The timing monitor on its arm.
+    fill_rect(c, 508, 20, 6, 10, grey(4));
+    draw_panel(c, 400, 28, 232, 176, grey(4), grey(9), grey(1), grey(1));
+    fill_rect(c, 406, 48, 220, 150, grey(1));
+    label(c, 400, 31, 232, "Timing", 11, gold(14), Align::Centre);
+    // Tool board and tyre stacks between the boards.
+    fill_rect(c, 200, 120, 190, 80, gold(3));
+    frame_rect(c, 200, 120, 190, 80, grey(2));
+    for (int k = 0; k < 9; ++k) {
+        const int x = 210 + k * 20;
+        draw_line(c, x, 128, x, 128 + 20 + (k % 3) * 8, steel(12));
+        fill_rect(c, x - 2, 126, 5, 5, steel(12));
+    }
+    fill_rect(c, 212, 176, 164, 16, red(8));
+    draw_tyre_stack(c, 150, 206, 2);
+    draw_tyre_stack(c, 346, 206, 2);
+    // Cars: car 1 at the left, the spare car behind in the middle, car 2 at the right.
+    draw_side_car(c, 44, 244, 196, team(9), team(13));
+    draw_side_car(c, 250, 226, 130, grey(16), team(11));
+    draw_side_car(c, 404, 244, 196, team(9), team(13));
+    label(c, 44, 324, 196, "Car 1", 11, grey(30), Align::Centre);
+    label(c, 246, 300, 130, "Spare car", 10, grey(28), Align::Centre);
+    label(c, 404, 324, 196, "Car 2", 11, grey(30), Align::Centre);
+    // The speed bar's labels (the groove is the screen's).
+    label(c, 96, 343, 58, "Speed", 11, gold(14));
+    // Information buttons and the exit door.
+    draw_button(c, 12, 368, 104, 30, "Race info");
+    draw_button(c, 122, 368, 104, 30, "Schedule");
+    draw_button(c, 232, 368, 104, 30, "3D garage");
+    draw_button(c, 342, 368, 104, 30, "Timing");
+    draw_panel(c, 540, 340, 88, 60, grey(7), grey(14), grey(2), grey(1));
+    fill_rect(c, 552, 348, 64, 44, red(7));
+    frame_rect(c, 552, 348, 64, 44, grey(2));
+    fill_rect(c, 604, 368, 6, 4, gold(14));
+    label(c, 552, 362, 50, "Exit", 12, grey(31), Align::Centre);
+    // The place of the weekend panel bar.
+    fill_gradient_v(c, 0, 406, 640, 74, grey(4), grey(2));
+    draw_line(c, 0, 406, 639, 406, steel(8));
+    return c;
+}
+
 } // namespace
 
 bool is_weekend_art(const std::string& name) {
-    return name == "weather_picture" || name == "session_bottom_strip" || name == "weather_trend_arrows";
+    return name == "weather_picture" || name == "session_bottom_strip" || name == "weather_trend_arrows" ||
+           name == "garage_picture";
 }
 
 writers::Bytes make_weekend_art(const CatalogueEntry& e, size_t budget) {
     if (e.name == "weather_trend_arrows")
         return coded_set({make_trend_arrow(1), make_trend_arrow(2), make_trend_arrow(3)});
-    const Canvas c = e.name == "weather_picture" ? make_weather_picture() : make_bottom_strip();
+    const Canvas c = e.name == "weather_picture"  ? make_weather_picture()
+                     : e.name == "garage_picture" ? make_garage_picture()
+                                                  : make_bottom_strip();
     writers::Bytes bytes = encode_picture_entry(c);
     if (bytes.size() > budget) return make_picture_art(e, budget);
     return bytes;

@@ -1,0 +1,346 @@
+#include "race/garage_session_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/global_sprites.h"
+#include "engine/help.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/message_box.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/random.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/text.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "race/race_weekend.h"
+#include "race/session_clock.h"
+#include "race/sim_words.h"
+#include "race/timing_text.h"
+#include "race/weather.h"
+#include "race/weather_change.h"
+#include "race/weekend_words.h"
+#include "world/calendar_words.h"
+#include "world/game_clock.h"
+#include "world/hot_seat.h"
+#include "world/locations.h"
+#include "world/players.h"
+#include "world/race_view_words.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+
+int32_t g_garage_session_live = 0;
+
+namespace {
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kFontBGlyphs = 94;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kStyleDLeft = 11;
+constexpr int32_t kInert = 255;
+constexpr int32_t kLight = 31;
+constexpr int32_t kStepTime = 10;
+constexpr int32_t kSlowest = 159, kFastest = 413;
+constexpr int32_t kTimingLines = 10;
+// Elements: title, date, time of day, session time, four weather read-outs,
+// sky and wind, speed, the timing lines.
+constexpr int32_t kTitle = 1, kDate = 2, kTimeOfDay = 3, kElapsed = 4, kReadOut = 5, kSky = 9, kSpeed = 10,
+                  kTiming = 11;
+
+struct Area {
+    int32_t x, y, w, h;
+    bool contains(int32_t px, int32_t py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+// The drawn buttons and objects of the garage picture.
+const Area kInfoButtons[4] = {{12, 368, 104, 30}, {122, 368, 104, 30}, {232, 368, 104, 30}, {342, 368, 104, 30}};
+constexpr int32_t kInfoStates[4] = {5, 111, 2, 4};   // race information, schedule, 3D garage, timing monitor
+const Area kExitDoor = {540, 340, 88, 60};
+const Area kSpeedBar = {kSlowest, 344, kFastest - kSlowest + 1, 14};
+
+constexpr int32_t kTimingTimes = kTiming + kTimingLines;
+char g_texts[kTimingTimes + kTimingLines][48];
+int32_t g_garage_leave = 0;
+// 0 while the screen shows the garage before the race: no session runs on it.
+int32_t g_runs_session = 0;
+int32_t g_panel_counter = 0;
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+void set_text(int32_t i, const char* s) {
+    std::snprintf(g_texts[i], sizeof g_texts[i], "%s", s);
+    el(i).text = g_texts[i];
+    el(i).dirty = 1;
+}
+
+void format_hms(int32_t hundredths, char* out, size_t size) {
+    const int32_t t = std::max(hundredths, 0) / 100;
+    std::snprintf(out, size, "%02d:%02d:%02d", t / 3600 % 24, t / 60 % 60, t % 60);
+}
+
+const char* session_title() {
+    static const char* const kTitles[7] = {" ", "Training", "Training", "Training", "Qualifying", "Training", "Race"};
+    if (!g_session_started || !g_runs_session) return " ";
+    if (g_weekend_session == 1 && g_test_session_flag) return "Test run";
+    return kTitles[std::clamp(g_weekend_session, 0, 6)];
+}
+
+void set_clock_texts() {
+    char line[24];
+    if (g_session_started && g_runs_session) format_hms(g_date.time_of_day, line, sizeof line);
+    else std::snprintf(line, sizeof line, " ");
+    set_text(kTimeOfDay, line);
+    if (g_session_started && g_runs_session) format_hms(g_session_elapsed, line, sizeof line);
+    set_text(kElapsed, line);
+}
+
+void set_speed_text() {
+    int32_t n = 0, p = 0;
+    garage_session_pacing(g_sim_speed, &n, &p);
+    char line[24];
+    std::snprintf(line, sizeof line, "%d step%s / %d frame%s", n, n == 1 ? "" : "s", p, p == 1 ? "" : "s");
+    set_text(kSpeed, line);
+}
+
+void set_timing_texts() {
+    char line[48], time[kTimeTextSize];
+    int32_t shown = 0;
+    for (int32_t k = 0; k < g_car_slot_count && shown < kTimingLines; ++k) {
+        const int32_t e = g_result_order[k];
+        if (e < 0 || e >= g_car_slot_count || !car_driver_has_team(e)) continue;
+        const CarSlot& car = g_car_slots[e];
+        const int32_t d = car.driver;
+        char name[16] = "";
+        if (d > 0 && d < kDriverCount) std::snprintf(name, sizeof name, "%.12s", g_drivers[d].short_name);
+        if (car.best_lap > 0) format_race_time(car.best_lap, time, sizeof time, false, false);
+        else std::snprintf(time, sizeof time, "  -");
+        std::snprintf(line, sizeof line, "%d  %s", shown + 1, name);
+        set_text(kTiming + shown, line);
+        set_text(kTimingTimes + shown, time);
+        ++shown;
+    }
+    for (; shown < kTimingLines; ++shown) {
+        set_text(kTiming + shown, " ");
+        set_text(kTimingTimes + shown, " ");
+    }
+}
+
+void place_text(int32_t i, int32_t x, int32_t y, int32_t w) {
+    ScreenElement& e = el(i);
+    place_element(e, x, y, 1, 0);
+    make_styled_text_element(e, kLight, w, 9, kStyleDLeft);
+    e.text = g_texts[i];
+    std::snprintf(g_texts[i], sizeof g_texts[i], " ");
+}
+
+// The session begins: the clock to its start, the timing reset, the
+// computer cars' runs, the session's time.
+void begin_garage_session() {
+    begin_weekend_session();
+    g_session_clock = g_session_elapsed = 0;
+    g_session_time_left = g_test_session_flag ? kTestRunSessionTime : kGarageSessionTime;
+    g_session_over = 0;
+    g_session_started = 1;
+    g_panel_counter = 0;
+    g_garage_session_live = 1;
+    plat::trace("garage", "session %d begins at %d", g_weekend_session, g_date.time_of_day);
+}
+
+void build_garage_session_screen(int32_t n) {
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    for (int32_t i = 1; i <= n; ++i) make_click_area(el(i), kInert);
+    load_picture(g_work_buffer, kMainResourceFile, rsc::garage_picture);
+    place_text(kTitle, 210, 38, 170);
+    place_text(kDate, 276, 60, 104);
+    place_text(kTimeOfDay, 276, 76, 104);
+    place_text(kElapsed, 276, 92, 104);
+    const int32_t rx[4] = {24, 102, 24, 102}, ry[4] = {70, 70, 119, 119};
+    for (int32_t k = 0; k < 4; ++k) place_text(kReadOut + k, rx[k], ry[k], 70);
+    place_text(kSky, 24, 154, 152);
+    place_text(kSpeed, 420, 345, 110);
+    for (int32_t k = 0; k < kTimingLines; ++k) {
+        place_text(kTiming + k, 412, 52 + 14 * k, 140);
+        place_text(kTimingTimes + k, 560, 52 + 14 * k, 62);
+    }
+    set_text(kTitle, session_title());
+    char line[24];
+    std::snprintf(line, sizeof line, "%02d.%02d.%04d", g_date.day, g_date.month, g_date.year);
+    set_text(kDate, line);
+    set_clock_texts();
+    set_speed_text();
+    set_timing_texts();
+    refresh_garage_weather_panel();
+    // The speed bar: a groove from the slowest to the fastest knob place.
+    for (int32_t y = kSpeedBar.y + 5; y < kSpeedBar.y + 9; ++y)
+        std::memset(g_work_buffer + y * kScreenWidth + kSpeedBar.x, 1, static_cast<size_t>(kSpeedBar.w));
+    save_screen_background();
+}
+
+void close_garage_session_screen() {
+    fade_out_palette(kFadeStep);
+    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_all_screen_element_frames();
+}
+
+void leave_to(int32_t state) {
+    g_garage_leave = 1;
+    set_weekend_state(state);
+}
+
+// The exit door and the right button: the rest of the session runs
+// without the player; before the race the garage leaves for the race.
+void leave_garage() {
+    if (!g_runs_session) {
+        leave_to(1);
+        return;
+    }
+    g_session_over = 1;
+    leave_to(100);
+}
+
+void on_garage_click(int32_t x, int32_t y) {
+    for (int32_t k = 0; k < 4; ++k)
+        if (kInfoButtons[k].contains(x, y)) {
+            g_return_screen = g_weekend_return_state = 6;
+            leave_to(kInfoStates[k]);
+            return;
+        }
+    if (kSpeedBar.contains(x, y)) {
+        g_sim_speed = std::clamp(x, kSlowest, kFastest);
+        set_speed_text();
+        return;
+    }
+    if (kExitDoor.contains(x, y)) {
+        if (g_test_session_flag && !show_message_box("", "That's enough testing for today.", "")) return;
+        leave_garage();
+    }
+}
+
+// One frame's steps at the speed bar's pace.
+void step_garage_session() {
+    int32_t n = 0, p = 0;
+    garage_session_pacing(g_sim_speed, &n, &p);
+    if (g_runs_session && g_session_started && g_frame_counter % p == 0) {
+        for (int32_t k = 0; k < n && !g_session_over; ++k) {
+            g_session_clock += kStepTime;
+            g_session_elapsed += kStepTime;
+            g_clip_timer += kStepTime;
+            g_date.time_of_day += kStepTime;
+            g_panel_counter += kStepTime;
+            g_session_time_left -= kStepTime;
+            if (g_session_time_left <= 0) g_session_over = 1;
+        }
+    }
+    if (g_panel_counter > kWeatherPanelPeriod) {
+        g_panel_counter -= kWeatherPanelPeriod;
+        refresh_garage_weather_panel();
+    }
+    if (g_frame_counter % 20 == 0) {
+        set_clock_texts();
+        set_timing_texts();
+        random_seed(static_cast<uint32_t>(g_tick_count));
+    }
+}
+
+} // namespace
+
+void garage_session_pacing(int32_t sim_speed, int32_t* steps, int32_t* period) {
+    const int32_t speed = std::clamp(sim_speed, kSlowest, kFastest);
+    *steps = ((speed - 158) * 10000 / 25666) / 10 + 1;
+    *period = 11 - *steps;
+}
+
+void refresh_garage_weather_panel() {
+    const int32_t c = weather_panel_slot(g_date.time_of_day, 1, kWeatherSlots - 1);
+    // The check runs whether or not anything is drawn, so a run without a
+    // window changes the weather at the same moments.
+    if (g_weekend_session == 4 || g_weekend_session == 6 || g_human_player_count <= 1) update_weather_change(c);
+    char line[48];
+    std::snprintf(line, sizeof line, "%d C", g_air_temperature[c - 1] * 64 / 100);
+    set_text(kReadOut, line);
+    std::snprintf(line, sizeof line, "%d %%", std::min(g_humidity[c - 1] * 2, 100));
+    set_text(kReadOut + 1, line);
+    std::snprintf(line, sizeof line, "%d C", g_track_temperature[c - 1] * 64 / 100);
+    set_text(kReadOut + 2, line);
+    set_text(kReadOut + 3, track_state_word(g_rain_amount[c]));
+    static const char* const kSkies[4] = {"", "Dry", "Changeable", "Rain"};
+    static const char* const kWinds[9] = {"N", "N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+    const int32_t d = g_wind_direction[c];
+    std::snprintf(line, sizeof line, "%s, wind %s %d km/h", kSkies[std::clamp(g_weather, 0, 3)],
+                  kWinds[d >= 1 && d <= 8 ? d : 0], std::max(g_wind_speed, 0));
+    set_text(kSky, line);
+}
+
+void run_garage_session_screen(int32_t element_count) {
+    g_screen_element_count = element_count;
+    const int32_t players = g_player_count;
+    g_player_count = 1;
+    g_runs_session = g_test_session_flag || (g_weekend_session >= 1 && g_weekend_session < 6);
+    if (g_runs_session && !g_garage_session_live) begin_garage_session();
+    set_black_palette();
+    g_timer_paused = 1;
+    reset_mouse_state();
+    load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_b);
+    build_garage_session_screen(element_count);
+    g_help_hotspot_count = 0;   // the right button leaves; it opens no help
+    for (int32_t i = 1; i <= element_count; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
+    redraw_dirty_screen_elements(element_count);
+    present_screen();
+    redraw_mouse_cursor();
+    fade_in_palette(kFadeStep);
+    g_garage_leave = 0;
+    int32_t* const outer = g_active_leave_flag;
+    g_active_leave_flag = &g_garage_leave;
+    g_timer_paused = 0;
+    uint8_t was_pressed = 0;
+    while (!g_garage_leave && !g_session_over && !g_quit_requested && !plat::quit_requested() && !g_weekend_left &&
+           !g_weekend_over) {
+        g_location_hit = hit_test_location_hotspots(20);
+        run_frame_housekeeping(element_count, 31);
+        dispatch_element_input(element_count, 0, g_location_hit, 6);
+        if (g_left_pressed && !was_pressed) on_garage_click(g_mouse_x, g_mouse_y);
+        was_pressed = g_left_pressed;
+        // The right button leaves at once, as on the other weekend screens.
+        if (g_right_pressed && !g_garage_leave) leave_garage();
+        if (!g_garage_leave) step_garage_session();
+        ++g_frame_counter;
+        if (!g_garage_leave) render_screen_elements(element_count);
+        check_global_events();
+        int32_t n = 0, p = 0;
+        garage_session_pacing(g_sim_speed, &n, &p);
+        if (n < 10) wait_timer_tick();
+    }
+    g_player_count = players;
+    const bool ended = g_runs_session && g_session_over != 0;
+    g_timer_paused = 1;
+    reset_mouse_state();
+    close_garage_session_screen();
+    g_active_leave_flag = outer;
+    if (ended && !g_quit_requested && !plat::quit_requested()) {
+        plat::trace("garage", "session %d ends at session time %d", g_weekend_session, g_session_elapsed);
+        g_garage_session_live = 0;
+        finish_weekend_session();
+    }
+}
