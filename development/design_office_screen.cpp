@@ -33,6 +33,7 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "world/design_store.h"
+#include "world/game_clock.h"
 #include "world/location_loops.h"
 #include "world/locations.h"
 #include "world/part_model_names.h"
@@ -127,6 +128,7 @@ char g_dimension_texts[3][24];
 int32_t g_shown_model = -1;
 int32_t g_drag_x = 0, g_drag_y = 0, g_dragging = 0;
 int32_t g_office_done = 0;
+GameDate g_office_date{};   // the date the lists were built on
 
 ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
@@ -257,6 +259,18 @@ void on_free_view_drag() {
     render_area(L::kFreeArea);
 }
 
+// A day that passed inside the office (a calendar event, the chief
+// designer's midnight work) may have finished, added or moved designs: the
+// lists and the panel are built again, the row kept where it still exists.
+void follow_the_date() {
+    if (std::memcmp(&g_office_date, &g_date, sizeof g_date) == 0) return;
+    g_office_date = g_date;
+    const int32_t old_model = g_preview_model;
+    rebuild_lists();
+    show_finished_design(g_finished_row);
+    if (g_preview_model != old_model) g_preview_refresh = 1;
+}
+
 void leave_office_to_hub() {
     g_site_screen = 1;
     g_office_done = 1;
@@ -351,6 +365,7 @@ void draw_design_office_screen() {
     g_design_draft.mode = kDraftDevelopment;
     g_chief_designer = find_team_engineer(g_current_team, kChiefDesignerJob);
     g_finished_row = 0;
+    g_office_date = g_date;
     rebuild_lists();
     set_hotspots_active(0, 1, kHotspotCount);
     for (int32_t i = 1; i <= kElementCount; ++i) make_click_area(el(i), kInert);
@@ -524,6 +539,7 @@ int32_t run_design_office_screen(uint32_t picture, int32_t code) {
         if (g_preview_refresh) refresh_part_preview();
         finish_frame();
         if (g_screen_done) leave_office_to_hub();
+        else follow_the_date();
     }
     g_timer_paused = 1;
     reset_mouse_state();
