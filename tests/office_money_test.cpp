@@ -10,6 +10,7 @@
 #include "engine/fades.h"
 #include "engine/random.h"
 #include "office/balance.h"
+#include "office/bank_desk.h"
 #include "office/credit_table.h"
 #include "office/money_rules.h"
 #include "office/monthly_finance.h"
@@ -365,6 +366,41 @@ TEST(CreditTable, ASaveWithAnUnpackedOrNegativeCreditTableIsRefused) {
         c.spoil(*spoilt);
         EXPECT_NE(check_player_block(*spoilt), nullptr) << c.what;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(BankDesk, TakingACreditPaysItOutAndTheTwentySixthIsRefusedUnchanged) {
+    MoneyWorld w;
+    sign_season_sponsor();
+    compute_credit_class();
+    ASSERT_LT(g_credit_class, 4);
+    g_credit_class = 1;   // the class the desk opened with
+    const int32_t money = w.team().money;
+    const int32_t taken = g_ledger[0];
+    g_requested_amount = 1'000;
+    g_requested_period = 1;
+    ASSERT_EQ(take_requested_credit(), 1);
+    EXPECT_EQ(w.team().money, money + 1'000);
+    EXPECT_EQ(g_ledger[0], taken + 1'000);
+    EXPECT_EQ(g_credits[1].months_left, 12);
+    EXPECT_EQ(g_credits[1].interest, 7);
+    EXPECT_EQ(credit_row_charge(1), 89);
+    EXPECT_EQ(credit_row_remaining(1), 1'068);
+    EXPECT_EQ(g_requested_amount, 0);
+    EXPECT_EQ(g_requested_period, 1);
+    EXPECT_EQ(credit_row_charge(2), 0);
+
+    for (int32_t i = 2; i <= kMaxCredits; ++i) ASSERT_EQ(add_credit_record(money_credit(1'000, 12, 1'000)), i);
+    const std::vector<uint8_t> before(reinterpret_cast<uint8_t*>(g_credits),
+                                      reinterpret_cast<uint8_t*>(g_credits) + sizeof g_credits);
+    const int32_t money_before = w.team().money;
+    g_requested_amount = 1'000;
+    EXPECT_EQ(take_requested_credit(), 0);
+    EXPECT_EQ(std::memcmp(before.data(), g_credits, sizeof g_credits), 0);
+    EXPECT_EQ(w.team().money, money_before);
 }
 
 } // namespace

@@ -85,12 +85,20 @@ writers::Bytes make_transporter_art(const CatalogueEntry& e, size_t budget);
 bool is_design_office_art(const std::string& name);
 writers::Bytes make_design_office_art(const CatalogueEntry& e, size_t budget);
 
+// The parts store's room with its tyre counter.
+bool is_parts_store_art(const std::string& name);
+writers::Bytes make_parts_store_art(const CatalogueEntry& e, size_t budget);
+
 // The design office's model pictures, rendered from the part models.
 writers::Bytes make_model_pictures(size_t budget);
 
 // The full-screen notices after a race and their palettes.
 bool is_notice_art(const std::string& name);
 writers::Bytes make_notice_art(const CatalogueEntry& e, size_t budget);
+
+// The merchandising room's shop, order panel, product pictures and bars.
+bool is_merchandising_art(const std::string& name);
+writers::Bytes make_merchandising_art(const CatalogueEntry& e, size_t budget);
 
 writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_palette_art(const CatalogueEntry& e);

@@ -1,0 +1,40 @@
+// The parts store as a player reaches it from the development site,
+// headless: the tyre counter's buttons make an order, the buy button buys it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "test_support.h"
+
+namespace {
+
+TEST(PartsStoreScreen, TheTyreCounterOrdersAndBuysTyreSets) {
+    namespace fs = std::filesystem;
+    const fs::path dir = make_test_dir();
+    const fs::path root = make_game_root(dir);
+    const fs::path s = dir / "store.txt", t = dir / "store-trace.txt", o = dir / "store-out.txt";
+    // Headquarters -> development site -> parts store; compound B +1,
+    // compound C +10 +10 -1, buy; the order stays, so a second buy repeats it.
+    write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
+                       "click 190 180\nwait_picture 0x3EC263\nwait 60\n"
+                       "click 560 138\nwait 5\nclick 592 182\nwait 5\nclick 592 182\nwait 5\nclick 544 182\nwait 5\n"
+                       "click 540 395\nwait 10\nclick 540 395\nwait 10\nquit\n");
+    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
+                            "' --script '" + s.string() + "' --trace '" + t.string() +
+                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string trace = read_text_file(t);
+    EXPECT_NE(trace.find("screen 5 parts store"), std::string::npos) << trace;
+    const std::string bought = "parts-store buy tyres 0 1 19 0 0 paid 160000\n";
+    const size_t first = trace.find(bought);
+    ASSERT_NE(first, std::string::npos) << trace;
+    EXPECT_NE(trace.find(bought, first + 1), std::string::npos) << "the second press buys the order again";
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// The parts store: the store room with its racks of tyres and shelves of
+// boxed parts, and the tyre counter with its drawn, labelled buttons, drawn
+// to the places the screen uses (development/parts_store_layout.h).
+#include <stdexcept>
+#include <string>
+
+#include "development/parts_store_layout.h"
+#include "tools/artkit/text.h"
+#include "tools/artkit/ui_palette.h"
+#include "tools/rscbuild/art.h"
+
+using namespace art;
+
+namespace {
+
+namespace L = parts_store_layout;
+
+// A tyre seen from the front, stacked on a rack: black rubber, tread lines
+// and a coloured compound stripe.
+void draw_tyre(Canvas& c, int x, int y, int w, int h, uint8_t stripe) {
+    fill_rect(c, x + 2, y, w - 4, h, grey(2));
+    fill_rect(c, x, y + 2, w, h - 4, grey(2));
+    for (int tx = x + 4; tx < x + w - 3; tx += 5) fill_rect(c, tx, y + 1, 2, h - 2, grey(4));
+    fill_rect(c, x, y + h / 2 - 1, w, 2, stripe);
+}
+
+void draw_rack(Canvas& c, int x, int y, uint8_t stripe) {
+    // Uprights and the shelf.
+    fill_rect(c, x - 4, y - 140, 4, 150, steel(5));
+    fill_rect(c, x + 60, y - 140, 4, 150, steel(5));
+    fill_rect(c, x - 4, y + 10, 68, 4, steel(8));
+    for (int i = 0; i < 9; ++i) draw_tyre(c, x, y - i * 15, 60, 14, stripe);
+}
+
+void draw_box_shelf(Canvas& c, int x, int y, int w) {
+    fill_rect(c, x, y, w, 4, theme_b(20));
+    fill_rect(c, x, y + 4, w, 2, theme_b(8));
+    for (int bx = x + 4; bx + 30 < x + w; bx += 36) {
+        const int h = 22 + (bx / 7) % 12;
+        draw_panel(c, bx, y - h, 30, h, gold(6), gold(9), gold(3), grey(2));
+        fill_rect(c, bx + 6, y - h + 6, 18, 6, grey(28));   // the label
+    }
+}
+
+Canvas make_button(int w, int h, const std::string& text) {
+    Canvas c = make_canvas(w, h);
+    draw_panel(c, 0, 0, w, h, theme_a(28), theme_a(40), theme_a(12), grey(1));
+    const int size = fit_text_size(text, w - 6, 14, true);
+    draw_text(c, 0, (h - text_line_height(size, true)) / 2, w, text, size, true, grey(31), Align::Centre);
+    return c;
+}
+
+Canvas make_store_picture() {
+    Canvas c = make_canvas(640, 480);
+    // Back wall of corrugated sheet, concrete floor.
+    fill_gradient_v(c, 0, 0, 640, 330, steel(3), steel(7));
+    for (int x = 0; x < 640; x += 8) fill_rect(c, x, 0, 1, 330, steel(2));
+    fill_gradient_v(c, 0, 330, 640, 150, grey(9), grey(4));
+    for (int y = 340; y < 480; y += 28) fill_rect(c, 0, y, 640, 1, grey(7));
+    // A lamp over the racks.
+    fill_rect(c, 60, 8, 180, 6, grey(20));
+    fill_rect(c, 64, 14, 172, 3, gold(15));
+    // Tyre racks, one per compound, the compound's stripe colour.
+    const uint8_t stripes[L::kRows] = {red(12), gold(14), grey(28), green(12), steel(14)};
+    for (int r = 0; r < 3; ++r) draw_rack(c, 20 + r * 92, 240, stripes[r]);
+    for (int r = 3; r < 5; ++r) draw_rack(c, 66 + (r - 3) * 92, 420, stripes[r]);
+    // Shelves of boxed parts above the lower racks.
+    draw_box_shelf(c, 10, 292, 290);
+    draw_text(c, 10, 22, 290, "PARTS STORE", 18, true, gold(15), Align::Centre);
+
+    // The counter.
+    draw_panel(c, L::kPanelX, L::kPanelY, L::kPanelWidth, L::kPanelHeight, theme_b(6), theme_b(14), theme_b(2), grey(1));
+    draw_text(c, L::kPanelX, L::kPanelY + 12, L::kPanelWidth, "Tyre sets", 20, true, gold(15), Align::Centre);
+    draw_text(c, L::kPanelX, L::kPanelY + 36, L::kPanelWidth, "8,000 a set; orders of 0 to 100 per compound", 11,
+              false, grey(24), Align::Centre);
+    draw_text(c, L::kNameX, L::kHeaderY, 100, "Compound", 12, true, grey(28), Align::Left);
+    draw_text(c, L::kStockX, L::kHeaderY, L::kNumberWidth, "Store", 12, true, grey(28), Align::Left);
+    draw_text(c, L::kOrderX, L::kHeaderY, L::kNumberWidth, "Order", 12, true, grey(28), Align::Left);
+    for (int r = 0; r < L::kRows; ++r) {
+        const int y = L::kFirstRowY + r * L::kRowStep;
+        fill_rect(c, L::kPanelX + 6, y - 5, L::kPanelWidth - 12, L::kRowHeight, theme_b(3));
+        draw_tyre(c, L::kNameX, y + 2, 18, 18, stripes[r]);
+        draw_text(c, L::kNameX + 24, y + 4, 80, L::kCompoundNames[r], 12, true, grey(30), Align::Left);
+        fill_rect(c, L::kStockX - 2, y, L::kNumberWidth, 20, grey(2));
+        fill_rect(c, L::kOrderX - 2, y, L::kNumberWidth, 20, grey(2));
+        for (int b = 0; b < L::kButtons; ++b)
+            blit(c, make_button(L::kButtonWidth, L::kButtonHeight, L::kButtonLabels[b]), L::kButtonX[b], y - 2, false);
+    }
+    draw_text(c, L::kNameX, L::kCostY, 140, "Order costs", 13, true, grey(28), Align::Left);
+    draw_text(c, L::kNameX, L::kMoneyY, 140, "Team's money", 13, true, grey(28), Align::Left);
+    fill_rect(c, L::kValueX - 2, L::kCostY - 2, L::kValueWidth, 18, grey(2));
+    fill_rect(c, L::kValueX - 2, L::kMoneyY - 2, L::kValueWidth, 18, grey(2));
+    blit(c, make_button(L::kBuyWidth, L::kBuyHeight, "Buy tyres"), L::kBuyX, L::kBuyY, false);
+    for (auto& p : c.pixels)
+        if (p == 0) p = grey(1);
+    return c;
+}
+
+}  // namespace
+
+bool is_parts_store_art(const std::string& n) { return n == "store_picture"; }
+
+writers::Bytes make_parts_store_art(const CatalogueEntry& e, size_t budget) {
+    if (e.name != "store_picture") throw std::runtime_error("no parts store art for " + e.name);
+    writers::Bytes b = encode_picture_entry(make_store_picture());
+    if (b.size() > budget)
+        throw std::runtime_error("the parts store picture needs " + std::to_string(b.size()) + " bytes of " +
+                                 std::to_string(budget));
+    return b;
+}
