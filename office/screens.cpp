@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "office/merchandising_screen.h"
 #include "world/location_loops.h"
 #include "world/screen_runners.h"
 
@@ -22,6 +23,6 @@ void install_office_screens() {
                         HubScreen::section_staff, HubScreen::supplier_contract, HubScreen::fax_inbox,
                         HubScreen::team_morale, HubScreen::buildings, HubScreen::supplier_offers})
         install_screen_runner(s, run_placeholder_screen);
-    install_screen_runner(HubScreen::merchandising, run_headquarters_room);
+    install_merchandising_screen();
     install_screen_runner(HubScreen::agency, run_headquarters_room);
 }

@@ -34,6 +34,7 @@
 #include "race/race_weekend.h"
 #include "race/session_clock.h"
 #include "race/sim_words.h"
+#include "race/start_checks.h"
 #include "race/timing_text.h"
 #include "race/weather.h"
 #include "race/weather_change.h"
@@ -213,7 +214,8 @@ void leave_to(int32_t state) {
 // without the player; before the race the garage leaves for the race.
 void leave_garage() {
     if (!g_runs_session) {
-        leave_to(1);
+        // Before the race the cars are weighed on the way out.
+        if (check_minimum_weight()) leave_to(1);
         return;
     }
     g_session_over = 1;
@@ -298,7 +300,6 @@ void run_garage_session_screen(int32_t element_count) {
     const int32_t players = g_player_count;
     g_player_count = 1;
     g_runs_session = g_test_session_flag || (g_weekend_session >= 1 && g_weekend_session < 6);
-    if (g_runs_session && !g_garage_session_live) begin_garage_session();
     set_black_palette();
     g_timer_paused = 1;
     reset_mouse_state();
@@ -311,6 +312,19 @@ void run_garage_session_screen(int32_t element_count) {
     redraw_mouse_cursor();
     fade_in_palette(kFadeStep);
     g_garage_leave = 0;
+    if (g_runs_session && !g_garage_session_live) {
+        // The cars are weighed before the session begins; a player who wants
+        // to change them goes back to the hub with the session not begun.
+        if (check_minimum_weight()) {
+            begin_garage_session();
+            set_text(kTitle, session_title());
+            set_clock_texts();
+            set_timing_texts();
+            refresh_garage_weather_panel();
+        } else {
+            leave_to(100);
+        }
+    }
     int32_t* const outer = g_active_leave_flag;
     g_active_leave_flag = &g_garage_leave;
     g_timer_paused = 0;
@@ -333,7 +347,7 @@ void run_garage_session_screen(int32_t element_count) {
         if (n < 10) wait_timer_tick();
     }
     g_player_count = players;
-    const bool ended = g_runs_session && g_session_over != 0;
+    const bool ended = g_runs_session && g_garage_session_live && g_session_over != 0;
     g_timer_paused = 1;
     reset_mouse_state();
     close_garage_session_screen();

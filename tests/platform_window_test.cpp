@@ -336,8 +336,10 @@ TEST(PlatformWindow, TheStartMenuInAWindowIsTheHeadlessOne) {
     // Two game folders of their own: each run writes its settings and marker.
     const std::filesystem::path headless_root = make_game_root(dir / "headless");
     const std::filesystem::path window_root = make_game_root(dir / "window");
-    write_text_file(dir / "headless.txt", std::string(kStartMenuIn) + "wait 250\nshot headless.png\n");
-    write_text_file(dir / "window.txt", std::string(kStartMenuIn) + "wait 250\nwindow_shot window.png\nquit\n");
+    // The menu has settled long before the shots, so a window run slowed by
+    // a loaded machine still shows the finished menu.
+    write_text_file(dir / "headless.txt", std::string(kStartMenuIn) + "wait 400\nshot headless.png\n");
+    write_text_file(dir / "window.txt", std::string(kStartMenuIn) + "wait 400\nwindow_shot window.png\nquit\n");
     pid_t headless = spawn({KORVANTA_BINARY, "--headless", "--root", headless_root.string(), "--script",
                             (dir / "headless.txt").string(), "--shots", dir.string(), "NOVIDEO"},
                            {}, (dir / "headless.log").string());

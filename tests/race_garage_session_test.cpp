@@ -14,6 +14,13 @@
 #include "race/garage_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/sim_words.h"
+#include "race/start_checks.h"
+#include "world/car_weight.h"
+#include "world/hot_seat.h"
+#include "world/player_tables.h"
+#include "world/players.h"
+#include "world/regulations.h"
+#include "world/world_tables.h"
 #include "race/weekend_words.h"
 #include "test_support.h"
 #include "world/game_state.h"
@@ -74,6 +81,43 @@ TEST_F(GarageSessionWeekend, QualifyingRunsItsHourThenTheResultsFollow) {
     EXPECT_NE(t.find("garage session 4 ends at session time 360000"), std::string::npos) << t;
     EXPECT_NE(t.find("weekend-screen 112"), std::string::npos) << t;
     EXPECT_EQ(g_garage_session_live, 0);
+}
+
+// The minimum weight before the qualifying: ballast is fixed to what the
+// rules need, and an underweight car gets the question and its weights.
+TEST_F(GarageSessionWeekend, UnderweightCarsGetTheBallastQuestionAndBallast) {
+    const int32_t kept_min = g_min_weight;
+    g_weekend_session = 4;
+    g_turn_order[1] = 1;
+    g_turn_position = 1;
+    CarSetup& car1 = g_car_setups[1][1];
+    // A car that carries more ballast than it needs sheds it.
+    g_min_weight = car1.weight - car1.ballast + 1000;
+    car1.ballast = 5000;
+    car1.weight += 5000;
+    fix_ballast(1, 1);
+    EXPECT_EQ(car1.ballast, 1000 + (car1.race_entry >= 0 ? 1000 * g_drivers[g_car_slots[car1.race_entry].driver].weight : 0));
+    g_car_setups[1][2].ballast = 0;
+    const int32_t car2_weight = g_car_setups[1][2].weight;
+    fix_ballast(1, 2);   // no ballast: untouched
+    EXPECT_EQ(g_car_setups[1][2].weight, car2_weight);
+    // Now every car is far too light: the warnings, then "Fill with weights ?" yes.
+    g_min_weight = 2'000'000;
+    std::string s;
+    for (int k = 0; k < 4; ++k) s += "wait 30\nclick 376 230\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    EXPECT_EQ(check_minimum_weight(), 1);
+    for (int32_t car = 1; car <= 2; ++car) {
+        EXPECT_EQ(is_car_underweight(1, car), 0) << car;
+        EXPECT_GT(g_car_setups[1][car].ballast, 0) << car;
+    }
+    const std::string t = screen.platform.trace_text();
+    // Car 1 carried ballast: fix_ballast made it heavy enough before the question.
+    EXPECT_EQ(t.find("start-checks car 1 ballast"), std::string::npos) << t;
+    EXPECT_NE(t.find("start-checks car 2 ballast"), std::string::npos) << t;
+    g_min_weight = kept_min;
+    g_weekend_session = 1;
 }
 
 } // namespace

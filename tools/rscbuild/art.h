@@ -96,6 +96,10 @@ writers::Bytes make_model_pictures(size_t budget);
 bool is_notice_art(const std::string& name);
 writers::Bytes make_notice_art(const CatalogueEntry& e, size_t budget);
 
+// The merchandising room's shop, order panel, product pictures and bars.
+bool is_merchandising_art(const std::string& name);
+writers::Bytes make_merchandising_art(const CatalogueEntry& e, size_t budget);
+
 writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_palette_art(const CatalogueEntry& e);
 // The palette a palette entry of this name holds.

@@ -1,0 +1,420 @@
+#include "office/merchandising_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/format.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/help_variants.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/message_box.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/text.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "office/merchandising.h"
+#include "office/merchandising_layout.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "world/location_loops.h"
+#include "world/locations.h"
+#include "world/merch_orders.h"
+#include "world/ledger.h"
+#include "world/office_services.h"
+#include "world/player_tables.h"
+#include "world/players.h"
+#include "world/world_tables.h"
+#include "world/screen_runners.h"
+
+namespace {
+
+namespace L = merchandising_layout;
+
+constexpr int32_t kHeadquartersScreen = 5;
+constexpr int32_t kHubScreen = 2;
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kElementCount = 119;
+constexpr int32_t kHotspotCount = 52;
+constexpr int32_t kInert = 255;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kStyleLeft = 8;
+constexpr int32_t kStyleCentred = 9;
+constexpr int32_t kStyleRight = 10;
+constexpr int32_t kTextColour = 29;
+constexpr int32_t kTitleColour = 31;
+constexpr int32_t kMarkColour = 61;   // gold: the chosen sort key
+
+enum MerchId : int32_t {
+    kIdOpenPanel = 1,
+    kIdClose = 2,
+    kIdCloseToo = 3,
+    kIdBank = 4,
+    kIdBalance = 5,
+    kIdSortFirst = 6,      // 6..10
+    kIdProductFirst = 11,  // 11..17
+    kIdListUp = 18,
+    kIdListDown = 19,
+    kIdListPageUp = 20,
+    kIdListPageDown = 21,
+    kIdOrderUp = 22,
+    kIdOrderDown = 23,
+    kIdEditFirst = 24,     // 24..41: six per row
+    kIdOrderFirst = 42,    // 42..44
+    kIdLeave = 48,
+};
+// Where an order leaves to: the two-way choice (bank or sponsors) and the balance sheet.
+constexpr int32_t kBankChoiceScreen = 1001;
+constexpr int32_t kBalanceScreen = 15;
+
+enum MerchElement : int32_t {
+    kElListPicture = 1,    // 1..7
+    kElRowPicture = 8,     // 8..10
+    kElBar = 11,           // 11..16: demand and sales per row
+    kElShelf = 17,         // 17..37: product p at 16 + p
+    kElClickFirst = 40,    // click area of id i at 39 + i
+};
+
+int32_t g_panel_open = 0;
+int32_t g_first_product = 1;
+int32_t g_list_top = 0;
+int32_t g_sort_key = kMerchByProduct;
+int32_t g_list[kMerchOrderSlots] = {};
+int32_t g_list_count = 0;
+int32_t g_room_done = 0;
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+int32_t current_money() {
+    return g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].money : 0;
+}
+
+void relist() { g_list_count = list_merch_orders_sorted(g_list, g_sort_key); }
+
+// The order slot shown in row r, 0 for none.
+int32_t row_slot(int32_t r) {
+    const int32_t at = g_list_top + r;
+    return at >= 0 && at < g_list_count ? g_list[at] : 0;
+}
+
+int32_t product_of(const MerchOrder& o) {
+    return o.product > kPendingMerchOrder ? o.product - kPendingMerchOrder : o.product;
+}
+
+void text(int32_t colour, int32_t x, int32_t y, const char* s) { draw_text_coloured(colour, x, y, 0, s, kStyleLeft, 0, 0); }
+void text_right(int32_t colour, int32_t right_x, int32_t y, const char* s) {
+    draw_text_coloured(colour, 0, 0, 0, s, kStyleRight, right_x, y);
+}
+void money_right(int32_t right_x, int32_t y, int64_t value) {
+    char s[32];
+    format_money(s, static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)));
+    text_right(kTextColour, right_x, y, s);
+}
+
+void hide(int32_t element) { make_click_area(el(element), kInert); }
+void show_image(int32_t element, int32_t x, int32_t y, int32_t frame) {
+    make_static_image(el(element));
+    place_element(el(element), x, y, frame, 1);
+}
+void show_bar(int32_t element, int32_t x, int32_t y, int32_t frame, int64_t part, int64_t whole) {
+    ScreenElement& e = el(element);
+    make_wipe_display(e, 0);
+    place_element(e, x, y, frame, 1);
+    const int64_t permille = whole > 0 ? std::clamp<int64_t>(part * 100'000 / whole, 0, 100'000) : 0;
+    set_element_value(e, static_cast<int32_t>(permille));
+}
+
+void set_hotspot(int32_t id, const L::Rect& r, int32_t active) {
+    set_hotspot_rect(id, "merchandising", r.x1, r.y1, r.x2, r.y2, active);
+}
+
+// The hotspots of the shop (the order desk) or of the open panel.
+void lay_out_hotspots() {
+    set_hotspots_active(0, 1, kHotspotCount);
+    const int32_t panel = g_panel_open;
+    set_hotspot(kIdOpenPanel, L::kOrderDesk, panel ? 0 : 1);
+    set_hotspot(kIdLeave, L::kLeave, panel ? 0 : 1);
+    set_hotspot(kIdClose, L::kClose, panel);
+    set_hotspot(kIdBank, L::kBankButton, panel);
+    set_hotspot(kIdBalance, L::kBalanceButton, panel);
+    for (int32_t k = 0; k < 5; ++k) {
+        const int32_t x = L::kSortX + k * L::kSortStep;
+        set_hotspot(kIdSortFirst + k, {x, L::kSortY, x + L::kSortWidth - 1, L::kSortY + L::kSortHeight - 1}, panel);
+    }
+    for (int32_t r = 0; r < L::kListRows; ++r) {
+        const int32_t y = L::kListY + r * L::kListRowHeight;
+        set_hotspot(kIdProductFirst + r, {L::kListX, y, L::kListX + L::kListWidth - 1, y + L::kListRowHeight - 5}, panel);
+    }
+    set_hotspot(kIdListUp, L::kListUp, panel);
+    set_hotspot(kIdListDown, L::kListDown, panel);
+    set_hotspot(kIdListPageUp, L::kListPageUp, panel);
+    set_hotspot(kIdListPageDown, L::kListPageDown, panel);
+    set_hotspot(kIdOrderUp, L::kOrderUp, panel);
+    set_hotspot(kIdOrderDown, L::kOrderDown, panel);
+    for (int32_t r = 0; r < 3; ++r) {
+        const int32_t x = L::kRowX, y = L::kRowY[r];
+        const MerchOrder* o = row_slot(r) ? &g_merch_orders[row_slot(r)] : nullptr;
+        const int32_t editable = panel && o != nullptr && o->product > kPendingMerchOrder ? 1 : 0;
+        for (int32_t i = 0; i < 3; ++i) {
+            const int32_t ey = y + L::kEditY[i];
+            set_hotspot(kIdEditFirst + 6 * r + 2 * i,
+                        {x + L::kEditPlusX, ey, x + L::kEditPlusX + L::kEditButton - 1, ey + L::kEditButton - 1}, editable);
+            set_hotspot(kIdEditFirst + 6 * r + 2 * i + 1,
+                        {x + L::kEditMinusX, ey, x + L::kEditMinusX + L::kEditButton - 1, ey + L::kEditButton - 1},
+                        editable);
+        }
+        set_hotspot(kIdOrderFirst + r,
+                    {x + L::kOrderButtonX, y + L::kOrderButtonY, x + L::kOrderButtonX + L::kOrderButtonWidth - 1,
+                     y + L::kOrderButtonY + L::kOrderButtonHeight - 1},
+                    panel && o != nullptr ? 1 : 0);
+    }
+}
+
+void draw_shop() {
+    load_picture(g_work_buffer, kMainResourceFile, rsc::merchandising_picture);
+    for (int32_t p = 1; p <= kMerchProducts; ++p) {
+        if (g_merch_products[p - 1].on_sale) show_image(kElShelf + p - 1, L::shelf_x(p), L::shelf_y(p), p);
+        else hide(kElShelf + p - 1);
+    }
+    for (int32_t i = kElListPicture; i < kElShelf; ++i) hide(i);
+}
+
+void draw_merch_product_rows() {
+    for (int32_t r = 0; r < L::kListRows; ++r) {
+        const int32_t p = g_first_product + r;
+        const int32_t y = L::kListY + r * L::kListRowHeight;
+        const MerchProduct& m = g_merch_products[p - 1];
+        show_image(kElListPicture + r, L::kListX + 3, y, p);
+        text(kTitleColour, L::kListX + 58, y + 6, m.name);
+        char s[32];
+        std::snprintf(s, sizeof s, "%d %%", std::clamp(m.base_demand, 0, 100));
+        text_right(kTextColour, L::kListX + L::kListWidth - 6, y + 17, s);
+    }
+}
+
+void draw_merch_order_rows() {
+    char s[48];
+    for (int32_t r = 0; r < 3; ++r) {
+        const int32_t x = L::kRowX, y = L::kRowY[r];
+        const int32_t slot = row_slot(r);
+        if (slot == 0) {
+            hide(kElRowPicture + r);
+            hide(kElBar + 2 * r);
+            hide(kElBar + 2 * r + 1);
+            continue;
+        }
+        const MerchOrder& o = g_merch_orders[slot];
+        const int32_t p = std::clamp(product_of(o), 1, kMerchProducts);
+        const MerchProduct& m = g_merch_products[p - 1];
+        show_image(kElRowPicture + r, x + L::kRowPictureX, y + L::kRowPictureY, p);
+        const int64_t units = int64_t{o.quantity} * m.batch_size;
+        const int64_t values[3] = {o.unit_cost, o.unit_price, units};
+        for (int32_t i = 0; i < 3; ++i) {
+            std::snprintf(s, sizeof s, "%lld", static_cast<long long>(values[i]));
+            text_right(kTitleColour, x + 207, y + L::kEditY[i] + 6, s);
+        }
+        money_right(x + L::kRowWidth - 8, y + 20, o.cost);
+        money_right(x + L::kRowWidth - 8, y + 52, o.turnover);
+        text(o.product > kPendingMerchOrder ? kMarkColour : kTextColour, x + 8, y + 62,
+             o.product > kPendingMerchOrder ? "new" : m.name);
+        show_bar(kElBar + 2 * r, x + L::kBarX, y + L::kBarY[0], 1, o.demand, 100);
+        show_bar(kElBar + 2 * r + 1, x + L::kBarX, y + L::kBarY[1], 2, o.sold, units);
+    }
+    const MerchTotals t = sum_placed_merch_orders();
+    std::snprintf(s, sizeof s, "Products: %d", t.count);
+    text(kTitleColour, L::kRowX + 8, L::kTotalsY + 2, s);
+    std::snprintf(s, sizeof s, "Demand: %d %%", t.average_demand);
+    text(kTitleColour, L::kRowX + 8, L::kTotalsY + 18, s);
+    text(kTitleColour, L::kRowX + 150, L::kTotalsY + 2, "Cost");
+    money_right(L::kRowX + L::kRowWidth + 20, L::kTotalsY + 2, t.cost);
+    text(kTitleColour, L::kRowX + 150, L::kTotalsY + 18, "Turn ov.");
+    money_right(L::kRowX + L::kRowWidth + 20, L::kTotalsY + 18, t.turnover);
+    // The chosen sort key is marked under its button.
+    const int32_t kx = L::kSortX + (g_sort_key - 1) * L::kSortStep;
+    draw_text_coloured(kMarkColour, kx, L::kSortY + L::kSortHeight + 1, L::kSortWidth, "* sorted *", kStyleCentred, 0, 0);
+}
+
+void draw_panel() {
+    load_picture(g_work_buffer, kMainResourceFile, rsc::merch_request_picture);
+    for (int32_t p = 1; p <= kMerchProducts; ++p) hide(kElShelf + p - 1);
+    draw_merch_product_rows();
+    draw_merch_order_rows();
+}
+
+// Repaints the whole room: the picture, its texts and the elements on it.
+void draw_merchandising_screen() {
+    g_merch_mode = g_panel_open ? 1 : 0;
+    if (g_panel_open) draw_panel();
+    else draw_shop();
+    save_screen_background();
+    lay_out_hotspots();
+    for (int32_t i = 1; i < kElClickFirst; ++i) mark_element_dirty(el(i));
+    redraw_all_dirty_elements(kElementCount);
+    present_screen();
+    redraw_mouse_cursor();
+}
+
+void show_last_rows() {
+    relist();
+    g_list_top = std::max(0, g_list_count - 3);
+}
+
+void leave_room(int32_t next_screen) {
+    g_hq_screen = kHubScreen;
+    if (next_screen != 0) g_goto_screen = next_screen;
+    g_room_done = 1;
+}
+
+void edit_row(int32_t id) {
+    const int32_t k = id - kIdEditFirst;
+    const int32_t slot = row_slot(k / 6);
+    const int32_t step = k % 2 == 0 ? 1 : -1;
+    switch (k % 6 / 2) {
+    case 0: change_order_cost(slot, step); break;
+    case 1: change_order_price(slot, step); break;
+    default: change_order_quantity(slot, step); break;
+    }
+}
+
+void close_merchandising_screen() {
+    // Every way out takes the orders still being prepared with it.
+    remove_pending_merch_orders();
+    int32_t orders = 0, pending = 0;
+    for (const MerchOrder& o : g_merch_orders) {
+        orders += o.product != 0 ? 1 : 0;
+        pending += o.product > kPendingMerchOrder ? 1 : 0;
+    }
+    plat::trace("merchandising", "closed: %d orders, %d pending", orders, pending);
+    g_panel_open = 0;
+    g_merch_mode = 0;
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_all_screen_element_frames();
+}
+
+} // namespace
+
+void on_merchandising_click(ScreenElement* /*element*/, int32_t id) {
+    switch (id) {
+    case kIdOpenPanel:
+        g_panel_open = 1;
+        g_list_top = 0;
+        relist();
+        plat::trace("merchandising", "panel open");
+        break;
+    case kIdClose:
+    case kIdCloseToo:
+        g_panel_open = 0;
+        remove_pending_merch_orders();
+        plat::trace("merchandising", "panel closed");
+        break;
+    case kIdBank: leave_room(kBankChoiceScreen); return;
+    case kIdBalance: leave_room(kBalanceScreen); return;
+    case kIdLeave: leave_room(0); return;
+    case kIdListUp: g_first_product = std::max(1, g_first_product - 1); break;
+    case kIdListDown: g_first_product = std::min(15, g_first_product + 1); break;
+    case kIdListPageUp: g_first_product = std::max(1, g_first_product - 7); break;
+    case kIdListPageDown: g_first_product = std::min(15, g_first_product + 7); break;
+    case kIdOrderUp:
+        if (g_list_top > 0) --g_list_top;
+        break;
+    case kIdOrderDown:
+        if (g_list_top + 3 < g_list_count) ++g_list_top;
+        break;
+    default:
+        if (id >= kIdSortFirst && id < kIdSortFirst + 5) {
+            g_sort_key = id - kIdSortFirst + 1;
+            relist();
+        } else if (id >= kIdProductFirst && id < kIdProductFirst + L::kListRows) {
+            const int32_t p = g_first_product + id - kIdProductFirst;
+            const int32_t slot = create_merch_order(p);
+            plat::trace("merchandising", "new order of product %d: slot %d", p, slot);
+            if (slot == 0) {
+                show_message_box("Order list is full.", "", "");
+                break;
+            }
+            show_last_rows();
+        } else if (id >= kIdEditFirst && id < kIdOrderFirst) {
+            edit_row(id);
+        } else if (id >= kIdOrderFirst && id < kIdOrderFirst + 3) {
+            const int32_t slot = row_slot(id - kIdOrderFirst);
+            const MerchPlacing result = place_merch_order(slot);
+            plat::trace("merchandising", "order button of slot %d: %d, money %d, ledger 24 %d", slot,
+                        static_cast<int32_t>(result), current_money(), g_ledger[kLedgerTelephone]);
+            if (result == MerchPlacing::no_money) show_message_box("Not enough money.", "", "");
+        } else {
+            return;
+        }
+        break;
+    }
+    draw_merchandising_screen();
+}
+
+int32_t run_merchandising_screen(uint32_t picture, int32_t code) {
+    int32_t done = 0;
+    int32_t* const outer = g_active_leave_flag;
+    g_active_leave_flag = &done;
+    g_room_done = 0;
+    g_panel_open = 0;
+    g_list_top = 0;
+    g_timer_paused = 1;
+    g_game_link.status_panel_shown = 0;
+    reset_mouse_state();
+    set_black_palette();
+    load_palette(g_current_palette, kMainResourceFile, rsc::common_office_palette);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    for (int32_t i = 1; i <= kElementCount; ++i) make_click_area(el(i), kInert);
+    for (int32_t i = kElListPicture; i < kElBar; ++i) load_sprite_set(el(i), rsc::merch_product_pictures, 0);
+    for (int32_t i = kElBar; i < kElShelf; ++i) load_sprite_set(el(i), rsc::merch_bars, 0);
+    for (int32_t i = kElShelf; i < kElShelf + kMerchProducts; ++i) load_sprite_set(el(i), rsc::merch_product_pictures, 0);
+    for (int32_t id = 1; id <= kHotspotCount; ++id) make_click_area(el(kElClickFirst + id - 1), id);
+    relist();
+    draw_merchandising_screen();
+    fade_in_palette(kFadeStep);
+    g_screen_done = 0;
+    g_screen_action = code;
+    g_timer_paused = 0;
+    plat::trace("screen", "%d merchandising 0x%X", code, picture);
+
+    while (!g_screen_done && !done && !g_room_done && !g_quit_requested && !plat::quit_requested()) {
+        hit_test_frame_hotspots(kHotspotCount, 1, nullptr);
+        if (g_right_pressed) {
+            leave_room(0);
+            break;
+        }
+        run_frame_housekeeping(kElementCount, 0);
+        dispatch_element_input(kElementCount, g_screen_request, g_location_hit, kHeadquartersScreen);
+        render_screen_elements(kElementCount);
+        finish_frame();
+        if (g_screen_done) leave_room(0);
+    }
+    g_timer_paused = 1;
+    reset_mouse_state();
+    fade_out_palette(kFadeStep);
+    close_merchandising_screen();
+    g_screen_done = 0;
+    g_room_done = 0;
+    g_active_leave_flag = outer;
+    return 0;
+}
+
+void install_merchandising_screen() {
+    install_screen_runner(HubScreen::merchandising, run_merchandising_screen);
+    install_screen_click(HubScreen::merchandising, on_merchandising_click);
+}

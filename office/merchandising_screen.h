@@ -1,0 +1,11 @@
+// The headquarters' merchandising room: the fan shop's shelves with the
+// products on sale, and the order panel (products, sorting, three order
+// rows with their edits and order buttons, totals).
+#pragma once
+#include <cstdint>
+
+struct ScreenElement;
+
+int32_t run_merchandising_screen(uint32_t picture, int32_t code);
+void on_merchandising_click(ScreenElement* element, int32_t id);
+void install_merchandising_screen();
