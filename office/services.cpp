@@ -2,6 +2,7 @@
 
 #include "office/building_capacity.h"
 #include "office/money_rules.h"
+#include "office/negotiation_conclusion.h"
 #include "office/staff_sections.h"
 #include "world/office_services.h"
 #include "world/stand_in_screens.h"
@@ -19,8 +20,11 @@ void draw_engineer_market_screen(uint32_t picture, int32_t, int32_t) {
 }
 void close_engineer_market_screen(uint32_t) { close_stand_in_screen("engineer market"); }
 void draw_negotiation_screen(uint32_t picture, uint32_t, int32_t) { draw_stand_in_screen("negotiation", picture); }
-// Nothing was negotiated: nothing to conclude.
-void conclude_negotiation(int32_t) { close_stand_in_screen("negotiation"); }
+// The room stands in until it is built; what it agreed is booked for real.
+void conclude_negotiation(int32_t) {
+    close_stand_in_screen("negotiation");
+    conclude_negotiation_deal();
+}
 void draw_balance_sheet_screen(uint32_t picture, int32_t) { draw_stand_in_screen("balance sheet", picture); }
 void close_balance_sheet_screen(uint32_t) { close_stand_in_screen("balance sheet"); }
 void draw_two_way_choice_screen(uint32_t picture, int32_t) { draw_stand_in_screen("two-way choice", picture); }

@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "engine/utilities.h"
+#include "engine/game_link.h"
 #include "office/negotiation_booking.h"
+#include "office/negotiation_conclusion.h"
 #include "office/negotiation_model.h"
 #include "world/ledger.h"
 #include "world/people.h"
@@ -232,6 +234,27 @@ TEST_F(NegotiationBooking, EngineersStartNowOrNextSeasonButNeverOverAPromise) {
     EXPECT_EQ(book_engineer_deal(), Booking::no_vacancy);
     EXPECT_EQ(g_teams[kBookTeam].pending_leaders[1], kOther);
     EXPECT_EQ(g_engineers[kOther + 1].salary, 0);
+}
+
+} // namespace
+
+namespace {
+
+int32_t negotiation_boxes_muted() { return 1; }
+
+TEST_F(NegotiationBooking, ABoxAnsweredUnseenKeepsTheDealOpenAndABreakOffRefuses) {
+    g_negotiation.seat = 1;
+    g_negotiation_outcome = 1;
+    const auto muted_before = g_game_link.boxes_muted;
+    g_game_link.boxes_muted = negotiation_boxes_muted;
+    const DriverRecord before = g_drivers[kSigned];
+    EXPECT_EQ(conclude_negotiation_deal(), 1);
+    EXPECT_EQ(std::memcmp(&g_drivers[kSigned], &before, sizeof before), 0);
+    EXPECT_EQ(g_teams[kBookTeam].driver_slots[0], 0);
+    g_negotiation_outcome = 5;
+    EXPECT_EQ(conclude_negotiation_deal(), 0);
+    EXPECT_EQ(g_drivers[kSigned].post_release, 2);
+    g_game_link.boxes_muted = muted_before;
 }
 
 } // namespace
