@@ -148,7 +148,12 @@ void area(int32_t element, int32_t id, const L::Rect& r) {
     set_hotspot_rect(id, "transporter", r.x1, r.y1, r.x2, r.y2, 1);
 }
 
+void close_fonts();
+
+// A view rebuilt while open (the time running out as it opens) loads its
+// fonts again: the frames of the first loading go first.
 void open_fonts() {
+    close_fonts();
     load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
