@@ -34,8 +34,12 @@ void buy_leader_parts(int32_t kind, int32_t target, int32_t quality) {
 
 void buy_leader_tyres() {
     int32_t order[kTyreCompounds + 1] = {};
-    for (int c = 1; c <= kTyreCompounds; ++c)
-        order[c] = std::clamp(kLeaderTyreSetsPerCompound - g_tyre_stock[c], 0, kTyreOrderMax);
+    // Sets held = the store's and those loaded for both race cars (buttons
+    // c - 1 of car 1 and c + 4 of car 2).
+    for (int c = 1; c <= kTyreCompounds; ++c) {
+        const int32_t held = g_tyre_stock[c] + g_tyres_loaded[c - 1] + g_tyres_loaded[c + kTyreCompounds - 1];
+        order[c] = std::clamp(kLeaderTyreSetsPerCompound - held, 0, kTyreOrderMax);
+    }
     buy_tyre_sets(1, order);
 }
 

@@ -227,6 +227,9 @@ TEST_F(PartsStore, TechnicalDirectorKeepsHisStock) {
     }
     g_tyre_stock[1] = 20;
     g_tyre_stock[3] = 5;
+    std::fill(std::begin(g_tyres_loaded), std::end(g_tyres_loaded), int16_t{0});
+    g_tyres_loaded[3] = 9;   // compound D: 9 on car 1, 9 on car 2, none in store
+    g_tyres_loaded[8] = 9;
     buy_parts_by_leader(1);
     EXPECT_EQ(count_parts(kPartSuspension, kEntryOwn), 0) << "no technical director, no purchase";
 
@@ -236,13 +239,13 @@ TEST_F(PartsStore, TechnicalDirectorKeepsHisStock) {
     buy_parts_by_leader(1);
     EXPECT_EQ(count_parts(kPartSuspension, kEntryOwn), 9);
     EXPECT_EQ(count_parts(kPartRadiator, kEntryOwn), 0) << "no offers, nothing bought";
-    const int32_t tyres[] = {0, 20, 18, 18, 18, 18};
+    const int32_t tyres[] = {0, 20, 18, 18, 0, 18};
     for (int c = 1; c <= kTyreCompounds; ++c) EXPECT_EQ(g_tyre_stock[c], tyres[c]) << c;
     int32_t best_bought = 0;
     for (int32_t i = 1; g_parts[i].kind != 0; ++i)
         best_bought += g_parts[i].entry_kind == kEntryOwn && g_parts[i].quality == g_parts[best].quality;
     EXPECT_GE(best_bought, 7) << "level 109 takes the best offer unless his deviation strikes";
-    EXPECT_EQ(g_ledger[48 + kPartTyres], (18 + 13 + 18 + 18) * 8'000);
+    EXPECT_EQ(g_ledger[48 + kPartTyres], (18 + 13 + 18) * 8'000) << "loaded sets count as held";
 
     const int32_t money = g_teams[kStoreTeam].money;
     buy_parts_by_leader(1);

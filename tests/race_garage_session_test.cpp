@@ -3,6 +3,7 @@
 // there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "editors_support.h"
@@ -15,6 +16,9 @@
 #include "race/race_weekend.h"
 #include "race/sim_words.h"
 #include "race/start_checks.h"
+#include "race/weather.h"
+#include "race/weather_change.h"
+#include "world/race_view_words.h"
 #include "world/car_weight.h"
 #include "world/hot_seat.h"
 #include "world/player_tables.h"
@@ -118,6 +122,54 @@ TEST_F(GarageSessionWeekend, UnderweightCarsGetTheBallastQuestionAndBallast) {
     EXPECT_NE(t.find("start-checks car 2 ballast"), std::string::npos) << t;
     g_min_weight = kept_min;
     g_weekend_session = 1;
+}
+
+// Rain that starts in the race slows the simulation and gives each computer
+// car whose stop is far enough away a stop on the next lap (the lap after
+// for the second car); a car about to stop and the player's cars keep theirs.
+TEST_F(GarageSessionWeekend, RainInTheRaceGivesComputerCarsAnExtraStop) {
+    int32_t first = -1, second = -1, near = -1, human = -1;
+    for (int32_t i = 0; i < g_car_slot_count; ++i) {
+        const CarSlot& c = g_car_slots[i];
+        if (!car_driver_has_team(i)) continue;
+        if (is_human_car(c)) human = human < 0 ? i : human;
+        else if (c.car_number == 1 && first < 0) first = i;
+        else if (c.car_number == 2 && second < 0) second = i;
+        else if (c.car_number == 1 && near < 0) near = i;
+    }
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    ASSERT_GE(near, 0);
+    const PlannedStop plan[kPlannedStops] = {{20, 19, 3, 50}, {30, 29, 4, 40}, {40, 39, 5, 30}, {50, 49, 6, 20}};
+    for (int32_t i : {first, second, near, human}) {
+        if (i < 0) continue;
+        g_car_slots[i].lap = 10;
+        g_car_slots[i].pit_state = 0;
+        std::copy(plan, plan + kPlannedStops, g_car_slots[i].pit_plan);
+    }
+    g_car_slots[near].pit_plan[0].stop_lap = 13;   // three laps away: no extra stop
+    g_session_kind = 1;
+    g_session_over = 0;
+    g_weather = 2;
+    g_weather_may_improve = 0;
+    g_weather_may_worsen = 1;
+    std::fill(g_humidity, g_humidity + kWeatherSlots, 30);
+    update_weather_change(60);
+    EXPECT_EQ(g_weather, 3);
+    EXPECT_EQ(g_sim_speed, 159);
+    const PlannedStop& a = g_car_slots[first].pit_plan[0];
+    EXPECT_EQ(a.stop_lap, 11);
+    EXPECT_EQ(a.signal_lap, 10);
+    EXPECT_EQ(a.fuel_litres, 0);
+    EXPECT_EQ(a.tyre_choice, 3);
+    EXPECT_EQ(g_car_slots[first].pit_plan[1].stop_lap, 20);
+    EXPECT_EQ(g_car_slots[first].pit_plan[3].stop_lap, 40);   // the last row dropped
+    EXPECT_EQ(g_car_slots[second].pit_plan[0].stop_lap, 12);
+    EXPECT_EQ(g_car_slots[near].pit_plan[0].stop_lap, 13);
+    if (human >= 0) {
+        EXPECT_EQ(g_car_slots[human].pit_plan[0].stop_lap, 20);
+    }
+    g_session_kind = 2;
 }
 
 } // namespace
