@@ -194,6 +194,39 @@ Booking book_engineer_deal() {
     return plan;
 }
 
+void open_negotiation() {
+    NegotiationState& n = g_negotiation;
+    n = NegotiationState{};
+    n.years = 1;
+    if (g_negotiation_kind == 1) {
+        if (!valid_driver()) return;
+        const DriverRecord& r = g_drivers[g_negotiation_person];
+        n.salary = r.salary;
+        n.bonus_per_point = r.point_bonus;
+        n.bonus_per_title = r.title_bonus;
+        const int32_t car = driver_car_number(g_negotiation_person);
+        int32_t seat = r.pledged_money != 0 && r.offered_seat >= 1 && r.offered_seat <= 3 ? r.offered_seat : car;
+        if (seat == 0) seat = 1;
+        seat = choose_free_seat(seat, 1);
+        n.seat = seat > 3 ? 3 : seat;
+        // The demand is asked for the seat he has now: no seat factor yet.
+        compute_driver_demand(n, car);
+    } else {
+        if (!valid_engineer()) return;
+        const EngineerRecord& r = g_engineers[g_negotiation_person];
+        n.salary = r.salary;
+        n.bonus_per_point = r.point_bonus;
+        n.bonus_per_title = r.title_bonus;
+        n.extra_units = r.extra_units;
+        compute_engineer_demand(n);
+    }
+    n.reference_salary = n.salary;
+    const int64_t fields[6] = {n.salary, n.bonus_per_point, n.bonus_per_title, n.extra_units, n.seat, n.years};
+    for (int i = 0; i < 6; ++i) n.confirmed[i] = fields[i];
+    n.previous_value = n.lowest_bound;
+    g_negotiation_outcome = 3;
+}
+
 void mark_negotiation_refused() {
     if (g_negotiation_kind == 1 && valid_driver()) g_drivers[g_negotiation_person].post_release = 2;
     if (g_negotiation_kind == 0 && valid_engineer()) g_engineers[g_negotiation_person].post_release = 2;

@@ -28,6 +28,10 @@ Booking plan_engineer_booking();
 // ledger's credit notes only when the driver starts now.
 Booking book_driver_deal();
 Booking book_engineer_deal();
+// Fills g_negotiation for a new negotiation with g_negotiation_person:
+// offer fields from his present terms, one year, a free seat, the demand,
+// the first offer to beat (the lowest bound) and answer 3.
+void open_negotiation();
 // The person is no longer interested in talks with a player's team.
 void mark_negotiation_refused();
 void reset_negotiation_booking();

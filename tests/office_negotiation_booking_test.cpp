@@ -258,3 +258,36 @@ TEST_F(NegotiationBooking, ABoxAnsweredUnseenKeepsTheDealOpenAndABreakOffRefuses
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NegotiationBooking, OpeningFillsTheOfferFromHisTermsOnAFreeSeat) {
+    DriverRecord& r = g_drivers[kSigned];
+    r.salary = 1'000'000;
+    r.point_bonus = 2'000;
+    r.title_bonus = 30'000;
+    r.talent = r.experience = r.concentration = r.fitness = 70;
+    r.age = 25;
+    r.character = 3;
+    r.intelligence = 70;
+    seat_holder(1, kHolder, 30);  // seat 1 is taken for longer than a year
+    g_negotiation_outcome = 5;
+    open_negotiation();
+    EXPECT_EQ(g_negotiation.seat, 2);
+    EXPECT_EQ(g_negotiation.years, 1);
+    EXPECT_EQ(g_negotiation.salary, 1'000'000);
+    EXPECT_EQ(g_negotiation.reference_salary, 1'000'000);
+    EXPECT_EQ(g_negotiation.demand, 1'000'000);  // free, no team: his salary
+    EXPECT_EQ(g_negotiation.previous_value, g_negotiation.lowest_bound);
+    EXPECT_EQ(g_negotiation.confirmed[0], 1'000'000);
+    EXPECT_EQ(g_negotiation.confirmed[2], 30'000);
+    EXPECT_EQ(g_negotiation.confirmed[4], 2);
+    EXPECT_EQ(g_negotiation_outcome, 3);
+    // A pay driver is offered the seat he requires.
+    r.pledged_money = 2;
+    r.offered_seat = 3;
+    open_negotiation();
+    EXPECT_EQ(g_negotiation.seat, 3);
+}
+
+} // namespace
