@@ -85,7 +85,7 @@ constexpr int32_t kRed = 77;
 constexpr int32_t kGreen = 92;
 constexpr int32_t kGrey = 22;
 
-// Hotspot ids (the Parts' numbering, kept for the help pages).
+// Hotspot ids (the help pages' numbering).
 enum RampId : int32_t { kIdRampBack = 21, kIdRampLoading = 22 };
 enum FrameId : int32_t { kIdClose = 11, kIdDepart = 12, kIdAssemblyHall = 13, kIdDateDay = 43, kIdDateMonth = 44 };
 enum LoadingId : int32_t {
