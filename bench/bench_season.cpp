@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "race/race_weekend.h"
 #include "race/sim_words.h"
+#include "tests/ramp_tyres_support.h"
 #include "tests/world_game_support.h"
 #include "world/development_services.h"
 #include "world/game_clock.h"
@@ -56,8 +57,7 @@ void bench_season() {
     int pole_teams[kTeamCount + 1] = {};
     const int32_t* own = g_teams[kSeasonTeam].race_entries;
     for (int race = 1; race <= kTrackCount; ++race) {
-        // As the hub's departure key does it.
-        g_development_services.load_race_tyres();
+        load_race_tyres_at_ramp();
         g_game_state = kStateRaceWeekend;
         run_unseen_weekend(kWeekendFirstState);
         for (int32_t e = 0; e < g_car_slot_count; ++e) {

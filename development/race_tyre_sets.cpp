@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int32_t kRainCompound = kTyreCompounds;
-constexpr int32_t kRainSetsTaken = 3;
 
 CarSlot* race_entry(int32_t k) {
     if (g_current_team < 1 || g_current_team > kTeamCount) return nullptr;
@@ -47,25 +46,4 @@ void fill_race_tyre_sets(const LoadedTyres loaded[2]) {
         }
         car->race_compound = car->tyre_sets[1].compound;
     }
-}
-
-void load_race_tyres() {
-    plat::trace("development", "load_race_tyres (stand-in)");
-    LoadedTyres loaded[2] = {};
-    for (int32_t k = 0; k < 2; ++k) {
-        if (race_entry(k) == nullptr) continue;
-        int32_t best = 1;
-        for (int32_t c = 2; c < kRainCompound; ++c)
-            if (g_tyre_stock[c] > g_tyre_stock[best]) best = c;
-        const int32_t slicks = std::clamp(g_tyre_stock[best], 0, kSlickSetsPerCar);
-        const int32_t rain = std::clamp(g_tyre_stock[kRainCompound], 0, kRainSetsTaken);
-        loaded[k].sets[best] = slicks;
-        loaded[k].sets[kRainCompound] = rain;
-        g_tyre_stock[best] -= slicks;
-        g_tyre_stock[kRainCompound] -= rain;
-    }
-    fill_race_tyre_sets(loaded);
-    g_tyres_fitted = 1;
-    for (int32_t k = 0; k < 2; ++k)
-        if (race_entry(k) == nullptr || race_entry(k)->tyre_sets[1].compound == 0) g_tyres_fitted = 0;
 }

@@ -22,8 +22,3 @@ void set_tyre_set(int32_t entry, int32_t set, int32_t compound);
 // sets were loaded, the rest of them its reserve; the race compound is that
 // of set 1.
 void fill_race_tyre_sets(const LoadedTyres loaded[2]);
-// Standing in until the transporter view loads tyres: each car takes up to
-// nine slick sets of the compound the store holds most of and up to three
-// rain sets, out of the store, then fill_race_tyre_sets; the tyres count as
-// fitted when both cars have a slick set. Traced as a stand-in.
-void load_race_tyres();

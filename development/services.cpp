@@ -44,7 +44,6 @@ void install_development_services() {
     s.pay_wind_tunnel_test = pay_wind_tunnel_test;
     s.unload_transporter = unload_transporter;
     s.unload_after_race = unload_after_race;
-    s.load_race_tyres = load_race_tyres;
     s.run_car_screen = run_car_screen;
     s.apply_pending_design_gains = apply_pending_design_gains;
     s.compute_stored_part_quality = compute_stored_part_quality;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ramp_tyres_support.h"
 #include "engine/random.h"
 #include "engine/settings.h"
 #include "race/offscreen_race.h"
@@ -367,8 +368,7 @@ TEST_F(SessionLifecycle, AWeekendWhoseRaceRunsThroughTheStepIsBookedOnceWithTheP
         ASSERT_GT(g_found_part, 0);
         engines.push_back(g_parts[g_found_part]);
     }
-    // As the hub's departure key does it.
-    g_development_services.load_race_tyres();
+    load_race_tyres_at_ramp();
     EXPECT_EQ(g_tyres_fitted, 1);
     g_live_race_step_cap = 200000;
     g_game_state = kStateRaceWeekend;

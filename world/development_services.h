@@ -36,10 +36,6 @@ struct DevelopmentServices {
     // back to 1, the tyre sets never used back into the store, then the
     // transporter unloaded.
     void (*unload_after_race)();
-    // The current team's tyres for the race into its two race entries'
-    // tyre sets (until the transporter view loads them, a stand-in that
-    // takes them out of the tyre store).
-    void (*load_race_tyres)();
     // A car sub-screen opened by request code from the set-up and tyre
     // screens: 1..16 the part slot of that kind, 104 the exterior view, 105
     // the interior view, 107 the engine test bench. Returns the next
