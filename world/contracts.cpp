@@ -380,11 +380,11 @@ void remove_contract_engines(int32_t mode) {
 
 void close_financial_year(int32_t) {
     int32_t result = 0;
-    // Until the office settles the year's books, the year closes at 0.
+    // The office settles the year's books; without it the year closes at 0.
     if (g_contract_services.compute_balance != nullptr)
         result = g_contract_services.compute_balance(0);
     else
-        plat::trace("contracts", "compute_balance (stand-in)");
+        plat::trace("contracts", "compute_balance not installed");
     std::fill(std::begin(g_ledger), std::end(g_ledger), 0);
     g_ledger[2] = std::max(0, result);
     g_ledger[3] = std::max(0, -result);
