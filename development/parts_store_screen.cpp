@@ -152,9 +152,7 @@ int32_t run_parts_store_screen(uint32_t picture, int32_t code) {
     load_picture(g_work_buffer, kMainResourceFile, picture);
     save_screen_background();
     draw_parts_store_screen();
-    const int32_t button = g_global_element_count > 0 ? get_site_nav_hotspot(code) : 0;
-    if (button != 0) set_element_frame(g_global_elements[button], 2);
-    mark_location_elements_dirty(g_global_element_count);
+    press_site_nav_button(code);
     redraw_all_dirty_elements(kElementCount);
     present_screen();
     redraw_mouse_cursor();

@@ -194,6 +194,12 @@ int32_t get_site_nav_hotspot(int32_t sub_screen) {
     return sub_screen >= 1 && sub_screen <= 7 ? kButtonOf[sub_screen] : 0;
 }
 
+void press_site_nav_button(int32_t sub_screen) {
+    const int32_t button = g_global_element_count > 0 ? get_site_nav_hotspot(sub_screen) : 0;
+    if (button != 0) set_element_frame(g_global_elements[button], 2);
+    mark_location_elements_dirty(g_global_element_count);
+}
+
 void select_site_nav_button(ScreenElement* /*element*/, int32_t id) {
     const int32_t current = get_site_nav_hotspot(g_site_screen);
     if (current != 0 && current == id) {

@@ -26,6 +26,8 @@ void load_site_nav_bar(int32_t variant);
 void free_site_nav_bar();
 // The bar's button of a site sub-screen (0 none), and the bar's click.
 int32_t get_site_nav_hotspot(int32_t sub_screen);
+// A site room keeps the navigation bar up with its own button pressed.
+void press_site_nav_button(int32_t sub_screen);
 void select_site_nav_button(ScreenElement* element, int32_t id);
 
 // The phase dispatchers: screen id 0 is the bar (site) or nothing.

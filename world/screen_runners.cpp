@@ -108,10 +108,7 @@ void run_placeholder_room(uint32_t picture, int32_t code, int32_t* hub_word, int
     int32_t* const outer = g_active_leave_flag;
     g_active_leave_flag = &done;
     show_placeholder(picture, code);
-    // The site's navigation bar stays up over its rooms, the room's button pressed.
-    const int32_t button = g_global_element_count > 0 ? get_site_nav_hotspot(code) : 0;
-    if (button != 0) set_element_frame(g_global_elements[button], 2);
-    mark_location_elements_dirty(g_global_element_count);
+    press_site_nav_button(code);
     run_placeholder_frames(code, &done);
     // The right button (not the navigation bar, nor a location change)
     // goes back to the hub.
