@@ -178,7 +178,10 @@ void close_weekend(int32_t first_state) {
 
 } // namespace
 
-void run_placeholder_race(int32_t mode) {
+namespace {
+
+// The scripted result as the running order and the cars' words.
+void place_scripted_result() {
     PlaceholderFinish result[kPlaceholderEntries];
     const int32_t n = std::clamp(g_scripted_result_count, 0, kPlaceholderEntries);
     std::copy(g_scripted_result, g_scripted_result + n, result);
@@ -196,6 +199,12 @@ void run_placeholder_race(int32_t mode) {
         car.qualified = 1;
         g_result_order[g_result_count++] = e;
     }
+}
+
+} // namespace
+
+void run_placeholder_race(int32_t mode) {
+    place_scripted_result();
     evaluate_race_result(mode);
 }
 
@@ -250,22 +259,8 @@ void run_race_unseen() {
     const int32_t race = g_race_number;
     const int32_t pole = g_result_order[0];
     if (g_scripted_result_count > 0) {
-        PlaceholderFinish result[kPlaceholderEntries];
-        const int32_t n = std::clamp(g_scripted_result_count, 0, kPlaceholderEntries);
-        std::copy(g_scripted_result, g_scripted_result + n, result);
-        std::stable_partition(result, result + n, [](const PlaceholderFinish& f) { return f.fate != kRetired; });
         finish_race_session();
-        g_result_count = 0;
-        for (int32_t k = 0; k < n; ++k) {
-            const int32_t e = result[k].entry;
-            if (e < 0 || e >= kCarSlotCount) continue;
-            CarSlot& car = g_car_slots[e];
-            car.position = g_result_count;
-            car.out = result[k].fate == kRetired ? 1 : 0;
-            car.disqualified = result[k].fate == kDisqualified ? 1 : 0;
-            car.qualified = 1;
-            g_result_order[g_result_count++] = e;
-        }
+        place_scripted_result();
     } else {
         run_live_race_steps();
     }
