@@ -113,6 +113,10 @@ constexpr int32_t kGroupKinds[3][8] = {{}, {1, 4, 5, 6, 7, 9, 10, 0}, {2, 3, 11,
 const char* const kKindNames[17] = {"",         "Radiator", "Front wing", "Rear wing",  "Electronics", "Suspension",
                                     "Fuel tank", "Brakes",  "Tyres",      "Engine",     "Gearbox",     "Monocoque",
                                     "Rear",     "Ground plate", "Nose",    "Hood",       "Sides"};
+// The tabs' short names: a name with its counts fits its 56-pixel tab.
+const char* const kKindTabNames[17] = {"",       "Radiat.", "F. wing", "R. wing", "Electr.", "Susp.",
+                                       "Tank",   "Brakes",  "Tyres",   "Engine",  "Gearb.",  "Monoc.",
+                                       "Rear",   "Floor",   "Nose",    "Hood",    "Sides"};
 const char* const kCompoundNames[6] = {"", "A", "B", "C", "D", "Rain"};
 
 View g_view = View::ramp;
@@ -132,9 +136,6 @@ int32_t current_kind() {
 void text(int32_t colour, int32_t x, int32_t y, const char* s) { draw_text_coloured(colour, x, y, 0, s, kStyleLeft, 0, 0); }
 void text_centred(int32_t colour, const L::Rect& r, const char* s) {
     draw_text_coloured(colour, r.x1, (r.y1 + r.y2) / 2 - 3, r.x2 - r.x1 + 1, s, kStyleCentred, 0, 0);
-}
-void text_right(int32_t colour, int32_t right_x, int32_t y, const char* s) {
-    draw_text_coloured(colour, 0, 0, 0, s, kStyleRight, right_x, y);
 }
 
 void fill_work(const L::Rect& r, uint8_t colour) {
@@ -244,7 +245,7 @@ void draw_loading_texts() {
         int32_t rows[kPartListSize];
         const int32_t stored = list_parts(rows, kEntryOwn, k, kInStore);
         const int32_t loaded = list_parts(rows, kEntryOwn, k, kOnTransporter);
-        std::snprintf(tab, sizeof tab, "%.9s %d/%d", kKindNames[k], loaded, stored + loaded);
+        std::snprintf(tab, sizeof tab, "%s %d/%d", kKindTabNames[k], loaded, stored + loaded);
         text_centred(k == kind ? kGold : kWhite, L::kTabs[i], tab);
     }
     const L::Rect& t = L::kThreshold[g_loading_threshold[kind] - 1];
@@ -266,8 +267,8 @@ void draw_loading_texts() {
                                : width;
     if (filled > 0) fill_work({b.x1 + 2, b.y1 + 2, b.x1 + 1 + filled, b.y2 - 2}, g_transporter_full ? kRed : kGreen);
     std::snprintf(line, sizeof line, "%d / %d", g_transporter_volume, g_transporter_capacity);
-    text_right(kWhite, b.x2, b.y1 - 12, line);
-    if (g_transporter_full) text(kRed, b.x2 + 8, b.y1, "FULL");
+    text(kWhite, b.x2 + 6, b.y1 + 1, line);
+    if (g_transporter_full) text(kRed, b.x2 + 70, b.y1 + 1, "FULL");
     // The cars taken along and the warnings.
     for (int32_t car = 1; car <= 3; ++car) {
         const int32_t x = L::kCarsPicture.x1 + 4 + (car - 1) * 32;

@@ -175,7 +175,7 @@ Canvas make_loading_picture() {
         sunken(c, text, grey(6));
         arrow(c, L::kRowArrows[r], r % 2 == 0);
     }
-    draw_text(c, 193, 228, 180, "Loading volume", 10, true, grey(28), Align::Left);
+    draw_text(c, 106, 240, 82, "Loading volume", fit_text_size("Loading volume", 82, 10, true), true, grey(28), Align::Right);
     sunken(c, L::kVolumeBar, grey(2));
     for (const L::Rect& t : L::kTabs) draw_panel(c, t.x1, t.y1, t.x2 - t.x1 + 1, t.y2 - t.y1 + 1, theme_b(12), theme_b(20), theme_b(4), grey(1));
     button(c, L::kTyresLink, "Tyres");
