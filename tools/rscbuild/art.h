@@ -89,6 +89,11 @@ writers::Bytes make_design_office_art(const CatalogueEntry& e, size_t budget);
 bool is_parts_store_art(const std::string& name);
 writers::Bytes make_parts_store_art(const CatalogueEntry& e, size_t budget);
 
+// The factory's hall, buttons and animations and the production-order
+// screen's two pages.
+bool is_factory_art(const std::string& name);
+writers::Bytes make_factory_art(const CatalogueEntry& e, size_t budget);
+
 // The design office's model pictures, rendered from the part models.
 writers::Bytes make_model_pictures(size_t budget);
 
