@@ -146,10 +146,6 @@ int32_t check_tyres_before_tactics() {
     return next;
 }
 
-int32_t run_weekend_overview_request() {
-    return run_placeholder_screen(rsc::race_dates_picture, 102);
-}
-
 void run_track_movie() {
     const int32_t race = g_test_run ? g_test_track : g_race_number;
     const int32_t film = race >= 1 && race <= kTrackCount ? g_tracks[race].film : 0;

@@ -105,6 +105,10 @@ writers::Bytes make_notice_art(const CatalogueEntry& e, size_t budget);
 bool is_merchandising_art(const std::string& name);
 writers::Bytes make_merchandising_art(const CatalogueEntry& e, size_t budget);
 
+// The negotiation room (the agency's room), its plaques, buttons, reactions and digits.
+bool is_negotiation_art(const std::string& name);
+writers::Bytes make_negotiation_art(const CatalogueEntry& e, size_t budget);
+
 writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_palette_art(const CatalogueEntry& e);
 // The palette a palette entry of this name holds.
