@@ -25,10 +25,6 @@ void conclude_negotiation(int32_t) {
     close_stand_in_screen("negotiation");
     conclude_negotiation_deal();
 }
-void draw_balance_sheet_screen(uint32_t picture, int32_t) { draw_stand_in_screen("balance sheet", picture); }
-void close_balance_sheet_screen(uint32_t) { close_stand_in_screen("balance sheet"); }
-void draw_two_way_choice_screen(uint32_t picture, int32_t) { draw_stand_in_screen("two-way choice", picture); }
-void close_two_way_choice_screen(uint32_t) { close_stand_in_screen("two-way choice"); }
 
 } // namespace
 
@@ -50,8 +46,4 @@ void install_office_services() {
     s.close_engineer_market_screen = close_engineer_market_screen;
     s.draw_negotiation_screen = draw_negotiation_screen;
     s.conclude_negotiation = conclude_negotiation;
-    s.draw_balance_sheet_screen = draw_balance_sheet_screen;
-    s.close_balance_sheet_screen = close_balance_sheet_screen;
-    s.draw_two_way_choice_screen = draw_two_way_choice_screen;
-    s.close_two_way_choice_screen = close_two_way_choice_screen;
 }
