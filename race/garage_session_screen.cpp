@@ -40,6 +40,7 @@
 #include "race/weather_change.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
+#include "world/car_usable.h"
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
 #include "world/locations.h"
@@ -74,6 +75,10 @@ struct Area {
 const Area kInfoButtons[4] = {{12, 368, 104, 30}, {122, 368, 104, 30}, {232, 368, 104, 30}, {342, 368, 104, 30}};
 constexpr int32_t kInfoStates[4] = {5, 111, 2, 4};   // race information, schedule, 3D garage, timing monitor
 const Area kExitDoor = {540, 340, 88, 60};
+// The cars drawn in the garage: car 1, car 2, the spare car. A click opens
+// the car's set-up in the workshop (the car views that the workshop opens
+// first are not built: it begins with the set-up screen).
+const Area kCars[3] = {{30, 196, 216, 140}, {398, 196, 216, 140}, {250, 184, 132, 116}};
 const Area kSpeedBar = {kSlowest, 344, kFastest - kSlowest + 1, 14};
 
 constexpr int32_t kTimingTimes = kTiming + kTimingLines;
@@ -234,6 +239,14 @@ void on_garage_click(int32_t x, int32_t y) {
         set_speed_text();
         return;
     }
+    for (int32_t car = 1; car <= 3; ++car)
+        if (kCars[car - 1].contains(x, y)) {
+            if (!is_car_usable(car)) return;
+            g_setup_car = car;
+            g_return_screen = g_weekend_return_state = 6;
+            leave_to(195);
+            return;
+        }
     if (kExitDoor.contains(x, y)) {
         if (g_test_session_flag && !show_message_box("", "That's enough testing for today.", "")) return;
         leave_garage();

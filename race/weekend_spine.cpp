@@ -24,6 +24,7 @@
 #include "race/track_path.h"
 #include "race/weather.h"
 #include "race/weekend_hub.h"
+#include "race/car_screen_chain.h"
 #include "race/weekend_stand_ins.h"
 #include "race/weekend_test_run.h"
 #include "race/weekend_words.h"
@@ -141,9 +142,10 @@ void run_sub_state(int32_t state) {
     case 111: run_weekend_schedule_screen(kScheduleElements); break;
     case 6: run_garage_session_screen(kGarageElements); break;
     case 1: case 2: case 3: case 4: case 5:
-    case 192: case 193: case 194: case 195: case 196: case 197: case 198: case 205: case 206:
+    case 192: case 193: case 194: case 197: case 198: case 205: case 206:
         run_weekend_stand_in_state(state);
         break;
+    case 195: case 196: run_weekend_workshop_state(state); break;
     default:
         // A sub-state without a screen would spin here without a frame: back to the hub.
         plat::trace("weekend", "sub-state %d has no screen", state);

@@ -54,8 +54,6 @@ const StandInScreen kScreens[] = {
     {192, rsc::tactics_picture, rsc::common_office_palette},
     {193, rsc::tactics1_picture, rsc::common_office_palette},
     {194, rsc::tactics2_picture, rsc::common_office_palette},
-    {195, rsc::car_setup_picture, rsc::common_office_palette},
-    {196, rsc::assembly_picture_a, rsc::common_office_palette},
     {197, 0, 0},
     {198, rsc::wzuweis_picture, rsc::common_office_palette},
     {205, rsc::tyre_choice_picture, rsc::common_office_palette},

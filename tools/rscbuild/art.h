@@ -89,6 +89,11 @@ writers::Bytes make_design_office_art(const CatalogueEntry& e, size_t budget);
 bool is_parts_store_art(const std::string& name);
 writers::Bytes make_parts_store_art(const CatalogueEntry& e, size_t budget);
 
+// The car screens of the race: set-up, presets panels, tyre sets, tyre
+// compounds, developer screen, with their pictures and sprites.
+bool is_setup_art(const std::string& name);
+writers::Bytes make_setup_art(const CatalogueEntry& e, size_t budget);
+
 // The design office's model pictures, rendered from the part models.
 writers::Bytes make_model_pictures(size_t budget);
 
@@ -99,6 +104,10 @@ writers::Bytes make_notice_art(const CatalogueEntry& e, size_t budget);
 // The merchandising room's shop, order panel, product pictures and bars.
 bool is_merchandising_art(const std::string& name);
 writers::Bytes make_merchandising_art(const CatalogueEntry& e, size_t budget);
+
+// The negotiation room (the agency's room), its plaques, buttons, reactions and digits.
+bool is_negotiation_art(const std::string& name);
+writers::Bytes make_negotiation_art(const CatalogueEntry& e, size_t budget);
 
 // The bank's hall and credit desk, the balance sheet, the bank-or-sponsor
 // choice and their sprites.
