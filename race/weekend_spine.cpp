@@ -24,6 +24,7 @@
 #include "race/track_path.h"
 #include "race/weather.h"
 #include "race/weekend_hub.h"
+#include "race/car_screen_chain.h"
 #include "race/weekend_stand_ins.h"
 #include "race/weekend_test_run.h"
 #include "race/weekend_words.h"
@@ -74,6 +75,7 @@ void open_race_weekend(int32_t first_state) {
     g_hub_auto_request = 0;
     forget_unseen_grid();
     g_garage_session_live = 0;
+    g_skip_session_pending = g_session_runs_made = 0;
 
     load_track_data(0);
     roll_weekend_weather();
@@ -141,9 +143,10 @@ void run_sub_state(int32_t state) {
     case 111: run_weekend_schedule_screen(kScheduleElements); break;
     case 6: run_garage_session_screen(kGarageElements); break;
     case 1: case 2: case 3: case 4: case 5:
-    case 192: case 193: case 194: case 195: case 196: case 197: case 198: case 205: case 206:
+    case 192: case 193: case 194: case 197: case 198: case 205: case 206:
         run_weekend_stand_in_state(state);
         break;
+    case 195: case 196: run_weekend_workshop_state(state); break;
     default:
         // A sub-state without a screen would spin here without a frame: back to the hub.
         plat::trace("weekend", "sub-state %d has no screen", state);

@@ -56,7 +56,13 @@ struct ClockBench {
         clear_calendar();
         done = 0;
         g_location = kAtHeadquarters;
+        g_game_state = kStateHeadquarters;
         g_players_left = 1;
+        g_pending_event = 0;
+        g_weekend_clock_hold = 0;
+        g_discard_due_events = 0;
+        g_trip_pending = 0;
+        g_screen_faded_out = 0;
     }
 };
 
