@@ -37,6 +37,9 @@ writers::Palette make_named_palette(const std::string& name) {
     } else if (name == "dev_site_hub_palette") {
         // Grass and brick for the site seen from above.
         p = art::make_screen_palette(95, 18);
+    } else if (name == "factory_palette") {
+        // Blue-grey steel of the hall and the orange of finished parts.
+        p = art::make_screen_palette(214, 26);
     } else if (name == "weekend_hub_pal") {
         // Concrete blue-grey and the warm light of the pit garage.
         p = art::make_screen_palette(212, 28);
