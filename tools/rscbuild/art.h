@@ -85,6 +85,10 @@ writers::Bytes make_transporter_art(const CatalogueEntry& e, size_t budget);
 bool is_design_office_art(const std::string& name);
 writers::Bytes make_design_office_art(const CatalogueEntry& e, size_t budget);
 
+// The design office's design view: panel, buttons, car drawing and parts.
+bool is_design_view_art(const std::string& name);
+writers::Bytes make_design_view_art(const CatalogueEntry& e, size_t budget);
+
 // The parts store's room with its tyre counter.
 bool is_parts_store_art(const std::string& name);
 writers::Bytes make_parts_store_art(const CatalogueEntry& e, size_t budget);
@@ -113,6 +117,11 @@ writers::Bytes make_merchandising_art(const CatalogueEntry& e, size_t budget);
 // The negotiation room (the agency's room), its plaques, buttons, reactions and digits.
 bool is_negotiation_art(const std::string& name);
 writers::Bytes make_negotiation_art(const CatalogueEntry& e, size_t budget);
+
+// The bank's hall and credit desk, the balance sheet, the bank-or-sponsor
+// choice and their sprites.
+bool is_bank_art(const std::string& name);
+writers::Bytes make_bank_art(const CatalogueEntry& e, size_t budget);
 
 writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_palette_art(const CatalogueEntry& e);
