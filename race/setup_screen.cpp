@@ -31,6 +31,7 @@
 #include "platform/platform.h"
 #include "platform/scancodes.h"
 #include "platform/trace.h"
+#include "race/car_screen_loop.h"
 #include "race/car_setup_rules.h"
 #include "race/fuel.h"
 #include "race/pit_planner.h"
@@ -56,7 +57,6 @@ namespace {
 namespace L = setup_layout;
 using L::Box;
 
-constexpr int32_t kFadeStep = 6;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kInert = 255;
@@ -555,6 +555,7 @@ void draw_setup_screen(uint32_t picture, int32_t element_count) {
     reset_setup_presets_panel();
     show_shown_car();
     show_normal_cursor();
+    plat::trace("setup", "car %d", g_setup_car);
 }
 
 void close_setup_screen() {
@@ -566,65 +567,41 @@ void close_setup_screen() {
     g_drag = g_held = 0;
 }
 
-int32_t run_setup_screen(uint32_t picture, int32_t code) {
-    int32_t* const outer = g_active_leave_flag;
-    int32_t done = 0;
-    g_active_leave_flag = &done;
-    g_setup_done = 0;
-    g_next_screen = 0;
-    g_key_step = 0;
-    g_timer_paused = 1;
-    g_screen_element_count = kSetupElements;
-    reset_mouse_state();
-    set_black_palette();
-    load_palette(g_current_palette, kMainResourceFile, rsc::setup_pal);
-    draw_setup_screen(picture, kSetupElements);
-    redraw_all_dirty_elements(kSetupElements);
-    present_screen();
-    redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
-    g_help_hotspot_count = 0;
-    g_screen_done = 0;
-    g_screen_action = code;
-    g_timer_paused = 0;
-    plat::trace("screen", "%d car set-up car %d", code, g_setup_car);
-    uint8_t was_pressed = 0;
-    while (!g_setup_done && !done && !g_screen_done && !g_quit_requested && !plat::quit_requested()) {
-        run_frame_housekeeping(kSetupElements, g_global_element_count);
-        if (setup_presets_panel_typing()) run_setup_name_entry();
-        const bool pressed = g_left_pressed != 0;
-        if (pressed && !was_pressed) {
-            const int32_t id = setup_presets_panel_open() ? preset_panel_control_at(g_mouse_x, g_mouse_y)
-                                                          : control_at(g_mouse_x, g_mouse_y);
-            g_drag = (id == 31 || id == 32 || (id >= 42 && id <= 46)) ? id : 0;
-            g_held = repeats(id) ? id : 0;
-            g_held_frames = 0;
-            if (g_drag) drag_to(g_drag, g_mouse_x);
-            else if (id) on_setup_click(id);
-        } else if (pressed && g_drag) {
-            drag_to(g_drag, g_mouse_x);
-        } else if (pressed && g_held && ++g_held_frames >= kRepeatDelay && g_held_frames % kRepeatPeriod == 0) {
-            on_setup_click(g_held);
-        }
-        if (!pressed) g_drag = g_held = 0;
-        was_pressed = pressed;
-        if (g_right_pressed && !setup_presets_panel_typing()) leave_with(0);
-        if (g_last_key != 0 && !setup_presets_panel_typing()) {
-            if (g_in_weekend_workshop && !g_test_run && take_developer_key(g_last_key)) leave_with(kDeveloperCode);
-            g_last_key = 0;
-        }
-        ++g_frame_counter;
-        render_screen_elements(kSetupElements);
-        check_global_events();
-        wait_timer_tick();
+namespace {
+
+void step_setup_screen() {
+    if (setup_presets_panel_typing()) run_setup_name_entry();
+    const bool pressed = g_left_pressed != 0;
+    if (car_screen_left_press()) {
+        const int32_t id = setup_presets_panel_open() ? preset_panel_control_at(g_mouse_x, g_mouse_y)
+                                                      : control_at(g_mouse_x, g_mouse_y);
+        g_drag = (id == 31 || id == 32 || (id >= 42 && id <= 46)) ? id : 0;
+        g_held = repeats(id) ? id : 0;
+        g_held_frames = 0;
+        if (g_drag) drag_to(g_drag, g_mouse_x);
+        else if (id) on_setup_click(id);
+    } else if (pressed && g_drag) {
+        drag_to(g_drag, g_mouse_x);
+    } else if (pressed && g_held && ++g_held_frames >= kRepeatDelay && g_held_frames % kRepeatPeriod == 0) {
+        on_setup_click(g_held);
     }
-    g_timer_paused = 1;
-    reset_mouse_state();
-    fade_out_palette(kFadeStep);
-    close_setup_screen();
-    g_active_leave_flag = outer;
-    int32_t next = g_next_screen;
-    g_next_screen = 0;
+    if (!pressed) g_drag = g_held = 0;
+    if (g_right_pressed && !setup_presets_panel_typing()) leave_with(0);
+    if (g_last_key != 0 && !setup_presets_panel_typing()) {
+        if (g_in_weekend_workshop && !g_test_run && take_developer_key(g_last_key)) leave_with(kDeveloperCode);
+        g_last_key = 0;
+    }
+}
+
+void build_setup_screen(uint32_t picture) { draw_setup_screen(picture, kSetupElements); }
+
+} // namespace
+
+int32_t run_setup_screen(uint32_t picture, int32_t code) {
+    g_key_step = 0;
+    const CarScreenLoop screen = {code,         "car set-up",       rsc::setup_pal, kSetupElements, build_setup_screen,
+                                  step_setup_screen, close_setup_screen, &g_setup_done};
+    int32_t next = run_car_screen_loop(screen, picture);
     if (next < 0) {
         // The track's film, then the screen again.
         play_movie(-next);

@@ -336,7 +336,7 @@ Canvas make_tyre_sets_picture() {
         fill_rect(c, T::kConditionX, y + 1, T::kScaleWidth, 14, grey(3));
         if (n < 10) fill_rect(c, T::kWearX, y + 3, T::kWearWidth, 10, grey(3));
     }
-    label(c, T::kReserveX - 82, T::kReserveY, 80, "In reserve", 9, grey(30));
+    label(c, T::kReserveX + 22, T::kReserveY + 1, 40, "spare", 8, grey(30));
     well(c, T::kReserveX - 3, T::kReserveY - 3, 22, 14);
     button(c, T::kNewRainSet, "New rain set");
     // The car with its parts.
@@ -368,9 +368,15 @@ Canvas make_compound_picture() {
     label(c, 406, 196, 100, "Second", 10, gold(14));
     for (const Box& b : T::kSelect) well(c, b.x - 1, b.y - 1, b.w + 2, b.h + 2);
     for (int k = 0; k < 2; ++k)
-        for (int x : T::kCountX) {
-            well(c, x - 2, T::kEntryY[k] + 2, 36, 13);
-            label(c, x + 36, T::kEntryY[k] + 3, 40, "sets", 8, grey(26));
+        for (int x : T::kCountX) well(c, x - 2, T::kEntryY[k] + 2, 36, 13);
+    for (int x : T::kCountX) label(c, x, 206, 40, "sets", 8, grey(26));
+    // Stacks of tyres beside the panel.
+    for (int side = 0; side < 2; ++side)
+        for (int k = 0; k < 6; ++k) {
+            const int x = side == 0 ? 60 : 540, y = 330 - k * 22;
+            fill_rect(c, x, y, 46, 20, grey(2));
+            for (int t = x + 3; t < x + 44; t += 5) fill_rect(c, t, y + 2, 2, 16, grey(5));
+            fill_rect(c, x, y + 8, 46, 3, k % 2 == 0 ? red(12) : gold(14));
         }
     button(c, T::kOk, "OK");
     return c;
