@@ -2,23 +2,14 @@
 
 #include <initializer_list>
 
+#include "office/agency_screen.h"
+#include "office/market_screens.h"
 #include "office/merchandising_screen.h"
 #include "office/negotiation_screen.h"
-#include "world/location_loops.h"
 #include "world/screen_runners.h"
 
-namespace {
-
-int32_t run_headquarters_room(uint32_t picture, int32_t code) {
-    run_placeholder_room(picture, code, &g_hq_screen, 2);
-    return 0;
-}
-
-} // namespace
-
 void install_office_screens() {
-    for (HubScreen s : {HubScreen::balance_sheet, HubScreen::sponsor_contacts, HubScreen::driver_market,
-                        HubScreen::engineer_market, HubScreen::notebook,
+    for (HubScreen s : {HubScreen::balance_sheet, HubScreen::sponsor_contacts, HubScreen::notebook,
                         HubScreen::sponsor_contracts, HubScreen::sponsor_offer, HubScreen::advertising_areas,
                         HubScreen::bank, HubScreen::two_way_choice, HubScreen::section_leaders,
                         HubScreen::section_staff, HubScreen::supplier_contract, HubScreen::fax_inbox,
@@ -26,5 +17,6 @@ void install_office_screens() {
         install_screen_runner(s, run_placeholder_screen);
     install_merchandising_screen();
     install_negotiation_screen();
-    install_screen_runner(HubScreen::agency, run_headquarters_room);
+    install_market_screens();
+    install_agency_screen();
 }
