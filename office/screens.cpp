@@ -3,20 +3,26 @@
 #include <initializer_list>
 
 #include "office/agency_screen.h"
+#include "office/balance_sheet_screen.h"
+#include "office/bank_screen.h"
 #include "office/market_screens.h"
 #include "office/merchandising_screen.h"
 #include "office/negotiation_screen.h"
+#include "office/two_way_choice_screen.h"
 #include "world/screen_runners.h"
 
 void install_office_screens() {
-    for (HubScreen s : {HubScreen::balance_sheet, HubScreen::sponsor_contacts, HubScreen::notebook,
+    for (HubScreen s : {HubScreen::sponsor_contacts, HubScreen::notebook,
                         HubScreen::sponsor_contracts, HubScreen::sponsor_offer, HubScreen::advertising_areas,
-                        HubScreen::bank, HubScreen::two_way_choice, HubScreen::section_leaders,
+                        HubScreen::section_leaders,
                         HubScreen::section_staff, HubScreen::supplier_contract, HubScreen::fax_inbox,
                         HubScreen::team_morale, HubScreen::buildings, HubScreen::supplier_offers})
         install_screen_runner(s, run_placeholder_screen);
     install_merchandising_screen();
     install_negotiation_screen();
+    install_bank_screen();
+    install_balance_sheet_screen();
+    install_two_way_choice_screen();
     install_market_screens();
     install_agency_screen();
 }

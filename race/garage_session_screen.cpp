@@ -33,6 +33,7 @@
 #include "platform/trace.h"
 #include "race/race_weekend.h"
 #include "race/session_clock.h"
+#include "race/session_init.h"
 #include "race/sim_words.h"
 #include "race/start_checks.h"
 #include "race/timing_text.h"
@@ -159,9 +160,10 @@ void place_text(int32_t i, int32_t x, int32_t y, int32_t w) {
 // The session begins: the clock to its start, the timing reset, the
 // computer cars' runs, the session's time.
 void begin_garage_session() {
-    begin_weekend_session();
+    init_session();
     g_session_clock = g_session_elapsed = 0;
     g_session_time_left = g_test_session_flag ? kTestRunSessionTime : kGarageSessionTime;
+    g_session_init_pending = 0;
     g_session_over = 0;
     g_session_started = 1;
     g_panel_counter = 0;
@@ -219,8 +221,11 @@ void leave_to(int32_t state) {
 // without the player; before the race the garage leaves for the race.
 void leave_garage() {
     if (!g_runs_session) {
-        // Before the race the cars are weighed on the way out.
-        if (check_minimum_weight()) leave_to(1);
+        // Before the race the start is confirmed on the way out: the
+        // questions, the weights, the fuel; then the race (or the next
+        // player's turn). A player who wants to change something stays.
+        confirm_race_start(0);
+        if (g_garage_leave && g_weekend_state == 6) set_weekend_state(100);
         return;
     }
     g_session_over = 1;
@@ -326,16 +331,25 @@ void run_garage_session_screen(int32_t element_count) {
     fade_in_palette(kFadeStep);
     g_garage_leave = 0;
     if (g_runs_session && !g_garage_session_live) {
-        // The cars are weighed before the session begins; a player who wants
-        // to change them goes back to the hub with the session not begun.
-        if (check_minimum_weight()) {
+        // A session not yet confirmed is confirmed here (the hub's start
+        // zone leads here): a skipped one goes to the overview, which runs
+        // it; a player who wants to change his cars goes back to the hub.
+        if (!g_session_started && !g_test_session_flag) {
+            confirm_race_start(0);
+            g_garage_leave = 0;
+            if (g_session_started) {
+                set_weekend_state(6);
+            } else {
+                if (g_skip_session_pending) g_hub_auto_request = 102;
+                leave_to(100);
+            }
+        }
+        if (g_session_started && !g_garage_leave) {
             begin_garage_session();
             set_text(kTitle, session_title());
             set_clock_texts();
             set_timing_texts();
             refresh_garage_weather_panel();
-        } else {
-            leave_to(100);
         }
     }
     int32_t* const outer = g_active_leave_flag;

@@ -210,6 +210,10 @@ void run_placeholder_race(int32_t mode) {
 
 void forget_unseen_grid() { g_unseen_grid_set = 0; }
 
+void restore_kept_grid() {
+    if (g_unseen_grid_set) std::copy(g_unseen_grid, g_unseen_grid + kCarSlotCount, g_result_order);
+}
+
 void run_weekend_clock_until(const GameDate& target) {
     // The weekend holds the clock; the hours of an unseen session move it.
     const int32_t hold = g_weekend_clock_hold;
@@ -254,7 +258,7 @@ void run_race_unseen() {
     run_weekend_clock_until(g_session_dates[kRaceSession - 1]);
     g_session_kind = 1;
     reset_session_timing();
-    if (g_unseen_grid_set) std::copy(g_unseen_grid, g_unseen_grid + kCarSlotCount, g_result_order);
+    restore_kept_grid();
     place_cars_on_grid();
     const int32_t race = g_race_number;
     const int32_t pole = g_result_order[0];

@@ -44,6 +44,9 @@ void finish_weekend_session();
 // tests, else the race through the session step; g_result_order holds the
 // finishers first, then end_session has run. Nothing is evaluated.
 void run_race_unseen();
+// The qualifying order kept for the race's grid back into g_result_order
+// (nothing when no qualifying was kept).
+void restore_kept_grid();
 // A new weekend keeps no grid of the last one.
 void forget_unseen_grid();
 // The days pass on the clock up to the target, so that every daily, monthly

@@ -75,6 +75,7 @@ void open_race_weekend(int32_t first_state) {
     g_hub_auto_request = 0;
     forget_unseen_grid();
     g_garage_session_live = 0;
+    g_skip_session_pending = g_session_runs_made = 0;
 
     load_track_data(0);
     roll_weekend_weather();

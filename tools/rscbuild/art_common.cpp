@@ -73,7 +73,9 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (is_record_editor_art(e.name)) return make_record_editor_art(e, budget);
     if (is_import_art(e.name)) return make_import_art(e, budget);
     if (is_design_office_art(e.name)) return make_design_office_art(e, budget);
+    if (is_design_view_art(e.name)) return make_design_view_art(e, budget);
     if (is_parts_store_art(e.name)) return make_parts_store_art(e, budget);
+    if (is_factory_art(e.name)) return make_factory_art(e, budget);
     if (is_notice_art(e.name)) return make_notice_art(e, budget);
     if (is_transporter_art(e.name)) return make_transporter_art(e, budget);
     if (is_weekend_art(e.name)) return make_weekend_art(e, budget);
@@ -81,6 +83,7 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (is_merchandising_art(e.name)) return make_merchandising_art(e, budget);
     if (is_negotiation_art(e.name)) return make_negotiation_art(e, budget);
     if (is_market_art(e.name)) return make_market_art(e, budget);
+    if (is_bank_art(e.name)) return make_bank_art(e, budget);
     if (e.kind == "picture") return make_picture_art(e, budget);
     if (e.kind == "palette") return make_palette_art(e);
     if (e.kind == "sample" || e.kind == "wave") return make_sound_art(e, budget);
