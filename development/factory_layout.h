@@ -61,6 +61,9 @@ constexpr Area kClassAreas[12] = {
 // The title band: page tabs and the leave button.
 constexpr int32_t kTabY = 6, kTabHeight = 28, kTab1X = 300, kTab2X = 416, kTabWidth = 112;
 constexpr int32_t kLeaveX = 540, kLeaveWidth = 88;
+// The date on its plate: the day moves the clock a day on, the month a month.
+constexpr int32_t kDateX = 226, kDateY = 17, kDatePlateX = 220, kDatePlateY = 9, kDatePlateWidth = 72,
+                  kDatePlateHeight = 22;
 // The panel on the right.
 constexpr int32_t kPanelX = 196, kPanelY = 42, kPanelWidth = 436, kPanelHeight = 388;
 constexpr int32_t kLabelX = 210, kValueX = 330;

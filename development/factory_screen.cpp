@@ -1,5 +1,7 @@
 #include "development/factory_screen.h"
 
+#include <cstring>
+
 #include "content/resources.h"
 #include "development/factory_layout.h"
 #include "development/production_orders.h"
@@ -28,6 +30,7 @@
 #include "platform/trace.h"
 #include "world/location_loops.h"
 #include "world/locations.h"
+#include "world/game_clock.h"
 #include "world/screen_runners.h"
 
 int32_t g_factory_open = 0;
@@ -53,6 +56,7 @@ enum : int32_t { kIdBack = 1, kIdOrders = 2, kIdMachines = 3 };
 enum : int32_t { kElAnim1 = 1, kElAnim2 = 2, kElClip = 3, kElBack = 4, kElOrders = 5, kElMachines = 6 };
 
 int32_t g_factory_done = 0;
+GameDate g_factory_date{};
 int32_t g_factory_request = 0;
 int32_t g_clip_ready = 0;
 
@@ -74,7 +78,11 @@ void step_clip() {
 }
 
 void follow_the_lines() {
+    g_factory_date = g_date;
     g_factory_busy = factory_lines_busy();
+    // Orders finished by the days that passed: with none left the machine
+    // falls silent.
+    if (count_open_orders() == 0) stop_factory_sound();
     plat::trace("factory", "busy %d orders %d sound %d", g_factory_busy, count_open_orders(), g_factory_sound_on);
 }
 
@@ -227,6 +235,7 @@ int32_t run_factory_screen(uint32_t picture, int32_t code) {
         render_screen_elements(kElementCount);
         finish_frame();
         if (g_screen_done) leave_factory_to_hub();
+        else if (std::memcmp(&g_factory_date, &g_date, sizeof g_date) != 0) follow_the_lines();
     }
     g_timer_paused = 1;
     reset_mouse_state();

@@ -39,6 +39,7 @@
 #include "world/team_engineer.h"
 #include "world/world_tables.h"
 #include "development/design_draft.h"
+#include "development/factory_screen.h"
 
 int32_t g_production_screen_open = 0;
 
@@ -50,6 +51,7 @@ constexpr int32_t kElementCount = 80;
 constexpr int32_t kHotspotCount = 36;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kInert = 255;
 constexpr int32_t kDevelopmentEngineerJob = 2;
@@ -71,7 +73,7 @@ enum : int32_t {
     kIdOrder = 13, kIdCancel = 14, kIdLeave = 15, kIdLeave2 = 16,
     kIdDesignUp = 17, kIdDesignDown = 18, kIdOrderUp = 19, kIdOrderDown = 20,
     kIdPlus = 21, kIdMinus = 22, kIdKnob = 23, kIdMaterial = 24,   // 24..28
-    kIdPage1 = 29, kIdPage2 = 30,
+    kIdPage1 = 29, kIdPage2 = 30, kIdDateDay = 31, kIdDateMonth = 32,
 };
 // Elements.
 enum : int32_t {
@@ -79,7 +81,7 @@ enum : int32_t {
     kElTotalOrders = 7, kElTotalDays = 8, kElTotalCost = 9, kElEngineer = 10, kElNotice = 11,
     kElRowName = 12,   // 12..19
     kElRowDays = 20,   // 20..27
-    kElModel = 28, kElEngineerTitle = 29,
+    kElModel = 28, kElEngineerTitle = 29, kElDate = 30,
     kElClick = 39,     // 40..75: the click areas of hotspots 1..36
 };
 
@@ -366,11 +368,17 @@ void drag_knob() {
     set_knob(g_mouse_x);
 }
 
+// A day that passed inside the screen (the date's buttons, a calendar
+// event) finished orders and put new ones on the lines: everything is
+// shown again, and the machine stops when no order is left.
 void follow_the_date() {
     if (std::memcmp(&g_built_on, &g_date, sizeof g_date) == 0) return;
     g_built_on = g_date;
+    set_element_date(el(kElDate), g_date);
+    if (count_open_orders() == 0) stop_factory_sound();
     rebuild_lists();
     show_production_page();
+    plat::trace("production", "date %d.%d.%d", g_date.day, g_date.month, g_date.year);
 }
 
 }  // namespace
@@ -383,6 +391,7 @@ void draw_production_screen(uint32_t /*picture*/, int32_t elements) {
     rebuild_lists();
     set_hotspots_active(0, 1, kScreenHotspotMax);
     for (int32_t i = 1; i <= elements; ++i) make_click_area(el(i), kInert);
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);   // the date's
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
     make_present_only_element(el(kElPaint), 0, 0, kScreenWidth, 436);
@@ -410,7 +419,14 @@ void draw_production_screen(uint32_t /*picture*/, int32_t elements) {
         set_hotspot_rect(kIdMaterial + m, "production material", x, L::kMaterialY, x + L::kMaterialSize - 1,
                          L::kMaterialY + L::kMaterialSize - 1, 1);
     }
-    for (int32_t id = 1; id <= kHotspotCount; ++id) make_click_area(el(kElClick + id), id);
+    for (int32_t id = 1; id <= kHotspotCount; ++id)
+        if (id != kIdDateDay && id != kIdDateMonth) make_click_area(el(kElClick + id), id);
+    ScreenElement& date = el(kElDate);
+    place_element(date, L::kDateX, L::kDateY, 1, 0);
+    make_date_advance_text(date, 60, 8, 6, kIdDateDay, kIdDateMonth);
+    set_element_date(date, g_date);
+    set_hotspot_rect(kIdDateDay, "production date", L::kDateX, L::kDateY - 1, L::kDateX + 19, L::kDateY + 8, 1);
+    set_hotspot_rect(kIdDateMonth, "production date", L::kDateX + 24, L::kDateY - 1, L::kDateX + 43, L::kDateY + 8, 1);
     load_page_picture();
     show_production_page();
 }
@@ -451,6 +467,8 @@ void on_production_click(ScreenElement* /*element*/, int32_t id) {
         case kIdPlus: c.quantity = std::min(kMaxOrderQuantity, c.quantity + 1); break;
         case kIdMinus: c.quantity = std::max(1, c.quantity - 1); break;
         case kIdKnob: set_knob(g_mouse_x); return;
+        case kIdDateDay:
+        case kIdDateMonth: follow_the_date(); return;
         case kIdPage1:
         case kIdPage2:
             if (c.page == id - kIdPage1 + 1) return;
@@ -466,6 +484,7 @@ void on_production_click(ScreenElement* /*element*/, int32_t id) {
 }
 
 void close_production_screen() {
+    free_element_frames(g_font_b, kFontBGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();

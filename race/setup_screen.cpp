@@ -67,21 +67,21 @@ constexpr int32_t kQualifyingSession = 4;
 // Colours of the common palette layout: greys 1..31, gold 48.., red 64..,
 // green 80.., the screen's first theme ramp 96..143.
 constexpr uint8_t kFrameColour = 109, kFilledColour = 124, kEmptyColour = 141;
-constexpr uint8_t kMarkerColour = 62, kMarkerEdge = 2, kFuelColour = 90, kFuelEmpty = 4, kLit = 60, kDim = 8;
+constexpr uint8_t kMarkerColour = 62, kMarkerEdge = 2, kFuelColour = 90, kFuelEmpty = 4, kLit = 60, kDim = 8, kCross = 74;
 
 // Elements.
 constexpr int32_t kElLamps = 1;          // 22 lamps: left 4 x 3, ignition, gears, brake, fuel
 constexpr int32_t kElFrontWing = 23, kElRearWing = 24, kElSuspension = 25, kElPhoto = 26, kElLogo = 27;
 constexpr int32_t kElFrontNumber = 30, kElRearNumber = 31, kElTank = 32, kElFuel = 33, kElLaps = 34,
                   kElRaceLaps = 35, kElDriver = 36, kElTyreInfo = 37, kElGearLabels = 38;   // 38..42
-constexpr int32_t kElRegions = 50;
+constexpr int32_t kElRegions = 50, kElIcons = 70;   // 70..76: the part icons
 
 // The painted regions, each presented by one element.
 enum Region { kRSuspension, kRCompound, kRCondition, kRIgnition, kRGears, kRBrake, kRFuel, kRCars, kRLinks,
-              kRegionCount };
+              kRPhoto, kRegionCount };
 constexpr Box kRegions[kRegionCount] = {
     {189, 214, 75, 13},   {186, 284, 98, 31},   {186, 320, 78, 16},  {380, 89, 71, 35},  {379, 145, 84, 44},
-    {379, 235, 74, 29},   {383, 287, 32, 52},   {476, 7, 110, 21},   {454, 351, 66, 72},
+    {379, 235, 74, 29},   {383, 287, 32, 52},   {476, 7, 110, 21},   {454, 351, 66, 72},  {L::kPhotoX, L::kPhotoY, 75, 75},
 };
 
 std::vector<uint8_t> g_pristine;   // the picture as loaded
@@ -302,6 +302,7 @@ void show_driver() {
     const int32_t d = entry ? entry->driver : 0;
     ScreenElement& photo = el(kElPhoto);
     free_element_frames(photo, 1);
+    restore(kRPhoto);   // the last car's photo goes
     char line[48] = "No driver";
     if (d >= 1 && d <= kDriverCount && g_drivers[d].photo >= 1) {
         load_sprite_set_from(photo, "USER_E.RSC", rsc::driver_photo75d_p01 + 5645u * static_cast<uint32_t>(g_drivers[d].photo - 1), 0);
@@ -316,7 +317,26 @@ void show_driver() {
     set_text(kElDriver, line);
 }
 
+// A part icon is crossed out while the shown car has no such part.
+void show_part_icons() {
+    const CarSetup& s = shown();
+    for (int32_t k = 0; k < 7; ++k) {
+        const Box& b = L::kPartIcons[k];
+        const int32_t kind = L::kPartIconKinds[k];
+        paint_restore(g_pristine, b.x, b.y, b.w, b.h);
+        if (s.part_records[kind] == 0 && s.parts[kind].kind == 0) {
+            paint_fill(b.x + 3, b.y + 3, b.w - 6, b.h - 15, kFuelEmpty);
+            for (int32_t d = 0; d < b.h - 18; ++d) {
+                paint_fill(b.x + 8 + d * (b.w - 16) / (b.h - 18), b.y + 6 + d, 2, 1, kCross);
+                paint_fill(b.x + b.w - 10 - d * (b.w - 16) / (b.h - 18), b.y + 6 + d, 2, 1, kCross);
+            }
+        }
+        mark_element_dirty(el(kElIcons + k));
+    }
+}
+
 void show_shown_car() {
+    show_part_icons();
     show_driver();
     show_car_buttons();
     refresh_setup_screen();
@@ -551,6 +571,9 @@ void draw_setup_screen(uint32_t picture, int32_t element_count) {
     }
     for (int32_t r = 0; r < kRegionCount; ++r)
         make_present_only_element(el(kElRegions + r), kRegions[r].x, kRegions[r].y, kRegions[r].w, kRegions[r].h);
+    for (int32_t k = 0; k < 7; ++k)
+        make_present_only_element(el(kElIcons + k), L::kPartIcons[k].x, L::kPartIcons[k].y, L::kPartIcons[k].w,
+                                  L::kPartIcons[k].h);
 
     reset_setup_presets_panel();
     show_shown_car();

@@ -2,7 +2,8 @@
 // the development engineer's order of the first midnight runs the machine;
 // the machines open the production orders, where cancelling the last order
 // stops the machine sound; a new order starts it again from the button's
-// screen; the right button leaves the orders and the factory together.
+// screen; the date moves a month on there; the right button leaves the
+// orders and the factory together.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -43,6 +44,8 @@ TEST(FactoryScreen, OrdersRunTheMachineAndTheRightButtonLeavesBoth) {
                     // Page 1, front wing, two parts, order.
                     "click 360 20\nwait_picture 0x562BA9\nwait 10\nclick 40 70\nwait 5\nclick 475 252\nwait 5\n"
                     "click 548 300\nwait 20\n"
+                    // The date's month: a month passes inside the screen.
+                    "click 254 17\nwait 20\n"
                     // The right button where no help spot lies.
                     "move 150 20\nwait 5\nclick 150 20 right\nwait_picture 0x2E6694\nwait 30\nquit\n");
     const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
@@ -79,6 +82,9 @@ TEST(FactoryScreen, OrdersRunTheMachineAndTheRightButtonLeavesBoth) {
     const size_t restarted = at("factory sound on\n", reopened);
     EXPECT_LT(restarted, booked);
     EXPECT_NE(at("production totals 2 orders", booked), std::string::npos);
+    // A month on, the front wings are made; the screen follows the date.
+    const size_t month = at("production date ", booked);
+    EXPECT_NE(month, std::string::npos) << trace;
     // The right button leaves the orders and the factory: the hub again.
     const size_t left = at("production closed left 1\n", booked);
     ASSERT_NE(left, std::string::npos) << trace;

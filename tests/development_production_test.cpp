@@ -13,6 +13,7 @@
 #include "development/leader_settings.h"
 #include "development/production_leader.h"
 #include "development/production_orders.h"
+#include "world/clock_steps.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
 #include "world/game_state.h"
@@ -388,6 +389,31 @@ TEST_F(Production, EngineerOrdersOnePiecePerFreeLineAtMidnight) {
     // Every line busy: nothing more.
     order_production_by_leader();
     EXPECT_EQ(count_entries(kEntryOrdered), 3);
+}
+
+TEST_F(Production, TheEngineerWorksAtTheClocksMidnight) {
+    set_buildings(2, 3);
+    g_leader_settings.production_delegated = 1;
+    g_leader_settings.production_cars.region = 1;   // car 1
+    add_design(0, 3, 0, 1997, 6000);                  // only over the rules
+    const int32_t wing = add_design(1, 3);
+    const int32_t tank = add_design(7, 3);
+    g_date = GameDate{22, 10, 3, 1997, 22 * 360'000};
+    const ClockStep steps[] = {kDesignPartsByLeader, kBuyPartsByLeader};
+    ClockStepFunction kept[2];
+    for (int i = 0; i < 2; ++i) {
+        kept[i] = g_clock_steps[steps[i]];
+        install_clock_step(steps[i], nullptr);
+    }
+    advance_clock_hours(1, g_date);
+    EXPECT_EQ(count_entries(kEntryOrdered), 0) << "not before midnight";
+    advance_clock_hours(2, g_date);
+    for (int i = 0; i < 2; ++i) install_clock_step(steps[i], kept[i]);
+    ASSERT_EQ(count_entries(kEntryOrdered), 2);
+    EXPECT_EQ(g_parts[1].design, wing);
+    EXPECT_EQ(g_parts[2].design, tank);
+    EXPECT_NE(g_production_slots[0], 0);
+    EXPECT_NE(g_production_slots[1], 0);
 }
 
 TEST_F(Production, EngineerTurnsToSparesThenUntriedDesigns) {

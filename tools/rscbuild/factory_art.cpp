@@ -297,7 +297,9 @@ void draw_car(Canvas& c) {
 void draw_order_frame(Canvas& c, int page) {
     fill_gradient_v(c, 0, 0, 640, 480, theme_a(8), theme_a(3));
     fill_rect(c, 0, 0, 640, 40, theme_a(2));
-    draw_text(c, 12, 9, 280, "Production orders", 20, true, gold(15), Align::Left, grey(1));
+    draw_text(c, 12, 9, 200, "Production orders", 18, true, gold(15), Align::Left, grey(1));
+    draw_panel(c, L::kDatePlateX, L::kDatePlateY, L::kDatePlateWidth, L::kDatePlateHeight, grey(3), grey(8), grey(1),
+               grey(1));
     for (int t = 1; t <= 2; ++t) {
         const int x = t == 1 ? L::kTab1X : L::kTab2X;
         const bool on = t == page;
