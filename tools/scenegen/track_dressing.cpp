@@ -477,7 +477,7 @@ void build_surroundings(const TrackDesign& t, const SceneMaterials& mats, SceneB
     else kinds = {poplar, broad, fir, bush, bush};
     k3d::Model* models[5];
     for (size_t i = 0; i < kinds.size(); ++i) {
-        char name[16];
+        char name[32];
         std::snprintf(name, sizeof name, "TREE%zu", i + 1);
         models[i] = b.add(std::make_unique<k3d::Model>(
             kit3dgen::make_billboard_cross(name, kinds[i].width, kinds[i].height, mats.by(kinds[i].material))));
