@@ -286,7 +286,7 @@ void add_track_scene_files(const TrackDesign& t, std::vector<ArchiveFile>& files
     // What stands first decides where the cameras may stand; what comes
     // after keeps out of their sight lines.
     std::vector<Footprint> blocked;
-    build_start(t, mats, b);
+    build_start(t, mats, b, blocked);
     build_pits(t, mats, b, blocked);
     build_grandstands(t, mats, b, blocked);
     const std::vector<TvCameraPlan> cameras = plan_tv_cameras(t, blocked);
