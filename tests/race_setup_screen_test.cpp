@@ -337,6 +337,12 @@ TEST_F(SetupScreen, DeveloperSequenceOpensTheSwitches) {
     char line[96];
     format_developer_team_line(0, line, sizeof line);
     EXPECT_NE(std::string(line).find(" md:"), std::string::npos) << line;
+    // A computer team's downforce and drag are truncated, not rounded.
+    const int32_t team = g_team_list[2];
+    g_team_aero_1[team] = 12.9f;
+    g_team_aero_2[team] = 40.99f;
+    format_developer_team_line(1 * 5 + 2, line, sizeof line);
+    EXPECT_EQ(std::string(line).substr(0, 24), "Mod An: 012  Mod CW: 040") << line;
 }
 
 }  // namespace

@@ -139,6 +139,21 @@ TEST_F(TyreScreens, AGarageCarLeadsToItsSetUpAndTyres) {
     EXPECT_NE(t.find("picture 0xDB01C8", tyres), std::string::npos) << "back in the garage";
 }
 
+// In the weekend the compound follows the fitted set and the compound
+// buttons lead to the tyre sets instead of choosing.
+TEST_F(TyreScreens, InTheWeekendTheCompoundFollowsTheFittedSet) {
+    g_game_state = kStateRaceWeekend;
+    g_setup_car = 1;
+    give_sets(first, 1);
+    g_car_slots[first].tyre_set = 6;   // compound C
+    CarSetup& car = g_car_setups[current_player_id()][1];
+    ASSERT_EQ(car.race_entry, first);
+    car.tyre_compound = 1;
+    script("wait 30\nclick 252 305\nwait 10\n");   // compound D
+    EXPECT_EQ(run_setup_screen(rsc::car_setup_picture, kCarSetupCode), kTyreSetsCode);
+    EXPECT_EQ(car.tyre_compound, 3);
+}
+
 // One rule for the rain reserve: rain_sets_left counts the new sets beyond
 // the fitted one, so with one left a pit stop for rain fits a new set, as
 // the tyre sets screen's button does.
