@@ -15,6 +15,7 @@
 #include "engine/keyboard.h"
 #include "engine/pictures.h"
 #include "engine/resources.h"
+#include "engine/sprite_sets.h"
 #include "engine/text_entry.h"
 #include "engine/video.h"
 #include "engine/waits.h"
@@ -39,13 +40,13 @@ namespace {
 namespace P = presets_layout;
 using P::Box;
 
-constexpr int32_t kStyleDLeft = 11;
-constexpr int32_t kTextColour = 31;
 constexpr int32_t kInert = 255;
 constexpr int32_t kBusyTicks = 35;
 constexpr int32_t kEntryMark = 54;
 // Elements of the panel: the painted panel, 20 name texts, 17 date texts.
-constexpr int32_t kElPanel = 90, kElNames = 91, kElDates = 111;
+constexpr int32_t kElPanel = 90, kElNames = 91, kElDates = 111, kElMap = 130;
+constexpr int32_t kMapX = 335, kMapY = 289;
+constexpr uint32_t kTrackMapStride = 7716;   // the maps of tracks 1..17 follow each other
 constexpr uint8_t kLit = 60, kDim = 8, kEdge = 2, kMarked = 62;
 
 int32_t g_panel = 0;   // 0 closed, 1 track presets, 2 named set-ups
@@ -77,14 +78,6 @@ void copy_rect(const Box& b, const uint8_t* from, uint8_t* to) {
     }
 }
 
-void place_text(int32_t element, int32_t x, int32_t y, int32_t w, const char* text) {
-    ScreenElement& e = el(element);
-    place_element(e, x, y, 1, 0);
-    make_styled_text_element(e, kTextColour, w, 9, kStyleDLeft);
-    e.text = text;
-    mark_element_dirty(e);
-}
-
 void clear_panel_elements() {
     for (int32_t i = kElPanel; i <= kSetupElements; ++i) make_click_area(el(i), kInert);
 }
@@ -111,6 +104,7 @@ void paint_panel() {
             mark_element_dirty(el(kElDates + t - 1));
             mark_element_dirty(el(kElNames + t - 1));
         }
+        mark_element_dirty(el(kElMap));
         if (g_track_preset_mode == 1) {
             // The delete button is off in save mode.
             for (int32_t y = P::kDelete.y; y < P::kDelete.y + P::kDelete.h; y += 2) fill(P::kDelete.x, y, P::kDelete.w, 1, kEdge);
@@ -140,17 +134,22 @@ void open_panel(int32_t panel, uint32_t picture) {
     make_present_only_element(el(kElPanel), P::kPanel.x, P::kPanel.y, P::kPanel.w, P::kPanel.h);
     if (panel == 1) {
         for (int32_t t = 1; t <= kTrackCount; ++t) {
-            place_text(kElNames + t - 1, P::row_x(t) + 2, P::row_y(t) + 6, P::kToggleDx - 6, g_tracks[t].name);
-            place_text(kElDates + t - 1, P::row_x(t) + P::kToggleDx, P::row_y(t) + 6, 83, g_dates[t]);
+            place_screen_text(kElNames + t - 1, P::row_x(t) + 2, P::row_y(t) + 6, P::kToggleDx - 6, g_tracks[t].name);
+            place_screen_text(kElDates + t - 1, P::row_x(t) + P::kToggleDx, P::row_y(t) + 6, 83, g_dates[t]);
         }
         if (g_track_preset_mode == 1) {
             std::fill(std::begin(g_toggles), std::end(g_toggles), 0);
             g_toggles[race_track()] = 1;
         }
+        ScreenElement& map = el(kElMap);
+        load_sprite_set(map, rsc::presets_track_map_t01 + kTrackMapStride * static_cast<uint32_t>(race_track() - 1), 0);
+        make_picture_element(map);
+        place_element(map, kMapX, kMapY, 1, 1);
+        set_element_frame(map, 1);
     } else {
         for (int32_t s = 1; s <= kNamedSetupCount; ++s) {
             std::snprintf(g_names[s - 1], sizeof g_names[s - 1], "%s", named_setup_name(s - 1));
-            place_text(kElNames + s - 1, P::slot_x(s) + P::kSlotTextDx, P::slot_y(s) + P::kSlotTextDy,
+            place_screen_text(kElNames + s - 1, P::slot_x(s) + P::kSlotTextDx, P::slot_y(s) + P::kSlotTextDy,
                        P::kSlotTextWidth, g_names[s - 1]);
         }
     }

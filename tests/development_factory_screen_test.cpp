@@ -44,8 +44,10 @@ TEST(FactoryScreen, OrdersRunTheMachineAndTheRightButtonLeavesBoth) {
                     // Page 1, front wing, two parts, order.
                     "click 360 20\nwait_picture 0x562BA9\nwait 10\nclick 40 70\nwait 5\nclick 475 252\nwait 5\n"
                     "click 548 300\nwait 20\n"
+                    // The design's data sheet, closed by the next press.
+                    "click 580 50\nwait 10\nclick 300 200\nwait 10\n"
                     // The date's month: a month passes inside the screen.
-                    "click 254 17\nwait 20\n"
+                    "click 240 17\nwait 20\n"
                     // The right button where no help spot lies.
                     "move 150 20\nwait 5\nclick 150 20 right\nwait_picture 0x2E6694\nwait 30\nquit\n");
     const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
@@ -82,6 +84,7 @@ TEST(FactoryScreen, OrdersRunTheMachineAndTheRightButtonLeavesBoth) {
     const size_t restarted = at("factory sound on\n", reopened);
     EXPECT_LT(restarted, booked);
     EXPECT_NE(at("production totals 2 orders", booked), std::string::npos);
+    EXPECT_NE(at("production data sheet design ", booked), std::string::npos) << trace;
     // A month on, the front wings are made; the screen follows the date.
     const size_t month = at("production date ", booked);
     EXPECT_NE(month, std::string::npos) << trace;
@@ -89,6 +92,29 @@ TEST(FactoryScreen, OrdersRunTheMachineAndTheRightButtonLeavesBoth) {
     const size_t left = at("production closed left 1\n", booked);
     ASSERT_NE(left, std::string::npos) << trace;
     EXPECT_NE(at("picture 0x2E6694\n", left), std::string::npos);
+}
+
+// The status panel's first icon (the missing supplier of a new team) leaves
+// the factory for the headquarters' supplier contract screen.
+TEST(FactoryScreen, AStatusIconLeadsOutOfTheFactory) {
+    namespace fs = std::filesystem;
+    const fs::path dir = make_test_dir();
+    const fs::path root = make_game_root(dir);
+    const fs::path s = dir / "icon.txt", t = dir / "icon-trace.txt", o = dir / "icon-out.txt";
+    write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
+                       "click 500 190\nwait_picture 0x31D9F4\nwait 60\nclick 487 14\nwait_picture 0x4ED5DB\n"
+                       "wait 60\nquit\n");
+    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
+                            "' --script '" + s.string() + "' --trace '" + t.string() +
+                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << read_text_file(o);
+    const std::string trace = read_text_file(t);
+    const size_t icon = trace.find("factory status icon 1\n");
+    ASSERT_NE(icon, std::string::npos) << trace;
+    EXPECT_NE(trace.find("state 3\n", icon), std::string::npos);
+    EXPECT_NE(trace.find("screen 11 ", icon), std::string::npos) << trace;
 }
 
 }  // namespace

@@ -186,6 +186,12 @@ TEST_F(SetupScreen, WhichCarsAreUsable) {
     EXPECT_EQ(is_car_usable(2), 1);
     EXPECT_EQ(is_car_usable(4), 0);
     g_spare_car_taken[p] = 0;
+    // No usable car in the weekend: the set-up screen does not open.
+    car(1).dropped_out = car(2).dropped_out = 1;
+    EXPECT_EQ(find_next_usable_car(2), 0);
+    EXPECT_EQ(run_setup_screen(rsc::car_setup_picture, kCarSetupCode), 0);
+    EXPECT_NE(screen.platform.trace_text().find("setup no usable car"), std::string::npos);
+    car(1).dropped_out = car(2).dropped_out = 0;
 }
 
 // Scripted clicks on the screen change the shown car within the bounds;
@@ -288,8 +294,11 @@ TEST_F(SetupScreen, ThePresetsPanelStoresAndLoads) {
     car(1).ignition = 12;
     std::string s = "wait 30\n";
     s += "click 580 412\nwait 10\nshot presets.png\nclick 480 390\nwait 60\n";   // track presets, OK
+    s += "click 580 412\nwait 10\nclick 166 57\nwait 5\nclick 150 178\nwait 3\nshot presets_load.png\n";
+    s += "click 480 390\nwait 60\n";                                               // load mode, track 4, OK
     s += "click 580 382\nwait 10\nclick 125 140\nwait 5\ntype Wet\nkey Enter\nwait 60\n";   // save named, slot 2
-    s += "shot named.png\nclick 480 390\nwait 10\n";                                        // close
+    s += "shot named.png\nclick 125 165\nwait 3\ntype Dry\nwait 2\nclick 166 66\nwait 5\n";  // slot 3, LOAD cancels
+    s += "click 480 390\nwait 10\n";                                                      // close
     s += "click 580 440\nwait 10\n";
     script(s);
     EXPECT_EQ(run_setup_screen(rsc::car_setup_picture, kCarSetupCode), 0);
@@ -299,6 +308,10 @@ TEST_F(SetupScreen, ThePresetsPanelStoresAndLoads) {
     EXPECT_EQ(g_named_setups[1].in_use, 1);
     EXPECT_STREQ(g_named_setups[1].name, "Wet");
     EXPECT_EQ(g_named_setups[1].ignition, 12);
+    EXPECT_EQ(g_track_preset_mode, 2) << "the mode is kept for the next opening";
+    EXPECT_EQ(g_named_setups[2].in_use, 0) << "a click on LOAD while typing cancels the name";
+    EXPECT_NE(screen.platform.trace_text().find("name entry of slot 3 cancelled"), std::string::npos);
+    EXPECT_NE(screen.platform.trace_text().find("presets track 4 loaded"), std::string::npos);
     car(1).ignition = 40;
     g_setup_linked[2] = 1;
     EXPECT_TRUE(load_named_setup(1, car(1)));
@@ -324,6 +337,12 @@ TEST_F(SetupScreen, DeveloperSequenceOpensTheSwitches) {
     char line[96];
     format_developer_team_line(0, line, sizeof line);
     EXPECT_NE(std::string(line).find(" md:"), std::string::npos) << line;
+    // A computer team's downforce and drag are truncated, not rounded.
+    const int32_t team = g_team_list[2];
+    g_team_aero_1[team] = 12.9f;
+    g_team_aero_2[team] = 40.99f;
+    format_developer_team_line(1 * 5 + 2, line, sizeof line);
+    EXPECT_EQ(std::string(line).substr(0, 24), "Mod An: 012  Mod CW: 040") << line;
 }
 
 }  // namespace
