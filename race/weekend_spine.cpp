@@ -18,6 +18,8 @@
 #include "race/pit_planner.h"
 #include "race/race_weekend.h"
 #include "race/session_results.h"
+#include "race/inspection_screen.h"
+#include "race/technical_inspection.h"
 #include "race/garage_session_screen.h"
 #include "race/schedule_screen.h"
 #include "race/session_lifecycle.h"
@@ -78,6 +80,7 @@ void open_race_weekend(int32_t first_state) {
     g_garage_session_live = 0;
     g_skip_session_pending = g_session_runs_made = 0;
     g_results_booked = 0;
+    clear_inspection_marks();
 
     load_track_data(0);
     roll_weekend_weather();
@@ -144,8 +147,9 @@ void run_sub_state(int32_t state) {
         break;
     case 111: run_weekend_schedule_screen(kScheduleElements); break;
     case 6: run_garage_session_screen(kGarageElements); break;
+    case 197: run_inspection_screen(); break;
     case 1: case 2: case 3: case 4: case 5:
-    case 192: case 193: case 194: case 197: case 198: case 205: case 206:
+    case 192: case 193: case 194: case 198: case 205: case 206:
         run_weekend_stand_in_state(state);
         break;
     case 195: case 196: run_weekend_workshop_state(state); break;

@@ -56,7 +56,6 @@ const StandInScreen kScreens[] = {
     {192, rsc::tactics_picture, rsc::common_office_palette},
     {193, rsc::tactics1_picture, rsc::common_office_palette},
     {194, rsc::tactics2_picture, rsc::common_office_palette},
-    {197, 0, 0},
     {198, rsc::wzuweis_picture, rsc::common_office_palette},
 };
 
@@ -126,10 +125,6 @@ void run_weekend_stand_in_state(int32_t state) {
         else run_session_unseen();
         break;
     case 4: set_weekend_state(100); break;
-    case 197:
-        set_weekend_state(100);
-        g_hub_auto_request = 113;
-        break;
     case 192:
     case 193:
     case 194:

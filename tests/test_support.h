@@ -102,7 +102,8 @@ constexpr const char* kStartMenuEditors = "wait_picture 0xA76D4D\nwait 130\nclic
 // way, the overview the hub opens by itself answered "no" to its switch
 // question and left with the right button; then the race from the garage,
 // whose start asks about the unfinished tactics (yes), the race session
-// screen and the race results. The race's notices at the site follow it.
+// screen, the technical inspection (the settings' screen switch is on) and
+// the race results. The race's notices at the site follow it.
 constexpr const char* kAnswerNo = "wait 40\nclick 264 230\n";
 constexpr const char* kAnswerYes = "wait 40\nclick 376 230\n";
 inline std::string weekend_script() {
@@ -115,6 +116,8 @@ inline std::string weekend_script() {
              "wait_picture 0x6FFD28\nwait 40\n";
     }
     s += "click 470 50\nwait_picture 0xDB01C8\n" + right + kAnswerYes + "wait_picture 0xD81D26\n" + right;
+    // The technical inspection's checks run their course; a click leaves.
+    s += "wait_picture 0x3900000\nwait 400\nclick 320 240\n";
     s += "wait_picture 0x761B3B\n" + right;
     return s;
 }
