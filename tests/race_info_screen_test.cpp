@@ -219,6 +219,24 @@ TEST_F(RaceInfoScreen, TheLaptopDuringARaceStepsItAndArmsTheRecording) {
     std::filesystem::remove(files[0]);
 }
 
+// A garage session whose time runs out under the laptop ends on the
+// garage screen, which closes it.
+TEST_F(RaceInfoScreen, ASessionEndingUnderTheLaptopGoesBackToTheGarage) {
+    start_race(80, 10);
+    g_garage_session_live = 1;
+    g_session_kind = 2;
+    g_session_time_left = 200;
+    g_sim_speed = 413;
+    const int32_t elapsed = g_session_elapsed;
+    std::string error;
+    ASSERT_TRUE(plat::script_parse("wait 100\nclick 320 240 right\n", error)) << error;
+    g_return_screen = 6;
+    run_race_info_screen(kRaceInfoElements);
+    EXPECT_EQ(g_session_over, 1);
+    EXPECT_EQ(g_session_elapsed, elapsed + 200);
+    EXPECT_EQ(g_weekend_state, 6);
+}
+
 // From the garage's first training: its laptop button opens the screen,
 // the right button leads back to the garage.
 TEST_F(RaceInfoScreen, TheGarageOpensTheLaptopAndGetsItBack) {
