@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "content/resources.h"
+#include "development/part_datasheet.h"
 #include "development/parts_store.h"
 #include "development/parts_store_layout.h"
 #include "engine/cursor.h"
@@ -45,7 +47,7 @@ namespace L = parts_store_layout;
 
 constexpr int32_t kSiteScreen = 5;
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kElementCount = 120;
+constexpr int32_t kElementCount = 140;
 constexpr int32_t kHotspotCount = 50;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kCodedFontGlyphs = 96;
@@ -99,6 +101,8 @@ constexpr int32_t kIdKind = 21;       // 21..26
 constexpr int32_t kIdSort = 27;       // 27..31
 constexpr int32_t kIdRow = 32;        // 32..41
 constexpr int32_t kIdPrev = 42, kIdNext = 43, kIdMinus = 44, kIdPlus = 45, kIdBuyParts = 46, kIdClose = 47;
+constexpr int32_t kIdSheet = 48;
+constexpr int32_t kElSheet = 137;   // the selected offer's data sheet (pop-up)
 // Elements: kind captions 33..38, sort captions 39..43, rows' columns
 // 44..83 (name, quality, weight, price by tens), quantity 84, total 85,
 // money 86, held 87; the click area of hotspot id at 70 + id (87..117).
@@ -227,6 +231,11 @@ void open_parts_panel() {
     area_hotspot(kIdPlus, L::kPlusX, L::kQuantityY, L::kQtyButton, L::kQtyButton);
     area_hotspot(kIdBuyParts, L::kBuyPartsX, L::kBuyPartsY, L::kBuyPartsWidth, L::kBuyPartsHeight);
     area_hotspot(kIdClose, L::kCloseX, L::kCloseY, L::kCloseWidth, L::kCloseHeight);
+    ScreenElement& sheet = el(kElSheet);
+    place_element(sheet, L::kSheetX, L::kSheetY, 1, 0);
+    make_datasheet_button(sheet, kInert, nullptr);   // opened by the button's click area, not by itself
+    sheet.hidden = kHiddenNoMessages;
+    area_hotspot(kIdSheet, L::kSheetButtonX, L::kSheetButtonY, L::kSheetButtonWidth, L::kSheetButtonHeight);
     show_offers();
     present_screen();
     redraw_mouse_cursor();
@@ -238,7 +247,7 @@ void open_parts_panel() {
 void close_parts_panel() {
     g_parts_open = 0;
     for (int32_t i = kElKind; i <= kElHeld; ++i) el(i).hidden = kHiddenNoMessages;
-    set_hotspots_active(0, kIdKind, kIdClose);
+    set_hotspots_active(0, kIdKind, kIdSheet);
     restore_panel_area(g_under_panel_background, g_background_buffer);
     restore_panel_area(g_under_panel_work, g_work_buffer);
     for (int32_t i = 1; i <= kElClick; ++i) {
@@ -251,6 +260,47 @@ void close_parts_panel() {
     present_screen();
     redraw_mouse_cursor();
     show_tyre_figures();
+}
+
+// The selected offer's data sheet over the list until the next click.
+void run_offer_sheet_popup() {
+    if (g_store_offer_count <= 0) return;
+    const int32_t offer = g_store_offers[g_store_selected];
+    ScreenElement& sheet = el(kElSheet);
+    set_datasheet_item(sheet, offer, 0);
+    // As tall as the kind's sheet: the list's rows below a short one stay whole.
+    sheet.height = datasheet_height(g_parts[offer].kind);
+    place_element(sheet, L::kSheetX, L::kSheetY, 1, 0);
+    sheet.hidden = 0;
+    sheet.param[kDatasheetOpen] = 1;
+    mark_element_dirty(sheet);
+    render_screen_elements(kElementCount);
+    finish_frame();
+    plat::trace("parts-store", "data sheet %d kind %d", offer, store_kind());
+    bool released = false;
+    while (!g_quit_requested && !plat::quit_requested()) {
+        if (!g_left_held && !g_right_held) released = true;
+        else if (released) break;
+        run_frame_housekeeping(kElementCount, g_global_element_count);
+        render_screen_elements(kElementCount);
+        finish_frame();
+    }
+    // The press that closed the sheet is used up.
+    while (!g_quit_requested && !plat::quit_requested() && (g_left_held || g_right_held)) {
+        run_frame_housekeeping(kElementCount, g_global_element_count);
+        finish_frame();
+    }
+    reset_mouse_state();
+    redraw_mouse_cursor();
+    sheet.param[kDatasheetOpen] = 0;
+    sheet.param[0] = 0;
+    sheet.hidden = kHiddenNoMessages;
+    std::vector<uint8_t> face;   // the panel's picture; show_offers writes the texts again
+    capture_panel_area(face, g_background_buffer);
+    restore_panel_area(face, g_work_buffer);
+    present_screen();
+    redraw_mouse_cursor();
+    plat::trace("parts-store", "data sheet closed");
 }
 
 void on_parts_panel_click(int32_t id) {
@@ -274,10 +324,75 @@ void on_parts_panel_click(int32_t id) {
     } else if (id == kIdClose) {
         close_parts_panel();
         return;
+    } else if (id == kIdSheet) {
+        run_offer_sheet_popup();
     } else {
         return;
     }
     show_offers();
+}
+
+// --- the stock overview (a long press in the room) -----------------------------
+
+constexpr int32_t kLongPressTicks = 75;   // a press held longer shows the overview
+constexpr int32_t kElOverviewCount = 120; // 120..135: the sixteen counts
+int32_t g_overview_shown = 0;
+std::vector<uint8_t> g_under_overview_work, g_under_overview_background;
+std::vector<int32_t> g_overview_hid;   // elements the overview hid
+char g_overview_texts[L::kOverviewKinds + 1][12];
+
+void show_stock_overview() {
+    g_overview_shown = 1;
+    g_under_overview_work.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+    g_under_overview_background.assign(g_background_buffer, g_background_buffer + kScreenBytes);
+    g_overview_hid.clear();
+    for (int32_t i = 1; i < kElOverviewCount; ++i)
+        if (!el(i).hidden) {
+            el(i).hidden = kHiddenNoMessages;   // shown again on release
+            g_overview_hid.push_back(i);
+        }
+    set_hotspots_active(0, 1, kHotspotCount);
+    load_picture(g_work_buffer, kMainResourceFile, rsc::store_stock_overview);
+    save_screen_background();
+    for (int32_t kind = 1; kind <= L::kOverviewKinds; ++kind) {
+        std::snprintf(g_overview_texts[kind], sizeof g_overview_texts[kind], "%d", count_stored_parts(kind));
+        ScreenElement& e = el(kElOverviewCount + kind - 1);
+        place_element(e, L::overview_cell_x(kind) + L::kBadgeDx + 2, L::overview_cell_y(kind) + L::kBadgeDy + 6, 1, 0);
+        make_styled_text_element(e, kTextColour, L::kBadgeWidth - 4, 9, kStyleDLeft);
+        e.text = g_overview_texts[kind];
+        e.hidden = 0;
+        mark_element_dirty(e);
+    }
+    present_screen();
+    redraw_mouse_cursor();
+    std::string counts;
+    for (int32_t kind = 1; kind <= L::kOverviewKinds; ++kind) counts += std::string(" ") + g_overview_texts[kind];
+    plat::trace("parts-store", "overview%s", counts.c_str());
+}
+
+void hide_stock_overview() {
+    g_overview_shown = 0;
+    for (int32_t kind = 1; kind <= L::kOverviewKinds; ++kind) el(kElOverviewCount + kind - 1).hidden = kHiddenNoMessages;
+    std::memcpy(g_background_buffer, g_under_overview_background.data(), kScreenBytes);
+    std::memcpy(g_work_buffer, g_under_overview_work.data(), kScreenBytes);
+    for (int32_t i : g_overview_hid) {
+        el(i).hidden = 0;
+        mark_element_dirty(el(i));
+    }
+    g_overview_hid.clear();
+    if (g_parts_open) set_hotspots_active(1, kIdKind, kIdSheet);
+    else set_hotspots_active(1, 1, kIdOpenParts);
+    if (g_parts_open) show_offers();
+    else show_tyre_figures();
+    present_screen();
+    redraw_mouse_cursor();
+    plat::trace("parts-store", "overview closed");
+}
+
+// A press held past the long-press time shows the overview until release.
+void follow_long_press() {
+    if (!g_overview_shown && g_left_held && g_left_held_ticks > kLongPressTicks) show_stock_overview();
+    else if (g_overview_shown && !g_left_held) hide_stock_overview();
 }
 
 void leave_store_to_hub() {
@@ -340,7 +455,10 @@ void on_parts_store_click(ScreenElement* /*element*/, int32_t id) {
 
 void close_parts_store_screen() {
     g_parts_open = 0;
+    g_overview_shown = 0;
     g_store_mode = 0;
+    g_under_overview_work.clear();
+    g_under_overview_background.clear();
     g_under_panel_work.clear();
     g_under_panel_background.clear();
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
@@ -372,8 +490,9 @@ int32_t run_parts_store_screen(uint32_t picture, int32_t code) {
     plat::trace("screen", "%d parts store", code);
 
     while (!g_screen_done && !done && !g_store_done && !g_quit_requested && !plat::quit_requested()) {
+        follow_long_press();
         hit_test_frame_hotspots(kHotspotCount, 0, nullptr);
-        if (g_right_pressed) {
+        if (g_right_pressed && !g_overview_shown) {
             leave_store_to_hub();
             break;
         }

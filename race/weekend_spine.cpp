@@ -19,6 +19,7 @@
 #include "race/race_weekend.h"
 #include "race/session_results.h"
 #include "race/inspection_screen.h"
+#include "race/race_info_screen.h"
 #include "race/technical_inspection.h"
 #include "race/garage_session_screen.h"
 #include "race/schedule_screen.h"
@@ -148,7 +149,8 @@ void run_sub_state(int32_t state) {
     case 111: run_weekend_schedule_screen(kScheduleElements); break;
     case 6: run_garage_session_screen(kGarageElements); break;
     case 197: run_inspection_screen(); break;
-    case 1: case 2: case 3: case 4: case 5:
+    case 5: run_race_info_screen(kRaceInfoElements); break;
+    case 1: case 2: case 3: case 4:
     case 192: case 193: case 194: case 198: case 205: case 206:
         run_weekend_stand_in_state(state);
         break;
