@@ -46,7 +46,6 @@ struct StandInScreen {
     uint32_t palette;
 };
 const StandInScreen kScreens[] = {
-    {1, rsc::command_picture, rsc::second_team_colours_palette_b},
     {2, rsc::race3d_picture, rsc::second_team_colours_palette_b},
     {3, rsc::pit_stop_bg, rsc::second_team_colours_palette_b},
     {4, rsc::ranking_picture, rsc::second_team_colours_palette_b},
@@ -108,21 +107,12 @@ int32_t opener_state() { return g_return_screen == 100 ? 6 : g_return_screen; }
 } // namespace
 
 void run_weekend_stand_in_state(int32_t state) {
-    if (state == 1 && !(g_weekend_session == kRaceSession ||
-                        (g_weekend_session == kQualifyingSession && g_player_count > 1))) {
-        set_weekend_state(6);
-        return;
-    }
     const StandInScreen* s = find_screen(state);
     if (s == nullptr) return;   // a sub-state without a screen runs nothing
     const bool left = show_stand_in(state, s->picture, s->palette);
     if (g_quit_requested || plat::quit_requested() || g_weekend_left || g_weekend_over) return;
     if (!left) return;
     switch (state) {
-    case 1:   // the race (or a qualifying of several players) runs to its end
-        if (g_weekend_session == kRaceSession) run_race_unseen();
-        else run_session_unseen();
-        break;
     case 4: set_weekend_state(100); break;
     case 197:
         set_weekend_state(100);

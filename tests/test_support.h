@@ -95,13 +95,15 @@ constexpr const char* kStartMenuNewGame =
 constexpr const char* kStartMenuQuit = "wait_picture 0xA76D4D\nwait 130\nclick 300 346\nwait 80\nclick 250 436\n";
 constexpr const char* kStartMenuEditors = "wait_picture 0xA76D4D\nwait 130\nclick 300 298\nwait 80\nclick 250 436\n";
 
-// One player's race weekend from its hub to the race result while its
-// session screens stand in: each session from the hub's start zone, its
+// One player's race weekend from its hub to the race result: each session
+// from the hub's start zone, its
 // "GARAGE" screen left with the right button (the session runs unseen), the
 // timing monitor (the qualifying's results) and the overview the hub opens
 // by itself left the same way; then the race session screen and the race
-// results. The race's notices at the site follow it.
-inline std::string weekend_script() {
+// results (the race session screen's right button lets the race run to its
+// end unseen). The race's notices at the site follow it.
+// The part up to the race session screen's picture.
+inline std::string weekend_to_race_script() {
     const std::string right = "wait 40\nclick 320 240 right\n";
     std::string s = "wait_picture 0x6FFD28 20000\nwait 60\n";
     for (int session = 1; session <= 5; ++session) {
@@ -109,9 +111,11 @@ inline std::string weekend_script() {
         s += std::string(session == 4 ? "wait_picture 0x761B3B\n" : "wait_picture 0x6F5AE1\n") + right;
         s += "wait_picture 0x8ECF95\n" + right + "wait_picture 0x6FFD28\nwait 40\n";
     }
-    s += "click 470 50\nwait_picture 0xDB01C8\n" + right + "wait_picture 0xD81D26\n" + right;
-    s += "wait_picture 0x761B3B\n" + right;
-    return s;
+    return s + "click 470 50\nwait_picture 0xDB01C8\n" + right + "wait_picture 0xD81D26\n";
+}
+inline std::string weekend_script() {
+    const std::string right = "wait 40\nclick 320 240 right\n";
+    return weekend_to_race_script() + right + "wait_picture 0x761B3B\n" + right;
 }
 
 // The headless platform, started for one test with its own folder as the

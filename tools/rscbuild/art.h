@@ -73,6 +73,10 @@ writers::Bytes make_hub_art(const CatalogueEntry& e, size_t budget);
 bool is_weekend_art(const std::string& name);
 writers::Bytes make_weekend_art(const CatalogueEntry& e, size_t budget);
 
+// The race session screen's picture, speed knob, gauges and toggles.
+bool is_race_session_art(const std::string& name);
+writers::Bytes make_race_session_art(const CatalogueEntry& e, size_t budget);
+
 // The options screen's and the regulation screens' pictures and buttons.
 bool is_options_art(const std::string& name);
 writers::Bytes make_options_art(const CatalogueEntry& e, size_t budget);
