@@ -1,8 +1,9 @@
 // The development screens' renderers: the least their elements need until
-// the screens that own them are built (the data sheet shows its panel
-// picture only; the leaders' slider converts no setting).
+// the screens that own them are built (the leaders' slider converts no
+// setting).
 #include <cstdint>
 
+#include "development/part_datasheet.h"
 #include "development/renderers.h"
 #include "engine/element_paint.h"
 #include "engine/game_link.h"
@@ -27,8 +28,6 @@ void draw_bar_gauge(ScreenElement& e) {
     if (e.param[1] > 0)
         fill_area_within(g_work_buffer, {e.x + share(e.width, e.param[1]), e.y + e.height - 4, 1, 4}, area, 139);
 }
-
-void draw_part_datasheet(ScreenElement& e) { draw_element_guarded(g_work_buffer, e); }
 
 void move_leaders_slider(ScreenElement& e) {
     const int32_t knob = e.param[0];

@@ -8,8 +8,6 @@
 // the rest blanked to colour 0; marker p1 (colour 175, top four rows) and
 // p2 (colour 139, bottom four rows) at their shares of the width when above 0.
 void draw_bar_gauge(ScreenElement& e);
-// The 200 x 150 data sheet of the part or engine record in `text`.
-void draw_part_datasheet(ScreenElement& e);
 // Moves the knob (screen element p1) to (x + p2, y + p3) and draws it.
 void move_leaders_slider(ScreenElement& e);
 // The vertical budget slider with its knob at y = p9.

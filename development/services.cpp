@@ -12,16 +12,10 @@
 #include "development/tunnel_gains.h"
 #include "development/wind_tunnel_bill.h"
 #include "platform/trace.h"
+#include "world/car_usable.h"
 #include "world/development_services.h"
 
 namespace {
-
-// Standing in until the set-up screen can tell a usable car: the car itself,
-// as outside the race weekend.
-int32_t find_next_usable_car(int32_t car) {
-    plat::trace("development", "find_next_usable_car %d (stand-in)", car);
-    return car;
-}
 
 // Standing in until the part-slot screens, the car views and the engine
 // test bench are built: nothing opens, back to the screen that asked.

@@ -19,6 +19,7 @@
 #include "race/clock_hooks.h"
 #include "race/inspection_checks_stand_in.h"
 #include "race/race_link.h"
+#include "race/car_screen_chain.h"
 #include "race/services.h"
 #include "race/track_path.h"
 #include "stats/new_game_hooks.h"
@@ -69,6 +70,7 @@ void install_game_hooks() {
     install_development_screens();
     install_office_screens();
     install_stats_screens();
+    install_race_screens();
     // The services the race weekend and the rooms ask of other folders.
     install_development_services();
     install_office_services();

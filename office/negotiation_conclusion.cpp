@@ -6,10 +6,17 @@
 #include "engine/message_box.h"
 #include "office/negotiation_booking.h"
 #include "office/negotiation_model.h"
+#include "platform/trace.h"
 #include "world/players.h"
 #include "world/world_tables.h"
 
 namespace {
+
+// The person's last word, traced as it is shown.
+int32_t tell(const char* line1, const char* line2, const char* line3) {
+    plat::trace("negotiation", "box %s / %s / %s", line1, line2, line3);
+    return show_message_box(line1, line2, line3);
+}
 
 const char* person_name() {
     if (g_negotiation_kind == 1)
@@ -24,7 +31,7 @@ const char* person_name() {
 int32_t conclude_negotiation_deal() {
     if (g_negotiation_outcome == 5) {
         mark_negotiation_refused();
-        show_message_box("", "Negotiations have broken down.", "");
+        tell("", "Negotiations have broken down.", "");
         return 0;
     }
     if (g_negotiation_outcome != 1 || g_current_team < 1 || g_current_team > kTeamCount) return 0;
@@ -32,14 +39,14 @@ int32_t conclude_negotiation_deal() {
     int32_t slot = 0;
     const Booking plan = driver ? plan_driver_booking(&slot) : plan_engineer_booking();
     if (plan == Booking::no_vacancy) {
-        show_message_box(driver ? "No driver vacancy" : "No vacancy", "for next season.", "");
+        tell(driver ? "No driver vacancy" : "No vacancy", "for next season.", "");
         return 0;
     }
     // Boxes answered unseen while overdue events run: keep the deal open.
     if (g_game_link.boxes_muted()) return 1;
     char line[64];
     std::snprintf(line, sizeof line, driver ? "will drive for %s" : "will work for %s", g_teams[g_current_team].name);
-    if (show_message_box(person_name(), line, plan == Booking::now ? "immediately" : "next season.") == 0) {
+    if (tell(person_name(), line, plan == Booking::now ? "immediately" : "next season.") == 0) {
         mark_negotiation_refused();
         return 0;
     }
@@ -48,7 +55,7 @@ int32_t conclude_negotiation_deal() {
         if (m != 0) {
             char money[64];
             std::snprintf(money, sizeof money, "has transferred %d million", m);
-            show_message_box(person_name(), money, "dollars to your account.");
+            tell(person_name(), money, "dollars to your account.");
         }
     }
     if (driver) book_driver_deal();

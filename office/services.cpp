@@ -2,7 +2,7 @@
 
 #include "office/building_capacity.h"
 #include "office/money_rules.h"
-#include "office/negotiation_conclusion.h"
+#include "office/negotiation_screen.h"
 #include "office/staff_sections.h"
 #include "world/office_services.h"
 #include "world/stand_in_screens.h"
@@ -19,12 +19,9 @@ void draw_engineer_market_screen(uint32_t picture, int32_t, int32_t) {
     draw_stand_in_screen("engineer market", picture);
 }
 void close_engineer_market_screen(uint32_t) { close_stand_in_screen("engineer market"); }
-void draw_negotiation_screen(uint32_t picture, uint32_t, int32_t) { draw_stand_in_screen("negotiation", picture); }
-// The room stands in until it is built; what it agreed is booked for real.
-void conclude_negotiation(int32_t) {
-    close_stand_in_screen("negotiation");
-    conclude_negotiation_deal();
-}
+// The negotiation room's builder and its booking, for the runners that build it themselves.
+void draw_negotiation_service(uint32_t picture, uint32_t, int32_t elements) { draw_negotiation_screen(picture, elements); }
+void conclude_negotiation_service(int32_t) { conclude_negotiation(); }
 void draw_balance_sheet_screen(uint32_t picture, int32_t) { draw_stand_in_screen("balance sheet", picture); }
 void close_balance_sheet_screen(uint32_t) { close_stand_in_screen("balance sheet"); }
 void draw_two_way_choice_screen(uint32_t picture, int32_t) { draw_stand_in_screen("two-way choice", picture); }
@@ -48,8 +45,8 @@ void install_office_services() {
     s.close_driver_market_screen = close_driver_market_screen;
     s.draw_engineer_market_screen = draw_engineer_market_screen;
     s.close_engineer_market_screen = close_engineer_market_screen;
-    s.draw_negotiation_screen = draw_negotiation_screen;
-    s.conclude_negotiation = conclude_negotiation;
+    s.draw_negotiation_screen = draw_negotiation_service;
+    s.conclude_negotiation = conclude_negotiation_service;
     s.draw_balance_sheet_screen = draw_balance_sheet_screen;
     s.close_balance_sheet_screen = close_balance_sheet_screen;
     s.draw_two_way_choice_screen = draw_two_way_choice_screen;

@@ -33,6 +33,7 @@
 #include "platform/trace.h"
 #include "race/race_weekend.h"
 #include "race/session_clock.h"
+#include "race/session_init.h"
 #include "race/sim_words.h"
 #include "race/start_checks.h"
 #include "race/timing_text.h"
@@ -40,6 +41,7 @@
 #include "race/weather_change.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
+#include "world/car_usable.h"
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
 #include "world/locations.h"
@@ -74,6 +76,10 @@ struct Area {
 const Area kInfoButtons[4] = {{12, 368, 104, 30}, {122, 368, 104, 30}, {232, 368, 104, 30}, {342, 368, 104, 30}};
 constexpr int32_t kInfoStates[4] = {5, 111, 2, 4};   // race information, schedule, 3D garage, timing monitor
 const Area kExitDoor = {540, 340, 88, 60};
+// The cars drawn in the garage: car 1, car 2, the spare car. A click opens
+// the car's set-up in the workshop (the car views that the workshop opens
+// first are not built: it begins with the set-up screen).
+const Area kCars[3] = {{30, 196, 216, 140}, {398, 196, 216, 140}, {250, 184, 132, 116}};
 const Area kSpeedBar = {kSlowest, 344, kFastest - kSlowest + 1, 14};
 
 constexpr int32_t kTimingTimes = kTiming + kTimingLines;
@@ -154,9 +160,10 @@ void place_text(int32_t i, int32_t x, int32_t y, int32_t w) {
 // The session begins: the clock to its start, the timing reset, the
 // computer cars' runs, the session's time.
 void begin_garage_session() {
-    begin_weekend_session();
+    init_session();
     g_session_clock = g_session_elapsed = 0;
     g_session_time_left = g_test_session_flag ? kTestRunSessionTime : kGarageSessionTime;
+    g_session_init_pending = 0;
     g_session_over = 0;
     g_session_started = 1;
     g_panel_counter = 0;
@@ -214,8 +221,11 @@ void leave_to(int32_t state) {
 // without the player; before the race the garage leaves for the race.
 void leave_garage() {
     if (!g_runs_session) {
-        // Before the race the cars are weighed on the way out.
-        if (check_minimum_weight()) leave_to(1);
+        // Before the race the start is confirmed on the way out: the
+        // questions, the weights, the fuel; then the race (or the next
+        // player's turn). A player who wants to change something stays.
+        confirm_race_start(0);
+        if (g_garage_leave && g_weekend_state == 6) set_weekend_state(100);
         return;
     }
     g_session_over = 1;
@@ -234,6 +244,14 @@ void on_garage_click(int32_t x, int32_t y) {
         set_speed_text();
         return;
     }
+    for (int32_t car = 1; car <= 3; ++car)
+        if (kCars[car - 1].contains(x, y)) {
+            if (!is_car_usable(car)) return;
+            g_setup_car = car;
+            g_return_screen = g_weekend_return_state = 6;
+            leave_to(195);
+            return;
+        }
     if (kExitDoor.contains(x, y)) {
         if (g_test_session_flag && !show_message_box("", "That's enough testing for today.", "")) return;
         leave_garage();
@@ -313,16 +331,25 @@ void run_garage_session_screen(int32_t element_count) {
     fade_in_palette(kFadeStep);
     g_garage_leave = 0;
     if (g_runs_session && !g_garage_session_live) {
-        // The cars are weighed before the session begins; a player who wants
-        // to change them goes back to the hub with the session not begun.
-        if (check_minimum_weight()) {
+        // A session not yet confirmed is confirmed here (the hub's start
+        // zone leads here): a skipped one goes to the overview, which runs
+        // it; a player who wants to change his cars goes back to the hub.
+        if (!g_session_started && !g_test_session_flag) {
+            confirm_race_start(0);
+            g_garage_leave = 0;
+            if (g_session_started) {
+                set_weekend_state(6);
+            } else {
+                if (g_skip_session_pending) g_hub_auto_request = 102;
+                leave_to(100);
+            }
+        }
+        if (g_session_started && !g_garage_leave) {
             begin_garage_session();
             set_text(kTitle, session_title());
             set_clock_texts();
             set_timing_texts();
             refresh_garage_weather_panel();
-        } else {
-            leave_to(100);
         }
     }
     int32_t* const outer = g_active_leave_flag;

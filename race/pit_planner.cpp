@@ -35,11 +35,13 @@ int32_t tank_of(const CarSlot& car) {
 
 }  // namespace
 
-int32_t estimate_race_fuel(int32_t index) {
+bool make_entry_fuel_car(int32_t index, FuelCar& fuel_car, int32_t& load) {
+    fuel_car = FuelCar{};
+    load = 0;
+    if (index < 0 || index >= kCarSlotCount) return false;
     const CarSlot& car = g_car_slots[index];
     const CarSetup* s = car_setup_of(car);
     const int32_t team = car_team(car);
-    FuelCar fuel_car;
     if (car.driver >= 1 && car.driver <= kDriverCount) fuel_car.rating = g_drivers[car.driver].aggressiveness;
     fuel_car.wing_deviation = car.wing_deviation;
     if (s) fuel_car.ignition = s->ignition;
@@ -48,8 +50,14 @@ int32_t estimate_race_fuel(int32_t index) {
         const int32_t engine = g_teams[team].engine;
         if (engine >= 1 && engine <= kEngineCount) fuel_car.engine_reference = g_engines[engine].optimum_speed;
     }
-    const int32_t load = (car.owner_code >= 0 && car.owner_code < kOwnerCodes) ? g_car_load[car.owner_code] : 0;
-    const FuelCar* entry = (s && s->race_entry >= 0) ? &fuel_car : nullptr;
+    load = (car.owner_code >= 0 && car.owner_code < kOwnerCodes) ? g_car_load[car.owner_code] : 0;
+    return s && s->race_entry >= 0;
+}
+
+int32_t estimate_race_fuel(int32_t index) {
+    FuelCar fuel_car;
+    int32_t load = 0;
+    const FuelCar* entry = make_entry_fuel_car(index, fuel_car, load) ? &fuel_car : nullptr;
     // Bounded: a car without a race entry or a consumption of nothing never
     // reaches the race's laps.
     int32_t litres = 0;
@@ -57,7 +65,7 @@ int32_t estimate_race_fuel(int32_t index) {
            compute_fuel_laps(entry, litres + 1, g_track_path.lap_length, load) <= g_track_path.race_laps)
         ++litres;
     int32_t total = litres * 10000;
-    const int32_t director = find_team_engineer(team, 5);
+    const int32_t director = find_team_engineer(car_team(g_car_slots[index]), 5);
     const int32_t q = director > 0 ? g_engineers[director].quality : 0;
     const uint32_t game_stream = random_state();
     random_seed(static_cast<uint32_t>(g_race_number * 100));

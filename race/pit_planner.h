@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "race/fuel.h"
+
 #include "world/world_tables.h"
 
 // Per racing team: qualifying and race tyres are specified; refuel the cars
@@ -14,6 +16,9 @@ extern int32_t g_auto_refuel[kTeamCount + 1];
 // technical director's error. The error is drawn from a stream of its own
 // seeded with the race number x 100: the same race gives the same error,
 // and the game's generator goes on untouched.
+// What the fuel estimates need of race entry index and its driving load;
+// false for a car without a race entry (its estimate is 0).
+bool make_entry_fuel_car(int32_t index, FuelCar& fuel_car, int32_t& load);
 int32_t estimate_race_fuel(int32_t car);
 // Plans `stops` (0..4) stops evenly over the race into the car's pit plan.
 // Returns the start fuel (1/10,000 l), or -1 when the tank is too small

@@ -37,10 +37,13 @@
 #include "race/race_session_layout.h"
 #include "race/race_weekend.h"
 #include "race/session_clock.h"
+#include "race/session_init.h"
 #include "race/session_renderers.h"
 #include "race/sim_step.h"
 #include "race/sim_words.h"
 #include "race/standings.h"
+#include "race/weather.h"
+#include "race/weather_change.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
@@ -51,7 +54,6 @@
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 
-int32_t g_timing_list_top = 1;
 int32_t g_map_mode_toggle = 0;
 int32_t g_race_running = 0;
 char g_caption_text[64] = "";
@@ -217,7 +219,12 @@ void draw_race_session_screen(int32_t n) {
     load_sprite_set(g_font_b, rsc::message_box_glyphs_dark, 0);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
-    for (int32_t i = 1; i <= n; ++i) make_click_area(el(i), kInert);
+    // Nothing of the screen before stays hidden or keeps its text here.
+    for (int32_t i = 1; i <= n; ++i) {
+        make_click_area(el(i), kInert);
+        el(i).hidden = 0;
+        el(i).text = nullptr;
+    }
     g_timing_list_top = std::clamp(g_timing_list_top, 1, kTimingListLastTop);
 
     make_list_thumb();
@@ -274,18 +281,20 @@ void leave_to(int32_t state) {
     set_weekend_state(state);
 }
 
-// The session begins: the race from the grid with its plans, or a
-// qualifying of several players with the computer cars' laps.
+// The session begins (init_session): the race from the grid with its
+// plans, or a qualifying of several players with the computer cars' laps.
 void begin_session_here() {
-    if (in_race()) {
-        begin_race_on_grid();
-        prepare_live_race();
-    } else {
-        begin_weekend_session();
-        g_session_clock = g_session_elapsed = 0;
-        g_session_time_left = kPracticeTime;
-        g_session_over = 0;
-    }
+    // Every car with a driver of a team starts (no qualifying rule leaves
+    // one out yet); init_session races the qualified cars only, and nothing
+    // marks them before the first race of a game.
+    if (in_race())
+        for (int32_t i = 0; i < g_car_slot_count; ++i)
+            if (car_driver_has_team(i) && g_car_slots[i].disqualified == 0) g_car_slots[i].qualified = 1;
+    init_session();
+    if (in_race()) prepare_live_race_cars();
+    if (!in_race()) g_session_time_left = kPracticeTime;
+    g_session_over = 0;
+    g_session_init_pending = 0;
     g_session_started = 1;
     g_session_live = 1;
     g_clip_timer = 0;
@@ -431,6 +440,9 @@ void run_frame() {
     open_requested_film();
     if (g_clip_timer > kTrackStatePeriod) {
         g_clip_timer -= kTrackStatePeriod;
+        // The day's weather change is checked whether or not the monitor is
+        // drawn, so a run without a window changes it at the same moments.
+        update_weather_change(weather_panel_slot(g_date.time_of_day, 1, kWeatherSlots - 1));
         if (!g_clip_running) g_track_state_dirty = 1;
     }
     if (g_track_state_dirty && !g_clip_running) el(kTrackStateEl).dirty = 1;

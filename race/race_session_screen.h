@@ -17,7 +17,7 @@ constexpr int32_t kTimingListLastTop = 16;   // 24 cars, 9 rows shown
 constexpr int32_t kStartFilm = 19;
 
 // Words of the screen, kept while it is left for a sub-screen.
-extern int32_t g_timing_list_top;   // first row shown, 1..16
+// The list shows from g_timing_list_top (race/weekend_words.h), 1..16.
 extern int32_t g_map_mode_toggle;   // the race leader's dot on the map
 extern int32_t g_race_running;      // set by the race start, cleared by the weekend
 extern char g_caption_text[64];     // the caption line: film caption or F4's message

@@ -136,8 +136,7 @@ int32_t g_unseen_grid_set = 0;
 
 } // namespace
 
-void prepare_live_race() {
-    plan_computer_cars();
+void prepare_live_race_cars() {
     for (int32_t i = 0; i < g_car_slot_count; ++i) {
         if (!car_driver_has_team(i)) continue;
         if (CarSetup* setup = car_setup_of(g_car_slots[i])) {
@@ -169,7 +168,8 @@ void order_race_result() {
 // The race through the session step, as the race screen would pace it; the
 // result order holds the finishers first.
 void run_live_race_steps() {
-    prepare_live_race();
+    plan_computer_cars();
+    prepare_live_race_cars();
     run_harness_session(g_live_race_step_cap);
     finish_race_session();
     order_race_result();
@@ -223,6 +223,10 @@ void run_placeholder_race(int32_t mode) {
 
 void forget_unseen_grid() { g_unseen_grid_set = 0; }
 
+void restore_kept_grid() {
+    if (g_unseen_grid_set) std::copy(g_unseen_grid, g_unseen_grid + kCarSlotCount, g_result_order);
+}
+
 void run_weekend_clock_until(const GameDate& target) {
     // The weekend holds the clock; the hours of an unseen session move it.
     const int32_t hold = g_weekend_clock_hold;
@@ -262,15 +266,15 @@ void run_session_unseen() {
     finish_weekend_session();
 }
 
+namespace {
+
 void begin_race_on_grid() {
     run_weekend_clock_until(g_session_dates[kRaceSession - 1]);
     g_session_kind = 1;
     reset_session_timing();
-    if (g_unseen_grid_set) std::copy(g_unseen_grid, g_unseen_grid + kCarSlotCount, g_result_order);
+    restore_kept_grid();
     place_cars_on_grid();
 }
-
-namespace {
 
 // The race day's evening: what is left of the week falls due at the track.
 void run_race_evening() {

@@ -2,6 +2,7 @@
 
 #include "race/failure_plans.h"
 #include "race/pit_lane.h"
+#include "race/weekend_overview_screen.h"
 #include "world/office_services.h"
 #include "world/players.h"
 #include "world/race_evaluation.h"
@@ -27,4 +28,5 @@ int32_t race_staff_count(int32_t team) {
 void install_race_services() {
     g_race_evaluation_services.apply_incident_damage = apply_race_damage;
     g_race_staff_count = race_staff_count;
+    install_weekend_overview_fields();
 }

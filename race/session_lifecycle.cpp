@@ -193,14 +193,6 @@ void release_human_cars(bool all_players) {
     }
 }
 
-void roll_weather_for_new_day() {
-    if (g_weekend_session != 3 && g_weekend_session != 5) return;
-    if (g_weather_rolled != 0 && g_player_count > 1) return;
-    const int32_t before = g_weather;
-    roll_weekend_weather();
-    if (g_weather != before) apply_session_weather(g_weather);
-    roll_session_weather();
-}
 
 }  // namespace
 
@@ -308,6 +300,15 @@ void qualify_computer_cars() {
     g_quick_start = 0;
     g_session_clock = clock;
     g_last_step_clock = last_step;
+}
+
+void roll_weather_for_new_day() {
+    if (g_weekend_session != 3 && g_weekend_session != 5) return;
+    if (g_weather_rolled != 0 && g_player_count > 1) return;
+    const int32_t before = g_weather;
+    roll_weekend_weather();
+    if (g_weather != before) apply_session_weather(g_weather);
+    roll_session_weather();
 }
 
 void end_session() {

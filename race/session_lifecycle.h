@@ -32,3 +32,6 @@ void end_session();
 void sort_cars_by_result();
 // 1 when the car takes part in the session and is not disqualified.
 int32_t is_car_running(int32_t car);
+// On the first session of a new day (3 and 5): the weekend's weather again
+// (applied when it changed) and the day's curves; once a day with several players.
+void roll_weather_for_new_day();

@@ -1,9 +1,16 @@
 #include "race/start_checks.h"
 
+#include "engine/frame_cycle.h"
+#include "engine/main_state.h"
 #include "engine/message_box.h"
 #include "platform/trace.h"
+#include "race/pit_planner.h"
+#include "race/session_lifecycle.h"
+#include "race/sim_words.h"
+#include "race/weekend_words.h"
 #include "world/car_weight.h"
 #include "world/hot_seat.h"
+#include "world/locations.h"
 #include "world/part_tables.h"
 #include "world/player_tables.h"
 #include "world/players.h"
@@ -18,6 +25,24 @@ constexpr int32_t kQualifyingSession = 4, kRaceSession = 6;
 int32_t current_player() {
     const int32_t p = g_turn_position >= 1 && g_turn_position <= kMaxPlayers ? g_turn_order[g_turn_position] : 0;
     return p >= 1 && p <= kMaxPlayers ? p : 1;
+}
+
+// The current team's two race entries (-1 where there is none).
+void current_team_entries(int32_t out[2]) {
+    out[0] = out[1] = -1;
+    if (g_current_team < 1 || g_current_team > kTeamCount) return;
+    for (int32_t k = 0; k < 2; ++k) {
+        const int32_t e = g_teams[g_current_team].race_entries[k];
+        if (e >= 0 && e < kCarSlotCount) out[k] = e;
+    }
+}
+
+// The last used row (1..4) of the entry's pit plan that adds fuel; 0 none.
+int32_t last_fuel_stop(const CarSlot& car) {
+    int32_t n = 0;
+    for (int32_t k = 0; k < kPlannedStops; ++k)
+        if (car.pit_plan[k].stop_lap != 1 && car.pit_plan[k].fuel_litres > 0) n = k + 1;
+    return n;
 }
 
 // Cars 1 and 2 always stand in the garage; the spare car when it was taken.
@@ -72,4 +97,86 @@ int32_t check_minimum_weight() {
         return 1;
     }
     return show_message_box("Would you like to modify", "any of your cars ?", "") ? 0 : 1;
+}
+
+int32_t tactics_unfinished() {
+    int32_t entries[2];
+    current_team_entries(entries);
+    for (int32_t e : entries) {
+        if (e < 0 || !car_starts_race(e)) continue;
+        for (const PlannedStop& row : g_car_slots[e].pit_plan)
+            if (row.stop_lap != 1 && (row.fuel_litres == 0 || row.tyre_choice == 0)) return 1;
+    }
+    return 0;
+}
+
+int32_t engines_used() {
+    constexpr int32_t kEngineKind = 9;
+    int32_t entries[2];
+    current_team_entries(entries);
+    for (int32_t e : entries) {
+        if (e < 0 || !car_starts_race(e)) continue;
+        const CarSetup* setup = car_setup_of(g_car_slots[e]);
+        // A car without an engine has no used engine to warn of.
+        if (setup != nullptr && setup->parts[kEngineKind].kind == kEngineKind &&
+            setup->parts[kEngineKind].condition != 100)
+            return 1;
+    }
+    return 0;
+}
+
+void confirm_race_start(int32_t prompt) {
+    const int32_t session = g_weekend_session;
+    if (session == kRaceSession) {
+        if (tactics_unfinished() && !show_message_box("You have not finished setting", "your tactics.",
+                                                      "Begin race anyway ?"))
+            return;
+        if (engines_used() && !show_message_box("The engines in your car", "are already used.", "Begin race anyway ?"))
+            return;
+    }
+    if (!check_minimum_weight()) return;
+    reset_session_timing();
+    if (session >= 1 && session <= kWeekendSessions && g_session_skip[session]) {
+        g_skip_session_pending = 1;
+        plat::trace("session-start", "%d skipped", session);
+        return;
+    }
+    // The screen, the hub and the overview leave.
+    g_weekend_hub_done = 1;
+    g_screen_done = 1;
+    if (g_active_leave_flag != nullptr) *g_active_leave_flag = 1;
+    if (session == kQualifyingSession || session == kRaceSession) {
+        int32_t entries[2];
+        current_team_entries(entries);
+        const int32_t team = g_current_team;
+        if (session == kRaceSession && team >= 1 && team <= kTeamCount && g_auto_refuel[team]) {
+            for (int32_t e : entries) {
+                if (e < 0) continue;
+                if (CarSetup* setup = car_setup_of(g_car_slots[e]))
+                    setup->fuel = estimate_stint_fuel(e, last_fuel_stop(g_car_slots[e]));
+            }
+        }
+        if (g_turn_position >= g_player_count) {
+            g_session_started = 1;
+            g_hub_auto_request = 102;
+            set_weekend_state(1);
+        } else {
+            if (g_player_count > 1) g_switch_player_pending = 1;
+            g_hub_auto_request = 102;
+        }
+    } else {
+        g_session_started = 1;
+        // The computer cars set their times now; the session keeps them.
+        if (!g_ai_runs_started || (g_player_count == 1 && g_human_player_count > 1)) {
+            qualify_computer_cars();
+            g_session_runs_made = 1;
+        }
+        if (g_player_count > 1) {
+            g_player_count = 1;
+            g_switch_player_pending = 1;
+        }
+        g_hub_auto_request = 102;
+        set_weekend_state(1);
+    }
+    plat::trace("session-start", "%d confirmed%s state %d", session, prompt ? " (question)" : "", g_weekend_state);
 }

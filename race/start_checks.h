@@ -12,3 +12,16 @@ void fix_ballast(int32_t player, int32_t car);
 // underweight car reported, and the question whether to fill with weights.
 // 1 when the start may go on, 0 when the player wants to change the cars.
 int32_t check_minimum_weight();
+
+// 1 when a racing car of the current player has a used pit-stop row without
+// fuel or without a tyre choice.
+int32_t tactics_unfinished();
+// 1 when a racing car of the current player carries an engine that is no
+// longer new.
+int32_t engines_used();
+// The start of the current session from the overview (or the garage): the
+// race questions, the weights, the timing reset, a skipped session handed
+// to the overview, the race's automatic refuelling, then the session
+// started or the turn handed to the next player. prompt: the switch
+// question led here (changes nothing).
+void confirm_race_start(int32_t prompt);

@@ -33,6 +33,7 @@
 #include "world/race_view_words.h"
 #include "race/weather.h"
 #include "race/weekend_hub_layout.h"
+#include "race/weekend_overview_screen.h"
 #include "race/weekend_stand_ins.h"
 #include "race/weekend_words.h"
 #include "world/calendar.h"
@@ -300,7 +301,7 @@ void run_weekend_hub_request(int32_t request) {
         g_weekend_return_state = g_return_screen = 100;
         finish_hub();
         break;
-    case 102: g_hub_follow_request = run_weekend_overview_request(); break;
+    case 102: g_hub_follow_request = step_weekend_session(rsc::race_dates_picture, 102); break;
     case 114: run_track_movie(); break;
     case 2463:
         g_hub_follow_request = run_location_screen(telemetry_screen(), telemetry_picture(), 2463);
@@ -425,4 +426,5 @@ void dispatch_weekend_command(ScreenElement* element, int32_t action) {
     // The weekend's own screens that exist so far: the schedule has no
     // clickable elements; the others stand in and take none.
     if (action == 111) schedule_screen_handler(element, id);
+    if (action == 102) on_weekend_overview_click(element, id);
 }

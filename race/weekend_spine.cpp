@@ -25,6 +25,7 @@
 #include "race/track_path.h"
 #include "race/weather.h"
 #include "race/weekend_hub.h"
+#include "race/car_screen_chain.h"
 #include "race/weekend_stand_ins.h"
 #include "race/weekend_test_run.h"
 #include "race/weekend_words.h"
@@ -76,6 +77,7 @@ void open_race_weekend(int32_t first_state) {
     forget_unseen_grid();
     g_garage_session_live = 0;
     reset_race_session_words();
+    g_skip_session_pending = g_session_runs_made = 0;
 
     load_track_data(0);
     roll_weekend_weather();
@@ -151,9 +153,10 @@ void run_sub_state(int32_t state) {
             set_weekend_state(6);
         break;
     case 2: case 3: case 4: case 5:
-    case 192: case 193: case 194: case 195: case 196: case 197: case 198: case 205: case 206:
+    case 192: case 193: case 194: case 197: case 198: case 205: case 206:
         run_weekend_stand_in_state(state);
         break;
+    case 195: case 196: run_weekend_workshop_state(state); break;
     default:
         // A sub-state without a screen would spin here without a frame: back to the hub.
         plat::trace("weekend", "sub-state %d has no screen", state);

@@ -53,8 +53,6 @@ const StandInScreen kScreens[] = {
     {192, rsc::tactics_picture, rsc::common_office_palette},
     {193, rsc::tactics1_picture, rsc::common_office_palette},
     {194, rsc::tactics2_picture, rsc::common_office_palette},
-    {195, rsc::car_setup_picture, rsc::common_office_palette},
-    {196, rsc::assembly_picture_a, rsc::common_office_palette},
     {197, 0, 0},
     {198, rsc::wzuweis_picture, rsc::common_office_palette},
     {205, rsc::tyre_choice_picture, rsc::common_office_palette},
@@ -135,10 +133,6 @@ int32_t check_tyres_before_tactics() {
     const int32_t next = run_tyre_compound_screen(1, rsc::tyre_choice_picture, 1227);
     g_tyres_specified[team] = 1;
     return next;
-}
-
-int32_t run_weekend_overview_request() {
-    return run_placeholder_screen(rsc::race_dates_picture, 102);
 }
 
 void run_track_movie() {

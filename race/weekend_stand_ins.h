@@ -12,8 +12,6 @@ void run_weekend_stand_in_state(int32_t state);
 // The hub's requests.
 // 115: the tyres of qualifying and race may be chosen first; the follow-on.
 int32_t check_tyres_before_tactics();
-// 102: the weekend overview; the follow-on (0).
-int32_t run_weekend_overview_request();
 // 114: the track's film, when the game folder holds it.
 void run_track_movie();
 // 112 qualifying results, 113 race results (which end the weekend).

@@ -23,3 +23,11 @@ int32_t g_workshop_code = 104;
 int32_t g_garage_session_request = 0;
 int32_t g_weekend_saved_race = 1;
 int32_t g_weekend_saved_players = 1;
+
+int32_t g_session_skip[kWeekendSessions + 1] = {};
+int32_t g_overview_locked = 0;
+int32_t g_skip_session_pending = 0;
+int32_t g_too_few_qualified = 0;
+int32_t g_timing_list_top = 1;
+int32_t g_overview_open = 0;
+int32_t g_session_runs_made = 0;

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "world/calendar.h"   // kWeekendSessions
+
 extern int32_t g_human_player_count;     // human players taking part in the weekend
 extern int32_t g_hub_auto_request;       // screen code the hub opens by itself; 0 none
 extern int32_t g_switch_player_pending;  // the next hub entry hands the turn on
@@ -27,3 +29,13 @@ extern int32_t g_workshop_code;          // screen code of the weekend workshop 
 extern int32_t g_garage_session_request; // the "GARAGE" screen starts its session on entry
 extern int32_t g_weekend_saved_race;     // race number and player count on entry
 extern int32_t g_weekend_saved_players;
+
+// The weekend overview and the session start (per player: the skip flags and
+// the lock live in the player's block).
+extern int32_t g_session_skip[kWeekendSessions + 1]; // index = session 1..6; the player sits it out
+extern int32_t g_overview_locked;        // the turn time ran out: the overview's buttons do nothing
+extern int32_t g_skip_session_pending;   // the start confirmation met a skipped session
+extern int32_t g_too_few_qualified;      // the qualifying results reinstated cars
+extern int32_t g_timing_list_top;        // first row (1..16) of the overview's standings
+extern int32_t g_overview_open;          // 1 while the overview runs
+extern int32_t g_session_runs_made;      // the computer cars' runs of the coming session are made

@@ -576,7 +576,8 @@ ElementGallery::ElementGallery() {
       e.param[1] = 200; e.param[2] = 50; }
     { auto& e = add("datasheet button", datasheet, display_renderer(DisplayKind::part_datasheet), true);
       Bytes sheet = face(200, 150, "DATA SHEET", gc::kPanel, false);
-      sprites(e, true, {sheet}); make_datasheet_button(e, id(), nullptr); }
+      sprites(e, true, {sheet}); make_datasheet_button(e, id(), nullptr);
+      e.param[1] = 1; }   // open, no item: the title strip, the darkened body and the frame
     { auto& e = flowed("negotiation marker", 12, 16, draw_frame, true); sprites(e, false, {marker_shape(12, 16, 175)});
       make_negotiation_marker(e, id(), e.x + 40); }
 

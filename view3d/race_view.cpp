@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/game_link.h"
 #include "kit3d/render.h"
@@ -49,6 +51,11 @@ struct SkyMode {
 constexpr SkyMode kSkyModeTable[kSkyModes] = {{6.0f, 199}, {3.0f, 99}, {1.5f, 49}};
 
 RaceScene& S = g_race_scene;
+
+// The camera matrix the last frame was drawn with (a zoomed TV camera moves
+// back afterwards) and the maps a car is drawn alone into to count it.
+k3d::Matrix34 s_drawn_camera = k3d::identity_matrix();
+std::unique_ptr<k3d::PixelMap> s_alone_colour, s_alone_depth;
 
 k3d::Vec3 path_point(const PathPoint& p) {
     return {p.x / 65536.0f, p.z / 65536.0f, -p.y / 65536.0f};
@@ -247,8 +254,33 @@ void draw_sky_backdrop(k3d::PixelMap& colour, uint16_t heading, uint16_t pitch) 
     const int32_t w = sky->width;
     const int32_t r = sky_source_column(heading, w);
     const int32_t y = sky_source_row(pitch);
-    k3d::copy_rectangle(colour, 0, 0, *sky, r, y, w - r, colour.height);
-    k3d::copy_rectangle(colour, w - r, 0, *sky, 0, y, colour.width, colour.height);
+    // A camera narrower than the sky's own scale (a TV camera's long lens)
+    // magnifies the sky about the view's middle, so that the sky turns with
+    // the scene; a wider one keeps the sky's own scale.
+    double zoom = 1;
+    if (g_current_camera) {
+        const double fov = k3d::angle_radians(g_current_camera->camera.field_of_view);
+        const double per_radian = kSkyModeTable[std::clamp(g_view_mode, 0, 2)].pixels_per_degree * 180.0 / kPi;
+        if (fov > 0.001 && fov < 3.1) zoom = colour.height / 2.0 / std::tan(fov / 2) / per_radian;
+    }
+    if (zoom <= 1.001) {
+        k3d::copy_rectangle(colour, 0, 0, *sky, r, y, w - r, colour.height);
+        k3d::copy_rectangle(colour, w - r, 0, *sky, 0, y, colour.width, colour.height);
+        return;
+    }
+    const double cx = r + colour.width / 2.0, cy = y + colour.height / 2.0;
+    std::vector<int32_t> columns(static_cast<size_t>(colour.width));
+    for (int32_t x = 0; x < colour.width; ++x) {
+        const int32_t sx = static_cast<int32_t>(std::floor(cx + (x + 0.5 - colour.width / 2.0) / zoom));
+        columns[static_cast<size_t>(x)] = ((sx % w) + w) % w;
+    }
+    for (int32_t row = 0; row < colour.height; ++row) {
+        const int32_t sy = std::clamp(static_cast<int32_t>(std::floor(cy + (row + 0.5 - colour.height / 2.0) / zoom)), 0,
+                                      sky->height - 1);
+        const uint8_t* src = sky->colour.data() + static_cast<size_t>(sy) * w;
+        uint8_t* dst = colour.colour.data() + static_cast<size_t>(row) * colour.width;
+        for (int32_t x = 0; x < colour.width; ++x) dst[x] = src[columns[static_cast<size_t>(x)]];
+    }
 }
 
 void render_race_view(int32_t n, int32_t car, float overhead_height) {
@@ -302,10 +334,33 @@ void render_race_view(int32_t n, int32_t car, float overhead_height) {
         }
         draw_sky_backdrop(colour, heading, pitch);
     }
+    s_drawn_camera = M;
     g_view_render_counts = k3d::render_scene(*S.world, *g_current_camera, colour, *S.depth);
     draw_overlays(colour);
     g_game_link.view_pixels = colour.pixels();
     if (zoomed != 0) k3d::pre_translate(M, 0, 0, zoomed);
+}
+
+int32_t count_car_pixels(int32_t car) {
+    k3d::Actor* actor = car_actor(car);
+    if (!S.built || !S.depth || !g_current_camera || !actor || !actor->parent) return 0;
+    const k3d::PixelMap& depth = *S.depth;
+    if (!s_alone_depth || s_alone_depth->width != depth.width || s_alone_depth->height != depth.height) {
+        s_alone_colour = k3d::allocate_pixel_map(k3d::pixel_index8, depth.width, depth.height);
+        s_alone_depth = k3d::match_depth_map(*s_alone_colour);
+    }
+    k3d::fill_pixel_map(*s_alone_depth, k3d::depth_far);
+    const k3d::Matrix34 keep = g_current_camera->t;
+    g_current_camera->t = s_drawn_camera;
+    k3d::render_scene(*actor, *g_current_camera, *s_alone_colour, *s_alone_depth);
+    g_current_camera->t = keep;
+    // The car's own depth where nothing nearer covers it.
+    const uint16_t* alone = s_alone_depth->depth.data();
+    const uint16_t* scene = depth.depth.data();
+    int32_t count = 0;
+    for (size_t i = 0, n = static_cast<size_t>(depth.width) * depth.height; i < n; ++i)
+        count += alone[i] != k3d::depth_far && alone[i] <= scene[i];
+    return count;
 }
 
 int32_t pick_car_at_point(int32_t x, int32_t y) {

@@ -52,5 +52,8 @@ void draw_sky_backdrop(k3d::PixelMap& colour, uint16_t heading, uint16_t pitch);
 // (behind the car, looking back), 0 (above the car at height h), 1 (on the
 // car), 2 and up (TV camera following the car). Cars are placed before.
 void render_race_view(int32_t camera, int32_t car, float overhead_height);
+// How many pixels of the last frame show the car (drawn alone, nothing
+// nearer in the frame's depth); 0 for a car off the scene.
+int32_t count_car_pixels(int32_t car);
 // The car slot under (x, y) of the view, 0xFFFF for none.
 int32_t pick_car_at_point(int32_t x, int32_t y);

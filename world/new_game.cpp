@@ -33,6 +33,7 @@
 #include "world/season_end.h"
 #include "world/season.h"
 #include "world/service_calls.h"
+#include "world/setup_presets.h"
 #include "world/team_buildings.h"
 #include "world/world_database.h"
 #include "world/world_tables.h"
@@ -243,6 +244,7 @@ void set_up_team(int32_t p) {
     std::fill(std::begin(g_merch_orders), std::end(g_merch_orders), MerchOrder{});
     std::fill(std::begin(g_credits), std::end(g_credits), CreditRecord{});
     g_bank_block = BankBlock{};
+    clear_setup_presets();
 
     if (p != 0 && team != nullptr) {
         load_team_record(g_current_team, false);

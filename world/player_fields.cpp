@@ -20,6 +20,7 @@
 #include "world/player_tables.h"
 #include "world/race_evaluation.h"
 #include "world/season.h"
+#include "world/setup_presets.h"
 #include "world/test_drive_state.h"
 #include "world/world_tables.h"
 
@@ -94,6 +95,8 @@ const PlayerField kWorldFields[] = {
     KV_FIELD(new_fax_count, g_new_fax_count, 0),
     KV_FIELD(pit_words, g_pit_words, 0),
     KV_FIELD(leader_settings, g_leader_settings, 0),
+    KV_FIELD(track_setups, g_track_presets, 0),
+    KV_FIELD(named_setups, g_named_setups, 0),
 };
 
 #undef KV_FIELD

@@ -18,6 +18,9 @@ enum class HubScreen : int32_t {
     bank, two_way_choice, regulations, telemetry_graph, telemetry_details, telemetry_choice,
     section_leaders, newspaper, section_staff, supplier_contract, fax_inbox, team_morale,
     buildings, supplier_offers,
+    // The car screens the race folder owns, opened by the assembly hall,
+    // the weekend's workshop and the wind tunnel by request 8923, 8924, 8922.
+    car_setup, tyre_sets, developer,
     count
 };
 

@@ -93,6 +93,11 @@ writers::Bytes make_design_office_art(const CatalogueEntry& e, size_t budget);
 bool is_parts_store_art(const std::string& name);
 writers::Bytes make_parts_store_art(const CatalogueEntry& e, size_t budget);
 
+// The car screens of the race: set-up, presets panels, tyre sets, tyre
+// compounds, developer screen, with their pictures and sprites.
+bool is_setup_art(const std::string& name);
+writers::Bytes make_setup_art(const CatalogueEntry& e, size_t budget);
+
 // The design office's model pictures, rendered from the part models.
 writers::Bytes make_model_pictures(size_t budget);
 
@@ -103,6 +108,10 @@ writers::Bytes make_notice_art(const CatalogueEntry& e, size_t budget);
 // The merchandising room's shop, order panel, product pictures and bars.
 bool is_merchandising_art(const std::string& name);
 writers::Bytes make_merchandising_art(const CatalogueEntry& e, size_t budget);
+
+// The negotiation room (the agency's room), its plaques, buttons, reactions and digits.
+bool is_negotiation_art(const std::string& name);
+writers::Bytes make_negotiation_art(const CatalogueEntry& e, size_t budget);
 
 writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_palette_art(const CatalogueEntry& e);

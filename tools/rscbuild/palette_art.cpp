@@ -43,6 +43,9 @@ writers::Palette make_named_palette(const std::string& name) {
     } else if (name == "headquarters_hub_palette") {
         // Wood and a cool blue for the office.
         p = art::make_screen_palette(30, 210);
+    } else if (name == "negotiation_palette") {
+        // Warm wood and the agency's blue-grey walls.
+        p = art::make_screen_palette(28, 215);
     } else {
         const uint32_t h = hash_name(name);
         p = art::make_screen_palette(static_cast<int>(h % 360), static_cast<int>((h / 360) % 360));

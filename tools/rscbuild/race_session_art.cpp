@@ -34,20 +34,6 @@ void monitor(Canvas& c, const SessionBox& screen, const std::string& title) {
     caption(c, screen.x - 8, screen.y + screen.h + 4, screen.w + 16, title, 9, gold(14), Align::Centre);
 }
 
-// A single-seater seen from the side, nose to the right, for the straight.
-void side_car(Canvas& c, int x, int y, uint8_t body, uint8_t trim) {
-    fill_rect(c, x + 6, y + 6, 38, 6, body);
-    for (int i = 0; i < 10; ++i) draw_line(c, x + 44 + i, y + 7 + i / 3, x + 44 + i, y + 11, body);
-    fill_rect(c, x + 14, y + 2, 12, 4, body);
-    fill_rect(c, x + 20, y, 4, 3, trim);
-    fill_rect(c, x, y + 1, 4, 8, trim);
-    fill_rect(c, x + 50, y + 11, 8, 2, trim);
-    for (int cx : {x + 10, x + 44}) {
-        fill_rect(c, cx - 4, y + 9, 9, 8, grey(2));
-        fill_rect(c, cx - 1, y + 12, 3, 2, grey(10));
-    }
-}
-
 Canvas make_command_picture() {
     Canvas c = make_canvas(640, 480);
     // The command stand's top console: speed groove, boards and gauges.
@@ -103,7 +89,6 @@ Canvas make_command_picture() {
     for (int y = kFinishStrip.y; y < kFinishStrip.y + kFinishStrip.h + 4; ++y)
         for (int x = 630; x < 638; ++x) put_pixel(c, x, y, ((x / 4 + y / 4) % 2) ? grey(31) : grey(2));
     draw_line(c, 0, 242, 639, 242, grey(26));
-    side_car(c, 300, 214, team(9), team(13));
     // The pit wall with the caption board and the two clocks.
     fill_gradient_v(c, 0, 244, 640, 44, grey(14), grey(8));
     draw_line(c, 0, 244, 639, 244, grey(24));

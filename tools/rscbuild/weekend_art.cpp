@@ -7,6 +7,7 @@
 
 #include "tools/artkit/text.h"
 #include "tools/artkit/ui_palette.h"
+#include "race/weekend_overview_layout.h"
 #include "tools/rscbuild/art.h"
 
 using namespace art;
@@ -259,14 +260,173 @@ Canvas make_garage_picture() {
     return c;
 }
 
+
+// --- the weekend overview ----------------------------------------------------
+
+// A well for a read-out or a list.
+void well(Canvas& c, int x, int y, int w, int h) {
+    fill_rect(c, x, y, w, h, grey(2));
+    frame_rect(c, x, y, w, h, steel(8));
+}
+
+// The schedule board of the weekend: weather, standings and track panels on
+// top, the six sessions by day with their markers, skip switches and start
+// buttons, the bays of the four buttons, and the hub's bar below.
+Canvas make_overview_picture() {
+    using namespace overview_layout;
+    Canvas c = make_canvas(640, 480);
+    fill_gradient_v(c, 0, 0, 640, 430, theme_a(6), theme_a(16));
+    // The wall's panels behind the board.
+    for (int x = 0; x < 640; x += 80) draw_line(c, x, 0, x, 429, theme_a(4));
+    label(c, 104, 12, 300, "Race weekend", 20, gold(14));
+    label(c, 380, 22, 56, "Date", 11, steel(14), Align::Right);
+    well(c, kDateX - 4, kDateY - 3, 94, 15);
+    // Three panels on top.
+    const char* const kHeads[3] = {"Weather", "Standings", "Track"};
+    for (int p = 0; p < 3; ++p) {
+        const Box& b = kPanels[p];
+        draw_panel(c, b.x1 - 3, b.y1 - 16, b.x2 - b.x1 + 7, b.y2 - b.y1 + 18, steel(4), steel(9), steel(1), grey(1));
+        label(c, b.x1, b.y1 - 14, b.x2 - b.x1 + 1, kHeads[p], 10, gold(14), Align::Centre);
+    }
+    // Weather: air and track temperature left, humidity and surface right.
+    fill_rect(c, kPanels[0].x1, kPanels[0].y1, 128, 93, steel(3));
+    const struct {
+        int x, y;
+        const char* name;
+    } kReadOuts[4] = {{kAirX, kAirY, "Air"}, {kAirX, kTrackTempY, "Track"}, {kHumidityX, kAirY, "Humidity"},
+                      {kHumidityX, kTrackTempY, "Surface"}};
+    for (const auto& r : kReadOuts) {
+        label(c, r.x - 4, r.y - 16, 56, r.name, 9, steel(14));
+        well(c, r.x - 4, r.y - 3, r.x == kAirX ? 58 : 50, 15);
+    }
+    // Standings: a dark list with its scroll bar's groove.
+    well(c, kPanels[1].x1, kPanels[1].y1, 128, 93);
+    fill_rect(c, kScrollX + 2, kScrollBarY, 9, 66, grey(4));
+    frame_rect(c, kScrollX + 2, kScrollBarY, 9, 66, steel(7));
+    // Track: the picture's frame.
+    well(c, kTrackPictureX - 1, kTrackPictureY - 1, 126, 92);
+    // The sessions by day.
+    draw_panel(c, kBoardX1, kBoardY1, kBoardX2 - kBoardX1 + 1, kBoardY2 - kBoardY1 + 1, grey(6), grey(12), grey(2),
+               grey(1));
+    label(c, kRowNameX, kBoardY1, 90, "Session", 8, gold(13));
+    label(c, kRowTimeX, kBoardY1, 90, "Start", 8, gold(13));
+    label(c, kToggleX - 6, kBoardY1, 44, "Skip", 8, gold(13), Align::Centre);
+    label(c, kStartX, kBoardY1, kStartW, "Go", 8, gold(13), Align::Centre);
+    const char* const kNames[7] = {"", "1st training", "2nd training", "3rd training", "Qualifying", "Warm-up", "Race"};
+    const char* const kDays[3] = {"Day 1", "Day 2", "Race day"};
+    for (int d = 0; d < 3; ++d) {
+        const int top = kRowY[2 * d + 1] - 3, bottom = kRowY[2 * d + 2] + kRowHeight + 2;
+        fill_rect(c, kBoardX1 + 6, top, kBoardX2 - kBoardX1 - 11, bottom - top, d % 2 == 0 ? grey(4) : grey(5));
+        fill_rect(c, kBoardX1 + 6, top, 46, bottom - top, theme_b(10 + 6 * d));
+        label(c, kBoardX1 + 6, (top + bottom) / 2 - 6, 46, kDays[d], 9, grey(31), Align::Centre);
+    }
+    for (int s = 1; s <= 6; ++s) {
+        draw_line(c, kRowNameX - 4, kRowY[s] + kRowHeight, kBoardX2 - 8, kRowY[s] + kRowHeight, grey(3));
+        label(c, kRowNameX, kRowY[s] + 8, 100, kNames[s], 12, grey(30));
+        well(c, kRowTimeX - 3, kRowY[s] + 8, 104, 15);
+        // The marker's place: a dark slot the current session's flag fills.
+        fill_rect(c, kMarkerX, kRowY[s] + kMarkerDy, 24, 22, grey(3));
+    }
+    // The bays of the bottom buttons and the hub's bar.
+    fill_gradient_v(c, 0, 392, 640, 38, grey(7), grey(4));
+    draw_line(c, 0, 392, 639, 392, steel(8));
+    for (int k = 0; k < 4; ++k) frame_rect(c, kBottomX[k] - 2, kBottomY - 2, kBottomW[k] + 4, kBottomH + 4, grey(1));
+    fill_gradient_v(c, 0, 430, 640, 50, grey(5), grey(2));
+    draw_line(c, 0, 430, 639, 430, grey(9));
+    return c;
+}
+
+// A button's face, raised (frame 1) or pressed (frame 2).
+Canvas make_overview_button(int w, int h, const std::string& text, bool pressed, uint8_t face) {
+    Canvas b = make_canvas(w, h);
+    if (pressed) draw_panel(b, 0, 0, w, h, face, steel(2), steel(12), grey(1));
+    else draw_panel(b, 0, 0, w, h, face, steel(12), steel(2), grey(1));
+    const int size = fit_text_size(text, w - 6, 11, true);
+    draw_text(b, pressed ? 1 : 0, (h - text_line_height(size, true)) / 2 + (pressed ? 1 : 0), w, text, size, true,
+              gold(14), Align::Centre, grey(2));
+    for (auto& p : b.pixels)
+        if (p == 0) p = grey(1);
+    return b;
+}
+
+// The skip switch: a lamp and a lever; frame 1 takes part (green, up),
+// frame 2 sits the session out (red, down, "SKIP").
+Canvas make_skip_switch(bool skip) {
+    Canvas b = make_canvas(30, 30);
+    draw_panel(b, 0, 0, 30, 30, grey(8), grey(16), grey(3), grey(1));
+    fill_rect(b, 12, 4, 6, 22, grey(2));
+    const int knob = skip ? 16 : 4;
+    fill_rect(b, 9, knob, 12, 10, skip ? red(11) : green(11));
+    frame_rect(b, 9, knob, 12, 10, grey(1));
+    draw_text(b, 0, skip ? 3 : 17, 30, skip ? "SKIP" : "RUN", 8, true, grey(31), Align::Centre, grey(1));
+    return b;
+}
+
+Canvas make_scroll_arrow(int w, int h, bool up, bool pressed) {
+    Canvas b = make_canvas(w, h);
+    draw_panel(b, 0, 0, w, h, steel(pressed ? 4 : 6), steel(pressed ? 2 : 11), steel(pressed ? 11 : 2), grey(1));
+    for (int i = 0; i < 4; ++i) {
+        const int y = up ? h / 2 - 2 + i : h / 2 + 1 - i;
+        draw_line(b, w / 2 - i, y, w / 2 + i, y, gold(14));
+    }
+    return b;
+}
+
+// The current session's flag: a chequered flag on its pole.
+Canvas make_session_marker() {
+    Canvas b = make_canvas(24, 22);
+    fill_rect(b, 2, 1, 2, 20, grey(24));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) fill_rect(b, 4 + x * 4, 2 + y * 4, 4, 4, (x + y) % 2 ? grey(2) : grey(31));
+    frame_rect(b, 4, 2, 16, 12, grey(1));
+    return b;
+}
+
+// The scroll bar's thumb picture: a ribbed knob as tall as the bar.
+Canvas make_overview_scroll_thumb() {
+    Canvas b = make_canvas(7, 66, steel(9));
+    draw_bevel(b, 0, 0, 7, 66, steel(13), steel(4), 1);
+    for (int y = 4; y < 66; y += 3) draw_line(b, 2, y, 4, y, steel(5));
+    return b;
+}
+
 } // namespace
 
 bool is_weekend_art(const std::string& name) {
     return name == "weather_picture" || name == "session_bottom_strip" || name == "weather_trend_arrows" ||
-           name == "garage_picture";
+           name == "garage_picture" || name == "race_dates_picture" || name.rfind("overview_btn_", 0) == 0 ||
+           name == "overview_skip_toggle" || name == "overview_session_start" || name == "overview_scroll_up" ||
+           name == "overview_scroll_down" || name == "overview_session_marker" || name == "overview_scrollbar";
 }
 
 writers::Bytes make_weekend_art(const CatalogueEntry& e, size_t budget) {
+    const struct {
+        const char* name;
+        int w;
+        const char* text;
+    } kButtons[4] = {{"overview_btn_history", 102, "Season history"},
+                     {"overview_btn_tactics", 103, "Race tactics"},
+                     {"overview_btn_garage", 102, "Garage"},
+                     {"overview_btn_back", 103, "Back"}};
+    for (const auto& b : kButtons)
+        if (e.name == b.name)
+            return raw_set({make_overview_button(b.w, 21, b.text, false, steel(6)),
+                            make_overview_button(b.w, 21, b.text, true, steel(5))});
+    if (e.name == "overview_session_start")
+        return raw_set({make_overview_button(64, 29, "Start", false, green(7)),
+                        make_overview_button(64, 29, "Start", true, green(6))});
+    if (e.name == "overview_skip_toggle") return raw_set({make_skip_switch(false), make_skip_switch(true)});
+    if (e.name == "overview_scroll_up")
+        return raw_set({make_scroll_arrow(13, 11, true, false), make_scroll_arrow(13, 11, true, true)});
+    if (e.name == "overview_scroll_down")
+        return raw_set({make_scroll_arrow(13, 12, false, false), make_scroll_arrow(13, 12, false, true)});
+    if (e.name == "overview_session_marker") return coded_set({make_session_marker()});
+    if (e.name == "overview_scrollbar") return raw_set({make_overview_scroll_thumb()});
+    if (e.name == "race_dates_picture") {
+        writers::Bytes bytes = encode_picture_entry(make_overview_picture());
+        if (bytes.size() > budget) return make_picture_art(e, budget);
+        return bytes;
+    }
     if (e.name == "weather_trend_arrows")
         return coded_set({make_trend_arrow(1), make_trend_arrow(2), make_trend_arrow(3)});
     const Canvas c = e.name == "weather_picture"  ? make_weather_picture()

@@ -8,6 +8,8 @@
 #include "kit3d/actor.h"
 #include "tools/kit3dgen/kit_writers.h"
 #include "tools/kit3dgen/shapes.h"
+#include "tools/scenegen/track_cameras.h"
+#include "tools/scenegen/track_geometry.h"
 #include "world/records/track_path_record.h"
 
 namespace {
@@ -93,24 +95,6 @@ ArchiveFile material_file(const char* directory, const char* name, const SceneMa
 
 namespace {
 
-// Scene coordinates of a design point: x east, y up, z south.
-Vec3 scene_point(const TrackPoint& p) {
-    return {static_cast<float>(p.x), static_cast<float>(p.z), static_cast<float>(-p.y)};
-}
-
-// Position and unit forward of the centre line at lap distance d (wrapped).
-void line_at(const TrackDesign& t, int d, Vec3& pos, Vec3& forward) {
-    const int L = t.lap_length;
-    d = ((d % L) + L) % L;
-    pos = scene_point(t.line[d]);
-    const Vec3 a = scene_point(t.line[(d + L - 2) % L]), b = scene_point(t.line[(d + 2) % L]);
-    const float dx = b.x - a.x, dz = b.z - a.z, n = std::sqrt(dx * dx + dz * dz);
-    forward = n > 0 ? Vec3{dx / n, 0, dz / n} : Vec3{0, 0, -1};
-}
-
-
-Vec3 beside(Vec3 p, Vec3 f, float right, float up) { return {p.x - f.z * right, p.y + up, p.z + f.x * right}; }
-
 struct SceneBuild {
     std::vector<std::unique_ptr<k3d::Model>> models;
     std::unique_ptr<k3d::Actor> root;
@@ -165,7 +149,7 @@ void build_road(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b)
 
 // The pit lane along its points, the pit building beside its middle and a
 // grandstand across the road from the start line.
-void build_pits(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b) {
+void build_pits(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b, std::vector<Footprint>& blocked) {
     auto lane = std::make_unique<k3d::Model>();
     lane->name = "PITLANE";
     const int n = static_cast<int>(t.pit_lane.size());
@@ -188,29 +172,43 @@ void build_pits(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b)
         const float length = std::min(200.0f, n * 0.5f);
         auto building = std::make_unique<k3d::Model>(
             kit3dgen::make_box("PITBOX", {16, 8, length}, mats.by("BUILDING")));
-        b.place(b.add(std::move(building)), "PITBOX", beside(p, f, t.pit_side * 14.0f, 4.0f),
-                k3d::heading_of(f.x, f.z));
+        const Vec3 centre = beside(p, f, t.pit_side * 14.0f, 4.0f);
+        b.place(b.add(std::move(building)), "PITBOX", centre, k3d::heading_of(f.x, f.z));
+        for (float along = -length / 2; along <= length / 2; along += 8)
+            blocked.push_back({centre.x + f.x * along, centre.z + f.z * along, 10});
     }
     Vec3 p, f;
     line_at(t, 0, p, f);
     auto stand = std::make_unique<k3d::Model>(kit3dgen::make_box("STAND", {10, 12, 120}, mats.by("STAND")));
-    b.place(b.add(std::move(stand)), "STAND", beside(p, f, -t.pit_side * 30.0f, 6.0f), k3d::heading_of(f.x, f.z));
+    const Vec3 centre = beside(p, f, -t.pit_side * 30.0f, 6.0f);
+    b.place(b.add(std::move(stand)), "STAND", centre, k3d::heading_of(f.x, f.z));
+    for (float along = -60; along <= 60; along += 8) blocked.push_back({centre.x + f.x * along, centre.z + f.z * along, 7});
 }
 
-// Firs beyond the barriers, on alternate sides.
-void build_trees(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b) {
+// Firs beyond the barriers, on alternate sides, never in a camera's sight
+// line nor on another stretch of the road.
+void build_trees(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b,
+                 const std::vector<TvCameraPlan>& cameras) {
     k3d::Model* fir = b.add(std::make_unique<k3d::Model>(kit3dgen::make_billboard_cross("TANNE", 6, 12, mats.by("_TANNE"))));
     for (int d = 30, i = 0; d < t.lap_length; d += 55, ++i) {
         Vec3 p, f;
         line_at(t, d, p, f);
-        b.place(fir, "tree", beside(p, f, (i % 2 ? 1 : -1) * 30.0f, 0));
+        const Vec3 at = beside(p, f, (i % 2 ? 1 : -1) * 30.0f, 0);
+        if (!clear_of_sight_lines(cameras, at.x, at.z, 5.0f)) continue;
+        bool on_road = false;
+        for (int e = 0; e < t.lap_length && !on_road; e += 4) {
+            const Vec3 q = scene_point(t.line[e]);
+            on_road = std::hypot(q.x - at.x, q.z - at.z) < 25.0f;
+        }
+        if (!on_road) b.place(fir, "tree", at);
     }
 }
 
 // A camera at `at` looking at `target`.
-std::unique_ptr<k3d::Actor> make_camera(const char* name, Vec3 at, Vec3 target, float far_distance) {
+std::unique_ptr<k3d::Actor> make_camera(const char* name, Vec3 at, Vec3 target, float far_distance,
+                                        k3d::Angle field_of_view = 11466) {
     auto cam = k3d::allocate_actor(k3d::ActorKind::camera, name);
-    cam->camera.field_of_view = 11466;
+    cam->camera.field_of_view = field_of_view;
     cam->camera.near_distance = 0.5f;
     cam->camera.far_distance = far_distance;
     const float dx = target.x - at.x, dy = target.y - at.y, dz = target.z - at.z;
@@ -222,19 +220,8 @@ std::unique_ptr<k3d::Actor> make_camera(const char* name, Vec3 at, Vec3 target, 
     return cam;
 }
 
-// The view takes TV camera i while the point 176 m behind the followed car
-// lies in zone i (the zones are spread evenly over the file's distance; see
-// make_track_path_record), so the camera stands 176 m past the zone's
-// middle: the middle of the stretch the car covers meanwhile. Gives the
-// lap distance.
-constexpr int kZoneLookBehind = 176;
-int camera_zone_middle(const TrackDesign& t, int i) {
-    const int L = t.lap_length;
-    const int file_mid = static_cast<int>((2LL * i + 1) * L / (2LL * t.cameras));
-    return (file_mid + kZoneLookBehind - kStartLineOffsets[t.number] + L) % L;
-}
-
-void build_actors(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b) {
+void build_actors(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b,
+                  const std::vector<TvCameraPlan>& cameras) {
     // Camera01 looks down on the whole circuit.
     Vec3 lo{1e9f, 0, 1e9f}, hi{-1e9f, 0, -1e9f};
     for (const TrackPoint& p : t.line) {
@@ -245,13 +232,11 @@ void build_actors(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& 
     const Vec3 centre{(lo.x + hi.x) / 2, 0, (lo.z + hi.z) / 2};
     const float span = std::max(hi.x - lo.x, hi.z - lo.z);
     k3d::add_actor(*b.root, make_camera("Camera01", {centre.x, span * 1.1f, centre.z + span * 0.35f}, centre, span * 3));
-    for (int i = 0; i < t.cameras; ++i) {
-        Vec3 p, f;
-        line_at(t, camera_zone_middle(t, i), p, f);
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        const TvCameraPlan& c = cameras[i];
         char name[24];
-        std::snprintf(name, sizeof name, "Camera%02d", i + 2);
-        const Vec3 at = beside(p, f, (i % 2 ? 1 : -1) * 28.0f, 9.0f);
-        k3d::add_actor(*b.root, make_camera(name, at, p, 1500.0f));
+        std::snprintf(name, sizeof name, "Camera%02d", static_cast<int>(i) + 2);
+        k3d::add_actor(*b.root, make_camera(name, c.at, c.watched[c.watched.size() / 2], 1500.0f, c.field_of_view));
     }
     auto light = k3d::allocate_actor(k3d::ActorKind::light, "Light01");
     k3d::set_rotate_x(light->t, 65536 - 9000);
@@ -276,15 +261,16 @@ void build_actors(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& 
     k3d::add_actor(*b.root, std::move(wagen));
 }
 
-writers::Bytes camera_limits(const TrackDesign& t) {
+// Each camera turns over its stretch and a margin; every one may zoom.
+writers::Bytes camera_limits(const std::vector<TvCameraPlan>& cameras) {
     writers::Bytes out;
-    for (int k = 0; k < 25; ++k) {
-        const bool used = k < t.cameras;
-        writers::append_le16(out, 0);                          // any heading
-        writers::append_le16(out, used ? 0xFFFF : 0);
-        writers::append_le16(out, used ? 65536 - 12000 : 0);   // down to about 66 degrees
-        writers::append_le16(out, used ? 2000 : 0);
-        writers::append_le16(out, used && k % 2 == 0 ? 1 : 0); // every other camera may zoom
+    for (size_t k = 0; k < 25; ++k) {
+        const TvCameraPlan* c = k < cameras.size() ? &cameras[k] : nullptr;
+        writers::append_le16(out, c ? c->heading_lo : 0);
+        writers::append_le16(out, c ? c->heading_hi : 0);
+        writers::append_le16(out, c ? c->pitch_lo : 0);
+        writers::append_le16(out, c ? c->pitch_hi : 0);
+        writers::append_le16(out, c ? 1 : 0);
     }
     return out;
 }
@@ -343,9 +329,11 @@ void add_track_scene_files(const TrackDesign& t, std::vector<ArchiveFile>& files
     SceneBuild b;
     b.root = k3d::allocate_actor(k3d::ActorKind::none, t.scene);
     build_road(t, mats, b);
-    build_pits(t, mats, b);
-    build_trees(t, mats, b);
-    build_actors(t, mats, b);
+    std::vector<Footprint> blocked;
+    build_pits(t, mats, b, blocked);
+    const std::vector<TvCameraPlan> cameras = plan_tv_cameras(t, blocked);
+    build_trees(t, mats, b, cameras);
+    build_actors(t, mats, b, cameras);
 
     const std::string dir = "3D\\" + t.scene;
     std::vector<const k3d::Model*> models;
@@ -353,6 +341,6 @@ void add_track_scene_files(const TrackDesign& t, std::vector<ArchiveFile>& files
     files.push_back({dir, t.scene + ".MOD", kit3dgen::write_model_library(models)});
     files.push_back({dir, t.scene + ".ACT", kit3dgen::write_actor_file({b.root.get()})});
     files.push_back(material_file(dir.c_str(), "strecke.c8", mats));
-    files.push_back({dir, t.scene + ".cam", camera_limits(t)});
+    files.push_back({dir, t.scene + ".cam", camera_limits(cameras)});
     files.push_back({dir, t.scene + ".ocf", overtaking_zones(t)});
 }

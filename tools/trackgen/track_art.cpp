@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <regex>
+#include <string_view>
 #include <stdexcept>
 
 #include "race/track_map_trace.h"
@@ -100,6 +100,23 @@ void draw_bitmap_text(art::Canvas& c, int x, int y, const std::string& text, uin
     }
 }
 
+// A track picture's catalogue name: one of the kinds, '_', a letter t, r or n
+// and two digits. Gives the kind and the number.
+bool split_track_entry_name(const std::string& name, std::string& kind, int& n) {
+    static constexpr std::string_view kKinds[] = {"track_map_outline", "track_layout",        "track_result",
+                                                  "overview_track_pic", "race_info_track_pic", "telemetry_track_mask",
+                                                  "loading_track_pic",  "schedule_track_map"};
+    if (name.size() < 5) return false;
+    const std::string_view tail = std::string_view(name).substr(name.size() - 4);
+    if (tail[0] != '_' || (tail[1] != 't' && tail[1] != 'r' && tail[1] != 'n')) return false;
+    if (tail[2] < '0' || tail[2] > '9' || tail[3] < '0' || tail[3] > '9') return false;
+    const std::string_view head = std::string_view(name).substr(0, name.size() - 4);
+    if (std::find(std::begin(kKinds), std::end(kKinds), head) == std::end(kKinds)) return false;
+    kind = std::string(head);
+    n = (tail[2] - '0') * 10 + (tail[3] - '0');
+    return true;
+}
+
 } // namespace
 
 art::Canvas draw_info_mask(const TrackDesign& t) {
@@ -123,12 +140,10 @@ art::Canvas draw_outline_canvas(const TrackDesign& t) {
 
 bool make_track_entry(const std::vector<TrackDesign>& tracks, const CatalogueEntry& e, size_t budget, bool with_text,
                       writers::Bytes& out) {
-    static const std::regex re(
-        R"(^(track_map_outline|track_layout|track_result|overview_track_pic|race_info_track_pic|telemetry_track_mask|loading_track_pic|schedule_track_map)_([trn])(\d\d)$)");
-    std::smatch m;
-    if (tracks.empty() || !std::regex_match(e.name, m, re)) return false;
-    const std::string kind = m[1];
-    int n = std::stoi(m[3]);
+    if (tracks.empty()) return false;
+    int n = 0;
+    std::string kind;
+    if (!split_track_entry_name(e.name, kind, n)) return false;
     if (kind == "schedule_track_map") {
         const int* at = std::find(kScheduleMapOfRace + 1, kScheduleMapOfRace + 18, n);
         if (at == kScheduleMapOfRace + 18) throw std::runtime_error(e.name + ": no race shows this map");

@@ -496,14 +496,15 @@ void make_track_path_record(const TrackDesign& t, const TrackOffsets& offsets, T
     r.pit_lane_length = t.pit_lane_length;
     r.pit_entry = file_distance(t.pit_entry);
     r.pit_call_zone = file_distance(t.pit_call_zone);
-    // TV camera zones in the file's distance, evenly spread; every fourth
-    // stretch is watched from the car. A zone stores its camera number + 1;
-    // the TV cameras are numbers 2 and up (0 overhead, 1 car-bound).
+    // TV camera zones in the file's distance, evenly spread, every one
+    // watched from a TV camera (the scene generator stands each where it sees
+    // its whole stretch). A zone stores its camera number + 1; the TV cameras
+    // are numbers 2 and up (0 overhead, 1 car-bound).
     r.tv_cameras = t.cameras;
     for (int i = 0; i < kCameraSwitches; ++i) r.camera_switches[i] = {-1, -1};
     for (int i = 0; i < t.cameras; ++i) {
         const int bound = i + 1 == t.cameras ? L : static_cast<int>((static_cast<int64_t>(i) + 1) * L / t.cameras);
-        r.camera_switches[i] = {i % 4 == 3 ? -bound : bound, 2 + i + 1};
+        r.camera_switches[i] = {bound, 2 + i + 1};
     }
     r.track_number = t.number;
     for (int k = 0; k < kPitBoxes; ++k) r.pit_boxes[k] = t.pit_boxes[k];

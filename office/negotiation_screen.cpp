@@ -1,0 +1,535 @@
+#include "office/negotiation_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "content/resources.h"
+#include "engine/behaviours.h"
+#include "engine/blitters.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/message_box.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/text.h"
+#include "engine/video.h"
+#include "office/negotiation_booking.h"
+#include "office/negotiation_conclusion.h"
+#include "office/negotiation_layout.h"
+#include "office/negotiation_model.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "world/hub_runner.h"
+#include "world/location_loops.h"
+#include "world/players.h"
+#include "world/screen_runners.h"
+#include "world/world_tables.h"
+
+int32_t g_negotiation_paused = 0;
+int32_t g_next_season_warned = 0;
+
+namespace {
+
+namespace L = negotiation_layout;
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kInert = 255;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kStyleLeft = 8;
+constexpr int32_t kStyleCentred = 9;
+constexpr int32_t kCardInk = 3;        // dark grey on the file card
+constexpr int32_t kRepeatDelay = 12;   // frames before a held digit button repeats
+constexpr int32_t kRepeatPeriod = 3;
+constexpr int32_t kPhotoStride = 5645; // one photo entry to the next in the user file
+constexpr int32_t kDriverPhotos = 59;
+constexpr int32_t kEngineerPhotos = 76;
+// The markets the room returns to; the headquarters numbers them its own way.
+constexpr int32_t kDriverMarket = 16;
+constexpr int32_t kEngineerMarket = 17;
+// select_offer_field's codes that hide the buttons.
+constexpr int32_t kFieldTakenOver = 199;
+constexpr int32_t kFieldClosed = 200;
+// An invented surname the name line shows for driver records 5 and 11.
+constexpr const char* kFixedSurname = "Varennes";
+
+enum NegotiationId : int32_t {
+    kIdSubmit = 3,
+    kIdLeave = 4,
+    kIdFirstPlaque = 5,    // 5..10: fields 8..13
+    kIdFirstUp = 11,       // 11..15
+    kIdFirstDown = 16,     // 16..20
+    kIdConfirm = 21,
+    kIdRestore = 22,
+    kIdMarket = 23,
+};
+
+enum NegotiationElement : int32_t {
+    kElReaction = 1,
+    kElPhoto = 2,
+    kElSubmit = 3,
+    kElLeave = 4,
+    kElMarket = 5,
+    kElDigits = 6,         // the plaques' digit glyphs, never drawn
+    kElFirstPlaque = 8,    // 8..13: element = field
+    kElFirstUp = 14,       // 14..18
+    kElFirstDown = 19,     // 19..23
+    kElConfirm = 24,
+    kElRestore = 25,
+};
+
+constexpr int32_t kUnits[5] = {10'000'000, 1'000'000, 100'000, 10'000, 1'000};
+
+int32_t g_deal_open = 0;
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+bool driver_talks() { return g_negotiation_kind == 1; }
+
+// The field's value in g_negotiation and its confirmed copy.
+int64_t& field_value(int32_t field) {
+    NegotiationState& n = g_negotiation;
+    switch (field) {
+    case 8: return n.salary;
+    case 9: return n.bonus_per_point;
+    case 10: return n.bonus_per_title;
+    case 11: return n.extra_units;
+    case 12: return n.seat;
+    default: return n.years;
+    }
+}
+int64_t& confirmed_value(int32_t field) { return g_negotiation.confirmed[field - L::kFirstField]; }
+
+bool field_shown(int32_t field) {
+    if (field == 11) return !driver_talks();
+    if (field == 12) return driver_talks();
+    return true;
+}
+
+const char* person_name() {
+    if (driver_talks()) {
+        if (g_negotiation_person < 1 || g_negotiation_person > kDriverCount) return "";
+        if (g_negotiation_person == 5 || g_negotiation_person == 11) return kFixedSurname;
+        return g_drivers[g_negotiation_person].name;
+    }
+    return g_negotiation_person >= 1 && g_negotiation_person <= kEngineerCount ? g_engineers[g_negotiation_person].name
+                                                                              : "";
+}
+
+int32_t person_team() {
+    if (driver_talks())
+        return g_negotiation_person >= 1 && g_negotiation_person <= kDriverCount ? g_drivers[g_negotiation_person].team
+                                                                                : 0;
+    return g_negotiation_person >= 1 && g_negotiation_person <= kEngineerCount ? g_engineers[g_negotiation_person].team
+                                                                              : 0;
+}
+
+void set_hotspot(int32_t id, const L::Rect& r, int32_t active) {
+    set_hotspot_rect(id, "negotiation", r.x1, r.y1, r.x2, r.y2, active);
+}
+
+// Writes the field's value onto its plaque's second frame.
+void show_offer_field(int32_t field) {
+    ScreenElement& p = el(field);
+    const int32_t bytes = p.width * p.height;
+    if (p.frames[1] == nullptr || p.frames[2] == nullptr || p.frame_sizes[2] < bytes) return;
+    std::memcpy(p.frames[2], p.frames[1], static_cast<size_t>(bytes));
+    ScreenElement& glyphs = el(kElDigits);
+    const int64_t v = field_value(field);
+    if (field <= 10) {
+        int32_t digits[5];
+        split_offer_amount(v, g_game_link.offer_field == field, digits);
+        for (int32_t k = 0; k < 5; ++k)
+            if (digits[k] >= 0) blit_frame_into_element_frame(2, p, L::kColumnX[k], L::kDigitY, glyphs, digits[k] + 1);
+        // The millions' point, where millions are shown.
+        if (digits[1] >= 0)
+            blit_frame_into_element_frame(2, p, L::kColumnX[1] + L::kDigitWidth + 1 + (L::kPointWidth - L::kDigitWidth) / 2,
+                                          L::kDigitY, glyphs, 11);
+    } else {
+        const int32_t x = field == 13 ? L::kYearsDigitX : L::kColumnX[L::kMiddleColumn];
+        // A seat of 3 (or the 4 or 5 a search gives) is a test driver's: "t".
+        const int32_t frame = field == 12 && v >= 3 ? 12 : static_cast<int32_t>(std::clamp<int64_t>(v, 0, 9)) + 1;
+        blit_frame_into_element_frame(2, p, x, L::kDigitY, glyphs, frame);
+    }
+    p.dirty = 1;
+}
+
+void show_offer_fields() {
+    for (int32_t f = L::kFirstField; f <= L::kLastField; ++f)
+        if (field_shown(f)) show_offer_field(f);
+}
+
+void show_reaction() {
+    ScreenElement& r = el(kElReaction);
+    r.frame = std::clamp(g_negotiation_outcome, 1, L::kReactionFrames);
+    r.dirty = 1;
+}
+
+void place_button(int32_t element, int32_t id, uint32_t sprites, const L::Rect& r) {
+    ScreenElement& e = el(element);
+    load_sprite_set(e, sprites, 0);
+    place_element(e, r.x1, r.y1, 1, 1);
+    make_push_button(e, id);
+}
+
+// The digit, confirm and restore buttons, hidden until a field opens.
+void place_hidden_button(int32_t element, int32_t id, uint32_t sprites, bool repeat) {
+    ScreenElement& e = el(element);
+    load_sprite_set(e, sprites, 0);
+    place_element(e, 0, 0, 1, 0);
+    if (repeat) make_repeat_button(e, id, kRepeatDelay, kRepeatPeriod);
+    else {
+        make_push_button(e, id);
+        e.param[2] = kPaintNotIntoBackground;
+    }
+    e.hidden = kHiddenNotDrawn;
+}
+
+// Takes a shown button off the screen at once (it may be placed elsewhere
+// in the same frame, where the renderer's erase would not reach).
+void erase_button(ScreenElement& e) {
+    if (e.hidden != 0) return;
+    copy_element_rect(g_background_buffer, g_work_buffer, e);
+    present_screen_area(e.x, e.y, e.width, e.height);
+    e.hidden = kHiddenNotDrawn;
+    e.frame = 1;
+    e.dirty = 0;
+}
+
+void show_button(int32_t element, int32_t id, int32_t x, int32_t y) {
+    ScreenElement& e = el(element);
+    erase_button(e);
+    e.hidden = 0;
+    place_element(e, x, y, 1, 1);
+    set_hotspot_rect(id, "negotiation", x, y, x + e.width - 1, y + e.height - 1, 1);
+}
+
+void hide_button(int32_t element, int32_t id) {
+    set_hotspots_active(0, id, id);
+    erase_button(el(element));
+}
+
+void hide_field_buttons() {
+    for (int32_t k = 0; k < 5; ++k) {
+        hide_button(kElFirstUp + k, kIdFirstUp + k);
+        hide_button(kElFirstDown + k, kIdFirstDown + k);
+    }
+    hide_button(kElConfirm, kIdConfirm);
+    hide_button(kElRestore, kIdRestore);
+}
+
+// Sends a plaque home to its resting place.
+void send_plaque_home(int32_t field) {
+    ScreenElement& p = el(field);
+    if (p.x != p.param[6]) set_sliding_marker_target(p, p.param[6]);
+}
+
+void draw_person_file() {
+    char line[64];
+    draw_text_coloured(kCardInk, L::kFileCard.x1 + 4, L::kNameY + 14, L::kFileCard.x2 - L::kFileCard.x1 - 8,
+                       person_name(), kStyleCentred, 0, 0);
+    const int32_t team = person_team();
+    std::snprintf(line, sizeof line, "%s", team >= 1 && team <= kTeamCount ? g_teams[team].name : "no team");
+    draw_text_coloured(kCardInk, L::kFileCard.x1 + 4, L::kNameY + 30, L::kFileCard.x2 - L::kFileCard.x1 - 8, line,
+                       kStyleCentred, 0, 0);
+    draw_text_coloured(kCardInk, L::kFileCard.x1 + 4, L::kNameY + 48, L::kFileCard.x2 - L::kFileCard.x1 - 8,
+                       driver_talks() ? "Driver" : "Engineer", kStyleCentred, 0, 0);
+}
+
+void show_negotiation_person() {
+    ScreenElement& photo = el(kElPhoto);
+    int32_t number = 0;
+    uint32_t first = 0;
+    if (driver_talks() && g_negotiation_person >= 1 && g_negotiation_person <= kDriverCount) {
+        number = g_drivers[g_negotiation_person].photo;
+        first = rsc::user_drv_photo75_s3_p01;
+        if (number > kDriverPhotos) number = 0;
+    } else if (!driver_talks() && g_negotiation_person >= 1 && g_negotiation_person <= kEngineerCount) {
+        number = g_engineers[g_negotiation_person].photo;
+        first = rsc::user_eng_photo75_s2_q01;
+        if (number > kEngineerPhotos) number = 0;
+    }
+    if (number >= 1) {
+        load_sprite_set_from(photo, g_resource_files[kUserResourceFile], first + static_cast<uint32_t>(number - 1) * kPhotoStride,
+                             0);
+        place_element(photo, L::kPhotoX, L::kPhotoY, 1, 1);
+        make_static_image(photo);
+    }
+    ScreenElement& r = el(kElReaction);
+    load_sprite_set(r, rsc::negotiation_reactions, 0);
+    place_element(r, L::kReactionX, L::kReactionY, 3, 1);
+    make_static_image(r);
+    show_reaction();
+    // The hotspot set: submit, leave, the plaques, the market; the room's areas stay inactive.
+    set_hotspots_active(0, 1, 25);
+    set_hotspot(1, L::kDriverDesk, 0);
+    set_hotspot(2, L::kEngineerBoard, 0);
+    set_hotspot(24, L::kDriverPoster, 0);
+    set_hotspot(25, L::kDraftingTable, 0);
+    set_hotspot(kIdSubmit, L::kSubmit, 1);
+    set_hotspot(kIdLeave, L::kLeave, 1);
+    set_hotspot(kIdMarket, L::kMarket, 1);
+    for (int32_t f = L::kFirstField; f <= L::kLastField; ++f)
+        set_hotspot(kIdFirstPlaque + f - L::kFirstField, L::panel(f).home, field_shown(f) ? 1 : 0);
+}
+
+void leave_to_market(int32_t paused) {
+    g_negotiation_paused = paused;
+    g_next_screen = driver_talks() ? kDriverMarket : kEngineerMarket;
+    g_screen_done = 1;
+}
+
+void submit_offer() {
+    if (g_next_season_warned == 0 && is_next_season_contract(g_negotiation_kind)) {
+        if (show_message_box("The negotiations are about", "a contract for", "next season !") == 0) return;
+        g_next_season_warned = 1;
+    }
+    NegotiationState& n = g_negotiation;
+    const int64_t value = compute_offer_value(g_current_team, n.salary, n.bonus_per_point, n.bonus_per_title,
+                                              driver_talks() ? 0 : n.extra_units, static_cast<int32_t>(n.seat));
+    if (value < 0) {
+        show_message_box("Please reconsider", "your offer.", "");
+        return;
+    }
+    g_negotiation_outcome = judge_offer(n, value);
+    n.previous_value = value;
+    show_reaction();
+    plat::trace("negotiation", "offer %lld answer %d reaction %d", static_cast<long long>(value),
+                g_negotiation_outcome, el(kElReaction).frame);
+    if (g_negotiation_outcome == 1 || g_negotiation_outcome == 5) leave_to_market(0);
+}
+
+void change_seat(int32_t direction) {
+    NegotiationState& n = g_negotiation;
+    int32_t seat = static_cast<int32_t>(n.seat);
+    seat = direction > 0 ? seat % 3 + 1 : (seat <= 1 ? 3 : seat - 1);
+    g_next_season_warned = 0;
+    seat = choose_free_seat(seat, direction);
+    n.seat = std::min(seat, 3);
+    // A new seat, a new demand: the bounds start afresh, the last offer stays.
+    compute_driver_demand(n, static_cast<int32_t>(n.seat));
+}
+
+void change_field(int32_t field, int32_t id) {
+    NegotiationState& n = g_negotiation;
+    const bool up = id < kIdFirstDown;
+    if (field <= 10) {
+        const int32_t column = up ? id - kIdFirstUp : id - kIdFirstDown;
+        field_value(field) = step_offer_amount(field_value(field), column, up);
+    } else if (field == 11) {
+        n.extra_units = up ? (n.extra_units + 1) % 10 : (n.extra_units + 9) % 10;
+    } else if (field == 12) {
+        change_seat(up ? 1 : -1);
+    } else {
+        n.years = up ? n.years % 3 + 1 : (n.years <= 1 ? 3 : n.years - 1);
+        limit_contract_years();
+    }
+    show_offer_field(field);
+}
+
+void close_field(bool confirm) {
+    const int32_t field = g_game_link.offer_field;
+    if (field < L::kFirstField || field > L::kLastField) return;
+    if (confirm) confirmed_value(field) = field_value(field);
+    else field_value(field) = confirmed_value(field);
+    // A restored seat asks its own demand again.
+    if (!confirm && field == 12) compute_driver_demand(g_negotiation, static_cast<int32_t>(g_negotiation.seat));
+    select_offer_field(kFieldClosed);
+    show_offer_field(field);
+    send_plaque_home(field);
+}
+
+// Each frame: only one plaque is meant to be out. When more than one rests
+// out or more than two slide, the plaque clicked last goes home.
+void step_negotiation_screen() {
+    int32_t out = 0, moving = 0;
+    for (int32_t f = L::kFirstField; f <= L::kLastField; ++f) {
+        const ScreenElement& p = el(f);
+        if (!field_shown(f)) continue;
+        if (p.param[1] == 1) ++moving;
+        else if (p.x == p.param[5]) ++out;
+    }
+    const int32_t last = g_game_link.moving_marker;
+    if ((out > 1 || moving > 2) && last >= kIdFirstPlaque && last < kIdFirstPlaque + 6) {
+        const int32_t field = last - kIdFirstPlaque + L::kFirstField;
+        if (g_game_link.offer_field == field) select_offer_field(kFieldTakenOver);
+        send_plaque_home(field);
+    }
+}
+
+} // namespace
+
+void conclude_negotiation() {
+    if (conclude_negotiation_deal() == 1) {
+        // A box answered unseen: the deal stays open and is asked again.
+        g_deal_open = 1;
+        g_negotiation_paused = 1;
+    }
+    g_game_link.offer_field = 0;
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_all_screen_element_frames();
+}
+
+int64_t step_offer_amount(int64_t value, int32_t column, bool up) {
+    if (column < 0 || column > 4) return value;
+    const int64_t unit = kUnits[column];
+    if (column == 0) {
+        if (up) return value >= 9 * unit ? value - 9 * unit : value + unit;
+        return value < unit ? value + 9 * unit : value - unit;
+    }
+    const int64_t digit = value % (unit * 10) / unit;
+    if (up) return digit >= 9 ? value - 9 * unit : value + unit;
+    return digit == 0 ? value + 9 * unit : value - unit;
+}
+
+void split_offer_amount(int64_t value, bool open, int32_t digits[5]) {
+    const int64_t v = std::clamp<int64_t>(value, 0, 99'999'999);
+    bool leading = !open;
+    for (int32_t k = 0; k < 5; ++k) {
+        const int32_t d = static_cast<int32_t>(v / kUnits[k] % 10);
+        if (d != 0 || k == 4) leading = false;
+        digits[k] = leading ? -1 : d;
+    }
+}
+
+void select_offer_field(int32_t field) {
+    if (field < L::kFirstField || field > L::kLastField || !field_shown(field)) {
+        const int32_t was = g_game_link.offer_field;
+        g_game_link.offer_field = 0;
+        hide_field_buttons();
+        if (was >= L::kFirstField && was <= L::kLastField && field_shown(was)) show_offer_field(was);
+        return;
+    }
+    g_game_link.offer_field = field;
+    hide_field_buttons();
+    const L::Panel& p = L::panel(field);
+    const int32_t x = p.far_x, y = p.home.y1, w = L::panel_width(field);
+    if (field == 13) {
+        show_button(kElFirstUp + L::kMiddleColumn, kIdFirstUp + L::kMiddleColumn, L::kYearsUp.x1, L::kYearsUp.y1);
+        show_button(kElFirstDown + L::kMiddleColumn, kIdFirstDown + L::kMiddleColumn, L::kYearsDown.x1, L::kYearsDown.y1);
+        show_button(kElConfirm, kIdConfirm, L::kYearsConfirm.x1, L::kYearsConfirm.y1);
+        show_button(kElRestore, kIdRestore, L::kYearsRestore.x1, L::kYearsRestore.y1);
+    } else {
+        for (int32_t k = 0; k < 5; ++k) {
+            if (field >= 11 && k != L::kMiddleColumn) continue;
+            show_button(kElFirstUp + k, kIdFirstUp + k, x + L::kColumnX[k], y + L::kButtonAbove);
+            show_button(kElFirstDown + k, kIdFirstDown + k, x + L::kColumnX[k], y + L::kButtonBelow);
+        }
+        show_button(kElConfirm, kIdConfirm, x + w - L::kConfirmFromRight, y + L::kButtonAbove);
+        show_button(kElRestore, kIdRestore, x + w - L::kConfirmFromRight, y + L::kButtonBelow);
+    }
+    show_offer_field(field);
+    plat::trace("negotiation", "field %d open", field);
+}
+
+void draw_negotiation_screen(uint32_t picture, int32_t element_count) {
+    // Coming from a market the office palette is still up.
+    const bool chained = g_sub_screen_open != 0;
+    if (chained) fade_out_palette(kFadeStep);
+    if (g_negotiation_paused == 0) {
+        open_negotiation();
+        g_next_season_warned = 0;
+    }
+    g_game_link.offer_field = 0;
+    g_game_link.moving_marker = 0;
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    for (int32_t i = 1; i <= element_count && i < kScreenElementCount; ++i) make_click_area(el(i), kInert);
+    load_picture(g_work_buffer, kMainResourceFile, picture);
+    draw_person_file();
+    save_screen_background();
+
+    ScreenElement& glyphs = el(kElDigits);
+    load_sprite_set(glyphs, rsc::negotiation_digits, 0);
+    glyphs.hidden = kHiddenNoMessages;
+    static const uint32_t kPlaques[6] = {rsc::negotiation_plaque_8,  rsc::negotiation_plaque_9,
+                                         rsc::negotiation_plaque_10, rsc::negotiation_plaque_11,
+                                         rsc::negotiation_plaque_12, rsc::negotiation_plaque_13};
+    for (int32_t f = L::kFirstField; f <= L::kLastField; ++f) {
+        ScreenElement& p = el(f);
+        load_sprite_set(p, kPlaques[f - L::kFirstField], 0);
+        place_element(p, L::panel(f).home.x1, L::panel(f).home.y1, 2, 1);
+        make_negotiation_marker(p, kIdFirstPlaque + f - L::kFirstField, L::panel(f).far_x);
+        if (!field_shown(f)) p.hidden = kHiddenNoMessages;
+    }
+    place_button(kElSubmit, kIdSubmit, rsc::negotiation_submit, L::kSubmit);
+    place_button(kElLeave, kIdLeave, rsc::negotiation_leave, L::kLeave);
+    place_button(kElMarket, kIdMarket, rsc::negotiation_market, L::kMarket);
+    for (int32_t k = 0; k < 5; ++k) {
+        place_hidden_button(kElFirstUp + k, kIdFirstUp + k, rsc::negotiation_digit_up, true);
+        place_hidden_button(kElFirstDown + k, kIdFirstDown + k, rsc::negotiation_digit_down, true);
+    }
+    place_hidden_button(kElConfirm, kIdConfirm, rsc::negotiation_confirm, false);
+    place_hidden_button(kElRestore, kIdRestore, rsc::negotiation_restore, false);
+    show_negotiation_person();
+    show_offer_fields();
+    redraw_all_dirty_elements(element_count);
+    clear_all_element_dirty_flags();
+    present_screen();
+    redraw_mouse_cursor();
+    load_palette(g_current_palette, kMainResourceFile, rsc::negotiation_palette);
+    if (chained) fade_in_palette(kFadeStep);
+    g_negotiation_paused = 0;
+    plat::trace("negotiation", "open kind %d person %d seat %lld answer %d", g_negotiation_kind, g_negotiation_person,
+                static_cast<long long>(g_negotiation.seat), g_negotiation_outcome);
+}
+
+void on_negotiation_click(ScreenElement* /*element*/, int32_t id) {
+    const int32_t field = g_game_link.offer_field;
+    switch (id) {
+    case kIdSubmit: submit_offer(); return;
+    case kIdLeave: leave_to_market(0); return;
+    case kIdMarket: leave_to_market(1); return;
+    case kIdConfirm: close_field(true); return;
+    case kIdRestore: close_field(false); return;
+    default: break;
+    }
+    if (id >= kIdFirstPlaque && id < kIdFirstPlaque + 6) {
+        // The plaque has slid out: its field opens.
+        select_offer_field(id - kIdFirstPlaque + L::kFirstField);
+        return;
+    }
+    if (id >= kIdFirstUp && id < kIdConfirm && field >= L::kFirstField) change_field(field, id);
+}
+
+void close_negotiation_screen(uint32_t) {
+    conclude_negotiation();
+    // The next screen or the hub fades its own palette in.
+    fade_out_palette(kFadeStep);
+    g_sub_screen_open = 0;
+}
+
+int32_t run_negotiation_screen(uint32_t picture, int32_t code) {
+    const HubScreenSpec spec = make_hub_screen_spec(HubScreen::negotiation, draw_negotiation_screen,
+                                                    close_negotiation_screen, step_negotiation_screen);
+    plat::trace("screen", "%d negotiation 0x%X", code, picture);
+    int32_t next = 0;
+    do {
+        g_deal_open = 0;
+        next = run_hub_screen(spec, picture, code);
+    } while (g_deal_open && !g_quit_requested && !plat::quit_requested());
+    return next;
+}
+
+void install_negotiation_screen() {
+    install_screen_runner(HubScreen::negotiation, run_negotiation_screen);
+    install_screen_click(HubScreen::negotiation, on_negotiation_click);
+}
+
+void reset_negotiation_screen() {
+    g_negotiation_paused = 0;
+    g_next_season_warned = 0;
+    g_deal_open = 0;
+}

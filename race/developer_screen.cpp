@@ -1,0 +1,248 @@
+#include "race/developer_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "content/resources.h"
+#include "engine/char_map.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/help.h"
+#include "engine/hotspots.h"
+#include "engine/keyboard.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/text.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "race/car_model.h"
+#include "race/screen_paint.h"
+#include "race/setup_screen.h"
+#include "race/sim_words.h"
+#include "race/tyre_screens_layout.h"
+#include "world/hot_seat.h"
+#include "world/locations.h"
+#include "world/world_tables.h"
+
+int32_t g_dev_master_switch = 1;
+
+namespace {
+
+namespace T = tyre_layout;
+using T::Box;
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kStyleDLeft = 11;
+constexpr int32_t kInert = 255;
+constexpr int32_t kHumanColour = 25, kComputerColour = 16;
+constexpr uint8_t kOn = 90, kOff = 70, kEdge = 2;
+constexpr int32_t kRows = 12;
+// Elements: the painted switches 1, the team table from 2 (a team's line,
+// then per car the driver and the aerodynamic values), the opponents' line.
+constexpr int32_t kPerTeam = 5;
+constexpr int32_t kElSwitches = 1, kElLines = 2, kElStrength = kElLines + kPerTeam * kRows, kMaxElements = kElStrength + 1;
+constexpr Box kSwitchArea = {T::kSwitchX - 2, 26, 20, 368 - 26 + 20};
+
+std::vector<uint8_t> g_pristine;
+char g_lines[kPerTeam * kRows][96];
+char g_strength_line[64];
+int32_t g_dev_done = 0;
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+bool switch_on(int32_t k) { return dev_switch_on(g_dev_switches, k); }
+
+void paint_switch(int32_t y, bool on) {
+    paint_fill(T::kSwitchX + 1, y + 1, T::kSwitchSize - 2, T::kSwitchSize - 2, on ? kOn : kOff);
+    paint_frame(T::kSwitchX, y, T::kSwitchSize, T::kSwitchSize, kEdge);
+    // The lever: up when on.
+    paint_fill(T::kSwitchX + 6, on ? y + 3 : y + 9, 5, 5, 31);
+}
+
+void paint_switches() {
+    paint_restore(g_pristine, kSwitchArea.x, kSwitchArea.y, kSwitchArea.w, kSwitchArea.h);
+    for (int32_t k = 2; k <= 17; ++k) paint_switch(T::switch_y(k), switch_on(k - 1));
+    paint_switch(T::kMasterY, g_dev_master_switch != 0);
+    mark_element_dirty(el(kElSwitches));
+}
+
+void place_text(int32_t element, int32_t x, int32_t y, int32_t w, const char* text, int32_t colour) {
+    ScreenElement& e = el(element);
+    place_element(e, x, y, 1, 0);
+    make_styled_text_element(e, colour, w, 9, kStyleDLeft);
+    e.text = text;
+    mark_element_dirty(e);
+}
+
+// Downforce and drag of a race entry: a human team's car from its set-up,
+// a computer team's from the team's values, truncated.
+void entry_aero(int32_t e, int32_t& downforce, int32_t& drag) {
+    downforce = drag = 0;
+    if (e < 0 || e >= kCarSlotCount) return;
+    const CarSlot& car = g_car_slots[e];
+    if (is_human_car(car)) {
+        if (const CarSetup* s = car_setup_of(car)) {
+            downforce = (s->downforce_front + s->downforce_rear) / 2;
+            drag = s->drag_value;
+        }
+        return;
+    }
+    const int32_t team = car_team(car);
+    if (team >= 1 && team <= kTeamCount) {
+        downforce = static_cast<int32_t>(g_team_aero_1[team]);
+        drag = static_cast<int32_t>(g_team_aero_2[team]);
+    }
+}
+
+} // namespace
+
+int32_t format_developer_team_line(int32_t row, char* out, int32_t size) {
+    const int32_t q = row / kPerTeam, part = row % kPerTeam;
+    out[0] = '\0';
+    if (q + 1 >= g_team_count || q + 1 > kChampionshipTeams) return kComputerColour;
+    const int32_t team = g_team_list[q + 1];
+    if (team < 1 || team > kTeamCount) return kComputerColour;
+    const TeamRecord& t = g_teams[team];
+    const int32_t e1 = t.race_entries[0];
+    const bool first_ok = e1 >= 0 && e1 < kCarSlotCount;
+    const int32_t colour = first_ok && is_human_car(g_car_slots[e1]) ? kHumanColour : kComputerColour;
+    if (part == 0) {
+        const CarSlot& c = g_car_slots[first_ok ? e1 : 0];
+        std::snprintf(out, static_cast<size_t>(size), "%.39s (%d) md:%d kd:%d   %d / %d / %d / %d", t.name, t.strength,
+                      c.accel_factor, c.speed_factor, c.band_accel[0], c.band_accel[1], c.band_accel[2],
+                      c.band_accel[3]);
+        return colour;
+    }
+    const int32_t e = t.race_entries[(part - 1) / 2];
+    if (e < 0 || e >= kCarSlotCount) return colour;
+    if (part % 2 == 1) {
+        const int32_t d = g_car_slots[e].driver;
+        std::snprintf(out, static_cast<size_t>(size), "%s", d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : "");
+        return colour;
+    }
+    int32_t downforce = 0, drag = 0;
+    entry_aero(e, downforce, drag);
+    std::snprintf(out, static_cast<size_t>(size), "Mod An: %03d  Mod CW: %03d  Fl: %02d", downforce, drag,
+                  g_car_slots[e].best_wing);
+    return colour;
+}
+
+void draw_debug_screen(uint32_t picture) {
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    show_busy_cursor();
+    for (int32_t i = 1; i <= kMaxElements; ++i) make_click_area(el(i), kInert);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    load_picture(g_work_buffer, kMainResourceFile, picture);
+    g_pristine.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+    save_screen_background();
+    make_present_only_element(el(kElSwitches), kSwitchArea.x, kSwitchArea.y, kSwitchArea.w, kSwitchArea.h);
+    for (int32_t row = 0; row < kPerTeam * kRows; ++row) {
+        const int32_t colour = format_developer_team_line(row, g_lines[row], sizeof g_lines[row]);
+        const int32_t q = row / kPerTeam, part = row % kPerTeam;
+        const int32_t x = part == 0 ? 300 : part % 2 == 1 ? 310 : 390;
+        const int32_t y = 30 * q + 20 + (part == 0 ? 0 : part <= 2 ? 10 : 20);
+        place_text(kElLines + row, x, y, part == 0 ? 330 : part % 2 == 1 ? 78 : 240, g_lines[row], colour);
+    }
+    std::snprintf(g_strength_line, sizeof g_strength_line, "Gegner-St%crke (0=Genie, 70=Looser) : %d",
+                  static_cast<char>(kAUml), g_car_slots[0].rubber_band);
+    place_text(kElStrength, 107, 414, 310, g_strength_line, kComputerColour);
+    paint_switches();
+    show_normal_cursor();
+}
+
+void on_debug_click(int32_t id) {
+    if (id == 1) {
+        g_next_screen = kCarSetupCode;
+        g_dev_done = 1;
+        return;
+    }
+    if (id >= 2 && id <= 17) {
+        g_dev_switches ^= 1u << (id - 1);
+        plat::trace("developer", "switch %d %s", id - 1, switch_on(id - 1) ? "on" : "off");
+    } else if (id == 18) {
+        g_dev_master_switch = !g_dev_master_switch;
+        g_dev_switches = g_dev_master_switch ? kAllDevSwitches : 0u;
+        plat::trace("developer", "master %s", g_dev_master_switch ? "on" : "off");
+    } else {
+        return;
+    }
+    paint_switches();
+}
+
+void close_debug_screen() {
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_all_screen_element_frames();
+    g_pristine.clear();
+}
+
+int32_t run_developer_screen(uint32_t picture, int32_t code) {
+    int32_t* const outer = g_active_leave_flag;
+    int32_t done = 0;
+    g_active_leave_flag = &done;
+    g_dev_done = 0;
+    g_next_screen = 0;
+    g_timer_paused = 1;
+    g_screen_element_count = kMaxElements;
+    reset_mouse_state();
+    set_black_palette();
+    load_palette(g_current_palette, kMainResourceFile, rsc::car_development_palette);
+    draw_debug_screen(picture);
+    redraw_all_dirty_elements(kMaxElements);
+    present_screen();
+    redraw_mouse_cursor();
+    fade_in_palette(kFadeStep);
+    g_help_hotspot_count = 0;
+    g_screen_done = 0;
+    g_screen_action = code;
+    g_timer_paused = 0;
+    plat::trace("screen", "%d developer", code);
+    uint8_t was_pressed = 0;
+    while (!g_dev_done && !done && !g_screen_done && !g_quit_requested && !plat::quit_requested()) {
+        run_frame_housekeeping(kMaxElements, g_global_element_count);
+        if (g_left_pressed && !was_pressed) {
+            const int32_t x = g_mouse_x, y = g_mouse_y;
+            if (T::kDevBack.contains(x, y)) on_debug_click(1);
+            for (int32_t k = 2; k <= 18; ++k) {
+                const int32_t sy = k == 18 ? T::kMasterY : T::switch_y(k);
+                if (x >= T::kSwitchX && x < T::kSwitchX + T::kSwitchSize && y >= sy && y < sy + T::kSwitchSize)
+                    on_debug_click(k);
+            }
+        }
+        was_pressed = g_left_pressed;
+        if (g_right_pressed) {
+            g_next_screen = kCarSetupCode;
+            g_dev_done = 1;
+        }
+        g_last_key = 0;
+        ++g_frame_counter;
+        render_screen_elements(kMaxElements);
+        check_global_events();
+        wait_timer_tick();
+    }
+    g_timer_paused = 1;
+    reset_mouse_state();
+    fade_out_palette(kFadeStep);
+    close_debug_screen();
+    g_active_leave_flag = outer;
+    const int32_t next = g_next_screen;
+    g_next_screen = 0;
+    return next;
+}

@@ -1,0 +1,53 @@
+#include "race/session_init.h"
+
+#include "platform/trace.h"
+#include "race/pit_lane.h"
+#include "race/race_weekend.h"
+#include "race/session_clock.h"
+#include "race/session_lifecycle.h"
+#include "race/sim_words.h"
+#include "race/weekend_words.h"
+#include "world/calendar.h"
+#include "world/calendar_words.h"
+#include "world/hot_seat.h"
+#include "world/players.h"
+#include "world/race_view_words.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+
+namespace {
+
+constexpr int32_t kQualifyingSession = 4, kRaceSession = 6;
+constexpr int32_t kSessionTime = 360000, kRaceTime = 720000, kTestRunTime = 2880000;
+
+} // namespace
+
+void init_session() {
+    g_telemetry_laps_pending = 0;
+    g_session_kind = 0;
+    const int32_t session = g_weekend_session;
+    if (g_test_run == 0 && session >= 1 && session <= kWeekendSessions)
+        run_weekend_clock_until(g_session_dates[session - 1]);
+    // The computer cars' times of a run made at the start confirmation stay.
+    const bool runs_made = g_session_runs_made != 0 || g_ai_runs_started != 0;
+    if (!runs_made) reset_session_timing();
+    g_session_runs_made = 0;
+    g_session_time_left = session == kRaceSession ? kRaceTime : kSessionTime;
+    g_session_kind = session == kRaceSession ? 1 : session == kQualifyingSession ? 3 : 2;
+    // Until the garage steps the simulation, the computer cars' qualifying
+    // laps are driven here, off-screen.
+    if (session == kQualifyingSession && !runs_made) qualify_computer_cars();
+    plan_computer_cars();
+    if (session == kRaceSession) restore_kept_grid();
+    place_cars_on_grid();
+    g_followed_car = -1;
+    if (session == kRaceSession) {
+        if (g_result_order[0] >= 0) g_followed_car = g_result_order[0];
+        for (int32_t i = 0; i < g_car_slot_count; ++i) g_car_slots[i].in_session = g_car_slots[i].qualified;
+    } else if (g_current_team >= 1 && g_current_team <= kTeamCount) {
+        g_followed_car = g_teams[g_current_team].race_entries[0];
+    }
+    if (g_test_run) g_session_time_left = kTestRunTime;
+    plat::trace("session", "%d init kind %d time %d%s", session, g_session_kind, g_session_time_left,
+                runs_made ? " (computer runs kept)" : "");
+}

@@ -1,0 +1,325 @@
+#include "race/setup_presets_panel.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/behaviours.h"
+#include "engine/keyboard.h"
+#include "engine/pictures.h"
+#include "engine/resources.h"
+#include "engine/text_entry.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/trace.h"
+#include "race/screen_paint.h"
+#include "race/setup_presets_panel_layout.h"
+#include "race/setup_screen.h"
+#include "world/car_usable.h"
+#include "world/player_tables.h"
+#include "world/season.h"
+#include "world/setup_presets.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+
+int32_t g_track_preset_mode = 1;
+int32_t g_named_setup_mode = 1;
+int32_t g_preset_track = 1;
+int32_t g_naming_slot = 0;
+
+namespace {
+
+namespace P = presets_layout;
+using P::Box;
+
+constexpr int32_t kStyleDLeft = 11;
+constexpr int32_t kTextColour = 31;
+constexpr int32_t kInert = 255;
+constexpr int32_t kBusyTicks = 35;
+constexpr int32_t kEntryMark = 54;
+// Elements of the panel: the painted panel, 20 name texts, 17 date texts.
+constexpr int32_t kElPanel = 90, kElNames = 91, kElDates = 111;
+constexpr uint8_t kLit = 60, kDim = 8, kEdge = 2, kMarked = 62;
+
+int32_t g_panel = 0;   // 0 closed, 1 track presets, 2 named set-ups
+int32_t g_toggles[kTrackPresetCount] = {};
+std::vector<uint8_t> g_saved_work, g_saved_background, g_panel_picture;
+char g_names[kNamedSetupCount][kNamedSetupNameBytes];
+char g_dates[kTrackPresetCount][16];
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+int32_t race_track() {
+    const int32_t t = g_test_run ? g_test_track : g_race_number;
+    return t >= 1 && t <= kTrackCount ? t : 1;
+}
+
+CarSetup* shown_car() {
+    const int32_t p = current_player_id();
+    if (p < 1 || p > kMaxPlayers || g_setup_car < 1 || g_setup_car > kCarsPerPlayer) return nullptr;
+    return &g_car_setups[p][g_setup_car];
+}
+
+void fill(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t c) { paint_fill(x, y, w, h, c); }
+void frame(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t c) { paint_frame(x, y, w, h, c); }
+
+void copy_rect(const Box& b, const uint8_t* from, uint8_t* to) {
+    for (int32_t y = b.y; y < b.y + b.h; ++y) {
+        const size_t at = static_cast<size_t>(y) * kScreenWidth + b.x;
+        std::memcpy(to + at, from + at, static_cast<size_t>(b.w));
+    }
+}
+
+void place_text(int32_t element, int32_t x, int32_t y, int32_t w, const char* text) {
+    ScreenElement& e = el(element);
+    place_element(e, x, y, 1, 0);
+    make_styled_text_element(e, kTextColour, w, 9, kStyleDLeft);
+    e.text = text;
+    mark_element_dirty(e);
+}
+
+void clear_panel_elements() {
+    for (int32_t i = kElPanel; i <= kSetupElements; ++i) make_click_area(el(i), kInert);
+}
+
+// The panel drawn again from its picture, with its marks for the mode.
+void paint_panel() {
+    copy_rect(P::kPanel, g_panel_picture.data(), g_work_buffer);
+    copy_rect(P::kPanel, g_panel_picture.data(), g_background_buffer);
+    if (g_panel == 1) {
+        const Box& mode = g_track_preset_mode == 1 ? P::kSaveCaption : P::kLoadCaption;
+        frame(mode.x - 2, mode.y - 2, mode.w + 4, mode.h + 4, kMarked);
+        for (int32_t t = 1; t <= kTrackCount; ++t) {
+            const int32_t x = P::row_x(t), y = P::row_y(t);
+            if (g_track_preset_mode == 1) {
+                fill(x + P::kToggleDx, y + 3, P::kToggleSize, P::kToggleSize, g_toggles[t] ? kLit : kDim);
+                frame(x + P::kToggleDx, y + 3, P::kToggleSize, P::kToggleSize, kEdge);
+                g_dates[t][0] = '\0';
+            } else {
+                if (t == g_preset_track) frame(x - 2, y, P::kRowWidth, P::kRowHeight, kMarked);
+                const CarSetupPreset& p = g_track_presets[t];
+                if (p.in_use) std::snprintf(g_dates[t], sizeof g_dates[t], "%02d.%02d.%04d", p.date.day, p.date.month, p.date.year);
+                else g_dates[t][0] = '\0';
+            }
+            mark_element_dirty(el(kElDates + t - 1));
+            mark_element_dirty(el(kElNames + t - 1));
+        }
+        if (g_track_preset_mode == 1) {
+            // The delete button is off in save mode.
+            for (int32_t y = P::kDelete.y; y < P::kDelete.y + P::kDelete.h; y += 2) fill(P::kDelete.x, y, P::kDelete.w, 1, kEdge);
+        }
+    } else if (g_panel == 2) {
+        const Box& mode = g_named_setup_mode == 1 ? P::kNamedSave : P::kNamedLoad;
+        frame(mode.x - 2, mode.y - 2, mode.w + 4, mode.h + 4, kMarked);
+        for (int32_t s = 1; s <= kNamedSetupCount; ++s) {
+            const bool on = g_named_setups[s - 1].in_use != 0 || s == g_naming_slot;
+            fill(P::slot_x(s), P::slot_y(s), P::kSlotToggle, P::kSlotToggle, on ? kLit : kDim);
+            frame(P::slot_x(s), P::slot_y(s), P::kSlotToggle, P::kSlotToggle, kEdge);
+            mark_element_dirty(el(kElNames + s - 1));
+        }
+    }
+    mark_element_dirty(el(kElPanel));
+}
+
+void open_panel(int32_t panel, uint32_t picture) {
+    show_busy_cursor();
+    g_preset_track = race_track();
+    g_saved_work.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+    g_saved_background.assign(g_background_buffer, g_background_buffer + kScreenBytes);
+    g_panel_picture.assign(kScreenBytes, 0);
+    load_picture(g_panel_picture.data(), kMainResourceFile, picture);
+    g_panel = panel;
+    clear_panel_elements();
+    make_present_only_element(el(kElPanel), P::kPanel.x, P::kPanel.y, P::kPanel.w, P::kPanel.h);
+    if (panel == 1) {
+        for (int32_t t = 1; t <= kTrackCount; ++t) {
+            place_text(kElNames + t - 1, P::row_x(t) + 2, P::row_y(t) + 6, P::kToggleDx - 6, g_tracks[t].name);
+            place_text(kElDates + t - 1, P::row_x(t) + P::kToggleDx, P::row_y(t) + 6, 83, g_dates[t]);
+        }
+        if (g_track_preset_mode == 1) {
+            std::fill(std::begin(g_toggles), std::end(g_toggles), 0);
+            g_toggles[race_track()] = 1;
+        }
+    } else {
+        for (int32_t s = 1; s <= kNamedSetupCount; ++s) {
+            std::snprintf(g_names[s - 1], sizeof g_names[s - 1], "%s", named_setup_name(s - 1));
+            place_text(kElNames + s - 1, P::slot_x(s) + P::kSlotTextDx, P::slot_y(s) + P::kSlotTextDy,
+                       P::kSlotTextWidth, g_names[s - 1]);
+        }
+    }
+    paint_panel();
+    show_normal_cursor();
+    plat::trace("presets", "panel %d mode %d", panel, panel == 1 ? g_track_preset_mode : g_named_setup_mode);
+}
+
+void cancel_name_entry() {
+    if (g_naming_slot == 0) return;
+    const int32_t s = g_naming_slot;
+    close_text_entry();
+    g_naming_slot = 0;
+    std::snprintf(g_names[s - 1], sizeof g_names[s - 1], "%s", named_setup_name(s - 1));
+    ScreenElement& name = el(kElNames + s - 1);
+    name.hidden = 0;
+    plat::trace("presets", "name entry of slot %d cancelled", s);
+    if (g_panel == 2) paint_panel();
+}
+
+void close_panel() {
+    cancel_name_entry();
+    if (g_panel == 0) return;
+    g_panel = 0;
+    clear_panel_elements();
+    if (g_saved_work.size() == static_cast<size_t>(kScreenBytes)) {
+        copy_rect(P::kPanel, g_saved_work.data(), g_work_buffer);
+        copy_rect(P::kPanel, g_saved_background.data(), g_background_buffer);
+    }
+    present_screen_area(P::kPanel.x, P::kPanel.y, P::kPanel.w, P::kPanel.h);
+    g_panel_picture.clear();
+}
+
+void busy_pause() {
+    show_busy_cursor();
+    for (int32_t k = 0; k < kBusyTicks; ++k) wait_timer_tick();
+    show_normal_cursor();
+}
+
+// After a store or a load: the pause, the panel closed, every value drawn again.
+void finish_and_close() {
+    busy_pause();
+    close_panel();
+    refresh_setup_screen();
+}
+
+void start_name_entry(int32_t s) {
+    cancel_name_entry();
+    g_naming_slot = s;
+    ScreenElement& name = el(kElNames + s - 1);
+    name.hidden = kHiddenNotDrawn;
+    paint_panel();
+    const int32_t x = P::slot_x(s) + P::kSlotTextDx, y = P::slot_y(s) + P::kSlotTextDy;
+    open_one_line_entry(EditBox{x, y, x + P::kSlotTextWidth, y + 9}, named_setup_name(s - 1), kEntryOwnerSetupName,
+                        kEntryMark, nullptr);
+}
+
+} // namespace
+
+void reset_setup_presets_panel() {
+    g_panel = 0;
+    g_naming_slot = 0;
+    g_saved_work.clear();
+    g_saved_background.clear();
+    g_panel_picture.clear();
+}
+
+bool setup_presets_panel_open() { return g_panel != 0; }
+bool setup_presets_panel_typing() { return g_naming_slot != 0; }
+
+void open_track_presets_panel() { open_panel(1, rsc::presets_panel_src); }
+
+void open_named_setups_panel(int32_t mode) {
+    g_named_setup_mode = mode == 2 ? 2 : 1;
+    open_panel(2, rsc::named_setups_src);
+}
+
+int32_t preset_panel_control_at(int32_t x, int32_t y) {
+    if (g_panel == 1) {
+        if (P::kOk.contains(x, y)) return 54;
+        if (P::kCancel.contains(x, y)) return 55;
+        if (P::kSaveCaption.contains(x, y)) return 56;
+        if (P::kLoadCaption.contains(x, y)) return 57;
+        if (P::kDelete.contains(x, y)) return 58;
+        for (int32_t t = 1; t <= kTrackCount; ++t) {
+            const Box row = {P::row_x(t), P::row_y(t), P::kRowWidth, P::kRowHeight};
+            if (row.contains(x, y)) return (g_track_preset_mode == 1 ? 58 : 75) + t;
+        }
+    } else if (g_panel == 2) {
+        if (P::kClose.contains(x, y)) return 93;
+        if (P::kNamedSave.contains(x, y)) return 94;
+        if (P::kNamedLoad.contains(x, y)) return 95;
+        for (int32_t s = 1; s <= kNamedSetupCount; ++s) {
+            const Box slot = {P::slot_x(s), P::slot_y(s), P::kSlotTextDx + P::kSlotTextWidth, P::kSlotToggle};
+            if (slot.contains(x, y)) return 95 + s;
+        }
+    }
+    return 0;
+}
+
+void on_preset_panel_click(int32_t id) {
+    // A click on anything but a slot ends a running name entry.
+    if (g_naming_slot != 0 && (id < 96 || id > 115)) cancel_name_entry();
+    if (g_panel == 1) {
+        switch (id) {
+        case 54:
+            if (g_track_preset_mode == 1) store_track_presets(g_toggles);
+            else load_track_preset(0, g_preset_track);
+            finish_and_close();
+            return;
+        case 55:
+            close_panel();
+            refresh_setup_screen();
+            return;
+        case 56: g_track_preset_mode = 1; std::fill(std::begin(g_toggles), std::end(g_toggles), 0); g_toggles[race_track()] = 1; break;
+        case 57: g_track_preset_mode = 2; break;
+        case 58:
+            if (g_track_preset_mode != 2) return;
+            g_track_presets[g_preset_track].in_use = 0;
+            plat::trace("presets", "track %d deleted", g_preset_track);
+            break;
+        default:
+            if (id >= 59 && id <= 75 && g_track_preset_mode == 1) g_toggles[id - 58] = !g_toggles[id - 58];
+            else if (id >= 76 && id <= 92 && g_track_preset_mode == 2) g_preset_track = id - 75;
+            else return;
+        }
+        paint_panel();
+    } else if (g_panel == 2) {
+        if (id == 93) {
+            close_panel();
+            refresh_setup_screen();
+            return;
+        }
+        if (id == 94 || id == 95) {
+            g_named_setup_mode = id == 94 ? 1 : 2;
+            paint_panel();
+            return;
+        }
+        if (id < 96 || id > 115) return;
+        const int32_t s = id - 95;
+        if (g_named_setup_mode == 2) {
+            CarSetup* car = shown_car();
+            if (car && load_named_setup(s - 1, *car)) finish_and_close();
+            else paint_panel();   // an empty slot's toggle stays off
+            return;
+        }
+        start_name_entry(s);
+    }
+}
+
+void run_setup_name_entry() {
+    if (g_naming_slot == 0) return;
+    const int32_t lines = g_edit_line_count;
+    g_edit_line_count = 1;
+    g_edit_key = g_last_key;
+    run_text_edit_tick();
+    g_last_key = 0;
+    g_edit_line_count = lines;
+    if (g_text_entry_active != 0) return;
+    const int32_t s = g_naming_slot;
+    g_naming_slot = 0;
+    if (CarSetup* car = shown_car()) store_named_setup(s - 1, edit_line(1), *car);
+    std::snprintf(g_names[s - 1], sizeof g_names[s - 1], "%s", named_setup_name(s - 1));
+    el(kElNames + s - 1).hidden = 0;
+    paint_panel();
+    busy_pause();
+}
+
+void close_setup_presets_panel_for_exit() {
+    cancel_name_entry();
+    close_panel();
+}

@@ -1,0 +1,25 @@
+// The presets panel over the set-up screen: the track presets (store the
+// cars into the presets of the chosen tracks, or load, or delete one) and
+// the named set-ups (20 slots; save mode types a name, load mode loads the
+// clicked slot into the shown car). While it is open the set-up screen
+// behind it does not react.
+#pragma once
+#include <cstdint>
+
+extern int32_t g_track_preset_mode;   // 1 save, 2 load; kept between openings
+extern int32_t g_named_setup_mode;    // 1 save, 2 load
+extern int32_t g_preset_track;        // the track selected for loading or deleting
+extern int32_t g_naming_slot;         // 1..20 while a slot's name is typed
+
+void reset_setup_presets_panel();
+bool setup_presets_panel_open();
+bool setup_presets_panel_typing();
+void open_track_presets_panel();
+void open_named_setups_panel(int32_t mode);
+// The panel's control under the point (its ids 54..115), 0 none.
+int32_t preset_panel_control_at(int32_t x, int32_t y);
+void on_preset_panel_click(int32_t id);
+// Once a frame while a name is typed.
+void run_setup_name_entry();
+// Leaving the set-up screen: a running name entry is cancelled.
+void close_setup_presets_panel_for_exit();

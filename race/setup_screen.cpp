@@ -1,0 +1,635 @@
+#include "race/setup_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/help.h"
+#include "engine/hotspots.h"
+#include "engine/keyboard.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/movie_player.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "platform/scancodes.h"
+#include "platform/trace.h"
+#include "race/car_setup_rules.h"
+#include "race/fuel.h"
+#include "race/pit_planner.h"
+#include "race/screen_paint.h"
+#include "race/setup_presets_panel.h"
+#include "race/setup_screen_layout.h"
+#include "world/car_usable.h"
+#include "world/game_state.h"
+#include "world/hot_seat.h"
+#include "world/season.h"
+#include "world/locations.h"
+#include "world/part_tables.h"
+#include "world/player_tables.h"
+#include "world/setup_presets.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+
+int32_t g_setup_linked[4] = {};
+int32_t g_setup_in_weekend = 0;
+
+namespace {
+
+namespace L = setup_layout;
+using L::Box;
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kStyleDLeft = 11;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kInert = 255;
+constexpr int32_t kTextColour = 31;
+constexpr int32_t kRepeatDelay = 30, kRepeatPeriod = 3;
+constexpr int32_t kQualifyingSession = 4;
+
+// Colours of the common palette layout: greys 1..31, gold 48.., red 64..,
+// green 80.., the screen's first theme ramp 96..143.
+constexpr uint8_t kFrameColour = 109, kFilledColour = 124, kEmptyColour = 141;
+constexpr uint8_t kMarkerColour = 62, kMarkerEdge = 2, kFuelColour = 90, kFuelEmpty = 4, kLit = 60, kDim = 8;
+
+// Elements.
+constexpr int32_t kElLamps = 1;          // 22 lamps: left 4 x 3, ignition, gears, brake, fuel
+constexpr int32_t kElFrontWing = 23, kElRearWing = 24, kElSuspension = 25, kElPhoto = 26, kElLogo = 27;
+constexpr int32_t kElFrontNumber = 30, kElRearNumber = 31, kElTank = 32, kElFuel = 33, kElLaps = 34,
+                  kElRaceLaps = 35, kElDriver = 36, kElTyreInfo = 37, kElGearLabels = 38;   // 38..42
+constexpr int32_t kElRegions = 50;
+
+// The painted regions, each presented by one element.
+enum Region { kRSuspension, kRCompound, kRCondition, kRIgnition, kRGears, kRBrake, kRFuel, kRCars, kRLinks,
+              kRegionCount };
+constexpr Box kRegions[kRegionCount] = {
+    {189, 214, 75, 13},   {186, 284, 98, 31},   {186, 320, 78, 16},  {380, 89, 71, 35},  {379, 145, 84, 44},
+    {379, 235, 74, 29},   {383, 287, 32, 52},   {476, 7, 110, 21},   {454, 351, 66, 72},
+};
+
+std::vector<uint8_t> g_pristine;   // the picture as loaded
+char g_texts[16][48];
+int32_t g_setup_done = 0;
+int32_t g_drag = 0;                // the control being dragged (31, 32, 42..46)
+int32_t g_held = 0, g_held_frames = 0;
+int32_t g_key_step = 0;
+int32_t g_compound_lamp[3] = {30, 6, 38};
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+int32_t player() { return current_player_id(); }
+
+CarSetup* setup_of(int32_t car) {
+    const int32_t p = player();
+    if (p < 1 || p > kMaxPlayers || car < 1 || car > kCarsPerPlayer) return nullptr;
+    return &g_car_setups[p][car];
+}
+
+CarSetup& shown() {
+    static CarSetup none{};
+    CarSetup* s = setup_of(g_setup_car);
+    return s ? *s : none;
+}
+
+CarSlot* entry_of(const CarSetup& s) {
+    return s.race_entry >= 0 && s.race_entry < kCarSlotCount ? &g_car_slots[s.race_entry] : nullptr;
+}
+
+int32_t race_track() {
+    const int32_t t = g_test_run ? g_test_track : g_race_number;
+    return t >= 1 && t <= kTrackCount ? t : 1;
+}
+
+void fill(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t c) { paint_fill(x, y, w, h, c); }
+void frame(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t c) { paint_frame(x, y, w, h, c); }
+
+// The region back as the picture has it; its element presents it.
+void restore(Region r) {
+    const Box& b = kRegions[r];
+    paint_restore(g_pristine, b.x, b.y, b.w, b.h);
+    mark_element_dirty(el(kElRegions + r));
+}
+
+// A marker on a scale: a small pointer above a line.
+void draw_scale_marker(const Box& scale, int32_t offset) {
+    const int32_t x = scale.x + offset;
+    fill(x, scale.y, 5, scale.h, kMarkerColour);
+    frame(x, scale.y, 5, scale.h, kMarkerEdge);
+}
+
+void set_text(int32_t element, const char* text) {
+    char* buffer = g_texts[element - kElFrontNumber];
+    std::snprintf(buffer, sizeof g_texts[0], "%s", text);
+    el(element).text = buffer;
+    mark_element_dirty(el(element));
+}
+
+void place_text(int32_t element, int32_t x, int32_t y, int32_t w) {
+    ScreenElement& e = el(element);
+    place_element(e, x, y, 1, 0);
+    make_styled_text_element(e, kTextColour, w, 9, kStyleDLeft);
+    set_text(element, " ");
+}
+
+void set_lamps(int32_t first, const int32_t frames[3], int32_t count) {
+    for (int32_t k = 0; k < count; ++k) {
+        set_element_frame(el(first + k), frames[k]);
+        mark_element_dirty(el(first + k));
+    }
+}
+
+void show_value_lamps(SetupLamp kind, int32_t value, int32_t first, int32_t count = 3) {
+    int32_t frames[3];
+    if (setup_lamp_frames(kind, value, frames)) set_lamps(first, frames, count);
+}
+
+void show_wings() {
+    const CarSetup& s = shown();
+    set_element_frame(el(kElFrontWing), wing_picture_frame(s.front_wing));
+    set_element_frame(el(kElRearWing), wing_picture_frame(s.rear_wing));
+    mark_element_dirty(el(kElFrontWing));
+    mark_element_dirty(el(kElRearWing));
+    char line[16];
+    std::snprintf(line, sizeof line, "%d", s.front_wing);
+    set_text(kElFrontNumber, line);
+    std::snprintf(line, sizeof line, "%d", s.rear_wing);
+    set_text(kElRearNumber, line);
+    show_value_lamps(SetupLamp::wing, s.front_wing, kElLamps);
+    show_value_lamps(SetupLamp::wing, s.rear_wing, kElLamps + 3);
+}
+
+void show_suspension() {
+    const CarSetup& s = shown();
+    set_element_frame(el(kElSuspension), std::clamp(s.suspension, kSuspensionMin, kSuspensionMax));
+    mark_element_dirty(el(kElSuspension));
+    restore(kRSuspension);
+    draw_scale_marker(L::kSuspensionScale, static_cast<int32_t>((std::clamp(s.suspension, 1, 17) - 1) * 4.0625));
+    show_value_lamps(SetupLamp::suspension, s.suspension, kElLamps + 6);
+}
+
+void show_tyres() {
+    const CarSetup& s = shown();
+    const CarSlot* entry = entry_of(s);
+    restore(kRCompound);
+    restore(kRCondition);
+    const bool marker = !g_setup_in_weekend || entry != nullptr;
+    const int32_t c = std::clamp(s.tyre_compound, kCompoundMin, kCompoundMax);
+    if (marker) {
+        const Box& b = L::kCompoundButtons[c - 1];
+        fill(b.x + b.w / 2 - 2, L::kCompoundScale.y, 5, L::kCompoundScale.h, kMarkerColour);
+        frame(b.x - 1, b.y - 1, b.w + 2, b.h + 2, kMarkerColour);
+    }
+    char line[48] = " ";
+    if (g_setup_in_weekend && entry != nullptr && entry->tyre_set >= 1 && entry->tyre_set < kTyreSetCount) {
+        const TyreSet& t = entry->tyre_sets[entry->tyre_set];
+        if (t.condition >= 1)
+            draw_scale_marker(L::kConditionScale, 64 - static_cast<int32_t>(t.condition * 0.64));
+        std::snprintf(line, sizeof line, "Set %d  %d%%", entry->tyre_set, t.condition);
+    }
+    set_text(kElTyreInfo, line);
+    if (setup_lamp_frames(SetupLamp::compound, s.tyre_compound, g_compound_lamp)) {}
+    set_lamps(kElLamps + 9, g_compound_lamp, 3);
+}
+
+void show_ignition() {
+    const CarSetup& s = shown();
+    restore(kRIgnition);
+    const Box& b = L::kIgnitionBar;
+    const int32_t offset = std::clamp(s.ignition, 0, kIgnitionMax);
+    fill(b.x, b.y, offset, b.h, kFilledColour);
+    fill(b.x + offset, b.y, b.w - offset, b.h, kEmptyColour);
+    frame(b.x, b.y, b.w, b.h, kFrameColour);
+    fill(b.x + offset, b.y - 1, L::kMarkerWidth, b.h + 2, kMarkerColour);
+    frame(b.x + offset, b.y - 1, L::kMarkerWidth, b.h + 2, kMarkerEdge);
+    show_value_lamps(SetupLamp::ignition, s.ignition, kElLamps + 12);
+}
+
+void show_brake_balance() {
+    const CarSetup& s = shown();
+    restore(kRBrake);
+    const int32_t x = L::kBrakeKnobRight - brake_value_to_offset(s.brake_balance);
+    fill(L::kBrakeKnobLeft, L::kBrakeKnobY + 11, L::kBrakeKnobRight - L::kBrakeKnobLeft + 5, 3, kFrameColour);
+    fill(x, L::kBrakeKnobY, 5, L::kBrakeKnobHeight, kMarkerColour);
+    fill(x - 1, L::kBrakeKnobY, 1, L::kBrakeKnobHeight, kFrameColour);
+    fill(x + 5, L::kBrakeKnobY, 1, L::kBrakeKnobHeight, kFrameColour);
+    show_value_lamps(SetupLamp::brake, s.brake_balance, kElLamps + 18);
+}
+
+void show_gears() {
+    const CarSetup& s = shown();
+    restore(kRGears);
+    const Box& scale = L::kGearScale;
+    for (int32_t k = 0; k < 5; ++k) {
+        const int32_t x = scale.x + s.gears[k];
+        fill(x, scale.y, 1, scale.h, kMarkerEdge);
+        fill(x, L::kGearMarkerTop, 5, L::kGearMarkerHeight, kMarkerColour);
+        frame(x, L::kGearMarkerTop, 5, L::kGearMarkerHeight, kMarkerEdge);
+        ScreenElement& label = el(kElGearLabels + k);
+        place_element(label, x, L::kGearMarkerTop + L::kGearMarkerHeight - 10, 1, 0);
+        mark_element_dirty(label);
+    }
+    int32_t frames[3] = {};
+    const int32_t top = s.gears[4];
+    frames[0] = top <= 40 ? 20 : top <= 57 ? 19 : 18;
+    frames[1] = top <= 40 ? 21 : top <= 57 ? 22 : 23;
+    const int32_t gap = smallest_gear_mark_gap(s.gears);
+    frames[2] = gap <= 6 ? 5 : gap <= 8 ? 4 : 3;
+    set_lamps(kElLamps + 15, frames, 3);
+}
+
+void show_fuel() {
+    const CarSetup& s = shown();
+    restore(kRFuel);
+    const Box& g = L::kFuelGauge;
+    const int32_t tank = std::max(s.tank_capacity, 1) * kFuelPerLitre;
+    const int32_t steps = std::clamp(static_cast<int32_t>(static_cast<int64_t>(s.fuel) * 25 / tank), 0, 25);
+    for (int32_t k = 0; k < 25; ++k) fill(g.x + 2, g.y + g.h - 2 - 2 * (k + 1), g.w - 4, 1, k < steps ? kFuelColour : kFuelEmpty);
+    frame(g.x, g.y, g.w, g.h, kFrameColour);
+    char line[32];
+    std::snprintf(line, sizeof line, "%d L", s.tank_capacity);
+    set_text(kElTank, line);
+    std::snprintf(line, sizeof line, "%d", s.fuel / kFuelPerLitre);
+    set_text(kElFuel, line);
+    int32_t laps = 0;
+    FuelCar fuel_car;
+    int32_t load = 0;
+    if (s.race_entry >= 0 && s.race_entry < kCarSlotCount) {
+        make_entry_fuel_car(s.race_entry, fuel_car, load);
+        fuel_car.ignition = s.ignition;   // the shown set-up's, also before the weekend ties entry and car
+        laps = compute_fuel_laps(&fuel_car, s.fuel / kFuelPerLitre, g_tracks[race_track()].lap_length, load);
+    }
+    std::snprintf(line, sizeof line, "%d", laps);
+    set_text(kElLaps, line);
+    std::snprintf(line, sizeof line, "%d", g_tracks[race_track()].laps);
+    set_text(kElRaceLaps, line);
+    show_value_lamps(SetupLamp::fuel, s.fuel / kFuelPerLitre, kElLamps + 21, 1);
+}
+
+void show_car_buttons() {
+    restore(kRCars);
+    restore(kRLinks);
+    for (int32_t car = 1; car <= kCarsPerPlayer; ++car) {
+        const Box& b = L::kCarButtons[car - 1];
+        const bool usable = is_car_usable(car) != 0;
+        if (car == g_setup_car) frame(b.x - 1, b.y - 1, b.w + 2, b.h + 2, kMarkerColour);
+        if (!usable) fill(b.x + 3, b.y + b.h / 2, b.w - 6, 1, kMarkerEdge);   // struck out
+        const Box& t = L::kLinks[car - 1];
+        fill(t.x + 4, t.y + 5, 10, 10, !usable ? kMarkerEdge : g_setup_linked[car] ? kLit : kDim);
+        frame(t.x + 4, t.y + 5, 10, 10, kMarkerEdge);
+    }
+}
+
+void show_driver() {
+    const CarSetup& s = shown();
+    const CarSlot* entry = entry_of(s);
+    const int32_t d = entry ? entry->driver : 0;
+    ScreenElement& photo = el(kElPhoto);
+    free_element_frames(photo, 1);
+    char line[48] = "No driver";
+    if (d >= 1 && d <= kDriverCount && g_drivers[d].photo >= 1) {
+        load_sprite_set_from(photo, "USER_E.RSC", rsc::driver_photo75d_p01 + 5645u * static_cast<uint32_t>(g_drivers[d].photo - 1), 0);
+        make_picture_element(photo);
+        place_element(photo, L::kPhotoX, L::kPhotoY, 1, 1);
+        set_element_frame(photo, 1);
+        std::snprintf(line, sizeof line, "%.30s", g_drivers[d].short_name);
+    } else {
+        make_click_area(photo, kInert);
+    }
+    mark_element_dirty(photo);
+    set_text(kElDriver, line);
+}
+
+void show_shown_car() {
+    show_driver();
+    show_car_buttons();
+    refresh_setup_screen();
+}
+
+// The weekend shows the fitted set's compound.
+void take_fitted_compound(CarSetup& s) {
+    if (!g_setup_in_weekend) return;
+    const CarSlot* entry = entry_of(s);
+    if (entry && entry->tyre_set >= 1 && entry->tyre_set < kTyreSetCount)
+        s.tyre_compound = entry->tyre_sets[entry->tyre_set].compound;
+}
+
+void select_car(int32_t car) {
+    if (car < 1 || car > kCarsPerPlayer || !is_car_usable(car)) return;
+    g_setup_car = car;
+    for (int32_t& l : g_setup_linked) l = 0;
+    take_fitted_compound(shown());
+    show_shown_car();
+}
+
+bool heavy_rule() { return g_setup_in_weekend && (g_test_run || g_weekend_session == kQualifyingSession); }
+
+void leave_with(int32_t next) {
+    g_next_screen = next;
+    g_setup_done = 1;
+}
+
+void prepare_setup_cars() {
+    // Outside the weekend the cars are computed from the part table; in the
+    // weekend the travelling copies carry the wear and stay as they are.
+    if (!g_setup_in_weekend)
+        for (int32_t car = 1; car <= kCarsPerPlayer; ++car) copy_parts_to_car_setup(player(), car);
+    take_fitted_compound(shown());
+    for (int32_t& l : g_setup_linked) l = 0;
+}
+
+// Which control the point is over (0 none).
+int32_t control_at(int32_t x, int32_t y) {
+    struct Row {
+        int32_t id;
+        Box box;
+    };
+    const Row rows[] = {
+        {1, L::kLoadNamed},     {2, L::kSaveNamed},         {3, L::kPresets},          {4, L::kLeave},
+        {5, L::kFilm},          {6, L::kCarButtons[0]},     {7, L::kCarButtons[1]},    {8, L::kCarButtons[2]},
+        {9, L::kFrontPlus},     {10, L::kFrontMinus},       {21, L::kRearPlus},        {22, L::kRearMinus},
+        {23, L::kSuspensionPlus}, {24, L::kSuspensionMinus}, {33, L::kFuelPlus},       {34, L::kFuelMinus},
+        {31, L::kIgnitionBar},  {32, L::kBrakeTrack},       {47, L::kLinks[0]},        {48, L::kLinks[1]},
+        {49, L::kLinks[2]},
+    };
+    for (const Row& r : rows)
+        if (r.box.contains(x, y)) return r.id;
+    const CarSetup& s = shown();
+    for (int32_t k = 4; k >= 0; --k) {
+        const int32_t gx = L::kGearScale.x + s.gears[k];
+        if (x >= gx && x <= gx + 4 && y >= L::kGearMarkerTop && y < L::kGearMarkerTop + L::kGearMarkerHeight)
+            return 42 + k;
+    }
+    if (g_setup_in_weekend) {
+        if (L::kTyrePanel.contains(x, y)) return 30;
+    } else {
+        for (int32_t c = 0; c < 5; ++c)
+            if (L::kCompoundButtons[c].contains(x, y)) return 25 + c;
+    }
+    for (int32_t k = 0; k < 7; ++k)
+        if (L::kPartIcons[k].contains(x, y)) return 35 + k;
+    for (const L::CarZone& z : L::kCarZones)
+        if (z.box.contains(x, y) && (z.kind != 8 || g_setup_in_weekend)) return z.kind + 10;
+    return 0;
+}
+
+void drag_to(int32_t id, int32_t x) {
+    CarSetup& s = shown();
+    if (id == 31) s.ignition = std::clamp(x - L::kIgnitionBar.x, 0, kIgnitionMax);
+    else if (id == 32) s.brake_balance = brake_offset_to_value(L::kBrakeKnobRight - std::clamp(x, L::kBrakeKnobLeft, L::kBrakeKnobRight));
+    else if (id >= 42 && id <= 46) move_gear_mark(s.gears, id - 42, x - L::kGearScale.x);
+    else return;
+    refresh_setup_screen();
+}
+
+bool repeats(int32_t id) { return id == 9 || id == 10 || (id >= 21 && id <= 24) || id == 33 || id == 34; }
+
+} // namespace
+
+bool take_developer_key(uint8_t scan_code) {
+    static const char kSequence[4] = {'Q', 'X', 'D', 'V'};
+    uint8_t code = 0;
+    bool shift = false;
+    plat::scan_code_for_char(kSequence[g_key_step], code, shift);
+    if (scan_code == code) ++g_key_step;
+    else {
+        plat::scan_code_for_char(kSequence[0], code, shift);
+        g_key_step = scan_code == code ? 1 : 0;
+    }
+    if (g_key_step < 4) return false;
+    g_key_step = 0;
+    return true;
+}
+
+void copy_setup_to_linked_cars() {
+    for (int32_t car = 1; car <= kCarsPerPlayer; ++car) {
+        if (!g_setup_linked[car] || car == g_setup_car) continue;
+        if (CarSetup* to = setup_of(car)) copy_setup_values(shown(), *to, g_setup_in_weekend != 0);
+    }
+}
+
+void refresh_setup_screen() {
+    copy_setup_to_linked_cars();
+    show_wings();
+    show_suspension();
+    show_tyres();
+    show_ignition();
+    show_brake_balance();
+    show_gears();
+    show_fuel();
+}
+
+void on_setup_click(int32_t id) {
+    if (setup_presets_panel_open()) {
+        on_preset_panel_click(id);
+        return;
+    }
+    CarSetup& s = shown();
+    CarSlot* entry = g_setup_in_weekend ? entry_of(s) : nullptr;
+    switch (id) {
+    case 1: open_named_setups_panel(2); return;
+    case 2: open_named_setups_panel(1); return;
+    case 3: open_track_presets_panel(); return;
+    case 4: leave_with(0); return;
+    case 5: {
+        const int32_t film = g_tracks[race_track()].film;
+        plat::trace("setup", "film %d", film);
+        if (film >= 1) {
+            g_setup_done = 1;
+            g_next_screen = -film;   // played once the screen is closed
+        }
+        return;
+    }
+    case 6: case 7: case 8: select_car(id - 5); return;
+    case 9: if (s.front_wing < kWingMax) ++s.front_wing; break;
+    case 10: if (s.front_wing > 0) --s.front_wing; break;
+    case 21: if (s.rear_wing < kWingMax) ++s.rear_wing; break;
+    case 22: if (s.rear_wing > 0) --s.rear_wing; break;
+    case 23: if (s.suspension < kSuspensionMax) ++s.suspension; break;
+    case 24: if (s.suspension > kSuspensionMin) --s.suspension; break;
+    case 25: case 26: case 27: case 28: case 29:
+        if (!g_setup_in_weekend) s.tyre_compound = id - 24;
+        break;
+    case 30: if (g_setup_in_weekend) leave_with(kTyreSetsCode); return;
+    case 33: raise_setup_fuel(s, entry, heavy_rule()); break;
+    case 34: lower_setup_fuel(s, entry, heavy_rule()); break;
+    case 35: case 36: case 37: case 38: case 39: case 40: case 41: leave_with(L::kPartIconKinds[id - 35]); return;
+    case 12: case 13: case 15: case 16: case 17: case 19: case 20: leave_with(id - 10); return;
+    case 18: if (g_setup_in_weekend) leave_with(kTyreSetsCode); return;
+    case 47: case 48: case 49: {
+        const int32_t car = id - 46;
+        if (car != g_setup_car && is_car_usable(car)) g_setup_linked[car] = 1;
+        show_car_buttons();
+        break;
+    }
+    default: return;
+    }
+    refresh_setup_screen();
+}
+
+void draw_setup_screen(uint32_t picture, int32_t element_count) {
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    g_setup_in_weekend = g_game_state == kStateRaceWeekend ? 1 : 0;
+    g_setup_car = find_next_usable_car(g_setup_car);
+    if (g_setup_car == 0) g_setup_car = 1;
+    show_busy_cursor();
+    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
+    prepare_setup_cars();
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    load_picture(g_work_buffer, kMainResourceFile, picture);
+    g_pristine.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+    save_screen_background();
+
+    for (int32_t k = 0; k < 22; ++k) {
+        ScreenElement& lamp = el(kElLamps + k);
+        load_sprite_set(lamp, rsc::setup_lamps, 0);
+        make_picture_element(lamp);
+        int32_t x = 0, y = 0;
+        if (k < 12) {
+            x = L::kLampX[k % 3];
+            y = L::kLeftLampY[k / 3];
+        } else if (k < 21) {
+            x = L::kRightLampX[(k - 12) % 3];
+            const int32_t rows[3] = {L::kIgnitionLampY, L::kGearLampY, L::kBrakeLampY};
+            y = rows[(k - 12) / 3];
+        } else {
+            x = L::kRightLampX[0];
+            y = L::kFuelLampY;
+        }
+        place_element(lamp, x, y, 1, 1);
+        set_element_frame(lamp, 1);
+    }
+    const struct {
+        int32_t element;
+        uint32_t sprites;
+        int32_t x, y;
+    } pictures[] = {{kElFrontWing, rsc::wing_angle_pics, L::kFrontWingX, L::kFrontWingY},
+                    {kElRearWing, rsc::wing_angle_pics, L::kRearWingX, L::kRearWingY},
+                    {kElSuspension, rsc::suspension_pics, L::kSuspensionX, L::kSuspensionY}};
+    for (const auto& p : pictures) {
+        ScreenElement& e = el(p.element);
+        load_sprite_set(e, p.sprites, 0);
+        make_picture_element(e);
+        place_element(e, p.x, p.y, 1, 1);
+        set_element_frame(e, 1);
+    }
+    ScreenElement& logo = el(kElLogo);
+    load_sprite_set_from(logo, "USER_E.RSC", rsc::team_logos30_series6, 0);
+    make_picture_element(logo);
+    place_element(logo, L::kLogoX, L::kLogoY, 1, 1);
+    set_element_frame(logo, std::clamp(g_current_team, 1, logo.frame_count > 0 ? logo.frame_count : 1));
+
+    place_text(kElFrontNumber, L::kFrontNumberX, L::kFrontNumberY, 22);
+    place_text(kElRearNumber, L::kRearNumberX, L::kRearNumberY, 22);
+    place_text(kElTank, L::kTankTextX, L::kTankTextY, 44);
+    place_text(kElFuel, L::kFuelTextX, L::kFuelTextY, 40);
+    place_text(kElLaps, L::kLapsTextX, L::kLapsTextY, 40);
+    place_text(kElRaceLaps, L::kRaceLapsTextX, L::kRaceLapsTextY, 40);
+    place_text(kElDriver, L::kPhotoX, L::kPhotoY + 78, 110);
+    place_text(kElTyreInfo, L::kConditionScale.x + 76, L::kConditionScale.y + 2, 70);
+    for (int32_t k = 0; k < 5; ++k) {
+        place_text(kElGearLabels + k, L::kGearScale.x, L::kGearMarkerTop, 8);
+        char digit[2] = {static_cast<char>('1' + k), 0};
+        set_text(kElGearLabels + k, digit);
+    }
+    for (int32_t r = 0; r < kRegionCount; ++r)
+        make_present_only_element(el(kElRegions + r), kRegions[r].x, kRegions[r].y, kRegions[r].w, kRegions[r].h);
+
+    reset_setup_presets_panel();
+    show_shown_car();
+    show_normal_cursor();
+}
+
+void close_setup_screen() {
+    close_setup_presets_panel_for_exit();
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_all_screen_element_frames();
+    g_pristine.clear();
+    g_drag = g_held = 0;
+}
+
+int32_t run_setup_screen(uint32_t picture, int32_t code) {
+    int32_t* const outer = g_active_leave_flag;
+    int32_t done = 0;
+    g_active_leave_flag = &done;
+    g_setup_done = 0;
+    g_next_screen = 0;
+    g_key_step = 0;
+    g_timer_paused = 1;
+    g_screen_element_count = kSetupElements;
+    reset_mouse_state();
+    set_black_palette();
+    load_palette(g_current_palette, kMainResourceFile, rsc::setup_pal);
+    draw_setup_screen(picture, kSetupElements);
+    redraw_all_dirty_elements(kSetupElements);
+    present_screen();
+    redraw_mouse_cursor();
+    fade_in_palette(kFadeStep);
+    g_help_hotspot_count = 0;
+    g_screen_done = 0;
+    g_screen_action = code;
+    g_timer_paused = 0;
+    plat::trace("screen", "%d car set-up car %d", code, g_setup_car);
+    uint8_t was_pressed = 0;
+    while (!g_setup_done && !done && !g_screen_done && !g_quit_requested && !plat::quit_requested()) {
+        run_frame_housekeeping(kSetupElements, g_global_element_count);
+        if (setup_presets_panel_typing()) run_setup_name_entry();
+        const bool pressed = g_left_pressed != 0;
+        if (pressed && !was_pressed) {
+            const int32_t id = setup_presets_panel_open() ? preset_panel_control_at(g_mouse_x, g_mouse_y)
+                                                          : control_at(g_mouse_x, g_mouse_y);
+            g_drag = (id == 31 || id == 32 || (id >= 42 && id <= 46)) ? id : 0;
+            g_held = repeats(id) ? id : 0;
+            g_held_frames = 0;
+            if (g_drag) drag_to(g_drag, g_mouse_x);
+            else if (id) on_setup_click(id);
+        } else if (pressed && g_drag) {
+            drag_to(g_drag, g_mouse_x);
+        } else if (pressed && g_held && ++g_held_frames >= kRepeatDelay && g_held_frames % kRepeatPeriod == 0) {
+            on_setup_click(g_held);
+        }
+        if (!pressed) g_drag = g_held = 0;
+        was_pressed = pressed;
+        if (g_right_pressed && !setup_presets_panel_typing()) leave_with(0);
+        if (g_last_key != 0 && !setup_presets_panel_typing()) {
+            if (g_in_weekend_workshop && !g_test_run && take_developer_key(g_last_key)) leave_with(kDeveloperCode);
+            g_last_key = 0;
+        }
+        ++g_frame_counter;
+        render_screen_elements(kSetupElements);
+        check_global_events();
+        wait_timer_tick();
+    }
+    g_timer_paused = 1;
+    reset_mouse_state();
+    fade_out_palette(kFadeStep);
+    close_setup_screen();
+    g_active_leave_flag = outer;
+    int32_t next = g_next_screen;
+    g_next_screen = 0;
+    if (next < 0) {
+        // The track's film, then the screen again.
+        play_movie(-next);
+        next = kCarSetupCode;
+    }
+    plat::trace("setup", "leaves for %d", next);
+    return next;
+}

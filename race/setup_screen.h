@@ -1,0 +1,29 @@
+// The car set-up screen (code 8923): the current player's cars 1..3 with
+// their wings, suspension, brake balance, tyre compound, ignition, fuel and
+// gears, the lamps that judge each value, the fuel's laps, linking of cars
+// (a linked car takes every change of the shown one), the presets panel,
+// the part icons and the car drawing that open a part's slot, and in the
+// weekend the way to the tyre sets. Every change goes straight into the
+// CarSetup records. The runner returns the follow-on request: 0 back, a
+// part kind 1..10, 8924 tyre sets, 8923 again (after the track film), 8922
+// the developer screen.
+#pragma once
+#include <cstdint>
+
+constexpr int32_t kCarSetupCode = 8923;
+constexpr int32_t kTyreSetsCode = 8924;
+constexpr int32_t kDeveloperCode = 8922;
+constexpr int32_t kSetupElements = 150;
+
+extern int32_t g_setup_linked[4];      // cars 1..3 that take the shown car's changes
+extern int32_t g_setup_in_weekend;
+
+int32_t run_setup_screen(uint32_t picture, int32_t code);
+void draw_setup_screen(uint32_t picture, int32_t element_count);
+void on_setup_click(int32_t id);
+void close_setup_screen();
+// The values and lamps of the shown car drawn again (linked cars take its values first).
+void refresh_setup_screen();
+void copy_setup_to_linked_cars();
+// The developer screen's key sequence: true once its fourth key came.
+bool take_developer_key(uint8_t scan_code);

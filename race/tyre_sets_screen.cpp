@@ -1,0 +1,317 @@
+#include "race/tyre_sets_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/help.h"
+#include "engine/hotspots.h"
+#include "engine/keyboard.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "race/pit_planner.h"
+#include "race/screen_paint.h"
+#include "race/setup_screen.h"
+#include "race/tyre_rules.h"
+#include "race/tyre_screens_layout.h"
+#include "world/car_usable.h"
+#include "world/development_services.h"
+#include "world/hot_seat.h"
+#include "world/locations.h"
+#include "world/player_tables.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+
+int32_t g_tyre_screen_car = 0;
+
+namespace {
+
+namespace T = tyre_layout;
+using T::Box;
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kStyleDLeft = 11;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kInert = 255;
+constexpr int32_t kTextColour = 31;
+constexpr uint8_t kLit = 60, kDim = 8, kEdge = 2, kMarker = 62, kWearColour = 74, kWearEmpty = 4, kMarked = 62;
+
+// Elements: tab names 1..2, compound letters 3..11, reserve 12, weight 13,
+// the painted list 20, the painted tabs and views 21.
+constexpr int32_t kElTabNames = 1, kElLetters = 3, kElReserve = 12, kElWeight = 13, kElList = 20, kElTabs = 21;
+constexpr Box kListArea = {110, 96, 420, 200};
+constexpr Box kTabArea = {106, 51, 416, 28};
+constexpr Box kViewArea = {186, 297, 326, 104};
+
+std::vector<uint8_t> g_pristine;
+int32_t g_entries[2] = {-1, -1};
+int32_t g_tyre_done = 0;
+char g_tab_names[2][40];
+char g_letters[9][4];
+char g_reserve[8];
+char g_weight[32];
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+CarSlot* shown_entry() {
+    const int32_t e = g_entries[std::clamp(g_tyre_screen_car, 0, 1)];
+    return e >= 0 && e < kCarSlotCount ? &g_car_slots[e] : nullptr;
+}
+
+// The player's car (1..3) that carries the race entry, 0 none.
+int32_t car_of_entry(int32_t entry) {
+    const int32_t p = current_player_id();
+    if (p < 1 || p > kMaxPlayers) return 0;
+    for (int32_t car = 1; car <= kCarsPerPlayer; ++car)
+        if (g_car_setups[p][car].race_entry == entry) return car;
+    return 0;
+}
+
+CarSetup* setup_of_entry(int32_t entry) {
+    const int32_t car = car_of_entry(entry);
+    return car ? &g_car_setups[current_player_id()][car] : nullptr;
+}
+
+void place_text(int32_t element, int32_t x, int32_t y, int32_t w, const char* text) {
+    ScreenElement& e = el(element);
+    place_element(e, x, y, 1, 0);
+    make_styled_text_element(e, kTextColour, w, 9, kStyleDLeft);
+    e.text = text;
+    mark_element_dirty(e);
+}
+
+void paint_tabs_and_view() {
+    paint_restore(g_pristine, kTabArea.x, kTabArea.y, kTabArea.w, kTabArea.h);
+    const Box& tab = T::kTabs[std::clamp(g_tyre_screen_car, 0, 1)];
+    paint_frame(tab.x - 1, tab.y - 1, tab.w + 2, tab.h + 2, kMarked);
+    paint_frame(tab.x, tab.y, tab.w, tab.h, kMarked);
+    paint_restore(g_pristine, kViewArea.x, kViewArea.y, kViewArea.w, kViewArea.h);
+    const Box& view = g_car_view == kCarViewInterior ? T::kInterior : T::kExterior;
+    paint_frame(view.x - 2, view.y - 2, view.w + 4, view.h + 4, kMarked);
+    mark_element_dirty(el(kElTabs));
+    mark_element_dirty(el(kElTabs + 1));
+    for (int32_t k = 0; k < 2; ++k) mark_element_dirty(el(kElTabNames + k));
+}
+
+// The list of the shown entry: fitted set, letters, condition, wear, reserve.
+void refresh_tyre_set_list() {
+    paint_restore(g_pristine, kListArea.x, kListArea.y, kListArea.w, kListArea.h);
+    const CarSlot* car = shown_entry();
+    for (int32_t n = 1; n <= kRainTyreSet; ++n) {
+        const int32_t y = T::row_y(n);
+        const TyreSet* t = car ? &car->tyre_sets[n] : nullptr;
+        const bool fitted = car && car->tyre_set == n;
+        paint_fill(T::kSetButtonX + 2, y + 2, T::kSetButtonSize - 4, T::kSetButtonSize - 4, fitted ? kLit : kDim);
+        paint_frame(T::kSetButtonX, y, T::kSetButtonSize, T::kSetButtonSize, kEdge);
+        if (t == nullptr || t->compound < 1) continue;
+        if (t->used_up) paint_fill(T::kSetNameX - 2, y + 8, 60, 1, kWearColour);   // struck out
+        // Condition: a marker on a scale of 100, new at the right.
+        const int32_t c = std::clamp(t->condition, 0, 100);
+        paint_fill(T::kConditionX, y + 7, T::kScaleWidth, 2, kEdge);
+        paint_fill(T::kConditionX + c * (T::kScaleWidth - 4) / 100, y + 2, 4, 12, kMarker);
+        if (n < kRainTyreSet) {
+            const int32_t level = tyre_wear_level(*t);   // 1/100,000 of the compound's life, capped
+            const int32_t w = level * T::kWearWidth / 100000;
+            paint_fill(T::kWearX, y + 3, T::kWearWidth, 10, kWearEmpty);
+            paint_fill(T::kWearX, y + 3, w, 10, kWearColour);
+            paint_frame(T::kWearX, y + 3, T::kWearWidth, 10, kEdge);
+        }
+    }
+    mark_element_dirty(el(kElList));
+    for (int32_t n = 1; n <= 9; ++n) {
+        const int32_t c = car ? car->tyre_sets[n].compound : 0;
+        static const char* const kLetters[5] = {" ", "A", "B", "C", "D"};
+        std::snprintf(g_letters[n - 1], sizeof g_letters[0], "%s", kLetters[c >= 1 && c <= 4 ? c : 0]);
+        mark_element_dirty(el(kElLetters + n - 1));
+    }
+    std::snprintf(g_reserve, sizeof g_reserve, "%02d", car ? car->tyre_sets[kRainTyreSet].rain_sets_left : 0);
+    mark_element_dirty(el(kElReserve));
+    const CarSetup* s = car ? setup_of_entry(g_entries[g_tyre_screen_car]) : nullptr;
+    std::snprintf(g_weight, sizeof g_weight, "Weight %d kg", s ? s->weight / 1000 : 0);
+    mark_element_dirty(el(kElWeight));
+}
+
+void show_entry(int32_t index) {
+    g_tyre_screen_car = std::clamp(index, 0, 1);
+    paint_tabs_and_view();
+    refresh_tyre_set_list();
+}
+
+void leave_with(int32_t next) {
+    g_next_screen = next;
+    g_tyre_done = 1;
+}
+
+int32_t control_at(int32_t x, int32_t y) {
+    for (int32_t k = 0; k < 2; ++k)
+        if (T::kTabs[k].contains(x, y)) return 15 + k;
+    for (int32_t n = 1; n <= kRainTyreSet; ++n) {
+        const Box b = {T::kSetButtonX, T::row_y(n), T::kSetNameX + 60 - T::kSetButtonX, T::kSetButtonSize};
+        if (b.contains(x, y)) return 28 + n;
+    }
+    if (T::kNewRainSet.contains(x, y)) return 17;
+    if (T::kInterior.contains(x, y)) return 13;
+    if (T::kExterior.contains(x, y)) return 14;
+    if (T::kSetupButton.contains(x, y)) return 11;
+    if (T::kCloseButton.contains(x, y)) return 12;
+    if (T::kBackButton.contains(x, y)) return 20;
+    for (const T::PartZone& z : T::kPartZones) {
+        const Box b = {T::kCarPicture.x + z.box.x, T::kCarPicture.y + z.box.y, z.box.w, z.box.h};
+        if (b.contains(x, y)) return z.id;
+    }
+    return 0;
+}
+
+} // namespace
+
+void draw_tyre_sets_screen(uint32_t picture) {
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    show_busy_cursor();
+    const int32_t team = g_current_team >= 1 && g_current_team <= kTeamCount ? g_current_team : 0;
+    g_entries[0] = team ? g_teams[team].race_entries[0] : -1;
+    g_entries[1] = team ? g_teams[team].race_entries[1] : -1;
+    // The entry of the car the car screens show, when it has one.
+    const int32_t p = current_player_id();
+    const int32_t shown = p >= 1 && p <= kMaxPlayers && g_setup_car >= 1 && g_setup_car <= kCarsPerPlayer
+                              ? g_car_setups[p][g_setup_car].race_entry
+                              : -1;
+    g_tyre_screen_car = shown >= 0 && shown == g_entries[1] ? 1 : 0;
+    if (g_car_view != kCarViewInterior && g_car_view != kCarViewExterior) g_car_view = kCarViewExterior;
+    for (int32_t i = 1; i <= kTyreSetsElements; ++i) make_click_area(el(i), kInert);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    load_picture(g_work_buffer, kMainResourceFile, picture);
+    g_pristine.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+    save_screen_background();
+    for (int32_t k = 0; k < 2; ++k) {
+        const int32_t e = g_entries[k];
+        const int32_t d = e >= 0 && e < kCarSlotCount ? g_car_slots[e].driver : 0;
+        std::snprintf(g_tab_names[k], sizeof g_tab_names[k], "%s",
+                      d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : (k == 0 ? "Car 1" : "Car 2"));
+        place_text(kElTabNames + k, T::kTabs[k].x + 10, T::kTabs[k].y + 8, T::kTabs[k].w - 20, g_tab_names[k]);
+    }
+    for (int32_t n = 1; n <= 9; ++n) place_text(kElLetters + n - 1, T::kLetterX, T::row_y(n) + 4, 12, g_letters[n - 1]);
+    place_text(kElReserve, T::kReserveX, T::kReserveY, 20, g_reserve);
+    place_text(kElWeight, T::kWeightX, T::kWeightY, 100, g_weight);
+    make_present_only_element(el(kElList), kListArea.x, kListArea.y, kListArea.w, kListArea.h);
+    make_present_only_element(el(kElTabs), kTabArea.x, kTabArea.y, kTabArea.w, kTabArea.h);
+    make_present_only_element(el(kElTabs + 1), kViewArea.x, kViewArea.y, kViewArea.w, kViewArea.h);
+    // Whatever was fitted stays; the set-up's compound follows it.
+    if (CarSlot* car = shown_entry()) fit_tyre_set(*car, setup_of_entry(g_entries[g_tyre_screen_car]), car->tyre_set);
+    show_entry(g_tyre_screen_car);
+    show_normal_cursor();
+}
+
+void on_tyre_sets_click(int32_t id) {
+    CarSlot* car = shown_entry();
+    const int32_t entry = g_entries[std::clamp(g_tyre_screen_car, 0, 1)];
+    const bool usable = car && is_car_usable(car_of_entry(entry)) != 0;
+    if ((id >= 1 && id <= 10) || (id >= 21 && id <= 28)) {
+        static const int32_t kKinds[9] = {11, 12, 13, 13, 14, 15, 16, 16, 0};
+        leave_with(id <= 10 ? id : kKinds[id - 21]);
+        return;
+    }
+    switch (id) {
+    case 11: leave_with(kCarSetupCode); return;
+    case 12: leave_with(0); return;
+    case 13: case 14: {
+        const int32_t view = id == 13 ? kCarViewInterior : kCarViewExterior;
+        if (g_car_view == view) return;
+        g_car_view = view;
+        paint_tabs_and_view();
+        return;
+    }
+    case 15: case 16: show_entry(id - 15); return;
+    case 17:
+        if (car && renew_rain_set(*car, usable)) plat::trace("tyres", "entry %d new rain set, %d left", entry,
+                                                             car->tyre_sets[kRainTyreSet].rain_sets_left);
+        refresh_tyre_set_list();
+        return;
+    case 20: leave_with(g_car_view == kCarViewExterior ? kRequestExteriorView : kRequestInteriorView); return;
+    default: break;
+    }
+    if (id >= 29 && id <= 38 && car) {
+        const int32_t n = id - 28;
+        const int32_t team = g_current_team >= 1 && g_current_team <= kTeamCount ? g_current_team : 0;
+        if (!may_fit_tyre_set(*car, n, usable, g_test_run != 0, g_tyres_specified[team] != 0)) {
+            plat::trace("tyres", "entry %d set %d refused", entry, n);
+            return;
+        }
+        fit_tyre_set(*car, setup_of_entry(entry), n);
+        plat::trace("tyres", "entry %d set %d fitted", entry, n);
+        refresh_tyre_set_list();
+    }
+}
+
+void close_tyre_sets_screen() {
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_all_screen_element_frames();
+    g_pristine.clear();
+}
+
+int32_t run_tyre_sets_screen(uint32_t picture, int32_t code) {
+    int32_t* const outer = g_active_leave_flag;
+    int32_t done = 0;
+    g_active_leave_flag = &done;
+    g_tyre_done = 0;
+    g_next_screen = 0;
+    g_timer_paused = 1;
+    g_screen_element_count = kTyreSetsElements;
+    reset_mouse_state();
+    set_black_palette();
+    load_palette(g_current_palette, kMainResourceFile, rsc::car_development_palette);
+    draw_tyre_sets_screen(picture);
+    redraw_all_dirty_elements(kTyreSetsElements);
+    present_screen();
+    redraw_mouse_cursor();
+    fade_in_palette(kFadeStep);
+    g_help_hotspot_count = 0;
+    g_screen_done = 0;
+    g_screen_action = code;
+    g_timer_paused = 0;
+    plat::trace("screen", "%d tyre sets entry %d", code, g_entries[g_tyre_screen_car]);
+    uint8_t was_pressed = 0;
+    while (!g_tyre_done && !done && !g_screen_done && !g_quit_requested && !plat::quit_requested()) {
+        run_frame_housekeeping(kTyreSetsElements, g_global_element_count);
+        if (g_left_pressed && !was_pressed) {
+            const int32_t id = control_at(g_mouse_x, g_mouse_y);
+            if (id) on_tyre_sets_click(id);
+        }
+        was_pressed = g_left_pressed;
+        if (g_right_pressed) leave_with(0);
+        g_last_key = 0;
+        ++g_frame_counter;
+        render_screen_elements(kTyreSetsElements);
+        check_global_events();
+        wait_timer_tick();
+    }
+    g_timer_paused = 1;
+    reset_mouse_state();
+    fade_out_palette(kFadeStep);
+    close_tyre_sets_screen();
+    g_active_leave_flag = outer;
+    const int32_t next = g_next_screen;
+    g_next_screen = 0;
+    plat::trace("tyres", "leaves for %d", next);
+    return next;
+}

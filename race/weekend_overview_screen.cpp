@@ -1,0 +1,507 @@
+#include "race/weekend_overview_screen.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+
+#include "content/resources.h"
+#include "engine/blitters.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/global_sprites.h"
+#include "engine/help.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/message_box.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/turn_bar.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "race/session_lifecycle.h"
+#include "race/sim_words.h"
+#include "race/start_checks.h"
+#include "race/timing_text.h"
+#include "race/weather.h"
+#include "race/weather_change.h"
+#include "race/weekend_hub.h"
+#include "race/weekend_overview_layout.h"
+#include "race/weekend_words.h"
+#include "world/calendar.h"
+#include "world/calendar_events.h"
+#include "world/calendar_words.h"
+#include "world/game_clock.h"
+#include "world/game_dates.h"
+#include "world/hot_seat.h"
+#include "world/locations.h"
+#include "world/player_fields.h"
+#include "world/players.h"
+#include "world/records/player_state.h"
+#include "world/screen_runners.h"
+#include "world/season.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+
+using namespace overview_layout;
+
+namespace {
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kFontBGlyphs = 94;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kStyleDLeft = 11;
+constexpr int32_t kStyleDCentred = 12;
+constexpr int32_t kLight = 31;
+constexpr int32_t kInert = 255;
+constexpr int32_t kHotspots = 20;
+constexpr int32_t kTrackPictureStride = 11486;
+constexpr int32_t kStandingsRows = 24;
+constexpr int32_t kListTopMost = kStandingsRows - kListRows + 1;   // 16
+// A calendar without the session's start must not run the clock for ever.
+constexpr int32_t kMostClockHours = 24 * 10;
+
+// Elements (1-based): the four bottom buttons, the four skip switches, the
+// two scroll buttons, six start buttons, six markers, the date, the three
+// panel areas, the list's area, the track, the scroll bar, the four weather
+// read-outs, nine standings rows (name, time) and the six sessions' times.
+constexpr int32_t kBottom = 1, kToggle = 5, kScrollUp = 9, kScrollDown = 10, kStart = 11, kMarker = 17, kDate = 23,
+                  kPanelArea = 24, kListArea = 27, kTrack = 28, kScrollBar = 29, kWeather = 30, kRowName = 34,
+                  kRowTime = 43, kSessionTime = 52;
+static_assert(kSessionTime + 5 == kOverviewElements);
+
+const uint32_t kBottomSprites[4] = {rsc::overview_btn_history, rsc::overview_btn_tactics, rsc::overview_btn_garage,
+                                    rsc::overview_btn_back};
+// The session each skip switch stands for.
+constexpr int32_t kToggleSession[4] = {1, 2, 3, 5};
+constexpr int32_t kToggleY[4] = {165, 199, 240, 315};
+
+char g_texts[kOverviewElements + 1][40];
+int32_t g_follow = 0;
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+void set_text(int32_t i, const char* s) {
+    std::snprintf(g_texts[i], sizeof g_texts[i], "%s", s);
+    el(i).text = g_texts[i];
+    el(i).dirty = 1;
+}
+
+void place_text(int32_t i, int32_t x, int32_t y, int32_t w, int32_t style) {
+    ScreenElement& e = el(i);
+    place_element(e, x, y, 1, 0);
+    make_styled_text_element(e, kLight, w, 9, style);
+    std::snprintf(g_texts[i], sizeof g_texts[i], " ");
+    e.text = g_texts[i];
+}
+
+int32_t shown_track() { return g_test_run ? g_test_track : g_race_number; }
+
+void set_date_text() {
+    char line[24];
+    std::snprintf(line, sizeof line, "%02d.%02d.%04d", g_date.day, g_date.month, g_date.year);
+    set_text(kDate, line);
+}
+
+// The weather of the time of day: temperatures x 64/100, humidity x 2, the
+// track by the slot's rain. Before 9:00 and after the last slot the nearest
+// slot is read.
+void set_weather_texts() {
+    const int32_t c = weather_panel_slot(g_date.time_of_day, 0, kWeatherSlots - 1);
+    char line[24];
+    std::snprintf(line, sizeof line, "%d C", g_air_temperature[c] * 64 / 100);
+    set_text(kWeather, line);
+    std::snprintf(line, sizeof line, "%d C", g_track_temperature[c] * 64 / 100);
+    set_text(kWeather + 1, line);
+    std::snprintf(line, sizeof line, "%d %%", std::min(g_humidity[c] * 2, 100));
+    set_text(kWeather + 2, line);
+    set_text(kWeather + 3, track_state_word(g_rain_amount[c]));
+}
+
+void set_standings_texts() {
+    char name[24], time[kTimeTextSize];
+    for (int32_t r = 0; r < kListRows; ++r) {
+        overview_standings_row(g_timing_list_top + r, name, sizeof name, time, sizeof time);
+        set_text(kRowName + r, name);
+        set_text(kRowTime + r, time);
+    }
+}
+
+void set_session_times() {
+    for (int32_t s = 1; s <= kWeekendSessions; ++s) {
+        const GameDate& d = g_session_dates[s - 1];
+        char line[24];
+        if (g_test_run || d.month < 1) std::snprintf(line, sizeof line, " ");
+        else std::snprintf(line, sizeof line, "%02d.%02d.  %02d:%02d", d.day, d.month, d.hour, d.time_of_day / 6000 % 60);
+        set_text(kSessionTime + s - 1, line);
+    }
+}
+
+void set_scroll_bar() {
+    set_scrollbar_position(el(kScrollBar), kStandingsRows, std::clamp(g_timing_list_top, 1, kListTopMost) - 1);
+}
+
+// Start buttons and markers: only the current session's is shown and active.
+void show_current_session() {
+    for (int32_t s = 1; s <= kWeekendSessions; ++s) {
+        const bool current = s == g_weekend_session;
+        set_hotspots_active(current && !g_overview_locked ? 1 : 0, 13 + s, 13 + s);
+        ScreenElement& b = el(kStart + s - 1);
+        ScreenElement& m = el(kMarker + s - 1);
+        b.hidden = m.hidden = current ? 0 : kHiddenNoMessages;
+        b.dirty = m.dirty = current ? 1 : 0;
+    }
+    // The switches of sessions already passed can no longer change.
+    for (int32_t k = 0; k < 4; ++k) {
+        const bool open = kToggleSession[k] >= g_weekend_session && !g_overview_locked;
+        set_hotspots_active(open ? 1 : 0, k + 1, k + 1);
+    }
+}
+
+void lock_overview() {
+    g_overview_locked = 1;
+    set_hotspots_active(0, 1, 7);
+    set_hotspots_active(0, 10, 13);
+    for (int32_t s = 14; s <= 19; ++s) set_hotspots_active(0, s, s);
+    for (int32_t k = 0; k < 4; ++k) {
+        ScreenElement& b = el(kBottom + k);
+        make_picture_element(b);
+        set_element_frame(b, 2);
+        b.dirty = 1;
+    }
+}
+
+void mark_current_session_skipped() {
+    if (g_weekend_session >= 1 && g_weekend_session <= kWeekendSessions) g_session_skip[g_weekend_session] = 1;
+    for (int32_t k = 0; k < 4; ++k)
+        if (kToggleSession[k] == g_weekend_session) {
+            set_element_frame(el(kToggle + k), 2);
+            el(kToggle + k).dirty = 1;
+        }
+}
+
+// The clock runs to the session's start, handling what falls due on the way.
+void run_clock_to_session_start(int32_t session) {
+    if (g_test_run || session < 1 || session > kWeekendSessions) return;
+    const GameDate& start = g_session_dates[session - 1];
+    if (!is_later_date_time(start, g_date)) return;
+    g_weekend_clock_hold = 0;
+    g_session_start_due = 0;
+    for (int32_t h = 0; h < kMostClockHours && !g_session_start_due && is_later_date_time(start, g_date) &&
+                        !g_quit_requested;
+         ++h) {
+        advance_clock_hours(1, g_date);
+        if (g_pending_event) handle_calendar_event(kInSession);
+    }
+    g_weekend_clock_hold = 1;
+    g_session_start_due = 0;
+}
+
+// A session the player sits out: the clock to its start, the computer
+// cars' times, the next session, then the timing monitor.
+void run_skipped_session() {
+    const int32_t session = g_weekend_session;
+    run_clock_to_session_start(session);
+    set_date_text();
+    g_skip_session_pending = 0;
+    if (!(g_ai_runs_started && g_player_count > 1)) qualify_computer_cars();
+    g_session_runs_made = 0;
+    plat::trace("overview", "session %d run without the player", session);
+    if (session >= 1 && session <= kWeekendSessions) {
+        make_picture_element(el(kStart + session - 1));
+        make_picture_element(el(kMarker + session - 1));
+        set_hotspots_active(0, 13 + session, 13 + session);
+    }
+    g_player_count = g_human_player_count;
+    g_weekend_session += 1;
+    roll_weather_for_new_day();
+    show_current_session();
+    g_screen_done = 1;
+    g_weekend_hub_done = 1;
+    set_weekend_state(4);
+    g_hub_auto_request = 102;
+    g_session_prompt = 1;
+    if (g_player_count > 1) g_switch_player_pending = 1;
+}
+
+void load_button(int32_t i, uint32_t sprites, int32_t x, int32_t y, int32_t frame) {
+    ScreenElement& e = el(i);
+    load_sprite_set(e, sprites, 0);
+    place_element(e, x, y, frame, 1);
+}
+
+} // namespace
+
+const char* session_switch_name(int32_t session) {
+    switch (session) {
+    case 2:
+    case 3:
+    case 5: return "Warm-up";
+    case 4: return "Qualifying";
+    case 6: return "Race";
+    default: return "";
+    }
+}
+
+void overview_standings_row(int32_t place, char* name, int32_t name_size, char* time, int32_t time_size) {
+    std::snprintf(name, static_cast<size_t>(name_size), " ");
+    std::snprintf(time, static_cast<size_t>(time_size), " ");
+    if (place < 1 || place > std::min(g_car_slot_count, kStandingsRows)) return;
+    const int32_t e = g_result_order[place - 1];
+    if (e < 0 || e >= g_car_slot_count || !car_driver_has_team(e)) return;
+    const CarSlot& car = g_car_slots[e];
+    const int32_t d = car.driver;
+    const char* who = d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : "";
+    std::snprintf(name, static_cast<size_t>(name_size), "%2d %.12s", place, who);
+    if (car.best_lap > 0) format_race_time(car.best_lap, time, static_cast<size_t>(time_size), false, false);
+    else std::snprintf(time, static_cast<size_t>(time_size), "-");
+}
+
+void draw_weekend_overview_screen(uint32_t picture, int32_t element_count) {
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
+
+    for (int32_t k = 0; k < 4; ++k) {
+        load_button(kBottom + k, kBottomSprites[k], kBottomX[k], kBottomY, 1);
+        make_push_button(el(kBottom + k), 10 + k);
+        set_hotspot_rect(10 + k, "", kBottomX[k], kBottomY, kBottomX[k] + kBottomW[k] - 1, kBottomY + kBottomH, 1);
+        const int32_t s = kToggleSession[k];
+        load_button(kToggle + k, rsc::overview_skip_toggle, kToggleX, kToggleY[k], g_session_skip[s] ? 2 : 1);
+        make_toggle_button(el(kToggle + k), k + 1);
+        set_hotspot_rect(k + 1, "", kToggleX, kToggleY[k], kToggleX + kToggleSize - 1, kToggleY[k] + kToggleSize - 1, 1);
+    }
+    for (int32_t p = 0; p < 3; ++p) {
+        place_element(el(kPanelArea + p), kPanels[p].x1, kPanels[p].y1, 1, 0);
+        make_click_area(el(kPanelArea + p), 5 + p);
+        set_hotspot_rect(5 + p, "", kPanels[p].x1, kPanels[p].y1, kPanels[p].x2, kPanels[p].y2, 1);
+    }
+    load_button(kScrollUp, rsc::overview_scroll_up, kScrollX, kScrollUpY, 1);
+    make_repeat_button(el(kScrollUp), 8, 30, 3);
+    set_hotspot_rect(8, "", kScrollX, kScrollUpY, kScrollX + 12, kScrollUpY + 10, 1);
+    load_button(kScrollDown, rsc::overview_scroll_down, kScrollX, kScrollDownY, 1);
+    make_repeat_button(el(kScrollDown), 9, 30, 3);
+    set_hotspot_rect(9, "", kScrollX, kScrollDownY, kScrollX + 12, kScrollDownY + 11, 1);
+    for (int32_t s = 1; s <= kWeekendSessions; ++s) {
+        load_button(kStart + s - 1, rsc::overview_session_start, kStartX, kRowY[s], 1);
+        make_push_button(el(kStart + s - 1), 13 + s);
+        set_hotspot_rect(13 + s, "", kStartX, kRowY[s], kStartX + kStartW - 1, kRowY[s] + kRowHeight - 1, 0);
+        load_button(kMarker + s - 1, rsc::overview_session_marker, kMarkerX, kRowY[s] + kMarkerDy, 1);
+        make_static_image(el(kMarker + s - 1));
+    }
+    place_text(kDate, kDateX, kDateY, 90, kStyleDLeft);
+    set_date_text();
+    const int32_t track = std::clamp(shown_track(), 1, kTrackCount);
+    load_button(kTrack, rsc::overview_track_pic_t01 + static_cast<uint32_t>((track - 1) * kTrackPictureStride),
+                kTrackPictureX, kTrackPictureY, 1);
+    make_static_image(el(kTrack));
+    load_button(kScrollBar, rsc::overview_scrollbar, kScrollX + 3, kScrollBarY, 1);
+    make_vertical_scrollbar(el(kScrollBar), 20, kListRows);
+    set_scroll_bar();
+    place_text(kWeather, kAirX, kAirY, 56, kStyleDLeft);
+    place_text(kWeather + 1, kAirX, kTrackTempY, 56, kStyleDLeft);
+    place_text(kWeather + 2, kHumidityX, kAirY, 50, kStyleDLeft);
+    place_text(kWeather + 3, kHumidityX, kTrackTempY, 50, kStyleDLeft);
+    set_weather_texts();
+    for (int32_t r = 0; r < kListRows; ++r) {
+        place_text(kRowName + r, kListX, kListY + kListRow * r, 74, kStyleDLeft);
+        place_text(kRowTime + r, kListX + 76, kListY + kListRow * r, 46, kStyleDLeft);
+    }
+    set_standings_texts();
+    for (int32_t s = 1; s <= kWeekendSessions; ++s)
+        place_text(kSessionTime + s - 1, kRowTimeX, kRowY[s] + 11, 100, kStyleDLeft);
+    set_session_times();
+    show_current_session();
+
+    load_picture(g_work_buffer, kMainResourceFile, picture);
+    // The hub's overview switch stands pressed in the bar below.
+    ScreenElement& hub_toggle = el(kListArea);
+    load_sprite_set(hub_toggle, rsc::hub_overview_toggle, 0);
+    place_element(hub_toggle, 471, 437, 2, 0);
+    draw_element(g_work_buffer, hub_toggle);
+    free_element_frames(hub_toggle, 2);
+    make_click_area(hub_toggle, kInert);
+    save_screen_background();
+    plat::trace("overview", "session %d track %d skip %d%d%d%d locked %d", g_weekend_session, track, g_session_skip[1],
+                g_session_skip[2], g_session_skip[3], g_session_skip[5], g_overview_locked);
+}
+
+void close_weekend_overview_screen() {
+    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_all_screen_element_frames();
+}
+
+void on_weekend_overview_click(ScreenElement* /*element*/, int32_t id) {
+    if (g_overview_locked && id != 8 && id != 9 && id != 20) return;
+    switch (id) {
+    case 1:
+    case 2:
+    case 3:
+    case 4: {
+        const int32_t s = kToggleSession[id - 1];
+        g_session_skip[s] = g_session_skip[s] ? 0 : 1;
+        set_element_frame(el(kToggle + id - 1), g_session_skip[s] + 1);
+        el(kToggle + id - 1).dirty = 1;
+        break;
+    }
+    case 6:
+        g_weekend_hub_done = 1;
+        g_screen_done = 1;
+        set_weekend_state(4);
+        g_hub_auto_request = 102;
+        g_follow = 115;
+        break;
+    case 7:
+        g_screen_done = 1;
+        g_hub_auto_request = 102;
+        g_follow = 114;
+        break;
+    case 8:
+    case 9:
+        g_timing_list_top = std::clamp(g_timing_list_top + (id == 8 ? -1 : 1), 1, kListTopMost);
+        set_scroll_bar();
+        set_standings_texts();
+        break;
+    case 10:
+    case 11:
+        g_screen_done = 1;
+        g_follow = id == 10 ? 107 : 115;
+        g_hub_auto_request = 102;
+        break;
+    case 12:
+        g_weekend_hub_done = 1;
+        g_screen_done = 1;
+        set_weekend_state(6);
+        g_hub_auto_request = 102;
+        g_follow = 115;
+        break;
+    case 13:
+        g_screen_done = 1;
+        g_follow = 0;
+        break;
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+        if (id - 13 != g_weekend_session) break;
+        g_follow = 102;
+        confirm_race_start(0);
+        g_overview_locked = 0;
+        break;
+    case 20:
+        g_timing_list_top = std::clamp(el(kScrollBar).param[3] + 1, 1, kListTopMost);
+        set_standings_texts();
+        break;
+    default: break;
+    }
+}
+
+int32_t step_weekend_session(uint32_t picture, int32_t action) {
+    g_screen_action = action;
+    g_screen_done = 0;
+    g_overview_open = 1;
+    g_follow = 0;
+    if (g_hub_leave_callback) g_hub_leave_callback(0, 0);
+    if (g_turn_time_up) {
+        mark_current_session_skipped();
+        g_turn_end_fade = 1;
+        g_overview_locked = 1;
+    }
+    g_screen_element_count = kOverviewElements;
+    set_black_palette();
+    g_timer_paused = 1;
+    reset_mouse_state();
+    draw_weekend_overview_screen(picture, kOverviewElements);
+    if (g_overview_locked) lock_overview();
+    g_help_hotspot_count = 0;   // the right button leaves; it opens no help
+    for (int32_t i = 1; i <= kOverviewElements; ++i)
+        el(i).dirty = el(i).hidden != kHiddenNoMessages && (el(i).frame != 0 || el(i).text != nullptr);
+    redraw_dirty_screen_elements(kOverviewElements);
+    present_screen();
+    redraw_mouse_cursor();
+    load_palette(g_current_palette, kMainResourceFile, rsc::weekend_hub_pal);
+    fade_in_palette(kFadeStep);
+    g_timer_paused = 0;
+
+    if (g_weekend_session < kWeekendSessions && g_too_few_qualified) {
+        show_message_box("Not enough drivers qualified !", "The VUD has increased the", "numbers to 15 drivers !");
+        g_too_few_qualified = 0;
+    }
+    if (g_session_prompt) {
+        g_session_prompt = 0;
+        char line[40];
+        bool yes = false;
+        if (g_weekend_session >= 7) {
+            yes = show_message_box("", "Switch to development office ?", "") != 0;
+            g_weekend_over = 1;
+            g_screen_done = 1;
+        } else if (g_weekend_session >= 2) {
+            std::snprintf(line, sizeof line, "Switch to %s ?", session_switch_name(g_weekend_session));
+            yes = show_message_box("", line, "") != 0;
+            if (yes) {
+                g_follow = 102;
+                confirm_race_start(1);
+            }
+        }
+        plat::trace("overview", "switch to session %d: %s", g_weekend_session, yes ? "yes" : "no");
+    }
+
+    while (!g_screen_done && !g_quit_requested && !plat::quit_requested() && !g_weekend_left && !g_weekend_over) {
+        if (g_pending_event) handle_calendar_event(kInSession);
+        check_global_events();
+        g_location_hit = hit_test_location_hotspots(kHotspots);
+        g_screen_request = hit_test_hotspots(kHotspots);
+        run_frame_housekeeping(kOverviewElements, 31);
+        dispatch_element_input(kOverviewElements, g_screen_request, g_location_hit, action);
+        if (g_turn_time_up && !g_overview_locked) {
+            mark_current_session_skipped();
+            g_turn_time_up = 0;
+            lock_overview();
+        }
+        if (g_skip_session_pending) run_skipped_session();
+        ++g_frame_counter;
+        if (!g_screen_done) render_screen_elements(kOverviewElements);
+        wait_timer_tick();
+        if (g_right_pressed && !g_overview_locked && !g_screen_done) {
+            g_follow = 0;
+            g_screen_done = 1;
+        }
+    }
+    g_timer_paused = 1;
+    reset_mouse_state();
+    close_weekend_overview_screen();
+    g_screen_done = 0;
+    g_overview_open = 0;
+    const int32_t follow = g_follow;
+    // A screen left for another sub-state is not painted over by the hub.
+    if (!g_weekend_hub_done && !g_weekend_over && g_hub_build_callback) g_hub_build_callback(follow == 0 ? 1 : 0);
+    g_timer_paused = 0;
+    plat::trace("overview", "left follow-on %d state %d", follow, g_weekend_state);
+    return follow;
+}
+
+void install_weekend_overview_fields() {
+    // Seven words of the block: the skip flags of sessions 1..6, then the lock.
+    add_player_field("g_session_skip", offsetof(PlayerState, weekend_info_words), &g_session_skip[1],
+                     sizeof(int32_t) * kWeekendSessions);
+    add_player_field("g_overview_locked", offsetof(PlayerState, weekend_info_words) + sizeof(int32_t) * kWeekendSessions,
+                     &g_overview_locked, sizeof g_overview_locked);
+}

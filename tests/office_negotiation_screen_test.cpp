@@ -1,0 +1,179 @@
+// The negotiation room, opened as the markets open it, for a free driver
+// with an empty race seat waiting: the room comes in on its own picture and
+// palette, an offer raised on the salary plaque is accepted and he drives
+// for the team at once; the same offer twice breaks the talks off; leaving,
+// the market and the right button book nothing. And the plaques' digit
+// arithmetic.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "content/resources.h"
+#include "editors_support.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/main_state.h"
+#include "engine/timer.h"
+#include "office/negotiation_booking.h"
+#include "office/negotiation_model.h"
+#include "office/negotiation_screen.h"
+#include "platform/script.h"
+#include "world/location_loops.h"
+#include "world/locations.h"
+#include "world/screen_runners.h"
+#include "world_game_support.h"
+
+namespace {
+
+constexpr int32_t kRoomTeam = 9;
+// Script pieces at the room's places (office/negotiation_layout.h).
+constexpr const char* kOpenSalary = "wait 40\nclick 290 258\nwait 60\n";
+constexpr const char* kTenMillionsUp = "click 17 225\nwait 10\n";
+constexpr const char* kConfirmField = "click 149 225\nwait 60\n";
+constexpr const char* kSubmit = "click 343 387\nwait 20\n";
+constexpr const char* kAcceptBox = "click 376 230\nwait 20\n";
+
+// One room run on a platform of its own (a script's end ends the run).
+struct RoomRun {
+    InputScreen screen;
+    int32_t driver = 0;
+    int32_t seat_holder = 0;
+    RoomRun() {
+        start_editors_engine();
+        start_one_player_world(kRoomTeam);
+        g_game_link.on_click = dispatch_headquarters_command;
+        g_hub_build_callback = nullptr;
+        g_hub_leave_callback = nullptr;
+        g_active_leave_flag = nullptr;
+        g_location_mode = kAtHeadquarters;
+        g_sub_screen_open = 0;
+        reset_negotiation_screen();
+        reset_negotiation_booking();
+        // Race seat 1 is empty; a free driver is chosen as the driver market would.
+        TeamRecord& t = g_teams[kRoomTeam];
+        seat_holder = t.driver_slots[0];
+        t.driver_slots[0] = 0;
+        if (seat_holder >= 1) {
+            g_drivers[seat_holder].team = 0;
+            g_drivers[seat_holder].contract_months = 0;
+        }
+        for (int32_t d = 1; d <= kDriverCount && driver == 0; ++d) {
+            const DriverRecord& r = g_drivers[d];
+            if (d != seat_holder && r.team == 0 && r.pending_team == 0 && r.contract_months == 0 &&
+                r.pledged_money == 0 && r.post_release != 2)
+                driver = d;
+        }
+        g_negotiation_kind = 1;
+        g_negotiation_person = driver;
+    }
+    ~RoomRun() {
+        stop_game_timer();
+        reset_negotiation_screen();
+        g_screen_done = 0;
+        g_next_screen = 0;
+    }
+    int32_t run(const std::string& script) {
+        std::string error;
+        EXPECT_TRUE(plat::script_parse(script, error)) << error;
+        return run_location_screen(HubScreen::negotiation, rsc::negotiation_picture, 99);
+    }
+    std::string trace() const { return screen.platform.trace_text(); }
+    // The last "negotiation offer ... answer a reaction r" line's answer and reaction.
+    std::pair<int, int> last_answer() const {
+        const std::string t = trace();
+        const size_t at = t.rfind(" answer ");
+        if (at == std::string::npos) return {0, 0};
+        int a = 0, r = 0;
+        std::sscanf(t.c_str() + at, " answer %d reaction %d", &a, &r);
+        return {a, r};
+    }
+};
+
+TEST(NegotiationRoom, ARaisedOfferSignsTheFreeDriverAtOnce) {
+    RoomRun room;
+    const int32_t driver = room.driver;
+    ASSERT_GE(driver, 1);
+    const int32_t next = room.run(std::string(kOpenSalary) + "shot negotiation_open_field.png\n" + kTenMillionsUp +
+                             kConfirmField + "shot negotiation_room.png\n" + kSubmit + "shot negotiation_box.png\n" +
+                             kAcceptBox);
+    const std::string t = room.trace();
+    EXPECT_NE(t.find(" picture 0x413F30"), std::string::npos) << t;
+    EXPECT_NE(t.find(" palette 0x9C5B6B"), std::string::npos) << t;
+    EXPECT_NE(t.find("negotiation field 8 open"), std::string::npos) << t;
+    EXPECT_EQ(room.last_answer(), std::make_pair(1, 1)) << t;
+    const std::string box = std::string("negotiation box ") + g_drivers[driver].name + " / will drive for " +
+                            g_teams[kRoomTeam].name + " / immediately";
+    EXPECT_NE(t.find(box), std::string::npos) << t;
+    EXPECT_EQ(next, 16);
+    EXPECT_EQ(g_drivers[driver].team, kRoomTeam);
+    EXPECT_EQ(g_teams[kRoomTeam].driver_slots[0], driver);
+    EXPECT_GE(g_drivers[driver].salary, 10'000'000);
+}
+
+TEST(NegotiationRoom, WaysOutBookOnlyWhatWasAgreed) {
+    const struct {
+        const char* what;
+        std::string script;
+        int32_t next;
+        int32_t paused;
+        bool broken;
+    } cases[] = {
+        // The same offer twice: the second is not above the first.
+        {"the same offer twice", std::string("wait 40\n") + kSubmit + kSubmit + "wait 20\nclick 376 230\nwait 20\n", 16,
+         0, true},
+        {"leave", "wait 40\nclick 470 387\nwait 20\n", 16, 0, false},
+        {"the market, keeping the talks", "wait 40\nclick 357 148\nwait 20\n", 16, 1, false},
+        {"the right button", "wait 40\nclick 320 100 right\nwait 20\n", 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        RoomRun room;
+        const int32_t driver = room.driver;
+        ASSERT_GE(driver, 1);
+        const int32_t next = room.run(c.script);
+        EXPECT_EQ(next, c.next) << c.what;
+        EXPECT_EQ(g_drivers[driver].team, 0) << c.what;
+        EXPECT_EQ(g_teams[kRoomTeam].driver_slots[0], 0) << c.what;
+        EXPECT_EQ(g_negotiation_paused, c.paused) << c.what;
+        EXPECT_EQ(g_drivers[driver].post_release, c.broken ? 2 : 0) << c.what << room.trace();
+        if (c.broken) {
+            EXPECT_EQ(room.last_answer(), std::make_pair(5, 5)) << room.trace();
+            EXPECT_NE(room.trace().find("negotiation box  / Negotiations have broken down. / "), std::string::npos);
+        }
+    }
+}
+
+TEST(NegotiationPlaques, DigitsStepWithoutCarryAndShowWithoutLeadingZeros) {
+    const struct {
+        int64_t value;
+        int32_t column;
+        bool up;
+        int64_t after;
+    } steps[] = {
+        {1'250'000, 0, true, 11'250'000},   {95'000'000, 0, true, 5'000'000},   {5'000'000, 0, false, 95'000'000},
+        {1'250'000, 1, true, 2'250'000},    {9'250'000, 1, true, 250'000},      {250'000, 1, false, 9'250'000},
+        {1'250'000, 2, true, 1'350'000},    {1'950'000, 2, true, 1'050'000},    {1'050'000, 2, false, 1'950'000},
+        {1'250'000, 4, true, 1'251'000},    {1'259'000, 4, true, 1'250'000},    {1'250'000, 4, false, 1'259'000},
+        {99'999'000, 3, true, 99'909'000},  {0, 3, false, 90'000},              {1'250'000, 5, true, 1'250'000},
+    };
+    for (const auto& s : steps)
+        EXPECT_EQ(step_offer_amount(s.value, s.column, s.up), s.after) << s.value << " column " << s.column;
+
+    const struct {
+        int64_t value;
+        bool open;
+        int32_t digits[5];
+    } shown[] = {
+        {1'250'000, false, {-1, 1, 2, 5, 0}}, {1'250'000, true, {0, 1, 2, 5, 0}},
+        {0, false, {-1, -1, -1, -1, 0}},      {12'345'000, false, {1, 2, 3, 4, 5}},
+        {50'000, false, {-1, -1, -1, 5, 0}},  {150'000'000, false, {9, 9, 9, 9, 9}},
+    };
+    for (const auto& s : shown) {
+        int32_t d[5];
+        split_offer_amount(s.value, s.open, d);
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(d[k], s.digits[k]) << s.value << " column " << k;
+    }
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#include "world/car_usable.h"
+
+#include "world/game_state.h"
+#include "world/player_tables.h"
+#include "world/world_tables.h"
+
+int32_t g_setup_car = 1;
+int32_t g_in_weekend_workshop = 0;
+int32_t g_from_wind_tunnel = 0;
+
+namespace {
+
+const CarSetup* player_car(int32_t car) {
+    const int32_t p = current_player_id();
+    if (p < 1 || p > kMaxPlayers || car < 1 || car > kCarsPerPlayer) return nullptr;
+    return &g_car_setups[p][car];
+}
+
+} // namespace
+
+int32_t is_car_usable(int32_t car) {
+    const CarSetup* s = player_car(car);
+    if (s == nullptr) return 0;
+    if (g_game_state != kStateRaceWeekend) return 1;
+    if (car == 3 && !g_spare_car_taken[current_player_id()]) return 0;
+    if (s->dropped_out) return 0;
+    if (s->race_entry < 0 || s->race_entry >= kCarSlotCount) return 1;
+    return g_car_slots[s->race_entry].speed == 0.0f ? 1 : 0;
+}
+
+int32_t is_car_dropped_out(int32_t car) {
+    const CarSetup* s = player_car(car);
+    return s != nullptr && s->dropped_out ? 1 : 0;
+}
+
+int32_t find_next_usable_car(int32_t car) {
+    if (g_game_state != kStateRaceWeekend) return car;
+    if (car < 1 || car > kCarsPerPlayer) car = 1;
+    for (int32_t k = 0; k < kCarsPerPlayer; ++k) {
+        const int32_t c = (car - 1 + k) % kCarsPerPlayer + 1;
+        if (is_car_usable(c)) return c;
+    }
+    return 0;
+}
