@@ -3,8 +3,9 @@
 // the table of main.cpp.
 #pragma once
 
-// The mean time to render one 480 x 294 frame of the generated track scene
-// with 24 cars along a fixed camera path.
+// The mean time to render one 480 x 294 frame of the kit's test track scene
+// with 24 cars along a fixed camera path, then of the generated track scenes
+// through the race view over a race ("3d track frame").
 void bench_3d_frame();
 // A full race of 24 cars on each of the 17 tracks through the headless
 // harness: one line per track, then the mean steps per second and CPU

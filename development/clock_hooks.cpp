@@ -4,6 +4,8 @@
 #include "development/chief_designer.h"
 #include "development/design_points.h"
 #include "development/leader_work.h"
+#include "development/production_leader.h"
+#include "development/production_orders.h"
 #include "platform/trace.h"
 #include "world/calendar_events.h"
 #include "world/clock_steps.h"
@@ -11,6 +13,12 @@
 #include "world/team_engineer.h"
 
 namespace {
+
+// A new game's leader settings and the player's production choices.
+void set_up_leader_and_production_choices() {
+    init_leader_settings();
+    reset_production_choices();
+}
 
 // Standing in until the parts store and the designs are built.
 void return_engine_from_service() { plat::trace("update", "return_engine_from_service (stand-in)"); }
@@ -21,12 +29,12 @@ void install_development_clock_hooks() {
     install_clock_step(kDesignPartsByLeader, design_parts_by_leader);
     // Standing in until the section leaders' work is built.
     install_clock_step(kTestInWindTunnelByLeader, stand_in_clock_step<kTestInWindTunnelByLeader>);
-    install_clock_step(kOrderProductionByLeader, stand_in_clock_step<kOrderProductionByLeader>);
+    install_clock_step(kOrderProductionByLeader, order_production_by_leader);
     install_clock_step(kBuyPartsByLeader, stand_in_clock_step<kBuyPartsByLeader>);
 
     g_calendar_services.return_engine_from_service = return_engine_from_service;
     g_calendar_services.find_team_engineer = find_team_engineer;
     g_calendar_services.add_design_development_points = add_design_development_points;
     g_calendar_services.assemble_cars_by_leader = assemble_cars_by_leader;
-    g_new_game_services.init_leader_settings = init_leader_settings;
+    g_new_game_services.init_leader_settings = set_up_leader_and_production_choices;
 }

@@ -20,6 +20,7 @@
 #include "world/player_blocks.h"
 #include "world/player_tables.h"
 #include "world/season.h"
+#include "world/setup_presets.h"
 #include "world/players.h"
 #include "world/hot_seat.h"
 #include "world/test_drive_state.h"
@@ -63,11 +64,6 @@ void end_location_screens() {
     if (g_active_leave_flag) *g_active_leave_flag = 1;
     g_site_leave = 1;
     g_hq_leave = 1;
-}
-
-// Standing in until the set-up presets exist: the cars keep their set-up.
-void load_track_preset(int32_t mode, int32_t track) {
-    plat::trace("departure", "load_track_preset %d %d (stand-in)", mode, track);
 }
 
 } // namespace

@@ -29,6 +29,8 @@ constexpr int32_t kDimensionLabelY[3] = {110, 137, 164};
 constexpr int32_t kDimensionValueY[3] = {124, 151, 178};
 constexpr int32_t kDesignPagerX = 609, kDesignPrevY = 92, kDesignNextY = 180, kDesignPagerSize = 12;
 constexpr int32_t kSortByX = 543, kSortByY = 194;
+// The finished designs' scroll bar between the design pager's buttons.
+constexpr int32_t kScrollX = 612, kScrollY = 106, kScrollWidth = 6, kScrollHeight = 72;
 
 // The rating panel: "Cost" and four rows (three for the fuel tank).
 constexpr int32_t kPanelX = 534, kPanelY = 222, kPanelWidth = 91, kPanelHeight = 141;

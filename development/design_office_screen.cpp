@@ -10,6 +10,7 @@
 #include "development/design_draft.h"
 #include "development/design_lists.h"
 #include "development/design_office_layout.h"
+#include "development/design_view.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
@@ -65,7 +66,7 @@ namespace L = design_office_layout;
 
 constexpr int32_t kSiteScreen = 2;
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kElementCount = 114;
+constexpr int32_t kElementCount = kDesignOfficeElements;
 constexpr int32_t kHotspotCount = 70;
 constexpr int32_t kChiefDesignerJob = 1;
 constexpr int32_t kStyleDLeft = 11;
@@ -89,6 +90,8 @@ enum : int32_t {
     kIdDesignNext = 7,
     kIdNewDesign = 8,
     kIdSortFirst = 10,   // 10..14: sort keys 1..5
+    kIdScroll = 15,      // the finished designs' scroll bar
+    kIdViewFirst = 21,   // 21..70: the design view's
 };
 // Elements.
 enum : int32_t {
@@ -107,10 +110,12 @@ enum : int32_t {
     kElGauge = 26,         // 26..30
     kElSortButton = 31,    // 31..35
     kElDevelop = 36,
-    kElClassName = 40,
-    kElPreviewFirst = 41,  // 41..44: the areas' present-only rectangles
-    kElCaptionFirst = 45,  // 45..48: the areas' captions
     kElModel = 92,
+    kElScroll = 114,       // the finished designs' scroll bar
+    kElClassName = 130,
+    kElPreviewFirst = 131,  // 131..134: the areas' present-only rectangles
+    kElCaptionFirst = 135,  // 135..138: the areas' captions
+
 };
 
 // The class names and second rating labels.
@@ -132,38 +137,22 @@ GameDate g_office_date{};   // the date the lists were built on
 
 ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
-int32_t sort_key() {
-    int32_t& k = g_design_office_choices[0];
-    if (k < 1 || k > 5) k = 1;
-    return k;
-}
+int32_t sort_key() { return design_sort_key(); }
 
 int32_t design_class() { return std::clamp(g_design_draft.design_class, 0, kDesignClasses - 1); }
 
-void rebuild_lists() {
-    const int32_t kind = kDesignClassPartKind[design_class()];
-    g_finished_count = list_designs(1, g_finished_designs, kind, sort_key());
-    g_pending_count = list_designs(0, g_pending_designs, kind, 0);
-    if (g_finished_row >= g_finished_count) g_finished_row = std::max(0, g_finished_count - 1);
-}
+void rebuild_lists() { rebuild_design_lists(sort_key()); }
 
 int32_t selected_design() { return g_finished_count > 0 ? g_finished_designs[g_finished_row] : 0; }
 
-void prepare_draft(int32_t mode) {
-    const int32_t d = selected_design();
-    if (d > 0) g_design_draft.base_design = d;
-    g_design_draft.mode = mode;
-    make_design_name(0, mode == kDraftDevelopment && d == 0 ? kDraftNewDesign : mode, design_class());
-}
+void prepare_draft(int32_t mode) { prepare_design_draft(mode); }
 
 void place_text(int32_t element, int32_t x, int32_t y, int32_t width, const char* text, int32_t colour,
                 int32_t style = kStyleDLeft) {
-    ScreenElement& e = el(element);
-    place_element(e, x, y, 1, 0);
-    make_styled_text_element(e, colour, width, 9, style);
-    e.text = text;
-    mark_element_dirty(e);
+    place_office_text(element, x, y, width, text, colour, style);
 }
+
+} // namespace
 
 // The rating panel for the class: rows, gauges, sort buttons and their hotspots.
 void lay_out_rating_panel() {
@@ -194,6 +183,8 @@ void lay_out_rating_panel() {
         mark_element_dirty(b);
     }
 }
+
+namespace {
 
 void set_gauge(int32_t index, int32_t rating, bool shown) {
     ScreenElement& g = el(kElGauge + index);
@@ -265,6 +256,11 @@ void on_free_view_drag() {
 void follow_the_date() {
     if (std::memcmp(&g_office_date, &g_date, sizeof g_date) == 0) return;
     g_office_date = g_date;
+    if (g_design_view_open) {
+        // The overview is built again when the view closes.
+        follow_date_in_design_view();
+        return;
+    }
     const int32_t old_model = g_preview_model;
     rebuild_lists();
     show_finished_design(g_finished_row);
@@ -277,6 +273,35 @@ void leave_office_to_hub() {
 }
 
 } // namespace
+
+int32_t design_sort_key() {
+    int32_t& k = g_design_office_choices[0];
+    if (k < 1 || k > 5) k = 1;
+    return k;
+}
+
+void rebuild_design_lists(int32_t key) {
+    const int32_t kind = kDesignClassPartKind[design_class()];
+    g_finished_count = list_designs(1, g_finished_designs, kind, key);
+    g_pending_count = list_designs(0, g_pending_designs, kind, 0);
+    if (g_finished_row >= g_finished_count) g_finished_row = std::max(0, g_finished_count - 1);
+}
+
+void prepare_design_draft(int32_t mode) {
+    const int32_t d = selected_design();
+    if (d > 0) g_design_draft.base_design = d;
+    g_design_draft.mode = mode;
+    make_design_name(0, mode == kDraftDevelopment && d == 0 ? kDraftNewDesign : mode, design_class());
+}
+
+void place_office_text(int32_t element, int32_t x, int32_t y, int32_t width, const char* text, int32_t colour,
+                       int32_t style) {
+    ScreenElement& e = el(element);
+    place_element(e, x, y, 1, 0);
+    make_styled_text_element(e, colour, width, 9, style);
+    e.text = text;
+    mark_element_dirty(e);
+}
 
 int32_t default_design_model(int32_t c) { return kDefaultModels[std::clamp(c, 0, kDesignClasses - 1)]; }
 
@@ -356,6 +381,8 @@ void show_finished_design(int32_t row) {
                kTextColour);
     set_hotspots_active(d != 0 ? 1 : 0, kIdDevelop, kIdDevelop);
     set_hotspots_active(g_finished_count > 1 ? 1 : 0, kIdDesignPrev, kIdDesignNext);
+    set_scrollbar_position(el(kElScroll), g_finished_count, g_finished_row);
+    set_hotspots_active(g_finished_count > 1 ? 1 : 0, kIdScroll, kIdScroll);
     plat::trace("design-office", "class %d key %d row %d design %d model %d", c, sort_key(), g_finished_row, d,
                 g_preview_model);
 }
@@ -431,9 +458,14 @@ void draw_design_office_screen() {
     for (int32_t a = 0; a < L::kPreviewAreas; ++a)
         place_text(kElCaptionFirst + a, L::kPreviewX[a] + 4, L::kPreviewY[a] + 3, 200, L::kPreviewCaptions[a],
                    kCaptionColour);
+    ScreenElement& scroll = el(kElScroll);
+    load_sprite_set(scroll, rsc::design_scrollbar, 0);
+    place_element(scroll, L::kScrollX, L::kScrollY, 1, 1);
+    make_vertical_scrollbar(scroll, kIdScroll, 1);
     prepare_draft(kDraftDevelopment);
     lay_out_rating_panel();
     show_finished_design(0);
+    build_design_view();
 }
 
 void on_design_office_click(ScreenElement* /*element*/, int32_t id) {
@@ -469,17 +501,21 @@ void on_design_office_click(ScreenElement* /*element*/, int32_t id) {
         show_finished_design(0);
         g_preview_refresh = 1;
         break;
-    case kIdDevelop:
-    case kIdNewDesign:
-        // The design view is not built yet: the order stays the leaders' and
-        // the chief designer's.
-        plat::trace("design-office", "design view %d (not built)", id == kIdNewDesign ? 1 : 2);
+    case kIdScroll:
+        if (g_finished_count == 0) break;
+        show_finished_design(std::clamp(el(kElScroll).param[3], 0, g_finished_count - 1));
+        if (g_preview_model != old_model) g_preview_refresh = 1;
         break;
-    default: break;
+    case kIdDevelop:
+    case kIdNewDesign: open_design_view(id == kIdNewDesign ? kDraftNewDesign : kDraftDevelopment); break;
+    default:
+        if (id >= kIdViewFirst && g_design_view_open) on_design_view_click(nullptr, id);
+        break;
     }
 }
 
 void close_design_office_screen() {
+    free_design_view();
     call_service("part-preview", g_part_preview_services.free_part_preview, "free_part_preview");
     for (auto& px : g_preview_pixels) px.clear();
     g_shown_model = -1;
@@ -530,11 +566,12 @@ int32_t run_design_office_screen(uint32_t picture, int32_t code) {
         }
         run_frame_housekeeping(kElementCount, g_global_element_count);
         dispatch_element_input(kElementCount, g_screen_request, g_location_hit, kSiteScreen);
+        if (g_design_view_open) step_design_view();
         on_free_view_drag();
         render_screen_elements(kElementCount);
         // A refresh takes its time; a right press made meanwhile still
         // counts in the frame's end below.
-        if (g_preview_refresh) refresh_part_preview();
+        if (g_preview_refresh && !g_design_view_open) refresh_part_preview();
         finish_frame();
         if (g_screen_done) leave_office_to_hub();
         else follow_the_date();

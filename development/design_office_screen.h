@@ -34,5 +34,19 @@ void draw_free_part_preview();
 // The model a class shows without a finished design.
 int32_t default_design_model(int32_t design_class);
 
+// What the overview shares with the design view laid over it.
+constexpr int32_t kDesignOfficeElements = 140;
+// The sort key 1..5 (anything else reads as 1).
+int32_t design_sort_key();
+// The current class's finished list by the key and its pending list.
+void rebuild_design_lists(int32_t key);
+// The draft of the current class from the selected finished design.
+void prepare_design_draft(int32_t mode);
+// A text element of the office in font D.
+void place_office_text(int32_t element, int32_t x, int32_t y, int32_t width, const char* text, int32_t colour,
+                       int32_t style = 11);
+// The rating panel's rows, gauges and sort lamps for the current class.
+void lay_out_rating_panel();
+
 // The runner, click handler and per-player words at start-up.
 void install_design_office_screen();

@@ -144,18 +144,24 @@ void draw_part_datasheet(ScreenElement& e) {
     const bool open = e.param[kDatasheetOpen] != 0;
     const bool office = g_design_office_open != 0;
     const int32_t left = e.x, top = e.y;
-    if (g_datasheet_title.frame_count > 0) stamp_sprite(g_work_buffer, g_datasheet_title, left, top, open ? 2 : 1);
-    if (!open) return;
+    if (!open) {
+        if (g_datasheet_title.frame_count > 0) stamp_sprite(g_work_buffer, g_datasheet_title, left, top, 1);
+        return;
+    }
 
     PartRecord part{};
     const bool item = form_item(e, part);
     const int32_t height = item ? datasheet_height(part.kind) : 150;
     const PaintArea sheet{left, top, kDatasheetWidth, height};
+    // The whole sheet darkened, the title (drawn over its strip) included.
     uint8_t darker[256];
     build_shade_table(darker, g_current_palette);
-    remap_area(g_work_buffer, {left, top + kDatasheetTitleHeight, kDatasheetWidth, height - kDatasheetTitleHeight},
-               darker);
-    if (g_datasheet_title.frame_count == 0) {
+    // Twice: one step of our palettes' shading leaves the screen behind too loud.
+    remap_area(g_work_buffer, {left, top, kDatasheetWidth, height}, darker);
+    remap_area(g_work_buffer, {left, top, kDatasheetWidth, height}, darker);
+    if (g_datasheet_title.frame_count > 0) {
+        stamp_sprite(g_work_buffer, g_datasheet_title, left, top, 2);
+    } else {
         fill_area_within(g_work_buffer, {left, top, kDatasheetWidth, kDatasheetTitleHeight}, sheet, darker[darker[15]]);
         draw_text_coloured(nearest(63, 63, 63), left + 5, top + 6, 0, "Data sheet", kStyleLabel, 0, 0);
     }

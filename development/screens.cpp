@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "development/design_office_screen.h"
+#include "development/factory_screen.h"
 #include "development/parts_store_screen.h"
 #include "world/location_loops.h"
 #include "world/screen_runners.h"
@@ -19,11 +20,12 @@ int32_t run_room(uint32_t picture, int32_t code) {
 } // namespace
 
 void install_development_screens() {
-    for (HubScreen s : {HubScreen::factory, HubScreen::assembly_hall, HubScreen::wind_tunnel})
+    for (HubScreen s : {HubScreen::assembly_hall, HubScreen::wind_tunnel})
         install_screen_runner(s, run_room);
     install_screen_runner(HubScreen::ramp, run_ramp_screen);
     install_screen_click(HubScreen::ramp, on_transporter_click);
     install_screen_runner(HubScreen::test_drive, run_placeholder_screen);
     install_design_office_screen();
     install_parts_store_screen();
+    install_factory_screen();
 }

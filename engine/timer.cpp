@@ -25,6 +25,14 @@ int32_t g_frames_last_second = 0;
 int32_t g_tick_hold = 0;
 int32_t g_help_changed = 0;
 
+void reset_timer_counters() {
+    g_timer_paused = 1;
+    g_timer_busy = g_tick_wanted = g_tick = 0;
+    g_tick_count = g_anim_ticks = g_turn_ticks = 0;
+    g_frames_this_second = g_frames_last_second = 0;
+    g_tick_hold = g_help_changed = 0;
+}
+
 namespace {
 
 constexpr int32_t kBusyFirstShape = 2;

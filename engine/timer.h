@@ -24,3 +24,5 @@ void on_timer_tick();
 void start_game_timer();
 // Releases the game timer (g_timer_handle).
 void stop_game_timer();
+// Puts the timer's flags and counters back to their state at program start.
+void reset_timer_counters();

@@ -1,6 +1,7 @@
 #include "game/view_race.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "engine/settings.h"
 #include "game/race_view_link.h"
 #include "kit3d/preview_palette.h"
+#include "kit3d/text.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -31,7 +33,8 @@ const char* kUsage =
     "usage: korvanta_view [--root DIR] [--track N] [--seed N] [--time SECONDS] [--camera N]\n"
     "                     [--car SLOT] [--weather 1..3] [--quality 1..3] [--distance 1..4]\n"
     "                     [--mode 0..2] [--auto] OUT.png\n"
-    "       korvanta_view [--root DIR] [--auto] [--seed N] [--distance 1..4] --survey\n";
+    "       korvanta_view [--root DIR] [--auto] [--seed N] [--distance 1..4] --survey\n"
+    "       korvanta_view [--root DIR] [--seed N] --sheet OUT.png\n";
 
 // The race harness on the request's track with the scene built around it.
 std::string start_viewed_race(int32_t track, uint32_t seed, int32_t weather, int32_t quality) {
@@ -98,7 +101,7 @@ int32_t median_car_pixels(const std::vector<int32_t>& pixels) {
 
 std::string survey_auto_cameras(const CameraSurveyRequest& rq, CameraSurvey& out) {
     out = {};
-    std::string error = start_viewed_race(rq.track, rq.seed, 1, 3);
+    std::string error = start_viewed_race(rq.track, rq.seed, rq.weather, 3);
     if (!error.empty()) return error;
     resize_race_view(kModeSizes[0][0], kModeSizes[0][1], 0);
     set_view_distance(rq.distance);
@@ -116,7 +119,9 @@ std::string survey_auto_cameras(const CameraSurveyRequest& rq, CameraSurvey& out
             if (c >= 0 && c < kSceneCars && g_car_view_states[c].visible) car = c;
         }
         if (car < 0) continue;
-        render_followed_car(0, car, rq.garage_auto);
+        const auto t0 = std::chrono::steady_clock::now();
+        render_followed_car(rq.camera, car, rq.garage_auto);
+        out.render_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         const int32_t pixels = count_car_pixels(car);
         ++out.frames;
         out.unseen += pixels == 0;
@@ -124,6 +129,53 @@ std::string survey_auto_cameras(const CameraSurveyRequest& rq, CameraSurvey& out
         out.pixels.push_back(pixels);
         if (g_camera_number >= 2) out.tv_pixels.push_back(pixels);
     }
+    return "";
+}
+
+std::string write_track_contact_sheet(const std::string& png, uint32_t seed) {
+    constexpr int32_t kTileW = 240, kTileH = 147, kGap = 2, kViews = 3, kPerRow = 2;
+    constexpr int32_t kColumns = kViews * kPerRow, kRows = (kTrackCount + kPerRow - 1) / kPerRow;
+    const int32_t width = kColumns * (kTileW + kGap) + kGap, height = kRows * (kTileH + kGap) + kGap;
+    auto sheet = k3d::allocate_pixel_map(k3d::pixel_index8, width, height);
+    k3d::fill_pixel_map(*sheet, 0);
+    for (int32_t track = 1; track <= kTrackCount; ++track) {
+        std::string error = start_viewed_race(track, seed, 1, 3);
+        if (!error.empty()) {
+            teardown_race_scene();
+            return error;
+        }
+        resize_race_view(kModeSizes[0][0], kModeSizes[0][1], 0);
+        set_view_distance(4);
+        struct Shot {
+            int32_t seconds, camera, place, weather;
+            const char* label;
+        };
+        const Shot shots[kViews] = {{40, 1, 0, 1, "on-board"}, {40, 0, 2, 1, "TV"}, {75, 0, 4, 3, "TV, rain"}};
+        int64_t step = 0;
+        for (int32_t k = 0; k < kViews; ++k) {
+            const Shot& shot = shots[k];
+            while (step < static_cast<int64_t>(shot.seconds) * 10 && run_harness_step()) ++step;
+            if (shot.weather != g_race_scene.weather) apply_scene_weather(shot.weather);
+            const int32_t car = g_result_order[std::min(shot.place, g_car_slot_count - 1)];
+            render_followed_car(shot.camera, car, true);
+            // Every second pixel of every second row into the tile.
+            const int32_t tile = (track - 1) % kPerRow * kViews + k, row = (track - 1) / kPerRow;
+            const int32_t x0 = kGap + tile * (kTileW + kGap), y0 = kGap + row * (kTileH + kGap);
+            const k3d::PixelMap& view = *g_race_scene.colour;
+            for (int32_t y = 0; y < kTileH; ++y)
+                for (int32_t x = 0; x < kTileW; ++x)
+                    sheet->colour[static_cast<size_t>(y0 + y) * width + x0 + x] =
+                        view.colour[static_cast<size_t>(2 * y) * view.width + 2 * x];
+            char label[64];
+            std::snprintf(label, sizeof label, "%d %s", track, shot.label);
+            k3d::draw_text(*sheet, x0 + 4, y0 + 3, 1, k3d::Font::large, label);
+            k3d::draw_text(*sheet, x0 + 3, y0 + 2, 15, k3d::Font::large, label);
+        }
+        teardown_race_scene();
+    }
+    std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
+    k3d::preview_rgb(*sheet, rgb.data());
+    if (!plat::write_png_rgb(png, width, height, rgb.data())) return "cannot write " + png;
     return "";
 }
 
@@ -165,7 +217,7 @@ int print_camera_survey(bool garage_auto, uint32_t seed, int32_t distance) {
 int run_race_viewer(int argc, char** argv, const char* default_root) {
     RaceViewRequest rq;
     std::string root = default_root, png;
-    bool survey = false;
+    bool survey = false, sheet = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool has_value = i + 1 < argc;
@@ -182,13 +234,14 @@ int run_race_viewer(int argc, char** argv, const char* default_root) {
         else if (a == "--mode" && has_value) rq.mode = number();
         else if (a == "--auto") rq.garage_auto = true;
         else if (a == "--survey") survey = true;
+        else if (a == "--sheet") sheet = true;
         else if (a[0] != '-' && png.empty()) png = a;
         else {
             std::fprintf(stderr, "%s", kUsage);
             return 2;
         }
     }
-    if (png.empty() != survey) {
+    if (png.empty() != survey || (sheet && survey)) {
         std::fprintf(stderr, "%s", kUsage);
         return 2;
     }
@@ -200,6 +253,16 @@ int run_race_viewer(int argc, char** argv, const char* default_root) {
         const int status = print_camera_survey(rq.garage_auto, rq.seed, rq.distance);
         plat::shutdown();
         return status;
+    }
+    if (sheet) {
+        const std::string error = write_track_contact_sheet(png, rq.seed);
+        plat::shutdown();
+        if (!error.empty()) {
+            std::fprintf(stderr, "korvanta_view: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("17 tracks from the car, the TV camera and in rain: %s\n", png.c_str());
+        return 0;
     }
     RaceViewPicture picture;
     std::string error = render_race_view_picture(rq, picture);

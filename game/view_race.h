@@ -38,6 +38,8 @@ struct CameraSurveyRequest {
     int32_t from = 200;            // tenths of a second of race
     int32_t every = 20;
     int32_t distance = 4;
+    int32_t camera = 0;            // 0 the zone table's; else that camera
+    int32_t weather = 1;
 };
 struct CameraSurvey {
     int32_t frames = 0;
@@ -45,6 +47,7 @@ struct CameraSurvey {
     int32_t onboard = 0;           // frames from the car-bound camera
     std::vector<int32_t> pixels;   // the followed car's pixels, frame by frame
     std::vector<int32_t> tv_pixels;   // likewise, the TV cameras' frames only
+    std::vector<double> render_ms;    // each frame's placing and drawing (host time)
 };
 // The middle of the frames' pixel counts (the lower middle of an even count).
 int32_t median_car_pixels(const std::vector<int32_t>& pixels);
@@ -54,6 +57,10 @@ std::string survey_auto_cameras(const CameraSurveyRequest& request, CameraSurvey
 // scene, renders, and leaves the scene built (for picking) until
 // teardown_race_scene.
 std::string render_race_view_picture(const RaceViewRequest& request, RaceViewPicture& out);
+// A contact sheet of every track: from the car, from the automatic TV
+// camera, and from it in rain, two tracks a row, each frame at half size
+// and labelled; written as a PNG through the content's palette.
+std::string write_track_contact_sheet(const std::string& png, uint32_t seed);
 // The program's entry: korvanta_view [options] OUT.png (see README); the
 // game folder is default_root unless --root names another.
 int run_race_viewer(int argc, char** argv, const char* default_root);

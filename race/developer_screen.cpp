@@ -31,6 +31,7 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "race/car_model.h"
+#include "race/car_screen_loop.h"
 #include "race/screen_paint.h"
 #include "race/setup_screen.h"
 #include "race/sim_words.h"
@@ -46,7 +47,6 @@ namespace {
 namespace T = tyre_layout;
 using T::Box;
 
-constexpr int32_t kFadeStep = 6;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kInert = 255;
@@ -193,56 +193,26 @@ void close_debug_screen() {
     g_pristine.clear();
 }
 
-int32_t run_developer_screen(uint32_t picture, int32_t code) {
-    int32_t* const outer = g_active_leave_flag;
-    int32_t done = 0;
-    g_active_leave_flag = &done;
-    g_dev_done = 0;
-    g_next_screen = 0;
-    g_timer_paused = 1;
-    g_screen_element_count = kMaxElements;
-    reset_mouse_state();
-    set_black_palette();
-    load_palette(g_current_palette, kMainResourceFile, rsc::car_development_palette);
-    draw_debug_screen(picture);
-    redraw_all_dirty_elements(kMaxElements);
-    present_screen();
-    redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
-    g_help_hotspot_count = 0;
-    g_screen_done = 0;
-    g_screen_action = code;
-    g_timer_paused = 0;
-    plat::trace("screen", "%d developer", code);
-    uint8_t was_pressed = 0;
-    while (!g_dev_done && !done && !g_screen_done && !g_quit_requested && !plat::quit_requested()) {
-        run_frame_housekeeping(kMaxElements, g_global_element_count);
-        if (g_left_pressed && !was_pressed) {
-            const int32_t x = g_mouse_x, y = g_mouse_y;
-            if (T::kDevBack.contains(x, y)) on_debug_click(1);
-            for (int32_t k = 2; k <= 18; ++k) {
-                const int32_t sy = k == 18 ? T::kMasterY : T::switch_y(k);
-                if (x >= T::kSwitchX && x < T::kSwitchX + T::kSwitchSize && y >= sy && y < sy + T::kSwitchSize)
-                    on_debug_click(k);
-            }
+namespace {
+
+void step_developer_screen() {
+    if (car_screen_left_press()) {
+        const int32_t x = g_mouse_x, y = g_mouse_y;
+        if (T::kDevBack.contains(x, y)) on_debug_click(1);
+        for (int32_t k = 2; k <= 18; ++k) {
+            const int32_t sy = k == 18 ? T::kMasterY : T::switch_y(k);
+            if (x >= T::kSwitchX && x < T::kSwitchX + T::kSwitchSize && y >= sy && y < sy + T::kSwitchSize)
+                on_debug_click(k);
         }
-        was_pressed = g_left_pressed;
-        if (g_right_pressed) {
-            g_next_screen = kCarSetupCode;
-            g_dev_done = 1;
-        }
-        g_last_key = 0;
-        ++g_frame_counter;
-        render_screen_elements(kMaxElements);
-        check_global_events();
-        wait_timer_tick();
     }
-    g_timer_paused = 1;
-    reset_mouse_state();
-    fade_out_palette(kFadeStep);
-    close_debug_screen();
-    g_active_leave_flag = outer;
-    const int32_t next = g_next_screen;
-    g_next_screen = 0;
-    return next;
+    if (g_right_pressed) on_debug_click(1);
+    g_last_key = 0;
+}
+
+} // namespace
+
+int32_t run_developer_screen(uint32_t picture, int32_t code) {
+    const CarScreenLoop screen = {code, "developer", rsc::car_development_palette, kMaxElements, draw_debug_screen,
+                                  step_developer_screen, close_debug_screen, &g_dev_done};
+    return run_car_screen_loop(screen, picture);
 }

@@ -31,6 +31,7 @@
 #include "platform/platform.h"
 #include "platform/scancodes.h"
 #include "platform/trace.h"
+#include "race/car_screen_loop.h"
 #include "race/car_setup_rules.h"
 #include "race/fuel.h"
 #include "race/pit_planner.h"
@@ -56,7 +57,6 @@ namespace {
 namespace L = setup_layout;
 using L::Box;
 
-constexpr int32_t kFadeStep = 6;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kInert = 255;
@@ -67,21 +67,21 @@ constexpr int32_t kQualifyingSession = 4;
 // Colours of the common palette layout: greys 1..31, gold 48.., red 64..,
 // green 80.., the screen's first theme ramp 96..143.
 constexpr uint8_t kFrameColour = 109, kFilledColour = 124, kEmptyColour = 141;
-constexpr uint8_t kMarkerColour = 62, kMarkerEdge = 2, kFuelColour = 90, kFuelEmpty = 4, kLit = 60, kDim = 8;
+constexpr uint8_t kMarkerColour = 62, kMarkerEdge = 2, kFuelColour = 90, kFuelEmpty = 4, kLit = 60, kDim = 8, kCross = 74;
 
 // Elements.
 constexpr int32_t kElLamps = 1;          // 22 lamps: left 4 x 3, ignition, gears, brake, fuel
 constexpr int32_t kElFrontWing = 23, kElRearWing = 24, kElSuspension = 25, kElPhoto = 26, kElLogo = 27;
 constexpr int32_t kElFrontNumber = 30, kElRearNumber = 31, kElTank = 32, kElFuel = 33, kElLaps = 34,
                   kElRaceLaps = 35, kElDriver = 36, kElTyreInfo = 37, kElGearLabels = 38;   // 38..42
-constexpr int32_t kElRegions = 50;
+constexpr int32_t kElRegions = 50, kElIcons = 70;   // 70..76: the part icons
 
 // The painted regions, each presented by one element.
 enum Region { kRSuspension, kRCompound, kRCondition, kRIgnition, kRGears, kRBrake, kRFuel, kRCars, kRLinks,
-              kRegionCount };
+              kRPhoto, kRegionCount };
 constexpr Box kRegions[kRegionCount] = {
     {189, 214, 75, 13},   {186, 284, 98, 31},   {186, 320, 78, 16},  {380, 89, 71, 35},  {379, 145, 84, 44},
-    {379, 235, 74, 29},   {383, 287, 32, 52},   {476, 7, 110, 21},   {454, 351, 66, 72},
+    {379, 235, 74, 29},   {383, 287, 32, 52},   {476, 7, 110, 21},   {454, 351, 66, 72},  {L::kPhotoX, L::kPhotoY, 75, 75},
 };
 
 std::vector<uint8_t> g_pristine;   // the picture as loaded
@@ -302,6 +302,7 @@ void show_driver() {
     const int32_t d = entry ? entry->driver : 0;
     ScreenElement& photo = el(kElPhoto);
     free_element_frames(photo, 1);
+    restore(kRPhoto);   // the last car's photo goes
     char line[48] = "No driver";
     if (d >= 1 && d <= kDriverCount && g_drivers[d].photo >= 1) {
         load_sprite_set_from(photo, "USER_E.RSC", rsc::driver_photo75d_p01 + 5645u * static_cast<uint32_t>(g_drivers[d].photo - 1), 0);
@@ -316,7 +317,26 @@ void show_driver() {
     set_text(kElDriver, line);
 }
 
+// A part icon is crossed out while the shown car has no such part.
+void show_part_icons() {
+    const CarSetup& s = shown();
+    for (int32_t k = 0; k < 7; ++k) {
+        const Box& b = L::kPartIcons[k];
+        const int32_t kind = L::kPartIconKinds[k];
+        paint_restore(g_pristine, b.x, b.y, b.w, b.h);
+        if (s.part_records[kind] == 0 && s.parts[kind].kind == 0) {
+            paint_fill(b.x + 3, b.y + 3, b.w - 6, b.h - 15, kFuelEmpty);
+            for (int32_t d = 0; d < b.h - 18; ++d) {
+                paint_fill(b.x + 8 + d * (b.w - 16) / (b.h - 18), b.y + 6 + d, 2, 1, kCross);
+                paint_fill(b.x + b.w - 10 - d * (b.w - 16) / (b.h - 18), b.y + 6 + d, 2, 1, kCross);
+            }
+        }
+        mark_element_dirty(el(kElIcons + k));
+    }
+}
+
 void show_shown_car() {
+    show_part_icons();
     show_driver();
     show_car_buttons();
     refresh_setup_screen();
@@ -551,10 +571,14 @@ void draw_setup_screen(uint32_t picture, int32_t element_count) {
     }
     for (int32_t r = 0; r < kRegionCount; ++r)
         make_present_only_element(el(kElRegions + r), kRegions[r].x, kRegions[r].y, kRegions[r].w, kRegions[r].h);
+    for (int32_t k = 0; k < 7; ++k)
+        make_present_only_element(el(kElIcons + k), L::kPartIcons[k].x, L::kPartIcons[k].y, L::kPartIcons[k].w,
+                                  L::kPartIcons[k].h);
 
     reset_setup_presets_panel();
     show_shown_car();
     show_normal_cursor();
+    plat::trace("setup", "car %d", g_setup_car);
 }
 
 void close_setup_screen() {
@@ -566,65 +590,41 @@ void close_setup_screen() {
     g_drag = g_held = 0;
 }
 
-int32_t run_setup_screen(uint32_t picture, int32_t code) {
-    int32_t* const outer = g_active_leave_flag;
-    int32_t done = 0;
-    g_active_leave_flag = &done;
-    g_setup_done = 0;
-    g_next_screen = 0;
-    g_key_step = 0;
-    g_timer_paused = 1;
-    g_screen_element_count = kSetupElements;
-    reset_mouse_state();
-    set_black_palette();
-    load_palette(g_current_palette, kMainResourceFile, rsc::setup_pal);
-    draw_setup_screen(picture, kSetupElements);
-    redraw_all_dirty_elements(kSetupElements);
-    present_screen();
-    redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
-    g_help_hotspot_count = 0;
-    g_screen_done = 0;
-    g_screen_action = code;
-    g_timer_paused = 0;
-    plat::trace("screen", "%d car set-up car %d", code, g_setup_car);
-    uint8_t was_pressed = 0;
-    while (!g_setup_done && !done && !g_screen_done && !g_quit_requested && !plat::quit_requested()) {
-        run_frame_housekeeping(kSetupElements, g_global_element_count);
-        if (setup_presets_panel_typing()) run_setup_name_entry();
-        const bool pressed = g_left_pressed != 0;
-        if (pressed && !was_pressed) {
-            const int32_t id = setup_presets_panel_open() ? preset_panel_control_at(g_mouse_x, g_mouse_y)
-                                                          : control_at(g_mouse_x, g_mouse_y);
-            g_drag = (id == 31 || id == 32 || (id >= 42 && id <= 46)) ? id : 0;
-            g_held = repeats(id) ? id : 0;
-            g_held_frames = 0;
-            if (g_drag) drag_to(g_drag, g_mouse_x);
-            else if (id) on_setup_click(id);
-        } else if (pressed && g_drag) {
-            drag_to(g_drag, g_mouse_x);
-        } else if (pressed && g_held && ++g_held_frames >= kRepeatDelay && g_held_frames % kRepeatPeriod == 0) {
-            on_setup_click(g_held);
-        }
-        if (!pressed) g_drag = g_held = 0;
-        was_pressed = pressed;
-        if (g_right_pressed && !setup_presets_panel_typing()) leave_with(0);
-        if (g_last_key != 0 && !setup_presets_panel_typing()) {
-            if (g_in_weekend_workshop && !g_test_run && take_developer_key(g_last_key)) leave_with(kDeveloperCode);
-            g_last_key = 0;
-        }
-        ++g_frame_counter;
-        render_screen_elements(kSetupElements);
-        check_global_events();
-        wait_timer_tick();
+namespace {
+
+void step_setup_screen() {
+    if (setup_presets_panel_typing()) run_setup_name_entry();
+    const bool pressed = g_left_pressed != 0;
+    if (car_screen_left_press()) {
+        const int32_t id = setup_presets_panel_open() ? preset_panel_control_at(g_mouse_x, g_mouse_y)
+                                                      : control_at(g_mouse_x, g_mouse_y);
+        g_drag = (id == 31 || id == 32 || (id >= 42 && id <= 46)) ? id : 0;
+        g_held = repeats(id) ? id : 0;
+        g_held_frames = 0;
+        if (g_drag) drag_to(g_drag, g_mouse_x);
+        else if (id) on_setup_click(id);
+    } else if (pressed && g_drag) {
+        drag_to(g_drag, g_mouse_x);
+    } else if (pressed && g_held && ++g_held_frames >= kRepeatDelay && g_held_frames % kRepeatPeriod == 0) {
+        on_setup_click(g_held);
     }
-    g_timer_paused = 1;
-    reset_mouse_state();
-    fade_out_palette(kFadeStep);
-    close_setup_screen();
-    g_active_leave_flag = outer;
-    int32_t next = g_next_screen;
-    g_next_screen = 0;
+    if (!pressed) g_drag = g_held = 0;
+    if (g_right_pressed && !setup_presets_panel_typing()) leave_with(0);
+    if (g_last_key != 0 && !setup_presets_panel_typing()) {
+        if (g_in_weekend_workshop && !g_test_run && take_developer_key(g_last_key)) leave_with(kDeveloperCode);
+        g_last_key = 0;
+    }
+}
+
+void build_setup_screen(uint32_t picture) { draw_setup_screen(picture, kSetupElements); }
+
+} // namespace
+
+int32_t run_setup_screen(uint32_t picture, int32_t code) {
+    g_key_step = 0;
+    const CarScreenLoop screen = {code,         "car set-up",       rsc::setup_pal, kSetupElements, build_setup_screen,
+                                  step_setup_screen, close_setup_screen, &g_setup_done};
+    int32_t next = run_car_screen_loop(screen, picture);
     if (next < 0) {
         // The track's film, then the screen again.
         play_movie(-next);

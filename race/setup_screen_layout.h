@@ -68,17 +68,19 @@ constexpr int32_t kLapsTextX = 523, kLapsTextY = 300, kRaceLapsTextX = 576, kRac
 constexpr Box kLinks[3] = {{455, 352, 64, 20}, {455, 378, 64, 20}, {455, 402, 64, 20}};
 constexpr int32_t kPhotoX = 335, kPhotoY = 357;
 constexpr int32_t kLogoX = 599, kLogoY = 7;
-// The car drawing at the bottom left: its parts open their slots (kind),
-// the tyres the tyre sets (in the weekend).
+// The car drawing at the bottom left (the car from above, nose to the
+// right, in kCarBox): its parts open their slots (kind), the tyres the tyre
+// sets (in the weekend).
+constexpr Box kCarBox = {40, 358, 282, 112};
 struct CarZone {
     Box box;
     int32_t kind;
     const char* name;
 };
 constexpr CarZone kCarZones[8] = {
-    {{279, 383, 41, 67}, 2, "Front wing"}, {{91, 351, 43, 58}, 3, "Rear wing"}, {{263, 410, 17, 21}, 5, "Suspension"},
-    {{182, 382, 19, 17}, 6, "Tank"},       {{230, 431, 19, 16}, 7, "Brakes"},   {{140, 407, 39, 38}, 8, "Tyres"},
-    {{20, 359, 52, 49}, 9, "Engine"},      {{25, 412, 38, 43}, 10, "Gearbox"},
+    {{291, 371, 31, 86}, 2, "Front wing"}, {{40, 371, 23, 86}, 3, "Rear wing"}, {{243, 384, 20, 14}, 5, "Suspension"},
+    {{146, 395, 29, 38}, 6, "Tank"},       {{237, 446, 40, 24}, 7, "Brakes"},   {{68, 358, 44, 23}, 8, "Tyres"},
+    {{94, 392, 50, 44}, 9, "Engine"},      {{64, 399, 28, 30}, 10, "Gearbox"},
 };
 // Titles of the panels (drawn into the picture).
 constexpr int32_t kTitleY = 52;

@@ -35,9 +35,9 @@ struct PartZone {
     const char* name;
 };
 constexpr PartZone kPartZones[8] = {
-    {{6, 50, 30, 40}, 2, "Front wing"},  {{176, 18, 30, 40}, 3, "Rear wing"}, {{120, 28, 44, 30}, 9, "Engine"},
-    {{160, 60, 24, 24}, 10, "Gearbox"}, {{70, 36, 40, 22}, 6, "Tank"},       {{40, 66, 22, 22}, 5, "Suspension"},
-    {{40, 20, 22, 14}, 7, "Brakes"},     {{84, 62, 30, 30}, 1, "Radiator"},
+    {{189, 12, 23, 76}, 2, "Front wing"}, {{0, 12, 17, 76}, 3, "Rear wing"}, {{40, 30, 38, 40}, 9, "Engine"},
+    {{18, 37, 21, 26}, 10, "Gearbox"},    {{80, 33, 22, 34}, 6, "Tank"},     {{153, 23, 15, 13}, 5, "Suspension"},
+    {{148, 79, 30, 21}, 7, "Brakes"},     {{81, 18, 36, 12}, 1, "Radiator"},
 };
 
 // Tyre compound screen: OK, the select buttons and compound pictures per entry.

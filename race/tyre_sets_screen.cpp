@@ -28,6 +28,7 @@
 #include "engine/waits.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
+#include "race/car_screen_loop.h"
 #include "race/pit_planner.h"
 #include "race/screen_paint.h"
 #include "race/setup_screen.h"
@@ -48,7 +49,6 @@ namespace {
 namespace T = tyre_layout;
 using T::Box;
 
-constexpr int32_t kFadeStep = 6;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kInert = 255;
@@ -219,6 +219,7 @@ void draw_tyre_sets_screen(uint32_t picture) {
     if (CarSlot* car = shown_entry()) fit_tyre_set(*car, setup_of_entry(g_entries[g_tyre_screen_car]), car->tyre_set);
     show_entry(g_tyre_screen_car);
     show_normal_cursor();
+    plat::trace("tyres", "entry %d", g_entries[g_tyre_screen_car]);
 }
 
 void on_tyre_sets_click(int32_t id) {
@@ -269,49 +270,21 @@ void close_tyre_sets_screen() {
     g_pristine.clear();
 }
 
+namespace {
+
+void step_tyre_sets_screen() {
+    if (car_screen_left_press())
+        if (const int32_t id = control_at(g_mouse_x, g_mouse_y)) on_tyre_sets_click(id);
+    if (g_right_pressed) leave_with(0);
+    g_last_key = 0;
+}
+
+} // namespace
+
 int32_t run_tyre_sets_screen(uint32_t picture, int32_t code) {
-    int32_t* const outer = g_active_leave_flag;
-    int32_t done = 0;
-    g_active_leave_flag = &done;
-    g_tyre_done = 0;
-    g_next_screen = 0;
-    g_timer_paused = 1;
-    g_screen_element_count = kTyreSetsElements;
-    reset_mouse_state();
-    set_black_palette();
-    load_palette(g_current_palette, kMainResourceFile, rsc::car_development_palette);
-    draw_tyre_sets_screen(picture);
-    redraw_all_dirty_elements(kTyreSetsElements);
-    present_screen();
-    redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
-    g_help_hotspot_count = 0;
-    g_screen_done = 0;
-    g_screen_action = code;
-    g_timer_paused = 0;
-    plat::trace("screen", "%d tyre sets entry %d", code, g_entries[g_tyre_screen_car]);
-    uint8_t was_pressed = 0;
-    while (!g_tyre_done && !done && !g_screen_done && !g_quit_requested && !plat::quit_requested()) {
-        run_frame_housekeeping(kTyreSetsElements, g_global_element_count);
-        if (g_left_pressed && !was_pressed) {
-            const int32_t id = control_at(g_mouse_x, g_mouse_y);
-            if (id) on_tyre_sets_click(id);
-        }
-        was_pressed = g_left_pressed;
-        if (g_right_pressed) leave_with(0);
-        g_last_key = 0;
-        ++g_frame_counter;
-        render_screen_elements(kTyreSetsElements);
-        check_global_events();
-        wait_timer_tick();
-    }
-    g_timer_paused = 1;
-    reset_mouse_state();
-    fade_out_palette(kFadeStep);
-    close_tyre_sets_screen();
-    g_active_leave_flag = outer;
-    const int32_t next = g_next_screen;
-    g_next_screen = 0;
+    const CarScreenLoop screen = {code, "tyre sets", rsc::car_development_palette, kTyreSetsElements,
+                                  draw_tyre_sets_screen, step_tyre_sets_screen, close_tyre_sets_screen, &g_tyre_done};
+    const int32_t next = run_car_screen_loop(screen, picture);
     plat::trace("tyres", "leaves for %d", next);
     return next;
 }

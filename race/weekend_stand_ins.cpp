@@ -20,6 +20,7 @@
 #include "platform/trace.h"
 #include "race/pit_planner.h"
 #include "race/race_weekend.h"
+#include "race/tyre_compound_screen.h"
 #include "race/weekend_hub.h"
 #include "race/weekend_words.h"
 #include "world/calendar_events.h"
@@ -35,7 +36,6 @@
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kRaceSession = 6;
 constexpr int32_t kQualifyingSession = 4;
 
 // The screens of the sub-states: picture and palette (0: no picture known,
@@ -55,8 +55,6 @@ const StandInScreen kScreens[] = {
     {194, rsc::tactics2_picture, rsc::common_office_palette},
     {197, 0, 0},
     {198, rsc::wzuweis_picture, rsc::common_office_palette},
-    {205, rsc::tyre_choice_picture, rsc::common_office_palette},
-    {206, rsc::tyre_choice_picture, rsc::common_office_palette},
 };
 
 const StandInScreen* find_screen(int32_t state) {
@@ -105,6 +103,10 @@ int32_t opener_state() { return g_return_screen == 100 ? 6 : g_return_screen; }
 } // namespace
 
 void run_weekend_stand_in_state(int32_t state) {
+    if (state == 205 || state == 206) {   // the tyre compounds, back to the pit box or the pit wall
+        run_tyre_compound_screen(state == 205 ? 2 : 3, rsc::tyre_choice_picture, 1227);
+        return;
+    }
     const StandInScreen* s = find_screen(state);
     if (s == nullptr) return;   // a sub-state without a screen runs nothing
     const bool left = show_stand_in(state, s->picture, s->palette);
@@ -120,8 +122,6 @@ void run_weekend_stand_in_state(int32_t state) {
     case 193:
     case 194:
     case 198: set_weekend_state(g_weekend_return_state); break;
-    case 205: set_weekend_state(192); break;
-    case 206: set_weekend_state(193); break;
     default: set_weekend_state(opener_state()); break;
     }
 }
@@ -170,13 +170,13 @@ int32_t run_tyre_compound_screen(int32_t mode, uint32_t picture, int32_t action)
     g_next_screen = 0;
     if (mode == 1) {
         g_hub_leave_callback(0, 1);
-        show_stand_in(action, picture, rsc::common_office_palette);
+        run_tyre_compound_frames(picture, action);
         g_palette_replaced = 1;
         g_hub_build_callback(0);
         g_timer_paused = 0;   // the hub's frames wait for the tick again
-        return g_next_screen;
+        return 0;
     }
-    show_stand_in(action, picture, rsc::common_office_palette);
+    run_tyre_compound_frames(picture, action);
     set_weekend_state(mode == 2 ? 192 : 193);
-    return g_next_screen;
+    return 0;
 }

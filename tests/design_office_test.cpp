@@ -102,6 +102,96 @@ TEST(DesignOffice, TheFuelTankTurnsSortKeyFiveIntoFourAndOtherClassesKeepIt) {
     EXPECT_EQ(class_and_key, expected) << r.trace;
 }
 
+// "<before> -> <after>" pairs of an order line: money and the ledger entry.
+struct OrderLine {
+    long design = 0, price = 0, money_before = 0, money_after = 0, entry = 0, ledger_before = 0, ledger_after = 0;
+};
+OrderLine parse_order(const std::string& s) {
+    OrderLine o;
+    long cls = 0, mode = 0;
+    std::sscanf(s.c_str(), "%ld class %ld mode %ld price %ld money %ld -> %ld ledger %ld %ld -> %ld", &o.design, &cls, &mode,
+                &o.price, &o.money_before, &o.money_after, &o.entry, &o.ledger_before, &o.ledger_after);
+    return o;
+}
+
+TEST(DesignOffice, TheDesignViewOrdersByClicksNamesAndDragsAndGivesTheOverviewBack) {
+    // New design; order it; a typed name cancelled with Esc; a new name
+    // typed past what the box holds; the length grip held 40 pixels up; the fuel tank
+    // picked on the car; back to the overview.
+    const OfficeRun r = run_office_script(
+        "click 577 394\nwait 30\nclick 540 188\nwait 20\n"
+        "click 450 188\nwait 5\ntype XY\nwait 5\nkey Esc\nwait 10\n"
+        "click 450 188\nwait 5\n" +
+        [] {
+            std::string keys;
+            for (int i = 0; i < 10; ++i) keys += "key Backspace\n";
+            return keys;
+        }() +
+        "type WINGABCDEFGHIJKLMNOPQRSTUVWXYZ\nwait 5\nkey Enter\nwait 10\n"
+        "move 133 90\ndown left\nwait 2\nmove 133 50\nwait 26\nup left\nwait 10\n"
+        "click 155 274\nwait 20\nclick 540 420\nwait 40\n");
+    ASSERT_EQ(r.code, 0) << r.trace;
+    EXPECT_NE(r.trace.find("palette 0x9C7F9B"), std::string::npos) << "the design view's palette";
+    const auto opened = office_lines(r.trace, "design-view open mode ");
+    ASSERT_EQ(opened.size(), 1u) << r.trace;
+    EXPECT_NE(opened.front().find("hotspots 0 "), std::string::npos) << "1..20 off: " << opened.front();
+    EXPECT_EQ(opened.front().find("hotspots 0 0"), std::string::npos) << "21..70 on: " << opened.front();
+
+    const auto orders = office_lines(r.trace, "design-view order ");
+    ASSERT_EQ(orders.size(), 1u) << r.trace;
+    const OrderLine o = parse_order(orders.front());
+    EXPECT_GT(o.design, 0);
+    EXPECT_GT(o.price, 0);
+    EXPECT_EQ(o.money_after, o.money_before - o.price);
+    EXPECT_EQ(o.entry, 65 + kPartFront) << "the nose's design spending";
+    EXPECT_EQ(o.ledger_after, o.ledger_before + o.price);
+    // The order is the selected pending design.
+    const auto queue = office_lines(r.trace, "design-view queue ");
+    ASSERT_GE(queue.size(), 2u);
+    const std::string after_order = queue[1];
+    EXPECT_EQ(after_order.substr(after_order.rfind(' ') + 1), std::to_string(o.design)) << after_order;
+
+    const auto names = office_lines(r.trace, "design-view name ");
+    ASSERT_EQ(names.size(), 2u) << r.trace;
+    EXPECT_EQ(names[0], "\"NA003-97\"") << "Esc keeps the old name";
+    // The box takes what fits its width, never more than the record's 23.
+    ASSERT_GE(names[1].size(), 6u);
+    EXPECT_EQ(names[1].substr(0, 5), "\"WING") << names[1];
+    EXPECT_LE(names[1].size(), 23u + 2u) << names[1];
+    EXPECT_LT(names[1].size(), 30u + 2u) << "the typed text did not all fit: " << names[1];
+
+    const auto drags = office_lines(r.trace, "design-view drag 0 ends at ");
+    ASSERT_EQ(drags.size(), 1u) << r.trace;
+    const int length = std::atoi(drags.front().c_str());
+    EXPECT_GT(length, 810);
+    EXPECT_EQ((length - 810) % 8, 0) << "8 mm every fifth frame when 40 pixels away: " << length;
+
+    const auto picked = office_lines(r.trace, "design-view class 7 ");
+    ASSERT_EQ(picked.size(), 1u) << r.trace;
+    EXPECT_NE(picked.front().find("air slider 0"), std::string::npos) << "the fuel tank has no air-resistance slider";
+
+    const auto closed = office_lines(r.trace, "design-view closed class ");
+    ASSERT_EQ(closed.size(), 1u) << r.trace;
+    EXPECT_NE(closed.front().find(" 0"), std::string::npos);
+    EXPECT_EQ(closed.front().substr(closed.front().size() - 2), " 0") << "21..70 off: " << closed.front();
+}
+
+TEST(DesignOffice, TheThirtyFirstPendingDesignIsTheLastOrderTaken) {
+    // The quick start has one design pending: 30 orders bring the queue to
+    // 31, the next is refused.
+    std::string body = "click 577 394\nwait 30\n";
+    for (int i = 0; i < 31; ++i) body += "click 540 188\nwait 3\n";
+    body += "wait 10\n";
+    const OfficeRun r = run_office_script(body);
+    ASSERT_EQ(r.code, 0) << r.trace;
+    int taken = 0;
+    for (const std::string& s : office_lines(r.trace, "design-view order ")) taken += s.rfind("refused", 0) != 0;
+    EXPECT_EQ(taken, 30) << r.trace;
+    const auto refused = office_lines(r.trace, "design-view order refused: ");
+    ASSERT_EQ(refused.size(), 1u) << r.trace;
+    EXPECT_EQ(refused.front(), "31 pending");
+}
+
 } // namespace
 
 // The overview's panel of the selected design, in process: a dimension above

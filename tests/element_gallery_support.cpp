@@ -175,7 +175,9 @@ struct ResourceWriter {
         next += static_cast<uint32_t>(pcx.size() + 20);
         return at;
     }
+    // Frees what an earlier case loaded into the element first.
     void load(ScreenElement& e, bool opaque, int w, int h, const std::vector<Bytes>& frames) {
+        free_element_frames(e, kMaxElementFrames);
         load_sprite_set(e, put_set(opaque, w, h, frames), 0);
     }
 };
@@ -209,6 +211,7 @@ void load_proportional_font(ResourceWriter& rw, ScreenElement& source, ScreenEle
         cells.push_back(cell);
         advances.push_back(writers::bitmap_font_rows(ch) != nullptr ? 6 : 4);
     }
+    free_element_frames(source, kMaxElementFrames);
     load_sprite_set(source, rw.put_font(9, 9, cells, advances), 0);
     unpack_font_glyphs(source, glyphs, widths);
 }

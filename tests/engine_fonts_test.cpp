@@ -28,6 +28,7 @@ void load_fixed_font(ResourceFixture& fx, ScreenElement& glyphs, uint32_t offset
     std::vector<writers::Bytes> frames;
     for (int g = 1; g <= 96; ++g) frames.push_back(fixed_glyph(g, w, h));
     fx.put(offset, writers::encode_sprite_set_pixels(false, w, h, frames));
+    free_element_frames(glyphs, kMaxElementFrames);   // an earlier case's font
     load_sprite_set(glyphs, offset, 0);
 }
 
@@ -47,6 +48,7 @@ void load_proportional_font(ResourceFixture& fx, uint32_t offset) {
         advances.push_back(a);
     }
     fx.put(offset, writers::encode_coded_font(9, 9, cells, advances));
+    free_element_frames(g_font_d_source, kMaxElementFrames);   // an earlier case's font
     load_sprite_set(g_font_d_source, offset, 0);
     unpack_font_glyphs();
 }

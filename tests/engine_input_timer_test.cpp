@@ -38,6 +38,7 @@ int32_t game_ticks_in_a_second() {
 } // namespace
 
 TEST(TimerTick, PausedTimerOnlyArmsTheTick) {
+    reset_timer_counters();
     g_timer_paused = 1;
     g_tick_wanted = 0;
     g_last_key = plat::key::F7;
@@ -52,6 +53,7 @@ TEST(TimerTick, PausedTimerOnlyArmsTheTick) {
 }
 
 TEST(TimerTick, CountersTickAndOncePerSecondSnapshot) {
+    reset_timer_counters();
     g_timer_paused = 0;
     g_tick_wanted = 0;
     run_ticks(99);
@@ -78,6 +80,7 @@ TEST(TimerTick, CountersTickAndOncePerSecondSnapshot) {
 }
 
 TEST(TimerTick, SessionClocksAndTickHold) {
+    reset_timer_counters();
     g_timer_paused = 0;
     g_session_clock_running = 1;
     g_date.time_of_day = 1000;
@@ -106,6 +109,7 @@ TEST(TimerTick, SessionClocksAndTickHold) {
 }
 
 TEST(TimerTick, HotkeysToggleTheirSettingsAndTakeTheKey) {
+    reset_timer_counters();
     g_timer_paused = 0;
     g_config = {1, 1, 1, 1, 161, 0, 2};
 
@@ -145,6 +149,7 @@ TEST(TimerTick, HotkeysToggleTheirSettingsAndTakeTheKey) {
 }
 
 TEST(TimerTick, HeldHotkeysToggleOnce) {
+    reset_timer_counters();
     HeadlessPlatform platform(false, "wait 10\nkeydown H\nwait 5\nkeydown F7\nwait 300\nkeyup F7\nkeyup H\nwait 20\n");
     g_config = {1, 1, 1, 1, 161, 0, 2};
     hook_keyboard_interrupt();
@@ -160,6 +165,7 @@ TEST(TimerTick, HeldHotkeysToggleOnce) {
 }
 
 TEST(TimerTick, BusyCursorAnimatesEightShapesAtTenASecond) {
+    reset_timer_counters();
     InputScreen screen;
     g_cursor_frame_base = 9;
     show_busy_cursor();

@@ -34,6 +34,12 @@ TeamPalettes test_team_palettes(int32_t team) {
 }
 
 void install_test_world() {
+    // Each case starts from the same game state.
+    g_test_current_team = 1;
+    g_test_players_left = 1;
+    for (int32_t& t : g_test_player_team) t = 0;
+    g_test_colours_shown = 0;
+    g_test_turn_signal = 0;
     g_game_link.current_team = [] { return g_test_current_team; };
     g_game_link.players_left = [] { return g_test_players_left; };
     g_game_link.player_team = [](int32_t p) { return g_test_player_team[p]; };

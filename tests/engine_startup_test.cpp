@@ -72,8 +72,10 @@ struct EngineUp : GameFolder {
         init_fonts_and_start_date(1);
         load_global_sprites();
         g_timer_paused = 1;
+        g_quit_requested = 0;
     }
     ~EngineUp() {
+        free_global_sprites();
         stop_input();
         stop_game_timer();
     }

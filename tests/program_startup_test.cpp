@@ -281,7 +281,7 @@ TEST(ProgramStateLoop, MissionAchievedKeepPlayingThroughTheSiteAndAWeekend) {
     });
     EXPECT_EQ(pictures, list({"0xA76D4D", "0x4ED5DB", "0xAFD2EE", "0x2E6694", "0x6BABBC", "0x1490D24", "0x14EBC03",
                               "0x1490D24", "0x14BDC83", "0x1490D24", "0x2E6694"}));
-    EXPECT_EQ(events(r.trace, "departure"), list({"race 1 travel 500000", "load_track_preset 1 1 (stand-in)"}));
+    EXPECT_EQ(events(r.trace, "departure"), list({"race 1 travel 500000"}));
     EXPECT_EQ(events(r.trace, "race-weekend"), list({"100"}));
     EXPECT_TRUE(events(r.trace, "question").empty());
     EXPECT_TRUE(fs::exists(p.save("QX.CFG")));

@@ -148,6 +148,7 @@ struct SetupScreen : ::testing::Test {
     ~SetupScreen() override {
         g_game_state = kStateNewGame;
         g_in_weekend_workshop = 0;
+        g_overdue_mode = 0;
         g_dev_switches = kAllDevSwitches;
         g_dev_master_switch = 1;
         g_quit_requested = 0;
@@ -202,7 +203,8 @@ TEST_F(SetupScreen, ClicksAndDragsChangeTheCarWithinItsBounds) {
     s += "shot setup.png\n";
     s += "move 408 170\ndown\nwait 2\nmove 381 170\nwait 2\nup\nwait 2\n";          // gear 3 far left
     s += "click 470 388\nwait 5\n";                                                 // link car 2
-    s += "shot setup_linked.png\nclick 580 440\nwait 10\n";                         // leave
+    s += "shot setup_linked.png\nclick 567 17\nwait 5\nshot setup_spare.png\n";    // the spare car
+    s += "click 580 440\nwait 10\n";                                                 // leave
     script(s);
     const int32_t rear = car(1).rear_wing;
     // The knob starts at 47: x 445 - 32 = 413.
@@ -216,8 +218,10 @@ TEST_F(SetupScreen, ClicksAndDragsChangeTheCarWithinItsBounds) {
     EXPECT_EQ(car(2).brake_balance, 94);
     EXPECT_EQ(car(2).fuel, std::min(car(1).fuel, car(2).tank_capacity * kFuelPerLitre));
     EXPECT_EQ(std::memcmp(car(2).gears, car(1).gears, sizeof car(1).gears), 0);
+    EXPECT_EQ(g_setup_car, 3);
+    EXPECT_EQ(g_setup_linked[2], 0) << "showing another car ends the links";
     const std::string t = screen.platform.trace_text();
-    EXPECT_NE(t.find("screen 8923 car set-up car 1"), std::string::npos) << t;
+    EXPECT_NE(t.find("screen 8923 car set-up"), std::string::npos) << t;
 }
 
 // Presets for tracks 3 and 5 lie in the player's block at 0x42E74 + 168 x t,
@@ -254,6 +258,20 @@ TEST_F(SetupScreen, TrackPresetsLiveInThePlayersBlockAndSurviveASave) {
     EXPECT_TRUE(load_track_preset(0, 5));
     EXPECT_EQ(car(3).fuel, 700000);
     EXPECT_EQ(car(1).front_wing, 31);
+    // On departure the question comes first: no loads nothing, yes loads
+    // every value but the compound.
+    car(1).front_wing = 5;
+    car(1).tyre_compound = 2;
+    g_track_presets[5].tyre_compound[0] = 4;
+    EXPECT_FALSE(load_track_preset(1, 5));   // message boxes answer no while overdue events run
+    EXPECT_EQ(car(1).front_wing, 5);
+    g_overdue_mode = 0;
+    script("wait 30\nclick 376 230\nwait 5\n");
+    EXPECT_TRUE(load_track_preset(1, 5));
+    EXPECT_EQ(car(1).front_wing, 31);
+    EXPECT_EQ(car(1).tyre_compound, 2);
+    EXPECT_TRUE(load_track_preset(0, 5));
+    EXPECT_EQ(car(1).tyre_compound, 4) << "taken over on the development site";
     // A damaged preset cannot put a value outside its bounds.
     g_track_presets[5].front_wing[0] = 500;
     g_track_presets[5].suspension[0] = -3;

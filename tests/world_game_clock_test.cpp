@@ -56,7 +56,13 @@ struct ClockBench {
         clear_calendar();
         done = 0;
         g_location = kAtHeadquarters;
+        g_game_state = kStateHeadquarters;
         g_players_left = 1;
+        g_pending_event = 0;
+        g_weekend_clock_hold = 0;
+        g_discard_due_events = 0;
+        g_trip_pending = 0;
+        g_screen_faded_out = 0;
     }
 };
 
@@ -362,7 +368,7 @@ TEST(GameClock, HeadlessYearFromTheFirstGameDayTracesTheUpdatesInOrder) {
               "update_drivers_monthly 0", "develop_computer_teams 0", "refresh_player_cars_new_year 0",
               "update_engineers_monthly 0", "pay_monthly_salaries 0", "return_serviced_engines 0",
               "count_down_buildings 0", "design_parts_by_leader 0", "pay_monthly_running_costs 0",
-              "update_monthly_finances 0"})
+              "update_monthly_finances 0", "order_production_by_leader 0"})
             block.erase(std::remove(block.begin(), block.end(), built), block.end());
         return block;
     };

@@ -88,10 +88,12 @@ std::string run_thirteen_months(Failures& f, bool with_contracts = false) {
     start_quick_game(kPlayerTeam);
     g_tick_count = 12345;   // the fixed virtual clock
     // The contracts move money and people of their own (sponsor payments,
-    // offers), and the chief designer pays for his designs: this run
-    // watches the world's updates alone.
+    // offers), the chief designer pays for his designs and the development
+    // engineer for his parts: this run watches the world's updates alone.
     const ClockStepFunction designer = g_clock_steps[kDesignPartsByLeader];
     install_clock_step(kDesignPartsByLeader, nullptr);
+    const ClockStepFunction producer = g_clock_steps[kOrderProductionByLeader];
+    install_clock_step(kOrderProductionByLeader, nullptr);
     // The running costs and the bank's month are the office's, not the world's.
     const ClockStepFunction running_costs = g_clock_steps[kPayMonthlyRunningCosts];
     const ClockStepFunction finances = g_clock_steps[kUpdateMonthlyFinances];
@@ -176,6 +178,7 @@ std::string run_thirteen_months(Failures& f, bool with_contracts = false) {
     if (std::memcmp(&g_drivers[0], &kEmptyDriver, sizeof kEmptyDriver) != 0) f.add("driver record 0 written");
     if (g_engineers[0].team != 0 || g_engineers[0].pending_team != 0) f.add("engineer record 0 written");
     install_clock_step(kDesignPartsByLeader, designer);
+    install_clock_step(kOrderProductionByLeader, producer);
     install_clock_step(kPayMonthlyRunningCosts, running_costs);
     install_clock_step(kUpdateMonthlyFinances, finances);
     return world_bytes();

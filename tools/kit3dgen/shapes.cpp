@@ -16,9 +16,10 @@ void add_triangle(k3d::Model& m, uint16_t a, uint16_t b, uint16_t c, k3d::Materi
     m.faces.push_back(f);
 }
 
-void add_quad(k3d::Model& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, k3d::Material* mat) {
+void add_tiled_quad(k3d::Model& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, k3d::Material* mat, float u0, float v0, float u1,
+                    float v1) {
     const auto base = static_cast<uint16_t>(m.vertices.size());
-    const float uv[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     const Vec3 p[4] = {a, b, c, d};
     for (int i = 0; i < 4; ++i) {
         k3d::Vertex v;
@@ -29,6 +30,10 @@ void add_quad(k3d::Model& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, k3d::Material* mat)
     }
     add_triangle(m, base, static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 2), mat);
     add_triangle(m, base, static_cast<uint16_t>(base + 2), static_cast<uint16_t>(base + 3), mat);
+}
+
+void add_quad(k3d::Model& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, k3d::Material* mat) {
+    add_tiled_quad(m, a, b, c, d, mat, 0, 1, 1, 0);
 }
 
 k3d::Model make_quad(const std::string& name, float w, float h, k3d::Material* mat) {

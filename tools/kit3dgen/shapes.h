@@ -15,6 +15,10 @@ void add_triangle(k3d::Model& m, uint16_t a, uint16_t b, uint16_t c, k3d::Materi
 // Appends a quad a-b-c-d (counter-clockwise from the front) with its own
 // four vertices and texture corners (0,1) (1,1) (1,0) (0,0).
 void add_quad(k3d::Model& m, k3d::Vec3 a, k3d::Vec3 b, k3d::Vec3 c, k3d::Vec3 d, k3d::Material* mat);
+// The same quad whose corners take the texture coordinates (u0, v0)
+// (u1, v0) (u1, v1) (u0, v1); coordinates beyond 0..1 repeat the texture.
+void add_tiled_quad(k3d::Model& m, k3d::Vec3 a, k3d::Vec3 b, k3d::Vec3 c, k3d::Vec3 d, k3d::Material* mat, float u0,
+                    float v0, float u1, float v1);
 
 // A w x h quad in the XY plane centred on the origin, facing +Z.
 k3d::Model make_quad(const std::string& name, float w, float h, k3d::Material* mat);

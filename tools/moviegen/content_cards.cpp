@@ -1,5 +1,7 @@
 #include "tools/moviegen/content_cards.h"
 
+#include "development/factory_layout.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -143,6 +145,7 @@ constexpr uint8_t kClipYellow = 6;
 constexpr uint8_t kClipGreen = 7;
 constexpr uint8_t kClipBlue = 8;
 constexpr uint8_t kClipSteel = 9;
+constexpr uint8_t kClipOrange = 10;
 
 } // namespace
 
@@ -157,6 +160,7 @@ CardPalette make_clip_palette() {
     set_rgb(p, kClipGreen, {10, 32, 10});
     set_rgb(p, kClipBlue, {12, 24, 50});
     set_rgb(p, kClipSteel, {34, 38, 44});
+    set_rgb(p, kClipOrange, {52, 30, 12});
     return p;
 }
 
@@ -164,23 +168,28 @@ Canvas draw_clip_frame(const ClipCard& clip, int frame) {
     Canvas c(clip.width, clip.height, kClipDark);
     const int frames = std::max(1, clip.frames);
     if (clip.kind == "mill") {
-        // A milling head that comes down on a work piece and goes up again.
-        fill_card_rect(c, 8, 8, c.width - 16, 12, kClipSteel);
-        fill_card_rect(c, 8, 8, 12, c.height - 16, kClipSteel);
-        fill_card_rect(c, 8, c.height - 40, c.width - 16, 32, kClipGrey);
-        const int piece_y = c.height - 80;
-        fill_card_rect(c, c.width / 2 - 40, piece_y, 80, 40, kClipLight);
-        const int travel = piece_y - 140;
+        // The factory's milling machine (development/factory_layout.h): the
+        // head comes down on the blank, chips fly, and it goes up again.
+        namespace F = factory_layout;
+        auto box = [&](const F::Box& b, int dy, uint8_t colour) { fill_card_rect(c, b.x, b.y + dy, b.w, b.h, colour); };
         const int half = std::max(1, frames / 2);
         const int step = frame < half ? frame : frames - frame;
-        const int head_y = even(40 + travel * step / half);
-        fill_card_rect(c, c.width / 2 - 24, 20, 48, head_y - 20, kClipSteel);
-        fill_card_rect(c, c.width / 2 - 6, head_y, 12, 60, kClipWhite);
+        const int dy = even(F::kMillTravel * step / half);
+        box(F::kMillBase, 0, kClipGrey);
+        box(F::kMillColumnLeft, 0, kClipSteel);
+        box(F::kMillColumnRight, 0, kClipSteel);
+        box(F::kMillBeam, 0, kClipSteel);
+        box(F::kMillTable, 0, kClipGrey);
+        box(F::kMillBlank, 0, kClipOrange);
+        box(F::kMillHead, dy, kClipLight);
+        box(F::kMillStripe, dy, kClipYellow);
+        box(F::kMillSpindle, dy, kClipLight);
+        box(F::kMillCutter, dy, kClipWhite);
         if (step == half) {
+            const int y = F::kMillBlank.y;
             for (int k = 0; k < 6; ++k)
-                fill_card_rect(c, c.width / 2 - 30 + k * 12, piece_y - 8 - (k % 3) * 6, 4, 4, kClipYellow);
+                fill_card_rect(c, F::kMillBlank.x + 4 + k * 14, y - 8 - (k % 3) * 6, 4, 4, kClipYellow);
         }
-        draw_card_text_centred(c, c.height - 30, 2, kClipYellow, clip.label);
     } else if (clip.kind == "tunnel") {
         // Air lines streaming past a car that stands still.
         for (int line = 0; line < 9; ++line) {

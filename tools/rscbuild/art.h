@@ -89,9 +89,18 @@ writers::Bytes make_transporter_art(const CatalogueEntry& e, size_t budget);
 bool is_design_office_art(const std::string& name);
 writers::Bytes make_design_office_art(const CatalogueEntry& e, size_t budget);
 
+// The design office's design view: panel, buttons, car drawing and parts.
+bool is_design_view_art(const std::string& name);
+writers::Bytes make_design_view_art(const CatalogueEntry& e, size_t budget);
+
 // The parts store's room with its tyre counter.
 bool is_parts_store_art(const std::string& name);
 writers::Bytes make_parts_store_art(const CatalogueEntry& e, size_t budget);
+
+// The factory's hall, buttons and animations and the production-order
+// screen's two pages.
+bool is_factory_art(const std::string& name);
+writers::Bytes make_factory_art(const CatalogueEntry& e, size_t budget);
 
 // The car screens of the race: set-up, presets panels, tyre sets, tyre
 // compounds, developer screen, with their pictures and sprites.

@@ -73,7 +73,9 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (is_record_editor_art(e.name)) return make_record_editor_art(e, budget);
     if (is_import_art(e.name)) return make_import_art(e, budget);
     if (is_design_office_art(e.name)) return make_design_office_art(e, budget);
+    if (is_design_view_art(e.name)) return make_design_view_art(e, budget);
     if (is_parts_store_art(e.name)) return make_parts_store_art(e, budget);
+    if (is_factory_art(e.name)) return make_factory_art(e, budget);
     if (is_notice_art(e.name)) return make_notice_art(e, budget);
     if (is_transporter_art(e.name)) return make_transporter_art(e, budget);
     if (is_weekend_art(e.name)) return make_weekend_art(e, budget);

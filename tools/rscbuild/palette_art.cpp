@@ -37,12 +37,19 @@ writers::Palette make_named_palette(const std::string& name) {
     } else if (name == "dev_site_hub_palette") {
         // Grass and brick for the site seen from above.
         p = art::make_screen_palette(95, 18);
+    } else if (name == "factory_palette") {
+        // Blue-grey steel of the hall and the orange of finished parts.
+        p = art::make_screen_palette(214, 26);
     } else if (name == "weekend_hub_pal") {
         // Concrete blue-grey and the warm light of the pit garage.
         p = art::make_screen_palette(212, 28);
     } else if (name == "headquarters_hub_palette") {
         // Wood and a cool blue for the office.
         p = art::make_screen_palette(30, 210);
+    } else if (name == "second_team_colours_palette_a") {
+        // The design view shares the design office's hues.
+        const uint32_t h = hash_name("design_office_palette");
+        p = art::make_screen_palette(static_cast<int>(h % 360), static_cast<int>((h / 360) % 360));
     } else if (name == "negotiation_palette") {
         // Warm wood and the agency's blue-grey walls.
         p = art::make_screen_palette(28, 215);

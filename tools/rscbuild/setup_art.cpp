@@ -105,8 +105,15 @@ void draw_tyre_object(Canvas& c, int x, int y, int w, int h) {
     for (int k = 2; k < w - 2; k += 4) fill_rect(c, x + k, y + 1, 2, h - 2, grey(5));
 }
 
+void draw_radiator_object(Canvas& c, int x, int y, int w, int h) {
+    fill_rect(c, x, y, w, h, grey(5));
+    for (int k = x + 2; k < x + w - 1; k += 3) draw_line(c, k, y + 1, k, y + h - 2, grey(14));
+    frame_rect(c, x, y, w, h, grey(2));
+}
+
 void draw_part(Canvas& c, int kind, int x, int y, int w, int h) {
     switch (kind) {
+    case 1: draw_radiator_object(c, x, y, w, h); break;
     case 2: draw_wing_object(c, x, y, w, h, true); break;
     case 3: draw_wing_object(c, x, y, w, h, false); break;
     case 5: draw_spring_object(c, x, y, w, h); break;
@@ -119,19 +126,33 @@ void draw_part(Canvas& c, int kind, int x, int y, int w, int h) {
     }
 }
 
-// A racing car from above, nose to the right, in the box.
+// A racing car from above, nose to the right, in the box: wheels, the
+// monocoque, the sidepods, the nose and the cockpit; the parts are drawn
+// over it at their zones.
 void draw_car_top(Canvas& c, int x, int y, int w, int h) {
-    const int cy = y + h / 2;
+    auto X = [&](double f) { return x + static_cast<int>(f * w); };
+    auto Y = [&](double f) { return y + static_cast<int>(f * h); };
     // Wheels.
-    for (int wx : {x + w / 8, x + w * 3 / 4})
-        for (int wy : {y, y + h - h / 5}) draw_tyre_object(c, wx, wy, w / 7, h / 5);
-    // Body: sidepods, monocoque, nose.
-    fill_rect(c, x + w / 6, cy - h / 4, w / 2, h / 2, team(9));
-    frame_rect(c, x + w / 6, cy - h / 4, w / 2, h / 2, grey(2));
-    fill_rect(c, x + w / 10, cy - h / 9, w * 8 / 10, h * 2 / 9, team(11));
-    frame_rect(c, x + w / 10, cy - h / 9, w * 8 / 10, h * 2 / 9, grey(2));
-    fill_disc(c, x + w / 2, cy, h / 10, grey(3));   // cockpit
-    fill_disc(c, x + w / 2, cy, h / 18, gold(13));   // helmet
+    for (double fx : {0.10, 0.70})
+        for (double fy : {0.0, 0.79}) draw_tyre_object(c, X(fx), Y(fy), X(fx + 0.15) - X(fx), Y(fy + 0.21) - Y(fy));
+    // Axles and wishbones.
+    for (double fx : {0.17, 0.77}) {
+        fill_rect(c, X(fx), Y(0.2), 3, Y(0.8) - Y(0.2), grey(4));
+        draw_line(c, X(fx - 0.04), Y(0.2), X(0.5), Y(0.42), grey(9));
+        draw_line(c, X(fx - 0.04), Y(0.8), X(0.5), Y(0.58), grey(9));
+    }
+    // Sidepods, monocoque and the nose narrowing to the front wing.
+    fill_rect(c, X(0.36), Y(0.20), X(0.66) - X(0.36), Y(0.80) - Y(0.20), team(9));
+    frame_rect(c, X(0.36), Y(0.20), X(0.66) - X(0.36), Y(0.80) - Y(0.20), grey(2));
+    fill_rect(c, X(0.08), Y(0.38), X(0.72) - X(0.08), Y(0.62) - Y(0.38), team(11));
+    for (int k = 0; X(0.72) + k < X(0.90); ++k) {
+        const int half = (Y(0.62) - Y(0.38)) / 2 - k * ((Y(0.62) - Y(0.38)) / 2 - 3) / (X(0.90) - X(0.72));
+        draw_line(c, X(0.72) + k, Y(0.5) - half, X(0.72) + k, Y(0.5) + half, team(11));
+    }
+    frame_rect(c, X(0.08), Y(0.38), X(0.72) - X(0.08), Y(0.62) - Y(0.38), grey(2));
+    // Cockpit and the driver's helmet.
+    fill_disc(c, X(0.58), Y(0.5), h / 9, grey(2));
+    fill_disc(c, X(0.58), Y(0.5), h / 16, gold(13));
 }
 
 // --- the set-up screen ---------------------------------------------------------
@@ -212,11 +233,10 @@ Canvas make_setup_picture() {
     // Bottom: the car drawing with its parts, the driver, links and buttons.
     draw_panel(c, 8, 346, 322, 130, theme_b(6), theme_b(14), theme_b(2), grey(1));
     label(c, 14, 348, 200, "Car parts", 10, gold(14));
-    draw_car_top(c, 60, 372, 220, 88);
+    draw_car_top(c, L::kCarBox.x, L::kCarBox.y, L::kCarBox.w, L::kCarBox.h);
     for (const L::CarZone& z : L::kCarZones) {
         if (z.kind == 8) continue;
         draw_part(c, z.kind, z.box.x, z.box.y, z.box.w, z.box.h);
-        frame_rect(c, z.box.x, z.box.y, z.box.w, z.box.h, gold(11));
     }
     well(c, L::kPhotoX - 1, L::kPhotoY - 1, 77, 77);
     const char* const kLinks[3] = {"Link 1", "Link 2", "Link T"};
@@ -336,16 +356,16 @@ Canvas make_tyre_sets_picture() {
         fill_rect(c, T::kConditionX, y + 1, T::kScaleWidth, 14, grey(3));
         if (n < 10) fill_rect(c, T::kWearX, y + 3, T::kWearWidth, 10, grey(3));
     }
-    label(c, T::kReserveX - 82, T::kReserveY, 80, "In reserve", 9, grey(30));
+    label(c, T::kReserveX + 22, T::kReserveY + 1, 40, "spare", 8, grey(30));
     well(c, T::kReserveX - 3, T::kReserveY - 3, 22, 14);
     button(c, T::kNewRainSet, "New rain set");
     // The car with its parts.
     draw_panel(c, T::kCarPicture.x, T::kCarPicture.y, T::kCarPicture.w, T::kCarPicture.h, grey(7), grey(12), grey(3),
                grey(1));
-    draw_car_top(c, T::kCarPicture.x + 8, T::kCarPicture.y + 6, T::kCarPicture.w - 16, T::kCarPicture.h - 12);
+    draw_car_top(c, T::kCarPicture.x, T::kCarPicture.y, T::kCarPicture.w, T::kCarPicture.h);
     for (const T::PartZone& z : T::kPartZones) {
         const int x = T::kCarPicture.x + z.box.x, y = T::kCarPicture.y + z.box.y;
-        frame_rect(c, x, y, z.box.w, z.box.h, gold(11));
+        draw_part(c, z.id, x, y, z.box.w, z.box.h);
     }
     small_button(c, T::kInterior, "INTERIOR");
     small_button(c, T::kExterior, "EXTERIOR");
@@ -368,9 +388,15 @@ Canvas make_compound_picture() {
     label(c, 406, 196, 100, "Second", 10, gold(14));
     for (const Box& b : T::kSelect) well(c, b.x - 1, b.y - 1, b.w + 2, b.h + 2);
     for (int k = 0; k < 2; ++k)
-        for (int x : T::kCountX) {
-            well(c, x - 2, T::kEntryY[k] + 2, 36, 13);
-            label(c, x + 36, T::kEntryY[k] + 3, 40, "sets", 8, grey(26));
+        for (int x : T::kCountX) well(c, x - 2, T::kEntryY[k] + 2, 36, 13);
+    for (int x : T::kCountX) label(c, x, 206, 40, "sets", 8, grey(26));
+    // Stacks of tyres beside the panel.
+    for (int side = 0; side < 2; ++side)
+        for (int k = 0; k < 6; ++k) {
+            const int x = side == 0 ? 60 : 540, y = 330 - k * 22;
+            fill_rect(c, x, y, 46, 20, grey(2));
+            for (int t = x + 3; t < x + 44; t += 5) fill_rect(c, t, y + 2, 2, 16, grey(5));
+            fill_rect(c, x, y + 8, 46, 3, k % 2 == 0 ? red(12) : gold(14));
         }
     button(c, T::kOk, "OK");
     return c;

@@ -1,6 +1,8 @@
 // Reads 3D.RSC back through the game's archive reader and the kit's readers
 // and checks what the race view relies on; fails naming the entry.
 //   scenecheck GAME_DIR
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +20,13 @@
 #include "world/records/track_path_record.h"
 
 namespace {
+
+// The art budgets of the generated 3D content, in bytes: each track's own
+// folder (models, actors, materials, tables), the shared textures, the whole
+// archive.
+constexpr int64_t kTrackFolderBudget = 1536 * 1024;
+constexpr int64_t kTextureBudget = 512 * 1024;
+constexpr int64_t kArchiveBudget = 24 * 1024 * 1024;
 
 [[noreturn]] void fail(const std::string& entry, const std::string& what) {
     std::fprintf(stderr, "scenecheck: %s: %s\n", entry.c_str(), what.c_str());
@@ -250,6 +259,30 @@ int main(int argc, char** argv) {
         check_scene(r, variants, accident_materials);
         check_skies(n + 1);
     }
-    std::printf("scenecheck: %zu entries in %zu directories\n", g_archive_entries.size(), g_archive_directories.size());
+    // Every folder within its budget; the largest track folder is printed.
+    // Equal files are stored once: the archive counts each stored one.
+    std::vector<int64_t> folder(g_archive_directories.size(), 0);
+    std::set<int32_t> stored;
+    int64_t total = 0;
+    for (const ArchiveEntry& e : g_archive_entries) {
+        if (e.directory >= 0 && static_cast<size_t>(e.directory) < folder.size()) folder[static_cast<size_t>(e.directory)] += e.size;
+        if (stored.insert(e.offset).second) total += e.size;
+    }
+    int64_t largest = 0;
+    for (size_t d = 0; d < folder.size(); ++d) {
+        const std::string& name = g_archive_directories[d];
+        if (name == "3D\\TEXTUREN" && folder[d] > kTextureBudget)
+            fail(name, std::to_string(folder[d]) + " bytes, over the budget of " + std::to_string(kTextureBudget));
+        if (name.rfind("3D\\TRK", 0) == 0) {
+            largest = std::max(largest, folder[d]);
+            if (folder[d] > kTrackFolderBudget)
+                fail(name, std::to_string(folder[d]) + " bytes, over the budget of " + std::to_string(kTrackFolderBudget));
+        }
+    }
+    if (total > kArchiveBudget)
+        fail(kArchiveFileName, std::to_string(total) + " bytes, over the budget of " + std::to_string(kArchiveBudget));
+    std::printf("scenecheck: %zu entries in %zu directories, %lld bytes; largest track folder %lld bytes\n",
+                g_archive_entries.size(), g_archive_directories.size(), static_cast<long long>(total),
+                static_cast<long long>(largest));
     return 0;
 }

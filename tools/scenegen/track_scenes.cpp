@@ -1,15 +1,19 @@
 #include "tools/scenegen/track_scenes.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "kit3d/actor.h"
 #include "tools/kit3dgen/kit_writers.h"
 #include "tools/kit3dgen/shapes.h"
+#include "tools/scenegen/scene_build.h"
 #include "tools/scenegen/track_cameras.h"
+#include "tools/scenegen/track_dressing.h"
 #include "tools/scenegen/track_geometry.h"
+#include "tools/scenegen/track_textures.h"
 #include "world/records/track_path_record.h"
 
 namespace {
@@ -18,12 +22,11 @@ using k3d::Vec3;
 
 constexpr int kStep = 5;           // metres per ribbon segment
 constexpr int kChunk = 40;         // segments per road model
-constexpr float kKerb = 1.0f;      // kerb width beyond the road's edge
-constexpr float kVerge = 14.0f;    // grass beyond the kerb up to the barrier
-constexpr float kBarrierHeight = 1.2f;
 constexpr float kCarRaise = 0.5f;  // how far the view lifts a car's actor above the path
 
 // The scene's materials: the same names in every library, in this order.
+// A texture name with %d takes the track's climate. Textured materials draw
+// their texture unlit; at texture setting 0 they draw the flat colour.
 struct MaterialSpec {
     const char* name;
     uint8_t base, range;
@@ -31,15 +34,23 @@ struct MaterialSpec {
     const char* texture;
 };
 constexpr MaterialSpec kMaterials[] = {
-    {"ROAD", 20, 1, false, ""},     {"KERB_RED", 52, 1, false, ""},  {"KERB_WHITE", 30, 1, false, ""},
-    {"GRASS", 38, 1, false, ""},    {"BARRIER", 70, 12, true, ""},   {"PIT", 24, 1, false, ""},
-    {"BUILDING", 100, 12, true, ""}, {"STAND", 84, 12, true, ""},    {"_TANNE", 0, 1, false, "TANNE.8"},
+    {"ROAD", 21, 1, false, "ASPHALT.8"},  {"KERB_RED", 60, 1, false, "KERB.8"}, {"KERB_WHITE", 30, 1, false, ""},
+    {"GRASS", 40, 1, false, "GRASS%d.8"}, {"BARRIER", 70, 12, true, "ARMCO.8"}, {"PIT", 24, 1, false, "PITLANE.8"},
+    {"BUILDING", 100, 12, true, ""},      {"STAND", 84, 12, true, ""},          {"_TANNE", 35, 1, false, "TANNE.8"},
     {"WAGEN", 0, 1, false, ""},
-    // The other vegetation the low-detail pass drops; no scene uses them yet.
-    {"_PALME", 37, 1, false, ""},   {"~RED WOOD", 89, 1, false, ""}, {"_POPPEL", 39, 1, false, ""},
-    {"_BUSCH", 36, 1, false, ""},   {"WALD", 35, 1, false, ""},
-    // The accident scenery's run-off area.
-    {"GRAVEL", 86, 1, false, ""},   {"TYRES", 2, 4, true, ""},
+    // The vegetation the low-detail pass drops.
+    {"_PALME", 37, 1, false, "PALME.8"},  {"~RED WOOD", 38, 1, false, "LAUB.8"}, {"_POPPEL", 39, 1, false, "POPPEL.8"},
+    {"_BUSCH", 36, 1, false, "BUSCH.8"},  {"WALD", 35, 1, false, "WALD.8"},
+    // Run-off and walls.
+    {"GRAVEL", 90, 1, false, "GRAVEL.8"}, {"TYRES", 2, 4, true, "TYREWALL.8"},
+    // Stands, pits, boards, houses, water and the start.
+    {"CROWD", 116, 1, false, "CROWD.8"},  {"GARAGE", 27, 1, false, "GARAGE.8"}, {"PITWALL", 29, 1, false, "PITWALL.8"},
+    {"AD1", 59, 1, false, "AD1.8"},       {"AD2", 73, 1, false, "AD2.8"},      {"AD3", 92, 1, false, "AD3.8"},
+    {"AD4", 41, 1, false, "AD4.8"},       {"AD5", 18, 1, false, "AD5.8"},      {"AD6", 106, 1, false, "AD6.8"},
+    {"HOUSE1", 91, 1, false, "HOUSE1.8"}, {"HOUSE2", 55, 1, false, "HOUSE2.8"}, {"HOUSE3", 102, 1, false, "HOUSE3.8"},
+    {"ROOF", 24, 1, false, "ROOF.8"},     {"TILES", 54, 1, false, "TILES.8"},  {"WATER", 71, 1, false, "WATER.8"},
+    {"CHEQUER", 8, 1, false, "CHEQUER.8"}, {"PAINT", 15, 1, false, "PAINT.8"},        {"FLAG", 94, 1, false, "FLAG.8"},
+    {"LIGHTS", 59, 1, false, ""},         {"STEEL", 3, 12, true, ""},
 };
 
 } // namespace
@@ -50,29 +61,13 @@ void put_translation(k3d::Matrix34& m, Vec3 at) {
     m.m[3][2] = at.z;
 }
 
-// A fir: a dark cone and trunk on a transparent ground (texel 0).
-std::unique_ptr<k3d::PixelMap> make_fir_texture() {
-    auto t = k3d::allocate_pixel_map(k3d::pixel_index8, 32, 64);
-    t->name = "TANNE.8";
-    for (int32_t y = 0; y < t->height; ++y) {
-        for (int32_t x = 0; x < t->width; ++x) {
-            const float dx = std::fabs(x - t->width / 2.0f + 0.5f);
-            uint8_t c = 0;
-            if (y < 54 && dx < (y + 2) * 0.28f) c = static_cast<uint8_t>(36 + (x + 2 * y) % 4);
-            else if (y >= 54 && dx < 2) c = 88;
-            t->colour[static_cast<size_t>(y) * t->width + x] = c;
-        }
-    }
-    return t;
-}
-
-void build_materials(SceneMaterials& s, int variant) {
-    s.maps.push_back(make_fir_texture());
+void build_materials(SceneMaterials& s, int variant, int climate) {
+    s.maps = paint_track_textures();
     for (const MaterialSpec& spec : kMaterials) {
         auto m = std::make_unique<k3d::Material>();
         m->name = spec.name;
         // The weather variants shift the ground colours a little darker.
-        m->index_base = spec.base && spec.range == 1 && variant > 0 ? static_cast<uint8_t>(spec.base + variant) : spec.base;
+        m->index_base = spec.base && spec.range == 1 && variant > 0 ? static_cast<uint8_t>(spec.base - variant) : spec.base;
         m->index_range = spec.range;
         if (spec.lit) {
             m->flags = k3d::material_lit;
@@ -80,7 +75,10 @@ void build_materials(SceneMaterials& s, int variant) {
             m->kd = 0.7f;
         }
         if (*spec.texture) {
-            m->colour_map = s.maps.front().get();
+            char name[16];
+            std::snprintf(name, sizeof name, spec.texture, climate);
+            for (const auto& map : s.maps)
+                if (map->name == name) m->colour_map = map.get();
             m->flags = k3d::material_perspective;
         }
         s.list.push_back(std::move(m));
@@ -95,25 +93,10 @@ ArchiveFile material_file(const char* directory, const char* name, const SceneMa
 
 namespace {
 
-struct SceneBuild {
-    std::vector<std::unique_ptr<k3d::Model>> models;
-    std::unique_ptr<k3d::Actor> root;
-    k3d::Model* add(std::unique_ptr<k3d::Model> m) {
-        k3d::prepare_model(*m);
-        models.push_back(std::move(m));
-        return models.back().get();
-    }
-    k3d::Actor* place(k3d::Model* m, const std::string& name, Vec3 at, k3d::Angle heading = 0) {
-        auto a = k3d::allocate_actor(k3d::ActorKind::model, name);
-        a->model = m;
-        k3d::set_rotate_y(a->t, heading);
-        put_translation(a->t, at);
-        return k3d::add_actor(*root, std::move(a));
-    }
-};
-
-// The road ribbon in chunks: road between the edges, kerbs, verges and the
-// barriers facing the road.
+// The road ribbon in chunks: textured asphalt between the edges; kerbs, a
+// gravel run-off on the outside and a tyre wall where the road bends;
+// verges of grass; armco facing the road, with boards above it on the
+// straights.
 void build_road(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b) {
     const int segments = (t.lap_length + kStep - 1) / kStep;
     for (int c0 = 0, n = 1; c0 < segments; c0 += kChunk, ++n) {
@@ -126,81 +109,43 @@ void build_road(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b)
             Vec3 p0, f0, p1, f1;
             line_at(t, d0, p0, f0);
             line_at(t, d1, p1, f1);
-            const float left = 6.0f, right = 6.0f;   // the path's edge distances
-            auto strip = [&](float a, float c, float ya, float yc, const char* mat) {
-                kit3dgen::add_quad(*m, beside(p0, f0, a, ya), beside(p0, f0, c, yc), beside(p1, f1, c, yc),
-                                   beside(p1, f1, a, ya), mats.by(mat));
+            const RoadSide side = road_side_at(t, d0);
+            auto strip = [&](float a, float c, float y, const char* mat, float u0, float u1, float tile) {
+                kit3dgen::add_tiled_quad(*m, beside(p0, f0, a, y), beside(p0, f0, c, y), beside(p1, f1, c, y), beside(p1, f1, a, y),
+                               mats.by(mat), u0, d0 / tile, u1, d1 / tile);
             };
-            const char* kerb = (i % 2) ? "KERB_RED" : "KERB_WHITE";
-            strip(-left, right, 0, 0, "ROAD");
-            strip(-left - kKerb, -left, 0.02f, 0.02f, kerb);
-            strip(right, right + kKerb, 0.02f, 0.02f, kerb);
-            const float wl = -left - kKerb - kVerge, wr = right + kKerb + kVerge;
-            strip(wl, -left - kKerb, -0.02f, -0.02f, "GRASS");
-            strip(right + kKerb, wr, -0.02f, -0.02f, "GRASS");
-            kit3dgen::add_quad(*m, beside(p0, f0, wl, 0), beside(p1, f1, wl, 0), beside(p1, f1, wl, kBarrierHeight),
-                               beside(p0, f0, wl, kBarrierHeight), mats.by("BARRIER"));
-            kit3dgen::add_quad(*m, beside(p1, f1, wr, 0), beside(p0, f0, wr, 0), beside(p0, f0, wr, kBarrierHeight),
-                               beside(p1, f1, wr, kBarrierHeight), mats.by("BARRIER"));
+            strip(-kRoadHalf, kRoadHalf, 0, "ROAD", 0, 3, 4);
+            // The white lines along the edges.
+            strip(-kRoadHalf + 0.3f, -kRoadHalf + 0.55f, 0.01f, "PAINT", 0, 1, 1);
+            strip(kRoadHalf - 0.55f, kRoadHalf - 0.3f, 0.01f, "PAINT", 0, 1, 1);
+            for (int s : {-1, 1}) {
+                const float edge = s * kRoadHalf, kerb_edge = s * (kRoadHalf + kKerbWidth);
+                const float wall = s * kBarrierDistance;
+                const bool outside = side.corner && s == side.outside;
+                auto between = [&](float a, float c, float y, const char* mat, float u1, float tile) {
+                    if (s < 0) strip(c, a, y, mat, 0, u1, tile);
+                    else strip(a, c, y, mat, 0, u1, tile);
+                };
+                float from = edge;
+                if (side.kerbs) {
+                    between(edge, kerb_edge, 0.03f, "KERB_RED", 1, 4);
+                    from = kerb_edge;
+                }
+                if (outside) {
+                    const float gravel_end = s * kGravelDistance;
+                    between(from, gravel_end, -0.02f, "GRAVEL", 1, 8);
+                    from = gravel_end;
+                }
+                between(from, wall, -0.02f, "GRASS", std::fabs(wall - from) / 14, 10);
+                // The barrier faces the road: a tyre wall outside the bend.
+                const Vec3 a0 = beside(p0, f0, wall, 0), a1 = beside(p1, f1, wall, 0);
+                const Vec3 t0 = beside(p0, f0, wall, kBarrierHeight), t1 = beside(p1, f1, wall, kBarrierHeight);
+                const char* mat = outside ? "TYRES" : "BARRIER";
+                if (s < 0) kit3dgen::add_tiled_quad(*m, a0, a1, t1, t0, mats.by(mat), d0 / 4.0f, 1, d1 / 4.0f, 0);
+                else kit3dgen::add_tiled_quad(*m, a1, a0, t0, t1, mats.by(mat), d1 / 4.0f, 1, d0 / 4.0f, 0);
+            }
         }
         b.place(b.add(std::move(m)), name, {0, 0, 0});
-    }
-}
-
-// The pit lane along its points, the pit building beside its middle and a
-// grandstand across the road from the start line.
-void build_pits(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b, std::vector<Footprint>& blocked) {
-    auto lane = std::make_unique<k3d::Model>();
-    lane->name = "PITLANE";
-    const int n = static_cast<int>(t.pit_lane.size());
-    for (int j = 0; j + kStep < n; j += kStep) {
-        const Vec3 p0 = scene_point(t.pit_lane[j]), p1 = scene_point(t.pit_lane[j + kStep]);
-        const float dx = p1.x - p0.x, dz = p1.z - p0.z, len = std::sqrt(dx * dx + dz * dz);
-        if (len <= 0) continue;
-        const Vec3 f{dx / len, 0, dz / len};
-        kit3dgen::add_quad(*lane, beside(p0, f, -4, 0.01f), beside(p0, f, 4, 0.01f), beside(p1, f, 4, 0.01f),
-                           beside(p1, f, -4, 0.01f), mats.by("PIT"));
-    }
-    b.place(b.add(std::move(lane)), "PITLANE", {0, 0, 0});
-
-    if (n > 2) {
-        const int mid = n / 2;
-        const Vec3 p = scene_point(t.pit_lane[mid]);
-        const Vec3 q = scene_point(t.pit_lane[std::min(mid + 5, n - 1)]);
-        const float dx = q.x - p.x, dz = q.z - p.z, len = std::max(1e-3f, std::sqrt(dx * dx + dz * dz));
-        const Vec3 f{dx / len, 0, dz / len};
-        const float length = std::min(200.0f, n * 0.5f);
-        auto building = std::make_unique<k3d::Model>(
-            kit3dgen::make_box("PITBOX", {16, 8, length}, mats.by("BUILDING")));
-        const Vec3 centre = beside(p, f, t.pit_side * 14.0f, 4.0f);
-        b.place(b.add(std::move(building)), "PITBOX", centre, k3d::heading_of(f.x, f.z));
-        for (float along = -length / 2; along <= length / 2; along += 8)
-            blocked.push_back({centre.x + f.x * along, centre.z + f.z * along, 10});
-    }
-    Vec3 p, f;
-    line_at(t, 0, p, f);
-    auto stand = std::make_unique<k3d::Model>(kit3dgen::make_box("STAND", {10, 12, 120}, mats.by("STAND")));
-    const Vec3 centre = beside(p, f, -t.pit_side * 30.0f, 6.0f);
-    b.place(b.add(std::move(stand)), "STAND", centre, k3d::heading_of(f.x, f.z));
-    for (float along = -60; along <= 60; along += 8) blocked.push_back({centre.x + f.x * along, centre.z + f.z * along, 7});
-}
-
-// Firs beyond the barriers, on alternate sides, never in a camera's sight
-// line nor on another stretch of the road.
-void build_trees(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b,
-                 const std::vector<TvCameraPlan>& cameras) {
-    k3d::Model* fir = b.add(std::make_unique<k3d::Model>(kit3dgen::make_billboard_cross("TANNE", 6, 12, mats.by("_TANNE"))));
-    for (int d = 30, i = 0; d < t.lap_length; d += 55, ++i) {
-        Vec3 p, f;
-        line_at(t, d, p, f);
-        const Vec3 at = beside(p, f, (i % 2 ? 1 : -1) * 30.0f, 0);
-        if (!clear_of_sight_lines(cameras, at.x, at.z, 5.0f)) continue;
-        bool on_road = false;
-        for (int e = 0; e < t.lap_length && !on_road; e += 4) {
-            const Vec3 q = scene_point(t.line[e]);
-            on_road = std::hypot(q.x - at.x, q.z - at.z) < 25.0f;
-        }
-        if (!on_road) b.place(fir, "tree", at);
     }
 }
 
@@ -308,8 +253,8 @@ void add_shared_scene_files(std::vector<ArchiveFile>& files) {
         std::snprintf(name, sizeof name, "strecke%d.c8", v);
         files.push_back(material_file("3D\\MATLIB", name, mats));
     }
-    auto fir = make_fir_texture();
-    files.push_back({"3D\\TEXTUREN", "TANNE.8", kit3dgen::write_pixel_map(*fir)});
+    for (const auto& texture : paint_track_textures())
+        files.push_back({"3D\\TEXTUREN", texture->name, kit3dgen::write_pixel_map(*texture)});
     // Shade tables: row r darkens every colour of a 16-level ramp to r/63
     // of its level; the part preview uses the same ramps.
     for (const char* name : {"shade.tab", "modul.tab"}) {
@@ -325,14 +270,18 @@ void add_shared_scene_files(std::vector<ArchiveFile>& files) {
 
 void add_track_scene_files(const TrackDesign& t, std::vector<ArchiveFile>& files) {
     SceneMaterials mats;
-    build_materials(mats, 0);
+    build_materials(mats, 0, t.climate);
     SceneBuild b;
     b.root = k3d::allocate_actor(k3d::ActorKind::none, t.scene);
     build_road(t, mats, b);
+    // What stands first decides where the cameras may stand; what comes
+    // after keeps out of their sight lines.
     std::vector<Footprint> blocked;
+    build_start(t, mats, b);
     build_pits(t, mats, b, blocked);
+    build_grandstands(t, mats, b, blocked);
     const std::vector<TvCameraPlan> cameras = plan_tv_cameras(t, blocked);
-    build_trees(t, mats, b, cameras);
+    build_surroundings(t, mats, b, cameras, blocked);
     build_actors(t, mats, b, cameras);
 
     const std::string dir = "3D\\" + t.scene;

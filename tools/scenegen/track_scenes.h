@@ -21,11 +21,10 @@ struct SceneMaterials {
         return nullptr;
     }
 };
-// Variant 0 is the scenes' own, 1 and 2 the weather variants.
-void build_materials(SceneMaterials& s, int variant);
+// Variant 0 is the scenes' own, 1 and 2 the weather variants; the climate
+// (1..3) picks the grass.
+void build_materials(SceneMaterials& s, int variant, int climate = 1);
 ArchiveFile material_file(const char* directory, const char* name, const SceneMaterials& s);
-// A fir on transparent texels, TANNE.8.
-std::unique_ptr<k3d::PixelMap> make_fir_texture();
 void put_translation(k3d::Matrix34& m, k3d::Vec3 at);
 
 // The shared files (3D\MATLIB, 3D\TEXTUREN) every track scene names.

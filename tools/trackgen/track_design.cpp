@@ -62,6 +62,16 @@ bool read_source(const std::filesystem::path& path, TrackDesign& t, std::string&
             if (!number(2, 25, t.cameras)) return false;
         } else if (key == "corners") {
             if (!number(40, 160, t.corner_percent)) return false;
+        } else if (key == "setting") {
+            static const char* const kSettings[] = {"lake", "river", "bay",  "harbour", "city",
+                                                    "airfield", "forest", "park", "hills", "modern"};
+            std::string word;
+            while (words >> word) {
+                if (std::find(std::begin(kSettings), std::end(kSettings), word) == std::end(kSettings))
+                    return fail(error, where + "setting '" + word + "' is none of lake, river, bay, harbour, city, "
+                                                "airfield, forest, park, hills, modern");
+                t.setting.push_back(word);
+            }
         } else if (key == "point") {
             TrackPoint p;
             if (!(words >> p.x >> p.y)) return fail(error, where + "point needs x and y in metres");

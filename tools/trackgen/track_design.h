@@ -1,6 +1,6 @@
 // The seventeen tracks as the content builds them: each track's readable
 // source (content/tracks/tNN.txt: control points of the centre line, scene,
-// climate, pit lane, cameras) and its row of content/world/tracks.tsv (lap
+// climate, pit lane, cameras, setting) and its row of content/world/tracks.tsv (lap
 // length, laps, country, intermediates) become one design with every
 // derived value: the centre line at 1 m spacing, the sections, the pit lane,
 // the camera zones and the map outline. The track path file, the track
@@ -53,6 +53,9 @@ struct TrackDesign {
     // (14 x the square root of the radius): chicanes and kerbs below 100,
     // smooth wide bends above.
     int corner_percent = 100;
+    // What surrounds the track in its 3D scene: any of lake, river, bay,
+    // harbour, city, airfield, forest, park, hills, modern.
+    std::vector<std::string> setting;
     std::vector<TrackPoint> control; // from the source, the line's point first
 
     // Derived, in lap distance (0 = the start and finish line).

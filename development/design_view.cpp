@@ -1,0 +1,1028 @@
+#include "development/design_view.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "content/resources.h"
+#include "development/design_draft.h"
+#include "development/design_lists.h"
+#include "development/design_office_screen.h"
+#include "development/design_view_layout.h"
+#include "development/part_datasheet.h"
+#include "engine/behaviours.h"
+#include "engine/element_constructors.h"
+#include "engine/element_paint.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fonts.h"
+#include "engine/format.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/keyboard.h"
+#include "engine/main_state.h"
+#include "engine/message_box.h"
+#include "engine/cursor.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/renderer.h"
+#include "engine/pictures.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/text.h"
+#include "engine/text_entry.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "world/design_store.h"
+#include "world/game_clock.h"
+#include "world/game_dates.h"
+#include "world/ledger.h"
+#include "world/office_services.h"
+#include "world/part_tables.h"
+#include "world/players.h"
+#include "world/regulations.h"
+#include "world/world_tables.h"
+
+int32_t g_pending_row = 0;
+
+namespace {
+
+namespace V = design_view_layout;
+
+constexpr int32_t kStyleDLeft = 11;
+constexpr int32_t kTextColour = 29;
+constexpr int32_t kLabelColour = 61;      // gold captions
+constexpr int32_t kAboveRuleColour = 76;  // the red ramp (the overview's warning colour)
+constexpr int32_t kFuelTankClass = 7;
+constexpr int32_t kGroundPlateClass = 5;
+constexpr int32_t kNameMark = 62;
+constexpr int32_t kNameChars = 23;        // a design name holds 24 bytes
+constexpr int32_t kDragPeriod = 5;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kFontBGlyphs = 94;
+
+// Hotspot ids.
+enum : int32_t {
+    kIdBackRight = 21,
+    kIdBackLeft = 22,
+    kIdModeNew = 23,
+    kIdModeDevelop = 24,
+    kIdOrder = 25,
+    kIdErase = 26,
+    kIdTabOrder = 27,
+    kIdTabPending = 28,
+    kIdPlusFirst = 29,    // 29..31 length, width, height + 1
+    kIdMinusFirst = 32,   // 32..34 - 1
+    kIdSlider1 = 35,
+    kIdSlider2 = 36,
+    kIdSlider3 = 38,
+    kIdSlider4 = 39,
+    kIdClassFirst = 41,   // 41..52 the classes on the car
+    kIdClassLast = 52,
+    kIdPendingPrev = 53,
+    kIdPendingNext = 54,
+    kIdCancel = 55,
+    kIdDateDay = 56,
+    kIdDateMonth = 57,
+    kIdBaseNext = 58,
+    kIdBasePrev = 59,
+    kIdBaseScroll = 60,
+    kIdPendingScroll = 61,
+    kIdName = 62,
+    kIdSheet = 63,
+    kIdDragFirst = 64,    // 64..66 length, width, height
+    kIdLast = 70,
+};
+// Elements.
+enum : int32_t {
+    kElBackRight = 40,
+    kElBackLeft = 41,
+    kElModeTab = 42,      // 42, 43
+    kElModeLabels = 44,
+    kElModePanel = 45,    // under the erase button and the dimension buttons
+    kElOrder = 46,
+    kElErase = 47,
+    kElPickerTab = 48,    // 48, 49
+    kElRuleText = 50,     // 50..52
+    kElDimText = 53,      // 53..55
+    kElPlus = 56,         // 56..58
+    kElMinus = 59,        // 59..61
+    kElVolume = 62,
+    kElSlider1 = 63,
+    kElSlider2 = 64,
+    kElTankCover = 65,
+    kElSlider4 = 66,
+    kElProgress = 67,
+    kElExperience = 68,
+    kElPrice1 = 69,
+    kElDays1 = 70,
+    kElQuality1 = 71,
+    kElCar = 72,
+    kElClassPart = 73,    // 73..81
+    kElPartOfClass = 82,
+    kElHover = 83,        // 83..91
+    kElName = 93,
+    kElBaseModel = 94,
+    kElPrice2 = 95,
+    kElDays2 = 96,
+    kElQuality2 = 97,
+    kElPendingModel = 98,
+    kElPendingQuality = 99,
+    kElPendingName = 100,
+    kElPendingDays = 101,
+    kElPendingPrice = 102,
+    kElPendingPrev = 103,
+    kElPendingNext = 104,
+    kElCancel = 105,
+    kElDate = 106,
+    kElTotals = 107,      // 107..109
+    kElChiefQuality = 110,
+    kElChiefPhoto = 111,
+    kElChiefJob = 112,
+    kElChiefName = 113,
+    kElBaseNext = 115,
+    kElBasePrev = 116,
+    kElBaseScroll = 117,
+    kElPendingScroll = 118,
+    kElSecondLabel = 119,
+    kElSlider3 = 120,
+    kElAirLabel = 121,
+    kElHeightLabel = 122,  // 122, 123
+    kElSheet = 124,
+    kElDrag = 125,         // 125..127
+    kElNameArea = 128,
+};
+
+const int32_t kFirstHoverId[V::kClasses] = {41, 42, 44, 45, 47, 48, 50, 51, 52};
+const int32_t kSecondHoverId[V::kClasses] = {0, 43, 0, 46, 0, 49, 0, 0, 0};
+const uint32_t kClassPartSprites[V::kClasses] = {rsc::dv_part_nose,      rsc::dv_part_front_wing, rsc::dv_part_monocoque,
+                                                 rsc::dv_part_sides,     rsc::dv_part_hood,       rsc::dv_part_ground_plate,
+                                                 rsc::dv_part_rear,      rsc::dv_part_fuel_tank,  rsc::dv_part_rear_wing};
+const uint32_t kHoverSprites[V::kClasses] = {rsc::dv_hover_nose,      rsc::dv_hover_front_wing, rsc::dv_hover_monocoque,
+                                             rsc::dv_hover_sides,     rsc::dv_hover_hood,       rsc::dv_hover_ground_plate,
+                                             rsc::dv_hover_rear,      rsc::dv_hover_fuel_tank,  rsc::dv_hover_rear_wing};
+const char* const kSecondLabels[V::kClasses] = {"G-force", "G-force", "G-force",       "Air intake", "Air intake",
+                                                "G-force", "G-force", "Tank capacity", "G-force"};
+const int32_t kSliderElements[4] = {kElSlider1, kElSlider2, kElSlider3, kElSlider4};
+const int32_t kSliderIds[4] = {kIdSlider1, kIdSlider2, kIdSlider3, kIdSlider4};
+
+// The panel's labels, drawn once into the captured screen.
+struct PanelLabel {
+    const char* text;
+    int32_t x, y;
+};
+const PanelLabel kPanelLabels[] = {
+    {"Design", 136, 340},         {"Length", 55, 71},          {"Width", 55, 103},   {"Volume", 55, 166},
+    {"Maximum by", 172, 68},      {"Rules", 172, 78},          {"Stabilizing", 238, 96}, {"Weight", 238, 166},
+    {"Total orders", 412, 222},   {"Production time", 412, 235}, {"Total cost", 412, 248}, {"Days", 564, 235},
+    {"Cost up to", 345, 368},     {"Completion", 345, 378},    {"Days", 450, 372},   {"Length", 170, 92},
+    {"Width", 170, 116},
+};
+
+int32_t g_mode = kDraftDevelopment;
+int32_t g_saved_active[kIdLast + 1];
+char g_old_name[28];
+int32_t g_typing = 0;
+std::vector<uint8_t> g_under_work, g_under_background;
+
+char g_rule_texts[3][16], g_dim_texts[3][16];
+char g_price_text[24], g_days_text[16], g_name_text[40];
+char g_pending_name[40], g_pending_days[16], g_pending_price[24];
+char g_total_texts[3][24];
+char g_chief_name[40];
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+int32_t design_class() { return std::clamp(g_design_draft.design_class, 0, V::kClasses - 1); }
+int32_t tab() {
+    int32_t& t = g_design_office_choices[1];
+    if (t < 1 || t > 2) t = 1;
+    return t;
+}
+
+int32_t count_active(int32_t from, int32_t to) {
+    int32_t n = 0;
+    for (int32_t i = from; i <= to; ++i) n += g_screen_hotspots[i].active != 0;
+    return n;
+}
+
+bool is_view_element(int32_t i) { return (i >= 40 && i <= 91) || (i >= 93 && i <= 113) || (i >= 115 && i <= 128); }
+bool is_overview_element(int32_t i) {
+    return i == 1 || (i >= 6 && i <= 36) || i == 92 || i == 114 || (i >= 130 && i < kDesignOfficeElements);
+}
+
+void show(int32_t i, bool shown) {
+    ScreenElement& e = el(i);
+    e.hidden = shown ? 0 : kHiddenNoMessages;
+    e.dirty = 1;
+}
+
+void redraw_view() {
+    for (int32_t i = 40; i < kDesignOfficeElements; ++i)
+        if (is_view_element(i)) el(i).dirty = 1;
+}
+
+void place_sprite(int32_t element, uint32_t sprites, int32_t x, int32_t y, int32_t frame = 1) {
+    ScreenElement& e = el(element);
+    load_sprite_set(e, sprites, 0);
+    place_element(e, x, y, frame, 1);
+}
+
+void place_button(int32_t element, int32_t id, uint32_t sprites, const V::Box& b, bool push) {
+    place_sprite(element, sprites, b.x, b.y);
+    if (push) make_push_button(el(element), id);
+    else make_press_button(el(element), id);
+    set_hotspot_rect(id, "design view", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 0);
+}
+
+void text(int32_t element, int32_t x, int32_t y, int32_t width, const char* t, int32_t colour = kTextColour) {
+    place_office_text(element, x, y, width, t, colour);
+}
+
+// The knob of slider k (0..3) at a position.
+void place_knob(int32_t k, int32_t x) {
+    x = std::clamp(x, V::kSliderX, V::kSliderX + V::kSliderSteps);
+    ScreenElement& e = el(kSliderElements[k]);
+    move_element(e, x, V::kSliderY[k]);
+    e.dirty = 1;
+    set_hotspot_rect(kSliderIds[k], "design view slider", x, V::kSliderY[k], x + V::kKnobWidth - 1,
+                     V::kSliderY[k] + V::kKnobHeight - 1, g_screen_hotspots[kSliderIds[k]].active);
+}
+
+const char* class_name_of(int32_t c) {
+    static const char* const kNames[V::kClasses] = {"Nose",         "Front wing", "Monocoque", "Sides",    "Hood",
+                                                    "Ground plate", "Rear",       "Fuel tank", "Rear wing"};
+    return kNames[std::clamp(c, 0, V::kClasses - 1)];
+}
+
+// The draft's header: rule maxima, labels, name, quality and pictures.
+void show_draft_header() {
+    const int32_t c = design_class();
+    const bool tank = c == kFuelTankClass;
+    const int32_t maxima[3] = {g_max_length[c], g_max_width[c], g_max_height[c]};
+    for (int32_t i = 0; i < 3; ++i) {
+        std::snprintf(g_rule_texts[i], sizeof g_rule_texts[i], "%d mm", maxima[i]);
+        text(kElRuleText + i, 172, 102 + 24 * i, 56, g_rule_texts[i]);
+    }
+    text(kElSecondLabel, 238, 62, 120, kSecondLabels[c], kLabelColour);
+    set_element_frame(el(kElTankCover), tank ? 2 : 1);
+    el(kElTankCover).dirty = 1;
+    text(kElAirLabel, 238, 132, 120, tank ? "" : "Air resistance", kLabelColour);
+    show(kElSlider3, !tank);
+    set_hotspots_active(tank ? 0 : 1, kIdSlider3, kIdSlider3);
+    const char* height = c == kGroundPlateClass ? "Step height" : "Height";
+    text(kElHeightLabel, 55, 135, 46, height, kLabelColour);
+    text(kElHeightLabel + 1, 170, 140, 60, height, kLabelColour);
+    const DesignDraft& w = g_design_draft;
+    if (g_mode == kDraftDevelopment && w.base_design >= 1 && w.base_design < kDesignSlots &&
+        g_designs[w.base_design].version >= 0)
+        std::snprintf(g_name_text, sizeof g_name_text, "%.23s-%d", w.name,
+                      g_designs[w.base_design].latest_version + 1);
+    else std::snprintf(g_name_text, sizeof g_name_text, "%.23s", w.name);
+    text(kElName, 419, 184, 74, g_name_text);
+    if (g_mode == kDraftDevelopment) {
+        const int32_t model = w.base_design >= 1 && w.base_design < kDesignSlots ? g_designs[w.base_design].model : 0;
+        set_element_frame(el(kElBaseModel), std::clamp(model, 0, 68) + 1);
+        set_element_frame(el(kElQuality2), std::clamp(w.quality, 1, 5));
+    } else {
+        set_element_frame(el(kElQuality1), std::clamp(w.quality, 1, 5));
+    }
+    el(kElBaseModel).dirty = el(kElQuality1).dirty = el(kElQuality2).dirty = 1;
+    set_element_frame(el(kElPartOfClass), kDesignClassPartKind[c]);
+    el(kElPartOfClass).dirty = 1;
+}
+
+// The dimensions, the volume and the knobs as the draft has them.
+void show_draft_figures() {
+    const DesignDraft& w = g_design_draft;
+    const int32_t c = design_class();
+    const int32_t mm[3] = {w.length, w.width, w.height};
+    const int32_t maxima[3] = {g_max_length[c], g_max_width[c], g_max_height[c]};
+    for (int32_t i = 0; i < 3; ++i) {
+        std::snprintf(g_dim_texts[i], sizeof g_dim_texts[i], "%d mm", mm[i]);
+        text(kElDimText + i, 58, 87 + 32 * i, 44, g_dim_texts[i], mm[i] > maxima[i] ? kAboveRuleColour : kTextColour);
+    }
+    set_element_value(el(kElVolume), std::clamp(w.volume, 0, 100000));
+    el(kElVolume).dirty = 1;
+    for (int32_t k = 0; k < 4; ++k) place_knob(k, w.slider[k]);
+    // The base design's scroll bar follows the finished list.
+    set_scrollbar_position(el(kElBaseScroll), g_finished_count, g_finished_row);
+}
+
+void show_price_and_time() {
+    const DesignDraft& w = g_design_draft;
+    format_money(g_price_text, w.price);
+    std::snprintf(g_days_text, sizeof g_days_text, "%d", w.development_days);
+    if (g_mode == kDraftNewDesign) {
+        text(kElPrice1, 498, 117, 70, g_price_text);
+        text(kElDays1, 498, 136, 40, g_days_text);
+        set_element_frame(el(kElQuality1), std::clamp(w.quality, 1, 5));
+        el(kElQuality1).dirty = 1;
+    } else {
+        text(kElPrice2, 495, 95, 70, g_price_text);
+        text(kElDays2, 495, 109, 40, g_days_text);
+        set_element_frame(el(kElQuality2), std::clamp(w.quality, 1, 5));
+        el(kElQuality2).dirty = 1;
+        // Earned points, marked where the base used them and where this order ends.
+        ScreenElement& bar = el(kElExperience);
+        const int32_t earned = std::clamp(w.base_experience, 0, 160);
+        const int32_t used = std::clamp(w.base_experience_used, 0, 160);
+        const int32_t after = std::clamp(w.base_experience_used + w.points, 0, 160);
+        bar.value = earned * 100000 / 160;
+        bar.param[0] = used * 100000 / 160;
+        bar.param[1] = after * 100000 / 160;
+        bar.dirty = 1;
+    }
+}
+
+// The draft again from its class and mode: header, scores, knobs, price.
+void reload_draft() {
+    make_design_name(0, g_mode, design_class());
+    set_draft_sliders(g_mode);
+    compute_draft_scores(g_mode);
+    compute_draft_price_and_time(g_mode);
+    show_draft_header();
+    show_draft_figures();
+    show_price_and_time();
+}
+
+// The pending list's selected design with the queue totals.
+void show_design_queue() {
+    const DesignQueueTotals t = compute_design_queue_totals();
+    std::snprintf(g_total_texts[0], sizeof g_total_texts[0], "%d", t.count);
+    std::snprintf(g_total_texts[1], sizeof g_total_texts[1], "%d", t.days);
+    format_money(g_total_texts[2], static_cast<int32_t>(std::min<int64_t>(t.price, 2000000000)));
+    for (int32_t i = 0; i < 3; ++i) text(kElTotals + i, 498, 222 + 13 * i, 64, g_total_texts[i]);
+
+    if (g_pending_row >= g_pending_count) g_pending_row = std::max(0, g_pending_count - 1);
+    const int32_t d = g_pending_count > 0 ? g_pending_designs[g_pending_row] : 0;
+    const bool any = d >= 1 && d < kDesignSlots;
+    g_pending_name[0] = g_pending_days[0] = g_pending_price[0] = 0;
+    int32_t progress = 0;
+    if (any) {
+        const DesignRecord& r = g_designs[d];
+        std::snprintf(g_pending_name, sizeof g_pending_name, "%.23s", r.name);
+        int32_t days = r.development_days;
+        if (r.in_development) days = std::max(0, count_days_until(r.completion));
+        std::snprintf(g_pending_days, sizeof g_pending_days, "%d", days);
+        format_money(g_pending_price, r.development_cost);
+        progress = r.in_development && r.development_days > 0
+                       ? static_cast<int32_t>(int64_t{std::min(days, r.development_days)} * 100000 / r.development_days)
+                       : 100000;
+        set_element_frame(el(kElPendingModel), std::clamp(r.model, 0, 68) + 1);
+        set_element_frame(el(kElPendingQuality), std::clamp(r.quality, 1, 5));
+    }
+    show(kElPendingModel, any);
+    show(kElPendingQuality, any);
+    show(kElProgress, any);
+    set_element_value(el(kElProgress), progress);
+    text(kElPendingName, 136, 353, 120, g_pending_name);
+    text(kElPendingDays, 414, 373, 34, g_pending_days);
+    text(kElPendingPrice, 269, 373, 70, g_pending_price);
+    set_hotspots_active(any ? 1 : 0, kIdCancel, kIdCancel);
+    set_hotspots_active(any ? 1 : 0, kIdSheet, kIdSheet);
+    set_hotspots_active(g_pending_count > 1 ? 1 : 0, kIdPendingPrev, kIdPendingNext);
+    set_datasheet_item(el(kElSheet), d, 1);
+    set_scrollbar_position(el(kElPendingScroll), g_pending_count, g_pending_row);
+    set_hotspots_active(g_pending_count > 1 ? 1 : 0, kIdPendingScroll, kIdPendingScroll);
+    plat::trace("design-view", "queue %d days %d price %lld pending %d row %d design %d", t.count, t.days,
+                static_cast<long long>(t.price), g_pending_count, g_pending_row, d);
+}
+
+int32_t count_of_class(int32_t c, int32_t finished) {
+    int32_t list[kDesignListSize];
+    return list_designs(finished, list, kDesignClassPartKind[c], 0);
+}
+
+void light_class(int32_t c, bool lit) {
+    ScreenElement& e = el(kElHover + c);
+    e.param[0] = lit ? 1 : 0;   // highlighted
+    e.param[1] = lit ? 1 : 0;   // kept up
+    e.dirty = 1;
+}
+
+// The car's class picker for the tab: which parts are drawn and pickable.
+void show_order_list_classes(int32_t t) {
+    for (int32_t c = 0; c < V::kClasses; ++c) light_class(c, false);
+    for (int32_t c = 0; c < V::kClasses; ++c) {
+        const bool pickable = (t == 1 && g_mode == kDraftNewDesign) || count_of_class(c, t == 1 ? 1 : 0) > 0;
+        show(kElClassPart + c, pickable);
+        show(kElHover + c, pickable);
+        set_hotspots_active(pickable ? 1 : 0, kFirstHoverId[c], kFirstHoverId[c]);
+        if (kSecondHoverId[c]) set_hotspots_active(pickable ? 1 : 0, kSecondHoverId[c], kSecondHoverId[c]);
+    }
+    bool lit = true;
+    if (!(t == 1 && g_mode == kDraftNewDesign)) {
+        rebuild_design_lists(6);
+        lit = (t == 1 ? g_finished_count : g_pending_count) > 0;
+    }
+    light_class(design_class(), lit);
+    for (int32_t k = 0; k < 2; ++k) {
+        el(kElPickerTab + k).param[0] = k + 1 == t ? 1 : 0;
+        el(kElPickerTab + k).dirty = 1;
+    }
+}
+
+void set_mode_controls(int32_t mode) {
+    const bool one = mode == kDraftNewDesign;
+    for (int32_t k = 0; k < 2; ++k) {
+        el(kElModeTab + k).param[0] = k + 1 == mode ? 1 : 0;
+        el(kElModeTab + k).dirty = 1;
+    }
+    set_element_frame(el(kElModeLabels), mode);
+    set_element_frame(el(kElModePanel), mode);
+    // Both lie under texts and buttons that erase to the background: they
+    // belong to it.
+    draw_element_guarded(g_background_buffer, el(kElModeLabels));
+    draw_element_guarded(g_background_buffer, el(kElModePanel));
+    set_hotspots_active(one ? 0 : 1, kIdErase, kIdErase);
+    set_hotspots_active(one ? 1 : 0, kIdPlusFirst, kIdMinusFirst + 2);
+    set_hotspots_active(one ? 0 : 1, kIdBaseNext, kIdBaseScroll);
+    set_hotspots_active(one ? 1 : 0, kIdName, kIdName);
+    set_hotspots_active(one ? 1 : 0, kIdDragFirst, kIdDragFirst + 2);
+    for (int32_t i = 0; i < 3; ++i) {
+        show(kElPlus + i, one);
+        show(kElMinus + i, one);
+    }
+    for (int32_t i : {kElPrice1, kElDays1, kElQuality1}) show(i, one);
+    for (int32_t i : {kElErase, kElBaseModel, kElPrice2, kElDays2, kElQuality2, kElExperience, kElBaseNext, kElBasePrev,
+                      kElBaseScroll})
+        show(i, !one);
+}
+
+void load_chief_designer() {
+    const int32_t e = g_chief_designer;
+    const bool known = e >= 1 && e <= kEngineerCount;
+    g_chief_name[0] = 0;
+    if (known) std::snprintf(g_chief_name, sizeof g_chief_name, "%.39s", g_engineers[e].name);
+    text(kElChiefJob, 474, 274, 124, known ? "Chief designer" : "No chief designer", kLabelColour);
+    text(kElChiefName, 474, 311, 124, g_chief_name);
+    show(kElChiefQuality, known);
+    show(kElChiefPhoto, known && g_engineers[e].photo >= 1 && g_engineers[e].photo <= 76);
+    if (known) {
+        set_element_frame(el(kElChiefQuality), std::clamp(g_engineers[e].quality, 1, 5));
+        set_element_frame(el(kElChiefPhoto), std::clamp(g_engineers[e].photo, 1, 76));
+    }
+}
+
+void capture_under_panel(std::vector<uint8_t>& out, const uint8_t* buffer) {
+    out.resize(static_cast<size_t>(V::kPanel.w) * V::kPanel.h);
+    for (int32_t y = 0; y < V::kPanel.h; ++y)
+        std::memcpy(out.data() + static_cast<size_t>(y) * V::kPanel.w,
+                    buffer + static_cast<size_t>(V::kPanel.y + y) * kScreenWidth + V::kPanel.x, V::kPanel.w);
+}
+
+void restore_under_panel(const std::vector<uint8_t>& in, uint8_t* buffer) {
+    if (in.size() != static_cast<size_t>(V::kPanel.w) * V::kPanel.h) return;
+    for (int32_t y = 0; y < V::kPanel.h; ++y)
+        std::memcpy(buffer + static_cast<size_t>(V::kPanel.y + y) * kScreenWidth + V::kPanel.x,
+                    in.data() + static_cast<size_t>(y) * V::kPanel.w, V::kPanel.w);
+}
+
+// The panel picture's non-zero pixels and its labels, into both buffers.
+void draw_panel() {
+    std::vector<uint8_t> picture(kScreenBytes, 0);
+    load_picture(picture.data(), kMainResourceFile, rsc::e72_picture);
+    for (int32_t y = V::kPanel.y; y < V::kPanel.y + V::kPanel.h; ++y)
+        for (int32_t x = V::kPanel.x; x < V::kPanel.x + V::kPanel.w; ++x) {
+            const size_t at = static_cast<size_t>(y) * kScreenWidth + x;
+            if (picture[at] != 0) g_background_buffer[at] = picture[at];
+        }
+    // The labels go into the background, so erasing an element keeps them.
+    std::vector<uint8_t> work(g_work_buffer, g_work_buffer + kScreenBytes);
+    std::memcpy(g_work_buffer, g_background_buffer, kScreenBytes);
+    for (const PanelLabel& l : kPanelLabels) draw_text_coloured(kLabelColour, l.x, l.y, 0, l.text, kStyleDLeft, 0, 0);
+    // The car's blueprint lies under the class parts and their highlights,
+    // which erase to it.
+    stamp_sprite(g_work_buffer, el(kElCar), V::kCar.x, V::kCar.y, 1);
+    std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
+    std::memcpy(g_work_buffer, work.data(), kScreenBytes);
+}
+
+void pick_class(int32_t c) {
+    if (c == design_class()) return;
+    g_design_draft.design_class = c;
+    g_finished_row = 0;
+    g_pending_row = 0;
+    rebuild_design_lists(6);
+    if (g_mode == kDraftDevelopment && g_finished_count == 0) g_mode = kDraftNewDesign;
+    set_mode_controls(g_mode);
+    prepare_design_draft(g_mode);
+    reload_draft();
+    show_order_list_classes(tab());
+    show_design_queue();
+    plat::trace("design-view", "class %d mode %d finished %d pending %d air slider %d", c, g_mode, g_finished_count,
+                g_pending_count, g_screen_hotspots[kIdSlider3].active);
+}
+
+int32_t class_of_hover_id(int32_t id) {
+    for (int32_t c = 0; c < V::kClasses; ++c)
+        if (id == kFirstHoverId[c] || id == kSecondHoverId[c]) return c;
+    return -1;
+}
+
+void order_draft() {
+    const DesignQueueTotals t = compute_design_queue_totals();
+    if (t.count > kPendingDesignLimit) {
+        plat::trace("design-view", "order refused: %d pending", t.count);
+        show_message_box("Order list is full.", "", "");
+        return;
+    }
+    const int32_t money = g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].money : 0;
+    const int32_t kind = kDesignClassPartKind[design_class()];
+    const int32_t ledger = g_ledger[kLedgerDesignSpending + kind];
+    const int32_t d = create_design(design_class(), g_mode, 0);
+    plat::trace("design-view", "order %d class %d mode %d price %d money %d -> %d ledger %d %d -> %d", d, design_class(),
+                g_mode, g_design_draft.price, money,
+                g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].money : 0,
+                kLedgerDesignSpending + kind, ledger, g_ledger[kLedgerDesignSpending + kind]);
+    if (d == 0) return;
+    rebuild_design_lists(6);
+    // The new order is the selected pending design.
+    for (int32_t i = 0; i < g_pending_count; ++i)
+        if (g_pending_designs[i] == d) g_pending_row = i;
+    prepare_design_draft(g_mode);
+    reload_draft();
+    show_order_list_classes(tab());
+    show_design_queue();
+}
+
+void erase_selected_design() {
+    const int32_t d = g_finished_count > 0 ? g_finished_designs[g_finished_row] : 0;
+    if (d == 0) return;
+    if (g_finished_count == 1) {
+        show_message_box("There must be at least", "one design available.", "Cannot be erased !");
+        return;
+    }
+    const int32_t n = count_design_parts(d);
+    char line[40];
+    if (n > 10000) {
+        if (!show_message_box("Warning: parts of your car", "are being erased !", "Do you want to erase design ?")) return;
+    } else if (n == 1) {
+        if (!show_message_box("One module", "is being erased as well !", "Do you want to erase design ?")) return;
+    } else if (n > 1) {
+        std::snprintf(line, sizeof line, "%d modules", n);
+        if (!show_message_box(line, "are being erased as well !", "Do you want to erase design ?")) return;
+    }
+    erase_finished_design(d);
+    plat::trace("design-view", "erased %d", d);
+    rebuild_design_lists(6);
+    if (g_finished_count == 0) {
+        g_finished_row = 0;
+        set_design_mode(kDraftNewDesign);
+    } else {
+        if (g_finished_row >= g_finished_count) g_finished_row = g_finished_count - 1;
+        prepare_design_draft(g_mode);
+        reload_draft();
+    }
+    show_order_list_classes(tab());
+    show_design_queue();
+    redraw_view();
+}
+
+void cancel_selected_order() {
+    const int32_t d = g_pending_count > 0 ? g_pending_designs[g_pending_row] : 0;
+    if (d == 0) return;
+    const int32_t refund = cancel_design_order(d);
+    plat::trace("design-view", "cancelled %d refund %d", d, refund);
+    rebuild_design_lists(6);
+    g_pending_row = 0;
+    // A cancelled family version may change the next development's name.
+    prepare_design_draft(g_mode);
+    reload_draft();
+    show_order_list_classes(tab());
+    show_design_queue();
+}
+
+// Slider k (0..3) moved: its knob's place is the value.
+void move_slider(int32_t k) {
+    DesignDraft& w = g_design_draft;
+    const int32_t x = std::clamp(g_screen_hotspots[kSliderIds[k]].x1, V::kSliderX, V::kSliderX + V::kSliderSteps);
+    const int32_t direction = x > w.slider[k] ? 1 : -1;
+    if (x == w.slider[k]) return;
+    w.slider[k] = x;
+    clamp_slider_to_experience(k + 1, direction);
+    if (g_mode == kDraftNewDesign) {
+        // The first two knobs cannot pass what the shape allows.
+        if (k == 0) w.slider[0] = std::min(w.slider[0], V::kSliderX + w.attribute_cap * V::kSliderSteps / 100000);
+        if (k == 1) w.slider[1] = std::min(w.slider[1], V::kSliderX + w.stabilizing_cap * V::kSliderSteps / 100000);
+    }
+    if (w.slider[k] != x) place_knob(k, w.slider[k]);
+    compute_draft_price_and_time(g_mode);
+    show_price_and_time();
+}
+
+// One millimetre step of a dimension (0 length, 1 width, 2 height) within
+// the class's construction range.
+void step_dimension(int32_t which, int32_t step) {
+    DesignDraft& w = g_design_draft;
+    const DesignClassInfo& c = kDesignClassInfo[design_class()];
+    int32_t* value[3] = {&w.length, &w.width, &w.height};
+    const int32_t lo[3] = {c.min_length, c.min_width, c.min_height};
+    const int32_t hi[3] = {c.max_length, c.max_width, c.max_height};
+    *value[which] = std::clamp(*value[which] + step, lo[which], hi[which]);
+    compute_draft_scores(g_mode);
+    // A smaller shape lowers what the first two knobs may reach.
+    w.slider[0] = std::min(w.slider[0], V::kSliderX + w.attribute_cap * V::kSliderSteps / 100000);
+    w.slider[1] = std::min(w.slider[1], V::kSliderX + w.stabilizing_cap * V::kSliderSteps / 100000);
+    compute_draft_price_and_time(g_mode);
+    show_draft_figures();
+    show_price_and_time();
+}
+
+// Drag of a dimension's grip: while the left button is held, every fifth
+// frame the dimension moves by 0.3 x the mouse's distance from the start
+// (1..8 mm), up when the mouse is above the start.
+void drag_dimension(int32_t which) {
+    const int32_t start_y = g_mouse_y;
+    int32_t frame = 0;
+    while (g_left_held && !g_quit_requested && !plat::quit_requested()) {
+        if (++frame % kDragPeriod == 0 && g_mouse_y != start_y) {
+            const int32_t distance = std::abs(g_mouse_y - start_y);
+            const int32_t mm = std::clamp(static_cast<int32_t>(0.3 * distance), 1, 8);
+            step_dimension(which, g_mouse_y < start_y ? mm : -mm);
+        }
+        run_frame_housekeeping(kDesignOfficeElements, g_global_element_count);
+        render_screen_elements(kDesignOfficeElements);
+        finish_frame();
+    }
+    plat::trace("design-view", "drag %d ends at %d %d %d", which, g_design_draft.length, g_design_draft.width,
+                g_design_draft.height);
+}
+
+void show_base_design(int32_t row) {
+    if (g_finished_count == 0) return;
+    g_finished_row = (row % g_finished_count + g_finished_count) % g_finished_count;
+    prepare_design_draft(kDraftDevelopment);
+    reload_draft();
+}
+
+void restore_name_after_entry(int32_t /*mark*/) {
+    std::memcpy(g_design_draft.name, g_old_name, sizeof g_old_name);
+    set_edit_line(1, g_design_draft.name);
+}
+
+void end_name_entry() {
+    g_typing = 0;
+    for (int32_t i = 1; i <= kIdLast; ++i) g_screen_hotspots[i].active = g_saved_active[i];
+    if (g_screen_refresh == 0) {
+        // The typed name, bounded to what the record holds.
+        char name[kNameChars + 1] = {};
+        std::snprintf(name, sizeof name, "%s", edit_line(1));
+        std::memset(g_design_draft.name, 0, sizeof g_design_draft.name);
+        std::memcpy(g_design_draft.name, name, sizeof name);
+    } else {
+        std::memcpy(g_design_draft.name, g_old_name, sizeof g_old_name);
+    }
+    g_screen_refresh = 0;
+    show(kElName, true);
+    show_draft_header();
+    redraw_view();
+    plat::trace("design-view", "name \"%s\"", g_design_draft.name);
+}
+
+void start_name_entry() {
+    g_typing = 1;
+    std::memcpy(g_old_name, g_design_draft.name, sizeof g_old_name);
+    for (int32_t i = 1; i <= kIdLast; ++i) {
+        g_saved_active[i] = g_screen_hotspots[i].active;
+        g_screen_hotspots[i].active = 0;
+    }
+    show(kElName, false);
+    restore_screen_area(V::kNameBox.x, V::kNameBox.y, V::kNameBox.w, V::kNameBox.h);
+    g_edit_line_count = 1;
+    open_one_line_entry(EditBox{419, 184, 492, 192}, g_design_draft.name, kEntryOwnerDesignName, kNameMark,
+                        restore_name_after_entry);
+}
+
+// The data sheet of the selected pending design until the next click.
+void run_sheet_popup() {
+    ScreenElement& sheet = el(kElSheet);
+    sheet.param[kDatasheetOpen] = 1;
+    redraw_view();
+    render_screen_elements(kDesignOfficeElements);
+    finish_frame();
+    bool released = false;
+    while (!g_quit_requested && !plat::quit_requested()) {
+        if (!g_left_held && !g_right_held) released = true;
+        else if (released) break;
+        run_frame_housekeeping(kDesignOfficeElements, g_global_element_count);
+        render_screen_elements(kDesignOfficeElements);
+        finish_frame();
+    }
+    sheet.param[kDatasheetOpen] = 0;
+    sheet.param[0] = 0;
+    redraw_view();
+}
+
+} // namespace
+
+void build_design_view() {
+    g_typing = 0;
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
+    load_sprite_set(g_text_cursor_element, rsc::options_text_cursor, 0);
+    load_sprite_set(g_datasheet_title, rsc::datasheet_title_design, 0);
+
+    place_button(kElBackRight, kIdBackRight, rsc::dv_back1, V::kBackRight, true);
+    place_button(kElBackLeft, kIdBackLeft, rsc::dv_back2, V::kBackLeft, true);
+    const uint32_t tabs[2] = {rsc::dv_tab_new, rsc::dv_tab_develop};
+    for (int32_t k = 0; k < 2; ++k) {
+        place_sprite(kElModeTab + k, tabs[k], V::kModeTab[k].x, V::kModeTab[k].y);
+        make_select_button(el(kElModeTab + k), kIdModeNew + k, 0);
+        set_hotspot_rect(kIdModeNew + k, "design view mode", V::kModeTab[k].x, V::kModeTab[k].y,
+                         V::kModeTab[k].x + V::kModeTab[k].w - 1, V::kModeTab[k].y + V::kModeTab[k].h - 1, 0);
+    }
+    place_sprite(kElModeLabels, rsc::dv_mode_labels, V::kModeLabels.x, V::kModeLabels.y);
+    make_picture_element(el(kElModeLabels));
+    place_sprite(kElModePanel, rsc::dv_mode_panel, V::kModePanel.x, V::kModePanel.y);
+    make_picture_element(el(kElModePanel));
+    place_button(kElOrder, kIdOrder, rsc::dv_order_btn, V::kOrder, true);
+    place_button(kElErase, kIdErase, rsc::dv_erase_btn, V::kErase, true);
+    const uint32_t picker[2] = {rsc::dv_picker_tab1, rsc::dv_picker_tab2};
+    for (int32_t k = 0; k < 2; ++k) {
+        const V::Box& b = V::kPickerTab[k];
+        place_sprite(kElPickerTab + k, picker[k], b.x, b.y);
+        make_select_button(el(kElPickerTab + k), kIdTabOrder + k, 0);
+        set_hotspot_rect(kIdTabOrder + k, "design view tab", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 0);
+    }
+    for (int32_t i = 0; i < 3; ++i) {
+        const int32_t y = V::kDimensionRowY[i];
+        place_sprite(kElPlus + i, rsc::dv_dim_plus, V::kPlusX, y);
+        make_repeat_button(el(kElPlus + i), kIdPlusFirst + i, 30, 0);
+        set_hotspot_rect(kIdPlusFirst + i, "design view +1", V::kPlusX, y, V::kPlusX + V::kRepeatSize - 1,
+                         y + V::kRepeatSize - 1, 0);
+        place_sprite(kElMinus + i, rsc::dv_dim_minus, V::kMinusX, y);
+        make_repeat_button(el(kElMinus + i), kIdMinusFirst + i, 30, 0);
+        set_hotspot_rect(kIdMinusFirst + i, "design view -1", V::kMinusX, y, V::kMinusX + V::kRepeatSize - 1,
+                         y + V::kRepeatSize - 1, 0);
+        make_click_area(el(kElDrag + i), kIdDragFirst + i);
+        set_hotspot_rect(kIdDragFirst + i, "design view drag", V::kDragX1, V::kDragY1[i], V::kDragX2, V::kDragY2[i], 0);
+    }
+    place_sprite(kElVolume, rsc::dv_bar, V::kVolumeBar.x, V::kVolumeBar.y);
+    make_wipe_display(el(kElVolume), 0);
+    for (int32_t k = 0; k < 4; ++k) {
+        place_sprite(kSliderElements[k], rsc::dv_slider_knob, V::kSliderX, V::kSliderY[k]);
+        make_horizontal_slider(el(kSliderElements[k]), kSliderIds[k], V::kSliderX, V::kSliderX + V::kSliderSteps);
+        set_hotspot_rect(kSliderIds[k], "design view slider", V::kSliderX, V::kSliderY[k], V::kSliderX + V::kKnobWidth - 1,
+                         V::kSliderY[k] + V::kKnobHeight - 1, 0);
+    }
+    place_sprite(kElTankCover, rsc::dv_tank_cover, V::kTankCover.x, V::kTankCover.y);
+    make_picture_element(el(kElTankCover));
+    place_sprite(kElProgress, rsc::dv_long_bar, V::kProgressBar.x, V::kProgressBar.y);
+    make_wipe_display(el(kElProgress), 0);
+    place_sprite(kElExperience, rsc::dv_long_bar, V::kExperienceBar.x, V::kExperienceBar.y);
+    make_bar_gauge_display(el(kElExperience), 0, 0, 0);
+    for (int32_t i : {kElQuality1, kElQuality2, kElPendingQuality, kElChiefQuality}) {
+        static const int32_t kAt[4][2] = {{468, 90}, {443, 73}, {132, 367}, {469, 285}};
+        const int32_t k = i == kElQuality1 ? 0 : i == kElQuality2 ? 1 : i == kElPendingQuality ? 2 : 3;
+        place_sprite(i, rsc::design_symbols_b, kAt[k][0], kAt[k][1]);
+        make_picture_element(el(i));
+    }
+    place_sprite(kElCar, rsc::dv_car_drawing, V::kCar.x, V::kCar.y);
+    make_picture_element(el(kElCar));
+    for (int32_t c = 0; c < V::kClasses; ++c) {
+        const V::CarClass& k = V::kCarClass[c];
+        place_sprite(kElClassPart + c, kClassPartSprites[c], k.x, k.y);
+        make_picture_element(el(kElClassPart + c));
+        place_sprite(kElHover + c, kHoverSprites[c], k.x, k.y);
+        if (kSecondHoverId[c]) make_hover_button_two_hotspots(el(kElHover + c), kFirstHoverId[c], kSecondHoverId[c]);
+        else make_hover_button(el(kElHover + c), kFirstHoverId[c]);
+        for (int32_t s = 0; s < 2; ++s) {
+            const V::Box& b = k.spot[s];
+            const int32_t id = s == 0 ? kFirstHoverId[c] : kSecondHoverId[c];
+            if (id == 0) continue;
+            set_hotspot_rect(id, class_name_of(c), b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 0);
+        }
+    }
+    place_sprite(kElPartOfClass, rsc::dv_class_part, V::kClassPart.x, V::kClassPart.y);
+    make_picture_element(el(kElPartOfClass));
+    make_click_area(el(kElNameArea), kIdName);
+    set_hotspot_rect(kIdName, "design view name", V::kNameBox.x, V::kNameBox.y, V::kNameBox.x + V::kNameBox.w - 1,
+                     V::kNameBox.y + V::kNameBox.h - 1, 0);
+    place_sprite(kElBaseModel, rsc::design_model_pics, V::kBaseModel.x, V::kBaseModel.y);
+    make_picture_element(el(kElBaseModel));
+    place_sprite(kElPendingModel, rsc::design_model_pics, 78, 337);
+    make_picture_element(el(kElPendingModel));
+    place_sprite(kElPendingPrev, rsc::design_prev_btn, V::kPendingPrevX, V::kPendingPrevY);
+    make_press_button(el(kElPendingPrev), kIdPendingPrev);
+    set_hotspot_rect(kIdPendingPrev, "design view pending", V::kPendingPrevX, V::kPendingPrevY, V::kPendingPrevX + 11,
+                     V::kPendingPrevY + 11, 0);
+    place_sprite(kElPendingNext, rsc::design_next_btn, V::kPendingPrevX, V::kPendingNextY);
+    make_press_button(el(kElPendingNext), kIdPendingNext);
+    set_hotspot_rect(kIdPendingNext, "design view pending", V::kPendingPrevX, V::kPendingNextY, V::kPendingPrevX + 11,
+                     V::kPendingNextY + 11, 0);
+    place_button(kElCancel, kIdCancel, rsc::dv_cancel_btn, V::kCancel, true);
+    ScreenElement& date = el(kElDate);
+    place_element(date, V::kDate.x, V::kDate.y, 1, 0);
+    make_date_advance_text(date, V::kDate.w, V::kDate.h, 6, kIdDateDay, kIdDateMonth);
+    load_sprite_set_from(el(kElChiefPhoto), g_resource_files[kUserResourceFile], rsc::engineer_photos50, 0);
+    place_element(el(kElChiefPhoto), V::kPhoto.x, V::kPhoto.y, 1, 1);
+    make_picture_element(el(kElChiefPhoto));
+    place_button(kElBaseNext, kIdBaseNext, rsc::dv_base_next, V::kBaseNext, false);
+    place_button(kElBasePrev, kIdBasePrev, rsc::dv_base_prev, V::kBasePrev, false);
+    place_sprite(kElBaseScroll, rsc::dv_base_scroll, V::kBaseScroll.x, V::kBaseScroll.y);
+    make_horizontal_scrollbar(el(kElBaseScroll), kIdBaseScroll, 1);
+    place_sprite(kElPendingScroll, rsc::dv_pending_scroll, V::kPendingScroll.x, V::kPendingScroll.y);
+    make_vertical_scrollbar(el(kElPendingScroll), kIdPendingScroll, 1);
+    ScreenElement& sheet = el(kElSheet);
+    place_element(sheet, V::kSheetButton.x, V::kSheetButton.y, 1, 0);
+    make_datasheet_button(sheet, kIdSheet, nullptr);
+    set_hotspot_rect(kIdSheet, "design view data sheet", V::kSheetButton.x, V::kSheetButton.y,
+                     V::kSheetButton.x + V::kSheetButton.w - 1, V::kSheetButton.y + V::kSheetButton.h - 1, 0);
+    for (int32_t i = 40; i < kDesignOfficeElements; ++i)
+        if (is_view_element(i)) el(i).hidden = kHiddenNoMessages;
+    set_hotspots_active(0, 21, kIdLast);
+}
+
+void open_design_view(int32_t mode) {
+    g_design_view_open = 1;
+    g_mode = mode == kDraftDevelopment && g_finished_count > 0 ? kDraftDevelopment : kDraftNewDesign;
+    set_location_hotspots_active(0, 1, 9);
+    for (int32_t i = 1; i < kDesignOfficeElements; ++i)
+        if (is_overview_element(i)) el(i).hidden = kHiddenNoMessages;
+    set_hotspots_active(0, 1, 20);
+    // Development starts from the design the overview showed.
+    const int32_t shown = g_finished_count > 0 ? g_finished_designs[g_finished_row] : 0;
+    rebuild_design_lists(6);
+    g_finished_row = 0;
+    for (int32_t i = 0; i < g_finished_count; ++i)
+        if (g_finished_designs[i] == shown) g_finished_row = i;
+    g_pending_row = 0;
+    capture_under_panel(g_under_work, g_work_buffer);
+    capture_under_panel(g_under_background, g_background_buffer);
+    draw_panel();
+    restore_screen_area(V::kPanel.x, V::kPanel.y, V::kPanel.w, V::kPanel.h);
+    present_screen();
+    redraw_mouse_cursor();
+    for (int32_t i = 40; i < kDesignOfficeElements; ++i)
+        if (is_view_element(i)) show(i, i != kElCar);
+    set_hotspots_active(1, kIdBackRight, kIdBackLeft);
+    set_hotspots_active(1, kIdModeNew, kIdOrder);
+    set_hotspots_active(1, kIdTabOrder, kIdTabPending);
+    set_hotspots_active(1, kIdDateDay, kIdDateMonth);
+    set_element_date(el(kElDate), g_date);
+    load_chief_designer();
+    set_design_mode(g_mode);
+    show_order_list_classes(tab());
+    show_design_queue();
+    load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_a);
+    write_dac_palette(g_current_palette);
+    plat::trace("design-view", "open mode %d class %d hotspots %d %d", g_mode, design_class(), count_active(1, 20),
+                count_active(21, kIdLast));
+}
+
+void close_design_view() {
+    if (g_typing) {
+        close_text_entry();
+        g_typing = 0;
+    }
+    g_design_view_open = 0;
+    set_location_hotspots_active(1, 1, 9);
+    for (int32_t c = 0; c < V::kClasses; ++c) light_class(c, false);
+    for (int32_t i = 40; i < kDesignOfficeElements; ++i)
+        if (is_view_element(i)) el(i).hidden = kHiddenNoMessages;
+    set_hotspots_active(0, 21, kIdLast);
+    restore_under_panel(g_under_background, g_background_buffer);
+    restore_under_panel(g_under_work, g_work_buffer);
+    present_screen();
+    redraw_mouse_cursor();
+    for (int32_t i = 1; i < kDesignOfficeElements; ++i)
+        if (is_overview_element(i)) show(i, true);
+    set_hotspots_active(1, 1, 20);
+    if (design_class() == kFuelTankClass && g_design_office_choices[0] == 5) g_design_office_choices[0] = 4;
+    rebuild_design_lists(design_sort_key());
+    g_finished_row = 0;
+    prepare_design_draft(kDraftDevelopment);
+    lay_out_rating_panel();
+    show_finished_design(0);
+    load_palette(g_current_palette, kMainResourceFile, rsc::design_office_palette);
+    write_dac_palette(g_current_palette);
+    g_preview_refresh = 1;
+    g_design_draft.mode = kDraftDevelopment;
+    plat::trace("design-view", "closed class %d hotspots %d %d", design_class(), count_active(1, 20),
+                count_active(21, kIdLast));
+}
+
+void set_design_mode(int32_t mode) {
+    g_mode = mode == kDraftDevelopment ? kDraftDevelopment : kDraftNewDesign;
+    set_mode_controls(g_mode);
+    prepare_design_draft(g_mode);
+    reload_draft();
+    redraw_view();
+}
+
+void follow_date_in_design_view() {
+    set_element_date(el(kElDate), g_date);
+    rebuild_design_lists(6);
+    if (g_finished_row >= g_finished_count) g_finished_row = std::max(0, g_finished_count - 1);
+    g_pending_row = std::max(0, g_pending_count - 1);
+    if (g_mode == kDraftDevelopment && g_finished_count == 0) g_mode = kDraftNewDesign;
+    set_mode_controls(g_mode);
+    show_order_list_classes(tab());
+    prepare_design_draft(g_mode);
+    reload_draft();
+    show_design_queue();
+}
+
+void step_design_view() {
+    // The parts' boxes overlap on the car and erase to the bare blueprint:
+    // when one is drawn again, all are.
+    bool any = false;
+    for (int32_t c = 0; c < V::kClasses; ++c) any = any || el(kElHover + c).dirty || el(kElClassPart + c).dirty;
+    for (int32_t c = 0; c < V::kClasses && any; ++c) el(kElHover + c).dirty = el(kElClassPart + c).dirty = 1;
+    if (!g_typing) return;
+    g_edit_key = g_last_key;
+    // A full name takes no more characters, only editing keys.
+    const uint8_t k = g_edit_key;
+    const bool editing = k == 0 || (k & plat::key::Release) || k == plat::key::Enter || k == plat::key::Esc ||
+                         k == plat::key::Backspace || k == plat::key::Del || k == plat::key::Left ||
+                         k == plat::key::Right || k == plat::key::Home || k == plat::key::End;
+    if (std::strlen(edit_line(1)) >= static_cast<size_t>(kNameChars) && !editing) g_edit_key = 0;
+    run_text_edit_tick();
+    g_last_key = 0;
+    if (g_text_entry_active == 0) end_name_entry();
+}
+
+void on_design_view_click(ScreenElement* /*element*/, int32_t id) {
+    if (g_typing) return;
+    switch (id) {
+    case kIdBackRight:
+    case kIdBackLeft: close_design_view(); break;
+    case kIdModeNew:
+        if (g_mode != kDraftNewDesign) set_design_mode(kDraftNewDesign);
+        show_order_list_classes(tab());
+        set_mode_controls(g_mode);
+        break;
+    case kIdModeDevelop:
+        rebuild_design_lists(6);
+        if (g_mode != kDraftDevelopment && g_finished_count > 0) set_design_mode(kDraftDevelopment);
+        show_order_list_classes(tab());
+        set_mode_controls(g_mode);   // without a finished design the new-design tab stays latched
+        break;
+    case kIdOrder: order_draft(); break;
+    case kIdErase: erase_selected_design(); break;
+    case kIdTabOrder:
+    case kIdTabPending:
+        g_design_office_choices[1] = id - kIdTabOrder + 1;
+        show_order_list_classes(tab());
+        show_design_queue();
+        break;
+    case kIdPlusFirst:
+    case kIdPlusFirst + 1:
+    case kIdPlusFirst + 2: step_dimension(id - kIdPlusFirst, 1); break;
+    case kIdMinusFirst:
+    case kIdMinusFirst + 1:
+    case kIdMinusFirst + 2: step_dimension(id - kIdMinusFirst, -1); break;
+    case kIdSlider1: move_slider(0); break;
+    case kIdSlider2: move_slider(1); break;
+    case kIdSlider3: move_slider(2); break;
+    case kIdSlider4: move_slider(3); break;
+    case kIdPendingPrev:
+    case kIdPendingNext:
+        if (g_pending_count > 0)
+            g_pending_row = (g_pending_row + (id == kIdPendingNext ? 1 : g_pending_count - 1)) % g_pending_count;
+        show_design_queue();
+        break;
+    case kIdCancel: cancel_selected_order(); break;
+    case kIdDateDay:
+    case kIdDateMonth: follow_date_in_design_view(); break;
+    case kIdBaseNext: show_base_design(g_finished_row + 1); break;
+    case kIdBasePrev: show_base_design(g_finished_row - 1); break;
+    case kIdBaseScroll: show_base_design(std::clamp(el(kElBaseScroll).param[3], 0, std::max(0, g_finished_count - 1))); break;
+    case kIdPendingScroll:
+        g_pending_row = std::clamp(el(kElPendingScroll).param[3], 0, std::max(0, g_pending_count - 1));
+        show_design_queue();
+        break;
+    case kIdName: start_name_entry(); break;
+    case kIdSheet:
+        run_sheet_popup();
+        show_design_queue();
+        break;
+    case kIdDragFirst:
+    case kIdDragFirst + 1:
+    case kIdDragFirst + 2: drag_dimension(id - kIdDragFirst); break;
+    default:
+        if (id >= kIdClassFirst && id <= kIdClassLast) {
+            const int32_t c = class_of_hover_id(id);
+            if (c >= 0) pick_class(c);
+        }
+        break;
+    }
+}
+
+void free_design_view() {
+    if (g_typing) close_text_entry();
+    g_typing = 0;
+    g_design_view_open = 0;
+    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_text_cursor_element, 1);
+    free_element_frames(g_datasheet_title, 2);
+    g_datasheet_title = ScreenElement{};
+    g_under_work.clear();
+    g_under_background.clear();
+    (void)kCodedFontGlyphs;
+}

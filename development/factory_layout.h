@@ -1,0 +1,96 @@
+// Where the factory and its production-order screen put their pieces: the
+// screens and the resource builder's art (tools/rscbuild/factory_art.cpp)
+// share these.
+#pragma once
+#include <cstdint>
+
+namespace factory_layout {
+
+// The production hall: the milling machine's clip, the two background
+// animations, the buttons and the click area over the machines.
+constexpr int32_t kClipX = 304, kClipY = 0, kClipWidth = 176, kClipHeight = 351;
+constexpr int32_t kAnim1X = 37, kAnim1Y = 337, kAnim1Width = 54, kAnim1Height = 38, kAnim1Frames = 21;
+constexpr int32_t kAnim2X = 48, kAnim2Y = 248, kAnim2Width = 24, kAnim2Height = 24, kAnim2Frames = 2;
+constexpr int32_t kBackX = 429, kOrdersX = 534, kButtonY = 412, kButtonWidth = 102, kButtonHeight = 21;
+constexpr int32_t kMachinesLeft = 245, kMachinesTop = 72, kMachinesRight = 599, kMachinesBottom = 332;
+
+// The milling machine inside the clip's area (clip coordinates): the
+// picture draws it at rest, the clip (tools/moviegen) moves its head down
+// onto the blank and up again, in the same colours (6-bit RGB).
+struct Box {
+    int32_t x, y, w, h;
+};
+constexpr Box kMillBase = {10, 300, 156, 46};
+constexpr Box kMillColumnLeft = {18, 20, 18, 282};
+constexpr Box kMillColumnRight = {140, 20, 18, 282};
+constexpr Box kMillBeam = {10, 16, 156, 24};
+constexpr Box kMillHead = {62, 40, 52, 90};
+constexpr Box kMillStripe = {70, 50, 36, 8};
+constexpr Box kMillSpindle = {81, 130, 14, 50};
+constexpr Box kMillCutter = {85, 180, 6, 18};
+constexpr Box kMillTable = {30, 270, 116, 30};
+constexpr Box kMillBlank = {48, 244, 80, 26};
+constexpr int32_t kMillTravel = 46;   // the head's way down
+struct Rgb6 {
+    int32_t r, g, b;
+};
+constexpr Rgb6 kMillBackdrop = {6, 6, 8}, kMillGrey = {24, 24, 26}, kMillLight = {44, 44, 46},
+               kMillWhite = {63, 63, 63}, kMillYellow = {62, 52, 8}, kMillSteel = {34, 38, 44},
+               kMillOrange = {52, 30, 12};
+
+// The production-order screen: the car seen from above with the twelve
+// areas of the design classes (hotspots 1..12) on the left.
+constexpr int32_t kCarX = 10, kCarY = 44, kCarWidth = 174, kCarHeight = 384;
+struct Area {
+    int32_t x, y, w, h, design_class;
+};
+constexpr Area kClassAreas[12] = {
+    {70, 48, 30, 62, 0},     // nose
+    {18, 58, 50, 26, 1},     // front wing, left
+    {102, 58, 50, 26, 1},    // front wing, right
+    {64, 112, 42, 152, 2},   // monocoque
+    {30, 164, 32, 92, 3},    // sides, left
+    {108, 164, 32, 92, 3},   // sides, right
+    {66, 266, 38, 38, 4},    // hood
+    {16, 168, 12, 96, 5},    // ground plate, left edge
+    {142, 168, 12, 96, 5},   // ground plate, right edge
+    {62, 306, 46, 44, 6},    // rear
+    {70, 214, 30, 40, 7},    // fuel tank, inside the monocoque
+    {28, 360, 114, 30, 8},   // rear wing
+};
+// The title band: page tabs and the leave button.
+constexpr int32_t kTabY = 6, kTabHeight = 28, kTab1X = 300, kTab2X = 416, kTabWidth = 112;
+constexpr int32_t kLeaveX = 540, kLeaveWidth = 88;
+// The date on its plate: the day moves the clock a day on, the month a month.
+constexpr int32_t kDateX = 226, kDateY = 17, kDatePlateX = 220, kDatePlateY = 9, kDatePlateWidth = 72,
+                  kDatePlateHeight = 22;
+// The panel on the right.
+constexpr int32_t kPanelX = 196, kPanelY = 42, kPanelWidth = 436, kPanelHeight = 388;
+constexpr int32_t kLabelX = 210, kValueX = 330;
+constexpr int32_t kClassNameY = 48;
+// Page 1: the design with its arrows, grade and mark, the model picture.
+constexpr int32_t kDesignY = 72, kGradeY = 94;
+constexpr int32_t kArrowX = 500, kArrowUpY = 68, kArrowDownY = 92, kArrowWidth = 24, kArrowHeight = 20;
+constexpr int32_t kMarkX = 330, kMarkY = 116, kMarkSize = 12;
+constexpr int32_t kModelX = 556, kModelY = 64, kModelWidth = 50, kModelHeight = 51;
+// Resources: the knob's x runs 392..467 over a slot.
+constexpr int32_t kResourceY = 150, kKnobWidth = 20, kKnobHeight = 26, kSlotLeft = 392, kSlotRight = 487;
+// Material: five symbols (hotspots 24..28).
+constexpr int32_t kMaterialY = 192, kMaterialX = 392, kMaterialStep = 40, kMaterialSize = 32;
+// Quantity with its minus and plus buttons.
+constexpr int32_t kQuantityY = 240, kQuantityX = 392, kQuantityWidth = 34;
+constexpr int32_t kMinusX = 432, kPlusX = 462, kSmallButton = 26;
+// The result: days, quality, cost.
+constexpr int32_t kResultY = 280, kResultStep = 22;
+constexpr int32_t kOrderX = 476, kOrderY = 282, kOrderWidth = 144, kOrderHeight = 40;
+// Page 2: the orders of the class with quality, days and progress.
+constexpr int32_t kListHeaderY = 72, kListY = 92, kListRowHeight = 22, kListRows = 8;
+constexpr int32_t kListNameX = 210, kListQualityX = 392, kListDaysX = 464, kProgressX = 506, kProgressWidth = 84,
+                  kProgressHeight = 10;
+constexpr int32_t kListArrowX = 600, kListUpY = 92, kListDownY = 248;
+constexpr int32_t kCancelX = 476, kCancelY = 282;
+// Totals on both pages, and the development engineer.
+constexpr int32_t kTotalsY = 346, kTotalsStep = 24, kTotalsValueX = 350;
+constexpr int32_t kEngineerX = 476, kEngineerY = 346;
+
+}  // namespace factory_layout

@@ -1,0 +1,257 @@
+#include "development/factory_screen.h"
+
+#include <cstring>
+
+#include "content/resources.h"
+#include "development/factory_layout.h"
+#include "development/production_orders.h"
+#include "development/production_screen.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fades.h"
+#include "engine/flc_player.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sound_effects.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "world/location_loops.h"
+#include "world/locations.h"
+#include "world/game_clock.h"
+#include "world/screen_runners.h"
+
+int32_t g_factory_open = 0;
+int32_t g_factory_busy = 0;
+int32_t g_factory_sound_on = 0;
+
+namespace {
+
+namespace L = factory_layout;
+
+constexpr int32_t kSiteScreen = 3;
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kElementCount = 8;
+constexpr int32_t kHotspotCount = 3;
+constexpr int32_t kMachineSlot = 20;
+constexpr int32_t kMachineRate = 22'050;
+constexpr int32_t kMachineKey = 20;
+constexpr int32_t kClipPace = 6;            // frames of the screen per clip frame
+constexpr int32_t kOpenOrdersRequest = 5999;
+constexpr const char* kClipPath = "FLC\\fraese.flc";
+
+enum : int32_t { kIdBack = 1, kIdOrders = 2, kIdMachines = 3 };
+enum : int32_t { kElAnim1 = 1, kElAnim2 = 2, kElClip = 3, kElBack = 4, kElOrders = 5, kElMachines = 6 };
+
+int32_t g_factory_done = 0;
+GameDate g_factory_date{};
+int32_t g_factory_request = 0;
+int32_t g_clip_ready = 0;
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+void leave_factory_to_hub() {
+    g_site_screen = 1;
+    g_factory_done = 1;
+}
+
+// The clip's next frame into the work buffer, back to the first after the last.
+void step_clip() {
+    if (!g_clip_ready) return;
+    if (decode_next_flic_frame() == 0) {
+        rewind_flic();
+        decode_next_flic_frame();
+    }
+    mark_element_dirty(el(kElClip));
+}
+
+void follow_the_lines() {
+    g_factory_date = g_date;
+    g_factory_busy = factory_lines_busy();
+    // Orders finished by the days that passed: with none left the machine
+    // falls silent.
+    if (count_open_orders() == 0) stop_factory_sound();
+    plat::trace("factory", "busy %d orders %d sound %d", g_factory_busy, count_open_orders(), g_factory_sound_on);
+}
+
+// The production-order screen inside the factory; then the hall again
+// unless the player left it from there.
+void open_production_orders() {
+    close_factory_screen(0);
+    const int32_t left = run_production_order_screen(rsc::e14_picture, 106);
+    follow_the_lines();
+    if (left) {
+        leave_factory_to_hub();
+        return;
+    }
+    draw_factory_screen(1);
+    g_timer_paused = 0;
+}
+
+}  // namespace
+
+void start_factory_sound() {
+    if (!g_factory_open || g_factory_sound_on) return;
+    play_sample(kMachineKey, kMachineSlot, kMachineRate, 1, 127);
+    g_factory_sound_on = 1;
+    plat::trace("factory", "sound on");
+}
+
+void stop_factory_sound() {
+    if (!g_factory_sound_on) return;
+    stop_sample(kMachineSlot);
+    g_factory_sound_on = 0;
+    plat::trace("factory", "sound off");
+}
+
+void draw_factory_screen(int32_t reload) {
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    for (int32_t i = 1; i <= kElementCount; ++i) make_click_area(el(i), 255);
+    set_hotspot_rect(kIdBack, "factory back", L::kBackX, L::kButtonY, L::kBackX + L::kButtonWidth - 1,
+                     L::kButtonY + L::kButtonHeight - 1, 1);
+    set_hotspot_rect(kIdOrders, "factory orders", L::kOrdersX, L::kButtonY, L::kOrdersX + L::kButtonWidth - 1,
+                     L::kButtonY + L::kButtonHeight - 1, 1);
+    set_hotspot_rect(kIdMachines, "factory machines", L::kMachinesLeft, L::kMachinesTop, L::kMachinesRight,
+                     L::kMachinesBottom, 1);
+    if (reload) {
+        reset_mouse_state();
+        load_picture(g_work_buffer, kMainResourceFile, rsc::factory_picture);
+        save_screen_background();
+    }
+    ScreenElement& a1 = el(kElAnim1);
+    load_sprite_set(a1, rsc::factory_anim1, 0);
+    place_element(a1, L::kAnim1X, L::kAnim1Y, 1, 1);
+    make_random_animation(a1, L::kAnim1Frames, 25);
+    ScreenElement& a2 = el(kElAnim2);
+    load_sprite_set(a2, rsc::factory_anim2, 0);
+    place_element(a2, L::kAnim2X, L::kAnim2Y, 1, 1);
+    make_random_animation(a2, L::kAnim2Frames, 30);
+    make_present_only_element(el(kElClip), L::kClipX, L::kClipY, L::kClipWidth, L::kClipHeight);
+    struct Button {
+        int32_t element, id, x;
+        uint32_t sprites;
+    };
+    for (const Button& b : {Button{kElBack, kIdBack, L::kBackX, rsc::site_back_btn},
+                            Button{kElOrders, kIdOrders, L::kOrdersX, rsc::factory_orders_btn}}) {
+        ScreenElement& e = el(b.element);
+        load_sprite_set(e, b.sprites, 0);
+        place_element(e, b.x, L::kButtonY, 1, 1);
+        make_push_button(e, b.id);
+    }
+    make_click_area(el(kElMachines), kIdMachines);
+    // A working machine starts its clip again from the first (whole) frame:
+    // the picture was loaded again under it.
+    if (reload && g_factory_busy && g_clip_ready) {
+        rewind_flic();
+        decode_next_flic_frame();
+    }
+    if (reload) {
+        for (int32_t i = 1; i <= kElementCount; ++i) mark_element_dirty(el(i));
+        redraw_all_dirty_elements(kElementCount);
+        present_screen();
+        redraw_mouse_cursor();
+    }
+}
+
+void on_factory_click(ScreenElement* element, int32_t id) {
+    if (g_production_screen_open) {
+        on_production_click(element, id);
+        return;
+    }
+    switch (id) {
+    case kIdBack: leave_factory_to_hub(); break;
+    case kIdOrders:
+    case kIdMachines: g_factory_request = kOpenOrdersRequest; break;
+    default: break;
+    }
+}
+
+void close_factory_screen(int32_t fade) {
+    free_all_screen_element_frames();
+    if (fade) fade_out_palette(kFadeStep);
+}
+
+int32_t run_factory_screen(uint32_t picture, int32_t code) {
+    int32_t done = 0;
+    int32_t* const outer = g_active_leave_flag;
+    g_active_leave_flag = &done;
+    g_factory_done = 0;
+    g_factory_request = 0;
+    g_factory_open = 1;
+    g_timer_paused = 1;
+    g_game_link.status_panel_shown = 0;
+    load_sample(kMachineSlot, "QX_E.RSC", rsc::factory_machine);
+    reset_mouse_state();
+    set_black_palette();
+    load_palette(g_current_palette, kMainResourceFile, rsc::factory_palette);
+    load_picture(g_work_buffer, kMainResourceFile, picture);
+    g_clip_ready = 0;
+    ScreenElement& clip = el(kElClip);
+    clip.x = L::kClipX;
+    clip.y = L::kClipY;
+    g_clip_ready = open_flic(kClipPath, &clip) ? 1 : 0;
+    follow_the_lines();
+    if (g_clip_ready && g_factory_busy) decode_next_flic_frame();
+    if (count_open_orders() > 0) start_factory_sound();
+    save_screen_background();
+    draw_factory_screen(0);
+    press_site_nav_button(code);
+    redraw_all_dirty_elements(kElementCount);
+    present_screen();
+    redraw_mouse_cursor();
+    fade_in_palette(kFadeStep);
+    g_screen_done = 0;
+    g_screen_action = code;
+    g_timer_paused = 0;
+    plat::trace("screen", "%d factory", code);
+
+    while (!g_screen_done && !done && !g_factory_done && !g_quit_requested && !plat::quit_requested()) {
+        hit_test_frame_hotspots(kHotspotCount, 0, nullptr);
+        if (g_right_pressed) {
+            leave_factory_to_hub();
+            break;
+        }
+        run_frame_housekeeping(kElementCount, g_global_element_count);
+        dispatch_element_input(kElementCount, g_screen_request, g_location_hit, kSiteScreen);
+        if (g_factory_request == kOpenOrdersRequest) {
+            g_factory_request = 0;
+            open_production_orders();
+            if (g_factory_done) break;
+            continue;
+        }
+        if (g_factory_busy && g_frame_counter % kClipPace == 0) step_clip();
+        render_screen_elements(kElementCount);
+        finish_frame();
+        if (g_screen_done) leave_factory_to_hub();
+        else if (std::memcmp(&g_factory_date, &g_date, sizeof g_date) != 0) follow_the_lines();
+    }
+    g_timer_paused = 1;
+    reset_mouse_state();
+    close_factory_screen(1);
+    stop_factory_sound();
+    if (g_clip_ready) close_flic();
+    g_clip_ready = 0;
+    unload_sample(kMachineSlot);
+    g_factory_open = 0;
+    g_screen_done = 0;
+    g_active_leave_flag = outer;
+    return 0;
+}
+
+void install_factory_screen() {
+    install_screen_runner(HubScreen::factory, run_factory_screen);
+    install_screen_click(HubScreen::factory, on_factory_click);
+    install_production_choices();
+}

@@ -1,0 +1,542 @@
+#include "development/production_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "content/resources.h"
+#include "development/design_lists.h"
+#include "development/factory_layout.h"
+#include "development/production_orders.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/format.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "world/design_store.h"
+#include "world/game_clock.h"
+#include "world/locations.h"
+#include "world/part_tables.h"
+#include "world/players.h"
+#include "world/regulations.h"
+#include "world/team_engineer.h"
+#include "world/world_tables.h"
+#include "development/design_draft.h"
+#include "development/factory_screen.h"
+
+int32_t g_production_screen_open = 0;
+
+namespace {
+
+namespace L = factory_layout;
+
+constexpr int32_t kElementCount = 80;
+constexpr int32_t kHotspotCount = 36;
+constexpr int32_t kStyleDLeft = 11;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kFontBGlyphs = 94;
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kInert = 255;
+constexpr int32_t kDevelopmentEngineerJob = 2;
+
+// Colours of the common palette layout.
+constexpr uint8_t kTextColour = 29;
+constexpr uint8_t kTitleColour = 31;
+constexpr uint8_t kAboveRuleColour = 76;   // the red ramp
+constexpr uint8_t kLitColour = 86;         // green: a class that has designs or orders
+constexpr uint8_t kSelectedColour = 62;    // gold: the selected class
+constexpr uint8_t kStarColour = 61;
+constexpr uint8_t kStarEmpty = 5;
+constexpr uint8_t kKnobFace = 41, kKnobLight = 46, kKnobDark = 34;
+constexpr uint8_t kRowHighlight = 110;
+constexpr uint8_t kBarBack = 3, kBarFill = 88;
+
+// Hotspot ids.
+enum : int32_t {
+    kIdOrder = 13, kIdCancel = 14, kIdLeave = 15, kIdLeave2 = 16,
+    kIdDesignUp = 17, kIdDesignDown = 18, kIdOrderUp = 19, kIdOrderDown = 20,
+    kIdPlus = 21, kIdMinus = 22, kIdKnob = 23, kIdMaterial = 24,   // 24..28
+    kIdPage1 = 29, kIdPage2 = 30, kIdDateDay = 31, kIdDateMonth = 32,
+};
+// Elements.
+enum : int32_t {
+    kElPaint = 1, kElClassName = 2, kElDesignName = 3, kElDays = 4, kElCost = 5, kElQuantity = 6,
+    kElTotalOrders = 7, kElTotalDays = 8, kElTotalCost = 9, kElEngineer = 10, kElNotice = 11,
+    kElRowName = 12,   // 12..19
+    kElRowDays = 20,   // 20..27
+    kElModel = 28, kElEngineerTitle = 29, kElDate = 30,
+    kElClick = 39,     // 40..75: the click areas of hotspots 1..36
+};
+
+const char* const kClassNames[kDesignClasses] = {"Nose",         "Front wing", "Monocoque", "Sides",    "Hood",
+                                                  "Ground plate", "Rear",       "Fuel tank", "Rear wing"};
+
+std::vector<uint8_t> g_clean;   // the page's picture as loaded
+int32_t g_done = 0;
+int32_t g_designs_of_class[kDesignListSize];
+int32_t g_design_count = 0;
+int32_t g_design_row = 0;
+int32_t g_orders_of_class[kPartListSize];
+int32_t g_order_count = 0;
+int32_t g_order_row = 0;
+int32_t g_order_top = 0;
+int32_t g_dragging = 0;
+int32_t g_engineer = 0;
+GameDate g_built_on{};
+OrderValues g_values{};
+char g_class_text[32], g_name_text[40], g_days_text[24], g_cost_text[24], g_quantity_text[8];
+char g_total_orders_text[16], g_total_days_text[24], g_total_cost_text[24], g_engineer_text[48], g_notice_text[64];
+char g_row_names[L::kListRows][40], g_row_days[L::kListRows][16];
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+int32_t design_class() { return std::clamp(g_design_draft.design_class, 0, kDesignClasses - 1); }
+int32_t selected_design() { return g_design_count > 0 ? g_designs_of_class[g_design_row] : 0; }
+int32_t selected_order() { return g_order_count > 0 ? g_orders_of_class[g_order_row] : 0; }
+int32_t page() { return g_production_choices.page == 2 ? 2 : 1; }
+
+bool design_breaks_rules(int32_t d) {
+    const DesignRecord& r = g_designs[d];
+    const int32_t c = design_class();
+    return r.length_mm > g_max_length[c] || r.width_mm > g_max_width[c] || r.height_mm > g_max_height[c];
+}
+
+// --- painting over the kept picture -----------------------------------------
+
+void paint_rect(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t colour) {
+    for (int32_t yy = std::max(y, 0); yy < std::min(y + h, kScreenHeight); ++yy)
+        for (int32_t xx = std::max(x, 0); xx < std::min(x + w, kScreenWidth); ++xx) {
+            const size_t at = static_cast<size_t>(yy) * kScreenWidth + xx;
+            g_work_buffer[at] = colour;
+            g_background_buffer[at] = colour;
+        }
+}
+
+void paint_frame(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t colour, int32_t thick) {
+    paint_rect(x, y, w, thick, colour);
+    paint_rect(x, y + h - thick, w, thick, colour);
+    paint_rect(x, y, thick, h, colour);
+    paint_rect(x + w - thick, y, thick, h, colour);
+}
+
+// A five-pointed mark of quality, 11 pixels wide.
+void paint_star(int32_t x, int32_t y, uint8_t colour) {
+    static const char* const kStar[11] = {"     #     ", "    ###    ", "    ###    ", "###########", " ######### ",
+                                          "  #######  ", "  #######  ", " ###   ### ", " ##     ## ", "##       ##",
+                                          "           "};
+    for (int32_t r = 0; r < 11; ++r)
+        for (int32_t c = 0; c < 11; ++c)
+            if (kStar[r][c] == '#') paint_rect(x + c, y + r, 1, 1, colour);
+}
+
+void paint_stars(int32_t x, int32_t y, int32_t count) {
+    for (int32_t i = 0; i < 5; ++i) paint_star(x + i * 13, y, i < count ? kStarColour : kStarEmpty);
+}
+
+void paint_knob(int32_t x) {
+    const int32_t y = L::kResourceY;
+    paint_rect(x, y, L::kKnobWidth, L::kKnobHeight, kKnobFace);
+    paint_rect(x, y, L::kKnobWidth, 2, kKnobLight);
+    paint_rect(x, y, 2, L::kKnobHeight, kKnobLight);
+    paint_rect(x, y + L::kKnobHeight - 2, L::kKnobWidth, 2, kKnobDark);
+    paint_rect(x + L::kKnobWidth - 2, y, 2, L::kKnobHeight, kKnobDark);
+    paint_rect(x + L::kKnobWidth / 2 - 1, y + 5, 2, L::kKnobHeight - 10, kKnobDark);
+}
+
+void restore_picture() {
+    if (g_clean.size() != static_cast<size_t>(kScreenBytes)) return;
+    std::memcpy(g_work_buffer, g_clean.data(), kScreenBytes);
+    std::memcpy(g_background_buffer, g_clean.data(), kScreenBytes);
+}
+
+// --- lists and values -------------------------------------------------------
+
+int32_t count_finished_of_class(int32_t c) {
+    int32_t list[kDesignListSize];
+    return list_designs(1, list, kDesignClassPartKind[c], 0);
+}
+
+void rebuild_lists() {
+    const int32_t kind = kDesignClassPartKind[design_class()];
+    g_design_count = list_designs(1, g_designs_of_class, kind, 6);
+    g_order_count = list_parts(g_orders_of_class, kEntryOrdered, kind, kInStore);
+    g_design_row = std::clamp(g_design_row, 0, std::max(0, g_design_count - 1));
+    g_order_row = std::clamp(g_order_row, 0, std::max(0, g_order_count - 1));
+    g_order_top = std::clamp(g_order_top, std::max(0, g_order_row - L::kListRows + 1), g_order_row);
+}
+
+void set_text(int32_t element, int32_t x, int32_t y, int32_t width, const char* text, uint8_t colour) {
+    ScreenElement& e = el(element);
+    place_element(e, x, y, 1, 0);
+    make_styled_text_element(e, colour, width, 9, kStyleDLeft);
+    e.text = text;
+    mark_element_dirty(e);
+}
+
+void format_days(char* out, size_t n, int32_t days) { std::snprintf(out, n, "%d %s", days, days == 1 ? "Day" : "Days"); }
+
+// The class areas: lit where the page has something of the class, the
+// selected class outlined in gold; the hotspots follow.
+void show_class_areas() {
+    for (int32_t a = 0; a < 12; ++a) {
+        const L::Area& r = L::kClassAreas[a];
+        const bool lit = page() == 1 ? count_finished_of_class(r.design_class) > 0
+                                     : count_open_orders(kDesignClassPartKind[r.design_class]) > 0;
+        set_hotspot_rect(a + 1, "production class", r.x, r.y, r.x + r.w - 1, r.y + r.h - 1, lit ? 1 : 0);
+        if (r.design_class == design_class()) paint_frame(r.x - 1, r.y - 1, r.w + 2, r.h + 2, kSelectedColour, 2);
+        else if (lit) paint_frame(r.x, r.y, r.w, r.h, kLitColour, 1);
+    }
+}
+
+void show_totals() {
+    const ProductionEstimate e = estimate_production_time();
+    std::snprintf(g_total_orders_text, sizeof g_total_orders_text, "%d", e.count);
+    format_days(g_total_days_text, sizeof g_total_days_text, e.days);
+    format_money(g_total_cost_text, static_cast<int32_t>(std::min<int64_t>(e.cost, INT32_MAX)));
+    set_text(kElTotalOrders, L::kTotalsValueX, L::kTotalsY, 110, g_total_orders_text, kTextColour);
+    set_text(kElTotalDays, L::kTotalsValueX, L::kTotalsY + L::kTotalsStep, 110, g_total_days_text, kTextColour);
+    set_text(kElTotalCost, L::kTotalsValueX, L::kTotalsY + 2 * L::kTotalsStep, 110, g_total_cost_text, kTextColour);
+    plat::trace("production", "totals %d orders %d days %lld cost", e.count, e.days, static_cast<long long>(e.cost));
+}
+
+void show_engineer() {
+    if (g_engineer != 0) {
+        std::snprintf(g_engineer_text, sizeof g_engineer_text, "%.39s", g_engineers[g_engineer].name);
+        paint_stars(L::kEngineerX, L::kEngineerY + 40, g_engineers[g_engineer].quality);
+    } else {
+        std::snprintf(g_engineer_text, sizeof g_engineer_text, "No development engineer");
+    }
+    set_text(kElEngineer, L::kEngineerX, L::kEngineerY + 22, 150, g_engineer_text, kTextColour);
+    set_text(kElEngineerTitle, L::kEngineerX, L::kEngineerY, 150, "Development Engineer", kTitleColour);
+}
+
+void hide_text(int32_t element) {
+    ScreenElement& e = el(element);
+    make_click_area(e, kInert);
+    mark_element_dirty(e);
+}
+
+void show_new_order_page() {
+    const int32_t d = selected_design();
+    const bool any = d != 0;
+    if (any) {
+        const DesignRecord& r = g_designs[d];
+        if (r.version > 0) std::snprintf(g_name_text, sizeof g_name_text, "%.23s-%d", r.name, r.version);
+        else std::snprintf(g_name_text, sizeof g_name_text, "%.23s", r.name);
+        g_values = compute_order_values(0, d);
+        format_days(g_days_text, sizeof g_days_text, g_values.days);
+        format_money(g_cost_text, g_values.cost);
+        paint_stars(L::kValueX, L::kGradeY, r.quality);
+        if (r.player_made) {
+            // The individually-developed mark: a tick in its box.
+            for (int32_t i = 0; i < 4; ++i) paint_rect(L::kMarkX + 2 + i, L::kMarkY + 5 + i, 2, 2, kStarColour);
+            for (int32_t i = 0; i < 6; ++i) paint_rect(L::kMarkX + 5 + i, L::kMarkY + 8 - i, 2, 2, kStarColour);
+        }
+        paint_stars(L::kValueX, L::kResultY + L::kResultStep + 1, g_values.quality);
+        ScreenElement& m = el(kElModel);
+        load_sprite_set(m, rsc::design_model_pics, 0);
+        make_picture_element(m);
+        place_element(m, L::kModelX, L::kModelY, 1, 1);
+        set_element_frame(m, std::clamp(r.model, 0, 68) + 1);
+        mark_element_dirty(m);
+        g_notice_text[0] = 0;
+    } else {
+        g_name_text[0] = g_days_text[0] = g_cost_text[0] = 0;
+        std::snprintf(g_notice_text, sizeof g_notice_text, "No finished design of this class");
+    }
+    set_text(kElDesignName, L::kValueX, L::kDesignY, 160, g_name_text,
+             any && design_breaks_rules(d) ? kAboveRuleColour : kTextColour);
+    set_text(kElDays, L::kValueX, L::kResultY, 120, g_days_text, kTextColour);
+    set_text(kElCost, L::kValueX, L::kResultY + 2 * L::kResultStep, 120, g_cost_text, kTextColour);
+    std::snprintf(g_quantity_text, sizeof g_quantity_text, "%d", g_production_choices.quantity);
+    set_text(kElQuantity, L::kQuantityX + 4, L::kQuantityY + 5, L::kQuantityWidth - 6, g_quantity_text, kTextColour);
+    set_text(kElNotice, L::kValueX, L::kDesignY + 22, 200, g_notice_text, kAboveRuleColour);
+    paint_knob(g_production_choices.resource);
+    const int32_t m = g_production_choices.material;
+    paint_frame(L::kMaterialX + (m - 1) * L::kMaterialStep - 3, L::kMaterialY - 3, L::kMaterialSize + 6,
+                L::kMaterialSize + 6, kSelectedColour, 2);
+    for (int32_t i = kElRowName; i < kElRowDays + L::kListRows; ++i) hide_text(i);
+    set_hotspots_active(any ? 1 : 0, kIdOrder, kIdOrder);
+    set_hotspots_active(0, kIdCancel, kIdCancel);
+    set_hotspots_active(g_design_count > 1 ? 1 : 0, kIdDesignUp, kIdDesignDown);
+    set_hotspots_active(0, kIdOrderUp, kIdOrderDown);
+    set_hotspots_active(1, kIdPlus, kIdMaterial + 4);
+    plat::trace("production", "page 1 class %d design %d days %d quality %d cost %d material %d knob %d quantity %d",
+                design_class(), d, any ? g_values.days : 0, any ? g_values.quality : 0, any ? g_values.cost : 0,
+                g_production_choices.material, g_production_choices.resource, g_production_choices.quantity);
+}
+
+void show_order_list() {
+    for (int32_t r = 0; r < L::kListRows; ++r) {
+        const int32_t row = g_order_top + r;
+        const int32_t y = L::kListY + r * L::kListRowHeight;
+        if (row >= g_order_count) {
+            hide_text(kElRowName + r);
+            hide_text(kElRowDays + r);
+            continue;
+        }
+        const int32_t part = g_orders_of_class[row];
+        const PartRecord& p = g_parts[part];
+        if (row == g_order_row) paint_rect(L::kListNameX - 6, y - 3, L::kPanelX + L::kPanelWidth - L::kListNameX - 4,
+                                           L::kListRowHeight - 2, kRowHighlight);
+        std::snprintf(g_row_names[r], sizeof g_row_names[r], "%.27s%s", p.name, p.player_order ? "" : " *");
+        format_days(g_row_days[r], sizeof g_row_days[r], order_days_left(part));
+        const bool breach = p.design >= 1 && p.design < kDesignSlots && design_breaks_rules(p.design);
+        set_text(kElRowName + r, L::kListNameX, y + 1, 176, g_row_names[r], breach ? kAboveRuleColour : kTextColour);
+        set_text(kElRowDays + r, L::kListDaysX, y + 1, 40, g_row_days[r], kTextColour);
+        paint_stars(L::kListQualityX, y, p.quality);
+        paint_rect(L::kProgressX, y + 1, L::kProgressWidth, L::kProgressHeight, kBarBack);
+        const int32_t fill = static_cast<int32_t>(int64_t{order_progress(part)} * L::kProgressWidth / 100'000);
+        paint_rect(L::kProgressX + L::kProgressWidth - fill, y + 1, fill, L::kProgressHeight, kBarFill);
+    }
+    if (g_order_count == 0) std::snprintf(g_notice_text, sizeof g_notice_text, "No orders of this class");
+    else g_notice_text[0] = 0;
+    set_text(kElNotice, L::kListNameX, L::kListY, 200, g_notice_text, kTextColour);
+    for (int32_t e : {kElDesignName, kElDays, kElCost, kElQuantity, kElModel}) hide_text(e);
+    set_hotspots_active(0, kIdOrder, kIdOrder);
+    set_hotspots_active(g_order_count > 0 ? 1 : 0, kIdCancel, kIdCancel);
+    set_hotspots_active(0, kIdDesignUp, kIdDesignDown);
+    set_hotspots_active(g_order_count > 1 ? 1 : 0, kIdOrderUp, kIdOrderDown);
+    set_hotspots_active(0, kIdPlus, kIdMaterial + 4);
+    plat::trace("production", "page 2 class %d orders %d row %d part %d", design_class(), g_order_count, g_order_row,
+                selected_order());
+}
+
+// Everything the page shows, painted again over the clean picture.
+void show_production_page() {
+    restore_picture();
+    show_class_areas();
+    std::snprintf(g_class_text, sizeof g_class_text, "%s", kClassNames[design_class()]);
+    set_text(kElClassName, L::kLabelX, L::kClassNameY, 200, g_class_text, kTitleColour);
+    if (page() == 1) show_new_order_page();
+    else show_order_list();
+    show_totals();
+    show_engineer();
+    for (int32_t i = 1; i <= kElementCount; ++i) mark_element_dirty(el(i));
+    mark_location_elements_dirty(g_global_element_count);
+}
+
+void load_page_picture() {
+    const uint32_t picture = page() == 1 ? rsc::e14_picture : rsc::production_page2_picture;
+    load_picture(g_work_buffer, kMainResourceFile, picture);
+    g_clean.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+    save_screen_background();
+}
+
+void choose_class(int32_t c) {
+    g_design_draft.design_class = c;
+    g_design_row = 0;
+    g_order_row = 0;
+    g_order_top = 0;
+    rebuild_lists();
+}
+
+void set_knob(int32_t mouse_x) {
+    const int32_t x = std::clamp(mouse_x - L::kKnobWidth / 2, kResourceKnobLeft, kResourceKnobRight);
+    if (x == g_production_choices.resource) return;
+    g_production_choices.resource = x;
+    show_production_page();
+}
+
+// While the left button holds the knob it follows the pointer.
+void drag_knob() {
+    if (page() != 1 || !g_left_held) {
+        g_dragging = 0;
+        return;
+    }
+    const bool over = g_mouse_x >= L::kSlotLeft - 4 && g_mouse_x < L::kSlotRight + 4 && g_mouse_y >= L::kResourceY &&
+                      g_mouse_y < L::kResourceY + L::kKnobHeight;
+    if (!g_dragging && !over) return;
+    g_dragging = 1;
+    set_knob(g_mouse_x);
+}
+
+// A day that passed inside the screen (the date's buttons, a calendar
+// event) finished orders and put new ones on the lines: everything is
+// shown again, and the machine stops when no order is left.
+void follow_the_date() {
+    if (std::memcmp(&g_built_on, &g_date, sizeof g_date) == 0) return;
+    g_built_on = g_date;
+    set_element_date(el(kElDate), g_date);
+    if (count_open_orders() == 0) stop_factory_sound();
+    rebuild_lists();
+    show_production_page();
+    plat::trace("production", "date %d.%d.%d", g_date.day, g_date.month, g_date.year);
+}
+
+}  // namespace
+
+void draw_production_screen(uint32_t /*picture*/, int32_t elements) {
+    clamp_production_choices();
+    g_engineer = find_team_engineer(g_current_team, kDevelopmentEngineerJob);
+    g_built_on = g_date;
+    g_design_row = g_order_row = g_order_top = 0;
+    rebuild_lists();
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    for (int32_t i = 1; i <= elements; ++i) make_click_area(el(i), kInert);
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);   // the date's
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    make_present_only_element(el(kElPaint), 0, 0, kScreenWidth, 436);
+
+    struct Spot {
+        int32_t id, x, y, w, h;
+    };
+    const Spot spots[] = {
+        {kIdOrder, L::kOrderX, L::kOrderY, L::kOrderWidth, L::kOrderHeight},
+        {kIdCancel, L::kCancelX, L::kCancelY, L::kOrderWidth, L::kOrderHeight},
+        {kIdLeave, L::kLeaveX, L::kTabY, L::kLeaveWidth, L::kTabHeight},
+        {kIdDesignUp, L::kArrowX, L::kArrowUpY, L::kArrowWidth, L::kArrowHeight},
+        {kIdDesignDown, L::kArrowX, L::kArrowDownY, L::kArrowWidth, L::kArrowHeight},
+        {kIdOrderUp, L::kListArrowX, L::kListUpY, L::kArrowWidth, L::kArrowHeight},
+        {kIdOrderDown, L::kListArrowX, L::kListDownY, L::kArrowWidth, L::kArrowHeight},
+        {kIdPlus, L::kPlusX, L::kQuantityY, L::kSmallButton, L::kSmallButton},
+        {kIdMinus, L::kMinusX, L::kQuantityY, L::kSmallButton, L::kSmallButton},
+        {kIdKnob, L::kSlotLeft, L::kResourceY, L::kSlotRight - L::kSlotLeft, L::kKnobHeight},
+        {kIdPage1, L::kTab1X, L::kTabY, L::kTabWidth, L::kTabHeight},
+        {kIdPage2, L::kTab2X, L::kTabY, L::kTabWidth, L::kTabHeight},
+    };
+    for (const Spot& s : spots) set_hotspot_rect(s.id, "production", s.x, s.y, s.x + s.w - 1, s.y + s.h - 1, 1);
+    for (int32_t m = 0; m < 5; ++m) {
+        const int32_t x = L::kMaterialX + m * L::kMaterialStep;
+        set_hotspot_rect(kIdMaterial + m, "production material", x, L::kMaterialY, x + L::kMaterialSize - 1,
+                         L::kMaterialY + L::kMaterialSize - 1, 1);
+    }
+    for (int32_t id = 1; id <= kHotspotCount; ++id)
+        if (id != kIdDateDay && id != kIdDateMonth) make_click_area(el(kElClick + id), id);
+    ScreenElement& date = el(kElDate);
+    place_element(date, L::kDateX, L::kDateY, 1, 0);
+    make_date_advance_text(date, 60, 8, 6, kIdDateDay, kIdDateMonth);
+    set_element_date(date, g_date);
+    set_hotspot_rect(kIdDateDay, "production date", L::kDateX, L::kDateY - 1, L::kDateX + 19, L::kDateY + 8, 1);
+    set_hotspot_rect(kIdDateMonth, "production date", L::kDateX + 24, L::kDateY - 1, L::kDateX + 43, L::kDateY + 8, 1);
+    load_page_picture();
+    show_production_page();
+}
+
+void on_production_click(ScreenElement* /*element*/, int32_t id) {
+    ProductionChoices& c = g_production_choices;
+    if (id >= 1 && id <= 12) {
+        choose_class(L::kClassAreas[id - 1].design_class);
+    } else if (id >= kIdMaterial && id < kIdMaterial + 5) {
+        c.material = id - kIdMaterial + 1;
+    } else {
+        switch (id) {
+        case kIdOrder: {
+            const int32_t d = selected_design();
+            if (d == 0) return;
+            const OrderValues v = compute_order_values(0, d);
+            if (check_production_order(0, d, c.quantity, v.cost) == 0) break;
+            const int32_t booked = place_production_order(d, v, c.quantity, 0);
+            plat::trace("production", "ordered %d of design %d", booked, d);
+            rebuild_lists();
+            break;
+        }
+        case kIdCancel: {
+            const int32_t part = selected_order();
+            const int32_t refund = cancel_production_order(part);
+            plat::trace("production", "cancelled part %d refund %d", part, refund);
+            g_order_row = 0;
+            g_order_top = 0;
+            rebuild_lists();
+            break;
+        }
+        case kIdLeave:
+        case kIdLeave2: g_done = 1; return;
+        case kIdDesignUp: g_design_row = std::max(0, g_design_row - 1); break;
+        case kIdDesignDown: g_design_row = std::min(std::max(0, g_design_count - 1), g_design_row + 1); break;
+        case kIdOrderUp: g_order_row = std::max(0, g_order_row - 1); break;
+        case kIdOrderDown: g_order_row = std::min(std::max(0, g_order_count - 1), g_order_row + 1); break;
+        case kIdPlus: c.quantity = std::min(kMaxOrderQuantity, c.quantity + 1); break;
+        case kIdMinus: c.quantity = std::max(1, c.quantity - 1); break;
+        case kIdKnob: set_knob(g_mouse_x); return;
+        case kIdDateDay:
+        case kIdDateMonth: follow_the_date(); return;
+        case kIdPage1:
+        case kIdPage2:
+            if (c.page == id - kIdPage1 + 1) return;
+            c.page = id - kIdPage1 + 1;
+            rebuild_lists();
+            load_page_picture();
+            break;
+        default: return;
+        }
+    }
+    rebuild_lists();
+    show_production_page();
+}
+
+void close_production_screen() {
+    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_all_screen_element_frames();
+    g_clean.clear();
+    g_clean.shrink_to_fit();
+}
+
+int32_t run_production_order_screen(uint32_t picture, int32_t action) {
+    g_production_screen_open = 1;
+    g_done = 0;
+    g_dragging = 0;
+    g_screen_done = 0;
+    const int32_t outer_action = g_screen_action;
+    g_screen_action = action;
+    g_timer_paused = 1;
+    reset_mouse_state();
+    draw_production_screen(picture, kElementCount);
+    redraw_all_dirty_elements(kElementCount);
+    present_screen();
+    redraw_mouse_cursor();
+    g_timer_paused = 0;
+    plat::trace("screen", "%d production orders", action);
+    int32_t left = 0;
+    while (!g_done && !g_quit_requested && !plat::quit_requested()) {
+        if (g_active_leave_flag && *g_active_leave_flag) {
+            left = 1;
+            break;
+        }
+        hit_test_frame_hotspots(kHotspotCount, 0, nullptr);
+        // The right button leaves the factory too.
+        if (g_right_pressed) {
+            left = 1;
+            break;
+        }
+        run_frame_housekeeping(kElementCount, g_global_element_count);
+        dispatch_element_input(kElementCount, g_screen_request, g_location_hit, action);
+        drag_knob();
+        render_screen_elements(kElementCount);
+        finish_frame();
+        if (g_screen_done) {
+            left = 1;
+            break;
+        }
+        follow_the_date();
+    }
+    g_timer_paused = 1;
+    reset_mouse_state();
+    if (left) fade_out_palette(kFadeStep);
+    close_production_screen();
+    g_screen_done = 0;
+    g_screen_action = outer_action;
+    g_production_screen_open = 0;
+    plat::trace("production", "closed left %d", left);
+    return left;
+}

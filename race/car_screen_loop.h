@@ -1,0 +1,22 @@
+// The frame cycle the car screens share (set-up, tyre sets, developer, tyre
+// compounds): palette and picture in, fade, one frame after another until
+// the screen's done flag, the screen done word or the program's quit, fade
+// out, close. The screen's frame step handles its own input. Returns the
+// follow-on request the screen left in g_next_screen.
+#pragma once
+#include <cstdint>
+
+struct CarScreenLoop {
+    int32_t code;                        // the screen's action code (traced "screen <code> <name>")
+    const char* name;
+    uint32_t palette;
+    int32_t elements;
+    void (*build)(uint32_t picture);
+    void (*frame)();                     // once a frame, after the housekeeping
+    void (*close)();
+    int32_t* done;                       // the screen's own done flag, cleared at the start
+};
+
+int32_t run_car_screen_loop(const CarScreenLoop& screen, uint32_t picture);
+// A left press began this frame (the pointer went down since the last frame).
+bool car_screen_left_press();

@@ -1,0 +1,14 @@
+// The tyre compound screen: for each of the team's two race entries its two
+// offered slick compounds (in the order A..D, with the sets of each) and
+// the one chosen for qualifying and race (race_compound). OK ends it.
+#pragma once
+#include <cstdint>
+
+constexpr int32_t kTyreCompoundElements = 9;
+
+// The screen in the engine's frame cycle, under the office palette; returns
+// when it is done.
+void run_tyre_compound_frames(uint32_t picture, int32_t action);
+void tyre_compound_screen(uint32_t picture);
+void tyre_compound_handle_event(int32_t id);
+void tyre_compound_screen_close();

@@ -1,0 +1,94 @@
+// The factory as a player reaches it from the development site, headless:
+// the development engineer's order of the first midnight runs the machine;
+// the machines open the production orders, where cancelling the last order
+// stops the machine sound; a new order starts it again from the button's
+// screen; the date moves a month on there; the right button leaves the
+// orders and the factory together.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "test_support.h"
+
+namespace {
+
+// The car's class areas, each clicked on the page of orders in production
+// and followed by a press of the cancel button (a class without orders
+// has its area off: the click does nothing, nor the cancel).
+std::string cancel_every_class() {
+    static const int kCentres[12][2] = {{85, 79},  {43, 71},  {127, 71},  {85, 188}, {46, 210}, {124, 210},
+                                        {85, 285}, {22, 216}, {148, 216}, {85, 328}, {85, 234}, {85, 375}};
+    std::string s;
+    for (const auto& c : kCentres)
+        s += "click " + std::to_string(c[0]) + " " + std::to_string(c[1]) + "\nwait 5\nclick 548 300\nwait 5\n";
+    return s;
+}
+
+TEST(FactoryScreen, OrdersRunTheMachineAndTheRightButtonLeavesBoth) {
+    namespace fs = std::filesystem;
+    const fs::path dir = make_test_dir();
+    const fs::path root = make_game_root(dir);
+    const fs::path s = dir / "factory.txt", t = dir / "factory-trace.txt", o = dir / "factory-out.txt";
+    write_text_file(s,
+                    // Headquarters -> site -> factory; the machines open the orders, page 2.
+                    "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
+                    "click 500 190\nwait_picture 0x31D9F4\nwait 60\nclick 420 200\nwait_picture 0x562BA9\nwait 20\n"
+                    "click 470 20\nwait_picture 0x4100000\nwait 10\n" +
+                    cancel_every_class() +
+                    // Back to the hall, silent now; the button opens the orders on the page left open.
+                    "click 584 20\nwait_picture 0x31D9F4\nwait 30\nclick 585 421\nwait_picture 0x4100000\nwait 20\n"
+                    // Page 1, front wing, two parts, order.
+                    "click 360 20\nwait_picture 0x562BA9\nwait 10\nclick 40 70\nwait 5\nclick 475 252\nwait 5\n"
+                    "click 548 300\nwait 20\n"
+                    // The date's month: a month passes inside the screen.
+                    "click 254 17\nwait 20\n"
+                    // The right button where no help spot lies.
+                    "move 150 20\nwait 5\nclick 150 20 right\nwait_picture 0x2E6694\nwait 30\nquit\n");
+    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
+                            "' --script '" + s.string() + "' --trace '" + t.string() +
+                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << read_text_file(o);
+    const std::string trace = read_text_file(t);
+    auto at = [&](const std::string& line, size_t from = 0) { return trace.find(line, from); };
+    const size_t entered = at("screen 3 factory\n");
+    ASSERT_NE(entered, std::string::npos) << trace;
+    // The engineer ordered at the first midnight: the machine runs.
+    const size_t leader = at("production leader orders design");
+    ASSERT_NE(leader, std::string::npos) << trace;
+    EXPECT_LT(leader, entered);
+    const size_t sound_on = at("factory sound on\n");
+    ASSERT_NE(sound_on, std::string::npos);
+    const size_t opened = at("screen 106 production orders\n", entered);
+    ASSERT_NE(opened, std::string::npos) << "the machines open the orders";
+    // His order cancelled (waiting or just begun: in full), the sound stops;
+    // the hall is silent and still.
+    const size_t cancelled = at("production cancelled part", opened);
+    ASSERT_NE(cancelled, std::string::npos) << trace;
+    const size_t sound_off = at("factory sound off\n", opened);
+    ASSERT_NE(sound_off, std::string::npos);
+    const size_t quiet = at("factory busy 0 orders 0 sound 0\n", sound_off);
+    ASSERT_NE(quiet, std::string::npos) << trace;
+    // The button opens the orders again; two front wings start the sound.
+    const size_t reopened = at("screen 106 production orders\n", quiet);
+    ASSERT_NE(reopened, std::string::npos) << "the button opens the orders";
+    const size_t booked = at("production ordered 2 of design", reopened);
+    ASSERT_NE(booked, std::string::npos) << trace;
+    const size_t restarted = at("factory sound on\n", reopened);
+    EXPECT_LT(restarted, booked);
+    EXPECT_NE(at("production totals 2 orders", booked), std::string::npos);
+    // A month on, the front wings are made; the screen follows the date.
+    const size_t month = at("production date ", booked);
+    EXPECT_NE(month, std::string::npos) << trace;
+    // The right button leaves the orders and the factory: the hub again.
+    const size_t left = at("production closed left 1\n", booked);
+    ASSERT_NE(left, std::string::npos) << trace;
+    EXPECT_NE(at("picture 0x2E6694\n", left), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The tyre screens: the tyre sets screen fits a set, refuses a worn-out one
+// and a slick of another compound once the tyres are specified, renews the
+// rain set from the reserve; the compound screen sets the race compound;
+// and in a weekend a garage car leads to its set-up and on to its tyres.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/resources.h"
+#include "editors_support.h"
+#include "engine/main_state.h"
+#include "engine/random.h"
+#include "engine/timer.h"
+#include "engine_input_support.h"
+#include "platform/script.h"
+#include "race/garage_session_screen.h"
+#include "race/pit_planner.h"
+#include "race/race_weekend.h"
+#include "race/setup_screen.h"
+#include "race/sim_words.h"
+#include "race/tyre_compound_screen.h"
+#include "race/tyre_sets_screen.h"
+#include "race/weekend_words.h"
+#include "test_support.h"
+#include "world/car_usable.h"
+#include "world/game_state.h"
+#include "world/hot_seat.h"
+#include "world/objectives.h"
+#include "world/player_tables.h"
+#include "world/players.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+#include "world_game_support.h"
+
+namespace {
+
+struct TyreScreens : ::testing::Test {
+    InputScreen screen;
+    int32_t first = -1, second = -1;
+    TyreScreens() {
+        start_editors_engine();
+        random_seed(154);
+        start_one_player_world(9);
+        g_objectives_off = 1;
+        g_scripted_result_count = 0;
+        first = g_teams[9].race_entries[0];
+        second = g_teams[9].race_entries[1];
+    }
+    ~TyreScreens() override {
+        g_game_state = kStateNewGame;
+        g_garage_session_live = 0;
+        g_sim_speed = 159;
+        g_weekend_left = g_weekend_over = 0;
+        g_tyres_specified[9] = 0;
+        g_quit_requested = 0;
+        stop_game_timer();
+    }
+    // Sets 1..5 of compound A, 6..9 of C; set 4 worn out; the rain set with reserve.
+    void give_sets(int32_t e, int32_t rain_reserve) {
+        CarSlot& c = g_car_slots[e];
+        for (int32_t n = 1; n <= 9; ++n) c.tyre_sets[n] = TyreSet{n == 4 ? 1 : 0, n <= 5 ? 1 : 3, 100 - n, 1000 * n, 0};
+        c.tyre_sets[10] = TyreSet{0, 5, 40, 150000, rain_reserve};
+        c.tyre_set = 1;
+        c.race_compound = 1;
+    }
+    void script(const std::string& s) {
+        std::string error;
+        ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    }
+};
+
+int32_t row(int32_t n) { return n == 10 ? 273 + 8 : 99 + 19 * (n - 1) + 8; }
+
+TEST_F(TyreScreens, SetsAreFittedRefusedAndTheRainSetRenewed) {
+    g_game_state = kStateRaceWeekend;
+    g_setup_car = 1;
+    give_sets(first, 2);
+    g_tyres_specified[9] = 1;
+    std::string s = "wait 30\n";
+    for (int32_t n : {4, 7, 5}) s += "click 120 " + std::to_string(row(n)) + "\nwait 3\n";   // worn, other compound, ok
+    s += "click 540 282\nwait 3\nshot tyres.png\nclick 480 417\nwait 10\n";               // new rain set, close
+    script(s);
+    EXPECT_EQ(run_tyre_sets_screen(rsc::tyres_picture, kTyreSetsCode), 0);
+    const CarSlot& c = g_car_slots[first];
+    EXPECT_EQ(c.tyre_set, 5);
+    const int32_t p = current_player_id();
+    EXPECT_EQ(g_car_setups[p][1].tyre_compound, 1);
+    EXPECT_EQ(c.tyre_sets[10].rain_sets_left, 1);
+    EXPECT_EQ(c.tyre_sets[10].condition, 100);
+    EXPECT_EQ(c.tyre_sets[10].wear, 0);
+    const std::string t = screen.platform.trace_text();
+    EXPECT_NE(t.find("set 4 refused"), std::string::npos) << t;
+    EXPECT_NE(t.find("set 7 refused"), std::string::npos) << t;
+}
+
+// No reserve: a new rain set changes nothing; with specified tyres the rain
+// set may still be fitted.
+TEST_F(TyreScreens, NoRainSetWithoutReserve) {
+    g_game_state = kStateRaceWeekend;
+    g_setup_car = 1;
+    g_tyres_specified[9] = 1;
+    give_sets(first, 0);
+    script("wait 30\nclick 540 282\nwait 3\nclick 120 " + std::to_string(row(10)) + "\nwait 3\nclick 480 417\nwait 10\n");
+    run_tyre_sets_screen(rsc::tyres_picture, kTyreSetsCode);
+    EXPECT_EQ(g_car_slots[first].tyre_sets[10].condition, 40);
+    EXPECT_EQ(g_car_slots[first].tyre_set, 10) << "the rain set may be fitted with specified tyres";
+}
+
+// The compound screen offers A (5 sets) and C (4 sets); choosing C sets the
+// race compound; a car with only A has no second choice.
+TEST_F(TyreScreens, TheCompoundScreenSetsTheRaceCompound) {
+    g_game_state = kStateRaceWeekend;
+    give_sets(first, 1);
+    give_sets(second, 1);
+    for (int32_t n = 1; n <= 9; ++n) g_car_slots[second].tyre_sets[n].compound = 1;
+    script("wait 30\nclick 400 222\nwait 3\nclick 400 250\nwait 3\nshot compounds.png\nclick 440 285\nwait 10\n");
+    run_tyre_compound_frames(rsc::tyre_choice_picture, 1227);
+    EXPECT_EQ(g_car_slots[first].race_compound, 3);
+    EXPECT_EQ(g_car_slots[second].race_compound, 1);
+}
+
+// In a weekend the garage's car 1 opens its set-up, the tyre panel its tyre
+// sets, and closing them goes back to the garage with the session live.
+TEST_F(TyreScreens, AGarageCarLeadsToItsSetUpAndTyres) {
+    std::string s = "wait_picture 0x6FFD28 20000\nwait 60\nclick 470 50\nwait_picture 0xDB01C8\nwait 40\n";
+    s += "click 130 260\nwait_picture 0x1271867\nwait 30\nshot weekend_setup.png\n";
+    s += "click 230 326\nwait_picture 0x15BC8DF\nwait 30\nshot weekend_tyres.png\n";
+    s += "click 480 417\nwait_picture 0xDB01C8\nwait 30\nquit\n";
+    script(s);
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(kWeekendFirstState);
+    const std::string t = screen.platform.trace_text();
+    EXPECT_NE(t.find("car-screens request 8923"), std::string::npos) << t;
+    EXPECT_NE(t.find("screen 8923 car set-up"), std::string::npos) << t;
+    EXPECT_NE(t.find("screen 8924 tyre sets"), std::string::npos) << t;
+    const size_t tyres = t.find("tyres leaves for 0");
+    ASSERT_NE(tyres, std::string::npos) << t;
+    EXPECT_NE(t.find("picture 0xDB01C8", tyres), std::string::npos) << "back in the garage";
+}
+
+}  // namespace
