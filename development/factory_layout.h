@@ -62,8 +62,8 @@ constexpr Area kClassAreas[12] = {
 constexpr int32_t kTabY = 6, kTabHeight = 28, kTab1X = 300, kTab2X = 416, kTabWidth = 112;
 constexpr int32_t kLeaveX = 540, kLeaveWidth = 88;
 // The date on its plate: the day moves the clock a day on, the month a month.
-constexpr int32_t kDateX = 226, kDateY = 17, kDatePlateX = 220, kDatePlateY = 9, kDatePlateWidth = 72,
-                  kDatePlateHeight = 22;
+constexpr int32_t kDateX = 208, kDateY = 17, kDateWidth = 86, kDatePlateX = 203, kDatePlateY = 9,
+                  kDatePlateWidth = 94, kDatePlateHeight = 22;
 // The panel on the right.
 constexpr int32_t kPanelX = 196, kPanelY = 42, kPanelWidth = 436, kPanelHeight = 388;
 constexpr int32_t kLabelX = 210, kValueX = 330;
@@ -72,7 +72,12 @@ constexpr int32_t kClassNameY = 48;
 constexpr int32_t kDesignY = 72, kGradeY = 94;
 constexpr int32_t kArrowX = 500, kArrowUpY = 68, kArrowDownY = 92, kArrowWidth = 24, kArrowHeight = 20;
 constexpr int32_t kMarkX = 330, kMarkY = 116, kMarkSize = 12;
-constexpr int32_t kModelX = 556, kModelY = 64, kModelWidth = 50, kModelHeight = 51;
+constexpr int32_t kModelX = 556, kModelY = 68, kModelWidth = 50, kModelHeight = 51;
+// The data-sheet buttons (design on page 1, part on page 2) and where the
+// sheet opens.
+constexpr int32_t kSheetButtonWidth = 84, kSheetButtonHeight = 16;
+constexpr int32_t kDesignSheetX = 540, kDesignSheetY = 43, kPartSheetX = 540, kPartSheetY = 43;
+constexpr int32_t kSheetPopupX = 400, kSheetPopupY = 92;
 // Resources: the knob's x runs 392..467 over a slot.
 constexpr int32_t kResourceY = 150, kKnobWidth = 20, kKnobHeight = 26, kSlotLeft = 392, kSlotRight = 487;
 // Material: five symbols (hotspots 24..28).
@@ -88,6 +93,7 @@ constexpr int32_t kListHeaderY = 72, kListY = 92, kListRowHeight = 22, kListRows
 constexpr int32_t kListNameX = 210, kListQualityX = 392, kListDaysX = 464, kProgressX = 506, kProgressWidth = 84,
                   kProgressHeight = 10;
 constexpr int32_t kListArrowX = 600, kListUpY = 92, kListDownY = 248;
+constexpr int32_t kListRowLeft = kListNameX - 6, kListRowWidth = kListArrowX - 4 - kListRowLeft;
 constexpr int32_t kCancelX = 476, kCancelY = 282;
 // Totals on both pages, and the development engineer.
 constexpr int32_t kTotalsY = 346, kTotalsStep = 24, kTotalsValueX = 350;

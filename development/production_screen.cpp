@@ -40,6 +40,7 @@
 #include "world/world_tables.h"
 #include "development/design_draft.h"
 #include "development/factory_screen.h"
+#include "development/part_datasheet.h"
 
 int32_t g_production_screen_open = 0;
 
@@ -52,6 +53,7 @@ constexpr int32_t kHotspotCount = 36;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kFontBGlyphs = 94;
+constexpr int32_t kEngineerPhotos = 76;
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kInert = 255;
 constexpr int32_t kDevelopmentEngineerJob = 2;
@@ -73,7 +75,7 @@ enum : int32_t {
     kIdOrder = 13, kIdCancel = 14, kIdLeave = 15, kIdLeave2 = 16,
     kIdDesignUp = 17, kIdDesignDown = 18, kIdOrderUp = 19, kIdOrderDown = 20,
     kIdPlus = 21, kIdMinus = 22, kIdKnob = 23, kIdMaterial = 24,   // 24..28
-    kIdPage1 = 29, kIdPage2 = 30, kIdDateDay = 31, kIdDateMonth = 32,
+    kIdPage1 = 29, kIdPage2 = 30, kIdDateDay = 31, kIdDateMonth = 32, kIdDesignSheet = 33, kIdPartSheet = 34,
 };
 // Elements.
 enum : int32_t {
@@ -81,7 +83,7 @@ enum : int32_t {
     kElTotalOrders = 7, kElTotalDays = 8, kElTotalCost = 9, kElEngineer = 10, kElNotice = 11,
     kElRowName = 12,   // 12..19
     kElRowDays = 20,   // 20..27
-    kElModel = 28, kElEngineerTitle = 29, kElDate = 30,
+    kElModel = 28, kElEngineerTitle = 29, kElDate = 30, kElPhoto = 31, kElSheet = 32,
     kElClick = 39,     // 40..75: the click areas of hotspots 1..36
 };
 
@@ -217,14 +219,24 @@ void show_totals() {
 }
 
 void show_engineer() {
+    set_text(kElEngineerTitle, L::kEngineerX, L::kEngineerY, 150, "Development Engineer", kTitleColour);
+    ScreenElement& photo = el(kElPhoto);
+    const int32_t number = g_engineer != 0 ? g_engineers[g_engineer].photo : 0;
+    if (number >= 1 && number <= kEngineerPhotos) {
+        if (photo.frame_count == 0)
+            load_sprite_set_from(photo, g_resource_files[kUserResourceFile], rsc::engineer_photos50, 0);
+        place_element(photo, L::kEngineerX, L::kEngineerY + 14, 1, 1);
+        make_picture_element(photo);
+        set_element_frame(photo, number);
+        mark_element_dirty(photo);
+    }
     if (g_engineer != 0) {
         std::snprintf(g_engineer_text, sizeof g_engineer_text, "%.39s", g_engineers[g_engineer].name);
-        paint_stars(L::kEngineerX, L::kEngineerY + 40, g_engineers[g_engineer].quality);
+        paint_stars(L::kEngineerX + 56, L::kEngineerY + 44, g_engineers[g_engineer].quality);
     } else {
-        std::snprintf(g_engineer_text, sizeof g_engineer_text, "No development engineer");
+        std::snprintf(g_engineer_text, sizeof g_engineer_text, "None");
     }
-    set_text(kElEngineer, L::kEngineerX, L::kEngineerY + 22, 150, g_engineer_text, kTextColour);
-    set_text(kElEngineerTitle, L::kEngineerX, L::kEngineerY, 150, "Development Engineer", kTitleColour);
+    set_text(kElEngineer, L::kEngineerX + 56, L::kEngineerY + 22, 94, g_engineer_text, kTextColour);
 }
 
 void hide_text(int32_t element) {
@@ -251,7 +263,7 @@ void show_new_order_page() {
         }
         paint_stars(L::kValueX, L::kResultY + L::kResultStep + 1, g_values.quality);
         ScreenElement& m = el(kElModel);
-        load_sprite_set(m, rsc::design_model_pics, 0);
+        if (m.frame_count == 0) load_sprite_set(m, rsc::design_model_pics, 0);
         make_picture_element(m);
         place_element(m, L::kModelX, L::kModelY, 1, 1);
         set_element_frame(m, std::clamp(r.model, 0, 68) + 1);
@@ -278,6 +290,8 @@ void show_new_order_page() {
     set_hotspots_active(g_design_count > 1 ? 1 : 0, kIdDesignUp, kIdDesignDown);
     set_hotspots_active(0, kIdOrderUp, kIdOrderDown);
     set_hotspots_active(1, kIdPlus, kIdMaterial + 4);
+    set_hotspots_active(any ? 1 : 0, kIdDesignSheet, kIdDesignSheet);
+    set_hotspots_active(0, kIdPartSheet, kIdPartSheet);
     plat::trace("production", "page 1 class %d design %d days %d quality %d cost %d material %d knob %d quantity %d",
                 design_class(), d, any ? g_values.days : 0, any ? g_values.quality : 0, any ? g_values.cost : 0,
                 g_production_choices.material, g_production_choices.resource, g_production_choices.quantity);
@@ -294,8 +308,7 @@ void show_order_list() {
         }
         const int32_t part = g_orders_of_class[row];
         const PartRecord& p = g_parts[part];
-        if (row == g_order_row) paint_rect(L::kListNameX - 6, y - 3, L::kPanelX + L::kPanelWidth - L::kListNameX - 4,
-                                           L::kListRowHeight - 2, kRowHighlight);
+        if (row == g_order_row) paint_rect(L::kListRowLeft, y - 3, L::kListRowWidth, L::kListRowHeight - 2, kRowHighlight);
         std::snprintf(g_row_names[r], sizeof g_row_names[r], "%.27s%s", p.name, p.player_order ? "" : " *");
         format_days(g_row_days[r], sizeof g_row_days[r], order_days_left(part));
         const bool breach = p.design >= 1 && p.design < kDesignSlots && design_breaks_rules(p.design);
@@ -315,6 +328,8 @@ void show_order_list() {
     set_hotspots_active(0, kIdDesignUp, kIdDesignDown);
     set_hotspots_active(g_order_count > 1 ? 1 : 0, kIdOrderUp, kIdOrderDown);
     set_hotspots_active(0, kIdPlus, kIdMaterial + 4);
+    set_hotspots_active(0, kIdDesignSheet, kIdDesignSheet);
+    set_hotspots_active(g_order_count > 0 ? 1 : 0, kIdPartSheet, kIdPartSheet);
     plat::trace("production", "page 2 class %d orders %d row %d part %d", design_class(), g_order_count, g_order_row,
                 selected_order());
 }
@@ -381,6 +396,33 @@ void follow_the_date() {
     plat::trace("production", "date %d.%d.%d", g_date.day, g_date.month, g_date.year);
 }
 
+// The data sheet of a design or an order over the screen until the next
+// press of either button; that press does nothing else.
+void show_sheet_popup(int32_t item, int32_t design) {
+    if (item == 0) return;
+    ScreenElement& sheet = el(kElSheet);
+    place_element(sheet, L::kSheetPopupX, L::kSheetPopupY, 1, 0);
+    make_datasheet_button(sheet, kInert, nullptr);
+    set_datasheet_item(sheet, item, design);
+    sheet.param[kDatasheetOpen] = 1;
+    mark_element_dirty(sheet);
+    render_screen_elements(kElementCount);
+    plat::trace("production", "data sheet %s %d", design ? "design" : "part", item);
+    finish_frame();
+    bool released = false;
+    while (!g_quit_requested && !plat::quit_requested()) {
+        if (!g_left_held && !g_right_held) released = true;
+        else if (released) break;
+        run_frame_housekeeping(kElementCount, g_global_element_count);
+        render_screen_elements(kElementCount);
+        finish_frame();
+    }
+    sheet.param[kDatasheetOpen] = 0;
+    make_click_area(sheet, kInert);
+    reset_mouse_state();
+    g_screen_done = 0;
+}
+
 }  // namespace
 
 void draw_production_screen(uint32_t /*picture*/, int32_t elements) {
@@ -412,6 +454,8 @@ void draw_production_screen(uint32_t /*picture*/, int32_t elements) {
         {kIdKnob, L::kSlotLeft, L::kResourceY, L::kSlotRight - L::kSlotLeft, L::kKnobHeight},
         {kIdPage1, L::kTab1X, L::kTabY, L::kTabWidth, L::kTabHeight},
         {kIdPage2, L::kTab2X, L::kTabY, L::kTabWidth, L::kTabHeight},
+        {kIdDesignSheet, L::kDesignSheetX, L::kDesignSheetY, L::kSheetButtonWidth, L::kSheetButtonHeight},
+        {kIdPartSheet, L::kPartSheetX, L::kPartSheetY, L::kSheetButtonWidth, L::kSheetButtonHeight},
     };
     for (const Spot& s : spots) set_hotspot_rect(s.id, "production", s.x, s.y, s.x + s.w - 1, s.y + s.h - 1, 1);
     for (int32_t m = 0; m < 5; ++m) {
@@ -423,7 +467,7 @@ void draw_production_screen(uint32_t /*picture*/, int32_t elements) {
         if (id != kIdDateDay && id != kIdDateMonth) make_click_area(el(kElClick + id), id);
     ScreenElement& date = el(kElDate);
     place_element(date, L::kDateX, L::kDateY, 1, 0);
-    make_date_advance_text(date, 60, 8, 6, kIdDateDay, kIdDateMonth);
+    make_date_advance_text(date, L::kDateWidth, 8, 6, kIdDateDay, kIdDateMonth);
     set_element_date(date, g_date);
     set_hotspot_rect(kIdDateDay, "production date", L::kDateX, L::kDateY - 1, L::kDateX + 19, L::kDateY + 8, 1);
     set_hotspot_rect(kIdDateMonth, "production date", L::kDateX + 24, L::kDateY - 1, L::kDateX + 43, L::kDateY + 8, 1);
@@ -469,6 +513,8 @@ void on_production_click(ScreenElement* /*element*/, int32_t id) {
         case kIdKnob: set_knob(g_mouse_x); return;
         case kIdDateDay:
         case kIdDateMonth: follow_the_date(); return;
+        case kIdDesignSheet: show_sheet_popup(selected_design(), 1); break;
+        case kIdPartSheet: show_sheet_popup(selected_order(), 0); break;
         case kIdPage1:
         case kIdPage2:
             if (c.page == id - kIdPage1 + 1) return;

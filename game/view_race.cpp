@@ -28,22 +28,24 @@ namespace {
 
 constexpr int32_t kModeSizes[3][2] = {{480, 294}, {240, 147}, {128, 91}};
 constexpr float kOverheadHeight = 60.0f;
+constexpr int32_t kSheetTeam = 5;
 
 const char* kUsage =
     "usage: korvanta_view [--root DIR] [--track N] [--seed N] [--time SECONDS] [--camera N]\n"
     "                     [--car SLOT] [--weather 1..3] [--quality 1..3] [--distance 1..4]\n"
-    "                     [--mode 0..2] [--auto] OUT.png\n"
+    "                     [--mode 0..2] [--auto] [--team T] OUT.png\n"
     "       korvanta_view [--root DIR] [--auto] [--seed N] [--distance 1..4] --survey\n"
     "       korvanta_view [--root DIR] [--seed N] --sheet OUT.png\n";
 
 // The race harness on the request's track with the scene built around it.
-std::string start_viewed_race(int32_t track, uint32_t seed, int32_t weather, int32_t quality) {
+std::string start_viewed_race(int32_t track, uint32_t seed, int32_t weather, int32_t quality, int32_t team = 0) {
     if (track < 1 || track > kTrackCount) return "track outside 1..17";
     install_race_view_link();
     load_game_database();
     HarnessSession session;
     session.track = track;
     session.seed = seed;
+    session.human_team = team;
     // The track must be read before the scene is built; the session starts
     // again afterwards so that its cars enter the built scene.
     start_harness_session(session);
@@ -73,7 +75,7 @@ void render_followed_car(int32_t camera, int32_t car, bool garage_auto) {
 } // namespace
 
 std::string render_race_view_picture(const RaceViewRequest& rq, RaceViewPicture& out) {
-    std::string error = start_viewed_race(rq.track, rq.seed, rq.weather, rq.quality);
+    std::string error = start_viewed_race(rq.track, rq.seed, rq.weather, rq.quality, rq.team);
     if (!error.empty()) return error;
     for (int64_t step = 0; step < static_cast<int64_t>(rq.seconds) * 10; ++step)
         if (!run_harness_step()) break;
@@ -139,7 +141,9 @@ std::string write_track_contact_sheet(const std::string& png, uint32_t seed) {
     auto sheet = k3d::allocate_pixel_map(k3d::pixel_index8, width, height);
     k3d::fill_pixel_map(*sheet, 0);
     for (int32_t track = 1; track <= kTrackCount; ++track) {
-        std::string error = start_viewed_race(track, seed, 1, 3);
+        // A player runs the cars of a team in the middle of the field; the
+        // TV camera follows the first of them.
+        std::string error = start_viewed_race(track, seed, 1, 3, kSheetTeam);
         if (!error.empty()) {
             teardown_race_scene();
             return error;
@@ -150,13 +154,19 @@ std::string write_track_contact_sheet(const std::string& png, uint32_t seed) {
             int32_t seconds, camera, place, weather;
             const char* label;
         };
-        const Shot shots[kViews] = {{40, 1, 0, 1, "on-board"}, {40, 0, 2, 1, "TV"}, {75, 0, 4, 3, "TV, rain"}};
+        const Shot shots[kViews] = {{40, 1, 0, 1, "on-board"}, {40, 0, 2, 1, "TV, player"}, {75, 0, 4, 3, "TV, rain"}};
         int64_t step = 0;
         for (int32_t k = 0; k < kViews; ++k) {
             const Shot& shot = shots[k];
             while (step < static_cast<int64_t>(shot.seconds) * 10 && run_harness_step()) ++step;
             if (shot.weather != g_race_scene.weather) apply_scene_weather(shot.weather);
-            const int32_t car = g_result_order[std::min(shot.place, g_car_slot_count - 1)];
+            int32_t car = g_result_order[std::min(shot.place, g_car_slot_count - 1)];
+            if (shot.camera == 0 && shot.weather == 1)
+                for (int32_t c = 0; c < g_car_slot_count; ++c)
+                    if (g_car_slots[c].owner_team != 0 && g_car_view_states[c].visible) {
+                        car = c;
+                        break;
+                    }
             render_followed_car(shot.camera, car, true);
             // Every second pixel of every second row into the tile.
             const int32_t tile = (track - 1) % kPerRow * kViews + k, row = (track - 1) / kPerRow;
@@ -233,6 +243,7 @@ int run_race_viewer(int argc, char** argv, const char* default_root) {
         else if (a == "--distance" && has_value) rq.distance = number();
         else if (a == "--mode" && has_value) rq.mode = number();
         else if (a == "--auto") rq.garage_auto = true;
+        else if (a == "--team" && has_value) rq.team = number();
         else if (a == "--survey") survey = true;
         else if (a == "--sheet") sheet = true;
         else if (a[0] != '-' && png.empty()) png = a;

@@ -17,6 +17,7 @@ struct RaceViewRequest {
     int32_t distance = 4;      // view distance setting 1..4
     int32_t mode = 0;          // 0 480 x 294, 1 240 x 147, 2 128 x 91
     bool garage_auto = false;  // the garage's automatic cameras: TV cameras turn freely and zoom
+    int32_t team = 0;          // the team whose two cars a human player runs; 0 none
 };
 
 struct RaceViewPicture {

@@ -19,35 +19,22 @@
 namespace {
 
 constexpr int32_t kStateSponsor = 1;
-constexpr int32_t kStoreType = 5;
-constexpr int32_t kStoreExtras = 55'000;            // loading ramp and truck servicing
-constexpr int32_t kOfficeRunningCosts = 300'000;    // test, development and racing offices
-constexpr int32_t kLedgerBuildingPurchases = 116;   // + type 1..5
-constexpr int32_t kCarModuleKinds[] = {14, 2, 11, 16, 15, 13, 12, 6, 3};
-constexpr int32_t kCarPartKinds[] = {4, 1, 7, 5, 10};
-constexpr int32_t kTyreKind = 8;
-constexpr int32_t kEngineKind = 9;
+constexpr int32_t kStoreExtras = kLoadingRampCost + kTruckServicingCost;
+constexpr int32_t kOfficeRunningCosts = 3 * kOfficeRunningCost;   // test, development and racing offices
 
-int64_t entry(int32_t i) { return i >= 0 && i < kLedgerEntries ? g_ledger[i] : 0; }
+int64_t entry(int32_t i) { return ledger_entry(i); }
 int64_t entries(int32_t from, int32_t to) {
     int64_t sum = 0;
     for (int32_t i = from; i <= to; ++i) sum += entry(i);
     return sum;
 }
-int64_t purchase(int32_t kind) { return entry(48 + kind); }
-int64_t design(int32_t kind) { return entry(65 + kind); }
-int64_t production(int32_t kind) { return entry(82 + kind); }
-int64_t repair(int32_t kind) { return entry(99 + kind); }
+int64_t purchase(int32_t kind) { return entry(kLedgerPurchaseBase + kind); }
+int64_t design(int32_t kind) { return entry(kLedgerDesignBase + kind); }
+int64_t production(int32_t kind) { return entry(kLedgerProductionBase + kind); }
+int64_t repair(int32_t kind) { return entry(kLedgerRepairBase + kind); }
 
 const TeamRecord* current_team() {
     return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
-}
-
-int32_t count_occupied_building_slots(const TeamRecord& t) {
-    int32_t n = 0;
-    for (int32_t s = 1; s <= kBuildingSlots; ++s)
-        if (t.buildings[s].type != 0) ++n;
-    return n;
 }
 
 int32_t clamp_to_int32(int64_t v) {
@@ -57,6 +44,30 @@ int32_t clamp_to_int32(int64_t v) {
 
 } // namespace
 
+int64_t ledger_entry(int32_t i) { return i >= 0 && i < kLedgerEntries ? g_ledger[i] : 0; }
+
+int32_t count_team_staff() {
+    if (current_team() == nullptr) return 0;
+    int32_t staff = 0;
+    for (int32_t s = 1; s <= 5; ++s) staff += count_section_staff(s);
+    return staff;
+}
+
+int32_t count_merch_orders_held() {
+    int32_t orders = 0;
+    for (int32_t i = 1; i < kMerchOrderSlots && g_merch_orders[i].product != 0; ++i) ++orders;
+    return orders;
+}
+
+int32_t count_occupied_building_slots() {
+    const TeamRecord* t = current_team();
+    if (t == nullptr) return 0;
+    int32_t n = 0;
+    for (int32_t s = 1; s <= kBuildingSlots; ++s)
+        if (t->buildings[s].type != 0) ++n;
+    return n;
+}
+
 int64_t sum_sponsor_income() {
     int64_t sum = 0;
     for (int32_t i = 1; i <= kSponsorCount; ++i)
@@ -64,16 +75,17 @@ int64_t sum_sponsor_income() {
     return sum;
 }
 
+ManagementCosts split_management_costs() {
+    if (current_team() == nullptr) return {};
+    const int64_t staff = count_team_staff();
+    const int64_t orders = count_merch_orders_held();
+    return {staff * 5'000 + 500'000, (orders / 10) * 100'000 + 100'000, staff * 1'000 + 100'000,
+            int64_t{20'000} * count_occupied_building_slots()};
+}
+
 int32_t sum_management_costs() {
-    const TeamRecord* t = current_team();
-    if (t == nullptr) return 0;
-    int64_t staff = 0;
-    for (int32_t s = 1; s <= 5; ++s) staff += count_section_staff(s);
-    int32_t orders = 0;
-    for (int32_t i = 1; i < kMerchOrderSlots && g_merch_orders[i].product != 0; ++i) ++orders;
-    const int64_t sum = (staff * 5'000 + 500'000) + ((orders / 10) * 100'000 + 100'000) + (staff * 1'000 + 100'000) +
-                        int64_t{20'000} * count_occupied_building_slots(*t);
-    return clamp_to_int32(sum);
+    const ManagementCosts m = split_management_costs();
+    return clamp_to_int32(m.organisation_staff + m.organisation_merchandising + m.development_staff + m.power);
 }
 
 int32_t sum_building_costs(int32_t purchases) {

@@ -43,6 +43,28 @@ struct BalanceSheet {
     int64_t total_expenses;
 };
 
+// The part kinds of the car-module and car-part rows, in the sheet's order.
+constexpr int32_t kCarModuleKinds[9] = {14, 2, 11, 16, 15, 13, 12, 6, 3};
+constexpr int32_t kCarPartKinds[5] = {4, 1, 7, 5, 10};
+constexpr int32_t kTyreKind = 8;
+constexpr int32_t kEngineKind = 9;
+// The ledger entries of a part kind's purchases, designs, production and repairs.
+constexpr int32_t kLedgerPurchaseBase = 48, kLedgerDesignBase = 65, kLedgerProductionBase = 82,
+                  kLedgerRepairBase = 99;
+constexpr int32_t kLedgerBuildingPurchases = 116;   // + type 1..5
+constexpr int32_t kStoreType = 5;
+constexpr int32_t kLoadingRampCost = 50'000;        // a store's yearly extras
+constexpr int32_t kTruckServicingCost = 5'000;
+constexpr int32_t kOfficeRunningCost = 100'000;     // each of the three offices
+
+// A ledger entry of the current player, 0 outside the ledger.
+int64_t ledger_entry(int32_t i);
+// The current team's whole staff, its merchandising orders held and its
+// occupied building slots (0 without a current team).
+int32_t count_team_staff();
+int32_t count_merch_orders_held();
+int32_t count_occupied_building_slots();
+
 // The sheet of the current team (pure).
 BalanceSheet make_balance_sheet();
 // Writes g_year_income, g_year_expenses, g_year_surplus and g_year_deficit
@@ -53,6 +75,10 @@ int32_t compute_balance(int32_t draw);
 // This year's paid amount of the sponsors under contract, in table order.
 int64_t sum_sponsor_income();
 // The four organisation amounts of the staff, orders and building slots.
+struct ManagementCosts {
+    int64_t organisation_staff, organisation_merchandising, development_staff, power;
+};
+ManagementCosts split_management_costs();
 int32_t sum_management_costs();
 // The buildings' yearly running costs, the store's extras, the offices'
 // fixed 300,000 and, with purchases 1, this year's building purchases.

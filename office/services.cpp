@@ -22,10 +22,6 @@ void close_engineer_market_screen(uint32_t) { close_stand_in_screen("engineer ma
 // The negotiation room's builder and its booking, for the runners that build it themselves.
 void draw_negotiation_service(uint32_t picture, uint32_t, int32_t elements) { draw_negotiation_screen(picture, elements); }
 void conclude_negotiation_service(int32_t) { conclude_negotiation(); }
-void draw_balance_sheet_screen(uint32_t picture, int32_t) { draw_stand_in_screen("balance sheet", picture); }
-void close_balance_sheet_screen(uint32_t) { close_stand_in_screen("balance sheet"); }
-void draw_two_way_choice_screen(uint32_t picture, int32_t) { draw_stand_in_screen("two-way choice", picture); }
-void close_two_way_choice_screen(uint32_t) { close_stand_in_screen("two-way choice"); }
 
 } // namespace
 
@@ -47,8 +43,4 @@ void install_office_services() {
     s.close_engineer_market_screen = close_engineer_market_screen;
     s.draw_negotiation_screen = draw_negotiation_service;
     s.conclude_negotiation = conclude_negotiation_service;
-    s.draw_balance_sheet_screen = draw_balance_sheet_screen;
-    s.close_balance_sheet_screen = close_balance_sheet_screen;
-    s.draw_two_way_choice_screen = draw_two_way_choice_screen;
-    s.close_two_way_choice_screen = close_two_way_choice_screen;
 }

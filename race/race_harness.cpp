@@ -13,6 +13,7 @@
 #include "race/race_weekend.h"
 #include "race/screen_words.h"
 #include "race/session_clock.h"
+#include "race/session_results.h"
 #include "race/session_cars.h"
 #include "race/session_lap_update.h"
 #include "race/session_lifecycle.h"
@@ -53,7 +54,7 @@ void reset_session_words(const HarnessSession& s) {
     g_clip_timer = 0;
     g_session_time_left = s.session_kind == 1 ? kRaceTime : kPracticeTime;
     g_session_over = 0;
-    g_leader_finished = 0;
+    g_leader_finished = g_winner_lap_taken_back = 0;
     g_finish_bonus = 0;
     g_cars_to_finish = 0;
     g_fastest_lap = kNoFastestLap;

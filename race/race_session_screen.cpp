@@ -284,12 +284,19 @@ void leave_to(int32_t state) {
 // The session begins (init_session): the race from the grid with its
 // plans, or a qualifying of several players with the computer cars' laps.
 void begin_session_here() {
-    // Every car with a driver of a team starts (no qualifying rule leaves
-    // one out yet); init_session races the qualified cars only, and nothing
-    // marks them before the first race of a game.
-    if (in_race())
-        for (int32_t i = 0; i < g_car_slot_count; ++i)
+    // The qualifying's results decide who starts. The player's cars cannot
+    // be sent out to set a time yet: they start all the same. A race whose
+    // qualifying was never booked starts every car of a team.
+    if (in_race()) {
+        bool any = false;
+        for (int32_t i = 0; i < g_car_slot_count; ++i) {
+            CarSlot& car = g_car_slots[i];
+            if (car_driver_has_team(i) && is_human_car(car) && car.disqualified == 0) car.qualified = 1;
+            any = any || (car_driver_has_team(i) && !is_human_car(car) && car.qualified);
+        }
+        for (int32_t i = 0; i < g_car_slot_count && !any; ++i)
             if (car_driver_has_team(i) && g_car_slots[i].disqualified == 0) g_car_slots[i].qualified = 1;
+    }
     init_session();
     if (in_race()) prepare_live_race_cars();
     if (!in_race()) g_session_time_left = kPracticeTime;

@@ -9,6 +9,7 @@
 #include "race/pit_planner.h"
 #include "race/race_harness.h"
 #include "race/session_clock.h"
+#include "race/session_results.h"
 #include "race/session_lap_update.h"
 #include "race/session_lifecycle.h"
 #include "race/sim_words.h"
@@ -146,7 +147,7 @@ void prepare_live_race_cars() {
         update_car_at_line(i);
     }
     g_session_time_left = kLiveRaceTime;
-    g_leader_finished = g_finish_bonus = g_cars_to_finish = 0;
+    g_leader_finished = g_finish_bonus = g_cars_to_finish = g_winner_lap_taken_back = 0;
     g_session_over = 0;
 }
 
@@ -222,6 +223,11 @@ void run_placeholder_race(int32_t mode) {
 }
 
 void forget_unseen_grid() { g_unseen_grid_set = 0; }
+
+void keep_grid_from_result_order() {
+    std::copy(g_result_order, g_result_order + kCarSlotCount, g_unseen_grid);
+    g_unseen_grid_set = 1;
+}
 
 void restore_kept_grid() {
     if (g_unseen_grid_set) std::copy(g_unseen_grid, g_unseen_grid + kCarSlotCount, g_result_order);

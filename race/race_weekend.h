@@ -53,6 +53,8 @@ void close_live_race();
 // The qualifying order kept for the race's grid back into g_result_order
 // (nothing when no qualifying was kept).
 void restore_kept_grid();
+// The qualifying's final order (after the results) kept as the race's grid.
+void keep_grid_from_result_order();
 // A new weekend keeps no grid of the last one.
 void forget_unseen_grid();
 // The days pass on the clock up to the target, so that every daily, monthly

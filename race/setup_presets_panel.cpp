@@ -15,6 +15,7 @@
 #include "engine/keyboard.h"
 #include "engine/pictures.h"
 #include "engine/resources.h"
+#include "engine/sprite_sets.h"
 #include "engine/text_entry.h"
 #include "engine/video.h"
 #include "engine/waits.h"
@@ -45,7 +46,9 @@ constexpr int32_t kInert = 255;
 constexpr int32_t kBusyTicks = 35;
 constexpr int32_t kEntryMark = 54;
 // Elements of the panel: the painted panel, 20 name texts, 17 date texts.
-constexpr int32_t kElPanel = 90, kElNames = 91, kElDates = 111;
+constexpr int32_t kElPanel = 90, kElNames = 91, kElDates = 111, kElMap = 130;
+constexpr int32_t kMapX = 335, kMapY = 289;
+constexpr uint32_t kTrackMapStride = 7716;   // the maps of tracks 1..17 follow each other
 constexpr uint8_t kLit = 60, kDim = 8, kEdge = 2, kMarked = 62;
 
 int32_t g_panel = 0;   // 0 closed, 1 track presets, 2 named set-ups
@@ -111,6 +114,7 @@ void paint_panel() {
             mark_element_dirty(el(kElDates + t - 1));
             mark_element_dirty(el(kElNames + t - 1));
         }
+        mark_element_dirty(el(kElMap));
         if (g_track_preset_mode == 1) {
             // The delete button is off in save mode.
             for (int32_t y = P::kDelete.y; y < P::kDelete.y + P::kDelete.h; y += 2) fill(P::kDelete.x, y, P::kDelete.w, 1, kEdge);
@@ -147,6 +151,11 @@ void open_panel(int32_t panel, uint32_t picture) {
             std::fill(std::begin(g_toggles), std::end(g_toggles), 0);
             g_toggles[race_track()] = 1;
         }
+        ScreenElement& map = el(kElMap);
+        load_sprite_set(map, rsc::presets_track_map_t01 + kTrackMapStride * static_cast<uint32_t>(race_track() - 1), 0);
+        make_picture_element(map);
+        place_element(map, kMapX, kMapY, 1, 1);
+        set_element_frame(map, 1);
     } else {
         for (int32_t s = 1; s <= kNamedSetupCount; ++s) {
             std::snprintf(g_names[s - 1], sizeof g_names[s - 1], "%s", named_setup_name(s - 1));

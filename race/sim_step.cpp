@@ -1,5 +1,7 @@
 #include "race/sim_step.h"
 
+#include "race/session_results.h"
+
 #include <cassert>
 #include <cstring>
 
@@ -8,6 +10,7 @@
 #include "race/car_motion.h"
 #include "race/car_views.h"
 #include "race/incidents.h"
+#include "race/session_results.h"
 #include "race/pit_lane.h"
 #include "race/race_output.h"
 #include "race/race_weekend.h"
@@ -89,6 +92,7 @@ void finish_car(int32_t index) {
     }
     if (g_cars_to_finish == 0) {
         car.lap -= 1;
+        g_winner_lap_taken_back = 1;
         end_race();
     }
 }

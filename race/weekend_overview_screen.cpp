@@ -341,6 +341,8 @@ void draw_weekend_overview_screen(uint32_t picture, int32_t element_count) {
 }
 
 void close_weekend_overview_screen() {
+    // The next screen's elements start visible.
+    for (int32_t i = 1; i <= kOverviewElements; ++i) el(i).hidden = 0;
     free_element_frames(g_font_b, kFontBGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);

@@ -17,6 +17,7 @@
 #include "platform/trace.h"
 #include "race/pit_planner.h"
 #include "race/race_weekend.h"
+#include "race/session_results.h"
 #include "race/garage_session_screen.h"
 #include "race/race_session_screen.h"
 #include "race/schedule_screen.h"
@@ -78,6 +79,7 @@ void open_race_weekend(int32_t first_state) {
     g_garage_session_live = 0;
     reset_race_session_words();
     g_skip_session_pending = g_session_runs_made = 0;
+    g_results_booked = 0;
 
     load_track_data(0);
     roll_weekend_weather();

@@ -20,6 +20,7 @@
 #include "platform/trace.h"
 #include "race/pit_planner.h"
 #include "race/race_weekend.h"
+#include "race/results_screen.h"
 #include "race/tyre_compound_screen.h"
 #include "race/weekend_hub.h"
 #include "race/weekend_words.h"
@@ -157,11 +158,8 @@ void run_track_movie() {
 void run_results_request(int32_t request) {
     // The hub is done after the results and built again on its next entry:
     // it is not put up in between.
-    g_hub_leave_callback(1, 0);
-    show_stand_in(request, rsc::results_bg, rsc::common_office_palette);
+    run_results_screen(rsc::results_bg, request);
     g_timer_paused = 0;   // the hub's last frame waits for the tick
-    // The race results end the weekend: the evaluation follows.
-    if (request == 113 && !g_quit_requested && !plat::quit_requested()) g_weekend_over = 1;
 }
 
 int32_t run_tyre_compound_screen(int32_t mode, uint32_t picture, int32_t action) {

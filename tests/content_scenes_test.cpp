@@ -121,6 +121,12 @@ TEST(ContentScenes, CheckerPassesTheGeneratedArchiveAndNamesABrokenEntry) {
                  kit3dgen::write_material_library({&body, &carbon, &metal, &intake});
          },
          "TANK01.MOD: names the material TANK"},
+        {"track folder over its budget",
+         [](std::vector<ArchiveFile>& f) { f.push_back({"3D\\TRK04", "EXTRA.8", std::vector<uint8_t>(1600 * 1024, 7)}); },
+         "over the budget of 1572864"},
+        {"shared textures over their budget",
+         [](std::vector<ArchiveFile>& f) { f.push_back({"3D\\TEXTUREN", "EXTRA.8", std::vector<uint8_t>(600 * 1024, 7)}); },
+         "over the budget of 524288"},
     };
     for (const auto& c : cases) {
         std::vector<ArchiveFile> files = good;

@@ -44,8 +44,10 @@ TEST(FactoryScreen, OrdersRunTheMachineAndTheRightButtonLeavesBoth) {
                     // Page 1, front wing, two parts, order.
                     "click 360 20\nwait_picture 0x562BA9\nwait 10\nclick 40 70\nwait 5\nclick 475 252\nwait 5\n"
                     "click 548 300\nwait 20\n"
+                    // The design's data sheet, closed by the next press.
+                    "click 580 50\nwait 10\nclick 300 200\nwait 10\n"
                     // The date's month: a month passes inside the screen.
-                    "click 254 17\nwait 20\n"
+                    "click 240 17\nwait 20\n"
                     // The right button where no help spot lies.
                     "move 150 20\nwait 5\nclick 150 20 right\nwait_picture 0x2E6694\nwait 30\nquit\n");
     const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
@@ -82,6 +84,7 @@ TEST(FactoryScreen, OrdersRunTheMachineAndTheRightButtonLeavesBoth) {
     const size_t restarted = at("factory sound on\n", reopened);
     EXPECT_LT(restarted, booked);
     EXPECT_NE(at("production totals 2 orders", booked), std::string::npos);
+    EXPECT_NE(at("production data sheet design ", booked), std::string::npos) << trace;
     // A month on, the front wings are made; the screen follows the date.
     const size_t month = at("production date ", booked);
     EXPECT_NE(month, std::string::npos) << trace;

@@ -288,8 +288,11 @@ TEST_F(SetupScreen, ThePresetsPanelStoresAndLoads) {
     car(1).ignition = 12;
     std::string s = "wait 30\n";
     s += "click 580 412\nwait 10\nshot presets.png\nclick 480 390\nwait 60\n";   // track presets, OK
+    s += "click 580 412\nwait 10\nclick 166 57\nwait 5\nclick 150 178\nwait 3\nshot presets_load.png\n";
+    s += "click 480 390\nwait 60\n";                                               // load mode, track 4, OK
     s += "click 580 382\nwait 10\nclick 125 140\nwait 5\ntype Wet\nkey Enter\nwait 60\n";   // save named, slot 2
-    s += "shot named.png\nclick 480 390\nwait 10\n";                                        // close
+    s += "shot named.png\nclick 125 165\nwait 3\ntype Dry\nwait 2\nclick 166 66\nwait 5\n";  // slot 3, LOAD cancels
+    s += "click 480 390\nwait 10\n";                                                      // close
     s += "click 580 440\nwait 10\n";
     script(s);
     EXPECT_EQ(run_setup_screen(rsc::car_setup_picture, kCarSetupCode), 0);
@@ -299,6 +302,10 @@ TEST_F(SetupScreen, ThePresetsPanelStoresAndLoads) {
     EXPECT_EQ(g_named_setups[1].in_use, 1);
     EXPECT_STREQ(g_named_setups[1].name, "Wet");
     EXPECT_EQ(g_named_setups[1].ignition, 12);
+    EXPECT_EQ(g_track_preset_mode, 2) << "the mode is kept for the next opening";
+    EXPECT_EQ(g_named_setups[2].in_use, 0) << "a click on LOAD while typing cancels the name";
+    EXPECT_NE(screen.platform.trace_text().find("name entry of slot 3 cancelled"), std::string::npos);
+    EXPECT_NE(screen.platform.trace_text().find("presets track 4 loaded"), std::string::npos);
     car(1).ignition = 40;
     g_setup_linked[2] = 1;
     EXPECT_TRUE(load_named_setup(1, car(1)));

@@ -85,4 +85,39 @@ TEST_F(CameraSurveyTest, TheViewerReportsTheCameraItDrewWithAndANarrowCameraMagn
     g_current_camera->camera.field_of_view = keep;
 }
 
+TEST_F(CameraSurveyTest, EveryCarWearsItsNumberAndThePlayersCarsAMarker) {
+    // Camera 9 of track 4 watches the bunch 40 s in; a player runs team 5.
+    const RaceViewRequest rq{.track = 4, .seconds = 40, .car = 10, .garage_auto = true, .team = 5};
+    const struct {
+        int32_t team, quality;
+        bool marked, numbered;
+    } cases[] = {{5, 3, true, true}, {0, 3, false, true}, {5, 1, true, false}};
+    for (const auto& c : cases) {
+        RaceViewRequest r = rq;
+        r.team = c.team;
+        r.quality = c.quality;
+        RaceViewPicture p;
+        ASSERT_EQ(render_race_view_picture(r, p), "");
+        const int32_t marker = static_cast<int32_t>(std::count(p.pixels.begin(), p.pixels.end(), 95));
+        EXPECT_EQ(marker > 0, c.marked) << "team " << c.team << ", " << marker << " marker pixels";
+        int32_t numbered = 0, players = 0;
+        for (int32_t car = 0; car < g_car_slot_count && car < kSceneCars; ++car) {
+            const k3d::Actor* actor = car_actor(car);
+            if (!actor) continue;
+            players += g_car_slots[car].owner_team != 0;
+            if (actor->children.empty()) continue;
+            // Named as the car; both sidepods and the nose, one plate a digit.
+            const k3d::Actor& plates = *actor->children.front();
+            EXPECT_EQ(plates.name, actor->name);
+            const int32_t digits = g_car_slots[car].start_number > 9 ? 2 : 1;
+            EXPECT_EQ(plates.model->faces.size(), static_cast<size_t>(3 * 2 * digits)) << "car " << car;
+            ++numbered;
+        }
+        EXPECT_EQ(players, c.team ? 2 : 0);
+        // At texture quality 1 only the liveries are textured: no plates.
+        EXPECT_EQ(numbered, c.numbered ? std::min(g_car_slot_count, kSceneCars) : 0) << "quality " << c.quality;
+        teardown_race_scene();
+    }
+}
+
 } // namespace

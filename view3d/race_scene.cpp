@@ -267,6 +267,7 @@ void free_car_actors() {
         S.car_materials[car].reset();
         g_car_view_states[car] = CarViewState{};
     }
+    S.number_models.clear();
     S.car_count = 0;
     g_visible_car_count_3d = 0;
 }
@@ -372,6 +373,58 @@ void choose_car_livery(int32_t car, int32_t& key, int32_t& colour) {
     else if (position != 0) colour = position;
 }
 
+namespace {
+
+// The car's start number in digits of the scene's "NUMBERS" texture (ten
+// cells of 24 of its 256 columns, white plates with black digits): on both
+// sidepods, read from beside the car, and on the nose, read from above. The
+// model's wheels stand 0.5 m below its origin. Null without the texture
+// (texture setting 0) or a number.
+std::unique_ptr<k3d::Model> make_number_plates(int32_t number) {
+    const k3d::Material* numbers = k3d::g_materials.find("NUMBERS");
+    if (!numbers || !numbers->colour_map || number < 1 || number > 99) return nullptr;
+    auto m = std::make_unique<k3d::Model>();
+    m->name = "NUMBERS";
+    char digits[4];
+    std::snprintf(digits, sizeof digits, "%d", static_cast<int>(number));
+    const int32_t count = static_cast<int32_t>(std::strlen(digits));
+    auto plate = [&](k3d::Vec3 centre, k3d::Vec3 right, k3d::Vec3 up, float w, float h) {
+        for (int32_t i = 0; i < count; ++i) {
+            const float along = (i - (count - 1) / 2.0f) * w;
+            const k3d::Vec3 c = k3d::add(centre, k3d::scale(right, along));
+            const k3d::Vec3 r = k3d::scale(right, w / 2), u = k3d::scale(up, h / 2);
+            const float u0 = (digits[i] - '0') * 24 / 256.0f, u1 = u0 + 24 / 256.0f;
+            const auto base = static_cast<uint16_t>(m->vertices.size());
+            const k3d::Vec3 corners[4] = {k3d::sub(k3d::sub(c, r), u), k3d::sub(k3d::add(c, r), u),
+                                          k3d::add(k3d::add(c, r), u), k3d::add(k3d::sub(c, r), u)};
+            const float uv[4][2] = {{u0, 1}, {u1, 1}, {u1, 0}, {u0, 0}};
+            for (int k = 0; k < 4; ++k) {
+                k3d::Vertex v;
+                v.p = corners[k];
+                v.u = uv[k][0];
+                v.v = uv[k][1];
+                m->vertices.push_back(v);
+            }
+            for (int tri = 0; tri < 2; ++tri) {
+                k3d::Face f;
+                f.a = base;
+                f.b = static_cast<uint16_t>(base + 1 + tri);
+                f.c = static_cast<uint16_t>(base + 2 + tri);
+                f.material = const_cast<k3d::Material*>(numbers);
+                m->faces.push_back(f);
+            }
+        }
+    };
+    // The nose faces -Z; +X is the car's right.
+    plate({-0.815f, -0.17f, 0.3f}, {0, 0, 1}, {0, 1, 0}, 0.2f, 0.3f);
+    plate({0.815f, -0.17f, 0.3f}, {0, 0, -1}, {0, 1, 0}, 0.2f, 0.3f);
+    plate({0, 0.065f, -1.45f}, {1, 0, 0}, {0, 0, -1}, 0.14f, 0.2f);
+    k3d::prepare_model(*m);
+    return m;
+}
+
+} // namespace
+
 bool create_car_actor(int32_t car, int32_t key, int32_t colour) {
     if (car < 0 || car >= kSceneCars || !S.track_actor) return false;
     k3d::Model* model = nullptr;
@@ -400,6 +453,13 @@ bool create_car_actor(int32_t car, int32_t key, int32_t colour) {
     actor->model = model;
     actor->material = S.car_materials[car].get();
     S.cars[car] = k3d::add_actor(*S.track_actor, std::move(actor));
+    if (auto plates = make_number_plates(g_car_slots[car].start_number)) {
+        // Named as the car, so that a click on its number picks it.
+        auto child = k3d::allocate_actor(k3d::ActorKind::model, name);
+        child->model = plates.get();
+        k3d::add_actor(*S.cars[car], std::move(child));
+        S.number_models.push_back(std::move(plates));
+    }
     CarViewState& v = g_car_view_states[car];
     v.visible = 1;
     v.team_key = static_cast<int16_t>(key);

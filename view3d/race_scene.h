@@ -59,6 +59,8 @@ struct RaceScene {
     k3d::Actor* cars[kSceneCars] = {};
     std::unique_ptr<k3d::Actor> car_store[kSceneCars];
     std::unique_ptr<k3d::Material> car_materials[kSceneCars];
+    // Each car's start number on its sidepods and nose (a child of its actor).
+    std::vector<std::unique_ptr<k3d::Model>> number_models;
     int32_t car_count = 0;                   // car slots with an actor
     int32_t weather = 255;                   // the look applied last; 255 none yet
     TvCameraLimits camera_table[kTvCameraRecords] = {};

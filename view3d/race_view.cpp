@@ -14,6 +14,7 @@
 #include "engine/game_link.h"
 #include "kit3d/render.h"
 #include "kit3d/text.h"
+#include "kit3d/view_setup.h"
 #include "view3d/race_camera.h"
 #include "view3d/race_scene.h"
 #include "world/race_view_words.h"
@@ -40,6 +41,7 @@ constexpr float kPitEasing = 7.0f;
 constexpr float kCameraRaise = 0.7f;
 constexpr k3d::Angle kHalfTurn = 32768;
 constexpr k3d::Angle kLookUp = 1820;
+constexpr uint8_t kMarkerColour = 95, kMarkerEdge = 16;   // bright yellow, near black
 // Pit box side per track 1..17 (metres; the sign is the side of the lane).
 constexpr float kPitBoxSide[18] = {0,   4.0f, 4.5f, 4.5f, 4.5f, 7.0f, 4.0f, 4.0f, -3.0f, -4.0f,
                                    10.0f, 4.0f, 5.0f, 4.5f, 4.0f, -5.0f, 4.0f, 5.0f};
@@ -120,6 +122,34 @@ void draw_overlays(k3d::PixelMap& pm) {
     }
     const std::string_view corner(g_view_corner_text, strnlen(g_view_corner_text, sizeof g_view_corner_text));
     if (corner.size() > 1) k3d::draw_text(pm, W - (k3d::text_width(font, corner) + 5), H - h, kViewTextColour, font, corner);
+}
+
+// A yellow arrow with a dark edge pointing down at each of the human
+// players' cars in the picture, so that they stand out of the field; the
+// cameras on the car draw none.
+void mark_player_cars(k3d::PixelMap& pm) {
+    const k3d::ViewSetup view = k3d::make_view_setup(*g_current_camera, pm.width, pm.height);
+    for (int32_t car = 0; car < std::min(g_car_slot_count, kSceneCars); ++car) {
+        const k3d::Actor* actor = car_actor(car);
+        if (!actor || !actor->parent || g_car_slots[car].owner_team == 0) continue;
+        const k3d::Matrix34 w = k3d::world_matrix(*actor);
+        const k3d::Vec3 p = k3d::transform_point({w.m[3][0], w.m[3][1] + 1.6f, w.m[3][2]}, view.view);
+        const float z = -p.z;
+        if (z < view.near_distance || z > view.far_distance) continue;
+        const int32_t x = static_cast<int32_t>(view.cx + view.fx * p.x / z);
+        const int32_t y = static_cast<int32_t>(view.cy - view.fy * p.y / z);
+        const int32_t size = std::clamp(static_cast<int32_t>(view.fy * 0.5f / z), 4, 10);
+        for (int32_t r = -1; r <= size + 1; ++r) {
+            const int32_t half = size - r, row = y - size + r;
+            if (row < 0 || row >= pm.height) continue;
+            for (int32_t dx = -half - 1; dx <= half + 1; ++dx) {
+                const int32_t col = x + dx;
+                if (col < 0 || col >= pm.width || half < -1) continue;
+                const bool edge = r < 0 || r > size || std::abs(dx) > half - 1;
+                pm.colour[static_cast<size_t>(row) * pm.width + col] = edge ? kMarkerEdge : kMarkerColour;
+            }
+        }
+    }
 }
 
 } // namespace
@@ -336,6 +366,7 @@ void render_race_view(int32_t n, int32_t car, float overhead_height) {
     }
     s_drawn_camera = M;
     g_view_render_counts = k3d::render_scene(*S.world, *g_current_camera, colour, *S.depth);
+    if (n == 0 || n >= 2) mark_player_cars(colour);
     draw_overlays(colour);
     g_game_link.view_pixels = colour.pixels();
     if (zoomed != 0) k3d::pre_translate(M, 0, 0, zoomed);

@@ -42,10 +42,6 @@ struct OfficeServices {
     void (*close_engineer_market_screen)(uint32_t picture);
     void (*draw_negotiation_screen)(uint32_t picture, uint32_t palette, int32_t elements);
     void (*conclude_negotiation)(int32_t mode);
-    void (*draw_balance_sheet_screen)(uint32_t picture, int32_t elements);
-    void (*close_balance_sheet_screen)(uint32_t picture);
-    void (*draw_two_way_choice_screen)(uint32_t picture, int32_t elements);
-    void (*close_two_way_choice_screen)(uint32_t picture);
 };
 extern OfficeServices g_office_services;
 

@@ -122,6 +122,11 @@ writers::Bytes make_merchandising_art(const CatalogueEntry& e, size_t budget);
 bool is_negotiation_art(const std::string& name);
 writers::Bytes make_negotiation_art(const CatalogueEntry& e, size_t budget);
 
+// The bank's hall and credit desk, the balance sheet, the bank-or-sponsor
+// choice and their sprites.
+bool is_bank_art(const std::string& name);
+writers::Bytes make_bank_art(const CatalogueEntry& e, size_t budget);
+
 writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_palette_art(const CatalogueEntry& e);
 // The palette a palette entry of this name holds.

@@ -321,7 +321,7 @@ void draw_order_frame(Canvas& c, int page) {
         draw_text(c, L::kLabelX, y - 2, 140, totals[i], 13, true, grey(28), Align::Left);
         fill_rect(c, L::kTotalsValueX - 4, y - 3, 110, 15, grey(2));
     }
-    draw_panel(c, L::kEngineerX - 6, L::kEngineerY - 6, 150, 70, steel(5), steel(9), steel(2), grey(1));
+    draw_panel(c, L::kEngineerX - 6, L::kEngineerY - 6, 156, 74, steel(5), steel(9), steel(2), grey(1));
     // The site's navigation bar below.
     fill_rect(c, 0, 436, 640, 44, grey(4));
 }
@@ -342,6 +342,8 @@ Canvas make_new_order_page() {
     draw_text(c, L::kMarkX + 18, L::kMarkY - 1, 180, "Individually developed", 12, false, grey(26));
     draw_panel(c, L::kModelX - 4, L::kModelY - 4, L::kModelWidth + 8, L::kModelHeight + 8, grey(4), grey(10),
                grey(1), grey(1));
+    blit(c, make_button(L::kSheetButtonWidth, L::kSheetButtonHeight, "Data sheet", false), L::kDesignSheetX,
+         L::kDesignSheetY, false);
     draw_text(c, L::kLabelX, L::kResourceY + 2, 180, "Allocation of resources", 13, true, grey(28));
     fill_rect(c, L::kSlotLeft, L::kResourceY + 10, L::kSlotRight - L::kSlotLeft, 6, grey(2));
     frame_rect(c, L::kSlotLeft - 1, L::kResourceY + 9, L::kSlotRight - L::kSlotLeft + 2, 8, grey(12));
@@ -384,9 +386,10 @@ Canvas make_order_list_page() {
     for (const auto& h : heads) draw_text(c, h.x, L::kListHeaderY - 2, 90, h.text, 13, true, grey(28));
     for (int r = 0; r < L::kListRows; ++r) {
         const int y = L::kListY + r * L::kListRowHeight;
-        fill_rect(c, L::kListNameX - 6, y - 3, L::kPanelX + L::kPanelWidth - L::kListNameX - 4, L::kListRowHeight - 2,
-                  r % 2 ? steel(4) : steel(5));
+        fill_rect(c, L::kListRowLeft, y - 3, L::kListRowWidth, L::kListRowHeight - 2, r % 2 ? steel(4) : steel(5));
     }
+    blit(c, make_button(L::kSheetButtonWidth, L::kSheetButtonHeight, "Data sheet", false), L::kPartSheetX,
+         L::kPartSheetY, false);
     draw_arrow_button(c, L::kListArrowX, L::kListUpY, L::kArrowWidth, L::kArrowHeight, true);
     draw_arrow_button(c, L::kListArrowX, L::kListDownY, L::kArrowWidth, L::kArrowHeight, false);
     draw_text(c, L::kLabelX, L::kCancelY + 4, 250, "* ordered by the development engineer", 11, false, grey(22));

@@ -43,6 +43,9 @@ writers::Palette make_named_palette(const std::string& name) {
     } else if (name == "weekend_hub_pal") {
         // Concrete blue-grey and the warm light of the pit garage.
         p = art::make_screen_palette(212, 28);
+    } else if (name == "bank_palette") {
+        // The banking hall's green marble and its dark wood.
+        p = art::make_screen_palette(150, 28);
     } else if (name == "headquarters_hub_palette") {
         // Wood and a cool blue for the office.
         p = art::make_screen_palette(30, 210);

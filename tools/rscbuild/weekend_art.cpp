@@ -390,10 +390,31 @@ Canvas make_overview_scroll_thumb() {
     return b;
 }
 
+// The results board: the track's plan at the left edge under the title,
+// two columns of twelve places, each a frame for the place's three lines.
+Canvas make_results_picture() {
+    Canvas c = make_canvas(640, 480);
+    fill_gradient_v(c, 0, 0, 640, 480, grey(3), grey(6));
+    fill_gradient_v(c, 0, 0, 152, 480, steel(3), steel(5));
+    draw_line(c, 152, 0, 152, 479, steel(9));
+    label(c, 0, 20, 152, "Results", 20, gold(14), Align::Centre);
+    fill_rect(c, 0, 150, 150, 180, steel(2));
+    frame_rect(c, 0, 149, 151, 182, steel(8));
+    for (int column = 0; column < 2; ++column)
+        for (int row = 0; row < 12; ++row) {
+            const int x = column == 0 ? 156 : 428, y = 36 * row + (column == 0 ? 9 : 15);
+            const int place = 2 * row + column + 1;
+            fill_rect(c, x, y, 266, 34, place <= 3 ? gold(4) : place <= 6 ? steel(4) : grey(5));
+            frame_rect(c, x, y, 266, 34, grey(1));
+            fill_rect(c, x + 1, y + 1, 30, 32, place <= 3 ? gold(8) : steel(6));
+        }
+    return c;
+}
+
 } // namespace
 
 bool is_weekend_art(const std::string& name) {
-    return name == "weather_picture" || name == "session_bottom_strip" || name == "weather_trend_arrows" ||
+    return name == "weather_picture" || name == "results_bg" || name == "session_bottom_strip" || name == "weather_trend_arrows" ||
            name == "garage_picture" || name == "race_dates_picture" || name.rfind("overview_btn_", 0) == 0 ||
            name == "overview_skip_toggle" || name == "overview_session_start" || name == "overview_scroll_up" ||
            name == "overview_scroll_down" || name == "overview_session_marker" || name == "overview_scrollbar";
@@ -422,6 +443,11 @@ writers::Bytes make_weekend_art(const CatalogueEntry& e, size_t budget) {
         return raw_set({make_scroll_arrow(13, 12, false, false), make_scroll_arrow(13, 12, false, true)});
     if (e.name == "overview_session_marker") return coded_set({make_session_marker()});
     if (e.name == "overview_scrollbar") return raw_set({make_overview_scroll_thumb()});
+    if (e.name == "results_bg") {
+        writers::Bytes bytes = encode_picture_entry(make_results_picture());
+        if (bytes.size() > budget) return make_picture_art(e, budget);
+        return bytes;
+    }
     if (e.name == "race_dates_picture") {
         writers::Bytes bytes = encode_picture_entry(make_overview_picture());
         if (bytes.size() > budget) return make_picture_art(e, budget);

@@ -51,6 +51,8 @@ constexpr MaterialSpec kMaterials[] = {
     {"ROOF", 24, 1, false, "ROOF.8"},     {"TILES", 54, 1, false, "TILES.8"},  {"WATER", 71, 1, false, "WATER.8"},
     {"CHEQUER", 8, 1, false, "CHEQUER.8"}, {"PAINT", 15, 1, false, "PAINT.8"},        {"FLAG", 94, 1, false, "FLAG.8"},
     {"LIGHTS", 59, 1, false, ""},         {"STEEL", 3, 12, true, ""},
+    // The cars' start numbers, which the view puts on every car.
+    {"NUMBERS", 15, 1, false, "DIGITS.8"},
 };
 
 } // namespace

@@ -258,6 +258,26 @@ std::unique_ptr<k3d::PixelMap> water() {
     return std::move(p.map);
 }
 
+// The digits 0..9 for the cars' start numbers: black on white plates, 24
+// columns each, the kit's large font three times its size.
+std::unique_ptr<k3d::PixelMap> digits() {
+    Painter p("DIGITS.8", 256, 32, 153);
+    p.rect(0, 0, 256, 32, lv(kGrey, 15));
+    auto glyph = k3d::allocate_pixel_map(k3d::pixel_index8, 8, 10);
+    for (int d = 0; d < 10; ++d) {
+        k3d::fill_pixel_map(*glyph, 0);
+        const char text[2] = {static_cast<char>('0' + d), 0};
+        k3d::draw_text(*glyph, 0, 0, 1, k3d::Font::large, text);
+        const int w = k3d::text_width(k3d::Font::large, text);
+        const int x0 = d * 24 + (24 - 3 * w) / 2, y0 = 4;
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < w; ++x)
+                if (glyph->colour[static_cast<size_t>(y) * 8 + x]) p.rect(x0 + 3 * x, y0 + 3 * y, x0 + 3 * x + 3, y0 + 3 * y + 3, lv(kGrey, 0));
+        p.rect(d * 24, 0, d * 24 + 1, 32, lv(kGrey, 11));   // the plates' edges
+    }
+    return std::move(p.map);
+}
+
 // Paint on the road and a marshal's flag: one colour, a little worn.
 std::unique_ptr<k3d::PixelMap> plain(const char* name, uint8_t ramp, int level) {
     Painter p(name, 8, 8, 152 + ramp);
@@ -379,6 +399,7 @@ std::vector<std::unique_ptr<k3d::PixelMap>> paint_track_textures() {
     out.push_back(chequer());
     out.push_back(plain("PAINT.8", kGrey, 15));
     out.push_back(plain("FLAG.8", kYellow, 14));
+    out.push_back(digits());
     out.push_back(palm());
     out.push_back(poplar());
     out.push_back(round_tree("LAUB.8", 64, true, 164, 5));

@@ -1,0 +1,251 @@
+#include "office/balance_sheet_screen.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_paint.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/format.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/text.h"
+#include "engine/video.h"
+#include "office/balance.h"
+#include "office/balance_pages.h"
+#include "office/bank_layout.h"
+#include "office/money_rules.h"
+#include "office/office_text.h"
+#include "platform/trace.h"
+#include "world/game_clock.h"
+#include "world/hub_runner.h"
+
+namespace {
+
+namespace L = bank_layout;
+
+constexpr int32_t kInert = 255;
+constexpr int32_t kInk = 3;           // dark grey on the ledger's paper
+constexpr int32_t kFigureInk = 34;    // dark blue
+constexpr int32_t kHeadingInk = 70;   // red
+constexpr int32_t kMarkInk = 58;      // gold: the chosen row
+constexpr int32_t kElements = 30;
+constexpr int32_t kHotspots = 30;
+constexpr int32_t kBankCode = 1000;
+
+enum SheetId : int32_t {
+    kIdClose = 1,
+    kIdBack = 2,
+    kIdBank = 3,
+    kIdPageUp = 27,
+    kIdPageDown = 28,
+    kIdDateDay = 29,
+    kIdDateMonth = 30,
+};
+enum SheetElement : int32_t { kElDate = 1, kElClickFirst = 2 };   // click area of id i at 1 + i
+
+int32_t g_page = 0;       // the page id shown, 0 for none
+int32_t g_page_top = 0;   // its first visible row
+int32_t g_hidden_above = 0;
+int32_t g_hidden_below = 0;
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+void set_hotspot(int32_t id, const L::Rect& r, int32_t active) {
+    set_hotspot_rect(id, "balance", r.x1, r.y1, r.x2, r.y2, active);
+}
+
+L::Rect income_row(int32_t r) {
+    const int32_t y = L::kIncomeRows.y1 + L::kIncomeRowPitch * r;
+    return {L::kIncomeRows.x1, y, L::kIncomeRows.x2, std::min(y + L::kIncomeRowPitch - 1, L::kIncomeRows.y2 + 2)};
+}
+L::Rect expense_row(int32_t e) {
+    const int32_t y = L::kExpenseRowY[e];
+    return {L::kExpenseRowsX1, y - 1, L::kExpenseRowsX2, y + 8};
+}
+
+void lay_out_hotspots() {
+    set_hotspots_active(0, 1, kHotspots);
+    set_hotspot(kIdClose, L::kSheetClose, 1);
+    set_hotspot(kIdBack, L::kSheetBack, 1);
+    set_hotspot(kIdBank, L::kSheetBank, 1);
+    for (int32_t r = 0; r < kIncomeRows; ++r) set_hotspot(6 + r, income_row(r), 1);
+    for (int32_t e = 0; e < kExpenseRows; ++e) set_hotspot(expense_page_id(e), expense_row(e), 1);
+    set_hotspot(kIdPageUp, L::kPageUp, 1);
+    set_hotspot(kIdPageDown, L::kPageDown, 1);
+}
+
+// The row's place on the page window, or -1000 when it lies above or below
+// (which marks the page as scrollable that way).
+int32_t page_row_y(int32_t row) {
+    const int32_t r = row - g_page_top;
+    if (r < 0) {
+        g_hidden_above = 1;
+        return -1000;
+    }
+    if (r > L::kPageRows) {
+        g_hidden_below = 1;
+        return -1000;
+    }
+    return L::kPageOrigin.y + L::kPageRowHeight * r;
+}
+
+const char* page_title(int32_t id) {
+    static const char* const kIncome[3] = {"Bank", "Merchandising", "Prize money"};
+    static const char* const kExpense[17] = {"Bank",      "Merchandising", "Buildings", "Management", "Car module",
+                                             "Car parts", "Materials",     "Transport", "Tyres",      "Fuel",
+                                             "Engines",   "Drivers",       "Engineers", "Mechanics",  "Entry fees",
+                                             "Compensation", "Fines"};
+    if (id >= 6 && id <= 8) return kIncome[id - 6];
+    for (int32_t e = 0; e < kExpenseRows; ++e)
+        if (expense_page_id(e) == id) return kExpense[e];
+    return "";
+}
+
+void draw_balance_page() {
+    g_hidden_above = g_hidden_below = 0;
+    if (g_page == 0) return;
+    char title[48];
+    std::snprintf(title, sizeof title, "%s %s", g_page <= 8 ? "Income:" : "Expenses:", page_title(g_page));
+    draw_office_text(kHeadingInk, L::kPageOrigin.x, L::kPageOrigin.y - 16, title);
+    const std::vector<BalancePageRow> rows = make_balance_page(g_page);
+    if (rows.empty()) draw_office_text(kInk, L::kPageOrigin.x + L::kPageColumn, L::kPageOrigin.y, "No amounts");
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int32_t y = page_row_y(static_cast<int32_t>(i));
+        if (y == -1000) continue;
+        const BalancePageRow& row = rows[i];
+        char label[64];
+        std::snprintf(label, sizeof label, "%s", row.label.c_str());
+        const int32_t x = L::kPageOrigin.x + L::kPageColumn * row.column;
+        if (row.column == 0) {
+            cut_office_text(label, L::kPageAmountRight - x);
+            draw_office_text(kHeadingInk, x, y, label);
+            continue;
+        }
+        char amount[32];
+        format_money(amount, static_cast<int32_t>(std::clamp<int64_t>(row.amount, INT32_MIN, INT32_MAX)));
+        cut_office_text(label, L::kPageAmountRight - x - measure_text_width(amount, g_font_d_widths) - 4);
+        draw_office_text(kInk, x, y, label);
+        draw_office_text_right(kFigureInk, L::kPageAmountRight, y, amount);
+    }
+    // The arrows say where more rows wait.
+    if (g_hidden_above) fill_area(g_work_buffer, {L::kPageUp.x1, L::kPageUp.y2 + 2, 18, 2}, kMarkInk);
+    if (g_hidden_below) fill_area(g_work_buffer, {L::kPageDown.x1, L::kPageDown.y1 - 4, 18, 2}, kMarkInk);
+}
+
+void mark_chosen_row() {
+    if (g_page == 0) return;
+    L::Rect r{};
+    if (g_page >= 6 && g_page <= 8) r = income_row(g_page - 6);
+    for (int32_t e = 0; e < kExpenseRows; ++e)
+        if (expense_page_id(e) == g_page) r = expense_row(e);
+    fill_area(g_work_buffer, {r.x1 - 6, r.y1 + 2, 4, 5}, kMarkInk);
+}
+
+void draw_sheet() {
+    load_picture(g_work_buffer, kMainResourceFile, rsc::balance_sheet_picture);
+    const BalanceSheet sheet = make_balance_sheet();
+    for (const BalanceText& t : make_balance_main_texts(sheet)) {
+        char s[64];
+        std::snprintf(s, sizeof s, "%s", t.text.c_str());
+        if (t.align == TextAlign::right) {
+            draw_office_text_right(kFigureInk, t.x, t.y, s);
+        } else {
+            const int32_t right = t.x < L::kExpenseLabelX ? L::kIncomeValueRight : L::kExpenseValueRight;
+            cut_office_text(s, right - t.x - 60);
+            draw_office_text(kInk, t.x, t.y, s);
+        }
+    }
+    mark_chosen_row();
+    draw_balance_page();
+    save_screen_background();
+    lay_out_hotspots();
+    ScreenElement& date = el(kElDate);
+    set_element_date(date, g_date);
+    mark_element_dirty(date);
+    redraw_all_dirty_elements(kElements);
+    present_screen();
+    redraw_mouse_cursor();
+    plat::trace("balance", "income %lld expenses %lld page %d top %d%s%s", static_cast<long long>(sheet.total_income),
+                static_cast<long long>(sheet.total_expenses), g_page, g_page_top, g_hidden_above ? " more-above" : "",
+                g_hidden_below ? " more-below" : "");
+}
+
+void build_balance_sheet_screen(uint32_t /*picture*/, int32_t element_count) {
+    show_busy_cursor();
+    g_page = 0;
+    g_page_top = 0;
+    g_game_link.status_panel_shown = 0;
+    load_office_fonts();
+    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
+    for (int32_t id = 1; id <= kIdPageDown; ++id) make_click_area(el(kElClickFirst + id - 1), id);
+    ScreenElement& date = el(kElDate);
+    place_element(date, L::kSheetDate.x, L::kSheetDate.y, 1, 1);
+    make_date_advance_text(date, L::kDateWidth, 8, 6, kIdDateDay, kIdDateMonth);
+    reset_mouse_state();
+    draw_sheet();
+    show_normal_cursor();
+}
+
+void close_balance_sheet_screen(uint32_t /*picture*/) {
+    g_page = 0;
+    free_office_fonts();
+    free_all_screen_element_frames();
+}
+
+} // namespace
+
+void on_balance_sheet_click(ScreenElement* /*element*/, int32_t id) {
+    switch (id) {
+    case kIdClose:
+    case kIdBack: g_screen_done = 1; return;
+    case kIdBank:
+        g_next_screen = kBankCode;
+        g_screen_done = 1;
+        return;
+    case kIdPageUp:
+        if (!g_hidden_above) return;
+        --g_page_top;
+        break;
+    case kIdPageDown:
+        if (!g_hidden_below) return;
+        ++g_page_top;
+        break;
+    case kIdDateDay:
+    case kIdDateMonth: break;
+    default:
+        if (id < kFirstBalancePage || id > kLastBalancePage) return;
+        g_page = id;
+        g_page_top = 0;
+        break;
+    }
+    draw_sheet();
+}
+
+int32_t run_balance_sheet_screen(uint32_t picture, int32_t code) {
+    HubScreenSpec spec =
+        make_hub_screen_spec(HubScreen::balance_sheet, build_balance_sheet_screen, close_balance_sheet_screen, nullptr);
+    spec.element_count = kElements;
+    spec.hotspot_count = kHotspots;
+    plat::trace("screen", "%d balance sheet 0x%X", code, picture);
+    return run_hub_screen(spec, picture, code);
+}
+
+void install_balance_sheet_screen() {
+    install_screen_runner(HubScreen::balance_sheet, run_balance_sheet_screen);
+    install_screen_click(HubScreen::balance_sheet, on_balance_sheet_click);
+}

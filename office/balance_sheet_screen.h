@@ -1,0 +1,10 @@
+// The balance sheet: the year's income and expenses projected to its end,
+// each row opening its detail page beside the sheet.
+#pragma once
+#include <cstdint>
+
+struct ScreenElement;
+
+int32_t run_balance_sheet_screen(uint32_t picture, int32_t code);
+void on_balance_sheet_click(ScreenElement* element, int32_t id);
+void install_balance_sheet_screen();

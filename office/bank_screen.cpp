@@ -1,0 +1,393 @@
+#include "office/bank_screen.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_paint.h"
+#include "engine/element_setters.h"
+#include "engine/fonts.h"
+#include "engine/format.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/help_variants.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/pictures.h"
+#include "engine/random.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/video.h"
+#include "office/bank_desk.h"
+#include "office/bank_layout.h"
+#include "office/balance.h"
+#include "office/credit_table.h"
+#include "office/money_rules.h"
+#include "office/office_text.h"
+#include "platform/trace.h"
+#include "world/credits.h"
+#include "world/game_clock.h"
+#include "world/hub_runner.h"
+#include "world/ledger.h"
+#include "world/locations.h"
+#include "world/players.h"
+#include "world/world_tables.h"
+
+namespace {
+
+namespace L = bank_layout;
+
+constexpr int32_t kInert = 255;
+constexpr int32_t kLabelColour = 29;
+constexpr int32_t kValueColour = 62;    // gold
+constexpr int32_t kMaxAmount = 20'000'000;
+constexpr int32_t kMaxPeriod = 5;
+constexpr int32_t kClerkFrames = 4;
+constexpr int32_t kClerkTicksPerFrame = 15;
+constexpr int32_t kCounterFrames = 100;   // the walk to the counter before the desk opens
+
+enum BankId : int32_t {
+    kIdCounter = 1,
+    kIdLeave = 2,
+    kIdBalance = 5,
+    kIdNewCredit = 6,
+    kIdTake = 7,
+    kIdAmountUp = 8,
+    kIdAmountDown = 9,
+    kIdPeriodUp = 10,
+    kIdPeriodDown = 11,
+    kIdAmountUpLarge = 12,
+    kIdRowsUp = 13,
+    kIdRowsDown = 14,
+    kIdDateDay = 15,
+    kIdDateMonth = 16,
+    kIdScroll = 17,
+    kIdHallLeave = 18,
+    kIdDesk = 19,
+    kHotspots = 19,
+};
+enum BankElement : int32_t {
+    kElTake = 1,
+    kElClass = 2,
+    kElClerk = 3,
+    kElCustomer = 4,
+    kElClock = 5,
+    kElDate = 6,
+    kElClickFirst = 10,   // click area of id i at 9 + i
+    kElCount = 75,
+};
+
+int32_t g_list_top = 0;
+int32_t g_counter_frame = 0;   // frames since the counter was clicked, 0 when not walking
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+void set_hotspot(int32_t id, const L::Rect& r, int32_t active) {
+    set_hotspot_rect(id, "bank", r.x1, r.y1, r.x2, r.y2, active);
+}
+
+// The balance sheet's code where the bank was opened.
+int32_t balance_sheet_code() {
+    if (g_location_mode == kInSession) return 108;
+    return g_location_mode == kAtDevelopmentSite ? 11 : 15;
+}
+
+void lay_out_hotspots() {
+    const int32_t desk = g_bank_dialog_open;
+    const int32_t hall = desk || g_counter_frame > 0 ? 0 : 1;
+    set_hotspots_active(0, 1, kHotspots);
+    set_hotspot(kIdCounter, L::kCounter, hall);
+    set_hotspot(kIdHallLeave, L::kHallLeave, hall);
+    set_hotspot(kIdDesk, L::kHallDesk, hall);
+    set_hotspot(kIdLeave, L::kDeskLeave, desk);
+    set_hotspot(kIdBalance, L::kDeskBalance, desk);
+    set_hotspot(kIdNewCredit, L::kNewCredit, desk);
+    set_hotspot(kIdAmountUp, L::kAmountUp, desk);
+    set_hotspot(kIdAmountDown, L::kAmountDown, desk);
+    set_hotspot(kIdPeriodUp, L::kPeriodUp, desk);
+    set_hotspot(kIdPeriodDown, L::kPeriodDown, desk);
+    set_hotspot(kIdAmountUpLarge, L::kAmountUpLarge, desk);
+    set_hotspot(kIdRowsUp, L::kRowsUp, desk);
+    set_hotspot(kIdRowsDown, L::kRowsDown, desk);
+    set_hotspot(kIdScroll, L::kScrollTrack, desk);
+    // The take button only while the bank grants the composed credit.
+    const int32_t grantable = desk && g_requested_amount != 0 && g_new_credit_class < kWorstCreditClass ? 1 : 0;
+    set_hotspot(kIdTake, L::kTakeCredit, grantable);
+}
+
+void text(int32_t x, int32_t y, const char* s) { draw_office_text(kLabelColour, x, y, s); }
+void value(int32_t x, int32_t y, const char* s) { draw_office_text(kValueColour, x, y, s); }
+void money(int32_t x, int32_t y, int64_t v) {
+    char s[32];
+    format_money(s, static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)));
+    value(x, y, s);
+}
+
+void draw_bank_totals() {
+    char s[32];
+    text(L::kBalanceLabel.x, L::kBalanceLabel.y, "Balance:");
+    money(L::kMoney.x, L::kMoney.y,
+          g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].money : 0);
+    std::snprintf(s, sizeof s, "%s %2d", "Expenses", g_date.year % 100);
+    text(L::kExpensesLabel.x, L::kExpensesLabel.y, s);
+    money(L::kExpenses.x, L::kExpenses.y, g_year_expenses);
+    std::snprintf(s, sizeof s, "%s %2d", "Takings", g_date.year % 100);
+    text(L::kTakingsLabel.x, L::kTakingsLabel.y, s);
+    money(L::kTakings.x, L::kTakings.y, g_year_income);
+}
+
+// The three credit rows from the list's top, the scroll knob and the totals.
+void draw_credit_rows() {
+    for (int32_t h = 0; h < 5; ++h) text(L::kListHeadX[h], L::kListHeadY, L::kListHeads[h]);
+    for (int32_t k = 0; k < 3; ++k) {
+        const int32_t at = g_list_top + k;
+        const int32_t slot = at < kCreditListSize ? g_credit_list[at] : 0;
+        if (slot < 1 || slot > kMaxCredits || g_credits[slot].amount <= 0) continue;
+        const CreditRecord& c = g_credits[slot];
+        const int32_t y = L::kRowY0 + L::kRowStep * k;
+        const int64_t fields[5] = {c.amount, credit_row_remaining(slot), c.months_left, c.interest,
+                                   credit_row_charge(slot)};
+        for (int32_t f = 0; f < 5; ++f) money(L::kRowFieldX[f], y, fields[f]);
+        text(L::kMonthsLabel.x, y, "Months");
+    }
+    // The scroll knob: where the top row stands in the list.
+    const int32_t track = L::kScrollTrack.y2 - L::kScrollTrack.y1 + 1 - 8;
+    const int32_t last_top = std::max(0, g_credit_count - 3);
+    const int32_t knob_y = L::kScrollTrack.y1 + (last_top > 0 ? track * g_list_top / last_top : 0);
+    fill_area(g_work_buffer, {L::kScrollTrack.x1 + 2, knob_y, L::kScrollTrack.x2 - L::kScrollTrack.x1 - 3, 8},
+              kValueColour);
+    text(L::kRemainingLabel.x, L::kRemainingLabel.y, "Remaining credit");
+    money(L::kRemaining.x, L::kRemaining.y, g_remaining_credit);
+    text(L::kChargesLabel.x, L::kChargesLabel.y, "Monthly charges");
+    money(L::kCharges.x, L::kCharges.y, g_monthly_charges);
+}
+
+void draw_new_credit_fields() {
+    char s[32];
+    text(L::kAmountLabel.x, L::kAmountLabel.y, "Credit balance");
+    money(L::kAmount.x, L::kAmount.y, g_requested_amount);
+    text(L::kPeriodLabel.x, L::kPeriodLabel.y, "Period");
+    std::snprintf(s, sizeof s, "%d", g_requested_period);
+    value(L::kPeriod.x, L::kPeriod.y, s);
+    text(L::kYearsLabel.x, L::kYearsLabel.y, "Years");
+    text(L::kInterestLabel.x, L::kInterestLabel.y, "Interest");
+    std::snprintf(s, sizeof s, "%d %%", g_new_credit_interest);
+    value(L::kInterest.x, L::kInterest.y, s);
+    text(L::kMonthlyLabel.x, L::kMonthlyLabel.y, "Monthly");
+    money(L::kMonthly.x, L::kMonthly.y, g_new_credit_charge / 1000);
+}
+
+void show_image(int32_t element, int32_t x, int32_t y, int32_t frame) {
+    make_static_image(el(element));
+    place_element(el(element), x, y, frame, 1);
+}
+
+// The class picture and the take button follow the composed credit's terms.
+void show_new_credit_terms() {
+    compute_new_credit_terms();
+    show_image(kElClass, L::kClassPicture.x, L::kClassPicture.y, std::clamp(g_new_credit_class, 1, 5));
+    ScreenElement& take = el(kElTake);
+    if (g_requested_amount != 0 && g_new_credit_class < kWorstCreditClass) {
+        place_element(take, L::kTakeCredit.x1, L::kTakeCredit.y1, 1, 1);
+        make_push_button(take, kIdTake);
+    } else {
+        show_image(kElTake, L::kTakeCredit.x1, L::kTakeCredit.y1, 3);
+    }
+}
+
+void hide(int32_t element) { make_click_area(el(element), kInert); }
+
+void show_hall_elements() {
+    ScreenElement& clerk = el(kElClerk);
+    make_static_image(clerk);
+    place_element(clerk, L::kClerk.x, L::kClerk.y, 1, 1);
+    ScreenElement& customer = el(kElCustomer);
+    place_element(customer, L::kCustomer.x, L::kCustomer.y, 1, 1);
+    make_random_animation(customer, 3, 40);
+    ScreenElement& clock = el(kElClock);
+    place_element(clock, L::kClock.x, L::kClock.y, 1, 1);
+    make_animation(clock, 12, 25);
+    hide(kElTake);
+    hide(kElClass);
+    hide(kElDate);
+}
+
+void show_desk_elements() {
+    hide(kElClerk);
+    hide(kElCustomer);
+    hide(kElClock);
+    ScreenElement& date = el(kElDate);
+    place_element(date, L::kDeskDate.x, L::kDeskDate.y, 1, 1);
+    make_date_advance_text(date, L::kDateWidth, 8, 6, kIdDateDay, kIdDateMonth);
+    set_element_date(date, g_date);
+    show_new_credit_terms();
+}
+
+// Repaints the bank: the hall, or the desk with all its figures.
+void draw_bank() {
+    if (g_bank_dialog_open) {
+        load_picture(g_work_buffer, kMainResourceFile, rsc::bank_request_picture);
+        show_desk_elements();
+        draw_bank_totals();
+        draw_credit_rows();
+        draw_new_credit_fields();
+    } else {
+        load_picture(g_work_buffer, kMainResourceFile, rsc::bank_picture);
+        show_hall_elements();
+    }
+    save_screen_background();
+    lay_out_hotspots();
+    for (int32_t i = 1; i < kElClickFirst; ++i) mark_element_dirty(el(i));
+    redraw_all_dirty_elements(kElCount);
+    present_screen();
+    redraw_mouse_cursor();
+}
+
+void open_credit_desk() {
+    g_bank_dialog_open = 1;
+    g_counter_frame = 0;
+    g_list_top = 0;
+    g_credit_count = list_credits();
+    compute_balance(0);
+    compute_credit_class();
+    plat::trace("bank", "desk: class %d, %d credits, money %d", g_credit_class, g_credit_count,
+                g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].money : 0);
+    draw_bank();
+}
+
+// While the clerk serves: 4 frames of 15 ticks, then the desk opens.
+void step_bank_screen() {
+    if (g_counter_frame == 0) return;
+    ++g_counter_frame;
+    ScreenElement& clerk = el(kElClerk);
+    const int32_t frame = 1 + (g_counter_frame / kClerkTicksPerFrame) % kClerkFrames;
+    if (clerk.frame != frame) {
+        clerk.frame = frame;
+        clerk.dirty = 1;
+    }
+    if (g_counter_frame >= kCounterFrames) open_credit_desk();
+}
+
+void step_amount(int32_t delta) {
+    const int64_t next = int64_t{g_requested_amount} + delta;
+    if (next < 0 || next > kMaxAmount) return;
+    g_requested_amount = static_cast<int32_t>(next);
+}
+
+void scroll_to(int32_t top) {
+    g_list_top = std::clamp(top, 0, std::max(0, g_credit_count - 3));
+}
+
+void build_bank_screen(uint32_t /*picture*/, int32_t element_count) {
+    show_busy_cursor();
+    g_bank_dialog_open = 0;
+    g_counter_frame = 0;
+    g_list_top = 0;
+    g_credit_count = list_credits();
+    load_office_fonts();
+    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
+    load_sprite_set(el(kElTake), rsc::bank_take_button, 0);
+    load_sprite_set(el(kElClass), rsc::bank_class_pictures, 0);
+    load_sprite_set(el(kElClerk), rsc::bank_clerk, 0);
+    load_sprite_set(el(kElCustomer), rsc::bank_customer, 0);
+    load_sprite_set(el(kElClock), rsc::bank_clock, 0);
+    for (int32_t id = 1; id <= kHotspots; ++id)
+        if (id != kIdTake && id != kIdDateDay && id != kIdDateMonth) make_click_area(el(kElClickFirst + id - 1), id);
+    reset_mouse_state();
+    draw_bank();
+    show_normal_cursor();
+    plat::trace("bank", "hall: %d credits", g_credit_count);
+}
+
+void close_bank_screen(uint32_t /*picture*/) {
+    g_bank_dialog_open = 0;
+    g_counter_frame = 0;
+    free_office_fonts();
+    free_all_screen_element_frames();
+}
+
+} // namespace
+
+void on_bank_click(ScreenElement* /*element*/, int32_t id) {
+    switch (id) {
+    case kIdCounter:
+        if (g_bank_dialog_open || g_counter_frame > 0) return;
+        g_counter_frame = 1;
+        lay_out_hotspots();
+        plat::trace("bank", "counter");
+        return;
+    case kIdDesk:
+        if (!g_bank_dialog_open) open_credit_desk();
+        return;
+    case kIdLeave:
+    case kIdHallLeave: g_screen_done = 1; return;
+    case kIdBalance:
+        g_next_screen = balance_sheet_code();
+        g_screen_done = 1;
+        return;
+    case kIdNewCredit:
+        g_requested_amount = 0;
+        g_requested_period = 1;
+        break;
+    case kIdTake: {
+        const int32_t taken = take_requested_credit();
+        plat::trace("bank", "take: %d, %d credits, money %d, ledger 0 %d", taken, g_credit_count,
+                    g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].money : 0,
+                    g_ledger[0]);
+        if (taken && g_credit_count > 0) {
+            const int32_t slot = g_credit_list[g_credit_count - 1];
+            plat::trace("bank", "row: %d %lld %d %d %d", g_credits[slot].amount,
+                        static_cast<long long>(credit_row_remaining(slot)), g_credits[slot].months_left,
+                        g_credits[slot].interest, credit_row_charge(slot));
+        }
+        break;
+    }
+    case kIdAmountUp: step_amount(1'000); break;
+    case kIdAmountUpLarge: step_amount(100'000); break;
+    case kIdAmountDown:
+        if (g_requested_amount > 0) step_amount(-1'000);
+        break;
+    case kIdPeriodUp:
+        if (g_requested_period < kMaxPeriod) ++g_requested_period;
+        break;
+    case kIdPeriodDown:
+        if (g_requested_period > 1) --g_requested_period;
+        break;
+    case kIdRowsUp: scroll_to(g_list_top - 1); break;
+    case kIdRowsDown:
+        if (g_list_top + 3 < g_credit_count) scroll_to(g_list_top + 1);
+        break;
+    case kIdScroll: {
+        const int32_t span = L::kScrollTrack.y2 - L::kScrollTrack.y1;
+        scroll_to((g_mouse_y - L::kScrollTrack.y1) * std::max(0, g_credit_count - 3 + 1) / (span + 1));
+        break;
+    }
+    case kIdDateDay:
+    case kIdDateMonth:
+        g_credit_count = list_credits();
+        compute_balance(0);
+        refresh_bank_after_date_change();
+        break;
+    default: return;
+    }
+    if (g_bank_dialog_open) draw_bank();
+}
+
+int32_t run_bank_screen(uint32_t picture, int32_t code) {
+    static const HubScreenSpec spec = make_hub_screen_spec(HubScreen::bank, build_bank_screen, close_bank_screen,
+                                                           step_bank_screen);
+    plat::trace("screen", "%d bank 0x%X", code, picture);
+    return run_bank_hub_screen(spec, picture, code, &g_bank_dialog_open);
+}
+
+void install_bank_screen() {
+    install_screen_runner(HubScreen::bank, run_bank_screen);
+    install_screen_click(HubScreen::bank, on_bank_click);
+}

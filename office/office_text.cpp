@@ -1,0 +1,50 @@
+#include "office/office_text.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "engine/fonts.h"
+#include "content/resources.h"
+#include "engine/element_lists.h"
+#include "engine/format.h"
+#include "engine/sprite_sets.h"
+#include "engine/text.h"
+
+namespace {
+constexpr int32_t kStyleLeft = 8;
+constexpr int32_t kStyleRight = 10;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kFontBGlyphs = 94;
+} // namespace
+
+void load_office_fonts() {
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+}
+
+void free_office_fonts() {
+    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+}
+
+void draw_office_text(int32_t colour, int32_t x, int32_t y, const char* text) {
+    draw_text_coloured(colour, x, y, 0, text, kStyleLeft, 0, 0);
+}
+
+void draw_office_text_right(int32_t colour, int32_t right_x, int32_t y, const char* text) {
+    draw_text_coloured(colour, 0, 0, 0, text, kStyleRight, right_x, y);
+}
+
+void draw_office_money_right(int32_t colour, int32_t right_x, int32_t y, int64_t value) {
+    char s[32];
+    format_money(s, static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                             std::numeric_limits<int32_t>::max())));
+    draw_office_text_right(colour, right_x, y, s);
+}
+
+void cut_office_text(char* text, int32_t width) {
+    for (size_t n = std::strlen(text); n > 0 && measure_text_width(text, g_font_d_widths) > width; --n) text[n - 1] = 0;
+}

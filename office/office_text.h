@@ -1,0 +1,16 @@
+// Texts the office's money screens write into the work buffer in the
+// interface font (loaded by the screen): left ends, right ends and amounts
+// with the money grouping.
+#pragma once
+#include <cstdint>
+
+// The interface font and font B (the date texts); freed again by the closer.
+void load_office_fonts();
+void free_office_fonts();
+
+void draw_office_text(int32_t colour, int32_t x, int32_t y, const char* text);
+void draw_office_text_right(int32_t colour, int32_t right_x, int32_t y, const char* text);
+// An amount clamped to 32 bits, grouped, ending at right_x.
+void draw_office_money_right(int32_t colour, int32_t right_x, int32_t y, int64_t value);
+// The longest start of text no wider than width pixels (at least nothing).
+void cut_office_text(char* text, int32_t width);

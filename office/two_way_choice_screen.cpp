@@ -1,0 +1,140 @@
+#include "office/two_way_choice_screen.h"
+
+#include <cstddef>
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/video.h"
+#include "office/bank_layout.h"
+#include "office/office_text.h"
+#include "platform/trace.h"
+#include "world/game_clock.h"
+#include "world/hub_runner.h"
+#include "world/location_loops.h"
+#include "world/locations.h"
+#include "world/player_fields.h"
+#include "world/records/player_state.h"
+
+int32_t g_bank_or_sponsor_choice = 1;
+
+namespace {
+
+namespace L = bank_layout;
+
+constexpr int32_t kInert = 255;
+constexpr int32_t kElements = 8;
+constexpr int32_t kHotspots = 6;
+constexpr int32_t kBankCode = 1000;
+
+enum ChoiceId : int32_t { kIdConfirm = 1, kIdCancel = 2, kIdBank = 3, kIdSponsors = 4, kIdDateDay = 5, kIdDateMonth = 6 };
+enum ChoiceElement : int32_t { kElBankMark = 1, kElSponsorsMark = 2, kElDate = 3, kElClickFirst = 4 };   // id i at 3 + i
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+int32_t current_choice() { return g_bank_or_sponsor_choice == 2 ? 2 : 1; }
+
+void set_hotspot(int32_t id, const L::Rect& r) { set_hotspot_rect(id, "choice", r.x1, r.y1, r.x2, r.y2, 1); }
+
+// The two radio marks: frame 2 on the chosen one.
+void show_marks() {
+    const L::Rect* places[2] = {&L::kChoiceBank, &L::kChoiceSponsors};
+    for (int32_t i = 0; i < 2; ++i) {
+        ScreenElement& e = el(kElBankMark + i);
+        make_static_image(e);
+        place_element(e, places[i]->x1, places[i]->y1, current_choice() == i + 1 ? 2 : 1, 1);
+    }
+}
+
+int32_t sponsor_contacts_code() {
+    if (g_location_mode == kInSession) return 105;
+    return g_location_mode == kAtDevelopmentSite ? 14 : 13;
+}
+
+void build_choice_screen(uint32_t picture, int32_t element_count) {
+    show_busy_cursor();
+    g_game_link.status_panel_shown = 0;
+    load_office_fonts();
+    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
+    set_hotspots_active(0, 1, kHotspots);
+    set_hotspot(kIdConfirm, L::kChoiceConfirm);
+    set_hotspot(kIdCancel, L::kChoiceCancel);
+    set_hotspot(kIdBank, L::kChoiceBank);
+    set_hotspot(kIdSponsors, L::kChoiceSponsors);
+    for (int32_t id = kIdConfirm; id <= kIdSponsors; ++id) make_click_area(el(kElClickFirst + id - 1), id);
+    load_sprite_set(el(kElBankMark), rsc::choice_radio_marks, 0);
+    load_sprite_set(el(kElSponsorsMark), rsc::choice_radio_marks, 0);
+    show_marks();
+    ScreenElement& date = el(kElDate);
+    place_element(date, L::kChoiceDate.x, L::kChoiceDate.y, 1, 1);
+    make_date_advance_text(date, L::kDateWidth, 8, 6, kIdDateDay, kIdDateMonth);
+    set_element_date(date, g_date);
+    reset_mouse_state();
+    load_picture(g_work_buffer, kMainResourceFile, picture);
+    save_screen_background();
+    redraw_all_dirty_elements(element_count);
+    present_screen();
+    show_normal_cursor();
+    redraw_mouse_cursor();
+    plat::trace("choice", "open with %d", current_choice());
+}
+
+void close_choice_screen(uint32_t /*picture*/) {
+    free_office_fonts();
+    free_all_screen_element_frames();
+}
+
+} // namespace
+
+void on_two_way_choice_click(ScreenElement* /*element*/, int32_t id) {
+    switch (id) {
+    case kIdConfirm:
+        g_next_screen = current_choice() == 1 ? kBankCode : sponsor_contacts_code();
+        g_screen_done = 1;
+        plat::trace("choice", "confirm %d: screen %d", current_choice(), g_next_screen);
+        break;
+    case kIdCancel:
+        g_goto_screen = 0;
+        if (g_active_leave_flag) *g_active_leave_flag = 0;
+        g_next_screen = 0;
+        g_screen_done = 1;
+        break;
+    case kIdBank:
+    case kIdSponsors:
+        g_bank_or_sponsor_choice = id - 2;
+        show_marks();
+        el(kElBankMark).dirty = el(kElSponsorsMark).dirty = 1;
+        break;
+    case kIdDateDay:
+    case kIdDateMonth: set_element_date(el(kElDate), g_date); break;
+    default: break;
+    }
+}
+
+int32_t run_two_way_choice_screen(uint32_t picture, int32_t code) {
+    HubScreenSpec spec = make_hub_screen_spec(HubScreen::two_way_choice, build_choice_screen, close_choice_screen, nullptr);
+    spec.element_count = kElements;
+    spec.hotspot_count = kHotspots;
+    plat::trace("screen", "%d two-way choice 0x%X", code, picture);
+    return run_hub_screen(spec, picture, code);
+}
+
+void install_two_way_choice_screen() {
+    install_screen_runner(HubScreen::two_way_choice, run_two_way_choice_screen);
+    install_screen_click(HubScreen::two_way_choice, on_two_way_choice_click);
+    add_player_field("bank_or_sponsor_choice", offsetof(PlayerState, choice_screen_setting), &g_bank_or_sponsor_choice,
+                     sizeof g_bank_or_sponsor_choice);
+}

@@ -1,0 +1,187 @@
+#include "race/results_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "content/resources.h"
+#include "engine/blitters.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/global_sprites.h"
+#include "engine/help.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "race/session_results.h"
+#include "race/sim_words.h"
+#include "race/track_path.h"
+#include "race/weekend_words.h"
+#include "world/calendar_words.h"
+#include "world/hot_seat.h"
+#include "world/location_loops.h"
+#include "world/locations.h"
+#include "world/player_blocks.h"
+#include "world/players.h"
+#include "world/screen_runners.h"
+#include "world/season.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+
+namespace {
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kFontBGlyphs = 94;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kStyleDLeft = 11;
+constexpr int32_t kLight = 31;
+constexpr int32_t kInert = 255;
+constexpr int32_t kTextWidth = 155;
+// Elements: the session's title, the track's plan, three lines per place.
+constexpr int32_t kTitle = 1, kTrackPlan = 2, kLines = 3;
+static_assert(kLines + 3 * kResultRows - 1 < kResultsElements);
+
+char g_texts[kResultsElements + 1][48];
+int32_t g_session_shown = 0;
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+void place_text(int32_t i, int32_t x, int32_t y, const char* s) {
+    ScreenElement& e = el(i);
+    place_element(e, x, y, 1, 1);
+    make_styled_text_element(e, kLight, kTextWidth, 9, kStyleDLeft);
+    std::snprintf(g_texts[i], sizeof g_texts[i], "%s", s[0] ? s : " ");
+    e.text = g_texts[i];
+}
+
+// The place (1-based), the driver with his start number, the team with its
+// engine (a team that builds its own engine names it once), the result.
+void write_place(int32_t row) {
+    const int32_t column = row % 2, line = row / 2;
+    const int32_t x = column == 0 ? 159 : 431, y = 36 * line + (column == 0 ? 11 : 17);
+    const ResultRow& r = g_result_rows[row];
+    char first[48] = "", second[48] = "";
+    const int32_t e = r.entry;
+    if (e >= 0 && e < kCarSlotCount && car_driver_has_team(e)) {
+        const CarSlot& car = g_car_slots[e];
+        const int32_t d = car.driver;
+        const DriverRecord* driver = d >= 1 && d <= kDriverCount ? &g_drivers[d] : nullptr;
+        const int32_t team = driver ? driver->team : 0;
+        std::snprintf(first, sizeof first, "%2d  #%d %.20s", row + 1, driver ? driver->start_number : 0,
+                      driver ? driver->name : "");
+        const char* team_name = team >= 1 && team <= kTeamCount ? g_teams[team].name : "";
+        const int32_t engine = car.engine_type;
+        const char* engine_name = engine >= 1 && engine <= kEngineCount ? g_engines[engine].name : "";
+        if (team == 3 && engine == 1) std::snprintf(second, sizeof second, "%.40s", team_name);
+        else std::snprintf(second, sizeof second, "%.20s %.20s", team_name, engine_name);
+    } else {
+        std::snprintf(first, sizeof first, "%2d", row + 1);
+    }
+    place_text(kLines + 3 * row, x, y, first);
+    place_text(kLines + 3 * row + 1, x + 35, y + 10, second);
+    place_text(kLines + 3 * row + 2, x + 35, y + 20, r.text);
+}
+
+} // namespace
+
+void draw_results_screen(uint32_t picture, int32_t element_count) {
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    for (int32_t i = 1; i <= element_count; ++i) {
+        make_click_area(el(i), kInert);
+        el(i).hidden = 0;
+    }
+    load_picture(g_work_buffer, kMainResourceFile, picture);
+    g_hot_seat = 0;
+    // The bookkeeping runs once whatever builds the screen again.
+    book_session_results(g_session_shown);
+    // The track's plan at the left edge (a track without one shows none).
+    if (g_track_path.result_picture > 0) {
+        ScreenElement& p = el(kTrackPlan);
+        load_sprite_set(p, static_cast<uint32_t>(g_track_path.result_picture), 0);
+        place_element(p, 0, 150, 1, 1);
+        make_static_image(p);
+    }
+    place_text(kTitle, 6, 340, g_session_shown == 6 ? "Race result" : "Qualifying");
+    for (int32_t row = 0; row < kResultRows; ++row) write_place(row);
+    save_screen_background();
+}
+
+void close_results_screen() {
+    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_all_screen_element_frames();
+    // The last player of the turn order is the current one again.
+    if (g_player_count > 1 && g_turn_position != g_player_count) {
+        pack_player_state(0, g_turn_position);
+        g_turn_position = g_player_count;
+        unpack_player_state(0, g_turn_position);
+        g_current_team = g_player_team[player_at_position(g_turn_position)];
+    }
+    g_turn_position = std::max(g_player_count, 1);
+    if (g_session_shown == 6) {
+        g_weekend_over = 1;
+        g_weekend_hub_done = 1;
+        g_site_screen = 1;
+        g_palette_replaced = 0;
+    } else {
+        g_palette_replaced = 1;
+    }
+    if (g_player_count > 1) {
+        g_palette_replaced = 0;
+        g_hot_seat = 1;
+    }
+}
+
+int32_t run_results_screen(uint32_t picture, int32_t action) {
+    g_screen_action = action;
+    g_screen_done = 0;
+    g_session_shown = action == 113 ? 6 : 4;
+    const int32_t help = g_help_hotspot_count;
+    if (g_hub_leave_callback) g_hub_leave_callback(1, 0);
+    g_screen_element_count = kResultsElements;
+    set_black_palette();
+    g_timer_paused = 1;
+    reset_mouse_state();
+    draw_results_screen(picture, kResultsElements);
+    g_help_hotspot_count = 0;   // the right button leaves; it opens no help
+    for (int32_t i = 1; i <= kResultsElements; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
+    redraw_dirty_screen_elements(kResultsElements);
+    present_screen();
+    redraw_mouse_cursor();
+    load_palette(g_current_palette, kMainResourceFile, rsc::race_weekend_palette);
+    fade_in_palette(kFadeStep);
+    g_timer_paused = 0;
+    plat::trace("weekend-screen", "%d results of session %d", action, g_session_shown);
+    while (!g_screen_done && !g_quit_requested && !plat::quit_requested()) {
+        run_frame_housekeeping(kResultsElements, 31);
+        ++g_frame_counter;
+        render_screen_elements(kResultsElements);
+        if (g_left_pressed || g_right_pressed) g_screen_done = 1;
+        wait_timer_tick();
+    }
+    g_timer_paused = 1;
+    reset_mouse_state();
+    fade_out_palette(kFadeStep);
+    close_results_screen();
+    g_help_hotspot_count = help;
+    g_screen_done = 0;
+    return 0;
+}

@@ -1,0 +1,154 @@
+// The bookkeeping of the qualifying's and the race's results: who
+// qualifies, the prize money booked once, the race's premiums and transport.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+
+#include "editors_support.h"
+#include "engine/main_state.h"
+#include "engine/random.h"
+#include "engine/timer.h"
+#include "engine_input_support.h"
+#include "race/race_weekend.h"
+#include "race/screen_words.h"
+#include "race/session_clock.h"
+#include "race/session_results.h"
+#include "race/sim_words.h"
+#include "race/weekend_words.h"
+#include "test_support.h"
+#include "world/hot_seat.h"
+#include "world/ledger.h"
+#include "world/calendar_words.h"
+#include "world/game_state.h"
+#include "world/hub_words.h"
+#include "world/objectives.h"
+#include "world/office_services.h"
+#include "world/player_tables.h"
+#include "world/players.h"
+#include "world/season.h"
+#include "world/world_tables.h"
+#include "world_game_support.h"
+
+namespace {
+
+struct ResultsBooking : ::testing::Test {
+    InputScreen screen;
+    int32_t team = 0, e1 = -1, e2 = -1;
+    ResultsBooking() {
+        start_editors_engine();
+        random_seed(531);
+        start_one_player_world(9);
+        g_objectives_off = 1;
+        g_results_booked = 0;
+        g_winner_lap_taken_back = 0;
+        g_turn_order[1] = 1;
+        g_turn_position = 1;
+        g_race_number = 1;
+        g_timing_point = 2;
+        team = g_current_team;
+        e1 = g_teams[team].race_entries[0];
+        e2 = g_teams[team].race_entries[1];
+        std::iota(g_result_order, g_result_order + kCarSlotCount, 0);
+        for (int32_t i = 0; i < g_car_slot_count; ++i) {
+            CarSlot& c = g_car_slots[i];
+            c.in_session = 1;
+            c.out = c.disqualified = 0;
+            c.best_lap = 8100 + 10 * i;
+        }
+    }
+    ~ResultsBooking() {
+        g_results_booked = 0;
+        g_weekend_over = 0;
+        g_too_few_qualified = 0;
+        g_weekend_session = 1;
+        stop_game_timer();
+    }
+};
+
+// P1 of the qualifying earns 25 x 5,000 once, however often the screen
+// books; exactly 107 % of the pole does not qualify, nor does a car
+// without a lap, when they stand behind place 15.
+TEST_F(ResultsBooking, QualifyingPrizeIsBookedOnceAndThe107RuleHolds) {
+    ASSERT_GE(e1, 0);
+    ASSERT_GE(e2, 0);
+    ASSERT_EQ(g_car_slot_count, 24);
+    g_car_slots[e1].best_lap = 8000;
+    g_car_slots[e2].best_lap = 0;
+    const int32_t at_limit = e1 == 0 || e2 == 0 ? 1 : 0;
+    g_car_slots[at_limit].best_lap = 8560;   // 8,000 x 1.07
+    const int32_t money = g_teams[team].money, prize = g_ledger[kLedgerPrizeMoney + 1];
+    EXPECT_EQ(book_session_results(4), 1);
+    EXPECT_EQ(book_session_results(4), 0);   // the screen built again books nothing
+    EXPECT_EQ(g_result_order[0], e1);
+    EXPECT_EQ(g_teams[team].money - money, 125000);
+    EXPECT_EQ(g_ledger[kLedgerPrizeMoney + 1] - prize, 125000);
+    EXPECT_EQ(g_car_slots[at_limit].qualified, 0);
+    EXPECT_EQ(g_car_slots[e2].qualified, 0);
+    EXPECT_EQ(g_too_few_qualified, 0);
+    EXPECT_EQ(g_weekend_session, 5);
+    EXPECT_STREQ(g_result_rows[23].text, "Not qualified");
+}
+
+// Fewer than fifteen inside 107 %: the first fifteen places start anyway.
+TEST_F(ResultsBooking, FifteenDriversStartWhateverTheirTimes) {
+    for (int32_t i = 0; i < g_car_slot_count; ++i) g_car_slots[i].best_lap = i == 5 ? 5000 : 9000 + i;
+    book_session_results(4);
+    int32_t qualified = 0;
+    for (int32_t k = 0; k < 15; ++k) qualified += g_car_slots[g_result_order[k]].qualified;
+    EXPECT_EQ(qualified, 15);
+    EXPECT_EQ(g_car_slots[g_result_order[15]].qualified, 0);
+    EXPECT_EQ(g_too_few_qualified, 1);
+}
+
+// The race: the winner's team-mate retired. The team's prize entry rises
+// by 375,000 once; its money by the prize less the premiums and the
+// transport the ledger shows.
+TEST_F(ResultsBooking, RacePrizeLessPremiumsAndTransportOnce) {
+    std::vector<int32_t> order = {e1};
+    for (int32_t i = 0; i < g_car_slot_count; ++i)
+        if (i != e1 && i != e2) order.push_back(i);
+    order.push_back(e2);
+    std::copy(order.begin(), order.end(), g_result_order);
+    g_result_count = static_cast<int32_t>(order.size());
+    for (int32_t i = 0; i < g_car_slot_count; ++i) {
+        g_car_slots[i].lap = 52;
+        g_car_slots[i].race_time = 600000 + i;
+    }
+    g_car_slots[e2].out = 1;
+    g_car_slots[e2].lap = 20;
+    g_session_time_left = 100;
+    int32_t before[kLedgerEntries];
+    std::copy(g_ledger, g_ledger + kLedgerEntries, before);
+    const int32_t money = g_teams[team].money;
+    EXPECT_EQ(book_session_results(6), 1);
+    EXPECT_EQ(book_session_results(6), 0);
+    const auto delta = [&](int32_t k) { return g_ledger[k] - before[k]; };
+    EXPECT_EQ(delta(kLedgerPrizeMoney + 1), 375000);
+    int32_t spent = delta(kLedgerDriverPremiums) + delta(kLedgerTransportCosts);
+    for (int32_t s = 1; s <= 5; ++s) spent += delta(kLedgerEngineerPremiums + s) + delta(kLedgerStaffPremiums + s);
+    EXPECT_GT(delta(kLedgerTransportCosts), 0);
+    EXPECT_EQ(g_teams[team].money - money, 375000 - spent);
+    EXPECT_EQ(g_car_slots[e1].lap, 51);
+    EXPECT_STREQ(g_result_rows[0].text, "51 Laps");
+    EXPECT_STREQ(g_result_rows[g_result_count - 1].text, "Dropped out");
+    EXPECT_EQ(g_weekend_over, 1);
+    EXPECT_EQ(g_weekend_session, 7);
+}
+
+// When every other car was lapped the race took the winner's lap back
+// already: the results leave it.
+TEST_F(ResultsBooking, WinnerAheadOfAllLappedCarsKeepsHisLaps) {
+    for (int32_t i = 0; i < g_car_slot_count; ++i) g_car_slots[i].lap = 50;
+    g_result_count = g_car_slot_count;
+    const int32_t winner = g_result_order[0];
+    g_car_slots[winner].lap = 51;
+    g_winner_lap_taken_back = 1;
+    book_session_results(6);
+    EXPECT_EQ(g_car_slots[winner].lap, 51);
+    EXPECT_EQ(g_car_slots[g_result_order[1]].lap, 49);
+    EXPECT_STREQ(g_result_rows[1].text, "2 laps");
+}
+
+} // namespace
