@@ -4,6 +4,7 @@
 #include "development/chief_designer.h"
 #include "development/design_points.h"
 #include "development/leader_work.h"
+#include "development/purchasing_leader.h"
 #include "development/production_leader.h"
 #include "development/production_orders.h"
 #include "platform/trace.h"
@@ -30,7 +31,7 @@ void install_development_clock_hooks() {
     // Standing in until the section leaders' work is built.
     install_clock_step(kTestInWindTunnelByLeader, stand_in_clock_step<kTestInWindTunnelByLeader>);
     install_clock_step(kOrderProductionByLeader, order_production_by_leader);
-    install_clock_step(kBuyPartsByLeader, stand_in_clock_step<kBuyPartsByLeader>);
+    install_clock_step(kBuyPartsByLeader, buy_parts_by_leader);
 
     g_calendar_services.return_engine_from_service = return_engine_from_service;
     g_calendar_services.find_team_engineer = find_team_engineer;

@@ -80,9 +80,9 @@ void step_clip() {
 void follow_the_lines() {
     g_factory_date = g_date;
     g_factory_busy = factory_lines_busy();
-    // Orders finished by the days that passed: with none left the machine
-    // falls silent.
-    if (count_open_orders() == 0) stop_factory_sound();
+    // Orders finished by the days that passed: with no line at work the
+    // machine falls silent.
+    if (!g_factory_busy) stop_factory_sound();
     plat::trace("factory", "busy %d orders %d sound %d", g_factory_busy, count_open_orders(), g_factory_sound_on);
 }
 
@@ -103,7 +103,7 @@ void open_production_orders() {
 }  // namespace
 
 void start_factory_sound() {
-    if (!g_factory_open || g_factory_sound_on) return;
+    if (!g_factory_open || g_factory_sound_on || !factory_lines_busy()) return;
     play_sample(kMachineKey, kMachineSlot, kMachineRate, 1, 127);
     g_factory_sound_on = 1;
     plat::trace("factory", "sound on");
@@ -204,7 +204,7 @@ int32_t run_factory_screen(uint32_t picture, int32_t code) {
     g_clip_ready = open_flic(kClipPath, &clip) ? 1 : 0;
     follow_the_lines();
     if (g_clip_ready && g_factory_busy) decode_next_flic_frame();
-    if (count_open_orders() > 0) start_factory_sound();
+    start_factory_sound();
     save_screen_background();
     draw_factory_screen(0);
     press_site_nav_button(code);

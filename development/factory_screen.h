@@ -18,8 +18,9 @@ void draw_factory_screen(int32_t reload);
 void on_factory_click(ScreenElement* element, int32_t id);
 void close_factory_screen(int32_t fade);
 
-// The machine sound: started by the first open order while the factory is
-// the current room, stopped when the last order goes.
+// The machine sound: it runs while the factory is the current room and a
+// production line works. Started by the first order a line takes (start
+// does nothing otherwise), stopped when no line works any more.
 void start_factory_sound();
 void stop_factory_sound();
 

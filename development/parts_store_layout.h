@@ -25,3 +25,31 @@ constexpr int32_t kBuyX = 472, kBuyY = 380, kBuyWidth = 144, kBuyHeight = 32;
 constexpr int32_t kSpaceY = 386;   // the stores' room, left of the buy button
 
 }  // namespace parts_store_layout
+
+namespace parts_store_layout {
+
+// The parts panel laid over the room ("Buy parts" on the room's floor opens it).
+constexpr int32_t kOpenPartsX = 230, kOpenPartsY = 376, kOpenPartsWidth = 80, kOpenPartsHeight = 34;
+constexpr int32_t kPartsX = 96, kPartsY = 7, kPartsWidth = 452, kPartsHeight = 430;
+// The kinds on sale: radiators, electronics, suspension, brakes, engines, gearboxes.
+constexpr int32_t kKinds = 6;
+constexpr int32_t kKindList[kKinds] = {1, 4, 5, 7, 9, 10};
+constexpr const char* kKindNames[kKinds] = {"Radiators", "Electronics", "Suspension", "Brakes", "Engines", "Gearboxes"};
+constexpr int32_t kKindTabX = 106, kKindTabY = 42, kKindTabWidth = 70, kKindTabHeight = 20, kKindTabStep = 73;
+// The sort keys: name, quality, price, weight, and quality then weight.
+constexpr int32_t kSortKeys = 5;
+constexpr int32_t kSortKeyList[kSortKeys] = {1, 2, 3, 4, 10};
+constexpr const char* kSortNames[kSortKeys] = {"Name", "Quality", "Price", "Weight", "Best"};
+constexpr int32_t kSortLabelX = 108, kSortX = 172, kSortY = 72, kSortWidth = 64, kSortHeight = 16, kSortStep = 70;
+// The offers: ten rows with name, quality, weight and price, and a pager.
+constexpr int32_t kListRows = 10;
+constexpr int32_t kListX = 106, kListY = 114, kListWidth = 412, kListRowHeight = 16, kListHeaderY = 98;
+constexpr int32_t kNameColumn = 112, kQualityColumn = 292, kWeightColumn = 352, kPriceColumn = 432;
+constexpr int32_t kPagerX = 526, kPagerPrevY = 114, kPagerNextY = 262, kPagerSize = 12;
+// The quantity, the figures and the two buttons.
+constexpr int32_t kQuantityY = 292, kMinusX = 196, kQuantityX = 220, kPlusX = 258, kQtyButton = 18;
+constexpr int32_t kFigureLabelX = 112, kFigureX = 260, kTotalY = 322, kPartsMoneyY = 340, kHeldY = 358;
+constexpr int32_t kBuyPartsX = 420, kBuyPartsY = 396, kBuyPartsWidth = 110, kBuyPartsHeight = 28;
+constexpr int32_t kCloseX = 112, kCloseY = 396, kCloseWidth = 110, kCloseHeight = 28;
+
+}  // namespace parts_store_layout

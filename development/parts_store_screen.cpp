@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "content/resources.h"
 #include "development/parts_store.h"
@@ -41,8 +43,8 @@ namespace L = parts_store_layout;
 
 constexpr int32_t kSiteScreen = 5;
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kElementCount = 32;
-constexpr int32_t kHotspotCount = 20;
+constexpr int32_t kElementCount = 120;
+constexpr int32_t kHotspotCount = 50;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kTextColour = 29;
@@ -87,6 +89,191 @@ void show_tyre_figures() {
     for (int32_t e : {kElCost, kElMoney, kElSpace}) mark_element_dirty(el(e));
 }
 
+// --- the parts panel ---------------------------------------------------------
+
+// Hotspot ids of the panel and the room's button that opens it.
+constexpr int32_t kIdOpenParts = 17;
+constexpr int32_t kIdKind = 21;       // 21..26
+constexpr int32_t kIdSort = 27;       // 27..31
+constexpr int32_t kIdRow = 32;        // 32..41
+constexpr int32_t kIdPrev = 42, kIdNext = 43, kIdMinus = 44, kIdPlus = 45, kIdBuyParts = 46, kIdClose = 47;
+// Elements: kind captions 33..38, sort captions 39..43, rows' columns
+// 44..83 (name, quality, weight, price by tens), quantity 84, total 85,
+// money 86, held 87; the click area of hotspot id at 70 + id (87..117).
+constexpr int32_t kElKind = 33, kElSort = 39, kElRowName = 44, kElRowQuality = 54, kElRowWeight = 64,
+                  kElRowPrice = 74, kElQuantity = 84, kElTotal = 85, kElPartsMoney = 86, kElHeld = 87;
+constexpr int32_t kElPartsClick = 70;
+constexpr int32_t kSelectedColour = 61;   // gold
+
+int32_t g_parts_open = 0;
+int32_t g_kind_tab = 0;      // 0..5
+int32_t g_offer_top = 0;     // the first row's position in the offers
+std::vector<uint8_t> g_under_panel_work, g_under_panel_background;
+char g_row_texts[L::kListRows][4][40];
+char g_quantity_text[8], g_total_text[24], g_parts_money_text[24], g_held_text[64];
+
+int32_t store_kind() { return L::kKindList[std::clamp(g_kind_tab, 0, L::kKinds - 1)]; }
+
+int32_t sort_key_index() {
+    for (int32_t i = 0; i < L::kSortKeys; ++i)
+        if (L::kSortKeyList[i] == g_store_sort_key) return i;
+    return 1;
+}
+
+void place_coloured_text(int32_t element, int32_t x, int32_t y, int32_t width, const char* text, int32_t colour) {
+    ScreenElement& e = el(element);
+    place_element(e, x, y, 1, 0);
+    make_styled_text_element(e, colour, width, 9, kStyleDLeft);
+    e.text = text;
+    e.hidden = 0;
+    mark_element_dirty(e);
+}
+
+void area_hotspot(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h) {
+    make_click_area(el(kElPartsClick + id), id);
+    set_hotspot_rect(id, "parts store panel", x, y, x + w - 1, y + h - 1, 1);
+}
+
+// The offers of the kind in the key's order with the selection, the
+// quantity and what the purchase would cost.
+void show_offers() {
+    g_store_offer_count = list_store_offers(store_kind(), g_store_offers, g_store_sort_key);
+    const int32_t n = g_store_offer_count;
+    g_store_selected = std::clamp(g_store_selected, 0, std::max(0, n - 1));
+    g_offer_top = std::clamp(g_offer_top, 0, std::max(0, n - L::kListRows));
+    for (int32_t k = 0; k < L::kKinds; ++k)
+        place_coloured_text(kElKind + k, L::kKindTabX + k * L::kKindTabStep + 4, L::kKindTabY + 6, L::kKindTabWidth - 8,
+                            L::kKindNames[k], k == g_kind_tab ? kSelectedColour : kTextColour);
+    for (int32_t s = 0; s < L::kSortKeys; ++s)
+        place_coloured_text(kElSort + s, L::kSortX + s * L::kSortStep + 4, L::kSortY + 4, L::kSortWidth - 8,
+                            L::kSortNames[s], s == sort_key_index() ? kSelectedColour : kTextColour);
+    for (int32_t r = 0; r < L::kListRows; ++r) {
+        const int32_t at = g_offer_top + r;
+        char (&t)[4][40] = g_row_texts[r];
+        for (auto& c : t) c[0] = 0;
+        if (at < n) {
+            const PartRecord& p = g_parts[g_store_offers[at]];
+            std::snprintf(t[0], sizeof t[0], "%.27s", p.name);
+            std::snprintf(t[1], sizeof t[1], "%.*s", std::clamp(p.quality, 0, 5), "*****");
+            char money[kFormatBufferSize];
+            format_money(money, p.weight);
+            std::snprintf(t[2], sizeof t[2], "%s g", money);
+            format_money(t[3], p.price);
+        }
+        const int32_t colour = at == g_store_selected && at < n ? kSelectedColour : kTextColour;
+        const int32_t y = L::kListY + r * L::kListRowHeight + 4;
+        place_coloured_text(kElRowName + r, L::kNameColumn, y, L::kQualityColumn - L::kNameColumn - 4, t[0], colour);
+        place_coloured_text(kElRowQuality + r, L::kQualityColumn, y, 56, t[1], colour);
+        place_coloured_text(kElRowWeight + r, L::kWeightColumn, y, 76, t[2], colour);
+        place_coloured_text(kElRowPrice + r, L::kPriceColumn, y, 84, t[3], colour);
+        set_hotspots_active(at < n ? 1 : 0, kIdRow + r, kIdRow + r);
+    }
+    g_store_quantity = std::clamp(g_store_quantity, 1, kStoreQuantityMax);
+    std::snprintf(g_quantity_text, sizeof g_quantity_text, "%d", g_store_quantity);
+    place_coloured_text(kElQuantity, L::kQuantityX + 4, L::kQuantityY + 5, 30, g_quantity_text, kTextColour);
+    const int64_t total = n > 0 ? int64_t{g_parts[g_store_offers[g_store_selected]].price} * g_store_quantity : 0;
+    format_money(g_total_text, static_cast<int32_t>(std::min<int64_t>(total, 2'000'000'000)));
+    place_coloured_text(kElTotal, L::kFigureX, L::kTotalY, 140, g_total_text, kTextColour);
+    const bool team = g_current_team >= 1 && g_current_team <= kTeamCount;
+    format_money(g_parts_money_text, team ? g_teams[g_current_team].money : 0);
+    place_coloured_text(kElPartsMoney, L::kFigureX, L::kPartsMoneyY, 140, g_parts_money_text, kTextColour);
+    std::snprintf(g_held_text, sizeof g_held_text, "%d held, room for %d", count_owned_parts(store_kind()),
+                  store_space_for_kind());
+    place_coloured_text(kElHeld, L::kFigureX, L::kHeldY, 200, g_held_text, kTextColour);
+    plat::trace("parts-store", "offers kind %d key %d count %d selected %d quantity %d", store_kind(), g_store_sort_key,
+                n, g_store_selected, g_store_quantity);
+}
+
+void capture_panel_area(std::vector<uint8_t>& out, const uint8_t* buffer) {
+    out.resize(static_cast<size_t>(L::kPartsWidth) * L::kPartsHeight);
+    for (int32_t y = 0; y < L::kPartsHeight; ++y)
+        std::memcpy(out.data() + static_cast<size_t>(y) * L::kPartsWidth,
+                    buffer + static_cast<size_t>(L::kPartsY + y) * kScreenWidth + L::kPartsX, L::kPartsWidth);
+}
+
+void restore_panel_area(const std::vector<uint8_t>& in, uint8_t* buffer) {
+    if (in.size() != static_cast<size_t>(L::kPartsWidth) * L::kPartsHeight) return;
+    for (int32_t y = 0; y < L::kPartsHeight; ++y)
+        std::memcpy(buffer + static_cast<size_t>(L::kPartsY + y) * kScreenWidth + L::kPartsX,
+                    in.data() + static_cast<size_t>(y) * L::kPartsWidth, L::kPartsWidth);
+}
+
+void open_parts_panel() {
+    g_parts_open = 1;
+    for (int32_t i = 1; i <= kElClick; ++i) el(i).hidden = kHiddenNoMessages;
+    set_hotspots_active(0, 1, kIdOpenParts);
+    capture_panel_area(g_under_panel_work, g_work_buffer);
+    capture_panel_area(g_under_panel_background, g_background_buffer);
+    std::vector<uint8_t> picture(kScreenBytes, 0);
+    load_picture(picture.data(), kMainResourceFile, rsc::e24_picture);
+    // The panel's picture is its own size, drawn at its place.
+    for (int32_t y = 0; y < L::kPartsHeight; ++y)
+        for (int32_t x = 0; x < L::kPartsWidth; ++x) {
+            const uint8_t px = picture[static_cast<size_t>(y) * L::kPartsWidth + x];
+            const size_t at = static_cast<size_t>(L::kPartsY + y) * kScreenWidth + L::kPartsX + x;
+            if (px != 0) g_background_buffer[at] = g_work_buffer[at] = px;
+        }
+    for (int32_t k = 0; k < L::kKinds; ++k)
+        area_hotspot(kIdKind + k, L::kKindTabX + k * L::kKindTabStep, L::kKindTabY, L::kKindTabWidth, L::kKindTabHeight);
+    for (int32_t s = 0; s < L::kSortKeys; ++s)
+        area_hotspot(kIdSort + s, L::kSortX + s * L::kSortStep, L::kSortY, L::kSortWidth, L::kSortHeight);
+    for (int32_t r = 0; r < L::kListRows; ++r)
+        area_hotspot(kIdRow + r, L::kListX, L::kListY + r * L::kListRowHeight, L::kListWidth, L::kListRowHeight);
+    area_hotspot(kIdPrev, L::kPagerX, L::kPagerPrevY, L::kPagerSize, L::kPagerSize);
+    area_hotspot(kIdNext, L::kPagerX, L::kPagerNextY, L::kPagerSize, L::kPagerSize);
+    area_hotspot(kIdMinus, L::kMinusX, L::kQuantityY, L::kQtyButton, L::kQtyButton);
+    area_hotspot(kIdPlus, L::kPlusX, L::kQuantityY, L::kQtyButton, L::kQtyButton);
+    area_hotspot(kIdBuyParts, L::kBuyPartsX, L::kBuyPartsY, L::kBuyPartsWidth, L::kBuyPartsHeight);
+    area_hotspot(kIdClose, L::kCloseX, L::kCloseY, L::kCloseWidth, L::kCloseHeight);
+    show_offers();
+    present_screen();
+    redraw_mouse_cursor();
+    plat::trace("parts-store", "parts panel");
+}
+
+void close_parts_panel() {
+    g_parts_open = 0;
+    for (int32_t i = kElKind; i <= kElHeld; ++i) el(i).hidden = kHiddenNoMessages;
+    set_hotspots_active(0, kIdKind, kIdClose);
+    restore_panel_area(g_under_panel_background, g_background_buffer);
+    restore_panel_area(g_under_panel_work, g_work_buffer);
+    for (int32_t i = 1; i <= kElClick; ++i) {
+        el(i).hidden = 0;
+        mark_element_dirty(el(i));
+    }
+    set_hotspots_active(1, 1, kIdOpenParts);
+    present_screen();
+    redraw_mouse_cursor();
+    show_tyre_figures();
+}
+
+void on_parts_panel_click(int32_t id) {
+    const int32_t n = g_store_offer_count;
+    if (id >= kIdKind && id < kIdKind + L::kKinds) {
+        g_kind_tab = id - kIdKind;
+        g_store_selected = g_offer_top = 0;
+    } else if (id >= kIdSort && id < kIdSort + L::kSortKeys) {
+        g_store_sort_key = L::kSortKeyList[id - kIdSort];
+        g_store_selected = g_offer_top = 0;
+    } else if (id >= kIdRow && id < kIdRow + L::kListRows) {
+        if (g_offer_top + id - kIdRow < n) g_store_selected = g_offer_top + id - kIdRow;
+    } else if (id == kIdPrev || id == kIdNext) {
+        g_offer_top += id == kIdNext ? L::kListRows : -L::kListRows;
+    } else if (id == kIdMinus || id == kIdPlus) {
+        g_store_quantity += id == kIdPlus ? 1 : -1;
+    } else if (id == kIdBuyParts) {
+        const int32_t offer = n > 0 ? g_store_offers[g_store_selected] : 0;
+        const int32_t paid = offer ? buy_store_parts(0, offer, g_store_quantity) : 0;
+        plat::trace("parts-store", "buy %d x %d kind %d paid %d", g_store_quantity, offer, store_kind(), paid);
+    } else if (id == kIdClose) {
+        close_parts_panel();
+        return;
+    } else {
+        return;
+    }
+    show_offers();
+}
+
 void leave_store_to_hub() {
     g_site_screen = 1;
     g_store_done = 1;
@@ -111,12 +298,24 @@ void draw_parts_store_screen() {
     place_text(kElMoney, L::kValueX + 2, L::kMoneyY + 2, L::kValueWidth - 4, g_money_text);
     place_text(kElSpace, L::kNameX, L::kSpaceY + 8, 136, g_space_text);
     for (int32_t id = 1; id <= kIdBuy; ++id) make_click_area(el(kElClick + id), id);
+    make_click_area(el(kElClick + kIdOpenParts), kIdOpenParts);
+    set_hotspot_rect(kIdOpenParts, "parts store parts", L::kOpenPartsX, L::kOpenPartsY,
+                     L::kOpenPartsX + L::kOpenPartsWidth - 1, L::kOpenPartsY + L::kOpenPartsHeight - 1, 1);
+    g_parts_open = 0;
     set_hotspot_rect(kIdBuy, "parts store buy", L::kBuyX, L::kBuyY, L::kBuyX + L::kBuyWidth - 1,
                      L::kBuyY + L::kBuyHeight - 1, 1);
     show_tyre_figures();
 }
 
 void on_parts_store_click(ScreenElement* /*element*/, int32_t id) {
+    if (g_parts_open) {
+        on_parts_panel_click(id);
+        return;
+    }
+    if (id == kIdOpenParts) {
+        open_parts_panel();
+        return;
+    }
     if (id >= 1 && id <= 3 * L::kRows) {
         const int32_t compound = (id - 1) / 3 + 1;
         const int32_t step = (id - 1) % 3 == 0 ? -1 : (id - 1) % 3 == 1 ? 1 : 10;
@@ -134,6 +333,9 @@ void on_parts_store_click(ScreenElement* /*element*/, int32_t id) {
 }
 
 void close_parts_store_screen() {
+    g_parts_open = 0;
+    g_under_panel_work.clear();
+    g_under_panel_background.clear();
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();

@@ -221,7 +221,6 @@ int32_t check_production_order(int32_t silent, int32_t design, int32_t quantity,
 int32_t place_production_order(int32_t design, const OrderValues& values, int32_t quantity, int32_t by_leader) {
     if (!is_finished_design(design) || !has_team() || quantity < 1 || quantity > kMaxOrderQuantity) return 0;
     if (by_leader && !can_pay(int64_t{values.cost} * quantity)) return 0;
-    const bool none_open = count_open_orders() == 0;
     const DesignRecord& d = g_designs[design];
     int32_t booked = 0;
     for (int32_t n = 0; n < quantity; ++n) {
@@ -265,7 +264,9 @@ int32_t place_production_order(int32_t design, const OrderValues& values, int32_
         if (line >= 0) start_on_line(line, index);
         ++booked;
     }
-    if (booked > 0 && none_open) start_factory_sound();
+    // The first order a line takes starts the machine (the sound runs while
+    // a line works).
+    if (booked > 0) start_factory_sound();
     return booked;
 }
 
@@ -287,7 +288,7 @@ int32_t cancel_production_order(int32_t part) {
     const int32_t refund = has_team() ? g_teams[g_current_team].money - before : 0;
     remove_part_record(part);   // clears the line that held it
     fill_free_production_line(line >= 0 ? line : find_free_production_line());
-    if (count_open_orders() == 0) stop_factory_sound();
+    if (!factory_lines_busy()) stop_factory_sound();
     return refund;
 }
 

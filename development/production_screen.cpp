@@ -390,7 +390,7 @@ void follow_the_date() {
     if (std::memcmp(&g_built_on, &g_date, sizeof g_date) == 0) return;
     g_built_on = g_date;
     set_element_date(el(kElDate), g_date);
-    if (count_open_orders() == 0) stop_factory_sound();
+    if (!factory_lines_busy()) stop_factory_sound();
     rebuild_lists();
     show_production_page();
     plat::trace("production", "date %d.%d.%d", g_date.day, g_date.month, g_date.year);

@@ -16,8 +16,17 @@ int32_t compute_leader_stock_target();
 // / 100) with P = trunc(level x 0.9174312), worsened by a random step drawn
 // by his quality; at most n - 1. -1 without offers.
 int32_t pick_leader_offer(int32_t n, int32_t level, int32_t quality);
-// Mode 1 buys what is missing (kinds 1, 4, 5, 7, tyres, 9, 10) when
-// purchasing is delegated, no race weekend runs and the team has a
-// technical director; the store's own selection stays as it was. Other
-// modes only trace (the loading waits for the transporter's loading).
+// When purchasing is delegated, no race weekend runs and the team has a
+// technical director: mode 1 buys what is missing (kinds 1, 4, 5, 7, tyres,
+// 9, 10; the store's own selection stays as it was), mode 2 loads the
+// transporter (load_transporter_by_leader).
 void buy_parts_by_leader(int32_t mode);
+// His loading: everything back into the store, the three cars loaded (no
+// capacity test), per race car 9 sets of its set-up's dry compound (2 when
+// none; stepping down 1 to 4 while the store holds fewer than 9; failing
+// all four, the compound with most sets) and 5 rain sets, as far as the
+// store holds them; then spare parts by rounds over the kinds 9, 10, 2, 3,
+// 6, 15, 4, 13, 16, 7, 14, 5, 1, 12, 11 (best first, two engines at a time)
+// while volume + the kind's volume stays below the capacity. The loaded
+// sets go to the race entries and the figures are recomputed.
+void load_transporter_by_leader();

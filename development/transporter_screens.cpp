@@ -6,6 +6,7 @@
 
 #include "content/resources.h"
 #include "development/departure.h"
+#include "development/purchasing_leader.h"
 #include "development/transporter_layout.h"
 #include "development/transporter_loading.h"
 #include "engine/cursor.h"
@@ -693,6 +694,8 @@ int32_t run_view(View v, int32_t kind) {
 
 void run_chain(int32_t request) {
     g_game_link.status_panel_shown = 0;
+    // With purchasing delegated the technical director loads as the loading opens.
+    buy_parts_by_leader(2);
     while (request != 0 && !g_ramp_done && !quitting()) {
         if (request == kTyresRequest) request = run_view(View::tyres, 0);
         else if (request == kCarsRequest) request = run_view(View::cars, 0);

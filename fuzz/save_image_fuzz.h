@@ -9,6 +9,7 @@
 // Offsets wrap at the image's size.
 #pragma once
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -19,7 +20,9 @@
 #include "tests/world_game_support.h"
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
+#include "world/player_tables.h"
 #include "world/save_games.h"
+#include "world/setup_presets.h"
 #include "world/status_panel.h"
 
 inline std::vector<uint8_t> make_sound_save(std::initializer_list<int32_t> teams) {
@@ -50,6 +53,14 @@ inline void play_loaded_round() {
     const int32_t players = g_player_count;
     for (int32_t turn = 0; turn < players && turn < kMaxPlayers; ++turn) {
         update_status_panel();
+        // The player's stored set-ups as the set-up screen and the departure take them.
+        const int32_t p = current_player_id();
+        for (int32_t t = 1; t < kTrackPresetCount; ++t) load_track_preset(0, t);
+        for (int32_t slot = 0; slot < kNamedSetupCount && p >= 1 && p <= kMaxPlayers; ++slot) {
+            volatile size_t length = std::strlen(named_setup_name(slot));   // the name read whole, as the panel shows it
+            (void)length;
+            load_named_setup(slot, g_car_setups[p][1]);
+        }
         advance_clock_hours(24, g_date);
         if (players < 2) break;
         pack_player_state(0, g_turn_position);

@@ -213,10 +213,12 @@ int print_camera_survey(bool garage_auto, uint32_t seed, int32_t distance) {
         all.tv_pixels.insert(all.tv_pixels.end(), one.tv_pixels.begin(), one.tv_pixels.end());
     }
     const auto tv_unseen = std::count(all.tv_pixels.begin(), all.tv_pixels.end(), 0);
-    std::printf("%s cameras: %d frames, car unseen in %d (%.1f %%), on-board %d, median %d pixels; "
-                "TV frames %zu, car unseen in %ld (%.1f %%), median %d pixels\n",
+    const auto small = std::count_if(all.pixels.begin(), all.pixels.end(), [](int32_t p) { return p > 0 && p < 100; });
+    std::printf("%s cameras: %d frames, car unseen in %d (%.1f %%), under 100 pixels in %ld, on-board %d, median %d "
+                "pixels; TV frames %zu, car unseen in %ld (%.1f %%), median %d pixels\n",
                 garage_auto ? "garage automatic" : "zone", all.frames, all.unseen,
-                all.frames ? 100.0 * all.unseen / all.frames : 0.0, all.onboard, median_car_pixels(all.pixels),
+                all.frames ? 100.0 * all.unseen / all.frames : 0.0, static_cast<long>(small), all.onboard,
+                median_car_pixels(all.pixels),
                 all.tv_pixels.size(), static_cast<long>(tv_unseen),
                 all.tv_pixels.empty() ? 0.0 : 100.0 * tv_unseen / all.tv_pixels.size(), median_car_pixels(all.tv_pixels));
     return 0;

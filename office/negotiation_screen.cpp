@@ -446,7 +446,12 @@ void draw_negotiation_screen(uint32_t picture, int32_t element_count) {
     g_game_link.moving_marker = 0;
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
-    for (int32_t i = 1; i <= element_count && i < kScreenElementCount; ++i) make_click_area(el(i), kInert);
+    // Elements come as the screen before left them: nothing hidden, nothing shown.
+    for (int32_t i = 1; i <= element_count && i < kScreenElementCount; ++i) {
+        make_click_area(el(i), kInert);
+        el(i).hidden = 0;
+        el(i).frame = 0;
+    }
     load_picture(g_work_buffer, kMainResourceFile, picture);
     draw_person_file();
     save_screen_background();

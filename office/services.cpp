@@ -2,6 +2,7 @@
 
 #include "office/building_capacity.h"
 #include "office/money_rules.h"
+#include "office/market_screens.h"
 #include "office/negotiation_screen.h"
 #include "office/staff_sections.h"
 #include "world/office_services.h"
@@ -13,12 +14,11 @@ namespace {
 // Standing in until the office screens are built: each shows its picture.
 void draw_notebook_screen(uint32_t picture, int32_t) { draw_stand_in_screen("notebook", picture); }
 void close_notebook_screen(uint32_t) { close_stand_in_screen("notebook"); }
-void draw_driver_market_screen(uint32_t picture, int32_t, int32_t) { draw_stand_in_screen("driver market", picture); }
-void close_driver_market_screen(uint32_t) { close_stand_in_screen("driver market"); }
-void draw_engineer_market_screen(uint32_t picture, int32_t, int32_t) {
-    draw_stand_in_screen("engineer market", picture);
+// The markets' builders and closer, for the runners that build them themselves.
+void draw_driver_market_service(uint32_t picture, int32_t elements, int32_t) { draw_driver_market_screen(picture, elements); }
+void draw_engineer_market_service(uint32_t picture, int32_t elements, int32_t) {
+    draw_engineer_market_screen(picture, elements);
 }
-void close_engineer_market_screen(uint32_t) { close_stand_in_screen("engineer market"); }
 // The negotiation room's builder and its booking, for the runners that build it themselves.
 void draw_negotiation_service(uint32_t picture, uint32_t, int32_t elements) { draw_negotiation_screen(picture, elements); }
 void conclude_negotiation_service(int32_t) { conclude_negotiation(); }
@@ -37,10 +37,10 @@ void install_office_services() {
     s.get_morale_band = get_morale_band;
     s.draw_notebook_screen = draw_notebook_screen;
     s.close_notebook_screen = close_notebook_screen;
-    s.draw_driver_market_screen = draw_driver_market_screen;
-    s.close_driver_market_screen = close_driver_market_screen;
-    s.draw_engineer_market_screen = draw_engineer_market_screen;
-    s.close_engineer_market_screen = close_engineer_market_screen;
+    s.draw_driver_market_screen = draw_driver_market_service;
+    s.close_driver_market_screen = close_market_screen;
+    s.draw_engineer_market_screen = draw_engineer_market_service;
+    s.close_engineer_market_screen = close_market_screen;
     s.draw_negotiation_screen = draw_negotiation_service;
     s.conclude_negotiation = conclude_negotiation_service;
 }

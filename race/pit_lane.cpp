@@ -157,7 +157,9 @@ void make_planned_stop(int32_t index) {
     if (plan.tyre_choice == kRainTyreSet) {
         car.tyre_set = kRainTyreSet;
         TyreSet& rain = car.tyre_sets[kRainTyreSet];
-        if (rain.rain_sets_left > 1) {
+        // rain_sets_left counts the sets beyond the fitted one: one left is
+        // one more new set (the rule of the tyre sets screen too).
+        if (rain.rain_sets_left >= 1) {
             rain.rain_sets_left -= 1;
             rain.condition = 100;
             rain.wear = 0;

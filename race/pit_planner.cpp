@@ -93,7 +93,8 @@ int32_t plan_pit_stops(int32_t index, int32_t n) {
     const int32_t team = car_team(car);
     const bool specified = team >= 1 && team <= kTeamCount && g_tyres_specified[team] != 0;
     const int32_t per_stint = g_track_path.race_laps / (n + 1);
-    int32_t rain_left = car.tyre_sets[kRainTyreSet].rain_sets_left - 1;
+    // The new rain sets the car holds beyond the fitted one.
+    int32_t rain_left = car.tyre_sets[kRainTyreSet].rain_sets_left;
     int32_t planned = 0;
     for (int32_t k = 1; k <= n; ++k) {
         PlannedStop& p = car.pit_plan[k - 1];

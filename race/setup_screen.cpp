@@ -621,6 +621,12 @@ void build_setup_screen(uint32_t picture) { draw_setup_screen(picture, kSetupEle
 } // namespace
 
 int32_t run_setup_screen(uint32_t picture, int32_t code) {
+    // In the weekend with both cars out and no spare car there is no car to
+    // show: the screen does not open.
+    if (g_game_state == kStateRaceWeekend && find_next_usable_car(g_setup_car) == 0) {
+        plat::trace("setup", "no usable car");
+        return 0;
+    }
     g_key_step = 0;
     const CarScreenLoop screen = {code,         "car set-up",       rsc::setup_pal, kSetupElements, build_setup_screen,
                                   step_setup_screen, close_setup_screen, &g_setup_done};

@@ -4,9 +4,11 @@
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -35,6 +37,44 @@ TEST(PartsStoreScreen, TheTyreCounterOrdersAndBuysTyreSets) {
     const size_t first = trace.find(bought);
     ASSERT_NE(first, std::string::npos) << trace;
     EXPECT_NE(trace.find(bought, first + 1), std::string::npos) << "the second press buys the order again";
+}
+
+// The parts panel: gearboxes, the second offer, one bought; three more do
+// not fit the one store's ten places and cost nothing; back to the tyres.
+TEST(PartsStoreScreen, ThePartsPanelBuysAnOfferWithinTheStoresRoom) {
+    namespace fs = std::filesystem;
+    const fs::path dir = make_test_dir();
+    const fs::path root = make_game_root(dir);
+    const fs::path s = dir / "panel.txt", t = dir / "panel-trace.txt", o = dir / "panel-out.txt";
+    write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
+                       "click 190 180\nwait_picture 0x3EC263\nwait 60\n"
+                       "click 270 393\nwait 20\nclick 500 52\nwait 10\nclick 300 136\nwait 5\n"
+                       "click 475 410\nwait 10\nclick 267 300\nwait 5\nclick 267 300\nwait 5\n"
+                       "click 475 410\nwait 20\nclick 376 229\nwait 20\nclick 167 410\nwait 20\nquit\n");
+    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
+                            "' --script '" + s.string() + "' --trace '" + t.string() +
+                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string trace = read_text_file(t);
+    ASSERT_NE(trace.find("parts-store parts panel"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("offers kind 10 key 2 count"), std::string::npos) << "the gearboxes' tab";
+    EXPECT_NE(trace.find(" selected 1 quantity 1"), std::string::npos) << "the second offer picked";
+    // "buy <quantity> x <offer> kind <kind> paid <amount>", in order.
+    std::vector<std::pair<int, long>> buys;
+    for (size_t at = 0; (at = trace.find("parts-store buy ", at)) != std::string::npos; ++at) {
+        int quantity = 0, offer = 0, kind = 0;
+        long paid = -1;
+        if (std::sscanf(trace.c_str() + at, "parts-store buy %d x %d kind %d paid %ld", &quantity, &offer, &kind, &paid) == 4)
+            buys.emplace_back(quantity, paid);
+    }
+    ASSERT_EQ(buys.size(), 2u) << trace;
+    EXPECT_EQ(buys[0].first, 1);
+    EXPECT_GT(buys[0].second, 0) << "one gearbox bought";
+    EXPECT_EQ(buys[1].first, 3);
+    EXPECT_EQ(buys[1].second, 0) << "no room for three more: nothing paid";
+    EXPECT_NE(trace.find("screen 5 parts store"), std::string::npos);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "development/leader_settings.h"
 #include "development/parts_store.h"
 #include "development/purchasing_leader.h"
+#include "development/transporter_loading.h"
+#include "development/transporter_unload.h"
 #include "engine/random.h"
 #include "world/game_state.h"
 #include "world/ledger.h"
@@ -19,6 +21,7 @@
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/supplier_share.h"
+#include "world/transporter_words.h"
 #include "world/world_tables.h"
 
 namespace {
@@ -254,6 +257,77 @@ TEST_F(PartsStore, TechnicalDirectorKeepsHisStock) {
     g_tyre_stock[2] = 0;
     buy_parts_by_leader(1);
     EXPECT_EQ(g_tyre_stock[2], 0) << "not during a race weekend";
+}
+
+TEST_F(PartsStore, TechnicalDirectorLoadsCarsTyresAndSparesInHisOrder) {
+    const int32_t turn_position = g_turn_position, turn_order = g_turn_order[1];
+    const CarSetup setups[2] = {g_car_setups[1][1], g_car_setups[1][2]};
+    const LeaderSettings settings = g_leader_settings;
+    g_turn_position = 1;
+    g_turn_order[1] = 1;
+    init_leader_settings();
+    g_leader_settings.purchasing_delegated = 1;
+    g_engineers[30].team = kStoreTeam;
+    g_engineers[30].job = kTechnicalDirectorJob;
+    g_engineers[30].quality = 3;
+    std::fill(std::begin(g_tyres_loaded), std::end(g_tyres_loaded), int16_t{0});
+    // Car 1 wants compound C, of which 5 sets are left: it steps down to B.
+    g_car_setups[1][1].tyre_compound = 3;
+    g_car_setups[1][2].tyre_compound = 2;
+    g_tyre_stock[2] = 30;
+    g_tyre_stock[3] = 5;
+    g_tyre_stock[5] = 12;
+    const int32_t engines[2] = {add_store_part(kPartEngine, kEntryOwn, kInStore, "V10 a", 4, 1, 1),
+                                add_store_part(kPartEngine, kEntryOwn, kInStore, "V10 b", 3, 1, 1)};
+    const int32_t gearbox = add_store_part(kPartGearbox, kEntryOwn, kInStore, "Box", 3, 1, 1);
+    const int32_t wings[2] = {add_store_part(kPartFrontWing, kEntryOwn, kInStore, "FW a", 5, 1, 1),
+                              add_store_part(kPartFrontWing, kEntryOwn, kInStore, "FW b", 2, 1, 1)};
+    const int32_t rear_wing = add_store_part(kPartRearWing, kEntryOwn, kInStore, "RW", 3, 1, 1);
+    const int32_t radiator = add_store_part(kPartRadiator, kEntryOwn, kInStore, "Rad", 3, 1, 1);
+
+    buy_parts_by_leader(2);
+    EXPECT_EQ(g_leader_settings.loaded_by_leader, 1);
+    EXPECT_EQ(g_car1_loaded[1] + g_car2_loaded[1] + g_spare_car_taken[1], 3);
+    EXPECT_EQ(g_tyres_loaded[1], 9) << "car 1 on compound B";
+    EXPECT_EQ(g_tyres_loaded[6], 9) << "car 2 on compound B";
+    EXPECT_EQ(g_tyres_loaded[4] + g_tyres_loaded[9], 10) << "five rain sets each";
+    EXPECT_EQ(count_loaded_tyre_sets(), 28);
+    EXPECT_EQ(g_tyre_stock[2], 12);
+    EXPECT_EQ(g_tyre_stock[3], 5);
+    EXPECT_EQ(g_tyre_stock[5], 2);
+    // 900 for the cars and 840 for the sets leave 260 of one store's 2,000:
+    // both engines (the second with the first), the gearbox, the better front
+    // wing; the rear wing (45) would reach the capacity and ends the loading.
+    for (int32_t p : {engines[0], engines[1], gearbox, wings[0]}) EXPECT_EQ(g_parts[p].location, kOnTransporter) << p;
+    for (int32_t p : {wings[1], rear_wing, radiator}) EXPECT_EQ(g_parts[p].location, kInStore) << p;
+    EXPECT_EQ(g_transporter_volume, 1740 + 2 * 70 + 60 + 35);
+
+    // Two stores: rounds go on until the store holds nothing he loads.
+    set_stores(2);
+    buy_parts_by_leader(2);
+    for (int32_t i = 1; g_parts[i].kind != 0; ++i) EXPECT_EQ(g_parts[i].location, kOnTransporter) << i;
+    EXPECT_EQ(count_loaded_tyre_sets(), 28) << "the sets went back and were loaded again";
+
+    // No compound holds 9 sets and few rain sets are left: what there is, never below 0.
+    for (int c = 1; c <= kTyreCompounds; ++c) g_tyre_stock[c] = 0;
+    unload_transporter(1);
+    const int32_t stock[kTyreCompounds + 1] = {0, 3, 4 + g_tyre_stock[2], 0, 2, 3};
+    for (int c = 1; c <= kTyreCompounds; ++c) g_tyre_stock[c] = stock[c];
+    g_car_setups[1][1].tyre_compound = 0;
+    buy_parts_by_leader(2);
+    for (int c = 1; c <= kTyreCompounds; ++c) EXPECT_GE(g_tyre_stock[c], 0) << c;
+    int32_t held = 0;
+    for (int c = 1; c <= kTyreCompounds; ++c) held += g_tyre_stock[c];
+    EXPECT_EQ(held + count_loaded_tyre_sets(), stock[1] + stock[2] + stock[3] + stock[4] + stock[5]) << "no set lost";
+    EXPECT_EQ(g_tyres_loaded[4] + g_tyres_loaded[9], 3);
+
+    g_turn_position = turn_position;
+    g_turn_order[1] = turn_order;
+    g_car_setups[1][1] = setups[0];
+    g_car_setups[1][2] = setups[1];
+    g_leader_settings = settings;
+    g_car1_loaded[1] = g_car2_loaded[1] = g_spare_car_taken[1] = 0;
+    std::fill(std::begin(g_tyres_loaded), std::end(g_tyres_loaded), int16_t{0});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <cstdio>
 
+#include "development/factory_screen.h"
 #include "development/leader_settings.h"
 #include "development/production_leader.h"
 #include "development/production_orders.h"
@@ -63,6 +64,8 @@ struct Production : ::testing::Test {
         g_date = date;
         reset_production_choices();
         std::fill(std::begin(g_production_slots), std::end(g_production_slots), 0);
+        g_factory_open = 0;
+        g_factory_sound_on = 0;
     }
 
     static void hire_engineer(int32_t quality) {
@@ -278,6 +281,32 @@ TEST_F(Production, BookingTwoPiecesPutsOneOnTheLineAndBooksTheLedger) {
     g_teams[kProdTeam].money = -2'000'000;
     EXPECT_EQ(place_production_order(d, v, 1, 1), 0);
     EXPECT_EQ(count_entries(kEntryOrdered), 2);
+}
+
+TEST_F(Production, TheMachineSoundRunsWhileALineWorks) {
+    const int32_t d = add_design(1, 3);
+    const OrderValues v = compute_order_values(0, d);
+    g_factory_open = 1;
+    g_factory_sound_on = 0;
+    // No production building: the orders wait and the hall stays silent.
+    set_buildings(0, 3);
+    EXPECT_EQ(place_production_order(d, v, 1, 0), 1);
+    EXPECT_EQ(g_factory_sound_on, 0);
+    // A building: the next order goes onto its line and the machine starts.
+    set_buildings(1, 3);
+    EXPECT_EQ(place_production_order(d, v, 1, 0), 1);
+    EXPECT_EQ(g_production_slots[0], 2);
+    EXPECT_EQ(g_factory_sound_on, 1);
+    // Its cancellation hands the line to the waiting order: still working.
+    cancel_production_order(2);
+    EXPECT_EQ(g_production_slots[0], 1);
+    EXPECT_EQ(g_factory_sound_on, 1);
+    cancel_production_order(1);
+    EXPECT_EQ(g_factory_sound_on, 0);
+    // Outside the factory nothing starts.
+    g_factory_open = 0;
+    place_production_order(d, v, 1, 0);
+    EXPECT_EQ(g_factory_sound_on, 0);
 }
 
 TEST_F(Production, CancellingRefundsByTheDaysLeftAndRefillsTheLine) {

@@ -49,6 +49,11 @@ struct NegotiationBooking : ::testing::Test {
         g_teams[kBookTeam].race_entries[0] = g_teams[kBookTeam].race_entries[1] = -1;
         g_teams[kBookTeam].money = 1'000;
         g_team_stats.teams[kBookTeam] = TeamStatEntry{};
+        // Whatever world an earlier case left: nobody works for the team.
+        for (int32_t e = 1; e <= kEngineerCount; ++e)
+            if (g_engineers[e].team == kBookTeam || g_engineers[e].pending_team == kBookTeam) g_engineers[e] = EngineerRecord{};
+        for (int32_t d = 1; d <= kDriverCount; ++d)
+            if (g_drivers[d].team == kBookTeam || g_drivers[d].pending_team == kBookTeam) g_drivers[d].team = g_drivers[d].pending_team = 0;
         for (int32_t d : {kSigned, kHolder, kHolder + 10, kPromised}) {
             g_drivers[d] = DriverRecord{};
             g_drivers[d].race_entry = -1;

@@ -186,6 +186,12 @@ TEST_F(SetupScreen, WhichCarsAreUsable) {
     EXPECT_EQ(is_car_usable(2), 1);
     EXPECT_EQ(is_car_usable(4), 0);
     g_spare_car_taken[p] = 0;
+    // No usable car in the weekend: the set-up screen does not open.
+    car(1).dropped_out = car(2).dropped_out = 1;
+    EXPECT_EQ(find_next_usable_car(2), 0);
+    EXPECT_EQ(run_setup_screen(rsc::car_setup_picture, kCarSetupCode), 0);
+    EXPECT_NE(screen.platform.trace_text().find("setup no usable car"), std::string::npos);
+    car(1).dropped_out = car(2).dropped_out = 0;
 }
 
 // Scripted clicks on the screen change the shown car within the bounds;
@@ -331,6 +337,12 @@ TEST_F(SetupScreen, DeveloperSequenceOpensTheSwitches) {
     char line[96];
     format_developer_team_line(0, line, sizeof line);
     EXPECT_NE(std::string(line).find(" md:"), std::string::npos) << line;
+    // A computer team's downforce and drag are truncated, not rounded.
+    const int32_t team = g_team_list[2];
+    g_team_aero_1[team] = 12.9f;
+    g_team_aero_2[team] = 40.99f;
+    format_developer_team_line(1 * 5 + 2, line, sizeof line);
+    EXPECT_EQ(std::string(line).substr(0, 24), "Mod An: 012  Mod CW: 040") << line;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine_input_support.h"
 #include "platform/script.h"
 #include "race/garage_session_screen.h"
+#include "race/pit_lane.h"
 #include "race/pit_planner.h"
 #include "race/race_weekend.h"
 #include "race/setup_screen.h"
@@ -136,6 +137,38 @@ TEST_F(TyreScreens, AGarageCarLeadsToItsSetUpAndTyres) {
     const size_t tyres = t.find("tyres leaves for 0");
     ASSERT_NE(tyres, std::string::npos) << t;
     EXPECT_NE(t.find("picture 0xDB01C8", tyres), std::string::npos) << "back in the garage";
+}
+
+// In the weekend the compound follows the fitted set and the compound
+// buttons lead to the tyre sets instead of choosing.
+TEST_F(TyreScreens, InTheWeekendTheCompoundFollowsTheFittedSet) {
+    g_game_state = kStateRaceWeekend;
+    g_setup_car = 1;
+    give_sets(first, 1);
+    g_car_slots[first].tyre_set = 6;   // compound C
+    CarSetup& car = g_car_setups[current_player_id()][1];
+    ASSERT_EQ(car.race_entry, first);
+    car.tyre_compound = 1;
+    script("wait 30\nclick 252 305\nwait 10\n");   // compound D
+    EXPECT_EQ(run_setup_screen(rsc::car_setup_picture, kCarSetupCode), kTyreSetsCode);
+    EXPECT_EQ(car.tyre_compound, 3);
+}
+
+// One rule for the rain reserve: rain_sets_left counts the new sets beyond
+// the fitted one, so with one left a pit stop for rain fits a new set, as
+// the tyre sets screen's button does.
+TEST_F(TyreScreens, OneRainSetInReserveIsOneMoreNewSetAtAStop) {
+    give_sets(first, 1);
+    CarSlot& car = g_car_slots[first];
+    car.pit_plan[0] = PlannedStop{10, 9, 10, 0};
+    random_seed(3);
+    make_planned_stop(first);
+    EXPECT_EQ(car.tyre_set, 10);
+    EXPECT_EQ(car.tyre_sets[10].rain_sets_left, 0);
+    EXPECT_EQ(car.tyre_sets[10].condition, 100);
+    car.tyre_sets[10].condition = 50;
+    make_planned_stop(first);
+    EXPECT_EQ(car.tyre_sets[10].condition, 50) << "none left: the worn rain set stays on";
 }
 
 }  // namespace

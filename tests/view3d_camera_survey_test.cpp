@@ -14,6 +14,7 @@
 #include "view3d/race_camera.h"
 #include "view3d/race_scene.h"
 #include "view3d/race_view.h"
+#include "world/race_evaluation.h"
 #include "world/race_view_words.h"
 #include "world/world_tables.h"
 
@@ -48,6 +49,21 @@ TEST_F(CameraSurveyTest, TheAutomaticCamerasShowTheFollowedCarLargeOnEveryTrack)
         }
         EXPECT_LE(all.unseen * 20, all.frames) << "at most 5 % of the frames without the car";
         EXPECT_GE(median_car_pixels(all.pixels), 300) << (garage_auto ? "garage" : "zones");
+    }
+}
+
+TEST_F(CameraSurveyTest, TheStartCamerasSeeTheGridFromPoleToTheLastPlace) {
+    for (int32_t track = 1; track <= kTrackCount; ++track) {
+        // A second after the start the field still stands on the grid: the
+        // leader first, then (the same race again) the car in last place.
+        RaceViewPicture p;
+        ASSERT_EQ(render_race_view_picture({.track = track, .seconds = 1}, p), "");
+        EXPECT_GT(p.car_pixels, 0) << "track " << track << ", pole, camera " << p.camera;
+        const int32_t last = g_result_order[g_car_slot_count - 1];
+        teardown_race_scene();
+        ASSERT_EQ(render_race_view_picture({.track = track, .seconds = 1, .car = last}, p), "");
+        EXPECT_GT(p.car_pixels, 0) << "track " << track << ", last place, camera " << p.camera;
+        teardown_race_scene();
     }
 }
 

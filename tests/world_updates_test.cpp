@@ -88,12 +88,16 @@ std::string run_thirteen_months(Failures& f, bool with_contracts = false) {
     start_quick_game(kPlayerTeam);
     g_tick_count = 12345;   // the fixed virtual clock
     // The contracts move money and people of their own (sponsor payments,
-    // offers), the chief designer pays for his designs and the development
-    // engineer for his parts: this run watches the world's updates alone.
+    // offers), the chief designer pays for his designs, the development
+    // engineer for his parts and the technical director for what he buys:
+    // this run watches the world's updates alone.
     const ClockStepFunction designer = g_clock_steps[kDesignPartsByLeader];
     install_clock_step(kDesignPartsByLeader, nullptr);
     const ClockStepFunction producer = g_clock_steps[kOrderProductionByLeader];
     install_clock_step(kOrderProductionByLeader, nullptr);
+    // The technical director buys parts and tyres for the team's money.
+    const ClockStepFunction buyer = g_clock_steps[kBuyPartsByLeader];
+    install_clock_step(kBuyPartsByLeader, nullptr);
     // The running costs and the bank's month are the office's, not the world's.
     const ClockStepFunction running_costs = g_clock_steps[kPayMonthlyRunningCosts];
     const ClockStepFunction finances = g_clock_steps[kUpdateMonthlyFinances];
@@ -179,6 +183,7 @@ std::string run_thirteen_months(Failures& f, bool with_contracts = false) {
     if (g_engineers[0].team != 0 || g_engineers[0].pending_team != 0) f.add("engineer record 0 written");
     install_clock_step(kDesignPartsByLeader, designer);
     install_clock_step(kOrderProductionByLeader, producer);
+    install_clock_step(kBuyPartsByLeader, buyer);
     install_clock_step(kPayMonthlyRunningCosts, running_costs);
     install_clock_step(kUpdateMonthlyFinances, finances);
     return world_bytes();

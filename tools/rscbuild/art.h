@@ -121,6 +121,9 @@ writers::Bytes make_merchandising_art(const CatalogueEntry& e, size_t budget);
 // The negotiation room (the agency's room), its plaques, buttons, reactions and digits.
 bool is_negotiation_art(const std::string& name);
 writers::Bytes make_negotiation_art(const CatalogueEntry& e, size_t budget);
+// The driver and engineer markets, their buttons and flags, and the agency's buttons.
+bool is_market_art(const std::string& name);
+writers::Bytes make_market_art(const CatalogueEntry& e, size_t budget);
 
 // The bank's hall and credit desk, the balance sheet, the bank-or-sponsor
 // choice and their sprites.

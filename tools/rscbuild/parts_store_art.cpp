@@ -91,20 +91,69 @@ Canvas make_store_picture() {
     fill_rect(c, L::kValueX - 2, L::kCostY - 2, L::kValueWidth, 18, grey(2));
     fill_rect(c, L::kValueX - 2, L::kMoneyY - 2, L::kValueWidth, 18, grey(2));
     blit(c, make_button(L::kBuyWidth, L::kBuyHeight, "Buy tyres"), L::kBuyX, L::kBuyY, false);
+    // The way to the parts panel, on the floor beside the racks.
+    blit(c, make_button(L::kOpenPartsWidth, L::kOpenPartsHeight, "Buy parts"), L::kOpenPartsX, L::kOpenPartsY, false);
     for (auto& p : c.pixels)
         if (p == 0) p = grey(1);
     return c;
 }
 
+// The parts panel over the room: kind tabs, sort keys, the offers' list
+// with its pager, the quantity, the figures and the two buttons; the texts
+// are the screen's.
+Canvas make_parts_panel() {
+    Canvas c = make_canvas(640, 480);
+    draw_panel(c, L::kPartsX, L::kPartsY, L::kPartsWidth, L::kPartsHeight, theme_b(6), theme_b(14), theme_b(2), grey(1));
+    draw_text(c, L::kPartsX, L::kPartsY + 8, L::kPartsWidth, "Buy parts", 18, true, gold(15), Align::Centre);
+    for (int k = 0; k < L::kKinds; ++k)
+        draw_panel(c, L::kKindTabX + k * L::kKindTabStep, L::kKindTabY, L::kKindTabWidth, L::kKindTabHeight, theme_a(16),
+                   theme_a(28), theme_a(6), grey(1));
+    draw_text(c, L::kSortLabelX, L::kSortY + 2, 60, "Sort by", 11, true, grey(28), Align::Left);
+    for (int s = 0; s < L::kSortKeys; ++s)
+        draw_panel(c, L::kSortX + s * L::kSortStep, L::kSortY, L::kSortWidth, L::kSortHeight, theme_a(12), theme_a(22),
+                   theme_a(4), grey(1));
+    const char* const headers[4] = {"Offer", "Quality", "Weight", "Price"};
+    const int columns[4] = {L::kNameColumn, L::kQualityColumn, L::kWeightColumn, L::kPriceColumn};
+    for (int i = 0; i < 4; ++i) draw_text(c, columns[i], L::kListHeaderY, 80, headers[i], 11, true, grey(28), Align::Left);
+    fill_rect(c, L::kListX, L::kListY, L::kListWidth, L::kListRows * L::kListRowHeight, grey(2));
+    for (int r = 1; r < L::kListRows; r += 2)
+        fill_rect(c, L::kListX, L::kListY + r * L::kListRowHeight, L::kListWidth, L::kListRowHeight, theme_b(3));
+    // The pager's arrows and the groove between them.
+    for (int k = 0; k < 2; ++k) {
+        const int y = k == 0 ? L::kPagerPrevY : L::kPagerNextY, s = L::kPagerSize;
+        draw_panel(c, L::kPagerX, y, s, s, steel(10), steel(14), steel(4), grey(1));
+        for (int i = 0; i <= 3; ++i)
+            fill_rect(c, L::kPagerX + s / 2 - i, k == 0 ? y + 3 + i : y + s - 4 - i, 2 * i + 1, 1, gold(15));
+    }
+    fill_rect(c, L::kPagerX + 4, L::kPagerPrevY + L::kPagerSize + 2, 4, L::kPagerNextY - L::kPagerPrevY - L::kPagerSize - 4,
+              grey(2));
+    draw_text(c, L::kFigureLabelX, L::kQuantityY + 3, 80, "Quantity", 12, true, grey(28), Align::Left);
+    blit(c, make_button(L::kQtyButton, L::kQtyButton, "-"), L::kMinusX, L::kQuantityY, false);
+    fill_rect(c, L::kQuantityX, L::kQuantityY, 34, L::kQtyButton, grey(2));
+    blit(c, make_button(L::kQtyButton, L::kQtyButton, "+"), L::kPlusX, L::kQuantityY, false);
+    draw_text(c, L::kFigureLabelX, L::kTotalY - 2, 140, "Price to pay", 12, true, grey(28), Align::Left);
+    draw_text(c, L::kFigureLabelX, L::kPartsMoneyY - 2, 140, "Team's money", 12, true, grey(28), Align::Left);
+    draw_text(c, L::kFigureLabelX, L::kHeldY - 2, 140, "Own parts", 12, true, grey(28), Align::Left);
+    for (int y : {L::kTotalY, L::kPartsMoneyY, L::kHeldY}) fill_rect(c, L::kFigureX - 3, y - 3, 210, 15, grey(2));
+    blit(c, make_button(L::kCloseWidth, L::kCloseHeight, "Tyre sets"), L::kCloseX, L::kCloseY, false);
+    blit(c, make_button(L::kBuyPartsWidth, L::kBuyPartsHeight, "Buy"), L::kBuyPartsX, L::kBuyPartsY, false);
+    for (int y = L::kPartsY; y < L::kPartsY + L::kPartsHeight; ++y)
+        for (int x = L::kPartsX; x < L::kPartsX + L::kPartsWidth; ++x)
+            if (get_pixel(c, x, y) == 0) put_pixel(c, x, y, grey(1));
+    return c;
+}
+
 }  // namespace
 
-bool is_parts_store_art(const std::string& n) { return n == "store_picture"; }
+bool is_parts_store_art(const std::string& n) { return n == "store_picture" || n == "e24_picture"; }
 
 writers::Bytes make_parts_store_art(const CatalogueEntry& e, size_t budget) {
-    if (e.name != "store_picture") throw std::runtime_error("no parts store art for " + e.name);
-    writers::Bytes b = encode_picture_entry(make_store_picture());
+    if (e.name != "store_picture" && e.name != "e24_picture") throw std::runtime_error("no parts store art for " + e.name);
+    writers::Bytes b = encode_picture_entry(e.name == "e24_picture"
+                                                        ? crop(make_parts_panel(), L::kPartsX, L::kPartsY, L::kPartsWidth, L::kPartsHeight)
+                                                        : make_store_picture());
     if (b.size() > budget)
-        throw std::runtime_error("the parts store picture needs " + std::to_string(b.size()) + " bytes of " +
+        throw std::runtime_error("the parts store picture " + e.name + " needs " + std::to_string(b.size()) + " bytes of " +
                                  std::to_string(budget));
     return b;
 }

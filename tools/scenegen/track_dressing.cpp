@@ -183,7 +183,7 @@ RoadSide road_side_at(const TrackDesign& t, int d) {
 
 // The start line's chequer, the grid's boxes and the start lights above
 // the road a little after the line.
-void build_start(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b) {
+void build_start(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b, std::vector<Footprint>& blocked) {
     auto m = std::make_unique<k3d::Model>();
     m->name = "GRID";
     const Vec3 up{0, 1, 0};
@@ -207,9 +207,11 @@ void build_start(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b
     // lights facing the grid.
     Vec3 p, f;
     line_at(t, 12, p, f);
-    for (int s : {-1, 1})
-        add_block(*m, beside(p, f, s * (kRoadHalf + 1.6f), 0), f, 0.25f, 0.25f, 7.4f, mats.by("STEEL"), mats.by("STEEL"),
-                  mats.by("STEEL"), 1);
+    for (int s : {-1, 1}) {
+        const Vec3 post = beside(p, f, s * (kRoadHalf + 1.6f), 0);
+        add_block(*m, post, f, 0.25f, 0.25f, 7.4f, mats.by("STEEL"), mats.by("STEEL"), mats.by("STEEL"), 1);
+        blocked.push_back({post.x, post.z, 0.8f});
+    }
     add_block(*m, lifted(p, 6.4f), f, 0.4f, kRoadHalf + 1.85f, 1.0f, mats.by("STEEL"), mats.by("STEEL"), mats.by("STEEL"), 1);
     for (int k = -2; k <= 2; ++k) {
         const Vec3 c = lifted(ahead(beside(p, f, k * 1.2f, 0), f, -0.45f), 6.55f);
@@ -477,7 +479,7 @@ void build_surroundings(const TrackDesign& t, const SceneMaterials& mats, SceneB
     else kinds = {poplar, broad, fir, bush, bush};
     k3d::Model* models[5];
     for (size_t i = 0; i < kinds.size(); ++i) {
-        char name[16];
+        char name[32];
         std::snprintf(name, sizeof name, "TREE%zu", i + 1);
         models[i] = b.add(std::make_unique<k3d::Model>(
             kit3dgen::make_billboard_cross(name, kinds[i].width, kinds[i].height, mats.by(kinds[i].material))));

@@ -25,7 +25,7 @@ struct RoadSide {
 };
 RoadSide road_side_at(const TrackDesign& t, int d);
 
-void build_start(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b);
+void build_start(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b, std::vector<Footprint>& blocked);
 void build_pits(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b, std::vector<Footprint>& blocked);
 void build_grandstands(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b, std::vector<Footprint>& blocked);
 void build_surroundings(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "kit3d/actor.h"
@@ -25,7 +26,8 @@ constexpr int kChunk = 40;         // segments per road model
 constexpr float kCarRaise = 0.5f;  // how far the view lifts a car's actor above the path
 
 // The scene's materials: the same names in every library, in this order.
-// A texture name with %d takes the track's climate. Textured materials draw
+// A texture name with %d takes the track's climate (grass) or its kerb
+// colours (kerbs). Textured materials draw
 // their texture unlit; at texture setting 0 they draw the flat colour.
 struct MaterialSpec {
     const char* name;
@@ -34,7 +36,7 @@ struct MaterialSpec {
     const char* texture;
 };
 constexpr MaterialSpec kMaterials[] = {
-    {"ROAD", 21, 1, false, "ASPHALT.8"},  {"KERB_RED", 60, 1, false, "KERB.8"}, {"KERB_WHITE", 30, 1, false, ""},
+    {"ROAD", 21, 1, false, "ASPHALT.8"},  {"KERB_RED", 60, 1, false, "KERB%d.8"}, {"KERB_WHITE", 30, 1, false, ""},
     {"GRASS", 40, 1, false, "GRASS%d.8"}, {"BARRIER", 70, 12, true, "ARMCO.8"}, {"PIT", 24, 1, false, "PITLANE.8"},
     {"BUILDING", 100, 12, true, ""},      {"STAND", 84, 12, true, ""},          {"_TANNE", 35, 1, false, "TANNE.8"},
     {"WAGEN", 0, 1, false, ""},
@@ -63,7 +65,7 @@ void put_translation(k3d::Matrix34& m, Vec3 at) {
     m.m[3][2] = at.z;
 }
 
-void build_materials(SceneMaterials& s, int variant, int climate) {
+void build_materials(SceneMaterials& s, int variant, int climate, int kerbs) {
     s.maps = paint_track_textures();
     for (const MaterialSpec& spec : kMaterials) {
         auto m = std::make_unique<k3d::Material>();
@@ -78,7 +80,7 @@ void build_materials(SceneMaterials& s, int variant, int climate) {
         }
         if (*spec.texture) {
             char name[16];
-            std::snprintf(name, sizeof name, spec.texture, climate);
+            std::snprintf(name, sizeof name, spec.texture, std::strncmp(spec.texture, "KERB", 4) ? climate : kerbs);
             for (const auto& map : s.maps)
                 if (map->name == name) m->colour_map = map.get();
             m->flags = k3d::material_perspective;
@@ -100,6 +102,7 @@ namespace {
 // verges of grass; armco facing the road, with boards above it on the
 // straights.
 void build_road(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b) {
+    const bool street = std::find(t.setting.begin(), t.setting.end(), "street") != t.setting.end();
     const int segments = (t.lap_length + kStep - 1) / kStep;
     for (int c0 = 0, n = 1; c0 < segments; c0 += kChunk, ++n) {
         auto m = std::make_unique<k3d::Model>();
@@ -133,18 +136,22 @@ void build_road(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b)
                     between(edge, kerb_edge, 0.03f, "KERB_RED", 1, 4);
                     from = kerb_edge;
                 }
-                if (outside) {
+                if (outside && !street) {
                     const float gravel_end = s * kGravelDistance;
                     between(from, gravel_end, -0.02f, "GRAVEL", 1, 8);
                     from = gravel_end;
                 }
-                between(from, wall, -0.02f, "GRASS", std::fabs(wall - from) / 14, 10);
-                // The barrier faces the road: a tyre wall outside the bend.
+                // Grass, or the pavement of a street circuit.
+                if (street) between(from, wall, -0.02f, "PIT", std::fabs(wall - from) / 8, 8);
+                else between(from, wall, -0.02f, "GRASS", std::fabs(wall - from) / 14, 10);
+                // The barrier faces the road: a tyre wall outside the bend,
+                // concrete blocks along a street.
                 const Vec3 a0 = beside(p0, f0, wall, 0), a1 = beside(p1, f1, wall, 0);
                 const Vec3 t0 = beside(p0, f0, wall, kBarrierHeight), t1 = beside(p1, f1, wall, kBarrierHeight);
-                const char* mat = outside ? "TYRES" : "BARRIER";
-                if (s < 0) kit3dgen::add_tiled_quad(*m, a0, a1, t1, t0, mats.by(mat), d0 / 4.0f, 1, d1 / 4.0f, 0);
-                else kit3dgen::add_tiled_quad(*m, a1, a0, t0, t1, mats.by(mat), d1 / 4.0f, 1, d0 / 4.0f, 0);
+                const char* mat = outside ? "TYRES" : street ? "PITWALL" : "BARRIER";
+                const float tile = street && !outside ? 6.4f : 4.0f;
+                if (s < 0) kit3dgen::add_tiled_quad(*m, a0, a1, t1, t0, mats.by(mat), d0 / tile, 1, d1 / tile, 0);
+                else kit3dgen::add_tiled_quad(*m, a1, a0, t0, t1, mats.by(mat), d1 / tile, 1, d0 / tile, 0);
             }
         }
         b.place(b.add(std::move(m)), name, {0, 0, 0});
@@ -272,14 +279,14 @@ void add_shared_scene_files(std::vector<ArchiveFile>& files) {
 
 void add_track_scene_files(const TrackDesign& t, std::vector<ArchiveFile>& files) {
     SceneMaterials mats;
-    build_materials(mats, 0, t.climate);
+    build_materials(mats, 0, t.climate, (t.number - 1) % kKerbColours + 1);
     SceneBuild b;
     b.root = k3d::allocate_actor(k3d::ActorKind::none, t.scene);
     build_road(t, mats, b);
     // What stands first decides where the cameras may stand; what comes
     // after keeps out of their sight lines.
     std::vector<Footprint> blocked;
-    build_start(t, mats, b);
+    build_start(t, mats, b, blocked);
     build_pits(t, mats, b, blocked);
     build_grandstands(t, mats, b, blocked);
     const std::vector<TvCameraPlan> cameras = plan_tv_cameras(t, blocked);

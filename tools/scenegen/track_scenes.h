@@ -22,8 +22,8 @@ struct SceneMaterials {
     }
 };
 // Variant 0 is the scenes' own, 1 and 2 the weather variants; the climate
-// (1..3) picks the grass.
-void build_materials(SceneMaterials& s, int variant, int climate = 1);
+// (1..3) picks the grass, `kerbs` (1..kKerbColours) the kerbs' colours.
+void build_materials(SceneMaterials& s, int variant, int climate = 1, int kerbs = 1);
 ArchiveFile material_file(const char* directory, const char* name, const SceneMaterials& s);
 void put_translation(k3d::Matrix34& m, k3d::Vec3 at);
 

@@ -68,14 +68,17 @@ std::unique_ptr<k3d::PixelMap> pit_concrete() {
     return std::move(p.map);
 }
 
-// Red and white, one stripe each per tile along the kerb.
-std::unique_ptr<k3d::PixelMap> kerb() {
-    Painter p("KERB.8", 16, 16, 103);
+// A coloured and a white stripe per tile along the kerb: red, green or
+// blue by the style.
+std::unique_ptr<k3d::PixelMap> kerb(int style) {
+    char name[16];
+    std::snprintf(name, sizeof name, "KERB%d.8", style);
+    Painter p(name, 16, 16, 103);
+    const uint8_t colour = style == 1 ? kRed : style == 2 ? kGreen : kBlue;
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
-            const bool red = y < 8;
             const int edge = (y % 8 == 0) ? -2 : 0;
-            p.at(x, y) = red ? lv(kRed, 12 + edge) : lv(kGrey, 15 + edge);
+            p.at(x, y) = y < 8 ? lv(colour, (style == 1 ? 12 : 10) + edge) : lv(kGrey, 15 + edge);
         }
     return std::move(p.map);
 }
@@ -383,7 +386,7 @@ std::vector<std::unique_ptr<k3d::PixelMap>> paint_track_textures() {
     out.push_back(fir());
     out.push_back(asphalt());
     out.push_back(pit_concrete());
-    out.push_back(kerb());
+    for (int k = 1; k <= kKerbColours; ++k) out.push_back(kerb(k));
     for (int c = 1; c <= 3; ++c) out.push_back(grass(c));
     out.push_back(gravel());
     out.push_back(armco());

@@ -10,6 +10,8 @@
 
 #include "kit3d/pixel_map.h"
 
-// The number of advertising boards (AD1.8 .. AD<n>.8).
+// The number of advertising boards (AD1.8 .. AD<n>.8) and of kerb colours
+// (KERB1.8 red and white, KERB2.8 green and white, KERB3.8 blue and white).
 inline constexpr int kAdBoards = 6;
+inline constexpr int kKerbColours = 3;
 std::vector<std::unique_ptr<k3d::PixelMap>> paint_track_textures();

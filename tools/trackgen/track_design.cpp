@@ -63,13 +63,13 @@ bool read_source(const std::filesystem::path& path, TrackDesign& t, std::string&
         } else if (key == "corners") {
             if (!number(40, 160, t.corner_percent)) return false;
         } else if (key == "setting") {
-            static const char* const kSettings[] = {"lake", "river", "bay",  "harbour", "city",
+            static const char* const kSettings[] = {"lake", "river", "bay",  "harbour", "city",  "street",
                                                     "airfield", "forest", "park", "hills", "modern"};
             std::string word;
             while (words >> word) {
                 if (std::find(std::begin(kSettings), std::end(kSettings), word) == std::end(kSettings))
                     return fail(error, where + "setting '" + word + "' is none of lake, river, bay, harbour, city, "
-                                                "airfield, forest, park, hills, modern");
+                                                "street, airfield, forest, park, hills, modern");
                 t.setting.push_back(word);
             }
         } else if (key == "point") {

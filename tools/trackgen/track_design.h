@@ -54,7 +54,8 @@ struct TrackDesign {
     // smooth wide bends above.
     int corner_percent = 100;
     // What surrounds the track in its 3D scene: any of lake, river, bay,
-    // harbour, city, airfield, forest, park, hills, modern.
+    // harbour, city, street (walls and pavements instead of armco and
+    // grass), airfield, forest, park, hills, modern.
     std::vector<std::string> setting;
     std::vector<TrackPoint> control; // from the source, the line's point first
 

@@ -1,0 +1,199 @@
+#include "office/agency_screen.h"
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/fades.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/renderer.h"
+#include "engine/waits.h"
+#include "engine/help_variants.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "office/market_layout.h"
+#include "office/negotiation_layout.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "world/calendar_events.h"
+#include "world/game_clock.h"
+#include "world/hot_seat.h"
+#include "world/location_loops.h"
+#include "world/locations.h"
+#include "world/screen_runners.h"
+
+int32_t g_agency_request = 0;
+
+namespace {
+
+namespace L = market_layout;
+namespace N = negotiation_layout;
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kElements = 6;
+constexpr int32_t kHotspots = 6;
+constexpr int32_t kMarketHours = 5;
+constexpr int32_t kAgencyCode = 1827;
+constexpr int32_t kHeadquartersHub = 2;
+
+uint32_t g_agency_picture = rsc::negotiation_picture;
+int32_t g_agency_done = 0;
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+void set_hotspot(int32_t id, const N::Rect& r) { set_hotspot_rect(id, "agency", r.x1, r.y1, r.x2, r.y2, 1); }
+void set_hotspot(int32_t id, const L::Rect& r) { set_hotspot_rect(id, "agency", r.x1, r.y1, r.x2, r.y2, 1); }
+
+void place_button(int32_t element, int32_t id, uint32_t sprites, const L::Rect& r) {
+    ScreenElement& e = el(element);
+    load_sprite_set(e, sprites, 0);
+    place_element(e, r.x1, r.y1, 1, 1);
+    make_push_button(e, id);
+}
+
+// Runs what a request opens; returns the next request (a market's request
+// for the room, the room's return to a market).
+int32_t open_request(int32_t request, bool from_room) {
+    switch (request) {
+    case 1:
+    case 3:
+    case 16:
+        // A return from the room costs nothing more.
+        if (!from_room) advance_clock_hours(kMarketHours, g_date);
+        return run_location_screen(HubScreen::driver_market, rsc::driver_market_picture, 16);
+    case 2:
+    case 4:
+    case 17:
+        if (!from_room) advance_clock_hours(kMarketHours, g_date);
+        return run_location_screen(HubScreen::engineer_market, rsc::engineer_market_picture, 17);
+    case 99: {
+        g_agency_mode = 1;
+        const int32_t next = run_location_screen(HubScreen::negotiation, rsc::negotiation_picture, 99);
+        g_agency_mode = 0;
+        if (next == 0) g_screen_action = 0;
+        return next;
+    }
+    default: return 0;
+    }
+}
+
+void run_requests(int32_t request) {
+    bool from_room = false;
+    while (request != 0 && !g_agency_done && !g_quit_requested && !plat::quit_requested()) {
+        const int32_t next = open_request(request, from_room);
+        from_room = request == 99;
+        request = next;
+    }
+    g_screen_action = kAgencyCode;
+}
+
+} // namespace
+
+void build_agency_hub(int32_t redraw) {
+    for (int32_t i = 1; i <= kElements; ++i) {
+        make_click_area(el(i), 255);
+        el(i).hidden = 0;
+    }
+    set_hotspots_active(0, 1, kHotspots);
+    set_hotspot(1, N::kDriverDesk);
+    set_hotspot(2, N::kEngineerBoard);
+    set_hotspot(3, N::kDriverPoster);
+    set_hotspot(4, N::kDraftingTable);
+    set_hotspot(5, L::kAgencyEngineers);
+    set_hotspot(6, L::kAgencyDrivers);
+    place_button(1, 5, rsc::agency_engineers_button, L::kAgencyEngineers);
+    place_button(2, 6, rsc::agency_drivers_button, L::kAgencyDrivers);
+    for (int32_t id = 1; id <= 4; ++id) make_click_area(el(2 + id), id);
+    if (redraw == 0 || g_quit_requested) return;
+    g_sub_screen_open = 0;
+    set_black_palette();
+    load_picture(g_work_buffer, kMainResourceFile, g_agency_picture);
+    save_screen_background();
+    redraw_all_dirty_elements(kElements);
+    clear_all_element_dirty_flags();
+    present_screen();
+    redraw_mouse_cursor();
+    load_palette(g_current_palette, kMainResourceFile, rsc::negotiation_palette);
+    fade_in_palette(kFadeStep);
+}
+
+void leave_agency_hub(int32_t fade_a, int32_t fade_b) {
+    free_all_screen_element_frames();
+    if (fade_a || fade_b) fade_out_palette(kFadeStep);
+}
+
+void on_agency_click(ScreenElement* /*element*/, int32_t id) {
+    if (id >= 1 && id <= 4) g_agency_request = id;
+    else if (id == 5) g_agency_request = 17;
+    else if (id == 6) g_agency_request = 16;
+}
+
+int32_t run_agency_screen(uint32_t picture, int32_t code) {
+    g_agency_picture = picture != 0 ? picture : rsc::negotiation_picture;
+    void (*const outer_build)(int32_t) = g_hub_build_callback;
+    void (*const outer_leave)(int32_t, int32_t) = g_hub_leave_callback;
+    g_hub_build_callback = build_agency_hub;
+    g_hub_leave_callback = leave_agency_hub;
+    g_agency_done = 0;
+    g_agency_request = 0;
+    g_timer_paused = 1;
+    g_game_link.status_panel_shown = 0;
+    reset_mouse_state();
+    build_agency_hub(1);
+    g_screen_done = 0;
+    g_screen_action = code;
+    g_timer_paused = 0;
+    plat::trace("screen", "%d agency 0x%X", code, g_agency_picture);
+    // The agency's own leave flag: the screens it runs end when it is set.
+    int32_t* const outer_flag = g_active_leave_flag;
+    g_active_leave_flag = &g_agency_done;
+    // The right button ends the agency only once it has been let go since
+    // the agency came (back) up: the press that ended a market does not.
+    bool right_armed = false;
+    while (!g_agency_done && !g_quit_requested && !plat::quit_requested()) {
+        hit_test_frame_hotspots(kHotspots, 1, nullptr);
+        run_frame_housekeeping(kElements, 0);
+        dispatch_element_input(kElements, g_screen_request, g_location_hit, code);
+        if (g_agency_request != 0) {
+            if (g_pending_event) handle_calendar_event(g_location_mode);
+            check_global_events();
+            const int32_t request = g_agency_request;
+            g_agency_request = 0;
+            run_requests(request);
+            g_screen_done = 0;
+            right_armed = false;
+            continue;
+        }
+        render_screen_elements(kElements);
+        wait_timer_tick();
+        ++g_frame_counter;
+        if (g_right_pressed && right_armed) g_agency_done = 1;
+        if (!g_right_pressed && !g_right_held) right_armed = true;
+        if (g_pending_event) handle_calendar_event(g_location_mode);
+        check_global_events();
+    }
+    g_timer_paused = 1;
+    reset_mouse_state();
+    leave_agency_hub(1, 0);
+    g_active_leave_flag = outer_flag;
+    g_hub_build_callback = outer_build;
+    g_hub_leave_callback = outer_leave;
+    g_hq_screen = kHeadquartersHub;
+    g_screen_done = 0;
+    g_timer_paused = 0;
+    return 0;
+}
+
+void install_agency_screen() {
+    install_screen_runner(HubScreen::agency, run_agency_screen);
+    install_screen_click(HubScreen::agency, on_agency_click);
+}

@@ -1,0 +1,569 @@
+#include "office/market_screens.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/blitters.h"
+#include "engine/fonts.h"
+#include "engine/format.h"
+#include "engine/frame_cycle.h"
+#include "engine/help_variants.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/pictures.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/text.h"
+#include "engine/video.h"
+#include "office/market_layout.h"
+#include "office/negotiation_model.h"
+#include "office/negotiation_screen.h"
+#include "office/person_lists.h"
+#include "office/staff_sections.h"
+#include "platform/trace.h"
+#include "world/game_clock.h"
+#include "world/game_state.h"
+#include "world/hub_runner.h"
+#include "world/locations.h"
+#include "world/players.h"
+#include "world/screen_runners.h"
+#include "world/world_tables.h"
+
+MarketChoices g_market = {0, 0, 0, 1, 0, 1, 3, 5, 14, 3};
+char g_market_focus_surname[20] = {};
+int32_t g_market_focus_requested = 0;
+
+namespace {
+
+namespace L = market_layout;
+
+constexpr int32_t kInert = 255;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kStyleLeft = 8;
+constexpr int32_t kStyleCentred = 9;
+constexpr int32_t kStyleRight = 10;
+constexpr int32_t kInk = 2;           // values on the card
+constexpr int32_t kLabelInk = 9;      // labels on the card
+constexpr int32_t kMarkColour = 77;   // bright red: the chosen filter, the chosen team, the view
+constexpr int32_t kGaugeTrack = 20;
+constexpr int32_t kGaugeFill = 90;    // green
+constexpr int32_t kThumbColour = 44;  // steel
+constexpr int32_t kLogoStride = 1824; // one team's logo pair to the next in the user file
+constexpr int32_t kPhotoStride = 5645;
+constexpr int32_t kDriverElements = 59, kDriverHotspots = 25;
+constexpr int32_t kEngineerElements = 50, kEngineerHotspots = 24;
+constexpr int32_t kDriverAction = 16, kEngineerAction = 17;
+constexpr int32_t kHeadquartersDriverAction = 116, kHeadquartersEngineerAction = 117;
+constexpr int32_t kNegotiationRoom = 99;
+
+enum MarketElement : int32_t {
+    kElLogo = 1,        // 1..7
+    kElFilters = 8,     // drawn by the screen into the picture
+    kElPhoto = 9,
+    kElFlag = 10,
+    kElTeamLogo = 11,
+    kElNegotiate = 12,
+    kElRelease = 13,
+    kElLeave = 14,
+    kElClickFirst = 20, // click area of id i at 19 + i
+};
+
+// The two markets differ in their hotspot ids and lists.
+struct MarketKind {
+    bool drivers;
+    int32_t elements, hotspots;
+    int32_t id_strip_back, id_strip_on, id_previous, id_next, id_negotiate, id_scroll, id_release, id_first_logo;
+};
+constexpr MarketKind kDriverMarket = {true, kDriverElements, kDriverHotspots, 16, 17, 21, 22, 23, 24, 25, 9};
+constexpr MarketKind kEngineerMarket = {false, kEngineerElements, kEngineerHotspots, 11, 12, 20, 21, 22, 23, 24, 4};
+
+const MarketKind* g_kind = &kDriverMarket;
+uint32_t g_picture = 0;
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+bool drivers() { return g_kind->drivers; }
+int32_t& view() { return drivers() ? g_market.driver_view : g_market.engineer_view; }
+int32_t row_count() { return drivers() ? g_driver_row_count : g_engineer_row_count; }
+
+void fill_work(int32_t x, int32_t y, int32_t w, int32_t h, int32_t colour) {
+    for (int32_t r = std::max(0, y); r < std::min(kScreenHeight, y + h); ++r)
+        for (int32_t c = std::max(0, x); c < std::min(kScreenWidth, x + w); ++c)
+            g_work_buffer[r * kScreenWidth + c] = static_cast<uint8_t>(colour);
+}
+void frame_work(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t colour) {
+    fill_work(x1, y1, x2 - x1 + 1, 1, colour);
+    fill_work(x1, y2, x2 - x1 + 1, 1, colour);
+    fill_work(x1, y1, 1, y2 - y1 + 1, colour);
+    fill_work(x2, y1, 1, y2 - y1 + 1, colour);
+}
+
+void text(int32_t colour, int32_t x, int32_t y, const char* s) { draw_text_coloured(colour, x, y, 0, s, kStyleLeft, 0, 0); }
+void text_right(int32_t colour, int32_t right_x, int32_t y, const char* s) {
+    draw_text_coloured(colour, 0, 0, 0, s, kStyleRight, right_x, y);
+}
+// A text cut to the width (names fitted to their places).
+void text_fitted(int32_t colour, int32_t x, int32_t y, int32_t width, const char* s) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%s", s);
+    for (size_t n = std::strlen(buf); n > 0 && measure_text_width(buf, g_font_d_widths) > width; --n) buf[n - 1] = 0;
+    text(colour, x, y, buf);
+}
+void fact(bool left, int32_t row, const char* label, const char* value) {
+    const int32_t y = L::kFactsY + row * L::kFactsStep;
+    text(kLabelInk, left ? L::kLeftLabelX : L::kRightLabelX, y, label);
+    text_right(kInk, left ? L::kLeftValueRight : L::kRightValueRight, y, value);
+}
+void fact_number(bool left, int32_t row, const char* label, int32_t value) {
+    char s[24];
+    std::snprintf(s, sizeof s, "%d", value);
+    fact(left, row, label, s);
+}
+void fact_money(bool left, int32_t row, const char* label, int32_t value) {
+    char s[32];
+    format_money(s, value);
+    fact(left, row, label, s);
+}
+void gauge(int32_t row, const char* label, int32_t value) {
+    const int32_t y = L::kGaugesY + row * L::kGaugeStep;
+    text(kLabelInk, L::kRightLabelX, y - 2, label);
+    fill_work(L::kGaugeX, y, L::kGaugeWidth, L::kGaugeHeight, kGaugeTrack);
+    fill_work(L::kGaugeX, y, L::kGaugeWidth * std::clamp(value, 0, 100) / 100, L::kGaugeHeight, kGaugeFill);
+}
+
+void set_hotspot(int32_t id, const L::Rect& r, int32_t active) {
+    set_hotspot_rect(id, "market", r.x1, r.y1, r.x2, r.y2, active);
+}
+
+void hide(int32_t element) {
+    make_click_area(el(element), kInert);
+    el(element).frame = 0;
+}
+
+// Contract months as the card shows them: to the end of the contract's last year.
+int32_t shown_months(int32_t m) { return m > 0 ? (m - 1) / 12 * 12 + 13 - g_date.month : 0; }
+
+const char* team_name(int32_t t) { return t >= 1 && t <= kTeamCount ? g_teams[t].name : " "; }
+
+const char* next_season_text(int32_t team, int32_t pending, int32_t months) {
+    if (months >= 13) return team_name(team);
+    if (pending >= 1 && pending <= kTeamCount) return g_teams[pending].name;
+    return "no contract yet";
+}
+
+void show_photo(uint32_t first, int32_t number, int32_t count) {
+    ScreenElement& p = el(kElPhoto);
+    if (number < 1 || number > count) {
+        hide(kElPhoto);
+        return;
+    }
+    free_element_frames(p, 1);
+    load_sprite_set_from(p, g_resource_files[kUserResourceFile], first + static_cast<uint32_t>(number - 1) * kPhotoStride, 0);
+    make_static_image(p);
+    place_element(p, L::kPhotoX, L::kPhotoY, 1, 1);
+}
+
+void show_logo(int32_t element, int32_t team, int32_t x, int32_t y) {
+    ScreenElement& e = el(element);
+    if (team < 1 || team > kTeamCount) {
+        hide(element);
+        return;
+    }
+    free_element_frames(e, 2);
+    load_sprite_set_from(e, g_resource_files[kUserResourceFile],
+                         rsc::user_team_logo30_s3s4_k00 + static_cast<uint32_t>(team - 1) * kLogoStride, 0);
+    make_static_image(e);
+    place_element(e, x, y, 1, 1);
+}
+
+void show_flag(int32_t nationality) {
+    ScreenElement& f = el(kElFlag);
+    make_static_image(f);
+    place_element(f, L::kFlagX, L::kFlagY, std::clamp(nationality, 0, kNationalities) + 1, 1);
+}
+
+void set_button(int32_t element, int32_t id, bool active) {
+    ScreenElement& e = el(element);
+    if (active) make_push_button(e, id);
+    else make_static_image(e);
+    e.frame = active ? 1 : 3;
+    e.dirty = 1;
+    set_hotspot_rect(id, "market", e.x, e.y, e.x + e.width - 1, e.y + e.height - 1, active ? 1 : 0);
+}
+
+bool in_weekend() { return g_game_state == kStateRaceWeekend; }
+
+void draw_driver_card(int32_t d) {
+    char s[64];
+    DriverRecord& r = g_drivers[d];
+    // A skill above 100 is set back to 100 for good.
+    for (int32_t* v : {&r.experience, &r.intelligence, &r.talent, &r.concentration, &r.form, &r.fitness, &r.aggressiveness})
+        *v = std::min(*v, 100);
+    text_fitted(kInk, L::kNameX, L::kNameY, L::kNameWidth, r.name);
+    show_flag(r.nationality);
+    text(kInk, L::kFlagX + L::kFlagWidth + 6, L::kFlagY + 3, nationality_word(r.nationality));
+    show_logo(kElTeamLogo, r.team, L::kTeamLogoX, L::kTeamLogoY);
+    text_fitted(kInk, L::kTeamNameX, L::kTeamLogoY + 2, L::kTeamNameWidth, r.team >= 1 ? team_name(r.team) : " ");
+    const int32_t car = driver_car_number(d);
+    if (car >= 1) std::snprintf(s, sizeof s, "Car %d, number %d", car, std::clamp(r.start_number, 0, 99));
+    else std::snprintf(s, sizeof s, "%s", r.team == g_current_team && r.team >= 1 ? "Test driver" : " ");
+    text(kInk, L::kTeamNameX, L::kTeamLogoY + 16, s);
+    fact_number(true, 0, "Age", r.age);
+    fact_number(true, 1, "Height", r.height);
+    fact_number(true, 2, "Weight", r.weight);
+    fact_number(true, 3, "Career points", r.career_points);
+    fact_number(true, 4, "Pole positions", r.poles);
+    fact_number(true, 5, "Races driven", r.races_started);
+    fact_number(true, 6, "Fastest laps", r.fastest_laps);
+    fact_number(true, 7, "Wins", r.wins);
+    fact_number(true, 8, "Races stopped", r.races_started - r.races_finished);
+    fact_number(true, 9, "World titles", r.titles);
+    fact_number(true, 10, "Accidents", r.accidents);
+    fact_money(false, 0, "Salary", r.salary);
+    fact_money(false, 1, "Bonus per point", r.point_bonus);
+    fact_money(false, 2, "Bonus per title", r.title_bonus);
+    fact_number(false, 3, "Contract (months)", shown_months(r.contract_months));
+    fact(false, 4, "Character", character_word(r.character));
+    fact(false, 5, "Next season", next_season_text(r.team, r.pending_team, r.contract_months));
+    const char* names[7] = {"Experience", "Intelligence", "Talent", "Concentration", "Motivation", "Fitness", "Aggressiveness"};
+    const int32_t values[7] = {r.experience, r.intelligence, r.talent, r.concentration, r.form, r.fitness, r.aggressiveness};
+    for (int32_t k = 0; k < 7; ++k) gauge(k, names[k], values[k]);
+    show_photo(rsc::driver_photo75a_p01, r.photo, 59);
+    const bool releasable = !(r.pledged_money != 0 && r.offered_seat != 0) && r.team == g_current_team && !in_weekend();
+    set_button(kElRelease, g_kind->id_release, releasable);
+}
+
+void draw_engineer_card(int32_t e) {
+    char s[64];
+    EngineerRecord& r = g_engineers[e];
+    r.motivation = std::min(r.motivation, 100);
+    text_fitted(kInk, L::kNameX, L::kNameY, L::kNameWidth, r.name);
+    show_flag(r.nationality);
+    text(kInk, L::kFlagX + L::kFlagWidth + 6, L::kFlagY + 3, nationality_word(r.nationality));
+    show_logo(kElTeamLogo, r.team, L::kTeamLogoX, L::kTeamLogoY);
+    text_fitted(kInk, L::kTeamNameX, L::kTeamLogoY + 2, L::kTeamNameWidth, r.team >= 1 ? team_name(r.team) : " ");
+    text(kInk, L::kTeamNameX, L::kTeamLogoY + 16, job_title(r.job));
+    const int32_t job = std::clamp(r.job, 1, 5);
+    std::snprintf(s, sizeof s, "%s", std::string(static_cast<size_t>(std::clamp(r.quality, 0, 5)), '*').c_str());
+    fact(true, 0, "Quality", s);
+    fact_number(true, 1, "Age", r.age);
+    fact_number(true, 2, "Experience (years)", r.experience_years);
+    fact_number(true, 3, "QX experience (years)", r.championship_years);
+    fact_number(true, 4, "Contract (months)", shown_months(r.contract_months));
+    fact(true, 5, "Character", character_word(r.character));
+    fact_number(true, 6, "Extra units", std::clamp(r.extra_units, 0, 9));
+    std::snprintf(s, sizeof s, "%s staff", section_word(job));
+    fact_number(true, 7, s, count_section_staff(job));
+    fact_money(false, 0, "Salary", r.salary);
+    fact_money(false, 1, "Bonus per point", r.point_bonus);
+    fact_money(false, 2, "Bonus per title", r.title_bonus);
+    fact(false, 3, "Next season", next_season_text(r.team, r.pending_team, r.contract_months));
+    fact_money(false, 4, "Section premiums", sum_section_bonuses(job));
+    gauge(0, "Motivation", r.motivation);
+    const int32_t mood = g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].sections[job - 1].happiness : 0;
+    gauge(1, "Section happiness", mood);
+    show_photo(rsc::user_eng_photo75_s1_q01, r.photo, 76);
+    set_button(kElRelease, g_kind->id_release, r.team == g_current_team && !in_weekend());
+}
+
+void clear_card() {
+    hide(kElPhoto);
+    hide(kElFlag);
+    hide(kElTeamLogo);
+    set_button(kElRelease, g_kind->id_release, false);
+}
+
+// The team strip (team view) or the filters (market view), with the choices marked.
+void draw_choices() {
+    const bool market = view() == 1;
+    if (market) {
+        ScreenElement& f = el(kElFilters);
+        place_element(f, L::kFilterPanel.x1, L::kFilterPanel.y1, 1, 0);
+        draw_element(g_work_buffer, f);
+        auto mark = [](const L::Rect& r) {
+            frame_work(r.x1 - 1, r.y1 - 1, r.x2 + 1, r.y2 + 1, kMarkColour);
+            frame_work(r.x1, r.y1, r.x2, r.y2, kMarkColour);
+        };
+        if (drivers()) {
+            mark(L::kKinds[std::clamp(g_market.kind, 1, 3) - 1].r);
+            mark(L::kContracts[g_market.contract == 4 ? 0 : 1].r);
+            mark(L::kSorts[std::clamp(g_market.sort, 5, 7) - 5].r);
+        } else {
+            mark(L::kJobs[std::clamp(g_market.job, 14, 18) - 14].r);
+            mark(L::kFree[g_market.free == 4 ? 1 : 0].r);
+        }
+        for (int32_t k = 0; k < L::kStripLogos; ++k) hide(kElLogo + k);
+    } else {
+        for (int32_t k = 0; k < L::kStripLogos; ++k) {
+            const int32_t at = g_market.strip_top + k;
+            const int32_t team = at >= 0 && at < g_team_count && at <= kChampionshipTeams ? g_team_list[at] : 0;
+            const L::Rect r = L::logo(k);
+            show_logo(kElLogo + k, team, r.x1, r.y1);
+            if (at == g_market.team_index && team != 0) {
+                frame_work(r.x1 - 2, r.y1 - 2, r.x2 + 1, r.y2, kMarkColour);
+                frame_work(r.x1 - 1, r.y1 - 1, r.x2, r.y2 - 1, kMarkColour);
+            }
+        }
+    }
+    // The view tabs: the chosen one underlined.
+    const L::Rect& v = market ? L::kMarketView : L::kTeamView;
+    fill_work(market ? v.x1 + 10 : v.x1 + 6, v.y2 - 5, 56, 3, kMarkColour);
+}
+
+void draw_position() {
+    char s[32];
+    const int32_t n = row_count();
+    std::snprintf(s, sizeof s, "%d / %d", n > 0 ? g_market.cursor + 1 : 0, n);
+    draw_text_coloured(kInk, L::kPrevious.x2 + 1, L::kPositionY, L::kNext.x1 - L::kPrevious.x2 - 2, s, kStyleCentred, 0, 0);
+    const L::Rect& t = L::kScroll;
+    const int32_t track = t.y2 - t.y1 - 1 - 16;
+    const int32_t y = t.y1 + 1 + (n > 1 ? track * g_market.cursor / (n - 1) : 0);
+    fill_work(t.x1 + 2, y, t.x2 - t.x1 - 3, 16, kThumbColour);
+}
+
+void lay_out_hotspots() {
+    const MarketKind& k = *g_kind;
+    const bool market = view() == 1;
+    set_hotspots_active(0, 1, k.hotspots);
+    set_hotspot(1, L::kLeave, 1);
+    set_hotspot(2, L::kTeamView, 1);
+    set_hotspot(3, L::kMarketView, 1);
+    for (int32_t i = 0; i < L::kStripLogos; ++i) set_hotspot(k.id_first_logo + i, L::logo(i), market ? 0 : 1);
+    set_hotspot(k.id_strip_back, L::kStripBack, market ? 0 : 1);
+    set_hotspot(k.id_strip_on, L::kStripOn, market ? 0 : 1);
+    if (drivers()) {
+        for (int32_t i = 0; i < 3; ++i) set_hotspot(4 + i, L::kKinds[i].r, market);
+        for (int32_t i = 0; i < 2; ++i) set_hotspot(7 + i, L::kContracts[i].r, market);
+        for (int32_t i = 0; i < 3; ++i) set_hotspot(18 + i, L::kSorts[i].r, market);
+    } else {
+        for (int32_t i = 0; i < 5; ++i) set_hotspot(13 + i, L::kJobs[i].r, market);
+        for (int32_t i = 0; i < 2; ++i) set_hotspot(18 + i, L::kFree[i].r, market);
+    }
+    set_hotspot(k.id_previous, L::kPrevious, 1);
+    set_hotspot(k.id_next, L::kNext, 1);
+    set_hotspot(k.id_scroll, L::kScroll, 1);
+}
+
+// Repaints the whole screen: picture, choices, card, elements.
+void repaint() {
+    load_picture(g_work_buffer, kMainResourceFile, g_picture);
+    lay_out_hotspots();
+    draw_choices();
+    const int32_t p = market_person();
+    if (p == 0) clear_card();
+    else if (drivers()) draw_driver_card(p);
+    else draw_engineer_card(p);
+    draw_position();
+    plat::trace("market", "card %d team %d", p, p == 0 ? 0 : drivers() ? g_drivers[p].team : g_engineers[p].team);
+    set_button(kElNegotiate, g_kind->id_negotiate, g_negotiation_paused == 0);
+    save_screen_background();
+    for (int32_t i = 1; i < kElClickFirst; ++i)
+        if (i != kElFilters) el(i).dirty = el(i).frame != 0 ? 1 : 0;
+    redraw_all_dirty_elements(g_kind->elements);
+    clear_all_element_dirty_flags();
+    present_screen();
+    redraw_mouse_cursor();
+}
+
+void refill() {
+    if (drivers()) {
+        if (view() == 1) fill_driver_rows(255, g_market.kind, g_market.contract, g_market.sort);
+        else fill_driver_rows(g_team_list[std::clamp(g_market.team_index, 0, kChampionshipTeams)], 1, 3, g_market.sort);
+        g_driver_market_mode = view();
+    } else {
+        if (view() == 1) fill_engineer_rows(255, g_market.job, g_market.free);
+        else fill_engineer_rows(g_team_list[std::clamp(g_market.team_index, 0, kChampionshipTeams)], 3, 3);
+        g_engineer_market_mode = view();
+    }
+}
+
+void draw_market(uint32_t picture, int32_t element_count, const MarketKind& kind) {
+    g_kind = &kind;
+    g_picture = picture;
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    for (int32_t i = 1; i <= element_count && i < kScreenElementCount; ++i) {
+        make_click_area(el(i), kInert);
+        el(i).hidden = 0;
+        el(i).frame = 0;
+    }
+    for (int32_t i = kElLogo; i < kElClickFirst; ++i) el(i).frame = 0;
+    load_sprite_set(el(kElFilters), drivers() ? rsc::driver_market_filters : rsc::engineer_market_filters, 0);
+    el(kElFilters).hidden = kHiddenNoMessages;
+    load_sprite_set(el(kElFlag), rsc::market_flags, 0);
+    ScreenElement& n = el(kElNegotiate);
+    load_sprite_set(n, rsc::market_negotiate, 0);
+    place_element(n, L::kNegotiate.x1, L::kNegotiate.y1, 1, 1);
+    ScreenElement& r = el(kElRelease);
+    load_sprite_set(r, rsc::market_release, 0);
+    place_element(r, L::kRelease.x1, L::kRelease.y1, 3, 1);
+    ScreenElement& l = el(kElLeave);
+    load_sprite_set(l, rsc::market_leave, 0);
+    place_element(l, L::kLeave.x1, L::kLeave.y1, 1, 1);
+    make_push_button(l, 1);
+    for (int32_t id = 2; id <= kind.hotspots; ++id)
+        if (id != kind.id_negotiate && id != kind.id_release) make_click_area(el(kElClickFirst + id - 1), id);
+    if (g_negotiation_paused == 0) g_market.cursor = 0;
+    refill();
+    g_market.cursor = std::clamp(g_market.cursor, 0, std::max(0, row_count() - 1));
+    if (drivers() && g_market_focus_requested) {
+        const int32_t at = find_row_by_surname(g_market_focus_surname);
+        if (at >= 0) g_market.cursor = at;
+        g_market_focus_requested = 0;
+    }
+    repaint();
+    plat::trace("market", "%s open view %d rows %d", drivers() ? "drivers" : "engineers", view(), row_count());
+}
+
+void choose_view(int32_t v) {
+    view() = v;
+    g_market.cursor = 0;
+    refill();
+}
+
+void step_strip(int32_t dir) {
+    if (dir < 0 && g_market.strip_top > 1) --g_market.strip_top;
+    if (dir > 0 && g_market.strip_top + L::kStripLogos < g_team_count) ++g_market.strip_top;
+}
+
+void negotiate() {
+    const int32_t p = market_person();
+    const MarketRefusal r = drivers() ? check_driver_negotiation(p) : check_engineer_negotiation(p);
+    if (r != MarketRefusal::none) {
+        show_market_refusal(r, drivers(), p);
+        return;
+    }
+    plat::trace("market", "negotiate with %d", p);
+    g_next_screen = kNegotiationRoom;
+    g_screen_done = 1;
+}
+
+void release() {
+    const int32_t p = market_person();
+    const int32_t released = drivers() ? release_driver_for_compensation(p) : release_engineer_for_compensation(p);
+    if (released) {
+        refill();
+        g_market.cursor = std::clamp(g_market.cursor, 0, std::max(0, row_count() - 1));
+    }
+}
+
+void jump_to_scroll_position() {
+    const int32_t n = row_count();
+    if (n <= 1) return;
+    const L::Rect& t = L::kScroll;
+    g_market.cursor = std::clamp((g_hit_y - t.y1) * n / (t.y2 - t.y1 + 1), 0, n - 1);
+}
+
+// The clicks both markets share; false when the id is not one of them.
+bool on_common_click(int32_t id) {
+    const MarketKind& k = *g_kind;
+    if (id == 1) {
+        if (g_negotiation_paused) g_next_screen = kNegotiationRoom;
+        g_screen_done = 1;
+        return true;
+    }
+    if (id == 2) choose_view(0);
+    else if (id == 3) choose_view(1);
+    else if (id >= k.id_first_logo && id < k.id_first_logo + L::kStripLogos) {
+        const int32_t at = g_market.strip_top + id - k.id_first_logo;
+        if (at < g_team_count) {
+            g_market.team_index = at;
+            g_market.cursor = 0;
+            refill();
+        }
+    } else if (id == k.id_strip_back) step_strip(-1);
+    else if (id == k.id_strip_on) step_strip(1);
+    else if (id == k.id_previous) g_market.cursor = std::max(0, g_market.cursor - 1);
+    else if (id == k.id_next) g_market.cursor = std::min(std::max(0, row_count() - 1), g_market.cursor + 1);
+    else if (id == k.id_scroll) jump_to_scroll_position();
+    else if (id == k.id_negotiate) negotiate();
+    else if (id == k.id_release) release();
+    else return false;
+    return true;
+}
+
+} // namespace
+
+int32_t market_person() {
+    const int32_t n = row_count();
+    if (g_market.cursor < 0 || g_market.cursor >= n || g_market.cursor >= kPersonRows) return 0;
+    return g_person_rows[g_market.cursor];
+}
+
+void draw_driver_market_screen(uint32_t picture, int32_t element_count) {
+    draw_market(picture, element_count, kDriverMarket);
+}
+void draw_engineer_market_screen(uint32_t picture, int32_t element_count) {
+    draw_market(picture, element_count, kEngineerMarket);
+}
+
+void on_driver_market_click(ScreenElement* /*element*/, int32_t id) {
+    g_kind = &kDriverMarket;
+    if (!on_common_click(id)) {
+        if (id >= 4 && id <= 6) g_market.kind = id - 3;
+        else if (id == 7 || id == 8) g_market.contract = id == 7 ? 4 : 3;
+        else if (id >= 18 && id <= 20) g_market.sort = id - 13;
+        else return;
+        g_market.cursor = 0;
+        refill();
+    }
+    if (!g_screen_done) repaint();
+}
+
+void on_engineer_market_click(ScreenElement* /*element*/, int32_t id) {
+    g_kind = &kEngineerMarket;
+    if (!on_common_click(id)) {
+        if (id >= 13 && id <= 17) g_market.job = id + 1;
+        else if (id == 18 || id == 19) g_market.free = id == 18 ? 3 : 4;
+        else return;
+        g_market.cursor = 0;
+        refill();
+    }
+    if (!g_screen_done) repaint();
+}
+
+void close_market_screen(uint32_t) {
+    // Every way out but the way back to the room gives up a paused negotiation.
+    if (g_next_screen != kNegotiationRoom) g_negotiation_paused = 0;
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_all_screen_element_frames();
+}
+
+int32_t run_driver_market_screen(uint32_t picture, int32_t) {
+    HubScreenSpec spec = make_hub_screen_spec(HubScreen::driver_market, draw_driver_market_screen, close_market_screen,
+                                              nullptr);
+    spec.element_count = kDriverElements;
+    spec.hotspot_count = kDriverHotspots;
+    const int32_t action = g_location_mode == kAtHeadquarters ? kHeadquartersDriverAction : kDriverAction;
+    return run_hub_screen(spec, picture, action);
+}
+
+int32_t run_engineer_market_screen(uint32_t picture, int32_t) {
+    HubScreenSpec spec = make_hub_screen_spec(HubScreen::engineer_market, draw_engineer_market_screen,
+                                              close_market_screen, nullptr);
+    spec.element_count = kEngineerElements;
+    spec.hotspot_count = kEngineerHotspots;
+    const int32_t action = g_location_mode == kAtHeadquarters ? kHeadquartersEngineerAction : kEngineerAction;
+    return run_hub_screen(spec, picture, action);
+}
+
+void install_market_screens() {
+    install_screen_runner(HubScreen::driver_market, run_driver_market_screen);
+    install_screen_click(HubScreen::driver_market, on_driver_market_click);
+    install_screen_runner(HubScreen::engineer_market, run_engineer_market_screen);
+    install_screen_click(HubScreen::engineer_market, on_engineer_market_click);
+}
+
+void reset_market_screens() {
+    g_market = {0, 0, 0, 1, 0, 1, 3, 5, 14, 3};
+    g_market_focus_surname[0] = 0;
+    g_market_focus_requested = 0;
+    g_kind = &kDriverMarket;
+}

@@ -1,0 +1,40 @@
+// The driver market (screen 16) and the engineer market (17): one person's
+// card at a time from a list by team or a filtered market, negotiation
+// (the room, screen 99) and release against a compensation. Both run from
+// the agency, the headquarters, the site and the weekend hub.
+#pragma once
+#include <cstdint>
+
+struct ScreenElement;
+
+// The markets' remembered choices.
+struct MarketChoices {
+    int32_t driver_view;      // 0 by team, 1 market
+    int32_t engineer_view;
+    int32_t team_index;       // position in g_team_list of the team shown (0: no team)
+    int32_t strip_top;        // first strip position shown, from 1
+    int32_t cursor;           // list position of the person shown
+    int32_t kind;             // driver kind 1, 2, 3
+    int32_t contract;         // driver contract filter 4 free, 3 all
+    int32_t sort;             // driver sort key 5, 6, 7
+    int32_t job;              // engineer job filter 14..18
+    int32_t free;             // engineer free filter 3, 4
+};
+extern MarketChoices g_market;
+// A screen asks the driver market to open on a driver (by surname).
+extern char g_market_focus_surname[20];
+extern int32_t g_market_focus_requested;
+
+int32_t run_driver_market_screen(uint32_t picture, int32_t code);
+int32_t run_engineer_market_screen(uint32_t picture, int32_t code);
+void draw_driver_market_screen(uint32_t picture, int32_t element_count);
+void draw_engineer_market_screen(uint32_t picture, int32_t element_count);
+void on_driver_market_click(ScreenElement* element, int32_t id);
+void on_engineer_market_click(ScreenElement* element, int32_t id);
+void close_market_screen(uint32_t picture);
+
+// The person at the list position shown, 0 for none.
+int32_t market_person();
+
+void install_market_screens();
+void reset_market_screens();

@@ -1,0 +1,228 @@
+// The driver and engineer markets and the agency: from a quick start the
+// agency opens the driver market (5 hours), a test driver's release makes
+// a seat, a free driver is signed in the negotiation room and drives at
+// once, the market shows his new team, and the way back costs no hours.
+// In the process: the refusals in their order with their words, the
+// lists' filters and stable sorts, the compensation of a release.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include <strings.h>
+
+#include "editors_support.h"
+#include "engine/timer.h"
+#include "office/negotiation_booking.h"
+#include "office/negotiation_model.h"
+#include "office/person_lists.h"
+#include "platform/script.h"
+#include "test_support.h"
+#include "world/calendar_words.h"
+#include "world/ledger.h"
+#include "world/team_engineer.h"
+#include "world_game_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int32_t kMarketTeam = 9;
+
+// Headquarters -> agency -> driver market; the team's first logo (the
+// quick start's team), its second driver released; the market view's
+// first driver negotiated with: seat 2, salary raised by ten millions; the
+// market left for the agency and entered again (5 more hours).
+constexpr const char* kSigningScript =
+    "wait_picture 0x4ED5DB\nwait 50\nclick 500 160\nwait_picture 0x413F30\nwait 40\n"
+    "click 584 422\nwait_picture 0x15E73F7\nwait 40\n"
+    "click 309 67\nwait 20\nclick 521 115\nwait 10\nclick 150 400\nwait 30\nclick 376 230\nwait 30\n"
+    "click 230 66\nwait 20\nclick 387 400\nwait 120\n"
+    "click 480 344\nwait 60\nclick 604 311\nwait 10\nclick 562 311\nwait 60\n"
+    "click 290 258\nwait 60\nclick 17 225\nwait 10\nclick 149 225\nwait 60\n"
+    "click 343 387\nwait 20\nclick 376 230\nwait 60\n"
+    "click 491 400\nwait 100\nclick 584 422\nwait 100\n";
+
+TEST(Markets, TheAgencySignsAFreeDriverWhoDrivesAtOnce) {
+    const fs::path dir = make_test_dir();
+    const fs::path root = make_game_root(dir);
+    const fs::path s = dir / "market.txt", t = dir / "market-trace.txt", o = dir / "market-out.txt";
+    write_text_file(s, kSigningScript);
+    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
+                            "' --script '" + s.string() + "' --trace '" + t.string() +
+                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string trace = read_text_file(t);
+    const size_t agency = trace.find("screen 1827 agency 0x413F30");
+    ASSERT_NE(agency, std::string::npos) << trace;
+    // Two market visits of 5 hours; the room and the way back cost nothing.
+    EXPECT_EQ(count_of(trace.substr(agency), "clock +"), 2) << trace;
+    EXPECT_NE(trace.find("clock +5 hours", agency), std::string::npos);
+    EXPECT_NE(trace.find("picture 0x15E73F7", agency), std::string::npos);
+    EXPECT_NE(trace.find("market release asks"), std::string::npos) << trace;
+    const size_t box = trace.find("negotiation box ");
+    ASSERT_NE(box, std::string::npos) << trace;
+    const std::string line = trace.substr(box, trace.find('\n', box) - box);
+    EXPECT_NE(line.find(" / will drive for Pennick / immediately"), std::string::npos) << line;
+    // Back in the market his card shows the team.
+    const size_t negotiated = trace.find("market negotiate with ");
+    ASSERT_NE(negotiated, std::string::npos);
+    const int person = std::atoi(trace.c_str() + negotiated + std::strlen("market negotiate with "));
+    EXPECT_NE(trace.find("market card " + std::to_string(person) + " team 9", box), std::string::npos) << trace;
+}
+
+struct MarketWorld {
+    InputScreen screen;
+    MarketWorld() {
+        start_editors_engine();
+        start_one_player_world(kMarketTeam);
+        reset_person_lists();
+        reset_negotiation_booking();
+    }
+    ~MarketWorld() {
+        stop_game_timer();
+        g_test_run = 0;
+    }
+};
+
+// A driver of no team, free, as the market finds one.
+int32_t find_free_driver() {
+    for (int32_t d = 1; d <= kDriverCount; ++d) {
+        const DriverRecord& r = g_drivers[d];
+        if (r.team == 0 && r.pending_team == 0 && r.contract_months == 0 && r.retiring == 0 && r.post_release != 2)
+            return d;
+    }
+    return 0;
+}
+
+TEST(Markets, RefusalsComeInTheirOrderWithTheirWords) {
+    MarketWorld world;
+    TeamRecord& team = g_teams[kMarketTeam];
+    const int32_t d = find_free_driver();
+    ASSERT_GE(d, 1);
+    const DriverRecord saved = g_drivers[d];
+    const TeamRecord saved_team = team;
+    const int32_t other = team.driver_slots[0];
+    struct Case {
+        const char* what;
+        void (*set)(int32_t d, TeamRecord& t, int32_t other);
+        int32_t person;   // 0: the free driver, -1: our race driver, -2: nobody
+        MarketRefusal refusal;
+        const char* words;
+    } cases[] = {
+        {"nobody", [](int32_t, TeamRecord&, int32_t) {}, -2, MarketRefusal::nobody, "A driver has not been chosen. /  / "},
+        {"our drivers on a test run", [](int32_t, TeamRecord&, int32_t) { g_test_run = 1; }, -1, MarketRefusal::test_run,
+         "At the moment your drivers are / on a test run. / "},
+        {"refusal mark", [](int32_t d, TeamRecord&, int32_t) { g_drivers[d].post_release = 2; }, 0,
+         MarketRefusal::not_interested, " / is not interested / in a partnership."},
+        {"13 months", [](int32_t d, TeamRecord&, int32_t) { g_drivers[d].team = 3; g_drivers[d].contract_months = 13; }, 0,
+         MarketRefusal::contract, " / already has a contract / for next season."},
+        {"retiring", [](int32_t d, TeamRecord&, int32_t) { g_drivers[d].retiring = 1; }, 0, MarketRefusal::retiring,
+         " / would like to end / his career soon."},
+        {"signed with us", [](int32_t d, TeamRecord& t, int32_t) { t.pending_drivers[3] = d; }, 0,
+         MarketRefusal::signed_with_us, " / has already signed a contract / with you for next season."},
+        {"every seat filled now and next season",
+         [](int32_t, TeamRecord& t, int32_t other) {
+             for (int32_t s = 0; s < 5; ++s) t.driver_slots[s] = t.driver_slots[s] ? t.driver_slots[s] : other;
+             for (int32_t s = 0; s < 5; ++s) t.pending_drivers[s] = other;
+         },
+         0, MarketRefusal::all_filled, "All the driver vacancies / for this season and the / next have been filled."},
+        {"signed elsewhere", [](int32_t d, TeamRecord&, int32_t) { g_drivers[d].pending_team = 3; }, 0,
+         MarketRefusal::signed_elsewhere, " / has already signed / a contract with "},
+    };
+    for (const Case& c : cases) {
+        g_drivers[d] = saved;
+        team = saved_team;
+        g_test_run = 0;
+        c.set(d, team, other);
+        const int32_t who = c.person == 0 ? d : c.person == -1 ? other : 0;
+        EXPECT_EQ(check_driver_negotiation(who), c.refusal) << c.what;
+        MarketRefusalLines l;
+        market_refusal_lines(c.refusal, true, who, l);
+        const std::string words = std::string(l.line[0]) + " / " + l.line[1] + " / " + l.line[2];
+        EXPECT_NE(words.find(c.words), std::string::npos) << c.what << ": " << words;
+    }
+    g_drivers[d] = saved;
+    team = saved_team;
+    g_test_run = 0;
+    // An engineer: only the technical director is kept back by a test run.
+    const int32_t director = find_team_engineer(kMarketTeam, 5);
+    ASSERT_GE(director, 1);
+    g_test_run = 1;
+    EXPECT_EQ(check_engineer_negotiation(director), MarketRefusal::test_run);
+    MarketRefusalLines l;
+    market_refusal_lines(MarketRefusal::test_run, false, director, l);
+    EXPECT_EQ(std::string(l.line[0]), std::string("At the moment ") + g_engineers[director].name + " is");
+    const int32_t designer = find_team_engineer(kMarketTeam, 1);
+    ASSERT_GE(designer, 1);
+    EXPECT_NE(check_engineer_negotiation(designer), MarketRefusal::test_run);
+    EXPECT_EQ(check_engineer_negotiation(0), MarketRefusal::nobody);
+}
+
+TEST(Markets, ListsFilterAndSortStably) {
+    MarketWorld world;
+    EXPECT_EQ(fill_driver_rows(255, 3, 5, 5), 0) << "a contract filter other than 3, 4, 19 takes none";
+    EXPECT_EQ(fill_engineer_rows(255, 3, 7), 0) << "a free filter other than 3 and 4 takes none";
+    const int32_t all = fill_driver_rows(255, 3, 3, 5);
+    EXPECT_EQ(all, kDriverCount);
+    for (int32_t i = 0; i + 1 < all; ++i)
+        EXPECT_LE(strcasecmp(g_drivers[g_person_rows[i]].short_name, g_drivers[g_person_rows[i + 1]].short_name), 0);
+    EXPECT_EQ(g_person_rows[all], 0);
+    // Equal keys keep index order.
+    for (int32_t d = 1; d <= kDriverCount; ++d) g_drivers[d].career_points = d % 3;
+    fill_driver_rows(255, 3, 3, 6);
+    for (int32_t i = 0; i + 1 < all; ++i) {
+        const DriverRecord &a = g_drivers[g_person_rows[i]], &b = g_drivers[g_person_rows[i + 1]];
+        EXPECT_GE(a.career_points, b.career_points);
+        if (a.career_points == b.career_points) {
+            EXPECT_LT(g_person_rows[i], g_person_rows[i + 1]);
+        }
+    }
+    const int32_t free = fill_driver_rows(255, 3, 4, 5), bound = fill_driver_rows(255, 3, 19, 5);
+    EXPECT_EQ(free + bound, kDriverCount);
+    // By team: the race seats by car number first, then the others.
+    const int32_t ours = fill_driver_rows(kMarketTeam, 3, 3, 5);
+    ASSERT_GE(ours, 2);
+    EXPECT_EQ(driver_car_number(g_person_rows[0]), 1);
+    EXPECT_EQ(driver_car_number(g_person_rows[1]), 2);
+    EXPECT_EQ(find_row_by_surname(g_drivers[g_person_rows[1]].short_name), 1);
+    EXPECT_EQ(find_row_by_surname("NOBODY-AT-ALL"), -1);
+    // Engineers by salary, highest first.
+    const int32_t engineers = fill_engineer_rows(255, 3, 3);
+    EXPECT_EQ(engineers, kEngineerCount);
+    for (int32_t i = 0; i + 1 < engineers; ++i)
+        EXPECT_GE(g_engineers[g_person_rows[i]].salary, g_engineers[g_person_rows[i + 1]].salary);
+    EXPECT_STREQ(nationality_word(99), " ");
+    EXPECT_STREQ(nationality_word(23), "Sweden");
+}
+
+TEST(Markets, AReleaseCostsItsCompensationAndADeclineCostsMotivation) {
+    EXPECT_EQ(compute_release_compensation(260, 7), 150'000);
+    EXPECT_EQ(compute_release_compensation(2'600'000, 12), 1'200'000);
+    EXPECT_EQ(compute_release_compensation(2'600'000, 0), 150'000);
+    MarketWorld world;
+    const int32_t d = g_teams[kMarketTeam].driver_slots[1];
+    ASSERT_GE(d, 1);
+    g_drivers[d].contract_months = 0;
+    g_drivers[d].form = 60;
+    std::string error;
+    // Declined (the box's left button): he stays, his motivation falls.
+    ASSERT_TRUE(plat::script_parse("wait 5\nclick 264 230\nwait 60\nclick 376 230\nwait 30\n", error)) << error;
+    EXPECT_EQ(release_driver_for_compensation(d), 0);
+    EXPECT_EQ(g_drivers[d].form, 10);
+    EXPECT_EQ(g_drivers[d].team, kMarketTeam);
+    const int32_t money = g_teams[kMarketTeam].money, ledger = g_ledger[23];
+    EXPECT_EQ(release_driver_for_compensation(d), 1);
+    EXPECT_EQ(g_drivers[d].team, 0);
+    EXPECT_EQ(g_teams[kMarketTeam].driver_slots[1], 0);
+    EXPECT_EQ(g_teams[kMarketTeam].money, money - 150'000);
+    EXPECT_EQ(g_ledger[23], ledger + 150'000);
+}
+
+} // namespace
