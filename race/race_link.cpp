@@ -2,6 +2,7 @@
 
 #include "engine/game_link.h"
 #include "race/race_weekend.h"
+#include "race/race_display_view.h"
 #include "race/renderers.h"
 #include "race/session_renderers.h"
 #include "platform/trace.h"
@@ -64,6 +65,7 @@ void end_weekend_turn_time() {
 void install_race_link() {
     g_weekend_time_up = end_weekend_turn_time;
     install_race_renderers();
+    install_race_display_view();
     g_game_link.player_colours_shown = [] { return g_player_colours_shown; };
     g_game_link.on_timer_tick = advance_session_clocks;
 }

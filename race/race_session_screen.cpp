@@ -32,6 +32,7 @@
 #include "platform/platform.h"
 #include "platform/scancodes.h"
 #include "platform/trace.h"
+#include "race/driver_strip.h"
 #include "race/garage_session_screen.h"
 #include "race/pit_lane.h"
 #include "race/race_session_layout.h"
@@ -442,7 +443,7 @@ void run_frame() {
         g_sim_speed = kSlowestSimSpeed;
         place_knob();
     }
-    run_race_session_steps();
+    if (!g_leave) run_race_session_steps();
     toggle_overtaking_films();
     open_requested_film();
     if (g_clip_timer > kTrackStatePeriod) {
@@ -494,7 +495,7 @@ int32_t run_race_session_steps() {
     if (g_clip_running) g_sim_speed = kSlowestSimSpeed;
     garage_session_pacing(g_sim_speed, &n, &p);
     g_session_last_frame_steps = 0;
-    if (g_frame_counter % p != 0 || g_leave) return 0;
+    if (g_frame_counter % p != 0) return 0;
     for (int32_t k = 0; k < n; ++k) {
         ++g_session_last_frame_steps;
         if (!run_session_step()) break;
@@ -540,6 +541,7 @@ void run_race_session_screen(int32_t element_count) {
     load_picture(g_work_buffer, kMainResourceFile, rsc::command_picture);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
     stamp_car_numbers();
+    build_driver_buttons(12);
     trace_session_map(kMapOutlineX, kMapOutlineY);
     std::memcpy(g_work_buffer, g_background_buffer, kScreenBytes);
     draw_race_session_screen(element_count);

@@ -98,6 +98,8 @@ void format_list_name(int32_t driver, char* out, int32_t size) {
 }
 
 void draw_timing_rows(ScreenElement& e) {
+    // The columns need the list's width; rows are drawn while they fit.
+    if (e.width < kTimingList.w) return;
     int32_t order[kCarSlotCount];
     const int32_t n = running_order_entries(order);
     const int32_t top = std::clamp(g_timing_list_top, 1, kTimingListLastTop);
@@ -106,6 +108,7 @@ void draw_timing_rows(ScreenElement& e) {
         if (r >= n) break;
         const CarSlot& car = g_car_slots[order[r]];
         const int32_t y = e.y + 1 + k * kRowHeight;
+        if (y + kRowHeight > e.y + e.height) break;
         const uint8_t ink = is_own_car(order[r]) ? kGold : kLight;
         char text[40], name[24];
         std::snprintf(text, sizeof text, "%2d", r + 1);
@@ -164,17 +167,21 @@ void draw_track_map_dots(ScreenElement&) {
         }
 }
 
-void draw_track_state(ScreenElement&) {
+void draw_track_state(ScreenElement& e) {
+    // The read-outs stand at their places in the weather monitor, relative
+    // to the display; one that would not fit inside it is left out.
     const int32_t c = weather_panel_slot(g_date.time_of_day, 1, kWeatherSlots - 1);
-    char text[24];
-    std::snprintf(text, sizeof text, "%d C", g_air_temperature[c - 1] * 64 / 100);
-    draw_text_coloured(kLight, kAirBox.x, kAirBox.y, kAirBox.w, text, kStyleDLeft, 0, 0);
-    std::snprintf(text, sizeof text, "%d C", g_track_temperature[c - 1] * 64 / 100);
-    draw_text_coloured(kLight, kTrackTempBox.x, kTrackTempBox.y, kTrackTempBox.w, text, kStyleDLeft, 0, 0);
-    std::snprintf(text, sizeof text, "%d %%", std::min(g_humidity[c - 1] * 2, 100));
-    draw_text_coloured(kLight, kHumidityBox.x, kHumidityBox.y, kHumidityBox.w, text, kStyleDLeft, 0, 0);
-    draw_text_coloured(kLight, kSurfaceBox.x, kSurfaceBox.y, kSurfaceBox.w, track_state_word(g_rain_amount[c]),
-                       kStyleDLeft, 0, 0);
+    char texts[4][24];
+    std::snprintf(texts[0], sizeof texts[0], "%d C", g_air_temperature[c - 1] * 64 / 100);
+    std::snprintf(texts[1], sizeof texts[1], "%d C", g_track_temperature[c - 1] * 64 / 100);
+    std::snprintf(texts[2], sizeof texts[2], "%d %%", std::min(g_humidity[c - 1] * 2, 100));
+    std::snprintf(texts[3], sizeof texts[3], "%s", track_state_word(g_rain_amount[c]));
+    const SessionBox boxes[4] = {kAirBox, kTrackTempBox, kHumidityBox, kSurfaceBox};
+    for (int32_t k = 0; k < 4; ++k) {
+        const int32_t x = e.x + boxes[k].x - kTrackStateBox.x, y = e.y + boxes[k].y - kTrackStateBox.y;
+        if (x + boxes[k].w > e.x + e.width || y + 9 > e.y + e.height) continue;
+        draw_text_coloured(kLight, x, y, boxes[k].w, texts[k], kStyleDLeft, 0, 0);
+    }
     g_track_state_dirty = 0;
 }
 

@@ -20,6 +20,7 @@
 #include "race/session_results.h"
 #include "race/garage_session_screen.h"
 #include "race/race_session_screen.h"
+#include "race/timing_monitor_screen.h"
 #include "race/schedule_screen.h"
 #include "race/session_lifecycle.h"
 #include "race/sim_words.h"
@@ -78,6 +79,7 @@ void open_race_weekend(int32_t first_state) {
     forget_unseen_grid();
     g_garage_session_live = 0;
     reset_race_session_words();
+    reset_timing_monitor_words();
     g_skip_session_pending = g_session_runs_made = 0;
     g_results_booked = 0;
 
@@ -154,7 +156,8 @@ void run_sub_state(int32_t state) {
         else
             set_weekend_state(6);
         break;
-    case 2: case 3: case 4: case 5:
+    case 4: run_timing_monitor(kTimingMonitorElements); break;
+    case 2: case 3: case 5:
     case 192: case 193: case 194: case 197: case 198: case 205: case 206:
         run_weekend_stand_in_state(state);
         break;

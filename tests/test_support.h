@@ -112,7 +112,7 @@ inline std::string weekend_to_race_script() {
     std::string s = "wait_picture 0x6FFD28 20000\nwait 60\n";
     for (int session = 1; session <= 5; ++session) {
         s += "click 470 50\nwait_picture 0xDB01C8\n" + right;
-        s += std::string(session == 4 ? "wait_picture 0x761B3B\n" : "wait_picture 0x6F5AE1\n") + right;
+        s += std::string(session == 4 ? "wait_picture 0x761B3B\n" : "wait_picture 0x8D8F8B\n") + right;
         s += "wait_picture 0x8ECF95\n" + std::string(session == 4 ? "" : kAnswerNo) + right +
              "wait_picture 0x6FFD28\nwait 40\n";
     }

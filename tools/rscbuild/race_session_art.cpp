@@ -160,11 +160,65 @@ Canvas make_toggle(bool on, int w, int h) {
     return c;
 }
 
+// The timing monitor: a wall of screens in the timing room, the 24 rows on
+// a dark screen with their column names, the clocks at the top and the
+// three timing-point buttons with their headings under the screen.
+Canvas make_monitor_picture(bool race) {
+    Canvas c = make_canvas(640, 480);
+    fill_gradient_v(c, 0, 0, 640, 480, grey(9), grey(4));
+    // The clocks' boards.
+    fill_rect(c, 0, 0, 640, 20, grey(3));
+    draw_line(c, 0, 20, 639, 20, steel(8));
+    caption(c, 8, 3, 80, "Time", 11, gold(13));
+    caption(c, 400, 3, 80, "Session", 11, gold(13));
+    window(c, {94, 5, 63, 9});
+    window(c, {486, 5, 63, 9});
+    // The screen in its housing, with the title bar.
+    draw_panel(c, 64, 24, 528, 338, grey(6), grey(13), grey(2), grey(1));
+    fill_rect(c, 72, 30, 512, 324, steel(7));
+    fill_rect(c, 72, 30, 512, 12, steel(4));
+    // Column names over the rows.
+    struct Column {
+        int x;
+        const char* name;
+        bool right;
+    };
+    const Column race_columns[] = {{84, "Pos", false}, {99, "No", false}, {111, "Driver", false},
+                                   {183, "Team", false}, {214, "Lap", false}, {273, "Time", true},
+                                   {314, "km/h", true}, {355, "Best", true}, {395, "km/h", true},
+                                   {440, "Gap", true}, {485, "Before", true}, {501, "St", true},
+                                   {537, "Stop", true}, {571, "Best", true}};
+    const Column other_columns[] = {{84, "Pos", false}, {103, "No", false}, {118, "Driver", false},
+                                    {205, "Pts", true}, {221, "Team", false}, {253, "Engine", false},
+                                    {296, "Time", true}, {344, "km/h", true}, {387, "Best", true},
+                                    {433, "km/h", true}, {503, "Runs", true}, {539, "Laps", true},
+                                    {566, "Left", false}};
+    const Column* columns = race ? race_columns : other_columns;
+    const int count = race ? 14 : 13;
+    for (int k = 0; k < count; ++k) {
+        const Column& col = columns[k];
+        if (col.right) caption(c, col.x - 40, 44, 40, col.name, 8, gold(14), Align::Right);
+        else caption(c, col.x, 44, 60, col.name, 8, gold(14));
+    }
+    // Every other row a shade lighter, so a row reads across.
+    for (int r = 0; r < 24; ++r)
+        if (r % 2 == 1) fill_rect(c, 80, 57 + 11 * r, 496, 10, steel(8));
+    // The timing points' buttons and headings under the screen.
+    const int bx[3] = {race ? 211 : 296, race ? 265 : 350, race ? 319 : 404};
+    draw_panel(c, bx[0] - 20, 364, bx[2] + 23 + 40 - bx[0], 42, grey(5), grey(12), grey(2), grey(1));
+    for (int k = 0; k < 3; ++k) fill_rect(c, bx[k] - 1, 369, 25, 25, grey(1));
+    // The place of the weekend panel bar.
+    fill_gradient_v(c, 0, 406, 640, 74, grey(4), grey(2));
+    draw_line(c, 0, 406, 639, 406, steel(8));
+    return c;
+}
+
 } // namespace
 
 bool is_race_session_art(const std::string& name) {
     return name == "command_picture" || name == "session_speed_slider" || name == "session_gauge_single" ||
-           name == "session_map_toggle" || name == "session_3d_toggle" || name == "session_map_mode_toggle";
+           name == "session_map_toggle" || name == "session_3d_toggle" || name == "session_map_mode_toggle" ||
+           name == "ranking_picture" || name == "qualify_picture";
 }
 
 writers::Bytes make_race_session_art(const CatalogueEntry& e, size_t budget) {
@@ -172,6 +226,11 @@ writers::Bytes make_race_session_art(const CatalogueEntry& e, size_t budget) {
         std::vector<Canvas> frames;
         for (int f = 1; f <= 9; ++f) frames.push_back(make_speed_knob(f));
         return coded_set(frames);
+    }
+    if (e.name == "ranking_picture" || e.name == "qualify_picture") {
+        writers::Bytes bytes = encode_picture_entry(make_monitor_picture(e.name == "ranking_picture"));
+        if (bytes.size() > budget) return make_picture_art(e, budget);
+        return bytes;
     }
     if (e.name == "session_gauge_single") return raw_set({make_gauge(1), make_gauge(2), make_gauge(3)});
     if (e.name != "command_picture") return raw_set({make_toggle(false, 20, 17), make_toggle(true, 20, 17)});
