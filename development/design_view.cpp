@@ -21,6 +21,8 @@
 #include "engine/format.h"
 #include "engine/frame_cycle.h"
 #include "engine/game_link.h"
+#include "engine/help.h"
+#include "engine/help_variants.h"
 #include "engine/hotspots.h"
 #include "engine/keyboard.h"
 #include "engine/main_state.h"
@@ -871,6 +873,8 @@ void open_design_view(int32_t mode) {
     show_design_queue();
     load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_a);
     write_dac_palette(g_current_palette);
+    g_design_office_mode = 1;   // the view's help page
+    reload_screen_help();
     plat::trace("design-view", "open mode %d class %d hotspots %d %d", g_mode, design_class(), count_active(1, 20),
                 count_active(21, kIdLast));
 }
@@ -903,6 +907,8 @@ void close_design_view() {
     write_dac_palette(g_current_palette);
     g_preview_refresh = 1;
     g_design_draft.mode = kDraftDevelopment;
+    g_design_office_mode = 0;
+    reload_screen_help();
     plat::trace("design-view", "closed class %d hotspots %d %d", design_class(), count_active(1, 20),
                 count_active(21, kIdLast));
 }
@@ -1018,6 +1024,7 @@ void free_design_view() {
     if (g_typing) close_text_entry();
     g_typing = 0;
     g_design_view_open = 0;
+    g_design_office_mode = 0;
     free_element_frames(g_font_b, kFontBGlyphs);
     free_element_frames(g_text_cursor_element, 1);
     free_element_frames(g_datasheet_title, 2);

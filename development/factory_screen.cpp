@@ -30,8 +30,10 @@
 #include "platform/trace.h"
 #include "world/location_loops.h"
 #include "world/locations.h"
+#include "world/development_hub.h"
 #include "world/game_clock.h"
 #include "world/screen_runners.h"
+#include "world/status_panel.h"
 
 int32_t g_factory_open = 0;
 int32_t g_factory_busy = 0;
@@ -55,6 +57,13 @@ constexpr const char* kClipPath = "FLC\\fraese.flc";
 enum : int32_t { kIdBack = 1, kIdOrders = 2, kIdMachines = 3 };
 enum : int32_t { kElAnim1 = 1, kElAnim2 = 2, kElClip = 3, kElBack = 4, kElOrders = 5, kElMachines = 6 };
 
+// The site's eight warning icons; each leads where its warning points.
+constexpr uint32_t kStatusIconSets[kStatusIcons + 1] = {0,
+                                                        rsc::site_status_icon_1, rsc::site_status_icon_2,
+                                                        rsc::site_status_icon_3, rsc::site_status_icon_4,
+                                                        rsc::site_status_icon_5, rsc::site_status_icon_6,
+                                                        rsc::site_status_icon_7, rsc::site_status_icon_8};
+
 int32_t g_factory_done = 0;
 GameDate g_factory_date{};
 int32_t g_factory_request = 0;
@@ -77,8 +86,18 @@ void step_clip() {
     mark_element_dirty(el(kElClip));
 }
 
+// A pressed icon of the status panel: the headquarters' screens, the ramp
+// or the assembly hall, as from the site; the factory is left.
+void on_factory_status_icon(int32_t icon) {
+    if (icon < 1 || icon > kStatusIcons) return;
+    plat::trace("factory", "status icon %d", icon);
+    open_shortcut_from_site_hub(icon);
+    g_factory_done = 1;
+}
+
 void follow_the_lines() {
     g_factory_date = g_date;
+    if (g_factory_open) update_status_panel();
     g_factory_busy = factory_lines_busy();
     // Orders finished by the days that passed: with no line at work the
     // machine falls silent.
@@ -151,6 +170,9 @@ void draw_factory_screen(int32_t reload) {
         make_push_button(e, b.id);
     }
     make_click_area(el(kElMachines), kIdMachines);
+    load_status_icons(kStatusIconSets);
+    show_status_panel();
+    g_game_link.status_panel_shown = 1;
     // A working machine starts its clip again from the first (whole) frame:
     // the picture was loaded again under it.
     if (reload && g_factory_busy && g_clip_ready) {
@@ -159,7 +181,10 @@ void draw_factory_screen(int32_t reload) {
     }
     if (reload) {
         for (int32_t i = 1; i <= kElementCount; ++i) mark_element_dirty(el(i));
+        // The site's navigation bar again, its factory button pressed.
+        press_site_nav_button(kSiteScreen);
         redraw_all_dirty_elements(kElementCount);
+        draw_lit_status_icons();
         present_screen();
         redraw_mouse_cursor();
     }
@@ -179,6 +204,8 @@ void on_factory_click(ScreenElement* element, int32_t id) {
 }
 
 void close_factory_screen(int32_t fade) {
+    hide_status_panel();
+    g_game_link.status_panel_shown = 0;
     free_all_screen_element_frames();
     if (fade) fade_out_palette(kFadeStep);
 }
@@ -218,7 +245,8 @@ int32_t run_factory_screen(uint32_t picture, int32_t code) {
     plat::trace("screen", "%d factory", code);
 
     while (!g_screen_done && !done && !g_factory_done && !g_quit_requested && !plat::quit_requested()) {
-        hit_test_frame_hotspots(kHotspotCount, 0, nullptr);
+        hit_test_frame_hotspots(kHotspotCount, 0, on_factory_status_icon);
+        if (g_factory_done) break;
         if (g_right_pressed) {
             leave_factory_to_hub();
             break;

@@ -18,6 +18,8 @@
 #include "engine/format.h"
 #include "engine/frame_cycle.h"
 #include "engine/game_link.h"
+#include "engine/help.h"
+#include "engine/help_variants.h"
 #include "engine/hotspots.h"
 #include "engine/main_state.h"
 #include "engine/mouse.h"
@@ -228,6 +230,8 @@ void open_parts_panel() {
     show_offers();
     present_screen();
     redraw_mouse_cursor();
+    g_store_mode = 1;   // the panel's help page
+    reload_screen_help();
     plat::trace("parts-store", "parts panel");
 }
 
@@ -242,6 +246,8 @@ void close_parts_panel() {
         mark_element_dirty(el(i));
     }
     set_hotspots_active(1, 1, kIdOpenParts);
+    g_store_mode = 0;
+    reload_screen_help();
     present_screen();
     redraw_mouse_cursor();
     show_tyre_figures();
@@ -334,6 +340,7 @@ void on_parts_store_click(ScreenElement* /*element*/, int32_t id) {
 
 void close_parts_store_screen() {
     g_parts_open = 0;
+    g_store_mode = 0;
     g_under_panel_work.clear();
     g_under_panel_background.clear();
     free_element_frames(g_font_d_source, kCodedFontGlyphs);

@@ -11,11 +11,13 @@ namespace {
 
 constexpr int32_t kSpriteHeaderBytes = 16;
 
+// A set loaded over frames the element owns replaces them: they are freed,
+// not dropped (a screen that loads its sprites again each time a page opens
+// would otherwise lose them). Borrowed frames are only let go.
 void clear_frames_from(ScreenElement& e, int32_t first) {
     for (int32_t i = std::max(first, 0) + 1; i <= kMaxElementFrames; ++i) {
-        e.frames[i] = nullptr;
+        release_element_frame(e, i);
         e.frame_sizes[i] = 0;
-        e.frame_owned[i] = 0;
     }
 }
 

@@ -17,7 +17,7 @@
 #include "office/screens.h"
 #include "office/services.h"
 #include "race/clock_hooks.h"
-#include "race/inspection_checks_stand_in.h"
+#include "race/technical_inspection.h"
 #include "race/race_link.h"
 #include "race/car_screen_chain.h"
 #include "race/services.h"

@@ -1,20 +1,12 @@
 #include "office/clock_hooks.h"
 
 #include "office/balance.h"
+#include "office/fax_queue.h"
 #include "office/monthly_finance.h"
 #include "platform/trace.h"
 #include "world/contracts.h"
 #include "world/clock_steps.h"
 #include "world/new_game_services.h"
-
-namespace {
-
-// Standing in until the faxes are built: nothing is kept, so there is
-// nothing to clear and no letter to post.
-void clear_faxes() { plat::trace("new-game", "clear_faxes (stand-in)"); }
-void post_fax(int32_t kind, int32_t parameter) { plat::trace("new-game", "post_fax %d %d (stand-in)", kind, parameter); }
-
-} // namespace
 
 void install_office_clock_hooks() {
     // Standing in until the staff market is built.

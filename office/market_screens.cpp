@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -32,6 +33,8 @@
 #include "world/game_state.h"
 #include "world/hub_runner.h"
 #include "world/locations.h"
+#include "world/player_fields.h"
+#include "world/records/player_state.h"
 #include "world/players.h"
 #include "world/screen_runners.h"
 #include "world/world_tables.h"
@@ -383,8 +386,23 @@ void refill() {
     }
 }
 
+// A player's stored choices as the screens use them (a new block holds zeros).
+void keep_choices_valid() {
+    MarketChoices& m = g_market;
+    if (m.driver_view != 1) m.driver_view = 0;
+    if (m.engineer_view != 1) m.engineer_view = 0;
+    if (m.kind < 1 || m.kind > 3) m.kind = 1;
+    if (m.contract != 4) m.contract = 3;
+    if (m.sort < 5 || m.sort > 7) m.sort = 5;
+    if (m.job < 14 || m.job > 18) m.job = 14;
+    if (m.free != 4) m.free = 3;
+    m.team_index = std::clamp(m.team_index, 0, std::max(0, std::min(g_team_count, kChampionshipTeams + 1) - 1));
+    m.strip_top = std::max(1, m.strip_top);
+}
+
 void draw_market(uint32_t picture, int32_t element_count, const MarketKind& kind) {
     g_kind = &kind;
+    keep_choices_valid();
     g_picture = picture;
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
@@ -555,6 +573,16 @@ int32_t run_engineer_market_screen(uint32_t picture, int32_t) {
 }
 
 void install_market_screens() {
+    // Each player's views and chosen buttons travel in his block; the shown
+    // team and the list position are one for the game.
+    add_player_field("driver_market_buttons", offsetof(PlayerState, driver_market_buttons), &g_market.kind,
+                     3 * sizeof(int32_t));
+    add_player_field("engineer_market_buttons", offsetof(PlayerState, engineer_market_buttons), &g_market.job,
+                     2 * sizeof(int32_t));
+    add_player_field("driver_market_word", offsetof(PlayerState, driver_market_word), &g_market.driver_view,
+                     sizeof(int32_t));
+    add_player_field("engineer_market_word", offsetof(PlayerState, engineer_market_word), &g_market.engineer_view,
+                     sizeof(int32_t));
     install_screen_runner(HubScreen::driver_market, run_driver_market_screen);
     install_screen_click(HubScreen::driver_market, on_driver_market_click);
     install_screen_runner(HubScreen::engineer_market, run_engineer_market_screen);

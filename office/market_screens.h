@@ -7,7 +7,8 @@
 
 struct ScreenElement;
 
-// The markets' remembered choices.
+// The markets' remembered choices: kind, contract and sort, job and free, and
+// the two views are each player's (kept in his block).
 struct MarketChoices {
     int32_t driver_view;      // 0 by team, 1 market
     int32_t engineer_view;

@@ -5,6 +5,7 @@
 #include "office/agency_screen.h"
 #include "office/balance_sheet_screen.h"
 #include "office/bank_screen.h"
+#include "office/fax_inbox_screen.h"
 #include "office/market_screens.h"
 #include "office/merchandising_screen.h"
 #include "office/negotiation_screen.h"
@@ -15,7 +16,7 @@ void install_office_screens() {
     for (HubScreen s : {HubScreen::sponsor_contacts, HubScreen::notebook,
                         HubScreen::sponsor_contracts, HubScreen::sponsor_offer, HubScreen::advertising_areas,
                         HubScreen::section_leaders,
-                        HubScreen::section_staff, HubScreen::supplier_contract, HubScreen::fax_inbox,
+                        HubScreen::section_staff, HubScreen::supplier_contract,
                         HubScreen::team_morale, HubScreen::buildings, HubScreen::supplier_offers})
         install_screen_runner(s, run_placeholder_screen);
     install_merchandising_screen();
@@ -23,6 +24,7 @@ void install_office_screens() {
     install_bank_screen();
     install_balance_sheet_screen();
     install_two_way_choice_screen();
+    install_fax_inbox_screen();
     install_market_screens();
     install_agency_screen();
 }

@@ -48,7 +48,6 @@ namespace T = tyre_layout;
 using T::Box;
 
 constexpr int32_t kCodedFontGlyphs = 96;
-constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kInert = 255;
 constexpr int32_t kHumanColour = 25, kComputerColour = 16;
 constexpr uint8_t kOn = 90, kOff = 70, kEdge = 2;
@@ -80,14 +79,6 @@ void paint_switches() {
     for (int32_t k = 2; k <= 17; ++k) paint_switch(T::switch_y(k), switch_on(k - 1));
     paint_switch(T::kMasterY, g_dev_master_switch != 0);
     mark_element_dirty(el(kElSwitches));
-}
-
-void place_text(int32_t element, int32_t x, int32_t y, int32_t w, const char* text, int32_t colour) {
-    ScreenElement& e = el(element);
-    place_element(e, x, y, 1, 0);
-    make_styled_text_element(e, colour, w, 9, kStyleDLeft);
-    e.text = text;
-    mark_element_dirty(e);
 }
 
 // Downforce and drag of a race entry: a human team's car from its set-up,
@@ -158,11 +149,11 @@ void draw_debug_screen(uint32_t picture) {
         const int32_t q = row / kPerTeam, part = row % kPerTeam;
         const int32_t x = part == 0 ? 300 : part % 2 == 1 ? 310 : 390;
         const int32_t y = 30 * q + 20 + (part == 0 ? 0 : part <= 2 ? 10 : 20);
-        place_text(kElLines + row, x, y, part == 0 ? 330 : part % 2 == 1 ? 78 : 240, g_lines[row], colour);
+        place_screen_text(kElLines + row, x, y, part == 0 ? 330 : part % 2 == 1 ? 78 : 240, g_lines[row], colour);
     }
     std::snprintf(g_strength_line, sizeof g_strength_line, "Gegner-St%crke (0=Genie, 70=Looser) : %d",
                   static_cast<char>(kAUml), g_car_slots[0].rubber_band);
-    place_text(kElStrength, 107, 414, 310, g_strength_line, kComputerColour);
+    place_screen_text(kElStrength, 107, 414, 310, g_strength_line, kComputerColour);
     paint_switches();
     show_normal_cursor();
 }

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
 #include "engine/video.h"
 
 void paint_fill(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t colour) {
@@ -30,4 +34,13 @@ void paint_restore(const std::vector<uint8_t>& picture, int32_t x, int32_t y, in
         std::memcpy(g_work_buffer + at, picture.data() + at, static_cast<size_t>(x1 - x0));
         std::memcpy(g_background_buffer + at, picture.data() + at, static_cast<size_t>(x1 - x0));
     }
+}
+
+void place_screen_text(int32_t element, int32_t x, int32_t y, int32_t w, const char* text, int32_t colour) {
+    constexpr int32_t kStyleDLeft = 11;
+    ScreenElement& e = g_screen_elements[element];
+    place_element(e, x, y, 1, 0);
+    make_styled_text_element(e, colour, w, 9, kStyleDLeft);
+    e.text = text;
+    mark_element_dirty(e);
 }

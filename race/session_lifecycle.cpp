@@ -10,6 +10,7 @@
 #include "race/failure_plans.h"
 #include "race/pit_lane.h"
 #include "race/pit_planner.h"
+#include "race/technical_inspection.h"
 #include "race/screen_words.h"
 #include "race/session_cars.h"
 #include "race/session_clock.h"
@@ -357,6 +358,9 @@ void end_session() {
         if (human_raced && g_config.controls_visible != 0) {
             set_weekend_state(kInspectionScreen);
         } else {
+            // Without the screen the human cars are inspected at once; a
+            // failing car still in the race is disqualified.
+            if (human_raced) run_inspection(kDisqualifyPair);
             g_hub_auto_request = kRaceResults;
             set_weekend_state(kWeekendFirstState);
         }

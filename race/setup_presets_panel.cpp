@@ -40,8 +40,6 @@ namespace {
 namespace P = presets_layout;
 using P::Box;
 
-constexpr int32_t kStyleDLeft = 11;
-constexpr int32_t kTextColour = 31;
 constexpr int32_t kInert = 255;
 constexpr int32_t kBusyTicks = 35;
 constexpr int32_t kEntryMark = 54;
@@ -78,14 +76,6 @@ void copy_rect(const Box& b, const uint8_t* from, uint8_t* to) {
         const size_t at = static_cast<size_t>(y) * kScreenWidth + b.x;
         std::memcpy(to + at, from + at, static_cast<size_t>(b.w));
     }
-}
-
-void place_text(int32_t element, int32_t x, int32_t y, int32_t w, const char* text) {
-    ScreenElement& e = el(element);
-    place_element(e, x, y, 1, 0);
-    make_styled_text_element(e, kTextColour, w, 9, kStyleDLeft);
-    e.text = text;
-    mark_element_dirty(e);
 }
 
 void clear_panel_elements() {
@@ -144,8 +134,8 @@ void open_panel(int32_t panel, uint32_t picture) {
     make_present_only_element(el(kElPanel), P::kPanel.x, P::kPanel.y, P::kPanel.w, P::kPanel.h);
     if (panel == 1) {
         for (int32_t t = 1; t <= kTrackCount; ++t) {
-            place_text(kElNames + t - 1, P::row_x(t) + 2, P::row_y(t) + 6, P::kToggleDx - 6, g_tracks[t].name);
-            place_text(kElDates + t - 1, P::row_x(t) + P::kToggleDx, P::row_y(t) + 6, 83, g_dates[t]);
+            place_screen_text(kElNames + t - 1, P::row_x(t) + 2, P::row_y(t) + 6, P::kToggleDx - 6, g_tracks[t].name);
+            place_screen_text(kElDates + t - 1, P::row_x(t) + P::kToggleDx, P::row_y(t) + 6, 83, g_dates[t]);
         }
         if (g_track_preset_mode == 1) {
             std::fill(std::begin(g_toggles), std::end(g_toggles), 0);
@@ -159,7 +149,7 @@ void open_panel(int32_t panel, uint32_t picture) {
     } else {
         for (int32_t s = 1; s <= kNamedSetupCount; ++s) {
             std::snprintf(g_names[s - 1], sizeof g_names[s - 1], "%s", named_setup_name(s - 1));
-            place_text(kElNames + s - 1, P::slot_x(s) + P::kSlotTextDx, P::slot_y(s) + P::kSlotTextDy,
+            place_screen_text(kElNames + s - 1, P::slot_x(s) + P::kSlotTextDx, P::slot_y(s) + P::kSlotTextDy,
                        P::kSlotTextWidth, g_names[s - 1]);
         }
     }

@@ -19,6 +19,7 @@
 #include "engine/video.h"
 #include "platform/trace.h"
 #include "race/car_screen_loop.h"
+#include "race/screen_paint.h"
 #include "race/tyre_rules.h"
 #include "race/tyre_screens_layout.h"
 #include "world/players.h"
@@ -29,9 +30,7 @@ namespace {
 namespace T = tyre_layout;
 
 constexpr int32_t kCodedFontGlyphs = 96;
-constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kInert = 255;
-constexpr int32_t kTextColour = 31;
 // Elements: OK 1, select buttons 2..5, compound pictures 6..9; texts 10..15.
 constexpr int32_t kElOk = 1, kElSelect = 2, kElPictures = 6, kElNames = 10, kElCounts = 12, kElements = 16;
 
@@ -46,14 +45,6 @@ ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 CarSlot* entry(int32_t k) {
     const int32_t e = g_entries[k];
     return e >= 0 && e < kCarSlotCount ? &g_car_slots[e] : nullptr;
-}
-
-void place_text(int32_t element, int32_t x, int32_t y, int32_t w, const char* text) {
-    ScreenElement& e = el(element);
-    place_element(e, x, y, 1, 0);
-    make_styled_text_element(e, kTextColour, w, 9, kStyleDLeft);
-    e.text = text;
-    mark_element_dirty(e);
 }
 
 // The select buttons of entry k: the one of its race compound down.
@@ -119,7 +110,7 @@ void tyre_compound_screen(uint32_t picture) {
         g_offers[k] = car ? find_offered_compounds(*car) : CompoundOffer{};
         const int32_t d = car ? car->driver : 0;
         std::snprintf(g_names[k], sizeof g_names[k], "%s", d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : "");
-        place_text(kElNames + k, T::kCompoundNameX, T::kEntryY[k] + 4, 96, g_names[k]);
+        place_screen_text(kElNames + k, T::kCompoundNameX, T::kEntryY[k] + 4, 96, g_names[k]);
         for (int32_t b = 0; b < 2; ++b) {
             const int32_t c = b == 0 ? g_offers[k].first : g_offers[k].second;
             const int32_t sets = b == 0 ? g_offers[k].first_sets : g_offers[k].second_sets;
@@ -137,7 +128,7 @@ void tyre_compound_screen(uint32_t picture) {
             }
             std::snprintf(g_counts[2 * k + b], sizeof g_counts[0], "%s", "");
             if (b == 0 || sets > 0) std::snprintf(g_counts[2 * k + b], sizeof g_counts[0], "%d", sets);
-            place_text(kElCounts + 2 * k + b, T::kCountX[b], T::kEntryY[k] + 4, 34, g_counts[2 * k + b]);
+            place_screen_text(kElCounts + 2 * k + b, T::kCountX[b], T::kEntryY[k] + 4, 34, g_counts[2 * k + b]);
         }
         show_choice(k);
     }

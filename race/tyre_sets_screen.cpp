@@ -49,10 +49,8 @@ namespace {
 namespace T = tyre_layout;
 using T::Box;
 
-constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kInert = 255;
-constexpr int32_t kTextColour = 31;
 constexpr uint8_t kLit = 60, kDim = 8, kEdge = 2, kMarker = 62, kWearColour = 74, kWearEmpty = 4, kMarked = 62;
 
 // Elements: tab names 1..2, compound letters 3..11, reserve 12, weight 13,
@@ -89,14 +87,6 @@ int32_t car_of_entry(int32_t entry) {
 CarSetup* setup_of_entry(int32_t entry) {
     const int32_t car = car_of_entry(entry);
     return car ? &g_car_setups[current_player_id()][car] : nullptr;
-}
-
-void place_text(int32_t element, int32_t x, int32_t y, int32_t w, const char* text) {
-    ScreenElement& e = el(element);
-    place_element(e, x, y, 1, 0);
-    make_styled_text_element(e, kTextColour, w, 9, kStyleDLeft);
-    e.text = text;
-    mark_element_dirty(e);
 }
 
 void paint_tabs_and_view() {
@@ -207,11 +197,11 @@ void draw_tyre_sets_screen(uint32_t picture) {
         const int32_t d = e >= 0 && e < kCarSlotCount ? g_car_slots[e].driver : 0;
         std::snprintf(g_tab_names[k], sizeof g_tab_names[k], "%s",
                       d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : (k == 0 ? "Car 1" : "Car 2"));
-        place_text(kElTabNames + k, T::kTabs[k].x + 10, T::kTabs[k].y + 8, T::kTabs[k].w - 20, g_tab_names[k]);
+        place_screen_text(kElTabNames + k, T::kTabs[k].x + 10, T::kTabs[k].y + 8, T::kTabs[k].w - 20, g_tab_names[k]);
     }
-    for (int32_t n = 1; n <= 9; ++n) place_text(kElLetters + n - 1, T::kLetterX, T::row_y(n) + 4, 12, g_letters[n - 1]);
-    place_text(kElReserve, T::kReserveX, T::kReserveY, 20, g_reserve);
-    place_text(kElWeight, T::kWeightX, T::kWeightY, 100, g_weight);
+    for (int32_t n = 1; n <= 9; ++n) place_screen_text(kElLetters + n - 1, T::kLetterX, T::row_y(n) + 4, 12, g_letters[n - 1]);
+    place_screen_text(kElReserve, T::kReserveX, T::kReserveY, 20, g_reserve);
+    place_screen_text(kElWeight, T::kWeightX, T::kWeightY, 100, g_weight);
     make_present_only_element(el(kElList), kListArea.x, kListArea.y, kListArea.w, kListArea.h);
     make_present_only_element(el(kElTabs), kTabArea.x, kTabArea.y, kTabArea.w, kTabArea.h);
     make_present_only_element(el(kElTabs + 1), kViewArea.x, kViewArea.y, kViewArea.w, kViewArea.h);

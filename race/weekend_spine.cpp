@@ -18,6 +18,8 @@
 #include "race/pit_planner.h"
 #include "race/race_weekend.h"
 #include "race/session_results.h"
+#include "race/inspection_screen.h"
+#include "race/technical_inspection.h"
 #include "race/garage_session_screen.h"
 #include "race/race_session_screen.h"
 #include "race/timing_monitor_screen.h"
@@ -82,6 +84,7 @@ void open_race_weekend(int32_t first_state) {
     reset_timing_monitor_words();
     g_skip_session_pending = g_session_runs_made = 0;
     g_results_booked = 0;
+    clear_inspection_marks();
 
     load_track_data(0);
     roll_weekend_weather();
@@ -156,9 +159,10 @@ void run_sub_state(int32_t state) {
         else
             set_weekend_state(6);
         break;
+    case 197: run_inspection_screen(); break;
     case 4: run_timing_monitor(kTimingMonitorElements); break;
     case 2: case 3: case 5:
-    case 192: case 193: case 194: case 197: case 198: case 205: case 206:
+    case 192: case 193: case 194: case 198: case 205: case 206:
         run_weekend_stand_in_state(state);
         break;
     case 195: case 196: run_weekend_workshop_state(state); break;

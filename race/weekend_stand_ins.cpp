@@ -54,7 +54,6 @@ const StandInScreen kScreens[] = {
     {192, rsc::tactics_picture, rsc::common_office_palette},
     {193, rsc::tactics1_picture, rsc::common_office_palette},
     {194, rsc::tactics2_picture, rsc::common_office_palette},
-    {197, 0, 0},
     {198, rsc::wzuweis_picture, rsc::common_office_palette},
 };
 
@@ -115,10 +114,6 @@ void run_weekend_stand_in_state(int32_t state) {
     if (!left) return;
     switch (state) {
     case 4: set_weekend_state(100); break;
-    case 197:
-        set_weekend_state(100);
-        g_hub_auto_request = 113;
-        break;
     case 192:
     case 193:
     case 194:

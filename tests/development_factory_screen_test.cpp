@@ -94,4 +94,27 @@ TEST(FactoryScreen, OrdersRunTheMachineAndTheRightButtonLeavesBoth) {
     EXPECT_NE(at("picture 0x2E6694\n", left), std::string::npos);
 }
 
+// The status panel's first icon (the missing supplier of a new team) leaves
+// the factory for the headquarters' supplier contract screen.
+TEST(FactoryScreen, AStatusIconLeadsOutOfTheFactory) {
+    namespace fs = std::filesystem;
+    const fs::path dir = make_test_dir();
+    const fs::path root = make_game_root(dir);
+    const fs::path s = dir / "icon.txt", t = dir / "icon-trace.txt", o = dir / "icon-out.txt";
+    write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
+                       "click 500 190\nwait_picture 0x31D9F4\nwait 60\nclick 487 14\nwait_picture 0x4ED5DB\n"
+                       "wait 60\nquit\n");
+    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
+                            "' --script '" + s.string() + "' --trace '" + t.string() +
+                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << read_text_file(o);
+    const std::string trace = read_text_file(t);
+    const size_t icon = trace.find("factory status icon 1\n");
+    ASSERT_NE(icon, std::string::npos) << trace;
+    EXPECT_NE(trace.find("state 3\n", icon), std::string::npos);
+    EXPECT_NE(trace.find("screen 11 ", icon), std::string::npos) << trace;
+}
+
 }  // namespace

@@ -58,7 +58,7 @@ TEST(SpriteSets, RawAndCodedSetsDrawWhatTheWriterWrote) {
                 }
             EXPECT_TRUE(e.frame_owned[f]);
         }
-        free_element_frames(e, 3);   // loaders clear the slots; the caller frees first
+        // A second load replaces the frames the element owns.
         load_sprite_set_from(e, g_resource_files[4], opaque ? 0x100 : 0x800, 0);
         EXPECT_EQ(e.clipped, 0);
         free_all_screen_element_frames();
@@ -82,6 +82,30 @@ TEST(SpriteSets, FramesGoAfterFirstAndTheRestIsCleared) {
     }
     for (int i = 22; i <= kMaxElementFrames; ++i) EXPECT_EQ(e.frames[i], nullptr);
     free_element_frames(e, kMaxElementFrames);
+}
+
+TEST(SpriteSets, ASetLoadedAgainFreesTheFramesItReplaces) {
+    // A page that loads its sprites each time it opens: the earlier frames are
+    // freed (the sanitizer build reports them if they are only dropped), a
+    // borrowed frame is let go but stays its owner's.
+    ResourceFixture fx;
+    fx.put(0x100, writers::encode_sprite_set_pixels(false, 5, 4, numbered_frames(3, 5, 4)));
+    fx.put(0x400, writers::encode_sprite_set_pixels(true, 2, 2, numbered_frames(1, 2, 2)));
+    ScreenElement& page = g_screen_elements[11];
+    ScreenElement& owner = g_screen_elements[12];
+    clear_element(page);
+    clear_element(owner);
+    load_sprite_set(owner, 0x400, 0);
+    for (int round = 0; round < 3; ++round) {
+        load_sprite_set(page, 0x100, 0);
+        page.frames[4] = owner.frames[1];   // borrowed
+        load_sprite_set_unpacked(page, g_resource_files[0], 0x100, 0);
+    }
+    EXPECT_EQ(page.frame_count, 3);
+    EXPECT_EQ(page.frames[4], nullptr);
+    ASSERT_NE(owner.frames[1], nullptr);
+    EXPECT_EQ(owner.frames[1][1], numbered_frames(1, 2, 2)[0][1]);
+    free_screen_element_frames_range(11, 12);
 }
 
 TEST(SpriteSets, UnpackedFramesForClipPlacement) {

@@ -11,12 +11,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <strings.h>
 
 #include "editors_support.h"
+#include "engine/fades.h"
+#include "engine/main_state.h"
 #include "engine/timer.h"
+#include "office/market_screens.h"
 #include "office/negotiation_booking.h"
 #include "office/negotiation_model.h"
 #include "office/person_lists.h"
@@ -24,6 +28,8 @@
 #include "test_support.h"
 #include "world/calendar_words.h"
 #include "world/ledger.h"
+#include "world/player_fields.h"
+#include "world/records/player_state.h"
 #include "world/team_engineer.h"
 #include "world_game_support.h"
 
@@ -88,6 +94,8 @@ struct MarketWorld {
     ~MarketWorld() {
         stop_game_timer();
         g_test_run = 0;
+        g_quit_requested = 0;
+        g_screen_faded_out = 0;
     }
 };
 
@@ -223,6 +231,30 @@ TEST(Markets, AReleaseCostsItsCompensationAndADeclineCostsMotivation) {
     EXPECT_EQ(g_teams[kMarketTeam].driver_slots[1], 0);
     EXPECT_EQ(g_teams[kMarketTeam].money, money - 150'000);
     EXPECT_EQ(g_ledger[23], ledger + 150'000);
+}
+
+TEST(Markets, EachPlayersChoicesTravelInHisBlock) {
+    auto block = std::make_unique<PlayerState>();
+    const MarketChoices saved = g_market;
+    g_market.kind = 2;
+    g_market.sort = 7;
+    g_market.job = 16;
+    g_market.driver_view = 1;
+    g_market.cursor = 4;
+    copy_player_fields_out(*block, 0);
+    EXPECT_EQ(block->driver_market_buttons[0], 2);
+    EXPECT_EQ(block->driver_market_buttons[2], 7);
+    EXPECT_EQ(block->engineer_market_buttons[0], 16);
+    EXPECT_EQ(block->driver_market_word, 1);
+    g_market = MarketChoices{};
+    g_market.cursor = 9;
+    copy_player_fields_in(*block, 0);
+    EXPECT_EQ(g_market.kind, 2);
+    EXPECT_EQ(g_market.sort, 7);
+    EXPECT_EQ(g_market.job, 16);
+    EXPECT_EQ(g_market.driver_view, 1);
+    EXPECT_EQ(g_market.cursor, 9) << "the list position is one for the game";
+    g_market = saved;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include "content/resources.h"
 #include "editors_support.h"
+#include "engine/fades.h"
 #include "engine/frame_cycle.h"
 #include "engine/game_link.h"
 #include "engine/main_state.h"
@@ -73,6 +74,11 @@ struct RoomRun {
         reset_negotiation_screen();
         g_screen_done = 0;
         g_next_screen = 0;
+        // The script's end asked the program to quit; the next case starts afresh.
+        g_quit_requested = 0;
+        g_game_link.offer_field = 0;
+        // The room fades out for the hub behind it, which is not built here.
+        g_screen_faded_out = 0;
     }
     int32_t run(const std::string& script) {
         std::string error;

@@ -273,9 +273,10 @@ TEST(ProgramStateLoop, MissionAchievedKeepPlayingThroughTheSiteAndAWeekend) {
     EXPECT_EQ(events(r.trace, "end-of-game"), list({"3"}));
     std::vector<std::string> pictures = events(r.trace, "picture");
     std::erase_if(pictures, [](const std::string& p) { return p == "0x2A00000" || p == "0x2A40000"; });
-    // The weekend's own pictures: hub, "GARAGE", timing monitor, overview, results, race session.
+    // The weekend's own pictures: hub, "GARAGE", timing monitor, overview, results, race session, inspection.
     std::erase_if(pictures, [](const std::string& p) {
-        for (const char* w : {"0x6FFD28", "0xDB01C8", "0x6F5AE1", "0x8D8F8B", "0x8ECF95", "0x761B3B", "0xD81D26"})
+        for (const char* w : {"0x6FFD28", "0xDB01C8", "0x6F5AE1", "0x8D8F8B", "0x8ECF95", "0x761B3B", "0xD81D26",
+                              "0x3900000"})
             if (p == w) return true;
         return false;
     });
@@ -301,9 +302,9 @@ TEST(ProgramQuickStart, StartsAOnePlayerGameWithoutTheStartMenuOnce) {
     EXPECT_EQ(events(r.trace, "state"), list({"4", "3", "5", "6"})) << r.trace;
     EXPECT_EQ(events(r.trace, "picture"), list({"0x4ED5DB", "0xAFD2EE", "0xAFD2EE", "0xA76D4D"}));
     // The other folders' parts of the opening position, each once.
-    for (const char* step : {"init_leader_settings", "post_fax 1 0 (stand-in)",
-                             "make_press_headline (stand-in)"})
-        EXPECT_EQ(count_of(r.trace, std::string("new-game ") + step), 1) << step;
+    for (const char* step : {"new-game init_leader_settings", "fax posted kind 1 about 0 at 0",
+                             "new-game make_press_headline (stand-in)"})
+        EXPECT_EQ(count_of(r.trace, step), 1) << step;
 }
 
 // The transporter departs from the ramp for the weekend, whose race runs
@@ -411,11 +412,12 @@ TEST(ProgramLocations, HeadquartersToTheSiteItsRoomsAndStubScreensAndBack) {
     ASSERT_EQ(r.code, 0) << r.out << r.trace;
     EXPECT_EQ(events(r.trace, "state"), list({"4", "3", "1", "3"})) << r.trace;
     // A new game starts on 1 January at 9:00: 6 hours of travel and 3 for
-    // the hub; only the engine supplier is under contract.
+    // the hub; only the engine supplier is under contract, and the welcome
+    // letter waits unread.
     EXPECT_EQ(events(r.trace, "hub"),
-              list({"headquarters 01.01.1997 18:00 lights 10000000", "development site 02.01.1997 03:00 lights 10000000",
-                    "development site 02.01.1997 10:00 lights 10000000",
-                    "headquarters 02.01.1997 20:00 lights 10000000"}))
+              list({"headquarters 01.01.1997 18:00 lights 11000000", "development site 02.01.1997 03:00 lights 11000000",
+                    "development site 02.01.1997 10:00 lights 11000000",
+                    "headquarters 02.01.1997 20:00 lights 11000000"}))
         << r.trace;
     EXPECT_EQ(events(r.trace, "screen"), list({"4 stand-in", "9 stand-in"}));
     // Travel 6 + hub 3; travel 6 + hub 3; assembly hall 4; hub 3; test

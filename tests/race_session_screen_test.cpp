@@ -132,7 +132,7 @@ TEST_F(RaceSessionWeekend, TheRaceRunsOnTheScreenAndEndsInTheResults) {
     const std::string right = "wait 40\nclick 320 240 right\n";
     std::string s = weekend_to_race_script() + "wait 40\nshot race_start.png\n";
     s += "wait 1500\nkey 0x3E\nwait 20\nshot race_session.png\nclick 426 19\nwait 300\n" + right;
-    s += "wait_picture 0x761B3B 400000\n" + right + "wait 100\nquit\n";
+    s += "wait_picture 0x3900000 400000\nwait 400\nclick 320 240\nwait_picture 0x761B3B\n" + right + "wait 100\nquit\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
     g_game_state = kStateRaceWeekend;

@@ -299,6 +299,8 @@ TEST_F(SetupScreen, ThePresetsPanelStoresAndLoads) {
     s += "click 580 382\nwait 10\nclick 125 140\nwait 5\ntype Wet\nkey Enter\nwait 60\n";   // save named, slot 2
     s += "shot named.png\nclick 125 165\nwait 3\ntype Dry\nwait 2\nclick 166 66\nwait 5\n";  // slot 3, LOAD cancels
     s += "click 480 390\nwait 10\n";                                                      // close
+    s += "click 431 100\nwait 3\nclick 470 388\nwait 3\n";                              // ignition 50, link car 2
+    s += "click 580 358\nwait 10\nclick 125 140\nwait 60\n";                            // load named slot 2
     s += "click 580 440\nwait 10\n";
     script(s);
     EXPECT_EQ(run_setup_screen(rsc::car_setup_picture, kCarSetupCode), 0);
@@ -312,10 +314,10 @@ TEST_F(SetupScreen, ThePresetsPanelStoresAndLoads) {
     EXPECT_EQ(g_named_setups[2].in_use, 0) << "a click on LOAD while typing cancels the name";
     EXPECT_NE(screen.platform.trace_text().find("name entry of slot 3 cancelled"), std::string::npos);
     EXPECT_NE(screen.platform.trace_text().find("presets track 4 loaded"), std::string::npos);
-    car(1).ignition = 40;
-    g_setup_linked[2] = 1;
-    EXPECT_TRUE(load_named_setup(1, car(1)));
+    // Loaded while car 2 was linked: both cars have the stored ignition.
     EXPECT_EQ(car(1).ignition, 12);
+    EXPECT_EQ(car(2).ignition, 12);
+    EXPECT_NE(screen.platform.trace_text().find("presets named 2 loaded"), std::string::npos);
 }
 
 // In the weekend's workshop the key sequence opens the developer screen;

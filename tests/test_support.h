@@ -102,8 +102,9 @@ constexpr const char* kStartMenuEditors = "wait_picture 0xA76D4D\nwait 130\nclic
 // itself answered "no" to its switch question and left with the right
 // button; then the race from the garage, whose start asks about the
 // unfinished tactics (yes), the race session screen (whose right button
-// lets the race run to its end unseen) and the race results. The race's
-// notices at the site follow it.
+// lets the race run to its end unseen), the technical inspection (the
+// settings' screen switch is on) and the race results. The race's notices
+// at the site follow it.
 constexpr const char* kAnswerNo = "wait 40\nclick 264 230\n";
 constexpr const char* kAnswerYes = "wait 40\nclick 376 230\n";
 // The part up to the race session screen's picture.
@@ -120,7 +121,9 @@ inline std::string weekend_to_race_script() {
 }
 inline std::string weekend_script() {
     const std::string right = "wait 40\nclick 320 240 right\n";
-    return weekend_to_race_script() + right + "wait_picture 0x761B3B\n" + right;
+    // The technical inspection's checks run their course; a click leaves.
+    return weekend_to_race_script() + right + "wait_picture 0x3900000\nwait 400\nclick 320 240\n" +
+           "wait_picture 0x761B3B\n" + right;
 }
 
 // The headless platform, started for one test with its own folder as the

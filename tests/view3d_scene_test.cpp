@@ -140,6 +140,23 @@ TEST_F(RaceSceneTest, WeatherDarkensTexturesByShadeRowsAndRestoresTheirExactByte
     }()) << "darkening changes bytes";
 }
 
+TEST_F(RaceSceneTest, AWeekendThatStartsInRainDarkensTheCarsLiveriesAsEveryTexture) {
+    g_weather = 3;
+    build(3);
+    uint8_t table[256];
+    k3d::shade_row(*g_race_scene.shade_table, 30, table);
+    int liveries = 0;
+    for (const auto& t : g_race_scene.textures) {
+        const auto fresh = load_scene_texture(t->name, 2);
+        ASSERT_NE(fresh, nullptr) << t->name;
+        std::vector<uint8_t> want = fresh->colour;
+        for (uint8_t& p : want) p = table[p];
+        EXPECT_EQ(t->colour, want) << t->name;
+        liveries += t->name.rfind("CAR_", 0) == 0 || t->name.rfind("TC", 0) == 0;
+    }
+    EXPECT_GT(liveries, 0);
+}
+
 // A scene file the archive holds but its reader refuses (here a track model
 // with a vertex at 1e34) ends the program with one line naming the file and
 // the fault; before, the race ran without a scene and nobody was told.

@@ -360,15 +360,15 @@ TEST(GameClock, HeadlessYearFromTheFirstGameDayTracesTheUpdatesInOrder) {
     EXPECT_EQ(std::count(updates.begin(), updates.end(), "generate_sponsor_offers 13"), 10);
 
     // The year roll: the last day of 1997 ends, then new year, January and 1 January.
-    // The built updates run without a trace line (the faxes' purge still
-    // traces).
+    // The built updates run without a trace line.
     const auto without_built = [](std::vector<std::string> block) {
         for (const char* built :
              {"advance_work_queues 0", "change_computer_team_engines 0", "age_people_this_month 0",
               "update_drivers_monthly 0", "develop_computer_teams 0", "refresh_player_cars_new_year 0",
               "update_engineers_monthly 0", "pay_monthly_salaries 0", "return_serviced_engines 0",
               "count_down_buildings 0", "design_parts_by_leader 0", "pay_monthly_running_costs 0",
-              "update_monthly_finances 0", "order_production_by_leader 0", "buy_parts_by_leader 1"})
+              "update_monthly_finances 0", "order_production_by_leader 0", "buy_parts_by_leader 1",
+              "purge_read_faxes 0"})
             block.erase(std::remove(block.begin(), block.end(), built), block.end());
         return block;
     };

@@ -203,8 +203,8 @@ TEST(WorldUpdates, ThirteenMonthsFromAQuickStartRepeatExactly) {
     EXPECT_GT(first.paid, 13 * 100'000);
     // The player's race drivers left on 1 January: the letter of 2 January
     // names both empty seats, and only then.
-    EXPECT_EQ(count_of(trace, "post_fax 12 2 (stand-in)"), 1) << trace.substr(0, 2000);
-    EXPECT_EQ(count_of(trace, "post_fax 12 "), 1);
+    EXPECT_EQ(count_of(trace, "fax posted kind 12 about 2 "), 1) << trace.substr(0, 2000);
+    EXPECT_EQ(count_of(trace, "fax posted kind 12 "), 1);
 }
 
 } // namespace
@@ -475,8 +475,8 @@ TEST(WorldUpdates, EnginesBackFromServiceWaitForStoreRoomAndEmptyPlacesAreReport
     release_driver_from_team(kPlayerTeam, t.driver_slots[1]);
     warn_incomplete_team();
     const std::string trace = world.platform.trace_text();
-    EXPECT_EQ(count_of(trace, "post_fax 12 1 (stand-in)"), 1);
-    EXPECT_EQ(count_of(trace, "post_fax 13 0 (stand-in)"), 1);
+    EXPECT_EQ(count_of(trace, "fax posted kind 12 about 1 "), 1);
+    EXPECT_EQ(count_of(trace, "fax posted kind 13 about 0 "), 1);
 }
 
 } // namespace

@@ -510,13 +510,15 @@ void build_race_scene() {
     load_scene_materials(name, std::clamp(g_config.texture_quality, 1, 3) - 1);
     load_track_scene(name);
     S.built = true;
-    apply_scene_weather(std::clamp(g_weather, 1, 3));
-    set_detail_level(2);
+    // The cars first, so that the weather's look darkens their liveries as
+    // it does when the weather changes later.
     for (int32_t car = 0; car < std::min(g_car_slot_count, kSceneCars); ++car) {
         int32_t key, colour;
         choose_car_livery(car, key, colour);
         create_car_actor(car, key, colour);
     }
+    apply_scene_weather(std::clamp(g_weather, 1, 3));
+    set_detail_level(2);
 }
 
 void read_race_scene_zones() {

@@ -30,6 +30,7 @@
 #include "platform/platform.h"
 #include "world/calendar_events.h"
 #include "world/game_clock.h"
+#include "world/faxes.h"
 #include "world/game_state.h"
 #include "world/hot_seat.h"
 #include "world/hub_common.h"
@@ -223,7 +224,7 @@ void draw_bottom_bar(uint8_t* buffer) {
 // Faxes posted while the hub runs arrive on the tray in the next frame.
 void animate_new_faxes() {
     if (g_new_fax_count == 0) return;
-    if (g_fax_count == g_new_fax_count)
+    if (count_faxes() == g_new_fax_count)
         make_tray_animation(g_screen_elements[kSheet], g_new_fax_count > 1 ? kChainToPile : 0);
     else
         make_tray_animation(g_screen_elements[kPile], 0);
@@ -272,7 +273,7 @@ void build_headquarters_hub(int32_t redraw) {
     build_elements();
     load_status_icons(kStatusIconSets);
     show_status_panel();
-    const int32_t n = g_new_fax_count, c = g_fax_count;
+    const int32_t n = g_new_fax_count, c = count_faxes();
     build_fax_tray(n, c);
     if (redraw == 0 || g_quit_requested) return;
 
@@ -355,8 +356,8 @@ void run_headquarters_hub(int32_t element_count) {
     build_headquarters_hub(0);
     g_new_fax_count = 0;
     load_picture(g_work_buffer, kMainResourceFile, rsc::headquarters_hub_picture);
-    if (g_fax_count == 1) draw_resting_sheet(g_work_buffer, kSheet);
-    else if (g_fax_count > 1) draw_resting_sheet(g_work_buffer, kPile);
+    if (count_faxes() == 1) draw_resting_sheet(g_work_buffer, kSheet);
+    else if (count_faxes() > 1) draw_resting_sheet(g_work_buffer, kPile);
     save_screen_background();
     present_screen();
     render_screen_elements(element_count);

@@ -4,7 +4,6 @@ int32_t g_rule_notice = 0;
 int32_t g_telemetry_screen = 0;
 int32_t g_telemetry_fresh_entry = 0;
 int32_t g_office_selection = 0;
-int32_t g_fax_count = 0;
 int32_t g_new_fax_count = 0;
 int32_t g_unread_fax = 0;
 int32_t g_fax_tray_reset = 0;

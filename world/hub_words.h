@@ -7,7 +7,6 @@ extern int32_t g_rule_notice;            // 0 none; 2 forces the new regulations
 extern int32_t g_telemetry_screen;       // 0 graph, 1 details, 2 recordings
 extern int32_t g_telemetry_fresh_entry;  // set when the site is entered
 extern int32_t g_office_selection;       // the supplier contract's first choice
-extern int32_t g_fax_count;              // faxes in the queue (0..40)
 extern int32_t g_new_fax_count;          // faxes posted since the tray was drawn
 extern int32_t g_unread_fax;             // a fax waits that the inbox has not shown
 extern int32_t g_fax_tray_reset;         // read faxes were purged: the tray is cleared

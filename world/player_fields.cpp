@@ -12,6 +12,7 @@
 #include "world/hot_seat.h"
 #include "world/hub_words.h"
 #include "world/credits.h"
+#include "world/faxes.h"
 #include "world/ledger.h"
 #include "world/locations.h"
 #include "world/merch_orders.h"
@@ -78,6 +79,7 @@ const PlayerField kWorldFields[] = {
     KV_FIELD(merch_products, g_merch_products, 0),
     KV_FIELD(merch_orders, g_merch_orders, 0),
     KV_FIELD(credits, g_credits, 0),
+    KV_FIELD(faxes, g_faxes, 0),
     KV_FIELD(bank, g_bank_block, 0),
     KV_FIELD(calendar, g_calendar, 0),
     KV_FIELD(weekend_schedule, g_weekend_schedule, 0),

@@ -10,6 +10,7 @@
 
 #include "world/calendar.h"
 #include "world/credits.h"
+#include "world/faxes.h"
 #include "world/part_tables.h"
 #include "platform/trace.h"
 #include "world/player_tables.h"
@@ -91,6 +92,23 @@ const char* check_credits(const CreditRecord (&credits)[kCreditSlots], const Ban
         if (!valid_or_empty_date(c.taken)) return "credit date";
     }
     if (!in_range(bank.debt_warning_state, 0, 2) || !valid_or_empty_date(bank.debt_deadline)) return "debt warning";
+    return nullptr;
+}
+
+// The letters are packed from slot 0, slot 40 stays empty, and each holds a
+// kind and a sender its wording and answers know.
+const char* check_faxes(const FaxRecord (&faxes)[kFaxSlots]) {
+    bool ended = false;
+    for (int32_t i = 0; i < kFaxSlots; ++i) {
+        const FaxRecord& f = faxes[i];
+        if (f.kind == 0) {
+            ended = true;
+            continue;
+        }
+        if (ended || i >= kMaxFaxes) return "faxes not packed";
+        if (!in_range(f.kind, 1, 13) || !in_range(f.keep, 0, 1) || !in_range(f.sender_class, 1, 7)) return "fax kind";
+        if (!valid_or_empty_date(f.date)) return "fax date";
+    }
     return nullptr;
 }
 
@@ -215,6 +233,7 @@ const char* check_player_block(const PlayerState& b) {
     if (!transporter_words_valid(b)) return "transporter loading";
     if (!all_in_range(b.ledger, -kBigAmount, kBigAmount)) return "ledger";
     if (const char* why = check_credits(b.credits, b.bank)) return why;
+    if (const char* why = check_faxes(b.faxes)) return why;
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/trace.h"
 #include "world/clock_steps.h"
 #include "world/computer_teams.h"
+#include "world/faxes.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
 #include "world/hub_words.h"
@@ -165,10 +166,12 @@ void refresh_player_cars_new_year(int32_t) {
     copy_start_numbers();
 }
 
-void purge_read_faxes(int32_t argument) {
-    // Standing in for the letters' removal until the fax queue is built (the
-    // office keeps none yet); the tray's words are reset as after a purge.
-    trace_stand_in_clock_step(kPurgeReadFaxes, argument);
+void purge_read_faxes(int32_t) {
+    // Every letter the player did not keep goes; the tray starts empty.
+    for (int32_t i = 0; i < count_faxes();) {
+        if (g_faxes[i].keep == 0) remove_fax(i);
+        else ++i;
+    }
     g_fax_tray_reset = 1;
     g_unread_fax = 0;
     g_new_fax_count = 0;

@@ -128,6 +128,9 @@ writers::Bytes make_market_art(const CatalogueEntry& e, size_t budget);
 // The bank's hall and credit desk, the balance sheet, the bank-or-sponsor
 // choice and their sprites.
 bool is_bank_art(const std::string& name);
+// The fax inbox's picture, answer and keep buttons.
+bool is_fax_inbox_art(const std::string& name);
+writers::Bytes make_fax_inbox_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_bank_art(const CatalogueEntry& e, size_t budget);
 
 writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget);

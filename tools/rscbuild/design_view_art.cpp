@@ -381,7 +381,7 @@ Canvas make_mode_labels(int mode) {
         at(412, 90, "Quality");
         at(412, 117, "Cost");
         box(496, 115, 74, 12);
-        at(412, 136, "Development time", 9);
+        draw_text(c, 412 - b.x, 136 - b.y, 80, "Development time", 8, false, gold(13));
         box(496, 134, 40, 12);
         at(540, 136, "Days");
     } else {
@@ -389,7 +389,7 @@ Canvas make_mode_labels(int mode) {
         at(412, 64, "Base design", 9);
         at(412, 95, "Cost");
         box(493, 93, 74, 12);
-        at(412, 109, "Development time", 9);
+        draw_text(c, 412 - b.x, 109 - b.y, 80, "Development time", 8, false, gold(13));
         box(493, 107, 40, 12);
         at(540, 109, "Days");
         at(412, 132, "Experience");

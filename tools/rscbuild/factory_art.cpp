@@ -133,7 +133,8 @@ void draw_rack(Canvas& c) {
             }
         }
     }
-    draw_text(c, x, y - 18, 130, "Finished parts", 12, true, grey(28), Align::Centre, grey(3));
+    // The label under the rack: the warning lights take the corner above.
+    draw_text(c, x, y + 240, 130, "Finished parts", 12, true, grey(28), Align::Centre, grey(3));
 }
 
 // The control cabinet with its monitor (animation 1) and beacon (animation 2).

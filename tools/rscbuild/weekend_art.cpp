@@ -7,6 +7,7 @@
 
 #include "tools/artkit/text.h"
 #include "tools/artkit/ui_palette.h"
+#include "race/inspection_layout.h"
 #include "race/weekend_overview_layout.h"
 #include "tools/rscbuild/art.h"
 
@@ -411,10 +412,71 @@ Canvas make_results_picture() {
     return c;
 }
 
+// The scrutineering bay: four car panels, each with its check columns and
+// labels, the two gauges' grooves and the weighing scale with its marks.
+Canvas make_inspection_picture() {
+    using namespace inspection_layout;
+    Canvas c = make_canvas(640, 480);
+    fill_gradient_v(c, 0, 0, 640, 480, grey(5), grey(9));
+    label(c, 0, 4, 640, "Technical inspection", 16, gold(14), Align::Centre);
+    for (int i = 0; i < kCarsPerPage; ++i) {
+        const int top = kPanelTop + kPanelStep * i, dy = kPanelStep * i;
+        draw_panel(c, 6, top, 628, kPanelHeight, steel(3), steel(8), steel(1), grey(1));
+        fill_rect(c, 10, top + 22, 130, 70, steel(2));
+        // A car on the scales, seen from above: body, wings, wheels.
+        fill_rect(c, 30, top + 52, 92, 12, grey(20));
+        fill_rect(c, 24, top + 44, 8, 28, grey(14));
+        fill_rect(c, 118, top + 46, 10, 24, grey(14));
+        for (int w : {40, 100}) {
+            fill_rect(c, w, top + 40, 12, 8, grey(2));
+            fill_rect(c, w, top + 68, 12, 8, grey(2));
+        }
+        for (int r = 0; r < 13; ++r) {
+            const int x = kTick[r].x, y = kTick[r].y + dy;
+            fill_rect(c, x - 1, y - 1, 15, 14, grey(2));
+            label(c, x + 16, y - 1, r == 3 ? 60 : 56, kCheckNames[r], 9, grey(28));
+        }
+        for (int g : {kGauge1X, kGauge2X}) {
+            fill_rect(c, g, kGaugeY + dy, kGaugeW, kGaugeH, grey(1));
+            frame_rect(c, g - 1, kGaugeY + dy - 1, kGaugeW + 2, kGaugeH + 2, steel(8));
+        }
+        fill_rect(c, kScaleX1, kScaleY + dy, kScaleX2 - kScaleX1, kScaleH, grey(26));
+        frame_rect(c, kScaleX1, kScaleY + dy, kScaleX2 - kScaleX1, kScaleH, grey(2));
+        for (int x = kScaleX1 + 4; x < kScaleX2; x += 8)
+            draw_line(c, x, kScaleY + dy + kScaleH - ((x / 8) % 5 == 0 ? 10 : 5), x, kScaleY + dy + kScaleH - 1, grey(6));
+        label(c, kScaleX1, kScaleY + dy + kScaleH + 2, kScaleX2 - kScaleX1, "kg", 9, grey(28), Align::Right);
+    }
+    return c;
+}
+
+Canvas make_inspection_mark(bool cross) {
+    Canvas b = make_canvas(12, 12);
+    const uint8_t ink = cross ? red(12) : green(12);
+    for (int k = 0; k < 2; ++k) {
+        if (cross) {
+            draw_line(b, 1 + k, 1, 10 + k - 1, 10, ink);
+            draw_line(b, 10 - k, 1, 1 - k + 1, 10, ink);
+        } else {
+            draw_line(b, 1, 6 + k, 4, 9 + k, ink);
+            draw_line(b, 4, 9 + k, 10, 2 + k, ink);
+        }
+    }
+    return b;
+}
+
+Canvas make_inspection_lamp(bool failed) {
+    Canvas b = make_canvas(14, 14);
+    fill_disc(b, 7, 7, 6, grey(1));
+    fill_disc(b, 7, 7, 5, failed ? red(11) : green(11));
+    fill_disc(b, 5, 5, 1, failed ? red(14) : green(14));
+    return b;
+}
+
 } // namespace
 
 bool is_weekend_art(const std::string& name) {
-    return name == "weather_picture" || name == "results_bg" || name == "session_bottom_strip" || name == "weather_trend_arrows" ||
+    return name == "weather_picture" || name == "results_bg" || name == "inspection_picture" ||
+           name == "inspection_marks" || name == "inspection_lamps" || name == "session_bottom_strip" || name == "weather_trend_arrows" ||
            name == "garage_picture" || name == "race_dates_picture" || name.rfind("overview_btn_", 0) == 0 ||
            name == "overview_skip_toggle" || name == "overview_session_start" || name == "overview_scroll_up" ||
            name == "overview_scroll_down" || name == "overview_session_marker" || name == "overview_scrollbar";
@@ -443,6 +505,13 @@ writers::Bytes make_weekend_art(const CatalogueEntry& e, size_t budget) {
         return raw_set({make_scroll_arrow(13, 12, false, false), make_scroll_arrow(13, 12, false, true)});
     if (e.name == "overview_session_marker") return coded_set({make_session_marker()});
     if (e.name == "overview_scrollbar") return raw_set({make_overview_scroll_thumb()});
+    if (e.name == "inspection_marks") return coded_set({make_inspection_mark(false), make_inspection_mark(true)});
+    if (e.name == "inspection_lamps") return coded_set({make_inspection_lamp(false), make_inspection_lamp(true)});
+    if (e.name == "inspection_picture") {
+        writers::Bytes bytes = encode_picture_entry(make_inspection_picture());
+        if (bytes.size() > budget) return make_picture_art(e, budget);
+        return bytes;
+    }
     if (e.name == "results_bg") {
         writers::Bytes bytes = encode_picture_entry(make_results_picture());
         if (bytes.size() > budget) return make_picture_art(e, budget);

@@ -130,6 +130,13 @@ void build_scenery(const SceneMaterials& mats, std::vector<std::unique_ptr<k3d::
         // The barrier on the right faces the road.
         kit3dgen::add_quad(*ground, {20, 0, z1}, {20, 0, z}, {20, 1.2f, z}, {20, 1.2f, z1}, mats.by("BARRIER"));
     }
+    // The textures repeat as on the tracks: the ground every 10 m, the
+    // barrier every 4 m along and once up its height.
+    for (k3d::Vertex& v : ground->vertices) {
+        const bool barrier = std::fabs(v.p.x - 20) < 1e-3f;
+        v.u = barrier ? v.p.z / 4 : v.p.x / 10;
+        v.v = barrier ? 1 - v.p.y / 1.2f : v.p.z / 10;
+    }
     models.push_back(std::move(ground));
 
     auto wall = std::make_unique<k3d::Model>();

@@ -11,6 +11,7 @@
 #include "engine/game_date.h"
 #include "world/calendar_event.h"
 #include "world/records/credit_record.h"
+#include "world/records/fax_record.h"
 #include "world/records/design_record.h"
 #include "world/records/leader_settings.h"
 #include "world/records/merch_order.h"
@@ -78,7 +79,7 @@ struct PlayerState {
     CalendarEvent calendar[400];
     int32_t weekend_schedule[10];
     int32_t calendar_order[400];
-    uint8_t faxes[41][724];
+    FaxRecord faxes[41];
     BankBlock bank;
     LeaderSettings leader_settings;
     // Words 0..4: seasons played, drivers' titles, constructors' titles,

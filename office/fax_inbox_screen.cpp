@@ -1,0 +1,365 @@
+#include "office/fax_inbox_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_paint.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/message_box.h"
+#include "engine/mouse.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/video.h"
+#include "office/fax_inbox_layout.h"
+#include "office/fax_texts.h"
+#include "office/office_text.h"
+#include "platform/trace.h"
+#include "world/calendar.h"
+#include "world/faxes.h"
+#include "world/game_clock.h"
+#include "world/game_dates.h"
+#include "world/hub_runner.h"
+#include "world/hub_words.h"
+#include "world/world_tables.h"
+
+GameDate g_appointment_date = {};
+
+namespace {
+
+namespace L = fax_inbox_layout;
+
+constexpr int32_t kInert = 255;
+constexpr int32_t kInk = 3;
+constexpr int32_t kListInk = 29;
+constexpr int32_t kMarkColour = 58;
+constexpr int32_t kAppointmentEvent = 19;
+
+enum InboxId : int32_t {
+    kIdExit = 1,
+    kIdDateDay = 2,
+    kIdDateMonth = 3,
+    kIdErase = 4,
+    kIdAppointment = 5,
+    kIdAnswerFirst = 6,   // 6..8
+    kIdDayUp = 9,
+    kIdDayDown = 10,
+    kIdMonthUp = 11,
+    kIdMonthDown = 12,
+    kIdListNewer = 13,
+    kIdListOlder = 14,
+    kIdTextUp = 15,
+    kIdTextDown = 16,
+    kIdRowFirst = 18,     // 18..23
+    kIdKeep = 24,
+    kHotspots = 24,
+};
+enum InboxElement : int32_t { kElDate = 1, kElLogo = 2, kElAnswerFirst = 3, kElKeep = 6, kElClickFirst = 10 };
+constexpr int32_t kElements = 38;
+
+// Answer pictures (frames of the answer set) and where each leads.
+enum Answer : int32_t { kSuppliers = 1, kSponsors = 2, kBalance = 3, kBank = 4, kDrivers = 5, kBlank = 6 };
+constexpr int32_t kAnswerScreen[7] = {0, 11, 13, 15, 1000, 502, 0};
+// By sender class 1..7: the three buttons.
+constexpr int32_t kAnswers[8][3] = {
+    {kBlank, kBlank, kBlank},      {kSuppliers, kSponsors, kBalance}, {kBlank, kBlank, kBlank},
+    {kBank, kBalance, kSponsors},  {kSponsors, kBlank, kBlank},       {kDrivers, kBlank, kBlank},
+    {kSuppliers, kBlank, kBlank},  {kDrivers, kBlank, kBlank},
+};
+
+int32_t g_selected = 0;
+int32_t g_empty = 1;
+int32_t g_text_top = 0;
+int32_t g_list_top = 0;
+int32_t g_more_above = 0, g_more_below = 0;
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+void set_hotspot(int32_t id, const L::Rect& r, int32_t active) {
+    set_hotspot_rect(id, "inbox", r.x1, r.y1, r.x2, r.y2, active);
+}
+
+// The answers of the selected letter; an unknown sender has none.
+const int32_t* answers() {
+    if (g_empty) return kAnswers[0];
+    const int32_t c = g_faxes[g_selected].sender_class;
+    return kAnswers[c >= 1 && c <= 7 ? c : 0];
+}
+
+void select_newest() {
+    const int32_t p = last_fax_index();
+    g_empty = p < 0 ? 1 : 0;
+    g_selected = p < 0 ? 0 : p;
+    g_text_top = 0;
+}
+
+void recount_list() {
+    const int32_t n = count_faxes();
+    g_list_top = n <= L::kListRows ? 0 : n - L::kListRows;
+}
+
+void lay_out_hotspots() {
+    const int32_t n = count_faxes();
+    set_hotspots_active(0, 1, kHotspots);
+    set_hotspot(kIdExit, L::kExit, 1);
+    set_hotspot(kIdErase, L::kErase, 1);
+    set_hotspot(kIdAppointment, L::kAppointment, 1);
+    for (int32_t b = 0; b < 3; ++b) set_hotspot(kIdAnswerFirst + b, L::kAnswers[b], answers()[b] != kBlank ? 1 : 0);
+    set_hotspot(kIdDayUp, L::kDayUp, 1);
+    set_hotspot(kIdDayDown, L::kDayDown, 1);
+    set_hotspot(kIdMonthUp, L::kMonthUp, 1);
+    set_hotspot(kIdMonthDown, L::kMonthDown, 1);
+    set_hotspot(kIdListNewer, L::kListNewer, n > L::kListRows ? 1 : 0);
+    set_hotspot(kIdListOlder, L::kListOlder, n > L::kListRows ? 1 : 0);
+    set_hotspot(kIdTextUp, L::kTextUp, 1);
+    set_hotspot(kIdTextDown, L::kTextDown, 1);
+    for (int32_t k = 0; k < L::kListRows; ++k)
+        set_hotspot(kIdRowFirst + k, L::list_row(k), g_list_top + k < n ? 1 : 0);
+    // The keep toggle only over a letter.
+    set_hotspot(kIdKeep, L::kKeep, g_empty ? 0 : 1);
+}
+
+void draw_list() {
+    const int32_t n = count_faxes();
+    for (int32_t k = 0; k < L::kListRows; ++k) {
+        const int32_t i = g_list_top + k;
+        if (i >= n) continue;
+        const L::Rect r = L::list_row(k);
+        if (i == g_selected && !g_empty)
+            fill_area(g_work_buffer, {r.x1 - 2, r.y1 - 2, r.x2 - r.x1 + 5, r.y2 - r.y1 + 5}, kMarkColour);
+        fill_area(g_work_buffer, {r.x1, r.y1, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1}, 26);
+        char s[16];
+        std::snprintf(s, sizeof s, "%02d.%02d.", g_faxes[i].date.day % 100, g_faxes[i].date.month % 100);
+        draw_office_text(kInk, r.x1 + 4, r.y1 + 30, s);
+        static const char* const kSenders[8] = {"?", "Team", "Devel.", "Bank", "Sponsor", "Driver", "Supplier",
+                                                "Driver"};
+        const int32_t c = g_faxes[i].sender_class;
+        draw_office_text(kInk, r.x1 + 3, r.y1 + 8, kSenders[c >= 1 && c <= 7 ? c : 0]);
+    }
+}
+
+// The selected letter on the sheet, from its first visible line.
+void draw_letter() {
+    g_more_above = g_more_below = 0;
+    make_click_area(el(kElLogo), kInert);
+    if (g_empty) {
+        draw_office_text(kInk, kFaxTextX, 62, "No faxes.");
+        return;
+    }
+    const FaxText text = compose_fax(g_faxes[g_selected]);
+    for (const FaxLine& l : text.lines) {
+        const int32_t y = fax_line_y(l.line, g_text_top, g_more_above, g_more_below);
+        if (y < 0) continue;
+        char s[160];
+        std::snprintf(s, sizeof s, "%s", l.text.c_str());
+        cut_office_text(s, L::kSheet.x2 - kFaxTextX - 4);
+        draw_office_text(kInk, kFaxTextX, y, s);
+    }
+    const int32_t rule = fax_line_y(1, g_text_top, g_more_above, g_more_below);
+    if (rule >= 0) {
+        fill_area(g_work_buffer, {kFaxTextX, rule + 3, L::kSheet.x2 - 8 - kFaxTextX + 1, 1}, 0);
+        fill_area(g_work_buffer, {kFaxTextX, rule + 4, L::kSheet.x2 - 8 - kFaxTextX + 1, 1}, 0);
+    }
+    if (g_more_above) fill_area(g_work_buffer, {L::kTextUp.x1, L::kTextUp.y2 + 2, 18, 3}, kMarkColour);
+    if (g_more_below) fill_area(g_work_buffer, {L::kTextDown.x1, L::kTextDown.y1 - 5, 18, 3}, kMarkColour);
+    // The company's logo in the sheet's corner, while the top of the letter shows.
+    const int32_t s = text.logo_sponsor;
+    const int32_t offset = s >= 1 && s <= kSponsorCount
+                               ? (g_faxes[g_selected].sender_class == 6 ? g_sponsors[s].supplier_logo_picture
+                                                                         : g_sponsors[s].logo_picture)
+                               : 0;
+    if (offset > 0 && g_text_top == 0) {
+        ScreenElement& logo = el(kElLogo);
+        free_element_frames(logo, 1);
+        load_sprite_set(logo, static_cast<uint32_t>(offset), 0);
+        place_element(logo, L::kSheet.x2 - 62, 78, 1, 1);   // in the sheet's corner, above the text
+        make_picture_element(logo);
+    }
+}
+
+void draw_appointment() {
+    char s[24];
+    std::snprintf(s, sizeof s, "%d", g_appointment_date.day);
+    draw_office_text(kListInk, L::kAppointmentDayX, L::kAppointmentDayY, s);
+    static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const int32_t m = std::clamp(g_appointment_date.month, 1, 12);
+    std::snprintf(s, sizeof s, "%s %04d", kMonths[m - 1], g_appointment_date.year % 10000);
+    draw_office_text(kListInk, L::kAppointmentMonthX, L::kAppointmentMonthY, s);
+}
+
+void show_buttons() {
+    for (int32_t b = 0; b < 3; ++b) {
+        ScreenElement& e = el(kElAnswerFirst + b);
+        const int32_t frame = answers()[b];
+        // A picture of its answer; the click area under it reacts only to an answer.
+        make_static_image(e);
+        place_element(e, L::kAnswers[b].x1, L::kAnswers[b].y1, frame, 1);
+    }
+    ScreenElement& keep = el(kElKeep);
+    make_static_image(keep);
+    place_element(keep, L::kKeep.x1, L::kKeep.y1, !g_empty && g_faxes[g_selected].keep ? 2 : 1, 1);
+}
+
+void draw_inbox() {
+    load_picture(g_work_buffer, kMainResourceFile, rsc::fax_inbox_picture);
+    draw_list();
+    draw_letter();
+    draw_appointment();
+    show_buttons();
+    save_screen_background();
+    lay_out_hotspots();
+    ScreenElement& date = el(kElDate);
+    set_element_date(date, g_date);
+    for (int32_t i = 1; i < kElClickFirst; ++i) mark_element_dirty(el(i));
+    redraw_all_dirty_elements(kElements);
+    present_screen();
+    redraw_mouse_cursor();
+}
+
+// The appointment never before today.
+void clamp_appointment() {
+    if (is_later_day(g_date, g_appointment_date)) g_appointment_date = g_date;
+}
+
+void build_fax_inbox_screen(uint32_t /*picture*/, int32_t element_count) {
+    show_busy_cursor();
+    g_game_link.status_panel_shown = 0;
+    load_office_fonts();
+    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
+    for (int32_t b = 0; b < 3; ++b) load_sprite_set(el(kElAnswerFirst + b), rsc::fax_answer_buttons, 0);
+    load_sprite_set(el(kElKeep), rsc::fax_keep_button, 0);
+    for (int32_t id = 1; id <= kHotspots; ++id)
+        if (id != kIdDateDay && id != kIdDateMonth) make_click_area(el(kElClickFirst + id - 1), id);
+    ScreenElement& date = el(kElDate);
+    place_element(date, L::kDateX, L::kDateY, 1, 1);
+    make_date_advance_text(date, L::kDateWidth, 8, 6, kIdDateDay, kIdDateMonth);
+    select_newest();
+    recount_list();
+    g_appointment_date = g_date;
+    reset_mouse_state();
+    draw_inbox();
+    show_normal_cursor();
+    plat::trace("inbox", "open: %d letters, letter %d kind %d", count_faxes(), g_empty ? -1 : g_selected,
+                g_empty ? 0 : g_faxes[g_selected].kind);
+}
+
+void close_fax_inbox_screen(uint32_t /*picture*/) {
+    free_office_fonts();
+    free_all_screen_element_frames();
+    g_unread_fax = 0;
+    g_new_fax_count = 0;
+}
+
+} // namespace
+
+void step_appointment_date(GameDate& date, int32_t days, int32_t months) {
+    if (days != 0) add_hours_to_date(24 * days, date);
+    if (months != 0) {
+        // The same day of the next or last month, cut to that month's end.
+        int32_t month = date.month + months, year = date.year;
+        if (month > 12) month = 1, ++year;
+        if (month < 1) month = 12, --year;
+        GameDate target = date;
+        target.month = month;
+        target.year = year;
+        target.day = std::min(date.day, get_days_in_month(month, target));
+        date = target;
+    }
+    if (is_later_day(g_date, date)) date = g_date;
+}
+
+void on_fax_inbox_click(ScreenElement* /*element*/, int32_t id) {
+    switch (id) {
+    case kIdExit: g_screen_done = 1; return;
+    case kIdDateDay:
+    case kIdDateMonth: {
+        clamp_appointment();
+        const int32_t p = last_fax_index();
+        if (p != g_selected) g_text_top = 0;
+        g_empty = p < 0 ? 1 : 0;
+        g_selected = p < 0 ? 0 : p;
+        recount_list();
+        break;
+    }
+    case kIdErase:
+        if (g_empty) {
+            show_message_box("", "No entry available.", "");
+            break;
+        }
+        if (!show_message_box("", "Erase current entry ?", "")) break;
+        remove_fax(g_selected);
+        select_newest();
+        recount_list();
+        plat::trace("inbox", "erased: %d letters", count_faxes());
+        break;
+    case kIdAppointment:
+        if (add_calendar_event(g_appointment_date, kAppointmentEvent, 0, 0, 0) == 0)
+            show_message_box("The calendar is full:", "the appointment", "was not noted.");
+        else
+            plat::trace("inbox", "appointment %02d.%02d.%04d", g_appointment_date.day, g_appointment_date.month,
+                        g_appointment_date.year);
+        break;
+    case kIdDayUp: step_appointment_date(g_appointment_date, 1, 0); break;
+    case kIdDayDown: step_appointment_date(g_appointment_date, -1, 0); break;
+    case kIdMonthUp: step_appointment_date(g_appointment_date, 0, 1); break;
+    case kIdMonthDown: step_appointment_date(g_appointment_date, 0, -1); break;
+    case kIdListNewer:
+        if (g_list_top + L::kListRows < count_faxes()) ++g_list_top;
+        break;
+    case kIdListOlder:
+        if (g_list_top > 0) --g_list_top;
+        break;
+    case kIdTextUp:
+        if (g_more_above && g_text_top > 0) --g_text_top;
+        break;
+    case kIdTextDown:
+        if (g_more_below) ++g_text_top;
+        break;
+    case kIdKeep:
+        // Only over a letter: an empty mailbox has no slot to mark.
+        if (!g_empty) g_faxes[g_selected].keep = g_faxes[g_selected].keep ? 0 : 1;
+        break;
+    default:
+        if (id >= kIdAnswerFirst && id < kIdAnswerFirst + 3) {
+            const int32_t answer = answers()[id - kIdAnswerFirst];
+            g_selected = 0;
+            if (answer == kBlank) break;
+            g_next_screen = kAnswerScreen[answer];
+            g_screen_done = 1;
+            plat::trace("inbox", "answer: screen %d", g_next_screen);
+            return;
+        }
+        if (id >= kIdRowFirst && id < kIdRowFirst + L::kListRows) {
+            const int32_t i = g_list_top + id - kIdRowFirst;
+            if (i >= count_faxes()) return;
+            g_selected = i;
+            g_empty = 0;
+            g_text_top = 0;
+            break;
+        }
+        return;
+    }
+    draw_inbox();
+}
+
+int32_t run_fax_inbox_screen(uint32_t picture, int32_t code) {
+    const HubScreenSpec spec =
+        make_hub_screen_spec(HubScreen::fax_inbox, build_fax_inbox_screen, close_fax_inbox_screen, nullptr);
+    plat::trace("screen", "%d fax inbox 0x%X", code, picture);
+    return run_hub_screen(spec, picture, code);
+}
+
+void install_fax_inbox_screen() {
+    install_screen_runner(HubScreen::fax_inbox, run_fax_inbox_screen);
+    install_screen_click(HubScreen::fax_inbox, on_fax_inbox_click);
+}

@@ -1,0 +1,273 @@
+#include "race/inspection_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "content/resources.h"
+#include "engine/behaviours.h"
+#include "engine/blitters.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/global_sprites.h"
+#include "engine/help.h"
+#include "engine/hotspots.h"
+#include "engine/keyboard.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "race/inspection_layout.h"
+#include "race/sim_words.h"
+#include "race/technical_inspection.h"
+#include "race/weekend_words.h"
+#include "world/calendar_words.h"
+#include "world/hot_seat.h"
+#include "world/locations.h"
+#include "world/player_tables.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+
+using namespace inspection_layout;
+
+namespace {
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kFontBGlyphs = 94;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kStyleDLeft = 11;
+constexpr int32_t kLight = 31;
+constexpr int32_t kInert = 255;
+constexpr int32_t kGaugeColour = 84, kNeedleColour = 66;
+// Elements: two lamps a car (1..8), a name and a weight text a car (9..16),
+// the mark sprites (17).
+constexpr int32_t kLamps = 1, kNames = 9, kWeights = 13, kMarkSprites = 17;
+
+int32_t g_page_cars[kCarsPerPage] = {-1, -1, -1, -1};
+int32_t g_page_count = 0;
+int32_t g_leave = 0;
+char g_texts[kInspectionElements + 1][48];
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+int32_t owner_of(int32_t car) { return std::clamp(g_car_slots[car].owner_code, 0, kInspectionOwners - 1); }
+
+void place_text(int32_t i, int32_t x, int32_t y, int32_t w, const char* s) {
+    ScreenElement& e = el(i);
+    place_element(e, x, y, 1, 1);
+    make_styled_text_element(e, kLight, w, 9, kStyleDLeft);
+    std::snprintf(g_texts[i], sizeof g_texts[i], "%s", s[0] ? s : " ");
+    e.text = g_texts[i];
+}
+
+// Both buffers get what stays drawn; the area is shown at once.
+void fill_both(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t colour) {
+    if (w <= 0 || h <= 0) return;
+    for (int32_t r = y; r < y + h; ++r) {
+        std::memset(g_work_buffer + r * kScreenWidth + x, colour, static_cast<size_t>(w));
+        std::memset(g_background_buffer + r * kScreenWidth + x, colour, static_cast<size_t>(w));
+    }
+    present_screen_area(x, y, w, h);
+}
+
+void draw_gauges(int32_t gauge, int32_t c) {
+    const int32_t x = gauge == 1 ? kGauge1X : kGauge2X;
+    const int32_t w = std::clamp(c, 0, 100) * kGaugeW / 100;
+    for (int32_t i = 0; i < g_page_count; ++i) fill_both(x, kGaugeY + kPanelStep * i, w, kGaugeH, kGaugeColour);
+}
+
+// The needle of each car's scale at x = 1,073 - min(c, weight in kg), kept on the scale.
+void draw_needles(int32_t c) {
+    for (int32_t i = 0; i < g_page_count; ++i) {
+        const int32_t car = g_page_cars[i];
+        const int32_t kg = g_inspection_weights[owner_of(car)] / 1000;
+        const int32_t shown = std::min(c, kg);
+        const int32_t x = std::clamp(1073 - shown, kScaleX1 + 1, kScaleX2 - 2);
+        const int32_t y = kScaleY + kPanelStep * i + 1;
+        // The scale's face above its marks again, then the needle there.
+        for (int32_t r = y; r < y + kScaleH - 12; ++r)
+            for (int32_t px = kScaleX1 + 1; px < kScaleX2 - 1; ++px)
+                g_work_buffer[r * kScreenWidth + px] = g_background_buffer[r * kScreenWidth + px] = 26;
+        for (int32_t r = y; r < y + kScaleH - 12; ++r)
+            g_work_buffer[r * kScreenWidth + x] = g_background_buffer[r * kScreenWidth + x] = kNeedleColour;
+        present_screen_area(kScaleX1, y, kScaleX2 - kScaleX1, kScaleH);
+        char line[24];
+        std::snprintf(line, sizeof line, "%d", shown);
+        std::snprintf(g_texts[kWeights + i], sizeof g_texts[kWeights + i], "%s", line);
+        el(kWeights + i).dirty = 1;
+    }
+}
+
+} // namespace
+
+void show_inspection_mark(int32_t group, int32_t row, int32_t position) {
+    if (row < 0 || row > 12) return;
+    ScreenElement& sprite = el(kMarkSprites);
+    for (int32_t i = 0; i < g_page_count; ++i) {
+        const int32_t car = g_page_cars[i];
+        const int32_t m = g_inspection_results[owner_of(car)][group][position];
+        if (m == 0) {
+            ScreenElement& lamp = el(kLamps + 2 * i + (group == 2 ? 1 : 0));
+            set_element_frame(lamp, 2);
+            lamp.dirty = 1;
+            g_car_slots[car].disqualified = 1;
+        }
+        int32_t x = kTick[row].x, y = kTick[row].y + kPanelStep * i;
+        if (m == 0) {
+            x += row <= 2 ? 2 : 4;
+            y += 1;
+        }
+        place_element(sprite, x, y, m == 0 ? 2 : 1, 0);
+        draw_element(g_work_buffer, sprite);
+        draw_element(g_background_buffer, sprite);
+        present_screen_area(x, y, sprite.width, sprite.height);
+    }
+}
+
+void build_inspection_screen(int32_t page) {
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    for (int32_t i = 1; i <= kInspectionElements; ++i) {
+        make_click_area(el(i), kInert);
+        el(i).hidden = 0;
+    }
+    load_picture(g_work_buffer, kMainResourceFile, rsc::inspection_picture);
+    g_page_count = 0;
+    for (int32_t k = 0; k < kCarsPerPage; ++k) {
+        const int32_t car = g_inspection_list[std::clamp(kCarsPerPage * page + k, 0, kInspectionListMax - 1)];
+        g_page_cars[k] = car;
+        if (car < 0 || car >= kCarSlotCount) continue;
+        g_page_cars[g_page_count] = car;
+        const int32_t i = g_page_count++;
+        const CarSlot& slot = g_car_slots[car];
+        const int32_t player = std::clamp(slot.owner_code / 2 + 1, 1, kMaxPlayers);
+        const int32_t setup_car = std::clamp(slot.setup_car, 1, 3);
+        const int32_t d = slot.driver;
+        const int32_t driver_kg = d >= 1 && d <= kDriverCount ? g_drivers[d].weight : 0;
+        g_inspection_weights[owner_of(car)] = g_car_setups[player][setup_car].weight - driver_kg * 1000;
+        for (int32_t g = 0; g < 2; ++g) {
+            ScreenElement& lamp = el(kLamps + 2 * i + g);
+            load_sprite_set(lamp, rsc::inspection_lamps, 0);
+            place_element(lamp, kLampX + 18 * g, kLampY + kPanelStep * i, 1, 1);
+            make_static_image(lamp);
+        }
+        char line[48];
+        std::snprintf(line, sizeof line, "%.24s", d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : "");
+        place_text(kNames + i, kNameX, kNameY + kPanelStep * i + 2, 130, line);
+        place_text(kWeights + i, kScaleX1 + 2, kScaleY + kPanelStep * i + kScaleH + 2, 60, " ");
+    }
+    load_sprite_set(el(kMarkSprites), rsc::inspection_marks, 0);
+    el(kMarkSprites).hidden = kHiddenNotDrawn;
+    save_screen_background();
+}
+
+void close_inspection_screen() {
+    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    el(kMarkSprites).hidden = 0;
+    free_all_screen_element_frames();
+}
+
+void run_inspection_screen() {
+    const bool after_race = g_weekend_session >= 7;
+    int32_t pages = 1;
+    if (!after_race) {
+        const int32_t car = g_inspection_car;
+        std::fill(g_inspection_list, g_inspection_list + kInspectionListMax, -1);
+        if (car >= 0 && car < kCarSlotCount) {
+            g_car_slots[car].inspection_call = 0;
+            g_inspection_list[0] = car;
+            g_inspection_count = 1;
+        }
+    } else {
+        g_inspection_car = 0;
+        count_inspection_cars();
+        pages = g_inspection_count < 5 ? 1 : 2;
+    }
+    g_timer_paused = 0;
+    run_inspection(0);   // marks only: the crosses shown disqualify
+    g_screen_element_count = kInspectionElements;
+    int32_t* const outer = g_active_leave_flag;
+    for (int32_t page = 0; page < pages && !g_quit_requested && !plat::quit_requested(); ++page) {
+        g_leave = 0;
+        g_active_leave_flag = &g_leave;
+        set_black_palette();
+        reset_mouse_state();
+        build_inspection_screen(page);
+        for (int32_t i = 1; i <= kInspectionElements; ++i)
+            el(i).dirty = el(i).hidden == 0 && (el(i).frame != 0 || el(i).text != nullptr);
+        redraw_dirty_screen_elements(kInspectionElements);
+        present_screen();
+        redraw_mouse_cursor();
+        load_palette(g_current_palette, kMainResourceFile, rsc::race_weekend_palette);
+        fade_in_palette(kFadeStep);
+        g_help_hotspot_count = 0;
+        plat::trace("inspection-screen", "page %d cars %d", page + 1, g_page_count);
+        static const int32_t kGeneralAt[4] = {24, 49, 74, 98};
+        static const int32_t kDimensionAt[8] = {11, 24, 36, 49, 61, 74, 86, 97};
+        int32_t phase = 1, c = 0, shown = 0;
+        while (!g_leave && !g_quit_requested && !plat::quit_requested()) {
+            run_frame_housekeeping(kInspectionElements, 31);
+            const int32_t step = g_left_pressed || g_button_down ? 10 : 1;
+            const int32_t before = c;
+            if (phase == 1) {
+                c += step;
+                draw_gauges(1, c);
+                for (int32_t r = 0; r < 4; ++r)
+                    if (before < kGeneralAt[r] && c >= kGeneralAt[r]) show_inspection_mark(0, r, r);
+                if (c > 99) phase = 2, c = 0;
+            } else if (phase == 2) {
+                c += step;
+                draw_gauges(2, c);
+                for (int32_t k = 0; k < 8; ++k)
+                    if (before < kDimensionAt[k] && c >= kDimensionAt[k]) show_inspection_mark(1, 4 + k, k);
+                if (c > 99) phase = 3, c = 488;
+            } else if (phase == 3) {
+                c = std::min(c + step, 614);
+                draw_needles(c);
+                if (c >= 614) {
+                    show_inspection_mark(2, 12, 0);
+                    phase = 4;
+                    c = 1000;
+                    shown = 0;
+                }
+            } else {
+                // The page stays until a click or a key, from the frame after it completed.
+                if (++shown > 1 && (g_left_pressed || g_right_pressed || g_last_key != 0)) g_leave = 1;
+            }
+            ++g_frame_counter;
+            render_screen_elements(kInspectionElements);
+            wait_timer_tick();
+        }
+        g_last_key = 0;
+        reset_mouse_state();
+        fade_out_palette(kFadeStep);
+        close_inspection_screen();
+    }
+    g_active_leave_flag = outer;
+    if (after_race) {
+        set_weekend_state(100);
+        g_hub_auto_request = 113;
+    } else {
+        set_weekend_state(g_return_screen == 100 ? 6 : g_return_screen);
+    }
+    g_inspection_car = 0;
+    g_timer_paused = 1;
+}

@@ -1,0 +1,164 @@
+// The fax inbox run in the engine's frame cycle over a started game: the
+// welcome letter at the top, the answers of a bank letter, erasing, the
+// guards of an empty mailbox, and the appointment picker's steps; and the
+// way to it from the headquarters' fax machine in the program.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "content/resources.h"
+#include "editors_support.h"
+#include "engine/game_link.h"
+#include "engine/mouse.h"
+#include "engine/random.h"
+#include "engine/timer.h"
+#include "engine_input_support.h"
+#include "office/fax_inbox_layout.h"
+#include "office/fax_inbox_screen.h"
+#include "office/fax_queue.h"
+#include "office/screens.h"
+#include "platform/script.h"
+#include "test_support.h"
+#include "world/calendar.h"
+#include "world/faxes.h"
+#include "world/game_clock.h"
+#include "world/game_state.h"
+#include "world/hub_runner.h"
+#include "world/hub_words.h"
+#include "world/location_loops.h"
+#include "world/locations.h"
+#include "world/screen_runners.h"
+#include "world_game_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct InboxRun : InputScreen {
+    InboxRun() {
+        random_seed(17);
+        start_new_world({9});
+        reset_fax_queue();
+        start_editors_engine();
+        install_office_screens();
+        g_game_link.on_click = dispatch_headquarters_command;
+        g_hub_build_callback = nullptr;
+        g_hub_leave_callback = nullptr;
+        g_active_leave_flag = nullptr;
+        g_location_mode = kAtHeadquarters;
+        g_sub_screen_open = 0;
+    }
+    ~InboxRun() {
+        stop_game_timer();
+        reset_screen_runners();
+        clear_faxes();
+        clear_calendar();
+        g_game_state = 0;
+    }
+    int32_t run(const std::string& clicks) {
+        std::string error;
+        EXPECT_TRUE(plat::script_parse("wait_picture 0xFDD585\nwait 20\n" + clicks, error)) << error;
+        return run_location_screen(HubScreen::fax_inbox, rsc::fax_inbox_picture, 12);
+    }
+    std::string trace() const { return platform.trace_text(); }
+};
+
+std::string click(const fax_inbox_layout::Rect& r) {
+    return "click " + std::to_string((r.x1 + r.x2) / 2) + " " + std::to_string((r.y1 + r.y2) / 2) + "\nwait 8\n";
+}
+// The message box's right-hand button (yes).
+constexpr const char* kBoxYes = "wait 20\nclick 370 230\nwait 20\n";
+
+TEST(FaxInbox, TheWelcomeLetterOpensAndClosingClearsTheArrivals) {
+    InboxRun r;
+    ASSERT_EQ(g_unread_fax, 1);
+    EXPECT_EQ(r.run(click(fax_inbox_layout::kExit)), 0);
+    EXPECT_NE(r.trace().find("inbox open: 1 letters, letter 0 kind 1"), std::string::npos) << r.trace();
+    EXPECT_EQ(g_unread_fax, 0);
+    EXPECT_EQ(g_new_fax_count, 0);
+}
+
+TEST(FaxInbox, ABankLettersAnswersLeadToTheBankTheSheetAndTheSponsors) {
+    namespace L = fax_inbox_layout;
+    const struct {
+        int32_t button, next;
+    } cases[] = {{0, 1000}, {1, 15}, {2, 13}};
+    for (const auto& c : cases) {
+        InboxRun r;
+        post_fax(kFaxBankWarningLetter, 0);
+        EXPECT_EQ(r.run(click(L::kAnswers[c.button])), c.next) << c.button;
+    }
+    // The development section's letter has no answers: the clicks do nothing.
+    InboxRun r;
+    post_fax(kFaxMissingChiefs, 0);
+    EXPECT_EQ(r.run(click(L::kAnswers[0]) + click(L::kAnswers[1]) + click(L::kExit)), 0);
+    EXPECT_EQ(r.trace().find("inbox answer"), std::string::npos);
+}
+
+TEST(FaxInbox, ErasingSelectsTheNextNewestAndAnEmptyMailboxHasNothingToKeep) {
+    namespace L = fax_inbox_layout;
+    InboxRun r;
+    post_fax(kFaxDriverShortage, 1);
+    // Keep the newest, erase it, then the welcome is the newest.
+    EXPECT_EQ(r.run(click(L::kKeep) + click(L::kErase) + kBoxYes + click(L::kExit)), 0);
+    EXPECT_NE(r.trace().find("inbox erased: 1 letters"), std::string::npos) << r.trace();
+    ASSERT_EQ(count_faxes(), 1);
+    EXPECT_EQ(g_faxes[0].kind, kFaxWelcome);
+    // An empty mailbox: keep and erase change nothing.
+    InboxRun e;
+    clear_faxes();
+    EXPECT_EQ(e.run(click(L::kKeep) + click(L::kErase) + kBoxYes + click(L::kExit)), 0);
+    EXPECT_EQ(g_faxes[0].keep, 0);
+    EXPECT_EQ(count_faxes(), 0);
+}
+
+TEST(FaxInbox, TheAppointmentStepsCutToTheMonthAndNeverGoBeforeToday) {
+    InboxRun r;
+    g_date = {9, 31, 1, 1998, 0};
+    const struct {
+        GameDate from;
+        int32_t days, months;
+        GameDate to;
+    } cases[] = {
+        {{9, 31, 1, 1998, 0}, 0, 1, {9, 28, 2, 1998, 0}},
+        {{9, 31, 12, 1998, 0}, 0, 1, {9, 31, 1, 1999, 0}},
+        {{9, 31, 1, 1998, 0}, -1, 0, {9, 31, 1, 1998, 0}},   // not before today
+        {{9, 28, 2, 1998, 0}, 0, -1, {9, 31, 1, 1998, 0}},   // 28 January is past: today
+        {{9, 15, 3, 1998, 0}, 0, -1, {9, 15, 2, 1998, 0}},
+        {{9, 31, 1, 1998, 0}, 1, 0, {9, 1, 2, 1998, 0}},
+    };
+    for (const auto& c : cases) {
+        GameDate d = c.from;
+        step_appointment_date(d, c.days, c.months);
+        EXPECT_EQ(d.day, c.to.day) << c.from.day << "." << c.from.month << " " << c.days << "/" << c.months;
+        EXPECT_EQ(d.month, c.to.month);
+        EXPECT_EQ(d.year, c.to.year);
+    }
+    // Noting it posts a calendar event of kind 19.
+    clear_calendar();
+    EXPECT_EQ(r.run(click(fax_inbox_layout::kAppointment) + click(fax_inbox_layout::kExit)), 0);
+    EXPECT_NE(r.trace().find("inbox appointment 31.01.1998"), std::string::npos) << r.trace();
+}
+
+TEST(FaxInboxProgram, TheFaxMachineOpensTheInboxWithTheWelcomeLetter) {
+    const fs::path dir = make_test_dir();
+    const fs::path root = make_game_root(dir);
+    const fs::path sc = dir / "inbox.txt", t = dir / "inbox-trace.txt", o = dir / "inbox-out.txt";
+    write_text_file(sc, "wait_picture 0x4ED5DB\nwait 50\nclick 160 320\nwait_picture 0xFDD585\nwait 30\n"
+                        "click 480 412\nwait 30\n");
+    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
+                            "' --script '" + sc.string() + "' --trace '" + t.string() +
+                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string trace = read_text_file(t);
+    EXPECT_NE(trace.find("screen 12 fax inbox 0xFDD585"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("inbox open: 1 letters, letter 0 kind 1"), std::string::npos) << trace;
+}
+
+} // namespace

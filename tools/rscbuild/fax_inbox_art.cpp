@@ -1,0 +1,122 @@
+// The fax inbox: the desk with the fax sheet, the letter list's pigeon-holes,
+// the buttons and the appointment picker, and the answer and keep buttons,
+// drawn to the places the screen uses (office/fax_inbox_layout.h).
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "office/fax_inbox_layout.h"
+#include "tools/artkit/text.h"
+#include "tools/artkit/ui_palette.h"
+#include "tools/rscbuild/art.h"
+
+using namespace art;
+
+namespace {
+
+namespace L = fax_inbox_layout;
+
+int width_of(const L::Rect& r) { return r.x2 - r.x1 + 1; }
+int height_of(const L::Rect& r) { return r.y2 - r.y1 + 1; }
+
+void caption(Canvas& c, int x, int y, int w, int h, const std::string& text, uint8_t ink) {
+    const int size = fit_text_size(text, w - 6, std::min(12, h - 4), true);
+    draw_text(c, x, y + (h - text_line_height(size, true)) / 2, w, text, size, true, ink, Align::Centre);
+}
+
+// look 1 up, 2 down, 3 blank (no answer)
+void button_look(Canvas& c, int x, int y, int w, int h, const std::string& text, int look) {
+    if (look == 3) {
+        draw_panel(c, x, y, w, h, grey(10), grey(13), grey(6), grey(2));
+    } else if (look == 2) {
+        draw_panel(c, x, y, w, h, theme_a(14), theme_a(6), theme_a(26), grey(2));
+        caption(c, x + 1, y + 1, w, h, text, gold(15));
+    } else {
+        draw_panel(c, x, y, w, h, theme_a(24), theme_a(36), theme_a(10), grey(2));
+        caption(c, x, y, w, h, text, grey(31));
+    }
+}
+void button(Canvas& c, const L::Rect& r, const std::string& text) {
+    button_look(c, r.x1, r.y1, width_of(r), height_of(r), text, 1);
+}
+void arrow(Canvas& c, const L::Rect& r, bool up) {
+    button_look(c, r.x1, r.y1, width_of(r), height_of(r), "", 1);
+    const int cx = (r.x1 + r.x2) / 2, h = 5, top = (r.y1 + r.y2) / 2 - 2;
+    for (int i = 0; i < h; ++i) fill_rect(c, cx - i, up ? top + i : top + h - 1 - i, 2 * i + 1, 1, grey(31));
+}
+
+Canvas make_inbox_picture() {
+    Canvas c = make_canvas(640, 480);
+    // The desk's wood and the wall above it.
+    fill_gradient_v(c, 0, 0, 640, 40, grey(18), grey(14));
+    fill_gradient_v(c, 0, 40, 640, 440, gold(5), gold(2));
+    for (int y = 46; y < 480; y += 12) fill_rect(c, 0, y, 640, 1, gold(3));
+    draw_text(c, 20, 8, 300, "Faxes", 22, true, grey(2), Align::Left);
+    // The date box.
+    draw_panel(c, L::kDateX - 3, L::kDateY - 3, L::kDateWidth + 4, 14, grey(3), grey(1), grey(18), grey(1));
+    // The fax machine's paper: the letter's sheet, with its curl.
+    const L::Rect& s = L::kSheet;
+    fill_rect(c, s.x1 + 6, s.y1 + 6, width_of(s), height_of(s), gold(1));   // its shadow
+    draw_panel(c, s.x1, s.y1, width_of(s), height_of(s), grey(30), grey(31), grey(22), grey(12));
+    for (int x = s.x1 + 8; x < s.x2 - 4; x += 12) fill_rect(c, x, s.y1 + 2, 6, 1, grey(24));   // the tear-off edge
+    arrow(c, L::kTextUp, true);
+    arrow(c, L::kTextDown, false);
+    // The list: six pigeon-holes, the newest at the top, and their arrows.
+    draw_panel(c, 222, 50, 56, 338, gold(7), gold(10), gold(3), grey(1));
+    arrow(c, L::kListNewer, true);
+    arrow(c, L::kListOlder, false);
+    for (int k = 0; k < L::kListRows; ++k) {
+        const L::Rect r = L::list_row(k);
+        fill_rect(c, r.x1, r.y1, width_of(r), height_of(r), gold(2));
+    }
+    // The buttons' board on the left.
+    draw_panel(c, 100, 100, 114, 296, theme_a(6), theme_a(14), theme_a(2), grey(1));
+    draw_text(c, 100, 108, 114, "Answer", 12, true, gold(14), Align::Centre);
+    button(c, L::kErase, "Erase");
+    draw_text(c, 100, 276, 114, "Appointment", 11, true, gold(14), Align::Centre);
+    draw_panel(c, 110, 314, 52, 16, grey(3), grey(1), grey(18), grey(1));
+    draw_panel(c, 110, 342, 52, 16, grey(3), grey(1), grey(18), grey(1));
+    for (const L::Rect* r : {&L::kDayUp, &L::kMonthUp}) button(c, *r, "+");
+    for (const L::Rect* r : {&L::kDayDown, &L::kMonthDown}) button(c, *r, "-");
+    draw_text(c, 100, 296, 114, "day / month", 10, false, grey(24), Align::Centre);
+    button(c, L::kAppointment, "Note it");
+    button(c, L::kExit, "Back");
+    return c;
+}
+
+} // namespace
+
+bool is_fax_inbox_art(const std::string& n) {
+    return n == "fax_inbox_picture" || n == "fax_answer_buttons" || n == "fax_keep_button";
+}
+
+writers::Bytes make_fax_inbox_art(const CatalogueEntry& e, size_t budget) {
+    const std::string& n = e.name;
+    writers::Bytes b;
+    std::vector<Canvas> frames;
+    if (n == "fax_inbox_picture") {
+        b = encode_picture_entry(make_inbox_picture());
+    } else if (n == "fax_answer_buttons") {
+        const char* const labels[6] = {"Suppliers", "Sponsors", "Balance sheet", "Bank", "Drivers", ""};
+        for (int f = 0; f < 6; ++f) {
+            Canvas c = make_canvas(L::kButtonWidth, L::kButtonHeight);
+            button_look(c, 0, 0, L::kButtonWidth, L::kButtonHeight, labels[f], f == 5 ? 3 : 1);
+            frames.push_back(c);
+        }
+        b = raw_set(frames);
+    } else if (n == "fax_keep_button") {
+        for (int f = 0; f < 2; ++f) {
+            Canvas c = make_canvas(L::kButtonWidth, L::kButtonHeight);
+            button_look(c, 0, 0, L::kButtonWidth, L::kButtonHeight, f == 0 ? "Keep" : "Kept", f + 1);
+            frames.push_back(c);
+        }
+        b = raw_set(frames);
+    } else {
+        throw std::runtime_error("no fax inbox art for " + n);
+    }
+    if (b.size() > budget)
+        throw std::runtime_error("the fax inbox art " + n + " needs " + std::to_string(b.size()) + " bytes of " +
+                                 std::to_string(budget));
+    return b;
+}
