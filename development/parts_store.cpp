@@ -107,6 +107,16 @@ int32_t count_stocked_tyre_sets() {
     return n;
 }
 
+int32_t count_stored_parts(int32_t kind) {
+    if (kind == kPartTyres) return count_stocked_tyre_sets();
+    int32_t n = 0;
+    for (int32_t i = 1; i < kPartSlots && g_parts[i].kind != 0; ++i) {
+        const PartRecord& p = g_parts[i];
+        if (p.kind == kind && p.entry_kind == kEntryOwn && p.location == kInStore) ++n;
+    }
+    return n;
+}
+
 int32_t count_ordered_tyre_sets(const int32_t* order) {
     int32_t n = 0;
     for (int c = 1; c <= kTyreCompounds; ++c) n += order[c];

@@ -45,6 +45,9 @@ int32_t store_space_for_kind();
 int32_t has_store_room_for_part(int32_t kind);
 
 int32_t count_stocked_tyre_sets();
+// What lies in the store itself of a kind 1..16: own parts there, for
+// kind 8 the tyre sets of all compounds.
+int32_t count_stored_parts(int32_t kind);
 int32_t count_ordered_tyre_sets(const int32_t* order);
 int32_t compute_tyre_order_cost(const int32_t* order);
 

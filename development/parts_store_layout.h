@@ -53,3 +53,23 @@ constexpr int32_t kBuyPartsX = 420, kBuyPartsY = 396, kBuyPartsWidth = 110, kBuy
 constexpr int32_t kCloseX = 112, kCloseY = 396, kCloseWidth = 110, kCloseHeight = 28;
 
 }  // namespace parts_store_layout
+
+namespace parts_store_layout {
+
+// The stock overview a long press in the room shows: the sixteen kinds in a
+// 4 x 4 grid of shelf compartments, each with its name plate and a badge
+// the count is written on.
+constexpr int32_t kOverviewKinds = 16;
+constexpr int32_t kOverviewColumns = 4;
+constexpr int32_t kOverviewCellX[kOverviewColumns] = {14, 170, 326, 482};
+constexpr int32_t kOverviewCellY[kOverviewColumns] = {46, 154, 262, 370};
+constexpr int32_t kOverviewCellWidth = 144, kOverviewCellHeight = 100;
+constexpr int32_t kBadgeDx = 98, kBadgeDy = 8, kBadgeWidth = 38, kBadgeHeight = 20;
+constexpr const char* kOverviewNames[kOverviewKinds + 1] = {
+    "",           "Radiators", "Front wings", "Rear wings", "Electronics", "Suspension", "Fuel tanks", "Brakes",
+    "Tyre sets",  "Engines",   "Gearboxes",   "Monocoques", "Rears",       "Ground plates", "Noses", "Hoods", "Sides"};
+// Kind k sits in cell k - 1, row by row.
+constexpr int32_t overview_cell_x(int32_t kind) { return kOverviewCellX[(kind - 1) % kOverviewColumns]; }
+constexpr int32_t overview_cell_y(int32_t kind) { return kOverviewCellY[(kind - 1) / kOverviewColumns]; }
+
+}  // namespace parts_store_layout

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "content/resources.h"
@@ -45,7 +46,7 @@ namespace L = parts_store_layout;
 
 constexpr int32_t kSiteScreen = 5;
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kElementCount = 120;
+constexpr int32_t kElementCount = 140;
 constexpr int32_t kHotspotCount = 50;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kCodedFontGlyphs = 96;
@@ -280,6 +281,69 @@ void on_parts_panel_click(int32_t id) {
     show_offers();
 }
 
+// --- the stock overview (a long press in the room) -----------------------------
+
+constexpr int32_t kLongPressTicks = 75;   // a press held longer shows the overview
+constexpr int32_t kElOverviewCount = 120; // 120..135: the sixteen counts
+int32_t g_overview_shown = 0;
+std::vector<uint8_t> g_under_overview_work, g_under_overview_background;
+std::vector<int32_t> g_overview_hid;   // elements the overview hid
+char g_overview_texts[L::kOverviewKinds + 1][12];
+
+void show_stock_overview() {
+    g_overview_shown = 1;
+    g_under_overview_work.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+    g_under_overview_background.assign(g_background_buffer, g_background_buffer + kScreenBytes);
+    g_overview_hid.clear();
+    for (int32_t i = 1; i < kElOverviewCount; ++i)
+        if (!el(i).hidden) {
+            el(i).hidden = kHiddenNoMessages;   // shown again on release
+            g_overview_hid.push_back(i);
+        }
+    set_hotspots_active(0, 1, kHotspotCount);
+    load_picture(g_work_buffer, kMainResourceFile, rsc::store_stock_overview);
+    save_screen_background();
+    for (int32_t kind = 1; kind <= L::kOverviewKinds; ++kind) {
+        std::snprintf(g_overview_texts[kind], sizeof g_overview_texts[kind], "%d", count_stored_parts(kind));
+        ScreenElement& e = el(kElOverviewCount + kind - 1);
+        place_element(e, L::overview_cell_x(kind) + L::kBadgeDx + 2, L::overview_cell_y(kind) + L::kBadgeDy + 6, 1, 0);
+        make_styled_text_element(e, kTextColour, L::kBadgeWidth - 4, 9, kStyleDLeft);
+        e.text = g_overview_texts[kind];
+        e.hidden = 0;
+        mark_element_dirty(e);
+    }
+    present_screen();
+    redraw_mouse_cursor();
+    std::string counts;
+    for (int32_t kind = 1; kind <= L::kOverviewKinds; ++kind) counts += std::string(" ") + g_overview_texts[kind];
+    plat::trace("parts-store", "overview%s", counts.c_str());
+}
+
+void hide_stock_overview() {
+    g_overview_shown = 0;
+    for (int32_t kind = 1; kind <= L::kOverviewKinds; ++kind) el(kElOverviewCount + kind - 1).hidden = kHiddenNoMessages;
+    std::memcpy(g_background_buffer, g_under_overview_background.data(), kScreenBytes);
+    std::memcpy(g_work_buffer, g_under_overview_work.data(), kScreenBytes);
+    for (int32_t i : g_overview_hid) {
+        el(i).hidden = 0;
+        mark_element_dirty(el(i));
+    }
+    g_overview_hid.clear();
+    if (g_parts_open) set_hotspots_active(1, kIdKind, kIdClose);
+    else set_hotspots_active(1, 1, kIdOpenParts);
+    if (g_parts_open) show_offers();
+    else show_tyre_figures();
+    present_screen();
+    redraw_mouse_cursor();
+    plat::trace("parts-store", "overview closed");
+}
+
+// A press held past the long-press time shows the overview until release.
+void follow_long_press() {
+    if (!g_overview_shown && g_left_held && g_left_held_ticks > kLongPressTicks) show_stock_overview();
+    else if (g_overview_shown && !g_left_held) hide_stock_overview();
+}
+
 void leave_store_to_hub() {
     g_site_screen = 1;
     g_store_done = 1;
@@ -340,7 +404,10 @@ void on_parts_store_click(ScreenElement* /*element*/, int32_t id) {
 
 void close_parts_store_screen() {
     g_parts_open = 0;
+    g_overview_shown = 0;
     g_store_mode = 0;
+    g_under_overview_work.clear();
+    g_under_overview_background.clear();
     g_under_panel_work.clear();
     g_under_panel_background.clear();
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
@@ -372,8 +439,9 @@ int32_t run_parts_store_screen(uint32_t picture, int32_t code) {
     plat::trace("screen", "%d parts store", code);
 
     while (!g_screen_done && !done && !g_store_done && !g_quit_requested && !plat::quit_requested()) {
+        follow_long_press();
         hit_test_frame_hotspots(kHotspotCount, 0, nullptr);
-        if (g_right_pressed) {
+        if (g_right_pressed && !g_overview_shown) {
             leave_store_to_hub();
             break;
         }

@@ -19,6 +19,7 @@
 #include "race/race_weekend.h"
 #include "race/session_results.h"
 #include "race/inspection_screen.h"
+#include "race/race_info_screen.h"
 #include "race/technical_inspection.h"
 #include "race/garage_session_screen.h"
 #include "race/race_session_screen.h"
@@ -161,7 +162,8 @@ void run_sub_state(int32_t state) {
         break;
     case 197: run_inspection_screen(); break;
     case 4: run_timing_monitor(kTimingMonitorElements); break;
-    case 2: case 3: case 5:
+    case 5: run_race_info_screen(kRaceInfoElements); break;
+    case 2: case 3:
     case 192: case 193: case 194: case 198: case 205: case 206:
         run_weekend_stand_in_state(state);
         break;

@@ -78,3 +78,57 @@ TEST(PartsStoreScreen, ThePartsPanelBuysAnOfferWithinTheStoresRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+// Holding the left button in the room longer than 75 ticks shows the stock
+// of the sixteen kinds until the release; 75 ticks are a plain click. The
+// tyre sets count the store's five compounds (18 each in a new game, then
+// ten more of compound A bought).
+TEST(PartsStoreScreen, ALongPressShowsTheStockOverviewUntilTheRelease) {
+    namespace fs = std::filesystem;
+    const fs::path dir = make_test_dir();
+    const fs::path root = make_game_root(dir);
+    const fs::path s = dir / "hold.txt", t = dir / "hold-trace.txt", o = dir / "hold-out.txt";
+    write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
+                       "click 190 180\nwait_picture 0x3EC263\nwait 60\n"
+                       "click 150 100 left 75\nwait 20\nshot store-held-75.png\n"
+                       "move 150 100\ndown left\nwait 90\nshot store-overview.png\nup left\nwait 20\n"
+                       "shot store-after-overview.png\n"
+                       "click 592 106\nwait 5\nclick 540 395\nwait 10\nclick 150 100 left 76\nwait 20\nquit\n");
+    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
+                            "' --script '" + s.string() + "' --trace '" + t.string() +
+                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string trace = read_text_file(t);
+    std::vector<std::vector<int>> shown;
+    for (size_t at = 0; (at = trace.find("parts-store overview ", at)) != std::string::npos; ++at) {
+        if (trace.compare(at + 21, 6, "closed") == 0) continue;
+        std::vector<int> counts;
+        const char* p = trace.c_str() + at + 21;
+        for (int k = 0, n = 0, used = 0; k < 16 && std::sscanf(p, "%d%n", &n, &used) == 1; ++k, p += used)
+            counts.push_back(n);
+        shown.push_back(counts);
+    }
+    ASSERT_EQ(shown.size(), 2u) << "75 ticks show nothing, 90 and 76 do\n" << trace;
+    ASSERT_EQ(shown[0].size(), 16u);
+    EXPECT_EQ(shown[0][7], 5 * 18) << "tyre sets";
+    EXPECT_EQ(shown[1][7], 5 * 18 + 10) << "ten sets of A bought";
+    for (int k = 0; k < 16; ++k) {
+        if (k == 7) continue;
+        EXPECT_EQ(shown[1][k], shown[0][k]) << "kind " << k + 1;
+    }
+    EXPECT_EQ(count_of(trace, "parts-store overview closed"), 2);
+    // The room comes back as it was (the shots' display hashes).
+    const auto hash_of = [&](const std::string& shot) {
+        const size_t at = trace.find("shot " + shot + " ");
+        return at == std::string::npos ? std::string("none") : trace.substr(at + 6 + shot.size(), 16);
+    };
+    EXPECT_EQ(hash_of("store-after-overview.png"), hash_of("store-held-75.png"));
+    EXPECT_NE(hash_of("store-overview.png"), hash_of("store-held-75.png"));
+    EXPECT_NE(trace.find("parts-store buy tyres 10 0 0 0 0 paid 80000"), std::string::npos) << trace;
+}
+
+}  // namespace

@@ -71,6 +71,8 @@ writers::Bytes make_hub_art(const CatalogueEntry& e, size_t budget);
 
 // The race weekend's schedule and weather screen: picture, strip, arrows.
 bool is_weekend_art(const std::string& name);
+bool is_race_info_art(const std::string& name);
+writers::Bytes make_race_info_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_weekend_art(const CatalogueEntry& e, size_t budget);
 
 // The race session screen's picture, speed knob, gauges and toggles.

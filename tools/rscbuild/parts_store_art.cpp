@@ -1,6 +1,7 @@
 // The parts store: the store room with its racks of tyres and shelves of
 // boxed parts, and the tyre counter with its drawn, labelled buttons, drawn
 // to the places the screen uses (development/parts_store_layout.h).
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -143,15 +144,115 @@ Canvas make_parts_panel() {
     return c;
 }
 
+
+// What lies in a compartment of the overview, drawn small: tyres for the
+// tyre sets, an engine block for engines, a crate with its kind's shape
+// stencilled on for the rest.
+void draw_overview_goods(Canvas& c, int kind, int x, int y) {
+    if (kind == 8) {
+        fill_rect(c, x + 2, y + 10, 100, 58, steel(8));   // the rack's lit back
+        for (int i = 0; i < 4; ++i) draw_tyre(c, x + 6, y + 52 - i * 13, 44, 12, red(12));
+        for (int i = 0; i < 3; ++i) draw_tyre(c, x + 54, y + 52 - i * 13, 44, 12, steel(14));
+        return;
+    }
+    if (kind == 9) {
+        draw_panel(c, x + 10, y + 22, 70, 40, steel(9), steel(14), steel(4), grey(1));
+        for (int i = 0; i < 4; ++i) draw_panel(c, x + 16 + i * 15, y + 12, 11, 12, steel(12), steel(16), steel(6), grey(1));
+        fill_rect(c, x + 80, y + 34, 14, 14, grey(6));
+        return;
+    }
+    draw_panel(c, x + 8, y + 18, 86, 46, gold(6), gold(9), gold(3), grey(2));
+    fill_rect(c, x + 12, y + 22, 78, 1, gold(4));
+    // The stencil: a wing, a box, a bar, by the kind's shape family.
+    const uint8_t ink = grey(3);
+    const int cx = x + 51, cy = y + 41;
+    switch (kind) {
+    case 2: case 3:   // wings: a flat profile with end plates
+        fill_rect(c, cx - 30, cy - 2, 60, 5, ink);
+        fill_rect(c, cx - 32, cy - 10, 3, 18, ink);
+        fill_rect(c, cx + 29, cy - 10, 3, 18, ink);
+        break;
+    case 1:           // radiator: a grille
+        for (int i = 0; i < 8; ++i) fill_rect(c, cx - 24 + i * 6, cy - 12, 3, 24, ink);
+        break;
+    case 4:           // electronics: a chip with its legs
+        fill_rect(c, cx - 12, cy - 10, 24, 20, ink);
+        for (int i = 0; i < 5; ++i) {
+            fill_rect(c, cx - 10 + i * 5, cy - 14, 2, 4, ink);
+            fill_rect(c, cx - 10 + i * 5, cy + 10, 2, 4, ink);
+        }
+        break;
+    case 5:           // suspension: a spring
+        for (int i = 0; i < 7; ++i) draw_line(c, cx - 6, cy - 14 + i * 4, cx + 6, cy - 12 + i * 4, ink);
+        fill_rect(c, cx - 1, cy - 18, 3, 36, ink);
+        break;
+    case 7:           // brakes: a disc
+        for (int r = 14; r >= 12; --r)
+            for (int a = 0; a < 64; ++a) {
+                const double t = a * 6.2831853 / 64;
+                put_pixel(c, cx + static_cast<int>(r * std::cos(t)), cy + static_cast<int>(r * std::sin(t)), ink);
+            }
+        fill_rect(c, cx - 3, cy - 3, 7, 7, ink);
+        break;
+    case 10:          // gearbox: two cogs
+        for (int k = 0; k < 2; ++k) {
+            const int gx = cx - 10 + k * 20;
+            fill_rect(c, gx - 7, cy - 7, 14, 14, ink);
+            fill_rect(c, gx - 2, cy - 11, 4, 22, ink);
+            fill_rect(c, gx - 11, cy - 2, 22, 4, ink);
+        }
+        break;
+    default:          // body parts: the car's outline from above
+        fill_rect(c, cx - 30, cy - 3, 60, 7, ink);
+        fill_rect(c, cx - 12, cy - 8, 24, 17, ink);
+        fill_rect(c, cx - 22, cy - 12, 8, 6, ink);
+        fill_rect(c, cx - 22, cy + 7, 8, 6, ink);
+        fill_rect(c, cx + 14, cy - 12, 8, 6, ink);
+        fill_rect(c, cx + 14, cy + 7, 8, 6, ink);
+        break;
+    }
+    fill_rect(c, x + 30, y + 58, 42, 1, gold(4));
+}
+
+// The stock overview: a wall of sixteen shelf compartments, each with its
+// goods, a name plate and a badge for the count (a text of the screen).
+Canvas make_stock_overview() {
+    Canvas c = make_canvas(640, 480);
+    fill_gradient_v(c, 0, 0, 640, 480, steel(3), steel(6));
+    for (int x = 0; x < 640; x += 8) fill_rect(c, x, 0, 1, 480, steel(2));
+    draw_text(c, 0, 10, 640, "Stock in the store", 20, true, gold(15), Align::Centre);
+    draw_text(c, 0, 32, 640, "Release the button to go back", 10, false, grey(24), Align::Centre);
+    for (int kind = 1; kind <= L::kOverviewKinds; ++kind) {
+        const int x = L::overview_cell_x(kind), y = L::overview_cell_y(kind);
+        const int w = L::kOverviewCellWidth, h = L::kOverviewCellHeight;
+        // The compartment: wooden frame, dark back, the shelf board.
+        draw_panel(c, x, y, w, h, theme_b(4), theme_b(12), theme_b(2), grey(1));
+        fill_rect(c, x + 4, y + 4, w - 8, h - 30, grey(3));
+        fill_rect(c, x + 2, y + h - 26, w - 4, 4, theme_b(20));
+        draw_overview_goods(c, kind, x + 4, y + 6);
+        // The name plate on the shelf's edge.
+        draw_panel(c, x + 8, y + h - 20, w - 16, 16, grey(26), grey(30), grey(18), grey(1));
+        draw_text(c, x + 8, y + h - 19, w - 16, L::kOverviewNames[kind], 11, true, grey(2), Align::Centre);
+        // The badge (a round-cornered tag).
+        draw_panel(c, x + L::kBadgeDx, y + L::kBadgeDy, L::kBadgeWidth, L::kBadgeHeight, red(8), red(12), red(4), grey(1));
+    }
+    for (auto& p : c.pixels)
+        if (p == 0) p = grey(1);
+    return c;
+}
+
 }  // namespace
 
-bool is_parts_store_art(const std::string& n) { return n == "store_picture" || n == "e24_picture"; }
+bool is_parts_store_art(const std::string& n) {
+    return n == "store_picture" || n == "e24_picture" || n == "store_stock_overview";
+}
 
 writers::Bytes make_parts_store_art(const CatalogueEntry& e, size_t budget) {
-    if (e.name != "store_picture" && e.name != "e24_picture") throw std::runtime_error("no parts store art for " + e.name);
-    writers::Bytes b = encode_picture_entry(e.name == "e24_picture"
-                                                        ? crop(make_parts_panel(), L::kPartsX, L::kPartsY, L::kPartsWidth, L::kPartsHeight)
-                                                        : make_store_picture());
+    if (!is_parts_store_art(e.name)) throw std::runtime_error("no parts store art for " + e.name);
+    writers::Bytes b = encode_picture_entry(
+        e.name == "e24_picture"            ? crop(make_parts_panel(), L::kPartsX, L::kPartsY, L::kPartsWidth, L::kPartsHeight)
+        : e.name == "store_stock_overview" ? make_stock_overview()
+                                           : make_store_picture());
     if (b.size() > budget)
         throw std::runtime_error("the parts store picture " + e.name + " needs " + std::to_string(b.size()) + " bytes of " +
                                  std::to_string(budget));

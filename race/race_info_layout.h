@@ -1,0 +1,45 @@
+// Places of the race information screen (the team's laptop at the track):
+// the picture the resource builder draws and the screen share them.
+#pragma once
+#include <cstdint>
+
+namespace race_info_layout {
+
+struct Box {
+    int32_t x, y, w, h;
+    bool contains(int32_t px, int32_t py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+
+// The laptop's display inside its lid.
+constexpr Box kDisplay = {52, 30, 536, 346};
+// Brake balance sliders of the two cars: the knob's left edge runs from
+// kKnobMinX (balance 0) to kKnobMinX + 94; the click areas of the grooves.
+constexpr int32_t kKnobMinX = 73, kKnobW = 6, kBalanceMax = 94;
+constexpr Box kSlider[2] = {{73, 63, 101, 23}, {73, 89, 101, 23}};
+// Start number and tyre compound of each car.
+constexpr Box kNumber[2] = {{184, 66, 20, 17}, {184, 92, 20, 17}};
+constexpr Box kCompound[2] = {{208, 66, 86, 17}, {208, 92, 86, 17}};
+// The lap traces: engine (left) and speed (right), 226 samples wide.
+constexpr Box kEngineTrace = {89, 139, 226, 67};
+constexpr Box kSpeedTrace = {348, 180, 226, 110};
+// The engine panel: value column, the level gauge, the wear bar.
+constexpr int32_t kEngineLabelX = 66, kEngineValueX = 146, kEngineRowY = 246, kEngineRowStep = 11;
+constexpr Box kLevelGauge = {250, 257, 8, 60};
+constexpr Box kWearBar = {118, 326, 100, 7};
+// The car switch: upper half shows car 1's engine, lower half car 2's.
+constexpr Box kSwitch[2] = {{304, 246, 14, 42}, {304, 288, 14, 45}};
+// The track and the race's texts.
+constexpr Box kTrackPicture = {328, 66, 154, 92};
+constexpr int32_t kTrackTextX = 487, kTrackTextW = 92;
+// The recording controls.
+constexpr Box kRecordButton = {422, 313, 62, 24};
+constexpr Box kLapsMore = {518, 316, 18, 19};
+constexpr Box kLapsDrag = {537, 316, 19, 19};
+constexpr Box kLapsLess = {557, 316, 18, 19};
+constexpr Box kRecordLamp = {428, 319, 12, 12};
+// Drivers and weights, the date and the clocks.
+constexpr int32_t kDriverY = 349;
+constexpr int32_t kDriverX[2] = {66, 196}, kWeightX[2] = {150, 280};
+constexpr int32_t kDateX = 371, kClockX = 443, kElapsedX = 512, kClockY = 349;
+
+} // namespace race_info_layout

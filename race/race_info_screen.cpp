@@ -1,0 +1,638 @@
+#include "race/race_info_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "content/resources.h"
+#include "engine/behaviours.h"
+#include "engine/blitters.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/format.h"
+#include "engine/frame_cycle.h"
+#include "engine/global_sprites.h"
+#include "engine/help.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "race/garage_session_screen.h"
+#include "race/race_harness.h"
+#include "race/race_info_layout.h"
+#include "race/race_weekend.h"
+#include "race/session_clock.h"
+#include "race/sim_words.h"
+#include "race/track_path.h"
+#include "race/weekend_words.h"
+#include "world/calendar_words.h"
+#include "world/game_clock.h"
+#include "world/game_dates.h"
+#include "world/hot_seat.h"
+#include "world/locations.h"
+#include "world/players.h"
+#include "world/race_evaluation.h"
+#include "world/season.h"
+#include "world/service_calls.h"
+#include "world/stats_services.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+
+using namespace race_info_layout;
+
+int32_t g_info_first_car = 1;
+int32_t g_record_laps_tenths = 10;
+int32_t g_record_laps_max = 1;
+int32_t g_recording_allowed = 0;
+int32_t g_record_drag = 0;
+int32_t g_record_drag_y = 0;
+int32_t g_gauge_level = 316;
+
+namespace {
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kFontBGlyphs = 94;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kStyleDLeft = 11, kStyleDCentred = 12;
+constexpr int32_t kInert = 255;
+constexpr int32_t kLight = 31, kGold = 61, kDim = 44;
+constexpr int32_t kStepTime = 10;
+constexpr int32_t kRaceSession = 1;
+constexpr int32_t kEnginePart = 9;
+constexpr int32_t kGaugeBottom = 316, kGaugeTop = 257, kGaugeMiddle = 282;
+constexpr int32_t kRepeatDelay = 30;
+// Trace colours of the two cars, the knob and the gauges.
+constexpr uint8_t kCarInk[2] = {61, 92};
+constexpr uint8_t kKnobFace = 27, kKnobEdge = 2, kGaugeInk = 90, kWearInk = 75, kLampOn = 76, kLampOff = 66;
+
+// Elements: the texts of the screen, then the track picture's sprite.
+enum : int32_t {
+    kCarName1 = 1, kCarWeight1 = 3, kNumber1 = 5, kCompound1 = 7, kEngineRows = 9,   // 7 rows
+    kCondition = 16, kTrackName = 17, kLapLength = 18, kLapText = 19, kLapsText = 20, kDate = 21, kClock = 22,
+    kElapsed = 23, kLapCount = 24, kSwitchText = 25, kTrackSprite = 26, kStatusText = 27
+};
+
+char g_texts[kRaceInfoElements + 1][48];
+int32_t g_leave = 0;
+int32_t g_e[2] = {-1, -1};
+int32_t g_repeat_frames = 0;
+int32_t g_slider_held = 0;   // 1 / 2 while a brake knob is dragged
+std::vector<uint8_t> g_pristine;
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+CarSlot* car_at(int32_t e) { return e >= 0 && e < kCarSlotCount ? &g_car_slots[e] : nullptr; }
+
+CarSetup* setup_at(int32_t e) {
+    CarSlot* c = car_at(e);
+    return c != nullptr ? car_setup_of(*c) : nullptr;
+}
+
+int32_t shown_entry() { return g_e[g_info_first_car ? 0 : 1]; }
+
+void set_text(int32_t i, const char* s) {
+    std::snprintf(g_texts[i], sizeof g_texts[i], "%.47s", s[0] ? s : " ");
+    el(i).text = g_texts[i];
+    el(i).dirty = 1;
+}
+
+void place_text(int32_t i, int32_t x, int32_t y, int32_t w, int32_t colour = kLight, int32_t style = kStyleDLeft) {
+    ScreenElement& e = el(i);
+    place_element(e, x, y, 1, 0);
+    make_styled_text_element(e, colour, w, 9, style);
+    std::snprintf(g_texts[i], sizeof g_texts[i], " ");
+    e.text = g_texts[i];
+}
+
+// The picture's pixels back into both buffers over a box.
+void restore_box(const Box& b) {
+    if (g_pristine.size() != static_cast<size_t>(kScreenBytes)) return;
+    for (int32_t y = b.y; y < b.y + b.h; ++y) {
+        const size_t at = static_cast<size_t>(y * kScreenWidth + b.x);
+        std::memcpy(g_work_buffer + at, g_pristine.data() + at, static_cast<size_t>(b.w));
+        std::memcpy(g_background_buffer + at, g_pristine.data() + at, static_cast<size_t>(b.w));
+    }
+}
+
+void fill_box(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t colour) {
+    for (int32_t r = std::max(y, 0); r < std::min(y + h, 480); ++r)
+        for (int32_t c = std::max(x, 0); c < std::min(x + w, kScreenWidth); ++c)
+            g_work_buffer[r * kScreenWidth + c] = g_background_buffer[r * kScreenWidth + c] = colour;
+}
+
+void show_box(const Box& b) { present_screen_area(b.x, b.y, b.w, b.h); }
+
+void draw_brake_knobs() {
+    for (int32_t k = 0; k < 2; ++k) {
+        const Box& s = kSlider[k];
+        restore_box(s);
+        const CarSetup* setup = setup_at(g_e[k]);
+        if (setup != nullptr) {
+            const int32_t x = kKnobMinX + std::clamp(setup->brake_balance, 0, kBalanceMax);
+            fill_box(x - 1, s.y + 1, kKnobW + 2, s.h - 2, kKnobEdge);
+            fill_box(x, s.y + 2, kKnobW, s.h - 4, kKnobFace);
+            fill_box(x + 1, s.y + 10, kKnobW - 2, 3, kCarInk[k]);
+        }
+        show_box(s);
+    }
+}
+
+// This lap's samples of both cars: y = bottom - v x height / top.
+void draw_trace(const Box& b, const int32_t (*samples)[kLapSampleSlots], int32_t top) {
+    restore_box(b);
+    for (int32_t k = 0; k < 2; ++k) {
+        const CarSlot* car = car_at(g_e[k]);
+        if (car == nullptr || car->owner_code < 0 || car->owner_code >= kOwnerCodes) continue;
+        const int32_t* v = samples[car->owner_code];
+        int32_t last_y = -1;
+        for (int32_t i = 0; i < b.w && i < kLapSampleSlots; ++i) {
+            if (v[i] <= 0) {
+                last_y = -1;
+                continue;
+            }
+            const int32_t y = b.y + b.h - 1 - std::clamp(v[i], 0, top) * (b.h - 1) / top;
+            const int32_t from = last_y < 0 ? y : last_y;
+            for (int32_t r = std::min(from, y); r <= std::max(from, y); ++r)
+                g_work_buffer[r * kScreenWidth + b.x + i] = g_background_buffer[r * kScreenWidth + b.x + i] = kCarInk[k];
+            last_y = y;
+        }
+    }
+    show_box(b);
+}
+
+void draw_traces() {
+    draw_trace(kEngineTrace, g_lap_sample_engine, 800);
+    draw_trace(kSpeedTrace, g_lap_sample_speed, 360);
+}
+
+void draw_gauges() {
+    restore_box(kLevelGauge);
+    const int32_t top = std::clamp(g_gauge_level, kGaugeTop, kGaugeBottom);
+    fill_box(kLevelGauge.x + 2, top, kLevelGauge.w - 4, kGaugeBottom - top + 1, kGaugeInk);
+    show_box(kLevelGauge);
+    restore_box(kWearBar);
+    const CarSetup* setup = setup_at(shown_entry());
+    if (setup != nullptr) {
+        const PartRecord& engine = setup->parts[kEnginePart];
+        const int64_t life = std::max(engine.life_distance, 1);
+        const int64_t wear = std::min<int64_t>(100000, static_cast<int64_t>(std::max(engine.distance, 0)) * 100000 / life);
+        fill_box(kWearBar.x, kWearBar.y, static_cast<int32_t>(wear * kWearBar.w / 100000), kWearBar.h, kWearInk);
+    }
+    show_box(kWearBar);
+}
+
+void draw_switch() {
+    for (int32_t k = 0; k < 2; ++k) {
+        const Box& b = kSwitch[k];
+        const bool on = (k == 0) == (g_info_first_car != 0);
+        fill_box(b.x, b.y, b.w, b.h, on ? kCarInk[k] : 6);
+        fill_box(b.x, b.y, b.w, 1, on ? 31 : 12);
+        show_box(b);
+    }
+    set_text(kSwitchText, g_info_first_car ? "1" : "2");
+}
+
+void draw_record_lamp() {
+    const Box& b = kRecordLamp;
+    restore_box(b);
+    fill_box(b.x + 2, b.y + 2, b.w - 4, b.h - 4, g_recording_allowed ? kLampOn : kLampOff);
+    fill_box(b.x + 1, b.y + 4, 1, b.h - 8, g_recording_allowed ? kLampOn : kLampOff);
+    fill_box(b.x + b.w - 2, b.y + 4, 1, b.h - 8, g_recording_allowed ? kLampOn : kLampOff);
+    show_box(b);
+    char line[48];
+    if (g_telemetry_laps_pending > 0)
+        std::snprintf(line, sizeof line, "Recording %d car%s", g_telemetry_laps_pending,
+                      g_telemetry_laps_pending == 1 ? "" : "s");
+    else
+        std::snprintf(line, sizeof line, "%s", g_recording_allowed ? "Ready to record" : "No car on a flying lap");
+    set_text(kStatusText, line);
+}
+
+void set_lap_count_text() {
+    char line[16];
+    std::snprintf(line, sizeof line, "%d", g_record_laps_tenths / 10);
+    set_text(kLapCount, line);
+}
+
+void update_info_clocks() {
+    char line[kFormatBufferSize];
+    format_time_hms(std::max(g_date.time_of_day, 0), line);
+    set_text(kClock, line);
+    format_time_hms(std::max(g_session_elapsed, 0), line);
+    set_text(kElapsed, line);
+    std::snprintf(line, sizeof line, "%02d.%02d.%04d", g_date.day, g_date.month, g_date.year);
+    set_text(kDate, line);
+}
+
+int32_t race_number() { return g_test_run ? g_test_track : g_race_number; }
+
+void set_race_texts() {
+    char a[48], b[48];
+    if (g_session_kind == kRaceSession) {
+        const CarSlot* c1 = car_at(g_e[0]);
+        const CarSlot* c2 = car_at(g_e[1]);
+        std::snprintf(a, sizeof a, "Lap %d / %d", c1 != nullptr && c1->in_session ? c1->lap : 0,
+                      c2 != nullptr && c2->in_session ? c2->lap : 0);
+        std::snprintf(b, sizeof b, "of %d laps.", g_track_path.race_laps);
+    } else {
+        const int32_t r = race_number();
+        GameDate d = r >= 1 && r <= kTrackCount ? g_tracks[r].race_week : g_date;
+        add_hours_to_date(144, d);
+        std::snprintf(a, sizeof a, "Race begins on");
+        std::snprintf(b, sizeof b, "%02d.%02d at 1400 hours.", d.day, d.month);
+    }
+    set_text(kLapText, a);
+    set_text(kLapsText, b);
+}
+
+void set_compound_texts() {
+    static const char* const kCompounds[6] = {"-", "Compound A", "Compound B", "Compound C", "Compound D", "Rain"};
+    for (int32_t k = 0; k < 2; ++k) {
+        const CarSlot* car = car_at(g_e[k]);
+        int32_t compound = 0;
+        if (car != nullptr && car->tyre_set >= 0 && car->tyre_set < kTyreSetCount)
+            compound = car->tyre_sets[car->tyre_set].compound;
+        set_text(kCompound1 + k, kCompounds[compound >= 1 && compound <= 5 ? compound : 0]);
+    }
+}
+
+void draw_info_engine_panel(int32_t entry) {
+    const CarSetup* setup = setup_at(entry);
+    const int32_t engine = setup != nullptr ? setup->engine : 0;
+    char rows[7][48];
+    for (auto& r : rows) std::snprintf(r, sizeof r, "-");
+    if (engine >= 1 && engine <= kEngineCount) {
+        const EngineRecord& en = g_engines[engine];
+        std::snprintf(rows[0], sizeof rows[0], "%.14s", en.name);
+        std::snprintf(rows[1], sizeof rows[1], "%.7s", en.revs_text);
+        std::snprintf(rows[2], sizeof rows[2], "%03d", en.power);
+        std::snprintf(rows[3], sizeof rows[3], "%02d", en.length / 10);
+        std::snprintf(rows[4], sizeof rows[4], "%02d", en.width / 10);
+        std::snprintf(rows[5], sizeof rows[5], "%02d", en.height / 10);
+        std::snprintf(rows[6], sizeof rows[6], "%03d", en.price / 1000);
+    }
+    for (int32_t r = 0; r < 7; ++r) set_text(kEngineRows + r, rows[r]);
+    char line[48] = "-";
+    const CarSlot* car = car_at(entry);
+    if (car != nullptr && is_technical_retirement(*car)) std::snprintf(line, sizeof line, "Engine failed");
+    else if (setup != nullptr) std::snprintf(line, sizeof line, "%d %% condition", setup->parts[kEnginePart].condition);
+    set_text(kCondition, line);
+    draw_gauges();
+}
+
+void set_car_texts() {
+    for (int32_t k = 0; k < 2; ++k) {
+        const CarSlot* car = car_at(g_e[k]);
+        const CarSetup* setup = setup_at(g_e[k]);
+        char name[48] = "-", weight[24] = " ", number[8] = " ";
+        if (car != nullptr) {
+            const int32_t d = car->driver;
+            const int32_t kg = d >= 1 && d <= kDriverCount ? g_drivers[d].weight : 0;
+            if (d >= 1 && d <= kDriverCount) std::snprintf(name, sizeof name, "%.14s", g_drivers[d].short_name);
+            if (setup != nullptr) std::snprintf(weight, sizeof weight, "%03d kg", (setup->weight - kg * 1000) / 1000);
+            std::snprintf(number, sizeof number, "%d", car->start_number);
+        }
+        set_text(kCarName1 + k, name);
+        set_text(kCarWeight1 + k, weight);
+        set_text(kNumber1 + k, number);
+    }
+}
+
+void draw_track_panel() {
+    const int32_t r = race_number();
+    char line[48] = " ";
+    if (r >= 1 && r <= kTrackCount)
+        std::snprintf(line, sizeof line, "%.11s%s%.11s", g_tracks[r].name, g_tracks[r].name_2[0] ? " " : "",
+                      g_tracks[r].name_2);
+    set_text(kTrackName, line);
+    const int32_t metres = std::max(g_track_path.lap_length, 0);
+    std::snprintf(line, sizeof line, "%d,%03d km", metres / 1000, metres % 1000);
+    set_text(kLapLength, line);
+    if (r >= 1 && r <= kTrackCount) {
+        ScreenElement& pic = el(kTrackSprite);
+        load_sprite_set(pic, rsc::race_info_track_pic_t01 + 14188u * static_cast<uint32_t>(r - 1), 0);
+        place_element(pic, kTrackPicture.x, kTrackPicture.y, 1, 0);
+        draw_element(g_work_buffer, pic);
+        pic.hidden = kHiddenNotDrawn;
+    }
+}
+
+void build_race_info_screen(int32_t n) {
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    for (int32_t i = 1; i <= n; ++i) {
+        make_click_area(el(i), kInert);
+        el(i).hidden = 0;
+    }
+    load_picture(g_work_buffer, kMainResourceFile, rsc::laptop_picture);
+    for (int32_t k = 0; k < 2; ++k) {
+        place_text(kCarName1 + k, kDriverX[k], kDriverY, 80, kGold);
+        place_text(kCarWeight1 + k, kWeightX[k], kDriverY, 44);
+        place_text(kNumber1 + k, kNumber[k].x, kNumber[k].y + 4, kNumber[k].w, 2, kStyleDCentred);
+        place_text(kCompound1 + k, kCompound[k].x + 4, kCompound[k].y + 4, kCompound[k].w - 6);
+    }
+    for (int32_t r = 0; r < 7; ++r) place_text(kEngineRows + r, kEngineValueX, kEngineRowY + r * kEngineRowStep, 84);
+    place_text(kCondition, 222, kWearBar.y - 2, 96, kLight);
+    place_text(kTrackName, kTrackTextX, 74, kTrackTextW, kGold, kStyleDCentred);
+    place_text(kLapLength, kTrackTextX, 99, kTrackTextW, kLight, kStyleDCentred);
+    place_text(kLapText, kTrackTextX, 122, kTrackTextW, kLight, kStyleDCentred);
+    place_text(kLapsText, kTrackTextX, 142, kTrackTextW, kLight, kStyleDCentred);
+    place_text(kDate, kDateX, kClockY, 70);
+    place_text(kClock, kClockX, kClockY, 66);
+    place_text(kElapsed, kElapsedX, kClockY, 70);
+    place_text(kLapCount, 486, 321, 28, kGold, kStyleDCentred);
+    place_text(kSwitchText, kSwitch[0].x - 2, 335, kSwitch[0].w + 4, kGold, kStyleDCentred);
+    place_text(kStatusText, 334, 290, 240, kDim);
+    draw_track_panel();
+    g_pristine.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+    std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
+    update_race_info_words();
+    set_car_texts();
+    set_compound_texts();
+    set_race_texts();
+    update_info_clocks();
+    set_lap_count_text();
+    draw_brake_knobs();
+    draw_switch();
+    draw_traces();
+    draw_info_engine_panel(shown_entry());
+    draw_record_lamp();
+}
+
+void close_race_info_screen() {
+    fade_out_palette(kFadeStep);
+    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    el(kTrackSprite).hidden = 0;
+    free_all_screen_element_frames();
+    g_pristine.clear();
+}
+
+int32_t opener_state() { return g_return_screen == 6 || g_garage_session_live ? 6 : 1; }
+
+void leave_to(int32_t state) {
+    g_leave = 1;
+    set_weekend_state(state);
+}
+
+// One step of the running session: the garage's sessions move their
+// clocks, a session the race screen runs steps its simulation.
+bool step_session() {
+    if (g_garage_session_live) {
+        g_session_clock += kStepTime;
+        g_session_elapsed += kStepTime;
+        g_clip_timer += kStepTime;
+        g_date.time_of_day += kStepTime;
+        g_session_time_left -= kStepTime;
+        if (g_session_time_left <= 0) g_session_over = 1;
+        return !g_session_over;
+    }
+    if (!run_harness_step()) g_session_over = 1;
+    return !g_session_over;
+}
+
+void step_frame() {
+    if (!g_session_started || g_session_over) return;
+    int32_t n = 0, p = 0;
+    garage_session_pacing(g_sim_speed, &n, &p);
+    if (g_frame_counter % p != 0) return;
+    for (int32_t k = 0; k < n; ++k)
+        if (!step_session()) break;
+}
+
+void on_press(int32_t x, int32_t y) {
+    // The rocker's lower half shows car 2, its upper half car 1.
+    if (kSwitch[1].contains(x, y) && g_info_first_car) race_info_handler(1, 0);
+    else if (kSwitch[0].contains(x, y) && !g_info_first_car) race_info_handler(2, 0);
+    for (int32_t k = 0; k < 2; ++k)
+        if (kSlider[k].contains(x, y)) {
+            g_slider_held = k + 1;
+            race_info_handler(3 + k, x - kKnobW / 2);
+        }
+    if (kRecordButton.contains(x, y) && g_recording_allowed) race_info_handler(5, 0);
+    if (kLapsMore.contains(x, y)) race_info_handler(6, 0);
+    if (kLapsLess.contains(x, y)) race_info_handler(7, 0);
+    if (kLapsDrag.contains(x, y)) race_info_handler(8, y);
+    g_repeat_frames = 0;
+}
+
+// While the button is held: the knob follows the mouse, the lap keys
+// repeat after a pause, the lap count is dragged.
+void on_held(int32_t x, int32_t y) {
+    if (g_slider_held) {
+        race_info_handler(2 + g_slider_held, x - kKnobW / 2);
+        return;
+    }
+    if (g_record_drag) {
+        drag_record_laps(y);
+        return;
+    }
+    if (++g_repeat_frames < kRepeatDelay) return;
+    if (kLapsMore.contains(x, y)) race_info_handler(6, 0);
+    if (kLapsLess.contains(x, y)) race_info_handler(7, 0);
+}
+
+void refresh_every_20th_frame() {
+    const CarSlot* s = car_at(shown_entry());
+    const CarSetup* setup = setup_at(shown_entry());
+    if (s != nullptr && setup != nullptr && (g_test_run || g_session_kind == kRaceSession) && setup->balance_offset < 0)
+        g_gauge_level = std::max(kGaugeMiddle - s->lap / 3, kGaugeTop);
+    if (g_session_kind == kRaceSession) set_race_texts();
+    draw_info_engine_panel(shown_entry());
+    set_compound_texts();
+    set_car_texts();
+    update_info_clocks();
+    draw_traces();
+}
+
+} // namespace
+
+void reset_race_info_words() {
+    g_info_first_car = 1;
+    g_record_laps_tenths = 10;
+    g_record_laps_max = 1;
+    g_recording_allowed = 0;
+    g_record_drag = g_record_drag_y = 0;
+    g_gauge_level = kGaugeBottom;
+    g_e[0] = g_e[1] = -1;
+}
+
+void race_info_entries(int32_t* e1, int32_t* e2) {
+    const int32_t team = g_current_team;
+    *e1 = *e2 = -1;
+    if (team < 1 || team > kTeamCount) return;
+    const int32_t a = g_teams[team].race_entries[0], b = g_teams[team].race_entries[1];
+    *e1 = a >= 0 && a < kCarSlotCount ? a : -1;
+    *e2 = b >= 0 && b < kCarSlotCount ? b : -1;
+}
+
+int32_t is_technical_retirement(const CarSlot& car) { return car.out && car.retire_kind == 2 ? 1 : 0; }
+
+int32_t compute_record_laps_max() {
+    int32_t most = 0;
+    if (g_session_kind == kRaceSession) {
+        const int32_t leader = g_result_order[0];
+        const int32_t lap = leader >= 0 && leader < kCarSlotCount ? g_car_slots[leader].lap : 0;
+        most = g_track_path.race_laps - lap;
+    } else {
+        for (int32_t e : g_e)
+            if (const CarSlot* c = car_at(e)) most = std::max(most, c->run_plan[0].laps_left);
+    }
+    return std::max(most, 1);
+}
+
+int32_t compute_gauge_level(int32_t car) {
+    const CarSlot* s = car_at(car);
+    const CarSetup* setup = setup_at(car);
+    if (s == nullptr || setup == nullptr) return kGaugeBottom;
+    const int32_t v = setup->balance_offset;
+    const int32_t level = v > 0 ? std::min(kGaugeMiddle + v, kGaugeBottom) : kGaugeMiddle - s->lap / 3;
+    return std::max(level, kGaugeTop);
+}
+
+void update_race_info_words() {
+    race_info_entries(&g_e[0], &g_e[1]);
+    bool flying = false;
+    for (int32_t e : g_e)
+        if (const CarSlot* c = car_at(e)) flying = flying || c->flying_lap != 0;
+    g_recording_allowed = g_telemetry_laps_pending == 0 && flying ? 1 : 0;
+    g_record_laps_max = compute_record_laps_max();
+    g_record_laps_tenths = std::clamp(g_record_laps_tenths, 10, g_record_laps_max * 10);
+    g_gauge_level = compute_gauge_level(shown_entry());
+}
+
+void race_info_handler(int32_t id, int32_t value) {
+    race_info_entries(&g_e[0], &g_e[1]);
+    switch (id) {
+    case 1:
+    case 2:
+        g_info_first_car = id == 2 ? 1 : 0;
+        if (!g_pristine.empty()) {
+            draw_switch();
+            draw_info_engine_panel(shown_entry());
+        }
+        break;
+    case 3:
+    case 4: {
+        CarSetup* setup = setup_at(g_e[id - 3]);
+        if (setup == nullptr) break;
+        // The setting the running session drives with at once.
+        setup->brake_balance = std::clamp(value - kKnobMinX, 0, kBalanceMax);
+        if (!g_pristine.empty()) draw_brake_knobs();
+        break;
+    }
+    case 5: {
+        if (!g_recording_allowed) break;
+        g_telemetry_laps_pending = 0;
+        for (int32_t e : g_e) {
+            CarSlot* c = car_at(e);
+            if (c == nullptr || !c->flying_lap) continue;
+            g_telemetry_laps_pending += 1;
+            c->record_laps = g_record_laps_tenths / 10;
+            c->flying_lap = 0;
+        }
+        g_recording_allowed = 0;
+        plat::trace("race-info", "recording armed: %d car(s), %d lap(s)", g_telemetry_laps_pending,
+                    g_record_laps_tenths / 10);
+        call_service("stats", g_stats_services.record_telemetry_lap, "record_telemetry_lap", 1);
+        if (!g_pristine.empty()) draw_record_lamp();
+        break;
+    }
+    case 6:
+        if (g_record_laps_max * 10 > g_record_laps_tenths) g_record_laps_tenths += 10;
+        if (!g_pristine.empty()) set_lap_count_text();
+        break;
+    case 7:
+        if (g_record_laps_tenths > 10) g_record_laps_tenths -= 10;
+        if (!g_pristine.empty()) set_lap_count_text();
+        break;
+    case 8:
+        g_record_drag = 1;
+        g_record_drag_y = value;
+        break;
+    default: break;
+    }
+}
+
+void drag_record_laps(int32_t mouse_y) {
+    const int32_t top = g_record_laps_max * 10;
+    if (mouse_y > g_record_drag_y) {
+        int32_t d = std::max((mouse_y - g_record_drag_y) / 10, 1);
+        if (g_record_laps_tenths - d < 10) d = g_record_laps_tenths - 10;
+        if (g_record_laps_tenths - d >= 10) g_record_laps_tenths -= d;
+    } else if (mouse_y < g_record_drag_y) {
+        int32_t d = std::max((g_record_drag_y - mouse_y) / 10, 1);
+        if (g_record_laps_tenths + d >= top) d = top - g_record_laps_tenths;
+        if (g_record_laps_tenths + d <= top) g_record_laps_tenths += d;
+    }
+    if (!g_pristine.empty()) set_lap_count_text();
+}
+
+void run_race_info_screen(int32_t element_count) {
+    g_screen_element_count = element_count;
+    g_record_drag = 0;
+    g_slider_held = 0;
+    set_black_palette();
+    g_timer_paused = 1;
+    reset_mouse_state();
+    load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_b);
+    build_race_info_screen(element_count);
+    g_help_hotspot_count = 0;   // the right button leaves; it opens no help
+    for (int32_t i = 1; i <= element_count; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
+    redraw_dirty_screen_elements(element_count);
+    present_screen();
+    redraw_mouse_cursor();
+    fade_in_palette(kFadeStep);
+    plat::trace("weekend-screen", "5 race information");
+    g_leave = 0;
+    int32_t* const outer = g_active_leave_flag;
+    g_active_leave_flag = &g_leave;
+    g_timer_paused = 0;
+    uint8_t was_pressed = 0;
+    while (!g_leave && !g_session_over && !g_quit_requested && !plat::quit_requested() && !g_weekend_left &&
+           !g_weekend_over) {
+        g_location_hit = hit_test_location_hotspots(20);
+        run_frame_housekeeping(element_count, 31);
+        dispatch_element_input(element_count, 0, g_location_hit, 5);
+        if (g_left_pressed && !was_pressed) on_press(g_mouse_x, g_mouse_y);
+        else if (g_left_pressed) on_held(g_mouse_x, g_mouse_y);
+        else g_record_drag = g_slider_held = 0;
+        was_pressed = g_left_pressed;
+        if (g_right_pressed && !g_leave) leave_to(opener_state());
+        if (!g_leave) step_frame();
+        const int32_t allowed = g_recording_allowed;
+        update_race_info_words();
+        set_lap_count_text();
+        if (allowed != g_recording_allowed) draw_record_lamp();
+        if (g_frame_counter % 20 == 0) refresh_every_20th_frame();
+        ++g_frame_counter;
+        if (!g_leave) render_screen_elements(element_count);
+        check_global_events();
+        int32_t n = 0, p = 0;
+        garage_session_pacing(g_sim_speed, &n, &p);
+        if (n < 10) wait_timer_tick();
+    }
+    // A session that ended here ends on the screen that opened this one.
+    if (g_session_over && !g_leave) set_weekend_state(opener_state());
+    g_timer_paused = 1;
+    reset_mouse_state();
+    close_race_info_screen();
+    g_active_leave_flag = outer;
+}

@@ -1,0 +1,55 @@
+// The race information screen (weekend sub-state 5): the team's laptop at
+// the track, opened from the session screens. The session runs on beneath
+// it at the speed bar's pace. It shows both cars of the current player
+// (drivers, weights without the driver, fitted compound, start numbers),
+// the shown car's engine data, wear and condition, the level gauge, this
+// lap's speed and engine traces, the track with its lap length, the race's
+// laps (or the race date) and the clocks; the player sets both cars' brake
+// balance live, switches the engine panel between the cars and arms a
+// telemetry recording of a chosen number of laps for the cars on a flying
+// lap.
+#pragma once
+#include <cstdint>
+
+#include "world/records/car_slot.h"
+
+constexpr int32_t kRaceInfoElements = 40;
+
+// 1 while the engine panel shows the first car; kept between openings.
+extern int32_t g_info_first_car;
+// Laps to record in tenths (10 = one lap), 10 .. g_record_laps_max x 10.
+extern int32_t g_record_laps_tenths;
+extern int32_t g_record_laps_max;
+// 1 while a recording may be armed.
+extern int32_t g_recording_allowed;
+// 1 while the lap count is dragged, from mouse y g_record_drag_y.
+extern int32_t g_record_drag;
+extern int32_t g_record_drag_y;
+// Screen y (257..316) up to which the level gauge is drawn.
+extern int32_t g_gauge_level;
+
+// The screen's words to their program-start values.
+void reset_race_info_words();
+
+void run_race_info_screen(int32_t element_count);
+
+// The two race entries of the current team (-1 when a seat has no car).
+void race_info_entries(int32_t* e1, int32_t* e2);
+// g_recording_allowed, g_record_laps_max (and the lap count lowered to it)
+// and g_gauge_level as the screen computes them when it is built.
+void update_race_info_words();
+// The lap count's limit: in the race the laps left to the leader, else the
+// larger of both cars' laps left in their first run; at least 1.
+int32_t compute_record_laps_max();
+// The level gauge's top for a car: from its balance offset when positive,
+// else from its lap; 257..316.
+int32_t compute_gauge_level(int32_t car);
+// The screen's actions: 1 show car 2, 2 show car 1, 3 / 4 car 1's / 2's
+// brake balance to the knob's left edge knob_x, 5 arm the recording, 6 one
+// lap more, 7 one lap less, 8 begin dragging the lap count at mouse y.
+void race_info_handler(int32_t id, int32_t value);
+// One frame of the lap count drag with the mouse at y: up raises, down
+// lowers, faster the farther from where the drag began.
+void drag_record_laps(int32_t mouse_y);
+// 1 when the car retired with a technical failure.
+int32_t is_technical_retirement(const CarSlot& car);

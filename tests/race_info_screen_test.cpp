@@ -1,0 +1,213 @@
+// The race information screen: the recording is armed only for the cars on
+// a flying lap, the lap count keeps to its limits by every path, the brake
+// balance reaches the running session's set-up, the level gauge; and the
+// screen itself, opened from the garage and from a running race.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editors_support.h"
+#include "engine/main_state.h"
+#include "engine/random.h"
+#include "engine/timer.h"
+#include "engine_input_support.h"
+#include "platform/script.h"
+#include "race/garage_session_screen.h"
+#include "race/race_harness.h"
+#include "race/race_info_screen.h"
+#include "race/race_weekend.h"
+#include "race/session_clock.h"
+#include "race/sim_words.h"
+#include "race/track_path.h"
+#include "race/weekend_words.h"
+#include "test_support.h"
+#include "world/game_state.h"
+#include "world/objectives.h"
+#include "world/players.h"
+#include "world/race_evaluation.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+#include "world_game_support.h"
+
+namespace {
+
+struct RaceInfoScreen : ::testing::Test {
+    InputScreen screen;
+    int32_t e1 = -1, e2 = -1;
+    RaceInfoScreen() {
+        start_editors_engine();
+        random_seed(53);
+        start_one_player_world(9);
+        g_objectives_off = 1;
+        g_scripted_result_count = 0;
+        reset_race_info_words();
+    }
+    ~RaceInfoScreen() {
+        reset_race_info_words();
+        g_garage_session_live = 0;
+        g_telemetry_laps_pending = 0;
+        g_sim_speed = 159;
+        g_session_kind = 0;
+        g_weekend_left = g_weekend_over = 0;
+        g_quit_requested = 0;
+        stop_game_timer();
+    }
+    // A race of the player's team run some steps on the harness.
+    void start_race(int32_t laps, int32_t steps) {
+        HarnessSession s;
+        s.track = 2;
+        s.seed = 77;
+        s.race_laps = laps;
+        s.human_team = g_player_team[1];
+        start_harness_session(s);
+        g_current_team = s.human_team;
+        g_session_kind = 1;
+        g_session_started = 1;
+        for (int32_t k = 0; k < steps && run_harness_step(); ++k) {}
+        race_info_entries(&e1, &e2);
+        ASSERT_GE(e1, 0);
+        ASSERT_GE(e2, 0);
+    }
+    CarSlot& car(int32_t e) { return g_car_slots[e]; }
+};
+
+TEST_F(RaceInfoScreen, ArmingRecordsOnlyTheCarsOnAFlyingLap) {
+    start_race(10, 200);
+    const struct {
+        int32_t flying1, flying2, pending, allowed;
+    } rows[] = {{1, 1, 2, 1}, {0, 1, 1, 1}, {1, 0, 1, 1}, {0, 0, 0, 0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.flying1) + std::to_string(r.flying2));
+        g_telemetry_laps_pending = 0;
+        car(e1).record_laps = car(e2).record_laps = 0;
+        car(e1).flying_lap = r.flying1;
+        car(e2).flying_lap = r.flying2;
+        g_record_laps_tenths = 30;
+        update_race_info_words();
+        EXPECT_EQ(g_recording_allowed, r.allowed);
+        race_info_handler(5, 0);
+        EXPECT_EQ(g_telemetry_laps_pending, r.pending);
+        EXPECT_EQ(car(e1).record_laps, r.allowed && r.flying1 ? 3 : 0);
+        EXPECT_EQ(car(e2).record_laps, r.allowed && r.flying2 ? 3 : 0);
+        EXPECT_EQ(g_recording_allowed, 0);
+        // A pending recording allows no second one, even on a new flying lap.
+        car(e1).flying_lap = 1;
+        update_race_info_words();
+        EXPECT_EQ(g_recording_allowed, r.pending == 0 ? 1 : 0);
+    }
+    const std::string t = screen.platform.trace_text();
+    EXPECT_NE(t.find("record_telemetry_lap 1"), std::string::npos) << t;
+}
+
+TEST_F(RaceInfoScreen, TheLapCountKeepsWithinItsLimitsByEveryPath) {
+    start_race(10, 50);
+    const int32_t leader_lap = g_car_slots[g_result_order[0]].lap;
+    update_race_info_words();
+    EXPECT_EQ(g_record_laps_max, 10 - leader_lap);
+    for (int32_t k = 0; k < 30; ++k) race_info_handler(6, 0);
+    EXPECT_EQ(g_record_laps_tenths, g_record_laps_max * 10);
+    for (int32_t k = 0; k < 30; ++k) race_info_handler(7, 0);
+    EXPECT_EQ(g_record_laps_tenths, 10);
+    // Dragging: up raises by a tenth per 10 pixels (at least one), down lowers, both clamp.
+    race_info_handler(8, 300);
+    const struct {
+        int32_t y, tenths;
+    } drags[] = {{299, 11}, {260, 15}, {200, 25}, {0, 55}, {0, 85}, {0, 90}, {301, 89}, {400, 79}, {480, 61},
+                 {480, 43}, {480, 25}, {480, 10}, {480, 10}};
+    ASSERT_EQ(g_record_laps_max, 9);
+    for (const auto& d : drags) {
+        drag_record_laps(d.y);
+        EXPECT_EQ(g_record_laps_tenths, d.tenths) << d.y;
+    }
+    // The leader on the last lap: one lap at most, the count lowered to it.
+    g_record_laps_tenths = 80;
+    g_car_slots[g_result_order[0]].lap = 10;
+    update_race_info_words();
+    EXPECT_EQ(g_record_laps_max, 1);
+    EXPECT_EQ(g_record_laps_tenths, 10);
+    // Outside the race: the larger of the laps left in the first run, at least 1.
+    g_session_kind = 2;
+    car(e1).run_plan[0].laps_left = 4;
+    car(e2).run_plan[0].laps_left = 7;
+    EXPECT_EQ(compute_record_laps_max(), 7);
+    car(e1).run_plan[0].laps_left = car(e2).run_plan[0].laps_left = 0;
+    EXPECT_EQ(compute_record_laps_max(), 1);
+}
+
+TEST_F(RaceInfoScreen, BrakeBalanceGaugeAndRetirement) {
+    start_race(10, 10);
+    CarSetup* s1 = car_setup_of(car(e1));
+    CarSetup* s2 = car_setup_of(car(e2));
+    ASSERT_NE(s1, nullptr);
+    ASSERT_NE(s2, nullptr);
+    const struct {
+        int32_t knob_x, balance;
+    } knobs[] = {{73, 0}, {120, 47}, {167, 94}, {300, 94}, {10, 0}};
+    for (const auto& k : knobs) {
+        race_info_handler(3, k.knob_x);
+        EXPECT_EQ(s1->brake_balance, k.balance) << k.knob_x;
+    }
+    race_info_handler(4, 100);
+    EXPECT_EQ(s2->brake_balance, 27);
+    EXPECT_EQ(s1->brake_balance, 0);
+    const struct {
+        int32_t offset, lap, level;
+    } gauges[] = {{10, 0, 292}, {50, 0, 316}, {0, 9, 279}, {-3, 30, 272}, {-1, 200, 257}};
+    for (const auto& g : gauges) {
+        s1->balance_offset = g.offset;
+        car(e1).lap = g.lap;
+        EXPECT_EQ(compute_gauge_level(e1), g.level) << g.offset << " " << g.lap;
+    }
+    // The engine panel's car: switched and kept.
+    race_info_handler(1, 0);
+    EXPECT_EQ(g_info_first_car, 0);
+    race_info_handler(2, 0);
+    EXPECT_EQ(g_info_first_car, 1);
+    car(e1).out = 1;
+    car(e1).retire_kind = 2;
+    EXPECT_EQ(is_technical_retirement(car(e1)), 1);
+    car(e1).retire_kind = 1;
+    EXPECT_EQ(is_technical_retirement(car(e1)), 0);
+}
+
+// A running race under the laptop: the session steps on, the knob is
+// dragged, the engine panel switched, the recording armed with a click.
+TEST_F(RaceInfoScreen, TheLaptopDuringARaceStepsItAndArmsTheRecording) {
+    start_race(80, 600);
+    car(e1).flying_lap = car(e2).flying_lap = 1;
+    g_telemetry_laps_pending = 0;
+    g_sim_speed = 300;
+    const int32_t elapsed = g_session_elapsed;
+    std::string s = "wait 30\nshot race_info.png\nclick 120 74\nclick 310 300\nclick 526 325\nclick 526 325\n";
+    s += "wait 10\nclick 450 325\nwait 30\nshot race_info_armed.png\nclick 320 240 right\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    g_return_screen = 1;
+    run_race_info_screen(kRaceInfoElements);
+    EXPECT_GT(g_session_elapsed, elapsed);
+    EXPECT_EQ(g_session_over, 0) << g_session_time_left << " " << g_car_slots[g_result_order[0]].lap;
+    EXPECT_EQ(car_setup_of(car(e1))->brake_balance, 44);
+    EXPECT_EQ(g_info_first_car, 0);
+    EXPECT_EQ(g_record_laps_tenths, 30);
+    EXPECT_EQ(car(e1).record_laps, 3);
+    EXPECT_EQ(g_weekend_state, 1);
+    const std::string t = screen.platform.trace_text();
+    EXPECT_NE(t.find("recording armed: 2 car(s), 3 lap(s)"), std::string::npos) << t;
+}
+
+// From the garage's first training: its laptop button opens the screen,
+// the right button leads back to the garage.
+TEST_F(RaceInfoScreen, TheGarageOpensTheLaptopAndGetsItBack) {
+    std::string s = "wait_picture 0x6FFD28 20000\nwait 60\nclick 470 50\nwait_picture 0xDB01C8\nwait 40\n";
+    s += "click 60 382\nwait_picture 0xB8D695\nwait 40\nshot race_info_garage.png\nclick 320 240 right\n";
+    s += "wait_picture 0xDB01C8\nwait 20\nquit\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(kWeekendFirstState);
+    const std::string t = screen.platform.trace_text();
+    EXPECT_NE(t.find("weekend-screen 5 race information"), std::string::npos) << t;
+    EXPECT_EQ(t.find("weekend-screen 5 (stand-in)"), std::string::npos) << t;
+}
+
+} // namespace
