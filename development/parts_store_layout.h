@@ -51,6 +51,9 @@ constexpr int32_t kQuantityY = 292, kMinusX = 196, kQuantityX = 220, kPlusX = 25
 constexpr int32_t kFigureLabelX = 112, kFigureX = 260, kTotalY = 322, kPartsMoneyY = 340, kHeldY = 358;
 constexpr int32_t kBuyPartsX = 420, kBuyPartsY = 396, kBuyPartsWidth = 110, kBuyPartsHeight = 28;
 constexpr int32_t kCloseX = 112, kCloseY = 396, kCloseWidth = 110, kCloseHeight = 28;
+// "Data sheet" between them pops up the selected offer's sheet over the list.
+constexpr int32_t kSheetButtonX = 266, kSheetButtonY = 396, kSheetButtonWidth = 110, kSheetButtonHeight = 28;
+constexpr int32_t kSheetX = 318, kSheetY = 118;
 
 }  // namespace parts_store_layout
 

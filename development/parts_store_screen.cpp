@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/resources.h"
+#include "development/part_datasheet.h"
 #include "development/parts_store.h"
 #include "development/parts_store_layout.h"
 #include "engine/cursor.h"
@@ -100,6 +101,8 @@ constexpr int32_t kIdKind = 21;       // 21..26
 constexpr int32_t kIdSort = 27;       // 27..31
 constexpr int32_t kIdRow = 32;        // 32..41
 constexpr int32_t kIdPrev = 42, kIdNext = 43, kIdMinus = 44, kIdPlus = 45, kIdBuyParts = 46, kIdClose = 47;
+constexpr int32_t kIdSheet = 48;
+constexpr int32_t kElSheet = 137;   // the selected offer's data sheet (pop-up)
 // Elements: kind captions 33..38, sort captions 39..43, rows' columns
 // 44..83 (name, quality, weight, price by tens), quantity 84, total 85,
 // money 86, held 87; the click area of hotspot id at 70 + id (87..117).
@@ -228,6 +231,11 @@ void open_parts_panel() {
     area_hotspot(kIdPlus, L::kPlusX, L::kQuantityY, L::kQtyButton, L::kQtyButton);
     area_hotspot(kIdBuyParts, L::kBuyPartsX, L::kBuyPartsY, L::kBuyPartsWidth, L::kBuyPartsHeight);
     area_hotspot(kIdClose, L::kCloseX, L::kCloseY, L::kCloseWidth, L::kCloseHeight);
+    ScreenElement& sheet = el(kElSheet);
+    place_element(sheet, L::kSheetX, L::kSheetY, 1, 0);
+    make_datasheet_button(sheet, kInert, nullptr);   // opened by the button's click area, not by itself
+    sheet.hidden = kHiddenNoMessages;
+    area_hotspot(kIdSheet, L::kSheetButtonX, L::kSheetButtonY, L::kSheetButtonWidth, L::kSheetButtonHeight);
     show_offers();
     present_screen();
     redraw_mouse_cursor();
@@ -239,7 +247,7 @@ void open_parts_panel() {
 void close_parts_panel() {
     g_parts_open = 0;
     for (int32_t i = kElKind; i <= kElHeld; ++i) el(i).hidden = kHiddenNoMessages;
-    set_hotspots_active(0, kIdKind, kIdClose);
+    set_hotspots_active(0, kIdKind, kIdSheet);
     restore_panel_area(g_under_panel_background, g_background_buffer);
     restore_panel_area(g_under_panel_work, g_work_buffer);
     for (int32_t i = 1; i <= kElClick; ++i) {
@@ -252,6 +260,47 @@ void close_parts_panel() {
     present_screen();
     redraw_mouse_cursor();
     show_tyre_figures();
+}
+
+// The selected offer's data sheet over the list until the next click.
+void run_offer_sheet_popup() {
+    if (g_store_offer_count <= 0) return;
+    const int32_t offer = g_store_offers[g_store_selected];
+    ScreenElement& sheet = el(kElSheet);
+    set_datasheet_item(sheet, offer, 0);
+    // As tall as the kind's sheet: the list's rows below a short one stay whole.
+    sheet.height = datasheet_height(g_parts[offer].kind);
+    place_element(sheet, L::kSheetX, L::kSheetY, 1, 0);
+    sheet.hidden = 0;
+    sheet.param[kDatasheetOpen] = 1;
+    mark_element_dirty(sheet);
+    render_screen_elements(kElementCount);
+    finish_frame();
+    plat::trace("parts-store", "data sheet %d kind %d", offer, store_kind());
+    bool released = false;
+    while (!g_quit_requested && !plat::quit_requested()) {
+        if (!g_left_held && !g_right_held) released = true;
+        else if (released) break;
+        run_frame_housekeeping(kElementCount, g_global_element_count);
+        render_screen_elements(kElementCount);
+        finish_frame();
+    }
+    // The press that closed the sheet is used up.
+    while (!g_quit_requested && !plat::quit_requested() && (g_left_held || g_right_held)) {
+        run_frame_housekeeping(kElementCount, g_global_element_count);
+        finish_frame();
+    }
+    reset_mouse_state();
+    redraw_mouse_cursor();
+    sheet.param[kDatasheetOpen] = 0;
+    sheet.param[0] = 0;
+    sheet.hidden = kHiddenNoMessages;
+    std::vector<uint8_t> face;   // the panel's picture; show_offers writes the texts again
+    capture_panel_area(face, g_background_buffer);
+    restore_panel_area(face, g_work_buffer);
+    present_screen();
+    redraw_mouse_cursor();
+    plat::trace("parts-store", "data sheet closed");
 }
 
 void on_parts_panel_click(int32_t id) {
@@ -275,6 +324,8 @@ void on_parts_panel_click(int32_t id) {
     } else if (id == kIdClose) {
         close_parts_panel();
         return;
+    } else if (id == kIdSheet) {
+        run_offer_sheet_popup();
     } else {
         return;
     }
@@ -329,7 +380,7 @@ void hide_stock_overview() {
         mark_element_dirty(el(i));
     }
     g_overview_hid.clear();
-    if (g_parts_open) set_hotspots_active(1, kIdKind, kIdClose);
+    if (g_parts_open) set_hotspots_active(1, kIdKind, kIdSheet);
     else set_hotspots_active(1, 1, kIdOpenParts);
     if (g_parts_open) show_offers();
     else show_tyre_figures();

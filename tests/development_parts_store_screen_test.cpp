@@ -132,3 +132,50 @@ TEST(PartsStoreScreen, ALongPressShowsTheStockOverviewUntilTheRelease) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Data sheet" pops up the selected offer's sheet over the list until the
+// next click; the panel is as it was after. An engine's sheet, a gearbox's.
+TEST(PartsStoreScreen, TheDataSheetShowsTheSelectedOfferUntilTheNextClick) {
+    namespace fs = std::filesystem;
+    const fs::path dir = make_test_dir();
+    const fs::path root = make_game_root(dir);
+    const fs::path s = dir / "sheet.txt", t = dir / "sheet-trace.txt", o = dir / "sheet-out.txt";
+    write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
+                       "click 190 180\nwait_picture 0x3EC263\nwait 60\n"
+                       "click 270 393\nwait 20\nclick 430 52\nwait 10\nmove 600 470\nwait 5\nshot store-engines.png\n"
+                       "click 321 410\nwait 20\nshot store-engine-sheet.png\nclick 600 470\nwait 20\n"
+                       "move 600 470\nwait 5\nshot store-engines-after.png\n"
+                       "click 500 52\nwait 10\nclick 300 136\nwait 5\nclick 321 410\nwait 20\n"
+                       "shot store-gearbox-sheet.png\nclick 600 470\nwait 20\nquit\n");
+    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
+                            "' --script '" + s.string() + "' --trace '" + t.string() +
+                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string trace = read_text_file(t);
+    std::vector<std::pair<int, int>> sheets;   // offer, kind
+    for (size_t at = 0; (at = trace.find("parts-store data sheet ", at)) != std::string::npos; ++at) {
+        int offer = 0, kind = 0;
+        if (std::sscanf(trace.c_str() + at, "parts-store data sheet %d kind %d", &offer, &kind) == 2)
+            sheets.emplace_back(offer, kind);
+    }
+    ASSERT_EQ(sheets.size(), 2u) << trace;
+    EXPECT_EQ(sheets[0].second, 9);
+    EXPECT_EQ(sheets[1].second, 10);
+    EXPECT_GT(sheets[0].first, 0);
+    EXPECT_NE(sheets[1].first, sheets[0].first);
+    EXPECT_EQ(count_of(trace, "parts-store data sheet closed"), 2);
+    const auto hash_of = [&](const std::string& shot) {
+        const size_t at = trace.find("shot " + shot + " ");
+        return at == std::string::npos ? std::string("none") : trace.substr(at + 6 + shot.size(), 16);
+    };
+    EXPECT_NE(hash_of("store-engine-sheet.png"), hash_of("store-engines.png"));
+    EXPECT_EQ(hash_of("store-engines-after.png"), hash_of("store-engines.png")) << "the panel as it was";
+    // The closing click bought nothing and changed nothing else.
+    EXPECT_EQ(trace.find("parts-store buy "), std::string::npos);
+}
+
+}  // namespace

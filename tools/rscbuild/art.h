@@ -133,6 +133,8 @@ bool is_bank_art(const std::string& name);
 // The fax inbox's picture, answer and keep buttons.
 bool is_fax_inbox_art(const std::string& name);
 writers::Bytes make_fax_inbox_art(const CatalogueEntry& e, size_t budget);
+bool is_notebook_art(const std::string& name);
+writers::Bytes make_notebook_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_bank_art(const CatalogueEntry& e, size_t budget);
 
 writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget);

@@ -138,6 +138,8 @@ Canvas make_parts_panel() {
     for (int y : {L::kTotalY, L::kPartsMoneyY, L::kHeldY}) fill_rect(c, L::kFigureX - 3, y - 3, 210, 15, grey(2));
     blit(c, make_button(L::kCloseWidth, L::kCloseHeight, "Tyre sets"), L::kCloseX, L::kCloseY, false);
     blit(c, make_button(L::kBuyPartsWidth, L::kBuyPartsHeight, "Buy"), L::kBuyPartsX, L::kBuyPartsY, false);
+    blit(c, make_button(L::kSheetButtonWidth, L::kSheetButtonHeight, "Data sheet"), L::kSheetButtonX, L::kSheetButtonY,
+         false);
     for (int y = L::kPartsY; y < L::kPartsY + L::kPartsHeight; ++y)
         for (int x = L::kPartsX; x < L::kPartsX + L::kPartsWidth; ++x)
             if (get_pixel(c, x, y) == 0) put_pixel(c, x, y, grey(1));
