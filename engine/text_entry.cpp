@@ -9,6 +9,7 @@
 #include "engine/keyboard.h"
 #include "engine/mouse.h"
 #include "engine/scan_codes.h"
+#include "engine/text.h"
 #include "engine/text_entry_edit.h"
 
 EditBox g_edit_box = {286, 77, 520, 349};
@@ -17,6 +18,7 @@ char g_edit_lines[kEditBufferLines][kEditLineStride];
 TextCursor g_text_cursor = {286, 77, 1, 0};
 ScreenElement g_text_cursor_element;
 uint8_t g_edit_key = 0;
+int32_t g_edit_ink = kOwnColours;
 uint8_t g_edit_prev_key = 0;
 uint8_t g_key_repeat_delay = 0;
 uint8_t g_key_repeating = 0;

@@ -45,6 +45,9 @@ struct TextCursor {
 };
 
 extern EditBox g_edit_box;              // starts as the notebook's page
+// The colour the lines are written in: kOwnColours (the font's own, the
+// start) or a palette index; an owner that changes it puts it back.
+extern int32_t g_edit_ink;
 extern int32_t g_edit_line_count;       // n; every user sets it before use (1 .. 31)
 extern char g_edit_lines[kEditBufferLines][kEditLineStride];
 extern TextCursor g_text_cursor;

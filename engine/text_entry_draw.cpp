@@ -56,7 +56,7 @@ void draw_glyph_at(int32_t x, int32_t y, uint8_t c) {
     const int32_t w = g_font_d_widths[glyph];
     if (x < 0 || x + w > area_right() || x + w > kScreenWidth) return;
     const char text[2] = {static_cast<char>(c), '\0'};
-    draw_proportional_text_left(kOwnColours, x, y, text, 1, g_font_d, g_font_d_widths, g_char_map);
+    draw_proportional_text_left(g_edit_ink, x, y, text, 1, g_font_d, g_font_d_widths, g_char_map);
 }
 
 // The glyphs of the line that reach into columns from .. to - 1.

@@ -9,11 +9,12 @@
 #include "office/market_screens.h"
 #include "office/merchandising_screen.h"
 #include "office/negotiation_screen.h"
+#include "office/notebook_screen.h"
 #include "office/two_way_choice_screen.h"
 #include "world/screen_runners.h"
 
 void install_office_screens() {
-    for (HubScreen s : {HubScreen::sponsor_contacts, HubScreen::notebook,
+    for (HubScreen s : {HubScreen::sponsor_contacts,
                         HubScreen::sponsor_contracts, HubScreen::sponsor_offer, HubScreen::advertising_areas,
                         HubScreen::section_leaders,
                         HubScreen::section_staff, HubScreen::supplier_contract,
@@ -25,6 +26,7 @@ void install_office_screens() {
     install_balance_sheet_screen();
     install_two_way_choice_screen();
     install_fax_inbox_screen();
+    install_notebook_screen();
     install_market_screens();
     install_agency_screen();
 }

@@ -4,16 +4,13 @@
 #include "office/money_rules.h"
 #include "office/market_screens.h"
 #include "office/negotiation_screen.h"
+#include "office/notebook_screen.h"
 #include "office/staff_sections.h"
 #include "world/office_services.h"
-#include "world/stand_in_screens.h"
 #include "world/team_buildings.h"
 
 namespace {
 
-// Standing in until the office screens are built: each shows its picture.
-void draw_notebook_screen(uint32_t picture, int32_t) { draw_stand_in_screen("notebook", picture); }
-void close_notebook_screen(uint32_t) { close_stand_in_screen("notebook"); }
 // The markets' builders and closer, for the runners that build them themselves.
 void draw_driver_market_service(uint32_t picture, int32_t elements, int32_t) { draw_driver_market_screen(picture, elements); }
 void draw_engineer_market_service(uint32_t picture, int32_t elements, int32_t) {
@@ -35,7 +32,7 @@ void install_office_services() {
     s.compute_section_efficiency = compute_section_efficiency;
     s.sum_section_bonuses = sum_section_bonuses;
     s.get_morale_band = get_morale_band;
-    s.draw_notebook_screen = draw_notebook_screen;
+    s.draw_notebook_screen = build_notebook_screen;
     s.close_notebook_screen = close_notebook_screen;
     s.draw_driver_market_screen = draw_driver_market_service;
     s.close_driver_market_screen = close_market_screen;

@@ -30,7 +30,7 @@ constexpr Box kWearBar = {118, 326, 100, 7};
 constexpr Box kSwitch[2] = {{304, 246, 14, 42}, {304, 288, 14, 45}};
 // The track and the race's texts.
 constexpr Box kTrackPicture = {328, 66, 154, 92};
-constexpr int32_t kTrackTextX = 487, kTrackTextW = 92;
+constexpr int32_t kTrackTextX = 484, kTrackTextW = 98;
 // The recording controls.
 constexpr Box kRecordButton = {422, 313, 62, 24};
 constexpr Box kLapsMore = {518, 316, 18, 19};

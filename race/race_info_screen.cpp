@@ -83,7 +83,7 @@ constexpr uint8_t kKnobFace = 27, kKnobEdge = 2, kGaugeInk = 90, kWearInk = 75, 
 enum : int32_t {
     kCarName1 = 1, kCarWeight1 = 3, kNumber1 = 5, kCompound1 = 7, kEngineRows = 9,   // 7 rows
     kCondition = 16, kTrackName = 17, kLapLength = 18, kLapText = 19, kLapsText = 20, kDate = 21, kClock = 22,
-    kElapsed = 23, kLapCount = 24, kSwitchText = 25, kTrackSprite = 26, kStatusText = 27
+    kElapsed = 23, kLapCount = 24, kSwitchText = 25, kTrackSprite = 26, kStatusText = 27, kTrackName2 = 28
 };
 
 char g_texts[kRaceInfoElements + 1][48];
@@ -315,10 +315,12 @@ void set_car_texts() {
 void draw_track_panel() {
     const int32_t r = race_number();
     char line[48] = " ";
-    if (r >= 1 && r <= kTrackCount)
-        std::snprintf(line, sizeof line, "%.11s%s%.11s", g_tracks[r].name, g_tracks[r].name_2[0] ? " " : "",
-                      g_tracks[r].name_2);
+    // The name's two lines as the track record keeps them.
+    if (r >= 1 && r <= kTrackCount) std::snprintf(line, sizeof line, "%.11s", g_tracks[r].name);
     set_text(kTrackName, line);
+    std::snprintf(line, sizeof line, " ");
+    if (r >= 1 && r <= kTrackCount) std::snprintf(line, sizeof line, "%.11s", g_tracks[r].name_2);
+    set_text(kTrackName2, line);
     const int32_t metres = std::max(g_track_path.lap_length, 0);
     std::snprintf(line, sizeof line, "%d,%03d km", metres / 1000, metres % 1000);
     set_text(kLapLength, line);
@@ -349,7 +351,8 @@ void build_race_info_screen(int32_t n) {
     }
     for (int32_t r = 0; r < 7; ++r) place_text(kEngineRows + r, kEngineValueX, kEngineRowY + r * kEngineRowStep, 84);
     place_text(kCondition, 222, kWearBar.y - 2, 96, kLight);
-    place_text(kTrackName, kTrackTextX, 74, kTrackTextW, kGold, kStyleDCentred);
+    place_text(kTrackName, kTrackTextX, 68, kTrackTextW, kGold, kStyleDCentred);
+    place_text(kTrackName2, kTrackTextX, 79, kTrackTextW, kGold, kStyleDCentred);
     place_text(kLapLength, kTrackTextX, 99, kTrackTextW, kLight, kStyleDCentred);
     place_text(kLapText, kTrackTextX, 122, kTrackTextW, kLight, kStyleDCentred);
     place_text(kLapsText, kTrackTextX, 142, kTrackTextW, kLight, kStyleDCentred);

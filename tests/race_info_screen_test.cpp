@@ -4,13 +4,17 @@
 // screen itself, opened from the garage and from a running race.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "editors_support.h"
 #include "engine/main_state.h"
 #include "engine/random.h"
 #include "engine/timer.h"
 #include "engine_input_support.h"
+#include "platform/files.h"
 #include "platform/script.h"
 #include "race/garage_session_screen.h"
 #include "race/race_harness.h"
@@ -23,7 +27,10 @@
 #include "test_support.h"
 #include "world/game_state.h"
 #include "world/objectives.h"
+#include "world/player_tables.h"
 #include "world/players.h"
+#include "world/service_calls.h"
+#include "world/stats_services.h"
 #include "world/race_evaluation.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
@@ -193,6 +200,41 @@ TEST_F(RaceInfoScreen, TheLaptopDuringARaceStepsItAndArmsTheRecording) {
     EXPECT_EQ(g_weekend_state, 1);
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("recording armed: 2 car(s), 3 lap(s)"), std::string::npos) << t;
+    // The working file of the player and the track: a header with no laps yet.
+    char pattern[32];
+    std::snprintf(pattern, sizeof pattern, "save\\te%02d0002.*", current_player_id());
+    const auto files = plat::list_matching(pattern);
+    ASSERT_EQ(files.size(), 1u) << t;
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(plat::read_whole(files[0].string(), bytes, 1u << 20));
+    ASSERT_EQ(bytes.size(), 7580u);
+    const auto word = [&](size_t at) {
+        return static_cast<int32_t>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24);
+    };
+    EXPECT_EQ(word(0x14) % 1000, 2);
+    EXPECT_EQ(word(0x18), 0);   // the race
+    EXPECT_EQ(word(0x1C), 0);
+    EXPECT_STREQ(reinterpret_cast<const char*>(bytes.data() + 0x20), g_drivers[car(e1).driver].short_name);
+    call_service("stats", g_stats_services.close_telemetry_recording, "close_telemetry_recording");
+    std::filesystem::remove(files[0]);
+}
+
+// A garage session whose time runs out under the laptop ends on the
+// garage screen, which closes it.
+TEST_F(RaceInfoScreen, ASessionEndingUnderTheLaptopGoesBackToTheGarage) {
+    start_race(80, 10);
+    g_garage_session_live = 1;
+    g_session_kind = 2;
+    g_session_time_left = 200;
+    g_sim_speed = 413;
+    const int32_t elapsed = g_session_elapsed;
+    std::string error;
+    ASSERT_TRUE(plat::script_parse("wait 100\nclick 320 240 right\n", error)) << error;
+    g_return_screen = 6;
+    run_race_info_screen(kRaceInfoElements);
+    EXPECT_EQ(g_session_over, 1);
+    EXPECT_EQ(g_session_elapsed, elapsed + 200);
+    EXPECT_EQ(g_weekend_state, 6);
 }
 
 // From the garage's first training: its laptop button opens the screen,

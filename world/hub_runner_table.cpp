@@ -21,7 +21,7 @@ const HubScreenShape kShapes[] = {
     {HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, kOffice, 44, 23, S, K, kU, 0},
     {HubScreen::driver_market, rsc::driver_market_picture, kOffice, 0, 0, S, K, kU, 0},
     {HubScreen::engineer_market, rsc::engineer_market_picture, kOffice, 0, 0, S, K, kU, 0},
-    {HubScreen::notebook, rsc::notebook_picture, kOffice, 0, 0, S, K, kU, 0},
+    {HubScreen::notebook, rsc::notebook_picture, kOffice, 66, 62, S, K, kU, 0},
     {HubScreen::negotiation, rsc::negotiation_picture, rsc::negotiation_palette, 44, 25, S, T, kH, 0},
     {HubScreen::sponsor_contracts, rsc::sponsor_contracts_picture, kOffice, 40, 17, S, K, kU, 0},
     {HubScreen::sponsor_offer, rsc::sponsor_offer_picture, rsc::offer_screens_palette, 75, 7, S, K, kU, 1},

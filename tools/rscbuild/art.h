@@ -75,6 +75,10 @@ bool is_race_info_art(const std::string& name);
 writers::Bytes make_race_info_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_weekend_art(const CatalogueEntry& e, size_t budget);
 
+// The race session screen's picture, speed knob, gauges and toggles.
+bool is_race_session_art(const std::string& name);
+writers::Bytes make_race_session_art(const CatalogueEntry& e, size_t budget);
+
 // The options screen's and the regulation screens' pictures and buttons.
 bool is_options_art(const std::string& name);
 writers::Bytes make_options_art(const CatalogueEntry& e, size_t budget);
@@ -129,6 +133,8 @@ bool is_bank_art(const std::string& name);
 // The fax inbox's picture, answer and keep buttons.
 bool is_fax_inbox_art(const std::string& name);
 writers::Bytes make_fax_inbox_art(const CatalogueEntry& e, size_t budget);
+bool is_notebook_art(const std::string& name);
+writers::Bytes make_notebook_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_bank_art(const CatalogueEntry& e, size_t budget);
 
 writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget);

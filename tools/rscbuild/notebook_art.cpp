@@ -1,0 +1,164 @@
+// The notebook: an open ring-bound book on the desk, its index page with
+// the page slips and the appointment picker, the ruled page written on,
+// the four coloured tabs and the buttons, drawn to the places the screen
+// uses (office/notebook_layout.h).
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "office/notebook_layout.h"
+#include "tools/artkit/text.h"
+#include "tools/artkit/ui_palette.h"
+#include "tools/rscbuild/art.h"
+
+using namespace art;
+
+namespace {
+
+namespace L = notebook_layout;
+
+int width_of(const L::Rect& r) { return r.x2 - r.x1 + 1; }
+int height_of(const L::Rect& r) { return r.y2 - r.y1 + 1; }
+
+const char* const kTabNames[5] = {"", "People", "Tracks", "Cars", "Diary"};
+uint8_t tab_colour(int t, int shade) {
+    switch (t) {
+    case 1: return red(shade);
+    case 2: return green(shade);
+    case 3: return steel(shade);
+    default: return gold(shade);
+    }
+}
+uint8_t paper() { return gold(15); }
+
+void caption(Canvas& c, int x, int y, int w, int h, const std::string& text, uint8_t ink, int most = 12) {
+    const int size = fit_text_size(text, w - 6, std::min(most, h - 4), true);
+    draw_text(c, x, y + (h - text_line_height(size, true)) / 2, w, text, size, true, ink, Align::Centre);
+}
+
+void button(Canvas& c, const L::Rect& r, const std::string& text) {
+    draw_panel(c, r.x1, r.y1, width_of(r), height_of(r), theme_a(24), theme_a(36), theme_a(10), grey(2));
+    caption(c, r.x1, r.y1, width_of(r), height_of(r), text, grey(31));
+}
+void arrow(Canvas& c, const L::Rect& r, bool up) {
+    draw_panel(c, r.x1, r.y1, width_of(r), height_of(r), theme_a(24), theme_a(36), theme_a(10), grey(2));
+    const int cx = (r.x1 + r.x2) / 2, h = 5, top = (r.y1 + r.y2) / 2 - 2;
+    for (int i = 0; i < h; ++i) fill_rect(c, cx - i, up ? top + i : top + h - 1 - i, 2 * i + 1, 1, grey(31));
+}
+
+// A tab standing out of the page's edge: its colour, its name; in front it
+// is lighter and joined to the page by a strip of paper.
+void draw_tab(Canvas& c, int x, int y, int t, bool front) {
+    const int w = L::kTabWidth, h = L::kTabHeight;
+    const int base = front ? 11 : 7;
+    fill_rect(c, x, y + 2, w - 4, h - 4, tab_colour(t, base));
+    fill_rect(c, x + w - 4, y + 6, 4, h - 12, tab_colour(t, base));   // the rounded outer edge
+    frame_rect(c, x, y + 2, w - 4, h - 4, tab_colour(t, 2));
+    draw_line(c, x + w - 4, y + 6, x + w - 1, y + 9, tab_colour(t, 2));
+    draw_line(c, x + w - 1, y + 9, x + w - 1, y + h - 10, tab_colour(t, 2));
+    draw_line(c, x + w - 1, y + h - 10, x + w - 4, y + h - 7, tab_colour(t, 2));
+    caption(c, x + 2, y + 2, w - 6, h - 4, kTabNames[t], front ? grey(1) : grey(28), 11);
+}
+
+void draw_slip(Canvas& c, int x, int y, const std::string& text, bool pressed, int t) {
+    const int w = L::kSlipWidth, h = L::kSlipHeight;
+    if (pressed) {
+        draw_panel(c, x, y, w, h, tab_colour(t, 11), tab_colour(t, 6), tab_colour(t, 14), grey(2));
+        caption(c, x + 1, y + 1, w, h, text, grey(1));
+    } else {
+        draw_panel(c, x, y, w, h, grey(29), grey(31), grey(20), grey(8));
+        caption(c, x, y, w, h, text, grey(6));
+    }
+}
+
+Canvas make_notebook_picture() {
+    Canvas c = make_canvas(640, 480);
+    // The desk's wood.
+    fill_rect(c, 0, 0, 640, 480, gold(4));
+    for (int y = 6; y < 480; y += 14) fill_rect(c, 0, y, 640, 1, gold(3));
+    draw_text(c, 20, 8, 300, "Notebook", 22, true, gold(13), Align::Left);
+    // Today's date, on a small card.
+    draw_panel(c, L::kDateDay.x1 - 4, L::kDateDay.y1, 96, 16, grey(3), grey(1), grey(18), grey(1));
+    // The book: its cover, the index page and the written page, the rings.
+    const L::Rect& b = L::kBook;
+    fill_rect(c, b.x1 + 6, b.y1 + 6, width_of(b), height_of(b), gold(1));   // shadow
+    draw_panel(c, b.x1, b.y1, width_of(b), height_of(b), theme_b(8), theme_b(14), theme_b(3), grey(1));
+    const int top = b.y1 + 6, bottom = b.y2 - 6;
+    // The tabs behind the page's edge.
+    for (int t = 1; t <= 4; ++t) draw_tab(c, L::tab(t).x1, L::tab(t).y1, t, false);
+    fill_rect(c, b.x1 + 6, top, L::kSpineX - 4 - b.x1 - 6, bottom - top, paper());
+    fill_rect(c, L::kSpineX + 4, top, b.x2 - 6 - L::kSpineX - 4, bottom - top, paper());
+    fill_rect(c, L::kSpineX - 6, top, 4, bottom - top, gold(12));   // the pages' curve at the spine
+    fill_rect(c, L::kSpineX + 4, top, 4, bottom - top, gold(12));
+    for (int y = top + 8; y < bottom - 6; y += 14) {
+        fill_rect(c, L::kSpineX - 9, y, 18, 4, grey(22));
+        frame_rect(c, L::kSpineX - 9, y, 18, 4, grey(8));
+        fill_rect(c, L::kSpineX - 7, y + 1, 14, 1, grey(30));
+    }
+    // The written page: its rules and its margin.
+    for (int k = 0; k < L::kTextLines; ++k)
+        fill_rect(c, L::kTextLeft - 2, L::kTextTop + L::kLinePitch * k + 8, L::kTextRight - L::kTextLeft + 12, 1,
+                  steel(12));
+    fill_rect(c, L::kTextLeft - 5, top, 1, bottom - top, red(10));
+    // The index page.
+    draw_text(c, b.x1 + 6, top + 4, L::kSpineX - 10 - b.x1 - 6, "Pages", 13, true, grey(6), Align::Centre);
+    fill_rect(c, 104, 96, 170, 1, grey(20));
+    draw_text(c, b.x1 + 6, 288, L::kSpineX - 10 - b.x1 - 6, "Appointment", 12, true, grey(6), Align::Centre);
+    draw_panel(c, 110, 314, 52, 16, grey(31), grey(24), grey(31), grey(12));
+    draw_panel(c, 110, 342, 52, 16, grey(31), grey(24), grey(31), grey(12));
+    for (const L::Rect* r : {&L::kDayUp, &L::kMonthUp}) arrow(c, *r, true);
+    for (const L::Rect* r : {&L::kDayDown, &L::kMonthDown}) arrow(c, *r, false);
+    draw_text(c, 208, 317, 60, "day", 10, false, grey(10), Align::Left);
+    draw_text(c, 208, 345, 60, "month", 10, false, grey(10), Align::Left);
+    button(c, L::kAppointment, "Note it");
+    button(c, L::kErase, "Erase page");
+    button(c, L::kLeave, "Leave");
+    button(c, L::kSaveLeave, "Save and leave");
+    return c;
+}
+
+} // namespace
+
+bool is_notebook_art(const std::string& n) {
+    return n == "notebook_picture" || n == "notebook_page_slips" || n == "notebook_tab_fronts";
+}
+
+writers::Bytes make_notebook_art(const CatalogueEntry& e, size_t budget) {
+    const std::string& n = e.name;
+    writers::Bytes b;
+    std::vector<Canvas> frames;
+    if (n == "notebook_picture") {
+        b = encode_picture_entry(make_notebook_picture());
+    } else if (n == "notebook_page_slips") {
+        // 1..17 pages, 18..34 pressed, 35..37 groups, 38..40 pressed (tab 2's colour).
+        for (int pressed = 0; pressed < 2; ++pressed)
+            for (int p = 1; p <= 17; ++p) {
+                Canvas c = make_canvas(L::kSlipWidth, L::kSlipHeight);
+                draw_slip(c, 0, 0, "Page " + std::to_string(p), pressed == 1, 4);
+                frames.push_back(c);
+            }
+        for (int pressed = 0; pressed < 2; ++pressed)
+            for (int g = 1; g <= 3; ++g) {
+                Canvas c = make_canvas(L::kSlipWidth, L::kSlipHeight);
+                draw_slip(c, 0, 0, "Group " + std::to_string(g), pressed == 1, 2);
+                frames.push_back(c);
+            }
+        b = raw_set(frames);
+    } else if (n == "notebook_tab_fronts") {
+        for (int t = 1; t <= 4; ++t) {
+            Canvas c = make_canvas(L::kTabWidth + 4, L::kTabHeight);
+            fill_rect(c, 0, 0, 6, L::kTabHeight, paper());   // joined to the page
+            draw_tab(c, 4, 0, t, true);
+            fill_rect(c, 0, 3, 6, L::kTabHeight - 6, paper());
+            frames.push_back(c);
+        }
+        b = raw_set(frames);
+    } else {
+        throw std::runtime_error("no notebook art for " + n);
+    }
+    if (b.size() > budget)
+        throw std::runtime_error("the notebook art " + n + " needs " + std::to_string(b.size()) + " bytes of " +
+                                 std::to_string(budget));
+    return b;
+}
