@@ -77,6 +77,15 @@ void place_text(int32_t element, int32_t x, int32_t y, int32_t width, const char
     mark_element_dirty(e);
 }
 
+void place_push_button(int32_t element, int32_t id, uint32_t sprites, int32_t x, int32_t y) {
+    ScreenElement& e = el(element);
+    load_sprite_set(e, sprites, 0);
+    place_element(e, x, y, 1, 1);
+    make_push_button(e, id);
+    e.hidden = 0;
+    mark_element_dirty(e);
+}
+
 // The counter's figures from the store and the order.
 void show_tyre_figures() {
     for (int32_t r = 0; r < L::kRows; ++r) {
@@ -137,6 +146,11 @@ void place_coloured_text(int32_t element, int32_t x, int32_t y, int32_t width, c
 
 void area_hotspot(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h) {
     make_click_area(el(kElPartsClick + id), id);
+    set_hotspot_rect(id, "parts store panel", x, y, x + w - 1, y + h - 1, 1);
+}
+
+void panel_push_button(int32_t id, uint32_t sprites, int32_t x, int32_t y, int32_t w, int32_t h) {
+    place_push_button(kElPartsClick + id, id, sprites, x, y);
     set_hotspot_rect(id, "parts store panel", x, y, x + w - 1, y + h - 1, 1);
 }
 
@@ -206,7 +220,7 @@ void restore_panel_area(const std::vector<uint8_t>& in, uint8_t* buffer) {
 
 void open_parts_panel() {
     g_parts_open = 1;
-    for (int32_t i = 1; i <= kElClick; ++i) el(i).hidden = kHiddenNoMessages;
+    for (int32_t i = 1; i <= kElClick + kIdOpenParts; ++i) el(i).hidden = kHiddenNoMessages;
     set_hotspots_active(0, 1, kIdOpenParts);
     capture_panel_area(g_under_panel_work, g_work_buffer);
     capture_panel_area(g_under_panel_background, g_background_buffer);
@@ -227,15 +241,15 @@ void open_parts_panel() {
         area_hotspot(kIdRow + r, L::kListX, L::kListY + r * L::kListRowHeight, L::kListWidth, L::kListRowHeight);
     area_hotspot(kIdPrev, L::kPagerX, L::kPagerPrevY, L::kPagerSize, L::kPagerSize);
     area_hotspot(kIdNext, L::kPagerX, L::kPagerNextY, L::kPagerSize, L::kPagerSize);
-    area_hotspot(kIdMinus, L::kMinusX, L::kQuantityY, L::kQtyButton, L::kQtyButton);
-    area_hotspot(kIdPlus, L::kPlusX, L::kQuantityY, L::kQtyButton, L::kQtyButton);
-    area_hotspot(kIdBuyParts, L::kBuyPartsX, L::kBuyPartsY, L::kBuyPartsWidth, L::kBuyPartsHeight);
-    area_hotspot(kIdClose, L::kCloseX, L::kCloseY, L::kCloseWidth, L::kCloseHeight);
+    panel_push_button(kIdMinus, rsc::store_btn_minus, L::kMinusX, L::kQuantityY, L::kQtyButton, L::kQtyButton);
+    panel_push_button(kIdPlus, rsc::store_btn_plus, L::kPlusX, L::kQuantityY, L::kQtyButton, L::kQtyButton);
+    panel_push_button(kIdBuyParts, rsc::store_btn_buy_parts, L::kBuyPartsX, L::kBuyPartsY, L::kBuyPartsWidth, L::kBuyPartsHeight);
+    panel_push_button(kIdClose, rsc::store_btn_tyre_sets, L::kCloseX, L::kCloseY, L::kCloseWidth, L::kCloseHeight);
     ScreenElement& sheet = el(kElSheet);
     place_element(sheet, L::kSheetX, L::kSheetY, 1, 0);
     make_datasheet_button(sheet, kInert, nullptr);   // opened by the button's click area, not by itself
     sheet.hidden = kHiddenNoMessages;
-    area_hotspot(kIdSheet, L::kSheetButtonX, L::kSheetButtonY, L::kSheetButtonWidth, L::kSheetButtonHeight);
+    panel_push_button(kIdSheet, rsc::store_btn_sheet, L::kSheetButtonX, L::kSheetButtonY, L::kSheetButtonWidth, L::kSheetButtonHeight);
     show_offers();
     present_screen();
     redraw_mouse_cursor();
@@ -247,10 +261,11 @@ void open_parts_panel() {
 void close_parts_panel() {
     g_parts_open = 0;
     for (int32_t i = kElKind; i <= kElHeld; ++i) el(i).hidden = kHiddenNoMessages;
+    for (int32_t id = kIdMinus; id <= kIdSheet; ++id) el(kElPartsClick + id).hidden = kHiddenNoMessages;
     set_hotspots_active(0, kIdKind, kIdSheet);
     restore_panel_area(g_under_panel_background, g_background_buffer);
     restore_panel_area(g_under_panel_work, g_work_buffer);
-    for (int32_t i = 1; i <= kElClick; ++i) {
+    for (int32_t i = 1; i <= kElClick + kIdOpenParts; ++i) {
         el(i).hidden = 0;
         mark_element_dirty(el(i));
     }
@@ -418,8 +433,15 @@ void draw_parts_store_screen() {
     place_text(kElCost, L::kValueX + 2, L::kCostY + 2, L::kValueWidth - 4, g_cost_text);
     place_text(kElMoney, L::kValueX + 2, L::kMoneyY + 2, L::kValueWidth - 4, g_money_text);
     place_text(kElSpace, L::kNameX, L::kSpaceY + 8, 136, g_space_text);
-    for (int32_t id = 1; id <= kIdBuy; ++id) make_click_area(el(kElClick + id), id);
-    make_click_area(el(kElClick + kIdOpenParts), kIdOpenParts);
+    // The counter's buttons are push buttons: drawn pressed while held, the
+    // click on the release over them.
+    const uint32_t row_buttons[L::kButtons] = {rsc::store_btn_less, rsc::store_btn_more, rsc::store_btn_ten};
+    for (int32_t r = 0; r < L::kRows; ++r)
+        for (int32_t b = 0; b < L::kButtons; ++b)
+            place_push_button(kElClick + 1 + 3 * r + b, 1 + 3 * r + b, row_buttons[b], L::kButtonX[b],
+                              L::kFirstRowY + r * L::kRowStep - 2);
+    place_push_button(kElClick + kIdBuy, kIdBuy, rsc::store_btn_buy_tyres, L::kBuyX, L::kBuyY);
+    place_push_button(kElClick + kIdOpenParts, kIdOpenParts, rsc::store_btn_open_parts, L::kOpenPartsX, L::kOpenPartsY);
     set_hotspot_rect(kIdOpenParts, "parts store parts", L::kOpenPartsX, L::kOpenPartsY,
                      L::kOpenPartsX + L::kOpenPartsWidth - 1, L::kOpenPartsY + L::kOpenPartsHeight - 1, 1);
     g_parts_open = 0;

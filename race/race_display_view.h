@@ -42,3 +42,5 @@ extern RaceDisplayView g_race_display_view;
 
 // Puts back the accessors of a game without a running weekend.
 void reset_race_display_view();
+// The view over the weekend's own words (race/race_display_words.cpp).
+void install_race_display_view();

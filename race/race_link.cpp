@@ -2,7 +2,9 @@
 
 #include "engine/game_link.h"
 #include "race/race_weekend.h"
+#include "race/race_display_view.h"
 #include "race/renderers.h"
+#include "race/session_renderers.h"
 #include "platform/trace.h"
 #include "race/session_clock.h"
 #include "race/weekend_words.h"
@@ -40,6 +42,10 @@ void install_race_renderers() {
     install_display_renderer(DisplayKind::styled_text, draw_styled_text);
     install_display_renderer(DisplayKind::car_driver_label, draw_car_driver_label);
     install_display_renderer(DisplayKind::timing_monitor_row, draw_timing_monitor_row);
+    install_display_renderer(DisplayKind::timing_rows, draw_timing_rows);
+    install_display_renderer(DisplayKind::track_map_dots, draw_track_map_dots);
+    install_display_renderer(DisplayKind::track_state, draw_track_state);
+    install_display_renderer(DisplayKind::film_caption, update_film_caption);
 }
 
 namespace {
@@ -59,6 +65,7 @@ void end_weekend_turn_time() {
 void install_race_link() {
     g_weekend_time_up = end_weekend_turn_time;
     install_race_renderers();
+    install_race_display_view();
     g_game_link.player_colours_shown = [] { return g_player_colours_shown; };
     g_game_link.on_timer_tick = advance_session_clocks;
 }

@@ -135,10 +135,9 @@ void finish_race_session() {
 int32_t g_unseen_grid[kCarSlotCount];
 int32_t g_unseen_grid_set = 0;
 
-// The race through the session step, as the race screen would pace it; the
-// result order holds the finishers first.
-void run_live_race_steps() {
-    plan_computer_cars();
+} // namespace
+
+void prepare_live_race_cars() {
     for (int32_t i = 0; i < g_car_slot_count; ++i) {
         if (!car_driver_has_team(i)) continue;
         if (CarSetup* setup = car_setup_of(g_car_slots[i])) {
@@ -150,8 +149,12 @@ void run_live_race_steps() {
     g_session_time_left = kLiveRaceTime;
     g_leader_finished = g_finish_bonus = g_cars_to_finish = g_winner_lap_taken_back = 0;
     g_session_over = 0;
-    run_harness_session(g_live_race_step_cap);
-    finish_race_session();
+}
+
+namespace {
+
+// The finished race's order: the entries that raced, finishers first.
+void order_race_result() {
     g_result_count = 0;
     for (int32_t k = 0; k < g_car_slot_count; ++k) {
         const int32_t e = g_result_order[k];
@@ -161,6 +164,16 @@ void run_live_race_steps() {
     }
     std::stable_partition(g_result_order, g_result_order + g_result_count,
                           [](int32_t e) { return g_car_slots[e].out == 0; });
+}
+
+// The race through the session step, as the race screen would pace it; the
+// result order holds the finishers first.
+void run_live_race_steps() {
+    plan_computer_cars();
+    prepare_live_race_cars();
+    run_harness_session(g_live_race_step_cap);
+    finish_race_session();
+    order_race_result();
 }
 
 void run_live_race() {
@@ -259,13 +272,35 @@ void run_session_unseen() {
     finish_weekend_session();
 }
 
-void run_race_unseen() {
-    plat::trace("session", "%d unseen (stand-in)", g_weekend_session);
+namespace {
+
+void begin_race_on_grid() {
     run_weekend_clock_until(g_session_dates[kRaceSession - 1]);
     g_session_kind = 1;
     reset_session_timing();
     restore_kept_grid();
     place_cars_on_grid();
+}
+
+// The race day's evening: what is left of the week falls due at the track.
+void run_race_evening() {
+    if (g_test_run == 0 && g_race_number >= 1 && g_race_number <= kTrackCount)
+        run_weekend_clock_until(race_week_time(6 * 24 + 18));
+}
+
+} // namespace
+
+void close_live_race() {
+    const int32_t race = g_race_number;
+    finish_race_session();
+    order_race_result();
+    plat::trace("weekend", "race %d weather %d winner %d", race, g_weather, g_result_order[0]);
+    run_race_evening();
+}
+
+void run_race_unseen() {
+    plat::trace("session", "%d unseen (stand-in)", g_weekend_session);
+    begin_race_on_grid();
     const int32_t race = g_race_number;
     const int32_t pole = g_result_order[0];
     if (g_scripted_result_count > 0) {
@@ -275,9 +310,7 @@ void run_race_unseen() {
         run_live_race_steps();
     }
     plat::trace("weekend", "race %d weather %d pole %d winner %d", race, g_weather, pole, g_result_order[0]);
-    // The race day's evening: what is left of the week falls due at the track.
-    if (g_test_run == 0 && g_race_number >= 1 && g_race_number <= kTrackCount)
-        run_weekend_clock_until(race_week_time(6 * 24 + 18));
+    run_race_evening();
 }
 
 void run_unseen_weekend(int32_t first_state) {

@@ -44,6 +44,12 @@ void finish_weekend_session();
 // tests, else the race through the session step; g_result_order holds the
 // finishers first, then end_session has run. Nothing is evaluated.
 void run_race_unseen();
+// The race session screen's race after init_session: the human cars' fuel
+// from their plans, each car's first lap figures and the race's time; after
+// the last step end_session, the result order (finishers first) and the
+// race day's evening.
+void prepare_live_race_cars();
+void close_live_race();
 // The qualifying order kept for the race's grid back into g_result_order
 // (nothing when no qualifying was kept).
 void restore_kept_grid();

@@ -22,6 +22,8 @@
 #include "race/race_info_screen.h"
 #include "race/technical_inspection.h"
 #include "race/garage_session_screen.h"
+#include "race/race_session_screen.h"
+#include "race/timing_monitor_screen.h"
 #include "race/schedule_screen.h"
 #include "race/session_lifecycle.h"
 #include "race/sim_words.h"
@@ -79,6 +81,8 @@ void open_race_weekend(int32_t first_state) {
     g_hub_auto_request = 0;
     forget_unseen_grid();
     g_garage_session_live = 0;
+    reset_race_session_words();
+    reset_timing_monitor_words();
     g_skip_session_pending = g_session_runs_made = 0;
     g_results_booked = 0;
     clear_inspection_marks();
@@ -148,9 +152,18 @@ void run_sub_state(int32_t state) {
         break;
     case 111: run_weekend_schedule_screen(kScheduleElements); break;
     case 6: run_garage_session_screen(kGarageElements); break;
+    case 1:
+        // The race, and a qualifying of several players; any other session
+        // is watched from the "GARAGE" screen.
+        if (g_weekend_session == 6 || (g_weekend_session == 4 && g_player_count > 1))
+            run_race_session_screen(kRaceSessionElements);
+        else
+            set_weekend_state(6);
+        break;
     case 197: run_inspection_screen(); break;
+    case 4: run_timing_monitor(kTimingMonitorElements); break;
     case 5: run_race_info_screen(kRaceInfoElements); break;
-    case 1: case 2: case 3: case 4:
+    case 2: case 3:
     case 192: case 193: case 194: case 198: case 205: case 206:
         run_weekend_stand_in_state(state);
         break;

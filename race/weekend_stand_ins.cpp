@@ -37,7 +37,6 @@
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kRaceSession = 6;
 constexpr int32_t kQualifyingSession = 4;
 
 // The screens of the sub-states: picture and palette (0: no picture known,
@@ -48,7 +47,6 @@ struct StandInScreen {
     uint32_t palette;
 };
 const StandInScreen kScreens[] = {
-    {1, rsc::command_picture, rsc::second_team_colours_palette_b},
     {2, rsc::race3d_picture, rsc::second_team_colours_palette_b},
     {3, rsc::pit_stop_bg, rsc::second_team_colours_palette_b},
     {4, rsc::ranking_picture, rsc::second_team_colours_palette_b},
@@ -108,21 +106,12 @@ void run_weekend_stand_in_state(int32_t state) {
         run_tyre_compound_screen(state == 205 ? 2 : 3, rsc::tyre_choice_picture, 1227);
         return;
     }
-    if (state == 1 && !(g_weekend_session == kRaceSession ||
-                        (g_weekend_session == kQualifyingSession && g_player_count > 1))) {
-        set_weekend_state(6);
-        return;
-    }
     const StandInScreen* s = find_screen(state);
     if (s == nullptr) return;   // a sub-state without a screen runs nothing
     const bool left = show_stand_in(state, s->picture, s->palette);
     if (g_quit_requested || plat::quit_requested() || g_weekend_left || g_weekend_over) return;
     if (!left) return;
     switch (state) {
-    case 1:   // the race (or a qualifying of several players) runs to its end
-        if (g_weekend_session == kRaceSession) run_race_unseen();
-        else run_session_unseen();
-        break;
     case 4: set_weekend_state(100); break;
     case 192:
     case 193:

@@ -1,13 +1,12 @@
 // The weekend's screens that are not built yet, and the runners of the
 // hub's own requests that open them. A stand-in shows its screen's picture
 // and leaves on the right button for the sub-state the screen would lead
-// to: leaving the race session screen runs the race (or a qualifying of
-// several players) unseen, leaving the race results ends the weekend. Each traces `weekend-screen <code> (stand-in)`.
+// to: leaving the race results ends the weekend. Each traces `weekend-screen <code> (stand-in)`.
 #pragma once
 #include <cstdint>
 
-// Runs sub-state state (any but the hub 100, the "GARAGE" screen 6 and the
-// schedule 111).
+// Runs sub-state state (any but the hub 100, the race session screen 1, the
+// "GARAGE" screen 6 and the schedule 111).
 void run_weekend_stand_in_state(int32_t state);
 
 // The hub's requests.

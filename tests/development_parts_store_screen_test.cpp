@@ -179,3 +179,37 @@ TEST(PartsStoreScreen, TheDataSheetShowsTheSelectedOfferUntilTheNextClick) {
 }
 
 }  // namespace
+
+namespace {
+
+// The counter's buttons are drawn pressed while held; moved off before the
+// release they do nothing and the room is as it was; released over them
+// they count.
+TEST(PartsStoreScreen, AHeldButtonLooksPressedAndCountsOnlyWhenReleasedOverIt) {
+    namespace fs = std::filesystem;
+    const fs::path dir = make_test_dir();
+    const fs::path root = make_game_root(dir);
+    const fs::path s = dir / "press.txt", t = dir / "press-trace.txt", o = dir / "press-out.txt";
+    write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
+                       "click 190 180\nwait_picture 0x3EC263\nwait 60\nmove 573 106\nwait 5\nshot store-up.png\n"
+                       "down left\nwait 10\nshot store-pressed.png\nmove 573 160\nwait 5\nmove 573 106\nwait 5\n"
+                       "move 300 200\nwait 5\nup left\nwait 10\nmove 573 106\nwait 5\nshot store-cancelled.png\n"
+                       "click 573 106\nwait 10\nclick 540 395\nwait 10\nquit\n");
+    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
+                            "' --script '" + s.string() + "' --trace '" + t.string() +
+                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string trace = read_text_file(t);
+    const auto hash_of = [&](const std::string& shot) {
+        const size_t at = trace.find("shot " + shot + " ");
+        return at == std::string::npos ? std::string("none") : trace.substr(at + 6 + shot.size(), 16);
+    };
+    EXPECT_NE(hash_of("store-pressed.png"), hash_of("store-up.png"));
+    EXPECT_EQ(hash_of("store-cancelled.png"), hash_of("store-up.png")) << "nothing ordered, the button up again";
+    EXPECT_EQ(count_of(trace, "parts-store buy tyres "), 1);
+    EXPECT_NE(trace.find("parts-store buy tyres 1 0 0 0 0 paid 8000"), std::string::npos) << trace;
+}
+
+}  // namespace

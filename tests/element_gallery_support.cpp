@@ -318,6 +318,7 @@ void set_world_words() {
         g_player_cars[n].fuel = 600000;
     }
     g_player_cars[2].dropped_out = 1;
+    reset_race_display_view();
     g_race_display_view.monitor_row_car = gallery_monitor_car;
     g_race_display_view.car_setup_of = gallery_car_setup;
     g_race_display_view.player_car_setup = gallery_player_car;

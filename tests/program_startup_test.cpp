@@ -275,7 +275,8 @@ TEST(ProgramStateLoop, MissionAchievedKeepPlayingThroughTheSiteAndAWeekend) {
     std::erase_if(pictures, [](const std::string& p) { return p == "0x2A00000" || p == "0x2A40000"; });
     // The weekend's own pictures: hub, "GARAGE", timing monitor, overview, results, race session, inspection.
     std::erase_if(pictures, [](const std::string& p) {
-        for (const char* w : {"0x6FFD28", "0xDB01C8", "0x6F5AE1", "0x8ECF95", "0x761B3B", "0xD81D26", "0x3900000"})
+        for (const char* w : {"0x6FFD28", "0xDB01C8", "0x6F5AE1", "0x8D8F8B", "0x8ECF95", "0x761B3B", "0xD81D26",
+                              "0x3900000"})
             if (p == w) return true;
         return false;
     });

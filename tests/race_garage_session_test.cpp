@@ -73,7 +73,7 @@ TEST_F(GarageSessionWeekend, QualifyingRunsItsHourThenTheResultsFollow) {
     std::string s = "wait_picture 0x6FFD28 20000\nwait 60\n";
     for (int session = 1; session <= 3; ++session) {
         s += "click 470 50\nwait_picture 0xDB01C8\n" + right;
-        s += "wait_picture 0x6F5AE1\n" + right + "wait_picture 0x8ECF95\n" + kAnswerNo + right +
+        s += "wait_picture 0x8D8F8B\n" + right + "wait_picture 0x8ECF95\n" + kAnswerNo + right +
              "wait_picture 0x6FFD28\nwait 40\n";
     }
     s += "click 470 50\nwait_picture 0xDB01C8\nwait 40\nshot garage.png\nclick 413 350\n";

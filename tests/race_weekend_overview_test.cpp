@@ -67,7 +67,7 @@ TEST_F(OverviewWeekend, SkippedTrainingsGiveTheComputerCarsTimes) {
     std::string s = "wait_picture 0x6FFD28 20000\nwait 60\nclick 520 418\nwait_picture 0x8ECF95\nwait 40\n";
     s += "click 445 180\nwait 10\nclick 445 214\nwait 10\nclick 445 255\nwait 10\nclick 500 180\n";
     for (int session = 1; session <= 3; ++session) {
-        s += "wait_picture 0x6F5AE1\n" + right + "wait_picture 0x8ECF95\n";
+        s += "wait_picture 0x8D8F8B\n" + right + "wait_picture 0x8ECF95\n";
         s += session < 3 ? kAnswerYes : kAnswerNo;
     }
     s += "wait 40\nshot overview.png\nquit\n";

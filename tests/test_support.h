@@ -95,31 +95,35 @@ constexpr const char* kStartMenuNewGame =
 constexpr const char* kStartMenuQuit = "wait_picture 0xA76D4D\nwait 130\nclick 300 346\nwait 80\nclick 250 436\n";
 constexpr const char* kStartMenuEditors = "wait_picture 0xA76D4D\nwait 130\nclick 300 298\nwait 80\nclick 250 436\n";
 
-// One player's race weekend from its hub to the race result while its
-// session screens stand in: each session from the hub's start zone (which
-// confirms it), its "GARAGE" screen left with the right button (the session
-// runs unseen), the timing monitor (the qualifying's results) left the same
-// way, the overview the hub opens by itself answered "no" to its switch
-// question and left with the right button; then the race from the garage,
-// whose start asks about the unfinished tactics (yes), the race session
-// screen, the technical inspection (the settings' screen switch is on) and
-// the race results. The race's notices at the site follow it.
+// One player's race weekend from its hub to the race result: each session
+// from the hub's start zone (which confirms it), its "GARAGE" screen left
+// with the right button (the session runs unseen), the timing monitor (the
+// qualifying's results) left the same way, the overview the hub opens by
+// itself answered "no" to its switch question and left with the right
+// button; then the race from the garage, whose start asks about the
+// unfinished tactics (yes), the race session screen (whose right button
+// lets the race run to its end unseen), the technical inspection (the
+// settings' screen switch is on) and the race results. The race's notices
+// at the site follow it.
 constexpr const char* kAnswerNo = "wait 40\nclick 264 230\n";
 constexpr const char* kAnswerYes = "wait 40\nclick 376 230\n";
-inline std::string weekend_script() {
+// The part up to the race session screen's picture.
+inline std::string weekend_to_race_script() {
     const std::string right = "wait 40\nclick 320 240 right\n";
     std::string s = "wait_picture 0x6FFD28 20000\nwait 60\n";
     for (int session = 1; session <= 5; ++session) {
         s += "click 470 50\nwait_picture 0xDB01C8\n" + right;
-        s += std::string(session == 4 ? "wait_picture 0x761B3B\n" : "wait_picture 0x6F5AE1\n") + right;
+        s += std::string(session == 4 ? "wait_picture 0x761B3B\n" : "wait_picture 0x8D8F8B\n") + right;
         s += "wait_picture 0x8ECF95\n" + std::string(session == 4 ? "" : kAnswerNo) + right +
              "wait_picture 0x6FFD28\nwait 40\n";
     }
-    s += "click 470 50\nwait_picture 0xDB01C8\n" + right + kAnswerYes + "wait_picture 0xD81D26\n" + right;
+    return s + "click 470 50\nwait_picture 0xDB01C8\n" + right + kAnswerYes + "wait_picture 0xD81D26\n";
+}
+inline std::string weekend_script() {
+    const std::string right = "wait 40\nclick 320 240 right\n";
     // The technical inspection's checks run their course; a click leaves.
-    s += "wait_picture 0x3900000\nwait 400\nclick 320 240\n";
-    s += "wait_picture 0x761B3B\n" + right;
-    return s;
+    return weekend_to_race_script() + right + "wait_picture 0x3900000\nwait 400\nclick 320 240\n" +
+           "wait_picture 0x761B3B\n" + right;
 }
 
 // The headless platform, started for one test with its own folder as the

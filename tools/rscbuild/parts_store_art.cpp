@@ -43,12 +43,42 @@ void draw_box_shelf(Canvas& c, int x, int y, int w) {
     }
 }
 
-Canvas make_button(int w, int h, const std::string& text) {
+// A labelled button; pressed, its bevel turns in, its face darkens and the
+// label sinks by a pixel.
+Canvas make_button(int w, int h, const std::string& text, bool pressed = false) {
     Canvas c = make_canvas(w, h);
-    draw_panel(c, 0, 0, w, h, theme_a(28), theme_a(40), theme_a(12), grey(1));
+    if (pressed) draw_panel(c, 0, 0, w, h, theme_a(20), theme_a(8), theme_a(34), grey(1));
+    else draw_panel(c, 0, 0, w, h, theme_a(28), theme_a(40), theme_a(12), grey(1));
     const int size = fit_text_size(text, w - 6, 14, true);
-    draw_text(c, 0, (h - text_line_height(size, true)) / 2, w, text, size, true, grey(31), Align::Centre);
+    const int d = pressed ? 1 : 0;
+    draw_text(c, d, (h - text_line_height(size, true)) / 2 + d, w, text, size, true, grey(pressed ? 27 : 31), Align::Centre);
+    for (auto& p : c.pixels)
+        if (p == 0) p = grey(1);
     return c;
+}
+
+struct StoreButton {
+    const char* name;
+    int w, h;
+    const char* label;
+};
+constexpr StoreButton kStoreButtons[] = {
+    {"store_btn_buy_parts", L::kBuyPartsWidth, L::kBuyPartsHeight, "Buy"},
+    {"store_btn_tyre_sets", L::kCloseWidth, L::kCloseHeight, "Tyre sets"},
+    {"store_btn_sheet", L::kSheetButtonWidth, L::kSheetButtonHeight, "Data sheet"},
+    {"store_btn_minus", L::kQtyButton, L::kQtyButton, "-"},
+    {"store_btn_plus", L::kQtyButton, L::kQtyButton, "+"},
+    {"store_btn_buy_tyres", L::kBuyWidth, L::kBuyHeight, "Buy tyres"},
+    {"store_btn_open_parts", L::kOpenPartsWidth, L::kOpenPartsHeight, "Buy parts"},
+    {"store_btn_less", L::kButtonWidth, L::kButtonHeight, L::kButtonLabels[0]},
+    {"store_btn_more", L::kButtonWidth, L::kButtonHeight, L::kButtonLabels[1]},
+    {"store_btn_ten", L::kButtonWidth, L::kButtonHeight, L::kButtonLabels[2]},
+};
+
+const StoreButton* find_store_button(const std::string& n) {
+    for (const StoreButton& b : kStoreButtons)
+        if (n == b.name) return &b;
+    return nullptr;
 }
 
 Canvas make_store_picture() {
@@ -246,12 +276,15 @@ Canvas make_stock_overview() {
 }  // namespace
 
 bool is_parts_store_art(const std::string& n) {
-    return n == "store_picture" || n == "e24_picture" || n == "store_stock_overview";
+    return n == "store_picture" || n == "e24_picture" || n == "store_stock_overview" || find_store_button(n) != nullptr;
 }
 
 writers::Bytes make_parts_store_art(const CatalogueEntry& e, size_t budget) {
     if (!is_parts_store_art(e.name)) throw std::runtime_error("no parts store art for " + e.name);
-    writers::Bytes b = encode_picture_entry(
+    const StoreButton* button = find_store_button(e.name);
+    writers::Bytes b = button ? raw_set({make_button(button->w, button->h, button->label, false),
+                                         make_button(button->w, button->h, button->label, true)})
+                              : encode_picture_entry(
         e.name == "e24_picture"            ? crop(make_parts_panel(), L::kPartsX, L::kPartsY, L::kPartsWidth, L::kPartsHeight)
         : e.name == "store_stock_overview" ? make_stock_overview()
                                            : make_store_picture());

@@ -1,0 +1,584 @@
+#include "race/race_session_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_paint.h"
+#include "engine/element_placement.h"
+#include "engine/fades.h"
+#include "engine/flc_player.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/help.h"
+#include "engine/hotspots.h"
+#include "engine/keyboard.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/random.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/behaviours.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "platform/scancodes.h"
+#include "platform/trace.h"
+#include "race/driver_strip.h"
+#include "race/garage_session_screen.h"
+#include "race/pit_lane.h"
+#include "race/race_session_layout.h"
+#include "race/race_weekend.h"
+#include "race/session_clock.h"
+#include "race/session_init.h"
+#include "race/session_renderers.h"
+#include "race/sim_step.h"
+#include "race/sim_words.h"
+#include "race/standings.h"
+#include "race/weather.h"
+#include "race/weather_change.h"
+#include "race/weekend_words.h"
+#include "world/calendar_words.h"
+#include "world/game_clock.h"
+#include "world/hot_seat.h"
+#include "world/locations.h"
+#include "world/player_blocks.h"
+#include "world/players.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+
+int32_t g_map_mode_toggle = 0;
+int32_t g_race_running = 0;
+char g_caption_text[64] = "";
+int32_t g_track_state_dirty = 0;
+int64_t g_session_frames = 0;
+int32_t g_session_last_frame_steps = 0;
+
+namespace {
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kRaceSession = 6, kQualifyingSession = 4;
+constexpr int32_t kPracticeTime = 360000;
+constexpr int32_t kTrackStatePeriod = 52364;
+constexpr int32_t kFontGlyphs = 94, kCodedFontGlyphs = 96;
+constexpr int32_t kInert = 255;
+constexpr int32_t kStyleBCentred = 6, kStyleALeft = 1, kStyleDLeft = 11;
+constexpr uint8_t kLight = 31;
+constexpr int32_t kFilmPeriod = 7;
+constexpr int32_t kRepeatDelay = 30, kRepeatPeriod = 3;
+
+// Elements by their numbers on this screen.
+constexpr int32_t kListThumb = 1, kTimingListEl = 2, kLeaderToggleEl = 3, kKnob = 4, kMapEl = 5, kTimeOfDayEl = 10,
+                  kElapsedEl = 11, kFilmEl = 12, kTrackStateEl = 13, kDateEl = 14, kSessionNameEl = 15,
+                  kGaugeEl = 16, kCaptionEl = 24;
+
+// Names of the films by their number.
+const char* const kFilmNames[25] = {"M14a", "M14b", "M15a", "m15b", "m16a", "m16b", "m17a", "m18a", "m18b",
+                                    "m19a", "m20a", "m20b", "m20c", "m21a", "m21b", "m22a", "m22b", "m23a",
+                                    "m24a", "m25a", "m26a", "m34a", "m34b", "m40a", "m40b"};
+
+char g_texts[kRaceSessionElements + 1][64];
+int32_t g_leave = 0;
+// 1 from the race's (or qualifying's) begin on this screen to its end: a
+// sub-screen opened from here comes back to the running session.
+int32_t g_session_live = 0;
+int32_t g_held_frames = 0;
+uint8_t g_was_pressed = 0;
+bool g_dragging_knob = false;
+int32_t g_own_entries[2] = {-1, -1};
+ScreenElement g_start_numbers{};
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+bool in_race() { return g_weekend_session == kRaceSession; }
+
+void set_text(int32_t i, const char* s) {
+    std::snprintf(g_texts[i], sizeof g_texts[i], "%s", s);
+    el(i).text = g_texts[i];
+    el(i).dirty = 1;
+}
+
+void place_text(int32_t i, const SessionBox& b, int32_t style) {
+    ScreenElement& e = el(i);
+    place_element(e, b.x, b.y, 1, 0);
+    if (style == kStyleDLeft) make_styled_text_element(e, kLight, b.w, 9, style);
+    else make_text_element(e, b.w, 9, style);
+    std::snprintf(g_texts[i], sizeof g_texts[i], " ");
+    e.text = g_texts[i];
+}
+
+void format_hms(int32_t hundredths, char* out, size_t size) {
+    const int32_t t = std::max(hundredths, 0) / 100;
+    std::snprintf(out, size, "%02d:%02d:%02d", t / 3600 % 24, t / 60 % 60, t % 60);
+}
+
+void set_clock_texts() {
+    char line[24];
+    format_hms(g_date.time_of_day, line, sizeof line);
+    set_text(kTimeOfDayEl, line);
+    format_hms(g_session_elapsed, line, sizeof line);
+    set_text(kElapsedEl, line);
+}
+
+const char* session_name() {
+    if (g_weekend_session == kRaceSession) return "Race";
+    if (g_weekend_session == kQualifyingSession) return "Qualifying";
+    return g_test_session_flag && g_weekend_session == 1 ? "Test run" : "Training";
+}
+
+int32_t knob_frame() { return std::clamp((g_sim_speed - kSpeedSlowestX) / 28 + 1, 1, 9); }
+
+void place_knob() {
+    ScreenElement& k = el(kKnob);
+    move_element(k, std::clamp(g_sim_speed, kSpeedSlowestX, kSpeedFastestX), kSpeedKnobY);
+    k.frame = knob_frame();
+    k.dirty = 1;
+}
+
+void place_list_thumb() {
+    ScreenElement& t = el(kListThumb);
+    const int32_t top = std::clamp(g_timing_list_top, 1, kTimingListLastTop);
+    move_element(t, kListBar.x + 3, kListBar.y + (top - 1) * (kListBar.h - t.height) / (kTimingListLastTop - 1));
+    t.dirty = 1;
+    el(kTimingListEl).dirty = 1;
+}
+
+// A thumb of the timing list's bar: a small bright block of its own.
+void make_list_thumb() {
+    ScreenElement& t = el(kListThumb);
+    make_picture_element(t);
+    t.width = 5;
+    t.height = 6;
+    t.frame_count = 1;
+    t.opaque = 1;
+    uint8_t* pixels = allocate_element_frame(t, 1, t.width * t.height);
+    std::memset(pixels, 60, static_cast<size_t>(t.width * t.height));
+    place_element(t, kListBar.x + 3, kListBar.y, 1, 1);
+}
+
+// Fuel as a percentage of the tank; an empty tank place shows an empty gauge.
+int32_t fuel_percent(const CarSetup* setup) {
+    if (setup == nullptr || setup->tank_capacity <= 0) return 0;
+    return std::clamp(setup->fuel / 100 / setup->tank_capacity, 0, 100);
+}
+
+int32_t band_of(int32_t percent) { return percent > 65 ? 3 : percent <= 32 ? 1 : 2; }
+
+void update_driver_panels() {
+    for (int32_t k = 0; k < 2; ++k) {
+        const int32_t e = g_own_entries[k];
+        ScreenElement& tyres = el(kGaugeEl + 2 * k);
+        ScreenElement& fuel = el(kGaugeEl + 2 * k + 1);
+        if (e < 0 || e >= g_car_slot_count) continue;
+        CarSlot& car = g_car_slots[e];
+        const int32_t set = car.tyre_set >= 1 && car.tyre_set < kTyreSetCount ? car.tyre_set : 1;
+        const int32_t condition = std::clamp(car.tyre_sets[set].condition, 0, 100);
+        const int32_t percent = fuel_percent(car_setup_of(car));
+        if (tyres.value != condition || tyres.frame != band_of(condition)) {
+            tyres.value = condition;
+            tyres.frame = band_of(condition);
+            tyres.dirty = 1;
+        }
+        if (fuel.value != percent || fuel.frame != band_of(percent)) {
+            fuel.value = percent;
+            fuel.frame = band_of(percent);
+            fuel.dirty = 1;
+        }
+    }
+}
+
+void note_own_entries() {
+    const int32_t team = g_current_team;
+    for (int32_t k = 0; k < 2; ++k)
+        g_own_entries[k] = team >= 1 && team <= kTeamCount ? g_teams[team].race_entries[k] : -1;
+}
+
+// The driver strip: the two drivers' start numbers in their places.
+void stamp_car_numbers() {
+    load_sprite_set(g_start_numbers, rsc::start_numbers_29, 0);
+    for (int32_t k = 0; k < 2; ++k) {
+        const int32_t e = g_own_entries[k];
+        if (e < 0 || e >= g_car_slot_count) continue;
+        const int32_t n = g_car_slots[e].start_number;
+        if (n >= 1 && n <= g_start_numbers.frame_count)
+            stamp_sprite(g_background_buffer, g_start_numbers, kCarNumberX, kCarNumberY[k], n);
+    }
+    free_element_frames(g_start_numbers, g_start_numbers.frame_count);
+}
+
+void draw_race_session_screen(int32_t n) {
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    load_sprite_set(g_font_a, rsc::glyphs_font_a, 0);
+    load_sprite_set(g_font_b, rsc::message_box_glyphs_dark, 0);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    // Nothing of the screen before stays hidden or keeps its text here.
+    for (int32_t i = 1; i <= n; ++i) {
+        make_click_area(el(i), kInert);
+        el(i).hidden = 0;
+        el(i).text = nullptr;
+    }
+    g_timing_list_top = std::clamp(g_timing_list_top, 1, kTimingListLastTop);
+
+    make_list_thumb();
+    make_timing_list_display(el(kTimingListEl), kTimingList.x, kTimingList.y, kTimingList.w, kTimingList.h, 0, 272,
+                             290);
+    load_sprite_set(el(kLeaderToggleEl), rsc::session_map_mode_toggle, 0);
+    place_element(el(kLeaderToggleEl), kLeaderToggle.x, kLeaderToggle.y, g_map_mode_toggle ? 2 : 1, 1);
+    if (!in_race()) el(kLeaderToggleEl).hidden = kHiddenNotDrawn;
+    load_sprite_set(el(kKnob), rsc::session_speed_slider, 0);
+    make_picture_element(el(kKnob));
+    place_element(el(kKnob), std::clamp(g_sim_speed, kSpeedSlowestX, kSpeedFastestX), kSpeedKnobY, knob_frame(), 1);
+    make_track_map_display(el(kMapEl), kMapBox.x, kMapBox.y, kMapBox.w, kMapBox.h, 0, g_own_entries[0],
+                           g_own_entries[1], 5);
+    place_text(kTimeOfDayEl, kTimeOfDayBox, kStyleDLeft);
+    place_text(kElapsedEl, kElapsedBox, kStyleDLeft);
+    make_caption_display(el(kFilmEl), kFilmPeriod);
+    make_track_state_display(el(kTrackStateEl), kTrackStateBox.x, kTrackStateBox.y, kTrackStateBox.w,
+                             kTrackStateBox.h);
+    place_text(kDateEl, kDateBox, kStyleDLeft);
+    place_text(kSessionNameEl, kSessionNameBox, kStyleDLeft);
+    place_text(kCaptionEl, kCaptionBox, kStyleDLeft);
+    for (int32_t k = 0; k < 4; ++k) {
+        ScreenElement& g = el(kGaugeEl + k);
+        load_sprite_set(g, rsc::session_gauge_single, 0);
+        make_tyre_fuel_gauge(g, 0);
+        place_element(g, kGaugeX, kGaugeY[k], 3, 1);
+    }
+    char line[24];
+    std::snprintf(line, sizeof line, "%02d.%02d.%04d", g_date.day, g_date.month, g_date.year);
+    set_text(kDateEl, line);
+    set_text(kSessionNameEl, session_name());
+    set_text(kCaptionEl, g_caption_text);
+    set_clock_texts();
+    update_driver_panels();
+    g_track_state_dirty = 1;
+}
+
+void close_race_session_screen() {
+    fade_out_palette(kFadeStep);
+    if (flic_is_open()) {
+        rewind_flic();
+        close_flic();
+    }
+    el(kFilmEl).value = 0;
+    free_element_frames(g_font_a, kFontGlyphs);
+    free_element_frames(g_font_b, kFontGlyphs);
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_all_screen_element_frames();
+}
+
+void leave_to(int32_t state) {
+    g_leave = 1;
+    set_weekend_state(state);
+}
+
+// The session begins (init_session): the race from the grid with its
+// plans, or a qualifying of several players with the computer cars' laps.
+void begin_session_here() {
+    // The qualifying's results decide who starts. The player's cars cannot
+    // be sent out to set a time yet: they start all the same. A race whose
+    // qualifying was never booked starts every car of a team.
+    if (in_race()) {
+        bool any = false;
+        for (int32_t i = 0; i < g_car_slot_count; ++i) {
+            CarSlot& car = g_car_slots[i];
+            if (car_driver_has_team(i) && is_human_car(car) && car.disqualified == 0) car.qualified = 1;
+            any = any || (car_driver_has_team(i) && !is_human_car(car) && car.qualified);
+        }
+        for (int32_t i = 0; i < g_car_slot_count && !any; ++i)
+            if (car_driver_has_team(i) && g_car_slots[i].disqualified == 0) g_car_slots[i].qualified = 1;
+    }
+    init_session();
+    if (in_race()) prepare_live_race_cars();
+    if (!in_race()) g_session_time_left = kPracticeTime;
+    g_session_over = 0;
+    g_session_init_pending = 0;
+    g_session_started = 1;
+    g_session_live = 1;
+    g_clip_timer = 0;
+    g_timing_list_top = 1;
+    plat::trace("session", "%d begins at %d", g_weekend_session, g_date.time_of_day);
+}
+
+// The pit-stop screen and the inspection screen stand in: the stop runs
+// from the car's plan, the inspection call is answered at once.
+void answer_pit_check(int32_t result) {
+    if (result >= 1000) {
+        const int32_t e = result - 1000;
+        if (e >= 0 && e < g_car_slot_count) g_car_slots[e].inspection_call = 0;
+        plat::trace("session", "inspection car %d (stand-in)", e);
+        return;
+    }
+    make_planned_stop(result - 1);
+    plat::trace("session", "pit stop car %d (stand-in)", result - 1);
+}
+
+// One 0.1 s step; false when the frame's steps must stop.
+bool run_session_step() {
+    g_clip_timer += kStepTime;
+    g_session_clock += kStepTime;
+    g_session_elapsed += kStepTime;
+    g_date.time_of_day += kStepTime;
+    g_session_time_left -= kStepTime;
+    if (g_session_time_left <= 0) g_session_over = 1;
+    race_sim_tick();
+    if (const int32_t r = check_human_pit_stop()) answer_pit_check(r);
+    update_standings();
+    return !g_session_over && !g_clip_request;
+}
+
+// A film the step or the race start asked for, unless one plays or the
+// weather monitor under it waits for its redraw.
+void open_requested_film() {
+    if (!g_clip_request) return;
+    g_clip_request = 0;
+    ScreenElement& f = el(kFilmEl);
+    if (f.value != 0 || g_track_state_dirty) {
+        plat::trace("session", "film %d dropped", g_clip_id);
+        return;
+    }
+    if (g_clip_id < 0 || g_clip_id > 24) return;
+    char path[32];
+    std::snprintf(path, sizeof path, "FLC\\%s.flc", kFilmNames[g_clip_id]);
+    f.x = kFilmX;
+    f.y = kFilmY;
+    if (!open_flic(path, &f)) {
+        plat::trace("session", "film %d missing", g_clip_id);
+        return;
+    }
+    place_element(f, kFilmX, kFilmY, 1, 0);
+    make_caption_display(f, kFilmPeriod);
+    f.value = 1;
+    g_clip_running = 1;
+    plat::trace("session", "film %d %s", g_clip_id, kFilmNames[g_clip_id]);
+}
+
+void scroll_list(int32_t delta) {
+    const int32_t top = std::clamp(g_timing_list_top + delta, 1, kTimingListLastTop);
+    if (top == g_timing_list_top) return;
+    g_timing_list_top = top;
+    place_list_thumb();
+}
+
+void on_race_session_click(int32_t x, int32_t y, bool fresh) {
+    if (g_dragging_knob || (fresh && kSpeedGroove.contains(x, y))) {
+        g_dragging_knob = true;
+        g_sim_speed = std::clamp(x - kSpeedKnobWidth / 2, kSpeedSlowestX, kSpeedFastestX);
+        place_knob();
+        return;
+    }
+    // The list's buttons repeat while held.
+    const bool repeat = fresh || (g_held_frames > kRepeatDelay && g_held_frames % kRepeatPeriod == 0);
+    if (kListUp.contains(x, y) && repeat) return scroll_list(-1);
+    if (kListDown.contains(x, y) && repeat) return scroll_list(1);
+    if (!fresh) return;
+    if (kListBar.contains(x, y)) {
+        g_timing_list_top = std::clamp(1 + (y - kListBar.y) * kTimingListLastTop / kListBar.h, 1, kTimingListLastTop);
+        place_list_thumb();
+        return;
+    }
+    if (kLeaderToggle.contains(x, y) && in_race()) {
+        g_map_mode_toggle = !g_map_mode_toggle;
+        el(kLeaderToggleEl).frame = g_map_mode_toggle ? 2 : 1;
+        el(kLeaderToggleEl).dirty = 1;
+        el(kMapEl).dirty = 1;
+        return;
+    }
+    // The monitors open their screens; the session goes on meanwhile.
+    const struct {
+        SessionBox box;
+        int32_t state;
+    } panels[4] = {{kMapPanel, 2}, {kWeatherPanel, 111}, {kTimingPanel, 4}, {kGaugePanel, 5}};
+    for (const auto& p : panels)
+        if (p.box.contains(x, y) && !(p.state == 5 && g_player_count > 1)) {
+            g_return_screen = 1;
+            leave_to(p.state);
+            return;
+        }
+}
+
+void toggle_overtaking_films() {
+    if (g_last_key != plat::key::F4) return;
+    g_last_key = 0;
+    if (!in_race() || g_clip_running) return;
+    g_overtaking_films = !g_overtaking_films;
+    std::snprintf(g_caption_text, sizeof g_caption_text, "%s",
+                  g_overtaking_films ? "Overtaking film on" : "Overtaking film off");
+    plat::trace("session", "%s", g_caption_text);
+}
+
+// The right button: the rest of the session runs without being shown.
+void finish_unseen() {
+    plat::trace("session", "%d runs to its end unseen", g_weekend_session);
+    while (!g_session_over && !plat::quit_requested()) {
+        run_session_step();
+        g_clip_request = 0;
+    }
+}
+
+void run_frame() {
+    g_location_hit = hit_test_location_hotspots(20);
+    run_frame_housekeeping(kRaceSessionElements, 31);
+    dispatch_element_input(kRaceSessionElements, 0, g_location_hit, 1);
+    const bool fresh = g_left_pressed && !g_was_pressed;
+    g_held_frames = g_left_pressed ? g_held_frames + 1 : 0;
+    if (!g_left_pressed) g_dragging_knob = false;
+    if (g_left_pressed) on_race_session_click(g_mouse_x, g_mouse_y, fresh);
+    g_was_pressed = g_left_pressed;
+    if (g_right_pressed && !g_leave) {
+        finish_unseen();
+        return;
+    }
+    if (g_clip_running && g_sim_speed != kSlowestSimSpeed) {
+        g_sim_speed = kSlowestSimSpeed;
+        place_knob();
+    }
+    if (!g_leave) run_race_session_steps();
+    toggle_overtaking_films();
+    open_requested_film();
+    if (g_clip_timer > kTrackStatePeriod) {
+        g_clip_timer -= kTrackStatePeriod;
+        // The day's weather change is checked whether or not the monitor is
+        // drawn, so a run without a window changes it at the same moments.
+        update_weather_change(weather_panel_slot(g_date.time_of_day, 1, kWeatherSlots - 1));
+        if (!g_clip_running) g_track_state_dirty = 1;
+    }
+    if (g_track_state_dirty && !g_clip_running) el(kTrackStateEl).dirty = 1;
+    if (g_frame_counter % 20 == 0 && !g_leave) {
+        set_clock_texts();
+        // Reseeded from the tick count and the frame count: the seed grows
+        // every frame even where the tick count stands still (the fastest
+        // speed does not wait), so the generator never repeats a stretch.
+        random_seed(static_cast<uint32_t>(g_tick_count) + static_cast<uint32_t>(g_frame_counter));
+        update_driver_panels();
+    }
+    if (std::strcmp(g_texts[kCaptionEl], g_caption_text[0] ? g_caption_text : " ") != 0)
+        set_text(kCaptionEl, g_caption_text[0] ? g_caption_text : " ");
+    el(kTimingListEl).dirty = 1;
+    el(kMapEl).dirty = 1;
+    ++g_frame_counter;
+    ++g_session_frames;
+    if (!g_leave) {
+        draw_finish_line_strip();
+        present_screen_area(kFinishStrip.x, kFinishStrip.y, kFinishStrip.w, kFinishStrip.h);
+        render_screen_elements(kRaceSessionElements);
+    }
+    check_global_events();
+    int32_t n = 0, p = 0;
+    garage_session_pacing(g_sim_speed, &n, &p);
+    switch (session_frame_wait(n, plat::is_headless())) {
+    case SessionFrameWait::tick: wait_timer_tick(); break;
+    case SessionFrameWait::retrace: plat::wait_vsync_start(); break;
+    case SessionFrameWait::none: plat::poll(); break;
+    }
+}
+
+bool screen_may_run() {
+    return !g_leave && !g_session_over && !g_quit_requested && !plat::quit_requested() && !g_weekend_left &&
+           !g_weekend_over;
+}
+
+} // namespace
+
+int32_t run_race_session_steps() {
+    int32_t n = 0, p = 0;
+    if (g_clip_running) g_sim_speed = kSlowestSimSpeed;
+    garage_session_pacing(g_sim_speed, &n, &p);
+    g_session_last_frame_steps = 0;
+    if (g_frame_counter % p != 0) return 0;
+    for (int32_t k = 0; k < n; ++k) {
+        ++g_session_last_frame_steps;
+        if (!run_session_step()) break;
+    }
+    return g_session_last_frame_steps;
+}
+
+SessionFrameWait session_frame_wait(int32_t steps, bool headless) {
+    if (steps < 10) return SessionFrameWait::tick;
+    return headless ? SessionFrameWait::none : SessionFrameWait::retrace;
+}
+
+void reset_race_session_words() {
+    g_timing_list_top = 1;
+    g_map_mode_toggle = 0;
+    g_race_running = 0;
+    g_caption_text[0] = '\0';
+    g_track_state_dirty = 0;
+    g_session_live = 0;
+    g_session_frames = 0;
+    g_session_last_frame_steps = 0;
+    // Wanted from the weekend's start on; F4 switches them in the race.
+    g_overtaking_films = 1;
+}
+
+void run_race_session_screen(int32_t element_count) {
+    g_screen_element_count = element_count;
+    // The session runs for the players in turn order; the first is shown.
+    const int32_t hot_seat = g_hot_seat;
+    g_hot_seat = 0;
+    if (g_player_count > 1) {
+        pack_player_state(0, g_turn_position);
+        g_turn_position = 1;
+        g_current_team = g_player_team[player_at_position(1)];
+        unpack_player_state(0, 1);
+    }
+    note_own_entries();
+    if (!g_session_live) begin_session_here();
+    set_black_palette();
+    g_timer_paused = 1;
+    reset_mouse_state();
+    load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_b);
+    load_picture(g_work_buffer, kMainResourceFile, rsc::command_picture);
+    std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
+    stamp_car_numbers();
+    build_driver_buttons(12);
+    trace_session_map(kMapOutlineX, kMapOutlineY);
+    std::memcpy(g_work_buffer, g_background_buffer, kScreenBytes);
+    draw_race_session_screen(element_count);
+    g_help_hotspot_count = 0;   // the right button ends the watching; it opens no help
+    for (int32_t i = 1; i <= element_count; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
+    el(kTrackStateEl).dirty = 1;
+    draw_finish_line_strip();
+    redraw_dirty_screen_elements(element_count);
+    present_screen();
+    redraw_mouse_cursor();
+    fade_in_palette(kFadeStep);
+    if (in_race()) run_race_start_tasks();
+
+    g_leave = 0;
+    g_was_pressed = g_left_pressed;
+    g_dragging_knob = false;
+    int32_t* const outer = g_active_leave_flag;
+    g_active_leave_flag = &g_leave;
+    g_clip_timer = 0;
+    g_timer_paused = 0;
+    while (screen_may_run()) run_frame();
+
+    const bool ended = g_session_over != 0;
+    g_timer_paused = 1;
+    reset_mouse_state();
+    close_race_session_screen();
+    g_active_leave_flag = outer;
+    g_clip_request = g_clip_running = g_clip_id = 0;
+    g_caption_text[0] = '\0';
+    // With several players the hot-seat turns stay off after the race and
+    // the qualifying, the only sessions this screen shows.
+    if (g_player_count <= 1) g_hot_seat = hot_seat;
+    if (ended && !g_quit_requested && !plat::quit_requested()) {
+        plat::trace("session", "%d ends at session time %d after %lld frames", g_weekend_session, g_session_elapsed,
+                    static_cast<long long>(g_session_frames));
+        g_session_live = 0;
+        if (in_race()) close_live_race();
+        else finish_weekend_session();
+    }
+}

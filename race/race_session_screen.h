@@ -1,0 +1,46 @@
+// The race session screen (weekend sub-state 1): the race, and a qualifying
+// of several players, watched live from the pit wall. Every frame it runs
+// the simulation's 0.1 s steps at the speed slider's pace (1 step every 10
+// frames at the slowest, 10 every frame at the fastest), shows the timing
+// list, the track map with the cars' dots, the finish-line strip, the
+// clocks, the weather monitor, the tyre and fuel gauges and the incident
+// films, and ends the session when its time is up. At the fastest speed
+// the frames do not wait for the timer: in a window they are paced by the
+// display's refresh, headless they run as fast as they can.
+#pragma once
+#include <cstdint>
+
+constexpr int32_t kRaceSessionElements = 69;
+constexpr int32_t kRaceSessionTime = 720000;
+constexpr int32_t kTimingListRows = 9;
+constexpr int32_t kTimingListLastTop = 16;   // 24 cars, 9 rows shown
+constexpr int32_t kStartFilm = 19;
+
+// Words of the screen, kept while it is left for a sub-screen.
+// The list shows from g_timing_list_top (race/weekend_words.h), 1..16.
+extern int32_t g_map_mode_toggle;   // the race leader's dot on the map
+extern int32_t g_race_running;      // set by the race start, cleared by the weekend
+extern char g_caption_text[64];     // the caption line: film caption or F4's message
+extern int32_t g_track_state_dirty; // the weather monitor waits for its redraw
+// Frames the screen ran and the steps run in its last frame (tests, trace).
+extern int64_t g_session_frames;
+extern int32_t g_session_last_frame_steps;
+
+// How a frame ends: waiting for the 100 Hz tick below the fastest speed; at
+// the fastest, for the display's refresh in a window and not at all headless.
+enum class SessionFrameWait { tick, retrace, none };
+SessionFrameWait session_frame_wait(int32_t steps, bool headless);
+
+void run_race_session_screen(int32_t element_count);
+// The frame's steps at the slider's pace (none unless the frame counter is
+// at the period; fewer when the session ends or a film is asked for); a
+// playing film holds the slider at the slowest place. Returns the steps run.
+int32_t run_race_session_steps();
+// 0, a human car standing in its box for the pit-stop screen (its index +
+// 1), or a car called to the technical inspection (its index + 1,000).
+int32_t check_human_pit_stop();
+// The race start's tasks (once per race): the start film, the rain or dry
+// tyre question for each human team, the computer cars' tyre sets.
+void run_race_start_tasks();
+// The screen's words back to a new weekend's.
+void reset_race_session_words();

@@ -1,0 +1,227 @@
+#include "race/session_renderers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/blitters.h"
+#include "engine/element_paint.h"
+#include "engine/behaviours.h"
+#include "engine/flc_player.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/text.h"
+#include "engine/video.h"
+#include "platform/trace.h"
+#include "race/finish_strip.h"
+#include "race/race_session_layout.h"
+#include "race/race_session_screen.h"
+#include "race/sim_words.h"
+#include "race/timing_text.h"
+#include "race/track_map_trace.h"
+#include "race/track_path.h"
+#include "race/weather.h"
+#include "race/weather_change.h"
+#include "race/weekend_words.h"
+#include "world/calendar_words.h"
+#include "world/game_clock.h"
+#include "world/weekend_state.h"
+#include "world/players.h"
+#include "world/world_tables.h"
+
+namespace {
+
+constexpr int32_t kStyleDLeft = 11, kStyleDRight = 13;
+constexpr uint8_t kLight = 31, kDim = 24, kGold = 62, kOwnDot = 77, kOtherDot = 26, kLeaderDot = 63;
+constexpr int32_t kRowHeight = 10;
+constexpr uint8_t kMapLine = 22;
+
+int32_t g_map_table[kMapTraceCapacity];
+int32_t g_map_dots = 0;
+float g_map_metres_per_dot = 1.0f;
+
+bool is_own_car(int32_t entry) {
+    const int32_t team = g_current_team;
+    return team >= 1 && team <= kTeamCount &&
+           (g_teams[team].race_entries[0] == entry || g_teams[team].race_entries[1] == entry);
+}
+
+void dot(int32_t offset, uint8_t colour, int32_t size) {
+    const int32_t x = offset % kScreenWidth, y = offset / kScreenWidth;
+    const PaintArea limit{kMapBox.x, kMapBox.y, kMapBox.w, kMapBox.h};
+    for (int32_t dy = -size; dy <= size; ++dy)
+        for (int32_t dx = -size; dx <= size; ++dx) put_pixel_within(g_work_buffer, x + dx, y + dy, limit, colour);
+}
+
+// A small side view of a car, nose to the right, in its team's colour.
+void strip_car(int32_t x, int32_t y, uint8_t body, bool own) {
+    const PaintArea limit{kFinishStrip.x, kFinishStrip.y, kFinishStrip.w, kFinishStrip.h};
+    fill_area_within(g_work_buffer, {x + 6, y + 6, 38, 6}, limit, body);
+    fill_area_within(g_work_buffer, {x + 44, y + 8, 10, 4}, limit, body);
+    fill_area_within(g_work_buffer, {x + 14, y + 2, 12, 4}, limit, body);
+    fill_area_within(g_work_buffer, {x + 20, y, 4, 3}, limit, own ? uint8_t{63} : uint8_t{2});
+    fill_area_within(g_work_buffer, {x, y + 1, 4, 8}, limit, 2);
+    fill_area_within(g_work_buffer, {x + 50, y + 11, 8, 2}, limit, 2);
+    for (int32_t cx : {x + 10, x + 44}) {
+        fill_area_within(g_work_buffer, {cx - 4, y + 9, 9, 8}, limit, 2);
+        fill_area_within(g_work_buffer, {cx - 1, y + 12, 3, 2}, limit, 10);
+    }
+}
+
+// Colours of the strip's cars by team (the palette's fixed ramps).
+uint8_t team_body_colour(int32_t team) {
+    static const uint8_t kBodies[12] = {74, 42, 60, 90, 28, 106, 154, 70, 44, 58, 86, 122};
+    return team >= 1 && team <= 12 ? kBodies[team - 1] : 20;
+}
+
+} // namespace
+
+int32_t running_order_entries(int32_t* out) {
+    int32_t n = 0;
+    for (int32_t k = 0; k < g_car_slot_count && n < kCarSlotCount; ++k) {
+        const int32_t e = g_result_order[k];
+        if (e < 0 || e >= g_car_slot_count || !car_driver_has_team(e)) continue;
+        out[n++] = e;
+    }
+    return n;
+}
+
+void format_list_name(int32_t driver, char* out, int32_t size) {
+    if (driver < 1 || driver >= kDriverCount || size < 1) {
+        if (size > 0) out[0] = '\0';
+        return;
+    }
+    std::snprintf(out, static_cast<size_t>(size), "%.19s", g_drivers[driver].short_name);
+    for (int32_t i = 1; out[i] != '\0'; ++i)
+        out[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[i])));
+}
+
+void draw_timing_rows(ScreenElement& e) {
+    // The columns need the list's width; rows are drawn while they fit.
+    if (e.width < kTimingList.w) return;
+    int32_t order[kCarSlotCount];
+    const int32_t n = running_order_entries(order);
+    const int32_t top = std::clamp(g_timing_list_top, 1, kTimingListLastTop);
+    for (int32_t k = 0; k < kTimingListRows; ++k) {
+        const int32_t r = top - 1 + k;
+        if (r >= n) break;
+        const CarSlot& car = g_car_slots[order[r]];
+        const int32_t y = e.y + 1 + k * kRowHeight;
+        if (y + kRowHeight > e.y + e.height) break;
+        const uint8_t ink = is_own_car(order[r]) ? kGold : kLight;
+        char text[40], name[24];
+        std::snprintf(text, sizeof text, "%2d", r + 1);
+        draw_text_coloured(kDim, e.x + 12, y, 14, text, kStyleDLeft, 0, 0);
+        std::snprintf(text, sizeof text, "%2d", car.start_number);
+        draw_text_coloured(kDim, e.x + 28, y, 14, text, kStyleDLeft, 0, 0);
+        format_list_name(car.driver, name, sizeof name);
+        draw_text_coloured(ink, e.x + 44, y, 52, name, kStyleDLeft, 0, 0);
+        if (g_session_kind == 1) {
+            std::snprintf(text, sizeof text, "%.11s", car.out ? "out" : car.gap_text);
+        } else if (car.best_lap > 0) {
+            format_race_time(car.best_lap, text, sizeof text, false, false);
+        } else {
+            text[0] = '\0';
+        }
+        draw_text_coloured(ink, e.x + 96, y, 36, text, kStyleDRight, e.x + e.width - 3, y);
+    }
+}
+
+void trace_session_map(int32_t x, int32_t y) {
+    g_map_dots = 0;
+    if (g_track_path.map_sprites <= 0) return;
+    ScreenElement outline{};
+    load_sprite_set(outline, static_cast<uint32_t>(g_track_path.map_sprites), 0);
+    if (outline.frame_count < 1) return;
+    stamp_sprite(g_background_buffer, outline, x, y, 1);
+    free_element_frames(outline, outline.frame_count);
+    g_map_dots = trace_map_line(g_background_buffer, kScreenWidth, kScreenHeight, kScreenWidth,
+                                x + g_track_path.map_start_x, y + g_track_path.map_start_y,
+                                x + g_track_path.map_back_x, y + g_track_path.map_back_y, g_map_table,
+                                kMapTraceCapacity);
+    // The traced line in the monitor's colour.
+    for (int32_t k = 0; k < g_map_dots; ++k) g_background_buffer[g_map_table[k]] = kMapLine;
+    g_map_metres_per_dot = g_map_dots > 0 ? static_cast<float>(std::max(g_track_path.lap_length, 1)) / g_map_dots : 1.0f;
+    for (int32_t row = kMapBox.y; row < kMapBox.y + kMapBox.h; ++row)
+        std::memcpy(g_work_buffer + row * kScreenWidth + kMapBox.x, g_background_buffer + row * kScreenWidth + kMapBox.x,
+                    static_cast<size_t>(kMapBox.w));
+}
+
+int32_t session_map_dots() { return g_map_dots; }
+
+void draw_track_map_dots(ScreenElement&) {
+    if (g_map_dots <= 0) return;
+    int32_t order[kCarSlotCount];
+    const int32_t n = running_order_entries(order);
+    // Others first, the player's cars and the leader on top.
+    for (int32_t pass = 0; pass < 2; ++pass)
+        for (int32_t k = n - 1; k >= 0; --k) {
+            const int32_t entry = order[k];
+            const CarSlot& car = g_car_slots[entry];
+            if (!car.in_session || car.out || car.pit_state >= 1) continue;
+            const bool own = is_own_car(entry), leader = k == 0 && g_map_mode_toggle;
+            if ((own || leader) != (pass == 1)) continue;
+            const int32_t i = std::clamp(static_cast<int32_t>(car.lap_distance / g_map_metres_per_dot), 0, g_map_dots - 1);
+            dot(g_map_table[i], own ? kOwnDot : leader ? kLeaderDot : kOtherDot, own || leader ? 2 : 1);
+        }
+}
+
+void draw_track_state(ScreenElement& e) {
+    // The read-outs stand at their places in the weather monitor, relative
+    // to the display; one that would not fit inside it is left out.
+    const int32_t c = weather_panel_slot(g_date.time_of_day, 1, kWeatherSlots - 1);
+    char texts[4][24];
+    std::snprintf(texts[0], sizeof texts[0], "%d C", g_air_temperature[c - 1] * 64 / 100);
+    std::snprintf(texts[1], sizeof texts[1], "%d C", g_track_temperature[c - 1] * 64 / 100);
+    std::snprintf(texts[2], sizeof texts[2], "%d %%", std::min(g_humidity[c - 1] * 2, 100));
+    std::snprintf(texts[3], sizeof texts[3], "%s", track_state_word(g_rain_amount[c]));
+    const SessionBox boxes[4] = {kAirBox, kTrackTempBox, kHumidityBox, kSurfaceBox};
+    for (int32_t k = 0; k < 4; ++k) {
+        const int32_t x = e.x + boxes[k].x - kTrackStateBox.x, y = e.y + boxes[k].y - kTrackStateBox.y;
+        if (x + boxes[k].w > e.x + e.width || y + 9 > e.y + e.height) continue;
+        draw_text_coloured(kLight, x, y, boxes[k].w, texts[k], kStyleDLeft, 0, 0);
+    }
+    g_track_state_dirty = 0;
+}
+
+void update_film_caption(ScreenElement& e) {
+    if (e.value == 0 || !flic_is_open()) return;
+    if (decode_next_flic_frame() != 0) {
+        auto name = [](int32_t car, char* out, int32_t size) {
+            format_list_name(car >= 0 && car < g_car_slot_count ? g_car_slots[car].driver : 0, out, size);
+        };
+        char first[24], second[24];
+        name(g_clip_car, first, sizeof first);
+        name(g_clip_second_car, second, sizeof second);
+        const bool pair = g_clip_id <= 1 || (g_clip_id >= 10 && g_clip_id <= 14);
+        if (g_clip_id == kStartFilm) std::snprintf(g_caption_text, sizeof g_caption_text, "Start");
+        else if (pair) std::snprintf(g_caption_text, sizeof g_caption_text, "%s/%s", first, second);
+        else std::snprintf(g_caption_text, sizeof g_caption_text, "%s", first);
+        return;
+    }
+    // The film is over: its place back to the monitor under it.
+    g_caption_text[0] = '\0';
+    g_clip_running = 0;
+    rewind_flic();
+    close_flic();
+    e.value = 0;
+    restore_screen_area(e.x, e.y, e.width, e.height);
+    present_screen_area(e.x, e.y, e.width, e.height);
+    g_track_state_dirty = 1;
+    plat::trace("session", "film %d ends", g_clip_id);
+}
+
+void draw_finish_line_strip() {
+    const SessionBox& s = kFinishStrip;
+    for (int32_t row = s.y; row < s.y + s.h; ++row)
+        std::memcpy(g_work_buffer + row * kScreenWidth + s.x, g_background_buffer + row * kScreenWidth + s.x,
+                    static_cast<size_t>(s.w));
+    for (int32_t i = 0; i < g_car_slot_count; ++i) {
+        const CarSlot& car = g_car_slots[i];
+        if (!car.in_session || car.out || !car_driver_has_team(i)) continue;
+        const int32_t x = finish_strip_x(car.lap_distance, g_track_path.lap_length, car.pit_state);
+        if (x < 0) continue;
+        strip_car(x, s.y + 12 + (i % 2) * 4, team_body_colour(car_team(car)), is_own_car(i));
+    }
+}

@@ -1,0 +1,33 @@
+// The renderers of the session screens' own display kinds: the timing
+// list, the car dots on the track map, the weather monitor's read-outs and
+// the incident film with its caption. Installed with the other renderers.
+#pragma once
+#include <cstdint>
+
+#include "engine/screen_element.h"
+
+// Nine rows of the running order from g_timing_list_top: position, start
+// number, driver and the gap (race) or best lap (other sessions).
+void draw_timing_rows(ScreenElement& e);
+// The cars' dots on the traced outline: the player's cars bright, the
+// others grey, the leader gold while the map mode toggle is on.
+void draw_track_map_dots(ScreenElement& e);
+// Air and track temperature, humidity and the surface word of the weather
+// slot at the time of day, into the weather monitor.
+void draw_track_state(ScreenElement& e);
+// The next frame of the open film and its caption; at its end the film is
+// closed, its place restored and the weather monitor redrawn.
+void update_film_caption(ScreenElement& e);
+
+// Stamps the outline of the weekend's track at (x, y) into the background
+// and work buffers and traces the dots the map shows; 0 dots when the track
+// has no outline.
+void trace_session_map(int32_t x, int32_t y);
+int32_t session_map_dots();
+// The entries of the running order that race, in order (at most 30).
+int32_t running_order_entries(int32_t* out);
+// The surname as the lists show it: first letter as stored, the rest lower.
+void format_list_name(int32_t driver, char* out, int32_t size);
+// Draws the cars within the last metres before the line into the
+// finish-line strip of the work buffer (the strip restored first).
+void draw_finish_line_strip();

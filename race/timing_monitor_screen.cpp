@@ -1,0 +1,337 @@
+#include "race/timing_monitor_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/help.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "race/garage_session_screen.h"
+#include "race/race_session_screen.h"
+#include "race/race_weekend.h"
+#include "race/session_clock.h"
+#include "race/sim_words.h"
+#include "race/standings.h"
+#include "race/weekend_words.h"
+#include "world/calendar_words.h"
+#include "world/game_clock.h"
+#include "world/hot_seat.h"
+#include "world/locations.h"
+#include "world/weekend_state.h"
+
+int32_t g_monitor_timing_point = 2;
+int32_t g_saved_timing_rows[kTimingRowCount];
+char g_saved_gap_texts[kCarSlotCount][kSavedGapTextSize];
+int32_t g_split_copy_held = 0;
+
+namespace {
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kFontGlyphs = 94, kCodedFontGlyphs = 96;
+constexpr int32_t kInert = 255;
+constexpr int32_t kStyleDLeft = 11, kStyleDCentred = 12;
+constexpr uint8_t kLight = 31, kGold = 62;
+constexpr int32_t kFinishLine = 2;
+constexpr int32_t kRowX = 84, kRowY = 58, kRowPitch = 11, kRowWidth = 492, kRowHeight = 8;
+// Elements: 24 rows, inert 25..30, buttons, title, headings, clocks, texts.
+constexpr int32_t kButtonEl = 31, kTitleEl = 34, kHeadingEl = 35, kTimeOfDayEl = 38, kElapsedEl = 39,
+                  kSessionNameEl = 40, kTimeSlotEl = 41;
+
+struct Layout {
+    int32_t button_x[3];
+    int32_t title_x, title_y, title_w;
+    int32_t heading_x[3];
+};
+const Layout kRaceLayout = {{211, 265, 319}, 205, 31, 194, {232, 286, 340}};
+const Layout kOtherLayout = {{296, 350, 404}, 291, 33, 182, {317, 371, 427}};
+constexpr int32_t kButtonY = 370, kButtonSize = 23, kHeadingY = 376;
+const char* const kPointTitles[3] = {"Intermediate 1", "Intermediate 2", "Finish Line"};
+const char* const kHeadings[3] = {"Sector 1", "Sector 2", "Finish Line"};
+
+char g_texts[kTimingMonitorElements + 1][32];
+int32_t g_leave = 0;
+uint8_t g_was_pressed = 0;
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+void put_back_gap_text(CarSlot& car, const char* kept) {
+    const size_t n = strnlen(kept, kSavedGapTextSize - 1);
+    std::memset(car.gap_text, 0, sizeof car.gap_text);
+    std::memcpy(car.gap_text, kept, n);
+}
+
+const Layout& layout() { return g_session_kind == 1 ? kRaceLayout : kOtherLayout; }
+
+// A session runs and is stepped here: the race session screen's.
+bool session_steps_here() { return g_session_started != 0 && g_return_screen == 1 && !g_session_over; }
+
+void set_text(int32_t i, const char* s) {
+    std::snprintf(g_texts[i], sizeof g_texts[i], "%s", s);
+    el(i).text = g_texts[i];
+    el(i).dirty = 1;
+}
+
+void place_text(int32_t i, int32_t x, int32_t y, int32_t w, int32_t style, uint8_t colour) {
+    ScreenElement& e = el(i);
+    place_element(e, x, y, 1, 0);
+    make_styled_text_element(e, colour, w, 9, style);
+    std::snprintf(g_texts[i], sizeof g_texts[i], " ");
+    e.text = g_texts[i];
+}
+
+void format_hms(int32_t hundredths, char* out, size_t size) {
+    const int32_t t = std::max(hundredths, 0) / 100;
+    std::snprintf(out, size, "%02d:%02d:%02d", t / 3600 % 24, t / 60 % 60, t % 60);
+}
+
+void set_clock_texts() {
+    char line[24];
+    format_hms(g_date.time_of_day, line, sizeof line);
+    set_text(kTimeOfDayEl, line);
+    format_hms(g_session_elapsed, line, sizeof line);
+    set_text(kElapsedEl, line);
+}
+
+void show_timing_point() {
+    const int32_t point = std::clamp(g_timing_point, 0, 2);
+    for (int32_t k = 0; k < 3; ++k) {
+        el(kButtonEl + k).frame = k == point ? 2 : 1;
+        el(kButtonEl + k).dirty = 1;
+        set_text(kHeadingEl + k, kHeadings[k]);
+    }
+    set_text(kTitleEl, kPointTitles[point]);
+    for (int32_t r = 1; r <= kTimingRowCount; ++r) el(r).dirty = 1;
+}
+
+void draw_timing_monitor(int32_t n) {
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    load_sprite_set(g_font_a, rsc::glyphs_font_a, 0);
+    load_sprite_set(g_font_b, rsc::glyphs_785cc, 0);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    for (int32_t i = 1; i <= n; ++i) {
+        make_click_area(el(i), kInert);
+        el(i).hidden = 0;
+        el(i).text = nullptr;
+    }
+    for (int32_t r = 1; r <= kTimingRowCount; ++r)
+        make_race_monitor_display(el(r), kRowX, kRowY + kRowPitch * (r - 1), kRowWidth, kRowHeight, r);
+    const Layout& l = layout();
+    load_sprite_set(el(kButtonEl), rsc::monitor_point_btn, 0);
+    for (int32_t k = 0; k < 3; ++k) {
+        ScreenElement& b = el(kButtonEl + k);
+        if (k > 0) {
+            // The one set serves all three buttons.
+            std::copy(std::begin(el(kButtonEl).frames), std::end(el(kButtonEl).frames), std::begin(b.frames));
+            std::copy(std::begin(el(kButtonEl).frame_sizes), std::end(el(kButtonEl).frame_sizes),
+                      std::begin(b.frame_sizes));
+            std::fill(std::begin(b.frame_owned), std::end(b.frame_owned), 0);
+            b.frame_count = el(kButtonEl).frame_count;
+            b.width = el(kButtonEl).width;
+            b.height = el(kButtonEl).height;
+            b.opaque = el(kButtonEl).opaque;
+        }
+        make_picture_element(b);
+        place_element(b, l.button_x[k], kButtonY, 1, 1);
+        // Under its button: the names are wider than the gaps between the buttons.
+        place_text(kHeadingEl + k, l.button_x[k] - 15, kHeadingY + 20, 54, kStyleDCentred, kLight);
+    }
+    place_text(kTitleEl, l.title_x, l.title_y, l.title_w, kStyleDCentred, kGold);
+    place_text(kTimeOfDayEl, 94, 5, 63, kStyleDLeft, kLight);
+    place_text(kElapsedEl, 486, 5, 63, kStyleDLeft, kLight);
+    place_text(kSessionNameEl, 292, 427, 182, kStyleDLeft, kLight);
+    place_text(kTimeSlotEl, 292, 453, 182, kStyleDLeft, kLight);
+    show_timing_point();
+    set_clock_texts();
+    // The texts name the session just run (end_session moved it on).
+    if (const char* name = monitor_session_name(g_weekend_session)) set_text(kSessionNameEl, name);
+    if (const char* slot = monitor_time_slot(g_weekend_session)) set_text(kTimeSlotEl, slot);
+}
+
+void close_timing_monitor() {
+    fade_out_palette(kFadeStep);
+    for (int32_t k = 1; k < 3; ++k) {
+        // Borrowed frames: the first button frees them.
+        std::fill(std::begin(el(kButtonEl + k).frames), std::end(el(kButtonEl + k).frames), nullptr);
+        el(kButtonEl + k).frame_count = 0;
+    }
+    free_element_frames(g_font_a, kFontGlyphs);
+    free_element_frames(g_font_b, kFontGlyphs);
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_all_screen_element_frames();
+}
+
+// The right button: back to the session's screen while one runs, else the hub.
+void leave_monitor() {
+    g_leave = 1;
+    if (g_session_started && !g_session_over) set_weekend_state(g_return_screen == 6 ? 6 : 1);
+    else set_weekend_state(100);
+}
+
+void run_monitor_frame() {
+    g_location_hit = hit_test_location_hotspots(20);
+    run_frame_housekeeping(kTimingMonitorElements, 31);
+    dispatch_element_input(kTimingMonitorElements, 0, g_location_hit, 4);
+    if (g_left_pressed && !g_was_pressed) {
+        const Layout& l = layout();
+        for (int32_t k = 0; k < 3; ++k)
+            if (g_mouse_x >= l.button_x[k] - 1 && g_mouse_x <= l.button_x[k] + kButtonSize - 1 &&
+                g_mouse_y >= kButtonY - 1 && g_mouse_y <= kButtonY + kButtonSize - 1)
+                on_timing_monitor_click(k + 1);
+    }
+    g_was_pressed = g_left_pressed;
+    if (g_right_pressed && !g_leave) leave_monitor();
+    int32_t n = 1, p = 1;
+    if (session_steps_here() && !g_leave) {
+        garage_session_pacing(g_sim_speed, &n, &p);
+        run_race_session_steps();
+    }
+    if (g_frame_counter % 20 == 0) set_clock_texts();
+    ++g_frame_counter;
+    if (!g_leave) render_screen_elements(kTimingMonitorElements);
+    check_global_events();
+    switch (session_frame_wait(session_steps_here() ? n : 1, plat::is_headless())) {
+    case SessionFrameWait::tick: wait_timer_tick(); break;
+    case SessionFrameWait::retrace: plat::wait_vsync_start(); break;
+    case SessionFrameWait::none: plat::poll(); break;
+    }
+}
+
+} // namespace
+
+const char* monitor_session_name(int32_t session) {
+    static const char* const kNames[8] = {nullptr, " ", "Training", "Training", "Training",
+                                          "Qualifying", "Training", "Race"};
+    return session >= 1 && session <= 7 ? kNames[session] : nullptr;
+}
+
+const char* monitor_time_slot(int32_t session) {
+    static const char* const kSlots[8] = {nullptr, " ", "10.00 - 11.00", "13.00 - 14.00", "9.00 - 10.00",
+                                          "13.00 - 14.00", "9.00 - 10.00", "14.00 - 16.00"};
+    return session >= 1 && session <= 7 ? kSlots[session] : nullptr;
+}
+
+void save_finish_line_rows() {
+    if (g_split_copy_held) return;
+    std::copy(g_timing_row_car, g_timing_row_car + kTimingRowCount, g_saved_timing_rows);
+    for (int32_t i = 0; i < g_car_slot_count && i < kCarSlotCount; ++i) {
+        CarSlot& car = g_car_slots[i];
+        // A bounded copy: the gap texts are longer than the kept slots.
+        std::snprintf(g_saved_gap_texts[i], kSavedGapTextSize, "%s", car.gap_text);
+        std::snprintf(car.gap_text, sizeof car.gap_text, "1");
+    }
+    // The rows by row, none shown until the next sort fills them.
+    std::fill(g_timing_row_car, g_timing_row_car + kTimingRowCount, -1);
+    g_split_copy_held = 1;
+}
+
+void restore_finish_line_rows() {
+    if (!g_split_copy_held) return;
+    std::copy(g_saved_timing_rows, g_saved_timing_rows + kTimingRowCount, g_timing_row_car);
+    for (int32_t i = 0; i < g_car_slot_count && i < kCarSlotCount; ++i)
+        put_back_gap_text(g_car_slots[i], g_saved_gap_texts[i]);
+    g_split_copy_held = 0;
+}
+
+void on_timing_monitor_click(int32_t id) {
+    if (id < 1 || id > 3) return;
+    g_timing_point = id - 1;
+    g_order_changed = 1;
+    if (id < 3) {
+        save_finish_line_rows();
+        g_last_split = 1;
+    } else {
+        restore_finish_line_rows();
+        g_last_split = 11;
+        g_split_copy_held = 0;
+    }
+    if (!g_session_started) update_standings();
+    show_timing_point();
+    plat::trace("timing-monitor", "point %d", g_timing_point);
+}
+
+void reset_timing_monitor_words() {
+    g_monitor_timing_point = kFinishLine;
+    g_split_copy_held = 0;
+}
+
+void run_timing_monitor(int32_t element_count) {
+    g_screen_element_count = element_count;
+    g_timing_point = g_session_started ? g_monitor_timing_point : kFinishLine;
+    if (g_timing_point != kFinishLine) {
+        g_split_copy_held = 0;
+        save_finish_line_rows();
+    } else {
+        g_split_copy_held = 0;
+    }
+    g_last_split = 1;
+    g_order_changed = 1;
+    update_standings();
+    set_black_palette();
+    g_timer_paused = 1;
+    reset_mouse_state();
+    load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_b);
+    load_picture(g_work_buffer, kMainResourceFile, g_session_kind == 1 ? rsc::ranking_picture : rsc::qualify_picture);
+    std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
+    draw_timing_monitor(element_count);
+    g_help_hotspot_count = 0;   // the right button leaves; it opens no help
+    for (int32_t i = 1; i <= element_count; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
+    render_screen_elements(element_count);
+    present_screen();
+    redraw_mouse_cursor();
+    fade_in_palette(kFadeStep);
+    const char* name = monitor_session_name(g_weekend_session);
+    const char* slot = monitor_time_slot(g_weekend_session);
+    plat::trace("timing-monitor", "session %d %s %s point %d rows %d", g_weekend_session, name ? name : "-",
+                slot ? slot : "-", g_timing_point,
+                static_cast<int32_t>(std::count_if(g_timing_row_car, g_timing_row_car + kTimingRowCount,
+                                                   [](int32_t c) { return c >= 0; })));
+    g_leave = 0;
+    g_was_pressed = g_left_pressed;
+    int32_t* const outer = g_active_leave_flag;
+    g_active_leave_flag = &g_leave;
+    g_timer_paused = 0;
+    while (!g_leave && !(session_steps_here() == false && g_session_started && g_session_over) &&
+           !g_quit_requested && !plat::quit_requested() && !g_weekend_left && !g_weekend_over)
+        run_monitor_frame();
+    g_timer_paused = 1;
+    reset_mouse_state();
+    close_timing_monitor();
+    g_active_leave_flag = outer;
+    if (g_hub_auto_request != 0 && !g_session_started && g_weekend_state == 4) set_weekend_state(100);
+    g_monitor_timing_point = g_timing_point;
+    g_timing_point = kFinishLine;
+    g_last_split = 1;
+    g_order_changed = 1;
+    if (g_split_copy_held) {
+        for (int32_t i = 0; i < g_car_slot_count && i < kCarSlotCount; ++i)
+            put_back_gap_text(g_car_slots[i], g_saved_gap_texts[i]);
+        std::copy(g_saved_timing_rows, g_saved_timing_rows + kTimingRowCount, g_timing_row_car);
+    }
+    update_standings();
+    g_clip_request = 0;
+    // The race ended while watched here: back to the race session screen,
+    // which closes it.
+    if (g_session_over && g_return_screen == 1 && g_weekend_state == 4) set_weekend_state(1);
+}

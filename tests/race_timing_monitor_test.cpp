@@ -1,0 +1,118 @@
+// The timing monitor: its session names, the finish line's rows kept and
+// put back when another timing point is shown, and the monitor after a
+// training with the session just run and every car's row.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "editors_support.h"
+#include "engine/main_state.h"
+#include "engine/random.h"
+#include "engine/timer.h"
+#include "engine_input_support.h"
+#include "platform/script.h"
+#include "race/garage_session_screen.h"
+#include "race/race_session_screen.h"
+#include "race/race_weekend.h"
+#include "race/screen_words.h"
+#include "race/sim_words.h"
+#include "race/timing_monitor_screen.h"
+#include "race/weekend_words.h"
+#include "test_support.h"
+#include "world/game_state.h"
+#include "world/objectives.h"
+#include "world/weekend_state.h"
+#include "world_game_support.h"
+
+namespace {
+
+TEST(TimingMonitorWords, SessionNamesAndHoursNameTheSessionJustRun) {
+    const struct {
+        int32_t session;
+        const char* name;
+        const char* slot;
+    } rows[] = {{1, " ", " "},
+                {2, "Training", "10.00 - 11.00"},
+                {3, "Training", "13.00 - 14.00"},
+                {4, "Training", "9.00 - 10.00"},
+                {5, "Qualifying", "13.00 - 14.00"},
+                {6, "Training", "9.00 - 10.00"},
+                {7, "Race", "14.00 - 16.00"}};
+    for (const auto& r : rows) {
+        EXPECT_STREQ(monitor_session_name(r.session), r.name) << r.session;
+        EXPECT_STREQ(monitor_time_slot(r.session), r.slot) << r.session;
+    }
+    EXPECT_EQ(monitor_session_name(0), nullptr);
+    EXPECT_EQ(monitor_time_slot(8), nullptr);
+}
+
+struct TimingMonitorWeekend : ::testing::Test {
+    InputScreen screen;
+    TimingMonitorWeekend() {
+        start_editors_engine();
+        random_seed(52);
+        start_one_player_world(9);
+        g_objectives_off = 1;
+        g_scripted_result_count = 0;
+        reset_race_session_words();
+        reset_timing_monitor_words();
+    }
+    ~TimingMonitorWeekend() {
+        g_garage_session_live = 0;
+        g_sim_speed = 159;
+        g_weekend_left = g_weekend_over = 0;
+        g_quit_requested = 0;
+        g_session_started = 0;
+        g_timing_point = 2;
+        reset_timing_monitor_words();
+        stop_game_timer();
+    }
+};
+
+// Intermediate 1, then 2: the finish line's rows and gaps are kept once;
+// the finish line puts back exactly those; a gap longer than its kept slot
+// is cut, never written past it.
+TEST_F(TimingMonitorWeekend, TheFinishLineIsKeptOnceAndPutBack) {
+    g_session_started = 1;
+    g_session_kind = 1;
+    int32_t rows[kTimingRowCount];
+    for (int32_t r = 0; r < kTimingRowCount; ++r) rows[r] = g_timing_row_car[r] = (r * 7) % kTimingRowCount;
+    for (int32_t i = 0; i < g_car_slot_count; ++i) std::snprintf(g_car_slots[i].gap_text, sizeof g_car_slots[i].gap_text, "+%d.5", i % 100);
+    std::snprintf(g_car_slots[3].gap_text, sizeof g_car_slots[3].gap_text, "%s", "1 lap and a tail");
+    on_timing_monitor_click(1);
+    EXPECT_EQ(g_timing_point, 0);
+    EXPECT_EQ(g_split_copy_held, 1);
+    EXPECT_STREQ(g_car_slots[5].gap_text, "1");
+    g_timing_row_car[0] = 17;   // the other point's order
+    on_timing_monitor_click(2);   // kept already: the copy stays the finish line's
+    EXPECT_EQ(g_timing_point, 1);
+    on_timing_monitor_click(3);
+    EXPECT_EQ(g_timing_point, 2);
+    EXPECT_EQ(g_split_copy_held, 0);
+    for (int32_t r = 0; r < kTimingRowCount; ++r) EXPECT_EQ(g_timing_row_car[r], rows[r]) << r;
+    EXPECT_STREQ(g_car_slots[5].gap_text, "+5.5");
+    EXPECT_STREQ(g_car_slots[3].gap_text, "1 lap and a");
+    // The finish line again: nothing kept, nothing put back.
+    g_timing_row_car[2] = -1;
+    on_timing_monitor_click(3);
+    EXPECT_EQ(g_timing_row_car[2], -1);
+}
+
+// After the first training the weekend goes to the monitor: it names the
+// session just run and shows a row for every car; its right button leads
+// back to the hub.
+TEST_F(TimingMonitorWeekend, AfterATrainingTheMonitorShowsTheSessionAndEveryCar) {
+    const std::string right = "wait 40\nclick 320 240 right\n";
+    std::string s = "wait_picture 0x6FFD28 20000\nwait 60\nclick 470 50\nwait_picture 0xDB01C8\n" + right;
+    s += "wait_picture 0x8D8F8B\nwait 30\nshot monitor.png\n" + right + "wait_picture 0x8ECF95\n" + kAnswerNo + right;
+    s += "wait_picture 0x6FFD28\nwait 20\nquit\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(kWeekendFirstState);
+    const std::string t = screen.platform.trace_text();
+    EXPECT_NE(t.find("timing-monitor session 2 Training 10.00 - 11.00 point 2 rows 24"), std::string::npos) << t;
+}
+
+} // namespace

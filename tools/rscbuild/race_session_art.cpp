@@ -1,0 +1,240 @@
+// The race session screen: the pit wall's command stand over the pit
+// straight (speed slider groove, date and session boards, the gauge panel,
+// the grandstand and the finish line, the three monitors of weather, timing
+// and the track map with their buttons, the drivers' strip), and its knob,
+// gauges and toggle buttons. Places come from race/race_session_layout.h.
+#include <string>
+
+#include "race/race_session_layout.h"
+#include "tools/artkit/text.h"
+#include "tools/artkit/ui_palette.h"
+#include "tools/rscbuild/art.h"
+
+using namespace art;
+
+namespace {
+
+void caption(Canvas& c, int x, int y, int w, const std::string& text, int size, uint8_t ink,
+             Align align = Align::Left) {
+    draw_text(c, x, y, w, text, size, true, ink, align, grey(2));
+}
+
+// A recessed read-out window.
+void window(Canvas& c, const SessionBox& b) {
+    fill_rect(c, b.x - 2, b.y - 2, b.w + 4, b.h + 4, grey(1));
+    frame_rect(c, b.x - 3, b.y - 3, b.w + 6, b.h + 6, steel(9));
+}
+
+// A monitor on the pit wall: housing, bezel, a dark screen and its name
+// plate under it.
+void monitor(Canvas& c, const SessionBox& screen, const std::string& title) {
+    draw_panel(c, screen.x - 8, screen.y - 6, screen.w + 16, screen.h + 24, grey(6), grey(13), grey(2), grey(1));
+    fill_rect(c, screen.x - 2, screen.y - 2, screen.w + 4, screen.h + 4, grey(2));
+    fill_rect(c, screen.x, screen.y, screen.w, screen.h, steel(1));
+    caption(c, screen.x - 8, screen.y + screen.h + 4, screen.w + 16, title, 9, gold(14), Align::Centre);
+}
+
+Canvas make_command_picture() {
+    Canvas c = make_canvas(640, 480);
+    // The command stand's top console: speed groove, boards and gauges.
+    fill_gradient_v(c, 0, 0, 640, 36, grey(8), grey(4));
+    draw_line(c, 0, 35, 639, 35, grey(1));
+    caption(c, 3, 3, 30, "Date", 8, steel(13));
+    window(c, kDateBox);
+    window(c, kSessionNameBox);
+    // The speed groove with its scale: slow at the left, fast at the right.
+    const SessionBox& g = kSpeedGroove;
+    fill_rect(c, g.x, g.y + 12, g.w, 6, grey(1));
+    frame_rect(c, g.x - 1, g.y + 11, g.w + 2, 8, steel(8));
+    for (int k = 0; k <= 9; ++k) {
+        const int x = g.x + kSpeedKnobWidth / 2 + (kSpeedFastestX - kSpeedSlowestX) * k / 9;
+        draw_line(c, x, g.y + 21, x, g.y + 27, steel(12));
+    }
+    caption(c, g.x - 18, g.y + 20, 40, "slow", 8, steel(13));
+    caption(c, g.x + g.w - 20, g.y + 20, 40, "fast", 8, steel(13));
+    caption(c, g.x + g.w + 4, g.y + 8, 44, "Speed", 10, gold(14));
+    // The gauge panel: a number plate and two gauges per car.
+    draw_panel(c, kGaugePanel.x, kGaugePanel.y, kGaugePanel.w, kGaugePanel.h, grey(5), grey(12), grey(2), grey(1));
+    for (int car = 0; car < 2; ++car) fill_rect(c, kCarNumberX - 2, kCarNumberY[car] - 2, 31, 28, grey(2));
+    caption(c, kGaugePanel.x, kGaugePanel.y + 1, kGaugePanel.w, "Your cars", 8, gold(14), Align::Centre);
+    for (int k = 0; k < 4; ++k) window(c, {kGaugeX, kGaugeY[k], kGaugeWidth, kGaugeHeight});
+
+    // The pit straight: sky, grandstand with its crowd, the track and the
+    // finish line, the pit wall in front.
+    fill_gradient_v(c, 0, 36, 640, 60, theme_a(30), theme_a(18));
+    for (int x = 0; x < 640; x += 2) {
+        const int roof = 96 + ((x / 40) % 2);
+        draw_line(c, x, roof, x, roof + 3, grey(20));
+    }
+    fill_rect(c, 0, 100, 640, 70, grey(9));
+    for (int row = 0; row < 7; ++row) {
+        const int y = 104 + row * 10;
+        draw_line(c, 0, y + 8, 639, y + 8, grey(14));
+        for (int x = (row * 5) % 9; x < 640; x += 9) {
+            static const uint8_t kShirts[5] = {red(10), gold(12), steel(12), green(10), grey(26)};
+            fill_rect(c, x, y + 2, 4, 5, kShirts[(x * 7 + row * 3) % 5]);
+            fill_rect(c, x + 1, y, 2, 2, gold(6));
+        }
+    }
+    for (int x = 40; x < 640; x += 160) fill_rect(c, x, 100, 4, 70, grey(4));
+    // Advertising boards along the track.
+    fill_rect(c, 0, 170, 640, 14, grey(26));
+    for (int x = 0; x < 640; x += 128) {
+        fill_rect(c, x + 4, 172, 120, 10, x / 128 % 2 ? red(9) : steel(9));
+        caption(c, x + 4, 170, 120, x / 128 % 2 ? "KORVANTA" : "GRAND PRIX", 9, grey(31), Align::Centre);
+    }
+    fill_rect(c, 0, 184, 640, 4, grey(20));
+    // The track surface with the finish line across it; the strip's cars run here.
+    fill_gradient_v(c, 0, 188, 640, 56, grey(10), grey(7));
+    for (int y = kFinishStrip.y; y < kFinishStrip.y + kFinishStrip.h + 4; ++y)
+        for (int x = 630; x < 638; ++x) put_pixel(c, x, y, ((x / 4 + y / 4) % 2) ? grey(31) : grey(2));
+    draw_line(c, 0, 242, 639, 242, grey(26));
+    // The pit wall with the caption board and the two clocks.
+    fill_gradient_v(c, 0, 244, 640, 44, grey(14), grey(8));
+    draw_line(c, 0, 244, 639, 244, grey(24));
+    window(c, kCaptionBox);
+    caption(c, 228, 268, 54, "Time", 9, gold(14));
+    window(c, kTimeOfDayBox);
+    caption(c, 380, 268, 92, "Session time", 9, gold(14), Align::Right);
+    window(c, kElapsedBox);
+
+    // The command stand's desk with its three monitors.
+    fill_gradient_v(c, 0, 288, 640, 125, grey(6), grey(3));
+    monitor(c, {kWeatherPanel.x, kWeatherPanel.y, kWeatherPanel.w, kWeatherPanel.h}, "Weather");
+    caption(c, 75, 302, 50, "Air", 8, steel(13));
+    caption(c, 75, 351, 50, "Track", 8, steel(13));
+    caption(c, 143, 302, 44, "Humidity", 8, steel(13));
+    caption(c, 143, 351, 44, "Surface", 8, steel(13));
+    monitor(c, {kTimingPanel.x, kTimingPanel.y, kTimingPanel.w, kTimingPanel.h}, "Timing");
+    for (const SessionBox& b : {kListUp, kListDown}) {
+        draw_panel(c, b.x, b.y, b.w, b.h, steel(7), steel(12), steel(2), grey(1));
+        const bool up = b.y == kListUp.y;
+        for (int i = 0; i < 4; ++i)
+            draw_line(c, b.x + 5 - i, b.y + (up ? 3 + i : 7 - i), b.x + 5 + i, b.y + (up ? 3 + i : 7 - i),
+                      grey(30));
+    }
+    fill_rect(c, kListBar.x + 3, kListBar.y, 5, kListBar.h, grey(2));
+    monitor(c, {kMapPanel.x, kMapPanel.y, kMapPanel.w, kMapPanel.h}, "Track");
+    const struct {
+        SessionBox box;
+        const char* label;
+    } toggles[3] = {{kMapToggle, "Map"}, {kViewToggle, "3D"}, {kLeaderToggle, "Lead"}};
+    for (const auto& t : toggles) {
+        draw_panel(c, t.box.x, t.box.y, t.box.w, t.box.h, steel(6), steel(11), steel(1), grey(1));
+        caption(c, t.box.x + t.box.w + 2, t.box.y + 3, 34, t.label, 8, gold(14));
+    }
+    // The drivers' strip along the bottom.
+    fill_gradient_v(c, 0, kDriverStripY, 640, 480 - kDriverStripY, grey(5), grey(2));
+    draw_line(c, 0, kDriverStripY, 639, kDriverStripY, steel(8));
+    for (int x : {3, 356}) {
+        fill_rect(c, x - 2, 420, 30, 30, grey(1));
+        frame_rect(c, x - 3, 419, 32, 32, steel(9));
+    }
+    caption(c, 40, 428, 200, "Your drivers", 10, gold(14));
+    return c;
+}
+
+// The speed knob: a grip with a pointer, its nine frames lit by the step.
+Canvas make_speed_knob(int frame) {
+    Canvas c = make_canvas(kSpeedKnobWidth, kSpeedKnobHeight);
+    draw_panel(c, 5, 3, kSpeedKnobWidth - 10, kSpeedKnobHeight - 6, steel(8), steel(13), steel(2), grey(1));
+    fill_rect(c, kSpeedKnobWidth / 2 - 1, 4, 3, kSpeedKnobHeight - 8, frame >= 9 ? red(12) : gold(10 + frame / 3));
+    return c;
+}
+
+// A gauge bar: red, amber or green by its band.
+Canvas make_gauge(int band) {
+    Canvas c = make_canvas(kGaugeWidth, kGaugeHeight);
+    const uint8_t a = band == 1 ? red(8) : band == 2 ? gold(8) : green(7);
+    const uint8_t b = band == 1 ? red(13) : band == 2 ? gold(13) : green(12);
+    fill_gradient_v(c, 0, 0, kGaugeWidth, kGaugeHeight, b, a);
+    return c;
+}
+
+// Two-state buttons: out (frame 1) and lit in (frame 2).
+Canvas make_toggle(bool on, int w, int h) {
+    Canvas c = make_canvas(w, h);
+    if (on) draw_panel(c, 0, 0, w, h, green(9), green(5), green(13), grey(1));
+    else draw_panel(c, 0, 0, w, h, steel(6), steel(11), steel(1), grey(1));
+    fill_rect(c, w / 2 - 3, h / 2 - 2, 6, 5, on ? green(14) : grey(4));
+    return c;
+}
+
+// The timing monitor: a wall of screens in the timing room, the 24 rows on
+// a dark screen with their column names, the clocks at the top and the
+// three timing-point buttons with their headings under the screen.
+Canvas make_monitor_picture(bool race) {
+    Canvas c = make_canvas(640, 480);
+    fill_gradient_v(c, 0, 0, 640, 480, grey(9), grey(4));
+    // The clocks' boards.
+    fill_rect(c, 0, 0, 640, 20, grey(3));
+    draw_line(c, 0, 20, 639, 20, steel(8));
+    caption(c, 8, 3, 80, "Time", 11, gold(13));
+    caption(c, 400, 3, 80, "Session", 11, gold(13));
+    window(c, {94, 5, 63, 9});
+    window(c, {486, 5, 63, 9});
+    // The screen in its housing, with the title bar.
+    draw_panel(c, 64, 24, 528, 338, grey(6), grey(13), grey(2), grey(1));
+    fill_rect(c, 72, 30, 512, 324, steel(7));
+    fill_rect(c, 72, 30, 512, 12, steel(4));
+    // Column names over the rows.
+    struct Column {
+        int x;
+        const char* name;
+        bool right;
+    };
+    const Column race_columns[] = {{84, "Pos", false}, {99, "No", false}, {111, "Driver", false},
+                                   {183, "Team", false}, {214, "Lap", false}, {273, "Time", true},
+                                   {314, "km/h", true}, {355, "Best", true}, {395, "km/h", true},
+                                   {440, "Gap", true}, {485, "Before", true}, {501, "St", true},
+                                   {537, "Stop", true}, {571, "Best", true}};
+    const Column other_columns[] = {{84, "Pos", false}, {103, "No", false}, {118, "Driver", false},
+                                    {205, "Pts", true}, {221, "Team", false}, {253, "Engine", false},
+                                    {296, "Time", true}, {344, "km/h", true}, {387, "Best", true},
+                                    {433, "km/h", true}, {503, "Runs", true}, {539, "Laps", true},
+                                    {566, "Left", false}};
+    const Column* columns = race ? race_columns : other_columns;
+    const int count = race ? 14 : 13;
+    for (int k = 0; k < count; ++k) {
+        const Column& col = columns[k];
+        if (col.right) caption(c, col.x - 40, 44, 40, col.name, 8, gold(14), Align::Right);
+        else caption(c, col.x, 44, 60, col.name, 8, gold(14));
+    }
+    // Every other row a shade lighter, so a row reads across.
+    for (int r = 0; r < 24; ++r)
+        if (r % 2 == 1) fill_rect(c, 80, 57 + 11 * r, 496, 10, steel(8));
+    // The timing points' buttons and headings under the screen.
+    const int bx[3] = {race ? 211 : 296, race ? 265 : 350, race ? 319 : 404};
+    draw_panel(c, bx[0] - 20, 364, bx[2] + 23 + 40 - bx[0], 42, grey(5), grey(12), grey(2), grey(1));
+    for (int k = 0; k < 3; ++k) fill_rect(c, bx[k] - 1, 369, 25, 25, grey(1));
+    // The place of the weekend panel bar.
+    fill_gradient_v(c, 0, 406, 640, 74, grey(4), grey(2));
+    draw_line(c, 0, 406, 639, 406, steel(8));
+    return c;
+}
+
+} // namespace
+
+bool is_race_session_art(const std::string& name) {
+    return name == "command_picture" || name == "session_speed_slider" || name == "session_gauge_single" ||
+           name == "session_map_toggle" || name == "session_3d_toggle" || name == "session_map_mode_toggle" ||
+           name == "ranking_picture" || name == "qualify_picture";
+}
+
+writers::Bytes make_race_session_art(const CatalogueEntry& e, size_t budget) {
+    if (e.name == "session_speed_slider") {
+        std::vector<Canvas> frames;
+        for (int f = 1; f <= 9; ++f) frames.push_back(make_speed_knob(f));
+        return coded_set(frames);
+    }
+    if (e.name == "ranking_picture" || e.name == "qualify_picture") {
+        writers::Bytes bytes = encode_picture_entry(make_monitor_picture(e.name == "ranking_picture"));
+        if (bytes.size() > budget) return make_picture_art(e, budget);
+        return bytes;
+    }
+    if (e.name == "session_gauge_single") return raw_set({make_gauge(1), make_gauge(2), make_gauge(3)});
+    if (e.name != "command_picture") return raw_set({make_toggle(false, 20, 17), make_toggle(true, 20, 17)});
+    writers::Bytes bytes = encode_picture_entry(make_command_picture());
+    if (bytes.size() > budget) return make_picture_art(e, budget);
+    return bytes;
+}
