@@ -284,8 +284,8 @@ namespace {
 void step_notebook() {
     if (g_damaged_notice) {
         g_damaged_notice = 0;
-        show_message_box("The notebook's file is damaged:", "its readable pages are shown;",
-                         "the old file is kept as .BAD.");
+        show_message_box("The notebook file is damaged.", "Its readable pages are shown.",
+                         "The old file is kept as .BAD.");
         draw_notebook();
     }
     if (g_text_entry_active != kEntryMark) return;

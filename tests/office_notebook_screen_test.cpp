@@ -177,7 +177,7 @@ TEST(NotebookScreen, ADamagedFileSaysSoShowsItsPagesAndIsKept) {
     std::strcpy(p.lines[1], "sound page");
     std::memcpy(b.data(), &p, sizeof p);
     ASSERT_TRUE(plat::write_atomic(r.name("TMP").c_str(), b.data(), b.size()));
-    EXPECT_EQ(r.run(std::string(kNbBoxYes) + "shot notebook_damaged.png\n" + nb_type("new ") +
+    EXPECT_EQ(r.run("wait 20\nshot notebook_damaged_box.png\nclick 370 230\nwait 20\nshot notebook_damaged.png\n" + nb_type("new ") +
                     nb_click(L::kSaveLeave)),
               0);
     EXPECT_NE(r.trace().find(", damaged"), std::string::npos) << r.trace();
