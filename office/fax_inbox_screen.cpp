@@ -18,6 +18,7 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/sound_effects.h"
 #include "engine/sprite_sets.h"
 #include "engine/video.h"
 #include "office/fax_inbox_layout.h"
@@ -43,6 +44,8 @@ constexpr int32_t kInk = 3;
 constexpr int32_t kListInk = 29;
 constexpr int32_t kMarkColour = 58;
 constexpr int32_t kAppointmentEvent = 19;
+// The erase sound: the screen's own sample slot while it is open.
+constexpr int32_t kEraseSlot = 20, kEraseKey = 20, kEraseRate = 22'050, kEraseVolume = 100;
 
 enum InboxId : int32_t {
     kIdExit = 1,
@@ -238,6 +241,7 @@ void build_fax_inbox_screen(uint32_t /*picture*/, int32_t element_count) {
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
     for (int32_t b = 0; b < 3; ++b) load_sprite_set(el(kElAnswerFirst + b), rsc::fax_answer_buttons, 0);
     load_sprite_set(el(kElKeep), rsc::fax_keep_button, 0);
+    load_sample(kEraseSlot, kMainResourceFile, rsc::fax_erase_sound);
     for (int32_t id = 1; id <= kHotspots; ++id)
         if (id != kIdDateDay && id != kIdDateMonth) make_click_area(el(kElClickFirst + id - 1), id);
     ScreenElement& date = el(kElDate);
@@ -256,6 +260,7 @@ void build_fax_inbox_screen(uint32_t /*picture*/, int32_t element_count) {
 void close_fax_inbox_screen(uint32_t /*picture*/) {
     free_office_fonts();
     free_all_screen_element_frames();
+    unload_sample(kEraseSlot);
     g_unread_fax = 0;
     g_new_fax_count = 0;
 }
@@ -298,6 +303,7 @@ void on_fax_inbox_click(ScreenElement* /*element*/, int32_t id) {
         }
         if (!show_message_box("", "Erase current entry ?", "")) break;
         remove_fax(g_selected);
+        play_sample(kEraseKey, kEraseSlot, kEraseRate, 0, kEraseVolume);
         select_newest();
         recount_list();
         plat::trace("inbox", "erased: %d letters", count_faxes());

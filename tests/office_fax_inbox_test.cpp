@@ -106,6 +106,7 @@ TEST(FaxInbox, ErasingSelectsTheNextNewestAndAnEmptyMailboxHasNothingToKeep) {
     // Keep the newest, erase it, then the welcome is the newest.
     EXPECT_EQ(r.run(click(L::kKeep) + click(L::kErase) + kBoxYes + click(L::kExit)), 0);
     EXPECT_NE(r.trace().find("inbox erased: 1 letters"), std::string::npos) << r.trace();
+    EXPECT_NE(r.trace().find("sample 20 key=20"), std::string::npos) << "the erase sound";
     ASSERT_EQ(count_faxes(), 1);
     EXPECT_EQ(g_faxes[0].kind, kFaxWelcome);
     // An empty mailbox: keep and erase change nothing.

@@ -124,6 +124,12 @@ writers::Bytes make_sound_art(const CatalogueEntry& e, size_t budget) {
         pcm = noise_loop(14400, 0.35, 1.1, 0, 0.004);   // 1.3 s at 11,111 Hz: a steady hiss with drops
     } else if (e.name == "race_side_loop") {
         pcm = noise_loop(33333, 0.85, 3.0, 3, 0);     // 3 s: the roar of a crowd or a wall rushing past
+    } else if (e.name == "fax_erase_sound") {
+        pcm = noise_loop(7700, 0.3, 1.2, 0, 0);       // 0.35 s: paper torn off the fax roll
+        for (size_t i = 0; i < pcm.size(); ++i) {     // dying away
+            const double fade = 1.0 - static_cast<double>(i) / static_cast<double>(pcm.size());
+            pcm[i] = static_cast<uint8_t>(128 + std::lround((pcm[i] - 128) * fade));
+        }
     } else if (e.kind == "wave") {
         pcm = writers::encode_wave(engine_loop(110, 0.5), kRate);
     } else if (contains(e.name, "loop") || contains(e.notes, "looped")) {
