@@ -548,14 +548,7 @@ int32_t run_design_office_screen(uint32_t picture, int32_t code) {
     draw_design_office_screen();
     press_site_nav_button(code);
     refresh_part_preview();
-    redraw_all_dirty_elements(kElementCount);
-    present_screen();
-    redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
-    g_screen_done = 0;
-    g_screen_action = code;
-    g_timer_paused = 0;
-    plat::trace("screen", "%d design office", code);
+    reveal_site_room(code, kElementCount, "design office");
 
     while (!g_screen_done && !done && !g_office_done && !g_quit_requested && !plat::quit_requested()) {
         hit_test_frame_hotspots(kHotspotCount, 0, nullptr);

@@ -235,14 +235,7 @@ int32_t run_factory_screen(uint32_t picture, int32_t code) {
     save_screen_background();
     draw_factory_screen(0);
     press_site_nav_button(code);
-    redraw_all_dirty_elements(kElementCount);
-    present_screen();
-    redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
-    g_screen_done = 0;
-    g_screen_action = code;
-    g_timer_paused = 0;
-    plat::trace("screen", "%d factory", code);
+    reveal_site_room(code, kElementCount, "factory");
 
     while (!g_screen_done && !done && !g_factory_done && !g_quit_requested && !plat::quit_requested()) {
         hit_test_frame_hotspots(kHotspotCount, 0, on_factory_status_icon);

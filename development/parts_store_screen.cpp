@@ -502,14 +502,7 @@ int32_t run_parts_store_screen(uint32_t picture, int32_t code) {
     save_screen_background();
     draw_parts_store_screen();
     press_site_nav_button(code);
-    redraw_all_dirty_elements(kElementCount);
-    present_screen();
-    redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
-    g_screen_done = 0;
-    g_screen_action = code;
-    g_timer_paused = 0;
-    plat::trace("screen", "%d parts store", code);
+    reveal_site_room(code, kElementCount, "parts store");
 
     while (!g_screen_done && !done && !g_store_done && !g_quit_requested && !plat::quit_requested()) {
         follow_long_press();

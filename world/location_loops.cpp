@@ -200,6 +200,17 @@ void press_site_nav_button(int32_t sub_screen) {
     mark_location_elements_dirty(g_global_element_count);
 }
 
+void reveal_site_room(int32_t code, int32_t element_count, const char* name) {
+    redraw_all_dirty_elements(element_count);
+    present_screen();
+    redraw_mouse_cursor();
+    fade_in_palette(6);
+    g_screen_done = 0;
+    g_screen_action = code;
+    g_timer_paused = 0;
+    plat::trace("screen", "%d %s", code, name);
+}
+
 void select_site_nav_button(ScreenElement* /*element*/, int32_t id) {
     const int32_t current = get_site_nav_hotspot(g_site_screen);
     if (current != 0 && current == id) {

@@ -28,6 +28,9 @@ void free_site_nav_bar();
 int32_t get_site_nav_hotspot(int32_t sub_screen);
 // A site room keeps the navigation bar up with its own button pressed.
 void press_site_nav_button(int32_t sub_screen);
+// Shows a site room once it is built (its elements drawn, the bar's button
+// pressed): the picture fades in and the room's frame cycle may start.
+void reveal_site_room(int32_t code, int32_t element_count, const char* name);
 void select_site_nav_button(ScreenElement* element, int32_t id);
 
 // The phase dispatchers: screen id 0 is the bar (site) or nothing.
