@@ -238,7 +238,9 @@ void save_finish_line_rows() {
     for (int32_t i = 0; i < g_car_slot_count && i < kCarSlotCount; ++i) {
         CarSlot& car = g_car_slots[i];
         // A bounded copy: the gap texts are longer than the kept slots.
-        std::snprintf(g_saved_gap_texts[i], kSavedGapTextSize, "%s", car.gap_text);
+        const size_t kept = strnlen(car.gap_text, std::min<size_t>(sizeof car.gap_text, kSavedGapTextSize - 1));
+        std::memcpy(g_saved_gap_texts[i], car.gap_text, kept);
+        g_saved_gap_texts[i][kept] = '\0';
         std::snprintf(car.gap_text, sizeof car.gap_text, "1");
     }
     // The rows by row, none shown until the next sort fills them.
