@@ -97,11 +97,6 @@ void set_text(int32_t i, const char* s) {
     el(i).dirty = 1;
 }
 
-void format_hms(int32_t hundredths, char* out, size_t size) {
-    const int32_t t = std::max(hundredths, 0) / 100;
-    std::snprintf(out, size, "%02d:%02d:%02d", t / 3600 % 24, t / 60 % 60, t % 60);
-}
-
 const char* session_title() {
     static const char* const kTitles[7] = {" ", "Training", "Training", "Training", "Qualifying", "Training", "Race"};
     if (!g_session_started || !g_runs_session) return " ";
@@ -111,10 +106,10 @@ const char* session_title() {
 
 void set_clock_texts() {
     char line[24];
-    if (g_session_started && g_runs_session) format_hms(g_date.time_of_day, line, sizeof line);
+    if (g_session_started && g_runs_session) format_session_clock(g_date.time_of_day, line, sizeof line);
     else std::snprintf(line, sizeof line, " ");
     set_text(kTimeOfDay, line);
-    if (g_session_started && g_runs_session) format_hms(g_session_elapsed, line, sizeof line);
+    if (g_session_started && g_runs_session) format_session_clock(g_session_elapsed, line, sizeof line);
     set_text(kElapsed, line);
 }
 

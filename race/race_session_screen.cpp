@@ -115,16 +115,11 @@ void place_text(int32_t i, const SessionBox& b, int32_t style) {
     e.text = g_texts[i];
 }
 
-void format_hms(int32_t hundredths, char* out, size_t size) {
-    const int32_t t = std::max(hundredths, 0) / 100;
-    std::snprintf(out, size, "%02d:%02d:%02d", t / 3600 % 24, t / 60 % 60, t % 60);
-}
-
 void set_clock_texts() {
     char line[24];
-    format_hms(g_date.time_of_day, line, sizeof line);
+    format_session_clock(g_date.time_of_day, line, sizeof line);
     set_text(kTimeOfDayEl, line);
-    format_hms(g_session_elapsed, line, sizeof line);
+    format_session_clock(g_session_elapsed, line, sizeof line);
     set_text(kElapsedEl, line);
 }
 
