@@ -11,15 +11,14 @@
 #include "office/negotiation_screen.h"
 #include "office/notebook_screen.h"
 #include "office/sponsor_contacts.h"
+#include "office/sponsor_offer_screen.h"
+#include "office/sponsor_rooms_screen.h"
 #include "office/two_way_choice_screen.h"
 #include "world/screen_runners.h"
 
 void install_office_screens() {
-    for (HubScreen s : {HubScreen::sponsor_contacts,
-                        HubScreen::sponsor_contracts, HubScreen::sponsor_offer, HubScreen::advertising_areas,
-                        HubScreen::section_leaders,
-                        HubScreen::section_staff, HubScreen::supplier_contract,
-                        HubScreen::team_morale, HubScreen::buildings, HubScreen::supplier_offers})
+    for (HubScreen s : {HubScreen::section_leaders, HubScreen::section_staff, HubScreen::supplier_contract,
+                        HubScreen::team_morale, HubScreen::buildings})
         install_screen_runner(s, run_placeholder_screen);
     install_merchandising_screen();
     install_negotiation_screen();
@@ -31,4 +30,6 @@ void install_office_screens() {
     install_market_screens();
     install_agency_screen();
     install_sponsor_room_fields();
+    install_sponsor_rooms();
+    install_offer_screens();
 }
