@@ -13,12 +13,13 @@
 #include "office/sponsor_contacts.h"
 #include "office/sponsor_offer_screen.h"
 #include "office/sponsor_rooms_screen.h"
+#include "office/staff_screen.h"
+#include "office/supplier_contract_screen.h"
 #include "office/two_way_choice_screen.h"
 #include "world/screen_runners.h"
 
 void install_office_screens() {
-    for (HubScreen s : {HubScreen::section_leaders, HubScreen::section_staff, HubScreen::supplier_contract,
-                        HubScreen::team_morale, HubScreen::buildings})
+    for (HubScreen s : {HubScreen::section_leaders, HubScreen::team_morale, HubScreen::buildings})
         install_screen_runner(s, run_placeholder_screen);
     install_merchandising_screen();
     install_negotiation_screen();
@@ -32,4 +33,6 @@ void install_office_screens() {
     install_sponsor_room_fields();
     install_sponsor_rooms();
     install_offer_screens();
+    install_supplier_contract_screen();
+    install_section_staff_screen();
 }

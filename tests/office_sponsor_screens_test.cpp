@@ -15,6 +15,7 @@
 
 #include "content/resources.h"
 #include "editors_support.h"
+#include "engine/frame_cycle.h"
 #include "engine/game_link.h"
 #include "engine/mouse.h"
 #include "engine/random.h"
@@ -72,7 +73,8 @@ struct SponsorScreens : InputScreen {
     int32_t run(HubScreen screen, uint32_t picture, int32_t code, const std::string& clicks) {
         std::string error;
         char wait[64];
-        std::snprintf(wait, sizeof wait, "wait_picture 0x%X\nwait 20\n", picture);
+        // The picture may be the one loaded last: wait out the fade as well.
+        std::snprintf(wait, sizeof wait, "wait_picture 0x%X\nwait 45\n", picture);
         // A screen left on a press ends the script before its release.
         EXPECT_TRUE(plat::script_parse("up left\nwait 2\n" + std::string(wait) + clicks, error)) << error;
         return run_location_screen(screen, picture, code);
@@ -233,6 +235,62 @@ TEST(SponsorProgram, TheHeadquartersDoorLeadsThroughTheChoiceToTheContactsAndThe
     EXPECT_NE(trace.find("picture 0x13CE504"), std::string::npos) << trace;
     EXPECT_NE(trace.find("palette 0x9C738B"), std::string::npos) << trace;
     EXPECT_NE(trace.find("offer area 7 0 -> 2"), std::string::npos) << trace;
+}
+
+} // namespace
+
+namespace {
+
+std::string tab(int32_t kind) {
+    const int32_t y = L::kSupplierTabY[kind - 1] + L::kSupplierTabH / 2;
+    return click_at(L::kSupplierTabX + L::kSupplierTabW / 2, y);
+}
+
+TEST(SupplierContractScreen, AMaterialsSupplierSignsAtOnceIntoTheTeamsFourthSlot) {
+    SponsorScreens s;
+    s.team().contract_slots[4] = 0;
+    for (int32_t i = 1; i <= kSponsorCount; ++i)
+        if (g_sponsors[i].kind == kSponsorKindMaterials) g_sponsors[i].mood = 2;
+    const int32_t money = s.team().money, ledger = g_ledger[kLedgerContractFees];
+    EXPECT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
+                    tab(4) + click(L::kSupplierSelect) + "shot supplier_selected.png\n" + click(L::kSupplierSign) +
+                        click(L::kRoomLeave)),
+              0);
+    EXPECT_TRUE(s.traced("screen 11 supplier contract 0x73913A")) << s.trace();
+    const int32_t m = s.team().contract_slots[4];
+    ASSERT_NE(m, 0) << s.trace();
+    EXPECT_EQ(g_sponsors[m].kind, kSponsorKindMaterials);
+    EXPECT_EQ(g_sponsors[m].contract_state, 4);
+    EXPECT_EQ(g_ledger[kLedgerContractFees], ledger + 6'000);
+    EXPECT_EQ(s.team().money, money - 6'000);
+}
+
+TEST(SupplierContractScreen, ATyreSupplierIsNegotiatedOnTheCarAndLeftAfterARoundBreaksOff) {
+    SponsorScreens s;
+    s.team().contract_slots[2] = 0;
+    for (int32_t i = 1; i <= kSponsorCount; ++i)
+        if (g_sponsors[i].kind == kSponsorKindTyres) g_sponsors[i].mood = 2;
+    EXPECT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
+                    tab(2) + click(L::kSupplierSelect) + click(L::kSupplierOffer)),
+              203);
+    const int32_t supplier = g_courted_sponsor;
+    ASSERT_NE(supplier, 0);
+    g_screen_action = 11;   // entered from the contract screen
+    // Without a round the selection stays; with one the supplier breaks off.
+    EXPECT_EQ(s.run(HubScreen::supplier_offers, rsc::supplier_offers_picture, 203,
+                    area(30) + "shot supplier_offer.png\n" + click(L::kOfferLeave)),
+              11);
+    EXPECT_EQ(advert_area_state(30), kAreaSelected);
+    g_screen_action = 11;
+    EXPECT_EQ(s.run(HubScreen::supplier_offers, rsc::supplier_offers_picture, 203,
+                    click(L::kOfferNegotiate) + click(L::kOfferLeave)),
+              11)
+        << s.trace();
+    EXPECT_TRUE(s.traced("picture 0x144F24C")) << s.trace();
+    EXPECT_EQ(g_sponsors[supplier].broke_off, 1);
+    EXPECT_EQ(g_sponsors[supplier].mood, 5);
+    EXPECT_EQ(advert_area_state(30), kAreaFree);
+    EXPECT_EQ(g_courted_sponsor, 0);
 }
 
 } // namespace

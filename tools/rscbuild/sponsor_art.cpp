@@ -181,7 +181,7 @@ void draw_offer_header(Canvas& c, bool supplier) {
     well(c, L::kOfferFace.x - 2, L::kOfferFace.y - 2, L::kOfferFace.w + 4, L::kOfferFace.h + 4, theme_a(24));
     const L::Box& bar = supplier ? L::kSupplierShareBar : L::kOfferShareBar;
     well(c, bar.x - 1, bar.y - 1, bar.w + 2, bar.h + 2);
-    text_at(c, 94, supplier ? 36 : 22, "Share of income", 9, grey(3));
+    text_at(c, supplier ? 160 : 94, supplier ? 38 : 22, "Share of income", 9, grey(3));
     text_at(c, supplier ? 96 : 89, supplier ? 60 : 48, "Class", 9, grey(3));
     // The offer's paper.
     draw_panel(c, 318, 20, 312, 186, grey(29), grey(31), grey(20), grey(8));
@@ -328,22 +328,22 @@ Canvas make_accept(bool active) {
 }
 
 Canvas make_kind_picture(int kind) {
-    Canvas c = make_canvas(120, 40, 0);
-    draw_panel(c, 0, 0, 120, 40, theme_b(28), theme_b(36), theme_b(12), grey(2));
+    Canvas c = make_canvas(96, 20, 0);
+    draw_panel(c, 0, 0, 96, 20, theme_b(28), theme_b(36), theme_b(12), grey(2));
     static const char* names[5] = {"", "Engines", "Tyres", "Fuel", "Materials"};
     if (kind == 1) {
-        fill_rect(c, 8, 12, 22, 16, steel(9));
-        for (int k = 0; k < 3; ++k) fill_rect(c, 10 + 7 * k, 6, 4, 6, steel(12));
+        fill_rect(c, 4, 7, 14, 10, steel(9));
+        for (int k = 0; k < 3; ++k) fill_rect(c, 5 + 5 * k, 3, 3, 4, steel(12));
     } else if (kind == 2) {
-        fill_circle(c, 19, 20, 14, grey(3));
-        fill_circle(c, 19, 20, 7, grey(16));
+        fill_circle(c, 11, 10, 8, grey(3));
+        fill_circle(c, 11, 10, 4, grey(16));
     } else if (kind == 3) {
-        fill_rect(c, 10, 8, 18, 26, red(10));
-        fill_rect(c, 14, 4, 8, 4, grey(20));
+        fill_rect(c, 5, 5, 12, 13, red(10));
+        fill_rect(c, 8, 2, 6, 3, grey(20));
     } else {
-        for (int k = 0; k < 3; ++k) fill_rect(c, 6 + 4 * k, 26 - 8 * k, 24, 7, gold(8 + 2 * k));
+        for (int k = 0; k < 3; ++k) fill_rect(c, 3 + 2 * k, 13 - 5 * k, 14, 4, gold(8 + 2 * k));
     }
-    label(c, 36, 0, 84, 40, names[kind], grey(3), 13);
+    label(c, 22, 0, 74, 20, names[kind], grey(3), 12);
     return c;
 }
 
@@ -438,14 +438,14 @@ Canvas make_supplier_contract_picture() {
     draw_panel(c, 20, 40, 270, 352, grey(26), grey(31), grey(14), grey(4));
     draw_panel(c, 280, 50, 340, 340, grey(30), grey(31), grey(18), grey(8));
     fill_gradient_v(c, 0, 392, 640, 88, theme_b(20), theme_b(8));
-    text_at(c, 30, 50, "Supplier contracts", 14, grey(3));
+    text_at(c, 30, 44, "Suppliers", 11, grey(3));
     arrow(c, L::kSupplierPrev, 2);
     arrow(c, L::kSupplierNext, 3);
     for (int k = 0; k < 4; ++k) {
         const int y = L::kSupplierTabY[k];
-        static const char* names[4] = {"E", "T", "F", "M"};
+        static const char* names[4] = {"Eng.", "Tyres", "Fuel", "Mat."};
         draw_panel(c, L::kSupplierTabX, y, L::kSupplierTabW, L::kSupplierTabH, gold(9), gold(14), gold(4), grey(2));
-        label(c, L::kSupplierTabX, y, L::kSupplierTabW, L::kSupplierTabH, names[k], grey(2), 18);
+        label(c, L::kSupplierTabX, y, L::kSupplierTabW, L::kSupplierTabH, names[k], grey(2), 12);
     }
     text_at(c, 30, 132, "Offered by", 9, grey(5), false);
     well(c, 112, 97, 52, 60, theme_a(24));
