@@ -1,5 +1,6 @@
 #include "development/clock_hooks.h"
 
+#include "development/car_workshop.h"
 #include "development/leader_settings.h"
 #include "development/chief_designer.h"
 #include "development/design_points.h"
@@ -20,9 +21,6 @@ void set_up_leader_and_production_choices() {
     init_leader_settings();
     reset_production_choices();
 }
-
-// Standing in until the parts store and the designs are built.
-void return_engine_from_service() { plat::trace("update", "return_engine_from_service (stand-in)"); }
 
 } // namespace
 
