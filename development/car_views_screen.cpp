@@ -119,8 +119,7 @@ int32_t view_repair_total() {
     for (int32_t i = 0; i < panel_count(); ++i) {
         const int32_t part = g_view_parts[panel_kind(i)];
         if (part == 0 || g_parts[part].condition >= 100) continue;
-        total += g_parts[part].kind == kPartEngine ? compute_engine_repair_offer(g_parts[part], nullptr, 0)
-                                                   : compute_repair_cost(g_parts[part]);
+        total += repair_charge(part);
     }
     return static_cast<int32_t>(std::min<int64_t>(total, 2'000'000'000));
 }

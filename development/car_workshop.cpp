@@ -2,22 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 
 #include "content/resources.h"
-#include "development/parts_store.h"
-#include "platform/trace.h"
-#include "world/calendar.h"
+#include "development/part_repair.h"
 #include "world/car_weight.h"
-#include "world/game_clock.h"
-#include "world/game_dates.h"
 #include "world/game_state.h"
-#include "world/ledger.h"
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/regulation_screens.h"
 #include "world/regulations.h"
-#include "world/supplier_share.h"
 #include "world/world_tables.h"
 
 const char* const kPartKindNames[kPartKinds + 1] = {
@@ -35,20 +28,6 @@ bool valid_kind(int32_t kind) { return kind >= 1 && kind <= kPartKinds; }
 bool valid_part(int32_t part) { return part >= 1 && part < kPartSlots; }
 bool at_weekend() { return g_game_state == kStateRaceWeekend; }
 int32_t spare_location() { return at_weekend() ? kOnTransporter : kInStore; }
-
-TeamRecord* paying_team() {
-    return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
-}
-
-// Money falls by the amount, stopping at the lowest 32-bit value rather
-// than wrapping: repairs are not checked against the money.
-void pay(int32_t amount, int32_t ledger_entry) {
-    if (TeamRecord* t = paying_team()) {
-        const int64_t left = int64_t{t->money} - amount;
-        t->money = static_cast<int32_t>(std::max<int64_t>(left, std::numeric_limits<int32_t>::min()));
-    }
-    if (ledger_entry >= 0 && ledger_entry < kLedgerEntries) g_ledger[ledger_entry] += amount;
-}
 
 bool is_own(int32_t part, int32_t kind) {
     return valid_part(part) && g_parts[part].entry_kind == kEntryOwn && g_parts[part].kind == kind;
@@ -107,73 +86,16 @@ int32_t mount_spare_part(int32_t car, int32_t kind, int32_t part) {
     return 1;
 }
 
-int32_t compute_repair_cost(const PartRecord& part) {
-    if (part.kind == kPartEngine) return static_cast<int32_t>(static_cast<float>(part.price * 0.5));
-    const float damaged = static_cast<float>(part.price * ((100 - part.condition) * 0.01));
-    return static_cast<int32_t>(static_cast<float>(damaged * 1.5));
-}
-
-int32_t compute_engine_repair_offer(const PartRecord& part, char* text, size_t text_size) {
-    const int32_t full = compute_repair_cost(part);
-    const int32_t share = full > 0 ? compute_supplier_share(kSupplyEngines, full) : 0;
-    if (text != nullptr && text_size > 0) {
-        const int32_t percent = full > 0 ? static_cast<int32_t>(share / (full * 0.01)) : 0;
-        std::snprintf(text, text_size, "Costs taken on: %d%%", percent);
-    }
-    return full - share;
-}
-
-int32_t send_engine_to_service(int32_t part) {
-    if (!is_own(part, kPartEngine)) return 0;
-    PartRecord& p = g_parts[part];
-    const int32_t cost = compute_engine_repair_offer(p, nullptr, 0);
-    spend_supplier_budget(kSupplyEngines, compute_repair_cost(p));
-    p.location = kAtEngineService;
-    p.ready_date = g_date;
-    add_hours_to_date(kEngineServiceHours, p.ready_date);
-    add_calendar_event(p.ready_date, kEngineServiceEvent, 0, 0, part);
-    pay(cost, kLedgerRepairs + kPartEngine);
-    p.condition = 100;
-    p.condition_exact = 100.0f;
-    return cost;
-}
-
-int32_t repair_part_in_place(int32_t part) {
-    if (!valid_part(part) || g_parts[part].entry_kind != kEntryOwn || !valid_kind(g_parts[part].kind)) return 0;
-    PartRecord& p = g_parts[part];
-    if (p.kind == kPartEngine || p.condition >= 100) return 0;
-    const int32_t cost = compute_repair_cost(p);
-    pay(cost, kLedgerRepairs + p.kind);
-    p.condition = 100;
-    p.condition_exact = 100.0f;
-    p.distance = 0;
-    return cost;
-}
-
 int32_t repair_view_part(int32_t part) {
     if (!valid_part(part) || g_parts[part].entry_kind != kEntryOwn || g_parts[part].condition >= 100) return 0;
-    if (g_parts[part].kind == kPartEngine) {
-        send_engine_to_service(part);
-        return 1;
-    }
-    repair_part_in_place(part);
+    if (g_parts[part].kind == kPartEngine) send_engine_for_repair(part, compute_engine_repair_offer(part));
+    else repair_part_on_site(part);
     return 1;
 }
 
-void return_engine_from_service() {
-    int32_t back = 0;
-    for (int32_t i = 1; i < kPartSlots && g_parts[i].kind != 0; ++i) {
-        PartRecord& p = g_parts[i];
-        if (p.kind != kPartEngine || p.entry_kind != kEntryOwn || p.location != kAtEngineService) continue;
-        if (is_later_day(p.ready_date, g_date)) continue;
-        const bool room = count_stored_parts(kPartEngine) < store_space_for_kind();
-        p.location = room ? kInStore : kBackFromEngineService;
-        p.distance = 0;
-        p.condition = 100;
-        p.condition_exact = 100.0f;
-        ++back;
-    }
-    plat::trace("update", "return_engine_from_service: %d back", back);
+int32_t repair_charge(int32_t part) {
+    if (!valid_part(part)) return 0;
+    return g_parts[part].kind == kPartEngine ? compute_engine_repair_offer(part).cost : compute_repair_cost(part);
 }
 
 int32_t part_breaks_rules(const PartRecord& part) {

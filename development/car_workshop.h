@@ -9,12 +9,6 @@
 
 #include "world/part_tables.h"
 
-constexpr int32_t kAtEngineService = 20;        // an engine away for service
-constexpr int32_t kBackFromEngineService = 21;  // back, but the store had no room
-constexpr int32_t kEngineServiceHours = 720;
-constexpr int32_t kEngineServiceEvent = 15;     // the calendar event that brings it back
-constexpr int32_t kLedgerRepairs = 99;          // + part kind 1..16
-
 // Part kinds by the car view they belong to, and by panel type 1..7 of the
 // requester's lower panel (2 wings, 3 suspension, 4 brakes, 5 engine,
 // 6 monocoque, 7 rear, hood and sides).
@@ -47,34 +41,14 @@ int32_t list_spare_parts(int32_t* list, int32_t kind);
 // moved. Nothing else is checked: rules, money and cooling do not stop it.
 int32_t mount_spare_part(int32_t car, int32_t kind, int32_t part);
 
-// What a repair costs: an engine half its value whatever its condition;
-// any other part 1.5 x its value x its damage in percent, each product
-// rounded to single precision and truncated.
-int32_t compute_repair_cost(const PartRecord& part);
-// An engine's repair cost less the engine supplier's share (the share the
-// store's purchases take as well); the share's line ("Costs taken on: n%")
-// into text. Changes nothing: the supplier's budget falls only when the
-// repair is paid (send_engine_to_service).
-int32_t compute_engine_repair_offer(const PartRecord& part, char* text, size_t text_size);
-// Sends the engine away for service: it leaves the car (location 20) until
-// 720 hours from now, when calendar event 15 brings it back; the team pays
-// the offer (its supplier's budget falls by the whole cost) and books it to
-// the ledger's repairs of engines; the condition is 100 at once, the wear
-// is cleared on its return. Returns what was paid; 0 and nothing changes
-// for a record that is not an own engine.
-int32_t send_engine_to_service(int32_t part);
-// Repairs part (any kind but the engine) in place: condition 100, wear 0,
-// the cost paid and booked to the ledger's repairs of its kind. No money
-// check. Returns the cost, 0 for a part in condition 100 or not an own part.
-int32_t repair_part_in_place(int32_t part);
-// The car views' repair of one part: the engine goes to service without
-// asking, any other part is repaired in place. 1 when it did, 0 when the
-// part was already in condition 100.
+// The car views' repair of one part (repairs themselves are
+// development/part_repair.h): the engine goes to its maker without asking,
+// any other part is mended on the spot. 1 when it did, 0 when the part was
+// already in condition 100 or is not an own part.
 int32_t repair_view_part(int32_t part);
-
-// Engines whose service ends today or earlier come back: wear 0, condition
-// 100, into the store while it has room, else location 21.
-void return_engine_from_service();
+// What repairing the part would take from the team: an engine's offer
+// after its supplier's share, any other part its repair cost.
+int32_t repair_charge(int32_t part);
 
 // The design of a designed part breaks a current rule maximum (length,
 // width or height of its class); 0 for every other kind.

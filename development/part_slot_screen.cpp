@@ -9,6 +9,7 @@
 
 #include "content/resources.h"
 #include "development/car_workshop.h"
+#include "development/part_repair.h"
 #include "development/workshop_frame.h"
 #include "development/workshop_layout.h"
 #include "development/workshop_screens.h"
@@ -181,7 +182,7 @@ void paint_kind_panel() {
 void paint_repair_line() {
     if (at_weekend() || g_mounted == 0 || g_parts[g_mounted].condition >= 100) return;
     char money[kFormatBufferSize];
-    format_money(money, compute_repair_cost(g_parts[g_mounted]));
+    format_money(money, compute_repair_cost(g_mounted));
     char line[80];
     std::snprintf(line, sizeof line, "Repair costs %s    Damage %d%%", money, 100 - g_parts[g_mounted].condition);
     write_text(kInkGold, L::kAction[0].x, L::kRepairLineY, line);
@@ -313,21 +314,23 @@ void change_value(int32_t id) {
 
 void repair_mounted() {
     if (g_mounted == 0) return;
-    PartRecord& p = g_parts[g_mounted];
+    const PartRecord& p = g_parts[g_mounted];
     if (p.condition >= 100) {
         show_message_box("Not necessary.", "This part is as good as new.", "");
         return;
     }
     if (p.kind != kPartEngine) {
-        const int32_t cost = repair_part_in_place(g_mounted);
+        const int32_t cost = repair_part_on_site(g_mounted);
         plat::trace("part-slot", "repair %d cost %d", g_mounted, cost);
         return;
     }
+    // The offer changes nothing: a declined repair costs nothing.
+    const EngineRepairOffer offer = compute_engine_repair_offer(g_mounted);
     char share[40];
-    compute_engine_repair_offer(p, share, sizeof share);
+    format_repair_share(offer, share, sizeof share);
     if (show_message_box("Repair takes", "about 1 month.", share) == 0) return;
-    const int32_t cost = send_engine_to_service(g_mounted);
-    plat::trace("part-slot", "engine %d to service cost %d", g_mounted, cost);
+    send_engine_for_repair(g_mounted, offer);
+    plat::trace("part-slot", "engine %d to service cost %d", g_mounted, offer.cost);
 }
 
 void scrap_mounted() {

@@ -1,5 +1,5 @@
 // The car workshop's rules: repair costs and the engine service with the
-// supplier's share, mounting and exchanging in and out of the weekend, the
+// supplier's share as the requester and the views use them, mounting and exchanging in and out of the weekend, the
 // hall's count of mounted parts and its weight gauge, the cooling balance,
 // the rule check and the weekend workshop's write-back of travelling parts.
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 
 #include "content/resources.h"
 #include "development/car_workshop.h"
+#include "development/part_repair.h"
 #include "development/parts_store.h"
 #include "world/calendar.h"
 #include "world/game_clock.h"
@@ -104,17 +105,16 @@ TEST_F(CarWorkshop, RepairCostsFollowTheKindValueAndDamage) {
         {kPartEngine, 300'000, 12, 150'000},
     };
     for (const Case& c : cases) {
-        PartRecord p{};
-        p.kind = c.kind;
-        p.price = c.price;
-        p.condition = c.condition;
-        EXPECT_EQ(compute_repair_cost(p), c.cost) << "kind " << c.kind << " condition " << c.condition;
+        const int32_t part = add_part(c.kind, kOnCar1, c.price, c.condition);
+        EXPECT_EQ(compute_repair_cost(part), c.cost) << "kind " << c.kind << " condition " << c.condition;
     }
+    EXPECT_EQ(compute_repair_cost(0), 0);
 }
 
-TEST_F(CarWorkshop, ARepairInPlacePaysBooksAndRestoresThePart) {
+TEST_F(CarWorkshop, ARepairOnTheSpotPaysBooksAndRestoresThePart) {
     const int32_t brakes = add_part(kPartBrakes, kOnCar1, 100'000, 40);
-    EXPECT_EQ(repair_part_in_place(brakes), 90'000);
+    EXPECT_EQ(repair_charge(brakes), 90'000);
+    EXPECT_EQ(repair_view_part(brakes), 1);
     EXPECT_EQ(g_teams[kShopTeam].money, 910'000);
     EXPECT_EQ(g_ledger[106], 90'000);
     EXPECT_EQ(g_parts[brakes].condition, 100);
@@ -122,17 +122,15 @@ TEST_F(CarWorkshop, ARepairInPlacePaysBooksAndRestoresThePart) {
     EXPECT_EQ(g_parts[brakes].distance, 0);
     EXPECT_EQ(g_parts[brakes].location, kOnCar1);
     // As good as new: nothing is charged; money may go below zero otherwise.
-    EXPECT_EQ(repair_part_in_place(brakes), 0);
+    EXPECT_EQ(repair_view_part(brakes), 0);
     EXPECT_EQ(g_teams[kShopTeam].money, 910'000);
     g_teams[kShopTeam].money = 10;
     const int32_t wing = add_part(kPartRearWing, kOnCar1, 100'000, 0);
-    EXPECT_EQ(repair_part_in_place(wing), 150'000);
+    EXPECT_EQ(repair_view_part(wing), 1);
     EXPECT_EQ(g_teams[kShopTeam].money, 10 - 150'000);
     EXPECT_EQ(g_ledger[99 + kPartRearWing], 150'000);
-    // The engine never repairs in place, and record 0 is never written.
-    const int32_t engine = add_part(kPartEngine, kOnCar1, 300'000, 50);
-    EXPECT_EQ(repair_part_in_place(engine), 0);
-    EXPECT_EQ(repair_part_in_place(0), 0);
+    // Record 0 is never written.
+    EXPECT_EQ(repair_view_part(0), 0);
     EXPECT_EQ(g_parts[0].kind, 0);
 }
 
@@ -154,14 +152,17 @@ TEST_F(CarWorkshop, TheEngineRepairOfferTakesTheSuppliersShareAndPaysOnlyWhenSen
         if (c.percent > 0) sign_engine_supplier(c.budget, c.percent);
         const int32_t engine = add_part(kPartEngine, kOnCar1 + 1, 300'000, 60);
         char text[40] = "";
-        EXPECT_EQ(compute_engine_repair_offer(g_parts[engine], text, sizeof text), c.cost) << c.what;
+        const EngineRepairOffer offer = compute_engine_repair_offer(engine);
+        format_repair_share(offer, text, sizeof text);
+        EXPECT_EQ(offer.cost, c.cost) << c.what;
+        EXPECT_EQ(repair_charge(engine), c.cost) << "the views' total counts what is charged";
         EXPECT_EQ(std::string(text), c.text) << c.what;
         // Asking is free: a declined offer leaves the budget alone.
         if (c.percent > 0) {
             EXPECT_EQ(g_sponsors[kShopSupplier].cover_budget, c.budget) << c.what;
         }
 
-        EXPECT_EQ(send_engine_to_service(engine), c.cost) << c.what;
+        send_engine_for_repair(engine, offer);
         if (c.percent > 0) {
             EXPECT_EQ(g_sponsors[kShopSupplier].cover_budget, c.budget_after) << c.what;
         }
@@ -172,9 +173,9 @@ TEST_F(CarWorkshop, TheEngineRepairOfferTakesTheSuppliersShareAndPaysOnlyWhenSen
 
 TEST_F(CarWorkshop, AnEngineSentToServiceComesBackThirtyDaysLaterInTheStore) {
     const int32_t engine = add_part(kPartEngine, kOnCar1, 300'000, 55);
-    send_engine_to_service(engine);
+    EXPECT_EQ(repair_view_part(engine), 1);   // the views send it without asking
     const PartRecord& p = g_parts[engine];
-    EXPECT_EQ(p.location, kAtEngineService);
+    EXPECT_EQ(p.location, kAwayForRepair);
     EXPECT_EQ(p.condition, 100);
     EXPECT_EQ(p.distance, 700'000);   // the wear goes when it is back
     EXPECT_EQ(find_mounted_part(1, kPartEngine), 0);
@@ -187,20 +188,20 @@ TEST_F(CarWorkshop, AnEngineSentToServiceComesBackThirtyDaysLaterInTheStore) {
 
     // A day early it stays away.
     add_hours_to_date(696, g_date);
-    return_engine_from_service();
-    EXPECT_EQ(p.location, kAtEngineService);
+    return_engines_from_service();
+    EXPECT_EQ(p.location, kAwayForRepair);
     add_hours_to_date(24, g_date);
-    return_engine_from_service();
+    return_engines_from_service();
     EXPECT_EQ(p.location, kInStore);
     EXPECT_EQ(p.distance, 0);
     EXPECT_EQ(p.condition, 100);
 
     // A full store keeps the next one waiting outside it (location 21).
     for (int i = 0; i < kStoreSpacePerBuilding; ++i) add_part(kPartEngine, kInStore);
-    const int32_t second = add_part(kPartEngine, kAtEngineService);
+    const int32_t second = add_part(kPartEngine, kAwayForRepair);
     g_parts[second].ready_date = g_date;
-    return_engine_from_service();
-    EXPECT_EQ(g_parts[second].location, kBackFromEngineService);
+    return_engines_from_service();
+    EXPECT_EQ(g_parts[second].location, kBackWithoutStoreRoom);
     EXPECT_EQ(g_parts[second].distance, 0);
 }
 
@@ -211,7 +212,7 @@ TEST_F(CarWorkshop, RepairAllSendsTheEngineAwayAndRepairsTheRestWithoutAsking) {
     EXPECT_EQ(repair_view_part(engine), 1);
     EXPECT_EQ(repair_view_part(tank), 1);
     EXPECT_EQ(repair_view_part(radiator), 0);
-    EXPECT_EQ(g_parts[engine].location, kAtEngineService);
+    EXPECT_EQ(g_parts[engine].location, kAwayForRepair);
     EXPECT_EQ(g_parts[tank].condition, 100);
     EXPECT_EQ(g_teams[kShopTeam].money, 1'000'000 - 150'000 - 37'500);
 }
@@ -245,7 +246,7 @@ TEST_F(CarWorkshop, MountingRefusesWhatIsNotASpareOfTheKind) {
     const int32_t mounted = add_part(kPartGearbox, kOnCar1);
     const int32_t other_car = add_part(kPartGearbox, kOnCar1 + 2);
     const int32_t wrong_kind = add_part(kPartBrakes, kInStore);
-    const int32_t away = add_part(kPartGearbox, kAtEngineService);
+    const int32_t away = add_part(kPartGearbox, kAwayForRepair);
     for (int32_t p : {other_car, wrong_kind, away, kPartSlots, -3}) EXPECT_EQ(mount_spare_part(1, kPartGearbox, p), 0) << p;
     EXPECT_EQ(mount_spare_part(0, kPartGearbox, 0), 0);
     EXPECT_EQ(mount_spare_part(1, 17, 0), 0);
