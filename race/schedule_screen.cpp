@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "content/resources.h"
+#include "engine/behaviours.h"
 #include "engine/blitters.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
@@ -35,6 +36,7 @@
 #include "race/race_weekend.h"
 #include "race/sim_words.h"
 #include "race/weather.h"
+#include "race/weekend_panel_bar.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
@@ -58,13 +60,19 @@ constexpr int32_t kSlotTicks = 25946;
 constexpr int32_t kSessionBarY = 396;
 constexpr int32_t kTurnBarHomeY = 458;
 constexpr int32_t kMapPictureBytes = 42059;
-constexpr int32_t kStripY = 414, kStripHeight = 66;
 // Colours of the common palette layout: dark ink, the sheet's headings.
 constexpr int32_t kInk = 2;
 constexpr int32_t kHeading = 36;
 constexpr int32_t kLight = 31;
 constexpr int32_t kTrendArrowElement = 21;
-constexpr int32_t kMapElement = 25;   // borrowed while the map is drawn into the background
+constexpr int32_t kMapElement = 25;
+// The wind gauge (element 11) draws one of the four axis arrows 12..15 and
+// writes the texts 19 (speed) and 20 (direction); the sky's word is element
+// 18, drawn after the gauge has restored its box.
+constexpr int32_t kSkyText = 18, kWindGauge = 11, kWindArrowFirst = 12, kWindSpeedText = 19;
+const uint32_t kWindArrows[4] = {rsc::schedule_wind_arrow_12, rsc::schedule_wind_arrow_13, rsc::schedule_wind_arrow_14,
+                                 rsc::schedule_wind_arrow_15};
+constexpr int32_t kWindArrowX[4] = {117, 117, 101, 141}, kWindArrowY[4] = {85, 85, 109, 69};   // borrowed while the map is drawn into the background
 
 struct Graph {
     int32_t x, y, w, h;
@@ -86,7 +94,7 @@ constexpr int32_t kMapNumbers[kTrackCount + 1] = {-1, 8, 6, 2, 5, 9, 0, 10, 7, 1
 
 char g_value_texts[4][16];
 char g_clock_texts[2][16];
-char g_sky_texts[2][24];
+char g_sky_texts[1][24];
 int32_t g_schedule_leave = 0;
 
 ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
@@ -180,14 +188,6 @@ void draw_track_sheet() {
     }
 }
 
-// The strip that covers the panel bar before the first session.
-void draw_bottom_strip() {
-    static uint8_t strip[kScreenWidth * kStripHeight];
-    std::memset(strip, 0, sizeof strip);
-    load_picture_nonzero_pixels(strip, sizeof strip, kMainResourceFile, rsc::session_bottom_strip);
-    std::memcpy(g_work_buffer + kStripY * kScreenWidth, strip, sizeof strip);
-}
-
 void set_clock_texts() {
     const int32_t t = g_date.time_of_day / 100;
     std::snprintf(g_clock_texts[0], sizeof g_clock_texts[0], "%02d:%02d:%02d", t / 3600 % 24, t / 60 % 60, t % 60);
@@ -241,7 +241,6 @@ void draw_schedule_screen() {
     const int32_t slot = current_slot();
     for (const Graph& g : kGraphs) draw_graph(g, slot);
     draw_track_sheet();
-    if (!g_session_started) draw_bottom_strip();
 
     for (int32_t i = 0; i < 4; ++i) {
         ScreenElement& v = el(kGraphs[i].value_element);
@@ -275,19 +274,30 @@ void draw_schedule_screen() {
         s.text = i == 0 ? shown_name : shown_time;
     }
 
-    // The sky and the wind of the current slot.
+    // The sky under the compass; the wind gauge draws its arrow, speed and
+    // direction when the screen renders.
     static const char* const kSkies[4] = {"", "Dry", "Changeable", "Rain"};
-    static const char* const kWinds[9] = {"", "N", "NE", "E", "SE", "S", "SW", "W", "NW"};
     std::snprintf(g_sky_texts[0], sizeof g_sky_texts[0], "%s", kSkies[std::clamp(g_weather, 0, 3)]);
-    std::snprintf(g_sky_texts[1], sizeof g_sky_texts[1], "%s %d km/h",
-                  kWinds[std::clamp(g_wind_direction[slot], 0, 8)], g_wind_speed);
-    const int32_t sky_y[2] = {92, 154};
-    for (int32_t i = 0; i < 2; ++i) {
-        ScreenElement& t = el(19 + i);
-        place_element(t, 264, sky_y[i], 1, 0);
-        make_styled_text_element(t, kLight, 52, 9, kStyleDLeft);
-        t.text = g_sky_texts[i];
+    ScreenElement& sky = el(kSkyText);
+    place_element(sky, 96, 170, 1, 0);
+    make_styled_text_element(sky, kLight, 100, 9, kStyleDCentred);
+    sky.text = g_sky_texts[0];
+    for (int32_t i = 0; i < 4; ++i) {
+        ScreenElement& a = el(kWindArrowFirst + i);
+        load_sprite_set(a, kWindArrows[i], 0);
+        make_static_image(a);
+        place_element(a, kWindArrowX[i], kWindArrowY[i], 1, 0);
+        a.hidden = kHiddenNotDrawn;   // drawn by the gauge, the wind's axis only
     }
+    const int32_t wind_y[2] = {92, 154};
+    for (int32_t i = 0; i < 2; ++i) {
+        ScreenElement& t = el(kWindSpeedText + i);
+        place_element(t, 264, wind_y[i], 1, 0);
+        make_styled_text_element(t, kLight, 52, 9, kStyleDLeft);
+        t.text = " ";
+    }
+    place_element(el(kWindGauge), kWeatherBoxX, kWeatherBoxY, 1, 1);
+    make_weather_gauges(el(kWindGauge));
 
     // The trends, as they stand when the screen is built.
     const int32_t trend_kind[4] = {0, 0, 0, 24};
@@ -300,6 +310,9 @@ void draw_schedule_screen() {
         make_static_image(a);
     }
     save_screen_background();
+    // The panel bar while a session runs, else the strip in its place.
+    if (g_session_started) build_weekend_panel_bar();
+    else cover_panel_bar();
     plat::trace("schedule", "session %d %s %s track %d", g_weekend_session, shown_name, shown_time, shown_track());
 }
 
@@ -329,6 +342,7 @@ void run_weekend_schedule_screen(int32_t element_count) {
     g_schedule_leave = 0;
     int32_t* const outer = g_active_leave_flag;
     g_active_leave_flag = &g_schedule_leave;
+    g_weekend_screen_request = 0;
     g_clip_timer = 0;
     g_timer_paused = 0;
 
@@ -338,7 +352,11 @@ void run_weekend_schedule_screen(int32_t element_count) {
         g_location_hit = hit_test_location_hotspots(20);
         run_frame_housekeeping(element_count, 31);
         dispatch_element_input(element_count, 0, g_location_hit, 111);
-        if (g_session_started && ++frames % 20 == 0) set_clock_texts();
+        if (g_session_started && ++frames % 20 == 0) {
+            set_clock_texts();
+            update_car_panels();
+        }
+        if (!g_schedule_leave && take_panel_bar_request()) g_schedule_leave = 1;
         ++g_frame_counter;
         const bool click = g_right_pressed || (!g_session_started && g_left_pressed);
         if (click) leave_schedule();
@@ -350,6 +368,7 @@ void run_weekend_schedule_screen(int32_t element_count) {
     g_timer_paused = 1;
     reset_mouse_state();
     close_schedule_screen();
+    free_weekend_panel_bar();
     if (g_human_player_count > 1) move_element(g_turn_bar_element, g_turn_bar_element.x, kTurnBarHomeY);
     g_clip_request = 0;
     g_active_leave_flag = outer;
