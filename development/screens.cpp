@@ -6,6 +6,7 @@
 
 #include "development/design_office_screen.h"
 #include "development/factory_screen.h"
+#include "development/leaders_screen.h"
 #include "development/parts_store_screen.h"
 #include "world/location_loops.h"
 #include "world/screen_runners.h"
@@ -28,4 +29,5 @@ void install_development_screens() {
     install_design_office_screen();
     install_parts_store_screen();
     install_factory_screen();
+    install_leaders_screen();
 }

@@ -16,7 +16,6 @@
 void install_office_screens() {
     for (HubScreen s : {HubScreen::sponsor_contacts,
                         HubScreen::sponsor_contracts, HubScreen::sponsor_offer, HubScreen::advertising_areas,
-                        HubScreen::section_leaders,
                         HubScreen::section_staff, HubScreen::supplier_contract,
                         HubScreen::team_morale, HubScreen::buildings, HubScreen::supplier_offers})
         install_screen_runner(s, run_placeholder_screen);
