@@ -117,6 +117,11 @@ writers::Bytes make_parts_store_art(const CatalogueEntry& e, size_t budget);
 bool is_factory_art(const std::string& name);
 writers::Bytes make_factory_art(const CatalogueEntry& e, size_t budget);
 
+// The car workshop: the assembly hall, its cars and needle, the part-slot
+// requester and the exterior and interior views.
+bool is_workshop_art(const std::string& name);
+writers::Bytes make_workshop_art(const CatalogueEntry& e, size_t budget);
+
 // The car screens of the race: set-up, presets panels, tyre sets, tyre
 // compounds, developer screen, with their pictures and sprites.
 bool is_setup_art(const std::string& name);
