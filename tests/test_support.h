@@ -119,6 +119,10 @@ inline std::string weekend_to_race_script() {
     }
     return s + "click 470 50\nwait_picture 0xDB01C8\n" + right + kAnswerYes + "wait_picture 0xD81D26\n";
 }
+// Puts the game's hooks back as the program installs them, after a test
+// filled or emptied some of them (the next test in the process expects them).
+void restore_game_hooks();
+
 inline std::string weekend_script() {
     const std::string right = "wait 40\nclick 320 240 right\n";
     // The technical inspection's checks run their course; a click leaves.
