@@ -4,6 +4,7 @@
 
 #include "office/agency_screen.h"
 #include "office/balance_sheet_screen.h"
+#include "office/buildings_screen.h"
 #include "office/bank_screen.h"
 #include "office/fax_inbox_screen.h"
 #include "office/market_screens.h"
@@ -20,7 +21,7 @@ void install_office_screens() {
                         HubScreen::sponsor_contracts, HubScreen::sponsor_offer, HubScreen::advertising_areas,
                         HubScreen::section_leaders,
                         HubScreen::supplier_contract,
-                        HubScreen::team_morale, HubScreen::buildings, HubScreen::supplier_offers})
+                        HubScreen::team_morale, HubScreen::supplier_offers})
         install_screen_runner(s, run_placeholder_screen);
     install_merchandising_screen();
     install_negotiation_screen();
@@ -33,4 +34,5 @@ void install_office_screens() {
     install_agency_screen();
     install_sponsor_room_fields();
     install_section_staff_screen();
+    install_buildings_screen();
 }

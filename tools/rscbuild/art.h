@@ -150,6 +150,10 @@ writers::Bytes make_bank_art(const CatalogueEntry& e, size_t budget);
 bool is_staff_art(const std::string& name);
 writers::Bytes make_staff_art(const CatalogueEntry& e, size_t budget);
 
+// The buildings screen's premises, site map, buildings and buttons.
+bool is_buildings_art(const std::string& name);
+writers::Bytes make_buildings_art(const CatalogueEntry& e, size_t budget);
+
 writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_palette_art(const CatalogueEntry& e);
 // The palette a palette entry of this name holds.
