@@ -9,6 +9,7 @@
 #include "office/fax_inbox_screen.h"
 #include "office/market_screens.h"
 #include "office/merchandising_screen.h"
+#include "office/morale_screen.h"
 #include "office/negotiation_screen.h"
 #include "office/notebook_screen.h"
 #include "office/sponsor_contacts.h"
@@ -20,7 +21,7 @@
 #include "world/screen_runners.h"
 
 void install_office_screens() {
-    for (HubScreen s : {HubScreen::section_leaders, HubScreen::team_morale})
+    for (HubScreen s : {HubScreen::section_leaders})
         install_screen_runner(s, run_placeholder_screen);
     install_merchandising_screen();
     install_negotiation_screen();
@@ -37,4 +38,5 @@ void install_office_screens() {
     install_supplier_contract_screen();
     install_section_staff_screen();
     install_buildings_screen();
+    install_team_morale_screen();
 }

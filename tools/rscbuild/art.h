@@ -162,6 +162,10 @@ writers::Bytes make_staff_art(const CatalogueEntry& e, size_t budget);
 bool is_buildings_art(const std::string& name);
 writers::Bytes make_buildings_art(const CatalogueEntry& e, size_t budget);
 
+// The team morale screen's notice board and faces.
+bool is_morale_art(const std::string& name);
+writers::Bytes make_morale_art(const CatalogueEntry& e, size_t budget);
+
 writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_palette_art(const CatalogueEntry& e);
 // The palette a palette entry of this name holds.

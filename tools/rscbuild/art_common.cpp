@@ -95,6 +95,7 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (is_sponsor_art(e.name)) return make_sponsor_art(e, budget);
     if (is_staff_art(e.name)) return make_staff_art(e, budget);
     if (is_buildings_art(e.name)) return make_buildings_art(e, budget);
+    if (is_morale_art(e.name)) return make_morale_art(e, budget);
     if (e.kind == "picture") return make_picture_art(e, budget);
     if (e.kind == "palette") return make_palette_art(e);
     if (e.kind == "sample" || e.kind == "wave") return make_sound_art(e, budget);
