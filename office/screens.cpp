@@ -21,8 +21,6 @@
 #include "world/screen_runners.h"
 
 void install_office_screens() {
-    for (HubScreen s : {HubScreen::section_leaders})
-        install_screen_runner(s, run_placeholder_screen);
     install_merchandising_screen();
     install_negotiation_screen();
     install_bank_screen();

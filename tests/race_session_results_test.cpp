@@ -11,7 +11,9 @@
 #include "engine/random.h"
 #include "engine/timer.h"
 #include "engine_input_support.h"
+#include "engine/video.h"
 #include "race/race_weekend.h"
+#include "race/row_reveal.h"
 #include "race/screen_words.h"
 #include "race/session_clock.h"
 #include "race/session_results.h"
@@ -19,6 +21,7 @@
 #include "race/weekend_words.h"
 #include "test_support.h"
 #include "world/hot_seat.h"
+#include "world/season_end.h"
 #include "world/ledger.h"
 #include "world/calendar_words.h"
 #include "world/game_state.h"
@@ -79,8 +82,19 @@ TEST_F(ResultsBooking, QualifyingPrizeIsBookedOnceAndThe107RuleHolds) {
     const int32_t at_limit = e1 == 0 || e2 == 0 ? 1 : 0;
     g_car_slots[at_limit].best_lap = 8560;   // 8,000 x 1.07
     const int32_t money = g_teams[team].money, prize = g_ledger[kLedgerPrizeMoney + 1];
+    auto starts = [] {
+        int32_t n = 0;
+        for (const TeamStatEntry& t : g_team_stats.teams) n += t.offscreen_races;
+        return n;
+    };
+    const int32_t starts_before = starts();
     EXPECT_EQ(book_session_results(4), 1);
     EXPECT_EQ(book_session_results(4), 0);   // the screen built again books nothing
+    // Every qualified car counts once in its team's statistics.
+    int32_t qualified = 0;
+    for (int32_t i = 0; i < g_car_slot_count; ++i) qualified += car_driver_has_team(i) && g_car_slots[i].qualified;
+    EXPECT_EQ(starts() - starts_before, qualified);
+    EXPECT_EQ(qualified, 22);
     EXPECT_EQ(g_result_order[0], e1);
     EXPECT_EQ(g_teams[team].money - money, 125000);
     EXPECT_EQ(g_ledger[kLedgerPrizeMoney + 1] - prize, 125000);
@@ -149,6 +163,41 @@ TEST_F(ResultsBooking, WinnerAheadOfAllLappedCarsKeepsHisLaps) {
     EXPECT_EQ(g_car_slots[winner].lap, 51);
     EXPECT_EQ(g_car_slots[g_result_order[1]].lap, 49);
     EXPECT_STREQ(g_result_rows[1].text, "2 laps");
+}
+
+
+// The results' table rolls into view from the top: a band of rows every
+// period-th call, the rows below still plain until their band comes; the
+// right button shows the rest at once.
+TEST(ResultsReveal, BandsComeFromTheTopUntilTheTableIsShownWhole) {
+    InputScreen screen;
+    std::fill(g_background_buffer, g_background_buffer + kScreenBytes, uint8_t{7});
+    std::fill(g_work_buffer, g_work_buffer + kScreenBytes, uint8_t{0});
+    auto shown_rows = [] {
+        int32_t rows = 0;
+        for (int32_t y = 100; y < 135; ++y) rows += g_work_buffer[y * kScreenWidth + 250] == 7;
+        return rows;
+    };
+    ScreenElement e{};
+    start_row_reveal(e, 200, 100, 100, 35, 2, 10);
+    const int32_t expected[] = {0, 10, 10, 20, 20, 30, 30, 35};
+    for (int32_t call = 0; call < 8; ++call) {
+        EXPECT_EQ(e.param[kRevealDone], 0) << call;
+        reveal_rows_upward(e);
+        EXPECT_EQ(shown_rows(), expected[call]) << call;
+    }
+    EXPECT_EQ(e.param[kRevealDone], 1);
+    EXPECT_EQ(g_work_buffer[99 * kScreenWidth + 250], 0) << "above the area";
+    EXPECT_EQ(g_work_buffer[135 * kScreenWidth + 250], 0) << "below the area";
+    EXPECT_EQ(g_work_buffer[110 * kScreenWidth + 199], 0) << "left of the area";
+    // Finished early: the rest at once.
+    std::fill(g_work_buffer, g_work_buffer + kScreenBytes, uint8_t{0});
+    start_row_reveal(e, 200, 100, 100, 35, 1, 10);
+    reveal_rows_upward(e);
+    EXPECT_EQ(shown_rows(), 10);
+    finish_row_reveal(e);
+    EXPECT_EQ(shown_rows(), 35);
+    EXPECT_EQ(e.param[kRevealDone], 1);
 }
 
 } // namespace
