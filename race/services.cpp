@@ -3,6 +3,8 @@
 #include "race/failure_plans.h"
 #include "race/pit_lane.h"
 #include "race/weekend_overview_screen.h"
+#include "race/car_model.h"
+#include "world/car_ratings.h"
 #include "world/office_services.h"
 #include "world/players.h"
 #include "world/race_evaluation.h"
@@ -28,5 +30,7 @@ int32_t race_staff_count(int32_t team) {
 void install_race_services() {
     g_race_evaluation_services.apply_incident_damage = apply_race_damage;
     g_race_staff_count = race_staff_count;
+    g_car_rating_services.drag_rating = compute_drag_rating;
+    g_car_rating_services.downforce_rating = compute_downforce_rating;
     install_weekend_overview_fields();
 }

@@ -9,6 +9,7 @@
 
 #include "test_support.h"
 #include "world/calendar_events.h"
+#include "world/car_ratings.h"
 #include "world/contracts.h"
 #include "world/development_services.h"
 #include "world/editor_services.h"
@@ -53,6 +54,7 @@ TEST(GameServices, EverySlotOfEveryTableIsFilledOnceTheHooksAreInstalled) {
     EXPECT_EQ(empty_slots(g_part_preview_services), "") << "part preview";
     EXPECT_EQ(empty_slots(g_race_evaluation_services), "") << "race evaluation";
     EXPECT_EQ(empty_slots(g_contract_services), "") << "contracts";
+    EXPECT_EQ(empty_slots(g_car_rating_services), "") << "car ratings";
 }
 
 // The short list of slots the program runs with empty because their Parts
