@@ -41,6 +41,7 @@ constexpr int32_t kTrainingTomorrowEvent = 13;
 constexpr int32_t kTestTrackOpensEvent = 11;
 constexpr int32_t kDirectorBackEvent = 18;
 constexpr int32_t kFuelPerUnit = 200;
+constexpr int32_t kSameCountryDay = 200'000;   // the departure's price within the home country
 
 TeamRecord* team() { return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr; }
 
@@ -222,3 +223,5 @@ int32_t book_test_drive() {
                 crew, static_cast<long long>(days_cost), fuel);
     return 1;
 }
+
+int32_t travels_by_truck(int32_t race) { return compute_travel_cost(race) == kSameCountryDay ? 1 : 0; }

@@ -59,3 +59,7 @@ void use_test_tyre_sets();
 // changes nothing the booking does (the director's assembly and purchase
 // before the checks stay done). 1 when booked.
 int32_t book_test_drive();
+
+// The racing team travels to race 1..17 by truck when the trip is within
+// the home test track's country (the departure's rule), else by jet.
+int32_t travels_by_truck(int32_t race);

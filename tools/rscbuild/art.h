@@ -118,6 +118,13 @@ writers::Bytes make_factory_art(const CatalogueEntry& e, size_t budget);
 bool is_workshop_art(const std::string& name);
 writers::Bytes make_workshop_art(const CatalogueEntry& e, size_t budget);
 
+// The wind tunnel's room, buttons, wing pictures, lamps and spring, and the
+// test-drive screen's planning board.
+bool is_wind_tunnel_art(const std::string& name);
+writers::Bytes make_wind_tunnel_art(const CatalogueEntry& e, size_t budget);
+bool is_test_drive_art(const std::string& name);
+writers::Bytes make_test_drive_art(const CatalogueEntry& e, size_t budget);
+
 // The car screens of the race: set-up, presets panels, tyre sets, tyre
 // compounds, developer screen, with their pictures and sprites.
 bool is_setup_art(const std::string& name);

@@ -86,6 +86,8 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (is_pit_stop_art(e.name)) return make_pit_stop_art(e, budget);
     if (is_setup_art(e.name)) return make_setup_art(e, budget);
     if (is_workshop_art(e.name)) return make_workshop_art(e, budget);
+    if (is_wind_tunnel_art(e.name)) return make_wind_tunnel_art(e, budget);
+    if (is_test_drive_art(e.name)) return make_test_drive_art(e, budget);
     if (is_merchandising_art(e.name)) return make_merchandising_art(e, budget);
     if (is_negotiation_art(e.name)) return make_negotiation_art(e, budget);
     if (is_market_art(e.name)) return make_market_art(e, budget);
