@@ -157,6 +157,9 @@ writers::Bytes make_fax_inbox_art(const CatalogueEntry& e, size_t budget);
 bool is_notebook_art(const std::string& name);
 writers::Bytes make_notebook_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_bank_art(const CatalogueEntry& e, size_t budget);
+// The sponsor and supplier rooms, the offer screens' car with its areas and their sprites.
+bool is_sponsor_art(const std::string& name);
+writers::Bytes make_sponsor_art(const CatalogueEntry& e, size_t budget);
 
 // The staff screen's board, step buttons, chosen tabs and grade symbols.
 bool is_staff_art(const std::string& name);
