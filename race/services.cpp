@@ -1,5 +1,6 @@
 #include "race/services.h"
 
+#include "race/car_model.h"
 #include "race/failure_plans.h"
 #include "race/pit_lane.h"
 #include "race/weekend_overview_screen.h"
@@ -27,6 +28,8 @@ int32_t race_staff_count(int32_t team) {
 
 void install_race_services() {
     g_race_evaluation_services.apply_incident_damage = apply_race_damage;
+    g_race_evaluation_services.rate_car_drag = compute_drag_rating;
+    g_race_evaluation_services.rate_car_downforce = compute_downforce_rating;
     g_race_staff_count = race_staff_count;
     install_weekend_overview_fields();
 }

@@ -137,6 +137,10 @@ bool is_notebook_art(const std::string& name);
 writers::Bytes make_notebook_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_bank_art(const CatalogueEntry& e, size_t budget);
 
+// The newspaper: its page, leave button, headline fonts and press photos.
+bool is_press_art(const std::string& name);
+writers::Bytes make_press_art(const CatalogueEntry& e, size_t budget);
+
 writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_palette_art(const CatalogueEntry& e);
 // The palette a palette entry of this name holds.
