@@ -45,6 +45,7 @@
 #include "race/standings.h"
 #include "race/weather.h"
 #include "race/weather_change.h"
+#include "race/weekend_panel_bar.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
@@ -430,6 +431,11 @@ void run_frame() {
     if (!g_left_pressed) g_dragging_knob = false;
     if (g_left_pressed) on_race_session_click(g_mouse_x, g_mouse_y, fresh);
     g_was_pressed = g_left_pressed;
+    // A sub-screen the panel bar asked for: the session goes on meanwhile.
+    if (!g_leave && take_panel_bar_request()) {
+        g_return_screen = 1;
+        g_leave = 1;
+    }
     if (g_right_pressed && !g_leave) {
         finish_unseen();
         return;
@@ -455,6 +461,7 @@ void run_frame() {
         // every frame even where the tick count stands still (the fastest
         // speed does not wait), so the generator never repeats a stretch.
         random_seed(static_cast<uint32_t>(g_tick_count) + static_cast<uint32_t>(g_frame_counter));
+        update_car_panels();
         update_driver_panels();
     }
     if (std::strcmp(g_texts[kCaptionEl], g_caption_text[0] ? g_caption_text : " ") != 0)
@@ -514,6 +521,7 @@ void reset_race_session_words() {
     g_session_last_frame_steps = 0;
     // Wanted from the weekend's start on; F4 switches them in the race.
     g_overtaking_films = 1;
+    reset_panel_bar_words();
 }
 
 void run_race_session_screen(int32_t element_count) {
@@ -536,6 +544,7 @@ void run_race_session_screen(int32_t element_count) {
     load_picture(g_work_buffer, kMainResourceFile, rsc::command_picture);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
     stamp_car_numbers();
+    build_weekend_panel_bar();
     build_driver_buttons(12);
     trace_session_map(kMapOutlineX, kMapOutlineY);
     std::memcpy(g_work_buffer, g_background_buffer, kScreenBytes);
@@ -556,6 +565,7 @@ void run_race_session_screen(int32_t element_count) {
     int32_t* const outer = g_active_leave_flag;
     g_active_leave_flag = &g_leave;
     g_clip_timer = 0;
+    g_weekend_screen_request = 0;
     g_timer_paused = 0;
     while (screen_may_run()) run_frame();
 
@@ -563,6 +573,7 @@ void run_race_session_screen(int32_t element_count) {
     g_timer_paused = 1;
     reset_mouse_state();
     close_race_session_screen();
+    free_weekend_panel_bar();
     g_active_leave_flag = outer;
     g_clip_request = g_clip_running = g_clip_id = 0;
     g_caption_text[0] = '\0';
