@@ -35,6 +35,7 @@
 #include "race/driver_strip.h"
 #include "race/garage_session_screen.h"
 #include "race/pit_lane.h"
+#include "race/pit_stop_screen.h"
 #include "race/race_session_layout.h"
 #include "race/race_weekend.h"
 #include "race/session_clock.h"
@@ -306,8 +307,9 @@ void begin_session_here() {
     plat::trace("session", "%d begins at %d", g_weekend_session, g_date.time_of_day);
 }
 
-// The pit-stop screen and the inspection screen stand in: the stop runs
-// from the car's plan, the inspection call is answered at once.
+// The inspection screen stands in: the call is answered at once. A stop
+// goes to the pit-stop screen; while the race runs unseen it runs from the plan.
+bool g_running_unseen = false;
 void answer_pit_check(int32_t result) {
     if (result >= 1000) {
         const int32_t e = result - 1000;
@@ -315,8 +317,12 @@ void answer_pit_check(int32_t result) {
         plat::trace("session", "inspection car %d (stand-in)", e);
         return;
     }
-    make_planned_stop(result - 1);
-    plat::trace("session", "pit stop car %d (stand-in)", result - 1);
+    if (g_running_unseen) {
+        make_planned_stop(result - 1);
+        return;
+    }
+    request_pit_stop_screen(result, 1);
+    g_leave = 1;
 }
 
 // One 0.1 s step; false when the frame's steps must stop.
@@ -330,7 +336,7 @@ bool run_session_step() {
     race_sim_tick();
     if (const int32_t r = check_human_pit_stop()) answer_pit_check(r);
     update_standings();
-    return !g_session_over && !g_clip_request;
+    return !g_session_over && !g_clip_request && !g_leave;
 }
 
 // A film the step or the race start asked for, unless one plays or the
@@ -416,10 +422,12 @@ void toggle_overtaking_films() {
 // The right button: the rest of the session runs without being shown.
 void finish_unseen() {
     plat::trace("session", "%d runs to its end unseen", g_weekend_session);
+    g_running_unseen = true;
     while (!g_session_over && !plat::quit_requested()) {
         run_session_step();
         g_clip_request = 0;
     }
+    g_running_unseen = false;
 }
 
 void run_frame() {

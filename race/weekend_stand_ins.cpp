@@ -48,7 +48,6 @@ struct StandInScreen {
 };
 const StandInScreen kScreens[] = {
     {2, rsc::race3d_picture, rsc::second_team_colours_palette_b},
-    {3, rsc::pit_stop_bg, rsc::second_team_colours_palette_b},
     {4, rsc::ranking_picture, rsc::second_team_colours_palette_b},
     {193, rsc::tactics1_picture, rsc::common_office_palette},
     {194, rsc::tactics2_picture, rsc::common_office_palette},

@@ -78,6 +78,8 @@ writers::Bytes make_weekend_art(const CatalogueEntry& e, size_t budget);
 // The pit screens: pit box, pit stop, pit wall, participants.
 bool is_pits_art(const std::string& name);
 writers::Bytes make_pits_art(const CatalogueEntry& e, size_t budget);
+bool is_pit_stop_art(const std::string& name);
+writers::Bytes make_pit_stop_art(const CatalogueEntry& e, size_t budget);
 
 // The race session screen's picture, speed knob, gauges and toggles.
 bool is_race_session_art(const std::string& name);
@@ -147,6 +149,9 @@ writers::Bytes make_bank_art(const CatalogueEntry& e, size_t budget);
 // The newspaper: its page, leave button, headline fonts and press photos.
 bool is_press_art(const std::string& name);
 writers::Bytes make_press_art(const CatalogueEntry& e, size_t budget);
+// The staff screen's board, step buttons, chosen tabs and grade symbols.
+bool is_staff_art(const std::string& name);
+writers::Bytes make_staff_art(const CatalogueEntry& e, size_t budget);
 
 writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_palette_art(const CatalogueEntry& e);

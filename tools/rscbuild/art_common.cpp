@@ -83,6 +83,7 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (is_panel_bar_art(e.name)) return make_panel_bar_art(e, budget);
     if (is_race_info_art(e.name)) return make_race_info_art(e, budget);
     if (is_pits_art(e.name)) return make_pits_art(e, budget);
+    if (is_pit_stop_art(e.name)) return make_pit_stop_art(e, budget);
     if (is_setup_art(e.name)) return make_setup_art(e, budget);
     if (is_merchandising_art(e.name)) return make_merchandising_art(e, budget);
     if (is_negotiation_art(e.name)) return make_negotiation_art(e, budget);
@@ -91,6 +92,7 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (is_fax_inbox_art(e.name)) return make_fax_inbox_art(e, budget);
     if (is_notebook_art(e.name)) return make_notebook_art(e, budget);
     if (is_press_art(e.name)) return make_press_art(e, budget);
+    if (is_staff_art(e.name)) return make_staff_art(e, budget);
     if (e.kind == "picture") return make_picture_art(e, budget);
     if (e.kind == "palette") return make_palette_art(e);
     if (e.kind == "sample" || e.kind == "wave") return make_sound_art(e, budget);
