@@ -37,6 +37,9 @@ struct RaceEvaluationServices {
     // (the press judges a disappointing race by them).
     float (*rate_car_drag)(const CarSetup& setup);
     float (*rate_car_downforce)(const CarSetup& setup);
+    // The lap samples of a human car by its car code 0..7: 232 speeds,
+    // downforce values and weather bytes (the telemetry records them).
+    void (*copy_lap_samples)(int32_t car_code, int32_t* speed, int32_t* downforce, uint8_t* weather);
 };
 extern RaceEvaluationServices g_race_evaluation_services;
 
