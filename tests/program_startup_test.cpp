@@ -281,10 +281,11 @@ TEST(ProgramStateLoop, MissionAchievedKeepPlayingThroughTheSiteAndAWeekend) {
     EXPECT_EQ(events(r.trace, "end-of-game"), list({"3"}));
     std::vector<std::string> pictures = events(r.trace, "picture");
     std::erase_if(pictures, [](const std::string& p) { return p == "0x2A00000" || p == "0x2A40000"; });
-    // The weekend's own pictures: hub, "GARAGE", timing monitor, overview, results, race session, inspection.
+    // The weekend's own pictures: hub, "GARAGE", timing monitor, overview, results, race session, inspection,
+    // and the pit-stop screen of the planned stops in the race.
     std::erase_if(pictures, [](const std::string& p) {
         for (const char* w : {"0x6FFD28", "0xDB01C8", "0x6F5AE1", "0x8D8F8B", "0x8ECF95", "0x761B3B", "0xD81D26",
-                              "0x3900000"})
+                              "0x3900000", "0x89B787"})
             if (p == w) return true;
         return false;
     });
@@ -429,7 +430,7 @@ TEST(ProgramLocations, HeadquartersToTheSiteItsRoomsAndStubScreensAndBack) {
                     "development site 02.01.1997 10:00 lights 11000000",
                     "headquarters 02.01.1997 20:00 lights 11000000"}))
         << r.trace;
-    EXPECT_EQ(events(r.trace, "screen"), list({"4 stand-in", "9 stand-in"}));
+    EXPECT_EQ(events(r.trace, "screen"), list({"4 assembly hall", "9 stand-in"}));
     // Travel 6 + hub 3; travel 6 + hub 3; assembly hall 4; hub 3; test
     // drive 1; travel 6 + hub 3.
     EXPECT_EQ(events(r.trace, "clock"), list({"+6 hours", "+3 hours", "+6 hours", "+3 hours", "+4 hours", "+3 hours",
