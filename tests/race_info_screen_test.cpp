@@ -19,6 +19,7 @@
 #include "race/garage_session_screen.h"
 #include "race/race_harness.h"
 #include "race/race_info_screen.h"
+#include "stats/telemetry_files.h"
 #include "stats/telemetry_recorder.h"
 #include "race/race_weekend.h"
 #include "race/session_clock.h"
@@ -220,6 +221,8 @@ TEST_F(RaceInfoScreen, TheLaptopDuringARaceStepsItAndArmsTheRecording) {
     EXPECT_EQ(word(0x1C), 0);
     EXPECT_STREQ(reinterpret_cast<const char*>(bytes.data() + 0x20), g_drivers[car(e1).driver].short_name);
     call_service("stats", g_stats_services.close_telemetry_recording, "close_telemetry_recording");
+    // The kept recording goes with the other working files.
+    copy_telemetry_recordings(0, 0);
 }
 
 // A garage session whose time runs out under the laptop ends on the
