@@ -64,7 +64,7 @@ std::vector<RecordingName> list_recordings(int32_t player, int32_t slot, int32_t
         if (!std::filesystem::is_regular_file(file, ec)) continue;
         RecordingName n;
         if (!parse_recording_name(file.filename().string(), n)) continue;
-        if (n.player != player || n.slot != slot || (track != 0 && n.track != track)) continue;
+        if ((player != 0 && n.player != player) || n.slot != slot || (track != 0 && n.track != track)) continue;
         out.push_back(n);
     }
     std::sort(out.begin(), out.end(), [](const RecordingName& a, const RecordingName& b) {
@@ -145,12 +145,8 @@ bool erase_recording(int32_t player, int32_t track, int32_t number, int32_t* a, 
 
 void copy_telemetry_recordings(int32_t slot, int32_t direction) {
     if (slot == 0 && direction == 0) {
-        for (int32_t p = 1; p <= kMaxPlayers; ++p) {
-            for (const RecordingName& n : list_recordings(p, 0, 0)) plat::remove_file(recording_file(n));
-            char unfinished[32];
-            std::snprintf(unfinished, sizeof unfinished, "save\\te%02d00??.tmp", p);
-            plat::remove_matching(unfinished);
-        }
+        for (const RecordingName& n : list_recordings(0, 0, 0)) plat::remove_file(recording_file(n));
+        plat::remove_matching("save\\te??00??.tmp");
         return;
     }
     if (slot < 1 || slot > 99) return;

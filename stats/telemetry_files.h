@@ -25,8 +25,8 @@ bool parse_recording_name(const std::string& name, RecordingName& out);
 // "save\te%02d%02d%02d.%03d".
 std::string recording_file(const RecordingName& n);
 
-// The recordings of a player in a set (slot 0 the working files) and of a
-// track (0 any), by track then number.
+// The recordings of a player (0 any) in a set (slot 0 the working files)
+// and of a track (0 any), by track then number.
 std::vector<RecordingName> list_recordings(int32_t player, int32_t slot, int32_t track);
 // The number a new working recording of the player and track takes (one
 // above the highest), or -1 when 999 is taken.
