@@ -60,9 +60,10 @@ TEST(GameServices, EverySlotOfEveryTableIsFilledOnceTheHooksAreInstalled) {
 }
 
 // The short list of slots the program runs with empty because their Parts
-// are not built: each caller traces its stand-in ("<name> (stand-in)").
+// are not built (none now): each caller traces its stand-in
+// ("<name> (stand-in)").
 TEST(GameServices, OnlyTheNamedStandInsOfUnbuiltWorkAreEmpty) {
-    EXPECT_EQ(empty_slots(g_season_end_services), " 0") << "read_season_history: the statistics' history";
+    EXPECT_EQ(empty_slots(g_season_end_services), "") << "season end";
 }
 
 TEST(GameServices, AnEmptySlotIsSkippedWithItsTraceLineAndTheFallback) {

@@ -312,7 +312,7 @@ TEST(ProgramQuickStart, StartsAOnePlayerGameWithoutTheStartMenuOnce) {
     EXPECT_EQ(events(r.trace, "picture"), list({"0x4ED5DB", "0xAFD2EE", "0xAFD2EE", "0xA76D4D"}));
     // The other folders' parts of the opening position, each once.
     for (const char* step : {"new-game init_leader_settings", "fax posted kind 1 about 0 at 0",
-                             "new-game make_press_headline (stand-in)"})
+                             ": group 6 id 15 "})
         EXPECT_EQ(count_of(r.trace, step), 1) << step;
 }
 

@@ -169,6 +169,14 @@ writers::Bytes make_bank_art(const CatalogueEntry& e, size_t budget);
 bool is_sponsor_art(const std::string& name);
 writers::Bytes make_sponsor_art(const CatalogueEntry& e, size_t budget);
 
+// The newspaper: its page, leave button, headline fonts and press photos.
+bool is_press_art(const std::string& name);
+writers::Bytes make_press_art(const CatalogueEntry& e, size_t budget);
+// The season history's records office and the telemetry recording choice's console.
+bool is_history_art(const std::string& name);
+writers::Bytes make_history_art(const CatalogueEntry& e, size_t budget);
+bool is_telemetry_art(const std::string& name);
+writers::Bytes make_telemetry_art(const CatalogueEntry& e, size_t budget);
 // The staff screen's board, step buttons, chosen tabs and grade symbols.
 bool is_staff_art(const std::string& name);
 writers::Bytes make_staff_art(const CatalogueEntry& e, size_t budget);

@@ -96,6 +96,9 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (is_bank_art(e.name)) return make_bank_art(e, budget);
     if (is_fax_inbox_art(e.name)) return make_fax_inbox_art(e, budget);
     if (is_notebook_art(e.name)) return make_notebook_art(e, budget);
+    if (is_press_art(e.name)) return make_press_art(e, budget);
+    if (is_history_art(e.name)) return make_history_art(e, budget);
+    if (is_telemetry_art(e.name)) return make_telemetry_art(e, budget);
     if (is_sponsor_art(e.name)) return make_sponsor_art(e, budget);
     if (is_staff_art(e.name)) return make_staff_art(e, budget);
     if (e.kind == "picture") return make_picture_art(e, budget);
