@@ -88,12 +88,17 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (is_pit_stop_art(e.name)) return make_pit_stop_art(e, budget);
     if (is_setup_art(e.name)) return make_setup_art(e, budget);
     if (is_workshop_art(e.name)) return make_workshop_art(e, budget);
+    if (is_wind_tunnel_art(e.name)) return make_wind_tunnel_art(e, budget);
+    if (is_test_drive_art(e.name)) return make_test_drive_art(e, budget);
     if (is_merchandising_art(e.name)) return make_merchandising_art(e, budget);
     if (is_negotiation_art(e.name)) return make_negotiation_art(e, budget);
     if (is_market_art(e.name)) return make_market_art(e, budget);
     if (is_bank_art(e.name)) return make_bank_art(e, budget);
     if (is_fax_inbox_art(e.name)) return make_fax_inbox_art(e, budget);
     if (is_notebook_art(e.name)) return make_notebook_art(e, budget);
+    if (is_press_art(e.name)) return make_press_art(e, budget);
+    if (is_history_art(e.name)) return make_history_art(e, budget);
+    if (is_telemetry_art(e.name)) return make_telemetry_art(e, budget);
     if (is_sponsor_art(e.name)) return make_sponsor_art(e, budget);
     if (is_staff_art(e.name)) return make_staff_art(e, budget);
     if (is_buildings_art(e.name)) return make_buildings_art(e, budget);
