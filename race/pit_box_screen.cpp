@@ -80,7 +80,7 @@ const CarSlot* seat(int32_t k) {
 
 bool moves(const CarSlot* c) { return c != nullptr && c->speed > 0.0f; }
 
-// The hotspots of the Part's table, by id: whether the control answers now.
+// The screen's hotspots, by id: whether the control answers now.
 bool control_active(int32_t id) {
     const int32_t k = id == 2 || id == 3 || id == 8 || id == 9 ? 1 : 0;
     const CarSlot* c = seat(k);
