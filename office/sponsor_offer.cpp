@@ -25,15 +25,6 @@ constexpr int32_t kStateSponsor = 1;
 constexpr int32_t kAnswerRefused = 5;
 constexpr int32_t kLastMonthBeforeRaise = 10;
 
-// Sponsor offers by level 1..5 and mood 1..4.
-constexpr int32_t kOfferAmounts[6][5] = {
-    {},
-    {0, 4'000'000, 3'000'000, 2'500'000, 2'000'000},
-    {0, 5'000'000, 4'500'000, 4'000'000, 3'500'000},
-    {0, 7'000'000, 6'000'000, 5'500'000, 5'000'000},
-    {0, 15'000'000, 12'000'000, 10'000'000, 9'000'000},
-    {0, 25'000'000, 20'000'000, 15'000'000, 12'000'000},
-};
 // The mood factors 0.7, 0.9, 1.05, 1.15 in hundredths.
 constexpr int32_t kMoodFactor[5] = {0, 70, 90, 105, 115};
 
@@ -60,10 +51,6 @@ void revalue_selection() {
 void withdraw_acceptance() { g_offer.accepted = 0; }
 
 } // namespace
-
-int32_t sponsor_offer_amount(int32_t level, int32_t mood) {
-    return kOfferAmounts[std::clamp(level, 1, 5)][std::clamp(mood, 1, 4)];
-}
 
 int32_t sponsor_offer_threshold(int32_t amount, int32_t mood) {
     if (mood < 1 || mood > 4) return 0;

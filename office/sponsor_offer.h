@@ -4,6 +4,7 @@
 // contract. The screen (office/sponsor_offer_screen.h) calls these; they
 // draw nothing.
 #pragma once
+#include "world/contracts.h"   // sponsor_offer_amount
 #include <cstdint>
 
 struct OfferState {
@@ -25,9 +26,6 @@ constexpr int32_t kOfferRounds = 5;
 constexpr int32_t kContractFee = 6'000;
 constexpr int32_t kLedgerContractFees = 24;
 
-// The offer table: level 1..5 by mood 1..4 (a mood outside counts as the
-// nearest column).
-int32_t sponsor_offer_amount(int32_t level, int32_t mood);
 // amount x the mood's factor (0.7, 0.9, 1.05, 1.15), exact and truncated;
 // 0 for mood 5, which sets no threshold.
 int32_t sponsor_offer_threshold(int32_t amount, int32_t mood);

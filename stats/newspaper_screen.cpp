@@ -142,7 +142,7 @@ int32_t wrap_press_text(const char* text, int32_t font, int32_t most, const uint
     if (font < 0 || font >= kPressFonts) return 0;
     if ((font == 2 && most > 2) || (font == 1 && most > 3)) return 0;
     std::memset(g_press_layout.lines, 0, sizeof g_press_layout.lines);
-    char current[164] = "", word[80], candidate[164];
+    char current[164] = "", word[80], candidate[sizeof current + sizeof word];
     int32_t k = 0;
     for (int32_t w = 1;;) {
         if (!get_nth_word(w, text, word, sizeof word)) {
@@ -151,7 +151,9 @@ int32_t wrap_press_text(const char* text, int32_t font, int32_t most, const uint
         }
         std::snprintf(candidate, sizeof candidate, "%s%s%s", current, current[0] ? " " : "", word);
         if (measure_text_width(candidate, widths[font]) <= kPressColumnWidth) {
-            std::memcpy(current, candidate, sizeof current);
+            const size_t n = strnlen(candidate, sizeof current - 1);
+            std::memcpy(current, candidate, n);
+            current[n] = '\0';
             ++w;
             continue;
         }

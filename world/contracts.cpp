@@ -35,7 +35,7 @@ constexpr int32_t kEngineBackEvent = 15;
 constexpr int32_t kEngineAway = 20;
 constexpr int32_t kEngineWaiting = 21;
 
-// Sponsor offers by class 1..5 and attitude 1..4.
+// Sponsor offers by class (level) 1..5 and attitude (mood) 1..4.
 constexpr int32_t kOfferAmounts[6][5] = {
     {},
     {0, 4'000'000, 3'000'000, 2'500'000, 2'000'000},
@@ -165,7 +165,7 @@ void offer_sponsor() {
     SponsorRecord& s = g_sponsors[i];
     if (s.mood > 1) --s.mood;
     const int32_t attitude = std::clamp(s.mood, 1, 4);
-    const double amount = kOfferAmounts[clamp_class(s.level)][attitude] * (1.0 + random_range(10, 50) * 0.01);
+    const double amount = sponsor_offer_amount(s.level, attitude) * (1.0 + random_range(10, 50) * 0.01);
     make_offer(s, i, static_cast<int32_t>(amount), 4);
 }
 
@@ -284,6 +284,10 @@ int32_t list_sponsor_records_by_key(int32_t type, int32_t level, int32_t (&out)[
         return 0;
     }
     return collect_records(type, level, out, state);
+}
+
+int32_t sponsor_offer_amount(int32_t level, int32_t mood) {
+    return kOfferAmounts[clamp_class(level)][std::clamp(mood, 1, 4)];
 }
 
 int32_t sum_annual_sponsor_income() {

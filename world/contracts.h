@@ -76,6 +76,10 @@ int32_t list_sponsor_records(int32_t type, int32_t key, int32_t (&out)[kSponsorL
 // The same records of one class, in table order.
 int32_t list_sponsor_records_by_key(int32_t type, int32_t level, int32_t (&out)[kSponsorListSize], int32_t state);
 
+// A sponsor's offer by its class 1..5 and mood 1..4 (both clamped), before
+// any rise: the yearly offers and the offer screen both start from it.
+int32_t sponsor_offer_amount(int32_t level, int32_t mood);
+
 // The yearly amounts of every running sponsor contract (suppliers not
 // counted).
 int32_t sum_annual_sponsor_income();
