@@ -22,6 +22,7 @@
 #include "race/race_info_screen.h"
 #include "race/technical_inspection.h"
 #include "race/garage_session_screen.h"
+#include "race/garage_view_screen.h"
 #include "race/race_session_screen.h"
 #include "race/timing_monitor_screen.h"
 #include "race/schedule_screen.h"
@@ -82,6 +83,7 @@ void open_race_weekend(int32_t first_state) {
     forget_unseen_grid();
     g_garage_session_live = 0;
     reset_race_session_words();
+    reset_garage_view_words();
     reset_timing_monitor_words();
     g_skip_session_pending = g_session_runs_made = 0;
     g_results_booked = 0;
@@ -163,7 +165,8 @@ void run_sub_state(int32_t state) {
     case 197: run_inspection_screen(); break;
     case 4: run_timing_monitor(kTimingMonitorElements); break;
     case 5: run_race_info_screen(kRaceInfoElements); break;
-    case 2: case 3:
+    case 2: run_garage_screen(kGarageViewElements); break;
+    case 3:
     case 192: case 193: case 194: case 198: case 205: case 206:
         run_weekend_stand_in_state(state);
         break;

@@ -80,6 +80,7 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (is_transporter_art(e.name)) return make_transporter_art(e, budget);
     if (is_weekend_art(e.name)) return make_weekend_art(e, budget);
     if (is_race_session_art(e.name)) return make_race_session_art(e, budget);
+    if (is_garage_view_art(e.name)) return make_garage_view_art(e, budget);
     if (is_race_info_art(e.name)) return make_race_info_art(e, budget);
     if (is_setup_art(e.name)) return make_setup_art(e, budget);
     if (is_merchandising_art(e.name)) return make_merchandising_art(e, budget);
