@@ -3,7 +3,8 @@
 #include "development/leader_settings.h"
 #include "development/chief_designer.h"
 #include "development/design_points.h"
-#include "development/leader_work.h"
+#include "development/chief_mechanic.h"
+#include "development/part_repair.h"
 #include "development/purchasing_leader.h"
 #include "development/production_leader.h"
 #include "development/production_orders.h"
@@ -21,9 +22,6 @@ void set_up_leader_and_production_choices() {
     reset_production_choices();
 }
 
-// Standing in until the parts store and the designs are built.
-void return_engine_from_service() { plat::trace("update", "return_engine_from_service (stand-in)"); }
-
 } // namespace
 
 void install_development_clock_hooks() {
@@ -33,7 +31,7 @@ void install_development_clock_hooks() {
     install_clock_step(kOrderProductionByLeader, order_production_by_leader);
     install_clock_step(kBuyPartsByLeader, buy_parts_by_leader);
 
-    g_calendar_services.return_engine_from_service = return_engine_from_service;
+    g_calendar_services.return_engine_from_service = return_engines_from_service;
     g_calendar_services.find_team_engineer = find_team_engineer;
     g_calendar_services.add_design_development_points = add_design_development_points;
     g_calendar_services.assemble_cars_by_leader = assemble_cars_by_leader;

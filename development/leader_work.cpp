@@ -2,8 +2,6 @@
 
 #include "platform/trace.h"
 
-void assemble_cars_by_leader(int32_t mode) { plat::trace("update", "assemble_cars_by_leader %d (stand-in)", mode); }
-
 void test_in_wind_tunnel_by_leader(int32_t mode) {
     plat::trace("update", "test_in_wind_tunnel_by_leader %d (stand-in)", mode);
 }

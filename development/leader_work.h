@@ -1,8 +1,7 @@
-// The section leaders' delegated work that the calendar, the race weekend
-// and the rooms call. Standing in until the leaders' work is built: each
-// traces its call and changes nothing.
+// The chief aerodynamicist's delegated work that the calendar and the
+// departure call. Standing in until his work is built: it traces its call
+// and changes nothing.
 #pragma once
 #include <cstdint>
 
-void assemble_cars_by_leader(int32_t mode);
 void test_in_wind_tunnel_by_leader(int32_t mode);

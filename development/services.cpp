@@ -1,5 +1,6 @@
 #include "development/services.h"
 
+#include "development/chief_mechanic.h"
 #include "development/departure.h"
 #include "development/design_points.h"
 #include "development/leader_work.h"

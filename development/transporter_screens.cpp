@@ -389,9 +389,10 @@ void make_date(int32_t day_id, int32_t month_id, int32_t x = L::kDateX, int32_t 
     ScreenElement& date = el(kDateElement);
     place_element(date, x, y, 1, 0);
     make_date_advance_text(date, 86, 8, 6, day_id, month_id);
-    set_element_date(date, g_date);
     set_hotspot_rect(day_id, "date", x, y - 1, x + 19, y + 8, 1);
     set_hotspot_rect(month_id, "date", x + 24, y - 1, x + 43, y + 8, 1);
+    // The zones then fit the day's and the month's digits, as after every step.
+    set_element_date(date, g_date);
 }
 
 // The depart button leads on only while a trip is due.

@@ -10,6 +10,7 @@
 #include "office/merchandising_screen.h"
 #include "office/negotiation_screen.h"
 #include "office/notebook_screen.h"
+#include "office/sponsor_contacts.h"
 #include "office/two_way_choice_screen.h"
 #include "world/screen_runners.h"
 
@@ -29,4 +30,5 @@ void install_office_screens() {
     install_notebook_screen();
     install_market_screens();
     install_agency_screen();
+    install_sponsor_room_fields();
 }

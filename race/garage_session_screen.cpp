@@ -39,6 +39,7 @@
 #include "race/timing_text.h"
 #include "race/weather.h"
 #include "race/weather_change.h"
+#include "race/weekend_panel_bar.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/car_usable.h"
@@ -197,6 +198,7 @@ void build_garage_session_screen(int32_t n) {
     for (int32_t y = kSpeedBar.y + 5; y < kSpeedBar.y + 9; ++y)
         std::memset(g_work_buffer + y * kScreenWidth + kSpeedBar.x, 1, static_cast<size_t>(kSpeedBar.w));
     save_screen_background();
+    build_weekend_panel_bar();
 }
 
 void close_garage_session_screen() {
@@ -275,6 +277,7 @@ void step_garage_session() {
     if (g_frame_counter % 20 == 0) {
         set_clock_texts();
         set_timing_texts();
+        update_car_panels();
         random_seed(static_cast<uint32_t>(g_tick_count));
     }
 }
@@ -341,6 +344,9 @@ void run_garage_session_screen(int32_t element_count) {
         }
         if (g_session_started && !g_garage_leave) {
             begin_garage_session();
+            // The bar's pit button opens once the session has started.
+            free_weekend_panel_bar();
+            build_weekend_panel_bar();
             set_text(kTitle, session_title());
             set_clock_texts();
             set_timing_texts();
@@ -349,6 +355,7 @@ void run_garage_session_screen(int32_t element_count) {
     }
     int32_t* const outer = g_active_leave_flag;
     g_active_leave_flag = &g_garage_leave;
+    g_weekend_screen_request = 0;
     g_timer_paused = 0;
     uint8_t was_pressed = 0;
     while (!g_garage_leave && !g_session_over && !g_quit_requested && !plat::quit_requested() && !g_weekend_left &&
@@ -360,6 +367,11 @@ void run_garage_session_screen(int32_t element_count) {
         was_pressed = g_left_pressed;
         // The right button leaves at once, as on the other weekend screens.
         if (g_right_pressed && !g_garage_leave) leave_garage();
+        // A sub-screen the panel bar asked for; the session stays live.
+        if (!g_garage_leave && take_panel_bar_request()) {
+            g_return_screen = 6;
+            g_garage_leave = 1;
+        }
         if (!g_garage_leave) step_garage_session();
         ++g_frame_counter;
         if (!g_garage_leave) render_screen_elements(element_count);
@@ -373,6 +385,7 @@ void run_garage_session_screen(int32_t element_count) {
     g_timer_paused = 1;
     reset_mouse_state();
     close_garage_session_screen();
+    free_weekend_panel_bar();
     g_active_leave_flag = outer;
     if (ended && !g_quit_requested && !plat::quit_requested()) {
         plat::trace("garage", "session %d ends at session time %d", g_weekend_session, g_session_elapsed);

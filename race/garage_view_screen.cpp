@@ -37,6 +37,7 @@
 #include "race/garage_session_screen.h"
 #include "race/garage_view_layout.h"
 #include "race/pit_lane.h"
+#include "race/pit_stop_screen.h"
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/renderers.h"
@@ -322,16 +323,18 @@ void run_garage_step() {
     ++g_garage_steps;
 }
 
-// The pit-stop screen stands in: the stop runs from the car's plan. The
-// screens it leads to come back here.
+// A human car in its box goes to the pit-stop screen, a car called to the
+// inspection to the inspection screen; both come back here.
 void answer_pit_check(int32_t result) {
-    g_weekend_return_state = g_return_screen = 2;
+    g_return_screen = 2;
+    g_pit_return_screen = 2;
     if (result >= 1000) {
         leave_to(197);
         return;
     }
-    make_planned_stop(result - 1);
-    plat::trace("garage", "pit stop car %d (stand-in)", result - 1);
+    plat::trace("garage", "pit stop car %d", result - 1);
+    request_pit_stop_screen(result, 2);
+    g_leave = 1;
 }
 
 void remember_overlay() {
@@ -396,8 +399,7 @@ void run_garage_frame() {
         update_own_cars();
         if (!large()) update_followed_car_panel();
     }
-    if (session_runs() && !g_leave)
-        if (const int32_t r = check_human_pit_stop()) answer_pit_check(r);
+    if (session_runs() && !g_leave) check_garage_pit_stop();
 
     handle_garage_view_keys();
     g_last_key = 0;
@@ -572,6 +574,12 @@ void close_garage_screen() {
 }
 
 } // namespace
+
+int32_t check_garage_pit_stop() {
+    const int32_t r = check_human_pit_stop();
+    if (r != 0) answer_pit_check(r);
+    return r;
+}
 
 int32_t previous_tv_camera(int32_t camera, int32_t last) {
     if (last < 2) return 2;

@@ -51,6 +51,11 @@ void update_followed_car_panel();
 // (overhead height) from g_last_key.
 void handle_garage_view_keys();
 
+// A human car waiting in its box leaves for the pit-stop screen, one
+// called to the inspection for the inspection screen; both come back to
+// this screen (the return screens are 2 on every path). The check's result.
+int32_t check_garage_pit_stop();
+
 // The TV camera before or after `camera` among 2..last (wrapping).
 int32_t previous_tv_camera(int32_t camera, int32_t last);
 int32_t next_tv_camera(int32_t camera, int32_t last);

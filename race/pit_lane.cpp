@@ -154,7 +154,22 @@ void make_planned_stop(int32_t index) {
         const int64_t tank = s ? static_cast<int64_t>(s->tank_capacity) * 10000 : INT32_MAX;
         fuel = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(fuel) + plan.fuel_litres * 10000LL, tank));
     }
-    if (plan.tyre_choice == kRainTyreSet) {
+    fit_planned_tyres(car);
+    const int32_t team = car_team(car);
+    const int32_t director = find_team_engineer(team, 5);
+    const int32_t q = director > 0 ? g_engineers[director].quality : 0;
+    int32_t staff = kFullRaceCrew;
+    if (g_race_staff_count != nullptr) staff = g_race_staff_count(team);
+    else plat::trace("race", "race_staff_count not installed");
+    const int32_t missing = staff < kFullRaceCrew ? kFullRaceCrew - staff : 0;
+    stop += ((5 - q) + missing) * 100;
+    book_pit_stop(car, stop);
+    car.stop_time_left = stop;
+}
+
+void fit_planned_tyres(CarSlot& car) {
+    const int32_t choice = car.pit_plan[0].tyre_choice;
+    if (choice == kRainTyreSet) {
         car.tyre_set = kRainTyreSet;
         TyreSet& rain = car.tyre_sets[kRainTyreSet];
         // rain_sets_left counts the sets beyond the fitted one: one left is
@@ -164,18 +179,15 @@ void make_planned_stop(int32_t index) {
             rain.condition = 100;
             rain.wear = 0;
         }
-    } else if (plan.tyre_choice > 0 && plan.tyre_choice < kRainTyreSet) {
-        car.tyre_set = plan.tyre_choice;
+    } else if (choice > 0 && choice < kRainTyreSet) {
+        car.tyre_set = choice;
     }
-    const int32_t team = car_team(car);
-    const int32_t director = find_team_engineer(team, 5);
-    const int32_t q = director > 0 ? g_engineers[director].quality : 0;
-    int32_t staff = kFullRaceCrew;
-    if (g_race_staff_count != nullptr) staff = g_race_staff_count(team);
-    else plat::trace("race", "race_staff_count not installed");
-    const int32_t missing = staff < kFullRaceCrew ? kFullRaceCrew - staff : 0;
-    stop += ((5 - q) + missing) * 100;
-    count_stop(car, stop);
+}
+
+void book_pit_stop(CarSlot& car, int32_t stop) {
+    car.stop_count += 1;
+    car.last_stop_time = stop;
+    if (stop < car.best_stop_time) car.best_stop_time = stop;
     shift_pit_plan(car);
     refresh_next_pit_call(car);
 }

@@ -22,6 +22,12 @@ void plan_computer_cars();
 // A human car's race stop from its plan (fuel, tyres, crew time); the
 // pit-stop screen does the same when it runs the stop automatically.
 void make_planned_stop(int32_t index);
+// A stop's tyres from the first plan row: a slick set, or the rain set,
+// renewed from the reserve while one is left.
+void fit_planned_tyres(CarSlot& car);
+// A human car's stop of `stop` (1/100 s) counted: stop count, last and best
+// stop, the plan moved up one row, the pit call shown again.
+void book_pit_stop(CarSlot& car, int32_t stop);
 // The stop time a plan row gives before the crew's part.
 int32_t planned_stop_time(int32_t tyre_choice, int32_t fuel_litres);
 // People in a team's race section (the team office's count, filled by

@@ -35,6 +35,7 @@
 #include "race/driver_strip.h"
 #include "race/garage_session_screen.h"
 #include "race/pit_lane.h"
+#include "race/pit_stop_screen.h"
 #include "race/race_session_layout.h"
 #include "race/race_weekend.h"
 #include "race/session_clock.h"
@@ -45,6 +46,7 @@
 #include "race/standings.h"
 #include "race/weather.h"
 #include "race/weather_change.h"
+#include "race/weekend_panel_bar.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
@@ -305,8 +307,9 @@ void begin_session_here() {
     plat::trace("session", "%d begins at %d", g_weekend_session, g_date.time_of_day);
 }
 
-// The pit-stop screen and the inspection screen stand in: the stop runs
-// from the car's plan, the inspection call is answered at once.
+// The inspection screen stands in: the call is answered at once. A stop
+// goes to the pit-stop screen; while the race runs unseen it runs from the plan.
+bool g_running_unseen = false;
 void answer_pit_check(int32_t result) {
     if (result >= 1000) {
         const int32_t e = result - 1000;
@@ -314,8 +317,12 @@ void answer_pit_check(int32_t result) {
         plat::trace("session", "inspection car %d (stand-in)", e);
         return;
     }
-    make_planned_stop(result - 1);
-    plat::trace("session", "pit stop car %d (stand-in)", result - 1);
+    if (g_running_unseen) {
+        make_planned_stop(result - 1);
+        return;
+    }
+    request_pit_stop_screen(result, 1);
+    g_leave = 1;
 }
 
 // One 0.1 s step; false when the frame's steps must stop.
@@ -329,7 +336,7 @@ bool run_session_step() {
     race_sim_tick();
     if (const int32_t r = check_human_pit_stop()) answer_pit_check(r);
     update_standings();
-    return !g_session_over && !g_clip_request;
+    return !g_session_over && !g_clip_request && !g_leave;
 }
 
 // A film the step or the race start asked for, unless one plays or the
@@ -415,10 +422,12 @@ void toggle_overtaking_films() {
 // The right button: the rest of the session runs without being shown.
 void finish_unseen() {
     plat::trace("session", "%d runs to its end unseen", g_weekend_session);
+    g_running_unseen = true;
     while (!g_session_over && !plat::quit_requested()) {
         run_session_step();
         g_clip_request = 0;
     }
+    g_running_unseen = false;
 }
 
 void run_frame() {
@@ -430,6 +439,11 @@ void run_frame() {
     if (!g_left_pressed) g_dragging_knob = false;
     if (g_left_pressed) on_race_session_click(g_mouse_x, g_mouse_y, fresh);
     g_was_pressed = g_left_pressed;
+    // A sub-screen the panel bar asked for: the session goes on meanwhile.
+    if (!g_leave && take_panel_bar_request()) {
+        g_return_screen = 1;
+        g_leave = 1;
+    }
     if (g_right_pressed && !g_leave) {
         finish_unseen();
         return;
@@ -455,6 +469,7 @@ void run_frame() {
         // every frame even where the tick count stands still (the fastest
         // speed does not wait), so the generator never repeats a stretch.
         random_seed(static_cast<uint32_t>(g_tick_count) + static_cast<uint32_t>(g_frame_counter));
+        update_car_panels();
         update_driver_panels();
     }
     if (std::strcmp(g_texts[kCaptionEl], g_caption_text[0] ? g_caption_text : " ") != 0)
@@ -516,6 +531,7 @@ void reset_race_session_words() {
     g_session_last_frame_steps = 0;
     // Wanted from the weekend's start on; F4 switches them in the race.
     g_overtaking_films = 1;
+    reset_panel_bar_words();
 }
 
 void run_race_session_screen(int32_t element_count) {
@@ -538,6 +554,7 @@ void run_race_session_screen(int32_t element_count) {
     load_picture(g_work_buffer, kMainResourceFile, rsc::command_picture);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
     stamp_car_numbers();
+    build_weekend_panel_bar();
     build_driver_buttons(12);
     trace_session_map(kMapOutlineX, kMapOutlineY);
     std::memcpy(g_work_buffer, g_background_buffer, kScreenBytes);
@@ -558,6 +575,7 @@ void run_race_session_screen(int32_t element_count) {
     int32_t* const outer = g_active_leave_flag;
     g_active_leave_flag = &g_leave;
     g_clip_timer = 0;
+    g_weekend_screen_request = 0;
     g_timer_paused = 0;
     while (screen_may_run()) run_frame();
 
@@ -565,6 +583,7 @@ void run_race_session_screen(int32_t element_count) {
     g_timer_paused = 1;
     reset_mouse_state();
     close_race_session_screen();
+    free_weekend_panel_bar();
     g_active_leave_flag = outer;
     g_clip_request = g_clip_running = g_clip_id = 0;
     g_caption_text[0] = '\0';

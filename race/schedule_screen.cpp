@@ -35,6 +35,7 @@
 #include "race/race_weekend.h"
 #include "race/sim_words.h"
 #include "race/weather.h"
+#include "race/weekend_panel_bar.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
@@ -58,7 +59,6 @@ constexpr int32_t kSlotTicks = 25946;
 constexpr int32_t kSessionBarY = 396;
 constexpr int32_t kTurnBarHomeY = 458;
 constexpr int32_t kMapPictureBytes = 42059;
-constexpr int32_t kStripY = 414, kStripHeight = 66;
 // Colours of the common palette layout: dark ink, the sheet's headings.
 constexpr int32_t kInk = 2;
 constexpr int32_t kHeading = 36;
@@ -180,14 +180,6 @@ void draw_track_sheet() {
     }
 }
 
-// The strip that covers the panel bar before the first session.
-void draw_bottom_strip() {
-    static uint8_t strip[kScreenWidth * kStripHeight];
-    std::memset(strip, 0, sizeof strip);
-    load_picture_nonzero_pixels(strip, sizeof strip, kMainResourceFile, rsc::session_bottom_strip);
-    std::memcpy(g_work_buffer + kStripY * kScreenWidth, strip, sizeof strip);
-}
-
 void set_clock_texts() {
     const int32_t t = g_date.time_of_day / 100;
     std::snprintf(g_clock_texts[0], sizeof g_clock_texts[0], "%02d:%02d:%02d", t / 3600 % 24, t / 60 % 60, t % 60);
@@ -241,7 +233,6 @@ void draw_schedule_screen() {
     const int32_t slot = current_slot();
     for (const Graph& g : kGraphs) draw_graph(g, slot);
     draw_track_sheet();
-    if (!g_session_started) draw_bottom_strip();
 
     for (int32_t i = 0; i < 4; ++i) {
         ScreenElement& v = el(kGraphs[i].value_element);
@@ -300,6 +291,9 @@ void draw_schedule_screen() {
         make_static_image(a);
     }
     save_screen_background();
+    // The panel bar while a session runs, else the strip in its place.
+    if (g_session_started) build_weekend_panel_bar();
+    else cover_panel_bar();
     plat::trace("schedule", "session %d %s %s track %d", g_weekend_session, shown_name, shown_time, shown_track());
 }
 
@@ -329,6 +323,7 @@ void run_weekend_schedule_screen(int32_t element_count) {
     g_schedule_leave = 0;
     int32_t* const outer = g_active_leave_flag;
     g_active_leave_flag = &g_schedule_leave;
+    g_weekend_screen_request = 0;
     g_clip_timer = 0;
     g_timer_paused = 0;
 
@@ -338,7 +333,11 @@ void run_weekend_schedule_screen(int32_t element_count) {
         g_location_hit = hit_test_location_hotspots(20);
         run_frame_housekeeping(element_count, 31);
         dispatch_element_input(element_count, 0, g_location_hit, 111);
-        if (g_session_started && ++frames % 20 == 0) set_clock_texts();
+        if (g_session_started && ++frames % 20 == 0) {
+            set_clock_texts();
+            update_car_panels();
+        }
+        if (!g_schedule_leave && take_panel_bar_request()) g_schedule_leave = 1;
         ++g_frame_counter;
         const bool click = g_right_pressed || (!g_session_started && g_left_pressed);
         if (click) leave_schedule();
@@ -350,6 +349,7 @@ void run_weekend_schedule_screen(int32_t element_count) {
     g_timer_paused = 1;
     reset_mouse_state();
     close_schedule_screen();
+    free_weekend_panel_bar();
     if (g_human_player_count > 1) move_element(g_turn_bar_element, g_turn_bar_element.x, kTurnBarHomeY);
     g_clip_request = 0;
     g_active_leave_flag = outer;

@@ -32,6 +32,7 @@
 #include "race/session_clock.h"
 #include "race/sim_words.h"
 #include "race/standings.h"
+#include "race/weekend_panel_bar.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
@@ -197,12 +198,16 @@ void run_monitor_frame() {
     }
     g_was_pressed = g_left_pressed;
     if (g_right_pressed && !g_leave) leave_monitor();
+    if (!g_leave && take_panel_bar_request()) g_leave = 1;
     int32_t n = 1, p = 1;
     if (session_steps_here() && !g_leave) {
         garage_session_pacing(g_sim_speed, &n, &p);
         run_race_session_steps();
     }
-    if (g_frame_counter % 20 == 0) set_clock_texts();
+    if (g_frame_counter % 20 == 0) {
+        set_clock_texts();
+        update_car_panels();
+    }
     ++g_frame_counter;
     if (!g_leave) render_screen_elements(kTimingMonitorElements);
     check_global_events();
@@ -291,6 +296,9 @@ void run_timing_monitor(int32_t element_count) {
     load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_b);
     load_picture(g_work_buffer, kMainResourceFile, g_session_kind == 1 ? rsc::ranking_picture : rsc::qualify_picture);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
+    // The panel bar while a session runs, else the strip in its place.
+    if (g_session_started && !g_session_over) build_weekend_panel_bar();
+    else cover_panel_bar();
     draw_timing_monitor(element_count);
     g_help_hotspot_count = 0;   // the right button leaves; it opens no help
     for (int32_t i = 1; i <= element_count; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
@@ -308,6 +316,7 @@ void run_timing_monitor(int32_t element_count) {
     g_was_pressed = g_left_pressed;
     int32_t* const outer = g_active_leave_flag;
     g_active_leave_flag = &g_leave;
+    g_weekend_screen_request = 0;
     g_timer_paused = 0;
     while (!g_leave && !(session_steps_here() == false && g_session_started && g_session_over) &&
            !g_quit_requested && !plat::quit_requested() && !g_weekend_left && !g_weekend_over)
@@ -315,6 +324,7 @@ void run_timing_monitor(int32_t element_count) {
     g_timer_paused = 1;
     reset_mouse_state();
     close_timing_monitor();
+    free_weekend_panel_bar();
     g_active_leave_flag = outer;
     if (g_hub_auto_request != 0 && !g_session_started && g_weekend_state == 4) set_weekend_state(100);
     g_monitor_timing_point = g_timing_point;

@@ -1,4 +1,5 @@
 #include "race/weekend_hub.h"
+#include "race/weekend_panel_bar.h"
 
 #include <algorithm>
 
@@ -411,6 +412,11 @@ void run_weekend_hub(int32_t element_count) {
 
 void dispatch_weekend_command(ScreenElement* element, int32_t action) {
     const int32_t id = element ? element->value : 0;
+    // The panel bar's global elements report with action 0.
+    if (action == 0) {
+        on_panel_bar_click(element, id);
+        return;
+    }
     if (action == 100) {
         on_weekend_hub_click(element, id);
         return;

@@ -47,9 +47,7 @@ struct StandInScreen {
     uint32_t palette;
 };
 const StandInScreen kScreens[] = {
-    {3, rsc::pit_stop_bg, rsc::second_team_colours_palette_b},
     {4, rsc::ranking_picture, rsc::second_team_colours_palette_b},
-    {192, rsc::tactics_picture, rsc::common_office_palette},
     {193, rsc::tactics1_picture, rsc::common_office_palette},
     {194, rsc::tactics2_picture, rsc::common_office_palette},
     {198, rsc::wzuweis_picture, rsc::common_office_palette},
@@ -112,7 +110,6 @@ void run_weekend_stand_in_state(int32_t state) {
     if (!left) return;
     switch (state) {
     case 4: set_weekend_state(100); break;
-    case 192:
     case 193:
     case 194:
     case 198: set_weekend_state(g_weekend_return_state); break;

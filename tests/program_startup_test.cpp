@@ -85,6 +85,14 @@ std::vector<std::string> list(std::initializer_list<const char*> items) { return
 // compound 1..4 per car and a rain set each), the per-car view, whose day
 // steps until the trip falls due and the view closes (the steps left land
 // beside every button of the requester), and the requester's depart button.
+// From the development site to the parts store: ten more sets of each compound
+// the next trip loads and of rain tyres, bought, and back to the site.
+std::string store_tyres_script(int compound1, int compound2) {
+    auto plus_ten = [](int compound) { return "click 607 " + std::to_string(94 + 44 * (compound - 1)) + "\nwait 5\n"; };
+    return "click 190 180\nwait_picture 0x3EC263\nwait 60\n" + plus_ten(compound1) + plus_ten(compound2) + plus_ten(5) +
+           "click 540 395\nwait 10\nclick 18 458\nwait_picture 0x2E6694\nwait 30\n";
+}
+
 std::string depart_script(int compound1, int compound2, int months = 0) {
     auto row = [](int compound) { return std::to_string(124 + 34 * (compound - 1)); };
     std::string s = "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n";
@@ -93,7 +101,7 @@ std::string depart_script(int compound1, int compound2, int months = 0) {
     for (int i = 0; i < 9; ++i) s += "click 386 " + row(compound1) + "\nwait 4\nclick 546 " + row(compound2) + "\nwait 4\n";
     s += "click 386 260\nwait 4\nclick 546 260\nwait 4\n";
     s += "click 360 346\nwait_picture 0x1490D24\nwait 30\nclick 412 286\nwait_picture 0x14BDC83\nwait 30\n";
-    for (int d = 0; d < 25; ++d) s += "click 541 418\nwait 8\n";
+    for (int d = 0; d < 25; ++d) s += "click 548 418\nwait 8\n";
     return s + "click 372 417\nwait 30\n";
 }
 
@@ -315,10 +323,12 @@ TEST(ProgramQuickStart, StartsAOnePlayerGameWithoutTheStartMenuOnce) {
 TEST(ProgramQuickStart, WeekendsFromTheRampAreBookedOnceARaceTheSameEachRun) {
     Program p;
     const std::string close_notices = "wait 100\nclick 20 140\nwait 30\nclick 20 140\nwait 30\nclick 20 140\n";
-    // One weekend for now: after the weekend hub the next trip's day steps meet
-    // a box this script does not answer yet.
-    constexpr int kRaces = 1;
-    std::string script = "wait_picture 0x4ED5DB\nwait 30\n" + depart_script(1, 2, 2) + weekend_script();
+    // Three weekends, their tyres bought in the parts store before the first trip.
+    // Without a sponsor's money the team is too deep in debt to buy more after the
+    // first race, and its debts end the career in May.
+    constexpr int kRaces = 3;
+    std::string script = "wait_picture 0x4ED5DB\nwait 30\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n" +
+                         store_tyres_script(1, 2) + store_tyres_script(3, 4) + depart_script(1, 2, 2) + weekend_script();
     for (int race = 2; race <= kRaces; ++race)
         script += close_notices + "wait 100\n" + (race % 2 == 0 ? depart_script(3, 4) : depart_script(1, 2)) +
                   weekend_script();

@@ -18,6 +18,7 @@
 #include "platform/script.h"
 #include "race/garage_session_screen.h"
 #include "race/garage_view_screen.h"
+#include "race/pit_stop_screen.h"
 #include "race/race_harness.h"
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
@@ -347,6 +348,45 @@ TEST_F(GarageViewClicks, TheViewKeysSetDetailDistanceAndHeight) {
     EXPECT_EQ(g_overhead_height, 7);
     g_last_key = 0;
     g_saved_detail_level = 2;
+}
+
+} // namespace
+
+namespace {
+
+// Both ways out of the screen for a human car come back to it: the return
+// screens are the garage's whichever screen opened it.
+TEST(GarageViewPitCheck, TheStopAndTheInspectionComeBackToTheGarage) {
+    const int32_t team = 5, players = g_player_count, kept_team = g_player_team[1];
+    const int32_t car = g_teams[team].race_entries[0];
+    ASSERT_GE(car, 0);
+    g_player_count = 1;
+    g_player_team[1] = team;
+    g_car_slot_count = std::max(g_car_slot_count, car + 1);
+    const CarSlot kept = g_car_slots[car];
+    const int32_t option = g_option_pit_screen;
+    g_option_pit_screen = 1;
+    const struct {
+        int32_t pit_state, stop_time, inspection, state;
+    } rows[] = {{3, kPitScreenWait, 0, 3}, {0, 0, 1, 197}};
+    for (const auto& r : rows) {
+        g_return_screen = 1;
+        g_pit_return_screen = 6;
+        set_weekend_state(2);
+        g_car_slots[car].pit_state = r.pit_state;
+        g_car_slots[car].stop_time_left = r.stop_time;
+        g_car_slots[car].inspection_call = r.inspection;
+        EXPECT_NE(check_garage_pit_stop(), 0) << r.state;
+        EXPECT_EQ(g_weekend_state, r.state);
+        EXPECT_EQ(g_return_screen, 2) << r.state;
+        EXPECT_EQ(g_pit_return_screen, 2) << r.state;
+    }
+    EXPECT_EQ(g_pit_check_result, car + 1);
+    g_car_slots[car] = kept;
+    g_option_pit_screen = option;
+    g_player_count = players;
+    g_player_team[1] = kept_team;
+    set_weekend_state(0);
 }
 
 } // namespace

@@ -370,6 +370,9 @@ TEST_F(SessionLifecycle, AWeekendWhoseRaceRunsThroughTheStepIsBookedOnceWithTheP
     }
     load_race_tyres_at_ramp();
     EXPECT_EQ(g_tyres_fitted, 1);
+    // The chief mechanic would send the worn engines to their maker after
+    // the race; here the wear must stay on the cars to be seen.
+    g_leader_settings.assembly_delegated = 0;
     g_live_race_step_cap = 200000;
     g_game_state = kStateRaceWeekend;
     run_unseen_weekend(kWeekendFirstState);

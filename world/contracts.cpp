@@ -131,9 +131,7 @@ int32_t free_records(int32_t* out, bool supplier_kind, int32_t kind, int32_t lev
 }
 
 void offer_sponsor() {
-    int32_t sum = 0;
-    for (int32_t i = 1; i <= kSponsorCount; ++i)
-        if (g_sponsors[i].contract_state == kStateSponsor) sum += g_sponsors[i].annual_amount;
+    const int32_t sum = sum_annual_sponsor_income();
     if (sum > 15'000'000) return;
 
     if (g_offer_state != 0) return;
@@ -288,6 +286,13 @@ int32_t list_sponsor_records_by_key(int32_t type, int32_t level, int32_t (&out)[
     return collect_records(type, level, out, state);
 }
 
+int32_t sum_annual_sponsor_income() {
+    int64_t sum = 0;
+    for (int32_t i = 1; i <= kSponsorCount; ++i)
+        if (g_sponsors[i].contract_state == kStateSponsor) sum += g_sponsors[i].annual_amount;
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
 int32_t find_courted_sponsor() {
     g_courted_sponsor = 0;
     for (int32_t i = 1; i <= kSponsorCount && g_sponsors[i].kind != 0; ++i)
@@ -424,9 +429,7 @@ void offer_free_driver(int32_t) {
     if (n == 0 || team == nullptr) return;
     DriverRecord& driver = g_drivers[candidates[random_range(1, n) - 1]];
 
-    int32_t income = 0;
-    for (int32_t i = 1; i <= kSponsorCount; ++i)
-        if (g_sponsors[i].contract_state == kStateSponsor) income += g_sponsors[i].annual_amount;
+    const int32_t income = sum_annual_sponsor_income();
     const bool e1 = team->driver_slots[0] == 0, e2 = team->driver_slots[1] == 0;
     const bool e3 = team->driver_slots[2] == 0 || team->driver_slots[3] == 0 || team->driver_slots[4] == 0;
     const int32_t race_seat = e1 ? 1 : e2 ? 2 : 0;

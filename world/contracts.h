@@ -76,6 +76,10 @@ int32_t list_sponsor_records(int32_t type, int32_t key, int32_t (&out)[kSponsorL
 // The same records of one class, in table order.
 int32_t list_sponsor_records_by_key(int32_t type, int32_t level, int32_t (&out)[kSponsorListSize], int32_t state);
 
+// The yearly amounts of every running sponsor contract (suppliers not
+// counted).
+int32_t sum_annual_sponsor_income();
+
 // The record being approached (contract state 2) that the sponsor screens
 // show, 0 for none; kept per player.
 extern int32_t g_courted_sponsor;

@@ -253,15 +253,8 @@ void set_up_team(int32_t p) {
     }
     if (team != nullptr) {
         set_up_buildings(*team);
-        const EngineRecord& engine = g_engines[team->engine >= 1 && team->engine <= kEngineCount ? team->engine : 0];
-        team->engine_test_speed = engine.optimum_speed;
-        team->engine_test_load = engine.optimum_load;
         // Team 3 finds its engine's optima on the test bench exactly.
-        if (g_current_team != 3) {
-            team->engine_test_speed += 4 - random_range(0, 8);
-            team->engine_test_load += 4 - random_range(0, 8);
-        }
-        team->engine_test_gap = 0;
+        roll_engine_test_values(*team, g_current_team == 3);
         team->money = kNewGameMoney;
         team->test_days_left = g_training_day_allowance;
     }
@@ -376,6 +369,17 @@ void start_player_team() {
     call_service("new-game", g_new_game_services.post_fax, "post_fax", 1, 0);
     call_service("new-game", g_new_game_services.make_press_headline, "make_press_headline");
     call_service("new-game", g_calendar_services.assemble_cars_by_leader, "assemble_cars_by_leader", 1);
+}
+
+void roll_engine_test_values(TeamRecord& team, bool exact) {
+    const EngineRecord& engine = g_engines[team.engine >= 1 && team.engine <= kEngineCount ? team.engine : 0];
+    team.engine_test_speed = engine.optimum_speed;
+    team.engine_test_load = engine.optimum_load;
+    if (!exact) {
+        team.engine_test_speed += 4 - random_range(0, 8);
+        team.engine_test_load += 4 - random_range(0, 8);
+    }
+    team.engine_test_gap = 0;
 }
 
 void create_first_sponsor_contract(int32_t team, int32_t s, int32_t years, int32_t flag) {

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+struct TeamRecord;
+
 constexpr int32_t kNewGameMoney = 15'000'000;
 constexpr int32_t kLedgerEntryFee = 21;
 
@@ -25,6 +27,9 @@ void start_player_team();
 void set_car_defaults(int32_t player);
 // The engine supplier's contract of the team (record s), running to the
 // end of the year.
+// The engine test bench's two values the team starts from: its engine's
+// optima, each off by up to 4 unless exact; the gap counter 0.
+void roll_engine_test_values(TeamRecord& team, bool exact);
 void create_first_sponsor_contract(int32_t team, int32_t s, int32_t years, int32_t flag);
 void make_merch_product(const char* name, int32_t product, int32_t category, int32_t unit_cost, int32_t unit_price,
                         int32_t pieces, int32_t grade);

@@ -75,9 +75,18 @@ bool is_race_info_art(const std::string& name);
 writers::Bytes make_race_info_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_weekend_art(const CatalogueEntry& e, size_t budget);
 
+// The pit screens: pit box, pit stop, pit wall, participants.
+bool is_pits_art(const std::string& name);
+writers::Bytes make_pits_art(const CatalogueEntry& e, size_t budget);
+bool is_pit_stop_art(const std::string& name);
+writers::Bytes make_pit_stop_art(const CatalogueEntry& e, size_t budget);
+
 // The race session screen's picture, speed knob, gauges and toggles.
 bool is_race_session_art(const std::string& name);
 writers::Bytes make_race_session_art(const CatalogueEntry& e, size_t budget);
+// The weekend panel bar: its pictures, buttons, lamp, fuel frame and knobs.
+bool is_panel_bar_art(const std::string& name);
+writers::Bytes make_panel_bar_art(const CatalogueEntry& e, size_t budget);
 
 // The garage screen with the 3D view: picture, camera and follow buttons,
 // monitor arrows and knob, start numbers and place dots.

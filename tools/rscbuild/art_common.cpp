@@ -81,7 +81,10 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (is_weekend_art(e.name)) return make_weekend_art(e, budget);
     if (is_race_session_art(e.name)) return make_race_session_art(e, budget);
     if (is_garage_view_art(e.name)) return make_garage_view_art(e, budget);
+    if (is_panel_bar_art(e.name)) return make_panel_bar_art(e, budget);
     if (is_race_info_art(e.name)) return make_race_info_art(e, budget);
+    if (is_pits_art(e.name)) return make_pits_art(e, budget);
+    if (is_pit_stop_art(e.name)) return make_pit_stop_art(e, budget);
     if (is_setup_art(e.name)) return make_setup_art(e, budget);
     if (is_merchandising_art(e.name)) return make_merchandising_art(e, budget);
     if (is_negotiation_art(e.name)) return make_negotiation_art(e, budget);

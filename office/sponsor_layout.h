@@ -1,0 +1,151 @@
+// Where the sponsor and supplier screens put their buttons, rows and texts,
+// and the car view with its 56 advertising areas: the screens place
+// hotspots, elements and texts from these and the resource builder draws the
+// pictures to them.
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace sponsor_layout {
+
+struct Rect {
+    int32_t x1, y1, x2, y2;   // inclusive
+};
+struct Box {
+    int32_t x, y, w, h;
+};
+
+// --- the car's advertising areas ------------------------------------------------------------------
+
+constexpr int32_t kAreas = 56;
+// Class 1..5 of areas 1..56.
+constexpr std::array<uint8_t, kAreas> kAreaClass = {4, 2, 3, 2, 1, 1, 5, 5, 4, 2, 2, 2, 4, 3, 2, 1, 3, 3, 2,
+                                                    1, 2, 1, 3, 2, 3, 2, 1, 1, 1, 3, 1, 2, 3, 1, 1, 1, 1, 1,
+                                                    2, 1, 4, 1, 1, 3, 2, 1, 3, 2, 1, 1, 2, 1, 1, 1, 1, 1};
+// The logo size of each class (the catalogued area logos have these sizes).
+constexpr Box kClassLogo[6] = {{0, 0, 0, 0}, {0, 0, 24, 10}, {0, 0, 32, 12}, {0, 0, 40, 16}, {0, 0, 56, 20},
+                               {0, 0, 72, 24}};
+
+// The two car views: from the side (pointing right) and from above.
+constexpr Box kSideView = {9, 109, 296, 220};
+constexpr Box kTopView = {312, 216, 324, 190};
+// The car's body panels that carry areas, in the order they are filled.
+constexpr Box kPanels[] = {
+    {400, 238, 150, 50},   // upper sidepod from above
+    {400, 334, 150, 50},   // lower sidepod from above
+    {364, 292, 226, 38},   // engine cover from above
+    {70, 150, 140, 64},    // engine cover from the side
+    {100, 218, 124, 52},   // sidepod from the side
+    {14, 118, 52, 92},     // rear wing's end plate
+    {228, 240, 74, 30},    // nose from the side
+    {316, 224, 42, 176},   // rear wing from above
+    {594, 232, 40, 160},   // front wing from above
+};
+constexpr int32_t kAreaGap = 3;
+
+// The areas' places: the big classes first, each on the first panel with
+// room, panels filled in shelves from the top left.
+constexpr std::array<Box, kAreas + 1> make_area_boxes() {
+    std::array<Box, kAreas + 1> out{};
+    constexpr int32_t n = static_cast<int32_t>(sizeof kPanels / sizeof kPanels[0]);
+    int32_t cx[n] = {}, cy[n] = {}, shelf[n] = {};
+    for (int32_t p = 0; p < n; ++p) {
+        cx[p] = kPanels[p].x;
+        cy[p] = kPanels[p].y;
+    }
+    for (int32_t c = 5; c >= 1; --c)
+        for (int32_t a = 1; a <= kAreas; ++a) {
+            if (kAreaClass[a - 1] != c) continue;
+            const int32_t w = kClassLogo[c].w, h = kClassLogo[c].h;
+            for (int32_t p = 0; p < n; ++p) {
+                const Box& b = kPanels[p];
+                int32_t x = cx[p], y = cy[p], s = shelf[p];
+                if (x + w > b.x + b.w) {   // a new shelf
+                    x = b.x;
+                    y += s + kAreaGap;
+                    s = 0;
+                }
+                if (x + w > b.x + b.w || y + h > b.y + b.h) continue;
+                out[a] = {x, y, w, h};
+                cx[p] = x + w + kAreaGap;
+                cy[p] = y;
+                shelf[p] = s > h ? s : h;
+                break;
+            }
+        }
+    return out;
+}
+constexpr std::array<Box, kAreas + 1> kAreaBoxes = make_area_boxes();
+
+// Pick colours: four bands, 1..6, 32..54, 80..90, 112..127.
+constexpr int32_t pick_colour(int32_t area) {
+    return area < 1 || area > kAreas ? 0 : area <= 6 ? area : area <= 29 ? area + 25 : area <= 40 ? area + 50 : area + 71;
+}
+
+// --- the offer screens (sponsor offer, supplier offers) ---------------------------------------------
+
+constexpr Rect kOfferLeave = {416, 444, 516, 464};
+constexpr Rect kOfferAccept = {522, 443, 623, 464};
+constexpr Rect kOfferNegotiate = {157, 443, 258, 464};
+constexpr Rect kOfferPeriodUp = {571, 417, 587, 433};
+constexpr Rect kOfferPeriodDown = {592, 417, 608, 433};
+constexpr Box kOfferLogo = {30, 30, 56, 56};
+constexpr Box kOfferFace = {235, 28, 48, 56};
+constexpr Box kOfferLevelBox = {89, 59, 117, 22};
+constexpr Box kSupplierLevelBox = {96, 71, 117, 22};
+constexpr Box kOfferShareBar = {114, 35, 110, 10};
+constexpr Box kSupplierShareBar = {114, 49, 110, 10};
+constexpr Box kOfferValueBox = {130, 340, 117, 22};
+constexpr Box kOfferValueBar = {164, 404, 150, 10};
+constexpr Box kOfferRounds = {161, 433, 90, 8};
+constexpr Box kOfferPanel = {300, 20, 330, 180};   // the paper with the amount, period and areas
+
+// --- the sponsor rooms (contacts and contracts) ----------------------------------------------------
+
+constexpr Rect kRoomLeave = {431, 401, 531, 421};
+constexpr Rect kRoomLeave2 = {328, 401, 428, 421};
+constexpr Rect kTabRecruiting = {103, 51, 303, 75};
+constexpr Rect kTabMaintenance = {319, 51, 519, 75};
+constexpr int32_t kContactRowY[3] = {200, 263, 326};
+constexpr int32_t kContractRowY[3] = {131, 194, 257};
+constexpr int32_t kSliderMinX = 194, kSliderMaxX = 276, kSliderKnobW = 24, kSliderKnobH = 25;
+constexpr Rect kContactsUp = {111, 191, 127, 207};
+constexpr Rect kContactsDown = {111, 373, 127, 389};
+constexpr Rect kContactsOffer = {351, 100, 451, 120};
+constexpr int32_t kContactsSortX[4] = {153, 248, 343, 438}, kContactsSortY = 171;
+constexpr int32_t kContractsSortY = 102, kSortW = 90, kSortH = 18;
+constexpr int32_t kCancelX = 446, kCancelDy = 29, kCancelW = 60, kCancelH = 18;
+constexpr Rect kContractsUp = {111, 122, 127, 138};
+constexpr Rect kContractsDown = {111, 304, 127, 320};
+constexpr Rect kContractsAreas = {111, 362, 271, 382};
+constexpr int32_t kRenegotiateX = 367, kRenegotiateDy = 30, kRenegotiateW = 70, kRenegotiateH = 18;
+constexpr Box kRoomDate = {437, 23, 100, 10};
+
+// --- the advertising-areas screen -------------------------------------------------------------------
+
+constexpr Rect kAreasLeave = {522, 443, 623, 464};
+
+// --- the supplier contract screen ------------------------------------------------------------------
+
+constexpr Rect kSupplierNotebook = {213, 401, 313, 421};
+constexpr Rect kSupplierTestDrive = {110, 401, 210, 421};
+constexpr Rect kSupplierSelect = {114, 176, 214, 196};
+constexpr Rect kSupplierPromise = {114, 333, 214, 353};
+constexpr Rect kSupplierOffer = {114, 362, 214, 382};
+constexpr Rect kSupplierEnd = {285, 362, 405, 382};
+constexpr Rect kSupplierSign = {440, 362, 540, 382};
+constexpr Rect kSupplierPrev = {103, 79, 119, 95};
+constexpr Rect kSupplierNext = {212, 79, 228, 95};
+constexpr Rect kSupplierPeriodUp = {173, 298, 189, 314};
+constexpr Rect kSupplierPeriodDown = {193, 298, 209, 314};
+constexpr int32_t kSupplierTabX = 238, kSupplierTabY[4] = {70, 137, 204, 271}, kSupplierTabW = 40, kSupplierTabH = 60;
+constexpr Rect kPromiseCancel = {61, 348, 151, 366};
+constexpr Rect kPromiseConfirm = {164, 348, 254, 366};
+constexpr Rect kPromiseRacesUp = {32, 310, 48, 326};
+constexpr Rect kPromiseRacesDown = {52, 310, 68, 326};
+constexpr Rect kPromisePointsUp = {121, 310, 137, 326};
+constexpr Rect kPromisePointsDown = {141, 310, 157, 326};
+constexpr Box kPromisePanel = {20, 230, 250, 150};
+constexpr int32_t kDescriptionX = 286, kDescriptionY = 124;
+
+} // namespace sponsor_layout

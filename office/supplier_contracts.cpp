@@ -1,0 +1,353 @@
+#include "office/supplier_contracts.h"
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
+
+#include "engine/utilities.h"
+#include "office/advert_areas.h"
+#include "office/sponsor_offer.h"
+#include "platform/trace.h"
+#include "world/game_clock.h"
+#include "world/game_dates.h"
+#include "world/initial_parts.h"
+#include "world/ledger.h"
+#include "world/new_game.h"
+#include "world/part_tables.h"
+#include "world/players.h"
+#include "world/season.h"
+#include "world/world_tables.h"
+
+SupplierScreenState g_supplier = {};
+
+namespace {
+
+constexpr int32_t kStateFree = 0;
+constexpr int32_t kStateSupplier = 4;
+constexpr int32_t kEngines = 1, kTyres = 2, kFuel = 3, kMaterials = 4;
+constexpr int32_t kLastRace = 17;
+constexpr int32_t kMostPointsARace = 16;
+
+struct LevelRow {
+    int32_t engines, engine_price, fuel1, fuel2, materials1, materials2;
+};
+constexpr LevelRow kLevels[6] = {
+    {},
+    {15, 100'000, 2'500'000, 1'000'000, 2'000'000, 500'000},
+    {20, 150'000, 3'000'000, 1'500'000, 2'500'000, 1'000'000},
+    {30, 200'000, 4'000'000, 2'000'000, 3'000'000, 1'500'000},
+    {40, 250'000, 5'000'000, 2'500'000, 3'500'000, 2'000'000},
+    {50, 300'000, 6'000'000, 3'000'000, 4'000'000, 2'500'000},
+};
+constexpr int32_t kTyreBudget = 1'000'000;
+
+// The engine makers among the suppliers and the engine each one builds.
+struct EngineMaker {
+    int32_t supplier, engine;
+};
+constexpr EngineMaker kEngineMakers[] = {{21, 1}, {23, 2}, {29, 4}, {42, 5}, {32, 6}, {52, 8}, {57, 9}, {77, 10}};
+
+bool valid_sponsor(int32_t i) { return i >= 1 && i <= kSponsorCount; }
+bool valid_kind(int32_t k) { return k >= 1 && k <= kSupplierKinds; }
+
+TeamRecord* team_record() {
+    return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
+}
+
+void add_money(int64_t amount) {
+    if (TeamRecord* team = team_record())
+        team->money = static_cast<int32_t>(std::clamp<int64_t>(int64_t{team->money} + amount,
+                                                               std::numeric_limits<int32_t>::min(),
+                                                               std::numeric_limits<int32_t>::max()));
+}
+
+// The answer the negotiation gave, which becomes the supplier's mood (the
+// terms stay those of the answer shown before it); 0 while none.
+int32_t g_negotiated_answer = 0;
+
+void keep_acceptance_for_materials() { g_supplier.offer_accepted = g_supplier.kind == kMaterials ? 1 : 0; }
+
+} // namespace
+
+int32_t supplier_record_kind(int32_t kind) {
+    constexpr int32_t kKinds[5] = {0, kSponsorKindEngines, kSponsorKindTyres, kSponsorKindFuel, kSponsorKindMaterials};
+    return valid_kind(kind) ? kKinds[kind] : 0;
+}
+
+int32_t supplier_list_type(int32_t kind) {
+    constexpr int32_t kTypes[5] = {0, kListEngines, kListTyres, kListFuel, kListMaterials};
+    return valid_kind(kind) ? kTypes[kind] : 0;
+}
+
+SupplierTerms compute_supplier_terms(int32_t level, int32_t kind, int32_t answer) {
+    SupplierTerms t{};
+    if (level < 1 || level > 5 || !valid_kind(kind) || answer < 1 || answer > 4) return t;
+    const LevelRow& row = kLevels[level];
+    t.valid = 1;
+    t.technology = 4 - answer;
+    switch (kind) {
+    case kEngines: {
+        t.engines = row.engines;
+        t.engine_price = row.engine_price;
+        const int32_t e = row.engines * row.engine_price;
+        constexpr int32_t kPercent[5] = {0, 100, 50, 20, 0};
+        t.cover_budget = answer <= 2 ? e : -1;
+        t.cover_percent = kPercent[answer];
+        t.offer_amount = answer == 1 ? e : answer == 2 ? e / 2 : answer == 3 ? static_cast<int32_t>(e * 0.2) : 0;
+        break;
+    }
+    case kTyres: {
+        constexpr int32_t kPercent[5] = {0, 100, 50, 20, 0};
+        constexpr int32_t kOffer[5] = {0, 1'000'000, 500'000, 200'000, 0};
+        t.cover_budget = answer <= 2 ? kTyreBudget : -1;
+        t.cover_percent = kPercent[answer];
+        t.offer_amount = kOffer[answer];
+        break;
+    }
+    default: {
+        const int32_t budget1 = kind == kFuel ? row.fuel1 : row.materials1;
+        const int32_t budget2 = kind == kFuel ? row.fuel2 : row.materials2;
+        t.cover_budget = answer == 1 ? budget1 : answer == 2 ? budget2 : -1;
+        t.cover_percent = answer <= 2 ? 100 : answer == 3 ? 20 : 0;
+        t.offer_amount = answer == 1 ? budget1 : answer == 2 ? budget2 : 0;
+        break;
+    }
+    }
+    return t;
+}
+
+// --- the points promise ---------------------------------------------------------------------------------
+
+PointsPromise open_points_promise(int32_t level) {
+    PointsPromise p{};
+    p.factor = std::max(1, level - 1);
+    p.races = 1;
+    p.points = std::min(p.races * p.factor, p.races * kMostPointsARace);
+    return p;
+}
+
+namespace {
+void clamp_points(PointsPromise& p) {
+    p.points = std::clamp(p.points, p.races * std::min(p.factor, kMostPointsARace), p.races * kMostPointsARace);
+}
+} // namespace
+
+bool step_promised_races(PointsPromise& p, int32_t step) {
+    if (step > 0 ? g_race_number + p.races - 1 >= kLastRace : p.races <= 1) return false;
+    p.races += step > 0 ? 1 : -1;
+    clamp_points(p);
+    return true;
+}
+
+bool step_promised_points(PointsPromise& p, int32_t step) {
+    if (step > 0 ? p.points >= p.races * kMostPointsARace : p.points <= p.races * std::min(p.factor, kMostPointsARace))
+        return false;
+    p.points += step > 0 ? 1 : -1;
+    return true;
+}
+
+int32_t points_promise_bonus(const PointsPromise& p, int32_t level) {
+    const int32_t average = p.races > 0 ? p.points / p.races : 0;
+    const int32_t grade = average > 10 ? 5 : average > 6 ? 4 : average > 2 ? 3 : average > 1 ? 2 : 1;
+    return grade > level ? 2 : grade == level ? 1 : 0;
+}
+
+int32_t grade_points_promise(int32_t supplier, const PointsPromise& p) {
+    if (!valid_sponsor(supplier)) return 5;
+    const SponsorRecord& s = g_sponsors[supplier];
+    // A supplier that offered by letter keeps the answer of its offer.
+    if (s.notice == 8 || s.notice == 4) return std::max(1, s.mood);
+    return std::max(1, s.base_mood - points_promise_bonus(p, s.level));
+}
+
+// --- the contract screen's state ---------------------------------------------------------------------
+
+void build_supplier_list(int32_t kind) {
+    g_supplier.kind = valid_kind(kind) ? kind : kEngines;
+    if (g_supplier.selected == 0) g_supplier.position = 0;
+    const TeamRecord* team = team_record();
+    const int32_t held = team != nullptr ? team->contract_slots[g_supplier.kind] : 0;
+    if (valid_sponsor(held)) {
+        const SponsorRecord& s = g_sponsors[held];
+        g_supplier.existing = 1;
+        g_supplier.selected = held;
+        std::fill(std::begin(g_supplier.rows), std::end(g_supplier.rows), 0);
+        g_supplier.rows[0] = held;
+        g_supplier.count = 1;
+        g_supplier.position = 0;
+        keep_acceptance_for_materials();
+        g_supplier.promise = open_points_promise(s.level);
+        g_supplier.promise.races = s.promised_races;
+        g_supplier.promise.points = s.promised_points;
+        g_supplier.promised = s.promised_races > 0 ? 1 : 0;
+        g_offer.months = std::max(0, s.period_months);
+        g_offer.period = g_offer.months / 12 + 1;
+    } else {
+        g_supplier.existing = 0;
+        g_supplier.count = list_sponsor_records(supplier_list_type(g_supplier.kind), kSortByName, g_supplier.rows, kStateFree);
+        g_supplier.position = std::clamp(g_supplier.position, 0, std::max(0, g_supplier.count - 1));
+    }
+    g_supplier.answer = compute_supplier_answer();
+}
+
+int32_t shown_supplier() {
+    return g_supplier.position >= 0 && g_supplier.position < g_supplier.count ? g_supplier.rows[g_supplier.position] : 0;
+}
+
+int32_t compute_supplier_answer() {
+    if (g_supplier.selected == 0) g_supplier.promised = 0;
+    const int32_t shown = shown_supplier();
+    if (!valid_sponsor(shown)) return 5;
+    const SponsorRecord& s = g_sponsors[shown];
+    int32_t answer = g_supplier.existing ? s.mood_at_signing : s.mood;
+    if (!g_supplier.existing && g_supplier.promised) answer = grade_points_promise(shown, g_supplier.promise);
+    return std::clamp(answer, 1, 5);
+}
+
+bool select_shown_supplier() {
+    const int32_t shown = shown_supplier();
+    if (g_supplier.existing || shown == 0 || g_supplier.answer >= 5) return false;
+    g_supplier.selected = shown;
+    keep_acceptance_for_materials();
+    g_negotiated_answer = 0;
+    return true;
+}
+
+void clear_supplier_selection() {
+    if (g_supplier.selected != 0 && !g_supplier.existing) reassign_advert_areas(g_supplier.selected, kAreaSelected, kAreaFree);
+    g_supplier.selected = 0;
+    g_supplier.promised = 0;
+    g_negotiated_answer = 0;
+    keep_acceptance_for_materials();
+}
+
+bool step_supplier_period(int32_t step) {
+    if (g_supplier.existing) return false;
+    const int32_t period = std::clamp(g_offer.period, 1, 2) + (step > 0 ? 1 : -1);
+    if (period < 1 || period > 2) return false;
+    g_offer.period = period;
+    g_offer.months = std::max(0, offer_contract_months(period));
+    keep_acceptance_for_materials();
+    return true;
+}
+
+int32_t running_supplier_period(int32_t supplier) {
+    if (!valid_sponsor(supplier)) return 0;
+    const SponsorRecord& s = g_sponsors[supplier];
+    return std::max(0, std::max(0, s.period_months) / 12 + 1 - (g_date.year - s.signing_date.year));
+}
+
+bool end_supplier_contract() {
+    if (!g_supplier.existing || !g_season_ended || !valid_sponsor(g_supplier.selected)) return false;
+    const int32_t s = g_supplier.selected;
+    end_sponsor_contract(s, 1);
+    plat::trace("suppliers", "contract of %d ended", s);
+    g_supplier.selected = 0;
+    g_supplier.existing = 0;
+    build_supplier_list(g_supplier.kind);
+    return true;
+}
+
+bool sign_supplier_contract() {
+    const int32_t s = g_supplier.selected;
+    if (g_supplier.existing || !valid_sponsor(s)) return false;
+    if (!g_supplier.offer_accepted && g_supplier.kind != kMaterials) return false;
+    conclude_supplier_contract(s, g_supplier.kind);
+    reassign_advert_areas(s, kAreaSelected, kAreaHeld);
+    build_supplier_list(g_supplier.kind);
+    return true;
+}
+
+void conclude_supplier_contract(int32_t supplier, int32_t kind) {
+    if (!valid_sponsor(supplier) || !valid_kind(kind)) return;
+    SponsorRecord& s = g_sponsors[supplier];
+    add_money(-kContractFee);
+    g_ledger[kLedgerContractFees] += kContractFee;
+    const int32_t shown = std::clamp(g_supplier.answer, 1, 4);
+    const SupplierTerms terms = compute_supplier_terms(s.level, kind, shown);
+    const int32_t period = std::clamp(g_offer.period, 1, 2);
+    const int32_t seasons = contract_seasons(period);
+    const int32_t mood = g_negotiated_answer >= 1 && g_negotiated_answer <= 5 ? g_negotiated_answer : shown;
+    s.mood = s.mood_at_signing = s.base_mood = mood;
+    s.contract_state = kStateSupplier;
+    s.signing_date = g_date;
+    const GameDate end = {0, 31, 12, g_date.year + seasons - 1, 0};
+    s.days_left = count_days_until(end);
+    s.contract_days = s.days_left;
+    s.period_months = std::max(0, count_months_to_season_end(seasons - (g_season_ended ? 1 : 0)));
+    s.team_slot = kind;
+    TeamRecord* team = team_record();
+    s.level_at_signing = team != nullptr ? team->strength : 0;
+    s.notice = 0;
+    s.promised_races = g_supplier.promised ? g_supplier.promise.races : 0;
+    s.promised_points = g_supplier.promised ? g_supplier.promise.points : 0;
+    s.promise_races_counted = s.promise_points_counted = 0;
+    s.cover_budget = terms.cover_budget;
+    s.cover_percent = terms.cover_percent;
+    s.technology = terms.technology;
+    if (team != nullptr) {
+        team->contract_slots[kind] = supplier;
+        if (kind == kEngines) {
+            team->engine_variant = terms.technology;
+            for (const EngineMaker& m : kEngineMakers)
+                if (m.supplier == supplier) team->engine = m.engine;
+            make_engine_part(kEntryMarket);
+            roll_engine_test_values(*team, false);
+        }
+    }
+    g_supplier.existing = 1;
+    plat::trace("suppliers", "signed %d kind %d answer %d mood %d seasons %d budget %d percent %d", supplier, kind, shown,
+                mood, seasons, s.cover_budget, s.cover_percent);
+}
+
+// --- the supplier offer screen -----------------------------------------------------------------------
+
+void open_supplier_offer(int32_t supplier, int32_t answer) {
+    const int32_t level = valid_sponsor(supplier) ? g_sponsors[supplier].level : 0;
+    const SupplierTerms terms = compute_supplier_terms(level, g_supplier.kind, answer);
+    g_offer.renewal = 0;
+    g_offer.offer_amount = terms.offer_amount;
+    g_offer.offer_difference = 0;
+    g_offer.period = std::clamp(g_offer.period, 1, 2);
+    g_offer.accepted = 0;
+    g_offer.rounds = 0;
+    g_offer.answer = answer;
+    // The threshold follows the answer shown; a supplier offering nothing refuses.
+    g_offer.refuses = terms.valid ? 0 : 1;
+    g_offer.threshold = sponsor_offer_threshold(terms.offer_amount, answer);
+    const AreaSum sum = sum_area_values(kAreaSelected);
+    g_offer.selection_value = static_cast<int32_t>(std::min<int64_t>(sum.value, std::numeric_limits<int32_t>::max()));
+    g_offer.months = std::max(0, offer_contract_months(g_offer.period));
+    plat::trace("offer", "open supplier %d answer %d amount %d threshold %d", supplier, answer, g_offer.offer_amount,
+                g_offer.threshold);
+}
+
+void leave_supplier_offer() {
+    const int32_t s = g_courted_sponsor;
+    if (g_offer.rounds < 1 || !valid_sponsor(s)) return;
+    SponsorRecord& r = g_sponsors[s];
+    r.contract_state = kStateFree;
+    r.broke_off = 1;
+    r.mood = 5;
+    reassign_advert_areas(s, kAreaSelected, kAreaFree);
+    g_courted_sponsor = 0;
+    if (g_supplier.selected == s) {
+        g_supplier.selected = 0;
+        g_supplier.promised = 0;
+        keep_acceptance_for_materials();
+    }
+    plat::trace("offer", "supplier %d broke off", s);
+}
+
+bool accept_supplier_offer() {
+    if (!g_offer.accepted) return false;
+    g_supplier.offer_accepted = 1;
+    g_negotiated_answer = g_offer.answer;
+    return true;
+}
+
+void reset_supplier_contracts() {
+    g_supplier = {};
+    g_supplier.kind = kEngines;
+    g_negotiated_answer = 0;
+}

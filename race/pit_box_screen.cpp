@@ -1,0 +1,361 @@
+#include "race/pit_box_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/global_sprites.h"
+#include "engine/help.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/message_box.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "race/pit_box.h"
+#include "race/pit_panel.h"
+#include "race/pit_planner.h"
+#include "race/race_weekend.h"
+#include "race/screen_paint.h"
+#include "race/session_clock.h"
+#include "race/sim_words.h"
+#include "race/timing_text.h"
+#include "race/weekend_words.h"
+#include "world/calendar_words.h"
+#include "world/hot_seat.h"
+#include "world/locations.h"
+#include "world/players.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+
+using namespace pit_box_layout;
+
+namespace {
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kFontBGlyphs = 94;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kInert = 255;
+constexpr int32_t kLight = 31, kGold = 60, kHighlight = 79, kPlain = 31;
+constexpr int32_t kRepeatDelay = 30;
+constexpr uint8_t kMoving = 90, kStanding = 70;
+// Elements: the header's texts (1..10), each car's timing line (11..21,
+// 22..32), run laps (33, 34), time left (35), refuel laps (36), the logos (40).
+constexpr int32_t kHeaderTexts = 1, kTimingTexts = 11, kTimingColumns = 11, kRunLaps = 33, kTimeLeftText = 35,
+                  kRefuelText = 36, kLogoElement = 40;
+constexpr int32_t kTextCount = 40;
+
+char g_texts[kTextCount][32];
+int32_t g_leave = 0;
+int32_t g_held_id = 0;
+int32_t g_held_frames = 0;
+bool g_built = false;
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+void set_text(int32_t i, int32_t x, int32_t y, int32_t w, const char* s, int32_t colour = kLight) {
+    std::snprintf(g_texts[i], sizeof g_texts[i], "%.31s", s[0] ? s : " ");
+    place_screen_text(i, x, y, w, g_texts[i], colour);
+}
+
+const CarSlot* seat(int32_t k) {
+    const int32_t e = pit_box_entry(k);
+    return e >= 0 ? &g_car_slots[e] : nullptr;
+}
+
+bool moves(const CarSlot* c) { return c != nullptr && c->speed > 0.0f; }
+
+// The hotspots of the Part's table, by id: whether the control answers now.
+bool control_active(int32_t id) {
+    const int32_t k = id == 2 || id == 3 || id == 8 || id == 9 ? 1 : 0;
+    const CarSlot* c = seat(k);
+    switch (id) {
+    case 18:
+    case 2: return moves(c) && c->pit_state == 0;
+    case 1:
+    case 3: return c != nullptr && !moves(c) && flying_laps_left(*c) > 0;
+    case 6:
+    case 7:
+    case 8:
+    case 9: return c != nullptr && c->laps_crossed < g_flying_laps_allowed - 3;
+    default: return true;
+    }
+}
+
+void set_timing_line(int32_t k) {
+    const CarSlot* c = seat(k);
+    const int32_t y = kTimesLineY[k] + 2;
+    const Column cols[kTimingColumns] = {kPlace, kNumber, kName, kPoints, kBest, kSpeed, kLeader, kGap, kRuns, kTimed, kLeft};
+    char v[kTimingColumns][kTimeTextSize] = {};
+    if (c != nullptr) {
+        std::snprintf(v[0], sizeof v[0], "%d", c->position + 1);
+        std::snprintf(v[1], sizeof v[1], "%d", c->start_number);
+        const int32_t d = c->driver;
+        std::snprintf(v[2], sizeof v[2], "%.12s", d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : "");
+        std::snprintf(v[3], sizeof v[3], "%d", d >= 1 && d <= kDriverCount ? g_drivers[d].season_points : 0);
+        if (c->best_lap > 0) format_race_time(c->best_lap, v[4], sizeof v[4], false, false);
+        else std::snprintf(v[4], sizeof v[4], "----");
+        if (c->lap_time > 0 && c->best_lap > 0) format_speed(c->best_lap, v[5], sizeof v[5]);
+        else std::snprintf(v[5], sizeof v[5], "----");
+        const int32_t first = g_result_order[0];
+        const int32_t leader = first >= 0 && first < kCarSlotCount ? g_car_slots[first].best_lap : 0;
+        if (leader > 0) format_race_time(leader, v[6], sizeof v[6], false, false);
+        else std::snprintf(v[6], sizeof v[6], "----");
+        if (c->best_lap > 0 && leader > 0 && c->best_lap - leader > 0)
+            format_race_time(c->best_lap - leader, v[7], sizeof v[7], false, false);
+        else std::snprintf(v[7], sizeof v[7], "----");
+        std::snprintf(v[8], sizeof v[8], "%d", c->runs_started);
+        std::snprintf(v[9], sizeof v[9], "%d", c->timed_laps);
+        std::snprintf(v[10], sizeof v[10], "%d", flying_laps_left(*c));
+    }
+    for (int32_t i = 0; i < kTimingColumns; ++i)
+        set_text(kTimingTexts + kTimingColumns * k + i, cols[i].x, y, cols[i].w, v[i], i == 2 ? kGold : kLight);
+}
+
+void set_run_laps_text(int32_t k) {
+    const CarSlot* c = seat(k);
+    char line[12];
+    std::snprintf(line, sizeof line, "%d", c != nullptr ? c->run_plan[0].laps_left : 0);
+    set_text(kRunLaps + k, kLapsText[k].x, kLapsText[k].y, kLapsText[k].w, line, kGold);
+}
+
+void set_time_left_text() {
+    char line[24];
+    format_time_remaining(g_session_time_left, line, sizeof line);
+    set_text(kTimeLeftText, kTimeLeft.x, kTimeLeft.y, kTimeLeft.w, line, kGold);
+}
+
+// show_refuel_laps: highlighted when the fuel lasts exactly the laps asked.
+void show_refuel_laps() {
+    const int32_t k = g_tactics_car == 1 ? 1 : 0;
+    char line[12];
+    std::snprintf(line, sizeof line, "%d", g_refuel_laps[k]);
+    set_text(kRefuelText, kRefuelLaps.x, kRefuelLaps.y, kRefuelLaps.w, line,
+             fuel_lasts_refuel_laps(k) ? kHighlight : kPlain);
+}
+
+// The lamps and the buttons' states from the cars.
+void paint_car_states() {
+    for (int32_t k = 0; k < 2; ++k) {
+        const CarSlot* c = seat(k);
+        paint_pit_restored(kCarLamp[k]);
+        paint_pit_lamp(kCarLamp[k], c == nullptr ? 0 : moves(c) ? kMoving : kStanding);
+        const Box* boxes[4] = {&kCallIn[k], &kSendOut[k], &kLapsPlus[k], &kLapsMinus[k]};
+        const int32_t ids[4] = {k == 0 ? 18 : 2, k == 0 ? 1 : 3, k == 0 ? 6 : 8, k == 0 ? 7 : 9};
+        for (int32_t b = 0; b < 4; ++b) {
+            paint_pit_restored(*boxes[b]);
+            if (!control_active(ids[b])) paint_pit_dimmed(*boxes[b]);
+        }
+    }
+    paint_pit_switches();
+    paint_pit_car_select(g_tactics_car);
+    present_screen();
+}
+
+void refresh_pit_box() {
+    for (int32_t k = 0; k < 2; ++k) {
+        set_timing_line(k);
+        set_run_laps_text(k);
+    }
+    set_time_left_text();
+    show_refuel_laps();
+    paint_car_states();
+    paint_pit_team_lamps();
+}
+
+void draw_pit_box_screen(int32_t n) {
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    for (int32_t i = 1; i <= n; ++i) {
+        make_click_area(el(i), kInert);
+        el(i).hidden = 0;
+    }
+    load_picture(g_work_buffer, kMainResourceFile, rsc::tactics_picture);
+    g_pit_picture.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+    std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
+    draw_pit_panel_header(kHeaderTexts, kLogoElement);
+    g_built = true;
+    refresh_pit_box();
+}
+
+void close_pit_box_screen() {
+    fade_out_palette(kFadeStep);
+    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    el(kLogoElement).hidden = 0;
+    free_all_screen_element_frames();
+    g_pit_picture.clear();
+    g_built = false;
+}
+
+void leave_to(int32_t state) {
+    g_leave = 1;
+    set_weekend_state(state);
+}
+
+void refuse(const char* lines[3]) { show_message_box(lines[0], lines[1], lines[2]); }
+
+void send_out(int32_t k) {
+    if (!control_active(k == 0 ? 1 : 3)) return;
+    SendOutCheck c = check_send_out(k, false);
+    const char* lines[3];
+    if (c == SendOutCheck::tyres_unspecified) {
+        send_out_refusal_text(c, lines);
+        // Yes leads to the tyre compounds (and back here); no keeps the car in.
+        if (show_message_box(lines[0], lines[1], lines[2])) {
+            g_tyres_specified[g_current_team] = 1;
+            leave_to(205);
+        }
+        return;
+    }
+    if (c == SendOutCheck::qualifying_tyres) {
+        send_out_refusal_text(c, lines);
+        if (!show_message_box(lines[0], lines[1], lines[2])) return;
+        c = check_send_out(k, true);
+    }
+    if (c == SendOutCheck::fuel_short) {
+        send_out_refusal_text(c, lines);
+        if (!show_message_box(lines[0], lines[1], lines[2])) return;
+        c = SendOutCheck::ok;
+    }
+    if (c != SendOutCheck::ok) {
+        send_out_refusal_text(c, lines);
+        refuse(lines);
+        return;
+    }
+    send_out_car(k);
+}
+
+void on_press(int32_t x, int32_t y) {
+    const struct {
+        const Box& box;
+        int32_t id;
+    } controls[] = {{kSendOut[0], 1},   {kCallIn[1], 2},     {kSendOut[1], 3},    {kOk, 4},
+                    {kExit, 5},         {kLapsPlus[0], 6},   {kLapsMinus[0], 7},  {kLapsPlus[1], 8},
+                    {kLapsMinus[1], 9}, {kSwitch[0], 12},    {kSwitch[1], 13},    {kSwitch[2], 14},
+                    {kRefuelButton, 15}, {kCallIn[0], 18},   {kCarSelect[0], 21}, {kCarSelect[1], 22},
+                    {kRefuelPlus, 23},  {kRefuelMinus, 24}};
+    g_held_id = 0;
+    g_held_frames = 0;
+    for (const auto& c : controls)
+        if (c.box.contains(x, y)) {
+            g_held_id = c.id;
+            pit_box_handler(c.id);
+            return;
+        }
+}
+
+// The repeat buttons: the first repeat after 30 frames, then every 6
+// (run laps) or every 2 frames (refuel laps).
+void on_held() {
+    const bool run_laps = g_held_id >= 6 && g_held_id <= 9;
+    if (!run_laps && g_held_id != 23 && g_held_id != 24) return;
+    if (++g_held_frames < kRepeatDelay) return;
+    if ((g_held_frames - kRepeatDelay) % (run_laps ? 6 : 2) == 0) pit_box_handler(g_held_id);
+}
+
+} // namespace
+
+void pit_box_handler(int32_t id) {
+    switch (id) {
+    case 1:
+    case 3: send_out(id == 1 ? 0 : 1); break;
+    case 18:
+    case 2: call_in_car(id == 18 ? 0 : 1); break;
+    case 4:
+    case 5: leave_to(g_weekend_return_state); break;
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+        if (control_active(id)) step_run_laps(id >= 8 ? 1 : 0, id == 6 || id == 8 ? 1 : -1);
+        break;
+    case 12:
+    case 13:
+    case 14: {
+        const int32_t on[3] = {g_option_pit_screen, g_option_films, g_option_auto_crew};
+        set_pit_option(id - 12, !on[id - 12]);
+        break;
+    }
+    case 15: {
+        const RefuelResult r = refuel_for_laps(g_tactics_car);
+        if (r == RefuelResult::tank_full)
+            show_message_box("Your fuel tank is full.", "The amount you requested will", "not fit in the tank !");
+        else if (r == RefuelResult::not_usable)
+            show_message_box("You cannot refuel", "at the moment !", "");
+        break;
+    }
+    case 21:
+    case 22: g_tactics_car = id - 21; break;
+    case 23:
+    case 24: {
+        int32_t& laps = g_refuel_laps[g_tactics_car == 1 ? 1 : 0];
+        if (id == 23 && laps < 99) ++laps;
+        if (id == 24 && laps > 1) --laps;
+        break;
+    }
+    default: break;
+    }
+    if (g_built && !g_leave) refresh_pit_box();
+}
+
+void run_pit_box_screen(int32_t element_count) {
+    g_screen_element_count = element_count;
+    g_flying_laps_allowed = g_test_run ? 99 : 12;
+    set_black_palette();
+    g_timer_paused = 1;
+    reset_mouse_state();
+    load_palette(g_current_palette, kMainResourceFile, rsc::common_office_palette);
+    draw_pit_box_screen(element_count);
+    g_help_hotspot_count = 0;   // the right button leaves; it opens no help
+    for (int32_t i = 1; i <= element_count; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
+    redraw_dirty_screen_elements(element_count);
+    present_screen();
+    redraw_mouse_cursor();
+    fade_in_palette(kFadeStep);
+    plat::trace("weekend-screen", "192 pit box");
+    g_leave = 0;
+    int32_t* const outer = g_active_leave_flag;
+    g_active_leave_flag = &g_leave;
+    g_timer_paused = 0;
+    uint8_t was_pressed = 0;
+    while (!g_leave && !g_quit_requested && !plat::quit_requested() && !g_weekend_left && !g_weekend_over) {
+        g_location_hit = hit_test_location_hotspots(20);
+        run_frame_housekeeping(element_count, 31);
+        dispatch_element_input(element_count, 0, g_location_hit, 192);
+        if (g_left_pressed && !was_pressed) on_press(g_mouse_x, g_mouse_y);
+        else if (g_left_pressed) on_held();
+        else g_held_id = 0;
+        was_pressed = g_left_pressed;
+        if (g_right_pressed && !g_leave) leave_to(g_weekend_return_state);
+        ++g_frame_counter;
+        if (!g_leave && g_frame_counter % 20 == 0) refresh_pit_box();
+        if (!g_leave) render_screen_elements(element_count);
+        check_global_events();
+        wait_timer_tick();
+    }
+    // The hot seat's turn ran out: back to the screen that opened this one.
+    if (g_turn_time_up) set_weekend_state(g_weekend_return_state);
+    g_timer_paused = 1;
+    reset_mouse_state();
+    close_pit_box_screen();
+    g_active_leave_flag = outer;
+}

@@ -1,0 +1,155 @@
+#include "race/pit_panel.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/blitters.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/video.h"
+#include "race/pit_box.h"
+#include "race/screen_paint.h"
+#include "race/sim_words.h"
+#include "world/calendar_words.h"
+#include "world/players.h"
+#include "world/save_slots.h"
+#include "world/world_tables.h"
+
+using namespace pit_box_layout;
+
+std::vector<uint8_t> g_pit_picture;
+
+namespace {
+
+constexpr uint8_t kGold = 60, kLight = 31;
+constexpr uint8_t kLampOn = 90, kLampOff = 66, kRainBlue = 44;
+char g_header_texts[kPitHeaderTexts][32];
+
+// Ramps of the common palette layout: a darker step of the same hue.
+uint8_t darker(uint8_t c) {
+    if (c == 0) return 0;
+    if (c < 32) return static_cast<uint8_t>(std::max(1, c / 2));
+    if (c < 96) {
+        const int base = (c - 32) / 16 * 16 + 32;
+        return static_cast<uint8_t>(base + (c - base) / 2);
+    }
+    if (c < 192) {
+        const int base = c < 144 ? 96 : 144;
+        return static_cast<uint8_t>(base + (c - base) / 2);
+    }
+    return c;
+}
+
+void put(int32_t x, int32_t y, uint8_t c) {
+    if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
+    g_work_buffer[y * kScreenWidth + x] = g_background_buffer[y * kScreenWidth + x] = c;
+}
+
+// Whether a car of the team is out on the track.
+bool team_car_moves(int32_t team) {
+    for (int32_t e : g_teams[team].race_entries)
+        if (e >= 0 && e < kCarSlotCount && g_car_slots[e].speed > 0.0f) return true;
+    return false;
+}
+
+bool team_on_rain_tyres(int32_t team) {
+    for (int32_t e : g_teams[team].race_entries)
+        if (e >= 0 && e < kCarSlotCount && g_car_slots[e].tyre_set == kRainTyreSet) return true;
+    return false;
+}
+
+void set_header_text(int32_t first, int32_t i, int32_t x, int32_t y, int32_t w, const char* s, int32_t colour) {
+    std::snprintf(g_header_texts[i], sizeof g_header_texts[i], "%.31s", s[0] ? s : " ");
+    place_screen_text(first + i, x, y, w, g_header_texts[i], colour);
+}
+
+}  // namespace
+
+void paint_pit_restored(const Box& b) { paint_restore(g_pit_picture, b.x, b.y, b.w, b.h); }
+
+void paint_pit_dimmed(const Box& b) {
+    if (g_pit_picture.size() != static_cast<size_t>(kScreenBytes)) return;
+    for (int32_t y = std::max(b.y, 0); y < std::min(b.y + b.h, kScreenHeight); ++y)
+        for (int32_t x = std::max(b.x, 0); x < std::min(b.x + b.w, kScreenWidth); ++x)
+            put(x, y, darker(g_pit_picture[y * kScreenWidth + x]));
+}
+
+void paint_pit_lamp(const Box& b, uint8_t colour) {
+    const int32_t r = std::min(b.w, b.h) / 2 - 2;
+    const int32_t cx = b.x + b.w / 2, cy = b.y + b.h / 2;
+    for (int32_t y = -r; y <= r; ++y)
+        for (int32_t x = -r; x <= r; ++x) {
+            const int32_t d = x * x + y * y;
+            if (d > r * r) continue;
+            uint8_t c = colour == 0 ? 3 : colour;
+            // A highlight up left, a rim below.
+            if (colour != 0 && (x + r / 3) * (x + r / 3) + (y + r / 3) * (y + r / 3) <= 2) c = 31;
+            else if (d > (r - 1) * (r - 1)) c = colour == 0 ? 1 : darker(colour);
+            put(cx + x, cy + y, c);
+        }
+}
+
+void paint_pit_switches() {
+    const int32_t on[3] = {g_option_pit_screen, g_option_films, g_option_auto_crew};
+    for (int32_t k = 0; k < 3; ++k) paint_pit_lamp(kSwitch[k], on[k] ? kLampOn : 0);
+}
+
+void paint_pit_car_select(int32_t k) {
+    for (int32_t c = 0; c < 2; ++c) {
+        paint_pit_restored(kCarSelect[c]);
+        if (c != k) paint_pit_dimmed(kCarSelect[c]);
+        else paint_frame(kCarSelect[c].x, kCarSelect[c].y, kCarSelect[c].w, kCarSelect[c].h, kGold);
+    }
+}
+
+void paint_pit_team_lamps() {
+    for (int32_t i = 1; i < g_team_count && i <= kChampionshipTeams; ++i) {
+        const int32_t team = g_team_list[i];
+        const int32_t x = kTeamsX + kTeamsStep * (i - 1);
+        const Box lamp = {x + 10, kTeamLightY - 1, 12, 12};
+        const Box rain = {x + 6, kRainY + 6, 20, 8};
+        paint_pit_restored(lamp);
+        paint_pit_restored(rain);
+        if (team < 1 || team > kTeamCount) continue;
+        // In a test run only the team's own lamp is lit.
+        if (g_test_run && team != g_current_team) continue;
+        paint_pit_lamp(lamp, team_car_moves(team) ? kLampOn : kLampOff);
+        if (!team_on_rain_tyres(team)) continue;
+        for (int32_t d = 0; d < 3; ++d)   // three falling drops
+            for (int32_t t = 0; t < 4; ++t) put(rain.x + 3 + 6 * d + (t == 3 ? 1 : 0), rain.y + t + (d & 1), kRainBlue);
+    }
+}
+
+void draw_pit_panel_header(int32_t first, int32_t logo_element) {
+    ScreenElement& logos = g_screen_elements[logo_element];
+    load_team_logos(logos, 0);
+    logos.frame_count = 2 * kTeamCount;   // every team's pair, for placing and freeing
+    for (int32_t i = 1; i < g_team_count && i <= kChampionshipTeams; ++i) {
+        const int32_t team = g_team_list[i];
+        if (team < 1 || team > kTeamCount || logos.frames[2 * team - 1] == nullptr) continue;
+        place_element(logos, kTeamsX + kTeamsStep * (i - 1), kLogoY, 2 * team - 1, 0);
+        draw_element(g_work_buffer, logos);
+        draw_element(g_background_buffer, logos);
+    }
+    logos.hidden = kHiddenNotDrawn;
+    paint_pit_team_lamps();
+    for (int32_t k = 0; k < 2; ++k) {
+        const int32_t e = pit_box_entry(k);
+        const CarSlot* car = e >= 0 ? &g_car_slots[e] : nullptr;
+        const CarSetup* setup = car != nullptr ? car_setup_of(*car) : nullptr;
+        const int32_t y = kBayY[k] + 6;
+        char line[32];
+        std::snprintf(line, sizeof line, "%d", car != nullptr ? car->start_number : 0);
+        set_header_text(first, 5 * k, kHeaderNumberX + 3, y, 22, car != nullptr ? line : "", kGold);
+        const int32_t d = car != nullptr ? car->driver : 0;
+        set_header_text(first, 5 * k + 1, kHeaderNameX + 4, y, kHeaderNameW,
+                        d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : "", kLight);
+        std::snprintf(line, sizeof line, "%d", setup != nullptr ? setup->front_wing : 0);
+        set_header_text(first, 5 * k + 2, kFrontWingX, y, kHeaderValueW, setup != nullptr ? line : "-", kLight);
+        std::snprintf(line, sizeof line, "%d", setup != nullptr ? setup->rear_wing : 0);
+        set_header_text(first, 5 * k + 3, kRearWingX, y, kHeaderValueW, setup != nullptr ? line : "-", kLight);
+        if (car != nullptr && car->tyre_set == kRainTyreSet) std::snprintf(line, sizeof line, "R");
+        else std::snprintf(line, sizeof line, "%d", car != nullptr ? car->tyre_set : 0);
+        set_header_text(first, 5 * k + 4, kTyreX, y, kHeaderValueW, car != nullptr ? line : "-", kLight);
+    }
+}

@@ -1,0 +1,340 @@
+#include "race/pit_stop_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "content/resources.h"
+#include "engine/behaviours.h"
+#include "engine/blitters.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/global_sprites.h"
+#include "engine/help.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/random.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "race/digit_glyphs.h"
+#include "race/pit_crew.h"
+#include "race/pit_lane.h"
+#include "race/pit_stop_layout.h"
+#include "race/race_weekend.h"
+#include "race/screen_paint.h"
+#include "race/session_clock.h"
+#include "race/sim_step.h"
+#include "race/sim_words.h"
+#include "race/standings.h"
+#include "world/calendar_words.h"
+#include "world/game_clock.h"
+#include "world/hot_seat.h"
+#include "world/locations.h"
+#include "world/player_blocks.h"
+#include "world/players.h"
+#include "world/team_engineer.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+
+using namespace pit_stop_layout;
+
+int32_t g_pit_check_result = 0;
+int32_t g_pit_return_screen = 1;
+int32_t g_pit_stop_running = 0;
+
+namespace {
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kFontBGlyphs = 94;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kInert = 255;
+constexpr int32_t kStopwatchEl = 23, kFuelBarEl = 24, kFuelTextEl = 25;
+constexpr int32_t kStopLimit = 3000;   // 30 s
+constexpr int32_t kPumpPerFrame = 900; // 0.09 l a frame: 9 l a second
+constexpr int32_t kStepTime = 10;
+constexpr uint8_t kLitColour = 63, kLitInner = 55;
+
+// The crew sets, with the second set of those drawn in two parts.
+struct CrewSet {
+    int32_t element;
+    uint32_t first, second;
+    int32_t second_from;   // the frame the second set starts at
+};
+const CrewSet kCrewSets[] = {
+    {7, rsc::pit_anim_jack_front, 0, 0},        {8, rsc::pit_anim_jack_rear, 0, 0},
+    {9, rsc::pit_anim_guns_front, 0, 0},        {10, rsc::pit_anim_guns_front, 0, 0},
+    {11, rsc::pit_anim_guns_rear, 0, 0},        {12, rsc::pit_anim_guns_rear, 0, 0},
+    {13, rsc::pit_anim_wheel_off13, 0, 0},      {14, rsc::pit_anim_wheel_off14, 0, 0},
+    {15, rsc::pit_anim_wheel_off15, 0, 0},      {16, rsc::pit_anim_wheel_off16, 0, 0},
+    {17, rsc::pit_anim_wheel_on17, rsc::pit_anim_wheel_on17_b, 6},
+    {18, rsc::pit_anim_wheel_on18, rsc::pit_anim_wheel_on18_b, 6},
+    {19, rsc::pit_anim_wheel_on19, rsc::pit_anim_wheel_on19_b, 6},
+    {20, rsc::pit_anim_wheel_on20, rsc::pit_anim_wheel_on20_b, 6},
+    {21, rsc::pit_anim_release, rsc::pit_anim_release_b, 3},
+    {22, rsc::pit_anim_refueller, rsc::pit_anim_refueller_b, 6},
+};
+
+int32_t g_leave = 0;
+int32_t g_car = -1;
+int32_t g_plan_fuel = 0;   // the first row's fuel still to pump, 1/10,000 l
+int32_t g_clock = 0;
+int32_t g_shown_lit = -1;
+char g_fuel_text[16];
+std::vector<uint8_t> g_picture;
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+struct ButtonBox {
+    int32_t x, y, w, h;
+};
+ButtonBox button_box(int32_t a) { return {kButtonX[a], kButtonY, kButtonW, kButtonH}; }
+
+// The expected action's button lit: a glowing rim over the drawn button.
+void paint_lit_button() {
+    const PitCrew& c = g_pit_crew;
+    if (c.lit == g_shown_lit) return;
+    for (int32_t a = 2; a <= 6; ++a) {
+        const ButtonBox b = button_box(a);
+        paint_restore(g_picture, b.x, b.y, b.w, b.h);
+        if (a == c.lit) {
+            paint_frame(b.x, b.y, b.w, b.h, kLitColour);
+            paint_frame(b.x + 1, b.y + 1, b.w - 2, b.h - 2, kLitColour);
+            paint_frame(b.x + 2, b.y + 2, b.w - 4, b.h - 4, kLitInner);
+        }
+        present_screen_area(b.x, b.y, b.w, b.h);
+    }
+    g_shown_lit = c.lit;
+}
+
+CarSetup* stop_setup() { return g_car >= 0 ? car_setup_of(g_car_slots[g_car]) : nullptr; }
+
+void show_fuel() {
+    const CarSetup* s = stop_setup();
+    std::snprintf(g_fuel_text, sizeof g_fuel_text, "%03d L", s != nullptr ? s->fuel / 10000 : 0);
+    el(kFuelTextEl).dirty = 1;
+    el(kFuelBarEl).dirty = 1;
+}
+
+void build_pit_stop_screen(int32_t n) {
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    load_stopwatch_digits();
+    for (int32_t i = 1; i <= n; ++i) {
+        make_click_area(el(i), kInert);
+        el(i).hidden = 0;
+    }
+    load_picture(g_work_buffer, kMainResourceFile, rsc::pit_stop_bg);
+    // The car's start number on its plate.
+    ScreenElement& numbers = el(1);
+    load_sprite_set(numbers, rsc::start_numbers_29, 0);
+    const int32_t number = g_car_slots[g_car].start_number;
+    if (number >= 1 && number <= numbers.frame_count) {
+        place_element(numbers, kNumberStamp.x, kNumberStamp.y, number, 0);
+        draw_element(g_work_buffer, numbers);
+    }
+    free_element_frames(numbers, numbers.frame_count);
+    make_click_area(numbers, kInert);
+    g_picture.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+    std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
+    for (const CrewSet& s : kCrewSets) {
+        ScreenElement& e = el(s.element);
+        load_sprite_set(e, s.first, 0);
+        if (s.second != 0) load_sprite_set(e, s.second, s.second_from - 1);
+        place_element(e, kCrewAt[s.element].x, kCrewAt[s.element].y, 1, 1);
+        make_triggered_animation(e, s.element == 7 ? 12 : 15, 0, 0, 0, 0, 0);
+        e.frame = 1;
+    }
+    make_short_time_display(el(kStopwatchEl), kStopwatchX, kStopwatchY, kStopwatchW, kStopwatchH, 0);
+    ScreenElement& bar = el(kFuelBarEl);
+    place_element(bar, kFuelBarX, kFuelBarY, 1, 0);
+    make_progress_bar(bar, g_car);
+    bar.width = kFuelBarW;
+    bar.height = kFuelBarH;
+    place_screen_text(kFuelTextEl, kFuelTextX, kFuelTextY, 56, g_fuel_text, 31);
+    show_fuel();
+    g_shown_lit = -1;
+}
+
+void close_pit_stop_screen() {
+    fade_out_palette(kFadeStep);
+    for (int32_t i = kFirstCrewElement; i <= kLastCrewElement; ++i) el(i).value = 0;
+    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_digit_glyphs(g_stopwatch_digits);
+    free_all_screen_element_frames();
+    g_picture.clear();
+}
+
+// The fuel for this frame: only while the hose is on, fuel is wanted and
+// the refueller stands still; the last pump takes what is left, so the car
+// gets the planned litres exactly.
+void pump_fuel() {
+    PitCrew& c = g_pit_crew;
+    CarSetup* s = stop_setup();
+    if (s == nullptr || crew_hose_state() != -1 || c.refuel_done || !c.fuel_wanted || el(22).value != 0) return;
+    const int32_t tank = std::max(s->tank_capacity, 0) * 10000;
+    const int32_t pump = std::max(std::min({kPumpPerFrame, g_plan_fuel, tank - s->fuel}), 0);
+    s->fuel += pump;
+    g_plan_fuel -= pump;
+    show_fuel();
+    if (s->fuel >= tank) s->fuel = tank;
+    else if (g_plan_fuel > 0) return;
+    c.refuel_done = 1;
+    c.fuel_wanted = 0;
+    crew_hose_off_request() = 1;
+    c.suspend = 0;
+    if (c.auto_crew) c.delay = -50;
+    plat::trace("pit-stop", "refuelled to %d l", s->fuel / 10000);
+}
+
+// One simulation step each tenth frame, with the count of players the
+// step expects here; the count is restored whatever the step does.
+void step_race_behind() {
+    g_session_clock += kStepTime;
+    g_session_elapsed += kStepTime;
+    g_date.time_of_day += kStepTime;
+    g_session_time_left -= kStepTime;
+    if (g_session_time_left <= 0) g_session_over = 1;
+    const int32_t players = g_player_count;
+    g_player_count = 3;
+    race_sim_tick();
+    g_player_count = players;
+    update_standings();
+    if (g_session_over) g_pit_crew.step = kCrewStepSessionOver;
+}
+
+// The car leaves: its stop counted, the plan moved up, the box free.
+void finish_stop() {
+    CarSlot& car = g_car_slots[g_car];
+    car.pit_state = 4;
+    g_team_pit_boxes[team_list_slot(car_team(car))].busy = 0;
+    const int32_t stop = g_clock - 1;
+    car.pit_plan[0].fuel_litres = g_plan_fuel / 10000;
+    book_pit_stop(car, stop);
+    car.stop_time_left = 0;
+    if (g_pit_return_screen == 1) {
+        g_clip_request = 1;
+        g_clip_id = 18;
+    }
+    plat::trace("pit-stop", "car %d stop %d (%d stops, best %d)", g_car, stop, car.stop_count, car.best_stop_time);
+}
+
+void on_click(int32_t x, int32_t y) {
+    for (int32_t a = 2; a <= 6; ++a) {
+        const ButtonBox b = button_box(a);
+        if (x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h) {
+            on_pit_crew_click(a);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void request_pit_stop_screen(int32_t result, int32_t return_state) {
+    g_pit_check_result = result;
+    g_pit_return_screen = return_state;
+    set_weekend_state(3);
+}
+
+void run_pit_stop_screen(int32_t element_count) {
+    g_car = g_pit_check_result - 1;
+    if (g_car < 0 || g_car >= kCarSlotCount) {
+        set_weekend_state(g_pit_return_screen);
+        return;
+    }
+    g_pit_stop_running = 1;
+    CarSlot& car = g_car_slots[g_car];
+    const int32_t saved_globals = g_global_element_count;
+    g_global_element_count = 0;   // the weekend panel bar is not shown
+    g_screen_element_count = element_count;
+    const int32_t team = car_team(car);
+    const int32_t director = find_team_engineer(team, 5);
+    const int32_t quality = director > 0 ? g_engineers[director].quality : 0;
+    int32_t staff = kFullRaceCrew;
+    if (g_race_staff_count != nullptr) staff = g_race_staff_count(team);
+    const int32_t missing = staff < kFullRaceCrew ? kFullRaceCrew - staff : 0;
+    set_black_palette();
+    g_timer_paused = 1;
+    reset_mouse_state();
+    load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_b);
+    car.gear = 1;
+    build_pit_stop_screen(element_count);
+    // Tyres are fitted as the stop begins; the crew's moves decide how long it takes.
+    const PlannedStop plan = car.pit_plan[0];
+    const int32_t kind = choose_stop_kind(plan);
+    if (kind == 1 || kind == 2) fit_planned_tyres(car);
+    start_pit_crew(kind, g_option_auto_crew != 0, 5 - quality, missing);
+    g_plan_fuel = std::max(plan.fuel_litres, 0) * 10000;
+    g_clock = 0;
+    g_help_hotspot_count = 0;
+    for (int32_t i = 1; i <= element_count; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
+    el(kStopwatchEl).dirty = 1;
+    redraw_dirty_screen_elements(element_count);
+    present_screen();
+    redraw_mouse_cursor();
+    fade_in_palette(kFadeStep);
+    plat::trace("weekend-screen", "3 pit stop car %d kind %d", g_car, kind);
+    g_leave = 0;
+    int32_t* const outer = g_active_leave_flag;
+    g_active_leave_flag = &g_leave;
+    g_timer_paused = 0;
+    uint8_t was_pressed = 0;
+    PitCrew& c = g_pit_crew;
+    while (!g_leave && c.step < kCrewStepDone && !g_quit_requested && !plat::quit_requested()) {
+        run_frame_housekeeping(element_count, 0);
+        c.delay += 1;
+        if (c.delay == 0) {
+            c.lit = expected_crew_action() != kCrewOrderEnd ? expected_crew_action() : 0;
+            if (c.auto_crew && c.step < 13) on_pit_crew_click(expected_crew_action());
+        }
+        dispatch_element_input(element_count, 0, 0, 3);
+        // A held button is one click; its release clears the last click.
+        if (g_left_pressed && !was_pressed && !c.auto_crew && c.delay >= 0) on_click(g_mouse_x, g_mouse_y);
+        was_pressed = g_left_pressed;
+        if (!c.suspend) update_pit_crew();
+        if (crew_hose_off_request() == 1) {
+            c.plays_left[kCrewRefueller] = 1;
+            try_crew_move(kCrewRefueller);
+        }
+        el(kStopwatchEl).value = g_clock;
+        el(kStopwatchEl).dirty = 1;
+        pump_fuel();
+        if (g_frame_counter % 10 == 0) step_race_behind();
+        ++g_clock;
+        ++g_frame_counter;
+        bool crew_changed = false;
+        for (int32_t i = kFirstCrewElement; i <= kLastCrewElement; ++i) crew_changed = crew_changed || el(i).dirty;
+        if (crew_changed)
+            for (int32_t i = kFirstCrewElement; i <= kLastCrewElement; ++i) el(i).dirty = 1;
+        paint_lit_button();
+        render_screen_elements(element_count);
+        if (g_clock > kStopLimit) g_leave = 1;
+        wait_timer_tick();
+    }
+    set_weekend_state(g_pit_return_screen);
+    g_timer_paused = 1;
+    reset_mouse_state();
+    close_pit_stop_screen();
+    g_active_leave_flag = outer;
+    finish_stop();
+    g_global_element_count = saved_globals;
+    g_pit_stop_running = 0;
+}

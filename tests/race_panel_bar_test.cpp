@@ -1,0 +1,189 @@
+// The weekend panel bar: moving a car's next stop within its limits, the
+// driving-load sliders, the screens its buttons ask for and how a running
+// screen takes the request, the gears of the player's cars, and with
+// several players the blocks of players without a team staying dead while
+// a click on another player's block switches the player but not the date.
+#include <gtest/gtest.h>
+
+#include "editors_support.h"
+#include "engine_input_support.h"
+#include "engine/element_lists.h"
+#include "engine/hotspots.h"
+#include "engine/random.h"
+#include "race/race_harness.h"
+#include "race/race_session_screen.h"
+#include "race/sim_words.h"
+#include "race/track_path.h"
+#include "race/weekend_panel_bar.h"
+#include "race/weekend_words.h"
+#include "world/game_clock.h"
+#include "world/hot_seat.h"
+#include "world/players.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+#include "world_game_support.h"
+
+namespace {
+
+struct PanelBarFixture : ::testing::Test {
+    InputScreen screen;
+    PanelBarFixture() {
+        start_editors_engine();
+        random_seed(44);
+    }
+    ~PanelBarFixture() override {
+        free_weekend_panel_bar();
+        reset_panel_bar_words();
+        reset_race_session_words();
+        g_weekend_state = 0;
+        g_weekend_session = 1;
+        g_player_count = 1;
+    }
+    void start_race(int32_t players_team) {
+        HarnessSession race;
+        race.track = 3;
+        race.human_team = players_team;
+        start_harness_session(race);
+        g_weekend_state = 1;
+    }
+    CarSlot& own(int32_t car) { return g_car_slots[g_teams[g_current_team].race_entries[car]]; }
+};
+
+// The next stop moves a lap at a time: never past the race's laps, never
+// onto the stop after it (an empty one, lap below 2, does not count), never
+// to or below the lap after the current one; its signal lap follows.
+TEST_F(PanelBarFixture, TheNextStopMovesOnlyWithinItsLimits) {
+    start_one_player_world(9);
+    start_race(g_current_team);
+    g_track_path.race_laps = 60;
+    build_weekend_panel_bar();
+    const struct {
+        int32_t car, id, lap, stop, next_stop, want_stop;
+    } rows[] = {
+        {0, 1, 5, 20, 40, 21},   // later
+        {0, 1, 5, 39, 40, 39},   // would meet the next stop
+        {0, 1, 5, 39, 1, 40},    // the next row is empty
+        {0, 1, 5, 60, 1, 60},    // the race's last lap
+        {0, 2, 5, 20, 40, 19},   // earlier
+        {0, 2, 18, 20, 40, 19},  // still two laps ahead
+        {0, 2, 19, 20, 40, 20},  // the lap after the current one
+        {1, 8, 5, 30, 1, 31},    // car 2's buttons
+        {1, 9, 29, 30, 1, 30},
+    };
+    for (const auto& r : rows) {
+        CarSlot& c = own(r.car);
+        c.lap = r.lap;
+        c.pit_plan[0] = PlannedStop{r.stop, r.stop - 1, 0, 0};
+        c.pit_plan[1] = PlannedStop{r.next_stop, r.next_stop > 1 ? r.next_stop - 1 : 0, 0, 0};
+        on_panel_bar_click(&g_global_elements[r.id], r.id);
+        EXPECT_EQ(c.pit_plan[0].stop_lap, r.want_stop) << r.id << " " << r.stop;
+        EXPECT_EQ(c.pit_plan[0].signal_lap, r.want_stop - 1) << r.id << " " << r.stop;
+        EXPECT_EQ(g_global_elements[r.car == 0 ? 13 : 15].value, r.want_stop) << r.id;
+    }
+    // The next pit call is the smaller signal lap of the two cars.
+    own(0).pit_plan[0] = PlannedStop{25, 24, 0, 0};
+    own(1).pit_plan[0] = PlannedStop{30, 29, 0, 0};
+    on_panel_bar_click(&g_global_elements[1], 1);
+    EXPECT_EQ(g_next_pit_call, 25);
+    EXPECT_EQ(g_global_elements[28].value, 25);
+}
+
+// The load sliders: one pixel a unit with one player, 26 pixels for the 43
+// units with several; the knob's ends give 0 and 43.
+TEST_F(PanelBarFixture, LoadSlidersGiveZeroToFortyThree) {
+    start_one_player_world(9);
+    start_race(g_current_team);
+    build_weekend_panel_bar();
+    const struct {
+        int32_t id, x, want;
+    } one[] = {{10, 112, 0}, {10, 133, 21}, {10, 155, 43}, {11, 465, 0}, {11, 508, 43}};
+    for (const auto& r : one) {
+        ScreenElement knob = g_global_elements[r.id];
+        knob.x = r.x;
+        on_panel_bar_click(&knob, r.id);
+        EXPECT_EQ(g_car_load[own(r.id - 10).owner_code], r.want) << r.id << " " << r.x;
+    }
+    const struct {
+        int32_t id, x, want;
+    } several[] = {{13, 18, 0}, {13, 44, 43}, {13, 31, 21}, {16, 258, 0}, {16, 284, 43}, {20, 578, 0}, {20, 604, 43}};
+    for (const auto& r : several) EXPECT_EQ(several_player_load(r.id, r.x), r.want) << r.id << " " << r.x;
+}
+
+// The buttons only ask; the running screen takes the request, goes to the
+// asked screen and keeps where it came from. Pit: the pit wall in the race,
+// the pit box otherwise.
+TEST_F(PanelBarFixture, ButtonsLeaveRequestsTheScreenTakes) {
+    start_one_player_world(9);
+    start_race(g_current_team);
+    build_weekend_panel_bar();
+    const struct {
+        int32_t id, kind, want;
+    } rows[] = {{3, 1, kParticipantsRequest}, {4, 2, kParticipantsRequest}, {5, 1, kSetupRequest},
+                {12, 1, kPitWallRequest}, {12, 2, kPitBoxRequest}};
+    for (const auto& r : rows) {
+        g_session_kind = r.kind;
+        g_weekend_state = 6;
+        g_weekend_screen_request = 0;
+        on_panel_bar_click(&g_global_elements[r.id == 12 ? 31 : r.id], r.id);
+        EXPECT_EQ(g_weekend_screen_request, r.want) << r.id;
+        EXPECT_EQ(g_weekend_return_state, 6) << r.id;
+        EXPECT_EQ(take_panel_bar_request(), 1);
+        EXPECT_EQ(g_weekend_state, r.want) << r.id;
+        EXPECT_EQ(g_weekend_screen_request, 6) << r.id;
+    }
+    g_weekend_screen_request = 0;
+    EXPECT_EQ(take_panel_bar_request(), 0);
+    // In a test run the stop buttons' hotspots are off.
+    EXPECT_EQ(g_location_hotspots[1].active, 1);
+    g_session_kind = 1;
+}
+
+// Gears from the set-up's marks (threshold = mark x 5.303 km/h, truncated);
+// a speed exactly at the first threshold is 2nd gear for car 1, 1st for car 2.
+TEST(PanelBarGears, GearsFollowTheMarks) {
+    const int32_t marks[5] = {20, 30, 40, 50, 60};   // 106, 159, 212, 265, 318 km/h
+    const struct {
+        float speed;
+        bool second;
+        int32_t gear;
+    } rows[] = {{0.0f, false, 1},   {105.9f, false, 1}, {106.0f, false, 2}, {106.0f, true, 1},
+                {106.5f, true, 2},  {159.0f, false, 3}, {212.0f, true, 4},  {265.0f, false, 5},
+                {317.9f, false, 5}, {318.0f, true, 6},  {400.0f, false, 6}};
+    for (const auto& r : rows) EXPECT_EQ(gear_for_marks(r.speed, marks, r.second), r.gear) << r.speed << r.second;
+}
+
+// Several players: the blocks of a player without a team take no click; a
+// click on another player's participants button makes that player current
+// and asks for the screen, and the date stays as it was.
+TEST_F(PanelBarFixture, SeveralPlayersSwitchWithoutMovingTheDate) {
+    start_new_world({9, 5});
+    // The harness seats one player: the world's two are seated again.
+    const int32_t current = g_current_team;
+    start_race(current);
+    g_player_team[1] = 9;
+    g_player_team[2] = 5;
+    g_player_count = g_human_player_count = 2;
+    g_current_team = current;
+    g_weekend_session = 4;
+    build_weekend_panel_bar();
+    for (int32_t k = 1; k <= 4; ++k) {
+        const int32_t want = k <= 2 ? 1 : 0;
+        for (int32_t j = 0; j < 3; ++j) EXPECT_EQ(g_location_hotspots[3 * k - 2 + j].active, want) << k << " " << j;
+        EXPECT_EQ(g_location_hotspots[13 + 2 * (k - 1)].active, want) << k;
+    }
+    const int32_t other = player_at_position(1) == 1 ? 2 : 1;
+    const GameDate before = g_date;
+    g_weekend_state = 1;
+    const int32_t id = 3 * other - 1;   // participants of that player
+    on_panel_bar_click(&g_global_elements[id], id);
+    EXPECT_EQ(g_current_team, g_player_team[other]);
+    EXPECT_EQ(g_weekend_screen_request, kParticipantsRequest);
+    EXPECT_EQ(g_date.time_of_day, before.time_of_day);
+    EXPECT_EQ(g_date.day, before.day);
+    // A dead block asks for nothing.
+    g_weekend_screen_request = 0;
+    on_panel_bar_click(&g_global_elements[8], 8);
+    EXPECT_EQ(g_weekend_screen_request, 0);
+}
+
+} // namespace

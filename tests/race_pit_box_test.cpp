@@ -1,0 +1,300 @@
+// The pit box: sending a car out (the checks in their order, the 2 s
+// between the team's cars), calling it in, the run and refuel laps within
+// their limits, refuelling that never overfills nor hangs, the session
+// clock's two forms and the option switches' interlock; and the screen.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editors_support.h"
+#include "engine/main_state.h"
+#include "engine/random.h"
+#include "engine/timer.h"
+#include "engine_input_support.h"
+#include "platform/script.h"
+#include "race/pit_box.h"
+#include "race/pit_box_screen.h"
+#include "race/pit_planner.h"
+#include "race/race_harness.h"
+#include "race/race_weekend.h"
+#include "race/session_clock.h"
+#include "race/sim_words.h"
+#include "race/track_path.h"
+#include "race/weekend_words.h"
+#include "test_support.h"
+#include "world/calendar_words.h"
+#include "world/game_state.h"
+#include "world/hot_seat.h"
+#include "world/objectives.h"
+#include "world/players.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+#include "world_game_support.h"
+
+namespace {
+
+struct PitBox : ::testing::Test {
+    InputScreen screen;
+    int32_t e[2] = {-1, -1};
+    int32_t saved_state = 0;
+    PitBox() {
+        start_editors_engine();
+        random_seed(52);
+        start_one_player_world(9);
+        reset_pit_box_words();
+        g_option_pit_screen = g_option_films = g_option_auto_crew = 1;
+    }
+    ~PitBox() {
+        reset_pit_box_words();
+        g_option_pit_screen = g_option_films = g_option_auto_crew = 1;
+        g_session_kind = 0;
+        g_weekend_session = 1;
+        g_test_run = 0;
+        g_weekend_left = g_weekend_over = 0;
+        g_quit_requested = 0;
+        g_game_state = saved_state;
+        std::fill(g_tyres_specified, g_tyres_specified + kTeamCount + 1, 0);
+        stop_game_timer();
+    }
+    // A training session of the player's team, both cars in their boxes.
+    void start_training(int32_t kind = 2, int32_t session = 2) {
+        HarnessSession s;
+        s.track = 2;
+        s.seed = 77;
+        s.session_kind = kind;
+        s.human_team = g_player_team[1];
+        start_harness_session(s);
+        g_current_team = s.human_team;
+        g_session_kind = kind;
+        g_weekend_session = session;
+        g_session_started = 1;
+        g_session_time_left = 720000;
+        saved_state = g_game_state;
+        g_game_state = kStateRaceWeekend;
+        for (int32_t k = 0; k < 2; ++k) {
+            e[k] = pit_box_entry(k);
+            ASSERT_GE(e[k], 0);
+            reset_car_for_run(e[k]);
+            g_refuel_laps[k] = 20;
+            ASSERT_EQ(refuel_for_laps(k), RefuelResult::filled);
+        }
+    }
+    CarSlot& car(int32_t k) { return g_car_slots[e[k]]; }
+    CarSetup& setup(int32_t k) { return *car_setup_of(car(k)); }
+    // Steps until car k has started its run; the session clock then, -1 never.
+    int32_t step_until_out(int32_t k, int32_t steps) {
+        for (int32_t i = 0; i < steps; ++i) {
+            if (car(k).runs_started > 0) return g_session_clock;
+            run_harness_step();
+        }
+        return car(k).runs_started > 0 ? g_session_clock : -1;
+    }
+};
+
+TEST_F(PitBox, TheSecondCarOfAVisitLeavesTwoSecondsAfterTheFirst) {
+    start_training();
+    ASSERT_EQ(check_send_out(0, false), SendOutCheck::ok);
+    ASSERT_EQ(check_send_out(1, false), SendOutCheck::ok);
+    const int32_t start = g_session_clock;
+    send_out_car(0);
+    send_out_car(1);
+    EXPECT_EQ(car(0).stop_time_left, 1);
+    EXPECT_EQ(car(1).stop_time_left, 200);
+    EXPECT_FLOAT_EQ(car(0).speed, 0.0001f);
+    int32_t first = -1, second = -1;
+    for (int32_t i = 0; i < 100 && second < 0; ++i) {
+        run_harness_step();
+        if (first < 0 && car(0).runs_started > 0) first = g_session_clock - start;
+        if (second < 0 && car(1).runs_started > 0) second = g_session_clock - start;
+    }
+    EXPECT_EQ(first, 10);    // the next step
+    EXPECT_EQ(second, 200);  // 2 s later
+    EXPECT_EQ(car(0).runs_started, 1);
+    // Out on the track: it can be called in, the other one only once it moves.
+    EXPECT_FALSE(call_in_car(0));   // still in the pit lane
+    for (int32_t i = 0; i < 3000 && car(0).pit_state != 0; ++i) run_harness_step();
+    ASSERT_GT(car(0).speed, 1.0f);
+    EXPECT_TRUE(call_in_car(0));
+    EXPECT_EQ(car(0).pit_state, -2);
+    EXPECT_FALSE(call_in_car(0));   // already called
+}
+
+TEST_F(PitBox, ACarSentOutWhileTheOtherRunsWaitsTwoSeconds) {
+    start_training();
+    send_out_car(0);
+    ASSERT_GE(step_until_out(0, 5), 0);
+    const int32_t start = g_session_clock;
+    send_out_car(1);
+    EXPECT_EQ(car(1).stop_time_left, 200);
+    EXPECT_EQ(step_until_out(1, 40) - start, 200);
+}
+
+TEST_F(PitBox, SendOutChecksRunInTheirOrder) {
+    start_training();
+    const struct {
+        const char* name;
+        int32_t session, test_run, specified, disqualified, engine, used_up, crossed, wrong_compound, fuel_litres;
+        SendOutCheck expect;
+    } rows[] = {
+        {"all well", 2, 0, 0, 0, 100, 0, 0, 0, -1, SendOutCheck::ok},
+        {"qualifying, tyres unspecified", 4, 0, 0, 1, 0, 1, 11, 1, 0, SendOutCheck::tyres_unspecified},
+        {"test run asks no tyres", 4, 1, 0, 0, 100, 0, 0, 0, -1, SendOutCheck::ok},
+        {"disqualified before the engine", 2, 0, 0, 1, 0, 1, 11, 0, -1, SendOutCheck::disqualified},
+        {"engine before the tyres", 2, 0, 0, 0, 0, 1, 11, 0, -1, SendOutCheck::engine_faulty},
+        {"used-up tyres before the laps", 2, 0, 0, 0, 100, 1, 11, 0, -1, SendOutCheck::tyres_used_up},
+        {"10 of 12 crossed", 2, 0, 0, 0, 100, 0, 10, 0, -1, SendOutCheck::no_laps_left},
+        {"9 of 12 crossed", 2, 0, 0, 0, 100, 0, 9, 0, -1, SendOutCheck::ok},
+        {"10 crossed of a test run's 99", 2, 1, 0, 0, 100, 0, 10, 0, -1, SendOutCheck::ok},
+        {"qualifying on the wrong compound", 4, 0, 1, 0, 100, 0, 0, 1, -1, SendOutCheck::qualifying_tyres},
+        {"an empty tank", 2, 0, 0, 0, 100, 0, 0, 0, 0, SendOutCheck::fuel_short},
+    };
+    const CarSlot saved_car = car(0);
+    const CarSetup saved_setup = setup(0);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        car(0) = saved_car;
+        setup(0) = saved_setup;
+        g_weekend_session = r.session;
+        g_test_run = r.test_run;
+        g_flying_laps_allowed = r.test_run ? 99 : 12;
+        g_tyres_specified[g_current_team] = r.specified;
+        // Sets of two compounds keep the tyres from counting as specified.
+        car(0).tyre_sets[5].compound = car(0).tyre_sets[1].compound % 4 + 1;
+        car(0).disqualified = r.disqualified;
+        setup(0).parts[9].condition = r.engine;
+        car(0).tyre_set = 1;
+        car(0).tyre_sets[1].used_up = r.used_up;
+        car(0).laps_crossed = r.crossed;
+        car(0).race_compound = r.wrong_compound ? car(0).tyre_sets[5].compound : car(0).tyre_sets[1].compound;
+        if (r.fuel_litres >= 0) setup(0).fuel = r.fuel_litres * 10000;
+        EXPECT_EQ(check_send_out(0, false), r.expect);
+    }
+    // Yes to the qualifying tyres fits the best set of the race compound.
+    car(0) = saved_car;
+    setup(0) = saved_setup;
+    g_weekend_session = 4;
+    g_test_run = 0;
+    g_flying_laps_allowed = 12;
+    g_tyres_specified[g_current_team] = 1;
+    car(0).tyre_sets[5].compound = car(0).tyre_sets[1].compound % 4 + 1;
+    car(0).race_compound = car(0).tyre_sets[5].compound;
+    car(0).tyre_set = 1;
+    EXPECT_EQ(check_send_out(0, true), SendOutCheck::ok);
+    EXPECT_EQ(car(0).tyre_set, 5);
+    // Uniform sets on both cars count as specified tyres.
+    g_tyres_specified[g_current_team] = 0;
+    car(0) = saved_car;
+    for (int32_t k = 0; k < 2; ++k)
+        for (int32_t n = 2; n <= 9; ++n) car(k).tyre_sets[n].compound = car(k).tyre_sets[1].compound;
+    check_uniform_tyre_sets();
+    EXPECT_EQ(g_tyres_specified[g_current_team], 1);
+}
+
+TEST_F(PitBox, RunAndRefuelLapsKeepToTheirLimits) {
+    start_training();
+    const struct {
+        int32_t crossed, allowed, highest;
+    } rows[] = {{0, 12, 10}, {5, 12, 5}, {9, 12, 1}, {0, 99, 97}};
+    for (const auto& r : rows) {
+        g_flying_laps_allowed = r.allowed;
+        car(1).laps_crossed = r.crossed;
+        car(1).run_plan[0].laps_left = 1;
+        for (int32_t i = 0; i < 120; ++i) step_run_laps(1, 1);
+        EXPECT_EQ(car(1).run_plan[0].laps_left, r.highest) << r.crossed << " of " << r.allowed;
+        for (int32_t i = 0; i < 120; ++i) step_run_laps(1, -1);
+        EXPECT_EQ(car(1).run_plan[0].laps_left, 1);
+    }
+    // Through the screen's handler: the refuel laps of the chosen car, 1..99.
+    pit_box_handler(22);
+    EXPECT_EQ(g_tactics_car, 1);
+    for (int32_t i = 0; i < 120; ++i) pit_box_handler(23);
+    EXPECT_EQ(g_refuel_laps[1], 99);
+    EXPECT_EQ(g_refuel_laps[0], 20);
+    for (int32_t i = 0; i < 120; ++i) pit_box_handler(24);
+    EXPECT_EQ(g_refuel_laps[1], 1);
+}
+
+TEST_F(PitBox, RefuellingReplacesTheFuelAndNeverOverfillsOrHangs) {
+    start_training();
+    // The most whole litres that last no more than the laps asked.
+    for (int32_t laps : {1, 3, 8, 15}) {
+        g_refuel_laps[0] = laps;
+        setup(0).fuel = 7 * 10000 + 1234;
+        ASSERT_EQ(refuel_for_laps(0), RefuelResult::filled) << laps;
+        EXPECT_EQ(setup(0).fuel % 10000, 0);
+        EXPECT_TRUE(fuel_lasts_refuel_laps(0)) << laps << " laps, " << setup(0).fuel / 10000 << " l";
+        const int32_t litres = setup(0).fuel / 10000;
+        setup(0).fuel = (litres + 1) * 10000;
+        EXPECT_FALSE(fuel_lasts_refuel_laps(0)) << laps;
+    }
+    // 99 laps on a small tank: full, and the laps are not highlighted.
+    setup(0).tank_capacity = 20;
+    g_refuel_laps[0] = 99;
+    EXPECT_EQ(refuel_for_laps(0), RefuelResult::tank_full);
+    EXPECT_EQ(setup(0).fuel, 200000);
+    EXPECT_FALSE(fuel_lasts_refuel_laps(0));
+    // A set-up without its race entry never reaches the laps: the tank bounds it.
+    setup(0).race_entry = -1;
+    g_refuel_laps[0] = 5;
+    EXPECT_EQ(refuel_for_laps(0), RefuelResult::tank_full);
+    EXPECT_EQ(setup(0).fuel, 200000);
+    // A car that dropped out or is on the track cannot be refuelled.
+    setup(0).race_entry = e[0];
+    setup(0).dropped_out = 1;
+    EXPECT_EQ(refuel_for_laps(0), RefuelResult::not_usable);
+    setup(0).dropped_out = 0;
+    car(0).speed = 80.0f;
+    EXPECT_EQ(refuel_for_laps(0), RefuelResult::not_usable);
+    EXPECT_EQ(setup(0).fuel, 200000);
+}
+
+TEST_F(PitBox, ClockTextsAndOptionSwitches) {
+    const struct {
+        int32_t t;
+        const char* text;
+    } clocks[] = {{0, "00:00:00"},         {720000, "120:00:00"},     {800000, "133:20:00"},
+                  {800001, "02:13:20:01"}, {2880000, "08:00:00:00"}, {-5, "00:00:00"}};
+    for (const auto& c : clocks) {
+        char line[24];
+        format_time_remaining(c.t, line, sizeof line);
+        EXPECT_STREQ(line, c.text) << c.t;
+    }
+    // Turning a switch: the pit-stop screen and the automatic crew are never both off.
+    const struct {
+        int32_t screen, crew, which, on, result, screen_after, crew_after;
+    } switches[] = {
+        {1, 1, 0, 0, 0, 0, 1}, {0, 1, 2, 0, 1, 0, 1}, {0, 1, 0, 1, 1, 1, 1},
+        {1, 1, 2, 0, 0, 1, 0}, {1, 0, 0, 0, 1, 1, 0}, {1, 0, 2, 1, 1, 1, 1},
+    };
+    for (const auto& s : switches) {
+        g_option_pit_screen = s.screen;
+        g_option_auto_crew = s.crew;
+        EXPECT_EQ(set_pit_option(s.which, s.on), s.result);
+        EXPECT_EQ(g_option_pit_screen, s.screen_after);
+        EXPECT_EQ(g_option_auto_crew, s.crew_after);
+    }
+    EXPECT_EQ(set_pit_option(1, 0), 0);
+    EXPECT_EQ(g_option_films, 0);
+}
+
+// The screen: the laps raised, car 1 sent out, the films switched off,
+// back to the screen that opened it.
+TEST_F(PitBox, TheScreenSendsACarOut) {
+    start_training();
+    g_weekend_return_state = 6;
+    std::string s = "wait 30\nshot pit_box.png\nclick 372 155\nclick 372 155\nclick 470 156\nclick 210 370\n";
+    s += "wait 30\nshot pit_box_sent.png\nclick 320 240 right\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    run_pit_box_screen(kPitBoxElements);
+    EXPECT_EQ(car(0).run_plan[0].laps_left, 3);
+    EXPECT_EQ(car(0).stop_time_left, 1);
+    EXPECT_FLOAT_EQ(car(0).speed, 0.0001f);
+    EXPECT_EQ(g_option_films, 0);
+    EXPECT_EQ(g_weekend_state, 6);
+    const std::string t = screen.platform.trace_text();
+    EXPECT_NE(t.find("weekend-screen 192 pit box"), std::string::npos) << t;
+    EXPECT_NE(t.find("car 1 sent out for 3 laps"), std::string::npos) << t;
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+// The pit-stop screen: the automatic crew plays a stop's order and the car
+// leaves with the stop counted, the fuel pumped and the plan moved up; the
+// manual crew with and without clicks (the second wheel click of the order
+// counts), the release as the first click, a wrong refueller click that
+// pumps nothing, a session ending during the stop, the rain set's reserve.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editors_support.h"
+#include "engine/main_state.h"
+#include "engine/random.h"
+#include "engine/timer.h"
+#include "engine_input_support.h"
+#include "platform/script.h"
+#include "race/pit_crew.h"
+#include "race/pit_lane.h"
+#include "race/pit_stop_screen.h"
+#include "race/race_harness.h"
+#include "race/race_session_screen.h"
+#include "race/race_weekend.h"
+#include "race/session_clock.h"
+#include "race/sim_step.h"
+#include "race/sim_words.h"
+#include "race/standings.h"
+#include "race/track_path.h"
+#include "race/weekend_words.h"
+#include "test_support.h"
+#include "world/calendar_words.h"
+#include "world/game_clock.h"
+#include "world/hot_seat.h"
+#include "world/players.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+#include "world_game_support.h"
+
+namespace {
+
+struct PitStop : ::testing::Test {
+    InputScreen screen;
+    int32_t e1 = -1;
+    PitStop() {
+        start_editors_engine();
+        random_seed(52);
+        start_one_player_world(9);
+        g_option_pit_screen = g_option_films = g_option_auto_crew = 1;
+    }
+    ~PitStop() {
+        g_option_pit_screen = g_option_films = g_option_auto_crew = 1;
+        g_session_kind = 0;
+        g_session_over = 0;
+        g_clip_request = g_clip_id = 0;
+        g_weekend_left = g_weekend_over = 0;
+        g_quit_requested = 0;
+        stop_game_timer();
+    }
+    void start_race(int32_t laps) {
+        HarnessSession s;
+        s.track = 2;
+        s.seed = 77;
+        s.race_laps = laps;
+        s.human_team = g_player_team[1];
+        start_harness_session(s);
+        g_current_team = s.human_team;
+        g_session_kind = 1;
+        g_session_started = 1;
+        g_session_time_left = 2000000;
+        e1 = g_teams[s.human_team].race_entries[0];
+        ASSERT_GE(e1, 0);
+    }
+    CarSlot& car() { return g_car_slots[e1]; }
+    CarSetup& setup() { return *car_setup_of(car()); }
+    // The car stands in its box for a stop of the plan row given.
+    void stand_in_box(PlannedStop row) {
+        car().pit_plan[0] = row;
+        car().pit_plan[1] = PlannedStop{30, 29, 0, 20};
+        car().pit_state = 3;
+        car().speed = 0.0f;
+        car().stop_time_left = kPitScreenWait;
+        g_pit_check_result = e1 + 1;
+        g_pit_return_screen = 1;
+    }
+    void run(const std::string& script, bool auto_crew) {
+        g_option_auto_crew = auto_crew ? 1 : 0;
+        std::string error;
+        ASSERT_TRUE(plat::script_parse(script, error)) << error;
+        run_pit_stop_screen(kPitStopElements);
+    }
+    // The actions of the order's steps as the trace has them.
+    std::vector<int32_t> steps_done(size_t from = 0) {
+        std::vector<int32_t> actions;
+        const std::string t = screen.platform.trace_text().substr(from);
+        for (size_t at = t.find("pit-crew step "); at != std::string::npos; at = t.find("pit-crew step ", at + 1)) {
+            const size_t a = t.find("action ", at);
+            actions.push_back(std::stoi(t.substr(a + 7)));
+        }
+        return actions;
+    }
+};
+
+// One step of the race session screen without its pit-stop answer.
+void step_without_stops() {
+    g_session_clock += 10;
+    g_session_elapsed += 10;
+    g_date.time_of_day += 10;
+    g_session_time_left -= 10;
+    race_sim_tick();
+    update_standings();
+    g_clip_request = 0;
+}
+
+TEST_F(PitStop, TheAutomaticCrewPlaysTheOrderOfATyreAndFuelStop) {
+    start_race(30);
+    const PlannedStop planned = car().pit_plan[0];
+    ASSERT_GT(planned.stop_lap, 1);
+    car().pit_plan[0].tyre_choice = 3;
+    // The stop lap comes: the race session screen's check finds the car.
+    int32_t found = 0;
+    for (int32_t i = 0; i < 200000 && found == 0; ++i) {
+        step_without_stops();
+        found = check_human_pit_stop();
+    }
+    ASSERT_EQ(found, e1 + 1);
+    EXPECT_EQ(car().lap, planned.stop_lap);
+    const PlannedStop second = car().pit_plan[1];
+    setup().fuel = 5 * 10000;
+    const int32_t players = g_player_count;
+    const int32_t elapsed = g_session_elapsed;
+    request_pit_stop_screen(found, 1);
+    EXPECT_EQ(g_weekend_state, 3);
+    run("wait 150\nshot pit_stop_jacks.png\nwait 450\nshot pit_stop_wheels.png\nwait 5000\n", true);
+    EXPECT_EQ(steps_done(), (std::vector<int32_t>{3, 6, 5, 4, 4, 5, 6, 3, 2}));
+    EXPECT_EQ(car().stop_count, 1);
+    EXPECT_LT(car().best_stop_time, 3000);
+    EXPECT_EQ(car().best_stop_time, car().last_stop_time);
+    EXPECT_EQ(car().pit_state, 4);
+    EXPECT_EQ(car().stop_time_left, 0);
+    EXPECT_EQ(car().tyre_set, 3);
+    EXPECT_EQ(car().pit_plan[0].stop_lap, second.stop_lap);
+    EXPECT_EQ(car().pit_plan[3].stop_lap, 1);
+    EXPECT_EQ(setup().fuel, (5 + planned.fuel_litres) * 10000);
+    EXPECT_EQ(g_weekend_state, 1);
+    EXPECT_EQ(g_clip_request, 1);
+    EXPECT_EQ(g_clip_id, 18);
+    EXPECT_EQ(g_player_count, players);
+    // The race went on: a step every tenth frame of the stop.
+    EXPECT_EQ(g_session_elapsed - elapsed, (car().last_stop_time + 10) / 10 * 10);
+}
+
+TEST_F(PitStop, NoClicksTimeOutAtThirtySecondsWithTheTyresFitted) {
+    start_race(30);
+    stand_in_box(PlannedStop{10, 9, 4, 20});
+    const int32_t fuel = setup().fuel;
+    run("wait 5000\n", false);
+    EXPECT_EQ(car().last_stop_time, 3000);
+    EXPECT_EQ(car().stop_count, 1);
+    EXPECT_EQ(car().tyre_set, 4);   // fitted as the stop began
+    EXPECT_EQ(setup().fuel, fuel);  // the hose never went on
+    EXPECT_EQ(car().pit_plan[0].stop_lap, 30);
+}
+
+TEST_F(PitStop, ManualStopsByTheirClicks) {
+    const int32_t kRelease = 80, kJacks = 133, kWheels = 186, kGuns = 239, kFuel = 292;
+    const auto click = [](int32_t x, int32_t wait) {
+        return "click " + std::to_string(x) + " 27\nwait " + std::to_string(wait) + "\n";
+    };
+    struct Case {
+        const char* name;
+        PlannedStop row;
+        std::string script;
+        int32_t min_time, max_time;
+        std::vector<int32_t> steps;
+    };
+    const std::vector<Case> cases = {
+        {"nothing planned: the release alone", {10, 9, 0, 0}, "wait 40\n" + click(kRelease, 100), 20 + 20, 200, {2}},
+        {"the release first aborts", {10, 9, 2, 30}, "wait 40\n" + click(kRelease, 100), 20 + 20, 200, {}},
+        {"a tyre stop clicked through, the wheels twice",
+         {10, 9, 2, 0},
+         "wait 40\n" + click(kJacks, 200) + click(kGuns, 300) + click(kWheels, 200) + click(kWheels, 200) +
+             click(kGuns, 300) + click(kJacks, 200) + click(kRelease, 100),
+         500, 2999, {3, 5, 4, 4, 5, 3, 2}},
+        {"a wrong refueller click pumps nothing", {10, 9, 2, 0}, "wait 40\n" + click(kFuel, 100), 3000, 3000, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t from = screen.platform.trace_text().size();
+        start_race(30);
+        stand_in_box(c.row);
+        setup().fuel = 10 * 10000;
+        run(c.script + "wait 5000\n", false);
+        EXPECT_GE(car().last_stop_time, c.min_time);
+        EXPECT_LE(car().last_stop_time, c.max_time);
+        EXPECT_EQ(steps_done(from), c.steps);
+        EXPECT_EQ(setup().fuel, 10 * 10000);
+        EXPECT_EQ(car().tyre_set, c.row.tyre_choice > 0 ? c.row.tyre_choice : car().tyre_set);
+        EXPECT_EQ(car().stop_count, 1);
+    }
+}
+
+TEST_F(PitStop, ASessionEndingDuringTheStopEndsItAndRestoresThePlayers) {
+    start_race(30);
+    stand_in_box(PlannedStop{10, 9, 0, 30});
+    g_session_time_left = 60;
+    g_player_count = 1;
+    run("wait 5000\n", true);
+    EXPECT_EQ(g_session_over, 1);
+    EXPECT_EQ(g_player_count, 1);
+    EXPECT_LE(car().last_stop_time, 61);
+    EXPECT_EQ(car().stop_count, 1);
+    EXPECT_EQ(g_weekend_state, 1);
+}
+
+TEST_F(PitStop, TheRainSetComesFromTheReserveWhileOneIsLeft) {
+    start_race(30);
+    const struct {
+        int32_t left, left_after, condition_after;
+    } rows[] = {{0, 0, 40}, {1, 0, 100}, {3, 2, 100}};
+    for (const auto& r : rows) {
+        TyreSet& rain = car().tyre_sets[kRainTyreSet];
+        rain.rain_sets_left = r.left;
+        rain.condition = 40;
+        car().tyre_set = 1;
+        car().pit_plan[0] = PlannedStop{10, 9, kRainTyreSet, 0};
+        fit_planned_tyres(car());
+        EXPECT_EQ(car().tyre_set, kRainTyreSet);
+        EXPECT_EQ(rain.rain_sets_left, r.left_after) << r.left;
+        EXPECT_EQ(rain.condition, r.condition_after) << r.left;
+    }
+}
+
+}  // namespace
