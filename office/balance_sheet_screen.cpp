@@ -33,6 +33,7 @@
 #include "platform/trace.h"
 #include "world/game_clock.h"
 #include "world/hub_runner.h"
+#include "world/locations.h"
 
 namespace {
 
@@ -234,6 +235,11 @@ void on_balance_sheet_click(ScreenElement* /*element*/, int32_t id) {
         break;
     }
     draw_sheet();
+}
+
+int32_t balance_sheet_screen_code() {
+    if (g_location_mode == kInSession) return 108;
+    return g_location_mode == kAtDevelopmentSite ? 11 : 15;
 }
 
 int32_t run_balance_sheet_screen(uint32_t picture, int32_t code) {

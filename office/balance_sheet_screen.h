@@ -5,6 +5,10 @@
 
 struct ScreenElement;
 
+// The balance sheet's screen code where a screen leading to it runs: 11 at
+// the development site, 15 at the headquarters, 108 in a race session.
+int32_t balance_sheet_screen_code();
+
 int32_t run_balance_sheet_screen(uint32_t picture, int32_t code);
 void on_balance_sheet_click(ScreenElement* element, int32_t id);
 void install_balance_sheet_screen();

@@ -28,6 +28,7 @@
 #include "office/bank_desk.h"
 #include "office/bank_layout.h"
 #include "office/balance.h"
+#include "office/balance_sheet_screen.h"
 #include "office/credit_table.h"
 #include "office/money_rules.h"
 #include "office/office_text.h"
@@ -91,12 +92,6 @@ ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
 void set_hotspot(int32_t id, const L::Rect& r, int32_t active) {
     set_hotspot_rect(id, "bank", r.x1, r.y1, r.x2, r.y2, active);
-}
-
-// The balance sheet's code where the bank was opened.
-int32_t balance_sheet_code() {
-    if (g_location_mode == kInSession) return 108;
-    return g_location_mode == kAtDevelopmentSite ? 11 : 15;
 }
 
 void lay_out_hotspots() {
@@ -329,7 +324,7 @@ void on_bank_click(ScreenElement* /*element*/, int32_t id) {
     case kIdLeave:
     case kIdHallLeave: g_screen_done = 1; return;
     case kIdBalance:
-        g_next_screen = balance_sheet_code();
+        g_next_screen = balance_sheet_screen_code();
         g_screen_done = 1;
         return;
     case kIdNewCredit:

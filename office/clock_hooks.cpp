@@ -3,14 +3,14 @@
 #include "office/balance.h"
 #include "office/fax_queue.h"
 #include "office/monthly_finance.h"
+#include "office/staff_market.h"
 #include "platform/trace.h"
 #include "world/contracts.h"
 #include "world/clock_steps.h"
 #include "world/new_game_services.h"
 
 void install_office_clock_hooks() {
-    // Standing in until the staff market is built.
-    install_clock_step(kRerollStaffMarketTable, stand_in_clock_step<kRerollStaffMarketTable>);
+    install_clock_step(kRerollStaffMarketTable, reroll_staff_market_table);
     install_clock_step(kPayMonthlyRunningCosts, pay_monthly_running_costs);
     install_clock_step(kUpdateMonthlyFinances, update_monthly_finances);
     g_contract_services.compute_balance = compute_balance;

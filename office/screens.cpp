@@ -11,6 +11,7 @@
 #include "office/negotiation_screen.h"
 #include "office/notebook_screen.h"
 #include "office/sponsor_contacts.h"
+#include "office/staff_screen.h"
 #include "office/two_way_choice_screen.h"
 #include "world/screen_runners.h"
 
@@ -18,7 +19,7 @@ void install_office_screens() {
     for (HubScreen s : {HubScreen::sponsor_contacts,
                         HubScreen::sponsor_contracts, HubScreen::sponsor_offer, HubScreen::advertising_areas,
                         HubScreen::section_leaders,
-                        HubScreen::section_staff, HubScreen::supplier_contract,
+                        HubScreen::supplier_contract,
                         HubScreen::team_morale, HubScreen::buildings, HubScreen::supplier_offers})
         install_screen_runner(s, run_placeholder_screen);
     install_merchandising_screen();
@@ -31,4 +32,5 @@ void install_office_screens() {
     install_market_screens();
     install_agency_screen();
     install_sponsor_room_fields();
+    install_section_staff_screen();
 }

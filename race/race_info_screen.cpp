@@ -78,6 +78,8 @@ constexpr int32_t kRepeatDelay = 30;
 // Trace colours of the two cars, the knob and the gauges.
 constexpr uint8_t kCarInk[2] = {61, 92};
 constexpr uint8_t kKnobFace = 27, kKnobEdge = 2, kGaugeInk = 90, kWearInk = 75, kLampOn = 76, kLampOff = 66;
+// The traces' section boundaries (a dim band) and the marks of samples taken in rain.
+constexpr uint8_t kSectionMark = 34, kRainMark = 46;
 
 // Elements: the texts of the screen, then the track picture's sprite.
 enum : int32_t {
@@ -154,6 +156,20 @@ void draw_brake_knobs() {
 // This lap's samples of both cars: y = bottom - v x height / top.
 void draw_trace(const Box& b, const int32_t (*samples)[kLapSampleSlots], int32_t top) {
     restore_box(b);
+    // The section boundaries: a bar 3 pixels wide at the end of each
+    // section, the lap's length spread over the trace's width.
+    const int32_t lap = g_track_path.lap_length;
+    if (lap > 0) {
+        const double per_pixel = static_cast<double>(lap) / b.w;
+        double x = b.x;
+        const int32_t last = std::clamp(g_track_path.section_count, 0, kTrackSections - 1);
+        for (int32_t i = 0; i <= last; ++i) {
+            x += g_track_path.sections[i].length / per_pixel;
+            const int32_t bx = static_cast<int32_t>(x);
+            if (bx + 3 > b.x + b.w) break;
+            fill_box(bx, b.y + 4, 3, b.h - 7, kSectionMark);
+        }
+    }
     for (int32_t k = 0; k < 2; ++k) {
         const CarSlot* car = car_at(g_e[k]);
         if (car == nullptr || car->owner_code < 0 || car->owner_code >= kOwnerCodes) continue;
@@ -170,6 +186,14 @@ void draw_trace(const Box& b, const int32_t (*samples)[kLapSampleSlots], int32_t
                 g_work_buffer[r * kScreenWidth + b.x + i] = g_background_buffer[r * kScreenWidth + b.x + i] = kCarInk[k];
             last_y = y;
         }
+        // Samples taken in the rain: two pixels under the trace, a row per car.
+        const uint8_t* weather = g_lap_sample_weather[car->owner_code];
+        for (int32_t i = 1; i < b.w && i < kLapSampleSlots; ++i)
+            if (weather[i - 1] == 3)
+                for (int32_t r = 0; r < 2; ++r) {
+                    const int32_t at = (b.y + b.h - 6 + 3 * k + r) * kScreenWidth + b.x + i;
+                    g_work_buffer[at] = g_background_buffer[at] = kRainMark;
+                }
     }
     show_box(b);
 }

@@ -50,6 +50,7 @@ void install_race_renderers() {
     install_display_renderer(DisplayKind::track_map_dots, draw_track_map_dots);
     install_display_renderer(DisplayKind::track_state, draw_track_state);
     install_display_renderer(DisplayKind::film_caption, update_film_caption);
+    install_display_renderer(DisplayKind::wind_gauge, draw_wind_gauge);
 }
 
 namespace {

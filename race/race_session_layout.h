@@ -22,8 +22,12 @@ constexpr SessionBox kSessionNameBox = {15, 23, 125, 8};
 // The gauge panel: each car's start number, tyre and fuel gauges.
 constexpr SessionBox kGaugePanel = {483, 10, 127, 98};
 constexpr int32_t kCarNumberX = 491, kCarNumberY[2] = {24, 56};
-constexpr int32_t kGaugeX = 527, kGaugeY[4] = {27, 41, 59, 73};
-constexpr int32_t kGaugeWidth = 66, kGaugeHeight = 9;
+// The gauges stand right of their names ("Tyres", "Fuel"), which the
+// picture carries, so no bar covers a name; the gauge renderer's own
+// captions (written where a bar lies under x 527) are not asked for here.
+constexpr int32_t kGaugeX = 564, kGaugeY[4] = {27, 41, 59, 73};
+constexpr int32_t kGaugeWidth = 42, kGaugeHeight = 9;
+constexpr int32_t kGaugeNameX = 533;
 
 // The pit straight seen from the pit wall, and the finish-line strip in it.
 constexpr SessionBox kStraight = {0, 35, 640, 219};

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "content/resources.h"
+#include "engine/behaviours.h"
 #include "engine/blitters.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
@@ -64,7 +65,14 @@ constexpr int32_t kInk = 2;
 constexpr int32_t kHeading = 36;
 constexpr int32_t kLight = 31;
 constexpr int32_t kTrendArrowElement = 21;
-constexpr int32_t kMapElement = 25;   // borrowed while the map is drawn into the background
+constexpr int32_t kMapElement = 25;
+// The wind gauge (element 11) draws one of the four axis arrows 12..15 and
+// writes the texts 19 (speed) and 20 (direction); the sky's word is element
+// 18, drawn after the gauge has restored its box.
+constexpr int32_t kSkyText = 18, kWindGauge = 11, kWindArrowFirst = 12, kWindSpeedText = 19;
+const uint32_t kWindArrows[4] = {rsc::schedule_wind_arrow_12, rsc::schedule_wind_arrow_13, rsc::schedule_wind_arrow_14,
+                                 rsc::schedule_wind_arrow_15};
+constexpr int32_t kWindArrowX[4] = {117, 117, 101, 141}, kWindArrowY[4] = {85, 85, 109, 69};   // borrowed while the map is drawn into the background
 
 struct Graph {
     int32_t x, y, w, h;
@@ -86,7 +94,7 @@ constexpr int32_t kMapNumbers[kTrackCount + 1] = {-1, 8, 6, 2, 5, 9, 0, 10, 7, 1
 
 char g_value_texts[4][16];
 char g_clock_texts[2][16];
-char g_sky_texts[2][24];
+char g_sky_texts[1][24];
 int32_t g_schedule_leave = 0;
 
 ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
@@ -266,19 +274,30 @@ void draw_schedule_screen() {
         s.text = i == 0 ? shown_name : shown_time;
     }
 
-    // The sky and the wind of the current slot.
+    // The sky under the compass; the wind gauge draws its arrow, speed and
+    // direction when the screen renders.
     static const char* const kSkies[4] = {"", "Dry", "Changeable", "Rain"};
-    static const char* const kWinds[9] = {"", "N", "NE", "E", "SE", "S", "SW", "W", "NW"};
     std::snprintf(g_sky_texts[0], sizeof g_sky_texts[0], "%s", kSkies[std::clamp(g_weather, 0, 3)]);
-    std::snprintf(g_sky_texts[1], sizeof g_sky_texts[1], "%s %d km/h",
-                  kWinds[std::clamp(g_wind_direction[slot], 0, 8)], g_wind_speed);
-    const int32_t sky_y[2] = {92, 154};
-    for (int32_t i = 0; i < 2; ++i) {
-        ScreenElement& t = el(19 + i);
-        place_element(t, 264, sky_y[i], 1, 0);
-        make_styled_text_element(t, kLight, 52, 9, kStyleDLeft);
-        t.text = g_sky_texts[i];
+    ScreenElement& sky = el(kSkyText);
+    place_element(sky, 96, 170, 1, 0);
+    make_styled_text_element(sky, kLight, 100, 9, kStyleDCentred);
+    sky.text = g_sky_texts[0];
+    for (int32_t i = 0; i < 4; ++i) {
+        ScreenElement& a = el(kWindArrowFirst + i);
+        load_sprite_set(a, kWindArrows[i], 0);
+        make_static_image(a);
+        place_element(a, kWindArrowX[i], kWindArrowY[i], 1, 0);
+        a.hidden = kHiddenNotDrawn;   // drawn by the gauge, the wind's axis only
     }
+    const int32_t wind_y[2] = {92, 154};
+    for (int32_t i = 0; i < 2; ++i) {
+        ScreenElement& t = el(kWindSpeedText + i);
+        place_element(t, 264, wind_y[i], 1, 0);
+        make_styled_text_element(t, kLight, 52, 9, kStyleDLeft);
+        t.text = " ";
+    }
+    place_element(el(kWindGauge), kWeatherBoxX, kWeatherBoxY, 1, 1);
+    make_weather_gauges(el(kWindGauge));
 
     // The trends, as they stand when the screen is built.
     const int32_t trend_kind[4] = {0, 0, 0, 24};

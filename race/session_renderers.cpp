@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "engine/blitters.h"
+#include "engine/element_lists.h"
 #include "engine/element_paint.h"
+#include "engine/random.h"
 #include "engine/behaviours.h"
 #include "engine/flc_player.h"
 #include "engine/resources.h"
@@ -26,6 +28,7 @@
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
+#include "world/game_state.h"
 #include "world/weekend_state.h"
 #include "world/players.h"
 #include "world/world_tables.h"
@@ -35,6 +38,7 @@ namespace {
 constexpr int32_t kStyleDLeft = 11, kStyleDRight = 13;
 constexpr uint8_t kLight = 31, kDim = 24, kGold = 62, kOwnDot = 77, kOtherDot = 26, kLeaderDot = 63;
 constexpr int32_t kRowHeight = 10;
+constexpr int32_t kScheduleState = 111;
 constexpr uint8_t kMapLine = 22;
 
 int32_t g_map_table[kMapTraceCapacity];
@@ -223,5 +227,39 @@ void draw_finish_line_strip() {
         const int32_t x = finish_strip_x(car.lap_distance, g_track_path.lap_length, car.pit_state);
         if (x < 0) continue;
         strip_car(x, s.y + 12 + (i % 2) * 4, team_body_colour(car_team(car)), is_own_car(i));
+    }
+}
+
+const char* wind_direction_word(int32_t direction) {
+    static const char* const kWords[9] = {"N", "N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+    return kWords[direction >= 1 && direction <= 8 ? direction : 0];
+}
+
+int32_t wind_arrow_element(int32_t direction) {
+    switch (direction >= 1 && direction <= 8 ? direction : 1) {
+    case 2: case 6: return 12;
+    case 4: case 8: return 13;
+    case 3: case 7: return 14;
+    default: return 15;
+    }
+}
+
+void draw_wind_gauge(ScreenElement&) {
+    // The gauge writes into the schedule screen's own elements: elsewhere
+    // those numbers are other elements, so it draws nothing there.
+    if (g_game_state != kStateRaceWeekend || g_weekend_state != kScheduleState) return;
+    static char texts[2][16];
+    const int32_t s = weather_panel_slot(g_date.time_of_day, 0, kWeatherSlots - 1);
+    const int32_t d = g_wind_direction[s];
+    ScreenElement& arrow = g_screen_elements[wind_arrow_element(d)];
+    if (arrow.frame_count >= 1) draw_element(g_work_buffer, arrow);
+    const int32_t speed = std::max(g_wind_speed - random_range(0, 8) + 4, 0);
+    std::snprintf(texts[0], sizeof texts[0], "%02d km/h", speed);
+    std::snprintf(texts[1], sizeof texts[1], "%s", wind_direction_word(d));
+    for (int32_t k = 0; k < 2; ++k) {
+        ScreenElement& t = g_screen_elements[19 + k];
+        restore_screen_area(t.x, t.y, t.width, t.height);
+        t.text = texts[k];
+        t.dirty = 1;
     }
 }

@@ -31,3 +31,12 @@ void format_list_name(int32_t driver, char* out, int32_t size);
 // Draws the cars within the last metres before the line into the
 // finish-line strip of the work buffer (the strip restored first).
 void draw_finish_line_strip();
+
+// The schedule's wind gauge: the arrow of the wind's axis (screen elements
+// 12 NE/SW, 13 SE/NW, 14 E/W, 15 N/S) into the work buffer, the speed with
+// its jitter of up to 4 km/h either way (never below 0) into element 19 and
+// the direction into element 20.
+void draw_wind_gauge(ScreenElement& e);
+// The direction's word and its arrow element; a direction outside 1..8 is "N".
+const char* wind_direction_word(int32_t direction);
+int32_t wind_arrow_element(int32_t direction);

@@ -48,7 +48,6 @@ struct StandInScreen {
 };
 const StandInScreen kScreens[] = {
     {4, rsc::ranking_picture, rsc::second_team_colours_palette_b},
-    {193, rsc::tactics1_picture, rsc::common_office_palette},
     {194, rsc::tactics2_picture, rsc::common_office_palette},
     {198, rsc::wzuweis_picture, rsc::common_office_palette},
 };
@@ -110,7 +109,6 @@ void run_weekend_stand_in_state(int32_t state) {
     if (!left) return;
     switch (state) {
     case 4: set_weekend_state(100); break;
-    case 193:
     case 194:
     case 198: set_weekend_state(g_weekend_return_state); break;
     default: set_weekend_state(opener_state()); break;

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "engine/element_lists.h"
+#include "engine/random.h"
 #include "race/finish_strip.h"
+#include "race/session_renderers.h"
 #include "race/sim_words.h"
 #include "race/weather.h"
 #include "race/weather_change.h"
+#include "world/game_clock.h"
+#include "world/game_state.h"
 #include "world/race_view_words.h"
 #include "world/weekend_state.h"
 
@@ -106,3 +112,47 @@ TEST(FinishStrip, CarsWithinTheLastSixtyFourMetres) {
 }
 
 } // namespace
+
+// The wind gauge: one arrow per axis, a direction outside 1..8 shows "N";
+// the speed jitters by up to 4 km/h either way on every draw and never
+// shows below 0, while the day's wind speed stays.
+TEST(WindGauge, AxisArrowsWordsAndTheJitteredSpeed) {
+    const struct {
+        int32_t direction;
+        const char* word;
+        int32_t arrow;
+    } rows[] = {{1, "N", 15}, {5, "S", 15}, {2, "NE", 12}, {6, "SW", 12}, {3, "E", 14},
+                {7, "W", 14}, {4, "SE", 13}, {8, "NW", 13}, {0, "N", 15}, {9, "N", 15}};
+    for (const auto& r : rows) {
+        EXPECT_STREQ(wind_direction_word(r.direction), r.word) << r.direction;
+        EXPECT_EQ(wind_arrow_element(r.direction), r.arrow) << r.direction;
+    }
+    for (int32_t k = 19; k <= 20; ++k) g_screen_elements[k] = ScreenElement{};
+    // Outside the schedule screen the gauge leaves every element alone.
+    ScreenElement gauge{};
+    draw_wind_gauge(gauge);
+    EXPECT_EQ(g_screen_elements[19].text, nullptr);
+    g_game_state = kStateRaceWeekend;
+    set_weekend_state(111);
+    g_date.time_of_day = 3240000;
+    std::fill(g_wind_direction, g_wind_direction + kWeatherSlots, 6);
+    random_seed(7);
+    for (int32_t wind : {10, 2}) {
+        g_wind_speed = wind;
+        int32_t low = 1000, high = -1;
+        for (int32_t draw = 0; draw < 200; ++draw) {
+            draw_wind_gauge(gauge);
+            ASSERT_NE(g_screen_elements[19].text, nullptr);
+            const int32_t shown = std::atoi(g_screen_elements[19].text);
+            low = std::min(low, shown);
+            high = std::max(high, shown);
+            EXPECT_STREQ(g_screen_elements[20].text, "SW");
+        }
+        EXPECT_EQ(low, std::max(wind - 4, 0)) << wind;
+        EXPECT_EQ(high, wind + 4) << wind;
+        EXPECT_EQ(g_wind_speed, wind);
+    }
+    for (int32_t k = 19; k <= 20; ++k) g_screen_elements[k] = ScreenElement{};
+    g_game_state = 0;
+    set_weekend_state(0);
+}

@@ -151,6 +151,10 @@ bool is_notebook_art(const std::string& name);
 writers::Bytes make_notebook_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_bank_art(const CatalogueEntry& e, size_t budget);
 
+// The staff screen's board, step buttons, chosen tabs and grade symbols.
+bool is_staff_art(const std::string& name);
+writers::Bytes make_staff_art(const CatalogueEntry& e, size_t budget);
+
 writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_palette_art(const CatalogueEntry& e);
 // The palette a palette entry of this name holds.

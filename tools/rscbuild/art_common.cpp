@@ -92,6 +92,7 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (is_bank_art(e.name)) return make_bank_art(e, budget);
     if (is_fax_inbox_art(e.name)) return make_fax_inbox_art(e, budget);
     if (is_notebook_art(e.name)) return make_notebook_art(e, budget);
+    if (is_staff_art(e.name)) return make_staff_art(e, budget);
     if (e.kind == "picture") return make_picture_art(e, budget);
     if (e.kind == "palette") return make_palette_art(e);
     if (e.kind == "sample" || e.kind == "wave") return make_sound_art(e, budget);

@@ -9,6 +9,7 @@
 
 #include "race/pit_box_layout.h"
 #include "race/pit_stop_layout.h"
+#include "race/pit_wall_layout.h"
 #include "tools/artkit/text.h"
 #include "tools/artkit/ui_palette.h"
 #include "tools/rscbuild/art.h"
@@ -112,20 +113,20 @@ void bay(Canvas& c, int k) {
     key(c, pb::kLapsMinus[k], "-");
 }
 
-Canvas make_pit_box_picture() {
+// The garage's back wall with the screen's name board.
+Canvas garage_backdrop(const std::string& title, const std::string& subtitle) {
     Canvas c = make_canvas(640, 480);
-    // The garage: the back wall with its panels, the floor below.
     fill_gradient_v(c, 0, 0, 640, 480, grey(8), grey(5));
     for (int x = 0; x < 640; x += 40) draw_line(c, x, 0, x, 56, grey(6));
     fill_rect(c, 0, 56, 640, 3, gold(9));
-    // The team's name board and the session clock.
     draw_panel(c, 8, 6, 300, 44, team(6), team(10), team(3), grey(1));
-    write(c, 14, 10, 290, "PIT BOX", 20, grey(31), Align::Centre);
-    write(c, 14, 33, 290, "training and qualifying", 9, grey(28), Align::Centre);
-    draw_panel(c, 426, 6, 120, 36, grey(4), grey(9), grey(1), grey(1));
-    write(c, 434, 9, 105, "Time remaining :", 8, steel(13));
-    well(c, pb::kTimeLeft.x, pb::kTimeLeft.y + 1, pb::kTimeLeft.w, pb::kTimeLeft.h + 2);
-    // A tyre stack and a fuel rig on the right of the garage.
+    write(c, 14, 10, 290, title, 20, grey(31), Align::Centre);
+    write(c, 14, 33, 290, subtitle, 9, grey(28), Align::Centre);
+    return c;
+}
+
+// The tyre stack and the fuel rig on the right of the garage.
+void garage_side(Canvas& c) {
     for (int k = 0; k < 6; ++k) {
         const int y = 80 + k * 30;
         fill_rect(c, 556, y, 70, 26, grey(2));
@@ -138,10 +139,11 @@ Canvas make_pit_box_picture() {
     write(c, 566, 296, 50, "FUEL", 11, grey(31), Align::Centre);
     draw_line(c, 590, 350, 590, 380, grey(2));
     draw_line(c, 590, 380, 548, 400, grey(2));
-    bay(c, 0);
-    bay(c, 1);
-    // The teams' row: each team's logo, its lamp and its rain mark.
-    draw_panel(c, 108, 292, 428, 62, steel(2), steel(6), steel(1), grey(1));
+}
+
+// The teams' row: each team's logo, its lamp and its rain mark.
+void teams_row(Canvas& c, int top) {
+    draw_panel(c, 108, top, 428, 354 - top, steel(2), steel(6), steel(1), grey(1));
     write(c, 8, 306, 96, "Teams on", 9, steel(13), Align::Right);
     write(c, 8, 318, 96, "the track", 9, steel(13), Align::Right);
     for (int i = 0; i < 12; ++i) {
@@ -149,7 +151,10 @@ Canvas make_pit_box_picture() {
         fill_rect(c, x - 1, pb::kLogoY - 1, pb::kLogoSize + 2, pb::kLogoSize + 2, grey(1));
         lamp_socket(c, {x + 10, pb::kTeamLightY - 1, 12, 12});
     }
-    // The desk: option switches, refuelling, OK and exit.
+}
+
+// The desk: the option switches, the two car buttons, OK and the second exit.
+void desk(Canvas& c, const std::string& exit_label) {
     draw_panel(c, 108, 356, 428, 66, grey(12), grey(18), grey(6), grey(1));
     static const char* const kSwitches[3][2] = {{"Pit-stop", "screen"}, {"Pit", "films"}, {"Auto", "crew"}};
     for (int k = 0; k < 3; ++k) {
@@ -159,23 +164,86 @@ Canvas make_pit_box_picture() {
     }
     push_button(c, pb::kCarSelect[0], "1", steel(10), steel(14), steel(4), grey(31));
     push_button(c, pb::kCarSelect[1], "2", steel(10), steel(14), steel(4), grey(31));
+    key(c, pb::kRefuelPlus, "+");
+    key(c, pb::kRefuelMinus, "-");
+    push_button(c, pb::kOk, "OK", grey(20), grey(28), grey(10), grey(2));
+    push_button(c, pb::kExit, exit_label, grey(20), grey(28), grey(10), grey(2));
+}
+
+Canvas make_pit_box_picture() {
+    Canvas c = garage_backdrop("PIT BOX", "training and qualifying");
+    draw_panel(c, 426, 6, 120, 36, grey(4), grey(9), grey(1), grey(1));
+    write(c, 434, 9, 105, "Time remaining :", 8, steel(13));
+    well(c, pb::kTimeLeft.x, pb::kTimeLeft.y + 1, pb::kTimeLeft.w, pb::kTimeLeft.h + 2);
+    garage_side(c);
+    bay(c, 0);
+    bay(c, 1);
+    teams_row(c, 292);
+    desk(c, "EXIT");
     draw_text(c, 168, 396, 44, "Litre", 8, true, grey(2));
     draw_text(c, 168, 406, 44, "for laps", 8, true, grey(2));
     well(c, pb::kRefuelLaps.x, pb::kRefuelLaps.y - 1, pb::kRefuelLaps.w, pb::kRefuelLaps.h + 1);
-    key(c, pb::kRefuelPlus, "+");
-    key(c, pb::kRefuelMinus, "-");
     push_button(c, pb::kRefuelButton, "REFUEL", gold(9), gold(14), gold(4), grey(2));
-    push_button(c, pb::kOk, "OK", grey(20), grey(28), grey(10), grey(2));
-    push_button(c, pb::kExit, "EXIT", grey(20), grey(28), grey(10), grey(2));
+    return c;
+}
+
+// The pit wall: per car its header and the table of its four stops.
+void wall_bay(Canvas& c, int k) {
+    namespace pw = pit_wall_layout;
+    const int top = pb::kBayY[k] - 6;
+    fill_rect(c, 8, top + 8, 100, 104, grey(11));
+    for (int y = top + 10; y < top + 110; y += 12) draw_line(c, 10, y, 105, y, grey(12));
+    fill_rect(c, 8, top + 8, 100, 3, gold(12));
+    fill_rect(c, 8, top + 109, 100, 3, gold(12));
+    car_from_above(c, 12, top + 38);
+    write(c, 8, top + 14, 100, k == 0 ? "CAR 1" : "CAR 2", 10, gold(14), Align::Centre);
+    draw_panel(c, 108, top, 428, pw::kRowY[k] + 4 * pw::kRowStep + 4 - top, steel(3), steel(7), steel(1), grey(1));
+    fill_rect(c, pb::kHeaderX, pb::kBayY[k], pb::kHeaderW, pb::kHeaderH, grey(3));
+    frame_rect(c, pb::kHeaderX, pb::kBayY[k], pb::kHeaderW, pb::kHeaderH, steel(9));
+    fill_rect(c, pb::kHeaderNumberX + 1, pb::kBayY[k] + 3, 24, 15, gold(3));
+    frame_rect(c, pb::kHeaderNumberX + 1, pb::kBayY[k] + 3, 24, 15, gold(12));
+    write(c, 238, pb::kBayY[k] + 5, 56, "Front wing", 9, steel(13), Align::Right);
+    write(c, 336, pb::kBayY[k] + 5, 56, "Rear wing", 9, steel(13), Align::Right);
+    write(c, 434, pb::kBayY[k] + 5, 56, "Tyre set", 9, steel(13), Align::Right);
+    static const char* const kHeads[4] = {"Stop lap", "Signal lap", "Tyres", "Litres"};
+    for (int col = 0; col < 4; ++col) {
+        const auto& cl = pw::kColumns[col];
+        write(c, cl.x1, pw::kRowY[k] - 13, cl.x2 - cl.x1, kHeads[col], 9, steel(13), Align::Centre);
+        for (int i = 0; i < 4; ++i) {
+            const int y = pw::kRowY[k] + pw::kRowStep * i;
+            fill_rect(c, cl.x1, y, cl.x2 - cl.x1 + 1, pw::kRowH, grey(2));
+            draw_bevel(c, cl.x1, y, cl.x2 - cl.x1 + 1, pw::kRowH, grey(1), steel(6));
+        }
+    }
+    for (int i = 0; i < 4; ++i)
+        write(c, 90, pw::kRowY[k] + pw::kRowStep * i, 20, std::to_string(i + 1) + ".", 9, gold(13), Align::Right);
+}
+
+Canvas make_pit_wall_picture() {
+    namespace pw = pit_wall_layout;
+    Canvas c = garage_backdrop("PIT WALL", "race tactics");
+    // The signalling board hung over the wall.
+    draw_panel(c, 426, 6, 120, 44, grey(2), grey(6), grey(1), grey(1));
+    write(c, 426, 10, 120, "IN  +1", 16, gold(14), Align::Centre);
+    write(c, 426, 32, 120, "pit board", 8, steel(12), Align::Centre);
+    garage_side(c);
+    wall_bay(c, 0);
+    wall_bay(c, 1);
+    teams_row(c, 296);
+    desk(c, "CANCEL");
+    draw_text(c, 166, 403, 48, "Pit-stops", 8, true, grey(2));
+    well(c, pw::kCountX, pw::kCountY - 1, pw::kCountW, 11);
+    push_button(c, pb::kRefuelButton, "AUTO TACTICS", gold(9), gold(14), gold(4), grey(2));
     return c;
 }
 
 }  // namespace
 
-bool is_pits_art(const std::string& name) { return name == "tactics_picture"; }
+bool is_pits_art(const std::string& name) { return name == "tactics_picture" || name == "tactics1_picture"; }
 
 writers::Bytes make_pits_art(const CatalogueEntry& e, size_t budget) {
-    writers::Bytes bytes = encode_picture_entry(make_pit_box_picture());
+    writers::Bytes bytes =
+        encode_picture_entry(e.name == "tactics_picture" ? make_pit_box_picture() : make_pit_wall_picture());
     if (bytes.size() > budget) return make_picture_art(e, budget);
     return bytes;
 }

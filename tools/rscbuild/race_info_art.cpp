@@ -108,7 +108,8 @@ Canvas make_laptop_picture() {
     // The car switch: a rocker with the two car numbers.
     draw_panel(c, kSwitch[0].x - 2, kSwitch[0].y - 14, kSwitch[0].w + 4, kSwitch[1].y + kSwitch[1].h - kSwitch[0].y + 16,
                grey(8), grey(14), grey(3), grey(1));
-    write(c, kSwitch[0].x - 2, kSwitch[0].y - 13, kSwitch[0].w + 4, "Car", 8, grey(28), Align::Centre);
+    // The caption is wider than the rocker: it is centred over it in a wider box.
+    write(c, kSwitch[0].x - 8, kSwitch[0].y - 13, kSwitch[0].w + 16, "Car", 7, grey(28), Align::Centre);
     // The drivers' strip and the clocks.
     fill_rect(c, 58, 344, 530, 18, steel(3));
     draw_line(c, 58, 343, 587, 343, steel(9));

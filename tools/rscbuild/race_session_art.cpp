@@ -53,12 +53,6 @@ Canvas make_command_picture() {
     caption(c, g.x - 18, g.y + 20, 40, "slow", 8, steel(13));
     caption(c, g.x + g.w - 20, g.y + 20, 40, "fast", 8, steel(13));
     caption(c, g.x + g.w + 4, g.y + 8, 44, "Speed", 10, gold(14));
-    // The gauge panel: a number plate and two gauges per car.
-    draw_panel(c, kGaugePanel.x, kGaugePanel.y, kGaugePanel.w, kGaugePanel.h, grey(5), grey(12), grey(2), grey(1));
-    for (int car = 0; car < 2; ++car) fill_rect(c, kCarNumberX - 2, kCarNumberY[car] - 2, 31, 28, grey(2));
-    caption(c, kGaugePanel.x, kGaugePanel.y + 1, kGaugePanel.w, "Your cars", 8, gold(14), Align::Centre);
-    for (int k = 0; k < 4; ++k) window(c, {kGaugeX, kGaugeY[k], kGaugeWidth, kGaugeHeight});
-
     // The pit straight: sky, grandstand with its crowd, the track and the
     // finish line, the pit wall in front.
     fill_gradient_v(c, 0, 36, 640, 60, theme_a(30), theme_a(18));
@@ -97,6 +91,16 @@ Canvas make_command_picture() {
     window(c, kTimeOfDayBox);
     caption(c, 380, 268, 92, "Session time", 9, gold(14), Align::Right);
     window(c, kElapsedBox);
+
+    // The gauge panel (over the view of the straight): a number plate and
+    // two gauges per car.
+    draw_panel(c, kGaugePanel.x, kGaugePanel.y, kGaugePanel.w, kGaugePanel.h, grey(5), grey(12), grey(2), grey(1));
+    for (int car = 0; car < 2; ++car) fill_rect(c, kCarNumberX - 2, kCarNumberY[car] - 2, 31, 28, grey(2));
+    caption(c, kGaugePanel.x, kGaugePanel.y + 1, kGaugePanel.w, "Your cars", 8, gold(14), Align::Centre);
+    for (int k = 0; k < 4; ++k) {
+        window(c, {kGaugeX, kGaugeY[k], kGaugeWidth, kGaugeHeight});
+        caption(c, kGaugeNameX, kGaugeY[k] - 1, kGaugeX - kGaugeNameX - 2, k % 2 ? "Fuel" : "Tyres", 7, steel(13));
+    }
 
     // The command stand's desk with its three monitors.
     fill_gradient_v(c, 0, 288, 640, 125, grey(6), grey(3));

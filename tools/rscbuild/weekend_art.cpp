@@ -2,6 +2,7 @@
 // board, four graph boxes framed in their curves' colours with a legend,
 // the track's data sheet), the strip that covers the panel bar before the
 // first session, and the three trend arrows.
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -56,8 +57,8 @@ Canvas make_weather_picture() {
         static const int kDx[8] = {0, 35, 44, 35, 0, -35, -44, -35}, kDy[8] = {-44, -35, 0, 35, 44, 35, 0, -35};
         label(c, 146 + kDx[k] - 8, 114 + kDy[k] - 5, 16, kWinds[k], 8, steel(13), Align::Centre);
     }
-    label(c, 206, 78, 110, "Sky", 11, gold(12));
-    label(c, 206, 140, 110, "Wind", 11, gold(12));
+    label(c, 206, 78, 110, "Wind", 11, gold(12));
+    label(c, 206, 140, 110, "From", 11, gold(12));
     for (int y : {90, 152}) fill_rect(c, 260, y - 2, 56, 13, grey(3));
     // The graphs, each framed in its curve's colour, over a light ground.
     draw_panel(c, 60, 200, 276, 194, steel(4), steel(8), steel(1), grey(2));
@@ -103,6 +104,29 @@ Canvas make_bottom_strip() {
 }
 
 // Frame 1 rising (red, up), 2 steady (grey, right), 3 falling (blue, down).
+// The wind's axis across the compass: a line through the middle along
+// (dx, dy) with a head at each end.
+Canvas make_wind_arrow(int w, int h, int dx, int dy) {
+    Canvas c = make_canvas(w, h);
+    const double len = std::sqrt(static_cast<double>(dx * dx + dy * dy));
+    const double ux = dx / len, uy = dy / len, nx = -uy, ny = ux;
+    const int reach = (dx != 0 ? w : h) / 2 - 2;
+    const int cx = w / 2, cy = h / 2;
+    const int x1 = cx - dx * reach, y1 = cy - dy * reach, x2 = cx + dx * reach, y2 = cy + dy * reach;
+    draw_line(c, x1, y1, x2, y2, gold(14));
+    draw_line(c, x1 + (dy != 0), y1 + (dy == 0), x2 + (dy != 0), y2 + (dy == 0), gold(11));
+    for (int end = 0; end < 2; ++end) {
+        const int ex = end ? x2 : x1, ey = end ? y2 : y1;
+        const double back = end ? -1.0 : 1.0;
+        for (int side : {-1, 1}) {
+            const int hx = static_cast<int>(std::lround(ex + back * ux * 6 + side * nx * 4));
+            const int hy = static_cast<int>(std::lround(ey + back * uy * 6 + side * ny * 4));
+            draw_line(c, ex, ey, hx, hy, red(13));
+        }
+    }
+    return c;
+}
+
 Canvas make_trend_arrow(int frame) {
     Canvas c = make_canvas(13, 12);
     const uint8_t ink = frame == 1 ? red(12) : frame == 2 ? grey(24) : steel(12);
@@ -477,6 +501,7 @@ Canvas make_inspection_lamp(bool failed) {
 bool is_weekend_art(const std::string& name) {
     return name == "weather_picture" || name == "results_bg" || name == "inspection_picture" ||
            name == "inspection_marks" || name == "inspection_lamps" || name == "session_bottom_strip" || name == "weather_trend_arrows" ||
+           name.rfind("schedule_wind_arrow_", 0) == 0 ||
            name == "garage_picture" || name == "race_dates_picture" || name.rfind("overview_btn_", 0) == 0 ||
            name == "overview_skip_toggle" || name == "overview_session_start" || name == "overview_scroll_up" ||
            name == "overview_scroll_down" || name == "overview_session_marker" || name == "overview_scrollbar";
@@ -522,6 +547,10 @@ writers::Bytes make_weekend_art(const CatalogueEntry& e, size_t budget) {
         if (bytes.size() > budget) return make_picture_art(e, budget);
         return bytes;
     }
+    if (e.name == "schedule_wind_arrow_12") return coded_set({make_wind_arrow(58, 58, 1, -1)});
+    if (e.name == "schedule_wind_arrow_13") return coded_set({make_wind_arrow(58, 58, 1, 1)});
+    if (e.name == "schedule_wind_arrow_14") return coded_set({make_wind_arrow(90, 11, 1, 0)});
+    if (e.name == "schedule_wind_arrow_15") return coded_set({make_wind_arrow(11, 90, 0, 1)});
     if (e.name == "weather_trend_arrows")
         return coded_set({make_trend_arrow(1), make_trend_arrow(2), make_trend_arrow(3)});
     const Canvas c = e.name == "weather_picture"  ? make_weather_picture()

@@ -1,0 +1,349 @@
+#include "office/staff_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/blitters.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_paint.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/mouse.h"
+#include "engine/pictures.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/video.h"
+#include "office/balance_sheet_screen.h"
+#include "office/office_text.h"
+#include "office/staff_layout.h"
+#include "office/staff_market.h"
+#include "office/staff_sections.h"
+#include "platform/trace.h"
+#include "world/game_clock.h"
+#include "world/hub_runner.h"
+#include "world/player_tables.h"
+#include "world/players.h"
+#include "world/world_tables.h"
+#include "world/world_updates.h"
+
+namespace {
+
+namespace L = staff_layout;
+
+constexpr int32_t kInert = 255;
+constexpr int32_t kInk = 3;
+constexpr int32_t kLabelInk = 34;
+constexpr int32_t kInBandInk = 86;      // green: the section is in its optimum
+constexpr int32_t kOutOfBandInk = 73;   // red: under- or overstaffed
+constexpr int32_t kSupplyColour = 38, kApplicantColour = 92, kCountColour = 57, kMarkColour = 58;
+constexpr int32_t kWageStep = 1'000, kPremiumStep = 100;
+constexpr int32_t kRepeatDelay = 12, kRepeatPeriod = 3;
+constexpr int32_t kMoraleCode = 14;
+
+enum StaffId : int32_t {
+    kIdLeave = 1,
+    kIdBalance = 2,
+    kIdMorale = 3,
+    kIdRowFirst = 4,     // 4..8: grades 5..1
+    kIdTabFirst = 9,     // 9..13: sections 1..5
+    kIdWageUp = 14,
+    kIdWageDown = 15,
+    kIdPremiumUp = 16,
+    kIdPremiumDown = 17,
+    kIdHireUp = 18,
+    kIdHireDown = 19,
+    kIdDismissUp = 20,
+    kIdDismissDown = 21,
+    kIdReload = 22,
+    kIdConfirm = 23,
+    kIdDateDay = 24,
+    kIdDateMonth = 25,
+    kHotspots = 25,
+};
+enum StaffElement : int32_t {
+    kElDate = 1,
+    kElStepFirst = 2,    // 2..9: the repeat buttons of ids 14..21
+    kElTab = 10,
+    kElSymbols = 11,
+    kElClickFirst = 20,  // click area of id i at 19 + i
+};
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+StaffSection* shown_section() {
+    if (g_current_team < 1 || g_current_team > kTeamCount) return nullptr;
+    return &g_teams[g_current_team].sections[std::clamp(g_staff_section, 1, 5) - 1];
+}
+
+void set_hotspot(int32_t id, const L::Rect& r) { set_hotspot_rect(id, "staff", r.x1, r.y1, r.x2, r.y2, 1); }
+
+void lay_out_hotspots() {
+    set_hotspots_active(0, 1, kHotspots);
+    set_hotspot(kIdLeave, L::kLeave);
+    set_hotspot(kIdBalance, L::kBalance);
+    set_hotspot(kIdMorale, L::kMorale);
+    for (int32_t k = 0; k < 5; ++k) set_hotspot(kIdRowFirst + k, L::grade_row(k));
+    for (int32_t s = 1; s <= 5; ++s) set_hotspot(kIdTabFirst + s - 1, L::tab(s));
+    for (int32_t b = 0; b < 8; ++b) {
+        const L::Point p = L::kStepButtons[b];
+        set_hotspot(kIdWageUp + b, {p.x, p.y, p.x + L::kStepButtonSize - 1, p.y + L::kStepButtonSize - 1});
+    }
+    set_hotspot(kIdReload, L::kReload);
+    set_hotspot(kIdConfirm, L::kConfirm);
+}
+
+// count symbols from (x, y), 14 apart; places up to five show an empty one.
+void draw_symbols(int32_t x, int32_t y, int32_t count, bool with_empty) {
+    ScreenElement& s = el(kElSymbols);
+    for (int32_t i = 0; i < 5; ++i) {
+        if (i >= count && !with_empty) break;
+        place_element(s, x + 14 * i, y, i < count ? 1 : 2, 0);
+        draw_element(g_work_buffer, s);
+    }
+}
+
+void fill(int32_t x, int32_t y, int32_t w, int32_t h, int32_t colour) {
+    if (w > 0 && h > 0) fill_area(g_work_buffer, {x, y, w, h}, static_cast<uint8_t>(colour));
+}
+
+int32_t bar_width(int64_t value, int64_t whole, int32_t width) {
+    if (value <= 0 || whole <= 0) return 0;
+    return static_cast<int32_t>(std::min<int64_t>(width, value * width / whole));
+}
+
+void draw_grade_rows(const StaffSection& section, int32_t head_count) {
+    char s[32];
+    const int32_t sec = std::clamp(g_staff_section, 1, 5) - 1;
+    for (int32_t k = 0; k < 5; ++k) {
+        const int32_t grade = 5 - k;
+        const L::Rect r = L::grade_row(k);
+        const int32_t y = r.y1 + L::kRowTextDy;
+        if (grade == g_staff_grade) {
+            fill(r.x1 - 2, r.y1 - 2, r.x2 - r.x1 + 5, 2, kMarkColour);
+            fill(r.x1 - 2, r.y2 + 1, r.x2 - r.x1 + 5, 2, kMarkColour);
+            fill(r.x1 - 2, r.y1, 2, r.y2 - r.y1 + 1, kMarkColour);
+            fill(r.x2 + 1, r.y1, 2, r.y2 - r.y1 + 1, kMarkColour);
+        }
+        draw_symbols(L::kGradeSymbolsX, y, grade, true);
+        // The market: supply of 500, the chosen grade's applicants over it.
+        const int32_t supply = g_staff_market[sec][grade - 1];
+        fill(L::kSupplyBarX, y, bar_width(supply, kStaffSupplyCeiling, L::kSupplyBarWidth), L::kBarHeight,
+             kSupplyColour);
+        if (grade == g_staff_grade)
+            fill(L::kSupplyBarX, y + 4,
+                 bar_width(g_available_staff[grade - 1], kStaffSupplyCeiling, L::kSupplyBarWidth), L::kBarHeight - 8,
+                 kApplicantColour);
+        std::snprintf(s, sizeof s, "%d", std::max(supply, 0));
+        draw_office_text_right(kInk, L::kSupplyBarX + L::kSupplyBarWidth - 3, y + 2, s);
+        const StaffGrade& g = section.grades[grade - 1];
+        draw_office_money_right(kInk, L::kWageRight, y + 2, g.wage);
+        fill(L::kCountBarX, y, bar_width(g.count, head_count, L::kCountBarWidth), L::kBarHeight, kCountColour);
+        std::snprintf(s, sizeof s, "%d", std::max(g.count, 0));
+        draw_office_text(kInk, L::kCountBarX + 3, y + 2, s);
+    }
+}
+
+void draw_offer() {
+    char s[32];
+    draw_symbols(L::kOfferSymbolsX, L::kOfferSymbolsY, g_staff_grade, false);
+    draw_office_money_right(kInk, L::kOfferWageRight, L::kOfferY, g_offered_wage);
+    draw_office_money_right(kInk, L::kOfferPremiumRight, L::kOfferY, g_offered_premium);
+    std::snprintf(s, sizeof s, "%d", g_hire_count);
+    draw_office_text_right(kInk, L::kHireRight, L::kCountsY, s);
+    std::snprintf(s, sizeof s, "%d", g_dismiss_count);
+    draw_office_text_right(kInk, L::kDismissRight, L::kCountsY, s);
+}
+
+// Each section's share of the team's whole staff in percent (nearest), as
+// a column over the section's letter.
+void draw_staff_chart() {
+    int32_t counts[5] = {};
+    int64_t all = 0;
+    for (int32_t s = 1; s <= 5; ++s) all += counts[s - 1] = count_section_staff(s);
+    const L::Rect& c = L::kChart;
+    if (all == 0) {
+        draw_office_text(kLabelInk, c.x1 + 4, c.y1 + 12, "No staff.");
+        return;
+    }
+    static constexpr int32_t kColours[5] = {38, 58, 92, 75, 9};
+    static constexpr const char* kLetters[5] = {"D", "P", "A", "M", "R"};
+    const int32_t height = c.y2 - c.y1 + 1;
+    int32_t percents[5] = {}, most = 1;
+    for (int32_t s = 0; s < 5; ++s) {
+        percents[s] = static_cast<int32_t>((counts[s] * 200 + all) / (2 * all));
+        most = std::max(most, percents[s]);
+    }
+    // The largest share fills the chart's height.
+    for (int32_t s = 0; s < 5; ++s) {
+        const int32_t percent = percents[s];
+        const int32_t x = c.x1 + L::kChartColumnStep * s;
+        const int32_t h = percent * height / most;
+        fill(x, c.y2 + 1 - h, L::kChartColumnWidth, h, kColours[s]);
+        fill(x, c.y2, L::kChartColumnWidth, 1, 2);
+        char t[8];
+        std::snprintf(t, sizeof t, "%d", percent);
+        draw_office_text(kLabelInk, x + 1, c.y2 - h - 9, t);
+        draw_office_text(kLabelInk, x + 3, L::kChartLegendY, kLetters[s]);
+    }
+}
+
+void draw_totals(int32_t head_count) {
+    float factor = 1.0f;
+    const int32_t in_band = compute_section_efficiency(g_staff_section, &factor);
+    const int32_t ink = in_band ? kInBandInk : kOutOfBandInk;
+    const float average = compute_section_average_grade(g_staff_section);
+    draw_symbols(L::kAverageSymbolsX, L::kAverageSymbolsY, static_cast<int32_t>(average + 0.5f), true);
+    draw_office_money_right(ink, L::kSalariesRight, L::kTotalsY, sum_section_salaries(g_current_team, g_staff_section));
+    char s[16];
+    std::snprintf(s, sizeof s, "%d", head_count);
+    draw_office_text_right(ink, L::kHeadCountRight, L::kTotalsY, s);
+}
+
+void draw_staff_board() {
+    load_picture(g_work_buffer, kMainResourceFile, rsc::section_staff_picture);
+    ScreenElement& tab = el(kElTab);
+    const L::Rect t = L::tab(std::clamp(g_staff_section, 1, 5));
+    place_element(tab, t.x1, t.y1, std::clamp(g_staff_section, 1, 5), 0);
+    draw_element(g_work_buffer, tab);
+    const StaffSection* section = shown_section();
+    const int32_t head_count = count_section_staff(g_staff_section);
+    if (section != nullptr) draw_grade_rows(*section, head_count);
+    draw_offer();
+    draw_totals(head_count);
+    draw_staff_chart();
+    save_screen_background();
+    set_element_date(el(kElDate), g_date);
+    for (int32_t i = 1; i < kElClickFirst; ++i)
+        if (i != kElTab && i != kElSymbols) mark_element_dirty(el(i));
+    redraw_all_dirty_elements(kElClickFirst);
+    present_screen();
+    redraw_mouse_cursor();
+}
+
+void select_grade(int32_t grade) {
+    g_staff_grade = std::clamp(grade, 1, 5);
+    load_staff_offer();
+    compute_available_staff();
+}
+
+int32_t head_count_of_grade() {
+    const StaffSection* s = shown_section();
+    return s ? std::max(s->grades[std::clamp(g_staff_grade, 1, 5) - 1].count, 0) : 0;
+}
+
+} // namespace
+
+void draw_section_staff_screen(uint32_t /*picture*/, int32_t element_count) {
+    show_busy_cursor();
+    g_game_link.status_panel_shown = 0;
+    load_office_fonts();
+    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
+    for (int32_t b = 0; b < 8; ++b) {
+        ScreenElement& e = el(kElStepFirst + b);
+        load_sprite_set(e, b % 2 == 0 ? rsc::staff_step_up : rsc::staff_step_down, 0);
+        place_element(e, L::kStepButtons[b].x, L::kStepButtons[b].y, 1, 1);
+        make_repeat_button(e, kIdWageUp + b, kRepeatDelay, kRepeatPeriod);
+    }
+    load_sprite_set(el(kElTab), rsc::staff_selected_tabs, 0);
+    make_click_area(el(kElTab), kInert);
+    load_sprite_set(el(kElSymbols), rsc::staff_grade_symbols, 0);
+    make_click_area(el(kElSymbols), kInert);
+    for (int32_t id = 1; id <= kHotspots; ++id)
+        if ((id < kIdWageUp || id > kIdDismissDown) && id != kIdDateDay && id != kIdDateMonth)
+            make_click_area(el(kElClickFirst + id - 1), id);
+    ScreenElement& date = el(kElDate);
+    place_element(date, L::kDateX, L::kDateY, 1, 1);
+    make_date_advance_text(date, L::kDateWidth, 8, 6, kIdDateDay, kIdDateMonth);
+    g_staff_section = std::clamp(g_staff_section, 1, 5);
+    select_grade(5);
+    lay_out_hotspots();
+    reset_mouse_state();
+    draw_staff_board();
+    show_normal_cursor();
+    plat::trace("staff", "open: section %d, %d staff", g_staff_section, count_section_staff(g_staff_section));
+}
+
+void close_section_staff_screen(uint32_t /*picture*/) {
+    free_office_fonts();
+    free_all_screen_element_frames();
+}
+
+void on_section_staff_click(ScreenElement* /*element*/, int32_t id) {
+    switch (id) {
+    case kIdLeave: g_screen_done = 1; return;
+    case kIdBalance:
+        g_next_screen = balance_sheet_screen_code();
+        g_screen_done = 1;
+        return;
+    case kIdMorale:
+        g_next_screen = kMoraleCode;
+        g_screen_done = 1;
+        return;
+    case kIdWageUp:
+        if (g_offered_wage < kStaffWageLimit) g_offered_wage = std::min(g_offered_wage + kWageStep, kStaffWageLimit);
+        compute_available_staff();
+        break;
+    case kIdWageDown:
+        if (g_offered_wage > 0) g_offered_wage = std::max(g_offered_wage - kWageStep, 0);
+        compute_available_staff();
+        break;
+    case kIdPremiumUp:
+        if (g_offered_premium < kStaffWageLimit)
+            g_offered_premium = std::min(g_offered_premium + kPremiumStep, kStaffWageLimit);
+        break;
+    case kIdPremiumDown:
+        if (g_offered_premium > 0) g_offered_premium = std::max(g_offered_premium - kPremiumStep, 0);
+        break;
+    case kIdHireUp:
+        if (g_hire_count < g_available_staff[g_staff_grade - 1]) ++g_hire_count;
+        g_dismiss_count = 0;
+        break;
+    case kIdHireDown:
+        if (g_hire_count > 0) --g_hire_count;
+        break;
+    case kIdDismissUp:
+        if (g_dismiss_count < head_count_of_grade()) ++g_dismiss_count;
+        g_hire_count = 0;
+        break;
+    case kIdDismissDown:
+        if (g_dismiss_count > 0) --g_dismiss_count;
+        break;
+    case kIdReload:
+        load_staff_offer();
+        compute_available_staff();
+        break;
+    case kIdConfirm: confirm_staff_offer(); break;
+    case kIdDateDay:
+    case kIdDateMonth: compute_available_staff(); break;   // a new month may have rerolled the market
+    default:
+        if (id >= kIdRowFirst && id < kIdRowFirst + 5) {
+            select_grade(5 - (id - kIdRowFirst));
+            break;
+        }
+        if (id >= kIdTabFirst && id < kIdTabFirst + 5) {
+            g_staff_section = id - kIdTabFirst + 1;
+            select_grade(g_staff_grade);
+            break;
+        }
+        return;
+    }
+    draw_staff_board();
+}
+
+int32_t run_section_staff_screen(uint32_t picture, int32_t code) {
+    const HubScreenSpec spec = make_hub_screen_spec(HubScreen::section_staff, draw_section_staff_screen,
+                                                    close_section_staff_screen, nullptr);
+    plat::trace("screen", "%d section staff 0x%X", code, picture);
+    return run_hub_screen(spec, picture, code);
+}
+
+void install_section_staff_screen() {
+    install_screen_runner(HubScreen::section_staff, run_section_staff_screen);
+    install_screen_click(HubScreen::section_staff, on_section_staff_click);
+}

@@ -1,0 +1,319 @@
+#include "race/pit_wall_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "content/resources.h"
+#include "engine/behaviours.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/global_sprites.h"
+#include "engine/help.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/message_box.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "race/pit_box.h"
+#include "race/pit_panel.h"
+#include "race/pit_planner.h"
+#include "race/pit_tactics.h"
+#include "race/pit_wall_layout.h"
+#include "race/race_output.h"
+#include "race/race_weekend.h"
+#include "race/screen_paint.h"
+#include "race/sim_words.h"
+#include "race/weekend_words.h"
+#include "world/hot_seat.h"
+#include "world/locations.h"
+#include "world/players.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+
+using namespace pit_box_layout;
+using namespace pit_wall_layout;
+
+namespace {
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kFontBGlyphs = 94;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kInert = 255;
+constexpr int32_t kLight = 31, kGold = 60;
+constexpr int32_t kRepeatDelay = 30;
+constexpr uint8_t kEditFrame = 63, kPlusColour = 92, kMinusColour = 76;
+// Elements: the header (1..10), the cell texts (42..73, cell id + 41), the
+// stop count (81), the lap texts (82, 83), the logos (85).
+constexpr int32_t kHeaderTexts = 1, kCellTexts = 41, kCountEl = 81, kLapEl = 82, kLogoEl = 85;
+
+int32_t g_leave = 0;
+int32_t g_held_id = 0;
+int32_t g_held_frames = 0;
+bool g_built = false;
+char g_count_text[8];
+char g_lap_texts[2][16];
+
+Box cell_box(int32_t id) {
+    const TacticsCell c = tactics_cell(id);
+    const pit_wall_layout::Column& col = kColumns[c.column];
+    return {col.x1, kRowY[c.car] + kRowStep * c.stop, col.x2 - col.x1 + 1, kRowH};
+}
+Box plus_box(const Box& b) { return {b.x, b.y, 11, 10}; }
+Box minus_box(const Box& b) { return {b.x + b.w - 11, b.y + b.h - 10, 11, 10}; }
+
+// A small arrow in the edited cell's corner: up for plus, down for minus.
+void paint_arrow(const Box& b, bool up) {
+    paint_fill(b.x, b.y, b.w, b.h, 2);
+    for (int32_t r = 0; r < 5; ++r) {
+        const int32_t y = up ? b.y + 7 - r : b.y + 2 + r;
+        paint_fill(b.x + 1 + r, y, b.w - 2 - 2 * r, 1, up ? kPlusColour : kMinusColour);
+    }
+}
+
+void paint_cells() {
+    for (int32_t id = 1; id <= kTacticsCells; ++id) {
+        const Box b = cell_box(id);
+        paint_pit_restored(b);
+        if (!g_tactics_cell_editing || id != g_tactics_cell) continue;
+        paint_frame(b.x, b.y, b.w, b.h, kEditFrame);
+        paint_arrow(plus_box(b), true);
+        paint_arrow(minus_box(b), false);
+    }
+    present_screen();
+}
+
+void show_cell_texts() {
+    for (int32_t id = 1; id <= kTacticsCells; ++id) {
+        const TacticsCell c = tactics_cell(id);
+        const pit_wall_layout::Column& col = kColumns[c.column];
+        // The text clear of the arrows when the cell is edited.
+        const int32_t x = g_tactics_cell_editing && id == g_tactics_cell ? col.text_x + 2 : col.text_x;
+        place_screen_text(kCellTexts + id, x, kRowY[c.car] + kRowStep * c.stop + 2, col.text_w - 12,
+                          g_tactics_cell_texts[id - 1], kLight);
+    }
+}
+
+void show_planned_stop_count() {
+    std::snprintf(g_count_text, sizeof g_count_text, "%d", g_planned_stop_count[g_tactics_car == 1 ? 1 : 0]);
+    place_screen_text(kCountEl, kCountX + 10, kCountY, kCountW - 10, g_count_text, kGold);
+}
+
+void show_laps() {
+    for (int32_t k = 0; k < 2; ++k) {
+        const int32_t e = pit_box_entry(k);
+        if (g_weekend_session == 6 && g_session_started && e >= 0)
+            std::snprintf(g_lap_texts[k], sizeof g_lap_texts[k], "Lap %d", g_car_slots[e].lap);
+        else
+            std::snprintf(g_lap_texts[k], sizeof g_lap_texts[k], " ");
+        place_screen_text(kLapEl + k, kLapX, kLapY[k] + 1, kLapW, g_lap_texts[k], kGold);
+    }
+}
+
+void refresh_pit_wall() {
+    paint_cells();
+    show_cell_texts();
+    show_planned_stop_count();
+    show_laps();
+    paint_pit_switches();
+    paint_pit_car_select(g_tactics_car);
+    present_screen();
+}
+
+void draw_pit_wall_screen(int32_t n) {
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    for (int32_t i = 1; i <= n; ++i) {
+        make_click_area(g_screen_elements[i], kInert);
+        g_screen_elements[i].hidden = 0;
+    }
+    load_picture(g_work_buffer, kMainResourceFile, rsc::tactics1_picture);
+    g_pit_picture.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+    std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
+    open_pit_tactics();
+    end_tactics_cell_edit();
+    draw_pit_panel_header(kHeaderTexts, kLogoEl);
+    g_built = true;
+    refresh_pit_wall();
+}
+
+void close_pit_wall_screen() {
+    fade_out_palette(kFadeStep);
+    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    g_screen_elements[kLogoEl].hidden = 0;
+    free_all_screen_element_frames();
+    g_pit_picture.clear();
+    g_built = false;
+    // The pit call the race screens show: the earlier of the next signal laps.
+    g_next_pit_call = next_pit_call();
+    if (g_player_count == 1) show_element_value(kNextPitCallElement, g_next_pit_call);
+}
+
+void leave_to(int32_t state) {
+    g_leave = 1;
+    set_weekend_state(state);
+}
+
+// The tyres must be specified first: yes leads to the tyre compounds.
+void ask_for_tyre_choice() {
+    if (!show_message_box("You have to specify the", "the qualifying and racing", "tyres first !")) return;
+    g_tyres_specified[g_current_team] = 1;
+    leave_to(206);
+}
+
+void on_press(int32_t x, int32_t y) {
+    g_held_id = 0;
+    g_held_frames = 0;
+    if (g_tactics_cell_editing) {
+        const Box b = cell_box(g_tactics_cell);
+        const int32_t arrows[2] = {39, 40};
+        const Box boxes[2] = {plus_box(b), minus_box(b)};
+        for (int32_t k = 0; k < 2; ++k)
+            if (boxes[k].contains(x, y)) {
+                g_held_id = arrows[k];
+                tactics_handler(arrows[k]);
+                return;
+            }
+    }
+    for (int32_t id = 1; id <= kTacticsCells; ++id)
+        if (cell_box(id).contains(x, y)) {
+            tactics_handler(id);
+            return;
+        }
+    const struct {
+        const Box& box;
+        int32_t id;
+    } controls[] = {{kOk, 33},         {kExit, 34},          {kSwitch[0], 35},    {kSwitch[1], 36},
+                    {kSwitch[2], 37},  {kRefuelButton, 38},  {kCarSelect[0], 41}, {kCarSelect[1], 42},
+                    {kRefuelPlus, 43}, {kRefuelMinus, 44}};
+    for (const auto& c : controls)
+        if (c.box.contains(x, y)) {
+            g_held_id = c.id;
+            tactics_handler(c.id);
+            return;
+        }
+}
+
+// The arrows repeat every 3 frames, the stop count every 2, after 30.
+void on_held() {
+    const bool arrow = g_held_id == 39 || g_held_id == 40;
+    if (!arrow && g_held_id != 43 && g_held_id != 44) return;
+    if (++g_held_frames < kRepeatDelay) return;
+    if ((g_held_frames - kRepeatDelay) % (arrow ? 3 : 2) == 0) tactics_handler(g_held_id);
+}
+
+} // namespace
+
+void tactics_handler(int32_t id) {
+    if (id >= 1 && id <= kTacticsCells) {
+        // A click on any cell while one is edited only ends the editing.
+        if (g_tactics_cell_editing) {
+            end_tactics_cell_edit();
+        } else {
+            g_tactics_cell = id;
+            g_tactics_cell_editing = 1;
+        }
+    }
+    switch (id) {
+    case 33: {
+        leave_to(g_weekend_return_state);
+        const int32_t team = g_current_team;
+        if (team >= 1 && team <= kTeamCount && g_tyres_specified[team] && !g_session_started)
+            g_auto_refuel[team] = show_message_box("Do you want the cars to be", "refuelled automatically",
+                                                   "before the race begins ?") ? 1 : 0;
+        break;
+    }
+    case 34:
+        leave_to(g_weekend_return_state);
+        restore_pit_tactics();
+        break;
+    case 35:
+    case 36:
+    case 37: {
+        const int32_t on[3] = {g_option_pit_screen, g_option_films, g_option_auto_crew};
+        set_pit_option(id - 35, !on[id - 35]);
+        break;
+    }
+    case 38:
+        switch (run_auto_tactics()) {
+        case AutoTactics::tyres_unspecified: ask_for_tyre_choice(); break;
+        case AutoTactics::after_start:
+            show_message_box("Automatic tactics is", "only possible", "BEFORE the race.");
+            break;
+        case AutoTactics::tank_too_small:
+            show_message_box("WARNING:", "The built-in fuel tank is", "too small for these tactics.");
+            break;
+        case AutoTactics::planned: break;
+        }
+        break;
+    case 39:
+    case 40:
+        if (g_tactics_cell_editing && !step_tactics_cell(g_tactics_cell, id == 39 ? 1 : -1)) ask_for_tyre_choice();
+        break;
+    case 41:
+    case 42: g_tactics_car = id - 41; break;
+    case 43:
+    case 44: step_planned_stop_count(id == 43 ? 1 : -1); break;
+    default: break;
+    }
+    if (g_built && !g_leave) refresh_pit_wall();
+}
+
+void run_race_pit_wall_screen(int32_t element_count) {
+    g_screen_element_count = element_count;
+    set_black_palette();
+    g_timer_paused = 1;
+    reset_mouse_state();
+    load_palette(g_current_palette, kMainResourceFile, rsc::common_office_palette);
+    draw_pit_wall_screen(element_count);
+    g_help_hotspot_count = 0;   // the right button leaves; it opens no help
+    for (int32_t i = 1; i <= element_count; ++i)
+        g_screen_elements[i].dirty = g_screen_elements[i].frame != 0 || g_screen_elements[i].text != nullptr;
+    redraw_dirty_screen_elements(element_count);
+    present_screen();
+    redraw_mouse_cursor();
+    fade_in_palette(kFadeStep);
+    plat::trace("weekend-screen", "193 pit wall");
+    g_leave = 0;
+    int32_t* const outer = g_active_leave_flag;
+    g_active_leave_flag = &g_leave;
+    g_timer_paused = 0;
+    uint8_t was_pressed = 0;
+    while (!g_leave && !g_quit_requested && !plat::quit_requested() && !g_weekend_left && !g_weekend_over) {
+        g_location_hit = hit_test_location_hotspots(20);
+        run_frame_housekeeping(element_count, 31);
+        dispatch_element_input(element_count, 0, g_location_hit, 193);
+        if (g_left_pressed && !was_pressed) on_press(g_mouse_x, g_mouse_y);
+        else if (g_left_pressed) on_held();
+        else g_held_id = 0;
+        was_pressed = g_left_pressed;
+        // The right button leaves with the plan as edited.
+        if (g_right_pressed && !g_leave) leave_to(g_weekend_return_state);
+        ++g_frame_counter;
+        if (!g_leave) render_screen_elements(element_count);
+        check_global_events();
+        wait_timer_tick();
+    }
+    if (g_turn_time_up) set_weekend_state(g_weekend_return_state);
+    g_timer_paused = 1;
+    reset_mouse_state();
+    close_pit_wall_screen();
+    g_active_leave_flag = outer;
+}
