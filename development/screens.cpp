@@ -2,11 +2,10 @@
 
 #include "development/transporter_screens.h"
 
-#include <initializer_list>
-
 #include "development/design_office_screen.h"
 #include "development/factory_screen.h"
 #include "development/parts_store_screen.h"
+#include "development/workshop_screens.h"
 #include "world/location_loops.h"
 #include "world/screen_runners.h"
 
@@ -20,8 +19,8 @@ int32_t run_room(uint32_t picture, int32_t code) {
 } // namespace
 
 void install_development_screens() {
-    for (HubScreen s : {HubScreen::assembly_hall, HubScreen::wind_tunnel})
-        install_screen_runner(s, run_room);
+    install_screen_runner(HubScreen::wind_tunnel, run_room);
+    install_workshop_screens();
     install_screen_runner(HubScreen::ramp, run_ramp_screen);
     install_screen_click(HubScreen::ramp, on_transporter_click);
     install_screen_runner(HubScreen::test_drive, run_placeholder_screen);

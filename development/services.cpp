@@ -12,20 +12,10 @@
 #include "development/transporter_unload.h"
 #include "development/tunnel_gains.h"
 #include "development/wind_tunnel_bill.h"
+#include "development/workshop_screens.h"
 #include "platform/trace.h"
 #include "world/car_usable.h"
 #include "world/development_services.h"
-
-namespace {
-
-// Standing in until the part-slot screens, the car views and the engine
-// test bench are built: nothing opens, back to the screen that asked.
-int32_t run_car_screen(int32_t request) {
-    plat::trace("development", "run_car_screen %d (stand-in)", request);
-    return 0;
-}
-
-} // namespace
 
 void install_development_services() {
     DevelopmentServices& s = g_development_services;

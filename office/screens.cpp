@@ -11,16 +11,15 @@
 #include "office/negotiation_screen.h"
 #include "office/notebook_screen.h"
 #include "office/sponsor_contacts.h"
+#include "office/sponsor_offer_screen.h"
+#include "office/sponsor_rooms_screen.h"
 #include "office/staff_screen.h"
+#include "office/supplier_contract_screen.h"
 #include "office/two_way_choice_screen.h"
 #include "world/screen_runners.h"
 
 void install_office_screens() {
-    for (HubScreen s : {HubScreen::sponsor_contacts,
-                        HubScreen::sponsor_contracts, HubScreen::sponsor_offer, HubScreen::advertising_areas,
-                        HubScreen::section_leaders,
-                        HubScreen::supplier_contract,
-                        HubScreen::team_morale, HubScreen::buildings, HubScreen::supplier_offers})
+    for (HubScreen s : {HubScreen::section_leaders, HubScreen::team_morale, HubScreen::buildings})
         install_screen_runner(s, run_placeholder_screen);
     install_merchandising_screen();
     install_negotiation_screen();
@@ -32,5 +31,8 @@ void install_office_screens() {
     install_market_screens();
     install_agency_screen();
     install_sponsor_room_fields();
+    install_sponsor_rooms();
+    install_offer_screens();
+    install_supplier_contract_screen();
     install_section_staff_screen();
 }

@@ -34,12 +34,12 @@ constexpr Box kPanels[] = {
     {400, 238, 150, 50},   // upper sidepod from above
     {400, 334, 150, 50},   // lower sidepod from above
     {364, 292, 226, 38},   // engine cover from above
-    {70, 150, 140, 64},    // engine cover from the side
-    {100, 218, 124, 52},   // sidepod from the side
-    {14, 118, 52, 92},     // rear wing's end plate
-    {228, 240, 74, 30},    // nose from the side
-    {316, 224, 42, 176},   // rear wing from above
-    {594, 232, 40, 160},   // front wing from above
+    {92, 250, 130, 38},    // sidepod from the side
+    {72, 212, 126, 34},    // engine cover from the side
+    {316, 226, 42, 172},   // rear wing from above
+    {596, 234, 36, 156},   // front wing from above
+    {16, 176, 50, 70},     // rear wing's end plate
+    {236, 258, 66, 16},    // nose from the side
 };
 constexpr int32_t kAreaGap = 3;
 

@@ -1,6 +1,7 @@
 #include "office/supplier_contracts.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <limits>
 
@@ -350,4 +351,67 @@ void reset_supplier_contracts() {
     g_supplier = {};
     g_supplier.kind = kEngines;
     g_negotiated_answer = 0;
+}
+
+namespace {
+std::string format_line(const char* pattern, const char* a, const char* b = "") {
+    char s[160];
+    std::snprintf(s, sizeof s, pattern, a, b);
+    return s;
+}
+std::string format_amount(const char* pattern, double millions, const char* name) {
+    char s[160];
+    std::snprintf(s, sizeof s, pattern, millions, name);
+    return s;
+}
+} // namespace
+
+std::vector<std::string> describe_supplier(int32_t supplier, int32_t kind, int32_t answer) {
+    static const char* kTitles[5] = {"", "Engine supply contract", "Tyre supply contract", "Fuel supply contract",
+                                     "Material supply contract"};
+    std::vector<std::string> lines;
+    if (!valid_kind(kind)) return lines;
+    lines.push_back(kTitles[kind]);
+    lines.push_back("");
+    if (!valid_sponsor(supplier) || answer < 1 || answer > 4) return lines;
+    const SponsorRecord& s = g_sponsors[supplier];
+    char name[33] = {};
+    std::snprintf(name, sizeof name, "%.32s", s.name);
+    const TeamRecord* team = team_record();
+    char team_name[41] = {};
+    if (team != nullptr) std::snprintf(team_name, sizeof team_name, "%.40s", team->name);
+    lines.push_back(format_line("The %s company supplies %s's", name, team_name));
+    static const char* kTechnology[5] = {"", "from the most up-to-date technology.", "up-to-date technology.",
+                                         "in established technology.", "in the last season."};
+    static const char* kGoods[5] = {"", "Formula 1 engines ", "Formula 1 tyres ", "Formula 1 fuels ",
+                                    "the materials necessary for development and construction "};
+    if (kind == kMaterials) {
+        lines.push_back(kGoods[kind]);
+        lines.push_back(kTechnology[answer]);
+    } else {
+        lines.push_back(std::string(kGoods[kind]) + kTechnology[answer]);
+    }
+    lines.push_back("");
+    const SupplierTerms t = compute_supplier_terms(s.level, kind, answer);
+    static const char* kFull = "themselves to cover the full amount of sponsoring money.";
+    static const char* kHalf = "themselves to cover half the amount of sponsoring money.";
+    if (kind == kEngines) {
+        lines.push_back("Regarding the purchasing and repair costs in the amount of");
+        lines.push_back(format_amount("$ %2.1f million, %s will cover", t.engines * static_cast<double>(t.engine_price) / 1e6,
+                                      name));
+        if (answer == 1) lines.push_back(kFull);
+        else if (answer == 2) lines.push_back(kHalf);
+        else if (answer == 3) lines.push_back(format_line("of these costs. %s is giving a discount of 20 %%.", name));
+        else lines.push_back("of these costs.");
+        return lines;
+    }
+    if (answer <= 2) {
+        const double millions = kind == kTyres ? 1.0 : t.cover_budget / 1e6;
+        lines.push_back(format_amount("For up to %2.1f mio, %s have committed", millions, name));
+        lines.push_back(answer == 2 && kind == kTyres ? kHalf : kFull);
+    } else {
+        lines.push_back(format_line("%s will cover these costs.", name));
+        if (answer == 3) lines.push_back(format_line("%s is giving a discount of 20 %%.", name));
+    }
+    return lines;
 }

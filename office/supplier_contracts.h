@@ -5,6 +5,8 @@
 // 4 materials are also the team's supplier slots.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "world/contracts.h"
 
@@ -99,3 +101,7 @@ void leave_supplier_offer();
 bool accept_supplier_offer();
 
 void reset_supplier_contracts();
+
+// The supplier's self-description: the title of the kind and, for a
+// supplier, what it supplies and its terms for the answer, line by line.
+std::vector<std::string> describe_supplier(int32_t supplier, int32_t kind, int32_t answer);

@@ -26,6 +26,7 @@
 #include "race/pit_box_screen.h"
 #include "race/pit_stop_screen.h"
 #include "race/pit_wall_screen.h"
+#include "race/participants_screen.h"
 #include "race/race_session_screen.h"
 #include "race/timing_monitor_screen.h"
 #include "race/schedule_screen.h"
@@ -172,7 +173,9 @@ void run_sub_state(int32_t state) {
     case 192: run_pit_box_screen(kPitBoxElements); break;
     case 3: run_pit_stop_screen(kPitStopElements); break;
     case 193: run_race_pit_wall_screen(kPitWallElements); break;
-    case 194: case 198: case 205: case 206:
+    case 194: run_participants_screen(kParticipantsElements); break;
+    case 198: run_allocate_cars_screen(kAllocateCarsElements); break;
+    case 205: case 206:
         run_weekend_stand_in_state(state);
         break;
     case 195: case 196: run_weekend_workshop_state(state); break;

@@ -48,8 +48,6 @@ struct StandInScreen {
 };
 const StandInScreen kScreens[] = {
     {4, rsc::ranking_picture, rsc::second_team_colours_palette_b},
-    {194, rsc::tactics2_picture, rsc::common_office_palette},
-    {198, rsc::wzuweis_picture, rsc::common_office_palette},
 };
 
 const StandInScreen* find_screen(int32_t state) {
@@ -109,8 +107,6 @@ void run_weekend_stand_in_state(int32_t state) {
     if (!left) return;
     switch (state) {
     case 4: set_weekend_state(100); break;
-    case 194:
-    case 198: set_weekend_state(g_weekend_return_state); break;
     default: set_weekend_state(opener_state()); break;
     }
 }

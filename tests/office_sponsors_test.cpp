@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/random.h"
 #include "office/advert_areas.h"
@@ -510,6 +512,39 @@ TEST(SupplierOffers, LeavingAfterARoundBreaksOffAndWithoutOneKeepsTheSelection) 
     open_supplier_offer(s, 4);
     EXPECT_EQ(g_offer.threshold, 0);
     EXPECT_EQ(negotiate_sponsor_offer(), 5);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SupplierTerms, TheSelfDescriptionFollowsTheTermsOfTheAnswerShown) {
+    SponsorWorld w;
+    const int32_t engines = w.free_of_kind(kSponsorKindEngines);
+    const int32_t tyres = w.free_of_kind(kSponsorKindTyres);
+    ASSERT_NE(engines, 0);
+    ASSERT_NE(tyres, 0);
+    g_sponsors[engines].level = 2;
+    g_sponsors[tyres].level = 3;
+    const std::string e(g_sponsors[engines].name), t(g_sponsors[tyres].name);
+    struct Case {
+        int32_t supplier, kind, answer;
+        std::vector<std::string> tail;   // the last lines
+    } cases[] = {
+        {engines, 1, 1, {"$ 3.0 million, " + e + " will cover", "themselves to cover the full amount of sponsoring money."}},
+        {engines, 1, 3, {"$ 3.0 million, " + e + " will cover", "of these costs. " + e + " is giving a discount of 20 %."}},
+        {tyres, 2, 2, {"For up to 1.0 mio, " + t + " have committed", "themselves to cover half the amount of sponsoring money."}},
+        {tyres, 2, 4, {t + " will cover these costs."}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = describe_supplier(c.supplier, c.kind, c.answer);
+        ASSERT_GE(lines.size(), c.tail.size() + 3);
+        EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<long>(c.tail.size()), lines.end()), c.tail)
+            << c.kind << "/" << c.answer;
+    }
+    EXPECT_EQ(describe_supplier(engines, 1, 1)[0], "Engine supply contract");
+    EXPECT_EQ(describe_supplier(0, 4, 1), (std::vector<std::string>{"Material supply contract", ""}));
+    EXPECT_EQ(describe_supplier(tyres, 2, 5).size(), 2u) << "answer 5 offers nothing";
 }
 
 } // namespace

@@ -118,6 +118,11 @@ writers::Bytes make_parts_store_art(const CatalogueEntry& e, size_t budget);
 bool is_factory_art(const std::string& name);
 writers::Bytes make_factory_art(const CatalogueEntry& e, size_t budget);
 
+// The car workshop: the assembly hall, its cars and needle, the part-slot
+// requester and the exterior and interior views.
+bool is_workshop_art(const std::string& name);
+writers::Bytes make_workshop_art(const CatalogueEntry& e, size_t budget);
+
 // The car screens of the race: set-up, presets panels, tyre sets, tyre
 // compounds, developer screen, with their pictures and sprites.
 bool is_setup_art(const std::string& name);
@@ -150,6 +155,9 @@ writers::Bytes make_fax_inbox_art(const CatalogueEntry& e, size_t budget);
 bool is_notebook_art(const std::string& name);
 writers::Bytes make_notebook_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_bank_art(const CatalogueEntry& e, size_t budget);
+// The sponsor and supplier rooms, the offer screens' car with its areas and their sprites.
+bool is_sponsor_art(const std::string& name);
+writers::Bytes make_sponsor_art(const CatalogueEntry& e, size_t budget);
 
 // The staff screen's board, step buttons, chosen tabs and grade symbols.
 bool is_staff_art(const std::string& name);

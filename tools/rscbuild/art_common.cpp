@@ -86,12 +86,14 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (is_pits_art(e.name)) return make_pits_art(e, budget);
     if (is_pit_stop_art(e.name)) return make_pit_stop_art(e, budget);
     if (is_setup_art(e.name)) return make_setup_art(e, budget);
+    if (is_workshop_art(e.name)) return make_workshop_art(e, budget);
     if (is_merchandising_art(e.name)) return make_merchandising_art(e, budget);
     if (is_negotiation_art(e.name)) return make_negotiation_art(e, budget);
     if (is_market_art(e.name)) return make_market_art(e, budget);
     if (is_bank_art(e.name)) return make_bank_art(e, budget);
     if (is_fax_inbox_art(e.name)) return make_fax_inbox_art(e, budget);
     if (is_notebook_art(e.name)) return make_notebook_art(e, budget);
+    if (is_sponsor_art(e.name)) return make_sponsor_art(e, budget);
     if (is_staff_art(e.name)) return make_staff_art(e, budget);
     if (e.kind == "picture") return make_picture_art(e, budget);
     if (e.kind == "palette") return make_palette_art(e);

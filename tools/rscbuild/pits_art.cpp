@@ -10,6 +10,7 @@
 #include "race/pit_box_layout.h"
 #include "race/pit_stop_layout.h"
 #include "race/pit_wall_layout.h"
+#include "race/participants_layout.h"
 #include "tools/artkit/text.h"
 #include "tools/artkit/ui_palette.h"
 #include "tools/rscbuild/art.h"
@@ -239,11 +240,103 @@ Canvas make_pit_wall_picture() {
 
 }  // namespace
 
-bool is_pits_art(const std::string& name) { return name == "tactics_picture" || name == "tactics1_picture"; }
+// --- participants and car allocation ------------------------------------------
+
+namespace {
+
+namespace pl = participants_layout;
+
+pb::Box box_of(const pl::Box& b) { return {b.x, b.y, b.w, b.h}; }
+
+// The drivers' room: the briefing wall with the tabs and the date.
+Canvas drivers_room(bool allocation) {
+    Canvas c = make_canvas(640, 480);
+    fill_gradient_v(c, 0, 0, 640, 480, steel(5), steel(2));
+    for (int y = 0; y < 480; y += 24) draw_line(c, 0, y, 639, y, steel(4));
+    draw_panel(c, 8, 6, 300, 44, team(6), team(10), team(3), grey(1));
+    write(c, 14, 10, 290, allocation ? "ALLOCATE CARS" : "PARTICIPANTS", 20, grey(31), Align::Centre);
+    write(c, 14, 33, 290, allocation ? "test run: drivers and cars" : "drivers, orders and cars", 9, grey(28),
+          Align::Centre);
+    draw_panel(c, 428, 24, 104, 22, grey(3), grey(8), grey(1), grey(1));
+    for (int k = 0; k < 2; ++k) {
+        const pl::Box& t = pl::kTabs[k];
+        const bool front = allocation == (k == 1);
+        draw_panel(c, t.x, t.y, t.w, t.h, front ? gold(6) : steel(7), front ? gold(11) : steel(11),
+                   front ? gold(2) : steel(3), grey(1));
+    }
+    push_button(c, box_of(pl::kPitButton), "PIT", gold(9), gold(14), gold(4), grey(2));
+    push_button(c, box_of(pl::kBack), "BACK", grey(20), grey(28), grey(10), grey(2));
+    return c;
+}
+
+// A driver's card: the photo frame and the panel for his figures.
+void driver_card(Canvas& c, int x, int y, int w, int h, int photo_x, int photo_y) {
+    draw_panel(c, x, y, w, h, steel(3), steel(7), steel(1), grey(1));
+    fill_rect(c, photo_x - 2, photo_y - 2, pl::kPhotoSize + 4, pl::kPhotoSize + 4, grey(6));
+    fill_rect(c, photo_x, photo_y, pl::kPhotoSize, pl::kPhotoSize, grey(16));
+}
+
+// A small car from the side on a car button, with its number.
+void car_button(Canvas& c, const pl::Box& b, const std::string& label) {
+    draw_panel(c, b.x, b.y, b.w, b.h, grey(20), grey(28), grey(9), grey(2));
+    fill_rect(c, b.x + 3, b.y + 8, b.w - 6, 4, team(9));
+    fill_rect(c, b.x + 4, b.y + 12, 4, 4, grey(2));
+    fill_rect(c, b.x + b.w - 8, b.y + 12, 4, 4, grey(2));
+    draw_text(c, b.x, b.y, b.w, label, 8, true, grey(2), Align::Centre);
+}
+
+Canvas make_participants_picture() {
+    Canvas c = drivers_room(false);
+    static const char* const kOrders[4] = {"Hold position", "Let team-mate by", "Push hard", "Save the car"};
+    for (int k = 0; k < 2; ++k) {
+        driver_card(c, pl::kBlockX[k], 100, 212, 146, pl::kPhotoX[k], pl::kPhotoY);
+        for (int n = 0; n < 4; ++n) {
+            const pl::Box& b = pl::kOrders[k][n];
+            draw_panel(c, b.x, b.y, b.w, b.h, steel(8), steel(12), steel(3), grey(1));
+            lamp_socket(c, {b.x + 4, b.y + 9, 17, 17});
+            draw_text(c, b.x + 24, b.y + 5, b.w - 26, std::to_string(n + 1) + ".", 9, true, gold(14));
+            draw_text(c, b.x + 24, b.y + 17, b.w - 26, kOrders[n], fit_text_size(kOrders[n], b.w - 28, 9, true), true,
+                      grey(31));
+        }
+        draw_panel(c, pl::kBlockX[k], 330, 212, 50, steel(3), steel(7), steel(1), grey(1));
+        write(c, pl::kBlockX[k] + 4, 342, 120, "drives car", 9, steel(13));
+        static const char* const kCars[3] = {"1", "2", "S"};
+        for (int g = 0; g < 3; ++g) car_button(c, pl::kCarButtons[k][g], kCars[g]);
+    }
+    return c;
+}
+
+Canvas make_allocate_cars_picture() {
+    Canvas c = drivers_room(true);
+    for (int r = 0; r < 5; ++r) {   // the team's five driver slots
+        const int x = pl::kSlotX[r], y = pl::kSlotY[r];
+        driver_card(c, x, y, 210, 88, x + 3, y + 3);
+        static const char* const kCars[3] = {"1", "2", "S"};
+        for (int col = 0; col < 3; ++col)
+            write(c, pl::kCellX[r] + pl::kCellStep * col, pl::kCellY[r] - 12, pl::kCellW, kCars[col], 8, steel(13),
+                  Align::Centre);
+        for (int col = 0; col < 3; ++col) {
+            const int cx = pl::kCellX[r] + pl::kCellStep * col;
+            fill_rect(c, cx, pl::kCellY[r], pl::kCellW, pl::kCellH, grey(28));
+            draw_bevel(c, cx, pl::kCellY[r], pl::kCellW, pl::kCellH, grey(12), grey(31));
+        }
+    }
+    return c;
+}
+
+}  // namespace
+
+bool is_pits_art(const std::string& name) {
+    return name == "tactics_picture" || name == "tactics1_picture" || name == "tactics2_picture" ||
+           name == "wzuweis_picture";
+}
 
 writers::Bytes make_pits_art(const CatalogueEntry& e, size_t budget) {
-    writers::Bytes bytes =
-        encode_picture_entry(e.name == "tactics_picture" ? make_pit_box_picture() : make_pit_wall_picture());
+    const Canvas picture = e.name == "tactics_picture"    ? make_pit_box_picture()
+                           : e.name == "tactics1_picture" ? make_pit_wall_picture()
+                           : e.name == "tactics2_picture" ? make_participants_picture()
+                                                          : make_allocate_cars_picture();
+    writers::Bytes bytes = encode_picture_entry(picture);
     if (bytes.size() > budget) return make_picture_art(e, budget);
     return bytes;
 }

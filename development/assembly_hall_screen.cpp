@@ -1,0 +1,286 @@
+// The assembly hall: three cars on their stands drawn as complete as their
+// mounted parts make them, the shown car's weight gauge, and the chain of
+// car screens a click starts.
+#include <cstdio>
+
+#include "content/resources.h"
+#include "development/car_workshop.h"
+#include "development/workshop_layout.h"
+#include "development/workshop_screens.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/message_box.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/text.h"
+#include "engine/timer.h"
+#include "engine/blitters.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "world/calendar_words.h"
+#include "world/car_usable.h"
+#include "world/calendar_events.h"
+#include "world/development_services.h"
+#include "world/game_clock.h"
+#include "world/hot_seat.h"
+#include "world/location_loops.h"
+#include "world/locations.h"
+#include "world/part_tables.h"
+#include "world/player_tables.h"
+#include "world/screen_runners.h"
+
+int32_t g_part_slot_view = 1;
+int32_t g_last_interior_kind = 1;
+int32_t g_last_exterior_kind = 11;
+int32_t g_remembered_slot = 0;
+
+void reset_part_slot_state() {
+    g_setup_car = 1;
+    g_part_slot_view = 1;
+    g_last_interior_kind = 1;
+    g_last_exterior_kind = 11;
+    g_remembered_slot = 0;
+}
+
+namespace {
+
+namespace L = workshop_layout;
+
+constexpr int32_t kHallScreen = 4;
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kHallElements = 20;
+constexpr int32_t kHallHotspots = 22;
+constexpr int32_t kChainMax = 64;   // a chain of requests that never ends is cut
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kInert = 255;
+constexpr int32_t kStyleCentred = 9;
+constexpr int32_t kTextColour = 31;
+
+enum HallId : int32_t { kIdCar1 = 17, kIdCar2 = 18, kIdSpare = 19, kIdSetup = 21, kIdInterior = 22 };
+enum HallElement : int32_t { kElCar = 1, kElSetup = 4, kElInterior = 5, kElNeedle = 6, kElWeight = 7 };
+
+int32_t g_hall_done = 0;
+int32_t g_hall_request = 0;
+char g_weight_text[16];
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+bool quitting() { return g_quit_requested || plat::quit_requested(); }
+
+// The cars are away while a booked test drive is under way.
+bool cars_away() { return g_test_drive_state == 1 && g_test_run; }
+
+void show_weight_gauge() {
+    const WeightGauge g = measure_car_weight(g_setup_car);
+    ScreenElement& needle = el(kElNeedle);
+    place_element(needle, L::kGaugeX, g.at_rest ? L::kGaugeRestY : L::kGaugeBaseY - g.lift - L::kNeedleHeight / 2, 1, 0);
+    set_element_frame(needle, g.frame);
+    std::snprintf(g_weight_text, sizeof g_weight_text, "%3d kg", g.grams / 1000);
+    mark_element_dirty(el(kElWeight));
+    plat::trace("hall", "car %d weight %d needle %d frame %d", g_setup_car, g.grams, needle.y, g.frame);
+}
+
+// The shown car's set-up from its mounted parts, then its gauge.
+void refresh_shown_car() {
+    copy_parts_to_car_setup(current_player_id(), g_setup_car);
+    show_weight_gauge();
+}
+
+// Car 3, 2 and 1, back to front, drawn into the background by the count of
+// their mounted parts.
+void draw_hall_cars() {
+    for (int32_t car = 3; car >= 1; --car) {
+        const int32_t n = count_mounted_parts(car);
+        ScreenElement& e = el(kElCar);
+        load_sprite_set(e, hall_car_sprites(car, n), 0);
+        place_element(e, 0, L::kHallCarY[car], 1, 0);
+        draw_element_clipped_to_screen(g_work_buffer, e);
+        free_element_frames(e, 1);
+        plat::trace("hall", "car %d parts %d picture 0x%X", car, n, hall_car_sprites(car, n));
+    }
+}
+
+void build_assembly_hall(uint32_t picture) {
+    g_timer_paused = 1;
+    g_game_link.status_panel_shown = 0;
+    set_hotspots_active(0, 1, kHallHotspots);
+    for (int32_t i = 1; i <= kHallElements; ++i) make_click_area(el(i), kInert);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    load_picture(g_work_buffer, kMainResourceFile, picture);
+    const int32_t active = cars_away() ? 0 : 1;
+    if (active) draw_hall_cars();
+    save_screen_background();
+    for (int32_t car = 1; car <= 3; ++car) {
+        const L::Box& z = L::kHallCarZone[car];
+        make_click_area(el(10 + car), kIdCar1 + car - 1);
+        set_hotspot_rect(kIdCar1 + car - 1, "assembly hall car", z.x, z.y, z.x + z.w - 1, z.y + z.h - 1, active);
+    }
+    struct Button {
+        int32_t element, id, x;
+        uint32_t sprites;
+    };
+    for (const Button& b : {Button{kElSetup, kIdSetup, L::kHallSetupX, rsc::hall_setup_btn},
+                            Button{kElInterior, kIdInterior, L::kHallInteriorX, rsc::hall_interior_btn}}) {
+        ScreenElement& e = el(b.element);
+        load_sprite_set(e, b.sprites, 0);
+        place_element(e, b.x, L::kHallButtonY, 1, 1);
+        make_push_button(e, b.id);
+        set_hotspot_rect(b.id, "assembly hall button", b.x, L::kHallButtonY, b.x + L::kHallButtonWidth - 1,
+                         L::kHallButtonY + L::kHallButtonHeight - 1, active);
+    }
+    ScreenElement& needle = el(kElNeedle);
+    load_sprite_set(needle, rsc::hall_weight_needle, 0);
+    make_picture_element(needle);
+    place_element(needle, L::kGaugeX, L::kGaugeRestY, 1, 0);
+    needle.hidden = 0;
+    ScreenElement& weight = el(kElWeight);
+    place_element(weight, L::kGaugeText.x, L::kGaugeText.y, 1, 0);
+    make_styled_text_element(weight, kTextColour, L::kGaugeText.w, 9, kStyleCentred);
+    weight.text = g_weight_text;
+    refresh_shown_car();
+    for (int32_t i = 1; i <= kHallElements; ++i) mark_element_dirty(el(i));
+}
+
+void close_assembly_hall_screen(int32_t fade) {
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_all_screen_element_frames();
+    if (fade) fade_out_palette(kFadeStep);
+}
+
+void show_hall(uint32_t picture) {
+    reset_mouse_state();
+    set_black_palette();
+    load_palette(g_current_palette, kMainResourceFile, rsc::assembly_hall_palette);
+    build_assembly_hall(picture);
+    press_site_nav_button(kHallScreen);
+    reveal_site_room(kHallScreen, kHallElements, "assembly hall");
+}
+
+void leave_hall_to_hub() {
+    g_site_screen = 1;
+    g_hall_done = 1;
+}
+
+} // namespace
+
+void on_assembly_hall_click(ScreenElement* element, int32_t id) {
+    (void)element;
+    switch (id) {
+    case kIdCar1:
+    case kIdCar2:
+    case kIdSpare:
+        g_setup_car = id - 16;
+        if (g_remembered_slot < 1 || g_remembered_slot > kPartKinds) g_remembered_slot = 1;
+        g_hall_request = g_remembered_slot;
+        break;
+    case kIdSetup: g_hall_request = kSetupRequest; break;
+    case kIdInterior:
+        g_hall_request = kRequestInteriorView;
+        g_remembered_slot = 0;
+        break;
+    default: break;
+    }
+}
+
+int32_t run_car_screen(int32_t request) {
+    if (request >= 1 && request <= kPartKinds) return run_part_slot_requester(request);
+    switch (request) {
+    case 104: return run_car_view(104);
+    case 105:
+    case 20: return run_car_view(105);
+    case kSetupRequest: return run_location_screen(HubScreen::car_setup, rsc::car_setup_picture, kSetupRequest);
+    case kTyreSetsRequest: return run_location_screen(HubScreen::tyre_sets, rsc::tyres_picture, kTyreSetsRequest);
+    case kDeveloperRequest: return run_location_screen(HubScreen::developer, rsc::developer_bg, kDeveloperRequest);
+    case 107:
+        // Standing in until the engine test bench is built: nothing opens,
+        // back to the screen that asked.
+        plat::trace("development", "run_car_screen %d (stand-in)", request);
+        return 0;
+    default: return 0;
+    }
+}
+
+void run_workshop_chain(int32_t first_request) {
+    int32_t request = first_request;
+    const int32_t* leave = g_active_leave_flag;
+    for (int32_t k = 0; k < kChainMax && request != 0 && !quitting() && !(leave && *leave); ++k) {
+        plat::trace("car-screens", "request %d", request);
+        request = run_car_screen(request);
+    }
+}
+
+int32_t run_assembly_hall_screen(uint32_t picture, int32_t code) {
+    (void)code;
+    int32_t* const outer = g_active_leave_flag;
+    g_active_leave_flag = &g_hall_done;
+    g_hall_done = 0;
+    g_hall_request = 0;
+    load_site_nav_bar(1);
+    show_hall(picture);
+    if (cars_away()) {
+        show_message_box("At the moment your cars are", "on a test run.", "");
+        leave_hall_to_hub();
+    }
+    // A jump another room asked for (the ramp's way to a car view).
+    if (g_goto_screen != 0) {
+        g_hall_request = g_goto_screen;
+        g_goto_screen = 0;
+    }
+    while (!g_hall_done && !quitting()) {
+        if (g_hall_request != 0) {
+            const int32_t request = g_hall_request;
+            g_hall_request = 0;
+            close_assembly_hall_screen(1);
+            run_workshop_chain(request);
+            if (g_hall_done || quitting()) break;
+            show_hall(picture);
+            continue;
+        }
+        g_location_hit = hit_test_location_hotspots(g_location_hotspot_count);
+        g_screen_request = hit_test_hotspots(kHallHotspots);
+        run_frame_housekeeping(kHallElements, g_global_element_count);
+        dispatch_element_input(kHallElements, g_screen_request, g_location_hit, kHallScreen);
+        render_screen_elements(kHallElements);
+        wait_timer_tick();
+        ++g_frame_counter;
+        if (g_right_pressed) leave_hall_to_hub();
+        if (g_pending_event) handle_calendar_event(g_location_mode);
+        check_global_events();
+    }
+    g_timer_paused = 1;
+    reset_mouse_state();
+    close_assembly_hall_screen(1);
+    load_site_nav_bar(0);
+    g_screen_done = 0;
+    g_active_leave_flag = outer;
+    return 0;
+}
+
+void run_weekend_workshop_screen(int32_t first_request) {
+    const int32_t written = write_back_travelling_parts();
+    plat::trace("workshop", "weekend first %d parts written back %d", first_request, written);
+    g_in_weekend_workshop = 1;
+    run_workshop_chain(first_request);
+    g_in_weekend_workshop = 0;
+}
+
+void install_workshop_screens() {
+    install_screen_runner(HubScreen::assembly_hall, run_assembly_hall_screen);
+    install_screen_click(HubScreen::assembly_hall, on_assembly_hall_click);
+}

@@ -1,0 +1,490 @@
+// The part-slot requester: one part kind of one car, the part mounted and
+// the spares of the kind (the store's, at the weekend the transporter's),
+// mounting and exchanging, repairs, scrapping, wing angles and suspension,
+// the engine's cooling balance.
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <tuple>
+
+#include "content/resources.h"
+#include "development/car_workshop.h"
+#include "development/part_repair.h"
+#include "development/workshop_frame.h"
+#include "development/workshop_layout.h"
+#include "development/workshop_screens.h"
+#include "engine/blitters.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/format.h"
+#include "engine/hotspots.h"
+#include "engine/frame_cycle.h"
+#include "engine/video.h"
+#include "engine/main_state.h"
+#include "engine/message_box.h"
+#include "engine/sprite_sets.h"
+#include "platform/trace.h"
+#include "world/car_usable.h"
+#include "world/development_services.h"
+#include "world/game_clock.h"
+#include "world/game_state.h"
+#include "world/location_loops.h"
+#include "world/locations.h"
+#include "world/part_tables.h"
+#include "world/player_tables.h"
+#include "world/world_tables.h"
+
+namespace {
+
+namespace L = workshop_layout;
+
+constexpr int32_t kElements = 82;
+constexpr int32_t kHotspots = 45;
+constexpr int32_t kPartIconFrames = 77;
+constexpr int32_t kStoreScreen = 5;
+constexpr int32_t kMaxWing = 90;
+constexpr int32_t kMaxSuspension = 17;
+
+enum Id : int32_t {
+    kIdBack = 11, kIdInterior = 13, kIdExterior = 14, kIdCar = 15,   // cars 15..17
+    kIdUp = 18, kIdDown = 19, kIdRow = 29,                            // rows 29, 30
+    kIdWingUp = 31, kIdWingDown = 32, kIdSuspensionUp = 33, kIdSuspensionDown = 34,
+    kIdCarView = 36, kIdRepair = 37, kIdScrap = 38, kIdStore = 39, kIdBench = 40,
+    kIdDateDay = 44, kIdDateMonth = 45,
+};
+constexpr int32_t kElCar = 1, kElIcon = 2;   // icons 2..4
+constexpr int32_t kElAction = 5;              // 5..8
+constexpr int32_t kElValueUp = 9, kElValueDown = 10, kElDate = 11, kElZone = 12;   // zones 12 + id
+
+int32_t g_kind = 1;
+int32_t g_mounted = 0;
+int32_t g_spares[kPartListSize];
+int32_t g_spare_count = 0;
+int32_t g_first_row = 0;
+
+bool at_weekend() { return g_game_state == kStateRaceWeekend; }
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+CarSetup* shown_setup() {
+    const int32_t p = current_player_id();
+    return p >= 1 && p <= kMaxPlayers && g_setup_car >= 1 && g_setup_car <= kCarsPerPlayer
+               ? &g_car_setups[p][g_setup_car]
+               : nullptr;
+}
+
+// The hot zone of a kind's plate: its kind, or 21..27 for the body parts.
+int32_t plate_id(int32_t kind) {
+    static const int32_t kBodyIds[kPartKinds + 1] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 21, 22, 23, 25, 26, 27};
+    return kind >= 11 && kind <= kPartKinds ? kBodyIds[kind] : kind;
+}
+int32_t kind_of_id(int32_t id) {
+    if ((id >= 1 && id <= 7) || id == 9 || id == 10) return id;
+    static const int32_t kBodyKinds[8] = {11, 12, 13, 13, 14, 15, 16, 16};
+    return id >= 21 && id <= 28 ? kBodyKinds[id - 21] : 0;
+}
+const L::Plate* plate_of(int32_t kind) {
+    for (const L::Plate& p : L::kInteriorPlates)
+        if (p.kind == kind) return &p;
+    for (const L::Plate& p : L::kExteriorPlates)
+        if (p.kind == kind) return &p;
+    return nullptr;
+}
+L::Box plate_box(const L::Plate& p) { return {p.x, p.y, L::kPlateWidth, L::kPlateHeight}; }
+
+void list_kind() {
+    g_mounted = find_mounted_part(g_setup_car, g_kind);
+    g_found_part = g_mounted;
+    g_spare_count = list_spare_parts(g_spares, g_kind);
+    g_first_row = std::clamp(g_first_row, 0, std::max(0, g_spare_count - 2));
+}
+
+int32_t row_part(int32_t row) {
+    if (row == 0) return g_mounted;
+    const int32_t at = g_first_row + row - 1;
+    return at < g_spare_count ? g_spares[at] : 0;
+}
+
+// --- painting ----------------------------------------------------------------------
+
+void paint_row(int32_t row) {
+    const L::Box& b = L::kRow[row];
+    const int32_t part = row_part(row);
+    ScreenElement& icon = el(kElIcon + row);
+    set_part_icon_frame(icon, g_parts[part]);
+    if (part == 0) {
+        write_text(kInkGrey, b.x + 60, b.y + 20, row == 0 ? "No part mounted" : "");
+        return;
+    }
+    const PartRecord& p = g_parts[part];
+    char line[64];
+    std::snprintf(line, sizeof line, "%.27s", p.name);
+    write_text(part_breaks_rules(p) ? kInkRed : kInkWhite, b.x + 60, b.y + 6, line);
+    if (p.kind == kPartEngine) {
+        const int32_t wear = p.life_distance > 0 ? static_cast<int32_t>(100LL * p.distance / p.life_distance) : 100;
+        std::snprintf(line, sizeof line, "Wear %d%%", std::clamp(wear, 0, 100));
+        write_text(kInkGold, b.x + 60, b.y + 20, line);
+        paint_bar({b.x + 130, b.y + 21, 120, 7}, wear, 100, wear >= 80 ? kInkRed : kInkGold);
+    } else {
+        std::snprintf(line, sizeof line, "Level %.*s", std::clamp(p.quality, 0, 5), "*****");
+        write_text(kInkGold, b.x + 60, b.y + 20, line);
+    }
+    std::snprintf(line, sizeof line, "Condition %d%%", p.condition);
+    write_text(kInkWhite, b.x + 60, b.y + 34, line);
+    paint_bar({b.x + 150, b.y + 35, 100, 7}, p.condition, 100, p.condition < 50 ? kInkRed : kInkGreen);
+}
+
+void paint_kind_panel() {
+    const L::Box& b = L::kKindPanel;
+    CarSetup* s = shown_setup();
+    char line[64];
+    write_text(kInkGold, b.x + 10, b.y + 6, kPartKindNames[g_kind]);
+    switch (part_panel_type(g_kind)) {
+    case 2: {
+        const int32_t angle = s ? (g_kind == kPartRearWing ? s->rear_wing : s->front_wing) : 0;
+        std::snprintf(line, sizeof line, "Wing angle %d degrees", angle);
+        write_text(kInkWhite, b.x + 10, b.y + 28, line);
+        paint_bar(L::kValueBar, angle, kMaxWing, kInkGold);
+        break;
+    }
+    case 3: {
+        const int32_t setting = s ? s->suspension : 1;
+        std::snprintf(line, sizeof line, "Suspension setting %d of %d", setting, kMaxSuspension);
+        write_text(kInkWhite, b.x + 10, b.y + 28, line);
+        paint_bar(L::kValueBar, setting, kMaxSuspension, kInkGold);
+        break;
+    }
+    case 5: {
+        const int32_t need = required_cooling(g_setup_car), have = available_cooling(g_setup_car);
+        write_text(kInkWhite, b.x + 10, b.y + 22, "Cooling req.");
+        std::snprintf(line, sizeof line, "Requirements %d", need);
+        write_text(kInkWhite, b.x + 10, b.y + 36, line);
+        paint_bar({b.x + 120, b.y + 37, 160, 7}, need, 100, kInkRed);
+        std::snprintf(line, sizeof line, "available %d", have);
+        write_text(have >= need ? kInkGreen : kInkRed, b.x + 10, b.y + 50, line);
+        paint_bar({b.x + 120, b.y + 51, 160, 7}, have, 100, kInkGreen);
+        break;
+    }
+    case 6: {
+        const bool seated = g_mounted != 0 && s && s->race_entry >= 0;
+        static const char* const kSeat[3] = {"The driver fits the cockpit", "Cockpit too short for the driver",
+                                             "Cockpit too long for the driver"};
+        write_text(seated && s->seat_position != 0 ? kInkRed : kInkWhite, b.x + 10, b.y + 28,
+                   seated ? kSeat[std::clamp(s->seat_position, 0, 2)] : "No driver seated");
+        break;
+    }
+    default:
+        write_text(kInkGrey, b.x + 10, b.y + 28, at_weekend() ? "Spares on the transporter" : "Spares in the store");
+        break;
+    }
+}
+
+void paint_repair_line() {
+    if (at_weekend() || g_mounted == 0 || g_parts[g_mounted].condition >= 100) return;
+    char money[kFormatBufferSize];
+    format_money(money, compute_repair_cost(g_mounted));
+    char line[80];
+    std::snprintf(line, sizeof line, "Repair costs %s    Damage %d%%", money, 100 - g_parts[g_mounted].condition);
+    write_text(kInkGold, L::kAction[0].x, L::kRepairLineY, line);
+}
+
+void paint_weight() {
+    const WeightGauge g = measure_car_weight(g_setup_car);
+    const L::Box& s = L::kWeightScale;
+    const int32_t x = s.x + std::min(g.lift, s.w - 3);
+    fill_box({x, s.y + 2, 3, s.h - 4}, g.frame == 1 ? kInkGreen : kInkRed);
+    char line[16];
+    std::snprintf(line, sizeof line, "%3d kg", g.grams / 1000);
+    write_text(kInkWhite, 14, s.y + 13, line);
+}
+
+void paint_cars() {
+    for (int32_t car = 1; car <= 3; ++car) {
+        const L::Box& b = L::kCarButton[car - 1];
+        if (car == g_setup_car) outline_box(b, kInkGold);
+        const CarSetup* s = current_player_id() >= 1 ? &g_car_setups[current_player_id()][car] : nullptr;
+        const int32_t entry = s ? s->race_entry : -1;
+        const int32_t driver = entry >= 0 && entry < kCarSlotCount ? g_car_slots[entry].driver : 0;
+        const bool usable = is_car_usable(car) != 0;
+        char name[24];
+        std::snprintf(name, sizeof name, "%.15s", driver >= 1 && driver <= kDriverCount ? g_drivers[driver].name : "");
+        write_text_centred(usable ? kInkWhite : kInkGrey, {b.x, b.y + 18, b.w, 16}, usable ? name : "not here");
+    }
+}
+
+void repaint() {
+    paint_clean_picture();
+    // The car picture is part of the background: the chosen plate is
+    // outlined over it.
+    ScreenElement& car = el(kElCar);
+    set_element_frame(car, g_part_slot_view == 2 ? 2 : 1);
+    draw_element_clipped_to_screen(g_work_buffer, car);
+    if (const L::Plate* p = plate_of(g_kind)) {
+        const L::Box b = plate_box(*p);
+        outline_box({b.x - 2, b.y - 2, b.w + 4, b.h + 4}, kInkGold);
+    }
+    const bool exterior = g_part_slot_view == 2;
+    char title[48];
+    std::snprintf(title, sizeof title, "%s of %s", kPartKindNames[g_kind], g_setup_car == 3 ? "the spare car" : g_setup_car == 2 ? "car 2" : "car 1");
+    write_text(kInkGold, 330, 24, title);
+    outline_box(exterior ? L::kExteriorCaption : L::kInteriorCaption, kInkGold);
+    write_text(kInkWhite, L::kRow[1].x, L::kRowCaptionY[1],
+               at_weekend() ? "On the transporter" : "In the store");
+    char count[32];
+    std::snprintf(count, sizeof count, "%d", g_spare_count);
+    write_text(kInkGrey, L::kRow[1].x + 150, L::kRowCaptionY[1], count);
+    for (int32_t row = 0; row < 3; ++row) paint_row(row);
+    paint_kind_panel();
+    paint_repair_line();
+    paint_weight();
+    paint_cars();
+    present_repaint(kElements);
+}
+
+// --- the controls' states ---------------------------------------------------------------
+
+void set_action(int32_t index, int32_t id, bool active) {
+    ScreenElement& e = el(kElAction + index);
+    // Inactive, the button is its third picture and takes no press.
+    if (active) make_push_button(e, id);
+    else make_picture_element(e);
+    set_element_frame(e, active ? 1 : 3);
+    e.hidden = 0;
+    mark_element_dirty(e);
+    const L::Box& b = L::kAction[index];
+    set_hotspot_rect(id, "part slot action", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, active ? 1 : 0);
+}
+
+void update_controls() {
+    const bool exterior = g_part_slot_view == 2;
+    for (const L::Plate& p : L::kInteriorPlates) set_hotspots_active(exterior ? 0 : 1, plate_id(p.kind), plate_id(p.kind));
+    for (const L::Plate& p : L::kExteriorPlates) set_hotspots_active(exterior ? 1 : 0, plate_id(p.kind), plate_id(p.kind));
+    for (int32_t car = 1; car <= 3; ++car) set_hotspots_active(is_car_usable(car) ? 1 : 0, kIdCar + car - 1, kIdCar + car - 1);
+    const bool weekend = at_weekend();
+    const bool usable = g_setup_car != 0;
+    set_action(0, kIdRepair, !weekend && usable);
+    set_action(1, kIdScrap, !weekend && usable);
+    set_action(2, kIdStore, !weekend && is_bought_kind(g_kind));
+    set_action(3, kIdBench, !weekend && g_kind == kPartEngine && g_mounted != 0);
+    const int32_t type = part_panel_type(g_kind);
+    const bool values = type == 2 || type == 3;
+    const int32_t up = type == 2 ? kIdWingUp : kIdSuspensionUp, down = type == 2 ? kIdWingDown : kIdSuspensionDown;
+    set_hotspots_active(0, kIdWingUp, kIdSuspensionDown);
+    for (auto [element, id, box] : {std::tuple{kElValueUp, up, L::kValueUp}, std::tuple{kElValueDown, down, L::kValueDown}}) {
+        ScreenElement& e = el(element);
+        e.hidden = values ? 0 : kHiddenNoMessages;
+        e.value = id;
+        if (values) set_hotspot_rect(id, "part slot value", box.x, box.y, box.x + box.w - 1, box.y + box.h - 1, 1);
+    }
+    set_hotspots_active(usable ? 1 : 0, kIdRow, kIdRow + 1);
+}
+
+void select_kind(int32_t kind) {
+    if (kind < 1 || kind > kPartKinds || kind == kPartTyres) kind = 1;
+    g_kind = kind;
+    g_screen_action = kind;
+    g_remembered_slot = kind;
+    if (is_exterior_kind(kind)) g_last_exterior_kind = kind;
+    else g_last_interior_kind = kind;
+    g_first_row = 0;
+    list_kind();
+    update_controls();
+    repaint();
+    plat::trace("part-slot", "car %d kind %d mounted %d spares %d", g_setup_car, g_kind, g_mounted, g_spare_count);
+}
+
+void switch_view(int32_t view) {
+    if (g_part_slot_view == view) return;
+    g_part_slot_view = view;
+    select_kind(view == 2 ? g_last_exterior_kind : g_last_interior_kind);
+}
+
+void change_value(int32_t id) {
+    CarSetup* s = shown_setup();
+    if (s == nullptr) return;
+    int32_t& wing = g_kind == kPartRearWing ? s->rear_wing : s->front_wing;
+    switch (id) {
+    case kIdWingUp: wing = std::min(wing + 1, kMaxWing); break;
+    case kIdWingDown: wing = std::max(wing - 1, 0); break;
+    case kIdSuspensionUp: s->suspension = std::min(s->suspension + 1, kMaxSuspension); break;
+    case kIdSuspensionDown: s->suspension = std::max(s->suspension - 1, 1); break;
+    default: return;
+    }
+}
+
+void repair_mounted() {
+    if (g_mounted == 0) return;
+    const PartRecord& p = g_parts[g_mounted];
+    if (p.condition >= 100) {
+        show_message_box("Not necessary.", "This part is as good as new.", "");
+        return;
+    }
+    if (p.kind != kPartEngine) {
+        const int32_t cost = repair_part_on_site(g_mounted);
+        plat::trace("part-slot", "repair %d cost %d", g_mounted, cost);
+        return;
+    }
+    // The offer changes nothing: a declined repair costs nothing.
+    const EngineRepairOffer offer = compute_engine_repair_offer(g_mounted);
+    char share[40];
+    format_repair_share(offer, share, sizeof share);
+    if (show_message_box("Repair takes", "about 1 month.", share) == 0) return;
+    send_engine_for_repair(g_mounted, offer);
+    plat::trace("part-slot", "engine %d to service cost %d", g_mounted, offer.cost);
+}
+
+void scrap_mounted() {
+    if (g_mounted == 0) return;
+    plat::trace("part-slot", "scrap %d", g_mounted);
+    remove_part_record(g_mounted);
+}
+
+void build_requester(uint32_t picture, int32_t /*elements*/) {
+    open_workshop_fonts();
+    load_clean_picture(picture);
+    ScreenElement& car = el(kElCar);
+    load_sprite_set(car, rsc::part_slot_car_pictures, 0);
+    place_element(car, L::kCarPictureX, L::kCarPictureY, 1, 0);
+    car.hidden = kHiddenNoMessages;
+    for (int32_t row = 0; row < 3; ++row) {
+        ScreenElement& icon = el(kElIcon + row);
+        load_sprite_set(icon, rsc::part_icons, 0);
+        make_picture_element(icon);
+        place_element(icon, L::kRow[row].x + 3, L::kRow[row].y + 3, 1, 0);
+    }
+    const uint32_t actions[4] = {rsc::part_slot_btn_repair, rsc::part_slot_btn_scrap, rsc::part_slot_btn_store,
+                                 rsc::part_slot_btn_bench};
+    const int32_t action_ids[4] = {kIdRepair, kIdScrap, kIdStore, kIdBench};
+    for (int32_t i = 0; i < 4; ++i) {
+        ScreenElement& e = el(kElAction + i);
+        load_sprite_set(e, actions[i], 0);
+        place_element(e, L::kAction[i].x, L::kAction[i].y, 1, 1);
+        make_push_button(e, action_ids[i]);
+    }
+    for (auto [element, sprites, box] : {std::tuple{kElValueUp, rsc::part_slot_btn_up, L::kValueUp},
+                                         std::tuple{kElValueDown, rsc::part_slot_btn_down, L::kValueDown}}) {
+        ScreenElement& e = el(element);
+        load_sprite_set(e, sprites, 0);
+        place_element(e, box.x, box.y, 1, 1);
+        make_repeat_button(e, 0, 30, 4);
+    }
+    for (const L::Plate& p : L::kInteriorPlates) make_zone(kElZone + plate_id(p.kind), plate_id(p.kind), plate_box(p), 0);
+    for (const L::Plate& p : L::kExteriorPlates) make_zone(kElZone + plate_id(p.kind), plate_id(p.kind), plate_box(p), 0);
+    make_zone(kElZone + kIdBack, kIdBack, L::kBack, 1);
+    make_zone(kElZone + kIdInterior, kIdInterior, L::kInteriorCaption, 1);
+    make_zone(kElZone + kIdExterior, kIdExterior, L::kExteriorCaption, 1);
+    for (int32_t car = 0; car < 3; ++car) make_zone(kElZone + kIdCar + car, kIdCar + car, L::kCarButton[car], 1);
+    make_zone(kElZone + kIdUp, kIdUp, L::kListUp, 1);
+    make_zone(kElZone + kIdDown, kIdDown, L::kListDown, 1);
+    for (int32_t row = 0; row < 2; ++row)
+        make_zone(kElZone + kIdRow + row, kIdRow + row,
+                  {L::kRow[row + 1].x + L::kIconSize + 6, L::kRow[row + 1].y, L::kRow[row + 1].w - L::kIconSize - 6,
+                   L::kRow[row + 1].h},
+                  1);
+    make_zone(kElZone + kIdCarView, kIdCarView, L::kCarView, 1);
+    ScreenElement& date = el(kElDate);
+    place_element(date, L::kDateX, L::kDateY, 1, 0);
+    make_date_advance_text(date, 86, 8, 6, kIdDateDay, kIdDateMonth);
+    set_element_date(date, g_date);
+    set_hotspot_rect(kIdDateDay, "date", L::kDateX, L::kDateY - 1, L::kDateX + 19, L::kDateY + 8, 1);
+    set_hotspot_rect(kIdDateMonth, "date", L::kDateX + 24, L::kDateY - 1, L::kDateX + 43, L::kDateY + 8, 1);
+    g_setup_car = find_next_usable_car(g_setup_car);
+    g_part_slot_view = is_exterior_kind(g_kind) ? 2 : 1;
+    select_kind(g_kind);
+}
+
+void close_requester() {
+    close_workshop_fonts();
+    free_element_frames(el(kElIcon), kPartIconFrames);
+    free_element_frames(el(kElIcon + 1), kPartIconFrames);
+    free_element_frames(el(kElIcon + 2), kPartIconFrames);
+    free_all_screen_element_frames();
+    // Callers read the engine of car 1 from the found-part word afterwards.
+    g_found_part = find_mounted_part(1, kPartEngine);
+}
+
+void on_requester_click(int32_t id) {
+    if (id == kIdBack) {
+        end_workshop_screen(0);
+        return;
+    }
+    if (const int32_t kind = kind_of_id(id)) {
+        select_kind(kind);
+        return;
+    }
+    switch (id) {
+    case kIdInterior: switch_view(1); return;
+    case kIdExterior: switch_view(2); return;
+    case kIdCar:
+    case kIdCar + 1:
+    case kIdCar + 2:
+        if (!is_car_usable(id - kIdCar + 1)) return;
+        g_setup_car = id - kIdCar + 1;
+        list_kind();
+        break;
+    case kIdUp: g_first_row = std::max(0, g_first_row - 1); break;
+    case kIdDown:
+        if (g_first_row + 2 < g_spare_count) ++g_first_row;
+        break;
+    case kIdRow:
+    case kIdRow + 1:
+        if (g_setup_car == 0) return;
+        mount_spare_part(g_setup_car, g_kind, row_part(id - kIdRow + 1));
+        plat::trace("part-slot", "mount row %d car %d kind %d", id - kIdRow + 1, g_setup_car, g_kind);
+        list_kind();
+        break;
+    case kIdWingUp:
+    case kIdWingDown:
+    case kIdSuspensionUp:
+    case kIdSuspensionDown: change_value(id); break;
+    case kIdCarView: end_workshop_screen(is_exterior_kind(g_kind) ? kRequestExteriorView : kRequestInteriorView); return;
+    case kIdRepair:
+        if (at_weekend()) return;
+        repair_mounted();
+        list_kind();
+        break;
+    case kIdScrap:
+        if (at_weekend()) return;
+        scrap_mounted();
+        list_kind();
+        break;
+    case kIdStore:
+        if (at_weekend() || !is_bought_kind(g_kind)) return;
+        // The store opens on this kind; the hall is left with the requester.
+        g_site_screen = kStoreScreen;
+        g_goto_screen = g_kind;
+        if (g_active_leave_flag) *g_active_leave_flag = 1;
+        end_workshop_screen(0);
+        return;
+    case kIdBench:
+        if (at_weekend() || g_mounted == 0) return;
+        g_goto_screen = g_kind;
+        end_workshop_screen(kRequestEngineTestBench);
+        return;
+    case kIdDateDay:
+    case kIdDateMonth:
+        set_element_date(el(kElDate), g_date);
+        list_kind();
+        break;
+    default: return;
+    }
+    update_controls();
+    repaint();
+}
+
+const WorkshopScreen kRequester = {kPartSlotCode, "part slot", kElements, kHotspots, rsc::mhreq_picture,
+                                   build_requester, on_requester_click, close_requester};
+
+} // namespace
+
+int32_t run_part_slot_requester(int32_t kind) {
+    g_kind = kind == kPartTyres || kind < 1 || kind > kPartKinds ? 1 : kind;
+    return run_workshop_screen(kRequester);
+}
+
+void draw_part_slot_screen(uint32_t picture, int32_t element_count) { build_requester(picture, element_count); }
+void on_part_slot_click(ScreenElement* element, int32_t id) {
+    (void)element;
+    on_requester_click(id);
+}
+void close_part_slot_screen() { close_requester(); }

@@ -1,0 +1,168 @@
+#include "development/workshop_frame.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/text.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "world/calendar_events.h"
+#include "world/game_clock.h"
+#include "world/hot_seat.h"
+#include "world/locations.h"
+
+namespace {
+
+namespace L = workshop_layout;
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kStyleLeft = 8, kStyleCentred = 9;
+
+const WorkshopScreen* g_running = nullptr;
+int32_t g_workshop_done = 0;
+std::vector<uint8_t> g_clean;
+
+void click_running_screen(ScreenElement* element, int32_t /*action*/) {
+    if (g_running != nullptr && element != nullptr) g_running->click(element->value);
+}
+
+bool quitting() { return g_quit_requested || plat::quit_requested(); }
+
+} // namespace
+
+void end_workshop_screen(int32_t next) {
+    g_next_screen = next;
+    g_workshop_done = 1;
+}
+
+int32_t run_workshop_screen(const WorkshopScreen& s) {
+    const WorkshopScreen* const outer_screen = g_running;
+    auto* const outer_click = g_game_link.on_click;
+    const int32_t* leave = g_active_leave_flag;
+    g_running = &s;
+    g_game_link.on_click = click_running_screen;
+    g_workshop_done = 0;
+    g_next_screen = 0;
+    g_screen_done = 0;
+    g_timer_paused = 1;
+    g_screen_element_count = s.elements;
+    g_game_link.status_panel_shown = 0;
+    reset_mouse_state();
+    set_black_palette();
+    load_palette(g_current_palette, kMainResourceFile, rsc::car_development_palette);
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    for (int32_t i = 1; i <= s.elements; ++i) make_click_area(g_screen_elements[i], 255);
+    show_busy_cursor();
+    s.build(s.picture, s.elements);
+    show_normal_cursor();
+    redraw_mouse_cursor();
+    fade_in_palette(kFadeStep);
+    g_screen_action = s.code;
+    g_timer_paused = 0;
+    plat::trace("screen", "%d %s", s.code, s.name);
+    while (!g_workshop_done && !g_screen_done && !(leave && *leave) && !quitting()) {
+        g_screen_request = hit_test_hotspots(s.hotspots);
+        run_frame_housekeeping(s.elements, 0);
+        dispatch_element_input(s.elements, g_screen_request, 0, s.code);
+        render_screen_elements(s.elements);
+        wait_timer_tick();
+        ++g_frame_counter;
+        if (g_right_pressed) g_workshop_done = 1;
+        if (g_pending_event) handle_calendar_event(g_location_mode);
+        check_global_events();
+    }
+    g_timer_paused = 1;
+    reset_mouse_state();
+    fade_out_palette(kFadeStep);
+    s.close();
+    g_clean.clear();
+    g_screen_done = 0;
+    g_workshop_done = 0;
+    g_running = outer_screen;
+    g_game_link.on_click = outer_click;
+    const int32_t next = g_next_screen;
+    g_next_screen = 0;
+    plat::trace("screen", "%d closed next %d", s.code, next);
+    return next;
+}
+
+void load_clean_picture(uint32_t picture) {
+    g_clean.assign(kScreenBytes, 0);
+    load_picture(g_clean.data(), kMainResourceFile, picture);
+}
+
+void paint_clean_picture() {
+    if (g_clean.size() == kScreenBytes) std::memcpy(g_work_buffer, g_clean.data(), kScreenBytes);
+}
+
+void fill_box(const L::Box& b, uint8_t colour) {
+    for (int32_t y = std::max(0, b.y); y < std::min(kScreenHeight, b.y + b.h); ++y)
+        for (int32_t x = std::max(0, b.x); x < std::min(kScreenWidth, b.x + b.w); ++x)
+            g_work_buffer[y * kScreenWidth + x] = colour;
+}
+
+void outline_box(const L::Box& b, uint8_t colour) {
+    fill_box({b.x, b.y, b.w, 2}, colour);
+    fill_box({b.x, b.y + b.h - 2, b.w, 2}, colour);
+    fill_box({b.x, b.y, 2, b.h}, colour);
+    fill_box({b.x + b.w - 2, b.y, 2, b.h}, colour);
+}
+
+void write_text(int32_t colour, int32_t x, int32_t y, const char* text) {
+    draw_text_coloured(colour, x, y, 0, text, kStyleLeft, 0, 0);
+}
+
+void write_text_centred(int32_t colour, const L::Box& b, const char* text) {
+    draw_text_coloured(colour, b.x, b.y + b.h / 2 - 4, b.w, text, kStyleCentred, 0, 0);
+}
+
+void paint_bar(const L::Box& b, int32_t value, int32_t full, uint8_t colour) {
+    fill_box(b, kInkDark);
+    if (full <= 0) return;
+    const int64_t w = int64_t{b.w} * std::clamp(value, 0, full) / full;
+    fill_box({b.x, b.y, static_cast<int32_t>(w), b.h}, colour);
+}
+
+void present_repaint(int32_t elements) {
+    save_screen_background();
+    for (int32_t i = 1; i <= elements; ++i) g_screen_elements[i].dirty = 1;
+    redraw_all_dirty_elements(elements);
+    present_screen();
+    redraw_mouse_cursor();
+}
+
+void make_zone(int32_t element, int32_t id, const L::Box& b, int32_t active) {
+    make_click_area(g_screen_elements[element], id);
+    set_hotspot_rect(id, "workshop", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, active);
+}
+
+void open_workshop_fonts() {
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+}
+
+void close_workshop_fonts() {
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+}

@@ -1,0 +1,45 @@
+// The frame cycle the requester and the car views share, and the small
+// painting helpers they draw their figures with over a kept copy of their
+// picture.
+#pragma once
+#include <cstdint>
+
+#include "development/workshop_layout.h"
+
+struct WorkshopScreen {
+    int32_t code;        // the action code (traced "screen <code> <name>")
+    const char* name;
+    int32_t elements;
+    int32_t hotspots;
+    uint32_t picture;
+    void (*build)(uint32_t picture, int32_t elements);
+    void (*click)(int32_t id);
+    void (*close)();
+};
+
+// Palette, build, fade in; frames until the screen is done (its close, the
+// right button, the location's leave flag or the program's quit); fade
+// out, close. The clicks of the screen's elements go to its click handler
+// whatever location runs it. Returns g_next_screen.
+int32_t run_workshop_screen(const WorkshopScreen& screen);
+// Ends the running workshop screen with a follow-on request.
+void end_workshop_screen(int32_t next);
+
+// Painting into the work buffer (the repaint copies the clean picture first).
+void load_clean_picture(uint32_t picture);
+void paint_clean_picture();
+void fill_box(const workshop_layout::Box& b, uint8_t colour);
+void outline_box(const workshop_layout::Box& b, uint8_t colour);
+void write_text(int32_t colour, int32_t x, int32_t y, const char* text);
+void write_text_centred(int32_t colour, const workshop_layout::Box& b, const char* text);
+// A bar of value / full of the box's width, the rest dark.
+void paint_bar(const workshop_layout::Box& b, int32_t value, int32_t full, uint8_t colour);
+// The repaint's end: background saved, every element drawn, the screen presented.
+void present_repaint(int32_t elements);
+// A click area with its hot zone.
+void make_zone(int32_t element, int32_t id, const workshop_layout::Box& b, int32_t active);
+void open_workshop_fonts();
+void close_workshop_fonts();
+
+// Colours of the car development palette.
+constexpr uint8_t kInkWhite = 31, kInkGrey = 22, kInkGold = 62, kInkRed = 77, kInkGreen = 92, kInkDark = 2;

@@ -1,0 +1,316 @@
+#include "office/sponsor_offer_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/utilities.h"
+#include "engine/video.h"
+#include "office/advert_areas.h"
+#include "office/sponsor_layout.h"
+#include "office/sponsor_offer.h"
+#include "office/sponsor_screen_kit.h"
+#include "office/supplier_contracts.h"
+#include "platform/trace.h"
+#include "world/contracts.h"
+#include "world/hub_runner.h"
+#include "world/location_loops.h"
+#include "world/screen_runners.h"
+#include "world/world_tables.h"
+
+namespace {
+
+namespace L = sponsor_layout;
+
+enum OfferId : int32_t { kIdLeave = 1, kIdAccept = 2, kIdNegotiate = 3, kIdInertA = 4, kIdInertB = 5, kIdPeriodUp = 6, kIdPeriodDown = 7 };
+constexpr int32_t kAreaIdBase = 100;
+// Elements: 1 leave, 59 the accept button's picture, 60.. the other click
+// areas, 3..58 the areas' highlights, 65 the class box.
+constexpr int32_t kElAccept = 59;
+constexpr int32_t kElClicks = 60;   // ids 2..7 at 58 + id
+constexpr int32_t kOfferHotspots = 7;
+
+enum class Kind { sponsor, supplier, areas };
+Kind g_kind = Kind::sponsor;
+uint32_t g_picture = 0;
+int32_t g_face = 1;          // the face's frame: the mood, then the answer
+int32_t g_shown_area = 0;    // the advertising-areas screen's clicked area
+int32_t g_shown_class = 0;   // the class box's value last traced
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+const SponsorRecord* record(int32_t i) { return i >= 1 && i <= kSponsorCount ? &g_sponsors[i] : nullptr; }
+
+void text_number(int32_t x, int32_t y, int32_t value) {
+    char s[16];
+    std::snprintf(s, sizeof s, "%d", value);
+    draw_sponsor_text(kSponsorTextColour, x, y, s);
+}
+
+void lay_out_offer_hotspots() {
+    set_hotspots_active(0, 1, kOfferHotspots);
+    set_sponsor_hotspot(kIdLeave, L::kOfferLeave, 1);
+    set_sponsor_hotspot(kIdAccept, L::kOfferAccept, 1);
+    set_sponsor_hotspot(kIdNegotiate, L::kOfferNegotiate, g_offer.rounds < kOfferRounds ? 1 : 0);
+    const int32_t period = g_kind == Kind::sponsor ? 1 : 0;
+    set_sponsor_hotspot(kIdPeriodUp, L::kOfferPeriodUp, period);
+    set_sponsor_hotspot(kIdPeriodDown, L::kOfferPeriodDown, period);
+}
+
+void paint_offer_texts() {
+    const SponsorRecord* s = record(g_courted_sponsor);
+    const bool supplier = g_kind == Kind::supplier;
+    if (s != nullptr) {
+        stamp_sponsor_logo(s->logo_picture, L::kOfferLogo.x, L::kOfferLogo.y);
+        const L::Box& level = supplier ? L::kSupplierLevelBox : L::kOfferLevelBox;
+        stamp_sponsor_stars(level.x + 40, level.y, s->level);
+    }
+    stamp_sponsor_face(L::kOfferFace.x, L::kOfferFace.y, g_face);
+    const int32_t amount = g_offer.offer_amount + g_offer.offer_difference;
+    draw_sponsor_bar(supplier ? L::kSupplierShareBar : L::kOfferShareBar,
+                     compute_ratio_100000(amount, sum_annual_sponsor_income() + amount), 87);
+    if (supplier) {
+        static const char* kHeadings[5] = {"", "Engines", "Tyres", "Fuels", "Materials"};
+        const int32_t k = std::clamp(g_supplier.kind, 1, 4);
+        draw_sponsor_text(kSponsorTextColour, 158, 29, kHeadings[k]);
+        const SupplierTerms t = compute_supplier_terms(s != nullptr ? s->level : 0, k, g_supplier.answer);
+        if (k == 1) text_number(115, 28, t.engines);
+        if (k == 2) text_number(115, 28, 1000);
+    }
+    if (s != nullptr) draw_sponsor_text(kSponsorTextColour, 330, 48, s->name);
+    draw_sponsor_money_right(kSponsorTextColour, 610, 64, amount);
+    draw_sponsor_money_right(kSponsorTextColour, 610, 92, g_offer.selection_value);
+    text_number(400, 120, g_offer.period);
+    text_number(540, 120, g_offer.months);
+    const AreaSum sum = sum_area_values(kAreaSelected);
+    text_number(400, 148, sum.count);
+    char share[16];
+    std::snprintf(share, sizeof share, "%d %%", sum.points / 10);
+    draw_sponsor_text(kSponsorTextColour, 540, 148, share);
+    draw_sponsor_bar(L::kOfferValueBar, compute_ratio_100000(g_offer.selection_value, 2 * g_offer.offer_amount), 84);
+    fill_sponsor_box(L::kOfferRounds.x, L::kOfferRounds.y, L::kOfferRounds.w, L::kOfferRounds.h, 3);
+    for (int32_t k = 0; k < kOfferRounds; ++k)
+        fill_sponsor_box(L::kOfferRounds.x + 2 + 18 * k, L::kOfferRounds.y + 1, 14, 6, k < g_offer.rounds ? 76 : 8);
+}
+
+void paint_holder() {
+    const int32_t a = g_shown_area;
+    const int32_t p = advert_area_sponsor(a);
+    const SponsorRecord* s = record(p);
+    if (a == 0) return;
+    const AreaSum held = count_holder_areas(kAreaHeld, p);
+    char line[32];
+    std::snprintf(line, sizeof line, "%d", held.count);
+    draw_sponsor_text(kSponsorLightColour, 130, 430, line);
+    std::snprintf(line, sizeof line, "%d %%", held.points / 10);
+    draw_sponsor_text(kSponsorLightColour, 230, 430, line);
+    draw_sponsor_bar({136, 404, 150, 10},
+                     s != nullptr ? compute_ratio_100000(s->annual_amount, sum_annual_sponsor_income()) : 0, 87);
+    if (advert_area_state(a) != kAreaHeld || s == nullptr) return;
+    stamp_sponsor_stars(130, 340, advert_area_class(a));
+    stamp_sponsor_logo(s->logo_picture, 30, 385);
+    stamp_sponsor_stars(130, 378, s->level);
+    draw_sponsor_money_right(kSponsorLightColour, 440, 362, s->annual_amount);
+    draw_sponsor_text(kSponsorLightColour, 300, 378, s->name);
+}
+
+// The whole screen again: the picture, the areas with their logos, the texts.
+void paint_offer_screen() {
+    load_picture(g_work_buffer, kMainResourceFile, g_picture);
+    draw_advert_areas();
+    if (g_kind == Kind::areas) paint_holder();
+    else paint_offer_texts();
+    save_screen_background();
+    if (g_kind != Kind::areas) {
+        make_static_image(el(kElAccept));
+        place_element(el(kElAccept), L::kOfferAccept.x1, L::kOfferAccept.y1, g_offer.accepted ? 1 : 2, 1);
+        lay_out_offer_hotspots();
+    }
+    for (int32_t i = kFirstHighlightElement; i < kFirstHighlightElement + L::kAreas; ++i) el(i).dirty = 1;
+    redraw_all_dirty_elements(75);
+    present_screen();
+    redraw_mouse_cursor();
+}
+
+void build_common(uint32_t picture, int32_t element_count, Kind kind) {
+    show_busy_cursor();
+    g_kind = kind;
+    g_picture = picture;
+    g_game_link.status_panel_shown = 0;
+    load_sponsor_kit();
+    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), 255);
+    make_click_area(el(1), kIdLeave);
+    load_area_mask();
+    make_area_highlights(kind == Kind::areas ? nullptr : &L::kOfferValueBox);
+    g_shown_class = 0;
+    reset_mouse_state();
+}
+
+void build_sponsor_offer(uint32_t picture, int32_t element_count) {
+    build_common(picture, element_count, Kind::sponsor);
+    // A renewal names its sponsor; a new contract is with the courted one.
+    if (!g_offer.renewal) find_courted_sponsor();
+    for (int32_t id = kIdAccept; id <= kIdPeriodDown; ++id) make_click_area(el(kElClicks + id - 2), id);
+    load_sprite_set(el(kElAccept), rsc::offer_accept_button, 0);
+    open_sponsor_offer(g_courted_sponsor);
+    const SponsorRecord* s = record(g_courted_sponsor);
+    g_face = s != nullptr ? std::clamp(s->mood, 1, 5) : 5;
+    paint_offer_screen();
+    show_normal_cursor();
+}
+
+void build_supplier_offers(uint32_t picture, int32_t element_count) {
+    build_common(picture, element_count, Kind::supplier);
+    for (int32_t id = kIdAccept; id <= kIdNegotiate; ++id) make_click_area(el(kElClicks + id - 2), id);
+    load_sprite_set(el(kElAccept), rsc::offer_accept_button, 0);
+    open_supplier_offer(g_courted_sponsor, g_supplier.answer);
+    const SponsorRecord* s = record(g_courted_sponsor);
+    g_face = s != nullptr ? std::clamp(s->mood, 1, 5) : 5;
+    paint_offer_screen();
+    show_normal_cursor();
+}
+
+void build_advertising_areas(uint32_t picture, int32_t element_count) {
+    build_common(picture, element_count, Kind::areas);
+    g_shown_area = 0;
+    set_hotspots_active(0, 1, 1);
+    set_sponsor_hotspot(kIdLeave, L::kAreasLeave, 1);
+    // A selection left over from elsewhere is dropped here.
+    free_selected_advert_areas();
+    paint_offer_screen();
+    show_normal_cursor();
+}
+
+void close_offer_screen(uint32_t /*picture*/) {
+    if (g_kind == Kind::sponsor) close_sponsor_offer();
+    free_area_mask();
+    free_sponsor_kit();
+    free_all_screen_element_frames();
+}
+
+void leave_to_caller() {
+    g_next_screen = g_previous_action;
+    g_screen_done = 1;
+}
+
+// The clicks both offer screens share: areas, negotiating, the period.
+bool on_offer_common_click(int32_t id) {
+    if (id > kAreaIdBase) {
+        const int32_t area = advert_area_of_colour(id - kAreaIdBase);
+        if (area == 0) return true;
+        select_offer_area(area);
+        return true;
+    }
+    switch (id) {
+    case kIdNegotiate:
+        if (negotiate_sponsor_offer() != 0) g_face = g_offer.answer;
+        return true;
+    case kIdPeriodUp:
+    case kIdPeriodDown:
+        if (g_kind == Kind::sponsor) step_offer_period(id == kIdPeriodUp ? 1 : -1);
+        return true;
+    default: return false;
+    }
+}
+
+// The class box under the pointer, traced as it changes.
+void trace_class_shown() {
+    const int32_t shown = el(kAreaClassElement).value;
+    if (shown != g_shown_class) plat::trace("offer", "class shown %d", shown);
+    g_shown_class = shown;
+}
+void step_sponsor_offer() {
+    pick_areas(on_sponsor_offer_click, true);
+    trace_class_shown();
+}
+void step_supplier_offers() {
+    pick_areas(on_supplier_offers_click, true);
+    trace_class_shown();
+}
+void step_advertising_areas() { pick_areas(on_advertising_areas_click, false); }
+
+} // namespace
+
+void on_sponsor_offer_click(ScreenElement* /*element*/, int32_t id) {
+    if (!on_offer_common_click(id)) {
+        if (id == kIdLeave) {
+            leave_sponsor_offer();
+            leave_to_caller();
+            return;
+        }
+        if (id != kIdAccept || !accept_sponsor_offer()) return;
+        leave_to_caller();
+        return;
+    }
+    paint_offer_screen();
+}
+
+void on_supplier_offers_click(ScreenElement* /*element*/, int32_t id) {
+    if (!on_offer_common_click(id)) {
+        if (id == kIdLeave) {
+            leave_supplier_offer();
+            leave_to_caller();
+            return;
+        }
+        if (id != kIdAccept || !accept_supplier_offer()) return;
+        leave_to_caller();
+        return;
+    }
+    paint_offer_screen();
+}
+
+void on_advertising_areas_click(ScreenElement* /*element*/, int32_t id) {
+    if (id == kIdLeave) {
+        leave_to_caller();
+        return;
+    }
+    if (id <= kAreaIdBase) return;
+    g_shown_area = advert_area_of_colour(id - kAreaIdBase);
+    plat::trace("areas", "area %d state %d holder %d", g_shown_area, advert_area_state(g_shown_area),
+                advert_area_sponsor(g_shown_area));
+    paint_offer_screen();
+}
+
+int32_t run_sponsor_offer_screen(uint32_t picture, int32_t code) {
+    plat::trace("screen", "%d sponsor offer 0x%X", code, picture);
+    return run_offer_screen(make_hub_screen_spec(HubScreen::sponsor_offer, build_sponsor_offer, close_offer_screen,
+                                                 step_sponsor_offer),
+                            picture, code);
+}
+
+int32_t run_supplier_offers_screen(uint32_t picture, int32_t code) {
+    plat::trace("screen", "%d supplier offers 0x%X", code, picture);
+    return run_offer_screen(make_hub_screen_spec(HubScreen::supplier_offers, build_supplier_offers, close_offer_screen,
+                                                 step_supplier_offers),
+                            picture, code);
+}
+
+int32_t run_advertising_areas_screen(uint32_t picture, int32_t code) {
+    plat::trace("screen", "%d advertising areas 0x%X", code, picture);
+    return run_offer_screen(make_hub_screen_spec(HubScreen::advertising_areas, build_advertising_areas,
+                                                 close_offer_screen, step_advertising_areas),
+                            picture, code);
+}
+
+void install_offer_screens() {
+    install_screen_runner(HubScreen::sponsor_offer, run_sponsor_offer_screen);
+    install_screen_click(HubScreen::sponsor_offer, on_sponsor_offer_click);
+    install_screen_runner(HubScreen::supplier_offers, run_supplier_offers_screen);
+    install_screen_click(HubScreen::supplier_offers, on_supplier_offers_click);
+    install_screen_runner(HubScreen::advertising_areas, run_advertising_areas_screen);
+    install_screen_click(HubScreen::advertising_areas, on_advertising_areas_click);
+}

@@ -1,0 +1,362 @@
+#include "office/sponsor_rooms_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/message_box.h"
+#include "engine/mouse.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/utilities.h"
+#include "engine/video.h"
+#include "office/advert_areas.h"
+#include "office/sponsor_contacts.h"
+#include "office/sponsor_layout.h"
+#include "office/sponsor_offer.h"
+#include "office/sponsor_screen_kit.h"
+#include "platform/trace.h"
+#include "world/contracts.h"
+#include "world/game_clock.h"
+#include "world/hub_runner.h"
+#include "world/location_loops.h"
+#include "world/locations.h"
+#include "world/screen_runners.h"
+#include "world/world_tables.h"
+
+namespace {
+
+namespace L = sponsor_layout;
+
+enum RoomId : int32_t {
+    kIdLeave = 1,
+    kIdLeave2 = 2,
+    kIdTabRecruiting = 3,
+    kIdTabMaintenance = 4,
+    // contacts
+    kIdSliderFirst = 5,    // 5..7
+    kIdCourtFirst = 8,     // 8..10
+    kIdContactsUp = 11,
+    kIdContactsDown = 12,
+    kIdOffer = 13,
+    kIdContactsSortFirst = 14,   // 14..17
+    kIdCancelFirst = 20,   // 20..22
+    // contracts
+    kIdContractsSortFirst = 5,   // 5..8
+    kIdRenewFirst = 9,     // 9..11
+    kIdContractsUp = 12,
+    kIdContractsDown = 13,
+    kIdAreas = 14,
+};
+constexpr int32_t kContactsHotspots = 23;
+constexpr int32_t kContractsHotspots = 17;
+constexpr int32_t kElKnobFirst = 24;   // the three stake knobs
+constexpr uint8_t kBarColour = 87;
+constexpr uint8_t kMarkColour = 61;
+
+bool g_contracts = false;
+uint32_t g_picture = 0;
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+const SponsorRecord* record(int32_t i) { return i >= 1 && i <= kSponsorCount ? &g_sponsors[i] : nullptr; }
+
+void text(int32_t x, int32_t y, const char* s) { draw_sponsor_text(kSponsorTextColour, x, y, s); }
+void number(int32_t x, int32_t y, int32_t v, const char* after = "") {
+    char s[32];
+    std::snprintf(s, sizeof s, "%d%s", v, after);
+    text(x, y, s);
+}
+
+int32_t by_location(int32_t site, int32_t headquarters, int32_t session) {
+    if (g_location_mode == kInSession) return session;
+    return g_location_mode == kAtDevelopmentSite ? site : headquarters;
+}
+
+void rect_hotspot(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, int32_t active) {
+    set_sponsor_hotspot(id, {x, y, x + w - 1, y + h - 1}, active);
+}
+
+void mark_sort(int32_t k, int32_t y) {
+    fill_sponsor_box(L::kContactsSortX[k - 1], y + L::kSortH + 1, L::kSortW, 3, kMarkColour);
+}
+
+// --- the contacts -------------------------------------------------------------------------------------
+
+void lay_out_contacts_hotspots() {
+    set_hotspots_active(0, 1, kContactsHotspots);
+    set_sponsor_hotspot(kIdLeave, L::kRoomLeave, 1);
+    set_sponsor_hotspot(kIdLeave2, L::kRoomLeave2, 1);
+    set_sponsor_hotspot(kIdTabRecruiting, L::kTabRecruiting, 1);
+    set_sponsor_hotspot(kIdTabMaintenance, L::kTabMaintenance, 1);
+    for (int32_t r = 0; r < 3; ++r) {
+        const int32_t y = L::kContactRowY[r];
+        const SponsorRecord* s = record(sponsor_in_row(r));
+        // A running campaign's stake cannot change.
+        rect_hotspot(kIdSliderFirst + r, L::kSliderMinX, y, L::kSliderMaxX - L::kSliderMinX + L::kSliderKnobW,
+                     L::kSliderKnobH, s != nullptr && s->recruiting == 0 ? 1 : 0);
+        rect_hotspot(kIdCourtFirst + r, 134, y, 50, 50, s != nullptr ? 1 : 0);
+        rect_hotspot(kIdCancelFirst + r, L::kCancelX, y + L::kCancelDy, L::kCancelW, L::kCancelH, s != nullptr ? 1 : 0);
+    }
+    set_sponsor_hotspot(kIdContactsUp, L::kContactsUp, 1);
+    set_sponsor_hotspot(kIdContactsDown, L::kContactsDown, 1);
+    set_sponsor_hotspot(kIdOffer, L::kContactsOffer, 1);
+    for (int32_t k = 0; k < 4; ++k)
+        rect_hotspot(kIdContactsSortFirst + k, L::kContactsSortX[k], L::kContactsSortY, L::kSortW, L::kSortH, 1);
+}
+
+void paint_contacts() {
+    if (const SponsorRecord* c = record(g_courted_sponsor)) {
+        stamp_sponsor_logo(c->medium_logo_picture, 119, 108);
+        stamp_sponsor_stars(175, 137, c->level);
+        stamp_sponsor_face(290, 102, c->mood);
+        number(221, 110, c->recruiting_days_total, " Days");
+    } else {
+        text(176, 126, "No sponsor courted");
+    }
+    const CampaignSummary sum = summarise_campaigns();
+    number(466, 128, sum.running);
+    number(466, 140, sum.longest_days_left, " Days");
+    draw_sponsor_money_right(kSponsorTextColour, 528, 152, sum.spent);
+    mark_sort(std::clamp(g_contacts_sort, 1, 4), L::kContactsSortY);
+    for (int32_t r = 0; r < 3; ++r) {
+        const int32_t y = L::kContactRowY[r];
+        const SponsorRecord* s = record(sponsor_in_row(r));
+        if (s == nullptr) {
+            hide_sponsor_element(kElKnobFirst + r);
+            continue;
+        }
+        stamp_sponsor_logo(s->medium_logo_picture, 134, y);
+        stamp_sponsor_stars(190, y + 29, s->level);
+        stamp_sponsor_face(312, y, s->mood);
+        // Full while a booked campaign has not started.
+        const int32_t ratio = s->recruiting ? compute_ratio_100000(std::max(0, s->days_left), s->contract_days)
+                                            : (s->contract_days > 0 ? 100'000 : 0);
+        draw_sponsor_bar({370, y + 12, 70, 8}, ratio, kBarColour);
+        number(370, y + 37, std::max(0, s->days_left), " Days");
+        draw_sponsor_text(kSponsorTextColour, 370, y - 1, s->name);
+        ScreenElement& knob = el(kElKnobFirst + r);
+        free_element_frames(knob, kMaxElementFrames);
+        load_sprite_set(knob, rsc::sponsor_stake_knob, 0);
+        make_static_image(knob);
+        place_element(knob, L::kSliderMinX + std::clamp(s->stake, 0, kStakeRange), y,
+                      std::clamp(s->stake / 9 + 1, 1, 9), 1);
+    }
+}
+
+// --- the contracts ------------------------------------------------------------------------------------
+
+void lay_out_contracts_hotspots() {
+    set_hotspots_active(0, 1, kContractsHotspots);
+    set_sponsor_hotspot(kIdLeave, L::kRoomLeave, 1);
+    set_sponsor_hotspot(kIdLeave2, L::kRoomLeave2, 1);
+    set_sponsor_hotspot(kIdTabRecruiting, L::kTabRecruiting, 1);
+    set_sponsor_hotspot(kIdTabMaintenance, L::kTabMaintenance, 1);
+    for (int32_t k = 0; k < 4; ++k)
+        rect_hotspot(kIdContractsSortFirst + k, L::kContactsSortX[k], L::kContractsSortY, L::kSortW, L::kSortH, 1);
+    for (int32_t r = 0; r < 3; ++r)
+        rect_hotspot(kIdRenewFirst + r, L::kRenegotiateX, L::kContractRowY[r] + L::kRenegotiateDy, L::kRenegotiateW,
+                     L::kRenegotiateH, sponsor_in_row(r) != 0 ? 1 : 0);
+    set_sponsor_hotspot(kIdContractsUp, L::kContractsUp, 1);
+    set_sponsor_hotspot(kIdContractsDown, L::kContractsDown, 1);
+    set_sponsor_hotspot(kIdAreas, L::kContractsAreas, 1);
+}
+
+void paint_contracts() {
+    const int32_t income = sum_annual_sponsor_income();
+    mark_sort(std::clamp(g_contracts_sort, 1, 4), L::kContractsSortY);
+    for (int32_t r = 0; r < 3; ++r) {
+        const int32_t y = L::kContractRowY[r];
+        const SponsorRecord* s = record(sponsor_in_row(r));
+        if (s == nullptr) continue;
+        stamp_sponsor_logo(s->medium_logo_picture, 134, y);
+        stamp_sponsor_stars(190, y + 30, s->level);
+        stamp_sponsor_face(312, y - 1, s->mood);
+        draw_sponsor_bar({218, y + 8, 80, 8}, compute_ratio_100000(s->annual_amount, income), kBarColour);
+        draw_sponsor_money_right(kSponsorTextColour, 300, y + 19, s->annual_amount);
+        draw_sponsor_bar({370, y + 15, 70, 8}, compute_ratio_100000(std::max(0, s->days_left), s->contract_days),
+                         kBarColour);
+        number(500, y - 2, std::max(0, s->period_months) / 12 + 1);
+        number(500, y + 16, std::max(0, s->period_months));
+        draw_sponsor_text(kSponsorTextColour, 218, y - 2, s->name);
+    }
+    number(440, 331, g_sponsor_row_count);
+    draw_sponsor_money_right(kSponsorTextColour, 520, 349, income);
+    number(440, 367, sum_area_values(kAreaHeld).points / 10, " %");
+}
+
+void paint_room() {
+    load_picture(g_work_buffer, kMainResourceFile, g_picture);
+    if (g_contracts) paint_contracts();
+    else paint_contacts();
+    char date[32];
+    std::snprintf(date, sizeof date, "%02d.%02d.%04d", g_date.day, g_date.month, g_date.year);
+    draw_sponsor_text(kSponsorLightColour, L::kRoomDate.x, L::kRoomDate.y, date);
+    save_screen_background();
+    if (g_contracts) lay_out_contracts_hotspots();
+    else lay_out_contacts_hotspots();
+    redraw_all_dirty_elements(g_contracts ? 40 : 44);
+    present_screen();
+    redraw_mouse_cursor();
+}
+
+void relist() {
+    if (g_contracts) list_contract_sponsors();
+    else list_contact_sponsors();
+    g_sponsor_first_row = std::clamp(g_sponsor_first_row, 0, std::max(0, g_sponsor_row_count - 1));
+}
+
+void build_room(uint32_t picture, int32_t element_count, bool contracts) {
+    show_busy_cursor();
+    g_contracts = contracts;
+    g_picture = picture;
+    g_game_link.status_panel_shown = 0;
+    load_sponsor_kit();
+    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), 255);
+    const int32_t hotspots = contracts ? kContractsHotspots : kContactsHotspots;
+    for (int32_t id = 1; id <= hotspots; ++id) make_click_area(el(id), id);
+    g_sponsor_first_row = 0;
+    find_courted_sponsor();
+    relist();
+    g_goto_screen = 0;
+    reset_mouse_state();
+    paint_room();
+    show_normal_cursor();
+}
+
+void build_contacts(uint32_t picture, int32_t element_count) { build_room(picture, element_count, false); }
+void build_contracts(uint32_t picture, int32_t element_count) { build_room(picture, element_count, true); }
+
+void close_room(uint32_t /*picture*/) {
+    if (!g_contracts) start_booked_campaigns();
+    free_sponsor_kit();
+    free_all_screen_element_frames();
+}
+
+void done(int32_t next) {
+    g_next_screen = next;
+    g_screen_done = 1;
+}
+
+void box(const char* a, const char* b, const char* c) {
+    plat::trace("contacts", "box %s / %s / %s", a, b, c);
+    show_message_box(a, b, c);
+}
+
+} // namespace
+
+void on_sponsor_contacts_click(ScreenElement* /*element*/, int32_t id) {
+    plat::trace("contacts", "click %d", id);
+    switch (id) {
+    case kIdLeave:
+    case kIdLeave2: done(0); return;
+    case kIdTabRecruiting: break;
+    case kIdTabMaintenance: done(by_location(200, 200, 110)); return;
+    case kIdContactsUp:
+        if (g_sponsor_first_row > 0) --g_sponsor_first_row;
+        break;
+    case kIdContactsDown:
+        if (g_sponsor_first_row + 3 < g_sponsor_row_count) ++g_sponsor_first_row;
+        break;
+    case kIdOffer:
+        switch (way_to_sponsor_offer()) {
+        case OfferWay::open: done(201); return;
+        case OfferWay::no_engine_contract: box("First you should get", "an engine contract.", ""); break;
+        default: return;
+        }
+        break;
+    default:
+        if (id >= kIdSliderFirst && id < kIdSliderFirst + 3) {
+            // The knob goes where the track was clicked.
+            const int32_t s = sponsor_in_row(id - kIdSliderFirst);
+            set_campaign_stake(s, g_hit_x - L::kSliderMinX - L::kSliderKnobW / 2);
+            plat::trace("contacts", "stake of %d: %d = %d days", s, g_sponsors[s].stake, g_sponsors[s].contract_days);
+        } else if (id >= kIdCourtFirst && id < kIdCourtFirst + 3) {
+            int32_t holder = 0;
+            const int32_t s = sponsor_in_row(id - kIdCourtFirst);
+            if (s == 0) return;
+            const Courting c = court_sponsor(s, &holder);
+            if (c == Courting::main_sponsor_taken) {
+                char name[64];
+                std::snprintf(name, sizeof name, "taken on %s", g_sponsors[holder].name);
+                box("You have already", name, "as your main sponsor.");
+            }
+            if (c != Courting::courted) break;
+            relist();
+            while (g_sponsor_row_count >= 3 && g_sponsor_first_row > 0 && sponsor_in_row(2) == 0) --g_sponsor_first_row;
+        } else if (id >= kIdContactsSortFirst && id < kIdContactsSortFirst + 4) {
+            g_contacts_sort = id - kIdContactsSortFirst + 1;
+            relist();
+            g_sponsor_first_row = 0;
+        } else if (id >= kIdCancelFirst && id < kIdCancelFirst + 3) {
+            if (!cancel_campaign(sponsor_in_row(id - kIdCancelFirst))) return;
+        } else {
+            return;
+        }
+        break;
+    }
+    paint_room();
+}
+
+void on_sponsor_contracts_click(ScreenElement* /*element*/, int32_t id) {
+    switch (id) {
+    case kIdLeave:
+    case kIdLeave2: done(0); return;
+    case kIdTabRecruiting: done(by_location(14, 13, 105)); return;
+    case kIdTabMaintenance: return;
+    case kIdContractsUp:
+        if (g_sponsor_first_row <= 0) return;
+        --g_sponsor_first_row;
+        break;
+    case kIdContractsDown:
+        if (sponsor_in_row(3) == 0) return;
+        ++g_sponsor_first_row;
+        break;
+    case kIdAreas: done(202); return;
+    default:
+        if (id >= kIdContractsSortFirst && id < kIdContractsSortFirst + 4) {
+            g_contracts_sort = id - kIdContractsSortFirst + 1;
+            relist();
+            g_sponsor_first_row = 0;
+        } else if (id >= kIdRenewFirst && id < kIdRenewFirst + 3) {
+            const int32_t s = sponsor_in_row(id - kIdRenewFirst);
+            if (s == 0) return;
+            g_courted_sponsor = s;
+            g_offer.renewal = 1;
+            done(201);
+            return;
+        } else {
+            return;
+        }
+        break;
+    }
+    paint_room();
+}
+
+int32_t run_sponsor_contacts_screen(uint32_t picture, int32_t code) {
+    plat::trace("screen", "%d sponsor contacts 0x%X", code, picture);
+    return run_hub_screen(make_hub_screen_spec(HubScreen::sponsor_contacts, build_contacts, close_room, nullptr), picture,
+                          code);
+}
+
+int32_t run_sponsor_contracts_screen(uint32_t picture, int32_t code) {
+    plat::trace("screen", "%d sponsor contracts 0x%X", code, picture);
+    return run_hub_screen(make_hub_screen_spec(HubScreen::sponsor_contracts, build_contracts, close_room, nullptr),
+                          picture, code);
+}
+
+void install_sponsor_rooms() {
+    install_screen_runner(HubScreen::sponsor_contacts, run_sponsor_contacts_screen);
+    install_screen_click(HubScreen::sponsor_contacts, on_sponsor_contacts_click);
+    install_screen_runner(HubScreen::sponsor_contracts, run_sponsor_contracts_screen);
+    install_screen_click(HubScreen::sponsor_contracts, on_sponsor_contracts_click);
+}

@@ -1,0 +1,143 @@
+#include "office/sponsor_screen_kit.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "content/resources.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_paint.h"
+#include "engine/element_placement.h"
+#include "engine/element_sprites.h"
+#include "engine/hotspots.h"
+#include "engine/pictures.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/video.h"
+#include "office/advert_areas.h"
+#include "office/office_text.h"
+#include "world/hub_runner.h"
+#include "world/world_tables.h"
+
+namespace {
+
+namespace L = sponsor_layout;
+
+constexpr size_t kMaskBytes = 640 * 480;
+
+ScreenElement g_logo_scratch;
+ScreenElement g_faces;
+ScreenElement g_grounds;
+std::unique_ptr<uint8_t[]> g_mask;
+// The class of area 0..56 (0 none), for the offer screens' counter box.
+uint8_t g_class_of_area[L::kAreas + 1] = {};
+
+void free_frames(ScreenElement& e) { free_element_frames(e, kMaxElementFrames); }
+
+} // namespace
+
+void load_sponsor_kit() {
+    load_office_fonts();
+    free_frames(g_counter_symbol);
+    load_sprite_set(g_counter_symbol, rsc::sponsor_counter_symbol, 0);
+    load_sprite_set(g_faces, rsc::sponsor_faces, 0);
+    load_sprite_set(g_grounds, rsc::advert_area_grounds, 0);
+    for (int32_t a = 1; a <= L::kAreas; ++a) g_class_of_area[a] = L::kAreaClass[a - 1];
+}
+
+void free_sponsor_kit() {
+    free_office_fonts();
+    free_frames(g_counter_symbol);
+    free_frames(g_faces);
+    free_frames(g_grounds);
+    free_frames(g_logo_scratch);
+}
+
+void stamp_sponsor_logo(int32_t offset, int32_t x, int32_t y) {
+    if (offset <= 0) return;
+    free_frames(g_logo_scratch);
+    load_sprite_set(g_logo_scratch, static_cast<uint32_t>(offset), 0);
+    stamp_sprite(g_work_buffer, g_logo_scratch, x, y, 1);
+    free_frames(g_logo_scratch);
+}
+
+void stamp_sponsor_face(int32_t x, int32_t y, int32_t mood) {
+    stamp_sprite(g_work_buffer, g_faces, x, y, std::clamp(mood, 1, 5));
+}
+
+void stamp_sponsor_stars(int32_t x, int32_t y, int32_t n) {
+    for (int32_t i = 0; i < std::clamp(n, 0, 5); ++i) stamp_sprite(g_work_buffer, g_counter_symbol, x + 23 * i, y, 1);
+}
+
+void fill_sponsor_box(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t colour) {
+    fill_area(g_work_buffer, {x, y, w, h}, colour);
+}
+
+void draw_sponsor_bar(const L::Box& box, int32_t ratio, uint8_t colour) {
+    fill_sponsor_box(box.x, box.y, box.w, box.h, 4);
+    const int32_t w = static_cast<int32_t>(int64_t{box.w} * std::clamp(ratio, 0, 100'000) / 100'000);
+    if (w > 0) fill_sponsor_box(box.x, box.y, w, box.h, colour);
+}
+
+void draw_sponsor_text(int32_t colour, int32_t x, int32_t y, const char* text) { draw_office_text(colour, x, y, text); }
+void draw_sponsor_text_right(int32_t colour, int32_t right_x, int32_t y, const char* text) {
+    draw_office_text_right(colour, right_x, y, text);
+}
+void draw_sponsor_money_right(int32_t colour, int32_t right_x, int32_t y, int64_t value) {
+    draw_office_money_right(colour, right_x, y, value);
+}
+
+void draw_advert_areas() {
+    for (int32_t a = 1; a <= L::kAreas; ++a) {
+        const int32_t state = advert_area_state(a);
+        if (state == kAreaFree) continue;
+        const L::Box b = L::kAreaBoxes[a];
+        stamp_sprite(g_work_buffer, g_grounds, b.x, b.y, L::kAreaClass[a - 1]);
+        const int32_t s = advert_area_sponsor(a);
+        if (s >= 1 && s <= kSponsorCount) stamp_sponsor_logo(g_sponsors[s].area_logo_pictures[a - 1], b.x, b.y);
+    }
+}
+
+void make_area_highlights(const L::Box* class_box) {
+    for (int32_t a = 1; a <= L::kAreas; ++a) {
+        ScreenElement& e = g_screen_elements[kFirstHighlightElement + a - 1];
+        load_sprite_set(e, rsc::advert_area_highlights, 0);
+        make_highlight_image(e, L::pick_colour(a));
+        place_element(e, L::kAreaBoxes[a].x, L::kAreaBoxes[a].y, L::kAreaClass[a - 1], 0);
+    }
+    ScreenElement& box = g_screen_elements[kAreaClassElement];
+    if (class_box != nullptr) {
+        place_element(box, class_box->x, class_box->y, 1, 1);
+        make_counter_box(box, 0);
+    } else {
+        make_click_area(box, 255);
+    }
+}
+
+void load_area_mask() {
+    g_mask = std::make_unique<uint8_t[]>(kMaskBytes);
+    load_picture(g_mask.get(), kMainResourceFile, rsc::advert_area_mask, kMaskBytes);
+}
+
+void free_area_mask() { g_mask.reset(); }
+
+void pick_areas(void (*handler)(ScreenElement*, int32_t), bool offer) {
+    if (!g_mask) return;
+    if (offer) pick_advert_area_in_offer(g_mask.get(), kMaskBytes, g_class_of_area, sizeof g_class_of_area, handler);
+    else pick_advert_area(g_mask.get(), kMaskBytes, handler);
+}
+
+void set_sponsor_hotspot(int32_t id, const L::Rect& r, int32_t active) {
+    set_hotspot_rect(id, "sponsors", r.x1, r.y1, r.x2, r.y2, active);
+}
+
+void show_sponsor_sprite(int32_t element, uint32_t offset, int32_t x, int32_t y, int32_t frame) {
+    ScreenElement& e = g_screen_elements[element];
+    free_element_frames(e, kMaxElementFrames);
+    load_sprite_set(e, offset, 0);
+    make_static_image(e);
+    place_element(e, x, y, frame, 1);
+}
+
+void hide_sponsor_element(int32_t element) { make_click_area(g_screen_elements[element], 255); }

@@ -1,0 +1,338 @@
+#include "office/supplier_contract_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/text.h"
+#include "engine/video.h"
+#include "office/advert_areas.h"
+#include "office/sponsor_layout.h"
+#include "office/sponsor_offer.h"
+#include "office/sponsor_screen_kit.h"
+#include "office/supplier_contracts.h"
+#include "platform/trace.h"
+#include "world/contracts.h"
+#include "world/game_clock.h"
+#include "world/hub_runner.h"
+#include "world/location_loops.h"
+#include "world/locations.h"
+#include "world/screen_runners.h"
+#include "world/season.h"
+#include "world/world_tables.h"
+
+namespace {
+
+namespace L = sponsor_layout;
+
+enum SupplierId : int32_t {
+    kIdLeave = 1,
+    kIdLeave2 = 2,
+    kIdNotebook = 3,
+    kIdTestDrive = 4,
+    kIdSelect = 5,
+    kIdPromise = 6,
+    kIdOffer = 7,
+    kIdEnd = 8,
+    kIdSign = 9,
+    kIdPrev = 10,
+    kIdNext = 11,
+    kIdPeriodUp = 12,
+    kIdPeriodDown = 13,
+    kIdTabFirst = 16,   // 16..19
+    kIdPromiseCancel = 20,
+    kIdPromiseConfirm = 21,
+    kIdRacesUp = 22,
+    kIdRacesDown = 23,
+    kIdPointsUp = 24,
+    kIdPointsDown = 25,
+};
+constexpr int32_t kHotspots = 30;
+constexpr int32_t kElKind = 28;
+constexpr int32_t kElButtons = 29;   // select, promise, offer, end, sign at 29..33
+constexpr int32_t kElPanel = 34;
+constexpr int32_t kMaterials = 4;
+constexpr int32_t kDescriptionWidth = 320;
+
+bool g_panel_open = false;
+uint32_t g_picture = 0;
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+const SponsorRecord* record(int32_t i) { return i >= 1 && i <= kSponsorCount ? &g_sponsors[i] : nullptr; }
+
+int32_t by_location(int32_t site, int32_t headquarters, int32_t session) {
+    if (g_location_mode == kInSession) return session;
+    return g_location_mode == kAtDevelopmentSite ? site : headquarters;
+}
+
+struct ButtonStates {
+    bool select, promise, offer, end, sign;
+};
+
+ButtonStates button_states() {
+    ButtonStates b{};
+    if (g_supplier.existing) {
+        b.end = g_season_ended != 0;
+    } else if (g_supplier.selected != 0) {
+        b.promise = true;
+        b.offer = g_supplier.kind != kMaterials && !g_supplier.offer_accepted;
+        b.sign = g_supplier.offer_accepted != 0 || g_supplier.kind == kMaterials;
+    } else {
+        b.select = shown_supplier() != 0 && g_supplier.answer < 5;
+    }
+    return b;
+}
+
+// The shown answer and months after every change; an answer of 5 drops the selection.
+void refresh_answer() {
+    g_supplier.answer = compute_supplier_answer();
+    if (g_supplier.answer >= 5 && g_supplier.selected != 0 && !g_supplier.existing) clear_supplier_selection();
+    if (g_supplier.existing) {
+        const SponsorRecord* s = record(g_supplier.selected);
+        g_offer.months = s != nullptr ? std::max(0, s->period_months) : 0;
+        g_offer.period = running_supplier_period(g_supplier.selected);
+    } else {
+        g_offer.period = std::clamp(g_offer.period, 1, 2);
+        g_offer.months = std::max(0, offer_contract_months(g_offer.period));
+    }
+}
+
+void rect_hotspot(int32_t id, const L::Rect& r, int32_t active) { set_sponsor_hotspot(id, r, active); }
+
+void lay_out_hotspots(const ButtonStates& b) {
+    set_hotspots_active(0, 1, kHotspots);
+    const int32_t closed = g_panel_open ? 0 : 1;
+    rect_hotspot(kIdLeave, L::kRoomLeave, closed);
+    rect_hotspot(kIdLeave2, L::kRoomLeave2, closed);
+    rect_hotspot(kIdNotebook, L::kSupplierNotebook, closed);
+    rect_hotspot(kIdTestDrive, L::kSupplierTestDrive, closed);
+    rect_hotspot(kIdSelect, L::kSupplierSelect, closed && b.select);
+    rect_hotspot(kIdPromise, L::kSupplierPromise, closed && b.promise);
+    rect_hotspot(kIdOffer, L::kSupplierOffer, closed && b.offer);
+    rect_hotspot(kIdEnd, L::kSupplierEnd, closed && b.end);
+    rect_hotspot(kIdSign, L::kSupplierSign, closed && b.sign);
+    rect_hotspot(kIdPrev, L::kSupplierPrev, closed);
+    rect_hotspot(kIdNext, L::kSupplierNext, closed);
+    rect_hotspot(kIdPeriodUp, L::kSupplierPeriodUp, closed);
+    rect_hotspot(kIdPeriodDown, L::kSupplierPeriodDown, closed);
+    for (int32_t k = 0; k < 4; ++k)
+        rect_hotspot(kIdTabFirst + k,
+                     {L::kSupplierTabX, L::kSupplierTabY[k], L::kSupplierTabX + L::kSupplierTabW - 1,
+                      L::kSupplierTabY[k] + L::kSupplierTabH - 1},
+                     closed);
+    const int32_t open = g_panel_open ? 1 : 0;
+    rect_hotspot(kIdPromiseCancel, L::kPromiseCancel, open);
+    rect_hotspot(kIdPromiseConfirm, L::kPromiseConfirm, open);
+    rect_hotspot(kIdRacesUp, L::kPromiseRacesUp, open);
+    rect_hotspot(kIdRacesDown, L::kPromiseRacesDown, open);
+    rect_hotspot(kIdPointsUp, L::kPromisePointsUp, open);
+    rect_hotspot(kIdPointsDown, L::kPromisePointsDown, open);
+}
+
+void show_button(int32_t k, const L::Rect& r, bool active) {
+    ScreenElement& e = el(kElButtons + k);
+    make_static_image(e);
+    place_element(e, r.x1, r.y1, 2 * k + (active ? 1 : 2), 1);
+}
+
+// Long lines are broken at a space to fit the text area.
+void draw_description(const std::vector<std::string>& lines) {
+    int32_t y = L::kDescriptionY;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string rest = lines[i];
+        const int32_t colour = i == 0 ? kSponsorTextColour : kSponsorTextColour;
+        while (!rest.empty()) {
+            std::string part = rest;
+            while (measure_text_width(part.c_str(), g_font_d_widths) > kDescriptionWidth && part.find(' ') != std::string::npos)
+                part = part.substr(0, part.rfind(' '));
+            draw_sponsor_text(colour, L::kDescriptionX, y, part.c_str());
+            rest = part.size() < rest.size() ? rest.substr(part.size() + 1) : "";
+            y += 10;
+        }
+        if (i == 0) y += 10;   // the title stands apart
+    }
+}
+
+void paint_supplier_screen() {
+    load_picture(g_work_buffer, kMainResourceFile, g_picture);
+    const int32_t shown = shown_supplier();
+    if (const SponsorRecord* s = record(shown)) {
+        stamp_sponsor_stars(106, 155, s->level);
+        stamp_sponsor_face(114, 99, g_supplier.existing ? s->mood_at_signing : s->mood);
+        stamp_sponsor_logo(s->small_logo_picture, 168, 101);
+    } else {
+        draw_sponsor_text(kSponsorTextColour, L::kDescriptionX, L::kDescriptionY + 160, "No supplier of this kind is free.");
+    }
+    if (const SponsorRecord* s = record(g_supplier.selected)) {
+        stamp_sponsor_stars(106, 269, s->level);
+        stamp_sponsor_face(114, 213, g_supplier.answer);
+        stamp_sponsor_logo(s->small_logo_picture, 168, 215);
+        stamp_sponsor_logo(s->small_logo_picture, 469, 66);
+        draw_sponsor_text(kSponsorTextColour, 500, 70, g_supplier.existing ? "Under contract" : "Selected");
+    }
+    draw_description(describe_supplier(shown, g_supplier.kind, g_supplier.answer));
+    char s[32];
+    std::snprintf(s, sizeof s, "%d", g_offer.months);
+    draw_sponsor_text(kSponsorTextColour, 130, 292, s);
+    std::snprintf(s, sizeof s, "%d / %d", g_supplier.count > 0 ? g_supplier.position + 1 : 0, g_supplier.count);
+    draw_sponsor_text(kSponsorTextColour, 140, 84, s);
+    if (g_supplier.promised || g_panel_open) {
+        std::snprintf(s, sizeof s, "%d races, %d points", g_supplier.promise.races, g_supplier.promise.points);
+        draw_sponsor_text(kSponsorTextColour, 30, 318, s);
+    }
+    std::snprintf(s, sizeof s, "%02d.%02d.%04d", g_date.day, g_date.month, g_date.year);
+    draw_sponsor_text(kSponsorLightColour, L::kRoomDate.x, L::kRoomDate.y, s);
+    constexpr int32_t kKindFrame[5] = {0, 1, 4, 3, 2};
+    make_static_image(el(kElKind));
+    place_element(el(kElKind), 114, 56, kKindFrame[std::clamp(g_supplier.kind, 1, 4)], 1);
+    save_screen_background();
+    const ButtonStates b = button_states();
+    show_button(0, L::kSupplierSelect, b.select);
+    show_button(1, L::kSupplierPromise, b.promise);
+    show_button(2, L::kSupplierOffer, b.offer);
+    show_button(3, L::kSupplierEnd, b.end);
+    show_button(4, L::kSupplierSign, b.sign);
+    if (g_panel_open) {
+        make_static_image(el(kElPanel));
+        place_element(el(kElPanel), L::kPromisePanel.x, L::kPromisePanel.y, 1, 1);
+    } else {
+        make_click_area(el(kElPanel), 255);
+    }
+    lay_out_hotspots(b);
+    redraw_all_dirty_elements(42);
+    if (g_panel_open) {
+        char p[48];
+        std::snprintf(p, sizeof p, "%d", g_supplier.promise.races);
+        draw_sponsor_text(kSponsorTextColour, L::kPromisePanel.x + 12, L::kPromisePanel.y + 44, p);
+        std::snprintf(p, sizeof p, "%d", g_supplier.promise.points);
+        draw_sponsor_text(kSponsorTextColour, L::kPromisePanel.x + 100, L::kPromisePanel.y + 44, p);
+    }
+    present_screen();
+    redraw_mouse_cursor();
+}
+
+void build_supplier_contract(uint32_t picture, int32_t element_count) {
+    show_busy_cursor();
+    g_picture = picture;
+    g_panel_open = false;
+    g_game_link.status_panel_shown = 0;
+    load_sponsor_kit();
+    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), 255);
+    for (int32_t id = 1; id <= kIdPointsDown; ++id) make_click_area(el(id), id);
+    load_sprite_set(el(kElKind), rsc::supplier_kind_pictures, 0);
+    for (int32_t k = 0; k < 5; ++k) load_sprite_set(el(kElButtons + k), rsc::supplier_buttons, 0);
+    load_sprite_set(el(kElPanel), rsc::supplier_promise_panel, 0);
+    if (!g_supplier.offer_accepted) g_offer.period = 1;
+    build_supplier_list(std::clamp(g_supplier.kind, 1, 4));
+    refresh_answer();
+    reset_mouse_state();
+    paint_supplier_screen();
+    show_normal_cursor();
+    plat::trace("suppliers", "open kind %d: %d listed, contract %d", g_supplier.kind, g_supplier.count,
+                g_supplier.existing);
+}
+
+void close_supplier_contract(uint32_t /*picture*/) {
+    free_sponsor_kit();
+    free_all_screen_element_frames();
+}
+
+void done(int32_t next) {
+    g_next_screen = next;
+    g_screen_done = 1;
+}
+
+} // namespace
+
+void on_supplier_contract_click(ScreenElement* /*element*/, int32_t id) {
+    plat::trace("suppliers", "click %d", id);
+    switch (id) {
+    case kIdLeave:
+    case kIdLeave2:
+        clear_supplier_selection();
+        done(0);
+        return;
+    case kIdNotebook: done(by_location(75, 18, 75)); return;
+    case kIdTestDrive: done(by_location(9, 17, 102)); return;
+    case kIdSelect: select_shown_supplier(); break;
+    case kIdPromise:
+        if (const SponsorRecord* s = record(g_supplier.selected)) {
+            if (!g_supplier.promised) g_supplier.promise = open_points_promise(s->level);
+            g_panel_open = true;
+        }
+        break;
+    case kIdOffer:
+        g_courted_sponsor = g_supplier.selected;
+        g_offer.answer = g_supplier.answer;
+        done(203);
+        return;
+    case kIdEnd: end_supplier_contract(); break;
+    case kIdSign:
+        if (sign_supplier_contract()) plat::trace("suppliers", "signed kind %d", g_supplier.kind);
+        break;
+    case kIdPrev:
+    case kIdNext: {
+        const int32_t to = g_supplier.position + (id == kIdNext ? 1 : -1);
+        if (g_supplier.existing || to < 0 || to >= g_supplier.count) return;
+        clear_supplier_selection();
+        g_supplier.position = to;
+        break;
+    }
+    case kIdPeriodUp:
+    case kIdPeriodDown: step_supplier_period(id == kIdPeriodUp ? 1 : -1); break;
+    case kIdPromiseCancel:
+        g_panel_open = false;
+        g_supplier.promised = 0;
+        break;
+    case kIdPromiseConfirm: {
+        g_panel_open = false;
+        g_supplier.promised = 1;
+        const int32_t answer = grade_points_promise(g_supplier.selected, g_supplier.promise);
+        if (answer != g_supplier.answer && g_supplier.kind != kMaterials) g_supplier.offer_accepted = 0;
+        break;
+    }
+    case kIdRacesUp:
+    case kIdRacesDown: step_promised_races(g_supplier.promise, id == kIdRacesUp ? 1 : -1); break;
+    case kIdPointsUp:
+    case kIdPointsDown: step_promised_points(g_supplier.promise, id == kIdPointsUp ? 1 : -1); break;
+    default:
+        if (id >= kIdTabFirst && id < kIdTabFirst + 4) {
+            clear_supplier_selection();
+            g_supplier.position = 0;
+            g_supplier.kind = id - kIdTabFirst + 1;
+            g_supplier.offer_accepted = g_supplier.kind == kMaterials ? 1 : 0;
+            build_supplier_list(g_supplier.kind);
+            break;
+        }
+        return;
+    }
+    refresh_answer();
+    paint_supplier_screen();
+}
+
+int32_t run_supplier_contract_screen(uint32_t picture, int32_t code) {
+    plat::trace("screen", "%d supplier contract 0x%X", code, picture);
+    return run_hub_screen(
+        make_hub_screen_spec(HubScreen::supplier_contract, build_supplier_contract, close_supplier_contract, nullptr),
+        picture, code);
+}
+
+void install_supplier_contract_screen() {
+    install_screen_runner(HubScreen::supplier_contract, run_supplier_contract_screen);
+    install_screen_click(HubScreen::supplier_contract, on_supplier_contract_click);
+}

@@ -1,0 +1,421 @@
+#include "race/participants_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "content/resources.h"
+#include "engine/behaviours.h"
+#include "engine/blitters.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/global_sprites.h"
+#include "engine/help.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "race/participants.h"
+#include "race/participants_layout.h"
+#include "race/pit_box.h"
+#include "race/pit_panel.h"
+#include "race/race_weekend.h"
+#include "race/screen_paint.h"
+#include "race/sim_words.h"
+#include "race/weekend_words.h"
+#include "world/calendar_words.h"
+#include "world/car_part_copies.h"
+#include "world/car_usable.h"
+#include "world/game_clock.h"
+#include "world/hot_seat.h"
+#include "world/locations.h"
+#include "world/part_tables.h"
+#include "world/person_words.h"
+#include "world/player_tables.h"
+#include "world/players.h"
+#include "world/season.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+
+using namespace participants_layout;
+
+namespace {
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kFontBGlyphs = 94;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kInert = 255;
+constexpr int32_t kLight = 31, kGold = 60, kDark = 3;
+constexpr uint8_t kOnLamp = 90, kMark = 63;
+constexpr int32_t kRaceDay = 6;
+// Participants' elements: each driver's texts (1..16, 17..32), the date
+// (33), "( ON TRACK )" (34, 35), the tab names (36, 37), photos and flags (38, 39).
+constexpr int32_t kTextsPerDriver = 16, kDateEl = 33, kOnTrackEl = 34, kTabNameEl = 36, kPhotoEl = 38,
+                  kFlagEl = 39;
+// Allocate cars: each slot's texts (1..25, five a slot), the date (33),
+// the tab names (36, 37), photos and flags (38, 39).
+constexpr int32_t kSlotTexts = 5;
+
+char g_texts[kAllocateCarsElements + 1][40];
+int32_t g_leave = 0;
+
+pit_box_layout::Box pb(const Box& b) { return {b.x, b.y, b.w, b.h}; }
+
+void set_text(int32_t i, int32_t x, int32_t y, int32_t w, const char* s, int32_t colour = kLight) {
+    std::snprintf(g_texts[i], sizeof g_texts[i], "%.39s", s[0] ? s : " ");
+    place_screen_text(i, x, y, w, g_texts[i], colour);
+}
+
+void leave_to(int32_t state) {
+    g_leave = 1;
+    set_weekend_state(state);
+}
+
+int32_t pit_state_for_session() { return g_session_kind == 1 ? 193 : 192; }
+
+// The photo (none for photo 0 or an unknown number) and the flag of a driver.
+void draw_person(int32_t d, int32_t photo_x, int32_t photo_y, int32_t flag_x, int32_t flag_y) {
+    if (d < 1 || d > kDriverCount) return;
+    ScreenElement& photo = g_screen_elements[kPhotoEl];
+    if (const uint32_t at = driver_photo_offset(g_drivers[d].photo)) {
+        load_sprite_set_from(photo, "USER_E.RSC", at, 0);
+        place_element(photo, photo_x, photo_y, 1, 0);
+        draw_element(g_work_buffer, photo);
+        draw_element(g_background_buffer, photo);
+        free_element_frames(photo, photo.frame_count);
+    } else {
+        paint_fill(photo_x, photo_y, kPhotoSize, kPhotoSize, 2);
+        paint_frame(photo_x, photo_y, kPhotoSize, kPhotoSize, 9);
+    }
+    ScreenElement& flags = g_screen_elements[kFlagEl];
+    const int32_t n = g_drivers[d].nationality;
+    if (n >= 1 && n <= kNationalityCount && n + 1 <= flags.frame_count) {
+        place_element(flags, flag_x, flag_y, n + 1, 0);
+        draw_element(g_work_buffer, flags);
+        draw_element(g_background_buffer, flags);
+    }
+}
+
+// The name in two lines split at the first blank, then age, height, weight
+// and nationality.
+void set_person_texts(int32_t first, int32_t d, int32_t x, int32_t y) {
+    char line[40];
+    const char* name = d >= 1 && d <= kDriverCount ? g_drivers[d].name : "";
+    const char* blank = std::strchr(name, ' ');
+    const int32_t split = blank != nullptr ? static_cast<int32_t>(blank - name) : static_cast<int32_t>(std::strlen(name));
+    std::snprintf(line, sizeof line, "%.*s", std::min(split, 39), name);
+    set_text(first, x, y, kTextW, line, kGold);
+    set_text(first + 1, x, y + 9, kTextW, blank != nullptr ? blank + 1 : "", kGold);
+    if (d < 1 || d > kDriverCount) {
+        for (int32_t i = 2; i < 5; ++i) set_text(first + i, x, y, kTextW, "");
+        return;
+    }
+    const DriverRecord& r = g_drivers[d];
+    std::snprintf(line, sizeof line, "Age: %d  Height: %d cm", r.age, r.height);
+    set_text(first + 2, x, y + 27, kTextW + 40, line);
+    std::snprintf(line, sizeof line, "Weight: %d kg", r.weight);
+    set_text(first + 3, x, y + 36, kTextW, line);
+    set_text(first + 4, x + 28, y + 63, kTextW - 28, nationality_name(r.nationality));
+}
+
+void load_common(int32_t n, uint32_t picture) {
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    for (int32_t i = 1; i <= n; ++i) {
+        make_click_area(g_screen_elements[i], kInert);
+        g_screen_elements[i].hidden = 0;
+    }
+    load_picture(g_work_buffer, kMainResourceFile, picture);
+    g_pit_picture.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+    std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
+    load_sprite_set(g_screen_elements[kFlagEl], rsc::flags_and_small_tracks, 0);
+    g_screen_elements[kFlagEl].hidden = kHiddenNotDrawn;
+    g_screen_elements[kPhotoEl].hidden = kHiddenNotDrawn;
+    char date[24];
+    std::snprintf(date, sizeof date, "%02d.%02d.%04d", g_date.day, g_date.month, g_date.year);
+    set_text(kDateEl, kDateX, kDateY, 90, date, kGold);
+}
+
+void close_common(bool fade) {
+    if (fade) fade_out_palette(kFadeStep);
+    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    g_screen_elements[kFlagEl].hidden = g_screen_elements[kPhotoEl].hidden = 0;
+    free_all_screen_element_frames();
+    g_pit_picture.clear();
+    // The cars' part copies and what the driver gives them, renewed.
+    const int32_t p = current_player_id();
+    for (int32_t g = 1; g <= 3; ++g) copy_parts_to_car_setup(p, g);
+}
+
+// --- participants ------------------------------------------------------------
+
+void paint_participants() {
+    for (int32_t k = 0; k < 2; ++k) {
+        const int32_t e = pit_box_entry(k);
+        const CarSlot* car = e >= 0 ? &g_car_slots[e] : nullptr;
+        for (int32_t n = 1; n <= 4; ++n) {
+            const Box& b = kOrders[k][n - 1];
+            paint_pit_restored(pb(b));
+            if (g_test_run) paint_pit_dimmed(pb(b));
+            else paint_pit_lamp({b.x + 4, b.y + 9, 17, 17}, car != nullptr && car->driver_order == n ? kOnLamp : 0);
+        }
+        for (int32_t g = 1; g <= 3; ++g) {
+            const Box& b = kCarButtons[k][g - 1];
+            paint_pit_restored(pb(b));
+            if (!car_choice_allowed(g)) paint_pit_dimmed(pb(b));
+            if (car != nullptr && car->setup_car == g) {
+                paint_frame(b.x, b.y, b.w, b.h, kMark);
+                paint_frame(b.x + 1, b.y + 1, b.w - 2, b.h - 2, kMark);
+            }
+        }
+        set_text(kOnTrackEl + k, kOnTrackX[k], kOnTrackY, 80, car != nullptr && car->speed > 0.0f ? "( ON TRACK )" : "",
+                 kGold);
+    }
+    paint_pit_restored(pb(kPitButton));
+    if (!g_session_started) paint_pit_dimmed(pb(kPitButton));
+    present_screen();
+}
+
+void draw_participants_screen(int32_t n) {
+    load_common(n, rsc::tactics2_picture);
+    // The worn parts go back into the part table before anything is swapped.
+    copy_car_parts_to_part_table();
+    for (int32_t k = 0; k < 2; ++k) {
+        const int32_t e = pit_box_entry(k);
+        const int32_t d = e >= 0 ? g_car_slots[e].driver : 0;
+        draw_person(d, kPhotoX[k], kPhotoY, kTextX[k], kFlagY);
+        const int32_t first = 1 + kTextsPerDriver * k;
+        set_person_texts(first, d, kTextX[k], kNameY);
+        if (d < 1 || d > kDriverCount) continue;
+        const DriverRecord& r = g_drivers[d];
+        const int32_t race = g_test_run ? g_test_track : g_race_number;
+        const int32_t left[4] = {r.career_starts, r.wins, r.titles, r.fastest_laps};
+        const int32_t right[4] = {race, r.career_points, r.poles, r.career_finishes};
+        static const char* const kLeft[4] = {"Races", "Won", "World Title", "Fastest Lap"};
+        static const char* const kRight[4] = {"Circuit Nr.", "Points", "Poles", "Finished"};
+        char line[40];
+        for (int32_t i = 0; i < 4; ++i) {
+            std::snprintf(line, sizeof line, "%s: %d", kLeft[i], left[i]);
+            set_text(first + 5 + i, kBlockX[k] + 4, kCareerY + kCareerStep * i, 100, line);
+            std::snprintf(line, sizeof line, "%s: %d", kRight[i], right[i]);
+            set_text(first + 9 + i, kBlockX[k] + 110, kCareerY + kCareerStep * i, 96, line);
+        }
+        if (!g_test_run) set_text(kTabNameEl + k, kTabs[k].x + 10, kTabs[k].y + 11, kTabs[k].w - 20, r.name, kGold);
+    }
+    if (g_test_run) {
+        set_text(kTabNameEl, kTabs[0].x + 10, kTabs[0].y + 11, kTabs[0].w - 20, "Participating drivers", kGold);
+        set_text(kTabNameEl + 1, kTabs[1].x + 10, kTabs[1].y + 11, kTabs[1].w - 20, "Allocate cars", kLight);
+    }
+    paint_participants();
+}
+
+void on_participants_press(int32_t x, int32_t y) {
+    if (kBack.contains(x, y)) assign_cars_handler(1);
+    else if (kPitButton.contains(x, y) && g_session_started) assign_cars_handler(2);
+    else if (kTabs[1].contains(x, y) && g_test_run) assign_cars_handler(18);
+    for (int32_t k = 0; k < 2; ++k) {
+        for (int32_t n = 0; n < 4; ++n)
+            if (kOrders[k][n].contains(x, y) && !g_test_run) assign_cars_handler(3 + 4 * k + n);
+        for (int32_t g = 0; g < 3; ++g)
+            if (kCarButtons[k][g].contains(x, y) && car_choice_allowed(g + 1)) assign_cars_handler(11 + 3 * k + g);
+    }
+}
+
+// --- allocate cars -----------------------------------------------------------
+
+Box cell_box(int32_t r, int32_t c) { return {kCellX[r] + kCellStep * c, kCellY[r], kCellW, kCellH}; }
+
+int32_t slot_driver(int32_t r) {
+    const int32_t team = g_current_team;
+    return team >= 1 && team <= kTeamCount ? g_teams[team].driver_slots[r] : 0;
+}
+
+// A driver's car moving: his row stays as it is.
+bool slot_moving(int32_t r) {
+    const int32_t d = slot_driver(r);
+    const int32_t e = d >= 1 && d <= kDriverCount ? g_drivers[d].race_entry : -1;
+    return e >= 0 && e < kCarSlotCount && g_car_slots[e].speed > 0.5f;
+}
+
+bool grid_locked() {
+    int32_t moving = 0;
+    for (int32_t i = 0; i < kAllocationRows; ++i) moving += g_car_slots[i].speed > 1.0f ? 1 : 0;
+    return moving >= 2;
+}
+
+bool cell_active(int32_t r, int32_t c) {
+    const int32_t d = slot_driver(r);
+    return d >= 1 && d <= kDriverCount && !slot_moving(r) && is_car_usable(c + 1) && !grid_locked();
+}
+
+void paint_allocation() {
+    for (int32_t r = 0; r < kAllocationRows; ++r)
+        for (int32_t c = 0; c < kAllocationColumns; ++c) {
+            const Box b = cell_box(r, c);
+            paint_pit_restored(pb(b));
+            if (!cell_active(r, c)) paint_pit_dimmed(pb(b));
+            if (g_car_allocation[r][c]) {
+                paint_fill(b.x + 4, b.y + 3, b.w - 8, b.h - 6, kMark);
+                paint_frame(b.x + 3, b.y + 2, b.w - 6, b.h - 4, kDark);
+            }
+        }
+    present_screen();
+}
+
+void draw_allocate_cars_screen(int32_t n) {
+    load_common(n, rsc::wzuweis_picture);
+    init_car_allocation();
+    for (int32_t r = 0; r < kAllocationRows; ++r) {
+        const int32_t d = slot_driver(r);
+        const int32_t x = kSlotX[r] + 84, y = kSlotY[r];
+        draw_person(d, kSlotX[r] + 3, y + 3, x, y + 70);
+        if (d < 1 || d > kDriverCount) {
+            paint_pit_dimmed({kSlotX[r], y, 210, 88});
+            continue;
+        }
+        // Below the car cells: the name, the figures, the nationality by the flag.
+        const DriverRecord& rec = g_drivers[d];
+        const int32_t first = 1 + kSlotTexts * r;
+        char line[40];
+        set_text(first, x, y + 37, 122, rec.name, kGold);
+        std::snprintf(line, sizeof line, "Age: %d  Height: %d cm", rec.age, rec.height);
+        set_text(first + 1, x, y + 48, 122, line);
+        std::snprintf(line, sizeof line, "Weight: %d kg", rec.weight);
+        set_text(first + 2, x, y + 58, 122, line);
+        set_text(first + 3, x + 28, y + 73, 94, nationality_name(rec.nationality));
+    }
+    set_text(kTabNameEl, kTabs[0].x + 10, kTabs[0].y + 11, kTabs[0].w - 20, "Participating drivers", kLight);
+    set_text(kTabNameEl + 1, kTabs[1].x + 10, kTabs[1].y + 11, kTabs[1].w - 20, "Allocate cars", kGold);
+    paint_allocation();
+}
+
+void on_allocate_press(int32_t x, int32_t y) {
+    if (kTabs[0].contains(x, y)) allocate_cars_handler(1);
+    else if (kPitButton.contains(x, y)) allocate_cars_handler(5);
+    else if (kBack.contains(x, y)) allocate_cars_handler(6);
+    for (int32_t r = 0; r < kAllocationRows; ++r)
+        for (int32_t c = 0; c < kAllocationColumns; ++c)
+            if (cell_box(r, c).contains(x, y) && cell_active(r, c)) allocate_cars_handler(7 + 3 * r + c);
+}
+
+// The frame cycle both tabs share.
+void run_tab(int32_t element_count, int32_t action, void (*press)(int32_t, int32_t), void (*paint)()) {
+    g_help_hotspot_count = 0;   // the right button leaves; it opens no help
+    for (int32_t i = 1; i <= element_count; ++i)
+        g_screen_elements[i].dirty = g_screen_elements[i].frame != 0 || g_screen_elements[i].text != nullptr;
+    redraw_dirty_screen_elements(element_count);
+    present_screen();
+    redraw_mouse_cursor();
+    if (!g_driver_tab_switch) fade_in_palette(kFadeStep);
+    g_leave = 0;
+    int32_t* const outer = g_active_leave_flag;
+    g_active_leave_flag = &g_leave;
+    g_timer_paused = 0;
+    uint8_t was_pressed = 0;
+    while (!g_leave && !g_quit_requested && !plat::quit_requested() && !g_weekend_left && !g_weekend_over) {
+        g_location_hit = hit_test_location_hotspots(20);
+        run_frame_housekeeping(element_count, 31);
+        dispatch_element_input(element_count, 0, g_location_hit, action);
+        if (g_left_pressed && !was_pressed) press(g_mouse_x, g_mouse_y);
+        was_pressed = g_left_pressed;
+        if (g_right_pressed && !g_leave) {
+            g_driver_tab_switch = 0;
+            leave_to(g_weekend_return_state);
+        }
+        ++g_frame_counter;
+        if (!g_leave && g_frame_counter % 20 == 0) paint();
+        if (!g_leave) render_screen_elements(element_count);
+        check_global_events();
+        wait_timer_tick();
+    }
+    if (g_turn_time_up) set_weekend_state(g_weekend_return_state);
+    g_timer_paused = 1;
+    reset_mouse_state();
+    g_active_leave_flag = outer;
+}
+
+bool g_on_participants = false;
+bool g_on_allocation = false;
+
+} // namespace
+
+void assign_cars_handler(int32_t id) {
+    if (id == 1 || id == 2) {
+        g_driver_tab_switch = 0;
+        leave_to(id == 1 ? g_weekend_return_state : pit_state_for_session());
+        return;
+    }
+    if (id == 18) {
+        g_driver_tab_switch = 1;
+        leave_to(198);
+        return;
+    }
+    if (id >= 3 && id <= 10) toggle_driver_order((id - 3) / 4, (id - 3) % 4 + 1);
+    if (id >= 11 && id <= 16) change_driver_car((id - 11) / 3, (id - 11) % 3 + 1);
+    if (g_on_participants) paint_participants();
+}
+
+void allocate_cars_handler(int32_t id) {
+    switch (id) {
+    case 1:
+        g_driver_tab_switch = 1;
+        leave_to(194);
+        return;
+    case 5:
+    case 6:
+        g_driver_tab_switch = 0;
+        leave_to(id == 5 ? pit_state_for_session() : g_weekend_return_state);
+        return;
+    default:
+        if (id >= 7 && id <= 21) allocate_car_to_driver((id - 7) / 3, (id - 7) % 3);
+        break;
+    }
+    if (g_on_allocation) paint_allocation();
+}
+
+void run_participants_screen(int32_t element_count) {
+    g_screen_element_count = element_count;
+    g_timer_paused = 1;
+    reset_mouse_state();
+    if (!g_driver_tab_switch) {
+        set_black_palette();
+        load_palette(g_current_palette, kMainResourceFile, rsc::common_office_palette);
+    }
+    draw_participants_screen(element_count);
+    g_on_participants = true;
+    plat::trace("weekend-screen", "194 participants");
+    run_tab(element_count, 194, on_participants_press, paint_participants);
+    g_on_participants = false;
+    close_common(!g_driver_tab_switch);
+}
+
+void run_allocate_cars_screen(int32_t element_count) {
+    g_screen_element_count = element_count;
+    g_timer_paused = 1;
+    reset_mouse_state();
+    draw_allocate_cars_screen(element_count);
+    g_on_allocation = true;
+    plat::trace("weekend-screen", "198 allocate cars");
+    run_tab(element_count, 198, on_allocate_press, paint_allocation);
+    g_on_allocation = false;
+    write_car_allocation();
+    close_common(!g_driver_tab_switch);
+}

@@ -1,0 +1,296 @@
+// The sponsor rooms and offer screens run in the engine's frame cycle with
+// scripted input over a started game (team 9): booking a campaign on the
+// contacts' slider, courting and the way to the offer, the offer on the
+// car's areas up to the signing, a declined renewal from the contracts
+// overview, the advertising-areas screen; and the way to the sponsors from
+// the headquarters in the program.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "content/resources.h"
+#include "editors_support.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/mouse.h"
+#include "engine/random.h"
+#include "engine/timer.h"
+#include "engine_input_support.h"
+#include "office/advert_areas.h"
+#include "office/screens.h"
+#include "office/sponsor_contacts.h"
+#include "office/sponsor_layout.h"
+#include "office/sponsor_offer.h"
+#include "platform/script.h"
+#include "test_support.h"
+#include "world/contracts.h"
+#include "world/game_clock.h"
+#include "world/game_state.h"
+#include "world/hub_runner.h"
+#include "world/ledger.h"
+#include "world/location_loops.h"
+#include "world/locations.h"
+#include "world/player_tables.h"
+#include "world/screen_runners.h"
+#include "world/season.h"
+#include "world_game_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+namespace L = sponsor_layout;
+
+struct SponsorScreens : InputScreen {
+    SponsorScreens() {
+        random_seed(66);
+        start_new_world({9});
+        reset_sponsor_offer();
+        reset_sponsor_rooms();
+        start_editors_engine();
+        install_office_screens();
+        g_game_link.on_click = dispatch_headquarters_command;
+        g_hub_build_callback = nullptr;
+        g_hub_leave_callback = nullptr;
+        g_active_leave_flag = nullptr;
+        g_location_mode = kAtHeadquarters;
+        g_sub_screen_open = 0;
+        g_goto_screen = 0;
+    }
+    ~SponsorScreens() {
+        stop_game_timer();
+        reset_screen_runners();
+        reset_sponsor_offer();
+        reset_sponsor_rooms();
+        g_courted_sponsor = 0;
+        g_game_state = 0;
+    }
+    int32_t run(HubScreen screen, uint32_t picture, int32_t code, const std::string& clicks) {
+        std::string error;
+        char wait[64];
+        // The picture may be the one loaded last: wait out the fade as well.
+        std::snprintf(wait, sizeof wait, "wait_picture 0x%X\nwait 45\n", picture);
+        // A screen left on a press ends the script before its release.
+        EXPECT_TRUE(plat::script_parse("up left\nwait 2\n" + std::string(wait) + clicks, error)) << error;
+        return run_location_screen(screen, picture, code);
+    }
+    std::string trace() const { return platform.trace_text(); }
+    TeamRecord& team() { return g_teams[g_current_team]; }
+    bool traced(const std::string& s) const { return trace().find(s) != std::string::npos; }
+};
+
+std::string click_at(int32_t x, int32_t y) {
+    return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 8\n";
+}
+std::string click(const L::Rect& r) { return click_at((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2); }
+std::string area(int32_t a) {
+    const L::Box b = L::kAreaBoxes[a];
+    return click_at(b.x + b.w / 2, b.y + b.h / 2);
+}
+constexpr const char* kBoxYes = "wait 20\nclick 370 230\nwait 20\n";
+
+TEST(SponsorRooms, AFullStakeBooksAYearThatStartsOnLeavingAndCostsEachMidnight) {
+    SponsorScreens s;
+    ASSERT_EQ(list_contact_sponsors(), g_sponsor_row_count);
+    const int32_t first = g_sponsor_rows[0];
+    ASSERT_NE(first, 0);
+    // The knob dragged to the track's end, then the screen left.
+    const std::string end = click_at(L::kSliderMaxX + L::kSliderKnobW - 2, L::kContactRowY[0] + 12);
+    EXPECT_EQ(s.run(HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13, end + click(L::kRoomLeave)), 0);
+    const SponsorRecord& r = g_sponsors[first];
+    EXPECT_EQ(r.stake, 82);
+    EXPECT_EQ(r.contract_days, 365);
+    EXPECT_EQ(r.recruiting, 1);
+    const int32_t money = s.team().money, ledger = g_ledger[kLedgerRecruiting];
+    process_contracts_daily();
+    EXPECT_EQ(s.team().money, money - 1'500);
+    EXPECT_EQ(g_ledger[kLedgerRecruiting], ledger + 1'500);
+}
+
+TEST(SponsorRooms, CourtingLeadsToTheOfferOrToTheEngineContractFirst) {
+    SponsorScreens s;
+    list_contact_sponsors();
+    const int32_t first = g_sponsor_rows[0];
+    g_sponsors[first].mood = 2;
+    const std::string court = click_at(159, L::kContactRowY[0] + 25);
+    EXPECT_EQ(s.run(HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13, court + click(L::kContactsOffer)),
+              201);
+    EXPECT_EQ(g_courted_sponsor, first);
+    EXPECT_EQ(g_sponsors[first].contract_state, 2);
+
+    // Without an engine contract the offer waits: the box, and the room stays.
+    const int32_t engine = s.team().contract_slots[1];
+    s.team().contract_slots[1] = 0;
+    EXPECT_EQ(s.run(HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13,
+                    click(L::kContactsOffer) + kBoxYes + click(L::kRoomLeave)),
+              0);
+    EXPECT_TRUE(s.traced("contacts box First you should get / an engine contract. / ")) << s.trace();
+    s.team().contract_slots[1] = engine;
+}
+
+TEST(SponsorRooms, ASecondMainSponsorIsRefusedWithTheHoldersName) {
+    SponsorScreens s;
+    int32_t mains[2] = {}, n = 0;
+    for (int32_t i = 1; i <= kSponsorCount && n < 2; ++i)
+        if (g_sponsors[i].kind == kSponsorKindMainSponsor) mains[n++] = i;
+    ASSERT_EQ(n, 2);
+    g_sponsors[mains[0]].contract_state = 1;
+    g_advertising_areas[30][0] = mains[0];
+    g_advertising_areas[30][1] = kAreaHeld;
+    g_sponsors[mains[1]].mood = 2;
+    g_contacts_sort = kSortByName;
+    list_contact_sponsors();
+    int32_t at = 0;
+    while (g_sponsor_rows[at] != mains[1]) ++at;
+    // Scroll the second main sponsor into the first row, then court it.
+    std::string clicks;
+    for (int32_t i = 0; i < at; ++i) clicks += click(L::kContactsDown);
+    clicks += click_at(159, L::kContactRowY[0] + 25) + kBoxYes + click(L::kRoomLeave);
+    EXPECT_EQ(s.run(HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13, clicks), 0);
+    EXPECT_TRUE(s.traced(std::string("contacts box You have already / taken on ") + g_sponsors[mains[0]].name +
+                         " / as your main sponsor."))
+        << s.trace();
+    EXPECT_EQ(g_sponsors[mains[1]].contract_state, 0);
+}
+
+TEST(SponsorOfferScreen, PointingShowsTheClassAndASignedOfferHoldsTheAreas) {
+    SponsorScreens s;
+    list_contact_sponsors();
+    const int32_t sponsor = g_sponsor_rows[0];
+    SponsorRecord& r = g_sponsors[sponsor];
+    r.level = 1;
+    r.mood = 1;
+    ASSERT_EQ(court_sponsor(sponsor), Courting::courted);
+    g_race_number = 1;
+    const int32_t money = s.team().money, ledger = g_ledger[kLedgerContractFees];
+    const L::Box a7 = L::kAreaBoxes[7];
+    const std::string clicks = "move " + std::to_string(a7.x + 5) + " " + std::to_string(a7.y + 5) + "\nwait 10\n" +
+                               area(7) + click(L::kOfferNegotiate) + click(L::kOfferAccept);
+    EXPECT_EQ(s.run(HubScreen::sponsor_offer, rsc::sponsor_offer_picture, 201, clicks), g_previous_action);
+    EXPECT_TRUE(s.traced("palette 0x9C738B")) << s.trace();
+    EXPECT_TRUE(s.traced("offer class shown 5")) << s.trace();
+    EXPECT_TRUE(s.traced("offer area 7 0 -> 2")) << s.trace();
+    EXPECT_TRUE(s.traced("offer round 1")) << s.trace();
+    EXPECT_EQ(r.contract_state, 1);
+    EXPECT_EQ(r.annual_amount, 4'000'000);
+    EXPECT_EQ(s.team().money, money + 4'000'000 - 6'000);
+    EXPECT_EQ(g_ledger[kLedgerContractFees], ledger + 6'000);
+    EXPECT_EQ(advert_area_state(7), kAreaHeld);
+    EXPECT_EQ(advert_area_sponsor(7), sponsor);
+}
+
+TEST(SponsorOfferScreen, ADeclinedRenewalFromTheOverviewLeavesTheAreasAsTheyWere) {
+    SponsorScreens s;
+    const int32_t sponsor = sign_season_sponsor(5'000'000);
+    g_advertising_areas[20][0] = sponsor;
+    g_advertising_areas[20][1] = kAreaHeld;
+    int32_t before[57][2];
+    std::memcpy(before, g_advertising_areas, sizeof before);
+    // The overview's first row is renegotiated; its area given up and another taken.
+    const int32_t renew_y = L::kContractRowY[0] + L::kRenegotiateDy + L::kRenegotiateH / 2;
+    EXPECT_EQ(s.run(HubScreen::sponsor_contracts, rsc::sponsor_contracts_picture, 200,
+                    click_at(L::kRenegotiateX + 20, renew_y)),
+              201);
+    EXPECT_EQ(g_offer.renewal, 1);
+    EXPECT_EQ(g_courted_sponsor, sponsor);
+    EXPECT_EQ(s.run(HubScreen::sponsor_offer, rsc::sponsor_offer_picture, 201,
+                    area(20) + area(40) + click(L::kOfferNegotiate) + click(L::kOfferLeave)),
+              g_previous_action);
+    EXPECT_EQ(std::memcmp(before, g_advertising_areas, sizeof before), 0);
+    EXPECT_EQ(g_offer.renewal, 0);
+    EXPECT_EQ(g_sponsors[sponsor].contract_state, 1);
+}
+
+TEST(SponsorOfferScreen, TheAdvertisingAreasScreenNamesAnAreasHolder) {
+    SponsorScreens s;
+    const int32_t engine = s.team().contract_slots[1];
+    EXPECT_EQ(s.run(HubScreen::advertising_areas, rsc::advertising_areas_picture, 202,
+                    area(10) + "shot areas_holder.png\n" + area(40) + click(L::kAreasLeave)),
+              g_previous_action);
+    EXPECT_TRUE(s.traced("areas area 10 state 1 holder " + std::to_string(engine))) << s.trace();
+    EXPECT_TRUE(s.traced("areas area 40 state 0 holder 0")) << s.trace();
+}
+
+TEST(SponsorProgram, TheHeadquartersDoorLeadsThroughTheChoiceToTheContactsAndTheOffer) {
+    const fs::path dir = make_test_dir();
+    const fs::path root = make_game_root(dir);
+    const fs::path sc = dir / "sponsors.txt", t = dir / "sponsors-trace.txt", o = dir / "sponsors-out.txt";
+    write_text_file(sc, "wait_picture 0x4ED5DB\nwait 30\nclick 180 380\nwait_picture 0x356405\nwait 30\n"
+                        "click 390 249\nwait 10\nclick 438 282\nwait_picture 0x137CD1F\nwait 30\nclick 159 225\n"
+                        "wait 30\nclick 400 110\nwait_picture 0x13CE504\nwait 40\nclick 436 250\nwait 20\n"
+                        "click 470 454\nwait_picture 0x137CD1F\nwait 30\n");
+    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
+                            "' --script '" + sc.string() + "' --trace '" + t.string() +
+                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string trace = read_text_file(t);
+    EXPECT_NE(trace.find("screen 13 sponsor contacts 0x137CD1F"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("picture 0x13CE504"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("palette 0x9C738B"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("offer area 7 0 -> 2"), std::string::npos) << trace;
+}
+
+} // namespace
+
+namespace {
+
+std::string tab(int32_t kind) {
+    const int32_t y = L::kSupplierTabY[kind - 1] + L::kSupplierTabH / 2;
+    return click_at(L::kSupplierTabX + L::kSupplierTabW / 2, y);
+}
+
+TEST(SupplierContractScreen, AMaterialsSupplierSignsAtOnceIntoTheTeamsFourthSlot) {
+    SponsorScreens s;
+    s.team().contract_slots[4] = 0;
+    for (int32_t i = 1; i <= kSponsorCount; ++i)
+        if (g_sponsors[i].kind == kSponsorKindMaterials) g_sponsors[i].mood = 2;
+    const int32_t money = s.team().money, ledger = g_ledger[kLedgerContractFees];
+    EXPECT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
+                    tab(4) + click(L::kSupplierSelect) + "shot supplier_selected.png\n" + click(L::kSupplierSign) +
+                        click(L::kRoomLeave)),
+              0);
+    EXPECT_TRUE(s.traced("screen 11 supplier contract 0x73913A")) << s.trace();
+    const int32_t m = s.team().contract_slots[4];
+    ASSERT_NE(m, 0) << s.trace();
+    EXPECT_EQ(g_sponsors[m].kind, kSponsorKindMaterials);
+    EXPECT_EQ(g_sponsors[m].contract_state, 4);
+    EXPECT_EQ(g_ledger[kLedgerContractFees], ledger + 6'000);
+    EXPECT_EQ(s.team().money, money - 6'000);
+}
+
+TEST(SupplierContractScreen, ATyreSupplierIsNegotiatedOnTheCarAndLeftAfterARoundBreaksOff) {
+    SponsorScreens s;
+    s.team().contract_slots[2] = 0;
+    for (int32_t i = 1; i <= kSponsorCount; ++i)
+        if (g_sponsors[i].kind == kSponsorKindTyres) g_sponsors[i].mood = 2;
+    EXPECT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
+                    tab(2) + click(L::kSupplierSelect) + click(L::kSupplierOffer)),
+              203);
+    const int32_t supplier = g_courted_sponsor;
+    ASSERT_NE(supplier, 0);
+    g_screen_action = 11;   // entered from the contract screen
+    // Without a round the selection stays; with one the supplier breaks off.
+    EXPECT_EQ(s.run(HubScreen::supplier_offers, rsc::supplier_offers_picture, 203,
+                    area(30) + "shot supplier_offer.png\n" + click(L::kOfferLeave)),
+              11);
+    EXPECT_EQ(advert_area_state(30), kAreaSelected);
+    g_screen_action = 11;
+    EXPECT_EQ(s.run(HubScreen::supplier_offers, rsc::supplier_offers_picture, 203,
+                    click(L::kOfferNegotiate) + click(L::kOfferLeave)),
+              11)
+        << s.trace();
+    EXPECT_TRUE(s.traced("picture 0x144F24C")) << s.trace();
+    EXPECT_EQ(g_sponsors[supplier].broke_off, 1);
+    EXPECT_EQ(g_sponsors[supplier].mood, 5);
+    EXPECT_EQ(advert_area_state(30), kAreaFree);
+    EXPECT_EQ(g_courted_sponsor, 0);
+}
+
+} // namespace
