@@ -141,6 +141,7 @@ void paint_offer_screen() {
         lay_out_offer_hotspots();
     }
     for (int32_t i = kFirstHighlightElement; i < kFirstHighlightElement + L::kAreas; ++i) el(i).dirty = 1;
+    el(kAreaClassElement).dirty = 1;   // the repaint wiped its stars
     redraw_all_dirty_elements(75);
     present_screen();
     redraw_mouse_cursor();

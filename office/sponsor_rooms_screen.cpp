@@ -8,6 +8,7 @@
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
 #include "engine/element_placement.h"
+#include "engine/element_setters.h"
 #include "engine/frame_cycle.h"
 #include "engine/game_link.h"
 #include "engine/hotspots.h"
@@ -61,6 +62,8 @@ enum RoomId : int32_t {
 constexpr int32_t kContactsHotspots = 23;
 constexpr int32_t kContractsHotspots = 17;
 constexpr int32_t kElKnobFirst = 24;   // the three stake knobs
+constexpr int32_t kElDate = 27;
+constexpr int32_t kIdContactsDay = 18, kIdContactsMonth = 19, kIdContractsDay = 15, kIdContractsMonth = 16;
 constexpr uint8_t kBarColour = 87;
 constexpr uint8_t kMarkColour = 61;
 
@@ -110,6 +113,8 @@ void lay_out_contacts_hotspots() {
     set_sponsor_hotspot(kIdContactsUp, L::kContactsUp, 1);
     set_sponsor_hotspot(kIdContactsDown, L::kContactsDown, 1);
     set_sponsor_hotspot(kIdOffer, L::kContactsOffer, 1);
+    set_sponsor_hotspot(kIdContactsDay, L::kRoomDateDay, 1);
+    set_sponsor_hotspot(kIdContactsMonth, L::kRoomDateMonth, 1);
     for (int32_t k = 0; k < 4; ++k)
         rect_hotspot(kIdContactsSortFirst + k, L::kContactsSortX[k], L::kContactsSortY, L::kSortW, L::kSortH, 1);
 }
@@ -169,6 +174,8 @@ void lay_out_contracts_hotspots() {
     set_sponsor_hotspot(kIdContractsUp, L::kContractsUp, 1);
     set_sponsor_hotspot(kIdContractsDown, L::kContractsDown, 1);
     set_sponsor_hotspot(kIdAreas, L::kContractsAreas, 1);
+    set_sponsor_hotspot(kIdContractsDay, L::kRoomDateDay, 1);
+    set_sponsor_hotspot(kIdContractsMonth, L::kRoomDateMonth, 1);
 }
 
 void paint_contracts() {
@@ -198,10 +205,9 @@ void paint_room() {
     load_picture(g_work_buffer, kMainResourceFile, g_picture);
     if (g_contracts) paint_contracts();
     else paint_contacts();
-    char date[32];
-    std::snprintf(date, sizeof date, "%02d.%02d.%04d", g_date.day, g_date.month, g_date.year);
-    draw_sponsor_text(kSponsorLightColour, L::kRoomDate.x, L::kRoomDate.y, date);
     save_screen_background();
+    set_element_date(el(kElDate), g_date);
+    el(kElDate).dirty = 1;
     if (g_contracts) lay_out_contracts_hotspots();
     else lay_out_contacts_hotspots();
     redraw_all_dirty_elements(g_contracts ? 40 : 44);
@@ -224,6 +230,14 @@ void build_room(uint32_t picture, int32_t element_count, bool contracts) {
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), 255);
     const int32_t hotspots = contracts ? kContractsHotspots : kContactsHotspots;
     for (int32_t id = 1; id <= hotspots; ++id) make_click_area(el(id), id);
+    // The date: a click lets a day or a month pass (the date text answers its
+    // two hotspots itself).
+    make_click_area(el(contracts ? kIdContractsDay : kIdContactsDay), 255);
+    make_click_area(el(contracts ? kIdContractsMonth : kIdContactsMonth), 255);
+    ScreenElement& date = el(kElDate);
+    place_element(date, L::kRoomDate.x, L::kRoomDate.y, 1, 1);
+    make_date_advance_text(date, L::kRoomDate.w, 8, 6, contracts ? kIdContractsDay : kIdContactsDay,
+                           contracts ? kIdContractsMonth : kIdContactsMonth);
     g_sponsor_first_row = 0;
     find_courted_sponsor();
     relist();
@@ -261,6 +275,8 @@ void on_sponsor_contacts_click(ScreenElement* /*element*/, int32_t id) {
     case kIdLeave2: done(0); return;
     case kIdTabRecruiting: break;
     case kIdTabMaintenance: done(by_location(200, 200, 110)); return;
+    case kIdContactsDay:
+    case kIdContactsMonth: relist(); break;
     case kIdContactsUp:
         if (g_sponsor_first_row > 0) --g_sponsor_first_row;
         break;
@@ -313,6 +329,8 @@ void on_sponsor_contracts_click(ScreenElement* /*element*/, int32_t id) {
     case kIdLeave2: done(0); return;
     case kIdTabRecruiting: done(by_location(14, 13, 105)); return;
     case kIdTabMaintenance: return;
+    case kIdContractsDay:
+    case kIdContractsMonth: relist(); break;
     case kIdContractsUp:
         if (g_sponsor_first_row <= 0) return;
         --g_sponsor_first_row;

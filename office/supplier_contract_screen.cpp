@@ -9,6 +9,7 @@
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
 #include "engine/element_placement.h"
+#include "engine/element_setters.h"
 #include "engine/fonts.h"
 #include "engine/frame_cycle.h"
 #include "engine/game_link.h"
@@ -66,6 +67,8 @@ constexpr int32_t kHotspots = 30;
 constexpr int32_t kElKind = 28;
 constexpr int32_t kElButtons = 29;   // select, promise, offer, end, sign at 29..33
 constexpr int32_t kElPanel = 34;
+constexpr int32_t kElDate = 35;
+constexpr int32_t kIdDay = 14, kIdMonth = 15;
 constexpr int32_t kMaterials = 4;
 constexpr int32_t kDescriptionWidth = 320;
 
@@ -130,6 +133,8 @@ void lay_out_hotspots(const ButtonStates& b) {
     rect_hotspot(kIdNext, L::kSupplierNext, closed);
     rect_hotspot(kIdPeriodUp, L::kSupplierPeriodUp, closed);
     rect_hotspot(kIdPeriodDown, L::kSupplierPeriodDown, closed);
+    rect_hotspot(kIdDay, L::kRoomDateDay, closed);
+    rect_hotspot(kIdMonth, L::kRoomDateMonth, closed);
     for (int32_t k = 0; k < 4; ++k)
         rect_hotspot(kIdTabFirst + k,
                      {L::kSupplierTabX, L::kSupplierTabY[k], L::kSupplierTabX + L::kSupplierTabW - 1,
@@ -195,12 +200,12 @@ void paint_supplier_screen() {
         std::snprintf(s, sizeof s, "%d races, %d points", g_supplier.promise.races, g_supplier.promise.points);
         draw_sponsor_text(kSponsorTextColour, 30, 318, s);
     }
-    std::snprintf(s, sizeof s, "%02d.%02d.%04d", g_date.day, g_date.month, g_date.year);
-    draw_sponsor_text(kSponsorLightColour, L::kRoomDate.x, L::kRoomDate.y, s);
     constexpr int32_t kKindFrame[5] = {0, 1, 4, 3, 2};
     make_static_image(el(kElKind));
     place_element(el(kElKind), 114, 56, kKindFrame[std::clamp(g_supplier.kind, 1, 4)], 1);
     save_screen_background();
+    set_element_date(el(kElDate), g_date);
+    el(kElDate).dirty = 1;
     const ButtonStates b = button_states();
     show_button(0, L::kSupplierSelect, b.select);
     show_button(1, L::kSupplierPromise, b.promise);
@@ -237,6 +242,13 @@ void build_supplier_contract(uint32_t picture, int32_t element_count) {
     load_sprite_set(el(kElKind), rsc::supplier_kind_pictures, 0);
     for (int32_t k = 0; k < 5; ++k) load_sprite_set(el(kElButtons + k), rsc::supplier_buttons, 0);
     load_sprite_set(el(kElPanel), rsc::supplier_promise_panel, 0);
+    // The date: a click lets a day or a month pass (the date text answers its
+    // two hotspots itself).
+    make_click_area(el(kIdDay), 255);
+    make_click_area(el(kIdMonth), 255);
+    ScreenElement& date = el(kElDate);
+    place_element(date, L::kRoomDate.x, L::kRoomDate.y, 1, 1);
+    make_date_advance_text(date, L::kRoomDate.w, 8, 6, kIdDay, kIdMonth);
     if (!g_supplier.offer_accepted) g_offer.period = 1;
     build_supplier_list(std::clamp(g_supplier.kind, 1, 4));
     refresh_answer();
@@ -295,6 +307,12 @@ void on_supplier_contract_click(ScreenElement* /*element*/, int32_t id) {
     }
     case kIdPeriodUp:
     case kIdPeriodDown: step_supplier_period(id == kIdPeriodUp ? 1 : -1); break;
+    case kIdDay:
+    case kIdMonth:
+        // Time passed: the selection goes and the list is read again.
+        clear_supplier_selection();
+        build_supplier_list(g_supplier.kind);
+        break;
     case kIdPromiseCancel:
         g_panel_open = false;
         g_supplier.promised = 0;

@@ -217,6 +217,11 @@ void leave_to(int32_t state) {
 // The exit door and the right button: the rest of the session runs
 // without the player; before the race the garage leaves for the race.
 void leave_garage() {
+    // The race goes on at the pit wall: back to it, nothing to confirm.
+    if (!g_runs_session && g_weekend_session == 6 && g_race_started && !g_session_over) {
+        leave_to(1);
+        return;
+    }
     if (!g_runs_session) {
         // Before the race the start is confirmed on the way out: the
         // questions, the weights, the fuel; then the race (or the next
@@ -357,7 +362,7 @@ void run_garage_session_screen(int32_t element_count) {
     g_active_leave_flag = &g_garage_leave;
     g_weekend_screen_request = 0;
     g_timer_paused = 0;
-    uint8_t was_pressed = 0;
+    uint8_t was_pressed = 0, was_right = g_right_pressed;
     while (!g_garage_leave && !g_session_over && !g_quit_requested && !plat::quit_requested() && !g_weekend_left &&
            !g_weekend_over) {
         g_location_hit = hit_test_location_hotspots(20);
@@ -366,7 +371,9 @@ void run_garage_session_screen(int32_t element_count) {
         if (g_left_pressed && !was_pressed) on_garage_click(g_mouse_x, g_mouse_y);
         was_pressed = g_left_pressed;
         // The right button leaves at once, as on the other weekend screens.
-        if (g_right_pressed && !g_garage_leave) leave_garage();
+        // A right button still held from the screen before does not count.
+        if (g_right_pressed && !was_right && !g_garage_leave) leave_garage();
+        was_right = g_right_pressed;
         // A sub-screen the panel bar asked for; the session stays live.
         if (!g_garage_leave && take_panel_bar_request()) {
             g_return_screen = 6;

@@ -262,6 +262,9 @@ void run_pit_stop_screen(int32_t element_count) {
     }
     g_pit_stop_running = 1;
     CarSlot& car = g_car_slots[g_car];
+    // The screen shows the car's own team (its colours), whoever's turn it is.
+    const int32_t turn_team = g_current_team;
+    if (car.owner_team >= 1 && car.owner_team <= kTeamCount) g_current_team = car.owner_team;
     const int32_t saved_globals = g_global_element_count;
     g_global_element_count = 0;   // the weekend panel bar is not shown
     g_screen_element_count = element_count;
@@ -336,5 +339,6 @@ void run_pit_stop_screen(int32_t element_count) {
     g_active_leave_flag = outer;
     finish_stop();
     g_global_element_count = saved_globals;
+    g_current_team = turn_team;
     g_pit_stop_running = 0;
 }

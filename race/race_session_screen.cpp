@@ -94,6 +94,8 @@ int32_t g_leave = 0;
 int32_t g_session_live = 0;
 int32_t g_held_frames = 0;
 uint8_t g_was_pressed = 0;
+// The right button counts when pressed on this screen, not held from the last.
+uint8_t g_was_right = 0;
 bool g_dragging_knob = false;
 int32_t g_own_entries[2] = {-1, -1};
 ScreenElement g_start_numbers{};
@@ -131,11 +133,15 @@ const char* session_name() {
     return g_test_session_flag && g_weekend_session == 1 ? "Test run" : "Training";
 }
 
-int32_t knob_frame() { return std::clamp((g_sim_speed - kSpeedSlowestX) / 28 + 1, 1, 9); }
+// Where the speed knob stands; the simulation's speed follows it every
+// frame except while a film plays (the slowest then, the knob staying put).
+int32_t g_knob_speed = kSpeedSlowestX;
+
+int32_t knob_frame() { return std::clamp((g_knob_speed - kSpeedSlowestX) / 28 + 1, 1, 9); }
 
 void place_knob() {
     ScreenElement& k = el(kKnob);
-    move_element(k, std::clamp(g_sim_speed, kSpeedSlowestX, kSpeedFastestX), kSpeedKnobY);
+    move_element(k, std::clamp(g_knob_speed, kSpeedSlowestX, kSpeedFastestX), kSpeedKnobY);
     k.frame = knob_frame();
     k.dirty = 1;
 }
@@ -233,7 +239,8 @@ void draw_race_session_screen(int32_t n) {
     if (!in_race()) el(kLeaderToggleEl).hidden = kHiddenNotDrawn;
     load_sprite_set(el(kKnob), rsc::session_speed_slider, 0);
     make_picture_element(el(kKnob));
-    place_element(el(kKnob), std::clamp(g_sim_speed, kSpeedSlowestX, kSpeedFastestX), kSpeedKnobY, knob_frame(), 1);
+    g_knob_speed = std::clamp(g_sim_speed, kSpeedSlowestX, kSpeedFastestX);
+    place_element(el(kKnob), g_knob_speed, kSpeedKnobY, knob_frame(), 1);
     make_track_map_display(el(kMapEl), kMapBox.x, kMapBox.y, kMapBox.w, kMapBox.h, 0, g_own_entries[0],
                            g_own_entries[1], 5);
     place_text(kTimeOfDayEl, kTimeOfDayBox, kStyleDLeft);
@@ -375,7 +382,8 @@ void scroll_list(int32_t delta) {
 void on_race_session_click(int32_t x, int32_t y, bool fresh) {
     if (g_dragging_knob || (fresh && kSpeedGroove.contains(x, y))) {
         g_dragging_knob = true;
-        g_sim_speed = std::clamp(x - kSpeedKnobWidth / 2, kSpeedSlowestX, kSpeedFastestX);
+        g_knob_speed = std::clamp(x - kSpeedKnobWidth / 2, kSpeedSlowestX, kSpeedFastestX);
+        g_sim_speed = g_knob_speed;
         place_knob();
         return;
     }
@@ -419,17 +427,6 @@ void toggle_overtaking_films() {
     plat::trace("session", "%s", g_caption_text);
 }
 
-// The right button: the rest of the session runs without being shown.
-void finish_unseen() {
-    plat::trace("session", "%d runs to its end unseen", g_weekend_session);
-    g_running_unseen = true;
-    while (!g_session_over && !plat::quit_requested()) {
-        run_session_step();
-        g_clip_request = 0;
-    }
-    g_running_unseen = false;
-}
-
 void run_frame() {
     g_location_hit = hit_test_location_hotspots(20);
     run_frame_housekeeping(kRaceSessionElements, 31);
@@ -444,14 +441,17 @@ void run_frame() {
         g_return_screen = 1;
         g_leave = 1;
     }
-    if (g_right_pressed && !g_leave) {
-        finish_unseen();
+    // The right button leaves the pit wall for the team's garage; the
+    // session stays live and goes on when the player comes back.
+    const bool right = g_right_pressed && !g_was_right;
+    g_was_right = g_right_pressed;
+    if (right && !g_leave) {
+        g_return_screen = 1;
+        leave_to(6);
+        plat::trace("session", "%d left for the garage", g_weekend_session);
         return;
     }
-    if (g_clip_running && g_sim_speed != kSlowestSimSpeed) {
-        g_sim_speed = kSlowestSimSpeed;
-        place_knob();
-    }
+    g_sim_speed = g_clip_running ? kSlowestSimSpeed : g_knob_speed;
     if (!g_leave) run_race_session_steps();
     toggle_overtaking_films();
     open_requested_film();
@@ -459,7 +459,13 @@ void run_frame() {
         g_clip_timer -= kTrackStatePeriod;
         // The day's weather change is checked whether or not the monitor is
         // drawn, so a run without a window changes it at the same moments.
+        const int32_t weather = g_weather;
         update_weather_change(weather_panel_slot(g_date.time_of_day, 1, kWeatherSlots - 1));
+        // A change of the weather slows the race down: the knob goes with it.
+        if (g_weather != weather && g_sim_speed == kSlowestSimSpeed) {
+            g_knob_speed = kSlowestSimSpeed;
+            place_knob();
+        }
         if (!g_clip_running) g_track_state_dirty = 1;
     }
     if (g_track_state_dirty && !g_clip_running) el(kTrackStateEl).dirty = 1;
@@ -571,6 +577,7 @@ void run_race_session_screen(int32_t element_count) {
 
     g_leave = 0;
     g_was_pressed = g_left_pressed;
+    g_was_right = g_right_pressed;
     g_dragging_knob = false;
     int32_t* const outer = g_active_leave_flag;
     g_active_leave_flag = &g_leave;

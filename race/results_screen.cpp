@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "content/resources.h"
 #include "engine/blitters.h"
@@ -27,6 +28,7 @@
 #include "engine/waits.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
+#include "race/row_reveal.h"
 #include "race/session_results.h"
 #include "race/sim_words.h"
 #include "race/track_path.h"
@@ -53,6 +55,13 @@ constexpr int32_t kInert = 255;
 constexpr int32_t kTextWidth = 155;
 // Elements: the session's title, the track's plan, three lines per place.
 constexpr int32_t kTitle = 1, kTrackPlan = 2, kLines = 3;
+// The table's area and how it rolls in: a band of rows every tick, more
+// while the left button is held.
+constexpr int32_t kReveal = kResultsElements;
+constexpr struct {
+    int32_t x, y, w, h;
+} kTableBox = {150, 6, 490, 440};
+constexpr int32_t kTableRevealPeriod = 1, kTableRevealRows = 4, kTableRevealFastRows = 16;
 static_assert(kLines + 3 * kResultRows - 1 < kResultsElements);
 
 char g_texts[kResultsElements + 1][48];
@@ -162,19 +171,45 @@ int32_t run_results_screen(uint32_t picture, int32_t action) {
     reset_mouse_state();
     draw_results_screen(picture, kResultsElements);
     g_help_hotspot_count = 0;   // the right button leaves; it opens no help
+    // The table goes into the background; the board shows without it and
+    // the table rolls into view row band by row band.
+    static uint8_t plain[kScreenBytes];
+    std::memcpy(plain, g_background_buffer, sizeof plain);
     for (int32_t i = 1; i <= kResultsElements; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
     redraw_dirty_screen_elements(kResultsElements);
+    std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
+    clear_all_element_dirty_flags();
+    ScreenElement& reveal = el(kReveal);
+    reveal = ScreenElement{};   // words only: no behaviour, nothing drawn
+    start_row_reveal(reveal, kTableBox.x, kTableBox.y, kTableBox.w, kTableBox.h, kTableRevealPeriod, kTableRevealRows);
+    for (int32_t row = kTableBox.y; row < kTableBox.y + kTableBox.h; ++row)
+        std::memcpy(g_work_buffer + row * kScreenWidth + kTableBox.x, plain + row * kScreenWidth + kTableBox.x,
+                    static_cast<size_t>(kTableBox.w));
     present_screen();
     redraw_mouse_cursor();
     load_palette(g_current_palette, kMainResourceFile, rsc::race_weekend_palette);
     fade_in_palette(kFadeStep);
     g_timer_paused = 0;
     plat::trace("weekend-screen", "%d results of session %d", action, g_session_shown);
+    uint8_t was_left = g_left_pressed, was_right = g_right_pressed;
     while (!g_screen_done && !g_quit_requested && !plat::quit_requested()) {
         run_frame_housekeeping(kResultsElements, 31);
         ++g_frame_counter;
+        const bool left = g_left_pressed && !was_left, right = g_right_pressed && !was_right;
+        was_left = g_left_pressed;
+        was_right = g_right_pressed;
+        if (reveal.param[kRevealDone]) {
+            // Shown whole: a click leaves.
+            if (left || right) g_screen_done = 1;
+        } else if (right) {
+            finish_row_reveal(reveal);
+            g_screen_done = 1;
+        } else {
+            // A held left button rolls the table in faster.
+            reveal.param[kRevealStep] = g_left_pressed ? kTableRevealFastRows : kTableRevealRows;
+            reveal_rows_upward(reveal);
+        }
         render_screen_elements(kResultsElements);
-        if (g_left_pressed || g_right_pressed) g_screen_done = 1;
         wait_timer_tick();
     }
     g_timer_paused = 1;

@@ -112,6 +112,22 @@ TEST(SponsorRooms, AFullStakeBooksAYearThatStartsOnLeavingAndCostsEachMidnight) 
     EXPECT_EQ(g_ledger[kLedgerRecruiting], ledger + 1'500);
 }
 
+TEST(SponsorRooms, TheDateLetsADayPassAndTheBookedCampaignStartsAtItsMidnight) {
+    SponsorScreens s;
+    list_contact_sponsors();
+    const int32_t first = g_sponsor_rows[0];
+    const GameDate before = g_date;
+    const int32_t ledger = g_ledger[kLedgerRecruiting];
+    const std::string end = click_at(L::kSliderMaxX + L::kSliderKnobW - 2, L::kContactRowY[0] + 12);
+    EXPECT_EQ(s.run(HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13,
+                    end + click(L::kRoomDateDay) + click(L::kRoomLeave)),
+              0);
+    EXPECT_EQ(g_date.day, before.day + 1) << s.trace();
+    EXPECT_EQ(g_sponsors[first].recruiting, 1);
+    EXPECT_EQ(g_sponsors[first].recruiting_days_total, 365) << "started once, at the midnight";
+    EXPECT_EQ(g_ledger[kLedgerRecruiting], ledger + 1'500) << "one day's cost (the leaders spend too)";
+}
+
 TEST(SponsorRooms, CourtingLeadsToTheOfferOrToTheEngineContractFirst) {
     SponsorScreens s;
     list_contact_sponsors();

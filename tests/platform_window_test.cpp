@@ -337,9 +337,11 @@ TEST(PlatformWindow, TheStartMenuInAWindowIsTheHeadlessOne) {
     const std::filesystem::path headless_root = make_game_root(dir / "headless");
     const std::filesystem::path window_root = make_game_root(dir / "window");
     // The menu has settled long before the shots, so a window run slowed by
-    // a loaded machine still shows the finished menu.
-    write_text_file(dir / "headless.txt", std::string(kStartMenuIn) + "wait 400\nshot headless.png\n");
-    write_text_file(dir / "window.txt", std::string(kStartMenuIn) + "wait 400\nwindow_shot window.png\nquit\n");
+    // a loaded machine still shows the finished menu: the entries slide in
+    // frame by frame, and a sanitizer build on a busy machine was seen
+    // mid-slide after 4 seconds.
+    write_text_file(dir / "headless.txt", std::string(kStartMenuIn) + "wait 1200\nshot headless.png\n");
+    write_text_file(dir / "window.txt", std::string(kStartMenuIn) + "wait 1200\nwindow_shot window.png\nquit\n");
     pid_t headless = spawn({KORVANTA_BINARY, "--headless", "--root", headless_root.string(), "--script",
                             (dir / "headless.txt").string(), "--shots", dir.string(), "NOVIDEO"},
                            {}, (dir / "headless.log").string());

@@ -77,7 +77,7 @@ TEST_F(GarageSessionWeekend, QualifyingRunsItsHourThenTheResultsFollow) {
              "wait_picture 0x6FFD28\nwait 40\n";
     }
     s += "click 470 50\nwait_picture 0xDB01C8\nwait 40\nshot garage.png\nclick 413 350\n";
-    s += "wait_picture 0x761B3B 200000\nwait 40\nshot results.png\nquit\n";
+    s += "wait_picture 0x761B3B 200000\nwait 40\nshot results_rolling.png\nwait 120\nshot results.png\nquit\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
     g_game_state = kStateRaceWeekend;

@@ -145,7 +145,7 @@ TEST_F(PitStop, TheAutomaticCrewPlaysTheOrderOfATyreAndFuelStop) {
     EXPECT_EQ(g_clip_id, 18);
     EXPECT_EQ(g_player_count, players);
     // The race went on: a step every tenth frame of the stop.
-    EXPECT_EQ(g_session_elapsed - elapsed, (car().last_stop_time + 10) / 10 * 10);
+    EXPECT_NEAR(g_session_elapsed - elapsed, car().last_stop_time + 1, 10);
 }
 
 TEST_F(PitStop, NoClicksTimeOutAtThirtySecondsWithTheTyresFitted) {

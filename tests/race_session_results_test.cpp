@@ -11,7 +11,9 @@
 #include "engine/random.h"
 #include "engine/timer.h"
 #include "engine_input_support.h"
+#include "engine/video.h"
 #include "race/race_weekend.h"
+#include "race/row_reveal.h"
 #include "race/screen_words.h"
 #include "race/session_clock.h"
 #include "race/session_results.h"
@@ -149,6 +151,41 @@ TEST_F(ResultsBooking, WinnerAheadOfAllLappedCarsKeepsHisLaps) {
     EXPECT_EQ(g_car_slots[winner].lap, 51);
     EXPECT_EQ(g_car_slots[g_result_order[1]].lap, 49);
     EXPECT_STREQ(g_result_rows[1].text, "2 laps");
+}
+
+
+// The results' table rolls into view from the top: a band of rows every
+// period-th call, the rows below still plain until their band comes; the
+// right button shows the rest at once.
+TEST(ResultsReveal, BandsComeFromTheTopUntilTheTableIsShownWhole) {
+    InputScreen screen;
+    std::fill(g_background_buffer, g_background_buffer + kScreenBytes, uint8_t{7});
+    std::fill(g_work_buffer, g_work_buffer + kScreenBytes, uint8_t{0});
+    auto shown_rows = [] {
+        int32_t rows = 0;
+        for (int32_t y = 100; y < 135; ++y) rows += g_work_buffer[y * kScreenWidth + 250] == 7;
+        return rows;
+    };
+    ScreenElement e{};
+    start_row_reveal(e, 200, 100, 100, 35, 2, 10);
+    const int32_t expected[] = {0, 10, 10, 20, 20, 30, 30, 35};
+    for (int32_t call = 0; call < 8; ++call) {
+        EXPECT_EQ(e.param[kRevealDone], 0) << call;
+        reveal_rows_upward(e);
+        EXPECT_EQ(shown_rows(), expected[call]) << call;
+    }
+    EXPECT_EQ(e.param[kRevealDone], 1);
+    EXPECT_EQ(g_work_buffer[99 * kScreenWidth + 250], 0) << "above the area";
+    EXPECT_EQ(g_work_buffer[135 * kScreenWidth + 250], 0) << "below the area";
+    EXPECT_EQ(g_work_buffer[110 * kScreenWidth + 199], 0) << "left of the area";
+    // Finished early: the rest at once.
+    std::fill(g_work_buffer, g_work_buffer + kScreenBytes, uint8_t{0});
+    start_row_reveal(e, 200, 100, 100, 35, 1, 10);
+    reveal_rows_upward(e);
+    EXPECT_EQ(shown_rows(), 10);
+    finish_row_reveal(e);
+    EXPECT_EQ(shown_rows(), 35);
+    EXPECT_EQ(e.param[kRevealDone], 1);
 }
 
 } // namespace

@@ -126,12 +126,15 @@ TEST_F(RaceSessionWeekend, RainAtTheStartOffersRainTyresOnce) {
 }
 
 // The weekend up to race day, the race on the screen: the start film, F4,
-// the fastest speed, then the right button lets the rest run unseen; the
+// the fastest speed, a visit to the garage by the right button and back; the
 // race ends once and its results follow.
 TEST_F(RaceSessionWeekend, TheRaceRunsOnTheScreenAndEndsInTheResults) {
     const std::string right = "wait 40\nclick 320 240 right\n";
     std::string s = weekend_to_race_script() + "wait 40\nshot race_start.png\n";
-    s += "wait 1500\nkey 0x3E\nwait 20\nshot race_session.png\nclick 426 19\nwait 300\n" + right;
+    // The right button leaves for the garage; its exit door goes back to the
+    // pit wall, where the fastest speed runs the race to its end.
+    s += "wait 1500\nkey 0x3E\nwait 20\nshot race_session.png\n" + right + "wait_picture 0xDB01C8\n" + right;
+    s += "wait_picture 0xD81D26\nwait 40\nclick 426 19\n";
     s += "wait_picture 0x3900000 400000\nwait 400\nclick 320 240\nwait_picture 0x761B3B\n" + right + "wait 100\nquit\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
@@ -141,6 +144,8 @@ TEST_F(RaceSessionWeekend, TheRaceRunsOnTheScreenAndEndsInTheResults) {
     EXPECT_NE(t.find("session 6 begins"), std::string::npos) << t;
     EXPECT_NE(t.find("session film 19 m25a"), std::string::npos) << t;
     EXPECT_NE(t.find("session Overtaking film off"), std::string::npos) << t;
+    EXPECT_NE(t.find("session 6 left for the garage"), std::string::npos) << t;
+    EXPECT_EQ(count_of(t, "session 6 begins"), 1) << t;
     EXPECT_EQ(count_of(t, "session 6 ends at session time"), 1) << t;
     EXPECT_EQ(count_of(t, "race-evaluation race"), 1) << t;
     EXPECT_NE(t.find("weekend-screen 113"), std::string::npos) << t;

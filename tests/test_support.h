@@ -101,8 +101,8 @@ constexpr const char* kStartMenuEditors = "wait_picture 0xA76D4D\nwait 130\nclic
 // qualifying's results) left the same way, the overview the hub opens by
 // itself answered "no" to its switch question and left with the right
 // button; then the race from the garage, whose start asks about the
-// unfinished tactics (yes), the race session screen (whose right button
-// lets the race run to its end unseen), the technical inspection (the
+// unfinished tactics (yes), the race session screen (its speed slider at
+// the fastest until the race ends), the technical inspection (the
 // settings' screen switch is on) and the race results. The race's notices
 // at the site follow it.
 constexpr const char* kAnswerNo = "wait 40\nclick 264 230\n";
@@ -122,7 +122,8 @@ inline std::string weekend_to_race_script() {
 inline std::string weekend_script() {
     const std::string right = "wait 40\nclick 320 240 right\n";
     // The technical inspection's checks run their course; a click leaves.
-    return weekend_to_race_script() + right + "wait_picture 0x3900000\nwait 400\nclick 320 240\n" +
+    // The race at the fastest speed to its end.
+    return weekend_to_race_script() + "wait 40\nclick 426 19\nwait_picture 0x3900000 400000\nwait 400\nclick 320 240\n" +
            "wait_picture 0x761B3B\n" + right;
 }
 
