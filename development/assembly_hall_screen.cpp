@@ -5,6 +5,7 @@
 
 #include "content/resources.h"
 #include "development/car_workshop.h"
+#include "development/engine_bench_screen.h"
 #include "development/workshop_layout.h"
 #include "development/workshop_screens.h"
 #include "engine/cursor.h"
@@ -207,11 +208,11 @@ int32_t run_car_screen(int32_t request) {
     case kSetupRequest: return run_location_screen(HubScreen::car_setup, rsc::car_setup_picture, kSetupRequest);
     case kTyreSetsRequest: return run_location_screen(HubScreen::tyre_sets, rsc::tyres_picture, kTyreSetsRequest);
     case kDeveloperRequest: return run_location_screen(HubScreen::developer, rsc::developer_bg, kDeveloperRequest);
-    case 107:
-        // Standing in until the engine test bench is built: nothing opens,
-        // back to the screen that asked.
-        plat::trace("development", "run_car_screen %d (stand-in)", request);
-        return 0;
+    case kRequestEngineTestBench: {
+        // The bench on the current car; its way back to the hall ends the chain.
+        const int32_t next = run_engine_test_bench(rsc::bench_picture, g_setup_car);
+        return next == kBenchBackToHall ? 0 : next;
+    }
     default: return 0;
     }
 }

@@ -1,16 +1,21 @@
-// The development screens' renderers: the least their elements need until
-// the screens that own them are built (the leaders' slider converts no
-// setting).
+// The development screens' renderers.
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
+#include "development/leader_settings.h"
 #include "development/part_datasheet.h"
 #include "development/renderers.h"
+#include "engine/behaviours.h"
 #include "engine/element_paint.h"
-#include "engine/game_link.h"
 #include "engine/element_placement.h"
+#include "engine/game_link.h"
+#include "engine/text.h"
 #include "engine/video.h"
 
 namespace {
+
+constexpr int32_t kValueMargin = 8, kValueHeight = 12, kValueInk = 30, kValueStyle = 12;
 
 int32_t share(int32_t width, int32_t fraction) {
     return static_cast<int32_t>(static_cast<int64_t>(width) * fraction / 100000);
@@ -33,15 +38,30 @@ void move_leaders_slider(ScreenElement& e) {
     const int32_t knob = e.param[0];
     if (knob < 1 || knob >= kScreenElementCount) return;
     ScreenElement& k = g_screen_elements[knob];
+    // The knob's old place from the background first, so no trail is left.
+    restore_element_rect(k);
     move_element(k, e.x + e.param[1], e.y + e.param[2]);
     draw_element_guarded(g_work_buffer, k);
 }
 
 void draw_leaders_slider(ScreenElement& e) {
-    ScreenElement knob = e;
-    knob.y = e.param[8];
-    if (area_inside(element_area(knob), {e.x, e.param[0], e.width, e.param[1] - e.param[0] + e.height}))
-        draw_element_guarded(g_work_buffer, knob);
+    const int32_t top = e.param[0], bottom = e.param[1];
+    const int32_t knob_w = e.param[5] > 0 ? e.param[5] : e.width, knob_h = e.param[6] > 0 ? e.param[6] : e.height;
+    const int32_t knob_y = std::clamp(e.param[8], top, bottom);
+    // The whole column with the value below it, then the knob at its height.
+    const PaintArea column{e.x - kValueMargin, top, knob_w + 2 * kValueMargin, bottom - top + knob_h + kValueHeight};
+    restore_screen_area(column.x, column.y, column.width, column.height);
+    ScreenElement k = e;
+    k.y = knob_y;
+    k.width = k.rect_width = knob_w;
+    k.height = k.rect_height = knob_h;
+    draw_element_guarded(g_work_buffer, k);
+    g_leader_settings.fuel_knob = knob_y;
+    g_leader_settings.fuel_value = leader_fuel_value(knob_y);
+    char text[12];
+    std::snprintf(text, sizeof text, "%d", g_leader_settings.fuel_value);
+    draw_text_coloured(kValueInk, column.x, bottom + knob_h + 2, column.width, text, kValueStyle, 0, 0);
+    present_screen_area(column.x, column.y, column.width, column.height);
 }
 
 void install_development_renderers() {

@@ -4,6 +4,7 @@
 
 #include "development/design_office_screen.h"
 #include "development/factory_screen.h"
+#include "development/leaders_screen.h"
 #include "development/parts_store_screen.h"
 #include "development/workshop_screens.h"
 #include "world/location_loops.h"
@@ -27,4 +28,5 @@ void install_development_screens() {
     install_design_office_screen();
     install_parts_store_screen();
     install_factory_screen();
+    install_leaders_screen();
 }

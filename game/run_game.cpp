@@ -17,6 +17,7 @@
 #include "office/screens.h"
 #include "office/services.h"
 #include "race/clock_hooks.h"
+#include "race/engine_rule_services.h"
 #include "race/technical_inspection.h"
 #include "race/race_link.h"
 #include "race/car_screen_chain.h"
@@ -78,6 +79,7 @@ void install_game_hooks() {
     install_editors_services();
     install_race_services();
     install_inspection_checks();
+    install_engine_rule_services();
     // The 3D race view: the scene's services and its link with the simulation.
     install_view3d_services();
     install_race_view_link();

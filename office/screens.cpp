@@ -19,7 +19,7 @@
 #include "world/screen_runners.h"
 
 void install_office_screens() {
-    for (HubScreen s : {HubScreen::section_leaders, HubScreen::team_morale, HubScreen::buildings})
+    for (HubScreen s : {HubScreen::team_morale, HubScreen::buildings})
         install_screen_runner(s, run_placeholder_screen);
     install_merchandising_screen();
     install_negotiation_screen();

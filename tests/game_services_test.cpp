@@ -12,6 +12,7 @@
 #include "world/contracts.h"
 #include "world/development_services.h"
 #include "world/editor_services.h"
+#include "world/engine_rule_services.h"
 #include "world/inspection_services.h"
 #include "world/new_game_services.h"
 #include "world/office_services.h"
@@ -55,6 +56,7 @@ TEST(GameServices, EverySlotOfEveryTableIsFilledOnceTheHooksAreInstalled) {
     EXPECT_EQ(empty_slots(g_part_preview_services), "") << "part preview";
     EXPECT_EQ(empty_slots(g_race_evaluation_services), "") << "race evaluation";
     EXPECT_EQ(empty_slots(g_contract_services), "") << "contracts";
+    EXPECT_EQ(empty_slots(g_engine_rule_services), "") << "engine rules";
 }
 
 // The short list of slots the program runs with empty because their Parts

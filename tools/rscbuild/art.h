@@ -109,6 +109,14 @@ writers::Bytes make_design_office_art(const CatalogueEntry& e, size_t budget);
 bool is_design_view_art(const std::string& name);
 writers::Bytes make_design_view_art(const CatalogueEntry& e, size_t budget);
 
+// The engine test bench: picture, buttons, knob, bar.
+bool is_engine_bench_art(const std::string& name);
+writers::Bytes make_engine_bench_art(const CatalogueEntry& e, size_t budget);
+
+// The section leaders' screen: picture, switches, keys, knobs, covers.
+bool is_leaders_art(const std::string& name);
+writers::Bytes make_leaders_art(const CatalogueEntry& e, size_t budget);
+
 // The parts store's room with its tyre counter.
 bool is_parts_store_art(const std::string& name);
 writers::Bytes make_parts_store_art(const CatalogueEntry& e, size_t budget);

@@ -76,6 +76,8 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (is_design_view_art(e.name)) return make_design_view_art(e, budget);
     if (is_parts_store_art(e.name)) return make_parts_store_art(e, budget);
     if (is_factory_art(e.name)) return make_factory_art(e, budget);
+    if (is_leaders_art(e.name)) return make_leaders_art(e, budget);
+    if (is_engine_bench_art(e.name)) return make_engine_bench_art(e, budget);
     if (is_notice_art(e.name)) return make_notice_art(e, budget);
     if (is_transporter_art(e.name)) return make_transporter_art(e, budget);
     if (is_weekend_art(e.name)) return make_weekend_art(e, budget);

@@ -1,0 +1,434 @@
+#include "development/engine_bench_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "content/resources.h"
+#include "development/engine_bench.h"
+#include "development/engine_bench_layout.h"
+#include "development/part_repair.h"
+#include "engine/behaviours.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_paint.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/format.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/message_box.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sound_effects.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "world/game_clock.h"
+#include "world/locations.h"
+#include "world/part_tables.h"
+#include "world/world_tables.h"
+
+namespace {
+
+namespace L = engine_bench_layout;
+
+constexpr int32_t kElements = 30;
+constexpr int32_t kHotspots = 20;
+constexpr int32_t kInert = 255;
+constexpr int32_t kTextInk = 30;
+constexpr int32_t kStyleDLeft = 11;
+constexpr int32_t kFontBGlyphs = 94;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kEngineSlot = 20, kEngineKey = 20, kEngineVolume = 100;
+constexpr int32_t kMaxCatchUp = 25;   // ticks one frame may make up
+constexpr int32_t kExteriorView = 104, kCarSetup = 8923;
+
+enum : int32_t {
+    kIdExterior = 1, kIdSetup = 2, kIdStart = 3, kIdHall = 4, kIdRepair = 5, kIdScrap = 6, kIdApply = 7,
+    kIdLoadMinus = 8, kIdLoadPlus = 9, kIdSpeedPlus = 10, kIdSpeedMinus = 11, kIdIgnition = 12,
+    kIdDateDay = 13, kIdDateMonth = 14,
+};
+enum : int32_t {
+    kElSpeedMinus = 1, kElSpeedPlus, kElLoadMinus, kElLoadPlus, kElStart, kElApply, kElRepair, kElScrap,
+    kElExterior, kElSetup, kElHall, kElIgnition, kElCondition, kElUsage,
+    kElGraphs,                                  // 15..18: waves, revs, consumption, wear
+    kElDate = 19, kElSpeedText, kElLoadText, kElIgnitionText, kElRepairText, kElWearText, kElEngineText,
+};
+
+// Colours of the monitors (our palette's ramps): the screen, its middle
+// line, the reference and the running wave, the curves, the step marker.
+constexpr uint8_t kScreenInk = 81, kLineInk = 84, kReferenceInk = 62, kRunningInk = 94, kNewInk = 95,
+                  kOldInk = 88, kMarkerInk = 78;
+
+int32_t g_done = 0;
+int32_t g_last_ticks = 0;
+int32_t g_sound_on = 0;
+char g_speed_text[16], g_load_text[16], g_ignition_text[16], g_repair_text[40], g_wear_text[40], g_engine_text[64];
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+bool has_engine() { return g_bench.part >= 1 && g_parts[g_bench.part].kind == kPartEngine; }
+
+void leave_bench(int32_t next) {
+    g_next_screen = next;
+    g_done = 1;
+}
+
+void set_hotspot(int32_t id, const L::Box& b, int32_t active) {
+    set_hotspot_rect(id, "bench", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, active);
+}
+
+void place_text(int32_t element, int32_t x, int32_t y, int32_t width, const char* text) {
+    ScreenElement& e = el(element);
+    place_element(e, x, y, 1, 1);
+    make_styled_text_element(e, kTextInk, width, 10, kStyleDLeft);
+    e.text = text;
+}
+
+void sound(int32_t on) {
+    if (on && !g_sound_on) g_sound_on = play_sample(kEngineKey, kEngineSlot, kSampleFileRate, 1, kEngineVolume);
+    if (!on && g_sound_on) {
+        stop_sample(kEngineSlot);
+        g_sound_on = 0;
+    }
+}
+
+void show_figures() {
+    const EngineBench& b = g_bench;
+    std::snprintf(g_speed_text, sizeof g_speed_text, "%d", b.speed);
+    std::snprintf(g_load_text, sizeof g_load_text, "%d", static_cast<int32_t>(b.load));
+    std::snprintf(g_ignition_text, sizeof g_ignition_text, "%d", b.ignition);
+    for (int32_t e : {kElSpeedText, kElLoadText, kElIgnitionText}) mark_element_dirty(el(e));
+}
+
+// Condition on its scale, usage as a bar, the wear and the repair's cost.
+void show_engine_state() {
+    const EngineBench& b = g_bench;
+    const bool engine = has_engine();
+    const PartRecord& p = g_parts[engine ? b.part : 0];
+    el(kElCondition).value = engine ? std::clamp(static_cast<int32_t>(b.condition * 1000), 0, 100000) : 0;
+    el(kElUsage).value = engine && p.life_distance > 0
+                             ? static_cast<int32_t>(std::min<int64_t>(100000, int64_t{p.distance} * 100000 / p.life_distance))
+                             : (engine ? 100000 : 0);
+    mark_element_dirty(el(kElCondition));
+    mark_element_dirty(el(kElUsage));
+    if (engine) {
+        std::snprintf(g_wear_text, sizeof g_wear_text, "Wear: %d %%", 100 - static_cast<int32_t>(b.condition));
+        char money[24];
+        format_money(money, compute_repair_cost(b.part));
+        std::snprintf(g_repair_text, sizeof g_repair_text, "Repair: %s", money);
+        std::snprintf(g_engine_text, sizeof g_engine_text, "Car %d: %s", b.car, p.name);
+    } else {
+        std::snprintf(g_wear_text, sizeof g_wear_text, "%s", "");
+        std::snprintf(g_repair_text, sizeof g_repair_text, "%s", "");
+        std::snprintf(g_engine_text, sizeof g_engine_text, "Car %d: no engine", b.car);
+    }
+    for (int32_t e : {kElWearText, kElRepairText, kElEngineText}) mark_element_dirty(el(e));
+}
+
+void plot(const L::Box& g, int32_t x, int32_t y, uint8_t ink) {
+    if (x < 0 || x >= g.w || y < 0 || y >= g.h) return;
+    g_work_buffer[(g.y + y) * kScreenWidth + g.x + x] = ink;
+}
+
+void clear_graph(const L::Box& g) {
+    for (int32_t y = 0; y < g.h; ++y) std::fill_n(g_work_buffer + (g.y + y) * kScreenWidth + g.x, g.w, kScreenInk);
+}
+
+// The two waves, each point at its phase's place round the 132 points.
+void draw_waves() {
+    const L::Box& g = L::kWaveGraph;
+    const EngineBench& b = g_bench;
+    clear_graph(g);
+    const int32_t mid = g.h / 2;
+    for (int32_t x = 0; x < g.w; x += 2) plot(g, x, mid, kLineInk);
+    for (int32_t i = 0; i < kBenchWavePoints; ++i) {
+        plot(g, i, mid - b.waves[1][floored_mod(b.reference_start + i, kBenchWavePoints)], kReferenceInk);
+        plot(g, i, mid - b.waves[0][floored_mod(b.running_start + i, kBenchWavePoints)], kRunningInk);
+    }
+    mark_element_dirty(el(kElGraphs));
+}
+
+// Each curve graph: the new curve up to the graph step, the previous one
+// beyond it, the marker at step + 3.
+void draw_curves() {
+    const EngineBench& b = g_bench;
+    const L::Box* graphs[3] = {&L::kRevsGraph, &L::kConsumptionGraph, &L::kWearGraph};
+    for (int32_t k = 0; k < 3; ++k) {
+        const L::Box& g = *graphs[k];
+        clear_graph(g);
+        const int32_t base = k == 2 ? g.h / 2 : g.h - 2;
+        for (int32_t x = 0; x < g.w; x += 2) plot(g, x, base, kLineInk);
+        const bool drawing = b.countdown == 1;
+        for (int32_t i = 0; i < kBenchCurvePoints; ++i) {
+            const bool fresh = !drawing || i <= b.graph_step;
+            const int32_t v = fresh ? b.curves[k][i] : b.previous[k][i];
+            plot(g, i, base - v, fresh ? kNewInk : kOldInk);
+            plot(g, i, base - v - 1, fresh ? kNewInk : kOldInk);
+        }
+        if (drawing)
+            for (int32_t y = 0; y < g.h; y += 2) plot(g, b.graph_step + 3, y, kMarkerInk);
+        mark_element_dirty(el(kElGraphs + 1 + k));
+    }
+}
+
+void set_running(int32_t on) {
+    if (on && !has_engine()) on = 0;
+    set_bench_running(on);
+    set_element_frame(el(kElStart), g_bench.running ? 2 : 1);
+    // No time passes while the engine runs.
+    for (int32_t id : {kIdDateDay, kIdDateMonth})
+        if (HotspotRect* zone = screen_hotspot(id)) zone->active = g_bench.running ? 0 : 1;
+    sound(g_bench.running);
+    plat::trace("bench", "running %d", g_bench.running);
+}
+
+void wrecked() {
+    set_running(0);
+    show_message_box("The engine is wrecked !", "", "");
+    leave_bench(kBenchBackToHall);
+}
+
+void repair_engine() {
+    if (!has_engine()) return;
+    if (g_parts[g_bench.part].condition >= 100) {
+        show_message_box("Not necessary.", "This part is as good as new.", "");
+        return;
+    }
+    set_running(0);
+    const EngineRepairOffer offer = compute_engine_repair_offer(g_bench.part);
+    char share[48];
+    format_repair_share(offer, share, sizeof share);
+    // The supplier's budget is spent only when the player takes the offer.
+    if (show_message_box("Repair takes", "about 1 month.", share) == 0) return;
+    send_engine_for_repair(g_bench.part, offer);
+    leave_bench(kBenchBackToHall);
+}
+
+void on_ignition(const ScreenElement& e) {
+    EngineBench& b = g_bench;
+    b.ignition = std::clamp((e.x - L::kIgnitionMinX) / L::kIgnitionStep, 0, kBenchIgnitionMax);
+    const bool held = e.param[2] == 1;
+    compute_bench_curves();
+    if (b.running) {
+        b.countdown = held ? -1 : kBenchRedrawCountdown;
+        if (!held) b.graph_step = 1;
+    } else {
+        for (int32_t k = 0; k < 3; ++k) std::copy(b.curves[k], b.curves[k] + kBenchCurvePoints, b.previous[k]);
+        draw_curves();
+    }
+    show_figures();
+}
+
+void on_bench_element_click(ScreenElement* element, int32_t /*action*/) {
+    if (element != nullptr) on_engine_test_click(element, element->value);
+}
+
+void build_button(int32_t element, int32_t id, const L::Box& box, uint32_t sprites) {
+    ScreenElement& e = el(element);
+    load_sprite_set(e, sprites, 0);
+    place_element(e, box.x, box.y, 1, 1);
+    make_push_button(e, id);
+    set_hotspot(id, box, 1);
+}
+
+} // namespace
+
+void draw_engine_bench_screen(uint32_t picture) {
+    show_busy_cursor();
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    for (int32_t i = 1; i <= kElements; ++i) make_click_area(el(i), kInert);
+    set_hotspots_active(0, 1, kHotspots);
+    load_picture(g_work_buffer, kMainResourceFile, picture);
+    build_button(kElSpeedMinus, kIdSpeedMinus, L::kSpeedMinus, rsc::bench_btn_minus);
+    build_button(kElSpeedPlus, kIdSpeedPlus, L::kSpeedPlus, rsc::bench_btn_plus);
+    build_button(kElLoadMinus, kIdLoadMinus, L::kLoadMinus, rsc::bench_btn_minus);
+    build_button(kElLoadPlus, kIdLoadPlus, L::kLoadPlus, rsc::bench_btn_plus);
+    build_button(kElApply, kIdApply, L::kApply, rsc::bench_btn_apply);
+    build_button(kElRepair, kIdRepair, L::kRepair, rsc::bench_btn_repair);
+    build_button(kElScrap, kIdScrap, L::kScrap, rsc::bench_btn_scrap);
+    build_button(kElExterior, kIdExterior, L::kExterior, rsc::bench_btn_exterior);
+    build_button(kElSetup, kIdSetup, L::kSetup, rsc::bench_btn_setup);
+    build_button(kElHall, kIdHall, L::kHall, rsc::bench_btn_hall);
+    {
+        ScreenElement& e = el(kElStart);
+        load_sprite_set(e, rsc::bench_btn_start, 0);
+        place_element(e, L::kStart.x, L::kStart.y, 1, 1);
+        make_toggle_button(e, kIdStart);
+        set_hotspot(kIdStart, L::kStart, 1);
+    }
+    {
+        ScreenElement& e = el(kElIgnition);
+        load_sprite_set(e, rsc::bench_knob, 0);
+        const int32_t x = L::kIgnitionMinX + g_bench.ignition * L::kIgnitionStep;
+        place_element(e, x, L::kIgnitionY, 1, 1);
+        make_horizontal_slider(e, kIdIgnition, L::kIgnitionMinX, L::kIgnitionMinX + kBenchIgnitionMax * L::kIgnitionStep);
+        e.param[7] = kSliderExtraDispatch;   // the release reports too
+        e.opaque = 0;
+        set_hotspot(kIdIgnition, {x, L::kIgnitionY, L::kKnobW, L::kKnobH}, 1);
+    }
+    for (int32_t k = 0; k < 2; ++k) {
+        const L::Box& b = k == 0 ? L::kConditionBar : L::kUsageBar;
+        ScreenElement& e = el(kElCondition + k);
+        load_sprite_set(e, rsc::bench_bar, 0);
+        place_element(e, b.x, b.y, 1, 1);
+        make_bar_gauge_display(e, 0, 0, 0);
+    }
+    const L::Box* graphs[4] = {&L::kWaveGraph, &L::kRevsGraph, &L::kConsumptionGraph, &L::kWearGraph};
+    for (int32_t k = 0; k < 4; ++k)
+        make_present_only_element(el(kElGraphs + k), graphs[k]->x, graphs[k]->y, graphs[k]->w, graphs[k]->h);
+    place_text(kElSpeedText, L::kValueX + 4, L::kSpeedMinus.y + 6, L::kValueW - 8, g_speed_text);
+    place_text(kElLoadText, L::kValueX + 4, L::kLoadMinus.y + 6, L::kValueW - 8, g_load_text);
+    place_text(kElIgnitionText, L::kIgnitionMinX + kBenchIgnitionMax * L::kIgnitionStep + L::kKnobW + 8,
+               L::kIgnitionY + 3, 40, g_ignition_text);
+    place_text(kElRepairText, L::kRepairTextX, L::kRepairTextY, 190, g_repair_text);
+    place_text(kElWearText, L::kWearTextX, L::kWearTextY, 180, g_wear_text);
+    place_text(kElEngineText, L::kEngineNameX, L::kEngineNameY, 280, g_engine_text);
+    ScreenElement& date = el(kElDate);
+    place_element(date, L::kDateX, L::kDateY, 1, 1);
+    make_date_advance_text(date, L::kDateW, 8, 6, kIdDateDay, kIdDateMonth);
+    set_element_date(date, g_date);
+    set_hotspot(kIdDateDay, {L::kDateX, L::kDateY - 2, L::kDateW / 2, 12}, 1);
+    set_hotspot(kIdDateMonth, {L::kDateX + L::kDateW / 2, L::kDateY - 2, L::kDateW / 2, 12}, 1);
+    show_figures();
+    show_engine_state();
+    save_screen_background();
+    draw_waves();
+    draw_curves();
+}
+
+void on_engine_test_click(ScreenElement* element, int32_t id) {
+    EngineBench& b = g_bench;
+    switch (id) {
+    case kIdExterior: leave_bench(kExteriorView); break;
+    case kIdSetup: leave_bench(kCarSetup); break;
+    case kIdHall: leave_bench(kBenchBackToHall); break;
+    case kIdStart: set_running(element != nullptr && element->frame == 2); break;
+    case kIdRepair: repair_engine(); break;
+    case kIdScrap:
+        if (!has_engine()) break;
+        set_running(0);
+        plat::trace("bench", "engine %d scrapped", b.part);
+        remove_part_record(b.part);
+        b.part = 0;
+        leave_bench(kBenchBackToHall);
+        break;
+    case kIdApply: apply_engine_bench(); break;
+    case kIdLoadMinus:
+    case kIdLoadPlus:
+    case kIdSpeedPlus:
+    case kIdSpeedMinus:
+        if (!b.running) break;
+        if (id == kIdLoadMinus && b.load > kBenchLoadMin) b.load -= 1.0f;
+        if (id == kIdLoadPlus && b.load < kBenchLoadMax) b.load += 1.0f;
+        if (id == kIdSpeedPlus && b.speed < kBenchSpeedMax) ++b.speed;
+        if (id == kIdSpeedMinus && b.speed > kBenchSpeedMin) --b.speed;
+        compute_bench_waves();
+        show_figures();
+        break;
+    case kIdIgnition:
+        if (element != nullptr) on_ignition(*element);
+        break;
+    case kIdDateDay:
+    case kIdDateMonth:
+        set_element_date(el(kElDate), g_date);
+        break;
+    default: break;
+    }
+}
+
+void run_engine_bench_frame() {
+    EngineBench& b = g_bench;
+    int32_t ticks = std::clamp(g_anim_ticks - g_last_ticks, 0, kMaxCatchUp);
+    g_last_ticks = g_anim_ticks;
+    if (!b.running) return;
+    // The model runs at the timer's 100 Hz, whatever the frames.
+    bool curves = false;
+    for (int32_t t = 0; t < ticks && b.running; ++t) {
+        if (step_engine_bench() == BenchEnd::wrecked) {
+            wrecked();
+            return;
+        }
+        if (b.countdown == -1 && el(kElIgnition).param[2] == 0) {   // the marker let go
+            b.countdown = kBenchRedrawCountdown;
+            b.graph_step = 1;
+        }
+        curves = step_bench_graphs(b.ticks) != 0 || curves;
+    }
+    draw_waves();
+    if (curves) draw_curves();
+    if (b.ticks % kBenchWearSteps < ticks || ticks >= kBenchWearSteps) show_engine_state();
+}
+
+void close_engine_bench_screen() {
+    sound(0);
+    unload_sample(kEngineSlot);
+    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_all_screen_element_frames();
+}
+
+int32_t run_engine_test_bench(uint32_t picture, int32_t car) {
+    int32_t* const outer_leave = g_active_leave_flag;
+    void (*const outer_click)(ScreenElement*, int32_t) = g_game_link.on_click;
+    int32_t leave = 0;
+    g_active_leave_flag = &leave;
+    g_game_link.on_click = on_bench_element_click;
+    g_done = 0;
+    g_sound_on = 0;
+    g_next_screen = 0;
+    g_timer_paused = 1;
+    open_engine_bench(car);
+    load_sample(kEngineSlot, kMainResourceFile, rsc::race_engine_loop);
+    reset_mouse_state();
+    set_black_palette();
+    load_palette(g_current_palette, kMainResourceFile, rsc::common_office_palette);
+    draw_engine_bench_screen(picture);
+    redraw_all_dirty_elements(kElements);
+    present_screen();
+    show_normal_cursor();
+    redraw_mouse_cursor();
+    fade_in_palette(kFadeStep);
+    g_screen_done = 0;
+    g_timer_paused = 0;
+    g_last_ticks = g_anim_ticks;
+    plat::trace("screen", "107 engine test bench");
+    while (!g_done && !leave && !g_screen_done && !g_quit_requested && !plat::quit_requested()) {
+        hit_test_frame_hotspots(kHotspots, 1, nullptr);
+        if (g_right_pressed) {
+            leave_bench(kBenchBackToHall);
+            break;
+        }
+        run_frame_housekeeping(kElements, g_global_element_count);
+        dispatch_element_input(kElements, g_screen_request, g_location_hit, 107);
+        if (g_done) break;
+        run_engine_bench_frame();
+        render_screen_elements(kElements);
+        finish_frame();
+    }
+    g_timer_paused = 1;
+    reset_mouse_state();
+    fade_out_palette(kFadeStep);
+    close_engine_bench_screen();
+    g_screen_done = 0;
+    g_game_link.on_click = outer_click;
+    g_active_leave_flag = outer_leave;
+    const int32_t next = g_done ? g_next_screen : kBenchBackToHall;
+    g_next_screen = 0;
+    plat::trace("bench", "leave to %d", next);
+    return next;
+}

@@ -1,0 +1,604 @@
+#include "development/leaders_screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+
+#include "content/resources.h"
+#include "development/chief_mechanic.h"
+#include "development/leader_settings.h"
+#include "development/leaders_layout.h"
+#include "development/purchasing_leader.h"
+#include "engine/behaviours.h"
+#include "engine/blitters.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/mouse.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/video.h"
+#include "platform/trace.h"
+#include "world/development_hub.h"
+#include "world/engine_rule_services.h"
+#include "world/engineer_record.h"
+#include "world/game_clock.h"
+#include "world/game_state.h"
+#include "world/hub_runner.h"
+#include "world/location_loops.h"
+#include "world/locations.h"
+#include "world/part_tables.h"
+#include "world/player_tables.h"
+#include "world/players.h"
+#include "world/screen_runners.h"
+#include "world/service_calls.h"
+#include "world/team_engineer.h"
+#include "world/world_tables.h"
+
+int32_t g_leaders_class = 0;
+
+namespace {
+
+namespace L = leaders_layout;
+
+constexpr int32_t kElements = 80;
+constexpr int32_t kHotspots = 50;
+constexpr int32_t kInert = 255;
+constexpr int32_t kTextInk = 30;
+constexpr int32_t kStyleDLeft = 11;
+constexpr int32_t kStyleDCentre = 12;
+constexpr int32_t kCarSetupCode = 8923;
+constexpr int32_t kFontBGlyphs = 94;
+constexpr int32_t kCodedFontGlyphs = 96;
+
+enum : int32_t {
+    kIdHeadquarters = 1, kIdRamp = 3, kIdHall = 4, kIdSetup = 5, kIdBack = 6, kIdBack2 = 7,
+    kIdAllClasses = 8, kIdPerClass = 9, kIdNewPage = 10, kIdRedesignPage = 11,
+    kIdDesignToggle = 12, kIdTunnelToggle = 13, kIdProductionToggle = 14, kIdAssemblyToggle = 15,
+    kIdPurchasingToggle = 16,
+    kIdBudget = 17, kIdWings = 18, kIdMaterial = 20, kIdResources = 21, kIdPartsBought = 22, kIdSpares = 23,
+    kIdStock = 24,
+    kIdDesignSelector = 25, kIdTunnelSelector = 26, kIdProductionSelector = 27, kIdAssemblySelector = 28,
+    kIdPurchasingSelector = 29,
+    kIdFirstClass = 31, kIdLastClass = 42, kIdFuel = 46, kIdDateDay = 47, kIdDateMonth = 48,
+};
+enum : int32_t {
+    kElCover = 1,          // + job - 1
+    kElToggle = 6,         // + id - 12
+    kElLatch = 11,         // + 0..3
+    kElSlider = 15,        // + index of L::kSliders
+    kElFuel = 22,
+    kElTriangle = 23,      // + index of L::kSelectors
+    kElPuck = 28,
+    kElClassArea = 33,     // + 0..11
+    kElLatchArea = 45,     // + 0..3
+    kElButton = 49,        // + index of L::kButtons
+    kElDate = 54,
+    kElName = 55,          // + job - 1
+    kElStars = 60,         // + job - 1
+    kElProductionGauge = 65, kElPurchasingGauge = 66, kElMarker = 67,
+    kElCarStars = 68,      // + car - 1
+    kElCorner = 71,        // + corner - 1
+    kElClassName = 74, kElBudgetText = 75, kElProductionText = 76, kElPurchasingText = 77,
+};
+
+// The job whose board holds a control.
+int32_t job_of(int32_t id) {
+    switch (id) {
+    case kIdAllClasses: case kIdPerClass: case kIdNewPage: case kIdRedesignPage: case kIdDesignToggle:
+    case kIdBudget: case kIdDesignSelector: case kIdFuel:
+        return 1;
+    case kIdProductionToggle: case kIdMaterial: case kIdResources: case kIdSpares: case kIdProductionSelector:
+        return 2;
+    case kIdTunnelToggle: case kIdWings: case kIdTunnelSelector:
+        return 3;
+    case kIdAssemblyToggle: case kIdAssemblySelector:
+        return 4;
+    case kIdPurchasingToggle: case kIdPartsBought: case kIdStock: case kIdPurchasingSelector:
+        return 5;
+    default:
+        return id >= kIdFirstClass && id <= kIdLastClass ? 1 : 0;
+    }
+}
+constexpr int32_t kToggleJob[5] = {1, 3, 2, 4, 5};   // ids 12..16
+
+char g_names[6][48];
+int32_t g_owner[kElements + 1];
+char g_budget_text[16];
+char g_production_text[24];
+char g_purchasing_text[24];
+char g_corner_texts[3][16];
+char g_class_text[24];
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+LeaderSettings& ls() { return g_leader_settings; }
+
+int32_t leader(int32_t job) { return find_team_engineer(g_current_team, job); }
+
+int32_t design_entry() { return ls().one_setting_for_all != 0 ? kLeaderEntryAllClasses : leader_design_entry(g_leaders_class); }
+
+int32_t& slider_value(int32_t id) {
+    LeaderSettings& s = ls();
+    const int32_t e = design_entry();
+    switch (id) {
+    case kIdBudget: return s.design_page == 1 ? s.new_design_budget[e] : s.redesign_budget[e];
+    case kIdWings: return s.wing_setting;
+    case kIdMaterial: return s.material_setting;
+    case kIdResources: return s.resource_setting;
+    case kIdPartsBought: return s.parts_bought_level;
+    case kIdSpares: return s.spare_quantity;
+    default: return s.stock_quantity;
+    }
+}
+
+LeaderSelector& selector(int32_t id) {
+    LeaderSettings& s = ls();
+    switch (id) {
+    case kIdDesignSelector: {
+        const int32_t e = design_entry();
+        return s.design_page == 1 ? s.new_design_shape[e] : s.redesign_aims[e];
+    }
+    case kIdTunnelSelector: return s.tunnel_cars;
+    case kIdProductionSelector: return s.production_cars;
+    case kIdAssemblySelector: return s.assembly_cars;
+    default: return s.purchasing_cars;
+    }
+}
+
+void set_hotspot(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, int32_t active) {
+    set_hotspot_rect(id, "leaders", x, y, x + w - 1, y + h - 1, active);
+}
+
+void place_text(int32_t element, int32_t x, int32_t y, int32_t width, const char* text, int32_t style = kStyleDLeft) {
+    ScreenElement& e = el(element);
+    place_element(e, x, y, 1, 1);
+    make_styled_text_element(e, kTextInk, width, 10, style);
+    e.text = text;
+}
+
+// The design class's name, or that one setting serves them all.
+const char* class_name(int32_t c) {
+    static const char* const kNames[kDesignClasses] = {"Nose",         "Front wing", "Monocoque", "Sides",    "Hood",
+                                                       "Ground plate", "Rear",       "Fuel tank", "Rear wing"};
+    return c >= 0 && c < kDesignClasses ? kNames[c] : "";
+}
+
+// The design selector's corners: what the chief designer aims at on each
+// page; the sides and the hood take air, the others give G-force.
+void set_selector_labels(int32_t design_class) {
+    const bool air = design_class == 3 || design_class == 4;
+    const bool new_page = ls().design_page == 1;
+    std::snprintf(g_corner_texts[0], sizeof g_corner_texts[0], "%s", new_page ? "Compact" : "Lighter");
+    std::snprintf(g_corner_texts[1], sizeof g_corner_texts[1], "%s", air ? "Air intake" : "G-force");
+    std::snprintf(g_corner_texts[2], sizeof g_corner_texts[2], "%s", "Stability");
+    for (int32_t k = 0; k < 3; ++k) mark_element_dirty(el(kElCorner + k));
+}
+
+void show_budget_text() {
+    std::snprintf(g_budget_text, sizeof g_budget_text, "%d %%", leader_percent(slider_value(kIdBudget)));
+    mark_element_dirty(el(kElBudgetText));
+}
+
+void place_slider_knob(int32_t index) {
+    const L::Slider& s = L::kSliders[index];
+    ScreenElement& e = el(kElSlider + index);
+    const int32_t x = s.min_x + std::clamp(slider_value(s.id), 0, s.max_x - s.min_x);
+    place_element(e, x, s.y, 1, 1);
+    if (HotspotRect* zone = screen_hotspot(s.id)) {
+        zone->x1 = x;
+        zone->x2 = x + L::kKnobW - 1;
+    }
+}
+
+void place_selector_knob(int32_t index) {
+    const L::Selector& s = L::kSelectors[index];
+    ScreenElement& handle = el(kElTriangle + index);
+    const LeaderSelector& v = selector(s.id);
+    handle.param[1] = std::clamp(v.x, 0, L::kTriangleW - L::kPuck);
+    handle.param[2] = std::clamp(v.y, 0, L::kTriangleH - L::kPuck);
+    handle.param[8] = v.region;
+    handle.dirty = 1;
+}
+
+// The design board's latching keys, class areas, budget, selector and labels
+// for the shown class and page.
+void show_design_settings() {
+    const LeaderSettings& s = ls();
+    const bool all = s.one_setting_for_all != 0;
+    const int32_t down[4] = {all, !all, s.design_page == 1, s.design_page != 1};
+    for (int32_t k = 0; k < 4; ++k) set_element_frame(el(kElLatch + k), 2 * k + 1 + (down[k] ? 1 : 0));
+    const bool has_leader = leader(1) != 0;
+    for (int32_t a = 0; a < 12; ++a) {
+        const L::Area& r = L::kClassAreas[a];
+        set_hotspot(kIdFirstClass + a, r.x, r.y, r.w, r.h, has_leader && !all);
+    }
+    std::snprintf(g_class_text, sizeof g_class_text, "%s", all ? "All classes" : class_name(g_leaders_class));
+    mark_element_dirty(el(kElClassName));
+    place_slider_knob(0);
+    show_budget_text();
+    place_selector_knob(0);
+    set_selector_labels(g_leaders_class);
+}
+
+void show_production_gauge() {
+    ScreenElement& g = el(kElProductionGauge);
+    g.value = compute_production_gauge();
+    mark_element_dirty(g);
+    std::snprintf(g_production_text, sizeof g_production_text, "%d%%", g.value / 1000);
+    mark_element_dirty(el(kElProductionText));
+}
+
+void show_purchasing_gauge() {
+    ScreenElement& g = el(kElPurchasingGauge);
+    g.value = compute_purchasing_gauge();
+    mark_element_dirty(g);
+    std::snprintf(g_purchasing_text, sizeof g_purchasing_text, "%d%%", g.value / 1000);
+    mark_element_dirty(el(kElPurchasingText));
+}
+
+void show_car_qualities() {
+    for (int32_t car = 1; car <= 3; ++car) set_element_frame(el(kElCarStars + car - 1), compute_car_quality(car) + 1);
+}
+
+// A board: the leader's name and quality, or the cover and no click areas.
+void show_leader_panel(int32_t job) {
+    const L::Box& p = L::kPanels[job];
+    const int32_t e = leader(job);
+    ScreenElement& name = el(kElName + job - 1);
+    std::snprintf(g_names[job], sizeof g_names[job], "%s%s", e != 0 ? "Leader: " : "",
+                  e != 0 ? g_engineers[e].name : "");
+    place_text(kElName + job - 1, p.x + L::kNameDx, p.y + L::kNameDy, L::kStarsDx - L::kNameDx - 4, g_names[job]);
+    name.dirty = 1;
+    ScreenElement& stars = el(kElStars + job - 1);
+    load_sprite_set(stars, rsc::leaders_stars, 0);
+    place_element(stars, p.x + L::kStarsDx, p.y + L::kStarsDy, e != 0 ? std::clamp(g_engineers[e].quality, 1, 5) + 1 : 1, 1);
+    make_static_image(stars);
+    if (e != 0) return;
+    ScreenElement& cover = el(kElCover + job - 1);
+    static constexpr uint32_t kCovers[6] = {0, rsc::leaders_cover_1, rsc::leaders_cover_2, rsc::leaders_cover_3,
+                                            rsc::leaders_cover_4, rsc::leaders_cover_5};
+    load_sprite_set(cover, kCovers[job], 0);
+    const L::Box b = L::cover_box(job);
+    place_element(cover, b.x, b.y, 1, 0);
+    make_static_image(cover);
+    draw_element(g_work_buffer, cover);
+}
+
+// Controls of boards without a leader: hidden and their click areas off.
+void disable_vacant_controls() {
+    for (int32_t i = 1; i <= kElements; ++i)
+        if (g_owner[i] != 0 && leader(g_owner[i]) == 0) el(i).hidden = kHiddenNoMessages;
+    for (int32_t id = 1; id <= kHotspots; ++id)
+        if (job_of(id) != 0 && leader(job_of(id)) == 0)
+            if (HotspotRect* zone = screen_hotspot(id)) zone->active = 0;
+}
+
+// The board each element belongs to.
+void set_owners() {
+    std::fill(std::begin(g_owner), std::end(g_owner), 0);
+    for (int32_t k = 0; k < 5; ++k) g_owner[kElToggle + k] = kToggleJob[k];
+    for (int32_t k = 0; k < 4; ++k) g_owner[kElLatch + k] = 1;
+    for (int32_t k = 0; k < 7; ++k) g_owner[kElSlider + k] = job_of(L::kSliders[k].id);
+    for (int32_t k = 0; k < 5; ++k) g_owner[kElTriangle + k] = g_owner[kElPuck + k] = job_of(L::kSelectors[k].id);
+    for (int32_t k = 0; k < 3; ++k) g_owner[kElCorner + k] = 1;
+    g_owner[kElFuel] = g_owner[kElClassName] = g_owner[kElBudgetText] = 1;
+    g_owner[kElProductionGauge] = g_owner[kElProductionText] = 2;
+    g_owner[kElPurchasingGauge] = g_owner[kElPurchasingText] = g_owner[kElMarker] = 5;
+    for (int32_t job = 1; job <= 5; ++job) g_owner[kElStars + job - 1] = job;
+}
+
+void build_controls() {
+    // Delegation switches.
+    const int32_t* flags[5] = {&ls().design_delegated, &ls().tunnel_delegated, &ls().production_delegated,
+                               &ls().assembly_delegated, &ls().purchasing_delegated};
+    for (int32_t k = 0; k < 5; ++k) {
+        const L::Box b = L::toggle_box(kToggleJob[k]);
+        ScreenElement& e = el(kElToggle + k);
+        load_sprite_set(e, rsc::leaders_toggle, 0);
+        place_element(e, b.x, b.y, *flags[k] != 0 ? 2 : 1, 1);
+        make_toggle_button(e, kIdDesignToggle + k);
+        set_hotspot(kIdDesignToggle + k, b.x, b.y, b.w, b.h, 1);
+    }
+    // Latching keys and their click areas.
+    for (int32_t k = 0; k < 4; ++k) {
+        const L::Box& b = L::kLatch[k];
+        ScreenElement& e = el(kElLatch + k);
+        load_sprite_set(e, rsc::leaders_latches, 0);
+        place_element(e, b.x, b.y, 2 * k + 1, 1);
+        make_static_image(e);
+        make_click_area(el(kElLatchArea + k), kIdAllClasses + k);
+        set_hotspot(kIdAllClasses + k, b.x, b.y, b.w, b.h, 1);
+    }
+    // Horizontal sliders.
+    for (int32_t k = 0; k < 7; ++k) {
+        const L::Slider& s = L::kSliders[k];
+        ScreenElement& e = el(kElSlider + k);
+        load_sprite_set(e, rsc::leaders_knob, 0);
+        set_hotspot(s.id, s.min_x, s.y, L::kKnobW, L::kKnobH, 1);
+        place_slider_knob(k);
+        make_horizontal_slider(e, s.id, s.min_x, s.max_x);
+        e.opaque = 0;   // the groove shows again where the knob was
+    }
+    // The fuel tank's vertical slider: the knob at its stored height.
+    {
+        ScreenElement& e = el(kElFuel);
+        load_sprite_set(e, rsc::leaders_fuel_knob, 0);
+        place_element(e, L::kFuelX, L::kFuelTop, 1, 1);
+        const int32_t knob = std::clamp(ls().fuel_knob, L::kFuelTop, L::kFuelBottom);
+        make_leader_budget_slider(e, kIdFuel, L::kFuelTop, L::kFuelBottom, knob);
+        e.param[5] = L::kFuelKnobW;
+        e.param[6] = L::kFuelKnobH;
+        set_hotspot(kIdFuel, L::kFuelX, knob, L::kFuelKnobW, L::kFuelKnobH, 1);
+    }
+    // Triangle selectors with their pucks.
+    for (int32_t k = 0; k < 5; ++k) {
+        const L::Selector& s = L::kSelectors[k];
+        ScreenElement& puck = el(kElPuck + k);
+        load_sprite_set(puck, rsc::leaders_puck, 0);
+        make_static_image(puck);
+        ScreenElement& e = el(kElTriangle + k);
+        load_sprite_set(e, rsc::leaders_triangle, 0);
+        place_element(e, s.x, s.y, 1, 1);
+        const LeaderSelector& v = selector(s.id);
+        make_leader_slider_handle(e, s.id, kElPuck + k, std::clamp(v.x, 0, L::kTriangleW - L::kPuck),
+                                  std::clamp(v.y, 0, L::kTriangleH - L::kPuck));
+        e.param[8] = v.region;
+        set_hotspot(s.id, s.x, s.y, L::kTriangleW, L::kTriangleH, 1);
+    }
+    for (int32_t a = 0; a < 12; ++a) make_click_area(el(kElClassArea + a), kIdFirstClass + a);
+    for (int32_t b = 0; b < 5; ++b) {
+        const L::Button& n = L::kButtons[b];
+        make_click_area(el(kElButton + b), n.id);
+        set_hotspot(n.id, n.box.x, n.box.y, n.box.w, n.box.h, 1);
+    }
+    // Gauges, the director's marker, the cars' quality.
+    for (int32_t g = 0; g < 2; ++g) {
+        const L::Box& b = g == 0 ? L::kProductionGauge : L::kPurchasingGauge;
+        ScreenElement& e = el(kElProductionGauge + g);
+        load_sprite_set(e, rsc::leaders_gauge_bar, 0);
+        place_element(e, b.x, b.y, 1, 1);
+        make_bar_gauge_display(e, 0, 0, 0);
+        place_text(kElProductionText + g, b.x + b.w + 8, b.y - 2, 50, g == 0 ? g_production_text : g_purchasing_text);
+    }
+    {
+        ScreenElement& e = el(kElMarker);
+        load_sprite_set(e, rsc::leaders_marker, 0);
+        const L::Slider& s = L::kSliders[4];
+        place_element(e, s.min_x + L::kKnobW / 2 - L::kMarkerW / 2 + compute_director_marker(), L::kMarkerY, 1, 1);
+        make_static_image(e);
+    }
+    for (int32_t car = 0; car < 3; ++car) {
+        ScreenElement& e = el(kElCarStars + car);
+        load_sprite_set(e, rsc::leaders_stars, 0);
+        place_element(e, L::kQualityX, L::kQualityY + car * L::kQualityStep, 1, 1);
+        make_static_image(e);
+    }
+    // Texts of the design board.
+    const L::Selector& d = L::kSelectors[0];
+    place_text(kElCorner, d.x - 62, d.y + L::kTriangleH + 2, 60, g_corner_texts[0]);
+    place_text(kElCorner + 1, d.x + L::kTriangleW - 4, d.y + L::kTriangleH + 2, 70, g_corner_texts[1]);
+    place_text(kElCorner + 2, d.x - 20, d.y - 16, L::kTriangleW + 40, g_corner_texts[2], kStyleDCentre);
+    place_text(kElClassName, L::kClassNameX, L::kClassNameY, 110, g_class_text);
+    place_text(kElBudgetText, L::kSliders[0].max_x + L::kKnobW + 8, L::kSliders[0].y + 3, 50, g_budget_text);
+    // The date.
+    ScreenElement& date = el(kElDate);
+    place_element(date, L::kDateX, L::kDateY, 1, 1);
+    make_date_advance_text(date, L::kDateW, 8, 6, kIdDateDay, kIdDateMonth);
+    set_element_date(date, g_date);
+}
+
+void leave_to_site_room(int32_t site_screen, int32_t goto_screen) {
+    if (g_active_leave_flag) *g_active_leave_flag = 1;
+    g_site_screen = site_screen;
+    g_goto_screen = goto_screen;
+    g_next_screen = 0;
+    g_screen_done = 1;
+}
+
+void on_toggle(int32_t id, const ScreenElement& e) {
+    const int32_t on = e.frame == 2 ? 1 : 0;
+    const int32_t job = kToggleJob[id - kIdDesignToggle];
+    if (int32_t* flag = leader_delegation_flag(job)) *flag = on;
+    plat::trace("leaders", "job %d delegated %d", job, on);
+    // The chief mechanic starts at once when assembly is handed to him.
+    if (id == kIdAssemblyToggle && on) {
+        assemble_cars_by_leader(1);
+        show_car_qualities();
+    }
+}
+
+} // namespace
+
+int32_t compute_production_gauge() {
+    const int32_t target = count_purchasing_cars(ls().production_cars.region) * 54;
+    if (target <= 0) return 0;
+    int32_t n = 0;
+    for (int32_t i = 1; i < kPartSlots && g_parts[i].kind != 0; ++i) {
+        const PartRecord& p = g_parts[i];
+        n += p.entry_kind == kEntryOwn && p.kind != kPartEngine && p.design_class >= 0 && p.design_class < kDesignClasses;
+    }
+    return static_cast<int32_t>(std::min<int64_t>(100000, int64_t{n} * 100000 / target));
+}
+
+int32_t compute_purchasing_gauge() {
+    const int32_t target = count_purchasing_cars(ls().purchasing_cars.region) * 36;
+    if (target <= 0) return 0;
+    int32_t n = 0;
+    for (int32_t i = 1; i < kPartSlots && g_parts[i].kind != 0; ++i) {
+        const PartRecord& p = g_parts[i];
+        const bool bought = p.kind == kPartRadiator || p.kind == kPartElectronics || p.kind == kPartSuspension ||
+                            p.kind == kPartBrakes || p.kind == kPartEngine || p.kind == kPartGearbox;
+        n += p.entry_kind == kEntryOwn && bought && p.location >= kInStore && p.location <= kOnCar1 + 2;
+    }
+    return static_cast<int32_t>(std::min<int64_t>(100000, int64_t{n} * 100000 / target));
+}
+
+int32_t compute_car_quality(int32_t car) {
+    int32_t n = 0, sum = 0;
+    for (int32_t i = 1; i < kPartSlots && g_parts[i].kind != 0; ++i)
+        if (g_parts[i].entry_kind == kEntryOwn && g_parts[i].location == kOnTransporter + car) {
+            ++n;
+            sum += g_parts[i].quality;
+        }
+    if (n == 0) return 0;   // no parts: no average
+    return std::clamp(static_cast<int32_t>(std::floor(static_cast<double>(sum) / n + 0.5)), 0, 5);
+}
+
+int32_t compute_director_marker() {
+    const int32_t team = g_current_team >= 1 && g_current_team <= kTeamCount ? g_current_team : 0;
+    int32_t m = 0;
+    for (int32_t seat = 0; seat < 2; ++seat) {
+        const int32_t e = g_teams[team].race_entries[seat];
+        if (team == 0 || e < 0 || e >= kCarSlotCount) continue;
+        m += ask_service("leaders", g_engine_rule_services.scale_car_modifier, "scale_car_modifier", int32_t{0},
+                         g_car_slots[e].wing_deviation);
+    }
+    return std::min(2 * std::abs(m), 118);
+}
+
+void draw_leaders_screen(uint32_t picture, int32_t element_count) {
+    show_busy_cursor();
+    g_game_link.status_panel_shown = 0;
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
+    set_hotspots_active(0, 1, kHotspots);
+    g_leaders_class = std::clamp(g_leaders_class, 0, kDesignClasses - 1);
+    reset_mouse_state();
+    load_picture(g_work_buffer, kMainResourceFile, picture);
+    build_controls();
+    set_owners();
+    for (int32_t job = 1; job <= 5; ++job) show_leader_panel(job);
+    show_design_settings();
+    show_production_gauge();
+    show_purchasing_gauge();
+    show_car_qualities();
+    disable_vacant_controls();
+    save_screen_background();
+    redraw_all_dirty_elements(element_count);
+    present_screen();
+    show_normal_cursor();
+    redraw_mouse_cursor();
+    plat::trace("leaders", "open class %d entry %d page %d", g_leaders_class, design_entry(), ls().design_page);
+}
+
+void on_leaders_click(ScreenElement* element, int32_t id) {
+    switch (id) {
+    case kIdHeadquarters:
+        if (g_active_leave_flag) *g_active_leave_flag = 1;
+        g_site_leave = 1;
+        g_game_state = kStateHeadquarters;
+        g_goto_screen = 0;
+        g_next_screen = 0;
+        g_screen_done = 1;
+        break;
+    case kIdRamp: leave_to_site_room(7, 0); break;
+    case kIdHall: leave_to_site_room(4, 104); break;
+    case kIdSetup: leave_to_site_room(4, kCarSetupCode); break;
+    case kIdBack:
+    case kIdBack2:
+        g_next_screen = 0;
+        g_screen_done = 1;
+        break;
+    case kIdAllClasses:
+    case kIdPerClass:
+        ls().one_setting_for_all = id == kIdAllClasses ? 1 : 0;
+        show_design_settings();
+        break;
+    case kIdNewPage:
+    case kIdRedesignPage:
+        ls().design_page = id == kIdNewPage ? 1 : 0;
+        show_design_settings();
+        break;
+    case kIdDesignToggle:
+    case kIdTunnelToggle:
+    case kIdProductionToggle:
+    case kIdAssemblyToggle:
+    case kIdPurchasingToggle:
+        if (element) on_toggle(id, *element);
+        break;
+    case kIdBudget:
+    case kIdWings:
+    case kIdMaterial:
+    case kIdResources:
+    case kIdPartsBought:
+    case kIdSpares:
+    case kIdStock:
+        for (const L::Slider& s : L::kSliders)
+            if (s.id == id && element) slider_value(id) = std::clamp(element->x - s.min_x, 0, s.max_x - s.min_x);
+        if (id == kIdBudget) show_budget_text();
+        if (id == kIdSpares) show_production_gauge();
+        if (id == kIdStock) show_purchasing_gauge();
+        break;
+    case kIdDesignSelector:
+    case kIdTunnelSelector:
+    case kIdProductionSelector:
+    case kIdAssemblySelector:
+    case kIdPurchasingSelector:
+        if (element && element->param[8] >= 1 && element->param[8] <= 7) {
+            LeaderSelector& v = selector(id);
+            v = {element->param[1], element->param[2], element->param[8]};
+            plat::trace("leaders", "selector %d region %d at %d,%d", id, v.region, v.x, v.y);
+        }
+        if (id == kIdProductionSelector) show_production_gauge();
+        if (id == kIdPurchasingSelector) show_purchasing_gauge();
+        break;
+    case kIdFuel:
+        break;   // the slider's renderer keeps the height and the value
+    case kIdDateDay:
+    case kIdDateMonth:
+        set_element_date(el(kElDate), g_date);
+        show_production_gauge();
+        show_purchasing_gauge();
+        show_car_qualities();
+        break;
+    default:
+        if (id >= kIdFirstClass && id <= kIdLastClass && ls().one_setting_for_all == 0) {
+            g_leaders_class = L::kClassAreas[id - kIdFirstClass].design_class;
+            show_design_settings();
+        }
+        break;
+    }
+}
+
+void close_leaders_screen(uint32_t /*picture*/) {
+    const LeaderSettings& v = ls();
+    const int32_t e = design_entry();
+    plat::trace("leaders", "close delegated %d %d %d %d %d design entry %d page %d budget %d/%d aims %d/%d fuel %d/%d",
+                v.design_delegated, v.production_delegated, v.tunnel_delegated, v.assembly_delegated,
+                v.purchasing_delegated, e, v.design_page, v.redesign_budget[e], v.new_design_budget[e],
+                v.redesign_aims[e].region, v.new_design_shape[e].region, v.fuel_knob, v.fuel_value);
+    plat::trace("leaders", "close wings %d material %d resources %d bought %d spares %d stock %d cars %d %d %d %d",
+                v.wing_setting, v.material_setting, v.resource_setting, v.parts_bought_level, v.spare_quantity,
+                v.stock_quantity, v.tunnel_cars.region, v.production_cars.region, v.assembly_cars.region,
+                v.purchasing_cars.region);
+    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_all_screen_element_frames();
+}
+
+int32_t run_leaders_screen(uint32_t picture, int32_t code) {
+    HubScreenSpec spec =
+        make_hub_screen_spec(HubScreen::section_leaders, draw_leaders_screen, close_leaders_screen, nullptr);
+    spec.element_count = kElements;
+    spec.hotspot_count = kHotspots;
+    plat::trace("screen", "%d section leaders 0x%X", code, picture);
+    return run_hub_screen(spec, picture, code);
+}
+
+void install_leaders_screen() {
+    install_screen_runner(HubScreen::section_leaders, run_leaders_screen);
+    install_screen_click(HubScreen::section_leaders, on_leaders_click);
+}

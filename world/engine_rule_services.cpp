@@ -1,0 +1,3 @@
+#include "world/engine_rule_services.h"
+
+EngineRuleServices g_engine_rule_services = {};
