@@ -25,6 +25,7 @@
 #include "world/players.h"
 #include "world/race_evaluation.h"
 #include "world/season.h"
+#include "world/season_end.h"
 #include "world/service_calls.h"
 #include "world/supplier_share.h"
 #include "world/team_engineer.h"
@@ -149,6 +150,15 @@ void write_qualifying_rows() {
         }
     }
     g_too_few_qualified = reinstated > 0 ? 1 : 0;
+    // The team statistics count each team's cars that qualified: the entry's
+    // starts word (`offscreen_races`, which an off-screen race raises by two).
+    for (int32_t i = 0; i < g_result_row_count; ++i) {
+        const int32_t e = g_result_order[i];
+        if (!valid_entry(e) || !car_driver_has_team(e) || !g_car_slots[e].qualified) continue;
+        const int32_t d = g_car_slots[e].driver;
+        const int32_t team = d >= 1 && d < kDriverCount ? g_drivers[d].team : 0;
+        if (team >= 1 && team < kTeamStatEntries) g_team_stats.teams[team].offscreen_races += 1;
+    }
 }
 
 void copy_podium_name(char* to, size_t size, const char* from) { std::snprintf(to, size, "%s", from); }

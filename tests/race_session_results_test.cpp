@@ -21,6 +21,7 @@
 #include "race/weekend_words.h"
 #include "test_support.h"
 #include "world/hot_seat.h"
+#include "world/season_end.h"
 #include "world/ledger.h"
 #include "world/calendar_words.h"
 #include "world/game_state.h"
@@ -81,8 +82,19 @@ TEST_F(ResultsBooking, QualifyingPrizeIsBookedOnceAndThe107RuleHolds) {
     const int32_t at_limit = e1 == 0 || e2 == 0 ? 1 : 0;
     g_car_slots[at_limit].best_lap = 8560;   // 8,000 x 1.07
     const int32_t money = g_teams[team].money, prize = g_ledger[kLedgerPrizeMoney + 1];
+    auto starts = [] {
+        int32_t n = 0;
+        for (const TeamStatEntry& t : g_team_stats.teams) n += t.offscreen_races;
+        return n;
+    };
+    const int32_t starts_before = starts();
     EXPECT_EQ(book_session_results(4), 1);
     EXPECT_EQ(book_session_results(4), 0);   // the screen built again books nothing
+    // Every qualified car counts once in its team's statistics.
+    int32_t qualified = 0;
+    for (int32_t i = 0; i < g_car_slot_count; ++i) qualified += car_driver_has_team(i) && g_car_slots[i].qualified;
+    EXPECT_EQ(starts() - starts_before, qualified);
+    EXPECT_EQ(qualified, 22);
     EXPECT_EQ(g_result_order[0], e1);
     EXPECT_EQ(g_teams[team].money - money, 125000);
     EXPECT_EQ(g_ledger[kLedgerPrizeMoney + 1] - prize, 125000);
