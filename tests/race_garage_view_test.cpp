@@ -159,7 +159,8 @@ TEST_F(GarageViewWeekend, ARaceWatchedInTheGarageFollowsCarsAndGoesBackToTheRace
     s += "click 610 50\nwait 60\nshot garage_large.png\nclick 324 300\nwait 10\n";
     s += "key F1\nwait 10\nkey F6\nwait 40\nshot garage_low.png\nkey F5\nwait 10\nkey F3\nwait 10\n";
     s += "click 610 75\nwait 10\nclick 370 450\nwait 30\nclick 30 235\nwait 100\nshot garage_auto.png\n";
-    s += right + "wait_picture 0xD81D26\n" + right;
+    // Back at the pit wall the fastest speed runs the race to its end.
+    s += right + "wait_picture 0xD81D26\nwait 40\nclick 426 19\n";
     s += "wait_picture 0x3900000 400000\nwait 400\nclick 320 240\nwait_picture 0x761B3B\n" + right + "wait 100\nquit\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
