@@ -4,6 +4,8 @@ set(world_sources_dir "${CMAKE_CURRENT_SOURCE_DIR}/world")
 set(world_output_dir "${KORVANTA_GAME_DIR}/DATA97_E")
 set(world_files TEAMS.DAT FAHRER.DAT INGS.DAT MOTOREN.DAT STRINFO.DAT SPONSOR.DAT TEAMS.ORG FAHRER.ORG INGS.ORG)
 list(TRANSFORM world_files PREPEND "${world_output_dir}/" OUTPUT_VARIABLE world_outputs)
+# The shipped seasons before the first one played.
+list(APPEND world_outputs "${KORVANTA_GAME_DIR}/SAVE/HISTORY.DAT")
 file(GLOB world_tables CONFIGURE_DEPENDS "${world_sources_dir}/*.tsv" "${CMAKE_CURRENT_SOURCE_DIR}/tracks/*.txt")
 
 # Resource offsets stored in the data come from the catalogue, by name.

@@ -5,6 +5,7 @@
 
 #include "content/resources.h"
 #include "development/car_workshop.h"
+#include "development/test_drive.h"
 #include "development/engine_bench_screen.h"
 #include "development/workshop_layout.h"
 #include "development/workshop_screens.h"
@@ -82,8 +83,8 @@ char g_weight_text[16];
 ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 bool quitting() { return g_quit_requested || plat::quit_requested(); }
 
-// The cars are away while a booked test drive is under way.
-bool cars_away() { return g_test_drive_state == 1 && g_test_run; }
+// The cars are away while the technical director drives a booked test.
+bool cars_away() { return is_test_run_in_progress() != 0; }
 
 void show_weight_gauge() {
     const WeightGauge g = measure_car_weight(g_setup_car);

@@ -1,6 +1,9 @@
 #include "development/clock_hooks.h"
 
 #include "development/leader_settings.h"
+#include "development/leader_work.h"
+#include "development/test_drive.h"
+#include "development/wind_tunnel.h"
 #include "development/chief_designer.h"
 #include "development/design_points.h"
 #include "development/chief_mechanic.h"
@@ -20,14 +23,15 @@ namespace {
 void set_up_leader_and_production_choices() {
     init_leader_settings();
     reset_production_choices();
+    reset_tunnel_settings();
+    reset_test_drive_choices();
 }
 
 } // namespace
 
 void install_development_clock_hooks() {
     install_clock_step(kDesignPartsByLeader, design_parts_by_leader);
-    // Standing in until the section leaders' work is built.
-    install_clock_step(kTestInWindTunnelByLeader, stand_in_clock_step<kTestInWindTunnelByLeader>);
+    install_clock_step(kTestInWindTunnelByLeader, test_in_wind_tunnel_by_leader);
     install_clock_step(kOrderProductionByLeader, order_production_by_leader);
     install_clock_step(kBuyPartsByLeader, buy_parts_by_leader);
 

@@ -11,6 +11,8 @@
 #include "development/transporter_loading.h"
 #include "development/transporter_unload.h"
 #include "development/tunnel_gains.h"
+#include "development/test_drive.h"
+#include "development/wind_tunnel.h"
 #include "development/wind_tunnel_bill.h"
 #include "development/workshop_screens.h"
 #include "platform/trace.h"
@@ -33,4 +35,6 @@ void install_development_services() {
     s.apply_pending_design_gains = apply_pending_design_gains;
     s.compute_stored_part_quality = compute_stored_part_quality;
     s.check_departure = check_departure;
+    register_tunnel_player_fields();
+    register_test_drive_player_fields();
 }

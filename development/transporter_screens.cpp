@@ -7,6 +7,7 @@
 #include "content/resources.h"
 #include "development/departure.h"
 #include "development/purchasing_leader.h"
+#include "development/test_drive.h"
 #include "development/transporter_layout.h"
 #include "development/transporter_loading.h"
 #include "engine/cursor.h"
@@ -591,9 +592,8 @@ void on_ramp_click(int32_t id) {
 
 bool quitting() { return g_quit_requested || plat::quit_requested(); }
 
-// The cars are away while a booked test drive runs; until the booking is
-// built no test drive takes them.
-bool cars_on_test_run() { return false; }
+// The cars are away while the technical director drives a booked test.
+bool cars_on_test_run() { return is_test_run_in_progress() != 0; }
 
 void build_ramp() {
     g_view = View::ramp;

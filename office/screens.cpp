@@ -4,10 +4,12 @@
 
 #include "office/agency_screen.h"
 #include "office/balance_sheet_screen.h"
+#include "office/buildings_screen.h"
 #include "office/bank_screen.h"
 #include "office/fax_inbox_screen.h"
 #include "office/market_screens.h"
 #include "office/merchandising_screen.h"
+#include "office/morale_screen.h"
 #include "office/negotiation_screen.h"
 #include "office/notebook_screen.h"
 #include "office/sponsor_contacts.h"
@@ -19,8 +21,6 @@
 #include "world/screen_runners.h"
 
 void install_office_screens() {
-    for (HubScreen s : {HubScreen::team_morale, HubScreen::buildings})
-        install_screen_runner(s, run_placeholder_screen);
     install_merchandising_screen();
     install_negotiation_screen();
     install_bank_screen();
@@ -35,4 +35,6 @@ void install_office_screens() {
     install_offer_screens();
     install_supplier_contract_screen();
     install_section_staff_screen();
+    install_buildings_screen();
+    install_team_morale_screen();
 }

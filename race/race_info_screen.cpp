@@ -578,7 +578,7 @@ void race_info_handler(int32_t id, int32_t value) {
         g_recording_allowed = 0;
         plat::trace("race-info", "recording armed: %d car(s), %d lap(s)", g_telemetry_laps_pending,
                     g_record_laps_tenths / 10);
-        call_service("stats", g_stats_services.record_telemetry_lap, "record_telemetry_lap", 1);
+        call_service("stats", g_stats_services.start_telemetry_recording, "start_telemetry_recording");
         if (!g_pristine.empty()) draw_record_lamp();
         break;
     }

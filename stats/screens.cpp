@@ -2,10 +2,16 @@
 
 #include <initializer_list>
 
+#include "stats/history_screen.h"
+#include "stats/newspaper_screen.h"
+#include "stats/telemetry_choice_screen.h"
 #include "world/screen_runners.h"
 
 void install_stats_screens() {
-    for (HubScreen s : {HubScreen::season_history, HubScreen::newspaper, HubScreen::telemetry_graph,
-                        HubScreen::telemetry_details, HubScreen::telemetry_choice})
+    install_newspaper_screen();
+    install_season_history_screen();
+    install_screen_runner(HubScreen::telemetry_choice, run_telemetry_choice_screen);
+    install_screen_click(HubScreen::telemetry_choice, on_telemetry_files_click);
+    for (HubScreen s : {HubScreen::telemetry_graph, HubScreen::telemetry_details})
         install_screen_runner(s, run_placeholder_screen);
 }

@@ -76,3 +76,41 @@ TEST(WorkshopScreens, TheCarViewsFollowEachOtherAndReturnToTheHall) {
 }
 
 } // namespace
+
+namespace {
+
+// The wind tunnel from the hall's navigation bar: a test with the chief
+// mechanic's question declined, result A stored and shown.
+TEST(WindTunnelScreen, ATestMeasuresTheCarAndStoresResultA) {
+    const WorkshopRun r = run_workshop_script(
+        "tunnel", "click 250 452\nwait_picture 0x13492A8\nwait 60\nclick 563 20\nwait 40\nclick 265 229\nwait 400\n"
+                  "click 26 425\nwait 20\nclick 155 425\nwait 20\n");
+    ASSERT_EQ(r.code, 0) << r.trace;
+    EXPECT_NE(r.trace.find("screen 6 wind tunnel"), std::string::npos) << r.trace;
+    // The new game's tunnel: car 1, mode 3, both wings at 22.
+    EXPECT_NE(r.trace.find("wind-tunnel test car 1 mode 3 wings 22 22 "), std::string::npos) << r.trace;
+}
+
+// The test-drive screen from the site: the test view, track 6, two more
+// days the money does not pay ("Not enough money." answered), then no
+// booking is made with the right button.
+TEST(TestDriveScreen, TheTestViewChoosesATrackWithinTheMoney) {
+    namespace fs = std::filesystem;
+    const fs::path dir = make_test_dir();
+    const fs::path root = make_game_root(dir);
+    const fs::path s = dir / "td.txt", t = dir / "td-trace.txt", o = dir / "td-out.txt";
+    write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
+                       "click 250 420\nwait_picture 0xD59E67\nwait 60\nclick 137 63\nwait 20\nclick 92 207\nwait 10\n"
+                       "click 558 182\nwait 20\nclick 265 229\nwait 20\nclick 300 300 right\nwait 60\nquit\n");
+    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
+                            "' --script '" + s.string() + "' --trace '" + t.string() + "' NOVIDEO --quick-start 9 > '" +
+                            o.string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string trace = read_text_file(t);
+    EXPECT_NE(trace.find("test-drive open view 2 "), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("test-drive booked"), std::string::npos) << trace;
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include <cstring>
 #include <map>
 #include <string>
@@ -113,7 +115,7 @@ TEST(Fonts, WidthTablesAndTheStartDate) {
     init_fonts_and_start_date(0);   // the date only
     EXPECT_EQ(g_seen_date.year, 1997);
     EXPECT_EQ(g_font_a_widths['W'], 1);
-    reset_game_link();
+    restore_game_hooks();
 }
 
 TEST(Text, FixedWidthStylesPlaceGlyphsByTheWidthTables) {

@@ -17,7 +17,7 @@
 struct ResourceFixture {
     HeadlessPlatform platform;
 
-    ~ResourceFixture() { reset_game_link(); }
+    ~ResourceFixture() { restore_game_hooks(); }
 
     void put(uint64_t offset, const writers::Bytes& bytes, const char* file = "QX_E.RSC") {
         std::string error;

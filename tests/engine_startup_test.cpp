@@ -471,7 +471,7 @@ TEST(EngineEndOfGame, MissedObjectiveShowsTheLostFilmAndPicture) {
 TEST(EngineStartupExit, InputStopsAndEverythingGoesOnceAndTheSettingsAreWritten) {
     EngineUp game;
     g_cursor_enabled = 1;
-    write_text_file(game.save("TE100003.1"), "lap");
+    write_text_file(game.save("TE100003.001"), "lap");
     write_text_file(game.save("NOTIZEN2.TMP"), "page");
     ASSERT_TRUE(g_sample_slots[11].loaded);
     ASSERT_NE(g_screen_elements[0].frames[19], nullptr);
@@ -490,7 +490,7 @@ TEST(EngineStartupExit, InputStopsAndEverythingGoesOnceAndTheSettingsAreWritten)
     for (int32_t f = 1; f <= kCursorFrameCount; ++f) EXPECT_EQ(g_screen_elements[0].frames[f], nullptr) << "frame " << f;
     EXPECT_EQ(g_turn_bar_element.frames[1], nullptr);
     EXPECT_EQ(plat::mode(), plat::Mode::Text);
-    EXPECT_FALSE(fs::exists(game.save("TE100003.1")));
+    EXPECT_FALSE(fs::exists(game.save("TE100003.001")));
     EXPECT_FALSE(fs::exists(game.save("NOTIZEN2.TMP")));
     const std::vector<uint8_t> want = config_bytes({1, 1, 0, 0, 100, 0, 3});
     EXPECT_EQ(read_text_file(game.save("QX.CFG")), std::string(want.begin(), want.end()));

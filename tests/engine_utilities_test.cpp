@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include <climits>
 #include <cstring>
 #include <string>
@@ -199,5 +201,5 @@ TEST(Utilities, MonthsToSeasonEndCountTheFinishedSeasonOut) {
         g_test_season_ended = c.ended;
         EXPECT_EQ(count_months_to_season_end(c.n), c.months) << c.month << "," << c.ended << "," << c.n;
     }
-    reset_game_link();
+    restore_game_hooks();
 }

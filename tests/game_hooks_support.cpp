@@ -2,7 +2,9 @@
 // does from its start; a test that wants a game without them resets the link.
 #include <gtest/gtest.h>
 
+#include "engine/game_link.h"
 #include "game/run_game.h"
+#include "test_support.h"
 
 namespace {
 
@@ -14,3 +16,8 @@ public:
 [[maybe_unused]] ::testing::Environment* const g_game_hooks = ::testing::AddGlobalTestEnvironment(new GameHooks);
 
 } // namespace
+
+void restore_game_hooks() {
+    reset_game_link();
+    install_game_hooks();
+}

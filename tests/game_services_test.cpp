@@ -9,6 +9,7 @@
 
 #include "test_support.h"
 #include "world/calendar_events.h"
+#include "world/car_ratings.h"
 #include "world/contracts.h"
 #include "world/development_services.h"
 #include "world/editor_services.h"
@@ -56,13 +57,15 @@ TEST(GameServices, EverySlotOfEveryTableIsFilledOnceTheHooksAreInstalled) {
     EXPECT_EQ(empty_slots(g_part_preview_services), "") << "part preview";
     EXPECT_EQ(empty_slots(g_race_evaluation_services), "") << "race evaluation";
     EXPECT_EQ(empty_slots(g_contract_services), "") << "contracts";
+    EXPECT_EQ(empty_slots(g_car_rating_services), "") << "car ratings";
     EXPECT_EQ(empty_slots(g_engine_rule_services), "") << "engine rules";
 }
 
 // The short list of slots the program runs with empty because their Parts
-// are not built: each caller traces its stand-in ("<name> (stand-in)").
+// are not built (none now): each caller traces its stand-in
+// ("<name> (stand-in)").
 TEST(GameServices, OnlyTheNamedStandInsOfUnbuiltWorkAreEmpty) {
-    EXPECT_EQ(empty_slots(g_season_end_services), " 0") << "read_season_history: the statistics' history";
+    EXPECT_EQ(empty_slots(g_season_end_services), "") << "season end";
 }
 
 TEST(GameServices, AnEmptySlotIsSkippedWithItsTraceLineAndTheFallback) {

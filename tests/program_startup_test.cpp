@@ -312,7 +312,7 @@ TEST(ProgramQuickStart, StartsAOnePlayerGameWithoutTheStartMenuOnce) {
     EXPECT_EQ(events(r.trace, "picture"), list({"0x4ED5DB", "0xAFD2EE", "0xAFD2EE", "0xA76D4D"}));
     // The other folders' parts of the opening position, each once.
     for (const char* step : {"new-game init_leader_settings", "fax posted kind 1 about 0 at 0",
-                             "new-game make_press_headline (stand-in)"})
+                             ": group 6 id 15 "})
         EXPECT_EQ(count_of(r.trace, step), 1) << step;
 }
 
@@ -408,15 +408,15 @@ TEST(ProgramQuickStart, ATeamOutsideTheChampionshipOrNoTeamIsRefused) {
 TEST(ProgramLocations, HeadquartersToTheSiteItsRoomsAndStubScreensAndBack) {
     Program p;
     // Headquarters hub; the bottom bar to the site; the assembly hall zone;
-    // the navigation bar's hub button; the test drive zone; the right
-    // button leaves the stub; the hub's bottom bar back to the headquarters.
+    // the navigation bar's hub button; the test drive zone; its Close
+    // button; the hub's bottom bar back to the headquarters.
     const ProgramRun r = p.run(
         std::string(kStartMenuNewGame) +
         "wait_picture 0x4ED5DB\nwait 60\nclick 400 460\n"
         "wait_picture 0x2E6694\nwait 60\nclick 100 250\n"
         "wait_picture 0x4B522B\nwait 60\nclick 10 460\n"
         "wait_picture 0x2E6694\nwait 60\nclick 250 420\n"
-        "wait_picture 0xD59E67\nwait 60\nclick 300 300 right\n"
+        "wait_picture 0xD59E67\nwait 60\nclick 540 415\n"
         "wait_picture 0x2E6694\nwait 60\nclick 220 460\n"
         "wait_picture 0x4ED5DB\nwait 60\nquit\n",
         "NOVIDEO");
@@ -430,7 +430,8 @@ TEST(ProgramLocations, HeadquartersToTheSiteItsRoomsAndStubScreensAndBack) {
                     "development site 02.01.1997 10:00 lights 11000000",
                     "headquarters 02.01.1997 20:00 lights 11000000"}))
         << r.trace;
-    EXPECT_EQ(events(r.trace, "screen"), list({"4 assembly hall", "9 stand-in"}));
+    EXPECT_EQ(events(r.trace, "screen"), list({"4 assembly hall"}));
+    EXPECT_EQ(events(r.trace, "test-drive").size(), 1u);
     // Travel 6 + hub 3; travel 6 + hub 3; assembly hall 4; hub 3; test
     // drive 1; travel 6 + hub 3.
     EXPECT_EQ(events(r.trace, "clock"), list({"+6 hours", "+3 hours", "+6 hours", "+3 hours", "+4 hours", "+3 hours",

@@ -19,6 +19,8 @@
 #include "race/garage_session_screen.h"
 #include "race/race_harness.h"
 #include "race/race_info_screen.h"
+#include "stats/telemetry_files.h"
+#include "stats/telemetry_recorder.h"
 #include "race/race_weekend.h"
 #include "race/session_clock.h"
 #include "race/sim_words.h"
@@ -103,7 +105,8 @@ TEST_F(RaceInfoScreen, ArmingRecordsOnlyTheCarsOnAFlyingLap) {
         EXPECT_EQ(g_recording_allowed, r.pending == 0 ? 1 : 0);
     }
     const std::string t = screen.platform.trace_text();
-    EXPECT_NE(t.find("record_telemetry_lap 1"), std::string::npos) << t;
+    EXPECT_NE(t.find("telemetry recording opened"), std::string::npos) << t;
+    reset_telemetry_recorder();
 }
 
 TEST_F(RaceInfoScreen, TheLapCountKeepsWithinItsLimitsByEveryPath) {
@@ -181,6 +184,7 @@ TEST_F(RaceInfoScreen, BrakeBalanceGaugeAndRetirement) {
 // dragged, the engine panel switched, the recording armed with a click.
 TEST_F(RaceInfoScreen, TheLaptopDuringARaceStepsItAndArmsTheRecording) {
     start_race(80, 600);
+    reset_telemetry_recorder();
     car(e1).flying_lap = car(e2).flying_lap = 1;
     g_telemetry_laps_pending = 0;
     g_sim_speed = 300;
@@ -200,9 +204,10 @@ TEST_F(RaceInfoScreen, TheLaptopDuringARaceStepsItAndArmsTheRecording) {
     EXPECT_EQ(g_weekend_state, 1);
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("recording armed: 2 car(s), 3 lap(s)"), std::string::npos) << t;
-    // The working file of the player and the track: a header with no laps yet.
+    // The unfinished recording of the player and the track: a header with no
+    // laps yet.
     char pattern[32];
-    std::snprintf(pattern, sizeof pattern, "save\\te%02d0002.*", current_player_id());
+    std::snprintf(pattern, sizeof pattern, "save\\te%02d0002.tmp", current_player_id());
     const auto files = plat::list_matching(pattern);
     ASSERT_EQ(files.size(), 1u) << t;
     std::vector<uint8_t> bytes;
@@ -216,7 +221,8 @@ TEST_F(RaceInfoScreen, TheLaptopDuringARaceStepsItAndArmsTheRecording) {
     EXPECT_EQ(word(0x1C), 0);
     EXPECT_STREQ(reinterpret_cast<const char*>(bytes.data() + 0x20), g_drivers[car(e1).driver].short_name);
     call_service("stats", g_stats_services.close_telemetry_recording, "close_telemetry_recording");
-    std::filesystem::remove(files[0]);
+    // The kept recording goes with the other working files.
+    copy_telemetry_recordings(0, 0);
 }
 
 // A garage session whose time runs out under the laptop ends on the

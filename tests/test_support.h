@@ -25,7 +25,8 @@ inline std::filesystem::path make_test_dir() {
 }
 
 // A game folder of the test's own in dir/game: the generated folder's files
-// through links, and a SAVE folder that holds only the version file.
+// through links, and a SAVE folder that holds only what the game ships
+// there (the version file and the earlier seasons' history).
 inline std::filesystem::path make_game_root(const std::filesystem::path& dir) {
     namespace fs = std::filesystem;
     const fs::path root = dir / "game";
@@ -35,6 +36,8 @@ inline std::filesystem::path make_game_root(const std::filesystem::path& dir) {
         fs::create_directory_symlink(e.path(), root / e.path().filename());
     }
     fs::copy_file(fs::path(KORVANTA_GAME_DIR) / "SAVE" / "VERSION.INF", root / "SAVE" / "VERSION.INF");
+    if (fs::exists(fs::path(KORVANTA_GAME_DIR) / "SAVE" / "HISTORY.DAT"))
+        fs::copy_file(fs::path(KORVANTA_GAME_DIR) / "SAVE" / "HISTORY.DAT", root / "SAVE" / "HISTORY.DAT");
     return root;
 }
 
@@ -119,6 +122,10 @@ inline std::string weekend_to_race_script() {
     }
     return s + "click 470 50\nwait_picture 0xDB01C8\n" + right + kAnswerYes + "wait_picture 0xD81D26\n";
 }
+// Puts the game's hooks back as the program installs them, after a test
+// filled or emptied some of them (the next test in the process expects them).
+void restore_game_hooks();
+
 inline std::string weekend_script() {
     const std::string right = "wait 40\nclick 320 240 right\n";
     // The technical inspection's checks run their course; a click leaves.

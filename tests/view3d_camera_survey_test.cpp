@@ -102,8 +102,8 @@ TEST_F(CameraSurveyTest, TheViewerReportsTheCameraItDrewWithAndANarrowCameraMagn
 }
 
 TEST_F(CameraSurveyTest, EveryCarWearsItsNumberAndThePlayersCarsAMarker) {
-    // Camera 9 of track 4 watches the bunch 40 s in; a player runs team 5.
-    const RaceViewRequest rq{.track = 4, .seconds = 40, .car = 10, .garage_auto = true, .team = 5};
+    // Camera 9 of track 4 watches the bunch 42 s in; a player runs team 5.
+    const RaceViewRequest rq{.track = 4, .seconds = 42, .car = 10, .garage_auto = true, .team = 5};
     const struct {
         int32_t team, quality;
         bool marked, numbered;

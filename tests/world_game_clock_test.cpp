@@ -368,7 +368,7 @@ TEST(GameClock, HeadlessYearFromTheFirstGameDayTracesTheUpdatesInOrder) {
               "update_engineers_monthly 0", "pay_monthly_salaries 0", "return_serviced_engines 0",
               "count_down_buildings 0", "design_parts_by_leader 0", "pay_monthly_running_costs 0",
               "update_monthly_finances 0", "order_production_by_leader 0", "buy_parts_by_leader 1",
-              "purge_read_faxes 0", "reroll_staff_market_table 0"})
+              "purge_read_faxes 0", "reroll_staff_market_table 0", "test_in_wind_tunnel_by_leader 1"})
             block.erase(std::remove(block.begin(), block.end(), built), block.end());
         return block;
     };

@@ -337,6 +337,9 @@ TEST_F(SaveGames, TwoPlayersBlocksRoundTripAndIdsNeedNotBeContiguous) {
     std::swap(g_player_blocks[2], g_player_blocks[3]);
     for (int32_t p = 1; p <= 2; ++p)
         if (g_turn_order[p] == 2) g_turn_order[p] = 3;
+    // Player 1 has the turn, so the save packs its globals and player 3's
+    // block goes into the file as it stands.
+    g_turn_position = g_turn_order[1] == 1 ? 1 : 2;
     unpack_player_state(0, g_turn_position);
     g_current_team = g_player_team[g_turn_order[g_turn_position]];
     g_player_blocks[3]->date.day = 9;

@@ -85,6 +85,7 @@ protected:
         g_tyres_fitted = 1;
         g_short_building_type = 0;
         g_buildings_screen_open = 0;
+        g_unread_fax = 0;
     }
 
     static int32_t add_part(int32_t kind, int32_t location, int32_t design = 0, int32_t entry_kind = kEntryOwn) {

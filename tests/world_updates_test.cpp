@@ -98,6 +98,9 @@ std::string run_thirteen_months(Failures& f, bool with_contracts = false) {
     // The technical director buys parts and tyres for the team's money.
     const ClockStepFunction buyer = g_clock_steps[kBuyPartsByLeader];
     install_clock_step(kBuyPartsByLeader, nullptr);
+    // The chief aerodynamicist's monthly tests are paid from it too.
+    const ClockStepFunction aerodynamicist = g_clock_steps[kTestInWindTunnelByLeader];
+    install_clock_step(kTestInWindTunnelByLeader, nullptr);
     // The running costs and the bank's month are the office's, not the world's.
     const ClockStepFunction running_costs = g_clock_steps[kPayMonthlyRunningCosts];
     const ClockStepFunction finances = g_clock_steps[kUpdateMonthlyFinances];
@@ -184,6 +187,7 @@ std::string run_thirteen_months(Failures& f, bool with_contracts = false) {
     install_clock_step(kDesignPartsByLeader, designer);
     install_clock_step(kOrderProductionByLeader, producer);
     install_clock_step(kBuyPartsByLeader, buyer);
+    install_clock_step(kTestInWindTunnelByLeader, aerodynamicist);
     install_clock_step(kPayMonthlyRunningCosts, running_costs);
     install_clock_step(kUpdateMonthlyFinances, finances);
     return world_bytes();

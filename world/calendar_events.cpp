@@ -63,6 +63,7 @@ void finish_building(int32_t parameter, bool in_session) {
     }
     g_buildings_screen_type = type;
     team->buildings[slot].days_left = 0;
+    plat::trace("calendar", "building ready: type %d slot %d%s", type, slot, in_session ? " (silent)" : "");
     if (!in_session) show_message_box("", "A building is ready !", "");
 }
 

@@ -78,7 +78,7 @@ void run_frames(const HubScreenSpec& s, int32_t code, bool offer) {
             continue;
         }
         wait_frame(s.wait);
-        if (!s.right_button_last && g_right_pressed) g_screen_done = 1;
+        if (!s.right_button_last && g_right_pressed && !g_right_button_kept) g_screen_done = 1;
         if (g_pending_event) handle_calendar_event(location);
         check_global_events();
         if (s.right_button_last && g_right_pressed) g_screen_done = 1;
@@ -88,10 +88,12 @@ void run_frames(const HubScreenSpec& s, int32_t code, bool offer) {
 } // namespace
 
 int32_t g_previous_action = 0;
+int32_t g_right_button_kept = 0;
 
 bool turn_is_ending() { return g_turn_signal != 0; }
 
 int32_t run_hub_screen(const HubScreenSpec& s, uint32_t picture, int32_t code) {
+    g_right_button_kept = 0;
     g_screen_action = code;
     g_screen_done = 0;
     g_next_screen = 0;
@@ -105,6 +107,7 @@ int32_t run_hub_screen(const HubScreenSpec& s, uint32_t picture, int32_t code) {
     }
     g_timer_paused = 0;
     run_frames(s, code, false);
+    g_right_button_kept = 0;
     g_timer_paused = 1;
     s.close(picture);
     reset_mouse_state();

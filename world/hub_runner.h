@@ -54,6 +54,10 @@ int32_t run_offer_screen(const HubScreenSpec& spec, uint32_t picture, int32_t co
 
 // The action of the screen an offer screen was opened from.
 extern int32_t g_previous_action;
+// While non-zero the right button does not end the running hub screen: a
+// screen that takes the button for itself (ending a building's placing)
+// sets it until the button is released. Cleared when a screen starts.
+extern int32_t g_right_button_kept;
 
 // True while the global checks have ended the active player's turn.
 bool turn_is_ending();

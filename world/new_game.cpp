@@ -28,6 +28,7 @@
 #include "world/player_blocks.h"
 #include "world/player_tables.h"
 #include "world/players.h"
+#include "world/press_words.h"
 #include "world/race_evaluation.h"
 #include "world/regulations.h"
 #include "world/season_end.h"
@@ -307,6 +308,8 @@ void start_new_season(int32_t new_game) {
         plat::trace("new-game", "calendar full: no new-year event");
     if (players_in_step()) g_season_ended = 0;
     g_test_drive_state = 1;
+    // The drivers' title headline belongs to the first season only.
+    if (!new_game) set_press_given(kPressDriversTitle);
 
     refill_parts_market();
     call_service("new-game", g_new_game_services.rate_sponsor_satisfaction, "rate_sponsor_satisfaction");
@@ -367,6 +370,8 @@ void start_player_team() {
     std::fill(std::begin(g_pit_words), std::end(g_pit_words), 0);
     call_service("new-game", g_new_game_services.clear_faxes, "clear_faxes");
     call_service("new-game", g_new_game_services.post_fax, "post_fax", 1, 0);
+    // The new manager's headline comes first: no headline is given yet.
+    clear_press_state();
     call_service("new-game", g_new_game_services.make_press_headline, "make_press_headline");
     call_service("new-game", g_calendar_services.assemble_cars_by_leader, "assemble_cars_by_leader", 1);
 }

@@ -30,6 +30,9 @@ struct OfficeServices {
     int32_t (*sum_section_bonuses)(int32_t section);
     // 3 above 65, 1 at 32 or less, else 2.
     int32_t (*get_morale_band)(int32_t value);
+    // The current team's credit class 1..5 from fresh figures; the bank's
+    // class and interest stay as they were (the press asks after a race).
+    int32_t (*rate_credit_class)();
 
     // The screens: built with (picture offset, element count), closed with
     // (picture or 0); each click handler sets g_screen_done and g_next_screen.

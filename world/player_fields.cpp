@@ -19,6 +19,7 @@
 #include "world/objectives.h"
 #include "world/part_tables.h"
 #include "world/player_tables.h"
+#include "world/press_words.h"
 #include "world/race_evaluation.h"
 #include "world/season.h"
 #include "world/setup_presets.h"
@@ -99,6 +100,9 @@ const PlayerField kWorldFields[] = {
     KV_FIELD(leader_settings, g_leader_settings, 0),
     KV_FIELD(track_setups, g_track_presets, 0),
     KV_FIELD(named_setups, g_named_setups, 0),
+    KV_FIELD(press_flags, g_press_given, 0),
+    KV_FIELD(newspaper_page, g_press_picture, 0),
+    KV_FIELD(newspaper_lines, g_press_lines, 0),
 };
 
 #undef KV_FIELD

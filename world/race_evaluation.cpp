@@ -28,6 +28,7 @@
 #include "world/player_blocks.h"
 #include "world/player_tables.h"
 #include "world/players.h"
+#include "world/press_words.h"
 #include "world/season.h"
 #include "world/season_end.h"
 #include "world/service_calls.h"
@@ -378,6 +379,8 @@ void evaluate_for_player(int32_t mode, int32_t r, bool first) {
                      team->race_entries[0], team->race_entries[1]);
     if (team != nullptr) count_objective_progress(*team, r);
 
+    // The new manager's headline is only ever the first of a game.
+    set_press_given(kPressNewManager);
     call_service("race-evaluation", g_new_game_services.make_press_headline, "make_press_headline");
     g_weekend_session = 1;
     assess_team_result(mode == 0 ? 1 : 0, g_current_team);

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "world/records/car_setup.h"
 #include "world/world_tables.h"
 
 constexpr int kPointPlaces = 6;
@@ -32,6 +33,13 @@ struct RaceEvaluationServices {
     // After a live race: the damage of the two race entries' retirements in
     // the current player's set-ups (the race fills it).
     void (*apply_incident_damage)(int32_t entry_1, int32_t entry_2);
+    // The car model's drag and downforce ratings of a human car's set-up
+    // (the press judges a disappointing race by them).
+    float (*rate_car_drag)(const CarSetup& setup);
+    float (*rate_car_downforce)(const CarSetup& setup);
+    // The lap samples of a human car by its car code 0..7: 232 speeds,
+    // downforce values and weather bytes (the telemetry records them).
+    void (*copy_lap_samples)(int32_t car_code, int32_t* speed, int32_t* downforce, uint8_t* weather);
 };
 extern RaceEvaluationServices g_race_evaluation_services;
 

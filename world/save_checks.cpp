@@ -208,6 +208,34 @@ const char* check_save_header(const SaveHeader& h, int32_t ids_with_team) {
     return nullptr;
 }
 
+namespace {
+
+// The wind tunnel's settings and results and the test-drive screen's words;
+// an untouched (all zero) block of settings is a save from before they were
+// kept and reads as the new game's.
+const char* check_tunnel_and_test_words(const PlayerState& b) {
+    const int32_t* t = b.wind_tunnel_settings;
+    const bool unset = std::all_of(t, t + 5, [](int32_t v) { return v == 0; });
+    if (!unset && (!in_range(t[0], 0, 90) || !in_range(t[1], 0, 90) || !in_range(t[2], 1, 17) ||
+                   !in_range(t[3], 1, 3) || !in_range(t[4], 1, 3)))
+        return "wind tunnel settings";
+    for (const auto* r : {b.wind_tunnel_values_a, b.wind_tunnel_values_b})
+        if (!flag(r[0]) || !flag(r[1]) || !in_range(r[2], 0, 90) || !in_range(r[3], 0, 90) ||
+            !in_range(r[4], 0, 100'000) || !in_range(r[5], 0, 100'000) || !in_range(r[6], -1000, 1000) ||
+            !in_range(r[7], -1000, 1000))
+            return "wind tunnel results";
+    const int32_t* d = b.test_drive_settings;
+    const auto target = [](int32_t v) { return v == 0 || v == 3 || v == 4; };
+    if (!in_range(d[0], 0, 2) || !flag(d[1]) || !in_range(d[2], 0, 2) || !in_range(d[3], 0, 255) ||
+        !target(d[3] % 16) || !target(d[3] / 16))
+        return "test drive settings";
+    if (!in_range(b.test_drive_days, 0, 400) || !in_range(b.test_drive_state, 0, 2) || !flag(b.test_run))
+        return "test drive";
+    return nullptr;
+}
+
+} // namespace
+
 const char* check_player_block(const PlayerState& b) {
     if (!valid_date(b.date)) return "player date";
     // The season has 17 races: a race number past them names no track.
@@ -231,6 +259,7 @@ const char* check_player_block(const PlayerState& b) {
         if (!in_range(area[0], 0, kSponsorCount) || !in_range(area[1], 0, 1)) return "advertising areas";
     if (!all_in_range(b.tyre_stock, -1000, 1000)) return "tyre stock";
     if (!transporter_words_valid(b)) return "transporter loading";
+    if (const char* why = check_tunnel_and_test_words(b)) return why;
     if (!all_in_range(b.ledger, -kBigAmount, kBigAmount)) return "ledger";
     if (const char* why = check_credits(b.credits, b.bank)) return why;
     if (const char* why = check_faxes(b.faxes)) return why;

@@ -16,6 +16,7 @@
 #include "world/players.h"
 #include "world/regulations.h"
 #include "world/season.h"
+#include "world/service_calls.h"
 #include "world/world_tables.h"
 
 TeamStatBlock g_team_stats = {};
@@ -35,48 +36,6 @@ void copy_text(char (&to)[N], const char* from) {
     const size_t n = strnlen(from, N - 1);
     std::memcpy(to, from, n);
     to[n] = '\0';
-}
-
-void format_time(char (&to)[12], int32_t time) {
-    char buffer[32] = {};
-    format_time_hundredths(time, buffer);
-    copy_text(to, buffer);
-}
-
-void format_speed(char (&to)[12], int32_t metres, int32_t hundredths) {
-    const float speed = static_cast<float>(metres) * 360.0f / static_cast<float>(hundredths);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%3.2f", static_cast<double>(speed));
-    copy_text(to, buffer);
-}
-
-const char* team_name(int32_t t) { return t >= 1 && t <= kTeamCount ? g_teams[t].name : ""; }
-const char* driver_short_name(int32_t d) { return d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : ""; }
-
-void fill_race(HistoryRace& out, int32_t r) {
-    const TrackRecord& track = g_tracks[r];
-    const RaceResultRecord& race = g_race_results[r];
-    std::memcpy(out.code, track.name, 2);
-    out.code[2] = '\0';
-    copy_text(out.country, track.name_2);
-    out.laps = track.laps;
-    out.lap_length = track.lap_length;
-    copy_text(out.pole_driver, driver_short_name(race.pole_driver));
-    copy_text(out.pole_team, team_name(race.pole_team));
-    if (race.pole_time > 0) {
-        format_time(out.pole_time, race.pole_time);
-        format_speed(out.pole_speed, track.lap_length, race.pole_time);
-    }
-    copy_text(out.fastest_driver, driver_short_name(race.fastest_driver));
-    copy_text(out.fastest_team, team_name(race.fastest_team));
-    if (race.fastest_time > 0) {
-        format_time(out.fastest_time, race.fastest_time);
-        format_speed(out.fastest_speed, track.lap_length, race.fastest_time);
-    }
-    if (race.winner_time > 0) {
-        format_time(out.race_time, race.winner_time);
-        format_speed(out.race_speed, track.laps * track.lap_length, race.winner_time);
-    }
 }
 
 // The file's whole records and the new one after them, written through a
@@ -124,36 +83,6 @@ void move_season_to_next_year() {
     ++g_seasons_total;
 }
 
-void build_season_history(SeasonHistory& record, int32_t year) {
-    std::memset(&record, 0, sizeof record);
-    record.year = year;
-    record.race_count = kHistoryRaces;
-    for (int32_t r = 1; r <= kHistoryRaces; ++r) fill_race(record.races[r - 1], r);
-    for (int32_t d = 1; d <= kDriverCount && record.driver_count < kHistoryDrivers; ++d) {
-        const DriverRecord& driver = g_drivers[d];
-        if (driver.team < 1 || driver.team > kTeamCount) continue;
-        HistoryDriver& out = record.drivers[record.driver_count++];
-        copy_text(out.name, driver.name);
-        copy_text(out.short_name, driver.short_name);
-        copy_text(out.team_code, g_teams[driver.team].short_name);
-        out.team = driver.team;
-        out.points[0] = driver.season_points;
-        for (int r = 1; r <= kTrackCount; ++r) out.points[r] = driver.race_points[r - 1];
-        out.start_number = driver.start_number;
-        for (int r = 1; r <= kTrackCount; ++r) out.results[r] = {driver.results[r].place, driver.results[r].result_code};
-    }
-    for (int i = 1; i < g_team_count && i <= kHistoryTeams; ++i) {
-        const int32_t t = g_team_list[i];
-        if (t < 1 || t > kTeamCount) continue;
-        HistoryTeam& out = record.teams[record.team_count++];
-        copy_text(out.name, g_teams[t].name);
-        const int32_t engine = g_teams[t].engine;
-        copy_text(out.engine, engine >= 1 && engine <= kEngineCount ? g_engines[engine].name : "");
-        out.points[0] = g_teams[t].points;
-        for (int r = 1; r <= kTrackCount; ++r) out.points[r] = g_teams[t].race_points[r - 1];
-    }
-}
-
 void start_team_statistics_year() {
     constexpr int32_t kSeatsNamed = 5;
     constexpr int32_t kContractMonthsForName = 11;
@@ -188,13 +117,12 @@ bool append_season_history() {
     // The season just finished: the clock may already stand in the new year.
     const int32_t year = g_team_stats.year != 0 ? g_team_stats.year : g_date.year;
     static SeasonHistory record;
-    if (g_season_end_services.read_season_history != nullptr) {
-        g_season_end_services.read_season_history(record, year);
-    } else {
-        // Until the statistics read the season's history, it is built here.
-        plat::trace("season-end", "read_season_history (stand-in)");
-        build_season_history(record, year);
-    }
+    // The statistics build the record from the live tables; without them
+    // the season keeps its year and nothing else.
+    std::memset(&record, 0, sizeof record);
+    record.year = year;
+    call_service<SeasonHistory&, int32_t>("season-end", g_season_end_services.read_season_history,
+                                          "read_season_history", record, year);
     const bool history = append_record("save\\HISTORY.TMP", "save\\HISTORY.BAD", &record, sizeof record);
     if (g_team_stats.year == 0) g_team_stats.year = year;
     const bool stats = append_record("save\\TEAMSTAT.TMP", "save\\TEAMSTAT.BAD", &g_team_stats, sizeof g_team_stats);

@@ -12,9 +12,8 @@ extern TeamStatBlock g_team_stats;
 // Seasons completed in this game.
 extern int32_t g_seasons_total;
 
-// Statistics work the season end asks for. The statistics folder fills the
-// slot at start-up; while it is empty the record is built here from the
-// live tables (names and points only).
+// Statistics work the season end asks for: the finished season's record
+// from the live tables (the statistics folder fills the slot at start-up).
 struct SeasonEndServices {
     void (*read_season_history)(SeasonHistory& record, int32_t year);
 };
@@ -36,11 +35,6 @@ void finish_season_after_last_race(int32_t live, int32_t not_first_player);
 
 // Every track's race week moves on a year; the season counts as ended.
 void move_season_to_next_year();
-
-// The season's record from the live tables: year, races with their pole,
-// fastest lap and winner's time, the drivers with points and places, the
-// twelve championship teams with their points.
-void build_season_history(SeasonHistory& record, int32_t year);
 
 // Appends the finished season's record to save\HISTORY.TMP and the team
 // statistics to save\TEAMSTAT.TMP. Each file is rewritten whole through a

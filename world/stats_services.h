@@ -8,6 +8,8 @@ struct StatsServices {
     // Opens the player's next free recording of the track when none is open
     // (writing its header); at a human car's lap end records that lap.
     void (*record_telemetry_lap)(int32_t race_entry);
+    // Arming: opens a recording unless one is open (then no lap is recorded).
+    void (*start_telemetry_recording)();
     void (*close_telemetry_recording)();
     // Results: one more qualified entry of the team in the all-time team
     // statistics.

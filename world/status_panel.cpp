@@ -58,18 +58,8 @@ int32_t short_building_type() {
             ask_service("office", g_office_services.count_section_staff, "count_section_staff", int32_t{0}, s);
         if (capacity(s) < staff) return s;
     }
-    const auto count = g_development_services.compute_stored_part_quality;
-    if (count == nullptr) {
-        plat::trace("development", "compute_stored_part_quality not installed");
-        return 0;
-    }
-    int32_t held = 0;
-    for (int32_t kind = 1; kind <= kPartKinds; ++kind) {
-        if (kind == kPartTyres) continue;
-        int32_t owned = 0, in_store = 0, quality = 0;
-        count(kind, &owned, kEntryOwn, &in_store, &quality);
-        held += owned;
-    }
+    const int32_t held = count_held_parts();
+    if (held < 0) return 0;
     return store_part_limit(capacity(kStoreBuilding)) <= held ? kStoreBuilding : 0;
 }
 
@@ -170,4 +160,20 @@ void draw_lit_status_icons() {
     for (int32_t i = 1; i <= kStatusIcons; ++i)
         if (g_status_panel_elements[i].dirty && g_game_link.status_lights[i])
             draw_element(g_work_buffer, g_status_panel_elements[i]);
+}
+
+int32_t count_held_parts() {
+    const auto count = g_development_services.compute_stored_part_quality;
+    if (count == nullptr) {
+        plat::trace("development", "compute_stored_part_quality not installed");
+        return -1;
+    }
+    int32_t held = 0;
+    for (int32_t kind = 1; kind <= kPartKinds; ++kind) {
+        if (kind == kPartTyres) continue;
+        int32_t owned = 0, in_store = 0, quality = 0;
+        count(kind, &owned, kEntryOwn, &in_store, &quality);
+        held += owned;
+    }
+    return held;
 }

@@ -26,5 +26,8 @@ void draw_lit_status_icons();
 
 // The store is full at this many parts per unit of store capacity.
 int32_t store_part_limit(int32_t capacity);
+// The team's own parts (tyres aside) that take store room, as the store's
+// fill is weighed; -1 when the workshop's count is not installed.
+int32_t count_held_parts();
 // Icon 5's frame for n days to the race week (clamped to 1..7).
 int32_t countdown_frame(int32_t days);

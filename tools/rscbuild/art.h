@@ -131,6 +131,13 @@ writers::Bytes make_factory_art(const CatalogueEntry& e, size_t budget);
 bool is_workshop_art(const std::string& name);
 writers::Bytes make_workshop_art(const CatalogueEntry& e, size_t budget);
 
+// The wind tunnel's room, buttons, wing pictures, lamps and spring, and the
+// test-drive screen's planning board.
+bool is_wind_tunnel_art(const std::string& name);
+writers::Bytes make_wind_tunnel_art(const CatalogueEntry& e, size_t budget);
+bool is_test_drive_art(const std::string& name);
+writers::Bytes make_test_drive_art(const CatalogueEntry& e, size_t budget);
+
 // The car screens of the race: set-up, presets panels, tyre sets, tyre
 // compounds, developer screen, with their pictures and sprites.
 bool is_setup_art(const std::string& name);
@@ -167,9 +174,25 @@ writers::Bytes make_bank_art(const CatalogueEntry& e, size_t budget);
 bool is_sponsor_art(const std::string& name);
 writers::Bytes make_sponsor_art(const CatalogueEntry& e, size_t budget);
 
+// The newspaper: its page, leave button, headline fonts and press photos.
+bool is_press_art(const std::string& name);
+writers::Bytes make_press_art(const CatalogueEntry& e, size_t budget);
+// The season history's records office and the telemetry recording choice's console.
+bool is_history_art(const std::string& name);
+writers::Bytes make_history_art(const CatalogueEntry& e, size_t budget);
+bool is_telemetry_art(const std::string& name);
+writers::Bytes make_telemetry_art(const CatalogueEntry& e, size_t budget);
 // The staff screen's board, step buttons, chosen tabs and grade symbols.
 bool is_staff_art(const std::string& name);
 writers::Bytes make_staff_art(const CatalogueEntry& e, size_t budget);
+
+// The buildings screen's premises, site map, buildings and buttons.
+bool is_buildings_art(const std::string& name);
+writers::Bytes make_buildings_art(const CatalogueEntry& e, size_t budget);
+
+// The team morale screen's notice board and faces.
+bool is_morale_art(const std::string& name);
+writers::Bytes make_morale_art(const CatalogueEntry& e, size_t budget);
 
 writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_palette_art(const CatalogueEntry& e);

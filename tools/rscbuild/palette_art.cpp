@@ -53,6 +53,9 @@ writers::Palette make_named_palette(const std::string& name) {
         // The design view shares the design office's hues.
         const uint32_t h = hash_name("design_office_palette");
         p = art::make_screen_palette(static_cast<int>(h % 360), static_cast<int>((h / 360) % 360));
+    } else if (name == "buildings_palette") {
+        // The premises' grass and the brick of the buildings.
+        p = art::make_screen_palette(100, 16);
     } else if (name == "negotiation_palette") {
         // Warm wood and the agency's blue-grey walls.
         p = art::make_screen_palette(28, 215);

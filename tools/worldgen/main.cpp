@@ -77,5 +77,13 @@ int main(int argc, char** argv) {
     write_records(output, "TEAMS.ORG", world.teams);
     write_records(output, "FAHRER.ORG", world.drivers);
     write_records(output, "INGS.ORG", world.engineers);
+    // The seasons before the first one played: SAVE\HISTORY.DAT beside the
+    // data folder, records from the first on.
+    std::vector<SeasonHistory> history = build_history(world);
+    history.insert(history.begin(), SeasonHistory{});
+    const fs::path save = output.parent_path() / "SAVE";
+    fs::create_directories(save, ec);
+    if (ec) fail(save.string(), "cannot be created: " + ec.message());
+    write_records(save, "HISTORY.DAT", history);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "world/driver_record.h"
 #include "world/engine_record.h"
 #include "world/engineer_record.h"
+#include "world/records/season_history.h"
 #include "world/sponsor_record.h"
 #include "world/team_record.h"
 #include "world/track_record.h"
@@ -32,3 +33,6 @@ void build_teams(const std::filesystem::path& sources, const Catalogue& catalogu
 void build_tracks(const std::filesystem::path& sources, const std::vector<TrackDesign>& designs, World& world);
 // Needs the engines (their makers are the engine suppliers).
 void build_sponsors(const std::filesystem::path& sources, const Catalogue& catalogue, World& world);
+// The seasons 1995 and 1996 of the shipped season history, from the teams,
+// drivers, engines and tracks.
+std::vector<SeasonHistory> build_history(const World& world);

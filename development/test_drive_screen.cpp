@@ -1,0 +1,240 @@
+// The test-drive screen (code 9): the TEST DRIVE view books test days at a
+// track for the racing team or the technical director; the RACE view shows
+// the next race and leads to the hall or the ramp.
+#include <algorithm>
+#include <cstdio>
+
+#include "content/resources.h"
+#include "development/test_drive.h"
+#include "development/test_drive_layout.h"
+#include "development/test_drive_screen.h"
+#include "development/workshop_frame.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/format.h"
+#include "engine/frame_cycle.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/message_box.h"
+#include "engine/sprite_sets.h"
+#include "platform/trace.h"
+#include "world/calendar_words.h"
+#include "world/game_clock.h"
+#include "world/game_state.h"
+#include "world/hub_runner.h"
+#include "world/location_loops.h"
+#include "world/locations.h"
+#include "world/players.h"
+#include "world/screen_runners.h"
+#include "world/season.h"
+#include "world/test_drive_state.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+
+namespace {
+
+namespace T = test_drive_layout;
+namespace L = workshop_layout;
+
+constexpr int32_t kElements = 48;
+constexpr int32_t kDateElement = 40;
+constexpr int32_t kHallScreen = 4, kRampScreen = 7;
+
+enum : int32_t { kIdClose = 1, kIdDirector = 3, kIdTeam = 4, kIdToHall = 5, kIdToRamp = 6, kIdCard = 7,
+                 kIdTestView = 24, kIdRaceView = 25, kIdDaysUp = 26, kIdDaysDown = 27, kIdDateDay = 28,
+                 kIdDateMonth = 29, kIdGo = 30, kIdBook = 31, kIdRealistic = 32 };
+
+L::Box box(const T::Zone& z) { return {z.x1, z.y1, z.x2 - z.x1 + 1, z.y2 - z.y1 + 1}; }
+L::Box card(int32_t t) { return {T::card_x(t), T::card_y(t), T::kCardWidth, T::kCardHeight}; }
+bool test_view() { return g_test_drive.view != 2; }
+bool bookable() { return g_test_drive_state != 0; }
+
+bool card_open(int32_t t) {
+    if (!test_view()) return t >= g_race_number;
+    if (!bookable()) return t == g_test_drive_track;
+    return !g_test_drive.realistic || is_realistic_ground(t);
+}
+bool card_active(int32_t t) {
+    if (!test_view()) return t == g_race_number;
+    return bookable() && card_open(t);
+}
+
+void shade(const L::Box& b) {
+    for (int32_t y = b.y; y < b.y + b.h; ++y)
+        for (int32_t x = b.x + (y & 1); x < b.x + b.w; x += 2) fill_box({x, y, 1, 1}, kInkDark);
+}
+
+void money_text(char* out, int64_t v) { format_money(out, static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX))); }
+
+void repaint() {
+    paint_clean_picture();
+    char line[64];
+    for (int32_t t = 1; t <= kTrackCount; ++t) {
+        const L::Box b = card(t);
+        std::snprintf(line, sizeof line, "%.13s", g_tracks[t].name);
+        write_text_centred(kInkWhite, {b.x, b.y + b.h - 16, b.w, 12}, line);
+        const int32_t chosen = test_view() ? g_test_drive_track : g_race_number;
+        if (t == chosen) outline_box(b, kInkGold);
+        if (!card_open(t)) shade(b);
+    }
+    outline_box(box(T::kZones[test_view() ? kIdTestView : kIdRaceView]), kInkGold);
+    const TeamRecord* team = g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
+    const int32_t race = std::clamp(g_race_number, 1, kTrackCount);
+    GameDate d = g_tracks[race].race_week;
+    if (test_view()) {
+        write_text(kInkGold, 491, 150, "Test days");
+        std::snprintf(line, sizeof line, "%d of %d", g_test_days, g_test_max_days);
+        write_text(kInkWhite, 493, 179, line);
+        char money[kFormatBufferSize];
+        money_text(money, int64_t{g_test_days} * g_test_cost_per_day);
+        write_text(kInkGold, 492, 196, "Cost");
+        write_text(kInkWhite, 493, 211, money);
+        money_text(money, team ? team->money : 0);
+        write_text(kInkGold, 492, 227, "Credit");
+        write_text(kInkWhite, 493, 243, money);
+        write_text_centred(bookable() ? kInkWhite : kInkGrey, box(T::kZones[kIdBook]), bookable() ? "Book" : "No booking");
+        outline_box(box(T::kZones[g_test_drive.crew == kTestCrewDirector ? kIdDirector : kIdTeam]), kInkGold);
+    } else {
+        std::snprintf(line, sizeof line, "Starting on %02d.%02d.%04d", d.day, d.month, d.year);
+        write_text(kInkWhite, 493, 150, line);
+        std::snprintf(line, sizeof line, "%.18s", g_tracks[race].name);
+        write_text(kInkGold, 493, 170, line);
+        const bool truck = team && travels_by_truck(race);
+        write_text(truck ? kInkGold : kInkGrey, 493, 243, "Truck");
+        write_text(truck ? kInkGrey : kInkGold, 543, 243, "Jet");
+        outline_box({truck ? 489 : 540, 238, 40, 16}, kInkGold);
+        write_text_centred(kInkWhite, box(T::kZones[kIdGo]), "Go");
+    }
+    outline_box(box(T::kZones[test_target(g_test_drive.view) == kTargetHall ? kIdToHall : kIdToRamp]), kInkGold);
+    if (g_test_drive.realistic) fill_box({T::kZones[kIdRealistic].x1 + 4, T::kZones[kIdRealistic].y1 + 4, 9, 9}, kInkGold);
+    present_repaint(kElements);
+}
+
+void update_zones() {
+    const bool view = test_view();
+    for (int32_t t = 1; t <= kTrackCount; ++t) set_hotspots_active(card_active(t) ? 1 : 0, kIdCard + t - 1, kIdCard + t - 1);
+    set_hotspots_active(view ? 1 : 0, kIdDirector, kIdTeam);
+    set_hotspots_active(view && bookable() ? 1 : 0, kIdDaysUp, kIdDaysDown);
+    set_hotspots_active(view && bookable() ? 1 : 0, kIdBook, kIdBook);
+    set_hotspots_active(view ? 0 : 1, kIdGo, kIdGo);
+}
+
+void choose_track(int32_t t) {
+    g_test_drive_track = t;
+    g_test_cost_per_day = test_cost_per_day(t);
+    g_test_days = std::max(1, limit_test_days_by_money(g_test_days, g_test_cost_per_day));
+}
+
+// Leaves towards the view's target, or only closes the screen.
+void leave(int32_t target) {
+    if (target == kTargetHall || target == kTargetRamp) {
+        if (g_active_leave_flag) *g_active_leave_flag = 1;
+        g_goto_screen = 999;
+        if (g_location == 2) {
+            g_hq_leave = 1;
+            g_game_state = 1;
+        }
+        g_site_screen = target == kTargetHall ? kHallScreen : kRampScreen;
+    }
+    g_screen_done = 1;
+}
+
+void build(uint32_t picture, int32_t /*elements*/) {
+    open_workshop_fonts();
+    load_clean_picture(picture);
+    if (g_test_drive_state == 2) g_test_drive_state = 1;
+    g_test_days = 1;
+    compute_test_max_days();
+    if (g_test_drive_track < 1 || g_test_drive_track > kTrackCount) g_test_drive_track = 6;
+    g_test_cost_per_day = test_cost_per_day(g_test_drive_track);
+    for (int32_t id = 1; id <= 32; ++id) {
+        if (id >= kIdCard && id < kIdCard + kTrackCount) make_zone(id, id, card(id - kIdCard + 1), 0);
+        else if (id != kIdDateDay && id != kIdDateMonth && T::kZones[id].x2 > 0) make_zone(id, id, box(T::kZones[id]), 1);
+    }
+    ScreenElement& date = g_screen_elements[kDateElement];
+    place_element(date, T::kDateX, T::kDateY, 1, 0);
+    make_date_advance_text(date, 86, 8, 6, kIdDateDay, kIdDateMonth);
+    set_element_date(date, g_date);
+    set_hotspot_rect(kIdDateDay, "date", T::kDateX, T::kDateY - 1, T::kDateX + 19, T::kDateY + 8, 1);
+    set_hotspot_rect(kIdDateMonth, "date", T::kDateX + 24, T::kDateY - 1, T::kDateX + 43, T::kDateY + 8, 1);
+    update_zones();
+    repaint();
+    plat::trace("test-drive", "open view %d track %d max days %d state %d", g_test_drive.view, g_test_drive_track,
+                g_test_max_days, g_test_drive_state);
+}
+
+void close(uint32_t /*picture*/) {
+    close_workshop_fonts();
+    free_all_screen_element_frames();
+}
+
+void on_click(ScreenElement* /*element*/, int32_t id) {
+    const TeamRecord* team = g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
+    if (id >= kIdCard && id < kIdCard + kTrackCount) {
+        const int32_t t = id - kIdCard + 1;
+        if (test_view()) choose_track(t);
+        g_test_track = t;
+    } else {
+        switch (id) {
+        case kIdClose:
+        case kIdClose + 1: g_screen_done = 1; return;
+        case kIdDirector: g_test_drive.crew = kTestCrewDirector; break;
+        case kIdTeam: g_test_drive.crew = kTestCrewTeam; break;
+        case kIdToHall:
+        case kIdToRamp: set_test_target(g_test_drive.view, id - 2); break;
+        case kIdTestView:
+        case kIdRaceView:
+            g_test_drive.view = id == kIdTestView ? 1 : 2;
+            g_test_days = 1;
+            g_test_cost_per_day = test_cost_per_day(g_test_drive_track);
+            break;
+        case kIdDaysUp:
+            if (g_test_days >= g_test_max_days) break;
+            g_test_cost_per_day = test_cost_per_day(g_test_drive_track);
+            if (int64_t{g_test_days + 1} * g_test_cost_per_day > (team ? team->money : 0)) {
+                show_message_box("Not enough money.", "", "");
+                break;
+            }
+            ++g_test_days;
+            break;
+        case kIdDaysDown:
+            if (g_test_days > 1) --g_test_days;
+            break;
+        case kIdDateDay:
+        case kIdDateMonth:
+            compute_test_max_days();
+            g_test_days = std::min(g_test_days, g_test_max_days);
+            set_element_date(g_screen_elements[kDateElement], g_date);
+            break;
+        case kIdGo: leave(test_target(2)); return;
+        case kIdBook:
+            if (!bookable()) break;
+            if (book_test_drive()) {
+                leave(g_test_drive.crew == kTestCrewTeam ? test_target(1) : 0);
+                return;
+            }
+            break;
+        case kIdRealistic:
+            g_test_drive.realistic = 1 - g_test_drive.realistic;
+            if (team) choose_track(team->home_test_track);
+            break;
+        default: return;
+        }
+    }
+    update_zones();
+    repaint();
+}
+
+int32_t run_test_drive_screen(uint32_t picture, int32_t code) {
+    static const HubScreenSpec spec = make_hub_screen_spec(HubScreen::test_drive, build, close, nullptr);
+    return run_hub_screen(spec, picture, code);
+}
+
+} // namespace
+
+void install_test_drive_screen() {
+    install_screen_runner(HubScreen::test_drive, run_test_drive_screen);
+    install_screen_click(HubScreen::test_drive, on_click);
+}

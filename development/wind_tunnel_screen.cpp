@@ -1,0 +1,466 @@
+// The wind tunnel (site sub-screen 6): a car measured with the tunnel's
+// wings, suspension and mode while its film runs, the four gauges with the
+// stored results A and B, and the way to the car's set-up and exterior view.
+#include <algorithm>
+#include <cstdio>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "content/resources.h"
+#include "development/car_workshop.h"
+#include "development/test_drive.h"
+#include "development/wind_tunnel.h"
+#include "development/wind_tunnel_bill.h"
+#include "development/wind_tunnel_layout.h"
+#include "development/wind_tunnel_screen.h"
+#include "development/workshop_screens.h"
+#include "development/chief_mechanic.h"
+#include "engine/blitters.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fades.h"
+#include "engine/flc_player.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/message_box.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sound_effects.h"
+#include "engine/sprite_sets.h"
+#include "engine/text.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "world/calendar_events.h"
+#include "world/car_usable.h"
+#include "world/development_services.h"
+#include "world/game_clock.h"
+#include "world/hot_seat.h"
+#include "world/location_loops.h"
+#include "world/locations.h"
+#include "world/player_tables.h"
+#include "world/screen_runners.h"
+
+namespace {
+
+namespace L = wind_tunnel_layout;
+
+constexpr int32_t kTunnelScreen = 6;
+constexpr int32_t kElements = 50;
+constexpr int32_t kHotspots = 22;
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kSoundSlot = 20, kSoundRate = 22'050;
+constexpr int32_t kFilmPace = 6;   // ticks a film frame
+constexpr int32_t kStyleLeft = 8;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr uint8_t kWhite = 31, kGold = 62, kRed = 77, kDark = 2, kMarkerA = 62, kMarkerB = 77, kGreen = 92;
+constexpr const char* kFilmPath = "FLC\\WINDKANA.flc";
+
+enum : int32_t { kIdToCar = 1, kIdFromCar = 2, kIdMode = 3, kIdExterior = 6, kIdRun = 7, kIdRearUp = 8,
+                 kIdRearDown = 9, kIdFrontUp = 10, kIdFrontDown = 11, kIdSuspensionUp = 12, kIdSuspensionDown = 13,
+                 kIdCar = 14, kIdSetup = 17, kIdNotebook = 18, kIdStoreA = 19, kIdStoreB = 20, kIdShowA = 21,
+                 kIdShowB = 22 };
+constexpr int32_t kElWing = 23, kElLamp = 25, kElSuspension = 31, kElFilm = 43;
+
+int32_t g_tunnel_done = 0;
+int32_t g_tunnel_request = 0;
+int32_t g_tunnel_tested = 0;
+int32_t g_film_ready = 0;
+TunnelMeasure g_last{};
+std::vector<uint8_t> g_clean;
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+bool quitting() { return g_quit_requested || plat::quit_requested(); }
+int32_t tunnel_car() { return std::clamp(g_tunnel.car, 1, 3); }
+
+void fill(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t colour) {
+    for (int32_t yy = std::max(0, y); yy < std::min(kScreenHeight, y + h); ++yy)
+        for (int32_t xx = std::max(0, x); xx < std::min(kScreenWidth, x + w); ++xx) g_work_buffer[yy * kScreenWidth + xx] = colour;
+}
+void text(uint8_t colour, int32_t x, int32_t y, const char* s) { draw_text_coloured(colour, x, y, 0, s, kStyleLeft, 0, 0); }
+
+// The wing lamps' frames by the angle's band.
+void wing_lamps(int32_t angle, int32_t out[3]) {
+    static const int32_t kLamps[6][3] = {{9, 6, 3}, {8, 5, 2}, {7, 4, 2}, {7, 4, 2}, {10, 5, 2}, {10, 6, 3}};
+    const int32_t band = std::clamp(angle <= 15 ? 0 : (angle - 1) / 15, 0, 5);
+    std::copy(kLamps[band], kLamps[band] + 3, out);
+}
+
+// A bar of value 0..100,000 with the stored results' markers, A over the
+// top rows, B over the bottom rows.
+void paint_bar(int32_t i, int32_t value, int32_t a, int32_t b) {
+    const int32_t x = L::kBarX[i], y = L::kBarY, w = L::kBarWidth, h = L::kBarHeight;
+    fill(x, y, w, h, kDark);
+    fill(x, y, static_cast<int32_t>(std::lround(w * std::clamp(value, 0, 100'000) / 100'000.0)), h, kGreen);
+    if (a >= 0) fill(x, y, static_cast<int32_t>(std::lround(w * std::min(a, 100'000) / 100'000.0)), 4, kMarkerA);
+    if (b >= 0) fill(x, y + h - 4, static_cast<int32_t>(std::lround(w * std::min(b, 100'000) / 100'000.0)), 4, kMarkerB);
+}
+
+// A g-force scale 0..100 across: the value's needle and the markers.
+void paint_scale(int32_t i, int32_t value, int32_t a, int32_t b) {
+    const int32_t x = L::kScaleX[i] + 6, y = L::kScaleY + 40, w = L::kScaleWidth - 12;
+    auto at = [&](int32_t v) { return x + w * std::clamp(v, 0, 100) / 100; };
+    if (a >= 0) fill(at(a) - 1, y - 22, 3, 14, kMarkerA);
+    if (b >= 0) fill(at(b) - 1, y + 8, 3, 14, kMarkerB);
+    if (g_tunnel_tested) fill(at(value) - 1, y - 30, 3, 60, kWhite);
+    char n[16];
+    std::snprintf(n, sizeof n, "%d", g_tunnel_tested ? value : 0);
+    text(kGold, L::kScaleX[i] + 6, L::kScaleY + 74, n);
+}
+
+int32_t marker(int32_t which, int32_t field) {
+    const TunnelResult& r = g_tunnel_results[which];
+    if (!r.stored || !r.shown) return -1;
+    const int32_t v[4] = {r.air_resistance, r.stabilising, r.rear, r.front};
+    return v[field];
+}
+
+void paint_figures() {
+    paint_bar(0, g_tunnel_tested ? g_last.air_resistance : 0, marker(0, 0), marker(1, 0));
+    paint_bar(1, g_tunnel_tested ? g_last.stabilising : 0, marker(0, 1), marker(1, 1));
+    paint_scale(0, g_last.rear, marker(0, 2), marker(1, 2));
+    paint_scale(1, g_last.front, marker(0, 3), marker(1, 3));
+    char n[24];
+    for (int32_t w = 0; w < 2; ++w) {
+        std::snprintf(n, sizeof n, "%d", w == 0 ? g_tunnel.rear_wing : g_tunnel.front_wing);
+        text(kWhite, L::kWingNumberX[w], L::kWingNumberY, n);
+    }
+    std::snprintf(n, sizeof n, "%d", g_tunnel.suspension);
+    text(kWhite, L::kSuspensionMarkerX + L::kSuspensionMarkerWidth + 2, L::kSuspensionMarkerY, n);
+    fill(L::kSuspensionMarkerX, L::kSuspensionMarkerY + 3, L::kSuspensionMarkerWidth, 3, kDark);
+    fill(L::kSuspensionMarkerX + (L::kSuspensionMarkerWidth - 3) * (g_tunnel.suspension - 1) / 16, L::kSuspensionMarkerY,
+         3, 9, kGold);
+    for (int32_t r = 0; r < 2; ++r) {
+        if (!g_tunnel_results[r].stored) continue;
+        std::snprintf(n, sizeof n, "Rear %d", g_tunnel_results[r].rear_wing);
+        text(kWhite, L::kResultTextX[r][0], L::kResultTextY, n);
+        std::snprintf(n, sizeof n, "Front %d", g_tunnel_results[r].front_wing);
+        text(kWhite, L::kResultTextX[r][1], L::kResultTextY, n);
+    }
+    std::snprintf(n, sizeof n, "Car %d", tunnel_car());
+    text(kGold, 366, 262, n);
+}
+
+void set_frames() {
+    set_element_frame(el(kElWing), map_wing_angle_for_display(g_tunnel.rear_wing));
+    set_element_frame(el(kElWing + 1), map_wing_angle_for_display(g_tunnel.front_wing));
+    int32_t lamps[3];
+    wing_lamps(g_tunnel.rear_wing, lamps);
+    for (int32_t k = 0; k < 3; ++k) set_element_frame(el(kElLamp + k), lamps[k]);
+    wing_lamps(g_tunnel.front_wing, lamps);
+    for (int32_t k = 0; k < 3; ++k) set_element_frame(el(kElLamp + 3 + k), lamps[k]);
+    set_element_frame(el(kElSuspension), std::clamp(g_tunnel.suspension, 1, 17));
+    for (int32_t m = 0; m < 3; ++m) set_element_frame(el(kIdMode + m), g_tunnel.mode == m + 1 ? 2 : 1);
+    for (int32_t c = 0; c < 3; ++c) set_element_frame(el(kIdCar + c), tunnel_car() == c + 1 ? 2 : 1);
+    for (int32_t r = 0; r < 2; ++r) {
+        set_element_frame(el(kIdStoreA + r), g_tunnel_tested ? 1 : 3);
+        set_element_frame(el(kIdShowA + r), g_tunnel_results[r].stored && g_tunnel_results[r].shown ? 2 : 1);
+    }
+}
+
+void repaint() {
+    if (g_clean.size() == kScreenBytes) std::memcpy(g_work_buffer, g_clean.data(), kScreenBytes);
+    set_frames();
+    paint_figures();
+    // The car stands in the tunnel: the film's first frame.
+    if (g_film_ready) {
+        rewind_flic();
+        decode_next_flic_frame();
+    }
+    save_screen_background();
+    for (int32_t i = 1; i <= kElements; ++i) g_screen_elements[i].dirty = 1;
+    redraw_all_dirty_elements(kElements);
+    present_screen();
+    redraw_mouse_cursor();
+}
+
+// Without a wing only the car's own downforce can be measured.
+void apply_tunnel_wing_rules() {
+    const int32_t car = tunnel_car();
+    const bool wings = find_mounted_part(car, kPartRearWing) != 0 && find_mounted_part(car, kPartFrontWing) != 0;
+    if (!has_full_tunnel_body(car) && !wings) g_tunnel.mode = 2;
+    const int32_t on = has_full_tunnel_body(car) || wings ? 1 : 0;
+    set_hotspots_active(on, kIdMode, kIdMode);
+    set_hotspots_active(on, kIdMode + 2, kIdMode + 2);
+    set_hotspots_active(on, kIdRearUp, kIdFrontDown);
+}
+
+// 1 to stay in the room.
+int32_t warn_tunnel_car_incomplete() {
+    if (has_full_tunnel_body(tunnel_car())) return 1;
+    char line[32];
+    std::snprintf(line, sizeof line, "Car %01d is not", tunnel_car());
+    return show_message_box("Warning:", line, "fully assembled.") != 0 ? 1 : 0;
+}
+
+void leave_to_hub() {
+    g_site_screen = 1;
+    g_tunnel_done = 1;
+}
+
+void play_tunnel_film() {
+    play_sample(kSoundSlot, kSoundSlot, kSoundRate, 1, 127);
+    g_tunnel_tested = 1;
+    int32_t ticks = 0;
+    while (g_film_ready && !quitting()) {
+        run_frame_housekeeping(kElements, g_global_element_count);
+        if (++ticks % kFilmPace == 0) {
+            if (decode_next_flic_frame() == 0) break;
+            mark_element_dirty(el(kElFilm));
+        }
+        render_screen_elements(kElements);
+        wait_timer_tick();
+        ++g_frame_counter;
+        check_global_events();
+    }
+    stop_sample(kSoundSlot);
+}
+
+void run_test() {
+    const int32_t car = tunnel_car();
+    if (!g_tunnel_tested && g_leader_settings.assembly_delegated &&
+        show_message_box("Should the cars be", "modified for the test session ?", "") != 0)
+        assemble_cars_by_leader(0);
+    if (!is_car_fully_assembled(car)) {
+        show_message_box("The car you have chosen is", "not fully assembled.", "");
+        return;
+    }
+    play_tunnel_film();
+    award_tunnel_experience(0, car);
+    pay_wind_tunnel_test();
+    g_last = measure_car_in_wind_tunnel(g_tunnel, car);
+    plat::trace("wind-tunnel", "test car %d mode %d wings %d %d air %d stab %d rear %d front %d", car, g_tunnel.mode,
+                g_last.rear_wing, g_last.front_wing, g_last.air_resistance, g_last.stabilising, g_last.rear,
+                g_last.front);
+}
+
+void store_result(int32_t which) {
+    if (!g_tunnel_tested) return;
+    TunnelResult& r = g_tunnel_results[which];
+    r.stored = 1;
+    r.rear_wing = g_last.rear_wing;
+    r.front_wing = g_last.front_wing;
+    r.air_resistance = g_last.air_resistance;
+    r.stabilising = g_last.stabilising;
+    r.front = g_last.front;
+    r.rear = g_last.rear;
+}
+
+void place_button(int32_t id, uint32_t sprites, int32_t kind) {
+    ScreenElement& e = el(id);
+    load_sprite_set(e, sprites, 0);
+    const L::Rect& z = L::kZones[id];
+    place_element(e, z.x1, z.y1, 1, 1);
+    if (kind == 0) make_push_button(e, id);
+    else if (kind == 1) make_repeat_button(e, id, 30, 4);
+    else if (kind == 2) make_toggle_button(e, id);
+    else make_press_button(e, id);
+    e.hidden = 0;
+    set_hotspot_rect(id, "wind tunnel", z.x1, z.y1, z.x2, z.y2, 1);
+}
+
+void place_picture(int32_t element, uint32_t sprites, int32_t x, int32_t y) {
+    ScreenElement& e = el(element);
+    load_sprite_set(e, sprites, 0);
+    make_picture_element(e);
+    place_element(e, x, y, 1, 0);
+    e.hidden = 0;
+}
+
+void build_tunnel(uint32_t picture) {
+    g_timer_paused = 1;
+    g_game_link.status_panel_shown = 0;
+    g_screen_action = 0;
+    g_tunnel_tested = 0;
+    set_hotspots_active(0, 1, kHotspots);
+    for (int32_t i = 1; i <= kElements; ++i) make_click_area(el(i), 255);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    load_sample(kSoundSlot, "QX_E.RSC", rsc::wind_tunnel_sound);
+    g_clean.assign(kScreenBytes, 0);
+    load_picture(g_clean.data(), kMainResourceFile, picture);
+    std::memcpy(g_work_buffer, g_clean.data(), kScreenBytes);
+    place_button(kIdToCar, rsc::wt_copy_to_car, 0);
+    place_button(kIdFromCar, rsc::wt_take_from_car, 0);
+    const uint32_t modes[3] = {rsc::wt_mode1, rsc::wt_mode2, rsc::wt_mode3};
+    for (int32_t m = 0; m < 3; ++m) place_button(kIdMode + m, modes[m], 2);
+    place_button(kIdExterior, rsc::wt_exterior_btn, 0);
+    place_button(kIdRun, rsc::wt_run_btn, 0);
+    for (int32_t k = 0; k < 3; ++k) {
+        place_button(kIdRearUp + 2 * k, rsc::wt_plus, 1);
+        place_button(kIdRearDown + 2 * k, rsc::wt_minus, 1);
+    }
+    const uint32_t cars[3] = {rsc::wt_car1, rsc::wt_car2, rsc::wt_car3};
+    for (int32_t c = 0; c < 3; ++c) place_button(kIdCar + c, cars[c], 2);
+    place_button(kIdSetup, rsc::wt_setup_btn, 0);
+    place_button(kIdNotebook, rsc::wt_notebook_btn, 0);
+    place_button(kIdStoreA, rsc::wt_store_a, 3);
+    place_button(kIdStoreB, rsc::wt_store_b, 3);
+    for (int32_t r = 0; r < 2; ++r) {
+        place_button(kIdShowA + r, rsc::wt_show_ab, 2);
+        place_element(el(kIdShowA + r), L::kShowToggleX[r], L::kShowToggleY, 1, 1);
+    }
+    for (int32_t w = 0; w < 2; ++w) place_picture(kElWing + w, rsc::wt_wing_angle_pics, L::kWingPictureX[w], L::kWingPictureY);
+    for (int32_t side = 0; side < 2; ++side)
+        for (int32_t k = 0; k < 3; ++k) place_picture(kElLamp + 3 * side + k, rsc::wt_lamps, L::kLampX[side][k], L::kLampY);
+    place_picture(kElSuspension, rsc::wt_suspension_pic, L::kSuspensionPictureX, L::kSuspensionPictureY);
+    ScreenElement& film = el(kElFilm);
+    make_present_only_element(film, L::kFilmX, L::kFilmY, L::kFilmWidth, L::kFilmHeight);
+    film.x = L::kFilmX;
+    film.y = L::kFilmY;
+    g_film_ready = !is_test_run_in_progress() && open_flic(kFilmPath, &film) ? 1 : 0;
+    apply_tunnel_wing_rules();
+    repaint();
+}
+
+void close_tunnel() {
+    if (g_film_ready) close_flic();
+    g_film_ready = 0;
+    stop_sample(kSoundSlot);
+    unload_sample(kSoundSlot);
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_all_screen_element_frames();
+    g_clean.clear();
+}
+
+void show_tunnel(uint32_t picture) {
+    reset_mouse_state();
+    set_black_palette();
+    load_palette(g_current_palette, kMainResourceFile, rsc::wind_tunnel_pal);
+    build_tunnel(picture);
+    press_site_nav_button(kTunnelScreen);
+    reveal_site_room(kTunnelScreen, kElements, "wind tunnel");
+}
+
+} // namespace
+
+int32_t map_wing_angle_for_display(int32_t angle) { return angle == 0 ? 90 : 91 - std::clamp(angle, 1, 90); }
+
+void on_wind_tunnel_click(ScreenElement* /*element*/, int32_t id) {
+    CarSetup* s = current_player_id() >= 1 ? &g_car_setups[current_player_id()][tunnel_car()] : nullptr;
+    switch (id) {
+    case kIdToCar:
+        if (s) {
+            s->rear_wing = g_tunnel.rear_wing;
+            s->front_wing = g_tunnel.front_wing;
+            s->suspension = g_tunnel.suspension;
+        }
+        break;
+    case kIdFromCar:
+        if (s) {
+            g_tunnel.rear_wing = s->rear_wing;
+            g_tunnel.front_wing = s->front_wing;
+            g_tunnel.suspension = s->suspension;
+        }
+        break;
+    case kIdMode:
+    case kIdMode + 1:
+    case kIdMode + 2:
+        g_tunnel.mode = id - kIdMode + 1;
+        apply_tunnel_wing_rules();
+        break;
+    case kIdExterior:
+        g_setup_car = tunnel_car();
+        g_tunnel_request = kRequestExteriorView;
+        return;
+    case kIdRun: run_test(); break;
+    case kIdRearUp: g_tunnel.rear_wing = std::min(g_tunnel.rear_wing + 1, kTunnelMaxWing); break;
+    case kIdRearDown: g_tunnel.rear_wing = std::max(g_tunnel.rear_wing - 1, 0); break;
+    case kIdFrontUp: g_tunnel.front_wing = std::min(g_tunnel.front_wing + 1, kTunnelMaxWing); break;
+    case kIdFrontDown: g_tunnel.front_wing = std::max(g_tunnel.front_wing - 1, 0); break;
+    case kIdSuspensionUp: g_tunnel.suspension = std::min(g_tunnel.suspension + 1, kTunnelMaxSuspension); break;
+    case kIdSuspensionDown: g_tunnel.suspension = std::max(g_tunnel.suspension - 1, 1); break;
+    case kIdCar:
+    case kIdCar + 1:
+    case kIdCar + 2:
+        g_tunnel.car = id - kIdCar + 1;
+        if (!warn_tunnel_car_incomplete()) {
+            leave_to_hub();
+            return;
+        }
+        apply_tunnel_wing_rules();
+        break;
+    case kIdSetup:
+        g_setup_car = tunnel_car();
+        g_tunnel_request = kSetupRequest;
+        return;
+    case kIdNotebook:
+        g_goto_screen = 75;
+        leave_to_hub();
+        return;
+    case kIdStoreA:
+    case kIdStoreB: store_result(id - kIdStoreA); break;
+    case kIdShowA:
+    case kIdShowB: {
+        TunnelResult& r = g_tunnel_results[id - kIdShowA];
+        r.shown = r.stored ? 1 - r.shown : 0;
+        break;
+    }
+    default: return;
+    }
+    repaint();
+}
+
+int32_t run_wind_tunnel_screen(uint32_t picture, int32_t /*code*/) {
+    int32_t* const outer = g_active_leave_flag;
+    g_active_leave_flag = &g_tunnel_done;
+    g_tunnel_done = 0;
+    g_tunnel_request = 0;
+    show_tunnel(picture);
+    if (is_test_run_in_progress()) {
+        show_message_box("At the moment your cars are", "on a test run.", "");
+        leave_to_hub();
+    } else if (!warn_tunnel_car_incomplete()) {
+        leave_to_hub();
+    }
+    while (!g_tunnel_done && !quitting()) {
+        if (g_tunnel_request != 0) {
+            const int32_t request = g_tunnel_request;
+            g_tunnel_request = 0;
+            g_timer_paused = 1;
+            fade_out_palette(kFadeStep);
+            close_tunnel();
+            g_from_wind_tunnel = 1;
+            run_workshop_chain(request);
+            g_from_wind_tunnel = 0;
+            if (g_tunnel_done || quitting()) break;
+            show_tunnel(picture);
+            continue;
+        }
+        g_location_hit = hit_test_location_hotspots(g_location_hotspot_count);
+        g_screen_request = hit_test_hotspots(kHotspots);
+        run_frame_housekeeping(kElements, g_global_element_count);
+        dispatch_element_input(kElements, g_screen_request, g_location_hit, kTunnelScreen);
+        render_screen_elements(kElements);
+        wait_timer_tick();
+        ++g_frame_counter;
+        if (g_right_pressed) leave_to_hub();
+        if (g_pending_event) handle_calendar_event(g_location_mode);
+        check_global_events();
+    }
+    g_timer_paused = 1;
+    reset_mouse_state();
+    fade_out_palette(kFadeStep);
+    close_tunnel();
+    g_screen_done = 0;
+    g_active_leave_flag = outer;
+    return 0;
+}
+
+void install_wind_tunnel_screen() {
+    install_screen_runner(HubScreen::wind_tunnel, run_wind_tunnel_screen);
+    install_screen_click(HubScreen::wind_tunnel, on_wind_tunnel_click);
+}

@@ -1,0 +1,443 @@
+#include "office/buildings_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "content/resources.h"
+#include "engine/blitters.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_paint.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/message_box.h"
+#include "engine/behaviours.h"
+#include "engine/mouse.h"
+#include "engine/pictures.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/video.h"
+#include "office/building_capacity.h"
+#include "office/building_slots.h"
+#include "office/buildings_layout.h"
+#include "office/office_text.h"
+#include "office/staff_sections.h"
+#include "platform/trace.h"
+#include "world/game_clock.h"
+#include "world/hub_runner.h"
+#include "world/hub_words.h"
+#include "world/players.h"
+#include "world/status_panel.h"
+#include "world/team_buildings.h"
+#include "world/world_tables.h"
+
+int32_t g_pending_building_slot = 0;
+
+namespace {
+
+namespace L = buildings_layout;
+
+constexpr int32_t kInert = 255;
+constexpr int32_t kInk = 3;
+constexpr int32_t kWarnInk = 73;
+constexpr int32_t kGoodInk = 86;
+constexpr int32_t kMarkColour = 58;
+constexpr int32_t kPlanInk = 34;   // dark blue: the time of the plan or of the building going up
+constexpr int32_t kFreeSiteColour = 94;   // the plot under a building being placed
+constexpr int32_t kBalanceCode = 15, kStaffCode = 9, kNotebookCode = 18;
+
+enum BuildingsId : int32_t {
+    kIdDateDay = 1,
+    kIdDateMonth = 2,
+    kIdBalance = 3,
+    kIdStaff = 5,
+    kIdNotebook = 6,
+    kIdLeave = 7,
+    kIdTypeFirst = 8,   // 8..12
+    kIdBuild = 14,
+    kIdPlan = 15,
+    kHotspots = 15,
+};
+enum BuildingsElement : int32_t {
+    kElDate = 1,
+    kElPlacing = 2,     // the building following the pointer
+    kElBuildings = 3,   // drawn into the picture on each plot and the panel
+    kElBuild = 4,
+    kElPlan = 5,
+    kElSymbols = 6,
+    kElClickFirst = 10,  // click area of id i at 9 + i
+};
+
+int32_t g_type = 1;                 // the selected type 1..5
+int32_t g_planned = 0;              // 1 while the plan of the selected type shows
+int32_t g_right_latch = 0;          // the right button ended placing: wait for its release
+int32_t g_left_latch = 0;           // a press asked once: wait for its release
+int64_t g_panel_signature = -1;     // the slots' state the screen was drawn for
+std::vector<uint8_t> g_site_map;
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+void set_hotspot(int32_t id, const L::Rect& r) { set_hotspot_rect(id, "buildings", r.x1, r.y1, r.x2, r.y2, 1); }
+
+const TeamRecord* team() {
+    return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
+}
+
+// What the screen shows of the slots: a change (a building finished by the
+// clock) draws it again.
+int64_t slots_signature() {
+    const TeamRecord* t = team();
+    if (t == nullptr) return 0;
+    int64_t sig = t->money;
+    for (int32_t s = 1; s <= kBuildingSlots; ++s)
+        sig = sig * 31 + t->buildings[s].days_left * 7 + t->buildings[s].type * 3 + t->buildings[s].site;
+    return sig;
+}
+
+int32_t site_under(int32_t x, int32_t y) {
+    if (x < 0 || y < 0 || x >= 640 || y >= 480 || g_site_map.size() < 640u * 480u) return 0;
+    const int32_t site = g_site_map[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)];
+    return site >= 1 && site <= kBuildingSites ? site : 0;
+}
+
+void lay_out_hotspots() {
+    set_hotspots_active(0, 1, kHotspots);
+    set_hotspot(kIdBalance, L::kBalance);
+    set_hotspot(kIdStaff, L::kStaff);
+    set_hotspot(kIdNotebook, L::kNotebook);
+    set_hotspot(kIdLeave, L::kLeave);
+    for (int32_t t = 1; t <= 5; ++t) set_hotspot(kIdTypeFirst + t - 1, L::type_tab(t));
+    set_hotspot(kIdBuild, L::kBuild);
+    set_hotspot(kIdPlan, L::kPlan);
+}
+
+void frame_work_rect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    for (int32_t k = 0; k < 2; ++k) {
+        fill_area(g_work_buffer, {x1 + k, y1 + k, x2 - x1 + 1 - 2 * k, 1}, kMarkColour);
+        fill_area(g_work_buffer, {x1 + k, y2 - k, x2 - x1 + 1 - 2 * k, 1}, kMarkColour);
+        fill_area(g_work_buffer, {x1 + k, y1 + k, 1, y2 - y1 + 1 - 2 * k}, kMarkColour);
+        fill_area(g_work_buffer, {x2 - k, y1 + k, 1, y2 - y1 + 1 - 2 * k}, kMarkColour);
+    }
+}
+
+void line(int32_t colour, int32_t y, const char* label, const char* value) {
+    draw_office_text(colour, L::kFiguresX, y, label);
+    draw_office_text_right(colour, L::kFiguresRight, y, value);
+}
+
+void draw_symbols(int32_t x, int32_t y, int32_t count) {
+    ScreenElement& s = el(kElSymbols);
+    for (int32_t i = 0; i < 5; ++i) {
+        place_element(s, x + 14 * i, y, i < count ? 1 : 2, 0);
+        draw_element(g_work_buffer, s);
+    }
+}
+
+// The buildings on their plots; in the plan the free plots' construction times.
+void draw_site_markers() {
+    const TeamRecord* t = team();
+    if (t == nullptr) return;
+    ScreenElement& b = el(kElBuildings);
+    for (int32_t site = 1; site <= kBuildingSites; ++site) {
+        const int32_t slot = find_building_on_site(site);
+        const L::Point a = L::site_anchor(site);
+        if (slot == 0) {
+            if (g_planned) {
+                char s[24];
+                format_building_weeks(s, sizeof s, building_days_on_site(g_building_types[g_type].days, site));
+                const L::Rect r = L::site_rect(site);
+                fill_area(g_work_buffer, {r.x1 + 4, r.y1 + 30, r.x2 - r.x1 - 7, 14}, 27);
+                draw_office_text(kInk, r.x1 + 7, r.y1 + 33, s);
+            }
+            continue;
+        }
+        const BuildingSlot& s = t->buildings[slot];
+        place_element(b, a.x, a.y, 2 * s.type - (s.days_left > 0 ? 0 : 1), 0);
+        draw_element(g_work_buffer, b);
+        if (s.days_left > 0) {
+            char w[24];
+            format_building_weeks(w, sizeof w, s.days_left);
+            fill_area(g_work_buffer, {a.x, a.y + L::kBuildingHeight - 14, L::kBuildingWidth, 12}, 27);
+            draw_office_text(kInk, a.x + 3, a.y + L::kBuildingHeight - 12, w);
+        }
+    }
+}
+
+void draw_building_panel() {
+    char s[48];
+    const TeamRecord* t = team();
+    const BuildingType& type = g_building_types[g_type];
+    ScreenElement& b = el(kElBuildings);
+    place_element(b, L::kTypePicture.x, L::kTypePicture.y, 2 * g_type - 1, 0);
+    draw_element(g_work_buffer, b);
+    const L::Rect tab = L::type_tab(g_type);
+    frame_work_rect(tab.x1 - 2, tab.y1 - 2, tab.x2 + 2, tab.y2 + 2);
+    const int32_t possible = std::max(type.maximum - count_buildings(g_type), 0);
+    int32_t y = L::kInfoY;
+    int32_t have = 0, room = 0;
+    if (g_type < kStoreBuildingType) {
+        room = sum_building_capacity(g_type);
+        have = count_section_staff(g_type);
+        draw_office_text(kInk, L::kInfoX, y, "Employee capacity");
+        std::snprintf(s, sizeof s, "%d", room);
+        draw_office_text_right(kInk, L::kInfoRight, y + L::kInfoStep, s);
+        draw_office_text(kInk, L::kInfoX, y + 2 * L::kInfoStep, "Employees");
+        std::snprintf(s, sizeof s, "%d", have);
+        draw_office_text_right(have > room ? kWarnInk : kInk, L::kInfoRight, y + 3 * L::kInfoStep, s);
+    } else {
+        room = store_part_limit(sum_building_capacity(kStoreBuildingType));
+        have = std::max(count_held_parts(), 0);
+        draw_office_text(kInk, L::kInfoX, y, "Store capacity");
+        std::snprintf(s, sizeof s, "%d", room);
+        draw_office_text_right(kInk, L::kInfoRight, y + L::kInfoStep, s);
+        draw_office_text(kInk, L::kInfoX, y + 2 * L::kInfoStep, "Parts stored");
+        std::snprintf(s, sizeof s, "%d", have);
+        draw_office_text_right(have >= room ? kWarnInk : kInk, L::kInfoRight, y + 3 * L::kInfoStep, s);
+    }
+    const L::Rect& bar = L::kCapacityBar;
+    const int32_t bw = bar.x2 - bar.x1 + 1;
+    fill_area(g_work_buffer, {bar.x1, bar.y1, bw, bar.y2 - bar.y1 + 1}, 20);
+    const int32_t filled = room > 0 ? static_cast<int32_t>(std::min<int64_t>(bw, int64_t{have} * bw / room)) : (have > 0 ? bw : 0);
+    fill_area(g_work_buffer, {bar.x1, bar.y1, filled, bar.y2 - bar.y1 + 1},
+              static_cast<uint8_t>(have > room ? kWarnInk : kGoodInk));
+    y = bar.y2 + 4;
+    if (g_type < kStoreBuildingType) {
+        if (have > room) draw_office_text(kWarnInk, L::kInfoX, y, "Overloaded");
+        float factor = 1.0f;
+        const int32_t in_band = compute_section_efficiency(g_type, &factor);
+        draw_office_text(in_band ? kGoodInk : kWarnInk, L::kInfoX, y + L::kInfoStep,
+                         in_band ? "Efficient" : "Not efficient");
+        draw_symbols(L::kInfoX, y + 2 * L::kInfoStep + 1,
+                     static_cast<int32_t>(compute_section_average_grade(g_type) + 0.5f));
+    } else {
+        draw_office_text(kInk, L::kInfoX, y, "Transporter");
+        draw_office_text_right(kInk, L::kInfoRight, y, "1");
+    }
+    // The figures under the card.
+    y = L::kFiguresY;
+    std::snprintf(s, sizeof s, "%d", possible);
+    line(kInk, y, g_type < kStoreBuildingType ? "possible" : "for store expansion", s);
+    draw_office_text(kInk, L::kFiguresX, y + L::kInfoStep,
+                     g_type < kStoreBuildingType ? "Work premises" : "and 1 transporter");
+    draw_office_money_right(kInk, L::kFiguresRight, y + 2 * L::kInfoStep + 4, type.price);
+    draw_office_text(kInk, L::kFiguresX, y + 2 * L::kInfoStep + 4, "Price");
+    const int32_t building = find_building_under_construction(g_type);
+    const int32_t days = building != 0 && t != nullptr ? t->buildings[building].days_left : type.days;
+    format_building_weeks(s, sizeof s, days);
+    line(building != 0 || g_planned ? kPlanInk : kInk, y + 3 * L::kInfoStep + 4,
+         building != 0 ? "Ready in :" : "Construction time :", s);
+    draw_office_text(kInk, L::kFiguresX, y + 4 * L::kInfoStep + 8, "Account balance");
+    draw_office_money_right(t && t->money < 0 ? kWarnInk : kInk, L::kFiguresRight, y + 5 * L::kInfoStep + 8,
+                            t ? t->money : 0);
+    // Build and plan, greyed when they cannot be used.
+    const bool can_build = check_building_order(g_type) == BuildingRefusal::none && g_pending_building_slot == 0;
+    place_element(el(kElBuild), L::kBuild.x1, L::kBuild.y1, can_build ? 1 : 3, 0);
+    draw_element(g_work_buffer, el(kElBuild));
+    const bool can_plan = t != nullptr && int64_t{t->money} - type.price >= 0;
+    place_element(el(kElPlan), L::kPlan.x1, L::kPlan.y1, g_planned ? 2 : can_plan ? 1 : 3, 0);
+    draw_element(g_work_buffer, el(kElPlan));
+}
+
+void draw_premises() {
+    load_picture(g_work_buffer, kMainResourceFile, rsc::buildings_picture);
+    draw_site_markers();
+    draw_building_panel();
+    save_screen_background();
+    set_element_date(el(kElDate), g_date);
+    mark_element_dirty(el(kElDate));
+    if (g_pending_building_slot != 0) mark_element_dirty(el(kElPlacing));
+    redraw_all_dirty_elements(kElClickFirst);
+    present_screen();
+    redraw_mouse_cursor();
+    g_panel_signature = slots_signature();
+}
+
+// Takes the building being placed off the screen where it was drawn.
+void erase_placing_building() {
+    ScreenElement& p = el(kElPlacing);
+    if (p.hidden == 0) {
+        copy_element_rect(g_background_buffer, g_work_buffer, p);
+        present_screen_area(p.x, p.y, p.width, p.height);
+    }
+    p.hidden = kHiddenNotDrawn;
+    p.dirty = 0;
+}
+
+void end_placing() {
+    g_pending_building_slot = 0;
+    erase_placing_building();
+    draw_premises();
+}
+
+// Once a frame while a building is placed: it follows the pointer and
+// snaps to a free plot; a left press there asks, the right button ends.
+void ask_construct_building() {
+    ScreenElement& p = el(kElPlacing);
+    if (g_right_pressed) {
+        g_right_latch = 1;
+        plat::trace("buildings", "placing ended");
+        end_placing();
+        return;
+    }
+    int32_t x = 0, y = 0;
+    place_building_at_pointer(g_mouse_x, g_mouse_y, &x, &y);
+    int32_t site = site_under(x + L::kBuildingWidth / 2, y + L::kBuildingHeight / 2);
+    if (site != 0 && find_building_on_site(site) != 0) site = 0;
+    if (site != 0) {
+        x = L::site_anchor(site).x;
+        y = L::site_anchor(site).y;
+    }
+    if (p.hidden != 0 || p.x != x || p.y != y) {
+        erase_placing_building();
+        p.hidden = 0;
+        place_element(p, x, y, 2 * g_type - 1, 1);
+    }
+    if (!g_left_held) g_left_latch = 0;
+    if (site == 0 || !g_left_pressed || g_left_latch) return;
+    g_left_latch = 1;
+    if (show_message_box("Would you like to construct", "the building here ?", "")) {
+        construct_building(g_pending_building_slot, g_type, site);
+        end_placing();
+    }
+}
+
+void buildings_frame_step() {
+    if (g_right_latch && !g_right_held) g_right_latch = 0;
+    g_right_button_kept = g_pending_building_slot != 0 || g_right_latch ? 1 : 0;
+    if (g_pending_building_slot != 0) {
+        ask_construct_building();
+        g_right_button_kept = 1;
+        return;
+    }
+    // A building finished (the ready event) or another change of the slots.
+    if (slots_signature() != g_panel_signature) draw_premises();
+}
+
+void start_placing() {
+    switch (check_building_order(g_type)) {
+    case BuildingRefusal::money:
+        plat::trace("buildings", "refused: money");
+        show_message_box("", "Not enough money.", "");
+        return;
+    case BuildingRefusal::maximum:
+        plat::trace("buildings", "refused: maximum");
+        show_message_box("You already have", "the maximum number", "of these buildings !");
+        return;
+    case BuildingRefusal::no_slot: return;
+    case BuildingRefusal::none: break;
+    }
+    g_pending_building_slot = find_free_building_slot();
+    g_left_latch = 1;   // the press on the button is not a press on a plot
+    plat::trace("buildings", "placing type %d in slot %d", g_type, g_pending_building_slot);
+}
+
+} // namespace
+
+void place_building_at_pointer(int32_t pointer_x, int32_t pointer_y, int32_t* x, int32_t* y) {
+    *x = std::clamp(pointer_x - L::kBuildingWidth / 2, 0, 640 - L::kBuildingWidth);
+    *y = std::clamp(pointer_y - L::kBuildingHeight / 2, 0, L::kPlacingTopLimit);
+}
+
+void format_building_weeks(char* text, int32_t size, int32_t days) {
+    const int32_t weeks = std::max(days, 0) / 7;
+    if (weeks < 1) std::snprintf(text, static_cast<size_t>(size), "<1 Week");
+    else std::snprintf(text, static_cast<size_t>(size), "%d %s", weeks, weeks < 2 ? "Week" : "Weeks");
+}
+
+void draw_buildings_screen(uint32_t /*picture*/, int32_t element_count) {
+    show_busy_cursor();
+    g_game_link.status_panel_shown = 0;
+    g_buildings_screen_open = 1;
+    g_pending_building_slot = 0;
+    g_planned = 0;
+    g_right_latch = 0;
+    g_type = std::clamp(g_short_building_type + 1, 1, 5);
+    // The site map before the premises: the screen is known by the picture it loads last.
+    g_site_map.assign(640u * 480u, 0);
+    load_picture(g_site_map.data(), kMainResourceFile, rsc::buildings_site_map, g_site_map.size());
+    load_office_fonts();
+    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
+    load_sprite_set(el(kElPlacing), rsc::building_pictures, 0);
+    // Drawn over the picture only: it restores what it covered when it moves.
+    make_switchable_image(el(kElPlacing));
+    el(kElPlacing).param[1] = 1;
+    el(kElPlacing).hidden = kHiddenNotDrawn;
+    load_sprite_set(el(kElBuildings), rsc::building_pictures, 0);
+    load_sprite_set(el(kElBuild), rsc::buildings_build_button, 0);
+    load_sprite_set(el(kElPlan), rsc::buildings_plan_button, 0);
+    load_sprite_set(el(kElSymbols), rsc::staff_grade_symbols, 0);
+    for (int32_t i = kElBuildings; i <= kElSymbols; ++i) {
+        make_click_area(el(i), kInert);
+        el(i).hidden = kHiddenNotDrawn;
+    }
+    for (int32_t id = 3; id <= kHotspots; ++id) make_click_area(el(kElClickFirst + id - 1), id);
+    ScreenElement& date = el(kElDate);
+    place_element(date, L::kDateX, L::kDateY, 1, 1);
+    make_date_advance_text(date, L::kDateWidth, 8, 6, kIdDateDay, kIdDateMonth);
+    lay_out_hotspots();
+    reset_mouse_state();
+    draw_premises();
+    show_normal_cursor();
+    plat::trace("buildings", "open: type %d, money %d", g_type, team() ? team()->money : 0);
+}
+
+void close_buildings_screen(uint32_t /*picture*/) {
+    g_buildings_screen_open = 0;
+    g_pending_building_slot = 0;
+    g_short_building_type = g_type - 1;
+    g_site_map.clear();
+    g_site_map.shrink_to_fit();
+    free_office_fonts();
+    free_all_screen_element_frames();
+}
+
+void on_buildings_click(ScreenElement* /*element*/, int32_t id) {
+    if (g_pending_building_slot != 0) return;   // placing takes the pointer
+    switch (id) {
+    case kIdDateDay:
+    case kIdDateMonth: g_planned = 0; break;
+    case kIdBalance: g_next_screen = kBalanceCode; g_screen_done = 1; return;
+    case kIdStaff: g_next_screen = kStaffCode; g_screen_done = 1; return;
+    case kIdNotebook: g_next_screen = kNotebookCode; g_screen_done = 1; return;
+    case kIdLeave: g_screen_done = 1; return;
+    case kIdBuild:
+        g_planned = 0;
+        start_placing();
+        break;
+    case kIdPlan: {
+        const TeamRecord* t = team();
+        if (t == nullptr) return;
+        if (int64_t{t->money} - g_building_types[g_type].price < 0) {
+            show_message_box("", "Not enough money.", "");
+            return;
+        }
+        g_planned = 1;
+        break;
+    }
+    default:
+        if (id >= kIdTypeFirst && id < kIdTypeFirst + 5) {
+            g_type = id - kIdTypeFirst + 1;
+            g_planned = 0;
+            break;
+        }
+        return;
+    }
+    draw_premises();
+}
+
+int32_t run_buildings_screen(uint32_t picture, int32_t code) {
+    const HubScreenSpec spec = make_hub_screen_spec(HubScreen::buildings, draw_buildings_screen,
+                                                    close_buildings_screen, buildings_frame_step);
+    plat::trace("screen", "%d buildings 0x%X", code, picture);
+    return run_hub_screen(spec, picture, code);
+}
+
+void install_buildings_screen() {
+    install_screen_runner(HubScreen::buildings, run_buildings_screen);
+    install_screen_click(HubScreen::buildings, on_buildings_click);
+}

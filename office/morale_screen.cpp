@@ -1,0 +1,243 @@
+#include "office/morale_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "content/resources.h"
+#include "engine/blitters.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_paint.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/mouse.h"
+#include "engine/pictures.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/video.h"
+#include "office/balance_sheet_screen.h"
+#include "office/market_screens.h"
+#include "office/morale_layout.h"
+#include "office/office_text.h"
+#include "office/person_lists.h"
+#include "office/staff_sections.h"
+#include "platform/trace.h"
+#include "world/game_clock.h"
+#include "world/hub_runner.h"
+#include "world/players.h"
+#include "world/team_engineer.h"
+#include "world/world_tables.h"
+
+int32_t g_section_leaders[6] = {};
+
+namespace {
+
+namespace L = morale_layout;
+
+constexpr int32_t kInert = 255;
+constexpr int32_t kInk = 3;
+constexpr int32_t kTitleInk = 34;
+constexpr int32_t kEngineerMarketCode = 501, kStaffCode = 9;
+constexpr int32_t kJobTabFirst = 14;   // the engineer market's job tabs 14..18
+constexpr int32_t kAllEngineers = 3;   // the market's filter: every engineer of the job
+constexpr int32_t kEngineerPhotoCount = 76;
+
+enum MoraleId : int32_t {
+    kIdLeave = 1,
+    kIdBalance = 2,
+    kIdStaff = 3,
+    kIdLeaderFirst = 5,   // 5..9: jobs 1..5
+    kIdDateDay = 10,
+    kIdDateMonth = 11,
+    kHotspots = 14,
+};
+enum MoraleElement : int32_t {
+    kElDate = 1,
+    kElPhotoFirst = 2,   // 2..6
+    kElSymbols = 7,
+    kElFaces = 8,
+    kElClickFirst = 10,  // click area of id i at 9 + i
+};
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+void set_hotspot(int32_t id, const L::Rect& r) { set_hotspot_rect(id, "morale", r.x1, r.y1, r.x2, r.y2, 1); }
+
+void lay_out_hotspots() {
+    set_hotspots_active(0, 1, kHotspots);
+    set_hotspot(kIdLeave, L::kLeave);
+    set_hotspot(kIdBalance, L::kBalance);
+    set_hotspot(kIdStaff, L::kStaff);
+    for (int32_t k = 0; k < 5; ++k) set_hotspot(kIdLeaderFirst + k, L::leader_button(k));
+}
+
+// Happiness: green when high, red when low; pressure the other way round.
+int32_t band_colour(int32_t value, bool pressure) {
+    static constexpr int32_t kBands[4] = {0, 73, 58, 86};
+    const int32_t band = get_morale_band(value);
+    return kBands[pressure ? 4 - band : band];
+}
+
+void draw_gauge(int32_t x, int32_t y, int32_t width, int32_t value, bool pressure) {
+    fill_area(g_work_buffer, {x - 1, y - 1, width + 2, L::kGaugeHeight + 2}, 12);
+    fill_area(g_work_buffer, {x, y, width, L::kGaugeHeight}, 24);
+    const int32_t v = std::clamp(value, 0, 100);
+    if (v > 0)
+        fill_area(g_work_buffer, {x, y, v * width / 100, L::kGaugeHeight}, static_cast<uint8_t>(band_colour(v, pressure)));
+}
+
+void draw_leader_names() {
+    for (int32_t job = 1; job <= 5; ++job) {
+        const int32_t e = g_section_leaders[job];
+        if (e < 1 || e > kEngineerCount) continue;
+        char name[48];
+        std::snprintf(name, sizeof name, "%.40s", g_engineers[e].name);
+        cut_office_text(name, L::kMoodX - L::kNameX - 6);
+        draw_office_text(kInk, L::kNameX, L::name_y(job), name);
+        draw_office_text(kTitleInk, L::kNameX, L::title_y(job), job_title(job));
+    }
+}
+
+void show_section_moods() {
+    const TeamRecord* t =
+        g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
+    for (int32_t k = 0; k < 5; ++k) {
+        const int32_t y = L::row_y(k), job = k + 1;
+        const int32_t e = g_section_leaders[job];
+        // The leader's motivation as 0..5 symbols; a vacant job has none.
+        const int32_t symbols = e >= 1 && e <= kEngineerCount ? motivation_symbols(g_engineers[e].motivation) : 0;
+        ScreenElement& s = el(kElSymbols);
+        for (int32_t i = 0; i < 5; ++i) {
+            place_element(s, L::kMoodX + 14 * i, y + L::kSymbolsDy, i < symbols ? 1 : 2, 0);
+            draw_element(g_work_buffer, s);
+        }
+        int32_t happiness = 0, pressure = 0;
+        shown_section_mood(job, &happiness, &pressure);
+        const bool staffed = t != nullptr && count_section_staff(job) > 0;
+        draw_gauge(L::kMoodX, y + L::kHappinessDy + L::kGaugeDy, L::kHappinessWidth, happiness, false);
+        draw_gauge(L::kPressureX, y + L::kGaugeDy, L::kPressureWidth, pressure, true);
+        if (staffed) {
+            ScreenElement& f = el(kElFaces);
+            place_element(f, L::kFaceX, y + L::kFaceDy, get_morale_band(happiness), 0);
+            draw_element(g_work_buffer, f);
+        }
+        draw_office_text(kTitleInk, L::kNameX, y + L::kSectionDy, section_word(job));
+        // The leader's photo.
+        ScreenElement& photo = el(kElPhotoFirst + k);
+        const int32_t number = e >= 1 && e <= kEngineerCount ? g_engineers[e].photo : 0;
+        if (number >= 1 && number <= kEngineerPhotoCount) {
+            place_element(photo, L::kPhotoX, y + L::kPhotoDy, number, 0);
+            draw_element(g_work_buffer, photo);
+        }
+    }
+}
+
+void draw_morale() {
+    load_picture(g_work_buffer, kMainResourceFile, rsc::team_morale_picture);
+    draw_leader_names();
+    show_section_moods();
+    save_screen_background();
+    set_element_date(el(kElDate), g_date);
+    mark_element_dirty(el(kElDate));
+    redraw_all_dirty_elements(kElClickFirst);
+    present_screen();
+    redraw_mouse_cursor();
+}
+
+} // namespace
+
+void shown_section_mood(int32_t section, int32_t* happiness, int32_t* pressure) {
+    *happiness = *pressure = 0;
+    if (section < 1 || section > 5 || g_current_team < 1 || g_current_team > kTeamCount) return;
+    // A section without staff shows both gauges empty, whatever is stored.
+    if (count_section_staff(section) == 0) return;
+    *happiness = g_teams[g_current_team].sections[section - 1].happiness;
+    *pressure = g_teams[g_current_team].sections[section - 1].pressure;
+}
+
+int32_t motivation_symbols(int32_t motivation) { return std::clamp((motivation + 19) / 20, 0, 5); }
+
+void find_section_leaders() {
+    for (int32_t job = 1; job <= 5; ++job)
+        g_section_leaders[job] = g_current_team >= 1 && g_current_team <= kTeamCount
+                                     ? find_team_engineer(g_current_team, job)
+                                     : 0;
+}
+
+void draw_team_morale_screen(uint32_t /*picture*/, int32_t element_count) {
+    show_busy_cursor();
+    g_game_link.status_panel_shown = 0;
+    load_office_fonts();
+    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
+    for (int32_t k = 0; k < 5; ++k) {
+        load_sprite_set_from(el(kElPhotoFirst + k), g_resource_files[kUserResourceFile], rsc::engineer_photos50, 0);
+        el(kElPhotoFirst + k).hidden = kHiddenNotDrawn;
+    }
+    load_sprite_set(el(kElSymbols), rsc::staff_grade_symbols, 0);
+    load_sprite_set(el(kElFaces), rsc::morale_faces, 0);
+    el(kElSymbols).hidden = el(kElFaces).hidden = kHiddenNotDrawn;
+    for (int32_t id = 1; id <= kIdLeaderFirst + 4; ++id)
+        if (id != 4) make_click_area(el(kElClickFirst + id - 1), id);
+    ScreenElement& date = el(kElDate);
+    place_element(date, L::kDateX, L::kDateY, 1, 1);
+    make_date_advance_text(date, L::kDateWidth, 8, 6, kIdDateDay, kIdDateMonth);
+    find_section_leaders();
+    lay_out_hotspots();
+    reset_mouse_state();
+    draw_morale();
+    show_normal_cursor();
+    plat::trace("morale", "open: leaders %d %d %d %d %d", g_section_leaders[1], g_section_leaders[2],
+                g_section_leaders[3], g_section_leaders[4], g_section_leaders[5]);
+}
+
+void close_team_morale_screen(uint32_t /*picture*/) {
+    free_office_fonts();
+    free_all_screen_element_frames();
+}
+
+void on_team_morale_click(ScreenElement* /*element*/, int32_t id) {
+    switch (id) {
+    case kIdLeave: g_screen_done = 1; return;
+    case kIdBalance:
+        g_next_screen = balance_sheet_screen_code();
+        g_screen_done = 1;
+        return;
+    case kIdStaff:
+        g_next_screen = kStaffCode;
+        g_screen_done = 1;
+        return;
+    case kIdDateDay:
+    case kIdDateMonth:
+        find_section_leaders();
+        draw_morale();
+        return;
+    default:
+        if (id >= kIdLeaderFirst && id < kIdLeaderFirst + 5) {
+            // The engineer market on the clicked leader's job, every engineer of it.
+            g_market.engineer_view = 1;
+            g_market.job = kJobTabFirst + id - kIdLeaderFirst;
+            g_market.free = kAllEngineers;
+            g_market.cursor = 0;
+            g_next_screen = kEngineerMarketCode;
+            g_screen_done = 1;
+            plat::trace("morale", "leader %d: engineer market job tab %d", id - kIdLeaderFirst + 1, g_market.job);
+        }
+        return;
+    }
+}
+
+int32_t run_team_morale_screen(uint32_t picture, int32_t code) {
+    const HubScreenSpec spec =
+        make_hub_screen_spec(HubScreen::team_morale, draw_team_morale_screen, close_team_morale_screen, nullptr);
+    plat::trace("screen", "%d team morale 0x%X", code, picture);
+    return run_hub_screen(spec, picture, code);
+}
+
+void install_team_morale_screen() {
+    install_screen_runner(HubScreen::team_morale, run_team_morale_screen);
+    install_screen_click(HubScreen::team_morale, on_team_morale_click);
+}

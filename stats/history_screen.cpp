@@ -1,0 +1,429 @@
+#include "stats/history_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/lines.h"
+#include "engine/message_box.h"
+#include "engine/mouse.h"
+#include "engine/pictures.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/text.h"
+#include "engine/video.h"
+#include "platform/trace.h"
+#include "stats/history_layout.h"
+#include "stats/printouts.h"
+#include "stats/season_history.h"
+#include "world/game_clock.h"
+#include "world/hub_runner.h"
+#include "world/locations.h"
+#include "world/player_tables.h"
+#include "world/screen_runners.h"
+#include "world/stats_services.h"
+#include "world/world_tables.h"
+
+HistoryView g_history_view = {};
+
+namespace {
+
+namespace L = history_layout;
+
+enum HistoryId : int32_t {
+    kIdExit = 1,
+    kIdEngineers = 2,
+    kIdDrivers = 3,
+    kIdPageFirst = 4,   // 4..9
+    kIdDateDay = 10,
+    kIdDateMonth = 11,
+    kIdSectionFirst = 12,   // 12..14
+    kIdNotebook = 16,
+    kIdUp = 17,
+    kIdDown = 18,
+    kIdSubFirst = 19,   // 19, 20 driver; 21, 22 team
+    kIdSeasonBack = 23,
+    kIdSeasonForward = 24,
+    kIdRowFirst = 25,   // 25..34
+    kIdListUp = 35,
+    kIdListDown = 36,
+    kHotspots = 36,
+};
+constexpr int32_t kElDate = 37, kElLogoFirst = 38;   // 38..47
+constexpr int32_t kElements = 50;
+constexpr int32_t kInert = 255;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kFontBGlyphs = 94;
+constexpr int32_t kLogoStride = 1824;
+constexpr int32_t kListEntries = 13;   // the championship list's entries 0..12
+
+// Ink on paper, ink on the buttons, the active button's face.
+constexpr uint8_t kPaperInk = 2, kButtonInk = 31, kButtonFace = 100, kButtonLit = 52, kButtonEdge = 3;
+
+SeasonHistory* g_record = nullptr;
+int32_t g_found = 0;
+int32_t g_reader = 0;
+int32_t g_kept_list_row = 1;
+StatsArrows g_arrows;
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+void set_hotspot(int32_t id, const L::Rect& r, int32_t active) {
+    set_hotspot_rect(id, "history", r.x1, r.y1, r.x2, r.y2, active);
+}
+
+int32_t list_team(int32_t row) {
+    const int32_t entry = g_history_view.list_first + row;
+    return entry >= 1 && entry < g_team_count && entry <= kChampionshipTeams ? g_team_list[entry] : 0;
+}
+
+void read_year() {
+    g_found = read_season_history(*g_record, g_history_view.year);
+    plat::trace("history", "season %d %s: %d races, %d drivers, %d teams", g_history_view.year,
+                g_found ? "found" : "missing", g_record->race_count, g_record->driver_count, g_record->team_count);
+}
+
+// The page of the section and its target.
+int32_t page() {
+    switch (g_history_view.section) {
+    case 2: return 100 + g_history_view.driver_view;
+    case 3: return 1000 + g_history_view.team_view;
+    default: return g_history_view.season_page;
+    }
+}
+int32_t target() {
+    const int32_t p = page();
+    if (p == 101 || p == 1001) return g_history_view.team;
+    if (p == 102) return g_history_view.driver_first;
+    return 0;
+}
+
+// A drawn push button with its caption (two lines split at '|').
+void draw_button(const L::Rect& r, const char* caption, bool lit) {
+    const int32_t w = r.x2 - r.x1 + 1, h = r.y2 - r.y1 + 1;
+    for (int32_t y = r.y1 + 1; y < r.y2; ++y)
+        std::memset(g_work_buffer + static_cast<size_t>(y) * kScreenWidth + r.x1 + 1, lit ? kButtonLit : kButtonFace,
+                    static_cast<size_t>(w - 2));
+    draw_rectangle(r.x1, r.y1, r.x2, r.y2, kButtonEdge);
+    draw_line(r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y1 + 1, lit ? 15 : 140);
+    const char* bar = std::strchr(caption, '|');
+    if (bar == nullptr) {
+        draw_text_coloured(lit ? 2 : kButtonInk, r.x1, r.y1 + (h - 9) / 2, w, caption, 9, 0, 0);
+        return;
+    }
+    char first[32];
+    std::snprintf(first, sizeof first, "%.*s", static_cast<int>(bar - caption), caption);
+    draw_text_coloured(lit ? 2 : kButtonInk, r.x1, r.y1 + h / 2 - 10, w, first, 9, 0, 0);
+    draw_text_coloured(lit ? 2 : kButtonInk, r.x1, r.y1 + h / 2 + 1, w, bar + 1, 9, 0, 0);
+}
+
+const char* const kSeasonPages[L::kPageButtons] = {"Drivers", "Constructors", "Poles", "Fastest laps",
+                                                   "Race times", "Positions"};
+
+void lay_out_hotspots() {
+    set_hotspots_active(0, 1, kHotspots);
+    set_hotspot(kIdExit, L::kLeave, 1);
+    set_hotspot(kIdEngineers, L::kEngineers, 1);
+    set_hotspot(kIdDrivers, L::kDrivers, 1);
+    set_hotspot(kIdNotebook, L::kNotebook, 1);
+    set_hotspot(kIdDateDay, L::kDateDay, 1);
+    set_hotspot(kIdDateMonth, L::kDateMonth, 1);
+    for (int32_t s = 0; s < 3; ++s) set_hotspot(kIdSectionFirst + s, L::kSections[s], 1);
+    const int32_t section = g_history_view.section;
+    for (int32_t k = 0; k < L::kPageButtons; ++k) set_hotspot(kIdPageFirst + k, L::page_button(k), section == 1);
+    for (int32_t k = 0; k < 2; ++k) {
+        set_hotspot(kIdSubFirst + k, L::page_button(k), section == 2);
+        set_hotspot(kIdSubFirst + 2 + k, L::page_button(k), section == 3);
+    }
+    set_hotspot(kIdSeasonBack, L::kSeasonBack, 1);
+    set_hotspot(kIdSeasonForward, L::kSeasonForward, 1);
+    set_hotspot(kIdUp, L::kScrollUp, g_arrows.up);
+    set_hotspot(kIdDown, L::kScrollDown, g_arrows.down);
+    for (int32_t k = 0; k < L::kTeamRows; ++k) set_hotspot(kIdRowFirst + k, L::team_row(k), list_team(k) != 0);
+    set_hotspot(kIdListUp, L::kListUp, 1);
+    set_hotspot(kIdListDown, L::kListDown, 1);
+}
+
+void draw_arrow(const L::Rect& r, bool up, bool on) {
+    draw_button(r, "", false);
+    if (!on) return;
+    const int32_t cx = (r.x1 + r.x2) / 2, cy = (r.y1 + r.y2) / 2;
+    for (int32_t i = 0; i < 6; ++i) draw_line(cx - i, up ? cy - 3 + i : cy + 3 - i, cx + i, up ? cy - 3 + i : cy + 3 - i, kButtonInk);
+}
+
+void show_logos() {
+    for (int32_t k = 0; k < L::kTeamRows; ++k) {
+        ScreenElement& e = el(kElLogoFirst + k);
+        free_element_frames(e, 2);
+        const int32_t t = list_team(k);
+        if (t < 1 || t > kTeamCount) {
+            make_click_area(e, kInert);
+            continue;
+        }
+        load_sprite_set_from(e, g_resource_files[kUserResourceFile],
+                             rsc::user_team_logo30_s3s4_k00 + static_cast<uint32_t>(t - 1) * kLogoStride, 0);
+        make_static_image(e);
+        const L::Rect r = L::team_row(k);
+        place_element(e, r.x1 + 2, r.y1, 1, 1);
+    }
+}
+
+void draw_team_list() {
+    for (int32_t k = 0; k < L::kTeamRows; ++k) {
+        const int32_t t = list_team(k);
+        if (t == 0) continue;
+        const L::Rect r = L::team_row(k);
+        if (t == g_history_view.team) draw_rectangle(r.x1, r.y1 - 1, r.x2, r.y2 + 1, kButtonLit);
+        draw_text_coloured(kButtonInk, r.x1 + 36, r.y1 + 10, 0, g_teams[t].short_name, 8, 0, 0);
+    }
+    draw_arrow(L::kListUp, true, true);
+    draw_arrow(L::kListDown, false, true);
+}
+
+void draw_controls() {
+    static const char* const kSections[3] = {"Season|overview", "Driver|profile", "Team|statistics"};
+    for (int32_t s = 0; s < 3; ++s) draw_button(L::kSections[s], kSections[s], g_history_view.section == s + 1);
+    if (g_history_view.section == 1) {
+        for (int32_t k = 0; k < L::kPageButtons; ++k)
+            draw_button(L::page_button(k), kSeasonPages[k], g_history_view.season_page == k + 1);
+    } else if (g_history_view.section == 2) {
+        draw_button(L::page_button(0), "Team chart", g_history_view.driver_view == 1);
+        draw_button(L::page_button(1), "Season chart", g_history_view.driver_view == 2);
+    } else {
+        draw_button(L::page_button(0), "Team years", g_history_view.team_view == 1);
+        draw_button(L::page_button(1), "Drivers", g_history_view.team_view == 2);
+    }
+    draw_button(L::kLeave, "Exit", false);
+    draw_button(L::kEngineers, "Engineers", false);
+    draw_button(L::kDrivers, "Drivers", false);
+    draw_button(L::kNotebook, "Notebook", false);
+    draw_arrow(L::kSeasonBack, true, g_history_view.year > kFirstHistoryYear);
+    draw_arrow(L::kSeasonForward, false, g_history_view.year < g_date.year);
+    char season[24];
+    std::snprintf(season, sizeof season, "Season %d", g_history_view.year);
+    draw_text_coloured(kButtonInk, L::kSeasonPlate.x1, L::kSeasonPlate.y1 + 9,
+                       L::kSeasonPlate.x2 - L::kSeasonPlate.x1, season, 9, 0, 0);
+    draw_arrow(L::kScrollUp, true, g_arrows.up != 0);
+    draw_arrow(L::kScrollDown, false, g_arrows.down != 0);
+    draw_team_list();
+}
+
+void draw_history() {
+    load_picture(g_work_buffer, kMainResourceFile, rsc::season_history_picture);
+    StatsPage v;
+    v.page = page();
+    v.first_row = g_history_view.section == 1 || page() == 1002 ? g_history_view.first_row : 0;
+    v.x = L::kListX;
+    v.y = L::kListY;
+    v.target = target();
+    v.record = g_record;
+    v.ink = kPaperInk;
+    if (!g_found && page() < 100) {
+        draw_text_coloured(kPaperInk, L::kPaper.x1, 200, L::kPaper.x2 - L::kPaper.x1, "No record of this season.", 9,
+                           0, 0);
+        g_arrows = {};
+    } else {
+        g_arrows = draw_stats_page(v);
+    }
+    draw_controls();
+    show_logos();
+    save_screen_background();
+    lay_out_hotspots();
+    set_element_date(el(kElDate), g_date);
+    for (int32_t i = kElDate; i < kElLogoFirst + L::kTeamRows; ++i) mark_element_dirty(el(i));
+    redraw_all_dirty_elements(kElements);
+    present_screen();
+    redraw_mouse_cursor();
+    plat::trace("history", "page %d year %d target %d first %d arrows %d %d", v.page, g_history_view.year, v.target,
+                v.first_row, g_arrows.up, g_arrows.down);
+}
+
+// Steps the season while the next year's record can be read; a missing
+// year stops the stepping.
+void step_season(int32_t delta) {
+    const int32_t year = g_history_view.year + delta;
+    if (year < kFirstHistoryYear || year > g_date.year) return;
+    SeasonHistory probe;
+    if (!read_season_history(probe, year)) {
+        plat::trace("history", "season %d missing: stays at %d", year, g_history_view.year);
+        return;
+    }
+    *g_record = probe;
+    g_found = 1;
+    g_history_view.year = year;
+    g_history_view.driver_first = 0;
+    g_history_view.first_row = 0;
+    plat::trace("history", "season %d", year);
+}
+
+// The team chart is always the running season's.
+void show_running_season_for_team_chart() {
+    if (g_history_view.section != 2 || g_history_view.driver_view != 1 || g_history_view.year == g_date.year) return;
+    g_history_view.year = g_date.year;
+    read_year();
+}
+
+void say_damaged() {
+    if (!g_history_damaged) return;
+    g_history_damaged = 0;
+    show_message_box("The season history file is damaged.", "Its readable seasons are shown.", "");
+}
+
+int32_t jump_code(int32_t id) {
+    const bool hq = g_location_mode == kAtHeadquarters && !(g_game_link.in_race_weekend && g_game_link.in_race_weekend());
+    switch (id) {
+    case kIdEngineers: return hq ? 501 : 17;
+    case kIdDrivers: return hq ? 502 : 16;
+    default: return hq ? 18 : 75;
+    }
+}
+
+void step_history() {
+    if (g_history_damaged) {
+        say_damaged();
+        draw_history();
+    }
+}
+
+} // namespace
+
+void draw_season_history_screen(uint32_t /*picture*/, int32_t element_count) {
+    show_busy_cursor();
+    g_game_link.status_panel_shown = 0;
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    for (int32_t i = 1; i <= std::max(element_count, kElements); ++i) make_click_area(el(i), kInert);
+    for (int32_t id = 1; id <= kHotspots; ++id)
+        if (id != kIdDateDay && id != kIdDateMonth) make_click_area(el(id), id);
+    ScreenElement& date = el(kElDate);
+    place_element(date, L::kDateX, L::kDateY, 1, 1);
+    make_date_advance_text(date, L::kDateWidth, 8, 6, kIdDateDay, kIdDateMonth);
+    if (g_record == nullptr) g_record = new SeasonHistory{};
+    HistoryView& v = g_history_view;
+    g_kept_list_row = v.list_first;
+    v.list_first = std::clamp(v.list_first, 1, 3);
+    v.first_row = 0;
+    v.year = g_date.year;
+    v.section = std::clamp(v.section, 1, 3);
+    v.season_page = std::clamp(v.season_page, 1, 6);
+    v.driver_view = std::clamp(v.driver_view, 1, 2);
+    v.team_view = std::clamp(v.team_view, 1, 2);
+    v.driver_first = 0;
+    if (v.team < 1 || v.team > kTeamCount) v.team = g_current_team;
+    g_reader = current_player_id();
+    g_history_damaged = 0;
+    read_year();
+    reset_mouse_state();
+    draw_history();
+    show_normal_cursor();
+}
+
+void on_season_history_click(ScreenElement* /*element*/, int32_t id) {
+    HistoryView& v = g_history_view;
+    switch (id) {
+    case kIdExit: g_screen_done = 1; return;
+    case kIdEngineers:
+    case kIdDrivers:
+    case kIdNotebook:
+        g_next_screen = jump_code(id);
+        g_screen_done = 1;
+        return;
+    case kIdDateDay:
+    case kIdDateMonth:
+        if (current_player_id() != g_reader || g_career_over) {
+            g_screen_done = 1;
+            return;
+        }
+        // A new year may have begun: the shown season stays if it can.
+        if (v.year > g_date.year) v.year = g_date.year;
+        read_year();
+        break;
+    case kIdUp:
+    case kIdDown: {
+        const int32_t step = id == kIdUp ? -1 : 1;
+        if ((id == kIdUp && !g_arrows.up) || (id == kIdDown && !g_arrows.down)) return;
+        if (page() == 102) v.driver_first = std::max(0, v.driver_first + step);
+        else v.first_row = std::max(0, v.first_row + step);
+        break;
+    }
+    case kIdSeasonBack: step_season(-1); break;
+    case kIdSeasonForward: step_season(1); break;
+    case kIdListUp:
+    case kIdListDown:
+        if (v.section == 2 && v.driver_view == 2) {
+            step_season(id == kIdListUp ? -1 : 1);
+        } else if (v.section != 1) {
+            if (id == kIdListUp && v.list_first > 1) --v.list_first;
+            if (id == kIdListDown && v.list_first + L::kTeamRows < kListEntries) ++v.list_first;
+        }
+        break;
+    default:
+        if (id >= kIdPageFirst && id < kIdPageFirst + L::kPageButtons) {
+            v.season_page = id - kIdPageFirst + 1;
+            v.first_row = 0;
+        } else if (id >= kIdSectionFirst && id < kIdSectionFirst + 3) {
+            v.section = id - kIdSectionFirst + 1;
+            v.first_row = v.driver_first = 0;
+            show_running_season_for_team_chart();
+        } else if (id >= kIdSubFirst && id < kIdSubFirst + 4) {
+            if (id < kIdSubFirst + 2) v.driver_view = id - kIdSubFirst + 1;
+            else v.team_view = id - kIdSubFirst - 1;
+            v.first_row = v.driver_first = 0;
+            show_running_season_for_team_chart();
+        } else if (id >= kIdRowFirst && id < kIdRowFirst + L::kTeamRows) {
+            const int32_t t = list_team(id - kIdRowFirst);
+            if (t == 0) return;
+            v.team = t;
+        } else {
+            return;
+        }
+        break;
+    }
+    draw_history();
+}
+
+void close_season_history_screen() {
+    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_all_screen_element_frames();
+    delete g_record;
+    g_record = nullptr;
+    g_history_view.list_first = g_kept_list_row;
+}
+
+namespace {
+void close_history_hub(uint32_t) { close_season_history_screen(); }
+} // namespace
+
+int32_t run_season_history_screen(uint32_t picture, int32_t code) {
+    HubScreenSpec spec =
+        make_hub_screen_spec(HubScreen::season_history, draw_season_history_screen, close_history_hub, step_history);
+    spec.element_count = kElements;
+    spec.hotspot_count = kHotspots;
+    plat::trace("screen", "%d season history 0x%X", code, picture);
+    return run_hub_screen(spec, picture, code);
+}
+
+void install_season_history_screen() {
+    install_screen_runner(HubScreen::season_history, run_season_history_screen);
+    install_screen_click(HubScreen::season_history, on_season_history_click);
+    g_stats_services.draw_season_history_screen = draw_season_history_screen;
+    g_stats_services.close_season_history_screen = close_season_history_screen;
+}
+
+void reset_season_history_screen() {
+    g_history_view = HistoryView{};
+    g_arrows = {};
+}

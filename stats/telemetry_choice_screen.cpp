@@ -1,0 +1,307 @@
+#include "stats/telemetry_choice_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/fonts.h"
+#include "engine/format.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/lines.h"
+#include "engine/message_box.h"
+#include "engine/mouse.h"
+#include "engine/pictures.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/text.h"
+#include "engine/video.h"
+#include "platform/trace.h"
+#include "stats/telemetry_choice_layout.h"
+#include "stats/telemetry_files.h"
+#include "stats/telemetry_viewer.h"
+#include "world/hub_runner.h"
+#include "world/player_tables.h"
+#include "world/screen_runners.h"
+#include "world/world_tables.h"
+
+TelemetryViewer g_viewer = {};
+
+void reset_telemetry_viewer() { g_viewer = TelemetryViewer{}; }
+
+namespace {
+
+namespace L = telemetry_choice_layout;
+
+enum ChoiceId : int32_t {
+    kIdCancel = 1,
+    kIdOk = 2,
+    kIdTrackFirst = 6,   // 6..22: tracks 1..17
+    kIdPageUp = 23,
+    kIdPageDown = 24,
+    kIdRowFirst = 26,    // 26 + 3i erase, 27 + 3i A, 28 + 3i B
+    kHotspots = 46,
+};
+constexpr int32_t kElements = 53;
+constexpr int32_t kInert = 255;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr uint8_t kInk = 31, kDim = 12, kFace = 6, kLit = 60, kEdge = 1, kDark = 2, kRowFace = 4;
+
+struct Row {
+    int32_t present = 0;
+    RecordingCheck check = RecordingCheck::missing;
+    TelemetryHeader header{};
+};
+
+int32_t g_player = 0;
+int32_t g_list_track = 1;
+int32_t g_list_count = 0;
+int32_t g_track_has[kTrackCount + 1] = {};
+int32_t g_saved_a = -1, g_saved_b = -1, g_saved_track = 0;
+std::vector<RecordingName> g_listed;   // the listed track's recordings by number
+Row g_rows[L::kRows];
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+void set_hotspot(int32_t id, const L::Rect& r, int32_t active) {
+    set_hotspot_rect(id, "telemetry", r.x1, r.y1, r.x2, r.y2, active);
+}
+
+void fill_rect(const L::Rect& r, uint8_t colour) {
+    for (int32_t y = std::max(0, r.y1); y <= std::min(kScreenHeight - 1, r.y2); ++y)
+        std::memset(g_work_buffer + static_cast<size_t>(y) * kScreenWidth + r.x1, colour,
+                    static_cast<size_t>(r.x2 - r.x1 + 1));
+}
+void button(const L::Rect& r, const char* caption, bool lit, bool on = true) {
+    fill_rect(r, lit ? kLit : kFace);
+    draw_rectangle(r.x1, r.y1, r.x2, r.y2, kEdge);
+    draw_text_coloured(on ? (lit ? kDark : kInk) : kDim, r.x1, r.y1 + (r.y2 - r.y1 - 7) / 2, r.x2 - r.x1 + 1, caption, 9,
+                       0, 0);
+}
+void text(int32_t x, int32_t y, const char* s, uint8_t colour = kInk) { draw_text_coloured(colour, x, y, 0, s, 8, 0, 0); }
+void centred(int32_t x, int32_t y, int32_t w, const char* s) { draw_text_coloured(kInk, x, y, w, s, 9, 0, 0); }
+
+int32_t number_at(int32_t row) { return g_viewer.list_first + row; }
+
+// The counts of the player's working recordings of every track.
+void mark_tracks_with_recordings() {
+    std::fill(std::begin(g_track_has), std::end(g_track_has), 0);
+    for (const RecordingName& n : list_recordings(g_player, 0, 0))
+        if (n.track >= 1 && n.track <= kTrackCount) ++g_track_has[n.track];
+}
+
+void read_page() {
+    g_listed = list_recordings(g_player, 0, g_list_track);
+    g_list_count = static_cast<int32_t>(g_listed.size());
+    g_viewer.list_first = std::clamp(g_viewer.list_first, 0, std::max(0, g_list_count - L::kRows));
+    for (int32_t i = 0; i < L::kRows; ++i) {
+        Row& row = g_rows[i];
+        row = Row{};
+        const int32_t k = number_at(i);
+        if (k >= g_list_count) continue;
+        row.present = 1;
+        const Recording r = read_recording(g_listed[static_cast<size_t>(k)]);
+        row.check = r.check;
+        row.header = r.header;
+    }
+}
+
+// A recording's number in the list's order (the numbers are dense from 0 as
+// the program keeps them; a foreign gap is shown as it stands).
+int32_t file_number(int32_t row) { return g_listed[static_cast<size_t>(number_at(row))].number; }
+
+void draw_row(int32_t i) {
+    const Row& row = g_rows[i];
+    const L::Rect r = L::row(i);
+    fill_rect(r, kRowFace);
+    draw_rectangle(r.x1, r.y1, r.x2, r.y2, kDim);
+    if (!row.present) return;
+    char s[48];
+    std::snprintf(s, sizeof s, "%03d", file_number(i));
+    text(r.x1 + 4, r.y1 + 11, s, kDim);
+    if (row.check != RecordingCheck::sound) {
+        text(r.x1 + 80, r.y1 + 11, "Damaged recording: it cannot be shown.");
+        return;
+    }
+    const TelemetryHeader& h = row.header;
+    std::snprintf(s, sizeof s, "%02d.%02d.%04d", h.date.day % 100, h.date.month % 100, h.date.year % 10000);
+    centred(r.x1 + 8, r.y1 + 6, 60, s);
+    char clock[kFormatBufferSize] = {};
+    format_time_hms(std::max(0, h.date.time_of_day), clock);
+    centred(r.x1 + 8, r.y1 + 17, 60, clock);
+    text(r.x1 + 80, r.y1 + 12, h.driver_a);
+    text(r.x1 + 167, r.y1 + 12, h.driver_b);
+    static const char* const kKinds[3] = {"Race", "Test Drive", "Training"};
+    text(r.x1 + 263 - 20, r.y1 + 6, kKinds[std::clamp(h.kind, 0, 2)]);
+    if (h.lap_count > 1) {
+        std::snprintf(s, sizeof s, "Sequence %d", h.lap_count);
+        text(r.x1 + 243, r.y1 + 17, s);
+    } else {
+        text(r.x1 + 243, r.y1 + 17, "Single lap");
+    }
+    if (h.track > kTelemetryRainTrack) text(r.x1 + 330, r.y1 + 11, "Rain", 70);
+}
+
+void draw_choice() {
+    load_picture(g_work_buffer, kMainResourceFile, rsc::telemetry_choice_picture);
+    for (int32_t i = 0; i < L::kRows; ++i) {
+        draw_row(i);
+        const bool on = g_rows[i].present != 0, sound = on && g_rows[i].check == RecordingCheck::sound;
+        if (!on) continue;
+        const int32_t n = file_number(i);
+        button(L::erase(i), "Erase", false);
+        button(L::choose_a(i), "A", sound && g_viewer.file_a == n, sound);
+        button(L::choose_b(i), "B", sound && g_viewer.file_b == n, sound);
+    }
+    button(L::kPageUp, "^", false, g_viewer.list_first > 0);
+    button(L::kPageDown, "v", false, g_viewer.list_first < g_list_count - L::kRows);
+    for (int32_t t = 1; t <= kTrackCount; ++t)
+        button(L::track_button(t), g_tracks[t].name, t == g_list_track && g_track_has[t] > 0, g_track_has[t] > 0);
+    if (g_viewer.track >= 1 && g_viewer.track <= kTrackCount) button(L::kViewerTrack, g_tracks[g_viewer.track].name, true);
+    button(L::kCancel, "Cancel", false);
+    button(L::kOk, "OK", false);
+    save_screen_background();
+    set_hotspots_active(0, 1, kHotspots);
+    set_hotspot(kIdCancel, L::kCancel, 1);
+    set_hotspot(kIdOk, L::kOk, 1);
+    for (int32_t t = 1; t <= kTrackCount; ++t) set_hotspot(kIdTrackFirst + t - 1, L::track_button(t), g_track_has[t] > 0);
+    set_hotspot(kIdPageUp, L::kPageUp, 1);
+    set_hotspot(kIdPageDown, L::kPageDown, 1);
+    for (int32_t i = 0; i < L::kRows; ++i) {
+        const bool on = g_rows[i].present != 0, sound = on && g_rows[i].check == RecordingCheck::sound;
+        set_hotspot(kIdRowFirst + 3 * i, L::erase(i), on);
+        set_hotspot(kIdRowFirst + 3 * i + 1, L::choose_a(i), sound);
+        set_hotspot(kIdRowFirst + 3 * i + 2, L::choose_b(i), sound);
+    }
+    present_screen();
+    redraw_mouse_cursor();
+    plat::trace("telemetry", "choice: track %d, %d recording(s) from %d, A %d B %d", g_list_track, g_list_count,
+                g_viewer.list_first, g_viewer.file_a, g_viewer.file_b);
+}
+
+void choose(int32_t row, bool as_a) {
+    const int32_t n = file_number(row);
+    int32_t& mine = as_a ? g_viewer.file_a : g_viewer.file_b;
+    int32_t& other = as_a ? g_viewer.file_b : g_viewer.file_a;
+    // The other's recording of a single lap moves over; with more laps both
+    // may name it (two laps of one recording compared).
+    if (n == other && g_rows[row].header.lap_count == 1) {
+        other = -1;
+        mine = n;
+        return;
+    }
+    mine = mine == n ? -1 : n;
+}
+
+void erase_row(int32_t row) {
+    if (!show_message_box("Do you really want", "to erase data ?", "")) return;
+    const int32_t n = file_number(row);
+    erase_recording(g_player, g_list_track, n, &g_viewer.file_a, &g_viewer.file_b);
+    // The copies Cancel restores follow when they name this track.
+    if (g_saved_track == g_list_track) {
+        for (int32_t* saved : {&g_saved_a, &g_saved_b}) {
+            if (*saved == n) *saved = -1;
+            else if (*saved > n) --*saved;
+        }
+    }
+    mark_tracks_with_recordings();
+    read_page();
+}
+
+int32_t g_decided = 0;   // OK or Cancel ended the screen
+
+void leave(bool keep_choice) {
+    g_decided = 1;
+    if (!keep_choice) {
+        g_viewer.file_a = g_saved_a;
+        g_viewer.file_b = g_saved_b;
+        g_viewer.track = g_saved_track;
+    } else {
+        g_viewer.curves[0] = g_viewer.curves[1] = g_viewer.file_a >= 0;
+        g_viewer.curves[2] = g_viewer.curves[3] = g_viewer.file_b >= 0;
+        g_viewer.track = g_viewer.file_a >= 0 || g_viewer.file_b >= 0 ? g_list_track : 0;
+        g_viewer.position = 0;
+    }
+    g_screen_done = 1;
+}
+
+} // namespace
+
+void draw_telemetry_files_screen(uint32_t /*picture*/, int32_t element_count) {
+    show_busy_cursor();
+    g_game_link.status_panel_shown = 0;
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    for (int32_t i = 1; i <= std::max(element_count, kElements); ++i) make_click_area(el(i), kInert);
+    for (int32_t id = 1; id <= kHotspots; ++id) make_click_area(el(id), id);
+    g_player = current_player_id();
+    mark_tracks_with_recordings();
+    g_list_track = g_viewer.track >= 1 && g_viewer.track <= kTrackCount ? g_viewer.track : 1;
+    g_saved_a = g_viewer.file_a;
+    g_saved_b = g_viewer.file_b;
+    g_saved_track = g_viewer.track;
+    g_viewer.lap_a = g_viewer.lap_b = 0;
+    g_decided = 0;
+    read_page();
+    reset_mouse_state();
+    draw_choice();
+    show_normal_cursor();
+}
+
+void on_telemetry_files_click(ScreenElement* /*element*/, int32_t id) {
+    switch (id) {
+    case kIdCancel: leave(false); return;
+    case kIdOk: leave(true); return;
+    case kIdPageUp:
+        if (g_viewer.list_first > 0) --g_viewer.list_first;
+        read_page();
+        break;
+    case kIdPageDown:
+        if (g_viewer.list_first < g_list_count - L::kRows) ++g_viewer.list_first;
+        read_page();
+        break;
+    default:
+        if (id >= kIdTrackFirst && id < kIdTrackFirst + kTrackCount) {
+            g_viewer.file_a = g_viewer.file_b = -1;
+            g_list_track = id - kIdTrackFirst + 1;
+            g_viewer.list_first = 0;
+            read_page();
+        } else if (id >= kIdRowFirst && id < kIdRowFirst + 3 * L::kRows) {
+            const int32_t row = (id - kIdRowFirst) / 3, what = (id - kIdRowFirst) % 3;
+            if (!g_rows[row].present) return;
+            if (what == 0) erase_row(row);
+            else if (g_rows[row].check == RecordingCheck::sound) choose(row, what == 1);
+        } else {
+            return;
+        }
+        break;
+    }
+    draw_choice();
+}
+
+void close_telemetry_files_screen() {
+    // Left any other way (the right button, the turn's end): as Cancel.
+    if (!g_decided) leave(false);
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_all_screen_element_frames();
+}
+
+namespace {
+void close_choice_hub(uint32_t) { close_telemetry_files_screen(); }
+} // namespace
+
+int32_t run_telemetry_choice_screen(uint32_t picture, int32_t code) {
+    HubScreenSpec spec =
+        make_hub_screen_spec(HubScreen::telemetry_choice, draw_telemetry_files_screen, close_choice_hub, nullptr);
+    spec.element_count = kElements;
+    spec.hotspot_count = kHotspots;
+    plat::trace("screen", "%d telemetry choice 0x%X", code, picture);
+    return run_hub_screen(spec, picture, code);
+}

@@ -1,0 +1,327 @@
+// The season history: records read back from the files (whole, checked,
+// the year asked for), the running season built from the live tables, the
+// shipped seasons, the season end's record, the printouts' sums and charts,
+// and the screen stepping through the seasons.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/resources.h"
+#include "editors_support.h"
+#include "engine/fonts.h"
+#include "engine/game_link.h"
+#include "engine/random.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "engine_input_support.h"
+#include "platform/files.h"
+#include "platform/script.h"
+#include "stats/history_screen.h"
+#include "stats/printouts.h"
+#include "stats/screens.h"
+#include "stats/season_history.h"
+#include "test_support.h"
+#include "world/calendar.h"
+#include "world/game_clock.h"
+#include "world/game_state.h"
+#include "world/hub_runner.h"
+#include "world/hub_words.h"
+#include "world/location_loops.h"
+#include "world/locations.h"
+#include "world/screen_runners.h"
+#include "world/season.h"
+#include "world/season_end.h"
+#include "world_game_support.h"
+
+namespace {
+
+SeasonHistory history_of(int32_t year, int32_t drivers = 2) {
+    SeasonHistory h{};
+    h.year = year;
+    h.race_count = 17;
+    h.driver_count = drivers;
+    h.team_count = 1;
+    std::strcpy(h.drivers[0].short_name, "FIRST");
+    std::strcpy(h.teams[0].name, "Team");
+    return h;
+}
+std::vector<uint8_t> bytes_of(std::initializer_list<SeasonHistory> records) {
+    std::vector<uint8_t> out;
+    for (const SeasonHistory& r : records) {
+        const auto* p = reinterpret_cast<const uint8_t*>(&r);
+        out.insert(out.end(), p, p + sizeof r);
+    }
+    return out;
+}
+
+TEST(SeasonHistoryFile, RecordsAreFoundWholeAndCheckedAndDamageIsCounted) {
+    auto record = std::make_unique<SeasonHistory>();
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        int32_t year, found, damaged;
+    };
+    SeasonHistory too_many = history_of(1998, 31);
+    SeasonHistory negative = history_of(1998);
+    negative.team_count = -1;
+    std::vector<uint8_t> tail = bytes_of({history_of(1997), history_of(1998)});
+    tail.resize(tail.size() + 100, 0xEE);
+    const Case cases[] = {
+        {"two seasons, the second asked for", bytes_of({history_of(1997), history_of(1998)}), 1998, 1, 0},
+        {"a year not held", bytes_of({history_of(1997)}), 1999, 0, 0},
+        {"an empty file", {}, 1997, 0, 0},
+        {"31 drivers are skipped", bytes_of({too_many, history_of(1999)}), 1998, 0, 1},
+        {"a negative count too, the good one found", bytes_of({negative, history_of(1998)}), 1998, 1, 1},
+        {"a partial tail", tail, 1998, 1, 1},
+        {"less than one record", std::vector<uint8_t>(5000, 1), 1997, 0, 1},
+    };
+    for (const Case& c : cases) {
+        int32_t damaged = 0;
+        EXPECT_EQ(find_season_record(c.bytes.data(), c.bytes.size(), c.year, *record, damaged), c.found) << c.what;
+        EXPECT_EQ(damaged, c.damaged) << c.what;
+        if (c.found) {
+            EXPECT_EQ(record->year, c.year) << c.what;
+            EXPECT_STREQ(record->drivers[0].short_name, "FIRST") << c.what;
+        }
+    }
+    // Texts without their end are cut within their fields.
+    SeasonHistory open = history_of(1997);
+    std::memset(open.drivers[0].short_name, 'A', sizeof open.drivers[0].short_name);
+    std::memset(open.races[3].pole_speed, '9', sizeof open.races[3].pole_speed);
+    const std::vector<uint8_t> b = bytes_of({open});
+    int32_t damaged = 0;
+    ASSERT_EQ(find_season_record(b.data(), b.size(), 1997, *record, damaged), 1);
+    EXPECT_EQ(strlen(record->drivers[0].short_name), 19u);
+    EXPECT_EQ(strlen(record->races[3].pole_speed), 11u);
+}
+
+struct SeasonHistoryWorld : ::testing::Test {
+    HeadlessPlatform platform;
+    void SetUp() override {
+        random_seed(5);
+        plat::set_root(make_game_root(platform.dir));
+        start_new_world({9});
+        g_season_ended = 0;
+    }
+    void TearDown() override { g_season_ended = 0; }
+};
+
+TEST_F(SeasonHistoryWorld, TheRunningSeasonIsLiveTheShippedSeasonsComeWithTheGame) {
+    auto record = std::make_unique<SeasonHistory>();
+    ASSERT_EQ(g_date.year, 1997);
+    // A pole lap of 1:30.00 on 5,268 metres.
+    g_tracks[1].lap_length = 5268;
+    g_race_results[1].pole_time = 9000;
+    g_race_results[1].pole_driver = g_teams[9].driver_slots[0];
+    g_race_results[1].pole_team = 9;
+    ASSERT_EQ(read_season_history(*record, 1997), 1);
+    EXPECT_STREQ(record->races[0].pole_speed, "210.72");
+    EXPECT_STREQ(record->races[0].pole_time, "0:01:30.00");
+    EXPECT_STREQ(record->races[0].pole_team, g_teams[9].name);
+    EXPECT_STREQ(record->races[1].pole_time, "");   // not run yet
+    EXPECT_EQ(record->team_count, 12);
+    EXPECT_LE(record->driver_count, 30);
+    // 1995 and 1996 are shipped, with the world's teams; 1994 and the
+    // future are not offered.
+    for (int32_t year : {1995, 1996}) {
+        ASSERT_EQ(read_season_history(*record, year), 1) << year;
+        EXPECT_EQ(record->year, year);
+        EXPECT_STREQ(record->teams[0].name, g_teams[g_team_list[1]].name);
+        EXPECT_EQ(record->driver_count, 24);
+        int64_t points = 0;
+        for (int32_t t = 0; t < record->team_count; ++t) points += record->teams[t].points[0];
+        EXPECT_EQ(points, 17 * 26) << year;
+    }
+    EXPECT_EQ(read_season_history(*record, 1994), 0);
+    EXPECT_EQ(read_season_history(*record, 1998), 0);
+    EXPECT_EQ(g_history_damaged, 0);
+}
+
+TEST_F(SeasonHistoryWorld, MoreDriversThanTheRecordHoldsKeepTheMostPoints) {
+    auto record = std::make_unique<SeasonHistory>();
+    // Every driver numbered; points by record number, so 59..30 stay.
+    for (int32_t d = 1; d <= kDriverCount; ++d) {
+        g_drivers[d].start_number = d;
+        g_drivers[d].season_points = d;
+    }
+    build_season_record(*record, 1997);
+    ASSERT_EQ(record->driver_count, 30);
+    EXPECT_EQ(record->drivers[0].points[0], 59);
+    EXPECT_EQ(record->drivers[29].points[0], 30);
+    EXPECT_EQ(record->drivers[0].start_number, 59);
+}
+
+TEST_F(SeasonHistoryWorld, TheSeasonEndAddsOneRecordAndIsThenReadFromTheFile) {
+    auto record = std::make_unique<SeasonHistory>();
+    const SeasonHistory older = history_of(1996);
+    ASSERT_TRUE(plat::write_atomic("save\\HISTORY.TMP", &older, sizeof older));
+    g_team_stats.year = 1997;
+    g_drivers[g_teams[9].driver_slots[0]].season_points = 42;
+    ASSERT_TRUE(append_season_history());
+    EXPECT_EQ(plat::file_size("save\\HISTORY.TMP"), 2 * 13128);
+    // After the season end the file's record is the season's, even when the
+    // live tables move on.
+    g_season_ended = 1;
+    g_drivers[g_teams[9].driver_slots[0]].season_points = 0;
+    ASSERT_EQ(read_season_history(*record, 1997), 1);
+    bool found = false;
+    for (int32_t i = 0; i < record->driver_count; ++i) found |= record->drivers[i].points[0] == 42;
+    EXPECT_TRUE(found);
+    // The results' count of a qualified entry, within the table only.
+    const int32_t races = g_team_stats.teams[9].races;
+    count_qualified_entry(9);
+    count_qualified_entry(-1);
+    count_qualified_entry(kTeamStatEntries);
+    EXPECT_EQ(g_team_stats.teams[9].races, races + 1);
+}
+
+TEST(Printouts, SharesGuardTheirDivisorsAndTheChartsPlaceTheirRaces) {
+    struct Share {
+        int64_t a, b;
+        int32_t finish, laps;
+    };
+    for (const Share& s : {Share{0, 0, 0, 0}, Share{10, 0, 100, 0}, Share{10, 3, 70, 30}, Share{4, 1, 75, 25}}) {
+        EXPECT_EQ(finish_share(s.a, s.b), s.finish) << s.a << " " << s.b;
+        EXPECT_EQ(lap_share(s.b, s.a), s.laps) << s.a << " " << s.b;
+    }
+    // No laps run in the game: nothing divides by 0.
+    EXPECT_EQ(lap_share(500, 0), 0);
+    // Places 1..6 ten apart, 7..11 four apart, then one pixel each to 240.
+    struct Place {
+        int32_t place, y;
+    };
+    for (const Place& p : {Place{1, 159}, Place{6, 209}, Place{7, 213}, Place{11, 229}, Place{12, 230},
+                           Place{22, 240}, Place{30, 240}, Place{0, 240}, Place{-1, 240}})
+        EXPECT_EQ(chart_place_y(p.place), p.y) << p.place;
+    EXPECT_EQ(chart_race_x(1), 175);
+    EXPECT_EQ(chart_race_x(2), 185);
+    EXPECT_EQ(chart_race_x(18), 473);
+}
+
+struct ChartDrawing : ::testing::Test {
+    HeadlessPlatform platform;
+    void SetUp() override {
+        random_seed(5);
+        plat::set_root(make_game_root(platform.dir));
+        start_new_world({9});
+        start_editors_engine();
+        load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+        unpack_font_glyphs();
+        std::memset(g_work_buffer, 0, sizeof g_work_buffer);
+    }
+    void TearDown() override {
+        free_element_frames(g_font_d_source, 96);
+        free_element_frames(g_font_d, 96);
+        g_season_ended = 0;
+        g_total_laps = 0;
+    }
+    static int32_t ink_near(int32_t x, int32_t y) {
+        int32_t n = 0;
+        for (int32_t dy = -2; dy <= 2; ++dy)
+            for (int32_t dx = -2; dx <= 2; ++dx) n += g_work_buffer[(y + dy) * kScreenWidth + x + dx] == 2;
+        return n;
+    }
+};
+
+TEST_F(ChartDrawing, AFinishedSeasonsChartDrawsItsLastRace) {
+    auto record = std::make_unique<SeasonHistory>();
+    *record = history_of(1996);
+    for (int r = 0; r <= 17; ++r) record->drivers[0].results[r].place = r == 0 ? 0 : 3;
+    StatsPage v;
+    v.page = 102;
+    v.record = record.get();
+    v.x = 105;
+    v.y = 56;
+    const StatsArrows a = draw_stats_page(v);
+    EXPECT_EQ(a.up, 0);
+    EXPECT_EQ(a.down, 0);
+    // Race 17's step ends at x(18), place 3.
+    EXPECT_GT(ink_near(chart_race_x(18), chart_place_y(3)), 0);
+    EXPECT_EQ(chart_race_limit(*record), 18);
+    // A driver retired with a technical defect in race 9: its T marker.
+    record->drivers[0].results[9] = {-1, 2005};
+    std::memset(g_work_buffer, 0, sizeof g_work_buffer);
+    draw_stats_page(v);
+    EXPECT_GT(ink_near(chart_race_x(10) - 5, chart_place_y(5)), 0);
+    // The live season ended: the running year's chart reaches race 17 too.
+    record->year = g_date.year;
+    g_race_number = 1;
+    g_season_ended = 1;
+    EXPECT_EQ(chart_race_limit(*record), 18);
+    g_season_ended = 0;
+    g_race_number = 5;
+    EXPECT_EQ(chart_race_limit(*record), 5);
+}
+
+TEST_F(ChartDrawing, TheDriversCareerPageSurvivesNoLapsRunInTheGame) {
+    g_total_laps = 0;
+    g_drivers[1].career_laps = 400;
+    StatsPage v;
+    v.page = 1002;
+    v.x = 105;
+    v.y = 56;
+    const StatsArrows a = draw_stats_page(v);
+    EXPECT_EQ(a.down, 1);   // 59 drivers do not fit 26 rows
+    EXPECT_EQ(a.up, 0);
+    v.first_row = 3;
+    const StatsArrows b = draw_stats_page(v);
+    EXPECT_EQ(b.up, 1);
+}
+
+struct HistoryRun : InputScreen {
+    HistoryRun() {
+        random_seed(23);
+        start_new_world({9});
+        start_editors_engine();
+        install_stats_screens();
+        reset_season_history_screen();
+        plat::set_root(make_game_root(platform.dir));
+        g_game_link.on_click = dispatch_headquarters_command;
+        g_hub_build_callback = nullptr;
+        g_hub_leave_callback = nullptr;
+        g_active_leave_flag = nullptr;
+        g_location_mode = kAtHeadquarters;
+        g_sub_screen_open = 0;
+    }
+    ~HistoryRun() {
+        stop_game_timer();
+        reset_screen_runners();
+        reset_season_history_screen();
+        clear_calendar();
+        g_game_state = 0;
+    }
+    int32_t run(const std::string& steps) {
+        std::string error;
+        EXPECT_TRUE(plat::script_parse("wait_picture 0x10F8F09\nwait 20\n" + steps, error)) << error;
+        return run_location_screen(HubScreen::season_history, rsc::season_history_picture, 10);
+    }
+    std::string trace() const { return platform.trace_text(); }
+};
+
+std::string hs_click(int32_t x, int32_t y) {
+    return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 10\n";
+}
+
+TEST(SeasonHistoryScreen, StepsBackThroughTheShippedSeasonsAndStops) {
+    HistoryRun r;
+    const std::string back = hs_click(229, 25), leave = hs_click(590, 448);
+    // 1997 live, 1996 and 1995 shipped, then the stepping stops.
+    EXPECT_EQ(r.run("shot history_1997.png\n" + back + back + "shot history_1995.png\n" + back +
+                    hs_click(271, 410) + "shot history_driver.png\n" + hs_click(385, 410) +
+                    "shot history_team.png\n" + leave),
+              0);
+    const std::string t = r.trace();
+    EXPECT_NE(t.find("history season 1996"), std::string::npos) << t;
+    EXPECT_NE(t.find("history season 1995"), std::string::npos) << t;
+    EXPECT_EQ(t.find("history season 1994"), std::string::npos) << t;
+    // The team chart always shows the running season.
+    EXPECT_EQ(g_history_view.year, 1997);
+    EXPECT_NE(t.find("history page 101"), std::string::npos) << t;
+    EXPECT_NE(t.find("history page 1001"), std::string::npos) << t;
+}
+
+} // namespace

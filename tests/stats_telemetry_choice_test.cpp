@@ -1,0 +1,130 @@
+// The telemetry recording choice screen over a started game: the listed
+// track's recordings, A and B chosen (a single lap moves over), an erase
+// that renumbers the rest and the chosen ones with them, OK handing the
+// choice over, Cancel and the right button putting it back, a damaged
+// recording listed but never chosen.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "content/resources.h"
+#include "editors_support.h"
+#include "engine/game_link.h"
+#include "engine/random.h"
+#include "engine/timer.h"
+#include "engine_input_support.h"
+#include "platform/files.h"
+#include "platform/script.h"
+#include "stats/screens.h"
+#include "stats/telemetry_choice_layout.h"
+#include "stats/telemetry_files.h"
+#include "stats/telemetry_viewer.h"
+#include "test_support.h"
+#include "world/calendar.h"
+#include "world/game_state.h"
+#include "world/hub_runner.h"
+#include "world/hub_words.h"
+#include "world/location_loops.h"
+#include "world/locations.h"
+#include "world/player_tables.h"
+#include "world/players.h"
+#include "world/screen_runners.h"
+#include "world_game_support.h"
+
+namespace {
+
+namespace L = telemetry_choice_layout;
+
+struct ChoiceRun : InputScreen {
+    ChoiceRun() {
+        random_seed(31);
+        start_new_world({9});
+        start_editors_engine();
+        install_stats_screens();
+        reset_telemetry_viewer();
+        plat::set_root(make_game_root(platform.dir));
+        // The telemetry's screens share code 2463 at the development site.
+        g_game_link.on_click = dispatch_site_command;
+        g_telemetry_screen = 2;
+        g_hub_build_callback = nullptr;
+        g_hub_leave_callback = nullptr;
+        g_active_leave_flag = nullptr;
+        g_location_mode = kAtDevelopmentSite;
+        g_sub_screen_open = 0;
+        player = current_player_id();
+    }
+    ~ChoiceRun() {
+        stop_game_timer();
+        reset_screen_runners();
+        reset_telemetry_viewer();
+        g_telemetry_screen = 0;
+        clear_calendar();
+        g_game_state = 0;
+    }
+    int32_t run(const std::string& steps) {
+        std::string error;
+        EXPECT_TRUE(plat::script_parse("wait_picture 0xCA1632\nwait 20\n" + steps, error)) << error;
+        return run_location_screen(HubScreen::telemetry_choice, rsc::telemetry_choice_picture, 2463);
+    }
+    void put(int32_t number, int32_t laps, int32_t track_field, bool damaged = false) {
+        std::vector<uint8_t> bytes(sizeof(TelemetryHeader) + laps * sizeof(TelemetryLap), 0);
+        TelemetryHeader h{};
+        h.date = {10, 3, 3, 1997, 1234500};
+        h.track = track_field;
+        h.kind = number % 3;
+        h.lap_count = laps;
+        std::snprintf(h.driver_a, sizeof h.driver_a, "HILLMAN");
+        std::snprintf(h.driver_b, sizeof h.driver_b, "CORTES");
+        std::memcpy(bytes.data(), &h, sizeof h);
+        if (damaged) bytes.resize(bytes.size() - 10);
+        ASSERT_TRUE(plat::write_atomic(recording_file({player, 0, 5, number}), bytes.data(), bytes.size()));
+    }
+    std::string trace() const { return platform.trace_text(); }
+    int32_t player = 0;
+};
+
+std::string tc_click(const L::Rect& r) {
+    return "click " + std::to_string((r.x1 + r.x2) / 2) + " " + std::to_string((r.y1 + r.y2) / 2) + "\nwait 8\n";
+}
+constexpr const char* kTcBoxYes = "wait 20\nclick 370 230\nwait 20\n";
+
+TEST(TelemetryChoiceScreen, ChoosingErasingAndOkHandTheChoiceOver) {
+    ChoiceRun r;
+    r.put(0, 2, 5);
+    r.put(1, 1, 1005);
+    r.put(2, 3, 5, true);
+    g_viewer.track = 5;
+    // Row 1 as A, then as B: a single lap moves over. Erasing row 0 moves
+    // the others down, B with them.
+    EXPECT_EQ(r.run(tc_click(L::choose_a(1)) + tc_click(L::choose_b(1)) + "shot telemetry_choice.png\n" +
+                    tc_click(L::erase(0)) + kTcBoxYes + "shot telemetry_choice_erased.png\n" + tc_click(L::kOk)),
+              0);
+    EXPECT_EQ(g_viewer.file_a, -1);
+    EXPECT_EQ(g_viewer.file_b, 0);
+    EXPECT_EQ(g_viewer.track, 5);
+    EXPECT_EQ(g_viewer.curves[0], 0);
+    EXPECT_EQ(g_viewer.curves[2], 1);
+    const std::vector<RecordingName> left = list_recordings(r.player, 0, 5);
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(read_recording(left[0]).header.track, 1005);
+    EXPECT_EQ(read_recording(left[1]).check, RecordingCheck::damaged);
+    EXPECT_NE(r.trace().find("erased save\\te"), std::string::npos) << r.trace();
+}
+
+TEST(TelemetryChoiceScreen, CancelAndTheRightButtonPutTheChoiceBackAndDamagedRowsCannotBeChosen) {
+    ChoiceRun r;
+    r.put(0, 2, 5);
+    r.put(1, 3, 5, true);
+    g_viewer.track = 5;
+    g_viewer.file_a = 0;
+    // B on the damaged row does nothing; A on row 0 clears A; Cancel restores.
+    EXPECT_EQ(r.run(tc_click(L::choose_b(1)) + tc_click(L::choose_a(0)) + tc_click(L::kCancel)), 0);
+    EXPECT_EQ(g_viewer.file_a, 0);
+    EXPECT_EQ(g_viewer.file_b, -1);
+    EXPECT_EQ(r.run(tc_click(L::choose_a(0)) + "click 320 200 right\nwait 10\n"), 0);
+    EXPECT_EQ(g_viewer.file_a, 0);
+}
+
+} // namespace

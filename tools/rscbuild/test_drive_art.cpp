@@ -1,0 +1,97 @@
+// The test-drive screen: the planning board with a card for each of the 17
+// tracks (the circuit drawn small and its number), the two view captions,
+// the panel of days, cost and money, the crew and "switch to" choices and
+// the buttons, drawn to development/test_drive_layout.h.
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "development/test_drive_layout.h"
+#include "tools/artkit/text.h"
+#include "tools/artkit/ui_palette.h"
+#include "tools/rscbuild/art.h"
+
+using namespace art;
+
+namespace {
+
+namespace T = test_drive_layout;
+
+void button(Canvas& c, const T::Zone& z, const char* label, uint8_t face) {
+    const int w = z.x2 - z.x1 + 1, h = z.y2 - z.y1 + 1;
+    draw_panel(c, z.x1, z.y1, w, h, face, theme_a(40), theme_a(8), grey(1));
+    if (label[0] == 0) return;
+    const int size = fit_text_size(label, w - 4, 13, true);
+    draw_text(c, z.x1, z.y1 + (h - text_line_height(size, true)) / 2, w, label, size, true, grey(31), Align::Centre);
+}
+
+// A small closed circuit of its own for each track: a wobbling loop.
+void circuit(Canvas& c, int track, int cx, int cy) {
+    const double k1 = 2 + track % 3, k2 = 3 + track % 4, p = track * 0.7;
+    int px = 0, py = 0;
+    for (int i = 0; i <= 120; ++i) {
+        const double t = i * 6.2831853 / 120;
+        const double r = 1.0 + 0.18 * std::sin(k1 * t + p) + 0.1 * std::cos(k2 * t);
+        const int x = cx + static_cast<int>(std::lround(30 * r * std::cos(t)));
+        const int y = cy + static_cast<int>(std::lround(17 * r * std::sin(t)));
+        if (i > 0) {
+            draw_line(c, px, py, x, y, grey(28));
+            draw_line(c, px, py + 1, x, y + 1, grey(12));
+        }
+        px = x;
+        py = y;
+    }
+    fill_rect(c, cx + 26, cy - 3, 2, 7, red(13));   // the start line
+}
+
+Canvas test_drive_picture() {
+    Canvas c = make_canvas(640, 480);
+    fill_gradient_v(c, 0, 0, 640, 480, theme_b(4), theme_b(10));
+    // The planning board on the wall.
+    draw_panel(c, 40, 86, 432, 318, steel(4), steel(8), steel(2), grey(1));
+    for (int t = 1; t <= 17; ++t) {
+        const int x = T::card_x(t), y = T::card_y(t);
+        draw_panel(c, x + 2, y + 2, T::kCardWidth - 4, T::kCardHeight - 4, green(4), green(8), green(2), grey(1));
+        circuit(c, t, x + T::kCardWidth / 2, y + 30);
+        draw_text(c, x + 5, y + 4, 20, std::to_string(t), 10, true, gold(15), Align::Left);
+        fill_rect(c, x + 4, y + T::kCardHeight - 18, T::kCardWidth - 8, 14, grey(3));
+    }
+    button(c, T::kZones[24], "TEST DRIVE", theme_a(24));
+    button(c, T::kZones[25], "RACE", theme_a(24));
+    // The right-hand panel.
+    draw_panel(c, 480, 8, 154, 396, theme_a(6), theme_a(14), theme_a(2), grey(1));
+    fill_rect(c, T::kDateX - 2, T::kDateY - 3, 70, 14, grey(2));
+    draw_text(c, 490, 92, 120, "Next race / test", 10, true, grey(28), Align::Left);
+    fill_rect(c, 486, 144, 142, 114, grey(3));
+    button(c, T::kZones[26], "+", theme_a(22));
+    button(c, T::kZones[27], "-", theme_a(22));
+    button(c, T::kZones[30], "", theme_a(30));
+    draw_text(c, 489, 302, 140, "Who goes", 10, true, grey(28), Align::Left);
+    button(c, T::kZones[3], "Technical director", theme_a(18));
+    button(c, T::kZones[4], "Whole team", theme_a(18));
+    draw_text(c, 489, 349, 140, "switch to", 10, true, grey(28), Align::Left);
+    button(c, T::kZones[5], "Assembly hall", theme_a(18));
+    button(c, T::kZones[6], "Transporter", theme_a(18));
+    button(c, T::kZones[1], "Close", theme_a(26));
+    button(c, T::kZones[2], "Back", theme_a(26));
+    const T::Zone& r = T::kZones[32];
+    draw_panel(c, r.x1, r.y1, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1, grey(4), grey(10), grey(2), grey(1));
+    draw_text(c, 69, 411, 300, "Realistic training ground", 11, true, grey(28), Align::Left);
+    draw_text(c, 40, 10, 420, "Test drives", 22, true, gold(15), Align::Left);
+    for (auto& p : c.pixels)
+        if (p == 0) p = grey(1);
+    return c;
+}
+
+} // namespace
+
+bool is_test_drive_art(const std::string& n) { return n == "test_drive_picture"; }
+
+writers::Bytes make_test_drive_art(const CatalogueEntry& e, size_t budget) {
+    writers::Bytes b = encode_picture_entry(test_drive_picture());
+    if (b.size() > budget)
+        throw std::runtime_error("the test-drive picture needs " + std::to_string(b.size()) + " bytes of " +
+                                 std::to_string(budget));
+    (void)e;
+    return b;
+}

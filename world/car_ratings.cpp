@@ -1,0 +1,3 @@
+#include "world/car_ratings.h"
+
+CarRatingServices g_car_rating_services = {};
