@@ -16,6 +16,10 @@ namespace {
 
 void advance_session_clocks(int32_t) {
     if (!g_session_clock_running) return;
+    if (g_session_clock_steps) {
+        ++g_session_clock_ticks;
+        return;
+    }
     g_date.time_of_day += 1;
     g_session_elapsed += 1;
     g_race_timer += 1;

@@ -524,6 +524,8 @@ SessionFrameWait session_frame_wait(int32_t steps, bool headless) {
     return headless ? SessionFrameWait::none : SessionFrameWait::retrace;
 }
 
+bool race_session_live() { return g_session_live != 0; }
+
 void reset_race_session_words() {
     g_timing_list_top = 1;
     g_map_mode_toggle = 0;

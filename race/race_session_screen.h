@@ -42,5 +42,8 @@ int32_t check_human_pit_stop();
 // The race start's tasks (once per race): the start film, the rain or dry
 // tyre question for each human team, the computer cars' tyre sets.
 void run_race_start_tasks();
+// True from the session's begin on this screen to its end (a screen opened
+// from it goes back to the running session).
+bool race_session_live();
 // The screen's words back to a new weekend's.
 void reset_race_session_words();

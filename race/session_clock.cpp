@@ -4,6 +4,8 @@
 #include <cstdio>
 
 int32_t g_session_clock_running = 0;
+int32_t g_session_clock_steps = 0;
+int32_t g_session_clock_ticks = 0;
 int32_t g_session_elapsed = 0;
 int32_t g_session_timer = 0;
 int32_t g_race_timer = 0;

@@ -5,6 +5,11 @@
 #include <cstdint>
 
 extern int32_t g_session_clock_running;
+// A screen that runs the session in whole steps from the timer sets
+// g_session_clock_steps: the running clock then only counts the ticks into
+// g_session_clock_ticks, and the screen's steps advance the clocks.
+extern int32_t g_session_clock_steps;
+extern int32_t g_session_clock_ticks;
 extern int32_t g_session_elapsed;     // since the session start
 extern int32_t g_session_timer;       // the timing clock lap times are taken from
 extern int32_t g_race_timer;

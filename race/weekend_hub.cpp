@@ -29,6 +29,7 @@
 #include "engine/waits.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
+#include "race/garage_view_screen.h"
 #include "race/race_weekend.h"
 #include "race/schedule_screen.h"
 #include "world/race_view_words.h"
@@ -433,4 +434,5 @@ void dispatch_weekend_command(ScreenElement* element, int32_t action) {
     // clickable elements; the others stand in and take none.
     if (action == 111) schedule_screen_handler(element, id);
     if (action == 102) on_weekend_overview_click(element, id);
+    if (action == kGarageAction) on_garage_click(element, id);
 }

@@ -22,6 +22,7 @@
 #include "race/race_info_screen.h"
 #include "race/technical_inspection.h"
 #include "race/garage_session_screen.h"
+#include "race/garage_view_screen.h"
 #include "race/pit_box_screen.h"
 #include "race/pit_stop_screen.h"
 #include "race/pit_wall_screen.h"
@@ -86,6 +87,7 @@ void open_race_weekend(int32_t first_state) {
     forget_unseen_grid();
     g_garage_session_live = 0;
     reset_race_session_words();
+    reset_garage_view_words();
     reset_timing_monitor_words();
     g_skip_session_pending = g_session_runs_made = 0;
     g_results_booked = 0;
@@ -167,12 +169,13 @@ void run_sub_state(int32_t state) {
     case 197: run_inspection_screen(); break;
     case 4: run_timing_monitor(kTimingMonitorElements); break;
     case 5: run_race_info_screen(kRaceInfoElements); break;
+    case 2: run_garage_screen(kGarageViewElements); break;
     case 192: run_pit_box_screen(kPitBoxElements); break;
     case 3: run_pit_stop_screen(kPitStopElements); break;
     case 193: run_race_pit_wall_screen(kPitWallElements); break;
     case 194: run_participants_screen(kParticipantsElements); break;
     case 198: run_allocate_cars_screen(kAllocateCarsElements); break;
-    case 2: case 205: case 206:
+    case 205: case 206:
         run_weekend_stand_in_state(state);
         break;
     case 195: case 196: run_weekend_workshop_state(state); break;

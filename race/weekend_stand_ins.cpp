@@ -47,7 +47,6 @@ struct StandInScreen {
     uint32_t palette;
 };
 const StandInScreen kScreens[] = {
-    {2, rsc::race3d_picture, rsc::second_team_colours_palette_b},
     {4, rsc::ranking_picture, rsc::second_team_colours_palette_b},
 };
 

@@ -106,6 +106,9 @@ TEST(TimerTick, SessionClocksAndTickHold) {
     EXPECT_EQ(g_turn_ticks, 20);
     EXPECT_NE(g_config.sound_effects, sound);
     EXPECT_EQ(g_timer_busy, 0);
+    // The session clock stops again: a later case's session runs its own.
+    g_session_clock_running = 0;
+    g_tick_hold = 0;
 }
 
 TEST(TimerTick, HotkeysToggleTheirSettingsAndTakeTheKey) {

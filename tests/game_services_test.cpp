@@ -20,6 +20,7 @@
 #include "world/part_preview_services.h"
 #include "world/race_evaluation.h"
 #include "world/race_scene_services.h"
+#include "world/race_view_services.h"
 #include "world/season_end.h"
 #include "world/service_calls.h"
 #include "world/stats_services.h"
@@ -52,6 +53,7 @@ TEST(GameServices, EverySlotOfEveryTableIsFilledOnceTheHooksAreInstalled) {
     EXPECT_EQ(empty_slots(g_calendar_services), "") << "calendar";
     EXPECT_EQ(empty_slots(g_inspection_services), "") << "inspection";
     EXPECT_EQ(empty_slots(g_race_scene_services), "") << "race scene";
+    EXPECT_EQ(empty_slots(g_race_view_services), "") << "race view";
     EXPECT_EQ(empty_slots(g_part_preview_services), "") << "part preview";
     EXPECT_EQ(empty_slots(g_race_evaluation_services), "") << "race evaluation";
     EXPECT_EQ(empty_slots(g_contract_services), "") << "contracts";

@@ -160,6 +160,7 @@ bool step_accident_scene() {
         k3d::fill_pixel_map(*S.depth, k3d::depth_far);
         draw_sky_backdrop(*S.colour, cam.heading, 0);
         k3d::render_scene(*S.world, *R.camera_actor, *S.colour, *S.depth);
+        remap_view_colours(*S.colour);
         k3d::draw_text(*S.colour, 0, 210, kViewTextColour, k3d::Font::large, driver_name(g_accident_cars[0]));
         if (g_accident_cars[1] >= 0)
             k3d::draw_text(*S.colour, 120, 210, kViewTextColour, k3d::Font::large, driver_name(g_accident_cars[1]));

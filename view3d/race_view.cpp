@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/game_link.h"
+#include "kit3d/preview_palette.h"
 #include "kit3d/render.h"
 #include "kit3d/text.h"
 #include "kit3d/view_setup.h"
@@ -53,6 +55,13 @@ struct SkyMode {
 constexpr SkyMode kSkyModeTable[kSkyModes] = {{6.0f, 199}, {3.0f, 99}, {1.5f, 49}};
 
 RaceScene& S = g_race_scene;
+
+// The scene colour -> screen colour table and the palette it was made for.
+bool s_remap_on = false;
+uint8_t s_remap[256];
+uint8_t s_remap_palette[768];
+
+uint8_t view_colour(uint8_t c) { return s_remap_on ? s_remap[c] : c; }
 
 // The camera matrix the last frame was drawn with (a zoomed TV camera moves
 // back afterwards) and the maps a car is drawn alone into to count it.
@@ -139,6 +148,7 @@ void mark_player_cars(k3d::PixelMap& pm) {
         const int32_t x = static_cast<int32_t>(view.cx + view.fx * p.x / z);
         const int32_t y = static_cast<int32_t>(view.cy - view.fy * p.y / z);
         const int32_t size = std::clamp(static_cast<int32_t>(view.fy * 0.5f / z), 4, 10);
+        const uint8_t edge_colour = view_colour(kMarkerEdge), fill_colour = view_colour(kMarkerColour);
         for (int32_t r = -1; r <= size + 1; ++r) {
             const int32_t half = size - r, row = y - size + r;
             if (row < 0 || row >= pm.height) continue;
@@ -146,7 +156,7 @@ void mark_player_cars(k3d::PixelMap& pm) {
                 const int32_t col = x + dx;
                 if (col < 0 || col >= pm.width || half < -1) continue;
                 const bool edge = r < 0 || r > size || std::abs(dx) > half - 1;
-                pm.colour[static_cast<size_t>(row) * pm.width + col] = edge ? kMarkerEdge : kMarkerColour;
+                pm.colour[static_cast<size_t>(row) * pm.width + col] = edge ? edge_colour : fill_colour;
             }
         }
     }
@@ -164,6 +174,39 @@ void resize_race_view(int32_t width, int32_t height, int32_t mode) {
     // Whatever presents the view reads the new map from now on.
     g_game_link.view_pixels = S.colour->pixels();
     if (S.built) select_race_camera(g_camera_number);
+}
+
+void set_view_screen_palette(const uint8_t* palette) {
+    if (palette == nullptr) {
+        s_remap_on = false;
+        return;
+    }
+    if (s_remap_on && std::memcmp(palette, s_remap_palette, sizeof s_remap_palette) == 0) return;
+    std::memcpy(s_remap_palette, palette, sizeof s_remap_palette);
+    s_remap_on = true;
+    s_remap[0] = 0;
+    for (int32_t i = 1; i < 256; ++i) {
+        uint8_t rgb[3];
+        k3d::preview_palette_rgb(static_cast<uint8_t>(i), rgb);
+        int32_t best = 0, best_distance = INT32_MAX;
+        for (int32_t j = 1; j < 256; ++j) {
+            int32_t d = 0;
+            for (int32_t c = 0; c < 3; ++c) {
+                const int32_t e = rgb[c] - palette[3 * j + c] * 255 / 63;
+                d += e * e;
+            }
+            if (d < best_distance) {
+                best_distance = d;
+                best = j;
+            }
+        }
+        s_remap[i] = static_cast<uint8_t>(best);
+    }
+}
+
+void remap_view_colours(k3d::PixelMap& colour) {
+    if (!s_remap_on) return;
+    for (uint8_t& c : colour.colour) c = s_remap[c];
 }
 
 void set_view_distance(int32_t setting) {
@@ -366,6 +409,7 @@ void render_race_view(int32_t n, int32_t car, float overhead_height) {
     }
     s_drawn_camera = M;
     g_view_render_counts = k3d::render_scene(*S.world, *g_current_camera, colour, *S.depth);
+    remap_view_colours(colour);
     if (n == 0 || n >= 2) mark_player_cars(colour);
     draw_overlays(colour);
     g_game_link.view_pixels = colour.pixels();

@@ -48,6 +48,13 @@ int32_t sky_source_column(uint16_t heading, int32_t width);
 // Background colour, then the mode's sky from the heading's column and the
 // pitch's row.
 void draw_sky_backdrop(k3d::PixelMap& colour, uint16_t heading, uint16_t pitch);
+// The screen palette the view is shown with (768 bytes of 6-bit RGB): the
+// generated scene's colours then go to their nearest colours of it before
+// the texts and markers are drawn. Null (the start) keeps the scene's own
+// colours, as the viewer and the contact sheets show them.
+void set_view_screen_palette(const uint8_t* palette);
+// The scene's colours of the map to the screen palette's (nothing without one).
+void remap_view_colours(k3d::PixelMap& colour);
 // One frame into the scene's colour map: camera number -2 (as it is), -1
 // (behind the car, looking back), 0 (above the car at height h), 1 (on the
 // car), 2 and up (TV camera following the car). Cars are placed before.

@@ -7,3 +7,5 @@ int16_t g_accident_cars[4] = {-1, -1, -1, -1};
 CarViewState g_car_view_states[kCarViewStates];
 char g_overlay_title[kOverlayText], g_overlay_line[kOverlayText], g_overlay_gap[kOverlayText];
 int32_t g_overlay_mode = 0;
+int32_t g_garage_large_layout = 0;
+int32_t g_saved_detail_level = 2;

@@ -23,3 +23,9 @@ extern CarViewState g_car_view_states[kCarViewStates];
 constexpr int kOverlayText = 64;
 extern char g_overlay_title[kOverlayText], g_overlay_line[kOverlayText], g_overlay_gap[kOverlayText];
 extern int32_t g_overlay_mode;
+
+// The garage screen's view choices, kept in save games: the large layout
+// (1) or the small one with the followed car's panel (0), and the detail
+// level 0..2 chosen with function keys 1..3.
+extern int32_t g_garage_large_layout;
+extern int32_t g_saved_detail_level;

@@ -25,6 +25,7 @@
 #include "world/part_tables.h"
 #include "world/player_blocks.h"
 #include "world/player_tables.h"
+#include "world/race_view_words.h"
 #include "world/records/save_header.h"
 #include "world/regulations.h"
 #include "world/save_checks.h"
@@ -116,6 +117,8 @@ SaveHeader make_header() {
     h.constructors_champion = g_constructors_champion;
     h.drivers_champion = g_drivers_champion;
     h.end_reason = g_end_reason;
+    h.detail_level = g_saved_detail_level;
+    h.view_size = g_garage_large_layout;
     h.total_laps = g_total_laps;
     h.min_weight = g_min_weight;
     h.season_ended = g_season_ended;
@@ -182,6 +185,9 @@ void take_header(const SaveHeader& h) {
     g_constructors_champion = h.constructors_champion;
     g_drivers_champion = h.drivers_champion;
     g_end_reason = h.end_reason;
+    // View choices out of range fall back to the defaults: nothing computes with them.
+    g_saved_detail_level = h.detail_level >= 0 && h.detail_level <= 2 ? h.detail_level : 2;
+    g_garage_large_layout = h.view_size == 1 ? 1 : 0;
     g_total_laps = h.total_laps;
     g_min_weight = h.min_weight;
     g_season_ended = h.season_ended;

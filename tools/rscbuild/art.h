@@ -88,6 +88,11 @@ writers::Bytes make_race_session_art(const CatalogueEntry& e, size_t budget);
 bool is_panel_bar_art(const std::string& name);
 writers::Bytes make_panel_bar_art(const CatalogueEntry& e, size_t budget);
 
+// The garage screen with the 3D view: picture, camera and follow buttons,
+// monitor arrows and knob, start numbers and place dots.
+bool is_garage_view_art(const std::string& name);
+writers::Bytes make_garage_view_art(const CatalogueEntry& e, size_t budget);
+
 // The options screen's and the regulation screens' pictures and buttons.
 bool is_options_art(const std::string& name);
 writers::Bytes make_options_art(const CatalogueEntry& e, size_t budget);

@@ -82,6 +82,7 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (is_transporter_art(e.name)) return make_transporter_art(e, budget);
     if (is_weekend_art(e.name)) return make_weekend_art(e, budget);
     if (is_race_session_art(e.name)) return make_race_session_art(e, budget);
+    if (is_garage_view_art(e.name)) return make_garage_view_art(e, budget);
     if (is_panel_bar_art(e.name)) return make_panel_bar_art(e, budget);
     if (is_race_info_art(e.name)) return make_race_info_art(e, budget);
     if (is_pits_art(e.name)) return make_pits_art(e, budget);

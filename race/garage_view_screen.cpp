@@ -1,0 +1,876 @@
+#include "race/garage_view_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_paint.h"
+#include "engine/element_placement.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/help.h"
+#include "engine/hotspots.h"
+#include "engine/keyboard.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/random.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/behaviours.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "platform/scancodes.h"
+#include "platform/trace.h"
+#include "race/car_lap_update.h"
+#include "race/driver_strip.h"
+#include "race/garage_session_screen.h"
+#include "race/garage_view_layout.h"
+#include "race/pit_lane.h"
+#include "race/pit_stop_screen.h"
+#include "race/race_session_screen.h"
+#include "race/race_weekend.h"
+#include "race/renderers.h"
+#include "race/screen_words.h"
+#include "race/session_clock.h"
+#include "race/session_renderers.h"
+#include "race/sim_step.h"
+#include "race/sim_words.h"
+#include "race/standings.h"
+#include "race/timing_text.h"
+#include "race/weather_change.h"
+#include "race/weekend_words.h"
+#include "world/calendar_words.h"
+#include "world/game_clock.h"
+#include "world/hot_seat.h"
+#include "world/locations.h"
+#include "world/player_blocks.h"
+#include "world/players.h"
+#include "world/race_view_services.h"
+#include "world/race_view_words.h"
+#include "world/service_calls.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+
+int32_t g_garage_camera = 2;
+int32_t g_auto_camera = 1;
+int32_t g_onboard_backward = 0;
+int32_t g_overhead_height = 60;
+int32_t g_view_size_applied = 1;
+int32_t g_followed_row = 0;
+int32_t g_last_row = 23;
+int32_t g_last_click_id = 0;
+int32_t g_garage_drawn_camera = 0;
+int64_t g_garage_frames = 0;
+int32_t g_garage_steps = 0;
+
+namespace {
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kRaceSession = 6, kQualifyingSession = 4;
+constexpr int32_t kTrackStatePeriod = 52364;
+constexpr int32_t kFontGlyphs = 94, kCodedFontGlyphs = 96;
+constexpr int32_t kInert = 255;
+constexpr int32_t kStyleDLeft = 11;
+constexpr uint8_t kLight = 31;
+constexpr int32_t kBlankNeighbour = 30;
+constexpr int32_t kNoCar = 0xFFFF;
+constexpr int32_t kMinOverhead = 7, kMaxOverhead = 100;
+
+// Elements and hotspots: 1..40 carry the hotspot of the same number.
+enum : int32_t {
+    kOverheadEl = 1, kMonitorUpEl = 2, kMonitorDownEl = 3, kMonitorKnobEl = 4, kLeaderEl = 5, kAutoEl = 6,
+    kOnboardEl = 7, kTvEl = 8, kTvPreviousEl = 9, kTvNextEl = 10, kNumberEl = 11, kOwnCarAEl = 12,
+    kOwnCarBEl = 13, kLargeEl = 14, kSmallEl = 15, kFirstRowEl = 16, kAheadEl = 22, kBehindEl = 23,
+    kFirstStripEl = 24, kViewHotspotEl = 40,
+    kTimeOfDayEl = 41, kElapsedEl = 42, kMapEl = 43, kFollowedNumberEl = 44, kAheadNumberEl = 45,
+    kBehindNumberEl = 46, kFollowedNameEl = 47, kAheadNameEl = 48, kBehindNameEl = 49, kAheadGapEl = 50,
+    kBehindGapEl = 51, kViewEl = 52, kFirstMonitorEl = 53, kFirstOwnEl = 59, kCameraNameEl = 65
+};
+constexpr int32_t kMonitorRows = 6;
+constexpr int32_t kOwnLines = 3;   // speed, gear, fuel
+
+// The panel's elements of the small layout, hidden in the large one.
+constexpr int32_t kPanelElements[] = {kMapEl, kFollowedNumberEl, kAheadNumberEl, kBehindNumberEl, kFollowedNameEl,
+                                      kAheadNameEl, kBehindNameEl, kAheadGapEl, kBehindGapEl};
+
+char g_texts[kGarageViewElements + 1][48];
+int32_t g_leave = 0;
+int32_t g_own_cars[2] = {-1, -1};
+int32_t g_remembered_number = 0;   // the start number shown at (15, 93); 0 none
+int32_t g_second_shown = -1;
+int32_t g_cutscene_shown = 0;
+char g_seen_overlay[3][kOverlayText];
+ScreenElement g_start_numbers{};
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+bool in_race() { return g_weekend_session == kRaceSession; }
+bool large() { return g_garage_large_layout != 0; }
+
+int32_t view_y() { return kGarageViewSmallY - kGarageViewLargeRows * (large() ? 1 : 0); }
+int32_t view_rows() { return kGarageViewSmallHeight + kGarageViewLargeRows * (large() ? 1 : 0); }
+
+bool valid_car(int32_t car) { return car >= 0 && car < g_car_slot_count && car < kCarViewStates; }
+
+void set_text(int32_t i, const char* s) {
+    const char* shown = s != nullptr && s[0] != '\0' ? s : " ";
+    if (el(i).text == g_texts[i] && std::strcmp(g_texts[i], shown) == 0) return;
+    std::snprintf(g_texts[i], sizeof g_texts[i], "%s", shown);
+    el(i).text = g_texts[i];
+    el(i).dirty = 1;
+}
+
+void place_text(int32_t i, int32_t x, int32_t y, int32_t w) {
+    ScreenElement& e = el(i);
+    place_element(e, x, y, 1, 0);
+    make_styled_text_element(e, kLight, w, 9, kStyleDLeft);
+    std::snprintf(g_texts[i], sizeof g_texts[i], " ");
+    e.text = g_texts[i];
+}
+
+void place_sprite(int32_t i, uint32_t set, int32_t x, int32_t y, int32_t frame) {
+    load_sprite_set(el(i), set, 0);
+    make_picture_element(el(i));
+    place_element(el(i), x, y, std::clamp(frame, 1, std::max(el(i).frame_count, 1)), 1);
+}
+
+void set_frame(int32_t i, int32_t frame) {
+    if (el(i).frame == frame) return;
+    el(i).frame = frame;
+    el(i).dirty = 1;
+}
+
+// The session the screen watches runs: begun by the race session screen or
+// the "GARAGE" screen and not over.
+bool session_runs() {
+    return (race_session_live() || g_garage_session_live) && g_session_started && !g_session_over;
+}
+
+// Where the right button and the session's end go: the screen the session
+// is watched from.
+int32_t session_screen_state() {
+    return g_weekend_session == kRaceSession || (g_weekend_session == kQualifyingSession && g_player_count > 1) ? 1
+                                                                                                                 : 6;
+}
+
+void leave_to(int32_t state) {
+    g_leave = 1;
+    set_weekend_state(state);
+}
+
+int32_t tv_camera_count() { return std::clamp(static_cast<int32_t>(g_track_path.tv_cameras), 1, 30); }
+int32_t last_tv_camera() { return tv_camera_count() + 1; }
+
+// --- the followed car ---------------------------------------------------
+
+void format_time_text(int32_t time, char* out, size_t size) {
+    char t[32];
+    format_race_time(std::max(time, 0), t, sizeof t, false, false);
+    const char* s = t;
+    while (*s == ' ') ++s;
+    std::snprintf(out, size, "%s", s);
+}
+
+void surname_of(int32_t car, char* out, int32_t size) {
+    if (!valid_car(car)) {
+        std::snprintf(out, static_cast<size_t>(size), " ");
+        return;
+    }
+    format_list_name(g_car_slots[car].driver, out, size);
+}
+
+int32_t start_number_of(int32_t car) { return valid_car(car) ? g_car_slots[car].start_number : 0; }
+
+// The start number picture at (15, 93), stamped into the background under
+// the window of the number button.
+void stamp_remembered_number(int32_t number) {
+    g_remembered_number = number;
+    if (number < 1 || number > g_start_numbers.frame_count) return;
+    stamp_sprite(g_background_buffer, g_start_numbers, kRememberedNumberX, kRememberedNumberY, number);
+    stamp_sprite(g_work_buffer, g_start_numbers, kRememberedNumberX, kRememberedNumberY, number);
+    el(kNumberEl).dirty = 1;
+}
+
+void follow(int32_t car, int32_t id) {
+    if (!valid_car(car)) return;
+    g_followed_car = car;
+    call_service("race-view", g_race_view_services.show_overlay, "show_overlay", 0);
+    if (id >= kFirstRowEl && id <= kBehindEl) stamp_remembered_number(start_number_of(car));
+    if (!large()) update_followed_car_panel();
+    plat::trace("garage", "follow car %d (id %d)", car, id);
+}
+
+int32_t own_team_car(int32_t team, int32_t k) {
+    if (team < 1 || team > kTeamCount) return -1;
+    return g_teams[team].race_entries[k];
+}
+
+// --- cameras ----------------------------------------------------------
+
+// The camera toggles: exactly one shows pressed.
+void show_camera_toggles() {
+    int32_t down = kTvEl;
+    if (g_auto_camera) down = kAutoEl;
+    else if (g_garage_camera == 0) down = kOverheadEl;
+    else if (g_garage_camera == 1 || g_garage_camera == -1) down = kOnboardEl;
+    for (int32_t t : {kOverheadEl, kAutoEl, kOnboardEl, kTvEl}) set_frame(t, t == down ? 2 : 1);
+    const int32_t manual_tv = !g_auto_camera && g_garage_camera >= 2;
+    set_hotspots_active(manual_tv, kTvPreviousEl, kTvNextEl);
+}
+
+void show_camera_name() {
+    char line[32];
+    if (g_auto_camera) std::snprintf(line, sizeof line, "Auto: camera %d", g_garage_drawn_camera);
+    else if (g_garage_camera == 0) std::snprintf(line, sizeof line, "Overhead %d m", g_overhead_height);
+    else if (g_garage_camera == 1) std::snprintf(line, sizeof line, "On board");
+    else if (g_garage_camera == -1) std::snprintf(line, sizeof line, "On board, back");
+    else std::snprintf(line, sizeof line, "TV camera %d", g_garage_camera);
+    set_text(kCameraNameEl, line);
+}
+
+void show_view_message(const char* format, const char* word) {
+    char line[48];
+    std::snprintf(line, sizeof line, format, word);
+    call_service("race-view", g_race_view_services.show_message, "show_message", static_cast<const char*>(line),
+                 kViewMessageFrames);
+}
+
+// --- panels ---------------------------------------------------------------
+
+void update_clocks() {
+    char line[24];
+    format_session_clock(g_date.time_of_day, line, sizeof line);
+    set_text(kTimeOfDayEl, line);
+    format_session_clock(g_session_elapsed, line, sizeof line);
+    set_text(kElapsedEl, line);
+}
+
+// The player's two cars at the right of the view: speed, gear, fuel.
+void update_own_cars() {
+    for (int32_t k = 0; k < 2; ++k) {
+        const int32_t car = g_own_cars[k];
+        char line[3][24] = {" ", " ", " "};
+        if (valid_car(car)) {
+            const CarSlot& c = g_car_slots[car];
+            std::snprintf(line[0], sizeof line[0], "%d km/h", static_cast<int32_t>(std::max(c.speed, 0.0f)));
+            std::snprintf(line[1], sizeof line[1], "Gear %d", std::clamp(c.gear, 0, 9));
+            const CarSetup* setup = car_setup_of(c);
+            std::snprintf(line[2], sizeof line[2], "%d l", setup ? std::max(setup->fuel, 0) / 10000 : 0);
+        }
+        for (int32_t j = 0; j < kOwnLines; ++j) set_text(kFirstOwnEl + k * kOwnLines + j, line[j]);
+    }
+}
+
+void refill_monitor_rows() {
+    for (int32_t k = 0; k < kMonitorRows; ++k) {
+        ScreenElement& row = el(kFirstMonitorEl + k);
+        row.value = g_timing_list_top + k;
+        row.dirty = 1;
+    }
+    const int32_t span = std::max(g_car_slot_count - 6, 1);
+    const int32_t y = kMonitorKnobTop + (g_timing_list_top - 1) * (kMonitorKnobBottom - kMonitorKnobTop) / span;
+    move_element(el(kMonitorKnobEl), kMonitorKnobX, std::clamp(y, kMonitorKnobTop, kMonitorKnobBottom));
+    el(kMonitorKnobEl).dirty = 1;
+}
+
+void scroll_monitor(int32_t top) {
+    g_timing_list_top = std::clamp(top, 1, std::max(g_car_slot_count - 5, 1));
+    refill_monitor_rows();
+}
+
+void show_panel_elements(bool shown) {
+    for (int32_t i : kPanelElements) {
+        el(i).hidden = shown ? 0 : kHiddenNotDrawn;
+        el(i).dirty = shown ? 1 : 0;
+    }
+    set_hotspots_active(shown ? 1 : 0, kAheadEl, kBehindEl);
+}
+
+// The view's area above the small view back from the background (the
+// large view covered it).
+void uncover_panel_area() {
+    const int32_t y = kGarageViewSmallY - kGarageViewLargeRows;
+    std::memcpy(g_work_buffer + y * kScreenWidth, g_background_buffer + y * kScreenWidth,
+                static_cast<size_t>(kGarageViewLargeRows * kScreenWidth));
+    present_screen_area(0, y, kScreenWidth, kGarageViewLargeRows);
+}
+
+// --- the frame ---------------------------------------------------------------
+
+// One 0.1 s step of the session, as every screen that runs it steps.
+void run_garage_step() {
+    g_clip_timer += kStepTime;
+    g_session_clock += kStepTime;
+    g_session_elapsed += kStepTime;
+    g_date.time_of_day += kStepTime;
+    g_session_time_left -= kStepTime;
+    if (g_session_time_left <= 0) g_session_over = 1;
+    race_sim_tick();
+    update_standings();
+    // Films are the race session screen's; here nobody waits for one.
+    g_clip_request = 0;
+    ++g_garage_steps;
+}
+
+// A human car in its box goes to the pit-stop screen, a car called to the
+// inspection to the inspection screen; both come back here.
+void answer_pit_check(int32_t result) {
+    g_return_screen = 2;
+    g_pit_return_screen = 2;
+    if (result >= 1000) {
+        leave_to(197);
+        return;
+    }
+    plat::trace("garage", "pit stop car %d", result - 1);
+    request_pit_stop_screen(result, 2);
+    g_leave = 1;
+}
+
+void remember_overlay() {
+    std::memcpy(g_seen_overlay[0], g_overlay_title, kOverlayText);
+    std::memcpy(g_seen_overlay[1], g_overlay_line, kOverlayText);
+    std::memcpy(g_seen_overlay[2], g_overlay_gap, kOverlayText);
+}
+
+bool overlay_written() {
+    return std::memcmp(g_seen_overlay[0], g_overlay_title, kOverlayText) != 0 ||
+           std::memcmp(g_seen_overlay[1], g_overlay_line, kOverlayText) != 0 ||
+           std::memcmp(g_seen_overlay[2], g_overlay_gap, kOverlayText) != 0;
+}
+
+int32_t g_overlay_left = 0;
+
+// The timing overlay of the followed car at a timing point, and the corner
+// text: its time there, or its running lap outside the race.
+void update_timing_overlay() {
+    char corner[40] = " ";
+    const bool written = overlay_written();
+    remember_overlay();
+    if (g_overlay_left > 0) --g_overlay_left;
+    if (!valid_car(g_followed_car)) return;
+    const CarSlot& car = g_car_slots[g_followed_car];
+    if (written) {
+        const int32_t kind = std::strcmp(g_overlay_title, "Intermediate 1") == 0   ? 1
+                             : std::strcmp(g_overlay_title, "Intermediate 2") == 0 ? 2
+                                                                                   : 3;
+        g_overlay_left = kOverlayShownFrames;
+        call_service("race-view", g_race_view_services.show_overlay, "show_overlay", kOverlayShownFrames);
+        call_service("race-view", g_race_view_services.show_message, "show_message", static_cast<const char*>(""),
+                     0);
+        char time[24];
+        format_time_text(kind == 1 ? car.split1 : kind == 2 ? car.split2 : car.lap_time, time, sizeof time);
+        if (kind == 3) std::snprintf(corner, sizeof corner, "%d. %s", car.position + 1, time);
+        else std::snprintf(corner, sizeof corner, "%s", time);
+        call_service("race-view", g_race_view_services.set_corner_text, "set_corner_text",
+                     static_cast<const char*>(corner));
+        return;
+    }
+    if (g_overlay_left > 0) return;
+    if (!in_race() && car.laps_crossed > 0 && car.speed > 0 && car.out == 0)
+        format_time_text(g_session_clock - car.lap_start, corner, sizeof corner);
+    call_service("race-view", g_race_view_services.set_corner_text, "set_corner_text",
+                 static_cast<const char*>(corner));
+}
+
+void run_garage_frame() {
+    g_location_hit = hit_test_location_hotspots(20);
+    const int32_t hit = hit_test_hotspots(kGarageViewHotspots);
+    run_frame_housekeeping(kGarageViewElements, 31);
+    dispatch_element_input(kGarageViewElements, hit, g_location_hit, kGarageAction);
+    if (!g_left_pressed) g_last_click_id = 0;
+    // The knob's groove: the knob follows the held button.
+    if (hit == kMonitorKnobEl && g_left_pressed) on_garage_click(&el(kMonitorKnobEl), kMonitorKnobEl);
+
+    const int32_t second = g_tick_count / 100;
+    if (second != g_second_shown) {
+        g_second_shown = second;
+        update_clocks();
+        update_own_cars();
+        if (!large()) update_followed_car_panel();
+    }
+    if (session_runs() && !g_leave) check_garage_pit_stop();
+
+    handle_garage_view_keys();
+    g_last_key = 0;
+    g_cutscene_shown = ask_service("race-view", g_race_view_services.run_accident_frame, "run_accident_frame", 0);
+    if (!g_cutscene_shown) call_service("race-view", g_race_view_services.check_accident, "check_accident");
+    if (g_view_size_key != 0) {
+        g_view_size_applied = g_view_size_key == 3 ? 3 : 1;
+        g_view_size_key = 0;
+        layout_garage_view(1);
+    }
+
+    // The steps the timer's ticks add up to; the clock stands while the
+    // cut-scene shows (it switches the clock off and on).
+    ++g_frame_counter;
+    ++g_garage_frames;
+    if (session_runs() && !g_leave) {
+        const int32_t steps = take_clock_steps(g_session_clock_ticks, kMaxStepsPerFrame);
+        const int32_t order = g_result_order[0];
+        for (int32_t k = 0; k < steps && !g_session_over; ++k) run_garage_step();
+        if (order != g_result_order[0] || g_last_split == 11) refill_monitor_rows();
+    } else {
+        g_session_clock_ticks = 0;
+    }
+    update_timing_overlay();
+
+    if (!g_cutscene_shown) draw_garage_view();
+    if (g_game_link.race_sound_on)
+        call_service("race-view", g_race_view_services.update_sound, "update_sound");
+    g_car_stopped_notice = 0;
+    if (g_clip_timer > kTrackStatePeriod) {
+        g_clip_timer -= kTrackStatePeriod;
+        update_weather_change(weather_panel_slot(g_date.time_of_day, 1, kWeatherSlots - 1));
+    }
+    if (g_frame_counter % 10 == 0)
+        for (int32_t k = 0; k < kMonitorRows; ++k) el(kFirstMonitorEl + k).dirty = 1;
+    if (!large()) el(kMapEl).dirty = 1;
+    show_camera_name();
+    el(kViewEl).dirty = 1;
+    if (!g_leave) render_screen_elements(kGarageViewElements);
+    g_game_link.view_frame_shown = 1;
+
+    if (g_right_pressed && !g_leave) leave_to(session_screen_state());
+    if (g_session_over && !g_leave) leave_to(session_screen_state());
+    check_global_events();
+    wait_timer_tick();
+}
+
+bool screen_may_run() {
+    return !g_leave && !g_quit_requested && !plat::quit_requested() && !g_weekend_left && !g_weekend_over;
+}
+
+// --- build and close -----------------------------------------------------
+
+void note_own_cars() {
+    for (int32_t k = 0; k < 2; ++k) g_own_cars[k] = own_team_car(g_current_team, k);
+}
+
+void make_button(int32_t i, uint32_t set, const GarageButton& b, int32_t kind) {
+    load_sprite_set(el(i), set, 0);
+    switch (kind) {
+    case 0: make_toggle_button(el(i), i); break;
+    case 1: make_press_button(el(i), i); break;
+    case 2: make_push_button(el(i), i); break;
+    default: make_repeat_button(el(i), i, 3, 10); break;
+    }
+    place_element(el(i), b.x, b.y, 1, 1);
+    set_hotspot_rect(i, "garage button", b.hit.x1, b.hit.y1, b.hit.x2, b.hit.y2, 1);
+}
+
+void make_area(int32_t i, const GarageRect& r) {
+    make_click_area(el(i), i);
+    set_hotspot_rect(i, "garage area", r.x1, r.y1, r.x2, r.y2, 1);
+}
+
+void draw_garage_screen(int32_t n) {
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    for (int32_t i = 1; i <= n; ++i) {
+        make_click_area(el(i), kInert);
+        el(i).hidden = 0;
+        el(i).text = nullptr;
+        el(i).frame = 0;
+    }
+    load_sprite_set(g_font_a, rsc::glyphs_font_a, 0);
+    load_sprite_set(g_font_b, rsc::message_box_glyphs_dark, 0);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    load_sprite_set(g_monitor_row_dots, rsc::garage_monitor_dots, 0);
+    load_sprite_set(g_start_numbers, rsc::start_numbers_29, 0);
+
+    make_button(kOverheadEl, rsc::garage_cam_overhead, kOverheadButton, 0);
+    make_button(kMonitorUpEl, rsc::garage_monitor_up, kMonitorUpButton, 3);
+    make_button(kMonitorDownEl, rsc::garage_monitor_down, kMonitorDownButton, 3);
+    place_sprite(kMonitorKnobEl, rsc::garage_monitor_knob, kMonitorKnobX, kMonitorKnobTop, 1);
+    el(kMonitorKnobEl).value = kMonitorKnobEl;
+    set_hotspot_rect(kMonitorKnobEl, "monitor groove", kMonitorGroove.x1, kMonitorGroove.y1, kMonitorGroove.x2,
+                     kMonitorGroove.y2, 1);
+    make_button(kLeaderEl, rsc::garage_follow_leader, kLeaderButton, 1);
+    make_button(kAutoEl, rsc::garage_cam_auto, kAutoButton, 0);
+    make_button(kOnboardEl, rsc::garage_cam_onboard, kOnboardButton, 0);
+    make_button(kTvEl, rsc::garage_cam_tv, kTvButton, 0);
+    make_button(kTvPreviousEl, rsc::garage_tv_prev, kTvPreviousButton, 2);
+    make_button(kTvNextEl, rsc::garage_tv_next, kTvNextButton, 2);
+    make_button(kNumberEl, rsc::garage_follow_number, kNumberButton, 1);
+    make_area(kOwnCarAEl, kOwnCarA);
+    make_area(kOwnCarBEl, kOwnCarB);
+    make_area(kLargeEl, kLargeLayoutButton);
+    make_area(kSmallEl, kSmallLayoutButton);
+    for (int32_t c = 0; c < 2; ++c)
+        for (int32_t r = 0; r < 3; ++r) {
+            const GarageRect& col = kMonitorColumns[c];
+            make_area(kFirstRowEl + 3 * c + r, {col.x1, col.y1 + 20 * r, col.x2, col.y1 + 20 * r + 19});
+        }
+    make_area(kAheadEl, kAheadButton);
+    make_area(kBehindEl, kBehindButton);
+    // The strip's blocks are the players' of a game of several: with one
+    // player the two photos are hotspots 12 and 13, and the blocks of
+    // missing players take no click.
+    set_driver_strip_hotspots(kFirstStripEl);
+    for (int32_t i = kFirstStripEl; i < kFirstStripEl + kDriverStripHotspots; ++i) make_click_area(el(i), i);
+    const int32_t players = g_player_count > 1 ? std::min(g_player_count, 4) : 0;
+    set_hotspots_active(0, kFirstStripEl + 4 * players, kFirstStripEl + kDriverStripHotspots - 1);
+    make_click_area(el(kViewHotspotEl), kViewHotspotEl);
+
+    place_text(kTimeOfDayEl, kTimeOfDayX, kClockY, kClockWidth);
+    place_text(kElapsedEl, kElapsedX, kClockY, kClockWidth);
+    place_text(kCameraNameEl, kCameraNameX, kClockY, kCameraNameWidth);
+    make_track_map_display(el(kMapEl), kGarageMapX, kGarageMapY + 2, kGarageMapWidth, kGarageMapHeight, 0,
+                           g_own_cars[0], g_own_cars[1], 5);
+    place_sprite(kFollowedNumberEl, rsc::garage_followed_number, kFollowedNumberX, kFollowedNumberY, 1);
+    place_sprite(kAheadNumberEl, rsc::garage_neighbour_numbers, kAheadNumberX, kNeighbourNumberY, kBlankNeighbour);
+    place_sprite(kBehindNumberEl, rsc::garage_neighbour_numbers, kBehindNumberX, kNeighbourNumberY,
+                 kBlankNeighbour);
+    place_text(kFollowedNameEl, kFollowedNameX, kFollowedNameY, kFollowedNameWidth);
+    place_text(kAheadNameEl, kAheadNameX, kNeighbourNameY, kNeighbourNameWidth);
+    place_text(kBehindNameEl, kBehindNameX, kNeighbourNameY, kNeighbourNameWidth);
+    place_text(kAheadGapEl, kAheadGapX, kGapY, kGapWidth);
+    place_text(kBehindGapEl, kBehindGapX, kGapY, kGapWidth);
+    for (int32_t k = 0; k < kMonitorRows; ++k)
+        make_race_monitor_display(el(kFirstMonitorEl + k), kMonitorRowX[k / 3], kMonitorRowY[k % 3], kMonitorRowWidth,
+                                  kMonitorRowHeight, g_timing_list_top + k);
+    for (int32_t k = 0; k < 2; ++k)
+        for (int32_t j = 0; j < kOwnLines; ++j)
+            place_text(kFirstOwnEl + k * kOwnLines + j, kOwnPanelX + 2, kOwnCarBlockY[k] + kOwnLineStep * j,
+                       kOwnPanelWidth - 4);
+    make_render_view_element(el(kViewEl), kGarageViewX, view_y(), kGarageViewWidth, view_rows());
+
+    scroll_monitor(g_timing_list_top);
+    layout_garage_view(0);
+    show_panel_elements(!large());
+    show_camera_toggles();
+    if (g_remembered_number > 0) stamp_remembered_number(g_remembered_number);
+    update_clocks();
+    update_own_cars();
+    if (!large()) update_followed_car_panel();
+}
+
+void close_garage_screen() {
+    g_session_clock_running = 0;
+    g_session_clock_steps = 0;
+    g_session_clock_ticks = 0;
+    fade_out_palette(kFadeStep);
+    call_service("race-view", g_race_view_services.stop_sound, "stop_sound");
+    call_service("race-view", g_race_view_services.close_view, "close_view");
+    g_game_link.view_frame_shown = 0;
+    free_element_frames(g_font_a, kFontGlyphs);
+    free_element_frames(g_font_b, kFontGlyphs);
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_element_frames(g_monitor_row_dots, g_monitor_row_dots.frame_count);
+    free_element_frames(g_start_numbers, g_start_numbers.frame_count);
+    free_all_screen_element_frames();
+}
+
+} // namespace
+
+int32_t check_garage_pit_stop() {
+    const int32_t r = check_human_pit_stop();
+    if (r != 0) answer_pit_check(r);
+    return r;
+}
+
+int32_t previous_tv_camera(int32_t camera, int32_t last) {
+    if (last < 2) return 2;
+    return camera <= 2 || camera > last ? last : camera - 1;
+}
+
+int32_t next_tv_camera(int32_t camera, int32_t last) {
+    if (last < 2) return 2;
+    return camera >= last || camera < 2 ? 2 : camera + 1;
+}
+
+int32_t take_clock_steps(int32_t& ticks, int32_t most) {
+    const int32_t steps = std::max(ticks, 0) / kStepTime;
+    if (steps > most) {
+        ticks = 0;
+        return most;
+    }
+    ticks -= steps * kStepTime;
+    return steps;
+}
+
+void garage_view_hotspot(int32_t large_layout, int32_t* x1, int32_t* y1, int32_t* x2, int32_t* y2) {
+    // The whole view in either layout: its lower rows pick too.
+    *x1 = kGarageViewX;
+    *y1 = kGarageViewSmallY - kGarageViewLargeRows * (large_layout ? 1 : 0);
+    *x2 = kGarageViewX + kGarageViewWidth;
+    *y2 = kGarageViewSmallY + kGarageViewSmallHeight;
+}
+
+void layout_garage_view(int32_t announce) {
+    const bool half = g_view_size_applied == 3;
+    const int32_t rows = view_rows();
+    if (half) {
+        call_service("race-view", g_race_view_services.layout_view, "layout_view", kGarageViewWidth / 2, rows / 2,
+                     1);
+        g_view_presenter = large() ? present_3d_view_large_doubled_lfb : present_3d_view_small_doubled_lfb;
+    } else {
+        call_service("race-view", g_race_view_services.layout_view, "layout_view", kGarageViewWidth, rows, 0);
+        g_view_presenter = large() ? present_3d_view_large_lfb : present_3d_view_small_lfb;
+    }
+    make_render_view_element(el(kViewEl), kGarageViewX, view_y(), kGarageViewWidth, rows);
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    garage_view_hotspot(g_garage_large_layout, &x1, &y1, &x2, &y2);
+    set_hotspot_rect(kViewHotspotEl, "3D view", x1, y1, x2, y2, 1);
+    if (announce) show_view_message("Resolution %s", half ? "low" : "high");
+    plat::trace("garage", "view %d x %d%s, %s layout", half ? kGarageViewWidth / 2 : kGarageViewWidth,
+                half ? rows / 2 : rows, half ? " doubled" : "", large() ? "large" : "small");
+}
+
+int32_t draw_garage_view() {
+    g_garage_drawn_camera = ask_service("race-view", g_race_view_services.draw_view, "draw_view", g_garage_camera, g_garage_camera,
+                                        g_followed_car, g_overhead_height, g_auto_camera);
+    return g_garage_drawn_camera;
+}
+
+void update_followed_car_panel() {
+    const int32_t car = g_followed_car;
+    char name[32];
+    surname_of(car, name, sizeof name);
+    set_text(kFollowedNameEl, name);
+    const int32_t number = start_number_of(car);
+    ScreenElement& shown = el(kFollowedNumberEl);
+    if (number >= 1 && number <= shown.frame_count) {
+        shown.hidden = large() ? kHiddenNotDrawn : 0;
+        set_frame(kFollowedNumberEl, number);
+    }
+    set_frame(kAheadNumberEl, kBlankNeighbour);
+    set_frame(kBehindNumberEl, kBlankNeighbour);
+    set_text(kAheadNameEl, " ");
+    set_text(kBehindNameEl, " ");
+    set_text(kAheadGapEl, " ");
+    set_text(kBehindGapEl, " ");
+    if (!in_race() || !valid_car(car)) return;
+    int32_t r = -1;
+    for (int32_t i = 0; i < kTimingRowCount; ++i)
+        if (g_timing_row_car[i] == car) r = i;
+    if (r < 0) return;
+    g_followed_row = r;
+    const CarSlot& followed = g_car_slots[car];
+    struct Neighbour {
+        int32_t row, name_el, number_el, gap_el;
+        bool ahead;
+    } const sides[2] = {{r - 1, kAheadNameEl, kAheadNumberEl, kAheadGapEl, true},
+                        {r + 1, kBehindNameEl, kBehindNumberEl, kBehindGapEl, false}};
+    for (const Neighbour& n : sides) {
+        if (n.row < 0 || n.row >= kTimingRowCount) continue;
+        const int32_t other = g_timing_row_car[n.row];
+        if (!valid_car(other)) continue;
+        surname_of(other, name, sizeof name);
+        set_text(n.name_el, name);
+        const CarSlot& o = g_car_slots[other];
+        if (o.lap <= 1 || !g_car_view_states[car].visible || !g_car_view_states[other].visible) continue;
+        if (o.start_number >= 1 && o.start_number < kBlankNeighbour) set_frame(n.number_el, o.start_number);
+        char gap[24];
+        format_time_text(n.ahead ? followed.gap_to_leader - o.gap_to_leader : o.gap_to_leader - followed.gap_to_leader,
+                         gap, sizeof gap);
+        set_text(n.gap_el, gap);
+    }
+}
+
+void handle_garage_view_keys() {
+    const struct {
+        uint8_t key;
+        int32_t level;
+        const char* word;
+    } detail[3] = {{plat::key::F1, 0, "low"}, {plat::key::F2, 1, "medium"}, {plat::key::F3, 2, "high"}};
+    for (const auto& d : detail)
+        if (g_last_key == d.key) {
+            g_saved_detail_level = d.level;
+            call_service("race-view", g_race_view_services.set_detail, "set_detail", d.level);
+            show_view_message("Detail %s", d.word);
+        }
+    const uint8_t distance_keys[4] = {plat::key::F9, plat::key::F10, plat::key::F11, plat::key::F12};
+    for (int32_t k = 0; k < 4; ++k)
+        if (g_last_key == distance_keys[k])
+            call_service("race-view", g_race_view_services.set_distance, "set_distance", k + 1);
+    if (g_last_key == plat::key::Up) g_overhead_height = std::min(g_overhead_height + 1, kMaxOverhead);
+    if (g_last_key == plat::key::Down) g_overhead_height = std::max(g_overhead_height - 1, kMinOverhead);
+}
+
+void on_garage_click(ScreenElement* element, int32_t id) {
+    // A held button acts once; the monitor's buttons repeat and its knob drags.
+    const bool repeats = id == kMonitorUpEl || id == kMonitorDownEl || id == kMonitorKnobEl;
+    if (!repeats) {
+        if (id == g_last_click_id) return;
+        g_last_click_id = id;
+    }
+    const bool went_down = element != nullptr && element->frame == 2;
+    auto keep_down = [&] {
+        if (element != nullptr) {
+            element->frame = 2;
+            element->dirty = 1;
+        }
+    };
+    switch (id) {
+    case kOverheadEl:
+        if (!went_down) return keep_down();
+        g_garage_camera = 0;
+        g_auto_camera = 0;
+        break;
+    case kMonitorUpEl: return scroll_monitor(g_timing_list_top - 1);
+    case kMonitorDownEl: return scroll_monitor(g_timing_list_top + 1);
+    case kMonitorKnobEl: {
+        const int32_t span = std::max(g_car_slot_count - 6, 1);
+        const int32_t y = std::clamp(g_mouse_y - 3, kMonitorKnobTop, kMonitorKnobBottom);
+        return scroll_monitor(1 + (y - kMonitorKnobTop) * span / (kMonitorKnobBottom - kMonitorKnobTop));
+    }
+    case kLeaderEl: return follow(g_timing_row_car[0], id);
+    case kAutoEl:
+        if (!went_down && g_auto_camera) return keep_down();
+        g_auto_camera = 1;
+        g_garage_camera = ask_service("race-view", g_race_view_services.zone_camera, "zone_camera", 2,
+                                      g_followed_car);
+        break;
+    case kOnboardEl:
+        if (went_down) {
+            g_garage_camera = 1;
+            g_onboard_backward = 0;
+            g_auto_camera = 0;
+        } else {
+            // Pressed again: the view turns round.
+            keep_down();
+            g_onboard_backward = !g_onboard_backward;
+            g_garage_camera = g_onboard_backward ? -1 : 1;
+        }
+        break;
+    case kTvEl:
+        if (!went_down) return keep_down();
+        g_garage_camera = 2;
+        g_auto_camera = 0;
+        break;
+    case kTvPreviousEl: g_garage_camera = previous_tv_camera(g_garage_camera, last_tv_camera()); break;
+    case kTvNextEl: g_garage_camera = next_tv_camera(g_garage_camera, last_tv_camera()); break;
+    case kNumberEl:
+        for (int32_t car = 0; car < g_car_slot_count; ++car)
+            if (g_remembered_number != 0 && g_car_slots[car].start_number == g_remembered_number)
+                return follow(car, id);
+        return;
+    case kOwnCarAEl:
+    case kOwnCarBEl: return follow(g_own_cars[id - kOwnCarAEl], id);
+    case kLargeEl:
+        if (large()) return;
+        g_garage_large_layout = 1;
+        show_panel_elements(false);
+        layout_garage_view(1);
+        return;
+    case kSmallEl:
+        if (!large()) return;
+        g_garage_large_layout = 0;
+        layout_garage_view(1);
+        uncover_panel_area();
+        show_panel_elements(true);
+        update_followed_car_panel();
+        return;
+    case kAheadEl:
+    case kBehindEl: {
+        if (!in_race()) return;
+        const int32_t row = g_followed_row + (id == kAheadEl ? -1 : 1);
+        if (id == kBehindEl && g_followed_row >= g_last_row) return;
+        if (row >= 0 && row < kTimingRowCount) follow(g_timing_row_car[row], id);
+        return;
+    }
+    case kViewHotspotEl: {
+        const int32_t car = ask_service("race-view", g_race_view_services.pick_car, "pick_car", kNoCar,
+                                        g_mouse_x - kGarageViewX, g_mouse_y - view_y());
+        if (car != kNoCar) follow(car, id);
+        return;
+    }
+    default:
+        if (id >= kFirstRowEl && id < kFirstRowEl + kMonitorRows) {
+            const int32_t row = g_timing_list_top - 1 + (id - kFirstRowEl);
+            if (row >= 0 && row < kTimingRowCount && valid_car(g_timing_row_car[row])) {
+                g_followed_row = row;
+                follow(g_timing_row_car[row], id);
+            }
+            return;
+        }
+        if (id >= kFirstStripEl && id < kFirstStripEl + kDriverStripHotspots) {
+            int32_t slot = 0, car = 0;
+            driver_strip_target(id - kFirstStripEl, &slot, &car);
+            const int32_t team = g_player_count <= 1 ? g_current_team : g_player_team[player_at_position(slot + 1)];
+            follow(own_team_car(team, car), id);
+        }
+        return;
+    }
+    if (g_auto_camera) g_onboard_backward = 0;
+    show_camera_toggles();
+    plat::trace("garage", "camera %d auto %d", g_garage_camera, g_auto_camera);
+}
+
+void reset_garage_view_words() {
+    g_garage_camera = 2;
+    g_auto_camera = 1;
+    g_onboard_backward = 0;
+    g_overhead_height = 60;
+    g_view_size_applied = 1;
+    g_followed_row = 0;
+    g_last_click_id = 0;
+    g_remembered_number = 0;
+    g_garage_frames = 0;
+    g_garage_steps = 0;
+    g_garage_drawn_camera = 0;
+}
+
+void run_garage_screen(int32_t element_count) {
+    g_screen_element_count = element_count;
+    note_own_cars();
+    g_last_row = g_test_session_flag ? 1 : 23;
+    if (!valid_car(g_followed_car)) g_followed_car = valid_car(g_own_cars[0]) ? g_own_cars[0] : 0;
+    set_black_palette();
+    g_timer_paused = 1;
+    reset_mouse_state();
+    load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_b);
+    load_picture(g_work_buffer, kMainResourceFile, rsc::race3d_picture);
+    std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
+    build_driver_buttons(1);
+    trace_session_map(kGarageMapX, kGarageMapY);
+    std::memcpy(g_work_buffer, g_background_buffer, kScreenBytes);
+    draw_garage_screen(element_count);
+    call_service("race-view", g_race_view_services.set_detail, "set_detail", g_saved_detail_level);
+    call_service("race-view", g_race_view_services.show_overlay, "show_overlay", 0);
+    call_service("race-view", g_race_view_services.set_corner_text, "set_corner_text", static_cast<const char*>(" "));
+    draw_garage_view();
+    g_help_hotspot_count = 0;   // the right button goes back to the session's screen; it opens no help
+    for (int32_t i = 1; i <= element_count; ++i)
+        el(i).dirty = el(i).hidden == 0 && (el(i).frame != 0 || el(i).text != nullptr);
+    redraw_dirty_screen_elements(element_count);
+    present_screen();
+    redraw_mouse_cursor();
+    call_service("race-view", g_race_view_services.start_sound, "start_sound");
+    fade_in_palette(kFadeStep);
+    plat::trace("garage", "3D view opens: session %d, camera %d auto %d, layout %d", g_weekend_session,
+                g_garage_camera, g_auto_camera, g_garage_large_layout);
+
+    g_leave = 0;
+    g_second_shown = -1;
+    g_overlay_left = 0;
+    remember_overlay();
+    int32_t* const outer = g_active_leave_flag;
+    g_active_leave_flag = &g_leave;
+    // The race clock runs: the timer counts its ticks, the frames take them in steps.
+    g_session_clock_ticks = 0;
+    g_session_clock_steps = 1;
+    g_session_clock_running = 1;
+    g_timer_paused = 0;
+    while (screen_may_run()) run_garage_frame();
+
+    g_timer_paused = 1;
+    reset_mouse_state();
+    close_garage_screen();
+    g_active_leave_flag = outer;
+    plat::trace("garage", "3D view closes after %lld frames, %d steps", static_cast<long long>(g_garage_frames),
+                g_garage_steps);
+}

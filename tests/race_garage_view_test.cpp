@@ -1,0 +1,393 @@
+// The garage screen with the 3D view: the TV cameras' wrap, the session's
+// whole steps from the timer's ticks, the view's hotspot in both layouts,
+// the view keys, the pit check's return screens, and a race watched on the
+// screen from the race session screen with its cameras, layouts, picks and
+// the monitor.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editors_support.h"
+#include "engine/frame_cycle.h"
+#include "engine/keyboard.h"
+#include "engine/main_state.h"
+#include "engine/random.h"
+#include "engine/timer.h"
+#include "engine_input_support.h"
+#include "platform/scancodes.h"
+#include "platform/script.h"
+#include "race/garage_session_screen.h"
+#include "race/garage_view_screen.h"
+#include "race/pit_stop_screen.h"
+#include "race/race_harness.h"
+#include "race/race_session_screen.h"
+#include "race/race_weekend.h"
+#include "race/screen_words.h"
+#include "race/session_clock.h"
+#include "race/sim_words.h"
+#include "race/weekend_words.h"
+#include "test_support.h"
+#include "world/game_state.h"
+#include "world/hot_seat.h"
+#include "world/objectives.h"
+#include "world/players.h"
+#include "world/race_view_services.h"
+#include "world/race_view_words.h"
+#include "world/weekend_state.h"
+#include "world_game_support.h"
+
+namespace {
+
+TEST(GarageViewRules, TvCamerasWrapBetweenTwoAndTheLast) {
+    const struct {
+        int32_t camera, last, previous, next;
+    } rows[] = {
+        {2, 9, 9, 3},     // previous on 2 wraps to the last
+        {9, 9, 8, 2},     // next on the last wraps to 2
+        {5, 9, 4, 6},
+        {2, 2, 2, 2},     // a track with one TV camera stays on it
+        {14, 9, 9, 2},    // a camera beyond the track's (another track's) comes back in range
+        {-1, 9, 9, 2},    // from the car-bound camera
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(previous_tv_camera(r.camera, r.last), r.previous) << r.camera << " of " << r.last;
+        EXPECT_EQ(next_tv_camera(r.camera, r.last), r.next) << r.camera << " of " << r.last;
+    }
+}
+
+TEST(GarageViewRules, TheTimersTicksMakeWholeTenthSteps) {
+    const struct {
+        int32_t ticks, most, steps, left;
+    } rows[] = {
+        {0, 10, 0, 0},   {9, 10, 0, 9},   {10, 10, 1, 0},  {19, 10, 1, 9},
+        {35, 10, 3, 5},  {100, 10, 10, 0}, {250, 10, 10, 0},   // a long stall is not made up
+        {-4, 10, 0, -4},
+    };
+    for (const auto& r : rows) {
+        int32_t ticks = r.ticks;
+        EXPECT_EQ(take_clock_steps(ticks, r.most), r.steps) << r.ticks;
+        EXPECT_EQ(ticks, r.left) << r.ticks;
+    }
+}
+
+TEST(GarageViewRules, TheViewsHotspotCoversEveryRowOfTheView) {
+    for (int32_t large : {0, 1}) {
+        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        garage_view_hotspot(large, &x1, &y1, &x2, &y2);
+        EXPECT_EQ(x1, 84);
+        EXPECT_EQ(x2, 564);
+        EXPECT_EQ(y1, large ? 32 : 102);
+        // The view's last row, 325, picks in both layouts (the large view
+        // has 294 rows, not 224).
+        EXPECT_GE(y2, 325) << large;
+        EXPECT_LE(y2, 326) << large;
+    }
+}
+
+// The session's clock: while the garage runs it, the timer's ticks are
+// counted for its steps and the clocks stand; otherwise they run per tick.
+TEST(GarageViewRules, TheRunningClockCountsTicksForAScreenThatSteps) {
+    g_timer_paused = 0;
+    g_tick_hold = 0;
+    g_session_clock_running = 1;
+    g_session_clock_steps = 1;
+    g_session_clock_ticks = 0;
+    const int32_t elapsed = g_session_elapsed;
+    for (int i = 0; i < 25; ++i) on_timer_tick();
+    EXPECT_EQ(g_session_clock_ticks, 25);
+    EXPECT_EQ(g_session_elapsed, elapsed) << "the steps advance the clocks";
+    g_session_clock_steps = 0;
+    on_timer_tick();
+    EXPECT_EQ(g_session_elapsed, elapsed + 1);
+    g_session_clock_running = 0;
+    g_session_clock_ticks = 0;
+}
+
+} // namespace
+
+namespace {
+
+// The pick the view gives, replaced for the scripted run: it answers car 7
+// below the small view's rows and keeps where it was asked.
+int32_t g_pick_x = -1, g_pick_y = -1;
+int32_t pick_car_seven_below(int32_t x, int32_t y) {
+    g_pick_x = x;
+    g_pick_y = y;
+    return y >= 224 ? 7 : 0xFFFF;
+}
+
+struct GarageViewWeekend : ::testing::Test {
+    InputScreen screen;
+    RaceViewServices kept = g_race_view_services;
+    GarageViewWeekend() {
+        start_editors_engine();
+        random_seed(55);
+        start_one_player_world(9);
+        g_objectives_off = 1;
+        g_scripted_result_count = 0;
+        reset_race_session_words();
+        reset_garage_view_words();
+    }
+    ~GarageViewWeekend() {
+        g_race_view_services = kept;
+        g_garage_session_live = 0;
+        g_sim_speed = 159;
+        g_weekend_left = g_weekend_over = 0;
+        g_quit_requested = 0;
+        g_frame_counter = 0;
+        g_clip_request = g_clip_running = 0;
+        g_garage_large_layout = 0;
+        g_saved_detail_level = 2;
+        reset_race_session_words();
+        reset_garage_view_words();
+        stop_game_timer();
+    }
+};
+
+// From the race session screen's track monitor into the garage: the
+// car-bound button three times (forward, back, forward), the TV cameras'
+// wrap both ways, the large layout with a pick in the view's lower rows,
+// detail and resolution keys, a monitor row, the small layout again; the
+// right button goes back to the race, which ends in its results.
+TEST_F(GarageViewWeekend, ARaceWatchedInTheGarageFollowsCarsAndGoesBackToTheRace) {
+    g_race_view_services.pick_car = pick_car_seven_below;
+    const std::string right = "wait 40\nclick 320 240 right\n";
+    std::string s = weekend_to_race_script() + "wait 60\nclick 500 330\nwait_picture 0x8E2AC4\nwait 300\n";
+    s += "shot garage_small.png\n";
+    for (int k = 0; k < 3; ++k) s += "click 30 320\nwait 10\n";
+    s += "click 30 365\nwait 10\nclick 20 390\nwait 10\nclick 40 390\nwait 10\nclick 40 390\nwait 10\n";
+    s += "click 610 50\nwait 60\nshot garage_large.png\nclick 324 300\nwait 10\n";
+    s += "key F1\nwait 10\nkey F6\nwait 40\nshot garage_low.png\nkey F5\nwait 10\nkey F3\nwait 10\n";
+    s += "click 610 75\nwait 10\nclick 370 450\nwait 30\nclick 30 235\nwait 100\nshot garage_auto.png\n";
+    // Back at the pit wall the fastest speed runs the race to its end.
+    s += right + "wait_picture 0xD81D26\nwait 40\nclick 426 19\n";
+    s += "wait_picture 0x3900000 400000\nwait 400\nclick 320 240\nwait_picture 0x761B3B\n" + right + "wait 100\nquit\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(kWeekendFirstState);
+    const std::string t = screen.platform.trace_text();
+    EXPECT_NE(t.find("garage 3D view opens: session 6"), std::string::npos) << t;
+    const size_t opened = t.find("garage 3D view opens");
+    // The car-bound camera: forward, backward, forward again.
+    const size_t a = t.find("garage camera 1 auto 0", opened);
+    const size_t b = t.find("garage camera -1 auto 0", a);
+    const size_t c = t.find("garage camera 1 auto 0", b);
+    EXPECT_NE(c, std::string::npos) << t;
+    // The TV cameras: 2, back to the last, forward to 2, then 3.
+    const int32_t last = g_track_path.tv_cameras + 1;
+    const size_t tv = t.find("garage camera 2 auto 0", c);
+    const size_t wrapped = t.find("garage camera " + std::to_string(last) + " auto 0", tv);
+    const size_t back = t.find("garage camera 2 auto 0", wrapped);
+    EXPECT_NE(t.find("garage camera 3 auto 0", back), std::string::npos) << t;
+    // The pick in the large view's row 268: the hotspot reaches there.
+    EXPECT_EQ(g_pick_x, 324 - 84);
+    EXPECT_EQ(g_pick_y, 300 - 32);
+    EXPECT_NE(t.find("garage follow car 7 (id 40)"), std::string::npos) << t;
+    const int32_t second_car = g_teams[g_current_team].race_entries[1];
+    EXPECT_EQ(g_followed_car, second_car);
+    EXPECT_NE(t.find("garage follow car " + std::to_string(second_car) + " (id 13)"), std::string::npos) << t;
+    EXPECT_EQ(g_saved_detail_level, 2);
+    EXPECT_EQ(g_view_size_applied, 1);
+    EXPECT_EQ(g_garage_large_layout, 0);
+    EXPECT_EQ(g_auto_camera, 1);
+    // The race went on in whole steps while the garage showed it, and ended once.
+    EXPECT_GT(g_garage_steps, 30);
+    EXPECT_EQ(count_of(t, "session 6 ends at session time"), 1) << t;
+    EXPECT_EQ(count_of(t, "race-evaluation race"), 1) << t;
+}
+
+} // namespace
+
+namespace {
+
+// The click handler on its own: the race's running order in the monitor
+// rows, a track with nine TV cameras.
+struct GarageViewClicks : ::testing::Test {
+    ScreenElement toggle{};
+    GarageViewClicks() {
+        reset_garage_view_words();
+        g_car_slot_count = 24;
+        for (int32_t i = 0; i < 24; ++i) {
+            g_car_slots[i].start_number = i + 1;
+            g_timing_row_car[i] = 23 - i;   // car 23 leads, car 0 is last
+        }
+        g_weekend_session = 6;
+        g_track_path.tv_cameras = 8;
+        g_timing_list_top = 1;
+        g_followed_car = 0;
+        g_auto_camera = 0;
+        g_garage_camera = 2;
+    }
+    ~GarageViewClicks() {
+        for (int32_t& row : g_timing_row_car) row = -1;
+        g_weekend_session = 1;
+        reset_garage_view_words();
+        g_followed_car = 0;
+    }
+    // A press as the engine's toggle gives it: the picture flips, then the
+    // handler hears of it; the button is let go afterwards.
+    void press_toggle(int32_t id) {
+        toggle.frame = toggle.frame == 2 ? 1 : 2;
+        on_garage_click(&toggle, id);
+        g_last_click_id = 0;
+    }
+    void press(int32_t id) {
+        on_garage_click(nullptr, id);
+        g_last_click_id = 0;
+    }
+};
+
+TEST_F(GarageViewClicks, TheCarBoundButtonTurnsTheViewRoundAndTheTvButtonsWrap) {
+    toggle.frame = 1;
+    const int32_t cameras[] = {1, -1, 1, -1};
+    for (int32_t k = 0; k < 4; ++k) {
+        press_toggle(7);
+        EXPECT_EQ(g_garage_camera, cameras[k]) << "press " << k + 1;
+        EXPECT_EQ(toggle.frame, 2) << "the button stays down";
+        EXPECT_EQ(g_auto_camera, 0);
+    }
+    toggle.frame = 1;
+    press_toggle(8);
+    EXPECT_EQ(g_garage_camera, 2);
+    press(9);
+    EXPECT_EQ(g_garage_camera, 9) << "previous on 2: the last of 8 TV cameras";
+    press(10);
+    EXPECT_EQ(g_garage_camera, 2) << "next on the last: 2";
+    press(10);
+    EXPECT_EQ(g_garage_camera, 3);
+    toggle.frame = 1;
+    press_toggle(1);
+    EXPECT_EQ(g_garage_camera, 0) << "overhead";
+    press_toggle(1);
+    EXPECT_EQ(toggle.frame, 2) << "pressed again it stays down";
+    EXPECT_EQ(g_garage_camera, 0);
+}
+
+TEST_F(GarageViewClicks, AHeldButtonActsOnce) {
+    g_garage_camera = 4;
+    on_garage_click(nullptr, 10);
+    on_garage_click(nullptr, 10);
+    EXPECT_EQ(g_garage_camera, 5);
+    g_last_click_id = 0;   // let go
+    on_garage_click(nullptr, 10);
+    EXPECT_EQ(g_garage_camera, 6);
+    // The monitor's arrows repeat while held.
+    on_garage_click(nullptr, 3);
+    on_garage_click(nullptr, 3);
+    EXPECT_EQ(g_timing_list_top, 3);
+}
+
+TEST_F(GarageViewClicks, RowsTheLeaderAndTheNeighboursFollowTheirCars) {
+    const struct {
+        int32_t top, id, car, row;
+    } rows[] = {
+        {1, 16, 23, 0},   // the first row: the leader
+        {1, 18, 21, 2},   // the left column's third row
+        {1, 19, 20, 3},   // the right column's first row
+        {4, 21, 15, 8},   // scrolled down by three
+    };
+    for (const auto& r : rows) {
+        g_timing_list_top = r.top;
+        press(r.id);
+        EXPECT_EQ(g_followed_car, r.car) << r.id;
+        EXPECT_EQ(g_followed_row, r.row) << r.id;
+    }
+    g_followed_car = 0;
+    press(5);
+    EXPECT_EQ(g_followed_car, 23) << "follow the leader";
+    // The car ahead and behind of row 8.
+    g_followed_row = 8;
+    press(22);
+    EXPECT_EQ(g_followed_car, 16);
+    g_followed_row = 8;
+    press(23);
+    EXPECT_EQ(g_followed_car, 14);
+    // Not beyond the last row, and only on race day.
+    g_followed_row = g_last_row;
+    press(23);
+    EXPECT_EQ(g_followed_car, 14);
+    g_weekend_session = 4;
+    g_followed_row = 8;
+    press(22);
+    EXPECT_EQ(g_followed_car, 14);
+    // An empty row follows nothing; the top stops five rows before the end.
+    g_timing_row_car[5] = -1;
+    g_timing_list_top = 1;
+    press(21);
+    EXPECT_EQ(g_followed_car, 14);
+    for (int k = 0; k < 30; ++k) press(3);
+    EXPECT_EQ(g_timing_list_top, 19);
+    for (int k = 0; k < 30; ++k) press(2);
+    EXPECT_EQ(g_timing_list_top, 1);
+}
+
+TEST_F(GarageViewClicks, TheViewKeysSetDetailDistanceAndHeight) {
+    const struct {
+        uint8_t key;
+        int32_t detail, height;
+    } rows[] = {
+        {plat::key::F1, 0, 60}, {plat::key::F2, 1, 60}, {plat::key::F3, 2, 60},
+        {plat::key::Up, 2, 61}, {plat::key::Down, 2, 60},
+    };
+    for (const auto& r : rows) {
+        g_last_key = r.key;
+        handle_garage_view_keys();
+        EXPECT_EQ(g_saved_detail_level, r.detail) << int{r.key};
+        EXPECT_EQ(g_overhead_height, r.height) << int{r.key};
+    }
+    // The overhead camera stays between 7 and 100 metres.
+    for (int k = 0; k < 200; ++k) {
+        g_last_key = plat::key::Up;
+        handle_garage_view_keys();
+    }
+    EXPECT_EQ(g_overhead_height, 100);
+    for (int k = 0; k < 200; ++k) {
+        g_last_key = plat::key::Down;
+        handle_garage_view_keys();
+    }
+    EXPECT_EQ(g_overhead_height, 7);
+    g_last_key = 0;
+    g_saved_detail_level = 2;
+}
+
+} // namespace
+
+namespace {
+
+// Both ways out of the screen for a human car come back to it: the return
+// screens are the garage's whichever screen opened it.
+TEST(GarageViewPitCheck, TheStopAndTheInspectionComeBackToTheGarage) {
+    const int32_t team = 5, players = g_player_count, kept_team = g_player_team[1];
+    const int32_t car = g_teams[team].race_entries[0];
+    ASSERT_GE(car, 0);
+    g_player_count = 1;
+    g_player_team[1] = team;
+    g_car_slot_count = std::max(g_car_slot_count, car + 1);
+    const CarSlot kept = g_car_slots[car];
+    const int32_t option = g_option_pit_screen;
+    g_option_pit_screen = 1;
+    const struct {
+        int32_t pit_state, stop_time, inspection, state;
+    } rows[] = {{3, kPitScreenWait, 0, 3}, {0, 0, 1, 197}};
+    for (const auto& r : rows) {
+        g_return_screen = 1;
+        g_pit_return_screen = 6;
+        set_weekend_state(2);
+        g_car_slots[car].pit_state = r.pit_state;
+        g_car_slots[car].stop_time_left = r.stop_time;
+        g_car_slots[car].inspection_call = r.inspection;
+        EXPECT_NE(check_garage_pit_stop(), 0) << r.state;
+        EXPECT_EQ(g_weekend_state, r.state);
+        EXPECT_EQ(g_return_screen, 2) << r.state;
+        EXPECT_EQ(g_pit_return_screen, 2) << r.state;
+    }
+    EXPECT_EQ(g_pit_check_result, car + 1);
+    g_car_slots[car] = kept;
+    g_option_pit_screen = option;
+    g_player_count = players;
+    g_player_team[1] = kept_team;
+    set_weekend_state(0);
+}
+
+} // namespace
