@@ -93,10 +93,12 @@ const TeamRecord* team() {
 int64_t slots_signature() {
     const TeamRecord* t = team();
     if (t == nullptr) return 0;
-    int64_t sig = t->money;
+    // Unsigned: the hash wraps by design.
+    uint64_t sig = static_cast<uint64_t>(static_cast<int64_t>(t->money));
     for (int32_t s = 1; s <= kBuildingSlots; ++s)
-        sig = sig * 31 + t->buildings[s].days_left * 7 + t->buildings[s].type * 3 + t->buildings[s].site;
-    return sig;
+        sig = sig * 31 + static_cast<uint64_t>(static_cast<int64_t>(t->buildings[s].days_left) * 7 +
+                                               t->buildings[s].type * 3 + t->buildings[s].site);
+    return static_cast<int64_t>(sig);
 }
 
 int32_t site_under(int32_t x, int32_t y) {

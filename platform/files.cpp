@@ -154,7 +154,8 @@ bool write_atomic(std::string_view dos, const void* data, size_t n) {
     const fs::path tmp = temporary_of(target);
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return false;
-    bool ok = std::fwrite(data, 1, n, f) == n;
+    // An empty file is written with no bytes: fwrite takes no null pointer.
+    bool ok = n == 0 || std::fwrite(data, 1, n, f) == n;
     ok = (std::fflush(f) == 0) && ok;
     ok = (std::fclose(f) == 0) && ok;
     if (ok) {
