@@ -294,9 +294,14 @@ Canvas make_participants_picture() {
             const pl::Box& b = pl::kOrders[k][n];
             draw_panel(c, b.x, b.y, b.w, b.h, steel(8), steel(12), steel(3), grey(1));
             lamp_socket(c, {b.x + 4, b.y + 9, 17, 17});
-            draw_text(c, b.x + 24, b.y + 5, b.w - 26, std::to_string(n + 1) + ".", 9, true, gold(14));
-            draw_text(c, b.x + 24, b.y + 17, b.w - 26, kOrders[n], fit_text_size(kOrders[n], b.w - 28, 9, true), true,
-                      grey(31));
+            // An order too long for its line gives its first word to the number's line.
+            std::string number = std::to_string(n + 1) + ".", label = kOrders[n];
+            if (fit_text_size(label, b.w - 28, 9, true) < 9 && label.find(' ') != std::string::npos) {
+                number += " " + label.substr(0, label.find(' '));
+                label = label.substr(label.find(' ') + 1);
+            }
+            draw_text(c, b.x + 24, b.y + 5, b.w - 26, number, 9, true, gold(14));
+            draw_text(c, b.x + 24, b.y + 17, b.w - 26, label, fit_text_size(label, b.w - 28, 9, true), true, grey(31));
         }
         draw_panel(c, pl::kBlockX[k], 330, 212, 50, steel(3), steel(7), steel(1), grey(1));
         write(c, pl::kBlockX[k] + 4, 342, 120, "drives car", 9, steel(13));
