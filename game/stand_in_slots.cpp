@@ -5,9 +5,6 @@
 namespace {
 
 constexpr std::string_view kStandInSlots[] = {
-    // The telemetry screens' clicks.
-    "screen-click.telemetry_graph",
-    "screen-click.telemetry_details",
     // Display kinds whose screens are not built: they draw nothing.
     "display.track_map",
     "display.weather_graph",
