@@ -20,7 +20,7 @@ void run_orderly_exit() {
     free_global_sprites();
     stop_cd_audio();
     restore_text_mode();
-    g_game_link.on_exit();
+    call_service("game-callback", g_game_callbacks.on_exit, "on_exit");
 
     // A run without sound keeps the switches the player had chosen.
     if (g_sound_unavailable) {

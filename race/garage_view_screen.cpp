@@ -426,7 +426,7 @@ void run_garage_frame() {
     update_timing_overlay();
 
     if (!g_cutscene_shown) draw_garage_view();
-    if (g_game_link.race_sound_on)
+    if (g_race_sound_on)
         call_service("race-view", g_race_view_services.update_sound, "update_sound");
     g_car_stopped_notice = 0;
     if (g_clip_timer > kTrackStatePeriod) {

@@ -273,7 +273,7 @@ void open_shortcut_from_site_hub(int32_t icon) {
         g_site_leave = 1;
         g_game_state = kStateHeadquarters;
         g_goto_screen = screen;
-        g_game_link.shortcut_request = 0;
+        g_shortcut_request = 0;
     };
     switch (icon) {
     case 1: to_headquarters(11); break;
@@ -333,10 +333,10 @@ void run_development_hub(int32_t element_count) {
         const int32_t icon = hit_test_status_panel_hotspots(kStatusPanelHotspotMax);
         if (take_hub_stand_in_key(kStateDevelopmentSite, &g_site_hub_done, &g_site_leave)) break;
         if (icon != 0 && !g_long_press_active) open_shortcut_from_site_hub(icon);
-        else g_game_link.shortcut_request = 0;
+        else g_shortcut_request = 0;
         if (g_pending_event) handle_calendar_event(kAtDevelopmentSite);
         check_global_events();
-        if (g_game_link.shortcut_request != 0) g_screen_request = g_game_link.shortcut_request;
+        if (g_shortcut_request != 0) g_screen_request = g_shortcut_request;
         const bool press = g_left_pressed && !g_long_press_active;
         if ((press || g_goto_screen != 0) && !g_site_hub_done) {
             g_screen_request = translate_development_hub_zone(g_screen_request);
