@@ -18,28 +18,36 @@
 #include "world/world_tables.h"
 
 ScreenElement g_monitor_row_dots;
+ScreenElement g_monitor_font;
 
 namespace {
 
 constexpr int32_t kGarageWeekendState = 2;
 constexpr int32_t kRaceSession = 1;
 
-enum class Face { Numbers, Words };   // font A for numbers, font B for names and times
+// Font A for numbers, font B for names and times, the race monitor font
+// for the garage's six rows.
+enum class Face { Numbers, Words, Monitor };
 
 // A text in one colour ending at x (right) or starting at x, glyph by glyph;
-// a glyph is drawn only when it lies wholly inside the row's area.
+// a glyph is drawn only when it lies wholly inside the row's area (the
+// monitor font's cells are wider than most of its glyphs: there the glyph's
+// advance counts, its ink never reaches past it).
 void draw_column(Face face, int32_t x, int32_t y, const char* text, uint8_t colour, bool right,
                  const PaintArea& area) {
-    ScreenElement& glyphs = face == Face::Numbers ? g_font_a : g_font_b;
-    const uint8_t* widths = face == Face::Numbers ? g_font_a_widths : g_font_b_widths;
+    ScreenElement& glyphs = face == Face::Numbers ? g_font_a : face == Face::Words ? g_font_b : g_monitor_font;
+    const uint8_t* widths = face == Face::Numbers ? g_font_a_widths
+                            : face == Face::Words ? g_font_b_widths
+                                                  : g_monitor_widths;
+    const uint8_t* map = face == Face::Monitor ? g_monitor_glyphs : g_char_map;
     int32_t pen = x;
     if (right)
         for (const char* c = text; *c != '\0'; ++c) pen -= widths[static_cast<uint8_t>(*c)];
     for (const char* c = text; *c != '\0'; ++c) {
         const uint8_t code = static_cast<uint8_t>(*c);
-        const uint8_t glyph = g_char_map[code];
+        const uint8_t glyph = map[code];
         if (glyph != kNoGlyph && glyph <= kMaxElementFrames && glyphs.frames[glyph] != nullptr &&
-            area_inside({pen, y, glyphs.width, glyphs.height}, area)) {
+            area_inside({pen, y, face == Face::Monitor ? widths[code] : glyphs.width, glyphs.height}, area)) {
             place_element(glyphs, pen, y, glyph, 0);
             draw_element_in_colour(g_work_buffer, glyphs, colour);
         }
@@ -175,10 +183,12 @@ void draw_timing_monitor_row(ScreenElement& e) {
     if (g_weekend_state == kGarageWeekendState) {
         stamp_sprite_within(g_work_buffer, g_monitor_row_dots, e.x, e.y, row, area);
         if (time == 0 || car.in_session == 0) return;
+        // The monitor font has capitals only (and the letters of "laps").
         char name[32];
         driver_name(car.driver, name, sizeof name);
-        draw_column(Face::Words, e.x + 24, e.y + 3, name, 255, false, area);
-        draw_column(Face::Words, e.x + 211, e.y + 3, car.gap_text, 255, true, area);
+        for (char* c = name; *c != '\0'; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+        draw_column(Face::Monitor, e.x + 24, e.y + 2, name, 255, false, area);
+        draw_column(Face::Monitor, e.x + 211, e.y + 2, car.gap_text, 255, true, area);
         return;
     }
     if (time == 0) return;

@@ -159,6 +159,8 @@ TEST_F(GarageViewWeekend, ARaceWatchedInTheGarageFollowsCarsAndGoesBackToTheRace
     s += "click 610 50\nwait 60\nshot garage_large.png\nclick 324 300\nwait 10\n";
     s += "key F1\nwait 10\nkey F6\nwait 40\nshot garage_low.png\nkey F5\nwait 10\nkey F3\nwait 10\n";
     s += "click 610 75\nwait 10\nclick 370 450\nwait 30\nclick 30 235\nwait 100\nshot garage_auto.png\n";
+    // The panel bar's participants button, and back from there to the garage.
+    s += "click 263 427\nwait 80\nclick 320 240 right\nwait_picture 0x8E2AC4\nwait 40\n";
     // Back at the pit wall the fastest speed runs the race to its end.
     s += right + "wait_picture 0xD81D26\nwait 40\nclick 426 19\n";
     s += "wait_picture 0x3900000 400000\nwait 400\nclick 320 240\nwait_picture 0x761B3B\n" + right + "wait 100\nquit\n";
@@ -194,6 +196,10 @@ TEST_F(GarageViewWeekend, ARaceWatchedInTheGarageFollowsCarsAndGoesBackToTheRace
     // The race went on in whole steps while the garage showed it, and ended once.
     EXPECT_GT(g_garage_steps, 30);
     EXPECT_EQ(count_of(t, "session 6 ends at session time"), 1) << t;
+    // The panel bar asked for the participants from here, which came back.
+    const size_t asked = t.find("panel-bar request 194 from 2");
+    EXPECT_NE(asked, std::string::npos) << t;
+    EXPECT_NE(t.find("garage 3D view opens", asked), std::string::npos) << t;
     EXPECT_EQ(count_of(t, "race-evaluation race"), 1) << t;
 }
 
