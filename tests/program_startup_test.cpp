@@ -91,9 +91,14 @@ std::vector<std::string> list(std::initializer_list<const char*> items) { return
 // From the development site to the parts store: ten more sets of each compound
 // the next trip loads and of rain tyres, bought, and back to the site.
 std::string store_tyres_script(int compound1, int compound2) {
-    auto plus_ten = [](int compound) { return "click 607 " + std::to_string(94 + 44 * (compound - 1)) + "\nwait 5\n"; };
+    namespace L = parts_store_layout;
+    auto plus_ten = [](int compound) {
+        return "click " + std::to_string(L::counter_button_x(2)) + " " + std::to_string(L::counter_button_y(compound)) +
+               "\nwait 5\n";
+    };
     return "click 190 180\nwait_picture 0x3EC263\nwait 60\n" + plus_ten(compound1) + plus_ten(compound2) + plus_ten(5) +
-           "click 540 395\nwait 10\nclick 18 458\nwait_picture 0x2E6694\nwait 30\n";
+           "click " + std::to_string(L::kBuyX + L::kBuyWidth / 2) + " " + std::to_string(L::kBuyY + L::kBuyHeight / 2) +
+           "\nwait 10\nclick 18 458\nwait_picture 0x2E6694\nwait 30\n";
 }
 
 std::string depart_script(int compound1, int compound2, int months = 0) {
@@ -414,7 +419,7 @@ std::string buy_tyres_script(std::initializer_list<int> more) {
     namespace L = parts_store_layout;
     std::string s = "click 190 180\nwait_picture 0x3EC263\nwait 60\n";
     for (int compound : more)
-        s += click_in(L::kButtonX[1] + L::kButtonWidth / 2, L::kFirstRowY + L::kRowStep * (compound - 1) + L::kRowHeight / 2 - 2, 5);
+        s += click_in(L::counter_button_x(1), L::counter_button_y(compound), 5);
     return s + click_in(L::kBuyX + L::kBuyWidth / 2, L::kBuyY + L::kBuyHeight / 2) +
            "click 18 458\nwait_picture 0x2E6694\nwait 30\n";
 }
