@@ -55,9 +55,9 @@ uint8_t player_dot_colour(int32_t player) {
     return static_cast<uint8_t>(192 + 16 * (player - 1) + kBrightStep);
 }
 
-void dot(int32_t offset, uint8_t colour, int32_t size) {
+// A car's dot on the traced map, kept inside the map's display.
+void dot(int32_t offset, uint8_t colour, int32_t size, const PaintArea& limit) {
     const int32_t x = offset % kScreenWidth, y = offset / kScreenWidth;
-    const PaintArea limit{kMapBox.x, kMapBox.y, kMapBox.w, kMapBox.h};
     for (int32_t dy = -size; dy <= size; ++dy)
         for (int32_t dx = -size; dx <= size; ++dx) put_pixel_within(g_work_buffer, x + dx, y + dy, limit, colour);
 }
@@ -169,8 +169,11 @@ void trace_session_map(int32_t x, int32_t y) {
 
 int32_t session_map_dots() { return g_map_dots; }
 
-void draw_track_map_dots(ScreenElement&) {
+void draw_track_map_dots(ScreenElement& e) {
     if (g_map_dots <= 0) return;
+    // The map's display wherever the screen placed it (the race session's
+    // monitor, the garage's panel).
+    const PaintArea limit{e.x, e.y, e.width, e.height};
     int32_t order[kCarSlotCount];
     const int32_t n = running_order_entries(order);
     // Others first, the player's cars and the leader on top.
@@ -186,8 +189,8 @@ void draw_track_map_dots(ScreenElement&) {
             uint8_t colour = leader ? kLeaderDot : kOtherDot;
             if (own) colour = g_player_count > 1 ? player_dot_colour(player) : kOwnDot;
             // The leader's dot a ring round a player's car that leads.
-            if (own && leader) dot(g_map_table[i], kLeaderDot, 3);
-            dot(g_map_table[i], colour, own || leader ? 2 : 1);
+            if (own && leader) dot(g_map_table[i], kLeaderDot, 3, limit);
+            dot(g_map_table[i], colour, own || leader ? 2 : 1, limit);
         }
 }
 

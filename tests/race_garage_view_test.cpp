@@ -5,6 +5,7 @@
 // the monitor.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "editors_support.h"
@@ -18,6 +19,11 @@
 #include "platform/script.h"
 #include "race/garage_session_screen.h"
 #include "race/garage_view_screen.h"
+#include "engine/video.h"
+#include "engine/element_constructors.h"
+#include "race/garage_view_layout.h"
+#include "race/race_session_layout.h"
+#include "race/session_renderers.h"
 #include "race/pit_stop_screen.h"
 #include "race/race_harness.h"
 #include "race/race_session_screen.h"
@@ -394,6 +400,61 @@ TEST(GarageViewPitCheck, TheStopAndTheInspectionComeBackToTheGarage) {
     g_player_count = players;
     g_player_team[1] = kept_team;
     set_weekend_state(0);
+}
+
+} // namespace
+
+namespace {
+
+struct GarageViewMap : ::testing::Test {
+    InputScreen screen;
+    GarageViewMap() {
+        start_editors_engine();
+        random_seed(55);
+        start_one_player_world(9);
+    }
+    ~GarageViewMap() {
+        g_session_kind = 0;
+        g_weekend_session = 1;
+        stop_game_timer();
+    }
+};
+
+// The cars' dots on the traced track map stay inside the map's display
+// wherever a screen places it: the garage's panel at the top right and the
+// race session screen's monitor lower down both show them.
+TEST_F(GarageViewMap, TheCarsDotsAreDrawnOnTheMapWhereverItStands) {
+    HarnessSession s;
+    s.track = 1;
+    s.seed = 5;
+    s.human_team = g_player_team[1];
+    start_harness_session(s);
+    for (int k = 0; k < 600; ++k) run_harness_step();
+    struct Place {
+        const char* screen;
+        int32_t trace_x, trace_y, x, y, w, h;
+    } places[] = {{"garage", kGarageMapX, kGarageMapY, kGarageMapX, kGarageMapY + 2, kGarageMapWidth, kGarageMapHeight},
+                  {"race session", kMapOutlineX, kMapOutlineY, kMapBox.x, kMapBox.y, kMapBox.w, kMapBox.h}};
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.screen);
+        std::memset(g_background_buffer, 0, kScreenBytes);
+        trace_session_map(p.trace_x, p.trace_y);
+        ASSERT_GT(session_map_dots(), 0);
+        std::memcpy(g_work_buffer, g_background_buffer, kScreenBytes);
+        ScreenElement map{};
+        make_track_map_display(map, p.x, p.y, p.w, p.h, 0, -1, -1, 5);
+        draw_track_map_dots(map);
+        int inside = 0, outside = 0;
+        for (int32_t y = 0; y < kScreenHeight; ++y)
+            for (int32_t x = 0; x < kScreenWidth; ++x) {
+                const size_t at = static_cast<size_t>(y) * kScreenWidth + x;
+                if (g_work_buffer[at] == g_background_buffer[at]) continue;
+                const bool in = x >= p.x && x < p.x + p.w && y >= p.y && y < p.y + p.h;
+                (in ? inside : outside) += 1;
+            }
+        EXPECT_GT(inside, 20);
+        EXPECT_EQ(outside, 0);
+    }
 }
 
 } // namespace
