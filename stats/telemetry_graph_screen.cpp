@@ -230,7 +230,7 @@ void draw_readouts() {
         if (!g_viewer.curves[c] || !slot_present(c)) continue;
         const int32_t y = L::readout_y(c);
         fill_telemetry_rect({L::kReadoutKeyX, y + 1, L::kReadoutKeyX + 12, y + 6}, kCurveColours[c]);
-        std::snprintf(s, sizeof s, "%.12s", driver(c));
+        std::snprintf(s, sizeof s, "%.9s", driver(c));
         draw_telemetry_text(L::kReadoutNameX, y, s, kScreenInk);
         std::snprintf(s, sizeof s, "%03d KM/H", curve_speed(c, g_viewer.position));
         draw_telemetry_text(L::kReadoutSpeedX, y, s, kScreenInk);
