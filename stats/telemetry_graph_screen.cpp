@@ -275,6 +275,12 @@ void draw_graph_screen() {
     if (present(0) || present(1)) draw_markers();
     draw_readouts();
     draw_map_marker();
+    if (!present(0) && !present(1)) {
+        // Nothing to compare yet: say where the recordings are chosen.
+        const int32_t w = L::kMap.x2 - L::kMap.x1 + 1, y = (L::kMap.y1 + L::kMap.y2) / 2;
+        draw_telemetry_centred(L::kMap.x1, y - 10, w, "No recordings chosen:", kScreenInk);
+        draw_telemetry_centred(L::kMap.x1, y + 2, w, "choose them with Recordings.", kPanelInk);
+    }
     if (g_map_track >= 1) draw_telemetry_key(L::kTrackLabel, g_tracks[g_map_track].name, true);
     save_screen_background();
     set_hotspots();
