@@ -19,6 +19,7 @@
 #include "platform/script.h"
 #include "race/garage_session_screen.h"
 #include "race/garage_view_screen.h"
+#include "view3d/archive_files.h"
 #include "engine/video.h"
 #include "engine/element_constructors.h"
 #include "race/garage_view_layout.h"
@@ -147,6 +148,9 @@ struct GarageViewWeekend : ::testing::Test {
         reset_race_session_words();
         reset_garage_view_words();
         stop_game_timer();
+        // The 3D view read the game folder's archive index; the next case's
+        // folder has its own.
+        release_archive_index();
     }
 };
 
