@@ -58,7 +58,8 @@ void draw_figures(int32_t x, int32_t y, const char* text, uint8_t colour, bool r
 // A name column: cut at the column's width, so a long name never runs
 // into the column after it.
 void draw_name(int32_t x, int32_t y, const char* text, uint8_t colour, int32_t width, const PaintArea& area) {
-    draw_figures(x, y, text, colour, false, intersect_areas(area, {x, area.y, width, area.height}));
+    if (!draw_row_font_text(x, y, text, colour, false, intersect_areas(area, {x, area.y, width, area.height})))
+        draw_column(Face::Words, x, y, text, colour, false, area);
 }
 
 void draw_number(int32_t x, int32_t y, int32_t value, uint8_t colour, bool right, const PaintArea& area) {
