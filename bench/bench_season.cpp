@@ -24,7 +24,7 @@
 #include "world/players.h"
 #include "world/race_result_record.h"
 #include "world/season.h"
-#include "world/start_menu.h"
+#include "screens/start_menu.h"
 #include "world/weekend_state.h"
 #include "world/world_database.h"
 #include "world/world_tables.h"

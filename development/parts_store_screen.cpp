@@ -34,10 +34,10 @@
 #include "engine/video.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/players.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world/team_buildings.h"
 #include "world/world_tables.h"
 

@@ -18,7 +18,7 @@
 #include "world/calendar.h"
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/new_game.h"
 #include "world/people.h"
@@ -26,7 +26,7 @@
 #include "world/players.h"
 #include "world/save_games.h"
 #include "world/start_lineup.h"
-#include "world/start_menu.h"
+#include "screens/start_menu.h"
 #include "world/world_database.h"
 #include "world/world_tables.h"
 

@@ -15,7 +15,7 @@
 #include "engine/waits.h"
 #include "platform/trace.h"
 #include "world/weekend_state.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/objectives.h"
 #include "world/player_blocks.h"

@@ -13,7 +13,7 @@
 #include "world/car_usable.h"
 #include "world/development_services.h"
 #include "world/players.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world/service_calls.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"

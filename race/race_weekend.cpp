@@ -24,7 +24,7 @@
 #include "world/game_dates.h"
 #include "world/game_state.h"
 #include "world/hot_seat.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/players.h"
 #include "world/race_evaluation.h"

@@ -50,7 +50,7 @@
 #include "world/player_fields.h"
 #include "world/players.h"
 #include "world/records/player_state.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world/season.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"

@@ -30,7 +30,7 @@
 #include "world/locations.h"
 #include "world/players.h"
 #include "world/season.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 

@@ -5,7 +5,7 @@
 #include "stats/history_screen.h"
 #include "stats/newspaper_screen.h"
 #include "stats/telemetry_choice_screen.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 
 void install_stats_screens() {
     install_newspaper_screen();

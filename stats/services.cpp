@@ -5,7 +5,7 @@
 #include "stats/telemetry_choice_screen.h"
 #include "stats/telemetry_files.h"
 #include "stats/telemetry_recorder.h"
-#include "world/stand_in_screens.h"
+#include "screens/stand_in_screens.h"
 #include "world/stats_services.h"
 
 namespace {

@@ -36,7 +36,7 @@
 #include "world/race_evaluation.h"
 #include "world/season.h"
 #include "world/season_end.h"
-#include "world/start_menu.h"
+#include "screens/start_menu.h"
 #include "world/weekend_state.h"
 #include "world/world_database.h"
 

@@ -33,7 +33,7 @@
 #include "world/regulations.h"
 #include "world/season.h"
 #include "world/season_end.h"
-#include "world/start_menu.h"
+#include "screens/start_menu.h"
 #include "world/weekend_state.h"
 #include "world/world_database.h"
 #include "world/world_tables.h"

@@ -28,8 +28,8 @@
 #include "world/save_games.h"
 #include "world/save_slots.h"
 #include "world_game_support.h"
-#include "world/start_menu.h"
-#include "world/start_menu_layout.h"
+#include "screens/start_menu.h"
+#include "screens/start_menu_layout.h"
 #include "world/world_database.h"
 
 namespace fs = std::filesystem;

@@ -12,7 +12,6 @@
 #include "world/locations.h"
 #include "world/players.h"
 #include "world/season.h"
-#include "world/start_menu.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 
@@ -83,11 +82,6 @@ void handle_pending_event() {
     if (g_pending_event != 0) handle_calendar_event(g_location_mode);
 }
 
-void run_turn_card() {
-    const int32_t position = g_turn_position >= 1 && g_turn_position <= kMaxPlayers ? g_turn_position : 1;
-    run_player_turn_screen(g_turn_order[position]);
-}
-
 void end_turn_time() { g_turn_signal = 1; }
 
 // The same day of the next month, the day cut to that month's length.
@@ -133,7 +127,6 @@ void install_world_link() {
     g_game_link.several_players = several_players;
     g_game_link.on_calendar_event = handle_pending_event;
     g_game_link.on_frame_end = check_global_events;
-    g_game_link.run_turn_card = run_turn_card;
     g_game_link.on_turn_time_up = end_turn_time;
     g_game_link.step_date = step_date;
 }

@@ -1,7 +1,7 @@
 # Checks that every source includes only headers of its own folder and of
 # the folders below it:
-#   platform, kit3d < engine < world < race, view3d, development, office,
-#   stats, editors < game.
+#   platform, kit3d < engine < world < screens < race, view3d, development,
+#   office, stats, editors < game.
 # Siblings of one level never include each other. Folders outside the game
 # (tools, tests, fuzz, content) may include anything.
 #   cmake -DROOT=<source tree> -P check_layers.cmake
@@ -14,11 +14,12 @@ set(rank_platform 0)
 set(rank_kit3d 0)
 set(rank_engine 1)
 set(rank_world 2)
+set(rank_screens 3)
 foreach(d race view3d development office stats editors)
-  set(rank_${d} 3)
+  set(rank_${d} 4)
 endforeach()
-set(rank_game 4)
-set(folders platform kit3d engine world race view3d development office stats editors game)
+set(rank_game 5)
+set(folders platform kit3d engine world screens race view3d development office stats editors game)
 
 set(wrong 0)
 foreach(folder ${folders})
