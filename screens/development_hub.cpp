@@ -327,12 +327,9 @@ void run_development_hub(int32_t element_count) {
     const HubDispatch hub = {kRoutes, kRouteCount, kAtDevelopmentSite, &g_site_hub_done, &g_site_leave,
                              telemetry_route, keep_result};
     while (!g_site_hub_done && !g_quit_requested && !plat::quit_requested()) {
-        g_location_hit = hit_test_location_hotspots(kNavElements);
-        g_screen_request = hit_test_hotspots(kSiteHubZoneCount);
-        const int32_t icon = hit_test_status_panel_hotspots(kStatusPanelHotspotMax);
-        if (take_hub_stand_in_key(kStateDevelopmentSite, &g_site_hub_done, &g_site_leave)) break;
-        if (icon != 0 && !g_long_press_active) open_shortcut_from_site_hub(icon);
-        else g_game_link.shortcut_request = 0;
+        if (!begin_hub_frame(kNavElements, kSiteHubZoneCount, kStateDevelopmentSite, &g_site_hub_done, &g_site_leave,
+                             open_shortcut_from_site_hub))
+            break;
         if (g_pending_event) handle_calendar_event(kAtDevelopmentSite);
         check_global_events();
         if (g_game_link.shortcut_request != 0) g_screen_request = g_game_link.shortcut_request;
@@ -355,13 +352,10 @@ void run_development_hub(int32_t element_count) {
         run_frame_housekeeping(element_count, kNavElements);
         update_long_press_buttons(1, 4, 8, 10, 13, 17, 21, 21);
         dispatch_element_input(element_count, g_screen_request, g_location_hit, 1);
-        ++g_frames_this_second;
-        ++g_frame_counter;
         ScreenElement* el = g_screen_elements;
         if (g_long_press_active || el[21].dirty) el[kDateElement].dirty = 1;
         if (el[kDateElement].dirty) el[21].dirty = 1;
-        render_screen_elements(element_count);
-        wait_timer_tick();
+        finish_hub_frame(element_count);
     }
     g_game_link.status_panel_shown = 0;
     g_timer_paused = 1;

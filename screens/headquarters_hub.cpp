@@ -378,12 +378,9 @@ void run_headquarters_hub(int32_t element_count) {
     const HubDispatch hub = {kRoutes, kRouteCount, kAtHeadquarters, &g_hq_hub_done, &g_hq_leave, nullptr,
                              headquarters_follow_on};
     while (!g_hq_hub_done && !g_quit_requested && !plat::quit_requested()) {
-        g_location_hit = hit_test_location_hotspots(0);
-        g_screen_request = hit_test_hotspots(kHeadquartersHubZoneCount);
-        const int32_t icon = hit_test_status_panel_hotspots(kStatusPanelHotspotMax);
-        if (take_hub_stand_in_key(kStateHeadquarters, &g_hq_hub_done, &g_hq_leave)) break;
-        if (icon != 0 && !g_long_press_active) open_shortcut_from_headquarters_hub(icon);
-        else g_game_link.shortcut_request = 0;
+        if (!begin_hub_frame(0, kHeadquartersHubZoneCount, kStateHeadquarters, &g_hq_hub_done, &g_hq_leave,
+                             open_shortcut_from_headquarters_hub))
+            break;
         if (g_goto_screen != 0) g_screen_request = g_goto_screen;
         if (g_game_link.shortcut_request != 0) g_screen_request = g_game_link.shortcut_request;
         if (g_rule_notice == kRuleNoticeForced) g_screen_request = 6;
@@ -400,11 +397,8 @@ void run_headquarters_hub(int32_t element_count) {
         animate_new_faxes();
         dispatch_element_input(element_count, g_screen_request, g_location_hit, 2);
         if (g_hq_hub_done) g_screen_elements[kSheet].dirty = g_screen_elements[kPile].dirty = 0;
-        ++g_frames_this_second;
-        ++g_frame_counter;
         mark_overlaps(long_press_before != g_long_press_active || g_long_press_active);
-        render_screen_elements(element_count);
-        wait_timer_tick();
+        finish_hub_frame(element_count);
         if (g_pending_event) handle_calendar_event(kAtHeadquarters);
         check_global_events();
     }

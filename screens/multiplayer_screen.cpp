@@ -182,25 +182,19 @@ void slide_displays_out() {
 
 int32_t run_multiplayer_settings_screen(int32_t back_allowed, int32_t mode) {
     build_multiplayer_settings_screen(back_allowed, mode);
-    int32_t result = 1, hovered = 0;
+    int32_t hovered = 0;
     bool confirm_up = true;
-    g_left_pressed = 0;
-    while (result == 1) {
-        int32_t hit = 0;
-        bool pressed = false;
-        if (!begin_menu_frame_pressed(kZones, hit, pressed)) {
-            result = 0;
-            break;
-        }
+    const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
+        std::optional<int32_t> answer;
         if (back_allowed && ((pressed && hit == kBackZone) || g_right_pressed)) {
             set_frame(kBack, 2);
             slide_displays_out();
-            result = -1;
+            answer = -1;
         } else if (hit == kConfirmZone) {
             set_frame(kConfirm, 2);
             if (pressed && confirm_up) {
                 slide_displays_out();
-                result = 0;
+                answer = 0;
             }
         } else if (el(kConfirm).frame != 1 && confirm_up) {
             drop_confirm_button(kConfirm, kConfirmZone);
@@ -229,12 +223,15 @@ int32_t run_multiplayer_settings_screen(int32_t back_allowed, int32_t mode) {
         } else if (row != 0 && !g_multiplayer_settings[row].enabled) {
             set_frame(kFirstRow + row - 1, 2);
         }
-        end_menu_frame(kElements, hit, kMultiplayerAction);
-        if (result == 1 && !confirm_up) {
+        return answer;
+    };
+    const auto after = [&](bool answered) {
+        if (!answered && !confirm_up) {
             raise_confirm_button(kConfirm, kConfirmZone);
             confirm_up = true;
         }
-    }
+    };
+    const int32_t result = run_menu_screen({kZones, kElements, kMultiplayerAction, 0}, step, after);
     plat::trace("multiplayer-screen", "%d", result);
     close_multiplayer_settings_screen();
     return result;

@@ -309,16 +309,10 @@ void close_objectives_screen() {
 
 int32_t run_objectives_screen() {
     build_objectives_screen();
-    int32_t result = -1, hovered = 0;
+    int32_t hovered = 0;
     bool confirm_up = true;
-    g_left_pressed = 0;
-    while (result < 0) {
-        int32_t hit = 0;
-        bool pressed = false;
-        if (!begin_menu_frame_pressed(kZones, hit, pressed)) {
-            result = 1;
-            break;
-        }
+    const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
+        std::optional<int32_t> answer;
         const int32_t row = hit >= 1 && hit <= kRows ? hit : 0;
         const auto row_on = [](int32_t k) { return rec(k).enabled != 0; };
         if (row != hovered) {
@@ -336,24 +330,27 @@ int32_t run_objectives_screen() {
         if ((pressed && hit == kBackZone) || g_right_pressed) {
             set_frame(kBack, 2);
             hide_all_sliders();
-            result = 1;
+            answer = 1;
         } else if (hit == kConfirmZone) {
             set_frame(kConfirm, 2);
             if (pressed && confirm_up) {
                 hide_all_sliders();
                 g_objectives_off = rec(1).enabled;
-                result = 0;
+                answer = 0;
             }
         } else if (confirm.frame != 1 && confirm_up) {
             drop_confirm_button(kConfirm, kConfirmZone);
             confirm_up = false;
         }
-        end_menu_frame(kElements, hit, kObjectivesAction);
-        if (result < 0 && !confirm_up) {
+        return answer;
+    };
+    const auto after = [&](bool answered) {
+        if (!answered && !confirm_up) {
             raise_confirm_button(kConfirm, kConfirmZone);
             confirm_up = true;
         }
-    }
+    };
+    const int32_t result = run_menu_screen({kZones, kElements, kObjectivesAction, 1}, step, after);
     plat::trace("objectives-screen", "%s, objectives %s", result == 0 ? "confirmed" : "back",
                 g_objectives_off ? "off" : "on");
     close_objectives_screen();

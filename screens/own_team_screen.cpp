@@ -382,16 +382,8 @@ void restore_own_team_records() {
 int32_t run_own_team_screen(int32_t player) {
     if (player < 1 || player > kMaxPlayers) return 0;
     build_own_team_screen();
-    int32_t result = -1;
     bool confirm_up = true;
-    g_left_pressed = 0;
-    while (result < 0) {
-        int32_t hit = 0;
-        bool pressed = false;
-        if (!begin_menu_frame_pressed(kOwnTeamZones, hit, pressed)) {
-            result = 0;
-            break;
-        }
+    const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
         ScreenElement& badge = el(kOwnBadge);
         const int32_t cls = g_team_class[g_own_team];
         if (hit == kBadgeZone && pressed) {
@@ -423,15 +415,17 @@ int32_t run_own_team_screen(int32_t player) {
             if (!g_own_team_full_edit) g_teams[g_own_team].engine = g_panel_engine;
             g_player_team[player] = g_own_team;
             g_own_team_pending = 1;
-            result = 1;
-        } else if ((pressed && hit == kTeamBackZone) || g_right_pressed) {
+            return 1;
+        }
+        if ((pressed && hit == kTeamBackZone) || g_right_pressed) {
             set_team_highlight(0);
             el(kTeamBack).frame = 2;
             el(kTeamBack).dirty = 1;
-            result = 0;
+            return 0;
         }
-        end_menu_frame(kOwnTeamElements, hit, kOwnTeamAction);
-    }
+        return std::nullopt;
+    };
+    const int32_t result = run_menu_screen({kOwnTeamZones, kOwnTeamElements, kOwnTeamAction, 0}, step);
     if (result == 0) restore_own_team_records();
     plat::trace("own-team", "player %d -> %d", player, result == 1 ? g_own_team : 0);
     close_own_team_screen();

@@ -102,27 +102,21 @@ void close_player_screen() {
 int32_t run_player_screen(int32_t player) {
     if (player < 1 || player > kMaxPlayers) return -1;
     build_player_screen(player);
-    int32_t chosen = 0, hovered = 0, result = 0;
+    int32_t chosen = 0, hovered = 0;
     bool confirm_up = false;
-    g_left_pressed = 0;
-    while (result == 0) {
-        int32_t hit = 0;
-        bool pressed = false;
-        if (!begin_menu_frame_pressed(kZones, hit, pressed)) {
-            result = -1;
-            break;
-        }
+    const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
         ScreenElement& confirm = el(kConfirm);
         if ((pressed && hit == kBackZone) || g_right_pressed) {
             el(kBack).frame = 2;
             el(kBack).dirty = 1;
-            result = -1;
-        } else if (hit == kConfirmZone) {
+            return -1;
+        }
+        if (hit == kConfirmZone) {
             if (confirm.frame != 2) {
                 confirm.frame = 2;
                 confirm.dirty = 1;
             }
-            if (pressed && confirm_up) result = chosen;
+            if (pressed && confirm_up && chosen != 0) return chosen;
         } else {
             if (confirm.frame == 2 && confirm_up) {
                 drop_confirm_button(kConfirm, kConfirmZone);
@@ -147,12 +141,15 @@ int32_t run_player_screen(int32_t player) {
                 }
             }
         }
-        end_menu_frame(kElements, hit, kPlayerScreenAction);
-        if (result == 0 && chosen != 0 && !confirm_up) {
+        return std::nullopt;
+    };
+    const auto after = [&](bool answered) {
+        if (!answered && chosen != 0 && !confirm_up) {
             raise_confirm_button(kConfirm, kConfirmZone);
             confirm_up = true;
         }
-    }
+    };
+    const int32_t result = run_menu_screen({kZones, kElements, kPlayerScreenAction, -1}, step, after);
     plat::trace("player-screen", "%d -> %d", player, result);
     close_player_screen();
     return result;

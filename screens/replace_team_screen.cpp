@@ -116,15 +116,7 @@ int32_t run_replace_team_screen(int32_t player) {
     g_own_team_pending = 0;
     if (is_championship_team(g_player_team[player])) return 1;
     int32_t chosen = build_replace_team_screen();
-    int32_t result = -1;
-    g_left_pressed = 0;
-    while (result < 0) {
-        int32_t hit = 0;
-        bool pressed = false;
-        if (!begin_menu_frame_pressed(kReplaceZones, hit, pressed)) {
-            result = 0;
-            break;
-        }
+    const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
         if (pressed && hit >= kFirstTeamZone && hit < kFirstTeamZone + kTeamButtons && hit != chosen &&
             el(kFirstButton + hit - kFirstTeamZone).frame != 0) {
             if (chosen >= kFirstTeamZone) set_button_picture(chosen, 0);
@@ -134,14 +126,15 @@ int32_t run_replace_team_screen(int32_t player) {
             const int32_t entry = g_button_entry[chosen];
             plat::trace("replace-team", "%d replaces %d", g_current_team, g_team_list[entry]);
             g_team_list[entry] = g_current_team;
-            result = 1;
+            return 1;
         } else if ((pressed && (hit == kCancelZone || hit == kOkZone)) || g_right_pressed) {
             g_team_taken[g_current_team] = 0;
             g_player_team[player] = 0;
-            result = 0;
+            return 0;
         }
-        end_menu_frame(kElements, hit, kReplaceAction);
-    }
+        return std::nullopt;
+    };
+    const int32_t result = run_menu_screen({kReplaceZones, kElements, kReplaceAction, 0}, step);
     for (int32_t t = 0; t < kWaitTicks && !plat::quit_requested(); ++t) wait_timer_tick();
     close_replace_team_screen();
     if (result == 0 && own_pending) {

@@ -123,25 +123,26 @@ void stamp_unpacked_frame(ScreenElement& target, int32_t x, int32_t y, const Scr
     }
 }
 
-int32_t begin_menu_frame(int32_t zone_count) {
-    hit_test_frame_hotspots(zone_count, 1, nullptr);
-    run_frame_housekeeping(0, g_global_element_count);
-    return g_screen_request;
-}
-
-bool begin_menu_frame_pressed(int32_t zone_count, int32_t& hit, bool& pressed) {
-    if (plat::quit_requested()) return false;
-    hit = begin_menu_frame(zone_count);
-    pressed = g_left_pressed != 0;
+int32_t run_menu_screen(const MenuScreenLoop& loop, const MenuStep& step, const MenuAfterFrame& after) {
     g_left_pressed = 0;
-    return true;
-}
-
-void end_menu_frame(int32_t n, int32_t hit, int32_t action) {
-    dispatch_element_input(n, hit, 0, action);
-    render_screen_elements(n);
-    wait_timer_tick();
-    ++g_frame_counter;
+    for (;;) {
+        if (plat::quit_requested()) return loop.quit_answer;
+        hit_test_frame_hotspots(loop.zone_count, 1, nullptr);
+        run_frame_housekeeping(0, g_global_element_count);
+        const int32_t hit = g_screen_request;
+        // The press as the frame began: a confirm button's drop takes frames,
+        // in which the button may be released.
+        const bool pressed = g_left_pressed != 0;
+        g_left_pressed = 0;
+        const std::optional<int32_t> answer = step(hit, pressed);
+        if (answer && loop.answer_at_once) return *answer;
+        dispatch_element_input(loop.element_count, hit, 0, loop.action);
+        render_screen_elements(loop.element_count);
+        wait_timer_tick();
+        ++g_frame_counter;
+        if (after) after(answer.has_value());
+        if (answer) return *answer;
+    }
 }
 
 void load_slider_digits() {

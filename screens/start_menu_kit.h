@@ -4,6 +4,8 @@
 // make a state part of the picture, and the knob slider with its digit font.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "engine/screen_element.h"
 #include "world/slider_setting.h"
@@ -40,16 +42,28 @@ void draw_element_frame_on_screen(ScreenElement& e, int32_t k);
 // its colour 0 is transparent. A frame that does not fit is not drawn.
 void stamp_unpacked_frame(ScreenElement& target, int32_t x, int32_t y, const ScreenElement& source, int32_t k);
 
-// One frame of a start-menu screen: the hit tests over zone_count screen
-// hotspots and the housekeeping; returns the hit.
-int32_t begin_menu_frame(int32_t zone_count);
-// The same for a screen loop that acts on the press as the frame began:
-// false when the program is to quit; else the hit and the left press,
-// taken (cleared) so that one press acts once.
-bool begin_menu_frame_pressed(int32_t zone_count, int32_t& hit, bool& pressed);
-// The rest of it: the input message with the screen's action code, the
-// render of elements 1 .. n, the tick wait.
-void end_menu_frame(int32_t n, int32_t hit, int32_t action);
+// How run_menu_screen runs one start-menu screen.
+struct MenuScreenLoop {
+    int32_t zone_count;           // screen hotspots hit-tested each frame
+    int32_t element_count;        // screen elements 1 .. n: input pass and render
+    int32_t action;               // the screen's action code for the input pass
+    int32_t quit_answer;          // the answer when the program is to quit
+    bool answer_at_once = false;  // an answer leaves before the frame's input pass and render
+};
+// A frame's own work: given the hit and the left press as the frame began
+// (taken, so one press acts once), it answers the screen's result or
+// nothing to go on.
+using MenuStep = std::function<std::optional<int32_t>(int32_t hit, bool pressed)>;
+// Work after the frame's render and tick wait (a confirm button rising
+// again), told whether the step answered.
+using MenuAfterFrame = std::function<void(bool answered)>;
+
+// Runs a start-menu screen's frames until its step answers, and returns
+// the answer. Each frame: a quit answers loop.quit_answer; the hit tests
+// and the housekeeping; the step; the input message with the action code,
+// the render of the elements and the tick wait; then after. A press left
+// from before the screen does not count.
+int32_t run_menu_screen(const MenuScreenLoop& loop, const MenuStep& step, const MenuAfterFrame& after = {});
 
 // The digit font of the slider values (loaded by the screens with sliders).
 extern ScreenElement g_slider_digits;

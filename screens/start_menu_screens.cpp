@@ -247,19 +247,15 @@ void run_card_screen(int32_t player, int32_t team, int32_t action) {
     run_slide_group(card_in, team > 0 ? 2 : 1);
     raise_confirm_button(kCardConfirm, kCardConfirmZone);
 
-    g_left_pressed = 0;
     bool up = true;
-    while (!plat::quit_requested()) {
-        const int32_t hit = begin_menu_frame(kCardConfirmZone);
-        const bool pressed = g_left_pressed != 0;
-        g_left_pressed = 0;
+    const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
         ScreenElement& confirm = el(kCardConfirm);
         if (hit == kCardConfirmZone) {
             if (confirm.frame != 2) {
                 confirm.frame = 2;
                 confirm.dirty = 1;
             }
-            if (pressed && up) break;
+            if (pressed && up) return 1;
         } else if (confirm.frame == 2 && up) {
             drop_confirm_button(kCardConfirm, kCardConfirmZone);
             up = false;
@@ -268,8 +264,9 @@ void run_card_screen(int32_t player, int32_t team, int32_t action) {
             raise_confirm_button(kCardConfirm, kCardConfirmZone);
             up = true;
         }
-        end_menu_frame(n, hit, action);
-    }
+        return std::nullopt;
+    };
+    run_menu_screen({kCardConfirmZone, n, action, 0, true}, step);
     const PieceSlide card_out[2] = {{kCardPicture, kPlayerCardX - g_slide_distance, kPlayerCardY, -1, 0},
                                     {kCardEmblem, kEmblemPlateX + g_slide_distance, kEmblemPlateY, 1, 0}};
     run_slide_group(card_out, team > 0 ? 2 : 1);
@@ -385,27 +382,14 @@ int32_t run_main_menu_screen() {
     int32_t chosen = kNewGameCode;
     int32_t hovered = 0;
     bool confirm_up = false;
-    int32_t result = 0;
-    g_left_pressed = 0;
-    while (result == 0) {
-        if (plat::quit_requested()) {
-            result = 4;
-            break;
-        }
-        const int32_t hit = begin_menu_frame(kMenuZones);
-        // The press as the frame began: the confirm button's drop below
-        // takes frames, in which the button may be released.
-        const bool pressed = g_left_pressed != 0;
-        g_left_pressed = 0;
+    const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
         ScreenElement& confirm = el(kMenuConfirm);
         if (hit == kMenuConfirmZone) {
             if (confirm.frame != 2) {
                 confirm.frame = 2;
                 confirm.dirty = 1;
             }
-            if (pressed && confirm_up) {
-                result = chosen;
-            }
+            if (pressed && confirm_up && chosen != 0) return chosen;
         } else {
             if (confirm.frame == 2 && confirm_up) {
                 drop_confirm_button(kMenuConfirm, kMenuConfirmZone);
@@ -435,12 +419,15 @@ int32_t run_main_menu_screen() {
                 }
             }
         }
-        end_menu_frame(kMenuElements, hit, kMainMenuAction);
-        if (result == 0 && chosen != 0 && !confirm_up) {
+        return std::nullopt;
+    };
+    const auto after = [&](bool answered) {
+        if (!answered && chosen != 0 && !confirm_up) {
             raise_confirm_button(kMenuConfirm, kMenuConfirmZone);
             confirm_up = true;
         }
-    }
+    };
+    const int32_t result = run_menu_screen({kMenuZones, kMenuElements, kMainMenuAction, 4}, step, after);
     plat::trace("main-menu", "%d players %d", result, g_player_count_setting.value);
     close_main_menu_screen();
     return result;
@@ -448,21 +435,13 @@ int32_t run_main_menu_screen() {
 
 int32_t run_load_game_screen() {
     build_load_game_screen();
-    int32_t result = -1;
-    g_left_pressed = 0;
-    while (result < 0) {
-        if (plat::quit_requested()) {
-            result = 1;
-            break;
-        }
-        const int32_t hit = begin_menu_frame(kLoadZones);
-        if ((g_left_pressed && hit == kLoadBackZone) || g_right_pressed) {
-            g_left_pressed = 0;
+    const auto step = [](int32_t hit, bool pressed) -> std::optional<int32_t> {
+        if ((pressed && hit == kLoadBackZone) || g_right_pressed) {
             el(kLoadBack).frame = 2;
             el(kLoadBack).dirty = 1;
-            result = 1;
-        } else if (g_left_pressed && hit >= 2 && hit <= kSaveSlots + 1) {
-            g_left_pressed = 0;
+            return 1;
+        }
+        if (pressed && hit >= 2 && hit <= kSaveSlots + 1) {
             const int32_t slot = hit - 1;
             const int32_t state = g_save_slots.state[slot];
             // Empty slots do not answer; a damaged save is refused here, over
@@ -473,18 +452,17 @@ int32_t run_load_game_screen() {
                 ScreenElement& b = el(kLoadFirstSlot + slot - 1);
                 b.frame = state + 1;
                 b.dirty = 1;
-                result = 0;
+                return 0;
             }
-        } else {
-            g_left_pressed = 0;
         }
-        end_menu_frame(kLoadElements, hit, kLoadAction);
-        if (result == 0) {
-            show_busy_cursor();
-            for (int32_t t = 0; t < kBusyTicks && !plat::quit_requested(); ++t) wait_timer_tick();
-            show_normal_cursor();
-            plat::trace("load-screen", "slot %d", g_start_load_slot);
-        }
+        return std::nullopt;
+    };
+    const int32_t result = run_menu_screen({kLoadZones, kLoadElements, kLoadAction, 1}, step);
+    if (result == 0) {
+        show_busy_cursor();
+        for (int32_t t = 0; t < kBusyTicks && !plat::quit_requested(); ++t) wait_timer_tick();
+        show_normal_cursor();
+        plat::trace("load-screen", "slot %d", g_start_load_slot);
     }
     close_load_game_screen();
     return result;

@@ -72,16 +72,8 @@ void close_team_choice_screen() {
 int32_t run_team_choice_screen(int32_t player, int32_t group) {
     if (player < 1 || player > kMaxPlayers || group < 2 || group > 4) return 0;
     build_team_choice_screen(group);
-    int32_t result = -1;
     bool confirm_up = true;
-    g_left_pressed = 0;
-    while (result < 0) {
-        int32_t hit = 0;
-        bool pressed = false;
-        if (!begin_menu_frame_pressed(kTeamChoiceZones, hit, pressed)) {
-            result = 0;
-            break;
-        }
+    const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
         const int32_t row = hit >= kTeamFirstRowZone && hit < kTeamFirstRowZone + 4 ? hit - kTeamFirstRowZone : -1;
         if (row >= 0) {
             if (free_team(g_choice_list[row])) {
@@ -105,15 +97,17 @@ int32_t run_team_choice_screen(int32_t player, int32_t group) {
             g_current_team = team;
             g_player_team[player] = team;
             g_team_taken[team] = 1;
-            result = 1;
-        } else if ((pressed && hit == kTeamBackZone) || g_right_pressed) {
+            return 1;
+        }
+        if ((pressed && hit == kTeamBackZone) || g_right_pressed) {
             set_team_highlight(0);
             g_screen_elements[kTeamBack].frame = 2;
             g_screen_elements[kTeamBack].dirty = 1;
-            result = 0;
+            return 0;
         }
-        end_menu_frame(kTeamChoiceElements, hit, kTeamChoiceAction);
-    }
+        return std::nullopt;
+    };
+    const int32_t result = run_menu_screen({kTeamChoiceZones, kTeamChoiceElements, kTeamChoiceAction, 0}, step);
     plat::trace("team-choice", "player %d group %d -> %d", player, group, result == 1 ? g_player_team[player] : 0);
     close_team_choice_screen();
     return result;
