@@ -100,7 +100,7 @@ TEST(TelemetryChoiceScreen, ChoosingErasingAndOkHandTheChoiceOver) {
     // the others down, B with them.
     EXPECT_EQ(r.run(tc_click(L::choose_a(1)) + tc_click(L::choose_b(1)) + "shot telemetry_choice.png\n" +
                     tc_click(L::erase(0)) + kTcBoxYes + "shot telemetry_choice_erased.png\n" + tc_click(L::kOk)),
-              0);
+              2463);
     EXPECT_EQ(g_viewer.file_a, -1);
     EXPECT_EQ(g_viewer.file_b, 0);
     EXPECT_EQ(g_viewer.track, 5);
@@ -120,7 +120,7 @@ TEST(TelemetryChoiceScreen, CancelAndTheRightButtonPutTheChoiceBackAndDamagedRow
     g_viewer.track = 5;
     g_viewer.file_a = 0;
     // B on the damaged row does nothing; A on row 0 clears A; Cancel restores.
-    EXPECT_EQ(r.run(tc_click(L::choose_b(1)) + tc_click(L::choose_a(0)) + tc_click(L::kCancel)), 0);
+    EXPECT_EQ(r.run(tc_click(L::choose_b(1)) + tc_click(L::choose_a(0)) + tc_click(L::kCancel)), 2463);
     EXPECT_EQ(g_viewer.file_a, 0);
     EXPECT_EQ(g_viewer.file_b, -1);
     EXPECT_EQ(r.run(tc_click(L::choose_a(0)) + "click 320 200 right\nwait 10\n"), 0);

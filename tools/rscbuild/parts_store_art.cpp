@@ -93,17 +93,20 @@ Canvas make_store_picture() {
     fill_rect(c, 64, 14, 172, 3, gold(15));
     // Tyre racks, one per compound, the compound's stripe colour.
     const uint8_t stripes[L::kRows] = {red(12), gold(14), grey(28), green(12), steel(14)};
-    for (int r = 0; r < 3; ++r) draw_rack(c, 20 + r * 92, 240, stripes[r]);
-    for (int r = 3; r < 5; ++r) draw_rack(c, 66 + (r - 3) * 92, 420, stripes[r]);
+    for (int r = 0; r < 3; ++r) draw_rack(c, 16 + r * 84, 240, stripes[r]);
+    for (int r = 3; r < 5; ++r) draw_rack(c, 40 + (r - 3) * 84, 420, stripes[r]);
     // Shelves of boxed parts above the lower racks.
-    draw_box_shelf(c, 10, 292, 290);
-    draw_text(c, 10, 22, 290, "PARTS STORE", 18, true, gold(15), Align::Centre);
+    draw_box_shelf(c, 8, 292, 264);
+    draw_text(c, 8, 22, 264, "PARTS STORE", 18, true, gold(15), Align::Centre);
 
     // The counter.
     draw_panel(c, L::kPanelX, L::kPanelY, L::kPanelWidth, L::kPanelHeight, theme_b(6), theme_b(14), theme_b(2), grey(1));
     draw_text(c, L::kPanelX, L::kPanelY + 12, L::kPanelWidth, "Tyre sets", 20, true, gold(15), Align::Centre);
-    draw_text(c, L::kPanelX, L::kPanelY + 36, L::kPanelWidth, "8,000 a set; orders of 0 to 100 per compound", 11,
-              false, grey(24), Align::Centre);
+    draw_text(c, L::kPanelX, L::kPanelY + 36, L::kPanelWidth, "8,000 a set, 0 to 100 an order", 11, false, grey(24),
+              Align::Centre);
+    // The tyre supplier's logo goes into this frame.
+    draw_panel(c, L::kLogoX - 3, L::kLogoY - 3, L::kLogoSize + 6, L::kLogoSize + 6, theme_b(3), theme_b(2), theme_b(10),
+               grey(1));
     draw_text(c, L::kNameX, L::kHeaderY, 100, "Compound", 12, true, grey(28), Align::Left);
     draw_text(c, L::kStockX, L::kHeaderY, L::kNumberWidth, "Store", 12, true, grey(28), Align::Left);
     draw_text(c, L::kOrderX, L::kHeaderY, L::kNumberWidth, "Order", 12, true, grey(28), Align::Left);
@@ -117,6 +120,8 @@ Canvas make_store_picture() {
         for (int b = 0; b < L::kButtons; ++b)
             blit(c, make_button(L::kButtonWidth, L::kButtonHeight, L::kButtonLabels[b]), L::kButtonX[b], y - 2, false);
     }
+    draw_text(c, L::kNameX, L::kShareY, 140, "Supplier pays", 13, true, grey(28), Align::Left);
+    fill_rect(c, L::kValueX - 2, L::kShareY - 2, L::kValueWidth, 18, grey(2));
     draw_text(c, L::kNameX, L::kCostY, 140, "Order costs", 13, true, grey(28), Align::Left);
     draw_text(c, L::kNameX, L::kMoneyY, 140, "Team's money", 13, true, grey(28), Align::Left);
     fill_rect(c, L::kValueX - 2, L::kCostY - 2, L::kValueWidth, 18, grey(2));
@@ -165,7 +170,12 @@ Canvas make_parts_panel() {
     draw_text(c, L::kFigureLabelX, L::kTotalY - 2, 140, "Price to pay", 12, true, grey(28), Align::Left);
     draw_text(c, L::kFigureLabelX, L::kPartsMoneyY - 2, 140, "Team's money", 12, true, grey(28), Align::Left);
     draw_text(c, L::kFigureLabelX, L::kHeldY - 2, 140, "Own parts", 12, true, grey(28), Align::Left);
-    for (int y : {L::kTotalY, L::kPartsMoneyY, L::kHeldY}) fill_rect(c, L::kFigureX - 3, y - 3, 210, 15, grey(2));
+    draw_text(c, L::kFigureLabelX, L::kPartsShareY - 2, 140, "Supplier pays", 12, true, grey(28), Align::Left);
+    for (int y : {L::kTotalY, L::kPartsMoneyY, L::kHeldY, L::kPartsShareY})
+        fill_rect(c, L::kFigureX - 3, y - 3, 210, 15, grey(2));
+    // The engine supplier's logo goes into this frame.
+    draw_panel(c, L::kPartsLogoX - 3, L::kPartsLogoY - 3, L::kLogoSize + 6, L::kLogoSize + 6, theme_b(3), theme_b(2),
+               theme_b(10), grey(1));
     blit(c, make_button(L::kCloseWidth, L::kCloseHeight, "Tyre sets"), L::kCloseX, L::kCloseY, false);
     blit(c, make_button(L::kBuyPartsWidth, L::kBuyPartsHeight, "Buy"), L::kBuyPartsX, L::kBuyPartsY, false);
     blit(c, make_button(L::kSheetButtonWidth, L::kSheetButtonHeight, "Data sheet"), L::kSheetButtonX, L::kSheetButtonY,
