@@ -2,7 +2,9 @@
 # the folders below it:
 #   platform, kit3d < engine < world < screens < race, view3d, development,
 #   office, stats, editors < game.
-# Siblings of one level never include each other. Folders outside the game
+# Siblings of one level never include each other. The world model draws
+# nothing: its files include no header of the engine's screen elements, frame
+# cycle or video (the world's screens are screens/). Folders outside the game
 # (tools, tests, fuzz, content) may include anything.
 #   cmake -DROOT=<source tree> -P check_layers.cmake
 # Prints one line per wrong include, naming the file, and fails.
@@ -31,6 +33,12 @@ foreach(folder ${folders})
     file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z0-9_]+/")
     foreach(line ${includes})
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([a-z0-9_]+)/.*" "\\1" target "${line}")
+      if(folder STREQUAL "world" AND line MATCHES "\"engine/(element|frame|video)[a-z_]*\\.h\"")
+        file(RELATIVE_PATH shown "${ROOT}" "${source}")
+        message("${shown}: includes a screen header of engine/, which the world model does not use")
+        math(EXPR wrong "${wrong} + 1")
+        continue()
+      endif()
       if(target STREQUAL folder OR NOT DEFINED rank_${target})
         continue()
       endif()
