@@ -460,7 +460,7 @@ int32_t compute_director_marker() {
     for (int32_t seat = 0; seat < 2; ++seat) {
         const int32_t e = g_teams[team].race_entries[seat];
         if (team == 0 || e < 0 || e >= kCarSlotCount) continue;
-        m += ask_service("leaders", g_engine_rule_services.scale_car_modifier, "scale_car_modifier", int32_t{0},
+        m += ask_service("engine-rule", g_engine_rule_services.scale_car_modifier, "scale_car_modifier", int32_t{0},
                          g_car_slots[e].wing_deviation);
     }
     return std::min(2 * std::abs(m), 118);

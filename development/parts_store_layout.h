@@ -84,3 +84,38 @@ constexpr int32_t overview_cell_x(int32_t kind) { return kOverviewCellX[(kind - 
 constexpr int32_t overview_cell_y(int32_t kind) { return kOverviewCellY[(kind - 1) / kOverviewColumns]; }
 
 }  // namespace parts_store_layout
+
+namespace parts_store_layout {
+
+// The room's shelves: what is in stock shows on them. A crate per part kind
+// on two planks (the engines stand there as blocks), and on each compound's
+// rack a stack of tyres while the store holds sets of it. The places are the
+// sprites' top left corners; the room left of the counter is drawn again
+// from the picture when the stock changes.
+constexpr int32_t kCrateWidth = 30, kCrateHeight = 26;
+constexpr int32_t kUpperPlankY = 88, kLowerPlankY = 292;   // the planks' tops
+constexpr int32_t kShelfKinds = 15;
+struct ShelfPlace {
+    int32_t kind, x, y;
+};
+constexpr ShelfPlace kShelfPlaces[kShelfKinds] = {
+    {1, 10, kUpperPlankY - kCrateHeight},   {4, 43, kUpperPlankY - kCrateHeight},
+    {5, 76, kUpperPlankY - kCrateHeight},   {7, 109, kUpperPlankY - kCrateHeight},
+    {9, 142, kUpperPlankY - kCrateHeight},  {10, 175, kUpperPlankY - kCrateHeight},
+    {2, 208, kUpperPlankY - kCrateHeight},  {3, 241, kUpperPlankY - kCrateHeight},
+    {6, 10, kLowerPlankY - kCrateHeight},   {11, 47, kLowerPlankY - kCrateHeight},
+    {12, 84, kLowerPlankY - kCrateHeight},  {13, 121, kLowerPlankY - kCrateHeight},
+    {14, 158, kLowerPlankY - kCrateHeight}, {15, 195, kLowerPlankY - kCrateHeight},
+    {16, 232, kLowerPlankY - kCrateHeight},
+};
+// The racks of compounds 1..5: the lowest tyre's top left; nine tyres of 14
+// rows, 15 apart, upwards.
+constexpr int32_t kRackX[kRows] = {16, 100, 184, 40, 124};
+constexpr int32_t kRackY[kRows] = {240, 240, 240, 420, 420};
+constexpr int32_t kTyreStackWidth = 60, kTyreStackHeight = 8 * 15 + 14;
+constexpr int32_t tyre_stack_y(int32_t compound) { return kRackY[compound - 1] - 8 * 15; }
+// The room drawn again from the picture: everything left of the counter
+// between the sign and the navigation bar.
+constexpr int32_t kRoomTop = 44, kRoomBottom = 440, kRoomRight = kPanelX - 1;
+
+}  // namespace parts_store_layout

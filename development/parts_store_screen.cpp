@@ -101,6 +101,58 @@ void place_push_button(int32_t element, int32_t id, uint32_t sprites, int32_t x,
     mark_element_dirty(e);
 }
 
+// --- the shelves ----------------------------------------------------------------
+
+// The goods' sprites in the order of the shelf places, then the tyre stacks of
+// compounds 1..5.
+constexpr uint32_t kShelfSprites[L::kShelfKinds + L::kRows] = {
+    rsc::store_shelf_kind_1,  rsc::store_shelf_kind_4,  rsc::store_shelf_kind_5,  rsc::store_shelf_kind_7,
+    rsc::store_shelf_kind_9,  rsc::store_shelf_kind_10, rsc::store_shelf_kind_2,  rsc::store_shelf_kind_3,
+    rsc::store_shelf_kind_6,  rsc::store_shelf_kind_11, rsc::store_shelf_kind_12, rsc::store_shelf_kind_13,
+    rsc::store_shelf_kind_14, rsc::store_shelf_kind_15, rsc::store_shelf_kind_16, rsc::store_shelf_tyres_1,
+    rsc::store_shelf_tyres_2, rsc::store_shelf_tyres_3, rsc::store_shelf_tyres_4, rsc::store_shelf_tyres_5};
+ScreenElement g_shelf_sprites[L::kShelfKinds + L::kRows];
+std::vector<uint8_t> g_room_picture;   // the room as its picture has it, empty shelves
+
+void load_shelf_sprites() {
+    for (int32_t i = 0; i < L::kShelfKinds + L::kRows; ++i) load_sprite_set(g_shelf_sprites[i], kShelfSprites[i], 0);
+}
+
+void free_shelf_sprites() {
+    for (ScreenElement& e : g_shelf_sprites) free_element_frames(e, kMaxElementFrames);
+}
+
+void stamp_shelf_sprite(int32_t i, int32_t x, int32_t y) {
+    stamp_sprite(g_background_buffer, g_shelf_sprites[i], x, y, 1);
+    stamp_sprite(g_work_buffer, g_shelf_sprites[i], x, y, 1);
+}
+
+// The room left of the counter again from its picture, with the goods of
+// every kind the store holds on its shelf and a stack on the rack of every
+// compound it holds sets of.
+void draw_store_shelves() {
+    if (g_room_picture.size() != static_cast<size_t>(kScreenBytes)) return;
+    for (int32_t y = L::kRoomTop; y < L::kRoomBottom; ++y) {
+        const size_t at = static_cast<size_t>(y) * kScreenWidth;
+        std::memcpy(g_background_buffer + at, g_room_picture.data() + at, L::kRoomRight + 1);
+        std::memcpy(g_work_buffer + at, g_room_picture.data() + at, L::kRoomRight + 1);
+    }
+    std::string shown;
+    for (int32_t i = 0; i < L::kShelfKinds; ++i) {
+        const L::ShelfPlace& p = L::kShelfPlaces[i];
+        if (count_stored_parts(p.kind) <= 0) continue;
+        stamp_shelf_sprite(i, p.x, p.y);
+        shown += " " + std::to_string(p.kind);
+    }
+    shown += " tyres";
+    for (int32_t c = 1; c <= L::kRows; ++c) {
+        if (g_tyre_stock[c] <= 0) continue;
+        stamp_shelf_sprite(L::kShelfKinds + c - 1, L::kRackX[c - 1], L::tyre_stack_y(c));
+        shown += " " + std::to_string(c);
+    }
+    plat::trace("parts-store", "shelves%s", shown.c_str());
+}
+
 // A supplier's logo (its sprite set's offset in the sponsor's record)
 // stamped into the screen and its background; 0 when there is none.
 int32_t stamp_supplier_logo(int32_t item, int32_t x, int32_t y) {
@@ -350,6 +402,7 @@ void close_parts_panel() {
     set_hotspots_active(0, kIdKind, kIdSheet);
     restore_panel_area(g_under_panel_background, g_background_buffer);
     restore_panel_area(g_under_panel_work, g_work_buffer);
+    draw_store_shelves();   // parts bought in the panel show on their shelves
     for (int32_t i = 1; i <= kElRoomLast; ++i) {
         el(i).hidden = 0;
         mark_element_dirty(el(i));
@@ -498,6 +551,14 @@ void follow_long_press() {
     else if (g_overview_shown && !g_left_held) hide_stock_overview();
 }
 
+// The shelves again after a purchase in the room, and on the screen.
+void redraw_store_room() {
+    draw_store_shelves();
+    for (int32_t i = 1; i <= kElRoomLast; ++i) mark_element_dirty(el(i));
+    present_screen();
+    redraw_mouse_cursor();
+}
+
 void leave_store_to_hub() {
     g_site_screen = 1;
     g_store_done = 1;
@@ -516,6 +577,8 @@ void on_store_status_icon(int32_t icon) {
 
 void draw_parts_store_screen() {
     set_hotspots_active(0, 1, kHotspotCount);
+    load_shelf_sprites();
+    draw_store_shelves();
     for (int32_t i = 1; i <= kElementCount; ++i) make_click_area(el(i), kInert);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
@@ -576,6 +639,7 @@ void on_parts_store_click(ScreenElement* /*element*/, int32_t id) {
         // The order stays as it is: it shows what was bought, and the
         // counter's own buttons bring it back to 0.
         show_status_icons();
+        redraw_store_room();
     } else {
         return;
     }
@@ -595,6 +659,8 @@ void close_parts_store_screen() {
     g_under_panel_logo.clear();
     g_panel_logo = 0;
     free_element_frames(g_logo_sprites, kMaxElementFrames);
+    free_shelf_sprites();
+    g_room_picture.clear();
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();
@@ -611,6 +677,7 @@ int32_t run_parts_store_screen(uint32_t picture, int32_t code) {
     set_black_palette();
     load_palette(g_current_palette, kMainResourceFile, rsc::store_pal);
     load_picture(g_work_buffer, kMainResourceFile, picture);
+    g_room_picture.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     save_screen_background();
     draw_parts_store_screen();
     press_site_nav_button(code);

@@ -1,5 +1,7 @@
 #include "screens/screen_runners.h"
 
+#include <iterator>
+
 #include "content/resources.h"
 #include "engine/cursor.h"
 #include "engine/element_lists.h"
@@ -32,6 +34,47 @@ namespace {
 constexpr int32_t kFadeStep = 6;
 ScreenRunner g_runners[static_cast<int>(HubScreen::count)] = {};
 ScreenClickHandler g_clicks[static_cast<int>(HubScreen::count)] = {};
+
+constexpr const char* kHubScreenNames[] = {
+    "design_office",
+    "factory",
+    "assembly_hall",
+    "store",
+    "wind_tunnel",
+    "ramp",
+    "merchandising",
+    "agency",
+    "test_drive",
+    "options",
+    "balance_sheet",
+    "season_history",
+    "sponsor_contacts",
+    "driver_market",
+    "engineer_market",
+    "notebook",
+    "negotiation",
+    "sponsor_contracts",
+    "sponsor_offer",
+    "advertising_areas",
+    "bank",
+    "two_way_choice",
+    "regulations",
+    "telemetry_graph",
+    "telemetry_details",
+    "telemetry_choice",
+    "section_leaders",
+    "newspaper",
+    "section_staff",
+    "supplier_contract",
+    "fax_inbox",
+    "team_morale",
+    "buildings",
+    "supplier_offers",
+    "car_setup",
+    "tyre_sets",
+    "developer",
+};
+static_assert(std::size(kHubScreenNames) == static_cast<size_t>(HubScreen::count), "every screen has its name");
 
 // Builds the placeholder: the hub's status panel is off while it shows.
 void show_placeholder(uint32_t picture, int32_t code) {
@@ -83,7 +126,23 @@ void install_screen_click(HubScreen screen, ScreenClickHandler handler) {
 
 void click_location_screen(HubScreen screen, ScreenElement* element, int32_t id) {
     const int i = static_cast<int>(screen);
-    if (i >= 0 && i < static_cast<int>(HubScreen::count) && g_clicks[i]) g_clicks[i](element, id);
+    if (i >= 0 && i < static_cast<int>(HubScreen::count))
+        call_service("screen-click", g_clicks[i], kHubScreenNames[i], element, id);
+}
+
+const char* hub_screen_name(int32_t screen) {
+    return screen >= 0 && screen < static_cast<int32_t>(HubScreen::count) ? kHubScreenNames[screen] : "?";
+}
+
+SlotTable describe_screen_runner_slots() { return describe_slot_array("screen-runner", g_runners, hub_screen_name); }
+
+SlotTable describe_screen_click_slots() {
+    SlotTable table = describe_slot_array("screen-click", g_clicks, hub_screen_name);
+    // The car screens take their input in their own frame step
+    // (race/car_screen_loop.h): no dispatcher passes them a click.
+    for (HubScreen screen : {HubScreen::car_setup, HubScreen::tyre_sets, HubScreen::developer})
+        table.slots[static_cast<size_t>(screen)].unused = true;
+    return table;
 }
 
 bool location_screen_installed(HubScreen screen) {
@@ -92,11 +151,9 @@ bool location_screen_installed(HubScreen screen) {
 }
 
 int32_t run_location_screen(HubScreen screen, uint32_t picture, int32_t code) {
-    if (!location_screen_installed(screen)) {
-        plat::trace("screen", "%d missing", code);
-        return 0;
-    }
-    return g_runners[static_cast<int>(screen)](picture, code);
+    const int i = static_cast<int>(screen);
+    if (i < 0 || i >= static_cast<int>(HubScreen::count)) return 0;
+    return ask_service("screen-runner", g_runners[i], kHubScreenNames[i], int32_t{0}, picture, code);
 }
 
 int32_t run_placeholder_screen(uint32_t picture, int32_t code) {

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/slot_tables.h"
+
 struct ScreenElement;
 
 enum class HubScreen : int32_t {
@@ -32,8 +34,10 @@ void install_screen_runner(HubScreen screen, ScreenRunner runner);
 // Empties every slot (tests).
 void reset_screen_runners();
 bool location_screen_installed(HubScreen screen);
-// Runs the screen's runner; an empty slot traces "screen <code> missing"
-// and returns 0.
+// The screen's name in traces ("design_office").
+const char* hub_screen_name(int32_t screen);
+// Runs the screen's runner; an empty slot traces
+// "screen-runner.<name> not installed" once and returns 0.
 int32_t run_location_screen(HubScreen screen, uint32_t picture, int32_t code);
 
 // The hub that runs installs its build and leave callbacks here; screens
@@ -54,10 +58,15 @@ int32_t run_placeholder_screen(uint32_t picture, int32_t code);
 void run_placeholder_room(uint32_t picture, int32_t code, int32_t* hub_word, int32_t hub);
 
 // The click handlers of those screens, reached through the locations'
-// dispatchers; an empty slot ignores the click.
+// dispatchers; an empty slot ignores the click (traced once as
+// "screen-click.<name> not installed").
 using ScreenClickHandler = void (*)(ScreenElement* element, int32_t id);
 void install_screen_click(HubScreen screen, ScreenClickHandler handler);
 void click_location_screen(HubScreen screen, ScreenElement* element, int32_t id);
+
+// The runners' and the click handlers' slots, by the screens' names.
+SlotTable describe_screen_runner_slots();
+SlotTable describe_screen_click_slots();
 
 // The options and the regulations, world's own screens, and the hot-seat
 // turn card the engine shows when a turn begins.

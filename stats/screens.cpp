@@ -3,6 +3,7 @@
 #include "stats/history_screen.h"
 #include "stats/newspaper_screen.h"
 #include "stats/telemetry_choice_screen.h"
+#include "stats/telemetry_details_screen.h"
 #include "stats/telemetry_graph_screen.h"
 #include "screens/screen_runners.h"
 
@@ -13,5 +14,6 @@ void install_stats_screens() {
     install_screen_click(HubScreen::telemetry_choice, on_telemetry_files_click);
     install_screen_runner(HubScreen::telemetry_graph, run_telemetry_graph_screen);
     install_screen_click(HubScreen::telemetry_graph, on_telemetry_graph_click);
-    install_screen_runner(HubScreen::telemetry_details, run_placeholder_screen);
+    install_screen_runner(HubScreen::telemetry_details, run_telemetry_details_screen);
+    install_screen_click(HubScreen::telemetry_details, on_telemetry_details_click);
 }

@@ -4,18 +4,11 @@
 #include "stats/season_history.h"
 #include "stats/telemetry_choice_screen.h"
 #include "screens/stand_in_screens.h"
+#include "stats/telemetry_details_screen.h"
 #include "stats/telemetry_files.h"
 #include "stats/telemetry_graph_screen.h"
 #include "stats/telemetry_recorder.h"
 #include "world/stats_services.h"
-
-namespace {
-
-// Standing in until the telemetry's details screen is built: it shows its picture.
-void draw_telemetry_details_screen(uint32_t picture, int32_t) { draw_stand_in_screen("telemetry details", picture); }
-void close_telemetry_details_screen() { close_stand_in_screen("telemetry details"); }
-
-} // namespace
 
 void install_stats_services() {
     StatsServices& s = g_stats_services;

@@ -271,3 +271,55 @@ TEST(PartsStoreScreen, StatusIconsLeadOnFromTheRoomOnlyAndTheEngineSuppliersLogo
 }
 
 }  // namespace
+
+namespace {
+
+// The room's shelves show the goods of exactly the kinds the store holds (as
+// the overview counts them) and a stack on every compound's rack with sets;
+// a new game's store holds some kinds and lacks others.
+TEST(PartsStoreScreen, TheShelvesShowTheKindsInStockAndOnlyThose) {
+    namespace fs = std::filesystem;
+    const fs::path dir = make_test_dir();
+    const fs::path root = make_game_root(dir);
+    const fs::path s = dir / "shelves.txt", t = dir / "shelves-trace.txt", o = dir / "shelves-out.txt";
+    write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
+                       "click 190 180\nwait_picture 0x3EC263\nwait 60\nshot store-shelves.png\n"
+                       "move 150 100\ndown left\nwait 90\nup left\nwait 20\nquit\n");
+    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
+                            "' --script '" + s.string() + "' --trace '" + t.string() +
+                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << read_text_file(o);
+    const std::string trace = read_text_file(t);
+    const size_t overview = trace.find("parts-store overview ");
+    const size_t shelves = trace.find("parts-store shelves ");
+    ASSERT_NE(overview, std::string::npos) << trace;
+    ASSERT_NE(shelves, std::string::npos) << trace;
+    std::vector<int> counts(17, 0);
+    const char* p = trace.c_str() + overview + 21;
+    for (int k = 1, used = 0; k <= 16 && std::sscanf(p, "%d%n", &counts[k], &used) == 1; ++k) p += used;
+    // "shelves 1 4 ... tyres 1 2 ..."
+    const std::string line = trace.substr(shelves + 20, trace.find('\n', shelves) - shelves - 20);
+    const size_t tyres = line.find("tyres");
+    ASSERT_NE(tyres, std::string::npos) << line;
+    std::vector<bool> shown(17, false);
+    for (size_t at = 0; at < tyres;) {
+        const int kind = std::atoi(line.c_str() + at);
+        if (kind >= 1 && kind <= 16) shown[kind] = true;
+        at = line.find(' ', at);
+        if (at == std::string::npos) break;
+        ++at;
+    }
+    int present = 0, absent = 0;
+    for (int k = 1; k <= 16; ++k) {
+        if (k == 8) continue;
+        EXPECT_EQ(shown[k], counts[k] > 0) << "kind " << k << " count " << counts[k];
+        (counts[k] > 0 ? present : absent) += 1;
+    }
+    EXPECT_GT(present, 0);
+    EXPECT_GT(absent, 0) << "the new game's store lacks some kinds";
+    EXPECT_EQ(line.substr(tyres), "tyres 1 2 3 4 5") << "18 sets of every compound";
+}
+
+}  // namespace

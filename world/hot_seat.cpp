@@ -120,7 +120,7 @@ void change_player_on_race_day() {
     }
     if (g_missed_race_count == g_player_count) {
         // Nobody made the start: the race runs off screen and a new round begins.
-        call_service("hot-seat", g_calendar_services.simulate_race_offscreen, "simulate_race_offscreen");
+        call_service("calendar", g_calendar_services.simulate_race_offscreen, "simulate_race_offscreen");
         shuffle_player_order();
         enter_next_player();
         return;

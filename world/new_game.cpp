@@ -373,7 +373,7 @@ void start_player_team() {
     // The new manager's headline comes first: no headline is given yet.
     clear_press_state();
     call_service("new-game", g_new_game_services.make_press_headline, "make_press_headline");
-    call_service("new-game", g_calendar_services.assemble_cars_by_leader, "assemble_cars_by_leader", 1);
+    call_service("calendar", g_calendar_services.assemble_cars_by_leader, "assemble_cars_by_leader", 1);
 }
 
 void roll_engine_test_values(TeamRecord& team, bool exact) {

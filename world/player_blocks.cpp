@@ -185,7 +185,7 @@ void remove_current_player() {
 
     if (g_player_count < old_position && g_date.month > 2 && !g_season_ended) {
         if (g_missed_race_count == g_player_count) {
-            call_service("hot-seat", g_calendar_services.simulate_race_offscreen, "simulate_race_offscreen");
+            call_service("calendar", g_calendar_services.simulate_race_offscreen, "simulate_race_offscreen");
             shuffle_player_order();
             unpack_player_state(0, g_turn_position);
             g_current_team = g_player_team[player_at_position(g_turn_position)];
