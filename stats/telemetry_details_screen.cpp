@@ -306,6 +306,11 @@ void set_hotspots() {
 void draw_details_screen() {
     std::memcpy(g_work_buffer, g_picture.data(), kScreenBytes);
     draw_times();
+    if (!present(0) && !present(1)) {
+        draw_telemetry_centred(L::kBlockX, L::kBlockTop + 22, 344 - L::kBlockX, "No recordings chosen:", kScreenInk);
+        draw_telemetry_centred(L::kBlockX, L::kBlockTop + 34, 344 - L::kBlockX, "choose them with Recordings.",
+                               kLabelInk);
+    }
     draw_legend();
     draw_car_rows();
     draw_design_panel();
