@@ -44,10 +44,14 @@ int32_t g_map_table[kMapTraceCapacity];
 int32_t g_map_dots = 0;
 float g_map_metres_per_dot = 1.0f;
 
-bool is_own_car(int32_t entry) {
-    const int32_t team = g_current_team;
-    return team >= 1 && team <= kTeamCount &&
-           (g_teams[team].race_entries[0] == entry || g_teams[team].race_entries[1] == entry);
+bool is_own_car(int32_t entry) { return car_player_slot(entry) != 0; }
+
+// A player's cars on the map with several players: the step of that
+// player's team colours (colours 192 + 16 (player - 1) onwards, which the
+// screen's palette carries for each player).
+uint8_t player_dot_colour(int32_t player) {
+    constexpr int32_t kBrightStep = 11;
+    return static_cast<uint8_t>(192 + 16 * (player - 1) + kBrightStep);
 }
 
 void dot(int32_t offset, uint8_t colour, int32_t size) {
@@ -79,6 +83,17 @@ uint8_t team_body_colour(int32_t team) {
 }
 
 } // namespace
+
+int32_t car_player_slot(int32_t entry) {
+    if (entry < 0) return 0;
+    const int32_t players = g_player_count > 1 ? kMaxPlayers : 1;
+    for (int32_t p = 1; p <= players; ++p) {
+        const int32_t team = g_player_count > 1 ? g_player_team[p] : g_current_team;
+        if (team < 1 || team > kTeamCount) continue;
+        if (g_teams[team].race_entries[0] == entry || g_teams[team].race_entries[1] == entry) return p;
+    }
+    return 0;
+}
 
 int32_t running_order_entries(int32_t* out) {
     int32_t n = 0;
@@ -163,10 +178,15 @@ void draw_track_map_dots(ScreenElement&) {
             const int32_t entry = order[k];
             const CarSlot& car = g_car_slots[entry];
             if (!car.in_session || car.out || in_pit_lane(car.pit_state)) continue;
-            const bool own = is_own_car(entry), leader = k == 0 && g_map_mode_toggle;
+            const int32_t player = car_player_slot(entry);
+            const bool own = player != 0, leader = k == 0 && g_map_mode_toggle;
             if ((own || leader) != (pass == 1)) continue;
             const int32_t i = std::clamp(static_cast<int32_t>(car.lap_distance / g_map_metres_per_dot), 0, g_map_dots - 1);
-            dot(g_map_table[i], own ? kOwnDot : leader ? kLeaderDot : kOtherDot, own || leader ? 2 : 1);
+            uint8_t colour = leader ? kLeaderDot : kOtherDot;
+            if (own) colour = g_player_count > 1 ? player_dot_colour(player) : kOwnDot;
+            // The leader's dot a ring round a player's car that leads.
+            if (own && leader) dot(g_map_table[i], kLeaderDot, 3);
+            dot(g_map_table[i], colour, own || leader ? 2 : 1);
         }
 }
 

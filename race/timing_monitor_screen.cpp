@@ -132,20 +132,10 @@ void draw_timing_monitor(int32_t n) {
     for (int32_t r = 1; r <= kTimingRowCount; ++r)
         make_race_monitor_display(el(r), kRowX, kRowY + kRowPitch * (r - 1), kRowWidth, kRowHeight, r);
     const Layout& l = layout();
-    load_sprite_set(el(kButtonEl), rsc::monitor_point_btn, 0);
+    load_sprite_set(el(kButtonEl), rsc::monitor_point_key, 0);
     for (int32_t k = 0; k < 3; ++k) {
         ScreenElement& b = el(kButtonEl + k);
-        if (k > 0) {
-            // The one set serves all three buttons.
-            std::copy(std::begin(el(kButtonEl).frames), std::end(el(kButtonEl).frames), std::begin(b.frames));
-            std::copy(std::begin(el(kButtonEl).frame_sizes), std::end(el(kButtonEl).frame_sizes),
-                      std::begin(b.frame_sizes));
-            std::fill(std::begin(b.frame_owned), std::end(b.frame_owned), 0);
-            b.frame_count = el(kButtonEl).frame_count;
-            b.width = el(kButtonEl).width;
-            b.height = el(kButtonEl).height;
-            b.opaque = el(kButtonEl).opaque;
-        }
+        if (k > 0) share_sprite_set(b, el(kButtonEl));   // the one set serves all three buttons
         make_picture_element(b);
         place_element(b, l.button_x[k], kButtonY, 1, 1);
         // Under its button: the names are wider than the gaps between the buttons.

@@ -294,9 +294,9 @@ TEST(HubScreenShapes, EveryScreenHasItsPicturePaletteAndAHelpFileThatExists) {
         {HubScreen::two_way_choice, "BAORSP", rsc::common_office_palette},
         {HubScreen::driver_market, "VFAHRER", rsc::common_office_palette},
         {HubScreen::engineer_market, "VINGS", rsc::common_office_palette},
-        {HubScreen::telemetry_graph, "TELEA", rsc::common_office_palette},
-        {HubScreen::telemetry_details, "TELEB", rsc::common_office_palette},
-        {HubScreen::telemetry_choice, "TELEC", rsc::common_office_palette},
+        {HubScreen::telemetry_graph, "TELEA", rsc::telemetry_palette},
+        {HubScreen::telemetry_details, "TELEB", rsc::telemetry_palette},
+        {HubScreen::telemetry_choice, "TELEC", rsc::telemetry_palette},
     };
     for (const Case& c : cases) {
         const HubScreenShape* s = find_hub_screen_shape(c.screen);
