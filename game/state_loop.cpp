@@ -50,7 +50,7 @@ void run_race_weekend_state() {
     g_goto_screen = 0;
     g_sub_screen_open = 0;
     g_cd_music_period = kCdMusicPeriodWeekend;
-    run_race_weekend(kWeekendFirstState);
+    run_race_weekend(WeekendState::Hub);
     g_cd_music_period = kCdMusicPeriod;
 }
 

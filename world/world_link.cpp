@@ -20,8 +20,8 @@ namespace {
 constexpr int32_t kLocationWeekend = 3;
 constexpr int32_t kLocationModeSession = 3;
 
-bool in(int32_t v, std::initializer_list<int32_t> set) {
-    for (int32_t s : set)
+bool in(WeekendState v, std::initializer_list<WeekendState> set) {
+    for (WeekendState s : set)
         if (v == s) return true;
     return false;
 }
@@ -47,17 +47,17 @@ void set_date(const GameDate& date) { g_date = date; }
 int32_t hot_seat() { return g_hot_seat; }
 
 int32_t turn_minutes() {
-    if (g_weekend_state == kWeekendViewRunning) return g_test_run ? g_weekend_turn_minutes_b : g_weekend_turn_minutes_a;
+    if (g_weekend_state == WeekendState::GarageView) return g_test_run ? g_weekend_turn_minutes_b : g_weekend_turn_minutes_a;
     return g_turn_time_minutes;
 }
 
 int32_t turn_bar_allowed() {
-    if (g_players_left == 1 && (g_session_kind == 1 || g_weekend_session == 4)) return 0;
+    if (g_players_left == 1 && (g_session_kind == SessionKind::Race || g_weekend_session == 4)) return 0;
     return g_hot_seat != 0 ? 1 : 0;
 }
 
 int32_t session_running() {
-    return g_game_state == kStateRaceWeekend && g_weekend_state == kWeekendSessionRunning ? 1 : 0;
+    return g_game_state == kStateRaceWeekend && g_weekend_state == WeekendState::Inspection ? 1 : 0;
 }
 
 int32_t panel_hidden() { return g_location_mode == kLocationModeSession ? 1 : 0; }
@@ -67,10 +67,12 @@ int32_t boxes_muted() { return g_overdue_mode == kOverdueMode ? 1 : 0; }
 // weekend's glyph sets.
 uint32_t message_box_glyphs() {
     const bool weekend = g_game_state == kStateRaceWeekend;
-    if (g_weekend_state > 191 && weekend) return rsc::font_b_glyphs;
-    if (g_location == kLocationWeekend && g_weekend_state != kWeekendFirstState) return rsc::message_box_glyphs_dark;
+    if (uses_weekend_box_font(g_weekend_state) && weekend) return rsc::font_b_glyphs;
+    if (g_location == kLocationWeekend && g_weekend_state != WeekendState::Hub) return rsc::message_box_glyphs_dark;
     if (g_end_reason == kEndCareerOverByDebt) return rsc::message_box_glyphs_dark;
-    if (weekend && in(g_weekend_state, {4, 5, 6, 111})) return rsc::message_box_glyphs_dark;
+    if (weekend && in(g_weekend_state, {WeekendState::TimingMonitor, WeekendState::RaceInfo,
+                                        WeekendState::GarageSession, WeekendState::Schedule}))
+        return rsc::message_box_glyphs_dark;
     return 0;
 }
 
