@@ -60,8 +60,9 @@ TEST(TimingMonitorRowFont, EveryColumnTextHasItsGlyphsAndFitsItsColumn) {
     constexpr int32_t kColumnPitch = 40;
     // Lap times from a fast lap of a long track to an hour.
     const int32_t times[] = {0, 2500, 5999, 6000, 59999, 99999, 359999};
-    const int32_t kept_point = g_timing_point, kept_length = g_track_path.lap_length;
-    g_timing_point = 2;
+    const TimingPoint kept_point = g_timing_point;
+    const int32_t kept_length = g_track_path.lap_length;
+    g_timing_point = TimingPoint::Line;
     g_track_path.lap_length = 7000;
     std::string texts[] = {"1 lap", "12 laps", "99 laps", "-", "+1", "(+1.02.33)"};
     std::vector<std::string> all(std::begin(texts), std::end(texts));
