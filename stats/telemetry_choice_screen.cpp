@@ -26,10 +26,10 @@
 #include "stats/telemetry_choice_layout.h"
 #include "stats/telemetry_files.h"
 #include "stats/telemetry_viewer.h"
-#include "world/hub_runner.h"
+#include "screens/hub_runner.h"
 #include "world/hub_words.h"
 #include "world/player_tables.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world/world_tables.h"
 
 TelemetryViewer g_viewer = {};

@@ -27,11 +27,11 @@
 #include "stats/telemetry_files.h"
 #include "stats/telemetry_graph.h"
 #include "stats/telemetry_viewer.h"
-#include "world/hub_runner.h"
+#include "screens/hub_runner.h"
 #include "world/hub_words.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/player_tables.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world/world_tables.h"
 
 int32_t g_details_car = 0;
