@@ -408,7 +408,7 @@ void run_garage_frame() {
     }
     // A sub-screen the panel bar asked for; the session goes on meanwhile.
     if (!g_leave && take_panel_bar_request()) {
-        g_return_screen = 2;
+        g_return_screen = WeekendState::GarageView;
         g_leave = 1;
     }
     if (session_runs() && !g_leave) check_garage_pit_stop();
@@ -874,7 +874,7 @@ void run_garage_screen(int32_t element_count) {
                 g_garage_camera, g_auto_camera, g_garage_large_layout);
 
     g_leave = 0;
-    g_weekend_screen_request = 0;
+    g_weekend_screen_request = WeekendState::None;
     g_second_shown = -1;
     g_overlay_left = 0;
     remember_overlay();

@@ -421,7 +421,7 @@ struct GarageViewMap : ::testing::Test {
         start_one_player_world(9);
     }
     ~GarageViewMap() {
-        g_session_kind = 0;
+        g_session_kind = SessionKind::None;
         g_weekend_session = 1;
         stop_game_timer();
     }

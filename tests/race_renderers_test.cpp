@@ -600,8 +600,8 @@ TEST(RaceRenderers, TheGaragesMonitorRowsUseTheMonitorFont) {
     g_race_display_view.monitor_row_car = row_car;
     for (int32_t& car : g_timing_row_car) car = -1;
     g_timing_row_car[3] = 2;
-    g_timing_point = 2;
-    set_weekend_state(2);
+    g_timing_point = TimingPoint::Line;
+    set_weekend_state(WeekendState::GarageView);
     ScreenElement e = element_at(115, 334, 215, 17);
     e.value = 4;
     // (x, bar height) of each glyph drawn (in colour 255) right of the place dot.
@@ -638,6 +638,6 @@ TEST(RaceRenderers, TheGaragesMonitorRowsUseTheMonitorFont) {
         EXPECT_EQ(bars(), c.expected);
     }
     free_element_frames(g_monitor_font, g_monitor_font.frame_count);
-    set_weekend_state(1);
+    set_weekend_state(WeekendState::Session);
     reset_race_display_view();
 }
