@@ -44,6 +44,10 @@ BehaviourBench::~BehaviourBench() {
     for (int i = 1; i < kGlobalElementCount; ++i) free_element_frames(g_global_elements[i], kMaxElementFrames);
     g_game_link.on_click = [](ScreenElement*, int32_t) {};
     g_bench = nullptr;
+    // A case may end with the button still down: its input lock would
+    // swallow the first press of the next screen built in this process.
+    g_left_pressed = g_left_held = 0;
+    g_input_lock = 0;
 }
 
 void BehaviourBench::frame(int32_t hx, int32_t hy, bool down) {
