@@ -51,7 +51,7 @@ void bench_garage_frame() {
         // The scene is built for the loaded track; the second start places
         // the cars again with the scene's overtaking zones known.
         start_harness_session(session);
-        g_weather = 1;
+        g_weather = Weather::Dry;
         build_race_scene();
         start_harness_session(session);
         // The race runs as the "GARAGE" screen begins a session: the
@@ -64,7 +64,7 @@ void bench_garage_frame() {
         g_session_over = 0;
         g_garage_session_live = 1;
         reset_garage_view_words();
-        set_weekend_state(2);
+        set_weekend_state(WeekendState::GarageView);
         std::string error;
         plat::script_parse("wait " + std::to_string(kFrames) + "\nclick 320 240 right\nwait 30\n", error);
         const auto t0 = std::chrono::steady_clock::now();

@@ -14,7 +14,7 @@
 #include "world/editor_services.h"
 #include "world/part_tables.h"
 #include "world/players.h"
-#include "world/regulation_screens.h"
+#include "screens/regulation_screens.h"
 #include "world/regulations.h"
 #include "world/service_calls.h"
 #include "world/world_tables.h"

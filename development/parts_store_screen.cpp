@@ -35,12 +35,12 @@
 #include "engine/video.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
-#include "world/development_hub.h"
-#include "world/location_loops.h"
+#include "screens/development_hub.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/players.h"
-#include "world/screen_runners.h"
-#include "world/status_panel.h"
+#include "screens/screen_runners.h"
+#include "screens/status_panel.h"
 #include "world/supplier_share.h"
 #include "world/team_buildings.h"
 #include "world/world_tables.h"
@@ -457,6 +457,19 @@ void run_offer_sheet_popup() {
     plat::trace("parts-store", "data sheet closed");
 }
 
+// The shelves the open panel leaves in sight follow a purchase at once; the
+// panel's face stays as it is.
+void draw_shelves_beside_panel() {
+    std::vector<uint8_t> face, face_drawn;
+    capture_panel_area(face, g_background_buffer);
+    capture_panel_area(face_drawn, g_work_buffer);
+    draw_store_shelves();
+    restore_panel_area(face, g_background_buffer);
+    restore_panel_area(face_drawn, g_work_buffer);
+    present_screen();
+    redraw_mouse_cursor();
+}
+
 void on_parts_panel_click(int32_t id) {
     const int32_t n = g_store_offer_count;
     if (id >= kIdKind && id < kIdKind + L::kKinds) {
@@ -475,6 +488,7 @@ void on_parts_panel_click(int32_t id) {
         const int32_t offer = n > 0 ? g_store_offers[g_store_selected] : 0;
         const int32_t paid = offer ? buy_store_parts(0, offer, g_store_quantity) : 0;
         plat::trace("parts-store", "buy %d x %d kind %d paid %d", g_store_quantity, offer, store_kind(), paid);
+        if (offer != 0) draw_shelves_beside_panel();
     } else if (id == kIdClose) {
         close_parts_panel();
         return;

@@ -73,3 +73,6 @@ int start_engine(std::vector<std::string>& args, void (*quit_handler)());
 // stopped, text mode, the game's part (g_game_callbacks.on_exit), the settings
 // written. Runs once; later calls do nothing.
 void run_orderly_exit();
+// Arms the orderly exit again, for a process that starts the engine anew
+// after an exit (the test program does, once per case).
+void reset_orderly_exit();

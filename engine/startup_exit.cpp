@@ -10,10 +10,15 @@
 #include "engine/startup.h"
 #include "engine/video.h"
 
+namespace {
+bool g_orderly_exit_done = false;
+} // namespace
+
+void reset_orderly_exit() { g_orderly_exit_done = false; }
+
 void run_orderly_exit() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    if (g_orderly_exit_done) return;
+    g_orderly_exit_done = true;
     g_quit_requested = 1;
 
     stop_input();

@@ -19,7 +19,7 @@
 #include "world/race_evaluation.h"
 #include "world/race_scene_services.h"
 #include "world/race_view_services.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world/season_end.h"
 #include "world/stats_services.h"
 

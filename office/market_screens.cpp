@@ -31,12 +31,12 @@
 #include "platform/trace.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
-#include "world/hub_runner.h"
+#include "screens/hub_runner.h"
 #include "world/locations.h"
 #include "world/player_fields.h"
 #include "world/records/player_state.h"
 #include "world/players.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world/world_tables.h"
 
 MarketChoices g_market = {0, 0, 0, 1, 0, 1, 3, 5, 14, 3};

@@ -112,7 +112,7 @@ int32_t plan_pit_stops(int32_t index, int32_t n) {
         p.signal_lap = p.stop_lap - 1;
         p.fuel_litres = stint / 10000;
         planned += stint;
-        if (g_weather == 3) {
+        if (g_weather == Weather::Rain) {
             p.tyre_choice = rain_left > 0 ? kRainTyreSet : 0;
             if (rain_left > 0) --rain_left;
         } else if (specified && count > 0) {

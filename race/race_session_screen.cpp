@@ -95,7 +95,7 @@ constexpr int32_t kListThumb = 1, kTimingListEl = 2, kLeaderToggleEl = 3, kKnob 
 constexpr int32_t kViewOverhead = 30;
 
 // Names of the films by their number.
-const char* const kFilmNames[25] = {"M14a", "M14b", "M15a", "m15b", "m16a", "m16b", "m17a", "m18a", "m18b",
+const char* const kFilmNames[kFilmCount] = {"M14a", "M14b", "M15a", "m15b", "m16a", "m16b", "m17a", "m18a", "m18b",
                                     "m19a", "m20a", "m20b", "m20c", "m21a", "m21b", "m22a", "m22b", "m23a",
                                     "m24a", "m25a", "m26a", "m34a", "m34b", "m40a", "m40b"};
 
@@ -431,7 +431,7 @@ void close_race_session_screen() {
     free_all_screen_element_frames();
 }
 
-void leave_to(int32_t state) {
+void leave_to(WeekendState state) {
     g_leave = 1;
     set_weekend_state(state);
 }
@@ -478,7 +478,7 @@ void answer_pit_check(int32_t result) {
         make_planned_stop(result - 1);
         return;
     }
-    request_pit_stop_screen(result, 1);
+    request_pit_stop_screen(result, WeekendState::Session);
     g_leave = 1;
 }
 
@@ -504,23 +504,24 @@ void open_requested_film() {
     g_clip_request = 0;
     ScreenElement& f = el(kFilmEl);
     if (f.value != 0 || g_track_state_dirty) {
-        plat::trace("session", "film %d dropped", g_clip_id);
+        plat::trace("session", "film %d dropped", number_of(g_clip_id));
         return;
     }
-    if (g_clip_id < 0 || g_clip_id > 24) return;
+    const int32_t film = number_of(g_clip_id);
+    if (film < 0 || film >= kFilmCount) return;
     char path[32];
-    std::snprintf(path, sizeof path, "FLC\\%s.flc", kFilmNames[g_clip_id]);
+    std::snprintf(path, sizeof path, "FLC\\%s.flc", kFilmNames[film]);
     f.x = kFilmX;
     f.y = kFilmY;
     if (!open_flic(path, &f)) {
-        plat::trace("session", "film %d missing", g_clip_id);
+        plat::trace("session", "film %d missing", film);
         return;
     }
     place_element(f, kFilmX, kFilmY, 1, 0);
     make_caption_display(f, kFilmPeriod);
     f.value = 1;
     g_clip_running = 1;
-    plat::trace("session", "film %d %s", g_clip_id, kFilmNames[g_clip_id]);
+    plat::trace("session", "film %d %s", film, kFilmNames[film]);
 }
 
 void scroll_list(int32_t delta) {
@@ -572,11 +573,14 @@ void on_race_session_click(int32_t x, int32_t y, bool fresh) {
     // The monitors open their screens; the session goes on meanwhile.
     const struct {
         SessionBox box;
-        int32_t state;
-    } panels[4] = {{kMapPanel, 2}, {kWeatherPanel, 111}, {kTimingPanel, 4}, {kGaugePanel, 5}};
+        WeekendState state;
+    } panels[4] = {{kMapPanel, WeekendState::GarageView},
+                   {kWeatherPanel, WeekendState::Schedule},
+                   {kTimingPanel, WeekendState::TimingMonitor},
+                   {kGaugePanel, WeekendState::RaceInfo}};
     for (const auto& p : panels)
-        if (p.box.contains(x, y) && !(p.state == 5 && g_player_count > 1)) {
-            g_return_screen = 1;
+        if (p.box.contains(x, y) && !(p.state == WeekendState::RaceInfo && g_player_count > 1)) {
+            g_return_screen = WeekendState::Session;
             leave_to(p.state);
             return;
         }
@@ -603,7 +607,7 @@ void run_frame() {
     g_was_pressed = g_left_pressed;
     // A sub-screen the panel bar asked for: the session goes on meanwhile.
     if (!g_leave && take_panel_bar_request()) {
-        g_return_screen = 1;
+        g_return_screen = WeekendState::Session;
         g_leave = 1;
     }
     // The right button leaves the pit wall for the team's garage; the
@@ -611,8 +615,8 @@ void run_frame() {
     const bool right = g_right_pressed && !g_was_right;
     g_was_right = g_right_pressed;
     if (right && !g_leave) {
-        g_return_screen = 1;
-        leave_to(6);
+        g_return_screen = WeekendState::Session;
+        leave_to(WeekendState::GarageSession);
         plat::trace("session", "%d left for the garage", g_weekend_session);
         return;
     }
@@ -626,7 +630,7 @@ void run_frame() {
         g_clip_timer -= kTrackStatePeriod;
         // The day's weather change is checked whether or not the monitor is
         // drawn, so a run without a window changes it at the same moments.
-        const int32_t weather = g_weather;
+        const Weather weather = g_weather;
         update_weather_change(weather_panel_slot(g_date.time_of_day, 1, kWeatherSlots - 1));
         // A change of the weather slows the race down: the knob goes with it.
         if (g_weather != weather && g_sim_speed == kSlowestSimSpeed) {
@@ -774,7 +778,7 @@ void run_race_session_screen(int32_t element_count) {
     int32_t* const outer = g_active_leave_flag;
     g_active_leave_flag = &g_leave;
     g_clip_timer = 0;
-    g_weekend_screen_request = 0;
+    g_weekend_screen_request = WeekendState::None;
     g_timer_paused = 0;
     g_screen_shown = true;
     while (screen_may_run()) run_frame();
@@ -787,7 +791,8 @@ void run_race_session_screen(int32_t element_count) {
     close_race_session_screen();
     free_weekend_panel_bar();
     g_active_leave_flag = outer;
-    g_clip_request = g_clip_running = g_clip_id = 0;
+    g_clip_request = g_clip_running = 0;
+    g_clip_id = Film{};
     g_caption_text[0] = '\0';
     // With several players the hot-seat turns stay off after the race and
     // the qualifying, the only sessions this screen shows.

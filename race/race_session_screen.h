@@ -14,7 +14,6 @@ constexpr int32_t kRaceSessionElements = 69;
 constexpr int32_t kRaceSessionTime = 720000;
 constexpr int32_t kTimingListRows = 9;
 constexpr int32_t kTimingListLastTop = 16;   // 24 cars, 9 rows shown
-constexpr int32_t kStartFilm = 19;
 
 // Words of the screen, kept while it is left for a sub-screen.
 // The list shows from g_timing_list_top (race/weekend_words.h), 1..16.

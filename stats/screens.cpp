@@ -5,7 +5,7 @@
 #include "stats/telemetry_choice_screen.h"
 #include "stats/telemetry_details_screen.h"
 #include "stats/telemetry_graph_screen.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 
 void install_stats_screens() {
     install_newspaper_screen();

@@ -26,10 +26,10 @@
 #include "stats/telemetry_choice_layout.h"
 #include "stats/telemetry_files.h"
 #include "stats/telemetry_viewer.h"
-#include "world/hub_runner.h"
+#include "screens/hub_runner.h"
 #include "world/hub_words.h"
 #include "world/player_tables.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world/world_tables.h"
 
 TelemetryViewer g_viewer = {};
@@ -120,12 +120,12 @@ void draw_row(int32_t i) {
     }
     const TelemetryHeader& h = row.header;
     std::snprintf(s, sizeof s, "%02d.%02d.%04d", h.date.day % 100, h.date.month % 100, h.date.year % 10000);
-    centred(r.x1 + 8, r.y1 + 6, 60, s);
+    centred(r.x1 + 28, r.y1 + 6, 60, s);
     char clock[kFormatBufferSize] = {};
     format_time_hms(std::max(0, h.date.time_of_day), clock);
-    centred(r.x1 + 8, r.y1 + 17, 60, clock);
-    text(r.x1 + 80, r.y1 + 12, h.driver_a);
-    text(r.x1 + 167, r.y1 + 12, h.driver_b);
+    centred(r.x1 + 28, r.y1 + 17, 60, clock);
+    text(r.x1 + 98, r.y1 + 12, h.driver_a);
+    text(r.x1 + 178, r.y1 + 12, h.driver_b);
     static const char* const kKinds[3] = {"Race", "Test Drive", "Training"};
     text(r.x1 + 263 - 20, r.y1 + 6, kKinds[std::clamp(h.kind, 0, 2)]);
     if (h.lap_count > 1) {

@@ -27,11 +27,11 @@
 #include "stats/telemetry_files.h"
 #include "stats/telemetry_graph.h"
 #include "stats/telemetry_viewer.h"
-#include "world/hub_runner.h"
+#include "screens/hub_runner.h"
 #include "world/hub_words.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/player_tables.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world/world_tables.h"
 
 int32_t g_details_car = 0;
@@ -306,6 +306,11 @@ void set_hotspots() {
 void draw_details_screen() {
     std::memcpy(g_work_buffer, g_picture.data(), kScreenBytes);
     draw_times();
+    if (!present(0) && !present(1)) {
+        draw_telemetry_centred(L::kBlockX, L::kBlockTop + 22, 344 - L::kBlockX, "No recordings chosen:", kScreenInk);
+        draw_telemetry_centred(L::kBlockX, L::kBlockTop + 34, 344 - L::kBlockX, "choose them with Recordings.",
+                               kLabelInk);
+    }
     draw_legend();
     draw_car_rows();
     draw_design_panel();

@@ -41,7 +41,7 @@ constexpr Rect kMap = {87, 64, 241, 156};
 constexpr int32_t kMapX = 87, kMapY = 64;
 // The curves' readout rows: colour key, name, speed and downforce.
 inline int32_t readout_y(int32_t k) { return 316 + 14 * k; }
-constexpr int32_t kReadoutKeyX = 366, kReadoutNameX = 384, kReadoutSpeedX = 452, kReadoutForceX = 500;
+constexpr int32_t kReadoutKeyX = 366, kReadoutNameX = 382, kReadoutSpeedX = 436, kReadoutForceX = 486;
 // The track's name, length and race date above the graphs.
 constexpr int32_t kTrackInfoX = 40, kTrackInfoY = 14;
 constexpr Rect kTrackLabel = {46, 380, 134, 391};

@@ -28,10 +28,10 @@
 #include "stats/telemetry_graph_layout.h"
 #include "stats/telemetry_viewer.h"
 #include "world/game_dates.h"
-#include "world/hub_runner.h"
+#include "screens/hub_runner.h"
 #include "world/hub_words.h"
 #include "world/player_tables.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world/world_tables.h"
 
 namespace {
@@ -230,7 +230,7 @@ void draw_readouts() {
         if (!g_viewer.curves[c] || !slot_present(c)) continue;
         const int32_t y = L::readout_y(c);
         fill_telemetry_rect({L::kReadoutKeyX, y + 1, L::kReadoutKeyX + 12, y + 6}, kCurveColours[c]);
-        std::snprintf(s, sizeof s, "%.12s", driver(c));
+        std::snprintf(s, sizeof s, "%.9s", driver(c));
         draw_telemetry_text(L::kReadoutNameX, y, s, kScreenInk);
         std::snprintf(s, sizeof s, "%03d KM/H", curve_speed(c, g_viewer.position));
         draw_telemetry_text(L::kReadoutSpeedX, y, s, kScreenInk);
@@ -275,6 +275,12 @@ void draw_graph_screen() {
     if (present(0) || present(1)) draw_markers();
     draw_readouts();
     draw_map_marker();
+    if (!present(0) && !present(1)) {
+        // Nothing to compare yet: say where the recordings are chosen.
+        const int32_t w = L::kMap.x2 - L::kMap.x1 + 1, y = (L::kMap.y1 + L::kMap.y2) / 2;
+        draw_telemetry_centred(L::kMap.x1, y - 10, w, "No recordings chosen:", kScreenInk);
+        draw_telemetry_centred(L::kMap.x1, y + 2, w, "choose them with Recordings.", kPanelInk);
+    }
     if (g_map_track >= 1) draw_telemetry_key(L::kTrackLabel, g_tracks[g_map_track].name, true);
     save_screen_background();
     set_hotspots();

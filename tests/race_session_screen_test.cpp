@@ -73,7 +73,7 @@ TEST_F(RaceSessionWeekend, TheSliderSetsTheStepsOfEachFrame) {
     race.track = 3;
     race.human_team = g_current_team;
     start_harness_session(race);
-    g_weekend_state = 1;
+    g_weekend_state = WeekendState::Session;
     g_sim_speed = 413;
     for (g_frame_counter = 0; g_frame_counter < 50; ++g_frame_counter) {
         const int32_t before = g_session_elapsed;
@@ -81,7 +81,7 @@ TEST_F(RaceSessionWeekend, TheSliderSetsTheStepsOfEachFrame) {
         g_clip_request = 0;
         ASSERT_EQ(g_session_elapsed - before, 10 * steps);
         if (steps < 10) {
-            ASSERT_TRUE(g_clip_id != 0 || g_session_over) << g_frame_counter;
+            ASSERT_TRUE(g_clip_id != Film{} || g_session_over) << g_frame_counter;
         }
     }
     g_sim_speed = 159;
@@ -191,7 +191,7 @@ TEST_F(RaceSessionWeekend, RainAtTheStartOffersRainTyresOnce) {
     race.track = 3;
     race.human_team = g_current_team;
     start_harness_session(race);
-    g_weather = 3;
+    g_weather = Weather::Rain;
     g_race_started = 0;
     const int32_t* own = g_teams[g_current_team].race_entries;
     for (int k = 0; k < 2; ++k) g_car_slots[own[k]].tyre_set = 1;
@@ -199,7 +199,7 @@ TEST_F(RaceSessionWeekend, RainAtTheStartOffersRainTyresOnce) {
     ASSERT_TRUE(plat::script_parse("wait 30\nclick 376 230\n", error)) << error;
     run_race_start_tasks();
     EXPECT_EQ(g_clip_request, 1);
-    EXPECT_EQ(g_clip_id, kStartFilm);
+    EXPECT_EQ(g_clip_id, Film::Start);
     EXPECT_EQ(g_race_running, 1);
     for (int k = 0; k < 2; ++k) EXPECT_EQ(g_car_slots[own[k]].tyre_set, kRainTyreSet) << k;
     for (int32_t i = 0; i < g_car_slot_count; ++i)
@@ -213,7 +213,7 @@ TEST_F(RaceSessionWeekend, RainAtTheStartOffersRainTyresOnce) {
     run_race_start_tasks();
     EXPECT_EQ(g_clip_request, 0);
     g_race_started = 0;
-    g_weather = 1;
+    g_weather = Weather::Dry;
 }
 
 // The weekend up to race day, the race on the screen: the start film, F4,
@@ -229,16 +229,21 @@ TEST_F(RaceSessionWeekend, TheRaceRunsOnTheScreenAndEndsInTheResults) {
     // picked; the fastest speed then switches the map back on.
     s += "wait_picture 0xD81D26\nwait 40\nclick 594 312\nwait 30\nclick 262 294\nwait 30\nshot race_view.png\n";
     s += "click 426 19\n";
+    // Minutes later the timing list's monitor opens the timing monitor,
+    // where the race goes on at that speed; its right button comes back.
+    s += "wait 300\nclick 330 340\nwait_picture 0x6F5AE1\nwait 100\nshot race_monitor.png\n" + right +
+         "wait_picture 0xD81D26\n";
     s += "wait_picture 0x3900000 400000\nwait 400\nclick 320 240\nwait_picture 0x761B3B\n" + right + "wait 100\nquit\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
     g_game_state = kStateRaceWeekend;
-    run_race_weekend(kWeekendFirstState);
+    run_race_weekend(WeekendState::Hub);
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("session 6 begins"), std::string::npos) << t;
     EXPECT_NE(t.find("session film 19 m25a"), std::string::npos) << t;
     EXPECT_NE(t.find("session Overtaking film off"), std::string::npos) << t;
     EXPECT_NE(t.find("session 6 left for the garage"), std::string::npos) << t;
+    EXPECT_NE(t.find("timing-monitor session 6"), std::string::npos) << t;
     EXPECT_NE(t.find("session 3d view on, car"), std::string::npos) << t;
     EXPECT_NE(t.find("session 3d view follows car"), std::string::npos) << t;
     EXPECT_NE(t.find("session 3d view off"), std::string::npos) << t;

@@ -53,7 +53,7 @@ struct RaceSound : ::testing::Test {
         car.gear = 3;
         car.speed = 150;
         g_camera_number = 1;
-        g_weather = 1;
+        g_weather = Weather::Dry;
         g_track_path.track_number = 1;
         g_track_path.lap_length = 5000;
         g_timer_paused = 0;
@@ -71,7 +71,7 @@ struct RaceSound : ::testing::Test {
     }
     // In the rain, inside track 1's left zone with camera 1.
     void start_engine_side_and_rain() {
-        g_weather = 3;
+        g_weather = Weather::Rain;
         place_scene_distance(2500);
         frame();
         frame();
@@ -198,7 +198,7 @@ TEST_F(RaceSound, SideZonesSoundForCarBoundCamerasOnly) {
 
 TEST_F(RaceSound, RainPlaysOnlyInWeatherThree) {
     for (int32_t weather : {1, 2, 3, 1}) {
-        g_weather = weather;
+        g_weather = weather_from_number(weather);
         frame();
         EXPECT_EQ(playing(3), weather == 3) << weather;
         if (weather == 3) {

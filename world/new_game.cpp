@@ -20,7 +20,7 @@
 #include "world/hot_seat.h"
 #include "world/initial_parts.h"
 #include "world/ledger.h"
-#include "world/location_loops.h"
+#include "world/location_words.h"
 #include "world/locations.h"
 #include "world/merch_orders.h"
 #include "world/new_game_services.h"

@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "engine/fades.h"
-#include "engine/frame_cycle.h"
+#include "engine/screen_loop_words.h"
 #include "engine/random.h"
 #include "engine/turn_bar.h"
 #include "engine/utilities.h"
@@ -18,7 +18,7 @@
 #include "world/hot_seat.h"
 #include "world/hub_words.h"
 #include "world/ledger.h"
-#include "world/location_loops.h"
+#include "world/location_words.h"
 #include "world/locations.h"
 #include "world/merch_orders.h"
 #include "world/objectives.h"

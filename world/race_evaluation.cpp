@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "engine/cursor.h"
-#include "engine/frame_cycle.h"
+#include "engine/screen_loop_words.h"
 #include "engine/random.h"
 #include "platform/trace.h"
 #include "world/calendar.h"
@@ -14,10 +14,9 @@
 #include "world/calendar_words.h"
 #include "world/car_part_copies.h"
 #include "world/contracts.h"
-#include "world/development_hub.h"
+#include "world/location_words.h"
 #include "world/development_services.h"
 #include "world/game_state.h"
-#include "world/headquarters_hub.h"
 #include "world/hot_seat.h"
 #include "world/initial_parts.h"
 #include "world/ledger.h"

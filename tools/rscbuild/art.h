@@ -23,6 +23,13 @@ std::string humanise_name(const std::string& name);
 // A stable hash of a name (themes, hues).
 uint32_t hash_name(const std::string& name);
 bool contains(const std::string& text, const char* word);
+// Plain reading of numbers in the catalogue's notes: a decimal digit at a
+// place, the end of a word (no letter, digit or underscore there), the run
+// of at most `most` digits from a place, and the number of `length` digits.
+bool is_digit_at(const std::string& text, size_t at);
+bool is_word_end_at(const std::string& text, size_t at);
+size_t count_digits_at(const std::string& text, size_t at, size_t most);
+int read_number_at(const std::string& text, size_t at, size_t length);
 // The first "W x H" or "WxH" of a text; false when there is none.
 bool find_size_in_text(const std::string& text, int& w, int& h);
 // The first "(x, y)" of a text after the word given.
@@ -44,6 +51,9 @@ enum class FixedFont { A, B, C };
 writers::Bytes make_fixed_glyph_set(FixedFont font, uint8_t ink, uint8_t shadow, int shrink = 0);
 writers::Bytes make_coded_font(int cell_width, int cell_height, int pixel_size, bool bold, uint8_t ink, uint8_t shadow);
 // Digits (and a separator) as glyph frames of a fixed cell.
+// The race monitor font: 44 glyphs, each inked within the advance the
+// engine's monitor font map gives its character.
+writers::Bytes make_monitor_glyph_set(uint8_t ink);
 writers::Bytes make_digit_glyphs(int frames, int width, int height, bool zero_first, uint8_t ink, uint8_t shadow);
 
 // The data editors' palette, backgrounds, tabs and buttons.

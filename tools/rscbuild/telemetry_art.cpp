@@ -67,7 +67,7 @@ void draw_scope(Canvas& c, const G::Rect& g, int base, int step_px_num, int step
     for (int x = 368; x <= g.x2; x += 25)
         for (int y = g.y1; y < base; y += 3) put_pixel(c, x, y, green(3));
     fill_rect(c, g.x1, rain_top, g.x2 - g.x1 + 1, 12, grey(2));
-    draw_text(c, g.x1 - 46, rain_top + 1, 40, "Rain", 9, true, steel(13), Align::Right);
+    draw_text(c, g.x2 + 8, rain_top + 1, 36, "Rain", 8, true, grey(28), Align::Left);
 }
 
 Canvas make_graph_picture() {
