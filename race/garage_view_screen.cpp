@@ -78,7 +78,6 @@ int32_t g_garage_steps = 0;
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kRaceSession = 6, kQualifyingSession = 4;
 constexpr int32_t kTrackStatePeriod = 52364;
 constexpr int32_t kFontGlyphs = 94, kCodedFontGlyphs = 96;
 constexpr int32_t kInert = 255;
