@@ -53,7 +53,6 @@ constexpr int32_t kNavElements = 9;
 constexpr int32_t kDateElement = 20;
 constexpr int32_t kBarClickSample = 10;
 constexpr int32_t kBarClickRate = 22222;
-constexpr int32_t kInert = 255;             // a hotspot that never exists
 
 enum class Kind { hover, toggle, image, inert, date, overlay };
 

@@ -55,7 +55,6 @@ constexpr int32_t kTrayFramesPerStep = 6;
 constexpr int32_t kChainToPile = 2;
 constexpr int32_t kBarClickSample = 10;
 constexpr int32_t kBarClickRate = 22222;
-constexpr int32_t kInert = 255;
 constexpr int32_t kRuleNoticeForced = 2;
 
 enum class Kind { tray, hover, toggle, image, ambient, inert, date };

@@ -84,7 +84,6 @@ enum OptionsId : int32_t {
     kIdChangePlayers = 37, kIdFirstQuality = 38, kIdMissions = 41,
 };
 
-constexpr int32_t kInert = 255;
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kFontBGlyphs = 94;

@@ -45,7 +45,6 @@ enum RegulationElement : int32_t {
 };
 constexpr int32_t kEraseDesigns = 3;
 constexpr int32_t kEraseModules = 4;
-constexpr int32_t kInert = 255;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kStyleDLeft = 8;
