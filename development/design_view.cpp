@@ -68,8 +68,9 @@ constexpr int32_t kDragPeriod = 5;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kFontBGlyphs = 94;
 
-// Hotspot ids.
+// Hotspot ids; the design office's own are 1..20.
 enum DesignZone : int32_t {
+    kDesignFirstZone = 21,
     kDesignBackRightZone = 21,
     kDesignBackLeftZone = 22,
     kDesignModeNewZone = 23,
@@ -840,7 +841,7 @@ void build_design_view() {
                      V::kSheetButton.x + V::kSheetButton.w - 1, V::kSheetButton.y + V::kSheetButton.h - 1, 0);
     for (int32_t i = 40; i < kDesignOfficeElements; ++i)
         if (is_view_element(i)) el(i).hidden = kHiddenNoMessages;
-    set_hotspots_active(0, 21, kDesignLastZone);
+    set_hotspots_active(0, kDesignFirstZone, kDesignLastZone);
 }
 
 void open_design_view(int32_t mode) {
@@ -849,7 +850,7 @@ void open_design_view(int32_t mode) {
     set_location_hotspots_active(0, 1, 9);
     for (int32_t i = 1; i < kDesignOfficeElements; ++i)
         if (is_overview_element(i)) el(i).hidden = kHiddenNoMessages;
-    set_hotspots_active(0, 1, 20);
+    set_hotspots_active(0, 1, kDesignFirstZone - 1);
     // Development starts from the design the overview showed.
     const int32_t shown = g_finished_count > 0 ? g_finished_designs[g_finished_row] : 0;
     rebuild_design_lists(6);
@@ -892,14 +893,14 @@ void close_design_view() {
     for (int32_t c = 0; c < V::kClasses; ++c) light_class(c, false);
     for (int32_t i = 40; i < kDesignOfficeElements; ++i)
         if (is_view_element(i)) el(i).hidden = kHiddenNoMessages;
-    set_hotspots_active(0, 21, kDesignLastZone);
+    set_hotspots_active(0, kDesignFirstZone, kDesignLastZone);
     restore_under_panel(g_under_background, g_background_buffer);
     restore_under_panel(g_under_work, g_work_buffer);
     present_screen();
     redraw_mouse_cursor();
     for (int32_t i = 1; i < kDesignOfficeElements; ++i)
         if (is_overview_element(i)) show(i, true);
-    set_hotspots_active(1, 1, 20);
+    set_hotspots_active(1, 1, kDesignFirstZone - 1);
     if (design_class() == kFuelTankClass && g_design_office_choices[0] == 5) g_design_office_choices[0] = 4;
     rebuild_design_lists(design_sort_key());
     g_finished_row = 0;
