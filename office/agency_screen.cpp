@@ -158,10 +158,7 @@ void on_agency_click(ScreenElement* /*element*/, int32_t id) {
 
 int32_t run_agency_screen(uint32_t picture, int32_t code) {
     g_agency_picture = picture != 0 ? picture : rsc::negotiation_picture;
-    void (*const outer_build)(int32_t) = g_hub_build_callback;
-    void (*const outer_leave)(int32_t, int32_t) = g_hub_leave_callback;
-    g_hub_build_callback = build_agency_hub;
-    g_hub_leave_callback = leave_agency_hub;
+    const RunningHub hub(build_agency_hub, leave_agency_hub);
     g_agency_done = 0;
     g_agency_request = 0;
     g_timer_paused = 1;
@@ -204,8 +201,6 @@ int32_t run_agency_screen(uint32_t picture, int32_t code) {
     reset_mouse_state();
     leave_agency_hub(1, 0);
     g_active_leave_flag = outer_flag;
-    g_hub_build_callback = outer_build;
-    g_hub_leave_callback = outer_leave;
     g_hq_screen = kHeadquartersHub;
     g_screen_done = 0;
     g_timer_paused = 0;

@@ -39,7 +39,6 @@ namespace {
 
 namespace L = bank_layout;
 
-constexpr int32_t kInert = 255;
 constexpr int32_t kInk = 3;           // dark grey on the ledger's paper
 constexpr int32_t kFigureInk = 34;    // dark blue
 constexpr int32_t kHeadingInk = 70;   // red

@@ -45,7 +45,6 @@ namespace {
 
 namespace L = bank_layout;
 
-constexpr int32_t kInert = 255;
 constexpr int32_t kLabelColour = 29;
 constexpr int32_t kValueColour = 62;    // gold
 constexpr int32_t kMaxAmount = 20'000'000;

@@ -42,7 +42,6 @@ namespace {
 
 namespace L = buildings_layout;
 
-constexpr int32_t kInert = 255;
 constexpr int32_t kInk = 3;
 constexpr int32_t kWarnInk = 73;
 constexpr int32_t kGoodInk = 86;

@@ -39,7 +39,6 @@ namespace {
 
 namespace L = fax_inbox_layout;
 
-constexpr int32_t kInert = 255;
 constexpr int32_t kInk = 3;
 constexpr int32_t kListInk = 29;
 constexpr int32_t kMarkColour = 58;

@@ -45,7 +45,6 @@ namespace {
 
 namespace L = market_layout;
 
-constexpr int32_t kInert = 255;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleLeft = 8;
 constexpr int32_t kStyleCentred = 9;

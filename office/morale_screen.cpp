@@ -38,7 +38,6 @@ namespace {
 
 namespace L = morale_layout;
 
-constexpr int32_t kInert = 255;
 constexpr int32_t kInk = 3;
 constexpr int32_t kTitleInk = 34;
 constexpr int32_t kEngineerMarketCode = 501, kStaffCode = 9;

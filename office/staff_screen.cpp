@@ -36,7 +36,6 @@ namespace {
 
 namespace L = staff_layout;
 
-constexpr int32_t kInert = 255;
 constexpr int32_t kInk = 3;
 constexpr int32_t kLabelInk = 34;
 constexpr int32_t kInBandInk = 86;      // green: the section is in its optimum

@@ -35,7 +35,6 @@ namespace {
 
 namespace L = bank_layout;
 
-constexpr int32_t kInert = 255;
 constexpr int32_t kElements = 8;
 constexpr int32_t kHotspots = 6;
 constexpr int32_t kBankCode = 1000;

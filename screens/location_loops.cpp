@@ -236,8 +236,7 @@ void run_development_site() {
     g_global_element_count = kNavElements;
     g_location_hotspot_count = kNavElements;
     g_location_mode = kAtDevelopmentSite;
-    g_hub_build_callback = build_development_hub;
-    g_hub_leave_callback = leave_development_hub;
+    const RunningHub hub(build_development_hub, leave_development_hub);
     g_telemetry_fresh_entry = 1;
     g_site_leave = 0;
     build_site_nav_bar();
@@ -269,8 +268,7 @@ void run_headquarters() {
     g_global_element_count = 0;
     g_location_hotspot_count = 0;
     g_location_mode = kAtHeadquarters;
-    g_hub_build_callback = build_headquarters_hub;
-    g_hub_leave_callback = leave_headquarters_hub;
+    const RunningHub hub(build_headquarters_hub, leave_headquarters_hub);
     build_headquarters_screen();
     g_screen_done = 0;
     while (!leaving(g_hq_leave)) {
