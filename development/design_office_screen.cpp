@@ -77,7 +77,6 @@ constexpr int32_t kTitleColour = 31;
 constexpr int32_t kAboveRuleColour = 76;   // the red ramp: this palette's 180 is no warning colour
 constexpr int32_t kCaptionColour = 61;   // gold
 constexpr uint8_t kPreviewBackdrop = 35;  // what the preview clears to
-constexpr int32_t kInert = 255;
 
 // Hotspot ids.
 enum DesignOfficeZone : int32_t {

@@ -44,7 +44,6 @@ namespace L = engine_bench_layout;
 
 constexpr int32_t kElements = 30;
 constexpr int32_t kHotspots = 20;
-constexpr int32_t kInert = 255;
 constexpr int32_t kTextInk = 30;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kFontBGlyphs = 94;

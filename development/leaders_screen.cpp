@@ -53,7 +53,6 @@ namespace L = leaders_layout;
 
 constexpr int32_t kElements = 80;
 constexpr int32_t kHotspots = 50;
-constexpr int32_t kInert = 255;
 constexpr int32_t kTextInk = 30;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kStyleDCentre = 12;

@@ -56,7 +56,6 @@ constexpr int32_t kHotspotCount = 50;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kTextColour = 29;
-constexpr int32_t kInert = 255;
 
 // Hotspot ids: row r's buttons 1 + 3r .. 3 + 3r (fewer, more, ten more), buy
 // 16, the button that opens the parts panel 17; then the panel's own.

@@ -55,7 +55,6 @@ constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kEngineerPhotos = 76;
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kInert = 255;
 constexpr int32_t kDevelopmentEngineerJob = 2;
 
 // Colours of the common palette layout.

@@ -74,7 +74,6 @@ constexpr int32_t kAssemblyHallScreen = 4;
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kRunToRaceDayLimit = 400;   // days: a lost race-day event must not hang the game
 constexpr int32_t kElements = 72;
-constexpr int32_t kInert = 255;
 constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleLeft = 8;

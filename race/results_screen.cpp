@@ -51,7 +51,6 @@ constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kLight = 31;
-constexpr int32_t kInert = 255;
 constexpr int32_t kTextWidth = 155;
 // Elements: the session's title, the track's plan, three lines per place.
 constexpr int32_t kTitle = 1, kTrackPlan = 2, kLines = 3;

@@ -51,7 +51,6 @@ namespace {
 
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kFontGlyphs = 94, kCodedFontGlyphs = 96;
-constexpr int32_t kInert = 255;
 constexpr int32_t kStyleDLeft = 11, kStyleDCentred = 12;
 constexpr uint8_t kLight = 31, kGold = 62;
 constexpr int32_t kRowX = 84, kRowY = 58, kRowPitch = 11, kRowWidth = 492, kRowHeight = 8;

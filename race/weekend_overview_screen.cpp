@@ -65,7 +65,6 @@ constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kStyleDCentred = 12;
 constexpr int32_t kLight = 31;
-constexpr int32_t kInert = 255;
 constexpr int32_t kHotspots = 20;
 constexpr int32_t kTrackPictureStride = 11486;
 constexpr int32_t kStandingsRows = 24;

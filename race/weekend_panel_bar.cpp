@@ -35,7 +35,6 @@ int32_t g_panel_bar_built = 0;
 
 namespace {
 
-constexpr int32_t kInert = 255;
 constexpr int32_t kRepeatDelay = 30, kRepeatPeriod = 3;
 constexpr int32_t kLoadMax = 43;
 constexpr int32_t kCar2Shift = 353;   // car 2's block repeats car 1's this far right

@@ -52,7 +52,6 @@ constexpr int32_t kHubMusicTrack = 4;
 constexpr int32_t kNavElements = 9;
 constexpr int32_t kBarClickSample = 10;
 constexpr int32_t kBarClickRate = 22222;
-constexpr int32_t kInert = 255;             // a hotspot that never exists
 
 // The hub's elements; a hover highlight's or a bar button's click id is its
 // zone (screens/hub_layout.h).

@@ -52,7 +52,6 @@ constexpr int32_t kTrayFramesPerStep = 6;
 constexpr int32_t kChainToPile = 2;
 constexpr int32_t kBarClickSample = 10;
 constexpr int32_t kBarClickRate = 22222;
-constexpr int32_t kInert = 255;
 constexpr int32_t kRuleNoticeForced = 2;
 
 // The hub's elements; a hover highlight's or a bar button's click id is its

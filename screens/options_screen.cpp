@@ -101,7 +101,6 @@ enum OptionsZone : int32_t {
     kOptionsMissionsZone = 41,
 };
 
-constexpr int32_t kInert = 255;
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kFontBGlyphs = 94;

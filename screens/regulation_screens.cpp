@@ -54,7 +54,6 @@ enum RegulationElement : int32_t {
     kRegulationEraseDesigns = kRegulationDesignTab,
     kRegulationEraseModules = kRegulationFlagsTab,
 };
-constexpr int32_t kInert = 255;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kStyleDLeft = 8;

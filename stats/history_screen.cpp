@@ -61,7 +61,6 @@ enum HistoryId : int32_t {
 };
 constexpr int32_t kElDate = 37, kElLogoFirst = 38;   // 38..47
 constexpr int32_t kElements = 50;
-constexpr int32_t kInert = 255;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kLogoStride = 1824;

@@ -38,7 +38,6 @@ namespace L = newspaper_layout;
 
 constexpr int32_t kIdDay = 1, kIdMonth = 2, kIdLeave = 3;
 constexpr int32_t kElDate = 1, kElColumn = 2, kElPicture = 3, kElLeave = 4;
-constexpr int32_t kInert = 255;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kWordChars = 223;      // what get_nth_word reads of a text

@@ -51,7 +51,6 @@ enum ChoiceId : int32_t {
 };
 constexpr int32_t kElements = 53;
 constexpr int32_t kTelemetryCode = 2463;
-constexpr int32_t kInert = 255;
 constexpr uint8_t kInk = kTelemetryInk, kDim = kTelemetryDim, kRowFace = kTelemetryRowFace;
 
 struct Row {

@@ -77,7 +77,6 @@ enum DetailsId : int32_t {
     kHotspots = 26,
 };
 constexpr int32_t kElements = 31;
-constexpr int32_t kInert = 255;
 constexpr int32_t kModelElement = 30;
 constexpr int32_t kTelemetryCode = 2463, kDriverMarketCode = 16;
 constexpr int32_t kModelFrames = 69;

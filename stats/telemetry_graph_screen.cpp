@@ -60,7 +60,6 @@ enum GraphId : int32_t {
     kHotspots = 24,
 };
 constexpr int32_t kElements = 56;
-constexpr int32_t kInert = 255;
 constexpr int32_t kMapElement = 50, kMaskElement = 51;
 constexpr int32_t kTelemetryCode = 2463;
 constexpr uint8_t kMarkerColour = 29, kMapMarkerColour = 63, kScreenInk = 30, kPanelInk = 27;
