@@ -41,13 +41,13 @@ namespace {
 
 namespace L = telemetry_choice_layout;
 
-enum ChoiceId : int32_t {
-    kIdCancel = 1,
-    kIdOk = 2,
-    kIdTrackFirst = 6,   // 6..22: tracks 1..17
-    kIdPageUp = 23,
-    kIdPageDown = 24,
-    kIdRowFirst = 26,    // 26 + 3i erase, 27 + 3i A, 28 + 3i B
+enum TelemetryChoiceZone : int32_t {
+    kTelemetryChoiceCancelZone = 1,
+    kTelemetryChoiceOkZone = 2,
+    kTelemetryChoiceTrackFirstZone = 6,   // 6..22: tracks 1..17
+    kTelemetryChoicePageUpZone = 23,
+    kTelemetryChoicePageDownZone = 24,
+    kTelemetryChoiceRowFirstZone = 26,   // 26 + 3i erase, 27 + 3i A, 28 + 3i B
     kHotspots = 46,
 };
 constexpr int32_t kElements = 53;
@@ -155,16 +155,17 @@ void draw_choice() {
     button(L::kOk, "OK", false);
     save_screen_background();
     set_hotspots_active(0, 1, kHotspots);
-    set_hotspot(kIdCancel, L::kCancel, 1);
-    set_hotspot(kIdOk, L::kOk, 1);
-    for (int32_t t = 1; t <= kTrackCount; ++t) set_hotspot(kIdTrackFirst + t - 1, L::track_button(t), g_track_has[t] > 0);
-    set_hotspot(kIdPageUp, L::kPageUp, 1);
-    set_hotspot(kIdPageDown, L::kPageDown, 1);
+    set_hotspot(kTelemetryChoiceCancelZone, L::kCancel, 1);
+    set_hotspot(kTelemetryChoiceOkZone, L::kOk, 1);
+    for (int32_t t = 1; t <= kTrackCount; ++t)
+        set_hotspot(kTelemetryChoiceTrackFirstZone + t - 1, L::track_button(t), g_track_has[t] > 0);
+    set_hotspot(kTelemetryChoicePageUpZone, L::kPageUp, 1);
+    set_hotspot(kTelemetryChoicePageDownZone, L::kPageDown, 1);
     for (int32_t i = 0; i < L::kRows; ++i) {
         const bool on = g_rows[i].present != 0, sound = on && g_rows[i].check == RecordingCheck::sound;
-        set_hotspot(kIdRowFirst + 3 * i, L::erase(i), on);
-        set_hotspot(kIdRowFirst + 3 * i + 1, L::choose_a(i), sound);
-        set_hotspot(kIdRowFirst + 3 * i + 2, L::choose_b(i), sound);
+        set_hotspot(kTelemetryChoiceRowFirstZone + 3 * i, L::erase(i), on);
+        set_hotspot(kTelemetryChoiceRowFirstZone + 3 * i + 1, L::choose_a(i), sound);
+        set_hotspot(kTelemetryChoiceRowFirstZone + 3 * i + 2, L::choose_b(i), sound);
     }
     present_screen();
     redraw_mouse_cursor();
@@ -239,24 +240,24 @@ void draw_telemetry_files_screen(uint32_t /*picture*/, int32_t element_count) {
 
 void on_telemetry_files_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
-    case kIdCancel: leave(false); return;
-    case kIdOk: leave(true); return;
-    case kIdPageUp:
+    case kTelemetryChoiceCancelZone: leave(false); return;
+    case kTelemetryChoiceOkZone: leave(true); return;
+    case kTelemetryChoicePageUpZone:
         if (g_viewer.list_first > 0) --g_viewer.list_first;
         read_page();
         break;
-    case kIdPageDown:
+    case kTelemetryChoicePageDownZone:
         if (g_viewer.list_first < g_list_count - L::kRows) ++g_viewer.list_first;
         read_page();
         break;
     default:
-        if (id >= kIdTrackFirst && id < kIdTrackFirst + kTrackCount) {
+        if (id >= kTelemetryChoiceTrackFirstZone && id < kTelemetryChoiceTrackFirstZone + kTrackCount) {
             g_viewer.file_a = g_viewer.file_b = -1;
-            g_list_track = id - kIdTrackFirst + 1;
+            g_list_track = id - kTelemetryChoiceTrackFirstZone + 1;
             g_viewer.list_first = 0;
             read_page();
-        } else if (id >= kIdRowFirst && id < kIdRowFirst + 3 * L::kRows) {
-            const int32_t row = (id - kIdRowFirst) / 3, what = (id - kIdRowFirst) % 3;
+        } else if (id >= kTelemetryChoiceRowFirstZone && id < kTelemetryChoiceRowFirstZone + 3 * L::kRows) {
+            const int32_t row = (id - kTelemetryChoiceRowFirstZone) / 3, what = (id - kTelemetryChoiceRowFirstZone) % 3;
             if (!g_rows[row].present) return;
             if (what == 0) erase_row(row);
             else if (g_rows[row].check == RecordingCheck::sound) choose(row, what == 1);

@@ -67,14 +67,14 @@ namespace {
 
 namespace L = telemetry_details_layout;
 
-enum DetailsId : int32_t {
-    kIdComparison = 1,
-    kIdRecordings = 2,
-    kIdDriverFirst = 6,   // 6..9
-    kIdCarFirst = 10,     // 10..13
-    kIdClassFirst = 14,   // 14..25
-    kIdFuelTank = 24,
-    kIdDataSheet = 26,
+enum DetailsZone : int32_t {
+    kDetailsComparisonZone = 1,
+    kDetailsRecordingsZone = 2,
+    kDetailsDriverFirstZone = 6,   // 6..9
+    kDetailsCarFirstZone = 10,     // 10..13
+    kDetailsClassFirstZone = 14,   // 14..25
+    kDetailsFuelTankZone = 24,
+    kDetailsDataSheetZone = 26,
     kHotspots = 26,
 };
 constexpr int32_t kElements = 31;
@@ -103,7 +103,11 @@ const DesignRecord& design(int32_t c, int32_t k) {
     return (c % 2 == 0 ? h.designs_car1 : h.designs_car2)[k_in];
 }
 const CarSetup& setup(int32_t c) { return c % 2 == 0 ? header(c / 2).setup_a : header(c / 2).setup_b; }
-int32_t chosen() { return g_details_car >= kIdCarFirst && g_details_car < kIdCarFirst + 4 ? g_details_car - kIdCarFirst : -1; }
+int32_t chosen() {
+    return g_details_car >= kDetailsCarFirstZone && g_details_car < kDetailsCarFirstZone + 4
+               ? g_details_car - kDetailsCarFirstZone
+               : -1;
+}
 // The wing angle of the chosen car's class, or -1 for a class without one.
 int32_t wing_value(int32_t c, int32_t k) {
     if (k == 1) return std::clamp(setup(c).front_wing, 0, 90);
@@ -287,20 +291,21 @@ void set_hotspots() {
     set_hotspots_active(0, 1, kHotspots);
     if (g_sheet_open) {
         // The sheet holds the mouse: only its key answers.
-        set_telemetry_hotspot(kIdDataSheet, L::kDataSheetKey, 1);
+        set_telemetry_hotspot(kDetailsDataSheetZone, L::kDataSheetKey, 1);
         return;
     }
-    set_telemetry_hotspot(kIdComparison, L::kComparison, 1);
-    set_telemetry_hotspot(kIdRecordings, L::kRecordings, 1);
+    set_telemetry_hotspot(kDetailsComparisonZone, L::kComparison, 1);
+    set_telemetry_hotspot(kDetailsRecordingsZone, L::kRecordings, 1);
     for (int32_t k = 0; k < 3; ++k) set_telemetry_hotspot(3 + k, L::kFoot[k], 0);
     for (int32_t c = 0; c < 4; ++c) {
-        set_telemetry_hotspot(kIdDriverFirst + c, L::kDriverRows[c], slot_present(c));
-        set_telemetry_hotspot(kIdCarFirst + c, L::kCarKeys[c], slot_present(c));
+        set_telemetry_hotspot(kDetailsDriverFirstZone + c, L::kDriverRows[c], slot_present(c));
+        set_telemetry_hotspot(kDetailsCarFirstZone + c, L::kCarKeys[c], slot_present(c));
     }
     const bool car = chosen() >= 0;
     for (int32_t a = 0; a < 12; ++a)
-        set_telemetry_hotspot(kIdClassFirst + a, L::kClassAreas[a], car && kIdClassFirst + a != kIdFuelTank);
-    set_telemetry_hotspot(kIdDataSheet, L::kDataSheetKey, car);
+        set_telemetry_hotspot(kDetailsClassFirstZone + a, L::kClassAreas[a],
+                              car && kDetailsClassFirstZone + a != kDetailsFuelTankZone);
+    set_telemetry_hotspot(kDetailsDataSheetZone, L::kDataSheetKey, car);
 }
 
 void draw_details_screen() {
@@ -363,7 +368,7 @@ int32_t details_block_cars(int32_t block, int32_t cars[4]) {
 
 int32_t choose_details_car() {
     for (int32_t r = 0; r < 2; ++r)
-        if (present(r)) return kIdCarFirst + 2 * r + (header(r).weight_a < 1 ? 1 : 0);
+        if (present(r)) return kDetailsCarFirstZone + 2 * r + (header(r).weight_a < 1 ? 1 : 0);
     return 0;
 }
 
@@ -387,26 +392,27 @@ void draw_telemetry_details_screen(uint32_t /*picture*/, int32_t element_count) 
 }
 
 void on_telemetry_details_click(ScreenElement* /*element*/, int32_t id) {
-    if (g_sheet_open && id != kIdDataSheet) return;
+    if (g_sheet_open && id != kDetailsDataSheetZone) return;
     switch (id) {
-    case kIdComparison: move_to(0); return;
-    case kIdRecordings: move_to(2); return;
-    case kIdDataSheet:
+    case kDetailsComparisonZone: move_to(0); return;
+    case kDetailsRecordingsZone: move_to(2); return;
+    case kDetailsDataSheetZone:
         if (chosen() < 0) return;
         g_sheet_open = !g_sheet_open;
         break;
     default:
-        if (id >= kIdDriverFirst && id < kIdDriverFirst + 4) {
-            open_driver_market(id - kIdDriverFirst);
+        if (id >= kDetailsDriverFirstZone && id < kDetailsDriverFirstZone + 4) {
+            open_driver_market(id - kDetailsDriverFirstZone);
             return;
         }
-        if (id >= kIdCarFirst && id < kIdCarFirst + 4) {
-            if (!slot_present(id - kIdCarFirst)) return;
+        if (id >= kDetailsCarFirstZone && id < kDetailsCarFirstZone + 4) {
+            if (!slot_present(id - kDetailsCarFirstZone)) return;
             g_details_car = id;
             break;
         }
-        if (id >= kIdClassFirst && id < kIdClassFirst + 12 && id != kIdFuelTank && chosen() >= 0) {
-            g_details_class = L::kClassOfArea[id - kIdClassFirst];
+        if (id >= kDetailsClassFirstZone && id < kDetailsClassFirstZone + 12 && id != kDetailsFuelTankZone &&
+            chosen() >= 0) {
+            g_details_class = L::kClassOfArea[id - kDetailsClassFirstZone];
             break;
         }
         return;
