@@ -25,6 +25,7 @@
 #include "platform/trace.h"
 #include "stats/telemetry_choice_layout.h"
 #include "stats/telemetry_files.h"
+#include "stats/telemetry_screens.h"
 #include "stats/telemetry_viewer.h"
 #include "screens/hub_runner.h"
 #include "world/hub_words.h"
@@ -50,7 +51,6 @@ enum TelemetryChoiceZone : int32_t {
     kHotspots = 46,
 };
 constexpr int32_t kElements = 53;
-constexpr int32_t kTelemetryCode = 2463;
 constexpr uint8_t kInk = kTelemetryInk, kDim = kTelemetryDim, kRowFace = kTelemetryRowFace;
 
 struct Row {
@@ -67,7 +67,6 @@ int32_t g_saved_a = -1, g_saved_b = -1, g_saved_track = 0;
 std::vector<RecordingName> g_listed;   // the listed track's recordings by number
 Row g_rows[L::kRows];
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
 void set_hotspot(int32_t id, const L::Rect& r, int32_t active) { set_telemetry_hotspot(id, r, active); }
 void button(const L::Rect& r, const char* caption, bool lit, bool on = true) { draw_telemetry_key(r, caption, lit, on); }
@@ -218,19 +217,13 @@ void leave(bool keep_choice) {
         g_viewer.position = 0;
     }
     // Back to the viewer's screen that opened the choice.
-    g_telemetry_screen = g_viewer.return_screen;
-    g_next_screen = kTelemetryCode;
-    g_screen_done = 1;
+    move_to_telemetry_screen(g_viewer.return_screen);
 }
 
 } // namespace
 
 void draw_telemetry_files_screen(uint32_t /*picture*/, int32_t element_count) {
-    show_busy_cursor();
-    g_game_link.status_panel_shown = 0;
-    load_telemetry_font();
-    for (int32_t i = 1; i <= std::max(element_count, kElements); ++i) make_click_area(el(i), kInert);
-    for (int32_t id = 1; id <= kHotspots; ++id) make_click_area(el(id), id);
+    open_telemetry_screen(element_count, kElements, kHotspots);
     g_player = current_player_id();
     mark_tracks_with_recordings();
     g_list_track = g_viewer.track >= 1 && g_viewer.track <= kTrackCount ? g_viewer.track : 1;
@@ -283,8 +276,7 @@ void close_telemetry_files_screen() {
         g_telemetry_screen = 0;
         g_next_screen = 0;
     }
-    free_telemetry_font();
-    free_all_screen_element_frames();
+    close_telemetry_screen();
 }
 
 namespace {
@@ -292,10 +284,6 @@ void close_choice_hub(uint32_t) { close_telemetry_files_screen(); }
 } // namespace
 
 int32_t run_telemetry_choice_screen(uint32_t picture, int32_t code) {
-    HubScreenSpec spec =
-        make_hub_screen_spec(HubScreen::telemetry_choice, draw_telemetry_files_screen, close_choice_hub, nullptr);
-    spec.element_count = kElements;
-    spec.hotspot_count = kHotspots;
-    plat::trace("screen", "%d telemetry choice 0x%X", code, picture);
-    return run_hub_screen(spec, picture, code);
+    return run_telemetry_screen(HubScreen::telemetry_choice, draw_telemetry_files_screen, close_choice_hub, nullptr,
+                                kElements, kHotspots, "choice", picture, code);
 }

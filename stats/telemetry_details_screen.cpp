@@ -26,6 +26,7 @@
 #include "stats/telemetry_drawing.h"
 #include "stats/telemetry_files.h"
 #include "stats/telemetry_graph.h"
+#include "stats/telemetry_screens.h"
 #include "stats/telemetry_viewer.h"
 #include "screens/hub_runner.h"
 #include "world/hub_words.h"
@@ -78,7 +79,7 @@ enum DetailsZone : int32_t {
 };
 constexpr int32_t kElements = 31;
 constexpr int32_t kModelElement = 30;
-constexpr int32_t kTelemetryCode = 2463, kDriverMarketCode = 16;
+constexpr int32_t kDriverMarketCode = 16;
 constexpr int32_t kModelFrames = 69;
 constexpr uint8_t kScreenInk = 30, kLabelInk = 27, kHighlight = 63, kSheetFace = 3, kSheetTitle = 56;
 
@@ -310,11 +311,7 @@ void set_hotspots() {
 void draw_details_screen() {
     std::memcpy(g_work_buffer, g_picture.data(), kScreenBytes);
     draw_times();
-    if (!present(0) && !present(1)) {
-        draw_telemetry_centred(L::kBlockX, L::kBlockTop + 22, 344 - L::kBlockX, "No recordings chosen:", kScreenInk);
-        draw_telemetry_centred(L::kBlockX, L::kBlockTop + 34, 344 - L::kBlockX, "choose them with Recordings.",
-                               kLabelInk);
-    }
+    if (!present(0) && !present(1)) draw_no_recordings_note(L::kBlockX, L::kBlockTop + 22, 344 - L::kBlockX);
     draw_legend();
     draw_car_rows();
     draw_design_panel();
@@ -330,9 +327,7 @@ void draw_details_screen() {
 
 void move_to(int32_t screen) {
     g_moving = 1;
-    g_telemetry_screen = screen;
-    g_next_screen = kTelemetryCode;
-    g_screen_done = 1;
+    move_to_telemetry_screen(screen);
 }
 
 // The driver market on the row's driver: its market view of established
@@ -378,11 +373,7 @@ int32_t choose_details_car() {
 }
 
 void draw_telemetry_details_screen(uint32_t /*picture*/, int32_t element_count) {
-    show_busy_cursor();
-    g_game_link.status_panel_shown = 0;
-    load_telemetry_font();
-    for (int32_t i = 1; i <= std::max(element_count, kElements); ++i) make_click_area(el(i), kInert);
-    for (int32_t id = 1; id <= kHotspots; ++id) make_click_area(el(id), id);
+    open_telemetry_screen(element_count, kElements, kHotspots);
     g_moving = 0;
     g_sheet_open = 0;
     g_viewer.return_screen = 1;
@@ -439,8 +430,7 @@ void close_telemetry_details_screen() {
     g_right_button_kept = 0;
     g_picture.clear();
     g_picture.shrink_to_fit();
-    free_telemetry_font();
-    free_all_screen_element_frames();
+    close_telemetry_screen();
 }
 
 namespace {
@@ -448,10 +438,6 @@ void close_details_hub(uint32_t) { close_telemetry_details_screen(); }
 } // namespace
 
 int32_t run_telemetry_details_screen(uint32_t picture, int32_t code) {
-    HubScreenSpec spec = make_hub_screen_spec(HubScreen::telemetry_details, draw_telemetry_details_screen,
-                                              close_details_hub, step_details_screen);
-    spec.element_count = kElements;
-    spec.hotspot_count = kHotspots;
-    plat::trace("screen", "%d telemetry details 0x%X", code, picture);
-    return run_hub_screen(spec, picture, code);
+    return run_telemetry_screen(HubScreen::telemetry_details, draw_telemetry_details_screen, close_details_hub,
+                                step_details_screen, kElements, kHotspots, "details", picture, code);
 }

@@ -26,6 +26,7 @@
 #include "stats/telemetry_files.h"
 #include "stats/telemetry_graph.h"
 #include "stats/telemetry_graph_layout.h"
+#include "stats/telemetry_screens.h"
 #include "stats/telemetry_viewer.h"
 #include "world/game_dates.h"
 #include "screens/hub_runner.h"
@@ -61,7 +62,6 @@ enum GraphZone : int32_t {
 };
 constexpr int32_t kElements = 56;
 constexpr int32_t kMapElement = 50, kMaskElement = 51;
-constexpr int32_t kTelemetryCode = 2463;
 constexpr uint8_t kMarkerColour = 29, kMapMarkerColour = 63, kScreenInk = 30, kPanelInk = 27;
 
 int32_t g_player = 0;
@@ -279,9 +279,7 @@ void draw_graph_screen() {
     draw_map_marker();
     if (!present(0) && !present(1)) {
         // Nothing to compare yet: say where the recordings are chosen.
-        const int32_t w = L::kMap.x2 - L::kMap.x1 + 1, y = (L::kMap.y1 + L::kMap.y2) / 2;
-        draw_telemetry_centred(L::kMap.x1, y - 10, w, "No recordings chosen:", kScreenInk);
-        draw_telemetry_centred(L::kMap.x1, y + 2, w, "choose them with Recordings.", kPanelInk);
+        draw_no_recordings_note(L::kMap.x1, (L::kMap.y1 + L::kMap.y2) / 2 - 10, L::kMap.x2 - L::kMap.x1 + 1);
     }
     if (g_map_track >= 1) draw_telemetry_key(L::kTrackLabel, g_tracks[g_map_track].name, true);
     save_screen_background();
@@ -292,9 +290,7 @@ void draw_graph_screen() {
 
 void move_to(int32_t screen) {
     g_moving = 1;
-    g_telemetry_screen = screen;
-    g_next_screen = kTelemetryCode;
-    g_screen_done = 1;
+    move_to_telemetry_screen(screen);
 }
 
 void change_lap(int32_t r, int32_t lap) {
@@ -359,11 +355,7 @@ void set_telemetry_position(int32_t position) {
 }
 
 void draw_telemetry_graph_screen(uint32_t /*picture*/, int32_t element_count) {
-    show_busy_cursor();
-    g_game_link.status_panel_shown = 0;
-    load_telemetry_font();
-    for (int32_t i = 1; i <= std::max(element_count, kElements); ++i) make_click_area(el(i), kInert);
-    for (int32_t id = 1; id <= kHotspots; ++id) make_click_area(el(id), id);
+    open_telemetry_screen(element_count, kElements, kHotspots);
     g_player = current_player_id();
     g_moving = 0;
     g_notice = 0;
@@ -437,8 +429,7 @@ void close_telemetry_graph_screen() {
     }
     g_picture.clear();
     g_picture.shrink_to_fit();
-    free_telemetry_font();
-    free_all_screen_element_frames();
+    close_telemetry_screen();
 }
 
 namespace {
@@ -454,10 +445,6 @@ void step_graph_screen() {
 } // namespace
 
 int32_t run_telemetry_graph_screen(uint32_t picture, int32_t code) {
-    HubScreenSpec spec = make_hub_screen_spec(HubScreen::telemetry_graph, draw_telemetry_graph_screen, close_graph_hub,
-                                              step_graph_screen);
-    spec.element_count = kElements;
-    spec.hotspot_count = kHotspots;
-    plat::trace("screen", "%d telemetry comparison 0x%X", code, picture);
-    return run_hub_screen(spec, picture, code);
+    return run_telemetry_screen(HubScreen::telemetry_graph, draw_telemetry_graph_screen, close_graph_hub,
+                                step_graph_screen, kElements, kHotspots, "comparison", picture, code);
 }
