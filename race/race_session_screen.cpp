@@ -289,9 +289,9 @@ void leave_to(int32_t state) {
 // The session begins (init_session): the race from the grid with its
 // plans, or a qualifying of several players with the computer cars' laps.
 void begin_session_here() {
-    // The qualifying's results decide who starts. The player's cars cannot
-    // be sent out to set a time yet: they start all the same. A race whose
-    // qualifying was never booked starts every car of a team.
+    // The qualifying's results decide who starts. Stand-in: the player's
+    // cars start all the same, with or without a qualifying time. A race
+    // whose qualifying was never booked starts every car of a team.
     if (in_race()) {
         bool any = false;
         for (int32_t i = 0; i < g_car_slot_count; ++i) {

@@ -34,9 +34,6 @@ void init_session() {
     g_session_runs_made = 0;
     g_session_time_left = session == kRaceSession ? kRaceTime : kSessionTime;
     g_session_kind = session == kRaceSession ? 1 : session == kQualifyingSession ? 3 : 2;
-    // Until the garage steps the simulation, the computer cars' qualifying
-    // laps are driven here, off-screen.
-    if (session == kQualifyingSession && !runs_made) qualify_computer_cars();
     plan_computer_cars();
     if (session == kRaceSession) restore_kept_grid();
     place_cars_on_grid();

@@ -51,9 +51,9 @@ bool is_own_car(int32_t entry) {
            (g_teams[team].race_entries[0] == entry || g_teams[team].race_entries[1] == entry);
 }
 
-void dot(int32_t offset, uint8_t colour, int32_t size) {
+// A car's dot on the map, kept inside the map's display.
+void dot(int32_t offset, uint8_t colour, int32_t size, const PaintArea& limit) {
     const int32_t x = offset % kScreenWidth, y = offset / kScreenWidth;
-    const PaintArea limit{kMapBox.x, kMapBox.y, kMapBox.w, kMapBox.h};
     for (int32_t dy = -size; dy <= size; ++dy)
         for (int32_t dx = -size; dx <= size; ++dx) put_pixel_within(g_work_buffer, x + dx, y + dy, limit, colour);
 }
@@ -154,8 +154,9 @@ void trace_session_map(int32_t x, int32_t y) {
 
 int32_t session_map_dots() { return g_map_dots; }
 
-void draw_track_map_dots(ScreenElement&) {
+void draw_track_map_dots(ScreenElement& e) {
     if (g_map_dots <= 0) return;
+    const PaintArea limit{e.x, e.y, e.width, e.height};
     int32_t order[kCarSlotCount];
     const int32_t n = running_order_entries(order);
     // Others first, the player's cars and the leader on top.
@@ -167,7 +168,7 @@ void draw_track_map_dots(ScreenElement&) {
             const bool own = is_own_car(entry), leader = k == 0 && g_map_mode_toggle;
             if ((own || leader) != (pass == 1)) continue;
             const int32_t i = std::clamp(static_cast<int32_t>(car.lap_distance / g_map_metres_per_dot), 0, g_map_dots - 1);
-            dot(g_map_table[i], own ? kOwnDot : leader ? kLeaderDot : kOtherDot, own || leader ? 2 : 1);
+            dot(g_map_table[i], own ? kOwnDot : leader ? kLeaderDot : kOtherDot, own || leader ? 2 : 1, limit);
         }
 }
 
