@@ -24,7 +24,7 @@
 #include "world/players.h"
 #include "world/race_result_record.h"
 #include "world/season.h"
-#include "world/start_menu.h"
+#include "screens/start_menu.h"
 #include "world/weekend_state.h"
 #include "world/world_database.h"
 #include "world/world_tables.h"
@@ -59,7 +59,7 @@ void bench_season() {
     for (int race = 1; race <= kTrackCount; ++race) {
         load_race_tyres_at_ramp();
         g_game_state = kStateRaceWeekend;
-        run_unseen_weekend(kWeekendFirstState);
+        run_unseen_weekend(WeekendState::Hub);
         for (int32_t e = 0; e < g_car_slot_count; ++e) {
             if (!car_driver_has_team(e)) continue;
             const CarSlot& car = g_car_slots[e];

@@ -7,6 +7,10 @@
 // with 24 cars along a fixed camera path, then of the generated track scenes
 // through the race view over a race ("3d track frame").
 void bench_3d_frame();
+// The garage screen's whole frame, headless, on a race in progress: the
+// 3D view with the automatic cameras, the steps, monitor, panels and the
+// present ("garage frame: S ms").
+void bench_garage_frame();
 // A full race of 24 cars on each of the 17 tracks through the headless
 // harness: one line per track, then the mean steps per second and CPU
 // seconds per race.

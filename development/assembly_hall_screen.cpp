@@ -40,11 +40,11 @@
 #include "world/development_services.h"
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/part_tables.h"
 #include "world/player_tables.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 
 int32_t g_part_slot_view = 1;
 int32_t g_last_interior_kind = 1;

@@ -23,6 +23,7 @@
 #include "world/development_services.h"
 #include "world/game_state.h"
 #include "world/part_tables.h"
+#include "screens/part_icons.h"
 #include "world/players.h"
 #include "world/team_engineer.h"
 #include "world/world_tables.h"

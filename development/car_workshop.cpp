@@ -9,7 +9,7 @@
 #include "world/game_state.h"
 #include "world/player_tables.h"
 #include "world/players.h"
-#include "world/regulation_screens.h"
+#include "screens/regulation_screens.h"
 #include "world/regulations.h"
 #include "world/world_tables.h"
 

@@ -15,7 +15,7 @@
 #include "world/game_state.h"
 #include "world/part_tables.h"
 #include "world/players.h"
-#include "world/regulation_screens.h"
+#include "screens/regulation_screens.h"
 #include "world/regulations.h"
 #include "world/team_buildings.h"
 #include "world/team_engineer.h"

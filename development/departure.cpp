@@ -13,7 +13,7 @@
 #include "world/game_clock.h"
 #include "world/game_state.h"
 #include "world/ledger.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/office_services.h"
 #include "world/part_tables.h"

@@ -35,7 +35,7 @@
 #include "platform/trace.h"
 #include "world/design_store.h"
 #include "world/game_clock.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/part_model_names.h"
 #include "world/part_preview_services.h"
@@ -44,7 +44,7 @@
 #include "world/players.h"
 #include "world/records/player_state.h"
 #include "world/regulations.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world/service_calls.h"
 #include "world/team_engineer.h"
 

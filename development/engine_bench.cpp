@@ -103,9 +103,9 @@ void compute_bench_curves() {
     EngineBench& b = g_bench;
     const int32_t reference = g_engines[b.engine_type].optimum_speed;
     const int32_t consumption =
-        ask_service("bench", g_engine_rule_services.compute_fuel_consumption, "compute_fuel_consumption", int32_t{30},
+        ask_service("engine-rule", g_engine_rule_services.compute_fuel_consumption, "compute_fuel_consumption", int32_t{30},
                     int32_t{0}, b.ignition, b.speed, reference);
-    const double factor = ask_service("bench", g_engine_rule_services.ignition_life_factor, "ignition_life_factor", 1.0,
+    const double factor = ask_service("engine-rule", g_engine_rule_services.ignition_life_factor, "ignition_life_factor", 1.0,
                                       b.ignition);
     for (int32_t i = 0; i < kBenchCurvePoints; ++i) {
         b.curves[0][i] = compute_revs_point(i, b.ignition);

@@ -28,12 +28,12 @@
 #include "engine/video.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
-#include "world/development_hub.h"
+#include "screens/development_hub.h"
 #include "world/game_clock.h"
-#include "world/screen_runners.h"
-#include "world/status_panel.h"
+#include "screens/screen_runners.h"
+#include "screens/status_panel.h"
 
 int32_t g_factory_open = 0;
 int32_t g_factory_busy = 0;

@@ -29,18 +29,18 @@
 #include "engine/sprite_sets.h"
 #include "engine/video.h"
 #include "platform/trace.h"
-#include "world/development_hub.h"
+#include "screens/development_hub.h"
 #include "world/engine_rule_services.h"
 #include "world/engineer_record.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
-#include "world/hub_runner.h"
-#include "world/location_loops.h"
+#include "screens/hub_runner.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/part_tables.h"
 #include "world/player_tables.h"
 #include "world/players.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world/service_calls.h"
 #include "world/team_engineer.h"
 #include "world/world_tables.h"
@@ -460,7 +460,7 @@ int32_t compute_director_marker() {
     for (int32_t seat = 0; seat < 2; ++seat) {
         const int32_t e = g_teams[team].race_entries[seat];
         if (team == 0 || e < 0 || e >= kCarSlotCount) continue;
-        m += ask_service("leaders", g_engine_rule_services.scale_car_modifier, "scale_car_modifier", int32_t{0},
+        m += ask_service("engine-rule", g_engine_rule_services.scale_car_modifier, "scale_car_modifier", int32_t{0},
                          g_car_slots[e].wing_deviation);
     }
     return std::min(2 * std::abs(m), 118);

@@ -14,7 +14,7 @@
 #include "world/editor_services.h"
 #include "world/part_tables.h"
 #include "world/players.h"
-#include "world/regulation_screens.h"
+#include "screens/regulation_screens.h"
 #include "world/regulations.h"
 #include "world/service_calls.h"
 #include "world/world_tables.h"
@@ -56,7 +56,7 @@ void format_grams(char* out, size_t size, int32_t grams) {
 }
 
 uint8_t nearest(int32_t r, int32_t g, int32_t b) {
-    const int32_t c = ask_service("editors", g_editor_services.find_nearest_colour, "find_nearest_colour", int32_t{1},
+    const int32_t c = ask_service("editor", g_editor_services.find_nearest_colour, "find_nearest_colour", int32_t{1},
                                   static_cast<const uint8_t*>(g_current_palette), r, g, b, int32_t{63}, int32_t{192});
     return static_cast<uint8_t>(c);
 }

@@ -30,9 +30,10 @@
 #include "world/development_services.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/part_tables.h"
+#include "screens/part_icons.h"
 #include "world/player_tables.h"
 #include "world/world_tables.h"
 

@@ -5,31 +5,37 @@
 
 namespace parts_store_layout {
 
-// The counter's panel on the right of the store room.
-constexpr int32_t kPanelX = 318, kPanelY = 14, kPanelWidth = 312, kPanelHeight = 412;
+// The counter's panel on the right of the store room, clear of the status
+// panel's icons in the top right corner.
+constexpr int32_t kPanelX = 282, kPanelY = 36, kPanelWidth = 312, kPanelHeight = 400;
+// The supplier's logo in the counter's top left corner.
+constexpr int32_t kLogoX = 290, kLogoY = 44, kLogoSize = 50;
 // One row per compound 1..5.
 constexpr int32_t kRows = 5;
-constexpr int32_t kFirstRowY = 96, kRowStep = 44, kRowHeight = 34;
+constexpr int32_t kFirstRowY = 120, kRowStep = 40, kRowHeight = 32;
 constexpr const char* kCompoundNames[kRows] = {"A", "B", "C", "D", "Rain"};
-constexpr int32_t kNameX = 330;
-constexpr int32_t kStockX = 432, kOrderX = 480, kNumberWidth = 40;
+constexpr int32_t kNameX = 294;
+constexpr int32_t kStockX = 396, kOrderX = 444, kNumberWidth = 40;
 // The row's buttons: fewer, more, ten more.
 constexpr int32_t kButtons = 3;
-constexpr int32_t kButtonX[kButtons] = {524, 558, 592};
+constexpr int32_t kButtonX[kButtons] = {488, 522, 556};
 constexpr int32_t kButtonWidth = 30, kButtonHeight = 24;
 constexpr const char* kButtonLabels[kButtons] = {"-", "+", "+10"};
-// The header line, the totals and the buy button.
-constexpr int32_t kHeaderY = 72;
-constexpr int32_t kCostY = 326, kMoneyY = 346, kValueX = 480, kValueWidth = 140;
-constexpr int32_t kBuyX = 472, kBuyY = 380, kBuyWidth = 144, kBuyHeight = 32;
-constexpr int32_t kSpaceY = 386;   // the stores' room, left of the buy button
+// The header line, the supplier's share, the totals and the buy button.
+constexpr int32_t kHeaderY = 98;
+constexpr int32_t kShareY = 322, kCostY = 342, kMoneyY = 362, kValueX = 444, kValueWidth = 140;
+constexpr int32_t kBuyX = 436, kBuyY = 394, kBuyWidth = 144, kBuyHeight = 32;
+constexpr int32_t kSpaceY = 400;   // the stores' room, left of the buy button
+// Where a click hits compound c's (1..5) button b (0 fewer, 1 more, 2 ten more), and the buy button.
+constexpr int32_t counter_button_x(int32_t b) { return kButtonX[b] + kButtonWidth / 2; }
+constexpr int32_t counter_button_y(int32_t c) { return kFirstRowY + (c - 1) * kRowStep - 2 + kButtonHeight / 2; }
 
 }  // namespace parts_store_layout
 
 namespace parts_store_layout {
 
 // The parts panel laid over the room ("Buy parts" on the room's floor opens it).
-constexpr int32_t kOpenPartsX = 230, kOpenPartsY = 376, kOpenPartsWidth = 80, kOpenPartsHeight = 34;
+constexpr int32_t kOpenPartsX = 198, kOpenPartsY = 376, kOpenPartsWidth = 80, kOpenPartsHeight = 34;
 constexpr int32_t kPartsX = 96, kPartsY = 7, kPartsWidth = 452, kPartsHeight = 430;
 // The kinds on sale: radiators, electronics, suspension, brakes, engines, gearboxes.
 constexpr int32_t kKinds = 6;
@@ -49,6 +55,8 @@ constexpr int32_t kPagerX = 526, kPagerPrevY = 114, kPagerNextY = 262, kPagerSiz
 // The quantity, the figures and the two buttons.
 constexpr int32_t kQuantityY = 292, kMinusX = 196, kQuantityX = 220, kPlusX = 258, kQtyButton = 18;
 constexpr int32_t kFigureLabelX = 112, kFigureX = 260, kTotalY = 322, kPartsMoneyY = 340, kHeldY = 358;
+// The engine supplier's share of the price and his logo beside the figures.
+constexpr int32_t kPartsShareY = 376, kPartsLogoX = 480, kPartsLogoY = 300;
 constexpr int32_t kBuyPartsX = 420, kBuyPartsY = 396, kBuyPartsWidth = 110, kBuyPartsHeight = 28;
 constexpr int32_t kCloseX = 112, kCloseY = 396, kCloseWidth = 110, kCloseHeight = 28;
 // "Data sheet" between them pops up the selected offer's sheet over the list.
@@ -74,5 +82,40 @@ constexpr const char* kOverviewNames[kOverviewKinds + 1] = {
 // Kind k sits in cell k - 1, row by row.
 constexpr int32_t overview_cell_x(int32_t kind) { return kOverviewCellX[(kind - 1) % kOverviewColumns]; }
 constexpr int32_t overview_cell_y(int32_t kind) { return kOverviewCellY[(kind - 1) / kOverviewColumns]; }
+
+}  // namespace parts_store_layout
+
+namespace parts_store_layout {
+
+// The room's shelves: what is in stock shows on them. A crate per part kind
+// on two planks (the engines stand there as blocks), and on each compound's
+// rack a stack of tyres while the store holds sets of it. The places are the
+// sprites' top left corners; the room left of the counter is drawn again
+// from the picture when the stock changes.
+constexpr int32_t kCrateWidth = 30, kCrateHeight = 26;
+constexpr int32_t kUpperPlankY = 88, kLowerPlankY = 292;   // the planks' tops
+constexpr int32_t kShelfKinds = 15;
+struct ShelfPlace {
+    int32_t kind, x, y;
+};
+constexpr ShelfPlace kShelfPlaces[kShelfKinds] = {
+    {1, 10, kUpperPlankY - kCrateHeight},   {4, 43, kUpperPlankY - kCrateHeight},
+    {5, 76, kUpperPlankY - kCrateHeight},   {7, 109, kUpperPlankY - kCrateHeight},
+    {9, 142, kUpperPlankY - kCrateHeight},  {10, 175, kUpperPlankY - kCrateHeight},
+    {2, 208, kUpperPlankY - kCrateHeight},  {3, 241, kUpperPlankY - kCrateHeight},
+    {6, 10, kLowerPlankY - kCrateHeight},   {11, 47, kLowerPlankY - kCrateHeight},
+    {12, 84, kLowerPlankY - kCrateHeight},  {13, 121, kLowerPlankY - kCrateHeight},
+    {14, 158, kLowerPlankY - kCrateHeight}, {15, 195, kLowerPlankY - kCrateHeight},
+    {16, 232, kLowerPlankY - kCrateHeight},
+};
+// The racks of compounds 1..5: the lowest tyre's top left; nine tyres of 14
+// rows, 15 apart, upwards.
+constexpr int32_t kRackX[kRows] = {16, 100, 184, 40, 124};
+constexpr int32_t kRackY[kRows] = {240, 240, 240, 420, 420};
+constexpr int32_t kTyreStackWidth = 60, kTyreStackHeight = 8 * 15 + 14;
+constexpr int32_t tyre_stack_y(int32_t compound) { return kRackY[compound - 1] - 8 * 15; }
+// The room drawn again from the picture: everything left of the counter
+// between the sign and the navigation bar.
+constexpr int32_t kRoomTop = 44, kRoomBottom = 440, kRoomRight = kPanelX - 1;
 
 }  // namespace parts_store_layout

@@ -12,6 +12,7 @@
 #include "development/parts_store_layout.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
+#include "engine/element_paint.h"
 #include "engine/element_lists.h"
 #include "engine/element_placement.h"
 #include "engine/element_setters.h"
@@ -34,10 +35,13 @@
 #include "engine/video.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
-#include "world/location_loops.h"
+#include "screens/development_hub.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/players.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
+#include "screens/status_panel.h"
+#include "world/supplier_share.h"
 #include "world/team_buildings.h"
 #include "world/world_tables.h"
 
@@ -57,15 +61,26 @@ constexpr int32_t kInert = 255;
 // Hotspot ids: row r's buttons 1 + 3r .. 3 + 3r (fewer, more, ten more), buy 16.
 constexpr int32_t kIdBuy = 16;
 // Elements: stock 1..5, order 6..10, cost 11, money 12, space 13; the
-// click areas of hotspots 1..16 at 14..29.
+// click areas of hotspots 1..17 at 14..30; the supplier's share 31. The
+// room's elements end there (the parts panel hides them).
 constexpr int32_t kElStock = 1, kElOrder = 6, kElCost = 11, kElMoney = 12, kElSpace = 13, kElClick = 13;
+constexpr int32_t kElShare = 31, kElNoSupplier = 32, kElRoomLast = 32;
+
+// The status panel's icons, the site's set (as on the site's other rooms).
+constexpr uint32_t kStatusIconSets[kStatusIcons + 1] = {0,
+                                                        rsc::site_status_icon_1, rsc::site_status_icon_2,
+                                                        rsc::site_status_icon_3, rsc::site_status_icon_4,
+                                                        rsc::site_status_icon_5, rsc::site_status_icon_6,
+                                                        rsc::site_status_icon_7, rsc::site_status_icon_8};
 
 char g_stock_texts[L::kRows][12];
 char g_order_texts[L::kRows][12];
 char g_cost_text[24];
 char g_money_text[24];
 char g_space_text[40];
+char g_share_text[24];
 int32_t g_store_done = 0;
+ScreenElement g_logo_sprites;
 
 ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
@@ -86,6 +101,87 @@ void place_push_button(int32_t element, int32_t id, uint32_t sprites, int32_t x,
     mark_element_dirty(e);
 }
 
+// --- the shelves ----------------------------------------------------------------
+
+// The goods' sprites in the order of the shelf places, then the tyre stacks of
+// compounds 1..5.
+constexpr uint32_t kShelfSprites[L::kShelfKinds + L::kRows] = {
+    rsc::store_shelf_kind_1,  rsc::store_shelf_kind_4,  rsc::store_shelf_kind_5,  rsc::store_shelf_kind_7,
+    rsc::store_shelf_kind_9,  rsc::store_shelf_kind_10, rsc::store_shelf_kind_2,  rsc::store_shelf_kind_3,
+    rsc::store_shelf_kind_6,  rsc::store_shelf_kind_11, rsc::store_shelf_kind_12, rsc::store_shelf_kind_13,
+    rsc::store_shelf_kind_14, rsc::store_shelf_kind_15, rsc::store_shelf_kind_16, rsc::store_shelf_tyres_1,
+    rsc::store_shelf_tyres_2, rsc::store_shelf_tyres_3, rsc::store_shelf_tyres_4, rsc::store_shelf_tyres_5};
+ScreenElement g_shelf_sprites[L::kShelfKinds + L::kRows];
+std::vector<uint8_t> g_room_picture;   // the room as its picture has it, empty shelves
+
+void load_shelf_sprites() {
+    for (int32_t i = 0; i < L::kShelfKinds + L::kRows; ++i) load_sprite_set(g_shelf_sprites[i], kShelfSprites[i], 0);
+}
+
+void free_shelf_sprites() {
+    for (ScreenElement& e : g_shelf_sprites) free_element_frames(e, kMaxElementFrames);
+}
+
+void stamp_shelf_sprite(int32_t i, int32_t x, int32_t y) {
+    stamp_sprite(g_background_buffer, g_shelf_sprites[i], x, y, 1);
+    stamp_sprite(g_work_buffer, g_shelf_sprites[i], x, y, 1);
+}
+
+// The room left of the counter again from its picture, with the goods of
+// every kind the store holds on its shelf and a stack on the rack of every
+// compound it holds sets of.
+void draw_store_shelves() {
+    if (g_room_picture.size() != static_cast<size_t>(kScreenBytes)) return;
+    for (int32_t y = L::kRoomTop; y < L::kRoomBottom; ++y) {
+        const size_t at = static_cast<size_t>(y) * kScreenWidth;
+        std::memcpy(g_background_buffer + at, g_room_picture.data() + at, L::kRoomRight + 1);
+        std::memcpy(g_work_buffer + at, g_room_picture.data() + at, L::kRoomRight + 1);
+    }
+    std::string shown;
+    for (int32_t i = 0; i < L::kShelfKinds; ++i) {
+        const L::ShelfPlace& p = L::kShelfPlaces[i];
+        if (count_stored_parts(p.kind) <= 0) continue;
+        stamp_shelf_sprite(i, p.x, p.y);
+        shown += " " + std::to_string(p.kind);
+    }
+    shown += " tyres";
+    for (int32_t c = 1; c <= L::kRows; ++c) {
+        if (g_tyre_stock[c] <= 0) continue;
+        stamp_shelf_sprite(L::kShelfKinds + c - 1, L::kRackX[c - 1], L::tyre_stack_y(c));
+        shown += " " + std::to_string(c);
+    }
+    plat::trace("parts-store", "shelves%s", shown.c_str());
+}
+
+// A supplier's logo (its sprite set's offset in the sponsor's record)
+// stamped into the screen and its background; 0 when there is none.
+int32_t stamp_supplier_logo(int32_t item, int32_t x, int32_t y) {
+    const int32_t s = find_item_supplier(item);
+    const int32_t offset = s != 0 ? g_sponsors[s].supplier_logo_picture : 0;
+    if (offset <= 0) return 0;
+    free_element_frames(g_logo_sprites, kMaxElementFrames);
+    load_sprite_set(g_logo_sprites, static_cast<uint32_t>(offset), 0);
+    stamp_sprite(g_background_buffer, g_logo_sprites, x, y, 1);
+    stamp_sprite(g_work_buffer, g_logo_sprites, x, y, 1);
+    free_element_frames(g_logo_sprites, kMaxElementFrames);
+    return s;
+}
+
+// The status panel's icons shown again, from the team's state (a purchase
+// may change its money light); the frame's render draws them.
+void show_status_icons() {
+    g_game_link.status_panel_shown = 1;
+    update_status_panel();
+}
+
+// The status icons off the screen while the parts panel or the overview
+// covers the room: not drawn, not pressed.
+void hide_status_icons() {
+    update_status_panel();
+    erase_dirty_status_icons();
+    g_game_link.status_panel_shown = 0;
+}
+
 // The counter's figures from the store and the order.
 void show_tyre_figures() {
     for (int32_t r = 0; r < L::kRows; ++r) {
@@ -94,12 +190,14 @@ void show_tyre_figures() {
         mark_element_dirty(el(kElStock + r));
         mark_element_dirty(el(kElOrder + r));
     }
-    format_money(g_cost_text, compute_tyre_order_cost(g_tyre_order));
+    const int32_t cost = compute_tyre_order_cost(g_tyre_order);
+    format_money(g_cost_text, cost);
+    format_money(g_share_text, compute_supplier_share(kSupplyTyres, cost));
     const bool team = g_current_team >= 1 && g_current_team <= kTeamCount;
     format_money(g_money_text, team ? g_teams[g_current_team].money : 0);
     std::snprintf(g_space_text, sizeof g_space_text, "%d of %d sets in store", count_stocked_tyre_sets(),
                   count_finished_buildings(kStoreBuilding) * kTyreSpacePerBuilding);
-    for (int32_t e : {kElCost, kElMoney, kElSpace}) mark_element_dirty(el(e));
+    for (int32_t e : {kElCost, kElMoney, kElSpace, kElShare}) mark_element_dirty(el(e));
 }
 
 // --- the parts panel ---------------------------------------------------------
@@ -116,7 +214,8 @@ constexpr int32_t kElSheet = 137;   // the selected offer's data sheet (pop-up)
 // 44..83 (name, quality, weight, price by tens), quantity 84, total 85,
 // money 86, held 87; the click area of hotspot id at 70 + id (87..117).
 constexpr int32_t kElKind = 33, kElSort = 39, kElRowName = 44, kElRowQuality = 54, kElRowWeight = 64,
-                  kElRowPrice = 74, kElQuantity = 84, kElTotal = 85, kElPartsMoney = 86, kElHeld = 87;
+                  kElRowPrice = 74, kElQuantity = 84, kElTotal = 85, kElPartsMoney = 86, kElHeld = 87,
+                  kElPartsShare = 88;
 constexpr int32_t kElPartsClick = 70;
 constexpr int32_t kSelectedColour = 61;   // gold
 
@@ -125,7 +224,9 @@ int32_t g_kind_tab = 0;      // 0..5
 int32_t g_offer_top = 0;     // the first row's position in the offers
 std::vector<uint8_t> g_under_panel_work, g_under_panel_background;
 char g_row_texts[L::kListRows][4][40];
-char g_quantity_text[8], g_total_text[24], g_parts_money_text[24], g_held_text[64];
+char g_quantity_text[8], g_total_text[24], g_parts_money_text[24], g_held_text[64], g_parts_share_text[24];
+std::vector<uint8_t> g_under_panel_logo;   // the empty logo frame of the panel
+int32_t g_panel_logo = 0;                  // the supplier whose logo the panel shows
 
 int32_t store_kind() { return L::kKindList[std::clamp(g_kind_tab, 0, L::kKinds - 1)]; }
 
@@ -152,6 +253,32 @@ void area_hotspot(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h) {
 void panel_push_button(int32_t id, uint32_t sprites, int32_t x, int32_t y, int32_t w, int32_t h) {
     place_push_button(kElPartsClick + id, id, sprites, x, y);
     set_hotspot_rect(id, "parts store panel", x, y, x + w - 1, y + h - 1, 1);
+}
+
+// The panel's logo frame: the engine supplier's logo while engines are on
+// show, empty for the other kinds.
+void copy_logo_rect(std::vector<uint8_t>& saved, bool save) {
+    const size_t side = static_cast<size_t>(L::kLogoSize);
+    saved.resize(side * side);
+    for (size_t y = 0; y < side; ++y) {
+        const size_t at = (L::kPartsLogoY + y) * kScreenWidth + L::kPartsLogoX;
+        if (save) {
+            std::memcpy(saved.data() + y * side, g_background_buffer + at, side);
+        } else {
+            std::memcpy(g_background_buffer + at, saved.data() + y * side, side);
+            std::memcpy(g_work_buffer + at, saved.data() + y * side, side);
+        }
+    }
+}
+
+void show_panel_logo(bool engines) {
+    const int32_t wanted = engines ? find_item_supplier(kSupplyEngines) : 0;
+    if (wanted == g_panel_logo) return;
+    copy_logo_rect(g_under_panel_logo, false);
+    g_panel_logo = wanted != 0 ? stamp_supplier_logo(kSupplyEngines, L::kPartsLogoX, L::kPartsLogoY) : 0;
+    plat::trace("parts-store", "panel logo supplier %d", g_panel_logo);
+    present_screen();
+    redraw_mouse_cursor();
 }
 
 // The offers of the kind in the key's order with the selection, the
@@ -191,8 +318,14 @@ void show_offers() {
     g_store_quantity = std::clamp(g_store_quantity, 1, kStoreQuantityMax);
     std::snprintf(g_quantity_text, sizeof g_quantity_text, "%d", g_store_quantity);
     place_coloured_text(kElQuantity, L::kQuantityX + 4, L::kQuantityY + 5, 30, g_quantity_text, kTextColour);
-    const int64_t total = n > 0 ? int64_t{g_parts[g_store_offers[g_store_selected]].price} * g_store_quantity : 0;
-    format_money(g_total_text, static_cast<int32_t>(std::min<int64_t>(total, 2'000'000'000)));
+    // What is paid: the price less the engine supplier's share (engines only).
+    const int32_t offer = n > 0 ? g_store_offers[g_store_selected] : 0;
+    const int64_t total = offer ? int64_t{g_parts[offer].price} * g_store_quantity : 0;
+    const int32_t share = offer ? compute_part_purchase_share(offer, g_store_quantity) : 0;
+    format_money(g_total_text, static_cast<int32_t>(std::min<int64_t>(total - share, 2'000'000'000)));
+    format_money(g_parts_share_text, share);
+    place_coloured_text(kElPartsShare, L::kFigureX, L::kPartsShareY, 140, g_parts_share_text, kTextColour);
+    show_panel_logo(store_kind() == kPartEngine);
     place_coloured_text(kElTotal, L::kFigureX, L::kTotalY, 140, g_total_text, kTextColour);
     const bool team = g_current_team >= 1 && g_current_team <= kTeamCount;
     format_money(g_parts_money_text, team ? g_teams[g_current_team].money : 0);
@@ -220,8 +353,9 @@ void restore_panel_area(const std::vector<uint8_t>& in, uint8_t* buffer) {
 
 void open_parts_panel() {
     g_parts_open = 1;
-    for (int32_t i = 1; i <= kElClick + kIdOpenParts; ++i) el(i).hidden = kHiddenNoMessages;
+    for (int32_t i = 1; i <= kElRoomLast; ++i) el(i).hidden = kHiddenNoMessages;
     set_hotspots_active(0, 1, kIdOpenParts);
+    hide_status_icons();
     capture_panel_area(g_under_panel_work, g_work_buffer);
     capture_panel_area(g_under_panel_background, g_background_buffer);
     std::vector<uint8_t> picture(kScreenBytes, 0);
@@ -233,6 +367,8 @@ void open_parts_panel() {
             const size_t at = static_cast<size_t>(L::kPartsY + y) * kScreenWidth + L::kPartsX + x;
             if (px != 0) g_background_buffer[at] = g_work_buffer[at] = px;
         }
+    copy_logo_rect(g_under_panel_logo, true);
+    g_panel_logo = 0;
     for (int32_t k = 0; k < L::kKinds; ++k)
         area_hotspot(kIdKind + k, L::kKindTabX + k * L::kKindTabStep, L::kKindTabY, L::kKindTabWidth, L::kKindTabHeight);
     for (int32_t s = 0; s < L::kSortKeys; ++s)
@@ -260,18 +396,21 @@ void open_parts_panel() {
 
 void close_parts_panel() {
     g_parts_open = 0;
-    for (int32_t i = kElKind; i <= kElHeld; ++i) el(i).hidden = kHiddenNoMessages;
+    for (int32_t i = kElKind; i <= kElPartsShare; ++i) el(i).hidden = kHiddenNoMessages;
+    g_panel_logo = 0;
     for (int32_t id = kIdMinus; id <= kIdSheet; ++id) el(kElPartsClick + id).hidden = kHiddenNoMessages;
     set_hotspots_active(0, kIdKind, kIdSheet);
     restore_panel_area(g_under_panel_background, g_background_buffer);
     restore_panel_area(g_under_panel_work, g_work_buffer);
-    for (int32_t i = 1; i <= kElClick + kIdOpenParts; ++i) {
+    draw_store_shelves();   // parts bought in the panel show on their shelves
+    for (int32_t i = 1; i <= kElRoomLast; ++i) {
         el(i).hidden = 0;
         mark_element_dirty(el(i));
     }
     set_hotspots_active(1, 1, kIdOpenParts);
     g_store_mode = 0;
     reload_screen_help();
+    show_status_icons();
     present_screen();
     redraw_mouse_cursor();
     show_tyre_figures();
@@ -318,6 +457,19 @@ void run_offer_sheet_popup() {
     plat::trace("parts-store", "data sheet closed");
 }
 
+// The shelves the open panel leaves in sight follow a purchase at once; the
+// panel's face stays as it is.
+void draw_shelves_beside_panel() {
+    std::vector<uint8_t> face, face_drawn;
+    capture_panel_area(face, g_background_buffer);
+    capture_panel_area(face_drawn, g_work_buffer);
+    draw_store_shelves();
+    restore_panel_area(face, g_background_buffer);
+    restore_panel_area(face_drawn, g_work_buffer);
+    present_screen();
+    redraw_mouse_cursor();
+}
+
 void on_parts_panel_click(int32_t id) {
     const int32_t n = g_store_offer_count;
     if (id >= kIdKind && id < kIdKind + L::kKinds) {
@@ -336,6 +488,7 @@ void on_parts_panel_click(int32_t id) {
         const int32_t offer = n > 0 ? g_store_offers[g_store_selected] : 0;
         const int32_t paid = offer ? buy_store_parts(0, offer, g_store_quantity) : 0;
         plat::trace("parts-store", "buy %d x %d kind %d paid %d", g_store_quantity, offer, store_kind(), paid);
+        if (offer != 0) draw_shelves_beside_panel();
     } else if (id == kIdClose) {
         close_parts_panel();
         return;
@@ -358,6 +511,7 @@ char g_overview_texts[L::kOverviewKinds + 1][12];
 
 void show_stock_overview() {
     g_overview_shown = 1;
+    if (!g_parts_open) hide_status_icons();
     g_under_overview_work.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     g_under_overview_background.assign(g_background_buffer, g_background_buffer + kScreenBytes);
     g_overview_hid.clear();
@@ -399,6 +553,7 @@ void hide_stock_overview() {
     else set_hotspots_active(1, 1, kIdOpenParts);
     if (g_parts_open) show_offers();
     else show_tyre_figures();
+    if (!g_parts_open) show_status_icons();
     present_screen();
     redraw_mouse_cursor();
     plat::trace("parts-store", "overview closed");
@@ -410,8 +565,25 @@ void follow_long_press() {
     else if (g_overview_shown && !g_left_held) hide_stock_overview();
 }
 
+// The shelves again after a purchase in the room, and on the screen.
+void redraw_store_room() {
+    draw_store_shelves();
+    for (int32_t i = 1; i <= kElRoomLast; ++i) mark_element_dirty(el(i));
+    present_screen();
+    redraw_mouse_cursor();
+}
+
 void leave_store_to_hub() {
     g_site_screen = 1;
+    g_store_done = 1;
+}
+
+// A pressed icon of the status panel: the headquarters' screens, the ramp
+// or the assembly hall, as from the site; the store is left.
+void on_store_status_icon(int32_t icon) {
+    if (icon < 1 || icon > kStatusIcons) return;
+    plat::trace("parts-store", "status icon %d", icon);
+    open_shortcut_from_site_hub(icon);
     g_store_done = 1;
 }
 
@@ -419,6 +591,8 @@ void leave_store_to_hub() {
 
 void draw_parts_store_screen() {
     set_hotspots_active(0, 1, kHotspotCount);
+    load_shelf_sprites();
+    draw_store_shelves();
     for (int32_t i = 1; i <= kElementCount; ++i) make_click_area(el(i), kInert);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
@@ -433,6 +607,15 @@ void draw_parts_store_screen() {
     place_text(kElCost, L::kValueX + 2, L::kCostY + 2, L::kValueWidth - 4, g_cost_text);
     place_text(kElMoney, L::kValueX + 2, L::kMoneyY + 2, L::kValueWidth - 4, g_money_text);
     place_text(kElSpace, L::kNameX, L::kSpaceY + 8, 136, g_space_text);
+    place_text(kElShare, L::kValueX + 2, L::kShareY + 2, L::kValueWidth - 4, g_share_text);
+    const int32_t supplier = stamp_supplier_logo(kSupplyTyres, L::kLogoX, L::kLogoY);
+    // Without a tyre supplier the frame says so.
+    place_text(kElNoSupplier, L::kLogoX + 2, L::kLogoY + 20, L::kLogoSize - 4, supplier != 0 ? "" : "None");
+    plat::trace("parts-store", "tyre supplier %d", supplier);
+    load_status_icons(kStatusIconSets);
+    show_status_panel();
+    g_game_link.status_panel_shown = 1;
+    draw_lit_status_icons();
     // The counter's buttons are push buttons: drawn pressed while held, the
     // click on the release over them.
     const uint32_t row_buttons[L::kButtons] = {rsc::store_btn_less, rsc::store_btn_more, rsc::store_btn_ten};
@@ -469,6 +652,8 @@ void on_parts_store_click(ScreenElement* /*element*/, int32_t id) {
                     g_tyre_order[3], g_tyre_order[4], g_tyre_order[5], paid);
         // The order stays as it is: it shows what was bought, and the
         // counter's own buttons bring it back to 0.
+        show_status_icons();
+        redraw_store_room();
     } else {
         return;
     }
@@ -476,6 +661,8 @@ void on_parts_store_click(ScreenElement* /*element*/, int32_t id) {
 }
 
 void close_parts_store_screen() {
+    hide_status_panel();
+    g_game_link.status_panel_shown = 0;
     g_parts_open = 0;
     g_overview_shown = 0;
     g_store_mode = 0;
@@ -483,6 +670,11 @@ void close_parts_store_screen() {
     g_under_overview_background.clear();
     g_under_panel_work.clear();
     g_under_panel_background.clear();
+    g_under_panel_logo.clear();
+    g_panel_logo = 0;
+    free_element_frames(g_logo_sprites, kMaxElementFrames);
+    free_shelf_sprites();
+    g_room_picture.clear();
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();
@@ -499,6 +691,7 @@ int32_t run_parts_store_screen(uint32_t picture, int32_t code) {
     set_black_palette();
     load_palette(g_current_palette, kMainResourceFile, rsc::store_pal);
     load_picture(g_work_buffer, kMainResourceFile, picture);
+    g_room_picture.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     save_screen_background();
     draw_parts_store_screen();
     press_site_nav_button(code);
@@ -506,7 +699,11 @@ int32_t run_parts_store_screen(uint32_t picture, int32_t code) {
 
     while (!g_screen_done && !done && !g_store_done && !g_quit_requested && !plat::quit_requested()) {
         follow_long_press();
-        hit_test_frame_hotspots(kHotspotCount, 0, nullptr);
+        // The status icons count only in the room itself, not under the
+        // parts panel or the overview.
+        const bool room = !g_parts_open && !g_overview_shown;
+        hit_test_frame_hotspots(kHotspotCount, room ? 0 : 1, room ? on_store_status_icon : nullptr);
+        if (g_store_done) break;
         if (g_right_pressed && !g_overview_shown) {
             leave_store_to_hub();
             break;

@@ -9,7 +9,7 @@
 #include "development/test_drive_screen.h"
 #include "development/wind_tunnel_screen.h"
 #include "development/workshop_screens.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 
 void install_development_screens() {
     install_wind_tunnel_screen();

@@ -38,7 +38,7 @@
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/part_tables.h"
 #include "world/player_tables.h"

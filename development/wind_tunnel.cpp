@@ -92,7 +92,7 @@ TunnelMeasure measure_car_in_wind_tunnel(const TunnelSettings& t, int32_t car) {
     s.suspension = std::clamp(t.suspension, 1, kTunnelMaxSuspension);
     copy_parts_to_car_setup(player, car);
     const float drag =
-        ask_service<float, const CarSetup&>("race", g_car_rating_services.drag_rating, "drag_rating", 0.0f, s);
+        ask_service<float, const CarSetup&>("car-rating", g_car_rating_services.drag_rating, "drag_rating", 0.0f, s);
     m.air_resistance = static_cast<int32_t>(std::min(drag, 100.0f) * 1000.0f);
     m.stabilising = s.stability * 1000;
     const float wr = tunnel_wing_term(m.rear_wing), wf = tunnel_wing_term(m.front_wing);

@@ -48,10 +48,10 @@
 #include "world/development_services.h"
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/player_tables.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 
 namespace {
 

@@ -7,13 +7,10 @@
 #include <cstdint>
 
 #include "engine/screen_element.h"
+#include "engine/screen_loop_words.h"
 
-extern int32_t g_screen_done;          // ends the running screen loop
-extern int32_t g_screen_action;        // the running screen's action code
-extern int32_t g_next_screen;          // follow-on request a screen leaves for its hub
 extern int32_t g_frame_counter;        // once a frame; animations pace themselves by it
 extern int32_t g_screen_element_count; // n of the last render
-extern int32_t g_screen_request;       // this frame's screen hotspot hit
 extern int32_t g_location_hit;         // this frame's location hotspot hit
 // The left button as the input pass saw it (one snapshot for every
 // behaviour), and 1 when it was still held after the last input pass.

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/game_date.h"
+#include "engine/slot_tables.h"
 
 struct ScreenElement;
 
@@ -134,7 +135,11 @@ enum class DisplayKind : int32_t {
 using DisplayRenderer = void (*)(ScreenElement& e);
 
 void install_display_renderer(DisplayKind kind, DisplayRenderer renderer);
-// The kind's renderer, or one that draws nothing.
+// The kind's renderer, or one that draws nothing and traces
+// "display.<kind> not installed" once.
 DisplayRenderer display_renderer(DisplayKind kind);
 // Forgets every installed renderer.
 void reset_display_renderers();
+// The kind's name ("track_map"), and the renderers' slots by those names.
+const char* display_kind_name(int32_t kind);
+SlotTable describe_display_renderer_slots();

@@ -147,13 +147,15 @@ int32_t play_speech_sample(int32_t key, int32_t slot, int32_t rate, uint8_t loop
 }
 
 void play_sample_on_channel(int32_t slot, int32_t channel, int32_t rate, uint8_t loop, int32_t volume) {
-    if (!valid_slot(slot) || !valid_channel(channel)) return;
+    // Without a device no channel ever plays: the callers that start a loop
+    // when its channel is silent would start it again every frame.
+    if (!valid_slot(slot) || !valid_channel(channel) || !snd::device_open()) return;
     plat::trace("sample", "%d ch=%d", slot, channel);
     start_slot_on(channel, g_sample_slots[slot], false, rate, loop, volume);
 }
 
 void play_sample_file_doubled(int32_t slot, int32_t channel, int32_t rate, uint8_t loop, int32_t volume) {
-    if (!valid_slot(slot) || !valid_channel(channel)) return;
+    if (!valid_slot(slot) || !valid_channel(channel) || !snd::device_open()) return;
     plat::trace("sample", "%d ch=%d+%d", slot, channel, kPartnerChannel);
     play_file_image_on(slot, channel, rate, loop, volume);
     play_file_image_on(slot, kPartnerChannel, rate, loop, volume);

@@ -89,6 +89,7 @@ int32_t play_sample(int32_t key, int32_t slot, int32_t rate, uint8_t loop, int32
 // while a channel still plays the same key.
 int32_t play_speech_sample(int32_t key, int32_t slot, int32_t rate, uint8_t loop, int32_t volume);
 // Raw 8-bit mono on a given channel; keys and the slot's channel stay.
+// Both channel plays do nothing while no sound device is open.
 void play_sample_on_channel(int32_t slot, int32_t channel, int32_t rate, uint8_t loop, int32_t volume);
 // The slot as a WAVE image on the channel and on channel 4.
 void play_sample_file_doubled(int32_t slot, int32_t channel, int32_t rate, uint8_t loop, int32_t volume);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "engine/resources.h"
@@ -175,6 +176,16 @@ void load_sprite_set_unpacked(ScreenElement& e, const char* file, uint32_t offse
 void free_all_screen_element_frames() { free_range(1, kScreenElementCount - 1); }
 
 void free_screen_element_frames_range(int32_t from, int32_t to) { free_range(from, to); }
+
+void share_sprite_set(ScreenElement& to, const ScreenElement& from) {
+    std::copy(std::begin(from.frames), std::end(from.frames), std::begin(to.frames));
+    std::copy(std::begin(from.frame_sizes), std::end(from.frame_sizes), std::begin(to.frame_sizes));
+    std::fill(std::begin(to.frame_owned), std::end(to.frame_owned), 0);
+    to.frame_count = from.frame_count;
+    to.width = from.width;
+    to.height = from.height;
+    to.opaque = from.opaque;
+}
 
 void free_element_frames(ScreenElement& e, int32_t n) {
     for (int32_t i = 1; i <= std::min(n, kMaxElementFrames); ++i) release_element_frame(e, i);

@@ -25,6 +25,10 @@ void load_sprite_set_from(ScreenElement& e, const char* file, uint32_t offset, i
 // copied as they are. `opaque` ends 1 only when no frame had a skip.
 void load_sprite_set_unpacked(ScreenElement& e, const char* file, uint32_t offset, int32_t first);
 
+// Lends `from`'s loaded set to `to`: the same frames, size and opacity,
+// none of them owned by `to` (the lender frees them).
+void share_sprite_set(ScreenElement& to, const ScreenElement& from);
+
 // Frees the owned frames 1 .. 97 of screen elements 1 .. 179 and clears
 // every frame pointer; a block shared by several elements is freed once.
 void free_all_screen_element_frames();

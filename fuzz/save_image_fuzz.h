@@ -23,7 +23,7 @@
 #include "world/player_tables.h"
 #include "world/save_games.h"
 #include "world/setup_presets.h"
-#include "world/status_panel.h"
+#include "screens/status_panel.h"
 
 inline std::vector<uint8_t> make_sound_save(std::initializer_list<int32_t> teams) {
     random_seed(4711);

@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     HarnessSession s;
     s.track = track;
     s.seed = data[0];
-    s.session_kind = data[0] / kTrackPathRecords % 3 + 1;   // race, training, qualifying
+    s.session_kind = static_cast<SessionKind>(data[0] / kTrackPathRecords % 3 + 1);   // race, training, qualifying
     s.race_laps = 2;
     survives([&] {
         start_harness_session(s);

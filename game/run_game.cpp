@@ -38,7 +38,7 @@
 #include "world/clock_hooks.h"
 #include "world/contracts.h"
 #include "world/world_database.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world/world_link.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "world/calendar.h"
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/new_game.h"
 #include "world/people.h"
@@ -26,7 +26,7 @@
 #include "world/players.h"
 #include "world/save_games.h"
 #include "world/start_lineup.h"
-#include "world/start_menu.h"
+#include "screens/start_menu.h"
 #include "world/world_database.h"
 #include "world/world_tables.h"
 
@@ -50,7 +50,7 @@ void run_race_weekend_state() {
     g_goto_screen = 0;
     g_sub_screen_open = 0;
     g_cd_music_period = kCdMusicPeriodWeekend;
-    run_race_weekend(kWeekendFirstState);
+    run_race_weekend(WeekendState::Hub);
     g_cd_music_period = kCdMusicPeriod;
 }
 

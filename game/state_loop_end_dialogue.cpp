@@ -15,7 +15,7 @@
 #include "engine/waits.h"
 #include "platform/trace.h"
 #include "world/weekend_state.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/objectives.h"
 #include "world/player_blocks.h"
@@ -25,7 +25,6 @@ namespace {
 
 constexpr int32_t kLostMovie = 108;
 // The box takes its font colours from these two words (weekend box state).
-constexpr int32_t kBoxFontWeekendState = 192;
 
 void show_background(uint32_t palette, uint32_t picture) {
     load_palette(g_current_palette, kMainResourceFile, palette);
@@ -37,7 +36,7 @@ void show_standard_background() {
     show_background(rsc::dev_site_hub_palette, rsc::end_dialogue_standard_picture);
     redraw_mouse_cursor();
     fade_in_palette(6);
-    g_weekend_state = kBoxFontWeekendState;
+    g_weekend_state = WeekendState::PitBox;
     g_game_state = kStateRaceWeekend;
 }
 
@@ -116,7 +115,7 @@ void ask_new_game(int32_t wait_first) {
     redraw_mouse_cursor();
     fade_in_palette(6);
     for (int32_t id = 1; id <= kMaxPlayers; ++id) free_player_block(id);
-    g_weekend_state = kBoxFontWeekendState;
+    g_weekend_state = WeekendState::PitBox;
     g_game_state = kStateRaceWeekend;
     const int32_t yes = show_message_box("", "Begin new game ?", "");
     plat::trace("question", "Begin new game ? %s", yes ? "yes" : "no");

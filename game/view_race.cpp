@@ -49,7 +49,7 @@ std::string start_viewed_race(int32_t track, uint32_t seed, int32_t weather, int
     // The track must be read before the scene is built; the session starts
     // again afterwards so that its cars enter the built scene.
     start_harness_session(session);
-    g_weather = std::clamp(weather, 1, 3);
+    g_weather = weather_from_number(weather);
     g_config.texture_quality = std::clamp(quality, 1, 3);
     build_race_scene();
     if (!g_race_scene.track_actor) return "the track scene did not load";

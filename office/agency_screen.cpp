@@ -27,9 +27,9 @@
 #include "world/calendar_events.h"
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 
 int32_t g_agency_request = 0;
 

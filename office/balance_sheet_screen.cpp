@@ -32,7 +32,7 @@
 #include "office/office_text.h"
 #include "platform/trace.h"
 #include "world/game_clock.h"
-#include "world/hub_runner.h"
+#include "screens/hub_runner.h"
 #include "world/locations.h"
 
 namespace {

@@ -35,7 +35,7 @@
 #include "platform/trace.h"
 #include "world/credits.h"
 #include "world/game_clock.h"
-#include "world/hub_runner.h"
+#include "screens/hub_runner.h"
 #include "world/ledger.h"
 #include "world/locations.h"
 #include "world/players.h"

@@ -4,7 +4,7 @@
 // the ready event). A slot whose type is outside 0..5 or whose site is
 // outside 0..24 counts as empty. The finished count is world's
 // count_finished_buildings, the first slot of a type world's
-// find_building_slot (world/hub_common.h), the capacity office/building_capacity.h.
+// find_building_slot (screens/hub_common.h), the capacity office/building_capacity.h.
 #pragma once
 #include <cstdint>
 

@@ -29,10 +29,10 @@
 #include "office/staff_sections.h"
 #include "platform/trace.h"
 #include "world/game_clock.h"
-#include "world/hub_runner.h"
+#include "screens/hub_runner.h"
 #include "world/hub_words.h"
 #include "world/players.h"
-#include "world/status_panel.h"
+#include "screens/status_panel.h"
 #include "world/team_buildings.h"
 #include "world/world_tables.h"
 

@@ -29,7 +29,7 @@
 #include "world/faxes.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
-#include "world/hub_runner.h"
+#include "screens/hub_runner.h"
 #include "world/hub_words.h"
 #include "world/world_tables.h"
 

@@ -10,7 +10,7 @@
 #include "world/credits.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
-#include "world/hub_common.h"
+#include "screens/hub_common.h"
 #include "world/hub_words.h"
 #include "world/players.h"
 #include "world/team_engineer.h"

@@ -31,17 +31,15 @@
 #include "platform/trace.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
-#include "world/hub_runner.h"
+#include "screens/hub_runner.h"
 #include "world/locations.h"
 #include "world/player_fields.h"
 #include "world/records/player_state.h"
 #include "world/players.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world/world_tables.h"
 
 MarketChoices g_market = {0, 0, 0, 1, 0, 1, 3, 5, 14, 3};
-char g_market_focus_surname[20] = {};
-int32_t g_market_focus_requested = 0;
 
 namespace {
 
@@ -428,6 +426,14 @@ void draw_market(uint32_t picture, int32_t element_count, const MarketKind& kind
     for (int32_t id = 2; id <= kind.hotspots; ++id)
         if (id != kind.id_negotiate && id != kind.id_release) make_click_area(el(kElClickFirst + id - 1), id);
     if (g_negotiation_paused == 0) g_market.cursor = 0;
+    if (drivers() && g_market_focus_requested) {
+        // Asked for one driver: the market of established drivers, every
+        // contract, by surname, where any driver of a team is listed.
+        g_market.driver_view = 1;
+        g_market.kind = 1;
+        g_market.contract = 3;
+        g_market.sort = 5;
+    }
     refill();
     g_market.cursor = std::clamp(g_market.cursor, 0, std::max(0, row_count() - 1));
     if (drivers() && g_market_focus_requested) {

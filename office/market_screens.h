@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "world/hub_words.h"
+
 struct ScreenElement;
 
 // The markets' remembered choices: kind, contract and sort, job and free, and
@@ -22,9 +24,6 @@ struct MarketChoices {
     int32_t free;             // engineer free filter 3, 4
 };
 extern MarketChoices g_market;
-// A screen asks the driver market to open on a driver (by surname).
-extern char g_market_focus_surname[20];
-extern int32_t g_market_focus_requested;
 
 int32_t run_driver_market_screen(uint32_t picture, int32_t code);
 int32_t run_engineer_market_screen(uint32_t picture, int32_t code);

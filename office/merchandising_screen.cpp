@@ -32,7 +32,7 @@
 #include "office/merchandising_layout.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/merch_orders.h"
 #include "world/ledger.h"
@@ -40,7 +40,7 @@
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/world_tables.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "world/game_clock.h"
 #include "world/game_state.h"
 #include "world/hot_seat.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/new_game_services.h"
 #include "world/player_blocks.h"

@@ -27,7 +27,7 @@
 #include "office/staff_sections.h"
 #include "platform/trace.h"
 #include "world/game_clock.h"
-#include "world/hub_runner.h"
+#include "screens/hub_runner.h"
 #include "world/players.h"
 #include "world/team_engineer.h"
 #include "world/world_tables.h"

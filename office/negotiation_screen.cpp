@@ -31,10 +31,10 @@
 #include "office/negotiation_model.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
-#include "world/hub_runner.h"
-#include "world/location_loops.h"
+#include "screens/hub_runner.h"
+#include "screens/location_loops.h"
 #include "world/players.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world/world_tables.h"
 
 int32_t g_negotiation_paused = 0;

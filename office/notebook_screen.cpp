@@ -33,11 +33,11 @@
 #include "world/calendar.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
-#include "world/hub_runner.h"
+#include "screens/hub_runner.h"
 #include "world/player_fields.h"
 #include "world/players.h"
 #include "world/records/player_state.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 
 int32_t g_notebook_positions[6] = {4, 1, 1, 1, 1, 1};
 

@@ -18,7 +18,7 @@
 #include "office/staff_screen.h"
 #include "office/supplier_contract_screen.h"
 #include "office/two_way_choice_screen.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 
 void install_office_screens() {
     install_merchandising_screen();

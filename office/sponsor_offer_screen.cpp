@@ -27,9 +27,9 @@
 #include "office/supplier_contracts.h"
 #include "platform/trace.h"
 #include "world/contracts.h"
-#include "world/hub_runner.h"
-#include "world/location_loops.h"
-#include "world/screen_runners.h"
+#include "screens/hub_runner.h"
+#include "screens/location_loops.h"
+#include "screens/screen_runners.h"
 #include "world/world_tables.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "engine/video.h"
 #include "office/advert_areas.h"
 #include "office/office_text.h"
-#include "world/hub_runner.h"
+#include "screens/hub_runner.h"
 #include "world/world_tables.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "office/staff_sections.h"
 #include "platform/trace.h"
 #include "world/game_clock.h"
-#include "world/hub_runner.h"
+#include "screens/hub_runner.h"
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/world_tables.h"

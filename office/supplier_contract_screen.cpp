@@ -30,10 +30,10 @@
 #include "platform/trace.h"
 #include "world/contracts.h"
 #include "world/game_clock.h"
-#include "world/hub_runner.h"
-#include "world/location_loops.h"
+#include "screens/hub_runner.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world/season.h"
 #include "world/world_tables.h"
 

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <set>
 
 #include "platform/platform.h"
 #include "platform/script.h"
@@ -14,12 +15,14 @@ FILE* g_trace = nullptr;
 std::string g_pictures;
 uint32_t g_last_picture = 0;
 bool g_picture_noted = false;
+std::set<std::string> g_traced_once;
 
 } // namespace
 
 bool trace_open(const std::string& path) {
     trace_close();
     forget_pictures();
+    g_traced_once.clear();
     g_trace = std::fopen(path.c_str(), "w");
     return g_trace != nullptr;
 }
@@ -47,6 +50,8 @@ void trace(const char* kind, const char* fmt, ...) {
 }
 
 void trace_mark(const char* kind) { trace(kind, nullptr); }
+
+bool trace_first(const std::string& key) { return g_trace != nullptr && g_traced_once.insert(key).second; }
 
 void note_picture(uint32_t offset) {
     g_last_picture = offset;

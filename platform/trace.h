@@ -13,6 +13,9 @@ bool trace_active();
 void trace(const char* kind, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 // An event without details.
 void trace_mark(const char* kind);
+// True the first time the key is asked since the trace opened (false with
+// no trace): for events traced once per run.
+bool trace_first(const std::string& key);
 
 // The engine reports every picture it loads; traced, and the script's
 // "wait_picture" waits for it.

@@ -24,11 +24,11 @@ void wear_tyres(CarSlot& car, const LapInputs& in) {
     t.wear += in.lap_length;
     if (dev_switch_on(in.switches, 6)) car.tyre_state = tyre_state_for_condition(t.condition);
     float life = static_cast<float>(g_compound_life[std::clamp(t.compound, 0, 5)]);
-    if (car.tyre_set == kRainTyreSet && in.weather != 3) life = kRainLifeInDry;
+    if (car.tyre_set == kRainTyreSet && in.weather != Weather::Rain) life = kRainLifeInDry;
     if (dev_switch_on(in.switches, 11)) life = static_cast<float>((1.0 - (18 - s.suspension) * 0.01) * life);
     float hot = static_cast<float>(in.air_temperature * 0.64);
     float h = static_cast<float>(static_cast<float>(hot - 22.0) * 0.01 * 1.5);
-    if (h > 0.0f && in.weather != 3) life = static_cast<float>((1.0 - h) * life);
+    if (h > 0.0f && in.weather != Weather::Rain) life = static_cast<float>((1.0 - h) * life);
     float loss = std::max(wear_per_lap(truncate_to_int(life), in.track_length), 1.0f);
     t.condition = std::clamp(t.condition - truncate_to_int(loss), 0, 100);
     if (t.condition < 1) {
@@ -50,7 +50,8 @@ void wear_engine(CarSlot& car, const LapInputs& in) {
     e.distance += in.lap_length;
     if (e.condition == 0) {
         car.defect_lap = car.lap;
-        car.defect_distance = in.session_kind == 1 ? defect_point(in.lap_length) : truncate_to_int(car.lap_distance);
+        car.defect_distance =
+            in.session_kind == SessionKind::Race ? defect_point(in.lap_length) : truncate_to_int(car.lap_distance);
         s.dropped_out = 1;
         car.tyre_sets[car.tyre_set].used_up = 1;
     }
@@ -105,7 +106,7 @@ int32_t compute_pace(CarSlot& car, const LapInputs& in, int32_t& accel_base) {
     }
     accel_base = 1000;
     if (dev_switch_on(sw, 5)) accel_base = acceleration_base(car.car_weight, human ? in.setup->fuel : car.fuel);
-    const bool rain = in.weather == 3;
+    const bool rain = in.weather == Weather::Rain;
     const bool rain_set = car.tyre_set == kRainTyreSet;
     if (in.wear_and_weather) {
         car.wrong_tyres = 0;

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "race/car_model.h"
+#include "world/race_view_words.h"
+#include "world/weekend_state.h"
 
 constexpr int kWeatherSlots = 112;  // slots of 25,946 hundredths from 9:00
 
@@ -18,10 +20,10 @@ struct LapInputs {
     int32_t lap_length = 0;           // the track path's lap length
     int32_t race_laps = 0;            // the track path's race laps
     int32_t track_length = 0;         // the track record's length
-    int32_t weather = 1;              // 3 rain
+    Weather weather = Weather::Dry;
     float air_temperature = 0.0f;     // the weather curve at the car's slot
     int32_t weekend_session = 0;
-    int32_t session_kind = 0;         // 1 race
+    SessionKind session_kind = SessionKind::None;
     int32_t car_load = 0;             // the owner's driving load
     int32_t skill[4] = {};            // the driver's skill words 46..49
     int32_t engine_load_ref = 0;      // reference values of the team's engine

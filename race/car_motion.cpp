@@ -146,12 +146,12 @@ void accelerate_car(CarSlot& car, int32_t dt, int32_t index) {
     const int band = v <= 100.0f ? 0 : v <= 200.0f ? 1 : v <= 300.0f ? 2 : 3;
     k = static_cast<float>(k) * (car.band_accel[band] * 0.001);
     const int32_t length = g_track_path.lap_length;
-    if (car.pit_state > 0 && length > 0) {
+    if (in_pit_lane(car.pit_state) && length > 0) {
         int32_t p = ((truncate_to_int(car.lap_distance) - g_track_path.pit_entry + length) % length + length) % length;
         if (g_track_path.pit_limit_start < p && p < g_track_path.pit_limit_end) {
             const float limit = g_track_path.track_number == 1 ? 80.0f : 120.0f;
             v = std::min(v, limit);
-            if (car.pit_state == 3) {
+            if (car.pit_state == PitState::InBox) {
                 // As the pit limit has it: the box time, not the speed, holds the car.
                 v = 0.0f;
                 car.gear = 1;
@@ -221,7 +221,7 @@ void check_fuel_out(int32_t index) {
         return;
     }
     set_car_result(index, 2000);
-    if (film_free()) request_film(random_range(7, 8), index, 0);
+    if (film_free()) request_film(pick_film(Film::OutOfFuelA, Film::OutOfFuelB), index, 0);
     stop_car(index);
     fuel = 3;
     car.flying_lap = 0;
@@ -232,13 +232,13 @@ void update_split_times(int32_t index) {
     CarSlot& car = g_car_slots[index];
     if (car.awaiting_line != 0 || car.speed == 0.0f) return;
     const TrackRecord& track = session_track();
-    const bool practice = g_session_kind != 1;
+    const bool practice = g_session_kind != SessionKind::Race;
     const int32_t point = !car.split1_passed ? 1 : !car.split2_passed ? 2 : 0;
     if (point == 0) return;
     const int32_t at = point == 1 ? track.split_1 : track.split_2;
     if (car.lap_distance < static_cast<float>(at)) return;
     (point == 1 ? car.split1_passed : car.split2_passed) = 1;
-    if (g_timing_point != 2) {
+    if (g_timing_point != TimingPoint::Line) {
         g_order_changed = 1;
         g_last_split = point;
     }
@@ -256,7 +256,7 @@ void update_split_times(int32_t index) {
 
 void write_line_overlay(int32_t index) {
     const CarSlot& car = g_car_slots[index];
-    if (g_session_kind == 1 || index != g_followed_car || g_session_best <= 0) return;
+    if (g_session_kind == SessionKind::Race || index != g_followed_car || g_session_best <= 0) return;
     write_overlay(car, 3, car.lap_time, g_session_best, g_session_best_car, car.gap_to_best);
 }
 

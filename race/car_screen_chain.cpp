@@ -13,7 +13,7 @@
 #include "world/car_usable.h"
 #include "world/development_services.h"
 #include "world/players.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world/service_calls.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
@@ -51,9 +51,9 @@ void run_car_screen_chain(int32_t first_request) {
     }
 }
 
-void run_weekend_workshop_state(int32_t state) {
+void run_weekend_workshop_state(WeekendState state) {
     g_in_weekend_workshop = 1;
-    run_car_screen_chain(state == 195 ? kCarSetupCode : g_workshop_code);
+    run_car_screen_chain(state == WeekendState::Setup ? kCarSetupCode : g_workshop_code);
     g_in_weekend_workshop = 0;
     // Both race entries of the team take the changed cars into the session.
     const int32_t team = g_current_team;
@@ -65,8 +65,8 @@ void run_weekend_workshop_state(int32_t state) {
             compute_failure_risk(e);
         }
     if (leaving()) return;
-    const int32_t back = g_weekend_return_state != 0 ? g_weekend_return_state : 100;
-    set_weekend_state(back == 195 || back == 196 ? 100 : back);
+    const WeekendState back = g_weekend_return_state != WeekendState::None ? g_weekend_return_state : WeekendState::Hub;
+    set_weekend_state(back == WeekendState::Setup || back == WeekendState::Workshop ? WeekendState::Hub : back);
 }
 
 void install_race_screens() {

@@ -67,7 +67,7 @@ void sort_cars_by_distance() {
     if (g_visible_car_count < 2) return;
     for (int32_t i = 0; i < n; ++i) {
         const CarSlot& c = g_car_slots[i];
-        const bool off = c.pit_state > 0 || (g_session_kind == 1 && c.finished);
+        const bool off = in_pit_lane(c.pit_state) || (g_session_kind == SessionKind::Race && c.finished);
         g_car_order[i] = RingEntry{i, -1, -1, off ? kOffTrack : g_car_view_states[i].distance};
     }
     // Insertion sort: few cars, mostly in order from the step before.

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-int32_t finish_strip_x(float lap_distance, int32_t lap_length, int32_t pit_state) {
-    if (pit_state >= 1 || lap_length <= kFinishStripMetres) return -1;
+int32_t finish_strip_x(float lap_distance, int32_t lap_length, PitState pit_state) {
+    if (in_pit_lane(pit_state) || lap_length <= kFinishStripMetres) return -1;
     const double from = static_cast<double>(lap_length - kFinishStripMetres);
     if (!(lap_distance > from) || lap_distance > lap_length) return -1;
     // A hundredth of a pixel absorbs the float's rounding of the distance, so

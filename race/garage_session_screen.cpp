@@ -89,7 +89,8 @@ struct Area {
 };
 // The drawn buttons and objects of the garage picture.
 const Area kInfoButtons[4] = {{12, 368, 104, 30}, {122, 368, 104, 30}, {232, 368, 104, 30}, {342, 368, 104, 30}};
-constexpr int32_t kInfoStates[4] = {5, 111, 2, 4};   // race information, schedule, 3D garage, timing monitor
+constexpr WeekendState kInfoStates[4] = {WeekendState::RaceInfo, WeekendState::Schedule, WeekendState::GarageView,
+                                         WeekendState::TimingMonitor};
 const Area kExitDoor = {540, 340, 88, 60};
 // The cars drawn in the garage: car 1, car 2, the spare car. A click opens
 // the car's set-up in the workshop (the car views that the workshop opens
@@ -237,7 +238,7 @@ void close_garage_session_screen() {
     free_all_screen_element_frames();
 }
 
-void leave_to(int32_t state) {
+void leave_to(WeekendState state) {
     g_garage_leave = 1;
     set_weekend_state(state);
 }
@@ -248,7 +249,7 @@ void leave_garage() {
     // The race (or a qualifying of several players) goes on at the pit wall:
     // back to it, nothing to confirm.
     if (!g_runs_session && (race_session_live() || (g_weekend_session == 6 && g_race_started && !g_session_over))) {
-        leave_to(1);
+        leave_to(WeekendState::Session);
         return;
     }
     if (!g_runs_session) {
@@ -256,19 +257,19 @@ void leave_garage() {
         // questions, the weights, the fuel; then the race (or the next
         // player's turn). A player who wants to change something stays.
         confirm_race_start(0);
-        if (g_garage_leave && g_weekend_state == 6) set_weekend_state(100);
+        if (g_garage_leave && g_weekend_state == WeekendState::GarageSession) set_weekend_state(WeekendState::Hub);
         return;
     }
     // A test day ends at once; a weekend session goes on without the player.
     if (g_test_session_flag) g_session_over = 1;
     else g_rest_unseen = 1;
-    leave_to(100);
+    leave_to(WeekendState::Hub);
 }
 
 void on_garage_click(int32_t x, int32_t y) {
     for (int32_t k = 0; k < 4; ++k)
         if (kInfoButtons[k].contains(x, y)) {
-            g_return_screen = g_weekend_return_state = 6;
+            g_return_screen = g_weekend_return_state = WeekendState::GarageSession;
             leave_to(kInfoStates[k]);
             return;
         }
@@ -281,8 +282,8 @@ void on_garage_click(int32_t x, int32_t y) {
         if (kCars[car - 1].contains(x, y)) {
             if (!is_car_usable(car)) return;
             g_setup_car = car;
-            g_return_screen = g_weekend_return_state = 6;
-            leave_to(195);
+            g_return_screen = g_weekend_return_state = WeekendState::GarageSession;
+            leave_to(WeekendState::Setup);
             return;
         }
     if (kExitDoor.contains(x, y)) {
@@ -310,14 +311,14 @@ bool answer_pit_check(int32_t result) {
         inspect_called_car(result - 1000);
         return true;
     }
-    g_return_screen = 6;
-    g_pit_return_screen = 6;
+    g_return_screen = WeekendState::GarageSession;
+    g_pit_return_screen = WeekendState::GarageSession;
     if (result >= 1000) {
         g_inspection_car = result - 1000;
-        leave_to(197);
+        leave_to(WeekendState::Inspection);
         return false;
     }
-    request_pit_stop_screen(result, 6);
+    request_pit_stop_screen(result, WeekendState::GarageSession);
     g_garage_leave = 1;
     return false;
 }
@@ -396,7 +397,7 @@ void refresh_garage_weather_panel() {
     static const char* const kSkies[4] = {"", "Dry", "Changeable", "Rain"};
     static const char* const kWinds[9] = {"N", "N", "NE", "E", "SE", "S", "SW", "W", "NW"};
     const int32_t d = g_wind_direction[c];
-    std::snprintf(line, sizeof line, "%s, wind %s %d km/h", kSkies[std::clamp(g_weather, 0, 3)],
+    std::snprintf(line, sizeof line, "%s, wind %s %d km/h", kSkies[std::clamp(number_of(g_weather), 0, 3)],
                   kWinds[d >= 1 && d <= 8 ? d : 0], std::max(g_wind_speed, 0));
     set_text(kSky, line);
 }
@@ -451,10 +452,10 @@ void run_garage_session_screen(int32_t element_count) {
             confirm_race_start(0);
             g_garage_leave = 0;
             if (g_session_started) {
-                set_weekend_state(6);
+                set_weekend_state(WeekendState::GarageSession);
             } else {
                 if (g_skip_session_pending) g_hub_auto_request = 102;
-                leave_to(100);
+                leave_to(WeekendState::Hub);
             }
         }
         if (g_session_started && !g_garage_leave) {
@@ -470,7 +471,7 @@ void run_garage_session_screen(int32_t element_count) {
     }
     int32_t* const outer = g_active_leave_flag;
     g_active_leave_flag = &g_garage_leave;
-    g_weekend_screen_request = 0;
+    g_weekend_screen_request = WeekendState::None;
     g_timer_paused = 0;
     uint8_t was_pressed = 0, was_right = g_right_pressed;
     while (!g_garage_leave && !g_session_over && !g_quit_requested && !plat::quit_requested() && !g_weekend_left &&
@@ -486,7 +487,7 @@ void run_garage_session_screen(int32_t element_count) {
         was_right = g_right_pressed;
         // A sub-screen the panel bar asked for; the session stays live.
         if (!g_garage_leave && take_panel_bar_request()) {
-            g_return_screen = 6;
+            g_return_screen = WeekendState::GarageSession;
             g_garage_leave = 1;
         }
         if (!g_garage_leave) step_garage_session();

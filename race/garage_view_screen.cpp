@@ -159,12 +159,13 @@ bool session_runs() {
 
 // Where the right button and the session's end go: the screen the session
 // is watched from.
-int32_t session_screen_state() {
-    return g_weekend_session == kRaceSession || (g_weekend_session == kQualifyingSession && g_player_count > 1) ? 1
-                                                                                                                 : 6;
+WeekendState session_screen_state() {
+    return g_weekend_session == kRaceSession || (g_weekend_session == kQualifyingSession && g_player_count > 1)
+               ? WeekendState::Session
+               : WeekendState::GarageSession;
 }
 
-void leave_to(int32_t state) {
+void leave_to(WeekendState state) {
     g_leave = 1;
     set_weekend_state(state);
 }
@@ -326,14 +327,14 @@ void run_garage_step() {
 // A human car in its box goes to the pit-stop screen, a car called to the
 // inspection to the inspection screen; both come back here.
 void answer_pit_check(int32_t result) {
-    g_return_screen = 2;
-    g_pit_return_screen = 2;
+    g_return_screen = WeekendState::GarageView;
+    g_pit_return_screen = WeekendState::GarageView;
     if (result >= 1000) {
-        leave_to(197);
+        leave_to(WeekendState::Inspection);
         return;
     }
     plat::trace("garage", "pit stop car %d", result - 1);
-    request_pit_stop_screen(result, 2);
+    request_pit_stop_screen(result, WeekendState::GarageView);
     g_leave = 1;
 }
 

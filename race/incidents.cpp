@@ -19,7 +19,7 @@ namespace {
 int32_t incident_chance(const CarSlot& car) {
     if (car.speed <= 0.0f) return 0;
     const int32_t w = scale_car_modifier(car.wing_deviation);
-    const bool rain = g_weather == 3;
+    const bool rain = g_weather == Weather::Rain;
     int32_t chance;
     if (const CarSetup* s = car_setup_of(car)) {
         const int32_t code = std::clamp(car.owner_code, 0, kOwnerCodes - 1);
@@ -77,7 +77,7 @@ void resolve_incident(int32_t place) {
     car.incident_state = -1;
     const int32_t r = random_range(0, 100);
     int32_t other = -1;
-    int32_t film;
+    Film film;
     if (r <= 15) {
         set_car_result(index, 3000);
         if (place + 1 < g_car_slot_count) {
@@ -92,12 +92,12 @@ void resolve_incident(int32_t place) {
         }
         if (other >= 0) {
             set_car_result(other, 3000);
-            film = random_range(0, 1);
+            film = pick_film(Film::CollisionA, Film::CollisionB);
             car.incident_kind = 3;
             g_accident_cars[0] = static_cast<int16_t>(index);
             g_accident_cars[1] = static_cast<int16_t>(other);
         } else {
-            film = random_range(2, 3);
+            film = pick_film(Film::CrashA, Film::CrashB);
             car.incident_kind = 2;
             g_accident_cars[0] = static_cast<int16_t>(index);
         }
@@ -106,26 +106,26 @@ void resolve_incident(int32_t place) {
         if (r2 > 30) {
             car.incident_kind = 1;
             car.accel_factor = car.accel_factor * 80 / 100;
-            request_film(random_range(15, 16), index, 0);
+            request_film(pick_film(Film::DamageA, Film::DamageB), index, 0);
             return;
         }
         set_car_result(index, 3000);
         car.incident_kind = 2;
-        film = random_range(2, 3);
+        film = pick_film(Film::CrashA, Film::CrashB);
         g_accident_cars[0] = static_cast<int16_t>(index);
     }
-    if (g_weekend_state == 2) return;  // the garage's cut-scene retires the cars
+    if (g_weekend_state == WeekendState::GarageView) return;  // the garage's cut-scene retires the cars
     if (other >= 0) retire_in_accident(other);
     retire_in_accident(index);
     car.incident_kind = 0;
-    if (g_weekend_state == 1) request_film(film, index, other >= 0 ? other : 0);
+    if (g_weekend_state == WeekendState::Session) request_film(film, index, other >= 0 ? other : 0);
     clear_accident_cars();
 }
 
 void check_defect(int32_t index) {
     CarSlot& car = g_car_slots[index];
     if (car.finished) return;
-    const bool race = g_session_kind == 1;
+    const bool race = g_session_kind == SessionKind::Race;
     int32_t n = car.defect_lap;
     if (n > 100) n = race ? n / 100 : -1;
     if (n != car.lap || !(static_cast<float>(car.defect_distance) < car.lap_distance)) return;
@@ -135,18 +135,19 @@ void check_defect(int32_t index) {
         car.defect_lap = -1;
     }
     stop_car(index);
-    if (g_weekend_state == 1 && film_free()) {
-        const int32_t film = random_range(0, 1) ? random_range(21, 22) : random_range(4, 6);
+    if (g_weekend_state == WeekendState::Session && film_free()) {
+        const Film film =
+            random_range(0, 1) ? pick_film(Film::SmokeA, Film::SmokeB) : pick_film(Film::BreakdownA, Film::BreakdownC);
         request_film(film, index, 0);
     }
 }
 
 void trigger_overtaking_film(int32_t a, int32_t b) {
-    if (!g_overtaking_films || g_weekend_state != 1 || !film_free()) return;
+    if (!g_overtaking_films || g_weekend_state != WeekendState::Session || !film_free()) return;
     if (b < 0 || b >= kCarViewStates || g_car_view_states[b].distance == 100000.0f) return;
     const CarSlot& ca = g_car_slots[a];
     const CarSlot& cb = g_car_slots[b];
     if (!is_human_car(ca) && !is_human_car(cb)) return;
     if ((is_human_car(ca) && ca.out) || (is_human_car(cb) && cb.out)) return;
-    request_film(10 + random_range(0, 4), a, b);
+    request_film(pick_film(Film::OvertakingFirst, Film::OvertakingLast), a, b);
 }

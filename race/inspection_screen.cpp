@@ -263,10 +263,10 @@ void run_inspection_screen() {
     }
     g_active_leave_flag = outer;
     if (after_race) {
-        set_weekend_state(100);
+        set_weekend_state(WeekendState::Hub);
         g_hub_auto_request = 113;
     } else {
-        set_weekend_state(g_return_screen == 100 ? 6 : g_return_screen);
+        set_weekend_state(g_return_screen == WeekendState::Hub ? WeekendState::GarageSession : g_return_screen);
     }
     g_inspection_car = 0;
     g_timer_paused = 1;

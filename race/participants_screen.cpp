@@ -80,12 +80,14 @@ void set_text(int32_t i, int32_t x, int32_t y, int32_t w, const char* s, int32_t
     place_screen_text(i, x, y, w, g_texts[i], colour);
 }
 
-void leave_to(int32_t state) {
+void leave_to(WeekendState state) {
     g_leave = 1;
     set_weekend_state(state);
 }
 
-int32_t pit_state_for_session() { return g_session_kind == 1 ? 193 : 192; }
+WeekendState pit_screen_for_session() {
+    return g_session_kind == SessionKind::Race ? WeekendState::PitWall : WeekendState::PitBox;
+}
 
 // The photo (none for photo 0 or an unknown number) and the flag of a driver.
 void draw_person(int32_t d, int32_t photo_x, int32_t photo_y, int32_t flag_x, int32_t flag_y) {
@@ -360,12 +362,12 @@ bool g_on_allocation = false;
 void assign_cars_handler(int32_t id) {
     if (id == 1 || id == 2) {
         g_driver_tab_switch = 0;
-        leave_to(id == 1 ? g_weekend_return_state : pit_state_for_session());
+        leave_to(id == 1 ? g_weekend_return_state : pit_screen_for_session());
         return;
     }
     if (id == 18) {
         g_driver_tab_switch = 1;
-        leave_to(198);
+        leave_to(WeekendState::AllocateCars);
         return;
     }
     if (id >= 3 && id <= 10) toggle_driver_order((id - 3) / 4, (id - 3) % 4 + 1);
@@ -377,12 +379,12 @@ void allocate_cars_handler(int32_t id) {
     switch (id) {
     case 1:
         g_driver_tab_switch = 1;
-        leave_to(194);
+        leave_to(WeekendState::Participants);
         return;
     case 5:
     case 6:
         g_driver_tab_switch = 0;
-        leave_to(id == 5 ? pit_state_for_session() : g_weekend_return_state);
+        leave_to(id == 5 ? pit_screen_for_session() : g_weekend_return_state);
         return;
     default:
         if (id >= 7 && id <= 21) allocate_car_to_driver((id - 7) / 3, (id - 7) % 3);

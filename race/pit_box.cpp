@@ -74,8 +74,8 @@ void step_run_laps(int32_t k, int32_t step) {
 
 bool call_in_car(int32_t k) {
     CarSlot* car = seat_car(k);
-    if (car == nullptr || car->speed <= 0.0f || car->pit_state != 0) return false;
-    car->pit_state = -2;
+    if (car == nullptr || car->speed <= 0.0f || car->pit_state != PitState::OnTrack) return false;
+    car->pit_state = PitState::CalledIn;
     plat::trace("pit-box", "car %d called in", k + 1);
     return true;
 }
@@ -151,7 +151,7 @@ void send_out_car(int32_t k) {
 }
 
 void reset_car_for_run(int32_t entry) {
-    if (g_session_kind == 1 || entry < 0 || entry >= kCarSlotCount) return;
+    if (g_session_kind == SessionKind::Race || entry < 0 || entry >= kCarSlotCount) return;
     CarSlot& car = g_car_slots[entry];
     car.run_plan[0].laps_left = 1;
     car.run_plan[0].box_wait = kPracticeWait;

@@ -86,7 +86,7 @@ bool control_active(int32_t id) {
     const CarSlot* c = seat(k);
     switch (id) {
     case 18:
-    case 2: return moves(c) && c->pit_state == 0;
+    case 2: return moves(c) && c->pit_state == PitState::OnTrack;
     case 1:
     case 3: return c != nullptr && !moves(c) && flying_laps_left(*c) > 0;
     case 6:
@@ -206,7 +206,7 @@ void close_pit_box_screen() {
     g_built = false;
 }
 
-void leave_to(int32_t state) {
+void leave_to(WeekendState state) {
     g_leave = 1;
     set_weekend_state(state);
 }
@@ -222,7 +222,7 @@ void send_out(int32_t k) {
         // Yes leads to the tyre compounds (and back here); no keeps the car in.
         if (show_message_box(lines[0], lines[1], lines[2])) {
             g_tyres_specified[g_current_team] = 1;
-            leave_to(205);
+            leave_to(WeekendState::TyresToPitBox);
         }
         return;
     }

@@ -83,7 +83,7 @@ void arrive_at_box_in_race(int32_t index) {
         return;
     }
     car.fuel += car.pit_plan[0].fuel_litres;
-    car.tyre_set = g_weather == 3 ? kRainTyreSet : 1;
+    car.tyre_set = g_weather == Weather::Rain ? kRainTyreSet : 1;
     shift_pit_plan(car);
     count_stop(car, random_below(550) + 800);
 }
@@ -196,14 +196,14 @@ CarPoint compute_car_point(int32_t index) {
     CarSlot& car = g_car_slots[index];
     const int32_t m = truncate_to_int(car.lap_distance);
     const float f = static_cast<float>(car.lap_distance - m);
-    if (car.pit_state == 4 && car.total_distance > car.lane_exit_mark) {
-        car.pit_state = 0;
+    if (car.pit_state == PitState::Leaving && car.total_distance > car.lane_exit_mark) {
+        car.pit_state = PitState::OnTrack;
         car.lane_exit_mark = 0.0f;
     }
     const PathPoint& P = track_point(m);
     const PathPoint& Q = track_point(m + 1);
     CarPoint r;
-    if (car.pit_state < 1) {
+    if (!in_pit_lane(car.pit_state)) {
         r.x = lerp(P.x, Q.x, f);
         r.y = lerp(P.y, Q.y, f);
         r.height = lerp(P.z, Q.z, f);
@@ -237,7 +237,7 @@ void place_car_in_section(CarSlot& car) {
 void put_car_on_track(int32_t a, int32_t b) {
     CarSlot& car = g_car_slots[b];
     const int32_t l = lap_length();
-    car.pit_state = 4;
+    car.pit_state = PitState::Leaving;
     car.lateral_offset = pit_exit_on_left(g_track_path.track_number) ? -3.5f : 3.5f;
     const int32_t position = g_quick_start ? l - 500 : g_track_path.pit_entry + box_offset(g_car_slots[a]);
     const int32_t at = ((position % l) + l) % l;
@@ -257,26 +257,27 @@ void put_car_on_track(int32_t a, int32_t b) {
 }
 
 void process_pit_lane() {
-    const bool race = g_session_kind == 1;
+    const bool race = g_session_kind == SessionKind::Race;
     for (int32_t index = 0; index < g_car_slot_count; ++index) {
         CarSlot& car = g_car_slots[index];
         const int32_t m = truncate_to_int(car.lap_distance);
         const int32_t before = truncate_to_int(car.prev_lap_distance);
         if (m == before || !car_driver_has_team(index)) continue;
         const int32_t entry = g_track_path.pit_entry;
-        if (car.pit_state == -2 && inside(m, g_track_path.pit_call_zone, entry)) {
-            car.pit_state = -1;
-        } else if (car.pit_state == -1 && passed(before, m, entry)) {
-            car.pit_state = 2;
+        if (car.pit_state == PitState::CalledIn && inside(m, g_track_path.pit_call_zone, entry)) {
+            car.pit_state = PitState::TurningIn;
+        } else if (car.pit_state == PitState::TurningIn && passed(before, m, entry)) {
+            car.pit_state = PitState::Lane;
             car.lane_exit_mark = static_cast<float>(car.total_distance + (g_track_path.pit_lane_length - past_pit_entry(m)));
             car.box_mark = static_cast<float>(car.total_distance + box_offset(car) - (car.lap_distance - entry));
-            if (race && is_human_car(car) && g_option_films) request_film(random_range(0, 1) ? 20 : 17, index, 0);
+            if (race && is_human_car(car) && g_option_films)
+                request_film(random_range(0, 1) ? Film::PitEntryB : Film::PitEntryA, index, 0);
         }
-        if (car.pit_state == 2 && car.total_distance > car.box_mark) {
+        if (car.pit_state == PitState::Lane && car.total_distance > car.box_mark) {
             const float excess = car.total_distance - car.box_mark;
             car.lap_distance -= excess;
             car.total_distance -= excess;
-            car.pit_state = 3;
+            car.pit_state = PitState::InBox;
             if (race) arrive_at_box_in_race(index);
             else return_to_box_in_practice(index);
             car.speed = 0.0f;
@@ -300,7 +301,7 @@ void plan_computer_cars() {
     for (int32_t index = 0; index < g_car_slot_count; ++index) {
         CarSlot& car = g_car_slots[index];
         if (is_human_car(car)) continue;
-        if (g_session_kind != 1) {
+        if (g_session_kind != SessionKind::Race) {
             const int32_t n = random_range(3, 4);
             car.fuel = kComputerRefuel;
             for (int k = 0; k < kRunPlanRows; ++k) {

@@ -54,6 +54,16 @@ bool make_entry_fuel_car(int32_t index, FuelCar& fuel_car, int32_t& load) {
     return s && s->race_entry >= 0;
 }
 
+int32_t fuel_range_class(int32_t index) {
+    FuelCar fuel_car;
+    int32_t load = 0;
+    const FuelCar* entry = make_entry_fuel_car(index, fuel_car, load) ? &fuel_car : nullptr;
+    const CarSetup* s = index >= 0 && index < kCarSlotCount ? car_setup_of(g_car_slots[index]) : nullptr;
+    const int32_t litres = s != nullptr ? std::max(s->fuel, 0) / 10000 : 0;
+    const int32_t laps = compute_fuel_laps(entry, litres, g_track_path.lap_length, load);
+    return laps > 9 ? 3 : laps < 5 ? 1 : 2;
+}
+
 int32_t estimate_race_fuel(int32_t index) {
     FuelCar fuel_car;
     int32_t load = 0;
@@ -102,7 +112,7 @@ int32_t plan_pit_stops(int32_t index, int32_t n) {
         p.signal_lap = p.stop_lap - 1;
         p.fuel_litres = stint / 10000;
         planned += stint;
-        if (g_weather == 3) {
+        if (g_weather == Weather::Rain) {
             p.tyre_choice = rain_left > 0 ? kRainTyreSet : 0;
             if (rain_left > 0) --rain_left;
         } else if (specified && count > 0) {

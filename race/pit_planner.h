@@ -20,6 +20,9 @@ extern int32_t g_auto_refuel[kTeamCount + 1];
 // false for a car without a race entry (its estimate is 0).
 bool make_entry_fuel_car(int32_t index, FuelCar& fuel_car, int32_t& load);
 int32_t estimate_race_fuel(int32_t car);
+// The frame of race entry index's fuel gauge by the laps its set-up's fuel
+// lasts: 3 beyond 9 laps, 1 below 5, else 2 (a car without a race entry 1).
+int32_t fuel_range_class(int32_t index);
 // Plans `stops` (0..4) stops evenly over the race into the car's pit plan.
 // Returns the start fuel (1/10,000 l), or -1 when the tank is too small
 // for the plan (the plan stays as computed).

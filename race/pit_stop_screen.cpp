@@ -53,7 +53,7 @@
 using namespace pit_stop_layout;
 
 int32_t g_pit_check_result = 0;
-int32_t g_pit_return_screen = 1;
+WeekendState g_pit_return_screen = WeekendState::Session;
 int32_t g_pit_stop_running = 0;
 
 namespace {
@@ -223,15 +223,15 @@ void step_race_behind() {
 // The car leaves: its stop counted, the plan moved up, the box free.
 void finish_stop() {
     CarSlot& car = g_car_slots[g_car];
-    car.pit_state = 4;
+    car.pit_state = PitState::Leaving;
     g_team_pit_boxes[team_list_slot(car_team(car))].busy = 0;
     const int32_t stop = g_clock - 1;
     car.pit_plan[0].fuel_litres = g_plan_fuel / 10000;
     book_pit_stop(car, stop);
     car.stop_time_left = 0;
-    if (g_pit_return_screen == 1) {
+    if (g_pit_return_screen == WeekendState::Session) {
         g_clip_request = 1;
-        g_clip_id = 18;
+        g_clip_id = Film::LeavingBox;
     }
     plat::trace("pit-stop", "car %d stop %d (%d stops, best %d)", g_car, stop, car.stop_count, car.best_stop_time);
 }
@@ -248,10 +248,10 @@ void on_click(int32_t x, int32_t y) {
 
 }  // namespace
 
-void request_pit_stop_screen(int32_t result, int32_t return_state) {
+void request_pit_stop_screen(int32_t result, WeekendState return_state) {
     g_pit_check_result = result;
     g_pit_return_screen = return_state;
-    set_weekend_state(3);
+    set_weekend_state(WeekendState::PitStop);
 }
 
 void run_pit_stop_screen(int32_t element_count) {

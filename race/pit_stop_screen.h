@@ -6,16 +6,18 @@
 #pragma once
 #include <cstdint>
 
+#include "world/weekend_state.h"
+
 constexpr int32_t kPitStopElements = 25;
 
 // The car whose stop the screen runs (race entry + 1) and the sub-state it
 // returns to.
 extern int32_t g_pit_check_result;
-extern int32_t g_pit_return_screen;
+extern WeekendState g_pit_return_screen;
 // 1 while the screen runs.
 extern int32_t g_pit_stop_running;
 
 // Asks for the screen for the car of a pit check's result (race entry + 1),
 // back to return_state afterwards.
-void request_pit_stop_screen(int32_t result, int32_t return_state);
+void request_pit_stop_screen(int32_t result, WeekendState return_state);
 void run_pit_stop_screen(int32_t element_count);

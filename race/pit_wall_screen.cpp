@@ -166,7 +166,7 @@ void close_pit_wall_screen() {
     if (g_player_count == 1) show_element_value(kNextPitCallElement, g_next_pit_call);
 }
 
-void leave_to(int32_t state) {
+void leave_to(WeekendState state) {
     g_leave = 1;
     set_weekend_state(state);
 }
@@ -175,7 +175,7 @@ void leave_to(int32_t state) {
 void ask_for_tyre_choice() {
     if (!show_message_box("You have to specify the", "the qualifying and racing", "tyres first !")) return;
     g_tyres_specified[g_current_team] = 1;
-    leave_to(206);
+    leave_to(WeekendState::TyresToPitWall);
 }
 
 void on_press(int32_t x, int32_t y) {

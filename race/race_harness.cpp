@@ -44,15 +44,15 @@ constexpr int32_t kHumanRunLaps = 3;
 
 void reset_session_words(const HarnessSession& s) {
     g_session_kind = s.session_kind;
-    g_weekend_session = s.session_kind == 1 ? 6 : s.session_kind == 3 ? 4 : 1;
-    g_weekend_state = 0;
+    g_weekend_session = s.session_kind == SessionKind::Race ? 6 : s.session_kind == SessionKind::Qualifying ? 4 : 1;
+    g_weekend_state = WeekendState::None;
     g_test_run = 0;
     g_race_number = s.track;
     g_session_clock = 1;
     g_last_step_clock = 0;
     g_session_elapsed = 0;
     g_clip_timer = 0;
-    g_session_time_left = s.session_kind == 1 ? kRaceTime : kPracticeTime;
+    g_session_time_left = s.session_kind == SessionKind::Race ? kRaceTime : kPracticeTime;
     g_session_over = 0;
     g_leader_finished = g_winner_lap_taken_back = 0;
     g_finish_bonus = 0;
@@ -65,7 +65,7 @@ void reset_session_words(const HarnessSession& s) {
     g_best_split1_car = g_best_split2_car = -1;
     g_order_changed = 0;
     g_last_split = 1;
-    g_timing_point = 2;
+    g_timing_point = TimingPoint::Line;
     g_lap_leader = 0;
     g_clip_request = g_clip_running = 0;
     g_telemetry_laps_pending = 0;
@@ -92,7 +92,7 @@ void reset_car(int32_t index) {
     c.line_crossed = c.flying_lap = c.record_laps = 0;
     c.out = c.finished = 0;
     c.in_session = car_driver_has_team(index) ? 1 : 0;
-    c.pit_state = 0;
+    c.pit_state = PitState::OnTrack;
     c.stop_time_left = 0;
     c.lateral_offset = 0.0f;
     c.lateral_hold = 0;
@@ -156,7 +156,7 @@ void start_harness_session(const HarnessSession& s) {
     random_seed(s.seed);
     reset_session_words(s);
     g_car_slots[0].rubber_band = s.rubber_band;
-    g_weather = 1;
+    g_weather = Weather::Dry;
     roll_session_weather();
     // The overtaking zones of the track's scene, as a weekend takes them.
     g_overtaking_zone_count = 0;
@@ -190,7 +190,7 @@ void start_harness_session(const HarnessSession& s) {
         if (!car.in_session || !car_driver_has_team(i)) continue;
         CarSetup* setup = car_setup_of(car);
         if (setup == nullptr) continue;
-        if (s.session_kind == 1) {
+        if (s.session_kind == SessionKind::Race) {
             const int32_t fuel = plan_pit_stops(i, 2);
             setup->fuel = fuel < 0 ? setup->tank_capacity * 10000 : fuel;
         } else {
@@ -203,7 +203,7 @@ void start_harness_session(const HarnessSession& s) {
         if (car_driver_has_team(i)) update_car_at_line(i);
     g_current_team = kept_team;
     set_positions();
-    for (int32_t i = 0; i < g_car_slot_count && s.session_kind == 1; ++i) {
+    for (int32_t i = 0; i < g_car_slot_count && s.session_kind == SessionKind::Race; ++i) {
         if (!g_car_slots[i].in_session) continue;
         show_car_actor(i);
         g_car_view_states[i].distance = g_car_slots[i].lap_distance;
@@ -221,7 +221,7 @@ bool run_harness_step() {
     // time runs automatically from the car's plan.
     for (int32_t i = 0; i < g_car_slot_count; ++i) {
         CarSlot& car = g_car_slots[i];
-        if (is_human_car(car) && car.pit_state == 3 && car.stop_time_left == kPitScreenWait) make_planned_stop(i);
+        if (is_human_car(car) && car.pit_state == PitState::InBox && car.stop_time_left == kPitScreenWait) make_planned_stop(i);
     }
     update_standings();
     // Headless nothing plays the films the step asks for.

@@ -6,10 +6,12 @@
 #pragma once
 #include <cstdint>
 
+#include "world/weekend_state.h"
+
 struct HarnessSession {
     int32_t track = 1;         // race number 1..17
     uint32_t seed = 1;         // the game's generator at the reset
-    int32_t session_kind = 1;  // 1 race, 2 training, 3 qualifying
+    SessionKind session_kind = SessionKind::Race;
     int32_t race_laps = 0;     // 0: the track's own
     int32_t human_team = 0;    // a team whose two cars player 1 runs; 0 none
     int32_t rubber_band = 50;  // the computer teams' handicap, a new game's

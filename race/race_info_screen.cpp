@@ -71,7 +71,6 @@ constexpr int32_t kStyleDLeft = 11, kStyleDCentred = 12;
 constexpr int32_t kInert = 255;
 constexpr int32_t kLight = 31, kGold = 61, kDim = 44;
 constexpr int32_t kStepTime = 10;
-constexpr int32_t kRaceSession = 1;
 constexpr int32_t kEnginePart = 9;
 constexpr int32_t kGaugeBottom = 316, kGaugeTop = 257, kGaugeMiddle = 282;
 constexpr int32_t kRepeatDelay = 30;
@@ -266,7 +265,7 @@ int32_t race_number() { return g_test_run ? g_test_track : g_race_number; }
 
 void set_race_texts() {
     char a[48], b[48];
-    if (g_session_kind == kRaceSession) {
+    if (g_session_kind == SessionKind::Race) {
         const CarSlot* c1 = car_at(g_e[0]);
         const CarSlot* c2 = car_at(g_e[1]);
         std::snprintf(a, sizeof a, "Lap %d / %d", c1 != nullptr && c1->in_session ? c1->lap : 0,
@@ -412,9 +411,12 @@ void close_race_info_screen() {
     g_pristine.clear();
 }
 
-int32_t opener_state() { return g_return_screen == 6 || g_garage_session_live ? 6 : 1; }
+WeekendState opener_state() {
+    return g_return_screen == WeekendState::GarageSession || g_garage_session_live ? WeekendState::GarageSession
+                                                                                 : WeekendState::Session;
+}
 
-void leave_to(int32_t state) {
+void leave_to(WeekendState state) {
     g_leave = 1;
     set_weekend_state(state);
 }
@@ -479,9 +481,9 @@ void on_held(int32_t x, int32_t y) {
 void refresh_every_20th_frame() {
     const CarSlot* s = car_at(shown_entry());
     const CarSetup* setup = setup_at(shown_entry());
-    if (s != nullptr && setup != nullptr && (g_test_run || g_session_kind == kRaceSession) && setup->balance_offset < 0)
+    if (s != nullptr && setup != nullptr && (g_test_run || g_session_kind == SessionKind::Race) && setup->balance_offset < 0)
         g_gauge_level = std::max(kGaugeMiddle - s->lap / 3, kGaugeTop);
-    if (g_session_kind == kRaceSession) set_race_texts();
+    if (g_session_kind == SessionKind::Race) set_race_texts();
     draw_info_engine_panel(shown_entry());
     set_compound_texts();
     set_car_texts();
@@ -514,7 +516,7 @@ int32_t is_technical_retirement(const CarSlot& car) { return car.out && car.reti
 
 int32_t compute_record_laps_max() {
     int32_t most = 0;
-    if (g_session_kind == kRaceSession) {
+    if (g_session_kind == SessionKind::Race) {
         const int32_t leader = g_result_order[0];
         const int32_t lap = leader >= 0 && leader < kCarSlotCount ? g_car_slots[leader].lap : 0;
         most = g_track_path.race_laps - lap;

@@ -28,6 +28,13 @@ constexpr int32_t kCarNumberX = 491, kCarNumberY[2] = {24, 56};
 constexpr int32_t kGaugeX = 564, kGaugeY[4] = {27, 41, 59, 73};
 constexpr int32_t kGaugeWidth = 42, kGaugeHeight = 9;
 constexpr int32_t kGaugeNameX = 533;
+// With several players a legend covers the panel: a row a player slot, the
+// cars' start numbers at x 492 and 546 and beside each its tyre gauge over
+// its fuel gauge.
+constexpr SessionBox kGaugeLegend = {487, 17, 122, 76};
+constexpr int32_t kLegendRowPitch = 18, kLegendNumberX[2] = {492, 546}, kLegendNumberY = 22;
+constexpr int32_t kSmallGaugeX[2] = {509, 563}, kSmallGaugeY = 23, kSmallFuelGaugeDy = 8;
+constexpr int32_t kSmallGaugeWidth = 34, kSmallGaugeHeight = 6;
 
 // The pit straight seen from the pit wall, and the finish-line strip in it.
 constexpr SessionBox kStraight = {0, 35, 640, 219};
@@ -67,3 +74,8 @@ constexpr SessionBox kLeaderToggle = {585, 365, 20, 17};
 
 // The driver strip along the bottom.
 constexpr int32_t kDriverStripY = 413;
+// Picks of a car for the 3D view: the timing list's rows (position and
+// start number columns, a row 10 pixels high) and, with one player, the
+// two drivers' photos.
+constexpr int32_t kRowPickX1 = 256, kRowPickX2 = 292, kRowPickY = 289, kRowPickHeight = 10;
+constexpr SessionBox kPhotoPicks[2] = {{0, 420, 33, 60}, {354, 420, 32, 60}};

@@ -13,6 +13,7 @@
 #include "engine/fades.h"
 #include "engine/flc_player.h"
 #include "engine/fonts.h"
+#include "engine/game_link.h"
 #include "engine/frame_cycle.h"
 #include "engine/help.h"
 #include "engine/hotspots.h"
@@ -34,12 +35,15 @@
 #include "platform/trace.h"
 #include "race/driver_strip.h"
 #include "race/garage_session_screen.h"
+#include "race/garage_view_screen.h"
 #include "race/pit_lane.h"
+#include "race/pit_planner.h"
 #include "race/pit_stop_screen.h"
 #include "race/race_session_layout.h"
 #include "race/race_weekend.h"
 #include "race/session_clock.h"
 #include "race/session_init.h"
+#include "race/screen_words.h"
 #include "race/session_renderers.h"
 #include "race/sim_step.h"
 #include "race/sim_words.h"
@@ -52,6 +56,9 @@
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
 #include "world/locations.h"
+#include "world/race_view_services.h"
+#include "world/race_view_words.h"
+#include "world/service_calls.h"
 #include "world/player_blocks.h"
 #include "world/players.h"
 #include "world/weekend_state.h"
@@ -61,6 +68,7 @@ int32_t g_map_mode_toggle = 0;
 int32_t g_race_running = 0;
 char g_caption_text[64] = "";
 int32_t g_track_state_dirty = 0;
+int32_t g_session_3d_view = 0;
 int64_t g_session_frames = 0;
 int32_t g_session_last_frame_steps = 0;
 
@@ -80,10 +88,14 @@ constexpr int32_t kRepeatDelay = 30, kRepeatPeriod = 3;
 // Elements by their numbers on this screen.
 constexpr int32_t kListThumb = 1, kTimingListEl = 2, kLeaderToggleEl = 3, kKnob = 4, kMapEl = 5, kTimeOfDayEl = 10,
                   kElapsedEl = 11, kFilmEl = 12, kTrackStateEl = 13, kDateEl = 14, kSessionNameEl = 15,
-                  kGaugeEl = 16, kCaptionEl = 24;
+                  kGaugeEl = 16, kCaptionEl = 24, kViewEl = 25, kMapToggleEl = 26, kViewToggleEl = 27,
+                  kMoreGaugesEl = 29;
+// The view's camera height over the followed car when the zones give the
+// overhead camera.
+constexpr int32_t kViewOverhead = 30;
 
 // Names of the films by their number.
-const char* const kFilmNames[25] = {"M14a", "M14b", "M15a", "m15b", "m16a", "m16b", "m17a", "m18a", "m18b",
+const char* const kFilmNames[kFilmCount] = {"M14a", "M14b", "M15a", "m15b", "m16a", "m16b", "m17a", "m18a", "m18b",
                                     "m19a", "m20a", "m20b", "m20c", "m21a", "m21b", "m22a", "m22b", "m23a",
                                     "m24a", "m25a", "m26a", "m34a", "m34b", "m40a", "m40b"};
 
@@ -99,6 +111,9 @@ uint8_t g_was_right = 0;
 bool g_dragging_knob = false;
 int32_t g_own_entries[2] = {-1, -1};
 ScreenElement g_start_numbers{};
+// 1 while this screen runs its frames: the steps draw the 3D view only then
+// (the timing monitor runs the same steps).
+bool g_screen_shown = false;
 
 ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
@@ -175,27 +190,66 @@ int32_t fuel_percent(const CarSetup* setup) {
 
 int32_t band_of(int32_t percent) { return percent > 65 ? 3 : percent <= 32 ? 1 : 2; }
 
+bool several_players() { return g_player_count > 1; }
+
+// Gauge k (car 1 tyres, car 1 fuel, car 2 tyres, car 2 fuel) of a player
+// slot: the first slot's are 16..19, the other slots' 29..40.
+int32_t gauge_element(int32_t slot, int32_t k) { return slot == 0 ? kGaugeEl + k : kMoreGaugesEl + 4 * (slot - 1) + k; }
+
+// The racing team shown in a gauge slot: with one player the player's,
+// with several the team of player slot + 1; 0 for none.
+int32_t gauge_team(int32_t slot) {
+    const int32_t team = several_players() ? g_player_team[slot + 1] : g_current_team;
+    return team >= 1 && team <= kTeamCount ? team : 0;
+}
+
+void set_gauge(ScreenElement& g, int32_t value, int32_t frame) {
+    if (g.value == value && g.frame == frame) return;
+    g.value = value;
+    g.frame = frame;
+    g.dirty = 1;
+}
+
 void update_driver_panels() {
-    for (int32_t k = 0; k < 2; ++k) {
-        const int32_t e = g_own_entries[k];
-        ScreenElement& tyres = el(kGaugeEl + 2 * k);
-        ScreenElement& fuel = el(kGaugeEl + 2 * k + 1);
-        if (e < 0 || e >= g_car_slot_count) continue;
-        CarSlot& car = g_car_slots[e];
-        const int32_t set = car.tyre_set >= 1 && car.tyre_set < kTyreSetCount ? car.tyre_set : 1;
-        const int32_t condition = std::clamp(car.tyre_sets[set].condition, 0, 100);
-        const int32_t percent = fuel_percent(car_setup_of(car));
-        if (tyres.value != condition || tyres.frame != band_of(condition)) {
-            tyres.value = condition;
-            tyres.frame = band_of(condition);
-            tyres.dirty = 1;
-        }
-        if (fuel.value != percent || fuel.frame != band_of(percent)) {
-            fuel.value = percent;
-            fuel.frame = band_of(percent);
-            fuel.dirty = 1;
+    const int32_t slots = several_players() ? kMaxPlayers : 1;
+    for (int32_t slot = 0; slot < slots; ++slot) {
+        const int32_t team = gauge_team(slot);
+        if (team == 0) continue;
+        for (int32_t k = 0; k < 2; ++k) {
+            const int32_t e = g_teams[team].race_entries[k];
+            if (e < 0 || e >= g_car_slot_count) continue;
+            CarSlot& car = g_car_slots[e];
+            const int32_t set = car.tyre_set >= 1 && car.tyre_set < kTyreSetCount ? car.tyre_set : 1;
+            const int32_t condition = std::clamp(car.tyre_sets[set].condition, 0, 100);
+            set_gauge(el(gauge_element(slot, 2 * k)), condition, band_of(condition));
+            set_gauge(el(gauge_element(slot, 2 * k + 1)), fuel_percent(car_setup_of(car)), fuel_range_class(e));
         }
     }
+}
+
+void place_gauges() {
+    if (!several_players()) {
+        for (int32_t k = 0; k < 4; ++k) {
+            ScreenElement& g = el(kGaugeEl + k);
+            load_sprite_set(g, rsc::session_gauge_single, 0);
+            make_tyre_fuel_gauge(g, 0);
+            place_element(g, kGaugeX, kGaugeY[k], 3, 1);
+        }
+        return;
+    }
+    // Sixteen small gauges, a row a player slot; one set serves them all.
+    ScreenElement& first = el(gauge_element(0, 0));
+    load_sprite_set(first, rsc::session_gauge_multi_drawn, 0);
+    for (int32_t slot = 0; slot < kMaxPlayers; ++slot)
+        for (int32_t k = 0; k < 4; ++k) {
+            ScreenElement& g = el(gauge_element(slot, k));
+            if (&g != &first) share_sprite_set(g, first);
+            make_tyre_fuel_gauge(g, 0);
+            place_element(g, kSmallGaugeX[k / 2], kSmallGaugeY + kLegendRowPitch * slot + (k % 2) * kSmallFuelGaugeDy,
+                          3, 1);
+            // A slot without a team shows empty gauges in its wells.
+            g.value = 0;
+        }
 }
 
 void note_own_entries() {
@@ -217,6 +271,102 @@ void stamp_car_numbers() {
     free_element_frames(g_start_numbers, g_start_numbers.frame_count);
 }
 
+// The map monitor: the track map with the cars' dots, or the small 3D view
+// of the followed car (element 5 then draws nothing under it).
+void show_map_panel(bool view) {
+    ScreenElement& map = el(kMapEl);
+    if (view) {
+        make_picture_element(map);
+        map.frame = 0;
+    } else {
+        make_track_map_display(map, kMapBox.x, kMapBox.y, kMapBox.w, kMapBox.h, 0, g_own_entries[0],
+                               g_own_entries[1], 5);
+    }
+    map.dirty = 1;
+    g_session_3d_view = view ? 1 : 0;
+    ScreenElement& v = el(kViewEl);
+    v.frame = view ? 1 : 0;
+    v.dirty = 1;
+    el(kMapToggleEl).frame = view ? 1 : 2;
+    el(kViewToggleEl).frame = view ? 2 : 1;
+    el(kMapToggleEl).dirty = el(kViewToggleEl).dirty = 1;
+}
+
+bool followed_car_in_session() {
+    return g_followed_car >= 0 && g_followed_car < g_car_slot_count && g_car_slots[g_followed_car].in_session;
+}
+
+// One frame of the followed car into the view's pixels, which element 25
+// shows as its frame.
+void draw_session_view() {
+    if (!followed_car_in_session()) g_followed_car = g_own_entries[0] >= 0 ? g_own_entries[0] : 0;
+    ask_service("race-view", g_race_view_services.draw_view, "draw_view", 0, 2, g_followed_car, kViewOverhead, 1);
+    ScreenElement& v = el(kViewEl);
+    v.frames[1] = g_game_link.view_pixels;
+    v.frame_owned[1] = 0;
+    v.dirty = 1;
+}
+
+// The view element: one frame, the 3D view's own pixel map (borrowed).
+void make_view_element() {
+    call_service("race-view", g_race_view_services.layout_view, "layout_view", kViewBox.w, kViewBox.h, 1);
+    call_service("race-view", g_race_view_services.show_overlay, "show_overlay", 0);
+    call_service("race-view", g_race_view_services.show_message, "show_message", static_cast<const char*>(""), 0);
+    call_service("race-view", g_race_view_services.set_corner_text, "set_corner_text", static_cast<const char*>(" "));
+    ScreenElement& v = el(kViewEl);
+    make_picture_element(v);
+    v.width = kViewBox.w;
+    v.height = kViewBox.h;
+    v.opaque = 1;
+    v.frame_count = 1;
+    v.frames[1] = g_game_link.view_pixels;
+    v.frame_sizes[1] = kViewBox.w * kViewBox.h;
+    v.frame_owned[1] = 0;
+    place_element(v, kViewBox.x, kViewBox.y, 0, 0);
+    load_sprite_set(el(kMapToggleEl), rsc::session_map_toggle, 0);
+    make_picture_element(el(kMapToggleEl));
+    place_element(el(kMapToggleEl), kMapToggle.x, kMapToggle.y, 2, 1);
+    load_sprite_set(el(kViewToggleEl), rsc::session_3d_toggle, 0);
+    make_picture_element(el(kViewToggleEl));
+    place_element(el(kViewToggleEl), kViewToggle.x, kViewToggle.y, 1, 1);
+}
+
+void view_on() {
+    if (g_session_3d_view) return;
+    // The view is drawn once a step: only at the slowest speed.
+    if (g_sim_speed != kSlowestSimSpeed || g_game_link.view_pixels == nullptr) {
+        std::snprintf(g_caption_text, sizeof g_caption_text, "3D view at the slowest speed");
+        return;
+    }
+    show_map_panel(true);
+    draw_session_view();
+    plat::trace("session", "3d view on, car %d", g_followed_car);
+}
+
+void view_off() {
+    if (!g_session_3d_view) return;
+    show_map_panel(false);
+    plat::trace("session", "3d view off");
+}
+
+// Pick rectangles: the timing list's rows in the race, the drivers'
+// photos (one player) or the strip (several players).
+void set_pick_hotspots() {
+    set_hotspots_active(0, kFirstRowPick, kLastPick);
+    if (!in_race()) return;
+    for (int32_t k = 0; k < kTimingListRows; ++k)
+        set_hotspot_rect(kFirstRowPick + k, "", kRowPickX1, kRowPickY + kRowPickHeight * k, kRowPickX2,
+                         kRowPickY + kRowPickHeight * k + kRowPickHeight - 1, 1);
+    if (several_players()) {
+        set_driver_strip_hotspots(kFirstStripPick);
+        return;
+    }
+    for (int32_t k = 0; k < 2; ++k) {
+        const SessionBox& b = kPhotoPicks[k];
+        set_hotspot_rect(kFirstStripPick + k, "", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 1);
+    }
+}
+
 void draw_race_session_screen(int32_t n) {
     set_hotspots_active(0, 1, kScreenHotspotMax);
     load_sprite_set(g_font_a, rsc::glyphs_font_a, 0);
@@ -235,14 +385,16 @@ void draw_race_session_screen(int32_t n) {
     make_timing_list_display(el(kTimingListEl), kTimingList.x, kTimingList.y, kTimingList.w, kTimingList.h, 0, 272,
                              290);
     load_sprite_set(el(kLeaderToggleEl), rsc::session_map_mode_toggle, 0);
+    make_picture_element(el(kLeaderToggleEl));
     place_element(el(kLeaderToggleEl), kLeaderToggle.x, kLeaderToggle.y, g_map_mode_toggle ? 2 : 1, 1);
     if (!in_race()) el(kLeaderToggleEl).hidden = kHiddenNotDrawn;
     load_sprite_set(el(kKnob), rsc::session_speed_slider, 0);
     make_picture_element(el(kKnob));
     g_knob_speed = std::clamp(g_sim_speed, kSpeedSlowestX, kSpeedFastestX);
     place_element(el(kKnob), g_knob_speed, kSpeedKnobY, knob_frame(), 1);
-    make_track_map_display(el(kMapEl), kMapBox.x, kMapBox.y, kMapBox.w, kMapBox.h, 0, g_own_entries[0],
-                           g_own_entries[1], 5);
+    make_view_element();
+    show_map_panel(g_session_3d_view != 0);
+    set_pick_hotspots();
     place_text(kTimeOfDayEl, kTimeOfDayBox, kStyleDLeft);
     place_text(kElapsedEl, kElapsedBox, kStyleDLeft);
     make_caption_display(el(kFilmEl), kFilmPeriod);
@@ -251,12 +403,7 @@ void draw_race_session_screen(int32_t n) {
     place_text(kDateEl, kDateBox, kStyleDLeft);
     place_text(kSessionNameEl, kSessionNameBox, kStyleDLeft);
     place_text(kCaptionEl, kCaptionBox, kStyleDLeft);
-    for (int32_t k = 0; k < 4; ++k) {
-        ScreenElement& g = el(kGaugeEl + k);
-        load_sprite_set(g, rsc::session_gauge_single, 0);
-        make_tyre_fuel_gauge(g, 0);
-        place_element(g, kGaugeX, kGaugeY[k], 3, 1);
-    }
+    place_gauges();
     char line[24];
     std::snprintf(line, sizeof line, "%02d.%02d.%04d", g_date.day, g_date.month, g_date.year);
     set_text(kDateEl, line);
@@ -269,6 +416,9 @@ void draw_race_session_screen(int32_t n) {
 
 void close_race_session_screen() {
     fade_out_palette(kFadeStep);
+    call_service("race-view", g_race_view_services.close_view, "close_view");
+    // The view's pixel map is the 3D view's own.
+    el(kViewEl).frames[1] = nullptr;
     if (flic_is_open()) {
         rewind_flic();
         close_flic();
@@ -281,7 +431,7 @@ void close_race_session_screen() {
     free_all_screen_element_frames();
 }
 
-void leave_to(int32_t state) {
+void leave_to(WeekendState state) {
     g_leave = 1;
     set_weekend_state(state);
 }
@@ -328,7 +478,7 @@ void answer_pit_check(int32_t result) {
         make_planned_stop(result - 1);
         return;
     }
-    request_pit_stop_screen(result, 1);
+    request_pit_stop_screen(result, WeekendState::Session);
     g_leave = 1;
 }
 
@@ -343,6 +493,7 @@ bool run_session_step() {
     race_sim_tick();
     if (const int32_t r = check_human_pit_stop()) answer_pit_check(r);
     update_standings();
+    if (g_session_3d_view && g_screen_shown) draw_session_view();
     return !g_session_over && !g_clip_request && !g_leave;
 }
 
@@ -353,23 +504,24 @@ void open_requested_film() {
     g_clip_request = 0;
     ScreenElement& f = el(kFilmEl);
     if (f.value != 0 || g_track_state_dirty) {
-        plat::trace("session", "film %d dropped", g_clip_id);
+        plat::trace("session", "film %d dropped", number_of(g_clip_id));
         return;
     }
-    if (g_clip_id < 0 || g_clip_id > 24) return;
+    const int32_t film = number_of(g_clip_id);
+    if (film < 0 || film >= kFilmCount) return;
     char path[32];
-    std::snprintf(path, sizeof path, "FLC\\%s.flc", kFilmNames[g_clip_id]);
+    std::snprintf(path, sizeof path, "FLC\\%s.flc", kFilmNames[film]);
     f.x = kFilmX;
     f.y = kFilmY;
     if (!open_flic(path, &f)) {
-        plat::trace("session", "film %d missing", g_clip_id);
+        plat::trace("session", "film %d missing", film);
         return;
     }
     place_element(f, kFilmX, kFilmY, 1, 0);
     make_caption_display(f, kFilmPeriod);
     f.value = 1;
     g_clip_running = 1;
-    plat::trace("session", "film %d %s", g_clip_id, kFilmNames[g_clip_id]);
+    plat::trace("session", "film %d %s", film, kFilmNames[film]);
 }
 
 void scroll_list(int32_t delta) {
@@ -397,6 +549,20 @@ void on_race_session_click(int32_t x, int32_t y, bool fresh) {
         place_list_thumb();
         return;
     }
+    if (kMapToggle.contains(x, y)) return view_off();
+    if (kViewToggle.contains(x, y)) return view_on();
+    // While the view is shown the timing list's rows and the drivers pick
+    // the car it follows.
+    const int32_t pick = g_location_hit == 0 ? hit_test_hotspots(kLastPick) : 0;
+    if (g_session_3d_view && pick >= kFirstRowPick) {
+        const int32_t car = race_session_pick_car(pick);
+        if (car < 0) return;
+        g_followed_car = car;
+        if (pick < kFirstStripPick) g_followed_row = pick - kFirstRowPick + g_timing_list_top - 1;
+        draw_session_view();
+        plat::trace("session", "3d view follows car %d", car);
+        return;
+    }
     if (kLeaderToggle.contains(x, y) && in_race()) {
         g_map_mode_toggle = !g_map_mode_toggle;
         el(kLeaderToggleEl).frame = g_map_mode_toggle ? 2 : 1;
@@ -407,11 +573,14 @@ void on_race_session_click(int32_t x, int32_t y, bool fresh) {
     // The monitors open their screens; the session goes on meanwhile.
     const struct {
         SessionBox box;
-        int32_t state;
-    } panels[4] = {{kMapPanel, 2}, {kWeatherPanel, 111}, {kTimingPanel, 4}, {kGaugePanel, 5}};
+        WeekendState state;
+    } panels[4] = {{kMapPanel, WeekendState::GarageView},
+                   {kWeatherPanel, WeekendState::Schedule},
+                   {kTimingPanel, WeekendState::TimingMonitor},
+                   {kGaugePanel, WeekendState::RaceInfo}};
     for (const auto& p : panels)
-        if (p.box.contains(x, y) && !(p.state == 5 && g_player_count > 1)) {
-            g_return_screen = 1;
+        if (p.box.contains(x, y) && !(p.state == WeekendState::RaceInfo && g_player_count > 1)) {
+            g_return_screen = WeekendState::Session;
             leave_to(p.state);
             return;
         }
@@ -438,7 +607,7 @@ void run_frame() {
     g_was_pressed = g_left_pressed;
     // A sub-screen the panel bar asked for: the session goes on meanwhile.
     if (!g_leave && take_panel_bar_request()) {
-        g_return_screen = 1;
+        g_return_screen = WeekendState::Session;
         g_leave = 1;
     }
     // The right button leaves the pit wall for the team's garage; the
@@ -446,12 +615,14 @@ void run_frame() {
     const bool right = g_right_pressed && !g_was_right;
     g_was_right = g_right_pressed;
     if (right && !g_leave) {
-        g_return_screen = 1;
-        leave_to(6);
+        g_return_screen = WeekendState::Session;
+        leave_to(WeekendState::GarageSession);
         plat::trace("session", "%d left for the garage", g_weekend_session);
         return;
     }
     g_sim_speed = g_clip_running ? kSlowestSimSpeed : g_knob_speed;
+    // Any faster speed switches the 3D view back to the map.
+    if (g_sim_speed != kSlowestSimSpeed) view_off();
     if (!g_leave) run_race_session_steps();
     toggle_overtaking_films();
     open_requested_film();
@@ -459,7 +630,7 @@ void run_frame() {
         g_clip_timer -= kTrackStatePeriod;
         // The day's weather change is checked whether or not the monitor is
         // drawn, so a run without a window changes it at the same moments.
-        const int32_t weather = g_weather;
+        const Weather weather = g_weather;
         update_weather_change(weather_panel_slot(g_date.time_of_day, 1, kWeatherSlots - 1));
         // A change of the weather slows the race down: the knob goes with it.
         if (g_weather != weather && g_sim_speed == kSlowestSimSpeed) {
@@ -481,7 +652,7 @@ void run_frame() {
     if (std::strcmp(g_texts[kCaptionEl], g_caption_text[0] ? g_caption_text : " ") != 0)
         set_text(kCaptionEl, g_caption_text[0] ? g_caption_text : " ");
     el(kTimingListEl).dirty = 1;
-    el(kMapEl).dirty = 1;
+    if (!g_session_3d_view) el(kMapEl).dirty = 1;
     ++g_frame_counter;
     ++g_session_frames;
     if (!g_leave) {
@@ -526,6 +697,26 @@ SessionFrameWait session_frame_wait(int32_t steps, bool headless) {
 
 bool race_session_live() { return g_session_live != 0; }
 
+int32_t race_session_pick_car(int32_t id) {
+    if (id >= kFirstRowPick && id < kFirstStripPick) {
+        // The car the list shows in that row.
+        int32_t order[kCarSlotCount];
+        const int32_t n = running_order_entries(order);
+        const int32_t row = id - kFirstRowPick + std::clamp(g_timing_list_top, 1, kTimingListLastTop) - 1;
+        return row < n ? order[row] : -1;
+    }
+    if (id < kFirstStripPick || id > kLastPick) return -1;
+    const int32_t offset = id - kFirstStripPick;
+    int32_t slot = 0, k = offset;
+    if (g_player_count > 1) driver_strip_target(offset, &slot, &k);
+    else if (offset > 1) return -1;
+    // A strip place of a player without a team picks nothing.
+    const int32_t team = g_player_count > 1 ? g_player_team[slot + 1] : g_current_team;
+    if (team < 1 || team > kTeamCount) return -1;
+    const int32_t car = g_teams[team].race_entries[k];
+    return car >= 0 && car < g_car_slot_count ? car : -1;
+}
+
 void reset_race_session_words() {
     g_timing_list_top = 1;
     g_map_mode_toggle = 0;
@@ -535,6 +726,7 @@ void reset_race_session_words() {
     g_session_live = 0;
     g_session_frames = 0;
     g_session_last_frame_steps = 0;
+    g_session_3d_view = 0;
     // Wanted from the weekend's start on; F4 switches them in the race.
     g_overtaking_films = 1;
     reset_panel_bar_words();
@@ -556,6 +748,9 @@ void run_race_session_screen(int32_t element_count) {
     set_black_palette();
     g_timer_paused = 1;
     reset_mouse_state();
+    // With several players the palette carries each player's team colours
+    // (their gauges' legend and their cars' dots).
+    g_player_colours_shown = g_player_count > 1 ? 1 : 0;
     load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_b);
     load_picture(g_work_buffer, kMainResourceFile, rsc::command_picture);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
@@ -568,6 +763,7 @@ void run_race_session_screen(int32_t element_count) {
     g_help_hotspot_count = 0;   // the right button ends the watching; it opens no help
     for (int32_t i = 1; i <= element_count; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
     el(kTrackStateEl).dirty = 1;
+    if (g_session_3d_view) draw_session_view();
     draw_finish_line_strip();
     redraw_dirty_screen_elements(element_count);
     present_screen();
@@ -582,17 +778,21 @@ void run_race_session_screen(int32_t element_count) {
     int32_t* const outer = g_active_leave_flag;
     g_active_leave_flag = &g_leave;
     g_clip_timer = 0;
-    g_weekend_screen_request = 0;
+    g_weekend_screen_request = WeekendState::None;
     g_timer_paused = 0;
+    g_screen_shown = true;
     while (screen_may_run()) run_frame();
+    g_screen_shown = false;
 
     const bool ended = g_session_over != 0;
     g_timer_paused = 1;
+    g_player_colours_shown = 0;
     reset_mouse_state();
     close_race_session_screen();
     free_weekend_panel_bar();
     g_active_leave_flag = outer;
-    g_clip_request = g_clip_running = g_clip_id = 0;
+    g_clip_request = g_clip_running = 0;
+    g_clip_id = Film{};
     g_caption_text[0] = '\0';
     // With several players the hot-seat turns stay off after the race and
     // the qualifying, the only sessions this screen shows.

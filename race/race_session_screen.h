@@ -14,7 +14,6 @@ constexpr int32_t kRaceSessionElements = 69;
 constexpr int32_t kRaceSessionTime = 720000;
 constexpr int32_t kTimingListRows = 9;
 constexpr int32_t kTimingListLastTop = 16;   // 24 cars, 9 rows shown
-constexpr int32_t kStartFilm = 19;
 
 // Words of the screen, kept while it is left for a sub-screen.
 // The list shows from g_timing_list_top (race/weekend_words.h), 1..16.
@@ -22,6 +21,8 @@ extern int32_t g_map_mode_toggle;   // the race leader's dot on the map
 extern int32_t g_race_running;      // set by the race start, cleared by the weekend
 extern char g_caption_text[64];     // the caption line: film caption or F4's message
 extern int32_t g_track_state_dirty; // the weather monitor waits for its redraw
+// 1 while the map monitor shows the small 3D view (only at the slowest speed).
+extern int32_t g_session_3d_view;
 // Frames the screen ran and the steps run in its last frame (tests, trace).
 extern int64_t g_session_frames;
 extern int32_t g_session_last_frame_steps;
@@ -42,6 +43,13 @@ int32_t check_human_pit_stop();
 // The race start's tasks (once per race): the start film, the rain or dry
 // tyre question for each human team, the computer cars' tyre sets.
 void run_race_start_tasks();
+// The race entry a pick on this screen follows in the 3D view, -1 for none:
+// ids 12..20 the timing list's rows 1..9 (from g_timing_list_top), ids
+// 21..36 the drivers' strip (one player: 21 and 22 the team's two cars;
+// several players: four ids per player slot, car 1 then car 2, and nothing
+// for a slot without a team).
+constexpr int32_t kFirstRowPick = 12, kFirstStripPick = 21, kLastPick = 36;
+int32_t race_session_pick_car(int32_t id);
 // True from the session's begin on this screen to its end (a screen opened
 // from it goes back to the running session).
 bool race_session_live();

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int32_t kRainCompound = 5;
-constexpr int32_t kRain = 3;
 
 bool takes_part(int32_t entry) {
     if (entry < 0 || entry >= g_car_slot_count || !car_driver_has_team(entry)) return false;
@@ -29,7 +28,7 @@ int32_t fitted_compound(const CarSlot& car) {
 // The question for the pair's manager: rain tyres in rain, slicks when dry.
 void ask_human_pair(int32_t first) {
     const int32_t team = g_car_slots[first].owner_team;
-    const bool rain = g_weather == kRain;
+    const bool rain = g_weather == Weather::Rain;
     bool asks = false;
     for (int32_t e = first; e <= first + 1; ++e)
         if (takes_part(e) && (fitted_compound(g_car_slots[e]) == kRainCompound) != rain) asks = true;
@@ -53,17 +52,17 @@ void run_race_start_tasks() {
     if (g_race_started) return;
     g_race_started = 1;
     g_clip_request = 1;
-    g_clip_id = kStartFilm;
+    g_clip_id = Film::Start;
     g_clip_car = g_clip_second_car = -1;
     g_race_running = 1;
-    plat::trace("race-start", "weather %d", g_weather);
+    plat::trace("race-start", "weather %d", number_of(g_weather));
     for (int32_t first = 0; first + 1 < g_car_slot_count; first += 2) {
         if (!car_driver_has_team(first) && !car_driver_has_team(first + 1)) continue;
         if (g_car_slots[first].owner_team != 0) {
             if (takes_part(first) || takes_part(first + 1)) ask_human_pair(first);
             continue;
         }
-        for (int32_t e = first; e <= first + 1; ++e) g_car_slots[e].tyre_set = g_weather == kRain ? kRainTyreSet : 1;
+        for (int32_t e = first; e <= first + 1; ++e) g_car_slots[e].tyre_set = g_weather == Weather::Rain ? kRainTyreSet : 1;
     }
 }
 
@@ -79,7 +78,7 @@ int32_t check_human_pit_stop() {
             const CarSlot& car = g_car_slots[e];
             // Only a stop left for the pit-stop screen to time: a car standing
             // in its box between practice runs is not a stop.
-            if (car.pit_state == 3 && car.stop_time_left == kPitScreenWait && g_option_pit_screen) return e + 1;
+            if (car.pit_state == PitState::InBox && car.stop_time_left == kPitScreenWait && g_option_pit_screen) return e + 1;
         }
         for (int32_t k = 0; k < 2; ++k) {
             const int32_t e = entries[k];

@@ -24,7 +24,7 @@
 #include "world/game_dates.h"
 #include "world/game_state.h"
 #include "world/hot_seat.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/players.h"
 #include "world/race_evaluation.h"
@@ -93,7 +93,7 @@ void open_weekend() {
     run_wing_search();
     prepare_weekend_cars();
     call_service("race-scene", g_race_scene_services.build_race_scene, "build_race_scene");
-    g_session_kind = 2;
+    g_session_kind = SessionKind::Training;
     roll_session_weather();
 }
 
@@ -109,7 +109,7 @@ void run_sessions_before_race() {
     std::copy(g_result_order, g_result_order + kCarSlotCount, grid);
     while (g_weekend_session < kRaceSession) {
         const bool qualifying = g_weekend_session == kQualifyingSession;
-        g_session_kind = qualifying ? 3 : 2;
+        g_session_kind = qualifying ? SessionKind::Qualifying : SessionKind::Training;
         reset_session_timing();
         if (qualifying) qualify_computer_cars();
         g_session_over = 1;
@@ -119,7 +119,7 @@ void run_sessions_before_race() {
             record_pole_position();
         }
     }
-    g_session_kind = 1;
+    g_session_kind = SessionKind::Race;
     reset_session_timing();
     std::copy(grid, grid + kCarSlotCount, g_result_order);
     place_cars_on_grid();
@@ -181,13 +181,13 @@ void run_live_race() {
     evaluate_race_result(0);
 }
 
-void close_weekend(int32_t first_state) {
+void close_weekend(WeekendState first_state) {
     set_weekend_state(first_state);
     call_service("race-scene", g_race_scene_services.teardown_race_scene, "teardown_race_scene");
     g_hub_auto_request = 0;
     g_session_prompt = 0;
     g_weekend_session = 1;
-    g_session_kind = 2;
+    g_session_kind = SessionKind::Training;
 }
 
 } // namespace
@@ -248,7 +248,7 @@ void begin_weekend_session() {
     if (g_weekend_session < 1 || g_weekend_session >= kRaceSession) return;
     const bool qualifying = g_weekend_session == kQualifyingSession;
     if (g_test_run == 0) run_weekend_clock_until(g_session_dates[g_weekend_session - 1]);
-    g_session_kind = qualifying ? 3 : 2;
+    g_session_kind = qualifying ? SessionKind::Qualifying : SessionKind::Training;
     reset_session_timing();
     if (qualifying) qualify_computer_cars();
 }
@@ -276,7 +276,7 @@ namespace {
 
 void begin_race_on_grid() {
     run_weekend_clock_until(g_session_dates[kRaceSession - 1]);
-    g_session_kind = 1;
+    g_session_kind = SessionKind::Race;
     reset_session_timing();
     restore_kept_grid();
     place_cars_on_grid();
@@ -294,7 +294,7 @@ void close_live_race() {
     const int32_t race = g_race_number;
     finish_race_session();
     order_race_result();
-    plat::trace("weekend", "race %d weather %d winner %d", race, g_weather, g_result_order[0]);
+    plat::trace("weekend", "race %d weather %d winner %d", race, number_of(g_weather), g_result_order[0]);
     run_race_evening();
 }
 
@@ -309,12 +309,12 @@ void run_race_unseen() {
     } else {
         run_live_race_steps();
     }
-    plat::trace("weekend", "race %d weather %d pole %d winner %d", race, g_weather, pole, g_result_order[0]);
+    plat::trace("weekend", "race %d weather %d pole %d winner %d", race, number_of(g_weather), pole, g_result_order[0]);
     run_race_evening();
 }
 
-void run_unseen_weekend(int32_t first_state) {
-    plat::trace("race-weekend", "%d unseen", first_state);
+void run_unseen_weekend(WeekendState first_state) {
+    plat::trace("race-weekend", "%d unseen", number_of(first_state));
     load_track_data(0);
     const bool race_weekend = g_test_run == 0 && g_race_number >= 1 && g_race_number <= kTrackCount;
     if (race_weekend) {
@@ -341,7 +341,7 @@ void run_unseen_weekend(int32_t first_state) {
             if (g_scripted_result_count > 0) run_placeholder_race(0);
             else simulate_race_offscreen();
         }
-        plat::trace("weekend", "race %d weather %d pole %d winner %d", race, g_weather, pole, g_result_order[0]);
+        plat::trace("weekend", "race %d weather %d pole %d winner %d", race, number_of(g_weather), pole, g_result_order[0]);
         close_weekend(first_state);
     }
     if (g_game_state == kStateRaceWeekend) {

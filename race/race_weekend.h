@@ -19,6 +19,8 @@
 #pragma once
 #include <cstdint>
 
+#include "world/weekend_state.h"
+
 #include "engine/game_date.h"
 
 // Set to end the running session (the hot-seat time-up and the options
@@ -28,9 +30,9 @@ extern int32_t g_session_over;
 // Runs the weekend from its first sub-state (main passes 100) until it ends;
 // when main state 2 is still set at its end, the game goes on at the
 // development site.
-void run_race_weekend(int32_t first_state);
+void run_race_weekend(WeekendState first_state);
 // The whole weekend without screens (above), from the same first sub-state.
-void run_unseen_weekend(int32_t first_state);
+void run_unseen_weekend(WeekendState first_state);
 // The running session (1..5) to its end without a screen: the computer
 // cars' qualifying laps in session 4, then end_session, which moves the
 // weekend on. The qualifying order is kept for the race's grid.

@@ -44,7 +44,7 @@ void draw_blanked_bar(ScreenElement& e, int32_t kept) {
 }
 
 struct GaugeCaption {
-    int32_t weekend_state;
+    WeekendState weekend_state;
     int32_t x, y;
     const char* text;
 };
@@ -52,8 +52,10 @@ struct GaugeCaption {
 // Captions over the tyre and fuel gauges of the one-player race session
 // screens; each gauge writes the caption that lies on it.
 constexpr GaugeCaption kGaugeCaptions[] = {
-    {1, 527, 28, "Tyres"},  {1, 527, 42, "Fuel tank"}, {1, 527, 60, "Tyres"},  {1, 527, 74, "Fuel tank"},
-    {6, 380, 65, "Tyres"},  {6, 380, 79, "Fuel tank"}, {6, 380, 97, "Tyres"},  {6, 380, 111, "Fuel tank"},
+    {WeekendState::Session, 527, 28, "Tyres"},        {WeekendState::Session, 527, 42, "Fuel tank"},
+    {WeekendState::Session, 527, 60, "Tyres"},        {WeekendState::Session, 527, 74, "Fuel tank"},
+    {WeekendState::GarageSession, 380, 65, "Tyres"},  {WeekendState::GarageSession, 380, 79, "Fuel tank"},
+    {WeekendState::GarageSession, 380, 97, "Tyres"},  {WeekendState::GarageSession, 380, 111, "Fuel tank"},
 };
 
 struct ScaleKind {

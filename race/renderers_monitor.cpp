@@ -21,8 +21,6 @@ ScreenElement g_monitor_row_dots;
 
 namespace {
 
-constexpr int32_t kGarageWeekendState = 2;
-constexpr int32_t kRaceSession = 1;
 
 enum class Face { Numbers, Words };   // font A for numbers, font B for names and times
 
@@ -84,11 +82,11 @@ const char* team_name_of(int32_t driver, char* out, size_t size) {
 // The times at the timing point the lists follow.
 void times_at_point(const MonitorRowCar& car, int32_t& time, int32_t& best) {
     switch (g_timing_point) {
-    case 0:
+    case TimingPoint::Split1:
         time = car.split1;
         best = car.best_split1;
         break;
-    case 1:
+    case TimingPoint::Split2:
         time = car.split2;
         best = car.best_split2;
         break;
@@ -172,7 +170,7 @@ void draw_timing_monitor_row(ScreenElement& e) {
     times_at_point(car, time, best);
     const PaintArea area = element_area(e);
 
-    if (g_weekend_state == kGarageWeekendState) {
+    if (g_weekend_state == WeekendState::GarageView) {
         stamp_sprite_within(g_work_buffer, g_monitor_row_dots, e.x, e.y, row, area);
         if (time == 0 || car.in_session == 0) return;
         char name[32];
@@ -182,7 +180,7 @@ void draw_timing_monitor_row(ScreenElement& e) {
         return;
     }
     if (time == 0) return;
-    if (g_session_kind == kRaceSession)
+    if (g_session_kind == SessionKind::Race)
         draw_race_row(car, row, time, best, e.y, area);
     else
         draw_practice_row(car, row, time, best, e.y, area);

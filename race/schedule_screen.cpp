@@ -205,9 +205,9 @@ void set_value_texts(int32_t slot) {
 }
 
 // Where the screen goes back to: the session screen that opened it.
-int32_t opener_state() {
-    if (g_return_screen == 6 || g_return_screen == 1) return g_return_screen;
-    return 100;
+WeekendState opener_state() {
+    if (g_return_screen == WeekendState::GarageSession || g_return_screen == WeekendState::Session) return g_return_screen;
+    return WeekendState::Hub;
 }
 
 void leave_schedule() {
@@ -277,7 +277,7 @@ void draw_schedule_screen() {
     // The sky under the compass; the wind gauge draws its arrow, speed and
     // direction when the screen renders.
     static const char* const kSkies[4] = {"", "Dry", "Changeable", "Rain"};
-    std::snprintf(g_sky_texts[0], sizeof g_sky_texts[0], "%s", kSkies[std::clamp(g_weather, 0, 3)]);
+    std::snprintf(g_sky_texts[0], sizeof g_sky_texts[0], "%s", kSkies[std::clamp(number_of(g_weather), 0, 3)]);
     ScreenElement& sky = el(kSkyText);
     place_element(sky, 96, 170, 1, 0);
     make_styled_text_element(sky, kLight, 100, 9, kStyleDCentred);
@@ -342,7 +342,7 @@ void run_weekend_schedule_screen(int32_t element_count) {
     g_schedule_leave = 0;
     int32_t* const outer = g_active_leave_flag;
     g_active_leave_flag = &g_schedule_leave;
-    g_weekend_screen_request = 0;
+    g_weekend_screen_request = WeekendState::None;
     g_clip_timer = 0;
     g_timer_paused = 0;
 

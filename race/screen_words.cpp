@@ -2,4 +2,4 @@
 
 int32_t g_timing_row_car[kTimingRowCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
                                              -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-int32_t g_timing_point = 2;
+TimingPoint g_timing_point = TimingPoint::Line;

@@ -3,10 +3,13 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/enum_number.h"
+
 constexpr int kTimingRowCount = 24;
 
 // The car shown in each row of the timing monitor (-1 = none).
 extern int32_t g_timing_row_car[kTimingRowCount];
-// The measuring point the lists follow: 0 intermediate 1, 1 intermediate 2,
-// 2 the finish line; 1,912 a distance given elsewhere (speed texts only).
-extern int32_t g_timing_point;
+// The measuring point the lists follow; AtDistance is a distance given
+// elsewhere (speed texts only).
+enum class TimingPoint : int32_t { Split1 = 0, Split2 = 1, Line = 2, AtDistance = 1912 };
+extern TimingPoint g_timing_point;

@@ -47,7 +47,7 @@ void prepare_session_cars() {
     for (int32_t i = 0; i < g_car_slot_count; ++i) {
         if (!car_driver_has_team(i)) continue;
         CarSlot& car = g_car_slots[i];
-        if (!is_human_car(car)) car.tyre_set = g_weather == 3 ? kRainTyreSet : 1;
+        if (!is_human_car(car)) car.tyre_set = g_weather == Weather::Rain ? kRainTyreSet : 1;
         car.speed_factor = car.accel_factor = car.pace = 1000;
         setup_car_from_world(i);
     }

@@ -24,7 +24,7 @@ constexpr int32_t kSessionTime = 360000, kRaceTime = 720000, kTestRunTime = 2880
 
 void init_session() {
     g_telemetry_laps_pending = 0;
-    g_session_kind = 0;
+    g_session_kind = SessionKind::None;
     const int32_t session = g_weekend_session;
     if (g_test_run == 0 && session >= 1 && session <= kWeekendSessions)
         run_weekend_clock_until(g_session_dates[session - 1]);
@@ -33,7 +33,9 @@ void init_session() {
     if (!runs_made) reset_session_timing();
     g_session_runs_made = 0;
     g_session_time_left = session == kRaceSession ? kRaceTime : kSessionTime;
-    g_session_kind = session == kRaceSession ? 1 : session == kQualifyingSession ? 3 : 2;
+    g_session_kind = session == kRaceSession         ? SessionKind::Race
+                     : session == kQualifyingSession ? SessionKind::Qualifying
+                                                     : SessionKind::Training;
     plan_computer_cars();
     if (session == kRaceSession) restore_kept_grid();
     place_cars_on_grid();
@@ -45,6 +47,6 @@ void init_session() {
         g_followed_car = g_teams[g_current_team].race_entries[0];
     }
     if (g_test_run) g_session_time_left = kTestRunTime;
-    plat::trace("session", "%d init kind %d time %d%s", session, g_session_kind, g_session_time_left,
+    plat::trace("session", "%d init kind %d time %d%s", session, number_of(g_session_kind), g_session_time_left,
                 runs_made ? " (computer runs kept)" : "");
 }

@@ -92,7 +92,7 @@ void prepare_start_place(int32_t index) {
     car.driver_order = 0;
     car.speed = 0.0f;
     if (is_human_car(car)) plan_pit_stops(index, 2);
-    car.pit_state = 0;
+    car.pit_state = PitState::OnTrack;
     car.record_laps = 0;
     car.start_number = car.driver >= 1 && car.driver <= kDriverCount ? g_drivers[car.driver].start_number : 0;
     car_fuel(car) = 0;
@@ -139,7 +139,7 @@ void reset_car_for_session(int32_t i) {
     car.section_end = g_track_path.lap_length;
     car.stop_time_left = 0;
     car.lateral_hold = 0;
-    car.pit_state = 0;
+    car.pit_state = PitState::OnTrack;
     car.record_laps = 0;
     if (TeamPitBox* box = pit_box_of(car)) {
         box->busy = 0;
@@ -158,7 +158,7 @@ void qualify_car(int32_t index) {
     put_car_on_track(index, index);
     car.runs_started = random_range(3, 4);
     car.fuel = kComputerRefuel;
-    car.pit_state = 0;
+    car.pit_state = PitState::OnTrack;
     car.laps_crossed = random_range(11, 12);
     car.timed_laps = car.runs_started == 3 ? random_range(3, 6) : 4;
     car.lap = 1;
@@ -256,7 +256,7 @@ void place_cars_on_grid() {
         CarSlot& car = g_car_slots[a];
         car.previous_position = 0;
         if (g_test_run && !is_human_car(car)) car.out = 1;
-        if (g_session_kind != 1) {
+        if (g_session_kind != SessionKind::Race) {
             put_car_on_track(i, a);
             continue;
         }
@@ -306,7 +306,7 @@ void qualify_computer_cars() {
 void roll_weather_for_new_day() {
     if (g_weekend_session != 3 && g_weekend_session != 5) return;
     if (g_weather_rolled != 0 && g_player_count > 1) return;
-    const int32_t before = g_weather;
+    const Weather before = g_weather;
     roll_weekend_weather();
     if (g_weather != before) apply_session_weather(g_weather);
     roll_session_weather();
@@ -318,7 +318,7 @@ void end_session() {
     int32_t own[2];
     current_entries(own);
     if (g_player_count > 1) pack_player_state(0, g_turn_position);
-    g_timing_point = 2;
+    g_timing_point = TimingPoint::Line;
     unload_speech_samples();
     g_session_started = 0;
     for (int32_t e : own)
@@ -339,7 +339,7 @@ void end_session() {
         }
         g_weekend_clock_hold = hold;
         release_human_cars(false);
-        set_weekend_state(kWeekendFirstState);
+        set_weekend_state(WeekendState::Hub);
         g_test_session_flag = 0;
         call_service("development", g_development_services.clear_design_and_part_flags, "clear_design_and_part_flags");
         return;
@@ -347,7 +347,7 @@ void end_session() {
 
     g_drop_due_events = 1;
     if (g_weekend_session == kQualifyingSession) {
-        set_weekend_state(kWeekendFirstState);
+        set_weekend_state(WeekendState::Hub);
         g_hub_auto_request = kQualifyingResults;
         g_weekend_session += 1;
         release_human_cars(true);
@@ -356,18 +356,18 @@ void end_session() {
         bool human_raced = false;
         for (int32_t i = 0; i < g_car_slot_count; ++i) human_raced |= is_human_car(g_car_slots[i]) && g_car_slots[i].in_session;
         if (human_raced && g_config.controls_visible != 0) {
-            set_weekend_state(kInspectionScreen);
+            set_weekend_state(WeekendState::Inspection);
         } else {
             // Without the screen the human cars are inspected at once; a
             // failing car still in the race is disqualified.
             if (human_raced) run_inspection(kDisqualifyPair);
             g_hub_auto_request = kRaceResults;
-            set_weekend_state(kWeekendFirstState);
+            set_weekend_state(WeekendState::Hub);
         }
         g_weekend_session += 1;
         g_race_started = 0;
     } else if (g_weekend_session >= 1 && g_weekend_session <= 5) {
-        set_weekend_state(kTimingMonitor);
+        set_weekend_state(WeekendState::TimingMonitor);
         g_hub_auto_request = kOverviewRequest;
         g_session_prompt = 1;
         g_weekend_session += 1;

@@ -38,17 +38,20 @@ namespace {
 constexpr int32_t kStyleDLeft = 11, kStyleDRight = 13;
 constexpr uint8_t kLight = 31, kDim = 24, kGold = 62, kOwnDot = 77, kOtherDot = 26, kLeaderDot = 63;
 constexpr int32_t kRowHeight = 10;
-constexpr int32_t kScheduleState = 111;
 constexpr uint8_t kMapLine = 22;
 
 int32_t g_map_table[kMapTraceCapacity];
 int32_t g_map_dots = 0;
 float g_map_metres_per_dot = 1.0f;
 
-bool is_own_car(int32_t entry) {
-    const int32_t team = g_current_team;
-    return team >= 1 && team <= kTeamCount &&
-           (g_teams[team].race_entries[0] == entry || g_teams[team].race_entries[1] == entry);
+bool is_own_car(int32_t entry) { return car_player_slot(entry) != 0; }
+
+// A player's cars on the map with several players: the step of that
+// player's team colours (colours 192 + 16 (player - 1) onwards, which the
+// screen's palette carries for each player).
+uint8_t player_dot_colour(int32_t player) {
+    constexpr int32_t kBrightStep = 11;
+    return static_cast<uint8_t>(192 + 16 * (player - 1) + kBrightStep);
 }
 
 // A car's dot on the map, kept inside the map's display.
@@ -80,6 +83,17 @@ uint8_t team_body_colour(int32_t team) {
 }
 
 } // namespace
+
+int32_t car_player_slot(int32_t entry) {
+    if (entry < 0) return 0;
+    const int32_t players = g_player_count > 1 ? kMaxPlayers : 1;
+    for (int32_t p = 1; p <= players; ++p) {
+        const int32_t team = g_player_count > 1 ? g_player_team[p] : g_current_team;
+        if (team < 1 || team > kTeamCount) continue;
+        if (g_teams[team].race_entries[0] == entry || g_teams[team].race_entries[1] == entry) return p;
+    }
+    return 0;
+}
 
 int32_t running_order_entries(int32_t* out) {
     int32_t n = 0;
@@ -121,7 +135,7 @@ void draw_timing_rows(ScreenElement& e) {
         draw_text_coloured(kDim, e.x + 28, y, 14, text, kStyleDLeft, 0, 0);
         format_list_name(car.driver, name, sizeof name);
         draw_text_coloured(ink, e.x + 44, y, 52, name, kStyleDLeft, 0, 0);
-        if (g_session_kind == 1) {
+        if (g_session_kind == SessionKind::Race) {
             std::snprintf(text, sizeof text, "%.11s", car.out ? "out" : car.gap_text);
         } else if (car.best_lap > 0) {
             format_race_time(car.best_lap, text, sizeof text, false, false);
@@ -164,11 +178,16 @@ void draw_track_map_dots(ScreenElement& e) {
         for (int32_t k = n - 1; k >= 0; --k) {
             const int32_t entry = order[k];
             const CarSlot& car = g_car_slots[entry];
-            if (!car.in_session || car.out || car.pit_state >= 1) continue;
-            const bool own = is_own_car(entry), leader = k == 0 && g_map_mode_toggle;
+            if (!car.in_session || car.out || in_pit_lane(car.pit_state)) continue;
+            const int32_t player = car_player_slot(entry);
+            const bool own = player != 0, leader = k == 0 && g_map_mode_toggle;
             if ((own || leader) != (pass == 1)) continue;
             const int32_t i = std::clamp(static_cast<int32_t>(car.lap_distance / g_map_metres_per_dot), 0, g_map_dots - 1);
-            dot(g_map_table[i], own ? kOwnDot : leader ? kLeaderDot : kOtherDot, own || leader ? 2 : 1, limit);
+            uint8_t colour = leader ? kLeaderDot : kOtherDot;
+            if (own) colour = g_player_count > 1 ? player_dot_colour(player) : kOwnDot;
+            // The leader's dot a ring round a player's car that leads.
+            if (own && leader) dot(g_map_table[i], kLeaderDot, 3, limit);
+            dot(g_map_table[i], colour, own || leader ? 2 : 1, limit);
         }
 }
 
@@ -199,8 +218,8 @@ void update_film_caption(ScreenElement& e) {
         char first[24], second[24];
         name(g_clip_car, first, sizeof first);
         name(g_clip_second_car, second, sizeof second);
-        const bool pair = g_clip_id <= 1 || (g_clip_id >= 10 && g_clip_id <= 14);
-        if (g_clip_id == kStartFilm) std::snprintf(g_caption_text, sizeof g_caption_text, "Start");
+        const bool pair = is_pair_film(g_clip_id);
+        if (g_clip_id == Film::Start) std::snprintf(g_caption_text, sizeof g_caption_text, "Start");
         else if (pair) std::snprintf(g_caption_text, sizeof g_caption_text, "%s/%s", first, second);
         else std::snprintf(g_caption_text, sizeof g_caption_text, "%s", first);
         return;
@@ -214,7 +233,7 @@ void update_film_caption(ScreenElement& e) {
     restore_screen_area(e.x, e.y, e.width, e.height);
     present_screen_area(e.x, e.y, e.width, e.height);
     g_track_state_dirty = 1;
-    plat::trace("session", "film %d ends", g_clip_id);
+    plat::trace("session", "film %d ends", number_of(g_clip_id));
 }
 
 void draw_finish_line_strip() {
@@ -248,7 +267,7 @@ int32_t wind_arrow_element(int32_t direction) {
 void draw_wind_gauge(ScreenElement&) {
     // The gauge writes into the schedule screen's own elements: elsewhere
     // those numbers are other elements, so it draws nothing there.
-    if (g_game_state != kStateRaceWeekend || g_weekend_state != kScheduleState) return;
+    if (g_game_state != kStateRaceWeekend || g_weekend_state != WeekendState::Schedule) return;
     static char texts[2][16];
     const int32_t s = weather_panel_slot(g_date.time_of_day, 0, kWeatherSlots - 1);
     const int32_t d = g_wind_direction[s];

@@ -9,8 +9,9 @@
 // Nine rows of the running order from g_timing_list_top: position, start
 // number, driver and the gap (race) or best lap (other sessions).
 void draw_timing_rows(ScreenElement& e);
-// The cars' dots on the traced outline: the player's cars bright, the
-// others grey, the leader gold while the map mode toggle is on.
+// The cars' dots on the traced outline: the player's cars bright (with
+// several players each player's in that player's team colour), the others
+// grey, the leader gold while the map mode toggle is on.
 void draw_track_map_dots(ScreenElement& e);
 // Air and track temperature, humidity and the surface word of the weather
 // slot at the time of day, into the weather monitor.
@@ -24,6 +25,9 @@ void update_film_caption(ScreenElement& e);
 // has no outline.
 void trace_session_map(int32_t x, int32_t y);
 int32_t session_map_dots();
+// The player (1..4) whose team races entry, 0 for a computer car; with one
+// player the current team's cars are player 1's.
+int32_t car_player_slot(int32_t entry);
 // The entries of the running order that race, in order (at most 30).
 int32_t running_order_entries(int32_t* out);
 // The surname as the lists show it: first letter as stored, the rest lower.

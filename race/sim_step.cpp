@@ -81,7 +81,7 @@ void finish_car(int32_t index) {
         }
         return;
     }
-    request_film(9, index, 0);
+    request_film(Film::Chequered, index, 0);
     g_leader_finished = 1;
     g_finish_bonus = 3000;
     car.total_distance += 3000.0f;
@@ -128,18 +128,18 @@ void cross_line_in_race(int32_t index) {
     if (car.awaiting_line) {
         car.awaiting_line = 0;
         g_order_changed = 0;
-        if (car.pit_state == 0 && car.lap == car.pit_plan[0].stop_lap) car.pit_state = -1;
+        if (car.pit_state == PitState::OnTrack && car.lap == car.pit_plan[0].stop_lap) car.pit_state = PitState::TurningIn;
     } else {
-        if (g_timing_point == 2) g_order_changed = 1;
+        if (g_timing_point == TimingPoint::Line) g_order_changed = 1;
         car.line_crossed = 1;
         car.lap += 1;
         if (car.lap == car.pit_plan[0].signal_lap && is_human_car(car)) {
             if (g_player_count == 1) show_element_frame(kPitIndicatorElement, 2);
-            if (g_option_films) request_film(g_player_count > 1 ? 24 : 23, index, 0);
+            if (g_option_films) request_film(g_player_count > 1 ? Film::PitSignalSeveral : Film::PitSignal, index, 0);
         }
         record_telemetry(index);
         update_car_at_line(index);
-        if (car.pit_state == 0 && car.lap == car.pit_plan[0].stop_lap) car.pit_state = -1;
+        if (car.pit_state == PitState::OnTrack && car.lap == car.pit_plan[0].stop_lap) car.pit_state = PitState::TurningIn;
         // A finished car that crosses again while cooling down must not
         // finish a second time (another bonus, one car fewer to wait for).
         if (car.lap > g_track_path.race_laps && !car.finished) finish_car(index);
@@ -150,11 +150,11 @@ void cross_line_in_race(int32_t index) {
 
 void leave_box_in_race(int32_t index) {
     CarSlot& car = g_car_slots[index];
-    if (car.pit_state == 3) {
-        car.pit_state = 4;
-        if (g_option_films && g_weekend_state == 1 && is_human_car(car)) request_film(18, index, 0);
+    if (car.pit_state == PitState::InBox) {
+        car.pit_state = PitState::Leaving;
+        if (g_option_films && g_weekend_state == WeekendState::Session && is_human_car(car)) request_film(Film::LeavingBox, index, 0);
     }
-    if (car.pit_state == 4) {
+    if (car.pit_state == PitState::Leaving) {
         const int32_t slot = team_list_slot(car_team(car));
         g_team_pit_boxes[slot].busy = 0;
         if (one_player_human(car)) show_element_frame(kPitIndicatorElement, 1);
@@ -178,7 +178,7 @@ void time_practice_lap(int32_t index) {
     if (g_test_run) car.lap += 1;
     car.line_crossed = 1;
     car.run_plan[0].laps_left -= 1;
-    if (car.pit_state == 0 && g_timing_point == 2) g_order_changed = 1;
+    if (car.pit_state == PitState::OnTrack && g_timing_point == TimingPoint::Line) g_order_changed = 1;
     car.timed_laps += 1;
     car.lap_time = g_session_clock - car.lap_start - overshoot_time(car);
     car.race_time += car.lap_time;
@@ -197,7 +197,7 @@ void time_practice_lap(int32_t index) {
         if (one_player_human(car)) show_element_value(kBestLapElement + panel_offset(car), car.best_lap);
     }
     if (car.run_plan[0].laps_left == 0) {
-        car.pit_state = -2;
+        car.pit_state = PitState::CalledIn;
         car.flying_lap = 0;
     }
 }
@@ -212,7 +212,7 @@ bool cross_line_in_practice(int32_t index) {
     car.section_end = car.sections[0].length;
     car.laps_crossed += 1;
     if (is_human_car(car)) car.flying_lap = 1;
-    if (car.pit_state == 4) {
+    if (car.pit_state == PitState::Leaving) {
         clear_lap_samples(car);
         return false;
     }
@@ -222,8 +222,8 @@ bool cross_line_in_practice(int32_t index) {
         car.lap_start = g_session_clock;
     } else {
         if (car.run_plan[0].laps_left == 0) {
-            if (car.pit_state == 0) car.pit_state = -2;
-        } else if (car.pit_state < 1) {
+            if (car.pit_state == PitState::OnTrack) car.pit_state = PitState::CalledIn;
+        } else if (!in_pit_lane(car.pit_state)) {
             time_practice_lap(index);
         }
         record_telemetry(index);
@@ -291,19 +291,19 @@ void step_practice() {
             car.stop_time_left -= dt;
             if (car.stop_time_left > 0) continue;
             if (!is_human_car(car)) {
-                car.tyre_set = g_weather == 3 ? kRainTyreSet : 1;
+                car.tyre_set = g_weather == Weather::Rain ? kRainTyreSet : 1;
                 car.fuel = kComputerRefuel;
             }
             show_car_actor(index);
             car.runs_started += 1;
             car.lap_start = g_session_clock;
-            if (car.pit_state == 3) car.pit_state = 4;
+            if (car.pit_state == PitState::InBox) car.pit_state = PitState::Leaving;
         }
         car.prev_lap_distance = car.lap_distance;
         move_car(car, dt, true, index);
         check_fuel_out(index);
         car.line_crossed = 0;
-        if (car.pit_state == 0) update_split_times(index);
+        if (car.pit_state == PitState::OnTrack) update_split_times(index);
         check_defect(index);
         if (car.out) continue;
         if (car.lap_distance > static_cast<float>(g_track_path.lap_length) && !cross_line_in_practice(index)) continue;
@@ -313,6 +313,6 @@ void step_practice() {
 }
 
 void race_sim_tick() {
-    if (g_session_kind == 1) step_race();
+    if (g_session_kind == SessionKind::Race) step_race();
     else step_practice();
 }

@@ -1,5 +1,7 @@
 #include "race/sim_words.h"
 
+#include "engine/enum_number.h"
+#include "engine/random.h"
 #include "race/car_model.h"
 #include "world/calendar_words.h"
 #include "world/player_tables.h"
@@ -20,7 +22,8 @@ int32_t g_order_changed = 0;
 int32_t g_last_split = 1;
 int32_t g_lap_leader = 0;
 float g_speed_distance = 0.0f;
-int32_t g_clip_request = 0, g_clip_id = 0, g_clip_running = 0, g_clip_car = 0, g_clip_second_car = 0;
+Film g_clip_id = Film{};
+int32_t g_clip_request = 0, g_clip_running = 0, g_clip_car = 0, g_clip_second_car = 0;
 int32_t g_overtaking_films = 0;
 int32_t g_option_pit_screen = 1, g_option_films = 1, g_option_auto_crew = 1;
 uint32_t g_dev_switches = kAllDevSwitches;
@@ -69,7 +72,11 @@ int32_t car_team(const CarSlot& car) {
 
 bool film_free() { return g_clip_request == 0 && g_clip_running == 0; }
 
-bool request_film(int32_t id, int32_t car, int32_t second_car) {
+Film pick_film(Film first, Film last) {
+    return static_cast<Film>(random_range(number_of(first), number_of(last)));
+}
+
+bool request_film(Film id, int32_t car, int32_t second_car) {
     if (!film_free()) return false;
     g_clip_car = car;
     g_clip_second_car = second_car;

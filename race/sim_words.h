@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/enum_number.h"
+
 #include "world/race_evaluation.h"
 #include "world/race_view_words.h"
 #include "world/records/car_setup.h"
@@ -40,8 +42,35 @@ extern float g_speed_distance;       // metres for the timing point 1,912
 // The running order is the evaluation's g_result_order (car-slot indices,
 // the first g_car_slot_count used), so a finished race needs no copy.
 
+// The films the session screen shows over its monitor, numbered as the
+// screen's table of film files. Those of two cars name both drivers.
+enum class Film : int32_t {
+    CollisionA = 0, CollisionB = 1,   // with the car behind
+    CrashA = 2, CrashB = 3,           // alone
+    BreakdownA = 4, BreakdownB = 5, BreakdownC = 6,
+    OutOfFuelA = 7, OutOfFuelB = 8,
+    Chequered = 9,                    // the leader finishes
+    OvertakingFirst = 10, OvertakingLast = 14,
+    DamageA = 15, DamageB = 16,
+    PitEntryA = 17,
+    LeavingBox = 18,
+    Start = 19,
+    PitEntryB = 20,
+    SmokeA = 21, SmokeB = 22,         // a defect, the other way of showing it
+    PitSignal = 23,                   // the player's car is signalled in (one player)
+    PitSignalSeveral = 24,            // (several players)
+};
+constexpr int32_t kFilmCount = 25;
+// A film of two cars: both drivers are named.
+constexpr bool is_pair_film(Film f) {
+    return f <= Film::CollisionB || (f >= Film::OvertakingFirst && f <= Film::OvertakingLast);
+}
+// One of the films first..last, drawn with the game's dice.
+Film pick_film(Film first, Film last);
+
 // Film request of the session screen: wanted, its number, one plays, the cars.
-extern int32_t g_clip_request, g_clip_id, g_clip_running, g_clip_car, g_clip_second_car;
+extern int32_t g_clip_request, g_clip_running, g_clip_car, g_clip_second_car;
+extern Film g_clip_id;
 extern int32_t g_overtaking_films;   // function key 4 of the session screen
 // Pit wall switches (all 1 in a new game; kept in save games).
 extern int32_t g_option_pit_screen, g_option_films, g_option_auto_crew;
@@ -76,5 +105,5 @@ int32_t team_list_slot(int32_t team);
 // The team of the car's driver, 0 none.
 int32_t car_team(const CarSlot& car);
 // Asks the session screen for a film when none is wanted or running.
-bool request_film(int32_t id, int32_t car, int32_t second_car);
+bool request_film(Film id, int32_t car, int32_t second_car);
 bool film_free();

@@ -63,7 +63,7 @@ int32_t compare_grid_order(int32_t p, int32_t q) {
 int32_t compare_best_time(int32_t p, int32_t q) {
     if (int32_t r = compare_team_entry(p, q)) return r;
     auto time_at_point = [](const CarSlot& c) {
-        return g_timing_point == 0 ? c.best_split1 : g_timing_point == 1 ? c.best_split2 : c.best_lap;
+        return g_timing_point == TimingPoint::Split1 ? c.best_split1 : g_timing_point == TimingPoint::Split2 ? c.best_split2 : c.best_lap;
     };
     const int32_t tp = time_at_point(slot(p)), tq = time_at_point(slot(q));
     if (tp == tq) return 0;
@@ -113,7 +113,7 @@ void sort_by_best_time() {
 
 void sort_race_order() {
     g_order_changed = 0;
-    if (g_timing_point == 0 || g_timing_point == 1) {
+    if (g_timing_point == TimingPoint::Split1 || g_timing_point == TimingPoint::Split2) {
         g_last_split = 1;
         sort_by_best_time();
         return;
@@ -164,9 +164,9 @@ void sort_race_order() {
 
 void update_standings() {
     if (g_order_changed) {
-        if (g_session_kind == 1) sort_race_order();
+        if (g_session_kind == SessionKind::Race) sort_race_order();
         else sort_by_best_time();
     }
-    if ((g_weekend_state == 1 || g_weekend_state == 6) && g_race_output.refresh_timing_list)
+    if ((g_weekend_state == WeekendState::Session || g_weekend_state == WeekendState::GarageSession) && g_race_output.refresh_timing_list)
         g_race_output.refresh_timing_list();
 }

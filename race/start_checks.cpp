@@ -159,7 +159,7 @@ void confirm_race_start(int32_t prompt) {
         if (g_turn_position >= g_player_count) {
             g_session_started = 1;
             g_hub_auto_request = 102;
-            set_weekend_state(1);
+            set_weekend_state(WeekendState::Session);
         } else {
             if (g_player_count > 1) g_switch_player_pending = 1;
             g_hub_auto_request = 102;
@@ -176,7 +176,8 @@ void confirm_race_start(int32_t prompt) {
             g_switch_player_pending = 1;
         }
         g_hub_auto_request = 102;
-        set_weekend_state(1);
+        set_weekend_state(WeekendState::Session);
     }
-    plat::trace("session-start", "%d confirmed%s state %d", session, prompt ? " (question)" : "", g_weekend_state);
+    plat::trace("session-start", "%d confirmed%s state %d", session, prompt ? " (question)" : "",
+                number_of(g_weekend_state));
 }

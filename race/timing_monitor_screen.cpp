@@ -40,7 +40,7 @@
 #include "world/locations.h"
 #include "world/weekend_state.h"
 
-int32_t g_monitor_timing_point = 2;
+TimingPoint g_monitor_timing_point = TimingPoint::Line;
 int32_t g_saved_timing_rows[kTimingRowCount];
 char g_saved_gap_texts[kCarSlotCount][kSavedGapTextSize];
 int32_t g_split_copy_held = 0;
@@ -52,7 +52,6 @@ constexpr int32_t kFontGlyphs = 94, kCodedFontGlyphs = 96;
 constexpr int32_t kInert = 255;
 constexpr int32_t kStyleDLeft = 11, kStyleDCentred = 12;
 constexpr uint8_t kLight = 31, kGold = 62;
-constexpr int32_t kFinishLine = 2;
 constexpr int32_t kRowX = 84, kRowY = 58, kRowPitch = 11, kRowWidth = 492, kRowHeight = 8;
 // Elements: 24 rows, inert 25..30, buttons, title, headings, clocks, texts.
 constexpr int32_t kButtonEl = 31, kTitleEl = 34, kHeadingEl = 35, kTimeOfDayEl = 38, kElapsedEl = 39,
@@ -81,10 +80,10 @@ void put_back_gap_text(CarSlot& car, const char* kept) {
     std::memcpy(car.gap_text, kept, n);
 }
 
-const Layout& layout() { return g_session_kind == 1 ? kRaceLayout : kOtherLayout; }
+const Layout& layout() { return g_session_kind == SessionKind::Race ? kRaceLayout : kOtherLayout; }
 
 // A session runs and is stepped here: the race session screen's.
-bool session_steps_here() { return g_session_started != 0 && g_return_screen == 1 && !g_session_over; }
+bool session_steps_here() { return g_session_started != 0 && g_return_screen == WeekendState::Session && !g_session_over; }
 
 void set_text(int32_t i, const char* s) {
     std::snprintf(g_texts[i], sizeof g_texts[i], "%s", s);
@@ -109,7 +108,7 @@ void set_clock_texts() {
 }
 
 void show_timing_point() {
-    const int32_t point = std::clamp(g_timing_point, 0, 2);
+    const int32_t point = std::clamp(number_of(g_timing_point), 0, 2);
     for (int32_t k = 0; k < 3; ++k) {
         el(kButtonEl + k).frame = k == point ? 2 : 1;
         el(kButtonEl + k).dirty = 1;
@@ -133,20 +132,10 @@ void draw_timing_monitor(int32_t n) {
     for (int32_t r = 1; r <= kTimingRowCount; ++r)
         make_race_monitor_display(el(r), kRowX, kRowY + kRowPitch * (r - 1), kRowWidth, kRowHeight, r);
     const Layout& l = layout();
-    load_sprite_set(el(kButtonEl), rsc::monitor_point_btn, 0);
+    load_sprite_set(el(kButtonEl), rsc::monitor_point_key, 0);
     for (int32_t k = 0; k < 3; ++k) {
         ScreenElement& b = el(kButtonEl + k);
-        if (k > 0) {
-            // The one set serves all three buttons.
-            std::copy(std::begin(el(kButtonEl).frames), std::end(el(kButtonEl).frames), std::begin(b.frames));
-            std::copy(std::begin(el(kButtonEl).frame_sizes), std::end(el(kButtonEl).frame_sizes),
-                      std::begin(b.frame_sizes));
-            std::fill(std::begin(b.frame_owned), std::end(b.frame_owned), 0);
-            b.frame_count = el(kButtonEl).frame_count;
-            b.width = el(kButtonEl).width;
-            b.height = el(kButtonEl).height;
-            b.opaque = el(kButtonEl).opaque;
-        }
+        if (k > 0) share_sprite_set(b, el(kButtonEl));   // the one set serves all three buttons
         make_picture_element(b);
         place_element(b, l.button_x[k], kButtonY, 1, 1);
         // Under its button: the names are wider than the gaps between the buttons.
@@ -181,8 +170,9 @@ void close_timing_monitor() {
 // The right button: back to the session's screen while one runs, else the hub.
 void leave_monitor() {
     g_leave = 1;
-    if (g_session_started && !g_session_over) set_weekend_state(g_return_screen == 6 ? 6 : 1);
-    else set_weekend_state(100);
+    if (g_session_started && !g_session_over) set_weekend_state(g_return_screen == WeekendState::GarageSession ? WeekendState::GarageSession
+                                                                                           : WeekendState::Session);
+    else set_weekend_state(WeekendState::Hub);
 }
 
 void run_monitor_frame() {
@@ -258,7 +248,7 @@ void restore_finish_line_rows() {
 
 void on_timing_monitor_click(int32_t id) {
     if (id < 1 || id > 3) return;
-    g_timing_point = id - 1;
+    g_timing_point = static_cast<TimingPoint>(id - 1);   // the buttons are in the points' order
     g_order_changed = 1;
     if (id < 3) {
         save_finish_line_rows();
@@ -270,18 +260,18 @@ void on_timing_monitor_click(int32_t id) {
     }
     if (!g_session_started) update_standings();
     show_timing_point();
-    plat::trace("timing-monitor", "point %d", g_timing_point);
+    plat::trace("timing-monitor", "point %d", number_of(g_timing_point));
 }
 
 void reset_timing_monitor_words() {
-    g_monitor_timing_point = kFinishLine;
+    g_monitor_timing_point = TimingPoint::Line;
     g_split_copy_held = 0;
 }
 
 void run_timing_monitor(int32_t element_count) {
     g_screen_element_count = element_count;
-    g_timing_point = g_session_started ? g_monitor_timing_point : kFinishLine;
-    if (g_timing_point != kFinishLine) {
+    g_timing_point = g_session_started ? g_monitor_timing_point : TimingPoint::Line;
+    if (g_timing_point != TimingPoint::Line) {
         g_split_copy_held = 0;
         save_finish_line_rows();
     } else {
@@ -294,7 +284,7 @@ void run_timing_monitor(int32_t element_count) {
     g_timer_paused = 1;
     reset_mouse_state();
     load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_b);
-    load_picture(g_work_buffer, kMainResourceFile, g_session_kind == 1 ? rsc::ranking_picture : rsc::qualify_picture);
+    load_picture(g_work_buffer, kMainResourceFile, g_session_kind == SessionKind::Race ? rsc::ranking_picture : rsc::qualify_picture);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
     // The panel bar while a session runs, else the strip in its place.
     if (g_session_started && !g_session_over) build_weekend_panel_bar();
@@ -309,14 +299,14 @@ void run_timing_monitor(int32_t element_count) {
     const char* name = monitor_session_name(g_weekend_session);
     const char* slot = monitor_time_slot(g_weekend_session);
     plat::trace("timing-monitor", "session %d %s %s point %d rows %d", g_weekend_session, name ? name : "-",
-                slot ? slot : "-", g_timing_point,
+                slot ? slot : "-", number_of(g_timing_point),
                 static_cast<int32_t>(std::count_if(g_timing_row_car, g_timing_row_car + kTimingRowCount,
                                                    [](int32_t c) { return c >= 0; })));
     g_leave = 0;
     g_was_pressed = g_left_pressed;
     int32_t* const outer = g_active_leave_flag;
     g_active_leave_flag = &g_leave;
-    g_weekend_screen_request = 0;
+    g_weekend_screen_request = WeekendState::None;
     g_timer_paused = 0;
     while (!g_leave && !(session_steps_here() == false && g_session_started && g_session_over) &&
            !g_quit_requested && !plat::quit_requested() && !g_weekend_left && !g_weekend_over)
@@ -326,9 +316,9 @@ void run_timing_monitor(int32_t element_count) {
     close_timing_monitor();
     free_weekend_panel_bar();
     g_active_leave_flag = outer;
-    if (g_hub_auto_request != 0 && !g_session_started && g_weekend_state == 4) set_weekend_state(100);
+    if (g_hub_auto_request != 0 && !g_session_started && g_weekend_state == WeekendState::TimingMonitor) set_weekend_state(WeekendState::Hub);
     g_monitor_timing_point = g_timing_point;
-    g_timing_point = kFinishLine;
+    g_timing_point = TimingPoint::Line;
     g_last_split = 1;
     g_order_changed = 1;
     if (g_split_copy_held) {
@@ -340,5 +330,5 @@ void run_timing_monitor(int32_t element_count) {
     g_clip_request = 0;
     // The race ended while watched here: back to the race session screen,
     // which closes it.
-    if (g_session_over && g_return_screen == 1 && g_weekend_state == 4) set_weekend_state(1);
+    if (g_session_over && g_return_screen == WeekendState::Session && g_weekend_state == WeekendState::TimingMonitor) set_weekend_state(WeekendState::Session);
 }

@@ -14,7 +14,7 @@ constexpr int32_t kTimingMonitorElements = 43;
 constexpr int32_t kSavedGapTextSize = 12;
 
 // The monitor's own choice of timing point, kept between visits.
-extern int32_t g_monitor_timing_point;
+extern TimingPoint g_monitor_timing_point;
 // The finish line's rows and gap texts while another point is shown.
 extern int32_t g_saved_timing_rows[kTimingRowCount];
 extern char g_saved_gap_texts[kCarSlotCount][kSavedGapTextSize];

@@ -35,9 +35,9 @@ int32_t climate_index() { return std::clamp(g_track_path.climate, 1, 3) - 1; }
 
 }  // namespace
 
-int32_t weather_for_draw(int32_t climate, int32_t r) {
+Weather weather_for_draw(int32_t climate, int32_t r) {
     const int32_t* limit = g_weather_limits[std::clamp(climate, 1, 3) - 1];
-    return r < limit[0] ? 3 : r < limit[1] ? 2 : 1;
+    return r < limit[0] ? Weather::Rain : r < limit[1] ? Weather::Changeable : Weather::Dry;
 }
 
 void roll_weekend_weather() { g_weather = weather_for_draw(g_track_path.climate, random_below(100) + 1); }
@@ -45,7 +45,7 @@ void roll_weekend_weather() { g_weather = weather_for_draw(g_track_path.climate,
 void roll_session_weather() {
     g_weather_may_improve = g_weather_may_worsen = 0;
     const int32_t r = random_below(6);
-    const int32_t* t = g_weather_temperatures[climate_index()][std::clamp(g_weather, 1, 3) - 1];
+    const int32_t* t = g_weather_temperatures[climate_index()][std::clamp(number_of(g_weather), 1, 3) - 1];
     const float t0 = static_cast<float>(t[0] + r), t1 = static_cast<float>(t[1] + r), t2 = static_cast<float>(t[2] + r);
     // The parabola through (0, T0), (4.5, T1) and (8, T2), hours after 9:00.
     const float a = static_cast<float>(((t2 - t0) * 4.5 - (t1 - t0) * 8.0) / 126.0);
@@ -62,7 +62,7 @@ void roll_session_weather() {
         const float y = static_cast<float>((a * x * x + b * x + c) * 1.5625);
         float h = static_cast<float>(h0 + i * step + (random_below(4) - 2));
         int32_t rain = 0;
-        if (g_weather == 3) {
+        if (g_weather == Weather::Rain) {
             h = static_cast<float>(h * 1.428571);
             rain = rain_base + random_below(9);
         }
@@ -81,12 +81,12 @@ void roll_session_weather() {
     g_weather_rolled = 1;
 }
 
-void apply_session_weather(int32_t w) {
-    call_service("race-scene", g_race_scene_services.apply_scene_weather, "apply_scene_weather", w);
+void apply_session_weather(Weather w) {
+    call_service("race-scene", g_race_scene_services.apply_scene_weather, "apply_scene_weather", number_of(w));
     for (int32_t i = 0; i < g_car_slot_count; ++i) {
         CarSlot& car = g_car_slots[i];
         const bool rain_tyres = car.tyre_set == kRainTyreSet;
-        if (g_weather == 3) {
+        if (g_weather == Weather::Rain) {
             car.speed_factor -= kRainPenalty;
             if (!rain_tyres) {
                 car.speed_factor -= kSlickPenalty;

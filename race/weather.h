@@ -22,7 +22,7 @@ extern const int32_t g_weather_temperatures[3][3][3];
 extern const int32_t g_weather_limits[3][2];
 
 // The weather kind for a draw r (1..101) in a climate class 1..3.
-int32_t weather_for_draw(int32_t climate, int32_t r);
+Weather weather_for_draw(int32_t climate, int32_t r);
 // g_weather from the track path's climate class.
 void roll_weekend_weather();
 // The day's curves for the track's climate and g_weather; sets
@@ -30,7 +30,7 @@ void roll_weekend_weather();
 void roll_session_weather();
 // The weather scenery of the 3D scene for kind w, and the tyre penalty of
 // every car (applied again, it subtracts again: the next lap rebuilds it).
-void apply_session_weather(int32_t w);
+void apply_session_weather(Weather w);
 // 1 rising, 2 steady, 3 falling over the next hour of the curve from the
 // slot of the time of day; kind 24 reads the humidity as the rain graph.
 int32_t weather_trend(const int32_t* curve, int32_t kind, int32_t time_of_day);

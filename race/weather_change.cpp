@@ -22,7 +22,7 @@ void rewrite_rest_of_day(int32_t slot, Rewrite rewrite) {
     for (int32_t s = std::max(slot, 1) - 1; s < kWeatherSlots; ++s) rewrite(s);
 }
 
-bool race_running() { return g_session_kind == 1 && !g_session_over; }
+bool race_running() { return g_session_kind == SessionKind::Race && !g_session_over; }
 
 } // namespace
 
@@ -41,9 +41,10 @@ void update_weather_change(int32_t slot) {
     slot = std::clamp(slot, 0, kWeatherSlots - 1);
     if (g_weather_may_improve && g_humidity[slot] <= 32) {
         g_weather_may_improve = 0;
-        if (g_weather == 2 || g_weather == 3) {
-            const int32_t was = g_weather--;
-            if (was == 3) {
+        if (g_weather == Weather::Changeable || g_weather == Weather::Rain) {
+            const Weather was = g_weather;
+            g_weather = was == Weather::Rain ? Weather::Changeable : Weather::Dry;
+            if (was == Weather::Rain) {
                 rewrite_rest_of_day(slot, [](int32_t s) {
                     g_rain_amount[s] = 0;
                     g_humidity[s] = g_humidity[s] * 7 / 10;
@@ -51,15 +52,16 @@ void update_weather_change(int32_t slot) {
                 g_sim_speed = kSlowestSpeed;
                 if (race_running()) plan_weather_stops();
             }
-            plat::trace("weather", "slot %d improves %d -> %d", slot, was, g_weather);
+            plat::trace("weather", "slot %d improves %d -> %d", slot, number_of(was), number_of(g_weather));
             apply_session_weather(g_weather);
         }
     }
     if (g_weather_may_worsen && g_humidity[slot] >= 27) {
         g_weather_may_worsen = 0;
-        if (g_weather != 3) {
-            const int32_t was = g_weather++;
-            if (was == 2) {
+        if (g_weather != Weather::Rain) {
+            const Weather was = g_weather;
+            g_weather = was == Weather::Dry ? Weather::Changeable : Weather::Rain;
+            if (was == Weather::Changeable) {
                 const int32_t r = random_range(10, 30);
                 rewrite_rest_of_day(slot, [r](int32_t s) {
                     g_rain_amount[s] = r + random_below(10);
@@ -69,7 +71,7 @@ void update_weather_change(int32_t slot) {
                 g_sim_speed = kSlowestSpeed;
                 if (race_running()) plan_weather_stops();
             }
-            plat::trace("weather", "slot %d worsens %d -> %d", slot, was, g_weather);
+            plat::trace("weather", "slot %d worsens %d -> %d", slot, number_of(was), number_of(g_weather));
             apply_session_weather(g_weather);
         }
     }
@@ -79,7 +81,7 @@ void plan_weather_stops() {
     for (int32_t i = 0; i < g_car_slot_count; ++i) {
         CarSlot& car = g_car_slots[i];
         if (!car_driver_has_team(i) || is_human_car(car)) continue;
-        if (car.pit_state != 0 && car.pit_state != 1 && car.pit_state != 4) continue;
+        if (car.pit_state != PitState::OnTrack && car.pit_state != PitState::Leaving) continue;
         const int32_t ahead = car.car_number == 2 ? 4 : 3;
         if (car.pit_plan[0].stop_lap - car.lap <= ahead) continue;
         std::copy_backward(car.pit_plan, car.pit_plan + kPlannedStops - 1, car.pit_plan + kPlannedStops);

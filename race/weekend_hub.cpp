@@ -45,14 +45,14 @@
 #include "world/game_dates.h"
 #include "world/game_state.h"
 #include "world/hot_seat.h"
-#include "world/hub_common.h"
+#include "screens/hub_common.h"
 #include "world/hub_words.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/player_blocks.h"
 #include "world/players.h"
 #include "world/season.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 
@@ -160,7 +160,7 @@ void finish_hub() {
 // the "GARAGE" session screen.
 void start_session_request() {
     if (g_test_run == 0) {
-        set_weekend_state(6);
+        set_weekend_state(WeekendState::GarageSession);
         g_garage_session_request = 1;
         finish_hub();
         return;
@@ -169,11 +169,11 @@ void start_session_request() {
     show_busy_cursor();
     g_weekend_day_start = 0;
     g_test_session_flag = 1;
-    const int32_t before = g_weather;
+    const Weather before = g_weather;
     roll_weekend_weather();
     if (g_weather != before) apply_session_weather(g_weather);
     roll_session_weather();
-    set_weekend_state(1);
+    set_weekend_state(WeekendState::Session);
     g_session_started = 1;
     finish_hub();
     show_normal_cursor();
@@ -269,7 +269,7 @@ void on_weekend_hub_click(ScreenElement* /*element*/, int32_t id) {
         break;
     case 3:
         finish_hub();
-        set_weekend_state(1);
+        set_weekend_state(WeekendState::Session);
         break;
     case 18: g_hub_follow_request = 102; break;
     default: break;
@@ -290,17 +290,17 @@ void run_weekend_hub_request(int32_t request) {
     case 4: start_session_request(); break;
     case 959:
         if (g_test_session_flag) {
-            set_weekend_state(1);
+            set_weekend_state(WeekendState::Session);
         } else {
-            set_weekend_state(6);
+            set_weekend_state(WeekendState::GarageSession);
             g_garage_session_request = 1;
         }
         finish_hub();
         break;
     case 115:
         g_hub_follow_request = check_tyres_before_tactics();
-        set_weekend_state(193);
-        g_weekend_return_state = g_return_screen = 100;
+        set_weekend_state(WeekendState::PitWall);
+        g_weekend_return_state = g_return_screen = WeekendState::Hub;
         finish_hub();
         break;
     case 102: g_hub_follow_request = step_weekend_session(rsc::race_dates_picture, 102); break;
@@ -314,7 +314,7 @@ void run_weekend_hub_request(int32_t request) {
         run_results_request(request);
         if (g_weekend_session == 5 && g_player_count > 1) g_switch_player_pending = 1;
         finish_hub();
-        set_weekend_state(100);
+        set_weekend_state(WeekendState::Hub);
         g_hub_auto_request = 102;
         break;
     default: break;
@@ -361,10 +361,10 @@ void run_weekend_hub(int32_t element_count) {
     redraw_mouse_cursor();
     if (!(g_hub_auto_request != 0 && !g_switch_player_pending)) fade_in_palette(kFadeStep);
     g_new_turn = 0;
-    g_return_screen = g_weekend_return_state = 100;
+    g_return_screen = g_weekend_return_state = WeekendState::Hub;
     g_timer_paused = 0;
     g_hub_follow_request = 0;
-    plat::trace("weekend-hub", "session %d state %d auto %d", g_weekend_session, g_weekend_state,
+    plat::trace("weekend-hub", "session %d state %d auto %d", g_weekend_session, number_of(g_weekend_state),
                 g_hub_auto_request);
 
     if (g_weekend_day_start) run_clock_to_weekend_day();

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/hub_layout.h"
+#include "screens/hub_layout.h"
 
 constexpr int32_t kWeekendHubZoneCount = 18;
 // Active: 1 always, 0 never, 2 outside a test run only (a click area then).

@@ -50,7 +50,7 @@
 #include "world/player_fields.h"
 #include "world/players.h"
 #include "world/records/player_state.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world/season.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
@@ -230,7 +230,7 @@ void run_skipped_session() {
     show_current_session();
     g_screen_done = 1;
     g_weekend_hub_done = 1;
-    set_weekend_state(4);
+    set_weekend_state(WeekendState::TimingMonitor);
     g_hub_auto_request = 102;
     g_session_prompt = 1;
     if (g_player_count > 1) g_switch_player_pending = 1;
@@ -365,7 +365,7 @@ void on_weekend_overview_click(ScreenElement* /*element*/, int32_t id) {
     case 6:
         g_weekend_hub_done = 1;
         g_screen_done = 1;
-        set_weekend_state(4);
+        set_weekend_state(WeekendState::TimingMonitor);
         g_hub_auto_request = 102;
         g_follow = 115;
         break;
@@ -389,7 +389,7 @@ void on_weekend_overview_click(ScreenElement* /*element*/, int32_t id) {
     case 12:
         g_weekend_hub_done = 1;
         g_screen_done = 1;
-        set_weekend_state(6);
+        set_weekend_state(WeekendState::GarageSession);
         g_hub_auto_request = 102;
         g_follow = 115;
         break;
@@ -496,7 +496,7 @@ int32_t step_weekend_session(uint32_t picture, int32_t action) {
     // A screen left for another sub-state is not painted over by the hub.
     if (!g_weekend_hub_done && !g_weekend_over && g_hub_build_callback) g_hub_build_callback(follow == 0 ? 1 : 0);
     g_timer_paused = 0;
-    plat::trace("overview", "left follow-on %d state %d", follow, g_weekend_state);
+    plat::trace("overview", "left follow-on %d state %d", follow, number_of(g_weekend_state));
     return follow;
 }
 

@@ -30,7 +30,7 @@
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 
-int32_t g_weekend_screen_request = 0;
+WeekendState g_weekend_screen_request = WeekendState::None;
 int32_t g_panel_bar_built = 0;
 
 namespace {
@@ -137,10 +137,10 @@ void move_stop_earlier(int32_t car) {
     show_next_stop(car);
 }
 
-void ask_for(int32_t code) {
+void ask_for(WeekendState code) {
     g_weekend_screen_request = code;
     g_weekend_return_state = g_weekend_state;
-    plat::trace("panel-bar", "request %d from %d", code, g_weekend_state);
+    plat::trace("panel-bar", "request %d from %d", number_of(code), number_of(g_weekend_state));
 }
 
 void place_button(int32_t i, uint32_t sprites, int32_t x, int32_t y, int32_t id, bool push) {
@@ -350,7 +350,7 @@ void update_car_gear() {
         const int32_t gear = gear_for_marks(c->speed, setup->gears, car == 1);
         if (gear == c->gear) continue;
         c->gear = gear;
-        if (g_weekend_state != 3) show_value(car == 0 ? kGear1 : kGear2, gear);
+        if (g_weekend_state != WeekendState::PitStop) show_value(car == 0 ? kGear1 : kGear2, gear);
     }
 }
 
@@ -478,10 +478,10 @@ void on_panel_bar_click(ScreenElement* element, int32_t id) {
         const int32_t before = g_turn_position;
         switch_to_player(k);
         if (id % 3 == 2) {
-            ask_for(kParticipantsRequest);
+            ask_for(WeekendState::Participants);
         } else if (id % 3 == 0) {
             if (player_has_usable_car()) {
-                ask_for(kSetupRequest);
+                ask_for(WeekendState::Setup);
             } else {
                 const GameDate date = g_date;
                 pack_player_state(0, g_turn_position);
@@ -491,7 +491,7 @@ void on_panel_bar_click(ScreenElement* element, int32_t id) {
                 g_date = date;
             }
         } else {
-            ask_for(g_session_kind == 1 ? kPitWallRequest : kPitBoxRequest);
+            ask_for(g_session_kind == SessionKind::Race ? WeekendState::PitWall : WeekendState::PitBox);
         }
         return;
     }
@@ -501,9 +501,9 @@ void on_panel_bar_click(ScreenElement* element, int32_t id) {
     case 8: move_stop_later(1); break;
     case 9: move_stop_earlier(1); break;
     case 3:
-    case 4: ask_for(kParticipantsRequest); break;
+    case 4: ask_for(WeekendState::Participants); break;
     case 5:
-        if (player_has_usable_car()) ask_for(kSetupRequest);
+        if (player_has_usable_car()) ask_for(WeekendState::Setup);
         break;
     case 10:
     case 11: {
@@ -512,15 +512,15 @@ void on_panel_bar_click(ScreenElement* element, int32_t id) {
         g_car_load[c->owner_code] = std::clamp(element->x - (id == 10 ? 112 : 465), 0, kLoadMax);
         break;
     }
-    case 12: ask_for(g_session_kind == 1 ? kPitWallRequest : kPitBoxRequest); break;
+    case 12: ask_for(g_session_kind == SessionKind::Race ? WeekendState::PitWall : WeekendState::PitBox); break;
     default: break;
     }
 }
 
 int32_t take_panel_bar_request() {
-    if (g_weekend_screen_request == 0) return 0;
-    const int32_t r = g_weekend_screen_request;
-    if (r >= kPitBoxRequest && r <= kWorkshopRequest) {
+    if (g_weekend_screen_request == WeekendState::None) return 0;
+    const WeekendState r = g_weekend_screen_request;
+    if (r >= WeekendState::PitBox && r <= WeekendState::Workshop) {
         g_weekend_screen_request = g_weekend_state;
         set_weekend_state(r);
     }
@@ -536,7 +536,7 @@ void cover_panel_bar() {
 }
 
 void reset_panel_bar_words() {
-    g_weekend_screen_request = 0;
+    g_weekend_screen_request = WeekendState::None;
     g_panel_bar_built = 0;
     g_bar_kind = 0;
 }

@@ -11,17 +11,15 @@
 #pragma once
 #include <cstdint>
 
+#include "world/weekend_state.h"
+
 #include "engine/screen_element.h"
 
 constexpr int32_t kPanelBarElements = 31;
 constexpr int32_t kPanelBarHotspots = 20;
 constexpr int32_t kPanelBarY = 414;   // the bar's top row; its picture is 640 x 66
 
-// Screen codes the bar asks for.
-constexpr int32_t kPitBoxRequest = 192, kPitWallRequest = 193, kParticipantsRequest = 194,
-                  kSetupRequest = 195, kWorkshopRequest = 196;
-
-extern int32_t g_weekend_screen_request;   // 0, or the sub-screen code asked for
+extern WeekendState g_weekend_screen_request;   // None, or the sub-screen asked for
 extern int32_t g_panel_bar_built;          // 1 while a screen shows the bar
 
 // Builds the elements and location hotspots for the current player count;

@@ -45,14 +45,14 @@
 #include "world/game_clock.h"
 #include "world/game_state.h"
 #include "world/hot_seat.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/player_blocks.h"
 #include "world/players.h"
 #include "world/season.h"
 #include "world/race_evaluation.h"
 #include "world/race_scene_services.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world/service_calls.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
@@ -68,7 +68,7 @@ constexpr int32_t kScheduleElements = 24;
 int32_t g_saved_player_team[kMaxPlayers + 1];
 
 // Entry steps 1 to 4: the track, the weather, the cars and the scene.
-void open_race_weekend(int32_t first_state) {
+void open_race_weekend(WeekendState first_state) {
     std::fill(g_tyres_specified, g_tyres_specified + kTeamCount + 1, 0);
     std::fill(g_auto_refuel, g_auto_refuel + kTeamCount + 1, 0);
     g_weekend_saved_players = g_player_count;
@@ -105,7 +105,7 @@ void open_race_weekend(int32_t first_state) {
     run_wing_search();
     prepare_weekend_cars();
     call_service("race-scene", g_race_scene_services.build_race_scene, "build_race_scene");
-    g_session_kind = 2;
+    g_session_kind = SessionKind::Training;
     g_drop_due_events = 0;
     g_weekend_clock_hold = 0;
     roll_session_weather();
@@ -152,39 +152,41 @@ void reseat_players_after_race() {
     }
 }
 
-void run_sub_state(int32_t state) {
+void run_sub_state(WeekendState state) {
     switch (state) {
-    case 100:
+    case WeekendState::Hub:
         g_sim_speed = kSimSpeedAtHub;
         run_weekend_hub(kWeekendHubElements);
         break;
-    case 111: run_weekend_schedule_screen(kScheduleElements); break;
-    case 6: run_garage_session_screen(kGarageElements); break;
-    case 1:
+    case WeekendState::Schedule: run_weekend_schedule_screen(kScheduleElements); break;
+    case WeekendState::GarageSession: run_garage_session_screen(kGarageElements); break;
+    case WeekendState::Session:
         // The race, and a qualifying of several players; any other session
         // is watched from the "GARAGE" screen.
         if (g_weekend_session == 6 || (g_weekend_session == 4 && g_player_count > 1))
             run_race_session_screen(kRaceSessionElements);
         else
-            set_weekend_state(6);
+            set_weekend_state(WeekendState::GarageSession);
         break;
-    case 197: run_inspection_screen(); break;
-    case 4: run_timing_monitor(kTimingMonitorElements); break;
-    case 5: run_race_info_screen(kRaceInfoElements); break;
-    case 2: run_garage_screen(kGarageViewElements); break;
-    case 192: run_pit_box_screen(kPitBoxElements); break;
-    case 3: run_pit_stop_screen(kPitStopElements); break;
-    case 193: run_race_pit_wall_screen(kPitWallElements); break;
-    case 194: run_participants_screen(kParticipantsElements); break;
-    case 198: run_allocate_cars_screen(kAllocateCarsElements); break;
-    case 205: case 206:
+    case WeekendState::Inspection: run_inspection_screen(); break;
+    case WeekendState::TimingMonitor: run_timing_monitor(kTimingMonitorElements); break;
+    case WeekendState::RaceInfo: run_race_info_screen(kRaceInfoElements); break;
+    case WeekendState::GarageView: run_garage_screen(kGarageViewElements); break;
+    case WeekendState::PitBox: run_pit_box_screen(kPitBoxElements); break;
+    case WeekendState::PitStop: run_pit_stop_screen(kPitStopElements); break;
+    case WeekendState::PitWall: run_race_pit_wall_screen(kPitWallElements); break;
+    case WeekendState::Participants: run_participants_screen(kParticipantsElements); break;
+    case WeekendState::AllocateCars: run_allocate_cars_screen(kAllocateCarsElements); break;
+    case WeekendState::TyresToPitBox:
+    case WeekendState::TyresToPitWall:
         run_weekend_stand_in_state(state);
         break;
-    case 195: case 196: run_weekend_workshop_state(state); break;
+    case WeekendState::Setup:
+    case WeekendState::Workshop: run_weekend_workshop_state(state); break;
     default:
         // A sub-state without a screen would spin here without a frame: back to the hub.
-        plat::trace("weekend", "sub-state %d has no screen", state);
-        set_weekend_state(100);
+        plat::trace("weekend", "sub-state %d has no screen", number_of(state));
+        set_weekend_state(WeekendState::Hub);
         break;
     }
 }
@@ -226,7 +228,7 @@ void close_race_weekend() {
         g_site_screen = 1;
     }
     g_weekend_active = 0;
-    g_session_kind = 2;
+    g_session_kind = SessionKind::Training;
     if (g_weekend_saved_players > 1 && !test_run) {
         shuffle_player_order();
         g_current_team = g_player_team[player_at_position(g_turn_position)];
@@ -240,13 +242,13 @@ void close_race_weekend() {
     g_turn_time_up = 0;
     g_hub_build_callback = nullptr;
     g_hub_leave_callback = nullptr;
-    set_weekend_state(kWeekendFirstState);
+    set_weekend_state(WeekendState::Hub);
 }
 
 } // namespace
 
-void run_race_weekend(int32_t first_state) {
-    plat::trace("race-weekend", "%d", first_state);
+void run_race_weekend(WeekendState first_state) {
+    plat::trace("race-weekend", "%d", number_of(first_state));
     // A test run leaves the world's car slots as it found them: kept before
     // the weekend prepares any car.
     if (g_test_run) keep_test_run_slots();

@@ -30,7 +30,7 @@
 #include "world/locations.h"
 #include "world/players.h"
 #include "world/season.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 
@@ -42,15 +42,15 @@ constexpr int32_t kQualifyingSession = 4;
 // The screens of the sub-states: picture and palette (0: no picture known,
 // the screen passes on at once).
 struct StandInScreen {
-    int32_t state;
+    WeekendState state;
     uint32_t picture;
     uint32_t palette;
 };
 const StandInScreen kScreens[] = {
-    {4, rsc::ranking_picture, rsc::second_team_colours_palette_b},
+    {WeekendState::TimingMonitor, rsc::ranking_picture, rsc::second_team_colours_palette_b},
 };
 
-const StandInScreen* find_screen(int32_t state) {
+const StandInScreen* find_screen(WeekendState state) {
     for (const StandInScreen& s : kScreens)
         if (s.state == state) return &s;
     return nullptr;
@@ -91,24 +91,24 @@ bool show_stand_in(int32_t code, uint32_t picture, uint32_t palette) {
 }
 
 // Where a screen opened from a session goes back to.
-int32_t opener_state() { return g_return_screen == 100 ? 6 : g_return_screen; }
+WeekendState opener_state() {
+    return g_return_screen == WeekendState::Hub ? WeekendState::GarageSession : g_return_screen;
+}
 
 } // namespace
 
-void run_weekend_stand_in_state(int32_t state) {
-    if (state == 205 || state == 206) {   // the tyre compounds, back to the pit box or the pit wall
-        run_tyre_compound_screen(state == 205 ? 2 : 3, rsc::tyre_choice_picture, 1227);
+void run_weekend_stand_in_state(WeekendState state) {
+    if (state == WeekendState::TyresToPitBox || state == WeekendState::TyresToPitWall) {
+        run_tyre_compound_screen(state == WeekendState::TyresToPitBox ? 2 : 3, rsc::tyre_choice_picture, 1227);
         return;
     }
     const StandInScreen* s = find_screen(state);
     if (s == nullptr) return;   // a sub-state without a screen runs nothing
-    const bool left = show_stand_in(state, s->picture, s->palette);
+    const bool left = show_stand_in(number_of(state), s->picture, s->palette);
     if (g_quit_requested || plat::quit_requested() || g_weekend_left || g_weekend_over) return;
     if (!left) return;
-    switch (state) {
-    case 4: set_weekend_state(100); break;
-    default: set_weekend_state(opener_state()); break;
-    }
+    if (state == WeekendState::TimingMonitor) set_weekend_state(WeekendState::Hub);
+    else set_weekend_state(opener_state());
 }
 
 int32_t check_tyres_before_tactics() {
@@ -159,6 +159,6 @@ int32_t run_tyre_compound_screen(int32_t mode, uint32_t picture, int32_t action)
         return 0;
     }
     run_tyre_compound_frames(picture, action);
-    set_weekend_state(mode == 2 ? 192 : 193);
+    set_weekend_state(mode == 2 ? WeekendState::PitBox : WeekendState::PitWall);
     return 0;
 }

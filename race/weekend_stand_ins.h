@@ -5,9 +5,11 @@
 #pragma once
 #include <cstdint>
 
-// Runs sub-state state (any but the hub 100, the race session screen 1, the
-// "GARAGE" screen 6 and the schedule 111).
-void run_weekend_stand_in_state(int32_t state);
+#include "world/weekend_state.h"
+
+// Runs a sub-state whose screen is a stand-in (not the hub, the race
+// session screen, the "GARAGE" screen or the schedule).
+void run_weekend_stand_in_state(WeekendState state);
 
 // The hub's requests.
 // 115: the tyres of qualifying and race may be chosen first; the follow-on.

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "world/weekend_state.h"
+
 #include "world/calendar.h"   // kWeekendSessions
 
 extern int32_t g_human_player_count;     // human players taking part in the weekend
@@ -21,8 +23,8 @@ extern int32_t g_weekend_active;         // 1 from the weekend's entry to its ex
 extern int32_t g_weekend_hub_done;       // the hub's done flag
 extern int32_t g_hub_follow_request;     // follow-on code of the hub's last runner
 extern int32_t g_weekend_day_start;      // the next hub entry runs the clock to the next weekend day
-extern int32_t g_return_screen;          // sub-state of the screen that opened the current one
-extern int32_t g_weekend_return_state;   // sub-state the pit and participants screens return to
+extern WeekendState g_return_screen;     // sub-state of the screen that opened the current one
+extern WeekendState g_weekend_return_state;  // sub-state the pit and participants screens return to
 extern int32_t g_palette_replaced;       // a sub-screen replaced the palette: the hub reloads its own
 extern int32_t g_telemetry_fresh;        // the next telemetry screen is entered from outside
 extern int32_t g_workshop_code;          // screen code of the weekend workshop (104 or 105)

@@ -29,7 +29,7 @@ bool delegated(const CarSlot& car) {
 void search_car(int32_t index) {
     CarSlot& car = g_car_slots[index];
     put_car_on_track(index, index);
-    car.pit_state = 0;
+    car.pit_state = PitState::OnTrack;
     g_session_clock = 0;
     int32_t wing = 0;
     refuel_for_search(index);

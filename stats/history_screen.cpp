@@ -27,10 +27,10 @@
 #include "stats/printouts.h"
 #include "stats/season_history.h"
 #include "world/game_clock.h"
-#include "world/hub_runner.h"
+#include "screens/hub_runner.h"
 #include "world/locations.h"
 #include "world/player_tables.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world/stats_services.h"
 #include "world/world_tables.h"
 

@@ -25,10 +25,10 @@
 #include "stats/newspaper_layout.h"
 #include "stats/press_headlines.h"
 #include "world/game_clock.h"
-#include "world/hub_runner.h"
+#include "screens/hub_runner.h"
 #include "world/player_tables.h"
 #include "world/press_words.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 
 PressLayout g_press_layout = {};
 

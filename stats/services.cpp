@@ -3,21 +3,12 @@
 #include "stats/history_screen.h"
 #include "stats/season_history.h"
 #include "stats/telemetry_choice_screen.h"
+#include "screens/stand_in_screens.h"
+#include "stats/telemetry_details_screen.h"
 #include "stats/telemetry_files.h"
+#include "stats/telemetry_graph_screen.h"
 #include "stats/telemetry_recorder.h"
-#include "world/stand_in_screens.h"
 #include "world/stats_services.h"
-
-namespace {
-
-// Standing in until the telemetry's comparison and details screens are
-// built: each shows its picture.
-void draw_telemetry_graph_screen(uint32_t picture, int32_t) { draw_stand_in_screen("telemetry graph", picture); }
-void close_telemetry_graph_screen() { close_stand_in_screen("telemetry graph"); }
-void draw_telemetry_details_screen(uint32_t picture, int32_t) { draw_stand_in_screen("telemetry details", picture); }
-void close_telemetry_details_screen() { close_stand_in_screen("telemetry details"); }
-
-} // namespace
 
 void install_stats_services() {
     StatsServices& s = g_stats_services;

@@ -3,11 +3,11 @@
 #pragma once
 #include <cstdint>
 
+#include "stats/telemetry_drawing.h"
+
 namespace telemetry_choice_layout {
 
-struct Rect {
-    int32_t x1, y1, x2, y2;
-};
+using Rect = TelemetryRect;
 
 constexpr int32_t kRows = 7;
 // Row i: its panel from (56, 47 + 33i); erase, A and B buttons beside it.

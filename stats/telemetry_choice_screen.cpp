@@ -26,9 +26,10 @@
 #include "stats/telemetry_choice_layout.h"
 #include "stats/telemetry_files.h"
 #include "stats/telemetry_viewer.h"
-#include "world/hub_runner.h"
+#include "screens/hub_runner.h"
+#include "world/hub_words.h"
 #include "world/player_tables.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world/world_tables.h"
 
 TelemetryViewer g_viewer = {};
@@ -49,9 +50,9 @@ enum ChoiceId : int32_t {
     kHotspots = 46,
 };
 constexpr int32_t kElements = 53;
+constexpr int32_t kTelemetryCode = 2463;
 constexpr int32_t kInert = 255;
-constexpr int32_t kCodedFontGlyphs = 96;
-constexpr uint8_t kInk = 31, kDim = 12, kFace = 6, kLit = 60, kEdge = 1, kDark = 2, kRowFace = 4;
+constexpr uint8_t kInk = kTelemetryInk, kDim = kTelemetryDim, kRowFace = kTelemetryRowFace;
 
 struct Row {
     int32_t present = 0;
@@ -69,23 +70,11 @@ Row g_rows[L::kRows];
 
 ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
-void set_hotspot(int32_t id, const L::Rect& r, int32_t active) {
-    set_hotspot_rect(id, "telemetry", r.x1, r.y1, r.x2, r.y2, active);
-}
-
-void fill_rect(const L::Rect& r, uint8_t colour) {
-    for (int32_t y = std::max(0, r.y1); y <= std::min(kScreenHeight - 1, r.y2); ++y)
-        std::memset(g_work_buffer + static_cast<size_t>(y) * kScreenWidth + r.x1, colour,
-                    static_cast<size_t>(r.x2 - r.x1 + 1));
-}
-void button(const L::Rect& r, const char* caption, bool lit, bool on = true) {
-    fill_rect(r, lit ? kLit : kFace);
-    draw_rectangle(r.x1, r.y1, r.x2, r.y2, kEdge);
-    draw_text_coloured(on ? (lit ? kDark : kInk) : kDim, r.x1, r.y1 + (r.y2 - r.y1 - 7) / 2, r.x2 - r.x1 + 1, caption, 9,
-                       0, 0);
-}
-void text(int32_t x, int32_t y, const char* s, uint8_t colour = kInk) { draw_text_coloured(colour, x, y, 0, s, 8, 0, 0); }
-void centred(int32_t x, int32_t y, int32_t w, const char* s) { draw_text_coloured(kInk, x, y, w, s, 9, 0, 0); }
+void set_hotspot(int32_t id, const L::Rect& r, int32_t active) { set_telemetry_hotspot(id, r, active); }
+void button(const L::Rect& r, const char* caption, bool lit, bool on = true) { draw_telemetry_key(r, caption, lit, on); }
+void fill_rect(const L::Rect& r, uint8_t colour) { fill_telemetry_rect(r, colour); }
+void text(int32_t x, int32_t y, const char* s, uint8_t colour = kInk) { draw_telemetry_text(x, y, s, colour); }
+void centred(int32_t x, int32_t y, int32_t w, const char* s) { draw_telemetry_centred(x, y, w, s); }
 
 int32_t number_at(int32_t row) { return g_viewer.list_first + row; }
 
@@ -131,12 +120,12 @@ void draw_row(int32_t i) {
     }
     const TelemetryHeader& h = row.header;
     std::snprintf(s, sizeof s, "%02d.%02d.%04d", h.date.day % 100, h.date.month % 100, h.date.year % 10000);
-    centred(r.x1 + 8, r.y1 + 6, 60, s);
+    centred(r.x1 + 28, r.y1 + 6, 60, s);
     char clock[kFormatBufferSize] = {};
     format_time_hms(std::max(0, h.date.time_of_day), clock);
-    centred(r.x1 + 8, r.y1 + 17, 60, clock);
-    text(r.x1 + 80, r.y1 + 12, h.driver_a);
-    text(r.x1 + 167, r.y1 + 12, h.driver_b);
+    centred(r.x1 + 28, r.y1 + 17, 60, clock);
+    text(r.x1 + 98, r.y1 + 12, h.driver_a);
+    text(r.x1 + 178, r.y1 + 12, h.driver_b);
     static const char* const kKinds[3] = {"Race", "Test Drive", "Training"};
     text(r.x1 + 263 - 20, r.y1 + 6, kKinds[std::clamp(h.kind, 0, 2)]);
     if (h.lap_count > 1) {
@@ -228,6 +217,9 @@ void leave(bool keep_choice) {
         g_viewer.track = g_viewer.file_a >= 0 || g_viewer.file_b >= 0 ? g_list_track : 0;
         g_viewer.position = 0;
     }
+    // Back to the viewer's screen that opened the choice.
+    g_telemetry_screen = g_viewer.return_screen;
+    g_next_screen = kTelemetryCode;
     g_screen_done = 1;
 }
 
@@ -236,8 +228,7 @@ void leave(bool keep_choice) {
 void draw_telemetry_files_screen(uint32_t /*picture*/, int32_t element_count) {
     show_busy_cursor();
     g_game_link.status_panel_shown = 0;
-    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
-    unpack_font_glyphs();
+    load_telemetry_font();
     for (int32_t i = 1; i <= std::max(element_count, kElements); ++i) make_click_area(el(i), kInert);
     for (int32_t id = 1; id <= kHotspots; ++id) make_click_area(el(id), id);
     g_player = current_player_id();
@@ -287,9 +278,12 @@ void on_telemetry_files_click(ScreenElement* /*element*/, int32_t id) {
 
 void close_telemetry_files_screen() {
     // Left any other way (the right button, the turn's end): as Cancel.
-    if (!g_decided) leave(false);
-    free_element_frames(g_font_d_source, kCodedFontGlyphs);
-    free_element_frames(g_font_d, kCodedFontGlyphs);
+    if (!g_decided) {
+        leave(false);
+        g_telemetry_screen = 0;
+        g_next_screen = 0;
+    }
+    free_telemetry_font();
     free_all_screen_element_frames();
 }
 

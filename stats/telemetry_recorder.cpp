@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int32_t kCarCodes = 8;
-constexpr int32_t kRain = 3;
 // Part kinds of design classes 0..8.
 constexpr int32_t kClassKind[kTelemetryDesignClasses] = {14, 2, 11, 16, 15, 13, 12, 6, 3};
 
@@ -100,7 +99,7 @@ void build_header(bool full) {
             }
         }
     }
-    h.kind = g_session_kind == 1 && !g_test_run ? 0 : g_test_run ? 1 : 2;
+    h.kind = g_session_kind == SessionKind::Race && !g_test_run ? 0 : g_test_run ? 1 : 2;
     h.track = g_rec.track + (g_rec.rain ? kTelemetryRainTrack : 0);
     h.lap_count = g_rec.lap_count;
     write_best_times(h);
@@ -175,7 +174,7 @@ void open_recording() {
     g_rec = Recorder{};
     g_rec.player = player;
     g_rec.track = track;
-    g_rec.rain = g_weather == kRain ? 1 : 0;
+    g_rec.rain = g_weather == Weather::Rain ? 1 : 0;
     for (int32_t s = 0; s < 2; ++s) g_rec.entries[s] = valid_entry(g_teams[team].race_entries[s]) ? g_teams[team].race_entries[s] : -1;
     std::snprintf(g_rec.temporary, sizeof g_rec.temporary, "save\\te%02d00%02d.tmp", player, track);
     build_header(true);

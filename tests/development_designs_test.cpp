@@ -29,7 +29,7 @@
 #include "world/part_tables.h"
 #include "world/player_tables.h"
 #include "world/players.h"
-#include "world/regulation_screens.h"
+#include "screens/regulation_screens.h"
 #include "world/regulations.h"
 #include "world/save_checks.h"
 #include "world/team_engineer.h"

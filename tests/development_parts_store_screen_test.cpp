@@ -10,9 +10,21 @@
 #include <string>
 #include <vector>
 
+#include "development/parts_store_layout.h"
 #include "test_support.h"
 
 namespace {
+
+// The tyre counter's places: compound c's button b (0 fewer, 1 more, 2 ten
+// more) and the buy button, as "X Y".
+std::string counter_at(int c, int b) {
+    namespace L = parts_store_layout;
+    return std::to_string(L::counter_button_x(b)) + " " + std::to_string(L::counter_button_y(c));
+}
+std::string buy_tyres_at() {
+    namespace L = parts_store_layout;
+    return std::to_string(L::kBuyX + L::kBuyWidth / 2) + " " + std::to_string(L::kBuyY + L::kBuyHeight / 2);
+}
 
 TEST(PartsStoreScreen, TheTyreCounterOrdersAndBuysTyreSets) {
     namespace fs = std::filesystem;
@@ -23,8 +35,9 @@ TEST(PartsStoreScreen, TheTyreCounterOrdersAndBuysTyreSets) {
     // compound C +10 +10 -1, buy; the order stays, so a second buy repeats it.
     write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
                        "click 190 180\nwait_picture 0x3EC263\nwait 60\n"
-                       "click 560 138\nwait 5\nclick 592 182\nwait 5\nclick 592 182\nwait 5\nclick 544 182\nwait 5\n"
-                       "click 540 395\nwait 10\nclick 540 395\nwait 10\nquit\n");
+                       "click " + counter_at(2, 1) + "\nwait 5\nclick " + counter_at(3, 2) + "\nwait 5\nclick " +
+                       counter_at(3, 2) + "\nwait 5\nclick " + counter_at(3, 0) + "\nwait 5\nclick " + buy_tyres_at() +
+                       "\nwait 10\nclick " + buy_tyres_at() + "\nwait 10\nquit\n");
     const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
                             "' --script '" + s.string() + "' --trace '" + t.string() +
                             "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
@@ -95,7 +108,8 @@ TEST(PartsStoreScreen, ALongPressShowsTheStockOverviewUntilTheRelease) {
                        "click 150 100 left 75\nwait 20\nshot store-held-75.png\n"
                        "move 150 100\ndown left\nwait 90\nshot store-overview.png\nup left\nwait 20\n"
                        "shot store-after-overview.png\n"
-                       "click 592 106\nwait 5\nclick 540 395\nwait 10\nclick 150 100 left 76\nwait 20\nquit\n");
+                       "click " + counter_at(1, 2) + "\nwait 5\nclick " + buy_tyres_at() +
+                       "\nwait 10\nclick 150 100 left 76\nwait 20\nquit\n");
     const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
                             "' --script '" + s.string() + "' --trace '" + t.string() +
                             "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
@@ -191,10 +205,13 @@ TEST(PartsStoreScreen, AHeldButtonLooksPressedAndCountsOnlyWhenReleasedOverIt) {
     const fs::path root = make_game_root(dir);
     const fs::path s = dir / "press.txt", t = dir / "press-trace.txt", o = dir / "press-out.txt";
     write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
-                       "click 190 180\nwait_picture 0x3EC263\nwait 60\nmove 573 106\nwait 5\nshot store-up.png\n"
-                       "down left\nwait 10\nshot store-pressed.png\nmove 573 160\nwait 5\nmove 573 106\nwait 5\n"
-                       "move 300 200\nwait 5\nup left\nwait 10\nmove 573 106\nwait 5\nshot store-cancelled.png\n"
-                       "click 573 106\nwait 10\nclick 540 395\nwait 10\nquit\n");
+                       "click 190 180\nwait_picture 0x3EC263\nwait 60\nmove " + counter_at(1, 1) +
+                       "\nwait 5\nshot store-up.png\n"
+                       "down left\nwait 10\nshot store-pressed.png\nmove " + counter_at(2, 1) + "\nwait 5\nmove " +
+                       counter_at(1, 1) + "\nwait 5\n"
+                       "move 300 200\nwait 5\nup left\nwait 10\nmove " + counter_at(1, 1) +
+                       "\nwait 5\nshot store-cancelled.png\n"
+                       "click " + counter_at(1, 1) + "\nwait 10\nclick " + buy_tyres_at() + "\nwait 10\nquit\n");
     const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
                             "' --script '" + s.string() + "' --trace '" + t.string() +
                             "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
@@ -210,6 +227,99 @@ TEST(PartsStoreScreen, AHeldButtonLooksPressedAndCountsOnlyWhenReleasedOverIt) {
     EXPECT_EQ(hash_of("store-cancelled.png"), hash_of("store-up.png")) << "nothing ordered, the button up again";
     EXPECT_EQ(count_of(trace, "parts-store buy tyres "), 1);
     EXPECT_NE(trace.find("parts-store buy tyres 1 0 0 0 0 paid 8000"), std::string::npos) << trace;
+}
+
+}  // namespace
+
+namespace {
+
+// The status panel's icons: pressed under the open parts panel nothing
+// happens; in the room the fax icon leads to the headquarters' fax inbox. The
+// panel shows the engine supplier's logo with the engines only; the counter
+// has no tyre supplier in a new game.
+TEST(PartsStoreScreen, StatusIconsLeadOnFromTheRoomOnlyAndTheEngineSuppliersLogoShowsWithEngines) {
+    namespace fs = std::filesystem;
+    const fs::path dir = make_test_dir();
+    const fs::path root = make_game_root(dir);
+    const fs::path s = dir / "icons.txt", t = dir / "icons-trace.txt", o = dir / "icons-out.txt";
+    // The panel; engines; the fax icon's visible top above the panel; gearboxes;
+    // back to the room; the fax icon.
+    write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
+                       "click 190 180\nwait_picture 0x3EC263\nwait 60\n"
+                       "click 270 393\nwait 20\nclick 430 52\nwait 10\nclick 518 3\nwait 20\nclick 500 52\nwait 10\n"
+                       "click 167 410\nwait 20\nclick 518 12\nwait_picture 0xFDD585\nwait 20\nquit\n");
+    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
+                            "' --script '" + s.string() + "' --trace '" + t.string() +
+                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << read_text_file(o);
+    const std::string trace = read_text_file(t);
+    EXPECT_NE(trace.find("parts-store tyre supplier 0\n"), std::string::npos) << trace;
+    std::vector<int> logos;
+    for (size_t at = 0; (at = trace.find("parts-store panel logo supplier ", at)) != std::string::npos; ++at)
+        logos.push_back(std::atoi(trace.c_str() + at + 32));
+    ASSERT_EQ(logos.size(), 2u) << trace;
+    EXPECT_GT(logos[0], 0) << "the engines' panel: the team's engine supplier";
+    EXPECT_EQ(logos[1], 0) << "the gearboxes' panel: none";
+    // One icon press counted: the one in the room, after the panel closed.
+    EXPECT_EQ(count_of(trace, "parts-store status icon "), 1);
+    const size_t icon = trace.find("parts-store status icon 2\n");
+    ASSERT_NE(icon, std::string::npos) << trace;
+    EXPECT_GT(icon, trace.find("panel logo supplier 0"));
+    EXPECT_NE(trace.find("screen 12 fax inbox", icon), std::string::npos) << trace;
+}
+
+}  // namespace
+
+namespace {
+
+// The room's shelves show the goods of exactly the kinds the store holds (as
+// the overview counts them) and a stack on every compound's rack with sets;
+// a new game's store holds some kinds and lacks others.
+TEST(PartsStoreScreen, TheShelvesShowTheKindsInStockAndOnlyThose) {
+    namespace fs = std::filesystem;
+    const fs::path dir = make_test_dir();
+    const fs::path root = make_game_root(dir);
+    const fs::path s = dir / "shelves.txt", t = dir / "shelves-trace.txt", o = dir / "shelves-out.txt";
+    write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
+                       "click 190 180\nwait_picture 0x3EC263\nwait 60\nshot store-shelves.png\n"
+                       "move 150 100\ndown left\nwait 90\nup left\nwait 20\nquit\n");
+    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
+                            "' --script '" + s.string() + "' --trace '" + t.string() +
+                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << read_text_file(o);
+    const std::string trace = read_text_file(t);
+    const size_t overview = trace.find("parts-store overview ");
+    const size_t shelves = trace.find("parts-store shelves ");
+    ASSERT_NE(overview, std::string::npos) << trace;
+    ASSERT_NE(shelves, std::string::npos) << trace;
+    std::vector<int> counts(17, 0);
+    const char* p = trace.c_str() + overview + 21;
+    for (int k = 1, used = 0; k <= 16 && std::sscanf(p, "%d%n", &counts[k], &used) == 1; ++k) p += used;
+    // "shelves 1 4 ... tyres 1 2 ..."
+    const std::string line = trace.substr(shelves + 20, trace.find('\n', shelves) - shelves - 20);
+    const size_t tyres = line.find("tyres");
+    ASSERT_NE(tyres, std::string::npos) << line;
+    std::vector<bool> shown(17, false);
+    for (size_t at = 0; at < tyres;) {
+        const int kind = std::atoi(line.c_str() + at);
+        if (kind >= 1 && kind <= 16) shown[kind] = true;
+        at = line.find(' ', at);
+        if (at == std::string::npos) break;
+        ++at;
+    }
+    int present = 0, absent = 0;
+    for (int k = 1; k <= 16; ++k) {
+        if (k == 8) continue;
+        EXPECT_EQ(shown[k], counts[k] > 0) << "kind " << k << " count " << counts[k];
+        (counts[k] > 0 ? present : absent) += 1;
+    }
+    EXPECT_GT(present, 0);
+    EXPECT_GT(absent, 0) << "the new game's store lacks some kinds";
+    EXPECT_EQ(line.substr(tyres), "tyres 1 2 3 4 5") << "18 sets of every compound";
 }
 
 }  // namespace

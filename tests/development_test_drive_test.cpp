@@ -269,3 +269,54 @@ TEST_F(TestDrive, TheTechnicalDirectorTakesTheCarsAway) {
 }
 
 } // namespace
+
+namespace {
+
+// The technical director's crew with nothing loaded by hand: when purchasing is
+// delegated he loads the cars and tyres from the store at the booking and the
+// team departs; when it is not, the booking is refused at the departure's
+// check and costs nothing.
+TEST_F(TestDrive, ADirectorsBookingIsLoadedByHimOnlyWhenPurchasingIsDelegated) {
+    const LeaderSettings settings = g_leader_settings;
+    const CarSetup setups[2] = {g_car_setups[kDrivePlayer][1], g_car_setups[kDrivePlayer][2]};
+    int32_t stock[kTyreCompounds + 1];
+    std::copy(std::begin(g_tyre_stock), std::end(g_tyre_stock), stock);
+    struct Case {
+        int32_t delegated;
+        int32_t booked;
+        int32_t store_after_min, store_after_max;   // sets of compounds A and B back in the store
+    };
+    // Booked: 9 sets of A and of B loaded, at least one used on each car, the rest back.
+    const Case cases[] = {{1, 1, 36 - 18, 36 - 2}, {0, 0, 36, 36}};
+    for (const Case& c : cases) {
+        SetUp();
+        g_engineers[kDirector].team = kDriveTeam;
+        g_engineers[kDirector].job = 5;
+        for (int32_t car = 1; car <= 3; ++car)
+            for (int32_t kind = 1; kind <= kPartKinds; ++kind)
+                if (kind != kPartTyres) add_mounted(kind, car, 3'000'000, 100'000);
+        g_car1_loaded[kDrivePlayer] = g_car2_loaded[kDrivePlayer] = g_spare_car_taken[kDrivePlayer] = 0;
+        for (int32_t k = 1; k <= kTyreCompounds; ++k) g_tyre_stock[k] = 18;
+        g_car_setups[kDrivePlayer][1].tyre_compound = 1;
+        g_car_setups[kDrivePlayer][2].tyre_compound = 2;
+        g_leader_settings.purchasing_delegated = c.delegated;
+        g_test_drive_track = 6;
+        g_test_days = 2;
+        g_test_cost_per_day = test_cost_per_day(6);
+        g_test_drive.crew = kTestCrewDirector;
+        EXPECT_EQ(book_test_drive(), c.booked) << c.delegated;
+        EXPECT_EQ(is_test_run_in_progress(), c.booked) << c.delegated;
+        EXPECT_EQ(g_ledger[4], c.booked * 2 * 200'000) << c.delegated;
+        EXPECT_GE(g_tyre_stock[1] + g_tyre_stock[2], c.store_after_min) << c.delegated;
+        EXPECT_LE(g_tyre_stock[1] + g_tyre_stock[2], c.store_after_max) << c.delegated;
+        EXPECT_EQ(g_tyre_stock[3] + g_tyre_stock[4] + g_tyre_stock[5], 54) << "the rain sets come back unused";
+        EXPECT_EQ(count_loaded_tyre_sets(), 0) << c.delegated;
+        TearDown();
+    }
+    g_leader_settings = settings;
+    g_car_setups[kDrivePlayer][1] = setups[0];
+    g_car_setups[kDrivePlayer][2] = setups[1];
+    std::copy(std::begin(stock), std::end(stock), g_tyre_stock);
+}
+
+} // namespace

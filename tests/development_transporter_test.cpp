@@ -14,7 +14,7 @@
 #include "world/calendar_words.h"
 #include "engine/frame_cycle.h"
 #include "world/game_state.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/ledger.h"
 #include "world/office_services.h"
 #include "world/part_tables.h"

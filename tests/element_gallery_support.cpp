@@ -325,9 +325,9 @@ void set_world_words() {
     g_race_display_view.format_speed = gallery_speed;
     for (int32_t& car : g_timing_row_car) car = -1;
     g_timing_row_car[0] = 0;
-    g_timing_point = 2;
-    g_session_kind = 1;
-    set_weekend_state(1);
+    g_timing_point = TimingPoint::Line;
+    g_session_kind = SessionKind::Race;
+    set_weekend_state(WeekendState::Session);
     g_game_state = 2;
     g_player_count = 1;
 }

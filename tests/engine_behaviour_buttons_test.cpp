@@ -252,7 +252,7 @@ TEST(ElementBehaviours, ButtonsEraseDrawAndPresentByTheirPaintModes) {
         if (c.transparent) build_transparent_element(e, kX, kY, kW, kH, 2, kId);
         else build_element(e, kX, kY, kW, kH, 2, kId);
         c.make(e);
-        set_weekend_state(c.weekend_state);
+        set_weekend_state(static_cast<WeekendState>(c.weekend_state));
         fill_two_patterns();
         send_erase_message(e);
         EXPECT_EQ(area_restored(kX, kY, kW, kH), c.erased);
@@ -263,7 +263,7 @@ TEST(ElementBehaviours, ButtonsEraseDrawAndPresentByTheirPaintModes) {
         send_present_message(e);
         EXPECT_TRUE(area_presented(kX, kY, kW, kH));
     }
-    set_weekend_state(0);
+    set_weekend_state(WeekendState::None);
 }
 
 TEST(ElementBehaviours, NumberGlyphDisplayErasesItsHostsFace) {

@@ -170,7 +170,7 @@ TEST(ElementGallery, ScriptedFramesMatchTheirPictures) {
         set_element_text(g.element("number glyph display"), "3t");
         mark_element_dirty(g.element("number glyph host"));   // the host presents the digits
         set_element_param1(g.element("scale marker display"), 3);
-        g_timing_point = 0;
+        g_timing_point = TimingPoint::Split1;
         mark_element_dirty(g.element("race monitor"));
         ScreenElement& label = g.element("standings list");
         set_element_param2_and_3(label, -1, 0);

@@ -57,7 +57,7 @@ TEST(TurnBar, StepLengthFollowsTheTurnTime) {
     for (const Case& c : cases) {
         g_turn_time_minutes = c.minutes;
         g_weekend_turn_minutes_a = c.minutes;
-        set_weekend_state(c.weekend_state);
+        set_weekend_state(static_cast<WeekendState>(c.weekend_state));
         g_test_run = c.test_run;
         place_element(g_turn_bar_element, 100, 458, 1, 0);
         g_turn_ticks = c.ticks;
@@ -66,7 +66,7 @@ TEST(TurnBar, StepLengthFollowsTheTurnTime) {
         EXPECT_EQ(g_turn_ticks, c.ticks_after);
         EXPECT_EQ(g_turn_bar_shown, 1);
     }
-    set_weekend_state(0);
+    set_weekend_state(WeekendState::None);
     g_hot_seat = 0;
     run_turn_timer(0);
     EXPECT_EQ(g_turn_bar_shown, 0);
@@ -99,7 +99,7 @@ TEST(TurnBar, AdvancesInTheFrameCycleAndRaisesTheTurnSignalOnceWhenFull) {
         for (int x = 0; x < 640; ++x) ASSERT_EQ(shown[y * 640 + x], expected[y * 640 + x]) << x << "," << y;
     // Only one player left in a kind-1 session: the bar is not painted.
     g_players_left = 1;
-    g_session_kind = 1;
+    g_session_kind = SessionKind::Race;
     run_screen_frame(0, 0, 0);
     EXPECT_EQ(g_turn_bar_shown, 0);
     stop_game_timer();

@@ -117,7 +117,7 @@ TEST(MouseHandler, OverTheThreeDViewTheCursorIsComposedOverTheDisplay) {
     redraw_mouse_cursor();
     plat::deliver_mouse_pixels(100, 100, 0);
     // The 3D view writes the display directly: it no longer matches the work buffer.
-    set_weekend_state(2);
+    set_weekend_state(WeekendState::GarageView);
     uint8_t* display = plat::display_memory();
     for (int y = 150; y < 250; ++y)
         for (int x = 150; x < 250; ++x) display[y * 640 + x] = 7;
@@ -130,7 +130,7 @@ TEST(MouseHandler, OverTheThreeDViewTheCursorIsComposedOverTheDisplay) {
     for (int y = c.y; y < c.y + c.height; ++y)
         for (int x = c.x; x < c.x + c.width; ++x)
             ASSERT_EQ(display[y * 640 + x], view[y * 640 + x]) << x << "," << y;
-    set_weekend_state(0);
+    set_weekend_state(WeekendState::None);
 }
 
 TEST(CursorRoutines, ResetTakesThePointerWhereThePlayerLeftIt) {

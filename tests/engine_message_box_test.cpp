@@ -165,7 +165,7 @@ TEST(MessageBox, GlyphSetFollowsTheScreenBehind) {
     for (const Case& c : cases) {
         g_box_font_override = c.override_set;
         g_game_state = c.game_state;
-        set_weekend_state(c.weekend_state);
+        set_weekend_state(static_cast<WeekendState>(c.weekend_state));
         g_location = c.location;
         g_end_reason = c.end_reason;
         g_screen_action = c.action;

@@ -32,12 +32,12 @@ struct CursorScreen : InputScreen {
         reset_mouse_state();
         redraw_mouse_cursor();
         g_game_state = game_state;
-        set_weekend_state(weekend_state);
+        set_weekend_state(static_cast<WeekendState>(weekend_state));
         g_game_link.view_frame_shown = view_shown;
     }
     ~CursorScreen() {
         g_game_state = 0;
-        set_weekend_state(0);
+        set_weekend_state(WeekendState::None);
         g_game_link.view_frame_shown = 0;
     }
     // A dirty square over the cursor's rectangle, 4 pixels wider each way.

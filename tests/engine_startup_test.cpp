@@ -35,7 +35,7 @@
 #include "platform/sound_card.h"
 #include "test_support.h"
 #include "world/game_clock.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/objectives.h"
 #include "world/players.h"

@@ -13,7 +13,7 @@
 #include "test_paths.h"
 #include "tools/writers/catalogue.h"
 #include "tools/writers/sprite_set.h"
-#include "world/hub_layout.h"
+#include "screens/hub_layout.h"
 
 namespace {
 

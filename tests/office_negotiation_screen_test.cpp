@@ -21,9 +21,9 @@
 #include "office/negotiation_model.h"
 #include "office/negotiation_screen.h"
 #include "platform/script.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world_game_support.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "platform/sdl_keymap.h"
 #include "platform/window_layout.h"
 #include "test_support.h"
-#include "world/start_menu_layout.h"
+#include "screens/start_menu_layout.h"
 
 extern char** environ;
 

@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "development/leaders_layout.h"
+#include "development/parts_store_layout.h"
 #include "engine/settings.h"
+#include "office/sponsor_layout.h"
 #include "world/save_slots.h"
 #include "test_support.h"
 
@@ -88,9 +91,14 @@ std::vector<std::string> list(std::initializer_list<const char*> items) { return
 // From the development site to the parts store: ten more sets of each compound
 // the next trip loads and of rain tyres, bought, and back to the site.
 std::string store_tyres_script(int compound1, int compound2) {
-    auto plus_ten = [](int compound) { return "click 607 " + std::to_string(94 + 44 * (compound - 1)) + "\nwait 5\n"; };
+    namespace L = parts_store_layout;
+    auto plus_ten = [](int compound) {
+        return "click " + std::to_string(L::counter_button_x(2)) + " " + std::to_string(L::counter_button_y(compound)) +
+               "\nwait 5\n";
+    };
     return "click 190 180\nwait_picture 0x3EC263\nwait 60\n" + plus_ten(compound1) + plus_ten(compound2) + plus_ten(5) +
-           "click 540 395\nwait 10\nclick 18 458\nwait_picture 0x2E6694\nwait 30\n";
+           "click " + std::to_string(L::kBuyX + L::kBuyWidth / 2) + " " + std::to_string(L::kBuyY + L::kBuyHeight / 2) +
+           "\nwait 10\nclick 18 458\nwait_picture 0x2E6694\nwait 30\n";
 }
 
 std::string depart_script(int compound1, int compound2, int months = 0) {
@@ -357,6 +365,107 @@ TEST(ProgramQuickStart, WeekendsFromTheRampAreBookedOnceARaceTheSameEachRun) {
     EXPECT_EQ(weekends[kRaces - 1].rfind("race " + std::to_string(kRaces) + " ", 0), 0u) << weekends[kRaces - 1];
     const ProgramRun second = p.run(script, "NOVIDEO --clock 1000 --quick-start 9", "second");
     EXPECT_EQ(race_lines(second.trace), weekends);
+}
+
+// --- a whole season ------------------------------------------------------------------
+
+namespace {
+
+std::string click_in(int32_t x, int32_t y, int wait = 10) {
+    return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait " + std::to_string(wait) + "\n";
+}
+
+// From the headquarters' sponsors door to the contacts; each signing courts a
+// contact row (after scrolling the list down), offers the areas of the car by
+// their boxes, negotiates one round and accepts; then back to the hub.
+struct SeasonSponsor {
+    int scroll, row;
+    std::vector<int> areas;
+};
+
+std::string sign_sponsors_script(const std::vector<SeasonSponsor>& sponsors) {
+    namespace L = sponsor_layout;
+    const auto mid = [](const L::Rect& r, int wait = 10) { return click_in((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, wait); };
+    std::string s = "click 180 380\nwait_picture 0x356405\nwait 30\nclick 390 249\nwait 10\nclick 438 282\n"
+                    "wait_picture 0x137CD1F\nwait 30\n";
+    for (const SeasonSponsor& sp : sponsors) {
+        for (int i = 0; i < sp.scroll; ++i) s += mid(L::kContactsDown);
+        s += click_in(159, L::kContactRowY[sp.row] + 25, 30) + mid(L::kContactsOffer, 0) +
+             "wait_picture 0x13CE504\nwait 40\n";
+        for (int a : sp.areas) {
+            const L::Box b = L::kAreaBoxes[a];
+            s += click_in(b.x + b.w / 2, b.y + b.h / 2);
+        }
+        s += mid(L::kOfferNegotiate, 30) + mid(L::kOfferAccept, 60);
+    }
+    return s + mid(L::kRoomLeave, 0) + "wait_picture 0x4ED5DB\nwait 30\n";
+}
+
+// The section leaders' building: every leader's delegation switched off but the
+// technical director's (he keeps topping up and loading the tyres).
+std::string leaders_off_script() {
+    namespace L = leaders_layout;
+    std::string s = "click 400 200\nwait_picture 0x1215F1A\nwait 30\n";
+    for (int job : {1, 2, 3, 4}) {
+        const L::Box b = L::toggle_box(job);
+        s += click_in(b.x + b.w / 2, b.y + b.h / 2, 5);
+    }
+    return s + "click 462 460\nwait_picture 0x2E6694\nwait 20\n";
+}
+
+// The parts store's counter: "+" on the given compounds, "Buy tyres" (the
+// order stays as it is for the next visit), back to the site.
+std::string buy_tyres_script(std::initializer_list<int> more) {
+    namespace L = parts_store_layout;
+    std::string s = "click 190 180\nwait_picture 0x3EC263\nwait 60\n";
+    for (int compound : more)
+        s += click_in(L::counter_button_x(1), L::counter_button_y(compound), 5);
+    return s + click_in(L::kBuyX + L::kBuyWidth / 2, L::kBuyY + L::kBuyHeight / 2) +
+           "click 18 458\nwait_picture 0x2E6694\nwait 30\n";
+}
+
+} // namespace
+
+// A season of seventeen weekends through the screens from a quick start:
+// five sponsors signed at the headquarters (their money carries the team
+// through the year's costs and its credit rating), the leaders' spending
+// switched off but the technical director's, one set of each compound bought
+// in the parts store before every trip, each race booked once.
+TEST(ProgramSeason, SeventeenWeekendsBuyTheirTyresInTheStoreAndAreEachBookedOnce) {
+    Program p;
+    constexpr int kRaces = 17;
+    const std::string close_notices = "wait 100\nclick 20 140\nwait 30\nclick 20 140\nwait 30\nclick 20 140\n";
+    std::string script = "wait_picture 0x4ED5DB\nwait 30\n" +
+                         sign_sponsors_script({{0, 0, {7, 8, 1}},
+                                               {0, 1, {2, 4, 12, 3}},
+                                               {0, 2, {14, 17, 18, 23, 25}},
+                                               {1, 1, {13, 41, 30, 33}},
+                                               {1, 2, {44, 47, 15, 19, 21, 24, 26}}}) +
+                         "click 400 458\nwait_picture 0x2E6694\nwait 50\n" + leaders_off_script() +
+                         buy_tyres_script({1, 2, 3, 4, 5}) + depart_script(1, 2, 2) + weekend_script();
+    for (int race = 2; race <= kRaces; ++race)
+        script += close_notices + "wait 100\n" + buy_tyres_script({}) + depart_script(1, 2) + weekend_script();
+    script += close_notices + "wait 200\nquit\n";
+    write_text_file(p.save("INTRO.INF"), std::string(1, '\1'));
+    const ProgramRun r = p.run(script, "NOVIDEO --clock 1000 --quick-start 9", "season");
+    ASSERT_EQ(r.code, 0) << r.out;
+
+    EXPECT_EQ(count_of(r.trace, " offer signed sponsor "), 5);
+    for (int job : {1, 2, 3, 4}) EXPECT_EQ(count_of(r.trace, " leaders job " + std::to_string(job) + " delegated 0\n"), 1);
+    std::vector<std::string> bought;
+    for (const std::string& e : events(r.trace, "parts-store"))
+        if (e.rfind("buy tyres ", 0) == 0) bought.push_back(e);
+    EXPECT_EQ(bought, std::vector<std::string>(kRaces, "buy tyres 1 1 1 1 1 paid 40000"));
+    std::vector<std::string> booked, evaluated, departed;
+    for (int race = 1; race <= kRaces; ++race) booked.push_back("race " + std::to_string(race) + " mode 0");
+    for (const std::string& e : events(r.trace, "race-evaluation"))
+        if (e.rfind("race ", 0) == 0) evaluated.push_back(e);
+    EXPECT_EQ(evaluated, booked);
+    for (const std::string& e : events(r.trace, "departure")) departed.push_back(e.substr(0, e.find(" travel")));
+    std::vector<std::string> trips;
+    for (int race = 1; race <= kRaces; ++race) trips.push_back("race " + std::to_string(race));
+    EXPECT_EQ(departed, trips);
+    EXPECT_EQ(r.trace.find("career ended by debt"), std::string::npos);
 }
 
 // The departure from the ramp leads to main state 2 and the weekend hub under its

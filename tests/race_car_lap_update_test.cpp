@@ -49,7 +49,7 @@ TEST(CarLapPace, WeatherAndTyresWithEverySwitchOff) {
     for (const Case& c : cases) {
         HumanCar h;
         h.in.switches = 0;
-        h.in.weather = c.weather;
+        h.in.weather = weather_from_number(c.weather);
         h.in.engine_speed_ref = 300;
         h.in.tested_speed = 290;
         h.car.tyre_set = c.set;
@@ -136,7 +136,7 @@ TEST(CarLapWear, TyreConditionByCompoundHeatAndSet) {
     for (const Case& c : cases) {
         HumanCar h;
         h.drive();
-        h.in.weather = c.weather;
+        h.in.weather = weather_from_number(c.weather);
         h.in.air_temperature = c.air;
         h.in.lap_length = h.in.track_length = c.lap_length;
         h.car.tyre_set = c.set;
@@ -202,7 +202,7 @@ TEST(CarLapWear, EngineLifeByBalanceIgnitionAndBench) {
 }
 
 TEST(CarLapWear, WornEngineStopsAtOnceOutsideTheRace) {
-    for (int kind : {1, 2}) {
+    for (SessionKind kind : {SessionKind::Race, SessionKind::Training}) {
         HumanCar h;
         h.drive();
         h.setup.parts[9].condition = 0;
@@ -211,7 +211,7 @@ TEST(CarLapWear, WornEngineStopsAtOnceOutsideTheRace) {
         random_seed(5);
         update_car_for_lap(h.car, h.in);
         EXPECT_EQ(h.car.defect_lap, 3);
-        if (kind == 1) {
+        if (kind == SessionKind::Race) {
             EXPECT_TRUE(h.car.defect_distance >= 1000 && h.car.defect_distance <= 4000);
         } else {
             EXPECT_EQ(h.car.defect_distance, 1234);

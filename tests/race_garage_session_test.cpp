@@ -92,7 +92,7 @@ TEST_F(GarageSessionWeekend, QualifyingRunsItsHourThenTheResultsFollow) {
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
     g_game_state = kStateRaceWeekend;
-    run_race_weekend(kWeekendFirstState);
+    run_race_weekend(WeekendState::Hub);
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("garage session 4 ends at session time 360000"), std::string::npos) << t;
     EXPECT_NE(t.find("weekend-screen 112"), std::string::npos) << t;
@@ -213,18 +213,18 @@ TEST_F(GarageSessionWeekend, RainInTheRaceGivesComputerCarsAnExtraStop) {
     for (int32_t i : {first, second, near, human}) {
         if (i < 0) continue;
         g_car_slots[i].lap = 10;
-        g_car_slots[i].pit_state = 0;
+        g_car_slots[i].pit_state = PitState::OnTrack;
         std::copy(plan, plan + kPlannedStops, g_car_slots[i].pit_plan);
     }
     g_car_slots[near].pit_plan[0].stop_lap = 13;   // three laps away: no extra stop
-    g_session_kind = 1;
+    g_session_kind = SessionKind::Race;
     g_session_over = 0;
-    g_weather = 2;
+    g_weather = Weather::Changeable;
     g_weather_may_improve = 0;
     g_weather_may_worsen = 1;
     std::fill(g_humidity, g_humidity + kWeatherSlots, 30);
     update_weather_change(60);
-    EXPECT_EQ(g_weather, 3);
+    EXPECT_EQ(g_weather, Weather::Rain);
     EXPECT_EQ(g_sim_speed, 159);
     const PlannedStop& a = g_car_slots[first].pit_plan[0];
     EXPECT_EQ(a.stop_lap, 11);
@@ -238,7 +238,7 @@ TEST_F(GarageSessionWeekend, RainInTheRaceGivesComputerCarsAnExtraStop) {
     if (human >= 0) {
         EXPECT_EQ(g_car_slots[human].pit_plan[0].stop_lap, 20);
     }
-    g_session_kind = 2;
+    g_session_kind = SessionKind::Training;
 }
 
 } // namespace

@@ -165,7 +165,7 @@ TEST_F(GarageViewWeekend, ARaceWatchedInTheGarageFollowsCarsAndGoesBackToTheRace
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
     g_game_state = kStateRaceWeekend;
-    run_race_weekend(kWeekendFirstState);
+    run_race_weekend(WeekendState::Hub);
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("garage 3D view opens: session 6"), std::string::npos) << t;
     const size_t opened = t.find("garage 3D view opens");
@@ -368,26 +368,29 @@ TEST(GarageViewPitCheck, TheStopAndTheInspectionComeBackToTheGarage) {
     const int32_t option = g_option_pit_screen;
     g_option_pit_screen = 1;
     const struct {
-        int32_t pit_state, stop_time, inspection, state;
-    } rows[] = {{3, kPitScreenWait, 0, 3}, {0, 0, 1, 197}};
+        PitState pit_state;
+        int32_t stop_time, inspection;
+        WeekendState state;
+    } rows[] = {{PitState::InBox, kPitScreenWait, 0, WeekendState::PitStop},
+                {PitState::OnTrack, 0, 1, WeekendState::Inspection}};
     for (const auto& r : rows) {
-        g_return_screen = 1;
-        g_pit_return_screen = 6;
-        set_weekend_state(2);
+        g_return_screen = WeekendState::Session;
+        g_pit_return_screen = WeekendState::GarageSession;
+        set_weekend_state(WeekendState::GarageView);
         g_car_slots[car].pit_state = r.pit_state;
         g_car_slots[car].stop_time_left = r.stop_time;
         g_car_slots[car].inspection_call = r.inspection;
-        EXPECT_NE(check_garage_pit_stop(), 0) << r.state;
+        EXPECT_NE(check_garage_pit_stop(), 0) << number_of(r.state);
         EXPECT_EQ(g_weekend_state, r.state);
-        EXPECT_EQ(g_return_screen, 2) << r.state;
-        EXPECT_EQ(g_pit_return_screen, 2) << r.state;
+        EXPECT_EQ(g_return_screen, WeekendState::GarageView) << number_of(r.state);
+        EXPECT_EQ(g_pit_return_screen, WeekendState::GarageView) << number_of(r.state);
     }
     EXPECT_EQ(g_pit_check_result, car + 1);
     g_car_slots[car] = kept;
     g_option_pit_screen = option;
     g_player_count = players;
     g_player_team[1] = kept_team;
-    set_weekend_state(0);
+    set_weekend_state(WeekendState::None);
 }
 
 } // namespace

@@ -56,7 +56,7 @@ struct RaceInfoScreen : ::testing::Test {
         g_garage_session_live = 0;
         g_telemetry_laps_pending = 0;
         g_sim_speed = 159;
-        g_session_kind = 0;
+        g_session_kind = SessionKind::None;
         g_weekend_left = g_weekend_over = 0;
         g_quit_requested = 0;
         stop_game_timer();
@@ -70,7 +70,7 @@ struct RaceInfoScreen : ::testing::Test {
         s.human_team = g_player_team[1];
         start_harness_session(s);
         g_current_team = s.human_team;
-        g_session_kind = 1;
+        g_session_kind = SessionKind::Race;
         g_session_started = 1;
         for (int32_t k = 0; k < steps && run_harness_step(); ++k) {}
         race_info_entries(&e1, &e2);
@@ -136,7 +136,7 @@ TEST_F(RaceInfoScreen, TheLapCountKeepsWithinItsLimitsByEveryPath) {
     EXPECT_EQ(g_record_laps_max, 1);
     EXPECT_EQ(g_record_laps_tenths, 10);
     // Outside the race: the larger of the laps left in the first run, at least 1.
-    g_session_kind = 2;
+    g_session_kind = SessionKind::Training;
     car(e1).run_plan[0].laps_left = 4;
     car(e2).run_plan[0].laps_left = 7;
     EXPECT_EQ(compute_record_laps_max(), 7);
@@ -193,7 +193,7 @@ TEST_F(RaceInfoScreen, TheLaptopDuringARaceStepsItAndArmsTheRecording) {
     s += "wait 10\nclick 450 325\nwait 30\nshot race_info_armed.png\nclick 320 240 right\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
-    g_return_screen = 1;
+    g_return_screen = WeekendState::Session;
     run_race_info_screen(kRaceInfoElements);
     EXPECT_GT(g_session_elapsed, elapsed);
     EXPECT_EQ(g_session_over, 0) << g_session_time_left << " " << g_car_slots[g_result_order[0]].lap;
@@ -201,7 +201,7 @@ TEST_F(RaceInfoScreen, TheLaptopDuringARaceStepsItAndArmsTheRecording) {
     EXPECT_EQ(g_info_first_car, 0);
     EXPECT_EQ(g_record_laps_tenths, 30);
     EXPECT_EQ(car(e1).record_laps, 3);
-    EXPECT_EQ(g_weekend_state, 1);
+    EXPECT_EQ(g_weekend_state, WeekendState::Session);
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("recording armed: 2 car(s), 3 lap(s)"), std::string::npos) << t;
     // The unfinished recording of the player and the track: a header with no
@@ -230,17 +230,17 @@ TEST_F(RaceInfoScreen, TheLaptopDuringARaceStepsItAndArmsTheRecording) {
 TEST_F(RaceInfoScreen, ASessionEndingUnderTheLaptopGoesBackToTheGarage) {
     start_race(80, 10);
     g_garage_session_live = 1;
-    g_session_kind = 2;
+    g_session_kind = SessionKind::Training;
     g_session_time_left = 200;
     g_sim_speed = 413;
     const int32_t elapsed = g_session_elapsed;
     std::string error;
     ASSERT_TRUE(plat::script_parse("wait 100\nclick 320 240 right\n", error)) << error;
-    g_return_screen = 6;
+    g_return_screen = WeekendState::GarageSession;
     run_race_info_screen(kRaceInfoElements);
     EXPECT_EQ(g_session_over, 1);
     EXPECT_EQ(g_session_elapsed, elapsed + 200);
-    EXPECT_EQ(g_weekend_state, 6);
+    EXPECT_EQ(g_weekend_state, WeekendState::GarageSession);
 }
 
 // From the garage's first training: its laptop button opens the screen,
@@ -252,7 +252,7 @@ TEST_F(RaceInfoScreen, TheGarageOpensTheLaptopAndGetsItBack) {
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
     g_game_state = kStateRaceWeekend;
-    run_race_weekend(kWeekendFirstState);
+    run_race_weekend(WeekendState::Hub);
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("weekend-screen 5 race information"), std::string::npos) << t;
     EXPECT_EQ(t.find("weekend-screen 5 (stand-in)"), std::string::npos) << t;

@@ -35,7 +35,7 @@ struct PanelBarFixture : ::testing::Test {
         free_weekend_panel_bar();
         reset_panel_bar_words();
         reset_race_session_words();
-        g_weekend_state = 0;
+        g_weekend_state = WeekendState::None;
         g_weekend_session = 1;
         g_player_count = 1;
     }
@@ -44,7 +44,7 @@ struct PanelBarFixture : ::testing::Test {
         race.track = 3;
         race.human_team = players_team;
         start_harness_session(race);
-        g_weekend_state = 1;
+        g_weekend_state = WeekendState::Session;
     }
     CarSlot& own(int32_t car) { return g_car_slots[g_teams[g_current_team].race_entries[car]]; }
 };
@@ -117,25 +117,30 @@ TEST_F(PanelBarFixture, ButtonsLeaveRequestsTheScreenTakes) {
     start_race(g_current_team);
     build_weekend_panel_bar();
     const struct {
-        int32_t id, kind, want;
-    } rows[] = {{3, 1, kParticipantsRequest}, {4, 2, kParticipantsRequest}, {5, 1, kSetupRequest},
-                {12, 1, kPitWallRequest}, {12, 2, kPitBoxRequest}};
+        int32_t id;
+        SessionKind kind;
+        WeekendState want;
+    } rows[] = {{3, SessionKind::Race, WeekendState::Participants},
+                {4, SessionKind::Training, WeekendState::Participants},
+                {5, SessionKind::Race, WeekendState::Setup},
+                {12, SessionKind::Race, WeekendState::PitWall},
+                {12, SessionKind::Training, WeekendState::PitBox}};
     for (const auto& r : rows) {
         g_session_kind = r.kind;
-        g_weekend_state = 6;
-        g_weekend_screen_request = 0;
+        g_weekend_state = WeekendState::GarageSession;
+        g_weekend_screen_request = WeekendState::None;
         on_panel_bar_click(&g_global_elements[r.id == 12 ? 31 : r.id], r.id);
         EXPECT_EQ(g_weekend_screen_request, r.want) << r.id;
-        EXPECT_EQ(g_weekend_return_state, 6) << r.id;
+        EXPECT_EQ(g_weekend_return_state, WeekendState::GarageSession) << r.id;
         EXPECT_EQ(take_panel_bar_request(), 1);
         EXPECT_EQ(g_weekend_state, r.want) << r.id;
-        EXPECT_EQ(g_weekend_screen_request, 6) << r.id;
+        EXPECT_EQ(g_weekend_screen_request, WeekendState::GarageSession) << r.id;
     }
-    g_weekend_screen_request = 0;
+    g_weekend_screen_request = WeekendState::None;
     EXPECT_EQ(take_panel_bar_request(), 0);
     // In a test run the stop buttons' hotspots are off.
     EXPECT_EQ(g_location_hotspots[1].active, 1);
-    g_session_kind = 1;
+    g_session_kind = SessionKind::Race;
 }
 
 // Gears from the set-up's marks (threshold = mark x 5.303 km/h, truncated);
@@ -173,17 +178,17 @@ TEST_F(PanelBarFixture, SeveralPlayersSwitchWithoutMovingTheDate) {
     }
     const int32_t other = player_at_position(1) == 1 ? 2 : 1;
     const GameDate before = g_date;
-    g_weekend_state = 1;
+    g_weekend_state = WeekendState::Session;
     const int32_t id = 3 * other - 1;   // participants of that player
     on_panel_bar_click(&g_global_elements[id], id);
     EXPECT_EQ(g_current_team, g_player_team[other]);
-    EXPECT_EQ(g_weekend_screen_request, kParticipantsRequest);
+    EXPECT_EQ(g_weekend_screen_request, WeekendState::Participants);
     EXPECT_EQ(g_date.time_of_day, before.time_of_day);
     EXPECT_EQ(g_date.day, before.day);
     // A dead block asks for nothing.
-    g_weekend_screen_request = 0;
+    g_weekend_screen_request = WeekendState::None;
     on_panel_bar_click(&g_global_elements[8], 8);
-    EXPECT_EQ(g_weekend_screen_request, 0);
+    EXPECT_EQ(g_weekend_screen_request, WeekendState::None);
 }
 
 } // namespace

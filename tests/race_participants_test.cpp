@@ -45,11 +45,11 @@ struct Participants : ::testing::Test {
         HarnessSession s;
         s.track = 2;
         s.seed = 77;
-        s.session_kind = 2;
+        s.session_kind = SessionKind::Training;
         s.human_team = g_player_team[1];
         start_harness_session(s);
         g_current_team = s.human_team;
-        g_session_kind = 2;
+        g_session_kind = SessionKind::Training;
         g_weekend_session = 2;
         g_session_started = 1;
         saved_state = g_game_state;
@@ -59,7 +59,7 @@ struct Participants : ::testing::Test {
     ~Participants() {
         reset_participants_words();
         g_game_state = saved_state;
-        g_session_kind = 0;
+        g_session_kind = SessionKind::None;
         g_weekend_session = 1;
         g_test_run = 0;
         g_weekend_left = g_weekend_over = 0;
@@ -72,7 +72,7 @@ struct Participants : ::testing::Test {
     void drive_both() {
         for (int32_t k = 0; k < 2; ++k) {
             car(k).run_plan[0].laps_left = 5;
-            car(k).pit_state = 0;
+            car(k).pit_state = PitState::OnTrack;
             car(k).lap_distance = 1500.0f;
         }
     }
@@ -91,7 +91,7 @@ TEST_F(Participants, DriverOneTakingDriverTwosCarSwapsTheCarsAndPutsBothBack) {
         SCOPED_TRACE(k);
         EXPECT_EQ(car(k).run_plan[0].laps_left, 1);
         EXPECT_EQ(car(k).run_plan[0].box_wait, 89999999);
-        EXPECT_EQ(car(k).pit_state, 4);   // at its box
+        EXPECT_EQ(car(k).pit_state, PitState::Leaving);   // at its box
         EXPECT_EQ(car(k).stop_time_left, 89999999);
     }
     // The spare car for driver 1 while driver 2 keeps his: car 2 is left without a driver.
@@ -191,7 +191,7 @@ TEST_F(Participants, PhotoNumbersOutsideTheSeriesShowNoPhoto) {
 
 // The screen: driver 1 takes car 2 by its button, an order is given.
 TEST_F(Participants, TheScreenChangesCarsAndOrders) {
-    g_weekend_return_state = 6;
+    g_weekend_return_state = WeekendState::GarageSession;
     g_drivers[car(0).driver].photo = 0;   // no photo: an empty frame
     std::string s = "wait 30\nclick 272 347\nwait 5\nclick 150 300\nwait 10\nshot participants.png\n";
     s += "click 490 404\nwait 100\n";
@@ -201,7 +201,7 @@ TEST_F(Participants, TheScreenChangesCarsAndOrders) {
     EXPECT_EQ(car(0).setup_car, 2);
     EXPECT_EQ(car(1).setup_car, 1);
     EXPECT_EQ(car(0).driver_order, 3);
-    EXPECT_EQ(g_weekend_state, 6);
+    EXPECT_EQ(g_weekend_state, WeekendState::GarageSession);
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("weekend-screen 194 participants"), std::string::npos) << t;
 }
@@ -210,18 +210,18 @@ TEST_F(Participants, TheAllocateCarsTabInATestRun) {
     g_test_run = 1;
     g_test_run_entries[0] = e[0];
     g_test_run_entries[1] = e[1];
-    g_weekend_return_state = 6;
+    g_weekend_return_state = WeekendState::GarageSession;
     // The tab leads over without a fade; car 1's cell of driver slot 2 is clicked.
     std::string s = "wait 30\nclick 400 79\nwait 30\nclick 246 270\nwait 30\nshot allocate_cars.png\n";
     s += "click 320 240 right\nwait 100\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
     run_participants_screen(kParticipantsElements);
-    EXPECT_EQ(g_weekend_state, 198);
+    EXPECT_EQ(g_weekend_state, WeekendState::AllocateCars);
     EXPECT_EQ(g_driver_tab_switch, 1);
     run_allocate_cars_screen(kAllocateCarsElements);
     EXPECT_EQ(g_driver_tab_switch, 0);
-    EXPECT_EQ(g_weekend_state, 6);
+    EXPECT_EQ(g_weekend_state, WeekendState::GarageSession);
     // The drivers swapped cars: the test run's slots 0 and 1 hold them now.
     EXPECT_EQ(g_car_slots[0].setup_car, 2);
     EXPECT_EQ(g_car_slots[1].setup_car, 1);

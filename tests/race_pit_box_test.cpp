@@ -47,7 +47,7 @@ struct PitBox : ::testing::Test {
     ~PitBox() {
         reset_pit_box_words();
         g_option_pit_screen = g_option_films = g_option_auto_crew = 1;
-        g_session_kind = 0;
+        g_session_kind = SessionKind::None;
         g_weekend_session = 1;
         g_test_run = 0;
         g_weekend_left = g_weekend_over = 0;
@@ -57,7 +57,7 @@ struct PitBox : ::testing::Test {
         stop_game_timer();
     }
     // A training session of the player's team, both cars in their boxes.
-    void start_training(int32_t kind = 2, int32_t session = 2) {
+    void start_training(SessionKind kind = SessionKind::Training, int32_t session = 2) {
         HarnessSession s;
         s.track = 2;
         s.seed = 77;
@@ -112,10 +112,10 @@ TEST_F(PitBox, TheSecondCarOfAVisitLeavesTwoSecondsAfterTheFirst) {
     EXPECT_EQ(car(0).runs_started, 1);
     // Out on the track: it can be called in, the other one only once it moves.
     EXPECT_FALSE(call_in_car(0));   // still in the pit lane
-    for (int32_t i = 0; i < 3000 && car(0).pit_state != 0; ++i) run_harness_step();
+    for (int32_t i = 0; i < 3000 && car(0).pit_state != PitState::OnTrack; ++i) run_harness_step();
     ASSERT_GT(car(0).speed, 1.0f);
     EXPECT_TRUE(call_in_car(0));
-    EXPECT_EQ(car(0).pit_state, -2);
+    EXPECT_EQ(car(0).pit_state, PitState::CalledIn);
     EXPECT_FALSE(call_in_car(0));   // already called
 }
 
@@ -281,7 +281,7 @@ TEST_F(PitBox, ClockTextsAndOptionSwitches) {
 // back to the screen that opened it.
 TEST_F(PitBox, TheScreenSendsACarOut) {
     start_training();
-    g_weekend_return_state = 6;
+    g_weekend_return_state = WeekendState::GarageSession;
     std::string s = "wait 30\nshot pit_box.png\nclick 372 155\nclick 372 155\nclick 470 156\nclick 210 370\n";
     s += "wait 30\nshot pit_box_sent.png\nclick 320 240 right\n";
     std::string error;
@@ -291,7 +291,7 @@ TEST_F(PitBox, TheScreenSendsACarOut) {
     EXPECT_EQ(car(0).stop_time_left, 1);
     EXPECT_FLOAT_EQ(car(0).speed, 0.0001f);
     EXPECT_EQ(g_option_films, 0);
-    EXPECT_EQ(g_weekend_state, 6);
+    EXPECT_EQ(g_weekend_state, WeekendState::GarageSession);
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("weekend-screen 192 pit box"), std::string::npos) << t;
     EXPECT_NE(t.find("car 1 sent out for 3 laps"), std::string::npos) << t;

@@ -48,9 +48,10 @@ struct PitStop : ::testing::Test {
     }
     ~PitStop() {
         g_option_pit_screen = g_option_films = g_option_auto_crew = 1;
-        g_session_kind = 0;
+        g_session_kind = SessionKind::None;
         g_session_over = 0;
-        g_clip_request = g_clip_id = 0;
+        g_clip_request = 0;
+        g_clip_id = Film{};
         g_weekend_left = g_weekend_over = 0;
         g_quit_requested = 0;
         stop_game_timer();
@@ -63,7 +64,7 @@ struct PitStop : ::testing::Test {
         s.human_team = g_player_team[1];
         start_harness_session(s);
         g_current_team = s.human_team;
-        g_session_kind = 1;
+        g_session_kind = SessionKind::Race;
         g_session_started = 1;
         g_session_time_left = 2000000;
         e1 = g_teams[s.human_team].race_entries[0];
@@ -75,11 +76,11 @@ struct PitStop : ::testing::Test {
     void stand_in_box(PlannedStop row) {
         car().pit_plan[0] = row;
         car().pit_plan[1] = PlannedStop{30, 29, 0, 20};
-        car().pit_state = 3;
+        car().pit_state = PitState::InBox;
         car().speed = 0.0f;
         car().stop_time_left = kPitScreenWait;
         g_pit_check_result = e1 + 1;
-        g_pit_return_screen = 1;
+        g_pit_return_screen = WeekendState::Session;
     }
     void run(const std::string& script, bool auto_crew) {
         g_option_auto_crew = auto_crew ? 1 : 0;
@@ -127,22 +128,22 @@ TEST_F(PitStop, TheAutomaticCrewPlaysTheOrderOfATyreAndFuelStop) {
     setup().fuel = 5 * 10000;
     const int32_t players = g_player_count;
     const int32_t elapsed = g_session_elapsed;
-    request_pit_stop_screen(found, 1);
-    EXPECT_EQ(g_weekend_state, 3);
+    request_pit_stop_screen(found, WeekendState::Session);
+    EXPECT_EQ(g_weekend_state, WeekendState::PitStop);
     run("wait 150\nshot pit_stop_jacks.png\nwait 450\nshot pit_stop_wheels.png\nwait 5000\n", true);
     EXPECT_EQ(steps_done(), (std::vector<int32_t>{3, 6, 5, 4, 4, 5, 6, 3, 2}));
     EXPECT_EQ(car().stop_count, 1);
     EXPECT_LT(car().best_stop_time, 3000);
     EXPECT_EQ(car().best_stop_time, car().last_stop_time);
-    EXPECT_EQ(car().pit_state, 4);
+    EXPECT_EQ(car().pit_state, PitState::Leaving);
     EXPECT_EQ(car().stop_time_left, 0);
     EXPECT_EQ(car().tyre_set, 3);
     EXPECT_EQ(car().pit_plan[0].stop_lap, second.stop_lap);
     EXPECT_EQ(car().pit_plan[3].stop_lap, 1);
     EXPECT_EQ(setup().fuel, (5 + planned.fuel_litres) * 10000);
-    EXPECT_EQ(g_weekend_state, 1);
+    EXPECT_EQ(g_weekend_state, WeekendState::Session);
     EXPECT_EQ(g_clip_request, 1);
-    EXPECT_EQ(g_clip_id, 18);
+    EXPECT_EQ(g_clip_id, Film::LeavingBox);
     EXPECT_EQ(g_player_count, players);
     // The race went on: a step every tenth frame of the stop.
     EXPECT_NEAR(g_session_elapsed - elapsed, car().last_stop_time + 1, 10);
@@ -208,7 +209,7 @@ TEST_F(PitStop, ASessionEndingDuringTheStopEndsItAndRestoresThePlayers) {
     EXPECT_EQ(g_player_count, 1);
     EXPECT_LE(car().last_stop_time, 61);
     EXPECT_EQ(car().stop_count, 1);
-    EXPECT_EQ(g_weekend_state, 1);
+    EXPECT_EQ(g_weekend_state, WeekendState::Session);
 }
 
 TEST_F(PitStop, TheRainSetComesFromTheReserveWhileOneIsLeft) {

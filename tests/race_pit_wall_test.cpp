@@ -46,7 +46,7 @@ struct PitWall : ::testing::Test {
         s.human_team = g_player_team[1];
         start_harness_session(s);
         g_current_team = s.human_team;
-        g_session_kind = 1;
+        g_session_kind = SessionKind::Race;
         g_session_started = 0;
         g_weekend_session = 6;
         for (int32_t k = 0; k < 2; ++k) e[k] = pit_box_entry(k);
@@ -54,7 +54,7 @@ struct PitWall : ::testing::Test {
     ~PitWall() {
         reset_pit_box_words();
         reset_pit_tactics_words();
-        g_session_kind = 0;
+        g_session_kind = SessionKind::None;
         g_weekend_session = 1;
         g_weekend_left = g_weekend_over = 0;
         g_quit_requested = 0;
@@ -195,7 +195,7 @@ TEST_F(PitWall, AutomaticTacticsBeforeTheRaceOnly) {
 TEST_F(PitWall, TheScreenEditsSortsAndCancelRestores) {
     set_plan(0, {{12, 11, 0, 30}, {26, 25, 0, 30}});
     const PlannedStop before[2] = {car(0).pit_plan[0], car(0).pit_plan[1]};
-    g_weekend_return_state = 100;
+    g_weekend_return_state = WeekendState::Hub;
     // Stop 1's lap cell (y 117), plus 20 times, then any cell ends the edit.
     std::string s = "wait 30\nclick 160 122\nwait 5\nshot pit_wall_edit.png\n";
     for (int32_t i = 0; i < 20; ++i) s += "click 116 119\nwait 2\n";
@@ -203,7 +203,7 @@ TEST_F(PitWall, TheScreenEditsSortsAndCancelRestores) {
     std::string error;
     ASSERT_TRUE(plat::script_parse(s + "wait 200\n", error)) << error;
     run_race_pit_wall_screen(kPitWallElements);
-    EXPECT_EQ(g_weekend_state, 100);
+    EXPECT_EQ(g_weekend_state, WeekendState::Hub);
     EXPECT_EQ(car(0).pit_plan[0].stop_lap, before[0].stop_lap);
     EXPECT_EQ(car(0).pit_plan[1].stop_lap, before[1].stop_lap);
     const std::string t = screen.platform.trace_text();

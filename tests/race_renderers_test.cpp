@@ -489,9 +489,9 @@ TEST(RaceRenderers, MonitorRowsOfTheRaceAndThePractice) {
     e.value = 4;
 
     // The race: row number, start number, name, team, laps, times, speeds, gaps, stops.
-    set_weekend_state(1);
-    g_session_kind = 1;
-    g_timing_point = 2;
+    set_weekend_state(WeekendState::Session);
+    g_session_kind = SessionKind::Race;
+    g_timing_point = TimingPoint::Line;
     auto race = expected_buffer([] {
         column(true, 84, 200, "04", 3, false);
         column(true, 99, 200, "14", 3, false);
@@ -513,8 +513,8 @@ TEST(RaceRenderers, MonitorRowsOfTheRaceAndThePractice) {
     EXPECT_EQ(std::memcmp(race.data(), g_work_buffer, kScreenBytes), 0);
 
     // The practice sessions follow the chosen timing point; laps left of 12.
-    g_session_kind = 2;
-    g_timing_point = 1;
+    g_session_kind = SessionKind::Training;
+    g_timing_point = TimingPoint::Split2;
     auto practice = expected_buffer([] {
         column(true, 84, 200, "04", 3, false);
         column(true, 103, 200, "14", 3, false);
@@ -554,7 +554,7 @@ TEST(RaceRenderers, MonitorRowsOfTheRaceAndThePractice) {
 
     // Drivers 5 and 11 keep their first three letters as stored.
     g_row_car.driver = 5;
-    g_session_kind = 1;
+    g_session_kind = SessionKind::Race;
     const auto named = expected_buffer([] { column(false, 111, 200, "DELa rosa", 255, false); });
     clear_work_buffer();
     draw_timing_monitor_row(e);
@@ -566,7 +566,7 @@ TEST(RaceRenderers, MonitorRowsOfTheRaceAndThePractice) {
     struct Empty {
         int32_t row, car, lap_time;
     } empties[] = {{4, -1, 8300}, {4, 2, 0}, {0, 2, 8300}, {25, 2, 8300}};
-    g_timing_point = 2;
+    g_timing_point = TimingPoint::Line;
     for (const Empty& n : empties) {
         g_timing_row_car[3] = n.car;
         g_row_car.lap_time = n.lap_time;

@@ -36,7 +36,7 @@
 #include "world/race_evaluation.h"
 #include "world/season.h"
 #include "world/season_end.h"
-#include "world/start_menu.h"
+#include "screens/start_menu.h"
 #include "world/weekend_state.h"
 #include "world/world_database.h"
 
@@ -111,7 +111,7 @@ TEST_F(SessionLifecycle, WingSearchFindsAnEvenAngleAndGivesComputerCarsOneNearIt
 TEST_F(SessionLifecycle, ComputerQualifyingGivesTwoTimedLapsLeavesTheClockAndMakesTheGrid) {
     prepare_weekend_cars();
     g_weekend_session = 4;
-    g_session_kind = 3;
+    g_session_kind = SessionKind::Qualifying;
     reset_session_timing();
     g_session_clock = 98765;
     g_last_step_clock = 98755;
@@ -141,7 +141,7 @@ TEST_F(SessionLifecycle, ComputerQualifyingGivesTwoTimedLapsLeavesTheClockAndMak
         EXPECT_LE(g_car_slots[g_result_order[k - 1]].best_lap, g_car_slots[g_result_order[k]].best_lap) << k;
     EXPECT_TRUE(is_own(g_result_order[22]) && is_own(g_result_order[23]));
 
-    g_session_kind = 1;
+    g_session_kind = SessionKind::Race;
     g_weekend_session = 6;
     place_cars_on_grid();
     const float l = static_cast<float>(g_track_path.lap_length);
@@ -156,12 +156,16 @@ TEST_F(SessionLifecycle, ComputerQualifyingGivesTwoTimedLapsLeavesTheClockAndMak
 
 TEST_F(SessionLifecycle, EndSessionStepsThroughTheWeekend) {
     struct Step {
-        int32_t session, state, request;
+        int32_t session;
+        WeekendState state;
+        int32_t request;
     };
     // After training and warm-up the timing monitor, after qualifying the
     // results at the hub, after the race the inspection (controls shown) or
     // the race results.
-    const Step steps[] = {{1, 4, 102}, {2, 4, 102}, {3, 4, 102}, {4, 100, 112}, {5, 4, 102}, {6, 197, 0}};
+    const Step steps[] = {{1, WeekendState::TimingMonitor, 102}, {2, WeekendState::TimingMonitor, 102},
+                          {3, WeekendState::TimingMonitor, 102}, {4, WeekendState::Hub, 112},
+                          {5, WeekendState::TimingMonitor, 102}, {6, WeekendState::Inspection, 0}};
     g_config.controls_visible = 1;
     for (int32_t e : own_entries()) g_car_slots[e].in_session = 1;
     g_weekend_session = 1;
@@ -188,7 +192,7 @@ TEST_F(SessionLifecycle, EndSessionStepsThroughTheWeekend) {
     g_config.controls_visible = 0;
     g_session_over = 1;
     end_session();
-    EXPECT_EQ(g_weekend_state, 100);
+    EXPECT_EQ(g_weekend_state, WeekendState::Hub);
     EXPECT_EQ(g_hub_auto_request, 113);
 
     // A test run's day: a day passes, the player's cars are free, the hub next.
@@ -204,7 +208,7 @@ TEST_F(SessionLifecycle, EndSessionStepsThroughTheWeekend) {
     EXPECT_EQ(g_date.hour, day_later.hour);
     EXPECT_EQ(g_test_session_flag, 0);
     EXPECT_EQ(g_car_slots[own_entries()[0]].out, 0);
-    EXPECT_EQ(g_weekend_state, 100);
+    EXPECT_EQ(g_weekend_state, WeekendState::Hub);
     EXPECT_EQ(g_weekend_session, 1) << "a test run has no sessions to step";
 }
 
@@ -214,7 +218,7 @@ TEST_F(SessionLifecycle, WeatherRollsRainOnlyInRainWithCurvesInRange) {
     };
     for (const Draw& d : {Draw{1, 9, 3}, Draw{1, 10, 2}, Draw{1, 24, 2}, Draw{1, 25, 1}, Draw{2, 14, 3},
                           Draw{2, 30, 1}, Draw{3, 19, 3}, Draw{3, 44, 2}, Draw{3, 45, 1}, Draw{3, 101, 1}})
-        EXPECT_EQ(weather_for_draw(d.climate, d.r), d.weather) << d.climate << " " << d.r;
+        EXPECT_EQ(number_of(weather_for_draw(d.climate, d.r)), d.weather) << d.climate << " " << d.r;
 
     std::set<int32_t> kinds;
     for (uint32_t seed = 1; seed <= 60; ++seed) {
@@ -223,9 +227,9 @@ TEST_F(SessionLifecycle, WeatherRollsRainOnlyInRainWithCurvesInRange) {
         g_track_path.climate = static_cast<int32_t>(seed % 3) + 1;
         roll_weekend_weather();
         roll_session_weather();
-        kinds.insert(g_weather);
+        kinds.insert(number_of(g_weather));
         for (int32_t i = 0; i < kWeatherSlots; ++i) {
-            if (g_weather == 3) {
+            if (g_weather == Weather::Rain) {
                 EXPECT_GE(g_rain_amount[i], 10);
                 EXPECT_LE(g_rain_amount[i], 39);
             } else {
@@ -236,7 +240,7 @@ TEST_F(SessionLifecycle, WeatherRollsRainOnlyInRainWithCurvesInRange) {
             EXPECT_GE(g_track_temperature[i] - g_air_temperature[i], 2);
             EXPECT_LE(g_track_temperature[i] - g_air_temperature[i], 4);
             // Halved always; raised by 1/0.7 first in rain.
-            EXPECT_LE(g_humidity[i], g_weather == 3 ? 52 : 36);
+            EXPECT_LE(g_humidity[i], g_weather == Weather::Rain ? 52 : 36);
         }
         EXPECT_EQ(g_weather_may_improve + g_weather_may_worsen, 1);
         EXPECT_EQ(g_weather_may_improve, g_humidity[0] > 30 ? 1 : 0);
@@ -251,15 +255,15 @@ TEST_F(SessionLifecycle, WeatherRollsRainOnlyInRainWithCurvesInRange) {
     g_car_slots[2].tyre_set = 1;
     g_car_slots[2].speed_factor = 300;
     g_car_slots[0].speed_factor = g_car_slots[1].speed_factor = 1000;
-    g_weather = 3;
-    apply_session_weather(3);
+    g_weather = Weather::Rain;
+    apply_session_weather(Weather::Rain);
     EXPECT_EQ(g_car_slots[0].speed_factor, 350);
     EXPECT_EQ(g_car_slots[1].speed_factor, 500);
     EXPECT_GE(g_car_slots[2].speed_factor, 400);
     EXPECT_LE(g_car_slots[2].speed_factor, 600);
-    g_weather = 1;
+    g_weather = Weather::Dry;
     g_car_slots[1].speed_factor = 1000;
-    apply_session_weather(1);
+    apply_session_weather(Weather::Dry);
     EXPECT_EQ(g_car_slots[1].speed_factor, 800);
 
     int32_t rising[kWeatherSlots], falling[kWeatherSlots], flat[kWeatherSlots];
@@ -332,8 +336,8 @@ TEST_F(SessionLifecycle, ASeasonOfStandInWeekendsBooksEachRaceOnce) {
         for (int32_t race = 1; race <= races; ++race) {
             EXPECT_EQ(g_race_number, race);
             g_game_state = kStateRaceWeekend;
-            run_unseen_weekend(kWeekendFirstState);
-            EXPECT_EQ(g_weekend_state, kWeekendFirstState);
+            run_unseen_weekend(WeekendState::Hub);
+            EXPECT_EQ(g_weekend_state, WeekendState::Hub);
             EXPECT_EQ(g_weekend_session, 1);
         }
     };
@@ -375,7 +379,7 @@ TEST_F(SessionLifecycle, AWeekendWhoseRaceRunsThroughTheStepIsBookedOnceWithTheP
     g_leader_settings.assembly_delegated = 0;
     g_live_race_step_cap = 200000;
     g_game_state = kStateRaceWeekend;
-    run_unseen_weekend(kWeekendFirstState);
+    run_unseen_weekend(WeekendState::Hub);
     g_live_race_step_cap = 0;
     const std::string t = platform.trace_text();
     EXPECT_EQ(count_of(t, "race-evaluation race 1 mode 0"), 1);

@@ -49,7 +49,7 @@ struct ResultsBooking : ::testing::Test {
         g_turn_order[1] = 1;
         g_turn_position = 1;
         g_race_number = 1;
-        g_timing_point = 2;
+        g_timing_point = TimingPoint::Line;
         team = g_current_team;
         e1 = g_teams[team].race_entries[0];
         e2 = g_teams[team].race_entries[1];

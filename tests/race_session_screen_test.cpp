@@ -13,16 +13,20 @@
 #include "engine_input_support.h"
 #include "platform/script.h"
 #include "race/garage_session_screen.h"
+#include "race/pit_planner.h"
 #include "race/race_harness.h"
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
+#include "race/screen_words.h"
 #include "race/session_clock.h"
+#include "race/session_renderers.h"
 #include "race/sim_words.h"
 #include "race/weekend_words.h"
 #include "test_support.h"
 #include "world/game_state.h"
 #include "world/objectives.h"
 #include "world/players.h"
+#include "world/race_view_words.h"
 #include "world/weekend_state.h"
 #include "world_game_support.h"
 
@@ -69,7 +73,7 @@ TEST_F(RaceSessionWeekend, TheSliderSetsTheStepsOfEachFrame) {
     race.track = 3;
     race.human_team = g_current_team;
     start_harness_session(race);
-    g_weekend_state = 1;
+    g_weekend_state = WeekendState::Session;
     g_sim_speed = 413;
     for (g_frame_counter = 0; g_frame_counter < 50; ++g_frame_counter) {
         const int32_t before = g_session_elapsed;
@@ -77,7 +81,7 @@ TEST_F(RaceSessionWeekend, TheSliderSetsTheStepsOfEachFrame) {
         g_clip_request = 0;
         ASSERT_EQ(g_session_elapsed - before, 10 * steps);
         if (steps < 10) {
-            ASSERT_TRUE(g_clip_id != 0 || g_session_over) << g_frame_counter;
+            ASSERT_TRUE(g_clip_id != Film{} || g_session_over) << g_frame_counter;
         }
     }
     g_sim_speed = 159;
@@ -92,6 +96,93 @@ TEST_F(RaceSessionWeekend, TheSliderSetsTheStepsOfEachFrame) {
     g_clip_running = 0;
 }
 
+// Picks for the 3D view: a timing-list row gives the car shown in it from
+// the list's top (none for an empty row), the drivers' places the player's
+// cars; with several players four places a slot, and a slot without a team
+// picks nothing.
+TEST_F(RaceSessionWeekend, PicksNameTheCarOfTheirRowOrDriver) {
+    HarnessSession race;
+    race.track = 3;
+    race.human_team = g_current_team;
+    start_harness_session(race);
+    // The running order: the first 20 cars, last to first; the others out of it.
+    for (int32_t i = 0; i < kCarSlotCount; ++i) g_result_order[i] = i < 20 ? 19 - i : -1;
+    int32_t shown[kCarSlotCount];
+    ASSERT_EQ(running_order_entries(shown), 20);
+    ASSERT_EQ(shown[0], 19);
+    const int32_t* own = g_teams[g_current_team].race_entries;
+    const struct {
+        int32_t top, id, car;
+    } one[] = {{1, 12, 19},       {1, 20, 11},       {5, 12, 15},       {12, 12, 8},  {12, 20, 0},
+               {16, 12, 4},       {16, 16, 0},       {16, 17, -1},      {16, 20, -1}, {99, 12, 4},
+               {1, 11, -1},       {1, 21, own[0]},   {1, 22, own[1]},   {1, 23, -1},  {1, 36, -1},
+               {1, 37, -1}};
+    for (const auto& c : one) {
+        g_timing_list_top = c.top;
+        EXPECT_EQ(race_session_pick_car(c.id), c.car) << c.top << " " << c.id;
+    }
+    // Two players in slots 1 and 3; slots 2 and 4 have no team.
+    const int32_t other = g_current_team == 1 ? 2 : 1;
+    const int32_t* theirs = g_teams[other].race_entries;
+    g_player_count = 2;
+    g_player_team[1] = g_current_team;
+    g_player_team[2] = 0;
+    g_player_team[3] = other;
+    g_player_team[4] = 0;
+    const struct {
+        int32_t id, car, player;
+    } several[] = {{21, own[0], 1},   {22, own[0], 1},   {23, own[1], 1},   {24, own[1], 1},
+                   {25, -1, 0},       {28, -1, 0},       {29, theirs[0], 3}, {32, theirs[1], 3},
+                   {33, -1, 0},       {36, -1, 0}};
+    for (const auto& c : several) {
+        EXPECT_EQ(race_session_pick_car(c.id), c.car) << c.id;
+        if (c.car >= 0) {
+            EXPECT_EQ(car_player_slot(c.car), c.player) << c.id;
+        }
+    }
+    int32_t computer = 0;
+    while (car_player_slot(computer) != 0) ++computer;
+    EXPECT_EQ(car_player_slot(computer), 0);
+    EXPECT_EQ(car_player_slot(-1), 0);
+    g_player_count = 1;
+    g_player_team[3] = 0;
+    g_timing_list_top = 1;
+}
+
+// The fuel gauge's frame follows the laps the fuel on board lasts: red
+// when it runs out within a few laps, amber, then green; it never falls as
+// fuel is added, and a car without a set-up of its own shows red.
+TEST_F(RaceSessionWeekend, TheFuelGaugeFrameRisesWithTheLapsTheFuelLasts) {
+    HarnessSession race;
+    race.track = 3;
+    race.human_team = g_current_team;
+    start_harness_session(race);
+    const int32_t car = g_teams[g_current_team].race_entries[0];
+    CarSetup* setup = car_setup_of(g_car_slots[car]);
+    ASSERT_NE(setup, nullptr);
+    const int32_t kept = setup->fuel;
+    int32_t previous = 0, seen[4] = {0, 0, 0, 0};
+    for (int32_t litres = 0; litres <= 200; litres += 2) {
+        setup->fuel = litres * 10000;
+        const int32_t c = fuel_range_class(car);
+        ASSERT_GE(c, 1);
+        ASSERT_LE(c, 3);
+        ASSERT_GE(c, previous) << litres;
+        previous = c;
+        ++seen[c];
+    }
+    EXPECT_GT(seen[1], 0);
+    EXPECT_GT(seen[2], 0);
+    EXPECT_GT(seen[3], 0);
+    setup->fuel = 0;
+    EXPECT_EQ(fuel_range_class(car), 1);
+    setup->fuel = kept;
+    int32_t computer = 0;
+    while (car_player_slot(computer) != 0) ++computer;
+    EXPECT_EQ(fuel_range_class(computer), 1);
+    EXPECT_EQ(fuel_range_class(-1), 1);
+}
+
 // The race start asks for the start film once; in rain the player is asked
 // about rain tyres and a yes fits the rain set on both cars, while the
 // computer cars get theirs without a question.
@@ -100,7 +191,7 @@ TEST_F(RaceSessionWeekend, RainAtTheStartOffersRainTyresOnce) {
     race.track = 3;
     race.human_team = g_current_team;
     start_harness_session(race);
-    g_weather = 3;
+    g_weather = Weather::Rain;
     g_race_started = 0;
     const int32_t* own = g_teams[g_current_team].race_entries;
     for (int k = 0; k < 2; ++k) g_car_slots[own[k]].tyre_set = 1;
@@ -108,7 +199,7 @@ TEST_F(RaceSessionWeekend, RainAtTheStartOffersRainTyresOnce) {
     ASSERT_TRUE(plat::script_parse("wait 30\nclick 376 230\n", error)) << error;
     run_race_start_tasks();
     EXPECT_EQ(g_clip_request, 1);
-    EXPECT_EQ(g_clip_id, kStartFilm);
+    EXPECT_EQ(g_clip_id, Film::Start);
     EXPECT_EQ(g_race_running, 1);
     for (int k = 0; k < 2; ++k) EXPECT_EQ(g_car_slots[own[k]].tyre_set, kRainTyreSet) << k;
     for (int32_t i = 0; i < g_car_slot_count; ++i)
@@ -122,7 +213,7 @@ TEST_F(RaceSessionWeekend, RainAtTheStartOffersRainTyresOnce) {
     run_race_start_tasks();
     EXPECT_EQ(g_clip_request, 0);
     g_race_started = 0;
-    g_weather = 1;
+    g_weather = Weather::Dry;
 }
 
 // The weekend up to race day, the race on the screen: the start film, F4,
@@ -134,17 +225,23 @@ TEST_F(RaceSessionWeekend, TheRaceRunsOnTheScreenAndEndsInTheResults) {
     // The right button leaves for the garage; its exit door goes back to the
     // pit wall, where the fastest speed runs the race to its end.
     s += "wait 1500\nkey 0x3E\nwait 20\nshot race_session.png\n" + right + "wait_picture 0xDB01C8\n" + right;
-    s += "wait_picture 0xD81D26\nwait 40\nclick 426 19\n";
+    // Back at the slowest speed: the 3D view on, a row of the timing list
+    // picked; the fastest speed then switches the map back on.
+    s += "wait_picture 0xD81D26\nwait 40\nclick 594 312\nwait 30\nclick 262 294\nwait 30\nshot race_view.png\n";
+    s += "click 426 19\n";
     s += "wait_picture 0x3900000 400000\nwait 400\nclick 320 240\nwait_picture 0x761B3B\n" + right + "wait 100\nquit\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
     g_game_state = kStateRaceWeekend;
-    run_race_weekend(kWeekendFirstState);
+    run_race_weekend(WeekendState::Hub);
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("session 6 begins"), std::string::npos) << t;
     EXPECT_NE(t.find("session film 19 m25a"), std::string::npos) << t;
     EXPECT_NE(t.find("session Overtaking film off"), std::string::npos) << t;
     EXPECT_NE(t.find("session 6 left for the garage"), std::string::npos) << t;
+    EXPECT_NE(t.find("session 3d view on, car"), std::string::npos) << t;
+    EXPECT_NE(t.find("session 3d view follows car"), std::string::npos) << t;
+    EXPECT_NE(t.find("session 3d view off"), std::string::npos) << t;
     EXPECT_EQ(count_of(t, "session 6 begins"), 1) << t;
     EXPECT_EQ(count_of(t, "session 6 ends at session time"), 1) << t;
     EXPECT_EQ(count_of(t, "race-evaluation race"), 1) << t;

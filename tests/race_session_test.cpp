@@ -85,11 +85,11 @@ TEST_F(RaceSession, CarsStopOnTheirPlannedLaps) {
     PlannedStop plans[kCarSlotCount][kPlannedStops];
     for (int i = 0; i < g_car_slot_count; ++i) std::memcpy(plans[i], g_car_slots[i].pit_plan, sizeof plans[i]);
     std::vector<std::vector<int32_t>> stops(g_car_slot_count);
-    int32_t previous[kCarSlotCount] = {};
+    PitState previous[kCarSlotCount] = {};
     while (run_harness_step()) {
         for (int i = 0; i < g_car_slot_count; ++i) {
             const CarSlot& c = g_car_slots[i];
-            if (c.pit_state == 2 && previous[i] != 2) stops[i].push_back(c.lap);
+            if (c.pit_state == PitState::Lane && previous[i] != PitState::Lane) stops[i].push_back(c.lap);
             previous[i] = c.pit_state;
         }
     }
@@ -146,11 +146,11 @@ TEST_F(RaceSession, PracticeRunsGoFromTheBoxAndBack) {
     HarnessSession s;
     s.track = 5;
     s.seed = 5;
-    s.session_kind = 2;
+    s.session_kind = SessionKind::Training;
     start_harness_session(s);
     const int car = 3;
     ASSERT_FALSE(is_human_car(g_car_slots[car]));
-    ASSERT_EQ(g_car_slots[car].pit_state, 4);
+    ASSERT_EQ(g_car_slots[car].pit_state, PitState::Leaving);
     ASSERT_GT(g_car_slots[car].stop_time_left, 0);
     const float box = g_car_slots[car].lap_distance;
     // box -> run -> box, seen as the car leaving and coming back.
@@ -163,7 +163,7 @@ TEST_F(RaceSession, PracticeRunsGoFromTheBoxAndBack) {
             phases.push_back(phase);
             if (phase == 'b' && timed_at_return < 0) {
                 timed_at_return = c.timed_laps;
-                EXPECT_EQ(c.pit_state, 4);
+                EXPECT_EQ(c.pit_state, PitState::Leaving);
                 EXPECT_FLOAT_EQ(c.lap_distance, box);
                 EXPECT_EQ(c.runs_started, 1);
             }
@@ -190,7 +190,7 @@ TEST_F(RaceSession, PlannerSplitsTheRaceEvenlyAndKeepsTheGameGenerator) {
     setup.ignition = 30;
     load_track_path(1);
     g_track_path.race_laps = 60;
-    g_weather = 1;
+    g_weather = Weather::Dry;
     random_seed(4242);
     const uint32_t before = random_state();
     const int32_t start = plan_pit_stops(entry, 2);

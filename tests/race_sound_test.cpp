@@ -32,10 +32,13 @@ struct RaceSound : ::testing::Test {
     CarSlot& car = g_car_slots[5];
     k3d::Vec3 camera{0, 0, 70};
     k3d::Vec3 at{0, 0, 0};
+    bool with_device = true;
 
     void SetUp() override {
         snd::startup();
-        ASSERT_TRUE(snd::open_device());
+        if (with_device) {
+            ASSERT_TRUE(snd::open_device());
+        }
         put_slot(kEngineSoundSlot, writers::encode_wave(writers::Bytes(4410, 140), 44100));
         put_slot(kRainSoundSlot, std::vector<uint8_t>(1111, 120));
         put_slot(kSideSoundSlot, std::vector<uint8_t>(1111, 130));
@@ -50,7 +53,7 @@ struct RaceSound : ::testing::Test {
         car.gear = 3;
         car.speed = 150;
         g_camera_number = 1;
-        g_weather = 1;
+        g_weather = Weather::Dry;
         g_track_path.track_number = 1;
         g_track_path.lap_length = 5000;
         g_timer_paused = 0;
@@ -68,7 +71,7 @@ struct RaceSound : ::testing::Test {
     }
     // In the rain, inside track 1's left zone with camera 1.
     void start_engine_side_and_rain() {
-        g_weather = 3;
+        g_weather = Weather::Rain;
         place_scene_distance(2500);
         frame();
         frame();
@@ -195,7 +198,7 @@ TEST_F(RaceSound, SideZonesSoundForCarBoundCamerasOnly) {
 
 TEST_F(RaceSound, RainPlaysOnlyInWeatherThree) {
     for (int32_t weather : {1, 2, 3, 1}) {
-        g_weather = weather;
+        g_weather = weather_from_number(weather);
         frame();
         EXPECT_EQ(playing(3), weather == 3) << weather;
         if (weather == 3) {
@@ -278,6 +281,36 @@ TEST_F(RaceSound, ACarOutOfTheSceneSilencesItsChannels) {
     EXPECT_TRUE(playing(0));
     update_race_sound();
     EXPECT_FALSE(playing(0));
+}
+
+// The loops are started when their channels are silent: with a device they
+// are started once and play on through the frames (the engine's 0.1 s
+// image loops many times over); without one nothing is started at all,
+// frame after frame.
+TEST_F(RaceSound, TheLoopsStartOnceAndPlayOnThroughTheFrames) {
+    start_engine_side_and_rain();
+    for (int32_t k = 1; k <= 200; ++k) {
+        plat::wait_until(static_cast<int64_t>(k) * 10'000'000);
+        ticks(1);
+        frame();
+    }
+    for (int ch : {0, 1, 3, 4}) EXPECT_TRUE(playing(ch)) << ch;
+    const std::string trace = platform.trace_text();
+    EXPECT_EQ(count_of(trace, "sample 38 ch=0+4"), 1) << trace;
+    EXPECT_EQ(count_of(trace, "sample 33 ch=1"), 1) << trace;
+    EXPECT_EQ(count_of(trace, "sample 35 ch=3"), 1) << trace;
+}
+
+// The game's "No sound." path: no device was opened.
+struct RaceSoundWithoutDevice : RaceSound {
+    RaceSoundWithoutDevice() { with_device = false; }
+};
+
+TEST_F(RaceSoundWithoutDevice, NothingIsStartedFrameAfterFrame) {
+    ASSERT_FALSE(snd::device_open());
+    for (int32_t k = 0; k < 50; ++k) start_engine_side_and_rain();
+    for (int ch = 0; ch < snd::kSampleChannels; ++ch) EXPECT_FALSE(playing(ch)) << ch;
+    EXPECT_EQ(count_of(platform.trace_text(), "sample 3"), 0) << platform.trace_text();
 }
 
 } // namespace

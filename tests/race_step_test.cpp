@@ -55,9 +55,9 @@ protected:
         for (CarViewState& v : g_car_view_states) std::memset(&v, 0, sizeof v);
         reset_car_view_states();
         g_overtaking_zone_count = 0;
-        g_session_kind = 1;
+        g_session_kind = SessionKind::Race;
         g_weekend_session = 6;
-        g_weekend_state = 0;
+        g_weekend_state = WeekendState::None;
         g_leader_finished = 0;
         for (int16_t& a : g_accident_cars) a = -1;
     }
@@ -136,7 +136,7 @@ TEST_F(OneTrack, LineCrossingTimesTheLapFromTheMomentOfCrossing) {
     c.lap_start = 0;
     g_session_clock = 1001;
     g_last_step_clock = 991;
-    g_timing_point = 2;
+    g_timing_point = TimingPoint::Line;
     step_race();
     EXPECT_EQ(c.lap, 2);
     EXPECT_FLOAT_EQ(c.lap_distance, 9.0f);
@@ -213,16 +213,17 @@ TEST_F(OneTrack, AFinishedCarCrossingAgainFinishesNoMore) {
 
 TEST_F(OneTrack, APlannedDefectStrikesOnItsLapAndSpot) {
     struct Case {
-        int32_t session_kind, weekend_session, defect_lap, lap;
+        SessionKind session_kind;
+        int32_t weekend_session, defect_lap, lap;
         float at;
         bool strikes;
     };
     const Case cases[] = {
-        {1, 6, 7 * 100, 7, 2500.0f, true},   // a human plan, lap x 100, in the race
-        {2, 1, 7 * 100, 7, 2500.0f, false},  // never in training
-        {1, 6, 7 * 100, 6, 2500.0f, false},
-        {1, 6, 3, 3, 1999.0f, false},        // not yet at its spot
-        {3, 4, 3, 3, 2500.0f, true},         // a computer car's plan in qualifying
+        {SessionKind::Race, 6, 7 * 100, 7, 2500.0f, true},   // a human plan, lap x 100, in the race
+        {SessionKind::Training, 1, 7 * 100, 7, 2500.0f, false},  // never in training
+        {SessionKind::Race, 6, 7 * 100, 6, 2500.0f, false},
+        {SessionKind::Race, 6, 3, 3, 1999.0f, false},        // not yet at its spot
+        {SessionKind::Qualifying, 4, 3, 3, 2500.0f, true},   // a computer car's plan in qualifying
     };
     for (const Case& k : cases) {
         CarSlot& c = g_car_slots[0];

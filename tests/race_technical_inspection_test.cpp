@@ -134,7 +134,7 @@ TEST_F(Inspection, TheScreensCrossDisqualifiesAndTheResultsFollow) {
     run_inspection_screen();
     EXPECT_EQ(g_car_slots[e1].disqualified, 1);
     EXPECT_EQ(g_inspection_results[0][1][0], 0);
-    EXPECT_EQ(g_weekend_state, 100);
+    EXPECT_EQ(g_weekend_state, WeekendState::Hub);
     EXPECT_EQ(g_hub_auto_request, 113);
     g_hub_auto_request = 0;
     wing->length_mm = g_max_length[8];

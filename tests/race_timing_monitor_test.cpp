@@ -64,7 +64,7 @@ struct TimingMonitorWeekend : ::testing::Test {
         g_weekend_left = g_weekend_over = 0;
         g_quit_requested = 0;
         g_session_started = 0;
-        g_timing_point = 2;
+        g_timing_point = TimingPoint::Line;
         reset_timing_monitor_words();
         stop_game_timer();
     }
@@ -75,20 +75,20 @@ struct TimingMonitorWeekend : ::testing::Test {
 // is cut, never written past it.
 TEST_F(TimingMonitorWeekend, TheFinishLineIsKeptOnceAndPutBack) {
     g_session_started = 1;
-    g_session_kind = 1;
+    g_session_kind = SessionKind::Race;
     int32_t rows[kTimingRowCount];
     for (int32_t r = 0; r < kTimingRowCount; ++r) rows[r] = g_timing_row_car[r] = (r * 7) % kTimingRowCount;
     for (int32_t i = 0; i < g_car_slot_count; ++i) std::snprintf(g_car_slots[i].gap_text, sizeof g_car_slots[i].gap_text, "+%d.5", i % 100);
     std::snprintf(g_car_slots[3].gap_text, sizeof g_car_slots[3].gap_text, "%s", "1 lap and a tail");
     on_timing_monitor_click(1);
-    EXPECT_EQ(g_timing_point, 0);
+    EXPECT_EQ(g_timing_point, TimingPoint::Split1);
     EXPECT_EQ(g_split_copy_held, 1);
     EXPECT_STREQ(g_car_slots[5].gap_text, "1");
     g_timing_row_car[0] = 17;   // the other point's order
     on_timing_monitor_click(2);   // kept already: the copy stays the finish line's
-    EXPECT_EQ(g_timing_point, 1);
+    EXPECT_EQ(g_timing_point, TimingPoint::Split2);
     on_timing_monitor_click(3);
-    EXPECT_EQ(g_timing_point, 2);
+    EXPECT_EQ(g_timing_point, TimingPoint::Line);
     EXPECT_EQ(g_split_copy_held, 0);
     for (int32_t r = 0; r < kTimingRowCount; ++r) EXPECT_EQ(g_timing_row_car[r], rows[r]) << r;
     EXPECT_STREQ(g_car_slots[5].gap_text, "+5.5");
@@ -110,7 +110,7 @@ TEST_F(TimingMonitorWeekend, AfterATrainingTheMonitorShowsTheSessionAndEveryCar)
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
     g_game_state = kStateRaceWeekend;
-    run_race_weekend(kWeekendFirstState);
+    run_race_weekend(WeekendState::Hub);
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("timing-monitor session 2 Training 10.00 - 11.00 point 2 rows 24"), std::string::npos) << t;
 }

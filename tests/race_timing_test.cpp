@@ -57,7 +57,7 @@ TEST(RaceTimeFormat, NegativeTimeStandsAsAFewHundredths) {
 
 TEST(RaceSpeedFormat, LapSpeedAndNoTime) {
     g_track_path.lap_length = 5000;
-    g_timing_point = 2;
+    g_timing_point = TimingPoint::Line;
     char text[kTimeTextSize];
     format_speed(10000, text, sizeof text);  // 5 km in 100 s
     EXPECT_STREQ(text, "180,00");
@@ -80,8 +80,8 @@ protected:
             g_result_order[i] = i;
         }
         g_teams[1].missed_race = 0;
-        g_session_kind = 1;
-        g_timing_point = 2;
+        g_session_kind = SessionKind::Race;
+        g_timing_point = TimingPoint::Line;
         g_last_split = 1;
     }
     void TearDown() override { g_car_slot_count = saved_count_; }
@@ -110,7 +110,7 @@ TEST_F(RunningOrder, RaceOrderByDistanceRetiredCarsLast) {
 }
 
 TEST_F(RunningOrder, BestTimeOrderPutsCarsWithoutTimeLast) {
-    g_session_kind = 3;
+    g_session_kind = SessionKind::Qualifying;
     const int32_t laps[] = {0, 9100, 8800, 0, 9000, 8800};
     for (int i = 0; i < 6; ++i) place(i, 0.0f, laps[i]);
     sort_by_best_time();

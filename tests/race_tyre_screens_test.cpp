@@ -129,7 +129,7 @@ TEST_F(TyreScreens, AGarageCarLeadsToItsSetUpAndTyres) {
     s += "click 480 417\nwait_picture 0xDB01C8\nwait 30\nquit\n";
     script(s);
     g_game_state = kStateRaceWeekend;
-    run_race_weekend(kWeekendFirstState);
+    run_race_weekend(WeekendState::Hub);
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("car-screens request 8923"), std::string::npos) << t;
     EXPECT_NE(t.find("screen 8923 car set-up"), std::string::npos) << t;

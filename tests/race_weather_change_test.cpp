@@ -23,35 +23,35 @@ struct WeatherChangeTest : ::testing::Test {
         std::fill(g_rain_amount, g_rain_amount + kWeatherSlots, 20);
         g_weather_may_improve = g_weather_may_worsen = 0;
         g_sim_speed = 300;
-        g_session_kind = 2;
+        g_session_kind = SessionKind::Training;
     }
 };
 
 TEST_F(WeatherChangeTest, ImprovesOnceWhenHumidityFallsTo32) {
-    g_weather = 2;
+    g_weather = Weather::Changeable;
     g_weather_may_improve = 1;
     g_humidity[50] = 33;   // 33 leaves it pending
     update_weather_change(50);
-    EXPECT_EQ(g_weather, 2);
+    EXPECT_EQ(g_weather, Weather::Changeable);
     EXPECT_EQ(g_weather_may_improve, 1);
     g_humidity[51] = 32;
     update_weather_change(51);
-    EXPECT_EQ(g_weather, 1);
+    EXPECT_EQ(g_weather, Weather::Dry);
     EXPECT_EQ(g_weather_may_improve, 0);
     // A 2 -> 1 change keeps the curves and the speed.
     EXPECT_EQ(g_rain_amount[60], 20);
     EXPECT_EQ(g_sim_speed, 300);
     g_humidity[52] = 10;
     update_weather_change(52);
-    EXPECT_EQ(g_weather, 1);   // once a day
+    EXPECT_EQ(g_weather, Weather::Dry);   // once a day
 }
 
 TEST_F(WeatherChangeTest, RainStoppingRewritesTheRestOfTheDayAndSlowsTheSimulation) {
-    g_weather = 3;
+    g_weather = Weather::Rain;
     g_weather_may_improve = 1;
     g_humidity[40] = 30;
     update_weather_change(40);
-    EXPECT_EQ(g_weather, 2);
+    EXPECT_EQ(g_weather, Weather::Changeable);
     EXPECT_EQ(g_sim_speed, 159);
     EXPECT_EQ(g_rain_amount[38], 20);   // before max(s,1)-1 untouched
     EXPECT_EQ(g_humidity[38], 40);
@@ -62,11 +62,11 @@ TEST_F(WeatherChangeTest, RainStoppingRewritesTheRestOfTheDayAndSlowsTheSimulati
 }
 
 TEST_F(WeatherChangeTest, RainStartingKeepsHumidityShowableAndFlagsAreUsedUp) {
-    g_weather = 2;
+    g_weather = Weather::Changeable;
     g_weather_may_worsen = 1;
     g_humidity[0] = 45;
     update_weather_change(0);   // slot 0 rewrites from slot 0
-    EXPECT_EQ(g_weather, 3);
+    EXPECT_EQ(g_weather, Weather::Rain);
     EXPECT_EQ(g_sim_speed, 159);
     for (int32_t s = 0; s < kWeatherSlots; ++s) {
         EXPECT_LE(g_humidity[s] * 2, 100) << s;
@@ -76,13 +76,13 @@ TEST_F(WeatherChangeTest, RainStartingKeepsHumidityShowableAndFlagsAreUsedUp) {
     // A flag that finds no step left is used up all the same.
     g_weather_may_worsen = 1;
     update_weather_change(5);
-    EXPECT_EQ(g_weather, 3);
+    EXPECT_EQ(g_weather, Weather::Rain);
     EXPECT_EQ(g_weather_may_worsen, 0);
-    g_weather = 1;
+    g_weather = Weather::Dry;
     g_weather_may_improve = 1;
     g_humidity[5] = 0;
     update_weather_change(5);
-    EXPECT_EQ(g_weather, 1);
+    EXPECT_EQ(g_weather, Weather::Dry);
     EXPECT_EQ(g_weather_may_improve, 0);
 }
 
@@ -100,11 +100,16 @@ TEST(WeatherPanelWords, TrackStateAndSlots) {
 TEST(FinishStrip, CarsWithinTheLastSixtyFourMetres) {
     const struct {
         float before_line;
-        int32_t length, pit_state, x;
+        int32_t length;
+        PitState pit_state;
+        int32_t x;
     } cases[] = {
-        {63.9f, 4000, 0, 1}, {63.9f, 5327, 0, 1}, {63.9f, 3011, 0, 1}, {64.0f, 4000, 0, -1},
-        {70.0f, 4000, 0, -1}, {0.05f, 4000, 0, 639}, {10.0f, 4000, 0, 540}, {10.0f, 4000, 2, -1},
-        {10.0f, 4000, -1, 540}, {10.0f, 0, 0, -1},
+        {63.9f, 4000, PitState::OnTrack, 1}, {63.9f, 5327, PitState::OnTrack, 1},
+        {63.9f, 3011, PitState::OnTrack, 1}, {64.0f, 4000, PitState::OnTrack, -1},
+        {70.0f, 4000, PitState::OnTrack, -1}, {0.05f, 4000, PitState::OnTrack, 639},
+        {10.0f, 4000, PitState::OnTrack, 540}, {10.0f, 4000, PitState::Lane, -1},
+        {10.0f, 4000, PitState::Leaving, -1}, {10.0f, 4000, PitState::TurningIn, 540},
+        {10.0f, 0, PitState::OnTrack, -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(finish_strip_x(static_cast<float>(c.length) - c.before_line, c.length, c.pit_state), c.x)
@@ -133,7 +138,7 @@ TEST(WindGauge, AxisArrowsWordsAndTheJitteredSpeed) {
     draw_wind_gauge(gauge);
     EXPECT_EQ(g_screen_elements[19].text, nullptr);
     g_game_state = kStateRaceWeekend;
-    set_weekend_state(111);
+    set_weekend_state(WeekendState::Schedule);
     g_date.time_of_day = 3240000;
     std::fill(g_wind_direction, g_wind_direction + kWeatherSlots, 6);
     random_seed(7);
@@ -154,5 +159,5 @@ TEST(WindGauge, AxisArrowsWordsAndTheJitteredSpeed) {
     }
     for (int32_t k = 19; k <= 20; ++k) g_screen_elements[k] = ScreenElement{};
     g_game_state = 0;
-    set_weekend_state(0);
+    set_weekend_state(WeekendState::None);
 }

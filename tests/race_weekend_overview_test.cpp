@@ -74,7 +74,7 @@ TEST_F(OverviewWeekend, SkippedTrainingsGiveTheComputerCarsTimes) {
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
     g_game_state = kStateRaceWeekend;
-    run_race_weekend(kWeekendFirstState);
+    run_race_weekend(WeekendState::Hub);
     const std::string t = screen.platform.trace_text();
     for (int session = 1; session <= 3; ++session)
         EXPECT_NE(t.find("overview session " + std::to_string(session) + " run without the player"), std::string::npos)
@@ -147,14 +147,14 @@ TEST_F(OverviewWeekend, ConfirmingATrainingStartsItOrHandsASkippedOneOn) {
     EXPECT_EQ(g_session_started, 0);
     g_skip_session_pending = 0;
     g_session_skip[2] = 0;
-    set_weekend_state(100);
+    set_weekend_state(WeekendState::Hub);
     confirm_race_start(0);
     EXPECT_EQ(g_session_started, 1);
-    EXPECT_EQ(g_weekend_state, 1);
+    EXPECT_EQ(g_weekend_state, WeekendState::Session);
     EXPECT_EQ(g_hub_auto_request, 102);
     EXPECT_EQ(g_session_runs_made, 1);
     g_hub_auto_request = 0;
-    set_weekend_state(100);
+    set_weekend_state(WeekendState::Hub);
 }
 
 } // namespace

@@ -121,7 +121,7 @@ TEST_F(WeekendSpine, ScheduleShowsTheRaceAndALeftClickLeaves) {
     roll_session_weather();
     g_weekend_session = 6;
     g_session_started = 0;
-    g_return_screen = 6;
+    g_return_screen = WeekendState::GarageSession;
     script("wait 60\nshot schedule.png\nclick 320 240\nwait 20\n");
     run_weekend_schedule_screen(24);
     const std::string t = trace();
@@ -129,10 +129,10 @@ TEST_F(WeekendSpine, ScheduleShowsTheRaceAndALeftClickLeaves) {
     const std::vector<std::string> shown = spine_lines(t, "schedule");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].rfind("session 6 Race 14.00-16.00 track " + std::to_string(g_race_number), 0), 0u) << shown[0];
-    EXPECT_EQ(g_weekend_state, 6);
+    EXPECT_EQ(g_weekend_state, WeekendState::GarageSession);
     g_weekend_session = 1;
-    g_return_screen = 100;
-    set_weekend_state(kWeekendFirstState);
+    g_return_screen = WeekendState::Hub;
+    set_weekend_state(WeekendState::Hub);
 }
 
 // A test run gives car slots 0..4 back byte for byte however the weekend
@@ -151,13 +151,13 @@ struct TestRunWays : WeekendSpine {
         g_test_track = 3;
         g_game_state = kStateRaceWeekend;
         script(lines);
-        run_race_weekend(kWeekendFirstState);
+        run_race_weekend(WeekendState::Hub);
         EXPECT_EQ(std::memcmp(before.data(), g_car_slots, sizeof(CarSlot) * kTestRunSlots), 0);
         EXPECT_EQ(std::memcmp(&team_before.race_entries, &g_teams[kSpineTeam].race_entries,
                               sizeof team_before.race_entries), 0);
         EXPECT_EQ(g_test_run, 0);
         EXPECT_EQ(g_race_number, race);
-        EXPECT_EQ(g_weekend_state, kWeekendFirstState);
+        EXPECT_EQ(g_weekend_state, WeekendState::Hub);
         EXPECT_EQ(g_weekend_active, 0);
         EXPECT_EQ(spine_lines(trace(), "race-evaluation").size(), 0u);
     }
@@ -182,7 +182,7 @@ TEST_F(WeekendSpine, AnAutomaticRequestOfBeforeIsClearedOnEntry) {
     g_hub_auto_request = 113;
     g_game_state = kStateRaceWeekend;
     script("wait_picture 0x6FFD28 20000\nwait 40\nquit\n");
-    run_race_weekend(kWeekendFirstState);
+    run_race_weekend(WeekendState::Hub);
     const std::string t = trace();
     EXPECT_EQ(t.find("weekend-screen 113"), std::string::npos) << t;
     EXPECT_EQ(g_hub_auto_request, 0);

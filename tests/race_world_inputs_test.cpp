@@ -45,8 +45,8 @@ protected:
         g_race_number = 1;
         load_track_path(g_race_number);
         g_weekend_session = 6;
-        g_session_kind = 1;
-        g_weather = 1;
+        g_session_kind = SessionKind::Race;
+        g_weather = Weather::Dry;
         g_dev_switches = kAllDevSwitches;
         g_car_slots[0].rubber_band = 50;
         std::fill(std::begin(g_air_temperature), std::end(g_air_temperature), 20);
@@ -69,7 +69,7 @@ protected:
         setup_car_from_world(index);
         g_quick_start = 1;
         put_car_on_track(index, index);
-        car.pit_state = 0;
+        car.pit_state = PitState::OnTrack;
         g_session_clock = 0;
         int32_t total = 0, laps = 0;
         for (int32_t steps = 0; steps < 120000 && laps < 3; ++steps) {
@@ -166,7 +166,7 @@ TEST_F(WorldInputs, AHotDayWearsTyresFaster) {
     const int32_t mild = condition_after_laps(23);
     EXPECT_LT(hot, mild);
     // In rain the heat costs nothing.
-    g_weather = 3;
+    g_weather = Weather::Rain;
     EXPECT_EQ(condition_after_laps(47), condition_after_laps(23));
 }
 

@@ -15,7 +15,7 @@
 #include "game/run_game.h"
 #include "test_support.h"
 #include "world/players.h"
-#include "world/start_menu.h"
+#include "screens/start_menu.h"
 #include "world/world_database.h"
 
 // A game folder of the test's own with the engine up as the state loop

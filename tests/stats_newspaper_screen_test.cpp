@@ -23,14 +23,14 @@
 #include "world/game_clock.h"
 #include "world/game_dates.h"
 #include "world/game_state.h"
-#include "world/hub_runner.h"
+#include "screens/hub_runner.h"
 #include "world/hub_words.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/player_blocks.h"
 #include "world/players.h"
 #include "world/press_words.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world_game_support.h"
 
 namespace {

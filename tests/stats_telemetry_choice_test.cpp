@@ -24,49 +24,23 @@
 #include "test_support.h"
 #include "world/calendar.h"
 #include "world/game_state.h"
-#include "world/hub_runner.h"
+#include "screens/hub_runner.h"
 #include "world/hub_words.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/player_tables.h"
 #include "world/players.h"
-#include "world/screen_runners.h"
+#include "screens/screen_runners.h"
 #include "world_game_support.h"
+#include "telemetry_screen_support.h"
 
 namespace {
 
 namespace L = telemetry_choice_layout;
 
-struct ChoiceRun : InputScreen {
-    ChoiceRun() {
-        random_seed(31);
-        start_new_world({9});
-        start_editors_engine();
-        install_stats_screens();
-        reset_telemetry_viewer();
-        plat::set_root(make_game_root(platform.dir));
-        // The telemetry's screens share code 2463 at the development site.
-        g_game_link.on_click = dispatch_site_command;
-        g_telemetry_screen = 2;
-        g_hub_build_callback = nullptr;
-        g_hub_leave_callback = nullptr;
-        g_active_leave_flag = nullptr;
-        g_location_mode = kAtDevelopmentSite;
-        g_sub_screen_open = 0;
-        player = current_player_id();
-    }
-    ~ChoiceRun() {
-        stop_game_timer();
-        reset_screen_runners();
-        reset_telemetry_viewer();
-        g_telemetry_screen = 0;
-        clear_calendar();
-        g_game_state = 0;
-    }
+struct ChoiceRun : TelemetryScreenRun {
     int32_t run(const std::string& steps) {
-        std::string error;
-        EXPECT_TRUE(plat::script_parse("wait_picture 0xCA1632\nwait 20\n" + steps, error)) << error;
-        return run_location_screen(HubScreen::telemetry_choice, rsc::telemetry_choice_picture, 2463);
+        return TelemetryScreenRun::run(steps, HubScreen::telemetry_choice, rsc::telemetry_choice_picture);
     }
     void put(int32_t number, int32_t laps, int32_t track_field, bool damaged = false) {
         std::vector<uint8_t> bytes(sizeof(TelemetryHeader) + laps * sizeof(TelemetryLap), 0);
@@ -81,14 +55,10 @@ struct ChoiceRun : InputScreen {
         if (damaged) bytes.resize(bytes.size() - 10);
         ASSERT_TRUE(plat::write_atomic(recording_file({player, 0, 5, number}), bytes.data(), bytes.size()));
     }
-    std::string trace() const { return platform.trace_text(); }
-    int32_t player = 0;
 };
 
-std::string tc_click(const L::Rect& r) {
-    return "click " + std::to_string((r.x1 + r.x2) / 2) + " " + std::to_string((r.y1 + r.y2) / 2) + "\nwait 8\n";
-}
-constexpr const char* kTcBoxYes = "wait 20\nclick 370 230\nwait 20\n";
+std::string tc_click(const L::Rect& r) { return tg_click(r); }
+const std::string kTcBoxYes = tg_box_yes();
 
 TEST(TelemetryChoiceScreen, ChoosingErasingAndOkHandTheChoiceOver) {
     ChoiceRun r;
@@ -100,7 +70,7 @@ TEST(TelemetryChoiceScreen, ChoosingErasingAndOkHandTheChoiceOver) {
     // the others down, B with them.
     EXPECT_EQ(r.run(tc_click(L::choose_a(1)) + tc_click(L::choose_b(1)) + "shot telemetry_choice.png\n" +
                     tc_click(L::erase(0)) + kTcBoxYes + "shot telemetry_choice_erased.png\n" + tc_click(L::kOk)),
-              0);
+              2463);
     EXPECT_EQ(g_viewer.file_a, -1);
     EXPECT_EQ(g_viewer.file_b, 0);
     EXPECT_EQ(g_viewer.track, 5);
@@ -120,7 +90,7 @@ TEST(TelemetryChoiceScreen, CancelAndTheRightButtonPutTheChoiceBackAndDamagedRow
     g_viewer.track = 5;
     g_viewer.file_a = 0;
     // B on the damaged row does nothing; A on row 0 clears A; Cancel restores.
-    EXPECT_EQ(r.run(tc_click(L::choose_b(1)) + tc_click(L::choose_a(0)) + tc_click(L::kCancel)), 0);
+    EXPECT_EQ(r.run(tc_click(L::choose_b(1)) + tc_click(L::choose_a(0)) + tc_click(L::kCancel)), 2463);
     EXPECT_EQ(g_viewer.file_a, 0);
     EXPECT_EQ(g_viewer.file_b, -1);
     EXPECT_EQ(r.run(tc_click(L::choose_a(0)) + "click 320 200 right\nwait 10\n"), 0);

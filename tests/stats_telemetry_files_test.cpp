@@ -63,8 +63,8 @@ struct TelemetryWorld : ::testing::Test {
         g_overdue_mode = kOverdueMode;   // boxes answer unseen
         g_race_number = 5;
         g_test_run = 0;
-        g_session_kind = 2;
-        g_weather = 1;
+        g_session_kind = SessionKind::Training;
+        g_weather = Weather::Dry;
         a = g_teams[9].race_entries[0];
         b = g_teams[9].race_entries[1];
         for (int32_t s = 0; s < 2; ++s) {
@@ -78,7 +78,7 @@ struct TelemetryWorld : ::testing::Test {
     void TearDown() override {
         reset_telemetry_recorder();
         g_overdue_mode = 0;
-        g_weather = 1;
+        g_weather = Weather::Dry;
     }
     static std::vector<uint8_t> bytes_of(const std::string& dos) {
         std::vector<uint8_t> out;
@@ -116,7 +116,7 @@ TEST_F(TelemetryWorld, LapsAreWrittenInPairsAsTheCarsCompleteThem) {
     };
     int32_t number = 0;
     for (const Case& c : cases) {
-        g_weather = c.weather;
+        g_weather = weather_from_number(c.weather);
         g_car_slots[a].record_laps = c.laps_a;
         g_car_slots[b].record_laps = c.laps_b;
         start_telemetry_recording();

@@ -37,7 +37,7 @@ protected:
         HarnessSession s;
         s.track = 1;
         start_harness_session(s);   // reads the track's path
-        g_weather = 1;
+        g_weather = Weather::Dry;
     }
     void TearDown() override { teardown_race_scene(); }
     void build(int32_t quality) {
@@ -141,7 +141,7 @@ TEST_F(RaceSceneTest, WeatherDarkensTexturesByShadeRowsAndRestoresTheirExactByte
 }
 
 TEST_F(RaceSceneTest, AWeekendThatStartsInRainDarkensTheCarsLiveriesAsEveryTexture) {
-    g_weather = 3;
+    g_weather = Weather::Rain;
     build(3);
     uint8_t table[256];
     k3d::shade_row(*g_race_scene.shade_table, 30, table);

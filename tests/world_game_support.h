@@ -8,7 +8,7 @@
 #include "world/new_game.h"
 #include "world/player_blocks.h"
 #include "world/players.h"
-#include "world/start_menu.h"
+#include "screens/start_menu.h"
 #include "world/world_database.h"
 #include "world/world_tables.h"
 

@@ -22,15 +22,15 @@
 #include "engine/timer.h"
 #include "platform/script.h"
 #include "world/game_state.h"
-#include "world/headquarters_hub.h"
-#include "world/hub_runner.h"
+#include "screens/headquarters_hub.h"
+#include "screens/hub_runner.h"
 #include "world/hub_words.h"
-#include "world/location_loops.h"
+#include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/objectives.h"
-#include "world/options_screen.h"
+#include "screens/options_screen.h"
 #include "world/part_tables.h"
-#include "world/regulation_screens.h"
+#include "screens/regulation_screens.h"
 #include "world/regulations.h"
 
 namespace {
@@ -294,9 +294,9 @@ TEST(HubScreenShapes, EveryScreenHasItsPicturePaletteAndAHelpFileThatExists) {
         {HubScreen::two_way_choice, "BAORSP", rsc::common_office_palette},
         {HubScreen::driver_market, "VFAHRER", rsc::common_office_palette},
         {HubScreen::engineer_market, "VINGS", rsc::common_office_palette},
-        {HubScreen::telemetry_graph, "TELEA", rsc::common_office_palette},
-        {HubScreen::telemetry_details, "TELEB", rsc::common_office_palette},
-        {HubScreen::telemetry_choice, "TELEC", rsc::common_office_palette},
+        {HubScreen::telemetry_graph, "TELEA", rsc::telemetry_palette},
+        {HubScreen::telemetry_details, "TELEB", rsc::telemetry_palette},
+        {HubScreen::telemetry_choice, "TELEC", rsc::telemetry_palette},
     };
     for (const Case& c : cases) {
         const HubScreenShape* s = find_hub_screen_shape(c.screen);

@@ -26,7 +26,7 @@
 #include "world/regulations.h"
 #include "world/season.h"
 #include "world/season_end.h"
-#include "world/start_menu.h"
+#include "screens/start_menu.h"
 #include "world/world_database.h"
 #include "world/world_tables.h"
 

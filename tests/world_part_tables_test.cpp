@@ -16,6 +16,7 @@
 #include "world/game_state.h"
 #include "world/ledger.h"
 #include "world/part_tables.h"
+#include "screens/part_icons.h"
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/world_tables.h"

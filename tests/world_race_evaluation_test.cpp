@@ -33,7 +33,7 @@
 #include "world/regulations.h"
 #include "world/season.h"
 #include "world/season_end.h"
-#include "world/start_menu.h"
+#include "screens/start_menu.h"
 #include "world/weekend_state.h"
 #include "world/world_database.h"
 #include "world/world_tables.h"
@@ -148,7 +148,7 @@ TEST_F(RaceEvaluation, ASeasonOfSeventeenRacesEndsWithChampionsHistoryAndANewYea
     for (int32_t race = 1; race <= kTrackCount; ++race) {
         ASSERT_EQ(g_race_number, race);
         g_game_state = kStateRaceWeekend;
-        run_unseen_weekend(kWeekendFirstState);
+        run_unseen_weekend(WeekendState::Hub);
         EXPECT_EQ(g_game_state, race < kTrackCount ? kStateDevelopmentSite : kStateHeadquarters) << race;
         // No event of the week stays behind to fine a missed start or to
         // run the race again off-screen: what is left of race weeks lies ahead.
@@ -250,7 +250,7 @@ TEST_F(RaceEvaluation, TwoSeasonsOfStandInWeekendsRunTheClockThroughEveryDay) {
         // The weekend sets off from the site's hub, as R does.
         g_location = kAtDevelopmentSite;
         g_game_state = kStateRaceWeekend;
-        run_unseen_weekend(kWeekendFirstState);
+        run_unseen_weekend(WeekendState::Hub);
         // The first race of the new season counts alone.
         if (race == kTrackCount + 1) {
             EXPECT_EQ(g_drivers[leader].season_points, 10);

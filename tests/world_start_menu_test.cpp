@@ -10,6 +10,7 @@
 #include "engine/frame_cycle.h"
 #include "engine/game_link.h"
 #include "engine/global_sprites.h"
+#include "engine/hotspots.h"
 #include "engine/fonts.h"
 #include "engine/main_state.h"
 #include "engine/mouse.h"
@@ -28,8 +29,9 @@
 #include "world/save_games.h"
 #include "world/save_slots.h"
 #include "world_game_support.h"
-#include "world/start_menu.h"
-#include "world/start_menu_layout.h"
+#include "screens/start_menu.h"
+#include "screens/start_menu_kit.h"
+#include "screens/start_menu_layout.h"
 #include "world/world_database.h"
 
 namespace fs = std::filesystem;
@@ -88,6 +90,61 @@ TEST(StartMenuKit, AGroupArrivesAfterTheRampAndItsLongestDelay) {
     EXPECT_EQ(g_work_buffer[50 * 640 + 100], 7);
     EXPECT_EQ(g_work_buffer[60 * 640 + 200], 7);
     free_all_screen_element_frames();
+}
+
+// The menu runner over one hotspot (zone 1, x 100..199, y 100..149) whose
+// press answers 7: the press counts once however long the button is held,
+// a press from before the screen does not count, the answering frame is
+// finished unless the screen answers at once, and a quit answers at once.
+TEST(StartMenuKit, TheMenuRunnerAnswersWhatItsStepAnswers) {
+    struct Case {
+        const char* name;
+        const char* script;
+        bool at_once;
+        bool stale_press;
+        int32_t answer;
+        int32_t presses;          // steps that saw the press
+        bool answering_frame;     // the frame of the answer ran its render and tick
+    } cases[] = {
+        {"click", "wait 200\nclick 150 120 left 20\nwait 50\n", false, false, 7, 1, true},
+        {"click at once", "wait 200\nclick 150 120 left 20\nwait 50\n", true, false, 7, 1, false},
+        {"stale press, then a click", "wait 200\nclick 150 120\nwait 50\n", false, true, 7, 1, true},
+        {"click beside the zone, then quit", "wait 200\nclick 250 120\nwait 10\n", false, false, -5, 1, false},
+    };
+    for (const Case& c : cases) {
+        MenuRun run(c.script);
+        g_timer_paused = 0;
+        set_hotspots_active(0, 1, kScreenHotspotMax);
+        set_hotspot_rect(1, "zone", 100, 100, 199, 149, 1);
+        g_left_pressed = c.stale_press ? 1 : 0;
+        int32_t steps = 0, presses = 0, afters = 0, answered_afters = 0, frame_at_answer = -1;
+        const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
+            ++steps;
+            presses += pressed ? 1 : 0;
+            if (pressed && hit == 1) {
+                frame_at_answer = g_frame_counter;
+                return 7;
+            }
+            return std::nullopt;
+        };
+        const auto after = [&](bool answered) {
+            ++afters;
+            answered_afters += answered ? 1 : 0;
+        };
+        const int32_t result = run_menu_screen({1, 0, 0, -5, c.at_once}, step, after);
+        EXPECT_EQ(result, c.answer) << c.name;
+        EXPECT_EQ(presses, c.presses) << c.name;
+        EXPECT_GT(steps, 10) << c.name << ": a frame a tick until the click";
+        if (c.answer == 7) {
+            EXPECT_EQ(g_frame_counter - frame_at_answer, c.answering_frame ? 1 : 0) << c.name;
+            EXPECT_EQ(answered_afters, c.answering_frame ? 1 : 0) << c.name;
+            EXPECT_EQ(afters, c.answering_frame ? steps : steps - 1) << c.name;
+        } else {
+            EXPECT_EQ(afters, steps) << c.name << ": every frame until the quit finished";
+        }
+        EXPECT_EQ(g_left_pressed, 0) << c.name;
+        set_hotspots_active(0, 1, kScreenHotspotMax);
+    }
 }
 
 TEST(StartMenu, DraggingTheSliderToX330GivesThreePlayersAndThreeCards) {

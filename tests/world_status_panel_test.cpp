@@ -20,7 +20,7 @@
 #include "world/players.h"
 #include "world/regulations.h"
 #include "world/season.h"
-#include "world/status_panel.h"
+#include "screens/status_panel.h"
 #include "world/world_tables.h"
 #include "world_clock_support.h"
 

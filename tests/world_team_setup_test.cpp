@@ -16,7 +16,7 @@
 #include "world/locations.h"
 #include "world/objectives.h"
 #include "world/start_lineup.h"
-#include "world/start_setup.h"
+#include "screens/start_setup.h"
 #include "world/world_database.h"
 
 namespace {

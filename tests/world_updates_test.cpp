@@ -26,7 +26,7 @@
 #include "world/player_blocks.h"
 #include "world/players.h"
 #include "world/regulations.h"
-#include "world/start_menu.h"
+#include "screens/start_menu.h"
 #include "world/team_engineer.h"
 #include "world/world_database.h"
 #include "world/world_tables.h"

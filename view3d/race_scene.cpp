@@ -517,7 +517,7 @@ void build_race_scene() {
         choose_car_livery(car, key, colour);
         create_car_actor(car, key, colour);
     }
-    apply_scene_weather(std::clamp(g_weather, 1, 3));
+    apply_scene_weather(std::clamp(number_of(g_weather), 1, 3));
     set_detail_level(2);
 }
 

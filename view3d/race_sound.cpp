@@ -206,7 +206,7 @@ void update_race_sound_at(const k3d::Vec3& camera, const k3d::Vec3& car_position
     if (g_brake_sweep.on) run_brake_sweep(car, volume);
     else run_engine(e, volume);
 
-    if (g_weather == 3) {
+    if (g_weather == Weather::Rain) {
         if (!is_channel_playing(kRainChannel))
             play_sample_on_channel(kRainSoundSlot, kRainChannel, kLoopRate, 1, kRainVolume);
     } else {

@@ -93,9 +93,9 @@ float ease(float t) { return 3 * t * t - 2 * t * t * t; }
 float pit_offset(const CarSlot& c, float offset) {
     const float s = kPitBoxSide[std::clamp(S.track_number, 1, 17)];
     const float box = c.box_mark, d = c.total_distance;
-    if (c.pit_state == 2 && box - kPitEasing < d && d <= box) return s * (1 - ease((box - d) / kPitEasing));
-    if (c.pit_state == 3) return s;
-    if (c.pit_state == 4 && box <= d && d < box + kPitEasing) return s * (1 - ease((d - box) / kPitEasing));
+    if (c.pit_state == PitState::Lane && box - kPitEasing < d && d <= box) return s * (1 - ease((box - d) / kPitEasing));
+    if (c.pit_state == PitState::InBox) return s;
+    if (c.pit_state == PitState::Leaving && box <= d && d < box + kPitEasing) return s * (1 - ease((d - box) / kPitEasing));
     return offset;
 }
 
@@ -271,7 +271,7 @@ int32_t select_zone_camera(int32_t car) {
     const int32_t L = std::max(g_track_path.lap_length, 1);
     const int32_t offset = kStartLineOffsets[std::clamp(g_track_path.track_number, 1, 17)];
     const CarSlot& c = g_car_slots[std::clamp(car, 0, kCarSlotCount - 1)];
-    const int32_t p = c.pit_state > 0 ? offset : static_cast<int32_t>(c.lap_distance - 176 + L + offset) % L;
+    const int32_t p = in_pit_lane(c.pit_state) ? offset : static_cast<int32_t>(c.lap_distance - 176 + L + offset) % L;
     for (const CameraSwitch& z : g_track_path.camera_switches) {
         if (z.bound == -1 || std::abs(z.bound) <= p) continue;
         return z.bound > 0 ? z.camera - 1 : 1;
@@ -292,7 +292,7 @@ void place_car_actor_3d(int32_t car) {
     bool on_spline = true;
     k3d::Vec3 pa, pb;
     const int32_t i = static_cast<int32_t>(c.lap_distance);
-    if (c.pit_state <= 0) {
+    if (!in_pit_lane(c.pit_state)) {
         pa = path_point(g_track_path.points[((i - 5) % L + L) % L]);
         pb = path_point(g_track_path.points[((i + 5) % L + L) % L]);
     } else {

@@ -1,6 +1,6 @@
 #include "world/calendar_events.h"
 
-#include "engine/frame_cycle.h"
+#include "engine/screen_loop_words.h"
 #include "engine/fades.h"
 #include "engine/main_state.h"
 #include "engine/message_box.h"

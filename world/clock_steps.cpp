@@ -45,12 +45,10 @@ void install_clock_step(ClockStep step, ClockStepFunction function) {
 
 void run_clock_step(ClockStep step, int32_t argument) {
     if (step < 0 || step >= kClockStepCount) return;
-    if (g_clock_steps[step] == nullptr) {
-        plat::trace("update", "%s %d not installed", kClockStepNames[step], argument);
-        return;
-    }
-    g_clock_steps[step](argument);
+    call_service("clock-step", g_clock_steps[step], kClockStepNames[step], argument);
 }
+
+SlotTable describe_clock_step_slots() { return describe_slot_array("clock-step", g_clock_steps, clock_step_name); }
 
 void trace_stand_in_clock_step(int32_t step, int32_t argument) {
     plat::trace("update", "%s %d (stand-in)", clock_step_name(step), argument);

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/slot_tables.h"
+
 enum ClockStep : int32_t {
     // New year, inside the month roll and before the January block.
     kCloseFinancialYear,
@@ -43,8 +45,11 @@ extern ClockStepFunction g_clock_steps[kClockStepCount];
 const char* clock_step_name(int32_t step);
 
 void install_clock_step(ClockStep step, ClockStepFunction function);
-// Runs the update in the slot (argument 0 unless the update takes one).
+// Runs the update in the slot (argument 0 unless the update takes one); an
+// empty slot traces "clock-step.<name> not installed" once.
 void run_clock_step(ClockStep step, int32_t argument = 0);
+// The slots, by the updates' names.
+SlotTable describe_clock_step_slots();
 
 // The stand-in of an update not built yet: a trace line with its name.
 void trace_stand_in_clock_step(int32_t step, int32_t argument);

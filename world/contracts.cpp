@@ -59,7 +59,7 @@ int32_t clamp_class(int32_t c) { return std::clamp(c, 1, 5); }
 bool is_supplier_kind(int32_t kind) { return get_supplier_slot(kind) != 0; }
 
 void post_fax(int32_t kind, int32_t parameter) {
-    call_service("contracts", g_new_game_services.post_fax, "post_fax", kind, parameter);
+    call_service("new-game", g_new_game_services.post_fax, "post_fax", kind, parameter);
 }
 
 // An offer stands until the next day begins.

@@ -1,6 +1,6 @@
 #include "world/game_clock.h"
 
-#include "engine/frame_cycle.h"
+#include "engine/screen_loop_words.h"
 #include "engine/fades.h"
 #include "engine/main_state.h"
 #include "world/game_state.h"
@@ -11,7 +11,7 @@
 #include "world/hot_seat.h"
 #include "world/locations.h"
 #include "world/part_tables.h"
-#include "world/status_panel.h"
+#include "world/status_lights.h"
 
 GameDate g_date = {9, 1, 1, 1997, 9 * 360000};
 int32_t g_pending_event = 0;

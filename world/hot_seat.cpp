@@ -1,17 +1,17 @@
 #include "world/hot_seat.h"
 
 #include "engine/fades.h"
-#include "engine/frame_cycle.h"
+#include "engine/screen_loop_words.h"
 #include "engine/message_box.h"
 #include "platform/trace.h"
 #include "world/calendar_events.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
-#include "world/hub_common.h"
 #include "world/hub_words.h"
-#include "world/location_loops.h"
+#include "world/location_words.h"
 #include "world/locations.h"
+#include "world/objectives.h"
 #include "world/player_blocks.h"
 #include "world/players.h"
 #include "world/service_calls.h"
@@ -120,7 +120,7 @@ void change_player_on_race_day() {
     }
     if (g_missed_race_count == g_player_count) {
         // Nobody made the start: the race runs off screen and a new round begins.
-        call_service("hot-seat", g_calendar_services.simulate_race_offscreen, "simulate_race_offscreen");
+        call_service("calendar", g_calendar_services.simulate_race_offscreen, "simulate_race_offscreen");
         shuffle_player_order();
         enter_next_player();
         return;

@@ -2,6 +2,8 @@
 
 int32_t g_rule_notice = 0;
 int32_t g_telemetry_screen = 0;
+char g_market_focus_surname[20] = {};
+int32_t g_market_focus_requested = 0;
 int32_t g_telemetry_fresh_entry = 0;
 int32_t g_office_selection = 0;
 int32_t g_new_fax_count = 0;

@@ -5,6 +5,9 @@
 
 extern int32_t g_rule_notice;            // 0 none; 2 forces the new regulations open; 3 shown
 extern int32_t g_telemetry_screen;       // 0 graph, 1 details, 2 recordings
+// A screen asks the driver market to open on a driver (by surname).
+extern char g_market_focus_surname[20];
+extern int32_t g_market_focus_requested;
 extern int32_t g_telemetry_fresh_entry;  // set when the site is entered
 extern int32_t g_office_selection;       // the supplier contract's first choice
 extern int32_t g_new_fax_count;          // faxes posted since the tray was drawn

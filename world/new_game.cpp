@@ -20,7 +20,7 @@
 #include "world/hot_seat.h"
 #include "world/initial_parts.h"
 #include "world/ledger.h"
-#include "world/location_loops.h"
+#include "world/location_words.h"
 #include "world/locations.h"
 #include "world/merch_orders.h"
 #include "world/new_game_services.h"
@@ -373,7 +373,7 @@ void start_player_team() {
     // The new manager's headline comes first: no headline is given yet.
     clear_press_state();
     call_service("new-game", g_new_game_services.make_press_headline, "make_press_headline");
-    call_service("new-game", g_calendar_services.assemble_cars_by_leader, "assemble_cars_by_leader", 1);
+    call_service("calendar", g_calendar_services.assemble_cars_by_leader, "assemble_cars_by_leader", 1);
 }
 
 void roll_engine_test_values(TeamRecord& team, bool exact) {

@@ -4,6 +4,7 @@
 
 #include "platform/trace.h"
 #include "world/game_state.h"
+#include "world/players.h"
 
 int32_t g_mission[kMissionWords] = {kMissionAll};
 int32_t g_seasons_played = 0;
@@ -133,4 +134,11 @@ void test_season_objectives(int32_t player_id) {
     if (t.set == 0 && seasons != 0 && g_seasons_played == seasons) g_mission_failed[player_id] = 1;
     plat::trace("objectives", "season test %d: set %d met %d failed %d -> %s", player_id, t.set, t.met, t.failed,
                 g_mission_failed[player_id] ? "failed" : g_mission_achieved[player_id] ? "achieved" : "open");
+}
+
+int32_t active_mission_decided() {
+    const int32_t position = g_turn_position >= 1 && g_turn_position <= kMaxPlayers ? g_turn_position : 1;
+    const int32_t id = g_turn_order[position];
+    if (id < 1 || id >= kPlayerMarkSlots) return 0;
+    return g_mission_failed[id] || g_mission_achieved[id] ? 1 : 0;
 }

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/start_menu_kit.h"
+#include "world/slider_setting.h"
 
 // Word 0 mode; 1 seasons; 2, 3 drivers' championship count and place; 4, 5
 // constructors' championship count and place; 6 points per season; 7, 8
@@ -52,3 +52,5 @@ void commit_objectives();
 // evaluation after it has counted the season and cleared the player's marks:
 // sets g_mission_failed or g_mission_achieved of that id.
 void test_season_objectives(int32_t player_id);
+// The active player's mission has been decided (failed or achieved).
+int32_t active_mission_decided();

@@ -6,7 +6,7 @@
 // slot with the trace line `office <name> not installed`.
 //
 // All figures are the current team's. The office screens' click handlers
-// are reached through world's click table (world/screen_runners.h).
+// are reached through world's click table (screens/screen_runners.h).
 #pragma once
 #include <cstdint>
 

@@ -5,7 +5,6 @@
 #include <utility>
 #include <strings.h>
 
-#include "engine/element_setters.h"
 #include "engine/utilities.h"
 #include "world/calendar.h"
 #include "world/game_clock.h"
@@ -72,12 +71,12 @@ int32_t refund_amount(int32_t cost, int32_t total_days, const GameDate& end, int
     return cost / total_days * left;
 }
 
-const DesignRecord* design_of(const PartRecord& part) {
+} // namespace
+
+const DesignRecord* find_part_design(const PartRecord& part) {
     if (part.kind == 0 || part.design < 1 || part.design > kLastDesign) return nullptr;
     return &g_designs[part.design];
 }
-
-} // namespace
 
 int32_t part_service_life(int32_t kind, int32_t level, int32_t template_value) {
     switch (kind) {
@@ -210,7 +209,7 @@ void refund_production_cost(int32_t part, int32_t mode) {
 }
 
 void interpolate_part_weight(PartRecord& part, int32_t lo, int32_t hi) {
-    const DesignRecord* d = design_of(part);
+    const DesignRecord* d = find_part_design(part);
     const int32_t level = d != nullptr ? d->weight_rating : 0;
     part.weight = lo + static_cast<int32_t>(static_cast<double>(hi - lo) * 0.00001 * static_cast<double>(level));
 }
@@ -227,25 +226,6 @@ void set_part_weight(PartRecord& part) {
         if (r.kind == part.kind) interpolate_part_weight(part, r.lo, r.hi);
 }
 
-void set_part_icon_frame(ScreenElement& element, const PartRecord& part) {
-    element.opaque = 0;
-    switch (part.kind) {
-    case 0: set_element_frame(element, 0); break;
-    case 1: set_element_frame(element, 70); break;
-    case 4: set_element_frame(element, 71); break;
-    case 5: set_element_frame(element, 72); break;
-    case 7: set_element_frame(element, 73); break;
-    case 8: break;
-    case 9: set_element_frame(element, 74 + part.design_class); break;
-    case 10: set_element_frame(element, 74); break;
-    default: {
-        const DesignRecord* d = design_of(part);
-        set_element_frame(element, (d != nullptr ? d->model : 0) + 1);
-        break;
-    }
-    }
-}
-
 void copy_parts_to_car_setup(int32_t player, int32_t car) {
     if (player < 1 || player > kMaxPlayers || car < 1 || car > kCarsPerPlayer) return;
     CarSetup& setup = g_car_setups[player][car];
@@ -256,7 +236,7 @@ void copy_parts_to_car_setup(int32_t player, int32_t car) {
         find_part_record(kEntryOwn, k, kOnTransporter + car);
         setup.part_records[k] = g_found_part;
         setup.parts[k] = g_found_part != 0 ? g_parts[g_found_part] : PartRecord{};
-        design[k] = design_of(setup.parts[k]);
+        design[k] = find_part_design(setup.parts[k]);
     }
     g_found_part = kept_found_part;
     auto main_value = [&](int32_t k) { return design[k] != nullptr ? design[k]->attribute_rating : 0; };

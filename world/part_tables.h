@@ -11,8 +11,6 @@
 #include "world/records/design_record.h"
 #include "world/records/part_record.h"
 
-struct ScreenElement;
-
 constexpr int kDesignClasses = 9;
 constexpr int kPartSlots = 1000;    // 1..999 usable, and room for the end marker
 constexpr int kDesignSlots = 400;   // 1..399 usable
@@ -88,8 +86,8 @@ void refund_production_cost(int32_t part, int32_t mode);
 // A designed part's weight from its design's weight level.
 void interpolate_part_weight(PartRecord& part, int32_t lo, int32_t hi);
 void set_part_weight(PartRecord& part);
-// The part's picture in a list element.
-void set_part_icon_frame(ScreenElement& element, const PartRecord& part);
+// The design a designed part was made to, null for a bought-in or empty part.
+const DesignRecord* find_part_design(const PartRecord& part);
 // The car's part copies and the values derived from the mounted parts.
 void copy_parts_to_car_setup(int32_t player, int32_t car);
 

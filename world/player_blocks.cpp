@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "engine/fades.h"
-#include "engine/frame_cycle.h"
+#include "engine/screen_loop_words.h"
 #include "engine/random.h"
 #include "engine/turn_bar.h"
 #include "engine/utilities.h"
@@ -18,7 +18,7 @@
 #include "world/hot_seat.h"
 #include "world/hub_words.h"
 #include "world/ledger.h"
-#include "world/location_loops.h"
+#include "world/location_words.h"
 #include "world/locations.h"
 #include "world/merch_orders.h"
 #include "world/objectives.h"
@@ -185,7 +185,7 @@ void remove_current_player() {
 
     if (g_player_count < old_position && g_date.month > 2 && !g_season_ended) {
         if (g_missed_race_count == g_player_count) {
-            call_service("hot-seat", g_calendar_services.simulate_race_offscreen, "simulate_race_offscreen");
+            call_service("calendar", g_calendar_services.simulate_race_offscreen, "simulate_race_offscreen");
             shuffle_player_order();
             unpack_player_state(0, g_turn_position);
             g_current_team = g_player_team[player_at_position(g_turn_position)];

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "engine/cursor.h"
-#include "engine/frame_cycle.h"
+#include "engine/screen_loop_words.h"
 #include "engine/random.h"
 #include "platform/trace.h"
 #include "world/calendar.h"
@@ -14,10 +14,9 @@
 #include "world/calendar_words.h"
 #include "world/car_part_copies.h"
 #include "world/contracts.h"
-#include "world/development_hub.h"
+#include "world/location_words.h"
 #include "world/development_services.h"
 #include "world/game_state.h"
-#include "world/headquarters_hub.h"
 #include "world/hot_seat.h"
 #include "world/initial_parts.h"
 #include "world/ledger.h"
@@ -250,7 +249,7 @@ void count_supplier_clauses(TeamRecord& team, int32_t r) {
         s.promise_points_counted += team.race_points[r - 1];
         if (s.promise_races_counted < s.promised_races) continue;
         if (s.promise_points_counted < s.promised_points) {
-            call_service("race-evaluation", g_new_game_services.post_fax, "post_fax", 9, i);
+            call_service("new-game", g_new_game_services.post_fax, "post_fax", 9, i);
             end_sponsor_contract(i, 1);
             s.mood = 5;
         }
@@ -331,7 +330,7 @@ void reset_team_cars(TeamRecord& team, int32_t mode) {
     if (mode == 0) {
         call_service("development", g_development_services.unload_after_race, "unload_after_race");
         if (team.missed_race == 0) {
-            call_service("race-evaluation", g_calendar_services.add_design_development_points,
+            call_service("calendar", g_calendar_services.add_design_development_points,
                          "add_design_development_points", int32_t{0}, int32_t{10});
             call_service("development", g_development_services.apply_pending_design_gains,
                          "apply_pending_design_gains");
@@ -341,7 +340,7 @@ void reset_team_cars(TeamRecord& team, int32_t mode) {
     g_departure_urgent = 0;
     // The live race's wear and damage go back into the part table.
     if (mode == 0) copy_car_parts_to_part_table();
-    call_service("race-evaluation", g_calendar_services.assemble_cars_by_leader, "assemble_cars_by_leader",
+    call_service("calendar", g_calendar_services.assemble_cars_by_leader, "assemble_cars_by_leader",
                  int32_t{1});
     for (int seat = 0; seat < 2; ++seat) {
         const int32_t e = team.race_entries[seat];
@@ -381,7 +380,7 @@ void evaluate_for_player(int32_t mode, int32_t r, bool first) {
 
     // The new manager's headline is only ever the first of a game.
     set_press_given(kPressNewManager);
-    call_service("race-evaluation", g_new_game_services.make_press_headline, "make_press_headline");
+    call_service("new-game", g_new_game_services.make_press_headline, "make_press_headline");
     g_weekend_session = 1;
     assess_team_result(mode == 0 ? 1 : 0, g_current_team);
     if (g_players_left <= 1) post_race_notices();

@@ -1,7 +1,7 @@
 #include "world/race_view_words.h"
 
 TrackPathRecord g_track_path;
-int32_t g_weather = 1;
+Weather g_weather = Weather::Dry;
 int32_t g_followed_car = 0;
 int16_t g_accident_cars[4] = {-1, -1, -1, -1};
 CarViewState g_car_view_states[kCarViewStates];

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/enum_number.h"
+
 #include "world/records/car_view_state.h"
 #include "world/records/track_path_record.h"
 
@@ -12,7 +14,11 @@
 // the track loader and the map tracer write it.
 extern TrackPathRecord g_track_path;
 
-extern int32_t g_weather;            // 1 dry, 2 changeable, 3 rain
+// The weekend's weather; it changes a step at a time, dry to rain.
+enum class Weather : int32_t { Dry = 1, Changeable = 2, Rain = 3 };
+// Any number to a weather, clamped to the three there are.
+constexpr Weather weather_from_number(int32_t n) { return static_cast<Weather>(n < 1 ? 1 : n > 3 ? 3 : n); }
+extern Weather g_weather;
 extern int32_t g_followed_car;       // the car the 3D view follows
 // Cars of an accident the garage's cut-scene shows; -1 empty.
 extern int16_t g_accident_cars[4];

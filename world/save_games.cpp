@@ -9,7 +9,7 @@
 #include <type_traits>
 
 #include "engine/fades.h"
-#include "engine/frame_cycle.h"
+#include "engine/screen_loop_words.h"
 #include "engine/message_box.h"
 #include "engine/cursor.h"
 #include "engine/shade_tables.h"
@@ -19,7 +19,7 @@
 #include "world/game_clock.h"
 #include "world/game_state.h"
 #include "world/hot_seat.h"
-#include "world/location_loops.h"
+#include "world/location_words.h"
 #include "world/locations.h"
 #include "world/objectives.h"
 #include "world/part_tables.h"

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/format.h"
-#include "engine/frame_cycle.h"
+#include "engine/screen_loop_words.h"
 #include "platform/files.h"
 #include "platform/trace.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
 #include "world/hub_words.h"
-#include "world/location_loops.h"
+#include "world/location_words.h"
 #include "world/locations.h"
 #include "world/players.h"
 #include "world/regulations.h"

@@ -12,7 +12,6 @@
 #include "world/locations.h"
 #include "world/players.h"
 #include "world/season.h"
-#include "world/start_menu.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 
@@ -21,8 +20,8 @@ namespace {
 constexpr int32_t kLocationWeekend = 3;
 constexpr int32_t kLocationModeSession = 3;
 
-bool in(int32_t v, std::initializer_list<int32_t> set) {
-    for (int32_t s : set)
+bool in(WeekendState v, std::initializer_list<WeekendState> set) {
+    for (WeekendState s : set)
         if (v == s) return true;
     return false;
 }
@@ -48,17 +47,17 @@ void set_date(const GameDate& date) { g_date = date; }
 int32_t hot_seat() { return g_hot_seat; }
 
 int32_t turn_minutes() {
-    if (g_weekend_state == kWeekendViewRunning) return g_test_run ? g_weekend_turn_minutes_b : g_weekend_turn_minutes_a;
+    if (g_weekend_state == WeekendState::GarageView) return g_test_run ? g_weekend_turn_minutes_b : g_weekend_turn_minutes_a;
     return g_turn_time_minutes;
 }
 
 int32_t turn_bar_allowed() {
-    if (g_players_left == 1 && (g_session_kind == 1 || g_weekend_session == 4)) return 0;
+    if (g_players_left == 1 && (g_session_kind == SessionKind::Race || g_weekend_session == 4)) return 0;
     return g_hot_seat != 0 ? 1 : 0;
 }
 
 int32_t session_running() {
-    return g_game_state == kStateRaceWeekend && g_weekend_state == kWeekendSessionRunning ? 1 : 0;
+    return g_game_state == kStateRaceWeekend && g_weekend_state == WeekendState::Inspection ? 1 : 0;
 }
 
 int32_t panel_hidden() { return g_location_mode == kLocationModeSession ? 1 : 0; }
@@ -68,10 +67,12 @@ int32_t boxes_muted() { return g_overdue_mode == kOverdueMode ? 1 : 0; }
 // weekend's glyph sets.
 uint32_t message_box_glyphs() {
     const bool weekend = g_game_state == kStateRaceWeekend;
-    if (g_weekend_state > 191 && weekend) return rsc::font_b_glyphs;
-    if (g_location == kLocationWeekend && g_weekend_state != kWeekendFirstState) return rsc::message_box_glyphs_dark;
+    if (uses_weekend_box_font(g_weekend_state) && weekend) return rsc::font_b_glyphs;
+    if (g_location == kLocationWeekend && g_weekend_state != WeekendState::Hub) return rsc::message_box_glyphs_dark;
     if (g_end_reason == kEndCareerOverByDebt) return rsc::message_box_glyphs_dark;
-    if (weekend && in(g_weekend_state, {4, 5, 6, 111})) return rsc::message_box_glyphs_dark;
+    if (weekend && in(g_weekend_state, {WeekendState::TimingMonitor, WeekendState::RaceInfo,
+                                        WeekendState::GarageSession, WeekendState::Schedule}))
+        return rsc::message_box_glyphs_dark;
     return 0;
 }
 
@@ -81,11 +82,6 @@ int32_t several_players() { return g_player_count > 1 ? 1 : 0; }
 
 void handle_pending_event() {
     if (g_pending_event != 0) handle_calendar_event(g_location_mode);
-}
-
-void run_turn_card() {
-    const int32_t position = g_turn_position >= 1 && g_turn_position <= kMaxPlayers ? g_turn_position : 1;
-    run_player_turn_screen(g_turn_order[position]);
 }
 
 void end_turn_time() { g_turn_signal = 1; }
@@ -133,7 +129,6 @@ void install_world_link() {
     g_game_link.several_players = several_players;
     g_game_link.on_calendar_event = handle_pending_event;
     g_game_link.on_frame_end = check_global_events;
-    g_game_link.run_turn_card = run_turn_card;
     g_game_link.on_turn_time_up = end_turn_time;
     g_game_link.step_date = step_date;
 }

@@ -6,7 +6,7 @@
 
 #include "tools/artkit/vector_art.h"
 #include "race/weekend_hub_layout.h"
-#include "world/hub_layout.h"
+#include "screens/hub_layout.h"
 
 struct HubPicture {
     const char* source;   // content/art/<source>.svg

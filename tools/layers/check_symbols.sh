@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the folder libraries' symbols against the layers
-#   platform, kit3d < engine < world < race, view3d, development, office,
-#   stats, editors < game:
+#   platform, kit3d < engine < world < screens < race, view3d, development,
+#   office, stats, editors < game:
 # a library may use what it defines itself, what a library of a folder below
 # it defines, and what no folder library defines (the system's). A use of a
 # symbol that only a library of its own level or above defines is a call
@@ -15,8 +15,9 @@ rank() {
     platform | kit3d) echo 0 ;;
     engine) echo 1 ;;
     world) echo 2 ;;
-    race | view3d | development | office | stats | editors) echo 3 ;;
-    game) echo 4 ;;
+    screens) echo 3 ;;
+    race | view3d | development | office | stats | editors) echo 4 ;;
+    game) echo 5 ;;
     *) echo "check_symbols: $1 is no folder of the layers" >&2; exit 2 ;;
     esac
 }

@@ -23,6 +23,13 @@ std::string humanise_name(const std::string& name);
 // A stable hash of a name (themes, hues).
 uint32_t hash_name(const std::string& name);
 bool contains(const std::string& text, const char* word);
+// Plain reading of numbers in the catalogue's notes: a decimal digit at a
+// place, the end of a word (no letter, digit or underscore there), the run
+// of at most `most` digits from a place, and the number of `length` digits.
+bool is_digit_at(const std::string& text, size_t at);
+bool is_word_end_at(const std::string& text, size_t at);
+size_t count_digits_at(const std::string& text, size_t at, size_t most);
+int read_number_at(const std::string& text, size_t at, size_t length);
 // The first "W x H" or "WxH" of a text; false when there is none.
 bool find_size_in_text(const std::string& text, int& w, int& h);
 // The first "(x, y)" of a text after the word given.

@@ -1,5 +1,4 @@
 #include <cctype>
-#include <regex>
 
 #include "tools/artkit/vector_art.h"
 #include "tools/rscbuild/art.h"
@@ -27,25 +26,67 @@ uint32_t hash_name(const std::string& name) {
 
 bool contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
 
+bool is_digit_at(const std::string& text, size_t at) {
+    return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0;
+}
+
+bool is_word_end_at(const std::string& text, size_t at) {
+    return at >= text.size() || !(std::isalnum(static_cast<unsigned char>(text[at])) || text[at] == '_');
+}
+
+size_t count_digits_at(const std::string& text, size_t at, size_t most) {
+    size_t n = 0;
+    while (n < most && is_digit_at(text, at + n)) ++n;
+    return n;
+}
+
+int read_number_at(const std::string& text, size_t at, size_t length) { return std::stoi(text.substr(at, length)); }
+
 bool find_size_in_text(const std::string& text, int& w, int& h) {
-    static const std::regex re(R"((\d{1,3}) ?x ?(\d{1,3})\b)");
-    std::smatch m;
-    if (!std::regex_search(text, m, re)) return false;
-    w = std::stoi(m[1]);
-    h = std::stoi(m[2]);
-    return w > 0 && h > 0 && w <= 640 && h <= 480;
+    // The first place that reads as 1..3 digits, an optional space, "x", an
+    // optional space and 1..3 digits that end a word; at one place the
+    // longer first number and the spaces are tried before the shorter ones.
+    for (size_t i = 0; i < text.size(); ++i) {
+        for (size_t l1 = count_digits_at(text, i, 3); l1 > 0; --l1) {
+            for (const size_t space1 : {1u, 0u}) {
+                size_t at = i + l1;
+                if (space1 == 1 && (at >= text.size() || text[at] != ' ')) continue;
+                at += space1;
+                if (at >= text.size() || text[at] != 'x') continue;
+                ++at;
+                for (const size_t space2 : {1u, 0u}) {
+                    if (space2 == 1 && (at >= text.size() || text[at] != ' ')) continue;
+                    const size_t second = at + space2;
+                    for (size_t l2 = count_digits_at(text, second, 3); l2 > 0; --l2) {
+                        if (!is_word_end_at(text, second + l2)) continue;
+                        w = read_number_at(text, i, l1);
+                        h = read_number_at(text, second, l2);
+                        return w > 0 && h > 0 && w <= 640 && h <= 480;
+                    }
+                }
+            }
+        }
+    }
+    return false;
 }
 
 bool find_position_in_text(const std::string& text, const char* after, int& x, int& y) {
     const size_t from = text.find(after);
     if (from == std::string::npos) return false;
-    static const std::regex re(R"(\((\d{1,3}), ?(\d{1,3})\))");
-    std::smatch m;
-    const std::string rest = text.substr(from);
-    if (!std::regex_search(rest, m, re)) return false;
-    x = std::stoi(m[1]);
-    y = std::stoi(m[2]);
-    return true;
+    // The first "(x, y)" or "(x,y)" from there, each number 1..3 digits.
+    for (size_t i = text.find('(', from); i != std::string::npos; i = text.find('(', i + 1)) {
+        const size_t l1 = count_digits_at(text, i + 1, 3);
+        size_t at = i + 1 + l1;
+        if (l1 == 0 || at >= text.size() || text[at] != ',') continue;
+        ++at;
+        if (at < text.size() && text[at] == ' ') ++at;
+        const size_t l2 = count_digits_at(text, at, 3);
+        if (l2 == 0 || at + l2 >= text.size() || text[at + l2] != ')') continue;
+        x = read_number_at(text, i + 1, l1);
+        y = read_number_at(text, at, l2);
+        return true;
+    }
+    return false;
 }
 
 writers::Bytes encode_picture_entry(const art::Canvas& picture) {

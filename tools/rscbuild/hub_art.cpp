@@ -18,7 +18,7 @@
 #include "tools/artkit/ui_palette.h"
 #include "tools/rscbuild/art.h"
 #include "race/weekend_hub_layout.h"
-#include "world/hub_layout.h"
+#include "screens/hub_layout.h"
 
 using namespace art;
 

@@ -1,6 +1,6 @@
 // The options screen's and the regulation screens' pictures and buttons:
 // every button drawn and labelled where the screen places it and tests its
-// hotspot (world/options_layout.h, world/regulations_layout.h).
+// hotspot (screens/options_layout.h, screens/regulations_layout.h).
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,8 +8,8 @@
 #include "tools/artkit/text.h"
 #include "tools/artkit/ui_palette.h"
 #include "tools/rscbuild/art.h"
-#include "world/options_layout.h"
-#include "world/regulations_layout.h"
+#include "screens/options_layout.h"
+#include "screens/regulations_layout.h"
 
 using namespace art;
 

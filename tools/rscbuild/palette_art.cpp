@@ -59,6 +59,15 @@ writers::Palette make_named_palette(const std::string& name) {
     } else if (name == "negotiation_palette") {
         // Warm wood and the agency's blue-grey walls.
         p = art::make_screen_palette(28, 215);
+    } else if (name == "telemetry_palette") {
+        // The pit wall's data consoles: steel and a cool screen green, and
+        // four curve colours that tell apart at a glance (the two cars of
+        // A warm, of B cold).
+        p = art::make_screen_palette(200, 150);
+        writers::set_colour_rgb8(p, 108, 255, 96, 48);
+        writers::set_colour_rgb8(p, 123, 255, 224, 64);
+        writers::set_colour_rgb8(p, 87, 96, 255, 96);
+        writers::set_colour_rgb8(p, 155, 80, 200, 255);
     } else {
         const uint32_t h = hash_name(name);
         p = art::make_screen_palette(static_cast<int>(h % 360), static_cast<int>((h / 360) % 360));

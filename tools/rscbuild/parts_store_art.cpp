@@ -2,6 +2,7 @@
 // boxed parts, and the tyre counter with its drawn, labelled buttons, drawn
 // to the places the screen uses (development/parts_store_layout.h).
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -16,6 +17,12 @@ namespace {
 
 namespace L = parts_store_layout;
 
+// The compounds' stripe colours: A red, B yellow, C white, D green, rain blue.
+uint8_t compound_stripe(int compound) {
+    const uint8_t stripes[L::kRows] = {red(12), gold(14), grey(28), green(12), steel(14)};
+    return stripes[compound >= 1 && compound <= L::kRows ? compound - 1 : 0];
+}
+
 // A tyre seen from the front, stacked on a rack: black rubber, tread lines
 // and a coloured compound stripe.
 void draw_tyre(Canvas& c, int x, int y, int w, int h, uint8_t stripe) {
@@ -25,22 +32,130 @@ void draw_tyre(Canvas& c, int x, int y, int w, int h, uint8_t stripe) {
     fill_rect(c, x, y + h / 2 - 1, w, 2, stripe);
 }
 
+// An empty rack: the uprights, the floor shelf, the pegs the tyres lie on
+// and the compound's colour on its name plate.
 void draw_rack(Canvas& c, int x, int y, uint8_t stripe) {
-    // Uprights and the shelf.
     fill_rect(c, x - 4, y - 140, 4, 150, steel(5));
     fill_rect(c, x + 60, y - 140, 4, 150, steel(5));
     fill_rect(c, x - 4, y + 10, 68, 4, steel(8));
-    for (int i = 0; i < 9; ++i) draw_tyre(c, x, y - i * 15, 60, 14, stripe);
+    fill_rect(c, x + 4, y - 136, 52, 2, steel(4));
+    for (int i = 0; i < 9; ++i) {
+        fill_rect(c, x, y - i * 15 + 12, 4, 2, steel(9));
+        fill_rect(c, x + 56, y - i * 15 + 12, 4, 2, steel(9));
+    }
+    draw_panel(c, x + 18, y - 146, 24, 8, grey(20), grey(26), grey(12), grey(2));
+    fill_rect(c, x + 20, y - 143, 20, 2, stripe);
 }
 
-void draw_box_shelf(Canvas& c, int x, int y, int w) {
+// A stack of nine tyres of one compound, as it lies on its rack.
+Canvas make_tyre_stack(uint8_t stripe) {
+    Canvas c = make_canvas(L::kTyreStackWidth, L::kTyreStackHeight);
+    for (int i = 0; i < 9; ++i) draw_tyre(c, 0, 8 * 15 - i * 15, 60, 14, stripe);
+    return c;
+}
+
+// An empty plank on its brackets.
+void draw_plank(Canvas& c, int x, int y, int w) {
     fill_rect(c, x, y, w, 4, theme_b(20));
     fill_rect(c, x, y + 4, w, 2, theme_b(8));
-    for (int bx = x + 4; bx + 30 < x + w; bx += 36) {
-        const int h = 22 + (bx / 7) % 12;
-        draw_panel(c, bx, y - h, 30, h, gold(6), gold(9), gold(3), grey(2));
-        fill_rect(c, bx + 6, y - h + 6, 18, 6, grey(28));   // the label
+    for (int bx = x + 6; bx < x + w; bx += 64) fill_rect(c, bx, y + 6, 3, 8, theme_b(6));
+}
+
+// A kind's goods on a plank: a crate with the kind's shape stencilled on
+// it; the engine stands there as a block of its own.
+Canvas make_shelf_goods(int kind) {
+    const int w = L::kCrateWidth, h = L::kCrateHeight;
+    Canvas c = make_canvas(w, h);
+    if (kind == 9) {
+        draw_panel(c, 1, 9, w - 4, h - 9, steel(9), steel(14), steel(4), grey(1));
+        for (int i = 0; i < 3; ++i) draw_panel(c, 3 + i * 8, 2, 6, 8, steel(12), steel(16), steel(6), grey(1));
+        fill_rect(c, w - 3, 14, 3, 6, grey(6));
+        return c;
     }
+    draw_panel(c, 0, 0, w, h, gold(6), gold(9), gold(3), grey(2));
+    fill_rect(c, 2, 4, w - 4, 1, gold(4));
+    const uint8_t ink = grey(3);
+    const int cx = w / 2, cy = h / 2 + 1;
+    switch (kind) {
+    case 1:   // radiator: a grille
+        for (int i = 0; i < 5; ++i) fill_rect(c, cx - 9 + i * 4, cy - 6, 2, 12, ink);
+        break;
+    case 2:   // front wing: a low profile between end plates
+    case 3:   // rear wing: a high one on its pylon
+        fill_rect(c, cx - 10, kind == 2 ? cy + 2 : cy - 4, 20, 3, ink);
+        fill_rect(c, cx - 11, kind == 2 ? cy - 2 : cy - 7, 2, 9, ink);
+        fill_rect(c, cx + 10, kind == 2 ? cy - 2 : cy - 7, 2, 9, ink);
+        if (kind == 3) fill_rect(c, cx - 1, cy - 1, 3, 7, ink);
+        break;
+    case 4:   // electronics: a chip with its legs
+        fill_rect(c, cx - 6, cy - 5, 12, 10, ink);
+        for (int i = 0; i < 4; ++i) {
+            fill_rect(c, cx - 5 + i * 3, cy - 7, 1, 2, ink);
+            fill_rect(c, cx - 5 + i * 3, cy + 5, 1, 2, ink);
+        }
+        break;
+    case 5:   // suspension: a spring on its strut
+        fill_rect(c, cx - 1, cy - 8, 2, 16, ink);
+        for (int i = 0; i < 5; ++i) draw_line(c, cx - 5, cy - 6 + i * 3, cx + 5, cy - 5 + i * 3, ink);
+        break;
+    case 6:   // fuel tank: a rounded cell with its filler
+        draw_panel(c, cx - 8, cy - 5, 16, 11, grey(5), grey(7), grey(3), ink);
+        fill_rect(c, cx + 3, cy - 8, 3, 3, ink);
+        break;
+    case 7:   // brakes: a disc
+        for (int a = 0; a < 48; ++a) {
+            const double t = a * 6.2831853 / 48;
+            for (int r = 6; r <= 7; ++r)
+                put_pixel(c, cx + static_cast<int>(std::lround(r * std::cos(t))),
+                          cy + static_cast<int>(std::lround(r * std::sin(t))), ink);
+        }
+        fill_rect(c, cx - 1, cy - 1, 3, 3, ink);
+        break;
+    case 10:  // gearbox: a cog
+        fill_rect(c, cx - 5, cy - 5, 10, 10, ink);
+        fill_rect(c, cx - 1, cy - 8, 2, 16, ink);
+        fill_rect(c, cx - 8, cy - 1, 16, 2, ink);
+        fill_rect(c, cx - 1, cy - 1, 2, 2, gold(6));
+        break;
+    case 11:  // monocoque: the tub from above
+        fill_rect(c, cx - 4, cy - 8, 8, 16, ink);
+        fill_rect(c, cx - 2, cy - 3, 4, 6, gold(6));
+        break;
+    case 12:  // rear: the tail narrowing back
+        for (int i = 0; i < 8; ++i) fill_rect(c, cx - 8 + i, cy - 6 + i, 16 - 2 * i, 1, ink);
+        break;
+    case 13:  // ground plate: a flat plate with its plank
+        fill_rect(c, cx - 11, cy, 22, 2, ink);
+        fill_rect(c, cx - 3, cy + 2, 6, 2, ink);
+        break;
+    case 14:  // nose: a cone
+        for (int i = 0; i < 10; ++i) fill_rect(c, cx - 10 + 2 * i, cy - i / 2, 2, 1 + i, ink);
+        break;
+    case 15:  // hood: an arch
+        for (int i = -8; i <= 8; ++i) fill_rect(c, cx + i, cy - 4 + (i * i) / 10, 1, 2, ink);
+        break;
+    default:  // sides: a long pod
+        fill_rect(c, cx - 10, cy - 3, 20, 6, ink);
+        fill_rect(c, cx - 12, cy - 1, 2, 2, ink);
+        break;
+    }
+    return c;
+}
+
+// "store_shelf_kind_7" -> 7, "store_shelf_tyres_2" -> 102; 0 for another name.
+int shelf_sprite_of(const std::string& n) {
+    const std::string kinds = "store_shelf_kind_", tyres = "store_shelf_tyres_";
+    if (n.rfind(kinds, 0) == 0) {
+        const int kind = std::atoi(n.c_str() + kinds.size());
+        for (const L::ShelfPlace& p : L::kShelfPlaces)
+            if (p.kind == kind) return kind;
+        return 0;
+    }
+    if (n.rfind(tyres, 0) == 0) {
+        const int compound = std::atoi(n.c_str() + tyres.size());
+        return compound >= 1 && compound <= L::kRows ? 100 + compound : 0;
+    }
+    return 0;
 }
 
 // A labelled button; pressed, its bevel turns in, its face darkens and the
@@ -92,31 +207,35 @@ Canvas make_store_picture() {
     fill_rect(c, 60, 8, 180, 6, grey(20));
     fill_rect(c, 64, 14, 172, 3, gold(15));
     // Tyre racks, one per compound, the compound's stripe colour.
-    const uint8_t stripes[L::kRows] = {red(12), gold(14), grey(28), green(12), steel(14)};
-    for (int r = 0; r < 3; ++r) draw_rack(c, 20 + r * 92, 240, stripes[r]);
-    for (int r = 3; r < 5; ++r) draw_rack(c, 66 + (r - 3) * 92, 420, stripes[r]);
-    // Shelves of boxed parts above the lower racks.
-    draw_box_shelf(c, 10, 292, 290);
-    draw_text(c, 10, 22, 290, "PARTS STORE", 18, true, gold(15), Align::Centre);
+    for (int r = 0; r < L::kRows; ++r) draw_rack(c, L::kRackX[r], L::kRackY[r], compound_stripe(r + 1));
+    // The planks for the parts, above the racks and between them.
+    draw_plank(c, 8, L::kUpperPlankY, 264);
+    draw_plank(c, 8, L::kLowerPlankY, 264);
+    draw_text(c, 8, 22, 264, "PARTS STORE", 18, true, gold(15), Align::Centre);
 
     // The counter.
     draw_panel(c, L::kPanelX, L::kPanelY, L::kPanelWidth, L::kPanelHeight, theme_b(6), theme_b(14), theme_b(2), grey(1));
     draw_text(c, L::kPanelX, L::kPanelY + 12, L::kPanelWidth, "Tyre sets", 20, true, gold(15), Align::Centre);
-    draw_text(c, L::kPanelX, L::kPanelY + 36, L::kPanelWidth, "8,000 a set; orders of 0 to 100 per compound", 11,
-              false, grey(24), Align::Centre);
+    draw_text(c, L::kPanelX, L::kPanelY + 36, L::kPanelWidth, "8,000 a set, 0 to 100 an order", 11, false, grey(24),
+              Align::Centre);
+    // The tyre supplier's logo goes into this frame.
+    draw_panel(c, L::kLogoX - 3, L::kLogoY - 3, L::kLogoSize + 6, L::kLogoSize + 6, theme_b(3), theme_b(2), theme_b(10),
+               grey(1));
     draw_text(c, L::kNameX, L::kHeaderY, 100, "Compound", 12, true, grey(28), Align::Left);
     draw_text(c, L::kStockX, L::kHeaderY, L::kNumberWidth, "Store", 12, true, grey(28), Align::Left);
     draw_text(c, L::kOrderX, L::kHeaderY, L::kNumberWidth, "Order", 12, true, grey(28), Align::Left);
     for (int r = 0; r < L::kRows; ++r) {
         const int y = L::kFirstRowY + r * L::kRowStep;
         fill_rect(c, L::kPanelX + 6, y - 5, L::kPanelWidth - 12, L::kRowHeight, theme_b(3));
-        draw_tyre(c, L::kNameX, y + 2, 18, 18, stripes[r]);
+        draw_tyre(c, L::kNameX, y + 2, 18, 18, compound_stripe(r + 1));
         draw_text(c, L::kNameX + 24, y + 4, 80, L::kCompoundNames[r], 12, true, grey(30), Align::Left);
         fill_rect(c, L::kStockX - 2, y, L::kNumberWidth, 20, grey(2));
         fill_rect(c, L::kOrderX - 2, y, L::kNumberWidth, 20, grey(2));
         for (int b = 0; b < L::kButtons; ++b)
             blit(c, make_button(L::kButtonWidth, L::kButtonHeight, L::kButtonLabels[b]), L::kButtonX[b], y - 2, false);
     }
+    draw_text(c, L::kNameX, L::kShareY, 140, "Supplier pays", 13, true, grey(28), Align::Left);
+    fill_rect(c, L::kValueX - 2, L::kShareY - 2, L::kValueWidth, 18, grey(2));
     draw_text(c, L::kNameX, L::kCostY, 140, "Order costs", 13, true, grey(28), Align::Left);
     draw_text(c, L::kNameX, L::kMoneyY, 140, "Team's money", 13, true, grey(28), Align::Left);
     fill_rect(c, L::kValueX - 2, L::kCostY - 2, L::kValueWidth, 18, grey(2));
@@ -165,7 +284,12 @@ Canvas make_parts_panel() {
     draw_text(c, L::kFigureLabelX, L::kTotalY - 2, 140, "Price to pay", 12, true, grey(28), Align::Left);
     draw_text(c, L::kFigureLabelX, L::kPartsMoneyY - 2, 140, "Team's money", 12, true, grey(28), Align::Left);
     draw_text(c, L::kFigureLabelX, L::kHeldY - 2, 140, "Own parts", 12, true, grey(28), Align::Left);
-    for (int y : {L::kTotalY, L::kPartsMoneyY, L::kHeldY}) fill_rect(c, L::kFigureX - 3, y - 3, 210, 15, grey(2));
+    draw_text(c, L::kFigureLabelX, L::kPartsShareY - 2, 140, "Supplier pays", 12, true, grey(28), Align::Left);
+    for (int y : {L::kTotalY, L::kPartsMoneyY, L::kHeldY, L::kPartsShareY})
+        fill_rect(c, L::kFigureX - 3, y - 3, 210, 15, grey(2));
+    // The engine supplier's logo goes into this frame.
+    draw_panel(c, L::kPartsLogoX - 3, L::kPartsLogoY - 3, L::kLogoSize + 6, L::kLogoSize + 6, theme_b(3), theme_b(2),
+               theme_b(10), grey(1));
     blit(c, make_button(L::kCloseWidth, L::kCloseHeight, "Tyre sets"), L::kCloseX, L::kCloseY, false);
     blit(c, make_button(L::kBuyPartsWidth, L::kBuyPartsHeight, "Buy"), L::kBuyPartsX, L::kBuyPartsY, false);
     blit(c, make_button(L::kSheetButtonWidth, L::kSheetButtonHeight, "Data sheet"), L::kSheetButtonX, L::kSheetButtonY,
@@ -276,13 +400,17 @@ Canvas make_stock_overview() {
 }  // namespace
 
 bool is_parts_store_art(const std::string& n) {
-    return n == "store_picture" || n == "e24_picture" || n == "store_stock_overview" || find_store_button(n) != nullptr;
+    return n == "store_picture" || n == "e24_picture" || n == "store_stock_overview" || find_store_button(n) != nullptr ||
+           shelf_sprite_of(n) != 0;
 }
 
 writers::Bytes make_parts_store_art(const CatalogueEntry& e, size_t budget) {
     if (!is_parts_store_art(e.name)) throw std::runtime_error("no parts store art for " + e.name);
     const StoreButton* button = find_store_button(e.name);
-    writers::Bytes b = button ? raw_set({make_button(button->w, button->h, button->label, false),
+    const int shelf = shelf_sprite_of(e.name);
+    writers::Bytes b = shelf > 100 ? coded_set({make_tyre_stack(compound_stripe(shelf - 100))})
+                       : shelf != 0 ? coded_set({make_shelf_goods(shelf)})
+                       : button ? raw_set({make_button(button->w, button->h, button->label, false),
                                          make_button(button->w, button->h, button->label, true)})
                               : encode_picture_entry(
         e.name == "e24_picture"            ? crop(make_parts_panel(), L::kPartsX, L::kPartsY, L::kPartsWidth, L::kPartsHeight)

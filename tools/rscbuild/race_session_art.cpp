@@ -155,6 +155,62 @@ Canvas make_gauge(int band) {
     return c;
 }
 
+// A small gauge of the several-player legend, by its band.
+Canvas make_small_gauge(int band) {
+    Canvas c = make_canvas(kSmallGaugeWidth, kSmallGaugeHeight);
+    const uint8_t a = band == 1 ? red(9) : band == 2 ? gold(9) : green(8);
+    const uint8_t b = band == 1 ? red(13) : band == 2 ? gold(13) : green(12);
+    fill_rect(c, 0, 0, kSmallGaugeWidth, kSmallGaugeHeight, a);
+    fill_rect(c, 0, 0, kSmallGaugeWidth, 2, b);
+    return c;
+}
+
+// The gauge panel's legend with several players: a row a player slot, its
+// team's colour along the left edge, a plate for each car's start number
+// and the car's tyre gauge well over its fuel gauge well, "T" and "F" at
+// the right. It covers the one-player panel under it wholly.
+Canvas make_gauge_legend() {
+    const SessionBox& L = kGaugeLegend;
+    Canvas c = make_canvas(L.w, L.h, grey(4));
+    for (int slot = 0; slot < 4; ++slot) {
+        const int top = kLegendRowPitch * slot + 3;
+        fill_rect(c, 0, top, L.w, kLegendRowPitch, slot % 2 ? grey(6) : grey(5));
+        // The player's colour: colours 192 + 16 slot carry that player's team ramp.
+        fill_rect(c, 0, top, 3, kLegendRowPitch - 1, static_cast<uint8_t>(192 + 16 * slot + 10));
+        for (int car = 0; car < 2; ++car) {
+            const int plate = kLegendNumberX[car] - L.x - 1;
+            fill_rect(c, plate, kLegendNumberY + kLegendRowPitch * slot - L.y - 1, 17, 16, grey(1));
+            const int gx = kSmallGaugeX[car] - L.x;
+            for (int k = 0; k < 2; ++k) {
+                const int gy = kSmallGaugeY + kLegendRowPitch * slot + k * kSmallFuelGaugeDy - L.y;
+                fill_rect(c, gx - 1, gy - 1, kSmallGaugeWidth + 2, kSmallGaugeHeight + 2, grey(1));
+                frame_rect(c, gx - 2, gy - 2, kSmallGaugeWidth + 4, kSmallGaugeHeight + 4, steel(8));
+                // The gauge covers its well whole: left open, which keeps the set short.
+                fill_rect(c, gx, gy, kSmallGaugeWidth, kSmallGaugeHeight, 0);
+            }
+        }
+        const int right = kSmallGaugeX[1] + kSmallGaugeWidth - L.x + 3;
+        caption(c, right, kSmallGaugeY + kLegendRowPitch * slot - L.y - 2, L.w - right, "T", 7, steel(13));
+        caption(c, right, kSmallGaugeY + kLegendRowPitch * slot + kSmallFuelGaugeDy - L.y - 2, L.w - right, "F",
+                7, steel(13));
+    }
+    frame_rect(c, 0, 0, L.w, L.h, steel(9));
+    return c;
+}
+
+// A timing-point key of the monitor's desk: a square key with its lamp,
+// raised (out) or pressed in with the lamp lit.
+Canvas make_point_key(bool pressed) {
+    Canvas c = make_canvas(23, 23, grey(1));
+    if (pressed) draw_panel(c, 1, 1, 21, 21, steel(5), steel(2), steel(10), grey(1));
+    else draw_panel(c, 0, 0, 22, 22, steel(8), steel(13), steel(3), grey(1));
+    const int o = pressed ? 1 : 0;
+    fill_rect(c, 7 + o, 7 + o, 8, 8, grey(2));
+    fill_rect(c, 8 + o, 8 + o, 6, 6, pressed ? green(14) : green(3));
+    if (pressed) fill_rect(c, 9 + o, 9 + o, 2, 2, grey(31));
+    return c;
+}
+
 // Two-state buttons: out (frame 1) and lit in (frame 2).
 Canvas make_toggle(bool on, int w, int h) {
     Canvas c = make_canvas(w, h);
@@ -222,7 +278,8 @@ Canvas make_monitor_picture(bool race) {
 bool is_race_session_art(const std::string& name) {
     return name == "command_picture" || name == "session_speed_slider" || name == "session_gauge_single" ||
            name == "session_map_toggle" || name == "session_3d_toggle" || name == "session_map_mode_toggle" ||
-           name == "ranking_picture" || name == "qualify_picture";
+           name == "ranking_picture" || name == "qualify_picture" || name == "session_gauge_multi_drawn" ||
+           name == "driver_strip_legend" || name == "monitor_point_key";
 }
 
 writers::Bytes make_race_session_art(const CatalogueEntry& e, size_t budget) {
@@ -236,6 +293,10 @@ writers::Bytes make_race_session_art(const CatalogueEntry& e, size_t budget) {
         if (bytes.size() > budget) return make_picture_art(e, budget);
         return bytes;
     }
+    if (e.name == "session_gauge_multi_drawn")
+        return coded_set({make_small_gauge(1), make_small_gauge(2), make_small_gauge(3)});
+    if (e.name == "driver_strip_legend") return coded_set({make_gauge_legend()});
+    if (e.name == "monitor_point_key") return raw_set({make_point_key(false), make_point_key(true)});
     if (e.name == "session_gauge_single") return raw_set({make_gauge(1), make_gauge(2), make_gauge(3)});
     if (e.name != "command_picture") return raw_set({make_toggle(false, 20, 17), make_toggle(true, 20, 17)});
     writers::Bytes bytes = encode_picture_entry(make_command_picture());

@@ -3,7 +3,6 @@
 // store, and placeholders for every other set.
 #include <algorithm>
 #include <cmath>
-#include <regex>
 #include <stdexcept>
 
 #include "tools/artkit/text.h"
@@ -122,23 +121,82 @@ writers::Bytes make_message_box() {
 
 // --- people and emblems ----------------------------------------------------------
 
+// The digits that end a text and where they start (n when there are none).
+size_t trailing_digits_start(const std::string& text) {
+    size_t at = text.size();
+    while (at > 0 && is_digit_at(text, at - 1)) --at;
+    return at;
+}
+
+// "people_photos_p17" -> 17: the number after "_p", "_q" or "_k" that ends
+// the name, 0 when there is none.
 int record_number(const std::string& name) {
-    static const std::regex re(R"(_[pqk](\d+)$)");
-    std::smatch m;
-    return std::regex_search(name, m, re) ? std::stoi(m[1]) : 0;
+    const size_t at = trailing_digits_start(name);
+    if (at == name.size() || at < 2 || name[at - 2] != '_') return 0;
+    const char kind = name[at - 1];
+    return kind == 'p' || kind == 'q' || kind == 'k' ? read_number_at(name, at, name.size() - at) : 0;
 }
 
 // --- placeholders ----------------------------------------------------------------
 
+// After "1" at a place: an optional space, the separator, an optional
+// space and 1..2 digits; the digits' start and length (length 0: none).
+size_t range_end_at(const std::string& text, size_t at, bool dash_too, size_t& length) {
+    length = 0;
+    if (at >= text.size() || text[at] != '1') return at;
+    ++at;
+    if (at < text.size() && text[at] == ' ') ++at;
+    if (text.compare(at, 2, "..") == 0) at += 2;
+    else if (dash_too && at < text.size() && text[at] == '-') ++at;
+    else return at;
+    if (at < text.size() && text[at] == ' ') ++at;
+    length = count_digits_at(text, at, 2);
+    return at;
+}
+
+// The first "N frames" (N of one or two digits, the last two of a longer
+// number), 0 when there is none.
+int count_before_frames(const std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        for (size_t l = count_digits_at(text, i, 2); l > 0; --l)
+            if (text.compare(i + l, 7, " frames") == 0) return read_number_at(text, i, l);
+    }
+    return 0;
+}
+
+// The N of the first "frame 1..N" or "frames 1-N", 0 when there is none.
+int last_of_frame_range(const std::string& text) {
+    for (size_t i = text.find("frame"); i != std::string::npos; i = text.find("frame", i + 1)) {
+        size_t at = i + 5;
+        if (at < text.size() && text[at] == 's') ++at;
+        if (at >= text.size() || text[at] != ' ') continue;
+        size_t length = 0;
+        const size_t digits = range_end_at(text, at + 1, true, length);
+        if (length > 0) return read_number_at(text, digits, length);
+    }
+    return 0;
+}
+
+// The N of the first "frame = ... 1..N" in which the "1" starts a word, N
+// ends one and no ";" lies between "frame = " and the "1"; 0 when there is
+// none.
+int last_of_frame_choice(const std::string& text) {
+    for (size_t i = text.find("frame = "); i != std::string::npos; i = text.find("frame = ", i + 1)) {
+        for (size_t at = i + 8; at < text.size() && text[at] != ';'; ++at) {
+            if (text[at] != '1' || !is_word_end_at(text, at - 1)) continue;
+            size_t length = 0;
+            const size_t digits = range_end_at(text, at, false, length);
+            if (length > 0 && is_word_end_at(text, digits + length)) return read_number_at(text, digits, length);
+        }
+    }
+    return 0;
+}
+
 int frame_count_of(const CatalogueEntry& e) {
     if (e.frames > 0) return std::min(e.frames, 97);
-    int best = 0;
-    static const std::regex counts[] = {std::regex(R"((\d{1,2}) frames)"), std::regex(R"(frames? \b1 ?(?:\.\.|-) ?(\d{1,2}))"),
-                                        std::regex(R"(frame = [^;]*?\b1 ?\.\. ?(\d{1,2})\b)")};
-    for (const auto& re : counts) {
-        std::smatch m;
-        if (std::regex_search(e.notes, m, re)) best = std::max(best, std::stoi(m[1]));
-    }
+    // The notes count frames as "N frames", "frames 1..N" (or "frame 1-N")
+    // and "frame = ... 1..N"; the first of each way counts, the largest wins.
+    const int best = std::max({count_before_frames(e.notes), last_of_frame_range(e.notes), last_of_frame_choice(e.notes)});
     return std::clamp(best, 1, 97);
 }
 
@@ -237,11 +295,36 @@ Canvas make_empty_slot(int w, int h, bool lit) {
     return c;
 }
 
+// The first "height N" of a text (N the first one or two digits), -1 when
+// there is none.
+int cell_height_in(const std::string& text) {
+    for (size_t i = text.find("height "); i != std::string::npos; i = text.find("height ", i + 1)) {
+        const size_t length = count_digits_at(text, i + 7, 2);
+        if (length > 0) return read_number_at(text, i + 7, length);
+    }
+    return -1;
+}
+
+// What follows the first "sponsor N " to the end of the notes, on one line;
+// empty when there is no such thing.
+std::string sponsor_name_in(const std::string& notes) {
+    for (size_t i = notes.find("sponsor "); i != std::string::npos; i = notes.find("sponsor ", i + 1)) {
+        const size_t digits = i + 8;
+        size_t at = digits;
+        while (is_digit_at(notes, at)) ++at;
+        if (at == digits || at >= notes.size() || notes[at] != ' ') continue;
+        const std::string rest = notes.substr(at + 1);
+        if (!rest.empty() && rest.find_first_of("\r\n") == std::string::npos) return rest;
+    }
+    return {};
+}
+
 std::string label_of(const CatalogueEntry& e) {
     // Sponsors' logos show the sponsor's name.
-    static const std::regex sponsor(R"(sponsor \d+ (.+)$)");
-    std::smatch m;
-    if (e.name.rfind("sponsor_", 0) == 0 && std::regex_search(e.notes, m, sponsor)) return m[1];
+    if (e.name.rfind("sponsor_", 0) == 0) {
+        const std::string name = sponsor_name_in(e.notes);
+        if (!name.empty()) return name;
+    }
     std::string s = humanise_name(e.name);
     for (const char* drop : {" button", " btn", " hover"}) {
         const size_t at = s.find(drop);
@@ -252,9 +335,12 @@ std::string label_of(const CatalogueEntry& e) {
 
 // "car_pictures_13_19" -> 13: the team of the set's first frame.
 int first_team_of(const std::string& name) {
-    static const std::regex re(R"(_(\d+)_\d+$)");
-    std::smatch m;
-    return std::regex_search(name, m, re) ? std::stoi(m[1]) : 1;
+    const size_t last = trailing_digits_start(name);
+    if (last == name.size() || last < 1 || name[last - 1] != '_') return 1;
+    size_t first = last - 1;
+    while (first > 0 && is_digit_at(name, first - 1)) --first;
+    if (first == last - 1 || first < 1 || name[first - 1] != '_') return 1;
+    return read_number_at(name, first, last - 1 - first);
 }
 
 writers::Bytes make_placeholder_set(const CatalogueEntry& e, size_t budget) {
@@ -321,9 +407,10 @@ writers::Bytes make_glyph_art(const CatalogueEntry& e, size_t budget) {
         tries.push_back(make_fixed_glyph_set(FixedFont::B, gold(14), 0));
     } else if (e.kind == "font" || contains(e.notes, "unpack") || contains(e.notes, "width table")) {
         int cell_h = e.height ? e.height : 9;
-        static const std::regex height(R"(height (\d{1,2}))");
-        std::smatch m;
-        if (!e.height && std::regex_search(e.notes, m, height)) cell_h = std::stoi(m[1]);
+        if (!e.height) {
+            const int stated = cell_height_in(e.notes);
+            if (stated >= 0) cell_h = stated;
+        }
         const int cell_w = e.width ? e.width : std::max(9, cell_h);
         tries.push_back(make_coded_font(cell_w, cell_h, cell_h, cell_h > 10, ink, grey(2)));
         tries.push_back(make_coded_font(cell_w, cell_h, cell_h, cell_h > 10, ink, 0));

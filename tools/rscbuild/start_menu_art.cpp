@@ -12,8 +12,8 @@
 #include "tools/rscbuild/start_menu_art.h"
 #include "tools/writers/resource_entry.h"
 #include "tools/writers/sprite_set.h"
-#include "world/start_menu_layout.h"
-#include "world/team_setup_layout.h"
+#include "screens/start_menu_layout.h"
+#include "screens/team_setup_layout.h"
 
 using namespace art;
 
@@ -76,7 +76,7 @@ Canvas make_menu_picture() {
     fill_gradient_v(c, 0, 408, 640, 72, theme_a(8), theme_a(2));
     fill_rect(c, 0, 407, 640, 1, gold(10));
     // The name of the game in the top right corner, under the place of the
-    // player's label (world/team_setup_layout.h) so that the label never
+    // player's label (screens/team_setup_layout.h) so that the label never
     // covers it.
     static_assert(kPlayerLabelY + kPlayerLabelHeight <= 29, "the player's label reaches the name of the game");
     draw_text(c, 420, 28, 210, "KORVANTA", 28, true, gold(13), Align::Right, grey(2));

@@ -9,8 +9,8 @@
 #include "tools/artkit/ui_palette.h"
 #include "tools/rscbuild/art.h"
 #include "tools/rscbuild/start_menu_art.h"
-#include "world/start_menu_layout.h"
-#include "world/team_setup_layout.h"
+#include "screens/start_menu_layout.h"
+#include "screens/team_setup_layout.h"
 
 using namespace art;
 

@@ -16,6 +16,20 @@ constexpr int kRunPlanRows = 10;
 constexpr int kGapTextSize = 20;
 constexpr int kCurvePoints = 100;  // acceleration curve points; the motion uses 0..23
 
+// Where a car is on its way through the pit lane. The cars on the track
+// (called in, turning in, driving) are below Lane; a car in the lane is at
+// or above it.
+enum class PitState : int32_t {
+    CalledIn = -2,    // the stop is due: the car turns in at the next pit entry zone
+    TurningIn = -1,   // inside the zone, heading for the entry
+    OnTrack = 0,
+    Lane = 2,         // in the lane, heading for the box
+    InBox = 3,
+    Leaving = 4,      // out of the box, still in the lane
+};
+// In the pit lane (Lane, InBox, Leaving), not on the track.
+constexpr bool in_pit_lane(PitState s) { return static_cast<int32_t>(s) > 0; }
+
 // One practice run of a car.
 struct RunPlanRow {
     int32_t laps_left;
@@ -68,7 +82,7 @@ struct CarSlot {
     int32_t out;                // 1 retired or stopped for the rest of the session
     float start_point[3];       // (x, height, -y) at the session reset
     float point[3];             // current 3D point
-    int32_t pit_state;          // -2 called in, -1 turning in, 0 track, 2 lane, 3 box, 4 leaving
+    PitState pit_state;
     float total_distance;       // metres in the session (+ finish bonus): the race order's key
     int32_t position;           // 0-based place in the running order
     int32_t stop_time_left;
@@ -131,6 +145,8 @@ static_assert(offsetof(CarSlot, accel_time) == 788);
 static_assert(offsetof(CarSlot, driver) == 1188);
 static_assert(offsetof(CarSlot, out) == 1216);
 static_assert(offsetof(CarSlot, start_point) == 1220);
+static_assert(offsetof(CarSlot, pit_state) == 1244);
+static_assert(sizeof(PitState) == 4);
 static_assert(offsetof(CarSlot, position) == 1252);
 static_assert(offsetof(CarSlot, sections) == 1268);
 static_assert(offsetof(CarSlot, pit_plan) == 1488);

@@ -1,0 +1,365 @@
+#include "screens/development_hub.h"
+
+#include <initializer_list>
+
+#include "content/resources.h"
+#include "engine/blitters.h"
+#include "engine/cd_audio.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/turn_bar.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "world/building_type.h"
+#include "world/calendar_words.h"
+#include "world/calendar_events.h"
+#include "world/game_clock.h"
+#include "world/game_dates.h"
+#include "world/game_state.h"
+#include "world/hot_seat.h"
+#include "screens/hub_common.h"
+#include "screens/hub_layout.h"
+#include "world/hub_words.h"
+#include "screens/location_loops.h"
+#include "world/locations.h"
+#include "screens/start_menu.h"
+#include "screens/status_panel.h"
+
+
+namespace {
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kFontBGlyphs = 94;
+constexpr int32_t kHubMusicTrack = 4;
+constexpr int32_t kNavElements = 9;
+constexpr int32_t kDateElement = 20;
+constexpr int32_t kBarClickSample = 10;
+constexpr int32_t kBarClickRate = 22222;
+constexpr int32_t kInert = 255;             // a hotspot that never exists
+
+enum class Kind { hover, toggle, image, inert, date, overlay };
+
+struct HubElement {
+    Kind kind;
+    int32_t id;
+    int32_t x, y;
+    int32_t frame;
+    uint32_t sprites;
+};
+
+const HubElement kElements[kDevelopmentHubElements + 1] = {
+    {},
+    {Kind::hover, 1, 0, 0, 1, rsc::hub_factory_hover},
+    {Kind::hover, 2, 0, 0, 1, rsc::hub_design_office_hover},
+    {Kind::hover, 3, 0, 0, 1, rsc::hub_assembly_hall_hover},
+    {Kind::hover, 4, 0, 0, 1, rsc::hub_parts_store_hover},
+    {Kind::toggle, 5, 174, 438, 1, rsc::site_bar_headquarters_toggle},
+    {Kind::image, 0, 350, 438, 2, rsc::site_bar_site_pressed},
+    {Kind::toggle, 7, 472, 438, 1, rsc::site_bar_ramp_toggle},
+    {Kind::hover, 8, 0, 0, 1, rsc::hub_site_notebook_hover},
+    {Kind::hover, 9, 0, 0, 1, rsc::hub_site_test_drive_hover},
+    {Kind::hover, 10, 0, 0, 1, rsc::hub_site_options_hover},
+    {Kind::inert, kInert, 0, 0, 0, 0},
+    {Kind::inert, kInert, 0, 0, 0, 0},
+    {Kind::hover, 11, 0, 0, 1, rsc::hub_site_balance_sheet_hover},
+    {Kind::hover, 12, 0, 0, 1, rsc::hub_site_telemetry_hover},
+    {Kind::hover, 13, 0, 0, 1, rsc::hub_site_season_history_hover},
+    {Kind::hover, 14, 0, 0, 1, rsc::hub_site_bank_sponsors_hover},
+    {Kind::hover, 15, 0, 0, 1, rsc::hub_site_leaders_hover},
+    {Kind::overlay, 2, kSiteNoProductionOverlay.x, kSiteNoProductionOverlay.y, 1,
+     rsc::site_no_production_overlay},   // no building of type 2
+    // The design office's empty plot is placed over the office itself.
+    {Kind::overlay, 1, kSiteNoDesignOverlay.x, kSiteNoDesignOverlay.y, 1, rsc::site_no_design_overlay},   // no type 1
+    {Kind::date, 0, 505, 299, 0, 0},
+    {Kind::hover, 16, 0, 0, 1, rsc::hub_site_regulations_hover},
+};
+
+const HubRoute kRoutes[] = {
+    {9, 1, HubScreen::test_drive, rsc::test_drive_picture},
+    {10, 0, HubScreen::options, rsc::options_picture},
+    {11, 1, HubScreen::balance_sheet, rsc::balance_sheet_picture},
+    {13, 1, HubScreen::season_history, rsc::season_history_picture},
+    {14, 5, HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture},
+    {16, 0, HubScreen::driver_market, rsc::driver_market_picture},
+    {17, 0, HubScreen::engineer_market, rsc::engineer_market_picture},
+    {75, 1, HubScreen::notebook, rsc::notebook_picture},
+    {99, 0, HubScreen::negotiation, rsc::negotiation_picture},
+    {200, 0, HubScreen::sponsor_contracts, rsc::sponsor_contracts_picture},
+    {201, 0, HubScreen::sponsor_offer, rsc::sponsor_offer_picture},
+    {202, 0, HubScreen::advertising_areas, rsc::advertising_areas_picture},
+    {1000, 0, HubScreen::bank, rsc::bank_picture},
+    {1001, 0, HubScreen::two_way_choice, rsc::two_way_choice_picture},
+    {1002, 1, HubScreen::regulations, rsc::regulations_flags_picture},
+    {1003, 1, HubScreen::regulations, rsc::regulations_design_picture},
+    {1004, 1, HubScreen::regulations, rsc::new_regulations_picture},
+    {7861, 3, HubScreen::section_leaders, rsc::section_leaders_picture},
+};
+constexpr int32_t kRouteCount = static_cast<int32_t>(sizeof kRoutes / sizeof kRoutes[0]);
+
+// The telemetry's code opens the screen g_telemetry_screen names.
+const HubRoute* telemetry_route(int32_t code) {
+    static const HubRoute kTelemetry[3] = {
+        {2463, 1, HubScreen::telemetry_graph, rsc::telemetry_graph_picture},
+        {2463, 1, HubScreen::telemetry_details, rsc::telemetry_details_picture},
+        {2463, 1, HubScreen::telemetry_choice, rsc::telemetry_choice_picture},
+    };
+    if (code != 2463 || g_telemetry_screen < 0 || g_telemetry_screen > 2) return nullptr;
+    return &kTelemetry[g_telemetry_screen];
+}
+
+int32_t keep_result(int32_t code, int32_t result) {
+    if (code == 2463 && result == 0) g_screen_action = 0;
+    return result;
+}
+
+const uint32_t kStatusIconSets[9] = {0,
+                                  rsc::site_status_icon_1, rsc::site_status_icon_2, rsc::site_status_icon_3,
+                                  rsc::site_status_icon_4, rsc::site_status_icon_5, rsc::site_status_icon_6,
+                                  rsc::site_status_icon_7, rsc::site_status_icon_8};
+
+bool owns(int32_t type) { return find_building_slot(type) != 0; }
+
+void build_elements() {
+    for (int32_t i = 1; i <= kDevelopmentHubElements; ++i) {
+        const HubElement& h = kElements[i];
+        ScreenElement& e = g_screen_elements[i];
+        switch (h.kind) {
+        case Kind::hover:   // placed where the zone's layout puts its highlight
+            load_sprite_set(e, h.sprites, 0);
+            place_element(e, kSiteHubZones[h.id].hover_x, kSiteHubZones[h.id].hover_y, h.frame, 0);
+            make_hover_button(e, h.id);
+            break;
+        case Kind::toggle:
+            load_sprite_set(e, h.sprites, 0);
+            place_element(e, h.x, h.y, h.frame, 1);
+            make_toggle_button(e, h.id);
+            set_element_click_sound(e, kBarClickSample, kBarClickRate, 0, kClickVolume);
+            break;
+        case Kind::image:
+            load_sprite_set(e, h.sprites, 0);
+            place_element(e, h.x, h.y, h.frame, 1);
+            make_static_image(e);
+            break;
+        case Kind::overlay:
+            load_sprite_set(e, h.sprites, 0);
+            place_element(e, h.x, h.y, h.frame, owns(h.id) ? 0 : 1);
+            make_static_image(e);
+            break;
+        case Kind::inert: make_click_area(e, h.id); break;
+        case Kind::date:
+            make_hub_date_text(e, h.x, h.y);
+            break;
+        }
+    }
+}
+
+void build_zones() {
+    for (int32_t z = 1; z <= 18; ++z) {
+        const HubZone& r = kSiteHubZones[z];
+        int32_t active = r.active;
+        if (active < 0) active = owns(-active) ? 1 : 0;
+        set_hotspot_rect(z, r.name, r.x1, r.y1, r.x2, r.y2, active);
+    }
+}
+
+} // namespace
+
+int32_t translate_development_hub_zone(int32_t zone) {
+    switch (zone) {
+    case 8: return 75;
+    case 12: return 2463;
+    case 14: return 1001;
+    case 15: return 7861;
+    case 16: return g_rule_notice != 0 ? 1004 : 1003;
+    default: return zone;
+    }
+}
+
+void hide_site_nav_bar() {
+    for (int32_t i = 1; i <= kNavElements; ++i) g_global_elements[i].hidden = kHiddenNoMessages;
+    set_location_hotspots_active(0, 1, kNavElements);
+    set_element_frame(g_global_elements[7], 1);
+}
+
+void show_site_nav_bar() {
+    set_location_hotspots_active(1, 1, kNavElements);
+    for (int32_t i = 1; i <= kNavElements; ++i) g_global_elements[i].hidden = 0;
+}
+
+void build_development_hub(int32_t redraw) {
+    play_cd_track(kHubMusicTrack);
+    clear_all_element_dirty_flags();
+    mark_location_elements_dirty(kNavElements);
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
+    build_zones();
+    build_elements();
+    load_status_icons(kStatusIconSets);
+    show_status_panel();
+    if (redraw == 0 || g_quit_requested) return;
+
+    g_game_link.status_panel_shown = 1;
+    if (g_sub_screen_open) fade_out_palette(kFadeStep);
+    reset_mouse_state();
+    load_picture(g_work_buffer, kMainResourceFile, rsc::dev_site_hub_picture);
+    save_screen_background();
+    erase_dirty_status_icons();
+    for (int32_t i : {5, 6, 7}) draw_element(g_background_buffer, g_screen_elements[i]);
+    if (!owns(2)) draw_element(g_background_buffer, g_screen_elements[18]);
+    if (!owns(1)) draw_element(g_background_buffer, g_screen_elements[19]);
+    redraw_all_dirty_elements(kDevelopmentHubElements);
+    finish_hub_build(rsc::dev_site_hub_palette);
+}
+
+void leave_development_hub(int32_t fade_a, int32_t fade_b) {
+    free_element_frames(g_font_b, kFontBGlyphs);
+    free_all_screen_element_frames();
+    hide_status_panel();
+    if (fade_a) fade_out_palette(kFadeStep);
+    if (fade_b) fade_out_palette(kFadeStep);
+}
+
+void on_development_hub_icon(ScreenElement* /*element*/, int32_t id) {
+    const auto show_turn_bar = [] {
+        if (g_hot_seat) g_turn_bar_shown = 1;
+    };
+    switch (id) {
+    case 1: g_site_hub_done = 1; g_site_screen = 3; break;
+    case 2: g_site_hub_done = 1; g_site_screen = 2; break;
+    case 3: g_site_hub_done = 1; g_site_screen = 4; break;
+    case 4: g_site_hub_done = 1; g_site_screen = 5; break;
+    case 5:
+        g_site_hub_done = 1;
+        g_site_leave = 1;
+        g_game_state = kStateHeadquarters;
+        g_hq_screen = 2;
+        show_turn_bar();
+        break;
+    case 6: show_turn_bar(); break;
+    case 7:
+        g_site_hub_done = 1;
+        g_site_screen = 7;
+        show_turn_bar();
+        break;
+    case 19:
+    case 20: set_element_date(g_screen_elements[kDateElement], g_date); break;
+    default: break;
+    }
+}
+
+void open_shortcut_from_site_hub(int32_t icon) {
+    g_screen_request = 0;
+    g_location_hit = 0;
+    const auto to_headquarters = [](int32_t screen) {
+        if (g_active_leave_flag) *g_active_leave_flag = 1;
+        g_site_leave = 1;
+        g_game_state = kStateHeadquarters;
+        g_goto_screen = screen;
+        g_game_link.shortcut_request = 0;
+    };
+    switch (icon) {
+    case 1: to_headquarters(11); break;
+    case 2: to_headquarters(12); break;
+    case 3: to_headquarters(21); break;
+    case 4: to_headquarters(15); break;
+    case 8: to_headquarters(502); break;
+    case 5:
+        if (g_active_leave_flag) *g_active_leave_flag = 1;
+        g_site_screen = 7;
+        break;
+    case 6:
+    case 7:
+        if (g_active_leave_flag) *g_active_leave_flag = 1;
+        g_site_screen = 4;
+        g_goto_screen = 104;
+        break;
+    default: break;
+    }
+}
+
+void run_development_hub(int32_t element_count) {
+    g_game_link.status_panel_shown = 1;
+    hide_site_nav_bar();
+    g_long_press_active = 0;
+    g_location = kAtDevelopmentSite;
+    g_site_hub_done = 0;
+    g_active_leave_flag = &g_site_hub_done;
+    g_screen_element_count = element_count;
+    set_black_palette();
+    start_hub_turn();
+    g_just_loaded = 0;
+    load_palette(g_current_palette, kMainResourceFile, rsc::dev_site_hub_palette);
+    reset_mouse_state();
+    show_picture(kMainResourceFile, rsc::dev_site_hub_picture);
+    build_development_hub(0);
+    // The bar, and the overlays of missing premises, belong to the picture.
+    for (int32_t i : {5, 6, 7}) draw_element(g_background_buffer, g_screen_elements[i]);
+    if (!owns(2)) draw_element(g_background_buffer, g_screen_elements[18]);
+    if (!owns(1)) draw_element(g_background_buffer, g_screen_elements[19]);
+    render_screen_elements(element_count);
+    if (g_load_requested) {
+        g_load_requested = 0;
+        unblank_screen();
+    }
+    redraw_mouse_cursor();
+    if (g_goto_screen == 0) fade_in_palette(kFadeStep);
+    finish_hub_turn_start();
+    trace_hub_entry("development site");
+    g_timer_paused = 0;
+
+    const HubDispatch hub = {kRoutes, kRouteCount, kAtDevelopmentSite, &g_site_hub_done, &g_site_leave,
+                             telemetry_route, keep_result};
+    while (!g_site_hub_done && !g_quit_requested && !plat::quit_requested()) {
+        if (!begin_hub_frame(kNavElements, kSiteHubZoneCount, kStateDevelopmentSite, &g_site_hub_done, &g_site_leave,
+                             open_shortcut_from_site_hub))
+            break;
+        if (g_pending_event) handle_calendar_event(kAtDevelopmentSite);
+        check_global_events();
+        if (g_game_link.shortcut_request != 0) g_screen_request = g_game_link.shortcut_request;
+        const bool press = g_left_pressed && !g_long_press_active;
+        if ((press || g_goto_screen != 0) && !g_site_hub_done) {
+            g_screen_request = translate_development_hub_zone(g_screen_request);
+            // The screen opened clears the goto when it is built. A goto
+            // this hub cannot open would hold every later click: dropped.
+            if (g_goto_screen != 0 && find_hub_route(kRoutes, kRouteCount, g_goto_screen) == nullptr &&
+                telemetry_route(g_goto_screen) == nullptr) {
+                plat::trace("hub", "goto %d dropped", g_goto_screen);
+                g_goto_screen = 0;
+            }
+            if (g_goto_screen != 0) g_screen_request = g_goto_screen;
+            if (g_screen_request != 0) {
+                g_game_link.status_panel_shown = 0;
+                dispatch_hub_request(hub, g_screen_request);
+            }
+        }
+        run_frame_housekeeping(element_count, kNavElements);
+        update_long_press_buttons(1, 4, 8, 10, 13, 17, 21, 21);
+        dispatch_element_input(element_count, g_screen_request, g_location_hit, 1);
+        ScreenElement* el = g_screen_elements;
+        if (g_long_press_active || el[21].dirty) el[kDateElement].dirty = 1;
+        if (el[kDateElement].dirty) el[21].dirty = 1;
+        finish_hub_frame(element_count);
+    }
+    g_game_link.status_panel_shown = 0;
+    g_timer_paused = 1;
+    reset_mouse_state();
+    leave_development_hub(1, 0);
+    show_site_nav_bar();
+}

@@ -1,0 +1,409 @@
+#include "screens/headquarters_hub.h"
+
+#include <initializer_list>
+
+#include "content/resources.h"
+#include "engine/behaviours.h"
+#include "engine/blitters.h"
+#include "engine/cd_audio.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/turn_bar.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "world/calendar_events.h"
+#include "world/game_clock.h"
+#include "world/faxes.h"
+#include "world/game_state.h"
+#include "world/hot_seat.h"
+#include "screens/hub_common.h"
+#include "screens/hub_layout.h"
+#include "world/hub_words.h"
+#include "screens/location_loops.h"
+#include "world/locations.h"
+#include "screens/start_menu.h"
+#include "screens/status_panel.h"
+
+
+namespace {
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kFontBGlyphs = 94;
+constexpr int32_t kHubMusicTrack = 3;
+constexpr int32_t kDateElement = 23;
+constexpr int32_t kSheet = 1;          // one sheet arriving on the empty tray
+constexpr int32_t kPile = 2;           // a sheet arriving on a tray that holds one
+constexpr int32_t kTrayFrames = 16;
+constexpr int32_t kTrayFramesPerStep = 6;
+constexpr int32_t kChainToPile = 2;
+constexpr int32_t kBarClickSample = 10;
+constexpr int32_t kBarClickRate = 22222;
+constexpr int32_t kInert = 255;
+constexpr int32_t kRuleNoticeForced = 2;
+
+enum class Kind { tray, hover, toggle, image, ambient, inert, date };
+
+struct HubElement {
+    Kind kind;
+    int32_t id;      // hotspot id; for ambient animations the frame count
+    int32_t x, y;
+    int32_t delay;   // ambient animations
+    uint32_t sprites;
+};
+
+const HubElement kElements[kHeadquartersHubElements + 1] = {
+    {},
+    {Kind::tray, 0, 118, 298, 0, rsc::fax_tray_single_sheet},
+    {Kind::tray, 0, 122, 299, 0, rsc::fax_tray_pile},
+    {Kind::toggle, 3, 472, 438, 0, rsc::hq_bar_ramp_toggle},
+    {Kind::ambient, 3, 486, 143, 50, rsc::hq_ambient_anim_a},
+    {Kind::hover, 5, 0, 0, 0, rsc::hq_merchandising_hover},
+    {Kind::hover, 6, 0, 0, 0, rsc::hq_regulations_hover},
+    {Kind::hover, 7, 0, 0, 0, rsc::hq_agency_hover},
+    {Kind::hover, 8, 0, 0, 0, rsc::hq_newspaper_hover},
+    {Kind::hover, 9, 0, 0, 0, rsc::hq_section_staff_hover},
+    {Kind::hover, 10, 0, 0, 0, rsc::hq_season_history_hover},
+    {Kind::hover, 11, 0, 0, 0, rsc::hq_supplier_contract_hover},
+    {Kind::hover, 12, 0, 0, 0, rsc::hq_fax_inbox_hover},
+    {Kind::hover, 13, 0, 0, 0, rsc::hq_bank_sponsors_hover},
+    {Kind::hover, 14, 0, 0, 0, rsc::hq_team_morale_hover},
+    {Kind::hover, 15, 0, 0, 0, rsc::hq_balance_sheet_hover},
+    {Kind::hover, 16, 0, 0, 0, rsc::hq_options_hover},
+    {Kind::hover, 17, 0, 0, 0, rsc::hq_test_drive_hover},
+    {Kind::hover, 18, 0, 0, 0, rsc::hq_notebook_hover},
+    {Kind::ambient, 2, 323, 149, 200, rsc::hq_ambient_anim_b},
+    {Kind::ambient, 2, 319, 137, 10, rsc::hq_ambient_anim_c},
+    {Kind::ambient, 2, 335, 136, 15, rsc::hq_ambient_anim_d},
+    {Kind::inert, kInert, 0, 0, 0, 0},
+    {Kind::date, 0, 82, 172, 0, 0},
+    {Kind::hover, 21, 0, 0, 0, rsc::hq_buildings_hover},
+    {Kind::image, 0, 174, 438, 0, rsc::hq_bar_headquarters_pressed},
+    {Kind::toggle, 2, 350, 438, 0, rsc::hq_bar_site_toggle},
+};
+
+const HubRoute kRoutes[] = {
+    {8, 1, HubScreen::newspaper, rsc::newspaper_picture},
+    {9, 2, HubScreen::section_staff, rsc::section_staff_picture},
+    {10, 1, HubScreen::season_history, rsc::season_history_picture},
+    {11, 4, HubScreen::supplier_contract, rsc::supplier_contract_picture},
+    {12, 1, HubScreen::fax_inbox, rsc::fax_inbox_picture},
+    {13, 5, HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture},
+    {14, 2, HubScreen::team_morale, rsc::team_morale_picture},
+    {15, 1, HubScreen::balance_sheet, rsc::balance_sheet_picture},
+    {16, 0, HubScreen::options, rsc::options_picture},
+    {17, 1, HubScreen::test_drive, rsc::test_drive_picture},
+    {18, 1, HubScreen::notebook, rsc::notebook_picture},
+    {21, 3, HubScreen::buildings, rsc::buildings_picture},
+    {99, 0, HubScreen::negotiation, rsc::negotiation_picture},
+    {200, 0, HubScreen::sponsor_contracts, rsc::sponsor_contracts_picture},
+    {201, 0, HubScreen::sponsor_offer, rsc::sponsor_offer_picture},
+    {202, 0, HubScreen::advertising_areas, rsc::advertising_areas_picture},
+    {203, 0, HubScreen::supplier_offers, rsc::supplier_offers_picture},
+    {501, 5, HubScreen::engineer_market, rsc::engineer_market_picture},
+    {502, 5, HubScreen::driver_market, rsc::driver_market_picture},
+    {1000, 0, HubScreen::bank, rsc::bank_picture},
+    {1001, 0, HubScreen::two_way_choice, rsc::two_way_choice_picture},
+    {1002, 1, HubScreen::regulations, rsc::regulations_flags_picture},
+    {1003, 1, HubScreen::regulations, rsc::regulations_design_picture},
+    {1004, 1, HubScreen::regulations, rsc::new_regulations_picture},
+};
+constexpr int32_t kRouteCount = static_cast<int32_t>(sizeof kRoutes / sizeof kRoutes[0]);
+
+const uint32_t kStatusIconSets[9] = {0,
+                                  rsc::hq_status_icon_1, rsc::hq_status_icon_2, rsc::hq_status_icon_3,
+                                  rsc::hq_status_icon_4, rsc::hq_status_icon_5, rsc::hq_status_icon_6,
+                                  rsc::hq_status_icon_7, rsc::hq_status_icon_8};
+
+void make_tray_animation(ScreenElement& e, int32_t chain) {
+    make_animation(e, kTrayFrames, kTrayFramesPerStep);
+    e.param[0] = kOneShotAnimation;
+    e.param[1] = chain;
+    e.frame = 1;
+    e.dirty = 1;
+}
+
+void make_tray_inert(ScreenElement& e) {
+    make_click_area(e, kInert);
+    e.dirty = 0;
+}
+
+// The tray at build time, by n new faxes and c faxes on the tray.
+void build_fax_tray(int32_t n, int32_t c) {
+    ScreenElement& sheet = g_screen_elements[kSheet];
+    ScreenElement& pile = g_screen_elements[kPile];
+    if (g_fax_tray_reset) n = c = 0;
+    sheet.param[1] = 0;
+    pile.param[1] = 0;
+    if (n == 1 && c == 1) {
+        make_tray_animation(sheet, 0);
+        make_tray_inert(pile);
+    } else if (n == 1 && c > 1) {
+        make_tray_inert(sheet);
+        make_tray_animation(pile, 0);
+    } else if (n > 1 && c < 3) {
+        make_tray_animation(sheet, kChainToPile);
+        make_tray_inert(pile);
+    } else if (n > 1) {
+        make_tray_inert(sheet);
+        make_tray_animation(pile, 0);
+    } else {
+        make_tray_inert(sheet);
+        make_tray_inert(pile);
+    }
+    g_fax_tray_reset = 0;
+}
+
+// A sheet that lies on the tray is part of the picture (its last frame).
+void draw_resting_sheet(uint8_t* buffer, int32_t element) {
+    ScreenElement& e = g_screen_elements[element];
+    e.frame = kTrayFrames;
+    draw_element(buffer, e);
+    e.frame = 1;
+}
+
+void build_elements() {
+    for (int32_t i = 1; i <= kHeadquartersHubElements; ++i) {
+        const HubElement& h = kElements[i];
+        ScreenElement& e = g_screen_elements[i];
+        switch (h.kind) {
+        case Kind::tray:
+            load_sprite_set(e, h.sprites, 0);
+            place_element(e, h.x, h.y, 1, 1);
+            break;
+        case Kind::hover:   // placed where the zone's layout puts its highlight
+            load_sprite_set(e, h.sprites, 0);
+            place_element(e, kHeadquartersHubZones[h.id].hover_x, kHeadquartersHubZones[h.id].hover_y, 1, 0);
+            make_hover_button(e, h.id);
+            break;
+        case Kind::toggle:
+            load_sprite_set(e, h.sprites, 0);
+            place_element(e, h.x, h.y, 1, 1);
+            make_toggle_button(e, h.id);
+            set_element_click_sound(e, kBarClickSample, kBarClickRate, 0, kClickVolume);
+            break;
+        case Kind::image:
+            load_sprite_set(e, h.sprites, 0);
+            place_element(e, h.x, h.y, 2, 1);
+            make_static_image(e);
+            break;
+        case Kind::ambient:
+            load_sprite_set(e, h.sprites, 0);
+            place_element(e, h.x, h.y, 1, 0);
+            make_random_animation(e, h.id, h.delay);
+            break;
+        case Kind::inert: make_click_area(e, h.id); break;
+        case Kind::date:
+            make_hub_date_text(e, h.x, h.y);
+            break;
+        }
+    }
+}
+
+void draw_bottom_bar(uint8_t* buffer) {
+    for (int32_t i : {25, 26, 3}) draw_element(buffer, g_screen_elements[i]);
+}
+
+// Faxes posted while the hub runs arrive on the tray in the next frame.
+void animate_new_faxes() {
+    if (g_new_fax_count == 0) return;
+    if (count_faxes() == g_new_fax_count)
+        make_tray_animation(g_screen_elements[kSheet], g_new_fax_count > 1 ? kChainToPile : 0);
+    else
+        make_tray_animation(g_screen_elements[kPile], 0);
+    g_new_fax_count = 0;
+}
+
+void mark_overlaps(int32_t long_press_changed) {
+    ScreenElement* el = g_screen_elements;
+    if (el[7].dirty || el[15].dirty || long_press_changed) el[4].dirty = 1;
+    if (el[2].dirty) el[13].dirty = 1;
+    if (el[9].dirty) el[kDateElement].dirty = 1;
+    if (el[5].dirty || el[10].dirty)
+        for (int32_t i = 1; i <= kStatusIcons; ++i)
+            if (g_game_link.status_lights[i]) g_status_panel_elements[i].dirty = 1;
+    if (long_press_changed) el[7].dirty = el[15].dirty = 1;
+    if (el[1].dirty || el[2].dirty) el[12].dirty = 1;
+}
+
+} // namespace
+
+int32_t translate_headquarters_hub_zone(int32_t zone) {
+    switch (zone) {
+    case 13: return 1001;
+    case 6: return g_rule_notice != 0 ? 1004 : 1003;
+    case 11: g_office_selection = 0; return 11;
+    default: return zone;
+    }
+}
+
+int32_t headquarters_follow_on(int32_t code, int32_t result) {
+    if (code != 99) return result;
+    if (result == 16) return 502;
+    if (result == 17) return 501;
+    return result;
+}
+
+void build_headquarters_hub(int32_t redraw) {
+    play_cd_track(kHubMusicTrack);
+    clear_all_element_dirty_flags();
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
+    for (int32_t z = 1; z <= kHeadquartersHubZoneCount; ++z) {
+        if (z == 19 || z == 20) continue;   // the date text's own
+        const HubZone& r = kHeadquartersHubZones[z];
+        set_hotspot_rect(z, r.name, r.x1, r.y1, r.x2, r.y2, r.active);
+    }
+    build_elements();
+    load_status_icons(kStatusIconSets);
+    show_status_panel();
+    const int32_t n = g_new_fax_count, c = count_faxes();
+    build_fax_tray(n, c);
+    if (redraw == 0 || g_quit_requested) return;
+
+    if (g_sub_screen_open) fade_out_palette(kFadeStep);
+    g_game_link.status_panel_shown = 1;
+    reset_mouse_state();
+    load_picture(g_work_buffer, kMainResourceFile, rsc::headquarters_hub_picture);
+    if ((c == 1 && n == 0) || (c > 1 && n != 0)) draw_resting_sheet(g_work_buffer, kSheet);
+    if (c > 1 && n == 0) draw_resting_sheet(g_work_buffer, kPile);
+    save_screen_background();
+    erase_dirty_status_icons();
+    g_new_fax_count = 0;
+    draw_bottom_bar(g_background_buffer);
+    redraw_dirty_screen_elements(kHeadquartersHubElements);
+    draw_bottom_bar(g_background_buffer);
+    draw_bottom_bar(g_work_buffer);
+    finish_hub_build(rsc::headquarters_hub_palette);
+}
+
+void leave_headquarters_hub(int32_t fade_a, int32_t fade_b) {
+    free_element_frames(g_font_b, kFontBGlyphs);
+    free_all_screen_element_frames();
+    hide_status_panel();
+    if (fade_a || fade_b) fade_out_palette(kFadeStep);
+}
+
+void on_headquarters_hub_icon(ScreenElement* /*element*/, int32_t id) {
+    switch (id) {
+    case 2:
+    case 3:
+        g_hq_hub_done = 1;
+        g_hq_leave = 1;
+        g_game_state = kStateDevelopmentSite;
+        g_site_screen = id == 2 ? 1 : 7;
+        if (g_hot_seat) g_turn_bar_shown = 1;
+        break;
+    case 5: g_hq_hub_done = 1; g_hq_screen = 5; break;
+    case 7: g_hq_hub_done = 1; g_hq_screen = 1827; break;
+    case 19:
+    case 20: set_element_date(g_screen_elements[kDateElement], g_date); break;
+    default: break;
+    }
+}
+
+void open_shortcut_from_headquarters_hub(int32_t icon) {
+    g_screen_request = 0;
+    g_location_hit = 0;
+    const auto to_site = [](int32_t sub_screen, int32_t goto_screen) {
+        if (g_active_leave_flag) *g_active_leave_flag = 1;
+        g_hq_leave = 1;
+        g_site_screen = sub_screen;
+        if (goto_screen) g_goto_screen = goto_screen;
+        g_game_state = kStateDevelopmentSite;
+    };
+    switch (icon) {
+    case 1: g_game_link.shortcut_request = 11; break;
+    case 2: g_game_link.shortcut_request = 12; break;
+    case 3: g_game_link.shortcut_request = 21; break;
+    case 4: g_game_link.shortcut_request = 15; break;
+    case 5: to_site(7, 0); break;
+    case 6:
+    case 7: to_site(4, 104); break;
+    case 8: g_game_link.shortcut_request = 502; break;
+    default: break;
+    }
+}
+
+void run_headquarters_hub(int32_t element_count) {
+    g_long_press_active = 0;
+    g_location = kAtHeadquarters;
+    g_hq_hub_done = 0;
+    g_active_leave_flag = &g_hq_hub_done;
+    g_game_link.status_panel_shown = 1;
+    g_screen_element_count = element_count;
+    set_black_palette();
+    start_hub_turn();
+    load_palette(g_current_palette, kMainResourceFile, rsc::headquarters_hub_palette);
+    reset_mouse_state();
+    g_just_loaded = 0;
+    build_headquarters_hub(0);
+    g_new_fax_count = 0;
+    load_picture(g_work_buffer, kMainResourceFile, rsc::headquarters_hub_picture);
+    if (count_faxes() == 1) draw_resting_sheet(g_work_buffer, kSheet);
+    else if (count_faxes() > 1) draw_resting_sheet(g_work_buffer, kPile);
+    save_screen_background();
+    present_screen();
+    render_screen_elements(element_count);
+    draw_bottom_bar(g_background_buffer);
+    draw_bottom_bar(g_work_buffer);
+    present_screen();
+    if (g_load_requested) {
+        g_load_requested = 0;
+        unblank_screen();
+    }
+    if (g_goto_screen == 0 && g_rule_notice != kRuleNoticeForced) {
+        redraw_mouse_cursor();
+        fade_in_palette(kFadeStep);
+    }
+    finish_hub_turn_start();
+    trace_hub_entry("headquarters");
+    g_timer_paused = 0;
+
+    const HubDispatch hub = {kRoutes, kRouteCount, kAtHeadquarters, &g_hq_hub_done, &g_hq_leave, nullptr,
+                             headquarters_follow_on};
+    while (!g_hq_hub_done && !g_quit_requested && !plat::quit_requested()) {
+        if (!begin_hub_frame(0, kHeadquartersHubZoneCount, kStateHeadquarters, &g_hq_hub_done, &g_hq_leave,
+                             open_shortcut_from_headquarters_hub))
+            break;
+        if (g_goto_screen != 0) g_screen_request = g_goto_screen;
+        if (g_game_link.shortcut_request != 0) g_screen_request = g_game_link.shortcut_request;
+        if (g_rule_notice == kRuleNoticeForced) g_screen_request = 6;
+        const bool press = g_left_pressed && !g_long_press_active;
+        if ((press || g_goto_screen != 0 || g_rule_notice == kRuleNoticeForced) && !g_hq_hub_done) {
+            if (g_screen_request != 0) g_game_link.status_panel_shown = 0;
+            g_goto_screen = 0;   // this hub takes the goto itself
+            g_screen_request = translate_headquarters_hub_zone(g_screen_request);
+            if (g_screen_request != 0) dispatch_hub_request(hub, g_screen_request);
+        }
+        const int32_t long_press_before = g_long_press_active;
+        run_frame_housekeeping(element_count, 0);
+        update_long_press_buttons(5, 9, 10, 18, 24, 24, 0, 0);
+        animate_new_faxes();
+        dispatch_element_input(element_count, g_screen_request, g_location_hit, 2);
+        if (g_hq_hub_done) g_screen_elements[kSheet].dirty = g_screen_elements[kPile].dirty = 0;
+        mark_overlaps(long_press_before != g_long_press_active || g_long_press_active);
+        finish_hub_frame(element_count);
+        if (g_pending_event) handle_calendar_event(kAtHeadquarters);
+        check_global_events();
+    }
+    g_game_link.status_panel_shown = 0;
+    g_timer_paused = 1;
+    reset_mouse_state();
+    leave_headquarters_hub(1, 0);
+}

@@ -1,0 +1,319 @@
+#include "screens/location_loops.h"
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/behaviours.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fades.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/keyboard.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "screens/development_hub.h"
+#include "world/development_services.h"
+#include "world/game_clock.h"
+#include "world/game_state.h"
+#include "screens/headquarters_hub.h"
+#include "screens/hub_layout.h"
+#include "world/hub_words.h"
+#include "world/locations.h"
+#include "world/service_calls.h"
+#include "screens/screen_runners.h"
+
+namespace {
+
+constexpr int32_t kNavButtons = kSiteNavButtons;
+constexpr int32_t kNavElements = kSiteNavElements;
+constexpr int32_t kNavButtonY = kSiteNavButtonY;
+constexpr int32_t kNavClickSample = 10;
+constexpr int32_t kNavClickRate = 22222;
+constexpr const SiteNavZone* kNavZones = kSiteNavZones;
+
+// Buttons 1..7 of the four colour variants.
+const uint32_t kNavSprites[4][kNavButtons + 1] = {
+    {0, rsc::nav_bar_v0_button_1, rsc::nav_bar_v0_button_2, rsc::nav_bar_v0_button_3, rsc::nav_bar_v0_button_4,
+     rsc::nav_bar_v0_button_5, rsc::nav_bar_v0_button_6, rsc::nav_bar_v0_button_7},
+    {0, rsc::nav_bar_v1_button_1, rsc::nav_bar_v1_button_2, rsc::nav_bar_v1_button_3, rsc::nav_bar_v1_button_4,
+     rsc::nav_bar_v1_button_5, rsc::nav_bar_v1_button_6, rsc::nav_bar_v1_button_7},
+    {0, rsc::nav_bar_v2_button_1, rsc::nav_bar_v2_button_2, rsc::nav_bar_v2_button_3, rsc::nav_bar_v2_button_4,
+     rsc::nav_bar_v2_button_5, rsc::nav_bar_v2_button_6, rsc::nav_bar_v2_button_7},
+    {0, rsc::nav_bar_v3_button_1, rsc::nav_bar_v3_button_2, rsc::nav_bar_v3_button_3, rsc::nav_bar_v3_button_4,
+     rsc::nav_bar_v3_button_5, rsc::nav_bar_v3_button_6, rsc::nav_bar_v3_button_7},
+};
+
+// The rooms of the site's loop: hours charged before each, its screen and picture.
+struct SiteRoom {
+    int32_t hours;
+    HubScreen screen;
+    uint32_t picture;
+};
+const SiteRoom kSiteRooms[8] = {
+    {},
+    {3, HubScreen::count, 0},   // the hub (not after a load)
+    {3, HubScreen::design_office, rsc::design_office_picture},
+    {3, HubScreen::factory, rsc::factory_picture},
+    {4, HubScreen::assembly_hall, rsc::assembly_picture_a},
+    {3, HubScreen::store, rsc::store_picture},
+    {5, HubScreen::wind_tunnel, rsc::wind_tunnel_picture},
+    {1, HubScreen::ramp, rsc::transporter_ramp_picture},
+};
+
+bool leaving(int32_t leave) { return leave || g_quit_requested || plat::quit_requested(); }
+
+void build_headquarters_screen() {
+    clear_all_element_dirty_flags();
+    g_hq_leave = 0;
+    g_timer_paused = 1;
+}
+
+// What a clicked screen id reaches: a handler of this folder, or the click
+// slot of a screen another folder owns. Ids of screens that have no
+// handler here (the weekend's, whose own dispatcher runs there) do nothing.
+struct DispatchRow {
+    int32_t id;
+    void (*own)(ScreenElement* element, int32_t id);
+    HubScreen screen;
+};
+constexpr HubScreen kNone = HubScreen::count;
+
+const DispatchRow kSiteRows[] = {
+    {1, on_development_hub_icon, kNone},     {2, nullptr, HubScreen::design_office},
+    {3, nullptr, HubScreen::factory},        {4, nullptr, HubScreen::assembly_hall},
+    {5, nullptr, HubScreen::store},          {6, nullptr, HubScreen::wind_tunnel},
+    {7, nullptr, HubScreen::ramp},           {9, nullptr, HubScreen::test_drive},
+    {10, nullptr, HubScreen::options},       {11, nullptr, HubScreen::balance_sheet},
+    {13, nullptr, HubScreen::season_history}, {14, nullptr, HubScreen::sponsor_contacts},
+    {16, nullptr, HubScreen::driver_market}, {17, nullptr, HubScreen::engineer_market},
+    {75, nullptr, HubScreen::notebook},      {99, nullptr, HubScreen::negotiation},
+    // The ramp's and the assembly hall's inner screens, the engine test.
+    {100, nullptr, HubScreen::ramp},         {101, nullptr, HubScreen::ramp},
+    {102, nullptr, HubScreen::ramp},         {103, nullptr, HubScreen::assembly_hall},
+    {104, nullptr, HubScreen::assembly_hall}, {105, nullptr, HubScreen::assembly_hall},
+    {106, nullptr, HubScreen::factory},      {107, nullptr, HubScreen::factory},
+    {200, nullptr, HubScreen::sponsor_contracts}, {201, nullptr, HubScreen::sponsor_offer},
+    {202, nullptr, HubScreen::advertising_areas}, {1000, nullptr, HubScreen::bank},
+    {1001, nullptr, HubScreen::two_way_choice}, {1002, nullptr, HubScreen::regulations},
+    {1003, nullptr, HubScreen::regulations}, {1004, nullptr, HubScreen::regulations},
+    {1827, nullptr, HubScreen::agency},      {2463, nullptr, kNone},
+    {7861, nullptr, HubScreen::section_leaders}, {8922, nullptr, kNone},
+    {8923, nullptr, kNone},                  {8924, nullptr, kNone},
+};
+
+const DispatchRow kHeadquartersRows[] = {
+    {2, on_headquarters_hub_icon, kNone},    {5, nullptr, HubScreen::merchandising},
+    {8, nullptr, HubScreen::newspaper},      {9, nullptr, HubScreen::section_staff},
+    {10, nullptr, HubScreen::season_history}, {11, nullptr, HubScreen::supplier_contract},
+    {12, nullptr, HubScreen::fax_inbox},     {13, nullptr, HubScreen::sponsor_contacts},
+    {14, nullptr, HubScreen::team_morale},   {15, nullptr, HubScreen::balance_sheet},
+    {16, nullptr, HubScreen::options},       {17, nullptr, HubScreen::test_drive},
+    {18, nullptr, HubScreen::notebook},      {21, nullptr, HubScreen::buildings},
+    {99, nullptr, HubScreen::negotiation},   {116, nullptr, HubScreen::driver_market},
+    {117, nullptr, HubScreen::engineer_market}, {200, nullptr, HubScreen::sponsor_contracts},
+    {201, nullptr, HubScreen::sponsor_offer}, {202, nullptr, HubScreen::advertising_areas},
+    {203, nullptr, HubScreen::supplier_offers}, {1000, nullptr, HubScreen::bank},
+    {1001, nullptr, HubScreen::two_way_choice}, {1002, nullptr, HubScreen::regulations},
+    {1003, nullptr, HubScreen::regulations}, {1004, nullptr, HubScreen::regulations},
+    {1827, nullptr, HubScreen::agency},
+};
+
+template <size_t N>
+void dispatch_row(const DispatchRow (&rows)[N], ScreenElement* element, int32_t screen_id) {
+    const int32_t id = element ? element->value : 0;
+    for (const DispatchRow& r : rows) {
+        if (r.id != screen_id) continue;
+        if (r.own) r.own(element, id);
+        else if (r.screen != kNone) click_location_screen(r.screen, element, id);
+        return;
+    }
+}
+
+// The telemetry's three screens share one id.
+void dispatch_telemetry(ScreenElement* element) {
+    const int32_t id = element ? element->value : 0;
+    switch (g_telemetry_screen) {
+    case 0: click_location_screen(HubScreen::telemetry_graph, element, id); break;
+    case 1: click_location_screen(HubScreen::telemetry_details, element, id); break;
+    case 2: click_location_screen(HubScreen::telemetry_choice, element, id); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+void build_site_nav_bar() {
+    clear_all_element_dirty_flags();
+    g_timer_paused = 1;
+    for (int32_t z = 1; z <= kNavElements; ++z) {
+        const SiteNavZone& n = kNavZones[z];
+        set_location_hotspot_rect(z, "site navigation", n.x1, n.y1, n.x2, n.y2, 1);
+    }
+    load_site_nav_bar(0);
+}
+
+void load_site_nav_bar(int32_t variant) {
+    if (variant < 0 || variant > 3) variant = 0;
+    if (variant > 0) free_site_nav_bar();
+    for (int32_t b = 1; b <= kNavButtons; ++b) {
+        ScreenElement& e = g_global_elements[b];
+        load_sprite_set(e, kNavSprites[variant][b], 0);
+        make_toggle_button(e, b);
+        e.param[2] = kToggleIntoBackground;
+        set_element_click_sound(e, kNavClickSample, kNavClickRate, 0, kClickVolume);
+        place_element(e, kNavZones[b].button_x, kNavButtonY, 1, 1);
+    }
+    make_click_area(g_global_elements[8], 8);
+    make_click_area(g_global_elements[9], 9);
+}
+
+void free_site_nav_bar() {
+    for (int32_t b = 1; b <= kNavButtons; ++b) free_element_frames(g_global_elements[b], 2);
+}
+
+int32_t get_site_nav_hotspot(int32_t sub_screen) {
+    static const int32_t kButtonOf[8] = {0, 7, 6, 5, 3, 2, 4, 1};
+    return sub_screen >= 1 && sub_screen <= 7 ? kButtonOf[sub_screen] : 0;
+}
+
+void press_site_nav_button(int32_t sub_screen) {
+    const int32_t button = g_global_element_count > 0 ? get_site_nav_hotspot(sub_screen) : 0;
+    if (button != 0) set_element_frame(g_global_elements[button], 2);
+    mark_location_elements_dirty(g_global_element_count);
+}
+
+void reveal_site_room(int32_t code, int32_t element_count, const char* name) {
+    redraw_all_dirty_elements(element_count);
+    present_screen();
+    redraw_mouse_cursor();
+    fade_in_palette(6);
+    g_screen_done = 0;
+    g_screen_action = code;
+    g_timer_paused = 0;
+    plat::trace("screen", "%d %s", code, name);
+}
+
+void select_site_nav_button(ScreenElement* /*element*/, int32_t id) {
+    const int32_t current = get_site_nav_hotspot(g_site_screen);
+    if (current != 0 && current == id) {
+        set_element_frame(g_global_elements[id], 2);
+        return;
+    }
+    if (id < 1 || id > kNavElements) return;
+    if (current != 0) set_element_frame(g_global_elements[current], 1);
+    g_site_screen = kNavZones[id].sub_screen;
+    if (g_active_leave_flag) *g_active_leave_flag = 1;
+    const int32_t next = get_site_nav_hotspot(g_site_screen);
+    if (next != 0) set_element_frame(g_global_elements[next], 2);
+}
+
+void dispatch_site_command(ScreenElement* element, int32_t screen_id) {
+    if (screen_id == 0) {
+        select_site_nav_button(element, element ? element->value : 0);
+        return;
+    }
+    if (screen_id == 2463) dispatch_telemetry(element);
+    else dispatch_row(kSiteRows, element, screen_id);
+}
+
+void dispatch_headquarters_command(ScreenElement* element, int32_t screen_id) {
+    if (screen_id == 0) return;
+    dispatch_row(kHeadquartersRows, element, screen_id);
+}
+
+void run_development_site() {
+    g_game_link.on_click = dispatch_site_command;
+    g_global_element_count = kNavElements;
+    g_location_hotspot_count = kNavElements;
+    g_location_mode = kAtDevelopmentSite;
+    g_hub_build_callback = build_development_hub;
+    g_hub_leave_callback = leave_development_hub;
+    g_telemetry_fresh_entry = 1;
+    g_site_leave = 0;
+    build_site_nav_bar();
+    g_screen_done = 0;
+    while (!leaving(g_site_leave)) {
+        if (g_site_screen < 1 || g_site_screen > 7) g_site_screen = 1;
+        const SiteRoom& room = kSiteRooms[g_site_screen];
+        if (g_site_screen == 1) {
+            if (!g_just_loaded) advance_clock_hours(room.hours, g_date);
+            run_development_hub(kDevelopmentHubElements);
+            continue;
+        }
+        // A room nobody installed leads back to the hub.
+        if (!location_screen_installed(room.screen)) {
+            g_site_screen = 1;
+            continue;
+        }
+        advance_clock_hours(room.hours, g_date);
+        run_location_screen(room.screen, room.picture, g_site_screen);
+    }
+    free_site_nav_bar();
+    g_global_element_count = 0;
+    g_location_hotspot_count = 0;
+    set_location_hotspots_active(0, 1, kNavElements);
+}
+
+void run_headquarters() {
+    g_game_link.on_click = dispatch_headquarters_command;
+    g_global_element_count = 0;
+    g_location_hotspot_count = 0;
+    g_location_mode = kAtHeadquarters;
+    g_hub_build_callback = build_headquarters_hub;
+    g_hub_leave_callback = leave_headquarters_hub;
+    build_headquarters_screen();
+    g_screen_done = 0;
+    while (!leaving(g_hq_leave)) {
+        switch (g_hq_screen) {
+        case 2:
+            if (!g_just_loaded) advance_clock_hours(3, g_date);
+            run_headquarters_hub(kHeadquartersHubElements);
+            break;
+        case 5:
+            if (location_screen_installed(HubScreen::merchandising))
+                run_location_screen(HubScreen::merchandising, rsc::merchandising_picture, 5);
+            else g_hq_screen = 2;
+            break;
+        case 1827:
+            if (location_screen_installed(HubScreen::agency))
+                run_location_screen(HubScreen::agency, rsc::negotiation_picture, 1827);
+            else g_hq_screen = 2;
+            break;
+        default: g_hq_screen = 2; break;
+        }
+    }
+}
+
+uint8_t run_stand_in_screen(uint32_t palette, uint32_t picture, const uint8_t* keys, int count) {
+    fade_out_palette(6);
+    reset_mouse_state();
+    load_palette(g_current_palette, kMainResourceFile, palette);
+    show_picture(kMainResourceFile, picture);
+    redraw_mouse_cursor();
+    fade_in_palette(6);
+    g_timer_paused = 0;
+    uint8_t chosen = 0;
+    while (chosen == 0 && !plat::quit_requested()) {
+        // The tick wait, but a quit ends it: the orderly exit stops the timer.
+        g_tick_wanted = 1;
+        while (!g_tick && !plat::quit_requested()) plat::pump();
+        g_tick = 0;
+        g_tick_wanted = 0;
+        for (int i = 0; i < count && chosen == 0; ++i)
+            if (g_last_key == keys[i] || g_last_key == (keys[i] | plat::key::Release)) chosen = keys[i];
+    }
+    g_last_key = 0;
+    if (plat::quit_requested()) return 0;
+    fade_out_palette(6);
+    return chosen;
+}

@@ -1,0 +1,37 @@
+// The loops of the two locations that the state loop enters (main states 1
+// and 3), the words that steer them, the development site's navigation bar
+// and the two click dispatchers that route an element's click to the
+// handler of the screen it belongs to.
+#pragma once
+#include <cstdint>
+
+#include "world/location_words.h"
+
+struct ScreenElement;
+
+void run_development_site();
+void run_headquarters();
+
+// The navigation bar: global elements 1..9 and location hotspots 1..9.
+void build_site_nav_bar();
+// Variant 0 (hub, plain rooms), 1 assembly hall, 2 store, 3 ramp; a
+// variant above 0 frees the buttons loaded before.
+void load_site_nav_bar(int32_t variant);
+void free_site_nav_bar();
+// The bar's button of a site sub-screen (0 none), and the bar's click.
+int32_t get_site_nav_hotspot(int32_t sub_screen);
+// A site room keeps the navigation bar up with its own button pressed.
+void press_site_nav_button(int32_t sub_screen);
+// Shows a site room once it is built (its elements drawn, the bar's button
+// pressed): the picture fades in and the room's frame cycle may start.
+void reveal_site_room(int32_t code, int32_t element_count, const char* name);
+void select_site_nav_button(ScreenElement* element, int32_t id);
+
+// The phase dispatchers: screen id 0 is the bar (site) or nothing.
+void dispatch_site_command(ScreenElement* element, int32_t screen_id);
+void dispatch_headquarters_command(ScreenElement* element, int32_t screen_id);
+
+// A stand-in screen: fades to the picture with its palette, waits for one of
+// the keys (make or release code) or for the platform's quit, fades out.
+// Returns the key, or 0 after a quit. (The start menu's stand-in.)
+uint8_t run_stand_in_screen(uint32_t palette, uint32_t picture, const uint8_t* keys, int count);

@@ -1,0 +1,534 @@
+#include "screens/options_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "content/resources.h"
+#include "engine/behaviours.h"
+#include "engine/cd_audio.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
+#include "engine/fades.h"
+#include "engine/fonts.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/help.h"
+#include "engine/hotspots.h"
+#include "engine/keyboard.h"
+#include "engine/main_state.h"
+#include "engine/message_box.h"
+#include "engine/mouse.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/settings.h"
+#include "engine/sound_effects.h"
+#include "engine/sprite_sets.h"
+#include "engine/text.h"
+#include "engine/text_entry.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "platform/platform.h"
+#include "platform/scancodes.h"
+#include "platform/trace.h"
+#include "world/game_clock.h"
+#include "screens/hub_runner.h"
+#include "screens/location_loops.h"
+#include "world/locations.h"
+#include "screens/options_layout.h"
+#include "world/player_blocks.h"
+#include "world/players.h"
+#include "world/save_games.h"
+#include "world/save_slots.h"
+#include "screens/start_setup.h"
+#include "world/world_tables.h"
+
+int32_t g_options_mode = kOptionsSaveMode;
+
+namespace {
+
+namespace L = options_layout;
+
+enum OptionsElement : int32_t {
+    kQuit = 1,
+    kOk = 2,
+    kLoadButton = 5,
+    kSaveButton = 6,
+    kFirstLogo = 7,        // 7..16
+    kFirstLogoArea = 17,   // 17..26
+    kFirstName = 27,       // 27..36
+    kFirstNameArea = 37,   // 37..46
+    kDate = 47,
+    kCdMusic = 48,
+    kSoundEffects = 49,
+    kRaceSound = 50,
+    kVolumeKnob = 51,
+    kOnlineHelp = 52,
+    kControlsVisible = 53,
+    kAddPlayer = 54,
+    kRemovePlayer = 55,
+    kChangePlayers = 56,
+    kFirstQuality = 57,    // 57..59
+    kMissions = 60,
+};
+
+// Hotspot ids of on_options_click.
+enum OptionsId : int32_t {
+    kIdQuit = 1, kIdOk = 2, kIdLoadMode = 5, kIdSaveMode = 6, kIdFirstLogo = 7, kIdFirstName = 17,
+    kIdDateDay = 27, kIdDateMonth = 28, kIdCdMusic = 29, kIdSoundEffects = 30, kIdRaceSound = 31,
+    kIdVolume = 32, kIdOnlineHelp = 33, kIdControlsVisible = 34, kIdAddPlayer = 35, kIdRemovePlayer = 36,
+    kIdChangePlayers = 37, kIdFirstQuality = 38, kIdMissions = 41,
+};
+
+constexpr int32_t kInert = 255;
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kCodedFontGlyphs = 96;
+constexpr int32_t kFontBGlyphs = 94;
+constexpr int32_t kStyleDLeft = 8;
+constexpr int32_t kTextColour = 29;
+constexpr int32_t kHeadingColour = 99;
+constexpr int32_t kLoadRequest = 100;
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+int32_t switch_frame(int32_t on) { return on ? 2 : 1; }
+int32_t switch_state(const ScreenElement& e) { return e.frame == 2 ? 1 : 0; }
+
+int32_t& setting_of_switch(int32_t element) {
+    switch (element) {
+    case kCdMusic: return g_config.cd_music;
+    case kSoundEffects: return g_config.sound_effects;
+    case kRaceSound: return g_config.race_sound_effects;
+    case kOnlineHelp: return g_config.online_help;
+    default: return g_config.controls_visible;
+    }
+}
+
+void set_hotspot(int32_t id, const L::Rect& r, int32_t active) {
+    set_hotspot_rect(id, "options", r.x1, r.y1, r.x2, r.y2, active);
+}
+
+// A switch's hotspot is its picture one pixel in.
+void set_switch_hotspot(int32_t id, const L::Switch& s, int32_t active) {
+    set_hotspot_rect(id, s.label, s.x + 1, s.y + 1, s.x + L::kToggleSize - 1, s.y + L::kToggleSize - 1, active);
+}
+
+void place_switch(int32_t element, int32_t id, const L::Switch& s, int32_t on) {
+    ScreenElement& e = el(element);
+    load_sprite_set(e, rsc::options_switch, 0);
+    place_element(e, s.x, s.y, switch_frame(on), 1);
+    make_toggle_button(e, id);
+    // Switches click on and off with their own two samples.
+    e.click_sample = kToggleSwitchClick;
+}
+
+void place_push_button(int32_t element, int32_t id, uint32_t sprites, int32_t x, int32_t y) {
+    ScreenElement& e = el(element);
+    load_sprite_set(e, sprites, 0);
+    place_element(e, x, y, 1, 1);
+    make_push_button(e, id);
+}
+
+void place_select_button(int32_t element, int32_t id, uint32_t sprites, int32_t x, int32_t y, int32_t latched) {
+    ScreenElement& e = el(element);
+    load_sprite_set(e, sprites, 0);
+    place_element(e, x, y, 1, 1);
+    make_select_button(e, id, latched);
+}
+
+void set_select_latched(int32_t element, int32_t latched) {
+    ScreenElement& e = el(element);
+    e.param[0] = latched;
+    e.dirty = 1;
+}
+
+void show_mode() {
+    set_select_latched(kLoadButton, g_options_mode == kOptionsLoadMode);
+    set_select_latched(kSaveButton, g_options_mode == kOptionsSaveMode);
+    set_hotspots_active(g_options_mode == kOptionsSaveMode ? 1 : 0, kIdFirstName, kIdFirstName + kSaveSlots - 1);
+}
+
+int32_t slot_state(int32_t slot) { return g_save_slots.state[slot]; }
+
+void show_slot(int32_t slot) {
+    ScreenElement& logo = el(kFirstLogo + slot - 1);
+    set_element_frame(logo, slot_state(slot));
+    ScreenElement& name = el(kFirstName + slot - 1);
+    name.hidden = 0;
+    set_element_text(name, slot_state(slot) == kSaveSlotEmpty ? "" : g_save_slots.name[slot]);
+    name.dirty = 1;
+}
+
+// --- the save name entry ----------------------------------------------------------
+
+int32_t g_entry_slot = 0;        // the slot whose name is typed, 0 none
+int32_t g_entry_cancelled = 0;
+
+// Esc, or another button, puts the slot as it was.
+void restore_slot_after_entry(int32_t slot) {
+    if (slot < 1 || slot > kSaveSlots) return;
+    set_edit_line(1, g_save_slots.name[slot]);
+    draw_text_edit_lines(1, 1);
+    show_slot(slot);
+    g_entry_slot = 0;
+}
+
+void cancel_name_entry() {
+    const int32_t slot = g_entry_slot;
+    close_text_entry();
+    erase_text_cursor();
+    restore_slot_after_entry(slot);
+    g_entry_cancelled = 1;
+    plat::trace("options", "name entry of slot %d cancelled", slot);
+}
+
+void open_name_entry(int32_t slot) {
+    g_entry_cancelled = 0;
+    g_entry_slot = slot;
+    const int32_t x = L::slot_logo_x(slot) + 37, y = L::slot_y(slot) + L::kSlotNameDy;
+    ScreenElement& name = el(kFirstName + slot - 1);
+    name.hidden = kHiddenNoMessages;
+    g_edit_line_count = 1;
+    const char* old = slot_state(slot) == kSaveSlotEmpty ? "" : g_save_slots.name[slot];
+    // A stored name longer than a new one may be is cut to it.
+    char text[kSaveNameChars + 1];
+    const size_t n = std::min(std::strlen(old), sizeof text - 1);
+    std::memcpy(text, old, n);
+    text[n] = 0;
+    open_one_line_entry(EditBox{x, y, x + L::kSlotNameWidth - 1, y + L::kSlotNameHeight - 1}, text,
+                        kEntryOwnerSaveSlot, slot, restore_slot_after_entry);
+    set_element_frame(el(kFirstLogo + slot - 1), 2 * g_current_team);
+}
+
+// Keys that never add a character.
+bool is_editing_key(uint8_t key) {
+    if (key == 0 || (key & plat::key::Release)) return true;
+    switch (key) {
+    case plat::key::Enter: case plat::key::Esc: case plat::key::Backspace: case plat::key::Del:
+    case plat::key::Left: case plat::key::Right: case plat::key::Up: case plat::key::Down:
+    case plat::key::Home: case plat::key::End: return true;
+    default: return false;
+    }
+}
+
+void save_slot(int32_t slot) {
+    char name[kSaveNameChars + 1];
+    std::snprintf(name, sizeof name, "%s", edit_line(1));
+    set_element_frame(el(kFirstLogo + slot - 1), 2 * g_current_team - 1);
+    const int32_t saved = save_game(slot, name);
+    plat::trace("options", "save slot %d \"%s\": %s", slot, name, saved ? "saved" : "not saved");
+    // The slots show what the table holds now: a save that failed keeps the old slot.
+    load_save_slot_table();
+    for (int32_t s = 1; s <= kSaveSlots; ++s) show_slot(s);
+}
+
+void load_slot(int32_t slot) {
+    render_screen_elements(kOptionsElements);
+    const int32_t loaded = load_game(slot, 0);
+    plat::trace("options", "load slot %d: %s", slot, loaded ? "loaded" : "not loaded");
+    load_save_slot_table();
+    show_slot(slot);
+    set_element_date(el(kDate), g_date);
+}
+
+void show_switch_again(int32_t element, const L::Switch& s, int32_t on) {
+    if (el(element).frame != switch_frame(on)) place_element(el(element), s.x, s.y, switch_frame(on), 1);
+}
+
+// Special step of the runner: the switches the keys changed behind the
+// screen's back, the name entry and a confirmed load.
+void step_options_screen() {
+    if (g_help_changed) {
+        g_help_changed = 0;
+        if (g_entry_slot == 0) show_switch_again(kOnlineHelp, L::kOnlineHelp, g_config.online_help);
+    }
+    // F7 and F8 switch the sounds behind the screen's back.
+    show_switch_again(kSoundEffects, L::kSoundEffects, g_config.sound_effects);
+    show_switch_again(kRaceSound, L::kRaceSound, g_config.race_sound_effects);
+    // The knob's place is the volume.
+    const int32_t volume = el(kVolumeKnob).x - L::kKnobLeft;
+    if (volume != g_config.cd_volume && volume >= 0 && volume <= kCdVolumeMax) {
+        g_config.cd_volume = volume;
+        apply_cd_volume_setting(volume);
+    }
+
+    if (g_entry_slot != 0) {
+        const int32_t slot = g_entry_slot;
+        const int32_t lines = g_edit_line_count;
+        g_edit_line_count = 1;
+        g_edit_key = g_last_key;
+        if (std::strlen(edit_line(1)) >= static_cast<size_t>(kSaveNameChars) && !is_editing_key(g_edit_key))
+            g_edit_key = 0;
+        run_text_edit_tick();
+        g_last_key = 0;
+        g_edit_line_count = lines;
+        if (g_text_entry_active == 0) {
+            g_entry_slot = 0;
+            if (g_screen_refresh == 0) save_slot(slot);
+            else plat::trace("options", "name entry of slot %d cancelled", slot);
+            g_screen_refresh = 0;
+        }
+    } else if (g_text_entry_active > kLoadRequest && g_text_entry_active <= kLoadRequest + kSaveSlots) {
+        const int32_t slot = g_text_entry_active - kLoadRequest;
+        g_text_entry_active = 0;
+        load_slot(slot);
+    }
+}
+
+const HubScreenSpec kOptionsSpec = {
+    draw_options_screen, close_options_screen, kOptionsElements, kOptionsHotspots, HubSide::callbacks,
+    TickWait::tick_or_key, HubRedraw::without_follow_on_or_new_turn, step_options_screen, 1, 0,
+};
+
+void draw_texts() {
+    for (const L::Switch* s : {&L::kCdMusic, &L::kSoundEffects, &L::kRaceSound, &L::kOnlineHelp,
+                               &L::kControlsVisible, &L::kMissions})
+        draw_text_coloured(kTextColour, s->label_x, s->label_y, 0, s->label, kStyleDLeft, 0, 0);
+    draw_text_coloured(kHeadingColour, L::kQualityX, 46, 0, "Texture quality", kStyleDLeft, 0, 0);
+    draw_text_coloured(kHeadingColour, L::kQualityX, 56, 0, "in race", kStyleDLeft, 0, 0);
+}
+
+void ask_quit() {
+    if (!show_message_box("Quit", "Korvanta ?", "")) return;
+    plat::trace("options", "quit");
+    g_quit_requested = 1;
+    g_site_leave = 1;
+    g_hq_leave = 1;
+    if (g_active_leave_flag) *g_active_leave_flag = 1;
+    g_screen_done = 1;
+}
+
+void ask_remove_player() {
+    const int32_t position = g_turn_position >= 1 && g_turn_position <= kMaxPlayers ? g_turn_position : 1;
+    char line2[32], line3[64];
+    std::snprintf(line2, sizeof line2, "player %d ?", g_turn_order[position]);
+    const char* team = g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].name : "";
+    std::snprintf(line3, sizeof line3, "(Team: %.40s)", team);
+    if (!show_message_box("Do you really want to remove", line2, line3)) return;
+    remove_current_player();
+    draw_options_player_buttons();
+}
+
+void choose_quality(int32_t quality) {
+    const int32_t old = g_config.texture_quality;
+    if (old >= 1 && old <= 3 && old != quality) set_select_latched(kFirstQuality + old - 1, 0);
+    g_config.texture_quality = quality;
+    set_select_latched(kFirstQuality + quality - 1, 1);
+}
+
+void on_switch(int32_t element) {
+    const int32_t on = switch_state(el(element));
+    setting_of_switch(element) = on;
+    switch (element) {
+    case kCdMusic:
+        if (g_cd_audio_off) break;
+        if (on) {
+            const int32_t track = g_cd_track;
+            g_cd_track = 255;   // forgotten, so the same track plays again
+            play_cd_track(track);
+        } else {
+            stop_cd_audio();
+        }
+        break;
+    case kSoundEffects:
+        if (!on) stop_all_channels();
+        break;
+    case kOnlineHelp:
+        if (on) show_help_popup();
+        else if (g_help_pointer_mode) end_help_pointer_mode();
+        break;
+    default: break;
+    }
+}
+
+void press_missions() {
+    ScreenElement& t = el(kMissions);
+    if (t.frame != 2) return;
+    redraw_all_dirty_elements(kOptionsElements);
+    open_missions_box();
+    set_element_frame(t, 1);
+    t.param[0] = 0;
+    t.dirty = 1;
+}
+
+} // namespace
+
+int32_t run_hub_options_screen(uint32_t picture, int32_t code) {
+    g_text_entry_active = 0;
+    g_entry_slot = 0;
+    return run_hub_screen(kOptionsSpec, picture, code);
+}
+
+void draw_options_player_buttons() {
+    struct PlayerButton {
+        int32_t element, id;
+        L::Rect rect;
+        bool active;
+    };
+    const PlayerButton buttons[3] = {
+        {kAddPlayer, kIdAddPlayer, L::kAddPlayer, g_player_count < kMaxPlayers},
+        {kRemovePlayer, kIdRemovePlayer, L::kRemovePlayer, g_player_count > 1},
+        {kChangePlayers, kIdChangePlayers, L::kChangePlayers, g_player_count > 1},
+    };
+    for (const PlayerButton& b : buttons) {
+        set_hotspot(b.id, b.rect, b.active ? 1 : 0);
+        ScreenElement& e = el(b.element);
+        place_element(e, b.rect.x1, b.rect.y1, b.active ? 1 : 3, 1);
+        if (b.active) make_push_button(e, b.id);
+        else make_static_image(e);
+    }
+}
+
+void draw_options_screen(uint32_t picture, int32_t /*element_count*/) {
+    show_busy_cursor();
+    g_game_link.status_panel_shown = 0;
+    load_save_slot_table();
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    set_hotspot(kIdQuit, L::kQuit, 1);
+    set_hotspot(kIdOk, L::kOk, 1);
+    set_hotspot(kIdLoadMode, L::kLoadMode, 1);
+    set_hotspot(kIdSaveMode, L::kSaveMode, 1);
+    for (int32_t slot = 1; slot <= kSaveSlots; ++slot) {
+        const int32_t x = L::slot_logo_x(slot), y = L::slot_y(slot);
+        set_hotspot_rect(kIdFirstLogo + slot - 1, "slot", x, y, x + 29, L::slot_logo_bottom(slot), 1);
+        set_hotspot(kIdFirstName + slot - 1, L::slot_name_rect(slot), g_options_mode == kOptionsSaveMode);
+    }
+    const bool sound = g_sound_unavailable == 0;
+    set_switch_hotspot(kIdCdMusic, L::kCdMusic, 1);
+    set_switch_hotspot(kIdSoundEffects, L::kSoundEffects, sound);
+    set_switch_hotspot(kIdRaceSound, L::kRaceSound, sound);
+    set_switch_hotspot(kIdOnlineHelp, L::kOnlineHelp, 1);
+    set_switch_hotspot(kIdControlsVisible, L::kControlsVisible, 1);
+    set_switch_hotspot(kIdMissions, L::kMissions, 1);
+    for (int32_t q = 0; q < 3; ++q)
+        set_hotspot_rect(kIdFirstQuality + q, "texture quality", L::kQualityX, L::kQualityY[q],
+                         L::kQualityX + L::kQualityWidth - 1, L::kQualityY[q] + L::kQualityHeight - 1, 1);
+
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    load_sprite_set(g_text_cursor_element, rsc::options_text_cursor, 0);
+
+    place_push_button(kQuit, kIdQuit, rsc::options_quit_button, L::kQuit.x1, L::kQuit.y1);
+    place_push_button(kOk, kIdOk, rsc::options_ok_button, L::kOk.x1, L::kOk.y1);
+    make_click_area(el(3), kInert);
+    make_click_area(el(4), kInert);
+    place_select_button(kLoadButton, kIdLoadMode, rsc::options_load_mode, L::kLoadMode.x1, L::kLoadMode.y1,
+                        g_options_mode == kOptionsLoadMode);
+    place_select_button(kSaveButton, kIdSaveMode, rsc::options_save_mode, L::kSaveMode.x1, L::kSaveMode.y1,
+                        g_options_mode == kOptionsSaveMode);
+    for (int32_t slot = 1; slot <= kSaveSlots; ++slot) {
+        ScreenElement& logo = el(kFirstLogo + slot - 1);
+        load_sprite_set_from(logo, g_resource_files[kUserResourceFile], rsc::save_slot_pictures, 0);
+        place_element(logo, L::slot_logo_x(slot), L::slot_y(slot), slot_state(slot), 1);
+        make_static_image(logo);
+        make_click_area(el(kFirstLogoArea + slot - 1), kIdFirstLogo + slot - 1);
+        ScreenElement& name = el(kFirstName + slot - 1);
+        place_element(name, L::kSlotNameX[L::slot_column(slot)], L::slot_y(slot) + L::kSlotNameDy, 1, 0);
+        make_text_element(name, L::kSlotNameWidth, L::kSlotNameHeight, kStyleDLeft);
+        show_slot(slot);
+        make_click_area(el(kFirstNameArea + slot - 1), kIdFirstName + slot - 1);
+    }
+    ScreenElement& date = el(kDate);
+    place_element(date, L::kDateX, L::kDateY, 1, 0);
+    make_date_advance_text(date, 46, 8, 6, kIdDateDay, kIdDateMonth);
+    set_element_date(date, g_date);
+    place_switch(kCdMusic, kIdCdMusic, L::kCdMusic, g_config.cd_music);
+    place_switch(kSoundEffects, kIdSoundEffects, L::kSoundEffects, g_config.sound_effects);
+    place_switch(kRaceSound, kIdRaceSound, L::kRaceSound, g_config.race_sound_effects);
+    ScreenElement& knob = el(kVolumeKnob);
+    load_sprite_set(knob, rsc::options_volume_knob, 0);
+    const int32_t knob_x = L::kKnobLeft + g_config.cd_volume;
+    place_element(knob, knob_x, L::kKnobY, 1, 1);
+    make_horizontal_slider(knob, kIdVolume, L::kKnobLeft, L::kKnobLeft + kCdVolumeMax);
+    set_hotspot_rect(kIdVolume, "CD volume", knob_x, L::kKnobY, knob_x + 12, L::kKnobY + 29, 1);
+    place_switch(kOnlineHelp, kIdOnlineHelp, L::kOnlineHelp, g_config.online_help);
+    place_switch(kControlsVisible, kIdControlsVisible, L::kControlsVisible, g_config.controls_visible);
+    load_sprite_set(el(kAddPlayer), rsc::options_add_player, 0);
+    load_sprite_set(el(kRemovePlayer), rsc::options_remove_player, 0);
+    load_sprite_set(el(kChangePlayers), rsc::options_change_players, 0);
+    draw_options_player_buttons();
+    const uint32_t quality[3] = {rsc::options_quality_1, rsc::options_quality_2, rsc::options_quality_3};
+    for (int32_t q = 0; q < 3; ++q)
+        place_select_button(kFirstQuality + q, kIdFirstQuality + q, quality[q], L::kQualityX, L::kQualityY[q],
+                            g_config.texture_quality == q + 1);
+    place_switch(kMissions, kIdMissions, L::kMissions, 0);
+
+    reset_mouse_state();
+    load_picture(g_work_buffer, kMainResourceFile, picture);
+    draw_texts();
+    save_screen_background();
+    redraw_all_dirty_elements(kOptionsElements);
+    present_screen();
+    show_normal_cursor();
+    redraw_mouse_cursor();
+    plat::trace("options", "mode %d", g_options_mode);
+}
+
+void on_options_click(ScreenElement* /*element*/, int32_t id) {
+    const bool slot_id = id >= kIdFirstLogo && id < kIdFirstName + kSaveSlots;
+    if (slot_id && g_options_mode == kOptionsSaveMode) {
+        // A click into the name being typed moves the entry's cursor.
+        if (g_entry_slot != 0) return;
+        if (!show_message_box("", "Save game ?", "")) return;
+        open_name_entry(id >= kIdFirstName ? id - kIdFirstName + 1 : id - kIdFirstLogo + 1);
+        return;
+    }
+    if (slot_id && id < kIdFirstName) {
+        const int32_t slot = id - kIdFirstLogo + 1;
+        if (slot_state(slot) == kSaveSlotEmpty) return;
+        if (!show_message_box("", "Load game ?", "")) return;
+        set_element_frame(el(kFirstLogo + slot - 1), slot_state(slot) + 1);
+        g_text_entry_active = kLoadRequest + slot;
+        g_screen_done = 1;
+        return;
+    }
+    if (g_entry_slot != 0) cancel_name_entry();
+    switch (id) {
+    case kIdQuit: ask_quit(); break;
+    case kIdOk: g_screen_done = 1; break;
+    case kIdLoadMode:
+    case kIdSaveMode:
+        g_options_mode = id - 4;
+        show_mode();
+        break;
+    case kIdDateDay:
+    case kIdDateMonth: set_element_date(el(kDate), g_date); break;
+    case kIdCdMusic: on_switch(kCdMusic); break;
+    case kIdSoundEffects: on_switch(kSoundEffects); break;
+    case kIdRaceSound: on_switch(kRaceSound); break;
+    case kIdVolume:
+        g_config.cd_volume = el(kVolumeKnob).x - L::kKnobLeft;
+        apply_cd_volume_setting(g_config.cd_volume);
+        break;
+    case kIdOnlineHelp: on_switch(kOnlineHelp); break;
+    case kIdControlsVisible: on_switch(kControlsVisible); break;
+    case kIdAddPlayer: add_player_in_game(); break;
+    case kIdRemovePlayer: ask_remove_player(); break;
+    case kIdChangePlayers:
+        change_players_in_game(2);
+        fade_in_palette(kFadeStep);
+        break;
+    case kIdFirstQuality:
+    case kIdFirstQuality + 1:
+    case kIdFirstQuality + 2: choose_quality(id - kIdFirstQuality + 1); break;
+    case kIdMissions: press_missions(); break;
+    default: break;
+    }
+}
+
+void close_options_screen(uint32_t /*picture*/) {
+    if (g_entry_slot != 0) {
+        close_text_entry();
+        g_entry_slot = 0;
+    }
+    free_element_frames(g_text_cursor_element, 1);
+    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_all_screen_element_frames();
+}

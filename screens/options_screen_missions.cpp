@@ -1,0 +1,217 @@
+// The options screen's objectives box and the adding of a hot-seat player.
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "engine/element_lists.h"
+#include "engine/main_state.h"
+#include "engine/fades.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/shade_tables.h"
+#include "engine/text.h"
+#include "engine/timer.h"
+#include "engine/turn_bar.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "world/calendar.h"
+#include "world/game_clock.h"
+#include "world/game_dates.h"
+#include "world/game_state.h"
+#include "world/hot_seat.h"
+#include "world/new_game.h"
+#include "world/objectives.h"
+#include "screens/options_screen.h"
+#include "world/player_blocks.h"
+#include "world/players.h"
+#include "world/season.h"
+#include "screens/start_setup.h"
+#include "world/world_tables.h"
+
+namespace {
+
+constexpr int32_t kBoxX = 133;
+constexpr int32_t kBoxWidth = 203;
+constexpr int32_t kBoxBottom = 422;
+constexpr int32_t kBoxColour = 192;
+constexpr int32_t kTextColour = 29;
+constexpr int32_t kBehindColour = 31;
+constexpr int32_t kReachedColour = 144;
+constexpr int32_t kStyleDLeft = 8;
+constexpr int32_t kStyleDRight = 10;
+constexpr int32_t kFadeStep = 6;
+
+// One line of the box: its text, and for a counted objective the progress
+// against the target with its unit.
+struct MissionLine {
+    char text[64];
+    bool counted;
+    int32_t progress, target;
+    const char* unit;
+};
+
+int32_t last_four_set() {
+    return (g_mission[3] != 0) + (g_mission[5] != 0) + (g_mission[6] != 0) + (g_mission[8] != 0);
+}
+
+std::vector<MissionLine> mission_lines() {
+    std::vector<MissionLine> lines;
+    const auto add = [&](bool counted, int32_t progress, int32_t target, const char* unit, const char* format,
+                         int32_t a, int32_t b) {
+        MissionLine l{};
+        std::snprintf(l.text, sizeof l.text, format, a, b);
+        l.counted = counted;
+        l.progress = progress;
+        l.target = target;
+        l.unit = unit;
+        lines.push_back(l);
+    };
+    if (g_objectives_off) {
+        add(false, 0, 0, "", "no objective set", 0, 0);
+        return lines;
+    }
+    if (g_mission[1]) add(false, 0, 0, "", "Seasons: to end %d", g_mission[1] + 1996, 0);
+    if (g_mission[3])
+        add(true, g_drivers_title_progress, g_mission[2], "x", "%d x %d place in the drivers wc", g_mission[2],
+            g_mission[3]);
+    if (g_mission[5])
+        add(true, g_constructors_title_progress, g_mission[4], "x", "%d x %d place in the constructors wc",
+            g_mission[4], g_mission[5]);
+    if (g_mission[6])
+        add(true, g_season_points_progress, g_mission[6], "pts", "min. %d wc points per season", g_mission[6], 0);
+    if (g_mission[8])
+        add(true, g_season_places_progress, g_mission[8], "x", "min. %d x %d place per season", g_mission[8],
+            g_mission[7]);
+    if (last_four_set() > 1) {
+        add(false, 0, 0, "", "", 0, 0);
+        add(false, 0, 0, "",
+            g_mission[0] ? "All objectives are to be fulfilled !" : "Only one objective is to be fulfilled.", 0, 0);
+    }
+    return lines;
+}
+
+void draw_box(int32_t top, int32_t height) {
+    for (int32_t y = top; y < top + height; ++y)
+        for (int32_t x = kBoxX; x < kBoxX + kBoxWidth; ++x) {
+            uint8_t& p = g_work_buffer[y * kScreenWidth + x];
+            p = g_dialog_shade_table[p];
+        }
+    for (int32_t x = kBoxX; x < kBoxX + kBoxWidth; ++x)
+        g_work_buffer[top * kScreenWidth + x] = g_work_buffer[(top + height - 1) * kScreenWidth + x] = kBoxColour;
+    for (int32_t y = top; y < top + height; ++y)
+        g_work_buffer[y * kScreenWidth + kBoxX] = g_work_buffer[y * kScreenWidth + kBoxX + kBoxWidth - 1] = kBoxColour;
+    const std::vector<MissionLine> lines = mission_lines();
+    int32_t y = top + 5;
+    for (const MissionLine& l : lines) {
+        const int32_t x = kBoxX + 7;
+        draw_text_coloured(kTextColour, x, y, 0, l.text, kStyleDLeft, 0, 0);
+        if (l.counted) {
+            char value[16];
+            std::snprintf(value, sizeof value, "%d", l.progress);
+            draw_text_coloured(kTextColour, x + 153, y, 0, "-", kStyleDLeft, 0, 0);
+            draw_text_coloured(l.progress < l.target ? kBehindColour : kReachedColour, 0, 0, 0, value, kStyleDRight,
+                               x + 153 + 22, y);
+            draw_text_coloured(kTextColour, x + 153 + 25, y, 0, l.unit, kStyleDLeft, 0, 0);
+        }
+        y += 10;
+    }
+}
+
+} // namespace
+
+void missions_box_extent(int32_t& top, int32_t& height) {
+    int32_t extra = 0;
+    if (!g_objectives_off) {
+        extra = -10;
+        for (int32_t w : {g_mission[1], g_mission[3], g_mission[5], g_mission[6], g_mission[8]})
+            if (w) extra += 10;
+        if (last_four_set() > 1) extra += 20;
+    }
+    height = 19 + extra;
+    top = kBoxBottom - height + 1;
+}
+
+bool missions_box_line(int32_t i, char* out, int32_t size) {
+    const std::vector<MissionLine> lines = mission_lines();
+    if (i < 0 || i >= static_cast<int32_t>(lines.size())) return false;
+    std::snprintf(out, static_cast<size_t>(size), "%s", lines[static_cast<size_t>(i)].text);
+    return true;
+}
+
+void open_missions_box() {
+    int32_t top = 0, height = 0;
+    missions_box_extent(top, height);
+    if (height < 1) return;
+    g_shade_divisor = 4;
+    build_shade_table(g_dialog_shade_table, g_current_palette);
+    g_shade_divisor = 3;
+    std::vector<uint8_t> under(static_cast<size_t>(kScreenBytes));
+    std::memcpy(under.data(), g_work_buffer, under.size());
+    draw_box(top, height);
+    present_screen();
+    plat::trace("options", "objectives box %d high", height);
+    // The press that opened the box ends first; the next left press closes it.
+    while (g_left_held && !plat::quit_requested() && !g_quit_requested) wait_timer_tick();
+    g_left_pressed = 0;
+    while (!g_left_pressed && !plat::quit_requested() && !g_quit_requested) wait_timer_tick();
+    std::memcpy(g_work_buffer, under.data(), under.size());
+    present_screen();
+    reset_mouse_state();
+}
+
+int32_t add_player_in_game() {
+    int32_t kept[kMaxPlayers + 1];
+    std::memcpy(kept, g_player_team, sizeof kept);
+    const int32_t team = change_players_in_game(1);
+    std::memcpy(g_player_team, kept, sizeof kept);
+    if (team < 1 || team > kTeamCount || g_player_count >= kMaxPlayers) {
+        fade_in_palette(kFadeStep);
+        return 0;
+    }
+    int32_t id = 1;
+    while (id <= kMaxPlayers && g_player_team[id] != 0) ++id;
+    if (id > kMaxPlayers) {
+        fade_in_palette(kFadeStep);
+        return 0;
+    }
+    ++g_players_left;
+    ++g_player_count;
+    g_player_team[id] = team;
+    g_turn_order[g_player_count] = id;
+    for (int32_t car = 0; car < 2; ++car) {
+        const int32_t entry = g_teams[team].race_entries[car];
+        if (entry < 0 || entry >= kCarSlotCount) continue;
+        g_car_slots[entry].owner_team = team;
+        g_car_slots[entry].owner_code = 2 * (id - 1) + car;
+    }
+    pack_player_state(1, g_player_count);
+    pack_player_state(0, g_turn_position);
+    set_up_player_team(id);
+
+    // The newcomer's calendar: this race's weekend from today on. Events
+    // already past are dropped, not run for the newcomer (a missed start
+    // would fine a player who had not joined yet).
+    clear_calendar();
+    const int32_t race = g_race_number >= 1 && g_race_number <= kTrackCount ? g_race_number : 1;
+    const TrackRecord kept_track = g_tracks[race];
+    if (g_date.year != g_tracks[race].race_week.year) g_tracks[race].race_week.year += 1;
+    schedule_race_weekend();
+    g_tracks[race] = kept_track;
+    for (int32_t guard = 0; guard < kCalendarSlots; ++guard) {
+        const int32_t head = calendar_head();
+        if (head < 1 || g_calendar[head].due.year == 99999 || !is_later_date_time(g_date, g_calendar[head].due)) break;
+        remove_calendar_event(head);
+    }
+    add_calendar_event(GameDate{1, 1, 1, g_date.year + 1, 0}, 20, 1, 1, 0);
+
+    pack_player_state(0, g_player_count);
+    unpack_player_state(0, g_turn_position);
+    g_turn_ticks = 0;
+    g_hot_seat = 1;
+    draw_options_player_buttons();
+    fade_in_palette(kFadeStep);
+    plat::trace("options", "player %d joins with team %d", id, team);
+    return 1;
+}

@@ -1,0 +1,73 @@
+// The screens the locations open that other folders own (workshop rooms,
+// office screens, statistics). World keeps a table of their runners; each
+// folder fills its slots at start-up (install_<folder>_screens, called from
+// install_game_hooks). A screen whose slot is empty opens nothing.
+#pragma once
+#include <cstdint>
+
+#include "engine/slot_tables.h"
+
+struct ScreenElement;
+
+enum class HubScreen : int32_t {
+    // Development-site rooms, run by the site's loop.
+    design_office, factory, assembly_hall, store, wind_tunnel, ramp,
+    // Headquarters rooms, run by the headquarters' loop.
+    merchandising, agency,
+    // Screens a hub opens by screen code.
+    test_drive, options, balance_sheet, season_history, sponsor_contacts, driver_market,
+    engineer_market, notebook, negotiation, sponsor_contracts, sponsor_offer, advertising_areas,
+    bank, two_way_choice, regulations, telemetry_graph, telemetry_details, telemetry_choice,
+    section_leaders, newspaper, section_staff, supplier_contract, fax_inbox, team_morale,
+    buildings, supplier_offers,
+    // The car screens the race folder owns, opened by the assembly hall,
+    // the weekend's workshop and the wind tunnel by request 8923, 8924, 8922.
+    car_setup, tyre_sets, developer,
+    count
+};
+
+// A runner gets its picture and the screen code it was opened with and
+// returns a follow-on code for the hub (0 = back to the hub).
+using ScreenRunner = int32_t (*)(uint32_t picture, int32_t code);
+
+void install_screen_runner(HubScreen screen, ScreenRunner runner);
+// Empties every slot (tests).
+void reset_screen_runners();
+bool location_screen_installed(HubScreen screen);
+// The screen's name in traces ("design_office").
+const char* hub_screen_name(int32_t screen);
+// Runs the screen's runner; an empty slot traces
+// "screen-runner.<name> not installed" once and returns 0.
+int32_t run_location_screen(HubScreen screen, uint32_t picture, int32_t code);
+
+// The hub that runs installs its build and leave callbacks here; screens
+// opened from it leave it before they build (fades as given) and build it
+// again (redraw 1) when they go back to it.
+extern void (*g_hub_build_callback)(int32_t redraw);
+extern void (*g_hub_leave_callback)(int32_t fade_a, int32_t fade_b);
+
+// Stand-in for a screen that is not built yet: its picture under the
+// office palette, the engine's frame cycle, left with the right button (or
+// when the running location screen is told to end). Clears g_goto_screen
+// when it is built. A hub's screen goes back to its hub (built again
+// unless the hub is done) and returns 0.
+int32_t run_placeholder_screen(uint32_t picture, int32_t code);
+// The same for a room of a location loop: it registers its own leave flag,
+// so that the site's navigation bar ends it; the right button goes back to
+// the location's hub (hub_word := hub).
+void run_placeholder_room(uint32_t picture, int32_t code, int32_t* hub_word, int32_t hub);
+
+// The click handlers of those screens, reached through the locations'
+// dispatchers; an empty slot ignores the click (traced once as
+// "screen-click.<name> not installed").
+using ScreenClickHandler = void (*)(ScreenElement* element, int32_t id);
+void install_screen_click(HubScreen screen, ScreenClickHandler handler);
+void click_location_screen(HubScreen screen, ScreenElement* element, int32_t id);
+
+// The runners' and the click handlers' slots, by the screens' names.
+SlotTable describe_screen_runner_slots();
+SlotTable describe_screen_click_slots();
+
+// The options and the regulations, world's own screens, and the hot-seat
+// turn card the engine shows when a turn begins.
+void install_world_screens();

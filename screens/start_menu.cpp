@@ -1,0 +1,236 @@
+#include "screens/start_menu.h"
+
+#include "content/resources.h"
+#include "engine/cd_audio.h"
+#include "engine/cursor.h"
+#include "engine/element_lists.h"
+#include "engine/fades.h"
+#include "engine/help.h"
+#include "engine/help_variants.h"
+#include "engine/hotspots.h"
+#include "engine/main_state.h"
+#include "engine/mouse.h"
+#include "engine/movie_player.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/resources.h"
+#include "engine/timer.h"
+#include "engine/video.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "world/data_editors_hook.h"
+#include "world/locations.h"
+#include "world/players.h"
+#include "screens/start_menu_kit.h"
+#include "screens/start_setup.h"
+#include "world/world_database.h"
+
+int32_t g_new_game_lineup = 0;
+int32_t g_load_requested = 0;
+int32_t g_start_load_slot = 0;
+int32_t g_start_menu_screen = 0;
+int32_t g_start_menu_choice = 0;
+
+namespace {
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kStartMenuTrack = 2;
+constexpr int32_t kIntroMovie = 100;
+constexpr int32_t kCreditsMovie = 107;
+
+enum HelpPage : int32_t {
+    kHelpMainMenu = 1,
+    kHelpPlayerScreen,
+    kHelpTeamChoice,
+    kHelpOwnTeam,
+    kHelpLoadScreen,
+    kHelpObjectives,
+    kHelpMultiplayer,
+    kHelpPlayerCard,
+    kHelpEditors,
+};
+
+void set_help_page(int32_t page) {
+    g_start_menu_help_page = page;
+    reload_screen_help();
+}
+
+// Main-menu entry -> next screen; a result that is no entry stays in the menu.
+int32_t next_screen_after_main_menu(int32_t entry) {
+    switch (entry) {
+    case 1: return kStartNewGameSetup;
+    case 2: return kStartCredits;
+    case 3: return kStartLoadScreen;
+    case 4:
+        g_quit_requested = 1;
+        return kStartMenuDone;
+    case 11: return kStartIntro;
+    case 12: return kStartEditors;
+    default: return kStartMainMenu;
+    }
+}
+
+void restore_menu_picture() {
+    load_start_menu_palette(2);
+    show_picture(kMainResourceFile, rsc::start_menu_picture);
+    redraw_mouse_cursor();
+    fade_in_palette(kFadeStep);
+}
+
+void run_editors_entry() {
+    set_help_page(kHelpEditors);
+    if (g_data_editors_runner != nullptr) g_data_editors_runner();
+    // The editors may have rewritten the data files.
+    load_game_database();
+}
+
+// Each player in turn: card (with several players, once), player screen,
+// team choice or own team, replacement. Returns the next screen code.
+int32_t set_up_players() {
+    load_game_database();
+    const int32_t players = g_player_count_setting.value;
+    int32_t card_shown = 0;
+    int32_t last_choice = 0;
+    for (int32_t p = 1; p <= players && !plat::quit_requested(); ++p) {
+        // A player's screens repeat until a team was taken; bounded so that a
+        // screen that never takes one cannot hold the menu for ever.
+        for (int32_t attempt = 0; attempt < 1000 && !plat::quit_requested(); ++attempt) {
+            g_start_menu_screen = kStartMainMenu;
+            load_start_menu_palette(1);
+            if (players > 1 && card_shown != p) {
+                g_start_menu_help_page = kHelpPlayerCard;
+                run_show_player_screen(p);
+                card_shown = p;
+            }
+            g_start_menu_help_page = kHelpPlayerScreen;
+            last_choice = g_start_menu_choice = run_player_screen(p);
+            if (last_choice >= 1 && last_choice <= 3) {
+                g_start_menu_help_page = kHelpTeamChoice;
+                load_start_menu_palette(2);
+                g_start_menu_screen = run_team_choice_screen(p, last_choice + 1);
+            } else if (last_choice == 4) {
+                g_start_menu_help_page = kHelpOwnTeam;
+                g_new_game_lineup = 1;
+                load_start_menu_palette(2);
+                g_start_menu_screen = run_own_team_screen(p);
+                store_start_lineup();
+            } else if (last_choice == -1) {
+                return kStartMainMenu;
+            }
+            if (g_start_menu_screen == kStartMainMenu && run_replace_team_screen(p) == 0)
+                g_start_menu_screen = kStartMenuDone;
+            if (g_start_menu_screen == kStartMainMenu) break;
+        }
+    }
+    return last_choice == -1 ? kStartMainMenu : kStartObjectives;
+}
+
+int32_t run_objectives_and_settings() {
+    load_start_menu_palette(1);
+    for (int32_t attempt = 0; attempt < 1000 && !plat::quit_requested(); ++attempt) {
+        g_start_menu_help_page = kHelpObjectives;
+        if (run_objectives_screen() != 0) return kStartMainMenu;
+        if (g_player_count_setting.value <= 1) break;
+        g_start_menu_help_page = kHelpMultiplayer;
+        if (run_multiplayer_settings_screen(1) != -1) break;
+    }
+    store_multiplayer_settings();
+    return kStartMenuDone;
+}
+
+} // namespace
+
+void load_start_menu_palette(int32_t variant) {
+    if (variant == 1) load_palette(g_current_palette, kMainResourceFile, rsc::start_menu_palette);
+    else if (variant == 2) load_palette(g_current_palette, kMainResourceFile, rsc::start_menu_palette_2);
+    write_dac_palette(g_current_palette);
+}
+
+int32_t show_credits_movie() {
+    play_movie(kCreditsMovie);
+    restore_menu_picture();
+    return 1;
+}
+
+int32_t show_intro_movie() {
+    play_movie(kIntroMovie);
+    restore_menu_picture();
+    return 1;
+}
+
+int32_t run_start_menu() {
+    g_new_game_lineup = 0;
+    g_load_requested = 0;
+    // No location runs: no location elements or hot areas take part in the
+    // menu's frames.
+    g_global_element_count = 0;
+    g_location_hotspot_count = 0;
+    g_location_mode = kAtHeadquarters;
+    play_cd_track(kStartMenuTrack);
+    set_black_palette();
+    load_palette(g_current_palette, kMainResourceFile, rsc::start_menu_palette);
+    show_picture(kMainResourceFile, rsc::start_menu_picture);
+    redraw_mouse_cursor();
+    fade_in_palette(kFadeStep);
+    g_start_menu_screen = kStartMainMenu;
+    g_timer_paused = 0;
+    g_start_menu_help_page = kHelpMainMenu;
+
+    while (g_start_menu_screen != kStartMenuDone) {
+        if (plat::quit_requested()) {
+            g_quit_requested = 1;
+            break;
+        }
+        set_hotspots_active(0, 1, 30);
+        reload_screen_help();
+        switch (g_start_menu_screen) {
+        case kStartMainMenu:
+            load_start_menu_palette(1);
+            set_help_page(kHelpMainMenu);
+            g_start_menu_choice = run_main_menu_screen();
+            g_new_game_lineup = 0;
+            g_start_menu_screen = next_screen_after_main_menu(g_start_menu_choice);
+            break;
+        case kStartLoadScreen:
+            g_new_game_lineup = 0;
+            load_start_menu_palette(2);
+            set_help_page(kHelpLoadScreen);
+            g_start_menu_screen = run_load_game_screen() == 0 ? kStartMenuDone : kStartMainMenu;
+            break;
+        case kStartCredits:
+            load_start_menu_palette(2);
+            show_credits_movie();
+            g_start_menu_screen = kStartMainMenu;
+            break;
+        case kStartIntro:
+            load_start_menu_palette(2);
+            show_intro_movie();
+            g_start_menu_screen = kStartMainMenu;
+            break;
+        case kStartEditors:
+            g_start_menu_screen = kStartMainMenu;
+            run_editors_entry();
+            break;
+        case kStartNewGameSetup: g_start_menu_screen = set_up_players(); break;
+        case kStartObjectives: g_start_menu_screen = run_objectives_and_settings(); break;
+        default: g_start_menu_screen = kStartMainMenu; break;
+        }
+    }
+    fade_out_palette(kFadeStep);
+    g_timer_paused = 1;
+    reset_mouse_state();
+    commit_objectives();
+    g_player_count = g_player_count_setting.value;
+    plat::trace("start-menu", "%d players%s%s", g_player_count, g_load_requested ? ", load" : "",
+                g_quit_requested ? ", quit chosen" : "");
+    return g_player_count;
+}
+
+void choose_one_player_game(int32_t team) {
+    g_new_game_lineup = 0;
+    g_load_requested = 0;
+    g_player_count = 1;
+    for (int32_t id = 1; id <= kMaxPlayers; ++id) g_player_team[id] = 0;
+    g_player_team[1] = team;
+    g_current_team = team;
+}

@@ -1,0 +1,84 @@
+// The pieces every start-menu screen is built from: sprite sets placed
+// clip-free off the screen and slid in and out in groups with the engine's
+// ramp, the confirm button's drop and rise, the background routines that
+// make a state part of the picture, and the knob slider with its digit font.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "engine/screen_element.h"
+#include "world/slider_setting.h"
+
+// Loads screen element index with the set at offset of the file (unpacked,
+// transparent frames) as a picture placed clip-free at (x, y), frame 1.
+void load_menu_piece(int32_t index, const char* file, uint32_t offset, int32_t x, int32_t y);
+
+// One piece of a slide group: the element, where it goes, the sign of its
+// steps (+1 right or down, -1 left or up) and the frames it waits first.
+struct PieceSlide {
+    int32_t index;
+    int32_t target_x;
+    int32_t target_y;
+    int32_t direction;
+    int32_t delay;
+};
+// Moves the group a ramp step a frame until every member has stopped.
+void run_slide_group(const PieceSlide* slides, int32_t count);
+
+// The confirm button (screen element index) drops below the screen or rises
+// to its place, 5 pixels a frame; its hot area (zone) follows.
+void drop_confirm_button(int32_t index, int32_t zone);
+void raise_confirm_button(int32_t index, int32_t zone);
+
+// The background picture under the element into its frame k (allocated
+// first when asked), and the element's frame k into the background picture
+// (its transparent pixels left alone). Both do nothing while the element
+// does not lie wholly on the screen.
+void capture_element_background(ScreenElement& e, int32_t k, int32_t allocate);
+void draw_element_frame_on_screen(ScreenElement& e, int32_t k);
+
+// Frame k of a set loaded unpacked, into the target's frame 1 at (x, y);
+// its colour 0 is transparent. A frame that does not fit is not drawn.
+void stamp_unpacked_frame(ScreenElement& target, int32_t x, int32_t y, const ScreenElement& source, int32_t k);
+
+// How run_menu_screen runs one start-menu screen.
+struct MenuScreenLoop {
+    int32_t zone_count;           // screen hotspots hit-tested each frame
+    int32_t element_count;        // screen elements 1 .. n: input pass and render
+    int32_t action;               // the screen's action code for the input pass
+    int32_t quit_answer;          // the answer when the program is to quit
+    bool answer_at_once = false;  // an answer leaves before the frame's input pass and render
+};
+// A frame's own work: given the hit and the left press as the frame began
+// (taken, so one press acts once), it answers the screen's result or
+// nothing to go on.
+using MenuStep = std::function<std::optional<int32_t>(int32_t hit, bool pressed)>;
+// Work after the frame's render and tick wait (a confirm button rising
+// again), told whether the step answered.
+using MenuAfterFrame = std::function<void(bool answered)>;
+
+// Runs a start-menu screen's frames until its step answers, and returns
+// the answer. Each frame: a quit answers loop.quit_answer; the hit tests
+// and the housekeeping; the step; the input message with the action code,
+// the render of the elements and the tick wait; then after. A press left
+// from before the screen does not count.
+int32_t run_menu_screen(const MenuScreenLoop& loop, const MenuStep& step, const MenuAfterFrame& after = {});
+
+// The digit font of the slider values (loaded by the screens with sliders).
+extern ScreenElement g_slider_digits;
+void load_slider_digits();
+void free_slider_digits();
+
+// Formats and draws the value, stores the maximum, places the knob above the
+// track at the knob offset and its hot area (zone) over it.
+void set_up_slider(ScreenElement& knob, int32_t zone, const ScreenElement& track, ScreenElement& value,
+                   SliderSetting& s, int32_t maximum);
+// While the left button stays down: the knob follows the pointer within the
+// track, the value follows the knob. n elements are drawn each frame.
+void drag_slider_knob(int32_t zone, ScreenElement& knob, SliderSetting& s, ScreenElement& value, int32_t n);
+// The setting's text in the digit font into the value element's cleared frame.
+void render_slider_value(const SliderSetting& s, ScreenElement& value);
+// The value of a knob offset: offset x (max - min + 1) / 396 + min, cut
+// toward zero and held within min .. max.
+int32_t slider_value_at(int32_t knob_offset, int32_t minimum, int32_t maximum);

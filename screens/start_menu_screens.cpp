@@ -1,0 +1,502 @@
+// The start menu's own screens: the main menu with the players slider, the
+// load screen, the player card and the hot-seat turn card.
+#include <cstdio>
+#include <cstring>
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_placement.h"
+#include "engine/element_slides.h"
+#include "engine/fades.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/text.h"
+#include "engine/fonts.h"
+#include "engine/timer.h"
+#include "engine/utilities.h"
+#include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "world/hot_seat.h"
+#include "world/players.h"
+#include "world/save_games.h"
+#include "world/save_slots.h"
+#include "screens/start_menu.h"
+#include "screens/start_menu_kit.h"
+#include "screens/start_menu_layout.h"
+#include "screens/start_setup.h"
+#include "world/world_tables.h"
+
+SliderSetting g_player_count_setting = {1, 1, 1, 4, 0, "1"};
+
+namespace {
+
+const char* user_file() { return g_resource_files[kUserResourceFile]; }
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kBusyTicks = 100;
+// Actions the screens pass with the input message.
+constexpr int32_t kMainMenuAction = 2000;
+constexpr int32_t kLoadAction = 2001;
+constexpr int32_t kPlayerCardAction = 2006;
+constexpr int32_t kTurnCardAction = 8346;
+
+// --- the main menu ------------------------------------------------------------
+
+enum MainMenuElement : int32_t {
+    kMenuCorner = 1,
+    kMenuTitle,
+    kMenuConfirm,
+    kMenuFirstEntry,   // entries 4 .. 9 in the table's order
+    kMenuTrack = kMenuFirstEntry + kMainMenuEntries,
+    kMenuKnob,
+    kMenuValue,
+    kMenuElements = kMenuValue,
+};
+constexpr int32_t kKnobZone = 6;
+constexpr int32_t kMenuConfirmZone = 13;
+constexpr int32_t kMenuZones = 13;
+constexpr int32_t kNewGameCode = 1;
+// Frames of entry 1 and the track that hold the picture under them.
+constexpr int32_t kEntryCleanFrame = 4;
+constexpr int32_t kTrackCleanFrame = 2;
+
+const uint32_t kEntrySprites[kMainMenuEntries] = {rsc::main_menu_new_game, rsc::main_menu_intro,
+                                                  rsc::main_menu_credits,  rsc::main_menu_load_game,
+                                                  rsc::main_menu_editors,  rsc::main_menu_quit};
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+int32_t entry_index_of(int32_t code) {
+    for (int32_t i = 0; i < kMainMenuEntries; ++i)
+        if (kMainMenuEntryTable[i].code == code) return kMenuFirstEntry + i;
+    return 0;
+}
+
+// Entries come alternately from the left and the right, the first from the
+// left, each two frames after the one before.
+int32_t entry_side(int32_t i) { return i % 2 == 0 ? -1 : 1; }
+
+void slide_entries(bool in) {
+    PieceSlide slides[kMainMenuEntries];
+    for (int32_t i = 0; i < kMainMenuEntries; ++i) {
+        const int32_t side = entry_side(i);
+        const int32_t x = in ? kEntryX : kEntryX + side * g_slide_distance;
+        slides[i] = {kMenuFirstEntry + i, x, kMainMenuEntryTable[i].y, in ? -side : side, 2 * i};
+    }
+    run_slide_group(slides, kMainMenuEntries);
+}
+
+void slide_value_display(bool in) {
+    const PieceSlide s = {kMenuValue, in ? kSliderValueX : kSliderValueX + g_slide_distance, kSliderValueY,
+                          in ? -1 : 1, 0};
+    run_slide_group(&s, 1);
+}
+
+bool g_slider_shown = false;
+
+void show_players_slider() {
+    ScreenElement& entry = el(entry_index_of(kNewGameCode));
+    entry.frame = 3;
+    entry.dirty = 1;
+    draw_element_frame_on_screen(entry, 3);
+    ScreenElement& track = el(kMenuTrack);
+    draw_element_frame_on_screen(track, 1);
+    track.frame = 1;
+    track.dirty = 1;
+    el(kMenuKnob).frame = 1;
+    el(kMenuKnob).dirty = 1;
+    set_hotspots_active(1, kKnobZone, kKnobZone);
+    g_slider_shown = true;
+    render_screen_elements(kMenuElements);
+    slide_value_display(true);
+}
+
+void hide_players_slider() {
+    if (!g_slider_shown) return;
+    ScreenElement& entry = el(entry_index_of(kNewGameCode));
+    entry.frame = 1;
+    entry.dirty = 1;
+    draw_element_frame_on_screen(entry, kEntryCleanFrame);
+    ScreenElement& track = el(kMenuTrack);
+    draw_element_frame_on_screen(track, kTrackCleanFrame);
+    track.frame = 0;
+    track.dirty = 1;
+    el(kMenuKnob).frame = 0;
+    el(kMenuKnob).dirty = 1;
+    set_hotspots_active(0, kKnobZone, kKnobZone);
+    g_slider_shown = false;
+    render_screen_elements(kMenuElements);
+    slide_value_display(false);
+}
+
+void build_main_menu_screen() {
+    reset_game_setup();
+    g_timer_paused = 1;
+    load_menu_piece(kMenuCorner, kMainResourceFile, rsc::corner_plate, kCornerPlateX + g_slide_distance, kCornerPlateY);
+    load_menu_piece(kMenuTitle, kMainResourceFile, rsc::main_menu_title, kMenuTitleX, kMenuTitleY - g_slide_distance);
+    load_menu_piece(kMenuConfirm, kMainResourceFile, rsc::confirm_button, kConfirmX, kConfirmStartY);
+    for (int32_t i = 0; i < kMainMenuEntries; ++i) {
+        const MainMenuEntry& m = kMainMenuEntryTable[i];
+        const int32_t index = kMenuFirstEntry + i;
+        load_menu_piece(index, kMainResourceFile, kEntrySprites[i], kEntryX, m.y);
+        set_hotspot_rect(m.code, m.label, kEntryX, m.y, kEntryX + kEntryWidth, m.y + kEntryHeight, 1);
+    }
+    // The picture under entry 1 and under the track, kept to take the shown
+    // slider out of the background again.
+    ScreenElement& first = el(kMenuFirstEntry);
+    capture_element_background(first, kEntryCleanFrame, 1);
+    place_element_clipped(first, kEntryX + entry_side(0) * g_slide_distance, first.y, 3, 0);
+    for (int32_t i = 1; i < kMainMenuEntries; ++i) {
+        ScreenElement& e = el(kMenuFirstEntry + i);
+        place_element_clipped(e, kEntryX + entry_side(i) * g_slide_distance, e.y, 1, 0);
+    }
+    load_menu_piece(kMenuTrack, kMainResourceFile, rsc::slider_track, kSliderTrackX, kSliderTrackY);
+    capture_element_background(el(kMenuTrack), kTrackCleanFrame, 1);
+    el(kMenuTrack).frame = 0;
+    load_menu_piece(kMenuKnob, kMainResourceFile, rsc::slider_knob, kSliderTrackX, kSliderTrackY - kSliderKnobRise);
+    el(kMenuKnob).frame = 0;
+    load_menu_piece(kMenuValue, kMainResourceFile, rsc::slider_value_display, kSliderValueX + g_slide_distance,
+                    kSliderValueY);
+    // The value is drawn into a frame of the display's own size.
+    ScreenElement& value = el(kMenuValue);
+    release_element_frame(value, 1);
+    value.width = kSliderValueWidth;
+    value.height = kSliderValueHeight;
+    allocate_element_frame(value, 1, kSliderValueWidth * kSliderValueHeight);
+    place_element_clipped(value, value.x, value.y, 1, 0);
+    load_slider_digits();
+    for (int32_t z = 7; z <= 10; ++z) set_hotspots_active(0, z, z);
+    set_hotspot_rect(kMenuConfirmZone, "confirm", kConfirmX, kConfirmY, kConfirmX2, kConfirmY2, 0);
+    set_up_slider(el(kMenuKnob), kKnobZone, el(kMenuTrack), value, g_player_count_setting, 4);
+    set_hotspots_active(0, kKnobZone, kKnobZone);
+    g_slider_shown = false;
+    g_timer_paused = 0;
+
+    const PieceSlide frame_in[2] = {{kMenuCorner, kCornerPlateX, kCornerPlateY, -1, 0},
+                                    {kMenuTitle, kMenuTitleX, kMenuTitleY, 1, 0}};
+    run_slide_group(frame_in, 2);
+    slide_entries(true);
+    show_players_slider();
+}
+
+void close_main_menu_screen() {
+    hide_players_slider();
+    slide_entries(false);
+    const PieceSlide frame_out[3] = {{kMenuCorner, kCornerPlateX + g_slide_distance, kCornerPlateY, 1, 0},
+                                     {kMenuTitle, kMenuTitleX, kMenuTitleY - g_slide_distance, -1, 0},
+                                     {kMenuConfirm, kConfirmX, kConfirmY + g_slide_distance, 1, 0}};
+    run_slide_group(frame_out, 3);
+    free_slider_digits();
+    free_all_screen_element_frames();
+    set_hotspots_active(0, 1, kMenuZones);
+}
+
+void set_entry_frame(int32_t code, int32_t frame) {
+    const int32_t index = entry_index_of(code);
+    if (index == 0 || el(index).frame == frame) return;
+    el(index).frame = frame;
+    el(index).dirty = 1;
+}
+
+bool is_entry_code(int32_t hit) { return hit != kKnobZone && hit != kMenuConfirmZone && entry_index_of(hit) != 0; }
+
+// --- the player card and the turn card ----------------------------------------------
+
+enum CardElement : int32_t { kCardCorner = 1, kCardPicture, kCardConfirm, kCardEmblem, kCardElements = kCardEmblem };
+constexpr int32_t kCardConfirmZone = 1;
+
+const uint32_t kPlayerCards[kMaxPlayers + 1] = {0, rsc::player_card_1, rsc::player_card_2, rsc::player_card_3,
+                                                rsc::player_card_4};
+
+// Builds and runs a card: corner plate, the card (and on the turn card the
+// emblem plate with the team's emblem), the confirm button; returns after
+// the click and the slides out.
+void run_card_screen(int32_t player, int32_t team, int32_t action) {
+    const int32_t n = team > 0 ? kCardElements : kCardConfirm;
+    g_timer_paused = 1;
+    load_menu_piece(kCardCorner, kMainResourceFile, rsc::corner_plate, kCornerPlateX + g_slide_distance, kCornerPlateY);
+    load_menu_piece(kCardPicture, kMainResourceFile, kPlayerCards[player], kPlayerCardX - g_slide_distance,
+                    kPlayerCardY);
+    load_menu_piece(kCardConfirm, kMainResourceFile, rsc::confirm_button, kConfirmX, kConfirmStartY);
+    if (team > 0) {
+        load_menu_piece(kCardEmblem, kMainResourceFile, rsc::turn_card_emblem_plate,
+                        kEmblemPlateX + g_slide_distance, kEmblemPlateY);
+        ScreenElement emblems{};
+        load_sprite_set_unpacked(emblems, user_file(), rsc::turn_card_team_emblems, 0);
+        if (team <= emblems.frame_count) stamp_unpacked_frame(el(kCardEmblem), kEmblemX, kEmblemY, emblems, team);
+        free_element_frames(emblems, kMaxElementFrames);
+    }
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    set_hotspot_rect(kCardConfirmZone, "confirm", kConfirmX, kConfirmY, kConfirmX2, kConfirmY2, 0);
+    g_timer_paused = 0;
+
+    const PieceSlide corner_in = {kCardCorner, kCornerPlateX, kCornerPlateY, -1, 0};
+    run_slide_group(&corner_in, 1);
+    const PieceSlide card_in[2] = {{kCardPicture, kPlayerCardX, kPlayerCardY, 1, 0},
+                                   {kCardEmblem, kEmblemPlateX, kEmblemPlateY, -1, 0}};
+    run_slide_group(card_in, team > 0 ? 2 : 1);
+    raise_confirm_button(kCardConfirm, kCardConfirmZone);
+
+    bool up = true;
+    const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
+        ScreenElement& confirm = el(kCardConfirm);
+        if (hit == kCardConfirmZone) {
+            if (confirm.frame != 2) {
+                confirm.frame = 2;
+                confirm.dirty = 1;
+            }
+            if (pressed && up) return 1;
+        } else if (confirm.frame == 2 && up) {
+            drop_confirm_button(kCardConfirm, kCardConfirmZone);
+            up = false;
+        }
+        if (!up) {
+            raise_confirm_button(kCardConfirm, kCardConfirmZone);
+            up = true;
+        }
+        return std::nullopt;
+    };
+    run_menu_screen({kCardConfirmZone, n, action, 0, true}, step);
+    const PieceSlide card_out[2] = {{kCardPicture, kPlayerCardX - g_slide_distance, kPlayerCardY, -1, 0},
+                                    {kCardEmblem, kEmblemPlateX + g_slide_distance, kEmblemPlateY, 1, 0}};
+    run_slide_group(card_out, team > 0 ? 2 : 1);
+    const PieceSlide rest_out[2] = {{kCardConfirm, kConfirmX, kConfirmY + g_slide_distance, 1, 0},
+                                    {kCardCorner, kCornerPlateX + g_slide_distance, kCornerPlateY, 1, 0}};
+    run_slide_group(rest_out, 2);
+    free_all_screen_element_frames();
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+}
+
+// --- the load screen ------------------------------------------------------------
+
+enum LoadElement : int32_t {
+    kLoadCorner = 1,
+    kLoadTitle,
+    kLoadBack,
+    kLoadPanel,
+    kLoadFirstSlot,   // slot buttons 5 .. 14
+    kLoadElements = kLoadFirstSlot + kSaveSlots - 1,
+};
+constexpr int32_t kLoadBackZone = 1;
+constexpr int32_t kLoadZones = 20;
+
+ScreenElement g_slot_pictures;
+ScreenElement g_slot_font_source;
+ScreenElement g_slot_font;
+uint8_t g_slot_font_widths[256];
+constexpr int32_t kSlotFontGlyphs = 96;
+
+int32_t slot_x(int32_t slot) { return kSlotColumnX[(slot - 1) / 5]; }
+int32_t slot_y(int32_t slot) { return kSlotTop + kSlotPitch * ((slot - 1) % 5); }
+
+void draw_save_slot_panel() {
+    load_save_slot_table();
+    ScreenElement& panel = el(kLoadPanel);
+    for (int32_t slot = 1; slot <= kSaveSlots; ++slot) {
+        const int32_t state = g_save_slots.state[slot];
+        if (state >= 1 && state <= g_slot_pictures.frame_count)
+            stamp_unpacked_frame(panel, slot_x(slot), slot_y(slot), g_slot_pictures, state);
+        if (state != kSaveSlotEmpty) {
+            char name[kSaveSlotNameBytes];
+            std::memcpy(name, g_save_slots.name[slot], sizeof name);   // ends within its bytes
+            fit_text(1, name, kSlotNameWidth, g_slot_font_widths);
+            render_proportional_text_into_element(1, panel, slot_x(slot) + kSlotNameDx, slot_y(slot) + kSlotNameDy,
+                                                  name, g_slot_font, g_slot_font_widths);
+        }
+    }
+}
+
+void build_load_game_screen() {
+    g_timer_paused = 1;
+    load_sprite_set(g_slot_font_source, rsc::help_font_set0, 0);
+    unpack_font_glyphs(g_slot_font_source, g_slot_font, g_slot_font_widths);
+    load_menu_piece(kLoadCorner, kMainResourceFile, rsc::corner_plate_alt, kCornerPlateX + g_slide_distance,
+                    kCornerPlateY);
+    load_menu_piece(kLoadTitle, kMainResourceFile, rsc::load_screen_title, kMenuTitleX, kMenuTitleY - g_slide_distance);
+    load_menu_piece(kLoadBack, kMainResourceFile, rsc::back_button_alt, kBackX - g_slide_distance, kBackY);
+    load_menu_piece(kLoadPanel, kMainResourceFile, rsc::load_slot_panel, kSlotPanelX - g_slide_distance, kSlotPanelY);
+    load_sprite_set_unpacked(g_slot_pictures, user_file(), rsc::save_slot_pictures, 0);
+    draw_save_slot_panel();
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+    set_hotspot_rect(kLoadBackZone, "back", kBackX, kBackY, kBackX2, kBackY2, 1);
+    for (int32_t slot = 1; slot <= kSaveSlots; ++slot) {
+        ScreenElement& b = el(kLoadFirstSlot + slot - 1);
+        // The slot buttons show nothing until chosen; their frames are the
+        // slot pictures' (borrowed).
+        b = ScreenElement{};
+        b.width = g_slot_pictures.width;
+        b.height = g_slot_pictures.height;
+        b.frame_count = g_slot_pictures.frame_count;
+        for (int32_t f = 1; f <= g_slot_pictures.frame_count && f <= kMaxElementFrames; ++f)
+            b.frames[f] = g_slot_pictures.frames[f];
+        make_picture_element(b);
+        const int32_t x = kSlotPanelX + slot_x(slot), y = kSlotPanelY + slot_y(slot);
+        place_element_clipped(b, x, y, 0, 0);
+        set_hotspot_rect(slot + 1, "slot", x, y, x + kSlotSize - 1, y + kSlotSize - 1, 1);
+    }
+    g_timer_paused = 0;
+    const PieceSlide frame_in[3] = {{kLoadCorner, kCornerPlateX, kCornerPlateY, -1, 0},
+                                    {kLoadTitle, kMenuTitleX, kMenuTitleY, 1, 0},
+                                    {kLoadBack, kBackX, kBackY, 1, 0}};
+    run_slide_group(frame_in, 3);
+    const PieceSlide panel_in = {kLoadPanel, kSlotPanelX, kSlotPanelY, 1, 0};
+    run_slide_group(&panel_in, 1);
+}
+
+void close_load_game_screen() {
+    for (int32_t slot = 1; slot <= kSaveSlots; ++slot) {
+        ScreenElement& b = el(kLoadFirstSlot + slot - 1);
+        b.frame = 0;
+        b.dirty = 1;
+    }
+    render_screen_elements(kLoadElements);
+    const PieceSlide panel_out = {kLoadPanel, kSlotPanelX - g_slide_distance, kSlotPanelY, -1, 0};
+    run_slide_group(&panel_out, 1);
+    const PieceSlide frame_out[3] = {{kLoadCorner, kCornerPlateX + g_slide_distance, kCornerPlateY, 1, 0},
+                                     {kLoadTitle, kMenuTitleX, kMenuTitleY - g_slide_distance, -1, 0},
+                                     {kLoadBack, kBackX - g_slide_distance, kBackY, -1, 0}};
+    run_slide_group(frame_out, 3);
+    // The slot buttons only borrow the pictures' frames.
+    for (int32_t slot = 1; slot <= kSaveSlots; ++slot) el(kLoadFirstSlot + slot - 1) = ScreenElement{};
+    free_all_screen_element_frames();
+    free_element_frames(g_slot_pictures, kMaxElementFrames);
+    free_element_frames(g_slot_font_source, kSlotFontGlyphs);
+    free_element_frames(g_slot_font, kSlotFontGlyphs);
+    set_hotspots_active(0, 1, kScreenHotspotMax);
+}
+
+} // namespace
+
+int32_t run_main_menu_screen() {
+    build_main_menu_screen();
+    int32_t chosen = kNewGameCode;
+    int32_t hovered = 0;
+    bool confirm_up = false;
+    const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
+        ScreenElement& confirm = el(kMenuConfirm);
+        if (hit == kMenuConfirmZone) {
+            if (confirm.frame != 2) {
+                confirm.frame = 2;
+                confirm.dirty = 1;
+            }
+            if (pressed && confirm_up && chosen != 0) return chosen;
+        } else {
+            if (confirm.frame == 2 && confirm_up) {
+                drop_confirm_button(kMenuConfirm, kMenuConfirmZone);
+                confirm_up = false;
+            }
+            const int32_t over = is_entry_code(hit) ? hit : 0;
+            if (over != hovered) {
+                if (hovered != 0 && hovered != chosen) set_entry_frame(hovered, 1);
+                hovered = over;
+            }
+            if (over != 0 && over != chosen) set_entry_frame(over, 2);
+            if (pressed && over != 0 && over != chosen) {
+                if (chosen == kNewGameCode) hide_players_slider();
+                if (chosen != 0) set_entry_frame(chosen, 1);
+                chosen = over;
+                set_entry_frame(chosen, 3);
+                if (chosen == kNewGameCode) show_players_slider();
+            } else if (pressed && hit == kKnobZone && g_slider_shown) {
+                drag_slider_knob(kKnobZone, el(kMenuKnob), g_player_count_setting, el(kMenuValue), kMenuElements);
+            } else if (pressed && hit == 0 && chosen != 0) {
+                if (chosen == kNewGameCode) hide_players_slider();
+                set_entry_frame(chosen, 1);
+                chosen = 0;
+                if (confirm_up) {
+                    drop_confirm_button(kMenuConfirm, kMenuConfirmZone);
+                    confirm_up = false;
+                }
+            }
+        }
+        return std::nullopt;
+    };
+    const auto after = [&](bool answered) {
+        if (!answered && chosen != 0 && !confirm_up) {
+            raise_confirm_button(kMenuConfirm, kMenuConfirmZone);
+            confirm_up = true;
+        }
+    };
+    const int32_t result = run_menu_screen({kMenuZones, kMenuElements, kMainMenuAction, 4}, step, after);
+    plat::trace("main-menu", "%d players %d", result, g_player_count_setting.value);
+    close_main_menu_screen();
+    return result;
+}
+
+int32_t run_load_game_screen() {
+    build_load_game_screen();
+    const auto step = [](int32_t hit, bool pressed) -> std::optional<int32_t> {
+        if ((pressed && hit == kLoadBackZone) || g_right_pressed) {
+            el(kLoadBack).frame = 2;
+            el(kLoadBack).dirty = 1;
+            return 1;
+        }
+        if (pressed && hit >= 2 && hit <= kSaveSlots + 1) {
+            const int32_t slot = hit - 1;
+            const int32_t state = g_save_slots.state[slot];
+            // Empty slots do not answer; a damaged save is refused here, over
+            // the load screen, which stays.
+            if (state != kSaveSlotEmpty && check_saved_game(slot)) {
+                g_start_load_slot = slot;
+                g_load_requested = 1;
+                ScreenElement& b = el(kLoadFirstSlot + slot - 1);
+                b.frame = state + 1;
+                b.dirty = 1;
+                return 0;
+            }
+        }
+        return std::nullopt;
+    };
+    const int32_t result = run_menu_screen({kLoadZones, kLoadElements, kLoadAction, 1}, step);
+    if (result == 0) {
+        show_busy_cursor();
+        for (int32_t t = 0; t < kBusyTicks && !plat::quit_requested(); ++t) wait_timer_tick();
+        show_normal_cursor();
+        plat::trace("load-screen", "slot %d", g_start_load_slot);
+    }
+    close_load_game_screen();
+    return result;
+}
+
+int32_t run_show_player_screen(int32_t player) {
+    if (player < 1 || player > kMaxPlayers) return 0;
+    plat::trace("player-card", "%d", player);
+    run_card_screen(player, 0, kPlayerCardAction);
+    return 0;
+}
+
+void run_player_turn_screen(int32_t player) {
+    plat::trace("turn-card", "%d", player);
+    if (player < 1 || player > kMaxPlayers) return;
+    g_timer_paused = 0;
+    const int32_t hot_seat = g_hot_seat;
+    const int32_t panel = g_game_link.status_panel_shown;
+    const uint8_t cursor = g_cursor_enabled;
+    g_hot_seat = 0;
+    g_game_link.status_panel_shown = 0;
+    g_cursor_enabled = 0;
+    unblank_screen();
+    load_palette(g_current_palette, kMainResourceFile, rsc::start_menu_palette);
+    show_picture(kMainResourceFile, rsc::start_menu_picture);
+    redraw_mouse_cursor();
+    fade_in_palette(kFadeStep);
+    int32_t team = g_player_team[player];
+    if (team < 1 || team > kTeamCount) team = 0;
+    // A player without a team still gets his card, without an emblem.
+    run_card_screen(player, team > 0 ? team : 0, kTurnCardAction);
+    g_timer_paused = 1;
+    fade_out_palette(kFadeStep);
+    g_hot_seat = hot_seat;
+    g_game_link.status_panel_shown = panel;
+    g_cursor_enabled = cursor;
+}

@@ -1,0 +1,155 @@
+#include "screens/start_setup.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+
+#include "content/resources.h"
+#include "engine/cd_audio.h"
+#include "engine/cursor.h"
+#include "engine/fades.h"
+#include "engine/mouse.h"
+#include "engine/palette.h"
+#include "engine/pictures.h"
+#include "engine/resources.h"
+#include "engine/help_variants.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "world/hot_seat.h"
+#include "world/locations.h"
+#include "world/own_team.h"
+#include "world/players.h"
+#include "world/season.h"
+#include "world/start_lineup.h"
+#include "screens/start_menu.h"
+#include "screens/team_panels.h"
+#include "world/world_database.h"
+#include "world/world_tables.h"
+
+SliderSetting g_multiplayer_settings[kMultiplayerSettings + 1] = {};
+
+namespace {
+
+constexpr int32_t kFadeStep = 6;
+constexpr int32_t kStartMenuTrack = 2;
+constexpr int32_t kSiteTrack = 4, kHeadquartersTrack = 3;
+constexpr int32_t kChampionshipDefaults[kChampionshipTeams + 1] = {0, 9, 2, 3, 1, 4, 5, 7, 6, 8, 10, 11, 12};
+constexpr int32_t kSettingMaxima[kMultiplayerSettings + 1] = {0, 30, 50, 30, 30};
+// Help pages of the start menu's screens.
+constexpr int32_t kHelpPlayerScreen = 2, kHelpTeamChoice = 3, kHelpOwnTeam = 4, kHelpMultiplayer = 7;
+
+int32_t setting_or(int32_t k, int32_t off) {
+    return g_multiplayer_settings[k].enabled ? g_multiplayer_settings[k].value : off;
+}
+
+// A player joining the game: player screen, team choice or own team,
+// replacement, until a team races or the player screen is left.
+int32_t add_player(int32_t id) {
+    for (int32_t attempt = 0; attempt < 1000 && !plat::quit_requested(); ++attempt) {
+        load_start_menu_palette(1);
+        g_start_menu_help_page = kHelpPlayerScreen;
+        const int32_t choice = run_player_screen(id);
+        if (choice == -1) return 0;
+        int32_t taken = 0;
+        load_start_menu_palette(2);
+        if (choice >= 1 && choice <= 3) {
+            g_start_menu_help_page = kHelpTeamChoice;
+            taken = run_team_choice_screen(id, choice + 1);
+        } else {
+            g_start_menu_help_page = kHelpOwnTeam;
+            taken = run_own_team_screen(id);
+        }
+        if (taken != 1) continue;
+        if (run_replace_team_screen(id) == 0) continue;
+        if (g_player_count == 1) apply_multiplayer_settings(2, 2);
+        return g_current_team;
+    }
+    return 0;
+}
+
+} // namespace
+
+void reset_game_setup() {
+    reset_objective_settings();
+    g_player_count_setting.maximum = 4;
+    g_player_count_setting.minimum = 1;
+    g_player_count_setting.knob_offset = 0;
+    g_player_count_setting.value = 1;
+    std::snprintf(g_player_count_setting.text, sizeof g_player_count_setting.text, "1");
+    std::fill(std::begin(g_team_taken), std::end(g_team_taken), 0);
+    for (int32_t p = 1; p <= kMaxPlayers; ++p) g_player_team[p] = 0;
+    std::copy(std::begin(g_team_class_defaults), std::end(g_team_class_defaults), std::begin(g_team_class));
+    for (int32_t k = 1; k <= kMultiplayerSettings; ++k) {
+        SliderSetting& s = g_multiplayer_settings[k];
+        s = SliderSetting{1, 5, 5, kSettingMaxima[k], 0, "5"};
+    }
+    g_multiplayer_settings[2].minimum = 0;
+    g_multiplayer_settings[2].value = 25;
+    std::snprintf(g_multiplayer_settings[2].text, sizeof g_multiplayer_settings[2].text, "25");
+    // Undoes a replacement by an own team.
+    std::copy(std::begin(kChampionshipDefaults), std::end(kChampionshipDefaults), std::begin(g_team_list));
+    g_mission[0] = kMissionAll;
+}
+
+void store_multiplayer_settings() {
+    g_turn_time_minutes = setting_or(1, kNoTurnLimitMinutes);
+    g_training_day_allowance = setting_or(2, kNoTestDayLimit);
+    g_weekend_turn_minutes_b = setting_or(3, kNoTurnLimitMinutes);
+    g_weekend_turn_minutes_a = setting_or(4, kNoTurnLimitMinutes);
+    plat::trace("multiplayer", "turn %d, test days %d, test drive %d, weekend %d", g_turn_time_minutes,
+                g_training_day_allowance, g_weekend_turn_minutes_b, g_weekend_turn_minutes_a);
+}
+
+void apply_multiplayer_settings(int32_t players, int32_t mode) {
+    load_start_menu_palette(1);
+    g_player_count_setting.value = players;
+    g_start_menu_help_page = kHelpMultiplayer;
+    for (int32_t attempt = 0; attempt < 1000 && !plat::quit_requested(); ++attempt)
+        if (run_multiplayer_settings_screen(0, mode) != -1) break;
+    store_multiplayer_settings();
+    // A smaller allowance lowers the days left; a larger one gives none back
+    // in the running season.
+    for (int32_t id = 1; id <= kMaxPlayers; ++id) {
+        const int32_t t = g_player_team[id];
+        if (t < 1 || t > kTeamCount) continue;
+        g_teams[t].test_days_left = std::min(g_teams[t].test_days_left, g_training_day_allowance);
+    }
+}
+
+int32_t change_players_in_game(int32_t mode) {
+    plat::trace("start-setup", "change_players_in_game %d", mode);
+    const int32_t kept_team = g_current_team;
+    g_hot_seat = 0;
+    reset_mouse_state();
+    fade_out_palette(kFadeStep);
+    play_cd_track(kStartMenuTrack);
+    set_black_palette();
+    load_palette(g_current_palette, kMainResourceFile, rsc::start_menu_palette);
+    show_picture(kMainResourceFile, rsc::start_menu_picture);
+    redraw_mouse_cursor();
+    fade_in_palette(kFadeStep);
+    for (int32_t t = 1; t <= kTeamCount; ++t) g_team_taken[t] = 1;
+    for (int32_t i = 1; i < g_team_count && i <= kChampionshipTeams; ++i) {
+        const int32_t t = g_team_list[i];
+        if (t >= 1 && t <= kTeamCount && !is_human_team(t)) g_team_taken[t] = 0;
+    }
+    g_own_team_full_edit = 0;
+    int32_t result = 0;
+    if (mode == 1) {
+        g_player_count_setting.value = g_player_count + 1;
+        int32_t id = 0;
+        for (int32_t p = 1; p <= kMaxPlayers && id == 0; ++p)
+            if (g_player_team[p] == 0) id = p;
+        if (id != 0) result = add_player(id);
+    } else if (mode == 2) {
+        apply_multiplayer_settings(g_player_count, 3);
+    }
+    g_own_team_full_edit = 1;
+    fade_out_palette(kFadeStep);
+    g_current_team = kept_team;
+    play_cd_track(g_location == kAtDevelopmentSite ? kSiteTrack : kHeadquartersTrack);
+    g_hot_seat = g_player_count > 1 ? 1 : 0;
+    // The options screen restores its picture over this palette.
+    load_palette(g_current_palette, kMainResourceFile, rsc::common_office_palette);
+    return result;
+}

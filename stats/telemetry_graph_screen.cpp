@@ -1,0 +1,461 @@
+#include "stats/telemetry_graph_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "content/resources.h"
+#include "engine/cursor.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_paint.h"
+#include "engine/format.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
+#include "engine/hotspots.h"
+#include "engine/lines.h"
+#include "engine/message_box.h"
+#include "engine/mouse.h"
+#include "engine/pictures.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/video.h"
+#include "platform/trace.h"
+#include "stats/telemetry_drawing.h"
+#include "stats/telemetry_files.h"
+#include "stats/telemetry_graph.h"
+#include "stats/telemetry_graph_layout.h"
+#include "stats/telemetry_viewer.h"
+#include "world/game_dates.h"
+#include "screens/hub_runner.h"
+#include "world/hub_words.h"
+#include "world/player_tables.h"
+#include "screens/screen_runners.h"
+#include "world/world_tables.h"
+
+namespace {
+
+namespace L = telemetry_graph_layout;
+
+enum GraphId : int32_t {
+    kIdDetails = 1,
+    kIdRecordings = 2,
+    kIdCurveFirst = 6,   // 6..9
+    kIdEraseA = 10,
+    kIdEraseB = 11,
+    kIdLapBackA = 12,
+    kIdLapOnA = 13,
+    kIdLapBackB = 14,
+    kIdLapOnB = 15,
+    kIdSliderA = 16,
+    kIdSliderB = 17,
+    kIdPositionBack = 18,
+    kIdPositionOn = 19,
+    kIdSpeedGraph = 20,
+    kIdForceGraph = 21,
+    kIdSpeedMarker = 22,
+    kIdForceMarker = 23,
+    kIdMap = 24,
+    kHotspots = 24,
+};
+constexpr int32_t kElements = 56;
+constexpr int32_t kInert = 255;
+constexpr int32_t kMapElement = 50, kMaskElement = 51;
+constexpr int32_t kTelemetryCode = 2463;
+constexpr uint8_t kMarkerColour = 29, kMapMarkerColour = 63, kScreenInk = 30, kPanelInk = 27;
+
+int32_t g_player = 0;
+std::vector<uint8_t> g_picture;   // the picture with the map, under everything the screen writes
+uint8_t g_mask[kMapPixels] = {};
+int32_t g_points[kMapPointLimit + 1] = {};
+int32_t g_point_count = 0;
+int32_t g_map_track = 0;          // the map shown, 0 none
+int32_t g_map_marker = -1;        // the map pixel the marker sits on
+int32_t g_moving = 0;             // 1 while the screen hands over to another of the viewer's
+int32_t g_notice = 0;             // a recording was dropped: say so once the screen shows
+
+ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+
+bool present(int32_t r) { return g_viewer_recordings[r].present != 0; }
+const TelemetryHeader& header(int32_t r) { return g_viewer_recordings[r].header; }
+bool slot_present(int32_t c) {
+    if (!present(c / 2)) return false;
+    return (c % 2 == 0 ? header(c / 2).weight_a : header(c / 2).weight_b) != 0;
+}
+const char* driver(int32_t c) { return c % 2 == 0 ? header(c / 2).driver_a : header(c / 2).driver_b; }
+int32_t weight(int32_t c) { return c % 2 == 0 ? header(c / 2).weight_a : header(c / 2).weight_b; }
+int32_t lap_count(int32_t r) { return present(r) ? std::max(0, header(r).lap_count) : 0; }
+int32_t& chosen_lap(int32_t r) { return r == 0 ? g_viewer.lap_a : g_viewer.lap_b; }
+int32_t& file_of(int32_t r) { return r == 0 ? g_viewer.file_a : g_viewer.file_b; }
+int32_t lap_length() { return g_map_track >= 1 ? g_tracks[g_map_track].lap_length : 0; }
+
+// Reads A and B; a recording that went missing or is damaged leaves the
+// viewer with one box saying so.
+void load_recordings() {
+    const ViewerLoad load = load_viewer_recordings(g_player);
+    for (int32_t r = 0; r < 2; ++r) {
+        if (!load.dropped[r]) continue;
+        g_viewer.curves[2 * r] = g_viewer.curves[2 * r + 1] = 0;
+    }
+    for (int32_t r = 0; r < 2; ++r) copy_first_samples(g_viewer_recordings[r].lap);
+    if (load.dropped[0] || load.dropped[1]) g_notice = 1;
+}
+
+// The track's mask traced and its map drawn into the picture; without a
+// track the map's place stays empty.
+void load_track_map() {
+    g_point_count = 0;
+    g_map_marker = -1;
+    std::memset(g_mask, 0, sizeof g_mask);
+    g_map_track = present(0) || present(1) ? viewer_map_track() : 0;
+    if (g_map_track < 1) return;
+    const uint32_t t = static_cast<uint32_t>(g_map_track);
+    ScreenElement& mask = el(kMaskElement);
+    load_sprite_set(mask, rsc::telemetry_track_mask_t01 + 14188u * (t - 1), 0);
+    if (mask.frames[1] != nullptr && mask.width == kMapWidth && mask.height == kMapHeight &&
+        mask.frame_sizes[1] >= kMapPixels)
+        std::memcpy(g_mask, mask.frames[1], kMapPixels);
+    free_element_frames(mask, 1);
+    const TrackRecord& track = g_tracks[g_map_track];
+    g_point_count = trace_track_mask(g_mask, track.map_start_x - 1, track.map_start_y - 1, track.map_previous_x - 1,
+                                     track.map_previous_y - 1, track.film == kCrossingFilm, g_points);
+    ScreenElement& map = el(kMapElement);
+    load_sprite_set(map, rsc::race_info_track_pic_t01 + 14188u * (t - 1), 0);
+    stamp_sprite(g_picture.data(), map, L::kMapX, L::kMapY, 1);
+    free_element_frames(map, 1);
+    plat::trace("telemetry", "map of track %d: %d points traced", g_map_track, g_point_count);
+}
+
+void draw_map_marker() {
+    if (g_map_track < 1 || g_point_count <= 0) return;
+    const int32_t pixel = g_map_marker >= 0 ? g_map_marker : map_point_at(g_points, g_point_count, g_viewer.position);
+    if (pixel < 0) return;
+    const int32_t cx = L::kMapX + pixel % kMapWidth, cy = L::kMapY + pixel / kMapWidth;
+    const PaintArea map{L::kMap.x1, L::kMap.y1, L::kMap.x2 - L::kMap.x1 + 1, L::kMap.y2 - L::kMap.y1 + 1};
+    // A ring of 15 x 15 pixels whose top-left corner is 7 left of and above the point.
+    for (int32_t dy = -7; dy <= 7; ++dy)
+        for (int32_t dx = -7; dx <= 7; ++dx) {
+            const int32_t d = dx * dx + dy * dy;
+            if (d >= 20 && d <= 42) put_pixel_within(g_work_buffer, cx + dx, cy + dy, map, kMapMarkerColour);
+        }
+    put_pixel_within(g_work_buffer, cx, cy, map, kMapMarkerColour);
+}
+
+void draw_track_info() {
+    if (g_map_track < 1) return;
+    const TrackRecord& t = g_tracks[g_map_track];
+    char s[64];
+    std::snprintf(s, sizeof s, "%.11s %.11s", t.name, t.name_2);
+    draw_telemetry_text(L::kTrackInfoX, L::kTrackInfoY, s, kScreenInk);
+    const int32_t metres = std::max(0, t.lap_length);
+    std::snprintf(s, sizeof s, "%d,%03d km", metres / 1000, metres % 1000);
+    draw_telemetry_text(L::kTrackInfoX, L::kTrackInfoY + 11, s, kScreenInk);
+    GameDate race = t.race_week;
+    add_hours_to_date(144, race);
+    draw_telemetry_text(L::kTrackInfoX + 130, L::kTrackInfoY, "Race begins", kScreenInk);
+    std::snprintf(s, sizeof s, "%02d.%02d at 1400 hours.", race.day % 100, race.month % 100);
+    draw_telemetry_text(L::kTrackInfoX + 130, L::kTrackInfoY + 11, s, kScreenInk);
+}
+
+void draw_mark(int32_t x, int32_t y, bool on) {
+    const TelemetryRect r{x, y + 1, x + 6, y + 7};
+    fill_telemetry_rect(r, on ? kTelemetryLit : kTelemetryRowFace);
+    draw_rectangle(r.x1, r.y1, r.x2, r.y2, kTelemetryDim);
+}
+
+void draw_recording_panel(int32_t r) {
+    const bool on = present(r);
+    for (int32_t s = 0; s < 2; ++s) {
+        const int32_t c = 2 * r + s;
+        const TelemetryRect key = L::curve_button(c);
+        draw_telemetry_key(key, "", g_viewer.curves[c] && slot_present(c), slot_present(c));
+        // The key's colour lamp.
+        fill_telemetry_rect({key.x1 + 6, key.y1 + 6, key.x2 - 6, key.y2 - 6},
+                            slot_present(c) ? kCurveColours[c] : kTelemetryDark);
+    }
+    draw_telemetry_key(L::erase_button(r), "Erase", false, on);
+    draw_telemetry_key(L::lap_back(r), "<", false, on && chosen_lap(r) > 0);
+    draw_telemetry_key(L::lap_on(r), ">", false, on && chosen_lap(r) < lap_count(r) - 1);
+    const TelemetryRect slider = L::lap_slider(r);
+    fill_telemetry_rect(slider, kTelemetryEdge);
+    if (!on) return;
+    // The slider's knob over the laps.
+    const int32_t span = slider.x2 - slider.x1 - 12;
+    const int32_t x = slider.x1 + (lap_count(r) > 1 ? chosen_lap(r) * span / (lap_count(r) - 1) : 0);
+    fill_telemetry_rect({slider.x1 + 2, slider.y1 + 6, slider.x2 - 2, slider.y1 + 7}, kTelemetryDim);
+    draw_telemetry_key({x, slider.y1, x + 12, slider.y2}, "", true);
+
+    const TelemetryHeader& h = header(r);
+    char s[48];
+    std::snprintf(s, sizeof s, "%02d.%02d.%04d", h.date.day % 100, h.date.month % 100, h.date.year % 10000);
+    draw_telemetry_text(L::kDateX, L::date_y(r), s, kPanelInk);
+    char clock[kFormatBufferSize] = {};
+    format_time_hms(std::clamp(g_viewer_recordings[r].lap.time_of_day, 0, 24 * 360000 - 1), clock);
+    draw_telemetry_text(L::kDateX, L::date_y(r) + 11, clock, kPanelInk);
+    for (int32_t slot = 0; slot < 2; ++slot) {
+        const int32_t c = 2 * r + slot;
+        if (!slot_present(c)) continue;
+        std::snprintf(s, sizeof s, "%.31s", driver(c));
+        draw_telemetry_text(L::kNamesX, L::name_y(r, slot), s, kPanelInk);
+        std::snprintf(s, sizeof s, "%d kg", std::clamp(weight(c), -9999, 9999));
+        draw_telemetry_text_right(L::kWeightRight, L::name_y(r, slot), s, kPanelInk);
+    }
+    const bool single = lap_count(r) < 2;
+    draw_mark(L::kLapMarkX, L::lap_mark_y(r, 0), single);
+    draw_mark(L::kLapMarkX, L::lap_mark_y(r, 1), !single);
+    draw_mark(L::kKindMarkX, L::kind_mark_y(r, 0), h.kind == 1);
+    draw_mark(L::kKindMarkX, L::kind_mark_y(r, 1), h.kind == 2);
+    draw_mark(L::kKindMarkX, L::kind_mark_y(r, 2), h.kind == 0);
+    if (single) std::snprintf(s, sizeof s, "1 / 1");
+    else std::snprintf(s, sizeof s, "%d / %d", chosen_lap(r) + 1, lap_count(r));
+    draw_telemetry_text(L::kLapCountX, L::lap_count_y(r), s, kPanelInk);
+}
+
+void draw_markers() {
+    const int32_t x = g_viewer.position + 368;
+    for (const L::Rect& g : {L::kSpeedGraph, L::kForceGraph}) {
+        draw_line_inside(g_work_buffer, x, g.y1, x, g.y2, kMarkerColour, kGraphLeft, g.y1, kGraphRight, g.y2 + 5);
+        // The grip under the graph.
+        fill_telemetry_rect({x - 3, g.y2 + 1, x + 3, g.y2 + 5}, kMarkerColour);
+    }
+}
+
+void draw_readouts() {
+    char s[32];
+    std::snprintf(s, sizeof s, "%03d m", g_viewer.position * lap_length() / kTelemetryPositions);
+    const L::Rect& r = L::kPositionReadout;
+    draw_telemetry_centred(r.x1, r.y1 + 4, r.x2 - r.x1 + 1, present(0) || present(1) ? s : "", kScreenInk);
+    for (int32_t c = 0; c < 4; ++c) {
+        if (!g_viewer.curves[c] || !slot_present(c)) continue;
+        const int32_t y = L::readout_y(c);
+        fill_telemetry_rect({L::kReadoutKeyX, y + 1, L::kReadoutKeyX + 12, y + 6}, kCurveColours[c]);
+        std::snprintf(s, sizeof s, "%.9s", driver(c));
+        draw_telemetry_text(L::kReadoutNameX, y, s, kScreenInk);
+        std::snprintf(s, sizeof s, "%03d KM/H", curve_speed(c, g_viewer.position));
+        draw_telemetry_text(L::kReadoutSpeedX, y, s, kScreenInk);
+        std::snprintf(s, sizeof s, "%03d KG", curve_downforce(c, g_viewer.position));
+        draw_telemetry_text(L::kReadoutForceX, y, s, kScreenInk);
+    }
+}
+
+void set_hotspots() {
+    const bool any = present(0) || present(1);
+    set_hotspots_active(0, 1, kHotspots);
+    set_telemetry_hotspot(kIdDetails, L::kDetails, 1);
+    set_telemetry_hotspot(kIdRecordings, L::kRecordings, 1);
+    for (int32_t k = 0; k < 3; ++k) set_telemetry_hotspot(3 + k, L::kFoot[k], 0);
+    for (int32_t c = 0; c < 4; ++c) set_telemetry_hotspot(kIdCurveFirst + c, L::curve_button(c), slot_present(c));
+    for (int32_t r = 0; r < 2; ++r) {
+        set_telemetry_hotspot(kIdEraseA + r, L::erase_button(r), present(r));
+        set_telemetry_hotspot(kIdLapBackA + 2 * r, L::lap_back(r), present(r));
+        set_telemetry_hotspot(kIdLapOnA + 2 * r, L::lap_on(r), present(r));
+        set_telemetry_hotspot(kIdSliderA + r, L::lap_slider(r), present(r));
+    }
+    set_telemetry_hotspot(kIdPositionBack, L::kPositionBack, any);
+    set_telemetry_hotspot(kIdPositionOn, L::kPositionOn, any);
+    set_telemetry_hotspot(kIdSpeedGraph, L::kSpeedGraph, any);
+    set_telemetry_hotspot(kIdForceGraph, L::kForceGraph, any);
+    const int32_t p = g_viewer.position;
+    set_telemetry_hotspot(kIdSpeedMarker, {L::kSpeedMarker.x1 + p, L::kSpeedMarker.y1, L::kSpeedMarker.x2 + p,
+                                           L::kSpeedMarker.y2}, any);
+    set_telemetry_hotspot(kIdForceMarker, {L::kForceMarker.x1 + p, L::kForceMarker.y1, L::kForceMarker.x2 + p,
+                                           L::kForceMarker.y2}, any);
+    set_telemetry_hotspot(kIdMap, L::kMap, any && g_point_count > 0);
+}
+
+// Everything the screen writes over its picture, from the picture up.
+void draw_graph_screen() {
+    std::memcpy(g_work_buffer, g_picture.data(), kScreenBytes);
+    draw_track_info();
+    for (int32_t r = 0; r < 2; ++r) draw_recording_panel(r);
+    const int32_t sections_from = present(0) ? 0 : present(1) ? 1 : -1;
+    if (sections_from >= 0) draw_section_marks(g_work_buffer, header(sections_from), lap_length());
+    draw_viewer_curves(g_work_buffer, g_viewer.curves);
+    if (present(0) || present(1)) draw_markers();
+    draw_readouts();
+    draw_map_marker();
+    if (!present(0) && !present(1)) {
+        // Nothing to compare yet: say where the recordings are chosen.
+        const int32_t w = L::kMap.x2 - L::kMap.x1 + 1, y = (L::kMap.y1 + L::kMap.y2) / 2;
+        draw_telemetry_centred(L::kMap.x1, y - 10, w, "No recordings chosen:", kScreenInk);
+        draw_telemetry_centred(L::kMap.x1, y + 2, w, "choose them with Recordings.", kPanelInk);
+    }
+    if (g_map_track >= 1) draw_telemetry_key(L::kTrackLabel, g_tracks[g_map_track].name, true);
+    save_screen_background();
+    set_hotspots();
+    present_screen();
+    redraw_mouse_cursor();
+}
+
+void move_to(int32_t screen) {
+    g_moving = 1;
+    g_telemetry_screen = screen;
+    g_next_screen = kTelemetryCode;
+    g_screen_done = 1;
+}
+
+void change_lap(int32_t r, int32_t lap) {
+    if (!present(r)) return;
+    const int32_t to = std::clamp(lap, 0, std::max(0, lap_count(r) - 1));
+    if (to == chosen_lap(r)) return;
+    chosen_lap(r) = to;
+    load_recordings();
+}
+
+void erase(int32_t r) {
+    if (!present(r)) return;
+    if (!show_message_box("Do you really want", "to erase data ?", "")) return;
+    const int32_t number = file_of(r);
+    const bool both = g_viewer.file_a == g_viewer.file_b;
+    erase_recording(g_player, g_viewer.track, number, &g_viewer.file_a, &g_viewer.file_b);
+    for (int32_t k = 0; k < 2; ++k)
+        if (k == r || both) {
+            file_of(k) = -1;
+            chosen_lap(k) = 0;
+            g_viewer.curves[2 * k] = g_viewer.curves[2 * k + 1] = 0;
+        }
+    if (g_viewer.file_a < 0 && g_viewer.file_b < 0) {
+        g_viewer.track = 0;
+        g_viewer.position = 0;
+    }
+    load_recordings();
+    if (g_viewer.track == 0) {
+        // The map's place is emptied with the last recording.
+        load_picture(g_picture.data(), kMainResourceFile, rsc::telemetry_graph_picture);
+        load_track_map();
+    }
+}
+
+void click_map() {
+    int32_t x = 0, y = 0;
+    if (!nearest_track_pixel(g_mask, g_mouse_x - L::kMapX, g_mouse_y - L::kMapY, x, y)) return;
+    const int32_t pixel = y * kMapWidth + x;
+    const int32_t p = map_point_position(g_points, g_point_count, pixel);
+    if (p < 0) return;
+    g_viewer.position = p;
+    g_map_marker = pixel;
+}
+
+// Held over a graph or a marker, the button moves the position with the mouse.
+void follow_drag() {
+    if (!g_left_held || !(present(0) || present(1))) return;
+    const bool over_speed = g_mouse_y >= L::kSpeedGraph.y1 && g_mouse_y <= L::kSpeedMarker.y2;
+    const bool over_force = g_mouse_y >= L::kForceGraph.y1 && g_mouse_y <= L::kForceMarker.y2;
+    if (!(over_speed || over_force) || g_mouse_x < L::kSpeedMarker.x1 || g_mouse_x > kGraphRight) return;
+    const int32_t p = std::clamp(g_mouse_x - 365, 0, kTelemetryPositions);
+    if (p == g_viewer.position) return;
+    set_telemetry_position(p);
+}
+
+} // namespace
+
+void set_telemetry_position(int32_t position) {
+    g_viewer.position = std::clamp(position, 0, kTelemetryPositions);
+    g_map_marker = -1;
+    draw_graph_screen();
+}
+
+void draw_telemetry_graph_screen(uint32_t /*picture*/, int32_t element_count) {
+    show_busy_cursor();
+    g_game_link.status_panel_shown = 0;
+    load_telemetry_font();
+    for (int32_t i = 1; i <= std::max(element_count, kElements); ++i) make_click_area(el(i), kInert);
+    for (int32_t id = 1; id <= kHotspots; ++id) make_click_area(el(id), id);
+    g_player = current_player_id();
+    g_moving = 0;
+    g_notice = 0;
+    g_viewer.return_screen = 0;
+    g_picture.assign(kScreenBytes, 0);
+    load_picture(g_picture.data(), kMainResourceFile, rsc::telemetry_graph_picture);
+    load_recordings();
+    if (!present(0) && !present(1)) g_viewer.position = 0;
+    g_viewer.position = std::clamp(g_viewer.position, 0, kTelemetryPositions);
+    load_track_map();
+    reset_mouse_state();
+    draw_graph_screen();
+    show_normal_cursor();
+    plat::trace("telemetry", "comparison: track %d, A %d lap %d, B %d lap %d", g_viewer.track, g_viewer.file_a,
+                g_viewer.lap_a, g_viewer.file_b, g_viewer.lap_b);
+}
+
+void on_telemetry_graph_click(ScreenElement* /*element*/, int32_t id) {
+    switch (id) {
+    case kIdDetails: move_to(1); return;
+    case kIdRecordings: move_to(2); return;
+    case kIdEraseA:
+    case kIdEraseB: erase(id - kIdEraseA); break;
+    case kIdLapBackA: change_lap(0, g_viewer.lap_a - 1); break;
+    case kIdLapOnA: change_lap(0, g_viewer.lap_a + 1); break;
+    case kIdLapBackB: change_lap(1, g_viewer.lap_b - 1); break;
+    case kIdLapOnB: change_lap(1, g_viewer.lap_b + 1); break;
+    case kIdSliderA:
+    case kIdSliderB: {
+        const int32_t r = id - kIdSliderA;
+        const L::Rect s = L::lap_slider(r);
+        const int32_t span = std::max(1, s.x2 - s.x1 - 12);
+        change_lap(r, (std::max(0, g_mouse_x - s.x1 - 6) * std::max(0, lap_count(r) - 1) + span / 2) / span);
+        break;
+    }
+    case kIdPositionBack:
+        g_viewer.position = g_viewer.position <= 0 ? kTelemetryPositions : g_viewer.position - 1;
+        g_map_marker = -1;
+        break;
+    case kIdPositionOn:
+        g_viewer.position = g_viewer.position >= kTelemetryPositions ? 0 : g_viewer.position + 1;
+        g_map_marker = -1;
+        break;
+    case kIdSpeedGraph:
+    case kIdForceGraph:
+    case kIdSpeedMarker:
+    case kIdForceMarker:
+        g_viewer.position = std::clamp(g_mouse_x - 365, 0, kTelemetryPositions);
+        g_map_marker = -1;
+        break;
+    case kIdMap: click_map(); break;
+    default:
+        if (id >= kIdCurveFirst && id < kIdCurveFirst + 4) {
+            const int32_t c = id - kIdCurveFirst;
+            if (!slot_present(c)) return;
+            g_viewer.curves[c] = !g_viewer.curves[c];
+            break;
+        }
+        return;
+    }
+    draw_graph_screen();
+}
+
+void close_telemetry_graph_screen() {
+    // Left by the right button (or the turn's end): the viewer lets go of
+    // its recordings.
+    if (!g_moving) {
+        g_viewer.track = 0;
+        g_viewer.file_a = g_viewer.file_b = -1;
+        g_telemetry_screen = 0;
+    }
+    g_picture.clear();
+    g_picture.shrink_to_fit();
+    free_telemetry_font();
+    free_all_screen_element_frames();
+}
+
+namespace {
+void close_graph_hub(uint32_t) { close_telemetry_graph_screen(); }
+void step_graph_screen() {
+    if (g_notice) {
+        g_notice = 0;
+        show_message_box("A recording is damaged", "or gone: it cannot", "be shown.");
+        draw_graph_screen();
+    }
+    follow_drag();
+}
+} // namespace
+
+int32_t run_telemetry_graph_screen(uint32_t picture, int32_t code) {
+    HubScreenSpec spec = make_hub_screen_spec(HubScreen::telemetry_graph, draw_telemetry_graph_screen, close_graph_hub,
+                                              step_graph_screen);
+    spec.element_count = kElements;
+    spec.hotspot_count = kHotspots;
+    plat::trace("screen", "%d telemetry comparison 0x%X", code, picture);
+    return run_hub_screen(spec, picture, code);
+}
