@@ -121,7 +121,7 @@ TEST_F(GarageSessionWeekend, CarsSentOutInTheQualifyingSetTheTimesOfTheGrid) {
     const int32_t screens = g_config.controls_visible;
     g_config.controls_visible = 0;
     g_game_state = kStateRaceWeekend;
-    run_race_weekend(kWeekendFirstState);
+    run_race_weekend(WeekendState::Hub);
     g_config.controls_visible = screens;
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("pit-box car 1 sent out for 3 laps"), std::string::npos) << t;
