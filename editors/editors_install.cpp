@@ -2,9 +2,9 @@
 
 #include "editors/editor_frame.h"
 #include "editors/picture_import_dialog.h"
-#include "world/data_editors_hook.h"
+#include "world/editor_services.h"
 
 void install_editors_hooks() {
-    g_data_editors_runner = run_data_editors;
+    g_editor_services.run_data_editors = run_data_editors;
     install_picture_import();
 }

@@ -1,4 +1,4 @@
-// Hands the editors' entry to the start menu (world/data_editors_hook.h).
+// Hands the editors' entry to the start menu (the editors' table, world/editor_services.h).
 #pragma once
 
 // Start-up calls it once, before the state loop.

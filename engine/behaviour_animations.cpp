@@ -8,6 +8,7 @@
 #include "engine/frame_cycle.h"
 #include "engine/random.h"
 #include "engine/video.h"
+#include "engine/game_link.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void on_triggered_animation_input(ScreenElement& e) {
         e.frame = p(e, 5);
         e.value = 0;
         step = -step;
-        check_overlay_objects();
+        call_service("game-callback", g_game_callbacks.on_animation_stopped, "on_animation_stopped");
     }
 }
 

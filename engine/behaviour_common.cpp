@@ -17,7 +17,7 @@ void erase_element(ScreenElement& e) {
 }
 
 void dispatch_element_click(ScreenElement& e, int32_t action) {
-    g_game_link.on_click(&e, action);
+    call_service("game-link", g_game_link.on_click, "on_click", &e, action);
 }
 
 bool pressed_over(const ScreenElement& e, int32_t hit) { return hit == e.value && g_button_down == 1; }

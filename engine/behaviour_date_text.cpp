@@ -22,7 +22,7 @@ void dispatch_as(ScreenElement& e, int32_t id, int32_t action) {
 }
 
 void on_date_text_input(ScreenElement& e, int32_t hit, int32_t action) {
-    if (g_input_lock == 1 || g_game_link.in_race_weekend()) return;
+    if (g_input_lock == 1 || ask_service("game-question", g_game_questions.in_race_weekend, "in_race_weekend", int32_t{0})) return;
     int32_t& latched = p(e, 3);
     const int32_t day_id = p(e, 1), month_id = p(e, 2);
     if (g_button_down == 0) {
@@ -32,11 +32,11 @@ void on_date_text_input(ScreenElement& e, int32_t hit, int32_t action) {
     if (latched != 0 || hit == 0) return;
     if (hit == day_id) {
         latched = 1;
-        g_game_link.step_date(1);
+        call_service("game-callback", g_game_callbacks.step_date, "step_date", 1);
         dispatch_as(e, day_id, action);
     } else if (hit == month_id) {
         latched = 1;
-        g_game_link.step_date(2);
+        call_service("game-callback", g_game_callbacks.step_date, "step_date", 2);
         dispatch_as(e, month_id, action);
     }
 }

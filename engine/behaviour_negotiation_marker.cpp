@@ -11,6 +11,9 @@
 #include "engine/video.h"
 #include "engine/game_link.h"
 
+int32_t g_offer_field = 0;
+int32_t g_moving_marker = 0;
+
 namespace {
 
 int32_t& p(ScreenElement& e, int k) { return e.param[k - 1]; }
@@ -48,10 +51,10 @@ void on_marker_input(ScreenElement& e, int32_t hit, int32_t action) {
     }
     if (!pressed_over(e, hit)) return;
     if (e.x != p(e, 6)) set_sliding_marker_target(e, p(e, 6));
-    g_game_link.moving_marker = e.value;
-    const int32_t open_field = g_game_link.offer_field;
+    g_moving_marker = e.value;
+    const int32_t open_field = g_offer_field;
     if (open_field != 0 && open_field != e.value + kMarkerElementOffset) {
-        g_game_link.select_offer_field(kOfferFieldTakenOver);
+        call_service("game-callback", g_game_callbacks.select_offer_field, "select_offer_field", kOfferFieldTakenOver);
         if (open_field >= 1 && open_field < kScreenElementCount) {
             ScreenElement& other = g_screen_elements[open_field];
             set_sliding_marker_target(other, other.param[6]);

@@ -11,6 +11,9 @@
 #include "engine/video.h"
 #include "engine/game_link.h"
 
+int32_t g_list_picker_open = 0;
+int32_t g_list_refresh = 0;
+
 namespace {
 
 int32_t& p(ScreenElement& e, int k) { return e.param[k - 1]; }
@@ -59,7 +62,7 @@ void handle_vertical_scrollbar_message(ScreenElement* e, int32_t hit, int32_t ac
     if (e->hidden == kHiddenNoMessages) return;
     // The design office rebuilds its list from the new position once the
     // thumb is let go (not while its picker is open).
-    if (drag_thumb(*e, hit, action, e->y, g_hit_y) && g_game_link.list_picker_open == 0) g_game_link.list_refresh = 1;
+    if (drag_thumb(*e, hit, action, e->y, g_hit_y) && g_list_picker_open == 0) g_list_refresh = 1;
 }
 
 void handle_horizontal_scrollbar_message(ScreenElement* e, int32_t hit, int32_t action) {

@@ -93,6 +93,11 @@ void handle_leader_slider_handle_message(ScreenElement* e, int32_t hit, int32_t 
 void handle_reveal_button_message(ScreenElement* e, int32_t hit, int32_t action);
 void handle_vertical_scrollbar_message(ScreenElement* e, int32_t hit, int32_t action);
 void handle_horizontal_scrollbar_message(ScreenElement* e, int32_t hit, int32_t action);
+// A list picker is open: the vertical scroll bar leaves the list alone.
+extern int32_t g_list_picker_open;
+// Raised when a vertical scroll bar's thumb is let go: the screen rebuilds
+// its list from the new position and clears it.
+extern int32_t g_list_refresh;
 
 // A horizontal slider (or picture) with this p8 dispatches more and is
 // erased by a plain restore.
@@ -103,6 +108,10 @@ constexpr int32_t kLeaderSettingMax = 7;
 // Date text and negotiation marker.
 void handle_date_advance_text_message(ScreenElement* e, int32_t hit, int32_t action);
 void handle_negotiation_marker_message(ScreenElement* e, int32_t hit, int32_t action);
+// The negotiation room's offer field being edited (0 none, 8..13), which
+// its screen sets, and the id of the offer marker last set moving.
+extern int32_t g_offer_field;
+extern int32_t g_moving_marker;
 
 // Pictures and images.
 void handle_picture_element_message(ScreenElement* e, int32_t hit, int32_t action);

@@ -126,6 +126,8 @@ void make_scale_marker_display(ScreenElement& e, int32_t x, int32_t y, int32_t w
                                int32_t value);
 void make_timing_list_display(ScreenElement& e, int32_t x, int32_t y, int32_t width, int32_t height,
                               int32_t value, int32_t p2, int32_t p3);
+// The last map setting a track-map display was made with.
+extern int32_t g_track_map_setting;
 // p1 .. p3 the leader and the two cars; map_setting goes to g_track_map_setting.
 void make_track_map_display(ScreenElement& e, int32_t x, int32_t y, int32_t width, int32_t height, int32_t p1,
                             int32_t p2, int32_t p3, int32_t map_setting);

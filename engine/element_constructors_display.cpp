@@ -9,6 +9,8 @@
 #include "engine/sprite_sets.h"
 #include "engine/game_link.h"
 
+int32_t g_track_map_setting = 0;
+
 namespace {
 
 int32_t& p(ScreenElement& e, int k) { return e.param[k - 1]; }
@@ -255,7 +257,7 @@ void make_track_map_display(ScreenElement& e, int32_t x, int32_t y, int32_t widt
     p(e, 1) = p1;
     p(e, 2) = p2;
     p(e, 3) = p3;
-    g_game_link.track_map_setting = map_setting;
+    g_track_map_setting = map_setting;
     place_element(e, x, y, 1, 0);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/game_link.h"
 
 char g_element_date_text[16];
+int32_t g_weekend_choice = 0;
 
 namespace {
 
@@ -144,7 +145,7 @@ void set_bar_display_value(ScreenElement& e, int32_t amount) {
 
 void set_weekend_choice_element(ScreenElement& e, int32_t v) {
     e.value = v;
-    g_game_link.weekend_choice = v;
+    g_weekend_choice = v;
     e.dirty = 1;
 }
 

@@ -53,7 +53,8 @@ void set_element_box_fields(ScreenElement& e, int32_t a, int32_t b, int32_t c);
 void set_element_clip_box(ScreenElement& e, int32_t a, int32_t b, int32_t c, int32_t d, int32_t f);
 // p1 = amount / 10,000.
 void set_bar_display_value(ScreenElement& e, int32_t amount);
-// value = v, also the race weekend's choice word.
+// value = v, also the race weekend's choice word g_weekend_choice.
+extern int32_t g_weekend_choice;
 void set_weekend_choice_element(ScreenElement& e, int32_t v);
 // p3 = the number of rows (items), p4 = the thumb's offset in pixels.
 void set_scrollbar_position(ScreenElement& e, int32_t count, int32_t thumb_offset);

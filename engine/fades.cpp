@@ -26,7 +26,7 @@ void set_black_palette() {
 }
 
 void fade_in_palette(int32_t step) {
-    if (g_game_link.turn_signal() != 0 && g_turn_handover == 0) return;
+    if (ask_service("game-question", g_game_questions.turn_signal, "turn_signal", int32_t{0}) != 0 && g_turn_handover == 0) return;
     step = usable_step(step);
     int32_t level = 0;
     bool last = false;

@@ -7,6 +7,8 @@
 uint8_t g_font_a_widths[256];
 uint8_t g_font_b_widths[256];
 uint8_t g_font_c_widths[256];
+uint8_t g_monitor_glyphs[256];
+uint8_t g_monitor_widths[256];
 
 namespace {
 
@@ -107,4 +109,30 @@ void init_font_c_widths() {
     const uint8_t widths[26] = {16, 11, 14, 13, 10, 10, 17, 13, 4,  9,  13, 8,  19,
                                 15, 17, 11, 18, 12, 11, 11, 13, 15, 23, 13, 14, 12};
     for (int i = 0; i < 26; ++i) set_width(t, static_cast<uint8_t>(capitals[i]), widths[i]);
+}
+
+void init_monitor_font_map() {
+    for (int c = 0; c < 256; ++c) {
+        g_monitor_glyphs[c] = kMonitorBlankGlyph;
+        g_monitor_widths[c] = 8;
+    }
+    static const uint8_t kCapitals[26] = {12, 9, 10, 10, 7, 8, 12, 11, 5, 8, 10, 7, 14,
+                                          12, 13, 9, 13, 9, 8, 8, 11, 10, 16, 11, 9, 10};
+    for (int i = 0; i < 26; ++i) {
+        g_monitor_glyphs['A' + i] = static_cast<uint8_t>(1 + i);
+        g_monitor_widths['A' + i] = kCapitals[i];
+    }
+    for (int i = 0; i < 10; ++i) {
+        g_monitor_glyphs['0' + i] = static_cast<uint8_t>(27 + i);
+        g_monitor_widths['0' + i] = 9;
+    }
+    const struct {
+        char c;
+        uint8_t glyph, width;
+    } others[] = {{'.', 37, 5}, {' ', 38, 8}, {'-', 39, 8}, {':', 40, 5},
+                  {'l', 41, 7}, {'a', 42, 12}, {'p', 43, 9}, {'s', 44, 8}};
+    for (const auto& o : others) {
+        g_monitor_glyphs[static_cast<uint8_t>(o.c)] = o.glyph;
+        g_monitor_widths[static_cast<uint8_t>(o.c)] = o.width;
+    }
 }

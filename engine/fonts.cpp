@@ -80,7 +80,7 @@ void init_fonts_and_start_date(int32_t first_start) {
         init_font_b_widths();
         init_font_c_widths();
     }
-    g_game_link.set_date(kStartDate);
+    call_service("game-callback", g_game_callbacks.set_date, "set_date", kStartDate);
 }
 
 void load_coded_font(ScreenElement& source, uint32_t offset) {

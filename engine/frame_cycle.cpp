@@ -20,6 +20,7 @@ int32_t g_next_screen = 0;
 int32_t g_frame_counter = 0;
 int32_t g_screen_element_count = 0;
 int32_t g_screen_request = 0;
+int32_t g_shortcut_request = 0;
 int32_t g_location_hit = 0;
 int32_t g_button_down = 0;
 int32_t g_input_lock = 0;
@@ -104,12 +105,12 @@ void redraw_dirty_screen_elements(int32_t n) {
 void hit_test_frame_hotspots(int32_t zone_count, int32_t no_panel, void (*open_quick_icon)(int32_t icon)) {
     g_location_hit = hit_test_location_hotspots(g_location_hotspot_count);
     g_screen_request = hit_test_hotspots(zone_count);
-    if (g_game_link.panel_hidden() || no_panel) return;
+    if (ask_service("game-question", g_game_questions.panel_hidden, "panel_hidden", int32_t{0}) || no_panel) return;
     const int32_t icon = hit_test_status_panel_hotspots(kStatusPanelHotspotMax);
     if (icon != 0) {
         if (open_quick_icon) open_quick_icon(icon);
     } else {
-        g_game_link.shortcut_request = 0;
+        g_shortcut_request = 0;
     }
 }
 
@@ -117,8 +118,8 @@ void finish_frame() {
     wait_timer_tick();
     if (g_right_pressed) g_screen_done = 1;
     ++g_frame_counter;
-    g_game_link.on_calendar_event();
-    g_game_link.on_frame_end();
+    call_service("game-callback", g_game_callbacks.on_calendar_event, "on_calendar_event");
+    call_service("game-callback", g_game_callbacks.on_frame_end, "on_frame_end");
 }
 
 void run_screen_frame(int32_t n_screen, int32_t zone_count, int32_t action) {

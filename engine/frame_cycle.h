@@ -11,6 +11,7 @@
 
 extern int32_t g_frame_counter;        // once a frame; animations pace themselves by it
 extern int32_t g_screen_element_count; // n of the last render
+extern int32_t g_shortcut_request;     // a screen code a quick icon of the status panel left (0 = none)
 extern int32_t g_location_hit;         // this frame's location hotspot hit
 // The left button as the input pass saw it (one snapshot for every
 // behaviour), and 1 when it was still held after the last input pass.
@@ -67,4 +68,3 @@ void copy_wipe_lines(ScreenElement& e);
 void drag_slider_element(ScreenElement& e, int32_t index, int32_t table);
 // The pit-stop screen's crew animations (screen elements 7 .. 22): whether
 // any still runs, and stage 2 once only element 22 does.
-void check_overlay_objects();

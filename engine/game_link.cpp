@@ -4,56 +4,13 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/behaviours.h"
+#include "engine/element_constructors.h"
+#include "engine/element_setters.h"
+#include "engine/frame_cycle.h"
+#include "engine/timer.h"
+
 namespace {
-
-int32_t none() { return 0; }
-int32_t one() { return 1; }
-int32_t no_player_team(int32_t) { return 0; }
-TeamPalettes no_team_palettes(int32_t) { return {0, 0}; }
-uint32_t usual_glyphs() { return 0; }
-void no_click(ScreenElement*, int32_t) {}
-void nothing() {}
-void no_tick(int32_t) {}
-void clock_stays(int32_t) {}
-void keep_no_date(const GameDate&) {}
-void no_field(int32_t) {}
-
-constexpr GameLink no_game() {
-    GameLink link{};
-    link.race_sound_on = 1;
-    link.animations_idle = 1;
-    link.last_animation_value = 1;
-    link.current_team = none;
-    link.player_team = no_player_team;
-    link.players_left = one;
-    link.team_palettes = no_team_palettes;
-    link.weekend_session = none;
-    link.turn_signal = none;
-    link.player_colours_shown = none;
-    link.current_month = one;
-    link.season_ended = none;
-    link.hot_seat = none;
-    link.turn_minutes = none;
-    link.turn_bar_allowed = none;
-    link.session_running = none;
-    link.panel_hidden = none;
-    link.boxes_muted = none;
-    link.message_box_glyphs = usual_glyphs;
-    link.in_race_weekend = none;
-    link.in_start_menu = none;
-    link.several_players = none;
-    link.on_click = no_click;
-    link.on_calendar_event = nothing;
-    link.on_frame_end = nothing;
-    link.on_timer_tick = no_tick;
-    link.run_turn_card = nothing;
-    link.on_turn_time_up = nothing;
-    link.step_date = clock_stays;
-    link.set_date = keep_no_date;
-    link.select_offer_field = no_field;
-    link.on_exit = nothing;
-    return link;
-}
 
 constexpr int kDisplayKinds = static_cast<int>(DisplayKind::count);
 
@@ -112,9 +69,23 @@ constexpr std::array<DisplayRenderer, kDisplayKinds> kEmptyRenderers =
 
 } // namespace
 
-constinit GameLink g_game_link = no_game();
+GameLink g_game_link{};
+GameQuestions g_game_questions{};
+GameCallbacks g_game_callbacks{};
 
-void reset_game_link() { g_game_link = no_game(); }
+void reset_game_link() {
+    g_game_link = GameLink{};
+    g_game_questions = GameQuestions{};
+    g_game_callbacks = GameCallbacks{};
+    g_race_sound_on = 1;
+    g_shortcut_request = 0;
+    g_track_map_setting = 0;
+    g_weekend_choice = 0;
+    g_list_picker_open = 0;
+    g_list_refresh = 0;
+    g_offer_field = 0;
+    g_moving_marker = 0;
+}
 
 void install_display_renderer(DisplayKind kind, DisplayRenderer renderer) {
     const int k = static_cast<int>(kind);

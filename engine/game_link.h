@@ -1,8 +1,10 @@
 // The engine's one link to the game above it. The game sets the words the
-// engine acts on and installs the callbacks and the display renderers once
-// at start-up; until then (and in tests that set their own) they describe a
-// game with nothing running: no teams, no session, no 3D view, no dispatcher.
-// The engine never includes a header of the game's folders.
+// engine acts on and fills the questions, the callbacks and the display
+// renderers once at start-up; until then (and in tests that set their own)
+// the words describe a game with nothing running and every call answers
+// neutrally, tracing its empty slot once (engine/slot_tables.h). The words
+// the engine writes for the game live with the engine's parts that write
+// them. The engine never includes a header of the game's folders.
 #pragma once
 #include <cstdint>
 
@@ -18,8 +20,8 @@ struct TeamPalettes {
     uint32_t second;
 };
 
+// The words the game sets; the engine acts on them.
 struct GameLink {
-    // --- Words the game sets; the engine acts on them. ---
     // The 3D view presents the display (the cursor is composed over it, the
     // turn bar counts the weekend's minutes).
     int32_t view_owns_display;
@@ -32,33 +34,17 @@ struct GameLink {
     int32_t status_lights[9];
     // The 3D view's colour buffer (null until it renders).
     uint8_t* view_pixels;
+    // The running screen's dispatcher: a clicked element with the action
+    // code of the input pass (the screen's code, 0 for location elements).
+    // Each screen sets its own; none before the first.
+    void (*on_click)(ScreenElement* element, int32_t action);
+};
 
-    // --- Words the engine writes for the game. ---
-    // The race sound's switch: F8 toggles it with the setting.
-    int32_t race_sound_on;
-    // A screen code left by a quick icon of the status panel (0 = none).
-    int32_t shortcut_request;
-    // The last argument of the track-map display's constructor.
-    int32_t track_map_setting;
-    // The weekend's choice word, written by its element setter.
-    int32_t weekend_choice;
-    // The pit-stop crew animations (elements 7..22): 1 when none runs; the
-    // stage turns 1 -> 2 when only element 22 runs; element 22's step
-    // direction when it stopped.
-    int32_t animations_idle;
-    int32_t animation_stage;
-    int32_t last_animation_value;
-    // A list picker is open: the vertical scroll bar leaves the list alone.
-    int32_t list_picker_open;
-    // Raised when a vertical scroll bar's thumb is let go: the screen
-    // rebuilds its list from the new position and clears it.
-    int32_t list_refresh;
-    // The negotiation room's offer field being edited (0 none, 8..13) and
-    // the id of the offer marker last set moving.
-    int32_t offer_field;
-    int32_t moving_marker;
-
-    // --- Questions the engine asks about the game in progress. ---
+// The questions the engine asks about the game in progress; the game fills
+// them at start-up. Ask through ask_service("game-question", ...): an empty
+// slot answers as a game with nothing running would (no team, one player,
+// month 1, no session).
+struct GameQuestions {
     int32_t (*current_team)();               // 0 = none
     int32_t (*player_team)(int32_t player);  // 0 = no such player
     int32_t (*players_left)();
@@ -87,11 +73,10 @@ struct GameLink {
     int32_t (*in_race_weekend)();
     int32_t (*in_start_menu)();
     int32_t (*several_players)();
+};
 
-    // --- Callbacks. ---
-    // A clicked element with the action code of the input pass (the
-    // screen's code, 0 for location elements).
-    void (*on_click)(ScreenElement* element, int32_t action);
+// What the engine tells the game; call through call_service("game-callback", ...).
+struct GameCallbacks {
     // End of every frame: a pending calendar event, then the global checks
     // (rule notice, end of a hot-seat turn, change of player).
     void (*on_calendar_event)();
@@ -108,16 +93,22 @@ struct GameLink {
     void (*step_date)(int32_t part);
     // Writes the game date (the start date the fonts' loader sets).
     void (*set_date)(const GameDate& date);
-    // The negotiation room opens a field for editing (see offer_field).
+    // The negotiation room opens a field for editing (see g_offer_field,
+    // engine/behaviours.h); 199 when another marker takes over.
     void (*select_offer_field)(int32_t field);
     // The game's part of the orderly exit (player blocks, working files),
     // after text mode is back and before the settings are written.
     void (*on_exit)();
+    // An animation element has run to its end and stopped.
+    void (*on_animation_stopped)();
 };
 
 extern GameLink g_game_link;
+extern GameQuestions g_game_questions;
+extern GameCallbacks g_game_callbacks;
 
-// Puts back the words and answers of a game with nothing running.
+// Puts back the words of a game with nothing running and empties the
+// questions and the callbacks (the engine's words the game reads too).
 void reset_game_link();
 
 // Display kinds whose drawing belongs to the game's screens. The game

@@ -174,7 +174,7 @@ void outline_help_box() {
 }
 
 void wait_for_right_release() {
-    const bool weekend = g_game_link.in_race_weekend() != 0;
+    const bool weekend = ask_service("game-question", g_game_questions.in_race_weekend, "in_race_weekend", int32_t{0}) != 0;
     if (weekend) g_timer_paused = 1;
     while (g_right_held) plat::pump();
     if (weekend) g_timer_paused = 0;

@@ -82,11 +82,21 @@ void apply_setup_page_rule() {
 
 } // namespace
 
+void reset_help_variant_words() {
+    for (int32_t* word : {&g_merch_mode, &g_design_office_mode, &g_store_mode, &g_bank_dialog_open, &g_agency_mode,
+                          &g_driver_market_mode, &g_engineer_market_mode, &g_start_menu_help_page,
+                          &g_setup_screen_page, &g_setup_screen_subpage, &g_race_help_block, &g_editor_import_open,
+                          &g_editor_list_open})
+        *word = 0;
+    g_test_drive_mode = 2;
+    g_help_frame_colour = kHelpFrameColour;
+}
+
 void build_help_path(char* buffer, size_t size) {
     g_help_frame_colour = g_cursor_frame_base == 9 ? kHelpFrameColourSecondSet : kHelpFrameColour;
     for (const HelpVariantRule& rule : kVariantRules) apply_variant_rule(rule);
-    if (is_name("KOMMAND.HLP") && g_game_link.several_players()) set_help_name("MKOMMAND.HLP");
-    if (g_game_link.in_start_menu() && g_start_menu_help_page >= 1 && g_start_menu_help_page <= 11)
+    if (is_name("KOMMAND.HLP") && ask_service("game-question", g_game_questions.several_players, "several_players", int32_t{0})) set_help_name("MKOMMAND.HLP");
+    if (ask_service("game-question", g_game_questions.in_start_menu, "in_start_menu", int32_t{0}) && g_start_menu_help_page >= 1 && g_start_menu_help_page <= 11)
         set_help_name(kStartMenuHelpNames[g_start_menu_help_page - 1]);
     apply_setup_page_rule();
     std::snprintf(buffer, size, "%s%s", kHelpFolder, g_help_file_name);

@@ -34,6 +34,10 @@ extern int32_t g_editor_list_open;
 
 extern uint8_t g_help_frame_colour;
 
+// Puts every state word above back to its value at start-up (no panel open,
+// the first page), for a process that starts a new game without restarting.
+void reset_help_variant_words();
+
 // Applies the variant rules to g_help_file_name (the rules rewrite it, so a
 // variant stays until the picture loader names a new file) and writes
 // "ONLINE_E\" + the name into the buffer; also sets g_help_frame_colour.

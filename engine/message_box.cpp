@@ -67,7 +67,7 @@ void draw_box_line(const ScreenElement& box, int32_t dy, const char* line) {
 uint32_t message_box_glyph_set() {
     if (g_box_font_override) return rsc::message_box_glyphs_dark;
     // The game's choice (weekend, end of a career) comes before the screens'.
-    if (const uint32_t chosen = g_game_link.message_box_glyphs(); chosen != 0) return chosen;
+    if (const uint32_t chosen = ask_service("game-question", g_game_questions.message_box_glyphs, "message_box_glyphs", uint32_t{0}); chosen != 0) return chosen;
     if (in(g_screen_action, {99, 2463, 201, 202, 203})) return rsc::message_box_glyphs_dark;
     return rsc::font_b_glyphs;
 }
@@ -141,7 +141,7 @@ int32_t run_message_box(ScreenElement& box, const char* line1, const char* line2
 }
 
 int32_t show_message_box(const char* line1, const char* line2, const char* line3) {
-    if (g_game_link.boxes_muted()) return 0;
+    if (ask_service("game-question", g_game_questions.boxes_muted, "boxes_muted", int32_t{0})) return 0;
     ScreenElement& box = g_box_element;
     load_sprite_set(box, rsc::message_box_picture, 0);
     make_message_box_element(box);

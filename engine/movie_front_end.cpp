@@ -47,7 +47,7 @@ bool video_disabled() {
 void show_turn_card() {
     if (g_movie_hooks.turn_ticks) *g_movie_hooks.turn_ticks = 0;
     fade_out_palette(6);
-    g_game_link.run_turn_card();
+    call_service("game-callback", g_game_callbacks.run_turn_card, "run_turn_card");
 }
 
 } // namespace

@@ -64,8 +64,8 @@ void copy_team_colours(uint8_t* palette, uint32_t source) {
 }
 
 TeamPalettes current_team_palettes() {
-    int32_t team = g_game_link.current_team();
-    return team != 0 ? g_game_link.team_palettes(team) : TeamPalettes{0, 0};
+    int32_t team = ask_service("game-question", g_game_questions.current_team, "current_team", int32_t{0});
+    return team != 0 ? ask_service("game-question", g_game_questions.team_palettes, "team_palettes", TeamPalettes{0, 0}, team) : TeamPalettes{0, 0};
 }
 
 void set_cursor_set(int32_t base) {
@@ -77,9 +77,9 @@ void set_cursor_set(int32_t base) {
 // of that player's racing team; a player without a team keeps the block.
 void split_player_colours(uint8_t* palette) {
     for (int32_t player = 1; player <= 4; ++player) {
-        int32_t team = g_game_link.player_team(player);
+        int32_t team = ask_service("game-question", g_game_questions.player_team, "player_team", int32_t{0}, player);
         if (team == 0) continue;
-        uint32_t second = g_game_link.team_palettes(team).second;
+        uint32_t second = ask_service("game-question", g_game_questions.team_palettes, "team_palettes", TeamPalettes{0, 0}, team).second;
         if (second == 0) continue;
         uint8_t scratch[kPaletteBytes];
         read_palette_entry(scratch, second);
@@ -107,7 +107,7 @@ void load_palette(uint8_t* palette, const char* file, uint32_t offset) {
     case TeamColours::WhiteFirst: std::memset(palette + kTeamColourFirst * 3, 63, 3); break;
     case TeamColours::SecondTeamPalette: copy_team_colours(palette, current_team_palettes().second); break;
     case TeamColours::HotSeat:
-        copy_team_colours(palette, g_game_link.players_left() > 1 ? rule.source : current_team_palettes().first);
+        copy_team_colours(palette, ask_service("game-question", g_game_questions.players_left, "players_left", int32_t{1}) > 1 ? rule.source : current_team_palettes().first);
         break;
     case TeamColours::FirstTeamPalette: copy_team_colours(palette, current_team_palettes().first); break;
     }
@@ -118,6 +118,6 @@ void load_palette(uint8_t* palette, const char* file, uint32_t offset) {
 
     if (!rule.keeps_colour_0) set_black(palette, 0);
     if (!rule.keeps_colour_255) set_black(palette, 255);
-    if (g_game_link.player_colours_shown() == 1) split_player_colours(palette);
+    if (ask_service("game-question", g_game_questions.player_colours_shown, "player_colours_shown", int32_t{0}) == 1) split_player_colours(palette);
     plat::note_palette(offset);
 }

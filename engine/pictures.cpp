@@ -118,8 +118,8 @@ const char* find_picture_help_name(uint32_t offset) {
 }
 
 void load_picture(uint8_t* dst, const char* file, uint32_t offset, size_t capacity) {
-    if (g_game_link.players_left() > 1) {
-        int32_t session = g_game_link.weekend_session();
+    if (ask_service("game-question", g_game_questions.players_left, "players_left", int32_t{1}) > 1) {
+        int32_t session = ask_service("game-question", g_game_questions.weekend_session, "weekend_session", int32_t{0});
         g_turn_bar_shown = session == 4 || session == 6 ? 0 : 1;
     }
     if (g_help_pointer_mode) end_help_pointer_mode();

@@ -15,10 +15,10 @@ constexpr int32_t kPanelIcons = 8;
 
 // While a session runs the display is the 3D view's and the cursor is not
 // drawn with the elements.
-bool cursor_drawn_with_elements() { return !g_game_link.session_running(); }
+bool cursor_drawn_with_elements() { return !ask_service("game-question", g_game_questions.session_running, "session_running", int32_t{0}); }
 
 void hide_turn_bar_when_unused() {
-    if (!g_game_link.turn_bar_allowed()) g_turn_bar_shown = 0;
+    if (!ask_service("game-question", g_game_questions.turn_bar_allowed, "turn_bar_allowed", int32_t{0})) g_turn_bar_shown = 0;
 }
 
 template <typename Send>

@@ -38,8 +38,8 @@ std::vector<std::string> check_slot_tables(const std::vector<SlotTable>& tables,
             seen.insert(key);
             const bool stand_in = listed.count(key) != 0;
             if (slot.unused) {
-                if (slot_filled(table, slot)) problems.push_back(key + " is filled but no caller reaches it");
-                if (stand_in) problems.push_back(key + " is listed but no caller reaches it");
+                if (slot_filled(table, slot)) problems.push_back(key + " is filled at start-up but is no start-up slot");
+                if (stand_in) problems.push_back(key + " is listed but is no start-up slot");
                 continue;
             }
             if (!slot_filled(table, slot) && !stand_in) problems.push_back(key + " is empty and not a listed stand-in");

@@ -14,6 +14,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // Traces "slot <table>.<slot> not installed" once per run (the trace that
@@ -21,26 +23,37 @@
 void trace_empty_slot(const char* table, const char* slot);
 
 // Runs the slot, or traces the empty slot once.
-template <typename... Args>
-void call_service(const char* table, void (*service)(Args...), const char* slot, Args... args) {
+template <typename... Args, typename... Given>
+void call_service(const char* table, void (*service)(Args...), const char* slot, Given&&... args) {
     if (service != nullptr)
-        service(args...);
+        service(std::forward<Given>(args)...);
     else
         trace_empty_slot(table, slot);
 }
 
 // The same for a slot that answers: an empty slot gives the fallback.
-template <typename Result, typename... Args>
-Result ask_service(const char* table, Result (*service)(Args...), const char* slot, Result fallback, Args... args) {
-    if (service != nullptr) return service(args...);
+template <typename Result, typename... Args, typename... Given>
+Result ask_service(const char* table, Result (*service)(Args...), const char* slot,
+                   std::type_identity_t<Result> fallback, Given&&... args) {
+    if (service != nullptr) return service(std::forward<Given>(args)...);
     trace_empty_slot(table, slot);
     return fallback;
 }
 
+// Whether the slot is filled; an empty one is traced once. For work that
+// needs several slots, or that answers otherwise when one is empty.
+template <typename Slot>
+bool check_slot(const char* table, Slot service, const char* slot) {
+    if (service != nullptr) return true;
+    trace_empty_slot(table, slot);
+    return false;
+}
+
 // --- Describing the tables, for the check of the program's empty slots. ---
 
-// A slot's name and its place in the table. An unused place (an array's
-// entry no caller reaches) stays empty.
+// A slot's name and its place in the table. A place marked unused is no
+// start-up slot and stays empty once the hooks are installed: no caller
+// reaches it, or the running screen fills it while it shows.
 struct SlotName {
     const char* name;
     size_t offset;

@@ -70,6 +70,9 @@ void play_start_intro();
 int start_engine(std::vector<std::string>& args, void (*quit_handler)());
 // The exit after the state loop, and the platform's quit handler: input
 // off, samples unloaded, the kit shut down, the frames freed, the music
-// stopped, text mode, the game's part (g_game_link.on_exit), the settings
+// stopped, text mode, the game's part (g_game_callbacks.on_exit), the settings
 // written. Runs once; later calls do nothing.
 void run_orderly_exit();
+// Arms the orderly exit again, for a process that starts the engine anew
+// after an exit (the test program does, once per case).
+void reset_orderly_exit();

@@ -10,17 +10,22 @@
 #include "engine/startup.h"
 #include "engine/video.h"
 
+namespace {
+bool g_orderly_exit_done = false;
+} // namespace
+
+void reset_orderly_exit() { g_orderly_exit_done = false; }
+
 void run_orderly_exit() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    if (g_orderly_exit_done) return;
+    g_orderly_exit_done = true;
     g_quit_requested = 1;
 
     stop_input();
     free_global_sprites();
     stop_cd_audio();
     restore_text_mode();
-    g_game_link.on_exit();
+    call_service("game-callback", g_game_callbacks.on_exit, "on_exit");
 
     // A run without sound keeps the switches the player had chosen.
     if (g_sound_unavailable) {

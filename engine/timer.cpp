@@ -24,6 +24,7 @@ int32_t g_frames_this_second = 0;
 int32_t g_frames_last_second = 0;
 int32_t g_tick_hold = 0;
 int32_t g_help_changed = 0;
+int32_t g_race_sound_on = 1;
 
 void reset_timer_counters() {
     g_timer_paused = 1;
@@ -62,7 +63,7 @@ void handle_hotkeys() {
     }
     if (g_last_key == plat::key::F8 && g_sound_unavailable == 0) {
         g_config.race_sound_effects = g_config.race_sound_effects ? 0 : 1;
-        g_game_link.race_sound_on = g_config.race_sound_effects;
+        g_race_sound_on = g_config.race_sound_effects;
         g_engine_fade.active = g_config.race_sound_effects;
         stop_all_channels();
         g_last_key = 0;
@@ -95,7 +96,7 @@ void on_timer_tick() {
         g_frames_last_second = g_frames_this_second;
         g_frames_this_second = 0;
     }
-    g_game_link.on_timer_tick(g_tick_count);
+    call_service("game-callback", g_game_callbacks.on_timer_tick, "on_timer_tick", g_tick_count);
     if (g_tick_count % 10 == 0) fade_race_sound();
 
     g_timer_busy = 0;

@@ -14,6 +14,8 @@ extern int32_t g_turn_ticks;         // ticks toward the turn bar's next step
 extern int32_t g_frames_this_second; // counted by some screen loops
 extern int32_t g_frames_last_second; // snapshot once a second
 extern int32_t g_tick_hold;          // set while the 3D view loads its scenery: hotkeys only
+// The race sound's switch: F8 toggles it with the setting; the race reads it.
+extern int32_t g_race_sound_on;
 extern int32_t g_help_changed;       // the H key toggled online help
 
 void on_timer_tick();

@@ -27,8 +27,8 @@ int32_t fit_text(int32_t mode, char* text, int32_t max_width, const uint8_t* wid
 }
 
 int32_t count_months_to_season_end(int32_t n) {
-    if (g_game_link.season_ended()) ++n;
-    int32_t months = 12 - g_game_link.current_month();
+    if (ask_service("game-question", g_game_questions.season_ended, "season_ended", int32_t{0})) ++n;
+    int32_t months = 12 - ask_service("game-question", g_game_questions.current_month, "current_month", int32_t{1});
     if (n > 1) months += 12 * (n - 1);
     return months;
 }

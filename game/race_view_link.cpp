@@ -8,6 +8,7 @@
 #include "view3d/accident_scene.h"
 #include "view3d/race_scene.h"
 #include "view3d/race_view.h"
+#include "view3d/race_simulation_calls.h"
 
 namespace {
 
@@ -25,6 +26,6 @@ void install_race_view_link() {
     g_race_output.show_car_actor = show_car_actor_3d;
     g_race_output.hide_car_actor = hide_car_actor_3d;
     g_race_output.place_car_actor = place_car_actor_3d;
-    g_scene_zone_sink = take_scene_zones;
-    g_race_clock_switch = switch_race_clocks;
+    g_race_simulation_calls.take_scene_zones = take_scene_zones;
+    g_race_simulation_calls.switch_race_clocks = switch_race_clocks;
 }

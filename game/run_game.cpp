@@ -29,7 +29,7 @@
 #include "stats/telemetry_files.h"
 #include "view3d/archive_files.h"
 #include "race/car_motion.h"
-#include "view3d/race_sound.h"
+#include "view3d/race_simulation_calls.h"
 #include "view3d/view3d_services.h"
 #include "world/game_state.h"
 #include "world/player_blocks.h"
@@ -83,9 +83,9 @@ void install_game_hooks() {
     // The 3D race view: the scene's services and its link with the simulation.
     install_view3d_services();
     install_race_view_link();
-    g_game_link.on_exit = exit_game;
+    g_game_callbacks.on_exit = exit_game;
     // The race sound asks the simulation for the computer cars' gears.
-    g_race_sound_hooks.compute_gears = compute_gears;
+    g_race_simulation_calls.compute_gears = compute_gears;
 }
 
 int run_game(std::vector<std::string> args) {

@@ -4,6 +4,7 @@
 #include "game/slot_tables.h"
 
 #include "engine/game_link.h"
+#include "view3d/race_simulation_calls.h"
 #include "world/calendar_events.h"
 #include "world/car_ratings.h"
 #include "world/clock_steps.h"
@@ -24,7 +25,41 @@
 
 std::vector<SlotTable> describe_game_slot_tables() {
     std::vector<SlotTable> tables;
+    tables.push_back(describe_slot_table("game-question", g_game_questions, {
+        SLOT_NAME(GameQuestions, current_team),
+        SLOT_NAME(GameQuestions, player_team),
+        SLOT_NAME(GameQuestions, players_left),
+        SLOT_NAME(GameQuestions, team_palettes),
+        SLOT_NAME(GameQuestions, weekend_session),
+        SLOT_NAME(GameQuestions, turn_signal),
+        SLOT_NAME(GameQuestions, player_colours_shown),
+        SLOT_NAME(GameQuestions, current_month),
+        SLOT_NAME(GameQuestions, season_ended),
+        SLOT_NAME(GameQuestions, hot_seat),
+        SLOT_NAME(GameQuestions, turn_minutes),
+        SLOT_NAME(GameQuestions, turn_bar_allowed),
+        SLOT_NAME(GameQuestions, session_running),
+        SLOT_NAME(GameQuestions, panel_hidden),
+        SLOT_NAME(GameQuestions, boxes_muted),
+        SLOT_NAME(GameQuestions, message_box_glyphs),
+        SLOT_NAME(GameQuestions, in_race_weekend),
+        SLOT_NAME(GameQuestions, in_start_menu),
+        SLOT_NAME(GameQuestions, several_players),
+    }));
+    tables.push_back(describe_slot_table("game-callback", g_game_callbacks, {
+        SLOT_NAME(GameCallbacks, on_calendar_event),
+        SLOT_NAME(GameCallbacks, on_frame_end),
+        SLOT_NAME(GameCallbacks, on_timer_tick),
+        SLOT_NAME(GameCallbacks, run_turn_card),
+        SLOT_NAME(GameCallbacks, on_turn_time_up),
+        SLOT_NAME(GameCallbacks, step_date),
+        SLOT_NAME(GameCallbacks, set_date),
+        SLOT_NAME(GameCallbacks, select_offer_field),
+        SLOT_NAME(GameCallbacks, on_exit),
+        SLOT_NAME(GameCallbacks, on_animation_stopped),
+    }));
     tables.push_back(describe_slot_table("calendar", g_calendar_services, {
+        SLOT_NAME(CalendarServices, weekend_time_up),
         SLOT_NAME(CalendarServices, simulate_race_offscreen),
         SLOT_NAME(CalendarServices, apply_driver_training),
         SLOT_NAME(CalendarServices, return_engine_from_service),
@@ -56,6 +91,7 @@ std::vector<SlotTable> describe_game_slot_tables() {
         SLOT_NAME(DevelopmentServices, check_departure),
     }));
     tables.push_back(describe_slot_table("editor", g_editor_services, {
+        SLOT_NAME(EditorServices, run_data_editors),
         SLOT_NAME(EditorServices, find_nearest_colour),
     }));
     tables.push_back(describe_slot_table("engine-rule", g_engine_rule_services, {
@@ -70,8 +106,6 @@ std::vector<SlotTable> describe_game_slot_tables() {
     tables.push_back(describe_slot_table("new-game", g_new_game_services, {
         SLOT_NAME(NewGameServices, init_leader_settings),
         SLOT_NAME(NewGameServices, clear_faxes),
-        SLOT_NAME(NewGameServices, post_fax),
-        SLOT_NAME(NewGameServices, make_press_headline),
         SLOT_NAME(NewGameServices, rate_sponsor_satisfaction),
     }));
     tables.push_back(describe_slot_table("office", g_office_services, {
@@ -92,6 +126,7 @@ std::vector<SlotTable> describe_game_slot_tables() {
         SLOT_NAME(OfficeServices, close_engineer_market_screen),
         SLOT_NAME(OfficeServices, draw_negotiation_screen),
         SLOT_NAME(OfficeServices, conclude_negotiation),
+        SLOT_NAME(OfficeServices, post_fax),
     }));
     tables.push_back(describe_slot_table("part-preview", g_part_preview_services, {
         SLOT_NAME(PartPreviewServices, load_part_preview),
@@ -146,6 +181,12 @@ std::vector<SlotTable> describe_game_slot_tables() {
         SLOT_NAME(StatsServices, draw_telemetry_files_screen),
         SLOT_NAME(StatsServices, close_telemetry_files_screen),
         SLOT_NAME(StatsServices, copy_telemetry_recordings),
+        SLOT_NAME(StatsServices, make_press_headline),
+    }));
+    tables.push_back(describe_slot_table("race-simulation", g_race_simulation_calls, {
+        SLOT_NAME(RaceSimulationCalls, compute_gears),
+        SLOT_NAME(RaceSimulationCalls, take_scene_zones),
+        SLOT_NAME(RaceSimulationCalls, switch_race_clocks),
     }));
     tables.push_back(describe_clock_step_slots());
     tables.push_back(describe_screen_runner_slots());

@@ -8,6 +8,7 @@
 #include "world/contracts.h"
 #include "world/clock_steps.h"
 #include "world/new_game_services.h"
+#include "world/office_services.h"
 
 void install_office_clock_hooks() {
     install_clock_step(kRerollStaffMarketTable, reroll_staff_market_table);
@@ -15,5 +16,5 @@ void install_office_clock_hooks() {
     install_clock_step(kUpdateMonthlyFinances, update_monthly_finances);
     g_contract_services.compute_balance = compute_balance;
     g_new_game_services.clear_faxes = clear_faxes;
-    g_new_game_services.post_fax = post_fax;
+    g_office_services.post_fax = post_fax;
 }

@@ -21,6 +21,7 @@
 #include "world/players.h"
 #include "world/service_calls.h"
 #include "world/world_tables.h"
+#include "world/office_services.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TeamRecord* current_player_team() {
 }
 
 void post_bank_fax(int32_t kind) {
-    call_service("new-game", g_new_game_services.post_fax, "post_fax", kind, 0);
+    call_service("office", g_office_services.post_fax, "post_fax", kind, 0);
 }
 
 void charge_credits(TeamRecord& team) {

@@ -43,7 +43,7 @@ int32_t conclude_negotiation_deal() {
         return 0;
     }
     // Boxes answered unseen while overdue events run: keep the deal open.
-    if (g_game_link.boxes_muted()) return 1;
+    if (ask_service("game-question", g_game_questions.boxes_muted, "boxes_muted", int32_t{0})) return 1;
     char line[64];
     std::snprintf(line, sizeof line, driver ? "will drive for %s" : "will work for %s", g_teams[g_current_team].name);
     if (tell(person_name(), line, plan == Booking::now ? "immediately" : "next season.") == 0) {

@@ -149,7 +149,7 @@ void show_offer_field(int32_t field) {
     const int64_t v = field_value(field);
     if (field <= 10) {
         int32_t digits[5];
-        split_offer_amount(v, g_game_link.offer_field == field, digits);
+        split_offer_amount(v, g_offer_field == field, digits);
         for (int32_t k = 0; k < 5; ++k)
             if (digits[k] >= 0) blit_frame_into_element_frame(2, p, L::kColumnX[k], L::kDigitY, glyphs, digits[k] + 1);
         // The millions' point, where millions are shown.
@@ -339,7 +339,7 @@ void change_field(int32_t field, int32_t id) {
 }
 
 void close_field(bool confirm) {
-    const int32_t field = g_game_link.offer_field;
+    const int32_t field = g_offer_field;
     if (field < L::kFirstField || field > L::kLastField) return;
     if (confirm) confirmed_value(field) = field_value(field);
     else field_value(field) = confirmed_value(field);
@@ -360,10 +360,10 @@ void step_negotiation_screen() {
         if (p.param[1] == 1) ++moving;
         else if (p.x == p.param[5]) ++out;
     }
-    const int32_t last = g_game_link.moving_marker;
+    const int32_t last = g_moving_marker;
     if ((out > 1 || moving > 2) && last >= kIdFirstPlaque && last < kIdFirstPlaque + 6) {
         const int32_t field = last - kIdFirstPlaque + L::kFirstField;
-        if (g_game_link.offer_field == field) select_offer_field(kFieldTakenOver);
+        if (g_offer_field == field) select_offer_field(kFieldTakenOver);
         send_plaque_home(field);
     }
 }
@@ -376,7 +376,7 @@ void conclude_negotiation() {
         g_deal_open = 1;
         g_negotiation_paused = 1;
     }
-    g_game_link.offer_field = 0;
+    g_offer_field = 0;
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();
@@ -406,13 +406,13 @@ void split_offer_amount(int64_t value, bool open, int32_t digits[5]) {
 
 void select_offer_field(int32_t field) {
     if (field < L::kFirstField || field > L::kLastField || !field_shown(field)) {
-        const int32_t was = g_game_link.offer_field;
-        g_game_link.offer_field = 0;
+        const int32_t was = g_offer_field;
+        g_offer_field = 0;
         hide_field_buttons();
         if (was >= L::kFirstField && was <= L::kLastField && field_shown(was)) show_offer_field(was);
         return;
     }
-    g_game_link.offer_field = field;
+    g_offer_field = field;
     hide_field_buttons();
     const L::Panel& p = L::panel(field);
     const int32_t x = p.far_x, y = p.home.y1, w = L::panel_width(field);
@@ -442,8 +442,8 @@ void draw_negotiation_screen(uint32_t picture, int32_t element_count) {
         open_negotiation();
         g_next_season_warned = 0;
     }
-    g_game_link.offer_field = 0;
-    g_game_link.moving_marker = 0;
+    g_offer_field = 0;
+    g_moving_marker = 0;
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
     // Elements come as the screen before left them: nothing hidden, nothing shown.
@@ -492,7 +492,7 @@ void draw_negotiation_screen(uint32_t picture, int32_t element_count) {
 }
 
 void on_negotiation_click(ScreenElement* /*element*/, int32_t id) {
-    const int32_t field = g_game_link.offer_field;
+    const int32_t field = g_offer_field;
     switch (id) {
     case kIdSubmit: submit_offer(); return;
     case kIdLeave: leave_to_market(0); return;

@@ -329,11 +329,10 @@ void on_notebook_click(ScreenElement* /*element*/, int32_t id) {
         // No time passes in a race weekend. The page is saved before time
         // passes; a change of player (or the end of the career) ends the
         // screen before anything else is saved.
-        if (g_game_link.in_race_weekend && g_game_link.in_race_weekend()) return;
-        if (!g_game_link.step_date) return;
+        if (ask_service("game-question", g_game_questions.in_race_weekend, "in_race_weekend", int32_t{0})) return;
         save_page();
         const int32_t player = g_player;
-        g_game_link.step_date(id == kIdDateDay ? 1 : 2);
+        call_service("game-callback", g_game_callbacks.step_date, "step_date", id == kIdDateDay ? 1 : 2);
         if (current_player() != player || g_career_over) {
             plat::trace("notebook", "time passed: player %d left the notebook", player);
             g_screen_done = 1;

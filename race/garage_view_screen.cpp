@@ -49,6 +49,7 @@
 #include "race/standings.h"
 #include "race/timing_text.h"
 #include "race/weather_change.h"
+#include "race/weekend_panel_bar.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
@@ -77,7 +78,6 @@ int32_t g_garage_steps = 0;
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kRaceSession = 6, kQualifyingSession = 4;
 constexpr int32_t kTrackStatePeriod = 52364;
 constexpr int32_t kFontGlyphs = 94, kCodedFontGlyphs = 96;
 constexpr int32_t kInert = 255;
@@ -298,13 +298,16 @@ void show_panel_elements(bool shown) {
     set_hotspots_active(shown ? 1 : 0, kAheadEl, kBehindEl);
 }
 
-// The view's area above the small view back from the background (the
-// large view covered it).
+// The rows the large view covered above the small one back from the
+// background, only within the view's columns: the camera column and the
+// layout switch beside them keep their buttons as drawn.
 void uncover_panel_area() {
     const int32_t y = kGarageViewSmallY - kGarageViewLargeRows;
-    std::memcpy(g_work_buffer + y * kScreenWidth, g_background_buffer + y * kScreenWidth,
-                static_cast<size_t>(kGarageViewLargeRows * kScreenWidth));
-    present_screen_area(0, y, kScreenWidth, kGarageViewLargeRows);
+    for (int32_t row = y; row < kGarageViewSmallY; ++row) {
+        const size_t at = static_cast<size_t>(row) * kScreenWidth + kGarageViewX;
+        std::memcpy(g_work_buffer + at, g_background_buffer + at, static_cast<size_t>(kGarageViewWidth));
+    }
+    present_screen_area(kGarageViewX, y, kGarageViewWidth, kGarageViewLargeRows);
 }
 
 // --- the frame ---------------------------------------------------------------
@@ -397,8 +400,15 @@ void run_garage_frame() {
     if (second != g_second_shown) {
         g_second_shown = second;
         update_clocks();
+        // The bar's speeds, fuel and gears, which also sets the cars' gears.
+        update_car_panels();
         update_own_cars();
         if (!large()) update_followed_car_panel();
+    }
+    // A sub-screen the panel bar asked for; the session goes on meanwhile.
+    if (!g_leave && take_panel_bar_request()) {
+        g_return_screen = WeekendState::GarageView;
+        g_leave = 1;
     }
     if (session_runs() && !g_leave) check_garage_pit_stop();
 
@@ -427,7 +437,7 @@ void run_garage_frame() {
     update_timing_overlay();
 
     if (!g_cutscene_shown) draw_garage_view();
-    if (g_game_link.race_sound_on)
+    if (g_race_sound_on)
         call_service("race-view", g_race_view_services.update_sound, "update_sound");
     g_car_stopped_notice = 0;
     if (g_clip_timer > kTrackStatePeriod) {
@@ -488,6 +498,8 @@ void draw_garage_screen(int32_t n) {
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
     load_sprite_set(g_monitor_row_dots, rsc::garage_monitor_dots, 0);
+    init_monitor_font_map();
+    load_sprite_set(g_monitor_font, rsc::race_monitor_glyphs, 0);
     load_sprite_set(g_start_numbers, rsc::start_numbers_29, 0);
 
     make_button(kOverheadEl, rsc::garage_cam_overhead, kOverheadButton, 0);
@@ -570,6 +582,7 @@ void close_garage_screen() {
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_element_frames(g_monitor_row_dots, g_monitor_row_dots.frame_count);
+    free_element_frames(g_monitor_font, g_monitor_font.frame_count);
     free_element_frames(g_start_numbers, g_start_numbers.frame_count);
     free_all_screen_element_frames();
 }
@@ -836,6 +849,10 @@ void run_garage_screen(int32_t element_count) {
     load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_b);
     load_picture(g_work_buffer, kMainResourceFile, rsc::race3d_picture);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
+    // The weekend's panel bar along the bottom, the drivers' photos and the
+    // cars' numbers over it.
+    build_weekend_panel_bar();
+    draw_player_car_panels();
     build_driver_buttons(1);
     trace_session_map(kGarageMapX, kGarageMapY);
     std::memcpy(g_work_buffer, g_background_buffer, kScreenBytes);
@@ -856,6 +873,7 @@ void run_garage_screen(int32_t element_count) {
                 g_garage_camera, g_auto_camera, g_garage_large_layout);
 
     g_leave = 0;
+    g_weekend_screen_request = WeekendState::None;
     g_second_shown = -1;
     g_overlay_left = 0;
     remember_overlay();
@@ -871,6 +889,7 @@ void run_garage_screen(int32_t element_count) {
     g_timer_paused = 1;
     reset_mouse_state();
     close_garage_screen();
+    free_weekend_panel_bar();
     g_active_leave_flag = outer;
     plat::trace("garage", "3D view closes after %lld frames, %d steps", static_cast<long long>(g_garage_frames),
                 g_garage_steps);

@@ -11,6 +11,10 @@
 
 PitCrew g_pit_crew;
 
+int32_t g_crew_animations_idle = 1;
+int32_t g_crew_animation_stage = 0;
+int32_t g_crew_last_animation_value = 1;
+
 namespace {
 
 PitCrew& c = g_pit_crew;
@@ -113,8 +117,21 @@ bool any_queued_but(int32_t a) {
 
 }  // namespace
 
-int32_t& crew_hose_state() { return g_game_link.last_animation_value; }
-int32_t& crew_hose_off_request() { return g_game_link.animation_stage; }
+void check_overlay_objects() {
+    g_crew_animations_idle = 1;
+    const ScreenElement& last = g_screen_elements[kLastCrewElement];
+    if (last.value == 0) g_crew_last_animation_value = last.param[5];
+    int64_t product = 1;   // up to 7 x 8 x ... x 22: beyond 32 bits
+    for (int32_t i = kFirstCrewElement; i <= kLastCrewElement; ++i) {
+        if (g_screen_elements[i].value == 0) continue;
+        g_crew_animations_idle = 0;
+        product *= i;
+    }
+    if (product == kLastCrewElement && g_crew_animation_stage == 1) g_crew_animation_stage = 2;
+}
+
+int32_t& crew_hose_state() { return g_crew_last_animation_value; }
+int32_t& crew_hose_off_request() { return g_crew_animation_stage; }
 
 int32_t choose_stop_kind(const PlannedStop& plan) {
     if (plan.tyre_choice > 0) return plan.fuel_litres > 0 ? 1 : 2;
@@ -136,7 +153,7 @@ void start_pit_crew(int32_t kind, bool auto_crew, int32_t penalty, int32_t missi
     for (int32_t a = 0; a <= 6; ++a) c.plays_left[a] = -1;
     crew_hose_state() = 1;
     crew_hose_off_request() = 0;
-    g_game_link.animations_idle = 1;
+    g_crew_animations_idle = 1;
 }
 
 int32_t expected_crew_action() { return c.step >= 0 && c.step < 12 ? c.order[c.step] : kCrewOrderEnd; }

@@ -49,3 +49,11 @@ void finish_crew_play(int32_t a);
 // The hose: -1 connected, 1 not; the hose-off request 0, 1 asked, 2 under way.
 int32_t& crew_hose_state();
 int32_t& crew_hose_off_request();
+
+// The crew's animations (elements 7..22), checked whenever an animation
+// stops: 1 when none runs; the stage turns 1 -> 2 when only element 22
+// runs; element 22's step direction when it stopped.
+extern int32_t g_crew_animations_idle;
+extern int32_t g_crew_animation_stage;
+extern int32_t g_crew_last_animation_value;
+void check_overlay_objects();

@@ -11,11 +11,12 @@
 #include "race/sim_words.h"
 #include "race/track_path.h"
 #include "world/hot_seat.h"
+#include "world/office_services.h"
 #include "world/players.h"
 #include "world/team_engineer.h"
 #include "world/weekend_state.h"
+#include "engine/slot_tables.h"
 
-int32_t (*g_race_staff_count)(int32_t team) = nullptr;
 
 namespace {
 
@@ -158,13 +159,21 @@ void make_planned_stop(int32_t index) {
     const int32_t team = car_team(car);
     const int32_t director = find_team_engineer(team, 5);
     const int32_t q = director > 0 ? g_engineers[director].quality : 0;
-    int32_t staff = kFullRaceCrew;
-    if (g_race_staff_count != nullptr) staff = g_race_staff_count(team);
-    else plat::trace("race", "race_staff_count not installed");
+    const int32_t staff = count_race_staff(team);
     const int32_t missing = staff < kFullRaceCrew ? kFullRaceCrew - staff : 0;
     stop += ((5 - q) + missing) * 100;
     book_pit_stop(car, stop);
     car.stop_time_left = stop;
+}
+
+int32_t count_race_staff(int32_t team) {
+    constexpr int32_t kRaceSection = 5;
+    const int32_t kept = g_current_team;
+    g_current_team = team;
+    const int32_t staff = ask_service("office", g_office_services.count_section_staff, "count_section_staff",
+                                      kFullRaceCrew, kRaceSection);
+    g_current_team = kept;
+    return staff;
 }
 
 void fit_planned_tyres(CarSlot& car) {

@@ -30,11 +30,10 @@ void fit_planned_tyres(CarSlot& car);
 void book_pit_stop(CarSlot& car, int32_t stop);
 // The stop time a plan row gives before the crew's part.
 int32_t planned_stop_time(int32_t tyre_choice, int32_t fuel_litres);
-// People in a team's race section (the team office's count, filled by
-// install_race_services); every one missing from a crew of 16 adds a second
-// to a stop.
+// People in a team's race section (the team office's count); every one
+// missing from a crew of 16 adds a second to a stop.
 constexpr int32_t kFullRaceCrew = 16;
-extern int32_t (*g_race_staff_count)(int32_t team);
+int32_t count_race_staff(int32_t team);
 // Metres from the pit entry to the box of the car's team.
 int32_t box_offset(const CarSlot& car);
 // The track path point at lap distance m (wrapped into the lap).

@@ -271,8 +271,7 @@ void run_pit_stop_screen(int32_t element_count) {
     const int32_t team = car_team(car);
     const int32_t director = find_team_engineer(team, 5);
     const int32_t quality = director > 0 ? g_engineers[director].quality : 0;
-    int32_t staff = kFullRaceCrew;
-    if (g_race_staff_count != nullptr) staff = g_race_staff_count(team);
+    const int32_t staff = count_race_staff(team);
     const int32_t missing = staff < kFullRaceCrew ? kFullRaceCrew - staff : 0;
     set_black_palette();
     g_timer_paused = 1;

@@ -2,6 +2,8 @@
 
 #include "engine/game_link.h"
 #include "race/race_weekend.h"
+#include "race/pit_crew.h"
+#include "world/calendar_events.h"
 #include "race/race_display_view.h"
 #include "race/renderers.h"
 #include "race/session_renderers.h"
@@ -68,9 +70,10 @@ void end_weekend_turn_time() {
 } // namespace
 
 void install_race_link() {
-    g_weekend_time_up = end_weekend_turn_time;
+    g_calendar_services.weekend_time_up = end_weekend_turn_time;
     install_race_renderers();
     install_race_display_view();
-    g_game_link.player_colours_shown = [] { return g_player_colours_shown; };
-    g_game_link.on_timer_tick = advance_session_clocks;
+    g_game_questions.player_colours_shown = [] { return g_player_colours_shown; };
+    g_game_callbacks.on_timer_tick = advance_session_clocks;
+    g_game_callbacks.on_animation_stopped = check_overlay_objects;
 }

@@ -75,7 +75,6 @@ int32_t g_session_last_frame_steps = 0;
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kRaceSession = 6, kQualifyingSession = 4;
 constexpr int32_t kPracticeTime = 360000;
 constexpr int32_t kTrackStatePeriod = 52364;
 constexpr int32_t kFontGlyphs = 94, kCodedFontGlyphs = 96;

@@ -46,8 +46,6 @@ namespace {
 
 constexpr int32_t kLastWeekendEventKind = 10;   // kinds 1..10 make up a race week
 constexpr int32_t kFinished = 0, kRetired = 1, kDisqualified = 2;
-constexpr int32_t kRaceSession = 6;
-constexpr int32_t kQualifyingSession = 4;
 constexpr int32_t kLiveRaceTime = 720000;   // two hours
 
 void take_weekend_events_off() {

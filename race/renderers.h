@@ -61,9 +61,12 @@ void draw_styled_text(ScreenElement& e);
 void draw_car_driver_label(ScreenElement& e);
 // One row of the race monitor: row `value` shows car g_timing_row_car[value - 1].
 // In the garage (weekend state 2) the row starts with frame `value` of
-// g_monitor_row_dots, the numbered dots its screen loads.
+// g_monitor_row_dots, the numbered dots its screen loads, and the name and
+// gap are drawn in g_monitor_font (the race monitor font, glyphs and
+// widths by init_monitor_font_map), which that screen loads too.
 void draw_timing_monitor_row(ScreenElement& e);
 extern ScreenElement g_monitor_row_dots;
+extern ScreenElement g_monitor_font;
 
 // The kinds whose drawing belongs to the weekend's own screens (timing
 // list, track map, weather, track state, wind, session film, set-up scale,

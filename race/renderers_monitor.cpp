@@ -11,6 +11,7 @@
 #include "engine/fonts.h"
 #include "engine/format.h"
 #include "engine/video.h"
+#include "race/monitor_row_font.h"
 #include "race/race_display_view.h"
 #include "race/renderers.h"
 #include "race/screen_words.h"
@@ -18,26 +19,34 @@
 #include "world/world_tables.h"
 
 ScreenElement g_monitor_row_dots;
+ScreenElement g_monitor_font;
 
 namespace {
 
 
-enum class Face { Numbers, Words };   // font A for numbers, font B for names and times
+// Font A for numbers, font B for names and times, the race monitor font
+// for the garage's six rows.
+enum class Face { Numbers, Words, Monitor };
 
 // A text in one colour ending at x (right) or starting at x, glyph by glyph;
-// a glyph is drawn only when it lies wholly inside the row's area.
+// a glyph is drawn only when it lies wholly inside the row's area (the
+// monitor font's cells are wider than most of its glyphs: there the glyph's
+// advance counts, its ink never reaches past it).
 void draw_column(Face face, int32_t x, int32_t y, const char* text, uint8_t colour, bool right,
                  const PaintArea& area) {
-    ScreenElement& glyphs = face == Face::Numbers ? g_font_a : g_font_b;
-    const uint8_t* widths = face == Face::Numbers ? g_font_a_widths : g_font_b_widths;
+    ScreenElement& glyphs = face == Face::Numbers ? g_font_a : face == Face::Words ? g_font_b : g_monitor_font;
+    const uint8_t* widths = face == Face::Numbers ? g_font_a_widths
+                            : face == Face::Words ? g_font_b_widths
+                                                  : g_monitor_widths;
+    const uint8_t* map = face == Face::Monitor ? g_monitor_glyphs : g_char_map;
     int32_t pen = x;
     if (right)
         for (const char* c = text; *c != '\0'; ++c) pen -= widths[static_cast<uint8_t>(*c)];
     for (const char* c = text; *c != '\0'; ++c) {
         const uint8_t code = static_cast<uint8_t>(*c);
-        const uint8_t glyph = g_char_map[code];
+        const uint8_t glyph = map[code];
         if (glyph != kNoGlyph && glyph <= kMaxElementFrames && glyphs.frames[glyph] != nullptr &&
-            area_inside({pen, y, glyphs.width, glyphs.height}, area)) {
+            area_inside({pen, y, face == Face::Monitor ? widths[code] : glyphs.width, glyphs.height}, area)) {
             place_element(glyphs, pen, y, glyph, 0);
             draw_element_in_colour(g_work_buffer, glyphs, colour);
         }
@@ -45,10 +54,24 @@ void draw_column(Face face, int32_t x, int32_t y, const char* text, uint8_t colo
     }
 }
 
+// A column of the timing monitor's rows: in its row font where that screen
+// loaded it, else in the face given.
+void draw_figures(int32_t x, int32_t y, const char* text, uint8_t colour, bool right, const PaintArea& area,
+                  Face face = Face::Words) {
+    if (!draw_row_font_text(x, y, text, colour, right, area)) draw_column(face, x, y, text, colour, right, area);
+}
+
+// A name column: cut at the column's width, so a long name never runs
+// into the column after it.
+void draw_name(int32_t x, int32_t y, const char* text, uint8_t colour, int32_t width, const PaintArea& area) {
+    if (!draw_row_font_text(x, y, text, colour, false, intersect_areas(area, {x, area.y, width, area.height})))
+        draw_column(Face::Words, x, y, text, colour, false, area);
+}
+
 void draw_number(int32_t x, int32_t y, int32_t value, uint8_t colour, bool right, const PaintArea& area) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d", value);
-    draw_column(Face::Numbers, x, y, text, colour, right, area);
+    draw_figures(x, y, text, colour, right, area, Face::Numbers);
 }
 
 // The driver's surname in lower case after its first letter (the first
@@ -104,26 +127,26 @@ void draw_race_row(const MonitorRowCar& car, int32_t row, int32_t time, int32_t 
     if (car.gap_text[0] == '\0') return;
     draw_number(99, y, car.start_number, 3, false, area);
     driver_name(car.driver, text, sizeof text);
-    draw_column(Face::Words, 111, y, text, 255, false, area);
-    draw_column(Face::Words, 183, y, team_name_of(car.driver, text, sizeof text), 3, false, area);
+    draw_name(111, y, text, 255, 183 - 111 - 2, area);
+    draw_name(183, y, team_name_of(car.driver, text, sizeof text), 3, 214 - 183 - 2, area);
     draw_number(214, y, car.lap - 1, 3, false, area);
     g_race_display_view.format_race_time(time, text, 0, 0);
-    draw_column(Face::Words, 273, y, text, 255, true, area);
+    draw_figures(273, y, text, 255, true, area);
     g_race_display_view.format_speed(time, text);
-    draw_column(Face::Words, 314, y, text, 255, true, area);
+    draw_figures(314, y, text, 255, true, area);
     g_race_display_view.format_race_time(best, text, 0, 0);
-    draw_column(Face::Words, 355, y, text, 255, true, area);
+    draw_figures(355, y, text, 255, true, area);
     g_race_display_view.format_speed(best, text);
-    draw_column(Face::Words, 395, y, text, 255, true, area);
-    draw_column(Face::Words, 440, y, car.shown_gap_text, 255, true, area);
-    draw_column(Face::Words, 485, y, car.previous_gap_text, 255, true, area);
+    draw_figures(395, y, text, 255, true, area);
+    draw_figures(440, y, car.shown_gap_text, 255, true, area);
+    draw_figures(485, y, car.previous_gap_text, 255, true, area);
     std::snprintf(text, sizeof text, "%d", car.stop_count);
-    draw_column(Face::Numbers, 501, y, text, 255, true, area);
+    draw_figures(501, y, text, 255, true, area, Face::Numbers);
     g_race_display_view.format_race_time(car.last_stop_time != 0 ? car.last_stop_time : 0, text, 0, 0);
-    draw_column(Face::Words, 537, y, text, 255, true, area);
+    draw_figures(537, y, text, 255, true, area);
     if (car.last_stop_time != 0) {
         g_race_display_view.format_race_time(car.best_stop_time, text, 0, 0);
-        draw_column(Face::Words, 571, y, text, 255, true, area);
+        draw_figures(571, y, text, 255, true, area);
     }
 }
 
@@ -133,22 +156,22 @@ void draw_practice_row(const MonitorRowCar& car, int32_t row, int32_t time, int3
     draw_number(84, y, row, 3, false, area);
     draw_number(103, y, car.start_number, 3, false, area);
     driver_name(car.driver, text, sizeof text);
-    draw_column(Face::Words, 118, y, text, 255, false, area);
+    draw_name(118, y, text, 255, 205 - 118 - 14, area);
     const int32_t points = car.driver >= 1 && car.driver <= kDriverCount ? g_drivers[car.driver].season_points : 0;
     draw_number(205, y, points, 255, true, area);
-    draw_column(Face::Words, 221, y, team_name_of(car.driver, text, sizeof text), 255, false, area);
+    draw_name(221, y, team_name_of(car.driver, text, sizeof text), 255, 253 - 221 - 2, area);
     if (car.engine_type >= 1 && car.engine_type <= kEngineCount) {
         copy_field(text, sizeof text, g_engines[car.engine_type].name, sizeof g_engines[0].name);
-        draw_column(Face::Words, 253, y, text, 5, false, area);
+        draw_name(253, y, text, 5, 296 - 253 - 3, area);
     }
     g_race_display_view.format_race_time(time, text, 0, 0);
-    draw_column(Face::Words, 296, y, text, 255, false, area);
+    draw_figures(296, y, text, 255, false, area);
     g_race_display_view.format_speed(time, text);
-    draw_column(Face::Words, 344, y, text, 255, false, area);
+    draw_figures(344, y, text, 255, false, area);
     g_race_display_view.format_race_time(best, text, 0, 0);
-    draw_column(Face::Words, 387, y, text, 255, false, area);
+    draw_figures(387, y, text, 255, false, area);
     g_race_display_view.format_speed(best, text);
-    draw_column(Face::Words, 433, y, text, 255, false, area);
+    draw_figures(433, y, text, 255, false, area);
     draw_number(503, y, car.runs_started, 255, true, area);
     draw_number(539, y, car.timed_laps, 255, true, area);
     const int32_t limit = g_test_run ? 99 : 12;
@@ -173,10 +196,12 @@ void draw_timing_monitor_row(ScreenElement& e) {
     if (g_weekend_state == WeekendState::GarageView) {
         stamp_sprite_within(g_work_buffer, g_monitor_row_dots, e.x, e.y, row, area);
         if (time == 0 || car.in_session == 0) return;
+        // The monitor font has capitals only (and the letters of "laps").
         char name[32];
         driver_name(car.driver, name, sizeof name);
-        draw_column(Face::Words, e.x + 24, e.y + 3, name, 255, false, area);
-        draw_column(Face::Words, e.x + 211, e.y + 3, car.gap_text, 255, true, area);
+        for (char* c = name; *c != '\0'; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+        draw_column(Face::Monitor, e.x + 24, e.y + 2, name, 255, false, area);
+        draw_column(Face::Monitor, e.x + 211, e.y + 2, car.gap_text, 255, true, area);
         return;
     }
     if (time == 0) return;

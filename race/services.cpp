@@ -16,19 +16,6 @@
 
 namespace {
 
-constexpr int32_t kRaceSection = 5;
-
-// The team office counts the current team's section: the team's own count,
-// with the current team put back afterwards.
-int32_t race_staff_count(int32_t team) {
-    const int32_t kept = g_current_team;
-    g_current_team = team;
-    const int32_t staff = ask_service("office", g_office_services.count_section_staff, "count_section_staff",
-                                      kFullRaceCrew, kRaceSection);
-    g_current_team = kept;
-    return staff;
-}
-
 // A human car's sample rows for the telemetry.
 void copy_lap_samples(int32_t code, int32_t* speed, int32_t* downforce, uint8_t* weather) {
     if (code < 0 || code >= kOwnerCodes) return;
@@ -44,7 +31,6 @@ void install_race_services() {
     g_race_evaluation_services.rate_car_drag = compute_drag_rating;
     g_race_evaluation_services.rate_car_downforce = compute_downforce_rating;
     g_race_evaluation_services.copy_lap_samples = copy_lap_samples;
-    g_race_staff_count = race_staff_count;
     g_car_rating_services.drag_rating = compute_drag_rating;
     g_car_rating_services.downforce_rating = compute_downforce_rating;
     install_weekend_overview_fields();

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int32_t kQualifyingSession = 4, kRaceSession = 6;
 constexpr int32_t kSessionTime = 360000, kRaceTime = 720000, kTestRunTime = 2880000;
 
 } // namespace

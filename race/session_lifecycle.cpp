@@ -42,8 +42,6 @@ constexpr int32_t kOverviewRequest = 102;
 constexpr int32_t kQualifyingResults = 112;
 constexpr int32_t kRaceResults = 113;
 constexpr int32_t kInspectionScreen = 197;
-constexpr int32_t kRaceSession = 6;
-constexpr int32_t kQualifyingSession = 4;
 constexpr int32_t kNoSessionBest = 3787372;
 constexpr int32_t kRunPlanThird = 178;
 

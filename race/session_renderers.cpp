@@ -54,7 +54,7 @@ uint8_t player_dot_colour(int32_t player) {
     return static_cast<uint8_t>(192 + 16 * (player - 1) + kBrightStep);
 }
 
-// A car's dot on the map, kept inside the map's display.
+// A car's dot on the traced map, kept inside the map's display.
 void dot(int32_t offset, uint8_t colour, int32_t size, const PaintArea& limit) {
     const int32_t x = offset % kScreenWidth, y = offset / kScreenWidth;
     for (int32_t dy = -size; dy <= size; ++dy)
@@ -170,6 +170,8 @@ int32_t session_map_dots() { return g_map_dots; }
 
 void draw_track_map_dots(ScreenElement& e) {
     if (g_map_dots <= 0) return;
+    // The map's display wherever the screen placed it (the race session's
+    // monitor, the garage's panel).
     const PaintArea limit{e.x, e.y, e.width, e.height};
     int32_t order[kCarSlotCount];
     const int32_t n = running_order_entries(order);

@@ -39,7 +39,6 @@ int32_t g_winner_lap_taken_back = 0;
 
 namespace {
 
-constexpr int32_t kQualifyingSession = 4, kRaceSession = 6;
 constexpr int32_t kNotStarted = 1024;
 constexpr int32_t kRaceTime = 720000;
 constexpr int32_t kMinimumField = 15;

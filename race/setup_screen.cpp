@@ -1,4 +1,5 @@
 #include "race/setup_screen.h"
+#include "race/weekend_words.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -62,7 +63,6 @@ constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kInert = 255;
 constexpr int32_t kTextColour = 31;
 constexpr int32_t kRepeatDelay = 30, kRepeatPeriod = 3;
-constexpr int32_t kQualifyingSession = 4;
 
 // Colours of the common palette layout: greys 1..31, gold 48.., red 64..,
 // green 80.., the screen's first theme ramp 96..143.

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int32_t kQualifyingSession = 4, kRaceSession = 6;
 
 int32_t current_player() {
     const int32_t p = g_turn_position >= 1 && g_turn_position <= kMaxPlayers ? g_turn_order[g_turn_position] : 0;

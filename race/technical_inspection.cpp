@@ -1,4 +1,5 @@
 #include "race/technical_inspection.h"
+#include "race/weekend_words.h"
 
 #include <algorithm>
 
@@ -22,7 +23,6 @@ int32_t g_inspection_weights[kInspectionOwners] = {};
 namespace {
 
 constexpr int32_t kDisqualifyBoth = kDisqualifyPair;
-constexpr int32_t kQualifyingSession = 4;
 
 bool valid_entry(int32_t e) { return e >= 0 && e < kCarSlotCount; }
 

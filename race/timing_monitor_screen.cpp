@@ -27,6 +27,7 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "race/garage_session_screen.h"
+#include "race/monitor_row_font.h"
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/session_clock.h"
@@ -122,6 +123,7 @@ void draw_timing_monitor(int32_t n) {
     set_hotspots_active(0, 1, kScreenHotspotMax);
     load_sprite_set(g_font_a, rsc::glyphs_font_a, 0);
     load_sprite_set(g_font_b, rsc::glyphs_785cc, 0);
+    load_monitor_row_font();
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
     for (int32_t i = 1; i <= n; ++i) {
@@ -151,6 +153,9 @@ void draw_timing_monitor(int32_t n) {
     // The texts name the session just run (end_session moved it on).
     if (const char* name = monitor_session_name(g_weekend_session)) set_text(kSessionNameEl, name);
     if (const char* slot = monitor_time_slot(g_weekend_session)) set_text(kTimeSlotEl, slot);
+    // While a session runs the panel bar has their place.
+    if (g_session_started && !g_session_over)
+        el(kSessionNameEl).hidden = el(kTimeSlotEl).hidden = kHiddenNotDrawn;
 }
 
 void close_timing_monitor() {
@@ -162,6 +167,7 @@ void close_timing_monitor() {
     }
     free_element_frames(g_font_a, kFontGlyphs);
     free_element_frames(g_font_b, kFontGlyphs);
+    free_monitor_row_font();
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();

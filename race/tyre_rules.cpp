@@ -1,11 +1,11 @@
 #include "race/tyre_rules.h"
+#include "race/weekend_words.h"
 
 #include "engine/utilities.h"
 #include "race/car_lap_update.h"
 
 namespace {
 constexpr int kLastSlickSet = 9;
-constexpr int32_t kQualifyingSession = 4;
 }  // namespace
 
 bool tyre_sets_uniform(const CarSlot& car) {

@@ -37,7 +37,6 @@
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kQualifyingSession = 4;
 
 // The screens of the sub-states: picture and palette (0: no picture known,
 // the screen passes on at once).

@@ -7,6 +7,9 @@
 
 #include "world/calendar.h"   // kWeekendSessions
 
+// The weekend's session steps (g_weekend_session) of the qualifying and the race.
+constexpr int32_t kQualifyingSession = 4, kRaceSession = 6;
+
 extern int32_t g_human_player_count;     // human players taking part in the weekend
 extern int32_t g_hub_auto_request;       // screen code the hub opens by itself; 0 none
 extern int32_t g_switch_player_pending;  // the next hub entry hands the turn on

@@ -272,7 +272,7 @@ void open_shortcut_from_site_hub(int32_t icon) {
         g_site_leave = 1;
         g_game_state = kStateHeadquarters;
         g_goto_screen = screen;
-        g_game_link.shortcut_request = 0;
+        g_shortcut_request = 0;
     };
     switch (icon) {
     case 1: to_headquarters(11); break;
@@ -332,7 +332,7 @@ void run_development_hub(int32_t element_count) {
             break;
         if (g_pending_event) handle_calendar_event(kAtDevelopmentSite);
         check_global_events();
-        if (g_game_link.shortcut_request != 0) g_screen_request = g_game_link.shortcut_request;
+        if (g_shortcut_request != 0) g_screen_request = g_shortcut_request;
         const bool press = g_left_pressed && !g_long_press_active;
         if ((press || g_goto_screen != 0) && !g_site_hub_done) {
             g_screen_request = translate_development_hub_zone(g_screen_request);

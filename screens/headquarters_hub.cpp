@@ -328,14 +328,14 @@ void open_shortcut_from_headquarters_hub(int32_t icon) {
         g_game_state = kStateDevelopmentSite;
     };
     switch (icon) {
-    case 1: g_game_link.shortcut_request = 11; break;
-    case 2: g_game_link.shortcut_request = 12; break;
-    case 3: g_game_link.shortcut_request = 21; break;
-    case 4: g_game_link.shortcut_request = 15; break;
+    case 1: g_shortcut_request = 11; break;
+    case 2: g_shortcut_request = 12; break;
+    case 3: g_shortcut_request = 21; break;
+    case 4: g_shortcut_request = 15; break;
     case 5: to_site(7, 0); break;
     case 6:
     case 7: to_site(4, 104); break;
-    case 8: g_game_link.shortcut_request = 502; break;
+    case 8: g_shortcut_request = 502; break;
     default: break;
     }
 }
@@ -382,7 +382,7 @@ void run_headquarters_hub(int32_t element_count) {
                              open_shortcut_from_headquarters_hub))
             break;
         if (g_goto_screen != 0) g_screen_request = g_goto_screen;
-        if (g_game_link.shortcut_request != 0) g_screen_request = g_game_link.shortcut_request;
+        if (g_shortcut_request != 0) g_screen_request = g_shortcut_request;
         if (g_rule_notice == kRuleNoticeForced) g_screen_request = 6;
         const bool press = g_left_pressed && !g_long_press_active;
         if ((press || g_goto_screen != 0 || g_rule_notice == kRuleNoticeForced) && !g_hq_hub_done) {

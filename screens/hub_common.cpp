@@ -156,7 +156,7 @@ bool begin_hub_frame(int32_t nav_count, int32_t zone_count, int32_t here, int32_
     const int32_t icon = hit_test_status_panel_hotspots(kStatusPanelHotspotMax);
     if (take_hub_stand_in_key(here, done, leave)) return false;
     if (icon != 0 && !g_long_press_active) open_shortcut(icon);
-    else g_game_link.shortcut_request = 0;
+    else g_shortcut_request = 0;
     return true;
 }
 

@@ -73,7 +73,7 @@ int32_t run_bank_hub_screen(const HubScreenSpec& s, uint32_t picture, int32_t co
         g_screen_request = hit_test_hotspots(s.hotspot_count);
         const int32_t icon = !in_session && !panel_open ? hit_test_status_panel_hotspots(kStatusPanelHotspotMax) : 0;
         if (icon != 0) open_shortcut_from_bank(icon);
-        else g_game_link.shortcut_request = 0;
+        else g_shortcut_request = 0;
         run_frame_housekeeping(s.element_count, g_global_element_count);
         dispatch_element_input(s.element_count, g_screen_request, g_location_hit, code);
         if (s.frame_step) s.frame_step();

@@ -183,7 +183,7 @@ void run_placeholder_room(uint32_t picture, int32_t code, int32_t* hub_word, int
 }
 
 void install_world_screens() {
-    g_game_link.run_turn_card = run_turn_card;
+    g_game_callbacks.run_turn_card = run_turn_card;
     install_screen_runner(HubScreen::options, run_hub_options_screen);
     install_screen_click(HubScreen::options, on_options_click);
     install_screen_runner(HubScreen::regulations, run_regulations_screen);

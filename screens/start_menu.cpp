@@ -18,12 +18,13 @@
 #include "engine/video.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
-#include "world/data_editors_hook.h"
+#include "world/editor_services.h"
 #include "world/locations.h"
 #include "world/players.h"
 #include "screens/start_menu_kit.h"
 #include "screens/start_setup.h"
 #include "world/world_database.h"
+#include "engine/slot_tables.h"
 
 int32_t g_new_game_lineup = 0;
 int32_t g_load_requested = 0;
@@ -79,7 +80,7 @@ void restore_menu_picture() {
 
 void run_editors_entry() {
     set_help_page(kHelpEditors);
-    if (g_data_editors_runner != nullptr) g_data_editors_runner();
+    call_service("editor", g_editor_services.run_data_editors, "run_data_editors");
     // The editors may have rewritten the data files.
     load_game_database();
 }

@@ -280,7 +280,7 @@ void say_damaged() {
 }
 
 int32_t jump_code(int32_t id) {
-    const bool hq = g_location_mode == kAtHeadquarters && !(g_game_link.in_race_weekend && g_game_link.in_race_weekend());
+    const bool hq = g_location_mode == kAtHeadquarters && !(ask_service("game-question", g_game_questions.in_race_weekend, "in_race_weekend", int32_t{0}));
     switch (id) {
     case kIdEngineers: return hq ? 501 : 17;
     case kIdDrivers: return hq ? 502 : 16;

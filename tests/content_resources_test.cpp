@@ -174,6 +174,25 @@ TEST(ContentResources, GlyphsStayWithinTheirFontsWidths) {
             EXPECT_GT(ink, 0) << "character " << code << " has no ink";
         }
     }
+    // The race monitor font: 44 glyphs; every character that has a glyph of
+    // its own shows ink, inside its advance less the column that parts it
+    // from the next; the blank has none.
+    init_monitor_font_map();
+    const auto monitor = read_set(rsc::race_monitor_glyphs, 0x10000);
+    ASSERT_EQ(monitor.frames.size(), static_cast<size_t>(kMonitorFontGlyphs));
+    for (int code = 32; code < 128; ++code) {
+        const int g = g_monitor_glyphs[code];
+        if (g == kMonitorBlankGlyph && code != ' ') continue;
+        int ink = 0;
+        for (int y = 0; y < monitor.height; ++y)
+            for (int x = 0; x < monitor.width; ++x) {
+                if (!monitor.frames[g - 1][static_cast<size_t>(y) * monitor.width + x]) continue;
+                ++ink;
+                EXPECT_LT(x, g_monitor_widths[code] - 1) << "character " << code << " touches the next";
+            }
+        if (code == ' ') EXPECT_EQ(ink, 0);
+        else EXPECT_GT(ink, 0) << "character " << code << " has no ink";
+    }
     // The help fonts: 96 coded glyphs in 9 x 9 cells; the question mark,
     // drawn for characters without a glyph, has ink and an advance.
     for (uint32_t offset : {rsc::help_font_set0, rsc::help_font_set9}) {

@@ -12,6 +12,7 @@
 #include "engine/renderer.h"
 #include "engine_behaviour_support.h"
 #include "engine/game_link.h"
+#include "race/pit_crew.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST(ElementBehaviours, TriggeredAnimationsRunTheirFrameSequences) {
         ScreenElement& e = g_screen_elements[1];
         build_element(e, 100, 100, 10, 10, c.frames, 0);
         make_triggered_animation(e, c.period, c.repeats, c.restart, c.end, c.rest, c.reverse);
-        g_game_link.animations_idle = 0;
+        g_crew_animations_idle = 0;
         bench.frame(600, 470, false);   // not started: still
         const int32_t start = e.frame;
         e.value = 1;                    // the screen starts it
@@ -75,7 +76,7 @@ TEST(ElementBehaviours, TriggeredAnimationsRunTheirFrameSequences) {
         EXPECT_TRUE(even_pace);
         EXPECT_EQ(e.value, 0);
         EXPECT_EQ(e.param[5], c.direction_after);
-        EXPECT_EQ(g_game_link.animations_idle, 1);   // the end was reported
+        EXPECT_EQ(g_crew_animations_idle, 1);   // the end was reported
         const int32_t rested = e.frame;
         frames_shown(bench, e, 10);
         EXPECT_EQ(e.frame, rested);

@@ -251,11 +251,11 @@ TEST(ElementBehaviours, NegotiationMarkerAcceleratesToTheMidpointAndBrakesAfter)
     build_element(other, 300, 300, 10, 10, 1, 6);
     make_negotiation_marker(other, 6, 300);
     other.param[6] = 260;   // where it started
-    g_game_link.offer_field = 9;
+    g_offer_field = 9;
 
     bench.frame(105, 305, true);   // click: home it goes, and the other back
-    EXPECT_EQ(g_game_link.moving_marker, 5);
-    EXPECT_EQ(g_game_link.offer_field, 0);
+    EXPECT_EQ(g_moving_marker, 5);
+    EXPECT_EQ(g_offer_field, 0);
     EXPECT_EQ(other.param[1], 1);
     EXPECT_EQ(other.param[0], 260);
 

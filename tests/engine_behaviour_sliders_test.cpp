@@ -400,25 +400,25 @@ TEST(ElementBehaviours, ScrollBarsFollowTheThumbWithinTheBar) {
     EXPECT_EQ(bar.param[6], 120);
     EXPECT_EQ(g_screen_hotspots[8].y2, 180);
 
-    g_game_link.list_refresh = 0;
+    g_list_refresh = 0;
     bench.frame(505, 110, true);
     drag_y(bench, 505, 110, 135, 4);
     EXPECT_EQ(bar.param[3], 20);          // below p7 it stays at p7 - y
     const size_t moved = bench.dispatches.size();
     EXPECT_EQ(moved, 5u);                 // a report for each change of the offset
-    EXPECT_EQ(g_game_link.list_refresh, 0);
+    EXPECT_EQ(g_list_refresh, 0);
     bench.frame(505, 135, false);
-    EXPECT_EQ(g_game_link.list_refresh, 1);  // let go: the design office refreshes its list
+    EXPECT_EQ(g_list_refresh, 1);  // let go: the design office refreshes its list
     EXPECT_EQ(bench.dispatches.size(), moved);
 
-    g_game_link.list_refresh = 0;
-    g_game_link.list_picker_open = 1;
+    g_list_refresh = 0;
+    g_list_picker_open = 1;
     bench.frame(505, 130, true);
     drag_y(bench, 505, 130, 110, 4);
     EXPECT_EQ(bar.param[3], 0);           // above the top it stays at 0
     bench.frame(505, 115, false);
-    EXPECT_EQ(g_game_link.list_refresh, 0);  // not while the picker is open
-    g_game_link.list_picker_open = 0;
+    EXPECT_EQ(g_list_refresh, 0);  // not while the picker is open
+    g_list_picker_open = 0;
 
     bench.frame(505, 115, true);
     bench.frame(300, 115, true);          // off the thumb: reported, drag over
@@ -437,6 +437,6 @@ TEST(ElementBehaviours, ScrollBarsFollowTheThumbWithinTheBar) {
     drag_x(bench, 105, 150, 445, 4);
     EXPECT_EQ(h.param[3], 10);
     bench.frame(120, 445, false);
-    EXPECT_EQ(g_game_link.list_refresh, 0);  // only the vertical bar raises it
+    EXPECT_EQ(g_list_refresh, 0);  // only the vertical bar raises it
     EXPECT_GT(bench.dispatches.size(), before);
 }

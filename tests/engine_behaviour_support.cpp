@@ -1,7 +1,9 @@
 #include "engine/game_link.h"
 #include "engine_behaviour_support.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "engine/element_behaviours.h"
 #include "engine/element_lists.h"
@@ -30,6 +32,15 @@ void record_dispatch(ScreenElement* e, int32_t action) {
 
 BehaviourBench::BehaviourBench() {
     g_bench = this;
+    // Elements and zones an earlier case left behind would take part in
+    // this case's frames.
+    for (int i = 1; i < kScreenElementCount; ++i) {
+        free_element_frames(g_screen_elements[i], kMaxElementFrames);
+        g_screen_elements[i] = ScreenElement{};
+    }
+    std::fill(std::begin(g_screen_hotspots), std::end(g_screen_hotspots), HotspotRect{});
+    std::fill(std::begin(g_location_hotspots), std::end(g_location_hotspots), HotspotRect{});
+    g_location_hotspot_count = 0;
     snd::startup();
     snd::open_device();
     g_config.sound_effects = 1;
@@ -44,6 +55,10 @@ BehaviourBench::~BehaviourBench() {
     for (int i = 1; i < kGlobalElementCount; ++i) free_element_frames(g_global_elements[i], kMaxElementFrames);
     g_game_link.on_click = [](ScreenElement*, int32_t) {};
     g_bench = nullptr;
+    // A case may end with the button still down: its input lock would
+    // swallow the first press of the next screen built in this process.
+    g_left_pressed = g_left_held = 0;
+    g_input_lock = 0;
 }
 
 void BehaviourBench::frame(int32_t hx, int32_t hy, bool down) {

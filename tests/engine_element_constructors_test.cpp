@@ -481,7 +481,7 @@ TEST(ElementSetters, WriteTheirWordsAndMarkTheElement) {
         EXPECT_EQ(e.value, c.value);
         for (const auto& [k, v] : c.params) EXPECT_EQ(p(e, k), v) << "p" << k;
     }
-    EXPECT_EQ(g_game_link.weekend_choice, 3);
+    EXPECT_EQ(g_weekend_choice, 3);
     ScreenElement e = fresh();
     set_element_clip_box(e, 1, 2, 3, 4, 5);
     EXPECT_EQ(e.click_sample, 0);

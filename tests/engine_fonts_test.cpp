@@ -88,7 +88,7 @@ TEST(Fonts, CharacterMap) {
 }
 
 TEST(Fonts, WidthTablesAndTheStartDate) {
-    g_game_link.set_date = [](const GameDate& d) { g_seen_date = d; };
+    g_game_callbacks.set_date = [](const GameDate& d) { g_seen_date = d; };
     std::memset(g_font_a_widths, 0, 256);
     init_fonts_and_start_date(1);
     struct Case {

@@ -31,6 +31,7 @@
 #include "platform/sound.h"
 #include "engine/game_link.h"
 #include "world/locations.h"
+#include "race/pit_crew.h"
 
 namespace {
 
@@ -341,13 +342,13 @@ TEST(FrameCycle, OverlayCheckOfTheCrewAnimations) {
         for (auto& e : g_screen_elements) e.value = 0;
         for (int i : c.running) g_screen_elements[i].value = 1;
         g_screen_elements[22].param[5] = -1;
-        g_game_link.animation_stage = c.stage_before;
-        g_game_link.last_animation_value = 5;
+        g_crew_animation_stage = c.stage_before;
+        g_crew_last_animation_value = 5;
         check_overlay_objects();
-        EXPECT_EQ(g_game_link.animations_idle, c.idle);
-        EXPECT_EQ(g_game_link.animation_stage, c.stage_after);
+        EXPECT_EQ(g_crew_animations_idle, c.idle);
+        EXPECT_EQ(g_crew_animation_stage, c.stage_after);
         const bool last_runs = std::find(c.running.begin(), c.running.end(), 22) != c.running.end();
-        EXPECT_EQ(g_game_link.last_animation_value, last_runs ? 5 : -1);
+        EXPECT_EQ(g_crew_last_animation_value, last_runs ? 5 : -1);
     }
 }
 

@@ -74,7 +74,7 @@ TEST(TurnBar, StepLengthFollowsTheTurnTime) {
 
 TEST(TurnBar, AdvancesInTheFrameCycleAndRaisesTheTurnSignalOnceWhenFull) {
     TurnBarScreen screen;
-    g_game_link.on_frame_end = [] {};   // the signal is counted here, not acted on
+    g_game_callbacks.on_frame_end = [] {};   // the signal is counted here, not acted on
     start_game_timer();
     g_timer_paused = 0;
     g_turn_time_minutes = 0;

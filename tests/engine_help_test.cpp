@@ -175,6 +175,7 @@ TEST(OnlineHelp, BadFilesAreBounded) {
 }
 
 TEST(OnlineHelp, VariantRulesFollowTheScreensState) {
+    reset_help_variant_words();   // each rule's case sets only its own word
     struct Case {
         const char* name;
         int32_t* word;

@@ -124,7 +124,7 @@ TEST(TimerTick, HotkeysToggleTheirSettingsAndTakeTheKey) {
     g_last_key = plat::key::F8;
     on_timer_tick();
     EXPECT_EQ(g_config.race_sound_effects, 0);
-    EXPECT_EQ(g_game_link.race_sound_on, 0);
+    EXPECT_EQ(g_race_sound_on, 0);
     EXPECT_EQ(g_last_key, 0);
 
     // H goes to a text entry that has the keyboard.

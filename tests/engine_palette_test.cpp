@@ -15,6 +15,7 @@
 #include "engine_resource_fixture.h"
 #include "platform/display.h"
 #include "platform/trace.h"
+#include "engine/game_link.h"
 
 namespace {
 
@@ -40,12 +41,12 @@ void install_test_world() {
     for (int32_t& t : g_test_player_team) t = 0;
     g_test_colours_shown = 0;
     g_test_turn_signal = 0;
-    g_game_link.current_team = [] { return g_test_current_team; };
-    g_game_link.players_left = [] { return g_test_players_left; };
-    g_game_link.player_team = [](int32_t p) { return g_test_player_team[p]; };
-    g_game_link.team_palettes = test_team_palettes;
-    g_game_link.player_colours_shown = [] { return g_test_colours_shown; };
-    g_game_link.turn_signal = [] { return g_test_turn_signal; };
+    g_game_questions.current_team = [] { return g_test_current_team; };
+    g_game_questions.players_left = [] { return g_test_players_left; };
+    g_game_questions.player_team = [](int32_t p) { return g_test_player_team[p]; };
+    g_game_questions.team_palettes = test_team_palettes;
+    g_game_questions.player_colours_shown = [] { return g_test_colours_shown; };
+    g_game_questions.turn_signal = [] { return g_test_turn_signal; };
 }
 
 // Every palette a rule names, each different, plus the team palettes.
@@ -181,7 +182,7 @@ TEST(Palette, EntriesOfAnotherSizeEndTheProgram) {
                 "palette entry of 700 bytes, expected 768");
     // A team palette that is not there (a hole of the file) is named by its own offset.
     g_test_current_team = 3;
-    g_game_link.team_palettes = [](int32_t) { return TeamPalettes{0x500000, 0x500400}; };
+    g_game_questions.team_palettes = [](int32_t) { return TeamPalettes{0x500000, 0x500400}; };
     EXPECT_EXIT(load_palette(g_current_palette, g_resource_files[0], rsc::factory_palette), testing::ExitedWithCode(1),
                 "QX_E.RSC at offset 0x500000: palette entry of 0 bytes, expected 768");
 }

@@ -14,6 +14,7 @@
 #include "engine_resource_fixture.h"
 #include "platform/display.h"
 #include "platform/trace.h"
+#include "engine/game_link.h"
 
 namespace {
 
@@ -152,8 +153,8 @@ TEST(Pictures, TurnBarShowsWithSeveralPlayersOutsideSessionsFourAndSix) {
     ResourceFixture fx;
     std::vector<uint8_t> flat(16, 3);
     fx.put_picture(0x1000, flat, 4, 4);
-    g_game_link.players_left = [] { return g_players_left_for_test; };
-    g_game_link.weekend_session = [] { return g_session_for_test; };
+    g_game_questions.players_left = [] { return g_players_left_for_test; };
+    g_game_questions.weekend_session = [] { return g_session_for_test; };
     struct Case {
         int32_t players_left, session, shown_before, shown_after;
     } cases[] = {{1, 0, 0, 0}, {1, 0, 1, 1}, {2, 0, 0, 1}, {2, 3, 0, 1}, {2, 4, 1, 0}, {3, 6, 1, 0}, {2, 5, 0, 1}};

@@ -4,6 +4,7 @@
 // dialogue, the new-game branch and the orderly exit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -73,11 +74,16 @@ struct EngineUp : GameFolder {
         load_global_sprites();
         g_timer_paused = 1;
         g_quit_requested = 0;
+        reset_orderly_exit();
     }
+    // What an exit inside a case leaves behind goes with it: the quit flag
+    // and the spent exit (input stays stopped; the next screen starts it).
     ~EngineUp() {
         free_global_sprites();
         stop_input();
         stop_game_timer();
+        g_quit_requested = 0;
+        reset_orderly_exit();
     }
 };
 
@@ -293,6 +299,7 @@ TEST(EngineStartupIntro, LongIntroOnceThenTheShortOneWithAFreshSeed) {
     GameFolder game;
     g_no_video = 1;
     g_movie_hooks.no_video = &g_no_video;
+    random_seed(1);   // the program's seed at start, whatever ran before
     play_start_intro();
     EXPECT_EQ(read_text_file(game.save("INTRO.INF")), std::string(1, '\x01'));
     EXPECT_EQ(random_state(), 1u) << "the first start keeps the seed";
@@ -341,6 +348,9 @@ TEST(EngineStateLoop, ObjectiveGuardReadsThePlayerOnTheTeamsFirstCar) {
 TEST(EngineStateLoop, QuitInTheStartMenuLeavesBeforeTheSponsorsAreLoaded) {
     EngineUp game(kStartMenuQuit);
     g_game_state = kStateFirstStart;
+    // Tables an earlier game in this process loaded start empty here.
+    std::fill(std::begin(g_sponsors), std::end(g_sponsors), SponsorRecord{});
+    std::fill(std::begin(g_drivers), std::end(g_drivers), DriverRecord{});
     run_new_game_or_load(1);
     EXPECT_EQ(g_quit_requested, 1);
     EXPECT_EQ(g_game_state, kStateFirstStart);

@@ -191,8 +191,8 @@ int32_t g_test_season_ended = 0;
 }
 
 TEST(Utilities, MonthsToSeasonEndCountTheFinishedSeasonOut) {
-    g_game_link.current_month = [] { return g_test_month; };
-    g_game_link.season_ended = [] { return g_test_season_ended; };
+    g_game_questions.current_month = [] { return g_test_month; };
+    g_game_questions.season_ended = [] { return g_test_season_ended; };
     struct Case {
         int32_t month, ended, n, months;
     } cases[] = {{3, 0, 1, 9}, {3, 1, 1, 21}, {3, 0, 2, 21}, {3, 1, 3, 45}, {12, 0, 1, 0}, {1, 0, 0, 11}};

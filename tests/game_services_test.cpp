@@ -94,6 +94,30 @@ TEST(GameServices, TheSlotCheckFailsOnAScratchTable) {
     }
 }
 
+TEST(GameServices, TheSlotCheckFailsOnAFilledOrListedPlaceThatIsNoStartUpSlot) {
+    const std::string_view later[] = {"scratch.later"};
+    struct Case {
+        const char* what;
+        ScratchSlots slots;
+        std::span<const std::string_view> stand_ins;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"empty and not listed", {scratch_ready, scratch_count, nullptr}, {}, {}},
+        {"filled", {scratch_ready, scratch_count, scratch_later}, {}, {"scratch.later is filled at start-up but is no start-up slot"}},
+        {"listed", {scratch_ready, scratch_count, nullptr}, later, {"scratch.later is listed but is no start-up slot"}},
+    };
+    for (const Case& c : cases) {
+        SlotTable table = describe_slot_table("scratch", c.slots, {
+                                                                      SLOT_NAME(ScratchSlots, ready),
+                                                                      SLOT_NAME(ScratchSlots, count),
+                                                                      SLOT_NAME(ScratchSlots, later),
+                                                                  });
+        table.slots[2].unused = true;
+        EXPECT_EQ(check_slot_tables({table}, c.stand_ins), c.problems) << c.what;
+    }
+}
+
 TEST(GameServices, TheSlotCheckFailsOnADescriptionThatMissesOrRepeatsASlot) {
     const ScratchSlots slots = {scratch_ready, scratch_count, scratch_later};
     SlotTable table = describe_slot_table("scratch", slots, {

@@ -165,12 +165,12 @@ TEST(MovieFrontEnd, IdsThatShowNoFilm) {
     // menu's test).
     static int turn_cards = 0;
     turn_cards = 0;
-    void (*game_turn_card)() = g_game_link.run_turn_card;
-    g_game_link.run_turn_card = [] { ++turn_cards; };
+    void (*game_turn_card)() = g_game_callbacks.run_turn_card;
+    g_game_callbacks.run_turn_card = [] { ++turn_cards; };
     int32_t turn_ticks = 77;
     g_movie_hooks.turn_ticks = &turn_ticks;
     play_movie(999);
-    g_game_link.run_turn_card = game_turn_card;
+    g_game_callbacks.run_turn_card = game_turn_card;
     EXPECT_EQ(turn_ticks, 0);
     EXPECT_EQ(turn_cards, 1);
     // A missing film: the game is restored all the same.

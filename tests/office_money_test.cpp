@@ -23,6 +23,7 @@
 #include "world/ledger.h"
 #include "world/merch_orders.h"
 #include "world/new_game_services.h"
+#include "world/office_services.h"
 #include "world/player_fields.h"
 #include "world/player_tables.h"
 #include "world/players.h"
@@ -52,20 +53,20 @@ void record_money_fax(int32_t kind, int32_t) {
 // A started one-player game with the faxes recorded and boxes answered unseen.
 struct MoneyWorld {
     HeadlessPlatform platform{true};
-    decltype(g_new_game_services.post_fax) kept_fax = g_new_game_services.post_fax;
+    decltype(g_office_services.post_fax) kept_fax = g_office_services.post_fax;
     MoneyWorld(std::initializer_list<int32_t> teams = {kMoneyTeam}) {
         random_seed(77);
         start_new_world(teams);
         clear_calendar();
         reset_money_rules();
         g_money_faxes.clear();
-        g_new_game_services.post_fax = record_money_fax;
+        g_office_services.post_fax = record_money_fax;
         g_overdue_mode = kOverdueMode;
         g_career_over = 0;
         g_screen_faded_out = 0;
     }
     ~MoneyWorld() {
-        g_new_game_services.post_fax = kept_fax;
+        g_office_services.post_fax = kept_fax;
         g_overdue_mode = 0;
         g_career_over = 0;
         g_game_state = 0;

@@ -250,8 +250,8 @@ int32_t negotiation_boxes_muted() { return 1; }
 TEST_F(NegotiationBooking, ABoxAnsweredUnseenKeepsTheDealOpenAndABreakOffRefuses) {
     g_negotiation.seat = 1;
     g_negotiation_outcome = 1;
-    const auto muted_before = g_game_link.boxes_muted;
-    g_game_link.boxes_muted = negotiation_boxes_muted;
+    const auto muted_before = g_game_questions.boxes_muted;
+    g_game_questions.boxes_muted = negotiation_boxes_muted;
     const DriverRecord before = g_drivers[kSigned];
     EXPECT_EQ(conclude_negotiation_deal(), 1);
     EXPECT_EQ(std::memcmp(&g_drivers[kSigned], &before, sizeof before), 0);
@@ -259,7 +259,7 @@ TEST_F(NegotiationBooking, ABoxAnsweredUnseenKeepsTheDealOpenAndABreakOffRefuses
     g_negotiation_outcome = 5;
     EXPECT_EQ(conclude_negotiation_deal(), 0);
     EXPECT_EQ(g_drivers[kSigned].post_release, 2);
-    g_game_link.boxes_muted = muted_before;
+    g_game_questions.boxes_muted = muted_before;
 }
 
 } // namespace

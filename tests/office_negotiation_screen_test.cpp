@@ -25,6 +25,7 @@
 #include "world/locations.h"
 #include "screens/screen_runners.h"
 #include "world_game_support.h"
+#include "engine/behaviours.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ struct RoomRun {
         g_next_screen = 0;
         // The script's end asked the program to quit; the next case starts afresh.
         g_quit_requested = 0;
-        g_game_link.offer_field = 0;
+        g_offer_field = 0;
         // The room fades out for the hub behind it, which is not built here.
         g_screen_faded_out = 0;
     }

@@ -5,6 +5,7 @@
 // the monitor.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "editors_support.h"
@@ -18,6 +19,12 @@
 #include "platform/script.h"
 #include "race/garage_session_screen.h"
 #include "race/garage_view_screen.h"
+#include "view3d/archive_files.h"
+#include "engine/video.h"
+#include "engine/element_constructors.h"
+#include "race/garage_view_layout.h"
+#include "race/race_session_layout.h"
+#include "race/session_renderers.h"
 #include "race/pit_stop_screen.h"
 #include "race/race_harness.h"
 #include "race/race_session_screen.h"
@@ -141,6 +148,9 @@ struct GarageViewWeekend : ::testing::Test {
         reset_race_session_words();
         reset_garage_view_words();
         stop_game_timer();
+        // The 3D view read the game folder's archive index; the next case's
+        // folder has its own.
+        release_archive_index();
     }
 };
 
@@ -159,6 +169,8 @@ TEST_F(GarageViewWeekend, ARaceWatchedInTheGarageFollowsCarsAndGoesBackToTheRace
     s += "click 610 50\nwait 60\nshot garage_large.png\nclick 324 300\nwait 10\n";
     s += "key F1\nwait 10\nkey F6\nwait 40\nshot garage_low.png\nkey F5\nwait 10\nkey F3\nwait 10\n";
     s += "click 610 75\nwait 10\nclick 370 450\nwait 30\nclick 30 235\nwait 100\nshot garage_auto.png\n";
+    // The panel bar's participants button, and back from there to the garage.
+    s += "click 263 427\nwait 80\nclick 320 240 right\nwait_picture 0x8E2AC4\nwait 40\n";
     // Back at the pit wall the fastest speed runs the race to its end.
     s += right + "wait_picture 0xD81D26\nwait 40\nclick 426 19\n";
     s += "wait_picture 0x3900000 400000\nwait 400\nclick 320 240\nwait_picture 0x761B3B\n" + right + "wait 100\nquit\n";
@@ -194,6 +206,10 @@ TEST_F(GarageViewWeekend, ARaceWatchedInTheGarageFollowsCarsAndGoesBackToTheRace
     // The race went on in whole steps while the garage showed it, and ended once.
     EXPECT_GT(g_garage_steps, 30);
     EXPECT_EQ(count_of(t, "session 6 ends at session time"), 1) << t;
+    // The panel bar asked for the participants from here, which came back.
+    const size_t asked = t.find("panel-bar request 194 from 2");
+    EXPECT_NE(asked, std::string::npos) << t;
+    EXPECT_NE(t.find("garage 3D view opens", asked), std::string::npos) << t;
     EXPECT_EQ(count_of(t, "race-evaluation race"), 1) << t;
 }
 
@@ -391,6 +407,61 @@ TEST(GarageViewPitCheck, TheStopAndTheInspectionComeBackToTheGarage) {
     g_player_count = players;
     g_player_team[1] = kept_team;
     set_weekend_state(WeekendState::None);
+}
+
+} // namespace
+
+namespace {
+
+struct GarageViewMap : ::testing::Test {
+    InputScreen screen;
+    GarageViewMap() {
+        start_editors_engine();
+        random_seed(55);
+        start_one_player_world(9);
+    }
+    ~GarageViewMap() {
+        g_session_kind = SessionKind::None;
+        g_weekend_session = 1;
+        stop_game_timer();
+    }
+};
+
+// The cars' dots on the traced track map stay inside the map's display
+// wherever a screen places it: the garage's panel at the top right and the
+// race session screen's monitor lower down both show them.
+TEST_F(GarageViewMap, TheCarsDotsAreDrawnOnTheMapWhereverItStands) {
+    HarnessSession s;
+    s.track = 1;
+    s.seed = 5;
+    s.human_team = g_player_team[1];
+    start_harness_session(s);
+    for (int k = 0; k < 600; ++k) run_harness_step();
+    struct Place {
+        const char* screen;
+        int32_t trace_x, trace_y, x, y, w, h;
+    } places[] = {{"garage", kGarageMapX, kGarageMapY, kGarageMapX, kGarageMapY + 2, kGarageMapWidth, kGarageMapHeight},
+                  {"race session", kMapOutlineX, kMapOutlineY, kMapBox.x, kMapBox.y, kMapBox.w, kMapBox.h}};
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.screen);
+        std::memset(g_background_buffer, 0, kScreenBytes);
+        trace_session_map(p.trace_x, p.trace_y);
+        ASSERT_GT(session_map_dots(), 0);
+        std::memcpy(g_work_buffer, g_background_buffer, kScreenBytes);
+        ScreenElement map{};
+        make_track_map_display(map, p.x, p.y, p.w, p.h, 0, -1, -1, 5);
+        draw_track_map_dots(map);
+        int inside = 0, outside = 0;
+        for (int32_t y = 0; y < kScreenHeight; ++y)
+            for (int32_t x = 0; x < kScreenWidth; ++x) {
+                const size_t at = static_cast<size_t>(y) * kScreenWidth + x;
+                if (g_work_buffer[at] == g_background_buffer[at]) continue;
+                const bool in = x >= p.x && x < p.x + p.w && y >= p.y && y < p.y + p.h;
+                (in ? inside : outside) += 1;
+            }
+        EXPECT_GT(inside, 20);
+        EXPECT_EQ(outside, 0);
+    }
 }
 
 } // namespace

@@ -577,3 +577,67 @@ TEST(RaceRenderers, MonitorRowsOfTheRaceAndThePractice) {
     }
     reset_race_display_view();
 }
+
+// The garage's six-row monitor draws the name and the gap in the race
+// monitor font: names in capitals from x + 24, the gap ending at x + 211,
+// each character advancing by the font's own width. The test font's glyph g
+// is a bar one pixel wide and g % 14 + 1 high at its left column (the
+// blank, 38, is empty), so each bar tells the glyph and where it stands.
+TEST(RaceRenderers, TheGaragesMonitorRowsUseTheMonitorFont) {
+    ResourceFixture fx;
+    constexpr int kW = 16, kH = 14;
+    std::vector<writers::Bytes> set;
+    for (int g = 1; g <= kMonitorFontGlyphs; ++g) {
+        writers::Bytes frame(static_cast<size_t>(kW) * kH, 0);
+        if (g != kMonitorBlankGlyph)
+            for (int y = 0; y <= g % kH; ++y) frame[static_cast<size_t>(y) * kW] = 7;
+        set.push_back(frame);
+    }
+    fx.put(0x2000, writers::encode_sprite_set_pixels(false, kW, kH, set));
+    load_sprite_set(g_monitor_font, 0x2000, 0);
+    init_monitor_font_map();
+    std::strcpy(g_drivers[8].short_name, "PANIS");
+    g_race_display_view.monitor_row_car = row_car;
+    for (int32_t& car : g_timing_row_car) car = -1;
+    g_timing_row_car[3] = 2;
+    g_timing_point = TimingPoint::Line;
+    set_weekend_state(WeekendState::GarageView);
+    ScreenElement e = element_at(115, 334, 215, 17);
+    e.value = 4;
+    // (x, bar height) of each glyph drawn (in colour 255) right of the place dot.
+    auto bars = [] {
+        std::vector<std::pair<int, int>> out;
+        for (int x = 135; x < 340; ++x) {
+            int h = 0;
+            for (int y = 336; y < 336 + kH; ++y) h += work_at(x, y) == 255 ? 1 : 0;
+            if (h > 0) out.push_back({x, h});
+        }
+        return out;
+    };
+    struct Case {
+        const char* gap;
+        int32_t lap_time;
+        std::vector<std::pair<int, int>> expected;
+    } cases[] = {
+        // P A N I S from 139 (widths 9, 12, 12, 5); "1 lap" ends at 326:
+        // 1 (9), the blank (8), l (7), a (12), p (9) from 281.
+        {"1 lap", 8300, {{139, 3}, {148, 2}, {160, 1}, {172, 10}, {177, 6}, {281, 1}, {298, 14}, {305, 1}, {317, 2}}},
+        // A gap time from 326 - 54: '+' is a blank 8 wide, then 1 (9), ':' (5),
+        // 0 and 2 (9), '.' (5) and 5.
+        {"+1:02.5", 8300,
+         {{139, 3}, {148, 2}, {160, 1}, {172, 10}, {177, 6}, {280, 1}, {289, 13}, {294, 14}, {303, 2}, {312, 10}, {317, 5}}},
+        // No time at the timing point: the place dot only.
+        {"1 lap", 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gap);
+        g_row_car = MonitorRowCar{8, 14, 21, 1, 3, 3100, 5600, c.lap_time, 3000, 5500, 8200, 2, 2400, 2300, 3, 5, 10,
+                                  c.gap, "", ""};
+        clear_work_buffer();
+        draw_timing_monitor_row(e);
+        EXPECT_EQ(bars(), c.expected);
+    }
+    free_element_frames(g_monitor_font, g_monitor_font.frame_count);
+    set_weekend_state(WeekendState::Session);
+    reset_race_display_view();
+}

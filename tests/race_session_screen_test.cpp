@@ -229,6 +229,10 @@ TEST_F(RaceSessionWeekend, TheRaceRunsOnTheScreenAndEndsInTheResults) {
     // picked; the fastest speed then switches the map back on.
     s += "wait_picture 0xD81D26\nwait 40\nclick 594 312\nwait 30\nclick 262 294\nwait 30\nshot race_view.png\n";
     s += "click 426 19\n";
+    // Minutes later the timing list's monitor opens the timing monitor,
+    // where the race goes on at that speed; its right button comes back.
+    s += "wait 300\nclick 330 340\nwait_picture 0x6F5AE1\nwait 100\nshot race_monitor.png\n" + right +
+         "wait_picture 0xD81D26\n";
     s += "wait_picture 0x3900000 400000\nwait 400\nclick 320 240\nwait_picture 0x761B3B\n" + right + "wait 100\nquit\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
@@ -239,6 +243,7 @@ TEST_F(RaceSessionWeekend, TheRaceRunsOnTheScreenAndEndsInTheResults) {
     EXPECT_NE(t.find("session film 19 m25a"), std::string::npos) << t;
     EXPECT_NE(t.find("session Overtaking film off"), std::string::npos) << t;
     EXPECT_NE(t.find("session 6 left for the garage"), std::string::npos) << t;
+    EXPECT_NE(t.find("timing-monitor session 6"), std::string::npos) << t;
     EXPECT_NE(t.find("session 3d view on, car"), std::string::npos) << t;
     EXPECT_NE(t.find("session 3d view follows car"), std::string::npos) << t;
     EXPECT_NE(t.find("session 3d view off"), std::string::npos) << t;

@@ -135,6 +135,8 @@ TEST(SetupRules, GearMarksKeepFiveApartAndFuelStaysInTheTank) {
 struct SetupScreen : ::testing::Test {
     InputScreen screen;
     SetupScreen() {
+        // A case saves a slot: the game folder is the case's own.
+        plat::set_root(make_game_root(screen.platform.dir));
         start_editors_engine();
         random_seed(54);
         start_one_player_world(9);

@@ -12,16 +12,22 @@
 #include "engine/timer.h"
 #include "engine_input_support.h"
 #include "platform/script.h"
+#include "content/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/video.h"
 #include "race/garage_session_screen.h"
+#include "race/monitor_row_font.h"
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/screen_words.h"
 #include "race/sim_words.h"
 #include "race/timing_monitor_screen.h"
+#include "race/timing_text.h"
 #include "race/weekend_words.h"
 #include "test_support.h"
 #include "world/game_state.h"
 #include "world/objectives.h"
+#include "world/race_view_words.h"
 #include "world/weekend_state.h"
 #include "world_game_support.h"
 
@@ -47,6 +53,38 @@ TEST(TimingMonitorWords, SessionNamesAndHoursNameTheSessionJustRun) {
     EXPECT_EQ(monitor_time_slot(8), nullptr);
 }
 
+// The row font carries every character the time, speed and gap
+// columns show, and the widest of those texts fits the 40 pixels between
+// two right-aligned columns of the race's rows.
+TEST(TimingMonitorRowFont, EveryColumnTextHasItsGlyphsAndFitsItsColumn) {
+    constexpr int32_t kColumnPitch = 40;
+    // Lap times from a fast lap of a long track to an hour.
+    const int32_t times[] = {0, 2500, 5999, 6000, 59999, 99999, 359999};
+    const TimingPoint kept_point = g_timing_point;
+    const int32_t kept_length = g_track_path.lap_length;
+    g_timing_point = TimingPoint::Line;
+    g_track_path.lap_length = 7000;
+    std::string texts[] = {"1 lap", "12 laps", "99 laps", "-", "+1", "(+1.02.33)"};
+    std::vector<std::string> all(std::begin(texts), std::end(texts));
+    for (int32_t t : times) {
+        char text[kTimeTextSize];
+        format_race_time(t, text, sizeof text, false, false);
+        all.push_back(text);
+        format_speed(t, text, sizeof text);
+        all.push_back(text);
+    }
+    g_timing_point = kept_point;
+    g_track_path.lap_length = kept_length;
+    for (const std::string& text : all) {
+        for (char c : text) EXPECT_NE(row_font_glyph(c), 0) << "'" << c << "' of '" << text << "'";
+        if (text[0] != '(') {
+            EXPECT_LE(row_font_text_width(text.c_str()), kColumnPitch - 2) << text;
+        }
+    }
+    EXPECT_EQ(row_font_glyph('\x7f'), 0);
+    EXPECT_EQ(row_font_glyph('\n'), 0);
+}
+
 struct TimingMonitorWeekend : ::testing::Test {
     InputScreen screen;
     TimingMonitorWeekend() {
@@ -69,6 +107,33 @@ struct TimingMonitorWeekend : ::testing::Test {
         stop_game_timer();
     }
 };
+
+// Drawn from the generated font: ink only inside the text's span, nothing of
+// a glyph that would cross the area's edge; nothing at all (and false)
+// while the font is not loaded.
+TEST_F(TimingMonitorWeekend, RowFontKeepsToTheTextAndTheArea) {
+    std::memset(g_work_buffer, 0, kScreenBytes);
+    const PaintArea whole{0, 0, kScreenWidth, kScreenHeight};
+    ASSERT_FALSE(draw_row_font_text(100, 100, "1.23", 7, false, whole));
+    load_monitor_row_font();
+    ASSERT_EQ(g_monitor_row_font.frame_count, kRowFontGlyphs);
+    auto ink_in = [](int32_t x1, int32_t x2) {
+        int32_t n = 0;
+        for (int32_t y = 90; y < 120; ++y)
+            for (int32_t x = x1; x < x2; ++x) n += g_work_buffer[y * kScreenWidth + x] == 7;
+        return n;
+    };
+    const int32_t w = row_font_text_width("12,34");
+    ASSERT_TRUE(draw_row_font_text(200, 100, "12,34", 7, true, whole));
+    EXPECT_GT(ink_in(200 - w, 200), 0);
+    EXPECT_EQ(ink_in(150, 200 - w) + ink_in(200, 260), 0);
+    std::memset(g_work_buffer, 0, kScreenBytes);
+    // The area ends inside the second figure: only the first is drawn.
+    ASSERT_TRUE(draw_row_font_text(300, 100, "88", 7, false, {300, 100, 9, kRowFontHeight}));
+    EXPECT_GT(ink_in(300, 304), 0);
+    EXPECT_EQ(ink_in(304, 320), 0);
+    free_monitor_row_font();
+}
 
 // Intermediate 1, then 2: the finish line's rows and gaps are kept once;
 // the finish line puts back exactly those; a gap longer than its kept slot

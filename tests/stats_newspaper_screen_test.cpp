@@ -60,8 +60,8 @@ struct NewspaperRun : InputScreen {
         install_stats_screens();
         plat::set_root(make_game_root(platform.dir));
         g_game_link.on_click = dispatch_headquarters_command;
-        kept_step = g_game_link.step_date;
-        g_game_link.step_date = step_paper_date;
+        kept_step = g_game_callbacks.step_date;
+        g_game_callbacks.step_date = step_paper_date;
         g_paper_steps = 0;
         g_paper_race_on_step = 1;
         g_hub_build_callback = nullptr;
@@ -71,7 +71,7 @@ struct NewspaperRun : InputScreen {
         g_sub_screen_open = 0;
     }
     ~NewspaperRun() {
-        g_game_link.step_date = kept_step;
+        g_game_callbacks.step_date = kept_step;
         stop_game_timer();
         reset_screen_runners();
         clear_calendar();
@@ -151,7 +151,7 @@ TEST(NewspaperScreen, TimePassingIntoAnotherPlayersTurnPutsThePaperDown) {
     NewspaperRun r;
     // A step that hands the turn on: the paper closes and no block holds the
     // screen's mark.
-    g_game_link.step_date = [](int32_t) {
+    g_game_callbacks.step_date = [](int32_t) {
         ++g_paper_steps;
         g_turn_order[g_turn_position] = g_turn_order[g_turn_position] == 1 ? 2 : 1;
     };

@@ -1,5 +1,7 @@
 #include "view3d/accident_scene.h"
 
+#include "view3d/race_simulation_calls.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -23,7 +25,6 @@
 int32_t g_replay_pending = 0;
 int32_t g_replay_path_number = 1;
 int32_t g_replay_record_count = 0;
-void (*g_race_clock_switch)(int32_t running) = nullptr;
 
 namespace {
 
@@ -196,7 +197,7 @@ void end_accident_scene() {
 bool run_accident_scene_frame() {
     if (!R.running) {
         if (!g_replay_pending) return false;
-        if (g_race_clock_switch) g_race_clock_switch(0);
+        call_service("race-simulation", g_race_simulation_calls.switch_race_clocks, "switch_race_clocks", 0);
         R.running = start_accident_scene(g_replay_path_number);
     }
     if (R.running && step_accident_scene()) return true;
@@ -204,7 +205,7 @@ bool run_accident_scene_frame() {
     R.running = false;
     g_replay_pending = 0;
     retire_accident_cars();
-    if (g_race_clock_switch) g_race_clock_switch(1);
+    call_service("race-simulation", g_race_simulation_calls.switch_race_clocks, "switch_race_clocks", 1);
     if (S.built) select_race_camera(g_camera_number);
     return false;
 }

@@ -18,8 +18,6 @@ constexpr int kReplayTicksPerRecord = 5;
 extern int32_t g_replay_pending;
 extern int32_t g_replay_path_number;   // camera path 1..3
 extern int32_t g_replay_record_count;
-// Stops (0) and restarts (1) the race clocks; game/ links it to the race.
-extern void (*g_race_clock_switch)(int32_t running);
 
 // A .BRM path of the archive (see parse_replay_path); 0 records when it is
 // missing or larger than a path can be.

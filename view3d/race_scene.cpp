@@ -1,5 +1,7 @@
 #include "view3d/race_scene.h"
 
+#include "view3d/race_simulation_calls.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -22,7 +24,6 @@
 
 RaceScene g_race_scene;
 int32_t g_visible_car_count_3d = 0;
-void (*g_scene_zone_sink)(const SceneZone* zones, int32_t count) = nullptr;
 
 namespace {
 
@@ -182,7 +183,7 @@ void read_overtaking_zones(const std::string& path) {
     if (read_file(path, bytes))
         S.zone_count = parse_overtaking_zones(bytes.data(), bytes.size(), S.lap_length,
                                               kStartLineOffsets[std::clamp(S.track_number, 1, 17)], S.zones);
-    if (g_scene_zone_sink) g_scene_zone_sink(S.zones, S.zone_count);
+    call_service("race-simulation", g_race_simulation_calls.take_scene_zones, "take_scene_zones", S.zones, S.zone_count);
 }
 
 bool load_track_scene(const std::string& name) {

@@ -71,9 +71,6 @@ struct RaceScene {
 extern RaceScene g_race_scene;
 
 extern int32_t g_visible_car_count_3d;
-// Told the overtaking zones after a track scene is read (game/ hands them to
-// the simulation); may be empty.
-extern void (*g_scene_zone_sink)(const SceneZone* zones, int32_t count);
 
 // The texture hook's loader: the texture as the setting wants it (halved
 // unless setting 2), unregistered; null when declined or missing.
@@ -87,7 +84,7 @@ std::unique_ptr<k3d::PixelMap> halve_pixel_map(const k3d::PixelMap& src);
 void build_race_scene();
 void teardown_race_scene();
 // Reads only the track's overtaking zones (g_track_path) and hands them to
-// g_scene_zone_sink; no scene is built.
+// the simulation (view3d/race_simulation_calls.h); no scene is built.
 void read_race_scene_zones();
 // The skies and the texture look for weather 1..3.
 void apply_scene_weather(int32_t weather);

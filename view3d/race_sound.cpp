@@ -1,5 +1,7 @@
 #include "view3d/race_sound.h"
 
+#include "view3d/race_simulation_calls.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,11 +13,11 @@
 #include "view3d/sound_zones.h"
 #include "world/race_view_words.h"
 #include "world/world_tables.h"
+#include "engine/slot_tables.h"
 
 BrakeSweep g_brake_sweep = {};
 int32_t g_engine_previous = 0;
 int32_t g_engine_last_gear = 0;
-RaceSoundHooks g_race_sound_hooks = {};
 
 namespace {
 
@@ -184,7 +186,7 @@ void update_race_sound_at(const k3d::Vec3& camera, const k3d::Vec3& car_position
     g_pitch_offset = g_camera_number >= 2
                          ? pitch_offset_for_angle(camera_angle(camera, car_position, view.heading), g_pitch_offset)
                          : 0;
-    if (g_race_sound_hooks.compute_gears) g_race_sound_hooks.compute_gears();
+    call_service("race-simulation", g_race_simulation_calls.compute_gears, "compute_gears");
     const CarSlot& car = g_car_slots[g_followed_car];
 
     const double dx = double{camera.x} - car_position.x, dz = double{camera.z} - car_position.z;

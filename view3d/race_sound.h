@@ -35,13 +35,6 @@ extern BrakeSweep g_brake_sweep;
 extern int32_t g_engine_previous;   // engine value of the previous frame
 extern int32_t g_engine_last_gear;
 
-// What the view asks of the simulation, which it cannot include: the
-// computer cars' gears from their speeds. The game installs it; empty, the
-// gears stay as the simulation left them.
-struct RaceSoundHooks {
-    void (*compute_gears)();
-};
-extern RaceSoundHooks g_race_sound_hooks;
 
 // Loads samples 33, 35 and 38 from the main resource file.
 void load_race_sound_samples();

@@ -36,8 +36,8 @@ TeamRecord* current_team_record() {
 }
 
 int32_t technical_director_quality() {
-    if (g_calendar_services.find_team_engineer == nullptr) return 0;
-    const int32_t e = g_calendar_services.find_team_engineer(g_current_team, kTechnicalDirector);
+    const int32_t e = ask_service("calendar", g_calendar_services.find_team_engineer, "find_team_engineer", 0,
+                                  g_current_team, kTechnicalDirector);
     if (e < 1 || e > kEngineerCount) return 0;
     const int32_t q = g_engineers[e].quality;
     return q < 0 ? 0 : q > 5 ? 5 : q;

@@ -20,6 +20,8 @@ struct CalendarServices {
     int32_t (*find_team_engineer)(int32_t team, int32_t job);
     void (*add_design_development_points)(int32_t mode, int32_t points);
     void (*assemble_cars_by_leader)(int32_t mode);
+    // The active player's playing time ran out during the race weekend.
+    void (*weekend_time_up)();
 };
 extern CalendarServices g_calendar_services;
 

@@ -1,6 +1,7 @@
 #include "world/clock_steps.h"
 
 #include "platform/trace.h"
+#include "engine/slot_tables.h"
 
 ClockStepFunction g_clock_steps[kClockStepCount] = {};
 

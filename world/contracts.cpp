@@ -18,6 +18,7 @@
 #include "world/player_tables.h"
 #include "world/service_calls.h"
 #include "world/world_tables.h"
+#include "world/office_services.h"
 
 int32_t g_offer_state = 0;
 int32_t g_courted_sponsor = 0;
@@ -59,7 +60,7 @@ int32_t clamp_class(int32_t c) { return std::clamp(c, 1, 5); }
 bool is_supplier_kind(int32_t kind) { return get_supplier_slot(kind) != 0; }
 
 void post_fax(int32_t kind, int32_t parameter) {
-    call_service("new-game", g_new_game_services.post_fax, "post_fax", kind, parameter);
+    call_service("office", g_office_services.post_fax, "post_fax", kind, parameter);
 }
 
 // An offer stands until the next day begins.
@@ -388,12 +389,8 @@ void remove_contract_engines(int32_t mode) {
 }
 
 void close_financial_year(int32_t) {
-    int32_t result = 0;
     // The office settles the year's books; without it the year closes at 0.
-    if (g_contract_services.compute_balance != nullptr)
-        result = g_contract_services.compute_balance(0);
-    else
-        plat::trace("contracts", "compute_balance not installed");
+    const int32_t result = ask_service("contract", g_contract_services.compute_balance, "compute_balance", 0, 0);
     std::fill(std::begin(g_ledger), std::end(g_ledger), 0);
     g_ledger[2] = std::max(0, result);
     g_ledger[3] = std::max(0, -result);

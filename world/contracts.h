@@ -12,7 +12,7 @@ constexpr int32_t kRecruitingCostPerDay = 1'500;
 constexpr int32_t kLedgerRecruiting = 25;
 
 // Work of other folders the contracts call for; empty slots are skipped with
-// a trace line ("contracts <name> not installed").
+// a trace line ("slot contract.<name> not installed").
 struct ContractServices {
     // Settles the year's books; returns its result (income minus expenses).
     int32_t (*compute_balance)(int32_t mode);

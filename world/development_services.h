@@ -1,7 +1,7 @@
 // What the race weekend and the world ask of car development. development/
 // fills the slots at start-up (install_development_services); call them
 // through call_service / ask_service (world/service_calls.h), which skip an
-// empty slot with the trace line `development <name> not installed`.
+// empty slot with the trace line `slot development.<name> not installed`.
 //
 // The section leaders' finding (find_team_engineer) is world's own
 // (world/team_engineer.h) and needs no slot.

@@ -25,7 +25,6 @@ int32_t g_weekend_turn_minutes_b = 0;
 int32_t g_weekend_session = 1;
 int32_t g_time_up_handled = 0;
 int32_t g_turn_time_up = 0;
-void (*g_weekend_time_up)() = nullptr;
 
 namespace {
 
@@ -76,8 +75,7 @@ void end_playing_time() {
         }
         return;
     }
-    if (g_weekend_time_up) g_weekend_time_up();
-    else plat::trace("hot-seat", "weekend time-up not installed");
+    call_service("calendar", g_calendar_services.weekend_time_up, "weekend_time_up");
     g_turn_signal = 0;
 }
 

@@ -16,7 +16,6 @@ extern int32_t g_turn_time_up;            // hub runners return without opening 
 
 // The race weekend's part of a turn's end (its next step, the session's
 // end); the race folder fills it. Empty: traced and skipped.
-extern void (*g_weekend_time_up)();
 
 // Rule-change notice, end of the hot-seat turn, change of player.
 void check_global_events();

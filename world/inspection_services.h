@@ -2,7 +2,7 @@
 // weekend: the status panel's test of the parts mounted on the two race
 // cars. race/ fills the slots at start-up; call them through call_service
 // (world/service_calls.h), which skips an empty slot with the trace line
-// `inspection <name> not installed`.
+// `slot inspection.<name> not installed`.
 #pragma once
 #include <cstdint>
 

@@ -38,6 +38,8 @@
 #include "world/team_buildings.h"
 #include "world/world_database.h"
 #include "world/world_tables.h"
+#include "world/office_services.h"
+#include "world/stats_services.h"
 
 NewGameServices g_new_game_services = {};
 
@@ -369,10 +371,10 @@ void start_player_team() {
     g_transporter_full = 0;
     std::fill(std::begin(g_pit_words), std::end(g_pit_words), 0);
     call_service("new-game", g_new_game_services.clear_faxes, "clear_faxes");
-    call_service("new-game", g_new_game_services.post_fax, "post_fax", 1, 0);
+    call_service("office", g_office_services.post_fax, "post_fax", 1, 0);
     // The new manager's headline comes first: no headline is given yet.
     clear_press_state();
-    call_service("new-game", g_new_game_services.make_press_headline, "make_press_headline");
+    call_service("stats", g_stats_services.make_press_headline, "make_press_headline");
     call_service("calendar", g_calendar_services.assemble_cars_by_leader, "assemble_cars_by_leader", 1);
 }
 

@@ -1,14 +1,12 @@
 // The work of other folders that setting up a new game or a season calls
 // for. Their owners fill the slots at start-up; an empty slot is skipped
-// with a trace line (`new-game <name> not installed`).
+// with a trace line (`slot new-game.<name> not installed`).
 #pragma once
 #include <cstdint>
 
 struct NewGameServices {
     void (*init_leader_settings)();            // the section leaders' delegation of the current team
     void (*clear_faxes)();                     // every letter, the unread and new-letter counts
-    void (*post_fax)(int32_t kind, int32_t parameter);
-    void (*make_press_headline)();
     // The team statistics' entry of the new year: the year and the
     // championship teams' driver names.
     // Every sponsor's satisfaction with the current team.

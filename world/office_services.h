@@ -3,7 +3,7 @@
 // screens the hubs' sub-screen runners build and close. office/ fills the
 // slots at start-up (install_office_services); call them through
 // call_service / ask_service (world/service_calls.h), which skip an empty
-// slot with the trace line `office <name> not installed`.
+// slot with the trace line `slot office.<name> not installed`.
 //
 // All figures are the current team's. The office screens' click handlers
 // are reached through world's click table (screens/screen_runners.h).
@@ -45,6 +45,9 @@ struct OfficeServices {
     void (*close_engineer_market_screen)(uint32_t picture);
     void (*draw_negotiation_screen)(uint32_t picture, uint32_t palette, int32_t elements);
     void (*conclude_negotiation)(int32_t mode);
+    // Posts a letter of the kind (1..13) to the current player's mailbox;
+    // the world's updates and the race's evaluation write through it.
+    void (*post_fax)(int32_t kind, int32_t parameter);
 };
 extern OfficeServices g_office_services;
 

@@ -1,7 +1,7 @@
 // What the design office asks of the 3D view: its part preview, which keeps
 // its own pixel maps and renderer state apart from the race scene.
 // view3d/ fills the slots at start-up; an empty slot is skipped with a trace
-// line (`part-preview <name> not installed`) and shows nothing.
+// line (`slot part-preview.<name> not installed`) and shows nothing.
 #pragma once
 #include <cstdint>
 

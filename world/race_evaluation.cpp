@@ -32,6 +32,8 @@
 #include "world/season_end.h"
 #include "world/service_calls.h"
 #include "world/team_engineer.h"
+#include "world/office_services.h"
+#include "world/stats_services.h"
 
 const int32_t g_race_points[kPointPlaces] = {10, 6, 4, 3, 2, 1};
 const int32_t g_race_laps[kTrackCount + 1] = {0,  58, 71, 72, 63, 78, 65, 69, 72, 61,
@@ -249,7 +251,7 @@ void count_supplier_clauses(TeamRecord& team, int32_t r) {
         s.promise_points_counted += team.race_points[r - 1];
         if (s.promise_races_counted < s.promised_races) continue;
         if (s.promise_points_counted < s.promised_points) {
-            call_service("new-game", g_new_game_services.post_fax, "post_fax", 9, i);
+            call_service("office", g_office_services.post_fax, "post_fax", 9, i);
             end_sponsor_contract(i, 1);
             s.mood = 5;
         }
@@ -380,7 +382,7 @@ void evaluate_for_player(int32_t mode, int32_t r, bool first) {
 
     // The new manager's headline is only ever the first of a game.
     set_press_given(kPressNewManager);
-    call_service("new-game", g_new_game_services.make_press_headline, "make_press_headline");
+    call_service("stats", g_stats_services.make_press_headline, "make_press_headline");
     g_weekend_session = 1;
     assess_team_result(mode == 0 ? 1 : 0, g_current_team);
     if (g_players_left <= 1) post_race_notices();

@@ -26,7 +26,7 @@ extern int32_t g_result_count;
 extern int32_t g_race_notices[kRaceNoticeFlags];
 
 // Work of other folders the evaluation calls for; empty slots are skipped
-// with a trace line ("race-evaluation <name> not installed"). Car
+// with a trace line ("slot race-evaluation.<name> not installed"). Car
 // development's part (the transporter unloaded, the wind tunnel's gains) is
 // reached through g_development_services.
 struct RaceEvaluationServices {

@@ -45,7 +45,7 @@ void bring_in_picture(uint32_t picture, uint32_t palette) {
 }
 
 bool wait_over() {
-    return g_left_pressed || g_quit_requested || plat::quit_requested() || g_game_link.boxes_muted();
+    return g_left_pressed || g_quit_requested || plat::quit_requested() || ask_service("game-question", g_game_questions.boxes_muted, "boxes_muted", int32_t{0});
 }
 
 // A left click ends the wait; so does the end of the program (a headless

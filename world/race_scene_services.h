@@ -1,6 +1,6 @@
 // What the race weekend asks of the 3D race view. view3d/ fills the slots at
 // start-up; an empty slot is skipped with a trace line
-// (`race-scene <name> not installed`), so a weekend without a view runs on.
+// (`slot race-scene.<name> not installed`), so a weekend without a view runs on.
 #pragma once
 #include <cstdint>
 

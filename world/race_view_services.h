@@ -2,7 +2,7 @@
 // its own: size the view, draw a frame of a car from a camera, pick a car
 // under a point, the automatic camera, detail and distance, the texts over
 // the picture, the accident cut-scene and the race sound. view3d/ fills the
-// slots at start-up; an empty slot traces `race-view <name> not installed`
+// slots at start-up; an empty slot traces `slot race-view.<name> not installed`
 // and the screen goes on without its picture.
 #pragma once
 #include <cstdint>

@@ -1,6 +1,6 @@
 // What the race weekend asks of the statistics, press and telemetry folder.
 // stats/ fills the slots at start-up; an empty slot is skipped with a trace
-// line (`stats <name> not installed`), so a headless race records nothing.
+// line (`slot stats.<name> not installed`), so a headless race records nothing.
 #pragma once
 #include <cstdint>
 
@@ -27,6 +27,8 @@ struct StatsServices {
     // (slot, 0) copies the active player's telemetry working files to the
     // save slot, (slot, 1) brings the slot's copies back as working files.
     void (*copy_telemetry_recordings)(int32_t slot, int32_t direction);
+    // Writes the newspaper's headline of the moment (a new game, a race booked).
+    void (*make_press_headline)();
 };
 extern StatsServices g_stats_services;
 

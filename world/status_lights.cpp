@@ -57,10 +57,9 @@ int32_t parts_break_rules(const TeamRecord& t) {
     const int32_t player = current_player_id();
     for (int32_t car = 1; car <= kCarsPerPlayer; ++car) copy_parts_to_car_setup(player, car);
     const InspectionServices& s = g_inspection_services;
-    if (s.reset_inspection_flags == nullptr || s.check_part_dimensions == nullptr) {
-        plat::trace("inspection", "check_part_dimensions not installed");
+    if (!check_slot("inspection", s.reset_inspection_flags, "reset_inspection_flags") ||
+        !check_slot("inspection", s.check_part_dimensions, "check_part_dimensions"))
         return 0;
-    }
     s.reset_inspection_flags(0, t.race_entries[0], t.race_entries[1]);
     s.check_part_dimensions(0, t.race_entries[0], t.race_entries[1]);
     return g_all_passed == 0 ? 1 : 0;
@@ -124,10 +123,7 @@ void update_status_panel() {
 
 int32_t count_held_parts() {
     const auto count = g_development_services.compute_stored_part_quality;
-    if (count == nullptr) {
-        plat::trace("development", "compute_stored_part_quality not installed");
-        return -1;
-    }
+    if (!check_slot("development", count, "compute_stored_part_quality")) return -1;
     int32_t held = 0;
     for (int32_t kind = 1; kind <= kPartKinds; ++kind) {
         if (kind == kPartTyres) continue;

@@ -108,27 +108,27 @@ void step_date(int32_t part) {
 } // namespace
 
 void install_world_link() {
-    g_game_link.current_team = current_team;
-    g_game_link.player_team = player_team;
-    g_game_link.players_left = players_left;
-    g_game_link.team_palettes = team_palettes;
-    g_game_link.weekend_session = weekend_session;
-    g_game_link.turn_signal = turn_signal;
-    g_game_link.current_month = current_month;
-    g_game_link.season_ended = season_ended;
-    g_game_link.set_date = set_date;
-    g_game_link.hot_seat = hot_seat;
-    g_game_link.turn_minutes = turn_minutes;
-    g_game_link.turn_bar_allowed = turn_bar_allowed;
-    g_game_link.session_running = session_running;
-    g_game_link.panel_hidden = panel_hidden;
-    g_game_link.boxes_muted = boxes_muted;
-    g_game_link.message_box_glyphs = message_box_glyphs;
-    g_game_link.in_race_weekend = in_race_weekend;
-    g_game_link.in_start_menu = in_start_menu;
-    g_game_link.several_players = several_players;
-    g_game_link.on_calendar_event = handle_pending_event;
-    g_game_link.on_frame_end = check_global_events;
-    g_game_link.on_turn_time_up = end_turn_time;
-    g_game_link.step_date = step_date;
+    g_game_questions.current_team = current_team;
+    g_game_questions.player_team = player_team;
+    g_game_questions.players_left = players_left;
+    g_game_questions.team_palettes = team_palettes;
+    g_game_questions.weekend_session = weekend_session;
+    g_game_questions.turn_signal = turn_signal;
+    g_game_questions.current_month = current_month;
+    g_game_questions.season_ended = season_ended;
+    g_game_callbacks.set_date = set_date;
+    g_game_questions.hot_seat = hot_seat;
+    g_game_questions.turn_minutes = turn_minutes;
+    g_game_questions.turn_bar_allowed = turn_bar_allowed;
+    g_game_questions.session_running = session_running;
+    g_game_questions.panel_hidden = panel_hidden;
+    g_game_questions.boxes_muted = boxes_muted;
+    g_game_questions.message_box_glyphs = message_box_glyphs;
+    g_game_questions.in_race_weekend = in_race_weekend;
+    g_game_questions.in_start_menu = in_start_menu;
+    g_game_questions.several_players = several_players;
+    g_game_callbacks.on_calendar_event = handle_pending_event;
+    g_game_callbacks.on_frame_end = check_global_events;
+    g_game_callbacks.on_turn_time_up = end_turn_time;
+    g_game_callbacks.step_date = step_date;
 }

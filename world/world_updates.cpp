@@ -18,6 +18,7 @@
 #include "world/team_buildings.h"
 #include "world/team_engineer.h"
 #include "world/world_tables.h"
+#include "world/office_services.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TeamRecord* current_team() {
 }
 
 void post_fax(int32_t kind, int32_t subject) {
-    call_service("new-game", g_new_game_services.post_fax, "post_fax", kind, subject);
+    call_service("office", g_office_services.post_fax, "post_fax", kind, subject);
 }
 
 // The clock's monthly and yearly slots of the computer teams take no argument.

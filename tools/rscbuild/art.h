@@ -51,6 +51,9 @@ enum class FixedFont { A, B, C };
 writers::Bytes make_fixed_glyph_set(FixedFont font, uint8_t ink, uint8_t shadow, int shrink = 0);
 writers::Bytes make_coded_font(int cell_width, int cell_height, int pixel_size, bool bold, uint8_t ink, uint8_t shadow);
 // Digits (and a separator) as glyph frames of a fixed cell.
+// The race monitor font: 44 glyphs, each inked within the advance the
+// engine's monitor font map gives its character.
+writers::Bytes make_monitor_glyph_set(uint8_t ink);
 writers::Bytes make_digit_glyphs(int frames, int width, int height, bool zero_first, uint8_t ink, uint8_t shadow);
 
 // The data editors' palette, backgrounds, tabs and buttons.

@@ -53,12 +53,12 @@ Canvas make_garage_picture() {
     window(c, kElapsedX, kClockY, kClockWidth, 8);
     window(c, kCameraNameX, kClockY, kCameraNameWidth, 8);
 
-    // The followed car's panel (the large view covers it).
-    plate(c, 62, 31, 370, 69);
+    // The followed car's panel (the large view covers it whole).
+    plate(c, kGarageViewX, 31, 432 - kGarageViewX, 69);
     window(c, kFollowedNameX, kFollowedNameY, kFollowedNameWidth, 9);
     fill_rect(c, kFollowedNumberX - 2, kFollowedNumberY - 2, 30, 18, grey(1));
     label(c, kFollowedNameX - 48, kFollowedNameY, 44, "Driver", 9, gold(14), Align::Right);
-    label(c, 74, 38, 120, "Car ahead", 9, gold(14));
+    label(c, kAheadButton.x1, 38, 120, "Car ahead", 9, gold(14));
     label(c, 356, 38, 76, "Car behind", 9, gold(14), Align::Right);
     window(c, kAheadGapX, kGapY, kGapWidth, 9);
     window(c, kBehindGapX, kGapY, kGapWidth, 9);
@@ -67,7 +67,6 @@ Canvas make_garage_picture() {
     for (const GarageRect& b : {kAheadButton, kBehindButton})
         draw_panel(c, b.x1, b.y1 - 26, b.width(), b.height() + 26, steel(5), steel(10), steel(2), grey(1));
     for (int x : {kAheadNumberX, kBehindNumberX}) fill_rect(c, x - 2, kNeighbourNumberY - 2, 19, 14, grey(1));
-    for (int x : {kAheadNameX, kBehindNameX}) fill_rect(c, x, kNeighbourNameY - 1, kNeighbourNameWidth, 9, grey(1));
     // Arrows: the car ahead to the left, the car behind to the right.
     for (int i = 0; i < 6; ++i) {
         draw_line(c, kAheadButton.x1 + 6 + i, 58 - i, kAheadButton.x1 + 6 + i, 58 + i, gold(12));
@@ -84,6 +83,8 @@ Canvas make_garage_picture() {
     fill_rect(c, kGarageViewX - 3, kGarageViewSmallY - 3, kGarageViewWidth + 6, kGarageViewSmallHeight + 6, steel(9));
     fill_rect(c, kGarageViewX - 2, kGarageViewSmallY - 2, kGarageViewWidth + 4, kGarageViewSmallHeight + 4, steel(4));
     fill_rect(c, kGarageViewX, kGarageViewSmallY, kGarageViewWidth, kGarageViewSmallHeight, grey(0));
+    // The neighbours' names sit on the bezel's top edge.
+    for (int x : {kAheadNameX, kBehindNameX}) fill_rect(c, x, kNeighbourNameY - 1, kNeighbourNameWidth, 9, grey(1));
 
     // The camera column: the follow buttons, then the cameras.
     plate(c, 4, 32, 54, 100);

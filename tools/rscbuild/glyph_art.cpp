@@ -132,3 +132,25 @@ writers::Bytes make_digit_glyphs(int frames, int width, int height, bool zero_fi
     }
     return writers::encode_sprite_set(false, width, height, out);
 }
+
+writers::Bytes make_monitor_glyph_set(uint8_t ink) {
+    init_monitor_font_map();
+    constexpr int kCellW = 16, kCellH = 14, kSize = 15, kBaseline = 11;
+    // The character each glyph stands for: the first code that maps to it.
+    uint8_t chars[kMonitorFontGlyphs + 1] = {};
+    for (int c = 255; c >= 1; --c) {
+        const uint8_t n = g_monitor_glyphs[c];
+        if (n >= 1 && n <= kMonitorFontGlyphs) chars[n] = static_cast<uint8_t>(c);
+    }
+    chars[kMonitorBlankGlyph] = ' ';
+    std::vector<writers::Bytes> frames;
+    for (int n = 1; n <= kMonitorFontGlyphs; ++n) {
+        art::Canvas cell = art::make_canvas(kCellW, kCellH);
+        const uint8_t c = chars[n];
+        // One column of the advance stays empty between neighbours.
+        if (c != ' ' && c != 0)
+            draw_glyph_in_cell(cell, c, g_monitor_widths[c] - 1, kSize, true, kBaseline, ink, 0, true);
+        frames.push_back(writers::encode_coded_frame(cell.pixels.data(), kCellW, kCellH));
+    }
+    return writers::encode_sprite_set(false, kCellW, kCellH, frames);
+}

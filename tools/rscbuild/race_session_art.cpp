@@ -3,8 +3,10 @@
 // the grandstand and the finish line, the three monitors of weather, timing
 // and the track map with their buttons, the drivers' strip), and its knob,
 // gauges and toggle buttons. Places come from race/race_session_layout.h.
+#include <algorithm>
 #include <string>
 
+#include "race/monitor_row_font.h"
 #include "race/race_session_layout.h"
 #include "tools/artkit/text.h"
 #include "tools/artkit/ui_palette.h"
@@ -211,6 +213,58 @@ Canvas make_point_key(bool pressed) {
     return c;
 }
 
+// The figures and signs of the timing monitor's row font, 4 x 7 pixels
+// each ('#' is ink): crisper than type at this size, and all one width.
+struct FigurePixels {
+    char c;
+    const char* rows[7];
+};
+const FigurePixels kRowFigures[] = {
+    {'+', {"....", "....", ".#..", "###.", ".#..", "....", "...."}},
+    {',', {"....", "....", "....", "....", "....", "#...", "#..."}},
+    {'-', {"....", "....", "....", "###.", "....", "....", "...."}},
+    {'.', {"....", "....", "....", "....", "....", "....", "#..."}},
+    {'0', {".##.", "#..#", "#..#", "#..#", "#..#", "#..#", ".##."}},
+    {'1', {"..#.", ".##.", "..#.", "..#.", "..#.", "..#.", ".###"}},
+    {'2', {".##.", "#..#", "...#", "..#.", ".#..", "#...", "####"}},
+    {'3', {"###.", "...#", "...#", ".##.", "...#", "...#", "###."}},
+    {'4', {"..#.", ".##.", "#.#.", "#.#.", "####", "..#.", "..#."}},
+    {'5', {"####", "#...", "###.", "...#", "...#", "#..#", ".##."}},
+    {'6', {".##.", "#...", "#...", "###.", "#..#", "#..#", ".##."}},
+    {'7', {"####", "...#", "..#.", "..#.", ".#..", ".#..", ".#.."}},
+    {'8', {".##.", "#..#", "#..#", ".##.", "#..#", "#..#", ".##."}},
+    {'9', {".##.", "#..#", "#..#", ".###", "...#", "...#", ".##."}},
+    {':', {"....", "....", "#...", "....", "....", "#...", "...."}},
+};
+
+// The row font: figures and signs by hand, every other character set in
+// type at 8 pixels, condensed to leave the cell's last column clear.
+std::vector<Canvas> make_row_font() {
+    std::vector<Canvas> glyphs;
+    for (int n = 0; n < kRowFontGlyphs; ++n) {
+        const char ch = static_cast<char>(kRowFontFirstChar + n);
+        Canvas c = make_canvas(kRowFontCellWidth, kRowFontHeight);
+        const FigurePixels* figure = nullptr;
+        for (const FigurePixels& f : kRowFigures)
+            if (f.c == ch) figure = &f;
+        if (figure != nullptr) {
+            for (int y = 0; y < 7; ++y)
+                for (int x = 0; x < 4; ++x)
+                    if (figure->rows[y][x] == '#') put_pixel(c, x, y, grey(31));
+        } else if (ch != ' ') {
+            const int room = kRowFontCellWidth - 1;
+            GlyphBitmap g = render_glyph(static_cast<uint32_t>(ch), 8, false);
+            if (g.width > room) g = render_glyph(static_cast<uint32_t>(ch), 8, false, static_cast<double>(room) / g.width);
+            for (int y = 0; y < g.height; ++y)
+                for (int x = 0; x < g.width && x < room; ++x)
+                    if (g.bits[static_cast<size_t>(y) * g.width + x])
+                        put_pixel(c, x, std::clamp(kRowFontBaseline - g.top + y, 0, kRowFontHeight - 1), grey(31));
+        }
+        glyphs.push_back(c);
+    }
+    return glyphs;
+}
+
 // Two-state buttons: out (frame 1) and lit in (frame 2).
 Canvas make_toggle(bool on, int w, int h) {
     Canvas c = make_canvas(w, h);
@@ -250,8 +304,8 @@ Canvas make_monitor_picture(bool race) {
                                    {537, "Stop", true}, {571, "Best", true}};
     const Column other_columns[] = {{84, "Pos", false}, {103, "No", false}, {118, "Driver", false},
                                     {205, "Pts", true}, {221, "Team", false}, {253, "Engine", false},
-                                    {296, "Time", true}, {344, "km/h", true}, {387, "Best", true},
-                                    {433, "km/h", true}, {503, "Runs", true}, {539, "Laps", true},
+                                    {296, "Time", false}, {344, "km/h", false}, {387, "Best", false},
+                                    {433, "km/h", false}, {503, "Runs", true}, {539, "Laps", true},
                                     {566, "Left", false}};
     const Column* columns = race ? race_columns : other_columns;
     const int count = race ? 14 : 13;
@@ -279,7 +333,7 @@ bool is_race_session_art(const std::string& name) {
     return name == "command_picture" || name == "session_speed_slider" || name == "session_gauge_single" ||
            name == "session_map_toggle" || name == "session_3d_toggle" || name == "session_map_mode_toggle" ||
            name == "ranking_picture" || name == "qualify_picture" || name == "session_gauge_multi_drawn" ||
-           name == "driver_strip_legend" || name == "monitor_point_key";
+           name == "driver_strip_legend" || name == "monitor_point_key" || name == "monitor_row_font";
 }
 
 writers::Bytes make_race_session_art(const CatalogueEntry& e, size_t budget) {
@@ -296,6 +350,7 @@ writers::Bytes make_race_session_art(const CatalogueEntry& e, size_t budget) {
     if (e.name == "session_gauge_multi_drawn")
         return coded_set({make_small_gauge(1), make_small_gauge(2), make_small_gauge(3)});
     if (e.name == "driver_strip_legend") return coded_set({make_gauge_legend()});
+    if (e.name == "monitor_row_font") return coded_set(make_row_font());
     if (e.name == "monitor_point_key") return raw_set({make_point_key(false), make_point_key(true)});
     if (e.name == "session_gauge_single") return raw_set({make_gauge(1), make_gauge(2), make_gauge(3)});
     if (e.name != "command_picture") return raw_set({make_toggle(false, 20, 17), make_toggle(true, 20, 17)});

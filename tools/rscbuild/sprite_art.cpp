@@ -396,6 +396,7 @@ writers::Bytes make_glyph_art(const CatalogueEntry& e, size_t budget) {
     // short the shadow goes first (it doubles the edges of every row).
     std::vector<writers::Bytes> tries;
     const uint8_t ink = grey(31);
+    if (e.name == "race_monitor_glyphs") return make_monitor_glyph_set(gold(14));
     if (e.name == "help_font_set0" || e.name == "help_font_set9") {
         // The help pop-ups draw light text over a darkened screen.
         const uint8_t help_ink = e.name == "help_font_set0" ? grey(31) : gold(14);

@@ -1,0 +1,74 @@
+#include "race/monitor_row_font.h"
+
+#include <cstring>
+
+#include "content/resources.h"
+#include "engine/blitters.h"
+#include "engine/element_placement.h"
+#include "engine/sprite_sets.h"
+#include "engine/video.h"
+
+ScreenElement g_monitor_row_font;
+
+namespace {
+
+int32_t g_measured[kRowFontGlyphs + 1];
+
+bool font_loaded() { return g_monitor_row_font.frame_count >= kRowFontGlyphs && g_monitor_row_font.frames[1] != nullptr; }
+
+// The columns a glyph inks, drawn once into a scratch strip.
+int32_t measure_glyph(int32_t glyph) {
+    static uint8_t strip[kScreenWidth * kRowFontHeight];
+    std::memset(strip, 0, sizeof strip);
+    ScreenElement& f = g_monitor_row_font;
+    place_element(f, 0, 0, glyph, 0);
+    draw_element_in_colour(strip, f, 1);
+    int32_t right = -1;
+    for (int32_t y = 0; y < kRowFontHeight; ++y)
+        for (int32_t x = 0; x < kRowFontCellWidth; ++x)
+            if (strip[y * kScreenWidth + x] != 0 && x > right) right = x;
+    return right + 2;
+}
+
+} // namespace
+
+void load_monitor_row_font() {
+    load_sprite_set(g_monitor_row_font, rsc::monitor_row_font, 0);
+    std::memset(g_measured, 0, sizeof g_measured);
+    if (!font_loaded() || g_monitor_row_font.width != kRowFontCellWidth || g_monitor_row_font.height != kRowFontHeight)
+        return;
+    for (int32_t g = 1; g <= kRowFontGlyphs; ++g) g_measured[g] = measure_glyph(g);
+}
+
+void free_monitor_row_font() {
+    free_element_frames(g_monitor_row_font, g_monitor_row_font.frame_count);
+    g_monitor_row_font.frame_count = 0;
+    std::memset(g_measured, 0, sizeof g_measured);
+}
+
+int32_t row_font_advance(char c) {
+    if (const int32_t fixed = row_font_fixed_advance(c)) return fixed;
+    const int32_t g = row_font_glyph(c);
+    return g != 0 && g_measured[g] > 1 ? g_measured[g] : kRowFigureWidth + 1;
+}
+
+int32_t row_font_text_width(const char* text) {
+    int32_t w = 0;
+    for (const char* c = text; *c != '\0'; ++c) w += row_font_advance(*c);
+    return w;
+}
+
+bool draw_row_font_text(int32_t x, int32_t y, const char* text, uint8_t colour, bool right, const PaintArea& area) {
+    ScreenElement& f = g_monitor_row_font;
+    if (!font_loaded()) return false;
+    int32_t pen = right ? x - row_font_text_width(text) : x;
+    for (const char* c = text; *c != '\0'; ++c) {
+        const int32_t glyph = row_font_glyph(*c);
+        if (glyph != 0 && f.frames[glyph] != nullptr && area_inside({pen, y, f.width, f.height}, area)) {
+            place_element(f, pen, y, glyph, 0);
+            draw_element_in_colour(g_work_buffer, f, colour);
+        }
+        pen += row_font_advance(*c);
+    }
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "view3d/race_simulation_calls.h"
+
+RaceSimulationCalls g_race_simulation_calls{};
