@@ -790,6 +790,10 @@ void run_race_session_screen(int32_t element_count) {
     close_race_session_screen();
     free_weekend_panel_bar();
     g_active_leave_flag = outer;
+    // A film holds the race at the slowest speed while it plays; the screen
+    // closes it, so the speed goes back to the slider's (the other screens
+    // run the race on at g_sim_speed, and this one's slider is built from it).
+    if (g_clip_running) g_sim_speed = g_knob_speed;
     g_clip_request = g_clip_running = 0;
     g_clip_id = Film{};
     g_caption_text[0] = '\0';
