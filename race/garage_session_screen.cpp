@@ -40,6 +40,7 @@
 #include "race/race_output.h"
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
+#include "race/screen_texts.h"
 #include "race/session_clock.h"
 #include "race/session_init.h"
 #include "race/session_renderers.h"
@@ -71,7 +72,6 @@ constexpr int32_t kFadeStep = 6;
 constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleDLeft = 11;
-constexpr int32_t kInert = 255;
 constexpr int32_t kLight = 31;
 constexpr int32_t kStepTime = 10;
 constexpr int32_t kSlowest = 159, kFastest = 413;
@@ -119,11 +119,7 @@ int32_t g_rest_unseen = 0;
 
 ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
-void set_text(int32_t i, const char* s) {
-    std::snprintf(g_texts[i], sizeof g_texts[i], "%s", s);
-    el(i).text = g_texts[i];
-    el(i).dirty = 1;
-}
+void set_text(int32_t i, const char* s) { set_buffered_text(el(i), g_texts[i], s); }
 
 const char* session_title() {
     static const char* const kTitles[7] = {" ", "Training", "Training", "Training", "Qualifying", "Training", "Race"};
@@ -173,11 +169,7 @@ void set_timing_texts() {
 }
 
 void place_text(int32_t i, int32_t x, int32_t y, int32_t w) {
-    ScreenElement& e = el(i);
-    place_element(e, x, y, 1, 0);
-    make_styled_text_element(e, kLight, w, 9, kStyleDLeft);
-    e.text = g_texts[i];
-    std::snprintf(g_texts[i], sizeof g_texts[i], " ");
+    place_buffered_text(el(i), g_texts[i], x, y, w, kLight, kStyleDLeft);
 }
 
 // The session begins: the clock to its start, the timing reset, the

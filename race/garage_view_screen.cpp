@@ -41,6 +41,7 @@
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/renderers.h"
+#include "race/screen_texts.h"
 #include "race/screen_words.h"
 #include "race/session_clock.h"
 #include "race/session_renderers.h"
@@ -154,17 +155,11 @@ bool valid_car(int32_t car) { return car >= 0 && car < g_car_slot_count && car <
 void set_text(int32_t i, const char* s) {
     const char* shown = s != nullptr && s[0] != '\0' ? s : " ";
     if (el(i).text == g_texts[i] && std::strcmp(g_texts[i], shown) == 0) return;
-    std::snprintf(g_texts[i], sizeof g_texts[i], "%s", shown);
-    el(i).text = g_texts[i];
-    el(i).dirty = 1;
+    set_buffered_text(el(i), g_texts[i], shown);
 }
 
 void place_text(int32_t i, int32_t x, int32_t y, int32_t w) {
-    ScreenElement& e = el(i);
-    place_element(e, x, y, 1, 0);
-    make_styled_text_element(e, kLight, w, 9, kStyleDLeft);
-    std::snprintf(g_texts[i], sizeof g_texts[i], " ");
-    e.text = g_texts[i];
+    place_buffered_text(el(i), g_texts[i], x, y, w, kLight, kStyleDLeft);
 }
 
 void place_sprite(int32_t i, uint32_t set, int32_t x, int32_t y, int32_t frame) {

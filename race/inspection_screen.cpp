@@ -32,6 +32,7 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "race/inspection_layout.h"
+#include "race/screen_texts.h"
 #include "race/sim_words.h"
 #include "race/technical_inspection.h"
 #include "race/weekend_words.h"
@@ -66,11 +67,7 @@ ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 int32_t owner_of(int32_t car) { return std::clamp(g_car_slots[car].owner_code, 0, kInspectionOwners - 1); }
 
 void place_text(int32_t i, int32_t x, int32_t y, int32_t w, const char* s) {
-    ScreenElement& e = el(i);
-    place_element(e, x, y, 1, 1);
-    make_styled_text_element(e, kLight, w, 9, kStyleDLeft);
-    std::snprintf(g_texts[i], sizeof g_texts[i], "%s", s[0] ? s : " ");
-    e.text = g_texts[i];
+    place_buffered_text(el(i), g_texts[i], x, y, w, kLight, kStyleDLeft, s[0] ? s : " ");
 }
 
 // Both buffers get what stays drawn; the area is shown at once.

@@ -35,6 +35,7 @@
 #include "race/race_harness.h"
 #include "race/race_info_layout.h"
 #include "race/race_weekend.h"
+#include "race/screen_texts.h"
 #include "race/session_clock.h"
 #include "race/sim_words.h"
 #include "race/track_path.h"
@@ -119,18 +120,10 @@ CarSetup* setup_at(int32_t e) {
 
 int32_t shown_entry() { return g_e[g_info_first_car ? 0 : 1]; }
 
-void set_text(int32_t i, const char* s) {
-    std::snprintf(g_texts[i], sizeof g_texts[i], "%.47s", s[0] ? s : " ");
-    el(i).text = g_texts[i];
-    el(i).dirty = 1;
-}
+void set_text(int32_t i, const char* s) { set_buffered_text(el(i), g_texts[i], s[0] ? s : " "); }
 
 void place_text(int32_t i, int32_t x, int32_t y, int32_t w, int32_t colour = kLight, int32_t style = kStyleDLeft) {
-    ScreenElement& e = el(i);
-    place_element(e, x, y, 1, 0);
-    make_styled_text_element(e, colour, w, 9, style);
-    std::snprintf(g_texts[i], sizeof g_texts[i], " ");
-    e.text = g_texts[i];
+    place_buffered_text(el(i), g_texts[i], x, y, w, colour, style);
 }
 
 // The picture's pixels back into both buffers over a box.

@@ -41,6 +41,7 @@
 #include "race/pit_stop_screen.h"
 #include "race/race_session_layout.h"
 #include "race/race_weekend.h"
+#include "race/screen_texts.h"
 #include "race/session_clock.h"
 #include "race/session_init.h"
 #include "race/screen_words.h"
@@ -78,7 +79,6 @@ constexpr int32_t kFadeStep = 6;
 constexpr int32_t kPracticeTime = 360000;
 constexpr int32_t kTrackStatePeriod = 52364;
 constexpr int32_t kFontGlyphs = 94, kCodedFontGlyphs = 96;
-constexpr int32_t kInert = 255;
 constexpr int32_t kStyleBCentred = 6, kStyleALeft = 1, kStyleDLeft = 11;
 constexpr uint8_t kLight = 31;
 constexpr int32_t kFilmPeriod = 7;
@@ -133,17 +133,16 @@ ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
 bool in_race() { return g_weekend_session == kRaceSession; }
 
-void set_text(int32_t i, const char* s) {
-    std::snprintf(g_texts[i], sizeof g_texts[i], "%s", s);
-    el(i).text = g_texts[i];
-    el(i).dirty = 1;
-}
+void set_text(int32_t i, const char* s) { set_buffered_text(el(i), g_texts[i], s); }
 
 void place_text(int32_t i, const SessionBox& b, int32_t style) {
+    if (style == kStyleDLeft) {
+        place_buffered_text(el(i), g_texts[i], b.x, b.y, b.w, kLight, style);
+        return;
+    }
     ScreenElement& e = el(i);
     place_element(e, b.x, b.y, 1, 0);
-    if (style == kStyleDLeft) make_styled_text_element(e, kLight, b.w, 9, style);
-    else make_text_element(e, b.w, 9, style);
+    make_text_element(e, b.w, 9, style);
     std::snprintf(g_texts[i], sizeof g_texts[i], " ");
     e.text = g_texts[i];
 }

@@ -29,6 +29,7 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "race/row_reveal.h"
+#include "race/screen_texts.h"
 #include "race/session_results.h"
 #include "race/sim_words.h"
 #include "race/track_path.h"
@@ -69,11 +70,7 @@ int32_t g_session_shown = 0;
 ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
 void place_text(int32_t i, int32_t x, int32_t y, const char* s) {
-    ScreenElement& e = el(i);
-    place_element(e, x, y, 1, 1);
-    make_styled_text_element(e, kLight, kTextWidth, 9, kStyleDLeft);
-    std::snprintf(g_texts[i], sizeof g_texts[i], "%s", s[0] ? s : " ");
-    e.text = g_texts[i];
+    place_buffered_text(el(i), g_texts[i], x, y, kTextWidth, kLight, kStyleDLeft, s[0] ? s : " ");
 }
 
 // The place (1-based), the driver with his start number, the team with its

@@ -31,6 +31,7 @@
 #include "race/race_output.h"
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
+#include "race/screen_texts.h"
 #include "race/session_clock.h"
 #include "race/sim_words.h"
 #include "race/standings.h"
@@ -93,18 +94,10 @@ const Layout& layout() { return g_session_kind == SessionKind::Race ? kRaceLayou
 // A session runs and is stepped here: the race session screen's.
 bool session_steps_here() { return g_session_started != 0 && g_return_screen == WeekendState::Session && !g_session_over; }
 
-void set_text(int32_t i, const char* s) {
-    std::snprintf(g_texts[i], sizeof g_texts[i], "%s", s);
-    el(i).text = g_texts[i];
-    el(i).dirty = 1;
-}
+void set_text(int32_t i, const char* s) { set_buffered_text(el(i), g_texts[i], s); }
 
 void place_text(int32_t i, int32_t x, int32_t y, int32_t w, int32_t style, uint8_t colour) {
-    ScreenElement& e = el(i);
-    place_element(e, x, y, 1, 0);
-    make_styled_text_element(e, colour, w, 9, style);
-    std::snprintf(g_texts[i], sizeof g_texts[i], " ");
-    e.text = g_texts[i];
+    place_buffered_text(el(i), g_texts[i], x, y, w, colour, style);
 }
 
 void set_clock_texts() {
