@@ -79,10 +79,17 @@ constexpr int32_t kSlowest = 159, kFastest = 413;
 constexpr int32_t kTimingLines = 10;
 // Elements: title, date, time of day, session time, four weather read-outs,
 // sky and wind, speed, the timing lines.
-constexpr int32_t kTitle = 1, kDate = 2, kTimeOfDay = 3, kElapsed = 4, kReadOut = 5, kSky = 9, kSpeed = 10,
-                  kTiming = 11;
-// The track map's dots, after the timing lines and their times.
-constexpr int32_t kMapEl = 31;
+enum GarageSessionElement : int32_t {
+    kGarageTitle = 1,
+    kGarageDate = 2,
+    kGarageTimeOfDay = 3,
+    kGarageElapsed = 4,
+    kGarageReadOut = 5,
+    kGarageSky = 9,
+    kGarageSpeed = 10,
+    kGarageTiming = 11,
+    kGarageMap = 31,   // the track map's dots, after the timing lines and their times
+};
 
 struct Area {
     int32_t x, y, w, h;
@@ -99,9 +106,9 @@ const Area kExitDoor = {540, 340, 88, 60};
 const Area kCars[3] = {{30, 196, 216, 140}, {398, 196, 216, 140}, {250, 184, 132, 116}};
 const Area kSpeedBar = {kSlowest, 344, kFastest - kSlowest + 1, 14};
 
-constexpr int32_t kTimingTimes = kTiming + kTimingLines;
-static_assert(kTimingTimes + kTimingLines == kMapEl && kMapEl == kGarageElements);
-char g_texts[kMapEl][48];
+constexpr int32_t kTimingTimes = kGarageTiming + kTimingLines;
+static_assert(kTimingTimes + kTimingLines == kGarageMap && kGarageMap == kGarageElements);
+char g_texts[kGarageMap][48];
 int32_t g_garage_leave = 0;
 // 0 while the screen shows the garage before the race (or during a session
 // the race session screen runs): no session runs on it.
@@ -126,9 +133,9 @@ void set_clock_texts() {
     char line[24];
     if (g_session_started && g_runs_session) format_session_clock(g_date.time_of_day, line, sizeof line);
     else std::snprintf(line, sizeof line, " ");
-    set_text(kTimeOfDay, line);
+    set_text(kGarageTimeOfDay, line);
     if (g_session_started && g_runs_session) format_session_clock(g_session_elapsed, line, sizeof line);
-    set_text(kElapsed, line);
+    set_text(kGarageElapsed, line);
 }
 
 void set_speed_text() {
@@ -136,7 +143,7 @@ void set_speed_text() {
     garage_session_pacing(g_sim_speed, &n, &p);
     char line[24];
     std::snprintf(line, sizeof line, "%d step%s / %d frame%s", n, n == 1 ? "" : "s", p, p == 1 ? "" : "s");
-    set_text(kSpeed, line);
+    set_text(kGarageSpeed, line);
 }
 
 void set_timing_texts() {
@@ -152,12 +159,12 @@ void set_timing_texts() {
         if (car.best_lap > 0) format_race_time(car.best_lap, time, sizeof time, false, false);
         else std::snprintf(time, sizeof time, "  -");
         std::snprintf(line, sizeof line, "%d  %s", shown + 1, name);
-        set_text(kTiming + shown, line);
+        set_text(kGarageTiming + shown, line);
         set_text(kTimingTimes + shown, time);
         ++shown;
     }
     for (; shown < kTimingLines; ++shown) {
-        set_text(kTiming + shown, " ");
+        set_text(kGarageTiming + shown, " ");
         set_text(kTimingTimes + shown, " ");
     }
 }
@@ -188,21 +195,22 @@ void build_garage_session_screen(int32_t n) {
     for (int32_t i = 1; i <= n; ++i) make_click_area(el(i), kInert);
     load_picture(g_work_buffer, kMainResourceFile, rsc::garage_picture);
     using namespace garage_layout;
-    place_text(kTitle, kTitleWell.x + 6, kTitleWell.y + 3, kTitleWell.w - 12);
-    const int32_t clocks[3] = {kDate, kTimeOfDay, kElapsed};
+    place_text(kGarageTitle, kTitleWell.x + 6, kTitleWell.y + 3, kTitleWell.w - 12);
+    const int32_t clocks[3] = {kGarageDate, kGarageTimeOfDay, kGarageElapsed};
     for (int32_t k = 0; k < 3; ++k) place_text(clocks[k], kClockWellX[k] + 4, kClockWellY + 3, kClockWellW - 8);
-    for (int32_t k = 0; k < 4; ++k) place_text(kReadOut + k, kReadOutX[k % 2] + 4, kReadOutY[k / 2] + 18, kReadOutW - 6);
-    place_text(kSky, kSkyWell.x + 4, kSkyWell.y + 5, kSkyWell.w - 8);
-    place_text(kSpeed, 420, 345, 110);
+    for (int32_t k = 0; k < 4; ++k)
+        place_text(kGarageReadOut + k, kReadOutX[k % 2] + 4, kReadOutY[k / 2] + 18, kReadOutW - 6);
+    place_text(kGarageSky, kSkyWell.x + 4, kSkyWell.y + 5, kSkyWell.w - 8);
+    place_text(kGarageSpeed, 420, 345, 110);
     for (int32_t k = 0; k < kTimingLines; ++k) {
         const int32_t y = kTimingWell.y + 2 + kTimingRowH * k;
-        place_text(kTiming + k, kTimingNameX, y, kTimingNameW);
+        place_text(kGarageTiming + k, kTimingNameX, y, kTimingNameW);
         place_text(kTimingTimes + k, kTimingTimeX, y, kTimingTimeW);
     }
-    set_text(kTitle, session_title());
+    set_text(kGarageTitle, session_title());
     char line[24];
     std::snprintf(line, sizeof line, "%02d.%02d.%04d", g_date.day, g_date.month, g_date.year);
-    set_text(kDate, line);
+    set_text(kGarageDate, line);
     set_clock_texts();
     set_speed_text();
     set_timing_texts();
@@ -218,7 +226,7 @@ void build_garage_session_screen(int32_t n) {
     int32_t own[2] = {-1, -1};
     if (g_current_team >= 1 && g_current_team <= kTeamCount)
         for (int32_t k = 0; k < 2; ++k) own[k] = g_teams[g_current_team].race_entries[k];
-    make_track_map_display(el(kMapEl), kMapWell.x + 1, kMapWell.y + 1, kMapWell.w - 2, kMapWell.h - 2, 0, own[0],
+    make_track_map_display(el(kGarageMap), kMapWell.x + 1, kMapWell.y + 1, kMapWell.w - 2, kMapWell.h - 2, 0, own[0],
                            own[1], 5);
     build_weekend_panel_bar();
 }
@@ -381,18 +389,18 @@ void refresh_garage_weather_panel() {
     if (g_weekend_session == 4 || g_weekend_session == 6 || g_human_player_count <= 1) update_weather_change(c);
     char line[48];
     std::snprintf(line, sizeof line, "%d C", g_air_temperature[c - 1] * 64 / 100);
-    set_text(kReadOut, line);
+    set_text(kGarageReadOut, line);
     std::snprintf(line, sizeof line, "%d %%", std::min(g_humidity[c - 1] * 2, 100));
-    set_text(kReadOut + 1, line);
+    set_text(kGarageReadOut + 1, line);
     std::snprintf(line, sizeof line, "%d C", g_track_temperature[c - 1] * 64 / 100);
-    set_text(kReadOut + 2, line);
-    set_text(kReadOut + 3, track_state_word(g_rain_amount[c]));
+    set_text(kGarageReadOut + 2, line);
+    set_text(kGarageReadOut + 3, track_state_word(g_rain_amount[c]));
     static const char* const kSkies[4] = {"", "Dry", "Changeable", "Rain"};
     static const char* const kWinds[9] = {"N", "N", "NE", "E", "SE", "S", "SW", "W", "NW"};
     const int32_t d = g_wind_direction[c];
     std::snprintf(line, sizeof line, "%s, wind %s %d km/h", kSkies[std::clamp(number_of(g_weather), 0, 3)],
                   kWinds[d >= 1 && d <= 8 ? d : 0], std::max(g_wind_speed, 0));
-    set_text(kSky, line);
+    set_text(kGarageSky, line);
 }
 
 void release_repaired_cars() {
@@ -449,7 +457,7 @@ void run_garage_session_screen(int32_t element_count) {
             // The bar's pit button opens once the session has started.
             free_weekend_panel_bar();
             build_weekend_panel_bar();
-            set_text(kTitle, session_title());
+            set_text(kGarageTitle, session_title());
             set_clock_texts();
             set_timing_texts();
             refresh_garage_weather_panel();
