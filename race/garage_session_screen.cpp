@@ -53,6 +53,7 @@
 #include "race/weather.h"
 #include "race/weather_change.h"
 #include "race/weekend_panel_bar.h"
+#include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/car_usable.h"
@@ -432,17 +433,10 @@ void run_garage_session_screen(int32_t element_count) {
     // players) stays that screen's: the garage only shows it.
     g_runs_session = !race_session_live() && (g_test_session_flag || (g_weekend_session >= 1 && g_weekend_session < 6));
     g_rest_unseen = 0;
-    set_black_palette();
-    g_timer_paused = 1;
-    reset_mouse_state();
-    load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_b);
+    open_weekend_screen(rsc::second_team_colours_palette_b);
     build_garage_session_screen(element_count);
-    g_help_hotspot_count = 0;   // the right button leaves; it opens no help
-    for (int32_t i = 1; i <= element_count; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
-    redraw_dirty_screen_elements(element_count);
-    present_screen();
-    redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
+    mark_showing_elements_dirty(element_count);
+    present_weekend_screen(element_count);
     g_garage_leave = 0;
     if (g_runs_session && !g_garage_session_live) {
         // A session not yet confirmed is confirmed here (the hub's start

@@ -51,6 +51,7 @@
 #include "race/timing_text.h"
 #include "race/weather_change.h"
 #include "race/weekend_panel_bar.h"
+#include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
@@ -866,10 +867,7 @@ void run_garage_screen(int32_t element_count) {
     note_own_cars();
     g_last_row = g_test_session_flag ? 1 : 23;
     if (!valid_car(g_followed_car)) g_followed_car = valid_car(g_own_cars[0]) ? g_own_cars[0] : 0;
-    set_black_palette();
-    g_timer_paused = 1;
-    reset_mouse_state();
-    load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_b);
+    open_weekend_screen(rsc::second_team_colours_palette_b);
     load_picture(g_work_buffer, kMainResourceFile, rsc::race3d_picture);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
     // The weekend's panel bar along the bottom, the drivers' photos and the

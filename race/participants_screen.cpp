@@ -36,6 +36,7 @@
 #include "race/race_weekend.h"
 #include "race/screen_paint.h"
 #include "race/sim_words.h"
+#include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/car_part_copies.h"
@@ -330,17 +331,9 @@ void on_allocate_press(int32_t x, int32_t y) {
 
 // The frame cycle both tabs share.
 void run_tab(int32_t element_count, int32_t action, void (*press)(int32_t, int32_t), void (*paint)()) {
-    g_help_hotspot_count = 0;   // the right button leaves; it opens no help
-    for (int32_t i = 1; i <= element_count; ++i)
-        g_screen_elements[i].dirty = g_screen_elements[i].frame != 0 || g_screen_elements[i].text != nullptr;
-    redraw_dirty_screen_elements(element_count);
-    present_screen();
-    redraw_mouse_cursor();
-    if (!g_driver_tab_switch) fade_in_palette(kFadeStep);
-    g_leave = 0;
-    int32_t* const outer = g_active_leave_flag;
-    g_active_leave_flag = &g_leave;
-    g_timer_paused = 0;
+    mark_showing_elements_dirty(element_count);
+    present_weekend_screen(element_count, !g_driver_tab_switch);
+    int32_t* const outer = take_leave_flag(&g_leave);
     uint8_t was_pressed = 0;
     while (!g_leave && !g_quit_requested && !plat::quit_requested() && !g_weekend_left && !g_weekend_over) {
         g_location_hit = hit_test_location_hotspots(20);
@@ -359,9 +352,7 @@ void run_tab(int32_t element_count, int32_t action, void (*press)(int32_t, int32
         wait_timer_tick();
     }
     if (g_turn_time_up) set_weekend_state(g_weekend_return_state);
-    g_timer_paused = 1;
-    reset_mouse_state();
-    g_active_leave_flag = outer;
+    close_weekend_screen(nullptr, outer);
 }
 
 bool g_on_participants = false;

@@ -49,6 +49,7 @@
 #include "world/team_engineer.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
+#include "race/weekend_screen_cycle.h"
 
 using namespace pit_stop_layout;
 
@@ -294,10 +295,7 @@ void run_pit_stop_screen(int32_t element_count) {
     const int32_t quality = director > 0 ? g_engineers[director].quality : 0;
     const int32_t staff = count_race_staff(team);
     const int32_t missing = staff < kFullRaceCrew ? kFullRaceCrew - staff : 0;
-    set_black_palette();
-    g_timer_paused = 1;
-    reset_mouse_state();
-    load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_b);
+    open_weekend_screen(rsc::second_team_colours_palette_b);
     car.gear = 1;
     build_pit_stop_screen(element_count);
     // Tyres are fitted as the stop begins; the crew's moves decide how long it takes.
@@ -307,18 +305,11 @@ void run_pit_stop_screen(int32_t element_count) {
     start_pit_crew(kind, g_option_auto_crew != 0, 5 - quality, missing);
     g_plan_fuel = std::max(plan.fuel_litres, 0) * 10000;
     g_clock = 0;
-    g_help_hotspot_count = 0;
-    for (int32_t i = 1; i <= element_count; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
+    mark_showing_elements_dirty(element_count);
     el(kPitStopStopwatch).dirty = 1;
-    redraw_dirty_screen_elements(element_count);
-    present_screen();
-    redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
+    present_weekend_screen(element_count);
     plat::trace("weekend-screen", "3 pit stop car %d kind %d", g_car, kind);
-    g_leave = 0;
-    int32_t* const outer = g_active_leave_flag;
-    g_active_leave_flag = &g_leave;
-    g_timer_paused = 0;
+    int32_t* const outer = take_leave_flag(&g_leave);
     uint8_t was_pressed = 0;
     PitCrew& c = g_pit_crew;
     while (!g_leave && c.step < kCrewStepDone && !g_quit_requested && !plat::quit_requested()) {
@@ -353,10 +344,7 @@ void run_pit_stop_screen(int32_t element_count) {
         wait_timer_tick();
     }
     set_weekend_state(g_pit_return_screen);
-    g_timer_paused = 1;
-    reset_mouse_state();
-    close_pit_stop_screen();
-    g_active_leave_flag = outer;
+    close_weekend_screen(close_pit_stop_screen, outer);
     finish_stop();
     g_global_element_count = saved_globals;
     g_current_team = turn_team;

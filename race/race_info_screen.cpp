@@ -39,6 +39,7 @@
 #include "race/session_clock.h"
 #include "race/sim_words.h"
 #include "race/track_path.h"
+#include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
@@ -626,22 +627,12 @@ void run_race_info_screen(int32_t element_count) {
     g_screen_element_count = element_count;
     g_record_drag = 0;
     g_slider_held = 0;
-    set_black_palette();
-    g_timer_paused = 1;
-    reset_mouse_state();
-    load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_b);
+    open_weekend_screen(rsc::second_team_colours_palette_b);
     build_race_info_screen(element_count);
-    g_help_hotspot_count = 0;   // the right button leaves; it opens no help
-    for (int32_t i = 1; i <= element_count; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
-    redraw_dirty_screen_elements(element_count);
-    present_screen();
-    redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
+    mark_showing_elements_dirty(element_count);
+    present_weekend_screen(element_count);
     plat::trace("weekend-screen", "5 race information");
-    g_leave = 0;
-    int32_t* const outer = g_active_leave_flag;
-    g_active_leave_flag = &g_leave;
-    g_timer_paused = 0;
+    int32_t* const outer = take_leave_flag(&g_leave);
     uint8_t was_pressed = 0;
     while (!g_leave && !g_session_over && !g_quit_requested && !plat::quit_requested() && !g_weekend_left &&
            !g_weekend_over) {
@@ -668,8 +659,5 @@ void run_race_info_screen(int32_t element_count) {
     }
     // A session that ended here ends on the screen that opened this one.
     if (g_session_over && !g_leave) set_weekend_state(opener_state());
-    g_timer_paused = 1;
-    reset_mouse_state();
-    close_race_info_screen();
-    g_active_leave_flag = outer;
+    close_weekend_screen(close_race_info_screen, outer);
 }

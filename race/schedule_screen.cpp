@@ -37,6 +37,7 @@
 #include "race/sim_words.h"
 #include "race/weather.h"
 #include "race/weekend_panel_bar.h"
+#include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
@@ -336,10 +337,7 @@ void close_schedule_screen() {
 void run_weekend_schedule_screen(int32_t element_count) {
     if (g_human_player_count > 1) move_element(g_turn_bar_element, g_turn_bar_element.x, kSessionBarY);
     g_screen_element_count = element_count;
-    set_black_palette();
-    g_timer_paused = 1;
-    reset_mouse_state();
-    load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_b);
+    open_weekend_screen(rsc::second_team_colours_palette_b);
     draw_schedule_screen();
     for (int32_t i = 1; i <= element_count; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
     redraw_dirty_screen_elements(element_count);

@@ -36,6 +36,7 @@
 #include "race/sim_words.h"
 #include "race/standings.h"
 #include "race/weekend_panel_bar.h"
+#include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
@@ -293,10 +294,7 @@ void run_timing_monitor(int32_t element_count) {
     g_last_split = 1;
     g_order_changed = 1;
     update_standings();
-    set_black_palette();
-    g_timer_paused = 1;
-    reset_mouse_state();
-    load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_b);
+    open_weekend_screen(rsc::second_team_colours_palette_b);
     load_picture(g_work_buffer, kMainResourceFile, g_session_kind == SessionKind::Race ? rsc::ranking_picture : rsc::qualify_picture);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
     // The panel bar while a session runs, else the strip in its place.
