@@ -177,7 +177,7 @@ int32_t translate_development_hub_zone(int32_t zone) {
 void hide_site_nav_bar() {
     for (int32_t i = 1; i <= kNavElements; ++i) g_global_elements[i].hidden = kHiddenNoMessages;
     set_location_hotspots_active(0, 1, kNavElements);
-    set_element_frame(g_global_elements[7], 1);
+    set_element_frame(g_global_elements[kSiteNavHubButton], 1);
 }
 
 void show_site_nav_bar() {
