@@ -8,7 +8,10 @@ build_dir="${KORVANTA_BUILD_DIR:-build}"
 ctest --test-dir "$build_dir" -j "$(nproc)" --output-on-failure --timeout 600
 
 if [ "${KORVANTA_SKIP_SANITIZE:-0}" != 1 ]; then
+    # The sanitizer pass reads the game folder the plain build generated from
+    # the same sources instead of generating it again.
     KORVANTA_BUILD_DIR="$build_dir-sanitize" \
-    KORVANTA_CMAKE_ARGS="-DKORVANTA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug" build_game
+    KORVANTA_CMAKE_ARGS="-DKORVANTA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DKORVANTA_CONTENT_FROM=$(cd "$build_dir" && pwd)/game" \
+        build_game
     ctest --test-dir "$build_dir-sanitize" -j "$(nproc)" --output-on-failure --timeout 600
 fi

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int64_t kMs = 1'000'000;
+constexpr int64_t kCdMs = 1'000'000;
 
 void write_track(const std::filesystem::path& dir, const char* name, size_t bytes, int rate, int bits, int channels) {
     write_binary_file(dir / "CD" / name, writers::encode_wave(std::vector<uint8_t>(bytes, 128), rate, bits, channels));
@@ -60,10 +60,10 @@ TEST(CdAudio, PlaysForCountSectorsOrToTheFilesEnd) {
         int32_t sector, count;
         int64_t length_ns;   // 0: nothing plays
     } cases[] = {
-        {"count/75 s of track 2", 0, 75, 1000 * kMs},
-        {"a track minus its last 10 sectors, as the game asks", 0, 300 - 10, 2000 * kMs},
-        {"from the middle of track 2", 75, 1000, 1000 * kMs},
-        {"track 6 at 8,000 Hz", 863, 150, 2000 * kMs},
+        {"count/75 s of track 2", 0, 75, 1000 * kCdMs},
+        {"a track minus its last 10 sectors, as the game asks", 0, 300 - 10, 2000 * kCdMs},
+        {"from the middle of track 2", 75, 1000, 1000 * kCdMs},
+        {"track 6 at 8,000 Hz", 863, 150, 2000 * kCdMs},
         {"track 4 to its end, rounded up", 525, 1000, 500045352},
         {"the empty track 5", 713, 100, 0},
         {"the gap after track 2", 160, 10, 0},
@@ -81,7 +81,7 @@ TEST(CdAudio, PlaysForCountSectorsOrToTheFilesEnd) {
         EXPECT_EQ(cdda::status(), 0x0300) << c.what;
         plat::wait_until(t0 + c.length_ns);
         EXPECT_EQ(cdda::status(), 0x0100) << c.what;
-        plat::wait_until(t0 + c.length_ns + 1000 * kMs);
+        plat::wait_until(t0 + c.length_ns + 1000 * kCdMs);
     }
     std::string trace = run.trace_text();
     EXPECT_NE(trace.find("0 music play track=2 sector=0 count=75"), std::string::npos) << trace;
@@ -92,13 +92,13 @@ TEST(CdAudio, PlaysForCountSectorsOrToTheFilesEnd) {
     EXPECT_EQ(cdda::play(-1, 10) & cdda::kStatusError, cdda::kStatusError);
     int64_t t0 = plat::now_ns();
     cdda::play(0, 75);
-    plat::wait_until(t0 + 500 * kMs);
+    plat::wait_until(t0 + 500 * kCdMs);
     cdda::play(300, 75);
-    plat::wait_until(t0 + 1000 * kMs);
+    plat::wait_until(t0 + 1000 * kCdMs);
     EXPECT_EQ(cdda::status(), 0x0300);
     EXPECT_EQ(cdda::stop(), 0x0100);
     EXPECT_EQ(cdda::status(), 0x0100);
-    plat::wait_until(t0 + 5000 * kMs);
+    plat::wait_until(t0 + 5000 * kCdMs);
     EXPECT_EQ(cdda::status(), 0x0100);
 }
 

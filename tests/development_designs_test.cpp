@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr int32_t kTeam = 6;
+constexpr int32_t kDesignsTeam = 6;
 constexpr int32_t kMoney = 10'000'000;
 constexpr float kSectionFactor = 1.25f;
 
@@ -61,10 +61,10 @@ struct Designs : ::testing::Test {
         std::fill(std::begin(g_engineers), std::end(g_engineers), EngineerRecord{});
         for (auto& cars : g_car_setups)
             for (CarSetup& c : cars) c = CarSetup{};
-        g_teams[kTeam] = TeamRecord{};
-        g_teams[kTeam].money = kMoney;
-        g_current_team = kTeam;
-        g_player_team[1] = kTeam;
+        g_teams[kDesignsTeam] = TeamRecord{};
+        g_teams[kDesignsTeam].money = kMoney;
+        g_current_team = kDesignsTeam;
+        g_player_team[1] = kDesignsTeam;
         g_turn_order[1] = 1;
         g_turn_position = 1;
         g_date = {9, 10, 3, 1997, 9 * 360000};
@@ -90,11 +90,11 @@ struct Designs : ::testing::Test {
     }
 
     static void set_design_buildings(int32_t n) {
-        for (int s = 1; s <= 24; ++s) g_teams[kTeam].buildings[s] = BuildingSlot{};
-        for (int s = 1; s <= n; ++s) g_teams[kTeam].buildings[s].type = 1;
+        for (int s = 1; s <= 24; ++s) g_teams[kDesignsTeam].buildings[s] = BuildingSlot{};
+        for (int s = 1; s <= n; ++s) g_teams[kDesignsTeam].buildings[s].type = 1;
     }
     static void hire_chief_designer(int32_t quality) {
-        g_engineers[12].team = kTeam;
+        g_engineers[12].team = kDesignsTeam;
         g_engineers[12].job = 1;
         g_engineers[12].quality = quality;
     }
@@ -162,7 +162,7 @@ TEST_F(Designs, ANewNoseAtTheLeftCostsTheBasePriceAndItsDevelopmentIsNamedByVers
     EXPECT_EQ(r.in_development, 1);
     EXPECT_EQ(g_design_slots[0], d);
     EXPECT_EQ(count_days_until(r.completion), r.development_days);
-    EXPECT_EQ(g_teams[kTeam].money, kMoney - 20'000);
+    EXPECT_EQ(g_teams[kDesignsTeam].money, kMoney - 20'000);
     EXPECT_EQ(g_ledger[79], 20'000);
     EXPECT_EQ(g_design_counter[0], 2);
 
@@ -259,10 +259,10 @@ TEST_F(Designs, CancellingRefundsByTheDaysToGoAndHandsTheSlotOn) {
     const int32_t running = add_running(0, 7, 10, 100'000);   // 3 days into 10
     const int32_t waiting = add_waiting(4, 30'000);
     const int32_t fresh = add_running(1, 6, 6, 55'000);        // started today
-    g_teams[kTeam].money = 0;
+    g_teams[kDesignsTeam].money = 0;
 
     EXPECT_EQ(cancel_design_order(running), 70'000);
-    EXPECT_EQ(g_teams[kTeam].money, 70'000);
+    EXPECT_EQ(g_teams[kDesignsTeam].money, 70'000);
     EXPECT_EQ(g_ledger[1], 70'000);
     // The waiting design moved down to record 1 and took the freed slot.
     EXPECT_EQ(g_design_slots[0], waiting - 1);
@@ -347,7 +347,7 @@ TEST_F(Designs, ListsSortStablyByTheirKeyAndStopAtAHundred) {
     make_design_name(0, kDraftNewDesign, 3);
     compute_draft_price_and_time(kDraftNewDesign);
     EXPECT_EQ(create_design(3, kDraftNewDesign, 0), 0);
-    EXPECT_EQ(g_teams[kTeam].money, kMoney);
+    EXPECT_EQ(g_teams[kDesignsTeam].money, kMoney);
     EXPECT_EQ(g_design_counter[3], 1);
 
     // A full table takes no order either.
@@ -355,7 +355,7 @@ TEST_F(Designs, ListsSortStablyByTheirKeyAndStopAtAHundred) {
     for (int i = 0; i < kDesignSlots - 1; ++i) add_design(i % kDesignClasses, "X");
     make_design_name(0, kDraftNewDesign, 0);
     EXPECT_EQ(create_design(0, kDraftNewDesign, 0), 0);
-    EXPECT_EQ(g_teams[kTeam].money, kMoney);
+    EXPECT_EQ(g_teams[kDesignsTeam].money, kMoney);
     EXPECT_EQ(g_design_counter[0], 1);
 }
 
@@ -470,7 +470,7 @@ TEST_F(Designs, AMidnightWithDesignDelegatedOrdersADesignMadeByTheLeader) {
     EXPECT_EQ(r.in_development, 1);
     EXPECT_EQ(g_design_slots[0], 1);
     EXPECT_GT(r.development_cost, 0);
-    EXPECT_EQ(g_teams[kTeam].money, kMoney - r.development_cost);
+    EXPECT_EQ(g_teams[kDesignsTeam].money, kMoney - r.development_cost);
     EXPECT_EQ(g_ledger[79], r.development_cost);
     EXPECT_EQ(std::memcmp(&g_design_draft, &office_draft, sizeof office_draft), 0);
 
@@ -485,7 +485,7 @@ TEST_F(Designs, AMidnightWithDesignDelegatedOrdersADesignMadeByTheLeader) {
     g_engineers[12].team = 0;
     design_parts_by_leader();
     EXPECT_EQ(g_designs[2].part_kind, 0);
-    g_engineers[12].team = kTeam;
+    g_engineers[12].team = kDesignsTeam;
     g_game_state = kStateRaceWeekend;
     design_parts_by_leader();
     EXPECT_EQ(g_designs[2].part_kind, 0);
@@ -547,7 +547,7 @@ TEST_F(Designs, TheChiefDesignerDevelopsADesignWithinTheBudgetOrLeavesItAlone) {
     EXPECT_GT(spent, 30);
     EXPECT_LE(spent, 40);
     EXPECT_LT(r.weight_rating, 50'000);
-    EXPECT_EQ(g_teams[kTeam].money, kMoney - r.development_cost);
+    EXPECT_EQ(g_teams[kDesignsTeam].money, kMoney - r.development_cost);
     EXPECT_EQ(is_newest_design_version(hood), 0);
     EXPECT_EQ(find_redesign_candidate(), 0) << "the new version is not finished yet";
 
@@ -601,8 +601,8 @@ TEST_F(Designs, ANewMonocoqueIsSizedByTheTallerDriverWithinItsClass) {
         g_designs[3].length_mm = g_max_length[2] + 1;   // the monocoque breaks the rules
         g_drivers[31].height = c.height_1;
         g_drivers[32].height = c.height_2;
-        g_teams[kTeam].driver_slots[0] = 31;
-        g_teams[kTeam].driver_slots[1] = 32;
+        g_teams[kDesignsTeam].driver_slots[0] = 31;
+        g_teams[kDesignsTeam].driver_slots[1] = 32;
         g_leader_settings.design_delegated = 1;
         g_leader_settings.new_design_shape[kLeaderEntryAllClasses].region = 2;   // fill 100: grow to the limits
         std::fill(std::begin(g_design_slots), std::end(g_design_slots), 0);

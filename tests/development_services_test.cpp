@@ -20,16 +20,16 @@
 
 namespace {
 
-constexpr int32_t kTeam = 7;
+constexpr int32_t kServicesTeam = 7;
 
 struct DevelopmentWork : ::testing::Test {
     void SetUp() override {
         std::fill(std::begin(g_parts), std::end(g_parts), PartRecord{});
         std::fill(std::begin(g_designs), std::end(g_designs), DesignRecord{});
         std::fill(std::begin(g_ledger), std::end(g_ledger), 0);
-        g_teams[kTeam] = TeamRecord{};
-        g_current_team = kTeam;
-        g_player_team[2] = kTeam;
+        g_teams[kServicesTeam] = TeamRecord{};
+        g_current_team = kServicesTeam;
+        g_player_team[2] = kServicesTeam;
         g_turn_order[1] = 2;
         g_turn_position = 1;
     }
@@ -79,9 +79,9 @@ TEST_F(DevelopmentWork, TheWindTunnelBillIsPaidWithoutAMoneyCheck) {
     for (const Case& c : {Case{500'000, 330'000}, Case{0, -170'000}, Case{-5'000'000, -5'170'000},
                           Case{INT32_MIN + 100, INT32_MIN}}) {
         SetUp();
-        g_teams[kTeam].money = c.money;
+        g_teams[kServicesTeam].money = c.money;
         pay_wind_tunnel_test();
-        EXPECT_EQ(g_teams[kTeam].money, c.after) << c.money;
+        EXPECT_EQ(g_teams[kServicesTeam].money, c.after) << c.money;
         EXPECT_EQ(g_ledger[26], 50'000);
         EXPECT_EQ(g_ledger[27], 120'000);
     }
@@ -142,11 +142,11 @@ TEST_F(DevelopmentWork, PendingTunnelGainsLowerTheAirResistanceAfterTheRace) {
 
 TEST_F(DevelopmentWork, LeadersWorkOnTheirOwnWhereTheTeamHasThemAndStartFromTheNewGameSettings) {
     std::fill(std::begin(g_engineers), std::end(g_engineers), EngineerRecord{});
-    g_engineers[3].team = kTeam;
+    g_engineers[3].team = kServicesTeam;
     g_engineers[3].job = 4;   // chief mechanic
-    g_engineers[9].team = kTeam;
+    g_engineers[9].team = kServicesTeam;
     g_engineers[9].job = 1;   // chief designer
-    g_engineers[10].team = kTeam + 1;
+    g_engineers[10].team = kServicesTeam + 1;
     g_engineers[10].job = 3;  // another team's aerodynamicist
     g_leader_settings.loaded_by_leader = 1;
     g_leader_settings.class_order_cursor = 7;

@@ -440,7 +440,7 @@ void load_gallery_fonts(ResourceFixture& fx) {
 
 namespace {
 
-void record_dispatch(ScreenElement* e, int32_t) {
+void gallery_record_dispatch(ScreenElement* e, int32_t) {
     if (g_gallery != nullptr) g_gallery->dispatched.push_back(e);
 }
 
@@ -711,7 +711,7 @@ ElementGallery::ElementGallery() {
     save_screen_background();
     present_screen();
 
-    g_game_link.on_click = record_dispatch;
+    g_game_link.on_click = gallery_record_dispatch;
     start_input();
     start_game_timer();
     reset_mouse_state();

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int32_t kX = 100, kY = 100, kW = 40, kH = 20;
+constexpr int32_t kDisplayX = 100, kDisplayY = 100, kDisplayW = 40, kDisplayH = 20;
 
 enum class Clears { restores, erases, nothing };
 
@@ -38,7 +38,7 @@ struct PaintCase {
 };
 
 void display(ScreenElement& e, void (*make)(ScreenElement&, int32_t, int32_t, int32_t, int32_t, int32_t)) {
-    make(e, kX, kY, kW, kH, 0);
+    make(e, kDisplayX, kDisplayY, kDisplayW, kDisplayH, 0);
     e.opaque = 0;   // so that the erasing kinds erase
 }
 
@@ -51,14 +51,14 @@ const std::vector<PaintCase>& paint_cases() {
          true},
         {"race monitor", [](ScreenElement& e) { display(e, make_race_monitor_display); }, Clears::restores, true},
         {"scale marker", [](ScreenElement& e) { display(e, make_scale_marker_display); }, Clears::restores, true},
-        {"text element", [](ScreenElement& e) { make_text_element(e, kW, kH, 1); e.opaque = 0; },
+        {"text element", [](ScreenElement& e) { make_text_element(e, kDisplayW, kDisplayH, 1); e.opaque = 0; },
          Clears::restores, true},
-        {"styled text element", [](ScreenElement& e) { make_styled_text_element(e, 3, kW, kH, 11); },
+        {"styled text element", [](ScreenElement& e) { make_styled_text_element(e, 3, kDisplayW, kDisplayH, 11); },
          Clears::restores, true},
         {"counter box", [](ScreenElement& e) { make_counter_box(e, 0); }, Clears::restores, true},
-        {"statistics page", [](ScreenElement& e) { make_statistics_page(e, kX, kY, kW, kH); }, Clears::restores,
+        {"statistics page", [](ScreenElement& e) { make_statistics_page(e, kDisplayX, kDisplayY, kDisplayW, kDisplayH); }, Clears::restores,
          true},
-        {"fax text", [](ScreenElement& e) { make_fax_text(e, kX, kY, kW, kH); }, Clears::restores, true},
+        {"fax text", [](ScreenElement& e) { make_fax_text(e, kDisplayX, kDisplayY, kDisplayW, kDisplayH); }, Clears::restores, true},
         {"mini bar", [](ScreenElement& e) { make_mini_bar_display(e, 0, 10, 0); e.opaque = 0; }, Clears::erases,
          true},
         {"mini bar, opaque", [](ScreenElement& e) { make_mini_bar_display(e, 0, 10, 0); e.opaque = 1; },
@@ -66,18 +66,18 @@ const std::vector<PaintCase>& paint_cases() {
         {"level bar", [](ScreenElement& e) { make_level_bar(e, 0); }, Clears::erases, true},
         {"progress bar", [](ScreenElement& e) { make_progress_bar(e, 0); }, Clears::nothing, true},
         {"caption display", [](ScreenElement& e) { make_caption_display(e, 5); }, Clears::nothing, true},
-        {"track state", [](ScreenElement& e) { make_track_state_display(e, kX, kY, kW, kH); }, Clears::restores,
+        {"track state", [](ScreenElement& e) { make_track_state_display(e, kDisplayX, kDisplayY, kDisplayW, kDisplayH); }, Clears::restores,
          true},
-        {"track state at x 0", [](ScreenElement& e) { make_track_state_display(e, 0, kY, kW, kH); },
+        {"track state at x 0", [](ScreenElement& e) { make_track_state_display(e, 0, kDisplayY, kDisplayW, kDisplayH); },
          Clears::nothing, false},
-        {"present-only area", [](ScreenElement& e) { make_present_only_element(e, kX, kY, kW, kH); },
+        {"present-only area", [](ScreenElement& e) { make_present_only_element(e, kDisplayX, kDisplayY, kDisplayW, kDisplayH); },
          Clears::nothing, true},
         {"message box element", [](ScreenElement& e) { make_message_box_element(e); }, Clears::nothing, false},
         {"picture", [](ScreenElement& e) { make_picture_element(e); }, Clears::erases, true},
         {"picture, p8 67", [](ScreenElement& e) { make_picture_element(e); e.opaque = 1; e.param[7] = 67; },
          Clears::restores, true},
         {"switchable image", [](ScreenElement& e) { make_switchable_image(e); }, Clears::restores, true},
-        {"frame display", [](ScreenElement& e) { make_frame_display(e, kX, kY, kW, kH, 0, 0); e.opaque = 0; },
+        {"frame display", [](ScreenElement& e) { make_frame_display(e, kDisplayX, kDisplayY, kDisplayW, kDisplayH, 0, 0); e.opaque = 0; },
          Clears::erases, true},
         {"animation", [](ScreenElement& e) { make_animation(e, 2, 1); e.opaque = 1; }, Clears::restores, true},
         {"random animation", [](ScreenElement& e) { make_random_animation(e, 2, 1); }, Clears::erases, true},
@@ -94,7 +94,7 @@ TEST(ElementBehaviours, DisplayKindsClearAndPresentTheirPlace) {
     for (const PaintCase& c : paint_cases()) {
         SCOPED_TRACE(c.name);
         ScreenElement& e = g_screen_elements[1];
-        build_transparent_element(e, kX, kY, kW, kH, 2, 0);
+        build_transparent_element(e, kDisplayX, kDisplayY, kDisplayW, kDisplayH, 2, 0);
         c.make(e);
         const int32_t x = e.x, y = e.y, w = e.rect_width, h = e.rect_height;
         fill_two_patterns();
@@ -126,12 +126,12 @@ TEST(ElementBehaviours, WeatherGaugesUseTheirFixedBox) {
 TEST(ElementBehaviours, ImagesPaintTheirFramesWhereTheKindSays) {
     BehaviourBench bench;
     ScreenElement& e = g_screen_elements[1];
-    const auto background_at = [] { return g_background_buffer[(kY + 2) * 640 + kX + 2]; };
-    const auto work_at = [] { return g_work_buffer[(kY + 2) * 640 + kX + 2]; };
+    const auto background_at = [] { return g_background_buffer[(kDisplayY + 2) * 640 + kDisplayX + 2]; };
+    const auto work_at = [] { return g_work_buffer[(kDisplayY + 2) * 640 + kDisplayX + 2]; };
 
     // Two-state indicator: frame 1 while on, 2 while off, also into the background.
     for (int32_t value : {1, 0}) {
-        build_element(e, kX, kY, kW, kH, 2, 0);
+        build_element(e, kDisplayX, kDisplayY, kDisplayW, kDisplayH, 2, 0);
         make_two_state_indicator(e, value);
         fill_two_patterns();
         send_draw_message(e);
@@ -144,7 +144,7 @@ TEST(ElementBehaviours, ImagesPaintTheirFramesWhereTheKindSays) {
     // Indicator light: on, its lit frame 1 goes into the background on the
     // erase; off, the dark frame 3 goes there and frame 2 is shown.
     for (int32_t value : {1, 0}) {
-        build_element(e, kX, kY, kW, kH, 3, 0);
+        build_element(e, kDisplayX, kDisplayY, kDisplayW, kDisplayH, 3, 0);
         e.value = value;
         e.behaviour = handle_indicator_light_message;
         fill_two_patterns();
@@ -157,7 +157,7 @@ TEST(ElementBehaviours, ImagesPaintTheirFramesWhereTheKindSays) {
 
     // Static image: the erase puts the frame into the background; frame 0
     // of an opaque one shows the background.
-    build_element(e, kX, kY, kW, kH, 1, 0);
+    build_element(e, kDisplayX, kDisplayY, kDisplayW, kDisplayH, 1, 0);
     make_static_image(e);
     fill_two_patterns();
     send_erase_message(e);
@@ -165,10 +165,10 @@ TEST(ElementBehaviours, ImagesPaintTheirFramesWhereTheKindSays) {
     e.frame = 0;
     fill_two_patterns();
     send_draw_message(e);
-    EXPECT_TRUE(area_restored(kX, kY, kW, kH));
+    EXPECT_TRUE(area_restored(kDisplayX, kDisplayY, kDisplayW, kDisplayH));
 
     // Switchable image and blinking element: drawn only while switched on.
-    build_element(e, kX, kY, kW, kH, 1, 0);
+    build_element(e, kDisplayX, kDisplayY, kDisplayW, kDisplayH, 1, 0);
     set_picture_shown(e, 0);
     fill_two_patterns();
     const uint8_t before = work_at();

@@ -24,7 +24,7 @@ namespace {
 
 BehaviourBench* g_bench = nullptr;
 
-void record_dispatch(ScreenElement* e, int32_t action) {
+void behaviour_record_dispatch(ScreenElement* e, int32_t action) {
     if (g_bench != nullptr) g_bench->dispatches.push_back({g_bench->frame_number, e, action, e->value});
 }
 
@@ -45,7 +45,7 @@ BehaviourBench::BehaviourBench() {
     snd::open_device();
     g_config.sound_effects = 1;
     install_element_behaviours();
-    g_game_link.on_click = record_dispatch;
+    g_game_link.on_click = behaviour_record_dispatch;
     g_frame_counter = 0;
     g_input_lock = 0;
 }

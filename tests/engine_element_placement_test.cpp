@@ -21,12 +21,12 @@ ScreenElement sized(int32_t w, int32_t h) {
     return e;
 }
 
-struct Rect {
+struct PlacementRect {
     int32_t x, y, w, h;
-    bool operator==(const Rect&) const = default;
+    bool operator==(const PlacementRect&) const = default;
 };
 
-Rect rect_of(const ScreenElement& e) {
+PlacementRect rect_of(const ScreenElement& e) {
     return {e.rect_offset % 640, e.rect_offset / 640, e.rect_width, e.rect_height};
 }
 
@@ -42,7 +42,7 @@ std::set<std::pair<int, int>> pixels_of_colour(uint8_t colour) {
 TEST(ElementPlacement, MovingWidensTheRectangleOverBothPlaces) {
     struct Case {
         int32_t from_x, from_y, to_x, to_y;
-        Rect rect;
+        PlacementRect rect;
         int32_t dirty;
     } cases[] = {
         {100, 50, 110, 45, {100, 45, 30, 15}, 1},
@@ -68,7 +68,7 @@ TEST(ElementPlacement, ClipPlacingCutsAtEveryEdge) {
         int32_t x, y;
         int32_t visible;
         int32_t top, bottom, left, right;
-        Rect rect;
+        PlacementRect rect;
     } cases[] = {
         {-30, 440, 1, 0, 10, 30, 0, {0, 440, 70, 40}},
         {-100, 0, 0, 0, 0, 100, 0, {0, 0, 100, 50}},   // x + width = 0: not visible
@@ -104,19 +104,19 @@ TEST(ElementPlacement, ClipMovingSpansBothVisibleParts) {
     move_element_clipped(e, -20, 430);   // visible part 80 x 50 at (0, 430)
     EXPECT_EQ(e.dirty, 1);
     EXPECT_EQ(e.param[kClipRectNotEmpty], 1);
-    EXPECT_EQ(rect_of(e), (Rect{0, 430, 80, 50}));
+    EXPECT_EQ(rect_of(e), (PlacementRect{0, 430, 80, 50}));
 
     // Off the screen: the last rectangle stays for one erase.
     move_element_clipped(e, -200, 430);
     EXPECT_EQ(e.param[kClipVisible], 0);
     EXPECT_EQ(e.param[kClipRectNotEmpty], 1);
-    EXPECT_EQ(rect_of(e), (Rect{0, 430, 80, 50}));
+    EXPECT_EQ(rect_of(e), (PlacementRect{0, 430, 80, 50}));
     // Still off: nothing left to erase.
     move_element_clipped(e, -300, 430);
     EXPECT_EQ(e.param[kClipRectNotEmpty], 0);
     // Back on: the rectangle is the new visible part only.
     move_element_clipped(e, 600, 100);
-    EXPECT_EQ(rect_of(e), (Rect{600, 100, 40, 50}));
+    EXPECT_EQ(rect_of(e), (PlacementRect{600, 100, 40, 50}));
     EXPECT_EQ(e.param[kClipRight], 60);
     e.dirty = 1;
     move_element_clipped(e, 600, 100);

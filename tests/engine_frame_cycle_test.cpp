@@ -37,7 +37,7 @@ namespace {
 
 constexpr int32_t kButtonId = 1;
 constexpr int32_t kButtonX = 200, kButtonY = 150;
-constexpr int32_t kAction = 77;
+constexpr int32_t kFrameCycleAction = 77;
 
 struct Dispatch {
     int64_t tick;
@@ -46,7 +46,7 @@ struct Dispatch {
 };
 std::vector<Dispatch> g_dispatches;
 
-void record_dispatch(ScreenElement* e, int32_t action) { g_dispatches.push_back({plat::now_ticks(), e, action}); }
+void frame_cycle_record_dispatch(ScreenElement* e, int32_t action) { g_dispatches.push_back({plat::now_ticks(), e, action}); }
 
 // A screen with one push button (screen element 1, hotspot 1), the click
 // sample loaded and the game timer running.
@@ -65,7 +65,7 @@ struct ButtonScreen : InputScreen {
         button.behaviour = handle_push_button_message;
         set_hotspot_rect(kButtonId, "button", kButtonX, kButtonY, kButtonX + button.width - 1,
                          kButtonY + button.height - 1, 1);
-        g_game_link.on_click = record_dispatch;
+        g_game_link.on_click = frame_cycle_record_dispatch;
         g_dispatches.clear();
         start_game_timer();
         reset_mouse_state();
@@ -126,7 +126,7 @@ TEST(FrameCycle, PushButtonScreenDrivenByAScript) {
     int32_t shown_pressed = 0;
     g_screen_done = 0;
     while (!g_screen_done && plat::now_ticks() < 2000) {
-        run_screen_frame(1, 1, kAction);
+        run_screen_frame(1, 1, kFrameCycleAction);
         frames.push_back({plat::now_ticks(), screen.button.frame});
         // The pressed face reaches the display.
         if (screen.button.frame == 2 && plat::display_memory()[(kButtonY + 5) * 640 + kButtonX + 5] ==
@@ -136,7 +136,7 @@ TEST(FrameCycle, PushButtonScreenDrivenByAScript) {
     EXPECT_EQ(g_screen_done, 1);
     ASSERT_EQ(g_dispatches.size(), 1u);
     EXPECT_EQ(g_dispatches[0].element, &screen.button);
-    EXPECT_EQ(g_dispatches[0].action, kAction);
+    EXPECT_EQ(g_dispatches[0].action, kFrameCycleAction);
     // The click's release came at tick 127 (20 + 35 + 40 + 30 + the 2 held).
     EXPECT_GE(g_dispatches[0].tick, 127);
     EXPECT_LE(g_dispatches[0].tick, 129);
@@ -256,7 +256,7 @@ TEST(FrameCycle, PushButtonHeldIntoANewScreenIgnoresThatPress) {
     make_push_button(b, 3);
     b.behaviour = handle_push_button_message;
     b.click_sample = 0;
-    g_game_link.on_click = record_dispatch;
+    g_game_link.on_click = frame_cycle_record_dispatch;
     g_dispatches.clear();
     // The press that opened the screen is still held over the button.
     g_left_pressed = 1;

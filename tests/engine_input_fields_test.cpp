@@ -33,12 +33,12 @@ namespace {
 
 constexpr uint8_t kBackground = 7;
 constexpr int32_t kFieldId = 5;
-constexpr int32_t kAction = 1090;
+constexpr int32_t kInputFieldAction = 1090;
 constexpr int32_t kFieldX = 100, kFieldY = 100, kFieldWidth = 80, kFieldHeight = 9;
 constexpr int32_t kEditColour = 40, kIdleColour = 41;
 
 std::vector<int32_t> g_dispatched;   // the action of each dispatch
-void record_dispatch(ScreenElement*, int32_t action) { g_dispatched.push_back(action); }
+void input_fields_record_dispatch(ScreenElement*, int32_t action) { g_dispatched.push_back(action); }
 
 struct FieldScreen {
     HeadlessPlatform platform;
@@ -49,7 +49,7 @@ struct FieldScreen {
         std::memcpy(g_work_buffer, g_background_buffer, sizeof g_work_buffer);
         install_element_behaviours();
         hook_keyboard_interrupt();
-        g_game_link.on_click = record_dispatch;
+        g_game_link.on_click = input_fields_record_dispatch;
         g_dispatched.clear();
     }
     ~FieldScreen() {
@@ -73,7 +73,7 @@ void make_field(void* bound, const char* mask, int32_t width = kFieldWidth, int3
 void frame(int32_t hit, bool pressed = false) {
     g_left_pressed = pressed ? 1 : 0;
     g_left_held = pressed ? 1 : 0;
-    dispatch_element_input(2, hit, 0, kAction);
+    dispatch_element_input(2, hit, 0, kInputFieldAction);
     render_screen_elements(2);
 }
 
@@ -144,7 +144,7 @@ TEST(TextField, MaskedNumberShowsAndStoresGroupedThousands) {
     EXPECT_EQ(money, 12345678);
     EXPECT_EQ(display(), "12.345.678");
     EXPECT_EQ(field().param[1], 1) << "changed";
-    EXPECT_EQ(g_dispatched, std::vector<int32_t>{kAction});
+    EXPECT_EQ(g_dispatched, std::vector<int32_t>{kInputFieldAction});
     EXPECT_EQ(g_text_entry_active, 0);
     EXPECT_EQ(field().param[0], kFieldHovered);
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int64_t kMs = 1'000'000;
+constexpr int64_t kEffectMs = 1'000'000;
 
 // Sample entries of a test resource file: slot n's sound at offset n x 1 MB,
 // n x 1,000 bytes of silence (n / 22.05 s at 22,050 Hz).
@@ -175,7 +175,7 @@ TEST(SoundEffects, SwitchOffSilencesEffectsButNotSpeech) {
     // A speech part is not restarted while it plays, nor is it ended.
     EXPECT_EQ(play_speech_sample(25, 25, kSpeechRate, 0, 127), 0);
     EXPECT_EQ(playing_channels(), 1);
-    plat::wait_until(2000 * kMs);
+    plat::wait_until(2000 * kEffectMs);
     EXPECT_EQ(play_speech_sample(25, 25, kSpeechRate, 0, 127), 1);
 }
 
@@ -312,7 +312,7 @@ TEST(SoundEffects, AnnouncementsPlayBothPartsThenTheNextEntry) {
     EXPECT_EQ(snd::channel_info(first).rate, kSpeechRate);
 
     // The first part ends: the second follows at once, at volume 110.
-    plat::wait_until(100 * kMs);
+    plat::wait_until(100 * kEffectMs);
     const int second = g_sample_slots[kSpeechSlot2].channel;
     EXPECT_EQ(snd::status(second), snd::kPlaying);
     EXPECT_EQ(snd::channel_info(second).volume, 110);
@@ -320,7 +320,7 @@ TEST(SoundEffects, AnnouncementsPlayBothPartsThenTheNextEntry) {
     EXPECT_EQ(g_pending_speech, 0);
 
     // The second part ends: the queue moves up and entry 1 (the old entry 2) is due.
-    plat::wait_until(300 * kMs);
+    plat::wait_until(300 * kEffectMs);
     EXPECT_EQ(g_pending_speech, 1);
     EXPECT_EQ(g_announcement_queue[1].part1_offset, static_cast<int32_t>(b1));
     EXPECT_EQ(g_announcement_queue[5].pending, 0);
@@ -328,7 +328,7 @@ TEST(SoundEffects, AnnouncementsPlayBothPartsThenTheNextEntry) {
     service_announcement_queue();
     EXPECT_EQ(g_sample_slots[kSpeechSlot2].loaded, 0);
     EXPECT_EQ(g_sample_slots[kSpeechSlot1].size, 1100u);
-    plat::wait_until(400 * kMs);
+    plat::wait_until(400 * kEffectMs);
     // A single part ends the announcement; the shifted queue has nothing pending.
     EXPECT_EQ(g_pending_speech, kSpeechUnloadOnly);
     service_announcement_queue();
@@ -343,9 +343,9 @@ TEST(SoundEffects, SpeechPairReportsItsEnd) {
     run.put(5000, writers::Bytes(2200, 128));
     load_speech_pair(1000, 5000);
     start_speech_pair();
-    plat::wait_until(150 * kMs);
+    plat::wait_until(150 * kEffectMs);
     EXPECT_EQ(g_speech_finished, 0);
-    plat::wait_until(250 * kMs);
+    plat::wait_until(250 * kEffectMs);
     EXPECT_EQ(g_speech_finished, 1);
     unload_speech_samples();
 }
@@ -371,11 +371,11 @@ TEST(SoundEffects, StreamFeedLoopsItsFile) {
     feed_sample_stream();   // both queued: nothing read
     EXPECT_EQ(std::ftell(g_stream_file), 3000);
     // Once the first buffer has played, the file starts over.
-    plat::wait_until(100 * kMs);
+    plat::wait_until(100 * kEffectMs);
     feed_sample_stream();
     EXPECT_EQ(std::ftell(g_stream_file), 2000);
     g_disk_busy = 1;
-    plat::wait_until(200 * kMs);
+    plat::wait_until(200 * kEffectMs);
     feed_sample_stream();
     EXPECT_EQ(std::ftell(g_stream_file), 2000);
     g_disk_busy = 0;

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr uint8_t kBackground = 7;
+constexpr uint8_t kTextEntryBackground = 7;
 constexpr EditBox kNotebookBox = {286, 77, 520, 349};
 
 // The headless platform in the 640 x 480 mode with the test font, the
@@ -32,7 +32,7 @@ struct EntryScreen {
         plat::set_mode(plat::Mode::Vga640);
         install_test_font_d();
         install_test_cursor_mark();
-        std::memset(g_background_buffer, kBackground, sizeof g_background_buffer);
+        std::memset(g_background_buffer, kTextEntryBackground, sizeof g_background_buffer);
         std::memcpy(g_work_buffer, g_background_buffer, sizeof g_work_buffer);
         hook_keyboard_interrupt();
         start_game_timer();
@@ -425,7 +425,7 @@ TEST(TextEntryDrawing, LinesAndTheBlinkingCursorReachTheDisplay) {
     EXPECT_EQ(at(left, top), a);
     EXPECT_EQ(at(left + 39 * 6 + 5, top + 8), a);
     for (int32_t x = left + 40 * 6; x < left + 45 * 6; ++x)
-        EXPECT_EQ(g_work_buffer[top * kScreenWidth + x], kBackground) << "nothing past the erase area, x " << x;
+        EXPECT_EQ(g_work_buffer[top * kScreenWidth + x], kTextEntryBackground) << "nothing past the erase area, x " << x;
 
     // The mark shows behind "b" for 25 ticks, then hides for 25.
     const int32_t mark_x = left + 6, mark_y = top + 9;

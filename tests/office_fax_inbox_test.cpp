@@ -70,7 +70,7 @@ std::string click(const fax_inbox_layout::Rect& r) {
     return "click " + std::to_string((r.x1 + r.x2) / 2) + " " + std::to_string((r.y1 + r.y2) / 2) + "\nwait 8\n";
 }
 // The message box's right-hand button (yes).
-constexpr const char* kBoxYes = "wait 20\nclick 370 230\nwait 20\n";
+constexpr const char* kFaxBoxYes = "wait 20\nclick 370 230\nwait 20\n";
 
 TEST(FaxInbox, TheWelcomeLetterOpensAndClosingClearsTheArrivals) {
     InboxRun r;
@@ -103,7 +103,7 @@ TEST(FaxInbox, ErasingSelectsTheNextNewestAndAnEmptyMailboxHasNothingToKeep) {
     InboxRun r;
     post_fax(kFaxDriverShortage, 1);
     // Keep the newest, erase it, then the welcome is the newest.
-    EXPECT_EQ(r.run(click(L::kKeep) + click(L::kErase) + kBoxYes + click(L::kExit)), 0);
+    EXPECT_EQ(r.run(click(L::kKeep) + click(L::kErase) + kFaxBoxYes + click(L::kExit)), 0);
     EXPECT_NE(r.trace().find("inbox erased: 1 letters"), std::string::npos) << r.trace();
     EXPECT_NE(r.trace().find("sample 20 key=20"), std::string::npos) << "the erase sound";
     ASSERT_EQ(count_faxes(), 1);
@@ -111,7 +111,7 @@ TEST(FaxInbox, ErasingSelectsTheNextNewestAndAnEmptyMailboxHasNothingToKeep) {
     // An empty mailbox: keep and erase change nothing.
     InboxRun e;
     clear_faxes();
-    EXPECT_EQ(e.run(click(L::kKeep) + click(L::kErase) + kBoxYes + click(L::kExit)), 0);
+    EXPECT_EQ(e.run(click(L::kKeep) + click(L::kErase) + kFaxBoxYes + click(L::kExit)), 0);
     EXPECT_EQ(g_faxes[0].keep, 0);
     EXPECT_EQ(count_faxes(), 0);
 }

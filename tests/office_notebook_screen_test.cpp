@@ -43,7 +43,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-namespace L = notebook_layout;
+namespace NB = notebook_layout;
 
 struct NotebookRun : InputScreen {
     NotebookRun() {
@@ -89,7 +89,7 @@ struct NotebookRun : InputScreen {
     int32_t player = 0;
 };
 
-std::string nb_click(const L::Rect& r) {
+std::string nb_click(const NB::Rect& r) {
     return "click " + std::to_string((r.x1 + r.x2) / 2) + " " + std::to_string((r.y1 + r.y2) / 2) + "\nwait 8\n";
 }
 std::string nb_type(const std::string& text) { return "type " + text + "\nwait 4\n"; }
@@ -104,8 +104,8 @@ int32_t key_at(const std::vector<uint8_t>& b, size_t record) {
 TEST(NotebookScreen, TypingThenTurningToAnotherTabWritesThePage) {
     NotebookRun r;
     ASSERT_GE(r.player, 1);
-    EXPECT_EQ(r.run(nb_type("lap times") + "shot notebook_typed.png\n" + nb_click(L::tab(3)) +
-                    "shot notebook_tab3.png\n" + nb_click(L::kLeave)),
+    EXPECT_EQ(r.run(nb_type("lap times") + "shot notebook_typed.png\n" + nb_click(NB::tab(3)) +
+                    "shot notebook_tab3.png\n" + nb_click(NB::kLeave)),
               0);
     EXPECT_NE(r.trace().find("notebook open: player"), std::string::npos) << r.trace();
     const std::vector<uint8_t> b = r.bytes("TMP");
@@ -123,7 +123,7 @@ TEST(NotebookScreen, SavingTwiceKeepsOneRecordAndLeavingWithoutSavingKeepsNothin
     NotebookPage first{};
     std::strcpy(first.lines[1], "tyres");
     ASSERT_EQ(save_notebook_page(r.player, first), 1);
-    EXPECT_EQ(r.run(nb_type("wet ") + nb_click(L::kSaveLeave)), 0);
+    EXPECT_EQ(r.run(nb_type("wet ") + nb_click(NB::kSaveLeave)), 0);
     const std::vector<uint8_t> b = r.bytes("TMP");
     ASSERT_EQ(b.size(), 4000u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(b.data()) + 125), "wet tyres");
@@ -131,7 +131,7 @@ TEST(NotebookScreen, SavingTwiceKeepsOneRecordAndLeavingWithoutSavingKeepsNothin
     NotebookRun left;
     ASSERT_EQ(save_notebook_page(left.player, first), 1);
     const std::vector<uint8_t> before = left.bytes("TMP");
-    EXPECT_EQ(left.run(nb_type("lost") + nb_click(L::kLeave)), 0);
+    EXPECT_EQ(left.run(nb_type("lost") + nb_click(NB::kLeave)), 0);
     EXPECT_EQ(left.bytes("TMP"), before);
     EXPECT_NE(left.trace().find("notebook left without saving key 0"), std::string::npos) << left.trace();
 }
@@ -139,10 +139,10 @@ TEST(NotebookScreen, SavingTwiceKeepsOneRecordAndLeavingWithoutSavingKeepsNothin
 TEST(NotebookScreen, PagesKeepTheirOwnTextAcrossTabsAndGroups) {
     NotebookRun r;
     // Tab 4 page 1, page 2; tab 2 group 2 page 3 (key 36); back to page 1.
-    const std::string steps = nb_type("one") + nb_click(L::slip(2)) + nb_type("two") + nb_click(L::tab(2)) +
-                              nb_click(L::group(2)) + nb_click(L::slip(3)) + nb_type("three") +
-                              "shot notebook_group.png\n" + nb_click(L::tab(4)) + nb_click(L::slip(1)) +
-                              "shot notebook_page1.png\n" + nb_click(L::kLeave);
+    const std::string steps = nb_type("one") + nb_click(NB::slip(2)) + nb_type("two") + nb_click(NB::tab(2)) +
+                              nb_click(NB::group(2)) + nb_click(NB::slip(3)) + nb_type("three") +
+                              "shot notebook_group.png\n" + nb_click(NB::tab(4)) + nb_click(NB::slip(1)) +
+                              "shot notebook_page1.png\n" + nb_click(NB::kLeave);
     EXPECT_EQ(r.run(steps), 0);
     EXPECT_STREQ(edit_line(1), "one");
     const NotebookFile f = r.file();
@@ -159,8 +159,8 @@ TEST(NotebookScreen, PagesKeepTheirOwnTextAcrossTabsAndGroups) {
 
 TEST(NotebookScreen, ErasingEmptiesThePagesRecord) {
     NotebookRun r;
-    EXPECT_EQ(r.run(nb_type("old") + nb_click(L::slip(2)) + nb_type("kept") + nb_click(L::slip(1)) +
-                    nb_click(L::kErase) + kNbBoxYes + nb_click(L::kLeave)),
+    EXPECT_EQ(r.run(nb_type("old") + nb_click(NB::slip(2)) + nb_type("kept") + nb_click(NB::slip(1)) +
+                    nb_click(NB::kErase) + kNbBoxYes + nb_click(NB::kLeave)),
               0);
     const NotebookFile f = r.file();
     ASSERT_EQ(f.pages.size(), 2u);
@@ -177,7 +177,7 @@ TEST(NotebookScreen, ADamagedFileSaysSoShowsItsPagesAndIsKept) {
     std::memcpy(b.data(), &p, sizeof p);
     ASSERT_TRUE(plat::write_atomic(r.name("TMP").c_str(), b.data(), b.size()));
     EXPECT_EQ(r.run("wait 20\nshot notebook_damaged_box.png\nclick 370 230\nwait 20\nshot notebook_damaged.png\n" + nb_type("new ") +
-                    nb_click(L::kSaveLeave)),
+                    nb_click(NB::kSaveLeave)),
               0);
     EXPECT_NE(r.trace().find(", damaged"), std::string::npos) << r.trace();
     EXPECT_NE(r.trace().find("notebook save key 0: done"), std::string::npos) << r.trace();
@@ -191,7 +191,7 @@ TEST(NotebookScreen, TheAppointmentIsNeverBeforeTodayAndIsNoted) {
     NotebookRun r;
     clear_calendar();
     g_appointment_date = {9, 1, 1, 1990, 0};   // an earlier visit's stale date
-    EXPECT_EQ(r.run(nb_click(L::kDayUp) + nb_click(L::kAppointment) + nb_click(L::kLeave)), 0);
+    EXPECT_EQ(r.run(nb_click(NB::kDayUp) + nb_click(NB::kAppointment) + nb_click(NB::kLeave)), 0);
     GameDate next = g_date;
     step_appointment_date(next, 1, 0);
     char s[32];

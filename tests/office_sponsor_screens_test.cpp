@@ -43,7 +43,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-namespace L = sponsor_layout;
+namespace SP = sponsor_layout;
 
 struct SponsorScreens : InputScreen {
     SponsorScreens() {
@@ -86,12 +86,12 @@ struct SponsorScreens : InputScreen {
 std::string click_at(int32_t x, int32_t y) {
     return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 8\n";
 }
-std::string click(const L::Rect& r) { return click_at((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2); }
+std::string click(const SP::Rect& r) { return click_at((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2); }
 std::string area(int32_t a) {
-    const L::Box b = L::kAreaBoxes[a];
+    const SP::Box b = SP::kAreaBoxes[a];
     return click_at(b.x + b.w / 2, b.y + b.h / 2);
 }
-constexpr const char* kBoxYes = "wait 20\nclick 370 230\nwait 20\n";
+constexpr const char* kSponsorBoxYes = "wait 20\nclick 370 230\nwait 20\n";
 
 TEST(SponsorRooms, AFullStakeBooksAYearThatStartsOnLeavingAndCostsEachMidnight) {
     SponsorScreens s;
@@ -99,8 +99,8 @@ TEST(SponsorRooms, AFullStakeBooksAYearThatStartsOnLeavingAndCostsEachMidnight) 
     const int32_t first = g_sponsor_rows[0];
     ASSERT_NE(first, 0);
     // The knob dragged to the track's end, then the screen left.
-    const std::string end = click_at(L::kSliderMaxX + L::kSliderKnobW - 2, L::kContactRowY[0] + 12);
-    EXPECT_EQ(s.run(HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13, end + click(L::kRoomLeave)), 0);
+    const std::string end = click_at(SP::kSliderMaxX + SP::kSliderKnobW - 2, SP::kContactRowY[0] + 12);
+    EXPECT_EQ(s.run(HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13, end + click(SP::kRoomLeave)), 0);
     const SponsorRecord& r = g_sponsors[first];
     EXPECT_EQ(r.stake, 82);
     EXPECT_EQ(r.contract_days, 365);
@@ -117,9 +117,9 @@ TEST(SponsorRooms, TheDateLetsADayPassAndTheBookedCampaignStartsAtItsMidnight) {
     const int32_t first = g_sponsor_rows[0];
     const GameDate before = g_date;
     const int32_t ledger = g_ledger[kLedgerRecruiting];
-    const std::string end = click_at(L::kSliderMaxX + L::kSliderKnobW - 2, L::kContactRowY[0] + 12);
+    const std::string end = click_at(SP::kSliderMaxX + SP::kSliderKnobW - 2, SP::kContactRowY[0] + 12);
     EXPECT_EQ(s.run(HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13,
-                    end + click(L::kRoomDateDay) + click(L::kRoomLeave)),
+                    end + click(SP::kRoomDateDay) + click(SP::kRoomLeave)),
               0);
     EXPECT_EQ(g_date.day, before.day + 1) << s.trace();
     EXPECT_EQ(g_sponsors[first].recruiting, 1);
@@ -132,8 +132,8 @@ TEST(SponsorRooms, CourtingLeadsToTheOfferOrToTheEngineContractFirst) {
     list_contact_sponsors();
     const int32_t first = g_sponsor_rows[0];
     g_sponsors[first].mood = 2;
-    const std::string court = click_at(159, L::kContactRowY[0] + 25);
-    EXPECT_EQ(s.run(HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13, court + click(L::kContactsOffer)),
+    const std::string court = click_at(159, SP::kContactRowY[0] + 25);
+    EXPECT_EQ(s.run(HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13, court + click(SP::kContactsOffer)),
               201);
     EXPECT_EQ(g_courted_sponsor, first);
     EXPECT_EQ(g_sponsors[first].contract_state, 2);
@@ -142,7 +142,7 @@ TEST(SponsorRooms, CourtingLeadsToTheOfferOrToTheEngineContractFirst) {
     const int32_t engine = s.team().contract_slots[1];
     s.team().contract_slots[1] = 0;
     EXPECT_EQ(s.run(HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13,
-                    click(L::kContactsOffer) + kBoxYes + click(L::kRoomLeave)),
+                    click(SP::kContactsOffer) + kSponsorBoxYes + click(SP::kRoomLeave)),
               0);
     EXPECT_TRUE(s.traced("contacts box First you should get / an engine contract. / ")) << s.trace();
     s.team().contract_slots[1] = engine;
@@ -164,8 +164,8 @@ TEST(SponsorRooms, ASecondMainSponsorIsRefusedWithTheHoldersName) {
     while (g_sponsor_rows[at] != mains[1]) ++at;
     // Scroll the second main sponsor into the first row, then court it.
     std::string clicks;
-    for (int32_t i = 0; i < at; ++i) clicks += click(L::kContactsDown);
-    clicks += click_at(159, L::kContactRowY[0] + 25) + kBoxYes + click(L::kRoomLeave);
+    for (int32_t i = 0; i < at; ++i) clicks += click(SP::kContactsDown);
+    clicks += click_at(159, SP::kContactRowY[0] + 25) + kSponsorBoxYes + click(SP::kRoomLeave);
     EXPECT_EQ(s.run(HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13, clicks), 0);
     EXPECT_TRUE(s.traced(std::string("contacts box You have already / taken on ") + g_sponsors[mains[0]].name +
                          " / as your main sponsor."))
@@ -183,9 +183,9 @@ TEST(SponsorOfferScreen, PointingShowsTheClassAndASignedOfferHoldsTheAreas) {
     ASSERT_EQ(court_sponsor(sponsor), Courting::courted);
     g_race_number = 1;
     const int32_t money = s.team().money, ledger = g_ledger[kLedgerContractFees];
-    const L::Box a7 = L::kAreaBoxes[7];
+    const SP::Box a7 = SP::kAreaBoxes[7];
     const std::string clicks = "move " + std::to_string(a7.x + 5) + " " + std::to_string(a7.y + 5) + "\nwait 10\n" +
-                               area(7) + click(L::kOfferNegotiate) + click(L::kOfferAccept);
+                               area(7) + click(SP::kOfferNegotiate) + click(SP::kOfferAccept);
     EXPECT_EQ(s.run(HubScreen::sponsor_offer, rsc::sponsor_offer_picture, 201, clicks), g_previous_action);
     EXPECT_TRUE(s.traced("palette 0x9C738B")) << s.trace();
     EXPECT_TRUE(s.traced("offer class shown 5")) << s.trace();
@@ -207,14 +207,14 @@ TEST(SponsorOfferScreen, ADeclinedRenewalFromTheOverviewLeavesTheAreasAsTheyWere
     int32_t before[57][2];
     std::memcpy(before, g_advertising_areas, sizeof before);
     // The overview's first row is renegotiated; its area given up and another taken.
-    const int32_t renew_y = L::kContractRowY[0] + L::kRenegotiateDy + L::kRenegotiateH / 2;
+    const int32_t renew_y = SP::kContractRowY[0] + SP::kRenegotiateDy + SP::kRenegotiateH / 2;
     EXPECT_EQ(s.run(HubScreen::sponsor_contracts, rsc::sponsor_contracts_picture, 200,
-                    click_at(L::kRenegotiateX + 20, renew_y)),
+                    click_at(SP::kRenegotiateX + 20, renew_y)),
               201);
     EXPECT_EQ(g_offer.renewal, 1);
     EXPECT_EQ(g_courted_sponsor, sponsor);
     EXPECT_EQ(s.run(HubScreen::sponsor_offer, rsc::sponsor_offer_picture, 201,
-                    area(20) + area(40) + click(L::kOfferNegotiate) + click(L::kOfferLeave)),
+                    area(20) + area(40) + click(SP::kOfferNegotiate) + click(SP::kOfferLeave)),
               g_previous_action);
     EXPECT_EQ(std::memcmp(before, g_advertising_areas, sizeof before), 0);
     EXPECT_EQ(g_offer.renewal, 0);
@@ -225,7 +225,7 @@ TEST(SponsorOfferScreen, TheAdvertisingAreasScreenNamesAnAreasHolder) {
     SponsorScreens s;
     const int32_t engine = s.team().contract_slots[1];
     EXPECT_EQ(s.run(HubScreen::advertising_areas, rsc::advertising_areas_picture, 202,
-                    area(10) + "shot areas_holder.png\n" + area(40) + click(L::kAreasLeave)),
+                    area(10) + "shot areas_holder.png\n" + area(40) + click(SP::kAreasLeave)),
               g_previous_action);
     EXPECT_TRUE(s.traced("areas area 10 state 1 holder " + std::to_string(engine))) << s.trace();
     EXPECT_TRUE(s.traced("areas area 40 state 0 holder 0")) << s.trace();
@@ -251,8 +251,8 @@ TEST(SponsorProgram, TheHeadquartersDoorLeadsThroughTheChoiceToTheContactsAndThe
 namespace {
 
 std::string tab(int32_t kind) {
-    const int32_t y = L::kSupplierTabY[kind - 1] + L::kSupplierTabH / 2;
-    return click_at(L::kSupplierTabX + L::kSupplierTabW / 2, y);
+    const int32_t y = SP::kSupplierTabY[kind - 1] + SP::kSupplierTabH / 2;
+    return click_at(SP::kSupplierTabX + SP::kSupplierTabW / 2, y);
 }
 
 TEST(SupplierContractScreen, AMaterialsSupplierSignsAtOnceIntoTheTeamsFourthSlot) {
@@ -262,8 +262,8 @@ TEST(SupplierContractScreen, AMaterialsSupplierSignsAtOnceIntoTheTeamsFourthSlot
         if (g_sponsors[i].kind == kSponsorKindMaterials) g_sponsors[i].mood = 2;
     const int32_t money = s.team().money, ledger = g_ledger[kLedgerContractFees];
     EXPECT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
-                    tab(4) + click(L::kSupplierSelect) + "shot supplier_selected.png\n" + click(L::kSupplierSign) +
-                        click(L::kRoomLeave)),
+                    tab(4) + click(SP::kSupplierSelect) + "shot supplier_selected.png\n" + click(SP::kSupplierSign) +
+                        click(SP::kRoomLeave)),
               0);
     EXPECT_TRUE(s.traced("screen 11 supplier contract 0x73913A")) << s.trace();
     const int32_t m = s.team().contract_slots[4];
@@ -280,19 +280,19 @@ TEST(SupplierContractScreen, ATyreSupplierIsNegotiatedOnTheCarAndLeftAfterARound
     for (int32_t i = 1; i <= kSponsorCount; ++i)
         if (g_sponsors[i].kind == kSponsorKindTyres) g_sponsors[i].mood = 2;
     EXPECT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
-                    tab(2) + click(L::kSupplierSelect) + click(L::kSupplierOffer)),
+                    tab(2) + click(SP::kSupplierSelect) + click(SP::kSupplierOffer)),
               203);
     const int32_t supplier = g_courted_sponsor;
     ASSERT_NE(supplier, 0);
     g_screen_action = 11;   // entered from the contract screen
     // Without a round the selection stays; with one the supplier breaks off.
     EXPECT_EQ(s.run(HubScreen::supplier_offers, rsc::supplier_offers_picture, 203,
-                    area(30) + "shot supplier_offer.png\n" + click(L::kOfferLeave)),
+                    area(30) + "shot supplier_offer.png\n" + click(SP::kOfferLeave)),
               11);
     EXPECT_EQ(advert_area_state(30), kAreaSelected);
     g_screen_action = 11;
     EXPECT_EQ(s.run(HubScreen::supplier_offers, rsc::supplier_offers_picture, 203,
-                    click(L::kOfferNegotiate) + click(L::kOfferLeave)),
+                    click(SP::kOfferNegotiate) + click(SP::kOfferLeave)),
               11)
         << s.trace();
     EXPECT_TRUE(s.traced("picture 0x144F24C")) << s.trace();

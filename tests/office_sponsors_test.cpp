@@ -29,7 +29,7 @@
 
 namespace {
 
-namespace L = sponsor_layout;
+namespace SP = sponsor_layout;
 
 // A quick-start world of team 9 with nothing on the car but the engine
 // supplier's three areas.
@@ -93,12 +93,12 @@ TEST(AdvertAreas, TheFixedTablesAddUpAndEveryPickColourFindsItsArea) {
 TEST(AdvertAreas, EveryAreaSitsOnTheCarInItsClassSizeWithoutOverlap) {
     std::set<std::pair<int, int>> taken;
     for (int32_t a = 1; a <= 56; ++a) {
-        const L::Box b = L::kAreaBoxes[a];
-        const L::Box size = L::kClassLogo[advert_area_class(a)];
+        const SP::Box b = SP::kAreaBoxes[a];
+        const SP::Box size = SP::kClassLogo[advert_area_class(a)];
         ASSERT_EQ(b.w, size.w) << a;
         ASSERT_EQ(b.h, size.h) << a;
         bool on_panel = false;
-        for (const L::Box& p : L::kPanels)
+        for (const SP::Box& p : SP::kPanels)
             on_panel |= b.x >= p.x && b.y >= p.y && b.x + b.w <= p.x + p.w && b.y + b.h <= p.y + p.h;
         EXPECT_TRUE(on_panel) << a;
         for (int y = b.y; y < b.y + b.h; ++y)

@@ -12,17 +12,17 @@
 
 namespace {
 
-constexpr int32_t kTeam = 5;
+constexpr int32_t kSectionsTeam = 5;
 
 struct StaffSections : ::testing::Test {
     void SetUp() override {
-        g_teams[kTeam] = TeamRecord{};
-        g_current_team = kTeam;
+        g_teams[kSectionsTeam] = TeamRecord{};
+        g_current_team = kSectionsTeam;
     }
     // Section s with counts of grades 1..5 and premises finished buildings
     // of its type (plus one still under construction, which never counts).
     static void set_section(int32_t s, std::initializer_list<int32_t> counts, int32_t premises) {
-        TeamRecord& t = g_teams[kTeam];
+        TeamRecord& t = g_teams[kSectionsTeam];
         int32_t g = 0;
         for (int32_t n : counts) t.sections[s - 1].grades[g++].count = n;
         int32_t slot = 1;
@@ -40,10 +40,10 @@ TEST_F(StaffSections, CanAffordKeepsTheMoneyAtOrAboveTheOverdraftFloor) {
                           Case{-1'000'001, 0, 0}, Case{-1'200'000, -300'000, 1},
                           // no wrap-around at the ends of the 32-bit range
                           Case{INT32_MIN + 5, INT32_MAX, 0}, Case{INT32_MAX, INT32_MIN, 1}}) {
-        g_teams[kTeam].money = c.money;
+        g_teams[kSectionsTeam].money = c.money;
         EXPECT_EQ(can_afford(c.cost), c.want) << c.money << " - " << c.cost;
     }
-    g_teams[kTeam].money = 5'000'000;
+    g_teams[kSectionsTeam].money = 5'000'000;
     g_current_team = 0;
     EXPECT_EQ(can_afford(1), 0) << "no current team";
 }
@@ -58,7 +58,7 @@ TEST_F(StaffSections, MoraleBands) {
 
 TEST_F(StaffSections, HeadCountAverageGradeAndPremiums) {
     set_section(2, {2, 0, 0, 1, 0}, 1);
-    TeamRecord& t = g_teams[kTeam];
+    TeamRecord& t = g_teams[kSectionsTeam];
     t.sections[1].grades[0].premium = 100;
     t.sections[1].grades[3].premium = 250;
     EXPECT_EQ(count_section_staff(2), 3);

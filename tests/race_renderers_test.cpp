@@ -51,7 +51,7 @@ struct BlockGlyphs {
 };
 
 // (x, glyph) of each block met on the row, left to right.
-std::vector<std::pair<int, int>> glyphs_on_row(int y, int from = 0, int to = 640) {
+std::vector<std::pair<int, int>> renderer_glyphs_on_row(int y, int from = 0, int to = 640) {
     std::vector<std::pair<int, int>> out;
     int last = -1;
     for (int x = from; x < to; ++x) {
@@ -99,7 +99,7 @@ TEST(RaceRenderers, DigitDisplaysPlaceTheirGlyphs) {
         ScreenElement e = element_at(c.x, 50, c.width, c.height);
         e.value = c.value;
         c.draw(e);
-        EXPECT_EQ(glyphs_on_row(52), c.expected);
+        EXPECT_EQ(renderer_glyphs_on_row(52), c.expected);
         EXPECT_EQ(changed_outside(c.x, 50, c.width, c.height), 0);
     }
     free_element_frames(g_digit_font, 11);
@@ -288,7 +288,7 @@ TEST(RaceRenderers, MarkersIconsAndSideLines) {
         if (c.x < 0) {
             EXPECT_EQ(changed_outside(0, 0, 0, 0), 0);
         } else {
-            EXPECT_EQ(glyphs_on_row(101), (Glyphs{{100 + c.x, c.frame}}));
+            EXPECT_EQ(renderer_glyphs_on_row(101), (Glyphs{{100 + c.x, c.frame}}));
         }
         EXPECT_EQ(changed_outside(100, 0, 130, 480), 0);
     }
@@ -307,7 +307,7 @@ TEST(RaceRenderers, MarkersIconsAndSideLines) {
         clear_work_buffer();
         row.value = r.value;
         draw_repeated_icons(row);
-        EXPECT_EQ(glyphs_on_row(303), r.expected) << r.value;
+        EXPECT_EQ(renderer_glyphs_on_row(303), r.expected) << r.value;
         EXPECT_EQ(changed_outside(50, 300, 117, 22), 0);
     }
 

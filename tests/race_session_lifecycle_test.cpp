@@ -44,7 +44,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int32_t kPlayerTeam = 9;
+constexpr int32_t kLifecyclePlayerTeam = 9;
 
 struct SessionLifecycle : ::testing::Test {
     HeadlessPlatform platform;
@@ -52,7 +52,7 @@ struct SessionLifecycle : ::testing::Test {
     void SetUp() override {
         plat::set_root(make_game_root(platform.dir));
         random_seed(77);
-        start_one_player_world(kPlayerTeam);
+        start_one_player_world(kLifecyclePlayerTeam);
         g_objectives_off = 1;
         g_overdue_mode = kOverdueMode;
         g_scripted_result_count = 0;
@@ -68,9 +68,9 @@ struct SessionLifecycle : ::testing::Test {
     int32_t saved_step_cap = 0;
 
     static std::vector<int32_t> own_entries() {
-        return {g_teams[kPlayerTeam].race_entries[0], g_teams[kPlayerTeam].race_entries[1]};
+        return {g_teams[kLifecyclePlayerTeam].race_entries[0], g_teams[kLifecyclePlayerTeam].race_entries[1]};
     }
-    static bool is_own(int32_t e) { return g_car_slots[e].owner_team == kPlayerTeam; }
+    static bool is_own(int32_t e) { return g_car_slots[e].owner_team == kLifecyclePlayerTeam; }
 };
 
 TEST_F(SessionLifecycle, WingSearchFindsAnEvenAngleAndGivesComputerCarsOneNearIt) {
@@ -101,7 +101,7 @@ TEST_F(SessionLifecycle, WingSearchFindsAnEvenAngleAndGivesComputerCarsOneNearIt
     EXPECT_EQ(g_dev_switches, switches);
 
     // Delegated with no spread or bias: the found angle itself.
-    g_teams[kPlayerTeam].tunnel_delegation = 1;
+    g_teams[kLifecyclePlayerTeam].tunnel_delegation = 1;
     run_wing_search();
     const CarSlot& own = g_car_slots[own_entries()[0]];
     EXPECT_EQ(g_car_setups[1][own.setup_car].rear_wing, own.found_wing);
@@ -116,7 +116,7 @@ TEST_F(SessionLifecycle, ComputerQualifyingGivesTwoTimedLapsLeavesTheClockAndMak
     g_session_clock = 98765;
     g_last_step_clock = 98755;
     // A car that can hardly move still ends, with a slow lap.
-    const int32_t stuck = g_team_list[1] == kPlayerTeam ? g_teams[g_team_list[2]].race_entries[1]
+    const int32_t stuck = g_team_list[1] == kLifecyclePlayerTeam ? g_teams[g_team_list[2]].race_entries[1]
                                                          : g_teams[g_team_list[1]].race_entries[1];
     g_car_slots[stuck].speed_factor = 0;
     qualify_computer_cars();
@@ -277,7 +277,7 @@ TEST_F(SessionLifecycle, WeatherRollsRainOnlyInRainWithCurvesInRange) {
 
 TEST_F(SessionLifecycle, OffScreenRaceIsAPermutationWithHumanCarsLastAndAbsent) {
     for (int32_t players : {1, 2}) {
-        if (players == 2) g_player_team[2] = g_team_list[1] != kPlayerTeam ? g_team_list[1] : g_team_list[2];
+        if (players == 2) g_player_team[2] = g_team_list[1] != kLifecyclePlayerTeam ? g_team_list[1] : g_team_list[2];
         std::vector<int32_t> humans = own_entries();
         if (players == 2) humans.insert(humans.begin(), g_teams[g_player_team[2]].race_entries, g_teams[g_player_team[2]].race_entries + 2);
         for (uint32_t seed = 1; seed <= 40; ++seed) {
@@ -315,7 +315,7 @@ TEST_F(SessionLifecycle, OffScreenRaceIsAPermutationWithHumanCarsLastAndAbsent) 
 }
 
 TEST_F(SessionLifecycle, TrainingRaisesSkillsUpToTheLimit) {
-    const int32_t a = g_teams[kPlayerTeam].driver_slots[0], b = g_teams[kPlayerTeam].driver_slots[1];
+    const int32_t a = g_teams[kLifecyclePlayerTeam].driver_slots[0], b = g_teams[kLifecyclePlayerTeam].driver_slots[1];
     g_drivers[a].fitness = 97;
     g_drivers[a].experience = 50;
     g_drivers[a].form = 99;

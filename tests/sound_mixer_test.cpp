@@ -14,7 +14,7 @@
 namespace {
 
 std::vector<int> g_events;
-void note_end(int ch) { g_events.push_back(ch); }
+void mixer_note_end(int ch) { g_events.push_back(ch); }
 void note_buffer(int ch) { g_events.push_back(100 + ch); }
 
 // 16-bit mono frames with the given values.
@@ -107,7 +107,7 @@ TEST(SoundMixer, EndShowsAtThePumpAfterTheLastFrameIsMixed) {
     snd::init_channel(2);
     ASSERT_TRUE(snd::set_wave_image(2, image.data(), static_cast<uint32_t>(image.size())));
     snd::set_loop_count(2, 3);
-    snd::set_end_callback(2, note_end);
+    snd::set_end_callback(2, mixer_note_end);
     snd::start(2);
     std::vector<int16_t> out = run.pull(4410);
     for (int k = 0; k < 4410; k += 97) EXPECT_EQ(out[k * 2], k / 2 * 10 + (k % 2) * 5) << k;
@@ -171,7 +171,7 @@ TEST(SoundMixer, StreamSwitchesBuffersWithoutAGap) {
     const int ch = snd::kFilmChannel;
     snd::init_channel(ch);
     snd::set_rate(ch, 44100);
-    snd::set_end_callback(ch, note_end);
+    snd::set_end_callback(ch, mixer_note_end);
     std::vector<uint8_t> a(100, 200), b(50, 60);
     snd::load_buffer(ch, 0, a.data(), 100);
     snd::set_buffer_callback(ch, note_buffer);

@@ -14,11 +14,11 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-void put16(Bytes& b, size_t at, uint16_t v) {
+void wave_put16(Bytes& b, size_t at, uint16_t v) {
     b[at] = static_cast<uint8_t>(v);
     b[at + 1] = static_cast<uint8_t>(v >> 8);
 }
-void put32(Bytes& b, size_t at, uint32_t v) {
+void wave_put32(Bytes& b, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
@@ -47,8 +47,8 @@ Bytes extensible() {
     ext[0] = 22;            // extension size
     ext[8] = 1;             // sub-format GUID begins with the PCM tag
     w.insert(w.begin() + 36, ext.begin(), ext.end());
-    put32(w, 16, 40);
-    put16(w, 20, 0xFFFE);
+    wave_put32(w, 16, 40);
+    wave_put16(w, 20, 0xFFFE);
     return w;
 }
 
@@ -108,8 +108,8 @@ TEST(SoundWave, ReaderAcceptsPcmAndRejectsTheRest) {
     };
     for (const Bad& b : bad) {
         Bytes w = plain();
-        if (b.width == 2) put16(w, b.at, static_cast<uint16_t>(b.value));
-        else put32(w, b.at, b.value);
+        if (b.width == 2) wave_put16(w, b.at, static_cast<uint16_t>(b.value));
+        else wave_put32(w, b.at, b.value);
         plat::WaveFormat f;
         std::string error;
         EXPECT_FALSE(plat::parse_wave(w.data(), w.size(), w.size(), f, error)) << b.what;
@@ -130,7 +130,7 @@ TEST(SoundWave, MusicHeaderFromTheFilesFirstBytes) {
     Bytes big = plain(100);
     Bytes junk(plat::kMaxWaveHeader + 100, 0);
     Bytes chunk = {'j', 'u', 'n', 'k', 0, 0, 0, 0};
-    put32(chunk, 4, static_cast<uint32_t>(junk.size()));
+    wave_put32(chunk, 4, static_cast<uint32_t>(junk.size()));
     big.insert(big.begin() + 36, junk.begin(), junk.end());
     big.insert(big.begin() + 36, chunk.begin(), chunk.end());
     EXPECT_FALSE(plat::parse_wave(big.data(), plat::kMaxWaveHeader, big.size(), f, error));

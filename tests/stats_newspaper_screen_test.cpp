@@ -35,7 +35,7 @@
 
 namespace {
 
-namespace L = newspaper_layout;
+namespace NP = newspaper_layout;
 
 // What the date click does in these runs: a day passes, and on the first
 // click a race is evaluated on the way (a new headline for the player).
@@ -89,8 +89,8 @@ struct NewspaperRun : InputScreen {
 std::string np_click(int32_t x, int32_t y) {
     return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 10\n";
 }
-const std::string kNpLeave = np_click(L::kLeaveX + 40, L::kLeaveY + 10);
-const std::string kNpDay = np_click(L::kDateX + 16, L::kDateY + 4);
+const std::string kNpLeave = np_click(NP::kLeaveX + 40, NP::kLeaveY + 10);
+const std::string kNpDay = np_click(NP::kDateX + 16, NP::kDateY + 4);
 
 size_t np_count(const std::string& text, const std::string& what) {
     size_t n = 0;

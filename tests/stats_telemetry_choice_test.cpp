@@ -36,7 +36,7 @@
 
 namespace {
 
-namespace L = telemetry_choice_layout;
+namespace TC = telemetry_choice_layout;
 
 struct ChoiceRun : TelemetryScreenRun {
     int32_t run(const std::string& steps) {
@@ -57,7 +57,7 @@ struct ChoiceRun : TelemetryScreenRun {
     }
 };
 
-std::string tc_click(const L::Rect& r) { return tg_click(r); }
+std::string tc_click(const TC::Rect& r) { return tg_click(r); }
 const std::string kTcBoxYes = tg_box_yes();
 
 TEST(TelemetryChoiceScreen, ChoosingErasingAndOkHandTheChoiceOver) {
@@ -68,8 +68,8 @@ TEST(TelemetryChoiceScreen, ChoosingErasingAndOkHandTheChoiceOver) {
     g_viewer.track = 5;
     // Row 1 as A, then as B: a single lap moves over. Erasing row 0 moves
     // the others down, B with them.
-    EXPECT_EQ(r.run(tc_click(L::choose_a(1)) + tc_click(L::choose_b(1)) + "shot telemetry_choice.png\n" +
-                    tc_click(L::erase(0)) + kTcBoxYes + "shot telemetry_choice_erased.png\n" + tc_click(L::kOk)),
+    EXPECT_EQ(r.run(tc_click(TC::choose_a(1)) + tc_click(TC::choose_b(1)) + "shot telemetry_choice.png\n" +
+                    tc_click(TC::erase(0)) + kTcBoxYes + "shot telemetry_choice_erased.png\n" + tc_click(TC::kOk)),
               2463);
     EXPECT_EQ(g_viewer.file_a, -1);
     EXPECT_EQ(g_viewer.file_b, 0);
@@ -90,10 +90,10 @@ TEST(TelemetryChoiceScreen, CancelAndTheRightButtonPutTheChoiceBackAndDamagedRow
     g_viewer.track = 5;
     g_viewer.file_a = 0;
     // B on the damaged row does nothing; A on row 0 clears A; Cancel restores.
-    EXPECT_EQ(r.run(tc_click(L::choose_b(1)) + tc_click(L::choose_a(0)) + tc_click(L::kCancel)), 2463);
+    EXPECT_EQ(r.run(tc_click(TC::choose_b(1)) + tc_click(TC::choose_a(0)) + tc_click(TC::kCancel)), 2463);
     EXPECT_EQ(g_viewer.file_a, 0);
     EXPECT_EQ(g_viewer.file_b, -1);
-    EXPECT_EQ(r.run(tc_click(L::choose_a(0)) + "click 320 200 right\nwait 10\n"), 0);
+    EXPECT_EQ(r.run(tc_click(TC::choose_a(0)) + "click 320 200 right\nwait 10\n"), 0);
     EXPECT_EQ(g_viewer.file_a, 0);
 }
 

@@ -42,7 +42,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int32_t kPlayerTeam = 9;
+constexpr int32_t kEvaluationPlayerTeam = 9;
 
 struct RaceEvaluation : ::testing::Test {
     HeadlessPlatform platform;
@@ -55,7 +55,7 @@ struct RaceEvaluation : ::testing::Test {
         init_new_game_globals();
         g_current_team = 3;
         load_game_database();
-        choose_one_player_game(kPlayerTeam);
+        choose_one_player_game(kEvaluationPlayerTeam);
         load_game_database();
         load_sponsors_file();
         load_tracks_file();
@@ -88,10 +88,10 @@ TEST_F(RaceEvaluation, PointsCloseUpBehindDisqualifiedCarsWhilePlacesLeaveAGap) 
     ASSERT_EQ(e.size(), 24u);
     // The player's team's first car is disqualified; a retired car handed
     // in second place goes behind every finisher.
-    const int32_t own = g_teams[kPlayerTeam].race_entries[0];
+    const int32_t own = g_teams[kEvaluationPlayerTeam].race_entries[0];
     std::vector<int32_t> others;
     for (int32_t x : e)
-        if (team_of(x) != kPlayerTeam) others.push_back(x);
+        if (team_of(x) != kEvaluationPlayerTeam) others.push_back(x);
     struct Row {
         int32_t entry, fate, points, place;
     };
@@ -102,9 +102,9 @@ TEST_F(RaceEvaluation, PointsCloseUpBehindDisqualifiedCarsWhilePlacesLeaveAGap) 
     };
     g_scripted_result_count = 0;
     for (const Row& r : rows) g_scripted_result[g_scripted_result_count++] = {r.entry, r.fate};
-    const float strength_before = g_teams[kPlayerTeam].strength_float = 4.0f;
-    g_teams[kPlayerTeam].strength = 4;
-    const int32_t own_second = g_teams[kPlayerTeam].race_entries[1];
+    const float strength_before = g_teams[kEvaluationPlayerTeam].strength_float = 4.0f;
+    g_teams[kEvaluationPlayerTeam].strength = 4;
+    const int32_t own_second = g_teams[kEvaluationPlayerTeam].race_entries[1];
     g_scripted_result[g_scripted_result_count++] = {own_second, 1};   // and its second car retires
     const TeamStatBlock stats_before = g_team_stats;
 
@@ -127,8 +127,8 @@ TEST_F(RaceEvaluation, PointsCloseUpBehindDisqualifiedCarsWhilePlacesLeaveAGap) 
             << t.name;
     }
     // Disqualified (2.0) and retired (1 or 2): the strength falls.
-    EXPECT_LT(g_teams[kPlayerTeam].strength_float, strength_before);
-    EXPECT_GT(g_teams[kPlayerTeam].strength_float, strength_before - 0.2f);
+    EXPECT_LT(g_teams[kEvaluationPlayerTeam].strength_float, strength_before);
+    EXPECT_GT(g_teams[kEvaluationPlayerTeam].strength_float, strength_before - 0.2f);
     EXPECT_EQ(g_race_number, 2);
     EXPECT_EQ(g_total_laps, g_race_laps[1]);
 }
@@ -139,8 +139,8 @@ TEST_F(RaceEvaluation, ASeasonOfSeventeenRacesEndsWithChampionsHistoryAndANewYea
     // Every race the same order: the list's entries in turn, the player's cars last.
     std::vector<int32_t> order;
     for (int32_t x : entries())
-        if (team_of(x) != kPlayerTeam) order.push_back(x);
-    for (int seat = 0; seat < 2; ++seat) order.push_back(g_teams[kPlayerTeam].race_entries[seat]);
+        if (team_of(x) != kEvaluationPlayerTeam) order.push_back(x);
+    for (int seat = 0; seat < 2; ++seat) order.push_back(g_teams[kEvaluationPlayerTeam].race_entries[seat]);
     g_scripted_result_count = 0;
     for (int32_t x : order) g_scripted_result[g_scripted_result_count++] = {x, 0};
 
@@ -168,7 +168,7 @@ TEST_F(RaceEvaluation, ASeasonOfSeventeenRacesEndsWithChampionsHistoryAndANewYea
     EXPECT_EQ(g_teams[team_of(order[0])].points, 17 * 16);
     EXPECT_EQ(g_constructors_champion, team_of(order[0]));
     EXPECT_EQ(g_teams[team_of(order[0])].last_constructors_place, 1);
-    EXPECT_EQ(g_teams[kPlayerTeam].last_constructors_place, 12);
+    EXPECT_EQ(g_teams[kEvaluationPlayerTeam].last_constructors_place, 12);
     EXPECT_STREQ(g_team_stats.teams[team_of(order[0])].title_mark, "D C");
 
     EXPECT_EQ(plat::file_size("save\\HISTORY.TMP"), 13128);
@@ -220,9 +220,9 @@ TEST_F(RaceEvaluation, TwoSeasonsOfStandInWeekendsRunTheClockThroughEveryDay) {
     ASSERT_NE(log.contracts, nullptr);
     install_clock_step(kPayMonthlySalaries, [](int32_t a) {
         SeasonClockLog& l = g_season_clock_log;
-        const int32_t before = g_teams[kPlayerTeam].money;
+        const int32_t before = g_teams[kEvaluationPlayerTeam].money;
         l.pay(a);
-        l.money_drops.push_back(before - g_teams[kPlayerTeam].money);
+        l.money_drops.push_back(before - g_teams[kEvaluationPlayerTeam].money);
         l.salary_months.push_back(g_date.year * 100 + g_date.month);
     });
     install_clock_step(kCloseFinancialYear, [](int32_t a) {
@@ -234,15 +234,15 @@ TEST_F(RaceEvaluation, TwoSeasonsOfStandInWeekendsRunTheClockThroughEveryDay) {
     });
     install_clock_step(kProcessContractsDaily, [](int32_t a) {
         SeasonClockLog& l = g_season_clock_log;
-        const int32_t before = g_teams[kPlayerTeam].contract_slots[1];
+        const int32_t before = g_teams[kEvaluationPlayerTeam].contract_slots[1];
         l.contracts(a);
-        if (before != 0 && g_teams[kPlayerTeam].contract_slots[1] == 0 && l.engine_contract_end == 0)
+        if (before != 0 && g_teams[kEvaluationPlayerTeam].contract_slots[1] == 0 && l.engine_contract_end == 0)
             l.engine_contract_end = g_date.year * 10000 + g_date.month * 100 + g_date.day;
     });
 
     std::vector<int32_t> order;
     for (int32_t x : entries())
-        if (team_of(x) != kPlayerTeam) order.push_back(x);
+        if (team_of(x) != kEvaluationPlayerTeam) order.push_back(x);
     g_scripted_result_count = 0;
     for (int32_t x : order) g_scripted_result[g_scripted_result_count++] = {x, 0};
     const int32_t leader = driver_of(order[0]);
@@ -292,7 +292,7 @@ TEST_F(RaceEvaluation, TwoSeasonsOfStandInWeekendsRunTheClockThroughEveryDay) {
 }
 
 TEST_F(RaceEvaluation, WithTwoPlayersTheWorkForAllTeamsRunsOnce) {
-    const int32_t other = g_team_list[1] != kPlayerTeam ? g_team_list[1] : g_team_list[2];
+    const int32_t other = g_team_list[1] != kEvaluationPlayerTeam ? g_team_list[1] : g_team_list[2];
     g_player_count = g_players_left = 2;
     g_player_team[2] = other;
     g_turn_order[1] = 1;
@@ -300,7 +300,7 @@ TEST_F(RaceEvaluation, WithTwoPlayersTheWorkForAllTeamsRunsOnce) {
     g_turn_position = 1;
     std::vector<int32_t> order;
     for (int32_t x : entries())
-        if (team_of(x) != kPlayerTeam && team_of(x) != other) order.push_back(x);
+        if (team_of(x) != kEvaluationPlayerTeam && team_of(x) != other) order.push_back(x);
     g_scripted_result_count = 0;
     for (int32_t x : order) g_scripted_result[g_scripted_result_count++] = {x, 0};
     const int32_t winner = driver_of(order[0]);
@@ -309,7 +309,7 @@ TEST_F(RaceEvaluation, WithTwoPlayersTheWorkForAllTeamsRunsOnce) {
     const TeamStatEntry stats = g_team_stats.teams[team_of(order[0])];
     // Each player's T-shirts (batches of 100) sell by his own team's level:
     // 40 % of 250 at level 2, of 125 at level 1.
-    g_teams[kPlayerTeam].strength = 4;
+    g_teams[kEvaluationPlayerTeam].strength = 4;
     g_teams[other].strength = 1;
     g_teams[other].strength_float = 1.0f;   // stays at level 1 through the strength step
     const MerchOrder shirts = {7, 5, 10, 40, 5, 0, 2500, 0};
@@ -327,7 +327,7 @@ TEST_F(RaceEvaluation, WithTwoPlayersTheWorkForAllTeamsRunsOnce) {
     EXPECT_EQ(g_race_number, 2);
     EXPECT_EQ(g_total_laps, g_race_laps[1]);
     EXPECT_EQ(g_turn_position, 1);
-    EXPECT_EQ(g_current_team, kPlayerTeam);
+    EXPECT_EQ(g_current_team, kEvaluationPlayerTeam);
     EXPECT_EQ(g_merch_orders[1].sold, 100);
     EXPECT_EQ(g_merch_products[6].year_turnover, 1000);
     EXPECT_EQ(g_player_blocks[2]->merch_orders[1].sold, 50);
@@ -360,7 +360,7 @@ TEST_F(RaceEvaluation, OnFirstJanuaryTheSponsorsArePaidAndTheLedgerCleared) {
     g_offer_state = -2;
     for (int i = 0; i < kLedgerEntries; ++i) g_ledger[i] = 1000 + i;
     g_date = {1, 1, 1, 1998, 360000};
-    const int32_t money = g_teams[kPlayerTeam].money;
+    const int32_t money = g_teams[kEvaluationPlayerTeam].money;
     // The old year's result, carried forward as profit or loss.
     const int32_t result = g_contract_services.compute_balance(0);
 
@@ -368,7 +368,7 @@ TEST_F(RaceEvaluation, OnFirstJanuaryTheSponsorsArePaidAndTheLedgerCleared) {
 
     // The new season's entry fee is the only entry of the new book.
     EXPECT_GT(g_ledger[kLedgerEntryFee], 0);
-    EXPECT_EQ(g_teams[kPlayerTeam].money, money + 2'000'000 - g_ledger[kLedgerEntryFee]);
+    EXPECT_EQ(g_teams[kEvaluationPlayerTeam].money, money + 2'000'000 - g_ledger[kLedgerEntryFee]);
     EXPECT_EQ(paid.paid_year, 1998);
     EXPECT_EQ(paid.paid_amount, 2'000'000);
     EXPECT_EQ(ending.paid_year, 1997);
@@ -398,7 +398,7 @@ TEST_F(RaceEvaluation, AOneYearContractWarnsInDecemberAndEndsAfterTheYearlyClose
     s.contract_state = 1;
     s.annual_amount = 1'000'000;
     s.paid_year = 1997;
-    g_teams[kPlayerTeam].contract_slots[0] = i;
+    g_teams[kEvaluationPlayerTeam].contract_slots[0] = i;
     g_advertising_areas[3][0] = i;
     g_advertising_areas[3][1] = 1;
     g_date = {9, 10, 3, 1997, 9 * 360000};
@@ -410,13 +410,13 @@ TEST_F(RaceEvaluation, AOneYearContractWarnsInDecemberAndEndsAfterTheYearlyClose
     EXPECT_EQ(s.notice, 5);
     run_days_until(GameDate{0, 31, 12, 1997, 0});
     EXPECT_EQ(s.contract_state, 1);
-    const int32_t money = g_teams[kPlayerTeam].money;
+    const int32_t money = g_teams[kEvaluationPlayerTeam].money;
     run_days_until(GameDate{0, 1, 1, 1998, 0});
     EXPECT_EQ(s.contract_state, 0);
     EXPECT_EQ(s.paid_year, 1997);   // 0 days left at the close: not paid
-    EXPECT_LE(g_teams[kPlayerTeam].money, money);
+    EXPECT_LE(g_teams[kEvaluationPlayerTeam].money, money);
     // The main sponsor's slot and its advertising areas are free again.
-    EXPECT_EQ(g_teams[kPlayerTeam].contract_slots[0], 0);
+    EXPECT_EQ(g_teams[kEvaluationPlayerTeam].contract_slots[0], 0);
     EXPECT_EQ(g_advertising_areas[3][0], 0);
 }
 
@@ -437,7 +437,7 @@ TEST_F(RaceEvaluation, AnOfferStandsOneDayAndALapseWorsensTheAttitude) {
 }
 
 TEST_F(RaceEvaluation, EndingTheEngineContractTakesEveryEngineAlong) {
-    const int32_t supplier = g_teams[kPlayerTeam].contract_slots[1];
+    const int32_t supplier = g_teams[kEvaluationPlayerTeam].contract_slots[1];
     ASSERT_GT(supplier, 0);
     auto own_engines = [] {
         int32_t n = 0;
@@ -457,7 +457,7 @@ TEST_F(RaceEvaluation, EndingTheEngineContractTakesEveryEngineAlong) {
     end_sponsor_contract(supplier, 1);
 
     EXPECT_EQ(own_engines(), 0);
-    EXPECT_EQ(g_teams[kPlayerTeam].contract_slots[1], 0);
+    EXPECT_EQ(g_teams[kEvaluationPlayerTeam].contract_slots[1], 0);
     EXPECT_EQ(g_sponsors[supplier].contract_state, 0);
     for (int32_t s = 1; s < kCalendarSlots; ++s)
         if (g_calendar[s].due.year != kFreeCalendarYear) {

@@ -55,7 +55,7 @@ void start_world(int32_t team_1, int32_t team_2 = 0, int32_t team_3 = 0) {
     else start_new_world({team_1});
 }
 
-std::vector<uint8_t> file_bytes(const std::string& dos) {
+std::vector<uint8_t> save_file_bytes(const std::string& dos) {
     std::vector<uint8_t> bytes;
     plat::read_whole(dos, bytes, 8u << 20);
     return bytes;
@@ -105,10 +105,10 @@ TEST_F(SaveGames, OnePlayerGameSavedLoadedAndSavedAgainGivesTheSameFiles) {
     write_file("save\\TEAMSTAT.003", std::vector<uint8_t>(4'724, 1));   // a stale copy goes
 
     ASSERT_EQ(save_game(3, "Season one"), 1);
-    const std::vector<uint8_t> first = file_bytes("save\\SAVE.003");
+    const std::vector<uint8_t> first = save_file_bytes("save\\SAVE.003");
     ASSERT_EQ(first.size(), kSaveFixedBytes + sizeof(PlayerState));
-    EXPECT_EQ(file_bytes("save\\HISTORY.003").size(), 13'128u);
-    EXPECT_EQ(file_bytes("save\\NOTIZEN1.003").size(), 8'000u);
+    EXPECT_EQ(save_file_bytes("save\\HISTORY.003").size(), 13'128u);
+    EXPECT_EQ(save_file_bytes("save\\NOTIZEN1.003").size(), 8'000u);
     EXPECT_FALSE(plat::file_exists("save\\TEAMSTAT.003"));
     EXPECT_EQ(g_save_slots.state[3], 2 * 9 - 1);
     EXPECT_STREQ(g_save_slots.name[3], "Season one");
@@ -127,13 +127,13 @@ TEST_F(SaveGames, OnePlayerGameSavedLoadedAndSavedAgainGivesTheSameFiles) {
     EXPECT_EQ(world_fingerprint(), saved_world);
     EXPECT_EQ(g_just_loaded, 1);
     EXPECT_EQ(g_last_slot, 3);
-    EXPECT_EQ(file_bytes("save\\HISTORY.TMP").size(), 13'128u);
-    EXPECT_EQ(file_bytes("save\\NOTIZEN1.TMP"), std::vector<uint8_t>(8'000, 3));
+    EXPECT_EQ(save_file_bytes("save\\HISTORY.TMP").size(), 13'128u);
+    EXPECT_EQ(save_file_bytes("save\\NOTIZEN1.TMP"), std::vector<uint8_t>(8'000, 3));
     EXPECT_FALSE(plat::file_exists("save\\TEAMSTAT.TMP"));
     for (int32_t t = 1; t <= kTrackCount; ++t) EXPECT_EQ(g_tracks[t].race_week.year, 1997) << t;
 
     ASSERT_EQ(save_game(4, "Season one again"), 1);
-    EXPECT_EQ(file_bytes("save\\SAVE.004"), first);
+    EXPECT_EQ(save_file_bytes("save\\SAVE.004"), first);
 
     // The slot table on disk names both slots.
     g_save_slots = {};
@@ -146,7 +146,7 @@ TEST_F(SaveGames, OnePlayerGameSavedLoadedAndSavedAgainGivesTheSameFiles) {
 TEST_F(SaveGames, DamagedSavesAreRefusedAndTheGameIsUnchanged) {
     start_world(9);
     ASSERT_EQ(save_game(3, "Good"), 1);
-    const std::vector<uint8_t> good = file_bytes("save\\SAVE.003");
+    const std::vector<uint8_t> good = save_file_bytes("save\\SAVE.003");
     write_file("save\\HISTORY.TMP", std::vector<uint8_t>(13'128, 5));
     g_teams[9].money = 12345;   // the running game differs from the save
     const std::string before = world_fingerprint();
@@ -219,7 +219,7 @@ TEST_F(SaveGames, DamagedSavesAreRefusedAndTheGameIsUnchanged) {
         write_file("save\\SAVE.003", bad);
         EXPECT_EQ(load_game(3, 0), 0) << c.what;
         EXPECT_EQ(world_fingerprint(), before) << c.what;
-        EXPECT_EQ(file_bytes("save\\HISTORY.TMP").size(), 13'128u) << c.what;
+        EXPECT_EQ(save_file_bytes("save\\HISTORY.TMP").size(), 13'128u) << c.what;
     }
     EXPECT_EQ(count_of(platform.trace_text(), "load-game 3 refused"), static_cast<int>(std::size(cases)));
 
@@ -242,7 +242,7 @@ struct SlotSet {
 SlotSet slot_3_set() {
     g_save_slots = {};
     load_save_slot_table();
-    return {file_bytes("save\\SAVE.003"), file_bytes("save\\HISTORY.003"), file_bytes("save\\NOTIZEN1.003"),
+    return {save_file_bytes("save\\SAVE.003"), save_file_bytes("save\\HISTORY.003"), save_file_bytes("save\\NOTIZEN1.003"),
             g_save_slots.state[3], g_save_slots.name[3]};
 }
 
@@ -252,7 +252,7 @@ TEST_F(SaveGames, ASaveKilledAtAnyStepLeavesTheWholeOldOrTheWholeNewSlot) {
     write_file("save\\NOTIZEN1.TMP", std::vector<uint8_t>(4'000, 6));
     ASSERT_EQ(save_game(3, "Old"), 1);
     const SlotSet old_set = slot_3_set();
-    const std::vector<uint8_t> old_table = file_bytes("save\\save.ini");
+    const std::vector<uint8_t> old_table = save_file_bytes("save\\save.ini");
 
     // The new game differs in the save, the history copy, the notebook (none
     // now) and the slot's name and team.
@@ -345,7 +345,7 @@ TEST_F(SaveGames, TwoPlayersBlocksRoundTripAndIdsNeedNotBeContiguous) {
     g_player_blocks[3]->date.day = 9;
     const PlayerState third = *g_player_blocks[3];
     ASSERT_EQ(save_game(6, "Two"), 1);
-    EXPECT_EQ(file_bytes("save\\SAVE.006").size(), kSaveFixedBytes + 2 * sizeof(PlayerState));
+    EXPECT_EQ(save_file_bytes("save\\SAVE.006").size(), kSaveFixedBytes + 2 * sizeof(PlayerState));
 
     free_player_block(3);
     g_player_team[3] = 0;
@@ -552,7 +552,7 @@ TEST_F(SaveGames, ASaveHoldsEveryPerPlayerWordAndTheSeasonTables) {
     const auto fields_before = player_field_values();
     const TeamStatBlock stats = g_team_stats;
     ASSERT_EQ(save_game(2, "Everything"), 1);
-    const std::vector<uint8_t> saved = file_bytes("save\\SAVE.002");
+    const std::vector<uint8_t> saved = save_file_bytes("save\\SAVE.002");
 
     // The other player's turn and a changed season; the load brings all back.
     pack_player_state(0, g_turn_position);
@@ -569,7 +569,7 @@ TEST_F(SaveGames, ASaveHoldsEveryPerPlayerWordAndTheSeasonTables) {
     EXPECT_EQ(g_rule_changed[3], 25);
     EXPECT_EQ(g_rule_changed[kRuleChangeWeight], -5000);
     ASSERT_EQ(save_game(3, "Everything again"), 1);
-    EXPECT_EQ(file_bytes("save\\SAVE.003"), saved) << "save, load and save give the same bytes";
+    EXPECT_EQ(save_file_bytes("save\\SAVE.003"), saved) << "save, load and save give the same bytes";
 }
 
 TEST_F(SaveGames, TheSeasonResetYearIsTheYearOfThePlayerFurthestAhead) {
@@ -641,7 +641,7 @@ TEST_F(SaveGames, TeamLogosFillTwoFramesPerTeam) {
 TEST_F(SaveGames, AMissingSlotTableIsCreatedEmpty) {
     plat::remove_file("save\\save.ini");
     EXPECT_EQ(load_save_slot_table(), 0);
-    const std::vector<uint8_t> bytes = file_bytes("save\\save.ini");
+    const std::vector<uint8_t> bytes = save_file_bytes("save\\save.ini");
     ASSERT_EQ(bytes.size(), sizeof(SaveSlotTable));
     EXPECT_EQ(plat::get_le32(bytes.data()), 0);
     for (int i = 1; i <= kSaveSlots; ++i) EXPECT_EQ(plat::get_le32(bytes.data() + 4 * i), kSaveSlotEmpty);
