@@ -69,12 +69,17 @@ constexpr int32_t kHallElements = 20;
 constexpr int32_t kHallHotspots = 22;
 constexpr int32_t kChainMax = 64;   // a chain of requests that never ends is cut
 constexpr int32_t kCodedFontGlyphs = 96;
-constexpr int32_t kInert = 255;
 constexpr int32_t kStyleCentred = 9;
 constexpr int32_t kTextColour = 31;
 
-enum HallId : int32_t { kIdCar1 = 17, kIdCar2 = 18, kIdSpare = 19, kIdSetup = 21, kIdInterior = 22 };
-enum HallElement : int32_t { kElCar = 1, kElSetup = 4, kElInterior = 5, kElNeedle = 6, kElWeight = 7 };
+enum HallZone : int32_t {
+    kHallCar1Zone = 17,
+    kHallCar2Zone = 18,
+    kHallSpareZone = 19,
+    kHallSetupZone = 21,
+    kHallInteriorZone = 22
+};
+enum HallElement : int32_t { kHallCar = 1, kHallSetup = 4, kHallInterior = 5, kHallNeedle = 6, kHallWeight = 7 };
 
 int32_t g_hall_done = 0;
 int32_t g_hall_request = 0;
@@ -88,11 +93,11 @@ bool cars_away() { return is_test_run_in_progress() != 0; }
 
 void show_weight_gauge() {
     const WeightGauge g = measure_car_weight(g_setup_car);
-    ScreenElement& needle = el(kElNeedle);
+    ScreenElement& needle = el(kHallNeedle);
     place_element(needle, L::kGaugeX, g.at_rest ? L::kGaugeRestY : L::kGaugeBaseY - g.lift - L::kNeedleHeight / 2, 1, 0);
     set_element_frame(needle, g.frame);
     std::snprintf(g_weight_text, sizeof g_weight_text, "%3d kg", g.grams / 1000);
-    mark_element_dirty(el(kElWeight));
+    mark_element_dirty(el(kHallWeight));
     plat::trace("hall", "car %d weight %d needle %d frame %d", g_setup_car, g.grams, needle.y, g.frame);
 }
 
@@ -107,7 +112,7 @@ void refresh_shown_car() {
 void draw_hall_cars() {
     for (int32_t car = 3; car >= 1; --car) {
         const int32_t n = count_mounted_parts(car);
-        ScreenElement& e = el(kElCar);
+        ScreenElement& e = el(kHallCar);
         load_sprite_set(e, hall_car_sprites(car, n), 0);
         place_element(e, 0, L::kHallCarY[car], 1, 0);
         draw_element_clipped_to_screen(g_work_buffer, e);
@@ -129,15 +134,15 @@ void build_assembly_hall(uint32_t picture) {
     save_screen_background();
     for (int32_t car = 1; car <= 3; ++car) {
         const L::Box& z = L::kHallCarZone[car];
-        make_click_area(el(10 + car), kIdCar1 + car - 1);
-        set_hotspot_rect(kIdCar1 + car - 1, "assembly hall car", z.x, z.y, z.x + z.w - 1, z.y + z.h - 1, active);
+        make_click_area(el(10 + car), kHallCar1Zone + car - 1);
+        set_hotspot_rect(kHallCar1Zone + car - 1, "assembly hall car", z.x, z.y, z.x + z.w - 1, z.y + z.h - 1, active);
     }
     struct Button {
         int32_t element, id, x;
         uint32_t sprites;
     };
-    for (const Button& b : {Button{kElSetup, kIdSetup, L::kHallSetupX, rsc::hall_setup_btn},
-                            Button{kElInterior, kIdInterior, L::kHallInteriorX, rsc::hall_interior_btn}}) {
+    for (const Button& b : {Button{kHallSetup, kHallSetupZone, L::kHallSetupX, rsc::hall_setup_btn},
+                            Button{kHallInterior, kHallInteriorZone, L::kHallInteriorX, rsc::hall_interior_btn}}) {
         ScreenElement& e = el(b.element);
         load_sprite_set(e, b.sprites, 0);
         place_element(e, b.x, L::kHallButtonY, 1, 1);
@@ -145,12 +150,12 @@ void build_assembly_hall(uint32_t picture) {
         set_hotspot_rect(b.id, "assembly hall button", b.x, L::kHallButtonY, b.x + L::kHallButtonWidth - 1,
                          L::kHallButtonY + L::kHallButtonHeight - 1, active);
     }
-    ScreenElement& needle = el(kElNeedle);
+    ScreenElement& needle = el(kHallNeedle);
     load_sprite_set(needle, rsc::hall_weight_needle, 0);
     make_picture_element(needle);
     place_element(needle, L::kGaugeX, L::kGaugeRestY, 1, 0);
     needle.hidden = 0;
-    ScreenElement& weight = el(kElWeight);
+    ScreenElement& weight = el(kHallWeight);
     place_element(weight, L::kGaugeText.x, L::kGaugeText.y, 1, 0);
     make_styled_text_element(weight, kTextColour, L::kGaugeText.w, 9, kStyleCentred);
     weight.text = g_weight_text;
@@ -184,15 +189,15 @@ void leave_hall_to_hub() {
 void on_assembly_hall_click(ScreenElement* element, int32_t id) {
     (void)element;
     switch (id) {
-    case kIdCar1:
-    case kIdCar2:
-    case kIdSpare:
+    case kHallCar1Zone:
+    case kHallCar2Zone:
+    case kHallSpareZone:
         g_setup_car = id - 16;
         if (g_remembered_slot < 1 || g_remembered_slot > kPartKinds) g_remembered_slot = 1;
         g_hall_request = g_remembered_slot;
         break;
-    case kIdSetup: g_hall_request = kSetupRequest; break;
-    case kIdInterior:
+    case kHallSetupZone: g_hall_request = kSetupRequest; break;
+    case kHallInteriorZone:
         g_hall_request = kRequestInteriorView;
         g_remembered_slot = 0;
         break;
@@ -203,9 +208,9 @@ void on_assembly_hall_click(ScreenElement* element, int32_t id) {
 int32_t run_car_screen(int32_t request) {
     if (request >= 1 && request <= kPartKinds) return run_part_slot_requester(request);
     switch (request) {
-    case 104: return run_car_view(104);
-    case 105:
-    case 20: return run_car_view(105);
+    case kRequestExteriorView: return run_car_view(kRequestExteriorView);
+    case kRequestInteriorView:
+    case 20: return run_car_view(kRequestInteriorView);
     case kSetupRequest: return run_location_screen(HubScreen::car_setup, rsc::car_setup_picture, kSetupRequest);
     case kTyreSetsRequest: return run_location_screen(HubScreen::tyre_sets, rsc::tyres_picture, kTyreSetsRequest);
     case kDeveloperRequest: return run_location_screen(HubScreen::developer, rsc::developer_bg, kDeveloperRequest);

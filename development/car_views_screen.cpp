@@ -42,13 +42,17 @@ constexpr int32_t kInteriorOrder[7] = {9, 6, 5, 4, 10, 1, 7};
 const char* const kJobTitles[6] = {"", "Chief-Designer", "Development Engineer", "Chief-Aerodynamic", "Chief-Mechanic",
                                    "Technical Director"};
 
-enum Id : int32_t {
-    kIdBack = 11, kIdInterior = 12, kIdExterior = 13, kIdCar = 14,   // cars 14..16
-    kIdPanel = 29,                                                      // 29..36
-    kIdSheet = 39,                                                      // 39..46
-    kIdRepairAll = 47,
+enum CarViewsZone : int32_t {
+    kCarViewsBackZone = 11,
+    kCarViewsInteriorZone = 12,
+    kCarViewsExteriorZone = 13,
+    kCarViewsCarZone = 14,     // cars 14..16
+    kCarViewsPanelZone = 29,   // 29..36
+    kCarViewsSheetZone = 39,   // 39..46
+    kCarViewsRepairAllZone = 47,
 };
-constexpr int32_t kElIcon = 1, kElRepairAll = 9, kElZone = 10;   // icons 1..8; zones 10 + id
+enum CarViewsElement : int32_t { kCarViewsIcon = 1, kCarViewsRepairAll = 9 };   // icons 1..8
+constexpr int32_t kCarViewsZoneArea = 10;                                       // the click area of zone id at 10 + id
 
 int32_t g_view_code = 104;
 int32_t g_view_parts[kPartKinds + 1];
@@ -68,7 +72,7 @@ void paint_panel(int32_t i) {
     const int32_t kind = panel_kind(i);
     const int32_t part = g_view_parts[kind];
     const PartRecord& p = g_parts[part];
-    set_part_icon_frame(el(kElIcon + i), p);
+    set_part_icon_frame(el(kCarViewsIcon + i), p);
     write_text_centred(kInkGold, {b.x, b.y + 4, b.w, 16}, kPartKindNames[kind]);
     if (part == 0) {
         write_text_centred(kInkGrey, {b.x, b.y + L::kPanelLevelDy - 6, b.w, 14}, "not mounted");
@@ -146,16 +150,17 @@ void repaint() {
 }
 
 void update_controls() {
-    for (int32_t car = 1; car <= 3; ++car) set_hotspots_active(is_car_usable(car) ? 1 : 0, kIdCar + car - 1, kIdCar + car - 1);
-    ScreenElement& all = el(kElRepairAll);
+    for (int32_t car = 1; car <= 3; ++car)
+        set_hotspots_active(is_car_usable(car) ? 1 : 0, kCarViewsCarZone + car - 1, kCarViewsCarZone + car - 1);
+    ScreenElement& all = el(kCarViewsRepairAll);
     // At the weekend the button is covered and takes no press.
     if (at_weekend()) make_picture_element(all);
-    else make_push_button(all, kIdRepairAll);
+    else make_push_button(all, kCarViewsRepairAllZone);
     set_element_frame(all, at_weekend() ? 3 : 1);
     all.hidden = 0;
     mark_element_dirty(all);
-    set_hotspots_active(at_weekend() ? 0 : 1, kIdRepairAll, kIdRepairAll);
-    set_hotspots_active(g_setup_car != 0 ? 1 : 0, kIdPanel, kIdPanel + panel_count() - 1);
+    set_hotspots_active(at_weekend() ? 0 : 1, kCarViewsRepairAllZone, kCarViewsRepairAllZone);
+    set_hotspots_active(g_setup_car != 0 ? 1 : 0, kCarViewsPanelZone, kCarViewsPanelZone + panel_count() - 1);
 }
 
 void build_view(uint32_t picture, int32_t /*elements*/) {
@@ -163,24 +168,26 @@ void build_view(uint32_t picture, int32_t /*elements*/) {
     load_clean_picture(picture);
     for (int32_t i = 0; i < panel_count(); ++i) {
         const L::Box b = L::panel_box(i);
-        ScreenElement& icon = el(kElIcon + i);
+        ScreenElement& icon = el(kCarViewsIcon + i);
         load_sprite_set(icon, rsc::part_icons, 0);
         make_picture_element(icon);
         place_element(icon, b.x + L::kPanelIconDx, b.y + L::kPanelIconDy, 1, 0);
-        make_zone(kElZone + kIdPanel + i, kIdPanel + i, {b.x, b.y, b.w, L::kPanelSheet.y}, 1);
-        make_zone(kElZone + kIdSheet + i, kIdSheet + i,
+        make_zone(kCarViewsZoneArea + kCarViewsPanelZone + i, kCarViewsPanelZone + i, {b.x, b.y, b.w, L::kPanelSheet.y},
+                  1);
+        make_zone(kCarViewsZoneArea + kCarViewsSheetZone + i, kCarViewsSheetZone + i,
                   {b.x + L::kPanelSheet.x, b.y + L::kPanelSheet.y, L::kPanelSheet.w, L::kPanelSheet.h}, 0);
     }
-    ScreenElement& all = el(kElRepairAll);
+    ScreenElement& all = el(kCarViewsRepairAll);
     load_sprite_set(all, rsc::car_view_repair_all, 0);
     place_element(all, L::kRepairAll.x, L::kRepairAll.y, 1, 1);
-    make_push_button(all, kIdRepairAll);
-    set_hotspot_rect(kIdRepairAll, "car view", L::kRepairAll.x, L::kRepairAll.y, L::kRepairAll.x + L::kRepairAll.w - 1,
-                     L::kRepairAll.y + L::kRepairAll.h - 1, 1);
-    make_zone(kElZone + kIdBack, kIdBack, L::kViewBack, 1);
-    make_zone(kElZone + kIdInterior, kIdInterior, L::kViewInterior, exterior() ? 1 : 0);
-    make_zone(kElZone + kIdExterior, kIdExterior, L::kViewExterior, exterior() ? 0 : 1);
-    for (int32_t car = 0; car < 3; ++car) make_zone(kElZone + kIdCar + car, kIdCar + car, L::kViewCar[car], 1);
+    make_push_button(all, kCarViewsRepairAllZone);
+    set_hotspot_rect(kCarViewsRepairAllZone, "car view", L::kRepairAll.x, L::kRepairAll.y,
+                     L::kRepairAll.x + L::kRepairAll.w - 1, L::kRepairAll.y + L::kRepairAll.h - 1, 1);
+    make_zone(kCarViewsZoneArea + kCarViewsBackZone, kCarViewsBackZone, L::kViewBack, 1);
+    make_zone(kCarViewsZoneArea + kCarViewsInteriorZone, kCarViewsInteriorZone, L::kViewInterior, exterior() ? 1 : 0);
+    make_zone(kCarViewsZoneArea + kCarViewsExteriorZone, kCarViewsExteriorZone, L::kViewExterior, exterior() ? 0 : 1);
+    for (int32_t car = 0; car < 3; ++car)
+        make_zone(kCarViewsZoneArea + kCarViewsCarZone + car, kCarViewsCarZone + car, L::kViewCar[car], 1);
     g_setup_car = find_next_usable_car(g_setup_car);
     update_controls();
     repaint();
@@ -188,30 +195,30 @@ void build_view(uint32_t picture, int32_t /*elements*/) {
 
 void close_view() {
     close_workshop_fonts();
-    for (int32_t i = 0; i < 8; ++i) free_element_frames(el(kElIcon + i), kPartIconFrames);
+    for (int32_t i = 0; i < 8; ++i) free_element_frames(el(kCarViewsIcon + i), kPartIconFrames);
     free_all_screen_element_frames();
 }
 
 void on_view_click(int32_t id) {
-    if (id >= kIdPanel && id < kIdPanel + panel_count()) {
-        end_workshop_screen(panel_kind(id - kIdPanel));
+    if (id >= kCarViewsPanelZone && id < kCarViewsPanelZone + panel_count()) {
+        end_workshop_screen(panel_kind(id - kCarViewsPanelZone));
         return;
     }
     switch (id) {
-    case kIdBack: end_workshop_screen(0); return;
-    case kIdInterior:
+    case kCarViewsBackZone: end_workshop_screen(0); return;
+    case kCarViewsInteriorZone:
         if (exterior()) end_workshop_screen(kRequestInteriorView);
         return;
-    case kIdExterior:
+    case kCarViewsExteriorZone:
         if (!exterior()) end_workshop_screen(kRequestExteriorView);
         return;
-    case kIdCar:
-    case kIdCar + 1:
-    case kIdCar + 2:
-        if (!is_car_usable(id - kIdCar + 1)) return;
-        g_setup_car = id - kIdCar + 1;
+    case kCarViewsCarZone:
+    case kCarViewsCarZone + 1:
+    case kCarViewsCarZone + 2:
+        if (!is_car_usable(id - kCarViewsCarZone + 1)) return;
+        g_setup_car = id - kCarViewsCarZone + 1;
         break;
-    case kIdRepairAll: {
+    case kCarViewsRepairAllZone: {
         if (at_weekend() || g_setup_car == 0) return;
         int32_t repaired = 0;
         for (int32_t i = 0; i < panel_count(); ++i) repaired += repair_view_part(g_view_parts[panel_kind(i)]);

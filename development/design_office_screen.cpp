@@ -77,44 +77,43 @@ constexpr int32_t kTitleColour = 31;
 constexpr int32_t kAboveRuleColour = 76;   // the red ramp: this palette's 180 is no warning colour
 constexpr int32_t kCaptionColour = 61;   // gold
 constexpr uint8_t kPreviewBackdrop = 35;  // what the preview clears to
-constexpr int32_t kInert = 255;
 
 // Hotspot ids.
-enum : int32_t {
-    kIdFreeView = 1,
-    kIdClassPrev = 2,
-    kIdClassNext = 3,
-    kIdModel = 4,
-    kIdDevelop = 5,
-    kIdDesignPrev = 6,
-    kIdDesignNext = 7,
-    kIdNewDesign = 8,
-    kIdSortFirst = 10,   // 10..14: sort keys 1..5
-    kIdScroll = 15,      // the finished designs' scroll bar
-    kIdViewFirst = 21,   // 21..70: the design view's
+enum DesignOfficeZone : int32_t {
+    kDesignOfficeFreeViewZone = 1,
+    kDesignOfficeClassPrevZone = 2,
+    kDesignOfficeClassNextZone = 3,
+    kDesignOfficeModelZone = 4,
+    kDesignOfficeDevelopZone = 5,
+    kDesignOfficeDesignPrevZone = 6,
+    kDesignOfficeDesignNextZone = 7,
+    kDesignOfficeNewDesignZone = 8,
+    kDesignOfficeSortFirstZone = 10,   // 10..14: sort keys 1..5
+    kDesignOfficeScrollZone = 15,      // the finished designs' scroll bar
+    kDesignOfficeViewFirstZone = 21,   // 21..70: the design view's
 };
 // Elements.
-enum : int32_t {
-    kElRatingPanel = 1,
-    kElClassPrev = 6,
-    kElClassNext = 7,
-    kElDesignPrev = 8,
-    kElDesignNext = 9,
-    kElNewDesign = 10,
-    kElDesignLabel = 12,   // 12..15: "Design", "Length", "Width", "Height"
-    kElSortBy = 16,
-    kElCost = 17,
-    kElRowLabel = 18,      // 18..21
-    kElName = 22,
-    kElDimension = 23,     // 23..25
-    kElGauge = 26,         // 26..30
-    kElSortButton = 31,    // 31..35
-    kElDevelop = 36,
-    kElModel = 92,
-    kElScroll = 114,       // the finished designs' scroll bar
-    kElClassName = 130,
-    kElPreviewFirst = 131,  // 131..134: the areas' present-only rectangles
-    kElCaptionFirst = 135,  // 135..138: the areas' captions
+enum DesignOfficeElement : int32_t {
+    kDesignOfficeRatingPanel = 1,
+    kDesignOfficeClassPrev = 6,
+    kDesignOfficeClassNext = 7,
+    kDesignOfficeDesignPrev = 8,
+    kDesignOfficeDesignNext = 9,
+    kDesignOfficeNewDesign = 10,
+    kDesignOfficeDesignLabel = 12,   // 12..15: "Design", "Length", "Width", "Height"
+    kDesignOfficeSortBy = 16,
+    kDesignOfficeCost = 17,
+    kDesignOfficeRowLabel = 18,   // 18..21
+    kDesignOfficeName = 22,
+    kDesignOfficeDimension = 23,    // 23..25
+    kDesignOfficeGauge = 26,        // 26..30
+    kDesignOfficeSortButton = 31,   // 31..35
+    kDesignOfficeDevelop = 36,
+    kDesignOfficeModel = 92,
+    kDesignOfficeScroll = 114,   // the finished designs' scroll bar
+    kDesignOfficeClassName = 130,
+    kDesignOfficePreviewFirst = 131,   // 131..134: the areas' present-only rectangles
+    kDesignOfficeCaptionFirst = 135,   // 135..138: the areas' captions
 
 };
 
@@ -157,11 +156,11 @@ void place_text(int32_t element, int32_t x, int32_t y, int32_t width, const char
 // The rating panel for the class: rows, gauges, sort buttons and their hotspots.
 void lay_out_rating_panel() {
     const bool tank = design_class() == kFuelTankClass;
-    set_element_frame(el(kElRatingPanel), tank ? 2 : 1);
-    place_element(el(kElGauge), L::kGaugeX, L::kCostGaugeY, 1, 1);
-    place_text(kElCost, L::kLabelX, L::kCostLabelY, 70, "Cost", kTextColour);
-    place_element(el(kElSortButton), L::kSortButtonX, L::kCostLabelY + 1, 1, 1);
-    set_hotspot_rect(kIdSortFirst, "design office", L::kRowHotspotLeft, L::kPanelY, L::kRowHotspotRight,
+    set_element_frame(el(kDesignOfficeRatingPanel), tank ? 2 : 1);
+    place_element(el(kDesignOfficeGauge), L::kGaugeX, L::kCostGaugeY, 1, 1);
+    place_text(kDesignOfficeCost, L::kLabelX, L::kCostLabelY, 70, "Cost", kTextColour);
+    place_element(el(kDesignOfficeSortButton), L::kSortButtonX, L::kCostLabelY + 1, 1, 1);
+    set_hotspot_rect(kDesignOfficeSortFirstZone, "design office", L::kRowHotspotLeft, L::kPanelY, L::kRowHotspotRight,
                      L::kPanelY + L::kRowHotspotHeight, 1);
     static const char* const kTankLabels[3] = {"Volume", "Tank capacity", "Stabilizing"};
     for (int32_t r = 0; r < 4; ++r) {
@@ -171,14 +170,14 @@ void lay_out_rating_panel() {
         const char* label = tank ? (r < 3 ? kTankLabels[r] : "")
                                  : (r == 0 ? "Volume" : r == 1 ? kSecondLabels[design_class()]
                                                     : r == 2 ? "Air resistance" : "Stabilizing");
-        place_text(kElRowLabel + r, L::kLabelX, y, 76, label, kTextColour);
-        place_element(el(kElGauge + 1 + r), L::kGaugeX, gauge_y, 1, 1);
-        place_element(el(kElSortButton + 1 + r), L::kSortButtonX, y + 1, 1, 1);
-        set_hotspot_rect(kIdSortFirst + 1 + r, "design office", L::kRowHotspotLeft, y - 1, L::kRowHotspotRight,
-                         y - 1 + L::kRowHotspotHeight, shown ? 1 : 0);
+        place_text(kDesignOfficeRowLabel + r, L::kLabelX, y, 76, label, kTextColour);
+        place_element(el(kDesignOfficeGauge + 1 + r), L::kGaugeX, gauge_y, 1, 1);
+        place_element(el(kDesignOfficeSortButton + 1 + r), L::kSortButtonX, y + 1, 1, 1);
+        set_hotspot_rect(kDesignOfficeSortFirstZone + 1 + r, "design office", L::kRowHotspotLeft, y - 1,
+                         L::kRowHotspotRight, y - 1 + L::kRowHotspotHeight, shown ? 1 : 0);
     }
     for (int32_t k = 1; k <= 5; ++k) {
-        ScreenElement& b = el(kElSortButton + k - 1);
+        ScreenElement& b = el(kDesignOfficeSortButton + k - 1);
         b.param[0] = k == sort_key() ? 1 : 0;
         mark_element_dirty(b);
     }
@@ -187,7 +186,7 @@ void lay_out_rating_panel() {
 namespace {
 
 void set_gauge(int32_t index, int32_t rating, bool shown) {
-    ScreenElement& g = el(kElGauge + index);
+    ScreenElement& g = el(kDesignOfficeGauge + index);
     set_element_value(g, shown ? std::clamp(rating, 0, 100) * 1000 : 0);
     mark_element_dirty(g);
 }
@@ -206,8 +205,8 @@ void copy_area_into_screen(int32_t area) {
         std::memcpy(g_background_buffer + at, px.data() + static_cast<size_t>(y) * L::kPreviewAreaWidth,
                     L::kPreviewAreaWidth);
     }
-    mark_element_dirty(el(kElPreviewFirst + area));
-    mark_element_dirty(el(kElCaptionFirst + area));
+    mark_element_dirty(el(kDesignOfficePreviewFirst + area));
+    mark_element_dirty(el(kDesignOfficeCaptionFirst + area));
 }
 
 void render_area(int32_t area) {
@@ -221,7 +220,7 @@ void render_area(int32_t area) {
 
 // Puts the clean picture back under an area that has nothing to show.
 void clear_area(int32_t area) {
-    ScreenElement& e = el(kElPreviewFirst + area);
+    ScreenElement& e = el(kDesignOfficePreviewFirst + area);
     (void)e;
     mark_element_dirty(e);
 }
@@ -349,13 +348,13 @@ void show_finished_design(int32_t row) {
     const int32_t d = selected_design();
     const int32_t c = design_class();
     const bool tank = c == kFuelTankClass;
-    place_text(kElClassName, 520, L::kClassNameY, 118, kClassNames[c], kTitleColour, kStyleDCentred);
+    place_text(kDesignOfficeClassName, 520, L::kClassNameY, 118, kClassNames[c], kTitleColour, kStyleDCentred);
     if (d == 0) {
         g_name_text[0] = 0;
         for (auto& t : g_dimension_texts) t[0] = 0;
         for (int32_t i = 0; i < 5; ++i) set_gauge(i, 0, false);
         g_preview_model = -1;
-        set_element_frame(el(kElModel), default_design_model(c) + 1);
+        set_element_frame(el(kDesignOfficeModel), default_design_model(c) + 1);
     } else {
         const DesignRecord& r = g_designs[d];
         if (r.version > 0) std::snprintf(g_name_text, sizeof g_name_text, "%.23s-%d", r.name, r.version);
@@ -368,21 +367,21 @@ void show_finished_design(int32_t row) {
         set_gauge(3, tank ? r.stabilizing : r.air_resistance, true);
         set_gauge(4, r.stabilizing, !tank);
         g_preview_model = std::clamp(r.model, 0, kPartModels - 1);
-        set_element_frame(el(kElModel), g_preview_model + 1);
+        set_element_frame(el(kDesignOfficeModel), g_preview_model + 1);
     }
-    mark_element_dirty(el(kElModel));
-    place_text(kElName, L::kValueX, L::kNameY, 66, g_name_text, kTextColour);
+    mark_element_dirty(el(kDesignOfficeModel));
+    place_text(kDesignOfficeName, L::kValueX, L::kNameY, 66, g_name_text, kTextColour);
     for (int32_t i = 0; i < 3; ++i) {
         const int32_t mm = d ? (i == 0 ? g_designs[d].length_mm : i == 1 ? g_designs[d].width_mm : g_designs[d].height_mm) : 0;
-        place_text(kElDimension + i, L::kValueX, L::kDimensionValueY[i], 60, g_dimension_texts[i],
+        place_text(kDesignOfficeDimension + i, L::kValueX, L::kDimensionValueY[i], 60, g_dimension_texts[i],
                    d && mm > rule_maximum(i) ? kAboveRuleColour : kTextColour);
     }
-    place_text(kElDesignLabel + 3, L::kLabelX, L::kDimensionLabelY[2], 70, c == kGroundPlateClass ? "Step height" : "Height",
-               kTextColour);
-    set_hotspots_active(d != 0 ? 1 : 0, kIdDevelop, kIdDevelop);
-    set_hotspots_active(g_finished_count > 1 ? 1 : 0, kIdDesignPrev, kIdDesignNext);
-    set_scrollbar_position(el(kElScroll), g_finished_count, g_finished_row);
-    set_hotspots_active(g_finished_count > 1 ? 1 : 0, kIdScroll, kIdScroll);
+    place_text(kDesignOfficeDesignLabel + 3, L::kLabelX, L::kDimensionLabelY[2], 70,
+               c == kGroundPlateClass ? "Step height" : "Height", kTextColour);
+    set_hotspots_active(d != 0 ? 1 : 0, kDesignOfficeDevelopZone, kDesignOfficeDevelopZone);
+    set_hotspots_active(g_finished_count > 1 ? 1 : 0, kDesignOfficeDesignPrevZone, kDesignOfficeDesignNextZone);
+    set_scrollbar_position(el(kDesignOfficeScroll), g_finished_count, g_finished_row);
+    set_hotspots_active(g_finished_count > 1 ? 1 : 0, kDesignOfficeScrollZone, kDesignOfficeScrollZone);
     plat::trace("design-office", "class %d key %d row %d design %d model %d", c, sort_key(), g_finished_row, d,
                 g_preview_model);
 }
@@ -400,7 +399,7 @@ void draw_design_office_screen() {
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
 
-    ScreenElement& panel = el(kElRatingPanel);
+    ScreenElement& panel = el(kDesignOfficeRatingPanel);
     load_sprite_set(panel, rsc::design_rating_panel, 0);
     make_picture_element(panel);
     place_element(panel, L::kPanelX, L::kPanelY, 1, 1);
@@ -410,58 +409,58 @@ void draw_design_office_screen() {
         uint32_t sprites;
     };
     const Button buttons[] = {
-        {kElClassPrev, kIdClassPrev, L::kClassPrevX, L::kClassButtonY, L::kClassButtonSize, L::kClassButtonSize,
-         rsc::design_class_prev},
-        {kElClassNext, kIdClassNext, L::kClassNextX, L::kClassButtonY, L::kClassButtonSize, L::kClassButtonSize,
-         rsc::design_class_next},
-        {kElDesignPrev, kIdDesignPrev, L::kDesignPagerX, L::kDesignPrevY, L::kDesignPagerSize, L::kDesignPagerSize,
-         rsc::design_prev_btn},
-        {kElDesignNext, kIdDesignNext, L::kDesignPagerX, L::kDesignNextY, L::kDesignPagerSize, L::kDesignPagerSize,
-         rsc::design_next_btn},
-        {kElNewDesign, kIdNewDesign, L::kOrderButtonX, L::kNewDesignY, L::kOrderButtonWidth, L::kOrderButtonHeight,
-         rsc::design_new_btn},
-        {kElDevelop, kIdDevelop, L::kOrderButtonX, L::kDevelopY, L::kOrderButtonWidth, L::kOrderButtonHeight,
-         rsc::design_develop_btn},
+        {kDesignOfficeClassPrev, kDesignOfficeClassPrevZone, L::kClassPrevX, L::kClassButtonY, L::kClassButtonSize,
+         L::kClassButtonSize, rsc::design_class_prev},
+        {kDesignOfficeClassNext, kDesignOfficeClassNextZone, L::kClassNextX, L::kClassButtonY, L::kClassButtonSize,
+         L::kClassButtonSize, rsc::design_class_next},
+        {kDesignOfficeDesignPrev, kDesignOfficeDesignPrevZone, L::kDesignPagerX, L::kDesignPrevY, L::kDesignPagerSize,
+         L::kDesignPagerSize, rsc::design_prev_btn},
+        {kDesignOfficeDesignNext, kDesignOfficeDesignNextZone, L::kDesignPagerX, L::kDesignNextY, L::kDesignPagerSize,
+         L::kDesignPagerSize, rsc::design_next_btn},
+        {kDesignOfficeNewDesign, kDesignOfficeNewDesignZone, L::kOrderButtonX, L::kNewDesignY, L::kOrderButtonWidth,
+         L::kOrderButtonHeight, rsc::design_new_btn},
+        {kDesignOfficeDevelop, kDesignOfficeDevelopZone, L::kOrderButtonX, L::kDevelopY, L::kOrderButtonWidth,
+         L::kOrderButtonHeight, rsc::design_develop_btn},
     };
     for (const Button& b : buttons) {
         ScreenElement& e = el(b.element);
         load_sprite_set(e, b.sprites, 0);
         place_element(e, b.x, b.y, 1, 1);
-        if (b.element == kElNewDesign || b.element == kElDevelop) make_push_button(e, b.id);
+        if (b.element == kDesignOfficeNewDesign || b.element == kDesignOfficeDevelop) make_push_button(e, b.id);
         else make_press_button(e, b.id);
         set_hotspot_rect(b.id, "design office", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 1);
     }
-    set_hotspot_rect(kIdFreeView, "design office free view", 270, 228, 512, 434, 1);
-    set_hotspot_rect(kIdModel, "design office model", L::kModelX, L::kModelY, 605, 62, 1);
+    set_hotspot_rect(kDesignOfficeFreeViewZone, "design office free view", 270, 228, 512, 434, 1);
+    set_hotspot_rect(kDesignOfficeModelZone, "design office model", L::kModelX, L::kModelY, 605, 62, 1);
 
-    place_text(kElDesignLabel, L::kLabelX, L::kDesignLabelY, 70, "Design", kTitleColour);
-    place_text(kElDesignLabel + 1, L::kLabelX, L::kDimensionLabelY[0], 70, "Length", kTitleColour);
-    place_text(kElDesignLabel + 2, L::kLabelX, L::kDimensionLabelY[1], 70, "Width", kTitleColour);
-    place_text(kElSortBy, L::kSortByX, L::kSortByY, 70, "Sort by", kTitleColour);
+    place_text(kDesignOfficeDesignLabel, L::kLabelX, L::kDesignLabelY, 70, "Design", kTitleColour);
+    place_text(kDesignOfficeDesignLabel + 1, L::kLabelX, L::kDimensionLabelY[0], 70, "Length", kTitleColour);
+    place_text(kDesignOfficeDesignLabel + 2, L::kLabelX, L::kDimensionLabelY[1], 70, "Width", kTitleColour);
+    place_text(kDesignOfficeSortBy, L::kSortByX, L::kSortByY, 70, "Sort by", kTitleColour);
 
     for (int32_t i = 0; i < 5; ++i) {
-        ScreenElement& g = el(kElGauge + i);
+        ScreenElement& g = el(kDesignOfficeGauge + i);
         load_sprite_set(g, rsc::design_gauge, 0);
         make_wipe_display(g, 0);
-        ScreenElement& s = el(kElSortButton + i);
+        ScreenElement& s = el(kDesignOfficeSortButton + i);
         load_sprite_set(s, rsc::design_sort_btn, 0);
-        make_select_button(s, kIdSortFirst + i, 0);
+        make_select_button(s, kDesignOfficeSortFirstZone + i, 0);
     }
-    ScreenElement& model = el(kElModel);
+    ScreenElement& model = el(kDesignOfficeModel);
     load_sprite_set(model, rsc::design_model_pics, 0);
     make_picture_element(model);
     place_element(model, L::kModelX, L::kModelY, 1, 1);
     for (int32_t a = 0; a < L::kPreviewAreas; ++a)
-        make_present_only_element(el(kElPreviewFirst + a), L::kPreviewX[a], L::kPreviewY[a], L::kPreviewAreaWidth,
-                                  L::kPreviewAreaHeight);
+        make_present_only_element(el(kDesignOfficePreviewFirst + a), L::kPreviewX[a], L::kPreviewY[a],
+                                  L::kPreviewAreaWidth, L::kPreviewAreaHeight);
 
     for (int32_t a = 0; a < L::kPreviewAreas; ++a)
-        place_text(kElCaptionFirst + a, L::kPreviewX[a] + 4, L::kPreviewY[a] + 3, 200, L::kPreviewCaptions[a],
+        place_text(kDesignOfficeCaptionFirst + a, L::kPreviewX[a] + 4, L::kPreviewY[a] + 3, 200, L::kPreviewCaptions[a],
                    kCaptionColour);
-    ScreenElement& scroll = el(kElScroll);
+    ScreenElement& scroll = el(kDesignOfficeScroll);
     load_sprite_set(scroll, rsc::design_scrollbar, 0);
     place_element(scroll, L::kScrollX, L::kScrollY, 1, 1);
-    make_vertical_scrollbar(scroll, kIdScroll, 1);
+    make_vertical_scrollbar(scroll, kDesignOfficeScrollZone, 1);
     prepare_draft(kDraftDevelopment);
     lay_out_rating_panel();
     show_finished_design(0);
@@ -471,9 +470,10 @@ void draw_design_office_screen() {
 void on_design_office_click(ScreenElement* /*element*/, int32_t id) {
     const int32_t old_model = g_preview_model;
     switch (id) {
-    case kIdClassPrev:
-    case kIdClassNext: {
-        g_design_draft.design_class = (design_class() + (id == kIdClassNext ? 1 : kDesignClasses - 1)) % kDesignClasses;
+    case kDesignOfficeClassPrevZone:
+    case kDesignOfficeClassNextZone: {
+        g_design_draft.design_class =
+            (design_class() + (id == kDesignOfficeClassNextZone ? 1 : kDesignClasses - 1)) % kDesignClasses;
         g_finished_row = 0;
         if (design_class() == kFuelTankClass && sort_key() == 5) g_design_office_choices[0] = 4;
         rebuild_lists();
@@ -483,33 +483,36 @@ void on_design_office_click(ScreenElement* /*element*/, int32_t id) {
         g_preview_refresh = 1;
         break;
     }
-    case kIdDesignPrev:
-    case kIdDesignNext:
+    case kDesignOfficeDesignPrevZone:
+    case kDesignOfficeDesignNextZone:
         if (g_finished_count == 0) break;
-        show_finished_design((g_finished_row + (id == kIdDesignNext ? 1 : g_finished_count - 1)) % g_finished_count);
+        show_finished_design((g_finished_row + (id == kDesignOfficeDesignNextZone ? 1 : g_finished_count - 1)) %
+                             g_finished_count);
         if (g_preview_model != old_model) g_preview_refresh = 1;
         break;
-    case kIdSortFirst:
-    case kIdSortFirst + 1:
-    case kIdSortFirst + 2:
-    case kIdSortFirst + 3:
-    case kIdSortFirst + 4:
-        g_design_office_choices[0] = id - kIdSortFirst + 1;
+    case kDesignOfficeSortFirstZone:
+    case kDesignOfficeSortFirstZone + 1:
+    case kDesignOfficeSortFirstZone + 2:
+    case kDesignOfficeSortFirstZone + 3:
+    case kDesignOfficeSortFirstZone + 4:
+        g_design_office_choices[0] = id - kDesignOfficeSortFirstZone + 1;
         g_finished_row = 0;
         rebuild_lists();
         lay_out_rating_panel();
         show_finished_design(0);
         g_preview_refresh = 1;
         break;
-    case kIdScroll:
+    case kDesignOfficeScrollZone:
         if (g_finished_count == 0) break;
-        show_finished_design(std::clamp(el(kElScroll).param[3], 0, g_finished_count - 1));
+        show_finished_design(std::clamp(el(kDesignOfficeScroll).param[3], 0, g_finished_count - 1));
         if (g_preview_model != old_model) g_preview_refresh = 1;
         break;
-    case kIdDevelop:
-    case kIdNewDesign: open_design_view(id == kIdNewDesign ? kDraftNewDesign : kDraftDevelopment); break;
+    case kDesignOfficeDevelopZone:
+    case kDesignOfficeNewDesignZone:
+        open_design_view(id == kDesignOfficeNewDesignZone ? kDraftNewDesign : kDraftDevelopment);
+        break;
     default:
-        if (id >= kIdViewFirst && g_design_view_open) on_design_view_click(nullptr, id);
+        if (id >= kDesignOfficeViewFirstZone && g_design_view_open) on_design_view_click(nullptr, id);
         break;
     }
 }

@@ -68,96 +68,97 @@ constexpr int32_t kDragPeriod = 5;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kFontBGlyphs = 94;
 
-// Hotspot ids.
-enum : int32_t {
-    kIdBackRight = 21,
-    kIdBackLeft = 22,
-    kIdModeNew = 23,
-    kIdModeDevelop = 24,
-    kIdOrder = 25,
-    kIdErase = 26,
-    kIdTabOrder = 27,
-    kIdTabPending = 28,
-    kIdPlusFirst = 29,    // 29..31 length, width, height + 1
-    kIdMinusFirst = 32,   // 32..34 - 1
-    kIdSlider1 = 35,
-    kIdSlider2 = 36,
-    kIdSlider3 = 38,
-    kIdSlider4 = 39,
-    kIdClassFirst = 41,   // 41..52 the classes on the car
-    kIdClassLast = 52,
-    kIdPendingPrev = 53,
-    kIdPendingNext = 54,
-    kIdCancel = 55,
-    kIdDateDay = 56,
-    kIdDateMonth = 57,
-    kIdBaseNext = 58,
-    kIdBasePrev = 59,
-    kIdBaseScroll = 60,
-    kIdPendingScroll = 61,
-    kIdName = 62,
-    kIdSheet = 63,
-    kIdDragFirst = 64,    // 64..66 length, width, height
-    kIdLast = 70,
+// Hotspot ids; the design office's own are 1..20.
+enum DesignZone : int32_t {
+    kDesignFirstZone = 21,
+    kDesignBackRightZone = 21,
+    kDesignBackLeftZone = 22,
+    kDesignModeNewZone = 23,
+    kDesignModeDevelopZone = 24,
+    kDesignOrderZone = 25,
+    kDesignEraseZone = 26,
+    kDesignTabOrderZone = 27,
+    kDesignTabPendingZone = 28,
+    kDesignPlusFirstZone = 29,    // 29..31 length, width, height + 1
+    kDesignMinusFirstZone = 32,   // 32..34 - 1
+    kDesignSlider1Zone = 35,
+    kDesignSlider2Zone = 36,
+    kDesignSlider3Zone = 38,
+    kDesignSlider4Zone = 39,
+    kDesignClassFirstZone = 41,   // 41..52 the classes on the car
+    kDesignClassLastZone = 52,
+    kDesignPendingPrevZone = 53,
+    kDesignPendingNextZone = 54,
+    kDesignCancelZone = 55,
+    kDesignDateDayZone = 56,
+    kDesignDateMonthZone = 57,
+    kDesignBaseNextZone = 58,
+    kDesignBasePrevZone = 59,
+    kDesignBaseScrollZone = 60,
+    kDesignPendingScrollZone = 61,
+    kDesignNameZone = 62,
+    kDesignSheetZone = 63,
+    kDesignDragFirstZone = 64,   // 64..66 length, width, height
+    kDesignLastZone = 70,
 };
 // Elements.
-enum : int32_t {
-    kElBackRight = 40,
-    kElBackLeft = 41,
-    kElModeTab = 42,      // 42, 43
-    kElModeLabels = 44,
-    kElModePanel = 45,    // under the erase button and the dimension buttons
-    kElOrder = 46,
-    kElErase = 47,
-    kElPickerTab = 48,    // 48, 49
-    kElRuleText = 50,     // 50..52
-    kElDimText = 53,      // 53..55
-    kElPlus = 56,         // 56..58
-    kElMinus = 59,        // 59..61
-    kElVolume = 62,
-    kElSlider1 = 63,
-    kElSlider2 = 64,
-    kElTankCover = 65,
-    kElSlider4 = 66,
-    kElProgress = 67,
-    kElExperience = 68,
-    kElPrice1 = 69,
-    kElDays1 = 70,
-    kElQuality1 = 71,
-    kElCar = 72,
-    kElClassPart = 73,    // 73..81
-    kElPartOfClass = 82,
-    kElHover = 83,        // 83..91
-    kElName = 93,
-    kElBaseModel = 94,
-    kElPrice2 = 95,
-    kElDays2 = 96,
-    kElQuality2 = 97,
-    kElPendingModel = 98,
-    kElPendingQuality = 99,
-    kElPendingName = 100,
-    kElPendingDays = 101,
-    kElPendingPrice = 102,
-    kElPendingPrev = 103,
-    kElPendingNext = 104,
-    kElCancel = 105,
-    kElDate = 106,
-    kElTotals = 107,      // 107..109
-    kElChiefQuality = 110,
-    kElChiefPhoto = 111,
-    kElChiefJob = 112,
-    kElChiefName = 113,
-    kElBaseNext = 115,
-    kElBasePrev = 116,
-    kElBaseScroll = 117,
-    kElPendingScroll = 118,
-    kElSecondLabel = 119,
-    kElSlider3 = 120,
-    kElAirLabel = 121,
-    kElHeightLabel = 122,  // 122, 123
-    kElSheet = 124,
-    kElDrag = 125,         // 125..127
-    kElNameArea = 128,
+enum DesignElement : int32_t {
+    kDesignBackRight = 40,
+    kDesignBackLeft = 41,
+    kDesignModeTab = 42,   // 42, 43
+    kDesignModeLabels = 44,
+    kDesignModePanel = 45,   // under the erase button and the dimension buttons
+    kDesignOrder = 46,
+    kDesignErase = 47,
+    kDesignPickerTab = 48,   // 48, 49
+    kDesignRuleText = 50,    // 50..52
+    kDesignDimText = 53,     // 53..55
+    kDesignPlus = 56,        // 56..58
+    kDesignMinus = 59,       // 59..61
+    kDesignVolume = 62,
+    kDesignSlider1 = 63,
+    kDesignSlider2 = 64,
+    kDesignTankCover = 65,
+    kDesignSlider4 = 66,
+    kDesignProgress = 67,
+    kDesignExperience = 68,
+    kDesignPrice1 = 69,
+    kDesignDays1 = 70,
+    kDesignQuality1 = 71,
+    kDesignCar = 72,
+    kDesignClassPart = 73,   // 73..81
+    kDesignPartOfClass = 82,
+    kDesignHover = 83,   // 83..91
+    kDesignName = 93,
+    kDesignBaseModel = 94,
+    kDesignPrice2 = 95,
+    kDesignDays2 = 96,
+    kDesignQuality2 = 97,
+    kDesignPendingModel = 98,
+    kDesignPendingQuality = 99,
+    kDesignPendingName = 100,
+    kDesignPendingDays = 101,
+    kDesignPendingPrice = 102,
+    kDesignPendingPrev = 103,
+    kDesignPendingNext = 104,
+    kDesignCancel = 105,
+    kDesignDate = 106,
+    kDesignTotals = 107,   // 107..109
+    kDesignChiefQuality = 110,
+    kDesignChiefPhoto = 111,
+    kDesignChiefJob = 112,
+    kDesignChiefName = 113,
+    kDesignBaseNext = 115,
+    kDesignBasePrev = 116,
+    kDesignBaseScroll = 117,
+    kDesignPendingScroll = 118,
+    kDesignSecondLabel = 119,
+    kDesignSlider3 = 120,
+    kDesignAirLabel = 121,
+    kDesignHeightLabel = 122,   // 122, 123
+    kDesignSheet = 124,
+    kDesignDrag = 125,   // 125..127
+    kDesignNameArea = 128,
 };
 
 const int32_t kFirstHoverId[V::kClasses] = {41, 42, 44, 45, 47, 48, 50, 51, 52};
@@ -170,8 +171,8 @@ const uint32_t kHoverSprites[V::kClasses] = {rsc::dv_hover_nose,      rsc::dv_ho
                                              rsc::dv_hover_rear,      rsc::dv_hover_fuel_tank,  rsc::dv_hover_rear_wing};
 const char* const kSecondLabels[V::kClasses] = {"G-force", "G-force", "G-force",       "Air intake", "Air intake",
                                                 "G-force", "G-force", "Tank capacity", "G-force"};
-const int32_t kSliderElements[4] = {kElSlider1, kElSlider2, kElSlider3, kElSlider4};
-const int32_t kSliderIds[4] = {kIdSlider1, kIdSlider2, kIdSlider3, kIdSlider4};
+const int32_t kSliderElements[4] = {kDesignSlider1, kDesignSlider2, kDesignSlider3, kDesignSlider4};
+const int32_t kSliderIds[4] = {kDesignSlider1Zone, kDesignSlider2Zone, kDesignSlider3Zone, kDesignSlider4Zone};
 
 // The panel's labels, drawn once into the captured screen.
 struct PanelLabel {
@@ -187,7 +188,7 @@ const PanelLabel kPanelLabels[] = {
 };
 
 int32_t g_mode = kDraftDevelopment;
-int32_t g_saved_active[kIdLast + 1];
+int32_t g_saved_active[kDesignLastZone + 1];
 char g_old_name[28];
 int32_t g_typing = 0;
 std::vector<uint8_t> g_under_work, g_under_background;
@@ -268,34 +269,34 @@ void show_draft_header() {
     const int32_t maxima[3] = {g_max_length[c], g_max_width[c], g_max_height[c]};
     for (int32_t i = 0; i < 3; ++i) {
         std::snprintf(g_rule_texts[i], sizeof g_rule_texts[i], "%d mm", maxima[i]);
-        text(kElRuleText + i, 172, 102 + 24 * i, 56, g_rule_texts[i]);
+        text(kDesignRuleText + i, 172, 102 + 24 * i, 56, g_rule_texts[i]);
     }
-    text(kElSecondLabel, 238, 62, 120, kSecondLabels[c], kLabelColour);
-    set_element_frame(el(kElTankCover), tank ? 2 : 1);
-    el(kElTankCover).dirty = 1;
-    text(kElAirLabel, 238, 132, 120, tank ? "" : "Air resistance", kLabelColour);
-    show(kElSlider3, !tank);
-    set_hotspots_active(tank ? 0 : 1, kIdSlider3, kIdSlider3);
+    text(kDesignSecondLabel, 238, 62, 120, kSecondLabels[c], kLabelColour);
+    set_element_frame(el(kDesignTankCover), tank ? 2 : 1);
+    el(kDesignTankCover).dirty = 1;
+    text(kDesignAirLabel, 238, 132, 120, tank ? "" : "Air resistance", kLabelColour);
+    show(kDesignSlider3, !tank);
+    set_hotspots_active(tank ? 0 : 1, kDesignSlider3Zone, kDesignSlider3Zone);
     const char* height = c == kGroundPlateClass ? "Step height" : "Height";
-    text(kElHeightLabel, 55, 135, 46, height, kLabelColour);
-    text(kElHeightLabel + 1, 170, 140, 60, height, kLabelColour);
+    text(kDesignHeightLabel, 55, 135, 46, height, kLabelColour);
+    text(kDesignHeightLabel + 1, 170, 140, 60, height, kLabelColour);
     const DesignDraft& w = g_design_draft;
     if (g_mode == kDraftDevelopment && w.base_design >= 1 && w.base_design < kDesignSlots &&
         g_designs[w.base_design].version >= 0)
         std::snprintf(g_name_text, sizeof g_name_text, "%.23s-%d", w.name,
                       g_designs[w.base_design].latest_version + 1);
     else std::snprintf(g_name_text, sizeof g_name_text, "%.23s", w.name);
-    text(kElName, 419, 184, 74, g_name_text);
+    text(kDesignName, 419, 184, 74, g_name_text);
     if (g_mode == kDraftDevelopment) {
         const int32_t model = w.base_design >= 1 && w.base_design < kDesignSlots ? g_designs[w.base_design].model : 0;
-        set_element_frame(el(kElBaseModel), std::clamp(model, 0, 68) + 1);
-        set_element_frame(el(kElQuality2), std::clamp(w.quality, 1, 5));
+        set_element_frame(el(kDesignBaseModel), std::clamp(model, 0, 68) + 1);
+        set_element_frame(el(kDesignQuality2), std::clamp(w.quality, 1, 5));
     } else {
-        set_element_frame(el(kElQuality1), std::clamp(w.quality, 1, 5));
+        set_element_frame(el(kDesignQuality1), std::clamp(w.quality, 1, 5));
     }
-    el(kElBaseModel).dirty = el(kElQuality1).dirty = el(kElQuality2).dirty = 1;
-    set_element_frame(el(kElPartOfClass), kDesignClassPartKind[c]);
-    el(kElPartOfClass).dirty = 1;
+    el(kDesignBaseModel).dirty = el(kDesignQuality1).dirty = el(kDesignQuality2).dirty = 1;
+    set_element_frame(el(kDesignPartOfClass), kDesignClassPartKind[c]);
+    el(kDesignPartOfClass).dirty = 1;
 }
 
 // The dimensions, the volume and the knobs as the draft has them.
@@ -306,13 +307,14 @@ void show_draft_figures() {
     const int32_t maxima[3] = {g_max_length[c], g_max_width[c], g_max_height[c]};
     for (int32_t i = 0; i < 3; ++i) {
         std::snprintf(g_dim_texts[i], sizeof g_dim_texts[i], "%d mm", mm[i]);
-        text(kElDimText + i, 58, 87 + 32 * i, 44, g_dim_texts[i], mm[i] > maxima[i] ? kAboveRuleColour : kTextColour);
+        text(kDesignDimText + i, 58, 87 + 32 * i, 44, g_dim_texts[i],
+             mm[i] > maxima[i] ? kAboveRuleColour : kTextColour);
     }
-    set_element_value(el(kElVolume), std::clamp(w.volume, 0, 100000));
-    el(kElVolume).dirty = 1;
+    set_element_value(el(kDesignVolume), std::clamp(w.volume, 0, 100000));
+    el(kDesignVolume).dirty = 1;
     for (int32_t k = 0; k < 4; ++k) place_knob(k, w.slider[k]);
     // The base design's scroll bar follows the finished list.
-    set_scrollbar_position(el(kElBaseScroll), g_finished_count, g_finished_row);
+    set_scrollbar_position(el(kDesignBaseScroll), g_finished_count, g_finished_row);
 }
 
 void show_price_and_time() {
@@ -320,17 +322,17 @@ void show_price_and_time() {
     format_money(g_price_text, w.price);
     std::snprintf(g_days_text, sizeof g_days_text, "%d", w.development_days);
     if (g_mode == kDraftNewDesign) {
-        text(kElPrice1, 498, 117, 70, g_price_text);
-        text(kElDays1, 498, 136, 40, g_days_text);
-        set_element_frame(el(kElQuality1), std::clamp(w.quality, 1, 5));
-        el(kElQuality1).dirty = 1;
+        text(kDesignPrice1, 498, 117, 70, g_price_text);
+        text(kDesignDays1, 498, 136, 40, g_days_text);
+        set_element_frame(el(kDesignQuality1), std::clamp(w.quality, 1, 5));
+        el(kDesignQuality1).dirty = 1;
     } else {
-        text(kElPrice2, 495, 95, 70, g_price_text);
-        text(kElDays2, 495, 109, 40, g_days_text);
-        set_element_frame(el(kElQuality2), std::clamp(w.quality, 1, 5));
-        el(kElQuality2).dirty = 1;
+        text(kDesignPrice2, 495, 95, 70, g_price_text);
+        text(kDesignDays2, 495, 109, 40, g_days_text);
+        set_element_frame(el(kDesignQuality2), std::clamp(w.quality, 1, 5));
+        el(kDesignQuality2).dirty = 1;
         // Earned points, marked where the base used them and where this order ends.
-        ScreenElement& bar = el(kElExperience);
+        ScreenElement& bar = el(kDesignExperience);
         const int32_t earned = std::clamp(w.base_experience, 0, 160);
         const int32_t used = std::clamp(w.base_experience_used, 0, 160);
         const int32_t after = std::clamp(w.base_experience_used + w.points, 0, 160);
@@ -358,7 +360,7 @@ void show_design_queue() {
     std::snprintf(g_total_texts[0], sizeof g_total_texts[0], "%d", t.count);
     std::snprintf(g_total_texts[1], sizeof g_total_texts[1], "%d", t.days);
     format_money(g_total_texts[2], static_cast<int32_t>(std::min<int64_t>(t.price, 2000000000)));
-    for (int32_t i = 0; i < 3; ++i) text(kElTotals + i, 498, 222 + 13 * i, 64, g_total_texts[i]);
+    for (int32_t i = 0; i < 3; ++i) text(kDesignTotals + i, 498, 222 + 13 * i, 64, g_total_texts[i]);
 
     if (g_pending_row >= g_pending_count) g_pending_row = std::max(0, g_pending_count - 1);
     const int32_t d = g_pending_count > 0 ? g_pending_designs[g_pending_row] : 0;
@@ -375,22 +377,22 @@ void show_design_queue() {
         progress = r.in_development && r.development_days > 0
                        ? static_cast<int32_t>(int64_t{std::min(days, r.development_days)} * 100000 / r.development_days)
                        : 100000;
-        set_element_frame(el(kElPendingModel), std::clamp(r.model, 0, 68) + 1);
-        set_element_frame(el(kElPendingQuality), std::clamp(r.quality, 1, 5));
+        set_element_frame(el(kDesignPendingModel), std::clamp(r.model, 0, 68) + 1);
+        set_element_frame(el(kDesignPendingQuality), std::clamp(r.quality, 1, 5));
     }
-    show(kElPendingModel, any);
-    show(kElPendingQuality, any);
-    show(kElProgress, any);
-    set_element_value(el(kElProgress), progress);
-    text(kElPendingName, 136, 353, 120, g_pending_name);
-    text(kElPendingDays, 414, 373, 34, g_pending_days);
-    text(kElPendingPrice, 269, 373, 70, g_pending_price);
-    set_hotspots_active(any ? 1 : 0, kIdCancel, kIdCancel);
-    set_hotspots_active(any ? 1 : 0, kIdSheet, kIdSheet);
-    set_hotspots_active(g_pending_count > 1 ? 1 : 0, kIdPendingPrev, kIdPendingNext);
-    set_datasheet_item(el(kElSheet), d, 1);
-    set_scrollbar_position(el(kElPendingScroll), g_pending_count, g_pending_row);
-    set_hotspots_active(g_pending_count > 1 ? 1 : 0, kIdPendingScroll, kIdPendingScroll);
+    show(kDesignPendingModel, any);
+    show(kDesignPendingQuality, any);
+    show(kDesignProgress, any);
+    set_element_value(el(kDesignProgress), progress);
+    text(kDesignPendingName, 136, 353, 120, g_pending_name);
+    text(kDesignPendingDays, 414, 373, 34, g_pending_days);
+    text(kDesignPendingPrice, 269, 373, 70, g_pending_price);
+    set_hotspots_active(any ? 1 : 0, kDesignCancelZone, kDesignCancelZone);
+    set_hotspots_active(any ? 1 : 0, kDesignSheetZone, kDesignSheetZone);
+    set_hotspots_active(g_pending_count > 1 ? 1 : 0, kDesignPendingPrevZone, kDesignPendingNextZone);
+    set_datasheet_item(el(kDesignSheet), d, 1);
+    set_scrollbar_position(el(kDesignPendingScroll), g_pending_count, g_pending_row);
+    set_hotspots_active(g_pending_count > 1 ? 1 : 0, kDesignPendingScrollZone, kDesignPendingScrollZone);
     plat::trace("design-view", "queue %d days %d price %lld pending %d row %d design %d", t.count, t.days,
                 static_cast<long long>(t.price), g_pending_count, g_pending_row, d);
 }
@@ -401,7 +403,7 @@ int32_t count_of_class(int32_t c, int32_t finished) {
 }
 
 void light_class(int32_t c, bool lit) {
-    ScreenElement& e = el(kElHover + c);
+    ScreenElement& e = el(kDesignHover + c);
     e.param[0] = lit ? 1 : 0;   // highlighted
     e.param[1] = lit ? 1 : 0;   // kept up
     e.dirty = 1;
@@ -412,8 +414,8 @@ void show_order_list_classes(int32_t t) {
     for (int32_t c = 0; c < V::kClasses; ++c) light_class(c, false);
     for (int32_t c = 0; c < V::kClasses; ++c) {
         const bool pickable = (t == 1 && g_mode == kDraftNewDesign) || count_of_class(c, t == 1 ? 1 : 0) > 0;
-        show(kElClassPart + c, pickable);
-        show(kElHover + c, pickable);
+        show(kDesignClassPart + c, pickable);
+        show(kDesignHover + c, pickable);
         set_hotspots_active(pickable ? 1 : 0, kFirstHoverId[c], kFirstHoverId[c]);
         if (kSecondHoverId[c]) set_hotspots_active(pickable ? 1 : 0, kSecondHoverId[c], kSecondHoverId[c]);
     }
@@ -424,35 +426,35 @@ void show_order_list_classes(int32_t t) {
     }
     light_class(design_class(), lit);
     for (int32_t k = 0; k < 2; ++k) {
-        el(kElPickerTab + k).param[0] = k + 1 == t ? 1 : 0;
-        el(kElPickerTab + k).dirty = 1;
+        el(kDesignPickerTab + k).param[0] = k + 1 == t ? 1 : 0;
+        el(kDesignPickerTab + k).dirty = 1;
     }
 }
 
 void set_mode_controls(int32_t mode) {
     const bool one = mode == kDraftNewDesign;
     for (int32_t k = 0; k < 2; ++k) {
-        el(kElModeTab + k).param[0] = k + 1 == mode ? 1 : 0;
-        el(kElModeTab + k).dirty = 1;
+        el(kDesignModeTab + k).param[0] = k + 1 == mode ? 1 : 0;
+        el(kDesignModeTab + k).dirty = 1;
     }
-    set_element_frame(el(kElModeLabels), mode);
-    set_element_frame(el(kElModePanel), mode);
+    set_element_frame(el(kDesignModeLabels), mode);
+    set_element_frame(el(kDesignModePanel), mode);
     // Both lie under texts and buttons that erase to the background: they
     // belong to it.
-    draw_element_guarded(g_background_buffer, el(kElModeLabels));
-    draw_element_guarded(g_background_buffer, el(kElModePanel));
-    set_hotspots_active(one ? 0 : 1, kIdErase, kIdErase);
-    set_hotspots_active(one ? 1 : 0, kIdPlusFirst, kIdMinusFirst + 2);
-    set_hotspots_active(one ? 0 : 1, kIdBaseNext, kIdBaseScroll);
-    set_hotspots_active(one ? 1 : 0, kIdName, kIdName);
-    set_hotspots_active(one ? 1 : 0, kIdDragFirst, kIdDragFirst + 2);
+    draw_element_guarded(g_background_buffer, el(kDesignModeLabels));
+    draw_element_guarded(g_background_buffer, el(kDesignModePanel));
+    set_hotspots_active(one ? 0 : 1, kDesignEraseZone, kDesignEraseZone);
+    set_hotspots_active(one ? 1 : 0, kDesignPlusFirstZone, kDesignMinusFirstZone + 2);
+    set_hotspots_active(one ? 0 : 1, kDesignBaseNextZone, kDesignBaseScrollZone);
+    set_hotspots_active(one ? 1 : 0, kDesignNameZone, kDesignNameZone);
+    set_hotspots_active(one ? 1 : 0, kDesignDragFirstZone, kDesignDragFirstZone + 2);
     for (int32_t i = 0; i < 3; ++i) {
-        show(kElPlus + i, one);
-        show(kElMinus + i, one);
+        show(kDesignPlus + i, one);
+        show(kDesignMinus + i, one);
     }
-    for (int32_t i : {kElPrice1, kElDays1, kElQuality1}) show(i, one);
-    for (int32_t i : {kElErase, kElBaseModel, kElPrice2, kElDays2, kElQuality2, kElExperience, kElBaseNext, kElBasePrev,
-                      kElBaseScroll})
+    for (int32_t i : {kDesignPrice1, kDesignDays1, kDesignQuality1}) show(i, one);
+    for (int32_t i : {kDesignErase, kDesignBaseModel, kDesignPrice2, kDesignDays2, kDesignQuality2, kDesignExperience,
+                      kDesignBaseNext, kDesignBasePrev, kDesignBaseScroll})
         show(i, !one);
 }
 
@@ -461,13 +463,13 @@ void load_chief_designer() {
     const bool known = e >= 1 && e <= kEngineerCount;
     g_chief_name[0] = 0;
     if (known) std::snprintf(g_chief_name, sizeof g_chief_name, "%.39s", g_engineers[e].name);
-    text(kElChiefJob, 474, 274, 124, known ? "Chief designer" : "No chief designer", kLabelColour);
-    text(kElChiefName, 474, 311, 124, g_chief_name);
-    show(kElChiefQuality, known);
-    show(kElChiefPhoto, known && g_engineers[e].photo >= 1 && g_engineers[e].photo <= 76);
+    text(kDesignChiefJob, 474, 274, 124, known ? "Chief designer" : "No chief designer", kLabelColour);
+    text(kDesignChiefName, 474, 311, 124, g_chief_name);
+    show(kDesignChiefQuality, known);
+    show(kDesignChiefPhoto, known && g_engineers[e].photo >= 1 && g_engineers[e].photo <= 76);
     if (known) {
-        set_element_frame(el(kElChiefQuality), std::clamp(g_engineers[e].quality, 1, 5));
-        set_element_frame(el(kElChiefPhoto), std::clamp(g_engineers[e].photo, 1, 76));
+        set_element_frame(el(kDesignChiefQuality), std::clamp(g_engineers[e].quality, 1, 5));
+        set_element_frame(el(kDesignChiefPhoto), std::clamp(g_engineers[e].photo, 1, 76));
     }
 }
 
@@ -500,7 +502,7 @@ void draw_panel() {
     for (const PanelLabel& l : kPanelLabels) draw_text_coloured(kLabelColour, l.x, l.y, 0, l.text, kStyleDLeft, 0, 0);
     // The car's blueprint lies under the class parts and their highlights,
     // which erase to it.
-    stamp_sprite(g_work_buffer, el(kElCar), V::kCar.x, V::kCar.y, 1);
+    stamp_sprite(g_work_buffer, el(kDesignCar), V::kCar.x, V::kCar.y, 1);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
     std::memcpy(g_work_buffer, work.data(), kScreenBytes);
 }
@@ -518,7 +520,7 @@ void pick_class(int32_t c) {
     show_order_list_classes(tab());
     show_design_queue();
     plat::trace("design-view", "class %d mode %d finished %d pending %d air slider %d", c, g_mode, g_finished_count,
-                g_pending_count, g_screen_hotspots[kIdSlider3].active);
+                g_pending_count, g_screen_hotspots[kDesignSlider3Zone].active);
 }
 
 int32_t class_of_hover_id(int32_t id) {
@@ -670,7 +672,7 @@ void restore_name_after_entry(int32_t /*mark*/) {
 
 void end_name_entry() {
     g_typing = 0;
-    for (int32_t i = 1; i <= kIdLast; ++i) g_screen_hotspots[i].active = g_saved_active[i];
+    for (int32_t i = 1; i <= kDesignLastZone; ++i) g_screen_hotspots[i].active = g_saved_active[i];
     if (g_screen_refresh == 0) {
         // The typed name, bounded to what the record holds.
         char name[kNameChars + 1] = {};
@@ -681,7 +683,7 @@ void end_name_entry() {
         std::memcpy(g_design_draft.name, g_old_name, sizeof g_old_name);
     }
     g_screen_refresh = 0;
-    show(kElName, true);
+    show(kDesignName, true);
     show_draft_header();
     redraw_view();
     plat::trace("design-view", "name \"%s\"", g_design_draft.name);
@@ -690,11 +692,11 @@ void end_name_entry() {
 void start_name_entry() {
     g_typing = 1;
     std::memcpy(g_old_name, g_design_draft.name, sizeof g_old_name);
-    for (int32_t i = 1; i <= kIdLast; ++i) {
+    for (int32_t i = 1; i <= kDesignLastZone; ++i) {
         g_saved_active[i] = g_screen_hotspots[i].active;
         g_screen_hotspots[i].active = 0;
     }
-    show(kElName, false);
+    show(kDesignName, false);
     restore_screen_area(V::kNameBox.x, V::kNameBox.y, V::kNameBox.w, V::kNameBox.h);
     g_edit_line_count = 1;
     open_one_line_entry(EditBox{419, 184, 492, 192}, g_design_draft.name, kEntryOwnerDesignName, kNameMark,
@@ -703,7 +705,7 @@ void start_name_entry() {
 
 // The data sheet of the selected pending design until the next click.
 void run_sheet_popup() {
-    ScreenElement& sheet = el(kElSheet);
+    ScreenElement& sheet = el(kDesignSheet);
     sheet.param[kDatasheetOpen] = 1;
     redraw_view();
     render_screen_elements(kDesignOfficeElements);
@@ -729,70 +731,72 @@ void build_design_view() {
     load_sprite_set(g_text_cursor_element, rsc::options_text_cursor, 0);
     load_sprite_set(g_datasheet_title, rsc::datasheet_title_design, 0);
 
-    place_button(kElBackRight, kIdBackRight, rsc::dv_back1, V::kBackRight, true);
-    place_button(kElBackLeft, kIdBackLeft, rsc::dv_back2, V::kBackLeft, true);
+    place_button(kDesignBackRight, kDesignBackRightZone, rsc::dv_back1, V::kBackRight, true);
+    place_button(kDesignBackLeft, kDesignBackLeftZone, rsc::dv_back2, V::kBackLeft, true);
     const uint32_t tabs[2] = {rsc::dv_tab_new, rsc::dv_tab_develop};
     for (int32_t k = 0; k < 2; ++k) {
-        place_sprite(kElModeTab + k, tabs[k], V::kModeTab[k].x, V::kModeTab[k].y);
-        make_select_button(el(kElModeTab + k), kIdModeNew + k, 0);
-        set_hotspot_rect(kIdModeNew + k, "design view mode", V::kModeTab[k].x, V::kModeTab[k].y,
+        place_sprite(kDesignModeTab + k, tabs[k], V::kModeTab[k].x, V::kModeTab[k].y);
+        make_select_button(el(kDesignModeTab + k), kDesignModeNewZone + k, 0);
+        set_hotspot_rect(kDesignModeNewZone + k, "design view mode", V::kModeTab[k].x, V::kModeTab[k].y,
                          V::kModeTab[k].x + V::kModeTab[k].w - 1, V::kModeTab[k].y + V::kModeTab[k].h - 1, 0);
     }
-    place_sprite(kElModeLabels, rsc::dv_mode_labels, V::kModeLabels.x, V::kModeLabels.y);
-    make_picture_element(el(kElModeLabels));
-    place_sprite(kElModePanel, rsc::dv_mode_panel, V::kModePanel.x, V::kModePanel.y);
-    make_picture_element(el(kElModePanel));
-    place_button(kElOrder, kIdOrder, rsc::dv_order_btn, V::kOrder, true);
-    place_button(kElErase, kIdErase, rsc::dv_erase_btn, V::kErase, true);
+    place_sprite(kDesignModeLabels, rsc::dv_mode_labels, V::kModeLabels.x, V::kModeLabels.y);
+    make_picture_element(el(kDesignModeLabels));
+    place_sprite(kDesignModePanel, rsc::dv_mode_panel, V::kModePanel.x, V::kModePanel.y);
+    make_picture_element(el(kDesignModePanel));
+    place_button(kDesignOrder, kDesignOrderZone, rsc::dv_order_btn, V::kOrder, true);
+    place_button(kDesignErase, kDesignEraseZone, rsc::dv_erase_btn, V::kErase, true);
     const uint32_t picker[2] = {rsc::dv_picker_tab1, rsc::dv_picker_tab2};
     for (int32_t k = 0; k < 2; ++k) {
         const V::Box& b = V::kPickerTab[k];
-        place_sprite(kElPickerTab + k, picker[k], b.x, b.y);
-        make_select_button(el(kElPickerTab + k), kIdTabOrder + k, 0);
-        set_hotspot_rect(kIdTabOrder + k, "design view tab", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 0);
+        place_sprite(kDesignPickerTab + k, picker[k], b.x, b.y);
+        make_select_button(el(kDesignPickerTab + k), kDesignTabOrderZone + k, 0);
+        set_hotspot_rect(kDesignTabOrderZone + k, "design view tab", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 0);
     }
     for (int32_t i = 0; i < 3; ++i) {
         const int32_t y = V::kDimensionRowY[i];
-        place_sprite(kElPlus + i, rsc::dv_dim_plus, V::kPlusX, y);
-        make_repeat_button(el(kElPlus + i), kIdPlusFirst + i, 30, 0);
-        set_hotspot_rect(kIdPlusFirst + i, "design view +1", V::kPlusX, y, V::kPlusX + V::kRepeatSize - 1,
+        place_sprite(kDesignPlus + i, rsc::dv_dim_plus, V::kPlusX, y);
+        make_repeat_button(el(kDesignPlus + i), kDesignPlusFirstZone + i, 30, 0);
+        set_hotspot_rect(kDesignPlusFirstZone + i, "design view +1", V::kPlusX, y, V::kPlusX + V::kRepeatSize - 1,
                          y + V::kRepeatSize - 1, 0);
-        place_sprite(kElMinus + i, rsc::dv_dim_minus, V::kMinusX, y);
-        make_repeat_button(el(kElMinus + i), kIdMinusFirst + i, 30, 0);
-        set_hotspot_rect(kIdMinusFirst + i, "design view -1", V::kMinusX, y, V::kMinusX + V::kRepeatSize - 1,
+        place_sprite(kDesignMinus + i, rsc::dv_dim_minus, V::kMinusX, y);
+        make_repeat_button(el(kDesignMinus + i), kDesignMinusFirstZone + i, 30, 0);
+        set_hotspot_rect(kDesignMinusFirstZone + i, "design view -1", V::kMinusX, y, V::kMinusX + V::kRepeatSize - 1,
                          y + V::kRepeatSize - 1, 0);
-        make_click_area(el(kElDrag + i), kIdDragFirst + i);
-        set_hotspot_rect(kIdDragFirst + i, "design view drag", V::kDragX1, V::kDragY1[i], V::kDragX2, V::kDragY2[i], 0);
+        make_click_area(el(kDesignDrag + i), kDesignDragFirstZone + i);
+        set_hotspot_rect(kDesignDragFirstZone + i, "design view drag", V::kDragX1, V::kDragY1[i], V::kDragX2,
+                         V::kDragY2[i], 0);
     }
-    place_sprite(kElVolume, rsc::dv_bar, V::kVolumeBar.x, V::kVolumeBar.y);
-    make_wipe_display(el(kElVolume), 0);
+    place_sprite(kDesignVolume, rsc::dv_bar, V::kVolumeBar.x, V::kVolumeBar.y);
+    make_wipe_display(el(kDesignVolume), 0);
     for (int32_t k = 0; k < 4; ++k) {
         place_sprite(kSliderElements[k], rsc::dv_slider_knob, V::kSliderX, V::kSliderY[k]);
         make_horizontal_slider(el(kSliderElements[k]), kSliderIds[k], V::kSliderX, V::kSliderX + V::kSliderSteps);
         set_hotspot_rect(kSliderIds[k], "design view slider", V::kSliderX, V::kSliderY[k], V::kSliderX + V::kKnobWidth - 1,
                          V::kSliderY[k] + V::kKnobHeight - 1, 0);
     }
-    place_sprite(kElTankCover, rsc::dv_tank_cover, V::kTankCover.x, V::kTankCover.y);
-    make_picture_element(el(kElTankCover));
-    place_sprite(kElProgress, rsc::dv_long_bar, V::kProgressBar.x, V::kProgressBar.y);
-    make_wipe_display(el(kElProgress), 0);
-    place_sprite(kElExperience, rsc::dv_long_bar, V::kExperienceBar.x, V::kExperienceBar.y);
-    make_bar_gauge_display(el(kElExperience), 0, 0, 0);
-    for (int32_t i : {kElQuality1, kElQuality2, kElPendingQuality, kElChiefQuality}) {
+    place_sprite(kDesignTankCover, rsc::dv_tank_cover, V::kTankCover.x, V::kTankCover.y);
+    make_picture_element(el(kDesignTankCover));
+    place_sprite(kDesignProgress, rsc::dv_long_bar, V::kProgressBar.x, V::kProgressBar.y);
+    make_wipe_display(el(kDesignProgress), 0);
+    place_sprite(kDesignExperience, rsc::dv_long_bar, V::kExperienceBar.x, V::kExperienceBar.y);
+    make_bar_gauge_display(el(kDesignExperience), 0, 0, 0);
+    for (int32_t i : {kDesignQuality1, kDesignQuality2, kDesignPendingQuality, kDesignChiefQuality}) {
         static const int32_t kAt[4][2] = {{468, 90}, {443, 73}, {132, 367}, {469, 285}};
-        const int32_t k = i == kElQuality1 ? 0 : i == kElQuality2 ? 1 : i == kElPendingQuality ? 2 : 3;
+        const int32_t k = i == kDesignQuality1 ? 0 : i == kDesignQuality2 ? 1 : i == kDesignPendingQuality ? 2 : 3;
         place_sprite(i, rsc::design_symbols_b, kAt[k][0], kAt[k][1]);
         make_picture_element(el(i));
     }
-    place_sprite(kElCar, rsc::dv_car_drawing, V::kCar.x, V::kCar.y);
-    make_picture_element(el(kElCar));
+    place_sprite(kDesignCar, rsc::dv_car_drawing, V::kCar.x, V::kCar.y);
+    make_picture_element(el(kDesignCar));
     for (int32_t c = 0; c < V::kClasses; ++c) {
         const V::CarClass& k = V::kCarClass[c];
-        place_sprite(kElClassPart + c, kClassPartSprites[c], k.x, k.y);
-        make_picture_element(el(kElClassPart + c));
-        place_sprite(kElHover + c, kHoverSprites[c], k.x, k.y);
-        if (kSecondHoverId[c]) make_hover_button_two_hotspots(el(kElHover + c), kFirstHoverId[c], kSecondHoverId[c]);
-        else make_hover_button(el(kElHover + c), kFirstHoverId[c]);
+        place_sprite(kDesignClassPart + c, kClassPartSprites[c], k.x, k.y);
+        make_picture_element(el(kDesignClassPart + c));
+        place_sprite(kDesignHover + c, kHoverSprites[c], k.x, k.y);
+        if (kSecondHoverId[c])
+            make_hover_button_two_hotspots(el(kDesignHover + c), kFirstHoverId[c], kSecondHoverId[c]);
+        else make_hover_button(el(kDesignHover + c), kFirstHoverId[c]);
         for (int32_t s = 0; s < 2; ++s) {
             const V::Box& b = k.spot[s];
             const int32_t id = s == 0 ? kFirstHoverId[c] : kSecondHoverId[c];
@@ -800,44 +804,44 @@ void build_design_view() {
             set_hotspot_rect(id, class_name_of(c), b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 0);
         }
     }
-    place_sprite(kElPartOfClass, rsc::dv_class_part, V::kClassPart.x, V::kClassPart.y);
-    make_picture_element(el(kElPartOfClass));
-    make_click_area(el(kElNameArea), kIdName);
-    set_hotspot_rect(kIdName, "design view name", V::kNameBox.x, V::kNameBox.y, V::kNameBox.x + V::kNameBox.w - 1,
-                     V::kNameBox.y + V::kNameBox.h - 1, 0);
-    place_sprite(kElBaseModel, rsc::design_model_pics, V::kBaseModel.x, V::kBaseModel.y);
-    make_picture_element(el(kElBaseModel));
-    place_sprite(kElPendingModel, rsc::design_model_pics, 78, 337);
-    make_picture_element(el(kElPendingModel));
-    place_sprite(kElPendingPrev, rsc::design_prev_btn, V::kPendingPrevX, V::kPendingPrevY);
-    make_press_button(el(kElPendingPrev), kIdPendingPrev);
-    set_hotspot_rect(kIdPendingPrev, "design view pending", V::kPendingPrevX, V::kPendingPrevY, V::kPendingPrevX + 11,
-                     V::kPendingPrevY + 11, 0);
-    place_sprite(kElPendingNext, rsc::design_next_btn, V::kPendingPrevX, V::kPendingNextY);
-    make_press_button(el(kElPendingNext), kIdPendingNext);
-    set_hotspot_rect(kIdPendingNext, "design view pending", V::kPendingPrevX, V::kPendingNextY, V::kPendingPrevX + 11,
-                     V::kPendingNextY + 11, 0);
-    place_button(kElCancel, kIdCancel, rsc::dv_cancel_btn, V::kCancel, true);
-    ScreenElement& date = el(kElDate);
+    place_sprite(kDesignPartOfClass, rsc::dv_class_part, V::kClassPart.x, V::kClassPart.y);
+    make_picture_element(el(kDesignPartOfClass));
+    make_click_area(el(kDesignNameArea), kDesignNameZone);
+    set_hotspot_rect(kDesignNameZone, "design view name", V::kNameBox.x, V::kNameBox.y,
+                     V::kNameBox.x + V::kNameBox.w - 1, V::kNameBox.y + V::kNameBox.h - 1, 0);
+    place_sprite(kDesignBaseModel, rsc::design_model_pics, V::kBaseModel.x, V::kBaseModel.y);
+    make_picture_element(el(kDesignBaseModel));
+    place_sprite(kDesignPendingModel, rsc::design_model_pics, 78, 337);
+    make_picture_element(el(kDesignPendingModel));
+    place_sprite(kDesignPendingPrev, rsc::design_prev_btn, V::kPendingPrevX, V::kPendingPrevY);
+    make_press_button(el(kDesignPendingPrev), kDesignPendingPrevZone);
+    set_hotspot_rect(kDesignPendingPrevZone, "design view pending", V::kPendingPrevX, V::kPendingPrevY,
+                     V::kPendingPrevX + 11, V::kPendingPrevY + 11, 0);
+    place_sprite(kDesignPendingNext, rsc::design_next_btn, V::kPendingPrevX, V::kPendingNextY);
+    make_press_button(el(kDesignPendingNext), kDesignPendingNextZone);
+    set_hotspot_rect(kDesignPendingNextZone, "design view pending", V::kPendingPrevX, V::kPendingNextY,
+                     V::kPendingPrevX + 11, V::kPendingNextY + 11, 0);
+    place_button(kDesignCancel, kDesignCancelZone, rsc::dv_cancel_btn, V::kCancel, true);
+    ScreenElement& date = el(kDesignDate);
     place_element(date, V::kDate.x, V::kDate.y, 1, 0);
-    make_date_advance_text(date, V::kDate.w, V::kDate.h, 6, kIdDateDay, kIdDateMonth);
-    load_sprite_set_from(el(kElChiefPhoto), g_resource_files[kUserResourceFile], rsc::engineer_photos50, 0);
-    place_element(el(kElChiefPhoto), V::kPhoto.x, V::kPhoto.y, 1, 1);
-    make_picture_element(el(kElChiefPhoto));
-    place_button(kElBaseNext, kIdBaseNext, rsc::dv_base_next, V::kBaseNext, false);
-    place_button(kElBasePrev, kIdBasePrev, rsc::dv_base_prev, V::kBasePrev, false);
-    place_sprite(kElBaseScroll, rsc::dv_base_scroll, V::kBaseScroll.x, V::kBaseScroll.y);
-    make_horizontal_scrollbar(el(kElBaseScroll), kIdBaseScroll, 1);
-    place_sprite(kElPendingScroll, rsc::dv_pending_scroll, V::kPendingScroll.x, V::kPendingScroll.y);
-    make_vertical_scrollbar(el(kElPendingScroll), kIdPendingScroll, 1);
-    ScreenElement& sheet = el(kElSheet);
+    make_date_advance_text(date, V::kDate.w, V::kDate.h, 6, kDesignDateDayZone, kDesignDateMonthZone);
+    load_sprite_set_from(el(kDesignChiefPhoto), g_resource_files[kUserResourceFile], rsc::engineer_photos50, 0);
+    place_element(el(kDesignChiefPhoto), V::kPhoto.x, V::kPhoto.y, 1, 1);
+    make_picture_element(el(kDesignChiefPhoto));
+    place_button(kDesignBaseNext, kDesignBaseNextZone, rsc::dv_base_next, V::kBaseNext, false);
+    place_button(kDesignBasePrev, kDesignBasePrevZone, rsc::dv_base_prev, V::kBasePrev, false);
+    place_sprite(kDesignBaseScroll, rsc::dv_base_scroll, V::kBaseScroll.x, V::kBaseScroll.y);
+    make_horizontal_scrollbar(el(kDesignBaseScroll), kDesignBaseScrollZone, 1);
+    place_sprite(kDesignPendingScroll, rsc::dv_pending_scroll, V::kPendingScroll.x, V::kPendingScroll.y);
+    make_vertical_scrollbar(el(kDesignPendingScroll), kDesignPendingScrollZone, 1);
+    ScreenElement& sheet = el(kDesignSheet);
     place_element(sheet, V::kSheetButton.x, V::kSheetButton.y, 1, 0);
-    make_datasheet_button(sheet, kIdSheet, nullptr);
-    set_hotspot_rect(kIdSheet, "design view data sheet", V::kSheetButton.x, V::kSheetButton.y,
+    make_datasheet_button(sheet, kDesignSheetZone, nullptr);
+    set_hotspot_rect(kDesignSheetZone, "design view data sheet", V::kSheetButton.x, V::kSheetButton.y,
                      V::kSheetButton.x + V::kSheetButton.w - 1, V::kSheetButton.y + V::kSheetButton.h - 1, 0);
     for (int32_t i = 40; i < kDesignOfficeElements; ++i)
         if (is_view_element(i)) el(i).hidden = kHiddenNoMessages;
-    set_hotspots_active(0, 21, kIdLast);
+    set_hotspots_active(0, kDesignFirstZone, kDesignLastZone);
 }
 
 void open_design_view(int32_t mode) {
@@ -846,7 +850,7 @@ void open_design_view(int32_t mode) {
     set_location_hotspots_active(0, 1, 9);
     for (int32_t i = 1; i < kDesignOfficeElements; ++i)
         if (is_overview_element(i)) el(i).hidden = kHiddenNoMessages;
-    set_hotspots_active(0, 1, 20);
+    set_hotspots_active(0, 1, kDesignFirstZone - 1);
     // Development starts from the design the overview showed.
     const int32_t shown = g_finished_count > 0 ? g_finished_designs[g_finished_row] : 0;
     rebuild_design_lists(6);
@@ -861,12 +865,12 @@ void open_design_view(int32_t mode) {
     present_screen();
     redraw_mouse_cursor();
     for (int32_t i = 40; i < kDesignOfficeElements; ++i)
-        if (is_view_element(i)) show(i, i != kElCar);
-    set_hotspots_active(1, kIdBackRight, kIdBackLeft);
-    set_hotspots_active(1, kIdModeNew, kIdOrder);
-    set_hotspots_active(1, kIdTabOrder, kIdTabPending);
-    set_hotspots_active(1, kIdDateDay, kIdDateMonth);
-    set_element_date(el(kElDate), g_date);
+        if (is_view_element(i)) show(i, i != kDesignCar);
+    set_hotspots_active(1, kDesignBackRightZone, kDesignBackLeftZone);
+    set_hotspots_active(1, kDesignModeNewZone, kDesignOrderZone);
+    set_hotspots_active(1, kDesignTabOrderZone, kDesignTabPendingZone);
+    set_hotspots_active(1, kDesignDateDayZone, kDesignDateMonthZone);
+    set_element_date(el(kDesignDate), g_date);
     load_chief_designer();
     set_design_mode(g_mode);
     show_order_list_classes(tab());
@@ -876,7 +880,7 @@ void open_design_view(int32_t mode) {
     g_design_office_mode = 1;   // the view's help page
     reload_screen_help();
     plat::trace("design-view", "open mode %d class %d hotspots %d %d", g_mode, design_class(), count_active(1, 20),
-                count_active(21, kIdLast));
+                count_active(21, kDesignLastZone));
 }
 
 void close_design_view() {
@@ -889,14 +893,14 @@ void close_design_view() {
     for (int32_t c = 0; c < V::kClasses; ++c) light_class(c, false);
     for (int32_t i = 40; i < kDesignOfficeElements; ++i)
         if (is_view_element(i)) el(i).hidden = kHiddenNoMessages;
-    set_hotspots_active(0, 21, kIdLast);
+    set_hotspots_active(0, kDesignFirstZone, kDesignLastZone);
     restore_under_panel(g_under_background, g_background_buffer);
     restore_under_panel(g_under_work, g_work_buffer);
     present_screen();
     redraw_mouse_cursor();
     for (int32_t i = 1; i < kDesignOfficeElements; ++i)
         if (is_overview_element(i)) show(i, true);
-    set_hotspots_active(1, 1, 20);
+    set_hotspots_active(1, 1, kDesignFirstZone - 1);
     if (design_class() == kFuelTankClass && g_design_office_choices[0] == 5) g_design_office_choices[0] = 4;
     rebuild_design_lists(design_sort_key());
     g_finished_row = 0;
@@ -910,7 +914,7 @@ void close_design_view() {
     g_design_office_mode = 0;
     reload_screen_help();
     plat::trace("design-view", "closed class %d hotspots %d %d", design_class(), count_active(1, 20),
-                count_active(21, kIdLast));
+                count_active(21, kDesignLastZone));
 }
 
 void set_design_mode(int32_t mode) {
@@ -922,7 +926,7 @@ void set_design_mode(int32_t mode) {
 }
 
 void follow_date_in_design_view() {
-    set_element_date(el(kElDate), g_date);
+    set_element_date(el(kDesignDate), g_date);
     rebuild_design_lists(6);
     if (g_finished_row >= g_finished_count) g_finished_row = std::max(0, g_finished_count - 1);
     g_pending_row = std::max(0, g_pending_count - 1);
@@ -938,8 +942,8 @@ void step_design_view() {
     // The parts' boxes overlap on the car and erase to the bare blueprint:
     // when one is drawn again, all are.
     bool any = false;
-    for (int32_t c = 0; c < V::kClasses; ++c) any = any || el(kElHover + c).dirty || el(kElClassPart + c).dirty;
-    for (int32_t c = 0; c < V::kClasses && any; ++c) el(kElHover + c).dirty = el(kElClassPart + c).dirty = 1;
+    for (int32_t c = 0; c < V::kClasses; ++c) any = any || el(kDesignHover + c).dirty || el(kDesignClassPart + c).dirty;
+    for (int32_t c = 0; c < V::kClasses && any; ++c) el(kDesignHover + c).dirty = el(kDesignClassPart + c).dirty = 1;
     if (!g_typing) return;
     g_edit_key = g_last_key;
     // A full name takes no more characters, only editing keys.
@@ -956,63 +960,66 @@ void step_design_view() {
 void on_design_view_click(ScreenElement* /*element*/, int32_t id) {
     if (g_typing) return;
     switch (id) {
-    case kIdBackRight:
-    case kIdBackLeft: close_design_view(); break;
-    case kIdModeNew:
+    case kDesignBackRightZone:
+    case kDesignBackLeftZone: close_design_view(); break;
+    case kDesignModeNewZone:
         if (g_mode != kDraftNewDesign) set_design_mode(kDraftNewDesign);
         show_order_list_classes(tab());
         set_mode_controls(g_mode);
         break;
-    case kIdModeDevelop:
+    case kDesignModeDevelopZone:
         rebuild_design_lists(6);
         if (g_mode != kDraftDevelopment && g_finished_count > 0) set_design_mode(kDraftDevelopment);
         show_order_list_classes(tab());
         set_mode_controls(g_mode);   // without a finished design the new-design tab stays latched
         break;
-    case kIdOrder: order_draft(); break;
-    case kIdErase: erase_selected_design(); break;
-    case kIdTabOrder:
-    case kIdTabPending:
-        g_design_office_choices[1] = id - kIdTabOrder + 1;
+    case kDesignOrderZone: order_draft(); break;
+    case kDesignEraseZone: erase_selected_design(); break;
+    case kDesignTabOrderZone:
+    case kDesignTabPendingZone:
+        g_design_office_choices[1] = id - kDesignTabOrderZone + 1;
         show_order_list_classes(tab());
         show_design_queue();
         break;
-    case kIdPlusFirst:
-    case kIdPlusFirst + 1:
-    case kIdPlusFirst + 2: step_dimension(id - kIdPlusFirst, 1); break;
-    case kIdMinusFirst:
-    case kIdMinusFirst + 1:
-    case kIdMinusFirst + 2: step_dimension(id - kIdMinusFirst, -1); break;
-    case kIdSlider1: move_slider(0); break;
-    case kIdSlider2: move_slider(1); break;
-    case kIdSlider3: move_slider(2); break;
-    case kIdSlider4: move_slider(3); break;
-    case kIdPendingPrev:
-    case kIdPendingNext:
+    case kDesignPlusFirstZone:
+    case kDesignPlusFirstZone + 1:
+    case kDesignPlusFirstZone + 2: step_dimension(id - kDesignPlusFirstZone, 1); break;
+    case kDesignMinusFirstZone:
+    case kDesignMinusFirstZone + 1:
+    case kDesignMinusFirstZone + 2: step_dimension(id - kDesignMinusFirstZone, -1); break;
+    case kDesignSlider1Zone: move_slider(0); break;
+    case kDesignSlider2Zone: move_slider(1); break;
+    case kDesignSlider3Zone: move_slider(2); break;
+    case kDesignSlider4Zone: move_slider(3); break;
+    case kDesignPendingPrevZone:
+    case kDesignPendingNextZone:
         if (g_pending_count > 0)
-            g_pending_row = (g_pending_row + (id == kIdPendingNext ? 1 : g_pending_count - 1)) % g_pending_count;
+            g_pending_row =
+                (g_pending_row + (id == kDesignPendingNextZone ? 1 : g_pending_count - 1)) % g_pending_count;
         show_design_queue();
         break;
-    case kIdCancel: cancel_selected_order(); break;
-    case kIdDateDay:
-    case kIdDateMonth: follow_date_in_design_view(); break;
-    case kIdBaseNext: show_base_design(g_finished_row + 1); break;
-    case kIdBasePrev: show_base_design(g_finished_row - 1); break;
-    case kIdBaseScroll: show_base_design(std::clamp(el(kElBaseScroll).param[3], 0, std::max(0, g_finished_count - 1))); break;
-    case kIdPendingScroll:
-        g_pending_row = std::clamp(el(kElPendingScroll).param[3], 0, std::max(0, g_pending_count - 1));
+    case kDesignCancelZone: cancel_selected_order(); break;
+    case kDesignDateDayZone:
+    case kDesignDateMonthZone: follow_date_in_design_view(); break;
+    case kDesignBaseNextZone: show_base_design(g_finished_row + 1); break;
+    case kDesignBasePrevZone: show_base_design(g_finished_row - 1); break;
+    case kDesignBaseScrollZone:
+        show_base_design(std::clamp(el(kDesignBaseScroll).param[3], 0, std::max(0, g_finished_count - 1)));
+        break;
+    case kDesignPendingScrollZone:
+        g_pending_row = std::clamp(el(kDesignPendingScroll).param[3], 0, std::max(0, g_pending_count - 1));
         show_design_queue();
         break;
-    case kIdName: start_name_entry(); break;
-    case kIdSheet:
+    case kDesignNameZone: start_name_entry(); break;
+    case kDesignSheetZone:
         run_sheet_popup();
         show_design_queue();
         break;
-    case kIdDragFirst:
-    case kIdDragFirst + 1:
-    case kIdDragFirst + 2: drag_dimension(id - kIdDragFirst); break;
+    case kDesignDragFirstZone:
+    case kDesignDragFirstZone + 1:
+    case kDesignDragFirstZone + 2: drag_dimension(id - kDesignDragFirstZone); break;
     default:
-        if (id >= kIdClassFirst && id <= kIdClassLast) {
+        if (id >= kDesignClassFirstZone && id <= kDesignClassLastZone) {
             const int32_t c = class_of_hover_id(id);
             if (c >= 0) pick_class(c);
         }

@@ -44,7 +44,6 @@ namespace L = engine_bench_layout;
 
 constexpr int32_t kElements = 30;
 constexpr int32_t kHotspots = 20;
-constexpr int32_t kInert = 255;
 constexpr int32_t kTextInk = 30;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kFontBGlyphs = 94;
@@ -54,16 +53,45 @@ constexpr int32_t kEngineSlot = 20, kEngineKey = 20, kEngineVolume = 100;
 constexpr int32_t kMaxCatchUp = 25;   // ticks one frame may make up
 constexpr int32_t kExteriorView = 104, kCarSetup = 8923;
 
-enum : int32_t {
-    kIdExterior = 1, kIdSetup = 2, kIdStart = 3, kIdHall = 4, kIdRepair = 5, kIdScrap = 6, kIdApply = 7,
-    kIdLoadMinus = 8, kIdLoadPlus = 9, kIdSpeedPlus = 10, kIdSpeedMinus = 11, kIdIgnition = 12,
-    kIdDateDay = 13, kIdDateMonth = 14,
+enum BenchZone : int32_t {
+    kBenchExteriorZone = 1,
+    kBenchSetupZone = 2,
+    kBenchStartZone = 3,
+    kBenchHallZone = 4,
+    kBenchRepairZone = 5,
+    kBenchScrapZone = 6,
+    kBenchApplyZone = 7,
+    kBenchLoadMinusZone = 8,
+    kBenchLoadPlusZone = 9,
+    kBenchSpeedPlusZone = 10,
+    kBenchSpeedMinusZone = 11,
+    kBenchIgnitionZone = 12,
+    kBenchDateDayZone = 13,
+    kBenchDateMonthZone = 14,
 };
-enum : int32_t {
-    kElSpeedMinus = 1, kElSpeedPlus, kElLoadMinus, kElLoadPlus, kElStart, kElApply, kElRepair, kElScrap,
-    kElExterior, kElSetup, kElHall, kElIgnition, kElCondition, kElUsage,
-    kElGraphs,                                  // 15..18: waves, revs, consumption, wear
-    kElDate = 19, kElSpeedText, kElLoadText, kElIgnitionText, kElRepairText, kElWearText, kElEngineText,
+enum BenchElement : int32_t {
+    kBenchSpeedMinus = 1,
+    kBenchSpeedPlus,
+    kBenchLoadMinus,
+    kBenchLoadPlus,
+    kBenchStart,
+    kBenchApply,
+    kBenchRepair,
+    kBenchScrap,
+    kBenchExterior,
+    kBenchSetup,
+    kBenchHall,
+    kBenchIgnition,
+    kBenchCondition,
+    kBenchUsage,
+    kBenchGraphs,   // 15..18: waves, revs, consumption, wear
+    kBenchDate = 19,
+    kBenchSpeedText,
+    kBenchLoadText,
+    kBenchIgnitionText,
+    kBenchRepairText,
+    kBenchWearText,
+    kBenchEngineText,
 };
 
 // Colours of the monitors (our palette's ramps): the screen, its middle
@@ -109,7 +137,7 @@ void show_figures() {
     std::snprintf(g_speed_text, sizeof g_speed_text, "%d", b.speed);
     std::snprintf(g_load_text, sizeof g_load_text, "%d", static_cast<int32_t>(b.load));
     std::snprintf(g_ignition_text, sizeof g_ignition_text, "%d", b.ignition);
-    for (int32_t e : {kElSpeedText, kElLoadText, kElIgnitionText}) mark_element_dirty(el(e));
+    for (int32_t e : {kBenchSpeedText, kBenchLoadText, kBenchIgnitionText}) mark_element_dirty(el(e));
 }
 
 // Condition on its scale, usage as a bar, the wear and the repair's cost.
@@ -117,12 +145,13 @@ void show_engine_state() {
     const EngineBench& b = g_bench;
     const bool engine = has_engine();
     const PartRecord& p = g_parts[engine ? b.part : 0];
-    el(kElCondition).value = engine ? std::clamp(static_cast<int32_t>(b.condition * 1000), 0, 100000) : 0;
-    el(kElUsage).value = engine && p.life_distance > 0
-                             ? static_cast<int32_t>(std::min<int64_t>(100000, int64_t{p.distance} * 100000 / p.life_distance))
-                             : (engine ? 100000 : 0);
-    mark_element_dirty(el(kElCondition));
-    mark_element_dirty(el(kElUsage));
+    el(kBenchCondition).value = engine ? std::clamp(static_cast<int32_t>(b.condition * 1000), 0, 100000) : 0;
+    el(kBenchUsage).value =
+        engine && p.life_distance > 0
+            ? static_cast<int32_t>(std::min<int64_t>(100000, int64_t{p.distance} * 100000 / p.life_distance))
+            : (engine ? 100000 : 0);
+    mark_element_dirty(el(kBenchCondition));
+    mark_element_dirty(el(kBenchUsage));
     if (engine) {
         std::snprintf(g_wear_text, sizeof g_wear_text, "Wear: %d %%", 100 - static_cast<int32_t>(b.condition));
         char money[24];
@@ -134,7 +163,7 @@ void show_engine_state() {
         std::snprintf(g_repair_text, sizeof g_repair_text, "%s", "");
         std::snprintf(g_engine_text, sizeof g_engine_text, "Car %d: no engine", b.car);
     }
-    for (int32_t e : {kElWearText, kElRepairText, kElEngineText}) mark_element_dirty(el(e));
+    for (int32_t e : {kBenchWearText, kBenchRepairText, kBenchEngineText}) mark_element_dirty(el(e));
 }
 
 void plot(const L::Box& g, int32_t x, int32_t y, uint8_t ink) {
@@ -157,7 +186,7 @@ void draw_waves() {
         plot(g, i, mid - b.waves[1][floored_mod(b.reference_start + i, kBenchWavePoints)], kReferenceInk);
         plot(g, i, mid - b.waves[0][floored_mod(b.running_start + i, kBenchWavePoints)], kRunningInk);
     }
-    mark_element_dirty(el(kElGraphs));
+    mark_element_dirty(el(kBenchGraphs));
 }
 
 // Each curve graph: the new curve up to the graph step, the previous one
@@ -179,16 +208,16 @@ void draw_curves() {
         }
         if (drawing)
             for (int32_t y = 0; y < g.h; y += 2) plot(g, b.graph_step + 3, y, kMarkerInk);
-        mark_element_dirty(el(kElGraphs + 1 + k));
+        mark_element_dirty(el(kBenchGraphs + 1 + k));
     }
 }
 
 void set_running(int32_t on) {
     if (on && !has_engine()) on = 0;
     set_bench_running(on);
-    set_element_frame(el(kElStart), g_bench.running ? 2 : 1);
+    set_element_frame(el(kBenchStart), g_bench.running ? 2 : 1);
     // No time passes while the engine runs.
-    for (int32_t id : {kIdDateDay, kIdDateMonth})
+    for (int32_t id : {kBenchDateDayZone, kBenchDateMonthZone})
         if (HotspotRect* zone = screen_hotspot(id)) zone->active = g_bench.running ? 0 : 1;
     sound(g_bench.running);
     plat::trace("bench", "running %d", g_bench.running);
@@ -253,56 +282,57 @@ void draw_engine_bench_screen(uint32_t picture) {
     for (int32_t i = 1; i <= kElements; ++i) make_click_area(el(i), kInert);
     set_hotspots_active(0, 1, kHotspots);
     load_picture(g_work_buffer, kMainResourceFile, picture);
-    build_button(kElSpeedMinus, kIdSpeedMinus, L::kSpeedMinus, rsc::bench_btn_minus);
-    build_button(kElSpeedPlus, kIdSpeedPlus, L::kSpeedPlus, rsc::bench_btn_plus);
-    build_button(kElLoadMinus, kIdLoadMinus, L::kLoadMinus, rsc::bench_btn_minus);
-    build_button(kElLoadPlus, kIdLoadPlus, L::kLoadPlus, rsc::bench_btn_plus);
-    build_button(kElApply, kIdApply, L::kApply, rsc::bench_btn_apply);
-    build_button(kElRepair, kIdRepair, L::kRepair, rsc::bench_btn_repair);
-    build_button(kElScrap, kIdScrap, L::kScrap, rsc::bench_btn_scrap);
-    build_button(kElExterior, kIdExterior, L::kExterior, rsc::bench_btn_exterior);
-    build_button(kElSetup, kIdSetup, L::kSetup, rsc::bench_btn_setup);
-    build_button(kElHall, kIdHall, L::kHall, rsc::bench_btn_hall);
+    build_button(kBenchSpeedMinus, kBenchSpeedMinusZone, L::kSpeedMinus, rsc::bench_btn_minus);
+    build_button(kBenchSpeedPlus, kBenchSpeedPlusZone, L::kSpeedPlus, rsc::bench_btn_plus);
+    build_button(kBenchLoadMinus, kBenchLoadMinusZone, L::kLoadMinus, rsc::bench_btn_minus);
+    build_button(kBenchLoadPlus, kBenchLoadPlusZone, L::kLoadPlus, rsc::bench_btn_plus);
+    build_button(kBenchApply, kBenchApplyZone, L::kApply, rsc::bench_btn_apply);
+    build_button(kBenchRepair, kBenchRepairZone, L::kRepair, rsc::bench_btn_repair);
+    build_button(kBenchScrap, kBenchScrapZone, L::kScrap, rsc::bench_btn_scrap);
+    build_button(kBenchExterior, kBenchExteriorZone, L::kExterior, rsc::bench_btn_exterior);
+    build_button(kBenchSetup, kBenchSetupZone, L::kSetup, rsc::bench_btn_setup);
+    build_button(kBenchHall, kBenchHallZone, L::kHall, rsc::bench_btn_hall);
     {
-        ScreenElement& e = el(kElStart);
+        ScreenElement& e = el(kBenchStart);
         load_sprite_set(e, rsc::bench_btn_start, 0);
         place_element(e, L::kStart.x, L::kStart.y, 1, 1);
-        make_toggle_button(e, kIdStart);
-        set_hotspot(kIdStart, L::kStart, 1);
+        make_toggle_button(e, kBenchStartZone);
+        set_hotspot(kBenchStartZone, L::kStart, 1);
     }
     {
-        ScreenElement& e = el(kElIgnition);
+        ScreenElement& e = el(kBenchIgnition);
         load_sprite_set(e, rsc::bench_knob, 0);
         const int32_t x = L::kIgnitionMinX + g_bench.ignition * L::kIgnitionStep;
         place_element(e, x, L::kIgnitionY, 1, 1);
-        make_horizontal_slider(e, kIdIgnition, L::kIgnitionMinX, L::kIgnitionMinX + kBenchIgnitionMax * L::kIgnitionStep);
+        make_horizontal_slider(e, kBenchIgnitionZone, L::kIgnitionMinX,
+                               L::kIgnitionMinX + kBenchIgnitionMax * L::kIgnitionStep);
         e.param[7] = kSliderExtraDispatch;   // the release reports too
         e.opaque = 0;
-        set_hotspot(kIdIgnition, {x, L::kIgnitionY, L::kKnobW, L::kKnobH}, 1);
+        set_hotspot(kBenchIgnitionZone, {x, L::kIgnitionY, L::kKnobW, L::kKnobH}, 1);
     }
     for (int32_t k = 0; k < 2; ++k) {
         const L::Box& b = k == 0 ? L::kConditionBar : L::kUsageBar;
-        ScreenElement& e = el(kElCondition + k);
+        ScreenElement& e = el(kBenchCondition + k);
         load_sprite_set(e, rsc::bench_bar, 0);
         place_element(e, b.x, b.y, 1, 1);
         make_bar_gauge_display(e, 0, 0, 0);
     }
     const L::Box* graphs[4] = {&L::kWaveGraph, &L::kRevsGraph, &L::kConsumptionGraph, &L::kWearGraph};
     for (int32_t k = 0; k < 4; ++k)
-        make_present_only_element(el(kElGraphs + k), graphs[k]->x, graphs[k]->y, graphs[k]->w, graphs[k]->h);
-    place_text(kElSpeedText, L::kValueX + 4, L::kSpeedMinus.y + 6, L::kValueW - 8, g_speed_text);
-    place_text(kElLoadText, L::kValueX + 4, L::kLoadMinus.y + 6, L::kValueW - 8, g_load_text);
-    place_text(kElIgnitionText, L::kIgnitionMinX + kBenchIgnitionMax * L::kIgnitionStep + L::kKnobW + 8,
+        make_present_only_element(el(kBenchGraphs + k), graphs[k]->x, graphs[k]->y, graphs[k]->w, graphs[k]->h);
+    place_text(kBenchSpeedText, L::kValueX + 4, L::kSpeedMinus.y + 6, L::kValueW - 8, g_speed_text);
+    place_text(kBenchLoadText, L::kValueX + 4, L::kLoadMinus.y + 6, L::kValueW - 8, g_load_text);
+    place_text(kBenchIgnitionText, L::kIgnitionMinX + kBenchIgnitionMax * L::kIgnitionStep + L::kKnobW + 8,
                L::kIgnitionY + 3, 40, g_ignition_text);
-    place_text(kElRepairText, L::kRepairTextX, L::kRepairTextY, 190, g_repair_text);
-    place_text(kElWearText, L::kWearTextX, L::kWearTextY, 180, g_wear_text);
-    place_text(kElEngineText, L::kEngineNameX, L::kEngineNameY, 280, g_engine_text);
-    ScreenElement& date = el(kElDate);
+    place_text(kBenchRepairText, L::kRepairTextX, L::kRepairTextY, 190, g_repair_text);
+    place_text(kBenchWearText, L::kWearTextX, L::kWearTextY, 180, g_wear_text);
+    place_text(kBenchEngineText, L::kEngineNameX, L::kEngineNameY, 280, g_engine_text);
+    ScreenElement& date = el(kBenchDate);
     place_element(date, L::kDateX, L::kDateY, 1, 1);
-    make_date_advance_text(date, L::kDateW, 8, 6, kIdDateDay, kIdDateMonth);
+    make_date_advance_text(date, L::kDateW, 8, 6, kBenchDateDayZone, kBenchDateMonthZone);
     set_element_date(date, g_date);
-    set_hotspot(kIdDateDay, {L::kDateX, L::kDateY - 2, L::kDateW / 2, 12}, 1);
-    set_hotspot(kIdDateMonth, {L::kDateX + L::kDateW / 2, L::kDateY - 2, L::kDateW / 2, 12}, 1);
+    set_hotspot(kBenchDateDayZone, {L::kDateX, L::kDateY - 2, L::kDateW / 2, 12}, 1);
+    set_hotspot(kBenchDateMonthZone, {L::kDateX + L::kDateW / 2, L::kDateY - 2, L::kDateW / 2, 12}, 1);
     show_figures();
     show_engine_state();
     save_screen_background();
@@ -313,12 +343,12 @@ void draw_engine_bench_screen(uint32_t picture) {
 void on_engine_test_click(ScreenElement* element, int32_t id) {
     EngineBench& b = g_bench;
     switch (id) {
-    case kIdExterior: leave_bench(kExteriorView); break;
-    case kIdSetup: leave_bench(kCarSetup); break;
-    case kIdHall: leave_bench(kBenchBackToHall); break;
-    case kIdStart: set_running(element != nullptr && element->frame == 2); break;
-    case kIdRepair: repair_engine(); break;
-    case kIdScrap:
+    case kBenchExteriorZone: leave_bench(kExteriorView); break;
+    case kBenchSetupZone: leave_bench(kCarSetup); break;
+    case kBenchHallZone: leave_bench(kBenchBackToHall); break;
+    case kBenchStartZone: set_running(element != nullptr && element->frame == 2); break;
+    case kBenchRepairZone: repair_engine(); break;
+    case kBenchScrapZone:
         if (!has_engine()) break;
         set_running(0);
         plat::trace("bench", "engine %d scrapped", b.part);
@@ -326,26 +356,24 @@ void on_engine_test_click(ScreenElement* element, int32_t id) {
         b.part = 0;
         leave_bench(kBenchBackToHall);
         break;
-    case kIdApply: apply_engine_bench(); break;
-    case kIdLoadMinus:
-    case kIdLoadPlus:
-    case kIdSpeedPlus:
-    case kIdSpeedMinus:
+    case kBenchApplyZone: apply_engine_bench(); break;
+    case kBenchLoadMinusZone:
+    case kBenchLoadPlusZone:
+    case kBenchSpeedPlusZone:
+    case kBenchSpeedMinusZone:
         if (!b.running) break;
-        if (id == kIdLoadMinus && b.load > kBenchLoadMin) b.load -= 1.0f;
-        if (id == kIdLoadPlus && b.load < kBenchLoadMax) b.load += 1.0f;
-        if (id == kIdSpeedPlus && b.speed < kBenchSpeedMax) ++b.speed;
-        if (id == kIdSpeedMinus && b.speed > kBenchSpeedMin) --b.speed;
+        if (id == kBenchLoadMinusZone && b.load > kBenchLoadMin) b.load -= 1.0f;
+        if (id == kBenchLoadPlusZone && b.load < kBenchLoadMax) b.load += 1.0f;
+        if (id == kBenchSpeedPlusZone && b.speed < kBenchSpeedMax) ++b.speed;
+        if (id == kBenchSpeedMinusZone && b.speed > kBenchSpeedMin) --b.speed;
         compute_bench_waves();
         show_figures();
         break;
-    case kIdIgnition:
+    case kBenchIgnitionZone:
         if (element != nullptr) on_ignition(*element);
         break;
-    case kIdDateDay:
-    case kIdDateMonth:
-        set_element_date(el(kElDate), g_date);
-        break;
+    case kBenchDateDayZone:
+    case kBenchDateMonthZone: set_element_date(el(kBenchDate), g_date); break;
     default: break;
     }
 }
@@ -362,7 +390,7 @@ void run_engine_bench_frame() {
             wrecked();
             return;
         }
-        if (b.countdown == -1 && el(kElIgnition).param[2] == 0) {   // the marker let go
+        if (b.countdown == -1 && el(kBenchIgnition).param[2] == 0) {   // the marker let go
             b.countdown = kBenchRedrawCountdown;
             b.graph_step = 1;
         }

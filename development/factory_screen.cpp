@@ -54,8 +54,15 @@ constexpr int32_t kClipPace = 6;            // frames of the screen per clip fra
 constexpr int32_t kOpenOrdersRequest = 5999;
 constexpr const char* kClipPath = "FLC\\fraese.flc";
 
-enum : int32_t { kIdBack = 1, kIdOrders = 2, kIdMachines = 3 };
-enum : int32_t { kElAnim1 = 1, kElAnim2 = 2, kElClip = 3, kElBack = 4, kElOrders = 5, kElMachines = 6 };
+enum FactoryZone : int32_t { kFactoryBackZone = 1, kFactoryOrdersZone = 2, kFactoryMachinesZone = 3 };
+enum FactoryElement : int32_t {
+    kFactoryAnim1 = 1,
+    kFactoryAnim2 = 2,
+    kFactoryClip = 3,
+    kFactoryBack = 4,
+    kFactoryOrders = 5,
+    kFactoryMachines = 6
+};
 
 // The site's eight warning icons; each leads where its warning points.
 constexpr uint32_t kStatusIconSets[kStatusIcons + 1] = {0,
@@ -83,7 +90,7 @@ void step_clip() {
         rewind_flic();
         decode_next_flic_frame();
     }
-    mark_element_dirty(el(kElClip));
+    mark_element_dirty(el(kFactoryClip));
 }
 
 // A pressed icon of the status panel: the headquarters' screens, the ramp
@@ -138,38 +145,38 @@ void stop_factory_sound() {
 void draw_factory_screen(int32_t reload) {
     set_hotspots_active(0, 1, kScreenHotspotMax);
     for (int32_t i = 1; i <= kElementCount; ++i) make_click_area(el(i), 255);
-    set_hotspot_rect(kIdBack, "factory back", L::kBackX, L::kButtonY, L::kBackX + L::kButtonWidth - 1,
+    set_hotspot_rect(kFactoryBackZone, "factory back", L::kBackX, L::kButtonY, L::kBackX + L::kButtonWidth - 1,
                      L::kButtonY + L::kButtonHeight - 1, 1);
-    set_hotspot_rect(kIdOrders, "factory orders", L::kOrdersX, L::kButtonY, L::kOrdersX + L::kButtonWidth - 1,
+    set_hotspot_rect(kFactoryOrdersZone, "factory orders", L::kOrdersX, L::kButtonY, L::kOrdersX + L::kButtonWidth - 1,
                      L::kButtonY + L::kButtonHeight - 1, 1);
-    set_hotspot_rect(kIdMachines, "factory machines", L::kMachinesLeft, L::kMachinesTop, L::kMachinesRight,
+    set_hotspot_rect(kFactoryMachinesZone, "factory machines", L::kMachinesLeft, L::kMachinesTop, L::kMachinesRight,
                      L::kMachinesBottom, 1);
     if (reload) {
         reset_mouse_state();
         load_picture(g_work_buffer, kMainResourceFile, rsc::factory_picture);
         save_screen_background();
     }
-    ScreenElement& a1 = el(kElAnim1);
+    ScreenElement& a1 = el(kFactoryAnim1);
     load_sprite_set(a1, rsc::factory_anim1, 0);
     place_element(a1, L::kAnim1X, L::kAnim1Y, 1, 1);
     make_random_animation(a1, L::kAnim1Frames, 25);
-    ScreenElement& a2 = el(kElAnim2);
+    ScreenElement& a2 = el(kFactoryAnim2);
     load_sprite_set(a2, rsc::factory_anim2, 0);
     place_element(a2, L::kAnim2X, L::kAnim2Y, 1, 1);
     make_random_animation(a2, L::kAnim2Frames, 30);
-    make_present_only_element(el(kElClip), L::kClipX, L::kClipY, L::kClipWidth, L::kClipHeight);
+    make_present_only_element(el(kFactoryClip), L::kClipX, L::kClipY, L::kClipWidth, L::kClipHeight);
     struct Button {
         int32_t element, id, x;
         uint32_t sprites;
     };
-    for (const Button& b : {Button{kElBack, kIdBack, L::kBackX, rsc::site_back_btn},
-                            Button{kElOrders, kIdOrders, L::kOrdersX, rsc::factory_orders_btn}}) {
+    for (const Button& b : {Button{kFactoryBack, kFactoryBackZone, L::kBackX, rsc::site_back_btn},
+                            Button{kFactoryOrders, kFactoryOrdersZone, L::kOrdersX, rsc::factory_orders_btn}}) {
         ScreenElement& e = el(b.element);
         load_sprite_set(e, b.sprites, 0);
         place_element(e, b.x, L::kButtonY, 1, 1);
         make_push_button(e, b.id);
     }
-    make_click_area(el(kElMachines), kIdMachines);
+    make_click_area(el(kFactoryMachines), kFactoryMachinesZone);
     load_status_icons(kStatusIconSets);
     show_status_panel();
     g_game_link.status_panel_shown = 1;
@@ -196,9 +203,9 @@ void on_factory_click(ScreenElement* element, int32_t id) {
         return;
     }
     switch (id) {
-    case kIdBack: leave_factory_to_hub(); break;
-    case kIdOrders:
-    case kIdMachines: g_factory_request = kOpenOrdersRequest; break;
+    case kFactoryBackZone: leave_factory_to_hub(); break;
+    case kFactoryOrdersZone:
+    case kFactoryMachinesZone: g_factory_request = kOpenOrdersRequest; break;
     default: break;
     }
 }
@@ -225,7 +232,7 @@ int32_t run_factory_screen(uint32_t picture, int32_t code) {
     load_palette(g_current_palette, kMainResourceFile, rsc::factory_palette);
     load_picture(g_work_buffer, kMainResourceFile, picture);
     g_clip_ready = 0;
-    ScreenElement& clip = el(kElClip);
+    ScreenElement& clip = el(kFactoryClip);
     clip.x = L::kClipX;
     clip.y = L::kClipY;
     g_clip_ready = open_flic(kClipPath, &clip) ? 1 : 0;

@@ -53,7 +53,6 @@ namespace L = leaders_layout;
 
 constexpr int32_t kElements = 80;
 constexpr int32_t kHotspots = 50;
-constexpr int32_t kInert = 255;
 constexpr int32_t kTextInk = 30;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kStyleDCentre = 12;
@@ -61,53 +60,91 @@ constexpr int32_t kCarSetupCode = 8923;
 constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kCodedFontGlyphs = 96;
 
-enum : int32_t {
-    kIdHeadquarters = 1, kIdRamp = 3, kIdHall = 4, kIdSetup = 5, kIdBack = 6, kIdBack2 = 7,
-    kIdAllClasses = 8, kIdPerClass = 9, kIdNewPage = 10, kIdRedesignPage = 11,
-    kIdDesignToggle = 12, kIdTunnelToggle = 13, kIdProductionToggle = 14, kIdAssemblyToggle = 15,
-    kIdPurchasingToggle = 16,
-    kIdBudget = 17, kIdWings = 18, kIdMaterial = 20, kIdResources = 21, kIdPartsBought = 22, kIdSpares = 23,
-    kIdStock = 24,
-    kIdDesignSelector = 25, kIdTunnelSelector = 26, kIdProductionSelector = 27, kIdAssemblySelector = 28,
-    kIdPurchasingSelector = 29,
-    kIdFirstClass = 31, kIdLastClass = 42, kIdFuel = 46, kIdDateDay = 47, kIdDateMonth = 48,
+enum LeadersZone : int32_t {
+    kLeadersHeadquartersZone = 1,
+    kLeadersRampZone = 3,
+    kLeadersHallZone = 4,
+    kLeadersSetupZone = 5,
+    kLeadersBackZone = 6,
+    kLeadersBack2Zone = 7,
+    kLeadersAllClassesZone = 8,
+    kLeadersPerClassZone = 9,
+    kLeadersNewPageZone = 10,
+    kLeadersRedesignPageZone = 11,
+    kLeadersDesignToggleZone = 12,
+    kLeadersTunnelToggleZone = 13,
+    kLeadersProductionToggleZone = 14,
+    kLeadersAssemblyToggleZone = 15,
+    kLeadersPurchasingToggleZone = 16,
+    kLeadersBudgetZone = 17,
+    kLeadersWingsZone = 18,
+    kLeadersMaterialZone = 20,
+    kLeadersResourcesZone = 21,
+    kLeadersPartsBoughtZone = 22,
+    kLeadersSparesZone = 23,
+    kLeadersStockZone = 24,
+    kLeadersDesignSelectorZone = 25,
+    kLeadersTunnelSelectorZone = 26,
+    kLeadersProductionSelectorZone = 27,
+    kLeadersAssemblySelectorZone = 28,
+    kLeadersPurchasingSelectorZone = 29,
+    kLeadersFirstClassZone = 31,
+    kLeadersLastClassZone = 42,
+    kLeadersFuelZone = 46,
+    kLeadersDateDayZone = 47,
+    kLeadersDateMonthZone = 48,
 };
-enum : int32_t {
-    kElCover = 1,          // + job - 1
-    kElToggle = 6,         // + id - 12
-    kElLatch = 11,         // + 0..3
-    kElSlider = 15,        // + index of L::kSliders
-    kElFuel = 22,
-    kElTriangle = 23,      // + index of L::kSelectors
-    kElPuck = 28,
-    kElClassArea = 33,     // + 0..11
-    kElLatchArea = 45,     // + 0..3
-    kElButton = 49,        // + index of L::kButtons
-    kElDate = 54,
-    kElName = 55,          // + job - 1
-    kElStars = 60,         // + job - 1
-    kElProductionGauge = 65, kElPurchasingGauge = 66, kElMarker = 67,
-    kElCarStars = 68,      // + car - 1
-    kElCorner = 71,        // + corner - 1
-    kElClassName = 74, kElBudgetText = 75, kElProductionText = 76, kElPurchasingText = 77,
+enum LeadersElement : int32_t {
+    kLeadersCover = 1,     // + job - 1
+    kLeadersToggle = 6,    // + id - 12
+    kLeadersLatch = 11,    // + 0..3
+    kLeadersSlider = 15,   // + index of L::kSliders
+    kLeadersFuel = 22,
+    kLeadersTriangle = 23,   // + index of L::kSelectors
+    kLeadersPuck = 28,
+    kLeadersClassArea = 33,   // + 0..11
+    kLeadersLatchArea = 45,   // + 0..3
+    kLeadersButton = 49,      // + index of L::kButtons
+    kLeadersDate = 54,
+    kLeadersName = 55,    // + job - 1
+    kLeadersStars = 60,   // + job - 1
+    kLeadersProductionGauge = 65,
+    kLeadersPurchasingGauge = 66,
+    kLeadersMarker = 67,
+    kLeadersCarStars = 68,   // + car - 1
+    kLeadersCorner = 71,     // + corner - 1
+    kLeadersClassName = 74,
+    kLeadersBudgetText = 75,
+    kLeadersProductionText = 76,
+    kLeadersPurchasingText = 77,
 };
 
 // The job whose board holds a control.
 int32_t job_of(int32_t id) {
     switch (id) {
-    case kIdAllClasses: case kIdPerClass: case kIdNewPage: case kIdRedesignPage: case kIdDesignToggle:
-    case kIdBudget: case kIdDesignSelector: case kIdFuel:
-        return 1;
-    case kIdProductionToggle: case kIdMaterial: case kIdResources: case kIdSpares: case kIdProductionSelector:
-        return 2;
-    case kIdTunnelToggle: case kIdWings: case kIdTunnelSelector:
-        return 3;
-    case kIdAssemblyToggle: case kIdAssemblySelector:
-        return 4;
-    case kIdPurchasingToggle: case kIdPartsBought: case kIdStock: case kIdPurchasingSelector:
-        return 5;
-    default:
-        return id >= kIdFirstClass && id <= kIdLastClass ? 1 : 0;
+    case kLeadersAllClassesZone:
+    case kLeadersPerClassZone:
+    case kLeadersNewPageZone:
+    case kLeadersRedesignPageZone:
+    case kLeadersDesignToggleZone:
+    case kLeadersBudgetZone:
+    case kLeadersDesignSelectorZone:
+    case kLeadersFuelZone: return 1;
+    case kLeadersProductionToggleZone:
+    case kLeadersMaterialZone:
+    case kLeadersResourcesZone:
+    case kLeadersSparesZone:
+    case kLeadersProductionSelectorZone: return 2;
+    case kLeadersTunnelToggleZone:
+    case kLeadersWingsZone:
+    case kLeadersTunnelSelectorZone: return 3;
+    case kLeadersAssemblyToggleZone:
+    case kLeadersAssemblySelectorZone: return 4;
+    case kLeadersPurchasingToggleZone:
+    case kLeadersPartsBoughtZone:
+    case kLeadersStockZone:
+    case kLeadersPurchasingSelectorZone: return 5;
+    default: return id >= kLeadersFirstClassZone && id <= kLeadersLastClassZone ? 1 : 0;
     }
 }
 constexpr int32_t kToggleJob[5] = {1, 3, 2, 4, 5};   // ids 12..16
@@ -131,12 +168,12 @@ int32_t& slider_value(int32_t id) {
     LeaderSettings& s = ls();
     const int32_t e = design_entry();
     switch (id) {
-    case kIdBudget: return s.design_page == 1 ? s.new_design_budget[e] : s.redesign_budget[e];
-    case kIdWings: return s.wing_setting;
-    case kIdMaterial: return s.material_setting;
-    case kIdResources: return s.resource_setting;
-    case kIdPartsBought: return s.parts_bought_level;
-    case kIdSpares: return s.spare_quantity;
+    case kLeadersBudgetZone: return s.design_page == 1 ? s.new_design_budget[e] : s.redesign_budget[e];
+    case kLeadersWingsZone: return s.wing_setting;
+    case kLeadersMaterialZone: return s.material_setting;
+    case kLeadersResourcesZone: return s.resource_setting;
+    case kLeadersPartsBoughtZone: return s.parts_bought_level;
+    case kLeadersSparesZone: return s.spare_quantity;
     default: return s.stock_quantity;
     }
 }
@@ -144,13 +181,13 @@ int32_t& slider_value(int32_t id) {
 LeaderSelector& selector(int32_t id) {
     LeaderSettings& s = ls();
     switch (id) {
-    case kIdDesignSelector: {
+    case kLeadersDesignSelectorZone: {
         const int32_t e = design_entry();
         return s.design_page == 1 ? s.new_design_shape[e] : s.redesign_aims[e];
     }
-    case kIdTunnelSelector: return s.tunnel_cars;
-    case kIdProductionSelector: return s.production_cars;
-    case kIdAssemblySelector: return s.assembly_cars;
+    case kLeadersTunnelSelectorZone: return s.tunnel_cars;
+    case kLeadersProductionSelectorZone: return s.production_cars;
+    case kLeadersAssemblySelectorZone: return s.assembly_cars;
     default: return s.purchasing_cars;
     }
 }
@@ -181,17 +218,17 @@ void set_selector_labels(int32_t design_class) {
     std::snprintf(g_corner_texts[0], sizeof g_corner_texts[0], "%s", new_page ? "Compact" : "Lighter");
     std::snprintf(g_corner_texts[1], sizeof g_corner_texts[1], "%s", air ? "Air intake" : "G-force");
     std::snprintf(g_corner_texts[2], sizeof g_corner_texts[2], "%s", "Stability");
-    for (int32_t k = 0; k < 3; ++k) mark_element_dirty(el(kElCorner + k));
+    for (int32_t k = 0; k < 3; ++k) mark_element_dirty(el(kLeadersCorner + k));
 }
 
 void show_budget_text() {
-    std::snprintf(g_budget_text, sizeof g_budget_text, "%d %%", leader_percent(slider_value(kIdBudget)));
-    mark_element_dirty(el(kElBudgetText));
+    std::snprintf(g_budget_text, sizeof g_budget_text, "%d %%", leader_percent(slider_value(kLeadersBudgetZone)));
+    mark_element_dirty(el(kLeadersBudgetText));
 }
 
 void place_slider_knob(int32_t index) {
     const L::Slider& s = L::kSliders[index];
-    ScreenElement& e = el(kElSlider + index);
+    ScreenElement& e = el(kLeadersSlider + index);
     const int32_t x = s.min_x + std::clamp(slider_value(s.id), 0, s.max_x - s.min_x);
     place_element(e, x, s.y, 1, 1);
     if (HotspotRect* zone = screen_hotspot(s.id)) {
@@ -202,7 +239,7 @@ void place_slider_knob(int32_t index) {
 
 void place_selector_knob(int32_t index) {
     const L::Selector& s = L::kSelectors[index];
-    ScreenElement& handle = el(kElTriangle + index);
+    ScreenElement& handle = el(kLeadersTriangle + index);
     const LeaderSelector& v = selector(s.id);
     handle.param[1] = std::clamp(v.x, 0, L::kTriangleW - L::kPuck);
     handle.param[2] = std::clamp(v.y, 0, L::kTriangleH - L::kPuck);
@@ -216,14 +253,14 @@ void show_design_settings() {
     const LeaderSettings& s = ls();
     const bool all = s.one_setting_for_all != 0;
     const int32_t down[4] = {all, !all, s.design_page == 1, s.design_page != 1};
-    for (int32_t k = 0; k < 4; ++k) set_element_frame(el(kElLatch + k), 2 * k + 1 + (down[k] ? 1 : 0));
+    for (int32_t k = 0; k < 4; ++k) set_element_frame(el(kLeadersLatch + k), 2 * k + 1 + (down[k] ? 1 : 0));
     const bool has_leader = leader(1) != 0;
     for (int32_t a = 0; a < 12; ++a) {
         const L::Area& r = L::kClassAreas[a];
-        set_hotspot(kIdFirstClass + a, r.x, r.y, r.w, r.h, has_leader && !all);
+        set_hotspot(kLeadersFirstClassZone + a, r.x, r.y, r.w, r.h, has_leader && !all);
     }
     std::snprintf(g_class_text, sizeof g_class_text, "%s", all ? "All classes" : class_name(g_leaders_class));
-    mark_element_dirty(el(kElClassName));
+    mark_element_dirty(el(kLeadersClassName));
     place_slider_knob(0);
     show_budget_text();
     place_selector_knob(0);
@@ -231,40 +268,41 @@ void show_design_settings() {
 }
 
 void show_production_gauge() {
-    ScreenElement& g = el(kElProductionGauge);
+    ScreenElement& g = el(kLeadersProductionGauge);
     g.value = compute_production_gauge();
     mark_element_dirty(g);
     std::snprintf(g_production_text, sizeof g_production_text, "%d%%", g.value / 1000);
-    mark_element_dirty(el(kElProductionText));
+    mark_element_dirty(el(kLeadersProductionText));
 }
 
 void show_purchasing_gauge() {
-    ScreenElement& g = el(kElPurchasingGauge);
+    ScreenElement& g = el(kLeadersPurchasingGauge);
     g.value = compute_purchasing_gauge();
     mark_element_dirty(g);
     std::snprintf(g_purchasing_text, sizeof g_purchasing_text, "%d%%", g.value / 1000);
-    mark_element_dirty(el(kElPurchasingText));
+    mark_element_dirty(el(kLeadersPurchasingText));
 }
 
 void show_car_qualities() {
-    for (int32_t car = 1; car <= 3; ++car) set_element_frame(el(kElCarStars + car - 1), compute_car_quality(car) + 1);
+    for (int32_t car = 1; car <= 3; ++car)
+        set_element_frame(el(kLeadersCarStars + car - 1), compute_car_quality(car) + 1);
 }
 
 // A board: the leader's name and quality, or the cover and no click areas.
 void show_leader_panel(int32_t job) {
     const L::Box& p = L::kPanels[job];
     const int32_t e = leader(job);
-    ScreenElement& name = el(kElName + job - 1);
+    ScreenElement& name = el(kLeadersName + job - 1);
     std::snprintf(g_names[job], sizeof g_names[job], "%s%s", e != 0 ? "Leader: " : "",
                   e != 0 ? g_engineers[e].name : "");
-    place_text(kElName + job - 1, p.x + L::kNameDx, p.y + L::kNameDy, L::kStarsDx - L::kNameDx - 4, g_names[job]);
+    place_text(kLeadersName + job - 1, p.x + L::kNameDx, p.y + L::kNameDy, L::kStarsDx - L::kNameDx - 4, g_names[job]);
     name.dirty = 1;
-    ScreenElement& stars = el(kElStars + job - 1);
+    ScreenElement& stars = el(kLeadersStars + job - 1);
     load_sprite_set(stars, rsc::leaders_stars, 0);
     place_element(stars, p.x + L::kStarsDx, p.y + L::kStarsDy, e != 0 ? std::clamp(g_engineers[e].quality, 1, 5) + 1 : 1, 1);
     make_static_image(stars);
     if (e != 0) return;
-    ScreenElement& cover = el(kElCover + job - 1);
+    ScreenElement& cover = el(kLeadersCover + job - 1);
     static constexpr uint32_t kCovers[6] = {0, rsc::leaders_cover_1, rsc::leaders_cover_2, rsc::leaders_cover_3,
                                             rsc::leaders_cover_4, rsc::leaders_cover_5};
     load_sprite_set(cover, kCovers[job], 0);
@@ -286,15 +324,16 @@ void disable_vacant_controls() {
 // The board each element belongs to.
 void set_owners() {
     std::fill(std::begin(g_owner), std::end(g_owner), 0);
-    for (int32_t k = 0; k < 5; ++k) g_owner[kElToggle + k] = kToggleJob[k];
-    for (int32_t k = 0; k < 4; ++k) g_owner[kElLatch + k] = 1;
-    for (int32_t k = 0; k < 7; ++k) g_owner[kElSlider + k] = job_of(L::kSliders[k].id);
-    for (int32_t k = 0; k < 5; ++k) g_owner[kElTriangle + k] = g_owner[kElPuck + k] = job_of(L::kSelectors[k].id);
-    for (int32_t k = 0; k < 3; ++k) g_owner[kElCorner + k] = 1;
-    g_owner[kElFuel] = g_owner[kElClassName] = g_owner[kElBudgetText] = 1;
-    g_owner[kElProductionGauge] = g_owner[kElProductionText] = 2;
-    g_owner[kElPurchasingGauge] = g_owner[kElPurchasingText] = g_owner[kElMarker] = 5;
-    for (int32_t job = 1; job <= 5; ++job) g_owner[kElStars + job - 1] = job;
+    for (int32_t k = 0; k < 5; ++k) g_owner[kLeadersToggle + k] = kToggleJob[k];
+    for (int32_t k = 0; k < 4; ++k) g_owner[kLeadersLatch + k] = 1;
+    for (int32_t k = 0; k < 7; ++k) g_owner[kLeadersSlider + k] = job_of(L::kSliders[k].id);
+    for (int32_t k = 0; k < 5; ++k)
+        g_owner[kLeadersTriangle + k] = g_owner[kLeadersPuck + k] = job_of(L::kSelectors[k].id);
+    for (int32_t k = 0; k < 3; ++k) g_owner[kLeadersCorner + k] = 1;
+    g_owner[kLeadersFuel] = g_owner[kLeadersClassName] = g_owner[kLeadersBudgetText] = 1;
+    g_owner[kLeadersProductionGauge] = g_owner[kLeadersProductionText] = 2;
+    g_owner[kLeadersPurchasingGauge] = g_owner[kLeadersPurchasingText] = g_owner[kLeadersMarker] = 5;
+    for (int32_t job = 1; job <= 5; ++job) g_owner[kLeadersStars + job - 1] = job;
 }
 
 void build_controls() {
@@ -303,26 +342,26 @@ void build_controls() {
                                &ls().assembly_delegated, &ls().purchasing_delegated};
     for (int32_t k = 0; k < 5; ++k) {
         const L::Box b = L::toggle_box(kToggleJob[k]);
-        ScreenElement& e = el(kElToggle + k);
+        ScreenElement& e = el(kLeadersToggle + k);
         load_sprite_set(e, rsc::leaders_toggle, 0);
         place_element(e, b.x, b.y, *flags[k] != 0 ? 2 : 1, 1);
-        make_toggle_button(e, kIdDesignToggle + k);
-        set_hotspot(kIdDesignToggle + k, b.x, b.y, b.w, b.h, 1);
+        make_toggle_button(e, kLeadersDesignToggleZone + k);
+        set_hotspot(kLeadersDesignToggleZone + k, b.x, b.y, b.w, b.h, 1);
     }
     // Latching keys and their click areas.
     for (int32_t k = 0; k < 4; ++k) {
         const L::Box& b = L::kLatch[k];
-        ScreenElement& e = el(kElLatch + k);
+        ScreenElement& e = el(kLeadersLatch + k);
         load_sprite_set(e, rsc::leaders_latches, 0);
         place_element(e, b.x, b.y, 2 * k + 1, 1);
         make_static_image(e);
-        make_click_area(el(kElLatchArea + k), kIdAllClasses + k);
-        set_hotspot(kIdAllClasses + k, b.x, b.y, b.w, b.h, 1);
+        make_click_area(el(kLeadersLatchArea + k), kLeadersAllClassesZone + k);
+        set_hotspot(kLeadersAllClassesZone + k, b.x, b.y, b.w, b.h, 1);
     }
     // Horizontal sliders.
     for (int32_t k = 0; k < 7; ++k) {
         const L::Slider& s = L::kSliders[k];
-        ScreenElement& e = el(kElSlider + k);
+        ScreenElement& e = el(kLeadersSlider + k);
         load_sprite_set(e, rsc::leaders_knob, 0);
         set_hotspot(s.id, s.min_x, s.y, L::kKnobW, L::kKnobH, 1);
         place_slider_knob(k);
@@ -331,69 +370,70 @@ void build_controls() {
     }
     // The fuel tank's vertical slider: the knob at its stored height.
     {
-        ScreenElement& e = el(kElFuel);
+        ScreenElement& e = el(kLeadersFuel);
         load_sprite_set(e, rsc::leaders_fuel_knob, 0);
         place_element(e, L::kFuelX, L::kFuelTop, 1, 1);
         const int32_t knob = std::clamp(ls().fuel_knob, L::kFuelTop, L::kFuelBottom);
-        make_leader_budget_slider(e, kIdFuel, L::kFuelTop, L::kFuelBottom, knob);
+        make_leader_budget_slider(e, kLeadersFuelZone, L::kFuelTop, L::kFuelBottom, knob);
         e.param[5] = L::kFuelKnobW;
         e.param[6] = L::kFuelKnobH;
-        set_hotspot(kIdFuel, L::kFuelX, knob, L::kFuelKnobW, L::kFuelKnobH, 1);
+        set_hotspot(kLeadersFuelZone, L::kFuelX, knob, L::kFuelKnobW, L::kFuelKnobH, 1);
     }
     // Triangle selectors with their pucks.
     for (int32_t k = 0; k < 5; ++k) {
         const L::Selector& s = L::kSelectors[k];
-        ScreenElement& puck = el(kElPuck + k);
+        ScreenElement& puck = el(kLeadersPuck + k);
         load_sprite_set(puck, rsc::leaders_puck, 0);
         make_static_image(puck);
-        ScreenElement& e = el(kElTriangle + k);
+        ScreenElement& e = el(kLeadersTriangle + k);
         load_sprite_set(e, rsc::leaders_triangle, 0);
         place_element(e, s.x, s.y, 1, 1);
         const LeaderSelector& v = selector(s.id);
-        make_leader_slider_handle(e, s.id, kElPuck + k, std::clamp(v.x, 0, L::kTriangleW - L::kPuck),
+        make_leader_slider_handle(e, s.id, kLeadersPuck + k, std::clamp(v.x, 0, L::kTriangleW - L::kPuck),
                                   std::clamp(v.y, 0, L::kTriangleH - L::kPuck));
         e.param[8] = v.region;
         set_hotspot(s.id, s.x, s.y, L::kTriangleW, L::kTriangleH, 1);
     }
-    for (int32_t a = 0; a < 12; ++a) make_click_area(el(kElClassArea + a), kIdFirstClass + a);
+    for (int32_t a = 0; a < 12; ++a) make_click_area(el(kLeadersClassArea + a), kLeadersFirstClassZone + a);
     for (int32_t b = 0; b < 5; ++b) {
         const L::Button& n = L::kButtons[b];
-        make_click_area(el(kElButton + b), n.id);
+        make_click_area(el(kLeadersButton + b), n.id);
         set_hotspot(n.id, n.box.x, n.box.y, n.box.w, n.box.h, 1);
     }
     // Gauges, the director's marker, the cars' quality.
     for (int32_t g = 0; g < 2; ++g) {
         const L::Box& b = g == 0 ? L::kProductionGauge : L::kPurchasingGauge;
-        ScreenElement& e = el(kElProductionGauge + g);
+        ScreenElement& e = el(kLeadersProductionGauge + g);
         load_sprite_set(e, rsc::leaders_gauge_bar, 0);
         place_element(e, b.x, b.y, 1, 1);
         make_bar_gauge_display(e, 0, 0, 0);
-        place_text(kElProductionText + g, b.x + b.w + 8, b.y - 2, 50, g == 0 ? g_production_text : g_purchasing_text);
+        place_text(kLeadersProductionText + g, b.x + b.w + 8, b.y - 2, 50,
+                   g == 0 ? g_production_text : g_purchasing_text);
     }
     {
-        ScreenElement& e = el(kElMarker);
+        ScreenElement& e = el(kLeadersMarker);
         load_sprite_set(e, rsc::leaders_marker, 0);
         const L::Slider& s = L::kSliders[4];
         place_element(e, s.min_x + L::kKnobW / 2 - L::kMarkerW / 2 + compute_director_marker(), L::kMarkerY, 1, 1);
         make_static_image(e);
     }
     for (int32_t car = 0; car < 3; ++car) {
-        ScreenElement& e = el(kElCarStars + car);
+        ScreenElement& e = el(kLeadersCarStars + car);
         load_sprite_set(e, rsc::leaders_stars, 0);
         place_element(e, L::kQualityX, L::kQualityY + car * L::kQualityStep, 1, 1);
         make_static_image(e);
     }
     // Texts of the design board.
     const L::Selector& d = L::kSelectors[0];
-    place_text(kElCorner, d.x - 62, d.y + L::kTriangleH + 2, 60, g_corner_texts[0]);
-    place_text(kElCorner + 1, d.x + L::kTriangleW - 4, d.y + L::kTriangleH + 2, 70, g_corner_texts[1]);
-    place_text(kElCorner + 2, d.x - 20, d.y - 16, L::kTriangleW + 40, g_corner_texts[2], kStyleDCentre);
-    place_text(kElClassName, L::kClassNameX, L::kClassNameY, 110, g_class_text);
-    place_text(kElBudgetText, L::kSliders[0].max_x + L::kKnobW + 8, L::kSliders[0].y + 3, 50, g_budget_text);
+    place_text(kLeadersCorner, d.x - 62, d.y + L::kTriangleH + 2, 60, g_corner_texts[0]);
+    place_text(kLeadersCorner + 1, d.x + L::kTriangleW - 4, d.y + L::kTriangleH + 2, 70, g_corner_texts[1]);
+    place_text(kLeadersCorner + 2, d.x - 20, d.y - 16, L::kTriangleW + 40, g_corner_texts[2], kStyleDCentre);
+    place_text(kLeadersClassName, L::kClassNameX, L::kClassNameY, 110, g_class_text);
+    place_text(kLeadersBudgetText, L::kSliders[0].max_x + L::kKnobW + 8, L::kSliders[0].y + 3, 50, g_budget_text);
     // The date.
-    ScreenElement& date = el(kElDate);
+    ScreenElement& date = el(kLeadersDate);
     place_element(date, L::kDateX, L::kDateY, 1, 1);
-    make_date_advance_text(date, L::kDateW, 8, 6, kIdDateDay, kIdDateMonth);
+    make_date_advance_text(date, L::kDateW, 8, 6, kLeadersDateDayZone, kLeadersDateMonthZone);
     set_element_date(date, g_date);
 }
 
@@ -407,11 +447,11 @@ void leave_to_site_room(int32_t site_screen, int32_t goto_screen) {
 
 void on_toggle(int32_t id, const ScreenElement& e) {
     const int32_t on = e.frame == 2 ? 1 : 0;
-    const int32_t job = kToggleJob[id - kIdDesignToggle];
+    const int32_t job = kToggleJob[id - kLeadersDesignToggleZone];
     if (int32_t* flag = leader_delegation_flag(job)) *flag = on;
     plat::trace("leaders", "job %d delegated %d", job, on);
     // The chief mechanic starts at once when assembly is handed to him.
-    if (id == kIdAssemblyToggle && on) {
+    if (id == kLeadersAssemblyToggleZone && on) {
         assemble_cars_by_leader(1);
         show_car_qualities();
     }
@@ -495,7 +535,7 @@ void draw_leaders_screen(uint32_t picture, int32_t element_count) {
 
 void on_leaders_click(ScreenElement* element, int32_t id) {
     switch (id) {
-    case kIdHeadquarters:
+    case kLeadersHeadquartersZone:
         if (g_active_leave_flag) *g_active_leave_flag = 1;
         g_site_leave = 1;
         g_game_state = kStateHeadquarters;
@@ -503,69 +543,68 @@ void on_leaders_click(ScreenElement* element, int32_t id) {
         g_next_screen = 0;
         g_screen_done = 1;
         break;
-    case kIdRamp: leave_to_site_room(7, 0); break;
-    case kIdHall: leave_to_site_room(4, 104); break;
-    case kIdSetup: leave_to_site_room(4, kCarSetupCode); break;
-    case kIdBack:
-    case kIdBack2:
+    case kLeadersRampZone: leave_to_site_room(7, 0); break;
+    case kLeadersHallZone: leave_to_site_room(4, 104); break;
+    case kLeadersSetupZone: leave_to_site_room(4, kCarSetupCode); break;
+    case kLeadersBackZone:
+    case kLeadersBack2Zone:
         g_next_screen = 0;
         g_screen_done = 1;
         break;
-    case kIdAllClasses:
-    case kIdPerClass:
-        ls().one_setting_for_all = id == kIdAllClasses ? 1 : 0;
+    case kLeadersAllClassesZone:
+    case kLeadersPerClassZone:
+        ls().one_setting_for_all = id == kLeadersAllClassesZone ? 1 : 0;
         show_design_settings();
         break;
-    case kIdNewPage:
-    case kIdRedesignPage:
-        ls().design_page = id == kIdNewPage ? 1 : 0;
+    case kLeadersNewPageZone:
+    case kLeadersRedesignPageZone:
+        ls().design_page = id == kLeadersNewPageZone ? 1 : 0;
         show_design_settings();
         break;
-    case kIdDesignToggle:
-    case kIdTunnelToggle:
-    case kIdProductionToggle:
-    case kIdAssemblyToggle:
-    case kIdPurchasingToggle:
+    case kLeadersDesignToggleZone:
+    case kLeadersTunnelToggleZone:
+    case kLeadersProductionToggleZone:
+    case kLeadersAssemblyToggleZone:
+    case kLeadersPurchasingToggleZone:
         if (element) on_toggle(id, *element);
         break;
-    case kIdBudget:
-    case kIdWings:
-    case kIdMaterial:
-    case kIdResources:
-    case kIdPartsBought:
-    case kIdSpares:
-    case kIdStock:
+    case kLeadersBudgetZone:
+    case kLeadersWingsZone:
+    case kLeadersMaterialZone:
+    case kLeadersResourcesZone:
+    case kLeadersPartsBoughtZone:
+    case kLeadersSparesZone:
+    case kLeadersStockZone:
         for (const L::Slider& s : L::kSliders)
             if (s.id == id && element) slider_value(id) = std::clamp(element->x - s.min_x, 0, s.max_x - s.min_x);
-        if (id == kIdBudget) show_budget_text();
-        if (id == kIdSpares) show_production_gauge();
-        if (id == kIdStock) show_purchasing_gauge();
+        if (id == kLeadersBudgetZone) show_budget_text();
+        if (id == kLeadersSparesZone) show_production_gauge();
+        if (id == kLeadersStockZone) show_purchasing_gauge();
         break;
-    case kIdDesignSelector:
-    case kIdTunnelSelector:
-    case kIdProductionSelector:
-    case kIdAssemblySelector:
-    case kIdPurchasingSelector:
+    case kLeadersDesignSelectorZone:
+    case kLeadersTunnelSelectorZone:
+    case kLeadersProductionSelectorZone:
+    case kLeadersAssemblySelectorZone:
+    case kLeadersPurchasingSelectorZone:
         if (element && element->param[8] >= 1 && element->param[8] <= 7) {
             LeaderSelector& v = selector(id);
             v = {element->param[1], element->param[2], element->param[8]};
             plat::trace("leaders", "selector %d region %d at %d,%d", id, v.region, v.x, v.y);
         }
-        if (id == kIdProductionSelector) show_production_gauge();
-        if (id == kIdPurchasingSelector) show_purchasing_gauge();
+        if (id == kLeadersProductionSelectorZone) show_production_gauge();
+        if (id == kLeadersPurchasingSelectorZone) show_purchasing_gauge();
         break;
-    case kIdFuel:
-        break;   // the slider's renderer keeps the height and the value
-    case kIdDateDay:
-    case kIdDateMonth:
-        set_element_date(el(kElDate), g_date);
+    case kLeadersFuelZone: break;   // the slider's renderer keeps the height and the value
+    case kLeadersDateDayZone:
+    case kLeadersDateMonthZone:
+        set_element_date(el(kLeadersDate), g_date);
         show_production_gauge();
         show_purchasing_gauge();
         show_car_qualities();
         break;
     default:
-        if (id >= kIdFirstClass && id <= kIdLastClass && ls().one_setting_for_all == 0) {
-            g_leaders_class = L::kClassAreas[id - kIdFirstClass].design_class;
+        if (id >= kLeadersFirstClassZone && id <= kLeadersLastClassZone && ls().one_setting_for_all == 0) {
+            g_leaders_class = L::kClassAreas[id - kLeadersFirstClassZone].design_class;
             show_design_settings();
         }
         break;

@@ -48,16 +48,35 @@ constexpr int32_t kStoreScreen = 5;
 constexpr int32_t kMaxWing = 90;
 constexpr int32_t kMaxSuspension = 17;
 
-enum Id : int32_t {
-    kIdBack = 11, kIdInterior = 13, kIdExterior = 14, kIdCar = 15,   // cars 15..17
-    kIdUp = 18, kIdDown = 19, kIdRow = 29,                            // rows 29, 30
-    kIdWingUp = 31, kIdWingDown = 32, kIdSuspensionUp = 33, kIdSuspensionDown = 34,
-    kIdCarView = 36, kIdRepair = 37, kIdScrap = 38, kIdStore = 39, kIdBench = 40,
-    kIdDateDay = 44, kIdDateMonth = 45,
+enum PartSlotZone : int32_t {
+    kPartSlotBackZone = 11,
+    kPartSlotInteriorZone = 13,
+    kPartSlotExteriorZone = 14,
+    kPartSlotCarZone = 15,   // cars 15..17
+    kPartSlotUpZone = 18,
+    kPartSlotDownZone = 19,
+    kPartSlotRowZone = 29,   // rows 29, 30
+    kPartSlotWingUpZone = 31,
+    kPartSlotWingDownZone = 32,
+    kPartSlotSuspensionUpZone = 33,
+    kPartSlotSuspensionDownZone = 34,
+    kPartSlotCarViewZone = 36,
+    kPartSlotRepairZone = 37,
+    kPartSlotScrapZone = 38,
+    kPartSlotStoreZone = 39,
+    kPartSlotBenchZone = 40,
+    kPartSlotDateDayZone = 44,
+    kPartSlotDateMonthZone = 45,
 };
-constexpr int32_t kElCar = 1, kElIcon = 2;   // icons 2..4
-constexpr int32_t kElAction = 5;              // 5..8
-constexpr int32_t kElValueUp = 9, kElValueDown = 10, kElDate = 11, kElZone = 12;   // zones 12 + id
+enum PartSlotElement : int32_t {
+    kPartSlotCar = 1,
+    kPartSlotIcon = 2,     // icons 2..4
+    kPartSlotAction = 5,   // 5..8
+    kPartSlotValueUp = 9,
+    kPartSlotValueDown = 10,
+    kPartSlotDate = 11,
+};
+constexpr int32_t kPartSlotZoneArea = 12;   // the click area of zone id at 12 + id
 
 int32_t g_kind = 1;
 int32_t g_mounted = 0;
@@ -111,7 +130,7 @@ int32_t row_part(int32_t row) {
 void paint_row(int32_t row) {
     const L::Box& b = L::kRow[row];
     const int32_t part = row_part(row);
-    ScreenElement& icon = el(kElIcon + row);
+    ScreenElement& icon = el(kPartSlotIcon + row);
     set_part_icon_frame(icon, g_parts[part]);
     if (part == 0) {
         write_text(kInkGrey, b.x + 60, b.y + 20, row == 0 ? "No part mounted" : "");
@@ -217,7 +236,7 @@ void repaint() {
     paint_clean_picture();
     // The car picture is part of the background: the chosen plate is
     // outlined over it.
-    ScreenElement& car = el(kElCar);
+    ScreenElement& car = el(kPartSlotCar);
     set_element_frame(car, g_part_slot_view == 2 ? 2 : 1);
     draw_element_clipped_to_screen(g_work_buffer, car);
     if (const L::Plate* p = plate_of(g_kind)) {
@@ -245,7 +264,7 @@ void repaint() {
 // --- the controls' states ---------------------------------------------------------------
 
 void set_action(int32_t index, int32_t id, bool active) {
-    ScreenElement& e = el(kElAction + index);
+    ScreenElement& e = el(kPartSlotAction + index);
     // Inactive, the button is its third picture and takes no press.
     if (active) make_push_button(e, id);
     else make_picture_element(e);
@@ -260,24 +279,27 @@ void update_controls() {
     const bool exterior = g_part_slot_view == 2;
     for (const L::Plate& p : L::kInteriorPlates) set_hotspots_active(exterior ? 0 : 1, plate_id(p.kind), plate_id(p.kind));
     for (const L::Plate& p : L::kExteriorPlates) set_hotspots_active(exterior ? 1 : 0, plate_id(p.kind), plate_id(p.kind));
-    for (int32_t car = 1; car <= 3; ++car) set_hotspots_active(is_car_usable(car) ? 1 : 0, kIdCar + car - 1, kIdCar + car - 1);
+    for (int32_t car = 1; car <= 3; ++car)
+        set_hotspots_active(is_car_usable(car) ? 1 : 0, kPartSlotCarZone + car - 1, kPartSlotCarZone + car - 1);
     const bool weekend = at_weekend();
     const bool usable = g_setup_car != 0;
-    set_action(0, kIdRepair, !weekend && usable);
-    set_action(1, kIdScrap, !weekend && usable);
-    set_action(2, kIdStore, !weekend && is_bought_kind(g_kind));
-    set_action(3, kIdBench, !weekend && g_kind == kPartEngine && g_mounted != 0);
+    set_action(0, kPartSlotRepairZone, !weekend && usable);
+    set_action(1, kPartSlotScrapZone, !weekend && usable);
+    set_action(2, kPartSlotStoreZone, !weekend && is_bought_kind(g_kind));
+    set_action(3, kPartSlotBenchZone, !weekend && g_kind == kPartEngine && g_mounted != 0);
     const int32_t type = part_panel_type(g_kind);
     const bool values = type == 2 || type == 3;
-    const int32_t up = type == 2 ? kIdWingUp : kIdSuspensionUp, down = type == 2 ? kIdWingDown : kIdSuspensionDown;
-    set_hotspots_active(0, kIdWingUp, kIdSuspensionDown);
-    for (auto [element, id, box] : {std::tuple{kElValueUp, up, L::kValueUp}, std::tuple{kElValueDown, down, L::kValueDown}}) {
+    const int32_t up = type == 2 ? kPartSlotWingUpZone : kPartSlotSuspensionUpZone,
+                  down = type == 2 ? kPartSlotWingDownZone : kPartSlotSuspensionDownZone;
+    set_hotspots_active(0, kPartSlotWingUpZone, kPartSlotSuspensionDownZone);
+    for (auto [element, id, box] :
+         {std::tuple{kPartSlotValueUp, up, L::kValueUp}, std::tuple{kPartSlotValueDown, down, L::kValueDown}}) {
         ScreenElement& e = el(element);
         e.hidden = values ? 0 : kHiddenNoMessages;
         e.value = id;
         if (values) set_hotspot_rect(id, "part slot value", box.x, box.y, box.x + box.w - 1, box.y + box.h - 1, 1);
     }
-    set_hotspots_active(usable ? 1 : 0, kIdRow, kIdRow + 1);
+    set_hotspots_active(usable ? 1 : 0, kPartSlotRowZone, kPartSlotRowZone + 1);
 }
 
 void select_kind(int32_t kind) {
@@ -305,10 +327,10 @@ void change_value(int32_t id) {
     if (s == nullptr) return;
     int32_t& wing = g_kind == kPartRearWing ? s->rear_wing : s->front_wing;
     switch (id) {
-    case kIdWingUp: wing = std::min(wing + 1, kMaxWing); break;
-    case kIdWingDown: wing = std::max(wing - 1, 0); break;
-    case kIdSuspensionUp: s->suspension = std::min(s->suspension + 1, kMaxSuspension); break;
-    case kIdSuspensionDown: s->suspension = std::max(s->suspension - 1, 1); break;
+    case kPartSlotWingUpZone: wing = std::min(wing + 1, kMaxWing); break;
+    case kPartSlotWingDownZone: wing = std::max(wing - 1, 0); break;
+    case kPartSlotSuspensionUpZone: s->suspension = std::min(s->suspension + 1, kMaxSuspension); break;
+    case kPartSlotSuspensionDownZone: s->suspension = std::max(s->suspension - 1, 1); break;
     default: return;
     }
 }
@@ -343,52 +365,55 @@ void scrap_mounted() {
 void build_requester(uint32_t picture, int32_t /*elements*/) {
     open_workshop_fonts();
     load_clean_picture(picture);
-    ScreenElement& car = el(kElCar);
+    ScreenElement& car = el(kPartSlotCar);
     load_sprite_set(car, rsc::part_slot_car_pictures, 0);
     place_element(car, L::kCarPictureX, L::kCarPictureY, 1, 0);
     car.hidden = kHiddenNoMessages;
     for (int32_t row = 0; row < 3; ++row) {
-        ScreenElement& icon = el(kElIcon + row);
+        ScreenElement& icon = el(kPartSlotIcon + row);
         load_sprite_set(icon, rsc::part_icons, 0);
         make_picture_element(icon);
         place_element(icon, L::kRow[row].x + 3, L::kRow[row].y + 3, 1, 0);
     }
     const uint32_t actions[4] = {rsc::part_slot_btn_repair, rsc::part_slot_btn_scrap, rsc::part_slot_btn_store,
                                  rsc::part_slot_btn_bench};
-    const int32_t action_ids[4] = {kIdRepair, kIdScrap, kIdStore, kIdBench};
+    const int32_t action_ids[4] = {kPartSlotRepairZone, kPartSlotScrapZone, kPartSlotStoreZone, kPartSlotBenchZone};
     for (int32_t i = 0; i < 4; ++i) {
-        ScreenElement& e = el(kElAction + i);
+        ScreenElement& e = el(kPartSlotAction + i);
         load_sprite_set(e, actions[i], 0);
         place_element(e, L::kAction[i].x, L::kAction[i].y, 1, 1);
         make_push_button(e, action_ids[i]);
     }
-    for (auto [element, sprites, box] : {std::tuple{kElValueUp, rsc::part_slot_btn_up, L::kValueUp},
-                                         std::tuple{kElValueDown, rsc::part_slot_btn_down, L::kValueDown}}) {
+    for (auto [element, sprites, box] : {std::tuple{kPartSlotValueUp, rsc::part_slot_btn_up, L::kValueUp},
+                                         std::tuple{kPartSlotValueDown, rsc::part_slot_btn_down, L::kValueDown}}) {
         ScreenElement& e = el(element);
         load_sprite_set(e, sprites, 0);
         place_element(e, box.x, box.y, 1, 1);
         make_repeat_button(e, 0, 30, 4);
     }
-    for (const L::Plate& p : L::kInteriorPlates) make_zone(kElZone + plate_id(p.kind), plate_id(p.kind), plate_box(p), 0);
-    for (const L::Plate& p : L::kExteriorPlates) make_zone(kElZone + plate_id(p.kind), plate_id(p.kind), plate_box(p), 0);
-    make_zone(kElZone + kIdBack, kIdBack, L::kBack, 1);
-    make_zone(kElZone + kIdInterior, kIdInterior, L::kInteriorCaption, 1);
-    make_zone(kElZone + kIdExterior, kIdExterior, L::kExteriorCaption, 1);
-    for (int32_t car = 0; car < 3; ++car) make_zone(kElZone + kIdCar + car, kIdCar + car, L::kCarButton[car], 1);
-    make_zone(kElZone + kIdUp, kIdUp, L::kListUp, 1);
-    make_zone(kElZone + kIdDown, kIdDown, L::kListDown, 1);
+    for (const L::Plate& p : L::kInteriorPlates)
+        make_zone(kPartSlotZoneArea + plate_id(p.kind), plate_id(p.kind), plate_box(p), 0);
+    for (const L::Plate& p : L::kExteriorPlates)
+        make_zone(kPartSlotZoneArea + plate_id(p.kind), plate_id(p.kind), plate_box(p), 0);
+    make_zone(kPartSlotZoneArea + kPartSlotBackZone, kPartSlotBackZone, L::kBack, 1);
+    make_zone(kPartSlotZoneArea + kPartSlotInteriorZone, kPartSlotInteriorZone, L::kInteriorCaption, 1);
+    make_zone(kPartSlotZoneArea + kPartSlotExteriorZone, kPartSlotExteriorZone, L::kExteriorCaption, 1);
+    for (int32_t car = 0; car < 3; ++car)
+        make_zone(kPartSlotZoneArea + kPartSlotCarZone + car, kPartSlotCarZone + car, L::kCarButton[car], 1);
+    make_zone(kPartSlotZoneArea + kPartSlotUpZone, kPartSlotUpZone, L::kListUp, 1);
+    make_zone(kPartSlotZoneArea + kPartSlotDownZone, kPartSlotDownZone, L::kListDown, 1);
     for (int32_t row = 0; row < 2; ++row)
-        make_zone(kElZone + kIdRow + row, kIdRow + row,
+        make_zone(kPartSlotZoneArea + kPartSlotRowZone + row, kPartSlotRowZone + row,
                   {L::kRow[row + 1].x + L::kIconSize + 6, L::kRow[row + 1].y, L::kRow[row + 1].w - L::kIconSize - 6,
                    L::kRow[row + 1].h},
                   1);
-    make_zone(kElZone + kIdCarView, kIdCarView, L::kCarView, 1);
-    ScreenElement& date = el(kElDate);
+    make_zone(kPartSlotZoneArea + kPartSlotCarViewZone, kPartSlotCarViewZone, L::kCarView, 1);
+    ScreenElement& date = el(kPartSlotDate);
     place_element(date, L::kDateX, L::kDateY, 1, 0);
-    make_date_advance_text(date, 86, 8, 6, kIdDateDay, kIdDateMonth);
+    make_date_advance_text(date, 86, 8, 6, kPartSlotDateDayZone, kPartSlotDateMonthZone);
     set_element_date(date, g_date);
-    set_hotspot_rect(kIdDateDay, "date", L::kDateX, L::kDateY - 1, L::kDateX + 19, L::kDateY + 8, 1);
-    set_hotspot_rect(kIdDateMonth, "date", L::kDateX + 24, L::kDateY - 1, L::kDateX + 43, L::kDateY + 8, 1);
+    set_hotspot_rect(kPartSlotDateDayZone, "date", L::kDateX, L::kDateY - 1, L::kDateX + 19, L::kDateY + 8, 1);
+    set_hotspot_rect(kPartSlotDateMonthZone, "date", L::kDateX + 24, L::kDateY - 1, L::kDateX + 43, L::kDateY + 8, 1);
     g_setup_car = find_next_usable_car(g_setup_car);
     g_part_slot_view = is_exterior_kind(g_kind) ? 2 : 1;
     select_kind(g_kind);
@@ -396,16 +421,16 @@ void build_requester(uint32_t picture, int32_t /*elements*/) {
 
 void close_requester() {
     close_workshop_fonts();
-    free_element_frames(el(kElIcon), kPartIconFrames);
-    free_element_frames(el(kElIcon + 1), kPartIconFrames);
-    free_element_frames(el(kElIcon + 2), kPartIconFrames);
+    free_element_frames(el(kPartSlotIcon), kPartIconFrames);
+    free_element_frames(el(kPartSlotIcon + 1), kPartIconFrames);
+    free_element_frames(el(kPartSlotIcon + 2), kPartIconFrames);
     free_all_screen_element_frames();
     // Callers read the engine of car 1 from the found-part word afterwards.
     g_found_part = find_mounted_part(1, kPartEngine);
 }
 
 void on_requester_click(int32_t id) {
-    if (id == kIdBack) {
+    if (id == kPartSlotBackZone) {
         end_workshop_screen(0);
         return;
     }
@@ -414,42 +439,44 @@ void on_requester_click(int32_t id) {
         return;
     }
     switch (id) {
-    case kIdInterior: switch_view(1); return;
-    case kIdExterior: switch_view(2); return;
-    case kIdCar:
-    case kIdCar + 1:
-    case kIdCar + 2:
-        if (!is_car_usable(id - kIdCar + 1)) return;
-        g_setup_car = id - kIdCar + 1;
+    case kPartSlotInteriorZone: switch_view(1); return;
+    case kPartSlotExteriorZone: switch_view(2); return;
+    case kPartSlotCarZone:
+    case kPartSlotCarZone + 1:
+    case kPartSlotCarZone + 2:
+        if (!is_car_usable(id - kPartSlotCarZone + 1)) return;
+        g_setup_car = id - kPartSlotCarZone + 1;
         list_kind();
         break;
-    case kIdUp: g_first_row = std::max(0, g_first_row - 1); break;
-    case kIdDown:
+    case kPartSlotUpZone: g_first_row = std::max(0, g_first_row - 1); break;
+    case kPartSlotDownZone:
         if (g_first_row + 2 < g_spare_count) ++g_first_row;
         break;
-    case kIdRow:
-    case kIdRow + 1:
+    case kPartSlotRowZone:
+    case kPartSlotRowZone + 1:
         if (g_setup_car == 0) return;
-        mount_spare_part(g_setup_car, g_kind, row_part(id - kIdRow + 1));
-        plat::trace("part-slot", "mount row %d car %d kind %d", id - kIdRow + 1, g_setup_car, g_kind);
+        mount_spare_part(g_setup_car, g_kind, row_part(id - kPartSlotRowZone + 1));
+        plat::trace("part-slot", "mount row %d car %d kind %d", id - kPartSlotRowZone + 1, g_setup_car, g_kind);
         list_kind();
         break;
-    case kIdWingUp:
-    case kIdWingDown:
-    case kIdSuspensionUp:
-    case kIdSuspensionDown: change_value(id); break;
-    case kIdCarView: end_workshop_screen(is_exterior_kind(g_kind) ? kRequestExteriorView : kRequestInteriorView); return;
-    case kIdRepair:
+    case kPartSlotWingUpZone:
+    case kPartSlotWingDownZone:
+    case kPartSlotSuspensionUpZone:
+    case kPartSlotSuspensionDownZone: change_value(id); break;
+    case kPartSlotCarViewZone:
+        end_workshop_screen(is_exterior_kind(g_kind) ? kRequestExteriorView : kRequestInteriorView);
+        return;
+    case kPartSlotRepairZone:
         if (at_weekend()) return;
         repair_mounted();
         list_kind();
         break;
-    case kIdScrap:
+    case kPartSlotScrapZone:
         if (at_weekend()) return;
         scrap_mounted();
         list_kind();
         break;
-    case kIdStore:
+    case kPartSlotStoreZone:
         if (at_weekend() || !is_bought_kind(g_kind)) return;
         // The store opens on this kind; the hall is left with the requester.
         g_site_screen = kStoreScreen;
@@ -457,14 +484,14 @@ void on_requester_click(int32_t id) {
         if (g_active_leave_flag) *g_active_leave_flag = 1;
         end_workshop_screen(0);
         return;
-    case kIdBench:
+    case kPartSlotBenchZone:
         if (at_weekend() || g_mounted == 0) return;
         g_goto_screen = g_kind;
         end_workshop_screen(kRequestEngineTestBench);
         return;
-    case kIdDateDay:
-    case kIdDateMonth:
-        set_element_date(el(kElDate), g_date);
+    case kPartSlotDateDayZone:
+    case kPartSlotDateMonthZone:
+        set_element_date(el(kPartSlotDate), g_date);
         list_kind();
         break;
     default: return;

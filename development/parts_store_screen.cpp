@@ -56,15 +56,56 @@ constexpr int32_t kHotspotCount = 50;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kTextColour = 29;
-constexpr int32_t kInert = 255;
 
-// Hotspot ids: row r's buttons 1 + 3r .. 3 + 3r (fewer, more, ten more), buy 16.
-constexpr int32_t kIdBuy = 16;
-// Elements: stock 1..5, order 6..10, cost 11, money 12, space 13; the
-// click areas of hotspots 1..17 at 14..30; the supplier's share 31. The
-// room's elements end there (the parts panel hides them).
-constexpr int32_t kElStock = 1, kElOrder = 6, kElCost = 11, kElMoney = 12, kElSpace = 13, kElClick = 13;
-constexpr int32_t kElShare = 31, kElNoSupplier = 32, kElRoomLast = 32;
+// Hotspot ids: row r's buttons 1 + 3r .. 3 + 3r (fewer, more, ten more), buy
+// 16, the button that opens the parts panel 17; then the panel's own.
+enum StoreZone : int32_t {
+    kStoreFirstRowZone = 1,
+    kStoreBuyZone = 16,
+    kStoreOpenPartsZone = 17,
+    kStoreKindZone = 21,   // 21..26
+    kStoreSortZone = 27,   // 27..31
+    kStoreRowZone = 32,    // 32..41
+    kStorePrevZone = 42,
+    kStoreNextZone = 43,
+    kStoreMinusZone = 44,
+    kStorePlusZone = 45,
+    kStoreBuyPartsZone = 46,
+    kStoreCloseZone = 47,
+    kStoreSheetZone = 48,
+};
+// The room's elements: stock 1..5, order 6..10, cost 11, money 12, space 13;
+// the click areas of hotspots 1..17 at 14..30; the supplier's share 31. The
+// room's elements end there (the parts panel hides them). The panel's: kind
+// captions 33..38, sort captions 39..43, rows' columns 44..83 (name,
+// quality, weight, price by tens), quantity 84, total 85, money 86, held 87;
+// the click area of hotspot id at 70 + id (87..117). The stock overview's
+// sixteen counts 120..135; the selected offer's data sheet (pop-up) 137.
+enum StoreElement : int32_t {
+    kStoreStock = 1,
+    kStoreOrder = 6,
+    kStoreCost = 11,
+    kStoreMoney = 12,
+    kStoreSpace = 13,
+    kStoreShare = 31,
+    kStoreNoSupplier = 32,
+    kStoreRoomLast = 32,
+    kStoreKind = 33,
+    kStoreSort = 39,
+    kStoreRowName = 44,
+    kStoreRowQuality = 54,
+    kStoreRowWeight = 64,
+    kStoreRowPrice = 74,
+    kStoreQuantity = 84,
+    kStoreTotal = 85,
+    kStorePartsMoney = 86,
+    kStoreHeld = 87,
+    kStorePartsShare = 88,
+    kStoreOverviewCount = 120,
+    kStoreSheet = 137,
+};
+constexpr int32_t kStoreClick = 13;        // the room's click area of hotspot id at 13 + id
+constexpr int32_t kStorePartsClick = 70;   // the panel's at 70 + id
 
 // The status panel's icons, the site's set (as on the site's other rooms).
 constexpr uint32_t kStatusIconSets[kStatusIcons + 1] = {0,
@@ -187,8 +228,8 @@ void show_tyre_figures() {
     for (int32_t r = 0; r < L::kRows; ++r) {
         std::snprintf(g_stock_texts[r], sizeof g_stock_texts[r], "%d", g_tyre_stock[r + 1]);
         std::snprintf(g_order_texts[r], sizeof g_order_texts[r], "%d", g_tyre_order[r + 1]);
-        mark_element_dirty(el(kElStock + r));
-        mark_element_dirty(el(kElOrder + r));
+        mark_element_dirty(el(kStoreStock + r));
+        mark_element_dirty(el(kStoreOrder + r));
     }
     const int32_t cost = compute_tyre_order_cost(g_tyre_order);
     format_money(g_cost_text, cost);
@@ -197,26 +238,11 @@ void show_tyre_figures() {
     format_money(g_money_text, team ? g_teams[g_current_team].money : 0);
     std::snprintf(g_space_text, sizeof g_space_text, "%d of %d sets in store", count_stocked_tyre_sets(),
                   count_finished_buildings(kStoreBuilding) * kTyreSpacePerBuilding);
-    for (int32_t e : {kElCost, kElMoney, kElSpace, kElShare}) mark_element_dirty(el(e));
+    for (int32_t e : {kStoreCost, kStoreMoney, kStoreSpace, kStoreShare}) mark_element_dirty(el(e));
 }
 
 // --- the parts panel ---------------------------------------------------------
 
-// Hotspot ids of the panel and the room's button that opens it.
-constexpr int32_t kIdOpenParts = 17;
-constexpr int32_t kIdKind = 21;       // 21..26
-constexpr int32_t kIdSort = 27;       // 27..31
-constexpr int32_t kIdRow = 32;        // 32..41
-constexpr int32_t kIdPrev = 42, kIdNext = 43, kIdMinus = 44, kIdPlus = 45, kIdBuyParts = 46, kIdClose = 47;
-constexpr int32_t kIdSheet = 48;
-constexpr int32_t kElSheet = 137;   // the selected offer's data sheet (pop-up)
-// Elements: kind captions 33..38, sort captions 39..43, rows' columns
-// 44..83 (name, quality, weight, price by tens), quantity 84, total 85,
-// money 86, held 87; the click area of hotspot id at 70 + id (87..117).
-constexpr int32_t kElKind = 33, kElSort = 39, kElRowName = 44, kElRowQuality = 54, kElRowWeight = 64,
-                  kElRowPrice = 74, kElQuantity = 84, kElTotal = 85, kElPartsMoney = 86, kElHeld = 87,
-                  kElPartsShare = 88;
-constexpr int32_t kElPartsClick = 70;
 constexpr int32_t kSelectedColour = 61;   // gold
 
 int32_t g_parts_open = 0;
@@ -246,12 +272,12 @@ void place_coloured_text(int32_t element, int32_t x, int32_t y, int32_t width, c
 }
 
 void area_hotspot(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h) {
-    make_click_area(el(kElPartsClick + id), id);
+    make_click_area(el(kStorePartsClick + id), id);
     set_hotspot_rect(id, "parts store panel", x, y, x + w - 1, y + h - 1, 1);
 }
 
 void panel_push_button(int32_t id, uint32_t sprites, int32_t x, int32_t y, int32_t w, int32_t h) {
-    place_push_button(kElPartsClick + id, id, sprites, x, y);
+    place_push_button(kStorePartsClick + id, id, sprites, x, y);
     set_hotspot_rect(id, "parts store panel", x, y, x + w - 1, y + h - 1, 1);
 }
 
@@ -289,10 +315,10 @@ void show_offers() {
     g_store_selected = std::clamp(g_store_selected, 0, std::max(0, n - 1));
     g_offer_top = std::clamp(g_offer_top, 0, std::max(0, n - L::kListRows));
     for (int32_t k = 0; k < L::kKinds; ++k)
-        place_coloured_text(kElKind + k, L::kKindTabX + k * L::kKindTabStep + 4, L::kKindTabY + 6, L::kKindTabWidth - 8,
-                            L::kKindNames[k], k == g_kind_tab ? kSelectedColour : kTextColour);
+        place_coloured_text(kStoreKind + k, L::kKindTabX + k * L::kKindTabStep + 4, L::kKindTabY + 6,
+                            L::kKindTabWidth - 8, L::kKindNames[k], k == g_kind_tab ? kSelectedColour : kTextColour);
     for (int32_t s = 0; s < L::kSortKeys; ++s)
-        place_coloured_text(kElSort + s, L::kSortX + s * L::kSortStep + 4, L::kSortY + 4, L::kSortWidth - 8,
+        place_coloured_text(kStoreSort + s, L::kSortX + s * L::kSortStep + 4, L::kSortY + 4, L::kSortWidth - 8,
                             L::kSortNames[s], s == sort_key_index() ? kSelectedColour : kTextColour);
     for (int32_t r = 0; r < L::kListRows; ++r) {
         const int32_t at = g_offer_top + r;
@@ -309,30 +335,30 @@ void show_offers() {
         }
         const int32_t colour = at == g_store_selected && at < n ? kSelectedColour : kTextColour;
         const int32_t y = L::kListY + r * L::kListRowHeight + 4;
-        place_coloured_text(kElRowName + r, L::kNameColumn, y, L::kQualityColumn - L::kNameColumn - 4, t[0], colour);
-        place_coloured_text(kElRowQuality + r, L::kQualityColumn, y, 56, t[1], colour);
-        place_coloured_text(kElRowWeight + r, L::kWeightColumn, y, 76, t[2], colour);
-        place_coloured_text(kElRowPrice + r, L::kPriceColumn, y, 84, t[3], colour);
-        set_hotspots_active(at < n ? 1 : 0, kIdRow + r, kIdRow + r);
+        place_coloured_text(kStoreRowName + r, L::kNameColumn, y, L::kQualityColumn - L::kNameColumn - 4, t[0], colour);
+        place_coloured_text(kStoreRowQuality + r, L::kQualityColumn, y, 56, t[1], colour);
+        place_coloured_text(kStoreRowWeight + r, L::kWeightColumn, y, 76, t[2], colour);
+        place_coloured_text(kStoreRowPrice + r, L::kPriceColumn, y, 84, t[3], colour);
+        set_hotspots_active(at < n ? 1 : 0, kStoreRowZone + r, kStoreRowZone + r);
     }
     g_store_quantity = std::clamp(g_store_quantity, 1, kStoreQuantityMax);
     std::snprintf(g_quantity_text, sizeof g_quantity_text, "%d", g_store_quantity);
-    place_coloured_text(kElQuantity, L::kQuantityX + 4, L::kQuantityY + 5, 30, g_quantity_text, kTextColour);
+    place_coloured_text(kStoreQuantity, L::kQuantityX + 4, L::kQuantityY + 5, 30, g_quantity_text, kTextColour);
     // What is paid: the price less the engine supplier's share (engines only).
     const int32_t offer = n > 0 ? g_store_offers[g_store_selected] : 0;
     const int64_t total = offer ? int64_t{g_parts[offer].price} * g_store_quantity : 0;
     const int32_t share = offer ? compute_part_purchase_share(offer, g_store_quantity) : 0;
     format_money(g_total_text, static_cast<int32_t>(std::min<int64_t>(total - share, 2'000'000'000)));
     format_money(g_parts_share_text, share);
-    place_coloured_text(kElPartsShare, L::kFigureX, L::kPartsShareY, 140, g_parts_share_text, kTextColour);
+    place_coloured_text(kStorePartsShare, L::kFigureX, L::kPartsShareY, 140, g_parts_share_text, kTextColour);
     show_panel_logo(store_kind() == kPartEngine);
-    place_coloured_text(kElTotal, L::kFigureX, L::kTotalY, 140, g_total_text, kTextColour);
+    place_coloured_text(kStoreTotal, L::kFigureX, L::kTotalY, 140, g_total_text, kTextColour);
     const bool team = g_current_team >= 1 && g_current_team <= kTeamCount;
     format_money(g_parts_money_text, team ? g_teams[g_current_team].money : 0);
-    place_coloured_text(kElPartsMoney, L::kFigureX, L::kPartsMoneyY, 140, g_parts_money_text, kTextColour);
+    place_coloured_text(kStorePartsMoney, L::kFigureX, L::kPartsMoneyY, 140, g_parts_money_text, kTextColour);
     std::snprintf(g_held_text, sizeof g_held_text, "%d held, room for %d", count_owned_parts(store_kind()),
                   store_space_for_kind());
-    place_coloured_text(kElHeld, L::kFigureX, L::kHeldY, 200, g_held_text, kTextColour);
+    place_coloured_text(kStoreHeld, L::kFigureX, L::kHeldY, 200, g_held_text, kTextColour);
     plat::trace("parts-store", "offers kind %d key %d count %d selected %d quantity %d", store_kind(), g_store_sort_key,
                 n, g_store_selected, g_store_quantity);
 }
@@ -353,8 +379,8 @@ void restore_panel_area(const std::vector<uint8_t>& in, uint8_t* buffer) {
 
 void open_parts_panel() {
     g_parts_open = 1;
-    for (int32_t i = 1; i <= kElRoomLast; ++i) el(i).hidden = kHiddenNoMessages;
-    set_hotspots_active(0, 1, kIdOpenParts);
+    for (int32_t i = 1; i <= kStoreRoomLast; ++i) el(i).hidden = kHiddenNoMessages;
+    set_hotspots_active(0, 1, kStoreOpenPartsZone);
     hide_status_icons();
     capture_panel_area(g_under_panel_work, g_work_buffer);
     capture_panel_area(g_under_panel_background, g_background_buffer);
@@ -370,22 +396,26 @@ void open_parts_panel() {
     copy_logo_rect(g_under_panel_logo, true);
     g_panel_logo = 0;
     for (int32_t k = 0; k < L::kKinds; ++k)
-        area_hotspot(kIdKind + k, L::kKindTabX + k * L::kKindTabStep, L::kKindTabY, L::kKindTabWidth, L::kKindTabHeight);
+        area_hotspot(kStoreKindZone + k, L::kKindTabX + k * L::kKindTabStep, L::kKindTabY, L::kKindTabWidth,
+                     L::kKindTabHeight);
     for (int32_t s = 0; s < L::kSortKeys; ++s)
-        area_hotspot(kIdSort + s, L::kSortX + s * L::kSortStep, L::kSortY, L::kSortWidth, L::kSortHeight);
+        area_hotspot(kStoreSortZone + s, L::kSortX + s * L::kSortStep, L::kSortY, L::kSortWidth, L::kSortHeight);
     for (int32_t r = 0; r < L::kListRows; ++r)
-        area_hotspot(kIdRow + r, L::kListX, L::kListY + r * L::kListRowHeight, L::kListWidth, L::kListRowHeight);
-    area_hotspot(kIdPrev, L::kPagerX, L::kPagerPrevY, L::kPagerSize, L::kPagerSize);
-    area_hotspot(kIdNext, L::kPagerX, L::kPagerNextY, L::kPagerSize, L::kPagerSize);
-    panel_push_button(kIdMinus, rsc::store_btn_minus, L::kMinusX, L::kQuantityY, L::kQtyButton, L::kQtyButton);
-    panel_push_button(kIdPlus, rsc::store_btn_plus, L::kPlusX, L::kQuantityY, L::kQtyButton, L::kQtyButton);
-    panel_push_button(kIdBuyParts, rsc::store_btn_buy_parts, L::kBuyPartsX, L::kBuyPartsY, L::kBuyPartsWidth, L::kBuyPartsHeight);
-    panel_push_button(kIdClose, rsc::store_btn_tyre_sets, L::kCloseX, L::kCloseY, L::kCloseWidth, L::kCloseHeight);
-    ScreenElement& sheet = el(kElSheet);
+        area_hotspot(kStoreRowZone + r, L::kListX, L::kListY + r * L::kListRowHeight, L::kListWidth, L::kListRowHeight);
+    area_hotspot(kStorePrevZone, L::kPagerX, L::kPagerPrevY, L::kPagerSize, L::kPagerSize);
+    area_hotspot(kStoreNextZone, L::kPagerX, L::kPagerNextY, L::kPagerSize, L::kPagerSize);
+    panel_push_button(kStoreMinusZone, rsc::store_btn_minus, L::kMinusX, L::kQuantityY, L::kQtyButton, L::kQtyButton);
+    panel_push_button(kStorePlusZone, rsc::store_btn_plus, L::kPlusX, L::kQuantityY, L::kQtyButton, L::kQtyButton);
+    panel_push_button(kStoreBuyPartsZone, rsc::store_btn_buy_parts, L::kBuyPartsX, L::kBuyPartsY, L::kBuyPartsWidth,
+                      L::kBuyPartsHeight);
+    panel_push_button(kStoreCloseZone, rsc::store_btn_tyre_sets, L::kCloseX, L::kCloseY, L::kCloseWidth,
+                      L::kCloseHeight);
+    ScreenElement& sheet = el(kStoreSheet);
     place_element(sheet, L::kSheetX, L::kSheetY, 1, 0);
     make_datasheet_button(sheet, kInert, nullptr);   // opened by the button's click area, not by itself
     sheet.hidden = kHiddenNoMessages;
-    panel_push_button(kIdSheet, rsc::store_btn_sheet, L::kSheetButtonX, L::kSheetButtonY, L::kSheetButtonWidth, L::kSheetButtonHeight);
+    panel_push_button(kStoreSheetZone, rsc::store_btn_sheet, L::kSheetButtonX, L::kSheetButtonY, L::kSheetButtonWidth,
+                      L::kSheetButtonHeight);
     show_offers();
     present_screen();
     redraw_mouse_cursor();
@@ -396,18 +426,19 @@ void open_parts_panel() {
 
 void close_parts_panel() {
     g_parts_open = 0;
-    for (int32_t i = kElKind; i <= kElPartsShare; ++i) el(i).hidden = kHiddenNoMessages;
+    for (int32_t i = kStoreKind; i <= kStorePartsShare; ++i) el(i).hidden = kHiddenNoMessages;
     g_panel_logo = 0;
-    for (int32_t id = kIdMinus; id <= kIdSheet; ++id) el(kElPartsClick + id).hidden = kHiddenNoMessages;
-    set_hotspots_active(0, kIdKind, kIdSheet);
+    for (int32_t id = kStoreMinusZone; id <= kStoreSheetZone; ++id)
+        el(kStorePartsClick + id).hidden = kHiddenNoMessages;
+    set_hotspots_active(0, kStoreKindZone, kStoreSheetZone);
     restore_panel_area(g_under_panel_background, g_background_buffer);
     restore_panel_area(g_under_panel_work, g_work_buffer);
     draw_store_shelves();   // parts bought in the panel show on their shelves
-    for (int32_t i = 1; i <= kElRoomLast; ++i) {
+    for (int32_t i = 1; i <= kStoreRoomLast; ++i) {
         el(i).hidden = 0;
         mark_element_dirty(el(i));
     }
-    set_hotspots_active(1, 1, kIdOpenParts);
+    set_hotspots_active(1, 1, kStoreOpenPartsZone);
     g_store_mode = 0;
     reload_screen_help();
     show_status_icons();
@@ -420,7 +451,7 @@ void close_parts_panel() {
 void run_offer_sheet_popup() {
     if (g_store_offer_count <= 0) return;
     const int32_t offer = g_store_offers[g_store_selected];
-    ScreenElement& sheet = el(kElSheet);
+    ScreenElement& sheet = el(kStoreSheet);
     set_datasheet_item(sheet, offer, 0);
     // As tall as the kind's sheet: the list's rows below a short one stay whole.
     sheet.height = datasheet_height(g_parts[offer].kind);
@@ -472,27 +503,27 @@ void draw_shelves_beside_panel() {
 
 void on_parts_panel_click(int32_t id) {
     const int32_t n = g_store_offer_count;
-    if (id >= kIdKind && id < kIdKind + L::kKinds) {
-        g_kind_tab = id - kIdKind;
+    if (id >= kStoreKindZone && id < kStoreKindZone + L::kKinds) {
+        g_kind_tab = id - kStoreKindZone;
         g_store_selected = g_offer_top = 0;
-    } else if (id >= kIdSort && id < kIdSort + L::kSortKeys) {
-        g_store_sort_key = L::kSortKeyList[id - kIdSort];
+    } else if (id >= kStoreSortZone && id < kStoreSortZone + L::kSortKeys) {
+        g_store_sort_key = L::kSortKeyList[id - kStoreSortZone];
         g_store_selected = g_offer_top = 0;
-    } else if (id >= kIdRow && id < kIdRow + L::kListRows) {
-        if (g_offer_top + id - kIdRow < n) g_store_selected = g_offer_top + id - kIdRow;
-    } else if (id == kIdPrev || id == kIdNext) {
-        g_offer_top += id == kIdNext ? L::kListRows : -L::kListRows;
-    } else if (id == kIdMinus || id == kIdPlus) {
-        g_store_quantity += id == kIdPlus ? 1 : -1;
-    } else if (id == kIdBuyParts) {
+    } else if (id >= kStoreRowZone && id < kStoreRowZone + L::kListRows) {
+        if (g_offer_top + id - kStoreRowZone < n) g_store_selected = g_offer_top + id - kStoreRowZone;
+    } else if (id == kStorePrevZone || id == kStoreNextZone) {
+        g_offer_top += id == kStoreNextZone ? L::kListRows : -L::kListRows;
+    } else if (id == kStoreMinusZone || id == kStorePlusZone) {
+        g_store_quantity += id == kStorePlusZone ? 1 : -1;
+    } else if (id == kStoreBuyPartsZone) {
         const int32_t offer = n > 0 ? g_store_offers[g_store_selected] : 0;
         const int32_t paid = offer ? buy_store_parts(0, offer, g_store_quantity) : 0;
         plat::trace("parts-store", "buy %d x %d kind %d paid %d", g_store_quantity, offer, store_kind(), paid);
         if (offer != 0) draw_shelves_beside_panel();
-    } else if (id == kIdClose) {
+    } else if (id == kStoreCloseZone) {
         close_parts_panel();
         return;
-    } else if (id == kIdSheet) {
+    } else if (id == kStoreSheetZone) {
         run_offer_sheet_popup();
     } else {
         return;
@@ -503,7 +534,6 @@ void on_parts_panel_click(int32_t id) {
 // --- the stock overview (a long press in the room) -----------------------------
 
 constexpr int32_t kLongPressTicks = 75;   // a press held longer shows the overview
-constexpr int32_t kElOverviewCount = 120; // 120..135: the sixteen counts
 int32_t g_overview_shown = 0;
 std::vector<uint8_t> g_under_overview_work, g_under_overview_background;
 std::vector<int32_t> g_overview_hid;   // elements the overview hid
@@ -515,7 +545,7 @@ void show_stock_overview() {
     g_under_overview_work.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     g_under_overview_background.assign(g_background_buffer, g_background_buffer + kScreenBytes);
     g_overview_hid.clear();
-    for (int32_t i = 1; i < kElOverviewCount; ++i)
+    for (int32_t i = 1; i < kStoreOverviewCount; ++i)
         if (!el(i).hidden) {
             el(i).hidden = kHiddenNoMessages;   // shown again on release
             g_overview_hid.push_back(i);
@@ -525,7 +555,7 @@ void show_stock_overview() {
     save_screen_background();
     for (int32_t kind = 1; kind <= L::kOverviewKinds; ++kind) {
         std::snprintf(g_overview_texts[kind], sizeof g_overview_texts[kind], "%d", count_stored_parts(kind));
-        ScreenElement& e = el(kElOverviewCount + kind - 1);
+        ScreenElement& e = el(kStoreOverviewCount + kind - 1);
         place_element(e, L::overview_cell_x(kind) + L::kBadgeDx + 2, L::overview_cell_y(kind) + L::kBadgeDy + 6, 1, 0);
         make_styled_text_element(e, kTextColour, L::kBadgeWidth - 4, 9, kStyleDLeft);
         e.text = g_overview_texts[kind];
@@ -541,7 +571,8 @@ void show_stock_overview() {
 
 void hide_stock_overview() {
     g_overview_shown = 0;
-    for (int32_t kind = 1; kind <= L::kOverviewKinds; ++kind) el(kElOverviewCount + kind - 1).hidden = kHiddenNoMessages;
+    for (int32_t kind = 1; kind <= L::kOverviewKinds; ++kind)
+        el(kStoreOverviewCount + kind - 1).hidden = kHiddenNoMessages;
     std::memcpy(g_background_buffer, g_under_overview_background.data(), kScreenBytes);
     std::memcpy(g_work_buffer, g_under_overview_work.data(), kScreenBytes);
     for (int32_t i : g_overview_hid) {
@@ -549,8 +580,8 @@ void hide_stock_overview() {
         mark_element_dirty(el(i));
     }
     g_overview_hid.clear();
-    if (g_parts_open) set_hotspots_active(1, kIdKind, kIdSheet);
-    else set_hotspots_active(1, 1, kIdOpenParts);
+    if (g_parts_open) set_hotspots_active(1, kStoreKindZone, kStoreSheetZone);
+    else set_hotspots_active(1, 1, kStoreOpenPartsZone);
     if (g_parts_open) show_offers();
     else show_tyre_figures();
     if (!g_parts_open) show_status_icons();
@@ -568,7 +599,7 @@ void follow_long_press() {
 // The shelves again after a purchase in the room, and on the screen.
 void redraw_store_room() {
     draw_store_shelves();
-    for (int32_t i = 1; i <= kElRoomLast; ++i) mark_element_dirty(el(i));
+    for (int32_t i = 1; i <= kStoreRoomLast; ++i) mark_element_dirty(el(i));
     present_screen();
     redraw_mouse_cursor();
 }
@@ -598,19 +629,19 @@ void draw_parts_store_screen() {
     unpack_font_glyphs();
     for (int32_t r = 0; r < L::kRows; ++r) {
         const int32_t y = L::kFirstRowY + r * L::kRowStep;
-        place_text(kElStock + r, L::kStockX + 2, y + 5, L::kNumberWidth - 4, g_stock_texts[r]);
-        place_text(kElOrder + r, L::kOrderX + 2, y + 5, L::kNumberWidth - 4, g_order_texts[r]);
+        place_text(kStoreStock + r, L::kStockX + 2, y + 5, L::kNumberWidth - 4, g_stock_texts[r]);
+        place_text(kStoreOrder + r, L::kOrderX + 2, y + 5, L::kNumberWidth - 4, g_order_texts[r]);
         for (int32_t b = 0; b < L::kButtons; ++b)
-            set_hotspot_rect(1 + 3 * r + b, "parts store", L::kButtonX[b], y - 2, L::kButtonX[b] + L::kButtonWidth - 1,
-                             y - 2 + L::kButtonHeight - 1, 1);
+            set_hotspot_rect(kStoreFirstRowZone + 3 * r + b, "parts store", L::kButtonX[b], y - 2,
+                             L::kButtonX[b] + L::kButtonWidth - 1, y - 2 + L::kButtonHeight - 1, 1);
     }
-    place_text(kElCost, L::kValueX + 2, L::kCostY + 2, L::kValueWidth - 4, g_cost_text);
-    place_text(kElMoney, L::kValueX + 2, L::kMoneyY + 2, L::kValueWidth - 4, g_money_text);
-    place_text(kElSpace, L::kNameX, L::kSpaceY + 8, 136, g_space_text);
-    place_text(kElShare, L::kValueX + 2, L::kShareY + 2, L::kValueWidth - 4, g_share_text);
+    place_text(kStoreCost, L::kValueX + 2, L::kCostY + 2, L::kValueWidth - 4, g_cost_text);
+    place_text(kStoreMoney, L::kValueX + 2, L::kMoneyY + 2, L::kValueWidth - 4, g_money_text);
+    place_text(kStoreSpace, L::kNameX, L::kSpaceY + 8, 136, g_space_text);
+    place_text(kStoreShare, L::kValueX + 2, L::kShareY + 2, L::kValueWidth - 4, g_share_text);
     const int32_t supplier = stamp_supplier_logo(kSupplyTyres, L::kLogoX, L::kLogoY);
     // Without a tyre supplier the frame says so.
-    place_text(kElNoSupplier, L::kLogoX + 2, L::kLogoY + 20, L::kLogoSize - 4, supplier != 0 ? "" : "None");
+    place_text(kStoreNoSupplier, L::kLogoX + 2, L::kLogoY + 20, L::kLogoSize - 4, supplier != 0 ? "" : "None");
     plat::trace("parts-store", "tyre supplier %d", supplier);
     load_status_icons(kStatusIconSets);
     show_status_panel();
@@ -621,14 +652,15 @@ void draw_parts_store_screen() {
     const uint32_t row_buttons[L::kButtons] = {rsc::store_btn_less, rsc::store_btn_more, rsc::store_btn_ten};
     for (int32_t r = 0; r < L::kRows; ++r)
         for (int32_t b = 0; b < L::kButtons; ++b)
-            place_push_button(kElClick + 1 + 3 * r + b, 1 + 3 * r + b, row_buttons[b], L::kButtonX[b],
-                              L::kFirstRowY + r * L::kRowStep - 2);
-    place_push_button(kElClick + kIdBuy, kIdBuy, rsc::store_btn_buy_tyres, L::kBuyX, L::kBuyY);
-    place_push_button(kElClick + kIdOpenParts, kIdOpenParts, rsc::store_btn_open_parts, L::kOpenPartsX, L::kOpenPartsY);
-    set_hotspot_rect(kIdOpenParts, "parts store parts", L::kOpenPartsX, L::kOpenPartsY,
+            place_push_button(kStoreClick + kStoreFirstRowZone + 3 * r + b, kStoreFirstRowZone + 3 * r + b,
+                              row_buttons[b], L::kButtonX[b], L::kFirstRowY + r * L::kRowStep - 2);
+    place_push_button(kStoreClick + kStoreBuyZone, kStoreBuyZone, rsc::store_btn_buy_tyres, L::kBuyX, L::kBuyY);
+    place_push_button(kStoreClick + kStoreOpenPartsZone, kStoreOpenPartsZone, rsc::store_btn_open_parts, L::kOpenPartsX,
+                      L::kOpenPartsY);
+    set_hotspot_rect(kStoreOpenPartsZone, "parts store parts", L::kOpenPartsX, L::kOpenPartsY,
                      L::kOpenPartsX + L::kOpenPartsWidth - 1, L::kOpenPartsY + L::kOpenPartsHeight - 1, 1);
     g_parts_open = 0;
-    set_hotspot_rect(kIdBuy, "parts store buy", L::kBuyX, L::kBuyY, L::kBuyX + L::kBuyWidth - 1,
+    set_hotspot_rect(kStoreBuyZone, "parts store buy", L::kBuyX, L::kBuyY, L::kBuyX + L::kBuyWidth - 1,
                      L::kBuyY + L::kBuyHeight - 1, 1);
     show_tyre_figures();
 }
@@ -638,15 +670,16 @@ void on_parts_store_click(ScreenElement* /*element*/, int32_t id) {
         on_parts_panel_click(id);
         return;
     }
-    if (id == kIdOpenParts) {
+    if (id == kStoreOpenPartsZone) {
         open_parts_panel();
         return;
     }
-    if (id >= 1 && id <= 3 * L::kRows) {
-        const int32_t compound = (id - 1) / 3 + 1;
-        const int32_t step = (id - 1) % 3 == 0 ? -1 : (id - 1) % 3 == 1 ? 1 : 10;
+    if (id >= kStoreFirstRowZone && id < kStoreFirstRowZone + 3 * L::kRows) {
+        const int32_t button = id - kStoreFirstRowZone;
+        const int32_t compound = button / 3 + 1;
+        const int32_t step = button % 3 == 0 ? -1 : button % 3 == 1 ? 1 : 10;
         g_tyre_order[compound] = std::clamp(g_tyre_order[compound] + step, 0, kTyreOrderMax);
-    } else if (id == kIdBuy) {
+    } else if (id == kStoreBuyZone) {
         const int32_t paid = buy_tyre_sets(0, g_tyre_order);
         plat::trace("parts-store", "buy tyres %d %d %d %d %d paid %d", g_tyre_order[1], g_tyre_order[2],
                     g_tyre_order[3], g_tyre_order[4], g_tyre_order[5], paid);

@@ -55,7 +55,6 @@ constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kEngineerPhotos = 76;
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kInert = 255;
 constexpr int32_t kDevelopmentEngineerJob = 2;
 
 // Colours of the common palette layout.
@@ -71,20 +70,47 @@ constexpr uint8_t kRowHighlight = 110;
 constexpr uint8_t kBarBack = 3, kBarFill = 88;
 
 // Hotspot ids.
-enum : int32_t {
-    kIdOrder = 13, kIdCancel = 14, kIdLeave = 15, kIdLeave2 = 16,
-    kIdDesignUp = 17, kIdDesignDown = 18, kIdOrderUp = 19, kIdOrderDown = 20,
-    kIdPlus = 21, kIdMinus = 22, kIdKnob = 23, kIdMaterial = 24,   // 24..28
-    kIdPage1 = 29, kIdPage2 = 30, kIdDateDay = 31, kIdDateMonth = 32, kIdDesignSheet = 33, kIdPartSheet = 34,
+enum ProductionZone : int32_t {
+    kProductionOrderZone = 13,
+    kProductionCancelZone = 14,
+    kProductionLeaveZone = 15,
+    kProductionLeave2Zone = 16,
+    kProductionDesignUpZone = 17,
+    kProductionDesignDownZone = 18,
+    kProductionOrderUpZone = 19,
+    kProductionOrderDownZone = 20,
+    kProductionPlusZone = 21,
+    kProductionMinusZone = 22,
+    kProductionKnobZone = 23,
+    kProductionMaterialZone = 24,   // 24..28
+    kProductionPage1Zone = 29,
+    kProductionPage2Zone = 30,
+    kProductionDateDayZone = 31,
+    kProductionDateMonthZone = 32,
+    kProductionDesignSheetZone = 33,
+    kProductionPartSheetZone = 34,
 };
 // Elements.
-enum : int32_t {
-    kElPaint = 1, kElClassName = 2, kElDesignName = 3, kElDays = 4, kElCost = 5, kElQuantity = 6,
-    kElTotalOrders = 7, kElTotalDays = 8, kElTotalCost = 9, kElEngineer = 10, kElNotice = 11,
-    kElRowName = 12,   // 12..19
-    kElRowDays = 20,   // 20..27
-    kElModel = 28, kElEngineerTitle = 29, kElDate = 30, kElPhoto = 31, kElSheet = 32,
-    kElClick = 39,     // 40..75: the click areas of hotspots 1..36
+enum ProductionElement : int32_t {
+    kProductionPaint = 1,
+    kProductionClassName = 2,
+    kProductionDesignName = 3,
+    kProductionDays = 4,
+    kProductionCost = 5,
+    kProductionQuantity = 6,
+    kProductionTotalOrders = 7,
+    kProductionTotalDays = 8,
+    kProductionTotalCost = 9,
+    kProductionEngineer = 10,
+    kProductionNotice = 11,
+    kProductionRowName = 12,   // 12..19
+    kProductionRowDays = 20,   // 20..27
+    kProductionModel = 28,
+    kProductionEngineerTitle = 29,
+    kProductionDate = 30,
+    kProductionPhoto = 31,
+    kProductionSheet = 32,
+    kProductionClick = 39,   // 40..75: the click areas of hotspots 1..36
 };
 
 const char* const kClassNames[kDesignClasses] = {"Nose",         "Front wing", "Monocoque", "Sides",    "Hood",
@@ -212,15 +238,16 @@ void show_totals() {
     std::snprintf(g_total_orders_text, sizeof g_total_orders_text, "%d", e.count);
     format_days(g_total_days_text, sizeof g_total_days_text, e.days);
     format_money(g_total_cost_text, static_cast<int32_t>(std::min<int64_t>(e.cost, INT32_MAX)));
-    set_text(kElTotalOrders, L::kTotalsValueX, L::kTotalsY, 110, g_total_orders_text, kTextColour);
-    set_text(kElTotalDays, L::kTotalsValueX, L::kTotalsY + L::kTotalsStep, 110, g_total_days_text, kTextColour);
-    set_text(kElTotalCost, L::kTotalsValueX, L::kTotalsY + 2 * L::kTotalsStep, 110, g_total_cost_text, kTextColour);
+    set_text(kProductionTotalOrders, L::kTotalsValueX, L::kTotalsY, 110, g_total_orders_text, kTextColour);
+    set_text(kProductionTotalDays, L::kTotalsValueX, L::kTotalsY + L::kTotalsStep, 110, g_total_days_text, kTextColour);
+    set_text(kProductionTotalCost, L::kTotalsValueX, L::kTotalsY + 2 * L::kTotalsStep, 110, g_total_cost_text,
+             kTextColour);
     plat::trace("production", "totals %d orders %d days %lld cost", e.count, e.days, static_cast<long long>(e.cost));
 }
 
 void show_engineer() {
-    set_text(kElEngineerTitle, L::kEngineerX, L::kEngineerY, 150, "Development Engineer", kTitleColour);
-    ScreenElement& photo = el(kElPhoto);
+    set_text(kProductionEngineerTitle, L::kEngineerX, L::kEngineerY, 150, "Development Engineer", kTitleColour);
+    ScreenElement& photo = el(kProductionPhoto);
     const int32_t number = g_engineer != 0 ? g_engineers[g_engineer].photo : 0;
     if (number >= 1 && number <= kEngineerPhotos) {
         if (photo.frame_count == 0)
@@ -236,7 +263,7 @@ void show_engineer() {
     } else {
         std::snprintf(g_engineer_text, sizeof g_engineer_text, "None");
     }
-    set_text(kElEngineer, L::kEngineerX + 56, L::kEngineerY + 22, 94, g_engineer_text, kTextColour);
+    set_text(kProductionEngineer, L::kEngineerX + 56, L::kEngineerY + 22, 94, g_engineer_text, kTextColour);
 }
 
 void hide_text(int32_t element) {
@@ -262,7 +289,7 @@ void show_new_order_page() {
             for (int32_t i = 0; i < 6; ++i) paint_rect(L::kMarkX + 5 + i, L::kMarkY + 8 - i, 2, 2, kStarColour);
         }
         paint_stars(L::kValueX, L::kResultY + L::kResultStep + 1, g_values.quality);
-        ScreenElement& m = el(kElModel);
+        ScreenElement& m = el(kProductionModel);
         if (m.frame_count == 0) load_sprite_set(m, rsc::design_model_pics, 0);
         make_picture_element(m);
         place_element(m, L::kModelX, L::kModelY, 1, 1);
@@ -273,25 +300,26 @@ void show_new_order_page() {
         g_name_text[0] = g_days_text[0] = g_cost_text[0] = 0;
         std::snprintf(g_notice_text, sizeof g_notice_text, "No finished design of this class");
     }
-    set_text(kElDesignName, L::kValueX, L::kDesignY, 160, g_name_text,
+    set_text(kProductionDesignName, L::kValueX, L::kDesignY, 160, g_name_text,
              any && design_breaks_rules(d) ? kAboveRuleColour : kTextColour);
-    set_text(kElDays, L::kValueX, L::kResultY, 120, g_days_text, kTextColour);
-    set_text(kElCost, L::kValueX, L::kResultY + 2 * L::kResultStep, 120, g_cost_text, kTextColour);
+    set_text(kProductionDays, L::kValueX, L::kResultY, 120, g_days_text, kTextColour);
+    set_text(kProductionCost, L::kValueX, L::kResultY + 2 * L::kResultStep, 120, g_cost_text, kTextColour);
     std::snprintf(g_quantity_text, sizeof g_quantity_text, "%d", g_production_choices.quantity);
-    set_text(kElQuantity, L::kQuantityX + 4, L::kQuantityY + 5, L::kQuantityWidth - 6, g_quantity_text, kTextColour);
-    set_text(kElNotice, L::kValueX, L::kDesignY + 22, 200, g_notice_text, kAboveRuleColour);
+    set_text(kProductionQuantity, L::kQuantityX + 4, L::kQuantityY + 5, L::kQuantityWidth - 6, g_quantity_text,
+             kTextColour);
+    set_text(kProductionNotice, L::kValueX, L::kDesignY + 22, 200, g_notice_text, kAboveRuleColour);
     paint_knob(g_production_choices.resource);
     const int32_t m = g_production_choices.material;
     paint_frame(L::kMaterialX + (m - 1) * L::kMaterialStep - 3, L::kMaterialY - 3, L::kMaterialSize + 6,
                 L::kMaterialSize + 6, kSelectedColour, 2);
-    for (int32_t i = kElRowName; i < kElRowDays + L::kListRows; ++i) hide_text(i);
-    set_hotspots_active(any ? 1 : 0, kIdOrder, kIdOrder);
-    set_hotspots_active(0, kIdCancel, kIdCancel);
-    set_hotspots_active(g_design_count > 1 ? 1 : 0, kIdDesignUp, kIdDesignDown);
-    set_hotspots_active(0, kIdOrderUp, kIdOrderDown);
-    set_hotspots_active(1, kIdPlus, kIdMaterial + 4);
-    set_hotspots_active(any ? 1 : 0, kIdDesignSheet, kIdDesignSheet);
-    set_hotspots_active(0, kIdPartSheet, kIdPartSheet);
+    for (int32_t i = kProductionRowName; i < kProductionRowDays + L::kListRows; ++i) hide_text(i);
+    set_hotspots_active(any ? 1 : 0, kProductionOrderZone, kProductionOrderZone);
+    set_hotspots_active(0, kProductionCancelZone, kProductionCancelZone);
+    set_hotspots_active(g_design_count > 1 ? 1 : 0, kProductionDesignUpZone, kProductionDesignDownZone);
+    set_hotspots_active(0, kProductionOrderUpZone, kProductionOrderDownZone);
+    set_hotspots_active(1, kProductionPlusZone, kProductionMaterialZone + 4);
+    set_hotspots_active(any ? 1 : 0, kProductionDesignSheetZone, kProductionDesignSheetZone);
+    set_hotspots_active(0, kProductionPartSheetZone, kProductionPartSheetZone);
     plat::trace("production", "page 1 class %d design %d days %d quality %d cost %d material %d knob %d quantity %d",
                 design_class(), d, any ? g_values.days : 0, any ? g_values.quality : 0, any ? g_values.cost : 0,
                 g_production_choices.material, g_production_choices.resource, g_production_choices.quantity);
@@ -302,8 +330,8 @@ void show_order_list() {
         const int32_t row = g_order_top + r;
         const int32_t y = L::kListY + r * L::kListRowHeight;
         if (row >= g_order_count) {
-            hide_text(kElRowName + r);
-            hide_text(kElRowDays + r);
+            hide_text(kProductionRowName + r);
+            hide_text(kProductionRowDays + r);
             continue;
         }
         const int32_t part = g_orders_of_class[row];
@@ -312,8 +340,9 @@ void show_order_list() {
         std::snprintf(g_row_names[r], sizeof g_row_names[r], "%.27s%s", p.name, p.player_order ? "" : " *");
         format_days(g_row_days[r], sizeof g_row_days[r], order_days_left(part));
         const bool breach = p.design >= 1 && p.design < kDesignSlots && design_breaks_rules(p.design);
-        set_text(kElRowName + r, L::kListNameX, y + 1, 176, g_row_names[r], breach ? kAboveRuleColour : kTextColour);
-        set_text(kElRowDays + r, L::kListDaysX, y + 1, 40, g_row_days[r], kTextColour);
+        set_text(kProductionRowName + r, L::kListNameX, y + 1, 176, g_row_names[r],
+                 breach ? kAboveRuleColour : kTextColour);
+        set_text(kProductionRowDays + r, L::kListDaysX, y + 1, 40, g_row_days[r], kTextColour);
         paint_stars(L::kListQualityX, y, p.quality);
         paint_rect(L::kProgressX, y + 1, L::kProgressWidth, L::kProgressHeight, kBarBack);
         const int32_t fill = static_cast<int32_t>(int64_t{order_progress(part)} * L::kProgressWidth / 100'000);
@@ -321,15 +350,16 @@ void show_order_list() {
     }
     if (g_order_count == 0) std::snprintf(g_notice_text, sizeof g_notice_text, "No orders of this class");
     else g_notice_text[0] = 0;
-    set_text(kElNotice, L::kListNameX, L::kListY, 200, g_notice_text, kTextColour);
-    for (int32_t e : {kElDesignName, kElDays, kElCost, kElQuantity, kElModel}) hide_text(e);
-    set_hotspots_active(0, kIdOrder, kIdOrder);
-    set_hotspots_active(g_order_count > 0 ? 1 : 0, kIdCancel, kIdCancel);
-    set_hotspots_active(0, kIdDesignUp, kIdDesignDown);
-    set_hotspots_active(g_order_count > 1 ? 1 : 0, kIdOrderUp, kIdOrderDown);
-    set_hotspots_active(0, kIdPlus, kIdMaterial + 4);
-    set_hotspots_active(0, kIdDesignSheet, kIdDesignSheet);
-    set_hotspots_active(g_order_count > 0 ? 1 : 0, kIdPartSheet, kIdPartSheet);
+    set_text(kProductionNotice, L::kListNameX, L::kListY, 200, g_notice_text, kTextColour);
+    for (int32_t e : {kProductionDesignName, kProductionDays, kProductionCost, kProductionQuantity, kProductionModel})
+        hide_text(e);
+    set_hotspots_active(0, kProductionOrderZone, kProductionOrderZone);
+    set_hotspots_active(g_order_count > 0 ? 1 : 0, kProductionCancelZone, kProductionCancelZone);
+    set_hotspots_active(0, kProductionDesignUpZone, kProductionDesignDownZone);
+    set_hotspots_active(g_order_count > 1 ? 1 : 0, kProductionOrderUpZone, kProductionOrderDownZone);
+    set_hotspots_active(0, kProductionPlusZone, kProductionMaterialZone + 4);
+    set_hotspots_active(0, kProductionDesignSheetZone, kProductionDesignSheetZone);
+    set_hotspots_active(g_order_count > 0 ? 1 : 0, kProductionPartSheetZone, kProductionPartSheetZone);
     plat::trace("production", "page 2 class %d orders %d row %d part %d", design_class(), g_order_count, g_order_row,
                 selected_order());
 }
@@ -339,7 +369,7 @@ void show_production_page() {
     restore_picture();
     show_class_areas();
     std::snprintf(g_class_text, sizeof g_class_text, "%s", kClassNames[design_class()]);
-    set_text(kElClassName, L::kLabelX, L::kClassNameY, 200, g_class_text, kTitleColour);
+    set_text(kProductionClassName, L::kLabelX, L::kClassNameY, 200, g_class_text, kTitleColour);
     if (page() == 1) show_new_order_page();
     else show_order_list();
     show_totals();
@@ -389,7 +419,7 @@ void drag_knob() {
 void follow_the_date() {
     if (std::memcmp(&g_built_on, &g_date, sizeof g_date) == 0) return;
     g_built_on = g_date;
-    set_element_date(el(kElDate), g_date);
+    set_element_date(el(kProductionDate), g_date);
     if (!factory_lines_busy()) stop_factory_sound();
     rebuild_lists();
     show_production_page();
@@ -400,7 +430,7 @@ void follow_the_date() {
 // press of either button; that press does nothing else.
 void show_sheet_popup(int32_t item, int32_t design) {
     if (item == 0) return;
-    ScreenElement& sheet = el(kElSheet);
+    ScreenElement& sheet = el(kProductionSheet);
     place_element(sheet, L::kSheetPopupX, L::kSheetPopupY, 1, 0);
     make_datasheet_button(sheet, kInert, nullptr);
     set_datasheet_item(sheet, item, design);
@@ -436,41 +466,44 @@ void draw_production_screen(uint32_t /*picture*/, int32_t elements) {
     load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);   // the date's
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
-    make_present_only_element(el(kElPaint), 0, 0, kScreenWidth, 436);
+    make_present_only_element(el(kProductionPaint), 0, 0, kScreenWidth, 436);
 
     struct Spot {
         int32_t id, x, y, w, h;
     };
     const Spot spots[] = {
-        {kIdOrder, L::kOrderX, L::kOrderY, L::kOrderWidth, L::kOrderHeight},
-        {kIdCancel, L::kCancelX, L::kCancelY, L::kOrderWidth, L::kOrderHeight},
-        {kIdLeave, L::kLeaveX, L::kTabY, L::kLeaveWidth, L::kTabHeight},
-        {kIdDesignUp, L::kArrowX, L::kArrowUpY, L::kArrowWidth, L::kArrowHeight},
-        {kIdDesignDown, L::kArrowX, L::kArrowDownY, L::kArrowWidth, L::kArrowHeight},
-        {kIdOrderUp, L::kListArrowX, L::kListUpY, L::kArrowWidth, L::kArrowHeight},
-        {kIdOrderDown, L::kListArrowX, L::kListDownY, L::kArrowWidth, L::kArrowHeight},
-        {kIdPlus, L::kPlusX, L::kQuantityY, L::kSmallButton, L::kSmallButton},
-        {kIdMinus, L::kMinusX, L::kQuantityY, L::kSmallButton, L::kSmallButton},
-        {kIdKnob, L::kSlotLeft, L::kResourceY, L::kSlotRight - L::kSlotLeft, L::kKnobHeight},
-        {kIdPage1, L::kTab1X, L::kTabY, L::kTabWidth, L::kTabHeight},
-        {kIdPage2, L::kTab2X, L::kTabY, L::kTabWidth, L::kTabHeight},
-        {kIdDesignSheet, L::kDesignSheetX, L::kDesignSheetY, L::kSheetButtonWidth, L::kSheetButtonHeight},
-        {kIdPartSheet, L::kPartSheetX, L::kPartSheetY, L::kSheetButtonWidth, L::kSheetButtonHeight},
+        {kProductionOrderZone, L::kOrderX, L::kOrderY, L::kOrderWidth, L::kOrderHeight},
+        {kProductionCancelZone, L::kCancelX, L::kCancelY, L::kOrderWidth, L::kOrderHeight},
+        {kProductionLeaveZone, L::kLeaveX, L::kTabY, L::kLeaveWidth, L::kTabHeight},
+        {kProductionDesignUpZone, L::kArrowX, L::kArrowUpY, L::kArrowWidth, L::kArrowHeight},
+        {kProductionDesignDownZone, L::kArrowX, L::kArrowDownY, L::kArrowWidth, L::kArrowHeight},
+        {kProductionOrderUpZone, L::kListArrowX, L::kListUpY, L::kArrowWidth, L::kArrowHeight},
+        {kProductionOrderDownZone, L::kListArrowX, L::kListDownY, L::kArrowWidth, L::kArrowHeight},
+        {kProductionPlusZone, L::kPlusX, L::kQuantityY, L::kSmallButton, L::kSmallButton},
+        {kProductionMinusZone, L::kMinusX, L::kQuantityY, L::kSmallButton, L::kSmallButton},
+        {kProductionKnobZone, L::kSlotLeft, L::kResourceY, L::kSlotRight - L::kSlotLeft, L::kKnobHeight},
+        {kProductionPage1Zone, L::kTab1X, L::kTabY, L::kTabWidth, L::kTabHeight},
+        {kProductionPage2Zone, L::kTab2X, L::kTabY, L::kTabWidth, L::kTabHeight},
+        {kProductionDesignSheetZone, L::kDesignSheetX, L::kDesignSheetY, L::kSheetButtonWidth, L::kSheetButtonHeight},
+        {kProductionPartSheetZone, L::kPartSheetX, L::kPartSheetY, L::kSheetButtonWidth, L::kSheetButtonHeight},
     };
     for (const Spot& s : spots) set_hotspot_rect(s.id, "production", s.x, s.y, s.x + s.w - 1, s.y + s.h - 1, 1);
     for (int32_t m = 0; m < 5; ++m) {
         const int32_t x = L::kMaterialX + m * L::kMaterialStep;
-        set_hotspot_rect(kIdMaterial + m, "production material", x, L::kMaterialY, x + L::kMaterialSize - 1,
+        set_hotspot_rect(kProductionMaterialZone + m, "production material", x, L::kMaterialY, x + L::kMaterialSize - 1,
                          L::kMaterialY + L::kMaterialSize - 1, 1);
     }
     for (int32_t id = 1; id <= kHotspotCount; ++id)
-        if (id != kIdDateDay && id != kIdDateMonth) make_click_area(el(kElClick + id), id);
-    ScreenElement& date = el(kElDate);
+        if (id != kProductionDateDayZone && id != kProductionDateMonthZone)
+            make_click_area(el(kProductionClick + id), id);
+    ScreenElement& date = el(kProductionDate);
     place_element(date, L::kDateX, L::kDateY, 1, 0);
-    make_date_advance_text(date, L::kDateWidth, 8, 6, kIdDateDay, kIdDateMonth);
+    make_date_advance_text(date, L::kDateWidth, 8, 6, kProductionDateDayZone, kProductionDateMonthZone);
     set_element_date(date, g_date);
-    set_hotspot_rect(kIdDateDay, "production date", L::kDateX, L::kDateY - 1, L::kDateX + 19, L::kDateY + 8, 1);
-    set_hotspot_rect(kIdDateMonth, "production date", L::kDateX + 24, L::kDateY - 1, L::kDateX + 43, L::kDateY + 8, 1);
+    set_hotspot_rect(kProductionDateDayZone, "production date", L::kDateX, L::kDateY - 1, L::kDateX + 19, L::kDateY + 8,
+                     1);
+    set_hotspot_rect(kProductionDateMonthZone, "production date", L::kDateX + 24, L::kDateY - 1, L::kDateX + 43,
+                     L::kDateY + 8, 1);
     load_page_picture();
     show_production_page();
 }
@@ -479,11 +512,11 @@ void on_production_click(ScreenElement* /*element*/, int32_t id) {
     ProductionChoices& c = g_production_choices;
     if (id >= 1 && id <= 12) {
         choose_class(L::kClassAreas[id - 1].design_class);
-    } else if (id >= kIdMaterial && id < kIdMaterial + 5) {
-        c.material = id - kIdMaterial + 1;
+    } else if (id >= kProductionMaterialZone && id < kProductionMaterialZone + 5) {
+        c.material = id - kProductionMaterialZone + 1;
     } else {
         switch (id) {
-        case kIdOrder: {
+        case kProductionOrderZone: {
             const int32_t d = selected_design();
             if (d == 0) return;
             const OrderValues v = compute_order_values(0, d);
@@ -493,7 +526,7 @@ void on_production_click(ScreenElement* /*element*/, int32_t id) {
             rebuild_lists();
             break;
         }
-        case kIdCancel: {
+        case kProductionCancelZone: {
             const int32_t part = selected_order();
             const int32_t refund = cancel_production_order(part);
             plat::trace("production", "cancelled part %d refund %d", part, refund);
@@ -502,23 +535,25 @@ void on_production_click(ScreenElement* /*element*/, int32_t id) {
             rebuild_lists();
             break;
         }
-        case kIdLeave:
-        case kIdLeave2: g_done = 1; return;
-        case kIdDesignUp: g_design_row = std::max(0, g_design_row - 1); break;
-        case kIdDesignDown: g_design_row = std::min(std::max(0, g_design_count - 1), g_design_row + 1); break;
-        case kIdOrderUp: g_order_row = std::max(0, g_order_row - 1); break;
-        case kIdOrderDown: g_order_row = std::min(std::max(0, g_order_count - 1), g_order_row + 1); break;
-        case kIdPlus: c.quantity = std::min(kMaxOrderQuantity, c.quantity + 1); break;
-        case kIdMinus: c.quantity = std::max(1, c.quantity - 1); break;
-        case kIdKnob: set_knob(g_mouse_x); return;
-        case kIdDateDay:
-        case kIdDateMonth: follow_the_date(); return;
-        case kIdDesignSheet: show_sheet_popup(selected_design(), 1); break;
-        case kIdPartSheet: show_sheet_popup(selected_order(), 0); break;
-        case kIdPage1:
-        case kIdPage2:
-            if (c.page == id - kIdPage1 + 1) return;
-            c.page = id - kIdPage1 + 1;
+        case kProductionLeaveZone:
+        case kProductionLeave2Zone: g_done = 1; return;
+        case kProductionDesignUpZone: g_design_row = std::max(0, g_design_row - 1); break;
+        case kProductionDesignDownZone:
+            g_design_row = std::min(std::max(0, g_design_count - 1), g_design_row + 1);
+            break;
+        case kProductionOrderUpZone: g_order_row = std::max(0, g_order_row - 1); break;
+        case kProductionOrderDownZone: g_order_row = std::min(std::max(0, g_order_count - 1), g_order_row + 1); break;
+        case kProductionPlusZone: c.quantity = std::min(kMaxOrderQuantity, c.quantity + 1); break;
+        case kProductionMinusZone: c.quantity = std::max(1, c.quantity - 1); break;
+        case kProductionKnobZone: set_knob(g_mouse_x); return;
+        case kProductionDateDayZone:
+        case kProductionDateMonthZone: follow_the_date(); return;
+        case kProductionDesignSheetZone: show_sheet_popup(selected_design(), 1); break;
+        case kProductionPartSheetZone: show_sheet_popup(selected_order(), 0); break;
+        case kProductionPage1Zone:
+        case kProductionPage2Zone:
+            if (c.page == id - kProductionPage1Zone + 1) return;
+            c.page = id - kProductionPage1Zone + 1;
             rebuild_lists();
             load_page_picture();
             break;

@@ -42,9 +42,23 @@ constexpr int32_t kElements = 48;
 constexpr int32_t kDateElement = 40;
 constexpr int32_t kHallScreen = 4, kRampScreen = 7;
 
-enum : int32_t { kIdClose = 1, kIdDirector = 3, kIdTeam = 4, kIdToHall = 5, kIdToRamp = 6, kIdCard = 7,
-                 kIdTestView = 24, kIdRaceView = 25, kIdDaysUp = 26, kIdDaysDown = 27, kIdDateDay = 28,
-                 kIdDateMonth = 29, kIdGo = 30, kIdBook = 31, kIdRealistic = 32 };
+enum TestDriveZone : int32_t {
+    kTestDriveCloseZone = 1,
+    kTestDriveDirectorZone = 3,
+    kTestDriveTeamZone = 4,
+    kTestDriveToHallZone = 5,
+    kTestDriveToRampZone = 6,
+    kTestDriveCardZone = 7,
+    kTestDriveTestViewZone = 24,
+    kTestDriveRaceViewZone = 25,
+    kTestDriveDaysUpZone = 26,
+    kTestDriveDaysDownZone = 27,
+    kTestDriveDateDayZone = 28,
+    kTestDriveDateMonthZone = 29,
+    kTestDriveGoZone = 30,
+    kTestDriveBookZone = 31,
+    kTestDriveRealisticZone = 32
+};
 
 L::Box box(const T::Zone& z) { return {z.x1, z.y1, z.x2 - z.x1 + 1, z.y2 - z.y1 + 1}; }
 L::Box card(int32_t t) { return {T::card_x(t), T::card_y(t), T::kCardWidth, T::kCardHeight}; }
@@ -79,7 +93,7 @@ void repaint() {
         if (t == chosen) outline_box(b, kInkGold);
         if (!card_open(t)) shade(b);
     }
-    outline_box(box(T::kZones[test_view() ? kIdTestView : kIdRaceView]), kInkGold);
+    outline_box(box(T::kZones[test_view() ? kTestDriveTestViewZone : kTestDriveRaceViewZone]), kInkGold);
     const TeamRecord* team = g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
     const int32_t race = std::clamp(g_race_number, 1, kTrackCount);
     GameDate d = g_tracks[race].race_week;
@@ -94,8 +108,11 @@ void repaint() {
         money_text(money, team ? team->money : 0);
         write_text(kInkGold, 492, 227, "Credit");
         write_text(kInkWhite, 493, 243, money);
-        write_text_centred(bookable() ? kInkWhite : kInkGrey, box(T::kZones[kIdBook]), bookable() ? "Book" : "No booking");
-        outline_box(box(T::kZones[g_test_drive.crew == kTestCrewDirector ? kIdDirector : kIdTeam]), kInkGold);
+        write_text_centred(bookable() ? kInkWhite : kInkGrey, box(T::kZones[kTestDriveBookZone]),
+                           bookable() ? "Book" : "No booking");
+        outline_box(
+            box(T::kZones[g_test_drive.crew == kTestCrewDirector ? kTestDriveDirectorZone : kTestDriveTeamZone]),
+            kInkGold);
     } else {
         std::snprintf(line, sizeof line, "Starting on %02d.%02d.%04d", d.day, d.month, d.year);
         write_text(kInkWhite, 493, 150, line);
@@ -105,20 +122,25 @@ void repaint() {
         write_text(truck ? kInkGold : kInkGrey, 493, 243, "Truck");
         write_text(truck ? kInkGrey : kInkGold, 543, 243, "Jet");
         outline_box({truck ? 489 : 540, 238, 40, 16}, kInkGold);
-        write_text_centred(kInkWhite, box(T::kZones[kIdGo]), "Go");
+        write_text_centred(kInkWhite, box(T::kZones[kTestDriveGoZone]), "Go");
     }
-    outline_box(box(T::kZones[test_target(g_test_drive.view) == kTargetHall ? kIdToHall : kIdToRamp]), kInkGold);
-    if (g_test_drive.realistic) fill_box({T::kZones[kIdRealistic].x1 + 4, T::kZones[kIdRealistic].y1 + 4, 9, 9}, kInkGold);
+    outline_box(
+        box(T::kZones[test_target(g_test_drive.view) == kTargetHall ? kTestDriveToHallZone : kTestDriveToRampZone]),
+        kInkGold);
+    if (g_test_drive.realistic)
+        fill_box({T::kZones[kTestDriveRealisticZone].x1 + 4, T::kZones[kTestDriveRealisticZone].y1 + 4, 9, 9},
+                 kInkGold);
     present_repaint(kElements);
 }
 
 void update_zones() {
     const bool view = test_view();
-    for (int32_t t = 1; t <= kTrackCount; ++t) set_hotspots_active(card_active(t) ? 1 : 0, kIdCard + t - 1, kIdCard + t - 1);
-    set_hotspots_active(view ? 1 : 0, kIdDirector, kIdTeam);
-    set_hotspots_active(view && bookable() ? 1 : 0, kIdDaysUp, kIdDaysDown);
-    set_hotspots_active(view && bookable() ? 1 : 0, kIdBook, kIdBook);
-    set_hotspots_active(view ? 0 : 1, kIdGo, kIdGo);
+    for (int32_t t = 1; t <= kTrackCount; ++t)
+        set_hotspots_active(card_active(t) ? 1 : 0, kTestDriveCardZone + t - 1, kTestDriveCardZone + t - 1);
+    set_hotspots_active(view ? 1 : 0, kTestDriveDirectorZone, kTestDriveTeamZone);
+    set_hotspots_active(view && bookable() ? 1 : 0, kTestDriveDaysUpZone, kTestDriveDaysDownZone);
+    set_hotspots_active(view && bookable() ? 1 : 0, kTestDriveBookZone, kTestDriveBookZone);
+    set_hotspots_active(view ? 0 : 1, kTestDriveGoZone, kTestDriveGoZone);
 }
 
 void choose_track(int32_t t) {
@@ -150,15 +172,17 @@ void build(uint32_t picture, int32_t /*elements*/) {
     if (g_test_drive_track < 1 || g_test_drive_track > kTrackCount) g_test_drive_track = 6;
     g_test_cost_per_day = test_cost_per_day(g_test_drive_track);
     for (int32_t id = 1; id <= 32; ++id) {
-        if (id >= kIdCard && id < kIdCard + kTrackCount) make_zone(id, id, card(id - kIdCard + 1), 0);
-        else if (id != kIdDateDay && id != kIdDateMonth && T::kZones[id].x2 > 0) make_zone(id, id, box(T::kZones[id]), 1);
+        if (id >= kTestDriveCardZone && id < kTestDriveCardZone + kTrackCount)
+            make_zone(id, id, card(id - kTestDriveCardZone + 1), 0);
+        else if (id != kTestDriveDateDayZone && id != kTestDriveDateMonthZone && T::kZones[id].x2 > 0)
+            make_zone(id, id, box(T::kZones[id]), 1);
     }
     ScreenElement& date = g_screen_elements[kDateElement];
     place_element(date, T::kDateX, T::kDateY, 1, 0);
-    make_date_advance_text(date, 86, 8, 6, kIdDateDay, kIdDateMonth);
+    make_date_advance_text(date, 86, 8, 6, kTestDriveDateDayZone, kTestDriveDateMonthZone);
     set_element_date(date, g_date);
-    set_hotspot_rect(kIdDateDay, "date", T::kDateX, T::kDateY - 1, T::kDateX + 19, T::kDateY + 8, 1);
-    set_hotspot_rect(kIdDateMonth, "date", T::kDateX + 24, T::kDateY - 1, T::kDateX + 43, T::kDateY + 8, 1);
+    set_hotspot_rect(kTestDriveDateDayZone, "date", T::kDateX, T::kDateY - 1, T::kDateX + 19, T::kDateY + 8, 1);
+    set_hotspot_rect(kTestDriveDateMonthZone, "date", T::kDateX + 24, T::kDateY - 1, T::kDateX + 43, T::kDateY + 8, 1);
     update_zones();
     repaint();
     plat::trace("test-drive", "open view %d track %d max days %d state %d", g_test_drive.view, g_test_drive_track,
@@ -172,25 +196,25 @@ void close(uint32_t /*picture*/) {
 
 void on_click(ScreenElement* /*element*/, int32_t id) {
     const TeamRecord* team = g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
-    if (id >= kIdCard && id < kIdCard + kTrackCount) {
-        const int32_t t = id - kIdCard + 1;
+    if (id >= kTestDriveCardZone && id < kTestDriveCardZone + kTrackCount) {
+        const int32_t t = id - kTestDriveCardZone + 1;
         if (test_view()) choose_track(t);
         g_test_track = t;
     } else {
         switch (id) {
-        case kIdClose:
-        case kIdClose + 1: g_screen_done = 1; return;
-        case kIdDirector: g_test_drive.crew = kTestCrewDirector; break;
-        case kIdTeam: g_test_drive.crew = kTestCrewTeam; break;
-        case kIdToHall:
-        case kIdToRamp: set_test_target(g_test_drive.view, id - 2); break;
-        case kIdTestView:
-        case kIdRaceView:
-            g_test_drive.view = id == kIdTestView ? 1 : 2;
+        case kTestDriveCloseZone:
+        case kTestDriveCloseZone + 1: g_screen_done = 1; return;
+        case kTestDriveDirectorZone: g_test_drive.crew = kTestCrewDirector; break;
+        case kTestDriveTeamZone: g_test_drive.crew = kTestCrewTeam; break;
+        case kTestDriveToHallZone:
+        case kTestDriveToRampZone: set_test_target(g_test_drive.view, id - 2); break;
+        case kTestDriveTestViewZone:
+        case kTestDriveRaceViewZone:
+            g_test_drive.view = id == kTestDriveTestViewZone ? 1 : 2;
             g_test_days = 1;
             g_test_cost_per_day = test_cost_per_day(g_test_drive_track);
             break;
-        case kIdDaysUp:
+        case kTestDriveDaysUpZone:
             if (g_test_days >= g_test_max_days) break;
             g_test_cost_per_day = test_cost_per_day(g_test_drive_track);
             if (int64_t{g_test_days + 1} * g_test_cost_per_day > (team ? team->money : 0)) {
@@ -199,24 +223,24 @@ void on_click(ScreenElement* /*element*/, int32_t id) {
             }
             ++g_test_days;
             break;
-        case kIdDaysDown:
+        case kTestDriveDaysDownZone:
             if (g_test_days > 1) --g_test_days;
             break;
-        case kIdDateDay:
-        case kIdDateMonth:
+        case kTestDriveDateDayZone:
+        case kTestDriveDateMonthZone:
             compute_test_max_days();
             g_test_days = std::min(g_test_days, g_test_max_days);
             set_element_date(g_screen_elements[kDateElement], g_date);
             break;
-        case kIdGo: leave(test_target(2)); return;
-        case kIdBook:
+        case kTestDriveGoZone: leave(test_target(2)); return;
+        case kTestDriveBookZone:
             if (!bookable()) break;
             if (book_test_drive()) {
                 leave(g_test_drive.crew == kTestCrewTeam ? test_target(1) : 0);
                 return;
             }
             break;
-        case kIdRealistic:
+        case kTestDriveRealisticZone:
             g_test_drive.realistic = 1 - g_test_drive.realistic;
             if (team) choose_track(team->home_test_track);
             break;

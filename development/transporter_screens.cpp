@@ -74,8 +74,6 @@ constexpr int32_t kAssemblyHallScreen = 4;
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kRunToRaceDayLimit = 400;   // days: a lost race-day event must not hang the game
 constexpr int32_t kElements = 72;
-constexpr int32_t kDateElement = 71;
-constexpr int32_t kInert = 255;
 constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleLeft = 8;
@@ -87,28 +85,50 @@ constexpr int32_t kRed = 77;
 constexpr int32_t kGreen = 92;
 constexpr int32_t kGrey = 22;
 
-// Hotspot ids (the help pages' numbering).
-enum RampId : int32_t { kIdRampBack = 21, kIdRampLoading = 22 };
-enum FrameId : int32_t { kIdClose = 11, kIdDepart = 12, kIdAssemblyHall = 13, kIdDateDay = 43, kIdDateMonth = 44 };
-enum LoadingId : int32_t {
-    kIdThreshold = 14,   // 14..18
-    kIdTab = 19,         // 19..26
-    kIdUnloadAll = 27,
-    kIdLoadAll = 28,
-    kIdStoreUp = 29,
-    kIdStoreDown = 30,
-    kIdTransporterUp = 31,
-    kIdTransporterDown = 32,
-    kIdLoadRow = 33,     // 33, 34
-    kIdUnloadRow = 35,   // 35, 36
-    kIdTyres = 39,
-    kIdCars = 40,
-    kIdInterior = 45,
-    kIdExterior = 46,
+// Hotspot ids (the help pages' numbering). On the three requesters a
+// hotspot's click area is the element of the same number.
+enum RampZone : int32_t { kRampBackZone = 21, kRampLoadingZone = 22 };
+enum TransporterZone : int32_t {
+    kTransporterCloseZone = 11,
+    kTransporterDepartZone = 12,
+    kTransporterAssemblyHallZone = 13,
+    kTransporterDateDayZone = 43,
+    kTransporterDateMonthZone = 44,
 };
-enum TyreId : int32_t { kIdLoadCar1 = 14, kIdUnloadCar1 = 19, kIdLoadCar2 = 24, kIdUnloadCar2 = 29,
-                        kIdInteriorParts = 37, kIdExteriorParts = 38 };
-enum CarsId : int32_t { kIdCarsHall = 1, kIdCarsBack = 2, kIdToggle = 4 };   // toggles 4..6
+enum LoadingZone : int32_t {
+    kLoadingThresholdZone = 14,   // 14..18
+    kLoadingTabZone = 19,         // 19..26
+    kLoadingUnloadAllZone = 27,
+    kLoadingLoadAllZone = 28,
+    kLoadingStoreUpZone = 29,
+    kLoadingStoreDownZone = 30,
+    kLoadingTransporterUpZone = 31,
+    kLoadingTransporterDownZone = 32,
+    kLoadingLoadRowZone = 33,     // 33, 34
+    kLoadingUnloadRowZone = 35,   // 35, 36
+    kLoadingTyresZone = 39,
+    kLoadingCarsZone = 40,
+    kLoadingInteriorZone = 45,
+    kLoadingExteriorZone = 46,
+};
+enum TyresZone : int32_t {
+    kTyresLoadCar1Zone = 14,
+    kTyresUnloadCar1Zone = 19,
+    kTyresLoadCar2Zone = 24,
+    kTyresUnloadCar2Zone = 29,
+    kTyresInteriorPartsZone = 37,
+    kTyresExteriorPartsZone = 38,
+};
+enum CarsZone : int32_t {
+    kCarsHallZone = 1,
+    kCarsBackZone = 2,
+    kCarsToggleZone = 4,   // toggles 4..6
+    kCarsDateDayZone = 68,
+    kCarsDateMonthZone = 69,   // the highest id of all the views
+};
+enum RampElement : int32_t { kRampBack = 1, kRampLoading = 2 };
+// The date every view shows.
+enum TransporterElement : int32_t { kTransporterDate = 71 };
 
 // The group's tabs: the kinds, 0 an empty tab.
 constexpr int32_t kGroupKinds[3][8] = {{}, {1, 4, 5, 6, 7, 9, 10, 0}, {2, 3, 11, 12, 13, 14, 15, 16}};
@@ -387,7 +407,7 @@ void begin_view(View v) {
 
 // The date: its day moves the clock a day on, its month a month.
 void make_date(int32_t day_id, int32_t month_id, int32_t x = L::kDateX, int32_t y = L::kDateY) {
-    ScreenElement& date = el(kDateElement);
+    ScreenElement& date = el(kTransporterDate);
     place_element(date, x, y, 1, 0);
     make_date_advance_text(date, 86, 8, 6, day_id, month_id);
     set_hotspot_rect(day_id, "date", x, y - 1, x + 19, y + 8, 1);
@@ -398,35 +418,35 @@ void make_date(int32_t day_id, int32_t month_id, int32_t x = L::kDateX, int32_t 
 
 // The depart button leads on only while a trip is due.
 void show_depart_button() {
-    if (trip_track()) area(kIdDepart, kIdDepart, L::kDepart);
-    else set_hotspots_active(0, kIdDepart, kIdDepart);
+    if (trip_track()) area(kTransporterDepartZone, kTransporterDepartZone, L::kDepart);
+    else set_hotspots_active(0, kTransporterDepartZone, kTransporterDepartZone);
 }
 
 void build_frame() {
     if (!g_forced_departure) {
-        area(kIdClose, kIdClose, L::kClose);
-        area(kIdAssemblyHall, kIdAssemblyHall, L::kAssemblyHall);
+        area(kTransporterCloseZone, kTransporterCloseZone, L::kClose);
+        area(kTransporterAssemblyHallZone, kTransporterAssemblyHallZone, L::kAssemblyHall);
     }
     show_depart_button();
-    make_date(kIdDateDay, kIdDateMonth);
+    make_date(kTransporterDateDayZone, kTransporterDateMonthZone);
 }
 
 void build_loading_view() {
     begin_view(View::loading);
     compute_transporter_capacity();
     build_frame();
-    for (int32_t q = 0; q < 5; ++q) area(kIdThreshold + q, kIdThreshold + q, L::kThreshold[q]);
+    for (int32_t q = 0; q < 5; ++q) area(kLoadingThresholdZone + q, kLoadingThresholdZone + q, L::kThreshold[q]);
     for (int32_t i = 0; i < 8; ++i)
-        if (kGroupKinds[g_loading_group][i] != 0) area(kIdTab + i, kIdTab + i, L::kTabs[i]);
-    area(kIdUnloadAll, kIdUnloadAll, L::kUnloadAll);
-    area(kIdLoadAll, kIdLoadAll, L::kLoadAll);
-    for (int32_t r = 0; r < 4; ++r) area(kIdStoreUp + r, kIdStoreUp + r, L::kRowArrows[r]);
-    for (int32_t r = 0; r < 4; ++r) area(kIdLoadRow + r, kIdLoadRow + r, L::kRowZones[r]);
-    area(kIdTyres, kIdTyres, L::kTyresLink);
-    area(kIdCars, kIdCars, L::kCarsLink);
-    area(kIdCars + 1, kIdCars + 1, L::kCarsPicture);
-    area(kIdInterior, kIdInterior, L::kInterior);
-    area(kIdExterior, kIdExterior, L::kExterior);
+        if (kGroupKinds[g_loading_group][i] != 0) area(kLoadingTabZone + i, kLoadingTabZone + i, L::kTabs[i]);
+    area(kLoadingUnloadAllZone, kLoadingUnloadAllZone, L::kUnloadAll);
+    area(kLoadingLoadAllZone, kLoadingLoadAllZone, L::kLoadAll);
+    for (int32_t r = 0; r < 4; ++r) area(kLoadingStoreUpZone + r, kLoadingStoreUpZone + r, L::kRowArrows[r]);
+    for (int32_t r = 0; r < 4; ++r) area(kLoadingLoadRowZone + r, kLoadingLoadRowZone + r, L::kRowZones[r]);
+    area(kLoadingTyresZone, kLoadingTyresZone, L::kTyresLink);
+    area(kLoadingCarsZone, kLoadingCarsZone, L::kCarsLink);
+    area(kLoadingCarsZone + 1, kLoadingCarsZone + 1, L::kCarsPicture);
+    area(kLoadingInteriorZone, kLoadingInteriorZone, L::kInterior);
+    area(kLoadingExteriorZone, kLoadingExteriorZone, L::kExterior);
     g_store_top = g_transporter_top = 0;
 }
 
@@ -435,22 +455,23 @@ void build_tyre_view() {
     compute_transporter_capacity();
     build_frame();
     for (int32_t row = 0; row < 5; ++row) {
-        area(kIdLoadCar1 + row, kIdLoadCar1 + row, L::tyre_plus(1, row));
-        area(kIdUnloadCar1 + row, kIdUnloadCar1 + row, L::tyre_minus(1, row));
-        area(kIdLoadCar2 + row, kIdLoadCar2 + row, L::tyre_plus(2, row));
-        area(kIdUnloadCar2 + row, kIdUnloadCar2 + row, L::tyre_minus(2, row));
+        area(kTyresLoadCar1Zone + row, kTyresLoadCar1Zone + row, L::tyre_plus(1, row));
+        area(kTyresUnloadCar1Zone + row, kTyresUnloadCar1Zone + row, L::tyre_minus(1, row));
+        area(kTyresLoadCar2Zone + row, kTyresLoadCar2Zone + row, L::tyre_plus(2, row));
+        area(kTyresUnloadCar2Zone + row, kTyresUnloadCar2Zone + row, L::tyre_minus(2, row));
     }
-    area(kIdInteriorParts, kIdInteriorParts, L::kInteriorParts);
-    area(kIdExteriorParts, kIdExteriorParts, L::kExteriorParts);
+    area(kTyresInteriorPartsZone, kTyresInteriorPartsZone, L::kInteriorParts);
+    area(kTyresExteriorPartsZone, kTyresExteriorPartsZone, L::kExteriorParts);
 }
 
 void build_cars_view() {
     begin_view(View::cars);
     compute_transporter_capacity();
-    if (!g_forced_departure) area(kIdCarsHall, kIdCarsHall, L::kAssemblyHall);
-    area(kIdCarsBack, kIdCarsBack, L::kCarViewBack);
-    for (int32_t car = 1; car <= 3; ++car) area(kIdToggle + car - 1, kIdToggle + car - 1, L::load_toggle(car));
-    make_date(68, 69, L::kCarViewDateX, L::kCarViewDateY);
+    if (!g_forced_departure) area(kCarsHallZone, kCarsHallZone, L::kAssemblyHall);
+    area(kCarsBackZone, kCarsBackZone, L::kCarViewBack);
+    for (int32_t car = 1; car <= 3; ++car)
+        area(kCarsToggleZone + car - 1, kCarsToggleZone + car - 1, L::load_toggle(car));
+    make_date(kCarsDateDayZone, kCarsDateMonthZone, L::kCarViewDateX, L::kCarViewDateY);
 }
 
 void close_view() {
@@ -486,12 +507,12 @@ void depart() {
 // The clicks every loading screen shares; true when handled.
 bool on_frame_click(int32_t id) {
     switch (id) {
-    case kIdClose: end_view(0); return true;
-    case kIdDepart: depart(); return true;
-    case kIdAssemblyHall: to_assembly_hall(); return true;
-    case kIdDateDay:
-    case kIdDateMonth:
-        set_element_date(el(kDateElement), g_date);
+    case kTransporterCloseZone: end_view(0); return true;
+    case kTransporterDepartZone: depart(); return true;
+    case kTransporterAssemblyHallZone: to_assembly_hall(); return true;
+    case kTransporterDateDayZone:
+    case kTransporterDateMonthZone:
+        set_element_date(el(kTransporterDate), g_date);
         show_depart_button();
         repaint_view();
         return true;
@@ -502,34 +523,34 @@ bool on_frame_click(int32_t id) {
 void on_loading_click(int32_t id) {
     if (on_frame_click(id)) return;
     const int32_t kind = current_kind();
-    if (id >= kIdThreshold && id < kIdThreshold + 5) {
-        g_loading_threshold[kind] = id - kIdThreshold + 1;
-    } else if (id >= kIdTab && id < kIdTab + 8) {
-        const int32_t k = kGroupKinds[g_loading_group][id - kIdTab];
+    if (id >= kLoadingThresholdZone && id < kLoadingThresholdZone + 5) {
+        g_loading_threshold[kind] = id - kLoadingThresholdZone + 1;
+    } else if (id >= kLoadingTabZone && id < kLoadingTabZone + 8) {
+        const int32_t k = kGroupKinds[g_loading_group][id - kLoadingTabZone];
         if (k != 0) g_loading_kind[g_loading_group] = k;
         g_store_top = g_transporter_top = 0;
-    } else if (id == kIdUnloadAll || id == kIdLoadAll) {
-        move_parts_by_quality(kind, id == kIdLoadAll ? kOnTransporter : kInStore, g_loading_threshold[kind]);
+    } else if (id == kLoadingUnloadAllZone || id == kLoadingLoadAllZone) {
+        move_parts_by_quality(kind, id == kLoadingLoadAllZone ? kOnTransporter : kInStore, g_loading_threshold[kind]);
         g_store_top = g_transporter_top = 0;
-    } else if (id == kIdStoreUp || id == kIdStoreDown) {
-        g_store_top += id == kIdStoreUp ? -1 : 1;
-    } else if (id == kIdTransporterUp || id == kIdTransporterDown) {
-        g_transporter_top += id == kIdTransporterUp ? -1 : 1;
-    } else if (id == kIdLoadRow || id == kIdLoadRow + 1) {
-        const int32_t row = g_store_top + id - kIdLoadRow;
+    } else if (id == kLoadingStoreUpZone || id == kLoadingStoreDownZone) {
+        g_store_top += id == kLoadingStoreUpZone ? -1 : 1;
+    } else if (id == kLoadingTransporterUpZone || id == kLoadingTransporterDownZone) {
+        g_transporter_top += id == kLoadingTransporterUpZone ? -1 : 1;
+    } else if (id == kLoadingLoadRowZone || id == kLoadingLoadRowZone + 1) {
+        const int32_t row = g_store_top + id - kLoadingLoadRowZone;
         if (row < g_store_count) load_part(g_store_rows[row]);
-    } else if (id == kIdUnloadRow || id == kIdUnloadRow + 1) {
-        const int32_t row = g_transporter_top + id - kIdUnloadRow;
+    } else if (id == kLoadingUnloadRowZone || id == kLoadingUnloadRowZone + 1) {
+        const int32_t row = g_transporter_top + id - kLoadingUnloadRowZone;
         if (row < g_transporter_count) unload_part(g_transporter_rows[row]);
-    } else if (id == kIdTyres) {
+    } else if (id == kLoadingTyresZone) {
         end_view(kTyresRequest);
         return;
-    } else if (id == kIdCars || id == kIdCars + 1) {
+    } else if (id == kLoadingCarsZone || id == kLoadingCarsZone + 1) {
         g_cars_return = kind;
         end_view(kCarsRequest);
         return;
-    } else if (id == kIdInterior || id == kIdExterior) {
-        g_loading_group = id - kIdInterior + 1;
+    } else if (id == kLoadingInteriorZone || id == kLoadingExteriorZone) {
+        g_loading_group = id - kLoadingInteriorZone + 1;
         build_loading_view();
     } else {
         return;
@@ -540,12 +561,15 @@ void on_loading_click(int32_t id) {
 void on_tyre_click(int32_t id) {
     if (on_frame_click(id)) return;
     TyreLoad result = TyreLoad::refused;
-    if (id >= kIdLoadCar1 && id < kIdLoadCar1 + 5) result = load_tyre_set(id - kIdLoadCar1, +1);
-    else if (id >= kIdUnloadCar1 && id < kIdUnloadCar1 + 5) result = load_tyre_set(id - kIdUnloadCar1, -1);
-    else if (id >= kIdLoadCar2 && id < kIdLoadCar2 + 5) result = load_tyre_set(id - kIdLoadCar2 + 5, +1);
-    else if (id >= kIdUnloadCar2 && id < kIdUnloadCar2 + 5) result = load_tyre_set(id - kIdUnloadCar2 + 5, -1);
-    else if (id == kIdInteriorParts || id == kIdExteriorParts) {
-        g_loading_group = id - kIdInteriorParts + 1;
+    if (id >= kTyresLoadCar1Zone && id < kTyresLoadCar1Zone + 5) result = load_tyre_set(id - kTyresLoadCar1Zone, +1);
+    else if (id >= kTyresUnloadCar1Zone && id < kTyresUnloadCar1Zone + 5)
+        result = load_tyre_set(id - kTyresUnloadCar1Zone, -1);
+    else if (id >= kTyresLoadCar2Zone && id < kTyresLoadCar2Zone + 5)
+        result = load_tyre_set(id - kTyresLoadCar2Zone + 5, +1);
+    else if (id >= kTyresUnloadCar2Zone && id < kTyresUnloadCar2Zone + 5)
+        result = load_tyre_set(id - kTyresUnloadCar2Zone + 5, -1);
+    else if (id == kTyresInteriorPartsZone || id == kTyresExteriorPartsZone) {
+        g_loading_group = id - kTyresInteriorPartsZone + 1;
         end_view(current_kind());
         return;
     } else {
@@ -557,20 +581,20 @@ void on_tyre_click(int32_t id) {
 
 void on_cars_click(int32_t id) {
     switch (id) {
-    case kIdCarsHall: to_assembly_hall(); return;
-    case kIdCarsBack: end_view(g_cars_return >= 1 ? g_cars_return : 1); return;
-    case 68:
-    case 69:
-        set_element_date(el(kDateElement), g_date);
+    case kCarsHallZone: to_assembly_hall(); return;
+    case kCarsBackZone: end_view(g_cars_return >= 1 ? g_cars_return : 1); return;
+    case kCarsDateDayZone:
+    case kCarsDateMonthZone:
+        set_element_date(el(kTransporterDate), g_date);
         if (trip_track()) {
             end_view(g_cars_return >= 1 ? g_cars_return : 1);
             return;
         }
         break;
-    case kIdToggle:
-    case kIdToggle + 1:
-    case kIdToggle + 2: {
-        const int32_t car = id - kIdToggle + 1;
+    case kCarsToggleZone:
+    case kCarsToggleZone + 1:
+    case kCarsToggleZone + 2: {
+        const int32_t car = id - kCarsToggleZone + 1;
         load_car(car, is_car_loaded(car) ? 0 : 1);
         break;
     }
@@ -580,10 +604,10 @@ void on_cars_click(int32_t id) {
 }
 
 void on_ramp_click(int32_t id) {
-    if (id == kIdRampBack) {
+    if (id == kRampBackZone) {
         g_site_screen = 1;
         g_ramp_done = 1;
-    } else if (id == kIdRampLoading) {
+    } else if (id == kRampLoadingZone) {
         g_ramp_next_request = 4;
     }
 }
@@ -600,8 +624,8 @@ void build_ramp() {
     g_game_link.status_panel_shown = 0;
     set_hotspots_active(0, 1, kScreenHotspotMax);
     for (int32_t i = 1; i <= kElements; ++i) make_click_area(el(i), kInert);
-    area(1, kIdRampBack, L::kRampBack);
-    if (!cars_on_test_run()) area(2, kIdRampLoading, L::kRampLoading);
+    area(kRampBack, kRampBackZone, L::kRampBack);
+    if (!cars_on_test_run()) area(kRampLoading, kRampLoadingZone, L::kRampLoading);
     const int32_t button = get_site_nav_hotspot(kRampCode);
     if (button != 0 && g_global_element_count > 0) set_element_frame(g_global_elements[button], 2);
     reset_mouse_state();
@@ -680,7 +704,7 @@ int32_t run_view(View v, int32_t kind) {
     fade_in(rsc::common_office_palette);
     plat::trace("transporter", "%s", v == View::loading ? "loading" : v == View::tyres ? "tyres" : "cars");
     g_timer_paused = 0;
-    run_view_frames(code, 69);
+    run_view_frames(code, kCarsDateMonthZone);
     plat::trace("transporter", "closed: next %d done %d ramp %d", g_next_screen, g_screen_done, g_ramp_done);
     g_timer_paused = 1;
     close_view();

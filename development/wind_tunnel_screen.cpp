@@ -68,11 +68,27 @@ constexpr int32_t kCodedFontGlyphs = 96;
 constexpr uint8_t kWhite = 31, kGold = 62, kRed = 77, kDark = 2, kMarkerA = 62, kMarkerB = 77, kGreen = 92;
 constexpr const char* kFilmPath = "FLC\\WINDKANA.flc";
 
-enum : int32_t { kIdToCar = 1, kIdFromCar = 2, kIdMode = 3, kIdExterior = 6, kIdRun = 7, kIdRearUp = 8,
-                 kIdRearDown = 9, kIdFrontUp = 10, kIdFrontDown = 11, kIdSuspensionUp = 12, kIdSuspensionDown = 13,
-                 kIdCar = 14, kIdSetup = 17, kIdNotebook = 18, kIdStoreA = 19, kIdStoreB = 20, kIdShowA = 21,
-                 kIdShowB = 22 };
-constexpr int32_t kElWing = 23, kElLamp = 25, kElSuspension = 31, kElFilm = 43;
+enum TunnelZone : int32_t {
+    kTunnelToCarZone = 1,
+    kTunnelFromCarZone = 2,
+    kTunnelModeZone = 3,
+    kTunnelExteriorZone = 6,
+    kTunnelRunZone = 7,
+    kTunnelRearUpZone = 8,
+    kTunnelRearDownZone = 9,
+    kTunnelFrontUpZone = 10,
+    kTunnelFrontDownZone = 11,
+    kTunnelSuspensionUpZone = 12,
+    kTunnelSuspensionDownZone = 13,
+    kTunnelCarZone = 14,
+    kTunnelSetupZone = 17,
+    kTunnelNotebookZone = 18,
+    kTunnelStoreAZone = 19,
+    kTunnelStoreBZone = 20,
+    kTunnelShowAZone = 21,
+    kTunnelShowBZone = 22,
+};
+enum TunnelElement : int32_t { kTunnelWing = 23, kTunnelLamp = 25, kTunnelSuspension = 31, kTunnelFilm = 43 };
 
 int32_t g_tunnel_done = 0;
 int32_t g_tunnel_request = 0;
@@ -154,19 +170,19 @@ void paint_figures() {
 }
 
 void set_frames() {
-    set_element_frame(el(kElWing), map_wing_angle_for_display(g_tunnel.rear_wing));
-    set_element_frame(el(kElWing + 1), map_wing_angle_for_display(g_tunnel.front_wing));
+    set_element_frame(el(kTunnelWing), map_wing_angle_for_display(g_tunnel.rear_wing));
+    set_element_frame(el(kTunnelWing + 1), map_wing_angle_for_display(g_tunnel.front_wing));
     int32_t lamps[3];
     wing_lamps(g_tunnel.rear_wing, lamps);
-    for (int32_t k = 0; k < 3; ++k) set_element_frame(el(kElLamp + k), lamps[k]);
+    for (int32_t k = 0; k < 3; ++k) set_element_frame(el(kTunnelLamp + k), lamps[k]);
     wing_lamps(g_tunnel.front_wing, lamps);
-    for (int32_t k = 0; k < 3; ++k) set_element_frame(el(kElLamp + 3 + k), lamps[k]);
-    set_element_frame(el(kElSuspension), std::clamp(g_tunnel.suspension, 1, 17));
-    for (int32_t m = 0; m < 3; ++m) set_element_frame(el(kIdMode + m), g_tunnel.mode == m + 1 ? 2 : 1);
-    for (int32_t c = 0; c < 3; ++c) set_element_frame(el(kIdCar + c), tunnel_car() == c + 1 ? 2 : 1);
+    for (int32_t k = 0; k < 3; ++k) set_element_frame(el(kTunnelLamp + 3 + k), lamps[k]);
+    set_element_frame(el(kTunnelSuspension), std::clamp(g_tunnel.suspension, 1, 17));
+    for (int32_t m = 0; m < 3; ++m) set_element_frame(el(kTunnelModeZone + m), g_tunnel.mode == m + 1 ? 2 : 1);
+    for (int32_t c = 0; c < 3; ++c) set_element_frame(el(kTunnelCarZone + c), tunnel_car() == c + 1 ? 2 : 1);
     for (int32_t r = 0; r < 2; ++r) {
-        set_element_frame(el(kIdStoreA + r), g_tunnel_tested ? 1 : 3);
-        set_element_frame(el(kIdShowA + r), g_tunnel_results[r].stored && g_tunnel_results[r].shown ? 2 : 1);
+        set_element_frame(el(kTunnelStoreAZone + r), g_tunnel_tested ? 1 : 3);
+        set_element_frame(el(kTunnelShowAZone + r), g_tunnel_results[r].stored && g_tunnel_results[r].shown ? 2 : 1);
     }
 }
 
@@ -192,9 +208,9 @@ void apply_tunnel_wing_rules() {
     const bool wings = find_mounted_part(car, kPartRearWing) != 0 && find_mounted_part(car, kPartFrontWing) != 0;
     if (!has_full_tunnel_body(car) && !wings) g_tunnel.mode = 2;
     const int32_t on = has_full_tunnel_body(car) || wings ? 1 : 0;
-    set_hotspots_active(on, kIdMode, kIdMode);
-    set_hotspots_active(on, kIdMode + 2, kIdMode + 2);
-    set_hotspots_active(on, kIdRearUp, kIdFrontDown);
+    set_hotspots_active(on, kTunnelModeZone, kTunnelModeZone);
+    set_hotspots_active(on, kTunnelModeZone + 2, kTunnelModeZone + 2);
+    set_hotspots_active(on, kTunnelRearUpZone, kTunnelFrontDownZone);
 }
 
 // 1 to stay in the room.
@@ -218,7 +234,7 @@ void play_tunnel_film() {
         run_frame_housekeeping(kElements, g_global_element_count);
         if (++ticks % kFilmPace == 0) {
             if (decode_next_flic_frame() == 0) break;
-            mark_element_dirty(el(kElFilm));
+            mark_element_dirty(el(kTunnelFilm));
         }
         render_screen_elements(kElements);
         wait_timer_tick();
@@ -292,31 +308,33 @@ void build_tunnel(uint32_t picture) {
     g_clean.assign(kScreenBytes, 0);
     load_picture(g_clean.data(), kMainResourceFile, picture);
     std::memcpy(g_work_buffer, g_clean.data(), kScreenBytes);
-    place_button(kIdToCar, rsc::wt_copy_to_car, 0);
-    place_button(kIdFromCar, rsc::wt_take_from_car, 0);
+    place_button(kTunnelToCarZone, rsc::wt_copy_to_car, 0);
+    place_button(kTunnelFromCarZone, rsc::wt_take_from_car, 0);
     const uint32_t modes[3] = {rsc::wt_mode1, rsc::wt_mode2, rsc::wt_mode3};
-    for (int32_t m = 0; m < 3; ++m) place_button(kIdMode + m, modes[m], 2);
-    place_button(kIdExterior, rsc::wt_exterior_btn, 0);
-    place_button(kIdRun, rsc::wt_run_btn, 0);
+    for (int32_t m = 0; m < 3; ++m) place_button(kTunnelModeZone + m, modes[m], 2);
+    place_button(kTunnelExteriorZone, rsc::wt_exterior_btn, 0);
+    place_button(kTunnelRunZone, rsc::wt_run_btn, 0);
     for (int32_t k = 0; k < 3; ++k) {
-        place_button(kIdRearUp + 2 * k, rsc::wt_plus, 1);
-        place_button(kIdRearDown + 2 * k, rsc::wt_minus, 1);
+        place_button(kTunnelRearUpZone + 2 * k, rsc::wt_plus, 1);
+        place_button(kTunnelRearDownZone + 2 * k, rsc::wt_minus, 1);
     }
     const uint32_t cars[3] = {rsc::wt_car1, rsc::wt_car2, rsc::wt_car3};
-    for (int32_t c = 0; c < 3; ++c) place_button(kIdCar + c, cars[c], 2);
-    place_button(kIdSetup, rsc::wt_setup_btn, 0);
-    place_button(kIdNotebook, rsc::wt_notebook_btn, 0);
-    place_button(kIdStoreA, rsc::wt_store_a, 3);
-    place_button(kIdStoreB, rsc::wt_store_b, 3);
+    for (int32_t c = 0; c < 3; ++c) place_button(kTunnelCarZone + c, cars[c], 2);
+    place_button(kTunnelSetupZone, rsc::wt_setup_btn, 0);
+    place_button(kTunnelNotebookZone, rsc::wt_notebook_btn, 0);
+    place_button(kTunnelStoreAZone, rsc::wt_store_a, 3);
+    place_button(kTunnelStoreBZone, rsc::wt_store_b, 3);
     for (int32_t r = 0; r < 2; ++r) {
-        place_button(kIdShowA + r, rsc::wt_show_ab, 2);
-        place_element(el(kIdShowA + r), L::kShowToggleX[r], L::kShowToggleY, 1, 1);
+        place_button(kTunnelShowAZone + r, rsc::wt_show_ab, 2);
+        place_element(el(kTunnelShowAZone + r), L::kShowToggleX[r], L::kShowToggleY, 1, 1);
     }
-    for (int32_t w = 0; w < 2; ++w) place_picture(kElWing + w, rsc::wt_wing_angle_pics, L::kWingPictureX[w], L::kWingPictureY);
+    for (int32_t w = 0; w < 2; ++w)
+        place_picture(kTunnelWing + w, rsc::wt_wing_angle_pics, L::kWingPictureX[w], L::kWingPictureY);
     for (int32_t side = 0; side < 2; ++side)
-        for (int32_t k = 0; k < 3; ++k) place_picture(kElLamp + 3 * side + k, rsc::wt_lamps, L::kLampX[side][k], L::kLampY);
-    place_picture(kElSuspension, rsc::wt_suspension_pic, L::kSuspensionPictureX, L::kSuspensionPictureY);
-    ScreenElement& film = el(kElFilm);
+        for (int32_t k = 0; k < 3; ++k)
+            place_picture(kTunnelLamp + 3 * side + k, rsc::wt_lamps, L::kLampX[side][k], L::kLampY);
+    place_picture(kTunnelSuspension, rsc::wt_suspension_pic, L::kSuspensionPictureX, L::kSuspensionPictureY);
+    ScreenElement& film = el(kTunnelFilm);
     make_present_only_element(film, L::kFilmX, L::kFilmY, L::kFilmWidth, L::kFilmHeight);
     film.x = L::kFilmX;
     film.y = L::kFilmY;
@@ -352,60 +370,60 @@ int32_t map_wing_angle_for_display(int32_t angle) { return angle == 0 ? 90 : 91 
 void on_wind_tunnel_click(ScreenElement* /*element*/, int32_t id) {
     CarSetup* s = current_player_id() >= 1 ? &g_car_setups[current_player_id()][tunnel_car()] : nullptr;
     switch (id) {
-    case kIdToCar:
+    case kTunnelToCarZone:
         if (s) {
             s->rear_wing = g_tunnel.rear_wing;
             s->front_wing = g_tunnel.front_wing;
             s->suspension = g_tunnel.suspension;
         }
         break;
-    case kIdFromCar:
+    case kTunnelFromCarZone:
         if (s) {
             g_tunnel.rear_wing = s->rear_wing;
             g_tunnel.front_wing = s->front_wing;
             g_tunnel.suspension = s->suspension;
         }
         break;
-    case kIdMode:
-    case kIdMode + 1:
-    case kIdMode + 2:
-        g_tunnel.mode = id - kIdMode + 1;
+    case kTunnelModeZone:
+    case kTunnelModeZone + 1:
+    case kTunnelModeZone + 2:
+        g_tunnel.mode = id - kTunnelModeZone + 1;
         apply_tunnel_wing_rules();
         break;
-    case kIdExterior:
+    case kTunnelExteriorZone:
         g_setup_car = tunnel_car();
         g_tunnel_request = kRequestExteriorView;
         return;
-    case kIdRun: run_test(); break;
-    case kIdRearUp: g_tunnel.rear_wing = std::min(g_tunnel.rear_wing + 1, kTunnelMaxWing); break;
-    case kIdRearDown: g_tunnel.rear_wing = std::max(g_tunnel.rear_wing - 1, 0); break;
-    case kIdFrontUp: g_tunnel.front_wing = std::min(g_tunnel.front_wing + 1, kTunnelMaxWing); break;
-    case kIdFrontDown: g_tunnel.front_wing = std::max(g_tunnel.front_wing - 1, 0); break;
-    case kIdSuspensionUp: g_tunnel.suspension = std::min(g_tunnel.suspension + 1, kTunnelMaxSuspension); break;
-    case kIdSuspensionDown: g_tunnel.suspension = std::max(g_tunnel.suspension - 1, 1); break;
-    case kIdCar:
-    case kIdCar + 1:
-    case kIdCar + 2:
-        g_tunnel.car = id - kIdCar + 1;
+    case kTunnelRunZone: run_test(); break;
+    case kTunnelRearUpZone: g_tunnel.rear_wing = std::min(g_tunnel.rear_wing + 1, kTunnelMaxWing); break;
+    case kTunnelRearDownZone: g_tunnel.rear_wing = std::max(g_tunnel.rear_wing - 1, 0); break;
+    case kTunnelFrontUpZone: g_tunnel.front_wing = std::min(g_tunnel.front_wing + 1, kTunnelMaxWing); break;
+    case kTunnelFrontDownZone: g_tunnel.front_wing = std::max(g_tunnel.front_wing - 1, 0); break;
+    case kTunnelSuspensionUpZone: g_tunnel.suspension = std::min(g_tunnel.suspension + 1, kTunnelMaxSuspension); break;
+    case kTunnelSuspensionDownZone: g_tunnel.suspension = std::max(g_tunnel.suspension - 1, 1); break;
+    case kTunnelCarZone:
+    case kTunnelCarZone + 1:
+    case kTunnelCarZone + 2:
+        g_tunnel.car = id - kTunnelCarZone + 1;
         if (!warn_tunnel_car_incomplete()) {
             leave_to_hub();
             return;
         }
         apply_tunnel_wing_rules();
         break;
-    case kIdSetup:
+    case kTunnelSetupZone:
         g_setup_car = tunnel_car();
         g_tunnel_request = kSetupRequest;
         return;
-    case kIdNotebook:
+    case kTunnelNotebookZone:
         g_goto_screen = 75;
         leave_to_hub();
         return;
-    case kIdStoreA:
-    case kIdStoreB: store_result(id - kIdStoreA); break;
-    case kIdShowA:
-    case kIdShowB: {
-        TunnelResult& r = g_tunnel_results[id - kIdShowA];
+    case kTunnelStoreAZone:
+    case kTunnelStoreBZone: store_result(id - kTunnelStoreAZone); break;
+    case kTunnelShowAZone:
+    case kTunnelShowBZone: {
+        TunnelResult& r = g_tunnel_results[id - kTunnelShowAZone];
         r.shown = r.stored ? 1 - r.shown : 0;
         break;
     }

@@ -32,6 +32,9 @@ void make_push_button(ScreenElement& e, int32_t id);
 void make_repeat_button(ScreenElement& e, int32_t id, int32_t delay, int32_t period);
 void make_toggle_button(ScreenElement& e, int32_t id);
 void make_small_toggle_button(ScreenElement& e, int32_t x, int32_t y, int32_t id);
+// A click area made with this id takes no clicks: no screen gives a hotspot
+// that id.
+constexpr int32_t kInert = 255;
 void make_click_area(ScreenElement& e, int32_t id);
 void make_select_button(ScreenElement& e, int32_t id, int32_t latch);
 // The caption is centred in the box: p2 = box x + (box width - caption

@@ -23,9 +23,9 @@ void switch_race_clocks(int32_t running) { g_session_clock_running = running; }
 } // namespace
 
 void install_race_view_link() {
-    g_race_output.show_car_actor = show_car_actor_3d;
-    g_race_output.hide_car_actor = hide_car_actor_3d;
-    g_race_output.place_car_actor = place_car_actor_3d;
+    g_race_actor_calls.show_car_actor = show_car_actor_3d;
+    g_race_actor_calls.hide_car_actor = hide_car_actor_3d;
+    g_race_actor_calls.place_car_actor = place_car_actor_3d;
     g_race_simulation_calls.take_scene_zones = take_scene_zones;
     g_race_simulation_calls.switch_race_clocks = switch_race_clocks;
 }

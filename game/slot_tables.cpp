@@ -4,6 +4,7 @@
 #include "game/slot_tables.h"
 
 #include "engine/game_link.h"
+#include "race/race_output.h"
 #include "view3d/race_simulation_calls.h"
 #include "world/calendar_events.h"
 #include "world/car_ratings.h"
@@ -182,6 +183,11 @@ std::vector<SlotTable> describe_game_slot_tables() {
         SLOT_NAME(StatsServices, close_telemetry_files_screen),
         SLOT_NAME(StatsServices, copy_telemetry_recordings),
         SLOT_NAME(StatsServices, make_press_headline),
+    }));
+    tables.push_back(describe_slot_table("race-actor", g_race_actor_calls, {
+        SLOT_NAME(RaceActorCalls, show_car_actor),
+        SLOT_NAME(RaceActorCalls, hide_car_actor),
+        SLOT_NAME(RaceActorCalls, place_car_actor),
     }));
     tables.push_back(describe_slot_table("race-simulation", g_race_simulation_calls, {
         SLOT_NAME(RaceSimulationCalls, compute_gears),

@@ -45,6 +45,24 @@ constexpr int32_t kMarketHours = 5;
 constexpr int32_t kAgencyCode = 1827;
 constexpr int32_t kHeadquartersHub = 2;
 
+// The room's areas lead to a market: a zone 1..4 is also the request it
+// makes (drivers 1, 3; engineers 2, 4); the two buttons ask for the market's
+// own request.
+enum AgencyZone : int32_t {
+    kAgencyDriverDeskZone = 1,
+    kAgencyEngineerBoardZone,
+    kAgencyDriverPosterZone,
+    kAgencyDraftingTableZone,
+    kAgencyEngineersZone,
+    kAgencyDriversZone,
+};
+enum AgencyElement : int32_t {
+    kAgencyEngineersButton = 1,
+    kAgencyDriversButton,
+    kAgencyFirstArea,   // 3..6: the areas of zones 1..4
+};
+constexpr int32_t kDriverMarketRequest = 16, kEngineerMarketRequest = 17, kNegotiationRequest = 99;
+
 uint32_t g_agency_picture = rsc::negotiation_picture;
 int32_t g_agency_done = 0;
 
@@ -64,20 +82,20 @@ void place_button(int32_t element, int32_t id, uint32_t sprites, const L::Rect& 
 // for the room, the room's return to a market).
 int32_t open_request(int32_t request, bool from_room) {
     switch (request) {
-    case 1:
-    case 3:
-    case 16:
+    case kAgencyDriverDeskZone:
+    case kAgencyDriverPosterZone:
+    case kDriverMarketRequest:
         // A return from the room costs nothing more.
         if (!from_room) advance_clock_hours(kMarketHours, g_date);
-        return run_location_screen(HubScreen::driver_market, rsc::driver_market_picture, 16);
-    case 2:
-    case 4:
-    case 17:
+        return run_location_screen(HubScreen::driver_market, rsc::driver_market_picture, kDriverMarketRequest);
+    case kAgencyEngineerBoardZone:
+    case kAgencyDraftingTableZone:
+    case kEngineerMarketRequest:
         if (!from_room) advance_clock_hours(kMarketHours, g_date);
-        return run_location_screen(HubScreen::engineer_market, rsc::engineer_market_picture, 17);
-    case 99: {
+        return run_location_screen(HubScreen::engineer_market, rsc::engineer_market_picture, kEngineerMarketRequest);
+    case kNegotiationRequest: {
         g_agency_mode = 1;
-        const int32_t next = run_location_screen(HubScreen::negotiation, rsc::negotiation_picture, 99);
+        const int32_t next = run_location_screen(HubScreen::negotiation, rsc::negotiation_picture, kNegotiationRequest);
         g_agency_mode = 0;
         if (next == 0) g_screen_action = 0;
         return next;
@@ -90,7 +108,7 @@ void run_requests(int32_t request) {
     bool from_room = false;
     while (request != 0 && !g_agency_done && !g_quit_requested && !plat::quit_requested()) {
         const int32_t next = open_request(request, from_room);
-        from_room = request == 99;
+        from_room = request == kNegotiationRequest;
         request = next;
     }
     g_screen_action = kAgencyCode;
@@ -104,15 +122,16 @@ void build_agency_hub(int32_t redraw) {
         el(i).hidden = 0;
     }
     set_hotspots_active(0, 1, kHotspots);
-    set_hotspot(1, N::kDriverDesk);
-    set_hotspot(2, N::kEngineerBoard);
-    set_hotspot(3, N::kDriverPoster);
-    set_hotspot(4, N::kDraftingTable);
-    set_hotspot(5, L::kAgencyEngineers);
-    set_hotspot(6, L::kAgencyDrivers);
-    place_button(1, 5, rsc::agency_engineers_button, L::kAgencyEngineers);
-    place_button(2, 6, rsc::agency_drivers_button, L::kAgencyDrivers);
-    for (int32_t id = 1; id <= 4; ++id) make_click_area(el(2 + id), id);
+    set_hotspot(kAgencyDriverDeskZone, N::kDriverDesk);
+    set_hotspot(kAgencyEngineerBoardZone, N::kEngineerBoard);
+    set_hotspot(kAgencyDriverPosterZone, N::kDriverPoster);
+    set_hotspot(kAgencyDraftingTableZone, N::kDraftingTable);
+    set_hotspot(kAgencyEngineersZone, L::kAgencyEngineers);
+    set_hotspot(kAgencyDriversZone, L::kAgencyDrivers);
+    place_button(kAgencyEngineersButton, kAgencyEngineersZone, rsc::agency_engineers_button, L::kAgencyEngineers);
+    place_button(kAgencyDriversButton, kAgencyDriversZone, rsc::agency_drivers_button, L::kAgencyDrivers);
+    for (int32_t id = kAgencyDriverDeskZone; id <= kAgencyDraftingTableZone; ++id)
+        make_click_area(el(kAgencyFirstArea + id - 1), id);
     if (redraw == 0 || g_quit_requested) return;
     g_sub_screen_open = 0;
     set_black_palette();
@@ -132,17 +151,14 @@ void leave_agency_hub(int32_t fade_a, int32_t fade_b) {
 }
 
 void on_agency_click(ScreenElement* /*element*/, int32_t id) {
-    if (id >= 1 && id <= 4) g_agency_request = id;
-    else if (id == 5) g_agency_request = 17;
-    else if (id == 6) g_agency_request = 16;
+    if (id >= kAgencyDriverDeskZone && id <= kAgencyDraftingTableZone) g_agency_request = id;
+    else if (id == kAgencyEngineersZone) g_agency_request = kEngineerMarketRequest;
+    else if (id == kAgencyDriversZone) g_agency_request = kDriverMarketRequest;
 }
 
 int32_t run_agency_screen(uint32_t picture, int32_t code) {
     g_agency_picture = picture != 0 ? picture : rsc::negotiation_picture;
-    void (*const outer_build)(int32_t) = g_hub_build_callback;
-    void (*const outer_leave)(int32_t, int32_t) = g_hub_leave_callback;
-    g_hub_build_callback = build_agency_hub;
-    g_hub_leave_callback = leave_agency_hub;
+    const RunningHub hub(build_agency_hub, leave_agency_hub);
     g_agency_done = 0;
     g_agency_request = 0;
     g_timer_paused = 1;
@@ -185,8 +201,6 @@ int32_t run_agency_screen(uint32_t picture, int32_t code) {
     reset_mouse_state();
     leave_agency_hub(1, 0);
     g_active_leave_flag = outer_flag;
-    g_hub_build_callback = outer_build;
-    g_hub_leave_callback = outer_leave;
     g_hq_screen = kHeadquartersHub;
     g_screen_done = 0;
     g_timer_paused = 0;

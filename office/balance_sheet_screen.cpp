@@ -39,7 +39,6 @@ namespace {
 
 namespace L = bank_layout;
 
-constexpr int32_t kInert = 255;
 constexpr int32_t kInk = 3;           // dark grey on the ledger's paper
 constexpr int32_t kFigureInk = 34;    // dark blue
 constexpr int32_t kHeadingInk = 70;   // red
@@ -48,16 +47,17 @@ constexpr int32_t kElements = 30;
 constexpr int32_t kHotspots = 30;
 constexpr int32_t kBankCode = 1000;
 
-enum SheetId : int32_t {
-    kIdClose = 1,
-    kIdBack = 2,
-    kIdBank = 3,
-    kIdPageUp = 27,
-    kIdPageDown = 28,
-    kIdDateDay = 29,
-    kIdDateMonth = 30,
+enum BalanceZone : int32_t {
+    kBalanceCloseZone = 1,
+    kBalanceBackZone = 2,
+    kBalanceBankZone = 3,
+    kBalanceIncomeFirstZone = 6,   // 6..8: the income pages
+    kBalancePageUpZone = 27,
+    kBalancePageDownZone = 28,
+    kBalanceDateDayZone = 29,
+    kBalanceDateMonthZone = 30,
 };
-enum SheetElement : int32_t { kElDate = 1, kElClickFirst = 2 };   // click area of id i at 1 + i
+enum BalanceElement : int32_t { kBalanceDate = 1, kBalanceClickFirst = 2 };   // click area of id i at 1 + i
 
 int32_t g_page = 0;       // the page id shown, 0 for none
 int32_t g_page_top = 0;   // its first visible row
@@ -81,13 +81,13 @@ L::Rect expense_row(int32_t e) {
 
 void lay_out_hotspots() {
     set_hotspots_active(0, 1, kHotspots);
-    set_hotspot(kIdClose, L::kSheetClose, 1);
-    set_hotspot(kIdBack, L::kSheetBack, 1);
-    set_hotspot(kIdBank, L::kSheetBank, 1);
-    for (int32_t r = 0; r < kIncomeRows; ++r) set_hotspot(6 + r, income_row(r), 1);
+    set_hotspot(kBalanceCloseZone, L::kSheetClose, 1);
+    set_hotspot(kBalanceBackZone, L::kSheetBack, 1);
+    set_hotspot(kBalanceBankZone, L::kSheetBank, 1);
+    for (int32_t r = 0; r < kIncomeRows; ++r) set_hotspot(kBalanceIncomeFirstZone + r, income_row(r), 1);
     for (int32_t e = 0; e < kExpenseRows; ++e) set_hotspot(expense_page_id(e), expense_row(e), 1);
-    set_hotspot(kIdPageUp, L::kPageUp, 1);
-    set_hotspot(kIdPageDown, L::kPageDown, 1);
+    set_hotspot(kBalancePageUpZone, L::kPageUp, 1);
+    set_hotspot(kBalancePageDownZone, L::kPageDown, 1);
 }
 
 // The row's place on the page window, or -1000 when it lies above or below
@@ -111,7 +111,7 @@ const char* page_title(int32_t id) {
                                              "Car parts", "Materials",     "Transport", "Tyres",      "Fuel",
                                              "Engines",   "Drivers",       "Engineers", "Mechanics",  "Entry fees",
                                              "Compensation", "Fines"};
-    if (id >= 6 && id <= 8) return kIncome[id - 6];
+    if (id >= kBalanceIncomeFirstZone && id < kBalanceIncomeFirstZone + 3) return kIncome[id - kBalanceIncomeFirstZone];
     for (int32_t e = 0; e < kExpenseRows; ++e)
         if (expense_page_id(e) == id) return kExpense[e];
     return "";
@@ -175,7 +175,7 @@ void draw_sheet() {
     draw_balance_page();
     save_screen_background();
     lay_out_hotspots();
-    ScreenElement& date = el(kElDate);
+    ScreenElement& date = el(kBalanceDate);
     set_element_date(date, g_date);
     mark_element_dirty(date);
     redraw_all_dirty_elements(kElements);
@@ -193,10 +193,10 @@ void build_balance_sheet_screen(uint32_t /*picture*/, int32_t element_count) {
     g_game_link.status_panel_shown = 0;
     load_office_fonts();
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
-    for (int32_t id = 1; id <= kIdPageDown; ++id) make_click_area(el(kElClickFirst + id - 1), id);
-    ScreenElement& date = el(kElDate);
+    for (int32_t id = 1; id <= kBalancePageDownZone; ++id) make_click_area(el(kBalanceClickFirst + id - 1), id);
+    ScreenElement& date = el(kBalanceDate);
     place_element(date, L::kSheetDate.x, L::kSheetDate.y, 1, 1);
-    make_date_advance_text(date, L::kDateWidth, 8, 6, kIdDateDay, kIdDateMonth);
+    make_date_advance_text(date, L::kDateWidth, 8, 6, kBalanceDateDayZone, kBalanceDateMonthZone);
     reset_mouse_state();
     draw_sheet();
     show_normal_cursor();
@@ -212,22 +212,22 @@ void close_balance_sheet_screen(uint32_t /*picture*/) {
 
 void on_balance_sheet_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
-    case kIdClose:
-    case kIdBack: g_screen_done = 1; return;
-    case kIdBank:
+    case kBalanceCloseZone:
+    case kBalanceBackZone: g_screen_done = 1; return;
+    case kBalanceBankZone:
         g_next_screen = kBankCode;
         g_screen_done = 1;
         return;
-    case kIdPageUp:
+    case kBalancePageUpZone:
         if (!g_hidden_above) return;
         --g_page_top;
         break;
-    case kIdPageDown:
+    case kBalancePageDownZone:
         if (!g_hidden_below) return;
         ++g_page_top;
         break;
-    case kIdDateDay:
-    case kIdDateMonth: break;
+    case kBalanceDateDayZone:
+    case kBalanceDateMonthZone: break;
     default:
         if (id < kFirstBalancePage || id > kLastBalancePage) return;
         g_page = id;

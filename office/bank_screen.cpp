@@ -45,7 +45,6 @@ namespace {
 
 namespace L = bank_layout;
 
-constexpr int32_t kInert = 255;
 constexpr int32_t kLabelColour = 29;
 constexpr int32_t kValueColour = 62;    // gold
 constexpr int32_t kMaxAmount = 20'000'000;
@@ -54,35 +53,35 @@ constexpr int32_t kClerkFrames = 4;
 constexpr int32_t kClerkTicksPerFrame = 15;
 constexpr int32_t kCounterFrames = 100;   // the walk to the counter before the desk opens
 
-enum BankId : int32_t {
-    kIdCounter = 1,
-    kIdLeave = 2,
-    kIdBalance = 5,
-    kIdNewCredit = 6,
-    kIdTake = 7,
-    kIdAmountUp = 8,
-    kIdAmountDown = 9,
-    kIdPeriodUp = 10,
-    kIdPeriodDown = 11,
-    kIdAmountUpLarge = 12,
-    kIdRowsUp = 13,
-    kIdRowsDown = 14,
-    kIdDateDay = 15,
-    kIdDateMonth = 16,
-    kIdScroll = 17,
-    kIdHallLeave = 18,
-    kIdDesk = 19,
+enum BankZone : int32_t {
+    kBankCounterZone = 1,
+    kBankLeaveZone = 2,
+    kBankBalanceZone = 5,
+    kBankNewCreditZone = 6,
+    kBankTakeZone = 7,
+    kBankAmountUpZone = 8,
+    kBankAmountDownZone = 9,
+    kBankPeriodUpZone = 10,
+    kBankPeriodDownZone = 11,
+    kBankAmountUpLargeZone = 12,
+    kBankRowsUpZone = 13,
+    kBankRowsDownZone = 14,
+    kBankDateDayZone = 15,
+    kBankDateMonthZone = 16,
+    kBankScrollZone = 17,
+    kBankHallLeaveZone = 18,
+    kBankDeskZone = 19,
     kHotspots = 19,
 };
 enum BankElement : int32_t {
-    kElTake = 1,
-    kElClass = 2,
-    kElClerk = 3,
-    kElCustomer = 4,
-    kElClock = 5,
-    kElDate = 6,
-    kElClickFirst = 10,   // click area of id i at 9 + i
-    kElCount = 75,
+    kBankTake = 1,
+    kBankClass = 2,
+    kBankClerk = 3,
+    kBankCustomer = 4,
+    kBankClock = 5,
+    kBankDate = 6,
+    kBankClickFirst = 10,   // click area of id i at 9 + i
+    kBankCount = 75,
 };
 
 int32_t g_list_top = 0;
@@ -98,23 +97,23 @@ void lay_out_hotspots() {
     const int32_t desk = g_bank_dialog_open;
     const int32_t hall = desk || g_counter_frame > 0 ? 0 : 1;
     set_hotspots_active(0, 1, kHotspots);
-    set_hotspot(kIdCounter, L::kCounter, hall);
-    set_hotspot(kIdHallLeave, L::kHallLeave, hall);
-    set_hotspot(kIdDesk, L::kHallDesk, hall);
-    set_hotspot(kIdLeave, L::kDeskLeave, desk);
-    set_hotspot(kIdBalance, L::kDeskBalance, desk);
-    set_hotspot(kIdNewCredit, L::kNewCredit, desk);
-    set_hotspot(kIdAmountUp, L::kAmountUp, desk);
-    set_hotspot(kIdAmountDown, L::kAmountDown, desk);
-    set_hotspot(kIdPeriodUp, L::kPeriodUp, desk);
-    set_hotspot(kIdPeriodDown, L::kPeriodDown, desk);
-    set_hotspot(kIdAmountUpLarge, L::kAmountUpLarge, desk);
-    set_hotspot(kIdRowsUp, L::kRowsUp, desk);
-    set_hotspot(kIdRowsDown, L::kRowsDown, desk);
-    set_hotspot(kIdScroll, L::kScrollTrack, desk);
+    set_hotspot(kBankCounterZone, L::kCounter, hall);
+    set_hotspot(kBankHallLeaveZone, L::kHallLeave, hall);
+    set_hotspot(kBankDeskZone, L::kHallDesk, hall);
+    set_hotspot(kBankLeaveZone, L::kDeskLeave, desk);
+    set_hotspot(kBankBalanceZone, L::kDeskBalance, desk);
+    set_hotspot(kBankNewCreditZone, L::kNewCredit, desk);
+    set_hotspot(kBankAmountUpZone, L::kAmountUp, desk);
+    set_hotspot(kBankAmountDownZone, L::kAmountDown, desk);
+    set_hotspot(kBankPeriodUpZone, L::kPeriodUp, desk);
+    set_hotspot(kBankPeriodDownZone, L::kPeriodDown, desk);
+    set_hotspot(kBankAmountUpLargeZone, L::kAmountUpLarge, desk);
+    set_hotspot(kBankRowsUpZone, L::kRowsUp, desk);
+    set_hotspot(kBankRowsDownZone, L::kRowsDown, desk);
+    set_hotspot(kBankScrollZone, L::kScrollTrack, desk);
     // The take button only while the bank grants the composed credit.
     const int32_t grantable = desk && g_requested_amount != 0 && g_new_credit_class < kWorstCreditClass ? 1 : 0;
-    set_hotspot(kIdTake, L::kTakeCredit, grantable);
+    set_hotspot(kBankTakeZone, L::kTakeCredit, grantable);
 }
 
 void text(int32_t x, int32_t y, const char* s) { draw_office_text(kLabelColour, x, y, s); }
@@ -187,40 +186,40 @@ void show_image(int32_t element, int32_t x, int32_t y, int32_t frame) {
 // The class picture and the take button follow the composed credit's terms.
 void show_new_credit_terms() {
     compute_new_credit_terms();
-    show_image(kElClass, L::kClassPicture.x, L::kClassPicture.y, std::clamp(g_new_credit_class, 1, 5));
-    ScreenElement& take = el(kElTake);
+    show_image(kBankClass, L::kClassPicture.x, L::kClassPicture.y, std::clamp(g_new_credit_class, 1, 5));
+    ScreenElement& take = el(kBankTake);
     if (g_requested_amount != 0 && g_new_credit_class < kWorstCreditClass) {
         place_element(take, L::kTakeCredit.x1, L::kTakeCredit.y1, 1, 1);
-        make_push_button(take, kIdTake);
+        make_push_button(take, kBankTakeZone);
     } else {
-        show_image(kElTake, L::kTakeCredit.x1, L::kTakeCredit.y1, 3);
+        show_image(kBankTake, L::kTakeCredit.x1, L::kTakeCredit.y1, 3);
     }
 }
 
 void hide(int32_t element) { make_click_area(el(element), kInert); }
 
 void show_hall_elements() {
-    ScreenElement& clerk = el(kElClerk);
+    ScreenElement& clerk = el(kBankClerk);
     make_static_image(clerk);
     place_element(clerk, L::kClerk.x, L::kClerk.y, 1, 1);
-    ScreenElement& customer = el(kElCustomer);
+    ScreenElement& customer = el(kBankCustomer);
     place_element(customer, L::kCustomer.x, L::kCustomer.y, 1, 1);
     make_random_animation(customer, 3, 40);
-    ScreenElement& clock = el(kElClock);
+    ScreenElement& clock = el(kBankClock);
     place_element(clock, L::kClock.x, L::kClock.y, 1, 1);
     make_animation(clock, 12, 25);
-    hide(kElTake);
-    hide(kElClass);
-    hide(kElDate);
+    hide(kBankTake);
+    hide(kBankClass);
+    hide(kBankDate);
 }
 
 void show_desk_elements() {
-    hide(kElClerk);
-    hide(kElCustomer);
-    hide(kElClock);
-    ScreenElement& date = el(kElDate);
+    hide(kBankClerk);
+    hide(kBankCustomer);
+    hide(kBankClock);
+    ScreenElement& date = el(kBankDate);
     place_element(date, L::kDeskDate.x, L::kDeskDate.y, 1, 1);
-    make_date_advance_text(date, L::kDateWidth, 8, 6, kIdDateDay, kIdDateMonth);
+    make_date_advance_text(date, L::kDateWidth, 8, 6, kBankDateDayZone, kBankDateMonthZone);
     set_element_date(date, g_date);
     show_new_credit_terms();
 }
@@ -239,8 +238,8 @@ void draw_bank() {
     }
     save_screen_background();
     lay_out_hotspots();
-    for (int32_t i = 1; i < kElClickFirst; ++i) mark_element_dirty(el(i));
-    redraw_all_dirty_elements(kElCount);
+    for (int32_t i = 1; i < kBankClickFirst; ++i) mark_element_dirty(el(i));
+    redraw_all_dirty_elements(kBankCount);
     present_screen();
     redraw_mouse_cursor();
 }
@@ -261,7 +260,7 @@ void open_credit_desk() {
 void step_bank_screen() {
     if (g_counter_frame == 0) return;
     ++g_counter_frame;
-    ScreenElement& clerk = el(kElClerk);
+    ScreenElement& clerk = el(kBankClerk);
     const int32_t frame = 1 + (g_counter_frame / kClerkTicksPerFrame) % kClerkFrames;
     if (clerk.frame != frame) {
         clerk.frame = frame;
@@ -288,13 +287,14 @@ void build_bank_screen(uint32_t /*picture*/, int32_t element_count) {
     g_credit_count = list_credits();
     load_office_fonts();
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
-    load_sprite_set(el(kElTake), rsc::bank_take_button, 0);
-    load_sprite_set(el(kElClass), rsc::bank_class_pictures, 0);
-    load_sprite_set(el(kElClerk), rsc::bank_clerk, 0);
-    load_sprite_set(el(kElCustomer), rsc::bank_customer, 0);
-    load_sprite_set(el(kElClock), rsc::bank_clock, 0);
+    load_sprite_set(el(kBankTake), rsc::bank_take_button, 0);
+    load_sprite_set(el(kBankClass), rsc::bank_class_pictures, 0);
+    load_sprite_set(el(kBankClerk), rsc::bank_clerk, 0);
+    load_sprite_set(el(kBankCustomer), rsc::bank_customer, 0);
+    load_sprite_set(el(kBankClock), rsc::bank_clock, 0);
     for (int32_t id = 1; id <= kHotspots; ++id)
-        if (id != kIdTake && id != kIdDateDay && id != kIdDateMonth) make_click_area(el(kElClickFirst + id - 1), id);
+        if (id != kBankTakeZone && id != kBankDateDayZone && id != kBankDateMonthZone)
+            make_click_area(el(kBankClickFirst + id - 1), id);
     reset_mouse_state();
     draw_bank();
     show_normal_cursor();
@@ -312,26 +312,26 @@ void close_bank_screen(uint32_t /*picture*/) {
 
 void on_bank_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
-    case kIdCounter:
+    case kBankCounterZone:
         if (g_bank_dialog_open || g_counter_frame > 0) return;
         g_counter_frame = 1;
         lay_out_hotspots();
         plat::trace("bank", "counter");
         return;
-    case kIdDesk:
+    case kBankDeskZone:
         if (!g_bank_dialog_open) open_credit_desk();
         return;
-    case kIdLeave:
-    case kIdHallLeave: g_screen_done = 1; return;
-    case kIdBalance:
+    case kBankLeaveZone:
+    case kBankHallLeaveZone: g_screen_done = 1; return;
+    case kBankBalanceZone:
         g_next_screen = balance_sheet_screen_code();
         g_screen_done = 1;
         return;
-    case kIdNewCredit:
+    case kBankNewCreditZone:
         g_requested_amount = 0;
         g_requested_period = 1;
         break;
-    case kIdTake: {
+    case kBankTakeZone: {
         const int32_t taken = take_requested_credit();
         plat::trace("bank", "take: %d, %d credits, money %d, ledger 0 %d", taken, g_credit_count,
                     g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].money : 0,
@@ -344,28 +344,28 @@ void on_bank_click(ScreenElement* /*element*/, int32_t id) {
         }
         break;
     }
-    case kIdAmountUp: step_amount(1'000); break;
-    case kIdAmountUpLarge: step_amount(100'000); break;
-    case kIdAmountDown:
+    case kBankAmountUpZone: step_amount(1'000); break;
+    case kBankAmountUpLargeZone: step_amount(100'000); break;
+    case kBankAmountDownZone:
         if (g_requested_amount > 0) step_amount(-1'000);
         break;
-    case kIdPeriodUp:
+    case kBankPeriodUpZone:
         if (g_requested_period < kMaxPeriod) ++g_requested_period;
         break;
-    case kIdPeriodDown:
+    case kBankPeriodDownZone:
         if (g_requested_period > 1) --g_requested_period;
         break;
-    case kIdRowsUp: scroll_to(g_list_top - 1); break;
-    case kIdRowsDown:
+    case kBankRowsUpZone: scroll_to(g_list_top - 1); break;
+    case kBankRowsDownZone:
         if (g_list_top + 3 < g_credit_count) scroll_to(g_list_top + 1);
         break;
-    case kIdScroll: {
+    case kBankScrollZone: {
         const int32_t span = L::kScrollTrack.y2 - L::kScrollTrack.y1;
         scroll_to((g_mouse_y - L::kScrollTrack.y1) * std::max(0, g_credit_count - 3 + 1) / (span + 1));
         break;
     }
-    case kIdDateDay:
-    case kIdDateMonth:
+    case kBankDateDayZone:
+    case kBankDateMonthZone:
         g_credit_count = list_credits();
         compute_balance(0);
         refresh_bank_after_date_change();

@@ -42,7 +42,6 @@ namespace {
 
 namespace L = buildings_layout;
 
-constexpr int32_t kInert = 255;
 constexpr int32_t kInk = 3;
 constexpr int32_t kWarnInk = 73;
 constexpr int32_t kGoodInk = 86;
@@ -51,26 +50,26 @@ constexpr int32_t kPlanInk = 34;   // dark blue: the time of the plan or of the 
 constexpr int32_t kFreeSiteColour = 94;   // the plot under a building being placed
 constexpr int32_t kBalanceCode = 15, kStaffCode = 9, kNotebookCode = 18;
 
-enum BuildingsId : int32_t {
-    kIdDateDay = 1,
-    kIdDateMonth = 2,
-    kIdBalance = 3,
-    kIdStaff = 5,
-    kIdNotebook = 6,
-    kIdLeave = 7,
-    kIdTypeFirst = 8,   // 8..12
-    kIdBuild = 14,
-    kIdPlan = 15,
+enum BuildingsZone : int32_t {
+    kBuildingsDateDayZone = 1,
+    kBuildingsDateMonthZone = 2,
+    kBuildingsBalanceZone = 3,
+    kBuildingsStaffZone = 5,
+    kBuildingsNotebookZone = 6,
+    kBuildingsLeaveZone = 7,
+    kBuildingsTypeFirstZone = 8,   // 8..12
+    kBuildingsBuildZone = 14,
+    kBuildingsPlanZone = 15,
     kHotspots = 15,
 };
 enum BuildingsElement : int32_t {
-    kElDate = 1,
-    kElPlacing = 2,     // the building following the pointer
-    kElBuildings = 3,   // drawn into the picture on each plot and the panel
-    kElBuild = 4,
-    kElPlan = 5,
-    kElSymbols = 6,
-    kElClickFirst = 10,  // click area of id i at 9 + i
+    kBuildingsDate = 1,
+    kBuildingsPlacing = 2,     // the building following the pointer
+    kBuildingsBuildings = 3,   // drawn into the picture on each plot and the panel
+    kBuildingsBuild = 4,
+    kBuildingsPlan = 5,
+    kBuildingsSymbols = 6,
+    kBuildingsClickFirst = 10,   // click area of id i at 9 + i
 };
 
 int32_t g_type = 1;                 // the selected type 1..5
@@ -109,13 +108,13 @@ int32_t site_under(int32_t x, int32_t y) {
 
 void lay_out_hotspots() {
     set_hotspots_active(0, 1, kHotspots);
-    set_hotspot(kIdBalance, L::kBalance);
-    set_hotspot(kIdStaff, L::kStaff);
-    set_hotspot(kIdNotebook, L::kNotebook);
-    set_hotspot(kIdLeave, L::kLeave);
-    for (int32_t t = 1; t <= 5; ++t) set_hotspot(kIdTypeFirst + t - 1, L::type_tab(t));
-    set_hotspot(kIdBuild, L::kBuild);
-    set_hotspot(kIdPlan, L::kPlan);
+    set_hotspot(kBuildingsBalanceZone, L::kBalance);
+    set_hotspot(kBuildingsStaffZone, L::kStaff);
+    set_hotspot(kBuildingsNotebookZone, L::kNotebook);
+    set_hotspot(kBuildingsLeaveZone, L::kLeave);
+    for (int32_t t = 1; t <= 5; ++t) set_hotspot(kBuildingsTypeFirstZone + t - 1, L::type_tab(t));
+    set_hotspot(kBuildingsBuildZone, L::kBuild);
+    set_hotspot(kBuildingsPlanZone, L::kPlan);
 }
 
 void frame_work_rect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -133,7 +132,7 @@ void line(int32_t colour, int32_t y, const char* label, const char* value) {
 }
 
 void draw_symbols(int32_t x, int32_t y, int32_t count) {
-    ScreenElement& s = el(kElSymbols);
+    ScreenElement& s = el(kBuildingsSymbols);
     for (int32_t i = 0; i < 5; ++i) {
         place_element(s, x + 14 * i, y, i < count ? 1 : 2, 0);
         draw_element(g_work_buffer, s);
@@ -144,7 +143,7 @@ void draw_symbols(int32_t x, int32_t y, int32_t count) {
 void draw_site_markers() {
     const TeamRecord* t = team();
     if (t == nullptr) return;
-    ScreenElement& b = el(kElBuildings);
+    ScreenElement& b = el(kBuildingsBuildings);
     for (int32_t site = 1; site <= kBuildingSites; ++site) {
         const int32_t slot = find_building_on_site(site);
         const L::Point a = L::site_anchor(site);
@@ -174,7 +173,7 @@ void draw_building_panel() {
     char s[48];
     const TeamRecord* t = team();
     const BuildingType& type = g_building_types[g_type];
-    ScreenElement& b = el(kElBuildings);
+    ScreenElement& b = el(kBuildingsBuildings);
     place_element(b, L::kTypePicture.x, L::kTypePicture.y, 2 * g_type - 1, 0);
     draw_element(g_work_buffer, b);
     const L::Rect tab = L::type_tab(g_type);
@@ -238,11 +237,11 @@ void draw_building_panel() {
                             t ? t->money : 0);
     // Build and plan, greyed when they cannot be used.
     const bool can_build = check_building_order(g_type) == BuildingRefusal::none && g_pending_building_slot == 0;
-    place_element(el(kElBuild), L::kBuild.x1, L::kBuild.y1, can_build ? 1 : 3, 0);
-    draw_element(g_work_buffer, el(kElBuild));
+    place_element(el(kBuildingsBuild), L::kBuild.x1, L::kBuild.y1, can_build ? 1 : 3, 0);
+    draw_element(g_work_buffer, el(kBuildingsBuild));
     const bool can_plan = t != nullptr && int64_t{t->money} - type.price >= 0;
-    place_element(el(kElPlan), L::kPlan.x1, L::kPlan.y1, g_planned ? 2 : can_plan ? 1 : 3, 0);
-    draw_element(g_work_buffer, el(kElPlan));
+    place_element(el(kBuildingsPlan), L::kPlan.x1, L::kPlan.y1, g_planned ? 2 : can_plan ? 1 : 3, 0);
+    draw_element(g_work_buffer, el(kBuildingsPlan));
 }
 
 void draw_premises() {
@@ -250,10 +249,10 @@ void draw_premises() {
     draw_site_markers();
     draw_building_panel();
     save_screen_background();
-    set_element_date(el(kElDate), g_date);
-    mark_element_dirty(el(kElDate));
-    if (g_pending_building_slot != 0) mark_element_dirty(el(kElPlacing));
-    redraw_all_dirty_elements(kElClickFirst);
+    set_element_date(el(kBuildingsDate), g_date);
+    mark_element_dirty(el(kBuildingsDate));
+    if (g_pending_building_slot != 0) mark_element_dirty(el(kBuildingsPlacing));
+    redraw_all_dirty_elements(kBuildingsClickFirst);
     present_screen();
     redraw_mouse_cursor();
     g_panel_signature = slots_signature();
@@ -261,7 +260,7 @@ void draw_premises() {
 
 // Takes the building being placed off the screen where it was drawn.
 void erase_placing_building() {
-    ScreenElement& p = el(kElPlacing);
+    ScreenElement& p = el(kBuildingsPlacing);
     if (p.hidden == 0) {
         copy_element_rect(g_background_buffer, g_work_buffer, p);
         present_screen_area(p.x, p.y, p.width, p.height);
@@ -279,7 +278,7 @@ void end_placing() {
 // Once a frame while a building is placed: it follows the pointer and
 // snaps to a free plot; a left press there asks, the right button ends.
 void ask_construct_building() {
-    ScreenElement& p = el(kElPlacing);
+    ScreenElement& p = el(kBuildingsPlacing);
     if (g_right_pressed) {
         g_right_latch = 1;
         plat::trace("buildings", "placing ended");
@@ -364,23 +363,24 @@ void draw_buildings_screen(uint32_t /*picture*/, int32_t element_count) {
     load_picture(g_site_map.data(), kMainResourceFile, rsc::buildings_site_map, g_site_map.size());
     load_office_fonts();
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
-    load_sprite_set(el(kElPlacing), rsc::building_pictures, 0);
+    load_sprite_set(el(kBuildingsPlacing), rsc::building_pictures, 0);
     // Drawn over the picture only: it restores what it covered when it moves.
-    make_switchable_image(el(kElPlacing));
-    el(kElPlacing).param[1] = 1;
-    el(kElPlacing).hidden = kHiddenNotDrawn;
-    load_sprite_set(el(kElBuildings), rsc::building_pictures, 0);
-    load_sprite_set(el(kElBuild), rsc::buildings_build_button, 0);
-    load_sprite_set(el(kElPlan), rsc::buildings_plan_button, 0);
-    load_sprite_set(el(kElSymbols), rsc::staff_grade_symbols, 0);
-    for (int32_t i = kElBuildings; i <= kElSymbols; ++i) {
+    make_switchable_image(el(kBuildingsPlacing));
+    el(kBuildingsPlacing).param[1] = 1;
+    el(kBuildingsPlacing).hidden = kHiddenNotDrawn;
+    load_sprite_set(el(kBuildingsBuildings), rsc::building_pictures, 0);
+    load_sprite_set(el(kBuildingsBuild), rsc::buildings_build_button, 0);
+    load_sprite_set(el(kBuildingsPlan), rsc::buildings_plan_button, 0);
+    load_sprite_set(el(kBuildingsSymbols), rsc::staff_grade_symbols, 0);
+    for (int32_t i = kBuildingsBuildings; i <= kBuildingsSymbols; ++i) {
         make_click_area(el(i), kInert);
         el(i).hidden = kHiddenNotDrawn;
     }
-    for (int32_t id = 3; id <= kHotspots; ++id) make_click_area(el(kElClickFirst + id - 1), id);
-    ScreenElement& date = el(kElDate);
+    for (int32_t id = kBuildingsBalanceZone; id <= kHotspots; ++id)
+        make_click_area(el(kBuildingsClickFirst + id - 1), id);
+    ScreenElement& date = el(kBuildingsDate);
     place_element(date, L::kDateX, L::kDateY, 1, 1);
-    make_date_advance_text(date, L::kDateWidth, 8, 6, kIdDateDay, kIdDateMonth);
+    make_date_advance_text(date, L::kDateWidth, 8, 6, kBuildingsDateDayZone, kBuildingsDateMonthZone);
     lay_out_hotspots();
     reset_mouse_state();
     draw_premises();
@@ -401,17 +401,26 @@ void close_buildings_screen(uint32_t /*picture*/) {
 void on_buildings_click(ScreenElement* /*element*/, int32_t id) {
     if (g_pending_building_slot != 0) return;   // placing takes the pointer
     switch (id) {
-    case kIdDateDay:
-    case kIdDateMonth: g_planned = 0; break;
-    case kIdBalance: g_next_screen = kBalanceCode; g_screen_done = 1; return;
-    case kIdStaff: g_next_screen = kStaffCode; g_screen_done = 1; return;
-    case kIdNotebook: g_next_screen = kNotebookCode; g_screen_done = 1; return;
-    case kIdLeave: g_screen_done = 1; return;
-    case kIdBuild:
+    case kBuildingsDateDayZone:
+    case kBuildingsDateMonthZone: g_planned = 0; break;
+    case kBuildingsBalanceZone:
+        g_next_screen = kBalanceCode;
+        g_screen_done = 1;
+        return;
+    case kBuildingsStaffZone:
+        g_next_screen = kStaffCode;
+        g_screen_done = 1;
+        return;
+    case kBuildingsNotebookZone:
+        g_next_screen = kNotebookCode;
+        g_screen_done = 1;
+        return;
+    case kBuildingsLeaveZone: g_screen_done = 1; return;
+    case kBuildingsBuildZone:
         g_planned = 0;
         start_placing();
         break;
-    case kIdPlan: {
+    case kBuildingsPlanZone: {
         const TeamRecord* t = team();
         if (t == nullptr) return;
         if (int64_t{t->money} - g_building_types[g_type].price < 0) {
@@ -422,8 +431,8 @@ void on_buildings_click(ScreenElement* /*element*/, int32_t id) {
         break;
     }
     default:
-        if (id >= kIdTypeFirst && id < kIdTypeFirst + 5) {
-            g_type = id - kIdTypeFirst + 1;
+        if (id >= kBuildingsTypeFirstZone && id < kBuildingsTypeFirstZone + 5) {
+            g_type = id - kBuildingsTypeFirstZone + 1;
             g_planned = 0;
             break;
         }

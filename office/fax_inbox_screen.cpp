@@ -39,7 +39,6 @@ namespace {
 
 namespace L = fax_inbox_layout;
 
-constexpr int32_t kInert = 255;
 constexpr int32_t kInk = 3;
 constexpr int32_t kListInk = 29;
 constexpr int32_t kMarkColour = 58;
@@ -47,26 +46,32 @@ constexpr int32_t kAppointmentEvent = 19;
 // The erase sound: the screen's own sample slot while it is open.
 constexpr int32_t kEraseSlot = 20, kEraseKey = 20, kEraseRate = 22'050, kEraseVolume = 100;
 
-enum InboxId : int32_t {
-    kIdExit = 1,
-    kIdDateDay = 2,
-    kIdDateMonth = 3,
-    kIdErase = 4,
-    kIdAppointment = 5,
-    kIdAnswerFirst = 6,   // 6..8
-    kIdDayUp = 9,
-    kIdDayDown = 10,
-    kIdMonthUp = 11,
-    kIdMonthDown = 12,
-    kIdListNewer = 13,
-    kIdListOlder = 14,
-    kIdTextUp = 15,
-    kIdTextDown = 16,
-    kIdRowFirst = 18,     // 18..23
-    kIdKeep = 24,
+enum InboxZone : int32_t {
+    kInboxExitZone = 1,
+    kInboxDateDayZone = 2,
+    kInboxDateMonthZone = 3,
+    kInboxEraseZone = 4,
+    kInboxAppointmentZone = 5,
+    kInboxAnswerFirstZone = 6,   // 6..8
+    kInboxDayUpZone = 9,
+    kInboxDayDownZone = 10,
+    kInboxMonthUpZone = 11,
+    kInboxMonthDownZone = 12,
+    kInboxListNewerZone = 13,
+    kInboxListOlderZone = 14,
+    kInboxTextUpZone = 15,
+    kInboxTextDownZone = 16,
+    kInboxRowFirstZone = 18,   // 18..23
+    kInboxKeepZone = 24,
     kHotspots = 24,
 };
-enum InboxElement : int32_t { kElDate = 1, kElLogo = 2, kElAnswerFirst = 3, kElKeep = 6, kElClickFirst = 10 };
+enum InboxElement : int32_t {
+    kInboxDate = 1,
+    kInboxLogo = 2,
+    kInboxAnswerFirst = 3,
+    kInboxKeep = 6,
+    kInboxClickFirst = 10
+};
 constexpr int32_t kElements = 38;
 
 // Answer pictures (frames of the answer set) and where each leads.
@@ -113,22 +118,23 @@ void recount_list() {
 void lay_out_hotspots() {
     const int32_t n = count_faxes();
     set_hotspots_active(0, 1, kHotspots);
-    set_hotspot(kIdExit, L::kExit, 1);
-    set_hotspot(kIdErase, L::kErase, 1);
-    set_hotspot(kIdAppointment, L::kAppointment, 1);
-    for (int32_t b = 0; b < 3; ++b) set_hotspot(kIdAnswerFirst + b, L::kAnswers[b], answers()[b] != kBlank ? 1 : 0);
-    set_hotspot(kIdDayUp, L::kDayUp, 1);
-    set_hotspot(kIdDayDown, L::kDayDown, 1);
-    set_hotspot(kIdMonthUp, L::kMonthUp, 1);
-    set_hotspot(kIdMonthDown, L::kMonthDown, 1);
-    set_hotspot(kIdListNewer, L::kListNewer, n > L::kListRows ? 1 : 0);
-    set_hotspot(kIdListOlder, L::kListOlder, n > L::kListRows ? 1 : 0);
-    set_hotspot(kIdTextUp, L::kTextUp, 1);
-    set_hotspot(kIdTextDown, L::kTextDown, 1);
+    set_hotspot(kInboxExitZone, L::kExit, 1);
+    set_hotspot(kInboxEraseZone, L::kErase, 1);
+    set_hotspot(kInboxAppointmentZone, L::kAppointment, 1);
+    for (int32_t b = 0; b < 3; ++b)
+        set_hotspot(kInboxAnswerFirstZone + b, L::kAnswers[b], answers()[b] != kBlank ? 1 : 0);
+    set_hotspot(kInboxDayUpZone, L::kDayUp, 1);
+    set_hotspot(kInboxDayDownZone, L::kDayDown, 1);
+    set_hotspot(kInboxMonthUpZone, L::kMonthUp, 1);
+    set_hotspot(kInboxMonthDownZone, L::kMonthDown, 1);
+    set_hotspot(kInboxListNewerZone, L::kListNewer, n > L::kListRows ? 1 : 0);
+    set_hotspot(kInboxListOlderZone, L::kListOlder, n > L::kListRows ? 1 : 0);
+    set_hotspot(kInboxTextUpZone, L::kTextUp, 1);
+    set_hotspot(kInboxTextDownZone, L::kTextDown, 1);
     for (int32_t k = 0; k < L::kListRows; ++k)
-        set_hotspot(kIdRowFirst + k, L::list_row(k), g_list_top + k < n ? 1 : 0);
+        set_hotspot(kInboxRowFirstZone + k, L::list_row(k), g_list_top + k < n ? 1 : 0);
     // The keep toggle only over a letter.
-    set_hotspot(kIdKeep, L::kKeep, g_empty ? 0 : 1);
+    set_hotspot(kInboxKeepZone, L::kKeep, g_empty ? 0 : 1);
 }
 
 void draw_list() {
@@ -153,7 +159,7 @@ void draw_list() {
 // The selected letter on the sheet, from its first visible line.
 void draw_letter() {
     g_more_above = g_more_below = 0;
-    make_click_area(el(kElLogo), kInert);
+    make_click_area(el(kInboxLogo), kInert);
     if (g_empty) {
         draw_office_text(kInk, kFaxTextX, 62, "No faxes.");
         return;
@@ -181,7 +187,7 @@ void draw_letter() {
                                                                          : g_sponsors[s].logo_picture)
                                : 0;
     if (offset > 0 && g_text_top == 0) {
-        ScreenElement& logo = el(kElLogo);
+        ScreenElement& logo = el(kInboxLogo);
         free_element_frames(logo, 1);
         load_sprite_set(logo, static_cast<uint32_t>(offset), 0);
         place_element(logo, L::kSheet.x2 - 62, 78, 1, 1);   // in the sheet's corner, above the text
@@ -202,13 +208,13 @@ void draw_appointment() {
 
 void show_buttons() {
     for (int32_t b = 0; b < 3; ++b) {
-        ScreenElement& e = el(kElAnswerFirst + b);
+        ScreenElement& e = el(kInboxAnswerFirst + b);
         const int32_t frame = answers()[b];
         // A picture of its answer; the click area under it reacts only to an answer.
         make_static_image(e);
         place_element(e, L::kAnswers[b].x1, L::kAnswers[b].y1, frame, 1);
     }
-    ScreenElement& keep = el(kElKeep);
+    ScreenElement& keep = el(kInboxKeep);
     make_static_image(keep);
     place_element(keep, L::kKeep.x1, L::kKeep.y1, !g_empty && g_faxes[g_selected].keep ? 2 : 1, 1);
 }
@@ -221,9 +227,9 @@ void draw_inbox() {
     show_buttons();
     save_screen_background();
     lay_out_hotspots();
-    ScreenElement& date = el(kElDate);
+    ScreenElement& date = el(kInboxDate);
     set_element_date(date, g_date);
-    for (int32_t i = 1; i < kElClickFirst; ++i) mark_element_dirty(el(i));
+    for (int32_t i = 1; i < kInboxClickFirst; ++i) mark_element_dirty(el(i));
     redraw_all_dirty_elements(kElements);
     present_screen();
     redraw_mouse_cursor();
@@ -239,14 +245,14 @@ void build_fax_inbox_screen(uint32_t /*picture*/, int32_t element_count) {
     g_game_link.status_panel_shown = 0;
     load_office_fonts();
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
-    for (int32_t b = 0; b < 3; ++b) load_sprite_set(el(kElAnswerFirst + b), rsc::fax_answer_buttons, 0);
-    load_sprite_set(el(kElKeep), rsc::fax_keep_button, 0);
+    for (int32_t b = 0; b < 3; ++b) load_sprite_set(el(kInboxAnswerFirst + b), rsc::fax_answer_buttons, 0);
+    load_sprite_set(el(kInboxKeep), rsc::fax_keep_button, 0);
     load_sample(kEraseSlot, kMainResourceFile, rsc::fax_erase_sound);
     for (int32_t id = 1; id <= kHotspots; ++id)
-        if (id != kIdDateDay && id != kIdDateMonth) make_click_area(el(kElClickFirst + id - 1), id);
-    ScreenElement& date = el(kElDate);
+        if (id != kInboxDateDayZone && id != kInboxDateMonthZone) make_click_area(el(kInboxClickFirst + id - 1), id);
+    ScreenElement& date = el(kInboxDate);
     place_element(date, L::kDateX, L::kDateY, 1, 1);
-    make_date_advance_text(date, L::kDateWidth, 8, 6, kIdDateDay, kIdDateMonth);
+    make_date_advance_text(date, L::kDateWidth, 8, 6, kInboxDateDayZone, kInboxDateMonthZone);
     select_newest();
     recount_list();
     g_appointment_date = g_date;
@@ -285,9 +291,9 @@ void step_appointment_date(GameDate& date, int32_t days, int32_t months) {
 
 void on_fax_inbox_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
-    case kIdExit: g_screen_done = 1; return;
-    case kIdDateDay:
-    case kIdDateMonth: {
+    case kInboxExitZone: g_screen_done = 1; return;
+    case kInboxDateDayZone:
+    case kInboxDateMonthZone: {
         clamp_appointment();
         const int32_t p = last_fax_index();
         if (p != g_selected) g_text_top = 0;
@@ -296,7 +302,7 @@ void on_fax_inbox_click(ScreenElement* /*element*/, int32_t id) {
         recount_list();
         break;
     }
-    case kIdErase:
+    case kInboxEraseZone:
         if (g_empty) {
             show_message_box("", "No entry available.", "");
             break;
@@ -308,36 +314,36 @@ void on_fax_inbox_click(ScreenElement* /*element*/, int32_t id) {
         recount_list();
         plat::trace("inbox", "erased: %d letters", count_faxes());
         break;
-    case kIdAppointment:
+    case kInboxAppointmentZone:
         if (add_calendar_event(g_appointment_date, kAppointmentEvent, 0, 0, 0) == 0)
             show_message_box("The calendar is full:", "the appointment", "was not noted.");
         else
             plat::trace("inbox", "appointment %02d.%02d.%04d", g_appointment_date.day, g_appointment_date.month,
                         g_appointment_date.year);
         break;
-    case kIdDayUp: step_appointment_date(g_appointment_date, 1, 0); break;
-    case kIdDayDown: step_appointment_date(g_appointment_date, -1, 0); break;
-    case kIdMonthUp: step_appointment_date(g_appointment_date, 0, 1); break;
-    case kIdMonthDown: step_appointment_date(g_appointment_date, 0, -1); break;
-    case kIdListNewer:
+    case kInboxDayUpZone: step_appointment_date(g_appointment_date, 1, 0); break;
+    case kInboxDayDownZone: step_appointment_date(g_appointment_date, -1, 0); break;
+    case kInboxMonthUpZone: step_appointment_date(g_appointment_date, 0, 1); break;
+    case kInboxMonthDownZone: step_appointment_date(g_appointment_date, 0, -1); break;
+    case kInboxListNewerZone:
         if (g_list_top + L::kListRows < count_faxes()) ++g_list_top;
         break;
-    case kIdListOlder:
+    case kInboxListOlderZone:
         if (g_list_top > 0) --g_list_top;
         break;
-    case kIdTextUp:
+    case kInboxTextUpZone:
         if (g_more_above && g_text_top > 0) --g_text_top;
         break;
-    case kIdTextDown:
+    case kInboxTextDownZone:
         if (g_more_below) ++g_text_top;
         break;
-    case kIdKeep:
+    case kInboxKeepZone:
         // Only over a letter: an empty mailbox has no slot to mark.
         if (!g_empty) g_faxes[g_selected].keep = g_faxes[g_selected].keep ? 0 : 1;
         break;
     default:
-        if (id >= kIdAnswerFirst && id < kIdAnswerFirst + 3) {
-            const int32_t answer = answers()[id - kIdAnswerFirst];
+        if (id >= kInboxAnswerFirstZone && id < kInboxAnswerFirstZone + 3) {
+            const int32_t answer = answers()[id - kInboxAnswerFirstZone];
             g_selected = 0;
             if (answer == kBlank) break;
             g_next_screen = kAnswerScreen[answer];
@@ -345,8 +351,8 @@ void on_fax_inbox_click(ScreenElement* /*element*/, int32_t id) {
             plat::trace("inbox", "answer: screen %d", g_next_screen);
             return;
         }
-        if (id >= kIdRowFirst && id < kIdRowFirst + L::kListRows) {
-            const int32_t i = g_list_top + id - kIdRowFirst;
+        if (id >= kInboxRowFirstZone && id < kInboxRowFirstZone + L::kListRows) {
+            const int32_t i = g_list_top + id - kInboxRowFirstZone;
             if (i >= count_faxes()) return;
             g_selected = i;
             g_empty = 0;

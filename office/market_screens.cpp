@@ -45,7 +45,6 @@ namespace {
 
 namespace L = market_layout;
 
-constexpr int32_t kInert = 255;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleLeft = 8;
 constexpr int32_t kStyleCentred = 9;
@@ -65,15 +64,43 @@ constexpr int32_t kHeadquartersDriverAction = 116, kHeadquartersEngineerAction =
 constexpr int32_t kNegotiationRoom = 99;
 
 enum MarketElement : int32_t {
-    kElLogo = 1,        // 1..7
-    kElFilters = 8,     // drawn by the screen into the picture
-    kElPhoto = 9,
-    kElFlag = 10,
-    kElTeamLogo = 11,
-    kElNegotiate = 12,
-    kElRelease = 13,
-    kElLeave = 14,
-    kElClickFirst = 20, // click area of id i at 19 + i
+    kMarketLogo = 1,      // 1..7
+    kMarketFilters = 8,   // drawn by the screen into the picture
+    kMarketPhoto = 9,
+    kMarketFlag = 10,
+    kMarketTeamLogo = 11,
+    kMarketNegotiate = 12,
+    kMarketRelease = 13,
+    kMarketLeave = 14,
+    kMarketClickFirst = 20,   // click area of id i at 19 + i
+};
+
+// Hotspots both markets share; the others differ.
+enum MarketZone : int32_t { kMarketLeaveZone = 1, kMarketTeamViewZone, kMarketMarketViewZone };
+enum DriverMarketZone : int32_t {
+    kDriversFirstKindZone = 4,       // 4..6
+    kDriversFirstContractZone = 7,   // 7, 8
+    kDriversFirstLogoZone = 9,       // 9..15
+    kDriversStripBackZone = 16,
+    kDriversStripOnZone = 17,
+    kDriversFirstSortZone = 18,   // 18..20
+    kDriversPreviousZone = 21,
+    kDriversNextZone = 22,
+    kDriversNegotiateZone = 23,
+    kDriversScrollZone = 24,
+    kDriversReleaseZone = 25,
+};
+enum EngineerMarketZone : int32_t {
+    kEngineersFirstLogoZone = 4,   // 4..10
+    kEngineersStripBackZone = 11,
+    kEngineersStripOnZone = 12,
+    kEngineersFirstJobZone = 13,    // 13..17
+    kEngineersFirstFreeZone = 18,   // 18, 19
+    kEngineersPreviousZone = 20,
+    kEngineersNextZone = 21,
+    kEngineersNegotiateZone = 22,
+    kEngineersScrollZone = 23,
+    kEngineersReleaseZone = 24,
 };
 
 // The two markets differ in their hotspot ids and lists.
@@ -82,8 +109,28 @@ struct MarketKind {
     int32_t elements, hotspots;
     int32_t id_strip_back, id_strip_on, id_previous, id_next, id_negotiate, id_scroll, id_release, id_first_logo;
 };
-constexpr MarketKind kDriverMarket = {true, kDriverElements, kDriverHotspots, 16, 17, 21, 22, 23, 24, 25, 9};
-constexpr MarketKind kEngineerMarket = {false, kEngineerElements, kEngineerHotspots, 11, 12, 20, 21, 22, 23, 24, 4};
+constexpr MarketKind kDriverMarket = {true,
+                                      kDriverElements,
+                                      kDriverHotspots,
+                                      kDriversStripBackZone,
+                                      kDriversStripOnZone,
+                                      kDriversPreviousZone,
+                                      kDriversNextZone,
+                                      kDriversNegotiateZone,
+                                      kDriversScrollZone,
+                                      kDriversReleaseZone,
+                                      kDriversFirstLogoZone};
+constexpr MarketKind kEngineerMarket = {false,
+                                        kEngineerElements,
+                                        kEngineerHotspots,
+                                        kEngineersStripBackZone,
+                                        kEngineersStripOnZone,
+                                        kEngineersPreviousZone,
+                                        kEngineersNextZone,
+                                        kEngineersNegotiateZone,
+                                        kEngineersScrollZone,
+                                        kEngineersReleaseZone,
+                                        kEngineersFirstLogoZone};
 
 const MarketKind* g_kind = &kDriverMarket;
 uint32_t g_picture = 0;
@@ -159,9 +206,9 @@ const char* next_season_text(int32_t team, int32_t pending, int32_t months) {
 }
 
 void show_photo(uint32_t first, int32_t number, int32_t count) {
-    ScreenElement& p = el(kElPhoto);
+    ScreenElement& p = el(kMarketPhoto);
     if (number < 1 || number > count) {
-        hide(kElPhoto);
+        hide(kMarketPhoto);
         return;
     }
     free_element_frames(p, 1);
@@ -184,7 +231,7 @@ void show_logo(int32_t element, int32_t team, int32_t x, int32_t y) {
 }
 
 void show_flag(int32_t nationality) {
-    ScreenElement& f = el(kElFlag);
+    ScreenElement& f = el(kMarketFlag);
     make_static_image(f);
     place_element(f, L::kFlagX, L::kFlagY, std::clamp(nationality, 0, kNationalities) + 1, 1);
 }
@@ -209,7 +256,7 @@ void draw_driver_card(int32_t d) {
     text_fitted(kInk, L::kNameX, L::kNameY, L::kNameWidth, r.name);
     show_flag(r.nationality);
     text(kInk, L::kFlagX + L::kFlagWidth + 6, L::kFlagY + 3, nationality_word(r.nationality));
-    show_logo(kElTeamLogo, r.team, L::kTeamLogoX, L::kTeamLogoY);
+    show_logo(kMarketTeamLogo, r.team, L::kTeamLogoX, L::kTeamLogoY);
     text_fitted(kInk, L::kTeamNameX, L::kTeamLogoY + 2, L::kTeamNameWidth, r.team >= 1 ? team_name(r.team) : " ");
     const int32_t car = driver_car_number(d);
     if (car >= 1) std::snprintf(s, sizeof s, "Car %d, number %d", car, std::clamp(r.start_number, 0, 99));
@@ -237,7 +284,7 @@ void draw_driver_card(int32_t d) {
     for (int32_t k = 0; k < 7; ++k) gauge(k, names[k], values[k]);
     show_photo(rsc::driver_photo75a_p01, r.photo, 59);
     const bool releasable = !(r.pledged_money != 0 && r.offered_seat != 0) && r.team == g_current_team && !in_weekend();
-    set_button(kElRelease, g_kind->id_release, releasable);
+    set_button(kMarketRelease, g_kind->id_release, releasable);
 }
 
 void draw_engineer_card(int32_t e) {
@@ -247,7 +294,7 @@ void draw_engineer_card(int32_t e) {
     text_fitted(kInk, L::kNameX, L::kNameY, L::kNameWidth, r.name);
     show_flag(r.nationality);
     text(kInk, L::kFlagX + L::kFlagWidth + 6, L::kFlagY + 3, nationality_word(r.nationality));
-    show_logo(kElTeamLogo, r.team, L::kTeamLogoX, L::kTeamLogoY);
+    show_logo(kMarketTeamLogo, r.team, L::kTeamLogoX, L::kTeamLogoY);
     text_fitted(kInk, L::kTeamNameX, L::kTeamLogoY + 2, L::kTeamNameWidth, r.team >= 1 ? team_name(r.team) : " ");
     text(kInk, L::kTeamNameX, L::kTeamLogoY + 16, job_title(r.job));
     const int32_t job = std::clamp(r.job, 1, 5);
@@ -270,21 +317,21 @@ void draw_engineer_card(int32_t e) {
     const int32_t mood = g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].sections[job - 1].happiness : 0;
     gauge(1, "Section happiness", mood);
     show_photo(rsc::user_eng_photo75_s1_q01, r.photo, 76);
-    set_button(kElRelease, g_kind->id_release, r.team == g_current_team && !in_weekend());
+    set_button(kMarketRelease, g_kind->id_release, r.team == g_current_team && !in_weekend());
 }
 
 void clear_card() {
-    hide(kElPhoto);
-    hide(kElFlag);
-    hide(kElTeamLogo);
-    set_button(kElRelease, g_kind->id_release, false);
+    hide(kMarketPhoto);
+    hide(kMarketFlag);
+    hide(kMarketTeamLogo);
+    set_button(kMarketRelease, g_kind->id_release, false);
 }
 
 // The team strip (team view) or the filters (market view), with the choices marked.
 void draw_choices() {
     const bool market = view() == 1;
     if (market) {
-        ScreenElement& f = el(kElFilters);
+        ScreenElement& f = el(kMarketFilters);
         place_element(f, L::kFilterPanel.x1, L::kFilterPanel.y1, 1, 0);
         draw_element(g_work_buffer, f);
         auto mark = [](const L::Rect& r) {
@@ -299,13 +346,13 @@ void draw_choices() {
             mark(L::kJobs[std::clamp(g_market.job, 14, 18) - 14].r);
             mark(L::kFree[g_market.free == 4 ? 1 : 0].r);
         }
-        for (int32_t k = 0; k < L::kStripLogos; ++k) hide(kElLogo + k);
+        for (int32_t k = 0; k < L::kStripLogos; ++k) hide(kMarketLogo + k);
     } else {
         for (int32_t k = 0; k < L::kStripLogos; ++k) {
             const int32_t at = g_market.strip_top + k;
             const int32_t team = at >= 0 && at < g_team_count && at <= kChampionshipTeams ? g_team_list[at] : 0;
             const L::Rect r = L::logo(k);
-            show_logo(kElLogo + k, team, r.x1, r.y1);
+            show_logo(kMarketLogo + k, team, r.x1, r.y1);
             if (at == g_market.team_index && team != 0) {
                 frame_work(r.x1 - 2, r.y1 - 2, r.x2 + 1, r.y2, kMarkColour);
                 frame_work(r.x1 - 1, r.y1 - 1, r.x2, r.y2 - 1, kMarkColour);
@@ -332,19 +379,19 @@ void lay_out_hotspots() {
     const MarketKind& k = *g_kind;
     const bool market = view() == 1;
     set_hotspots_active(0, 1, k.hotspots);
-    set_hotspot(1, L::kLeave, 1);
-    set_hotspot(2, L::kTeamView, 1);
-    set_hotspot(3, L::kMarketView, 1);
+    set_hotspot(kMarketLeaveZone, L::kLeave, 1);
+    set_hotspot(kMarketTeamViewZone, L::kTeamView, 1);
+    set_hotspot(kMarketMarketViewZone, L::kMarketView, 1);
     for (int32_t i = 0; i < L::kStripLogos; ++i) set_hotspot(k.id_first_logo + i, L::logo(i), market ? 0 : 1);
     set_hotspot(k.id_strip_back, L::kStripBack, market ? 0 : 1);
     set_hotspot(k.id_strip_on, L::kStripOn, market ? 0 : 1);
     if (drivers()) {
-        for (int32_t i = 0; i < 3; ++i) set_hotspot(4 + i, L::kKinds[i].r, market);
-        for (int32_t i = 0; i < 2; ++i) set_hotspot(7 + i, L::kContracts[i].r, market);
-        for (int32_t i = 0; i < 3; ++i) set_hotspot(18 + i, L::kSorts[i].r, market);
+        for (int32_t i = 0; i < 3; ++i) set_hotspot(kDriversFirstKindZone + i, L::kKinds[i].r, market);
+        for (int32_t i = 0; i < 2; ++i) set_hotspot(kDriversFirstContractZone + i, L::kContracts[i].r, market);
+        for (int32_t i = 0; i < 3; ++i) set_hotspot(kDriversFirstSortZone + i, L::kSorts[i].r, market);
     } else {
-        for (int32_t i = 0; i < 5; ++i) set_hotspot(13 + i, L::kJobs[i].r, market);
-        for (int32_t i = 0; i < 2; ++i) set_hotspot(18 + i, L::kFree[i].r, market);
+        for (int32_t i = 0; i < 5; ++i) set_hotspot(kEngineersFirstJobZone + i, L::kJobs[i].r, market);
+        for (int32_t i = 0; i < 2; ++i) set_hotspot(kEngineersFirstFreeZone + i, L::kFree[i].r, market);
     }
     set_hotspot(k.id_previous, L::kPrevious, 1);
     set_hotspot(k.id_next, L::kNext, 1);
@@ -362,10 +409,10 @@ void repaint() {
     else draw_engineer_card(p);
     draw_position();
     plat::trace("market", "card %d team %d", p, p == 0 ? 0 : drivers() ? g_drivers[p].team : g_engineers[p].team);
-    set_button(kElNegotiate, g_kind->id_negotiate, g_negotiation_paused == 0);
+    set_button(kMarketNegotiate, g_kind->id_negotiate, g_negotiation_paused == 0);
     save_screen_background();
-    for (int32_t i = 1; i < kElClickFirst; ++i)
-        if (i != kElFilters) el(i).dirty = el(i).frame != 0 ? 1 : 0;
+    for (int32_t i = 1; i < kMarketClickFirst; ++i)
+        if (i != kMarketFilters) el(i).dirty = el(i).frame != 0 ? 1 : 0;
     redraw_all_dirty_elements(g_kind->elements);
     clear_all_element_dirty_flags();
     present_screen();
@@ -409,22 +456,22 @@ void draw_market(uint32_t picture, int32_t element_count, const MarketKind& kind
         el(i).hidden = 0;
         el(i).frame = 0;
     }
-    for (int32_t i = kElLogo; i < kElClickFirst; ++i) el(i).frame = 0;
-    load_sprite_set(el(kElFilters), drivers() ? rsc::driver_market_filters : rsc::engineer_market_filters, 0);
-    el(kElFilters).hidden = kHiddenNoMessages;
-    load_sprite_set(el(kElFlag), rsc::market_flags, 0);
-    ScreenElement& n = el(kElNegotiate);
+    for (int32_t i = kMarketLogo; i < kMarketClickFirst; ++i) el(i).frame = 0;
+    load_sprite_set(el(kMarketFilters), drivers() ? rsc::driver_market_filters : rsc::engineer_market_filters, 0);
+    el(kMarketFilters).hidden = kHiddenNoMessages;
+    load_sprite_set(el(kMarketFlag), rsc::market_flags, 0);
+    ScreenElement& n = el(kMarketNegotiate);
     load_sprite_set(n, rsc::market_negotiate, 0);
     place_element(n, L::kNegotiate.x1, L::kNegotiate.y1, 1, 1);
-    ScreenElement& r = el(kElRelease);
+    ScreenElement& r = el(kMarketRelease);
     load_sprite_set(r, rsc::market_release, 0);
     place_element(r, L::kRelease.x1, L::kRelease.y1, 3, 1);
-    ScreenElement& l = el(kElLeave);
+    ScreenElement& l = el(kMarketLeave);
     load_sprite_set(l, rsc::market_leave, 0);
     place_element(l, L::kLeave.x1, L::kLeave.y1, 1, 1);
-    make_push_button(l, 1);
-    for (int32_t id = 2; id <= kind.hotspots; ++id)
-        if (id != kind.id_negotiate && id != kind.id_release) make_click_area(el(kElClickFirst + id - 1), id);
+    make_push_button(l, kMarketLeaveZone);
+    for (int32_t id = kMarketTeamViewZone; id <= kind.hotspots; ++id)
+        if (id != kind.id_negotiate && id != kind.id_release) make_click_area(el(kMarketClickFirst + id - 1), id);
     if (g_negotiation_paused == 0) g_market.cursor = 0;
     if (drivers() && g_market_focus_requested) {
         // Asked for one driver: the market of established drivers, every
@@ -487,13 +534,13 @@ void jump_to_scroll_position() {
 // The clicks both markets share; false when the id is not one of them.
 bool on_common_click(int32_t id) {
     const MarketKind& k = *g_kind;
-    if (id == 1) {
+    if (id == kMarketLeaveZone) {
         if (g_negotiation_paused) g_next_screen = kNegotiationRoom;
         g_screen_done = 1;
         return true;
     }
-    if (id == 2) choose_view(0);
-    else if (id == 3) choose_view(1);
+    if (id == kMarketTeamViewZone) choose_view(0);
+    else if (id == kMarketMarketViewZone) choose_view(1);
     else if (id >= k.id_first_logo && id < k.id_first_logo + L::kStripLogos) {
         const int32_t at = g_market.strip_top + id - k.id_first_logo;
         if (at < g_team_count) {
@@ -530,9 +577,12 @@ void draw_engineer_market_screen(uint32_t picture, int32_t element_count) {
 void on_driver_market_click(ScreenElement* /*element*/, int32_t id) {
     g_kind = &kDriverMarket;
     if (!on_common_click(id)) {
-        if (id >= 4 && id <= 6) g_market.kind = id - 3;
-        else if (id == 7 || id == 8) g_market.contract = id == 7 ? 4 : 3;
-        else if (id >= 18 && id <= 20) g_market.sort = id - 13;
+        if (id >= kDriversFirstKindZone && id < kDriversFirstKindZone + 3)
+            g_market.kind = id - kDriversFirstKindZone + 1;
+        else if (id == kDriversFirstContractZone || id == kDriversFirstContractZone + 1)
+            g_market.contract = id == kDriversFirstContractZone ? 4 : 3;
+        else if (id >= kDriversFirstSortZone && id < kDriversFirstSortZone + 3)
+            g_market.sort = id - kDriversFirstSortZone + 5;
         else return;
         g_market.cursor = 0;
         refill();
@@ -543,8 +593,10 @@ void on_driver_market_click(ScreenElement* /*element*/, int32_t id) {
 void on_engineer_market_click(ScreenElement* /*element*/, int32_t id) {
     g_kind = &kEngineerMarket;
     if (!on_common_click(id)) {
-        if (id >= 13 && id <= 17) g_market.job = id + 1;
-        else if (id == 18 || id == 19) g_market.free = id == 18 ? 3 : 4;
+        if (id >= kEngineersFirstJobZone && id < kEngineersFirstJobZone + 5)
+            g_market.job = id - kEngineersFirstJobZone + 14;
+        else if (id == kEngineersFirstFreeZone || id == kEngineersFirstFreeZone + 1)
+            g_market.free = id == kEngineersFirstFreeZone ? 3 : 4;
         else return;
         g_market.cursor = 0;
         refill();

@@ -51,7 +51,6 @@ constexpr int32_t kHubScreen = 2;
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kElementCount = 119;
 constexpr int32_t kHotspotCount = 52;
-constexpr int32_t kInert = 255;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleLeft = 8;
 constexpr int32_t kStyleCentred = 9;
@@ -60,34 +59,34 @@ constexpr int32_t kTextColour = 29;
 constexpr int32_t kTitleColour = 31;
 constexpr int32_t kMarkColour = 61;   // gold: the chosen sort key
 
-enum MerchId : int32_t {
-    kIdOpenPanel = 1,
-    kIdClose = 2,
-    kIdCloseToo = 3,
-    kIdBank = 4,
-    kIdBalance = 5,
-    kIdSortFirst = 6,      // 6..10
-    kIdProductFirst = 11,  // 11..17
-    kIdListUp = 18,
-    kIdListDown = 19,
-    kIdListPageUp = 20,
-    kIdListPageDown = 21,
-    kIdOrderUp = 22,
-    kIdOrderDown = 23,
-    kIdEditFirst = 24,     // 24..41: six per row
-    kIdOrderFirst = 42,    // 42..44
-    kIdLeave = 48,
+enum MerchZone : int32_t {
+    kMerchOpenPanelZone = 1,
+    kMerchCloseZone = 2,
+    kMerchCloseTooZone = 3,
+    kMerchBankZone = 4,
+    kMerchBalanceZone = 5,
+    kMerchSortFirstZone = 6,       // 6..10
+    kMerchProductFirstZone = 11,   // 11..17
+    kMerchListUpZone = 18,
+    kMerchListDownZone = 19,
+    kMerchListPageUpZone = 20,
+    kMerchListPageDownZone = 21,
+    kMerchOrderUpZone = 22,
+    kMerchOrderDownZone = 23,
+    kMerchEditFirstZone = 24,    // 24..41: six per row
+    kMerchOrderFirstZone = 42,   // 42..44
+    kMerchLeaveZone = 48,
 };
 // Where an order leaves to: the two-way choice (bank or sponsors) and the balance sheet.
 constexpr int32_t kBankChoiceScreen = 1001;
 constexpr int32_t kBalanceScreen = 15;
 
 enum MerchElement : int32_t {
-    kElListPicture = 1,    // 1..7
-    kElRowPicture = 8,     // 8..10
-    kElBar = 11,           // 11..16: demand and sales per row
-    kElShelf = 17,         // 17..37: product p at 16 + p
-    kElClickFirst = 40,    // click area of id i at 39 + i
+    kMerchListPicture = 1,   // 1..7
+    kMerchRowPicture = 8,    // 8..10
+    kMerchBar = 11,          // 11..16: demand and sales per row
+    kMerchShelf = 17,        // 17..37: product p at 16 + p
+    kMerchClickFirst = 40,   // click area of id i at 39 + i
 };
 
 int32_t g_panel_open = 0;
@@ -147,38 +146,41 @@ void set_hotspot(int32_t id, const L::Rect& r, int32_t active) {
 void lay_out_hotspots() {
     set_hotspots_active(0, 1, kHotspotCount);
     const int32_t panel = g_panel_open;
-    set_hotspot(kIdOpenPanel, L::kOrderDesk, panel ? 0 : 1);
-    set_hotspot(kIdLeave, L::kLeave, panel ? 0 : 1);
-    set_hotspot(kIdClose, L::kClose, panel);
-    set_hotspot(kIdBank, L::kBankButton, panel);
-    set_hotspot(kIdBalance, L::kBalanceButton, panel);
+    set_hotspot(kMerchOpenPanelZone, L::kOrderDesk, panel ? 0 : 1);
+    set_hotspot(kMerchLeaveZone, L::kLeave, panel ? 0 : 1);
+    set_hotspot(kMerchCloseZone, L::kClose, panel);
+    set_hotspot(kMerchBankZone, L::kBankButton, panel);
+    set_hotspot(kMerchBalanceZone, L::kBalanceButton, panel);
     for (int32_t k = 0; k < 5; ++k) {
         const int32_t x = L::kSortX + k * L::kSortStep;
-        set_hotspot(kIdSortFirst + k, {x, L::kSortY, x + L::kSortWidth - 1, L::kSortY + L::kSortHeight - 1}, panel);
+        set_hotspot(kMerchSortFirstZone + k, {x, L::kSortY, x + L::kSortWidth - 1, L::kSortY + L::kSortHeight - 1},
+                    panel);
     }
     for (int32_t r = 0; r < L::kListRows; ++r) {
         const int32_t y = L::kListY + r * L::kListRowHeight;
-        set_hotspot(kIdProductFirst + r, {L::kListX, y, L::kListX + L::kListWidth - 1, y + L::kListRowHeight - 5}, panel);
+        set_hotspot(kMerchProductFirstZone + r,
+                    {L::kListX, y, L::kListX + L::kListWidth - 1, y + L::kListRowHeight - 5}, panel);
     }
-    set_hotspot(kIdListUp, L::kListUp, panel);
-    set_hotspot(kIdListDown, L::kListDown, panel);
-    set_hotspot(kIdListPageUp, L::kListPageUp, panel);
-    set_hotspot(kIdListPageDown, L::kListPageDown, panel);
-    set_hotspot(kIdOrderUp, L::kOrderUp, panel);
-    set_hotspot(kIdOrderDown, L::kOrderDown, panel);
+    set_hotspot(kMerchListUpZone, L::kListUp, panel);
+    set_hotspot(kMerchListDownZone, L::kListDown, panel);
+    set_hotspot(kMerchListPageUpZone, L::kListPageUp, panel);
+    set_hotspot(kMerchListPageDownZone, L::kListPageDown, panel);
+    set_hotspot(kMerchOrderUpZone, L::kOrderUp, panel);
+    set_hotspot(kMerchOrderDownZone, L::kOrderDown, panel);
     for (int32_t r = 0; r < 3; ++r) {
         const int32_t x = L::kRowX, y = L::kRowY[r];
         const MerchOrder* o = row_slot(r) ? &g_merch_orders[row_slot(r)] : nullptr;
         const int32_t editable = panel && o != nullptr && o->product > kPendingMerchOrder ? 1 : 0;
         for (int32_t i = 0; i < 3; ++i) {
             const int32_t ey = y + L::kEditY[i];
-            set_hotspot(kIdEditFirst + 6 * r + 2 * i,
-                        {x + L::kEditPlusX, ey, x + L::kEditPlusX + L::kEditButton - 1, ey + L::kEditButton - 1}, editable);
-            set_hotspot(kIdEditFirst + 6 * r + 2 * i + 1,
+            set_hotspot(kMerchEditFirstZone + 6 * r + 2 * i,
+                        {x + L::kEditPlusX, ey, x + L::kEditPlusX + L::kEditButton - 1, ey + L::kEditButton - 1},
+                        editable);
+            set_hotspot(kMerchEditFirstZone + 6 * r + 2 * i + 1,
                         {x + L::kEditMinusX, ey, x + L::kEditMinusX + L::kEditButton - 1, ey + L::kEditButton - 1},
                         editable);
         }
-        set_hotspot(kIdOrderFirst + r,
+        set_hotspot(kMerchOrderFirstZone + r,
                     {x + L::kOrderButtonX, y + L::kOrderButtonY, x + L::kOrderButtonX + L::kOrderButtonWidth - 1,
                      y + L::kOrderButtonY + L::kOrderButtonHeight - 1},
                     panel && o != nullptr ? 1 : 0);
@@ -188,10 +190,10 @@ void lay_out_hotspots() {
 void draw_shop() {
     load_picture(g_work_buffer, kMainResourceFile, rsc::merchandising_picture);
     for (int32_t p = 1; p <= kMerchProducts; ++p) {
-        if (g_merch_products[p - 1].on_sale) show_image(kElShelf + p - 1, L::shelf_x(p), L::shelf_y(p), p);
-        else hide(kElShelf + p - 1);
+        if (g_merch_products[p - 1].on_sale) show_image(kMerchShelf + p - 1, L::shelf_x(p), L::shelf_y(p), p);
+        else hide(kMerchShelf + p - 1);
     }
-    for (int32_t i = kElListPicture; i < kElShelf; ++i) hide(i);
+    for (int32_t i = kMerchListPicture; i < kMerchShelf; ++i) hide(i);
 }
 
 void draw_merch_product_rows() {
@@ -199,7 +201,7 @@ void draw_merch_product_rows() {
         const int32_t p = g_first_product + r;
         const int32_t y = L::kListY + r * L::kListRowHeight;
         const MerchProduct& m = g_merch_products[p - 1];
-        show_image(kElListPicture + r, L::kListX + 3, y, p);
+        show_image(kMerchListPicture + r, L::kListX + 3, y, p);
         text(kTitleColour, L::kListX + 58, y + 6, m.name);
         char s[32];
         std::snprintf(s, sizeof s, "%d %%", std::clamp(m.base_demand, 0, 100));
@@ -213,15 +215,15 @@ void draw_merch_order_rows() {
         const int32_t x = L::kRowX, y = L::kRowY[r];
         const int32_t slot = row_slot(r);
         if (slot == 0) {
-            hide(kElRowPicture + r);
-            hide(kElBar + 2 * r);
-            hide(kElBar + 2 * r + 1);
+            hide(kMerchRowPicture + r);
+            hide(kMerchBar + 2 * r);
+            hide(kMerchBar + 2 * r + 1);
             continue;
         }
         const MerchOrder& o = g_merch_orders[slot];
         const int32_t p = std::clamp(product_of(o), 1, kMerchProducts);
         const MerchProduct& m = g_merch_products[p - 1];
-        show_image(kElRowPicture + r, x + L::kRowPictureX, y + L::kRowPictureY, p);
+        show_image(kMerchRowPicture + r, x + L::kRowPictureX, y + L::kRowPictureY, p);
         const int64_t units = int64_t{o.quantity} * m.batch_size;
         const int64_t values[3] = {o.unit_cost, o.unit_price, units};
         for (int32_t i = 0; i < 3; ++i) {
@@ -232,8 +234,8 @@ void draw_merch_order_rows() {
         money_right(x + L::kRowWidth - 8, y + 52, o.turnover);
         text(o.product > kPendingMerchOrder ? kMarkColour : kTextColour, x + 8, y + 62,
              o.product > kPendingMerchOrder ? "new" : m.name);
-        show_bar(kElBar + 2 * r, x + L::kBarX, y + L::kBarY[0], 1, o.demand, 100);
-        show_bar(kElBar + 2 * r + 1, x + L::kBarX, y + L::kBarY[1], 2, o.sold, units);
+        show_bar(kMerchBar + 2 * r, x + L::kBarX, y + L::kBarY[0], 1, o.demand, 100);
+        show_bar(kMerchBar + 2 * r + 1, x + L::kBarX, y + L::kBarY[1], 2, o.sold, units);
     }
     const MerchTotals t = sum_placed_merch_orders();
     std::snprintf(s, sizeof s, "Products: %d", t.count);
@@ -251,7 +253,7 @@ void draw_merch_order_rows() {
 
 void draw_panel() {
     load_picture(g_work_buffer, kMainResourceFile, rsc::merch_request_picture);
-    for (int32_t p = 1; p <= kMerchProducts; ++p) hide(kElShelf + p - 1);
+    for (int32_t p = 1; p <= kMerchProducts; ++p) hide(kMerchShelf + p - 1);
     draw_merch_product_rows();
     draw_merch_order_rows();
 }
@@ -263,7 +265,7 @@ void draw_merchandising_screen() {
     else draw_shop();
     save_screen_background();
     lay_out_hotspots();
-    for (int32_t i = 1; i < kElClickFirst; ++i) mark_element_dirty(el(i));
+    for (int32_t i = 1; i < kMerchClickFirst; ++i) mark_element_dirty(el(i));
     redraw_all_dirty_elements(kElementCount);
     present_screen();
     redraw_mouse_cursor();
@@ -281,7 +283,7 @@ void leave_room(int32_t next_screen) {
 }
 
 void edit_row(int32_t id) {
-    const int32_t k = id - kIdEditFirst;
+    const int32_t k = id - kMerchEditFirstZone;
     const int32_t slot = row_slot(k / 6);
     const int32_t step = k % 2 == 0 ? 1 : -1;
     switch (k % 6 / 2) {
@@ -311,37 +313,37 @@ void close_merchandising_screen() {
 
 void on_merchandising_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
-    case kIdOpenPanel:
+    case kMerchOpenPanelZone:
         g_panel_open = 1;
         g_list_top = 0;
         relist();
         plat::trace("merchandising", "panel open");
         break;
-    case kIdClose:
-    case kIdCloseToo:
+    case kMerchCloseZone:
+    case kMerchCloseTooZone:
         g_panel_open = 0;
         remove_pending_merch_orders();
         plat::trace("merchandising", "panel closed");
         break;
-    case kIdBank: leave_room(kBankChoiceScreen); return;
-    case kIdBalance: leave_room(kBalanceScreen); return;
-    case kIdLeave: leave_room(0); return;
-    case kIdListUp: g_first_product = std::max(1, g_first_product - 1); break;
-    case kIdListDown: g_first_product = std::min(15, g_first_product + 1); break;
-    case kIdListPageUp: g_first_product = std::max(1, g_first_product - 7); break;
-    case kIdListPageDown: g_first_product = std::min(15, g_first_product + 7); break;
-    case kIdOrderUp:
+    case kMerchBankZone: leave_room(kBankChoiceScreen); return;
+    case kMerchBalanceZone: leave_room(kBalanceScreen); return;
+    case kMerchLeaveZone: leave_room(0); return;
+    case kMerchListUpZone: g_first_product = std::max(1, g_first_product - 1); break;
+    case kMerchListDownZone: g_first_product = std::min(15, g_first_product + 1); break;
+    case kMerchListPageUpZone: g_first_product = std::max(1, g_first_product - 7); break;
+    case kMerchListPageDownZone: g_first_product = std::min(15, g_first_product + 7); break;
+    case kMerchOrderUpZone:
         if (g_list_top > 0) --g_list_top;
         break;
-    case kIdOrderDown:
+    case kMerchOrderDownZone:
         if (g_list_top + 3 < g_list_count) ++g_list_top;
         break;
     default:
-        if (id >= kIdSortFirst && id < kIdSortFirst + 5) {
-            g_sort_key = id - kIdSortFirst + 1;
+        if (id >= kMerchSortFirstZone && id < kMerchSortFirstZone + 5) {
+            g_sort_key = id - kMerchSortFirstZone + 1;
             relist();
-        } else if (id >= kIdProductFirst && id < kIdProductFirst + L::kListRows) {
-            const int32_t p = g_first_product + id - kIdProductFirst;
+        } else if (id >= kMerchProductFirstZone && id < kMerchProductFirstZone + L::kListRows) {
+            const int32_t p = g_first_product + id - kMerchProductFirstZone;
             const int32_t slot = create_merch_order(p);
             plat::trace("merchandising", "new order of product %d: slot %d", p, slot);
             if (slot == 0) {
@@ -349,10 +351,10 @@ void on_merchandising_click(ScreenElement* /*element*/, int32_t id) {
                 break;
             }
             show_last_rows();
-        } else if (id >= kIdEditFirst && id < kIdOrderFirst) {
+        } else if (id >= kMerchEditFirstZone && id < kMerchOrderFirstZone) {
             edit_row(id);
-        } else if (id >= kIdOrderFirst && id < kIdOrderFirst + 3) {
-            const int32_t slot = row_slot(id - kIdOrderFirst);
+        } else if (id >= kMerchOrderFirstZone && id < kMerchOrderFirstZone + 3) {
+            const int32_t slot = row_slot(id - kMerchOrderFirstZone);
             const MerchPlacing result = place_merch_order(slot);
             plat::trace("merchandising", "order button of slot %d: %d, money %d, ledger 24 %d", slot,
                         static_cast<int32_t>(result), current_money(), g_ledger[kLedgerTelephone]);
@@ -380,10 +382,11 @@ int32_t run_merchandising_screen(uint32_t picture, int32_t code) {
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
     for (int32_t i = 1; i <= kElementCount; ++i) make_click_area(el(i), kInert);
-    for (int32_t i = kElListPicture; i < kElBar; ++i) load_sprite_set(el(i), rsc::merch_product_pictures, 0);
-    for (int32_t i = kElBar; i < kElShelf; ++i) load_sprite_set(el(i), rsc::merch_bars, 0);
-    for (int32_t i = kElShelf; i < kElShelf + kMerchProducts; ++i) load_sprite_set(el(i), rsc::merch_product_pictures, 0);
-    for (int32_t id = 1; id <= kHotspotCount; ++id) make_click_area(el(kElClickFirst + id - 1), id);
+    for (int32_t i = kMerchListPicture; i < kMerchBar; ++i) load_sprite_set(el(i), rsc::merch_product_pictures, 0);
+    for (int32_t i = kMerchBar; i < kMerchShelf; ++i) load_sprite_set(el(i), rsc::merch_bars, 0);
+    for (int32_t i = kMerchShelf; i < kMerchShelf + kMerchProducts; ++i)
+        load_sprite_set(el(i), rsc::merch_product_pictures, 0);
+    for (int32_t id = 1; id <= kHotspotCount; ++id) make_click_area(el(kMerchClickFirst + id - 1), id);
     relist();
     draw_merchandising_screen();
     fade_in_palette(kFadeStep);

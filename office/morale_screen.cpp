@@ -38,7 +38,6 @@ namespace {
 
 namespace L = morale_layout;
 
-constexpr int32_t kInert = 255;
 constexpr int32_t kInk = 3;
 constexpr int32_t kTitleInk = 34;
 constexpr int32_t kEngineerMarketCode = 501, kStaffCode = 9;
@@ -46,21 +45,21 @@ constexpr int32_t kJobTabFirst = 14;   // the engineer market's job tabs 14..18
 constexpr int32_t kAllEngineers = 3;   // the market's filter: every engineer of the job
 constexpr int32_t kEngineerPhotoCount = 76;
 
-enum MoraleId : int32_t {
-    kIdLeave = 1,
-    kIdBalance = 2,
-    kIdStaff = 3,
-    kIdLeaderFirst = 5,   // 5..9: jobs 1..5
-    kIdDateDay = 10,
-    kIdDateMonth = 11,
+enum MoraleZone : int32_t {
+    kMoraleLeaveZone = 1,
+    kMoraleBalanceZone = 2,
+    kMoraleStaffZone = 3,         // 4 is none
+    kMoraleLeaderFirstZone = 5,   // 5..9: jobs 1..5
+    kMoraleDateDayZone = 10,
+    kMoraleDateMonthZone = 11,
     kHotspots = 14,
 };
 enum MoraleElement : int32_t {
-    kElDate = 1,
-    kElPhotoFirst = 2,   // 2..6
-    kElSymbols = 7,
-    kElFaces = 8,
-    kElClickFirst = 10,  // click area of id i at 9 + i
+    kMoraleDate = 1,
+    kMoralePhotoFirst = 2,   // 2..6
+    kMoraleSymbols = 7,
+    kMoraleFaces = 8,
+    kMoraleClickFirst = 10,   // click area of id i at 9 + i
 };
 
 ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
@@ -69,10 +68,10 @@ void set_hotspot(int32_t id, const L::Rect& r) { set_hotspot_rect(id, "morale", 
 
 void lay_out_hotspots() {
     set_hotspots_active(0, 1, kHotspots);
-    set_hotspot(kIdLeave, L::kLeave);
-    set_hotspot(kIdBalance, L::kBalance);
-    set_hotspot(kIdStaff, L::kStaff);
-    for (int32_t k = 0; k < 5; ++k) set_hotspot(kIdLeaderFirst + k, L::leader_button(k));
+    set_hotspot(kMoraleLeaveZone, L::kLeave);
+    set_hotspot(kMoraleBalanceZone, L::kBalance);
+    set_hotspot(kMoraleStaffZone, L::kStaff);
+    for (int32_t k = 0; k < 5; ++k) set_hotspot(kMoraleLeaderFirstZone + k, L::leader_button(k));
 }
 
 // Happiness: green when high, red when low; pressure the other way round.
@@ -110,7 +109,7 @@ void show_section_moods() {
         const int32_t e = g_section_leaders[job];
         // The leader's motivation as 0..5 symbols; a vacant job has none.
         const int32_t symbols = e >= 1 && e <= kEngineerCount ? motivation_symbols(g_engineers[e].motivation) : 0;
-        ScreenElement& s = el(kElSymbols);
+        ScreenElement& s = el(kMoraleSymbols);
         for (int32_t i = 0; i < 5; ++i) {
             place_element(s, L::kMoodX + 14 * i, y + L::kSymbolsDy, i < symbols ? 1 : 2, 0);
             draw_element(g_work_buffer, s);
@@ -121,13 +120,13 @@ void show_section_moods() {
         draw_gauge(L::kMoodX, y + L::kHappinessDy + L::kGaugeDy, L::kHappinessWidth, happiness, false);
         draw_gauge(L::kPressureX, y + L::kGaugeDy, L::kPressureWidth, pressure, true);
         if (staffed) {
-            ScreenElement& f = el(kElFaces);
+            ScreenElement& f = el(kMoraleFaces);
             place_element(f, L::kFaceX, y + L::kFaceDy, get_morale_band(happiness), 0);
             draw_element(g_work_buffer, f);
         }
         draw_office_text(kTitleInk, L::kNameX, y + L::kSectionDy, section_word(job));
         // The leader's photo.
-        ScreenElement& photo = el(kElPhotoFirst + k);
+        ScreenElement& photo = el(kMoralePhotoFirst + k);
         const int32_t number = e >= 1 && e <= kEngineerCount ? g_engineers[e].photo : 0;
         if (number >= 1 && number <= kEngineerPhotoCount) {
             place_element(photo, L::kPhotoX, y + L::kPhotoDy, number, 0);
@@ -141,9 +140,9 @@ void draw_morale() {
     draw_leader_names();
     show_section_moods();
     save_screen_background();
-    set_element_date(el(kElDate), g_date);
-    mark_element_dirty(el(kElDate));
-    redraw_all_dirty_elements(kElClickFirst);
+    set_element_date(el(kMoraleDate), g_date);
+    mark_element_dirty(el(kMoraleDate));
+    redraw_all_dirty_elements(kMoraleClickFirst);
     present_screen();
     redraw_mouse_cursor();
 }
@@ -174,17 +173,17 @@ void draw_team_morale_screen(uint32_t /*picture*/, int32_t element_count) {
     load_office_fonts();
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
     for (int32_t k = 0; k < 5; ++k) {
-        load_sprite_set_from(el(kElPhotoFirst + k), g_resource_files[kUserResourceFile], rsc::engineer_photos50, 0);
-        el(kElPhotoFirst + k).hidden = kHiddenNotDrawn;
+        load_sprite_set_from(el(kMoralePhotoFirst + k), g_resource_files[kUserResourceFile], rsc::engineer_photos50, 0);
+        el(kMoralePhotoFirst + k).hidden = kHiddenNotDrawn;
     }
-    load_sprite_set(el(kElSymbols), rsc::staff_grade_symbols, 0);
-    load_sprite_set(el(kElFaces), rsc::morale_faces, 0);
-    el(kElSymbols).hidden = el(kElFaces).hidden = kHiddenNotDrawn;
-    for (int32_t id = 1; id <= kIdLeaderFirst + 4; ++id)
-        if (id != 4) make_click_area(el(kElClickFirst + id - 1), id);
-    ScreenElement& date = el(kElDate);
+    load_sprite_set(el(kMoraleSymbols), rsc::staff_grade_symbols, 0);
+    load_sprite_set(el(kMoraleFaces), rsc::morale_faces, 0);
+    el(kMoraleSymbols).hidden = el(kMoraleFaces).hidden = kHiddenNotDrawn;
+    for (int32_t id = 1; id <= kMoraleLeaderFirstZone + 4; ++id)
+        if (id != kMoraleLeaderFirstZone - 1) make_click_area(el(kMoraleClickFirst + id - 1), id);
+    ScreenElement& date = el(kMoraleDate);
     place_element(date, L::kDateX, L::kDateY, 1, 1);
-    make_date_advance_text(date, L::kDateWidth, 8, 6, kIdDateDay, kIdDateMonth);
+    make_date_advance_text(date, L::kDateWidth, 8, 6, kMoraleDateDayZone, kMoraleDateMonthZone);
     find_section_leaders();
     lay_out_hotspots();
     reset_mouse_state();
@@ -201,30 +200,31 @@ void close_team_morale_screen(uint32_t /*picture*/) {
 
 void on_team_morale_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
-    case kIdLeave: g_screen_done = 1; return;
-    case kIdBalance:
+    case kMoraleLeaveZone: g_screen_done = 1; return;
+    case kMoraleBalanceZone:
         g_next_screen = balance_sheet_screen_code();
         g_screen_done = 1;
         return;
-    case kIdStaff:
+    case kMoraleStaffZone:
         g_next_screen = kStaffCode;
         g_screen_done = 1;
         return;
-    case kIdDateDay:
-    case kIdDateMonth:
+    case kMoraleDateDayZone:
+    case kMoraleDateMonthZone:
         find_section_leaders();
         draw_morale();
         return;
     default:
-        if (id >= kIdLeaderFirst && id < kIdLeaderFirst + 5) {
+        if (id >= kMoraleLeaderFirstZone && id < kMoraleLeaderFirstZone + 5) {
             // The engineer market on the clicked leader's job, every engineer of it.
             g_market.engineer_view = 1;
-            g_market.job = kJobTabFirst + id - kIdLeaderFirst;
+            g_market.job = kJobTabFirst + id - kMoraleLeaderFirstZone;
             g_market.free = kAllEngineers;
             g_market.cursor = 0;
             g_next_screen = kEngineerMarketCode;
             g_screen_done = 1;
-            plat::trace("morale", "leader %d: engineer market job tab %d", id - kIdLeaderFirst + 1, g_market.job);
+            plat::trace("morale", "leader %d: engineer market job tab %d", id - kMoraleLeaderFirstZone + 1,
+                        g_market.job);
         }
         return;
     }

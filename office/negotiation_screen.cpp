@@ -45,7 +45,6 @@ namespace {
 namespace L = negotiation_layout;
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kInert = 255;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleLeft = 8;
 constexpr int32_t kStyleCentred = 9;
@@ -64,29 +63,35 @@ constexpr int32_t kFieldClosed = 200;
 // An invented surname the name line shows for driver records 5 and 11.
 constexpr const char* kFixedSurname = "Varennes";
 
-enum NegotiationId : int32_t {
-    kIdSubmit = 3,
-    kIdLeave = 4,
-    kIdFirstPlaque = 5,    // 5..10: fields 8..13
-    kIdFirstUp = 11,       // 11..15
-    kIdFirstDown = 16,     // 16..20
-    kIdConfirm = 21,
-    kIdRestore = 22,
-    kIdMarket = 23,
+// The room's areas (driver desk and engineer board 1, 2, driver poster and
+// drafting table 24, 25) stay inactive here.
+enum NegotiationZone : int32_t {
+    kNegotiationDriverDeskZone = 1,
+    kNegotiationEngineerBoardZone = 2,
+    kNegotiationSubmitZone = 3,
+    kNegotiationLeaveZone = 4,
+    kNegotiationFirstPlaqueZone = 5,   // 5..10: fields 8..13
+    kNegotiationFirstUpZone = 11,      // 11..15
+    kNegotiationFirstDownZone = 16,    // 16..20
+    kNegotiationConfirmZone = 21,
+    kNegotiationRestoreZone = 22,
+    kNegotiationMarketZone = 23,
+    kNegotiationDriverPosterZone = 24,
+    kNegotiationDraftingTableZone = 25,
 };
 
 enum NegotiationElement : int32_t {
-    kElReaction = 1,
-    kElPhoto = 2,
-    kElSubmit = 3,
-    kElLeave = 4,
-    kElMarket = 5,
-    kElDigits = 6,         // the plaques' digit glyphs, never drawn
-    kElFirstPlaque = 8,    // 8..13: element = field
-    kElFirstUp = 14,       // 14..18
-    kElFirstDown = 19,     // 19..23
-    kElConfirm = 24,
-    kElRestore = 25,
+    kNegotiationReaction = 1,
+    kNegotiationPhoto = 2,
+    kNegotiationSubmit = 3,
+    kNegotiationLeave = 4,
+    kNegotiationMarket = 5,
+    kNegotiationDigits = 6,        // the plaques' digit glyphs, never drawn
+    kNegotiationFirstPlaque = 8,   // 8..13: element = field
+    kNegotiationFirstUp = 14,      // 14..18
+    kNegotiationFirstDown = 19,    // 19..23
+    kNegotiationConfirm = 24,
+    kNegotiationRestore = 25,
 };
 
 constexpr int32_t kUnits[5] = {10'000'000, 1'000'000, 100'000, 10'000, 1'000};
@@ -145,7 +150,7 @@ void show_offer_field(int32_t field) {
     const int32_t bytes = p.width * p.height;
     if (p.frames[1] == nullptr || p.frames[2] == nullptr || p.frame_sizes[2] < bytes) return;
     std::memcpy(p.frames[2], p.frames[1], static_cast<size_t>(bytes));
-    ScreenElement& glyphs = el(kElDigits);
+    ScreenElement& glyphs = el(kNegotiationDigits);
     const int64_t v = field_value(field);
     if (field <= 10) {
         int32_t digits[5];
@@ -171,7 +176,7 @@ void show_offer_fields() {
 }
 
 void show_reaction() {
-    ScreenElement& r = el(kElReaction);
+    ScreenElement& r = el(kNegotiationReaction);
     r.frame = std::clamp(g_negotiation_outcome, 1, L::kReactionFrames);
     r.dirty = 1;
 }
@@ -222,11 +227,11 @@ void hide_button(int32_t element, int32_t id) {
 
 void hide_field_buttons() {
     for (int32_t k = 0; k < 5; ++k) {
-        hide_button(kElFirstUp + k, kIdFirstUp + k);
-        hide_button(kElFirstDown + k, kIdFirstDown + k);
+        hide_button(kNegotiationFirstUp + k, kNegotiationFirstUpZone + k);
+        hide_button(kNegotiationFirstDown + k, kNegotiationFirstDownZone + k);
     }
-    hide_button(kElConfirm, kIdConfirm);
-    hide_button(kElRestore, kIdRestore);
+    hide_button(kNegotiationConfirm, kNegotiationConfirmZone);
+    hide_button(kNegotiationRestore, kNegotiationRestoreZone);
 }
 
 // Sends a plaque home to its resting place.
@@ -248,7 +253,7 @@ void draw_person_file() {
 }
 
 void show_negotiation_person() {
-    ScreenElement& photo = el(kElPhoto);
+    ScreenElement& photo = el(kNegotiationPhoto);
     int32_t number = 0;
     uint32_t first = 0;
     if (driver_talks() && g_negotiation_person >= 1 && g_negotiation_person <= kDriverCount) {
@@ -266,22 +271,22 @@ void show_negotiation_person() {
         place_element(photo, L::kPhotoX, L::kPhotoY, 1, 1);
         make_static_image(photo);
     }
-    ScreenElement& r = el(kElReaction);
+    ScreenElement& r = el(kNegotiationReaction);
     load_sprite_set(r, rsc::negotiation_reactions, 0);
     place_element(r, L::kReactionX, L::kReactionY, 3, 1);
     make_static_image(r);
     show_reaction();
     // The hotspot set: submit, leave, the plaques, the market; the room's areas stay inactive.
-    set_hotspots_active(0, 1, 25);
-    set_hotspot(1, L::kDriverDesk, 0);
-    set_hotspot(2, L::kEngineerBoard, 0);
-    set_hotspot(24, L::kDriverPoster, 0);
-    set_hotspot(25, L::kDraftingTable, 0);
-    set_hotspot(kIdSubmit, L::kSubmit, 1);
-    set_hotspot(kIdLeave, L::kLeave, 1);
-    set_hotspot(kIdMarket, L::kMarket, 1);
+    set_hotspots_active(0, 1, kNegotiationDraftingTableZone);
+    set_hotspot(kNegotiationDriverDeskZone, L::kDriverDesk, 0);
+    set_hotspot(kNegotiationEngineerBoardZone, L::kEngineerBoard, 0);
+    set_hotspot(kNegotiationDriverPosterZone, L::kDriverPoster, 0);
+    set_hotspot(kNegotiationDraftingTableZone, L::kDraftingTable, 0);
+    set_hotspot(kNegotiationSubmitZone, L::kSubmit, 1);
+    set_hotspot(kNegotiationLeaveZone, L::kLeave, 1);
+    set_hotspot(kNegotiationMarketZone, L::kMarket, 1);
     for (int32_t f = L::kFirstField; f <= L::kLastField; ++f)
-        set_hotspot(kIdFirstPlaque + f - L::kFirstField, L::panel(f).home, field_shown(f) ? 1 : 0);
+        set_hotspot(kNegotiationFirstPlaqueZone + f - L::kFirstField, L::panel(f).home, field_shown(f) ? 1 : 0);
 }
 
 void leave_to_market(int32_t paused) {
@@ -305,8 +310,8 @@ void submit_offer() {
     g_negotiation_outcome = judge_offer(n, value);
     n.previous_value = value;
     show_reaction();
-    plat::trace("negotiation", "offer %lld answer %d reaction %d", static_cast<long long>(value),
-                g_negotiation_outcome, el(kElReaction).frame);
+    plat::trace("negotiation", "offer %lld answer %d reaction %d", static_cast<long long>(value), g_negotiation_outcome,
+                el(kNegotiationReaction).frame);
     if (g_negotiation_outcome == 1 || g_negotiation_outcome == 5) leave_to_market(0);
 }
 
@@ -323,9 +328,9 @@ void change_seat(int32_t direction) {
 
 void change_field(int32_t field, int32_t id) {
     NegotiationState& n = g_negotiation;
-    const bool up = id < kIdFirstDown;
+    const bool up = id < kNegotiationFirstDownZone;
     if (field <= 10) {
-        const int32_t column = up ? id - kIdFirstUp : id - kIdFirstDown;
+        const int32_t column = up ? id - kNegotiationFirstUpZone : id - kNegotiationFirstDownZone;
         field_value(field) = step_offer_amount(field_value(field), column, up);
     } else if (field == 11) {
         n.extra_units = up ? (n.extra_units + 1) % 10 : (n.extra_units + 9) % 10;
@@ -361,8 +366,8 @@ void step_negotiation_screen() {
         else if (p.x == p.param[5]) ++out;
     }
     const int32_t last = g_moving_marker;
-    if ((out > 1 || moving > 2) && last >= kIdFirstPlaque && last < kIdFirstPlaque + 6) {
-        const int32_t field = last - kIdFirstPlaque + L::kFirstField;
+    if ((out > 1 || moving > 2) && last >= kNegotiationFirstPlaqueZone && last < kNegotiationFirstPlaqueZone + 6) {
+        const int32_t field = last - kNegotiationFirstPlaqueZone + L::kFirstField;
         if (g_offer_field == field) select_offer_field(kFieldTakenOver);
         send_plaque_home(field);
     }
@@ -417,18 +422,21 @@ void select_offer_field(int32_t field) {
     const L::Panel& p = L::panel(field);
     const int32_t x = p.far_x, y = p.home.y1, w = L::panel_width(field);
     if (field == 13) {
-        show_button(kElFirstUp + L::kMiddleColumn, kIdFirstUp + L::kMiddleColumn, L::kYearsUp.x1, L::kYearsUp.y1);
-        show_button(kElFirstDown + L::kMiddleColumn, kIdFirstDown + L::kMiddleColumn, L::kYearsDown.x1, L::kYearsDown.y1);
-        show_button(kElConfirm, kIdConfirm, L::kYearsConfirm.x1, L::kYearsConfirm.y1);
-        show_button(kElRestore, kIdRestore, L::kYearsRestore.x1, L::kYearsRestore.y1);
+        show_button(kNegotiationFirstUp + L::kMiddleColumn, kNegotiationFirstUpZone + L::kMiddleColumn, L::kYearsUp.x1,
+                    L::kYearsUp.y1);
+        show_button(kNegotiationFirstDown + L::kMiddleColumn, kNegotiationFirstDownZone + L::kMiddleColumn,
+                    L::kYearsDown.x1, L::kYearsDown.y1);
+        show_button(kNegotiationConfirm, kNegotiationConfirmZone, L::kYearsConfirm.x1, L::kYearsConfirm.y1);
+        show_button(kNegotiationRestore, kNegotiationRestoreZone, L::kYearsRestore.x1, L::kYearsRestore.y1);
     } else {
         for (int32_t k = 0; k < 5; ++k) {
             if (field >= 11 && k != L::kMiddleColumn) continue;
-            show_button(kElFirstUp + k, kIdFirstUp + k, x + L::kColumnX[k], y + L::kButtonAbove);
-            show_button(kElFirstDown + k, kIdFirstDown + k, x + L::kColumnX[k], y + L::kButtonBelow);
+            show_button(kNegotiationFirstUp + k, kNegotiationFirstUpZone + k, x + L::kColumnX[k], y + L::kButtonAbove);
+            show_button(kNegotiationFirstDown + k, kNegotiationFirstDownZone + k, x + L::kColumnX[k],
+                        y + L::kButtonBelow);
         }
-        show_button(kElConfirm, kIdConfirm, x + w - L::kConfirmFromRight, y + L::kButtonAbove);
-        show_button(kElRestore, kIdRestore, x + w - L::kConfirmFromRight, y + L::kButtonBelow);
+        show_button(kNegotiationConfirm, kNegotiationConfirmZone, x + w - L::kConfirmFromRight, y + L::kButtonAbove);
+        show_button(kNegotiationRestore, kNegotiationRestoreZone, x + w - L::kConfirmFromRight, y + L::kButtonBelow);
     }
     show_offer_field(field);
     plat::trace("negotiation", "field %d open", field);
@@ -456,7 +464,7 @@ void draw_negotiation_screen(uint32_t picture, int32_t element_count) {
     draw_person_file();
     save_screen_background();
 
-    ScreenElement& glyphs = el(kElDigits);
+    ScreenElement& glyphs = el(kNegotiationDigits);
     load_sprite_set(glyphs, rsc::negotiation_digits, 0);
     glyphs.hidden = kHiddenNoMessages;
     static const uint32_t kPlaques[6] = {rsc::negotiation_plaque_8,  rsc::negotiation_plaque_9,
@@ -466,18 +474,19 @@ void draw_negotiation_screen(uint32_t picture, int32_t element_count) {
         ScreenElement& p = el(f);
         load_sprite_set(p, kPlaques[f - L::kFirstField], 0);
         place_element(p, L::panel(f).home.x1, L::panel(f).home.y1, 2, 1);
-        make_negotiation_marker(p, kIdFirstPlaque + f - L::kFirstField, L::panel(f).far_x);
+        make_negotiation_marker(p, kNegotiationFirstPlaqueZone + f - L::kFirstField, L::panel(f).far_x);
         if (!field_shown(f)) p.hidden = kHiddenNoMessages;
     }
-    place_button(kElSubmit, kIdSubmit, rsc::negotiation_submit, L::kSubmit);
-    place_button(kElLeave, kIdLeave, rsc::negotiation_leave, L::kLeave);
-    place_button(kElMarket, kIdMarket, rsc::negotiation_market, L::kMarket);
+    place_button(kNegotiationSubmit, kNegotiationSubmitZone, rsc::negotiation_submit, L::kSubmit);
+    place_button(kNegotiationLeave, kNegotiationLeaveZone, rsc::negotiation_leave, L::kLeave);
+    place_button(kNegotiationMarket, kNegotiationMarketZone, rsc::negotiation_market, L::kMarket);
     for (int32_t k = 0; k < 5; ++k) {
-        place_hidden_button(kElFirstUp + k, kIdFirstUp + k, rsc::negotiation_digit_up, true);
-        place_hidden_button(kElFirstDown + k, kIdFirstDown + k, rsc::negotiation_digit_down, true);
+        place_hidden_button(kNegotiationFirstUp + k, kNegotiationFirstUpZone + k, rsc::negotiation_digit_up, true);
+        place_hidden_button(kNegotiationFirstDown + k, kNegotiationFirstDownZone + k, rsc::negotiation_digit_down,
+                            true);
     }
-    place_hidden_button(kElConfirm, kIdConfirm, rsc::negotiation_confirm, false);
-    place_hidden_button(kElRestore, kIdRestore, rsc::negotiation_restore, false);
+    place_hidden_button(kNegotiationConfirm, kNegotiationConfirmZone, rsc::negotiation_confirm, false);
+    place_hidden_button(kNegotiationRestore, kNegotiationRestoreZone, rsc::negotiation_restore, false);
     show_negotiation_person();
     show_offer_fields();
     redraw_all_dirty_elements(element_count);
@@ -494,19 +503,20 @@ void draw_negotiation_screen(uint32_t picture, int32_t element_count) {
 void on_negotiation_click(ScreenElement* /*element*/, int32_t id) {
     const int32_t field = g_offer_field;
     switch (id) {
-    case kIdSubmit: submit_offer(); return;
-    case kIdLeave: leave_to_market(0); return;
-    case kIdMarket: leave_to_market(1); return;
-    case kIdConfirm: close_field(true); return;
-    case kIdRestore: close_field(false); return;
+    case kNegotiationSubmitZone: submit_offer(); return;
+    case kNegotiationLeaveZone: leave_to_market(0); return;
+    case kNegotiationMarketZone: leave_to_market(1); return;
+    case kNegotiationConfirmZone: close_field(true); return;
+    case kNegotiationRestoreZone: close_field(false); return;
     default: break;
     }
-    if (id >= kIdFirstPlaque && id < kIdFirstPlaque + 6) {
+    if (id >= kNegotiationFirstPlaqueZone && id < kNegotiationFirstPlaqueZone + 6) {
         // The plaque has slid out: its field opens.
-        select_offer_field(id - kIdFirstPlaque + L::kFirstField);
+        select_offer_field(id - kNegotiationFirstPlaqueZone + L::kFirstField);
         return;
     }
-    if (id >= kIdFirstUp && id < kIdConfirm && field >= L::kFirstField) change_field(field, id);
+    if (id >= kNegotiationFirstUpZone && id < kNegotiationConfirmZone && field >= L::kFirstField)
+        change_field(field, id);
 }
 
 void close_negotiation_screen(uint32_t) {

@@ -51,27 +51,27 @@ constexpr int32_t kPageInk = 35;     // what is written on the page: dark blue
 constexpr int32_t kNotebookAppointment = 16;
 constexpr int32_t kEntryMark = 18;   // the notebook's mark while its page has the keyboard
 
-enum NotebookId : int32_t {
-    kIdSaveLeave = 1,
-    kIdLeave = 2,
-    kIdAppointment = 4,
-    kIdErase = 5,
-    kIdTabFirst = 6,      // 6..9: tabs 1..4
-    kIdTab4First = 10,    // 10..25 and 62: tab 4's pages 1..16 and 17
-    kIdTab1First = 26,    // 26..35
-    kIdTab2First = 36,    // 36..43
-    kIdTab3First = 44,    // 44..52
-    kIdGroupFirst = 53,   // 53..55
-    kIdDateDay = 56,
-    kIdDateMonth = 57,
-    kIdDayUp = 58,
-    kIdDayDown = 59,
-    kIdMonthUp = 60,
-    kIdMonthDown = 61,
-    kIdTab4Last = 62,
+enum NotebookZone : int32_t {
+    kNotebookSaveLeaveZone = 1,
+    kNotebookLeaveZone = 2,
+    kNotebookAppointmentZone = 4,
+    kNotebookEraseZone = 5,
+    kNotebookTabFirstZone = 6,      // 6..9: tabs 1..4
+    kNotebookTab4FirstZone = 10,    // 10..25 and 62: tab 4's pages 1..16 and 17
+    kNotebookTab1FirstZone = 26,    // 26..35
+    kNotebookTab2FirstZone = 36,    // 36..43
+    kNotebookTab3FirstZone = 44,    // 44..52
+    kNotebookGroupFirstZone = 53,   // 53..55
+    kNotebookDateDayZone = 56,
+    kNotebookDateMonthZone = 57,
+    kNotebookDayUpZone = 58,
+    kNotebookDayDownZone = 59,
+    kNotebookMonthUpZone = 60,
+    kNotebookMonthDownZone = 61,
+    kNotebookTab4LastZone = 62,
     kHotspots = 62,
 };
-constexpr int32_t kElSlips = 63, kElTabs = 64;
+enum NotebookElement : int32_t { kNotebookSlips = 63, kNotebookTabs = 64 };
 constexpr int32_t kElements = 66;
 
 // Pages per tab 1..4.
@@ -102,10 +102,10 @@ int32_t current_key() { return notebook_page_key(tab(), g_notebook_positions[2],
 
 int32_t page_id(int32_t t, int32_t page) {
     switch (t) {
-    case 1: return kIdTab1First + page - 1;
-    case 2: return kIdTab2First + page - 1;
-    case 3: return kIdTab3First + page - 1;
-    default: return page == 17 ? kIdTab4Last : kIdTab4First + page - 1;
+    case 1: return kNotebookTab1FirstZone + page - 1;
+    case 2: return kNotebookTab2FirstZone + page - 1;
+    case 3: return kNotebookTab3FirstZone + page - 1;
+    default: return page == 17 ? kNotebookTab4LastZone : kNotebookTab4FirstZone + page - 1;
     }
 }
 // The tab and page of a selector id, or false.
@@ -122,21 +122,21 @@ void set_hotspot(int32_t id, const L::Rect& r, int32_t active) {
 
 void lay_out_hotspots() {
     set_hotspots_active(0, 1, kHotspots);
-    set_hotspot(kIdSaveLeave, L::kSaveLeave, 1);
-    set_hotspot(kIdLeave, L::kLeave, 1);
-    set_hotspot(kIdAppointment, L::kAppointment, 1);
-    set_hotspot(kIdErase, L::kErase, 1);
-    for (int32_t t = 1; t <= 4; ++t) set_hotspot(kIdTabFirst + t - 1, L::tab(t), 1);
+    set_hotspot(kNotebookSaveLeaveZone, L::kSaveLeave, 1);
+    set_hotspot(kNotebookLeaveZone, L::kLeave, 1);
+    set_hotspot(kNotebookAppointmentZone, L::kAppointment, 1);
+    set_hotspot(kNotebookEraseZone, L::kErase, 1);
+    for (int32_t t = 1; t <= 4; ++t) set_hotspot(kNotebookTabFirstZone + t - 1, L::tab(t), 1);
     // Every selector off, then the current tab's set on.
     for (int32_t t = 1; t <= 4; ++t)
         for (int32_t p = 1; p <= kTabPages[t]; ++p) set_hotspot(page_id(t, p), L::slip(p), t == tab() ? 1 : 0);
-    for (int32_t g = 1; g <= 3; ++g) set_hotspot(kIdGroupFirst + g - 1, L::group(g), tab() == 2 ? 1 : 0);
-    set_hotspot(kIdDateDay, L::kDateDay, 1);
-    set_hotspot(kIdDateMonth, L::kDateMonth, 1);
-    set_hotspot(kIdDayUp, L::kDayUp, 1);
-    set_hotspot(kIdDayDown, L::kDayDown, 1);
-    set_hotspot(kIdMonthUp, L::kMonthUp, 1);
-    set_hotspot(kIdMonthDown, L::kMonthDown, 1);
+    for (int32_t g = 1; g <= 3; ++g) set_hotspot(kNotebookGroupFirstZone + g - 1, L::group(g), tab() == 2 ? 1 : 0);
+    set_hotspot(kNotebookDateDayZone, L::kDateDay, 1);
+    set_hotspot(kNotebookDateMonthZone, L::kDateMonth, 1);
+    set_hotspot(kNotebookDayUpZone, L::kDayUp, 1);
+    set_hotspot(kNotebookDayDownZone, L::kDayDown, 1);
+    set_hotspot(kNotebookMonthUpZone, L::kMonthUp, 1);
+    set_hotspot(kNotebookMonthDownZone, L::kMonthDown, 1);
 }
 
 void stamp(ScreenElement& e, int32_t x, int32_t y, int32_t frame) {
@@ -148,13 +148,13 @@ void stamp(ScreenElement& e, int32_t x, int32_t y, int32_t frame) {
 // tab 2's groups.
 void draw_index() {
     const int32_t t = tab();
-    stamp(el(kElTabs), L::tab(t).x1 - 4, L::tab(t).y1, t);
+    stamp(el(kNotebookTabs), L::tab(t).x1 - 4, L::tab(t).y1, t);
     // Slip frames: 1..17 pages, 18..34 the same pressed, 35..37 groups, 38..40 pressed.
     for (int32_t p = 1; p <= kTabPages[t]; ++p)
-        stamp(el(kElSlips), L::slip(p).x1, L::slip(p).y1, p == page_word(t) ? 17 + p : p);
+        stamp(el(kNotebookSlips), L::slip(p).x1, L::slip(p).y1, p == page_word(t) ? 17 + p : p);
     if (t == 2)
         for (int32_t g = 1; g <= 3; ++g)
-            stamp(el(kElSlips), L::group(g).x1, L::group(g).y1, g == g_notebook_positions[2] ? 37 + g : 34 + g);
+            stamp(el(kNotebookSlips), L::group(g).x1, L::group(g).y1, g == g_notebook_positions[2] ? 37 + g : 34 + g);
 }
 
 void draw_heading() {
@@ -252,8 +252,8 @@ void build_notebook_screen(uint32_t /*picture*/, int32_t element_count) {
     load_sprite_set(g_text_cursor_element, rsc::options_text_cursor, 0);
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), 255);
     for (int32_t id = 1; id <= kHotspots; ++id) make_click_area(el(id), id);
-    load_sprite_set(el(kElSlips), rsc::notebook_page_slips, 0);
-    load_sprite_set(el(kElTabs), rsc::notebook_tab_fronts, 0);
+    load_sprite_set(el(kNotebookSlips), rsc::notebook_page_slips, 0);
+    load_sprite_set(el(kNotebookTabs), rsc::notebook_tab_fronts, 0);
     check_positions();
     g_player = current_player();
     // Never an appointment before today, whatever an earlier visit left.
@@ -299,40 +299,40 @@ void step_notebook() {
 void on_notebook_click(ScreenElement* /*element*/, int32_t id) {
     int32_t t = 0, page = 0;
     switch (id) {
-    case kIdSaveLeave:
+    case kNotebookSaveLeaveZone:
         save_page();
         g_screen_done = 1;
         return;
-    case kIdLeave:
+    case kNotebookLeaveZone:
         plat::trace("notebook", "left without saving key %d", g_key);
         g_screen_done = 1;
         return;
-    case kIdErase:
+    case kNotebookEraseZone:
         if (!show_message_box("", "Do you want to erase this page ?", "")) break;
         for (int32_t line = 1; line <= L::kTextLines; ++line) set_edit_line(line, "");
         g_text_cursor = {L::kTextLeft, L::kTextTop, 1, 0};
         save_page();
         break;
-    case kIdAppointment:
+    case kNotebookAppointmentZone:
         if (add_calendar_event(g_appointment_date, kNotebookAppointment, 0, 0, 0) == 0)
             show_message_box("The calendar is full:", "the appointment", "was not noted.");
         else
             plat::trace("notebook", "appointment %02d.%02d.%04d", g_appointment_date.day,
                         g_appointment_date.month, g_appointment_date.year);
         break;
-    case kIdDayUp: step_appointment_date(g_appointment_date, 1, 0); break;
-    case kIdDayDown: step_appointment_date(g_appointment_date, -1, 0); break;
-    case kIdMonthUp: step_appointment_date(g_appointment_date, 0, 1); break;
-    case kIdMonthDown: step_appointment_date(g_appointment_date, 0, -1); break;
-    case kIdDateDay:
-    case kIdDateMonth: {
+    case kNotebookDayUpZone: step_appointment_date(g_appointment_date, 1, 0); break;
+    case kNotebookDayDownZone: step_appointment_date(g_appointment_date, -1, 0); break;
+    case kNotebookMonthUpZone: step_appointment_date(g_appointment_date, 0, 1); break;
+    case kNotebookMonthDownZone: step_appointment_date(g_appointment_date, 0, -1); break;
+    case kNotebookDateDayZone:
+    case kNotebookDateMonthZone: {
         // No time passes in a race weekend. The page is saved before time
         // passes; a change of player (or the end of the career) ends the
         // screen before anything else is saved.
         if (ask_service("game-question", g_game_questions.in_race_weekend, "in_race_weekend", int32_t{0})) return;
         save_page();
         const int32_t player = g_player;
-        call_service("game-callback", g_game_callbacks.step_date, "step_date", id == kIdDateDay ? 1 : 2);
+        call_service("game-callback", g_game_callbacks.step_date, "step_date", id == kNotebookDateDayZone ? 1 : 2);
         if (current_player() != player || g_career_over) {
             plat::trace("notebook", "time passed: player %d left the notebook", player);
             g_screen_done = 1;
@@ -342,13 +342,13 @@ void on_notebook_click(ScreenElement* /*element*/, int32_t id) {
         break;
     }
     default:
-        if (id >= kIdTabFirst && id < kIdTabFirst + 4) {
-            const int32_t to = id - kIdTabFirst + 1;
+        if (id >= kNotebookTabFirstZone && id < kNotebookTabFirstZone + 4) {
+            const int32_t to = id - kNotebookTabFirstZone + 1;
             turn_to(to, g_notebook_positions[2], page_word(to));
             break;
         }
-        if (id >= kIdGroupFirst && id < kIdGroupFirst + 3) {
-            turn_to(2, id - kIdGroupFirst + 1, page_word(2));
+        if (id >= kNotebookGroupFirstZone && id < kNotebookGroupFirstZone + 3) {
+            turn_to(2, id - kNotebookGroupFirstZone + 1, page_word(2));
             break;
         }
         if (page_of_id(id, t, page) && t == tab()) {

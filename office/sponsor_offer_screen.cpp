@@ -36,12 +36,20 @@ namespace {
 
 namespace L = sponsor_layout;
 
-enum OfferId : int32_t { kIdLeave = 1, kIdAccept = 2, kIdNegotiate = 3, kIdInertA = 4, kIdInertB = 5, kIdPeriodUp = 6, kIdPeriodDown = 7 };
+enum OfferZone : int32_t {
+    kOfferLeaveZone = 1,
+    kOfferAcceptZone = 2,
+    kOfferNegotiateZone = 3,
+    kOfferInertAZone = 4,
+    kOfferInertBZone = 5,
+    kOfferPeriodUpZone = 6,
+    kOfferPeriodDownZone = 7
+};
 constexpr int32_t kAreaIdBase = 100;
 // Elements: 1 leave, 59 the accept button's picture, 60.. the other click
 // areas, 3..58 the areas' highlights, 65 the class box.
-constexpr int32_t kElAccept = 59;
-constexpr int32_t kElClicks = 60;   // ids 2..7 at 58 + id
+enum OfferElement : int32_t { kOfferLeave = 1, kOfferAccept = 59 };
+constexpr int32_t kOfferClicks = 60;   // ids 2..7 at 58 + id
 constexpr int32_t kOfferHotspots = 7;
 
 enum class Kind { sponsor, supplier, areas };
@@ -63,12 +71,12 @@ void text_number(int32_t x, int32_t y, int32_t value) {
 
 void lay_out_offer_hotspots() {
     set_hotspots_active(0, 1, kOfferHotspots);
-    set_sponsor_hotspot(kIdLeave, L::kOfferLeave, 1);
-    set_sponsor_hotspot(kIdAccept, L::kOfferAccept, 1);
-    set_sponsor_hotspot(kIdNegotiate, L::kOfferNegotiate, g_offer.rounds < kOfferRounds ? 1 : 0);
+    set_sponsor_hotspot(kOfferLeaveZone, L::kOfferLeave, 1);
+    set_sponsor_hotspot(kOfferAcceptZone, L::kOfferAccept, 1);
+    set_sponsor_hotspot(kOfferNegotiateZone, L::kOfferNegotiate, g_offer.rounds < kOfferRounds ? 1 : 0);
     const int32_t period = g_kind == Kind::sponsor ? 1 : 0;
-    set_sponsor_hotspot(kIdPeriodUp, L::kOfferPeriodUp, period);
-    set_sponsor_hotspot(kIdPeriodDown, L::kOfferPeriodDown, period);
+    set_sponsor_hotspot(kOfferPeriodUpZone, L::kOfferPeriodUp, period);
+    set_sponsor_hotspot(kOfferPeriodDownZone, L::kOfferPeriodDown, period);
 }
 
 void paint_offer_texts() {
@@ -136,8 +144,8 @@ void paint_offer_screen() {
     else paint_offer_texts();
     save_screen_background();
     if (g_kind != Kind::areas) {
-        make_static_image(el(kElAccept));
-        place_element(el(kElAccept), L::kOfferAccept.x1, L::kOfferAccept.y1, g_offer.accepted ? 1 : 2, 1);
+        make_static_image(el(kOfferAccept));
+        place_element(el(kOfferAccept), L::kOfferAccept.x1, L::kOfferAccept.y1, g_offer.accepted ? 1 : 2, 1);
         lay_out_offer_hotspots();
     }
     for (int32_t i = kFirstHighlightElement; i < kFirstHighlightElement + L::kAreas; ++i) el(i).dirty = 1;
@@ -154,7 +162,7 @@ void build_common(uint32_t picture, int32_t element_count, Kind kind) {
     g_game_link.status_panel_shown = 0;
     load_sponsor_kit();
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), 255);
-    make_click_area(el(1), kIdLeave);
+    make_click_area(el(kOfferLeave), kOfferLeaveZone);
     load_area_mask();
     make_area_highlights(kind == Kind::areas ? nullptr : &L::kOfferValueBox);
     g_shown_class = 0;
@@ -165,8 +173,9 @@ void build_sponsor_offer(uint32_t picture, int32_t element_count) {
     build_common(picture, element_count, Kind::sponsor);
     // A renewal names its sponsor; a new contract is with the courted one.
     if (!g_offer.renewal) find_courted_sponsor();
-    for (int32_t id = kIdAccept; id <= kIdPeriodDown; ++id) make_click_area(el(kElClicks + id - 2), id);
-    load_sprite_set(el(kElAccept), rsc::offer_accept_button, 0);
+    for (int32_t id = kOfferAcceptZone; id <= kOfferPeriodDownZone; ++id)
+        make_click_area(el(kOfferClicks + id - 2), id);
+    load_sprite_set(el(kOfferAccept), rsc::offer_accept_button, 0);
     open_sponsor_offer(g_courted_sponsor);
     const SponsorRecord* s = record(g_courted_sponsor);
     g_face = s != nullptr ? std::clamp(s->mood, 1, 5) : 5;
@@ -176,8 +185,8 @@ void build_sponsor_offer(uint32_t picture, int32_t element_count) {
 
 void build_supplier_offers(uint32_t picture, int32_t element_count) {
     build_common(picture, element_count, Kind::supplier);
-    for (int32_t id = kIdAccept; id <= kIdNegotiate; ++id) make_click_area(el(kElClicks + id - 2), id);
-    load_sprite_set(el(kElAccept), rsc::offer_accept_button, 0);
+    for (int32_t id = kOfferAcceptZone; id <= kOfferNegotiateZone; ++id) make_click_area(el(kOfferClicks + id - 2), id);
+    load_sprite_set(el(kOfferAccept), rsc::offer_accept_button, 0);
     open_supplier_offer(g_courted_sponsor, g_supplier.answer);
     const SponsorRecord* s = record(g_courted_sponsor);
     g_face = s != nullptr ? std::clamp(s->mood, 1, 5) : 5;
@@ -188,8 +197,8 @@ void build_supplier_offers(uint32_t picture, int32_t element_count) {
 void build_advertising_areas(uint32_t picture, int32_t element_count) {
     build_common(picture, element_count, Kind::areas);
     g_shown_area = 0;
-    set_hotspots_active(0, 1, 1);
-    set_sponsor_hotspot(kIdLeave, L::kAreasLeave, 1);
+    set_hotspots_active(0, kOfferLeaveZone, kOfferLeaveZone);
+    set_sponsor_hotspot(kOfferLeaveZone, L::kAreasLeave, 1);
     // A selection left over from elsewhere is dropped here.
     free_selected_advert_areas();
     paint_offer_screen();
@@ -217,12 +226,12 @@ bool on_offer_common_click(int32_t id) {
         return true;
     }
     switch (id) {
-    case kIdNegotiate:
+    case kOfferNegotiateZone:
         if (negotiate_sponsor_offer() != 0) g_face = g_offer.answer;
         return true;
-    case kIdPeriodUp:
-    case kIdPeriodDown:
-        if (g_kind == Kind::sponsor) step_offer_period(id == kIdPeriodUp ? 1 : -1);
+    case kOfferPeriodUpZone:
+    case kOfferPeriodDownZone:
+        if (g_kind == Kind::sponsor) step_offer_period(id == kOfferPeriodUpZone ? 1 : -1);
         return true;
     default: return false;
     }
@@ -248,12 +257,12 @@ void step_advertising_areas() { pick_areas(on_advertising_areas_click, false); }
 
 void on_sponsor_offer_click(ScreenElement* /*element*/, int32_t id) {
     if (!on_offer_common_click(id)) {
-        if (id == kIdLeave) {
+        if (id == kOfferLeaveZone) {
             leave_sponsor_offer();
             leave_to_caller();
             return;
         }
-        if (id != kIdAccept || !accept_sponsor_offer()) return;
+        if (id != kOfferAcceptZone || !accept_sponsor_offer()) return;
         leave_to_caller();
         return;
     }
@@ -262,12 +271,12 @@ void on_sponsor_offer_click(ScreenElement* /*element*/, int32_t id) {
 
 void on_supplier_offers_click(ScreenElement* /*element*/, int32_t id) {
     if (!on_offer_common_click(id)) {
-        if (id == kIdLeave) {
+        if (id == kOfferLeaveZone) {
             leave_supplier_offer();
             leave_to_caller();
             return;
         }
-        if (id != kIdAccept || !accept_supplier_offer()) return;
+        if (id != kOfferAcceptZone || !accept_supplier_offer()) return;
         leave_to_caller();
         return;
     }
@@ -275,7 +284,7 @@ void on_supplier_offers_click(ScreenElement* /*element*/, int32_t id) {
 }
 
 void on_advertising_areas_click(ScreenElement* /*element*/, int32_t id) {
-    if (id == kIdLeave) {
+    if (id == kOfferLeaveZone) {
         leave_to_caller();
         return;
     }

@@ -39,31 +39,36 @@ namespace {
 
 namespace L = sponsor_layout;
 
-enum RoomId : int32_t {
-    kIdLeave = 1,
-    kIdLeave2 = 2,
-    kIdTabRecruiting = 3,
-    kIdTabMaintenance = 4,
+enum SponsorZone : int32_t {
+    kSponsorLeaveZone = 1,
+    kSponsorLeave2Zone = 2,
+    kSponsorTabRecruitingZone = 3,
+    kSponsorTabMaintenanceZone = 4,
     // contacts
-    kIdSliderFirst = 5,    // 5..7
-    kIdCourtFirst = 8,     // 8..10
-    kIdContactsUp = 11,
-    kIdContactsDown = 12,
-    kIdOffer = 13,
-    kIdContactsSortFirst = 14,   // 14..17
-    kIdCancelFirst = 20,   // 20..22
+    kSponsorSliderFirstZone = 5,   // 5..7
+    kSponsorCourtFirstZone = 8,    // 8..10
+    kSponsorContactsUpZone = 11,
+    kSponsorContactsDownZone = 12,
+    kSponsorOfferZone = 13,
+    kSponsorContactsSortFirstZone = 14,   // 14..17
+    kSponsorCancelFirstZone = 20,         // 20..22
     // contracts
-    kIdContractsSortFirst = 5,   // 5..8
-    kIdRenewFirst = 9,     // 9..11
-    kIdContractsUp = 12,
-    kIdContractsDown = 13,
-    kIdAreas = 14,
+    kSponsorContractsSortFirstZone = 5,   // 5..8
+    kSponsorRenewFirstZone = 9,           // 9..11
+    kSponsorContractsUpZone = 12,
+    kSponsorContractsDownZone = 13,
+    kSponsorAreasZone = 14,
+    kSponsorContractsDayZone = 15,
+    kSponsorContractsMonthZone = 16,
+    kSponsorContactsDayZone = 18,
+    kSponsorContactsMonthZone = 19,
 };
 constexpr int32_t kContactsHotspots = 23;
 constexpr int32_t kContractsHotspots = 17;
-constexpr int32_t kElKnobFirst = 24;   // the three stake knobs
-constexpr int32_t kElDate = 27;
-constexpr int32_t kIdContactsDay = 18, kIdContactsMonth = 19, kIdContractsDay = 15, kIdContractsMonth = 16;
+enum SponsorElement : int32_t {
+    kSponsorKnobFirst = 24,   // the three stake knobs
+    kSponsorDate = 27,
+};
 constexpr uint8_t kBarColour = 87;
 constexpr uint8_t kMarkColour = 61;
 
@@ -97,26 +102,28 @@ void mark_sort(int32_t k, int32_t y) {
 
 void lay_out_contacts_hotspots() {
     set_hotspots_active(0, 1, kContactsHotspots);
-    set_sponsor_hotspot(kIdLeave, L::kRoomLeave, 1);
-    set_sponsor_hotspot(kIdLeave2, L::kRoomLeave2, 1);
-    set_sponsor_hotspot(kIdTabRecruiting, L::kTabRecruiting, 1);
-    set_sponsor_hotspot(kIdTabMaintenance, L::kTabMaintenance, 1);
+    set_sponsor_hotspot(kSponsorLeaveZone, L::kRoomLeave, 1);
+    set_sponsor_hotspot(kSponsorLeave2Zone, L::kRoomLeave2, 1);
+    set_sponsor_hotspot(kSponsorTabRecruitingZone, L::kTabRecruiting, 1);
+    set_sponsor_hotspot(kSponsorTabMaintenanceZone, L::kTabMaintenance, 1);
     for (int32_t r = 0; r < 3; ++r) {
         const int32_t y = L::kContactRowY[r];
         const SponsorRecord* s = record(sponsor_in_row(r));
         // A running campaign's stake cannot change.
-        rect_hotspot(kIdSliderFirst + r, L::kSliderMinX, y, L::kSliderMaxX - L::kSliderMinX + L::kSliderKnobW,
+        rect_hotspot(kSponsorSliderFirstZone + r, L::kSliderMinX, y, L::kSliderMaxX - L::kSliderMinX + L::kSliderKnobW,
                      L::kSliderKnobH, s != nullptr && s->recruiting == 0 ? 1 : 0);
-        rect_hotspot(kIdCourtFirst + r, 134, y, 50, 50, s != nullptr ? 1 : 0);
-        rect_hotspot(kIdCancelFirst + r, L::kCancelX, y + L::kCancelDy, L::kCancelW, L::kCancelH, s != nullptr ? 1 : 0);
+        rect_hotspot(kSponsorCourtFirstZone + r, 134, y, 50, 50, s != nullptr ? 1 : 0);
+        rect_hotspot(kSponsorCancelFirstZone + r, L::kCancelX, y + L::kCancelDy, L::kCancelW, L::kCancelH,
+                     s != nullptr ? 1 : 0);
     }
-    set_sponsor_hotspot(kIdContactsUp, L::kContactsUp, 1);
-    set_sponsor_hotspot(kIdContactsDown, L::kContactsDown, 1);
-    set_sponsor_hotspot(kIdOffer, L::kContactsOffer, 1);
-    set_sponsor_hotspot(kIdContactsDay, L::kRoomDateDay, 1);
-    set_sponsor_hotspot(kIdContactsMonth, L::kRoomDateMonth, 1);
+    set_sponsor_hotspot(kSponsorContactsUpZone, L::kContactsUp, 1);
+    set_sponsor_hotspot(kSponsorContactsDownZone, L::kContactsDown, 1);
+    set_sponsor_hotspot(kSponsorOfferZone, L::kContactsOffer, 1);
+    set_sponsor_hotspot(kSponsorContactsDayZone, L::kRoomDateDay, 1);
+    set_sponsor_hotspot(kSponsorContactsMonthZone, L::kRoomDateMonth, 1);
     for (int32_t k = 0; k < 4; ++k)
-        rect_hotspot(kIdContactsSortFirst + k, L::kContactsSortX[k], L::kContactsSortY, L::kSortW, L::kSortH, 1);
+        rect_hotspot(kSponsorContactsSortFirstZone + k, L::kContactsSortX[k], L::kContactsSortY, L::kSortW, L::kSortH,
+                     1);
 }
 
 void paint_contacts() {
@@ -137,7 +144,7 @@ void paint_contacts() {
         const int32_t y = L::kContactRowY[r];
         const SponsorRecord* s = record(sponsor_in_row(r));
         if (s == nullptr) {
-            hide_sponsor_element(kElKnobFirst + r);
+            hide_sponsor_element(kSponsorKnobFirst + r);
             continue;
         }
         stamp_sponsor_logo(s->medium_logo_picture, 134, y);
@@ -149,7 +156,7 @@ void paint_contacts() {
         draw_sponsor_bar({370, y + 12, 70, 8}, ratio, kBarColour);
         number(370, y + 37, std::max(0, s->days_left), " Days");
         draw_sponsor_text(kSponsorTextColour, 370, y - 1, s->name);
-        ScreenElement& knob = el(kElKnobFirst + r);
+        ScreenElement& knob = el(kSponsorKnobFirst + r);
         free_element_frames(knob, kMaxElementFrames);
         load_sprite_set(knob, rsc::sponsor_stake_knob, 0);
         make_static_image(knob);
@@ -162,20 +169,21 @@ void paint_contacts() {
 
 void lay_out_contracts_hotspots() {
     set_hotspots_active(0, 1, kContractsHotspots);
-    set_sponsor_hotspot(kIdLeave, L::kRoomLeave, 1);
-    set_sponsor_hotspot(kIdLeave2, L::kRoomLeave2, 1);
-    set_sponsor_hotspot(kIdTabRecruiting, L::kTabRecruiting, 1);
-    set_sponsor_hotspot(kIdTabMaintenance, L::kTabMaintenance, 1);
+    set_sponsor_hotspot(kSponsorLeaveZone, L::kRoomLeave, 1);
+    set_sponsor_hotspot(kSponsorLeave2Zone, L::kRoomLeave2, 1);
+    set_sponsor_hotspot(kSponsorTabRecruitingZone, L::kTabRecruiting, 1);
+    set_sponsor_hotspot(kSponsorTabMaintenanceZone, L::kTabMaintenance, 1);
     for (int32_t k = 0; k < 4; ++k)
-        rect_hotspot(kIdContractsSortFirst + k, L::kContactsSortX[k], L::kContractsSortY, L::kSortW, L::kSortH, 1);
+        rect_hotspot(kSponsorContractsSortFirstZone + k, L::kContactsSortX[k], L::kContractsSortY, L::kSortW, L::kSortH,
+                     1);
     for (int32_t r = 0; r < 3; ++r)
-        rect_hotspot(kIdRenewFirst + r, L::kRenegotiateX, L::kContractRowY[r] + L::kRenegotiateDy, L::kRenegotiateW,
-                     L::kRenegotiateH, sponsor_in_row(r) != 0 ? 1 : 0);
-    set_sponsor_hotspot(kIdContractsUp, L::kContractsUp, 1);
-    set_sponsor_hotspot(kIdContractsDown, L::kContractsDown, 1);
-    set_sponsor_hotspot(kIdAreas, L::kContractsAreas, 1);
-    set_sponsor_hotspot(kIdContractsDay, L::kRoomDateDay, 1);
-    set_sponsor_hotspot(kIdContractsMonth, L::kRoomDateMonth, 1);
+        rect_hotspot(kSponsorRenewFirstZone + r, L::kRenegotiateX, L::kContractRowY[r] + L::kRenegotiateDy,
+                     L::kRenegotiateW, L::kRenegotiateH, sponsor_in_row(r) != 0 ? 1 : 0);
+    set_sponsor_hotspot(kSponsorContractsUpZone, L::kContractsUp, 1);
+    set_sponsor_hotspot(kSponsorContractsDownZone, L::kContractsDown, 1);
+    set_sponsor_hotspot(kSponsorAreasZone, L::kContractsAreas, 1);
+    set_sponsor_hotspot(kSponsorContractsDayZone, L::kRoomDateDay, 1);
+    set_sponsor_hotspot(kSponsorContractsMonthZone, L::kRoomDateMonth, 1);
 }
 
 void paint_contracts() {
@@ -206,8 +214,8 @@ void paint_room() {
     if (g_contracts) paint_contracts();
     else paint_contacts();
     save_screen_background();
-    set_element_date(el(kElDate), g_date);
-    el(kElDate).dirty = 1;
+    set_element_date(el(kSponsorDate), g_date);
+    el(kSponsorDate).dirty = 1;
     if (g_contracts) lay_out_contracts_hotspots();
     else lay_out_contacts_hotspots();
     redraw_all_dirty_elements(g_contracts ? 40 : 44);
@@ -232,12 +240,12 @@ void build_room(uint32_t picture, int32_t element_count, bool contracts) {
     for (int32_t id = 1; id <= hotspots; ++id) make_click_area(el(id), id);
     // The date: a click lets a day or a month pass (the date text answers its
     // two hotspots itself).
-    make_click_area(el(contracts ? kIdContractsDay : kIdContactsDay), 255);
-    make_click_area(el(contracts ? kIdContractsMonth : kIdContactsMonth), 255);
-    ScreenElement& date = el(kElDate);
+    make_click_area(el(contracts ? kSponsorContractsDayZone : kSponsorContactsDayZone), 255);
+    make_click_area(el(contracts ? kSponsorContractsMonthZone : kSponsorContactsMonthZone), 255);
+    ScreenElement& date = el(kSponsorDate);
     place_element(date, L::kRoomDate.x, L::kRoomDate.y, 1, 1);
-    make_date_advance_text(date, L::kRoomDate.w, 8, 6, contracts ? kIdContractsDay : kIdContactsDay,
-                           contracts ? kIdContractsMonth : kIdContactsMonth);
+    make_date_advance_text(date, L::kRoomDate.w, 8, 6, contracts ? kSponsorContractsDayZone : kSponsorContactsDayZone,
+                           contracts ? kSponsorContractsMonthZone : kSponsorContactsMonthZone);
     g_sponsor_first_row = 0;
     find_courted_sponsor();
     relist();
@@ -271,19 +279,19 @@ void box(const char* a, const char* b, const char* c) {
 void on_sponsor_contacts_click(ScreenElement* /*element*/, int32_t id) {
     plat::trace("contacts", "click %d", id);
     switch (id) {
-    case kIdLeave:
-    case kIdLeave2: done(0); return;
-    case kIdTabRecruiting: break;
-    case kIdTabMaintenance: done(by_location(200, 200, 110)); return;
-    case kIdContactsDay:
-    case kIdContactsMonth: relist(); break;
-    case kIdContactsUp:
+    case kSponsorLeaveZone:
+    case kSponsorLeave2Zone: done(0); return;
+    case kSponsorTabRecruitingZone: break;
+    case kSponsorTabMaintenanceZone: done(by_location(200, 200, 110)); return;
+    case kSponsorContactsDayZone:
+    case kSponsorContactsMonthZone: relist(); break;
+    case kSponsorContactsUpZone:
         if (g_sponsor_first_row > 0) --g_sponsor_first_row;
         break;
-    case kIdContactsDown:
+    case kSponsorContactsDownZone:
         if (g_sponsor_first_row + 3 < g_sponsor_row_count) ++g_sponsor_first_row;
         break;
-    case kIdOffer:
+    case kSponsorOfferZone:
         switch (way_to_sponsor_offer()) {
         case OfferWay::open: done(201); return;
         case OfferWay::no_engine_contract: box("First you should get", "an engine contract.", ""); break;
@@ -291,14 +299,14 @@ void on_sponsor_contacts_click(ScreenElement* /*element*/, int32_t id) {
         }
         break;
     default:
-        if (id >= kIdSliderFirst && id < kIdSliderFirst + 3) {
+        if (id >= kSponsorSliderFirstZone && id < kSponsorSliderFirstZone + 3) {
             // The knob goes where the track was clicked.
-            const int32_t s = sponsor_in_row(id - kIdSliderFirst);
+            const int32_t s = sponsor_in_row(id - kSponsorSliderFirstZone);
             set_campaign_stake(s, g_hit_x - L::kSliderMinX - L::kSliderKnobW / 2);
             plat::trace("contacts", "stake of %d: %d = %d days", s, g_sponsors[s].stake, g_sponsors[s].contract_days);
-        } else if (id >= kIdCourtFirst && id < kIdCourtFirst + 3) {
+        } else if (id >= kSponsorCourtFirstZone && id < kSponsorCourtFirstZone + 3) {
             int32_t holder = 0;
-            const int32_t s = sponsor_in_row(id - kIdCourtFirst);
+            const int32_t s = sponsor_in_row(id - kSponsorCourtFirstZone);
             if (s == 0) return;
             const Courting c = court_sponsor(s, &holder);
             if (c == Courting::main_sponsor_taken) {
@@ -309,12 +317,12 @@ void on_sponsor_contacts_click(ScreenElement* /*element*/, int32_t id) {
             if (c != Courting::courted) break;
             relist();
             while (g_sponsor_row_count >= 3 && g_sponsor_first_row > 0 && sponsor_in_row(2) == 0) --g_sponsor_first_row;
-        } else if (id >= kIdContactsSortFirst && id < kIdContactsSortFirst + 4) {
-            g_contacts_sort = id - kIdContactsSortFirst + 1;
+        } else if (id >= kSponsorContactsSortFirstZone && id < kSponsorContactsSortFirstZone + 4) {
+            g_contacts_sort = id - kSponsorContactsSortFirstZone + 1;
             relist();
             g_sponsor_first_row = 0;
-        } else if (id >= kIdCancelFirst && id < kIdCancelFirst + 3) {
-            if (!cancel_campaign(sponsor_in_row(id - kIdCancelFirst))) return;
+        } else if (id >= kSponsorCancelFirstZone && id < kSponsorCancelFirstZone + 3) {
+            if (!cancel_campaign(sponsor_in_row(id - kSponsorCancelFirstZone))) return;
         } else {
             return;
         }
@@ -325,28 +333,28 @@ void on_sponsor_contacts_click(ScreenElement* /*element*/, int32_t id) {
 
 void on_sponsor_contracts_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
-    case kIdLeave:
-    case kIdLeave2: done(0); return;
-    case kIdTabRecruiting: done(by_location(14, 13, 105)); return;
-    case kIdTabMaintenance: return;
-    case kIdContractsDay:
-    case kIdContractsMonth: relist(); break;
-    case kIdContractsUp:
+    case kSponsorLeaveZone:
+    case kSponsorLeave2Zone: done(0); return;
+    case kSponsorTabRecruitingZone: done(by_location(14, 13, 105)); return;
+    case kSponsorTabMaintenanceZone: return;
+    case kSponsorContractsDayZone:
+    case kSponsorContractsMonthZone: relist(); break;
+    case kSponsorContractsUpZone:
         if (g_sponsor_first_row <= 0) return;
         --g_sponsor_first_row;
         break;
-    case kIdContractsDown:
+    case kSponsorContractsDownZone:
         if (sponsor_in_row(3) == 0) return;
         ++g_sponsor_first_row;
         break;
-    case kIdAreas: done(202); return;
+    case kSponsorAreasZone: done(202); return;
     default:
-        if (id >= kIdContractsSortFirst && id < kIdContractsSortFirst + 4) {
-            g_contracts_sort = id - kIdContractsSortFirst + 1;
+        if (id >= kSponsorContractsSortFirstZone && id < kSponsorContractsSortFirstZone + 4) {
+            g_contracts_sort = id - kSponsorContractsSortFirstZone + 1;
             relist();
             g_sponsor_first_row = 0;
-        } else if (id >= kIdRenewFirst && id < kIdRenewFirst + 3) {
-            const int32_t s = sponsor_in_row(id - kIdRenewFirst);
+        } else if (id >= kSponsorRenewFirstZone && id < kSponsorRenewFirstZone + 3) {
+            const int32_t s = sponsor_in_row(id - kSponsorRenewFirstZone);
             if (s == 0) return;
             g_courted_sponsor = s;
             g_offer.renewal = 1;

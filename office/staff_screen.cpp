@@ -36,7 +36,6 @@ namespace {
 
 namespace L = staff_layout;
 
-constexpr int32_t kInert = 255;
 constexpr int32_t kInk = 3;
 constexpr int32_t kLabelInk = 34;
 constexpr int32_t kInBandInk = 86;      // green: the section is in its optimum
@@ -46,32 +45,32 @@ constexpr int32_t kWageStep = 1'000, kPremiumStep = 100;
 constexpr int32_t kRepeatDelay = 12, kRepeatPeriod = 3;
 constexpr int32_t kMoraleCode = 14;
 
-enum StaffId : int32_t {
-    kIdLeave = 1,
-    kIdBalance = 2,
-    kIdMorale = 3,
-    kIdRowFirst = 4,     // 4..8: grades 5..1
-    kIdTabFirst = 9,     // 9..13: sections 1..5
-    kIdWageUp = 14,
-    kIdWageDown = 15,
-    kIdPremiumUp = 16,
-    kIdPremiumDown = 17,
-    kIdHireUp = 18,
-    kIdHireDown = 19,
-    kIdDismissUp = 20,
-    kIdDismissDown = 21,
-    kIdReload = 22,
-    kIdConfirm = 23,
-    kIdDateDay = 24,
-    kIdDateMonth = 25,
+enum StaffZone : int32_t {
+    kStaffLeaveZone = 1,
+    kStaffBalanceZone = 2,
+    kStaffMoraleZone = 3,
+    kStaffRowFirstZone = 4,   // 4..8: grades 5..1
+    kStaffTabFirstZone = 9,   // 9..13: sections 1..5
+    kStaffWageUpZone = 14,
+    kStaffWageDownZone = 15,
+    kStaffPremiumUpZone = 16,
+    kStaffPremiumDownZone = 17,
+    kStaffHireUpZone = 18,
+    kStaffHireDownZone = 19,
+    kStaffDismissUpZone = 20,
+    kStaffDismissDownZone = 21,
+    kStaffReloadZone = 22,
+    kStaffConfirmZone = 23,
+    kStaffDateDayZone = 24,
+    kStaffDateMonthZone = 25,
     kHotspots = 25,
 };
 enum StaffElement : int32_t {
-    kElDate = 1,
-    kElStepFirst = 2,    // 2..9: the repeat buttons of ids 14..21
-    kElTab = 10,
-    kElSymbols = 11,
-    kElClickFirst = 20,  // click area of id i at 19 + i
+    kStaffDate = 1,
+    kStaffStepFirst = 2,   // 2..9: the repeat buttons of ids 14..21
+    kStaffTab = 10,
+    kStaffSymbols = 11,
+    kStaffClickFirst = 20,   // click area of id i at 19 + i
 };
 
 ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
@@ -85,22 +84,22 @@ void set_hotspot(int32_t id, const L::Rect& r) { set_hotspot_rect(id, "staff", r
 
 void lay_out_hotspots() {
     set_hotspots_active(0, 1, kHotspots);
-    set_hotspot(kIdLeave, L::kLeave);
-    set_hotspot(kIdBalance, L::kBalance);
-    set_hotspot(kIdMorale, L::kMorale);
-    for (int32_t k = 0; k < 5; ++k) set_hotspot(kIdRowFirst + k, L::grade_row(k));
-    for (int32_t s = 1; s <= 5; ++s) set_hotspot(kIdTabFirst + s - 1, L::tab(s));
+    set_hotspot(kStaffLeaveZone, L::kLeave);
+    set_hotspot(kStaffBalanceZone, L::kBalance);
+    set_hotspot(kStaffMoraleZone, L::kMorale);
+    for (int32_t k = 0; k < 5; ++k) set_hotspot(kStaffRowFirstZone + k, L::grade_row(k));
+    for (int32_t s = 1; s <= 5; ++s) set_hotspot(kStaffTabFirstZone + s - 1, L::tab(s));
     for (int32_t b = 0; b < 8; ++b) {
         const L::Point p = L::kStepButtons[b];
-        set_hotspot(kIdWageUp + b, {p.x, p.y, p.x + L::kStepButtonSize - 1, p.y + L::kStepButtonSize - 1});
+        set_hotspot(kStaffWageUpZone + b, {p.x, p.y, p.x + L::kStepButtonSize - 1, p.y + L::kStepButtonSize - 1});
     }
-    set_hotspot(kIdReload, L::kReload);
-    set_hotspot(kIdConfirm, L::kConfirm);
+    set_hotspot(kStaffReloadZone, L::kReload);
+    set_hotspot(kStaffConfirmZone, L::kConfirm);
 }
 
 // count symbols from (x, y), 14 apart; places up to five show an empty one.
 void draw_symbols(int32_t x, int32_t y, int32_t count, bool with_empty) {
-    ScreenElement& s = el(kElSymbols);
+    ScreenElement& s = el(kStaffSymbols);
     for (int32_t i = 0; i < 5; ++i) {
         if (i >= count && !with_empty) break;
         place_element(s, x + 14 * i, y, i < count ? 1 : 2, 0);
@@ -207,7 +206,7 @@ void draw_totals(int32_t head_count) {
 
 void draw_staff_board() {
     load_picture(g_work_buffer, kMainResourceFile, rsc::section_staff_picture);
-    ScreenElement& tab = el(kElTab);
+    ScreenElement& tab = el(kStaffTab);
     const L::Rect t = L::tab(std::clamp(g_staff_section, 1, 5));
     place_element(tab, t.x1, t.y1, std::clamp(g_staff_section, 1, 5), 0);
     draw_element(g_work_buffer, tab);
@@ -218,10 +217,10 @@ void draw_staff_board() {
     draw_totals(head_count);
     draw_staff_chart();
     save_screen_background();
-    set_element_date(el(kElDate), g_date);
-    for (int32_t i = 1; i < kElClickFirst; ++i)
-        if (i != kElTab && i != kElSymbols) mark_element_dirty(el(i));
-    redraw_all_dirty_elements(kElClickFirst);
+    set_element_date(el(kStaffDate), g_date);
+    for (int32_t i = 1; i < kStaffClickFirst; ++i)
+        if (i != kStaffTab && i != kStaffSymbols) mark_element_dirty(el(i));
+    redraw_all_dirty_elements(kStaffClickFirst);
     present_screen();
     redraw_mouse_cursor();
 }
@@ -245,21 +244,22 @@ void draw_section_staff_screen(uint32_t /*picture*/, int32_t element_count) {
     load_office_fonts();
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
     for (int32_t b = 0; b < 8; ++b) {
-        ScreenElement& e = el(kElStepFirst + b);
+        ScreenElement& e = el(kStaffStepFirst + b);
         load_sprite_set(e, b % 2 == 0 ? rsc::staff_step_up : rsc::staff_step_down, 0);
         place_element(e, L::kStepButtons[b].x, L::kStepButtons[b].y, 1, 1);
-        make_repeat_button(e, kIdWageUp + b, kRepeatDelay, kRepeatPeriod);
+        make_repeat_button(e, kStaffWageUpZone + b, kRepeatDelay, kRepeatPeriod);
     }
-    load_sprite_set(el(kElTab), rsc::staff_selected_tabs, 0);
-    make_click_area(el(kElTab), kInert);
-    load_sprite_set(el(kElSymbols), rsc::staff_grade_symbols, 0);
-    make_click_area(el(kElSymbols), kInert);
+    load_sprite_set(el(kStaffTab), rsc::staff_selected_tabs, 0);
+    make_click_area(el(kStaffTab), kInert);
+    load_sprite_set(el(kStaffSymbols), rsc::staff_grade_symbols, 0);
+    make_click_area(el(kStaffSymbols), kInert);
     for (int32_t id = 1; id <= kHotspots; ++id)
-        if ((id < kIdWageUp || id > kIdDismissDown) && id != kIdDateDay && id != kIdDateMonth)
-            make_click_area(el(kElClickFirst + id - 1), id);
-    ScreenElement& date = el(kElDate);
+        if ((id < kStaffWageUpZone || id > kStaffDismissDownZone) && id != kStaffDateDayZone &&
+            id != kStaffDateMonthZone)
+            make_click_area(el(kStaffClickFirst + id - 1), id);
+    ScreenElement& date = el(kStaffDate);
     place_element(date, L::kDateX, L::kDateY, 1, 1);
-    make_date_advance_text(date, L::kDateWidth, 8, 6, kIdDateDay, kIdDateMonth);
+    make_date_advance_text(date, L::kDateWidth, 8, 6, kStaffDateDayZone, kStaffDateMonthZone);
     g_staff_section = std::clamp(g_staff_section, 1, 5);
     select_grade(5);
     lay_out_hotspots();
@@ -276,58 +276,58 @@ void close_section_staff_screen(uint32_t /*picture*/) {
 
 void on_section_staff_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
-    case kIdLeave: g_screen_done = 1; return;
-    case kIdBalance:
+    case kStaffLeaveZone: g_screen_done = 1; return;
+    case kStaffBalanceZone:
         g_next_screen = balance_sheet_screen_code();
         g_screen_done = 1;
         return;
-    case kIdMorale:
+    case kStaffMoraleZone:
         g_next_screen = kMoraleCode;
         g_screen_done = 1;
         return;
-    case kIdWageUp:
+    case kStaffWageUpZone:
         if (g_offered_wage < kStaffWageLimit) g_offered_wage = std::min(g_offered_wage + kWageStep, kStaffWageLimit);
         compute_available_staff();
         break;
-    case kIdWageDown:
+    case kStaffWageDownZone:
         if (g_offered_wage > 0) g_offered_wage = std::max(g_offered_wage - kWageStep, 0);
         compute_available_staff();
         break;
-    case kIdPremiumUp:
+    case kStaffPremiumUpZone:
         if (g_offered_premium < kStaffWageLimit)
             g_offered_premium = std::min(g_offered_premium + kPremiumStep, kStaffWageLimit);
         break;
-    case kIdPremiumDown:
+    case kStaffPremiumDownZone:
         if (g_offered_premium > 0) g_offered_premium = std::max(g_offered_premium - kPremiumStep, 0);
         break;
-    case kIdHireUp:
+    case kStaffHireUpZone:
         if (g_hire_count < g_available_staff[g_staff_grade - 1]) ++g_hire_count;
         g_dismiss_count = 0;
         break;
-    case kIdHireDown:
+    case kStaffHireDownZone:
         if (g_hire_count > 0) --g_hire_count;
         break;
-    case kIdDismissUp:
+    case kStaffDismissUpZone:
         if (g_dismiss_count < head_count_of_grade()) ++g_dismiss_count;
         g_hire_count = 0;
         break;
-    case kIdDismissDown:
+    case kStaffDismissDownZone:
         if (g_dismiss_count > 0) --g_dismiss_count;
         break;
-    case kIdReload:
+    case kStaffReloadZone:
         load_staff_offer();
         compute_available_staff();
         break;
-    case kIdConfirm: confirm_staff_offer(); break;
-    case kIdDateDay:
-    case kIdDateMonth: compute_available_staff(); break;   // a new month may have rerolled the market
+    case kStaffConfirmZone: confirm_staff_offer(); break;
+    case kStaffDateDayZone:
+    case kStaffDateMonthZone: compute_available_staff(); break;   // a new month may have rerolled the market
     default:
-        if (id >= kIdRowFirst && id < kIdRowFirst + 5) {
-            select_grade(5 - (id - kIdRowFirst));
+        if (id >= kStaffRowFirstZone && id < kStaffRowFirstZone + 5) {
+            select_grade(5 - (id - kStaffRowFirstZone));
             break;
         }
-        if (id >= kIdTabFirst && id < kIdTabFirst + 5) {
-            g_staff_section = id - kIdTabFirst + 1;
+        if (id >= kStaffTabFirstZone && id < kStaffTabFirstZone + 5) {
+            g_staff_section = id - kStaffTabFirstZone + 1;
             select_grade(g_staff_grade);
             break;
         }

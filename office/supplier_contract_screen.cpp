@@ -41,34 +41,37 @@ namespace {
 
 namespace L = sponsor_layout;
 
-enum SupplierId : int32_t {
-    kIdLeave = 1,
-    kIdLeave2 = 2,
-    kIdNotebook = 3,
-    kIdTestDrive = 4,
-    kIdSelect = 5,
-    kIdPromise = 6,
-    kIdOffer = 7,
-    kIdEnd = 8,
-    kIdSign = 9,
-    kIdPrev = 10,
-    kIdNext = 11,
-    kIdPeriodUp = 12,
-    kIdPeriodDown = 13,
-    kIdTabFirst = 16,   // 16..19
-    kIdPromiseCancel = 20,
-    kIdPromiseConfirm = 21,
-    kIdRacesUp = 22,
-    kIdRacesDown = 23,
-    kIdPointsUp = 24,
-    kIdPointsDown = 25,
+enum SupplierZone : int32_t {
+    kSupplierLeaveZone = 1,
+    kSupplierLeave2Zone = 2,
+    kSupplierNotebookZone = 3,
+    kSupplierTestDriveZone = 4,
+    kSupplierSelectZone = 5,
+    kSupplierPromiseZone = 6,
+    kSupplierOfferZone = 7,
+    kSupplierEndZone = 8,
+    kSupplierSignZone = 9,
+    kSupplierPrevZone = 10,
+    kSupplierNextZone = 11,
+    kSupplierPeriodUpZone = 12,
+    kSupplierPeriodDownZone = 13,
+    kSupplierDayZone = 14,
+    kSupplierMonthZone = 15,
+    kSupplierTabFirstZone = 16,   // 16..19
+    kSupplierPromiseCancelZone = 20,
+    kSupplierPromiseConfirmZone = 21,
+    kSupplierRacesUpZone = 22,
+    kSupplierRacesDownZone = 23,
+    kSupplierPointsUpZone = 24,
+    kSupplierPointsDownZone = 25,
 };
 constexpr int32_t kHotspots = 30;
-constexpr int32_t kElKind = 28;
-constexpr int32_t kElButtons = 29;   // select, promise, offer, end, sign at 29..33
-constexpr int32_t kElPanel = 34;
-constexpr int32_t kElDate = 35;
-constexpr int32_t kIdDay = 14, kIdMonth = 15;
+enum SupplierElement : int32_t {
+    kSupplierKind = 28,
+    kSupplierButtons = 29,   // select, promise, offer, end, sign at 29..33
+    kSupplierPanel = 34,
+    kSupplierDate = 35,
+};
 constexpr int32_t kMaterials = 4;
 constexpr int32_t kDescriptionWidth = 320;
 
@@ -120,37 +123,37 @@ void rect_hotspot(int32_t id, const L::Rect& r, int32_t active) { set_sponsor_ho
 void lay_out_hotspots(const ButtonStates& b) {
     set_hotspots_active(0, 1, kHotspots);
     const int32_t closed = g_panel_open ? 0 : 1;
-    rect_hotspot(kIdLeave, L::kRoomLeave, closed);
-    rect_hotspot(kIdLeave2, L::kRoomLeave2, closed);
-    rect_hotspot(kIdNotebook, L::kSupplierNotebook, closed);
-    rect_hotspot(kIdTestDrive, L::kSupplierTestDrive, closed);
-    rect_hotspot(kIdSelect, L::kSupplierSelect, closed && b.select);
-    rect_hotspot(kIdPromise, L::kSupplierPromise, closed && b.promise);
-    rect_hotspot(kIdOffer, L::kSupplierOffer, closed && b.offer);
-    rect_hotspot(kIdEnd, L::kSupplierEnd, closed && b.end);
-    rect_hotspot(kIdSign, L::kSupplierSign, closed && b.sign);
-    rect_hotspot(kIdPrev, L::kSupplierPrev, closed);
-    rect_hotspot(kIdNext, L::kSupplierNext, closed);
-    rect_hotspot(kIdPeriodUp, L::kSupplierPeriodUp, closed);
-    rect_hotspot(kIdPeriodDown, L::kSupplierPeriodDown, closed);
-    rect_hotspot(kIdDay, L::kRoomDateDay, closed);
-    rect_hotspot(kIdMonth, L::kRoomDateMonth, closed);
+    rect_hotspot(kSupplierLeaveZone, L::kRoomLeave, closed);
+    rect_hotspot(kSupplierLeave2Zone, L::kRoomLeave2, closed);
+    rect_hotspot(kSupplierNotebookZone, L::kSupplierNotebook, closed);
+    rect_hotspot(kSupplierTestDriveZone, L::kSupplierTestDrive, closed);
+    rect_hotspot(kSupplierSelectZone, L::kSupplierSelect, closed && b.select);
+    rect_hotspot(kSupplierPromiseZone, L::kSupplierPromise, closed && b.promise);
+    rect_hotspot(kSupplierOfferZone, L::kSupplierOffer, closed && b.offer);
+    rect_hotspot(kSupplierEndZone, L::kSupplierEnd, closed && b.end);
+    rect_hotspot(kSupplierSignZone, L::kSupplierSign, closed && b.sign);
+    rect_hotspot(kSupplierPrevZone, L::kSupplierPrev, closed);
+    rect_hotspot(kSupplierNextZone, L::kSupplierNext, closed);
+    rect_hotspot(kSupplierPeriodUpZone, L::kSupplierPeriodUp, closed);
+    rect_hotspot(kSupplierPeriodDownZone, L::kSupplierPeriodDown, closed);
+    rect_hotspot(kSupplierDayZone, L::kRoomDateDay, closed);
+    rect_hotspot(kSupplierMonthZone, L::kRoomDateMonth, closed);
     for (int32_t k = 0; k < 4; ++k)
-        rect_hotspot(kIdTabFirst + k,
+        rect_hotspot(kSupplierTabFirstZone + k,
                      {L::kSupplierTabX, L::kSupplierTabY[k], L::kSupplierTabX + L::kSupplierTabW - 1,
                       L::kSupplierTabY[k] + L::kSupplierTabH - 1},
                      closed);
     const int32_t open = g_panel_open ? 1 : 0;
-    rect_hotspot(kIdPromiseCancel, L::kPromiseCancel, open);
-    rect_hotspot(kIdPromiseConfirm, L::kPromiseConfirm, open);
-    rect_hotspot(kIdRacesUp, L::kPromiseRacesUp, open);
-    rect_hotspot(kIdRacesDown, L::kPromiseRacesDown, open);
-    rect_hotspot(kIdPointsUp, L::kPromisePointsUp, open);
-    rect_hotspot(kIdPointsDown, L::kPromisePointsDown, open);
+    rect_hotspot(kSupplierPromiseCancelZone, L::kPromiseCancel, open);
+    rect_hotspot(kSupplierPromiseConfirmZone, L::kPromiseConfirm, open);
+    rect_hotspot(kSupplierRacesUpZone, L::kPromiseRacesUp, open);
+    rect_hotspot(kSupplierRacesDownZone, L::kPromiseRacesDown, open);
+    rect_hotspot(kSupplierPointsUpZone, L::kPromisePointsUp, open);
+    rect_hotspot(kSupplierPointsDownZone, L::kPromisePointsDown, open);
 }
 
 void show_button(int32_t k, const L::Rect& r, bool active) {
-    ScreenElement& e = el(kElButtons + k);
+    ScreenElement& e = el(kSupplierButtons + k);
     make_static_image(e);
     place_element(e, r.x1, r.y1, 2 * k + (active ? 1 : 2), 1);
 }
@@ -201,11 +204,11 @@ void paint_supplier_screen() {
         draw_sponsor_text(kSponsorTextColour, 30, 318, s);
     }
     constexpr int32_t kKindFrame[5] = {0, 1, 4, 3, 2};
-    make_static_image(el(kElKind));
-    place_element(el(kElKind), 114, 56, kKindFrame[std::clamp(g_supplier.kind, 1, 4)], 1);
+    make_static_image(el(kSupplierKind));
+    place_element(el(kSupplierKind), 114, 56, kKindFrame[std::clamp(g_supplier.kind, 1, 4)], 1);
     save_screen_background();
-    set_element_date(el(kElDate), g_date);
-    el(kElDate).dirty = 1;
+    set_element_date(el(kSupplierDate), g_date);
+    el(kSupplierDate).dirty = 1;
     const ButtonStates b = button_states();
     show_button(0, L::kSupplierSelect, b.select);
     show_button(1, L::kSupplierPromise, b.promise);
@@ -213,10 +216,10 @@ void paint_supplier_screen() {
     show_button(3, L::kSupplierEnd, b.end);
     show_button(4, L::kSupplierSign, b.sign);
     if (g_panel_open) {
-        make_static_image(el(kElPanel));
-        place_element(el(kElPanel), L::kPromisePanel.x, L::kPromisePanel.y, 1, 1);
+        make_static_image(el(kSupplierPanel));
+        place_element(el(kSupplierPanel), L::kPromisePanel.x, L::kPromisePanel.y, 1, 1);
     } else {
-        make_click_area(el(kElPanel), 255);
+        make_click_area(el(kSupplierPanel), 255);
     }
     lay_out_hotspots(b);
     redraw_all_dirty_elements(42);
@@ -238,17 +241,17 @@ void build_supplier_contract(uint32_t picture, int32_t element_count) {
     g_game_link.status_panel_shown = 0;
     load_sponsor_kit();
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), 255);
-    for (int32_t id = 1; id <= kIdPointsDown; ++id) make_click_area(el(id), id);
-    load_sprite_set(el(kElKind), rsc::supplier_kind_pictures, 0);
-    for (int32_t k = 0; k < 5; ++k) load_sprite_set(el(kElButtons + k), rsc::supplier_buttons, 0);
-    load_sprite_set(el(kElPanel), rsc::supplier_promise_panel, 0);
+    for (int32_t id = 1; id <= kSupplierPointsDownZone; ++id) make_click_area(el(id), id);
+    load_sprite_set(el(kSupplierKind), rsc::supplier_kind_pictures, 0);
+    for (int32_t k = 0; k < 5; ++k) load_sprite_set(el(kSupplierButtons + k), rsc::supplier_buttons, 0);
+    load_sprite_set(el(kSupplierPanel), rsc::supplier_promise_panel, 0);
     // The date: a click lets a day or a month pass (the date text answers its
     // two hotspots itself).
-    make_click_area(el(kIdDay), 255);
-    make_click_area(el(kIdMonth), 255);
-    ScreenElement& date = el(kElDate);
+    make_click_area(el(kSupplierDayZone), 255);
+    make_click_area(el(kSupplierMonthZone), 255);
+    ScreenElement& date = el(kSupplierDate);
     place_element(date, L::kRoomDate.x, L::kRoomDate.y, 1, 1);
-    make_date_advance_text(date, L::kRoomDate.w, 8, 6, kIdDay, kIdMonth);
+    make_date_advance_text(date, L::kRoomDate.w, 8, 6, kSupplierDayZone, kSupplierMonthZone);
     if (!g_supplier.offer_accepted) g_offer.period = 1;
     build_supplier_list(std::clamp(g_supplier.kind, 1, 4));
     refresh_answer();
@@ -274,65 +277,65 @@ void done(int32_t next) {
 void on_supplier_contract_click(ScreenElement* /*element*/, int32_t id) {
     plat::trace("suppliers", "click %d", id);
     switch (id) {
-    case kIdLeave:
-    case kIdLeave2:
+    case kSupplierLeaveZone:
+    case kSupplierLeave2Zone:
         clear_supplier_selection();
         done(0);
         return;
-    case kIdNotebook: done(by_location(75, 18, 75)); return;
-    case kIdTestDrive: done(by_location(9, 17, 102)); return;
-    case kIdSelect: select_shown_supplier(); break;
-    case kIdPromise:
+    case kSupplierNotebookZone: done(by_location(75, 18, 75)); return;
+    case kSupplierTestDriveZone: done(by_location(9, 17, 102)); return;
+    case kSupplierSelectZone: select_shown_supplier(); break;
+    case kSupplierPromiseZone:
         if (const SponsorRecord* s = record(g_supplier.selected)) {
             if (!g_supplier.promised) g_supplier.promise = open_points_promise(s->level);
             g_panel_open = true;
         }
         break;
-    case kIdOffer:
+    case kSupplierOfferZone:
         g_courted_sponsor = g_supplier.selected;
         g_offer.answer = g_supplier.answer;
         done(203);
         return;
-    case kIdEnd: end_supplier_contract(); break;
-    case kIdSign:
+    case kSupplierEndZone: end_supplier_contract(); break;
+    case kSupplierSignZone:
         if (sign_supplier_contract()) plat::trace("suppliers", "signed kind %d", g_supplier.kind);
         break;
-    case kIdPrev:
-    case kIdNext: {
-        const int32_t to = g_supplier.position + (id == kIdNext ? 1 : -1);
+    case kSupplierPrevZone:
+    case kSupplierNextZone: {
+        const int32_t to = g_supplier.position + (id == kSupplierNextZone ? 1 : -1);
         if (g_supplier.existing || to < 0 || to >= g_supplier.count) return;
         clear_supplier_selection();
         g_supplier.position = to;
         break;
     }
-    case kIdPeriodUp:
-    case kIdPeriodDown: step_supplier_period(id == kIdPeriodUp ? 1 : -1); break;
-    case kIdDay:
-    case kIdMonth:
+    case kSupplierPeriodUpZone:
+    case kSupplierPeriodDownZone: step_supplier_period(id == kSupplierPeriodUpZone ? 1 : -1); break;
+    case kSupplierDayZone:
+    case kSupplierMonthZone:
         // Time passed: the selection goes and the list is read again.
         clear_supplier_selection();
         build_supplier_list(g_supplier.kind);
         break;
-    case kIdPromiseCancel:
+    case kSupplierPromiseCancelZone:
         g_panel_open = false;
         g_supplier.promised = 0;
         break;
-    case kIdPromiseConfirm: {
+    case kSupplierPromiseConfirmZone: {
         g_panel_open = false;
         g_supplier.promised = 1;
         const int32_t answer = grade_points_promise(g_supplier.selected, g_supplier.promise);
         if (answer != g_supplier.answer && g_supplier.kind != kMaterials) g_supplier.offer_accepted = 0;
         break;
     }
-    case kIdRacesUp:
-    case kIdRacesDown: step_promised_races(g_supplier.promise, id == kIdRacesUp ? 1 : -1); break;
-    case kIdPointsUp:
-    case kIdPointsDown: step_promised_points(g_supplier.promise, id == kIdPointsUp ? 1 : -1); break;
+    case kSupplierRacesUpZone:
+    case kSupplierRacesDownZone: step_promised_races(g_supplier.promise, id == kSupplierRacesUpZone ? 1 : -1); break;
+    case kSupplierPointsUpZone:
+    case kSupplierPointsDownZone: step_promised_points(g_supplier.promise, id == kSupplierPointsUpZone ? 1 : -1); break;
     default:
-        if (id >= kIdTabFirst && id < kIdTabFirst + 4) {
+        if (id >= kSupplierTabFirstZone && id < kSupplierTabFirstZone + 4) {
             clear_supplier_selection();
             g_supplier.position = 0;
-            g_supplier.kind = id - kIdTabFirst + 1;
+            g_supplier.kind = id - kSupplierTabFirstZone + 1;
             g_supplier.offer_accepted = g_supplier.kind == kMaterials ? 1 : 0;
             build_supplier_list(g_supplier.kind);
             break;

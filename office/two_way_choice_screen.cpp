@@ -35,13 +35,24 @@ namespace {
 
 namespace L = bank_layout;
 
-constexpr int32_t kInert = 255;
 constexpr int32_t kElements = 8;
 constexpr int32_t kHotspots = 6;
 constexpr int32_t kBankCode = 1000;
 
-enum ChoiceId : int32_t { kIdConfirm = 1, kIdCancel = 2, kIdBank = 3, kIdSponsors = 4, kIdDateDay = 5, kIdDateMonth = 6 };
-enum ChoiceElement : int32_t { kElBankMark = 1, kElSponsorsMark = 2, kElDate = 3, kElClickFirst = 4 };   // id i at 3 + i
+enum ChoiceZone : int32_t {
+    kChoiceConfirmZone = 1,
+    kChoiceCancelZone = 2,
+    kChoiceBankZone = 3,
+    kChoiceSponsorsZone = 4,
+    kChoiceDateDayZone = 5,
+    kChoiceDateMonthZone = 6
+};
+enum ChoiceElement : int32_t {
+    kChoiceBankMark = 1,
+    kChoiceSponsorsMark = 2,
+    kChoiceDate = 3,
+    kChoiceClickFirst = 4
+};   // id i at 3 + i
 
 ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
@@ -53,7 +64,7 @@ void set_hotspot(int32_t id, const L::Rect& r) { set_hotspot_rect(id, "choice", 
 void show_marks() {
     const L::Rect* places[2] = {&L::kChoiceBank, &L::kChoiceSponsors};
     for (int32_t i = 0; i < 2; ++i) {
-        ScreenElement& e = el(kElBankMark + i);
+        ScreenElement& e = el(kChoiceBankMark + i);
         make_static_image(e);
         place_element(e, places[i]->x1, places[i]->y1, current_choice() == i + 1 ? 2 : 1, 1);
     }
@@ -70,17 +81,18 @@ void build_choice_screen(uint32_t picture, int32_t element_count) {
     load_office_fonts();
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
     set_hotspots_active(0, 1, kHotspots);
-    set_hotspot(kIdConfirm, L::kChoiceConfirm);
-    set_hotspot(kIdCancel, L::kChoiceCancel);
-    set_hotspot(kIdBank, L::kChoiceBank);
-    set_hotspot(kIdSponsors, L::kChoiceSponsors);
-    for (int32_t id = kIdConfirm; id <= kIdSponsors; ++id) make_click_area(el(kElClickFirst + id - 1), id);
-    load_sprite_set(el(kElBankMark), rsc::choice_radio_marks, 0);
-    load_sprite_set(el(kElSponsorsMark), rsc::choice_radio_marks, 0);
+    set_hotspot(kChoiceConfirmZone, L::kChoiceConfirm);
+    set_hotspot(kChoiceCancelZone, L::kChoiceCancel);
+    set_hotspot(kChoiceBankZone, L::kChoiceBank);
+    set_hotspot(kChoiceSponsorsZone, L::kChoiceSponsors);
+    for (int32_t id = kChoiceConfirmZone; id <= kChoiceSponsorsZone; ++id)
+        make_click_area(el(kChoiceClickFirst + id - 1), id);
+    load_sprite_set(el(kChoiceBankMark), rsc::choice_radio_marks, 0);
+    load_sprite_set(el(kChoiceSponsorsMark), rsc::choice_radio_marks, 0);
     show_marks();
-    ScreenElement& date = el(kElDate);
+    ScreenElement& date = el(kChoiceDate);
     place_element(date, L::kChoiceDate.x, L::kChoiceDate.y, 1, 1);
-    make_date_advance_text(date, L::kDateWidth, 8, 6, kIdDateDay, kIdDateMonth);
+    make_date_advance_text(date, L::kDateWidth, 8, 6, kChoiceDateDayZone, kChoiceDateMonthZone);
     set_element_date(date, g_date);
     reset_mouse_state();
     load_picture(g_work_buffer, kMainResourceFile, picture);
@@ -101,25 +113,25 @@ void close_choice_screen(uint32_t /*picture*/) {
 
 void on_two_way_choice_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
-    case kIdConfirm:
+    case kChoiceConfirmZone:
         g_next_screen = current_choice() == 1 ? kBankCode : sponsor_contacts_code();
         g_screen_done = 1;
         plat::trace("choice", "confirm %d: screen %d", current_choice(), g_next_screen);
         break;
-    case kIdCancel:
+    case kChoiceCancelZone:
         g_goto_screen = 0;
         if (g_active_leave_flag) *g_active_leave_flag = 0;
         g_next_screen = 0;
         g_screen_done = 1;
         break;
-    case kIdBank:
-    case kIdSponsors:
+    case kChoiceBankZone:
+    case kChoiceSponsorsZone:
         g_bank_or_sponsor_choice = id - 2;
         show_marks();
-        el(kElBankMark).dirty = el(kElSponsorsMark).dirty = 1;
+        el(kChoiceBankMark).dirty = el(kChoiceSponsorsMark).dirty = 1;
         break;
-    case kIdDateDay:
-    case kIdDateMonth: set_element_date(el(kElDate), g_date); break;
+    case kChoiceDateDayZone:
+    case kChoiceDateMonthZone: set_element_date(el(kChoiceDate), g_date); break;
     default: break;
     }
 }

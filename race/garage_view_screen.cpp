@@ -80,7 +80,6 @@ namespace {
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kTrackStatePeriod = 52364;
 constexpr int32_t kFontGlyphs = 94, kCodedFontGlyphs = 96;
-constexpr int32_t kInert = 255;
 constexpr int32_t kStyleDLeft = 11;
 constexpr uint8_t kLight = 31;
 constexpr int32_t kBlankNeighbour = 30;

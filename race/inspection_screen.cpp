@@ -51,7 +51,6 @@ constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kLight = 31;
-constexpr int32_t kInert = 255;
 constexpr int32_t kGaugeColour = 84, kNeedleColour = 66;
 // Elements: two lamps a car (1..8), a name and a weight text a car (9..16),
 // the mark sprites (17).

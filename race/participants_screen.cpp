@@ -58,7 +58,6 @@ namespace {
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kCodedFontGlyphs = 96;
-constexpr int32_t kInert = 255;
 constexpr int32_t kLight = 31, kGold = 60, kDark = 3;
 constexpr uint8_t kOnLamp = 90, kMark = 63;
 constexpr int32_t kRaceDay = 6;

@@ -50,7 +50,6 @@ namespace {
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kCodedFontGlyphs = 96;
-constexpr int32_t kInert = 255;
 constexpr int32_t kLight = 31, kGold = 60, kHighlight = 79, kPlain = 31;
 constexpr int32_t kRepeatDelay = 30;
 constexpr uint8_t kMoving = 90, kStanding = 70;

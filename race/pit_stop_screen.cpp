@@ -61,7 +61,6 @@ namespace {
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kCodedFontGlyphs = 96;
-constexpr int32_t kInert = 255;
 constexpr int32_t kStopwatchEl = 23, kFuelBarEl = 24, kFuelTextEl = 25;
 constexpr int32_t kStopLimit = 3000;   // 30 s
 constexpr int32_t kPumpPerFrame = 900; // 0.09 l a frame: 9 l a second

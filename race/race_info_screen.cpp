@@ -68,7 +68,6 @@ constexpr int32_t kFadeStep = 6;
 constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleDLeft = 11, kStyleDCentred = 12;
-constexpr int32_t kInert = 255;
 constexpr int32_t kLight = 31, kGold = 61, kDim = 44;
 constexpr int32_t kStepTime = 10;
 constexpr int32_t kEnginePart = 9;

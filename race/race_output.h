@@ -1,21 +1,34 @@
-// What the simulation step shows: the weekend panel bar's elements and the
-// car actors of the 3D view. The screens install their handlers while they
-// run; headless every slot is empty and the step only keeps its records.
+// What the simulation step shows. Two kinds of receiver:
+// - the car actors of the 3D race view, which race cannot see: a slot table
+//   the game fills at start-up (an empty slot traces once);
+// - the open screen's own words: the weekend panel bar's elements and the
+//   rows of a timing display. A screen that shows one of them sets its word
+//   while it shows and puts back the "nothing shown" word when it closes;
+//   with none open (headless, or a screen without them) the step only
+//   keeps its records.
 #pragma once
 #include <cstdint>
 
-struct RaceOutput {
-    void (*set_element_frame)(int32_t element, int32_t frame);
-    void (*set_element_value)(int32_t element, int32_t value);
+struct RaceActorCalls {
     void (*show_car_actor)(int32_t car);
     void (*hide_car_actor)(int32_t car);
     void (*place_car_actor)(int32_t car);
-    // Rows first..last (1-based) of the open running-order display changed.
-    void (*refresh_timing_rows)(int32_t first, int32_t last);
-    // The session screen's timing list shows its current first row again.
-    void (*refresh_timing_list)();
 };
-extern RaceOutput g_race_output;
+extern RaceActorCalls g_race_actor_calls;
+
+struct RaceShownWords {
+    void (*set_element_frame)(int32_t element, int32_t frame);
+    void (*set_element_value)(int32_t element, int32_t value);
+    // Rows first..last (1-based, of g_timing_row_car) changed: the open
+    // display draws them again.
+    void (*refresh_timing_rows)(int32_t first, int32_t last);
+};
+extern RaceShownWords g_race_shown_words;
+
+// The words of no panel bar and no timing rows shown.
+void no_panel_bar_shown(int32_t element, int32_t word);
+void no_timing_rows_shown(int32_t first, int32_t last);
+void reset_race_shown_words();
 
 // Global elements of the weekend panel bar the step writes.
 constexpr int32_t kPitIndicatorElement = 6;

@@ -51,7 +51,6 @@ constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kLight = 31;
-constexpr int32_t kInert = 255;
 constexpr int32_t kTextWidth = 155;
 // Elements: the session's title, the track's plan, three lines per place.
 constexpr int32_t kTitle = 1, kTrackPlan = 2, kLines = 3;
@@ -164,7 +163,7 @@ int32_t run_results_screen(uint32_t picture, int32_t action) {
     g_screen_done = 0;
     g_session_shown = action == 113 ? 6 : 4;
     const int32_t help = g_help_hotspot_count;
-    if (g_hub_leave_callback) g_hub_leave_callback(1, 0);
+    leave_running_hub(1, 0);
     g_screen_element_count = kResultsElements;
     set_black_palette();
     g_timer_paused = 1;

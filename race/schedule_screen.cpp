@@ -55,7 +55,6 @@ constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleDLeft = 11;     // font D in the element's colour
 constexpr int32_t kStyleDCentred = 12;
-constexpr int32_t kInert = 255;
 constexpr int32_t kSlotTicks = 25946;
 constexpr int32_t kSessionBarY = 396;
 constexpr int32_t kTurnBarHomeY = 458;

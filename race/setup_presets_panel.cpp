@@ -40,7 +40,6 @@ namespace {
 namespace P = presets_layout;
 using P::Box;
 
-constexpr int32_t kInert = 255;
 constexpr int32_t kBusyTicks = 35;
 constexpr int32_t kEntryMark = 54;
 // Elements of the panel: the painted panel, 20 name texts, 17 date texts.

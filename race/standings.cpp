@@ -167,6 +167,4 @@ void update_standings() {
         if (g_session_kind == SessionKind::Race) sort_race_order();
         else sort_by_best_time();
     }
-    if ((g_weekend_state == WeekendState::Session || g_weekend_state == WeekendState::GarageSession) && g_race_output.refresh_timing_list)
-        g_race_output.refresh_timing_list();
 }

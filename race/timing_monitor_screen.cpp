@@ -28,6 +28,7 @@
 #include "platform/trace.h"
 #include "race/garage_session_screen.h"
 #include "race/monitor_row_font.h"
+#include "race/race_output.h"
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/session_clock.h"
@@ -50,7 +51,6 @@ namespace {
 
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kFontGlyphs = 94, kCodedFontGlyphs = 96;
-constexpr int32_t kInert = 255;
 constexpr int32_t kStyleDLeft = 11, kStyleDCentred = 12;
 constexpr uint8_t kLight = 31, kGold = 62;
 constexpr int32_t kRowX = 84, kRowY = 58, kRowPitch = 11, kRowWidth = 492, kRowHeight = 8;
@@ -119,6 +119,11 @@ void show_timing_point() {
     for (int32_t r = 1; r <= kTimingRowCount; ++r) el(r).dirty = 1;
 }
 
+// The step changed rows first..last: they are drawn again with the frame.
+void refresh_monitor_rows(int32_t first, int32_t last) {
+    for (int32_t r = std::max(first, 1); r <= std::min(last, kTimingRowCount); ++r) el(r).dirty = 1;
+}
+
 void draw_timing_monitor(int32_t n) {
     set_hotspots_active(0, 1, kScreenHotspotMax);
     load_sprite_set(g_font_a, rsc::glyphs_font_a, 0);
@@ -133,6 +138,7 @@ void draw_timing_monitor(int32_t n) {
     }
     for (int32_t r = 1; r <= kTimingRowCount; ++r)
         make_race_monitor_display(el(r), kRowX, kRowY + kRowPitch * (r - 1), kRowWidth, kRowHeight, r);
+    g_race_shown_words.refresh_timing_rows = refresh_monitor_rows;
     const Layout& l = layout();
     load_sprite_set(el(kButtonEl), rsc::monitor_point_key, 0);
     for (int32_t k = 0; k < 3; ++k) {
@@ -159,6 +165,7 @@ void draw_timing_monitor(int32_t n) {
 }
 
 void close_timing_monitor() {
+    g_race_shown_words.refresh_timing_rows = no_timing_rows_shown;
     fade_out_palette(kFadeStep);
     for (int32_t k = 1; k < 3; ++k) {
         // Borrowed frames: the first button frees them.

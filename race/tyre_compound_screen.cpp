@@ -30,7 +30,6 @@ namespace {
 namespace T = tyre_layout;
 
 constexpr int32_t kCodedFontGlyphs = 96;
-constexpr int32_t kInert = 255;
 // Elements: OK 1, select buttons 2..5, compound pictures 6..9; texts 10..15.
 constexpr int32_t kElOk = 1, kElSelect = 2, kElPictures = 6, kElNames = 10, kElCounts = 12, kElements = 16;
 

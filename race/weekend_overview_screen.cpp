@@ -65,7 +65,6 @@ constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kStyleDCentred = 12;
 constexpr int32_t kLight = 31;
-constexpr int32_t kInert = 255;
 constexpr int32_t kHotspots = 20;
 constexpr int32_t kTrackPictureStride = 11486;
 constexpr int32_t kStandingsRows = 24;
@@ -421,7 +420,7 @@ int32_t step_weekend_session(uint32_t picture, int32_t action) {
     g_screen_done = 0;
     g_overview_open = 1;
     g_follow = 0;
-    if (g_hub_leave_callback) g_hub_leave_callback(0, 0);
+    leave_running_hub(0, 0);
     if (g_turn_time_up) {
         mark_current_session_skipped();
         g_turn_end_fade = 1;
@@ -494,7 +493,7 @@ int32_t step_weekend_session(uint32_t picture, int32_t action) {
     g_overview_open = 0;
     const int32_t follow = g_follow;
     // A screen left for another sub-state is not painted over by the hub.
-    if (!g_weekend_hub_done && !g_weekend_over && g_hub_build_callback) g_hub_build_callback(follow == 0 ? 1 : 0);
+    if (!g_weekend_hub_done && !g_weekend_over) build_running_hub(follow == 0 ? 1 : 0);
     g_timer_paused = 0;
     plat::trace("overview", "left follow-on %d state %d", follow, number_of(g_weekend_state));
     return follow;

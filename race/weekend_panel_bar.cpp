@@ -35,7 +35,6 @@ int32_t g_panel_bar_built = 0;
 
 namespace {
 
-constexpr int32_t kInert = 255;
 constexpr int32_t kRepeatDelay = 30, kRepeatPeriod = 3;
 constexpr int32_t kLoadMax = 43;
 constexpr int32_t kCar2Shift = 353;   // car 2's block repeats car 1's this far right
@@ -426,8 +425,8 @@ void build_weekend_panel_bar() {
     g_location_hotspot_count = kPanelBarHotspots;
     g_panel_bar_built = 1;
     g_bar_kind = g_player_count > 1 ? 2 : 1;
-    g_race_output.set_element_frame = show_frame;
-    g_race_output.set_element_value = show_value;
+    g_race_shown_words.set_element_frame = show_frame;
+    g_race_shown_words.set_element_value = show_value;
     load_digit_font();
     if (g_bar_kind == 1) build_one_player_bar();
     else build_several_player_bar();
@@ -453,8 +452,8 @@ void free_weekend_panel_bar() {
     }
     set_location_hotspots_active(0, 1, kPanelBarHotspots);
     free_digit_glyphs(g_digit_font);
-    g_race_output.set_element_frame = nullptr;
-    g_race_output.set_element_value = nullptr;
+    g_race_shown_words.set_element_frame = no_panel_bar_shown;
+    g_race_shown_words.set_element_value = no_panel_bar_shown;
     g_panel_bar_built = 0;
     g_bar_kind = 0;
 }

@@ -150,10 +150,10 @@ int32_t run_tyre_compound_screen(int32_t mode, uint32_t picture, int32_t action)
     g_screen_done = 0;
     g_next_screen = 0;
     if (mode == 1) {
-        g_hub_leave_callback(0, 1);
+        leave_running_hub(0, 1);
         run_tyre_compound_frames(picture, action);
         g_palette_replaced = 1;
-        g_hub_build_callback(0);
+        build_running_hub(0);
         g_timer_paused = 0;   // the hub's frames wait for the tick again
         return 0;
     }

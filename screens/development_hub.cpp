@@ -50,10 +50,35 @@ constexpr int32_t kFadeStep = 6;
 constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kHubMusicTrack = 4;
 constexpr int32_t kNavElements = 9;
-constexpr int32_t kDateElement = 20;
 constexpr int32_t kBarClickSample = 10;
 constexpr int32_t kBarClickRate = 22222;
-constexpr int32_t kInert = 255;             // a hotspot that never exists
+
+// The hub's elements; a hover highlight's or a bar button's click id is its
+// zone (screens/hub_layout.h).
+enum SiteHubElement : int32_t {
+    kSiteFactoryHover = 1,
+    kSiteDesignOfficeHover,
+    kSiteAssemblyHallHover,
+    kSitePartsStoreHover,
+    kSiteBarHeadquarters,
+    kSiteBarSite,
+    kSiteBarRamp,
+    kSiteNotebookHover,
+    kSiteTestDriveHover,
+    kSiteOptionsHover,
+    kSiteFirstInert,
+    kSiteSecondInert,
+    kSiteBalanceSheetHover,
+    kSiteTelemetryHover,
+    kSiteSeasonHistoryHover,
+    kSiteBankSponsorsHover,
+    kSiteLeadersHover,
+    kSiteNoProduction,
+    kSiteNoDesign,
+    kSiteDate,
+    kSiteRegulationsHover,   // 21
+};
+static_assert(kSiteRegulationsHover == kDevelopmentHubElements);
 
 enum class Kind { hover, toggle, image, inert, date, overlay };
 
@@ -67,29 +92,29 @@ struct HubElement {
 
 const HubElement kElements[kDevelopmentHubElements + 1] = {
     {},
-    {Kind::hover, 1, 0, 0, 1, rsc::hub_factory_hover},
-    {Kind::hover, 2, 0, 0, 1, rsc::hub_design_office_hover},
-    {Kind::hover, 3, 0, 0, 1, rsc::hub_assembly_hall_hover},
-    {Kind::hover, 4, 0, 0, 1, rsc::hub_parts_store_hover},
-    {Kind::toggle, 5, 174, 438, 1, rsc::site_bar_headquarters_toggle},
+    {Kind::hover, kSiteFactoryZone, 0, 0, 1, rsc::hub_factory_hover},
+    {Kind::hover, kSiteDesignOfficeZone, 0, 0, 1, rsc::hub_design_office_hover},
+    {Kind::hover, kSiteAssemblyHallZone, 0, 0, 1, rsc::hub_assembly_hall_hover},
+    {Kind::hover, kSitePartsStoreZone, 0, 0, 1, rsc::hub_parts_store_hover},
+    {Kind::toggle, kSiteHeadquartersZone, 174, 438, 1, rsc::site_bar_headquarters_toggle},
     {Kind::image, 0, 350, 438, 2, rsc::site_bar_site_pressed},
-    {Kind::toggle, 7, 472, 438, 1, rsc::site_bar_ramp_toggle},
-    {Kind::hover, 8, 0, 0, 1, rsc::hub_site_notebook_hover},
-    {Kind::hover, 9, 0, 0, 1, rsc::hub_site_test_drive_hover},
-    {Kind::hover, 10, 0, 0, 1, rsc::hub_site_options_hover},
+    {Kind::toggle, kSiteRampZone, 472, 438, 1, rsc::site_bar_ramp_toggle},
+    {Kind::hover, kSiteNotebookZone, 0, 0, 1, rsc::hub_site_notebook_hover},
+    {Kind::hover, kSiteTestDriveZone, 0, 0, 1, rsc::hub_site_test_drive_hover},
+    {Kind::hover, kSiteOptionsZone, 0, 0, 1, rsc::hub_site_options_hover},
     {Kind::inert, kInert, 0, 0, 0, 0},
     {Kind::inert, kInert, 0, 0, 0, 0},
-    {Kind::hover, 11, 0, 0, 1, rsc::hub_site_balance_sheet_hover},
-    {Kind::hover, 12, 0, 0, 1, rsc::hub_site_telemetry_hover},
-    {Kind::hover, 13, 0, 0, 1, rsc::hub_site_season_history_hover},
-    {Kind::hover, 14, 0, 0, 1, rsc::hub_site_bank_sponsors_hover},
-    {Kind::hover, 15, 0, 0, 1, rsc::hub_site_leaders_hover},
+    {Kind::hover, kSiteBalanceSheetZone, 0, 0, 1, rsc::hub_site_balance_sheet_hover},
+    {Kind::hover, kSiteTelemetryZone, 0, 0, 1, rsc::hub_site_telemetry_hover},
+    {Kind::hover, kSiteSeasonHistoryZone, 0, 0, 1, rsc::hub_site_season_history_hover},
+    {Kind::hover, kSiteBankSponsorsZone, 0, 0, 1, rsc::hub_site_bank_sponsors_hover},
+    {Kind::hover, kSiteLeadersZone, 0, 0, 1, rsc::hub_site_leaders_hover},
     {Kind::overlay, 2, kSiteNoProductionOverlay.x, kSiteNoProductionOverlay.y, 1,
      rsc::site_no_production_overlay},   // no building of type 2
     // The design office's empty plot is placed over the office itself.
     {Kind::overlay, 1, kSiteNoDesignOverlay.x, kSiteNoDesignOverlay.y, 1, rsc::site_no_design_overlay},   // no type 1
     {Kind::date, 0, 505, 299, 0, 0},
-    {Kind::hover, 16, 0, 0, 1, rsc::hub_site_regulations_hover},
+    {Kind::hover, kSiteRegulationsZone, 0, 0, 1, rsc::hub_site_regulations_hover},
 };
 
 const HubRoute kRoutes[] = {
@@ -172,7 +197,7 @@ void build_elements() {
 }
 
 void build_zones() {
-    for (int32_t z = 1; z <= 18; ++z) {
+    for (int32_t z = kSiteFactoryZone; z <= 18; ++z) {
         const HubZone& r = kSiteHubZones[z];
         int32_t active = r.active;
         if (active < 0) active = owns(-active) ? 1 : 0;
@@ -184,11 +209,11 @@ void build_zones() {
 
 int32_t translate_development_hub_zone(int32_t zone) {
     switch (zone) {
-    case 8: return 75;
-    case 12: return 2463;
-    case 14: return 1001;
-    case 15: return 7861;
-    case 16: return g_rule_notice != 0 ? 1004 : 1003;
+    case kSiteNotebookZone: return 75;
+    case kSiteTelemetryZone: return 2463;
+    case kSiteBankSponsorsZone: return 1001;
+    case kSiteLeadersZone: return 7861;
+    case kSiteRegulationsZone: return g_rule_notice != 0 ? 1004 : 1003;
     default: return zone;
     }
 }
@@ -221,9 +246,10 @@ void build_development_hub(int32_t redraw) {
     load_picture(g_work_buffer, kMainResourceFile, rsc::dev_site_hub_picture);
     save_screen_background();
     erase_dirty_status_icons();
-    for (int32_t i : {5, 6, 7}) draw_element(g_background_buffer, g_screen_elements[i]);
-    if (!owns(2)) draw_element(g_background_buffer, g_screen_elements[18]);
-    if (!owns(1)) draw_element(g_background_buffer, g_screen_elements[19]);
+    for (int32_t i : {kSiteBarHeadquarters, kSiteBarSite, kSiteBarRamp})
+        draw_element(g_background_buffer, g_screen_elements[i]);
+    if (!owns(2)) draw_element(g_background_buffer, g_screen_elements[kSiteNoProduction]);
+    if (!owns(1)) draw_element(g_background_buffer, g_screen_elements[kSiteNoDesign]);
     redraw_all_dirty_elements(kDevelopmentHubElements);
     finish_hub_build(rsc::dev_site_hub_palette);
 }
@@ -241,25 +267,37 @@ void on_development_hub_icon(ScreenElement* /*element*/, int32_t id) {
         if (g_hot_seat) g_turn_bar_shown = 1;
     };
     switch (id) {
-    case 1: g_site_hub_done = 1; g_site_screen = 3; break;
-    case 2: g_site_hub_done = 1; g_site_screen = 2; break;
-    case 3: g_site_hub_done = 1; g_site_screen = 4; break;
-    case 4: g_site_hub_done = 1; g_site_screen = 5; break;
-    case 5:
+    case kSiteFactoryZone:
+        g_site_hub_done = 1;
+        g_site_screen = 3;
+        break;
+    case kSiteDesignOfficeZone:
+        g_site_hub_done = 1;
+        g_site_screen = 2;
+        break;
+    case kSiteAssemblyHallZone:
+        g_site_hub_done = 1;
+        g_site_screen = 4;
+        break;
+    case kSitePartsStoreZone:
+        g_site_hub_done = 1;
+        g_site_screen = 5;
+        break;
+    case kSiteHeadquartersZone:
         g_site_hub_done = 1;
         g_site_leave = 1;
         g_game_state = kStateHeadquarters;
         g_hq_screen = 2;
         show_turn_bar();
         break;
-    case 6: show_turn_bar(); break;
-    case 7:
+    case kSiteSiteZone: show_turn_bar(); break;
+    case kSiteRampZone:
         g_site_hub_done = 1;
         g_site_screen = 7;
         show_turn_bar();
         break;
-    case 19:
-    case 20: set_element_date(g_screen_elements[kDateElement], g_date); break;
+    case kHubDateDayZone:
+    case kHubDateMonthZone: set_element_date(g_screen_elements[kSiteDate], g_date); break;
     default: break;
     }
 }
@@ -310,9 +348,10 @@ void run_development_hub(int32_t element_count) {
     show_picture(kMainResourceFile, rsc::dev_site_hub_picture);
     build_development_hub(0);
     // The bar, and the overlays of missing premises, belong to the picture.
-    for (int32_t i : {5, 6, 7}) draw_element(g_background_buffer, g_screen_elements[i]);
-    if (!owns(2)) draw_element(g_background_buffer, g_screen_elements[18]);
-    if (!owns(1)) draw_element(g_background_buffer, g_screen_elements[19]);
+    for (int32_t i : {kSiteBarHeadquarters, kSiteBarSite, kSiteBarRamp})
+        draw_element(g_background_buffer, g_screen_elements[i]);
+    if (!owns(2)) draw_element(g_background_buffer, g_screen_elements[kSiteNoProduction]);
+    if (!owns(1)) draw_element(g_background_buffer, g_screen_elements[kSiteNoDesign]);
     render_screen_elements(element_count);
     if (g_load_requested) {
         g_load_requested = 0;
@@ -350,11 +389,13 @@ void run_development_hub(int32_t element_count) {
             }
         }
         run_frame_housekeeping(element_count, kNavElements);
-        update_long_press_buttons(1, 4, 8, 10, 13, 17, 21, 21);
+        update_long_press_buttons(kSiteFactoryHover, kSitePartsStoreHover, kSiteNotebookHover, kSiteOptionsHover,
+                                  kSiteBalanceSheetHover, kSiteLeadersHover, kSiteRegulationsHover,
+                                  kSiteRegulationsHover);
         dispatch_element_input(element_count, g_screen_request, g_location_hit, 1);
         ScreenElement* el = g_screen_elements;
-        if (g_long_press_active || el[21].dirty) el[kDateElement].dirty = 1;
-        if (el[kDateElement].dirty) el[21].dirty = 1;
+        if (g_long_press_active || el[kSiteRegulationsHover].dirty) el[kSiteDate].dirty = 1;
+        if (el[kSiteDate].dirty) el[kSiteRegulationsHover].dirty = 1;
         finish_hub_frame(element_count);
     }
     g_game_link.status_panel_shown = 0;

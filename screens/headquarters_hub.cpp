@@ -47,16 +47,44 @@ namespace {
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kHubMusicTrack = 3;
-constexpr int32_t kDateElement = 23;
-constexpr int32_t kSheet = 1;          // one sheet arriving on the empty tray
-constexpr int32_t kPile = 2;           // a sheet arriving on a tray that holds one
 constexpr int32_t kTrayFrames = 16;
 constexpr int32_t kTrayFramesPerStep = 6;
 constexpr int32_t kChainToPile = 2;
 constexpr int32_t kBarClickSample = 10;
 constexpr int32_t kBarClickRate = 22222;
-constexpr int32_t kInert = 255;
 constexpr int32_t kRuleNoticeForced = 2;
+
+// The hub's elements; a hover highlight's or a bar button's click id is its
+// zone (screens/hub_layout.h).
+enum HeadquartersHubElement : int32_t {
+    kHqTraySheet = 1,   // one sheet arriving on the empty tray
+    kHqTrayPile,        // a sheet arriving on a tray that holds one
+    kHqBarRamp,
+    kHqTelephoneLamp,
+    kHqMerchandisingHover,
+    kHqRegulationsHover,
+    kHqAgencyHover,
+    kHqNewspaperHover,
+    kHqSectionStaffHover,
+    kHqSeasonHistoryHover,
+    kHqSupplierContractHover,
+    kHqFaxInboxHover,
+    kHqBankSponsorsHover,
+    kHqTeamMoraleHover,
+    kHqBalanceSheetHover,
+    kHqOptionsHover,
+    kHqTestDriveHover,
+    kHqNotebookHover,
+    kHqRadioScreen,
+    kHqRadioFirstLamp,
+    kHqRadioSecondLamp,
+    kHqInert,
+    kHqDate,
+    kHqBuildingsHover,
+    kHqBarHeadquarters,
+    kHqBarSite,   // 26
+};
+static_assert(kHqBarSite == kHeadquartersHubElements);
 
 enum class Kind { tray, hover, toggle, image, ambient, inert, date };
 
@@ -72,30 +100,30 @@ const HubElement kElements[kHeadquartersHubElements + 1] = {
     {},
     {Kind::tray, 0, 118, 298, 0, rsc::fax_tray_single_sheet},
     {Kind::tray, 0, 122, 299, 0, rsc::fax_tray_pile},
-    {Kind::toggle, 3, 472, 438, 0, rsc::hq_bar_ramp_toggle},
+    {Kind::toggle, kHqRampZone, 472, 438, 0, rsc::hq_bar_ramp_toggle},
     {Kind::ambient, 3, 486, 143, 50, rsc::hq_ambient_anim_a},
-    {Kind::hover, 5, 0, 0, 0, rsc::hq_merchandising_hover},
-    {Kind::hover, 6, 0, 0, 0, rsc::hq_regulations_hover},
-    {Kind::hover, 7, 0, 0, 0, rsc::hq_agency_hover},
-    {Kind::hover, 8, 0, 0, 0, rsc::hq_newspaper_hover},
-    {Kind::hover, 9, 0, 0, 0, rsc::hq_section_staff_hover},
-    {Kind::hover, 10, 0, 0, 0, rsc::hq_season_history_hover},
-    {Kind::hover, 11, 0, 0, 0, rsc::hq_supplier_contract_hover},
-    {Kind::hover, 12, 0, 0, 0, rsc::hq_fax_inbox_hover},
-    {Kind::hover, 13, 0, 0, 0, rsc::hq_bank_sponsors_hover},
-    {Kind::hover, 14, 0, 0, 0, rsc::hq_team_morale_hover},
-    {Kind::hover, 15, 0, 0, 0, rsc::hq_balance_sheet_hover},
-    {Kind::hover, 16, 0, 0, 0, rsc::hq_options_hover},
-    {Kind::hover, 17, 0, 0, 0, rsc::hq_test_drive_hover},
-    {Kind::hover, 18, 0, 0, 0, rsc::hq_notebook_hover},
+    {Kind::hover, kHqMerchandisingZone, 0, 0, 0, rsc::hq_merchandising_hover},
+    {Kind::hover, kHqRegulationsZone, 0, 0, 0, rsc::hq_regulations_hover},
+    {Kind::hover, kHqAgencyZone, 0, 0, 0, rsc::hq_agency_hover},
+    {Kind::hover, kHqNewspaperZone, 0, 0, 0, rsc::hq_newspaper_hover},
+    {Kind::hover, kHqSectionStaffZone, 0, 0, 0, rsc::hq_section_staff_hover},
+    {Kind::hover, kHqSeasonHistoryZone, 0, 0, 0, rsc::hq_season_history_hover},
+    {Kind::hover, kHqSupplierContractZone, 0, 0, 0, rsc::hq_supplier_contract_hover},
+    {Kind::hover, kHqFaxInboxZone, 0, 0, 0, rsc::hq_fax_inbox_hover},
+    {Kind::hover, kHqBankSponsorsZone, 0, 0, 0, rsc::hq_bank_sponsors_hover},
+    {Kind::hover, kHqTeamMoraleZone, 0, 0, 0, rsc::hq_team_morale_hover},
+    {Kind::hover, kHqBalanceSheetZone, 0, 0, 0, rsc::hq_balance_sheet_hover},
+    {Kind::hover, kHqOptionsZone, 0, 0, 0, rsc::hq_options_hover},
+    {Kind::hover, kHqTestDriveZone, 0, 0, 0, rsc::hq_test_drive_hover},
+    {Kind::hover, kHqNotebookZone, 0, 0, 0, rsc::hq_notebook_hover},
     {Kind::ambient, 2, 323, 149, 200, rsc::hq_ambient_anim_b},
     {Kind::ambient, 2, 319, 137, 10, rsc::hq_ambient_anim_c},
     {Kind::ambient, 2, 335, 136, 15, rsc::hq_ambient_anim_d},
     {Kind::inert, kInert, 0, 0, 0, 0},
     {Kind::date, 0, 82, 172, 0, 0},
-    {Kind::hover, 21, 0, 0, 0, rsc::hq_buildings_hover},
+    {Kind::hover, kHqBuildingsZone, 0, 0, 0, rsc::hq_buildings_hover},
     {Kind::image, 0, 174, 438, 0, rsc::hq_bar_headquarters_pressed},
-    {Kind::toggle, 2, 350, 438, 0, rsc::hq_bar_site_toggle},
+    {Kind::toggle, kHqSiteZone, 350, 438, 0, rsc::hq_bar_site_toggle},
 };
 
 const HubRoute kRoutes[] = {
@@ -146,8 +174,8 @@ void make_tray_inert(ScreenElement& e) {
 
 // The tray at build time, by n new faxes and c faxes on the tray.
 void build_fax_tray(int32_t n, int32_t c) {
-    ScreenElement& sheet = g_screen_elements[kSheet];
-    ScreenElement& pile = g_screen_elements[kPile];
+    ScreenElement& sheet = g_screen_elements[kHqTraySheet];
+    ScreenElement& pile = g_screen_elements[kHqTrayPile];
     if (g_fax_tray_reset) n = c = 0;
     sheet.param[1] = 0;
     pile.param[1] = 0;
@@ -217,38 +245,38 @@ void build_elements() {
 }
 
 void draw_bottom_bar(uint8_t* buffer) {
-    for (int32_t i : {25, 26, 3}) draw_element(buffer, g_screen_elements[i]);
+    for (int32_t i : {kHqBarHeadquarters, kHqBarSite, kHqBarRamp}) draw_element(buffer, g_screen_elements[i]);
 }
 
 // Faxes posted while the hub runs arrive on the tray in the next frame.
 void animate_new_faxes() {
     if (g_new_fax_count == 0) return;
     if (count_faxes() == g_new_fax_count)
-        make_tray_animation(g_screen_elements[kSheet], g_new_fax_count > 1 ? kChainToPile : 0);
-    else
-        make_tray_animation(g_screen_elements[kPile], 0);
+        make_tray_animation(g_screen_elements[kHqTraySheet], g_new_fax_count > 1 ? kChainToPile : 0);
+    else make_tray_animation(g_screen_elements[kHqTrayPile], 0);
     g_new_fax_count = 0;
 }
 
 void mark_overlaps(int32_t long_press_changed) {
     ScreenElement* el = g_screen_elements;
-    if (el[7].dirty || el[15].dirty || long_press_changed) el[4].dirty = 1;
-    if (el[2].dirty) el[13].dirty = 1;
-    if (el[9].dirty) el[kDateElement].dirty = 1;
-    if (el[5].dirty || el[10].dirty)
+    if (el[kHqAgencyHover].dirty || el[kHqBalanceSheetHover].dirty || long_press_changed)
+        el[kHqTelephoneLamp].dirty = 1;
+    if (el[kHqTrayPile].dirty) el[kHqBankSponsorsHover].dirty = 1;
+    if (el[kHqSectionStaffHover].dirty) el[kHqDate].dirty = 1;
+    if (el[kHqMerchandisingHover].dirty || el[kHqSeasonHistoryHover].dirty)
         for (int32_t i = 1; i <= kStatusIcons; ++i)
             if (g_game_link.status_lights[i]) g_status_panel_elements[i].dirty = 1;
-    if (long_press_changed) el[7].dirty = el[15].dirty = 1;
-    if (el[1].dirty || el[2].dirty) el[12].dirty = 1;
+    if (long_press_changed) el[kHqAgencyHover].dirty = el[kHqBalanceSheetHover].dirty = 1;
+    if (el[kHqTraySheet].dirty || el[kHqTrayPile].dirty) el[kHqFaxInboxHover].dirty = 1;
 }
 
 } // namespace
 
 int32_t translate_headquarters_hub_zone(int32_t zone) {
     switch (zone) {
-    case 13: return 1001;
-    case 6: return g_rule_notice != 0 ? 1004 : 1003;
-    case 11: g_office_selection = 0; return 11;
+    case kHqBankSponsorsZone: return 1001;
+    case kHqRegulationsZone: return g_rule_notice != 0 ? 1004 : 1003;
+    case kHqSupplierContractZone: g_office_selection = 0; return kHqSupplierContractZone;
     default: return zone;
     }
 }
@@ -265,7 +293,7 @@ void build_headquarters_hub(int32_t redraw) {
     clear_all_element_dirty_flags();
     load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
     for (int32_t z = 1; z <= kHeadquartersHubZoneCount; ++z) {
-        if (z == 19 || z == 20) continue;   // the date text's own
+        if (z == kHubDateDayZone || z == kHubDateMonthZone) continue;   // the date text's own
         const HubZone& r = kHeadquartersHubZones[z];
         set_hotspot_rect(z, r.name, r.x1, r.y1, r.x2, r.y2, r.active);
     }
@@ -280,8 +308,8 @@ void build_headquarters_hub(int32_t redraw) {
     g_game_link.status_panel_shown = 1;
     reset_mouse_state();
     load_picture(g_work_buffer, kMainResourceFile, rsc::headquarters_hub_picture);
-    if ((c == 1 && n == 0) || (c > 1 && n != 0)) draw_resting_sheet(g_work_buffer, kSheet);
-    if (c > 1 && n == 0) draw_resting_sheet(g_work_buffer, kPile);
+    if ((c == 1 && n == 0) || (c > 1 && n != 0)) draw_resting_sheet(g_work_buffer, kHqTraySheet);
+    if (c > 1 && n == 0) draw_resting_sheet(g_work_buffer, kHqTrayPile);
     save_screen_background();
     erase_dirty_status_icons();
     g_new_fax_count = 0;
@@ -301,18 +329,24 @@ void leave_headquarters_hub(int32_t fade_a, int32_t fade_b) {
 
 void on_headquarters_hub_icon(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
-    case 2:
-    case 3:
+    case kHqSiteZone:
+    case kHqRampZone:
         g_hq_hub_done = 1;
         g_hq_leave = 1;
         g_game_state = kStateDevelopmentSite;
-        g_site_screen = id == 2 ? 1 : 7;
+        g_site_screen = id == kHqSiteZone ? 1 : 7;
         if (g_hot_seat) g_turn_bar_shown = 1;
         break;
-    case 5: g_hq_hub_done = 1; g_hq_screen = 5; break;
-    case 7: g_hq_hub_done = 1; g_hq_screen = 1827; break;
-    case 19:
-    case 20: set_element_date(g_screen_elements[kDateElement], g_date); break;
+    case kHqMerchandisingZone:
+        g_hq_hub_done = 1;
+        g_hq_screen = 5;
+        break;
+    case kHqAgencyZone:
+        g_hq_hub_done = 1;
+        g_hq_screen = 1827;
+        break;
+    case kHubDateDayZone:
+    case kHubDateMonthZone: set_element_date(g_screen_elements[kHqDate], g_date); break;
     default: break;
     }
 }
@@ -355,8 +389,8 @@ void run_headquarters_hub(int32_t element_count) {
     build_headquarters_hub(0);
     g_new_fax_count = 0;
     load_picture(g_work_buffer, kMainResourceFile, rsc::headquarters_hub_picture);
-    if (count_faxes() == 1) draw_resting_sheet(g_work_buffer, kSheet);
-    else if (count_faxes() > 1) draw_resting_sheet(g_work_buffer, kPile);
+    if (count_faxes() == 1) draw_resting_sheet(g_work_buffer, kHqTraySheet);
+    else if (count_faxes() > 1) draw_resting_sheet(g_work_buffer, kHqTrayPile);
     save_screen_background();
     present_screen();
     render_screen_elements(element_count);
@@ -383,7 +417,7 @@ void run_headquarters_hub(int32_t element_count) {
             break;
         if (g_goto_screen != 0) g_screen_request = g_goto_screen;
         if (g_shortcut_request != 0) g_screen_request = g_shortcut_request;
-        if (g_rule_notice == kRuleNoticeForced) g_screen_request = 6;
+        if (g_rule_notice == kRuleNoticeForced) g_screen_request = kHqRegulationsZone;
         const bool press = g_left_pressed && !g_long_press_active;
         if ((press || g_goto_screen != 0 || g_rule_notice == kRuleNoticeForced) && !g_hq_hub_done) {
             if (g_screen_request != 0) g_game_link.status_panel_shown = 0;
@@ -393,10 +427,11 @@ void run_headquarters_hub(int32_t element_count) {
         }
         const int32_t long_press_before = g_long_press_active;
         run_frame_housekeeping(element_count, 0);
-        update_long_press_buttons(5, 9, 10, 18, 24, 24, 0, 0);
+        update_long_press_buttons(kHqMerchandisingHover, kHqSectionStaffHover, kHqSeasonHistoryHover, kHqNotebookHover,
+                                  kHqBuildingsHover, kHqBuildingsHover, 0, 0);
         animate_new_faxes();
         dispatch_element_input(element_count, g_screen_request, g_location_hit, 2);
-        if (g_hq_hub_done) g_screen_elements[kSheet].dirty = g_screen_elements[kPile].dirty = 0;
+        if (g_hq_hub_done) g_screen_elements[kHqTraySheet].dirty = g_screen_elements[kHqTrayPile].dirty = 0;
         mark_overlaps(long_press_before != g_long_press_active || g_long_press_active);
         finish_hub_frame(element_count);
         if (g_pending_event) handle_calendar_event(kAtHeadquarters);

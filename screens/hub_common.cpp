@@ -1,4 +1,5 @@
 #include "screens/hub_common.h"
+#include "screens/hub_layout.h"
 
 #include "engine/cursor.h"
 #include "engine/element_behaviours.h"
@@ -223,7 +224,7 @@ void finish_hub_build(uint32_t palette) {
 void make_hub_date_text(ScreenElement& e, int32_t x, int32_t y) {
     constexpr int32_t kRaceDayDateAhead = 87;   // hours shown ahead while the clock runs to race day
     place_element(e, x, y, 1, 0);
-    make_date_advance_text(e, 46, 8, 6, 19, 20);
+    make_date_advance_text(e, 46, 8, 6, kHubDateDayZone, kHubDateMonthZone);
     e.param[8] = 1;   // the short form: the hub's box has no room for the year
     GameDate shown = g_date;
     if (g_run_to_race_day != 0) add_hours_to_date(kRaceDayDateAhead, shown);

@@ -14,6 +14,30 @@ struct HubZone {
     int32_t hover_x, hover_y;
 };
 
+// The site hub's hot zones, the rows of kSiteHubZones; a hover highlight's
+// click id is its zone.
+enum SiteHubZone : int32_t {
+    kSiteFactoryZone = 1,
+    kSiteDesignOfficeZone,
+    kSiteAssemblyHallZone,
+    kSitePartsStoreZone,
+    kSiteHeadquartersZone,
+    kSiteSiteZone,
+    kSiteRampZone,
+    kSiteNotebookZone,
+    kSiteTestDriveZone,
+    kSiteOptionsZone,
+    kSiteBalanceSheetZone,
+    kSiteTelemetryZone,
+    kSiteSeasonHistoryZone,
+    kSiteBankSponsorsZone,
+    kSiteLeadersZone,
+    kSiteRegulationsZone,   // 16; 17, 18 unused
+};
+// Both hubs' date text: its day and month click ids (rows 19, 20 of the
+// zone tables, which stay empty).
+enum HubDateZone : int32_t { kHubDateDayZone = 19, kHubDateMonthZone = 20 };
+
 constexpr int32_t kSiteHubZoneCount = 20;
 constexpr HubZone kSiteHubZones[kSiteHubZoneCount + 1] = {
     {},
@@ -37,6 +61,28 @@ constexpr HubZone kSiteHubZones[kSiteHubZoneCount + 1] = {
     {"", 0, 0, 0, 0, 0, nullptr, 0, 0},
     {"", 0, 0, 0, 0, 0, nullptr, 0, 0},   // 19, 20: the date text's day and month
     {"", 0, 0, 0, 0, 0, nullptr, 0, 0},
+};
+
+// The headquarters hub's hot zones, the rows of kHeadquartersHubZones.
+enum HeadquartersHubZone : int32_t {
+    kHqHeadquartersZone = 1,
+    kHqSiteZone,
+    kHqRampZone,   // 4 unused
+    kHqMerchandisingZone = 5,
+    kHqRegulationsZone,
+    kHqAgencyZone,
+    kHqNewspaperZone,
+    kHqSectionStaffZone,
+    kHqSeasonHistoryZone,
+    kHqSupplierContractZone,
+    kHqFaxInboxZone,
+    kHqBankSponsorsZone,
+    kHqTeamMoraleZone,
+    kHqBalanceSheetZone,
+    kHqOptionsZone,
+    kHqTestDriveZone,
+    kHqNotebookZone,   // 18; 19, 20 the date's
+    kHqBuildingsZone = 21,
 };
 
 constexpr int32_t kHeadquartersHubZoneCount = 21;
@@ -127,6 +173,9 @@ struct SiteNavZone {
     int32_t sub_screen;   // the site screen the zone leads to
     const char* room;
 };
+// The bar's global elements and their click ids: the buttons, then the two
+// click areas beside the hub's button.
+enum SiteNavElement : int32_t { kSiteNavFirstButton = 1, kSiteNavHubLeft = 8, kSiteNavHubRight = 9 };
 constexpr int32_t kSiteNavButtons = 7;
 constexpr int32_t kSiteNavElements = 9;
 constexpr int32_t kSiteNavButtonY = 440;

@@ -27,12 +27,12 @@ constexpr int32_t kFadeStep = 6;
 
 void leave_hub(HubSide side, int32_t fade_a, int32_t fade_b) {
     if (side == HubSide::headquarters) leave_headquarters_hub(fade_a, fade_b);
-    else if (g_hub_leave_callback) g_hub_leave_callback(fade_a, fade_b);
+    else leave_running_hub(fade_a, fade_b);
 }
 
 void build_hub(HubSide side, int32_t redraw) {
     if (side == HubSide::headquarters) build_headquarters_hub(redraw);
-    else if (g_hub_build_callback) g_hub_build_callback(redraw);
+    else build_running_hub(redraw);
 }
 
 int32_t hub_redraw(HubRedraw rule) {

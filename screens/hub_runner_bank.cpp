@@ -60,7 +60,7 @@ int32_t run_bank_hub_screen(const HubScreenSpec& s, uint32_t picture, int32_t co
     g_next_screen = 0;
     const bool in_session = g_location_mode == kInSession;
     g_game_link.status_panel_shown = in_session ? 0 : 1;
-    if (g_hub_leave_callback) g_hub_leave_callback(1, 1);
+    leave_running_hub(1, 1);
     g_timer_paused = 1;
     s.build(picture, s.element_count);
     load_palette(g_current_palette, kMainResourceFile, s.palette ? s.palette : rsc::bank_palette);
@@ -93,7 +93,7 @@ int32_t run_bank_hub_screen(const HubScreenSpec& s, uint32_t picture, int32_t co
     s.close(picture);
     reset_mouse_state();
     const bool paint = g_goto_screen == 0 && g_next_screen == 0 && !turn_is_ending() && !(hub_done && *hub_done);
-    if (g_hub_build_callback) g_hub_build_callback(paint ? 1 : 0);
+    build_running_hub(paint ? 1 : 0);
     g_timer_paused = 0;
     return g_next_screen;
 }

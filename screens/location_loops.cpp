@@ -165,7 +165,7 @@ void build_site_nav_bar() {
 void load_site_nav_bar(int32_t variant) {
     if (variant < 0 || variant > 3) variant = 0;
     if (variant > 0) free_site_nav_bar();
-    for (int32_t b = 1; b <= kNavButtons; ++b) {
+    for (int32_t b = kSiteNavFirstButton; b <= kNavButtons; ++b) {
         ScreenElement& e = g_global_elements[b];
         load_sprite_set(e, kNavSprites[variant][b], 0);
         make_toggle_button(e, b);
@@ -173,8 +173,8 @@ void load_site_nav_bar(int32_t variant) {
         set_element_click_sound(e, kNavClickSample, kNavClickRate, 0, kClickVolume);
         place_element(e, kNavZones[b].button_x, kNavButtonY, 1, 1);
     }
-    make_click_area(g_global_elements[8], 8);
-    make_click_area(g_global_elements[9], 9);
+    make_click_area(g_global_elements[kSiteNavHubLeft], kSiteNavHubLeft);
+    make_click_area(g_global_elements[kSiteNavHubRight], kSiteNavHubRight);
 }
 
 void free_site_nav_bar() {
@@ -236,8 +236,7 @@ void run_development_site() {
     g_global_element_count = kNavElements;
     g_location_hotspot_count = kNavElements;
     g_location_mode = kAtDevelopmentSite;
-    g_hub_build_callback = build_development_hub;
-    g_hub_leave_callback = leave_development_hub;
+    const RunningHub hub(build_development_hub, leave_development_hub);
     g_telemetry_fresh_entry = 1;
     g_site_leave = 0;
     build_site_nav_bar();
@@ -269,8 +268,7 @@ void run_headquarters() {
     g_global_element_count = 0;
     g_location_hotspot_count = 0;
     g_location_mode = kAtHeadquarters;
-    g_hub_build_callback = build_headquarters_hub;
-    g_hub_leave_callback = leave_headquarters_hub;
+    const RunningHub hub(build_headquarters_hub, leave_headquarters_hub);
     build_headquarters_screen();
     g_screen_done = 0;
     while (!leaving(g_hq_leave)) {

@@ -25,20 +25,25 @@ namespace {
 
 constexpr int32_t kMultiplayerAction = 2000;
 constexpr int32_t kZones = 14;
-enum SettingsElement : int32_t {
-    kCorner = 1,
-    kTitle,
-    kLabelPlate,
-    kFirstRow,                                    // 4..7
-    kFirstTrack = kFirstRow + kMultiplayerSettings,   // 8..11
-    kFirstKnob = kFirstTrack + kMultiplayerSettings,  // 12..15
-    kFirstValue = kFirstKnob + kMultiplayerSettings,  // 16..19
-    kFirstCard = kFirstValue + kMultiplayerSettings,  // 20..23
-    kConfirm = kFirstCard + kMaxPlayers,              // 24
-    kBack,                                            // 25
-    kElements = 26,
+enum MultiplayerElement : int32_t {
+    kMultiplayerCorner = 1,
+    kMultiplayerTitle,
+    kMultiplayerLabelPlate,
+    kMultiplayerFirstRow,                                                    // 4..7
+    kMultiplayerFirstTrack = kMultiplayerFirstRow + kMultiplayerSettings,    // 8..11
+    kMultiplayerFirstKnob = kMultiplayerFirstTrack + kMultiplayerSettings,   // 12..15
+    kMultiplayerFirstValue = kMultiplayerFirstKnob + kMultiplayerSettings,   // 16..19
+    kMultiplayerFirstCard = kMultiplayerFirstValue + kMultiplayerSettings,   // 20..23
+    kMultiplayerConfirm = kMultiplayerFirstCard + kMaxPlayers,               // 24
+    kMultiplayerBack,                                                        // 25
+    kMultiplayerElements = 26,
 };
-constexpr int32_t kConfirmZone = 5, kBackZone = 6, kFirstCardZone = 7, kFirstKnobZone = 11;
+enum MultiplayerZone : int32_t {
+    kMultiplayerConfirmZone = 5,
+    kMultiplayerBackZone = 6,
+    kMultiplayerFirstCardZone = 7,    // players 1..4: 7..10
+    kMultiplayerFirstKnobZone = 11,   // settings 1..4: 11..14
+};
 constexpr int32_t kCardX[kMaxPlayers + 1][kMaxPlayers] = {
     {0}, {221}, {221, 332}, {165, 276, 387}, {110, 221, 332, 443}};
 const uint32_t kRowSprites[kMultiplayerSettings] = {rsc::multiplayer_row_1, rsc::multiplayer_row_2,
@@ -55,16 +60,16 @@ void set_frame(int32_t index, int32_t frame) {
 }
 
 void slide_display(int32_t k, bool in) {
-    const PieceSlide s = {kFirstValue + k - 1, in ? kSettingValueX : kSettingValueX + g_slide_distance,
+    const PieceSlide s = {kMultiplayerFirstValue + k - 1, in ? kSettingValueX : kSettingValueX + g_slide_distance,
                           kSettingValueY + kSetupRowPitch * (k - 1), in ? -1 : 1, 0};
     run_slide_group(&s, 1);
 }
 
 void show_setting(int32_t k, bool on) {
-    set_frame(kFirstRow + k - 1, on ? 3 : 1);
-    set_frame(kFirstTrack + k - 1, on ? 1 : 0);
-    set_frame(kFirstKnob + k - 1, on ? 1 : 0);
-    set_hotspots_active(on ? 1 : 0, kFirstKnobZone + k - 1, kFirstKnobZone + k - 1);
+    set_frame(kMultiplayerFirstRow + k - 1, on ? 3 : 1);
+    set_frame(kMultiplayerFirstTrack + k - 1, on ? 1 : 0);
+    set_frame(kMultiplayerFirstKnob + k - 1, on ? 1 : 0);
+    set_hotspots_active(on ? 1 : 0, kMultiplayerFirstKnobZone + k - 1, kMultiplayerFirstKnobZone + k - 1);
 }
 
 int32_t player_team(int32_t p) {
@@ -75,28 +80,32 @@ int32_t player_team(int32_t p) {
 void build_multiplayer_settings_screen(int32_t back_allowed, int32_t mode) {
     g_timer_paused = 1;
     const int32_t away = g_slide_distance;
-    load_menu_piece(kCorner, kMainResourceFile, rsc::corner_plate, kCornerPlateX + away, kCornerPlateY);
-    load_menu_piece(kTitle, kMainResourceFile, rsc::multiplayer_title, kMenuTitleX, kMenuTitleY - away);
-    load_menu_piece(kLabelPlate, kMainResourceFile, rsc::multiplayer_label_plate, kLabelPlateX - away, kLabelPlateY);
+    load_menu_piece(kMultiplayerCorner, kMainResourceFile, rsc::corner_plate, kCornerPlateX + away, kCornerPlateY);
+    load_menu_piece(kMultiplayerTitle, kMainResourceFile, rsc::multiplayer_title, kMenuTitleX, kMenuTitleY - away);
+    load_menu_piece(kMultiplayerLabelPlate, kMainResourceFile, rsc::multiplayer_label_plate, kLabelPlateX - away,
+                    kLabelPlateY);
     set_hotspots_active(0, 1, kScreenHotspotMax);
     load_slider_digits();
     for (int32_t k = 1; k <= kMultiplayerSettings; ++k) {
         SliderSetting& s = g_multiplayer_settings[k];
-        load_menu_piece(kFirstRow + k - 1, kMainResourceFile, kRowSprites[k - 1], kEntryX + side(k) * away, row_y(k));
+        load_menu_piece(kMultiplayerFirstRow + k - 1, kMainResourceFile, kRowSprites[k - 1], kEntryX + side(k) * away,
+                        row_y(k));
         set_hotspot_rect(k, kSettingRowLabels[k], kEntryX, row_y(k), kEntryX + kEntryWidth, row_y(k) + kEntryHeight, 1);
         const int32_t track_y = kSettingTrackY + kSetupRowPitch * (k - 1);
-        load_menu_piece(kFirstTrack + k - 1, kMainResourceFile, rsc::slider_track, kSettingTrackX, track_y);
-        load_menu_piece(kFirstKnob + k - 1, kMainResourceFile, rsc::slider_knob, kSettingTrackX, track_y - kSliderKnobRise);
-        ScreenElement& v = el(kFirstValue + k - 1);
-        load_menu_piece(kFirstValue + k - 1, kMainResourceFile, rsc::slider_value_display, kSettingValueX + away,
-                        kSettingValueY + kSetupRowPitch * (k - 1));
+        load_menu_piece(kMultiplayerFirstTrack + k - 1, kMainResourceFile, rsc::slider_track, kSettingTrackX, track_y);
+        load_menu_piece(kMultiplayerFirstKnob + k - 1, kMainResourceFile, rsc::slider_knob, kSettingTrackX,
+                        track_y - kSliderKnobRise);
+        ScreenElement& v = el(kMultiplayerFirstValue + k - 1);
+        load_menu_piece(kMultiplayerFirstValue + k - 1, kMainResourceFile, rsc::slider_value_display,
+                        kSettingValueX + away, kSettingValueY + kSetupRowPitch * (k - 1));
         release_element_frame(v, 1);
         v.width = kSliderValueWidth;
         v.height = kSliderValueHeight;
         allocate_element_frame(v, 1, kSliderValueWidth * kSliderValueHeight);
         place_element_clipped(v, v.x, v.y, 1, 0);
         if (k == 2 && s.maximum > 0) s.knob_offset = s.value * kSliderTravel / s.maximum;
-        set_up_slider(el(kFirstKnob + k - 1), kFirstKnobZone + k - 1, el(kFirstTrack + k - 1), v, s, s.maximum);
+        set_up_slider(el(kMultiplayerFirstKnob + k - 1), kMultiplayerFirstKnobZone + k - 1,
+                      el(kMultiplayerFirstTrack + k - 1), v, s, s.maximum);
         show_setting(k, s.enabled != 0);
     }
     const int32_t players = g_player_count_setting.value >= 1 && g_player_count_setting.value <= kMaxPlayers
@@ -105,7 +114,7 @@ void build_multiplayer_settings_screen(int32_t back_allowed, int32_t mode) {
     ScreenElement emblems{};
     load_sprite_set_unpacked(emblems, g_resource_files[kUserResourceFile], rsc::multiplayer_card_emblems, 0);
     for (int32_t p = 1; p <= kMaxPlayers; ++p) {
-        const int32_t index = kFirstCard + p - 1;
+        const int32_t index = kMultiplayerFirstCard + p - 1;
         const bool used = p <= players;
         const int32_t x = used ? kCardX[players][p - 1] : 0;
         if (used) {
@@ -120,29 +129,29 @@ void build_multiplayer_settings_screen(int32_t back_allowed, int32_t mode) {
             card.frame = player_team(p) != 0 ? g_team_class[player_team(p)] : 1;
         }
         const bool active = used && (mode == 1 || (mode == 2 && p == players));
-        set_hotspot_rect(kFirstCardZone + p - 1, "class", x, kPlayerCardsY, x + kSetupCardWidth - 1,
+        set_hotspot_rect(kMultiplayerFirstCardZone + p - 1, "class", x, kPlayerCardsY, x + kSetupCardWidth - 1,
                          kPlayerCardsY + kSetupCardHeight - 1, active ? 1 : 0);
     }
     free_element_frames(emblems, kMaxElementFrames);
-    load_menu_piece(kConfirm, kMainResourceFile, rsc::confirm_button, kConfirmX, kConfirmStartY);
-    load_menu_piece(kBack, kMainResourceFile, rsc::back_button, kBackX - away, kBackY);
-    set_hotspot_rect(kConfirmZone, "confirm", kConfirmX, kConfirmY, kConfirmX2, kConfirmY2, 0);
-    set_hotspot_rect(kBackZone, "back", kBackX, kBackY, kBackX2, kBackY2, back_allowed ? 1 : 0);
+    load_menu_piece(kMultiplayerConfirm, kMainResourceFile, rsc::confirm_button, kConfirmX, kConfirmStartY);
+    load_menu_piece(kMultiplayerBack, kMainResourceFile, rsc::back_button, kBackX - away, kBackY);
+    set_hotspot_rect(kMultiplayerConfirmZone, "confirm", kConfirmX, kConfirmY, kConfirmX2, kConfirmY2, 0);
+    set_hotspot_rect(kMultiplayerBackZone, "back", kBackX, kBackY, kBackX2, kBackY2, back_allowed ? 1 : 0);
     g_timer_paused = 0;
-    const PieceSlide frame_in[3] = {{kCorner, kCornerPlateX, kCornerPlateY, -1, 0},
-                                    {kTitle, kMenuTitleX, kMenuTitleY, 1, 0},
-                                    {kLabelPlate, kLabelPlateX, kLabelPlateY, 1, 0}};
+    const PieceSlide frame_in[3] = {{kMultiplayerCorner, kCornerPlateX, kCornerPlateY, -1, 0},
+                                    {kMultiplayerTitle, kMenuTitleX, kMenuTitleY, 1, 0},
+                                    {kMultiplayerLabelPlate, kLabelPlateX, kLabelPlateY, 1, 0}};
     run_slide_group(frame_in, 3);
     PieceSlide rows[kMultiplayerSettings + kMaxPlayers];
     int32_t n = 0;
     for (int32_t k = 1; k <= kMultiplayerSettings; ++k)
-        rows[n++] = {kFirstRow + k - 1, kEntryX, row_y(k), -side(k), 2 * (k - 1)};
+        rows[n++] = {kMultiplayerFirstRow + k - 1, kEntryX, row_y(k), -side(k), 2 * (k - 1)};
     for (int32_t p = 1; p <= players; ++p)
-        rows[n++] = {kFirstCard + p - 1, kCardX[players][p - 1], kPlayerCardsY, -1, 2 * (p - 1)};
+        rows[n++] = {kMultiplayerFirstCard + p - 1, kCardX[players][p - 1], kPlayerCardsY, -1, 2 * (p - 1)};
     run_slide_group(rows, n);
-    raise_confirm_button(kConfirm, kConfirmZone);
+    raise_confirm_button(kMultiplayerConfirm, kMultiplayerConfirmZone);
     if (back_allowed) {
-        const PieceSlide back_in = {kBack, kBackX, kBackY, 1, 0};
+        const PieceSlide back_in = {kMultiplayerBack, kBackX, kBackY, 1, 0};
         run_slide_group(&back_in, 1);
     }
     for (int32_t k = 1; k <= kMultiplayerSettings; ++k)
@@ -154,19 +163,20 @@ void close_multiplayer_settings_screen() {
     PieceSlide rows[kMultiplayerSettings * 3 + kMaxPlayers];
     int32_t n = 0;
     for (int32_t k = 1; k <= kMultiplayerSettings; ++k) {
-        set_frame(kFirstTrack + k - 1, 0);
-        set_frame(kFirstKnob + k - 1, 0);
-        rows[n++] = {kFirstRow + k - 1, kEntryX + side(k) * away, row_y(k), side(k), 2 * (k - 1)};
+        set_frame(kMultiplayerFirstTrack + k - 1, 0);
+        set_frame(kMultiplayerFirstKnob + k - 1, 0);
+        rows[n++] = {kMultiplayerFirstRow + k - 1, kEntryX + side(k) * away, row_y(k), side(k), 2 * (k - 1)};
     }
     for (int32_t p = 1; p <= kMaxPlayers; ++p)
-        if (el(kFirstCard + p - 1).frame_count > 0)
-            rows[n++] = {kFirstCard + p - 1, el(kFirstCard + p - 1).x, kPlayerCardsY + away, 1, 0};
+        if (el(kMultiplayerFirstCard + p - 1).frame_count > 0)
+            rows[n++] = {kMultiplayerFirstCard + p - 1, el(kMultiplayerFirstCard + p - 1).x, kPlayerCardsY + away, 1,
+                         0};
     run_slide_group(rows, n);
-    const PieceSlide rest[5] = {{kCorner, kCornerPlateX + away, kCornerPlateY, 1, 0},
-                                {kTitle, kMenuTitleX, kMenuTitleY - away, -1, 0},
-                                {kLabelPlate, kLabelPlateX - away, kLabelPlateY, -1, 0},
-                                {kConfirm, kConfirmX, el(kConfirm).y + away, 1, 0},
-                                {kBack, kBackX - away, kBackY, -1, 0}};
+    const PieceSlide rest[5] = {{kMultiplayerCorner, kCornerPlateX + away, kCornerPlateY, 1, 0},
+                                {kMultiplayerTitle, kMenuTitleX, kMenuTitleY - away, -1, 0},
+                                {kMultiplayerLabelPlate, kLabelPlateX - away, kLabelPlateY, -1, 0},
+                                {kMultiplayerConfirm, kConfirmX, el(kMultiplayerConfirm).y + away, 1, 0},
+                                {kMultiplayerBack, kBackX - away, kBackY, -1, 0}};
     run_slide_group(rest, 5);
     free_slider_digits();
     free_all_screen_element_frames();
@@ -186,33 +196,37 @@ int32_t run_multiplayer_settings_screen(int32_t back_allowed, int32_t mode) {
     bool confirm_up = true;
     const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
         std::optional<int32_t> answer;
-        if (back_allowed && ((pressed && hit == kBackZone) || g_right_pressed)) {
-            set_frame(kBack, 2);
+        if (back_allowed && ((pressed && hit == kMultiplayerBackZone) || g_right_pressed)) {
+            set_frame(kMultiplayerBack, 2);
             slide_displays_out();
             answer = -1;
-        } else if (hit == kConfirmZone) {
-            set_frame(kConfirm, 2);
+        } else if (hit == kMultiplayerConfirmZone) {
+            set_frame(kMultiplayerConfirm, 2);
             if (pressed && confirm_up) {
                 slide_displays_out();
                 answer = 0;
             }
-        } else if (el(kConfirm).frame != 1 && confirm_up) {
-            drop_confirm_button(kConfirm, kConfirmZone);
+        } else if (el(kMultiplayerConfirm).frame != 1 && confirm_up) {
+            drop_confirm_button(kMultiplayerConfirm, kMultiplayerConfirmZone);
             confirm_up = false;
         }
         for (int32_t p = 1; p <= kMaxPlayers; ++p) {
             const int32_t t = player_team(p);
-            if (t == 0 || el(kFirstCard + p - 1).frame_count == 0) continue;
-            if (pressed && hit == kFirstCardZone + p - 1) g_team_class[t] = g_team_class[t] + 3 > 7 ? 1 : g_team_class[t] + 3;
-            set_frame(kFirstCard + p - 1, g_team_class[t] + (hit == kFirstCardZone + p - 1 ? 1 : 0));
+            if (t == 0 || el(kMultiplayerFirstCard + p - 1).frame_count == 0) continue;
+            if (pressed && hit == kMultiplayerFirstCardZone + p - 1)
+                g_team_class[t] = g_team_class[t] + 3 > 7 ? 1 : g_team_class[t] + 3;
+            set_frame(kMultiplayerFirstCard + p - 1,
+                      g_team_class[t] + (hit == kMultiplayerFirstCardZone + p - 1 ? 1 : 0));
         }
-        if (pressed && hit >= kFirstKnobZone && hit < kFirstKnobZone + kMultiplayerSettings) {
-            const int32_t k = hit - kFirstKnobZone + 1;
-            drag_slider_knob(hit, el(kFirstKnob + k - 1), g_multiplayer_settings[k], el(kFirstValue + k - 1), kElements);
+        if (pressed && hit >= kMultiplayerFirstKnobZone && hit < kMultiplayerFirstKnobZone + kMultiplayerSettings) {
+            const int32_t k = hit - kMultiplayerFirstKnobZone + 1;
+            drag_slider_knob(hit, el(kMultiplayerFirstKnob + k - 1), g_multiplayer_settings[k],
+                             el(kMultiplayerFirstValue + k - 1), kMultiplayerElements);
         }
         const int32_t row = hit >= 1 && hit <= kMultiplayerSettings ? hit : 0;
         if (row != hovered) {
-            if (hovered != 0 && !g_multiplayer_settings[hovered].enabled) set_frame(kFirstRow + hovered - 1, 1);
+            if (hovered != 0 && !g_multiplayer_settings[hovered].enabled)
+                set_frame(kMultiplayerFirstRow + hovered - 1, 1);
             hovered = row;
         }
         if (row != 0 && pressed) {
@@ -221,17 +235,17 @@ int32_t run_multiplayer_settings_screen(int32_t back_allowed, int32_t mode) {
             show_setting(row, s.enabled != 0);
             slide_display(row, s.enabled != 0);
         } else if (row != 0 && !g_multiplayer_settings[row].enabled) {
-            set_frame(kFirstRow + row - 1, 2);
+            set_frame(kMultiplayerFirstRow + row - 1, 2);
         }
         return answer;
     };
     const auto after = [&](bool answered) {
         if (!answered && !confirm_up) {
-            raise_confirm_button(kConfirm, kConfirmZone);
+            raise_confirm_button(kMultiplayerConfirm, kMultiplayerConfirmZone);
             confirm_up = true;
         }
     };
-    const int32_t result = run_menu_screen({kZones, kElements, kMultiplayerAction, 0}, step, after);
+    const int32_t result = run_menu_screen({kZones, kMultiplayerElements, kMultiplayerAction, 0}, step, after);
     plat::trace("multiplayer-screen", "%d", result);
     close_multiplayer_settings_screen();
     return result;

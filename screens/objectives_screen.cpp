@@ -30,19 +30,24 @@ constexpr int32_t kZones = 20;
 constexpr int kRows = 6;
 constexpr int kTracks = 5;
 enum ObjectivesElement : int32_t {
-    kCorner = 1,
-    kTitle,
-    kBadge,
-    kFirstRow,                           // rows 1..6: 4..9
-    kConfirm = kFirstRow + kRows,        // 10
-    kBack,                               // 11
-    kFirstTrack,                         // 12..16
-    kFirstKnob = kFirstTrack + kTracks,  // records 2..9: 17..24
-    kFirstValue = kFirstKnob + 8,        // rows 2..6: 25..29
-    kFirstPlate = kFirstValue + 5,       // rows 3, 4, 6: 30..32
-    kElements = 35,
+    kObjectivesCorner = 1,
+    kObjectivesTitle,
+    kObjectivesBadge,
+    kObjectivesFirstRow,                                      // rows 1..6: 4..9
+    kObjectivesConfirm = kObjectivesFirstRow + kRows,         // 10
+    kObjectivesBack,                                          // 11
+    kObjectivesFirstTrack,                                    // 12..16
+    kObjectivesFirstKnob = kObjectivesFirstTrack + kTracks,   // records 2..9: 17..24
+    kObjectivesFirstValue = kObjectivesFirstKnob + 8,         // rows 2..6: 25..29
+    kObjectivesFirstPlate = kObjectivesFirstValue + 5,        // rows 3, 4, 6: 30..32
+    kObjectivesElements = 35,
 };
-constexpr int32_t kConfirmZone = 7, kBackZone = 8, kFirstKnobZone = 9, kBadgeZone = 17;
+enum ObjectivesZone : int32_t {
+    kObjectivesConfirmZone = 7,
+    kObjectivesBackZone = 8,
+    kObjectivesFirstKnobZone = 9,   // records 2..9: 9..16
+    kObjectivesBadgeZone = 17,
+};
 constexpr int32_t kBadgeStep = 10;
 constexpr int32_t kBadgeOffX = 642;
 constexpr int32_t kTrackY[kTracks] = {182, 229, 276, 323, 370};
@@ -61,7 +66,9 @@ ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 SliderSetting& rec(int32_t r) { return g_objective_settings[r]; }
 int32_t row_y(int32_t k) { return kObjectiveRowY + kSetupRowPitch * (k - 1); }
 int32_t value_y(int32_t k) { return 151 + kSetupRowPitch * (k - 2); }
-int32_t plate_index(int32_t k) { return k == 3 ? kFirstPlate : k == 4 ? kFirstPlate + 1 : k == 6 ? kFirstPlate + 2 : 0; }
+int32_t plate_index(int32_t k) {
+    return k == 3 ? kObjectivesFirstPlate : k == 4 ? kObjectivesFirstPlate + 1 : k == 6 ? kObjectivesFirstPlate + 2 : 0;
+}
 int32_t side(int32_t k) { return k % 2 == 1 ? -1 : 1; }
 
 void set_frame(int32_t index, int32_t frame) {
@@ -77,9 +84,9 @@ int32_t knob_y(int32_t r) {
 }
 
 void place_knob(int32_t r) {
-    ScreenElement& k = el(kFirstKnob + r - 2);
+    ScreenElement& k = el(kObjectivesFirstKnob + r - 2);
     move_element_clipped(k, knob_x(r), knob_y(r));
-    const int32_t zone = kFirstKnobZone + r - 2;
+    const int32_t zone = kObjectivesFirstKnobZone + r - 2;
     g_screen_hotspots[zone].x1 = knob_x(r);
     g_screen_hotspots[zone].y1 = knob_y(r);
     g_screen_hotspots[zone].x2 = knob_x(r) + kSliderKnobWidth - 1;
@@ -94,27 +101,28 @@ void render_row_value(int32_t k) {
     else if (k == 4) std::snprintf(shown.text, sizeof shown.text, "%1dx%1d.", rec(9).value, rec(4).value);
     else if (k == 6) std::snprintf(shown.text, sizeof shown.text, "%1dx%1d.", rec(6).value, rec(7).value);
     else std::snprintf(shown.text, sizeof shown.text, "%1d", shown.value);
-    render_slider_value(shown, el(kFirstValue + k - 2));
+    render_slider_value(shown, el(kObjectivesFirstValue + k - 2));
 }
 
 void update_tracks() {
     bool shown[kTracks] = {};
     for (int32_t r = 2; r <= 9; ++r)
         if (rec(r).enabled) shown[kRecordTrack[r]] = true;
-    for (int32_t t = 0; t < kTracks; ++t) set_frame(kFirstTrack + t, shown[t] ? 1 : 0);
+    for (int32_t t = 0; t < kTracks; ++t) set_frame(kObjectivesFirstTrack + t, shown[t] ? 1 : 0);
 }
 
 void show_record_slider(int32_t r, bool shown) {
-    set_frame(kFirstKnob + r - 2, shown ? (kCountRecord[r] ? 2 : 1) : 0);
+    set_frame(kObjectivesFirstKnob + r - 2, shown ? (kCountRecord[r] ? 2 : 1) : 0);
     if (shown) place_knob(r);
-    set_hotspots_active(shown ? 1 : 0, kFirstKnobZone + r - 2, kFirstKnobZone + r - 2);
+    set_hotspots_active(shown ? 1 : 0, kObjectivesFirstKnobZone + r - 2, kObjectivesFirstKnobZone + r - 2);
 }
 
 void slide_row_display(int32_t k, bool in) {
     if (k < 2 || k > kRows) return;
     PieceSlide s[2];
     int32_t n = 0;
-    s[n++] = {kFirstValue + k - 2, in ? kObjectiveValueX : kObjectiveValueX + g_slide_distance, value_y(k), in ? -1 : 1, 0};
+    s[n++] = {kObjectivesFirstValue + k - 2, in ? kObjectiveValueX : kObjectiveValueX + g_slide_distance, value_y(k),
+              in ? -1 : 1, 0};
     if (const int32_t p = plate_index(k))
         s[n++] = {p, in ? kObjectivePlateX : kObjectivePlateX - g_slide_distance, row_y(k), in ? 1 : -1, 0};
     if (in) render_row_value(k);
@@ -146,31 +154,31 @@ void update_mode_badge() {
     const bool want = has_several_objectives() != 0;
     if (want == g_badge_shown) return;
     g_badge_shown = want;
-    set_frame(kBadge, g_mission[0] == kMissionAll ? 1 : 3);
-    run_element_slide(kBadge, want ? kBadgeX : kBadgeOffX, kBadgeY, want ? -kBadgeStep : kBadgeStep);
-    set_hotspots_active(want ? 1 : 0, kBadgeZone, kBadgeZone);
+    set_frame(kObjectivesBadge, g_mission[0] == kMissionAll ? 1 : 3);
+    run_element_slide(kObjectivesBadge, want ? kBadgeX : kBadgeOffX, kBadgeY, want ? -kBadgeStep : kBadgeStep);
+    set_hotspots_active(want ? 1 : 0, kObjectivesBadgeZone, kObjectivesBadgeZone);
 }
 
 void press_row(int32_t k) {
     if (rec(k).enabled) {
         set_record(k, 0);
-        set_frame(kFirstRow + k - 1, 2);
+        set_frame(kObjectivesFirstRow + k - 1, 2);
         if (k >= 2) show_row_sliders(k, false);
         if (k == 2) replace_count_knobs();
         if (has_no_objective()) {
             rec(1).enabled = 1;
-            set_frame(kFirstRow, 3);
+            set_frame(kObjectivesFirstRow, 3);
         }
         slide_row_display(k, false);
     } else {
         set_record(k, 1);
-        set_frame(kFirstRow + k - 1, 3);
+        set_frame(kObjectivesFirstRow + k - 1, 3);
         if (k == 1) {
             for (int32_t j = 2; j <= kRows; ++j) {
                 const bool was_on = rec(kRowRecords[j][0]).enabled != 0;
                 set_record(j, 0);
                 show_row_sliders(j, false);
-                set_frame(kFirstRow + j - 1, 1);
+                set_frame(kObjectivesFirstRow + j - 1, 1);
                 if (was_on) slide_row_display(j, false);
             }
             rec(8).enabled = rec(9).enabled = rec(7).enabled = 0;
@@ -180,7 +188,7 @@ void press_row(int32_t k) {
             if (k == 2) replace_count_knobs();
             if (rec(1).enabled) {
                 rec(1).enabled = 0;
-                set_frame(kFirstRow, 1);
+                set_frame(kObjectivesFirstRow, 1);
             }
             slide_row_display(k, true);
         }
@@ -190,11 +198,11 @@ void press_row(int32_t k) {
 
 // The objectives' own slider: x 122..518, value = max / 396 x (x - 122) + 1.
 void drag_objective_knob(int32_t r) {
-    ScreenElement& knob = el(kFirstKnob + r - 2);
+    ScreenElement& knob = el(kObjectivesFirstKnob + r - 2);
     const int32_t grab = g_hit_x - knob.x;
     SliderSetting& s = rec(r);
     while (g_left_held && !plat::quit_requested()) {
-        run_frame_housekeeping(kElements, g_global_element_count);
+        run_frame_housekeeping(kObjectivesElements, g_global_element_count);
         int32_t x = g_mouse_x + 1 - grab;
         if (x < kObjectiveTrackX) x = kObjectiveTrackX;
         if (x > kObjectiveTrackX + kSliderTravel) x = kObjectiveTrackX + kSliderTravel;
@@ -212,7 +220,7 @@ void drag_objective_knob(int32_t r) {
             for (int32_t k = 2; k <= kRows; ++k)
                 if (kRowRecords[k][0] == r || kRowRecords[k][1] == r) render_row_value(k);
         }
-        render_screen_elements(kElements);
+        render_screen_elements(kObjectivesElements);
         wait_timer_tick();
         ++g_frame_counter;
     }
@@ -221,8 +229,8 @@ void drag_objective_knob(int32_t r) {
 
 void hide_all_sliders() {
     for (int32_t r = 2; r <= 9; ++r) show_record_slider(r, false);
-    for (int32_t t = 0; t < kTracks; ++t) set_frame(kFirstTrack + t, 0);
-    render_screen_elements(kElements);
+    for (int32_t t = 0; t < kTracks; ++t) set_frame(kObjectivesFirstTrack + t, 0);
+    render_screen_elements(kObjectivesElements);
     for (int32_t k = 2; k <= kRows; ++k)
         if (rec(kRowRecords[k][0]).enabled) slide_row_display(k, false);
 }
@@ -230,33 +238,34 @@ void hide_all_sliders() {
 void build_objectives_screen() {
     g_timer_paused = 1;
     const int32_t away = g_slide_distance;
-    load_menu_piece(kCorner, kMainResourceFile, rsc::corner_plate, kCornerPlateX + away, kCornerPlateY);
-    load_menu_piece(kTitle, kMainResourceFile, rsc::objectives_title, kMenuTitleX, kMenuTitleY - away);
-    load_menu_piece(kBadge, kMainResourceFile, rsc::objectives_mode_badge, kBadgeOffX, kBadgeY);
+    load_menu_piece(kObjectivesCorner, kMainResourceFile, rsc::corner_plate, kCornerPlateX + away, kCornerPlateY);
+    load_menu_piece(kObjectivesTitle, kMainResourceFile, rsc::objectives_title, kMenuTitleX, kMenuTitleY - away);
+    load_menu_piece(kObjectivesBadge, kMainResourceFile, rsc::objectives_mode_badge, kBadgeOffX, kBadgeY);
     set_hotspots_active(0, 1, kScreenHotspotMax);
     for (int32_t k = 1; k <= kRows; ++k) {
-        load_menu_piece(kFirstRow + k - 1, kMainResourceFile, kRowSprites[k - 1], kEntryX + side(k) * away, row_y(k));
-        el(kFirstRow + k - 1).frame = rec(kRowRecords[k][0] == 0 ? 1 : kRowRecords[k][0]).enabled ? 3 : 1;
+        load_menu_piece(kObjectivesFirstRow + k - 1, kMainResourceFile, kRowSprites[k - 1], kEntryX + side(k) * away,
+                        row_y(k));
+        el(kObjectivesFirstRow + k - 1).frame = rec(kRowRecords[k][0] == 0 ? 1 : kRowRecords[k][0]).enabled ? 3 : 1;
         set_hotspot_rect(k, kObjectiveRowLabels[k], kEntryX, row_y(k), kEntryX + kEntryWidth, row_y(k) + kEntryHeight, 1);
     }
-    load_menu_piece(kConfirm, kMainResourceFile, rsc::confirm_button, kConfirmX, kConfirmY + away);
-    load_menu_piece(kBack, kMainResourceFile, rsc::back_button, kBackX - away, kBackY);
-    set_hotspot_rect(kConfirmZone, "confirm", kConfirmX, kConfirmY, kConfirmX2, kConfirmY2, 1);
-    set_hotspot_rect(kBackZone, "back", kBackX, kBackY, kBackX2, kBackY2, 1);
+    load_menu_piece(kObjectivesConfirm, kMainResourceFile, rsc::confirm_button, kConfirmX, kConfirmY + away);
+    load_menu_piece(kObjectivesBack, kMainResourceFile, rsc::back_button, kBackX - away, kBackY);
+    set_hotspot_rect(kObjectivesConfirmZone, "confirm", kConfirmX, kConfirmY, kConfirmX2, kConfirmY2, 1);
+    set_hotspot_rect(kObjectivesBackZone, "back", kBackX, kBackY, kBackX2, kBackY2, 1);
     for (int32_t t = 0; t < kTracks; ++t) {
-        load_menu_piece(kFirstTrack + t, kMainResourceFile, rsc::slider_track, kObjectiveTrackX, kTrackY[t]);
-        el(kFirstTrack + t).frame = 0;
+        load_menu_piece(kObjectivesFirstTrack + t, kMainResourceFile, rsc::slider_track, kObjectiveTrackX, kTrackY[t]);
+        el(kObjectivesFirstTrack + t).frame = 0;
     }
     for (int32_t r = 2; r <= 9; ++r) {
-        load_menu_piece(kFirstKnob + r - 2, kMainResourceFile, rsc::slider_knob, knob_x(r), knob_y(r));
-        el(kFirstKnob + r - 2).frame = 0;
-        set_hotspot_rect(kFirstKnobZone + r - 2, "slider knob", knob_x(r), knob_y(r), knob_x(r) + kSliderKnobWidth - 1,
-                         knob_y(r) + kSliderKnobHeight - 1, 0);
+        load_menu_piece(kObjectivesFirstKnob + r - 2, kMainResourceFile, rsc::slider_knob, knob_x(r), knob_y(r));
+        el(kObjectivesFirstKnob + r - 2).frame = 0;
+        set_hotspot_rect(kObjectivesFirstKnobZone + r - 2, "slider knob", knob_x(r), knob_y(r),
+                         knob_x(r) + kSliderKnobWidth - 1, knob_y(r) + kSliderKnobHeight - 1, 0);
     }
     load_slider_digits();
     for (int32_t k = 2; k <= kRows; ++k) {
-        ScreenElement& v = el(kFirstValue + k - 2);
-        load_menu_piece(kFirstValue + k - 2, kMainResourceFile, rsc::slider_value_display,
+        ScreenElement& v = el(kObjectivesFirstValue + k - 2);
+        load_menu_piece(kObjectivesFirstValue + k - 2, kMainResourceFile, rsc::slider_value_display,
                         kObjectiveValueX + away, value_y(k));
         release_element_frame(v, 1);
         v.width = kSliderValueWidth;
@@ -267,17 +276,20 @@ void build_objectives_screen() {
         if (const int32_t p = plate_index(k))
             load_menu_piece(p, kMainResourceFile, rsc::objectives_count_plate, kObjectivePlateX - away, row_y(k));
     }
-    set_hotspot_rect(kBadgeZone, "mode", kBadgeX, kBadgeY, kBadgeX + kBadgeWidth - 1, kBadgeY + kBadgeHeight - 1, 0);
+    set_hotspot_rect(kObjectivesBadgeZone, "mode", kBadgeX, kBadgeY, kBadgeX + kBadgeWidth - 1,
+                     kBadgeY + kBadgeHeight - 1, 0);
     g_badge_shown = false;
     g_timer_paused = 0;
-    const PieceSlide frame_in[2] = {{kCorner, kCornerPlateX, kCornerPlateY, -1, 0},
-                                    {kTitle, kMenuTitleX, kMenuTitleY, 1, 0}};
+    const PieceSlide frame_in[2] = {{kObjectivesCorner, kCornerPlateX, kCornerPlateY, -1, 0},
+                                    {kObjectivesTitle, kMenuTitleX, kMenuTitleY, 1, 0}};
     run_slide_group(frame_in, 2);
     update_mode_badge();
     PieceSlide rows[kRows];
-    for (int32_t k = 1; k <= kRows; ++k) rows[k - 1] = {kFirstRow + k - 1, kEntryX, row_y(k), -side(k), 2 * (k - 1)};
+    for (int32_t k = 1; k <= kRows; ++k)
+        rows[k - 1] = {kObjectivesFirstRow + k - 1, kEntryX, row_y(k), -side(k), 2 * (k - 1)};
     run_slide_group(rows, kRows);
-    const PieceSlide buttons[2] = {{kConfirm, kConfirmX, kConfirmY, -1, 0}, {kBack, kBackX, kBackY, 1, 0}};
+    const PieceSlide buttons[2] = {{kObjectivesConfirm, kConfirmX, kConfirmY, -1, 0},
+                                   {kObjectivesBack, kBackX, kBackY, 1, 0}};
     run_slide_group(buttons, 2);
     // Objectives already on (back from the multi-player settings).
     for (int32_t k = 2; k <= kRows; ++k)
@@ -289,16 +301,16 @@ void build_objectives_screen() {
 
 void close_objectives_screen() {
     const int32_t away = g_slide_distance;
-    const PieceSlide confirm_out = {kConfirm, kConfirmX, el(kConfirm).y + away, 1, 0};
+    const PieceSlide confirm_out = {kObjectivesConfirm, kConfirmX, el(kObjectivesConfirm).y + away, 1, 0};
     run_slide_group(&confirm_out, 1);
     PieceSlide rows[kRows];
     for (int32_t k = 1; k <= kRows; ++k)
-        rows[k - 1] = {kFirstRow + k - 1, kEntryX + side(k) * away, row_y(k), side(k), 2 * (k - 1)};
+        rows[k - 1] = {kObjectivesFirstRow + k - 1, kEntryX + side(k) * away, row_y(k), side(k), 2 * (k - 1)};
     run_slide_group(rows, kRows);
-    const PieceSlide rest[4] = {{kCorner, kCornerPlateX + away, kCornerPlateY, 1, 0},
-                                {kTitle, kMenuTitleX, kMenuTitleY - away, -1, 0},
-                                {kBack, kBackX - away, kBackY, -1, 0},
-                                {kBadge, kBadgeOffX, kBadgeY, 1, 0}};
+    const PieceSlide rest[4] = {{kObjectivesCorner, kCornerPlateX + away, kCornerPlateY, 1, 0},
+                                {kObjectivesTitle, kMenuTitleX, kMenuTitleY - away, -1, 0},
+                                {kObjectivesBack, kBackX - away, kBackY, -1, 0},
+                                {kObjectivesBadge, kBadgeOffX, kBadgeY, 1, 0}};
     run_slide_group(rest, 4);
     free_slider_digits();
     free_all_screen_element_frames();
@@ -316,41 +328,42 @@ int32_t run_objectives_screen() {
         const int32_t row = hit >= 1 && hit <= kRows ? hit : 0;
         const auto row_on = [](int32_t k) { return rec(k).enabled != 0; };
         if (row != hovered) {
-            if (hovered != 0 && !row_on(hovered)) set_frame(kFirstRow + hovered - 1, 1);
+            if (hovered != 0 && !row_on(hovered)) set_frame(kObjectivesFirstRow + hovered - 1, 1);
             hovered = row;
         }
         if (row != 0 && pressed) press_row(row);
-        else if (row != 0 && !row_on(row)) set_frame(kFirstRow + row - 1, 2);
-        if (pressed && hit >= kFirstKnobZone && hit < kFirstKnobZone + 8) drag_objective_knob(hit - kFirstKnobZone + 2);
+        else if (row != 0 && !row_on(row)) set_frame(kObjectivesFirstRow + row - 1, 2);
+        if (pressed && hit >= kObjectivesFirstKnobZone && hit < kObjectivesFirstKnobZone + 8)
+            drag_objective_knob(hit - kObjectivesFirstKnobZone + 2);
         if (g_badge_shown) {
-            if (pressed && hit == kBadgeZone) g_mission[0] = 1 - g_mission[0];
-            set_frame(kBadge, (g_mission[0] == kMissionAll ? 1 : 3) + (hit == kBadgeZone ? 1 : 0));
+            if (pressed && hit == kObjectivesBadgeZone) g_mission[0] = 1 - g_mission[0];
+            set_frame(kObjectivesBadge, (g_mission[0] == kMissionAll ? 1 : 3) + (hit == kObjectivesBadgeZone ? 1 : 0));
         }
-        ScreenElement& confirm = el(kConfirm);
-        if ((pressed && hit == kBackZone) || g_right_pressed) {
-            set_frame(kBack, 2);
+        ScreenElement& confirm = el(kObjectivesConfirm);
+        if ((pressed && hit == kObjectivesBackZone) || g_right_pressed) {
+            set_frame(kObjectivesBack, 2);
             hide_all_sliders();
             answer = 1;
-        } else if (hit == kConfirmZone) {
-            set_frame(kConfirm, 2);
+        } else if (hit == kObjectivesConfirmZone) {
+            set_frame(kObjectivesConfirm, 2);
             if (pressed && confirm_up) {
                 hide_all_sliders();
                 g_objectives_off = rec(1).enabled;
                 answer = 0;
             }
         } else if (confirm.frame != 1 && confirm_up) {
-            drop_confirm_button(kConfirm, kConfirmZone);
+            drop_confirm_button(kObjectivesConfirm, kObjectivesConfirmZone);
             confirm_up = false;
         }
         return answer;
     };
     const auto after = [&](bool answered) {
         if (!answered && !confirm_up) {
-            raise_confirm_button(kConfirm, kConfirmZone);
+            raise_confirm_button(kObjectivesConfirm, kObjectivesConfirmZone);
             confirm_up = true;
         }
     };
-    const int32_t result = run_menu_screen({kZones, kElements, kObjectivesAction, 1}, step, after);
+    const int32_t result = run_menu_screen({kZones, kObjectivesElements, kObjectivesAction, 1}, step, after);
     plat::trace("objectives-screen", "%s, objectives %s", result == 0 ? "confirmed" : "back",
                 g_objectives_off ? "off" : "on");
     close_objectives_screen();

@@ -54,37 +54,53 @@ namespace {
 namespace L = options_layout;
 
 enum OptionsElement : int32_t {
-    kQuit = 1,
-    kOk = 2,
-    kLoadButton = 5,
-    kSaveButton = 6,
-    kFirstLogo = 7,        // 7..16
-    kFirstLogoArea = 17,   // 17..26
-    kFirstName = 27,       // 27..36
-    kFirstNameArea = 37,   // 37..46
-    kDate = 47,
-    kCdMusic = 48,
-    kSoundEffects = 49,
-    kRaceSound = 50,
-    kVolumeKnob = 51,
-    kOnlineHelp = 52,
-    kControlsVisible = 53,
-    kAddPlayer = 54,
-    kRemovePlayer = 55,
-    kChangePlayers = 56,
-    kFirstQuality = 57,    // 57..59
-    kMissions = 60,
+    kOptionsQuit = 1,
+    kOptionsOk = 2,
+    kOptionsFirstInert = 3,
+    kOptionsSecondInert = 4,
+    kOptionsLoadButton = 5,
+    kOptionsSaveButton = 6,
+    kOptionsFirstLogo = 7,        // 7..16
+    kOptionsFirstLogoArea = 17,   // 17..26
+    kOptionsFirstName = 27,       // 27..36
+    kOptionsFirstNameArea = 37,   // 37..46
+    kOptionsDate = 47,
+    kOptionsCdMusic = 48,
+    kOptionsSoundEffects = 49,
+    kOptionsRaceSound = 50,
+    kOptionsVolumeKnob = 51,
+    kOptionsOnlineHelp = 52,
+    kOptionsControlsVisible = 53,
+    kOptionsAddPlayer = 54,
+    kOptionsRemovePlayer = 55,
+    kOptionsChangePlayers = 56,
+    kOptionsFirstQuality = 57,   // 57..59
+    kOptionsMissions = 60,
 };
 
 // Hotspot ids of on_options_click.
-enum OptionsId : int32_t {
-    kIdQuit = 1, kIdOk = 2, kIdLoadMode = 5, kIdSaveMode = 6, kIdFirstLogo = 7, kIdFirstName = 17,
-    kIdDateDay = 27, kIdDateMonth = 28, kIdCdMusic = 29, kIdSoundEffects = 30, kIdRaceSound = 31,
-    kIdVolume = 32, kIdOnlineHelp = 33, kIdControlsVisible = 34, kIdAddPlayer = 35, kIdRemovePlayer = 36,
-    kIdChangePlayers = 37, kIdFirstQuality = 38, kIdMissions = 41,
+enum OptionsZone : int32_t {
+    kOptionsQuitZone = 1,
+    kOptionsOkZone = 2,
+    kOptionsLoadModeZone = 5,
+    kOptionsSaveModeZone = 6,
+    kOptionsFirstLogoZone = 7,
+    kOptionsFirstNameZone = 17,
+    kOptionsDateDayZone = 27,
+    kOptionsDateMonthZone = 28,
+    kOptionsCdMusicZone = 29,
+    kOptionsSoundEffectsZone = 30,
+    kOptionsRaceSoundZone = 31,
+    kOptionsVolumeZone = 32,
+    kOptionsOnlineHelpZone = 33,
+    kOptionsControlsVisibleZone = 34,
+    kOptionsAddPlayerZone = 35,
+    kOptionsRemovePlayerZone = 36,
+    kOptionsChangePlayersZone = 37,
+    kOptionsFirstQualityZone = 38,
+    kOptionsMissionsZone = 41,
 };
 
-constexpr int32_t kInert = 255;
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kFontBGlyphs = 94;
@@ -100,10 +116,10 @@ int32_t switch_state(const ScreenElement& e) { return e.frame == 2 ? 1 : 0; }
 
 int32_t& setting_of_switch(int32_t element) {
     switch (element) {
-    case kCdMusic: return g_config.cd_music;
-    case kSoundEffects: return g_config.sound_effects;
-    case kRaceSound: return g_config.race_sound_effects;
-    case kOnlineHelp: return g_config.online_help;
+    case kOptionsCdMusic: return g_config.cd_music;
+    case kOptionsSoundEffects: return g_config.sound_effects;
+    case kOptionsRaceSound: return g_config.race_sound_effects;
+    case kOptionsOnlineHelp: return g_config.online_help;
     default: return g_config.controls_visible;
     }
 }
@@ -147,17 +163,18 @@ void set_select_latched(int32_t element, int32_t latched) {
 }
 
 void show_mode() {
-    set_select_latched(kLoadButton, g_options_mode == kOptionsLoadMode);
-    set_select_latched(kSaveButton, g_options_mode == kOptionsSaveMode);
-    set_hotspots_active(g_options_mode == kOptionsSaveMode ? 1 : 0, kIdFirstName, kIdFirstName + kSaveSlots - 1);
+    set_select_latched(kOptionsLoadButton, g_options_mode == kOptionsLoadMode);
+    set_select_latched(kOptionsSaveButton, g_options_mode == kOptionsSaveMode);
+    set_hotspots_active(g_options_mode == kOptionsSaveMode ? 1 : 0, kOptionsFirstNameZone,
+                        kOptionsFirstNameZone + kSaveSlots - 1);
 }
 
 int32_t slot_state(int32_t slot) { return g_save_slots.state[slot]; }
 
 void show_slot(int32_t slot) {
-    ScreenElement& logo = el(kFirstLogo + slot - 1);
+    ScreenElement& logo = el(kOptionsFirstLogo + slot - 1);
     set_element_frame(logo, slot_state(slot));
-    ScreenElement& name = el(kFirstName + slot - 1);
+    ScreenElement& name = el(kOptionsFirstName + slot - 1);
     name.hidden = 0;
     set_element_text(name, slot_state(slot) == kSaveSlotEmpty ? "" : g_save_slots.name[slot]);
     name.dirty = 1;
@@ -190,7 +207,7 @@ void open_name_entry(int32_t slot) {
     g_entry_cancelled = 0;
     g_entry_slot = slot;
     const int32_t x = L::slot_logo_x(slot) + 37, y = L::slot_y(slot) + L::kSlotNameDy;
-    ScreenElement& name = el(kFirstName + slot - 1);
+    ScreenElement& name = el(kOptionsFirstName + slot - 1);
     name.hidden = kHiddenNoMessages;
     g_edit_line_count = 1;
     const char* old = slot_state(slot) == kSaveSlotEmpty ? "" : g_save_slots.name[slot];
@@ -201,7 +218,7 @@ void open_name_entry(int32_t slot) {
     text[n] = 0;
     open_one_line_entry(EditBox{x, y, x + L::kSlotNameWidth - 1, y + L::kSlotNameHeight - 1}, text,
                         kEntryOwnerSaveSlot, slot, restore_slot_after_entry);
-    set_element_frame(el(kFirstLogo + slot - 1), 2 * g_current_team);
+    set_element_frame(el(kOptionsFirstLogo + slot - 1), 2 * g_current_team);
 }
 
 // Keys that never add a character.
@@ -218,7 +235,7 @@ bool is_editing_key(uint8_t key) {
 void save_slot(int32_t slot) {
     char name[kSaveNameChars + 1];
     std::snprintf(name, sizeof name, "%s", edit_line(1));
-    set_element_frame(el(kFirstLogo + slot - 1), 2 * g_current_team - 1);
+    set_element_frame(el(kOptionsFirstLogo + slot - 1), 2 * g_current_team - 1);
     const int32_t saved = save_game(slot, name);
     plat::trace("options", "save slot %d \"%s\": %s", slot, name, saved ? "saved" : "not saved");
     // The slots show what the table holds now: a save that failed keeps the old slot.
@@ -232,7 +249,7 @@ void load_slot(int32_t slot) {
     plat::trace("options", "load slot %d: %s", slot, loaded ? "loaded" : "not loaded");
     load_save_slot_table();
     show_slot(slot);
-    set_element_date(el(kDate), g_date);
+    set_element_date(el(kOptionsDate), g_date);
 }
 
 void show_switch_again(int32_t element, const L::Switch& s, int32_t on) {
@@ -244,13 +261,13 @@ void show_switch_again(int32_t element, const L::Switch& s, int32_t on) {
 void step_options_screen() {
     if (g_help_changed) {
         g_help_changed = 0;
-        if (g_entry_slot == 0) show_switch_again(kOnlineHelp, L::kOnlineHelp, g_config.online_help);
+        if (g_entry_slot == 0) show_switch_again(kOptionsOnlineHelp, L::kOnlineHelp, g_config.online_help);
     }
     // F7 and F8 switch the sounds behind the screen's back.
-    show_switch_again(kSoundEffects, L::kSoundEffects, g_config.sound_effects);
-    show_switch_again(kRaceSound, L::kRaceSound, g_config.race_sound_effects);
+    show_switch_again(kOptionsSoundEffects, L::kSoundEffects, g_config.sound_effects);
+    show_switch_again(kOptionsRaceSound, L::kRaceSound, g_config.race_sound_effects);
     // The knob's place is the volume.
-    const int32_t volume = el(kVolumeKnob).x - L::kKnobLeft;
+    const int32_t volume = el(kOptionsVolumeKnob).x - L::kKnobLeft;
     if (volume != g_config.cd_volume && volume >= 0 && volume <= kCdVolumeMax) {
         g_config.cd_volume = volume;
         apply_cd_volume_setting(volume);
@@ -315,16 +332,16 @@ void ask_remove_player() {
 
 void choose_quality(int32_t quality) {
     const int32_t old = g_config.texture_quality;
-    if (old >= 1 && old <= 3 && old != quality) set_select_latched(kFirstQuality + old - 1, 0);
+    if (old >= 1 && old <= 3 && old != quality) set_select_latched(kOptionsFirstQuality + old - 1, 0);
     g_config.texture_quality = quality;
-    set_select_latched(kFirstQuality + quality - 1, 1);
+    set_select_latched(kOptionsFirstQuality + quality - 1, 1);
 }
 
 void on_switch(int32_t element) {
     const int32_t on = switch_state(el(element));
     setting_of_switch(element) = on;
     switch (element) {
-    case kCdMusic:
+    case kOptionsCdMusic:
         if (g_cd_audio_off) break;
         if (on) {
             const int32_t track = g_cd_track;
@@ -334,10 +351,10 @@ void on_switch(int32_t element) {
             stop_cd_audio();
         }
         break;
-    case kSoundEffects:
+    case kOptionsSoundEffects:
         if (!on) stop_all_channels();
         break;
-    case kOnlineHelp:
+    case kOptionsOnlineHelp:
         if (on) show_help_popup();
         else if (g_help_pointer_mode) end_help_pointer_mode();
         break;
@@ -346,7 +363,7 @@ void on_switch(int32_t element) {
 }
 
 void press_missions() {
-    ScreenElement& t = el(kMissions);
+    ScreenElement& t = el(kOptionsMissions);
     if (t.frame != 2) return;
     redraw_all_dirty_elements(kOptionsElements);
     open_missions_box();
@@ -370,9 +387,9 @@ void draw_options_player_buttons() {
         bool active;
     };
     const PlayerButton buttons[3] = {
-        {kAddPlayer, kIdAddPlayer, L::kAddPlayer, g_player_count < kMaxPlayers},
-        {kRemovePlayer, kIdRemovePlayer, L::kRemovePlayer, g_player_count > 1},
-        {kChangePlayers, kIdChangePlayers, L::kChangePlayers, g_player_count > 1},
+        {kOptionsAddPlayer, kOptionsAddPlayerZone, L::kAddPlayer, g_player_count < kMaxPlayers},
+        {kOptionsRemovePlayer, kOptionsRemovePlayerZone, L::kRemovePlayer, g_player_count > 1},
+        {kOptionsChangePlayers, kOptionsChangePlayersZone, L::kChangePlayers, g_player_count > 1},
     };
     for (const PlayerButton& b : buttons) {
         set_hotspot(b.id, b.rect, b.active ? 1 : 0);
@@ -388,24 +405,24 @@ void draw_options_screen(uint32_t picture, int32_t /*element_count*/) {
     g_game_link.status_panel_shown = 0;
     load_save_slot_table();
     set_hotspots_active(0, 1, kScreenHotspotMax);
-    set_hotspot(kIdQuit, L::kQuit, 1);
-    set_hotspot(kIdOk, L::kOk, 1);
-    set_hotspot(kIdLoadMode, L::kLoadMode, 1);
-    set_hotspot(kIdSaveMode, L::kSaveMode, 1);
+    set_hotspot(kOptionsQuitZone, L::kQuit, 1);
+    set_hotspot(kOptionsOkZone, L::kOk, 1);
+    set_hotspot(kOptionsLoadModeZone, L::kLoadMode, 1);
+    set_hotspot(kOptionsSaveModeZone, L::kSaveMode, 1);
     for (int32_t slot = 1; slot <= kSaveSlots; ++slot) {
         const int32_t x = L::slot_logo_x(slot), y = L::slot_y(slot);
-        set_hotspot_rect(kIdFirstLogo + slot - 1, "slot", x, y, x + 29, L::slot_logo_bottom(slot), 1);
-        set_hotspot(kIdFirstName + slot - 1, L::slot_name_rect(slot), g_options_mode == kOptionsSaveMode);
+        set_hotspot_rect(kOptionsFirstLogoZone + slot - 1, "slot", x, y, x + 29, L::slot_logo_bottom(slot), 1);
+        set_hotspot(kOptionsFirstNameZone + slot - 1, L::slot_name_rect(slot), g_options_mode == kOptionsSaveMode);
     }
     const bool sound = g_sound_unavailable == 0;
-    set_switch_hotspot(kIdCdMusic, L::kCdMusic, 1);
-    set_switch_hotspot(kIdSoundEffects, L::kSoundEffects, sound);
-    set_switch_hotspot(kIdRaceSound, L::kRaceSound, sound);
-    set_switch_hotspot(kIdOnlineHelp, L::kOnlineHelp, 1);
-    set_switch_hotspot(kIdControlsVisible, L::kControlsVisible, 1);
-    set_switch_hotspot(kIdMissions, L::kMissions, 1);
+    set_switch_hotspot(kOptionsCdMusicZone, L::kCdMusic, 1);
+    set_switch_hotspot(kOptionsSoundEffectsZone, L::kSoundEffects, sound);
+    set_switch_hotspot(kOptionsRaceSoundZone, L::kRaceSound, sound);
+    set_switch_hotspot(kOptionsOnlineHelpZone, L::kOnlineHelp, 1);
+    set_switch_hotspot(kOptionsControlsVisibleZone, L::kControlsVisible, 1);
+    set_switch_hotspot(kOptionsMissionsZone, L::kMissions, 1);
     for (int32_t q = 0; q < 3; ++q)
-        set_hotspot_rect(kIdFirstQuality + q, "texture quality", L::kQualityX, L::kQualityY[q],
+        set_hotspot_rect(kOptionsFirstQualityZone + q, "texture quality", L::kQualityX, L::kQualityY[q],
                          L::kQualityX + L::kQualityWidth - 1, L::kQualityY[q] + L::kQualityHeight - 1, 1);
 
     load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
@@ -413,50 +430,50 @@ void draw_options_screen(uint32_t picture, int32_t /*element_count*/) {
     unpack_font_glyphs();
     load_sprite_set(g_text_cursor_element, rsc::options_text_cursor, 0);
 
-    place_push_button(kQuit, kIdQuit, rsc::options_quit_button, L::kQuit.x1, L::kQuit.y1);
-    place_push_button(kOk, kIdOk, rsc::options_ok_button, L::kOk.x1, L::kOk.y1);
-    make_click_area(el(3), kInert);
-    make_click_area(el(4), kInert);
-    place_select_button(kLoadButton, kIdLoadMode, rsc::options_load_mode, L::kLoadMode.x1, L::kLoadMode.y1,
-                        g_options_mode == kOptionsLoadMode);
-    place_select_button(kSaveButton, kIdSaveMode, rsc::options_save_mode, L::kSaveMode.x1, L::kSaveMode.y1,
-                        g_options_mode == kOptionsSaveMode);
+    place_push_button(kOptionsQuit, kOptionsQuitZone, rsc::options_quit_button, L::kQuit.x1, L::kQuit.y1);
+    place_push_button(kOptionsOk, kOptionsOkZone, rsc::options_ok_button, L::kOk.x1, L::kOk.y1);
+    make_click_area(el(kOptionsFirstInert), kInert);
+    make_click_area(el(kOptionsSecondInert), kInert);
+    place_select_button(kOptionsLoadButton, kOptionsLoadModeZone, rsc::options_load_mode, L::kLoadMode.x1,
+                        L::kLoadMode.y1, g_options_mode == kOptionsLoadMode);
+    place_select_button(kOptionsSaveButton, kOptionsSaveModeZone, rsc::options_save_mode, L::kSaveMode.x1,
+                        L::kSaveMode.y1, g_options_mode == kOptionsSaveMode);
     for (int32_t slot = 1; slot <= kSaveSlots; ++slot) {
-        ScreenElement& logo = el(kFirstLogo + slot - 1);
+        ScreenElement& logo = el(kOptionsFirstLogo + slot - 1);
         load_sprite_set_from(logo, g_resource_files[kUserResourceFile], rsc::save_slot_pictures, 0);
         place_element(logo, L::slot_logo_x(slot), L::slot_y(slot), slot_state(slot), 1);
         make_static_image(logo);
-        make_click_area(el(kFirstLogoArea + slot - 1), kIdFirstLogo + slot - 1);
-        ScreenElement& name = el(kFirstName + slot - 1);
+        make_click_area(el(kOptionsFirstLogoArea + slot - 1), kOptionsFirstLogoZone + slot - 1);
+        ScreenElement& name = el(kOptionsFirstName + slot - 1);
         place_element(name, L::kSlotNameX[L::slot_column(slot)], L::slot_y(slot) + L::kSlotNameDy, 1, 0);
         make_text_element(name, L::kSlotNameWidth, L::kSlotNameHeight, kStyleDLeft);
         show_slot(slot);
-        make_click_area(el(kFirstNameArea + slot - 1), kIdFirstName + slot - 1);
+        make_click_area(el(kOptionsFirstNameArea + slot - 1), kOptionsFirstNameZone + slot - 1);
     }
-    ScreenElement& date = el(kDate);
+    ScreenElement& date = el(kOptionsDate);
     place_element(date, L::kDateX, L::kDateY, 1, 0);
-    make_date_advance_text(date, 46, 8, 6, kIdDateDay, kIdDateMonth);
+    make_date_advance_text(date, 46, 8, 6, kOptionsDateDayZone, kOptionsDateMonthZone);
     set_element_date(date, g_date);
-    place_switch(kCdMusic, kIdCdMusic, L::kCdMusic, g_config.cd_music);
-    place_switch(kSoundEffects, kIdSoundEffects, L::kSoundEffects, g_config.sound_effects);
-    place_switch(kRaceSound, kIdRaceSound, L::kRaceSound, g_config.race_sound_effects);
-    ScreenElement& knob = el(kVolumeKnob);
+    place_switch(kOptionsCdMusic, kOptionsCdMusicZone, L::kCdMusic, g_config.cd_music);
+    place_switch(kOptionsSoundEffects, kOptionsSoundEffectsZone, L::kSoundEffects, g_config.sound_effects);
+    place_switch(kOptionsRaceSound, kOptionsRaceSoundZone, L::kRaceSound, g_config.race_sound_effects);
+    ScreenElement& knob = el(kOptionsVolumeKnob);
     load_sprite_set(knob, rsc::options_volume_knob, 0);
     const int32_t knob_x = L::kKnobLeft + g_config.cd_volume;
     place_element(knob, knob_x, L::kKnobY, 1, 1);
-    make_horizontal_slider(knob, kIdVolume, L::kKnobLeft, L::kKnobLeft + kCdVolumeMax);
-    set_hotspot_rect(kIdVolume, "CD volume", knob_x, L::kKnobY, knob_x + 12, L::kKnobY + 29, 1);
-    place_switch(kOnlineHelp, kIdOnlineHelp, L::kOnlineHelp, g_config.online_help);
-    place_switch(kControlsVisible, kIdControlsVisible, L::kControlsVisible, g_config.controls_visible);
-    load_sprite_set(el(kAddPlayer), rsc::options_add_player, 0);
-    load_sprite_set(el(kRemovePlayer), rsc::options_remove_player, 0);
-    load_sprite_set(el(kChangePlayers), rsc::options_change_players, 0);
+    make_horizontal_slider(knob, kOptionsVolumeZone, L::kKnobLeft, L::kKnobLeft + kCdVolumeMax);
+    set_hotspot_rect(kOptionsVolumeZone, "CD volume", knob_x, L::kKnobY, knob_x + 12, L::kKnobY + 29, 1);
+    place_switch(kOptionsOnlineHelp, kOptionsOnlineHelpZone, L::kOnlineHelp, g_config.online_help);
+    place_switch(kOptionsControlsVisible, kOptionsControlsVisibleZone, L::kControlsVisible, g_config.controls_visible);
+    load_sprite_set(el(kOptionsAddPlayer), rsc::options_add_player, 0);
+    load_sprite_set(el(kOptionsRemovePlayer), rsc::options_remove_player, 0);
+    load_sprite_set(el(kOptionsChangePlayers), rsc::options_change_players, 0);
     draw_options_player_buttons();
     const uint32_t quality[3] = {rsc::options_quality_1, rsc::options_quality_2, rsc::options_quality_3};
     for (int32_t q = 0; q < 3; ++q)
-        place_select_button(kFirstQuality + q, kIdFirstQuality + q, quality[q], L::kQualityX, L::kQualityY[q],
-                            g_config.texture_quality == q + 1);
-    place_switch(kMissions, kIdMissions, L::kMissions, 0);
+        place_select_button(kOptionsFirstQuality + q, kOptionsFirstQualityZone + q, quality[q], L::kQualityX,
+                            L::kQualityY[q], g_config.texture_quality == q + 1);
+    place_switch(kOptionsMissions, kOptionsMissionsZone, L::kMissions, 0);
 
     reset_mouse_state();
     load_picture(g_work_buffer, kMainResourceFile, picture);
@@ -470,53 +487,53 @@ void draw_options_screen(uint32_t picture, int32_t /*element_count*/) {
 }
 
 void on_options_click(ScreenElement* /*element*/, int32_t id) {
-    const bool slot_id = id >= kIdFirstLogo && id < kIdFirstName + kSaveSlots;
+    const bool slot_id = id >= kOptionsFirstLogoZone && id < kOptionsFirstNameZone + kSaveSlots;
     if (slot_id && g_options_mode == kOptionsSaveMode) {
         // A click into the name being typed moves the entry's cursor.
         if (g_entry_slot != 0) return;
         if (!show_message_box("", "Save game ?", "")) return;
-        open_name_entry(id >= kIdFirstName ? id - kIdFirstName + 1 : id - kIdFirstLogo + 1);
+        open_name_entry(id >= kOptionsFirstNameZone ? id - kOptionsFirstNameZone + 1 : id - kOptionsFirstLogoZone + 1);
         return;
     }
-    if (slot_id && id < kIdFirstName) {
-        const int32_t slot = id - kIdFirstLogo + 1;
+    if (slot_id && id < kOptionsFirstNameZone) {
+        const int32_t slot = id - kOptionsFirstLogoZone + 1;
         if (slot_state(slot) == kSaveSlotEmpty) return;
         if (!show_message_box("", "Load game ?", "")) return;
-        set_element_frame(el(kFirstLogo + slot - 1), slot_state(slot) + 1);
+        set_element_frame(el(kOptionsFirstLogo + slot - 1), slot_state(slot) + 1);
         g_text_entry_active = kLoadRequest + slot;
         g_screen_done = 1;
         return;
     }
     if (g_entry_slot != 0) cancel_name_entry();
     switch (id) {
-    case kIdQuit: ask_quit(); break;
-    case kIdOk: g_screen_done = 1; break;
-    case kIdLoadMode:
-    case kIdSaveMode:
+    case kOptionsQuitZone: ask_quit(); break;
+    case kOptionsOkZone: g_screen_done = 1; break;
+    case kOptionsLoadModeZone:
+    case kOptionsSaveModeZone:
         g_options_mode = id - 4;
         show_mode();
         break;
-    case kIdDateDay:
-    case kIdDateMonth: set_element_date(el(kDate), g_date); break;
-    case kIdCdMusic: on_switch(kCdMusic); break;
-    case kIdSoundEffects: on_switch(kSoundEffects); break;
-    case kIdRaceSound: on_switch(kRaceSound); break;
-    case kIdVolume:
-        g_config.cd_volume = el(kVolumeKnob).x - L::kKnobLeft;
+    case kOptionsDateDayZone:
+    case kOptionsDateMonthZone: set_element_date(el(kOptionsDate), g_date); break;
+    case kOptionsCdMusicZone: on_switch(kOptionsCdMusic); break;
+    case kOptionsSoundEffectsZone: on_switch(kOptionsSoundEffects); break;
+    case kOptionsRaceSoundZone: on_switch(kOptionsRaceSound); break;
+    case kOptionsVolumeZone:
+        g_config.cd_volume = el(kOptionsVolumeKnob).x - L::kKnobLeft;
         apply_cd_volume_setting(g_config.cd_volume);
         break;
-    case kIdOnlineHelp: on_switch(kOnlineHelp); break;
-    case kIdControlsVisible: on_switch(kControlsVisible); break;
-    case kIdAddPlayer: add_player_in_game(); break;
-    case kIdRemovePlayer: ask_remove_player(); break;
-    case kIdChangePlayers:
+    case kOptionsOnlineHelpZone: on_switch(kOptionsOnlineHelp); break;
+    case kOptionsControlsVisibleZone: on_switch(kOptionsControlsVisible); break;
+    case kOptionsAddPlayerZone: add_player_in_game(); break;
+    case kOptionsRemovePlayerZone: ask_remove_player(); break;
+    case kOptionsChangePlayersZone:
         change_players_in_game(2);
         fade_in_palette(kFadeStep);
         break;
-    case kIdFirstQuality:
-    case kIdFirstQuality + 1:
-    case kIdFirstQuality + 2: choose_quality(id - kIdFirstQuality + 1); break;
-    case kIdMissions: press_missions(); break;
+    case kOptionsFirstQualityZone:
+    case kOptionsFirstQualityZone + 1:
+    case kOptionsFirstQualityZone + 2: choose_quality(id - kOptionsFirstQualityZone + 1); break;
+    case kOptionsMissionsZone: press_missions(); break;
     default: break;
     }
 }

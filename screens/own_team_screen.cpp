@@ -41,9 +41,8 @@ namespace {
 
 constexpr int32_t kOwnTeamAction = 2004;
 constexpr int32_t kOwnTeamZones = 30;
-constexpr int32_t kKnobZone = 11;
-constexpr int32_t kFirstSeatZone = 12;
-constexpr int32_t kBadgeZone = 14;
+// Its own hotspots beside the ones both team screens share.
+enum OwnTeamZone : int32_t { kOwnKnobZone = 11, kOwnFirstSeatZone = 12, kOwnBadgeZone = 14 };
 constexpr int32_t kBadgeFrames = 9;
 enum OwnList : int32_t { kListTeams = 1, kListDrivers, kListEngines, kListColours };
 
@@ -153,7 +152,7 @@ void place_scroll_knob() {
     const int32_t span = g_own_team_list_length - 4;
     const int32_t y = span <= 0 ? kScrollKnobTop : kScrollKnobTop + (g_own_team_list_top - 1) * kScrollTravel / span;
     move_element_clipped(el(kOwnScrollKnob), kScrollKnobX, y);
-    set_hotspot_rect(kKnobZone, "scroll", kScrollKnobX, y, kScrollKnobX + kScrollKnobWidth - 1,
+    set_hotspot_rect(kOwnKnobZone, "scroll", kScrollKnobX, y, kScrollKnobX + kScrollKnobWidth - 1,
                      y + kScrollKnobHeight - 1, 1);
 }
 
@@ -163,7 +162,7 @@ void update_seat_buttons() {
         ScreenElement& b = el(kOwnFirstSeat + s);
         b.frame = shown && g_own_driver_slot == s ? 1 : 0;
         b.dirty = 1;
-        set_hotspots_active(shown ? 1 : 0, kFirstSeatZone + s, kFirstSeatZone + s);
+        set_hotspots_active(shown ? 1 : 0, kOwnFirstSeatZone + s, kOwnFirstSeatZone + s);
     }
 }
 
@@ -211,7 +210,7 @@ void drag_own_team_scroll() {
         if (y > kScrollKnobTop + kScrollTravel) y = kScrollKnobTop + kScrollTravel;
         if (y != el(kOwnScrollKnob).y) {
             move_element_clipped(el(kOwnScrollKnob), kScrollKnobX, y);
-            set_hotspot_rect(kKnobZone, "scroll", kScrollKnobX, y, kScrollKnobX + kScrollKnobWidth - 1,
+            set_hotspot_rect(kOwnKnobZone, "scroll", kScrollKnobX, y, kScrollKnobX + kScrollKnobWidth - 1,
                              y + kScrollKnobHeight - 1, 1);
             const float f = static_cast<float>(g_own_team_list_length - 4) / static_cast<float>(kScrollTravel) *
                                 static_cast<float>(y - kScrollKnobTop) +
@@ -346,9 +345,10 @@ void build_own_team_screen() {
     set_team_screen_hotspots("row");
     place_scroll_knob();
     for (int32_t s = 0; s < 2; ++s)
-        set_hotspot_rect(kFirstSeatZone + s, "seat", kSeatButtonX, kSeatButtonY[s], kSeatButtonX + 38,
+        set_hotspot_rect(kOwnFirstSeatZone + s, "seat", kSeatButtonX, kSeatButtonY[s], kSeatButtonX + 38,
                          kSeatButtonY[s] + 39, 0);
-    set_hotspot_rect(kBadgeZone, "class", kBadgeX, kBadgeY, kBadgeX + kBadgeWidth - 1, kBadgeY + kBadgeHeight - 1, 1);
+    set_hotspot_rect(kOwnBadgeZone, "class", kBadgeX, kBadgeY, kBadgeX + kBadgeWidth - 1, kBadgeY + kBadgeHeight - 1,
+                     1);
     g_timer_paused = 0;
     slide_team_screen_in(1);
     set_team_highlight(kTeamFirstPanelZone);
@@ -386,10 +386,10 @@ int32_t run_own_team_screen(int32_t player) {
     const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
         ScreenElement& badge = el(kOwnBadge);
         const int32_t cls = g_team_class[g_own_team];
-        if (hit == kBadgeZone && pressed) {
+        if (hit == kOwnBadgeZone && pressed) {
             g_team_class[g_own_team] = cls + 3 > 7 ? 1 : cls + 3;
         }
-        const int32_t want = g_team_class[g_own_team] + (hit == kBadgeZone ? 1 : 0);
+        const int32_t want = g_team_class[g_own_team] + (hit == kOwnBadgeZone ? 1 : 0);
         if (badge.frame != want) {
             badge.frame = want;
             badge.dirty = 1;
@@ -398,17 +398,17 @@ int32_t run_own_team_screen(int32_t player) {
         if (row >= 0) {
             if (pressed) choose_row(row);
             else if (row_selectable(row) && row != g_team_marker_row) move_team_selection_marker(row);
-        } else if (g_team_marker_row != chosen_row() && (g_mouse_x + 1 > 116 || hit == kKnobZone)) {
+        } else if (g_team_marker_row != chosen_row() && (g_mouse_x + 1 > 116 || hit == kOwnKnobZone)) {
             move_team_selection_marker(chosen_row());
         }
         if (pressed && hit >= kTeamFirstPanelZone && hit < kTeamFirstPanelZone + 4) press_panel(hit - kTeamFirstPanelZone + 1);
-        if (pressed && (hit == kFirstSeatZone || hit == kFirstSeatZone + 1)) {
-            g_own_driver_slot = hit - kFirstSeatZone;
+        if (pressed && (hit == kOwnFirstSeatZone || hit == kOwnFirstSeatZone + 1)) {
+            g_own_driver_slot = hit - kOwnFirstSeatZone;
             g_own_driver_pos = driver_position_of_seat();
             update_seat_buttons();
             move_team_selection_marker(chosen_row());
         }
-        if (pressed && hit == kKnobZone) drag_own_team_scroll();
+        if (pressed && hit == kOwnKnobZone) drag_own_team_scroll();
         if (track_team_confirm(hit, pressed, confirm_up)) {
             g_current_team = g_own_team;
             g_team_taken[g_own_team] = 1;

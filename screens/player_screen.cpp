@@ -22,16 +22,15 @@ namespace {
 constexpr int32_t kPlayerScreenAction = 2005;
 constexpr int kEntries = 4;
 enum PlayerScreenElement : int32_t {
-    kCorner = 1,
-    kTitle,
-    kLabel,
-    kFirstEntry,   // 4..7
-    kConfirm = kFirstEntry + kEntries,
-    kBack,
-    kElements = kBack,
+    kPlayerCorner = 1,
+    kPlayerTitle,
+    kPlayerLabel,
+    kPlayerFirstEntry,   // 4..7
+    kPlayerConfirm = kPlayerFirstEntry + kEntries,
+    kPlayerBack,
+    kPlayerElements = kPlayerBack,
 };
-constexpr int32_t kConfirmZone = 5;
-constexpr int32_t kBackZone = 6;
+enum PlayerScreenZone : int32_t { kPlayerConfirmZone = 5, kPlayerBackZone = 6 };
 constexpr int32_t kZones = 6;
 
 const uint32_t kEntrySprites[kEntries] = {rsc::player_screen_entry_1, rsc::player_screen_entry_2,
@@ -44,7 +43,7 @@ int32_t entry_y(int32_t i) { return kPlayerEntryY + kSetupRowPitch * i; }
 int32_t side(int32_t i) { return i % 2 == 0 ? -1 : 1; }
 
 void set_entry_frame(int32_t entry, int32_t frame) {
-    ScreenElement& e = el(kFirstEntry + entry - 1);
+    ScreenElement& e = el(kPlayerFirstEntry + entry - 1);
     if (e.frame == frame) return;
     e.frame = frame;
     e.dirty = 1;
@@ -53,7 +52,7 @@ void set_entry_frame(int32_t entry, int32_t frame) {
 void slide_entries(bool in) {
     PieceSlide slides[kEntries];
     for (int32_t i = 0; i < kEntries; ++i)
-        slides[i] = {kFirstEntry + i, in ? kEntryX : kEntryX + side(i) * g_slide_distance, entry_y(i),
+        slides[i] = {kPlayerFirstEntry + i, in ? kEntryX : kEntryX + side(i) * g_slide_distance, entry_y(i),
                      in ? -side(i) : side(i), 2 * i};
     run_slide_group(slides, kEntries);
 }
@@ -61,37 +60,38 @@ void slide_entries(bool in) {
 void build_player_screen(int32_t player) {
     g_timer_paused = 1;
     const int32_t away = g_slide_distance;
-    load_menu_piece(kCorner, kMainResourceFile, rsc::corner_plate, kCornerPlateX + away, kCornerPlateY);
-    load_menu_piece(kTitle, kMainResourceFile, rsc::player_screen_title, kMenuTitleX, kMenuTitleY - away);
-    load_menu_piece(kLabel, kMainResourceFile, kLabels[player], kPlayerLabelX + away, kPlayerLabelY);
+    load_menu_piece(kPlayerCorner, kMainResourceFile, rsc::corner_plate, kCornerPlateX + away, kCornerPlateY);
+    load_menu_piece(kPlayerTitle, kMainResourceFile, rsc::player_screen_title, kMenuTitleX, kMenuTitleY - away);
+    load_menu_piece(kPlayerLabel, kMainResourceFile, kLabels[player], kPlayerLabelX + away, kPlayerLabelY);
     set_hotspots_active(0, 1, kScreenHotspotMax);
     for (int32_t i = 0; i < kEntries; ++i) {
-        load_menu_piece(kFirstEntry + i, kMainResourceFile, kEntrySprites[i], kEntryX + side(i) * away, entry_y(i));
+        load_menu_piece(kPlayerFirstEntry + i, kMainResourceFile, kEntrySprites[i], kEntryX + side(i) * away,
+                        entry_y(i));
         set_hotspot_rect(i + 1, kPlayerEntryLabels[i + 1], kEntryX, entry_y(i), kEntryX + kEntryWidth,
                          entry_y(i) + kEntryHeight, 1);
     }
-    load_menu_piece(kConfirm, kMainResourceFile, rsc::confirm_button, kConfirmX, kConfirmStartY);
-    load_menu_piece(kBack, kMainResourceFile, rsc::back_button, kBackX - away, kBackY);
-    set_hotspot_rect(kConfirmZone, "confirm", kConfirmX, kConfirmY, kConfirmX2, kConfirmY2, 0);
-    set_hotspot_rect(kBackZone, "back", kBackX, kBackY, kBackX2, kBackY2, 1);
+    load_menu_piece(kPlayerConfirm, kMainResourceFile, rsc::confirm_button, kConfirmX, kConfirmStartY);
+    load_menu_piece(kPlayerBack, kMainResourceFile, rsc::back_button, kBackX - away, kBackY);
+    set_hotspot_rect(kPlayerConfirmZone, "confirm", kConfirmX, kConfirmY, kConfirmX2, kConfirmY2, 0);
+    set_hotspot_rect(kPlayerBackZone, "back", kBackX, kBackY, kBackX2, kBackY2, 1);
     g_timer_paused = 0;
-    const PieceSlide frame_in[3] = {{kCorner, kCornerPlateX, kCornerPlateY, -1, 0},
-                                    {kTitle, kMenuTitleX, kMenuTitleY, 1, 0},
-                                    {kLabel, kPlayerLabelX, kPlayerLabelY, -1, 0}};
+    const PieceSlide frame_in[3] = {{kPlayerCorner, kCornerPlateX, kCornerPlateY, -1, 0},
+                                    {kPlayerTitle, kMenuTitleX, kMenuTitleY, 1, 0},
+                                    {kPlayerLabel, kPlayerLabelX, kPlayerLabelY, -1, 0}};
     run_slide_group(frame_in, 3);
     slide_entries(true);
-    const PieceSlide back_in = {kBack, kBackX, kBackY, 1, 0};
+    const PieceSlide back_in = {kPlayerBack, kBackX, kBackY, 1, 0};
     run_slide_group(&back_in, 1);
 }
 
 void close_player_screen() {
     slide_entries(false);
     const int32_t away = g_slide_distance;
-    const PieceSlide rest[5] = {{kCorner, kCornerPlateX + away, kCornerPlateY, 1, 0},
-                                {kTitle, kMenuTitleX, kMenuTitleY - away, -1, 0},
-                                {kLabel, kPlayerLabelX + away, kPlayerLabelY, 1, 0},
-                                {kConfirm, kConfirmX, el(kConfirm).y + away, 1, 0},
-                                {kBack, kBackX - away, kBackY, -1, 0}};
+    const PieceSlide rest[5] = {{kPlayerCorner, kCornerPlateX + away, kCornerPlateY, 1, 0},
+                                {kPlayerTitle, kMenuTitleX, kMenuTitleY - away, -1, 0},
+                                {kPlayerLabel, kPlayerLabelX + away, kPlayerLabelY, 1, 0},
+                                {kPlayerConfirm, kConfirmX, el(kPlayerConfirm).y + away, 1, 0},
+                                {kPlayerBack, kBackX - away, kBackY, -1, 0}};
     run_slide_group(rest, 5);
     free_all_screen_element_frames();
     set_hotspots_active(0, 1, kScreenHotspotMax);
@@ -105,13 +105,13 @@ int32_t run_player_screen(int32_t player) {
     int32_t chosen = 0, hovered = 0;
     bool confirm_up = false;
     const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
-        ScreenElement& confirm = el(kConfirm);
-        if ((pressed && hit == kBackZone) || g_right_pressed) {
-            el(kBack).frame = 2;
-            el(kBack).dirty = 1;
+        ScreenElement& confirm = el(kPlayerConfirm);
+        if ((pressed && hit == kPlayerBackZone) || g_right_pressed) {
+            el(kPlayerBack).frame = 2;
+            el(kPlayerBack).dirty = 1;
             return -1;
         }
-        if (hit == kConfirmZone) {
+        if (hit == kPlayerConfirmZone) {
             if (confirm.frame != 2) {
                 confirm.frame = 2;
                 confirm.dirty = 1;
@@ -119,7 +119,7 @@ int32_t run_player_screen(int32_t player) {
             if (pressed && confirm_up && chosen != 0) return chosen;
         } else {
             if (confirm.frame == 2 && confirm_up) {
-                drop_confirm_button(kConfirm, kConfirmZone);
+                drop_confirm_button(kPlayerConfirm, kPlayerConfirmZone);
                 confirm_up = false;
             }
             const int32_t over = hit >= 1 && hit <= kEntries ? hit : 0;
@@ -136,7 +136,7 @@ int32_t run_player_screen(int32_t player) {
                 set_entry_frame(chosen, 1);
                 chosen = 0;
                 if (confirm_up) {
-                    drop_confirm_button(kConfirm, kConfirmZone);
+                    drop_confirm_button(kPlayerConfirm, kPlayerConfirmZone);
                     confirm_up = false;
                 }
             }
@@ -145,11 +145,11 @@ int32_t run_player_screen(int32_t player) {
     };
     const auto after = [&](bool answered) {
         if (!answered && chosen != 0 && !confirm_up) {
-            raise_confirm_button(kConfirm, kConfirmZone);
+            raise_confirm_button(kPlayerConfirm, kPlayerConfirmZone);
             confirm_up = true;
         }
     };
-    const int32_t result = run_menu_screen({kZones, kElements, kPlayerScreenAction, -1}, step, after);
+    const int32_t result = run_menu_screen({kZones, kPlayerElements, kPlayerScreenAction, -1}, step, after);
     plat::trace("player-screen", "%d -> %d", player, result);
     close_player_screen();
     return result;

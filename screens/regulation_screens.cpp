@@ -34,18 +34,26 @@ namespace {
 
 namespace L = regulations_layout;
 
-enum RegulationId : int32_t { kIdOk = 1, kIdDateDay = 2, kIdDateMonth = 3, kIdDesignTab = 4, kIdFlagsTab = 5 };
-enum RegulationElement : int32_t {
-    kOkButton = 1,
-    kDateText = 2,
-    kDesignTab = 3,     // tabs; on the new-regulations screen the erase buttons
-    kFlagsTab = 4,
-    kFirstCount = 5,    // new regulations: the four count texts 5..8
-    kFirstFlag = 5,     // flags tab: the ten flags 5..14
+// Hotspot ids; the new-regulations screen's erase buttons take the tabs' ids.
+enum RegulationZone : int32_t {
+    kRegulationOkZone = 1,
+    kRegulationDateDayZone,
+    kRegulationDateMonthZone,
+    kRegulationDesignTabZone,
+    kRegulationFlagsTabZone,
+    kRegulationEraseDesignsZone = kRegulationDesignTabZone,
+    kRegulationEraseModulesZone = kRegulationFlagsTabZone,
 };
-constexpr int32_t kEraseDesigns = 3;
-constexpr int32_t kEraseModules = 4;
-constexpr int32_t kInert = 255;
+enum RegulationElement : int32_t {
+    kRegulationOk = 1,
+    kRegulationDate = 2,
+    kRegulationDesignTab = 3,   // tabs; on the new-regulations screen the erase buttons
+    kRegulationFlagsTab = 4,
+    kRegulationFirstCount = 5,   // new regulations: the four count texts 5..8
+    kRegulationFirstFlag = 5,    // flags tab: the ten flags 5..14
+    kRegulationEraseDesigns = kRegulationDesignTab,
+    kRegulationEraseModules = kRegulationFlagsTab,
+};
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kStyleDLeft = 8;
@@ -84,10 +92,10 @@ void begin_screen(int32_t element_count, const L::Rect& ok = L::kOk) {
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
     for (int32_t i = 9; i <= element_count; ++i) make_click_area(el(i), kInert);
-    place_button(kOkButton, kIdOk, rsc::regulations_ok_button, ok);
-    ScreenElement& date = el(kDateText);
+    place_button(kRegulationOk, kRegulationOkZone, rsc::regulations_ok_button, ok);
+    ScreenElement& date = el(kRegulationDate);
     place_element(date, L::kDateX, L::kDateY, 1, 0);
-    make_date_advance_text(date, 46, 8, 6, kIdDateDay, kIdDateMonth);
+    make_date_advance_text(date, 46, 8, 6, kRegulationDateDayZone, kRegulationDateMonthZone);
     date.param[8] = 1;   // day and month: the box has no room for the year
     set_element_date(date, g_date);
 }
@@ -97,8 +105,8 @@ void place_tabs(int32_t current) {
         int32_t element, id;
         uint32_t sprites;
         L::Rect rect;
-    } tabs[2] = {{kDesignTab, kIdDesignTab, rsc::regulations_design_tab, L::kDesignTab},
-                 {kFlagsTab, kIdFlagsTab, rsc::regulations_flags_tab, L::kFlagsTab}};
+    } tabs[2] = {{kRegulationDesignTab, kRegulationDesignTabZone, rsc::regulations_design_tab, L::kDesignTab},
+                 {kRegulationFlagsTab, kRegulationFlagsTabZone, rsc::regulations_flags_tab, L::kFlagsTab}};
     for (const auto& t : tabs) {
         ScreenElement& e = el(t.element);
         load_sprite_set(e, t.sprites, 0);
@@ -126,7 +134,7 @@ void close_screen() {
     free_all_screen_element_frames();
 }
 
-void show_date_again() { set_element_date(el(kDateText), g_date); }
+void show_date_again() { set_element_date(el(kRegulationDate), g_date); }
 
 // --- the limits -------------------------------------------------------------------
 
@@ -286,7 +294,7 @@ void show_rule_conflict_counts() {
                                             "%d module (completed)", "%d module (in production)"};
     for (int32_t i = 0; i < 4; ++i) {
         std::snprintf(g_count_texts[i], sizeof g_count_texts[i], kFormats[i], values[i]);
-        ScreenElement& e = el(kFirstCount + i);
+        ScreenElement& e = el(kRegulationFirstCount + i);
         e.param[8] = values[i] > 0 ? kChanged : kPlain;
         set_element_text(e, g_count_texts[i]);
         e.dirty = 1;
@@ -294,8 +302,10 @@ void show_rule_conflict_counts() {
     const struct {
         int32_t element, id, count;
         L::Rect rect;
-    } erase[2] = {{kEraseDesigns, 4, n.designs_completed + n.designs_in_production, L::kEraseDesigns},
-                  {kEraseModules, 5, n.modules_completed + n.modules_in_production, L::kEraseModules}};
+    } erase[2] = {{kRegulationEraseDesigns, kRegulationEraseDesignsZone, n.designs_completed + n.designs_in_production,
+                   L::kEraseDesigns},
+                  {kRegulationEraseModules, kRegulationEraseModulesZone, n.modules_completed + n.modules_in_production,
+                   L::kEraseModules}};
     for (const auto& b : erase) {
         ScreenElement& e = el(b.element);
         if (b.count == 0) {
@@ -343,9 +353,9 @@ void on_regulations_click(ScreenElement* element, int32_t id) {
 
 void rules_flags_screen(uint32_t picture, int32_t element_count) {
     begin_screen(element_count);
-    place_tabs(kIdFlagsTab);
+    place_tabs(kRegulationFlagsTabZone);
     for (int32_t f = 0; f < 10; ++f) {
-        ScreenElement& e = el(kFirstFlag + f);
+        ScreenElement& e = el(kRegulationFirstFlag + f);
         load_sprite_set(e, rsc::regulations_flag_pictures, 0);
         place_element(e, L::flag_x(f), L::flag_y(f), f + 1, 1);
         make_static_image(e);
@@ -356,11 +366,11 @@ void rules_flags_screen(uint32_t picture, int32_t element_count) {
 
 void on_regulations_flags_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
-    case kIdOk: g_screen_done = 1; break;
-    case kIdDateDay:
-    case kIdDateMonth: show_date_again(); break;
-    case kIdDesignTab:
-        el(kDesignTab).param[0] = 1;
+    case kRegulationOkZone: g_screen_done = 1; break;
+    case kRegulationDateDayZone:
+    case kRegulationDateMonthZone: show_date_again(); break;
+    case kRegulationDesignTabZone:
+        el(kRegulationDesignTab).param[0] = 1;
         g_next_screen = kDesignTabCode;
         g_screen_done = 1;
         break;
@@ -372,18 +382,18 @@ void rules_flags_screen_close(uint32_t /*picture*/) { close_screen(); }
 
 void rules_design_screen(uint32_t picture, int32_t element_count) {
     begin_screen(element_count);
-    place_tabs(kIdDesignTab);
+    place_tabs(kRegulationDesignTabZone);
     finish_screen(picture, element_count, draw_design_tab_texts);
     plat::trace("regulations", "design limits");
 }
 
 void on_regulations_design_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
-    case kIdOk: g_screen_done = 1; break;
-    case kIdDateDay:
-    case kIdDateMonth: show_date_again(); break;
-    case kIdFlagsTab:
-        el(kFlagsTab).param[0] = 1;
+    case kRegulationOkZone: g_screen_done = 1; break;
+    case kRegulationDateDayZone:
+    case kRegulationDateMonthZone: show_date_again(); break;
+    case kRegulationFlagsTabZone:
+        el(kRegulationFlagsTab).param[0] = 1;
         g_next_screen = kFlagsTabCode;
         g_screen_done = 1;
         break;
@@ -395,11 +405,11 @@ void rules_design_screen_close(uint32_t /*picture*/) { close_screen(); }
 
 void new_rules_screen(uint32_t picture, int32_t element_count) {
     begin_screen(element_count, L::kNewRulesOk);
-    load_sprite_set(el(kEraseDesigns), rsc::regulations_erase_designs, 0);
-    load_sprite_set(el(kEraseModules), rsc::regulations_erase_modules, 0);
+    load_sprite_set(el(kRegulationEraseDesigns), rsc::regulations_erase_designs, 0);
+    load_sprite_set(el(kRegulationEraseModules), rsc::regulations_erase_modules, 0);
     constexpr int32_t kCountY[4] = {372, 383, 402, 413};
     for (int32_t i = 0; i < 4; ++i) {
-        ScreenElement& e = el(kFirstCount + i);
+        ScreenElement& e = el(kRegulationFirstCount + i);
         place_element(e, L::kCountX, kCountY[i], 1, 0);
         make_styled_text_element(e, kPlain, L::kCountWidth, 9, kStyleDLeft);
     }
@@ -410,15 +420,15 @@ void new_rules_screen(uint32_t picture, int32_t element_count) {
 
 void on_new_regulations_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
-    case kIdOk: g_screen_done = 1; break;
-    case kIdDateDay:
-    case kIdDateMonth: show_date_again(); break;
-    case 4:
+    case kRegulationOkZone: g_screen_done = 1; break;
+    case kRegulationDateDayZone:
+    case kRegulationDateMonthZone: show_date_again(); break;
+    case kRegulationEraseDesignsZone:
         if (!show_message_box("WARNING: All affected", "designs and included", "modules are being erased.")) break;
         erase_designs_breaking_rules(0);
         show_rule_conflict_counts();
         break;
-    case 5:
+    case kRegulationEraseModulesZone:
         if (!show_message_box("WARNING:", "All affected modules", "will be erased.")) break;
         erase_designs_breaking_rules(1);
         show_rule_conflict_counts();

@@ -30,9 +30,16 @@ namespace {
 
 constexpr int32_t kReplaceAction = 2007;
 constexpr int32_t kReplaceZones = 14;
-constexpr int32_t kCancelZone = 1, kOkZone = 14, kFirstTeamZone = 2, kTeamButtons = 12;
+constexpr int32_t kTeamButtons = 12;
+enum ReplaceTeamZone : int32_t { kReplaceCancelZone = 1, kReplaceFirstTeamZone = 2, kReplaceOkZone = 14 };
 constexpr int32_t kWaitTicks = 20;   // 200 ms
-enum ReplaceElement : int32_t { kPanel = 1, kCancel, kOk, kFirstButton, kElements = kFirstButton + kTeamButtons - 1 };
+enum ReplaceTeamElement : int32_t {
+    kReplacePanel = 1,
+    kReplaceCancel,
+    kReplaceOk,
+    kReplaceFirstButton,
+    kReplaceElements = kReplaceFirstButton + kTeamButtons - 1
+};
 
 ScreenElement g_slot_pictures;
 int32_t g_button_entry[kTeamButtons + 2];   // hotspot 2..13 -> championship list entry
@@ -40,7 +47,7 @@ int32_t g_button_entry[kTeamButtons + 2];   // hotspot 2..13 -> championship lis
 ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
 void set_button_picture(int32_t zone, int32_t lit) {
-    ScreenElement& b = el(kFirstButton + zone - kFirstTeamZone);
+    ScreenElement& b = el(kReplaceFirstButton + zone - kReplaceFirstTeamZone);
     const int32_t t = g_team_list[g_button_entry[zone]];
     b.frame = 2 * t - 1 + lit;
     b.dirty = 1;
@@ -50,24 +57,25 @@ int32_t build_replace_team_screen() {
     g_timer_paused = 1;
     load_team_panel_art();
     const int32_t away = g_slide_distance;
-    load_menu_piece(kPanel, kMainResourceFile, rsc::replace_dialog_panel, kReplacePanelX - away, kReplacePanelY);
-    draw_panel_text(el(kPanel), 33, 21, "Which team should be", kReplacePanelWidth);
-    draw_panel_text(el(kPanel), 27, 33, "replaced by your team ?", kReplacePanelWidth);
-    load_menu_piece(kCancel, kMainResourceFile, rsc::replace_cancel_button, kReplaceCancelX, kReplaceButtonY);
-    load_menu_piece(kOk, kMainResourceFile, rsc::replace_ok_button, kReplaceOkX, kReplaceButtonY);
-    el(kCancel).frame = el(kOk).frame = 0;
+    load_menu_piece(kReplacePanel, kMainResourceFile, rsc::replace_dialog_panel, kReplacePanelX - away, kReplacePanelY);
+    draw_panel_text(el(kReplacePanel), 33, 21, "Which team should be", kReplacePanelWidth);
+    draw_panel_text(el(kReplacePanel), 27, 33, "replaced by your team ?", kReplacePanelWidth);
+    load_menu_piece(kReplaceCancel, kMainResourceFile, rsc::replace_cancel_button, kReplaceCancelX, kReplaceButtonY);
+    load_menu_piece(kReplaceOk, kMainResourceFile, rsc::replace_ok_button, kReplaceOkX, kReplaceButtonY);
+    el(kReplaceCancel).frame = el(kReplaceOk).frame = 0;
     load_sprite_set_unpacked(g_slot_pictures, g_resource_files[kUserResourceFile], rsc::save_slot_pictures, 0);
     set_hotspots_active(0, 1, kScreenHotspotMax);
-    set_hotspot_rect(kCancelZone, "cancel", kReplaceCancelX, kReplaceButtonY, kReplaceCancelX + 101,
+    set_hotspot_rect(kReplaceCancelZone, "cancel", kReplaceCancelX, kReplaceButtonY, kReplaceCancelX + 101,
                      kReplaceButtonY + 21, 1);
-    set_hotspot_rect(kOkZone, "OK", kReplaceOkX, kReplaceButtonY, kReplaceOkX + 101, kReplaceButtonY + 21, 1);
-    int32_t zone = kFirstTeamZone;
-    for (int32_t i = 1; i < g_team_count && i <= kChampionshipTeams && zone < kFirstTeamZone + kTeamButtons; ++i) {
+    set_hotspot_rect(kReplaceOkZone, "OK", kReplaceOkX, kReplaceButtonY, kReplaceOkX + 101, kReplaceButtonY + 21, 1);
+    int32_t zone = kReplaceFirstTeamZone;
+    for (int32_t i = 1; i < g_team_count && i <= kChampionshipTeams && zone < kReplaceFirstTeamZone + kTeamButtons;
+         ++i) {
         const int32_t t = g_team_list[i];
         if (t < 1 || t > kTeamCount || is_human_team(t)) continue;
-        const int32_t k = zone - kFirstTeamZone;
+        const int32_t k = zone - kReplaceFirstTeamZone;
         const int32_t x = kReplaceTeamX + kReplaceTeamPitch * (k % 6), y = kReplaceTeamY[k / 6];
-        ScreenElement& b = el(kFirstButton + k);
+        ScreenElement& b = el(kReplaceFirstButton + k);
         // The buttons borrow the slot pictures' frames.
         b = ScreenElement{};
         b.width = g_slot_pictures.width;
@@ -82,26 +90,26 @@ int32_t build_replace_team_screen() {
         ++zone;
     }
     g_timer_paused = 0;
-    const PieceSlide in = {kPanel, kReplacePanelX, kReplacePanelY, 1, 0};
+    const PieceSlide in = {kReplacePanel, kReplacePanelX, kReplacePanelY, 1, 0};
     run_slide_group(&in, 1);
-    el(kCancel).frame = el(kOk).frame = 1;
-    el(kCancel).dirty = el(kOk).dirty = 1;
-    for (int32_t z = kFirstTeamZone; z < zone; ++z) set_button_picture(z, 0);
+    el(kReplaceCancel).frame = el(kReplaceOk).frame = 1;
+    el(kReplaceCancel).dirty = el(kReplaceOk).dirty = 1;
+    for (int32_t z = kReplaceFirstTeamZone; z < zone; ++z) set_button_picture(z, 0);
     // The last button is chosen.
     return zone - 1;
 }
 
 void close_replace_team_screen() {
     for (int32_t k = 0; k < kTeamButtons; ++k) {
-        el(kFirstButton + k).frame = 0;
-        el(kFirstButton + k).dirty = 1;
+        el(kReplaceFirstButton + k).frame = 0;
+        el(kReplaceFirstButton + k).dirty = 1;
     }
-    el(kCancel).frame = el(kOk).frame = 0;
-    el(kCancel).dirty = el(kOk).dirty = 1;
-    render_screen_elements(kElements);
-    const PieceSlide out = {kPanel, kReplacePanelX + g_slide_distance, kReplacePanelY, 1, 0};
+    el(kReplaceCancel).frame = el(kReplaceOk).frame = 0;
+    el(kReplaceCancel).dirty = el(kReplaceOk).dirty = 1;
+    render_screen_elements(kReplaceElements);
+    const PieceSlide out = {kReplacePanel, kReplacePanelX + g_slide_distance, kReplacePanelY, 1, 0};
     run_slide_group(&out, 1);
-    for (int32_t k = 0; k < kTeamButtons; ++k) el(kFirstButton + k) = ScreenElement{};
+    for (int32_t k = 0; k < kTeamButtons; ++k) el(kReplaceFirstButton + k) = ScreenElement{};
     free_all_screen_element_frames();
     free_element_frames(g_slot_pictures, kMaxElementFrames);
     free_team_panel_art();
@@ -117,24 +125,24 @@ int32_t run_replace_team_screen(int32_t player) {
     if (is_championship_team(g_player_team[player])) return 1;
     int32_t chosen = build_replace_team_screen();
     const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
-        if (pressed && hit >= kFirstTeamZone && hit < kFirstTeamZone + kTeamButtons && hit != chosen &&
-            el(kFirstButton + hit - kFirstTeamZone).frame != 0) {
-            if (chosen >= kFirstTeamZone) set_button_picture(chosen, 0);
+        if (pressed && hit >= kReplaceFirstTeamZone && hit < kReplaceFirstTeamZone + kTeamButtons && hit != chosen &&
+            el(kReplaceFirstButton + hit - kReplaceFirstTeamZone).frame != 0) {
+            if (chosen >= kReplaceFirstTeamZone) set_button_picture(chosen, 0);
             chosen = hit;
             set_button_picture(chosen, 1);
-        } else if (pressed && hit == kOkZone && chosen >= kFirstTeamZone) {
+        } else if (pressed && hit == kReplaceOkZone && chosen >= kReplaceFirstTeamZone) {
             const int32_t entry = g_button_entry[chosen];
             plat::trace("replace-team", "%d replaces %d", g_current_team, g_team_list[entry]);
             g_team_list[entry] = g_current_team;
             return 1;
-        } else if ((pressed && (hit == kCancelZone || hit == kOkZone)) || g_right_pressed) {
+        } else if ((pressed && (hit == kReplaceCancelZone || hit == kReplaceOkZone)) || g_right_pressed) {
             g_team_taken[g_current_team] = 0;
             g_player_team[player] = 0;
             return 0;
         }
         return std::nullopt;
     };
-    const int32_t result = run_menu_screen({kReplaceZones, kElements, kReplaceAction, 0}, step);
+    const int32_t result = run_menu_screen({kReplaceZones, kReplaceElements, kReplaceAction, 0}, step);
     for (int32_t t = 0; t < kWaitTicks && !plat::quit_requested(); ++t) wait_timer_tick();
     close_replace_team_screen();
     if (result == 0 && own_pending) {

@@ -29,6 +29,26 @@
 void (*g_hub_build_callback)(int32_t redraw) = nullptr;
 void (*g_hub_leave_callback)(int32_t fade_a, int32_t fade_b) = nullptr;
 
+// No hub runs: there is nothing to leave or build (see the header).
+void leave_running_hub(int32_t fade_a, int32_t fade_b) {
+    if (g_hub_leave_callback != nullptr) g_hub_leave_callback(fade_a, fade_b);
+}
+
+void build_running_hub(int32_t redraw) {
+    if (g_hub_build_callback != nullptr) g_hub_build_callback(redraw);
+}
+
+RunningHub::RunningHub(void (*build)(int32_t), void (*leave)(int32_t, int32_t))
+    : outer_build_(g_hub_build_callback), outer_leave_(g_hub_leave_callback) {
+    g_hub_build_callback = build;
+    g_hub_leave_callback = leave;
+}
+
+RunningHub::~RunningHub() {
+    g_hub_build_callback = outer_build_;
+    g_hub_leave_callback = outer_leave_;
+}
+
 namespace {
 
 constexpr int32_t kFadeStep = 6;
@@ -157,13 +177,13 @@ int32_t run_location_screen(HubScreen screen, uint32_t picture, int32_t code) {
 }
 
 int32_t run_placeholder_screen(uint32_t picture, int32_t code) {
-    if (g_hub_leave_callback) g_hub_leave_callback(1, 0);
+    leave_running_hub(1, 0);
     show_placeholder(picture, code);
     const int32_t* hub_done = g_active_leave_flag;
     run_placeholder_frames(code, hub_done);
     // The hub fades in again with its own palette.
     g_sub_screen_open = 1;
-    if (g_hub_build_callback && !(hub_done && *hub_done)) g_hub_build_callback(1);
+    if (!(hub_done && *hub_done)) build_running_hub(1);
     g_timer_paused = 0;
     return 0;
 }

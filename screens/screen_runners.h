@@ -40,11 +40,31 @@ const char* hub_screen_name(int32_t screen);
 // "screen-runner.<name> not installed" once and returns 0.
 int32_t run_location_screen(HubScreen screen, uint32_t picture, int32_t code);
 
-// The hub that runs installs its build and leave callbacks here; screens
-// opened from it leave it before they build (fades as given) and build it
-// again (redraw 1) when they go back to it.
+// The running hub: the location loop that shows a hub names its build and
+// leave routines here for as long as it runs (RunningHub); screens opened
+// from it leave it before they build (fades as given) and build it again
+// (redraw 1) when they go back to it. Empty words are no hub: a screen
+// opened straight from the start menu, or alone in a test, has nothing
+// under it to leave or build.
 extern void (*g_hub_build_callback)(int32_t redraw);
 extern void (*g_hub_leave_callback)(int32_t fade_a, int32_t fade_b);
+void leave_running_hub(int32_t fade_a, int32_t fade_b);
+void build_running_hub(int32_t redraw);
+
+// Names a hub for the scope of its loop and puts back the one it found
+// (an inner hub, as the agency's lobby in the headquarters, gives the
+// outer one back).
+class RunningHub {
+public:
+    RunningHub(void (*build)(int32_t redraw), void (*leave)(int32_t fade_a, int32_t fade_b));
+    ~RunningHub();
+    RunningHub(const RunningHub&) = delete;
+    RunningHub& operator=(const RunningHub&) = delete;
+
+private:
+    void (*outer_build_)(int32_t);
+    void (*outer_leave_)(int32_t, int32_t);
+};
 
 // Stand-in for a screen that is not built yet: its picture under the
 // office palette, the engine's frame cycle, left with the right button (or

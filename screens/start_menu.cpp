@@ -1,4 +1,5 @@
 #include "screens/start_menu.h"
+#include "screens/start_menu_layout.h"
 
 #include "content/resources.h"
 #include "engine/cd_audio.h"
@@ -59,14 +60,12 @@ void set_help_page(int32_t page) {
 // Main-menu entry -> next screen; a result that is no entry stays in the menu.
 int32_t next_screen_after_main_menu(int32_t entry) {
     switch (entry) {
-    case 1: return kStartNewGameSetup;
-    case 2: return kStartCredits;
-    case 3: return kStartLoadScreen;
-    case 4:
-        g_quit_requested = 1;
-        return kStartMenuDone;
-    case 11: return kStartIntro;
-    case 12: return kStartEditors;
+    case kMenuNewGameZone: return kStartNewGameSetup;
+    case kMenuCreditsZone: return kStartCredits;
+    case kMenuLoadGameZone: return kStartLoadScreen;
+    case kMenuQuitZone: g_quit_requested = 1; return kStartMenuDone;
+    case kMenuIntroZone: return kStartIntro;
+    case kMenuEditorsZone: return kStartEditors;
     default: return kStartMainMenu;
     }
 }

@@ -20,6 +20,18 @@ constexpr int32_t kBackX2 = 100, kBackY2 = 460;
 constexpr int32_t kEntryX = 111;
 constexpr int32_t kEntryWidth = 444;
 constexpr int32_t kEntryHeight = 41;
+// The main menu's hotspots: the entries' codes (each also the menu's
+// result), the players slider's knob and the confirm button.
+enum MainMenuZone : int32_t {
+    kMenuNewGameZone = 1,
+    kMenuCreditsZone = 2,
+    kMenuLoadGameZone = 3,
+    kMenuQuitZone = 4,
+    kMenuKnobZone = 6,
+    kMenuIntroZone = 11,
+    kMenuEditorsZone = 12,
+    kMenuConfirmZone = 13,
+};
 constexpr int kMainMenuEntries = 6;
 struct MainMenuEntry {
     int32_t code;   // also its hotspot id and the menu's result
@@ -27,8 +39,8 @@ struct MainMenuEntry {
     const char* label;
 };
 constexpr MainMenuEntry kMainMenuEntryTable[kMainMenuEntries] = {
-    {1, 86, "New game"},      {11, 134, "Intro film"},    {2, 182, "Credits"},
-    {3, 230, "Load game"},    {12, 278, "Data editors"},  {4, 326, "Quit"},
+    {kMenuNewGameZone, 86, "New game"},    {kMenuIntroZone, 134, "Intro film"},     {kMenuCreditsZone, 182, "Credits"},
+    {kMenuLoadGameZone, 230, "Load game"}, {kMenuEditorsZone, 278, "Data editors"}, {kMenuQuitZone, 326, "Quit"},
 };
 
 // The players slider of the new-game entry.

@@ -62,10 +62,7 @@ enum MainMenuElement : int32_t {
     kMenuValue,
     kMenuElements = kMenuValue,
 };
-constexpr int32_t kKnobZone = 6;
-constexpr int32_t kMenuConfirmZone = 13;
-constexpr int32_t kMenuZones = 13;
-constexpr int32_t kNewGameCode = 1;
+constexpr int32_t kMenuZones = kMenuConfirmZone;
 // Frames of entry 1 and the track that hold the picture under them.
 constexpr int32_t kEntryCleanFrame = 4;
 constexpr int32_t kTrackCleanFrame = 2;
@@ -105,7 +102,7 @@ void slide_value_display(bool in) {
 bool g_slider_shown = false;
 
 void show_players_slider() {
-    ScreenElement& entry = el(entry_index_of(kNewGameCode));
+    ScreenElement& entry = el(entry_index_of(kMenuNewGameZone));
     entry.frame = 3;
     entry.dirty = 1;
     draw_element_frame_on_screen(entry, 3);
@@ -115,7 +112,7 @@ void show_players_slider() {
     track.dirty = 1;
     el(kMenuKnob).frame = 1;
     el(kMenuKnob).dirty = 1;
-    set_hotspots_active(1, kKnobZone, kKnobZone);
+    set_hotspots_active(1, kMenuKnobZone, kMenuKnobZone);
     g_slider_shown = true;
     render_screen_elements(kMenuElements);
     slide_value_display(true);
@@ -123,7 +120,7 @@ void show_players_slider() {
 
 void hide_players_slider() {
     if (!g_slider_shown) return;
-    ScreenElement& entry = el(entry_index_of(kNewGameCode));
+    ScreenElement& entry = el(entry_index_of(kMenuNewGameZone));
     entry.frame = 1;
     entry.dirty = 1;
     draw_element_frame_on_screen(entry, kEntryCleanFrame);
@@ -133,7 +130,7 @@ void hide_players_slider() {
     track.dirty = 1;
     el(kMenuKnob).frame = 0;
     el(kMenuKnob).dirty = 1;
-    set_hotspots_active(0, kKnobZone, kKnobZone);
+    set_hotspots_active(0, kMenuKnobZone, kMenuKnobZone);
     g_slider_shown = false;
     render_screen_elements(kMenuElements);
     slide_value_display(false);
@@ -175,10 +172,10 @@ void build_main_menu_screen() {
     allocate_element_frame(value, 1, kSliderValueWidth * kSliderValueHeight);
     place_element_clipped(value, value.x, value.y, 1, 0);
     load_slider_digits();
-    for (int32_t z = 7; z <= 10; ++z) set_hotspots_active(0, z, z);
+    for (int32_t z = kMenuKnobZone + 1; z < kMenuIntroZone; ++z) set_hotspots_active(0, z, z);   // no entries
     set_hotspot_rect(kMenuConfirmZone, "confirm", kConfirmX, kConfirmY, kConfirmX2, kConfirmY2, 0);
-    set_up_slider(el(kMenuKnob), kKnobZone, el(kMenuTrack), value, g_player_count_setting, 4);
-    set_hotspots_active(0, kKnobZone, kKnobZone);
+    set_up_slider(el(kMenuKnob), kMenuKnobZone, el(kMenuTrack), value, g_player_count_setting, 4);
+    set_hotspots_active(0, kMenuKnobZone, kMenuKnobZone);
     g_slider_shown = false;
     g_timer_paused = 0;
 
@@ -208,12 +205,12 @@ void set_entry_frame(int32_t code, int32_t frame) {
     el(index).dirty = 1;
 }
 
-bool is_entry_code(int32_t hit) { return hit != kKnobZone && hit != kMenuConfirmZone && entry_index_of(hit) != 0; }
+bool is_entry_code(int32_t hit) { return hit != kMenuKnobZone && hit != kMenuConfirmZone && entry_index_of(hit) != 0; }
 
 // --- the player card and the turn card ----------------------------------------------
 
 enum CardElement : int32_t { kCardCorner = 1, kCardPicture, kCardConfirm, kCardEmblem, kCardElements = kCardEmblem };
-constexpr int32_t kCardConfirmZone = 1;
+enum CardZone : int32_t { kCardConfirmZone = 1 };
 
 const uint32_t kPlayerCards[kMaxPlayers + 1] = {0, rsc::player_card_1, rsc::player_card_2, rsc::player_card_3,
                                                 rsc::player_card_4};
@@ -287,7 +284,7 @@ enum LoadElement : int32_t {
     kLoadFirstSlot,   // slot buttons 5 .. 14
     kLoadElements = kLoadFirstSlot + kSaveSlots - 1,
 };
-constexpr int32_t kLoadBackZone = 1;
+enum LoadZone : int32_t { kLoadBackZone = 1, kLoadFirstSlotZone = 2 };   // slots 1..10: 2..11
 constexpr int32_t kLoadZones = 20;
 
 ScreenElement g_slot_pictures;
@@ -342,7 +339,7 @@ void build_load_game_screen() {
         make_picture_element(b);
         const int32_t x = kSlotPanelX + slot_x(slot), y = kSlotPanelY + slot_y(slot);
         place_element_clipped(b, x, y, 0, 0);
-        set_hotspot_rect(slot + 1, "slot", x, y, x + kSlotSize - 1, y + kSlotSize - 1, 1);
+        set_hotspot_rect(kLoadFirstSlotZone + slot - 1, "slot", x, y, x + kSlotSize - 1, y + kSlotSize - 1, 1);
     }
     g_timer_paused = 0;
     const PieceSlide frame_in[3] = {{kLoadCorner, kCornerPlateX, kCornerPlateY, -1, 0},
@@ -379,7 +376,7 @@ void close_load_game_screen() {
 
 int32_t run_main_menu_screen() {
     build_main_menu_screen();
-    int32_t chosen = kNewGameCode;
+    int32_t chosen = kMenuNewGameZone;
     int32_t hovered = 0;
     bool confirm_up = false;
     const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
@@ -402,15 +399,15 @@ int32_t run_main_menu_screen() {
             }
             if (over != 0 && over != chosen) set_entry_frame(over, 2);
             if (pressed && over != 0 && over != chosen) {
-                if (chosen == kNewGameCode) hide_players_slider();
+                if (chosen == kMenuNewGameZone) hide_players_slider();
                 if (chosen != 0) set_entry_frame(chosen, 1);
                 chosen = over;
                 set_entry_frame(chosen, 3);
-                if (chosen == kNewGameCode) show_players_slider();
-            } else if (pressed && hit == kKnobZone && g_slider_shown) {
-                drag_slider_knob(kKnobZone, el(kMenuKnob), g_player_count_setting, el(kMenuValue), kMenuElements);
+                if (chosen == kMenuNewGameZone) show_players_slider();
+            } else if (pressed && hit == kMenuKnobZone && g_slider_shown) {
+                drag_slider_knob(kMenuKnobZone, el(kMenuKnob), g_player_count_setting, el(kMenuValue), kMenuElements);
             } else if (pressed && hit == 0 && chosen != 0) {
-                if (chosen == kNewGameCode) hide_players_slider();
+                if (chosen == kMenuNewGameZone) hide_players_slider();
                 set_entry_frame(chosen, 1);
                 chosen = 0;
                 if (confirm_up) {
@@ -441,8 +438,8 @@ int32_t run_load_game_screen() {
             el(kLoadBack).dirty = 1;
             return 1;
         }
-        if (pressed && hit >= 2 && hit <= kSaveSlots + 1) {
-            const int32_t slot = hit - 1;
+        if (pressed && hit >= kLoadFirstSlotZone && hit < kLoadFirstSlotZone + kSaveSlots) {
+            const int32_t slot = hit - kLoadFirstSlotZone + 1;
             const int32_t state = g_save_slots.state[slot];
             // Empty slots do not answer; a damaged save is refused here, over
             // the load screen, which stays.

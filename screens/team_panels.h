@@ -26,10 +26,12 @@ enum TeamScreenElement : int32_t {
 };
 
 // Hotspots shared by both screens.
-constexpr int32_t kTeamBackZone = 1;
-constexpr int32_t kTeamFirstRowZone = 2;     // rows 0..3: 2..5
-constexpr int32_t kTeamConfirmZone = 6;
-constexpr int32_t kTeamFirstPanelZone = 7;   // panels 1..4: 7..10
+enum TeamScreenZone : int32_t {
+    kTeamBackZone = 1,
+    kTeamFirstRowZone = 2,   // rows 0..3: 2..5
+    kTeamConfirmZone = 6,
+    kTeamFirstPanelZone = 7,   // panels 1..4: 7..10
+};
 
 // Which face each panel shows (1 picture, 0 data); kept for the program run.
 extern int32_t g_team_panel_side[5];

@@ -40,28 +40,27 @@ namespace {
 
 namespace L = history_layout;
 
-enum HistoryId : int32_t {
-    kIdExit = 1,
-    kIdEngineers = 2,
-    kIdDrivers = 3,
-    kIdPageFirst = 4,   // 4..9
-    kIdDateDay = 10,
-    kIdDateMonth = 11,
-    kIdSectionFirst = 12,   // 12..14
-    kIdNotebook = 16,
-    kIdUp = 17,
-    kIdDown = 18,
-    kIdSubFirst = 19,   // 19, 20 driver; 21, 22 team
-    kIdSeasonBack = 23,
-    kIdSeasonForward = 24,
-    kIdRowFirst = 25,   // 25..34
-    kIdListUp = 35,
-    kIdListDown = 36,
+enum HistoryZone : int32_t {
+    kHistoryExitZone = 1,
+    kHistoryEngineersZone = 2,
+    kHistoryDriversZone = 3,
+    kHistoryPageFirstZone = 4,   // 4..9
+    kHistoryDateDayZone = 10,
+    kHistoryDateMonthZone = 11,
+    kHistorySectionFirstZone = 12,   // 12..14
+    kHistoryNotebookZone = 16,
+    kHistoryUpZone = 17,
+    kHistoryDownZone = 18,
+    kHistorySubFirstZone = 19,   // 19, 20 driver; 21, 22 team
+    kHistorySeasonBackZone = 23,
+    kHistorySeasonForwardZone = 24,
+    kHistoryRowFirstZone = 25,   // 25..34
+    kHistoryListUpZone = 35,
+    kHistoryListDownZone = 36,
     kHotspots = 36,
 };
-constexpr int32_t kElDate = 37, kElLogoFirst = 38;   // 38..47
+enum HistoryElement : int32_t { kHistoryDate = 37, kHistoryLogoFirst = 38 };   // logos 38..47
 constexpr int32_t kElements = 50;
-constexpr int32_t kInert = 255;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kLogoStride = 1824;
@@ -132,26 +131,27 @@ const char* const kSeasonPages[L::kPageButtons] = {"Drivers", "Constructors", "P
 
 void lay_out_hotspots() {
     set_hotspots_active(0, 1, kHotspots);
-    set_hotspot(kIdExit, L::kLeave, 1);
-    set_hotspot(kIdEngineers, L::kEngineers, 1);
-    set_hotspot(kIdDrivers, L::kDrivers, 1);
-    set_hotspot(kIdNotebook, L::kNotebook, 1);
-    set_hotspot(kIdDateDay, L::kDateDay, 1);
-    set_hotspot(kIdDateMonth, L::kDateMonth, 1);
-    for (int32_t s = 0; s < 3; ++s) set_hotspot(kIdSectionFirst + s, L::kSections[s], 1);
+    set_hotspot(kHistoryExitZone, L::kLeave, 1);
+    set_hotspot(kHistoryEngineersZone, L::kEngineers, 1);
+    set_hotspot(kHistoryDriversZone, L::kDrivers, 1);
+    set_hotspot(kHistoryNotebookZone, L::kNotebook, 1);
+    set_hotspot(kHistoryDateDayZone, L::kDateDay, 1);
+    set_hotspot(kHistoryDateMonthZone, L::kDateMonth, 1);
+    for (int32_t s = 0; s < 3; ++s) set_hotspot(kHistorySectionFirstZone + s, L::kSections[s], 1);
     const int32_t section = g_history_view.section;
-    for (int32_t k = 0; k < L::kPageButtons; ++k) set_hotspot(kIdPageFirst + k, L::page_button(k), section == 1);
+    for (int32_t k = 0; k < L::kPageButtons; ++k)
+        set_hotspot(kHistoryPageFirstZone + k, L::page_button(k), section == 1);
     for (int32_t k = 0; k < 2; ++k) {
-        set_hotspot(kIdSubFirst + k, L::page_button(k), section == 2);
-        set_hotspot(kIdSubFirst + 2 + k, L::page_button(k), section == 3);
+        set_hotspot(kHistorySubFirstZone + k, L::page_button(k), section == 2);
+        set_hotspot(kHistorySubFirstZone + 2 + k, L::page_button(k), section == 3);
     }
-    set_hotspot(kIdSeasonBack, L::kSeasonBack, 1);
-    set_hotspot(kIdSeasonForward, L::kSeasonForward, 1);
-    set_hotspot(kIdUp, L::kScrollUp, g_arrows.up);
-    set_hotspot(kIdDown, L::kScrollDown, g_arrows.down);
-    for (int32_t k = 0; k < L::kTeamRows; ++k) set_hotspot(kIdRowFirst + k, L::team_row(k), list_team(k) != 0);
-    set_hotspot(kIdListUp, L::kListUp, 1);
-    set_hotspot(kIdListDown, L::kListDown, 1);
+    set_hotspot(kHistorySeasonBackZone, L::kSeasonBack, 1);
+    set_hotspot(kHistorySeasonForwardZone, L::kSeasonForward, 1);
+    set_hotspot(kHistoryUpZone, L::kScrollUp, g_arrows.up);
+    set_hotspot(kHistoryDownZone, L::kScrollDown, g_arrows.down);
+    for (int32_t k = 0; k < L::kTeamRows; ++k) set_hotspot(kHistoryRowFirstZone + k, L::team_row(k), list_team(k) != 0);
+    set_hotspot(kHistoryListUpZone, L::kListUp, 1);
+    set_hotspot(kHistoryListDownZone, L::kListDown, 1);
 }
 
 void draw_arrow(const L::Rect& r, bool up, bool on) {
@@ -163,7 +163,7 @@ void draw_arrow(const L::Rect& r, bool up, bool on) {
 
 void show_logos() {
     for (int32_t k = 0; k < L::kTeamRows; ++k) {
-        ScreenElement& e = el(kElLogoFirst + k);
+        ScreenElement& e = el(kHistoryLogoFirst + k);
         free_element_frames(e, 2);
         const int32_t t = list_team(k);
         if (t < 1 || t > kTeamCount) {
@@ -239,8 +239,8 @@ void draw_history() {
     show_logos();
     save_screen_background();
     lay_out_hotspots();
-    set_element_date(el(kElDate), g_date);
-    for (int32_t i = kElDate; i < kElLogoFirst + L::kTeamRows; ++i) mark_element_dirty(el(i));
+    set_element_date(el(kHistoryDate), g_date);
+    for (int32_t i = kHistoryDate; i < kHistoryLogoFirst + L::kTeamRows; ++i) mark_element_dirty(el(i));
     redraw_all_dirty_elements(kElements);
     present_screen();
     redraw_mouse_cursor();
@@ -282,8 +282,8 @@ void say_damaged() {
 int32_t jump_code(int32_t id) {
     const bool hq = g_location_mode == kAtHeadquarters && !(ask_service("game-question", g_game_questions.in_race_weekend, "in_race_weekend", int32_t{0}));
     switch (id) {
-    case kIdEngineers: return hq ? 501 : 17;
-    case kIdDrivers: return hq ? 502 : 16;
+    case kHistoryEngineersZone: return hq ? 501 : 17;
+    case kHistoryDriversZone: return hq ? 502 : 16;
     default: return hq ? 18 : 75;
     }
 }
@@ -305,10 +305,10 @@ void draw_season_history_screen(uint32_t /*picture*/, int32_t element_count) {
     unpack_font_glyphs();
     for (int32_t i = 1; i <= std::max(element_count, kElements); ++i) make_click_area(el(i), kInert);
     for (int32_t id = 1; id <= kHotspots; ++id)
-        if (id != kIdDateDay && id != kIdDateMonth) make_click_area(el(id), id);
-    ScreenElement& date = el(kElDate);
+        if (id != kHistoryDateDayZone && id != kHistoryDateMonthZone) make_click_area(el(id), id);
+    ScreenElement& date = el(kHistoryDate);
     place_element(date, L::kDateX, L::kDateY, 1, 1);
-    make_date_advance_text(date, L::kDateWidth, 8, 6, kIdDateDay, kIdDateMonth);
+    make_date_advance_text(date, L::kDateWidth, 8, 6, kHistoryDateDayZone, kHistoryDateMonthZone);
     if (g_record == nullptr) g_record = new SeasonHistory{};
     HistoryView& v = g_history_view;
     g_kept_list_row = v.list_first;
@@ -332,15 +332,15 @@ void draw_season_history_screen(uint32_t /*picture*/, int32_t element_count) {
 void on_season_history_click(ScreenElement* /*element*/, int32_t id) {
     HistoryView& v = g_history_view;
     switch (id) {
-    case kIdExit: g_screen_done = 1; return;
-    case kIdEngineers:
-    case kIdDrivers:
-    case kIdNotebook:
+    case kHistoryExitZone: g_screen_done = 1; return;
+    case kHistoryEngineersZone:
+    case kHistoryDriversZone:
+    case kHistoryNotebookZone:
         g_next_screen = jump_code(id);
         g_screen_done = 1;
         return;
-    case kIdDateDay:
-    case kIdDateMonth:
+    case kHistoryDateDayZone:
+    case kHistoryDateMonthZone:
         if (current_player_id() != g_reader || g_career_over) {
             g_screen_done = 1;
             return;
@@ -349,40 +349,40 @@ void on_season_history_click(ScreenElement* /*element*/, int32_t id) {
         if (v.year > g_date.year) v.year = g_date.year;
         read_year();
         break;
-    case kIdUp:
-    case kIdDown: {
-        const int32_t step = id == kIdUp ? -1 : 1;
-        if ((id == kIdUp && !g_arrows.up) || (id == kIdDown && !g_arrows.down)) return;
+    case kHistoryUpZone:
+    case kHistoryDownZone: {
+        const int32_t step = id == kHistoryUpZone ? -1 : 1;
+        if ((id == kHistoryUpZone && !g_arrows.up) || (id == kHistoryDownZone && !g_arrows.down)) return;
         if (page() == 102) v.driver_first = std::max(0, v.driver_first + step);
         else v.first_row = std::max(0, v.first_row + step);
         break;
     }
-    case kIdSeasonBack: step_season(-1); break;
-    case kIdSeasonForward: step_season(1); break;
-    case kIdListUp:
-    case kIdListDown:
+    case kHistorySeasonBackZone: step_season(-1); break;
+    case kHistorySeasonForwardZone: step_season(1); break;
+    case kHistoryListUpZone:
+    case kHistoryListDownZone:
         if (v.section == 2 && v.driver_view == 2) {
-            step_season(id == kIdListUp ? -1 : 1);
+            step_season(id == kHistoryListUpZone ? -1 : 1);
         } else if (v.section != 1) {
-            if (id == kIdListUp && v.list_first > 1) --v.list_first;
-            if (id == kIdListDown && v.list_first + L::kTeamRows < kListEntries) ++v.list_first;
+            if (id == kHistoryListUpZone && v.list_first > 1) --v.list_first;
+            if (id == kHistoryListDownZone && v.list_first + L::kTeamRows < kListEntries) ++v.list_first;
         }
         break;
     default:
-        if (id >= kIdPageFirst && id < kIdPageFirst + L::kPageButtons) {
-            v.season_page = id - kIdPageFirst + 1;
+        if (id >= kHistoryPageFirstZone && id < kHistoryPageFirstZone + L::kPageButtons) {
+            v.season_page = id - kHistoryPageFirstZone + 1;
             v.first_row = 0;
-        } else if (id >= kIdSectionFirst && id < kIdSectionFirst + 3) {
-            v.section = id - kIdSectionFirst + 1;
+        } else if (id >= kHistorySectionFirstZone && id < kHistorySectionFirstZone + 3) {
+            v.section = id - kHistorySectionFirstZone + 1;
             v.first_row = v.driver_first = 0;
             show_running_season_for_team_chart();
-        } else if (id >= kIdSubFirst && id < kIdSubFirst + 4) {
-            if (id < kIdSubFirst + 2) v.driver_view = id - kIdSubFirst + 1;
-            else v.team_view = id - kIdSubFirst - 1;
+        } else if (id >= kHistorySubFirstZone && id < kHistorySubFirstZone + 4) {
+            if (id < kHistorySubFirstZone + 2) v.driver_view = id - kHistorySubFirstZone + 1;
+            else v.team_view = id - kHistorySubFirstZone - 1;
             v.first_row = v.driver_first = 0;
             show_running_season_for_team_chart();
-        } else if (id >= kIdRowFirst && id < kIdRowFirst + L::kTeamRows) {
-            const int32_t t = list_team(id - kIdRowFirst);
+        } else if (id >= kHistoryRowFirstZone && id < kHistoryRowFirstZone + L::kTeamRows) {
+            const int32_t t = list_team(id - kHistoryRowFirstZone);
             if (t == 0) return;
             v.team = t;
         } else {

@@ -36,9 +36,13 @@ namespace {
 
 namespace L = newspaper_layout;
 
-constexpr int32_t kIdDay = 1, kIdMonth = 2, kIdLeave = 3;
-constexpr int32_t kElDate = 1, kElColumn = 2, kElPicture = 3, kElLeave = 4;
-constexpr int32_t kInert = 255;
+enum NewspaperZone : int32_t { kNewspaperDayZone = 1, kNewspaperMonthZone = 2, kNewspaperLeaveZone = 3 };
+enum NewspaperElement : int32_t {
+    kNewspaperDate = 1,
+    kNewspaperColumn = 2,
+    kNewspaperPicture = 3,
+    kNewspaperLeave = 4
+};
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kWordChars = 223;      // what get_nth_word reads of a text
@@ -67,17 +71,17 @@ ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 bool is_press_picture(int32_t p) { return p >= 0 && p < L::kPictures; }
 
 void lay_out_hotspots() {
-    set_hotspots_active(0, 1, kIdLeave);
-    set_hotspot_rect(kIdDay, "newspaper", L::kDateX, L::kDateY, L::kDateDayX2, L::kDateY2, 1);
-    set_hotspot_rect(kIdMonth, "newspaper", L::kDateDayX2 + 1, L::kDateY, L::kDateMonthX2, L::kDateY2, 1);
-    set_hotspot_rect(kIdLeave, "newspaper", L::kLeaveX, L::kLeaveY, L::kLeaveX + L::kLeaveWidth - 1,
+    set_hotspots_active(0, 1, kNewspaperLeaveZone);
+    set_hotspot_rect(kNewspaperDayZone, "newspaper", L::kDateX, L::kDateY, L::kDateDayX2, L::kDateY2, 1);
+    set_hotspot_rect(kNewspaperMonthZone, "newspaper", L::kDateDayX2 + 1, L::kDateY, L::kDateMonthX2, L::kDateY2, 1);
+    set_hotspot_rect(kNewspaperLeaveZone, "newspaper", L::kLeaveX, L::kLeaveY, L::kLeaveX + L::kLeaveWidth - 1,
                      L::kLeaveY + L::kLeaveHeight - 1, 1);
 }
 
 // The press picture of the headline, or an invisible click area for none
 // (and for a stored number that names no picture).
 void place_picture() {
-    ScreenElement& e = el(kElPicture);
+    ScreenElement& e = el(kNewspaperPicture);
     free_element_frames(e, 1);
     g_shown_picture = is_press_picture(g_press_picture) ? g_press_picture : kPressNoPicture;
     if (g_shown_picture == kPressNoPicture) {
@@ -105,9 +109,9 @@ void draw_newspaper() {
     draw_headline();
     save_screen_background();
     lay_out_hotspots();
-    set_element_date(el(kElDate), g_date);
-    for (int32_t i = 1; i <= kElLeave; ++i) mark_element_dirty(el(i));
-    redraw_all_dirty_elements(kElLeave);
+    set_element_date(el(kNewspaperDate), g_date);
+    for (int32_t i = 1; i <= kNewspaperLeave; ++i) mark_element_dirty(el(i));
+    redraw_all_dirty_elements(kNewspaperLeave);
     present_screen();
     redraw_mouse_cursor();
     g_shown_headline = press_headline_count();
@@ -200,13 +204,13 @@ void draw_newspaper_screen(uint32_t /*picture*/, int32_t element_count) {
         unpack_font_glyphs(g_font_sources[f], g_font_glyphs[f], g_font_widths[f]);
     }
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
-    ScreenElement& date = el(kElDate);
+    ScreenElement& date = el(kNewspaperDate);
     place_element(date, L::kDateX, L::kDateY, 1, 1);
-    make_date_advance_text(date, L::kDateWidth, 8, 6, kIdDay, kIdMonth);
-    make_click_area(el(kElColumn), kInert);
-    load_sprite_set(el(kElLeave), rsc::newspaper_leave_button, 0);
-    place_element(el(kElLeave), L::kLeaveX, L::kLeaveY, 1, 1);
-    make_push_button(el(kElLeave), kIdLeave);
+    make_date_advance_text(date, L::kDateWidth, 8, 6, kNewspaperDayZone, kNewspaperMonthZone);
+    make_click_area(el(kNewspaperColumn), kInert);
+    load_sprite_set(el(kNewspaperLeave), rsc::newspaper_leave_button, 0);
+    place_element(el(kNewspaperLeave), L::kLeaveX, L::kLeaveY, 1, 1);
+    make_push_button(el(kNewspaperLeave), kNewspaperLeaveZone);
     g_open = 1;
     g_reader = current_player_id();
     reset_mouse_state();
@@ -216,9 +220,9 @@ void draw_newspaper_screen(uint32_t /*picture*/, int32_t element_count) {
 
 void on_newspaper_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
-    case kIdLeave: g_screen_done = 1; return;
-    case kIdDay:
-    case kIdMonth:
+    case kNewspaperLeaveZone: g_screen_done = 1; return;
+    case kNewspaperDayZone:
+    case kNewspaperMonthZone:
         // Another player's turn (or the end of a career) on the way: the
         // paper is put down; it was never this player's to change.
         if (current_player_id() != g_reader || g_career_over) {
@@ -230,7 +234,7 @@ void on_newspaper_click(ScreenElement* /*element*/, int32_t id) {
             plat::trace("newspaper", "a new headline");
             draw_newspaper();
         } else {
-            set_element_date(el(kElDate), g_date);
+            set_element_date(el(kNewspaperDate), g_date);
         }
         return;
     default: return;

@@ -25,6 +25,7 @@
 #include "platform/trace.h"
 #include "stats/telemetry_choice_layout.h"
 #include "stats/telemetry_files.h"
+#include "stats/telemetry_screens.h"
 #include "stats/telemetry_viewer.h"
 #include "screens/hub_runner.h"
 #include "world/hub_words.h"
@@ -40,18 +41,16 @@ namespace {
 
 namespace L = telemetry_choice_layout;
 
-enum ChoiceId : int32_t {
-    kIdCancel = 1,
-    kIdOk = 2,
-    kIdTrackFirst = 6,   // 6..22: tracks 1..17
-    kIdPageUp = 23,
-    kIdPageDown = 24,
-    kIdRowFirst = 26,    // 26 + 3i erase, 27 + 3i A, 28 + 3i B
+enum TelemetryChoiceZone : int32_t {
+    kTelemetryChoiceCancelZone = 1,
+    kTelemetryChoiceOkZone = 2,
+    kTelemetryChoiceTrackFirstZone = 6,   // 6..22: tracks 1..17
+    kTelemetryChoicePageUpZone = 23,
+    kTelemetryChoicePageDownZone = 24,
+    kTelemetryChoiceRowFirstZone = 26,   // 26 + 3i erase, 27 + 3i A, 28 + 3i B
     kHotspots = 46,
 };
 constexpr int32_t kElements = 53;
-constexpr int32_t kTelemetryCode = 2463;
-constexpr int32_t kInert = 255;
 constexpr uint8_t kInk = kTelemetryInk, kDim = kTelemetryDim, kRowFace = kTelemetryRowFace;
 
 struct Row {
@@ -68,7 +67,6 @@ int32_t g_saved_a = -1, g_saved_b = -1, g_saved_track = 0;
 std::vector<RecordingName> g_listed;   // the listed track's recordings by number
 Row g_rows[L::kRows];
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
 void set_hotspot(int32_t id, const L::Rect& r, int32_t active) { set_telemetry_hotspot(id, r, active); }
 void button(const L::Rect& r, const char* caption, bool lit, bool on = true) { draw_telemetry_key(r, caption, lit, on); }
@@ -157,16 +155,17 @@ void draw_choice() {
     button(L::kOk, "OK", false);
     save_screen_background();
     set_hotspots_active(0, 1, kHotspots);
-    set_hotspot(kIdCancel, L::kCancel, 1);
-    set_hotspot(kIdOk, L::kOk, 1);
-    for (int32_t t = 1; t <= kTrackCount; ++t) set_hotspot(kIdTrackFirst + t - 1, L::track_button(t), g_track_has[t] > 0);
-    set_hotspot(kIdPageUp, L::kPageUp, 1);
-    set_hotspot(kIdPageDown, L::kPageDown, 1);
+    set_hotspot(kTelemetryChoiceCancelZone, L::kCancel, 1);
+    set_hotspot(kTelemetryChoiceOkZone, L::kOk, 1);
+    for (int32_t t = 1; t <= kTrackCount; ++t)
+        set_hotspot(kTelemetryChoiceTrackFirstZone + t - 1, L::track_button(t), g_track_has[t] > 0);
+    set_hotspot(kTelemetryChoicePageUpZone, L::kPageUp, 1);
+    set_hotspot(kTelemetryChoicePageDownZone, L::kPageDown, 1);
     for (int32_t i = 0; i < L::kRows; ++i) {
         const bool on = g_rows[i].present != 0, sound = on && g_rows[i].check == RecordingCheck::sound;
-        set_hotspot(kIdRowFirst + 3 * i, L::erase(i), on);
-        set_hotspot(kIdRowFirst + 3 * i + 1, L::choose_a(i), sound);
-        set_hotspot(kIdRowFirst + 3 * i + 2, L::choose_b(i), sound);
+        set_hotspot(kTelemetryChoiceRowFirstZone + 3 * i, L::erase(i), on);
+        set_hotspot(kTelemetryChoiceRowFirstZone + 3 * i + 1, L::choose_a(i), sound);
+        set_hotspot(kTelemetryChoiceRowFirstZone + 3 * i + 2, L::choose_b(i), sound);
     }
     present_screen();
     redraw_mouse_cursor();
@@ -218,19 +217,13 @@ void leave(bool keep_choice) {
         g_viewer.position = 0;
     }
     // Back to the viewer's screen that opened the choice.
-    g_telemetry_screen = g_viewer.return_screen;
-    g_next_screen = kTelemetryCode;
-    g_screen_done = 1;
+    move_to_telemetry_screen(g_viewer.return_screen);
 }
 
 } // namespace
 
 void draw_telemetry_files_screen(uint32_t /*picture*/, int32_t element_count) {
-    show_busy_cursor();
-    g_game_link.status_panel_shown = 0;
-    load_telemetry_font();
-    for (int32_t i = 1; i <= std::max(element_count, kElements); ++i) make_click_area(el(i), kInert);
-    for (int32_t id = 1; id <= kHotspots; ++id) make_click_area(el(id), id);
+    open_telemetry_screen(element_count, kElements, kHotspots);
     g_player = current_player_id();
     mark_tracks_with_recordings();
     g_list_track = g_viewer.track >= 1 && g_viewer.track <= kTrackCount ? g_viewer.track : 1;
@@ -247,24 +240,24 @@ void draw_telemetry_files_screen(uint32_t /*picture*/, int32_t element_count) {
 
 void on_telemetry_files_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
-    case kIdCancel: leave(false); return;
-    case kIdOk: leave(true); return;
-    case kIdPageUp:
+    case kTelemetryChoiceCancelZone: leave(false); return;
+    case kTelemetryChoiceOkZone: leave(true); return;
+    case kTelemetryChoicePageUpZone:
         if (g_viewer.list_first > 0) --g_viewer.list_first;
         read_page();
         break;
-    case kIdPageDown:
+    case kTelemetryChoicePageDownZone:
         if (g_viewer.list_first < g_list_count - L::kRows) ++g_viewer.list_first;
         read_page();
         break;
     default:
-        if (id >= kIdTrackFirst && id < kIdTrackFirst + kTrackCount) {
+        if (id >= kTelemetryChoiceTrackFirstZone && id < kTelemetryChoiceTrackFirstZone + kTrackCount) {
             g_viewer.file_a = g_viewer.file_b = -1;
-            g_list_track = id - kIdTrackFirst + 1;
+            g_list_track = id - kTelemetryChoiceTrackFirstZone + 1;
             g_viewer.list_first = 0;
             read_page();
-        } else if (id >= kIdRowFirst && id < kIdRowFirst + 3 * L::kRows) {
-            const int32_t row = (id - kIdRowFirst) / 3, what = (id - kIdRowFirst) % 3;
+        } else if (id >= kTelemetryChoiceRowFirstZone && id < kTelemetryChoiceRowFirstZone + 3 * L::kRows) {
+            const int32_t row = (id - kTelemetryChoiceRowFirstZone) / 3, what = (id - kTelemetryChoiceRowFirstZone) % 3;
             if (!g_rows[row].present) return;
             if (what == 0) erase_row(row);
             else if (g_rows[row].check == RecordingCheck::sound) choose(row, what == 1);
@@ -283,8 +276,7 @@ void close_telemetry_files_screen() {
         g_telemetry_screen = 0;
         g_next_screen = 0;
     }
-    free_telemetry_font();
-    free_all_screen_element_frames();
+    close_telemetry_screen();
 }
 
 namespace {
@@ -292,10 +284,6 @@ void close_choice_hub(uint32_t) { close_telemetry_files_screen(); }
 } // namespace
 
 int32_t run_telemetry_choice_screen(uint32_t picture, int32_t code) {
-    HubScreenSpec spec =
-        make_hub_screen_spec(HubScreen::telemetry_choice, draw_telemetry_files_screen, close_choice_hub, nullptr);
-    spec.element_count = kElements;
-    spec.hotspot_count = kHotspots;
-    plat::trace("screen", "%d telemetry choice 0x%X", code, picture);
-    return run_hub_screen(spec, picture, code);
+    return run_telemetry_screen(HubScreen::telemetry_choice, draw_telemetry_files_screen, close_choice_hub, nullptr,
+                                kElements, kHotspots, "choice", picture, code);
 }

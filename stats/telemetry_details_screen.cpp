@@ -26,6 +26,7 @@
 #include "stats/telemetry_drawing.h"
 #include "stats/telemetry_files.h"
 #include "stats/telemetry_graph.h"
+#include "stats/telemetry_screens.h"
 #include "stats/telemetry_viewer.h"
 #include "screens/hub_runner.h"
 #include "world/hub_words.h"
@@ -66,20 +67,19 @@ namespace {
 
 namespace L = telemetry_details_layout;
 
-enum DetailsId : int32_t {
-    kIdComparison = 1,
-    kIdRecordings = 2,
-    kIdDriverFirst = 6,   // 6..9
-    kIdCarFirst = 10,     // 10..13
-    kIdClassFirst = 14,   // 14..25
-    kIdFuelTank = 24,
-    kIdDataSheet = 26,
+enum DetailsZone : int32_t {
+    kDetailsComparisonZone = 1,
+    kDetailsRecordingsZone = 2,
+    kDetailsDriverFirstZone = 6,   // 6..9
+    kDetailsCarFirstZone = 10,     // 10..13
+    kDetailsClassFirstZone = 14,   // 14..25
+    kDetailsFuelTankZone = 24,
+    kDetailsDataSheetZone = 26,
     kHotspots = 26,
 };
 constexpr int32_t kElements = 31;
-constexpr int32_t kInert = 255;
 constexpr int32_t kModelElement = 30;
-constexpr int32_t kTelemetryCode = 2463, kDriverMarketCode = 16;
+constexpr int32_t kDriverMarketCode = 16;
 constexpr int32_t kModelFrames = 69;
 constexpr uint8_t kScreenInk = 30, kLabelInk = 27, kHighlight = 63, kSheetFace = 3, kSheetTitle = 56;
 
@@ -103,7 +103,11 @@ const DesignRecord& design(int32_t c, int32_t k) {
     return (c % 2 == 0 ? h.designs_car1 : h.designs_car2)[k_in];
 }
 const CarSetup& setup(int32_t c) { return c % 2 == 0 ? header(c / 2).setup_a : header(c / 2).setup_b; }
-int32_t chosen() { return g_details_car >= kIdCarFirst && g_details_car < kIdCarFirst + 4 ? g_details_car - kIdCarFirst : -1; }
+int32_t chosen() {
+    return g_details_car >= kDetailsCarFirstZone && g_details_car < kDetailsCarFirstZone + 4
+               ? g_details_car - kDetailsCarFirstZone
+               : -1;
+}
 // The wing angle of the chosen car's class, or -1 for a class without one.
 int32_t wing_value(int32_t c, int32_t k) {
     if (k == 1) return std::clamp(setup(c).front_wing, 0, 90);
@@ -287,30 +291,27 @@ void set_hotspots() {
     set_hotspots_active(0, 1, kHotspots);
     if (g_sheet_open) {
         // The sheet holds the mouse: only its key answers.
-        set_telemetry_hotspot(kIdDataSheet, L::kDataSheetKey, 1);
+        set_telemetry_hotspot(kDetailsDataSheetZone, L::kDataSheetKey, 1);
         return;
     }
-    set_telemetry_hotspot(kIdComparison, L::kComparison, 1);
-    set_telemetry_hotspot(kIdRecordings, L::kRecordings, 1);
+    set_telemetry_hotspot(kDetailsComparisonZone, L::kComparison, 1);
+    set_telemetry_hotspot(kDetailsRecordingsZone, L::kRecordings, 1);
     for (int32_t k = 0; k < 3; ++k) set_telemetry_hotspot(3 + k, L::kFoot[k], 0);
     for (int32_t c = 0; c < 4; ++c) {
-        set_telemetry_hotspot(kIdDriverFirst + c, L::kDriverRows[c], slot_present(c));
-        set_telemetry_hotspot(kIdCarFirst + c, L::kCarKeys[c], slot_present(c));
+        set_telemetry_hotspot(kDetailsDriverFirstZone + c, L::kDriverRows[c], slot_present(c));
+        set_telemetry_hotspot(kDetailsCarFirstZone + c, L::kCarKeys[c], slot_present(c));
     }
     const bool car = chosen() >= 0;
     for (int32_t a = 0; a < 12; ++a)
-        set_telemetry_hotspot(kIdClassFirst + a, L::kClassAreas[a], car && kIdClassFirst + a != kIdFuelTank);
-    set_telemetry_hotspot(kIdDataSheet, L::kDataSheetKey, car);
+        set_telemetry_hotspot(kDetailsClassFirstZone + a, L::kClassAreas[a],
+                              car && kDetailsClassFirstZone + a != kDetailsFuelTankZone);
+    set_telemetry_hotspot(kDetailsDataSheetZone, L::kDataSheetKey, car);
 }
 
 void draw_details_screen() {
     std::memcpy(g_work_buffer, g_picture.data(), kScreenBytes);
     draw_times();
-    if (!present(0) && !present(1)) {
-        draw_telemetry_centred(L::kBlockX, L::kBlockTop + 22, 344 - L::kBlockX, "No recordings chosen:", kScreenInk);
-        draw_telemetry_centred(L::kBlockX, L::kBlockTop + 34, 344 - L::kBlockX, "choose them with Recordings.",
-                               kLabelInk);
-    }
+    if (!present(0) && !present(1)) draw_no_recordings_note(L::kBlockX, L::kBlockTop + 22, 344 - L::kBlockX);
     draw_legend();
     draw_car_rows();
     draw_design_panel();
@@ -326,9 +327,7 @@ void draw_details_screen() {
 
 void move_to(int32_t screen) {
     g_moving = 1;
-    g_telemetry_screen = screen;
-    g_next_screen = kTelemetryCode;
-    g_screen_done = 1;
+    move_to_telemetry_screen(screen);
 }
 
 // The driver market on the row's driver: its market view of established
@@ -369,16 +368,12 @@ int32_t details_block_cars(int32_t block, int32_t cars[4]) {
 
 int32_t choose_details_car() {
     for (int32_t r = 0; r < 2; ++r)
-        if (present(r)) return kIdCarFirst + 2 * r + (header(r).weight_a < 1 ? 1 : 0);
+        if (present(r)) return kDetailsCarFirstZone + 2 * r + (header(r).weight_a < 1 ? 1 : 0);
     return 0;
 }
 
 void draw_telemetry_details_screen(uint32_t /*picture*/, int32_t element_count) {
-    show_busy_cursor();
-    g_game_link.status_panel_shown = 0;
-    load_telemetry_font();
-    for (int32_t i = 1; i <= std::max(element_count, kElements); ++i) make_click_area(el(i), kInert);
-    for (int32_t id = 1; id <= kHotspots; ++id) make_click_area(el(id), id);
+    open_telemetry_screen(element_count, kElements, kHotspots);
     g_moving = 0;
     g_sheet_open = 0;
     g_viewer.return_screen = 1;
@@ -397,26 +392,27 @@ void draw_telemetry_details_screen(uint32_t /*picture*/, int32_t element_count) 
 }
 
 void on_telemetry_details_click(ScreenElement* /*element*/, int32_t id) {
-    if (g_sheet_open && id != kIdDataSheet) return;
+    if (g_sheet_open && id != kDetailsDataSheetZone) return;
     switch (id) {
-    case kIdComparison: move_to(0); return;
-    case kIdRecordings: move_to(2); return;
-    case kIdDataSheet:
+    case kDetailsComparisonZone: move_to(0); return;
+    case kDetailsRecordingsZone: move_to(2); return;
+    case kDetailsDataSheetZone:
         if (chosen() < 0) return;
         g_sheet_open = !g_sheet_open;
         break;
     default:
-        if (id >= kIdDriverFirst && id < kIdDriverFirst + 4) {
-            open_driver_market(id - kIdDriverFirst);
+        if (id >= kDetailsDriverFirstZone && id < kDetailsDriverFirstZone + 4) {
+            open_driver_market(id - kDetailsDriverFirstZone);
             return;
         }
-        if (id >= kIdCarFirst && id < kIdCarFirst + 4) {
-            if (!slot_present(id - kIdCarFirst)) return;
+        if (id >= kDetailsCarFirstZone && id < kDetailsCarFirstZone + 4) {
+            if (!slot_present(id - kDetailsCarFirstZone)) return;
             g_details_car = id;
             break;
         }
-        if (id >= kIdClassFirst && id < kIdClassFirst + 12 && id != kIdFuelTank && chosen() >= 0) {
-            g_details_class = L::kClassOfArea[id - kIdClassFirst];
+        if (id >= kDetailsClassFirstZone && id < kDetailsClassFirstZone + 12 && id != kDetailsFuelTankZone &&
+            chosen() >= 0) {
+            g_details_class = L::kClassOfArea[id - kDetailsClassFirstZone];
             break;
         }
         return;
@@ -434,8 +430,7 @@ void close_telemetry_details_screen() {
     g_right_button_kept = 0;
     g_picture.clear();
     g_picture.shrink_to_fit();
-    free_telemetry_font();
-    free_all_screen_element_frames();
+    close_telemetry_screen();
 }
 
 namespace {
@@ -443,10 +438,6 @@ void close_details_hub(uint32_t) { close_telemetry_details_screen(); }
 } // namespace
 
 int32_t run_telemetry_details_screen(uint32_t picture, int32_t code) {
-    HubScreenSpec spec = make_hub_screen_spec(HubScreen::telemetry_details, draw_telemetry_details_screen,
-                                              close_details_hub, step_details_screen);
-    spec.element_count = kElements;
-    spec.hotspot_count = kHotspots;
-    plat::trace("screen", "%d telemetry details 0x%X", code, picture);
-    return run_hub_screen(spec, picture, code);
+    return run_telemetry_screen(HubScreen::telemetry_details, draw_telemetry_details_screen, close_details_hub,
+                                step_details_screen, kElements, kHotspots, "details", picture, code);
 }

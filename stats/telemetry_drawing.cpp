@@ -13,6 +13,7 @@
 
 namespace {
 constexpr int32_t kCodedFontGlyphs = 96;
+constexpr uint8_t kNoteInk = 30, kNoteHintInk = 27;
 } // namespace
 
 void fill_telemetry_rect(const TelemetryRect& r, uint8_t colour) {
@@ -40,6 +41,11 @@ void draw_telemetry_text_right(int32_t right, int32_t y, const char* s, uint8_t 
 }
 void draw_telemetry_centred(int32_t x, int32_t y, int32_t width, const char* s, uint8_t colour) {
     draw_text_coloured(colour, x, y, width, s, 9, 0, 0);
+}
+
+void draw_no_recordings_note(int32_t x, int32_t y, int32_t width) {
+    draw_telemetry_centred(x, y, width, "No recordings chosen:", kNoteInk);
+    draw_telemetry_centred(x, y + 12, width, "choose them with Recordings.", kNoteHintInk);
 }
 
 void set_telemetry_hotspot(int32_t id, const TelemetryRect& r, int32_t active) {

@@ -17,6 +17,9 @@ void draw_telemetry_key(const TelemetryRect& r, const char* caption, bool lit, b
 void draw_telemetry_text(int32_t x, int32_t y, const char* s, uint8_t colour = kTelemetryInk);
 void draw_telemetry_text_right(int32_t right, int32_t y, const char* s, uint8_t colour = kTelemetryInk);
 void draw_telemetry_centred(int32_t x, int32_t y, int32_t width, const char* s, uint8_t colour = kTelemetryInk);
+// Said where the times or curves stand while neither recording is chosen:
+// two lines centred in the width, the first at y.
+void draw_no_recordings_note(int32_t x, int32_t y, int32_t width);
 // The hotspot of a screen's id over the rectangle.
 void set_telemetry_hotspot(int32_t id, const TelemetryRect& r, int32_t active);
 // Loads font D for the screen's texts, and frees it again.

@@ -26,6 +26,7 @@
 #include "stats/telemetry_files.h"
 #include "stats/telemetry_graph.h"
 #include "stats/telemetry_graph_layout.h"
+#include "stats/telemetry_screens.h"
 #include "stats/telemetry_viewer.h"
 #include "world/game_dates.h"
 #include "screens/hub_runner.h"
@@ -38,31 +39,29 @@ namespace {
 
 namespace L = telemetry_graph_layout;
 
-enum GraphId : int32_t {
-    kIdDetails = 1,
-    kIdRecordings = 2,
-    kIdCurveFirst = 6,   // 6..9
-    kIdEraseA = 10,
-    kIdEraseB = 11,
-    kIdLapBackA = 12,
-    kIdLapOnA = 13,
-    kIdLapBackB = 14,
-    kIdLapOnB = 15,
-    kIdSliderA = 16,
-    kIdSliderB = 17,
-    kIdPositionBack = 18,
-    kIdPositionOn = 19,
-    kIdSpeedGraph = 20,
-    kIdForceGraph = 21,
-    kIdSpeedMarker = 22,
-    kIdForceMarker = 23,
-    kIdMap = 24,
+enum GraphZone : int32_t {
+    kGraphDetailsZone = 1,
+    kGraphRecordingsZone = 2,
+    kGraphCurveFirstZone = 6,   // 6..9
+    kGraphEraseAZone = 10,
+    kGraphEraseBZone = 11,
+    kGraphLapBackAZone = 12,
+    kGraphLapOnAZone = 13,
+    kGraphLapBackBZone = 14,
+    kGraphLapOnBZone = 15,
+    kGraphSliderAZone = 16,
+    kGraphSliderBZone = 17,
+    kGraphPositionBackZone = 18,
+    kGraphPositionOnZone = 19,
+    kGraphSpeedGraphZone = 20,
+    kGraphForceGraphZone = 21,
+    kGraphSpeedMarkerZone = 22,
+    kGraphForceMarkerZone = 23,
+    kGraphMapZone = 24,
     kHotspots = 24,
 };
 constexpr int32_t kElements = 56;
-constexpr int32_t kInert = 255;
 constexpr int32_t kMapElement = 50, kMaskElement = 51;
-constexpr int32_t kTelemetryCode = 2463;
 constexpr uint8_t kMarkerColour = 29, kMapMarkerColour = 63, kScreenInk = 30, kPanelInk = 27;
 
 int32_t g_player = 0;
@@ -242,26 +241,29 @@ void draw_readouts() {
 void set_hotspots() {
     const bool any = present(0) || present(1);
     set_hotspots_active(0, 1, kHotspots);
-    set_telemetry_hotspot(kIdDetails, L::kDetails, 1);
-    set_telemetry_hotspot(kIdRecordings, L::kRecordings, 1);
+    set_telemetry_hotspot(kGraphDetailsZone, L::kDetails, 1);
+    set_telemetry_hotspot(kGraphRecordingsZone, L::kRecordings, 1);
     for (int32_t k = 0; k < 3; ++k) set_telemetry_hotspot(3 + k, L::kFoot[k], 0);
-    for (int32_t c = 0; c < 4; ++c) set_telemetry_hotspot(kIdCurveFirst + c, L::curve_button(c), slot_present(c));
+    for (int32_t c = 0; c < 4; ++c)
+        set_telemetry_hotspot(kGraphCurveFirstZone + c, L::curve_button(c), slot_present(c));
     for (int32_t r = 0; r < 2; ++r) {
-        set_telemetry_hotspot(kIdEraseA + r, L::erase_button(r), present(r));
-        set_telemetry_hotspot(kIdLapBackA + 2 * r, L::lap_back(r), present(r));
-        set_telemetry_hotspot(kIdLapOnA + 2 * r, L::lap_on(r), present(r));
-        set_telemetry_hotspot(kIdSliderA + r, L::lap_slider(r), present(r));
+        set_telemetry_hotspot(kGraphEraseAZone + r, L::erase_button(r), present(r));
+        set_telemetry_hotspot(kGraphLapBackAZone + 2 * r, L::lap_back(r), present(r));
+        set_telemetry_hotspot(kGraphLapOnAZone + 2 * r, L::lap_on(r), present(r));
+        set_telemetry_hotspot(kGraphSliderAZone + r, L::lap_slider(r), present(r));
     }
-    set_telemetry_hotspot(kIdPositionBack, L::kPositionBack, any);
-    set_telemetry_hotspot(kIdPositionOn, L::kPositionOn, any);
-    set_telemetry_hotspot(kIdSpeedGraph, L::kSpeedGraph, any);
-    set_telemetry_hotspot(kIdForceGraph, L::kForceGraph, any);
+    set_telemetry_hotspot(kGraphPositionBackZone, L::kPositionBack, any);
+    set_telemetry_hotspot(kGraphPositionOnZone, L::kPositionOn, any);
+    set_telemetry_hotspot(kGraphSpeedGraphZone, L::kSpeedGraph, any);
+    set_telemetry_hotspot(kGraphForceGraphZone, L::kForceGraph, any);
     const int32_t p = g_viewer.position;
-    set_telemetry_hotspot(kIdSpeedMarker, {L::kSpeedMarker.x1 + p, L::kSpeedMarker.y1, L::kSpeedMarker.x2 + p,
-                                           L::kSpeedMarker.y2}, any);
-    set_telemetry_hotspot(kIdForceMarker, {L::kForceMarker.x1 + p, L::kForceMarker.y1, L::kForceMarker.x2 + p,
-                                           L::kForceMarker.y2}, any);
-    set_telemetry_hotspot(kIdMap, L::kMap, any && g_point_count > 0);
+    set_telemetry_hotspot(kGraphSpeedMarkerZone,
+                          {L::kSpeedMarker.x1 + p, L::kSpeedMarker.y1, L::kSpeedMarker.x2 + p, L::kSpeedMarker.y2},
+                          any);
+    set_telemetry_hotspot(kGraphForceMarkerZone,
+                          {L::kForceMarker.x1 + p, L::kForceMarker.y1, L::kForceMarker.x2 + p, L::kForceMarker.y2},
+                          any);
+    set_telemetry_hotspot(kGraphMapZone, L::kMap, any && g_point_count > 0);
 }
 
 // Everything the screen writes over its picture, from the picture up.
@@ -277,9 +279,7 @@ void draw_graph_screen() {
     draw_map_marker();
     if (!present(0) && !present(1)) {
         // Nothing to compare yet: say where the recordings are chosen.
-        const int32_t w = L::kMap.x2 - L::kMap.x1 + 1, y = (L::kMap.y1 + L::kMap.y2) / 2;
-        draw_telemetry_centred(L::kMap.x1, y - 10, w, "No recordings chosen:", kScreenInk);
-        draw_telemetry_centred(L::kMap.x1, y + 2, w, "choose them with Recordings.", kPanelInk);
+        draw_no_recordings_note(L::kMap.x1, (L::kMap.y1 + L::kMap.y2) / 2 - 10, L::kMap.x2 - L::kMap.x1 + 1);
     }
     if (g_map_track >= 1) draw_telemetry_key(L::kTrackLabel, g_tracks[g_map_track].name, true);
     save_screen_background();
@@ -290,9 +290,7 @@ void draw_graph_screen() {
 
 void move_to(int32_t screen) {
     g_moving = 1;
-    g_telemetry_screen = screen;
-    g_next_screen = kTelemetryCode;
-    g_screen_done = 1;
+    move_to_telemetry_screen(screen);
 }
 
 void change_lap(int32_t r, int32_t lap) {
@@ -357,11 +355,7 @@ void set_telemetry_position(int32_t position) {
 }
 
 void draw_telemetry_graph_screen(uint32_t /*picture*/, int32_t element_count) {
-    show_busy_cursor();
-    g_game_link.status_panel_shown = 0;
-    load_telemetry_font();
-    for (int32_t i = 1; i <= std::max(element_count, kElements); ++i) make_click_area(el(i), kInert);
-    for (int32_t id = 1; id <= kHotspots; ++id) make_click_area(el(id), id);
+    open_telemetry_screen(element_count, kElements, kHotspots);
     g_player = current_player_id();
     g_moving = 0;
     g_notice = 0;
@@ -381,41 +375,41 @@ void draw_telemetry_graph_screen(uint32_t /*picture*/, int32_t element_count) {
 
 void on_telemetry_graph_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
-    case kIdDetails: move_to(1); return;
-    case kIdRecordings: move_to(2); return;
-    case kIdEraseA:
-    case kIdEraseB: erase(id - kIdEraseA); break;
-    case kIdLapBackA: change_lap(0, g_viewer.lap_a - 1); break;
-    case kIdLapOnA: change_lap(0, g_viewer.lap_a + 1); break;
-    case kIdLapBackB: change_lap(1, g_viewer.lap_b - 1); break;
-    case kIdLapOnB: change_lap(1, g_viewer.lap_b + 1); break;
-    case kIdSliderA:
-    case kIdSliderB: {
-        const int32_t r = id - kIdSliderA;
+    case kGraphDetailsZone: move_to(1); return;
+    case kGraphRecordingsZone: move_to(2); return;
+    case kGraphEraseAZone:
+    case kGraphEraseBZone: erase(id - kGraphEraseAZone); break;
+    case kGraphLapBackAZone: change_lap(0, g_viewer.lap_a - 1); break;
+    case kGraphLapOnAZone: change_lap(0, g_viewer.lap_a + 1); break;
+    case kGraphLapBackBZone: change_lap(1, g_viewer.lap_b - 1); break;
+    case kGraphLapOnBZone: change_lap(1, g_viewer.lap_b + 1); break;
+    case kGraphSliderAZone:
+    case kGraphSliderBZone: {
+        const int32_t r = id - kGraphSliderAZone;
         const L::Rect s = L::lap_slider(r);
         const int32_t span = std::max(1, s.x2 - s.x1 - 12);
         change_lap(r, (std::max(0, g_mouse_x - s.x1 - 6) * std::max(0, lap_count(r) - 1) + span / 2) / span);
         break;
     }
-    case kIdPositionBack:
+    case kGraphPositionBackZone:
         g_viewer.position = g_viewer.position <= 0 ? kTelemetryPositions : g_viewer.position - 1;
         g_map_marker = -1;
         break;
-    case kIdPositionOn:
+    case kGraphPositionOnZone:
         g_viewer.position = g_viewer.position >= kTelemetryPositions ? 0 : g_viewer.position + 1;
         g_map_marker = -1;
         break;
-    case kIdSpeedGraph:
-    case kIdForceGraph:
-    case kIdSpeedMarker:
-    case kIdForceMarker:
+    case kGraphSpeedGraphZone:
+    case kGraphForceGraphZone:
+    case kGraphSpeedMarkerZone:
+    case kGraphForceMarkerZone:
         g_viewer.position = std::clamp(g_mouse_x - 365, 0, kTelemetryPositions);
         g_map_marker = -1;
         break;
-    case kIdMap: click_map(); break;
+    case kGraphMapZone: click_map(); break;
     default:
-        if (id >= kIdCurveFirst && id < kIdCurveFirst + 4) {
-            const int32_t c = id - kIdCurveFirst;
+        if (id >= kGraphCurveFirstZone && id < kGraphCurveFirstZone + 4) {
+            const int32_t c = id - kGraphCurveFirstZone;
             if (!slot_present(c)) return;
             g_viewer.curves[c] = !g_viewer.curves[c];
             break;
@@ -435,8 +429,7 @@ void close_telemetry_graph_screen() {
     }
     g_picture.clear();
     g_picture.shrink_to_fit();
-    free_telemetry_font();
-    free_all_screen_element_frames();
+    close_telemetry_screen();
 }
 
 namespace {
@@ -452,10 +445,6 @@ void step_graph_screen() {
 } // namespace
 
 int32_t run_telemetry_graph_screen(uint32_t picture, int32_t code) {
-    HubScreenSpec spec = make_hub_screen_spec(HubScreen::telemetry_graph, draw_telemetry_graph_screen, close_graph_hub,
-                                              step_graph_screen);
-    spec.element_count = kElements;
-    spec.hotspot_count = kHotspots;
-    plat::trace("screen", "%d telemetry comparison 0x%X", code, picture);
-    return run_hub_screen(spec, picture, code);
+    return run_telemetry_screen(HubScreen::telemetry_graph, draw_telemetry_graph_screen, close_graph_hub,
+                                step_graph_screen, kElements, kHotspots, "comparison", picture, code);
 }

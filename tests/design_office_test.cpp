@@ -3,8 +3,6 @@
 // the sort keys and the fuel tank's missing air-resistance row.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +13,7 @@
 #include "development/design_office_screen.h"
 #include "engine/element_lists.h"
 #include "engine/hotspots.h"
+#include "program_run_support.h"
 #include "test_support.h"
 #include "world/part_tables.h"
 #include "world/regulations.h"
@@ -23,27 +22,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct OfficeRun {
-    int code = -1;
-    std::string trace;
-};
-
-OfficeRun run_office_script(const std::string& body) {
-    const fs::path dir = make_test_dir();
-    const fs::path root = make_game_root(dir);
-    const fs::path s = dir / "office.txt", t = dir / "office-trace.txt", o = dir / "office-out.txt";
-    // Headquarters -> development site -> design office.
-    write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
-                       "click 170 60\nwait_picture 0x10C2E08\nwait 60\n" +
-                           body);
-    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
-                            "' --script '" + s.string() + "' --trace '" + t.string() +
-                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
-    OfficeRun r;
-    const int status = std::system(cmd.c_str());
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.trace = read_text_file(t);
-    return r;
+// Headquarters -> development site -> design office, then the body.
+ProgramRun run_office_script(const std::string& body) {
+    return Program().run(std::string(kHeadquartersToSite) + "click 170 60\nwait_picture 0x10C2E08\nwait 60\n" + body,
+                         kQuickStartTeam9, "office");
 }
 
 // The details of the trace lines "<tick> <kind> <prefix>...", in order.
@@ -63,7 +45,7 @@ std::vector<std::string> office_lines(const std::string& trace, const std::strin
 }
 
 TEST(DesignOffice, OpensOnTheNoseWithFourDifferentPreviewsAndTheDragTurnsTheFreeView) {
-    const OfficeRun r = run_office_script("move 390 330\ndown left\nwait 5\nmove 490 330\nwait 5\nup left\nwait 10\n");
+    const ProgramRun r = run_office_script("move 390 330\ndown left\nwait 5\nmove 490 330\nwait 5\nup left\nwait 10\n");
     ASSERT_EQ(r.code, 0) << r.trace;
     const auto shown = office_lines(r.trace, "design-office class ");
     ASSERT_FALSE(shown.empty());
@@ -92,7 +74,7 @@ TEST(DesignOffice, OpensOnTheNoseWithFourDifferentPreviewsAndTheDragTurnsTheFree
 TEST(DesignOffice, TheFuelTankTurnsSortKeyFiveIntoFourAndOtherClassesKeepIt) {
     // Sort by stabilizing (the fifth row), then back two classes to the fuel
     // tank, then on to the rear wing.
-    const OfficeRun r = run_office_script("move 600 345\nwait 5\nclick 580 345\nwait 30\nclick 535 50\nwait 60\n"
+    const ProgramRun r = run_office_script("move 600 345\nwait 5\nclick 580 345\nwait 30\nclick 535 50\nwait 60\n"
                                           "click 535 50\nwait 60\nclick 620 50\nwait 60\n");
     ASSERT_EQ(r.code, 0) << r.trace;
     const auto shown = office_lines(r.trace, "design-office class ");
@@ -118,7 +100,7 @@ TEST(DesignOffice, TheDesignViewOrdersByClicksNamesAndDragsAndGivesTheOverviewBa
     // New design; order it; a typed name cancelled with Esc; a new name
     // typed past what the box holds; the length grip held 40 pixels up; the fuel tank
     // picked on the car; back to the overview.
-    const OfficeRun r = run_office_script(
+    const ProgramRun r = run_office_script(
         "click 577 394\nwait 30\nclick 540 188\nwait 20\n"
         "click 450 188\nwait 5\ntype XY\nwait 5\nkey Esc\nwait 10\n"
         "click 450 188\nwait 5\n" +
@@ -182,7 +164,7 @@ TEST(DesignOffice, TheThirtyFirstPendingDesignIsTheLastOrderTaken) {
     std::string body = "click 577 394\nwait 30\n";
     for (int i = 0; i < 31; ++i) body += "click 540 188\nwait 3\n";
     body += "wait 10\n";
-    const OfficeRun r = run_office_script(body);
+    const ProgramRun r = run_office_script(body);
     ASSERT_EQ(r.code, 0) << r.trace;
     int taken = 0;
     for (const std::string& s : office_lines(r.trace, "design-view order ")) taken += s.rfind("refused", 0) != 0;

@@ -6,12 +6,11 @@
 // orders and the factory together.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "program_run_support.h"
 #include "test_support.h"
 
 namespace {
@@ -29,34 +28,26 @@ std::string cancel_every_class() {
 }
 
 TEST(FactoryScreen, OrdersRunTheMachineAndTheRightButtonLeavesBoth) {
-    namespace fs = std::filesystem;
-    const fs::path dir = make_test_dir();
-    const fs::path root = make_game_root(dir);
-    const fs::path s = dir / "factory.txt", t = dir / "factory-trace.txt", o = dir / "factory-out.txt";
-    write_text_file(s,
-                    // Headquarters -> site -> factory; the machines open the orders, page 2.
-                    "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
-                    "click 500 190\nwait_picture 0x31D9F4\nwait 60\nclick 420 200\nwait_picture 0x562BA9\nwait 20\n"
-                    "click 470 20\nwait_picture 0x4100000\nwait 10\n" +
-                    cancel_every_class() +
-                    // Back to the hall, silent now; the button opens the orders on the page left open.
-                    "click 584 20\nwait_picture 0x31D9F4\nwait 30\nclick 585 421\nwait_picture 0x4100000\nwait 20\n"
-                    // Page 1, front wing, two parts, order.
-                    "click 360 20\nwait_picture 0x562BA9\nwait 10\nclick 40 70\nwait 5\nclick 475 252\nwait 5\n"
-                    "click 548 300\nwait 20\n"
-                    // The design's data sheet, closed by the next press.
-                    "click 580 50\nwait 10\nclick 300 200\nwait 10\n"
-                    // The date's month: a month passes inside the screen.
-                    "click 240 17\nwait 20\n"
-                    // The right button where no help spot lies.
-                    "move 150 20\nwait 5\nclick 150 20 right\nwait_picture 0x2E6694\nwait 30\nquit\n");
-    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
-                            "' --script '" + s.string() + "' --trace '" + t.string() +
-                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << read_text_file(o);
-    const std::string trace = read_text_file(t);
+    const std::string script =
+        // Headquarters -> site -> factory; the machines open the orders, page 2.
+        std::string(kHeadquartersToSite) +
+        "click 500 190\nwait_picture 0x31D9F4\nwait 60\nclick 420 200\nwait_picture 0x562BA9\nwait 20\n"
+        "click 470 20\nwait_picture 0x4100000\nwait 10\n" +
+        cancel_every_class() +
+        // Back to the hall, silent now; the button opens the orders on the page left open.
+        "click 584 20\nwait_picture 0x31D9F4\nwait 30\nclick 585 421\nwait_picture 0x4100000\nwait 20\n"
+        // Page 1, front wing, two parts, order.
+        "click 360 20\nwait_picture 0x562BA9\nwait 10\nclick 40 70\nwait 5\nclick 475 252\nwait 5\n"
+        "click 548 300\nwait 20\n"
+        // The design's data sheet, closed by the next press.
+        "click 580 50\nwait 10\nclick 300 200\nwait 10\n"
+        // The date's month: a month passes inside the screen.
+        "click 240 17\nwait 20\n"
+        // The right button where no help spot lies.
+        "move 150 20\nwait 5\nclick 150 20 right\nwait_picture 0x2E6694\nwait 30\nquit\n";
+    const ProgramRun run = Program().run(script, kQuickStartTeam9, "factory");
+    EXPECT_EQ(run.code, 0) << run.out;
+    const std::string& trace = run.trace;
     auto at = [&](const std::string& line, size_t from = 0) { return trace.find(line, from); };
     const size_t entered = at("screen 3 factory\n");
     ASSERT_NE(entered, std::string::npos) << trace;
@@ -97,20 +88,13 @@ TEST(FactoryScreen, OrdersRunTheMachineAndTheRightButtonLeavesBoth) {
 // The status panel's first icon (the missing supplier of a new team) leaves
 // the factory for the headquarters' supplier contract screen.
 TEST(FactoryScreen, AStatusIconLeadsOutOfTheFactory) {
-    namespace fs = std::filesystem;
-    const fs::path dir = make_test_dir();
-    const fs::path root = make_game_root(dir);
-    const fs::path s = dir / "icon.txt", t = dir / "icon-trace.txt", o = dir / "icon-out.txt";
-    write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
-                       "click 500 190\nwait_picture 0x31D9F4\nwait 60\nclick 487 14\nwait_picture 0x4ED5DB\n"
-                       "wait 60\nquit\n");
-    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
-                            "' --script '" + s.string() + "' --trace '" + t.string() +
-                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << read_text_file(o);
-    const std::string trace = read_text_file(t);
+    const std::string script =
+        std::string(kHeadquartersToSite) +
+        "click 500 190\nwait_picture 0x31D9F4\nwait 60\nclick 487 14\nwait_picture 0x4ED5DB\n"
+        "wait 60\nquit\n";
+    const ProgramRun run = Program().run(script, kQuickStartTeam9, "icon");
+    EXPECT_EQ(run.code, 0) << run.out;
+    const std::string& trace = run.trace;
     const size_t icon = trace.find("factory status icon 1\n");
     ASSERT_NE(icon, std::string::npos) << trace;
     EXPECT_NE(trace.find("state 3\n", icon), std::string::npos);

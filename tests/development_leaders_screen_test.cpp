@@ -5,8 +5,6 @@
 // symbols the screen shows.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include <string>
 
 #include "development/leaders_screen.h"
+#include "program_run_support.h"
 #include "test_support.h"
 #include "world/part_tables.h"
 #include "world/player_tables.h"
@@ -31,31 +30,23 @@ std::string leaders_drag(int x1, int y1, int x2, int y2) {
 }
 
 TEST(LeadersScreen, EachControlWritesItsLeaderWordAndAssemblyOnRefitsTheCars) {
-    namespace fs = std::filesystem;
-    const fs::path dir = make_test_dir();
-    const fs::path root = make_game_root(dir);
-    const fs::path s = dir / "leaders.txt", t = dir / "leaders-trace.txt", o = dir / "leaders-out.txt";
-    write_text_file(s,
-                    // Headquarters -> site -> the leaders' building (zone 15).
-                    "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
-                    "click 400 200\nwait_picture 0x1215F1A\nwait 30\n" +
-                    // Material knob +30; fuel-tank knob from 332 up to 302.
-                    leaders_drag(403, 70, 433, 70) + leaders_drag(272, 335, 272, 305) +
-                    // Wind tunnel off; production selector to car 1's corner;
-                    // assembly off and on again.
-                    "click 290 412\nwait 5\nclick 536 95\nwait 5\nclick 600 343\nwait 5\nclick 600 343\nwait 5\n"
-                    // Per class, the front wing, the redesign page, its budget -20, its aims.
-                    "click 120 65\nwait 5\nclick 40 128\nwait 5\nclick 272 65\nwait 5\n" +
-                    leaders_drag(133, 92, 113, 92) + "click 228 183\nwait 10\n"
-                    // Back to the hub.
-                    "click 462 460\nwait_picture 0x2E6694\nwait 20\nquit\n");
-    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
-                            "' --script '" + s.string() + "' --trace '" + t.string() +
-                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << read_text_file(o);
-    const std::string trace = read_text_file(t);
+    const std::string script =
+        // Headquarters -> site -> the leaders' building (zone 15).
+        std::string(kHeadquartersToSite) +
+        "click 400 200\nwait_picture 0x1215F1A\nwait 30\n" +
+        // Material knob +30; fuel-tank knob from 332 up to 302.
+        leaders_drag(403, 70, 433, 70) + leaders_drag(272, 335, 272, 305) +
+        // Wind tunnel off; production selector to car 1's corner;
+        // assembly off and on again.
+        "click 290 412\nwait 5\nclick 536 95\nwait 5\nclick 600 343\nwait 5\nclick 600 343\nwait 5\n"
+        // Per class, the front wing, the redesign page, its budget -20, its aims.
+        "click 120 65\nwait 5\nclick 40 128\nwait 5\nclick 272 65\nwait 5\n" +
+        leaders_drag(133, 92, 113, 92) + "click 228 183\nwait 10\n"
+        // Back to the hub.
+        "click 462 460\nwait_picture 0x2E6694\nwait 20\nquit\n";
+    const ProgramRun run = Program().run(script, kQuickStartTeam9, "leaders");
+    EXPECT_EQ(run.code, 0) << run.out;
+    const std::string& trace = run.trace;
     const size_t opened = trace.find("screen 7861 section leaders 0x1215F1A");
     ASSERT_NE(opened, std::string::npos) << trace;
     // The new game's values as the screen found them.

@@ -2,8 +2,6 @@
 // headless: the tyre counter's buttons make an order, the buy button buys it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "development/parts_store_layout.h"
+#include "program_run_support.h"
 #include "test_support.h"
 
 namespace {
@@ -27,24 +26,16 @@ std::string buy_tyres_at() {
 }
 
 TEST(PartsStoreScreen, TheTyreCounterOrdersAndBuysTyreSets) {
-    namespace fs = std::filesystem;
-    const fs::path dir = make_test_dir();
-    const fs::path root = make_game_root(dir);
-    const fs::path s = dir / "store.txt", t = dir / "store-trace.txt", o = dir / "store-out.txt";
     // Headquarters -> development site -> parts store; compound B +1,
     // compound C +10 +10 -1, buy; the order stays, so a second buy repeats it.
-    write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
-                       "click 190 180\nwait_picture 0x3EC263\nwait 60\n"
-                       "click " + counter_at(2, 1) + "\nwait 5\nclick " + counter_at(3, 2) + "\nwait 5\nclick " +
-                       counter_at(3, 2) + "\nwait 5\nclick " + counter_at(3, 0) + "\nwait 5\nclick " + buy_tyres_at() +
-                       "\nwait 10\nclick " + buy_tyres_at() + "\nwait 10\nquit\n");
-    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
-                            "' --script '" + s.string() + "' --trace '" + t.string() +
-                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    const std::string trace = read_text_file(t);
+    const std::string script =
+        std::string(kHeadquartersToSite) + kSiteToPartsStore +
+        "click " + counter_at(2, 1) + "\nwait 5\nclick " + counter_at(3, 2) + "\nwait 5\nclick " +
+        counter_at(3, 2) + "\nwait 5\nclick " + counter_at(3, 0) + "\nwait 5\nclick " + buy_tyres_at() +
+        "\nwait 10\nclick " + buy_tyres_at() + "\nwait 10\nquit\n";
+    const ProgramRun run = Program().run(script, kQuickStartTeam9, "store");
+    EXPECT_EQ(run.code, 0) << run.out;
+    const std::string& trace = run.trace;
     EXPECT_NE(trace.find("screen 5 parts store"), std::string::npos) << trace;
     const std::string bought = "parts-store buy tyres 0 1 19 0 0 paid 160000\n";
     const size_t first = trace.find(bought);
@@ -55,22 +46,14 @@ TEST(PartsStoreScreen, TheTyreCounterOrdersAndBuysTyreSets) {
 // The parts panel: gearboxes, the second offer, one bought; three more do
 // not fit the one store's ten places and cost nothing; back to the tyres.
 TEST(PartsStoreScreen, ThePartsPanelBuysAnOfferWithinTheStoresRoom) {
-    namespace fs = std::filesystem;
-    const fs::path dir = make_test_dir();
-    const fs::path root = make_game_root(dir);
-    const fs::path s = dir / "panel.txt", t = dir / "panel-trace.txt", o = dir / "panel-out.txt";
-    write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
-                       "click 190 180\nwait_picture 0x3EC263\nwait 60\n"
-                       "click 270 393\nwait 20\nclick 500 52\nwait 10\nclick 300 136\nwait 5\n"
-                       "click 475 410\nwait 10\nclick 267 300\nwait 5\nclick 267 300\nwait 5\n"
-                       "click 475 410\nwait 20\nclick 376 229\nwait 20\nclick 167 410\nwait 20\nquit\n");
-    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
-                            "' --script '" + s.string() + "' --trace '" + t.string() +
-                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    const std::string trace = read_text_file(t);
+    const std::string script =
+        std::string(kHeadquartersToSite) + kSiteToPartsStore +
+        "click 270 393\nwait 20\nclick 500 52\nwait 10\nclick 300 136\nwait 5\n"
+        "click 475 410\nwait 10\nclick 267 300\nwait 5\nclick 267 300\nwait 5\n"
+        "click 475 410\nwait 20\nclick 376 229\nwait 20\nclick 167 410\nwait 20\nquit\n";
+    const ProgramRun run = Program().run(script, kQuickStartTeam9, "panel");
+    EXPECT_EQ(run.code, 0) << run.out;
+    const std::string& trace = run.trace;
     ASSERT_NE(trace.find("parts-store parts panel"), std::string::npos) << trace;
     EXPECT_NE(trace.find("offers kind 10 key 2 count"), std::string::npos) << "the gearboxes' tab";
     EXPECT_NE(trace.find(" selected 1 quantity 1"), std::string::npos) << "the second offer picked";
@@ -99,24 +82,16 @@ namespace {
 // tyre sets count the store's five compounds (18 each in a new game, then
 // ten more of compound A bought).
 TEST(PartsStoreScreen, ALongPressShowsTheStockOverviewUntilTheRelease) {
-    namespace fs = std::filesystem;
-    const fs::path dir = make_test_dir();
-    const fs::path root = make_game_root(dir);
-    const fs::path s = dir / "hold.txt", t = dir / "hold-trace.txt", o = dir / "hold-out.txt";
-    write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
-                       "click 190 180\nwait_picture 0x3EC263\nwait 60\n"
-                       "click 150 100 left 75\nwait 20\nshot store-held-75.png\n"
-                       "move 150 100\ndown left\nwait 90\nshot store-overview.png\nup left\nwait 20\n"
-                       "shot store-after-overview.png\n"
-                       "click " + counter_at(1, 2) + "\nwait 5\nclick " + buy_tyres_at() +
-                       "\nwait 10\nclick 150 100 left 76\nwait 20\nquit\n");
-    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
-                            "' --script '" + s.string() + "' --trace '" + t.string() +
-                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    const std::string trace = read_text_file(t);
+    const std::string script =
+        std::string(kHeadquartersToSite) + kSiteToPartsStore +
+        "click 150 100 left 75\nwait 20\nshot store-held-75.png\n"
+        "move 150 100\ndown left\nwait 90\nshot store-overview.png\nup left\nwait 20\n"
+        "shot store-after-overview.png\n"
+        "click " + counter_at(1, 2) + "\nwait 5\nclick " + buy_tyres_at() +
+        "\nwait 10\nclick 150 100 left 76\nwait 20\nquit\n";
+    const ProgramRun run = Program().run(script, kQuickStartTeam9, "hold");
+    EXPECT_EQ(run.code, 0) << run.out;
+    const std::string& trace = run.trace;
     std::vector<std::vector<int>> shown;
     for (size_t at = 0; (at = trace.find("parts-store overview ", at)) != std::string::npos; ++at) {
         if (trace.compare(at + 21, 6, "closed") == 0) continue;
@@ -136,12 +111,8 @@ TEST(PartsStoreScreen, ALongPressShowsTheStockOverviewUntilTheRelease) {
     }
     EXPECT_EQ(count_of(trace, "parts-store overview closed"), 2);
     // The room comes back as it was (the shots' display hashes).
-    const auto hash_of = [&](const std::string& shot) {
-        const size_t at = trace.find("shot " + shot + " ");
-        return at == std::string::npos ? std::string("none") : trace.substr(at + 6 + shot.size(), 16);
-    };
-    EXPECT_EQ(hash_of("store-after-overview.png"), hash_of("store-held-75.png"));
-    EXPECT_NE(hash_of("store-overview.png"), hash_of("store-held-75.png"));
+    EXPECT_EQ(shot_hash(trace, "store-after-overview.png"), shot_hash(trace, "store-held-75.png"));
+    EXPECT_NE(shot_hash(trace, "store-overview.png"), shot_hash(trace, "store-held-75.png"));
     EXPECT_NE(trace.find("parts-store buy tyres 10 0 0 0 0 paid 80000"), std::string::npos) << trace;
 }
 
@@ -152,24 +123,16 @@ namespace {
 // "Data sheet" pops up the selected offer's sheet over the list until the
 // next click; the panel is as it was after. An engine's sheet, a gearbox's.
 TEST(PartsStoreScreen, TheDataSheetShowsTheSelectedOfferUntilTheNextClick) {
-    namespace fs = std::filesystem;
-    const fs::path dir = make_test_dir();
-    const fs::path root = make_game_root(dir);
-    const fs::path s = dir / "sheet.txt", t = dir / "sheet-trace.txt", o = dir / "sheet-out.txt";
-    write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
-                       "click 190 180\nwait_picture 0x3EC263\nwait 60\n"
-                       "click 270 393\nwait 20\nclick 430 52\nwait 10\nmove 600 470\nwait 5\nshot store-engines.png\n"
-                       "click 321 410\nwait 20\nshot store-engine-sheet.png\nclick 600 470\nwait 20\n"
-                       "move 600 470\nwait 5\nshot store-engines-after.png\n"
-                       "click 500 52\nwait 10\nclick 300 136\nwait 5\nclick 321 410\nwait 20\n"
-                       "shot store-gearbox-sheet.png\nclick 600 470\nwait 20\nquit\n");
-    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
-                            "' --script '" + s.string() + "' --trace '" + t.string() +
-                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    const std::string trace = read_text_file(t);
+    const std::string script =
+        std::string(kHeadquartersToSite) + kSiteToPartsStore +
+        "click 270 393\nwait 20\nclick 430 52\nwait 10\nmove 600 470\nwait 5\nshot store-engines.png\n"
+        "click 321 410\nwait 20\nshot store-engine-sheet.png\nclick 600 470\nwait 20\n"
+        "move 600 470\nwait 5\nshot store-engines-after.png\n"
+        "click 500 52\nwait 10\nclick 300 136\nwait 5\nclick 321 410\nwait 20\n"
+        "shot store-gearbox-sheet.png\nclick 600 470\nwait 20\nquit\n";
+    const ProgramRun run = Program().run(script, kQuickStartTeam9, "sheet");
+    EXPECT_EQ(run.code, 0) << run.out;
+    const std::string& trace = run.trace;
     std::vector<std::pair<int, int>> sheets;   // offer, kind
     for (size_t at = 0; (at = trace.find("parts-store data sheet ", at)) != std::string::npos; ++at) {
         int offer = 0, kind = 0;
@@ -182,12 +145,9 @@ TEST(PartsStoreScreen, TheDataSheetShowsTheSelectedOfferUntilTheNextClick) {
     EXPECT_GT(sheets[0].first, 0);
     EXPECT_NE(sheets[1].first, sheets[0].first);
     EXPECT_EQ(count_of(trace, "parts-store data sheet closed"), 2);
-    const auto hash_of = [&](const std::string& shot) {
-        const size_t at = trace.find("shot " + shot + " ");
-        return at == std::string::npos ? std::string("none") : trace.substr(at + 6 + shot.size(), 16);
-    };
-    EXPECT_NE(hash_of("store-engine-sheet.png"), hash_of("store-engines.png"));
-    EXPECT_EQ(hash_of("store-engines-after.png"), hash_of("store-engines.png")) << "the panel as it was";
+    EXPECT_NE(shot_hash(trace, "store-engine-sheet.png"), shot_hash(trace, "store-engines.png"));
+    EXPECT_EQ(shot_hash(trace, "store-engines-after.png"), shot_hash(trace, "store-engines.png"))
+        << "the panel as it was";
     // The closing click bought nothing and changed nothing else.
     EXPECT_EQ(trace.find("parts-store buy "), std::string::npos);
 }
@@ -200,31 +160,20 @@ namespace {
 // release they do nothing and the room is as it was; released over them
 // they count.
 TEST(PartsStoreScreen, AHeldButtonLooksPressedAndCountsOnlyWhenReleasedOverIt) {
-    namespace fs = std::filesystem;
-    const fs::path dir = make_test_dir();
-    const fs::path root = make_game_root(dir);
-    const fs::path s = dir / "press.txt", t = dir / "press-trace.txt", o = dir / "press-out.txt";
-    write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
-                       "click 190 180\nwait_picture 0x3EC263\nwait 60\nmove " + counter_at(1, 1) +
-                       "\nwait 5\nshot store-up.png\n"
-                       "down left\nwait 10\nshot store-pressed.png\nmove " + counter_at(2, 1) + "\nwait 5\nmove " +
-                       counter_at(1, 1) + "\nwait 5\n"
-                       "move 300 200\nwait 5\nup left\nwait 10\nmove " + counter_at(1, 1) +
-                       "\nwait 5\nshot store-cancelled.png\n"
-                       "click " + counter_at(1, 1) + "\nwait 10\nclick " + buy_tyres_at() + "\nwait 10\nquit\n");
-    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
-                            "' --script '" + s.string() + "' --trace '" + t.string() +
-                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    const std::string trace = read_text_file(t);
-    const auto hash_of = [&](const std::string& shot) {
-        const size_t at = trace.find("shot " + shot + " ");
-        return at == std::string::npos ? std::string("none") : trace.substr(at + 6 + shot.size(), 16);
-    };
-    EXPECT_NE(hash_of("store-pressed.png"), hash_of("store-up.png"));
-    EXPECT_EQ(hash_of("store-cancelled.png"), hash_of("store-up.png")) << "nothing ordered, the button up again";
+    const std::string script =
+        std::string(kHeadquartersToSite) + kSiteToPartsStore + "move " + counter_at(1, 1) +
+        "\nwait 5\nshot store-up.png\n"
+        "down left\nwait 10\nshot store-pressed.png\nmove " + counter_at(2, 1) + "\nwait 5\nmove " +
+        counter_at(1, 1) + "\nwait 5\n"
+        "move 300 200\nwait 5\nup left\nwait 10\nmove " + counter_at(1, 1) +
+        "\nwait 5\nshot store-cancelled.png\n"
+        "click " + counter_at(1, 1) + "\nwait 10\nclick " + buy_tyres_at() + "\nwait 10\nquit\n";
+    const ProgramRun run = Program().run(script, kQuickStartTeam9, "press");
+    EXPECT_EQ(run.code, 0) << run.out;
+    const std::string& trace = run.trace;
+    EXPECT_NE(shot_hash(trace, "store-pressed.png"), shot_hash(trace, "store-up.png"));
+    EXPECT_EQ(shot_hash(trace, "store-cancelled.png"), shot_hash(trace, "store-up.png"))
+        << "nothing ordered, the button up again";
     EXPECT_EQ(count_of(trace, "parts-store buy tyres "), 1);
     EXPECT_NE(trace.find("parts-store buy tyres 1 0 0 0 0 paid 8000"), std::string::npos) << trace;
 }
@@ -238,23 +187,15 @@ namespace {
 // panel shows the engine supplier's logo with the engines only; the counter
 // has no tyre supplier in a new game.
 TEST(PartsStoreScreen, StatusIconsLeadOnFromTheRoomOnlyAndTheEngineSuppliersLogoShowsWithEngines) {
-    namespace fs = std::filesystem;
-    const fs::path dir = make_test_dir();
-    const fs::path root = make_game_root(dir);
-    const fs::path s = dir / "icons.txt", t = dir / "icons-trace.txt", o = dir / "icons-out.txt";
     // The panel; engines; the fax icon's visible top above the panel; gearboxes;
     // back to the room; the fax icon.
-    write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
-                       "click 190 180\nwait_picture 0x3EC263\nwait 60\n"
-                       "click 270 393\nwait 20\nclick 430 52\nwait 10\nclick 518 3\nwait 20\nclick 500 52\nwait 10\n"
-                       "click 167 410\nwait 20\nclick 518 12\nwait_picture 0xFDD585\nwait 20\nquit\n");
-    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
-                            "' --script '" + s.string() + "' --trace '" + t.string() +
-                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << read_text_file(o);
-    const std::string trace = read_text_file(t);
+    const std::string script =
+        std::string(kHeadquartersToSite) + kSiteToPartsStore +
+        "click 270 393\nwait 20\nclick 430 52\nwait 10\nclick 518 3\nwait 20\nclick 500 52\nwait 10\n"
+        "click 167 410\nwait 20\nclick 518 12\nwait_picture 0xFDD585\nwait 20\nquit\n";
+    const ProgramRun run = Program().run(script, kQuickStartTeam9, "icons");
+    EXPECT_EQ(run.code, 0) << run.out;
+    const std::string& trace = run.trace;
     EXPECT_NE(trace.find("parts-store tyre supplier 0\n"), std::string::npos) << trace;
     std::vector<int> logos;
     for (size_t at = 0; (at = trace.find("parts-store panel logo supplier ", at)) != std::string::npos; ++at)
@@ -278,20 +219,12 @@ namespace {
 // the overview counts them) and a stack on every compound's rack with sets;
 // a new game's store holds some kinds and lacks others.
 TEST(PartsStoreScreen, TheShelvesShowTheKindsInStockAndOnlyThose) {
-    namespace fs = std::filesystem;
-    const fs::path dir = make_test_dir();
-    const fs::path root = make_game_root(dir);
-    const fs::path s = dir / "shelves.txt", t = dir / "shelves-trace.txt", o = dir / "shelves-out.txt";
-    write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
-                       "click 190 180\nwait_picture 0x3EC263\nwait 60\nshot store-shelves.png\n"
-                       "move 150 100\ndown left\nwait 90\nup left\nwait 20\nquit\n");
-    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
-                            "' --script '" + s.string() + "' --trace '" + t.string() +
-                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << read_text_file(o);
-    const std::string trace = read_text_file(t);
+    const std::string script =
+        std::string(kHeadquartersToSite) + kSiteToPartsStore + "shot store-shelves.png\n"
+        "move 150 100\ndown left\nwait 90\nup left\nwait 20\nquit\n";
+    const ProgramRun run = Program().run(script, kQuickStartTeam9, "shelves");
+    EXPECT_EQ(run.code, 0) << run.out;
+    const std::string& trace = run.trace;
     const size_t overview = trace.find("parts-store overview ");
     const size_t shelves = trace.find("parts-store shelves ");
     ASSERT_NE(overview, std::string::npos) << trace;

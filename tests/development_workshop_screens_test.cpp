@@ -8,40 +8,23 @@
 #include <filesystem>
 #include <string>
 
+#include "program_run_support.h"
 #include "test_support.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct WorkshopRun {
-    int code = -1;
-    std::string trace;
-};
-
 // Quick start at the headquarters, across to the site, into the hall.
-WorkshopRun run_workshop_script(const std::string& name, const std::string& steps) {
-    const fs::path dir = make_test_dir();
-    const fs::path root = make_game_root(dir);
-    const fs::path s = dir / (name + ".txt"), t = dir / (name + "-trace.txt"), o = dir / (name + "-out.txt");
-    write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
-                       "click 100 250\nwait_picture 0x4B522B\nwait 60\n" +
-                           steps + "quit\n");
-    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
-                            "' --script '" + s.string() + "' --trace '" + t.string() + "' NOVIDEO --quick-start 9 > '" +
-                            o.string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    WorkshopRun r;
-    if (WIFEXITED(status)) r.code = WEXITSTATUS(status);
-    r.trace = read_text_file(t);
-    return r;
+ProgramRun run_workshop_script(const std::string& name, const std::string& steps) {
+    return Program().run(std::string(kHeadquartersToSite) + "click 100 250\nwait_picture 0x4B522B\nwait 60\n" + steps +
+                             "quit\n",
+                         kQuickStartTeam9, name.c_str());
 }
 
 // The new game's cars are complete: the hall draws each with its fifteen
 // kinds; car 1 after the gearbox's slot: a click on car 2 opens car 2's
 // gearbox; a row click exchanges the mounted gearbox with a spare.
 TEST(WorkshopScreens, TheHallOpensTheRememberedSlotOfTheClickedCar) {
-    const WorkshopRun r = run_workshop_script(
+    const ProgramRun r = run_workshop_script(
         "slot",
         // Car 1 -> its radiator; the gearbox plate; back to the hall; car 2;
         // the first spare row; back.
@@ -63,7 +46,7 @@ TEST(WorkshopScreens, TheHallOpensTheRememberedSlotOfTheClickedCar) {
 // From the requester to the exterior view, across to the interior view,
 // whose repair all has nothing to do on the new cars; back to the hall.
 TEST(WorkshopScreens, TheCarViewsFollowEachOtherAndReturnToTheHall) {
-    const WorkshopRun r = run_workshop_script(
+    const ProgramRun r = run_workshop_script(
         "views", "click 300 320\nwait_picture 0x48BA6E\nwait 60\nclick 180 375\nwait 20\nclick 240 445\n"
                  "wait_picture 0x586862\nwait 60\nclick 70 413\nwait_picture 0x5AA765\nwait 60\n"
                  "click 540 414\nwait 20\nclick 290 443\nwait_picture 0x4B522B\nwait 60\n");
@@ -82,7 +65,7 @@ namespace {
 // The wind tunnel from the hall's navigation bar: a test with the chief
 // mechanic's question declined, result A stored and shown.
 TEST(WindTunnelScreen, ATestMeasuresTheCarAndStoresResultA) {
-    const WorkshopRun r = run_workshop_script(
+    const ProgramRun r = run_workshop_script(
         "tunnel", "click 250 452\nwait_picture 0x13492A8\nwait 60\nclick 563 20\nwait 40\nclick 265 229\nwait 400\n"
                   "click 26 425\nwait 20\nclick 155 425\nwait 20\n");
     ASSERT_EQ(r.code, 0) << r.trace;
@@ -95,20 +78,13 @@ TEST(WindTunnelScreen, ATestMeasuresTheCarAndStoresResultA) {
 // days the money does not pay ("Not enough money." answered), then no
 // booking is made with the right button.
 TEST(TestDriveScreen, TheTestViewChoosesATrackWithinTheMoney) {
-    namespace fs = std::filesystem;
-    const fs::path dir = make_test_dir();
-    const fs::path root = make_game_root(dir);
-    const fs::path s = dir / "td.txt", t = dir / "td-trace.txt", o = dir / "td-out.txt";
-    write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
-                       "click 250 420\nwait_picture 0xD59E67\nwait 60\nclick 137 63\nwait 20\nclick 92 207\nwait 10\n"
-                       "click 558 182\nwait 20\nclick 265 229\nwait 20\nclick 300 300 right\nwait 60\nquit\n");
-    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
-                            "' --script '" + s.string() + "' --trace '" + t.string() + "' NOVIDEO --quick-start 9 > '" +
-                            o.string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    const std::string trace = read_text_file(t);
+    const std::string script =
+        std::string(kHeadquartersToSite) +
+        "click 250 420\nwait_picture 0xD59E67\nwait 60\nclick 137 63\nwait 20\nclick 92 207\nwait 10\n"
+        "click 558 182\nwait 20\nclick 265 229\nwait 20\nclick 300 300 right\nwait 60\nquit\n";
+    const ProgramRun run = Program().run(script, kQuickStartTeam9, "td");
+    EXPECT_EQ(run.code, 0) << run.out;
+    const std::string& trace = run.trace;
     EXPECT_NE(trace.find("test-drive open view 2 "), std::string::npos) << trace;
     EXPECT_EQ(trace.find("test-drive booked"), std::string::npos) << trace;
 }

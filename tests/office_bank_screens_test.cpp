@@ -4,8 +4,6 @@
 // whole way from the headquarters' door in the program.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -28,6 +26,7 @@
 #include "office/screens.h"
 #include "office/two_way_choice_screen.h"
 #include "platform/script.h"
+#include "program_run_support.h"
 #include "test_support.h"
 #include "world/credits.h"
 #include "world/game_clock.h"
@@ -256,19 +255,13 @@ TEST(BalanceSheetScreen, ARowOpensItsPageWhichScrollsOnlyWhereRowsWait) {
 // --- the way from the headquarters' door, in the program ---------------------------------------
 
 TEST(MoneyScreensProgram, TheBankDoorLeadsThroughTheChoiceToTheHallAndTheDesk) {
-    const fs::path dir = make_test_dir();
-    const fs::path root = make_game_root(dir);
-    const fs::path sc = dir / "bank.txt", t = dir / "bank-trace.txt", o = dir / "bank-out.txt";
-    write_text_file(sc, "wait_picture 0x4ED5DB\nwait 50\nclick 187 380\nwait_picture 0x356405\nwait 30\n"
-                        "click 440 282\nwait_picture 0x38D666\nwait 30\nclick 584 442\nwait_picture 0x529A35\n"
-                        "wait 20\nclick 481 411\nwait 30\n");
-    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
-                            "' --script '" + sc.string() + "' --trace '" + t.string() +
-                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    const std::string trace = read_text_file(t);
+    const std::string script =
+        "wait_picture 0x4ED5DB\nwait 50\nclick 187 380\nwait_picture 0x356405\nwait 30\n"
+        "click 440 282\nwait_picture 0x38D666\nwait 30\nclick 584 442\nwait_picture 0x529A35\n"
+        "wait 20\nclick 481 411\nwait 30\n";
+    const ProgramRun run = Program().run(script, kQuickStartTeam9, "bank");
+    EXPECT_EQ(run.code, 0) << run.out;
+    const std::string& trace = run.trace;
     for (const char* line : {"screen 1001 two-way choice 0x356405", "choice confirm 1: screen 1000",
                              "screen 1000 bank 0x38D666", "bank desk: class 5, 0 credits"})
         EXPECT_NE(trace.find(line), std::string::npos) << line << "\n" << trace;

@@ -4,8 +4,6 @@
 // way to it from the headquarters' fax machine in the program.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -22,6 +20,7 @@
 #include "office/fax_queue.h"
 #include "office/screens.h"
 #include "platform/script.h"
+#include "program_run_support.h"
 #include "test_support.h"
 #include "world/calendar.h"
 #include "world/faxes.h"
@@ -146,18 +145,12 @@ TEST(FaxInbox, TheAppointmentStepsCutToTheMonthAndNeverGoBeforeToday) {
 }
 
 TEST(FaxInboxProgram, TheFaxMachineOpensTheInboxWithTheWelcomeLetter) {
-    const fs::path dir = make_test_dir();
-    const fs::path root = make_game_root(dir);
-    const fs::path sc = dir / "inbox.txt", t = dir / "inbox-trace.txt", o = dir / "inbox-out.txt";
-    write_text_file(sc, "wait_picture 0x4ED5DB\nwait 50\nclick 160 320\nwait_picture 0xFDD585\nwait 30\n"
-                        "click 480 412\nwait 30\n");
-    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
-                            "' --script '" + sc.string() + "' --trace '" + t.string() +
-                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    const std::string trace = read_text_file(t);
+    const std::string script =
+        "wait_picture 0x4ED5DB\nwait 50\nclick 160 320\nwait_picture 0xFDD585\nwait 30\n"
+        "click 480 412\nwait 30\n";
+    const ProgramRun run = Program().run(script, kQuickStartTeam9, "inbox");
+    EXPECT_EQ(run.code, 0) << run.out;
+    const std::string& trace = run.trace;
     EXPECT_NE(trace.find("screen 12 fax inbox 0xFDD585"), std::string::npos) << trace;
     EXPECT_NE(trace.find("inbox open: 1 letters, letter 0 kind 1"), std::string::npos) << trace;
 }

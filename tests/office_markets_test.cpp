@@ -6,8 +6,6 @@
 // lists' filters and stable sorts, the compensation of a release.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +23,7 @@
 #include "office/negotiation_model.h"
 #include "office/person_lists.h"
 #include "platform/script.h"
+#include "program_run_support.h"
 #include "test_support.h"
 #include "world/calendar_words.h"
 #include "world/ledger.h"
@@ -54,17 +53,9 @@ constexpr const char* kSigningScript =
     "click 491 400\nwait 100\nclick 584 422\nwait 100\n";
 
 TEST(Markets, TheAgencySignsAFreeDriverWhoDrivesAtOnce) {
-    const fs::path dir = make_test_dir();
-    const fs::path root = make_game_root(dir);
-    const fs::path s = dir / "market.txt", t = dir / "market-trace.txt", o = dir / "market-out.txt";
-    write_text_file(s, kSigningScript);
-    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
-                            "' --script '" + s.string() + "' --trace '" + t.string() +
-                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    const std::string trace = read_text_file(t);
+    const ProgramRun run = Program().run(kSigningScript, kQuickStartTeam9, "market");
+    EXPECT_EQ(run.code, 0) << run.out;
+    const std::string& trace = run.trace;
     const size_t agency = trace.find("screen 1827 agency 0x413F30");
     ASSERT_NE(agency, std::string::npos) << trace;
     // Two market visits of 5 hours; the room and the way back cost nothing.

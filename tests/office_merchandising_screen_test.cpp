@@ -4,40 +4,24 @@
 // leaves no order being prepared behind.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "program_run_support.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct MerchRun {
-    int code = -1;
-    std::string trace;
-};
-
 // Headquarters -> merchandising room -> order panel, then the body.
-MerchRun run_merch_script(const std::string& body) {
-    const fs::path dir = make_test_dir();
-    const fs::path root = make_game_root(dir);
-    const fs::path s = dir / "merch.txt", t = dir / "merch-trace.txt", o = dir / "merch-out.txt";
-    write_text_file(s, "wait_picture 0x4ED5DB\nwait 50\nclick 590 150\nwait_picture 0x4379B8\nwait 30\n"
-                       "click 320 430\nwait 20\n" +
-                           body);
-    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
-                            "' --script '" + s.string() + "' --trace '" + t.string() +
-                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
-    MerchRun r;
-    const int status = std::system(cmd.c_str());
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.trace = read_text_file(t);
-    return r;
+ProgramRun run_merch_script(const std::string& body) {
+    return Program().run(std::string("wait_picture 0x4ED5DB\nwait 50\nclick 590 150\nwait_picture 0x4379B8\nwait 30\n"
+                                     "click 320 430\nwait 20\n") +
+                             body,
+                         kQuickStartTeam9, "merch");
 }
 
 // The details of the trace lines "<tick> merchandising <prefix>...", in order.
@@ -57,7 +41,7 @@ constexpr const char* kNewTrophy = "click 100 90\nwait 10\n";
 constexpr const char* kOrderRowZero = "click 550 130\nwait 10\n";
 
 TEST(MerchandisingRoom, ATrophyOrderIsChargedOnceWithItsFee) {
-    const MerchRun r = run_merch_script(std::string(kNewTrophy) + kOrderRowZero + kOrderRowZero);
+    const ProgramRun r = run_merch_script(std::string(kNewTrophy) + kOrderRowZero + kOrderRowZero);
     ASSERT_EQ(r.code, 0) << r.trace;
     EXPECT_NE(r.trace.find("screen 5 merchandising 0x4379B8"), std::string::npos) << r.trace;
     EXPECT_EQ(merch_lines(r.trace, "panel open").size(), 1u);
@@ -83,7 +67,7 @@ TEST(MerchandisingRoom, EveryWayOutDropsTheOrderBeingPrepared) {
         {"balance sheet", "click 430 452\nwait 30\n"},
     };
     for (const auto& e : exits) {
-        const MerchRun r = run_merch_script(std::string(kNewTrophy) + e.clicks);
+        const ProgramRun r = run_merch_script(std::string(kNewTrophy) + e.clicks);
         ASSERT_EQ(r.code, 0) << e.what << r.trace;
         const auto closed = merch_lines(r.trace, "closed: ");
         ASSERT_EQ(closed.size(), 1u) << e.what << r.trace;

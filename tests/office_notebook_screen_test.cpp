@@ -6,8 +6,6 @@
 // headquarters in the program.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -28,6 +26,7 @@
 #include "office/screens.h"
 #include "platform/files.h"
 #include "platform/script.h"
+#include "program_run_support.h"
 #include "test_support.h"
 #include "world/calendar.h"
 #include "world/game_clock.h"
@@ -201,18 +200,12 @@ TEST(NotebookScreen, TheAppointmentIsNeverBeforeTodayAndIsNoted) {
 }
 
 TEST(NotebookProgram, TheHeadquartersNotebookOpensTheNotebook) {
-    const fs::path dir = make_test_dir();
-    const fs::path root = make_game_root(dir);
-    const fs::path sc = dir / "notebook.txt", t = dir / "notebook-trace.txt", o = dir / "notebook-out.txt";
-    write_text_file(sc, "wait_picture 0x4ED5DB\nwait 50\nclick 425 412\nwait_picture 0x2C26B4\nwait 30\n"
-                        "type pit plan\nwait 10\nclick 486 414\nwait 30\n");
-    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
-                            "' --script '" + sc.string() + "' --trace '" + t.string() +
-                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    const std::string trace = read_text_file(t);
+    const std::string script =
+        "wait_picture 0x4ED5DB\nwait 50\nclick 425 412\nwait_picture 0x2C26B4\nwait 30\n"
+        "type pit plan\nwait 10\nclick 486 414\nwait 30\n";
+    const ProgramRun run = Program().run(script, kQuickStartTeam9, "notebook");
+    EXPECT_EQ(run.code, 0) << run.out;
+    const std::string& trace = run.trace;
     EXPECT_NE(trace.find("screen 18 notebook 0x2C26B4"), std::string::npos) << trace;
     EXPECT_NE(trace.find("notebook save key 0: done"), std::string::npos) << trace;
 }

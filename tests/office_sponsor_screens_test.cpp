@@ -6,8 +6,6 @@
 // the headquarters in the program.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -27,6 +25,7 @@
 #include "office/sponsor_layout.h"
 #include "office/sponsor_offer.h"
 #include "platform/script.h"
+#include "program_run_support.h"
 #include "test_support.h"
 #include "world/contracts.h"
 #include "world/game_clock.h"
@@ -233,20 +232,14 @@ TEST(SponsorOfferScreen, TheAdvertisingAreasScreenNamesAnAreasHolder) {
 }
 
 TEST(SponsorProgram, TheHeadquartersDoorLeadsThroughTheChoiceToTheContactsAndTheOffer) {
-    const fs::path dir = make_test_dir();
-    const fs::path root = make_game_root(dir);
-    const fs::path sc = dir / "sponsors.txt", t = dir / "sponsors-trace.txt", o = dir / "sponsors-out.txt";
-    write_text_file(sc, "wait_picture 0x4ED5DB\nwait 30\nclick 180 380\nwait_picture 0x356405\nwait 30\n"
-                        "click 390 249\nwait 10\nclick 438 282\nwait_picture 0x137CD1F\nwait 30\nclick 159 225\n"
-                        "wait 30\nclick 400 110\nwait_picture 0x13CE504\nwait 40\nclick 436 250\nwait 20\n"
-                        "click 470 454\nwait_picture 0x137CD1F\nwait 30\n");
-    const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
-                            "' --script '" + sc.string() + "' --trace '" + t.string() +
-                            "' NOVIDEO --quick-start 9 > '" + o.string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    const std::string trace = read_text_file(t);
+    const std::string script =
+        "wait_picture 0x4ED5DB\nwait 30\nclick 180 380\nwait_picture 0x356405\nwait 30\n"
+        "click 390 249\nwait 10\nclick 438 282\nwait_picture 0x137CD1F\nwait 30\nclick 159 225\n"
+        "wait 30\nclick 400 110\nwait_picture 0x13CE504\nwait 40\nclick 436 250\nwait 20\n"
+        "click 470 454\nwait_picture 0x137CD1F\nwait 30\n";
+    const ProgramRun run = Program().run(script, kQuickStartTeam9, "sponsors");
+    EXPECT_EQ(run.code, 0) << run.out;
+    const std::string& trace = run.trace;
     EXPECT_NE(trace.find("screen 13 sponsor contacts 0x137CD1F"), std::string::npos) << trace;
     EXPECT_NE(trace.find("picture 0x13CE504"), std::string::npos) << trace;
     EXPECT_NE(trace.find("palette 0x9C738B"), std::string::npos) << trace;

@@ -18,45 +18,12 @@
 #include "engine/settings.h"
 #include "office/sponsor_layout.h"
 #include "world/save_slots.h"
+#include "program_run_support.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct ProgramRun {
-    int code = -1;
-    std::string out;     // the console
-    std::string trace;
-};
-
-// A game folder of the test's own: the generated files through links, a
-// SAVE folder with the version file only.
-struct Program {
-    fs::path dir, root;
-    Program() {
-        dir = make_test_dir();
-        root = make_game_root(dir);
-    }
-
-    fs::path save(const char* name) const { return root / "SAVE" / name; }
-
-    ProgramRun run(const std::string& script, const std::string& extra = "", const char* name = "run") const {
-        const fs::path s = dir / (std::string(name) + ".txt");
-        const fs::path t = dir / (std::string(name) + "-trace.txt");
-        const fs::path o = dir / (std::string(name) + "-out.txt");
-        write_text_file(s, script);
-        const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
-                                "' --script '" + s.string() + "' --trace '" + t.string() + "' " + extra + " > '" +
-                                o.string() + "' 2>&1";
-        ProgramRun r;
-        const int status = std::system(cmd.c_str());
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = read_text_file(o);
-        r.trace = read_text_file(t);
-        return r;
-    }
-};
 
 std::string config_file(const ConfigRecord& c) {
     std::string b(kConfigFileBytes, '\0');
@@ -96,7 +63,7 @@ std::string store_tyres_script(int compound1, int compound2) {
         return "click " + std::to_string(L::counter_button_x(2)) + " " + std::to_string(L::counter_button_y(compound)) +
                "\nwait 5\n";
     };
-    return "click 190 180\nwait_picture 0x3EC263\nwait 60\n" + plus_ten(compound1) + plus_ten(compound2) + plus_ten(5) +
+    return kSiteToPartsStore + plus_ten(compound1) + plus_ten(compound2) + plus_ten(5) +
            "click " + std::to_string(L::kBuyX + L::kBuyWidth / 2) + " " + std::to_string(L::kBuyY + L::kBuyHeight / 2) +
            "\nwait 10\nclick 18 458\nwait_picture 0x2E6694\nwait 30\n";
 }
@@ -417,7 +384,7 @@ std::string leaders_off_script() {
 // order stays as it is for the next visit), back to the site.
 std::string buy_tyres_script(std::initializer_list<int> more) {
     namespace L = parts_store_layout;
-    std::string s = "click 190 180\nwait_picture 0x3EC263\nwait 60\n";
+    std::string s = kSiteToPartsStore;
     for (int compound : more)
         s += click_in(L::counter_button_x(1), L::counter_button_y(compound), 5);
     return s + click_in(L::kBuyX + L::kBuyWidth / 2, L::kBuyY + L::kBuyHeight / 2) +

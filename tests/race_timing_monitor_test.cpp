@@ -1,22 +1,30 @@
 // The timing monitor: its session names, the finish line's rows kept and
-// put back when another timing point is shown, and the monitor after a
-// training with the session just run and every car's row.
+// put back when another timing point is shown, the rows it shows while a
+// race runs under it, and the monitor after a training with the session
+// just run and every car's row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "editors_support.h"
 #include "engine/main_state.h"
 #include "engine/random.h"
+#include "engine/renderer.h"
 #include "engine/timer.h"
 #include "engine_input_support.h"
+#include "platform/display.h"
+#include "platform/platform.h"
 #include "platform/script.h"
 #include "content/resources.h"
 #include "engine/sprite_sets.h"
 #include "engine/video.h"
 #include "race/garage_session_screen.h"
 #include "race/monitor_row_font.h"
+#include "race/race_harness.h"
+#include "race/race_output.h"
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/screen_words.h"
@@ -104,6 +112,7 @@ struct TimingMonitorWeekend : ::testing::Test {
         g_session_started = 0;
         g_timing_point = TimingPoint::Line;
         reset_timing_monitor_words();
+        reset_race_shown_words();
         stop_game_timer();
     }
 };
@@ -162,6 +171,58 @@ TEST_F(TimingMonitorWeekend, TheFinishLineIsKeptOnceAndPutBack) {
     g_timing_row_car[2] = -1;
     on_timing_monitor_click(3);
     EXPECT_EQ(g_timing_row_car[2], -1);
+}
+
+// What a look at the monitor while it runs found: the display against the
+// same rows all drawn again, and the standings' rows against the last look.
+struct MonitorLooks {
+    int32_t looks = 0, stale = 0, changed = 0, shown = 0;
+    int32_t last_rows[kTimingRowCount] = {};
+};
+MonitorLooks g_monitor_looks;
+
+void look_at_monitor_rows() {
+    MonitorLooks& m = g_monitor_looks;
+    const std::vector<uint8_t> shown(plat::display_memory(), plat::display_memory() + kScreenBytes);
+    for (int32_t r = 1; r <= kTimingRowCount; ++r) g_screen_elements[r].dirty = 1;
+    render_screen_elements(kTimingMonitorElements);
+    m.stale += std::memcmp(shown.data(), plat::display_memory(), kScreenBytes) != 0;
+    m.changed += std::memcmp(m.last_rows, g_timing_row_car, sizeof m.last_rows) != 0;
+    std::memcpy(m.last_rows, g_timing_row_car, sizeof m.last_rows);
+    m.shown = static_cast<int32_t>(std::count_if(g_timing_row_car, g_timing_row_car + kTimingRowCount,
+                                                 [](int32_t c) { return c >= 0; }));
+    ++m.looks;
+    if (!plat::quit_requested() && !g_session_over)
+        plat::schedule_at(plat::now_ns() + 2'000'000'000, look_at_monitor_rows);
+}
+
+// A short race watched on the monitor: each time a car crosses the line
+// the standings change its row, and the display shows the row as it is
+// now, not as it was when the monitor opened (looked at every two seconds,
+// all three laps long; the rows changed between looks, or the looks would
+// prove nothing).
+TEST_F(TimingMonitorWeekend, WhileTheRaceRunsTheRowsShowTheStandingsOfNow) {
+    HarnessSession race;
+    race.track = 3;
+    race.human_team = g_current_team;
+    race.race_laps = 3;
+    start_harness_session(race);
+    g_weekend_state = WeekendState::TimingMonitor;
+    g_return_screen = WeekendState::Session;
+    g_session_started = 1;
+    g_sim_speed = 380;
+    std::string error;
+    ASSERT_TRUE(plat::script_parse("wait 30000\nquit\n", error)) << error;
+    g_monitor_looks = {};
+    std::fill(std::begin(g_monitor_looks.last_rows), std::end(g_monitor_looks.last_rows), -1);
+    plat::schedule_at(plat::now_ns() + 1'000'000'000, look_at_monitor_rows);
+    run_timing_monitor(kTimingMonitorElements);
+    EXPECT_TRUE(g_session_over);
+    EXPECT_GE(g_monitor_looks.looks, 10);
+    EXPECT_GE(g_monitor_looks.changed, 3);
+    EXPECT_GT(g_monitor_looks.shown, 3);
+    EXPECT_EQ(g_monitor_looks.stale, 0) << "of " << g_monitor_looks.looks << " looks";
+    EXPECT_EQ(g_race_shown_words.refresh_timing_rows, no_timing_rows_shown);
 }
 
 // After the first training the weekend goes to the monitor: it names the

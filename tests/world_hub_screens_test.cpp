@@ -200,6 +200,34 @@ TEST(HubRunner, AChainOfScreensFadesInTheOfficePaletteOnceAndPaintsTheHubOnlyAtI
     EXPECT_EQ(count_of(run.platform.trace_text(), " palette 0x9C525F"), 1) << run.platform.trace_text();
 }
 
+// A hub's loop names its hub for as long as it runs: a screen opened from
+// an inner hub (the agency's lobby in the headquarters) leaves and builds
+// that one, and when the inner loop ends the outer hub is the running one
+// again; with no hub running a screen leaves and builds nothing.
+TEST(HubRunner, AnInnerHubGivesTheOuterOneBackAndWithoutAHubNothingIsLeftOrBuilt) {
+    ScreenRun run;
+    hub_calls().clear();
+    leave_running_hub(1, 0);
+    build_running_hub(1);
+    EXPECT_TRUE(hub_calls().empty());
+    {
+        const RunningHub outer(record_build, record_leave);
+        leave_running_hub(1, 1);
+        {
+            const RunningHub inner([](int32_t redraw) { hub_calls().push_back("inner build " + std::to_string(redraw)); },
+                                   [](int32_t a, int32_t b) {
+                                       hub_calls().push_back("inner leave " + std::to_string(a) + std::to_string(b));
+                                   });
+            leave_running_hub(0, 1);
+            build_running_hub(0);
+        }
+        build_running_hub(1);
+    }
+    EXPECT_EQ(g_hub_build_callback, nullptr);
+    EXPECT_EQ(g_hub_leave_callback, nullptr);
+    EXPECT_EQ(hub_calls(), (std::vector<std::string>{"leave 11", "inner leave 01", "inner build 0", "build 1"}));
+}
+
 TEST(RegulationScreens, TheNoticeOpensTheNewRulesWhichCountEraseAndClearIt) {
     ScreenRun run;
     reset_regulations();

@@ -22,6 +22,7 @@
 #include "game/run_game.h"
 #include "platform/display.h"
 #include "start_menu_support.h"
+#include "program_run_support.h"
 #include "test_support.h"
 #include "world/hot_seat.h"
 #include "world/players.h"
@@ -182,15 +183,6 @@ TEST(StartMenu, OnePlayerSkipsTheCardAndTakesTeamThree) {
     EXPECT_EQ(g_player_team[1], 3);
     EXPECT_TRUE(lines_of(run.trace(), "player-card").empty());
 }
-
-namespace {
-// The hash a shot line of the trace gives the named shot.
-std::string shot_hash(const std::string& trace, const std::string& name) {
-    for (const std::string& line : lines_of(trace, "shot"))
-        if (line.rfind(name + " ", 0) == 0) return line.substr(name.size() + 1);
-    return "no shot " + name;
-}
-} // namespace
 
 TEST(StartMenu, TheLoadScreenIgnoresEmptySlotsRefusesADamagedSaveAndGoesBack) {
     // Back first (the back button), then the load screen again: a click on

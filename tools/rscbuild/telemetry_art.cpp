@@ -8,8 +8,9 @@
 // readout and position panels (stats/telemetry_graph_layout.h). The details:
 // the times' monitor with its columns, the recordings' legend, the team's
 // car from the side with every part where its class area lies, the design
-// panel and the cars' keys (stats/telemetry_details_layout.h). The screens
-// write the values and the keys that change.
+// panel and the cars' keys (stats/telemetry_details_layout.h). All three
+// stand on the same desk base. The screens write the values and the keys
+// that change.
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -43,6 +44,45 @@ void draw_monitor(Canvas& c, int x1, int y1, int x2, int y2) {
     draw_panel(c, x1 - 6, y1 - 6, x2 - x1 + 13, y2 - y1 + 13, grey(3), steel(8), steel(1), grey(1));
     fill_rect(c, x1, y1, x2 - x1 + 1, y2 - y1 + 1, grey(1));
     frame_rect(c, x1, y1, x2 - x1 + 1, y2 - y1 + 1, green(2));
+}
+
+// The console is a desk standing on the pit wall's floor: its housing ends
+// in a rounded lip, under it the dark knee space with the cables going down
+// and three pedestal legs (at the places the comparison and the details
+// keep for them), lit from the upper left like the housing, each on its
+// shadow. Furniture, not keys: no caption, no raised rim.
+constexpr int kLipY = 410, kFloorY = 471;
+
+void draw_console_base(Canvas& c, const G::Rect (&legs)[3]) {
+    fill_rect(c, 0, kLipY, 640, kFloorY - kLipY, grey(2));
+    for (int y = kLipY + 6; y < kLipY + 14; y += 2) fill_rect(c, 0, y, 640, 1, grey(1));   // the lip's shadow
+    fill_rect(c, 0, kFloorY, 640, 480 - kFloorY, grey(5));
+    fill_rect(c, 0, kFloorY, 640, 1, grey(8));
+    for (int y = kFloorY + 3; y < 480; y += 3) fill_rect(c, 0, y, 640, 1, grey(4));   // the floor's boards
+    // The cables, down from the housing to the floor and along it.
+    for (int x = 24; x < 160; x += 40) {
+        fill_rect(c, x, kLipY + 6, 3, kFloorY - kLipY - 4, grey(6));
+        fill_rect(c, x + 2, kLipY + 6, 1, kFloorY - kLipY - 4, grey(3));
+        fill_rect(c, x, kFloorY + 1, 16, 3, grey(6));
+    }
+    for (const G::Rect& f : legs) {
+        const int x = f.x1 + 12, w = f.x2 - f.x1 + 1 - 24, top = kLipY + 6, h = kFloorY - top;
+        fill_rect(c, x - 8, kFloorY + 1, w + 18, 4, grey(2));             // its shadow on the floor
+        fill_rect(c, x, top, w, h, steel(5));                             // the face
+        fill_rect(c, x, top, 2, h, steel(9));                             // the lit edge
+        fill_rect(c, x + w - 10, top, 10, h, steel(2));                   // the side in the shade
+        fill_rect(c, x, top, w, 4, steel(1));                             // under the lip
+        fill_rect(c, x + 10, top + 12, w - 30, 1, steel(2));              // a door's seam and handle
+        fill_rect(c, x + 10, top + 13, w - 30, 1, steel(8));
+        fill_rect(c, x + (w - 10) / 2 - 8, top + 20, 16, 3, steel(10));
+        fill_rect(c, x - 2, kFloorY - 5, w + 4, 5, grey(3));              // the plinth
+        fill_rect(c, x - 2, kFloorY - 5, w + 4, 1, grey(7));
+    }
+    // The lip: highlight, rounded face, shadow.
+    fill_rect(c, 0, kLipY, 640, 1, steel(11));
+    fill_rect(c, 0, kLipY + 1, 640, 2, steel(7));
+    fill_rect(c, 0, kLipY + 3, 640, 2, steel(4));
+    fill_rect(c, 0, kLipY + 5, 640, 1, steel(1));
 }
 
 // A key drawn with its caption where the screen's hotspot lies.
@@ -111,11 +151,10 @@ Canvas make_graph_picture() {
     draw_key(c, G::kPositionBack, "<");
     draw_key(c, G::kPositionOn, ">");
     draw_key(c, G::kRecordings, "Recordings");
-    // The track label's slot and the feet of the console.
+    // The track label's slot and the desk's base.
     fill_rect(c, G::kTrackLabel.x1 - 2, G::kTrackLabel.y1 - 2, 93, 16, grey(1));
     draw_text(c, G::kTrackLabel.x1, G::kTrackLabel.y2 + 4, 89, "Viewer", 9, true, grey(26), Align::Left);
-    for (const G::Rect& f : G::kFoot) draw_panel(c, f.x1, f.y1, f.x2 - f.x1 + 1, f.y2 - f.y1 + 1, steel(4), steel(7), steel(1), grey(1));
-    for (int x = 24; x < 160; x += 40) fill_rect(c, x, 410, 3, 70, grey(4));
+    draw_console_base(c, G::kFoot);
     return c;
 }
 
@@ -133,10 +172,11 @@ Canvas make_choice_picture() {
     }
     // The track keyboard and the keys at the foot.
     draw_panel(c, 40, 296, 560, 74, steel(5), steel(9), steel(2), grey(1));
-    draw_text(c, 40, 374, 90, "Viewer", 9, true, grey(26), Align::Left);
+    // Under the track label the screen shows at (46, 380), as on the other two.
+    draw_text(c, 46, 396, 90, "Viewer", 9, true, grey(26), Align::Left);
     draw_panel(c, 372, 370, 226, 32, steel(5), steel(9), steel(2), grey(1));
-    // Cables and a status lamp for the look of the thing.
-    for (int x = 24; x < 616; x += 40) fill_rect(c, x, 410, 3, 70, grey(4));
+    // The desk's base, as under the other two consoles, and a status lamp.
+    draw_console_base(c, G::kFoot);
     fill_rect(c, 600, 14, 8, 8, green(12));
     return c;
 }
@@ -272,9 +312,7 @@ Canvas make_details_picture() {
     draw_key(c, D::kRecordings, "Recordings");
     fill_rect(c, D::kTrackLabel.x1 - 2, D::kTrackLabel.y1 - 2, 93, 16, grey(1));
     draw_text(c, D::kTrackLabel.x1, D::kTrackLabel.y2 + 4, 89, "Viewer", 9, true, grey(26), Align::Left);
-    for (const D::Rect& f : D::kFoot)
-        draw_panel(c, f.x1, f.y1, f.x2 - f.x1 + 1, f.y2 - f.y1 + 1, steel(4), steel(7), steel(1), grey(1));
-    for (int x = 24; x < 160; x += 40) fill_rect(c, x, 410, 3, 70, grey(4));
+    draw_console_base(c, D::kFoot);
     return c;
 }
 

@@ -1,0 +1,65 @@
+// The game program as a player starts it, headless, in a game folder of the
+// test's own: a script in, the exit code, the console and the trace out; and
+// the script lines that walk a quick-start game from the headquarters to the
+// development site's rooms.
+#pragma once
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "test_support.h"
+
+struct ProgramRun {
+    int code = -1;       // the exit code, -1 when the program did not exit by itself
+    std::string out;     // the console
+    std::string trace;
+};
+
+// A game folder of the test's own: the generated files through links, a
+// SAVE folder with the version file only.
+struct Program {
+    std::filesystem::path dir, root;
+    Program() : dir(make_test_dir()), root(make_game_root(dir)) {}
+
+    std::filesystem::path save(const char* name) const { return root / "SAVE" / name; }
+
+    // The script runs under `name`: its file, trace and console keep that name
+    // in the test's folder, so several runs of one test stand side by side.
+    ProgramRun run(const std::string& script, const std::string& extra = "", const char* name = "run") const {
+        const std::filesystem::path s = dir / (std::string(name) + ".txt");
+        const std::filesystem::path t = dir / (std::string(name) + "-trace.txt");
+        const std::filesystem::path o = dir / (std::string(name) + "-out.txt");
+        write_text_file(s, script);
+        const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
+                                "' --script '" + s.string() + "' --trace '" + t.string() + "' " + extra + " > '" +
+                                o.string() + "' 2>&1";
+        ProgramRun r;
+        const int status = std::system(cmd.c_str());
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = read_text_file(o);
+        r.trace = read_text_file(t);
+        return r;
+    }
+};
+
+// The program's arguments for a quick-started game of team 9 without films.
+constexpr const char* kQuickStartTeam9 = "NOVIDEO --quick-start 9";
+
+// A quick-started game opens on the headquarters; its gate leads to the
+// development site.
+constexpr const char* kHeadquartersToSite = "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n";
+// From the development site into the parts store, its pieces settled.
+constexpr const char* kSiteToPartsStore = "click 190 180\nwait_picture 0x3EC263\nwait 60\n";
+
+// The display hash the trace gives the named shot; a shot the trace lacks is
+// a failure of the test (its script never got there).
+inline std::string shot_hash(const std::string& trace, const std::string& name) {
+    const size_t at = trace.find("shot " + name + " ");
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no shot " << name << " in the trace";
+        return "no shot " + name;
+    }
+    return trace.substr(at + 6 + name.size(), 16);
+}
