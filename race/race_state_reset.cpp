@@ -210,7 +210,6 @@ void reset_race_state() {
     reset_to_zero(g_planned_stop_count);
     reset_to_zero(g_player_colours_shown);
     reset_to_zero(g_quick_start);
-    reset_to_zero(g_race_output);
     reset_to_zero(g_race_running);
     reset_to_zero(g_race_started);
     reset_to_zero(g_race_timer);
