@@ -6,6 +6,7 @@
 #include "editors/editor_frame.h"
 #include "editors/editor_tables.h"
 #include "editors/pick_list.h"
+#include "editors/picture_import_dialog.h"
 #include "engine/element_constructors.h"
 #include "engine/element_placement.h"
 #include "engine/element_setters.h"
@@ -23,8 +24,6 @@
 #include "platform/trace.h"
 #include "world/world_tables.h"
 
-EditorImportRequest g_editor_import_request = nullptr;
-
 namespace {
 
 constexpr int32_t kLabelBox = 300;
@@ -41,8 +40,8 @@ constexpr int32_t kFieldIdleColour = 100;
 int32_t request_editor_import(int32_t kind, int32_t number) {
     const int32_t series = kind == 1 ? kDriverCount : kind == 2 ? kEngineerCount : kind == 3 ? kTeamCount : 0;
     // A number outside its series would make the store write another entry.
-    if (number < 1 || number > series || g_editor_import_request == nullptr) return 0;
-    g_editor_import_request(kind, number);
+    if (number < 1 || number > series) return 0;
+    import_for_shown_record(kind);
     return 1;
 }
 

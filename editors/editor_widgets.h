@@ -20,11 +20,8 @@ constexpr int32_t kFontERowHeight = 11;
 
 // What a photo or logo click asks for: kind 1 a driver photo, 2 an engineer
 // photo, 3 a team logo; number is the photo number or the team number.
-// Nothing happens until picture import sets it.
-using EditorImportRequest = void (*)(int32_t kind, int32_t number);
-extern EditorImportRequest g_editor_import_request;
-// Passes the request on when the number names a picture of its series;
-// returns 1 when it was passed.
+// Opens the picture import for the record shown when the number names a
+// picture of its series; returns 1 when it did.
 int32_t request_editor_import(int32_t kind, int32_t number);
 
 // Clears the elements, loads the background into the work buffer and builds

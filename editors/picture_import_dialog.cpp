@@ -299,12 +299,10 @@ int32_t run_picture_import(int32_t hotspot_count, int32_t element_count, int32_t
     return changed;
 }
 
-namespace {
-
-// A photo or logo click of a record editor: the dialog borrows the screen's
-// last hotspots while it runs and hands them back as they were; the record
-// shown stays, and its picture is loaded again as it now is.
-void import_for_shown_record(int32_t kind, int32_t) {
+// The dialog borrows the screen's last hotspots while it runs and hands them
+// back as they were; the record shown stays, and its picture is loaded
+// again as it now is.
+void import_for_shown_record(int32_t kind) {
     int32_t hotspots = kDriverEditorHotspots, elements = kDriverEditorElements, code = kDriverEditorScreen;
     int32_t record = g_editor_driver_index;
     void (*refresh)(int32_t) = show_editor_driver;
@@ -325,6 +323,3 @@ void import_for_shown_record(int32_t kind, int32_t) {
     refresh(record);
     render_screen_elements(elements);
 }
-} // namespace
-
-void install_picture_import() { g_editor_import_request = import_for_shown_record; }

@@ -32,6 +32,6 @@ std::vector<std::string> wrap_import_message(const std::string& text, int32_t wi
 int32_t run_picture_import(int32_t hotspot_count, int32_t element_count, int32_t screen_code, int32_t first_hotspot,
                            int32_t record);
 
-// Lets the record editors' photo and logo clicks open the dialog for the
-// record they show.
-void install_picture_import();
+// A photo or logo click of a record editor (kind 1 drivers, 2 engineers,
+// 3 teams): the dialog for the record it shows.
+void import_for_shown_record(int32_t kind);
