@@ -28,7 +28,6 @@ void reset_editors_state() {
     reset_to_zero(g_editor_driver_index);
     reset_to_zero(g_editor_engineer_index);
     reset_to_zero(g_editor_file_damaged);
-    reset_to_zero(g_editor_import_request);
     reset_to_zero(g_editor_save_step_hook);
     reset_to_zero(g_editor_team_index);
     reset_to_zero(g_import);

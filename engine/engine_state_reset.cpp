@@ -2,6 +2,9 @@
 #include "engine/engine_state_reset.h"
 
 #include "engine/behaviours.h"
+#include "engine/char_map.h"
+#include "engine/font_widths.h"
+#include "engine/random.h"
 #include "engine/cd_audio.h"
 #include "engine/element_behaviours.h"
 #include "engine/element_constructors.h"
@@ -46,6 +49,7 @@
 namespace {
 
 // The initialised globals as the program loaded them.
+const uint32_t s_random_state = random_state();
 const StartValue s_cd_music_period{g_cd_music_period};
 const StartValue s_config{g_config};
 const StartValue s_config_loaded{g_config_loaded};
@@ -80,6 +84,13 @@ void reset_engine_state() {
     // before each element frees what it still owns.
     free_all_screen_element_frames();
     if (g_stream_file != nullptr) std::fclose(g_stream_file);
+    random_seed(s_random_state);
+    reset_to_zero(g_char_map);
+    reset_to_zero(g_font_a_widths);
+    reset_to_zero(g_font_b_widths);
+    reset_to_zero(g_font_c_widths);
+    reset_to_zero(g_monitor_glyphs);
+    reset_to_zero(g_monitor_widths);
     reset_display_renderers();
     reset_orderly_exit();
     s_cd_music_period.put_back();

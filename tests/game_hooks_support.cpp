@@ -33,19 +33,17 @@ public:
 
 } // namespace
 
-#include <cstdlib>
-static bool skip_(const char* f){const char* e=getenv("DBG_SKIP");return e&&strstr(e,f);}
 void reset_program_state() {
-    if(!skip_("game")) reset_game_state();
-    if(!skip_("editors")) reset_editors_state();
-    if(!skip_("stats")) reset_stats_state();
-    if(!skip_("office")) reset_office_state();
-    if(!skip_("development")) reset_development_state();
-    if(!skip_("view3d")) reset_view3d_state();
-    if(!skip_("race")) reset_race_state();
-    if(!skip_("screens")) reset_screens_state();
-    if(!skip_("world")) reset_world_state();
-    if(!skip_("engine")) reset_engine_state();
+    reset_game_state();
+    reset_editors_state();
+    reset_stats_state();
+    reset_office_state();
+    reset_development_state();
+    reset_view3d_state();
+    reset_race_state();
+    reset_screens_state();
+    reset_world_state();
+    reset_engine_state();
     install_game_hooks();
 }
 

@@ -233,6 +233,9 @@ TEST_F(RaceSessionWeekend, TheRaceRunsOnTheScreenAndEndsInTheResults) {
     // where the race goes on at that speed; its right button comes back.
     s += "wait 300\nclick 330 340\nwait_picture 0x6F5AE1\nwait 100\nshot race_monitor.png\n" + right +
          "wait_picture 0xD81D26\n";
+    // A film that was playing when the screen was left brings the knob back
+    // at the slowest place: the fastest speed is set again.
+    s += "wait 100\nclick 426 19\n";
     s += "wait_picture 0x3900000 400000\nwait 400\nclick 320 240\nwait_picture 0x761B3B\n" + right + "wait 100\nquit\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;

@@ -9,11 +9,15 @@
 #include "view3d/race_sound.h"
 #include "view3d/race_view.h"
 
+#include "view3d/archive_files.h"
+
 #include "engine/state_reset.h"
+#include "kit3d/registry.h"
 
 namespace {
 
 // The initialised globals as the program loaded them.
+const StartValue s_data_root{g_data_root};
 const StartValue s_module_pitch{g_module_pitch};
 const StartValue s_module_yaw{g_module_yaw};
 const StartValue s_replay_path_number{g_replay_path_number};
@@ -25,6 +29,11 @@ const StartValue s_view_width{g_view_width};
 } // namespace
 
 void reset_view3d_state() {
+    k3d::reset_kit();
+    release_archive_index();   // closes the open entries' streams
+    reset_to_zero(g_archive_slots);
+    reset_to_zero(g_archive_filesystem);
+    s_data_root.put_back();
     s_module_pitch.put_back();
     s_module_yaw.put_back();
     s_replay_path_number.put_back();
