@@ -248,7 +248,7 @@ void dispatch_editor_click(ScreenElement* element, int32_t /*screen_code*/) {
 
 void build_editor_frame() {
     load_frame_fonts();
-    for (int32_t id = 1; id <= kEditorLeaveId; ++id) {
+    for (int32_t id = 1; id <= kEditorLeaveZone; ++id) {
         const EditorFrameRect& f = kEditorFrameRects[id];
         ScreenElement& e = g_screen_elements[id];
         load_sprite_set(e, kFrameSprites[id], 0);
@@ -262,14 +262,14 @@ void build_editor_frame() {
         place_element(e, f.x1, f.y1, 1, 1);
         set_hotspot_rect(id, f.caption, f.x1, f.y1, f.x2, f.y2, 1);
     }
-    load_sprite_set(g_screen_elements[kEditorResetId], rsc::editor_button_reset_inert, kResetInertFrame - 1);
+    load_sprite_set(g_screen_elements[kEditorResetZone], rsc::editor_button_reset_inert, kResetInertFrame - 1);
     update_reset_button();
 }
 
 void update_reset_button() {
-    ScreenElement& e = g_screen_elements[kEditorResetId];
+    ScreenElement& e = g_screen_elements[kEditorResetZone];
     if (g_editor_data_changed) {
-        make_push_button(e, kEditorResetId);
+        make_push_button(e, kEditorResetZone);
         e.frame = 1;
     } else {
         make_picture_element(e);
@@ -280,24 +280,24 @@ void update_reset_button() {
 
 int32_t handle_editor_frame_click(int32_t id, void (*refresh)()) {
     switch (id) {
-    case 1:
-    case 2:
-    case 3: select_editor_tab(id); return 1;
-    case kEditorSaveId:
+    case kEditorDriversTabZone:
+    case kEditorEngineersTabZone:
+    case kEditorTeamsTabZone: select_editor_tab(id); return 1;
+    case kEditorSaveZone:
         if (ask("Do you want to save", "the current settings ?")) {
             save_and_report();
             refresh();
         }
         return 1;
-    case kEditorReloadId:
+    case kEditorReloadZone:
         if (ask("Do you want to reload", "the original data ?")) reload_tables(1, refresh);
         return 1;
-    case kEditorResetId:
+    case kEditorResetZone:
         // The inert picture answers no clicks; this guards a stale one.
         if (g_editor_data_changed && ask("All settings are being reset", "to the previous position !"))
             reload_tables(0, refresh);
         return 1;
-    case kEditorLeaveId:
+    case kEditorLeaveZone:
         if (g_editor_data_changed && ask("Do you want to save", "the current settings ?")) {
             save_and_report();
             // A save that failed keeps the editors open: leaving would lose

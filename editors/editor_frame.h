@@ -12,11 +12,17 @@ constexpr int32_t kDriverEditorScreen = 1090;
 constexpr int32_t kEngineerEditorScreen = 1091;
 constexpr int32_t kTeamEditorScreen = 1092;
 
-constexpr int32_t kEditorSaveId = 4;
-constexpr int32_t kEditorReloadId = 5;
-constexpr int32_t kEditorResetId = 6;
-constexpr int32_t kEditorRecordListId = 7;
-constexpr int32_t kEditorLeaveId = 8;
+// The frame's hotspots, each also the number of its element.
+enum EditorFrameZone : int32_t {
+    kEditorDriversTabZone = 1,
+    kEditorEngineersTabZone,
+    kEditorTeamsTabZone,
+    kEditorSaveZone,
+    kEditorReloadZone,
+    kEditorResetZone,
+    kEditorRecordListZone,
+    kEditorLeaveZone,
+};
 
 // The screen that runs, or runs next: 1090, 1091 or 1092.
 extern int32_t g_editor_screen;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "editors/editor_screens.h"
 #include "engine/text.h"
 
 namespace {
@@ -49,23 +50,23 @@ int32_t apply_driver_rule(DriverRecord& d, int32_t id) {
     const int64_t races = d.races_started, finished = d.races_finished, wins = d.wins, points = d.career_points;
     const int64_t age = d.age, titles = d.titles, accidents = d.accidents;
     switch (id) {
-    case 10: return within(age, titles + 18, 40);
-    case 11: return within(d.height, 150, 200);
-    case 12: return within(d.weight, 55, 100);
-    case 13: return within(points, 10 * wins, 6 * (finished - wins) + 10 * wins);
-    case 14: return d.poles <= races;
-    case 15: return within(races, finished + accidents, (age - 18) * 17);
-    case 16: return d.fastest_laps <= races;
-    case 17:
+    case kDriverEditorAgeZone: return within(age, titles + 18, 40);
+    case kDriverEditorHeightZone: return within(d.height, 150, 200);
+    case kDriverEditorWeightZone: return within(d.weight, 55, 100);
+    case kDriverEditorPointsZone: return within(points, 10 * wins, 6 * (finished - wins) + 10 * wins);
+    case kDriverEditorPolesZone: return d.poles <= races;
+    case kDriverEditorRacesZone: return within(races, finished + accidents, (age - 18) * 17);
+    case kDriverEditorFastestLapsZone: return d.fastest_laps <= races;
+    case kDriverEditorWinsZone:
         if (wins > finished) return 0;
         if (10 * wins > points) d.career_points = static_cast<int32_t>(10 * wins);
         return 1;
-    case 18: return finished <= races - accidents;
-    case 19: return titles <= finished && titles <= age - 18 && titles <= points;
-    case 20: return accidents <= races - finished;
-    case 21: return d.salary <= kMostSalary;
-    case 22: return d.point_bonus <= kMostPointBonus;
-    case 23: return d.title_bonus <= kMostTitleBonus;
+    case kDriverEditorFinishedZone: return finished <= races - accidents;
+    case kDriverEditorTitlesZone: return titles <= finished && titles <= age - 18 && titles <= points;
+    case kDriverEditorAccidentsZone: return accidents <= races - finished;
+    case kDriverEditorSalaryZone: return d.salary <= kMostSalary;
+    case kDriverEditorPointBonusZone: return d.point_bonus <= kMostPointBonus;
+    case kDriverEditorTitleBonusZone: return d.title_bonus <= kMostTitleBonus;
     default: return 1;
     }
 }
@@ -73,14 +74,14 @@ int32_t apply_driver_rule(DriverRecord& d, int32_t id) {
 int32_t apply_engineer_rule(const EngineerRecord& e, int32_t id) {
     const int64_t age = e.age, professional = e.experience_years, championship = e.championship_years;
     switch (id) {
-    case 10: return within(age, professional + 18, 40);
-    case 11: return professional <= age - 18;
+    case kEngineerEditorAgeZone: return within(age, professional + 18, 40);
+    case kEngineerEditorExperienceZone: return professional <= age - 18;
     // Years in the championship are checked against the professional years
     // the way the editor always has: at least as many.
-    case 12: return within(championship, professional, age - 18);
-    case 13: return e.salary <= kMostSalary;
-    case 14: return e.point_bonus <= kMostPointBonus;
-    case 15: return e.title_bonus <= kMostTitleBonus;
+    case kEngineerEditorChampionshipZone: return within(championship, professional, age - 18);
+    case kEngineerEditorSalaryZone: return e.salary <= kMostSalary;
+    case kEngineerEditorPointBonusZone: return e.point_bonus <= kMostPointBonus;
+    case kEngineerEditorTitleBonusZone: return e.title_bonus <= kMostTitleBonus;
     default: return 1;
     }
 }

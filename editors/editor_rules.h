@@ -20,13 +20,13 @@ int32_t team_entry_of(int32_t team_number);
 // frame when 1 <= frame <= frames, else 0 (nothing shown).
 int32_t shown_frame(int32_t frame, int32_t frames);
 
-// The rule of driver text field id (10 .. 23) on the record that already
+// The rule of driver text field id (10 .. 23, DriverEditorZone) on the record that already
 // holds the typed value: 1 when it stands. Wins that stand raise the points
 // to 10 per win when they were fewer. Each rule looks only at its own field
 // against the others, as typed; lowering a figure that others depend on
 // (races driven below poles, say) is not checked again.
 int32_t apply_driver_rule(DriverRecord& d, int32_t id);
-// The same for engineer fields 10 .. 15.
+// The same for engineer fields 10 .. 15 (EngineerEditorZone).
 int32_t apply_engineer_rule(const EngineerRecord& e, int32_t id);
 
 // A short name fits the record's 20 bytes and never gets wider in the

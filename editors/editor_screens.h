@@ -6,6 +6,53 @@
 
 #include "engine/screen_element.h"
 
+// The driver editor's hotspots; a field's, gauge's or button's element has
+// its number.
+enum DriverEditorZone : int32_t {
+    kDriverEditorNameZone = 9,
+    kDriverEditorAgeZone = 10,   // the number fields 10..23
+    kDriverEditorHeightZone,
+    kDriverEditorWeightZone,
+    kDriverEditorPointsZone,
+    kDriverEditorPolesZone,
+    kDriverEditorRacesZone,
+    kDriverEditorFastestLapsZone,
+    kDriverEditorWinsZone,
+    kDriverEditorFinishedZone,
+    kDriverEditorTitlesZone,
+    kDriverEditorAccidentsZone,
+    kDriverEditorSalaryZone,
+    kDriverEditorPointBonusZone,
+    kDriverEditorTitleBonusZone,   // 23
+    kDriverEditorPreviousZone,
+    kDriverEditorNextZone,
+    kDriverEditorScrollBarZone,
+    kDriverEditorFirstGaugeZone,   // 27..33
+    kDriverEditorLastGaugeZone = kDriverEditorFirstGaugeZone + 6,
+    kDriverEditorNationalityListZone,
+    kDriverEditorCharacterListZone,
+    kDriverEditorPhotoZone = 95,
+};
+// The engineer editor's, the same way.
+enum EngineerEditorZone : int32_t {
+    kEngineerEditorNameZone = 9,
+    kEngineerEditorAgeZone = 10,   // the number fields 10..15
+    kEngineerEditorExperienceZone,
+    kEngineerEditorChampionshipZone,
+    kEngineerEditorSalaryZone,
+    kEngineerEditorPointBonusZone,
+    kEngineerEditorTitleBonusZone,   // 15
+    kEngineerEditorGaugeZone,
+    kEngineerEditorPreviousZone,
+    kEngineerEditorNextZone,
+    kEngineerEditorScrollBarZone,
+    kEngineerEditorFirstQualityZone,   // 20..24
+    kEngineerEditorLastQualityZone = kEngineerEditorFirstQualityZone + 4,
+    kEngineerEditorNationalityListZone,
+    kEngineerEditorCharacterListZone,
+    kEngineerEditorPhotoZone = 103,
+};
+
 constexpr int32_t kDriverEditorElements = 110;
 constexpr int32_t kDriverEditorHotspots = 110;
 constexpr int32_t kEngineerEditorElements = 115;

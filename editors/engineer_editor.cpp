@@ -25,31 +25,28 @@ int32_t g_editor_engineer_index = 0;
 
 namespace {
 
-constexpr int32_t kNameId = 9;
-constexpr int32_t kLastFieldId = 15;
-constexpr int32_t kGaugeId = 16;
-constexpr int32_t kPreviousId = 17;
-constexpr int32_t kNextId = 18;
-constexpr int32_t kScrollBarId = 19;
-constexpr int32_t kFirstQualityId = 20;
-constexpr int32_t kLastQualityId = 24;
-constexpr int32_t kNationalityListId = 25;
-constexpr int32_t kCharacterListId = 26;
-constexpr int32_t kPhotoId = 103;
 constexpr int32_t kMostQuality = 5;
 constexpr int32_t kJobCount = 5;
 
-constexpr int32_t kTeamText = 27;
-constexpr int32_t kJobText = 28;
-constexpr int32_t kCharacterText = 29;
-constexpr int32_t kNationalityText = 30;
-constexpr int32_t kMonthsText = 31;
-constexpr int32_t kQualityBox = 32;
-constexpr int32_t kFlagPicture = 33;
-constexpr int32_t kPhotoPicture = 110;
-constexpr int32_t kPhotoArea = 111;
+// Elements that are no control of their own.
+enum EngineerEditorElement : int32_t {
+    kEngineerEditorTeamText = 27,
+    kEngineerEditorJobText = 28,
+    kEngineerEditorCharacterText = 29,
+    kEngineerEditorNationalityText = 30,
+    kEngineerEditorMonthsText = 31,
+    kEngineerEditorQualityBox = 32,
+    kEngineerEditorFlagPicture = 33,
+    kEngineerEditorListFirstRow = 34,   // the pop-up list's rows 34..109
+    kEngineerEditorListLastRow = 109,
+    kEngineerEditorPhotoPicture = 110,
+    kEngineerEditorPhotoArea = 111,
+};
 
-constexpr EditorRows kRows = {34, 109, 27, 102, kEngineerEditorElements, kEngineerEditorHotspots,
+// The pop-up list's rows take hotspots 27..102 while it is open.
+constexpr int32_t kEngineerEditorListFirstZone = 27, kEngineerEditorListLastZone = 102;
+constexpr EditorRows kRows = {kEngineerEditorListFirstRow, kEngineerEditorListLastRow, kEngineerEditorListFirstZone,
+                              kEngineerEditorListLastZone, kEngineerEditorElements,    kEngineerEditorHotspots,
                               kEngineerEditorScreen};
 
 // Engineer photo q of the user resource file: 1,896,036 + (q - 1) x 5,645.
@@ -68,12 +65,16 @@ struct NumberField {
     const char* label;
 };
 const NumberField kNumberFields[] = {
-    {10, &EngineerRecord::age, "99", 193, 146, 41, kStyleECentred, "Age:"},
-    {11, &EngineerRecord::experience_years, "99", 156, 210, 41, kStyleECentred, "Prof. experience:"},
-    {12, &EngineerRecord::championship_years, "99", 156, 233, 41, kStyleECentred, "QX experience:"},
-    {13, &EngineerRecord::salary, ".99999999", 440, 290, 93, kStyleERight, "Basic salary:"},
-    {14, &EngineerRecord::point_bonus, ".999999", 440, 313, 93, kStyleERight, "Bonus for each WC point:"},
-    {15, &EngineerRecord::title_bonus, ".99999999", 440, 336, 93, kStyleERight, "Bonus for each world title:"},
+    {kEngineerEditorAgeZone, &EngineerRecord::age, "99", 193, 146, 41, kStyleECentred, "Age:"},
+    {kEngineerEditorExperienceZone, &EngineerRecord::experience_years, "99", 156, 210, 41, kStyleECentred,
+     "Prof. experience:"},
+    {kEngineerEditorChampionshipZone, &EngineerRecord::championship_years, "99", 156, 233, 41, kStyleECentred,
+     "QX experience:"},
+    {kEngineerEditorSalaryZone, &EngineerRecord::salary, ".99999999", 440, 290, 93, kStyleERight, "Basic salary:"},
+    {kEngineerEditorPointBonusZone, &EngineerRecord::point_bonus, ".999999", 440, 313, 93, kStyleERight,
+     "Bonus for each WC point:"},
+    {kEngineerEditorTitleBonusZone, &EngineerRecord::title_bonus, ".99999999", 440, 336, 93, kStyleERight,
+     "Bonus for each world title:"},
 };
 
 const int32_t kQualityX[kMostQuality] = {458, 482, 504, 527, 550};
@@ -98,46 +99,47 @@ void draw_labels() {
 }
 
 void build_engineer_controls() {
-    place_editor_field(kNameId, nullptr, "FFFFFFFFFFFFFFFFFFFF", 144, 122, 252, kStyleELeft, &g_font_e,
+    place_editor_field(kEngineerEditorNameZone, nullptr, "FFFFFFFFFFFFFFFFFFFF", 144, 122, 252, kStyleELeft, &g_font_e,
                        g_font_e_widths);
     for (const NumberField& f : kNumberFields)
         place_editor_field(f.id, nullptr, f.mask, f.x, f.y, f.width, f.style, &g_font_e, g_font_e_widths);
-    ScreenElement& gauge = g_screen_elements[kGaugeId];
+    ScreenElement& gauge = g_screen_elements[kEngineerEditorGaugeZone];
     load_sprite_set(gauge, rsc::editor_engineer_gauge, 0);
     place_element(gauge, 395, 232, 1, 1);
-    make_bar_gauge(gauge, nullptr, kGaugeId, 36, 33);
-    place_record_navigation(kPreviousId, kPreviousId, 451, 564, 120, rsc::editor_scrollbar, 467, 123,
-                            kEngineerCount);
+    make_bar_gauge(gauge, nullptr, kEngineerEditorGaugeZone, 36, 33);
+    place_record_navigation(kEngineerEditorPreviousZone, kEngineerEditorPreviousZone, 451, 564, 120,
+                            rsc::editor_scrollbar, 467, 123, kEngineerCount);
     for (int32_t q = 0; q < kMostQuality; ++q)
-        place_click_area(kFirstQualityId + q, kFirstQualityId + q, kQualityX[q], 171, kQualityRight[q], 186);
-    place_list_button(kNationalityListId, kNationalityListId, 236, 169);
-    place_list_button(kCharacterListId, kCharacterListId, 491, 205);
-    place_editor_text(kTeamText, 100, 268, 180, kStyleDLeft);
-    place_editor_text(kJobText, 100, 313, 180, kStyleDLeft);
-    place_editor_text(kCharacterText, 384, 210, 100, kStyleDLeft);
-    place_editor_text(kNationalityText, 169, 174, 64, kStyleDLeft);
-    place_editor_text(kMonthsText, 440, 268, 36, kStyleDLeft);
+        place_click_area(kEngineerEditorFirstQualityZone + q, kEngineerEditorFirstQualityZone + q, kQualityX[q], 171,
+                         kQualityRight[q], 186);
+    place_list_button(kEngineerEditorNationalityListZone, kEngineerEditorNationalityListZone, 236, 169);
+    place_list_button(kEngineerEditorCharacterListZone, kEngineerEditorCharacterListZone, 491, 205);
+    place_editor_text(kEngineerEditorTeamText, 100, 268, 180, kStyleDLeft);
+    place_editor_text(kEngineerEditorJobText, 100, 313, 180, kStyleDLeft);
+    place_editor_text(kEngineerEditorCharacterText, 384, 210, 100, kStyleDLeft);
+    place_editor_text(kEngineerEditorNationalityText, 169, 174, 64, kStyleDLeft);
+    place_editor_text(kEngineerEditorMonthsText, 440, 268, 36, kStyleDLeft);
     free_element_frames(g_counter_symbol, kMaxElementFrames);
     load_sprite_set(g_counter_symbol, rsc::quality_symbols, 0);
-    ScreenElement& box = g_screen_elements[kQualityBox];
+    ScreenElement& box = g_screen_elements[kEngineerEditorQualityBox];
     place_element(box, 455, 168, 1, 1);
     make_counter_box(box, 0);
-    place_editor_picture(kFlagPicture, rsc::flags_and_small_tracks, 143, 169);
-    ScreenElement& photo = g_screen_elements[kPhotoPicture];
+    place_editor_picture(kEngineerEditorFlagPicture, rsc::flags_and_small_tracks, 143, 169);
+    ScreenElement& photo = g_screen_elements[kEngineerEditorPhotoPicture];
     make_picture_element(photo);
     place_element(photo, 57, 113, 0, 1);
-    place_click_area(kPhotoArea, kPhotoId, 57, 113, 131, 187);
+    place_click_area(kEngineerEditorPhotoArea, kEngineerEditorPhotoZone, 57, 113, 131, 187);
 }
 
 void show_quality(int32_t quality) {
-    ScreenElement& box = g_screen_elements[kQualityBox];
+    ScreenElement& box = g_screen_elements[kEngineerEditorQualityBox];
     box.value = quality >= 1 && quality <= kMostQuality ? quality : 0;
     box.dirty = 1;
 }
 
 bool on_engineer_field(ScreenElement& e, int32_t id) {
     EngineerRecord& r = shown();
-    if (id == kNameId) {
+    if (id == kEngineerEditorNameZone) {
         if (!make_short_name(r.name, r.short_name, sizeof r.short_name, g_font_d_widths)) {
             reject_field_input(e, 0, kEngineerEditorElements);
             tell_editor("Please insert first name AND", "surname !");
@@ -167,24 +169,26 @@ void show_editor_engineer(int32_t index) {
     g_editor_engineer_index = index;
     EngineerRecord& r = shown();
     update_reset_button();
-    set_text_field_value(g_screen_elements[kNameId], r.name);
+    set_text_field_value(g_screen_elements[kEngineerEditorNameZone], r.name);
     for (const NumberField& f : kNumberFields) set_text_field_value(g_screen_elements[f.id], &(r.*f.field));
-    bind_bar_gauge(g_screen_elements[kGaugeId], &r.motivation);
-    set_record_navigation(kScrollBarId, index, kEngineerCount);
+    bind_bar_gauge(g_screen_elements[kEngineerEditorGaugeZone], &r.motivation);
+    set_record_navigation(kEngineerEditorScrollBarZone, index, kEngineerCount);
     const int32_t team = team_entry_of(r.team);
     if (team >= 0)
         std::snprintf(g_team_text, sizeof g_team_text, "%.*s", stored_length(g_teams[team].name), g_teams[team].name);
     else
         g_team_text[0] = '\0';
-    set_element_text(g_screen_elements[kTeamText], g_team_text);
-    set_element_text(g_screen_elements[kJobText], r.job >= 1 && r.job <= kJobCount ? kJobNames[r.job] : "");
-    set_element_text(g_screen_elements[kCharacterText], character_name(r.character));
-    set_element_text(g_screen_elements[kNationalityText], nationality_name(r.nationality));
+    set_element_text(g_screen_elements[kEngineerEditorTeamText], g_team_text);
+    set_element_text(g_screen_elements[kEngineerEditorJobText],
+                     r.job >= 1 && r.job <= kJobCount ? kJobNames[r.job] : "");
+    set_element_text(g_screen_elements[kEngineerEditorCharacterText], character_name(r.character));
+    set_element_text(g_screen_elements[kEngineerEditorNationalityText], nationality_name(r.nationality));
     std::snprintf(g_months_text, sizeof g_months_text, "%d", r.contract_months);
-    set_element_text(g_screen_elements[kMonthsText], g_months_text);
-    show_picture_frame(kFlagPicture, r.nationality >= 0 && r.nationality <= kNationalityCount ? r.nationality + 1 : 0);
+    set_element_text(g_screen_elements[kEngineerEditorMonthsText], g_months_text);
+    show_picture_frame(kEngineerEditorFlagPicture,
+                       r.nationality >= 0 && r.nationality <= kNationalityCount ? r.nationality + 1 : 0);
     show_quality(r.quality);
-    show_user_picture(kPhotoPicture, kPhotoSeries, kPhotoStride, r.photo, kEngineerCount);
+    show_user_picture(kEngineerEditorPhotoPicture, kPhotoSeries, kPhotoStride, r.photo, kEngineerCount);
 }
 
 void draw_engineer_editor_screen(uint32_t picture, int32_t element_count) {
@@ -192,7 +196,7 @@ void draw_engineer_editor_screen(uint32_t picture, int32_t element_count) {
     draw_labels();
     keep_editor_background();
     build_engineer_controls();
-    set_hotspots_active(0, 104, 115);
+    set_hotspots_active(0, kEngineerEditorPhotoZone + 1, kEngineerEditorHotspots);
     show_editor_engineer(0);
     present_editor_screen(element_count);
 }
@@ -202,30 +206,33 @@ void close_engineer_editor_screen() { free_element_frames(g_counter_symbol, kMax
 void on_engineer_editor_click(ScreenElement* element, int32_t id) {
     if (handle_editor_frame_click(id, refresh_engineer)) return;
     switch (id) {
-    case kEditorRecordListId: choose_engineer(); return;
-    case kPreviousId:
+    case kEditorRecordListZone: choose_engineer(); return;
+    case kEngineerEditorPreviousZone:
         if (g_editor_engineer_index > 0) show_editor_engineer(g_editor_engineer_index - 1);
         return;
-    case kNextId:
+    case kEngineerEditorNextZone:
         if (g_editor_engineer_index < kEngineerCount - 1) show_editor_engineer(g_editor_engineer_index + 1);
         return;
-    case kScrollBarId: show_editor_engineer(record_at_scroll_bar(kScrollBarId, kEngineerCount)); return;
-    case kNationalityListId:
+    case kEngineerEditorScrollBarZone:
+        show_editor_engineer(record_at_scroll_bar(kEngineerEditorScrollBarZone, kEngineerCount));
+        return;
+    case kEngineerEditorNationalityListZone:
         if (choose_into(kRows, kNationalityCount, 2, fill_nationality_list, shown().nationality)) show_editor_engineer(g_editor_engineer_index);
         return;
-    case kCharacterListId:
+    case kEngineerEditorCharacterListZone:
         if (choose_into(kRows, kCharacterCount, 1, fill_character_list, shown().character)) show_editor_engineer(g_editor_engineer_index);
         return;
-    case kPhotoId: request_editor_import(2, shown().photo); return;
-    case kGaugeId: mark_editor_changed(kEngineerEditorElements); return;
+    case kEngineerEditorPhotoZone: request_editor_import(2, shown().photo); return;
+    case kEngineerEditorGaugeZone: mark_editor_changed(kEngineerEditorElements); return;
     default: break;
     }
-    if (id >= kFirstQualityId && id <= kLastQualityId) {
-        shown().quality = id - kFirstQualityId + 1;
+    if (id >= kEngineerEditorFirstQualityZone && id <= kEngineerEditorLastQualityZone) {
+        shown().quality = id - kEngineerEditorFirstQualityZone + 1;
         show_quality(shown().quality);
         mark_editor_changed(kEngineerEditorElements);
         return;
     }
-    if (id >= kNameId && id <= kLastFieldId && element != nullptr && on_engineer_field(*element, id))
+    if (id >= kEngineerEditorNameZone && id <= kEngineerEditorTitleBonusZone && element != nullptr &&
+        on_engineer_field(*element, id))
         mark_editor_changed(kEngineerEditorElements);
 }

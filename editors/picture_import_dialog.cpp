@@ -39,7 +39,16 @@ constexpr int32_t kMessagePitch = 11;
 constexpr int32_t kPhotoMessageY = 251, kLogoMessageY = 285, kMessagesEndY = 331;
 
 // Hotspot ids from the first one.
-enum : int32_t { kImport = 0, kCancel = 1, kUp = 2, kDown = 3, kTrack = 4, kParent = 5, kRestore = 6, kFirstRow = 7 };
+enum ImportZone : int32_t {
+    kImportImportZone = 0,
+    kImportCancelZone,
+    kImportUpZone,
+    kImportDownZone,
+    kImportTrackZone,
+    kImportParentZone,
+    kImportRestoreZone,
+    kImportFirstRowZone,
+};
 
 // The dialog's pictures, loaded while it is open.
 struct ImportArt {
@@ -184,13 +193,13 @@ void draw_rows(int32_t first_hotspot) {
     for (int32_t i = 0; i < kRows; ++i) {
         const int32_t y = kFirstRowY + i * kRowPitch;
         if (i >= rows || y >= kRowsEndY) {
-            set_hotspots_active(0, first_hotspot + kFirstRow + i, first_hotspot + kFirstRow + i);
+            set_hotspots_active(0, first_hotspot + kImportFirstRowZone + i, first_hotspot + kImportFirstRowZone + i);
             continue;
         }
         const ImportEntry& e = g_import.entries[static_cast<size_t>(g_import.first_row + i)];
         sprite_at(e.folder ? g_art.folder : g_art.file, 1, 265, y - 5);
         text_at(290, y, e.shown, 230);
-        set_hotspot_rect(first_hotspot + kFirstRow + i, "", 265, y - 2, 520, y + 12, 1);
+        set_hotspot_rect(first_hotspot + kImportFirstRowZone + i, "", 265, y - 2, 520, y + 12, 1);
     }
 }
 
@@ -262,23 +271,23 @@ int32_t run_picture_import(int32_t hotspot_count, int32_t element_count, int32_t
         if (hit != 0 && armed && g_left_held) {
             armed = false;
             const int32_t id = hit - first_hotspot;
-            if (id == kImport) {
+            if (id == kImportImportZone) {
                 import = 1;
                 break;
             }
-            if (id == kCancel) break;
-            if (id == kUp && g_import.first_row > 0) --g_import.first_row;
-            if (id == kDown && g_import.first_row + shown_rows() < entry_count()) ++g_import.first_row;
-            if (id == kTrack) g_import.first_row = row_at_track(g_hit_y);
-            if (id == kParent) enter_parent_import_folder();
-            if (id == kRestore) {
+            if (id == kImportCancelZone) break;
+            if (id == kImportUpZone && g_import.first_row > 0) --g_import.first_row;
+            if (id == kImportDownZone && g_import.first_row + shown_rows() < entry_count()) ++g_import.first_row;
+            if (id == kImportTrackZone) g_import.first_row = row_at_track(g_hit_y);
+            if (id == kImportParentZone) enter_parent_import_folder();
+            if (id == kImportRestoreZone) {
                 const PictureStoreResult r = restore_import_record(record);
                 changed |= r.ok;
                 g_import.line1 = r.line1;
                 g_import.line2 = r.line2;
                 plat::trace("editors", "told \"%s %s\"", r.line1, r.line2);
             }
-            if (id >= kFirstRow) choose_import_entry(g_import.first_row + id - kFirstRow);
+            if (id >= kImportFirstRowZone) choose_import_entry(g_import.first_row + id - kImportFirstRowZone);
             draw_dialog(first_hotspot);
         }
         run_frame_under_box(element_count, screen_code);

@@ -27,35 +27,42 @@ int32_t g_editor_team_index = 0;
 
 namespace {
 
-constexpr int32_t kNameId = 9;
-constexpr int32_t kHomeTownId = 10;
-constexpr int32_t kShortNameId = 11;
-constexpr int32_t kPreviousId = 12;
-constexpr int32_t kNextId = 13;
-constexpr int32_t kScrollBarId = 14;
-constexpr int32_t kLogoId = 15;
-constexpr int32_t kFirstBuildingCell = 27;
-constexpr int32_t kFirstMechanicsCell = 32;
-constexpr int32_t kLastCell = 56;
-constexpr int32_t kIncreaseId = 57;
-constexpr int32_t kDecreaseId = 58;
-constexpr int32_t kFirstSeatId = 59;
-constexpr int32_t kEngineListId = 61;
-constexpr int32_t kColourListId = 62;
-constexpr int32_t kTrackListId = 63;
-constexpr int32_t kFirstLeaderId = 64;
-constexpr int32_t kLastLeaderId = 68;
-
-constexpr int32_t kFirstTotalText = 69;   // .. 73
-constexpr int32_t kLogoPicture = 74;
-constexpr int32_t kFirstSeatText = 75;    // 75, 76
-constexpr int32_t kEngineText = 77;
-constexpr int32_t kFirstLeaderText = 78;  // .. 82
-constexpr int32_t kColourText = 83;
-constexpr int32_t kSwatchPicture = 84;
-constexpr int32_t kTrackText = 85;
-constexpr int32_t kStrengthText = 86;
-constexpr int32_t kWarningText = 87;
+// Hotspots; a field's or button's element has its number. 16..26 are none.
+enum TeamEditorZone : int32_t {
+    kTeamEditorNameZone = 9,
+    kTeamEditorHomeTownZone = 10,
+    kTeamEditorShortNameZone = 11,
+    kTeamEditorPreviousZone = 12,
+    kTeamEditorNextZone = 13,
+    kTeamEditorScrollBarZone = 14,
+    kTeamEditorLogoZone = 15,
+    kTeamEditorFirstBuildingCell = 27,    // the grid's cells: buildings 27..31,
+    kTeamEditorFirstMechanicsCell = 32,   // mechanics 32..56
+    kTeamEditorLastCell = 56,
+    kTeamEditorIncreaseZone = 57,
+    kTeamEditorDecreaseZone = 58,
+    kTeamEditorFirstSeatZone = 59,   // 59, 60
+    kTeamEditorEngineListZone = 61,
+    kTeamEditorColourListZone = 62,
+    kTeamEditorTrackListZone = 63,
+    kTeamEditorFirstLeaderZone = 64,
+    kTeamEditorLastLeaderZone = 68,
+};
+// Elements that are no control of their own.
+enum TeamEditorElement : int32_t {
+    kTeamEditorFirstTotalText = 69,   // .. 73
+    kTeamEditorLogoPicture = 74,
+    kTeamEditorFirstSeatText = 75,   // 75, 76
+    kTeamEditorEngineText = 77,
+    kTeamEditorFirstLeaderText = 78,   // .. 82
+    kTeamEditorColourText = 83,
+    kTeamEditorSwatchPicture = 84,
+    kTeamEditorTrackText = 85,
+    kTeamEditorStrengthText = 86,
+    kTeamEditorWarningText = 87,
+    kTeamEditorListFirstRow = 100,   // the pop-up list's rows 100..158
+    kTeamEditorListLastRow = 158,
+};
 
 constexpr int32_t kJobCount = 5;
 constexpr int32_t kGrades = 5;
@@ -66,7 +73,11 @@ constexpr int32_t kFirstSchemePalette = 10260143;
 constexpr int32_t kSchemeStride = 1544;
 constexpr int32_t kSecondPaletteOffset = 772;
 
-constexpr EditorRows kRows = {100, 158, 69, 127, kTeamEditorElements, kTeamEditorHotspots, kTeamEditorScreen};
+// The pop-up list's rows take hotspots 69..127 while it is open.
+constexpr int32_t kTeamEditorListFirstZone = 69, kTeamEditorListLastZone = 127;
+constexpr EditorRows kRows = {kTeamEditorListFirstRow, kTeamEditorListLastRow, kTeamEditorListFirstZone,
+                              kTeamEditorListLastZone, kTeamEditorElements,    kTeamEditorHotspots,
+                              kTeamEditorScreen};
 // Rows of a list: one is kept for "NOT AVAILABLE" in the leaders' list.
 constexpr int32_t kListRows = 59;
 
@@ -111,11 +122,11 @@ struct Cell {
     int32_t section, grade;   // grade 0: the building count
 };
 Cell cell_of(int32_t id) {
-    if (id < kFirstMechanicsCell) {
-        const int32_t s = id - kFirstBuildingCell + 1;
+    if (id < kTeamEditorFirstMechanicsCell) {
+        const int32_t s = id - kTeamEditorFirstBuildingCell + 1;
         return {145, 339 + 13 * (s - 1), 200, 350 + 13 * (s - 1), s, 0};
     }
-    const int32_t k = id - kFirstMechanicsCell;   // 5 (g - 1) + (s - 1)
+    const int32_t k = id - kTeamEditorFirstMechanicsCell;   // 5 (g - 1) + (s - 1)
     const int32_t g = k / kSections + 1, s = k % kSections + 1;
     return {209 + 64 * (g - 1), 339 + 13 * (s - 1), 268 + 64 * (g - 1), 350 + 13 * (s - 1), s, g};
 }
@@ -147,18 +158,18 @@ void draw_labels() {
 void place_cell_buttons() {
     const uint32_t sets[2] = {rsc::team_grid_plus, rsc::team_grid_minus};
     for (int32_t k = 0; k < 2; ++k) {
-        ScreenElement& e = g_screen_elements[kIncreaseId + k];
+        ScreenElement& e = g_screen_elements[kTeamEditorIncreaseZone + k];
         load_sprite_set(e, sets[k], 0);
-        make_repeat_button(e, kIncreaseId + k, 30, 5);
+        make_repeat_button(e, kTeamEditorIncreaseZone + k, 30, 5);
         place_element(e, 0, 0, 0, 0);
-        set_hotspot_rect(kIncreaseId + k, "", 0, 0, 0, 0, 0);
+        set_hotspot_rect(kTeamEditorIncreaseZone + k, "", 0, 0, 0, 0, 0);
     }
 }
 
 // The buttons leave their cell at once: the cell is drawn again over them
 // and their place is erased before they may be shown at another cell.
 void hide_cell_buttons() {
-    for (int32_t id : {kIncreaseId, kDecreaseId}) {
+    for (int32_t id : {kTeamEditorIncreaseZone, kTeamEditorDecreaseZone}) {
         ScreenElement& e = g_screen_elements[id];
         // Drawn buttons cover their place whole, so their erase step leaves
         // it alone: a hidden one has its background put back here.
@@ -179,17 +190,17 @@ void hide_cell_buttons() {
 // after it. Called before every drawing of the elements.
 void keep_cell_buttons_over_cell() {
     if (g_screen.selected == 0 || !g_screen_elements[g_screen.selected].dirty) return;
-    g_screen_elements[kIncreaseId].dirty = 1;
-    g_screen_elements[kDecreaseId].dirty = 1;
+    g_screen_elements[kTeamEditorIncreaseZone].dirty = 1;
+    g_screen_elements[kTeamEditorDecreaseZone].dirty = 1;
 }
 
 void show_cell_buttons(int32_t id) {
     const Cell c = cell_of(id);
     const int32_t xs[2] = {c.x1, c.x2 - 9};
     for (int32_t k = 0; k < 2; ++k) {
-        ScreenElement& e = g_screen_elements[kIncreaseId + k];
+        ScreenElement& e = g_screen_elements[kTeamEditorIncreaseZone + k];
         place_element(e, xs[k], c.y1 + 1, 1, 1);
-        set_hotspot_rect(kIncreaseId + k, "", xs[k], c.y1 + 1, xs[k] + 9, c.y1 + 11, 1);
+        set_hotspot_rect(kTeamEditorIncreaseZone + k, "", xs[k], c.y1 + 1, xs[k] + 9, c.y1 + 11, 1);
     }
     g_screen.selected = id;
 }
@@ -197,45 +208,47 @@ void show_cell_buttons(int32_t id) {
 void build_team_controls() {
     // The names are bounded by their fields: the home town keeps its last
     // byte for the terminator, so the engine number after it stays whole.
-    place_editor_field(kNameId, nullptr, "FFFFFFFFFFFF", 134, 121, 78, kStyleDLeft, &g_font_d, g_font_d_widths);
-    place_editor_field(kHomeTownId, nullptr, "AAAAAAAAAAAAAAAAAAA", 134, 147, 78, kStyleDLeft, &g_font_d,
+    place_editor_field(kTeamEditorNameZone, nullptr, "FFFFFFFFFFFF", 134, 121, 78, kStyleDLeft, &g_font_d,
                        g_font_d_widths);
-    place_editor_field(kShortNameId, nullptr, "FFF", 300, 121, 28, kStyleDCentred, &g_font_d, g_font_d_widths);
-    place_record_navigation(kPreviousId, kPreviousId, 131, 200, 167, rsc::team_editor_scrollbar, 146, 170,
-                            kTeamCount);
-    place_click_area(kLogoId, kLogoId, 298, 141, 327, 170);
-    ScreenElement& logo = g_screen_elements[kLogoPicture];
+    place_editor_field(kTeamEditorHomeTownZone, nullptr, "AAAAAAAAAAAAAAAAAAA", 134, 147, 78, kStyleDLeft, &g_font_d,
+                       g_font_d_widths);
+    place_editor_field(kTeamEditorShortNameZone, nullptr, "FFF", 300, 121, 28, kStyleDCentred, &g_font_d,
+                       g_font_d_widths);
+    place_record_navigation(kTeamEditorPreviousZone, kTeamEditorPreviousZone, 131, 200, 167, rsc::team_editor_scrollbar,
+                            146, 170, kTeamCount);
+    place_click_area(kTeamEditorLogoZone, kTeamEditorLogoZone, 298, 141, 327, 170);
+    ScreenElement& logo = g_screen_elements[kTeamEditorLogoPicture];
     make_picture_element(logo);
     place_element(logo, 298, 141, 0, 1);
-    for (int32_t id = kFirstBuildingCell; id <= kLastCell; ++id) {
+    for (int32_t id = kTeamEditorFirstBuildingCell; id <= kTeamEditorLastCell; ++id) {
         const Cell c = cell_of(id);
         place_editor_field(id, nullptr, "999", c.x1, c.y1, c.x2 - c.x1, kStyleDCentred, &g_font_d, g_font_d_widths);
         set_text_field_passive(g_screen_elements[id]);
     }
     for (int32_t s = 1; s <= kSections; ++s)
-        place_editor_text(kFirstTotalText + s - 1, 528, 341 + 13 * (s - 1), 40, kStyleDLeft);
+        place_editor_text(kTeamEditorFirstTotalText + s - 1, 528, 341 + 13 * (s - 1), 40, kStyleDLeft);
     place_cell_buttons();
-    place_list_button(kFirstSeatId, kFirstSeatId, 555, 115);
-    place_list_button(kFirstSeatId + 1, kFirstSeatId + 1, 555, 140);
-    place_list_button(kEngineListId, kEngineListId, 555, 164);
-    place_list_button(kColourListId, kColourListId, 555, 227);
-    place_list_button(kTrackListId, kTrackListId, 555, 263);
+    place_list_button(kTeamEditorFirstSeatZone, kTeamEditorFirstSeatZone, 555, 115);
+    place_list_button(kTeamEditorFirstSeatZone + 1, kTeamEditorFirstSeatZone + 1, 555, 140);
+    place_list_button(kTeamEditorEngineListZone, kTeamEditorEngineListZone, 555, 164);
+    place_list_button(kTeamEditorColourListZone, kTeamEditorColourListZone, 555, 227);
+    place_list_button(kTeamEditorTrackListZone, kTeamEditorTrackListZone, 555, 263);
     for (int32_t j = 0; j < kJobCount; ++j) {
-        place_list_button(kFirstLeaderId + j, kFirstLeaderId + j, 314, 193 + 18 * j);
-        place_editor_text(kFirstLeaderText + j, 160, 199 + 18 * j, 150, kStyleDLeft);
+        place_list_button(kTeamEditorFirstLeaderZone + j, kTeamEditorFirstLeaderZone + j, 314, 193 + 18 * j);
+        place_editor_text(kTeamEditorFirstLeaderText + j, 160, 199 + 18 * j, 150, kStyleDLeft);
     }
-    place_editor_text(kFirstSeatText, 418, 121, 134, kStyleDLeft);
-    place_editor_text(kFirstSeatText + 1, 418, 147, 134, kStyleDLeft);
-    place_editor_text(kEngineText, 418, 168, 134, kStyleDLeft);
-    place_editor_text(kColourText, 428, 233, 74, kStyleDLeft);
-    place_editor_picture(kSwatchPicture, rsc::colour_swatches, 505, 231);
-    place_editor_text(kTrackText, 428, 270, 124, kStyleDLeft);
-    place_editor_text(kStrengthText, 428, 205, 124, kStyleDLeft);
-    place_editor_text(kWarningText, 57, 408, 400, kStyleDLeft);
-    set_element_text(g_screen_elements[kWarningText], g_screen.warning);
+    place_editor_text(kTeamEditorFirstSeatText, 418, 121, 134, kStyleDLeft);
+    place_editor_text(kTeamEditorFirstSeatText + 1, 418, 147, 134, kStyleDLeft);
+    place_editor_text(kTeamEditorEngineText, 418, 168, 134, kStyleDLeft);
+    place_editor_text(kTeamEditorColourText, 428, 233, 74, kStyleDLeft);
+    place_editor_picture(kTeamEditorSwatchPicture, rsc::colour_swatches, 505, 231);
+    place_editor_text(kTeamEditorTrackText, 428, 270, 124, kStyleDLeft);
+    place_editor_text(kTeamEditorStrengthText, 428, 205, 124, kStyleDLeft);
+    place_editor_text(kTeamEditorWarningText, 57, 408, 400, kStyleDLeft);
+    set_element_text(g_screen_elements[kTeamEditorWarningText], g_screen.warning);
 }
 
-void load_logo(int32_t k) { show_user_picture(kLogoPicture, kLogoSeries, kLogoStride, k + 1, kTeamCount); }
+void load_logo(int32_t k) { show_user_picture(kTeamEditorLogoPicture, kLogoSeries, kLogoStride, k + 1, kTeamCount); }
 
 int32_t find_colour_scheme(int32_t palette) {
     for (int32_t c = 1; c <= kColourSchemes; ++c)
@@ -246,7 +259,7 @@ int32_t find_colour_scheme(int32_t palette) {
 void show_totals(const TeamRecord& t) {
     for (int32_t s = 1; s <= kSections; ++s) {
         std::snprintf(g_screen.totals[s], sizeof g_screen.totals[s], "%d", count_section_staff(t, s));
-        set_element_text(g_screen_elements[kFirstTotalText + s - 1], g_screen.totals[s]);
+        set_element_text(g_screen_elements[kTeamEditorFirstTotalText + s - 1], g_screen.totals[s]);
     }
 }
 
@@ -254,7 +267,7 @@ void show_warning(int32_t section) {
     const TeamRecord& t = shown();
     format_staffing_warning(g_screen.warning, sizeof g_screen.warning, section, count_section_staff(t, section),
                             section_staff_limits(t, section));
-    set_element_text(g_screen_elements[kWarningText], g_screen.warning);
+    set_element_text(g_screen_elements[kTeamEditorWarningText], g_screen.warning);
 }
 
 void step_cell(int32_t step) {
@@ -274,9 +287,10 @@ void step_cell(int32_t step) {
         else if (step < 0 && staff > limits.minimum && n > 0) --n;
         show_totals(t);
     }
-    set_text_field_value(g_screen_elements[g_screen.selected], g_screen.selected < kFirstMechanicsCell
-                                                                  ? static_cast<void*>(&g_screen.building_counts[c.section])
-                                                                  : static_cast<void*>(&t.sections[c.section - 1].grades[c.grade - 1].count));
+    set_text_field_value(g_screen_elements[g_screen.selected],
+                         g_screen.selected < kTeamEditorFirstMechanicsCell
+                             ? static_cast<void*>(&g_screen.building_counts[c.section])
+                             : static_cast<void*>(&t.sections[c.section - 1].grades[c.grade - 1].count));
     show_warning(c.section);
     keep_cell_buttons_over_cell();
     mark_editor_changed(kTeamEditorElements);
@@ -361,10 +375,10 @@ void choose_leader(int32_t job) {
 void choose_value(int32_t id) {
     TeamRecord& t = shown();
     int32_t n = 0;
-    if (id == kEngineListId) {
+    if (id == kTeamEditorEngineListZone) {
         n = run_list(kEngineCount, 1, fill_engine_list, true);
         if (n > 0) t.engine = n;
-    } else if (id == kColourListId) {
+    } else if (id == kTeamEditorColourListZone) {
         n = run_list(kColourSchemes, 1, fill_colour_list, true);
         if (n > 0) {
             t.palettes[0] = kFirstSchemePalette + kSchemeStride * (n - 1);
@@ -393,42 +407,42 @@ void show_editor_team(int32_t index) {
     g_editor_team_index = index;
     TeamRecord& t = shown();
     update_reset_button();
-    set_element_text(g_screen_elements[kStrengthText], kStrengthWords[index]);
-    set_record_navigation(kScrollBarId, index, kTeamCount);
+    set_element_text(g_screen_elements[kTeamEditorStrengthText], kStrengthWords[index]);
+    set_record_navigation(kTeamEditorScrollBarZone, index, kTeamCount);
     load_logo(index);
-    set_text_field_value(g_screen_elements[kNameId], t.name);
-    set_text_field_value(g_screen_elements[kHomeTownId], t.home_town);
-    set_text_field_value(g_screen_elements[kShortNameId], t.short_name);
+    set_text_field_value(g_screen_elements[kTeamEditorNameZone], t.name);
+    set_text_field_value(g_screen_elements[kTeamEditorHomeTownZone], t.home_town);
+    set_text_field_value(g_screen_elements[kTeamEditorShortNameZone], t.short_name);
     for (int32_t seat = 0; seat < 2; ++seat) {
         const int32_t d = driver_entry_of(t.driver_slots[seat]);
         if (d >= 0) copy_name(g_screen.seat_names[seat], g_drivers[d].name);
         else g_screen.seat_names[seat][0] = '\0';
-        set_element_text(g_screen_elements[kFirstSeatText + seat], g_screen.seat_names[seat]);
+        set_element_text(g_screen_elements[kTeamEditorFirstSeatText + seat], g_screen.seat_names[seat]);
     }
     if (t.engine >= 1 && t.engine <= kEngineCount) copy_name(g_screen.engine_name, g_engines[t.engine].name);
     else g_screen.engine_name[0] = '\0';
-    set_element_text(g_screen_elements[kEngineText], g_screen.engine_name);
+    set_element_text(g_screen_elements[kTeamEditorEngineText], g_screen.engine_name);
     for (int32_t j = 1; j <= kJobCount; ++j) {
         const int32_t e = find_section_leader(index + 1, j);
         if (e >= 0) copy_name(g_screen.leader_names[j], g_engineers[e].name);
         else g_screen.leader_names[j][0] = '\0';
-        set_element_text(g_screen_elements[kFirstLeaderText + j - 1], g_screen.leader_names[j]);
+        set_element_text(g_screen_elements[kTeamEditorFirstLeaderText + j - 1], g_screen.leader_names[j]);
     }
     for (int32_t s = 1; s <= kSections; ++s) {
         g_screen.building_counts[s] = count_finished_buildings(t, s);
-        set_text_field_value(g_screen_elements[kFirstBuildingCell + s - 1], &g_screen.building_counts[s]);
+        set_text_field_value(g_screen_elements[kTeamEditorFirstBuildingCell + s - 1], &g_screen.building_counts[s]);
         for (int32_t g = 1; g <= kGrades; ++g)
             set_text_field_value(g_screen_elements[mechanics_cell(g, s)], &t.sections[s - 1].grades[g - 1].count);
     }
     show_totals(t);
     const int32_t scheme = find_colour_scheme(t.palettes[0]);
-    set_element_text(g_screen_elements[kColourText], kColourNames[scheme]);
-    show_picture_frame(kSwatchPicture, scheme);
+    set_element_text(g_screen_elements[kTeamEditorColourText], kColourNames[scheme]);
+    show_picture_frame(kTeamEditorSwatchPicture, scheme);
     if (t.home_test_track >= 1 && t.home_test_track <= kTrackCount)
         copy_name(g_screen.track_name, g_tracks[t.home_test_track].name);
     else
         g_screen.track_name[0] = '\0';
-    set_element_text(g_screen_elements[kTrackText], g_screen.track_name);
+    set_element_text(g_screen_elements[kTeamEditorTrackText], g_screen.track_name);
 }
 
 void draw_team_editor_screen(uint32_t picture, int32_t element_count) {
@@ -437,7 +451,7 @@ void draw_team_editor_screen(uint32_t picture, int32_t element_count) {
     draw_labels();
     keep_editor_background();
     build_team_controls();
-    set_hotspots_active(0, 16, 26);
+    set_hotspots_active(0, kTeamEditorLogoZone + 1, kTeamEditorFirstBuildingCell - 1);
     hide_cell_buttons();
     show_editor_team(0);
     present_editor_screen(element_count);
@@ -448,37 +462,37 @@ void close_team_editor_screen() { assign_editor_start_numbers(); }
 void step_team_editor_screen() { keep_cell_buttons_over_cell(); }
 
 void on_team_editor_click(ScreenElement*, int32_t id) {
-    if (id != kIncreaseId && id != kDecreaseId && !(id >= kFirstBuildingCell && id <= kLastCell) &&
-        g_screen.selected != 0)
+    if (id != kTeamEditorIncreaseZone && id != kTeamEditorDecreaseZone &&
+        !(id >= kTeamEditorFirstBuildingCell && id <= kTeamEditorLastCell) && g_screen.selected != 0)
         hide_cell_buttons();
     if (handle_editor_frame_click(id, refresh_team)) return;
-    if (id >= kFirstBuildingCell && id <= kLastCell) {
+    if (id >= kTeamEditorFirstBuildingCell && id <= kTeamEditorLastCell) {
         click_cell(id);
         return;
     }
     switch (id) {
-    case kEditorRecordListId: choose_team(); return;
-    case kPreviousId:
+    case kEditorRecordListZone: choose_team(); return;
+    case kTeamEditorPreviousZone:
         if (g_editor_team_index > 0) show_editor_team(g_editor_team_index - 1);
         return;
-    case kNextId:
+    case kTeamEditorNextZone:
         if (g_editor_team_index < kTeamCount - 1) show_editor_team(g_editor_team_index + 1);
         return;
-    case kScrollBarId: show_editor_team(record_at_scroll_bar(kScrollBarId, kTeamCount)); return;
-    case kLogoId: request_editor_import(3, g_editor_team_index + 1); return;
-    case kIncreaseId: step_cell(1); return;
-    case kDecreaseId: step_cell(-1); return;
-    case kFirstSeatId:
-    case kFirstSeatId + 1: choose_for_seat(id - kFirstSeatId); return;
-    case kEngineListId:
-    case kColourListId:
-    case kTrackListId: choose_value(id); return;
+    case kTeamEditorScrollBarZone: show_editor_team(record_at_scroll_bar(kTeamEditorScrollBarZone, kTeamCount)); return;
+    case kTeamEditorLogoZone: request_editor_import(3, g_editor_team_index + 1); return;
+    case kTeamEditorIncreaseZone: step_cell(1); return;
+    case kTeamEditorDecreaseZone: step_cell(-1); return;
+    case kTeamEditorFirstSeatZone:
+    case kTeamEditorFirstSeatZone + 1: choose_for_seat(id - kTeamEditorFirstSeatZone); return;
+    case kTeamEditorEngineListZone:
+    case kTeamEditorColourListZone:
+    case kTeamEditorTrackListZone: choose_value(id); return;
     default: break;
     }
-    if (id >= kFirstLeaderId && id <= kLastLeaderId) {
-        choose_leader(id - kFirstLeaderId + 1);
+    if (id >= kTeamEditorFirstLeaderZone && id <= kTeamEditorLastLeaderZone) {
+        choose_leader(id - kTeamEditorFirstLeaderZone + 1);
         return;
     }
     // The names have no rules: an accepted entry is a change.
-    if (id >= kNameId && id <= kShortNameId) mark_editor_changed(kTeamEditorElements);
+    if (id >= kTeamEditorNameZone && id <= kTeamEditorShortNameZone) mark_editor_changed(kTeamEditorElements);
 }

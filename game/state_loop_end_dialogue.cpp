@@ -61,13 +61,13 @@ int32_t objective_besides_playing_time() {
 void run_end_of_game_dialogue() {
     plat::trace("end-of-game", "%d", g_end_reason);
     switch (g_end_reason) {
-    case 1:
+    case kEndCareerOverByDebt:
         show_background(rsc::end_dialogue_debt_palette, rsc::end_dialogue_debt_picture);
         fade_in_palette(6);
         switch_display_on();
         ask_new_game(1);
         break;
-    case 2:
+    case kEndObjectiveMissed:
         if (objective_besides_playing_time()) {
             play_movie(kLostMovie);
             show_background(rsc::end_dialogue_lost_palette, rsc::end_dialogue_lost_picture);
@@ -82,7 +82,7 @@ void run_end_of_game_dialogue() {
         }
         end_player_game();
         break;
-    case 3: {
+    case kEndMissionAchieved: {
         show_standard_background();
         if (show_message_box("You have achieved", "your mission !", "Do you want to keep playing ?")) {
             const int32_t id = current_team_player_id();

@@ -22,6 +22,7 @@
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
 #include "engine/video.h"
+#include "office/board_drawing.h"
 #include "office/building_capacity.h"
 #include "office/building_slots.h"
 #include "office/buildings_layout.h"
@@ -45,7 +46,7 @@ namespace L = buildings_layout;
 constexpr int32_t kInk = 3;
 constexpr int32_t kWarnInk = 73;
 constexpr int32_t kGoodInk = 86;
-constexpr int32_t kMarkColour = 58;
+constexpr uint8_t kMarkColour = 58;
 constexpr int32_t kPlanInk = 34;   // dark blue: the time of the plan or of the building going up
 constexpr int32_t kFreeSiteColour = 94;   // the plot under a building being placed
 constexpr int32_t kBalanceCode = 15, kStaffCode = 9, kNotebookCode = 18;
@@ -117,26 +118,9 @@ void lay_out_hotspots() {
     set_hotspot(kBuildingsPlanZone, L::kPlan);
 }
 
-void frame_work_rect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    for (int32_t k = 0; k < 2; ++k) {
-        fill_area(g_work_buffer, {x1 + k, y1 + k, x2 - x1 + 1 - 2 * k, 1}, kMarkColour);
-        fill_area(g_work_buffer, {x1 + k, y2 - k, x2 - x1 + 1 - 2 * k, 1}, kMarkColour);
-        fill_area(g_work_buffer, {x1 + k, y1 + k, 1, y2 - y1 + 1 - 2 * k}, kMarkColour);
-        fill_area(g_work_buffer, {x2 - k, y1 + k, 1, y2 - y1 + 1 - 2 * k}, kMarkColour);
-    }
-}
-
 void line(int32_t colour, int32_t y, const char* label, const char* value) {
     draw_office_text(colour, L::kFiguresX, y, label);
     draw_office_text_right(colour, L::kFiguresRight, y, value);
-}
-
-void draw_symbols(int32_t x, int32_t y, int32_t count) {
-    ScreenElement& s = el(kBuildingsSymbols);
-    for (int32_t i = 0; i < 5; ++i) {
-        place_element(s, x + 14 * i, y, i < count ? 1 : 2, 0);
-        draw_element(g_work_buffer, s);
-    }
 }
 
 // The buildings on their plots; in the plan the free plots' construction times.
@@ -177,7 +161,7 @@ void draw_building_panel() {
     place_element(b, L::kTypePicture.x, L::kTypePicture.y, 2 * g_type - 1, 0);
     draw_element(g_work_buffer, b);
     const L::Rect tab = L::type_tab(g_type);
-    frame_work_rect(tab.x1 - 2, tab.y1 - 2, tab.x2 + 2, tab.y2 + 2);
+    draw_mark_frame(tab.x1 - 2, tab.y1 - 2, tab.x2 + 2, tab.y2 + 2, kMarkColour);
     const int32_t possible = std::max(type.maximum - count_buildings(g_type), 0);
     int32_t y = L::kInfoY;
     int32_t have = 0, room = 0;
@@ -213,8 +197,8 @@ void draw_building_panel() {
         const int32_t in_band = compute_section_efficiency(g_type, &factor);
         draw_office_text(in_band ? kGoodInk : kWarnInk, L::kInfoX, y + L::kInfoStep,
                          in_band ? "Efficient" : "Not efficient");
-        draw_symbols(L::kInfoX, y + 2 * L::kInfoStep + 1,
-                     static_cast<int32_t>(compute_section_average_grade(g_type) + 0.5f));
+        draw_grade_symbols(el(kBuildingsSymbols), L::kInfoX, y + 2 * L::kInfoStep + 1,
+                           static_cast<int32_t>(compute_section_average_grade(g_type) + 0.5f), true);
     } else {
         draw_office_text(kInk, L::kInfoX, y, "Transporter");
         draw_office_text_right(kInk, L::kInfoRight, y, "1");

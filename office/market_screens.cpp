@@ -23,6 +23,7 @@
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
 #include "engine/video.h"
+#include "office/board_drawing.h"
 #include "office/market_layout.h"
 #include "office/negotiation_model.h"
 #include "office/negotiation_screen.h"
@@ -144,12 +145,6 @@ void fill_work(int32_t x, int32_t y, int32_t w, int32_t h, int32_t colour) {
     for (int32_t r = std::max(0, y); r < std::min(kScreenHeight, y + h); ++r)
         for (int32_t c = std::max(0, x); c < std::min(kScreenWidth, x + w); ++c)
             g_work_buffer[r * kScreenWidth + c] = static_cast<uint8_t>(colour);
-}
-void frame_work(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t colour) {
-    fill_work(x1, y1, x2 - x1 + 1, 1, colour);
-    fill_work(x1, y2, x2 - x1 + 1, 1, colour);
-    fill_work(x1, y1, 1, y2 - y1 + 1, colour);
-    fill_work(x2, y1, 1, y2 - y1 + 1, colour);
 }
 
 void text(int32_t colour, int32_t x, int32_t y, const char* s) { draw_text_coloured(colour, x, y, 0, s, kStyleLeft, 0, 0); }
@@ -334,10 +329,7 @@ void draw_choices() {
         ScreenElement& f = el(kMarketFilters);
         place_element(f, L::kFilterPanel.x1, L::kFilterPanel.y1, 1, 0);
         draw_element(g_work_buffer, f);
-        auto mark = [](const L::Rect& r) {
-            frame_work(r.x1 - 1, r.y1 - 1, r.x2 + 1, r.y2 + 1, kMarkColour);
-            frame_work(r.x1, r.y1, r.x2, r.y2, kMarkColour);
-        };
+        auto mark = [](const L::Rect& r) { draw_mark_frame(r.x1 - 1, r.y1 - 1, r.x2 + 1, r.y2 + 1, kMarkColour); };
         if (drivers()) {
             mark(L::kKinds[std::clamp(g_market.kind, 1, 3) - 1].r);
             mark(L::kContracts[g_market.contract == 4 ? 0 : 1].r);
@@ -353,10 +345,8 @@ void draw_choices() {
             const int32_t team = at >= 0 && at < g_team_count && at <= kChampionshipTeams ? g_team_list[at] : 0;
             const L::Rect r = L::logo(k);
             show_logo(kMarketLogo + k, team, r.x1, r.y1);
-            if (at == g_market.team_index && team != 0) {
-                frame_work(r.x1 - 2, r.y1 - 2, r.x2 + 1, r.y2, kMarkColour);
-                frame_work(r.x1 - 1, r.y1 - 1, r.x2, r.y2 - 1, kMarkColour);
-            }
+            if (at == g_market.team_index && team != 0)
+                draw_mark_frame(r.x1 - 2, r.y1 - 2, r.x2 + 1, r.y2, kMarkColour);
         }
     }
     // The view tabs: the chosen one underlined.

@@ -20,6 +20,7 @@
 #include "engine/sprite_sets.h"
 #include "engine/video.h"
 #include "office/balance_sheet_screen.h"
+#include "office/board_drawing.h"
 #include "office/market_screens.h"
 #include "office/morale_layout.h"
 #include "office/office_text.h"
@@ -109,11 +110,7 @@ void show_section_moods() {
         const int32_t e = g_section_leaders[job];
         // The leader's motivation as 0..5 symbols; a vacant job has none.
         const int32_t symbols = e >= 1 && e <= kEngineerCount ? motivation_symbols(g_engineers[e].motivation) : 0;
-        ScreenElement& s = el(kMoraleSymbols);
-        for (int32_t i = 0; i < 5; ++i) {
-            place_element(s, L::kMoodX + 14 * i, y + L::kSymbolsDy, i < symbols ? 1 : 2, 0);
-            draw_element(g_work_buffer, s);
-        }
+        draw_grade_symbols(el(kMoraleSymbols), L::kMoodX, y + L::kSymbolsDy, symbols, true);
         int32_t happiness = 0, pressure = 0;
         shown_section_mood(job, &happiness, &pressure);
         const bool staffed = t != nullptr && count_section_staff(job) > 0;

@@ -20,6 +20,7 @@
 #include "engine/sprite_sets.h"
 #include "engine/video.h"
 #include "office/balance_sheet_screen.h"
+#include "office/board_drawing.h"
 #include "office/office_text.h"
 #include "office/staff_layout.h"
 #include "office/staff_market.h"
@@ -40,7 +41,8 @@ constexpr int32_t kInk = 3;
 constexpr int32_t kLabelInk = 34;
 constexpr int32_t kInBandInk = 86;      // green: the section is in its optimum
 constexpr int32_t kOutOfBandInk = 73;   // red: under- or overstaffed
-constexpr int32_t kSupplyColour = 38, kApplicantColour = 92, kCountColour = 57, kMarkColour = 58;
+constexpr int32_t kSupplyColour = 38, kApplicantColour = 92, kCountColour = 57;
+constexpr uint8_t kMarkColour = 58;
 constexpr int32_t kWageStep = 1'000, kPremiumStep = 100;
 constexpr int32_t kRepeatDelay = 12, kRepeatPeriod = 3;
 constexpr int32_t kMoraleCode = 14;
@@ -97,14 +99,8 @@ void lay_out_hotspots() {
     set_hotspot(kStaffConfirmZone, L::kConfirm);
 }
 
-// count symbols from (x, y), 14 apart; places up to five show an empty one.
 void draw_symbols(int32_t x, int32_t y, int32_t count, bool with_empty) {
-    ScreenElement& s = el(kStaffSymbols);
-    for (int32_t i = 0; i < 5; ++i) {
-        if (i >= count && !with_empty) break;
-        place_element(s, x + 14 * i, y, i < count ? 1 : 2, 0);
-        draw_element(g_work_buffer, s);
-    }
+    draw_grade_symbols(el(kStaffSymbols), x, y, count, with_empty);
 }
 
 void fill(int32_t x, int32_t y, int32_t w, int32_t h, int32_t colour) {
@@ -123,12 +119,7 @@ void draw_grade_rows(const StaffSection& section, int32_t head_count) {
         const int32_t grade = 5 - k;
         const L::Rect r = L::grade_row(k);
         const int32_t y = r.y1 + L::kRowTextDy;
-        if (grade == g_staff_grade) {
-            fill(r.x1 - 2, r.y1 - 2, r.x2 - r.x1 + 5, 2, kMarkColour);
-            fill(r.x1 - 2, r.y2 + 1, r.x2 - r.x1 + 5, 2, kMarkColour);
-            fill(r.x1 - 2, r.y1, 2, r.y2 - r.y1 + 1, kMarkColour);
-            fill(r.x2 + 1, r.y1, 2, r.y2 - r.y1 + 1, kMarkColour);
-        }
+        if (grade == g_staff_grade) draw_mark_frame(r.x1 - 2, r.y1 - 2, r.x2 + 2, r.y2 + 2, kMarkColour);
         draw_symbols(L::kGradeSymbolsX, y, grade, true);
         // The market: supply of 500, the chosen grade's applicants over it.
         const int32_t supply = g_staff_market[sec][grade - 1];

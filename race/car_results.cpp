@@ -5,7 +5,11 @@
 #include "world/race_evaluation.h"
 #include "world/world_tables.h"
 
-TestRepairSlot g_test_repair_slots[3];
+TestRepairSlot g_test_repair_slots[3] = {{kNoRepairDeadline, -1}, {kNoRepairDeadline, -1}, {kNoRepairDeadline, -1}};
+
+void clear_test_repair_slots() {
+    for (TestRepairSlot& slot : g_test_repair_slots) slot = {kNoRepairDeadline, -1};
+}
 
 void set_car_result(int32_t car, int32_t code) {
     if (car < 0 || car >= kCarSlotCount) return;

@@ -21,5 +21,9 @@ struct TestRepairSlot {
     int32_t car;
 };
 extern TestRepairSlot g_test_repair_slots[3];
+// The deadline of a slot without a stopped car.
+constexpr int32_t kNoRepairDeadline = 9000000;
+// Every slot without a car: when a test run begins.
+void clear_test_repair_slots();
 // A test car that stopped on the track stands for an hour.
 void block_car_after_test_stop(const CarSlot& car);

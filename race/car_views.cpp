@@ -212,7 +212,9 @@ void update_overtaking(int32_t n) {
             v.state == 2 || v.state == 4 ||
             (v.state == 1 && (va.state == 4 || ((va.state == 5 || va.state == 6) && va.target == n &&
                                                 car.speed < g_car_slots[a].speed && v.zone >= 0)));
-        if (!stays_close) {
+        // A car standing in its box (speed 0) has nothing to brake; the
+        // floor below would set it rolling and make it look out on a run.
+        if (!stays_close && car.speed > 0.0f) {
             car.speed = static_cast<float>(car.speed - (safe - g) * kBrakingFactor);
             if (car.speed < 0.0f) car.speed = 1.0f;
         }

@@ -1,4 +1,5 @@
 #include "race/garage_session_screen.h"
+#include "race/garage_session_layout.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,6 +25,7 @@
 #include "engine/random.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/settings.h"
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
 #include "engine/timer.h"
@@ -31,11 +33,21 @@
 #include "engine/waits.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
+#include "race/car_results.h"
+#include "race/pit_lane.h"
+#include "race/pit_stop_screen.h"
+#include "race/race_harness.h"
+#include "race/race_output.h"
+#include "race/race_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/session_clock.h"
 #include "race/session_init.h"
+#include "race/session_renderers.h"
+#include "race/sim_step.h"
 #include "race/sim_words.h"
+#include "race/standings.h"
 #include "race/start_checks.h"
+#include "race/technical_inspection.h"
 #include "race/timing_text.h"
 #include "race/weather.h"
 #include "race/weather_change.h"
@@ -68,6 +80,8 @@ constexpr int32_t kTimingLines = 10;
 // sky and wind, speed, the timing lines.
 constexpr int32_t kTitle = 1, kDate = 2, kTimeOfDay = 3, kElapsed = 4, kReadOut = 5, kSky = 9, kSpeed = 10,
                   kTiming = 11;
+// The track map's dots, after the timing lines and their times.
+constexpr int32_t kMapEl = 31;
 
 struct Area {
     int32_t x, y, w, h;
@@ -85,11 +99,16 @@ const Area kCars[3] = {{30, 196, 216, 140}, {398, 196, 216, 140}, {250, 184, 132
 const Area kSpeedBar = {kSlowest, 344, kFastest - kSlowest + 1, 14};
 
 constexpr int32_t kTimingTimes = kTiming + kTimingLines;
-char g_texts[kTimingTimes + kTimingLines][48];
+static_assert(kTimingTimes + kTimingLines == kMapEl && kMapEl == kGarageElements);
+char g_texts[kMapEl][48];
 int32_t g_garage_leave = 0;
-// 0 while the screen shows the garage before the race: no session runs on it.
+// 0 while the screen shows the garage before the race (or during a session
+// the race session screen runs): no session runs on it.
 int32_t g_runs_session = 0;
 int32_t g_panel_counter = 0;
+// Set when the player leaves before the session's end: the rest of it runs
+// without the screen.
+int32_t g_rest_unseen = 0;
 
 ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
@@ -175,17 +194,17 @@ void build_garage_session_screen(int32_t n) {
     unpack_font_glyphs();
     for (int32_t i = 1; i <= n; ++i) make_click_area(el(i), kInert);
     load_picture(g_work_buffer, kMainResourceFile, rsc::garage_picture);
-    place_text(kTitle, 210, 38, 170);
-    place_text(kDate, 276, 60, 104);
-    place_text(kTimeOfDay, 276, 76, 104);
-    place_text(kElapsed, 276, 92, 104);
-    const int32_t rx[4] = {24, 102, 24, 102}, ry[4] = {70, 70, 119, 119};
-    for (int32_t k = 0; k < 4; ++k) place_text(kReadOut + k, rx[k], ry[k], 70);
-    place_text(kSky, 24, 154, 152);
+    using namespace garage_layout;
+    place_text(kTitle, kTitleWell.x + 6, kTitleWell.y + 3, kTitleWell.w - 12);
+    const int32_t clocks[3] = {kDate, kTimeOfDay, kElapsed};
+    for (int32_t k = 0; k < 3; ++k) place_text(clocks[k], kClockWellX[k] + 4, kClockWellY + 3, kClockWellW - 8);
+    for (int32_t k = 0; k < 4; ++k) place_text(kReadOut + k, kReadOutX[k % 2] + 4, kReadOutY[k / 2] + 18, kReadOutW - 6);
+    place_text(kSky, kSkyWell.x + 4, kSkyWell.y + 5, kSkyWell.w - 8);
     place_text(kSpeed, 420, 345, 110);
     for (int32_t k = 0; k < kTimingLines; ++k) {
-        place_text(kTiming + k, 412, 52 + 14 * k, 140);
-        place_text(kTimingTimes + k, 560, 52 + 14 * k, 62);
+        const int32_t y = kTimingWell.y + 2 + kTimingRowH * k;
+        place_text(kTiming + k, kTimingNameX, y, kTimingNameW);
+        place_text(kTimingTimes + k, kTimingTimeX, y, kTimingTimeW);
     }
     set_text(kTitle, session_title());
     char line[24];
@@ -199,6 +218,15 @@ void build_garage_session_screen(int32_t n) {
     for (int32_t y = kSpeedBar.y + 5; y < kSpeedBar.y + 9; ++y)
         std::memset(g_work_buffer + y * kScreenWidth + kSpeedBar.x, 1, static_cast<size_t>(kSpeedBar.w));
     save_screen_background();
+    // The track map: the outline traced into the background at its place,
+    // the cars' dots drawn over it by the map display.
+    trace_session_map(kMapX, kMapY);
+    std::memcpy(g_work_buffer, g_background_buffer, kScreenBytes);
+    int32_t own[2] = {-1, -1};
+    if (g_current_team >= 1 && g_current_team <= kTeamCount)
+        for (int32_t k = 0; k < 2; ++k) own[k] = g_teams[g_current_team].race_entries[k];
+    make_track_map_display(el(kMapEl), kMapWell.x + 1, kMapWell.y + 1, kMapWell.w - 2, kMapWell.h - 2, 0, own[0],
+                           own[1], 5);
     build_weekend_panel_bar();
 }
 
@@ -218,8 +246,9 @@ void leave_to(WeekendState state) {
 // The exit door and the right button: the rest of the session runs
 // without the player; before the race the garage leaves for the race.
 void leave_garage() {
-    // The race goes on at the pit wall: back to it, nothing to confirm.
-    if (!g_runs_session && g_weekend_session == 6 && g_race_started && !g_session_over) {
+    // The race (or a qualifying of several players) goes on at the pit wall:
+    // back to it, nothing to confirm.
+    if (!g_runs_session && (race_session_live() || (g_weekend_session == 6 && g_race_started && !g_session_over))) {
         leave_to(WeekendState::Session);
         return;
     }
@@ -231,7 +260,9 @@ void leave_garage() {
         if (g_garage_leave && g_weekend_state == WeekendState::GarageSession) set_weekend_state(WeekendState::Hub);
         return;
     }
-    g_session_over = 1;
+    // A test day ends at once; a weekend session goes on without the player.
+    if (g_test_session_flag) g_session_over = 1;
+    else g_rest_unseen = 1;
     leave_to(WeekendState::Hub);
 }
 
@@ -261,21 +292,63 @@ void on_garage_click(int32_t x, int32_t y) {
     }
 }
 
+// The car called to the inspection is checked without the screen: a
+// failing part or weight disqualifies it.
+void inspect_called_car(int32_t entry) {
+    if (entry < 0 || entry >= g_car_slot_count) return;
+    g_car_slots[entry].inspection_call = 0;
+    g_inspection_car = entry;
+    run_inspection(entry + 1);
+    g_inspection_car = 0;
+}
+
+// A car of the player in its box for a stop goes to the pit-stop screen, a
+// car called to the inspection to the inspection screen (with the screen
+// switched off in the settings it is checked at once and the session goes
+// on); both screens come back here. False when the screen is left.
+bool answer_pit_check(int32_t result) {
+    if (result >= 1000 && g_config.controls_visible == 0) {
+        inspect_called_car(result - 1000);
+        return true;
+    }
+    g_return_screen = WeekendState::GarageSession;
+    g_pit_return_screen = WeekendState::GarageSession;
+    if (result >= 1000) {
+        g_inspection_car = result - 1000;
+        leave_to(WeekendState::Inspection);
+        return false;
+    }
+    request_pit_stop_screen(result, WeekendState::GarageSession);
+    g_garage_leave = 1;
+    return false;
+}
+
+// One 0.1 s step of the session; false when the frame's steps must stop.
+bool run_garage_step() {
+    g_session_clock += kStepTime;
+    g_session_elapsed += kStepTime;
+    g_clip_timer += kStepTime;
+    g_date.time_of_day += kStepTime;
+    g_panel_counter += kStepTime;
+    release_repaired_cars();
+    g_session_time_left -= kStepTime;
+    if (g_session_time_left <= 0) g_session_over = 1;
+    race_sim_tick();
+    // Films are the race session screen's; here nobody waits for one.
+    g_clip_request = 0;
+    if (const int32_t r = check_human_pit_stop())
+        if (!answer_pit_check(r)) return false;
+    if (!g_session_over) update_standings();
+    return !g_session_over;
+}
+
 // One frame's steps at the speed bar's pace.
 void step_garage_session() {
     int32_t n = 0, p = 0;
     garage_session_pacing(g_sim_speed, &n, &p);
-    if (g_runs_session && g_session_started && g_frame_counter % p == 0) {
-        for (int32_t k = 0; k < n && !g_session_over; ++k) {
-            g_session_clock += kStepTime;
-            g_session_elapsed += kStepTime;
-            g_clip_timer += kStepTime;
-            g_date.time_of_day += kStepTime;
-            g_panel_counter += kStepTime;
-            g_session_time_left -= kStepTime;
-            if (g_session_time_left <= 0) g_session_over = 1;
-        }
-    }
+    if (g_runs_session && g_garage_session_live && g_session_started && g_frame_counter % p == 0)
+        for (int32_t k = 0; k < n && !g_session_over; ++k)
+            if (!run_garage_step()) break;
     if (g_panel_counter > kWeatherPanelPeriod) {
         g_panel_counter -= kWeatherPanelPeriod;
         refresh_garage_weather_panel();
@@ -286,6 +359,18 @@ void step_garage_session() {
         update_car_panels();
         random_seed(static_cast<uint32_t>(g_tick_count));
     }
+}
+
+// What is left of a session the player stopped watching runs without the
+// screen: the cars out on the track finish their runs, the computer cars
+// drive theirs, and the times are those driven.
+void run_rest_of_session_unseen() {
+    plat::trace("garage", "session %d runs on unseen from session time %d", g_weekend_session, g_session_elapsed);
+    run_harness_session(g_session_time_left / kStepTime + 1);
+    g_session_over = 1;
+    // The calls to the inspection made meanwhile are checked unseen.
+    for (int32_t e = 0; e < g_car_slot_count; ++e)
+        if (g_car_slots[e].inspection_call >= 1000) inspect_called_car(e);
 }
 
 } // namespace
@@ -317,11 +402,36 @@ void refresh_garage_weather_panel() {
     set_text(kSky, line);
 }
 
+void release_repaired_cars() {
+    for (TestRepairSlot& slot : g_test_repair_slots) {
+        if (slot.until >= g_date.time_of_day) continue;
+        g_car_stopped_notice = 1;
+        slot.until = kNoRepairDeadline;
+        const int32_t e = slot.car;
+        if (e < 0 || e >= g_car_slot_count) continue;
+        CarSlot& car = g_car_slots[e];
+        CarSetup* setup = car_setup_of(car);
+        if (setup == nullptr) continue;
+        setup->dropped_out = 0;
+        if (setup->race_entry < 0 || setup->race_entry >= g_car_slot_count) continue;
+        put_car_on_track(e, e);
+        place_car_actor(e);
+        car.out = 0;
+        car.run_plan[0].laps_left = 1;
+        car.run_plan[0].box_wait = kRepairedCarWait;
+        for (TyreSet& set : car.tyre_sets) set.used_up = 0;
+        plat::trace("garage", "car %d repaired", e);
+    }
+}
+
 void run_garage_session_screen(int32_t element_count) {
     g_screen_element_count = element_count;
     const int32_t players = g_player_count;
     g_player_count = 1;
-    g_runs_session = g_test_session_flag || (g_weekend_session >= 1 && g_weekend_session < 6);
+    // A session the race session screen runs (a qualifying of several
+    // players) stays that screen's: the garage only shows it.
+    g_runs_session = !race_session_live() && (g_test_session_flag || (g_weekend_session >= 1 && g_weekend_session < 6));
+    g_rest_unseen = 0;
     set_black_palette();
     g_timer_paused = 1;
     reset_mouse_state();
@@ -389,6 +499,9 @@ void run_garage_session_screen(int32_t element_count) {
         if (n < 10) wait_timer_tick();
     }
     g_player_count = players;
+    const bool quitting = g_quit_requested || plat::quit_requested();
+    if (g_rest_unseen && g_runs_session && g_garage_session_live && !g_session_over && !quitting)
+        run_rest_of_session_unseen();
     const bool ended = g_runs_session && g_garage_session_live && g_session_over != 0;
     g_timer_paused = 1;
     reset_mouse_state();

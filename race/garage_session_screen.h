@@ -3,12 +3,15 @@
 // team's garage. It begins the session on its first entry, runs the session
 // clocks at the pace of the speed bar, checks the day's weather change at the
 // weather panel's refresh moments (also headless, where nothing is drawn),
-// shows the weather, the clocks and the timing list, and ends the session
-// when its time is up or the player leaves by the exit door.
+// steps the simulation at that pace (the cars the pit box sends out drive
+// their laps and set their times), shows the weather, the clocks, the
+// timing list and the track map with the cars' dots, and ends the session
+// when its time is up; when the player leaves by the exit door the rest of
+// the session runs without the screen.
 #pragma once
 #include <cstdint>
 
-constexpr int32_t kGarageElements = 30;
+constexpr int32_t kGarageElements = 31;
 // Session time of training, qualifying and warm-up.
 constexpr int32_t kGarageSessionTime = 360000;
 constexpr int32_t kTestRunSessionTime = 2880000;
@@ -24,5 +27,11 @@ void run_garage_session_screen(int32_t element_count);
 // 159..413: one step every tenth frame at the slowest, ten every frame at
 // the fastest.
 void garage_session_pacing(int32_t sim_speed, int32_t* steps, int32_t* period);
+// A repaired car's wait in its box: it stays until the pit box sends it out.
+constexpr int32_t kRepairedCarWait = 999999999;
+// In a test run: every repair slot whose deadline the time of day has
+// passed frees its car (no longer dropped out, back in its box, its tyre
+// sets usable again) and asks for the cars to be drawn again.
+void release_repaired_cars();
 // The weather panel's check and read-outs for the time of day.
 void refresh_garage_weather_panel();

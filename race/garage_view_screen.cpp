@@ -87,21 +87,50 @@ constexpr int32_t kNoCar = 0xFFFF;
 constexpr int32_t kMinOverhead = 7, kMaxOverhead = 100;
 
 // Elements and hotspots: 1..40 carry the hotspot of the same number.
-enum : int32_t {
-    kOverheadEl = 1, kMonitorUpEl = 2, kMonitorDownEl = 3, kMonitorKnobEl = 4, kLeaderEl = 5, kAutoEl = 6,
-    kOnboardEl = 7, kTvEl = 8, kTvPreviousEl = 9, kTvNextEl = 10, kNumberEl = 11, kOwnCarAEl = 12,
-    kOwnCarBEl = 13, kLargeEl = 14, kSmallEl = 15, kFirstRowEl = 16, kAheadEl = 22, kBehindEl = 23,
-    kFirstStripEl = 24, kViewHotspotEl = 40,
-    kTimeOfDayEl = 41, kElapsedEl = 42, kMapEl = 43, kFollowedNumberEl = 44, kAheadNumberEl = 45,
-    kBehindNumberEl = 46, kFollowedNameEl = 47, kAheadNameEl = 48, kBehindNameEl = 49, kAheadGapEl = 50,
-    kBehindGapEl = 51, kViewEl = 52, kFirstMonitorEl = 53, kFirstOwnEl = 59, kCameraNameEl = 65
+enum GarageViewElement : int32_t {
+    kGarageOverhead = 1,
+    kGarageMonitorUp = 2,
+    kGarageMonitorDown = 3,
+    kGarageMonitorKnob = 4,
+    kGarageLeader = 5,
+    kGarageAuto = 6,
+    kGarageOnboard = 7,
+    kGarageTv = 8,
+    kGarageTvPrevious = 9,
+    kGarageTvNext = 10,
+    kGarageNumber = 11,
+    kGarageOwnCarA = 12,
+    kGarageOwnCarB = 13,
+    kGarageLarge = 14,
+    kGarageSmall = 15,
+    kGarageFirstRow = 16,
+    kGarageAhead = 22,
+    kGarageBehind = 23,
+    kGarageFirstStrip = 24,
+    kGarageViewHotspot = 40,
+    kGarageTimeOfDay = 41,
+    kGarageElapsed = 42,
+    kGarageMap = 43,
+    kGarageFollowedNumber = 44,
+    kGarageAheadNumber = 45,
+    kGarageBehindNumber = 46,
+    kGarageFollowedName = 47,
+    kGarageAheadName = 48,
+    kGarageBehindName = 49,
+    kGarageAheadGap = 50,
+    kGarageBehindGap = 51,
+    kGarageView3d = 52,
+    kGarageFirstMonitor = 53,
+    kGarageFirstOwn = 59,
+    kGarageCameraName = 65
 };
 constexpr int32_t kMonitorRows = 6;
 constexpr int32_t kOwnLines = 3;   // speed, gear, fuel
 
 // The panel's elements of the small layout, hidden in the large one.
-constexpr int32_t kPanelElements[] = {kMapEl, kFollowedNumberEl, kAheadNumberEl, kBehindNumberEl, kFollowedNameEl,
-                                      kAheadNameEl, kBehindNameEl, kAheadGapEl, kBehindGapEl};
+constexpr int32_t kPanelElements[] = {kGarageMap,          kGarageFollowedNumber, kGarageAheadNumber,
+                                      kGarageBehindNumber, kGarageFollowedName,   kGarageAheadName,
+                                      kGarageBehindName,   kGarageAheadGap,       kGarageBehindGap};
 
 char g_texts[kGarageViewElements + 1][48];
 int32_t g_leave = 0;
@@ -199,14 +228,14 @@ void stamp_remembered_number(int32_t number) {
     if (number < 1 || number > g_start_numbers.frame_count) return;
     stamp_sprite(g_background_buffer, g_start_numbers, kRememberedNumberX, kRememberedNumberY, number);
     stamp_sprite(g_work_buffer, g_start_numbers, kRememberedNumberX, kRememberedNumberY, number);
-    el(kNumberEl).dirty = 1;
+    el(kGarageNumber).dirty = 1;
 }
 
 void follow(int32_t car, int32_t id) {
     if (!valid_car(car)) return;
     g_followed_car = car;
     call_service("race-view", g_race_view_services.show_overlay, "show_overlay", 0);
-    if (id >= kFirstRowEl && id <= kBehindEl) stamp_remembered_number(start_number_of(car));
+    if (id >= kGarageFirstRow && id <= kGarageBehind) stamp_remembered_number(start_number_of(car));
     if (!large()) update_followed_car_panel();
     plat::trace("garage", "follow car %d (id %d)", car, id);
 }
@@ -220,13 +249,13 @@ int32_t own_team_car(int32_t team, int32_t k) {
 
 // The camera toggles: exactly one shows pressed.
 void show_camera_toggles() {
-    int32_t down = kTvEl;
-    if (g_auto_camera) down = kAutoEl;
-    else if (g_garage_camera == 0) down = kOverheadEl;
-    else if (g_garage_camera == 1 || g_garage_camera == -1) down = kOnboardEl;
-    for (int32_t t : {kOverheadEl, kAutoEl, kOnboardEl, kTvEl}) set_frame(t, t == down ? 2 : 1);
+    int32_t down = kGarageTv;
+    if (g_auto_camera) down = kGarageAuto;
+    else if (g_garage_camera == 0) down = kGarageOverhead;
+    else if (g_garage_camera == 1 || g_garage_camera == -1) down = kGarageOnboard;
+    for (int32_t t : {kGarageOverhead, kGarageAuto, kGarageOnboard, kGarageTv}) set_frame(t, t == down ? 2 : 1);
     const int32_t manual_tv = !g_auto_camera && g_garage_camera >= 2;
-    set_hotspots_active(manual_tv, kTvPreviousEl, kTvNextEl);
+    set_hotspots_active(manual_tv, kGarageTvPrevious, kGarageTvNext);
 }
 
 void show_camera_name() {
@@ -236,7 +265,7 @@ void show_camera_name() {
     else if (g_garage_camera == 1) std::snprintf(line, sizeof line, "On board");
     else if (g_garage_camera == -1) std::snprintf(line, sizeof line, "On board, back");
     else std::snprintf(line, sizeof line, "TV camera %d", g_garage_camera);
-    set_text(kCameraNameEl, line);
+    set_text(kGarageCameraName, line);
 }
 
 void show_view_message(const char* format, const char* word) {
@@ -251,9 +280,9 @@ void show_view_message(const char* format, const char* word) {
 void update_clocks() {
     char line[24];
     format_session_clock(g_date.time_of_day, line, sizeof line);
-    set_text(kTimeOfDayEl, line);
+    set_text(kGarageTimeOfDay, line);
     format_session_clock(g_session_elapsed, line, sizeof line);
-    set_text(kElapsedEl, line);
+    set_text(kGarageElapsed, line);
 }
 
 // The player's two cars at the right of the view: speed, gear, fuel.
@@ -268,20 +297,20 @@ void update_own_cars() {
             const CarSetup* setup = car_setup_of(c);
             std::snprintf(line[2], sizeof line[2], "%d l", setup ? std::max(setup->fuel, 0) / 10000 : 0);
         }
-        for (int32_t j = 0; j < kOwnLines; ++j) set_text(kFirstOwnEl + k * kOwnLines + j, line[j]);
+        for (int32_t j = 0; j < kOwnLines; ++j) set_text(kGarageFirstOwn + k * kOwnLines + j, line[j]);
     }
 }
 
 void refill_monitor_rows() {
     for (int32_t k = 0; k < kMonitorRows; ++k) {
-        ScreenElement& row = el(kFirstMonitorEl + k);
+        ScreenElement& row = el(kGarageFirstMonitor + k);
         row.value = g_timing_list_top + k;
         row.dirty = 1;
     }
     const int32_t span = std::max(g_car_slot_count - 6, 1);
     const int32_t y = kMonitorKnobTop + (g_timing_list_top - 1) * (kMonitorKnobBottom - kMonitorKnobTop) / span;
-    move_element(el(kMonitorKnobEl), kMonitorKnobX, std::clamp(y, kMonitorKnobTop, kMonitorKnobBottom));
-    el(kMonitorKnobEl).dirty = 1;
+    move_element(el(kGarageMonitorKnob), kMonitorKnobX, std::clamp(y, kMonitorKnobTop, kMonitorKnobBottom));
+    el(kGarageMonitorKnob).dirty = 1;
 }
 
 void scroll_monitor(int32_t top) {
@@ -294,7 +323,7 @@ void show_panel_elements(bool shown) {
         el(i).hidden = shown ? 0 : kHiddenNotDrawn;
         el(i).dirty = shown ? 1 : 0;
     }
-    set_hotspots_active(shown ? 1 : 0, kAheadEl, kBehindEl);
+    set_hotspots_active(shown ? 1 : 0, kGarageAhead, kGarageBehind);
 }
 
 // The rows the large view covered above the small one back from the
@@ -393,7 +422,7 @@ void run_garage_frame() {
     dispatch_element_input(kGarageViewElements, hit, g_location_hit, kGarageAction);
     if (!g_left_pressed) g_last_click_id = 0;
     // The knob's groove: the knob follows the held button.
-    if (hit == kMonitorKnobEl && g_left_pressed) on_garage_click(&el(kMonitorKnobEl), kMonitorKnobEl);
+    if (hit == kGarageMonitorKnob && g_left_pressed) on_garage_click(&el(kGarageMonitorKnob), kGarageMonitorKnob);
 
     const int32_t second = g_tick_count / 100;
     if (second != g_second_shown) {
@@ -444,10 +473,10 @@ void run_garage_frame() {
         update_weather_change(weather_panel_slot(g_date.time_of_day, 1, kWeatherSlots - 1));
     }
     if (g_frame_counter % 10 == 0)
-        for (int32_t k = 0; k < kMonitorRows; ++k) el(kFirstMonitorEl + k).dirty = 1;
-    if (!large()) el(kMapEl).dirty = 1;
+        for (int32_t k = 0; k < kMonitorRows; ++k) el(kGarageFirstMonitor + k).dirty = 1;
+    if (!large()) el(kGarageMap).dirty = 1;
     show_camera_name();
-    el(kViewEl).dirty = 1;
+    el(kGarageView3d).dirty = 1;
     if (!g_leave) render_screen_elements(kGarageViewElements);
     g_game_link.view_frame_shown = 1;
 
@@ -501,62 +530,62 @@ void draw_garage_screen(int32_t n) {
     load_sprite_set(g_monitor_font, rsc::race_monitor_glyphs, 0);
     load_sprite_set(g_start_numbers, rsc::start_numbers_29, 0);
 
-    make_button(kOverheadEl, rsc::garage_cam_overhead, kOverheadButton, 0);
-    make_button(kMonitorUpEl, rsc::garage_monitor_up, kMonitorUpButton, 3);
-    make_button(kMonitorDownEl, rsc::garage_monitor_down, kMonitorDownButton, 3);
-    place_sprite(kMonitorKnobEl, rsc::garage_monitor_knob, kMonitorKnobX, kMonitorKnobTop, 1);
-    el(kMonitorKnobEl).value = kMonitorKnobEl;
-    set_hotspot_rect(kMonitorKnobEl, "monitor groove", kMonitorGroove.x1, kMonitorGroove.y1, kMonitorGroove.x2,
+    make_button(kGarageOverhead, rsc::garage_cam_overhead, kOverheadButton, 0);
+    make_button(kGarageMonitorUp, rsc::garage_monitor_up, kMonitorUpButton, 3);
+    make_button(kGarageMonitorDown, rsc::garage_monitor_down, kMonitorDownButton, 3);
+    place_sprite(kGarageMonitorKnob, rsc::garage_monitor_knob, kMonitorKnobX, kMonitorKnobTop, 1);
+    el(kGarageMonitorKnob).value = kGarageMonitorKnob;
+    set_hotspot_rect(kGarageMonitorKnob, "monitor groove", kMonitorGroove.x1, kMonitorGroove.y1, kMonitorGroove.x2,
                      kMonitorGroove.y2, 1);
-    make_button(kLeaderEl, rsc::garage_follow_leader, kLeaderButton, 1);
-    make_button(kAutoEl, rsc::garage_cam_auto, kAutoButton, 0);
-    make_button(kOnboardEl, rsc::garage_cam_onboard, kOnboardButton, 0);
-    make_button(kTvEl, rsc::garage_cam_tv, kTvButton, 0);
-    make_button(kTvPreviousEl, rsc::garage_tv_prev, kTvPreviousButton, 2);
-    make_button(kTvNextEl, rsc::garage_tv_next, kTvNextButton, 2);
-    make_button(kNumberEl, rsc::garage_follow_number, kNumberButton, 1);
-    make_area(kOwnCarAEl, kOwnCarA);
-    make_area(kOwnCarBEl, kOwnCarB);
-    make_area(kLargeEl, kLargeLayoutButton);
-    make_area(kSmallEl, kSmallLayoutButton);
+    make_button(kGarageLeader, rsc::garage_follow_leader, kLeaderButton, 1);
+    make_button(kGarageAuto, rsc::garage_cam_auto, kAutoButton, 0);
+    make_button(kGarageOnboard, rsc::garage_cam_onboard, kOnboardButton, 0);
+    make_button(kGarageTv, rsc::garage_cam_tv, kTvButton, 0);
+    make_button(kGarageTvPrevious, rsc::garage_tv_prev, kTvPreviousButton, 2);
+    make_button(kGarageTvNext, rsc::garage_tv_next, kTvNextButton, 2);
+    make_button(kGarageNumber, rsc::garage_follow_number, kNumberButton, 1);
+    make_area(kGarageOwnCarA, kOwnCarA);
+    make_area(kGarageOwnCarB, kOwnCarB);
+    make_area(kGarageLarge, kLargeLayoutButton);
+    make_area(kGarageSmall, kSmallLayoutButton);
     for (int32_t c = 0; c < 2; ++c)
         for (int32_t r = 0; r < 3; ++r) {
             const GarageRect& col = kMonitorColumns[c];
-            make_area(kFirstRowEl + 3 * c + r, {col.x1, col.y1 + 20 * r, col.x2, col.y1 + 20 * r + 19});
+            make_area(kGarageFirstRow + 3 * c + r, {col.x1, col.y1 + 20 * r, col.x2, col.y1 + 20 * r + 19});
         }
-    make_area(kAheadEl, kAheadButton);
-    make_area(kBehindEl, kBehindButton);
+    make_area(kGarageAhead, kAheadButton);
+    make_area(kGarageBehind, kBehindButton);
     // The strip's blocks are the players' of a game of several: with one
     // player the two photos are hotspots 12 and 13, and the blocks of
     // missing players take no click.
-    set_driver_strip_hotspots(kFirstStripEl);
-    for (int32_t i = kFirstStripEl; i < kFirstStripEl + kDriverStripHotspots; ++i) make_click_area(el(i), i);
+    set_driver_strip_hotspots(kGarageFirstStrip);
+    for (int32_t i = kGarageFirstStrip; i < kGarageFirstStrip + kDriverStripHotspots; ++i) make_click_area(el(i), i);
     const int32_t players = g_player_count > 1 ? std::min(g_player_count, 4) : 0;
-    set_hotspots_active(0, kFirstStripEl + 4 * players, kFirstStripEl + kDriverStripHotspots - 1);
-    make_click_area(el(kViewHotspotEl), kViewHotspotEl);
+    set_hotspots_active(0, kGarageFirstStrip + 4 * players, kGarageFirstStrip + kDriverStripHotspots - 1);
+    make_click_area(el(kGarageViewHotspot), kGarageViewHotspot);
 
-    place_text(kTimeOfDayEl, kTimeOfDayX, kClockY, kClockWidth);
-    place_text(kElapsedEl, kElapsedX, kClockY, kClockWidth);
-    place_text(kCameraNameEl, kCameraNameX, kClockY, kCameraNameWidth);
-    make_track_map_display(el(kMapEl), kGarageMapX, kGarageMapY + 2, kGarageMapWidth, kGarageMapHeight, 0,
+    place_text(kGarageTimeOfDay, kTimeOfDayX, kClockY, kClockWidth);
+    place_text(kGarageElapsed, kElapsedX, kClockY, kClockWidth);
+    place_text(kGarageCameraName, kCameraNameX, kClockY, kCameraNameWidth);
+    make_track_map_display(el(kGarageMap), kGarageMapX, kGarageMapY + 2, kGarageMapWidth, kGarageMapHeight, 0,
                            g_own_cars[0], g_own_cars[1], 5);
-    place_sprite(kFollowedNumberEl, rsc::garage_followed_number, kFollowedNumberX, kFollowedNumberY, 1);
-    place_sprite(kAheadNumberEl, rsc::garage_neighbour_numbers, kAheadNumberX, kNeighbourNumberY, kBlankNeighbour);
-    place_sprite(kBehindNumberEl, rsc::garage_neighbour_numbers, kBehindNumberX, kNeighbourNumberY,
+    place_sprite(kGarageFollowedNumber, rsc::garage_followed_number, kFollowedNumberX, kFollowedNumberY, 1);
+    place_sprite(kGarageAheadNumber, rsc::garage_neighbour_numbers, kAheadNumberX, kNeighbourNumberY, kBlankNeighbour);
+    place_sprite(kGarageBehindNumber, rsc::garage_neighbour_numbers, kBehindNumberX, kNeighbourNumberY,
                  kBlankNeighbour);
-    place_text(kFollowedNameEl, kFollowedNameX, kFollowedNameY, kFollowedNameWidth);
-    place_text(kAheadNameEl, kAheadNameX, kNeighbourNameY, kNeighbourNameWidth);
-    place_text(kBehindNameEl, kBehindNameX, kNeighbourNameY, kNeighbourNameWidth);
-    place_text(kAheadGapEl, kAheadGapX, kGapY, kGapWidth);
-    place_text(kBehindGapEl, kBehindGapX, kGapY, kGapWidth);
+    place_text(kGarageFollowedName, kFollowedNameX, kFollowedNameY, kFollowedNameWidth);
+    place_text(kGarageAheadName, kAheadNameX, kNeighbourNameY, kNeighbourNameWidth);
+    place_text(kGarageBehindName, kBehindNameX, kNeighbourNameY, kNeighbourNameWidth);
+    place_text(kGarageAheadGap, kAheadGapX, kGapY, kGapWidth);
+    place_text(kGarageBehindGap, kBehindGapX, kGapY, kGapWidth);
     for (int32_t k = 0; k < kMonitorRows; ++k)
-        make_race_monitor_display(el(kFirstMonitorEl + k), kMonitorRowX[k / 3], kMonitorRowY[k % 3], kMonitorRowWidth,
-                                  kMonitorRowHeight, g_timing_list_top + k);
+        make_race_monitor_display(el(kGarageFirstMonitor + k), kMonitorRowX[k / 3], kMonitorRowY[k % 3],
+                                  kMonitorRowWidth, kMonitorRowHeight, g_timing_list_top + k);
     for (int32_t k = 0; k < 2; ++k)
         for (int32_t j = 0; j < kOwnLines; ++j)
-            place_text(kFirstOwnEl + k * kOwnLines + j, kOwnPanelX + 2, kOwnCarBlockY[k] + kOwnLineStep * j,
+            place_text(kGarageFirstOwn + k * kOwnLines + j, kOwnPanelX + 2, kOwnCarBlockY[k] + kOwnLineStep * j,
                        kOwnPanelWidth - 4);
-    make_render_view_element(el(kViewEl), kGarageViewX, view_y(), kGarageViewWidth, view_rows());
+    make_render_view_element(el(kGarageView3d), kGarageViewX, view_y(), kGarageViewWidth, view_rows());
 
     scroll_monitor(g_timing_list_top);
     layout_garage_view(0);
@@ -633,10 +662,10 @@ void layout_garage_view(int32_t announce) {
         call_service("race-view", g_race_view_services.layout_view, "layout_view", kGarageViewWidth, rows, 0);
         g_view_presenter = large() ? present_3d_view_large_lfb : present_3d_view_small_lfb;
     }
-    make_render_view_element(el(kViewEl), kGarageViewX, view_y(), kGarageViewWidth, rows);
+    make_render_view_element(el(kGarageView3d), kGarageViewX, view_y(), kGarageViewWidth, rows);
     int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     garage_view_hotspot(g_garage_large_layout, &x1, &y1, &x2, &y2);
-    set_hotspot_rect(kViewHotspotEl, "3D view", x1, y1, x2, y2, 1);
+    set_hotspot_rect(kGarageViewHotspot, "3D view", x1, y1, x2, y2, 1);
     if (announce) show_view_message("Resolution %s", half ? "low" : "high");
     plat::trace("garage", "view %d x %d%s, %s layout", half ? kGarageViewWidth / 2 : kGarageViewWidth,
                 half ? rows / 2 : rows, half ? " doubled" : "", large() ? "large" : "small");
@@ -652,19 +681,19 @@ void update_followed_car_panel() {
     const int32_t car = g_followed_car;
     char name[32];
     surname_of(car, name, sizeof name);
-    set_text(kFollowedNameEl, name);
+    set_text(kGarageFollowedName, name);
     const int32_t number = start_number_of(car);
-    ScreenElement& shown = el(kFollowedNumberEl);
+    ScreenElement& shown = el(kGarageFollowedNumber);
     if (number >= 1 && number <= shown.frame_count) {
         shown.hidden = large() ? kHiddenNotDrawn : 0;
-        set_frame(kFollowedNumberEl, number);
+        set_frame(kGarageFollowedNumber, number);
     }
-    set_frame(kAheadNumberEl, kBlankNeighbour);
-    set_frame(kBehindNumberEl, kBlankNeighbour);
-    set_text(kAheadNameEl, " ");
-    set_text(kBehindNameEl, " ");
-    set_text(kAheadGapEl, " ");
-    set_text(kBehindGapEl, " ");
+    set_frame(kGarageAheadNumber, kBlankNeighbour);
+    set_frame(kGarageBehindNumber, kBlankNeighbour);
+    set_text(kGarageAheadName, " ");
+    set_text(kGarageBehindName, " ");
+    set_text(kGarageAheadGap, " ");
+    set_text(kGarageBehindGap, " ");
     if (!in_race() || !valid_car(car)) return;
     int32_t r = -1;
     for (int32_t i = 0; i < kTimingRowCount; ++i)
@@ -675,8 +704,8 @@ void update_followed_car_panel() {
     struct Neighbour {
         int32_t row, name_el, number_el, gap_el;
         bool ahead;
-    } const sides[2] = {{r - 1, kAheadNameEl, kAheadNumberEl, kAheadGapEl, true},
-                        {r + 1, kBehindNameEl, kBehindNumberEl, kBehindGapEl, false}};
+    } const sides[2] = {{r - 1, kGarageAheadName, kGarageAheadNumber, kGarageAheadGap, true},
+                        {r + 1, kGarageBehindName, kGarageBehindNumber, kGarageBehindGap, false}};
     for (const Neighbour& n : sides) {
         if (n.row < 0 || n.row >= kTimingRowCount) continue;
         const int32_t other = g_timing_row_car[n.row];
@@ -715,7 +744,7 @@ void handle_garage_view_keys() {
 
 void on_garage_click(ScreenElement* element, int32_t id) {
     // A held button acts once; the monitor's buttons repeat and its knob drags.
-    const bool repeats = id == kMonitorUpEl || id == kMonitorDownEl || id == kMonitorKnobEl;
+    const bool repeats = id == kGarageMonitorUp || id == kGarageMonitorDown || id == kGarageMonitorKnob;
     if (!repeats) {
         if (id == g_last_click_id) return;
         g_last_click_id = id;
@@ -728,26 +757,26 @@ void on_garage_click(ScreenElement* element, int32_t id) {
         }
     };
     switch (id) {
-    case kOverheadEl:
+    case kGarageOverhead:
         if (!went_down) return keep_down();
         g_garage_camera = 0;
         g_auto_camera = 0;
         break;
-    case kMonitorUpEl: return scroll_monitor(g_timing_list_top - 1);
-    case kMonitorDownEl: return scroll_monitor(g_timing_list_top + 1);
-    case kMonitorKnobEl: {
+    case kGarageMonitorUp: return scroll_monitor(g_timing_list_top - 1);
+    case kGarageMonitorDown: return scroll_monitor(g_timing_list_top + 1);
+    case kGarageMonitorKnob: {
         const int32_t span = std::max(g_car_slot_count - 6, 1);
         const int32_t y = std::clamp(g_mouse_y - 3, kMonitorKnobTop, kMonitorKnobBottom);
         return scroll_monitor(1 + (y - kMonitorKnobTop) * span / (kMonitorKnobBottom - kMonitorKnobTop));
     }
-    case kLeaderEl: return follow(g_timing_row_car[0], id);
-    case kAutoEl:
+    case kGarageLeader: return follow(g_timing_row_car[0], id);
+    case kGarageAuto:
         if (!went_down && g_auto_camera) return keep_down();
         g_auto_camera = 1;
         g_garage_camera = ask_service("race-view", g_race_view_services.zone_camera, "zone_camera", 2,
                                       g_followed_car);
         break;
-    case kOnboardEl:
+    case kGarageOnboard:
         if (went_down) {
             g_garage_camera = 1;
             g_onboard_backward = 0;
@@ -759,27 +788,27 @@ void on_garage_click(ScreenElement* element, int32_t id) {
             g_garage_camera = g_onboard_backward ? -1 : 1;
         }
         break;
-    case kTvEl:
+    case kGarageTv:
         if (!went_down) return keep_down();
         g_garage_camera = 2;
         g_auto_camera = 0;
         break;
-    case kTvPreviousEl: g_garage_camera = previous_tv_camera(g_garage_camera, last_tv_camera()); break;
-    case kTvNextEl: g_garage_camera = next_tv_camera(g_garage_camera, last_tv_camera()); break;
-    case kNumberEl:
+    case kGarageTvPrevious: g_garage_camera = previous_tv_camera(g_garage_camera, last_tv_camera()); break;
+    case kGarageTvNext: g_garage_camera = next_tv_camera(g_garage_camera, last_tv_camera()); break;
+    case kGarageNumber:
         for (int32_t car = 0; car < g_car_slot_count; ++car)
             if (g_remembered_number != 0 && g_car_slots[car].start_number == g_remembered_number)
                 return follow(car, id);
         return;
-    case kOwnCarAEl:
-    case kOwnCarBEl: return follow(g_own_cars[id - kOwnCarAEl], id);
-    case kLargeEl:
+    case kGarageOwnCarA:
+    case kGarageOwnCarB: return follow(g_own_cars[id - kGarageOwnCarA], id);
+    case kGarageLarge:
         if (large()) return;
         g_garage_large_layout = 1;
         show_panel_elements(false);
         layout_garage_view(1);
         return;
-    case kSmallEl:
+    case kGarageSmall:
         if (!large()) return;
         g_garage_large_layout = 0;
         layout_garage_view(1);
@@ -787,32 +816,32 @@ void on_garage_click(ScreenElement* element, int32_t id) {
         show_panel_elements(true);
         update_followed_car_panel();
         return;
-    case kAheadEl:
-    case kBehindEl: {
+    case kGarageAhead:
+    case kGarageBehind: {
         if (!in_race()) return;
-        const int32_t row = g_followed_row + (id == kAheadEl ? -1 : 1);
-        if (id == kBehindEl && g_followed_row >= g_last_row) return;
+        const int32_t row = g_followed_row + (id == kGarageAhead ? -1 : 1);
+        if (id == kGarageBehind && g_followed_row >= g_last_row) return;
         if (row >= 0 && row < kTimingRowCount) follow(g_timing_row_car[row], id);
         return;
     }
-    case kViewHotspotEl: {
+    case kGarageViewHotspot: {
         const int32_t car = ask_service("race-view", g_race_view_services.pick_car, "pick_car", kNoCar,
                                         g_mouse_x - kGarageViewX, g_mouse_y - view_y());
         if (car != kNoCar) follow(car, id);
         return;
     }
     default:
-        if (id >= kFirstRowEl && id < kFirstRowEl + kMonitorRows) {
-            const int32_t row = g_timing_list_top - 1 + (id - kFirstRowEl);
+        if (id >= kGarageFirstRow && id < kGarageFirstRow + kMonitorRows) {
+            const int32_t row = g_timing_list_top - 1 + (id - kGarageFirstRow);
             if (row >= 0 && row < kTimingRowCount && valid_car(g_timing_row_car[row])) {
                 g_followed_row = row;
                 follow(g_timing_row_car[row], id);
             }
             return;
         }
-        if (id >= kFirstStripEl && id < kFirstStripEl + kDriverStripHotspots) {
+        if (id >= kGarageFirstStrip && id < kGarageFirstStrip + kDriverStripHotspots) {
             int32_t slot = 0, car = 0;
-            driver_strip_target(id - kFirstStripEl, &slot, &car);
+            driver_strip_target(id - kGarageFirstStrip, &slot, &car);
             const int32_t team = g_player_count <= 1 ? g_current_team : g_player_team[player_at_position(slot + 1)];
             follow(own_team_car(team, car), id);
         }

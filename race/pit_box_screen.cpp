@@ -55,8 +55,15 @@ constexpr int32_t kRepeatDelay = 30;
 constexpr uint8_t kMoving = 90, kStanding = 70;
 // Elements: the header's texts (1..10), each car's timing line (11..21,
 // 22..32), run laps (33, 34), time left (35), refuel laps (36), the logos (40).
-constexpr int32_t kHeaderTexts = 1, kTimingTexts = 11, kTimingColumns = 11, kRunLaps = 33, kTimeLeftText = 35,
-                  kRefuelText = 36, kLogoElement = 40;
+enum PitBoxElement : int32_t {
+    kPitBoxHeaderTexts = 1,
+    kPitBoxTimingTexts = 11,
+    kPitBoxRunLaps = 33,
+    kPitBoxTimeLeftText = 35,
+    kPitBoxRefuelText = 36,
+    kPitBoxLogo = 40,
+};
+constexpr int32_t kTimingColumns = 11;
 constexpr int32_t kTextCount = 40;
 
 char g_texts[kTextCount][32];
@@ -81,17 +88,20 @@ bool moves(const CarSlot* c) { return c != nullptr && c->speed > 0.0f; }
 
 // The screen's hotspots, by id: whether the control answers now.
 bool control_active(int32_t id) {
-    const int32_t k = id == 2 || id == 3 || id == 8 || id == 9 ? 1 : 0;
+    const int32_t k = id == kPitBoxCallIn2Zone || id == kPitBoxSendOut2Zone || id == kPitBoxLapsPlus2Zone ||
+                              id == kPitBoxLapsMinus2Zone
+                          ? 1
+                          : 0;
     const CarSlot* c = seat(k);
     switch (id) {
-    case 18:
-    case 2: return moves(c) && c->pit_state == PitState::OnTrack;
-    case 1:
-    case 3: return c != nullptr && !moves(c) && flying_laps_left(*c) > 0;
-    case 6:
-    case 7:
-    case 8:
-    case 9: return c != nullptr && c->laps_crossed < g_flying_laps_allowed - 3;
+    case kPitBoxCallIn1Zone:
+    case kPitBoxCallIn2Zone: return moves(c) && c->pit_state == PitState::OnTrack;
+    case kPitBoxSendOut1Zone:
+    case kPitBoxSendOut2Zone: return c != nullptr && !moves(c) && flying_laps_left(*c) > 0;
+    case kPitBoxLapsPlus1Zone:
+    case kPitBoxLapsMinus1Zone:
+    case kPitBoxLapsPlus2Zone:
+    case kPitBoxLapsMinus2Zone: return c != nullptr && c->laps_crossed < g_flying_laps_allowed - 3;
     default: return true;
     }
 }
@@ -123,20 +133,20 @@ void set_timing_line(int32_t k) {
         std::snprintf(v[10], sizeof v[10], "%d", flying_laps_left(*c));
     }
     for (int32_t i = 0; i < kTimingColumns; ++i)
-        set_text(kTimingTexts + kTimingColumns * k + i, cols[i].x, y, cols[i].w, v[i], i == 2 ? kGold : kLight);
+        set_text(kPitBoxTimingTexts + kTimingColumns * k + i, cols[i].x, y, cols[i].w, v[i], i == 2 ? kGold : kLight);
 }
 
 void set_run_laps_text(int32_t k) {
     const CarSlot* c = seat(k);
     char line[12];
     std::snprintf(line, sizeof line, "%d", c != nullptr ? c->run_plan[0].laps_left : 0);
-    set_text(kRunLaps + k, kLapsText[k].x, kLapsText[k].y, kLapsText[k].w, line, kGold);
+    set_text(kPitBoxRunLaps + k, kLapsText[k].x, kLapsText[k].y, kLapsText[k].w, line, kGold);
 }
 
 void set_time_left_text() {
     char line[24];
     format_time_remaining(g_session_time_left, line, sizeof line);
-    set_text(kTimeLeftText, kTimeLeft.x, kTimeLeft.y, kTimeLeft.w, line, kGold);
+    set_text(kPitBoxTimeLeftText, kTimeLeft.x, kTimeLeft.y, kTimeLeft.w, line, kGold);
 }
 
 // show_refuel_laps: highlighted when the fuel lasts exactly the laps asked.
@@ -144,7 +154,7 @@ void show_refuel_laps() {
     const int32_t k = g_tactics_car == 1 ? 1 : 0;
     char line[12];
     std::snprintf(line, sizeof line, "%d", g_refuel_laps[k]);
-    set_text(kRefuelText, kRefuelLaps.x, kRefuelLaps.y, kRefuelLaps.w, line,
+    set_text(kPitBoxRefuelText, kRefuelLaps.x, kRefuelLaps.y, kRefuelLaps.w, line,
              fuel_lasts_refuel_laps(k) ? kHighlight : kPlain);
 }
 
@@ -189,7 +199,7 @@ void draw_pit_box_screen(int32_t n) {
     load_picture(g_work_buffer, kMainResourceFile, rsc::tactics_picture);
     g_pit_picture.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
-    draw_pit_panel_header(kHeaderTexts, kLogoElement);
+    draw_pit_panel_header(kPitBoxHeaderTexts, kPitBoxLogo);
     g_built = true;
     refresh_pit_box();
 }
@@ -199,7 +209,7 @@ void close_pit_box_screen() {
     free_element_frames(g_font_b, kFontBGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
-    el(kLogoElement).hidden = 0;
+    el(kPitBoxLogo).hidden = 0;
     free_all_screen_element_frames();
     g_pit_picture.clear();
     g_built = false;
@@ -213,7 +223,7 @@ void leave_to(WeekendState state) {
 void refuse(const char* lines[3]) { show_message_box(lines[0], lines[1], lines[2]); }
 
 void send_out(int32_t k) {
-    if (!control_active(k == 0 ? 1 : 3)) return;
+    if (!control_active(k == 0 ? kPitBoxSendOut1Zone : kPitBoxSendOut2Zone)) return;
     SendOutCheck c = check_send_out(k, false);
     const char* lines[3];
     if (c == SendOutCheck::tyres_unspecified) {
@@ -247,11 +257,24 @@ void on_press(int32_t x, int32_t y) {
     const struct {
         const Box& box;
         int32_t id;
-    } controls[] = {{kSendOut[0], 1},   {kCallIn[1], 2},     {kSendOut[1], 3},    {kOk, 4},
-                    {kExit, 5},         {kLapsPlus[0], 6},   {kLapsMinus[0], 7},  {kLapsPlus[1], 8},
-                    {kLapsMinus[1], 9}, {kSwitch[0], 12},    {kSwitch[1], 13},    {kSwitch[2], 14},
-                    {kRefuelButton, 15}, {kCallIn[0], 18},   {kCarSelect[0], 21}, {kCarSelect[1], 22},
-                    {kRefuelPlus, 23},  {kRefuelMinus, 24}};
+    } controls[] = {{kSendOut[0], kPitBoxSendOut1Zone},
+                    {kCallIn[1], kPitBoxCallIn2Zone},
+                    {kSendOut[1], kPitBoxSendOut2Zone},
+                    {kOk, kPitBoxOkZone},
+                    {kExit, kPitBoxExitZone},
+                    {kLapsPlus[0], kPitBoxLapsPlus1Zone},
+                    {kLapsMinus[0], kPitBoxLapsMinus1Zone},
+                    {kLapsPlus[1], kPitBoxLapsPlus2Zone},
+                    {kLapsMinus[1], kPitBoxLapsMinus2Zone},
+                    {kSwitch[0], kPitBoxFirstSwitchZone},
+                    {kSwitch[1], kPitBoxFirstSwitchZone + 1},
+                    {kSwitch[2], kPitBoxFirstSwitchZone + 2},
+                    {kRefuelButton, kPitBoxRefuelZone},
+                    {kCallIn[0], kPitBoxCallIn1Zone},
+                    {kCarSelect[0], kPitBoxRefuelCar1Zone},
+                    {kCarSelect[1], kPitBoxRefuelCar2Zone},
+                    {kRefuelPlus, kPitBoxRefuelPlusZone},
+                    {kRefuelMinus, kPitBoxRefuelMinusZone}};
     g_held_id = 0;
     g_held_frames = 0;
     for (const auto& c : controls)
@@ -265,8 +288,8 @@ void on_press(int32_t x, int32_t y) {
 // The repeat buttons: the first repeat after 30 frames, then every 6
 // (run laps) or every 2 frames (refuel laps).
 void on_held() {
-    const bool run_laps = g_held_id >= 6 && g_held_id <= 9;
-    if (!run_laps && g_held_id != 23 && g_held_id != 24) return;
+    const bool run_laps = g_held_id >= kPitBoxLapsPlus1Zone && g_held_id <= kPitBoxLapsMinus2Zone;
+    if (!run_laps && g_held_id != kPitBoxRefuelPlusZone && g_held_id != kPitBoxRefuelMinusZone) return;
     if (++g_held_frames < kRepeatDelay) return;
     if ((g_held_frames - kRepeatDelay) % (run_laps ? 6 : 2) == 0) pit_box_handler(g_held_id);
 }
@@ -275,26 +298,29 @@ void on_held() {
 
 void pit_box_handler(int32_t id) {
     switch (id) {
-    case 1:
-    case 3: send_out(id == 1 ? 0 : 1); break;
-    case 18:
-    case 2: call_in_car(id == 18 ? 0 : 1); break;
-    case 4:
-    case 5: leave_to(g_weekend_return_state); break;
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-        if (control_active(id)) step_run_laps(id >= 8 ? 1 : 0, id == 6 || id == 8 ? 1 : -1);
+    case kPitBoxSendOut1Zone:
+    case kPitBoxSendOut2Zone: send_out(id == kPitBoxSendOut1Zone ? 0 : 1); break;
+    case kPitBoxCallIn1Zone:
+    case kPitBoxCallIn2Zone: call_in_car(id == kPitBoxCallIn1Zone ? 0 : 1); break;
+    case kPitBoxOkZone:
+    case kPitBoxExitZone: leave_to(g_weekend_return_state); break;
+    case kPitBoxLapsPlus1Zone:
+    case kPitBoxLapsMinus1Zone:
+    case kPitBoxLapsPlus2Zone:
+    case kPitBoxLapsMinus2Zone:
+        if (control_active(id))
+            step_run_laps(id >= kPitBoxLapsPlus2Zone ? 1 : 0,
+                          id == kPitBoxLapsPlus1Zone || id == kPitBoxLapsPlus2Zone ? 1 : -1);
         break;
-    case 12:
-    case 13:
-    case 14: {
+    case kPitBoxFirstSwitchZone:
+    case kPitBoxFirstSwitchZone + 1:
+    case kPitBoxFirstSwitchZone + 2: {
         const int32_t on[3] = {g_option_pit_screen, g_option_films, g_option_auto_crew};
-        set_pit_option(id - 12, !on[id - 12]);
+        const int32_t k = id - kPitBoxFirstSwitchZone;
+        set_pit_option(k, !on[k]);
         break;
     }
-    case 15: {
+    case kPitBoxRefuelZone: {
         const RefuelResult r = refuel_for_laps(g_tactics_car);
         if (r == RefuelResult::tank_full)
             show_message_box("Your fuel tank is full.", "The amount you requested will", "not fit in the tank !");
@@ -302,13 +328,13 @@ void pit_box_handler(int32_t id) {
             show_message_box("You cannot refuel", "at the moment !", "");
         break;
     }
-    case 21:
-    case 22: g_tactics_car = id - 21; break;
-    case 23:
-    case 24: {
+    case kPitBoxRefuelCar1Zone:
+    case kPitBoxRefuelCar2Zone: g_tactics_car = id - kPitBoxRefuelCar1Zone; break;
+    case kPitBoxRefuelPlusZone:
+    case kPitBoxRefuelMinusZone: {
         int32_t& laps = g_refuel_laps[g_tactics_car == 1 ? 1 : 0];
-        if (id == 23 && laps < 99) ++laps;
-        if (id == 24 && laps > 1) --laps;
+        if (id == kPitBoxRefuelPlusZone && laps < 99) ++laps;
+        if (id == kPitBoxRefuelMinusZone && laps > 1) --laps;
         break;
     }
     default: break;

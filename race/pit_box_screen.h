@@ -7,9 +7,26 @@
 
 constexpr int32_t kPitBoxElements = 48;
 
+// The ids of the screen's controls.
+enum PitBoxZone : int32_t {
+    kPitBoxSendOut1Zone = 1,
+    kPitBoxCallIn2Zone = 2,
+    kPitBoxSendOut2Zone = 3,
+    kPitBoxOkZone = 4,
+    kPitBoxExitZone = 5,
+    kPitBoxLapsPlus1Zone = 6,
+    kPitBoxLapsMinus1Zone = 7,
+    kPitBoxLapsPlus2Zone = 8,
+    kPitBoxLapsMinus2Zone = 9,
+    kPitBoxFirstSwitchZone = 12,   // 12..14: pit screen, films, automatic crew
+    kPitBoxRefuelZone = 15,
+    kPitBoxCallIn1Zone = 18,
+    kPitBoxRefuelCar1Zone = 21,
+    kPitBoxRefuelCar2Zone = 22,
+    kPitBoxRefuelPlusZone = 23,
+    kPitBoxRefuelMinusZone = 24,
+};
+
 void run_pit_box_screen(int32_t element_count);
-// The screen's click handler by the ids of its controls: 1 / 3 send out
-// car 1 / 2, 18 / 2 call in car 1 / 2, 4 OK, 5 exit, 6 / 7 and 8 / 9 run
-// laps of car 1 / 2 up and down, 12..14 the option switches, 15 refuel,
-// 21 / 22 choose the car to refuel, 23 / 24 refuel laps up and down.
+// The screen's click handler by the ids of its controls.
 void pit_box_handler(int32_t id);

@@ -57,7 +57,13 @@ constexpr int32_t kRepeatDelay = 30;
 constexpr uint8_t kEditFrame = 63, kPlusColour = 92, kMinusColour = 76;
 // Elements: the header (1..10), the cell texts (42..73, cell id + 41), the
 // stop count (81), the lap texts (82, 83), the logos (85).
-constexpr int32_t kHeaderTexts = 1, kCellTexts = 41, kCountEl = 81, kLapEl = 82, kLogoEl = 85;
+enum PitWallElement : int32_t {
+    kPitWallHeaderTexts = 1,
+    kPitWallCellTexts = 41,
+    kPitWallCount = 81,
+    kPitWallLaps = 82,
+    kPitWallLogo = 85,
+};
 
 int32_t g_leave = 0;
 int32_t g_held_id = 0;
@@ -101,14 +107,14 @@ void show_cell_texts() {
         const pit_wall_layout::Column& col = kColumns[c.column];
         // The text clear of the arrows when the cell is edited.
         const int32_t x = g_tactics_cell_editing && id == g_tactics_cell ? col.text_x + 2 : col.text_x;
-        place_screen_text(kCellTexts + id, x, kRowY[c.car] + kRowStep * c.stop + 2, col.text_w - 12,
+        place_screen_text(kPitWallCellTexts + id, x, kRowY[c.car] + kRowStep * c.stop + 2, col.text_w - 12,
                           g_tactics_cell_texts[id - 1], kLight);
     }
 }
 
 void show_planned_stop_count() {
     std::snprintf(g_count_text, sizeof g_count_text, "%d", g_planned_stop_count[g_tactics_car == 1 ? 1 : 0]);
-    place_screen_text(kCountEl, kCountX + 10, kCountY, kCountW - 10, g_count_text, kGold);
+    place_screen_text(kPitWallCount, kCountX + 10, kCountY, kCountW - 10, g_count_text, kGold);
 }
 
 void show_laps() {
@@ -118,7 +124,7 @@ void show_laps() {
             std::snprintf(g_lap_texts[k], sizeof g_lap_texts[k], "Lap %d", g_car_slots[e].lap);
         else
             std::snprintf(g_lap_texts[k], sizeof g_lap_texts[k], " ");
-        place_screen_text(kLapEl + k, kLapX, kLapY[k] + 1, kLapW, g_lap_texts[k], kGold);
+        place_screen_text(kPitWallLaps + k, kLapX, kLapY[k] + 1, kLapW, g_lap_texts[k], kGold);
     }
 }
 
@@ -146,7 +152,7 @@ void draw_pit_wall_screen(int32_t n) {
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
     open_pit_tactics();
     end_tactics_cell_edit();
-    draw_pit_panel_header(kHeaderTexts, kLogoEl);
+    draw_pit_panel_header(kPitWallHeaderTexts, kPitWallLogo);
     g_built = true;
     refresh_pit_wall();
 }
@@ -156,7 +162,7 @@ void close_pit_wall_screen() {
     free_element_frames(g_font_b, kFontBGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
-    g_screen_elements[kLogoEl].hidden = 0;
+    g_screen_elements[kPitWallLogo].hidden = 0;
     free_all_screen_element_frames();
     g_pit_picture.clear();
     g_built = false;
@@ -182,7 +188,7 @@ void on_press(int32_t x, int32_t y) {
     g_held_frames = 0;
     if (g_tactics_cell_editing) {
         const Box b = cell_box(g_tactics_cell);
-        const int32_t arrows[2] = {39, 40};
+        const int32_t arrows[2] = {kPitWallCellPlusZone, kPitWallCellMinusZone};
         const Box boxes[2] = {plus_box(b), minus_box(b)};
         for (int32_t k = 0; k < 2; ++k)
             if (boxes[k].contains(x, y)) {
@@ -191,7 +197,7 @@ void on_press(int32_t x, int32_t y) {
                 return;
             }
     }
-    for (int32_t id = 1; id <= kTacticsCells; ++id)
+    for (int32_t id = kPitWallFirstCellZone; id < kPitWallFirstCellZone + kTacticsCells; ++id)
         if (cell_box(id).contains(x, y)) {
             tactics_handler(id);
             return;
@@ -199,9 +205,16 @@ void on_press(int32_t x, int32_t y) {
     const struct {
         const Box& box;
         int32_t id;
-    } controls[] = {{kOk, 33},         {kExit, 34},          {kSwitch[0], 35},    {kSwitch[1], 36},
-                    {kSwitch[2], 37},  {kRefuelButton, 38},  {kCarSelect[0], 41}, {kCarSelect[1], 42},
-                    {kRefuelPlus, 43}, {kRefuelMinus, 44}};
+    } controls[] = {{kOk, kPitWallOkZone},
+                    {kExit, kPitWallCancelZone},
+                    {kSwitch[0], kPitWallFirstSwitchZone},
+                    {kSwitch[1], kPitWallFirstSwitchZone + 1},
+                    {kSwitch[2], kPitWallFirstSwitchZone + 2},
+                    {kRefuelButton, kPitWallAutoTacticsZone},
+                    {kCarSelect[0], kPitWallAutoCar1Zone},
+                    {kCarSelect[1], kPitWallAutoCar2Zone},
+                    {kRefuelPlus, kPitWallMoreStopsZone},
+                    {kRefuelMinus, kPitWallFewerStopsZone}};
     for (const auto& c : controls)
         if (c.box.contains(x, y)) {
             g_held_id = c.id;
@@ -212,8 +225,8 @@ void on_press(int32_t x, int32_t y) {
 
 // The arrows repeat every 3 frames, the stop count every 2, after 30.
 void on_held() {
-    const bool arrow = g_held_id == 39 || g_held_id == 40;
-    if (!arrow && g_held_id != 43 && g_held_id != 44) return;
+    const bool arrow = g_held_id == kPitWallCellPlusZone || g_held_id == kPitWallCellMinusZone;
+    if (!arrow && g_held_id != kPitWallMoreStopsZone && g_held_id != kPitWallFewerStopsZone) return;
     if (++g_held_frames < kRepeatDelay) return;
     if ((g_held_frames - kRepeatDelay) % (arrow ? 3 : 2) == 0) tactics_handler(g_held_id);
 }
@@ -221,7 +234,7 @@ void on_held() {
 } // namespace
 
 void tactics_handler(int32_t id) {
-    if (id >= 1 && id <= kTacticsCells) {
+    if (id >= kPitWallFirstCellZone && id < kPitWallFirstCellZone + kTacticsCells) {
         // A click on any cell while one is edited only ends the editing.
         if (g_tactics_cell_editing) {
             end_tactics_cell_edit();
@@ -231,7 +244,7 @@ void tactics_handler(int32_t id) {
         }
     }
     switch (id) {
-    case 33: {
+    case kPitWallOkZone: {
         leave_to(g_weekend_return_state);
         const int32_t team = g_current_team;
         if (team >= 1 && team <= kTeamCount && g_tyres_specified[team] && !g_session_started)
@@ -239,18 +252,19 @@ void tactics_handler(int32_t id) {
                                                    "before the race begins ?") ? 1 : 0;
         break;
     }
-    case 34:
+    case kPitWallCancelZone:
         leave_to(g_weekend_return_state);
         restore_pit_tactics();
         break;
-    case 35:
-    case 36:
-    case 37: {
+    case kPitWallFirstSwitchZone:
+    case kPitWallFirstSwitchZone + 1:
+    case kPitWallFirstSwitchZone + 2: {
         const int32_t on[3] = {g_option_pit_screen, g_option_films, g_option_auto_crew};
-        set_pit_option(id - 35, !on[id - 35]);
+        const int32_t k = id - kPitWallFirstSwitchZone;
+        set_pit_option(k, !on[k]);
         break;
     }
-    case 38:
+    case kPitWallAutoTacticsZone:
         switch (run_auto_tactics()) {
         case AutoTactics::tyres_unspecified: ask_for_tyre_choice(); break;
         case AutoTactics::after_start:
@@ -262,14 +276,15 @@ void tactics_handler(int32_t id) {
         case AutoTactics::planned: break;
         }
         break;
-    case 39:
-    case 40:
-        if (g_tactics_cell_editing && !step_tactics_cell(g_tactics_cell, id == 39 ? 1 : -1)) ask_for_tyre_choice();
+    case kPitWallCellPlusZone:
+    case kPitWallCellMinusZone:
+        if (g_tactics_cell_editing && !step_tactics_cell(g_tactics_cell, id == kPitWallCellPlusZone ? 1 : -1))
+            ask_for_tyre_choice();
         break;
-    case 41:
-    case 42: g_tactics_car = id - 41; break;
-    case 43:
-    case 44: step_planned_stop_count(id == 43 ? 1 : -1); break;
+    case kPitWallAutoCar1Zone:
+    case kPitWallAutoCar2Zone: g_tactics_car = id - kPitWallAutoCar1Zone; break;
+    case kPitWallMoreStopsZone:
+    case kPitWallFewerStopsZone: step_planned_stop_count(id == kPitWallMoreStopsZone ? 1 : -1); break;
     default: break;
     }
     if (g_built && !g_leave) refresh_pit_wall();

@@ -7,9 +7,21 @@
 
 constexpr int32_t kPitWallElements = 90;
 
+// The ids of the screen's controls.
+enum PitWallZone : int32_t {
+    kPitWallFirstCellZone = 1,   // the plan's cells 1..32
+    kPitWallOkZone = 33,
+    kPitWallCancelZone,
+    kPitWallFirstSwitchZone,   // 35..37: pit screen, films, automatic crew
+    kPitWallAutoTacticsZone = 38,
+    kPitWallCellPlusZone,
+    kPitWallCellMinusZone,
+    kPitWallAutoCar1Zone,
+    kPitWallAutoCar2Zone,
+    kPitWallMoreStopsZone,
+    kPitWallFewerStopsZone,   // 44
+};
+
 void run_race_pit_wall_screen(int32_t element_count);
-// The screen's click handler by the ids of its controls: 1..32 the plan
-// cells, 33 OK, 34 Cancel, 35..37 the option switches, 38 automatic
-// tactics, 39 / 40 plus and minus on the edited cell, 41 / 42 the car for
-// automatic tactics, 43 / 44 more and fewer stops.
+// The screen's click handler by the ids of its controls.
 void tactics_handler(int32_t id);

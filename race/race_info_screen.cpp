@@ -80,10 +80,25 @@ constexpr uint8_t kKnobFace = 27, kKnobEdge = 2, kGaugeInk = 90, kWearInk = 75, 
 constexpr uint8_t kSectionMark = 34, kRainMark = 46;
 
 // Elements: the texts of the screen, then the track picture's sprite.
-enum : int32_t {
-    kCarName1 = 1, kCarWeight1 = 3, kNumber1 = 5, kCompound1 = 7, kEngineRows = 9,   // 7 rows
-    kCondition = 16, kTrackName = 17, kLapLength = 18, kLapText = 19, kLapsText = 20, kDate = 21, kClock = 22,
-    kElapsed = 23, kLapCount = 24, kSwitchText = 25, kTrackSprite = 26, kStatusText = 27, kTrackName2 = 28
+enum RaceInfoElement : int32_t {
+    kRaceInfoCarName1 = 1,
+    kRaceInfoCarWeight1 = 3,
+    kRaceInfoNumber1 = 5,
+    kRaceInfoCompound1 = 7,
+    kRaceInfoEngineRows = 9,   // 7 rows
+    kRaceInfoCondition = 16,
+    kRaceInfoTrackName = 17,
+    kRaceInfoLapLength = 18,
+    kRaceInfoLapText = 19,
+    kRaceInfoLapsText = 20,
+    kRaceInfoDate = 21,
+    kRaceInfoClock = 22,
+    kRaceInfoElapsed = 23,
+    kRaceInfoLapCount = 24,
+    kRaceInfoSwitchText = 25,
+    kRaceInfoTrackSprite = 26,
+    kRaceInfoStatusText = 27,
+    kRaceInfoTrackName2 = 28
 };
 
 char g_texts[kRaceInfoElements + 1][48];
@@ -225,7 +240,7 @@ void draw_switch() {
         fill_box(b.x, b.y, b.w, 1, on ? 31 : 12);
         show_box(b);
     }
-    set_text(kSwitchText, g_info_first_car ? "1" : "2");
+    set_text(kRaceInfoSwitchText, g_info_first_car ? "1" : "2");
 }
 
 void draw_record_lamp() {
@@ -241,23 +256,23 @@ void draw_record_lamp() {
                       g_telemetry_laps_pending == 1 ? "" : "s");
     else
         std::snprintf(line, sizeof line, "%s", g_recording_allowed ? "Ready to record" : "No car on a flying lap");
-    set_text(kStatusText, line);
+    set_text(kRaceInfoStatusText, line);
 }
 
 void set_lap_count_text() {
     char line[16];
     std::snprintf(line, sizeof line, "%d", g_record_laps_tenths / 10);
-    set_text(kLapCount, line);
+    set_text(kRaceInfoLapCount, line);
 }
 
 void update_info_clocks() {
     char line[kFormatBufferSize];
     format_time_hms(std::max(g_date.time_of_day, 0), line);
-    set_text(kClock, line);
+    set_text(kRaceInfoClock, line);
     format_time_hms(std::max(g_session_elapsed, 0), line);
-    set_text(kElapsed, line);
+    set_text(kRaceInfoElapsed, line);
     std::snprintf(line, sizeof line, "%02d.%02d.%04d", g_date.day, g_date.month, g_date.year);
-    set_text(kDate, line);
+    set_text(kRaceInfoDate, line);
 }
 
 int32_t race_number() { return g_test_run ? g_test_track : g_race_number; }
@@ -277,8 +292,8 @@ void set_race_texts() {
         std::snprintf(a, sizeof a, "Race begins on");
         std::snprintf(b, sizeof b, "%02d.%02d at 1400 hours.", d.day, d.month);
     }
-    set_text(kLapText, a);
-    set_text(kLapsText, b);
+    set_text(kRaceInfoLapText, a);
+    set_text(kRaceInfoLapsText, b);
 }
 
 void set_compound_texts() {
@@ -288,7 +303,7 @@ void set_compound_texts() {
         int32_t compound = 0;
         if (car != nullptr && car->tyre_set >= 0 && car->tyre_set < kTyreSetCount)
             compound = car->tyre_sets[car->tyre_set].compound;
-        set_text(kCompound1 + k, kCompounds[compound >= 1 && compound <= 5 ? compound : 0]);
+        set_text(kRaceInfoCompound1 + k, kCompounds[compound >= 1 && compound <= 5 ? compound : 0]);
     }
 }
 
@@ -307,12 +322,12 @@ void draw_info_engine_panel(int32_t entry) {
         std::snprintf(rows[5], sizeof rows[5], "%02d", en.height / 10);
         std::snprintf(rows[6], sizeof rows[6], "%03d", en.price / 1000);
     }
-    for (int32_t r = 0; r < 7; ++r) set_text(kEngineRows + r, rows[r]);
+    for (int32_t r = 0; r < 7; ++r) set_text(kRaceInfoEngineRows + r, rows[r]);
     char line[48] = "-";
     const CarSlot* car = car_at(entry);
     if (car != nullptr && is_technical_retirement(*car)) std::snprintf(line, sizeof line, "Engine failed");
     else if (setup != nullptr) std::snprintf(line, sizeof line, "%d %% condition", setup->parts[kEnginePart].condition);
-    set_text(kCondition, line);
+    set_text(kRaceInfoCondition, line);
     draw_gauges();
 }
 
@@ -328,9 +343,9 @@ void set_car_texts() {
             if (setup != nullptr) std::snprintf(weight, sizeof weight, "%03d kg", (setup->weight - kg * 1000) / 1000);
             std::snprintf(number, sizeof number, "%d", car->start_number);
         }
-        set_text(kCarName1 + k, name);
-        set_text(kCarWeight1 + k, weight);
-        set_text(kNumber1 + k, number);
+        set_text(kRaceInfoCarName1 + k, name);
+        set_text(kRaceInfoCarWeight1 + k, weight);
+        set_text(kRaceInfoNumber1 + k, number);
     }
 }
 
@@ -339,15 +354,15 @@ void draw_track_panel() {
     char line[48] = " ";
     // The name's two lines as the track record keeps them.
     if (r >= 1 && r <= kTrackCount) std::snprintf(line, sizeof line, "%.11s", g_tracks[r].name);
-    set_text(kTrackName, line);
+    set_text(kRaceInfoTrackName, line);
     std::snprintf(line, sizeof line, " ");
     if (r >= 1 && r <= kTrackCount) std::snprintf(line, sizeof line, "%.11s", g_tracks[r].name_2);
-    set_text(kTrackName2, line);
+    set_text(kRaceInfoTrackName2, line);
     const int32_t metres = std::max(g_track_path.lap_length, 0);
     std::snprintf(line, sizeof line, "%d,%03d km", metres / 1000, metres % 1000);
-    set_text(kLapLength, line);
+    set_text(kRaceInfoLapLength, line);
     if (r >= 1 && r <= kTrackCount) {
-        ScreenElement& pic = el(kTrackSprite);
+        ScreenElement& pic = el(kRaceInfoTrackSprite);
         load_sprite_set(pic, rsc::race_info_track_pic_t01 + 14188u * static_cast<uint32_t>(r - 1), 0);
         place_element(pic, kTrackPicture.x, kTrackPicture.y, 1, 0);
         draw_element(g_work_buffer, pic);
@@ -366,24 +381,25 @@ void build_race_info_screen(int32_t n) {
     }
     load_picture(g_work_buffer, kMainResourceFile, rsc::laptop_picture);
     for (int32_t k = 0; k < 2; ++k) {
-        place_text(kCarName1 + k, kDriverX[k], kDriverY, 80, kGold);
-        place_text(kCarWeight1 + k, kWeightX[k], kDriverY, 44);
-        place_text(kNumber1 + k, kNumber[k].x, kNumber[k].y + 4, kNumber[k].w, 2, kStyleDCentred);
-        place_text(kCompound1 + k, kCompound[k].x + 4, kCompound[k].y + 4, kCompound[k].w - 6);
+        place_text(kRaceInfoCarName1 + k, kDriverX[k], kDriverY, 80, kGold);
+        place_text(kRaceInfoCarWeight1 + k, kWeightX[k], kDriverY, 44);
+        place_text(kRaceInfoNumber1 + k, kNumber[k].x, kNumber[k].y + 4, kNumber[k].w, 2, kStyleDCentred);
+        place_text(kRaceInfoCompound1 + k, kCompound[k].x + 4, kCompound[k].y + 4, kCompound[k].w - 6);
     }
-    for (int32_t r = 0; r < 7; ++r) place_text(kEngineRows + r, kEngineValueX, kEngineRowY + r * kEngineRowStep, 84);
-    place_text(kCondition, 222, kWearBar.y - 2, 96, kLight);
-    place_text(kTrackName, kTrackTextX, 68, kTrackTextW, kGold, kStyleDCentred);
-    place_text(kTrackName2, kTrackTextX, 79, kTrackTextW, kGold, kStyleDCentred);
-    place_text(kLapLength, kTrackTextX, 99, kTrackTextW, kLight, kStyleDCentred);
-    place_text(kLapText, kTrackTextX, 122, kTrackTextW, kLight, kStyleDCentred);
-    place_text(kLapsText, kTrackTextX, 142, kTrackTextW, kLight, kStyleDCentred);
-    place_text(kDate, kDateX, kClockY, 70);
-    place_text(kClock, kClockX, kClockY, 66);
-    place_text(kElapsed, kElapsedX, kClockY, 70);
-    place_text(kLapCount, 486, 321, 28, kGold, kStyleDCentred);
-    place_text(kSwitchText, kSwitch[0].x - 2, 335, kSwitch[0].w + 4, kGold, kStyleDCentred);
-    place_text(kStatusText, 334, 290, 240, kDim);
+    for (int32_t r = 0; r < 7; ++r)
+        place_text(kRaceInfoEngineRows + r, kEngineValueX, kEngineRowY + r * kEngineRowStep, 84);
+    place_text(kRaceInfoCondition, 222, kWearBar.y - 2, 96, kLight);
+    place_text(kRaceInfoTrackName, kTrackTextX, 68, kTrackTextW, kGold, kStyleDCentred);
+    place_text(kRaceInfoTrackName2, kTrackTextX, 79, kTrackTextW, kGold, kStyleDCentred);
+    place_text(kRaceInfoLapLength, kTrackTextX, 99, kTrackTextW, kLight, kStyleDCentred);
+    place_text(kRaceInfoLapText, kTrackTextX, 122, kTrackTextW, kLight, kStyleDCentred);
+    place_text(kRaceInfoLapsText, kTrackTextX, 142, kTrackTextW, kLight, kStyleDCentred);
+    place_text(kRaceInfoDate, kDateX, kClockY, 70);
+    place_text(kRaceInfoClock, kClockX, kClockY, 66);
+    place_text(kRaceInfoElapsed, kElapsedX, kClockY, 70);
+    place_text(kRaceInfoLapCount, 486, 321, 28, kGold, kStyleDCentred);
+    place_text(kRaceInfoSwitchText, kSwitch[0].x - 2, 335, kSwitch[0].w + 4, kGold, kStyleDCentred);
+    place_text(kRaceInfoStatusText, 334, 290, 240, kDim);
     draw_track_panel();
     g_pristine.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
@@ -405,7 +421,7 @@ void close_race_info_screen() {
     free_element_frames(g_font_b, kFontBGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
-    el(kTrackSprite).hidden = 0;
+    el(kRaceInfoTrackSprite).hidden = 0;
     free_all_screen_element_frames();
     g_pristine.clear();
 }
@@ -447,17 +463,17 @@ void step_frame() {
 
 void on_press(int32_t x, int32_t y) {
     // The rocker's lower half shows car 2, its upper half car 1.
-    if (kSwitch[1].contains(x, y) && g_info_first_car) race_info_handler(1, 0);
-    else if (kSwitch[0].contains(x, y) && !g_info_first_car) race_info_handler(2, 0);
+    if (kSwitch[1].contains(x, y) && g_info_first_car) race_info_handler(kRaceInfoFirstCarZone, 0);
+    else if (kSwitch[0].contains(x, y) && !g_info_first_car) race_info_handler(kRaceInfoSecondCarZone, 0);
     for (int32_t k = 0; k < 2; ++k)
         if (kSlider[k].contains(x, y)) {
             g_slider_held = k + 1;
-            race_info_handler(3 + k, x - kKnobW / 2);
+            race_info_handler(kRaceInfoBrake1Zone + k, x - kKnobW / 2);
         }
-    if (kRecordButton.contains(x, y) && g_recording_allowed) race_info_handler(5, 0);
-    if (kLapsMore.contains(x, y)) race_info_handler(6, 0);
-    if (kLapsLess.contains(x, y)) race_info_handler(7, 0);
-    if (kLapsDrag.contains(x, y)) race_info_handler(8, y);
+    if (kRecordButton.contains(x, y) && g_recording_allowed) race_info_handler(kRaceInfoRecordZone, 0);
+    if (kLapsMore.contains(x, y)) race_info_handler(kRaceInfoLapsMoreZone, 0);
+    if (kLapsLess.contains(x, y)) race_info_handler(kRaceInfoLapsLessZone, 0);
+    if (kLapsDrag.contains(x, y)) race_info_handler(kRaceInfoLapsDragZone, y);
     g_repeat_frames = 0;
 }
 
@@ -465,7 +481,7 @@ void on_press(int32_t x, int32_t y) {
 // repeat after a pause, the lap count is dragged.
 void on_held(int32_t x, int32_t y) {
     if (g_slider_held) {
-        race_info_handler(2 + g_slider_held, x - kKnobW / 2);
+        race_info_handler(kRaceInfoBrake1Zone - 1 + g_slider_held, x - kKnobW / 2);
         return;
     }
     if (g_record_drag) {
@@ -473,8 +489,8 @@ void on_held(int32_t x, int32_t y) {
         return;
     }
     if (++g_repeat_frames < kRepeatDelay) return;
-    if (kLapsMore.contains(x, y)) race_info_handler(6, 0);
-    if (kLapsLess.contains(x, y)) race_info_handler(7, 0);
+    if (kLapsMore.contains(x, y)) race_info_handler(kRaceInfoLapsMoreZone, 0);
+    if (kLapsLess.contains(x, y)) race_info_handler(kRaceInfoLapsLessZone, 0);
 }
 
 void refresh_every_20th_frame() {
@@ -549,24 +565,24 @@ void update_race_info_words() {
 void race_info_handler(int32_t id, int32_t value) {
     race_info_entries(&g_e[0], &g_e[1]);
     switch (id) {
-    case 1:
-    case 2:
-        g_info_first_car = id == 2 ? 1 : 0;
+    case kRaceInfoFirstCarZone:
+    case kRaceInfoSecondCarZone:
+        g_info_first_car = id == kRaceInfoSecondCarZone ? 1 : 0;
         if (!g_pristine.empty()) {
             draw_switch();
             draw_info_engine_panel(shown_entry());
         }
         break;
-    case 3:
-    case 4: {
-        CarSetup* setup = setup_at(g_e[id - 3]);
+    case kRaceInfoBrake1Zone:
+    case kRaceInfoBrake2Zone: {
+        CarSetup* setup = setup_at(g_e[id - kRaceInfoBrake1Zone]);
         if (setup == nullptr) break;
         // The setting the running session drives with at once.
         setup->brake_balance = std::clamp(value - kKnobMinX, 0, kBalanceMax);
         if (!g_pristine.empty()) draw_brake_knobs();
         break;
     }
-    case 5: {
+    case kRaceInfoRecordZone: {
         if (!g_recording_allowed) break;
         g_telemetry_laps_pending = 0;
         for (int32_t e : g_e) {
@@ -583,15 +599,15 @@ void race_info_handler(int32_t id, int32_t value) {
         if (!g_pristine.empty()) draw_record_lamp();
         break;
     }
-    case 6:
+    case kRaceInfoLapsMoreZone:
         if (g_record_laps_max * 10 > g_record_laps_tenths) g_record_laps_tenths += 10;
         if (!g_pristine.empty()) set_lap_count_text();
         break;
-    case 7:
+    case kRaceInfoLapsLessZone:
         if (g_record_laps_tenths > 10) g_record_laps_tenths -= 10;
         if (!g_pristine.empty()) set_lap_count_text();
         break;
-    case 8:
+    case kRaceInfoLapsDragZone:
         g_record_drag = 1;
         g_record_drag_y = value;
         break;

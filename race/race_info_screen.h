@@ -44,9 +44,17 @@ int32_t compute_record_laps_max();
 // The level gauge's top for a car: from its balance offset when positive,
 // else from its lap; 257..316.
 int32_t compute_gauge_level(int32_t car);
-// The screen's actions: 1 show car 2, 2 show car 1, 3 / 4 car 1's / 2's
-// brake balance to the knob's left edge knob_x, 5 arm the recording, 6 one
-// lap more, 7 one lap less, 8 begin dragging the lap count at mouse y.
+// The screen's actions.
+enum RaceInfoZone : int32_t {
+    kRaceInfoFirstCarZone = 1,   // the switch: g_info_first_car 0
+    kRaceInfoSecondCarZone,      // and 1
+    kRaceInfoBrake1Zone,         // car 1's / 2's brake balance to the knob's left edge (the value)
+    kRaceInfoBrake2Zone,
+    kRaceInfoRecordZone,     // arm the recording
+    kRaceInfoLapsMoreZone,   // one lap more
+    kRaceInfoLapsLessZone,   // one lap less
+    kRaceInfoLapsDragZone,   // begin dragging the lap count at mouse y (the value)
+};
 void race_info_handler(int32_t id, int32_t value);
 // One frame of the lap count drag with the mouse at y: up raises, down
 // lowers, faster the farther from where the drag began.

@@ -438,9 +438,9 @@ void leave_to(WeekendState state) {
 // The session begins (init_session): the race from the grid with its
 // plans, or a qualifying of several players with the computer cars' laps.
 void begin_session_here() {
-    // The qualifying's results decide who starts. The player's cars cannot
-    // be sent out to set a time yet: they start all the same. A race whose
-    // qualifying was never booked starts every car of a team.
+    // The qualifying's results decide who starts. Stand-in: the player's
+    // cars start all the same, with or without a qualifying time. A race
+    // whose qualifying was never booked starts every car of a team.
     if (in_race()) {
         bool any = false;
         for (int32_t i = 0; i < g_car_slot_count; ++i) {
@@ -790,6 +790,10 @@ void run_race_session_screen(int32_t element_count) {
     close_race_session_screen();
     free_weekend_panel_bar();
     g_active_leave_flag = outer;
+    // A film holds the race at the slowest speed while it plays; the screen
+    // closes it, so the speed goes back to the slider's (the other screens
+    // run the race on at g_sim_speed, and this one's slider is built from it).
+    if (g_clip_running) g_sim_speed = g_knob_speed;
     g_clip_request = g_clip_running = 0;
     g_clip_id = Film{};
     g_caption_text[0] = '\0';

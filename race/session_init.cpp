@@ -35,9 +35,6 @@ void init_session() {
     g_session_kind = session == kRaceSession         ? SessionKind::Race
                      : session == kQualifyingSession ? SessionKind::Qualifying
                                                      : SessionKind::Training;
-    // Until the garage steps the simulation, the computer cars' qualifying
-    // laps are driven here, off-screen.
-    if (session == kQualifyingSession && !runs_made) qualify_computer_cars();
     plan_computer_cars();
     if (session == kRaceSession) restore_kept_grid();
     place_cars_on_grid();

@@ -68,12 +68,25 @@ constexpr int32_t kRepeatDelay = 30, kRepeatPeriod = 3;
 constexpr uint8_t kFrameColour = 109, kFilledColour = 124, kEmptyColour = 141;
 constexpr uint8_t kMarkerColour = 62, kMarkerEdge = 2, kFuelColour = 90, kFuelEmpty = 4, kLit = 60, kDim = 8, kCross = 74;
 
-// Elements.
-constexpr int32_t kElLamps = 1;          // 22 lamps: left 4 x 3, ignition, gears, brake, fuel
-constexpr int32_t kElFrontWing = 23, kElRearWing = 24, kElSuspension = 25, kElPhoto = 26, kElLogo = 27;
-constexpr int32_t kElFrontNumber = 30, kElRearNumber = 31, kElTank = 32, kElFuel = 33, kElLaps = 34,
-                  kElRaceLaps = 35, kElDriver = 36, kElTyreInfo = 37, kElGearLabels = 38;   // 38..42
-constexpr int32_t kElRegions = 50, kElIcons = 70;   // 70..76: the part icons
+enum SetupElement : int32_t {
+    kSetupLamps = 1,   // 22 lamps: left 4 x 3, ignition, gears, brake, fuel
+    kSetupFrontWing = 23,
+    kSetupRearWing = 24,
+    kSetupSuspension = 25,
+    kSetupPhoto = 26,
+    kSetupLogo = 27,
+    kSetupFrontNumber = 30,
+    kSetupRearNumber = 31,
+    kSetupTank = 32,
+    kSetupFuel = 33,
+    kSetupLaps = 34,
+    kSetupRaceLaps = 35,
+    kSetupDriver = 36,
+    kSetupTyreInfo = 37,
+    kSetupGearLabels = 38,   // 38..42
+    kSetupRegions = 50,
+    kSetupIcons = 70,   // 70..76: the part icons
+};
 
 // The painted regions, each presented by one element.
 enum Region { kRSuspension, kRCompound, kRCondition, kRIgnition, kRGears, kRBrake, kRFuel, kRCars, kRLinks,
@@ -123,7 +136,7 @@ void frame(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t c) { paint_frame(
 void restore(Region r) {
     const Box& b = kRegions[r];
     paint_restore(g_pristine, b.x, b.y, b.w, b.h);
-    mark_element_dirty(el(kElRegions + r));
+    mark_element_dirty(el(kSetupRegions + static_cast<int32_t>(r)));
 }
 
 // A marker on a scale: a small pointer above a line.
@@ -134,7 +147,7 @@ void draw_scale_marker(const Box& scale, int32_t offset) {
 }
 
 void set_text(int32_t element, const char* text) {
-    char* buffer = g_texts[element - kElFrontNumber];
+    char* buffer = g_texts[element - kSetupFrontNumber];
     std::snprintf(buffer, sizeof g_texts[0], "%s", text);
     el(element).text = buffer;
     mark_element_dirty(el(element));
@@ -161,26 +174,26 @@ void show_value_lamps(SetupLamp kind, int32_t value, int32_t first, int32_t coun
 
 void show_wings() {
     const CarSetup& s = shown();
-    set_element_frame(el(kElFrontWing), wing_picture_frame(s.front_wing));
-    set_element_frame(el(kElRearWing), wing_picture_frame(s.rear_wing));
-    mark_element_dirty(el(kElFrontWing));
-    mark_element_dirty(el(kElRearWing));
+    set_element_frame(el(kSetupFrontWing), wing_picture_frame(s.front_wing));
+    set_element_frame(el(kSetupRearWing), wing_picture_frame(s.rear_wing));
+    mark_element_dirty(el(kSetupFrontWing));
+    mark_element_dirty(el(kSetupRearWing));
     char line[16];
     std::snprintf(line, sizeof line, "%d", s.front_wing);
-    set_text(kElFrontNumber, line);
+    set_text(kSetupFrontNumber, line);
     std::snprintf(line, sizeof line, "%d", s.rear_wing);
-    set_text(kElRearNumber, line);
-    show_value_lamps(SetupLamp::wing, s.front_wing, kElLamps);
-    show_value_lamps(SetupLamp::wing, s.rear_wing, kElLamps + 3);
+    set_text(kSetupRearNumber, line);
+    show_value_lamps(SetupLamp::wing, s.front_wing, kSetupLamps);
+    show_value_lamps(SetupLamp::wing, s.rear_wing, kSetupLamps + 3);
 }
 
 void show_suspension() {
     const CarSetup& s = shown();
-    set_element_frame(el(kElSuspension), std::clamp(s.suspension, kSuspensionMin, kSuspensionMax));
-    mark_element_dirty(el(kElSuspension));
+    set_element_frame(el(kSetupSuspension), std::clamp(s.suspension, kSuspensionMin, kSuspensionMax));
+    mark_element_dirty(el(kSetupSuspension));
     restore(kRSuspension);
     draw_scale_marker(L::kSuspensionScale, static_cast<int32_t>((std::clamp(s.suspension, 1, 17) - 1) * 4.0625));
-    show_value_lamps(SetupLamp::suspension, s.suspension, kElLamps + 6);
+    show_value_lamps(SetupLamp::suspension, s.suspension, kSetupLamps + 6);
 }
 
 void show_tyres() {
@@ -202,9 +215,9 @@ void show_tyres() {
             draw_scale_marker(L::kConditionScale, 64 - static_cast<int32_t>(t.condition * 0.64));
         std::snprintf(line, sizeof line, "Set %d  %d%%", entry->tyre_set, t.condition);
     }
-    set_text(kElTyreInfo, line);
+    set_text(kSetupTyreInfo, line);
     if (setup_lamp_frames(SetupLamp::compound, s.tyre_compound, g_compound_lamp)) {}
-    set_lamps(kElLamps + 9, g_compound_lamp, 3);
+    set_lamps(kSetupLamps + 9, g_compound_lamp, 3);
 }
 
 void show_ignition() {
@@ -217,7 +230,7 @@ void show_ignition() {
     frame(b.x, b.y, b.w, b.h, kFrameColour);
     fill(b.x + offset, b.y - 1, L::kMarkerWidth, b.h + 2, kMarkerColour);
     frame(b.x + offset, b.y - 1, L::kMarkerWidth, b.h + 2, kMarkerEdge);
-    show_value_lamps(SetupLamp::ignition, s.ignition, kElLamps + 12);
+    show_value_lamps(SetupLamp::ignition, s.ignition, kSetupLamps + 12);
 }
 
 void show_brake_balance() {
@@ -228,7 +241,7 @@ void show_brake_balance() {
     fill(x, L::kBrakeKnobY, 5, L::kBrakeKnobHeight, kMarkerColour);
     fill(x - 1, L::kBrakeKnobY, 1, L::kBrakeKnobHeight, kFrameColour);
     fill(x + 5, L::kBrakeKnobY, 1, L::kBrakeKnobHeight, kFrameColour);
-    show_value_lamps(SetupLamp::brake, s.brake_balance, kElLamps + 18);
+    show_value_lamps(SetupLamp::brake, s.brake_balance, kSetupLamps + 18);
 }
 
 void show_gears() {
@@ -240,7 +253,7 @@ void show_gears() {
         fill(x, scale.y, 1, scale.h, kMarkerEdge);
         fill(x, L::kGearMarkerTop, 5, L::kGearMarkerHeight, kMarkerColour);
         frame(x, L::kGearMarkerTop, 5, L::kGearMarkerHeight, kMarkerEdge);
-        ScreenElement& label = el(kElGearLabels + k);
+        ScreenElement& label = el(kSetupGearLabels + k);
         place_element(label, x, L::kGearMarkerTop + L::kGearMarkerHeight - 10, 1, 0);
         mark_element_dirty(label);
     }
@@ -250,7 +263,7 @@ void show_gears() {
     frames[1] = top <= 40 ? 21 : top <= 57 ? 22 : 23;
     const int32_t gap = smallest_gear_mark_gap(s.gears);
     frames[2] = gap <= 6 ? 5 : gap <= 8 ? 4 : 3;
-    set_lamps(kElLamps + 15, frames, 3);
+    set_lamps(kSetupLamps + 15, frames, 3);
 }
 
 void show_fuel() {
@@ -263,9 +276,9 @@ void show_fuel() {
     frame(g.x, g.y, g.w, g.h, kFrameColour);
     char line[32];
     std::snprintf(line, sizeof line, "%d L", s.tank_capacity);
-    set_text(kElTank, line);
+    set_text(kSetupTank, line);
     std::snprintf(line, sizeof line, "%d", s.fuel / kFuelPerLitre);
-    set_text(kElFuel, line);
+    set_text(kSetupFuel, line);
     int32_t laps = 0;
     FuelCar fuel_car;
     int32_t load = 0;
@@ -275,10 +288,10 @@ void show_fuel() {
         laps = compute_fuel_laps(&fuel_car, s.fuel / kFuelPerLitre, g_tracks[race_track()].lap_length, load);
     }
     std::snprintf(line, sizeof line, "%d", laps);
-    set_text(kElLaps, line);
+    set_text(kSetupLaps, line);
     std::snprintf(line, sizeof line, "%d", g_tracks[race_track()].laps);
-    set_text(kElRaceLaps, line);
-    show_value_lamps(SetupLamp::fuel, s.fuel / kFuelPerLitre, kElLamps + 21, 1);
+    set_text(kSetupRaceLaps, line);
+    show_value_lamps(SetupLamp::fuel, s.fuel / kFuelPerLitre, kSetupLamps + 21, 1);
 }
 
 void show_car_buttons() {
@@ -299,7 +312,7 @@ void show_driver() {
     const CarSetup& s = shown();
     const CarSlot* entry = entry_of(s);
     const int32_t d = entry ? entry->driver : 0;
-    ScreenElement& photo = el(kElPhoto);
+    ScreenElement& photo = el(kSetupPhoto);
     free_element_frames(photo, 1);
     restore(kRPhoto);   // the last car's photo goes
     char line[48] = "No driver";
@@ -313,7 +326,7 @@ void show_driver() {
         make_click_area(photo, kInert);
     }
     mark_element_dirty(photo);
-    set_text(kElDriver, line);
+    set_text(kSetupDriver, line);
 }
 
 // A part icon is crossed out while the shown car has no such part.
@@ -330,7 +343,7 @@ void show_part_icons() {
                 paint_fill(b.x + b.w - 10 - d * (b.w - 16) / (b.h - 18), b.y + 6 + d, 2, 1, kCross);
             }
         }
-        mark_element_dirty(el(kElIcons + k));
+        mark_element_dirty(el(kSetupIcons + k));
     }
 }
 
@@ -380,12 +393,27 @@ int32_t control_at(int32_t x, int32_t y) {
         Box box;
     };
     const Row rows[] = {
-        {1, L::kLoadNamed},     {2, L::kSaveNamed},         {3, L::kPresets},          {4, L::kLeave},
-        {5, L::kFilm},          {6, L::kCarButtons[0]},     {7, L::kCarButtons[1]},    {8, L::kCarButtons[2]},
-        {9, L::kFrontPlus},     {10, L::kFrontMinus},       {21, L::kRearPlus},        {22, L::kRearMinus},
-        {23, L::kSuspensionPlus}, {24, L::kSuspensionMinus}, {33, L::kFuelPlus},       {34, L::kFuelMinus},
-        {31, L::kIgnitionBar},  {32, L::kBrakeTrack},       {47, L::kLinks[0]},        {48, L::kLinks[1]},
-        {49, L::kLinks[2]},
+        {kSetupLoadNamedZone, L::kLoadNamed},
+        {kSetupSaveNamedZone, L::kSaveNamed},
+        {kSetupPresetsZone, L::kPresets},
+        {kSetupLeaveZone, L::kLeave},
+        {kSetupFilmZone, L::kFilm},
+        {kSetupFirstCarZone, L::kCarButtons[0]},
+        {kSetupFirstCarZone + 1, L::kCarButtons[1]},
+        {kSetupFirstCarZone + 2, L::kCarButtons[2]},
+        {kSetupFrontPlusZone, L::kFrontPlus},
+        {kSetupFrontMinusZone, L::kFrontMinus},
+        {kSetupRearPlusZone, L::kRearPlus},
+        {kSetupRearMinusZone, L::kRearMinus},
+        {kSetupSuspensionPlusZone, L::kSuspensionPlus},
+        {kSetupSuspensionMinusZone, L::kSuspensionMinus},
+        {kSetupFuelPlusZone, L::kFuelPlus},
+        {kSetupFuelMinusZone, L::kFuelMinus},
+        {kSetupIgnitionZone, L::kIgnitionBar},
+        {kSetupBrakeZone, L::kBrakeTrack},
+        {kSetupFirstLinkZone, L::kLinks[0]},
+        {kSetupFirstLinkZone + 1, L::kLinks[1]},
+        {kSetupFirstLinkZone + 2, L::kLinks[2]},
     };
     for (const Row& r : rows)
         if (r.box.contains(x, y)) return r.id;
@@ -393,31 +421,38 @@ int32_t control_at(int32_t x, int32_t y) {
     for (int32_t k = 4; k >= 0; --k) {
         const int32_t gx = L::kGearScale.x + s.gears[k];
         if (x >= gx && x <= gx + 4 && y >= L::kGearMarkerTop && y < L::kGearMarkerTop + L::kGearMarkerHeight)
-            return 42 + k;
+            return kSetupFirstGearZone + k;
     }
     if (g_setup_in_weekend) {
-        if (L::kTyrePanel.contains(x, y)) return 30;
+        if (L::kTyrePanel.contains(x, y)) return kSetupTyrePanelZone;
     } else {
         for (int32_t c = 0; c < 5; ++c)
-            if (L::kCompoundButtons[c].contains(x, y)) return 25 + c;
+            if (L::kCompoundButtons[c].contains(x, y)) return kSetupFirstCompoundZone + c;
     }
     for (int32_t k = 0; k < 7; ++k)
-        if (L::kPartIcons[k].contains(x, y)) return 35 + k;
+        if (L::kPartIcons[k].contains(x, y)) return kSetupFirstPartIconZone + k;
     for (const L::CarZone& z : L::kCarZones)
-        if (z.box.contains(x, y) && (z.kind != 8 || g_setup_in_weekend)) return z.kind + 10;
+        if (z.box.contains(x, y) && (z.kind != 8 || g_setup_in_weekend)) return kSetupFirstCarPartZone + z.kind - 1;
     return 0;
 }
 
 void drag_to(int32_t id, int32_t x) {
     CarSetup& s = shown();
-    if (id == 31) s.ignition = std::clamp(x - L::kIgnitionBar.x, 0, kIgnitionMax);
-    else if (id == 32) s.brake_balance = brake_offset_to_value(L::kBrakeKnobRight - std::clamp(x, L::kBrakeKnobLeft, L::kBrakeKnobRight));
-    else if (id >= 42 && id <= 46) move_gear_mark(s.gears, id - 42, x - L::kGearScale.x);
+    if (id == kSetupIgnitionZone) s.ignition = std::clamp(x - L::kIgnitionBar.x, 0, kIgnitionMax);
+    else if (id == kSetupBrakeZone)
+        s.brake_balance =
+            brake_offset_to_value(L::kBrakeKnobRight - std::clamp(x, L::kBrakeKnobLeft, L::kBrakeKnobRight));
+    else if (id >= kSetupFirstGearZone && id <= kSetupLastGearZone)
+        move_gear_mark(s.gears, id - kSetupFirstGearZone, x - L::kGearScale.x);
     else return;
     refresh_setup_screen();
 }
 
-bool repeats(int32_t id) { return id == 9 || id == 10 || (id >= 21 && id <= 24) || id == 33 || id == 34; }
+bool repeats(int32_t id) {
+    return id == kSetupFrontPlusZone || id == kSetupFrontMinusZone ||
+           (id >= kSetupRearPlusZone && id <= kSetupSuspensionMinusZone) || id == kSetupFuelPlusZone ||
+           id == kSetupFuelMinusZone;
+}
 
 } // namespace
 
@@ -462,11 +497,11 @@ void on_setup_click(int32_t id) {
     CarSetup& s = shown();
     CarSlot* entry = g_setup_in_weekend ? entry_of(s) : nullptr;
     switch (id) {
-    case 1: open_named_setups_panel(2); return;
-    case 2: open_named_setups_panel(1); return;
-    case 3: open_track_presets_panel(); return;
-    case 4: leave_with(0); return;
-    case 5: {
+    case kSetupLoadNamedZone: open_named_setups_panel(2); return;
+    case kSetupSaveNamedZone: open_named_setups_panel(1); return;
+    case kSetupPresetsZone: open_track_presets_panel(); return;
+    case kSetupLeaveZone: leave_with(0); return;
+    case kSetupFilmZone: {
         const int32_t film = g_tracks[race_track()].film;
         plat::trace("setup", "film %d", film);
         if (film >= 1) {
@@ -475,24 +510,61 @@ void on_setup_click(int32_t id) {
         }
         return;
     }
-    case 6: case 7: case 8: select_car(id - 5); return;
-    case 9: if (s.front_wing < kWingMax) ++s.front_wing; break;
-    case 10: if (s.front_wing > 0) --s.front_wing; break;
-    case 21: if (s.rear_wing < kWingMax) ++s.rear_wing; break;
-    case 22: if (s.rear_wing > 0) --s.rear_wing; break;
-    case 23: if (s.suspension < kSuspensionMax) ++s.suspension; break;
-    case 24: if (s.suspension > kSuspensionMin) --s.suspension; break;
-    case 25: case 26: case 27: case 28: case 29:
-        if (!g_setup_in_weekend) s.tyre_compound = id - 24;
+    case kSetupFirstCarZone:
+    case kSetupFirstCarZone + 1:
+    case kSetupFirstCarZone + 2: select_car(id - kSetupFirstCarZone + 1); return;
+    case kSetupFrontPlusZone:
+        if (s.front_wing < kWingMax) ++s.front_wing;
         break;
-    case 30: if (g_setup_in_weekend) leave_with(kTyreSetsCode); return;
-    case 33: raise_setup_fuel(s, entry, heavy_rule()); break;
-    case 34: lower_setup_fuel(s, entry, heavy_rule()); break;
-    case 35: case 36: case 37: case 38: case 39: case 40: case 41: leave_with(L::kPartIconKinds[id - 35]); return;
-    case 12: case 13: case 15: case 16: case 17: case 19: case 20: leave_with(id - 10); return;
-    case 18: if (g_setup_in_weekend) leave_with(kTyreSetsCode); return;
-    case 47: case 48: case 49: {
-        const int32_t car = id - 46;
+    case kSetupFrontMinusZone:
+        if (s.front_wing > 0) --s.front_wing;
+        break;
+    case kSetupRearPlusZone:
+        if (s.rear_wing < kWingMax) ++s.rear_wing;
+        break;
+    case kSetupRearMinusZone:
+        if (s.rear_wing > 0) --s.rear_wing;
+        break;
+    case kSetupSuspensionPlusZone:
+        if (s.suspension < kSuspensionMax) ++s.suspension;
+        break;
+    case kSetupSuspensionMinusZone:
+        if (s.suspension > kSuspensionMin) --s.suspension;
+        break;
+    case kSetupFirstCompoundZone:
+    case kSetupFirstCompoundZone + 1:
+    case kSetupFirstCompoundZone + 2:
+    case kSetupFirstCompoundZone + 3:
+    case kSetupFirstCompoundZone + 4:
+        if (!g_setup_in_weekend) s.tyre_compound = id - kSetupFirstCompoundZone + 1;
+        break;
+    case kSetupTyrePanelZone:
+        if (g_setup_in_weekend) leave_with(kTyreSetsCode);
+        return;
+    case kSetupFuelPlusZone: raise_setup_fuel(s, entry, heavy_rule()); break;
+    case kSetupFuelMinusZone: lower_setup_fuel(s, entry, heavy_rule()); break;
+    case kSetupFirstPartIconZone:
+    case kSetupFirstPartIconZone + 1:
+    case kSetupFirstPartIconZone + 2:
+    case kSetupFirstPartIconZone + 3:
+    case kSetupFirstPartIconZone + 4:
+    case kSetupFirstPartIconZone + 5:
+    case kSetupFirstPartIconZone + 6: leave_with(L::kPartIconKinds[id - kSetupFirstPartIconZone]); return;
+    // The car drawing: a part's kind opens its slot; kinds 1 and 4 have no zone.
+    case kSetupFirstCarPartZone + 1:
+    case kSetupFirstCarPartZone + 2:
+    case kSetupFirstCarPartZone + 4:
+    case kSetupFirstCarPartZone + 5:
+    case kSetupFirstCarPartZone + 6:
+    case kSetupFirstCarPartZone + 8:
+    case kSetupFirstCarPartZone + 9: leave_with(id - kSetupFirstCarPartZone + 1); return;
+    case kSetupCarTyresZone:
+        if (g_setup_in_weekend) leave_with(kTyreSetsCode);
+        return;
+    case kSetupFirstLinkZone:
+    case kSetupFirstLinkZone + 1:
+    case kSetupFirstLinkZone + 2: {
+        const int32_t car = id - kSetupFirstLinkZone + 1;
         if (car != g_setup_car && is_car_usable(car)) g_setup_linked[car] = 1;
         show_car_buttons();
         break;
@@ -517,7 +589,7 @@ void draw_setup_screen(uint32_t picture, int32_t element_count) {
     save_screen_background();
 
     for (int32_t k = 0; k < 22; ++k) {
-        ScreenElement& lamp = el(kElLamps + k);
+        ScreenElement& lamp = el(kSetupLamps + k);
         load_sprite_set(lamp, rsc::setup_lamps, 0);
         make_picture_element(lamp);
         int32_t x = 0, y = 0;
@@ -539,9 +611,9 @@ void draw_setup_screen(uint32_t picture, int32_t element_count) {
         int32_t element;
         uint32_t sprites;
         int32_t x, y;
-    } pictures[] = {{kElFrontWing, rsc::wing_angle_pics, L::kFrontWingX, L::kFrontWingY},
-                    {kElRearWing, rsc::wing_angle_pics, L::kRearWingX, L::kRearWingY},
-                    {kElSuspension, rsc::suspension_pics, L::kSuspensionX, L::kSuspensionY}};
+    } pictures[] = {{kSetupFrontWing, rsc::wing_angle_pics, L::kFrontWingX, L::kFrontWingY},
+                    {kSetupRearWing, rsc::wing_angle_pics, L::kRearWingX, L::kRearWingY},
+                    {kSetupSuspension, rsc::suspension_pics, L::kSuspensionX, L::kSuspensionY}};
     for (const auto& p : pictures) {
         ScreenElement& e = el(p.element);
         load_sprite_set(e, p.sprites, 0);
@@ -549,29 +621,29 @@ void draw_setup_screen(uint32_t picture, int32_t element_count) {
         place_element(e, p.x, p.y, 1, 1);
         set_element_frame(e, 1);
     }
-    ScreenElement& logo = el(kElLogo);
+    ScreenElement& logo = el(kSetupLogo);
     load_sprite_set_from(logo, "USER_E.RSC", rsc::team_logos30_series6, 0);
     make_picture_element(logo);
     place_element(logo, L::kLogoX, L::kLogoY, 1, 1);
     set_element_frame(logo, std::clamp(g_current_team, 1, logo.frame_count > 0 ? logo.frame_count : 1));
 
-    place_text(kElFrontNumber, L::kFrontNumberX, L::kFrontNumberY, 22);
-    place_text(kElRearNumber, L::kRearNumberX, L::kRearNumberY, 22);
-    place_text(kElTank, L::kTankTextX, L::kTankTextY, 44);
-    place_text(kElFuel, L::kFuelTextX, L::kFuelTextY, 40);
-    place_text(kElLaps, L::kLapsTextX, L::kLapsTextY, 40);
-    place_text(kElRaceLaps, L::kRaceLapsTextX, L::kRaceLapsTextY, 40);
-    place_text(kElDriver, L::kPhotoX, L::kPhotoY + 78, 110);
-    place_text(kElTyreInfo, L::kConditionScale.x + 76, L::kConditionScale.y + 2, 70);
+    place_text(kSetupFrontNumber, L::kFrontNumberX, L::kFrontNumberY, 22);
+    place_text(kSetupRearNumber, L::kRearNumberX, L::kRearNumberY, 22);
+    place_text(kSetupTank, L::kTankTextX, L::kTankTextY, 44);
+    place_text(kSetupFuel, L::kFuelTextX, L::kFuelTextY, 40);
+    place_text(kSetupLaps, L::kLapsTextX, L::kLapsTextY, 40);
+    place_text(kSetupRaceLaps, L::kRaceLapsTextX, L::kRaceLapsTextY, 40);
+    place_text(kSetupDriver, L::kPhotoX, L::kPhotoY + 78, 110);
+    place_text(kSetupTyreInfo, L::kConditionScale.x + 76, L::kConditionScale.y + 2, 70);
     for (int32_t k = 0; k < 5; ++k) {
-        place_text(kElGearLabels + k, L::kGearScale.x, L::kGearMarkerTop, 8);
+        place_text(kSetupGearLabels + k, L::kGearScale.x, L::kGearMarkerTop, 8);
         char digit[2] = {static_cast<char>('1' + k), 0};
-        set_text(kElGearLabels + k, digit);
+        set_text(kSetupGearLabels + k, digit);
     }
     for (int32_t r = 0; r < kRegionCount; ++r)
-        make_present_only_element(el(kElRegions + r), kRegions[r].x, kRegions[r].y, kRegions[r].w, kRegions[r].h);
+        make_present_only_element(el(kSetupRegions + r), kRegions[r].x, kRegions[r].y, kRegions[r].w, kRegions[r].h);
     for (int32_t k = 0; k < 7; ++k)
-        make_present_only_element(el(kElIcons + k), L::kPartIcons[k].x, L::kPartIcons[k].y, L::kPartIcons[k].w,
+        make_present_only_element(el(kSetupIcons + k), L::kPartIcons[k].x, L::kPartIcons[k].y, L::kPartIcons[k].w,
                                   L::kPartIcons[k].h);
 
     reset_setup_presets_panel();
@@ -597,7 +669,10 @@ void step_setup_screen() {
     if (car_screen_left_press()) {
         const int32_t id = setup_presets_panel_open() ? preset_panel_control_at(g_mouse_x, g_mouse_y)
                                                       : control_at(g_mouse_x, g_mouse_y);
-        g_drag = (id == 31 || id == 32 || (id >= 42 && id <= 46)) ? id : 0;
+        g_drag = (id == kSetupIgnitionZone || id == kSetupBrakeZone ||
+                  (id >= kSetupFirstGearZone && id <= kSetupLastGearZone))
+                     ? id
+                     : 0;
         g_held = repeats(id) ? id : 0;
         g_held_frames = 0;
         if (g_drag) drag_to(g_drag, g_mouse_x);

@@ -15,6 +15,34 @@ constexpr int32_t kTyreSetsCode = 8924;
 constexpr int32_t kDeveloperCode = 8922;
 constexpr int32_t kSetupElements = 150;
 
+// The screen's controls by id (the presets panel's are 54..115).
+enum SetupZone : int32_t {
+    kSetupLoadNamedZone = 1,
+    kSetupSaveNamedZone,
+    kSetupPresetsZone,
+    kSetupLeaveZone,
+    kSetupFilmZone,
+    kSetupFirstCarZone,   // cars 1..3: 6..8
+    kSetupFrontPlusZone = 9,
+    kSetupFrontMinusZone,
+    kSetupFirstCarPartZone,   // the car drawing's parts, kinds 1..10: 11..20
+    kSetupCarTyresZone = kSetupFirstCarPartZone + 7,
+    kSetupRearPlusZone = 21,
+    kSetupRearMinusZone,
+    kSetupSuspensionPlusZone,
+    kSetupSuspensionMinusZone,
+    kSetupFirstCompoundZone,   // compounds 1..5: 25..29
+    kSetupTyrePanelZone = 30,
+    kSetupIgnitionZone,
+    kSetupBrakeZone,
+    kSetupFuelPlusZone,
+    kSetupFuelMinusZone,
+    kSetupFirstPartIconZone,    // the seven part icons: 35..41
+    kSetupFirstGearZone = 42,   // gears 1..5: 42..46
+    kSetupLastGearZone = 46,
+    kSetupFirstLinkZone,   // link cars 1..3: 47..49
+};
+
 extern int32_t g_setup_linked[4];      // cars 1..3 that take the shown car's changes
 extern int32_t g_setup_in_weekend;
 

@@ -85,7 +85,7 @@ void build_hub_elements() {
         const HubZone& r = kWeekendHubZones[z];
         ScreenElement& e = g_screen_elements[z];
         set_hotspot_rect(z, r.name, r.x1, r.y1, r.x2, r.y2, zone_active(z) ? 1 : 0);
-        if (z == kWeekendHubElements && g_test_run == 0) {
+        if (z == kWeekendOverviewToggleZone && g_test_run == 0) {
             load_sprite_set(e, rsc::hub_overview_toggle, 0);
             place_element(e, kWeekendToggleX, kWeekendToggleY, 1, 1);
             make_toggle_button(e, z);
@@ -210,17 +210,17 @@ void run_clock_to_weekend_day() {
 
 int32_t translate_weekend_hub_zone(int32_t zone) {
     switch (zone) {
-    case 5: return 17;
-    case 6: return 1001;
-    case 7: return 107;
-    case 9: return 16;
-    case 10: return 115;
-    case 11: return 108;
-    case 13: return 2463;
-    case 14: return 75;
-    case 15: return 114;
-    case 16: return 102;
-    case 17: return g_rule_notice != 0 ? 1004 : 1003;
+    case kWeekendEngineerMarketZone: return 17;
+    case kWeekendChoiceZone: return 1001;
+    case kWeekendSeasonHistoryZone: return 107;
+    case kWeekendDriverMarketZone: return 16;
+    case kWeekendTacticsZone: return 115;
+    case kWeekendBalanceSheetZone: return 108;
+    case kWeekendTelemetryZone: return 2463;
+    case kWeekendNotebookZone: return 75;
+    case kWeekendTrackFilmZone: return 114;
+    case kWeekendOverviewZone: return 102;
+    case kWeekendRulesZone: return g_rule_notice != 0 ? 1004 : 1003;
     default: return zone;
     }
 }
@@ -235,7 +235,7 @@ void build_weekend_hub(int32_t redraw) {
     reset_mouse_state();
     load_picture(g_work_buffer, kMainResourceFile, rsc::race_office_picture);
     save_screen_background();
-    if (g_test_run == 0) draw_element(g_background_buffer, g_screen_elements[kWeekendHubElements]);
+    if (g_test_run == 0) draw_element(g_background_buffer, g_screen_elements[kWeekendOverviewToggleZone]);
     redraw_all_dirty_elements(kWeekendHubElements);
     present_screen();
     redraw_mouse_cursor();
@@ -255,23 +255,23 @@ void leave_weekend_hub(int32_t fade_a, int32_t fade_b) {
 
 void on_weekend_hub_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
-    case 1:
+    case kWeekendHeadquartersZone:
         finish_hub();
         g_session_over = 1;
         g_game_state = kStateHeadquarters;
         g_site_screen = 2;
         break;
-    case 2:
+    case kWeekendSiteZone:
         finish_hub();
         g_session_over = 1;
         g_game_state = kStateDevelopmentSite;
         g_site_screen = 1;
         break;
-    case 3:
+    case kWeekendSessionZone:
         finish_hub();
         set_weekend_state(WeekendState::Session);
         break;
-    case 18: g_hub_follow_request = 102; break;
+    case kWeekendOverviewToggleZone: g_hub_follow_request = 102; break;
     default: break;
     }
 }
@@ -287,7 +287,7 @@ void run_weekend_hub_request(int32_t request) {
         return;
     }
     switch (request) {
-    case 4: start_session_request(); break;
+    case kWeekendStartSessionZone: start_session_request(); break;
     case 959:
         if (g_test_session_flag) {
             set_weekend_state(WeekendState::Session);
@@ -356,7 +356,7 @@ void run_weekend_hub(int32_t element_count) {
     reset_mouse_state();
     show_picture(kMainResourceFile, rsc::race_office_picture);
     build_weekend_hub(0);
-    if (g_test_run == 0) draw_element(g_background_buffer, g_screen_elements[kWeekendHubElements]);
+    if (g_test_run == 0) draw_element(g_background_buffer, g_screen_elements[kWeekendOverviewToggleZone]);
     render_screen_elements(element_count);
     redraw_mouse_cursor();
     if (!(g_hub_auto_request != 0 && !g_switch_player_pending)) fade_in_palette(kFadeStep);
@@ -395,7 +395,8 @@ void run_weekend_hub(int32_t element_count) {
         }
         g_hub_follow_request = 0;
         run_frame_housekeeping(element_count, kWeekendGlobalElements);
-        update_long_press_buttons(4, 7, 9, 17, 0, 0, 0, 0);
+        update_long_press_buttons(kWeekendStartSessionZone, kWeekendSeasonHistoryZone, kWeekendDriverMarketZone,
+                                  kWeekendRulesZone, 0, 0, 0, 0);
         if (!g_weekend_hub_done) dispatch_element_input(element_count, g_screen_request, g_location_hit, 100);
         ++g_frames_this_second;
         ++g_frame_counter;

@@ -6,6 +6,28 @@
 
 #include "screens/hub_layout.h"
 
+// The hub's hot zones, the rows of kWeekendHubZones; zone z's element is
+// element z. 1..3 are the bottom bar's places (headquarters, site, and the
+// session in place of the ramp), answered without a hot zone of their own.
+enum WeekendHubZone : int32_t {
+    kWeekendHeadquartersZone = 1,
+    kWeekendSiteZone,
+    kWeekendSessionZone,
+    kWeekendStartSessionZone,
+    kWeekendEngineerMarketZone,
+    kWeekendChoiceZone,
+    kWeekendSeasonHistoryZone,   // 8 none
+    kWeekendDriverMarketZone = 9,
+    kWeekendTacticsZone,
+    kWeekendBalanceSheetZone,   // 12 none
+    kWeekendTelemetryZone = 13,
+    kWeekendNotebookZone,
+    kWeekendTrackFilmZone,
+    kWeekendOverviewZone,
+    kWeekendRulesZone,
+    kWeekendOverviewToggleZone,   // 18
+};
+
 constexpr int32_t kWeekendHubZoneCount = 18;
 // Active: 1 always, 0 never, 2 outside a test run only (a click area then).
 constexpr HubZone kWeekendHubZones[kWeekendHubZoneCount + 1] = {

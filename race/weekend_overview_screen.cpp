@@ -76,10 +76,42 @@ constexpr int32_t kMostClockHours = 24 * 10;
 // two scroll buttons, six start buttons, six markers, the date, the three
 // panel areas, the list's area, the track, the scroll bar, the four weather
 // read-outs, nine standings rows (name, time) and the six sessions' times.
-constexpr int32_t kBottom = 1, kToggle = 5, kScrollUp = 9, kScrollDown = 10, kStart = 11, kMarker = 17, kDate = 23,
-                  kPanelArea = 24, kListArea = 27, kTrack = 28, kScrollBar = 29, kWeather = 30, kRowName = 34,
-                  kRowTime = 43, kSessionTime = 52;
-static_assert(kSessionTime + 5 == kOverviewElements);
+enum OverviewElement : int32_t {
+    kOverviewBottom = 1,
+    kOverviewToggle = 5,
+    kOverviewScrollUp = 9,
+    kOverviewScrollDown = 10,
+    kOverviewStart = 11,
+    kOverviewMarker = 17,
+    kOverviewDate = 23,
+    kOverviewPanelArea = 24,
+    kOverviewListArea = 27,
+    kOverviewTrack = 28,
+    kOverviewScrollBar = 29,
+    kOverviewWeather = 30,
+    kOverviewRowName = 34,
+    kOverviewRowTime = 43,
+    kOverviewSessionTime = 52,
+};
+static_assert(kOverviewSessionTime + 5 == kOverviewElements);
+// Hotspots: the skip switches of sessions 1, 2, 3 and 5, the three panels
+// (the timing monitor's and the track film's lead there), the list's scroll
+// buttons, the bottom buttons (season history, race tactics, garage, back),
+// the six sessions' start buttons and the list's scroll bar.
+enum OverviewZone : int32_t {
+    kOverviewFirstToggleZone = 1,   // 1..4
+    kOverviewFirstPanelZone = 5,
+    kOverviewMonitorPanelZone = 6,
+    kOverviewFilmPanelZone = 7,
+    kOverviewScrollUpZone = 8,
+    kOverviewScrollDownZone = 9,
+    kOverviewHistoryZone = 10,
+    kOverviewTacticsZone = 11,
+    kOverviewGarageZone = 12,
+    kOverviewBackZone = 13,
+    kOverviewFirstStartZone = 14,   // sessions 1..6: 14..19
+    kOverviewScrollBarZone = 20,
+};
 
 const uint32_t kBottomSprites[4] = {rsc::overview_btn_history, rsc::overview_btn_tactics, rsc::overview_btn_garage,
                                     rsc::overview_btn_back};
@@ -111,7 +143,7 @@ int32_t shown_track() { return g_test_run ? g_test_track : g_race_number; }
 void set_date_text() {
     char line[24];
     std::snprintf(line, sizeof line, "%02d.%02d.%04d", g_date.day, g_date.month, g_date.year);
-    set_text(kDate, line);
+    set_text(kOverviewDate, line);
 }
 
 // The weather of the time of day: temperatures x 64/100, humidity x 2, the
@@ -121,20 +153,20 @@ void set_weather_texts() {
     const int32_t c = weather_panel_slot(g_date.time_of_day, 0, kWeatherSlots - 1);
     char line[24];
     std::snprintf(line, sizeof line, "%d C", g_air_temperature[c] * 64 / 100);
-    set_text(kWeather, line);
+    set_text(kOverviewWeather, line);
     std::snprintf(line, sizeof line, "%d C", g_track_temperature[c] * 64 / 100);
-    set_text(kWeather + 1, line);
+    set_text(kOverviewWeather + 1, line);
     std::snprintf(line, sizeof line, "%d %%", std::min(g_humidity[c] * 2, 100));
-    set_text(kWeather + 2, line);
-    set_text(kWeather + 3, track_state_word(g_rain_amount[c]));
+    set_text(kOverviewWeather + 2, line);
+    set_text(kOverviewWeather + 3, track_state_word(g_rain_amount[c]));
 }
 
 void set_standings_texts() {
     char name[24], time[kTimeTextSize];
     for (int32_t r = 0; r < kListRows; ++r) {
         overview_standings_row(g_timing_list_top + r, name, sizeof name, time, sizeof time);
-        set_text(kRowName + r, name);
-        set_text(kRowTime + r, time);
+        set_text(kOverviewRowName + r, name);
+        set_text(kOverviewRowTime + r, time);
     }
 }
 
@@ -144,12 +176,12 @@ void set_session_times() {
         char line[24];
         if (g_test_run || d.month < 1) std::snprintf(line, sizeof line, " ");
         else std::snprintf(line, sizeof line, "%02d.%02d.  %02d:%02d", d.day, d.month, d.hour, d.time_of_day / 6000 % 60);
-        set_text(kSessionTime + s - 1, line);
+        set_text(kOverviewSessionTime + s - 1, line);
     }
 }
 
 void set_scroll_bar() {
-    set_scrollbar_position(el(kScrollBar), kStandingsRows, std::clamp(g_timing_list_top, 1, kListTopMost) - 1);
+    set_scrollbar_position(el(kOverviewScrollBar), kStandingsRows, std::clamp(g_timing_list_top, 1, kListTopMost) - 1);
 }
 
 // Start buttons and markers: only the current session's is shown and active.
@@ -157,25 +189,26 @@ void show_current_session() {
     for (int32_t s = 1; s <= kWeekendSessions; ++s) {
         const bool current = s == g_weekend_session;
         set_hotspots_active(current && !g_overview_locked ? 1 : 0, 13 + s, 13 + s);
-        ScreenElement& b = el(kStart + s - 1);
-        ScreenElement& m = el(kMarker + s - 1);
+        ScreenElement& b = el(kOverviewStart + s - 1);
+        ScreenElement& m = el(kOverviewMarker + s - 1);
         b.hidden = m.hidden = current ? 0 : kHiddenNoMessages;
         b.dirty = m.dirty = current ? 1 : 0;
     }
     // The switches of sessions already passed can no longer change.
     for (int32_t k = 0; k < 4; ++k) {
         const bool open = kToggleSession[k] >= g_weekend_session && !g_overview_locked;
-        set_hotspots_active(open ? 1 : 0, k + 1, k + 1);
+        set_hotspots_active(open ? 1 : 0, kOverviewFirstToggleZone + k, kOverviewFirstToggleZone + k);
     }
 }
 
 void lock_overview() {
     g_overview_locked = 1;
-    set_hotspots_active(0, 1, 7);
-    set_hotspots_active(0, 10, 13);
-    for (int32_t s = 14; s <= 19; ++s) set_hotspots_active(0, s, s);
+    set_hotspots_active(0, kOverviewFirstToggleZone, kOverviewFilmPanelZone);
+    set_hotspots_active(0, kOverviewHistoryZone, kOverviewBackZone);
+    for (int32_t s = kOverviewFirstStartZone; s < kOverviewFirstStartZone + kWeekendSessions; ++s)
+        set_hotspots_active(0, s, s);
     for (int32_t k = 0; k < 4; ++k) {
-        ScreenElement& b = el(kBottom + k);
+        ScreenElement& b = el(kOverviewBottom + k);
         make_picture_element(b);
         set_element_frame(b, 2);
         b.dirty = 1;
@@ -186,8 +219,8 @@ void mark_current_session_skipped() {
     if (g_weekend_session >= 1 && g_weekend_session <= kWeekendSessions) g_session_skip[g_weekend_session] = 1;
     for (int32_t k = 0; k < 4; ++k)
         if (kToggleSession[k] == g_weekend_session) {
-            set_element_frame(el(kToggle + k), 2);
-            el(kToggle + k).dirty = 1;
+            set_element_frame(el(kOverviewToggle + k), 2);
+            el(kOverviewToggle + k).dirty = 1;
         }
 }
 
@@ -219,9 +252,9 @@ void run_skipped_session() {
     g_session_runs_made = 0;
     plat::trace("overview", "session %d run without the player", session);
     if (session >= 1 && session <= kWeekendSessions) {
-        make_picture_element(el(kStart + session - 1));
-        make_picture_element(el(kMarker + session - 1));
-        set_hotspots_active(0, 13 + session, 13 + session);
+        make_picture_element(el(kOverviewStart + session - 1));
+        make_picture_element(el(kOverviewMarker + session - 1));
+        set_hotspots_active(0, kOverviewFirstStartZone + session - 1, kOverviewFirstStartZone + session - 1);
     }
     g_player_count = g_human_player_count;
     g_weekend_session += 1;
@@ -276,59 +309,63 @@ void draw_weekend_overview_screen(uint32_t picture, int32_t element_count) {
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
 
     for (int32_t k = 0; k < 4; ++k) {
-        load_button(kBottom + k, kBottomSprites[k], kBottomX[k], kBottomY, 1);
-        make_push_button(el(kBottom + k), 10 + k);
-        set_hotspot_rect(10 + k, "", kBottomX[k], kBottomY, kBottomX[k] + kBottomW[k] - 1, kBottomY + kBottomH, 1);
+        load_button(kOverviewBottom + k, kBottomSprites[k], kBottomX[k], kBottomY, 1);
+        make_push_button(el(kOverviewBottom + k), kOverviewHistoryZone + k);
+        set_hotspot_rect(kOverviewHistoryZone + k, "", kBottomX[k], kBottomY, kBottomX[k] + kBottomW[k] - 1,
+                         kBottomY + kBottomH, 1);
         const int32_t s = kToggleSession[k];
-        load_button(kToggle + k, rsc::overview_skip_toggle, kToggleX, kToggleY[k], g_session_skip[s] ? 2 : 1);
-        make_toggle_button(el(kToggle + k), k + 1);
-        set_hotspot_rect(k + 1, "", kToggleX, kToggleY[k], kToggleX + kToggleSize - 1, kToggleY[k] + kToggleSize - 1, 1);
+        load_button(kOverviewToggle + k, rsc::overview_skip_toggle, kToggleX, kToggleY[k], g_session_skip[s] ? 2 : 1);
+        make_toggle_button(el(kOverviewToggle + k), kOverviewFirstToggleZone + k);
+        set_hotspot_rect(kOverviewFirstToggleZone + k, "", kToggleX, kToggleY[k], kToggleX + kToggleSize - 1,
+                         kToggleY[k] + kToggleSize - 1, 1);
     }
     for (int32_t p = 0; p < 3; ++p) {
-        place_element(el(kPanelArea + p), kPanels[p].x1, kPanels[p].y1, 1, 0);
-        make_click_area(el(kPanelArea + p), 5 + p);
-        set_hotspot_rect(5 + p, "", kPanels[p].x1, kPanels[p].y1, kPanels[p].x2, kPanels[p].y2, 1);
+        place_element(el(kOverviewPanelArea + p), kPanels[p].x1, kPanels[p].y1, 1, 0);
+        make_click_area(el(kOverviewPanelArea + p), kOverviewFirstPanelZone + p);
+        set_hotspot_rect(kOverviewFirstPanelZone + p, "", kPanels[p].x1, kPanels[p].y1, kPanels[p].x2, kPanels[p].y2,
+                         1);
     }
-    load_button(kScrollUp, rsc::overview_scroll_up, kScrollX, kScrollUpY, 1);
-    make_repeat_button(el(kScrollUp), 8, 30, 3);
-    set_hotspot_rect(8, "", kScrollX, kScrollUpY, kScrollX + 12, kScrollUpY + 10, 1);
-    load_button(kScrollDown, rsc::overview_scroll_down, kScrollX, kScrollDownY, 1);
-    make_repeat_button(el(kScrollDown), 9, 30, 3);
-    set_hotspot_rect(9, "", kScrollX, kScrollDownY, kScrollX + 12, kScrollDownY + 11, 1);
+    load_button(kOverviewScrollUp, rsc::overview_scroll_up, kScrollX, kScrollUpY, 1);
+    make_repeat_button(el(kOverviewScrollUp), kOverviewScrollUpZone, 30, 3);
+    set_hotspot_rect(kOverviewScrollUpZone, "", kScrollX, kScrollUpY, kScrollX + 12, kScrollUpY + 10, 1);
+    load_button(kOverviewScrollDown, rsc::overview_scroll_down, kScrollX, kScrollDownY, 1);
+    make_repeat_button(el(kOverviewScrollDown), kOverviewScrollDownZone, 30, 3);
+    set_hotspot_rect(kOverviewScrollDownZone, "", kScrollX, kScrollDownY, kScrollX + 12, kScrollDownY + 11, 1);
     for (int32_t s = 1; s <= kWeekendSessions; ++s) {
-        load_button(kStart + s - 1, rsc::overview_session_start, kStartX, kRowY[s], 1);
-        make_push_button(el(kStart + s - 1), 13 + s);
-        set_hotspot_rect(13 + s, "", kStartX, kRowY[s], kStartX + kStartW - 1, kRowY[s] + kRowHeight - 1, 0);
-        load_button(kMarker + s - 1, rsc::overview_session_marker, kMarkerX, kRowY[s] + kMarkerDy, 1);
-        make_static_image(el(kMarker + s - 1));
+        load_button(kOverviewStart + s - 1, rsc::overview_session_start, kStartX, kRowY[s], 1);
+        make_push_button(el(kOverviewStart + s - 1), kOverviewFirstStartZone + s - 1);
+        set_hotspot_rect(kOverviewFirstStartZone + s - 1, "", kStartX, kRowY[s], kStartX + kStartW - 1,
+                         kRowY[s] + kRowHeight - 1, 0);
+        load_button(kOverviewMarker + s - 1, rsc::overview_session_marker, kMarkerX, kRowY[s] + kMarkerDy, 1);
+        make_static_image(el(kOverviewMarker + s - 1));
     }
-    place_text(kDate, kDateX, kDateY, 90, kStyleDLeft);
+    place_text(kOverviewDate, kDateX, kDateY, 90, kStyleDLeft);
     set_date_text();
     const int32_t track = std::clamp(shown_track(), 1, kTrackCount);
-    load_button(kTrack, rsc::overview_track_pic_t01 + static_cast<uint32_t>((track - 1) * kTrackPictureStride),
+    load_button(kOverviewTrack, rsc::overview_track_pic_t01 + static_cast<uint32_t>((track - 1) * kTrackPictureStride),
                 kTrackPictureX, kTrackPictureY, 1);
-    make_static_image(el(kTrack));
-    load_button(kScrollBar, rsc::overview_scrollbar, kScrollX + 3, kScrollBarY, 1);
-    make_vertical_scrollbar(el(kScrollBar), 20, kListRows);
+    make_static_image(el(kOverviewTrack));
+    load_button(kOverviewScrollBar, rsc::overview_scrollbar, kScrollX + 3, kScrollBarY, 1);
+    make_vertical_scrollbar(el(kOverviewScrollBar), kOverviewScrollBarZone, kListRows);
     set_scroll_bar();
-    place_text(kWeather, kAirX, kAirY, 56, kStyleDLeft);
-    place_text(kWeather + 1, kAirX, kTrackTempY, 56, kStyleDLeft);
-    place_text(kWeather + 2, kHumidityX, kAirY, 50, kStyleDLeft);
-    place_text(kWeather + 3, kHumidityX, kTrackTempY, 50, kStyleDLeft);
+    place_text(kOverviewWeather, kAirX, kAirY, 56, kStyleDLeft);
+    place_text(kOverviewWeather + 1, kAirX, kTrackTempY, 56, kStyleDLeft);
+    place_text(kOverviewWeather + 2, kHumidityX, kAirY, 50, kStyleDLeft);
+    place_text(kOverviewWeather + 3, kHumidityX, kTrackTempY, 50, kStyleDLeft);
     set_weather_texts();
     for (int32_t r = 0; r < kListRows; ++r) {
-        place_text(kRowName + r, kListX, kListY + kListRow * r, 74, kStyleDLeft);
-        place_text(kRowTime + r, kListX + 76, kListY + kListRow * r, 46, kStyleDLeft);
+        place_text(kOverviewRowName + r, kListX, kListY + kListRow * r, 74, kStyleDLeft);
+        place_text(kOverviewRowTime + r, kListX + 76, kListY + kListRow * r, 46, kStyleDLeft);
     }
     set_standings_texts();
     for (int32_t s = 1; s <= kWeekendSessions; ++s)
-        place_text(kSessionTime + s - 1, kRowTimeX, kRowY[s] + 11, 100, kStyleDLeft);
+        place_text(kOverviewSessionTime + s - 1, kRowTimeX, kRowY[s] + 11, 100, kStyleDLeft);
     set_session_times();
     show_current_session();
 
     load_picture(g_work_buffer, kMainResourceFile, picture);
     // The hub's overview switch stands pressed in the bar below.
-    ScreenElement& hub_toggle = el(kListArea);
+    ScreenElement& hub_toggle = el(kOverviewListArea);
     load_sprite_set(hub_toggle, rsc::hub_overview_toggle, 0);
     place_element(hub_toggle, 471, 437, 2, 0);
     draw_element(g_work_buffer, hub_toggle);
@@ -349,66 +386,69 @@ void close_weekend_overview_screen() {
 }
 
 void on_weekend_overview_click(ScreenElement* /*element*/, int32_t id) {
-    if (g_overview_locked && id != 8 && id != 9 && id != 20) return;
+    if (g_overview_locked && id != kOverviewScrollUpZone && id != kOverviewScrollDownZone &&
+        id != kOverviewScrollBarZone)
+        return;
     switch (id) {
-    case 1:
-    case 2:
-    case 3:
-    case 4: {
-        const int32_t s = kToggleSession[id - 1];
+    case kOverviewFirstToggleZone:
+    case kOverviewFirstToggleZone + 1:
+    case kOverviewFirstToggleZone + 2:
+    case kOverviewFirstToggleZone + 3: {
+        const int32_t k = id - kOverviewFirstToggleZone;
+        const int32_t s = kToggleSession[k];
         g_session_skip[s] = g_session_skip[s] ? 0 : 1;
-        set_element_frame(el(kToggle + id - 1), g_session_skip[s] + 1);
-        el(kToggle + id - 1).dirty = 1;
+        set_element_frame(el(kOverviewToggle + k), g_session_skip[s] + 1);
+        el(kOverviewToggle + k).dirty = 1;
         break;
     }
-    case 6:
+    case kOverviewMonitorPanelZone:
         g_weekend_hub_done = 1;
         g_screen_done = 1;
         set_weekend_state(WeekendState::TimingMonitor);
         g_hub_auto_request = 102;
         g_follow = 115;
         break;
-    case 7:
+    case kOverviewFilmPanelZone:
         g_screen_done = 1;
         g_hub_auto_request = 102;
         g_follow = 114;
         break;
-    case 8:
-    case 9:
-        g_timing_list_top = std::clamp(g_timing_list_top + (id == 8 ? -1 : 1), 1, kListTopMost);
+    case kOverviewScrollUpZone:
+    case kOverviewScrollDownZone:
+        g_timing_list_top = std::clamp(g_timing_list_top + (id == kOverviewScrollUpZone ? -1 : 1), 1, kListTopMost);
         set_scroll_bar();
         set_standings_texts();
         break;
-    case 10:
-    case 11:
+    case kOverviewHistoryZone:
+    case kOverviewTacticsZone:
         g_screen_done = 1;
-        g_follow = id == 10 ? 107 : 115;
+        g_follow = id == kOverviewHistoryZone ? 107 : 115;
         g_hub_auto_request = 102;
         break;
-    case 12:
+    case kOverviewGarageZone:
         g_weekend_hub_done = 1;
         g_screen_done = 1;
         set_weekend_state(WeekendState::GarageSession);
         g_hub_auto_request = 102;
         g_follow = 115;
         break;
-    case 13:
+    case kOverviewBackZone:
         g_screen_done = 1;
         g_follow = 0;
         break;
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-        if (id - 13 != g_weekend_session) break;
+    case kOverviewFirstStartZone:
+    case kOverviewFirstStartZone + 1:
+    case kOverviewFirstStartZone + 2:
+    case kOverviewFirstStartZone + 3:
+    case kOverviewFirstStartZone + 4:
+    case kOverviewFirstStartZone + 5:
+        if (id - kOverviewFirstStartZone + 1 != g_weekend_session) break;
         g_follow = 102;
         confirm_race_start(0);
         g_overview_locked = 0;
         break;
-    case 20:
-        g_timing_list_top = std::clamp(el(kScrollBar).param[3] + 1, 1, kListTopMost);
+    case kOverviewScrollBarZone:
+        g_timing_list_top = std::clamp(el(kOverviewScrollBar).param[3] + 1, 1, kListTopMost);
         set_standings_texts();
         break;
     default: break;

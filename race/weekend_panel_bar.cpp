@@ -43,11 +43,58 @@ constexpr int32_t kSliderRange = 26;
 constexpr int32_t kCoverHeight = 66;
 
 // The bar's elements with one player.
-constexpr int32_t kStopLater1 = 1, kStopEarlier1 = 2, kParticipants1 = 3, kParticipants2 = 4, kSetupButton = 5,
-                  kPitIndicator = 6, kStopLater2 = 8, kStopEarlier2 = 9, kLoad1 = 10, kLoad2 = 11, kLap1 = 12,
-                  kStop1 = 13, kLap2 = 14, kStop2 = 15, kSpeed1 = 16, kSpeed2 = 17, kGear1 = 18, kGear2 = 19,
-                  kLapTime1 = 20, kBest1 = 21, kLapTime2 = 22, kBest2 = 23, kFuelBar1 = 24, kFuelBar2 = 25,
-                  kLitres1 = 26, kLitres2 = 27, kPitCall = 28, kProgress1 = 29, kProgress2 = 30, kPitButton = 31;
+enum PanelBarElement : int32_t {
+    kBarStopLater1 = 1,
+    kBarStopEarlier1 = 2,
+    kBarParticipants1 = 3,
+    kBarParticipants2 = 4,
+    kBarSetupButton = 5,
+    kBarPitIndicator = 6,
+    kBarStopLater2 = 8,
+    kBarStopEarlier2 = 9,
+    kBarLoad1 = 10,
+    kBarLoad2 = 11,
+    kBarLap1 = 12,
+    kBarStop1 = 13,
+    kBarLap2 = 14,
+    kBarStop2 = 15,
+    kBarSpeed1 = 16,
+    kBarSpeed2 = 17,
+    kBarGear1 = 18,
+    kBarGear2 = 19,
+    kBarLapTime1 = 20,
+    kBarBest1 = 21,
+    kBarLapTime2 = 22,
+    kBarBest2 = 23,
+    kBarFuelBar1 = 24,
+    kBarFuelBar2 = 25,
+    kBarLitres1 = 26,
+    kBarLitres2 = 27,
+    kBarPitCall = 28,
+    kBarProgress1 = 29,
+    kBarProgress2 = 30,
+    kBarPitButton = 31,
+};
+// Its hotspots (location hotspots); a control's element has its number but
+// the pit screen button's.
+enum PanelBarZone : int32_t {
+    kBarStopLater1Zone = 1,
+    kBarStopEarlier1Zone,
+    kBarParticipants1Zone,
+    kBarParticipants2Zone,
+    kBarSetupZone,
+    kBarPitLampZone,   // 6, 7: no control
+    kBarPitLamp2Zone,
+    kBarStopLater2Zone,
+    kBarStopEarlier2Zone,
+    kBarLoad1Zone,
+    kBarLoad2Zone,
+    kBarPitScreenZone,   // 12
+};
+// With several players: player k's pit screen, participants and set-up
+// buttons at 3k - 2 .. 3k (elements and hotspots alike), then the eight
+// cars' load sliders.
+enum SeveralBarZone : int32_t { kSeveralFirstButtonZone = 1, kSeveralFirstLoadZone = 13, kSeveralLastLoadZone = 20 };
 
 // Which bar the elements hold: 0 none, 1 one player, 2 several.
 int32_t g_bar_kind = 0;
@@ -105,10 +152,10 @@ void set_progress(int32_t element, const CarSlot* c) {
 
 void show_next_stop(int32_t car) {
     const CarSlot* c = car_of(car);
-    set_value(car == 0 ? kStop1 : kStop2, c ? c->pit_plan[0].stop_lap : 0);
-    set_progress(car == 0 ? kProgress1 : kProgress2, c);
+    set_value(car == 0 ? kBarStop1 : kBarStop2, c ? c->pit_plan[0].stop_lap : 0);
+    set_progress(car == 0 ? kBarProgress1 : kBarProgress2, c);
     g_next_pit_call = next_pit_call();
-    set_value(kPitCall, g_next_pit_call);
+    set_value(kBarPitCall, g_next_pit_call);
 }
 
 // The next stop one lap later: not past the race's laps, not onto the stop
@@ -184,57 +231,58 @@ void build_one_player_bar() {
     const int32_t load1 = load_of(car_of(0)), load2 = load_of(car_of(1));
     for (int32_t car = 0; car < 2; ++car) {
         const int32_t dx = car * kCar2Shift;
-        const int32_t later = car == 0 ? kStopLater1 : kStopLater2, earlier = car == 0 ? kStopEarlier1 : kStopEarlier2;
+        const int32_t later = car == 0 ? kBarStopLater1 : kBarStopLater2,
+                      earlier = car == 0 ? kBarStopEarlier1 : kBarStopEarlier2;
         load_sprite_set(gl(later), rsc::panel_stop_later, 0);
         make_repeat_button(gl(later), later, kRepeatDelay, kRepeatPeriod);
         place_element(gl(later), 192 + dx, 420, 1, 1);
         load_sprite_set(gl(earlier), rsc::panel_stop_earlier, 0);
         make_repeat_button(gl(earlier), earlier, kRepeatDelay, kRepeatPeriod);
         place_element(gl(earlier), 192 + dx, 436, 1, 1);
-        place_button(car == 0 ? kParticipants1 : kParticipants2, rsc::panel_participants_btn, 242 + dx, 418,
-                     car == 0 ? 3 : 4, true);
-        ScreenElement& load = gl(car == 0 ? kLoad1 : kLoad2);
+        place_button(car == 0 ? kBarParticipants1 : kBarParticipants2, rsc::panel_participants_btn, 242 + dx, 418,
+                     car == 0 ? kBarParticipants1Zone : kBarParticipants2Zone, true);
+        ScreenElement& load = gl(car == 0 ? kBarLoad1 : kBarLoad2);
         load_sprite_set(load, rsc::panel_load_slider, 0);
-        make_horizontal_slider(load, car == 0 ? 10 : 11, 112 + dx, 155 + dx);
+        make_horizontal_slider(load, car == 0 ? kBarLoad1Zone : kBarLoad2Zone, 112 + dx, 155 + dx);
         place_element(load, 112 + dx + (car == 0 ? load1 : load2), 461, 1, 1);
-        place_display(car == 0 ? kLap1 : kLap2, 100 + dx, 434, 18, 12, false);
-        place_display(car == 0 ? kStop1 : kStop2, 166 + dx, 434, 18, 12, false);
-        place_display(car == 0 ? kSpeed1 : kSpeed2, 248 + dx, 463, 19, 13, false);
+        place_display(car == 0 ? kBarLap1 : kBarLap2, 100 + dx, 434, 18, 12, false);
+        place_display(car == 0 ? kBarStop1 : kBarStop2, 166 + dx, 434, 18, 12, false);
+        place_display(car == 0 ? kBarSpeed1 : kBarSpeed2, 248 + dx, 463, 19, 13, false);
         // Wide enough for a glyph: the gear's own 6 pixels would clip it.
-        place_display(car == 0 ? kGear1 : kGear2, 267 + dx, 449, 8, 12, false);
-        place_display(car == 0 ? kLapTime1 : kLapTime2, 39 + dx, 433, 47, 13, true);
-        place_display(car == 0 ? kBest1 : kBest2, 39 + dx, 462, 47, 13, true);
-        ScreenElement& fuel = gl(car == 0 ? kFuelBar1 : kFuelBar2);
+        place_display(car == 0 ? kBarGear1 : kBarGear2, 267 + dx, 449, 8, 12, false);
+        place_display(car == 0 ? kBarLapTime1 : kBarLapTime2, 39 + dx, 433, 47, 13, true);
+        place_display(car == 0 ? kBarBest1 : kBarBest2, 39 + dx, 462, 47, 13, true);
+        ScreenElement& fuel = gl(car == 0 ? kBarFuelBar1 : kBarFuelBar2);
         load_sprite_set(fuel, rsc::panel_fuel_bar, 0);
         make_bar_display(fuel, 1, 0, 0);
         place_element(fuel, 213 + dx, 429, 1, 1);
-        place_display(car == 0 ? kLitres1 : kLitres2, 216 + dx, 463, 20, 12, false);
-        ScreenElement& progress = gl(car == 0 ? kProgress1 : kProgress2);
+        place_display(car == 0 ? kBarLitres1 : kBarLitres2, 216 + dx, 463, 20, 12, false);
+        ScreenElement& progress = gl(car == 0 ? kBarProgress1 : kBarProgress2);
         move_element(progress, 127 + dx, 436);
         make_mini_bar_display(progress, 0, 0, 0);
         progress.dirty = 1;
     }
-    place_greyable(kSetupButton, rsc::panel_setup_btn, 287, 418, 5, setup_greyed);
-    ScreenElement& indicator = gl(kPitIndicator);
+    place_greyable(kBarSetupButton, rsc::panel_setup_btn, 287, 418, kBarSetupZone, setup_greyed);
+    ScreenElement& indicator = gl(kBarPitIndicator);
     load_sprite_set(indicator, rsc::panel_pit_indicator, 0);
     make_picture_element(indicator);
     place_element(indicator, 292, 462, 1, 1);
-    place_display(kPitCall, 332, 465, 14, 12, false);
-    place_greyable(kPitButton, rsc::panel_pit_btn, 287, 438, 12, !g_session_started);
+    place_display(kBarPitCall, 332, 465, 14, 12, false);
+    place_greyable(kBarPitButton, rsc::panel_pit_btn, 287, 438, kBarPitScreenZone, !g_session_started);
 
-    set_location_hotspot_rect(1, "stop later", 193, 421, 207, 435, !test_run);
-    set_location_hotspot_rect(2, "stop earlier", 193, 437, 207, 451, !test_run);
-    set_location_hotspot_rect(3, "participants", 243, 420, 284, 434, 1);
-    set_location_hotspot_rect(4, "participants", 596, 420, 637, 434, 1);
-    set_location_hotspot_rect(5, "set-up", 287, 418, 353, 436, !setup_greyed);
-    set_location_hotspot_rect(6, "", 332, 446, 346, 460, 0);
-    set_location_hotspot_rect(7, "", 332, 462, 346, 476, 0);
-    set_location_hotspot_rect(8, "stop later", 546, 421, 560, 435, !test_run);
-    set_location_hotspot_rect(9, "stop earlier", 546, 437, 560, 451, !test_run);
-    set_location_hotspot_rect(10, "load", 112 + load1, 461, 129 + load1, 474, 1);
-    set_location_hotspot_rect(11, "load", 465 + load2, 461, 482 + load2, 474, 1);
-    set_location_hotspot_rect(12, "pit screen", 287, 438, 353, 457, g_session_started != 0);
-    set_location_hotspots_active(0, 13, kPanelBarHotspots);
+    set_location_hotspot_rect(kBarStopLater1Zone, "stop later", 193, 421, 207, 435, !test_run);
+    set_location_hotspot_rect(kBarStopEarlier1Zone, "stop earlier", 193, 437, 207, 451, !test_run);
+    set_location_hotspot_rect(kBarParticipants1Zone, "participants", 243, 420, 284, 434, 1);
+    set_location_hotspot_rect(kBarParticipants2Zone, "participants", 596, 420, 637, 434, 1);
+    set_location_hotspot_rect(kBarSetupZone, "set-up", 287, 418, 353, 436, !setup_greyed);
+    set_location_hotspot_rect(kBarPitLampZone, "", 332, 446, 346, 460, 0);
+    set_location_hotspot_rect(kBarPitLamp2Zone, "", 332, 462, 346, 476, 0);
+    set_location_hotspot_rect(kBarStopLater2Zone, "stop later", 546, 421, 560, 435, !test_run);
+    set_location_hotspot_rect(kBarStopEarlier2Zone, "stop earlier", 546, 437, 560, 451, !test_run);
+    set_location_hotspot_rect(kBarLoad1Zone, "load", 112 + load1, 461, 129 + load1, 474, 1);
+    set_location_hotspot_rect(kBarLoad2Zone, "load", 465 + load2, 461, 482 + load2, 474, 1);
+    set_location_hotspot_rect(kBarPitScreenZone, "pit screen", 287, 438, 353, 457, g_session_started != 0);
+    set_location_hotspots_active(0, kBarPitScreenZone + 1, kPanelBarHotspots);
     draw_player_car_panels();
     update_panel_bar_values();
 }
@@ -268,7 +316,7 @@ void build_several_player_bar() {
         const bool team = player_has_team(k);
         const bool setup = team && player_setup_open(k);
         for (int32_t j = 0; j < 3; ++j) {
-            const int32_t i = 3 * k - 2 + j;
+            const int32_t i = kSeveralFirstButtonZone + 3 * (k - 1) + j;
             ScreenElement& e = gl(i);
             load_sprite_set(e, kSets[k - 1][j], 0);
             if (team && (j < 2 || setup)) make_press_button(e, i);
@@ -277,24 +325,26 @@ void build_several_player_bar() {
             place_element(e, x, y, 1, 1);
             if (!team) e.hidden = kHiddenNoMessages;
         }
-        set_location_hotspot_rect(3 * k - 2, "pit screen", 34 + shift, 421, 77 + shift, 438, team);
-        set_location_hotspot_rect(3 * k - 1, "participants", 81 + shift, 421, 124 + shift, 438, team);
-        set_location_hotspot_rect(3 * k, "set-up", kSetupX[k - 1][0], k == 1 ? 443 : 442, kSetupX[k - 1][1], 459,
-                                  setup);
+        set_location_hotspot_rect(kSeveralFirstButtonZone + 3 * (k - 1), "pit screen", 34 + shift, 421, 77 + shift, 438,
+                                  team);
+        set_location_hotspot_rect(kSeveralFirstButtonZone + 3 * (k - 1) + 1, "participants", 81 + shift, 421,
+                                  124 + shift, 438, team);
+        set_location_hotspot_rect(kSeveralFirstButtonZone + 3 * (k - 1) + 2, "set-up", kSetupX[k - 1][0],
+                                  k == 1 ? 443 : 442, kSetupX[k - 1][1], 459, setup);
     }
     for (int32_t j = 0; j < kOwnerCodes; ++j) {
-        ScreenElement& s = gl(13 + j);
+        ScreenElement& s = gl(kSeveralFirstLoadZone + j);
         const int32_t left = 18 + 80 * j;
         const int32_t x = left + std::clamp(g_car_load[j], 0, kLoadMax) * kSliderRange / kLoadMax;
         const bool team = player_has_team(j / 2 + 1);
         load_sprite_set(s, rsc::panel_load_slider_multi, 0);
-        make_horizontal_slider(s, 13 + j, left, left + kSliderRange);
+        make_horizontal_slider(s, kSeveralFirstLoadZone + j, left, left + kSliderRange);
         place_element(s, x, 463, 1, 1);
         if (!team) {
             make_click_area(s, kInert);
             s.hidden = kHiddenNoMessages;
         }
-        set_location_hotspot_rect(13 + j, "load", x, 463, x + 19, 478, team);
+        set_location_hotspot_rect(kSeveralFirstLoadZone + j, "load", x, 463, x + 19, 478, team);
     }
 }
 
@@ -349,7 +399,7 @@ void update_car_gear() {
         const int32_t gear = gear_for_marks(c->speed, setup->gears, car == 1);
         if (gear == c->gear) continue;
         c->gear = gear;
-        if (g_weekend_state != WeekendState::PitStop) show_value(car == 0 ? kGear1 : kGear2, gear);
+        if (g_weekend_state != WeekendState::PitStop) show_value(car == 0 ? kBarGear1 : kBarGear2, gear);
     }
 }
 
@@ -359,19 +409,19 @@ void update_panel_bar_values() {
         const CarSlot* c = car_of(car);
         const CarSetup* setup = c ? car_setup_of(*c) : nullptr;
         const int32_t dx = car * 2;
-        set_value(kLap1 + dx, c ? c->lap : 0);
-        set_value(kSpeed1 + car, c ? static_cast<int32_t>(c->speed) : 0);
-        set_value(kGear1 + car, c ? c->gear : 0);
-        set_value(kLapTime1 + dx, c ? c->lap_time : 0);
-        set_value(kBest1 + dx, c ? c->best_lap : 0);
-        ScreenElement& bar = gl(kFuelBar1 + car);
+        set_value(kBarLap1 + dx, c ? c->lap : 0);
+        set_value(kBarSpeed1 + car, c ? static_cast<int32_t>(c->speed) : 0);
+        set_value(kBarGear1 + car, c ? c->gear : 0);
+        set_value(kBarLapTime1 + dx, c ? c->lap_time : 0);
+        set_value(kBarBest1 + dx, c ? c->best_lap : 0);
+        ScreenElement& bar = gl(kBarFuelBar1 + car);
         const int32_t litres = setup ? setup->fuel / 10000 : 0, tank = setup ? setup->tank_capacity : 0;
         if (bar.param[0] != litres || bar.param[1] != tank) {
             bar.param[0] = litres;
             bar.param[1] = tank;
             bar.dirty = 1;
         }
-        set_value(kLitres1 + car, litres);
+        set_value(kBarLitres1 + car, litres);
         show_next_stop(car);
     }
 }
@@ -381,15 +431,15 @@ void update_car_panels() {
         for (int32_t car = 0; car < 2; ++car) {
             const CarSlot* c = car_of(car);
             const CarSetup* setup = c ? car_setup_of(*c) : nullptr;
-            set_value(kSpeed1 + car, c ? static_cast<int32_t>(c->speed) : 0);
-            ScreenElement& bar = gl(kFuelBar1 + car);
+            set_value(kBarSpeed1 + car, c ? static_cast<int32_t>(c->speed) : 0);
+            ScreenElement& bar = gl(kBarFuelBar1 + car);
             const int32_t litres = setup ? setup->fuel / 10000 : 0, tank = setup ? setup->tank_capacity : 0;
             if (bar.param[0] != litres || bar.param[1] != tank) {
                 bar.param[0] = litres;
                 bar.param[1] = tank;
                 bar.dirty = 1;
             }
-            set_value(kLitres1 + car, litres);
+            set_value(kBarLitres1 + car, litres);
         }
     }
     update_car_gear();
@@ -436,14 +486,14 @@ void free_weekend_panel_bar() {
     if (!g_panel_bar_built) return;
     if (g_bar_kind == 1) {
         for (int32_t i = 1; i <= 5; ++i) free_frames(i, 2);
-        free_frames(kPitIndicator, 3);
-        free_frames(kStopLater2, 2);
-        free_frames(kStopEarlier2, 2);
-        for (int32_t i : {kLoad1, kLoad2, kFuelBar1, kFuelBar2}) free_frames(i, 1);
-        free_frames(kPitButton, 2);
+        free_frames(kBarPitIndicator, 3);
+        free_frames(kBarStopLater2, 2);
+        free_frames(kBarStopEarlier2, 2);
+        for (int32_t i : {kBarLoad1, kBarLoad2, kBarFuelBar1, kBarFuelBar2}) free_frames(i, 1);
+        free_frames(kBarPitButton, 2);
     } else {
-        for (int32_t i = 1; i <= 12; ++i) free_frames(i, 2);
-        for (int32_t i = 13; i <= 20; ++i) free_frames(i, 1);
+        for (int32_t i = kSeveralFirstButtonZone; i < kSeveralFirstLoadZone; ++i) free_frames(i, 2);
+        for (int32_t i = kSeveralFirstLoadZone; i <= kSeveralLastLoadZone; ++i) free_frames(i, 1);
     }
     for (int32_t i = 1; i <= kPanelBarElements; ++i) {
         make_click_area(gl(i), kInert);
@@ -460,18 +510,18 @@ void free_weekend_panel_bar() {
 
 int32_t several_player_load(int32_t id, int32_t x) {
     static const int32_t kOffsets[8] = {774, 4214, 7654, 11094, 14534, 17974, 21414, 24854};
-    if (id < 13 || id > 20) return 0;
-    return std::clamp((x * kLoadMax - kOffsets[id - 13]) / kSliderRange, 0, kLoadMax);
+    if (id < kSeveralFirstLoadZone || id > kSeveralLastLoadZone) return 0;
+    return std::clamp((x * kLoadMax - kOffsets[id - kSeveralFirstLoadZone]) / kSliderRange, 0, kLoadMax);
 }
 
 void on_panel_bar_click(ScreenElement* element, int32_t id) {
     if (!g_panel_bar_built) return;
     if (g_bar_kind == 2) {
-        if (id >= 13 && id <= 20) {
-            if (element != nullptr) g_car_load[id - 13] = several_player_load(id, element->x);
+        if (id >= kSeveralFirstLoadZone && id <= kSeveralLastLoadZone) {
+            if (element != nullptr) g_car_load[id - kSeveralFirstLoadZone] = several_player_load(id, element->x);
             return;
         }
-        if (id < 1 || id > 12) return;
+        if (id < kSeveralFirstButtonZone || id >= kSeveralFirstLoadZone) return;
         const int32_t k = (id + 2) / 3;
         if (!player_has_team(k)) return;
         const int32_t before = g_turn_position;
@@ -495,23 +545,25 @@ void on_panel_bar_click(ScreenElement* element, int32_t id) {
         return;
     }
     switch (id) {
-    case 1: move_stop_later(0); break;
-    case 2: move_stop_earlier(0); break;
-    case 8: move_stop_later(1); break;
-    case 9: move_stop_earlier(1); break;
-    case 3:
-    case 4: ask_for(WeekendState::Participants); break;
-    case 5:
+    case kBarStopLater1Zone: move_stop_later(0); break;
+    case kBarStopEarlier1Zone: move_stop_earlier(0); break;
+    case kBarStopLater2Zone: move_stop_later(1); break;
+    case kBarStopEarlier2Zone: move_stop_earlier(1); break;
+    case kBarParticipants1Zone:
+    case kBarParticipants2Zone: ask_for(WeekendState::Participants); break;
+    case kBarSetupZone:
         if (player_has_usable_car()) ask_for(WeekendState::Setup);
         break;
-    case 10:
-    case 11: {
-        const CarSlot* c = car_of(id - 10);
+    case kBarLoad1Zone:
+    case kBarLoad2Zone: {
+        const CarSlot* c = car_of(id - kBarLoad1Zone);
         if (element == nullptr || c == nullptr || c->owner_code < 0 || c->owner_code >= kOwnerCodes) break;
-        g_car_load[c->owner_code] = std::clamp(element->x - (id == 10 ? 112 : 465), 0, kLoadMax);
+        g_car_load[c->owner_code] = std::clamp(element->x - (id == kBarLoad1Zone ? 112 : 465), 0, kLoadMax);
         break;
     }
-    case 12: ask_for(g_session_kind == SessionKind::Race ? WeekendState::PitWall : WeekendState::PitBox); break;
+    case kBarPitScreenZone:
+        ask_for(g_session_kind == SessionKind::Race ? WeekendState::PitWall : WeekendState::PitBox);
+        break;
     default: break;
     }
 }

@@ -15,6 +15,7 @@
 #include "engine/turn_bar.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
+#include "race/car_results.h"
 #include "race/pit_planner.h"
 #include "race/race_weekend.h"
 #include "race/session_results.h"
@@ -92,6 +93,7 @@ void open_race_weekend(WeekendState first_state) {
     g_skip_session_pending = g_session_runs_made = 0;
     g_results_booked = 0;
     clear_inspection_marks();
+    clear_test_repair_slots();
 
     load_track_data(0);
     roll_weekend_weather();

@@ -50,8 +50,6 @@ constexpr int32_t kFadeStep = 6;
 constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kHubMusicTrack = 4;
 constexpr int32_t kNavElements = 9;
-constexpr int32_t kBarClickSample = 10;
-constexpr int32_t kBarClickRate = 22222;
 
 // The hub's elements; a hover highlight's or a bar button's click id is its
 // zone (screens/hub_layout.h).
@@ -80,41 +78,33 @@ enum SiteHubElement : int32_t {
 };
 static_assert(kSiteRegulationsHover == kDevelopmentHubElements);
 
-enum class Kind { hover, toggle, image, inert, date, overlay };
-
-struct HubElement {
-    Kind kind;
-    int32_t id;
-    int32_t x, y;
-    int32_t frame;
-    uint32_t sprites;
-};
+using Kind = HubElementKind;
 
 const HubElement kElements[kDevelopmentHubElements + 1] = {
     {},
-    {Kind::hover, kSiteFactoryZone, 0, 0, 1, rsc::hub_factory_hover},
-    {Kind::hover, kSiteDesignOfficeZone, 0, 0, 1, rsc::hub_design_office_hover},
-    {Kind::hover, kSiteAssemblyHallZone, 0, 0, 1, rsc::hub_assembly_hall_hover},
-    {Kind::hover, kSitePartsStoreZone, 0, 0, 1, rsc::hub_parts_store_hover},
-    {Kind::toggle, kSiteHeadquartersZone, 174, 438, 1, rsc::site_bar_headquarters_toggle},
-    {Kind::image, 0, 350, 438, 2, rsc::site_bar_site_pressed},
-    {Kind::toggle, kSiteRampZone, 472, 438, 1, rsc::site_bar_ramp_toggle},
-    {Kind::hover, kSiteNotebookZone, 0, 0, 1, rsc::hub_site_notebook_hover},
-    {Kind::hover, kSiteTestDriveZone, 0, 0, 1, rsc::hub_site_test_drive_hover},
-    {Kind::hover, kSiteOptionsZone, 0, 0, 1, rsc::hub_site_options_hover},
+    {Kind::hover, kSiteFactoryZone, 0, 0, 0, rsc::hub_factory_hover},
+    {Kind::hover, kSiteDesignOfficeZone, 0, 0, 0, rsc::hub_design_office_hover},
+    {Kind::hover, kSiteAssemblyHallZone, 0, 0, 0, rsc::hub_assembly_hall_hover},
+    {Kind::hover, kSitePartsStoreZone, 0, 0, 0, rsc::hub_parts_store_hover},
+    {Kind::toggle, kSiteHeadquartersZone, 174, 438, 0, rsc::site_bar_headquarters_toggle},
+    {Kind::image, 0, 350, 438, 0, rsc::site_bar_site_pressed},
+    {Kind::toggle, kSiteRampZone, 472, 438, 0, rsc::site_bar_ramp_toggle},
+    {Kind::hover, kSiteNotebookZone, 0, 0, 0, rsc::hub_site_notebook_hover},
+    {Kind::hover, kSiteTestDriveZone, 0, 0, 0, rsc::hub_site_test_drive_hover},
+    {Kind::hover, kSiteOptionsZone, 0, 0, 0, rsc::hub_site_options_hover},
     {Kind::inert, kInert, 0, 0, 0, 0},
     {Kind::inert, kInert, 0, 0, 0, 0},
-    {Kind::hover, kSiteBalanceSheetZone, 0, 0, 1, rsc::hub_site_balance_sheet_hover},
-    {Kind::hover, kSiteTelemetryZone, 0, 0, 1, rsc::hub_site_telemetry_hover},
-    {Kind::hover, kSiteSeasonHistoryZone, 0, 0, 1, rsc::hub_site_season_history_hover},
-    {Kind::hover, kSiteBankSponsorsZone, 0, 0, 1, rsc::hub_site_bank_sponsors_hover},
-    {Kind::hover, kSiteLeadersZone, 0, 0, 1, rsc::hub_site_leaders_hover},
-    {Kind::overlay, 2, kSiteNoProductionOverlay.x, kSiteNoProductionOverlay.y, 1,
+    {Kind::hover, kSiteBalanceSheetZone, 0, 0, 0, rsc::hub_site_balance_sheet_hover},
+    {Kind::hover, kSiteTelemetryZone, 0, 0, 0, rsc::hub_site_telemetry_hover},
+    {Kind::hover, kSiteSeasonHistoryZone, 0, 0, 0, rsc::hub_site_season_history_hover},
+    {Kind::hover, kSiteBankSponsorsZone, 0, 0, 0, rsc::hub_site_bank_sponsors_hover},
+    {Kind::hover, kSiteLeadersZone, 0, 0, 0, rsc::hub_site_leaders_hover},
+    {Kind::overlay, 2, kSiteNoProductionOverlay.x, kSiteNoProductionOverlay.y, 0,
      rsc::site_no_production_overlay},   // no building of type 2
     // The design office's empty plot is placed over the office itself.
-    {Kind::overlay, 1, kSiteNoDesignOverlay.x, kSiteNoDesignOverlay.y, 1, rsc::site_no_design_overlay},   // no type 1
+    {Kind::overlay, 1, kSiteNoDesignOverlay.x, kSiteNoDesignOverlay.y, 0, rsc::site_no_design_overlay},   // no type 1
     {Kind::date, 0, 505, 299, 0, 0},
-    {Kind::hover, kSiteRegulationsZone, 0, 0, 1, rsc::hub_site_regulations_hover},
+    {Kind::hover, kSiteRegulationsZone, 0, 0, 0, rsc::hub_site_regulations_hover},
 };
 
 const HubRoute kRoutes[] = {
@@ -162,40 +152,6 @@ const uint32_t kStatusIconSets[9] = {0,
 
 bool owns(int32_t type) { return find_building_slot(type) != 0; }
 
-void build_elements() {
-    for (int32_t i = 1; i <= kDevelopmentHubElements; ++i) {
-        const HubElement& h = kElements[i];
-        ScreenElement& e = g_screen_elements[i];
-        switch (h.kind) {
-        case Kind::hover:   // placed where the zone's layout puts its highlight
-            load_sprite_set(e, h.sprites, 0);
-            place_element(e, kSiteHubZones[h.id].hover_x, kSiteHubZones[h.id].hover_y, h.frame, 0);
-            make_hover_button(e, h.id);
-            break;
-        case Kind::toggle:
-            load_sprite_set(e, h.sprites, 0);
-            place_element(e, h.x, h.y, h.frame, 1);
-            make_toggle_button(e, h.id);
-            set_element_click_sound(e, kBarClickSample, kBarClickRate, 0, kClickVolume);
-            break;
-        case Kind::image:
-            load_sprite_set(e, h.sprites, 0);
-            place_element(e, h.x, h.y, h.frame, 1);
-            make_static_image(e);
-            break;
-        case Kind::overlay:
-            load_sprite_set(e, h.sprites, 0);
-            place_element(e, h.x, h.y, h.frame, owns(h.id) ? 0 : 1);
-            make_static_image(e);
-            break;
-        case Kind::inert: make_click_area(e, h.id); break;
-        case Kind::date:
-            make_hub_date_text(e, h.x, h.y);
-            break;
-        }
-    }
-}
-
 void build_zones() {
     for (int32_t z = kSiteFactoryZone; z <= 18; ++z) {
         const HubZone& r = kSiteHubZones[z];
@@ -235,7 +191,7 @@ void build_development_hub(int32_t redraw) {
     mark_location_elements_dirty(kNavElements);
     load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
     build_zones();
-    build_elements();
+    build_hub_elements(kElements, kDevelopmentHubElements, kSiteHubZones);
     load_status_icons(kStatusIconSets);
     show_status_panel();
     if (redraw == 0 || g_quit_requested) return;

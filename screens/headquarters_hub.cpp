@@ -50,8 +50,6 @@ constexpr int32_t kHubMusicTrack = 3;
 constexpr int32_t kTrayFrames = 16;
 constexpr int32_t kTrayFramesPerStep = 6;
 constexpr int32_t kChainToPile = 2;
-constexpr int32_t kBarClickSample = 10;
-constexpr int32_t kBarClickRate = 22222;
 constexpr int32_t kRuleNoticeForced = 2;
 
 // The hub's elements; a hover highlight's or a bar button's click id is its
@@ -86,15 +84,7 @@ enum HeadquartersHubElement : int32_t {
 };
 static_assert(kHqBarSite == kHeadquartersHubElements);
 
-enum class Kind { tray, hover, toggle, image, ambient, inert, date };
-
-struct HubElement {
-    Kind kind;
-    int32_t id;      // hotspot id; for ambient animations the frame count
-    int32_t x, y;
-    int32_t delay;   // ambient animations
-    uint32_t sprites;
-};
+using Kind = HubElementKind;
 
 const HubElement kElements[kHeadquartersHubElements + 1] = {
     {},
@@ -206,44 +196,6 @@ void draw_resting_sheet(uint8_t* buffer, int32_t element) {
     e.frame = 1;
 }
 
-void build_elements() {
-    for (int32_t i = 1; i <= kHeadquartersHubElements; ++i) {
-        const HubElement& h = kElements[i];
-        ScreenElement& e = g_screen_elements[i];
-        switch (h.kind) {
-        case Kind::tray:
-            load_sprite_set(e, h.sprites, 0);
-            place_element(e, h.x, h.y, 1, 1);
-            break;
-        case Kind::hover:   // placed where the zone's layout puts its highlight
-            load_sprite_set(e, h.sprites, 0);
-            place_element(e, kHeadquartersHubZones[h.id].hover_x, kHeadquartersHubZones[h.id].hover_y, 1, 0);
-            make_hover_button(e, h.id);
-            break;
-        case Kind::toggle:
-            load_sprite_set(e, h.sprites, 0);
-            place_element(e, h.x, h.y, 1, 1);
-            make_toggle_button(e, h.id);
-            set_element_click_sound(e, kBarClickSample, kBarClickRate, 0, kClickVolume);
-            break;
-        case Kind::image:
-            load_sprite_set(e, h.sprites, 0);
-            place_element(e, h.x, h.y, 2, 1);
-            make_static_image(e);
-            break;
-        case Kind::ambient:
-            load_sprite_set(e, h.sprites, 0);
-            place_element(e, h.x, h.y, 1, 0);
-            make_random_animation(e, h.id, h.delay);
-            break;
-        case Kind::inert: make_click_area(e, h.id); break;
-        case Kind::date:
-            make_hub_date_text(e, h.x, h.y);
-            break;
-        }
-    }
-}
-
 void draw_bottom_bar(uint8_t* buffer) {
     for (int32_t i : {kHqBarHeadquarters, kHqBarSite, kHqBarRamp}) draw_element(buffer, g_screen_elements[i]);
 }
@@ -297,7 +249,7 @@ void build_headquarters_hub(int32_t redraw) {
         const HubZone& r = kHeadquartersHubZones[z];
         set_hotspot_rect(z, r.name, r.x1, r.y1, r.x2, r.y2, r.active);
     }
-    build_elements();
+    build_hub_elements(kElements, kHeadquartersHubElements, kHeadquartersHubZones);
     load_status_icons(kStatusIconSets);
     show_status_panel();
     const int32_t n = g_new_fax_count, c = count_faxes();

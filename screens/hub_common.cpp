@@ -16,6 +16,7 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/sprite_sets.h"
 #include "engine/fades.h"
 #include "engine/video.h"
 #include "engine/timer.h"
@@ -48,6 +49,8 @@ constexpr int32_t kLongPressTicks = 75;
 constexpr int32_t kTurnCardFilm = 999;
 constexpr int32_t kTurnBarY = 458;
 constexpr int32_t kRaceDayFinalHours = 15;
+constexpr int32_t kBarClickSample = 10;
+constexpr int32_t kBarClickRate = 22222;
 
 void after_clock_moved(int32_t location) {
     if (g_pending_event) handle_calendar_event(location);
@@ -55,6 +58,47 @@ void after_clock_moved(int32_t location) {
 }
 
 } // namespace
+
+void build_hub_elements(const HubElement* table, int32_t count, const HubZone* zones) {
+    for (int32_t i = 1; i <= count; ++i) {
+        const HubElement& h = table[i];
+        ScreenElement& e = g_screen_elements[i];
+        switch (h.kind) {
+        case HubElementKind::hover:
+            load_sprite_set(e, h.sprites, 0);
+            place_element(e, zones[h.id].hover_x, zones[h.id].hover_y, 1, 0);
+            make_hover_button(e, h.id);
+            break;
+        case HubElementKind::toggle:
+            load_sprite_set(e, h.sprites, 0);
+            place_element(e, h.x, h.y, 1, 1);
+            make_toggle_button(e, h.id);
+            set_element_click_sound(e, kBarClickSample, kBarClickRate, 0, kClickVolume);
+            break;
+        case HubElementKind::image:
+            load_sprite_set(e, h.sprites, 0);
+            place_element(e, h.x, h.y, 2, 1);
+            make_static_image(e);
+            break;
+        case HubElementKind::overlay:
+            load_sprite_set(e, h.sprites, 0);
+            place_element(e, h.x, h.y, 1, find_building_slot(h.id) != 0 ? 0 : 1);
+            make_static_image(e);
+            break;
+        case HubElementKind::tray:
+            load_sprite_set(e, h.sprites, 0);
+            place_element(e, h.x, h.y, 1, 1);
+            break;
+        case HubElementKind::ambient:
+            load_sprite_set(e, h.sprites, 0);
+            place_element(e, h.x, h.y, 1, 0);
+            make_random_animation(e, h.id, h.delay);
+            break;
+        case HubElementKind::inert: make_click_area(e, h.id); break;
+        case HubElementKind::date: make_hub_date_text(e, h.x, h.y); break;
+        }
+    }
+}
 
 const HubRoute* find_hub_route(const HubRoute* routes, int32_t count, int32_t code) {
     for (int32_t i = 0; i < count; ++i)

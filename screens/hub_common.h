@@ -7,6 +7,7 @@
 
 #include "screens/screen_runners.h"
 
+struct HubZone;
 struct ScreenElement;
 
 extern int32_t g_long_press_active;   // every hot zone is lit while the left button is held long
@@ -18,6 +19,31 @@ struct HubRoute {
     HubScreen screen;
     uint32_t picture;
 };
+
+// What a hub's element is built as.
+enum class HubElementKind {
+    hover,     // the highlight at its zone's hover place, answering the zone
+    toggle,    // a bar button at (x, y), answering its id with the bar's click
+    image,     // the bar's button of the hub itself, drawn pressed
+    overlay,   // drawn over the picture while the team has no building of type id
+    tray,      // sprites at (x, y) the hub animates itself
+    ambient,   // a random animation of id frames, delay ticks apart
+    inert,     // a click area answering id
+    date,      // the hub's date text at (x, y)
+};
+
+// A row of a hub's element table.
+struct HubElement {
+    HubElementKind kind;
+    int32_t id;      // hotspot id; the frame count of an ambient animation; an overlay's building type
+    int32_t x, y;
+    int32_t delay;   // ambient animations
+    uint32_t sprites;
+};
+
+// Builds the screen elements 1 .. count from the table's rows 1 .. count;
+// the zones give the hover highlights their places.
+void build_hub_elements(const HubElement* table, int32_t count, const HubZone* zones);
 
 // The row of code, null when the table has none.
 const HubRoute* find_hub_route(const HubRoute* routes, int32_t count, int32_t code);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editors/editor_rules.h"
+#include "editors/editor_screens.h"
 #include "test_support.h"
 #include "world/world_tables.h"
 
@@ -38,35 +39,35 @@ struct DriverCase {
 };
 
 const DriverCase kDriverCases[] = {
-    {"age 17 never", 10, [](DriverRecord& d) { d.age = 17; }, 0},
-    {"age 41 too old", 10, [](DriverRecord& d) { d.age = 41; }, 0},
-    {"two titles need age 20", 10, [](DriverRecord& d) { d.titles = 2; d.age = 19; }, 0},
-    {"two titles at age 20", 10, [](DriverRecord& d) { d.titles = 2; d.age = 20; }, 1},
-    {"height 149", 11, [](DriverRecord& d) { d.height = 149; }, 0},
-    {"height 200", 11, [](DriverRecord& d) { d.height = 200; }, 1},
-    {"weight 54", 12, [](DriverRecord& d) { d.weight = 54; }, 0},
-    {"no wins: 6 per finish at most", 13, [](DriverRecord& d) { d.wins = 0; d.career_points = 180; }, 1},
-    {"no wins: one point more", 13, [](DriverRecord& d) { d.wins = 0; d.career_points = 181; }, 0},
-    {"points below 10 per win", 13, [](DriverRecord& d) { d.career_points = 19; }, 0},
-    {"poles beyond races", 14, [](DriverRecord& d) { d.poles = 41; }, 0},
-    {"aged 18: no races at all", 15, [](DriverRecord& d) { d.age = 18; d.races_started = 1; d.races_finished = 0; d.accidents = 0; }, 0},
-    {"aged 19: 17 races", 15, [](DriverRecord& d) { d.age = 19; d.races_started = 17; d.races_finished = 10; d.accidents = 0; }, 1},
-    {"aged 19: 18 races", 15, [](DriverRecord& d) { d.age = 19; d.races_started = 18; d.races_finished = 10; d.accidents = 0; }, 0},
-    {"races below finishes and accidents", 15, [](DriverRecord& d) { d.races_started = 34; }, 0},
+    {"age 17 never", kDriverEditorAgeZone, [](DriverRecord& d) { d.age = 17; }, 0},
+    {"age 41 too old", kDriverEditorAgeZone, [](DriverRecord& d) { d.age = 41; }, 0},
+    {"two titles need age 20", kDriverEditorAgeZone, [](DriverRecord& d) { d.titles = 2; d.age = 19; }, 0},
+    {"two titles at age 20", kDriverEditorAgeZone, [](DriverRecord& d) { d.titles = 2; d.age = 20; }, 1},
+    {"height 149", kDriverEditorHeightZone, [](DriverRecord& d) { d.height = 149; }, 0},
+    {"height 200", kDriverEditorHeightZone, [](DriverRecord& d) { d.height = 200; }, 1},
+    {"weight 54", kDriverEditorWeightZone, [](DriverRecord& d) { d.weight = 54; }, 0},
+    {"no wins: 6 per finish at most", kDriverEditorPointsZone, [](DriverRecord& d) { d.wins = 0; d.career_points = 180; }, 1},
+    {"no wins: one point more", kDriverEditorPointsZone, [](DriverRecord& d) { d.wins = 0; d.career_points = 181; }, 0},
+    {"points below 10 per win", kDriverEditorPointsZone, [](DriverRecord& d) { d.career_points = 19; }, 0},
+    {"poles beyond races", kDriverEditorPolesZone, [](DriverRecord& d) { d.poles = 41; }, 0},
+    {"aged 18: no races at all", kDriverEditorRacesZone, [](DriverRecord& d) { d.age = 18; d.races_started = 1; d.races_finished = 0; d.accidents = 0; }, 0},
+    {"aged 19: 17 races", kDriverEditorRacesZone, [](DriverRecord& d) { d.age = 19; d.races_started = 17; d.races_finished = 10; d.accidents = 0; }, 1},
+    {"aged 19: 18 races", kDriverEditorRacesZone, [](DriverRecord& d) { d.age = 19; d.races_started = 18; d.races_finished = 10; d.accidents = 0; }, 0},
+    {"races below finishes and accidents", kDriverEditorRacesZone, [](DriverRecord& d) { d.races_started = 34; }, 0},
     // Each rule looks at its own field only: races below the poles pass.
-    {"races below poles pass", 15, [](DriverRecord& d) { d.races_started = 35; d.poles = 36; }, 1},
-    {"fastest laps beyond races", 16, [](DriverRecord& d) { d.fastest_laps = 41; }, 0},
-    {"wins beyond finishes", 17, [](DriverRecord& d) { d.wins = 31; }, 0},
-    {"finishes beyond races less accidents", 18, [](DriverRecord& d) { d.races_finished = 36; }, 0},
-    {"titles beyond age - 18", 19, [](DriverRecord& d) { d.age = 19; d.titles = 2; }, 0},
-    {"titles beyond points", 19, [](DriverRecord& d) { d.titles = 1; d.career_points = 0; d.wins = 0; }, 0},
-    {"accidents beyond races less finishes", 20, [](DriverRecord& d) { d.accidents = 11; }, 0},
-    {"salary 50,000,000", 21, [](DriverRecord& d) { d.salary = 50000000; }, 1},
-    {"salary one more", 21, [](DriverRecord& d) { d.salary = 50000001; }, 0},
-    {"point bonus 900,001", 22, [](DriverRecord& d) { d.point_bonus = 900001; }, 0},
-    {"title bonus 50,000,001", 23, [](DriverRecord& d) { d.title_bonus = 50000001; }, 0},
+    {"races below poles pass", kDriverEditorRacesZone, [](DriverRecord& d) { d.races_started = 35; d.poles = 36; }, 1},
+    {"fastest laps beyond races", kDriverEditorFastestLapsZone, [](DriverRecord& d) { d.fastest_laps = 41; }, 0},
+    {"wins beyond finishes", kDriverEditorWinsZone, [](DriverRecord& d) { d.wins = 31; }, 0},
+    {"finishes beyond races less accidents", kDriverEditorFinishedZone, [](DriverRecord& d) { d.races_finished = 36; }, 0},
+    {"titles beyond age - 18", kDriverEditorTitlesZone, [](DriverRecord& d) { d.age = 19; d.titles = 2; }, 0},
+    {"titles beyond points", kDriverEditorTitlesZone, [](DriverRecord& d) { d.titles = 1; d.career_points = 0; d.wins = 0; }, 0},
+    {"accidents beyond races less finishes", kDriverEditorAccidentsZone, [](DriverRecord& d) { d.accidents = 11; }, 0},
+    {"salary 50,000,000", kDriverEditorSalaryZone, [](DriverRecord& d) { d.salary = 50000000; }, 1},
+    {"salary one more", kDriverEditorSalaryZone, [](DriverRecord& d) { d.salary = 50000001; }, 0},
+    {"point bonus 900,001", kDriverEditorPointBonusZone, [](DriverRecord& d) { d.point_bonus = 900001; }, 0},
+    {"title bonus 50,000,001", kDriverEditorTitleBonusZone, [](DriverRecord& d) { d.title_bonus = 50000001; }, 0},
     // Figures from a file may be anything: no sum overflows.
-    {"huge figures", 13, [](DriverRecord& d) { d.wins = INT32_MAX; d.races_finished = INT32_MIN; }, 0},
+    {"huge figures", kDriverEditorPointsZone, [](DriverRecord& d) { d.wins = INT32_MAX; d.races_finished = INT32_MIN; }, 0},
 };
 
 } // namespace
@@ -84,16 +85,16 @@ TEST(EditorRules, ThreeWinsRaiseTwelvePointsToThirty) {
     d.races_finished = 3;
     d.career_points = 12;
     d.wins = 3;
-    EXPECT_EQ(apply_driver_rule(d, 17), 1);
+    EXPECT_EQ(apply_driver_rule(d, kDriverEditorWinsZone), 1);
     EXPECT_EQ(d.career_points, 30);
     // More points than the wins need stay.
     d.career_points = 31;
-    EXPECT_EQ(apply_driver_rule(d, 17), 1);
+    EXPECT_EQ(apply_driver_rule(d, kDriverEditorWinsZone), 1);
     EXPECT_EQ(d.career_points, 31);
     // Rejected wins leave the points alone.
     d.wins = 4;
     d.career_points = 12;
-    EXPECT_EQ(apply_driver_rule(d, 17), 0);
+    EXPECT_EQ(apply_driver_rule(d, kDriverEditorWinsZone), 0);
     EXPECT_EQ(d.career_points, 12);
 }
 
@@ -115,9 +116,9 @@ TEST(EditorRules, EngineerFieldsFollowAgeAndExperience) {
     }
     EngineerRecord e{};
     e.salary = 50000001;
-    EXPECT_EQ(apply_engineer_rule(e, 13), 0);
+    EXPECT_EQ(apply_engineer_rule(e, kEngineerEditorSalaryZone), 0);
     e.point_bonus = 900000;
-    EXPECT_EQ(apply_engineer_rule(e, 14), 1);
+    EXPECT_EQ(apply_engineer_rule(e, kEngineerEditorPointBonusZone), 1);
 }
 
 TEST(EditorRules, ShortNameIsTheLastWordInCapitalsNoWiderThanTheSample) {

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <string>
 
+#include "development/race_tyre_sets.h"
 #include "editors_support.h"
 #include "engine/main_state.h"
 #include "engine/random.h"
+#include "engine/settings.h"
 #include "engine/timer.h"
 #include "engine_input_support.h"
 #include "platform/script.h"
@@ -56,6 +58,15 @@ struct GarageSessionWeekend : ::testing::Test {
         g_objectives_off = 1;
         g_scripted_result_count = 0;
     }
+    // Nine slick sets of the medium compound and the rain sets in both cars.
+    static void give_tyres_to_the_player() {
+        LoadedTyres loaded[2] = {};
+        for (LoadedTyres& l : loaded) {
+            l.sets[2] = kSlickSetsPerCar;
+            l.sets[kTyreCompounds] = 2;
+        }
+        fill_race_tyre_sets(loaded);
+    }
     ~GarageSessionWeekend() {
         g_garage_session_live = 0;
         g_sim_speed = 159;
@@ -86,6 +97,63 @@ TEST_F(GarageSessionWeekend, QualifyingRunsItsHourThenTheResultsFollow) {
     EXPECT_NE(t.find("garage session 4 ends at session time 360000"), std::string::npos) << t;
     EXPECT_NE(t.find("weekend-screen 112"), std::string::npos) << t;
     EXPECT_EQ(g_garage_session_live, 0);
+}
+
+// The qualifying as a player drives it: the pit box (the panel bar's pit
+// button) sends both cars out, the garage steps the session at the fastest
+// speed, and the grid is the order of the times driven: the player's cars
+// among the computer cars by their own best laps.
+TEST_F(GarageSessionWeekend, CarsSentOutInTheQualifyingSetTheTimesOfTheGrid) {
+    const std::string right = "wait 40\nclick 320 240 right\n";
+    std::string s = "wait_picture 0x6FFD28 20000\nwait 60\n";
+    for (int session = 1; session <= 3; ++session) {
+        s += "click 470 50\nwait_picture 0xDB01C8\n" + right;
+        s += "wait_picture 0x8D8F8B\n" + right + "wait_picture 0x8ECF95\n" + kAnswerNo + right +
+             "wait_picture 0x6FFD28\nwait 40\n";
+    }
+    s += "click 470 50\nwait_picture 0xDB01C8\n" + qualifying_runs_script();
+    s += "wait 20\nclick 300 350\nwait 200\nshot garage_qualifying.png\nclick 413 350\n";
+    s += "wait_picture 0x761B3B 200000\nwait 160\nshot q_results.png\nquit\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    give_tyres_to_the_player();
+    // A car called to the inspection is checked without its screen.
+    const int32_t screens = g_config.controls_visible;
+    g_config.controls_visible = 0;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(WeekendState::Hub);
+    g_config.controls_visible = screens;
+    const std::string t = screen.platform.trace_text();
+    EXPECT_NE(t.find("pit-box car 1 sent out for 3 laps"), std::string::npos) << t;
+    EXPECT_NE(t.find("pit-box car 2 sent out for 3 laps"), std::string::npos) << t;
+    EXPECT_NE(t.find("garage session 4 ends at session time 360000"), std::string::npos) << t;
+    EXPECT_NE(t.find("weekend-screen 112"), std::string::npos) << t;
+    // The grid: every car with a time before every car without one, the
+    // times rising; the player's cars in it by the laps they drove.
+    int32_t own_places = 0, timed = 0;
+    int32_t last = 0;
+    bool untimed_seen = false;
+    for (int32_t k = 0; k < g_car_slot_count; ++k) {
+        const int32_t e = g_result_order[k];
+        if (!car_driver_has_team(e)) continue;
+        const CarSlot& c = g_car_slots[e];
+        if (c.best_lap <= 0) {
+            untimed_seen = true;
+            continue;
+        }
+        EXPECT_FALSE(untimed_seen) << "a time behind a car without one at place " << k;
+        EXPECT_GE(c.best_lap, last) << k;
+        last = c.best_lap;
+        ++timed;
+        if (is_human_car(c)) {
+            // Within 107 % of the pole, or among the first fifteen, it starts.
+            ++own_places;
+            const bool starts = c.best_lap < g_car_slots[g_result_order[0]].best_lap * 1.07 || k < 15;
+            EXPECT_EQ(c.qualified, starts ? 1 : 0) << k;
+        }
+    }
+    EXPECT_EQ(own_places, 2);
+    EXPECT_GT(timed, 20);
 }
 
 // The minimum weight before the qualifying: ballast is fixed to what the

@@ -94,7 +94,7 @@ TEST_F(RaceInfoScreen, ArmingRecordsOnlyTheCarsOnAFlyingLap) {
         g_record_laps_tenths = 30;
         update_race_info_words();
         EXPECT_EQ(g_recording_allowed, r.allowed);
-        race_info_handler(5, 0);
+        race_info_handler(kRaceInfoRecordZone, 0);
         EXPECT_EQ(g_telemetry_laps_pending, r.pending);
         EXPECT_EQ(car(e1).record_laps, r.allowed && r.flying1 ? 3 : 0);
         EXPECT_EQ(car(e2).record_laps, r.allowed && r.flying2 ? 3 : 0);
@@ -114,12 +114,12 @@ TEST_F(RaceInfoScreen, TheLapCountKeepsWithinItsLimitsByEveryPath) {
     const int32_t leader_lap = g_car_slots[g_result_order[0]].lap;
     update_race_info_words();
     EXPECT_EQ(g_record_laps_max, 10 - leader_lap);
-    for (int32_t k = 0; k < 30; ++k) race_info_handler(6, 0);
+    for (int32_t k = 0; k < 30; ++k) race_info_handler(kRaceInfoLapsMoreZone, 0);
     EXPECT_EQ(g_record_laps_tenths, g_record_laps_max * 10);
-    for (int32_t k = 0; k < 30; ++k) race_info_handler(7, 0);
+    for (int32_t k = 0; k < 30; ++k) race_info_handler(kRaceInfoLapsLessZone, 0);
     EXPECT_EQ(g_record_laps_tenths, 10);
     // Dragging: up raises by a tenth per 10 pixels (at least one), down lowers, both clamp.
-    race_info_handler(8, 300);
+    race_info_handler(kRaceInfoLapsDragZone, 300);
     const struct {
         int32_t y, tenths;
     } drags[] = {{299, 11}, {260, 15}, {200, 25}, {0, 55}, {0, 85}, {0, 90}, {301, 89}, {400, 79}, {480, 61},
@@ -154,10 +154,10 @@ TEST_F(RaceInfoScreen, BrakeBalanceGaugeAndRetirement) {
         int32_t knob_x, balance;
     } knobs[] = {{73, 0}, {120, 47}, {167, 94}, {300, 94}, {10, 0}};
     for (const auto& k : knobs) {
-        race_info_handler(3, k.knob_x);
+        race_info_handler(kRaceInfoBrake1Zone, k.knob_x);
         EXPECT_EQ(s1->brake_balance, k.balance) << k.knob_x;
     }
-    race_info_handler(4, 100);
+    race_info_handler(kRaceInfoBrake2Zone, 100);
     EXPECT_EQ(s2->brake_balance, 27);
     EXPECT_EQ(s1->brake_balance, 0);
     const struct {
@@ -169,9 +169,9 @@ TEST_F(RaceInfoScreen, BrakeBalanceGaugeAndRetirement) {
         EXPECT_EQ(compute_gauge_level(e1), g.level) << g.offset << " " << g.lap;
     }
     // The engine panel's car: switched and kept.
-    race_info_handler(1, 0);
+    race_info_handler(kRaceInfoFirstCarZone, 0);
     EXPECT_EQ(g_info_first_car, 0);
-    race_info_handler(2, 0);
+    race_info_handler(kRaceInfoSecondCarZone, 0);
     EXPECT_EQ(g_info_first_car, 1);
     car(e1).out = 1;
     car(e1).retire_kind = 2;

@@ -205,12 +205,12 @@ TEST_F(PitBox, RunAndRefuelLapsKeepToTheirLimits) {
         EXPECT_EQ(car(1).run_plan[0].laps_left, 1);
     }
     // Through the screen's handler: the refuel laps of the chosen car, 1..99.
-    pit_box_handler(22);
+    pit_box_handler(kPitBoxRefuelCar2Zone);
     EXPECT_EQ(g_tactics_car, 1);
-    for (int32_t i = 0; i < 120; ++i) pit_box_handler(23);
+    for (int32_t i = 0; i < 120; ++i) pit_box_handler(kPitBoxRefuelPlusZone);
     EXPECT_EQ(g_refuel_laps[1], 99);
     EXPECT_EQ(g_refuel_laps[0], 20);
-    for (int32_t i = 0; i < 120; ++i) pit_box_handler(24);
+    for (int32_t i = 0; i < 120; ++i) pit_box_handler(kPitBoxRefuelMinusZone);
     EXPECT_EQ(g_refuel_laps[1], 1);
 }
 

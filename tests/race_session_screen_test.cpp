@@ -96,6 +96,26 @@ TEST_F(RaceSessionWeekend, TheSliderSetsTheStepsOfEachFrame) {
     g_clip_running = 0;
 }
 
+// Leaving while a film plays (it holds the race at the slowest speed) gives
+// the race back its slider's speed: the race went on crawling at the
+// timing monitor and after the return.
+TEST_F(RaceSessionWeekend, LeavingDuringAFilmKeepsTheSlidersSpeed) {
+    // The start film plays from the race's start; the slider goes to the
+    // fastest place and the right button leaves for the garage at once.
+    std::string s = weekend_to_race_script() + "wait 40\nclick 426 19\nwait 10\nclick 320 240 right\n";
+    s += "wait_picture 0xDB01C8\nwait 10\nquit\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(WeekendState::Hub);
+    const std::string t = screen.platform.trace_text();
+    const size_t film = t.find("session film 19");
+    ASSERT_NE(film, std::string::npos) << t;
+    ASSERT_LT(t.find("session 6 left for the garage"), t.find("session film 19 ends", film)) << t;
+    EXPECT_EQ(g_sim_speed, 413);
+    EXPECT_EQ(g_clip_running, 0);
+}
+
 // Picks for the 3D view: a timing-list row gives the car shown in it from
 // the list's top (none for an empty row), the drivers' places the player's
 // cars; with several players four places a slot, and a slot without a team
@@ -224,18 +244,14 @@ TEST_F(RaceSessionWeekend, TheRaceRunsOnTheScreenAndEndsInTheResults) {
     std::string s = weekend_to_race_script() + "wait 40\nshot race_start.png\n";
     // The right button leaves for the garage; its exit door goes back to the
     // pit wall, where the fastest speed runs the race to its end.
-    s += "wait 1500\nkey 0x3E\nwait 20\nshot race_session.png\n" + right + "wait_picture 0xDB01C8\n" + right;
+    s += "wait 600\nkey 0x3E\nwait 20\nshot race_session.png\n" + right + "wait_picture 0xDB01C8\n" + right;
     // Back at the slowest speed: the 3D view on, a row of the timing list
-    // picked; the fastest speed then switches the map back on.
+    // picked; the timing list's monitor opens the timing monitor, where the
+    // race goes on at that speed, and its right button comes back; the
+    // fastest speed then switches the map back on.
     s += "wait_picture 0xD81D26\nwait 40\nclick 594 312\nwait 30\nclick 262 294\nwait 30\nshot race_view.png\n";
-    s += "click 426 19\n";
-    // Minutes later the timing list's monitor opens the timing monitor,
-    // where the race goes on at that speed; its right button comes back.
-    s += "wait 300\nclick 330 340\nwait_picture 0x6F5AE1\nwait 100\nshot race_monitor.png\n" + right +
-         "wait_picture 0xD81D26\n";
-    // A film that was playing when the screen was left brings the knob back
-    // at the slowest place: the fastest speed is set again.
-    s += "wait 100\nclick 426 19\n";
+    s += "wait 30\nclick 330 340\nwait_picture 0x6F5AE1\nwait 100\nshot race_monitor.png\n" + right +
+         "wait_picture 0xD81D26\nwait 20\nclick 426 19\n";
     s += "wait_picture 0x3900000 400000\nwait 400\nclick 320 240\nwait_picture 0x761B3B\n" + right + "wait 100\nquit\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;

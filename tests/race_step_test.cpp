@@ -188,6 +188,18 @@ TEST_F(OneTrack, ACarStuckBehindBrakesAndOneInAZonePullsOut) {
     EXPECT_EQ(g_car_view_states[0].state, 3);
     EXPECT_EQ(g_car_view_states[0].target, 1);
     EXPECT_FLOAT_EQ(g_car_slots[0].speed, 240.0f);  // the overtaker does not brake
+
+    // A car standing in its box 5 m behind the next box's car stays standing
+    // (it used to be set rolling at 1 km/h, which made it count as out on a
+    // run and refused the player its set-up).
+    g_overtaking_zone_count = 0;
+    g_car_view_states[0] = CarViewState{};
+    g_car_view_states[0].visible = 1;
+    g_car_view_states[0].distance = 1000.0f;
+    g_car_view_states[1].distance = 1005.0f;
+    g_car_slots[0].speed = g_car_slots[1].speed = 0.0f;
+    update_car_views();
+    EXPECT_EQ(g_car_slots[0].speed, 0.0f);
 }
 
 TEST_F(OneTrack, AFinishedCarCrossingAgainFinishesNoMore) {

@@ -100,16 +100,26 @@ constexpr const char* kStartMenuEditors = "wait_picture 0xA76D4D\nwait 130\nclic
 
 // One player's race weekend from its hub to the race result: each session
 // from the hub's start zone (which confirms it), its "GARAGE" screen left
-// with the right button (the session runs unseen), the timing monitor (the
-// qualifying's results) left the same way, the overview the hub opens by
-// itself answered "no" to its switch question and left with the right
-// button; then the race from the garage, whose start asks about the
-// unfinished tactics (yes), the race session screen (its speed slider at
-// the fastest until the race ends), the technical inspection (the
-// settings' screen switch is on) and the race results. The race's notices
-// at the site follow it.
+// with the right button (the rest of the session runs unseen), the timing
+// monitor (the qualifying's results) left the same way, the overview the
+// hub opens by itself answered "no" to its switch question and left with
+// the right button; then the race from the garage, whose start asks about
+// the unfinished tactics (yes),
+// the race session screen (its speed slider at the fastest until the race
+// ends), the technical inspection (the settings' screen switch is on) and
+// the race results. The race's notices at the site follow it.
 constexpr const char* kAnswerNo = "wait 40\nclick 264 230\n";
 constexpr const char* kAnswerYes = "wait 40\nclick 376 230\n";
+// The qualifying's runs from the "GARAGE" screen: the panel bar's pit
+// button opens the pit box, both cars get fuel for ten laps and three flying
+// laps and are sent out, and the right button goes back to the garage. The
+// cars need tyres to set their times.
+inline std::string qualifying_runs_script() {
+    return "wait 40\nclick 320 447\nwait_picture 0x20265A1\nwait 40\n"
+           "click 350 406\nwait 10\nclick 152 406\nwait 10\nclick 350 406\nwait 10\n"
+           "click 372 155\nclick 372 155\nclick 372 277\nclick 372 277\nclick 470 156\nwait 20\nclick 470 278\n"
+           "wait 40\nclick 320 240 right\nwait_picture 0xDB01C8\n";
+}
 // The part up to the race session screen's picture.
 inline std::string weekend_to_race_script() {
     const std::string right = "wait 40\nclick 320 240 right\n";

@@ -8,6 +8,7 @@
 
 #include "tools/artkit/text.h"
 #include "tools/artkit/ui_palette.h"
+#include "race/garage_session_layout.h"
 #include "race/inspection_layout.h"
 #include "race/weekend_overview_layout.h"
 #include "tools/rscbuild/art.h"
@@ -222,44 +223,57 @@ Canvas make_garage_picture() {
     draw_line(c, 0, 206, 639, 206, grey(3));
     for (int x : {8, 222, 380, 632}) draw_line(c, x, 300, x - (x - 320) / 6, 404, gold(12));
     draw_line(c, 0, 320, 639, 320, grey(10));
+    using namespace garage_layout;
     // The weather board.
-    draw_panel(c, 12, 28, 176, 150, steel(4), steel(9), steel(1), grey(1));
-    label(c, 12, 31, 176, "Weather", 13, gold(14), Align::Centre);
-    const char* const kWeather[4] = {"Air", "Track", "Humidity", "Track"};
+    const Rect& wb = kWeatherBoard;
+    draw_panel(c, wb.x, wb.y, wb.w, wb.h, steel(4), steel(9), steel(1), grey(1));
+    label(c, wb.x, wb.y + 3, wb.w, "Weather", 13, gold(14), Align::Centre);
+    const char* const kWeather[4] = {"Air", "Humidity", "Track", "Surface"};
     for (int k = 0; k < 4; ++k) {
-        const int bx = k % 2 == 0 ? 20 : 98, by = k < 2 ? 52 : 101;
-        label(c, bx, by, 72, k == 3 ? "Surface" : kWeather[k == 1 ? 2 : k == 2 ? 1 : k], 9, steel(13));
-        fill_rect(c, bx, by + 15, 76, 15, grey(1));
-        frame_rect(c, bx, by + 15, 76, 15, steel(9));
+        const int bx = kReadOutX[k % 2], by = kReadOutY[k / 2];
+        label(c, bx, by, kReadOutW - 4, kWeather[k], 9, steel(13));
+        fill_rect(c, bx, by + 15, kReadOutW, 15, grey(1));
+        frame_rect(c, bx, by + 15, kReadOutW, 15, steel(9));
     }
-    fill_rect(c, 20, 150, 160, 20, grey(1));
-    frame_rect(c, 20, 150, 160, 20, steel(9));
+    fill_rect(c, kSkyWell.x, kSkyWell.y, kSkyWell.w, kSkyWell.h, grey(1));
+    frame_rect(c, kSkyWell.x, kSkyWell.y, kSkyWell.w, kSkyWell.h, steel(9));
     // The title board with the date and the two clocks.
-    draw_panel(c, 196, 28, 196, 84, grey(5), grey(12), grey(1), grey(1));
-    fill_rect(c, 204, 34, 180, 18, grey(1));
-    label(c, 204, 58, 60, "Date", 9, steel(13));
-    label(c, 204, 74, 60, "Time", 9, steel(13));
-    label(c, 204, 90, 60, "Session", 9, steel(13));
-    for (int y : {57, 73, 89}) {
-        fill_rect(c, 272, y, 110, 14, grey(1));
-        frame_rect(c, 272, y, 110, 14, steel(8));
+    const Rect& tb = kTitleBoard;
+    draw_panel(c, tb.x, tb.y, tb.w, tb.h, grey(5), grey(12), grey(1), grey(1));
+    fill_rect(c, kTitleWell.x, kTitleWell.y, kTitleWell.w, kTitleWell.h, grey(1));
+    const char* const kClocks[3] = {"Date", "Time", "Session"};
+    for (int k = 0; k < 3; ++k) {
+        label(c, kClockWellX[k], kClockLabelY, kClockWellW, kClocks[k], 9, steel(13));
+        fill_rect(c, kClockWellX[k], kClockWellY, kClockWellW, kClockWellH, grey(1));
+        frame_rect(c, kClockWellX[k], kClockWellY, kClockWellW, kClockWellH, steel(8));
     }
-    // The timing monitor on its arm.
-    fill_rect(c, 508, 20, 6, 10, grey(4));
-    draw_panel(c, 400, 28, 232, 176, grey(4), grey(9), grey(1), grey(1));
-    fill_rect(c, 406, 48, 220, 150, grey(1));
-    label(c, 400, 31, 232, "Timing", 11, gold(14), Align::Centre);
-    // Tool board and tyre stacks between the boards.
-    fill_rect(c, 200, 120, 190, 80, gold(3));
-    frame_rect(c, 200, 120, 190, 80, grey(2));
-    for (int k = 0; k < 9; ++k) {
-        const int x = 210 + k * 20;
-        draw_line(c, x, 128, x, 128 + 20 + (k % 3) * 8, steel(12));
-        fill_rect(c, x - 2, 126, 5, 5, steel(12));
+    // The timing monitor on its arm under the title board.
+    const Rect& tm = kTimingBoard;
+    fill_rect(c, tm.x + tm.w / 2 - 3, tm.y - 4, 6, 4, grey(4));
+    draw_panel(c, tm.x, tm.y, tm.w, tm.h, grey(4), grey(9), grey(1), grey(1));
+    fill_rect(c, kTimingWell.x, kTimingWell.y, kTimingWell.w, kTimingWell.h, grey(1));
+    label(c, tm.x, tm.y + 2, tm.w, "Timing", 11, gold(14), Align::Centre);
+    // The track monitor on its arm: the map's well and the dots' legend.
+    const Rect& tr = kTrackBoard;
+    fill_rect(c, tr.x + tr.w / 2 - 3, 20, 6, tr.y - 20, grey(4));
+    draw_panel(c, tr.x, tr.y, tr.w, tr.h, grey(4), grey(9), grey(1), grey(1));
+    label(c, tr.x, tr.y + 3, tr.w, "Track", 11, gold(14), Align::Centre);
+    fill_rect(c, kMapWell.x, kMapWell.y, kMapWell.w, kMapWell.h, grey(1));
+    frame_rect(c, kMapWell.x, kMapWell.y, kMapWell.w, kMapWell.h, steel(7));
+    const struct {
+        int x;
+        uint8_t colour;
+        int size;
+        const char* text;
+    } kLegend[2] = {{tr.x + 10, red(13), 2, "Your cars"}, {tr.x + 80, grey(26), 1, "Others"}};
+    for (const auto& l : kLegend) {
+        fill_rect(c, l.x - l.size, kLegendY + 5 - l.size, 2 * l.size + 1, 2 * l.size + 1, l.colour);
+        label(c, l.x + 6, kLegendY, 60, l.text, 9, grey(26));
     }
-    fill_rect(c, 212, 176, 164, 16, red(8));
-    draw_tyre_stack(c, 150, 206, 2);
-    draw_tyre_stack(c, 346, 206, 2);
+    fill_rect(c, tr.x + 8, kLegendY + 20, tr.w - 16, 16, grey(2));
+    label(c, tr.x + 8, kLegendY + 22, tr.w - 16, "Pit lane", 9, steel(12), Align::Centre);
+    // A tyre stack under the weather board.
+    draw_tyre_stack(c, 140, 206, 2);
     // Cars: car 1 at the left, the spare car behind in the middle, car 2 at the right.
     draw_side_car(c, 44, 244, 196, team(9), team(13));
     draw_side_car(c, 250, 226, 130, grey(16), team(11));
