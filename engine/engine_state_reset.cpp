@@ -93,6 +93,7 @@ void reset_engine_state() {
     reset_to_zero(g_monitor_widths);
     reset_display_renderers();
     reset_orderly_exit();
+    reset_help_words();
     s_cd_music_period.put_back();
     s_config.put_back();
     s_config_loaded.put_back();
