@@ -48,6 +48,7 @@ constexpr int32_t kStoreScreen = 5;
 constexpr int32_t kMaxWing = 90;
 constexpr int32_t kMaxSuspension = 17;
 
+// A plate's zone is its kind (1..10) or, for the body parts, 21..28.
 enum PartSlotZone : int32_t {
     kPartSlotBackZone = 11,
     kPartSlotInteriorZone = 13,
@@ -55,6 +56,8 @@ enum PartSlotZone : int32_t {
     kPartSlotCarZone = 15,   // cars 15..17
     kPartSlotUpZone = 18,
     kPartSlotDownZone = 19,
+    kPartSlotFirstBodyZone = 21,
+    kPartSlotLastBodyZone = 28,
     kPartSlotRowZone = 29,   // rows 29, 30
     kPartSlotWingUpZone = 31,
     kPartSlotWingDownZone = 32,
@@ -101,7 +104,7 @@ int32_t plate_id(int32_t kind) {
 int32_t kind_of_id(int32_t id) {
     if ((id >= 1 && id <= 7) || id == 9 || id == 10) return id;
     static const int32_t kBodyKinds[8] = {11, 12, 13, 13, 14, 15, 16, 16};
-    return id >= 21 && id <= 28 ? kBodyKinds[id - 21] : 0;
+    return id >= kPartSlotFirstBodyZone && id <= kPartSlotLastBodyZone ? kBodyKinds[id - kPartSlotFirstBodyZone] : 0;
 }
 const L::Plate* plate_of(int32_t kind) {
     for (const L::Plate& p : L::kInteriorPlates)

@@ -71,6 +71,7 @@ constexpr uint8_t kBarBack = 3, kBarFill = 88;
 
 // Hotspot ids.
 enum ProductionZone : int32_t {
+    kProductionFirstClassZone = 1,   // the classes' areas 1..12
     kProductionOrderZone = 13,
     kProductionCancelZone = 14,
     kProductionLeaveZone = 15,
@@ -227,7 +228,8 @@ void show_class_areas() {
         const L::Area& r = L::kClassAreas[a];
         const bool lit = page() == 1 ? count_finished_of_class(r.design_class) > 0
                                      : count_open_orders(kDesignClassPartKind[r.design_class]) > 0;
-        set_hotspot_rect(a + 1, "production class", r.x, r.y, r.x + r.w - 1, r.y + r.h - 1, lit ? 1 : 0);
+        set_hotspot_rect(kProductionFirstClassZone + a, "production class", r.x, r.y, r.x + r.w - 1, r.y + r.h - 1,
+                         lit ? 1 : 0);
         if (r.design_class == design_class()) paint_frame(r.x - 1, r.y - 1, r.w + 2, r.h + 2, kSelectedColour, 2);
         else if (lit) paint_frame(r.x, r.y, r.w, r.h, kLitColour, 1);
     }
@@ -510,8 +512,8 @@ void draw_production_screen(uint32_t /*picture*/, int32_t elements) {
 
 void on_production_click(ScreenElement* /*element*/, int32_t id) {
     ProductionChoices& c = g_production_choices;
-    if (id >= 1 && id <= 12) {
-        choose_class(L::kClassAreas[id - 1].design_class);
+    if (id >= kProductionFirstClassZone && id < kProductionOrderZone) {
+        choose_class(L::kClassAreas[id - kProductionFirstClassZone].design_class);
     } else if (id >= kProductionMaterialZone && id < kProductionMaterialZone + 5) {
         c.material = id - kProductionMaterialZone + 1;
     } else {

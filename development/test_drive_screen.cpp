@@ -39,7 +39,7 @@ namespace T = test_drive_layout;
 namespace L = workshop_layout;
 
 constexpr int32_t kElements = 48;
-constexpr int32_t kDateElement = 40;
+enum TestDriveElement : int32_t { kTestDriveDate = 40 };
 constexpr int32_t kHallScreen = 4, kRampScreen = 7;
 
 enum TestDriveZone : int32_t {
@@ -171,13 +171,13 @@ void build(uint32_t picture, int32_t /*elements*/) {
     compute_test_max_days();
     if (g_test_drive_track < 1 || g_test_drive_track > kTrackCount) g_test_drive_track = 6;
     g_test_cost_per_day = test_cost_per_day(g_test_drive_track);
-    for (int32_t id = 1; id <= 32; ++id) {
+    for (int32_t id = kTestDriveCloseZone; id <= kTestDriveRealisticZone; ++id) {
         if (id >= kTestDriveCardZone && id < kTestDriveCardZone + kTrackCount)
             make_zone(id, id, card(id - kTestDriveCardZone + 1), 0);
         else if (id != kTestDriveDateDayZone && id != kTestDriveDateMonthZone && T::kZones[id].x2 > 0)
             make_zone(id, id, box(T::kZones[id]), 1);
     }
-    ScreenElement& date = g_screen_elements[kDateElement];
+    ScreenElement& date = g_screen_elements[kTestDriveDate];
     place_element(date, T::kDateX, T::kDateY, 1, 0);
     make_date_advance_text(date, 86, 8, 6, kTestDriveDateDayZone, kTestDriveDateMonthZone);
     set_element_date(date, g_date);
@@ -230,7 +230,7 @@ void on_click(ScreenElement* /*element*/, int32_t id) {
         case kTestDriveDateMonthZone:
             compute_test_max_days();
             g_test_days = std::min(g_test_days, g_test_max_days);
-            set_element_date(g_screen_elements[kDateElement], g_date);
+            set_element_date(g_screen_elements[kTestDriveDate], g_date);
             break;
         case kTestDriveGoZone: leave(test_target(2)); return;
         case kTestDriveBookZone:

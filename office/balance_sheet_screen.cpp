@@ -34,6 +34,7 @@
 #include "world/game_clock.h"
 #include "screens/hub_runner.h"
 #include "world/locations.h"
+#include "office/screen_opening.h"
 
 namespace {
 
@@ -204,8 +205,7 @@ void build_balance_sheet_screen(uint32_t /*picture*/, int32_t element_count) {
 
 void close_balance_sheet_screen(uint32_t /*picture*/) {
     g_page = 0;
-    free_office_fonts();
-    free_all_screen_element_frames();
+    close_office_screen();
 }
 
 } // namespace

@@ -40,6 +40,7 @@
 #include "world/locations.h"
 #include "world/players.h"
 #include "world/world_tables.h"
+#include "office/screen_opening.h"
 
 namespace {
 
@@ -304,8 +305,7 @@ void build_bank_screen(uint32_t /*picture*/, int32_t element_count) {
 void close_bank_screen(uint32_t /*picture*/) {
     g_bank_dialog_open = 0;
     g_counter_frame = 0;
-    free_office_fonts();
-    free_all_screen_element_frames();
+    close_office_screen();
 }
 
 } // namespace

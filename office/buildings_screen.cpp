@@ -27,6 +27,7 @@
 #include "office/building_slots.h"
 #include "office/buildings_layout.h"
 #include "office/office_text.h"
+#include "office/screen_opening.h"
 #include "office/staff_sections.h"
 #include "platform/trace.h"
 #include "world/game_clock.h"
@@ -378,8 +379,7 @@ void close_buildings_screen(uint32_t /*picture*/) {
     g_short_building_type = g_type - 1;
     g_site_map.clear();
     g_site_map.shrink_to_fit();
-    free_office_fonts();
-    free_all_screen_element_frames();
+    close_office_screen();
 }
 
 void on_buildings_click(ScreenElement* /*element*/, int32_t id) {

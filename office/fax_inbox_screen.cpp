@@ -32,6 +32,7 @@
 #include "screens/hub_runner.h"
 #include "world/hub_words.h"
 #include "world/world_tables.h"
+#include "office/screen_opening.h"
 
 GameDate g_appointment_date = {};
 
@@ -241,10 +242,7 @@ void clamp_appointment() {
 }
 
 void build_fax_inbox_screen(uint32_t /*picture*/, int32_t element_count) {
-    show_busy_cursor();
-    g_game_link.status_panel_shown = 0;
-    load_office_fonts();
-    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
+    open_office_screen(element_count);
     for (int32_t b = 0; b < 3; ++b) load_sprite_set(el(kInboxAnswerFirst + b), rsc::fax_answer_buttons, 0);
     load_sprite_set(el(kInboxKeep), rsc::fax_keep_button, 0);
     load_sample(kEraseSlot, kMainResourceFile, rsc::fax_erase_sound);
@@ -264,8 +262,7 @@ void build_fax_inbox_screen(uint32_t /*picture*/, int32_t element_count) {
 }
 
 void close_fax_inbox_screen(uint32_t /*picture*/) {
-    free_office_fonts();
-    free_all_screen_element_frames();
+    close_office_screen();
     unload_sample(kEraseSlot);
     g_unread_fax = 0;
     g_new_fax_count = 0;

@@ -25,6 +25,7 @@
 #include "office/morale_layout.h"
 #include "office/office_text.h"
 #include "office/person_lists.h"
+#include "office/screen_opening.h"
 #include "office/staff_sections.h"
 #include "platform/trace.h"
 #include "world/game_clock.h"
@@ -165,10 +166,7 @@ void find_section_leaders() {
 }
 
 void draw_team_morale_screen(uint32_t /*picture*/, int32_t element_count) {
-    show_busy_cursor();
-    g_game_link.status_panel_shown = 0;
-    load_office_fonts();
-    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
+    open_office_screen(element_count);
     for (int32_t k = 0; k < 5; ++k) {
         load_sprite_set_from(el(kMoralePhotoFirst + k), g_resource_files[kUserResourceFile], rsc::engineer_photos50, 0);
         el(kMoralePhotoFirst + k).hidden = kHiddenNotDrawn;
@@ -191,8 +189,7 @@ void draw_team_morale_screen(uint32_t /*picture*/, int32_t element_count) {
 }
 
 void close_team_morale_screen(uint32_t /*picture*/) {
-    free_office_fonts();
-    free_all_screen_element_frames();
+    close_office_screen();
 }
 
 void on_team_morale_click(ScreenElement* /*element*/, int32_t id) {

@@ -38,6 +38,7 @@
 #include "world/players.h"
 #include "world/records/player_state.h"
 #include "screens/screen_runners.h"
+#include "office/screen_opening.h"
 
 int32_t g_notebook_positions[6] = {4, 1, 1, 1, 1, 1};
 
@@ -274,8 +275,7 @@ void close_notebook_screen(uint32_t /*picture*/) {
     close_text_entry();
     g_edit_ink = kOwnColours;
     free_element_frames(g_text_cursor_element, 1);
-    free_office_fonts();
-    free_all_screen_element_frames();
+    close_office_screen();
 }
 
 namespace {

@@ -22,6 +22,7 @@
 #include "office/balance_sheet_screen.h"
 #include "office/board_drawing.h"
 #include "office/office_text.h"
+#include "office/screen_opening.h"
 #include "office/staff_layout.h"
 #include "office/staff_market.h"
 #include "office/staff_sections.h"
@@ -230,10 +231,7 @@ int32_t head_count_of_grade() {
 } // namespace
 
 void draw_section_staff_screen(uint32_t /*picture*/, int32_t element_count) {
-    show_busy_cursor();
-    g_game_link.status_panel_shown = 0;
-    load_office_fonts();
-    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
+    open_office_screen(element_count);
     for (int32_t b = 0; b < 8; ++b) {
         ScreenElement& e = el(kStaffStepFirst + b);
         load_sprite_set(e, b % 2 == 0 ? rsc::staff_step_up : rsc::staff_step_down, 0);
@@ -261,8 +259,7 @@ void draw_section_staff_screen(uint32_t /*picture*/, int32_t element_count) {
 }
 
 void close_section_staff_screen(uint32_t /*picture*/) {
-    free_office_fonts();
-    free_all_screen_element_frames();
+    close_office_screen();
 }
 
 void on_section_staff_click(ScreenElement* /*element*/, int32_t id) {

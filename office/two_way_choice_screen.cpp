@@ -28,6 +28,7 @@
 #include "world/locations.h"
 #include "world/player_fields.h"
 #include "world/records/player_state.h"
+#include "office/screen_opening.h"
 
 int32_t g_bank_or_sponsor_choice = 1;
 
@@ -76,10 +77,7 @@ int32_t sponsor_contacts_code() {
 }
 
 void build_choice_screen(uint32_t picture, int32_t element_count) {
-    show_busy_cursor();
-    g_game_link.status_panel_shown = 0;
-    load_office_fonts();
-    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
+    open_office_screen(element_count);
     set_hotspots_active(0, 1, kHotspots);
     set_hotspot(kChoiceConfirmZone, L::kChoiceConfirm);
     set_hotspot(kChoiceCancelZone, L::kChoiceCancel);
@@ -105,8 +103,7 @@ void build_choice_screen(uint32_t picture, int32_t element_count) {
 }
 
 void close_choice_screen(uint32_t /*picture*/) {
-    free_office_fonts();
-    free_all_screen_element_frames();
+    close_office_screen();
 }
 
 } // namespace

@@ -54,7 +54,19 @@ constexpr int32_t kRows = 12;
 // Elements: the painted switches 1, the team table from 2 (a team's line,
 // then per car the driver and the aerodynamic values), the opponents' line.
 constexpr int32_t kPerTeam = 5;
-constexpr int32_t kElSwitches = 1, kElLines = 2, kElStrength = kElLines + kPerTeam * kRows, kMaxElements = kElStrength + 1;
+enum DeveloperElement : int32_t {
+    kDeveloperSwitches = 1,
+    kDeveloperLines = 2,
+    kDeveloperStrength = kDeveloperLines + kPerTeam * kRows,
+};
+constexpr int32_t kMaxElements = kDeveloperStrength + 1;
+// Controls: back, the switches 1..16 at 2..17 (the layout's rows), the master.
+enum DeveloperZone : int32_t {
+    kDeveloperBackZone = 1,
+    kDeveloperFirstSwitchZone = 2,
+    kDeveloperLastSwitchZone = 17,
+    kDeveloperMasterZone = 18,
+};
 constexpr Box kSwitchArea = {T::kSwitchX - 2, 26, 20, 368 - 26 + 20};
 
 std::vector<uint8_t> g_pristine;
@@ -75,9 +87,10 @@ void paint_switch(int32_t y, bool on) {
 
 void paint_switches() {
     paint_restore(g_pristine, kSwitchArea.x, kSwitchArea.y, kSwitchArea.w, kSwitchArea.h);
-    for (int32_t k = 2; k <= 17; ++k) paint_switch(T::switch_y(k), switch_on(k - 1));
+    for (int32_t k = kDeveloperFirstSwitchZone; k <= kDeveloperLastSwitchZone; ++k)
+        paint_switch(T::switch_y(k), switch_on(k - 1));
     paint_switch(T::kMasterY, g_dev_master_switch != 0);
-    mark_element_dirty(el(kElSwitches));
+    mark_element_dirty(el(kDeveloperSwitches));
 }
 
 // Downforce and drag of a race entry: a human team's car from its set-up,
@@ -142,31 +155,35 @@ void draw_debug_screen(uint32_t picture) {
     load_picture(g_work_buffer, kMainResourceFile, picture);
     g_pristine.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     save_screen_background();
-    make_present_only_element(el(kElSwitches), kSwitchArea.x, kSwitchArea.y, kSwitchArea.w, kSwitchArea.h);
+    make_present_only_element(el(kDeveloperSwitches), kSwitchArea.x, kSwitchArea.y, kSwitchArea.w, kSwitchArea.h);
     for (int32_t row = 0; row < kPerTeam * kRows; ++row) {
         const int32_t colour = format_developer_team_line(row, g_lines[row], sizeof g_lines[row]);
         const int32_t q = row / kPerTeam, part = row % kPerTeam;
         const int32_t x = part == 0 ? 300 : part % 2 == 1 ? 310 : 390;
         const int32_t y = 30 * q + 20 + (part == 0 ? 0 : part <= 2 ? 10 : 20);
-        place_screen_text(kElLines + row, x, y, part == 0 ? 330 : part % 2 == 1 ? 78 : 240, g_lines[row], colour);
+        place_screen_text(kDeveloperLines + row, x, y,
+                          part == 0       ? 330
+                          : part % 2 == 1 ? 78
+                                          : 240,
+                          g_lines[row], colour);
     }
     std::snprintf(g_strength_line, sizeof g_strength_line, "Gegner-St%crke (0=Genie, 70=Looser) : %d",
                   static_cast<char>(kAUml), g_car_slots[0].rubber_band);
-    place_screen_text(kElStrength, 107, 414, 310, g_strength_line, kComputerColour);
+    place_screen_text(kDeveloperStrength, 107, 414, 310, g_strength_line, kComputerColour);
     paint_switches();
     show_normal_cursor();
 }
 
 void on_debug_click(int32_t id) {
-    if (id == 1) {
+    if (id == kDeveloperBackZone) {
         g_next_screen = kCarSetupCode;
         g_dev_done = 1;
         return;
     }
-    if (id >= 2 && id <= 17) {
+    if (id >= kDeveloperFirstSwitchZone && id <= kDeveloperLastSwitchZone) {
         g_dev_switches ^= 1u << (id - 1);
         plat::trace("developer", "switch %d %s", id - 1, switch_on(id - 1) ? "on" : "off");
-    } else if (id == 18) {
+    } else if (id == kDeveloperMasterZone) {
         g_dev_master_switch = !g_dev_master_switch;
         g_dev_switches = g_dev_master_switch ? kAllDevSwitches : 0u;
         plat::trace("developer", "master %s", g_dev_master_switch ? "on" : "off");
@@ -188,14 +205,14 @@ namespace {
 void step_developer_screen() {
     if (car_screen_left_press()) {
         const int32_t x = g_mouse_x, y = g_mouse_y;
-        if (T::kDevBack.contains(x, y)) on_debug_click(1);
-        for (int32_t k = 2; k <= 18; ++k) {
-            const int32_t sy = k == 18 ? T::kMasterY : T::switch_y(k);
+        if (T::kDevBack.contains(x, y)) on_debug_click(kDeveloperBackZone);
+        for (int32_t k = kDeveloperFirstSwitchZone; k <= kDeveloperMasterZone; ++k) {
+            const int32_t sy = k == kDeveloperMasterZone ? T::kMasterY : T::switch_y(k);
             if (x >= T::kSwitchX && x < T::kSwitchX + T::kSwitchSize && y >= sy && y < sy + T::kSwitchSize)
                 on_debug_click(k);
         }
     }
-    if (g_right_pressed) on_debug_click(1);
+    if (g_right_pressed) on_debug_click(kDeveloperBackZone);
     g_last_key = 0;
 }
 

@@ -40,6 +40,7 @@
 #include "race/race_output.h"
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
+#include "race/screen_texts.h"
 #include "race/session_clock.h"
 #include "race/session_init.h"
 #include "race/session_renderers.h"
@@ -52,6 +53,7 @@
 #include "race/weather.h"
 #include "race/weather_change.h"
 #include "race/weekend_panel_bar.h"
+#include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/car_usable.h"
@@ -71,17 +73,23 @@ constexpr int32_t kFadeStep = 6;
 constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleDLeft = 11;
-constexpr int32_t kInert = 255;
 constexpr int32_t kLight = 31;
 constexpr int32_t kStepTime = 10;
 constexpr int32_t kSlowest = 159, kFastest = 413;
 constexpr int32_t kTimingLines = 10;
 // Elements: title, date, time of day, session time, four weather read-outs,
 // sky and wind, speed, the timing lines.
-constexpr int32_t kTitle = 1, kDate = 2, kTimeOfDay = 3, kElapsed = 4, kReadOut = 5, kSky = 9, kSpeed = 10,
-                  kTiming = 11;
-// The track map's dots, after the timing lines and their times.
-constexpr int32_t kMapEl = 31;
+enum GarageSessionElement : int32_t {
+    kGarageTitle = 1,
+    kGarageDate = 2,
+    kGarageTimeOfDay = 3,
+    kGarageElapsed = 4,
+    kGarageReadOut = 5,
+    kGarageSky = 9,
+    kGarageSpeed = 10,
+    kGarageTiming = 11,
+    kGarageMap = 31,   // the track map's dots, after the timing lines and their times
+};
 
 struct Area {
     int32_t x, y, w, h;
@@ -98,9 +106,9 @@ const Area kExitDoor = {540, 340, 88, 60};
 const Area kCars[3] = {{30, 196, 216, 140}, {398, 196, 216, 140}, {250, 184, 132, 116}};
 const Area kSpeedBar = {kSlowest, 344, kFastest - kSlowest + 1, 14};
 
-constexpr int32_t kTimingTimes = kTiming + kTimingLines;
-static_assert(kTimingTimes + kTimingLines == kMapEl && kMapEl == kGarageElements);
-char g_texts[kMapEl][48];
+constexpr int32_t kTimingTimes = kGarageTiming + kTimingLines;
+static_assert(kTimingTimes + kTimingLines == kGarageMap && kGarageMap == kGarageElements);
+char g_texts[kGarageMap][48];
 int32_t g_garage_leave = 0;
 // 0 while the screen shows the garage before the race (or during a session
 // the race session screen runs): no session runs on it.
@@ -112,11 +120,7 @@ int32_t g_rest_unseen = 0;
 
 ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
-void set_text(int32_t i, const char* s) {
-    std::snprintf(g_texts[i], sizeof g_texts[i], "%s", s);
-    el(i).text = g_texts[i];
-    el(i).dirty = 1;
-}
+void set_text(int32_t i, const char* s) { set_buffered_text(el(i), g_texts[i], s); }
 
 const char* session_title() {
     static const char* const kTitles[7] = {" ", "Training", "Training", "Training", "Qualifying", "Training", "Race"};
@@ -129,9 +133,9 @@ void set_clock_texts() {
     char line[24];
     if (g_session_started && g_runs_session) format_session_clock(g_date.time_of_day, line, sizeof line);
     else std::snprintf(line, sizeof line, " ");
-    set_text(kTimeOfDay, line);
+    set_text(kGarageTimeOfDay, line);
     if (g_session_started && g_runs_session) format_session_clock(g_session_elapsed, line, sizeof line);
-    set_text(kElapsed, line);
+    set_text(kGarageElapsed, line);
 }
 
 void set_speed_text() {
@@ -139,7 +143,7 @@ void set_speed_text() {
     garage_session_pacing(g_sim_speed, &n, &p);
     char line[24];
     std::snprintf(line, sizeof line, "%d step%s / %d frame%s", n, n == 1 ? "" : "s", p, p == 1 ? "" : "s");
-    set_text(kSpeed, line);
+    set_text(kGarageSpeed, line);
 }
 
 void set_timing_texts() {
@@ -155,22 +159,18 @@ void set_timing_texts() {
         if (car.best_lap > 0) format_race_time(car.best_lap, time, sizeof time, false, false);
         else std::snprintf(time, sizeof time, "  -");
         std::snprintf(line, sizeof line, "%d  %s", shown + 1, name);
-        set_text(kTiming + shown, line);
+        set_text(kGarageTiming + shown, line);
         set_text(kTimingTimes + shown, time);
         ++shown;
     }
     for (; shown < kTimingLines; ++shown) {
-        set_text(kTiming + shown, " ");
+        set_text(kGarageTiming + shown, " ");
         set_text(kTimingTimes + shown, " ");
     }
 }
 
 void place_text(int32_t i, int32_t x, int32_t y, int32_t w) {
-    ScreenElement& e = el(i);
-    place_element(e, x, y, 1, 0);
-    make_styled_text_element(e, kLight, w, 9, kStyleDLeft);
-    e.text = g_texts[i];
-    std::snprintf(g_texts[i], sizeof g_texts[i], " ");
+    place_buffered_text(el(i), g_texts[i], x, y, w, kLight, kStyleDLeft);
 }
 
 // The session begins: the clock to its start, the timing reset, the
@@ -195,21 +195,22 @@ void build_garage_session_screen(int32_t n) {
     for (int32_t i = 1; i <= n; ++i) make_click_area(el(i), kInert);
     load_picture(g_work_buffer, kMainResourceFile, rsc::garage_picture);
     using namespace garage_layout;
-    place_text(kTitle, kTitleWell.x + 6, kTitleWell.y + 3, kTitleWell.w - 12);
-    const int32_t clocks[3] = {kDate, kTimeOfDay, kElapsed};
+    place_text(kGarageTitle, kTitleWell.x + 6, kTitleWell.y + 3, kTitleWell.w - 12);
+    const int32_t clocks[3] = {kGarageDate, kGarageTimeOfDay, kGarageElapsed};
     for (int32_t k = 0; k < 3; ++k) place_text(clocks[k], kClockWellX[k] + 4, kClockWellY + 3, kClockWellW - 8);
-    for (int32_t k = 0; k < 4; ++k) place_text(kReadOut + k, kReadOutX[k % 2] + 4, kReadOutY[k / 2] + 18, kReadOutW - 6);
-    place_text(kSky, kSkyWell.x + 4, kSkyWell.y + 5, kSkyWell.w - 8);
-    place_text(kSpeed, 420, 345, 110);
+    for (int32_t k = 0; k < 4; ++k)
+        place_text(kGarageReadOut + k, kReadOutX[k % 2] + 4, kReadOutY[k / 2] + 18, kReadOutW - 6);
+    place_text(kGarageSky, kSkyWell.x + 4, kSkyWell.y + 5, kSkyWell.w - 8);
+    place_text(kGarageSpeed, 420, 345, 110);
     for (int32_t k = 0; k < kTimingLines; ++k) {
         const int32_t y = kTimingWell.y + 2 + kTimingRowH * k;
-        place_text(kTiming + k, kTimingNameX, y, kTimingNameW);
+        place_text(kGarageTiming + k, kTimingNameX, y, kTimingNameW);
         place_text(kTimingTimes + k, kTimingTimeX, y, kTimingTimeW);
     }
-    set_text(kTitle, session_title());
+    set_text(kGarageTitle, session_title());
     char line[24];
     std::snprintf(line, sizeof line, "%02d.%02d.%04d", g_date.day, g_date.month, g_date.year);
-    set_text(kDate, line);
+    set_text(kGarageDate, line);
     set_clock_texts();
     set_speed_text();
     set_timing_texts();
@@ -225,7 +226,7 @@ void build_garage_session_screen(int32_t n) {
     int32_t own[2] = {-1, -1};
     if (g_current_team >= 1 && g_current_team <= kTeamCount)
         for (int32_t k = 0; k < 2; ++k) own[k] = g_teams[g_current_team].race_entries[k];
-    make_track_map_display(el(kMapEl), kMapWell.x + 1, kMapWell.y + 1, kMapWell.w - 2, kMapWell.h - 2, 0, own[0],
+    make_track_map_display(el(kGarageMap), kMapWell.x + 1, kMapWell.y + 1, kMapWell.w - 2, kMapWell.h - 2, 0, own[0],
                            own[1], 5);
     build_weekend_panel_bar();
 }
@@ -388,18 +389,18 @@ void refresh_garage_weather_panel() {
     if (g_weekend_session == 4 || g_weekend_session == 6 || g_human_player_count <= 1) update_weather_change(c);
     char line[48];
     std::snprintf(line, sizeof line, "%d C", g_air_temperature[c - 1] * 64 / 100);
-    set_text(kReadOut, line);
+    set_text(kGarageReadOut, line);
     std::snprintf(line, sizeof line, "%d %%", std::min(g_humidity[c - 1] * 2, 100));
-    set_text(kReadOut + 1, line);
+    set_text(kGarageReadOut + 1, line);
     std::snprintf(line, sizeof line, "%d C", g_track_temperature[c - 1] * 64 / 100);
-    set_text(kReadOut + 2, line);
-    set_text(kReadOut + 3, track_state_word(g_rain_amount[c]));
+    set_text(kGarageReadOut + 2, line);
+    set_text(kGarageReadOut + 3, track_state_word(g_rain_amount[c]));
     static const char* const kSkies[4] = {"", "Dry", "Changeable", "Rain"};
     static const char* const kWinds[9] = {"N", "N", "NE", "E", "SE", "S", "SW", "W", "NW"};
     const int32_t d = g_wind_direction[c];
     std::snprintf(line, sizeof line, "%s, wind %s %d km/h", kSkies[std::clamp(number_of(g_weather), 0, 3)],
                   kWinds[d >= 1 && d <= 8 ? d : 0], std::max(g_wind_speed, 0));
-    set_text(kSky, line);
+    set_text(kGarageSky, line);
 }
 
 void release_repaired_cars() {
@@ -432,17 +433,10 @@ void run_garage_session_screen(int32_t element_count) {
     // players) stays that screen's: the garage only shows it.
     g_runs_session = !race_session_live() && (g_test_session_flag || (g_weekend_session >= 1 && g_weekend_session < 6));
     g_rest_unseen = 0;
-    set_black_palette();
-    g_timer_paused = 1;
-    reset_mouse_state();
-    load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_b);
+    open_weekend_screen(rsc::second_team_colours_palette_b);
     build_garage_session_screen(element_count);
-    g_help_hotspot_count = 0;   // the right button leaves; it opens no help
-    for (int32_t i = 1; i <= element_count; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
-    redraw_dirty_screen_elements(element_count);
-    present_screen();
-    redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
+    mark_showing_elements_dirty(element_count);
+    present_weekend_screen(element_count);
     g_garage_leave = 0;
     if (g_runs_session && !g_garage_session_live) {
         // A session not yet confirmed is confirmed here (the hub's start
@@ -463,7 +457,7 @@ void run_garage_session_screen(int32_t element_count) {
             // The bar's pit button opens once the session has started.
             free_weekend_panel_bar();
             build_weekend_panel_bar();
-            set_text(kTitle, session_title());
+            set_text(kGarageTitle, session_title());
             set_clock_texts();
             set_timing_texts();
             refresh_garage_weather_panel();

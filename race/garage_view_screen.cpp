@@ -41,6 +41,7 @@
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/renderers.h"
+#include "race/screen_texts.h"
 #include "race/screen_words.h"
 #include "race/session_clock.h"
 #include "race/session_renderers.h"
@@ -50,6 +51,7 @@
 #include "race/timing_text.h"
 #include "race/weather_change.h"
 #include "race/weekend_panel_bar.h"
+#include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
@@ -154,17 +156,11 @@ bool valid_car(int32_t car) { return car >= 0 && car < g_car_slot_count && car <
 void set_text(int32_t i, const char* s) {
     const char* shown = s != nullptr && s[0] != '\0' ? s : " ";
     if (el(i).text == g_texts[i] && std::strcmp(g_texts[i], shown) == 0) return;
-    std::snprintf(g_texts[i], sizeof g_texts[i], "%s", shown);
-    el(i).text = g_texts[i];
-    el(i).dirty = 1;
+    set_buffered_text(el(i), g_texts[i], shown);
 }
 
 void place_text(int32_t i, int32_t x, int32_t y, int32_t w) {
-    ScreenElement& e = el(i);
-    place_element(e, x, y, 1, 0);
-    make_styled_text_element(e, kLight, w, 9, kStyleDLeft);
-    std::snprintf(g_texts[i], sizeof g_texts[i], " ");
-    e.text = g_texts[i];
+    place_buffered_text(el(i), g_texts[i], x, y, w, kLight, kStyleDLeft);
 }
 
 void place_sprite(int32_t i, uint32_t set, int32_t x, int32_t y, int32_t frame) {
@@ -871,10 +867,7 @@ void run_garage_screen(int32_t element_count) {
     note_own_cars();
     g_last_row = g_test_session_flag ? 1 : 23;
     if (!valid_car(g_followed_car)) g_followed_car = valid_car(g_own_cars[0]) ? g_own_cars[0] : 0;
-    set_black_palette();
-    g_timer_paused = 1;
-    reset_mouse_state();
-    load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_b);
+    open_weekend_screen(rsc::second_team_colours_palette_b);
     load_picture(g_work_buffer, kMainResourceFile, rsc::race3d_picture);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
     // The weekend's panel bar along the bottom, the drivers' photos and the

@@ -36,6 +36,7 @@
 #include "race/race_weekend.h"
 #include "race/screen_paint.h"
 #include "race/sim_words.h"
+#include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/car_part_copies.h"
@@ -63,8 +64,14 @@ constexpr uint8_t kOnLamp = 90, kMark = 63;
 constexpr int32_t kRaceDay = 6;
 // Participants' elements: each driver's texts (1..16, 17..32), the date
 // (33), "( ON TRACK )" (34, 35), the tab names (36, 37), photos and flags (38, 39).
-constexpr int32_t kTextsPerDriver = 16, kDateEl = 33, kOnTrackEl = 34, kTabNameEl = 36, kPhotoEl = 38,
-                  kFlagEl = 39;
+constexpr int32_t kTextsPerDriver = 16;
+enum ParticipantsElement : int32_t {
+    kParticipantsDate = 33,
+    kParticipantsOnTrack = 34,
+    kParticipantsTabName = 36,
+    kParticipantsPhoto = 38,
+    kParticipantsFlag = 39,
+};
 // Allocate cars: each slot's texts (1..25, five a slot), the date (33),
 // the tab names (36, 37), photos and flags (38, 39).
 constexpr int32_t kSlotTexts = 5;
@@ -91,7 +98,7 @@ WeekendState pit_screen_for_session() {
 // The photo (none for photo 0 or an unknown number) and the flag of a driver.
 void draw_person(int32_t d, int32_t photo_x, int32_t photo_y, int32_t flag_x, int32_t flag_y) {
     if (d < 1 || d > kDriverCount) return;
-    ScreenElement& photo = g_screen_elements[kPhotoEl];
+    ScreenElement& photo = g_screen_elements[kParticipantsPhoto];
     if (const uint32_t at = driver_photo_offset(g_drivers[d].photo)) {
         load_sprite_set_from(photo, "USER_E.RSC", at, 0);
         place_element(photo, photo_x, photo_y, 1, 0);
@@ -102,7 +109,7 @@ void draw_person(int32_t d, int32_t photo_x, int32_t photo_y, int32_t flag_x, in
         paint_fill(photo_x, photo_y, kPhotoSize, kPhotoSize, 2);
         paint_frame(photo_x, photo_y, kPhotoSize, kPhotoSize, 9);
     }
-    ScreenElement& flags = g_screen_elements[kFlagEl];
+    ScreenElement& flags = g_screen_elements[kParticipantsFlag];
     const int32_t n = g_drivers[d].nationality;
     if (n >= 1 && n <= kNationalityCount && n + 1 <= flags.frame_count) {
         place_element(flags, flag_x, flag_y, n + 1, 0);
@@ -145,12 +152,12 @@ void load_common(int32_t n, uint32_t picture) {
     load_picture(g_work_buffer, kMainResourceFile, picture);
     g_pit_picture.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
-    load_sprite_set(g_screen_elements[kFlagEl], rsc::flags_and_small_tracks, 0);
-    g_screen_elements[kFlagEl].hidden = kHiddenNotDrawn;
-    g_screen_elements[kPhotoEl].hidden = kHiddenNotDrawn;
+    load_sprite_set(g_screen_elements[kParticipantsFlag], rsc::flags_and_small_tracks, 0);
+    g_screen_elements[kParticipantsFlag].hidden = kHiddenNotDrawn;
+    g_screen_elements[kParticipantsPhoto].hidden = kHiddenNotDrawn;
     char date[24];
     std::snprintf(date, sizeof date, "%02d.%02d.%04d", g_date.day, g_date.month, g_date.year);
-    set_text(kDateEl, kDateX, kDateY, 90, date, kGold);
+    set_text(kParticipantsDate, kDateX, kDateY, 90, date, kGold);
 }
 
 void close_common(bool fade) {
@@ -158,7 +165,7 @@ void close_common(bool fade) {
     free_element_frames(g_font_b, kFontBGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
-    g_screen_elements[kFlagEl].hidden = g_screen_elements[kPhotoEl].hidden = 0;
+    g_screen_elements[kParticipantsFlag].hidden = g_screen_elements[kParticipantsPhoto].hidden = 0;
     free_all_screen_element_frames();
     g_pit_picture.clear();
     // The cars' part copies and what the driver gives them, renewed.
@@ -187,8 +194,8 @@ void paint_participants() {
                 paint_frame(b.x + 1, b.y + 1, b.w - 2, b.h - 2, kMark);
             }
         }
-        set_text(kOnTrackEl + k, kOnTrackX[k], kOnTrackY, 80, car != nullptr && car->speed > 0.0f ? "( ON TRACK )" : "",
-                 kGold);
+        set_text(kParticipantsOnTrack + k, kOnTrackX[k], kOnTrackY, 80,
+                 car != nullptr && car->speed > 0.0f ? "( ON TRACK )" : "", kGold);
     }
     paint_pit_restored(pb(kPitButton));
     if (!g_session_started) paint_pit_dimmed(pb(kPitButton));
@@ -219,24 +226,28 @@ void draw_participants_screen(int32_t n) {
             std::snprintf(line, sizeof line, "%s: %d", kRight[i], right[i]);
             set_text(first + 9 + i, kBlockX[k] + 110, kCareerY + kCareerStep * i, 96, line);
         }
-        if (!g_test_run) set_text(kTabNameEl + k, kTabs[k].x + 10, kTabs[k].y + 11, kTabs[k].w - 20, r.name, kGold);
+        if (!g_test_run)
+            set_text(kParticipantsTabName + k, kTabs[k].x + 10, kTabs[k].y + 11, kTabs[k].w - 20, r.name, kGold);
     }
     if (g_test_run) {
-        set_text(kTabNameEl, kTabs[0].x + 10, kTabs[0].y + 11, kTabs[0].w - 20, "Participating drivers", kGold);
-        set_text(kTabNameEl + 1, kTabs[1].x + 10, kTabs[1].y + 11, kTabs[1].w - 20, "Allocate cars", kLight);
+        set_text(kParticipantsTabName, kTabs[0].x + 10, kTabs[0].y + 11, kTabs[0].w - 20, "Participating drivers",
+                 kGold);
+        set_text(kParticipantsTabName + 1, kTabs[1].x + 10, kTabs[1].y + 11, kTabs[1].w - 20, "Allocate cars", kLight);
     }
     paint_participants();
 }
 
 void on_participants_press(int32_t x, int32_t y) {
-    if (kBack.contains(x, y)) assign_cars_handler(1);
-    else if (kPitButton.contains(x, y) && g_session_started) assign_cars_handler(2);
-    else if (kTabs[1].contains(x, y) && g_test_run) assign_cars_handler(18);
+    if (kBack.contains(x, y)) assign_cars_handler(kParticipantsBackZone);
+    else if (kPitButton.contains(x, y) && g_session_started) assign_cars_handler(kParticipantsPitZone);
+    else if (kTabs[1].contains(x, y) && g_test_run) assign_cars_handler(kParticipantsAllocateTabZone);
     for (int32_t k = 0; k < 2; ++k) {
         for (int32_t n = 0; n < 4; ++n)
-            if (kOrders[k][n].contains(x, y) && !g_test_run) assign_cars_handler(3 + 4 * k + n);
+            if (kOrders[k][n].contains(x, y) && !g_test_run)
+                assign_cars_handler(kParticipantsFirstOrderZone + 4 * k + n);
         for (int32_t g = 0; g < 3; ++g)
-            if (kCarButtons[k][g].contains(x, y) && car_choice_allowed(g + 1)) assign_cars_handler(11 + 3 * k + g);
+            if (kCarButtons[k][g].contains(x, y) && car_choice_allowed(g + 1))
+                assign_cars_handler(kParticipantsFirstCarZone + 3 * k + g);
     }
 }
 
@@ -303,54 +314,33 @@ void draw_allocate_cars_screen(int32_t n) {
         set_text(first + 2, x, y + 58, 122, line);
         set_text(first + 3, x + 28, y + 73, 94, nationality_name(rec.nationality));
     }
-    set_text(kTabNameEl, kTabs[0].x + 10, kTabs[0].y + 11, kTabs[0].w - 20, "Participating drivers", kLight);
-    set_text(kTabNameEl + 1, kTabs[1].x + 10, kTabs[1].y + 11, kTabs[1].w - 20, "Allocate cars", kGold);
+    set_text(kParticipantsTabName, kTabs[0].x + 10, kTabs[0].y + 11, kTabs[0].w - 20, "Participating drivers", kLight);
+    set_text(kParticipantsTabName + 1, kTabs[1].x + 10, kTabs[1].y + 11, kTabs[1].w - 20, "Allocate cars", kGold);
     paint_allocation();
 }
 
 void on_allocate_press(int32_t x, int32_t y) {
-    if (kTabs[0].contains(x, y)) allocate_cars_handler(1);
-    else if (kPitButton.contains(x, y)) allocate_cars_handler(5);
-    else if (kBack.contains(x, y)) allocate_cars_handler(6);
+    if (kTabs[0].contains(x, y)) allocate_cars_handler(kAllocateParticipantsTabZone);
+    else if (kPitButton.contains(x, y)) allocate_cars_handler(kAllocatePitZone);
+    else if (kBack.contains(x, y)) allocate_cars_handler(kAllocateBackZone);
     for (int32_t r = 0; r < kAllocationRows; ++r)
         for (int32_t c = 0; c < kAllocationColumns; ++c)
-            if (cell_box(r, c).contains(x, y) && cell_active(r, c)) allocate_cars_handler(7 + 3 * r + c);
+            if (cell_box(r, c).contains(x, y) && cell_active(r, c))
+                allocate_cars_handler(kAllocateFirstCellZone + 3 * r + c);
 }
 
 // The frame cycle both tabs share.
 void run_tab(int32_t element_count, int32_t action, void (*press)(int32_t, int32_t), void (*paint)()) {
-    g_help_hotspot_count = 0;   // the right button leaves; it opens no help
-    for (int32_t i = 1; i <= element_count; ++i)
-        g_screen_elements[i].dirty = g_screen_elements[i].frame != 0 || g_screen_elements[i].text != nullptr;
-    redraw_dirty_screen_elements(element_count);
-    present_screen();
-    redraw_mouse_cursor();
-    if (!g_driver_tab_switch) fade_in_palette(kFadeStep);
-    g_leave = 0;
-    int32_t* const outer = g_active_leave_flag;
-    g_active_leave_flag = &g_leave;
-    g_timer_paused = 0;
-    uint8_t was_pressed = 0;
-    while (!g_leave && !g_quit_requested && !plat::quit_requested() && !g_weekend_left && !g_weekend_over) {
-        g_location_hit = hit_test_location_hotspots(20);
-        run_frame_housekeeping(element_count, 31);
-        dispatch_element_input(element_count, 0, g_location_hit, action);
-        if (g_left_pressed && !was_pressed) press(g_mouse_x, g_mouse_y);
-        was_pressed = g_left_pressed;
-        if (g_right_pressed && !g_leave) {
-            g_driver_tab_switch = 0;
-            leave_to(g_weekend_return_state);
-        }
-        ++g_frame_counter;
-        if (!g_leave && g_frame_counter % 20 == 0) paint();
-        if (!g_leave) render_screen_elements(element_count);
-        check_global_events();
-        wait_timer_tick();
-    }
+    mark_showing_elements_dirty(element_count);
+    present_weekend_screen(element_count, !g_driver_tab_switch);
+    int32_t* const outer = take_leave_flag(&g_leave);
+    const auto leave_tab = [] {
+        g_driver_tab_switch = 0;
+        leave_to(g_weekend_return_state);
+    };
+    run_placed_click_cycle({action, &g_leave, press, nullptr, nullptr, leave_tab, paint}, element_count);
     if (g_turn_time_up) set_weekend_state(g_weekend_return_state);
-    g_timer_paused = 1;
-    reset_mouse_state();
-    g_active_leave_flag = outer;
+    close_weekend_screen(nullptr, outer);
 }
 
 bool g_on_participants = false;
@@ -359,34 +349,43 @@ bool g_on_allocation = false;
 } // namespace
 
 void assign_cars_handler(int32_t id) {
-    if (id == 1 || id == 2) {
+    if (id == kParticipantsBackZone || id == kParticipantsPitZone) {
         g_driver_tab_switch = 0;
-        leave_to(id == 1 ? g_weekend_return_state : pit_screen_for_session());
+        leave_to(id == kParticipantsBackZone ? g_weekend_return_state : pit_screen_for_session());
         return;
     }
-    if (id == 18) {
+    if (id == kParticipantsAllocateTabZone) {
         g_driver_tab_switch = 1;
         leave_to(WeekendState::AllocateCars);
         return;
     }
-    if (id >= 3 && id <= 10) toggle_driver_order((id - 3) / 4, (id - 3) % 4 + 1);
-    if (id >= 11 && id <= 16) change_driver_car((id - 11) / 3, (id - 11) % 3 + 1);
+    if (id >= kParticipantsFirstOrderZone && id < kParticipantsFirstCarZone) {
+        const int32_t k = id - kParticipantsFirstOrderZone;
+        toggle_driver_order(k / 4, k % 4 + 1);
+    }
+    if (id >= kParticipantsFirstCarZone && id < kParticipantsFirstCarZone + 6) {
+        const int32_t k = id - kParticipantsFirstCarZone;
+        change_driver_car(k / 3, k % 3 + 1);
+    }
     if (g_on_participants) paint_participants();
 }
 
 void allocate_cars_handler(int32_t id) {
     switch (id) {
-    case 1:
+    case kAllocateParticipantsTabZone:
         g_driver_tab_switch = 1;
         leave_to(WeekendState::Participants);
         return;
-    case 5:
-    case 6:
+    case kAllocatePitZone:
+    case kAllocateBackZone:
         g_driver_tab_switch = 0;
-        leave_to(id == 5 ? pit_screen_for_session() : g_weekend_return_state);
+        leave_to(id == kAllocatePitZone ? pit_screen_for_session() : g_weekend_return_state);
         return;
     default:
-        if (id >= 7 && id <= 21) allocate_car_to_driver((id - 7) / 3, (id - 7) % 3);
+        if (id >= kAllocateFirstCellZone && id <= kAllocateLastCellZone) {
+            const int32_t k = id - kAllocateFirstCellZone;
+            allocate_car_to_driver(k / 3, k % 3);
+        }
         break;
     }
     if (g_on_allocation) paint_allocation();

@@ -10,9 +10,22 @@ constexpr int32_t kAllocateCarsElements = 50;
 
 void run_participants_screen(int32_t element_count);
 void run_allocate_cars_screen(int32_t element_count);
-// Click handlers by control id. Participants: 1 back, 2 pit wall / pit box,
-// 3..6 and 7..10 the orders of driver 1 and 2, 11..13 and 14..16 driver 1
-// and 2 take car 1, 2, spare, 18 the allocate-cars tab. Allocate cars: 1 the
-// participants tab, 5 pit wall / pit box, 6 back, 7..21 the grid cells.
+// The participants' controls.
+enum ParticipantsZone : int32_t {
+    kParticipantsBackZone = 1,
+    kParticipantsPitZone = 2,          // pit wall / pit box
+    kParticipantsFirstOrderZone = 3,   // the orders of driver 1 and 2: 3..6, 7..10
+    kParticipantsFirstCarZone = 11,    // driver 1 and 2 take car 1, 2, spare: 11..13, 14..16
+    kParticipantsAllocateTabZone = 18,
+};
+// The allocate-cars screen's.
+enum AllocateCarsZone : int32_t {
+    kAllocateParticipantsTabZone = 1,
+    kAllocatePitZone = 5,   // pit wall / pit box
+    kAllocateBackZone = 6,
+    kAllocateFirstCellZone = 7,   // the grid's cells 7..21
+    kAllocateLastCellZone = 21,
+};
+// Click handlers by control id.
 void assign_cars_handler(int32_t id);
 void allocate_cars_handler(int32_t id);

@@ -35,6 +35,7 @@
 #include "race/session_clock.h"
 #include "race/sim_words.h"
 #include "race/timing_text.h"
+#include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/hot_seat.h"
@@ -345,42 +346,16 @@ void pit_box_handler(int32_t id) {
 void run_pit_box_screen(int32_t element_count) {
     g_screen_element_count = element_count;
     g_flying_laps_allowed = g_test_run ? 99 : 12;
-    set_black_palette();
-    g_timer_paused = 1;
-    reset_mouse_state();
-    load_palette(g_current_palette, kMainResourceFile, rsc::common_office_palette);
+    open_weekend_screen(rsc::common_office_palette);
     draw_pit_box_screen(element_count);
-    g_help_hotspot_count = 0;   // the right button leaves; it opens no help
-    for (int32_t i = 1; i <= element_count; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
-    redraw_dirty_screen_elements(element_count);
-    present_screen();
-    redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
+    mark_showing_elements_dirty(element_count);
+    present_weekend_screen(element_count);
     plat::trace("weekend-screen", "192 pit box");
-    g_leave = 0;
-    int32_t* const outer = g_active_leave_flag;
-    g_active_leave_flag = &g_leave;
-    g_timer_paused = 0;
-    uint8_t was_pressed = 0;
-    while (!g_leave && !g_quit_requested && !plat::quit_requested() && !g_weekend_left && !g_weekend_over) {
-        g_location_hit = hit_test_location_hotspots(20);
-        run_frame_housekeeping(element_count, 31);
-        dispatch_element_input(element_count, 0, g_location_hit, 192);
-        if (g_left_pressed && !was_pressed) on_press(g_mouse_x, g_mouse_y);
-        else if (g_left_pressed) on_held();
-        else g_held_id = 0;
-        was_pressed = g_left_pressed;
-        if (g_right_pressed && !g_leave) leave_to(g_weekend_return_state);
-        ++g_frame_counter;
-        if (!g_leave && g_frame_counter % 20 == 0) refresh_pit_box();
-        if (!g_leave) render_screen_elements(element_count);
-        check_global_events();
-        wait_timer_tick();
-    }
+    int32_t* const outer = take_leave_flag(&g_leave);
+    run_placed_click_cycle({192, &g_leave, on_press, on_held, [] { g_held_id = 0; },
+                            [] { leave_to(g_weekend_return_state); }, refresh_pit_box},
+                           element_count);
     // The hot seat's turn ran out: back to the screen that opened this one.
     if (g_turn_time_up) set_weekend_state(g_weekend_return_state);
-    g_timer_paused = 1;
-    reset_mouse_state();
-    close_pit_box_screen();
-    g_active_leave_flag = outer;
+    close_weekend_screen(close_pit_box_screen, outer);
 }

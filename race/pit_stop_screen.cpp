@@ -49,6 +49,7 @@
 #include "world/team_engineer.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
+#include "race/weekend_screen_cycle.h"
 
 using namespace pit_stop_layout;
 
@@ -61,7 +62,23 @@ namespace {
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kCodedFontGlyphs = 96;
-constexpr int32_t kStopwatchEl = 23, kFuelBarEl = 24, kFuelTextEl = 25;
+// Elements: the start numbers' stamp, the crew's animations (7..22), the
+// stopwatch, the fuel bar and its text.
+enum PitStopElement : int32_t {
+    kPitStopNumbers = 1,
+    kPitStopFrontJack = 7,
+    kPitStopRearJack,
+    kPitStopFrontGuns,                                  // 9, 10
+    kPitStopRearGuns = kPitStopFrontGuns + 2,           // 11, 12
+    kPitStopFirstWheelOff = kPitStopRearGuns + 2,       // 13..16
+    kPitStopFirstWheelOn = kPitStopFirstWheelOff + 4,   // 17..20
+    kPitStopRelease = kPitStopFirstWheelOn + 4,
+    kPitStopRefueller,
+    kPitStopStopwatch,
+    kPitStopFuelBar,
+    kPitStopFuelText,
+};
+static_assert(kPitStopFrontJack == kFirstCrewElement && kPitStopRefueller == kLastCrewElement);
 constexpr int32_t kStopLimit = 3000;   // 30 s
 constexpr int32_t kPumpPerFrame = 900; // 0.09 l a frame: 9 l a second
 constexpr int32_t kStepTime = 10;
@@ -74,17 +91,22 @@ struct CrewSet {
     int32_t second_from;   // the frame the second set starts at
 };
 const CrewSet kCrewSets[] = {
-    {7, rsc::pit_anim_jack_front, 0, 0},        {8, rsc::pit_anim_jack_rear, 0, 0},
-    {9, rsc::pit_anim_guns_front, 0, 0},        {10, rsc::pit_anim_guns_front, 0, 0},
-    {11, rsc::pit_anim_guns_rear, 0, 0},        {12, rsc::pit_anim_guns_rear, 0, 0},
-    {13, rsc::pit_anim_wheel_off13, 0, 0},      {14, rsc::pit_anim_wheel_off14, 0, 0},
-    {15, rsc::pit_anim_wheel_off15, 0, 0},      {16, rsc::pit_anim_wheel_off16, 0, 0},
-    {17, rsc::pit_anim_wheel_on17, rsc::pit_anim_wheel_on17_b, 6},
-    {18, rsc::pit_anim_wheel_on18, rsc::pit_anim_wheel_on18_b, 6},
-    {19, rsc::pit_anim_wheel_on19, rsc::pit_anim_wheel_on19_b, 6},
-    {20, rsc::pit_anim_wheel_on20, rsc::pit_anim_wheel_on20_b, 6},
-    {21, rsc::pit_anim_release, rsc::pit_anim_release_b, 3},
-    {22, rsc::pit_anim_refueller, rsc::pit_anim_refueller_b, 6},
+    {kPitStopFrontJack, rsc::pit_anim_jack_front, 0, 0},
+    {kPitStopRearJack, rsc::pit_anim_jack_rear, 0, 0},
+    {kPitStopFrontGuns, rsc::pit_anim_guns_front, 0, 0},
+    {kPitStopFrontGuns + 1, rsc::pit_anim_guns_front, 0, 0},
+    {kPitStopRearGuns, rsc::pit_anim_guns_rear, 0, 0},
+    {kPitStopRearGuns + 1, rsc::pit_anim_guns_rear, 0, 0},
+    {kPitStopFirstWheelOff, rsc::pit_anim_wheel_off13, 0, 0},
+    {kPitStopFirstWheelOff + 1, rsc::pit_anim_wheel_off14, 0, 0},
+    {kPitStopFirstWheelOff + 2, rsc::pit_anim_wheel_off15, 0, 0},
+    {kPitStopFirstWheelOff + 3, rsc::pit_anim_wheel_off16, 0, 0},
+    {kPitStopFirstWheelOn, rsc::pit_anim_wheel_on17, rsc::pit_anim_wheel_on17_b, 6},
+    {kPitStopFirstWheelOn + 1, rsc::pit_anim_wheel_on18, rsc::pit_anim_wheel_on18_b, 6},
+    {kPitStopFirstWheelOn + 2, rsc::pit_anim_wheel_on19, rsc::pit_anim_wheel_on19_b, 6},
+    {kPitStopFirstWheelOn + 3, rsc::pit_anim_wheel_on20, rsc::pit_anim_wheel_on20_b, 6},
+    {kPitStopRelease, rsc::pit_anim_release, rsc::pit_anim_release_b, 3},
+    {kPitStopRefueller, rsc::pit_anim_refueller, rsc::pit_anim_refueller_b, 6},
 };
 
 int32_t g_leave = 0;
@@ -124,8 +146,8 @@ CarSetup* stop_setup() { return g_car >= 0 ? car_setup_of(g_car_slots[g_car]) : 
 void show_fuel() {
     const CarSetup* s = stop_setup();
     std::snprintf(g_fuel_text, sizeof g_fuel_text, "%03d L", s != nullptr ? s->fuel / 10000 : 0);
-    el(kFuelTextEl).dirty = 1;
-    el(kFuelBarEl).dirty = 1;
+    el(kPitStopFuelText).dirty = 1;
+    el(kPitStopFuelBar).dirty = 1;
 }
 
 void build_pit_stop_screen(int32_t n) {
@@ -140,7 +162,7 @@ void build_pit_stop_screen(int32_t n) {
     }
     load_picture(g_work_buffer, kMainResourceFile, rsc::pit_stop_bg);
     // The car's start number on its plate.
-    ScreenElement& numbers = el(1);
+    ScreenElement& numbers = el(kPitStopNumbers);
     load_sprite_set(numbers, rsc::start_numbers_29, 0);
     const int32_t number = g_car_slots[g_car].start_number;
     if (number >= 1 && number <= numbers.frame_count) {
@@ -156,16 +178,16 @@ void build_pit_stop_screen(int32_t n) {
         load_sprite_set(e, s.first, 0);
         if (s.second != 0) load_sprite_set(e, s.second, s.second_from - 1);
         place_element(e, kCrewAt[s.element].x, kCrewAt[s.element].y, 1, 1);
-        make_triggered_animation(e, s.element == 7 ? 12 : 15, 0, 0, 0, 0, 0);
+        make_triggered_animation(e, s.element == kPitStopFrontJack ? 12 : 15, 0, 0, 0, 0, 0);
         e.frame = 1;
     }
-    make_short_time_display(el(kStopwatchEl), kStopwatchX, kStopwatchY, kStopwatchW, kStopwatchH, 0);
-    ScreenElement& bar = el(kFuelBarEl);
+    make_short_time_display(el(kPitStopStopwatch), kStopwatchX, kStopwatchY, kStopwatchW, kStopwatchH, 0);
+    ScreenElement& bar = el(kPitStopFuelBar);
     place_element(bar, kFuelBarX, kFuelBarY, 1, 0);
     make_progress_bar(bar, g_car);
     bar.width = kFuelBarW;
     bar.height = kFuelBarH;
-    place_screen_text(kFuelTextEl, kFuelTextX, kFuelTextY, 56, g_fuel_text, 31);
+    place_screen_text(kPitStopFuelText, kFuelTextX, kFuelTextY, 56, g_fuel_text, 31);
     show_fuel();
     g_shown_lit = -1;
 }
@@ -187,7 +209,8 @@ void close_pit_stop_screen() {
 void pump_fuel() {
     PitCrew& c = g_pit_crew;
     CarSetup* s = stop_setup();
-    if (s == nullptr || crew_hose_state() != -1 || c.refuel_done || !c.fuel_wanted || el(22).value != 0) return;
+    if (s == nullptr || crew_hose_state() != -1 || c.refuel_done || !c.fuel_wanted || el(kPitStopRefueller).value != 0)
+        return;
     const int32_t tank = std::max(s->tank_capacity, 0) * 10000;
     const int32_t pump = std::max(std::min({kPumpPerFrame, g_plan_fuel, tank - s->fuel}), 0);
     s->fuel += pump;
@@ -272,10 +295,7 @@ void run_pit_stop_screen(int32_t element_count) {
     const int32_t quality = director > 0 ? g_engineers[director].quality : 0;
     const int32_t staff = count_race_staff(team);
     const int32_t missing = staff < kFullRaceCrew ? kFullRaceCrew - staff : 0;
-    set_black_palette();
-    g_timer_paused = 1;
-    reset_mouse_state();
-    load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_b);
+    open_weekend_screen(rsc::second_team_colours_palette_b);
     car.gear = 1;
     build_pit_stop_screen(element_count);
     // Tyres are fitted as the stop begins; the crew's moves decide how long it takes.
@@ -285,18 +305,11 @@ void run_pit_stop_screen(int32_t element_count) {
     start_pit_crew(kind, g_option_auto_crew != 0, 5 - quality, missing);
     g_plan_fuel = std::max(plan.fuel_litres, 0) * 10000;
     g_clock = 0;
-    g_help_hotspot_count = 0;
-    for (int32_t i = 1; i <= element_count; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
-    el(kStopwatchEl).dirty = 1;
-    redraw_dirty_screen_elements(element_count);
-    present_screen();
-    redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
+    mark_showing_elements_dirty(element_count);
+    el(kPitStopStopwatch).dirty = 1;
+    present_weekend_screen(element_count);
     plat::trace("weekend-screen", "3 pit stop car %d kind %d", g_car, kind);
-    g_leave = 0;
-    int32_t* const outer = g_active_leave_flag;
-    g_active_leave_flag = &g_leave;
-    g_timer_paused = 0;
+    int32_t* const outer = take_leave_flag(&g_leave);
     uint8_t was_pressed = 0;
     PitCrew& c = g_pit_crew;
     while (!g_leave && c.step < kCrewStepDone && !g_quit_requested && !plat::quit_requested()) {
@@ -315,8 +328,8 @@ void run_pit_stop_screen(int32_t element_count) {
             c.plays_left[kCrewRefueller] = 1;
             try_crew_move(kCrewRefueller);
         }
-        el(kStopwatchEl).value = g_clock;
-        el(kStopwatchEl).dirty = 1;
+        el(kPitStopStopwatch).value = g_clock;
+        el(kPitStopStopwatch).dirty = 1;
         pump_fuel();
         if (g_frame_counter % 10 == 0) step_race_behind();
         ++g_clock;
@@ -331,10 +344,7 @@ void run_pit_stop_screen(int32_t element_count) {
         wait_timer_tick();
     }
     set_weekend_state(g_pit_return_screen);
-    g_timer_paused = 1;
-    reset_mouse_state();
-    close_pit_stop_screen();
-    g_active_leave_flag = outer;
+    close_weekend_screen(close_pit_stop_screen, outer);
     finish_stop();
     g_global_element_count = saved_globals;
     g_current_team = turn_team;

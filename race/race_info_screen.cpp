@@ -35,9 +35,11 @@
 #include "race/race_harness.h"
 #include "race/race_info_layout.h"
 #include "race/race_weekend.h"
+#include "race/screen_texts.h"
 #include "race/session_clock.h"
 #include "race/sim_words.h"
 #include "race/track_path.h"
+#include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
@@ -119,18 +121,10 @@ CarSetup* setup_at(int32_t e) {
 
 int32_t shown_entry() { return g_e[g_info_first_car ? 0 : 1]; }
 
-void set_text(int32_t i, const char* s) {
-    std::snprintf(g_texts[i], sizeof g_texts[i], "%.47s", s[0] ? s : " ");
-    el(i).text = g_texts[i];
-    el(i).dirty = 1;
-}
+void set_text(int32_t i, const char* s) { set_buffered_text(el(i), g_texts[i], s[0] ? s : " "); }
 
 void place_text(int32_t i, int32_t x, int32_t y, int32_t w, int32_t colour = kLight, int32_t style = kStyleDLeft) {
-    ScreenElement& e = el(i);
-    place_element(e, x, y, 1, 0);
-    make_styled_text_element(e, colour, w, 9, style);
-    std::snprintf(g_texts[i], sizeof g_texts[i], " ");
-    e.text = g_texts[i];
+    place_buffered_text(el(i), g_texts[i], x, y, w, colour, style);
 }
 
 // The picture's pixels back into both buffers over a box.
@@ -633,22 +627,12 @@ void run_race_info_screen(int32_t element_count) {
     g_screen_element_count = element_count;
     g_record_drag = 0;
     g_slider_held = 0;
-    set_black_palette();
-    g_timer_paused = 1;
-    reset_mouse_state();
-    load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_b);
+    open_weekend_screen(rsc::second_team_colours_palette_b);
     build_race_info_screen(element_count);
-    g_help_hotspot_count = 0;   // the right button leaves; it opens no help
-    for (int32_t i = 1; i <= element_count; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
-    redraw_dirty_screen_elements(element_count);
-    present_screen();
-    redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
+    mark_showing_elements_dirty(element_count);
+    present_weekend_screen(element_count);
     plat::trace("weekend-screen", "5 race information");
-    g_leave = 0;
-    int32_t* const outer = g_active_leave_flag;
-    g_active_leave_flag = &g_leave;
-    g_timer_paused = 0;
+    int32_t* const outer = take_leave_flag(&g_leave);
     uint8_t was_pressed = 0;
     while (!g_leave && !g_session_over && !g_quit_requested && !plat::quit_requested() && !g_weekend_left &&
            !g_weekend_over) {
@@ -675,8 +659,5 @@ void run_race_info_screen(int32_t element_count) {
     }
     // A session that ended here ends on the screen that opened this one.
     if (g_session_over && !g_leave) set_weekend_state(opener_state());
-    g_timer_paused = 1;
-    reset_mouse_state();
-    close_race_info_screen();
-    g_active_leave_flag = outer;
+    close_weekend_screen(close_race_info_screen, outer);
 }

@@ -41,6 +41,7 @@
 #include "race/pit_stop_screen.h"
 #include "race/race_session_layout.h"
 #include "race/race_weekend.h"
+#include "race/screen_texts.h"
 #include "race/session_clock.h"
 #include "race/session_init.h"
 #include "race/screen_words.h"
@@ -78,17 +79,31 @@ constexpr int32_t kFadeStep = 6;
 constexpr int32_t kPracticeTime = 360000;
 constexpr int32_t kTrackStatePeriod = 52364;
 constexpr int32_t kFontGlyphs = 94, kCodedFontGlyphs = 96;
-constexpr int32_t kInert = 255;
 constexpr int32_t kStyleBCentred = 6, kStyleALeft = 1, kStyleDLeft = 11;
 constexpr uint8_t kLight = 31;
 constexpr int32_t kFilmPeriod = 7;
 constexpr int32_t kRepeatDelay = 30, kRepeatPeriod = 3;
 
 // Elements by their numbers on this screen.
-constexpr int32_t kListThumb = 1, kTimingListEl = 2, kLeaderToggleEl = 3, kKnob = 4, kMapEl = 5, kTimeOfDayEl = 10,
-                  kElapsedEl = 11, kFilmEl = 12, kTrackStateEl = 13, kDateEl = 14, kSessionNameEl = 15,
-                  kGaugeEl = 16, kCaptionEl = 24, kViewEl = 25, kMapToggleEl = 26, kViewToggleEl = 27,
-                  kMoreGaugesEl = 29;
+enum RaceSessionElement : int32_t {
+    kRaceSessionListThumb = 1,
+    kRaceSessionTimingList = 2,
+    kRaceSessionLeaderToggle = 3,
+    kRaceSessionKnob = 4,
+    kRaceSessionMap = 5,
+    kRaceSessionTimeOfDay = 10,
+    kRaceSessionElapsed = 11,
+    kRaceSessionFilm = 12,
+    kRaceSessionTrackState = 13,
+    kRaceSessionDate = 14,
+    kRaceSessionName = 15,
+    kRaceSessionGauge = 16,
+    kRaceSessionCaption = 24,
+    kRaceSessionView = 25,
+    kRaceSessionMapToggle = 26,
+    kRaceSessionViewToggle = 27,
+    kRaceSessionMoreGauges = 29,
+};
 // The view's camera height over the followed car when the zones give the
 // overhead camera.
 constexpr int32_t kViewOverhead = 30;
@@ -118,17 +133,16 @@ ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
 bool in_race() { return g_weekend_session == kRaceSession; }
 
-void set_text(int32_t i, const char* s) {
-    std::snprintf(g_texts[i], sizeof g_texts[i], "%s", s);
-    el(i).text = g_texts[i];
-    el(i).dirty = 1;
-}
+void set_text(int32_t i, const char* s) { set_buffered_text(el(i), g_texts[i], s); }
 
 void place_text(int32_t i, const SessionBox& b, int32_t style) {
+    if (style == kStyleDLeft) {
+        place_buffered_text(el(i), g_texts[i], b.x, b.y, b.w, kLight, style);
+        return;
+    }
     ScreenElement& e = el(i);
     place_element(e, b.x, b.y, 1, 0);
-    if (style == kStyleDLeft) make_styled_text_element(e, kLight, b.w, 9, style);
-    else make_text_element(e, b.w, 9, style);
+    make_text_element(e, b.w, 9, style);
     std::snprintf(g_texts[i], sizeof g_texts[i], " ");
     e.text = g_texts[i];
 }
@@ -136,9 +150,9 @@ void place_text(int32_t i, const SessionBox& b, int32_t style) {
 void set_clock_texts() {
     char line[24];
     format_session_clock(g_date.time_of_day, line, sizeof line);
-    set_text(kTimeOfDayEl, line);
+    set_text(kRaceSessionTimeOfDay, line);
     format_session_clock(g_session_elapsed, line, sizeof line);
-    set_text(kElapsedEl, line);
+    set_text(kRaceSessionElapsed, line);
 }
 
 const char* session_name() {
@@ -154,23 +168,23 @@ int32_t g_knob_speed = kSpeedSlowestX;
 int32_t knob_frame() { return std::clamp((g_knob_speed - kSpeedSlowestX) / 28 + 1, 1, 9); }
 
 void place_knob() {
-    ScreenElement& k = el(kKnob);
+    ScreenElement& k = el(kRaceSessionKnob);
     move_element(k, std::clamp(g_knob_speed, kSpeedSlowestX, kSpeedFastestX), kSpeedKnobY);
     k.frame = knob_frame();
     k.dirty = 1;
 }
 
 void place_list_thumb() {
-    ScreenElement& t = el(kListThumb);
+    ScreenElement& t = el(kRaceSessionListThumb);
     const int32_t top = std::clamp(g_timing_list_top, 1, kTimingListLastTop);
     move_element(t, kListBar.x + 3, kListBar.y + (top - 1) * (kListBar.h - t.height) / (kTimingListLastTop - 1));
     t.dirty = 1;
-    el(kTimingListEl).dirty = 1;
+    el(kRaceSessionTimingList).dirty = 1;
 }
 
 // A thumb of the timing list's bar: a small bright block of its own.
 void make_list_thumb() {
-    ScreenElement& t = el(kListThumb);
+    ScreenElement& t = el(kRaceSessionListThumb);
     make_picture_element(t);
     t.width = 5;
     t.height = 6;
@@ -193,7 +207,9 @@ bool several_players() { return g_player_count > 1; }
 
 // Gauge k (car 1 tyres, car 1 fuel, car 2 tyres, car 2 fuel) of a player
 // slot: the first slot's are 16..19, the other slots' 29..40.
-int32_t gauge_element(int32_t slot, int32_t k) { return slot == 0 ? kGaugeEl + k : kMoreGaugesEl + 4 * (slot - 1) + k; }
+int32_t gauge_element(int32_t slot, int32_t k) {
+    return slot == 0 ? kRaceSessionGauge + k : kRaceSessionMoreGauges + 4 * (slot - 1) + k;
+}
 
 // The racing team shown in a gauge slot: with one player the player's,
 // with several the team of player slot + 1; 0 for none.
@@ -229,7 +245,7 @@ void update_driver_panels() {
 void place_gauges() {
     if (!several_players()) {
         for (int32_t k = 0; k < 4; ++k) {
-            ScreenElement& g = el(kGaugeEl + k);
+            ScreenElement& g = el(kRaceSessionGauge + k);
             load_sprite_set(g, rsc::session_gauge_single, 0);
             make_tyre_fuel_gauge(g, 0);
             place_element(g, kGaugeX, kGaugeY[k], 3, 1);
@@ -273,7 +289,7 @@ void stamp_car_numbers() {
 // The map monitor: the track map with the cars' dots, or the small 3D view
 // of the followed car (element 5 then draws nothing under it).
 void show_map_panel(bool view) {
-    ScreenElement& map = el(kMapEl);
+    ScreenElement& map = el(kRaceSessionMap);
     if (view) {
         make_picture_element(map);
         map.frame = 0;
@@ -283,12 +299,12 @@ void show_map_panel(bool view) {
     }
     map.dirty = 1;
     g_session_3d_view = view ? 1 : 0;
-    ScreenElement& v = el(kViewEl);
+    ScreenElement& v = el(kRaceSessionView);
     v.frame = view ? 1 : 0;
     v.dirty = 1;
-    el(kMapToggleEl).frame = view ? 1 : 2;
-    el(kViewToggleEl).frame = view ? 2 : 1;
-    el(kMapToggleEl).dirty = el(kViewToggleEl).dirty = 1;
+    el(kRaceSessionMapToggle).frame = view ? 1 : 2;
+    el(kRaceSessionViewToggle).frame = view ? 2 : 1;
+    el(kRaceSessionMapToggle).dirty = el(kRaceSessionViewToggle).dirty = 1;
 }
 
 bool followed_car_in_session() {
@@ -300,7 +316,7 @@ bool followed_car_in_session() {
 void draw_session_view() {
     if (!followed_car_in_session()) g_followed_car = g_own_entries[0] >= 0 ? g_own_entries[0] : 0;
     ask_service("race-view", g_race_view_services.draw_view, "draw_view", 0, 2, g_followed_car, kViewOverhead, 1);
-    ScreenElement& v = el(kViewEl);
+    ScreenElement& v = el(kRaceSessionView);
     v.frames[1] = g_game_link.view_pixels;
     v.frame_owned[1] = 0;
     v.dirty = 1;
@@ -312,7 +328,7 @@ void make_view_element() {
     call_service("race-view", g_race_view_services.show_overlay, "show_overlay", 0);
     call_service("race-view", g_race_view_services.show_message, "show_message", static_cast<const char*>(""), 0);
     call_service("race-view", g_race_view_services.set_corner_text, "set_corner_text", static_cast<const char*>(" "));
-    ScreenElement& v = el(kViewEl);
+    ScreenElement& v = el(kRaceSessionView);
     make_picture_element(v);
     v.width = kViewBox.w;
     v.height = kViewBox.h;
@@ -322,12 +338,12 @@ void make_view_element() {
     v.frame_sizes[1] = kViewBox.w * kViewBox.h;
     v.frame_owned[1] = 0;
     place_element(v, kViewBox.x, kViewBox.y, 0, 0);
-    load_sprite_set(el(kMapToggleEl), rsc::session_map_toggle, 0);
-    make_picture_element(el(kMapToggleEl));
-    place_element(el(kMapToggleEl), kMapToggle.x, kMapToggle.y, 2, 1);
-    load_sprite_set(el(kViewToggleEl), rsc::session_3d_toggle, 0);
-    make_picture_element(el(kViewToggleEl));
-    place_element(el(kViewToggleEl), kViewToggle.x, kViewToggle.y, 1, 1);
+    load_sprite_set(el(kRaceSessionMapToggle), rsc::session_map_toggle, 0);
+    make_picture_element(el(kRaceSessionMapToggle));
+    place_element(el(kRaceSessionMapToggle), kMapToggle.x, kMapToggle.y, 2, 1);
+    load_sprite_set(el(kRaceSessionViewToggle), rsc::session_3d_toggle, 0);
+    make_picture_element(el(kRaceSessionViewToggle));
+    place_element(el(kRaceSessionViewToggle), kViewToggle.x, kViewToggle.y, 1, 1);
 }
 
 void view_on() {
@@ -351,18 +367,18 @@ void view_off() {
 // Pick rectangles: the timing list's rows in the race, the drivers'
 // photos (one player) or the strip (several players).
 void set_pick_hotspots() {
-    set_hotspots_active(0, kFirstRowPick, kLastPick);
+    set_hotspots_active(0, kRaceSessionFirstRowZone, kRaceSessionLastPickZone);
     if (!in_race()) return;
     for (int32_t k = 0; k < kTimingListRows; ++k)
-        set_hotspot_rect(kFirstRowPick + k, "", kRowPickX1, kRowPickY + kRowPickHeight * k, kRowPickX2,
+        set_hotspot_rect(kRaceSessionFirstRowZone + k, "", kRowPickX1, kRowPickY + kRowPickHeight * k, kRowPickX2,
                          kRowPickY + kRowPickHeight * k + kRowPickHeight - 1, 1);
     if (several_players()) {
-        set_driver_strip_hotspots(kFirstStripPick);
+        set_driver_strip_hotspots(kRaceSessionFirstStripZone);
         return;
     }
     for (int32_t k = 0; k < 2; ++k) {
         const SessionBox& b = kPhotoPicks[k];
-        set_hotspot_rect(kFirstStripPick + k, "", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 1);
+        set_hotspot_rect(kRaceSessionFirstStripZone + k, "", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 1);
     }
 }
 
@@ -381,33 +397,33 @@ void draw_race_session_screen(int32_t n) {
     g_timing_list_top = std::clamp(g_timing_list_top, 1, kTimingListLastTop);
 
     make_list_thumb();
-    make_timing_list_display(el(kTimingListEl), kTimingList.x, kTimingList.y, kTimingList.w, kTimingList.h, 0, 272,
-                             290);
-    load_sprite_set(el(kLeaderToggleEl), rsc::session_map_mode_toggle, 0);
-    make_picture_element(el(kLeaderToggleEl));
-    place_element(el(kLeaderToggleEl), kLeaderToggle.x, kLeaderToggle.y, g_map_mode_toggle ? 2 : 1, 1);
-    if (!in_race()) el(kLeaderToggleEl).hidden = kHiddenNotDrawn;
-    load_sprite_set(el(kKnob), rsc::session_speed_slider, 0);
-    make_picture_element(el(kKnob));
+    make_timing_list_display(el(kRaceSessionTimingList), kTimingList.x, kTimingList.y, kTimingList.w, kTimingList.h, 0,
+                             272, 290);
+    load_sprite_set(el(kRaceSessionLeaderToggle), rsc::session_map_mode_toggle, 0);
+    make_picture_element(el(kRaceSessionLeaderToggle));
+    place_element(el(kRaceSessionLeaderToggle), kLeaderToggle.x, kLeaderToggle.y, g_map_mode_toggle ? 2 : 1, 1);
+    if (!in_race()) el(kRaceSessionLeaderToggle).hidden = kHiddenNotDrawn;
+    load_sprite_set(el(kRaceSessionKnob), rsc::session_speed_slider, 0);
+    make_picture_element(el(kRaceSessionKnob));
     g_knob_speed = std::clamp(g_sim_speed, kSpeedSlowestX, kSpeedFastestX);
-    place_element(el(kKnob), g_knob_speed, kSpeedKnobY, knob_frame(), 1);
+    place_element(el(kRaceSessionKnob), g_knob_speed, kSpeedKnobY, knob_frame(), 1);
     make_view_element();
     show_map_panel(g_session_3d_view != 0);
     set_pick_hotspots();
-    place_text(kTimeOfDayEl, kTimeOfDayBox, kStyleDLeft);
-    place_text(kElapsedEl, kElapsedBox, kStyleDLeft);
-    make_caption_display(el(kFilmEl), kFilmPeriod);
-    make_track_state_display(el(kTrackStateEl), kTrackStateBox.x, kTrackStateBox.y, kTrackStateBox.w,
+    place_text(kRaceSessionTimeOfDay, kTimeOfDayBox, kStyleDLeft);
+    place_text(kRaceSessionElapsed, kElapsedBox, kStyleDLeft);
+    make_caption_display(el(kRaceSessionFilm), kFilmPeriod);
+    make_track_state_display(el(kRaceSessionTrackState), kTrackStateBox.x, kTrackStateBox.y, kTrackStateBox.w,
                              kTrackStateBox.h);
-    place_text(kDateEl, kDateBox, kStyleDLeft);
-    place_text(kSessionNameEl, kSessionNameBox, kStyleDLeft);
-    place_text(kCaptionEl, kCaptionBox, kStyleDLeft);
+    place_text(kRaceSessionDate, kDateBox, kStyleDLeft);
+    place_text(kRaceSessionName, kSessionNameBox, kStyleDLeft);
+    place_text(kRaceSessionCaption, kCaptionBox, kStyleDLeft);
     place_gauges();
     char line[24];
     std::snprintf(line, sizeof line, "%02d.%02d.%04d", g_date.day, g_date.month, g_date.year);
-    set_text(kDateEl, line);
-    set_text(kSessionNameEl, session_name());
-    set_text(kCaptionEl, g_caption_text);
+    set_text(kRaceSessionDate, line);
+    set_text(kRaceSessionName, session_name());
+    set_text(kRaceSessionCaption, g_caption_text);
     set_clock_texts();
     update_driver_panels();
     g_track_state_dirty = 1;
@@ -417,12 +433,12 @@ void close_race_session_screen() {
     fade_out_palette(kFadeStep);
     call_service("race-view", g_race_view_services.close_view, "close_view");
     // The view's pixel map is the 3D view's own.
-    el(kViewEl).frames[1] = nullptr;
+    el(kRaceSessionView).frames[1] = nullptr;
     if (flic_is_open()) {
         rewind_flic();
         close_flic();
     }
-    el(kFilmEl).value = 0;
+    el(kRaceSessionFilm).value = 0;
     free_element_frames(g_font_a, kFontGlyphs);
     free_element_frames(g_font_b, kFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
@@ -501,7 +517,7 @@ bool run_session_step() {
 void open_requested_film() {
     if (!g_clip_request) return;
     g_clip_request = 0;
-    ScreenElement& f = el(kFilmEl);
+    ScreenElement& f = el(kRaceSessionFilm);
     if (f.value != 0 || g_track_state_dirty) {
         plat::trace("session", "film %d dropped", number_of(g_clip_id));
         return;
@@ -552,21 +568,21 @@ void on_race_session_click(int32_t x, int32_t y, bool fresh) {
     if (kViewToggle.contains(x, y)) return view_on();
     // While the view is shown the timing list's rows and the drivers pick
     // the car it follows.
-    const int32_t pick = g_location_hit == 0 ? hit_test_hotspots(kLastPick) : 0;
-    if (g_session_3d_view && pick >= kFirstRowPick) {
+    const int32_t pick = g_location_hit == 0 ? hit_test_hotspots(kRaceSessionLastPickZone) : 0;
+    if (g_session_3d_view && pick >= kRaceSessionFirstRowZone) {
         const int32_t car = race_session_pick_car(pick);
         if (car < 0) return;
         g_followed_car = car;
-        if (pick < kFirstStripPick) g_followed_row = pick - kFirstRowPick + g_timing_list_top - 1;
+        if (pick < kRaceSessionFirstStripZone) g_followed_row = pick - kRaceSessionFirstRowZone + g_timing_list_top - 1;
         draw_session_view();
         plat::trace("session", "3d view follows car %d", car);
         return;
     }
     if (kLeaderToggle.contains(x, y) && in_race()) {
         g_map_mode_toggle = !g_map_mode_toggle;
-        el(kLeaderToggleEl).frame = g_map_mode_toggle ? 2 : 1;
-        el(kLeaderToggleEl).dirty = 1;
-        el(kMapEl).dirty = 1;
+        el(kRaceSessionLeaderToggle).frame = g_map_mode_toggle ? 2 : 1;
+        el(kRaceSessionLeaderToggle).dirty = 1;
+        el(kRaceSessionMap).dirty = 1;
         return;
     }
     // The monitors open their screens; the session goes on meanwhile.
@@ -638,7 +654,7 @@ void run_frame() {
         }
         if (!g_clip_running) g_track_state_dirty = 1;
     }
-    if (g_track_state_dirty && !g_clip_running) el(kTrackStateEl).dirty = 1;
+    if (g_track_state_dirty && !g_clip_running) el(kRaceSessionTrackState).dirty = 1;
     if (g_frame_counter % 20 == 0 && !g_leave) {
         set_clock_texts();
         // Reseeded from the tick count and the frame count: the seed grows
@@ -648,10 +664,10 @@ void run_frame() {
         update_car_panels();
         update_driver_panels();
     }
-    if (std::strcmp(g_texts[kCaptionEl], g_caption_text[0] ? g_caption_text : " ") != 0)
-        set_text(kCaptionEl, g_caption_text[0] ? g_caption_text : " ");
-    el(kTimingListEl).dirty = 1;
-    if (!g_session_3d_view) el(kMapEl).dirty = 1;
+    if (std::strcmp(g_texts[kRaceSessionCaption], g_caption_text[0] ? g_caption_text : " ") != 0)
+        set_text(kRaceSessionCaption, g_caption_text[0] ? g_caption_text : " ");
+    el(kRaceSessionTimingList).dirty = 1;
+    if (!g_session_3d_view) el(kRaceSessionMap).dirty = 1;
     ++g_frame_counter;
     ++g_session_frames;
     if (!g_leave) {
@@ -697,15 +713,15 @@ SessionFrameWait session_frame_wait(int32_t steps, bool headless) {
 bool race_session_live() { return g_session_live != 0; }
 
 int32_t race_session_pick_car(int32_t id) {
-    if (id >= kFirstRowPick && id < kFirstStripPick) {
+    if (id >= kRaceSessionFirstRowZone && id < kRaceSessionFirstStripZone) {
         // The car the list shows in that row.
         int32_t order[kCarSlotCount];
         const int32_t n = running_order_entries(order);
-        const int32_t row = id - kFirstRowPick + std::clamp(g_timing_list_top, 1, kTimingListLastTop) - 1;
+        const int32_t row = id - kRaceSessionFirstRowZone + std::clamp(g_timing_list_top, 1, kTimingListLastTop) - 1;
         return row < n ? order[row] : -1;
     }
-    if (id < kFirstStripPick || id > kLastPick) return -1;
-    const int32_t offset = id - kFirstStripPick;
+    if (id < kRaceSessionFirstStripZone || id > kRaceSessionLastPickZone) return -1;
+    const int32_t offset = id - kRaceSessionFirstStripZone;
     int32_t slot = 0, k = offset;
     if (g_player_count > 1) driver_strip_target(offset, &slot, &k);
     else if (offset > 1) return -1;
@@ -770,7 +786,7 @@ void run_race_session_screen(int32_t element_count) {
     draw_race_session_screen(element_count);
     g_help_hotspot_count = 0;   // the right button ends the watching; it opens no help
     for (int32_t i = 1; i <= element_count; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
-    el(kTrackStateEl).dirty = 1;
+    el(kRaceSessionTrackState).dirty = 1;
     if (g_session_3d_view) draw_session_view();
     draw_finish_line_strip();
     redraw_dirty_screen_elements(element_count);

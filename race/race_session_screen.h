@@ -48,7 +48,11 @@ void run_race_start_tasks();
 // 21..36 the drivers' strip (one player: 21 and 22 the team's two cars;
 // several players: four ids per player slot, car 1 then car 2, and nothing
 // for a slot without a team).
-constexpr int32_t kFirstRowPick = 12, kFirstStripPick = 21, kLastPick = 36;
+enum RaceSessionZone : int32_t {
+    kRaceSessionFirstRowZone = 12,
+    kRaceSessionFirstStripZone = 21,
+    kRaceSessionLastPickZone = 36
+};
 int32_t race_session_pick_car(int32_t id);
 // True from the session's begin on this screen to its end (a screen opened
 // from it goes back to the running session).

@@ -37,6 +37,7 @@
 #include "race/sim_words.h"
 #include "race/weather.h"
 #include "race/weekend_panel_bar.h"
+#include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
@@ -63,12 +64,20 @@ constexpr int32_t kMapPictureBytes = 42059;
 constexpr int32_t kInk = 2;
 constexpr int32_t kHeading = 36;
 constexpr int32_t kLight = 31;
-constexpr int32_t kTrendArrowElement = 21;
-constexpr int32_t kMapElement = 25;
-// The wind gauge (element 11) draws one of the four axis arrows 12..15 and
-// writes the texts 19 (speed) and 20 (direction); the sky's word is element
-// 18, drawn after the gauge has restored its box.
-constexpr int32_t kSkyText = 18, kWindGauge = 11, kWindArrowFirst = 12, kWindSpeedText = 19;
+// Elements: the two clocks (5, 6), the graphs' values (7..10), the wind
+// gauge (11), which draws one of the four axis arrows 12..15 and writes the
+// texts 19 (speed) and 20 (direction); the sky's word 18, drawn after the
+// gauge has restored its box; the trend arrows from 21, the map 25.
+enum ScheduleElement : int32_t {
+    kScheduleClocks = 5,
+    kScheduleFirstValue = 7,
+    kScheduleWindGauge = 11,
+    kScheduleWindArrowFirst = 12,
+    kScheduleSkyText = 18,
+    kScheduleWindSpeedText = 19,
+    kScheduleTrendArrow = 21,
+    kScheduleMap = 25,
+};
 const uint32_t kWindArrows[4] = {rsc::schedule_wind_arrow_12, rsc::schedule_wind_arrow_13, rsc::schedule_wind_arrow_14,
                                  rsc::schedule_wind_arrow_15};
 constexpr int32_t kWindArrowX[4] = {117, 117, 101, 141}, kWindArrowY[4] = {85, 85, 109, 69};   // borrowed while the map is drawn into the background
@@ -82,10 +91,10 @@ struct Graph {
 };
 // The four graphs: air and track temperature, humidity, rain.
 const Graph kGraphs[4] = {
-    {79, 212, 121, 58, g_air_temperature, 109, " C", 7},
-    {199, 212, 123, 58, g_track_temperature, 1, " C", 8},
-    {79, 324, 121, 61, g_humidity, 76, " %", 9},
-    {199, 324, 123, 61, g_rain_amount, 95, "mm", 10},
+    {79, 212, 121, 58, g_air_temperature, 109, " C", kScheduleFirstValue},
+    {199, 212, 123, 58, g_track_temperature, 1, " C", kScheduleFirstValue + 1},
+    {79, 324, 121, 61, g_humidity, 76, " %", kScheduleFirstValue + 2},
+    {199, 324, 123, 61, g_rain_amount, 95, "mm", kScheduleFirstValue + 3},
 };
 constexpr int32_t kValueX[4] = {139, 139, 264, 264}, kValueY[4] = {274, 314, 274, 314};
 constexpr int32_t kArrowX[4] = {138, 138, 264, 264}, kArrowY[4] = {284, 299, 284, 299};
@@ -152,7 +161,7 @@ void draw_track_sheet() {
     const int32_t race = shown_track();
     if (race < 1 || race > kTrackCount) return;
     const TrackRecord& t = g_tracks[race];
-    ScreenElement& map = el(kMapElement);
+    ScreenElement& map = el(kScheduleMap);
     load_sprite_set(map, rsc::schedule_track_map_n00 + static_cast<uint32_t>(kMapNumbers[race]) * kMapPictureBytes, 0);
     place_element(map, 326, 35, 1, 0);
     draw_element(g_work_buffer, map);
@@ -192,7 +201,7 @@ void set_clock_texts() {
     std::snprintf(g_clock_texts[0], sizeof g_clock_texts[0], "%02d:%02d:%02d", t / 3600 % 24, t / 60 % 60, t % 60);
     const int32_t e = std::max(g_session_elapsed, 0) / 100;
     std::snprintf(g_clock_texts[1], sizeof g_clock_texts[1], "%02d:%02d:%02d", e / 3600, e / 60 % 60, e % 60);
-    el(5).dirty = el(6).dirty = 1;
+    el(kScheduleClocks).dirty = el(kScheduleClocks + 1).dirty = 1;
 }
 
 void set_value_texts(int32_t slot) {
@@ -250,7 +259,7 @@ void draw_schedule_screen() {
     set_value_texts(slot);
     const int32_t clock_x[2] = {94, 486};
     for (int32_t i = 0; i < 2; ++i) {
-        ScreenElement& c = el(5 + i);
+        ScreenElement& c = el(kScheduleClocks + i);
         place_element(c, clock_x[i], 5, 1, 0);
         make_styled_text_element(c, 31, 63, 9, kStyleDCentred);
         c.text = g_clock_texts[i];
@@ -277,12 +286,12 @@ void draw_schedule_screen() {
     // direction when the screen renders.
     static const char* const kSkies[4] = {"", "Dry", "Changeable", "Rain"};
     std::snprintf(g_sky_texts[0], sizeof g_sky_texts[0], "%s", kSkies[std::clamp(number_of(g_weather), 0, 3)]);
-    ScreenElement& sky = el(kSkyText);
+    ScreenElement& sky = el(kScheduleSkyText);
     place_element(sky, 96, 170, 1, 0);
     make_styled_text_element(sky, kLight, 100, 9, kStyleDCentred);
     sky.text = g_sky_texts[0];
     for (int32_t i = 0; i < 4; ++i) {
-        ScreenElement& a = el(kWindArrowFirst + i);
+        ScreenElement& a = el(kScheduleWindArrowFirst + i);
         load_sprite_set(a, kWindArrows[i], 0);
         make_static_image(a);
         place_element(a, kWindArrowX[i], kWindArrowY[i], 1, 0);
@@ -290,18 +299,18 @@ void draw_schedule_screen() {
     }
     const int32_t wind_y[2] = {92, 154};
     for (int32_t i = 0; i < 2; ++i) {
-        ScreenElement& t = el(kWindSpeedText + i);
+        ScreenElement& t = el(kScheduleWindSpeedText + i);
         place_element(t, 264, wind_y[i], 1, 0);
         make_styled_text_element(t, kLight, 52, 9, kStyleDLeft);
         t.text = " ";
     }
-    place_element(el(kWindGauge), kWeatherBoxX, kWeatherBoxY, 1, 1);
-    make_weather_gauges(el(kWindGauge));
+    place_element(el(kScheduleWindGauge), kWeatherBoxX, kWeatherBoxY, 1, 1);
+    make_weather_gauges(el(kScheduleWindGauge));
 
     // The trends, as they stand when the screen is built.
     const int32_t trend_kind[4] = {0, 0, 0, 24};
     for (int32_t i = 0; i < 4; ++i) {
-        ScreenElement& a = el(kTrendArrowElement + i);
+        ScreenElement& a = el(kScheduleTrendArrow + i);
         load_sprite_set(a, rsc::weather_trend_arrows, 0);
         const int32_t* curve = i == 3 ? g_humidity : kGraphs[i].curve;
         const int32_t frame = std::clamp(weather_trend(curve, trend_kind[i], g_date.time_of_day), 1, 3);
@@ -328,10 +337,7 @@ void close_schedule_screen() {
 void run_weekend_schedule_screen(int32_t element_count) {
     if (g_human_player_count > 1) move_element(g_turn_bar_element, g_turn_bar_element.x, kSessionBarY);
     g_screen_element_count = element_count;
-    set_black_palette();
-    g_timer_paused = 1;
-    reset_mouse_state();
-    load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_b);
+    open_weekend_screen(rsc::second_team_colours_palette_b);
     draw_schedule_screen();
     for (int32_t i = 1; i <= element_count; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
     redraw_dirty_screen_elements(element_count);

@@ -43,7 +43,7 @@ using P::Box;
 constexpr int32_t kBusyTicks = 35;
 constexpr int32_t kEntryMark = 54;
 // Elements of the panel: the painted panel, 20 name texts, 17 date texts.
-constexpr int32_t kElPanel = 90, kElNames = 91, kElDates = 111, kElMap = 130;
+enum PresetsElement : int32_t { kPresetsPanel = 90, kPresetsNames = 91, kPresetsDates = 111, kPresetsMap = 130 };
 constexpr int32_t kMapX = 335, kMapY = 289;
 constexpr uint32_t kTrackMapStride = 7716;   // the maps of tracks 1..17 follow each other
 constexpr uint8_t kLit = 60, kDim = 8, kEdge = 2, kMarked = 62;
@@ -78,7 +78,7 @@ void copy_rect(const Box& b, const uint8_t* from, uint8_t* to) {
 }
 
 void clear_panel_elements() {
-    for (int32_t i = kElPanel; i <= kSetupElements; ++i) make_click_area(el(i), kInert);
+    for (int32_t i = kPresetsPanel; i <= kSetupElements; ++i) make_click_area(el(i), kInert);
 }
 
 // The panel drawn again from its picture, with its marks for the mode.
@@ -100,10 +100,10 @@ void paint_panel() {
                 if (p.in_use) std::snprintf(g_dates[t], sizeof g_dates[t], "%02d.%02d.%04d", p.date.day, p.date.month, p.date.year);
                 else g_dates[t][0] = '\0';
             }
-            mark_element_dirty(el(kElDates + t - 1));
-            mark_element_dirty(el(kElNames + t - 1));
+            mark_element_dirty(el(kPresetsDates + t - 1));
+            mark_element_dirty(el(kPresetsNames + t - 1));
         }
-        mark_element_dirty(el(kElMap));
+        mark_element_dirty(el(kPresetsMap));
         if (g_track_preset_mode == 1) {
             // The delete button is off in save mode.
             for (int32_t y = P::kDelete.y; y < P::kDelete.y + P::kDelete.h; y += 2) fill(P::kDelete.x, y, P::kDelete.w, 1, kEdge);
@@ -115,10 +115,10 @@ void paint_panel() {
             const bool on = g_named_setups[s - 1].in_use != 0 || s == g_naming_slot;
             fill(P::slot_x(s), P::slot_y(s), P::kSlotToggle, P::kSlotToggle, on ? kLit : kDim);
             frame(P::slot_x(s), P::slot_y(s), P::kSlotToggle, P::kSlotToggle, kEdge);
-            mark_element_dirty(el(kElNames + s - 1));
+            mark_element_dirty(el(kPresetsNames + s - 1));
         }
     }
-    mark_element_dirty(el(kElPanel));
+    mark_element_dirty(el(kPresetsPanel));
 }
 
 void open_panel(int32_t panel, uint32_t picture) {
@@ -130,17 +130,18 @@ void open_panel(int32_t panel, uint32_t picture) {
     load_picture(g_panel_picture.data(), kMainResourceFile, picture);
     g_panel = panel;
     clear_panel_elements();
-    make_present_only_element(el(kElPanel), P::kPanel.x, P::kPanel.y, P::kPanel.w, P::kPanel.h);
+    make_present_only_element(el(kPresetsPanel), P::kPanel.x, P::kPanel.y, P::kPanel.w, P::kPanel.h);
     if (panel == 1) {
         for (int32_t t = 1; t <= kTrackCount; ++t) {
-            place_screen_text(kElNames + t - 1, P::row_x(t) + 2, P::row_y(t) + 6, P::kToggleDx - 6, g_tracks[t].name);
-            place_screen_text(kElDates + t - 1, P::row_x(t) + P::kToggleDx, P::row_y(t) + 6, 83, g_dates[t]);
+            place_screen_text(kPresetsNames + t - 1, P::row_x(t) + 2, P::row_y(t) + 6, P::kToggleDx - 6,
+                              g_tracks[t].name);
+            place_screen_text(kPresetsDates + t - 1, P::row_x(t) + P::kToggleDx, P::row_y(t) + 6, 83, g_dates[t]);
         }
         if (g_track_preset_mode == 1) {
             std::fill(std::begin(g_toggles), std::end(g_toggles), 0);
             g_toggles[race_track()] = 1;
         }
-        ScreenElement& map = el(kElMap);
+        ScreenElement& map = el(kPresetsMap);
         load_sprite_set(map, rsc::presets_track_map_t01 + kTrackMapStride * static_cast<uint32_t>(race_track() - 1), 0);
         make_picture_element(map);
         place_element(map, kMapX, kMapY, 1, 1);
@@ -148,8 +149,8 @@ void open_panel(int32_t panel, uint32_t picture) {
     } else {
         for (int32_t s = 1; s <= kNamedSetupCount; ++s) {
             std::snprintf(g_names[s - 1], sizeof g_names[s - 1], "%s", named_setup_name(s - 1));
-            place_screen_text(kElNames + s - 1, P::slot_x(s) + P::kSlotTextDx, P::slot_y(s) + P::kSlotTextDy,
-                       P::kSlotTextWidth, g_names[s - 1]);
+            place_screen_text(kPresetsNames + s - 1, P::slot_x(s) + P::kSlotTextDx, P::slot_y(s) + P::kSlotTextDy,
+                              P::kSlotTextWidth, g_names[s - 1]);
         }
     }
     paint_panel();
@@ -163,7 +164,7 @@ void cancel_name_entry() {
     close_text_entry();
     g_naming_slot = 0;
     std::snprintf(g_names[s - 1], sizeof g_names[s - 1], "%s", named_setup_name(s - 1));
-    ScreenElement& name = el(kElNames + s - 1);
+    ScreenElement& name = el(kPresetsNames + s - 1);
     name.hidden = 0;
     plat::trace("presets", "name entry of slot %d cancelled", s);
     if (g_panel == 2) paint_panel();
@@ -198,7 +199,7 @@ void finish_and_close() {
 void start_name_entry(int32_t s) {
     cancel_name_entry();
     g_naming_slot = s;
-    ScreenElement& name = el(kElNames + s - 1);
+    ScreenElement& name = el(kPresetsNames + s - 1);
     name.hidden = kHiddenNotDrawn;
     paint_panel();
     const int32_t x = P::slot_x(s) + P::kSlotTextDx, y = P::slot_y(s) + P::kSlotTextDy;
@@ -228,22 +229,23 @@ void open_named_setups_panel(int32_t mode) {
 
 int32_t preset_panel_control_at(int32_t x, int32_t y) {
     if (g_panel == 1) {
-        if (P::kOk.contains(x, y)) return 54;
-        if (P::kCancel.contains(x, y)) return 55;
-        if (P::kSaveCaption.contains(x, y)) return 56;
-        if (P::kLoadCaption.contains(x, y)) return 57;
-        if (P::kDelete.contains(x, y)) return 58;
+        if (P::kOk.contains(x, y)) return kPresetsOkZone;
+        if (P::kCancel.contains(x, y)) return kPresetsCancelZone;
+        if (P::kSaveCaption.contains(x, y)) return kPresetsSaveZone;
+        if (P::kLoadCaption.contains(x, y)) return kPresetsLoadZone;
+        if (P::kDelete.contains(x, y)) return kPresetsDeleteZone;
         for (int32_t t = 1; t <= kTrackCount; ++t) {
             const Box row = {P::row_x(t), P::row_y(t), P::kRowWidth, P::kRowHeight};
-            if (row.contains(x, y)) return (g_track_preset_mode == 1 ? 58 : 75) + t;
+            if (row.contains(x, y))
+                return (g_track_preset_mode == 1 ? kPresetsFirstStoreTrackZone : kPresetsFirstLoadTrackZone) + t - 1;
         }
     } else if (g_panel == 2) {
-        if (P::kClose.contains(x, y)) return 93;
-        if (P::kNamedSave.contains(x, y)) return 94;
-        if (P::kNamedLoad.contains(x, y)) return 95;
+        if (P::kClose.contains(x, y)) return kPresetsCloseZone;
+        if (P::kNamedSave.contains(x, y)) return kPresetsNamedSaveZone;
+        if (P::kNamedLoad.contains(x, y)) return kPresetsNamedLoadZone;
         for (int32_t s = 1; s <= kNamedSetupCount; ++s) {
             const Box slot = {P::slot_x(s), P::slot_y(s), P::kSlotTextDx + P::kSlotTextWidth, P::kSlotToggle};
-            if (slot.contains(x, y)) return 95 + s;
+            if (slot.contains(x, y)) return kPresetsFirstSlotZone + s - 1;
         }
     }
     return 0;
@@ -251,44 +253,53 @@ int32_t preset_panel_control_at(int32_t x, int32_t y) {
 
 void on_preset_panel_click(int32_t id) {
     // A click on anything but a slot ends a running name entry.
-    if (g_naming_slot != 0 && (id < 96 || id > 115)) cancel_name_entry();
+    if (g_naming_slot != 0 && (id < kPresetsFirstSlotZone || id > kPresetsLastSlotZone)) cancel_name_entry();
     if (g_panel == 1) {
         switch (id) {
-        case 54:
+        case kPresetsOkZone:
             if (g_track_preset_mode == 1) store_track_presets(g_toggles);
             else load_track_preset(0, g_preset_track);
             finish_and_close();
             return;
-        case 55:
+        case kPresetsCancelZone:
             close_panel();
             refresh_setup_screen();
             return;
-        case 56: g_track_preset_mode = 1; std::fill(std::begin(g_toggles), std::end(g_toggles), 0); g_toggles[race_track()] = 1; break;
-        case 57: g_track_preset_mode = 2; break;
-        case 58:
+        case kPresetsSaveZone:
+            g_track_preset_mode = 1;
+            std::fill(std::begin(g_toggles), std::end(g_toggles), 0);
+            g_toggles[race_track()] = 1;
+            break;
+        case kPresetsLoadZone: g_track_preset_mode = 2; break;
+        case kPresetsDeleteZone:
             if (g_track_preset_mode != 2) return;
             g_track_presets[g_preset_track].in_use = 0;
             plat::trace("presets", "track %d deleted", g_preset_track);
             break;
         default:
-            if (id >= 59 && id <= 75 && g_track_preset_mode == 1) g_toggles[id - 58] = !g_toggles[id - 58];
-            else if (id >= 76 && id <= 92 && g_track_preset_mode == 2) g_preset_track = id - 75;
-            else return;
+            if (id >= kPresetsFirstStoreTrackZone && id < kPresetsFirstLoadTrackZone && g_track_preset_mode == 1) {
+                const int32_t t = id - kPresetsFirstStoreTrackZone + 1;
+                g_toggles[t] = !g_toggles[t];
+            } else if (id >= kPresetsFirstLoadTrackZone && id < kPresetsCloseZone && g_track_preset_mode == 2) {
+                g_preset_track = id - kPresetsFirstLoadTrackZone + 1;
+            } else {
+                return;
+            }
         }
         paint_panel();
     } else if (g_panel == 2) {
-        if (id == 93) {
+        if (id == kPresetsCloseZone) {
             close_panel();
             refresh_setup_screen();
             return;
         }
-        if (id == 94 || id == 95) {
-            g_named_setup_mode = id == 94 ? 1 : 2;
+        if (id == kPresetsNamedSaveZone || id == kPresetsNamedLoadZone) {
+            g_named_setup_mode = id == kPresetsNamedSaveZone ? 1 : 2;
             paint_panel();
             return;
         }
-        if (id < 96 || id > 115) return;
-        const int32_t s = id - 95;
+        if (id < kPresetsFirstSlotZone || id > kPresetsLastSlotZone) return;
+        const int32_t s = id - kPresetsFirstSlotZone + 1;
         if (g_named_setup_mode == 2) {
             CarSetup* car = shown_car();
             if (car && load_named_setup(s - 1, *car)) finish_and_close();
@@ -312,7 +323,7 @@ void run_setup_name_entry() {
     g_naming_slot = 0;
     if (CarSetup* car = shown_car()) store_named_setup(s - 1, edit_line(1), *car);
     std::snprintf(g_names[s - 1], sizeof g_names[s - 1], "%s", named_setup_name(s - 1));
-    el(kElNames + s - 1).hidden = 0;
+    el(kPresetsNames + s - 1).hidden = 0;
     paint_panel();
     busy_pause();
 }

@@ -16,7 +16,22 @@ bool setup_presets_panel_open();
 bool setup_presets_panel_typing();
 void open_track_presets_panel();
 void open_named_setups_panel(int32_t mode);
-// The panel's control under the point (its ids 54..115), 0 none.
+// The panel's controls, after the set-up screen's own.
+enum PresetsZone : int32_t {
+    kPresetsOkZone = 54,
+    kPresetsCancelZone,
+    kPresetsSaveZone,
+    kPresetsLoadZone,
+    kPresetsDeleteZone,
+    kPresetsFirstStoreTrackZone,                                     // tracks 1..17 to store into: 59..75
+    kPresetsFirstLoadTrackZone = kPresetsFirstStoreTrackZone + 17,   // the track to load or delete: 76..92
+    kPresetsCloseZone = kPresetsFirstLoadTrackZone + 17,             // 93: the named set-ups
+    kPresetsNamedSaveZone,
+    kPresetsNamedLoadZone,
+    kPresetsFirstSlotZone,   // slots 1..20: 96..115
+    kPresetsLastSlotZone = kPresetsFirstSlotZone + 19,
+};
+// The panel's control under the point, 0 none.
 int32_t preset_panel_control_at(int32_t x, int32_t y);
 void on_preset_panel_click(int32_t id);
 // Once a frame while a name is typed.

@@ -1,4 +1,5 @@
 #include "race/setup_screen.h"
+#include "race/screen_texts.h"
 #include "race/weekend_words.h"
 
 #include <algorithm>
@@ -147,17 +148,11 @@ void draw_scale_marker(const Box& scale, int32_t offset) {
 }
 
 void set_text(int32_t element, const char* text) {
-    char* buffer = g_texts[element - kSetupFrontNumber];
-    std::snprintf(buffer, sizeof g_texts[0], "%s", text);
-    el(element).text = buffer;
-    mark_element_dirty(el(element));
+    set_buffered_text(el(element), g_texts[element - kSetupFrontNumber], text);
 }
 
 void place_text(int32_t element, int32_t x, int32_t y, int32_t w) {
-    ScreenElement& e = el(element);
-    place_element(e, x, y, 1, 0);
-    make_styled_text_element(e, kTextColour, w, 9, kStyleDLeft);
-    set_text(element, " ");
+    place_buffered_text(el(element), g_texts[element - kSetupFrontNumber], x, y, w, kTextColour, kStyleDLeft, " ", 1);
 }
 
 void set_lamps(int32_t first, const int32_t frames[3], int32_t count) {

@@ -31,10 +31,12 @@
 #include "race/race_output.h"
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
+#include "race/screen_texts.h"
 #include "race/session_clock.h"
 #include "race/sim_words.h"
 #include "race/standings.h"
 #include "race/weekend_panel_bar.h"
+#include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
@@ -55,8 +57,15 @@ constexpr int32_t kStyleDLeft = 11, kStyleDCentred = 12;
 constexpr uint8_t kLight = 31, kGold = 62;
 constexpr int32_t kRowX = 84, kRowY = 58, kRowPitch = 11, kRowWidth = 492, kRowHeight = 8;
 // Elements: 24 rows, inert 25..30, buttons, title, headings, clocks, texts.
-constexpr int32_t kButtonEl = 31, kTitleEl = 34, kHeadingEl = 35, kTimeOfDayEl = 38, kElapsedEl = 39,
-                  kSessionNameEl = 40, kTimeSlotEl = 41;
+enum TimingMonitorElement : int32_t {
+    kMonitorButtons = 31,
+    kMonitorTitle = 34,
+    kMonitorHeadings = 35,
+    kMonitorTimeOfDay = 38,
+    kMonitorElapsed = 39,
+    kMonitorSessionName = 40,
+    kMonitorTimeSlot = 41,
+};
 
 struct Layout {
     int32_t button_x[3];
@@ -86,36 +95,28 @@ const Layout& layout() { return g_session_kind == SessionKind::Race ? kRaceLayou
 // A session runs and is stepped here: the race session screen's.
 bool session_steps_here() { return g_session_started != 0 && g_return_screen == WeekendState::Session && !g_session_over; }
 
-void set_text(int32_t i, const char* s) {
-    std::snprintf(g_texts[i], sizeof g_texts[i], "%s", s);
-    el(i).text = g_texts[i];
-    el(i).dirty = 1;
-}
+void set_text(int32_t i, const char* s) { set_buffered_text(el(i), g_texts[i], s); }
 
 void place_text(int32_t i, int32_t x, int32_t y, int32_t w, int32_t style, uint8_t colour) {
-    ScreenElement& e = el(i);
-    place_element(e, x, y, 1, 0);
-    make_styled_text_element(e, colour, w, 9, style);
-    std::snprintf(g_texts[i], sizeof g_texts[i], " ");
-    e.text = g_texts[i];
+    place_buffered_text(el(i), g_texts[i], x, y, w, colour, style);
 }
 
 void set_clock_texts() {
     char line[24];
     format_session_clock(g_date.time_of_day, line, sizeof line);
-    set_text(kTimeOfDayEl, line);
+    set_text(kMonitorTimeOfDay, line);
     format_session_clock(g_session_elapsed, line, sizeof line);
-    set_text(kElapsedEl, line);
+    set_text(kMonitorElapsed, line);
 }
 
 void show_timing_point() {
     const int32_t point = std::clamp(number_of(g_timing_point), 0, 2);
     for (int32_t k = 0; k < 3; ++k) {
-        el(kButtonEl + k).frame = k == point ? 2 : 1;
-        el(kButtonEl + k).dirty = 1;
-        set_text(kHeadingEl + k, kHeadings[k]);
+        el(kMonitorButtons + k).frame = k == point ? 2 : 1;
+        el(kMonitorButtons + k).dirty = 1;
+        set_text(kMonitorHeadings + k, kHeadings[k]);
     }
-    set_text(kTitleEl, kPointTitles[point]);
+    set_text(kMonitorTitle, kPointTitles[point]);
     for (int32_t r = 1; r <= kTimingRowCount; ++r) el(r).dirty = 1;
 }
 
@@ -140,28 +141,28 @@ void draw_timing_monitor(int32_t n) {
         make_race_monitor_display(el(r), kRowX, kRowY + kRowPitch * (r - 1), kRowWidth, kRowHeight, r);
     g_race_shown_words.refresh_timing_rows = refresh_monitor_rows;
     const Layout& l = layout();
-    load_sprite_set(el(kButtonEl), rsc::monitor_point_key, 0);
+    load_sprite_set(el(kMonitorButtons), rsc::monitor_point_key, 0);
     for (int32_t k = 0; k < 3; ++k) {
-        ScreenElement& b = el(kButtonEl + k);
-        if (k > 0) share_sprite_set(b, el(kButtonEl));   // the one set serves all three buttons
+        ScreenElement& b = el(kMonitorButtons + k);
+        if (k > 0) share_sprite_set(b, el(kMonitorButtons));   // the one set serves all three buttons
         make_picture_element(b);
         place_element(b, l.button_x[k], kButtonY, 1, 1);
         // Under its button: the names are wider than the gaps between the buttons.
-        place_text(kHeadingEl + k, l.button_x[k] - 15, kHeadingY + 20, 54, kStyleDCentred, kLight);
+        place_text(kMonitorHeadings + k, l.button_x[k] - 15, kHeadingY + 20, 54, kStyleDCentred, kLight);
     }
-    place_text(kTitleEl, l.title_x, l.title_y, l.title_w, kStyleDCentred, kGold);
-    place_text(kTimeOfDayEl, 94, 5, 63, kStyleDLeft, kLight);
-    place_text(kElapsedEl, 486, 5, 63, kStyleDLeft, kLight);
-    place_text(kSessionNameEl, 292, 427, 182, kStyleDLeft, kLight);
-    place_text(kTimeSlotEl, 292, 453, 182, kStyleDLeft, kLight);
+    place_text(kMonitorTitle, l.title_x, l.title_y, l.title_w, kStyleDCentred, kGold);
+    place_text(kMonitorTimeOfDay, 94, 5, 63, kStyleDLeft, kLight);
+    place_text(kMonitorElapsed, 486, 5, 63, kStyleDLeft, kLight);
+    place_text(kMonitorSessionName, 292, 427, 182, kStyleDLeft, kLight);
+    place_text(kMonitorTimeSlot, 292, 453, 182, kStyleDLeft, kLight);
     show_timing_point();
     set_clock_texts();
     // The texts name the session just run (end_session moved it on).
-    if (const char* name = monitor_session_name(g_weekend_session)) set_text(kSessionNameEl, name);
-    if (const char* slot = monitor_time_slot(g_weekend_session)) set_text(kTimeSlotEl, slot);
+    if (const char* name = monitor_session_name(g_weekend_session)) set_text(kMonitorSessionName, name);
+    if (const char* slot = monitor_time_slot(g_weekend_session)) set_text(kMonitorTimeSlot, slot);
     // While a session runs the panel bar has their place.
     if (g_session_started && !g_session_over)
-        el(kSessionNameEl).hidden = el(kTimeSlotEl).hidden = kHiddenNotDrawn;
+        el(kMonitorSessionName).hidden = el(kMonitorTimeSlot).hidden = kHiddenNotDrawn;
 }
 
 void close_timing_monitor() {
@@ -169,8 +170,8 @@ void close_timing_monitor() {
     fade_out_palette(kFadeStep);
     for (int32_t k = 1; k < 3; ++k) {
         // Borrowed frames: the first button frees them.
-        std::fill(std::begin(el(kButtonEl + k).frames), std::end(el(kButtonEl + k).frames), nullptr);
-        el(kButtonEl + k).frame_count = 0;
+        std::fill(std::begin(el(kMonitorButtons + k).frames), std::end(el(kMonitorButtons + k).frames), nullptr);
+        el(kMonitorButtons + k).frame_count = 0;
     }
     free_element_frames(g_font_a, kFontGlyphs);
     free_element_frames(g_font_b, kFontGlyphs);
@@ -197,7 +198,7 @@ void run_monitor_frame() {
         for (int32_t k = 0; k < 3; ++k)
             if (g_mouse_x >= l.button_x[k] - 1 && g_mouse_x <= l.button_x[k] + kButtonSize - 1 &&
                 g_mouse_y >= kButtonY - 1 && g_mouse_y <= kButtonY + kButtonSize - 1)
-                on_timing_monitor_click(k + 1);
+                on_timing_monitor_click(kMonitorSplit1Zone + k);
     }
     g_was_pressed = g_left_pressed;
     if (g_right_pressed && !g_leave) leave_monitor();
@@ -260,10 +261,10 @@ void restore_finish_line_rows() {
 }
 
 void on_timing_monitor_click(int32_t id) {
-    if (id < 1 || id > 3) return;
-    g_timing_point = static_cast<TimingPoint>(id - 1);   // the buttons are in the points' order
+    if (id < kMonitorSplit1Zone || id > kMonitorLineZone) return;
+    g_timing_point = static_cast<TimingPoint>(id - kMonitorSplit1Zone);   // the buttons are in the points' order
     g_order_changed = 1;
-    if (id < 3) {
+    if (id != kMonitorLineZone) {
         save_finish_line_rows();
         g_last_split = 1;
     } else {
@@ -293,10 +294,7 @@ void run_timing_monitor(int32_t element_count) {
     g_last_split = 1;
     g_order_changed = 1;
     update_standings();
-    set_black_palette();
-    g_timer_paused = 1;
-    reset_mouse_state();
-    load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_b);
+    open_weekend_screen(rsc::second_team_colours_palette_b);
     load_picture(g_work_buffer, kMainResourceFile, g_session_kind == SessionKind::Race ? rsc::ranking_picture : rsc::qualify_picture);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
     // The panel bar while a session runs, else the strip in its place.

@@ -21,7 +21,8 @@ extern char g_saved_gap_texts[kCarSlotCount][kSavedGapTextSize];
 extern int32_t g_split_copy_held;
 
 void run_timing_monitor(int32_t element_count);
-// Buttons 1..3: intermediate 1, intermediate 2, the finish line.
+// The buttons, in the timing points' order.
+enum TimingMonitorZone : int32_t { kMonitorSplit1Zone = 1, kMonitorSplit2Zone, kMonitorLineZone };
 void on_timing_monitor_click(int32_t id);
 // The finish line's state kept (once) and put back.
 void save_finish_line_rows();

@@ -31,7 +31,14 @@ namespace T = tyre_layout;
 
 constexpr int32_t kCodedFontGlyphs = 96;
 // Elements: OK 1, select buttons 2..5, compound pictures 6..9; texts 10..15.
-constexpr int32_t kElOk = 1, kElSelect = 2, kElPictures = 6, kElNames = 10, kElCounts = 12, kElements = 16;
+enum CompoundElement : int32_t {
+    kCompoundOk = 1,
+    kCompoundSelect = 2,
+    kCompoundPictures = 6,
+    kCompoundNames = 10,
+    kCompoundCounts = 12,
+};
+constexpr int32_t kElements = 16;
 
 int32_t g_entries[2] = {-1, -1};
 CompoundOffer g_offers[2];
@@ -52,7 +59,7 @@ void show_choice(int32_t k) {
     for (int32_t b = 0; b < 2; ++b) {
         const int32_t c = b == 0 ? g_offers[k].first : g_offers[k].second;
         if (c == 0) continue;   // no such compound: no button
-        ScreenElement& e = el(kElSelect + 2 * k + b);
+        ScreenElement& e = el(kCompoundSelect + 2 * k + b);
         set_element_frame(e, car && car->race_compound == c ? 2 : 1);
         mark_element_dirty(e);
     }
@@ -72,9 +79,9 @@ void choose(int32_t k, int32_t b) {
 void step_compound_screen() {
     if (car_screen_left_press()) {
         const int32_t x = g_mouse_x, y = g_mouse_y;
-        if (T::kOk.contains(x, y)) tyre_compound_handle_event(1);
+        if (T::kOk.contains(x, y)) tyre_compound_handle_event(kCompoundOkZone);
         for (int32_t b = 0; b < 4; ++b)
-            if (T::kSelect[b].contains(x, y)) tyre_compound_handle_event(2 + b);
+            if (T::kSelect[b].contains(x, y)) tyre_compound_handle_event(kCompoundFirstSelectZone + b);
     }
     if (g_right_pressed) g_compound_done = 1;
     g_last_key = 0;
@@ -90,13 +97,13 @@ void tyre_compound_screen(uint32_t picture) {
     for (int32_t i = 1; i <= kElements; ++i) make_click_area(el(i), kInert);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
-    ScreenElement& ok = el(kElOk);
+    ScreenElement& ok = el(kCompoundOk);
     load_sprite_set(ok, rsc::tyre_compound_ok, 0);
     make_picture_element(ok);
     place_element(ok, T::kOk.x, T::kOk.y, 1, 1);
     set_element_frame(ok, 1);
     for (int32_t b = 0; b < 4; ++b) {
-        ScreenElement& e = el(kElSelect + b);
+        ScreenElement& e = el(kCompoundSelect + b);
         load_sprite_set(e, rsc::tyre_compound_select, 0);
         make_picture_element(e);
         place_element(e, T::kSelect[b].x, T::kSelect[b].y, 1, 1);
@@ -109,11 +116,11 @@ void tyre_compound_screen(uint32_t picture) {
         g_offers[k] = car ? find_offered_compounds(*car) : CompoundOffer{};
         const int32_t d = car ? car->driver : 0;
         std::snprintf(g_names[k], sizeof g_names[k], "%s", d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : "");
-        place_screen_text(kElNames + k, T::kCompoundNameX, T::kEntryY[k] + 4, 96, g_names[k]);
+        place_screen_text(kCompoundNames + k, T::kCompoundNameX, T::kEntryY[k] + 4, 96, g_names[k]);
         for (int32_t b = 0; b < 2; ++b) {
             const int32_t c = b == 0 ? g_offers[k].first : g_offers[k].second;
             const int32_t sets = b == 0 ? g_offers[k].first_sets : g_offers[k].second_sets;
-            ScreenElement& pic = el(kElPictures + 2 * k + b);
+            ScreenElement& pic = el(kCompoundPictures + 2 * k + b);
             if (c >= 1 && c <= 4) {
                 load_sprite_set(pic, rsc::tyre_compound_pics, 0);
                 make_picture_element(pic);
@@ -121,13 +128,13 @@ void tyre_compound_screen(uint32_t picture) {
                 set_element_frame(pic, c);
             }
             if (c == 0) {
-                ScreenElement& button = el(kElSelect + 2 * k + b);
+                ScreenElement& button = el(kCompoundSelect + 2 * k + b);
                 free_element_frames(button, button.frame_count);
                 make_click_area(button, kInert);
             }
             std::snprintf(g_counts[2 * k + b], sizeof g_counts[0], "%s", "");
             if (b == 0 || sets > 0) std::snprintf(g_counts[2 * k + b], sizeof g_counts[0], "%d", sets);
-            place_screen_text(kElCounts + 2 * k + b, T::kCountX[b], T::kEntryY[k] + 4, 34, g_counts[2 * k + b]);
+            place_screen_text(kCompoundCounts + 2 * k + b, T::kCountX[b], T::kEntryY[k] + 4, 34, g_counts[2 * k + b]);
         }
         show_choice(k);
     }
@@ -136,9 +143,11 @@ void tyre_compound_screen(uint32_t picture) {
 
 void tyre_compound_handle_event(int32_t id) {
     switch (id) {
-    case 1: g_compound_done = 1; break;
-    case 2: case 3: choose(0, id - 2); break;
-    case 4: case 5: choose(1, id - 4); break;
+    case kCompoundOkZone: g_compound_done = 1; break;
+    case kCompoundFirstSelectZone:
+    case kCompoundFirstSelectZone + 1: choose(0, id - kCompoundFirstSelectZone); break;
+    case kCompoundFirstSelectZone + 2:
+    case kCompoundFirstSelectZone + 3: choose(1, id - kCompoundFirstSelectZone - 2); break;
     default: break;
     }
 }

@@ -10,5 +10,7 @@ constexpr int32_t kTyreCompoundElements = 9;
 // when it is done.
 void run_tyre_compound_frames(uint32_t picture, int32_t action);
 void tyre_compound_screen(uint32_t picture);
+// The screen's controls: OK, then entry 1's and entry 2's two select buttons.
+enum CompoundZone : int32_t { kCompoundOkZone = 1, kCompoundFirstSelectZone = 2 };   // selects 2..5
 void tyre_compound_handle_event(int32_t id);
 void tyre_compound_screen_close();

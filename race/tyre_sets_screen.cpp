@@ -54,7 +54,31 @@ constexpr uint8_t kLit = 60, kDim = 8, kEdge = 2, kMarker = 62, kWearColour = 74
 
 // Elements: tab names 1..2, compound letters 3..11, reserve 12, weight 13,
 // the painted list 20, the painted tabs and views 21.
-constexpr int32_t kElTabNames = 1, kElLetters = 3, kElReserve = 12, kElWeight = 13, kElList = 20, kElTabs = 21;
+enum TyreSetsElement : int32_t {
+    kTyreSetsTabNames = 1,
+    kTyreSetsLetters = 3,
+    kTyreSetsReserve = 12,
+    kTyreSetsWeight = 13,
+    kTyreSetsList = 20,
+    kTyreSetsTabs = 21,
+};
+// Controls: the car picture's parts by kind (1..10), the exterior's
+// (21..28, kinds 11..16), the sets' buttons (sets 1..10: 29..38).
+enum TyreSetsZone : int32_t {
+    kTyreSetsFirstPartZone = 1,
+    kTyreSetsLastPartZone = 10,
+    kTyreSetsSetupZone = 11,
+    kTyreSetsCloseZone = 12,
+    kTyreSetsInteriorZone = 13,
+    kTyreSetsExteriorZone = 14,
+    kTyreSetsFirstTabZone = 15,   // cars 1, 2: 15, 16
+    kTyreSetsNewRainSetZone = 17,
+    kTyreSetsBackZone = 20,
+    kTyreSetsFirstExteriorZone = 21,
+    kTyreSetsLastExteriorZone = 28,
+    kTyreSetsFirstSetZone = 29,
+    kTyreSetsLastSetZone = 38,
+};
 constexpr Box kListArea = {110, 96, 420, 200};
 constexpr Box kTabArea = {106, 51, 416, 28};
 constexpr Box kViewArea = {186, 297, 326, 104};
@@ -96,9 +120,9 @@ void paint_tabs_and_view() {
     paint_restore(g_pristine, kViewArea.x, kViewArea.y, kViewArea.w, kViewArea.h);
     const Box& view = g_car_view == kCarViewInterior ? T::kInterior : T::kExterior;
     paint_frame(view.x - 2, view.y - 2, view.w + 4, view.h + 4, kMarked);
-    mark_element_dirty(el(kElTabs));
-    mark_element_dirty(el(kElTabs + 1));
-    for (int32_t k = 0; k < 2; ++k) mark_element_dirty(el(kElTabNames + k));
+    mark_element_dirty(el(kTyreSetsTabs));
+    mark_element_dirty(el(kTyreSetsTabs + 1));
+    for (int32_t k = 0; k < 2; ++k) mark_element_dirty(el(kTyreSetsTabNames + k));
 }
 
 // The list of the shown entry: fitted set, letters, condition, wear, reserve.
@@ -125,18 +149,18 @@ void refresh_tyre_set_list() {
             paint_frame(T::kWearX, y + 3, T::kWearWidth, 10, kEdge);
         }
     }
-    mark_element_dirty(el(kElList));
+    mark_element_dirty(el(kTyreSetsList));
     for (int32_t n = 1; n <= 9; ++n) {
         const int32_t c = car ? car->tyre_sets[n].compound : 0;
         static const char* const kLetters[5] = {" ", "A", "B", "C", "D"};
         std::snprintf(g_letters[n - 1], sizeof g_letters[0], "%s", kLetters[c >= 1 && c <= 4 ? c : 0]);
-        mark_element_dirty(el(kElLetters + n - 1));
+        mark_element_dirty(el(kTyreSetsLetters + n - 1));
     }
     std::snprintf(g_reserve, sizeof g_reserve, "%02d", car ? car->tyre_sets[kRainTyreSet].rain_sets_left : 0);
-    mark_element_dirty(el(kElReserve));
+    mark_element_dirty(el(kTyreSetsReserve));
     const CarSetup* s = car ? setup_of_entry(g_entries[g_tyre_screen_car]) : nullptr;
     std::snprintf(g_weight, sizeof g_weight, "Weight %d kg", s ? s->weight / 1000 : 0);
-    mark_element_dirty(el(kElWeight));
+    mark_element_dirty(el(kTyreSetsWeight));
 }
 
 void show_entry(int32_t index) {
@@ -152,17 +176,17 @@ void leave_with(int32_t next) {
 
 int32_t control_at(int32_t x, int32_t y) {
     for (int32_t k = 0; k < 2; ++k)
-        if (T::kTabs[k].contains(x, y)) return 15 + k;
+        if (T::kTabs[k].contains(x, y)) return kTyreSetsFirstTabZone + k;
     for (int32_t n = 1; n <= kRainTyreSet; ++n) {
         const Box b = {T::kSetButtonX, T::row_y(n), T::kSetNameX + 60 - T::kSetButtonX, T::kSetButtonSize};
-        if (b.contains(x, y)) return 28 + n;
+        if (b.contains(x, y)) return kTyreSetsFirstSetZone + n - 1;
     }
-    if (T::kNewRainSet.contains(x, y)) return 17;
-    if (T::kInterior.contains(x, y)) return 13;
-    if (T::kExterior.contains(x, y)) return 14;
-    if (T::kSetupButton.contains(x, y)) return 11;
-    if (T::kCloseButton.contains(x, y)) return 12;
-    if (T::kBackButton.contains(x, y)) return 20;
+    if (T::kNewRainSet.contains(x, y)) return kTyreSetsNewRainSetZone;
+    if (T::kInterior.contains(x, y)) return kTyreSetsInteriorZone;
+    if (T::kExterior.contains(x, y)) return kTyreSetsExteriorZone;
+    if (T::kSetupButton.contains(x, y)) return kTyreSetsSetupZone;
+    if (T::kCloseButton.contains(x, y)) return kTyreSetsCloseZone;
+    if (T::kBackButton.contains(x, y)) return kTyreSetsBackZone;
     for (const T::PartZone& z : T::kPartZones) {
         const Box b = {T::kCarPicture.x + z.box.x, T::kCarPicture.y + z.box.y, z.box.w, z.box.h};
         if (b.contains(x, y)) return z.id;
@@ -196,14 +220,16 @@ void draw_tyre_sets_screen(uint32_t picture) {
         const int32_t d = e >= 0 && e < kCarSlotCount ? g_car_slots[e].driver : 0;
         std::snprintf(g_tab_names[k], sizeof g_tab_names[k], "%s",
                       d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : (k == 0 ? "Car 1" : "Car 2"));
-        place_screen_text(kElTabNames + k, T::kTabs[k].x + 10, T::kTabs[k].y + 8, T::kTabs[k].w - 20, g_tab_names[k]);
+        place_screen_text(kTyreSetsTabNames + k, T::kTabs[k].x + 10, T::kTabs[k].y + 8, T::kTabs[k].w - 20,
+                          g_tab_names[k]);
     }
-    for (int32_t n = 1; n <= 9; ++n) place_screen_text(kElLetters + n - 1, T::kLetterX, T::row_y(n) + 4, 12, g_letters[n - 1]);
-    place_screen_text(kElReserve, T::kReserveX, T::kReserveY, 20, g_reserve);
-    place_screen_text(kElWeight, T::kWeightX, T::kWeightY, 100, g_weight);
-    make_present_only_element(el(kElList), kListArea.x, kListArea.y, kListArea.w, kListArea.h);
-    make_present_only_element(el(kElTabs), kTabArea.x, kTabArea.y, kTabArea.w, kTabArea.h);
-    make_present_only_element(el(kElTabs + 1), kViewArea.x, kViewArea.y, kViewArea.w, kViewArea.h);
+    for (int32_t n = 1; n <= 9; ++n)
+        place_screen_text(kTyreSetsLetters + n - 1, T::kLetterX, T::row_y(n) + 4, 12, g_letters[n - 1]);
+    place_screen_text(kTyreSetsReserve, T::kReserveX, T::kReserveY, 20, g_reserve);
+    place_screen_text(kTyreSetsWeight, T::kWeightX, T::kWeightY, 100, g_weight);
+    make_present_only_element(el(kTyreSetsList), kListArea.x, kListArea.y, kListArea.w, kListArea.h);
+    make_present_only_element(el(kTyreSetsTabs), kTabArea.x, kTabArea.y, kTabArea.w, kTabArea.h);
+    make_present_only_element(el(kTyreSetsTabs + 1), kViewArea.x, kViewArea.y, kViewArea.w, kViewArea.h);
     // Whatever was fitted stays; the set-up's compound follows it.
     if (CarSlot* car = shown_entry()) fit_tyre_set(*car, setup_of_entry(g_entries[g_tyre_screen_car]), car->tyre_set);
     show_entry(g_tyre_screen_car);
@@ -215,32 +241,37 @@ void on_tyre_sets_click(int32_t id) {
     CarSlot* car = shown_entry();
     const int32_t entry = g_entries[std::clamp(g_tyre_screen_car, 0, 1)];
     const bool usable = car && is_car_usable(car_of_entry(entry)) != 0;
-    if ((id >= 1 && id <= 10) || (id >= 21 && id <= 28)) {
+    if ((id >= kTyreSetsFirstPartZone && id <= kTyreSetsLastPartZone) ||
+        (id >= kTyreSetsFirstExteriorZone && id <= kTyreSetsLastExteriorZone)) {
         static const int32_t kKinds[9] = {11, 12, 13, 13, 14, 15, 16, 16, 0};
-        leave_with(id <= 10 ? id : kKinds[id - 21]);
+        leave_with(id <= kTyreSetsLastPartZone ? id : kKinds[id - kTyreSetsFirstExteriorZone]);
         return;
     }
     switch (id) {
-    case 11: leave_with(kCarSetupCode); return;
-    case 12: leave_with(0); return;
-    case 13: case 14: {
-        const int32_t view = id == 13 ? kCarViewInterior : kCarViewExterior;
+    case kTyreSetsSetupZone: leave_with(kCarSetupCode); return;
+    case kTyreSetsCloseZone: leave_with(0); return;
+    case kTyreSetsInteriorZone:
+    case kTyreSetsExteriorZone: {
+        const int32_t view = id == kTyreSetsInteriorZone ? kCarViewInterior : kCarViewExterior;
         if (g_car_view == view) return;
         g_car_view = view;
         paint_tabs_and_view();
         return;
     }
-    case 15: case 16: show_entry(id - 15); return;
-    case 17:
+    case kTyreSetsFirstTabZone:
+    case kTyreSetsFirstTabZone + 1: show_entry(id - kTyreSetsFirstTabZone); return;
+    case kTyreSetsNewRainSetZone:
         if (car && renew_rain_set(*car, usable)) plat::trace("tyres", "entry %d new rain set, %d left", entry,
                                                              car->tyre_sets[kRainTyreSet].rain_sets_left);
         refresh_tyre_set_list();
         return;
-    case 20: leave_with(g_car_view == kCarViewExterior ? kRequestExteriorView : kRequestInteriorView); return;
+    case kTyreSetsBackZone:
+        leave_with(g_car_view == kCarViewExterior ? kRequestExteriorView : kRequestInteriorView);
+        return;
     default: break;
     }
-    if (id >= 29 && id <= 38 && car) {
-        const int32_t n = id - 28;
+    if (id >= kTyreSetsFirstSetZone && id <= kTyreSetsLastSetZone && car) {
+        const int32_t n = id - kTyreSetsFirstSetZone + 1;
         const int32_t team = g_current_team >= 1 && g_current_team <= kTeamCount ? g_current_team : 0;
         if (!may_fit_tyre_set(*car, n, usable, g_test_run != 0, g_tyres_specified[team] != 0)) {
             plat::trace("tyres", "entry %d set %d refused", entry, n);

@@ -31,6 +31,7 @@
 #include "engine/waits.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
+#include "race/screen_texts.h"
 #include "race/session_lifecycle.h"
 #include "race/sim_words.h"
 #include "race/start_checks.h"
@@ -124,18 +125,10 @@ int32_t g_follow = 0;
 
 ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
-void set_text(int32_t i, const char* s) {
-    std::snprintf(g_texts[i], sizeof g_texts[i], "%s", s);
-    el(i).text = g_texts[i];
-    el(i).dirty = 1;
-}
+void set_text(int32_t i, const char* s) { set_buffered_text(el(i), g_texts[i], s); }
 
 void place_text(int32_t i, int32_t x, int32_t y, int32_t w, int32_t style) {
-    ScreenElement& e = el(i);
-    place_element(e, x, y, 1, 0);
-    make_styled_text_element(e, kLight, w, 9, style);
-    std::snprintf(g_texts[i], sizeof g_texts[i], " ");
-    e.text = g_texts[i];
+    place_buffered_text(el(i), g_texts[i], x, y, w, kLight, style);
 }
 
 int32_t shown_track() { return g_test_run ? g_test_track : g_race_number; }

@@ -175,7 +175,12 @@ struct SiteNavZone {
 };
 // The bar's global elements and their click ids: the buttons, then the two
 // click areas beside the hub's button.
-enum SiteNavElement : int32_t { kSiteNavFirstButton = 1, kSiteNavHubLeft = 8, kSiteNavHubRight = 9 };
+enum SiteNavElement : int32_t {
+    kSiteNavFirstButton = 1,
+    kSiteNavHubButton = 7,
+    kSiteNavHubLeft = 8,
+    kSiteNavHubRight = 9,
+};
 constexpr int32_t kSiteNavButtons = 7;
 constexpr int32_t kSiteNavElements = 9;
 constexpr int32_t kSiteNavButtonY = 440;

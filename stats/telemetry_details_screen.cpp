@@ -78,7 +78,7 @@ enum DetailsZone : int32_t {
     kHotspots = 26,
 };
 constexpr int32_t kElements = 31;
-constexpr int32_t kModelElement = 30;
+enum DetailsElement : int32_t { kDetailsModel = 30 };
 constexpr int32_t kDriverMarketCode = 16;
 constexpr int32_t kModelFrames = 69;
 constexpr uint8_t kScreenInk = 30, kLabelInk = 27, kHighlight = 63, kSheetFace = 3, kSheetTitle = 56;
@@ -234,7 +234,7 @@ void draw_design_panel() {
     std::snprintf(s, sizeof s, "%.23s", d.part_kind != 0 ? d.name : "no design recorded");
     draw_telemetry_text(L::kDesignTextX, L::kDesignNameY, s, kHighlight);
     if (d.part_kind != 0) {
-        ScreenElement& m = el(kModelElement);
+        ScreenElement& m = el(kDetailsModel);
         stamp_sprite(g_work_buffer, m, L::kModelX, L::kModelY, std::clamp(d.model, 0, kModelFrames - 1) + 1);
     }
     const int32_t wing = wing_value(c, g_details_class);
@@ -381,7 +381,7 @@ void draw_telemetry_details_screen(uint32_t /*picture*/, int32_t element_count) 
     g_details_car = choose_details_car();
     if (g_details_car == 0) g_details_class = 9;
     else if (g_details_class < 0 || g_details_class > 8 || g_details_class == 7) g_details_class = 0;
-    load_sprite_set(el(kModelElement), rsc::design_model_pics, 0);
+    load_sprite_set(el(kDetailsModel), rsc::design_model_pics, 0);
     g_picture.assign(kScreenBytes, 0);
     load_picture(g_picture.data(), kMainResourceFile, rsc::telemetry_details_picture);
     reset_mouse_state();

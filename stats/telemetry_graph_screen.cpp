@@ -61,7 +61,7 @@ enum GraphZone : int32_t {
     kHotspots = 24,
 };
 constexpr int32_t kElements = 56;
-constexpr int32_t kMapElement = 50, kMaskElement = 51;
+enum GraphElement : int32_t { kGraphMap = 50, kGraphMask = 51 };
 constexpr uint8_t kMarkerColour = 29, kMapMarkerColour = 63, kScreenInk = 30, kPanelInk = 27;
 
 int32_t g_player = 0;
@@ -110,7 +110,7 @@ void load_track_map() {
     g_map_track = present(0) || present(1) ? viewer_map_track() : 0;
     if (g_map_track < 1) return;
     const uint32_t t = static_cast<uint32_t>(g_map_track);
-    ScreenElement& mask = el(kMaskElement);
+    ScreenElement& mask = el(kGraphMask);
     load_sprite_set(mask, rsc::telemetry_track_mask_t01 + 14188u * (t - 1), 0);
     if (mask.frames[1] != nullptr && mask.width == kMapWidth && mask.height == kMapHeight &&
         mask.frame_sizes[1] >= kMapPixels)
@@ -119,7 +119,7 @@ void load_track_map() {
     const TrackRecord& track = g_tracks[g_map_track];
     g_point_count = trace_track_mask(g_mask, track.map_start_x - 1, track.map_start_y - 1, track.map_previous_x - 1,
                                      track.map_previous_y - 1, track.film == kCrossingFilm, g_points);
-    ScreenElement& map = el(kMapElement);
+    ScreenElement& map = el(kGraphMap);
     load_sprite_set(map, rsc::race_info_track_pic_t01 + 14188u * (t - 1), 0);
     stamp_sprite(g_picture.data(), map, L::kMapX, L::kMapY, 1);
     free_element_frames(map, 1);

@@ -154,14 +154,14 @@ TEST_F(TimingMonitorWeekend, TheFinishLineIsKeptOnceAndPutBack) {
     for (int32_t r = 0; r < kTimingRowCount; ++r) rows[r] = g_timing_row_car[r] = (r * 7) % kTimingRowCount;
     for (int32_t i = 0; i < g_car_slot_count; ++i) std::snprintf(g_car_slots[i].gap_text, sizeof g_car_slots[i].gap_text, "+%d.5", i % 100);
     std::snprintf(g_car_slots[3].gap_text, sizeof g_car_slots[3].gap_text, "%s", "1 lap and a tail");
-    on_timing_monitor_click(1);
+    on_timing_monitor_click(kMonitorSplit1Zone);
     EXPECT_EQ(g_timing_point, TimingPoint::Split1);
     EXPECT_EQ(g_split_copy_held, 1);
     EXPECT_STREQ(g_car_slots[5].gap_text, "1");
     g_timing_row_car[0] = 17;   // the other point's order
-    on_timing_monitor_click(2);   // kept already: the copy stays the finish line's
+    on_timing_monitor_click(kMonitorSplit2Zone);   // kept already: the copy stays the finish line's
     EXPECT_EQ(g_timing_point, TimingPoint::Split2);
-    on_timing_monitor_click(3);
+    on_timing_monitor_click(kMonitorLineZone);
     EXPECT_EQ(g_timing_point, TimingPoint::Line);
     EXPECT_EQ(g_split_copy_held, 0);
     for (int32_t r = 0; r < kTimingRowCount; ++r) EXPECT_EQ(g_timing_row_car[r], rows[r]) << r;
@@ -169,7 +169,7 @@ TEST_F(TimingMonitorWeekend, TheFinishLineIsKeptOnceAndPutBack) {
     EXPECT_STREQ(g_car_slots[3].gap_text, "1 lap and a");
     // The finish line again: nothing kept, nothing put back.
     g_timing_row_car[2] = -1;
-    on_timing_monitor_click(3);
+    on_timing_monitor_click(kMonitorLineZone);
     EXPECT_EQ(g_timing_row_car[2], -1);
 }
 

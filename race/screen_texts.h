@@ -1,0 +1,25 @@
+// The text elements of the race's screens. A screen keeps one buffer per
+// text element, which the element shows by pointer; these write the buffer
+// and set the element up to show it.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/screen_element.h"
+
+// The element at (x, y) as a line of font D, w pixels wide, in the colour
+// and style, showing s (cut to the buffer) and left with the dirty flag given.
+void place_buffered_text(ScreenElement& e, char* buffer, size_t size, int32_t x, int32_t y, int32_t w,
+                         int32_t colour, int32_t style, const char* s, int32_t dirty);
+// The buffer holds s (cut to its size); the element shows it and is redrawn.
+void set_buffered_text(ScreenElement& e, char* buffer, size_t size, const char* s);
+
+template <size_t N>
+void place_buffered_text(ScreenElement& e, char (&buffer)[N], int32_t x, int32_t y, int32_t w, int32_t colour,
+                         int32_t style, const char* s = " ", int32_t dirty = 0) {
+    place_buffered_text(e, buffer, N, x, y, w, colour, style, s, dirty);
+}
+template <size_t N>
+void set_buffered_text(ScreenElement& e, char (&buffer)[N], const char* s) {
+    set_buffered_text(e, buffer, N, s);
+}
