@@ -55,7 +55,12 @@ constexpr int32_t kLight = 31;
 constexpr int32_t kGaugeColour = 84, kNeedleColour = 66;
 // Elements: two lamps a car (1..8), a name and a weight text a car (9..16),
 // the mark sprites (17).
-constexpr int32_t kLamps = 1, kNames = 9, kWeights = 13, kMarkSprites = 17;
+enum InspectionElement : int32_t {
+    kInspectionLamps = 1,
+    kInspectionNames = 9,
+    kInspectionWeights = 13,
+    kInspectionMarkSprites = 17,
+};
 
 int32_t g_page_cars[kCarsPerPage] = {-1, -1, -1, -1};
 int32_t g_page_count = 0;
@@ -103,8 +108,8 @@ void draw_needles(int32_t c) {
         present_screen_area(kScaleX1, y, kScaleX2 - kScaleX1, kScaleH);
         char line[24];
         std::snprintf(line, sizeof line, "%d", shown);
-        std::snprintf(g_texts[kWeights + i], sizeof g_texts[kWeights + i], "%s", line);
-        el(kWeights + i).dirty = 1;
+        std::snprintf(g_texts[kInspectionWeights + i], sizeof g_texts[kInspectionWeights + i], "%s", line);
+        el(kInspectionWeights + i).dirty = 1;
     }
 }
 
@@ -112,12 +117,12 @@ void draw_needles(int32_t c) {
 
 void show_inspection_mark(int32_t group, int32_t row, int32_t position) {
     if (row < 0 || row > 12) return;
-    ScreenElement& sprite = el(kMarkSprites);
+    ScreenElement& sprite = el(kInspectionMarkSprites);
     for (int32_t i = 0; i < g_page_count; ++i) {
         const int32_t car = g_page_cars[i];
         const int32_t m = g_inspection_results[owner_of(car)][group][position];
         if (m == 0) {
-            ScreenElement& lamp = el(kLamps + 2 * i + (group == 2 ? 1 : 0));
+            ScreenElement& lamp = el(kInspectionLamps + 2 * i + (group == 2 ? 1 : 0));
             set_element_frame(lamp, 2);
             lamp.dirty = 1;
             g_car_slots[car].disqualified = 1;
@@ -158,18 +163,18 @@ void build_inspection_screen(int32_t page) {
         const int32_t driver_kg = d >= 1 && d <= kDriverCount ? g_drivers[d].weight : 0;
         g_inspection_weights[owner_of(car)] = g_car_setups[player][setup_car].weight - driver_kg * 1000;
         for (int32_t g = 0; g < 2; ++g) {
-            ScreenElement& lamp = el(kLamps + 2 * i + g);
+            ScreenElement& lamp = el(kInspectionLamps + 2 * i + g);
             load_sprite_set(lamp, rsc::inspection_lamps, 0);
             place_element(lamp, kLampX + 18 * g, kLampY + kPanelStep * i, 1, 1);
             make_static_image(lamp);
         }
         char line[48];
         std::snprintf(line, sizeof line, "%.24s", d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : "");
-        place_text(kNames + i, kNameX, kNameY + kPanelStep * i + 2, 130, line);
-        place_text(kWeights + i, kScaleX1 + 2, kScaleY + kPanelStep * i + kScaleH + 2, 60, " ");
+        place_text(kInspectionNames + i, kNameX, kNameY + kPanelStep * i + 2, 130, line);
+        place_text(kInspectionWeights + i, kScaleX1 + 2, kScaleY + kPanelStep * i + kScaleH + 2, 60, " ");
     }
-    load_sprite_set(el(kMarkSprites), rsc::inspection_marks, 0);
-    el(kMarkSprites).hidden = kHiddenNotDrawn;
+    load_sprite_set(el(kInspectionMarkSprites), rsc::inspection_marks, 0);
+    el(kInspectionMarkSprites).hidden = kHiddenNotDrawn;
     save_screen_background();
 }
 
@@ -177,7 +182,7 @@ void close_inspection_screen() {
     free_element_frames(g_font_b, kFontBGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
-    el(kMarkSprites).hidden = 0;
+    el(kInspectionMarkSprites).hidden = 0;
     free_all_screen_element_frames();
 }
 

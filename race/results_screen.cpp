@@ -54,15 +54,15 @@ constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kLight = 31;
 constexpr int32_t kTextWidth = 155;
 // Elements: the session's title, the track's plan, three lines per place.
-constexpr int32_t kTitle = 1, kTrackPlan = 2, kLines = 3;
+enum ResultsElement : int32_t { kResultsTitle = 1, kResultsTrackPlan = 2, kResultsLines = 3 };
 // The table's area and how it rolls in: a band of rows every tick, more
 // while the left button is held.
-constexpr int32_t kReveal = kResultsElements;
+constexpr int32_t kResultsReveal = kResultsElements;
 constexpr struct {
     int32_t x, y, w, h;
 } kTableBox = {150, 6, 490, 440};
 constexpr int32_t kTableRevealPeriod = 1, kTableRevealRows = 4, kTableRevealFastRows = 16;
-static_assert(kLines + 3 * kResultRows - 1 < kResultsElements);
+static_assert(kResultsLines + 3 * kResultRows - 1 < kResultsElements);
 
 char g_texts[kResultsElements + 1][48];
 int32_t g_session_shown = 0;
@@ -96,9 +96,9 @@ void write_place(int32_t row) {
     } else {
         std::snprintf(first, sizeof first, "%2d", row + 1);
     }
-    place_text(kLines + 3 * row, x, y, first);
-    place_text(kLines + 3 * row + 1, x + 35, y + 10, second);
-    place_text(kLines + 3 * row + 2, x + 35, y + 20, r.text);
+    place_text(kResultsLines + 3 * row, x, y, first);
+    place_text(kResultsLines + 3 * row + 1, x + 35, y + 10, second);
+    place_text(kResultsLines + 3 * row + 2, x + 35, y + 20, r.text);
 }
 
 } // namespace
@@ -118,12 +118,12 @@ void draw_results_screen(uint32_t picture, int32_t element_count) {
     book_session_results(g_session_shown);
     // The track's plan at the left edge (a track without one shows none).
     if (g_track_path.result_picture > 0) {
-        ScreenElement& p = el(kTrackPlan);
+        ScreenElement& p = el(kResultsTrackPlan);
         load_sprite_set(p, static_cast<uint32_t>(g_track_path.result_picture), 0);
         place_element(p, 0, 150, 1, 1);
         make_static_image(p);
     }
-    place_text(kTitle, 6, 340, g_session_shown == 6 ? "Race result" : "Qualifying");
+    place_text(kResultsTitle, 6, 340, g_session_shown == 6 ? "Race result" : "Qualifying");
     for (int32_t row = 0; row < kResultRows; ++row) write_place(row);
     save_screen_background();
 }
@@ -175,7 +175,7 @@ int32_t run_results_screen(uint32_t picture, int32_t action) {
     redraw_dirty_screen_elements(kResultsElements);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
     clear_all_element_dirty_flags();
-    ScreenElement& reveal = el(kReveal);
+    ScreenElement& reveal = el(kResultsReveal);
     reveal = ScreenElement{};   // words only: no behaviour, nothing drawn
     start_row_reveal(reveal, kTableBox.x, kTableBox.y, kTableBox.w, kTableBox.h, kTableRevealPeriod, kTableRevealRows);
     for (int32_t row = kTableBox.y; row < kTableBox.y + kTableBox.h; ++row)

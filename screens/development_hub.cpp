@@ -269,17 +269,17 @@ void open_shortcut_from_site_hub(int32_t icon) {
         g_shortcut_request = 0;
     };
     switch (icon) {
-    case 1: to_headquarters(11); break;
-    case 2: to_headquarters(12); break;
-    case 3: to_headquarters(21); break;
-    case 4: to_headquarters(15); break;
-    case 8: to_headquarters(502); break;
-    case 5:
+    case kStatusSupplierIcon: to_headquarters(11); break;
+    case kStatusFaxIcon: to_headquarters(12); break;
+    case kStatusBuildingsIcon: to_headquarters(21); break;
+    case kStatusMoneyIcon: to_headquarters(15); break;
+    case kStatusDriverIcon: to_headquarters(502); break;
+    case kStatusCountdownIcon:
         if (g_active_leave_flag) *g_active_leave_flag = 1;
         g_site_screen = 7;
         break;
-    case 6:
-    case 7:
+    case kStatusRulesIcon:
+    case kStatusDepartureIcon:
         if (g_active_leave_flag) *g_active_leave_flag = 1;
         g_site_screen = 4;
         g_goto_screen = 104;

@@ -314,14 +314,14 @@ void open_shortcut_from_headquarters_hub(int32_t icon) {
         g_game_state = kStateDevelopmentSite;
     };
     switch (icon) {
-    case 1: g_shortcut_request = 11; break;
-    case 2: g_shortcut_request = 12; break;
-    case 3: g_shortcut_request = 21; break;
-    case 4: g_shortcut_request = 15; break;
-    case 5: to_site(7, 0); break;
-    case 6:
-    case 7: to_site(4, 104); break;
-    case 8: g_shortcut_request = 502; break;
+    case kStatusSupplierIcon: g_shortcut_request = 11; break;
+    case kStatusFaxIcon: g_shortcut_request = 12; break;
+    case kStatusBuildingsIcon: g_shortcut_request = 21; break;
+    case kStatusMoneyIcon: g_shortcut_request = 15; break;
+    case kStatusCountdownIcon: to_site(7, 0); break;
+    case kStatusRulesIcon:
+    case kStatusDepartureIcon: to_site(4, 104); break;
+    case kStatusDriverIcon: g_shortcut_request = 502; break;
     default: break;
     }
 }

@@ -20,6 +20,7 @@
 #include "screens/hub_runner.h"
 #include "screens/location_loops.h"
 #include "world/locations.h"
+#include "world/status_lights.h"
 
 namespace {
 
@@ -44,12 +45,16 @@ void open_shortcut_from_bank(int32_t icon) {
     g_location_hit = 0;
     static const int32_t kHeadquartersScreen[9] = {0, 11, 12, 21, 15, 0, 0, 0, 502};
     switch (icon) {
-    case 1: case 2: case 3: case 4: case 8:
+    case kStatusSupplierIcon:
+    case kStatusFaxIcon:
+    case kStatusBuildingsIcon:
+    case kStatusMoneyIcon:
+    case kStatusDriverIcon:
         end_bank_for(kStateHeadquarters, &g_site_leave, &g_hq_screen, 2, kHeadquartersScreen[icon]);
         break;
-    case 5: end_bank_for(kStateDevelopmentSite, &g_hq_leave, &g_site_screen, 7, 1); break;
-    case 6:
-    case 7: end_bank_for(kStateDevelopmentSite, &g_hq_leave, &g_site_screen, 4, 104); break;
+    case kStatusCountdownIcon: end_bank_for(kStateDevelopmentSite, &g_hq_leave, &g_site_screen, 7, 1); break;
+    case kStatusRulesIcon:
+    case kStatusDepartureIcon: end_bank_for(kStateDevelopmentSite, &g_hq_leave, &g_site_screen, 4, 104); break;
     default: break;
     }
 }

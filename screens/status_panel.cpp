@@ -17,7 +17,7 @@ const IconPlace kIconPlaces[kStatusIcons + 1] = {
     {}, {474, 0}, {503, 0}, {539, 0}, {582, 0}, {601, 0}, {600, 34}, {608, 62}, {604, 94},
 };
 
-int32_t frames_of(int32_t icon) { return icon == kCountdownIcon ? 7 : 1; }
+int32_t frames_of(int32_t icon) { return icon == kStatusCountdownIcon ? 7 : 1; }
 
 } // namespace
 

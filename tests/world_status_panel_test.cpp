@@ -253,7 +253,7 @@ TEST_F(StatusPanelTest, LightsFollowTheTeam) {
     for (const Day& d : days) {
         g_date = clock_date(9, d.day, 3, 1997);
         EXPECT_EQ(lights(), d.lights) << d.day;
-        EXPECT_EQ(g_status_panel_elements[kCountdownIcon].frame, d.frame) << d.day;
+        EXPECT_EQ(g_status_panel_elements[kStatusCountdownIcon].frame, d.frame) << d.day;
     }
     // Nothing changes inside the race weekend.
     g_game_state = kStateRaceWeekend;

@@ -103,22 +103,22 @@ void update_status_panel() {
     if (g_current_team < 1 || g_current_team > kTeamCount) return;
     const TeamRecord& t = g_teams[g_current_team];
     int32_t* lights = g_game_link.status_lights;
-    lights[1] = supplier_missing(t);
-    lights[2] = g_unread_fax ? 1 : 0;
+    lights[kStatusSupplierIcon] = supplier_missing(t);
+    lights[kStatusFaxIcon] = g_unread_fax ? 1 : 0;
     const int32_t short_type = short_building_type();
-    lights[3] = short_type != 0 ? 1 : 0;
+    lights[kStatusBuildingsIcon] = short_type != 0 ? 1 : 0;
     if (short_type != 0 && !g_buildings_screen_open) g_short_building_type = short_type - 1;
-    lights[4] = t.money < 0 ? 1 : 0;
+    lights[kStatusMoneyIcon] = t.money < 0 ? 1 : 0;
     int32_t frame = 1;
-    lights[5] = race_week_near(frame);
-    lights[6] = parts_break_rules(t);
+    lights[kStatusCountdownIcon] = race_week_near(frame);
+    lights[kStatusRulesIcon] = parts_break_rules(t);
     // Tyres (3), too few drivers (6, light 8's) and slick types (8) do not
     // keep the transporter back.
     const int32_t departure =
         ask_service("development", g_development_services.check_departure, "check_departure", int32_t{0});
-    lights[7] = departure != 0 && departure != 3 && departure != 6 && departure != 8 ? 1 : 0;
-    lights[8] = driver_missing(t);
-    refresh_status_icons(kCountdownIcon, frame);
+    lights[kStatusDepartureIcon] = departure != 0 && departure != 3 && departure != 6 && departure != 8 ? 1 : 0;
+    lights[kStatusDriverIcon] = driver_missing(t);
+    refresh_status_icons(kStatusCountdownIcon, frame);
 }
 
 int32_t count_held_parts() {

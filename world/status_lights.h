@@ -6,8 +6,18 @@
 #pragma once
 #include <cstdint>
 
-constexpr int32_t kStatusIcons = 8;
-constexpr int32_t kCountdownIcon = 5;   // seven frames: the days to the race week
+// The icons (and lights) by number, each with the screen its quick icon opens.
+enum StatusIcon : int32_t {
+    kStatusSupplierIcon = 1,   // a supplier missing: the supplier contracts
+    kStatusFaxIcon,            // an unread fax: the inbox
+    kStatusBuildingsIcon,      // a building type or its staff short: the buildings
+    kStatusMoneyIcon,          // in debt: the balance sheet
+    kStatusCountdownIcon,      // seven frames, the days to the race week: the ramp
+    kStatusRulesIcon,          // parts that break the rules: the assembly hall
+    kStatusDepartureIcon,      // the transporter held back: the assembly hall
+    kStatusDriverIcon,         // a race seat empty: the driver market
+};
+constexpr int32_t kStatusIcons = kStatusDriverIcon;
 constexpr int32_t kStoreKindsCounted = 15;
 
 // Recomputes the lights after the clock moved; nothing inside a race
