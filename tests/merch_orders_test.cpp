@@ -19,15 +19,15 @@
 
 namespace {
 
-constexpr int32_t kMerchTeam = 5;
+constexpr int32_t kOrdersTeam = 5;
 
 struct MerchOrders : ::testing::Test {
     void SetUp() override {
         std::fill(std::begin(g_merch_orders), std::end(g_merch_orders), MerchOrder{});
         std::fill(std::begin(g_merch_products), std::end(g_merch_products), MerchProduct{});
-        g_current_team = kMerchTeam;
-        g_teams[kMerchTeam].money = 1'000'000;
-        g_teams[kMerchTeam].strength = 9;
+        g_current_team = kOrdersTeam;
+        g_teams[kOrdersTeam].money = 1'000'000;
+        g_teams[kOrdersTeam].strength = 9;
     }
     void TearDown() override {
         std::fill(std::begin(g_merch_orders), std::end(g_merch_orders), MerchOrder{});
@@ -62,13 +62,13 @@ TEST_F(MerchOrders, ARaceSellsByDemandAndLevelUpToWhatIsLeft) {
     };
     for (const Case& c : cases) {
         SetUp();
-        g_teams[kMerchTeam].strength = c.strength;
+        g_teams[kOrdersTeam].strength = c.strength;
         MerchProduct& p = product(3, c.batch);
         place(1, 3, c.demand, c.quantity, c.sold_before, 7);
         fill_merch_orders();
         const int32_t delta = c.sold_after - c.sold_before;
         const bool sold_out = c.sold_after == c.quantity * c.batch;
-        EXPECT_EQ(g_teams[kMerchTeam].money, 1'000'000 + delta * 7) << c.what;
+        EXPECT_EQ(g_teams[kOrdersTeam].money, 1'000'000 + delta * 7) << c.what;
         EXPECT_EQ(p.year_turnover, delta * 7) << c.what;
         if (sold_out) {
             EXPECT_EQ(g_merch_orders[1].product, 0) << c.what;
@@ -98,15 +98,15 @@ TEST_F(MerchOrders, SoldOutOrdersLeaveAndAProductWithStockKeepsItsMark) {
     // product stays on sale all the same.
     EXPECT_EQ(g_merch_products[3].on_sale, 1);
     EXPECT_EQ(other.on_sale, 0);
-    EXPECT_EQ(g_teams[kMerchTeam].money, 1'000'000 + (10 + 5 + 31) * 5);
+    EXPECT_EQ(g_teams[kOrdersTeam].money, 1'000'000 + (10 + 5 + 31) * 5);
 }
 
 TEST_F(MerchOrders, HugeOrdersDoNotWrapTheMoneyRound) {
     product(1, 1000);
     place(1, 1, 100, 1000, 0, 1'000'000);   // 6,250 units at a million each
-    g_teams[kMerchTeam].money = 2'000'000'000;
+    g_teams[kOrdersTeam].money = 2'000'000'000;
     fill_merch_orders();
-    EXPECT_EQ(g_teams[kMerchTeam].money, INT32_MAX);
+    EXPECT_EQ(g_teams[kOrdersTeam].money, INT32_MAX);
     EXPECT_EQ(g_merch_orders[1].turnover, INT32_MAX);
     EXPECT_EQ(g_merch_orders[1].sold, 6250);
 }
