@@ -37,6 +37,7 @@
 #include "race/race_weekend.h"
 #include "race/screen_paint.h"
 #include "race/sim_words.h"
+#include "race/weekend_panel_bar.h"
 #include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
 #include "world/hot_seat.h"
@@ -169,7 +170,7 @@ void close_pit_wall_screen() {
     g_built = false;
     // The pit call the race screens show: the earlier of the next signal laps.
     g_next_pit_call = next_pit_call();
-    if (g_player_count == 1) show_element_value(kNextPitCallElement, g_next_pit_call);
+    if (g_player_count == 1) show_element_value(kBarPitCall, g_next_pit_call);
 }
 
 void leave_to(WeekendState state) {
