@@ -282,3 +282,8 @@ void show_help_popup() {
     if (!g_right_held || g_timer_busy) return;
     open_help_popup(hit);
 }
+
+void reset_help_words() {
+    std::fill(std::begin(g_help_shade_table), std::end(g_help_shade_table), uint8_t{0});
+    g_pointer_frames_swapped = false;
+}

@@ -47,3 +47,5 @@ void show_help_popup();
 void end_help_pointer_mode();
 void reload_help_cursor();
 void help_noop();
+// The pop-up's shade table and the pointer swap as the program starts.
+void reset_help_words();

@@ -1,4 +1,5 @@
 #include "game/state_loop.h"
+#include "game/game_state_reset.h"
 
 #include "engine/cd_audio.h"
 #include "engine/fonts.h"
@@ -97,6 +98,12 @@ void run_state_loop() {
     }
 }
 
+namespace {
+bool g_quick_start_taken = false;
+} // namespace
+
+void reset_game_state() { g_quick_start_taken = false; }
+
 void run_new_game_or_load(int32_t first_start) {
     init_fonts_and_start_date(first_start);
     init_new_game_globals();
@@ -106,10 +113,9 @@ void run_new_game_or_load(int32_t first_start) {
     load_game_database();
 
     // The quick start (a test entry) takes the start menu's choice once.
-    static bool quick_start_taken = false;
     const int32_t quick_team = plat::options().quick_start_team;
-    if (quick_team != 0 && !quick_start_taken) {
-        quick_start_taken = true;
+    if (quick_team != 0 && !g_quick_start_taken) {
+        g_quick_start_taken = true;
         if (!is_championship_team(quick_team)) plat::fatal("--quick-start: team %d does not race in the championship", quick_team);
         plat::trace("quick-start", "%d", quick_team);
         choose_one_player_game(quick_team);

@@ -334,23 +334,11 @@ void run_tab(int32_t element_count, int32_t action, void (*press)(int32_t, int32
     mark_showing_elements_dirty(element_count);
     present_weekend_screen(element_count, !g_driver_tab_switch);
     int32_t* const outer = take_leave_flag(&g_leave);
-    uint8_t was_pressed = 0;
-    while (!g_leave && !g_quit_requested && !plat::quit_requested() && !g_weekend_left && !g_weekend_over) {
-        g_location_hit = hit_test_location_hotspots(20);
-        run_frame_housekeeping(element_count, 31);
-        dispatch_element_input(element_count, 0, g_location_hit, action);
-        if (g_left_pressed && !was_pressed) press(g_mouse_x, g_mouse_y);
-        was_pressed = g_left_pressed;
-        if (g_right_pressed && !g_leave) {
-            g_driver_tab_switch = 0;
-            leave_to(g_weekend_return_state);
-        }
-        ++g_frame_counter;
-        if (!g_leave && g_frame_counter % 20 == 0) paint();
-        if (!g_leave) render_screen_elements(element_count);
-        check_global_events();
-        wait_timer_tick();
-    }
+    const auto leave_tab = [] {
+        g_driver_tab_switch = 0;
+        leave_to(g_weekend_return_state);
+    };
+    run_placed_click_cycle({action, &g_leave, press, nullptr, nullptr, leave_tab, paint}, element_count);
     if (g_turn_time_up) set_weekend_state(g_weekend_return_state);
     close_weekend_screen(nullptr, outer);
 }

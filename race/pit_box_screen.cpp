@@ -352,22 +352,9 @@ void run_pit_box_screen(int32_t element_count) {
     present_weekend_screen(element_count);
     plat::trace("weekend-screen", "192 pit box");
     int32_t* const outer = take_leave_flag(&g_leave);
-    uint8_t was_pressed = 0;
-    while (!g_leave && !g_quit_requested && !plat::quit_requested() && !g_weekend_left && !g_weekend_over) {
-        g_location_hit = hit_test_location_hotspots(20);
-        run_frame_housekeeping(element_count, 31);
-        dispatch_element_input(element_count, 0, g_location_hit, 192);
-        if (g_left_pressed && !was_pressed) on_press(g_mouse_x, g_mouse_y);
-        else if (g_left_pressed) on_held();
-        else g_held_id = 0;
-        was_pressed = g_left_pressed;
-        if (g_right_pressed && !g_leave) leave_to(g_weekend_return_state);
-        ++g_frame_counter;
-        if (!g_leave && g_frame_counter % 20 == 0) refresh_pit_box();
-        if (!g_leave) render_screen_elements(element_count);
-        check_global_events();
-        wait_timer_tick();
-    }
+    run_placed_click_cycle({192, &g_leave, on_press, on_held, [] { g_held_id = 0; },
+                            [] { leave_to(g_weekend_return_state); }, refresh_pit_box},
+                           element_count);
     // The hot seat's turn ran out: back to the screen that opened this one.
     if (g_turn_time_up) set_weekend_state(g_weekend_return_state);
     close_weekend_screen(close_pit_box_screen, outer);

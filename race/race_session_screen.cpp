@@ -742,6 +742,15 @@ void reset_race_session_words() {
     g_session_frames = 0;
     g_session_last_frame_steps = 0;
     g_session_3d_view = 0;
+    // The screen's own words: a leave or a drag left over from a session
+    // that was quit must not end or steer the next one.
+    g_leave = 0;
+    g_held_frames = 0;
+    g_dragging_knob = false;
+    g_screen_shown = false;
+    g_running_unseen = false;
+    g_knob_speed = kSpeedSlowestX;
+    g_own_entries[0] = g_own_entries[1] = -1;
     // Wanted from the weekend's start on; F4 switches them in the race.
     g_overtaking_films = 1;
     reset_panel_bar_words();

@@ -5,6 +5,7 @@
 #include "engine/fades.h"
 #include "engine/frame_cycle.h"
 #include "engine/help.h"
+#include "engine/main_state.h"
 #include "engine/hotspots.h"
 #include "engine/mouse.h"
 #include "engine/palette.h"
@@ -12,6 +13,10 @@
 #include "engine/resources.h"
 #include "engine/timer.h"
 #include "engine/video.h"
+#include "engine/waits.h"
+#include "platform/platform.h"
+#include "world/calendar_words.h"
+#include "world/hot_seat.h"
 #include "world/locations.h"
 
 namespace {
@@ -51,4 +56,23 @@ void close_weekend_screen(void (*close)(), int32_t* outer_leave) {
     reset_mouse_state();
     if (close != nullptr) close();
     g_active_leave_flag = outer_leave;
+}
+
+void run_placed_click_cycle(const PlacedClickCycle& s, int32_t element_count) {
+    uint8_t was_pressed = 0;
+    while (!*s.leave && !g_quit_requested && !plat::quit_requested() && !g_weekend_left && !g_weekend_over) {
+        g_location_hit = hit_test_location_hotspots(20);
+        run_frame_housekeeping(element_count, 31);
+        dispatch_element_input(element_count, 0, g_location_hit, s.action);
+        if (g_left_pressed && !was_pressed) s.press(g_mouse_x, g_mouse_y);
+        else if (g_left_pressed && s.held != nullptr) s.held();
+        else if (!g_left_pressed && s.released != nullptr) s.released();
+        was_pressed = g_left_pressed;
+        if (g_right_pressed && !*s.leave) s.right();
+        ++g_frame_counter;
+        if (!*s.leave && g_frame_counter % 20 == 0 && s.every_20th != nullptr) s.every_20th();
+        if (!*s.leave) render_screen_elements(element_count);
+        check_global_events();
+        wait_timer_tick();
+    }
 }

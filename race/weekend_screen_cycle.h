@@ -16,6 +16,21 @@ void present_weekend_screen(int32_t element_count, bool fade_in = true);
 // Clears the screen's leave flag and makes it the one a quit or a turn's end
 // sets, then lets the cycle run. Returns the flag it stands in for.
 int32_t* take_leave_flag(int32_t* leave);
+// A screen that takes its clicks by place (the pit box, the pit wall, the
+// participants' tabs): the words of its frame cycle.
+struct PlacedClickCycle {
+    int32_t action;                       // the screen's code for the element input
+    const int32_t* leave;                 // the screen's leave flag: the cycle ends when it is set
+    void (*press)(int32_t x, int32_t y);  // a left press began this frame
+    void (*held)();                       // the left button is still down (null: nothing)
+    void (*released)();                   // the left button is up (null: nothing)
+    void (*right)();                      // the right button was pressed: leaves
+    void (*every_20th)();                 // every 20th frame while the screen stays (null: nothing)
+};
+// Runs the frames until the leave flag, a quit or the weekend's end: the
+// location and element input, the press, hold and release, the right
+// button, the elements rendered, the global events, the tick wait.
+void run_placed_click_cycle(const PlacedClickCycle& cycle, int32_t element_count);
 // The cycle paused, the mouse let go, the screen closed (when it has a
 // closer), and the leave flag it stood in for active again.
 void close_weekend_screen(void (*close)(), int32_t* outer_leave);

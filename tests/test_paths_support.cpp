@@ -1,6 +1,8 @@
 // The build's paths, given to this file alone by tests/CMakeLists.txt.
 #include "test_paths.h"
 
+#include <cstdlib>
+
 #undef KORVANTA_BINARY
 #undef KORVANTA_RSCBUILD
 #undef KORVANTA_SCENECHECK
@@ -15,4 +17,9 @@ const char* path_of_scenecheck() { return KORVANTA_BUILD_SCENECHECK; }
 const char* path_of_rsvg_convert() { return KORVANTA_BUILD_RSVG_CONVERT; }
 const char* path_of_game_dir() { return KORVANTA_BUILD_GAME_DIR; }
 const char* path_of_sources() { return KORVANTA_BUILD_SOURCE_DIR; }
-const char* path_of_test_tmp() { return KORVANTA_BUILD_TEST_TMP; }
+// A run of the whole program beside the per-suite runs takes a scratch
+// folder of its own, so that the two never share a case's folder.
+const char* path_of_test_tmp() {
+    const char* own = std::getenv("KORVANTA_TEST_TMP");
+    return own != nullptr && *own != '\0' ? own : KORVANTA_BUILD_TEST_TMP;
+}

@@ -135,6 +135,9 @@ inline std::string weekend_to_race_script() {
 // Puts the game's hooks back as the program installs them, after a test
 // filled or emptied some of them (the next test in the process expects them).
 void restore_game_hooks();
+// Puts every folder's globals back to their start-up values and installs the
+// game's hooks: the state each case starts from (run before every case).
+void reset_program_state();
 
 inline std::string weekend_script() {
     const std::string right = "wait 40\nclick 320 240 right\n";

@@ -1,0 +1,94 @@
+// Car development's globals back to their start-up values.
+#include "development/development_state_reset.h"
+
+#include "development/design_draft.h"
+#include "development/design_office_screen.h"
+#include "development/design_view.h"
+#include "development/engine_bench.h"
+#include "development/factory_screen.h"
+#include "development/leaders_screen.h"
+#include "development/part_datasheet.h"
+#include "development/parts_store.h"
+#include "development/production_orders.h"
+#include "development/production_screen.h"
+#include "development/test_drive.h"
+#include "development/transporter_loading.h"
+#include "development/transporter_screens.h"
+#include "development/wind_tunnel.h"
+#include "development/workshop_screens.h"
+
+#include "engine/state_reset.h"
+
+namespace {
+
+// The initialised globals as the program loaded them.
+const StartValue s_bench{g_bench};
+const StartValue s_design_office_choices{g_design_office_choices};
+const StartValue s_last_exterior_kind{g_last_exterior_kind};
+const StartValue s_last_interior_kind{g_last_interior_kind};
+const StartValue s_loading_group{g_loading_group};
+const StartValue s_loading_kind{g_loading_kind};
+const StartValue s_loading_threshold{g_loading_threshold};
+const StartValue s_part_slot_view{g_part_slot_view};
+const StartValue s_preview_model{g_preview_model};
+const StartValue s_production_choices{g_production_choices};
+const StartValue s_store_quantity{g_store_quantity};
+const StartValue s_store_sort_key{g_store_sort_key};
+const StartValue s_test_days{g_test_days};
+const StartValue s_test_drive{g_test_drive};
+const StartValue s_test_max_days{g_test_max_days};
+const StartValue s_tunnel{g_tunnel};
+
+} // namespace
+
+void reset_development_state() {
+    reset_part_slot_state();
+    reset_production_choices();
+    reset_parts_store();
+    reset_test_drive_choices();
+    reset_tunnel_settings();
+    reset_loading_choices();
+    s_bench.put_back();
+    s_design_office_choices.put_back();
+    s_last_exterior_kind.put_back();
+    s_last_interior_kind.put_back();
+    s_loading_group.put_back();
+    s_loading_kind.put_back();
+    s_loading_threshold.put_back();
+    s_part_slot_view.put_back();
+    s_preview_model.put_back();
+    s_production_choices.put_back();
+    s_store_quantity.put_back();
+    s_store_sort_key.put_back();
+    s_test_days.put_back();
+    s_test_drive.put_back();
+    s_test_max_days.put_back();
+    s_tunnel.put_back();
+    reset_to_zero(g_chief_designer);
+    reset_to_zero(g_chosen_design);
+    reset_to_zero(g_datasheet_title);
+    reset_to_zero(g_design_draft);
+    reset_to_zero(g_design_office_open);
+    reset_to_zero(g_design_view_open);
+    reset_to_zero(g_factory_busy);
+    reset_to_zero(g_factory_open);
+    reset_to_zero(g_factory_sound_on);
+    reset_to_zero(g_finished_count);
+    reset_to_zero(g_finished_designs);
+    reset_to_zero(g_finished_row);
+    reset_to_zero(g_leaders_class);
+    reset_to_zero(g_pending_count);
+    reset_to_zero(g_pending_designs);
+    reset_to_zero(g_pending_row);
+    reset_to_zero(g_preview_refresh);
+    reset_to_zero(g_production_screen_open);
+    reset_to_zero(g_remembered_slot);
+    reset_to_zero(g_store_offer_count);
+    reset_to_zero(g_store_offers);
+    reset_to_zero(g_store_selected);
+    reset_to_zero(g_test_cost_per_day);
+    reset_to_zero(g_transporter_volume);
+    reset_to_zero(g_tunnel_results);
+    reset_to_zero(g_tyre_order);
+    reset_to_zero(g_tyre_set_price);
+}

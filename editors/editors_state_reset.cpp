@@ -1,0 +1,35 @@
+// The editors' globals back to their start-up values.
+#include "editors/editors_state_reset.h"
+
+#include "editors/editor_frame.h"
+#include "editors/editor_screens.h"
+#include "editors/editor_tables.h"
+#include "editors/editor_widgets.h"
+#include "editors/pick_list.h"
+#include "editors/picture_import.h"
+
+#include "engine/state_reset.h"
+
+namespace {
+
+// The initialised globals as the program loaded them.
+const StartValue s_editor_file_writer{g_editor_file_writer};
+const StartValue s_editor_screen{g_editor_screen};
+const StartValue s_editor_table_loaded{g_editor_table_loaded};
+
+} // namespace
+
+void reset_editors_state() {
+    delete g_pick_list;   // its elements are the engine's, cleared with them
+    s_editor_file_writer.put_back();
+    s_editor_screen.put_back();
+    s_editor_table_loaded.put_back();
+    reset_to_zero(g_editor_data_changed);
+    reset_to_zero(g_editor_driver_index);
+    reset_to_zero(g_editor_engineer_index);
+    reset_to_zero(g_editor_file_damaged);
+    reset_to_zero(g_editor_save_step_hook);
+    reset_to_zero(g_editor_team_index);
+    reset_to_zero(g_import);
+    reset_to_zero(g_pick_list);
+}

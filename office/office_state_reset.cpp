@@ -1,0 +1,106 @@
+// The office's globals back to their start-up values.
+#include "office/office_state_reset.h"
+
+#include "office/agency_screen.h"
+#include "office/buildings_screen.h"
+#include "office/credit_table.h"
+#include "office/fax_inbox_screen.h"
+#include "office/market_screens.h"
+#include "office/money_rules.h"
+#include "office/morale_screen.h"
+#include "office/negotiation_booking.h"
+#include "office/negotiation_model.h"
+#include "office/negotiation_screen.h"
+#include "office/notebook_screen.h"
+#include "office/person_lists.h"
+#include "office/sponsor_contacts.h"
+#include "office/sponsor_offer.h"
+#include "office/staff_market.h"
+#include "office/supplier_contracts.h"
+#include "office/two_way_choice_screen.h"
+
+#include "engine/state_reset.h"
+
+namespace {
+
+// The initialised globals as the program loaded them.
+const StartValue s_bank_or_sponsor_choice{g_bank_or_sponsor_choice};
+const StartValue s_class_interest{g_class_interest};
+const StartValue s_contacts_sort{g_contacts_sort};
+const StartValue s_contracts_sort{g_contracts_sort};
+const StartValue s_credit_class{g_credit_class};
+const StartValue s_driver_filter{g_driver_filter};
+const StartValue s_engineer_filter{g_engineer_filter};
+const StartValue s_market{g_market};
+const StartValue s_negotiation_kind{g_negotiation_kind};
+const StartValue s_negotiation_outcome{g_negotiation_outcome};
+const StartValue s_notebook_positions{g_notebook_positions};
+const StartValue s_requested_period{g_requested_period};
+const StartValue s_staff_grade{g_staff_grade};
+const StartValue s_staff_section{g_staff_section};
+
+} // namespace
+
+void reset_office_state() {
+    reset_person_lists();
+    reset_notebook_screen();
+    reset_staff_market();
+    reset_negotiation_model();
+    reset_market_screens();
+    reset_negotiation_screen();
+    reset_negotiation_booking();
+    reset_money_rules();
+    reset_sponsor_rooms();
+    reset_supplier_contracts();
+    reset_sponsor_offer();
+    s_bank_or_sponsor_choice.put_back();
+    s_class_interest.put_back();
+    s_contacts_sort.put_back();
+    s_contracts_sort.put_back();
+    s_credit_class.put_back();
+    s_driver_filter.put_back();
+    s_engineer_filter.put_back();
+    s_market.put_back();
+    s_negotiation_kind.put_back();
+    s_negotiation_outcome.put_back();
+    s_notebook_positions.put_back();
+    s_requested_period.put_back();
+    s_staff_grade.put_back();
+    s_staff_section.put_back();
+    reset_to_zero(g_agency_request);
+    reset_to_zero(g_appointment_date);
+    reset_to_zero(g_available_staff);
+    reset_to_zero(g_business_volume);
+    reset_to_zero(g_credit_count);
+    reset_to_zero(g_credit_list);
+    reset_to_zero(g_credit_rating);
+    reset_to_zero(g_dismiss_count);
+    reset_to_zero(g_driver_row_count);
+    reset_to_zero(g_engineer_row_count);
+    reset_to_zero(g_hire_count);
+    reset_to_zero(g_monthly_charges);
+    reset_to_zero(g_negotiation);
+    reset_to_zero(g_negotiation_paused);
+    reset_to_zero(g_negotiation_person);
+    reset_to_zero(g_new_credit_charge);
+    reset_to_zero(g_new_credit_class);
+    reset_to_zero(g_new_credit_interest);
+    reset_to_zero(g_next_season_warned);
+    reset_to_zero(g_offer);
+    reset_to_zero(g_offered_premium);
+    reset_to_zero(g_offered_wage);
+    reset_to_zero(g_pending_building_slot);
+    reset_to_zero(g_person_rows);
+    reset_to_zero(g_remaining_credit);
+    reset_to_zero(g_replaced_seat);
+    reset_to_zero(g_requested_amount);
+    reset_to_zero(g_section_leaders);
+    reset_to_zero(g_sponsor_first_row);
+    reset_to_zero(g_sponsor_row_count);
+    reset_to_zero(g_sponsor_rows);
+    reset_to_zero(g_supplier);
+    reset_to_zero(g_year_deficit);
+    reset_to_zero(g_year_expenses);
+    reset_to_zero(g_year_income);
+    reset_to_zero(g_year_surplus);
+}
