@@ -52,8 +52,6 @@ using namespace pit_wall_layout;
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kFontBGlyphs = 94;
-constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kLight = 31, kGold = 60;
 constexpr int32_t kRepeatDelay = 30;
 constexpr uint8_t kEditFrame = 63, kPlusColour = 92, kMinusColour = 76;
@@ -161,7 +159,7 @@ void draw_pit_wall_screen(int32_t n) {
 
 void close_pit_wall_screen() {
     fade_out_palette(kFadeStep);
-    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     g_screen_elements[kPitWallLogo].hidden = 0;
