@@ -68,7 +68,6 @@ constexpr int32_t kFadeStep = 6;
 constexpr int32_t kHallElements = 20;
 constexpr int32_t kHallHotspots = 22;
 constexpr int32_t kChainMax = 64;   // a chain of requests that never ends is cut
-constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleCentred = 9;
 constexpr int32_t kTextColour = 31;
 

@@ -71,7 +71,6 @@ constexpr int32_t kHotspotCount = 70;
 constexpr int32_t kChiefDesignerJob = 1;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kStyleDCentred = 12;
-constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kTextColour = 29;
 constexpr int32_t kTitleColour = 31;
 constexpr int32_t kAboveRuleColour = 76;   // the red ramp: this palette's 180 is no warning colour

@@ -65,8 +65,6 @@ constexpr int32_t kGroundPlateClass = 5;
 constexpr int32_t kNameMark = 62;
 constexpr int32_t kNameChars = 23;        // a design name holds 24 bytes
 constexpr int32_t kDragPeriod = 5;
-constexpr int32_t kCodedFontGlyphs = 96;
-constexpr int32_t kFontBGlyphs = 94;
 
 // Hotspot ids; the design office's own are 1..20.
 enum DesignZone : int32_t {
@@ -1032,7 +1030,7 @@ void free_design_view() {
     g_typing = 0;
     g_design_view_open = 0;
     g_design_office_mode = 0;
-    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_text_cursor_element, 1);
     free_element_frames(g_datasheet_title, 2);
     g_datasheet_title = ScreenElement{};

@@ -46,8 +46,6 @@ constexpr int32_t kElements = 30;
 constexpr int32_t kHotspots = 20;
 constexpr int32_t kTextInk = 30;
 constexpr int32_t kStyleDLeft = 11;
-constexpr int32_t kFontBGlyphs = 94;
-constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kEngineSlot = 20, kEngineKey = 20, kEngineVolume = 100;
 constexpr int32_t kMaxCatchUp = 25;   // ticks one frame may make up
@@ -404,7 +402,7 @@ void run_engine_bench_frame() {
 void close_engine_bench_screen() {
     sound(0);
     unload_sample(kEngineSlot);
-    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();

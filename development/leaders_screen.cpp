@@ -57,8 +57,6 @@ constexpr int32_t kTextInk = 30;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kStyleDCentre = 12;
 constexpr int32_t kCarSetupCode = 8923;
-constexpr int32_t kFontBGlyphs = 94;
-constexpr int32_t kCodedFontGlyphs = 96;
 
 enum LeadersZone : int32_t {
     kLeadersHeadquartersZone = 1,
@@ -622,7 +620,7 @@ void close_leaders_screen(uint32_t /*picture*/) {
                 v.wing_setting, v.material_setting, v.resource_setting, v.parts_bought_level, v.spare_quantity,
                 v.stock_quantity, v.tunnel_cars.region, v.production_cars.region, v.assembly_cars.region,
                 v.purchasing_cars.region);
-    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();

@@ -54,7 +54,6 @@ constexpr int32_t kFadeStep = 6;
 constexpr int32_t kElementCount = 140;
 constexpr int32_t kHotspotCount = 50;
 constexpr int32_t kStyleDLeft = 11;
-constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kTextColour = 29;
 
 // Hotspot ids: row r's buttons 1 + 3r .. 3 + 3r (fewer, more, ten more), buy

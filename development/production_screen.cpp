@@ -51,8 +51,6 @@ namespace L = factory_layout;
 constexpr int32_t kElementCount = 80;
 constexpr int32_t kHotspotCount = 36;
 constexpr int32_t kStyleDLeft = 11;
-constexpr int32_t kCodedFontGlyphs = 96;
-constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kEngineerPhotos = 76;
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kDevelopmentEngineerJob = 2;
@@ -567,7 +565,7 @@ void on_production_click(ScreenElement* /*element*/, int32_t id) {
 }
 
 void close_production_screen() {
-    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();

@@ -74,8 +74,6 @@ constexpr int32_t kAssemblyHallScreen = 4;
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kRunToRaceDayLimit = 400;   // days: a lost race-day event must not hang the game
 constexpr int32_t kElements = 72;
-constexpr int32_t kFontBGlyphs = 94;
-constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleLeft = 8;
 constexpr int32_t kStyleCentred = 9;
 constexpr int32_t kStyleRight = 10;
@@ -183,7 +181,7 @@ void open_fonts() {
 }
 
 void close_fonts() {
-    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
 }

@@ -36,7 +36,6 @@ namespace {
 namespace L = workshop_layout;
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleLeft = 8, kStyleCentred = 9;
 
 const WorkshopScreen* g_running = nullptr;

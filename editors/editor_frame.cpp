@@ -43,8 +43,6 @@ constexpr int32_t kFadeStep = 6;
 constexpr int32_t kFirstHelpPage = 9;   // drivers; engineers 10, teams 11
 constexpr uint32_t kEditorPalette = rsc::cursor9_fixed_palette;
 
-constexpr int32_t kFontBGlyphs = 94;
-constexpr int32_t kCodedFontGlyphs = 96;
 
 // The sprite sets of ids 1 .. 8.
 const uint32_t kFrameSprites[kEditorFrameIds + 1] = {
@@ -175,7 +173,7 @@ void load_frame_fonts() {
 }
 
 void free_frame_fonts() {
-    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_element_frames(g_font_e_source, kCodedFontGlyphs);

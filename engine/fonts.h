@@ -18,6 +18,11 @@ extern ScreenElement g_font_e;
 extern ScreenElement g_font_d_source;   // the coded 96-glyph fonts as loaded
 extern ScreenElement g_font_e_source;
 
+// Glyphs of a fixed font's set (A, B, C) and of a coded font (D, E): what a
+// screen frees of the glyph element it loaded one into.
+constexpr int32_t kFixedFontGlyphs = 94;
+constexpr int32_t kCodedFontGlyphs = 96;
+
 // Fonts D, E: by glyph number (A, B, C by character code: font_widths.h).
 extern uint8_t g_font_d_widths[256];
 extern uint8_t g_font_e_widths[256];

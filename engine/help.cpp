@@ -33,7 +33,6 @@ ScreenElement g_help_box = {};
 namespace {
 
 constexpr int kHelpPathSize = 32;
-constexpr int32_t kHelpFontGlyphs = 96;
 constexpr int32_t kLineSpacing = 9;
 constexpr int32_t kMargin = 10;
 // The widest text a box inside the screen can hold.
@@ -219,8 +218,8 @@ void open_help_popup(int32_t hit) {
     g_help_box.frame = 2;
     update_clipped_element_now(g_help_box);
     free_element_frames(g_help_box, 2);
-    free_element_frames(glyphs, kHelpFontGlyphs);
-    free_element_frames(font_source, kHelpFontGlyphs);
+    free_element_frames(glyphs, kCodedFontGlyphs);
+    free_element_frames(font_source, kCodedFontGlyphs);
     plat::trace_mark("help-close");
 }
 

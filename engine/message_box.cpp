@@ -28,7 +28,6 @@ namespace {
 
 constexpr int32_t kBoxX = 185;
 constexpr int32_t kBoxY = 172;
-constexpr int32_t kBoxGlyphs = 94;
 constexpr int32_t kTextBoxDx = 26;
 constexpr int32_t kTextBoxWidth = 218;
 constexpr int32_t kLeftAnswer = 1;    // hotspot 1
@@ -133,7 +132,7 @@ int32_t run_message_box(ScreenElement& box, const char* line1, const char* line2
     g_screen_hotspots[1] = saved_zones[0];
     g_screen_hotspots[2] = saved_zones[1];
     release_element_frame(box, 2);
-    free_element_frames(g_box_glyphs, kBoxGlyphs);
+    free_element_frames(g_box_glyphs, kFixedFontGlyphs);
     for (int32_t b = 1; b <= 2; ++b) free_element_frames(g_box_buttons[b], 2);
 
     g_message_box_open = 0;

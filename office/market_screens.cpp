@@ -46,7 +46,6 @@ namespace {
 
 namespace L = market_layout;
 
-constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleLeft = 8;
 constexpr int32_t kStyleCentred = 9;
 constexpr int32_t kStyleRight = 10;

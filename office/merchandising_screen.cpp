@@ -51,7 +51,6 @@ constexpr int32_t kHubScreen = 2;
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kElementCount = 119;
 constexpr int32_t kHotspotCount = 52;
-constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleLeft = 8;
 constexpr int32_t kStyleCentred = 9;
 constexpr int32_t kStyleRight = 10;

@@ -45,7 +45,6 @@ namespace {
 namespace L = negotiation_layout;
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleLeft = 8;
 constexpr int32_t kStyleCentred = 9;
 constexpr int32_t kCardInk = 3;        // dark grey on the file card

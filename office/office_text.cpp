@@ -14,8 +14,6 @@
 namespace {
 constexpr int32_t kStyleLeft = 8;
 constexpr int32_t kStyleRight = 10;
-constexpr int32_t kCodedFontGlyphs = 96;
-constexpr int32_t kFontBGlyphs = 94;
 } // namespace
 
 void load_office_fonts() {
@@ -25,7 +23,7 @@ void load_office_fonts() {
 }
 
 void free_office_fonts() {
-    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
 }

@@ -47,7 +47,6 @@ namespace {
 namespace T = tyre_layout;
 using T::Box;
 
-constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kHumanColour = 25, kComputerColour = 16;
 constexpr uint8_t kOn = 90, kOff = 70, kEdge = 2;
 constexpr int32_t kRows = 12;

@@ -70,8 +70,6 @@ int32_t g_garage_session_live = 0;
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kFontBGlyphs = 94;
-constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kLight = 31;
 constexpr int32_t kStepTime = 10;
@@ -233,7 +231,7 @@ void build_garage_session_screen(int32_t n) {
 
 void close_garage_session_screen() {
     fade_out_palette(kFadeStep);
-    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();

@@ -81,7 +81,6 @@ namespace {
 
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kTrackStatePeriod = 52364;
-constexpr int32_t kFontGlyphs = 94, kCodedFontGlyphs = 96;
 constexpr int32_t kStyleDLeft = 11;
 constexpr uint8_t kLight = 31;
 constexpr int32_t kBlankNeighbour = 30;
@@ -601,8 +600,8 @@ void close_garage_screen() {
     call_service("race-view", g_race_view_services.stop_sound, "stop_sound");
     call_service("race-view", g_race_view_services.close_view, "close_view");
     g_game_link.view_frame_shown = 0;
-    free_element_frames(g_font_a, kFontGlyphs);
-    free_element_frames(g_font_b, kFontGlyphs);
+    free_element_frames(g_font_a, kFixedFontGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_element_frames(g_monitor_row_dots, g_monitor_row_dots.frame_count);

@@ -48,8 +48,6 @@ using namespace inspection_layout;
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kFontBGlyphs = 94;
-constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kLight = 31;
 constexpr int32_t kGaugeColour = 84, kNeedleColour = 66;
@@ -179,7 +177,7 @@ void build_inspection_screen(int32_t page) {
 }
 
 void close_inspection_screen() {
-    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     el(kInspectionMarkSprites).hidden = 0;

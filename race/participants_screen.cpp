@@ -57,8 +57,6 @@ using namespace participants_layout;
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kFontBGlyphs = 94;
-constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kLight = 31, kGold = 60, kDark = 3;
 constexpr uint8_t kOnLamp = 90, kMark = 63;
 constexpr int32_t kRaceDay = 6;
@@ -162,7 +160,7 @@ void load_common(int32_t n, uint32_t picture) {
 
 void close_common(bool fade) {
     if (fade) fade_out_palette(kFadeStep);
-    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     g_screen_elements[kParticipantsFlag].hidden = g_screen_elements[kParticipantsPhoto].hidden = 0;

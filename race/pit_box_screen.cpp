@@ -49,8 +49,6 @@ using namespace pit_box_layout;
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kFontBGlyphs = 94;
-constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kLight = 31, kGold = 60, kHighlight = 79, kPlain = 31;
 constexpr int32_t kRepeatDelay = 30;
 constexpr uint8_t kMoving = 90, kStanding = 70;
@@ -207,7 +205,7 @@ void draw_pit_box_screen(int32_t n) {
 
 void close_pit_box_screen() {
     fade_out_palette(kFadeStep);
-    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     el(kPitBoxLogo).hidden = 0;

@@ -10,6 +10,7 @@
 #include "race/race_output.h"
 #include "race/sim_words.h"
 #include "race/track_path.h"
+#include "race/weekend_panel_bar.h"
 #include "world/hot_seat.h"
 #include "world/office_services.h"
 #include "world/players.h"
@@ -71,14 +72,14 @@ void refresh_next_pit_call(const CarSlot& car) {
         if (p.stop_lap > 1 && (next == 0 || p.signal_lap < next)) next = p.signal_lap;
     }
     g_next_pit_call = next;
-    show_element_value(kNextPitCallElement, next);
+    show_element_value(kBarPitCall, next);
 }
 
 void arrive_at_box_in_race(int32_t index) {
     CarSlot& car = g_car_slots[index];
     if (is_human_car(car)) {
         g_team_pit_boxes[team_list_slot(car_team(car))].busy = 1;
-        if (g_player_count == 1) show_element_frame(kPitIndicatorElement, 3);
+        if (g_player_count == 1) show_element_frame(kBarPitIndicator, 3);
         if (g_option_pit_screen) car.stop_time_left = kPitScreenWait;
         else make_planned_stop(index);
         return;

@@ -60,8 +60,6 @@ int32_t g_pit_stop_running = 0;
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kFontBGlyphs = 94;
-constexpr int32_t kCodedFontGlyphs = 96;
 // Elements: the start numbers' stamp, the crew's animations (7..22), the
 // stopwatch, the fuel bar and its text.
 enum PitStopElement : int32_t {
@@ -195,7 +193,7 @@ void build_pit_stop_screen(int32_t n) {
 void close_pit_stop_screen() {
     fade_out_palette(kFadeStep);
     for (int32_t i = kFirstCrewElement; i <= kLastCrewElement; ++i) el(i).value = 0;
-    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_digit_glyphs(g_stopwatch_digits);

@@ -37,6 +37,7 @@
 #include "race/race_weekend.h"
 #include "race/screen_paint.h"
 #include "race/sim_words.h"
+#include "race/weekend_panel_bar.h"
 #include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
 #include "world/hot_seat.h"
@@ -51,8 +52,6 @@ using namespace pit_wall_layout;
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kFontBGlyphs = 94;
-constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kLight = 31, kGold = 60;
 constexpr int32_t kRepeatDelay = 30;
 constexpr uint8_t kEditFrame = 63, kPlusColour = 92, kMinusColour = 76;
@@ -160,7 +159,7 @@ void draw_pit_wall_screen(int32_t n) {
 
 void close_pit_wall_screen() {
     fade_out_palette(kFadeStep);
-    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     g_screen_elements[kPitWallLogo].hidden = 0;
@@ -169,7 +168,7 @@ void close_pit_wall_screen() {
     g_built = false;
     // The pit call the race screens show: the earlier of the next signal laps.
     g_next_pit_call = next_pit_call();
-    if (g_player_count == 1) show_element_value(kNextPitCallElement, g_next_pit_call);
+    if (g_player_count == 1) show_element_value(kBarPitCall, g_next_pit_call);
 }
 
 void leave_to(WeekendState state) {

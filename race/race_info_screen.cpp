@@ -67,8 +67,6 @@ int32_t g_gauge_level = 316;
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kFontBGlyphs = 94;
-constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleDLeft = 11, kStyleDCentred = 12;
 constexpr int32_t kLight = 31, kGold = 61, kDim = 44;
 constexpr int32_t kStepTime = 10;
@@ -412,7 +410,7 @@ void build_race_info_screen(int32_t n) {
 
 void close_race_info_screen() {
     fade_out_palette(kFadeStep);
-    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     el(kRaceInfoTrackSprite).hidden = 0;

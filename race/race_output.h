@@ -30,13 +30,8 @@ void no_panel_bar_shown(int32_t element, int32_t word);
 void no_timing_rows_shown(int32_t first, int32_t last);
 void reset_race_shown_words();
 
-// Global elements of the weekend panel bar the step writes.
-constexpr int32_t kPitIndicatorElement = 6;
-constexpr int32_t kLapElement = 12;        // + 2 x (owner code mod 2)
-constexpr int32_t kLapTimeElement = 20;    // + 2 x (owner code mod 2)
-constexpr int32_t kBestLapElement = 21;    // + 2 x (owner code mod 2)
-constexpr int32_t kNextPitCallElement = 28;
-
+// The step writes the weekend panel bar's elements (race/weekend_panel_bar.h):
+// a car's lap, lap time and best lap at + 2 x (owner code mod 2).
 void show_element_frame(int32_t element, int32_t frame);
 void show_element_value(int32_t element, int32_t value);
 // The actor calls also keep the car's view state (visible, distance).

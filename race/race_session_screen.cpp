@@ -78,7 +78,6 @@ namespace {
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kPracticeTime = 360000;
 constexpr int32_t kTrackStatePeriod = 52364;
-constexpr int32_t kFontGlyphs = 94, kCodedFontGlyphs = 96;
 constexpr int32_t kStyleBCentred = 6, kStyleALeft = 1, kStyleDLeft = 11;
 constexpr uint8_t kLight = 31;
 constexpr int32_t kFilmPeriod = 7;
@@ -439,8 +438,8 @@ void close_race_session_screen() {
         close_flic();
     }
     el(kRaceSessionFilm).value = 0;
-    free_element_frames(g_font_a, kFontGlyphs);
-    free_element_frames(g_font_b, kFontGlyphs);
+    free_element_frames(g_font_a, kFixedFontGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();

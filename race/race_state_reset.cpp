@@ -1,6 +1,8 @@
 // The race's globals back to their start-up values.
 #include "race/race_state_reset.h"
 
+#include "race/race_session.h"
+
 #include "race/car_results.h"
 #include "race/car_views.h"
 #include "race/developer_screen.h"
@@ -42,14 +44,10 @@ namespace {
 
 // The initialised globals as the program loaded them.
 const StartValue s_auto_camera{g_auto_camera};
-const StartValue s_best_split1_car{g_best_split1_car};
-const StartValue s_best_split2_car{g_best_split2_car};
 const StartValue s_crew_animations_idle{g_crew_animations_idle};
 const StartValue s_crew_last_animation_value{g_crew_last_animation_value};
 const StartValue s_dev_master_switch{g_dev_master_switch};
 const StartValue s_dev_switches{g_dev_switches};
-const StartValue s_fastest_lap{g_fastest_lap};
-const StartValue s_fastest_lap_car{g_fastest_lap_car};
 const StartValue s_flying_laps_allowed{g_flying_laps_allowed};
 const StartValue s_garage_camera{g_garage_camera};
 const StartValue s_gauge_level{g_gauge_level};
@@ -57,7 +55,6 @@ const StartValue s_human_player_count{g_human_player_count};
 const StartValue s_info_first_car{g_info_first_car};
 const StartValue s_inspection_list{g_inspection_list};
 const StartValue s_last_row{g_last_row};
-const StartValue s_last_split{g_last_split};
 const StartValue s_live_race_step_cap{g_live_race_step_cap};
 const StartValue s_monitor_timing_point{g_monitor_timing_point};
 const StartValue s_named_setup_mode{g_named_setup_mode};
@@ -72,8 +69,6 @@ const StartValue s_record_laps_max{g_record_laps_max};
 const StartValue s_record_laps_tenths{g_record_laps_tenths};
 const StartValue s_refuel_laps{g_refuel_laps};
 const StartValue s_return_screen{g_return_screen};
-const StartValue s_session_best_car{g_session_best_car};
-const StartValue s_session_clock{g_session_clock};
 const StartValue s_sim_speed{g_sim_speed};
 const StartValue s_telemetry_fresh{g_telemetry_fresh};
 const StartValue s_test_run_entries{g_test_run_entries};
@@ -90,6 +85,7 @@ const StartValue s_workshop_code{g_workshop_code};
 } // namespace
 
 void reset_race_state() {
+    reset_race_session();
     reset_timing_monitor_words();
     reset_pit_tactics_words();
     reset_participants_words();
@@ -102,14 +98,10 @@ void reset_race_state() {
     reset_car_view_states();
     reset_garage_view_words();
     s_auto_camera.put_back();
-    s_best_split1_car.put_back();
-    s_best_split2_car.put_back();
     s_crew_animations_idle.put_back();
     s_crew_last_animation_value.put_back();
     s_dev_master_switch.put_back();
     s_dev_switches.put_back();
-    s_fastest_lap.put_back();
-    s_fastest_lap_car.put_back();
     s_flying_laps_allowed.put_back();
     s_garage_camera.put_back();
     s_gauge_level.put_back();
@@ -117,7 +109,6 @@ void reset_race_state() {
     s_info_first_car.put_back();
     s_inspection_list.put_back();
     s_last_row.put_back();
-    s_last_split.put_back();
     s_live_race_step_cap.put_back();
     s_monitor_timing_point.put_back();
     s_named_setup_mode.put_back();
@@ -132,8 +123,6 @@ void reset_race_state() {
     s_record_laps_tenths.put_back();
     s_refuel_laps.put_back();
     s_return_screen.put_back();
-    s_session_best_car.put_back();
-    s_session_clock.put_back();
     s_sim_speed.put_back();
     s_telemetry_fresh.put_back();
     s_test_run_entries.put_back();
@@ -148,25 +137,13 @@ void reset_race_state() {
     s_workshop_code.put_back();
     reset_to_zero(g_air_temperature);
     reset_to_zero(g_auto_refuel);
-    reset_to_zero(g_best_split1);
-    reset_to_zero(g_best_split2);
     reset_to_zero(g_caption_text);
     reset_to_zero(g_car_allocation);
-    reset_to_zero(g_car_load);
-    reset_to_zero(g_car_stopped_notice);
-    reset_to_zero(g_cars_to_finish);
-    reset_to_zero(g_clip_car);
-    reset_to_zero(g_clip_id);
-    reset_to_zero(g_clip_request);
-    reset_to_zero(g_clip_running);
-    reset_to_zero(g_clip_second_car);
-    reset_to_zero(g_clip_timer);
     reset_to_zero(g_clock_digits);
     reset_to_zero(g_crew_animation_stage);
     reset_to_zero(g_digit_font);
     reset_to_zero(g_driver_tab_switch);
     reset_to_zero(g_drop_due_events);
-    reset_to_zero(g_finish_bonus);
     reset_to_zero(g_followed_row);
     reset_to_zero(g_garage_drawn_camera);
     reset_to_zero(g_garage_frames);
@@ -180,22 +157,14 @@ void reset_race_state() {
     reset_to_zero(g_inspection_count);
     reset_to_zero(g_inspection_results);
     reset_to_zero(g_inspection_weights);
-    reset_to_zero(g_lap_leader);
-    reset_to_zero(g_lap_sample_engine);
-    reset_to_zero(g_lap_sample_speed);
-    reset_to_zero(g_lap_sample_weather);
     reset_to_zero(g_last_click_id);
-    reset_to_zero(g_last_step_clock);
-    reset_to_zero(g_leader_finished);
     reset_to_zero(g_map_mode_toggle);
     reset_to_zero(g_monitor_font);
     reset_to_zero(g_monitor_row_dots);
     reset_to_zero(g_monitor_row_font);
     reset_to_zero(g_naming_slot);
     reset_to_zero(g_new_turn);
-    reset_to_zero(g_next_pit_call);
     reset_to_zero(g_onboard_backward);
-    reset_to_zero(g_order_changed);
     reset_to_zero(g_overtaking_films);
     reset_to_zero(g_overtaking_zone_count);
     reset_to_zero(g_overtaking_zones);
@@ -212,7 +181,6 @@ void reset_race_state() {
     reset_to_zero(g_quick_start);
     reset_to_zero(g_race_running);
     reset_to_zero(g_race_started);
-    reset_to_zero(g_race_timer);
     reset_to_zero(g_rain_amount);
     reset_to_zero(g_record_drag);
     reset_to_zero(g_record_drag_y);
@@ -226,24 +194,15 @@ void reset_race_state() {
     reset_to_zero(g_scripted_result);
     reset_to_zero(g_scripted_result_count);
     reset_to_zero(g_session_3d_view);
-    reset_to_zero(g_session_best);
-    reset_to_zero(g_session_clock_running);
-    reset_to_zero(g_session_clock_steps);
-    reset_to_zero(g_session_clock_ticks);
-    reset_to_zero(g_session_elapsed);
     reset_to_zero(g_session_frames);
     reset_to_zero(g_session_last_frame_steps);
-    reset_to_zero(g_session_over);
     reset_to_zero(g_session_prompt);
     reset_to_zero(g_session_runs_made);
     reset_to_zero(g_session_skip);
     reset_to_zero(g_session_started);
-    reset_to_zero(g_session_time_left);
-    reset_to_zero(g_session_timer);
     reset_to_zero(g_setup_in_weekend);
     reset_to_zero(g_setup_linked);
     reset_to_zero(g_skip_session_pending);
-    reset_to_zero(g_speed_distance);
     reset_to_zero(g_split_copy_held);
     reset_to_zero(g_stopwatch_digits);
     reset_to_zero(g_switch_player_pending);
@@ -251,8 +210,6 @@ void reset_race_state() {
     reset_to_zero(g_tactics_cell);
     reset_to_zero(g_tactics_cell_editing);
     reset_to_zero(g_tactics_cell_texts);
-    reset_to_zero(g_team_pit_boxes);
-    reset_to_zero(g_telemetry_laps_pending);
     reset_to_zero(g_test_repair_slots);
     reset_to_zero(g_test_session_flag);
     reset_to_zero(g_too_few_qualified);

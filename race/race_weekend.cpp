@@ -34,7 +34,6 @@
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 
-int32_t g_session_over = 0;
 int32_t g_player_colours_shown = 0;
 PlaceholderFinish g_scripted_result[kPlaceholderEntries] = {};
 int32_t g_scripted_result_count = 0;

@@ -19,13 +19,13 @@
 #pragma once
 #include <cstdint>
 
+#include "race/race_session.h"
 #include "world/weekend_state.h"
 
 #include "engine/game_date.h"
 
-// Set to end the running session (the hot-seat time-up and the options
-// screen's quit set it).
-extern int32_t g_session_over;
+// g_session_over (race/race_session.h) ends the running session: the
+// hot-seat time-up and the options screen's quit set it.
 
 // Runs the weekend from its first sub-state (main passes 100) until it ends;
 // when main state 2 is still set at its end, the game goes on at the

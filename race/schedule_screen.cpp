@@ -52,8 +52,6 @@
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kFontBGlyphs = 94;
-constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleDLeft = 11;     // font D in the element's colour
 constexpr int32_t kStyleDCentred = 12;
 constexpr int32_t kSlotTicks = 25946;
@@ -328,7 +326,7 @@ void schedule_screen_handler(ScreenElement* /*element*/, int32_t /*id*/) {}
 
 void close_schedule_screen() {
     fade_out_palette(kFadeStep);
-    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();

@@ -3,13 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-int32_t g_session_clock_running = 0;
-int32_t g_session_clock_steps = 0;
-int32_t g_session_clock_ticks = 0;
-int32_t g_session_elapsed = 0;
-int32_t g_session_timer = 0;
-int32_t g_race_timer = 0;
-int32_t g_session_time_left = 0;
 
 void format_session_clock(int32_t hundredths, char* out, size_t size) {
     const int32_t t = std::max(hundredths, 0) / 100;

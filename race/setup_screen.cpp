@@ -60,7 +60,6 @@ namespace L = setup_layout;
 using L::Box;
 
 constexpr int32_t kStyleDLeft = 11;
-constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kTextColour = 31;
 constexpr int32_t kRepeatDelay = 30, kRepeatPeriod = 3;
 

@@ -19,6 +19,7 @@
 #include "race/sim_words.h"
 #include "race/standings.h"
 #include "race/track_path.h"
+#include "race/weekend_panel_bar.h"
 #include "world/calendar_words.h"
 #include "world/players.h"
 #include "world/season.h"
@@ -54,8 +55,8 @@ void start_new_lap_at_line(CarSlot& car) {
 
 void show_lap_on_panel(const CarSlot& car) {
     if (!one_player_human(car)) return;
-    show_element_value(kLapTimeElement + panel_offset(car), car.lap_time);
-    show_element_value(kLapElement + panel_offset(car), car.lap);
+    show_element_value(kBarLapTime1 + panel_offset(car), car.lap_time);
+    show_element_value(kBarLap1 + panel_offset(car), car.lap);
 }
 
 void record_telemetry(int32_t index) {
@@ -108,7 +109,7 @@ void time_race_lap(int32_t index) {
             g_fastest_lap = car.best_lap;
             g_fastest_lap_car = index;
         }
-        if (one_player_human(car)) show_element_value(kBestLapElement + panel_offset(car), car.best_lap);
+        if (one_player_human(car)) show_element_value(kBarBest1 + panel_offset(car), car.best_lap);
         if (g_race_number >= 1 && g_race_number <= kTrackCount) {
             RaceResultRecord& r = g_race_results[g_race_number];
             if (car.lap_time < r.fastest_time || r.fastest_time == 0) {
@@ -134,7 +135,7 @@ void cross_line_in_race(int32_t index) {
         car.line_crossed = 1;
         car.lap += 1;
         if (car.lap == car.pit_plan[0].signal_lap && is_human_car(car)) {
-            if (g_player_count == 1) show_element_frame(kPitIndicatorElement, 2);
+            if (g_player_count == 1) show_element_frame(kBarPitIndicator, 2);
             if (g_option_films) request_film(g_player_count > 1 ? Film::PitSignalSeveral : Film::PitSignal, index, 0);
         }
         record_telemetry(index);
@@ -157,7 +158,7 @@ void leave_box_in_race(int32_t index) {
     if (car.pit_state == PitState::Leaving) {
         const int32_t slot = team_list_slot(car_team(car));
         g_team_pit_boxes[slot].busy = 0;
-        if (one_player_human(car)) show_element_frame(kPitIndicatorElement, 1);
+        if (one_player_human(car)) show_element_frame(kBarPitIndicator, 1);
     }
 }
 
@@ -194,7 +195,7 @@ void time_practice_lap(int32_t index) {
     }
     if (car.lap_time < car.best_lap || car.best_lap == 0) {
         car.best_lap = car.lap_time;
-        if (one_player_human(car)) show_element_value(kBestLapElement + panel_offset(car), car.best_lap);
+        if (one_player_human(car)) show_element_value(kBarBest1 + panel_offset(car), car.best_lap);
     }
     if (car.run_plan[0].laps_left == 0) {
         car.pit_state = PitState::CalledIn;

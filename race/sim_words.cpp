@@ -8,35 +8,11 @@
 #include "world/season.h"
 #include "world/weekend_state.h"
 
-int32_t g_session_clock = 1;
-int32_t g_last_step_clock = 0;
-int32_t g_clip_timer = 0;
-int32_t g_leader_finished = 0;
-int32_t g_finish_bonus = 0;
-int32_t g_cars_to_finish = 0;
-int32_t g_fastest_lap = kNoFastestLap, g_fastest_lap_car = -1;
-int32_t g_session_best = 0, g_session_best_car = -1;
-int32_t g_best_split1 = 0, g_best_split2 = 0;
-int32_t g_best_split1_car = -1, g_best_split2_car = -1;
-int32_t g_order_changed = 0;
-int32_t g_last_split = 1;
-int32_t g_lap_leader = 0;
-float g_speed_distance = 0.0f;
-Film g_clip_id = Film{};
-int32_t g_clip_request = 0, g_clip_running = 0, g_clip_car = 0, g_clip_second_car = 0;
 int32_t g_overtaking_films = 0;
 int32_t g_option_pit_screen = 1, g_option_films = 1, g_option_auto_crew = 1;
 uint32_t g_dev_switches = kAllDevSwitches;
 int32_t g_sim_speed = kSlowestSimSpeed;
-int32_t g_telemetry_laps_pending = 0;
-int32_t g_car_stopped_notice = 0;
-int32_t g_next_pit_call = 0;
 int32_t g_quick_start = 0;
-int32_t g_car_load[kOwnerCodes];
-uint8_t g_lap_sample_weather[kOwnerCodes][kLapSampleSlots];
-int32_t g_lap_sample_engine[kOwnerCodes][kLapSampleSlots];
-int32_t g_lap_sample_speed[kOwnerCodes][kLapSampleSlots];
-TeamPitBox g_team_pit_boxes[kChampionshipTeams + 1];
 
 const TrackRecord& session_track() {
     int32_t t = g_test_run ? g_test_track : g_race_number;

@@ -52,7 +52,6 @@ int32_t g_split_copy_held = 0;
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kFontGlyphs = 94, kCodedFontGlyphs = 96;
 constexpr int32_t kStyleDLeft = 11, kStyleDCentred = 12;
 constexpr uint8_t kLight = 31, kGold = 62;
 constexpr int32_t kRowX = 84, kRowY = 58, kRowPitch = 11, kRowWidth = 492, kRowHeight = 8;
@@ -173,8 +172,8 @@ void close_timing_monitor() {
         std::fill(std::begin(el(kMonitorButtons + k).frames), std::end(el(kMonitorButtons + k).frames), nullptr);
         el(kMonitorButtons + k).frame_count = 0;
     }
-    free_element_frames(g_font_a, kFontGlyphs);
-    free_element_frames(g_font_b, kFontGlyphs);
+    free_element_frames(g_font_a, kFixedFontGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_monitor_row_font();
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);

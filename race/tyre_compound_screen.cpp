@@ -29,7 +29,6 @@ namespace {
 
 namespace T = tyre_layout;
 
-constexpr int32_t kCodedFontGlyphs = 96;
 // Elements: OK 1, select buttons 2..5, compound pictures 6..9; texts 10..15.
 enum CompoundElement : int32_t {
     kCompoundOk = 1,

@@ -49,7 +49,6 @@ namespace {
 namespace T = tyre_layout;
 using T::Box;
 
-constexpr int32_t kCodedFontGlyphs = 96;
 constexpr uint8_t kLit = 60, kDim = 8, kEdge = 2, kMarker = 62, kWearColour = 74, kWearEmpty = 4, kMarked = 62;
 
 // Elements: tab names 1..2, compound letters 3..11, reserve 12, weight 13,

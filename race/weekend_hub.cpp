@@ -59,7 +59,6 @@
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kTurnCardFilm = 999;
 constexpr int32_t kSessionBarY = 458;
 constexpr int32_t kTestEndEvent = 12;
@@ -248,7 +247,7 @@ void build_weekend_hub(int32_t redraw) {
 }
 
 void leave_weekend_hub(int32_t fade_a, int32_t fade_b) {
-    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_all_screen_element_frames();
     if (fade_a || fade_b) fade_out_palette(kFadeStep);
 }

@@ -61,8 +61,6 @@ using namespace overview_layout;
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kFontBGlyphs = 94;
-constexpr int32_t kCodedFontGlyphs = 96;
 constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kStyleDCentred = 12;
 constexpr int32_t kLight = 31;
@@ -372,7 +370,7 @@ void draw_weekend_overview_screen(uint32_t picture, int32_t element_count) {
 void close_weekend_overview_screen() {
     // The next screen's elements start visible.
     for (int32_t i = 1; i <= kOverviewElements; ++i) el(i).hidden = 0;
-    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();

@@ -42,39 +42,6 @@ constexpr int32_t kBlockX[4] = {35, 195, 355, 515};
 constexpr int32_t kSliderRange = 26;
 constexpr int32_t kCoverHeight = 66;
 
-// The bar's elements with one player.
-enum PanelBarElement : int32_t {
-    kBarStopLater1 = 1,
-    kBarStopEarlier1 = 2,
-    kBarParticipants1 = 3,
-    kBarParticipants2 = 4,
-    kBarSetupButton = 5,
-    kBarPitIndicator = 6,
-    kBarStopLater2 = 8,
-    kBarStopEarlier2 = 9,
-    kBarLoad1 = 10,
-    kBarLoad2 = 11,
-    kBarLap1 = 12,
-    kBarStop1 = 13,
-    kBarLap2 = 14,
-    kBarStop2 = 15,
-    kBarSpeed1 = 16,
-    kBarSpeed2 = 17,
-    kBarGear1 = 18,
-    kBarGear2 = 19,
-    kBarLapTime1 = 20,
-    kBarBest1 = 21,
-    kBarLapTime2 = 22,
-    kBarBest2 = 23,
-    kBarFuelBar1 = 24,
-    kBarFuelBar2 = 25,
-    kBarLitres1 = 26,
-    kBarLitres2 = 27,
-    kBarPitCall = 28,
-    kBarProgress1 = 29,
-    kBarProgress2 = 30,
-    kBarPitButton = 31,
-};
 // Its hotspots (location hotspots); a control's element has its number but
 // the pit screen button's.
 enum PanelBarZone : int32_t {

@@ -15,7 +15,41 @@
 
 #include "engine/screen_element.h"
 
-constexpr int32_t kPanelBarElements = 31;
+// The bar's global elements with one player (the race's step writes the
+// pit indicator, the laps, lap and best times and the pit call).
+enum PanelBarElement : int32_t {
+    kBarStopLater1 = 1,
+    kBarStopEarlier1 = 2,
+    kBarParticipants1 = 3,
+    kBarParticipants2 = 4,
+    kBarSetupButton = 5,
+    kBarPitIndicator = 6,
+    kBarStopLater2 = 8,
+    kBarStopEarlier2 = 9,
+    kBarLoad1 = 10,
+    kBarLoad2 = 11,
+    kBarLap1 = 12,
+    kBarStop1 = 13,
+    kBarLap2 = 14,
+    kBarStop2 = 15,
+    kBarSpeed1 = 16,
+    kBarSpeed2 = 17,
+    kBarGear1 = 18,
+    kBarGear2 = 19,
+    kBarLapTime1 = 20,
+    kBarBest1 = 21,
+    kBarLapTime2 = 22,
+    kBarBest2 = 23,
+    kBarFuelBar1 = 24,
+    kBarFuelBar2 = 25,
+    kBarLitres1 = 26,
+    kBarLitres2 = 27,
+    kBarPitCall = 28,
+    kBarProgress1 = 29,
+    kBarProgress2 = 30,
+    kBarPitButton = 31,
+};
+constexpr int32_t kPanelBarElements = kBarPitButton;
 constexpr int32_t kPanelBarHotspots = 20;
 constexpr int32_t kPanelBarY = 414;   // the bar's top row; its picture is 640 x 66
 

@@ -47,7 +47,6 @@
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kHubMusicTrack = 4;
 constexpr int32_t kNavElements = 9;
 
@@ -211,7 +210,7 @@ void build_development_hub(int32_t redraw) {
 }
 
 void leave_development_hub(int32_t fade_a, int32_t fade_b) {
-    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_all_screen_element_frames();
     hide_status_panel();
     if (fade_a) fade_out_palette(kFadeStep);

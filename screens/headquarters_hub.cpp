@@ -45,7 +45,6 @@
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kHubMusicTrack = 3;
 constexpr int32_t kTrayFrames = 16;
 constexpr int32_t kTrayFramesPerStep = 6;
@@ -273,7 +272,7 @@ void build_headquarters_hub(int32_t redraw) {
 }
 
 void leave_headquarters_hub(int32_t fade_a, int32_t fade_b) {
-    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_all_screen_element_frames();
     hide_status_panel();
     if (fade_a || fade_b) fade_out_palette(kFadeStep);

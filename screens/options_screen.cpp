@@ -102,8 +102,6 @@ enum OptionsZone : int32_t {
 };
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kCodedFontGlyphs = 96;
-constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kStyleDLeft = 8;
 constexpr int32_t kTextColour = 29;
 constexpr int32_t kHeadingColour = 99;
@@ -544,7 +542,7 @@ void close_options_screen(uint32_t /*picture*/) {
         g_entry_slot = 0;
     }
     free_element_frames(g_text_cursor_element, 1);
-    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();

@@ -54,8 +54,6 @@ enum RegulationElement : int32_t {
     kRegulationEraseDesigns = kRegulationDesignTab,
     kRegulationEraseModules = kRegulationFlagsTab,
 };
-constexpr int32_t kCodedFontGlyphs = 96;
-constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kStyleDLeft = 8;
 constexpr int32_t kStyleDCentred = 9;
 constexpr int32_t kStyleDRight = 10;
@@ -128,7 +126,7 @@ void finish_screen(uint32_t picture, int32_t element_count, void (*draw_texts)()
 }
 
 void close_screen() {
-    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();

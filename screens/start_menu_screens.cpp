@@ -291,7 +291,6 @@ ScreenElement g_slot_pictures;
 ScreenElement g_slot_font_source;
 ScreenElement g_slot_font;
 uint8_t g_slot_font_widths[256];
-constexpr int32_t kSlotFontGlyphs = 96;
 
 int32_t slot_x(int32_t slot) { return kSlotColumnX[(slot - 1) / 5]; }
 int32_t slot_y(int32_t slot) { return kSlotTop + kSlotPitch * ((slot - 1) % 5); }
@@ -367,8 +366,8 @@ void close_load_game_screen() {
     for (int32_t slot = 1; slot <= kSaveSlots; ++slot) el(kLoadFirstSlot + slot - 1) = ScreenElement{};
     free_all_screen_element_frames();
     free_element_frames(g_slot_pictures, kMaxElementFrames);
-    free_element_frames(g_slot_font_source, kSlotFontGlyphs);
-    free_element_frames(g_slot_font, kSlotFontGlyphs);
+    free_element_frames(g_slot_font_source, kCodedFontGlyphs);
+    free_element_frames(g_slot_font, kCodedFontGlyphs);
     set_hotspots_active(0, 1, kScreenHotspotMax);
 }
 

@@ -39,7 +39,6 @@ ScreenElement g_team_emblems;
 namespace {
 
 constexpr int kPanelBackgrounds = 5;
-constexpr int kFontGlyphs = 96;
 constexpr uint8_t kDarkFloor = 48;
 constexpr uint8_t kEmblemShadow = 42;
 constexpr int32_t kFirstLaterCar = 13;   // car pictures 13.. come from the second set
@@ -255,8 +254,8 @@ void load_team_panel_art() {
 }
 
 void free_team_panel_art() {
-    free_element_frames(g_font_source, kFontGlyphs);
-    free_element_frames(g_font, kFontGlyphs);
+    free_element_frames(g_font_source, kCodedFontGlyphs);
+    free_element_frames(g_font, kCodedFontGlyphs);
     for (ScreenElement& e : g_backgrounds) free_element_frames(e, kMaxElementFrames);
     for (ScreenElement* e : {&g_team_emblems, &g_cars_first, &g_cars_later, &g_engine_logos, &g_maker_logos, &g_photos,
                              &g_plates, &g_symbols, &g_staff_icon})

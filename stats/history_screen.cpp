@@ -61,8 +61,6 @@ enum HistoryZone : int32_t {
 };
 enum HistoryElement : int32_t { kHistoryDate = 37, kHistoryLogoFirst = 38 };   // logos 38..47
 constexpr int32_t kElements = 50;
-constexpr int32_t kCodedFontGlyphs = 96;
-constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kLogoStride = 1824;
 constexpr int32_t kListEntries = 13;   // the championship list's entries 0..12
 
@@ -394,7 +392,7 @@ void on_season_history_click(ScreenElement* /*element*/, int32_t id) {
 }
 
 void close_season_history_screen() {
-    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();

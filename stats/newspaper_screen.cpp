@@ -43,8 +43,6 @@ enum NewspaperElement : int32_t {
     kNewspaperPicture = 3,
     kNewspaperLeave = 4
 };
-constexpr int32_t kCodedFontGlyphs = 96;
-constexpr int32_t kFontBGlyphs = 94;
 constexpr int32_t kWordChars = 223;      // what get_nth_word reads of a text
 constexpr int32_t kInk = 2;              // the headline's black
 constexpr uint32_t kFontOffsets[kPressFonts] = {rsc::press_headline_font0, rsc::press_headline_font1,
@@ -246,7 +244,7 @@ void close_newspaper_screen(uint32_t /*picture*/) {
         free_element_frames(g_font_sources[f], kCodedFontGlyphs);
         free_element_frames(g_font_glyphs[f], kCodedFontGlyphs);
     }
-    free_element_frames(g_font_b, kFontBGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_all_screen_element_frames();
     g_open = 0;
 }

@@ -12,7 +12,6 @@
 #include "engine/video.h"
 
 namespace {
-constexpr int32_t kCodedFontGlyphs = 96;
 constexpr uint8_t kNoteInk = 30, kNoteHintInk = 27;
 } // namespace
 
