@@ -37,6 +37,7 @@
 #include "race/race_weekend.h"
 #include "race/screen_texts.h"
 #include "race/session_clock.h"
+#include "race/sim_step.h"
 #include "race/sim_words.h"
 #include "race/track_path.h"
 #include "race/weekend_screen_cycle.h"
@@ -428,8 +429,10 @@ void leave_to(WeekendState state) {
     set_weekend_state(state);
 }
 
-// One step of the running session: the garage's sessions move their
-// clocks, a session the race screen runs steps its simulation.
+// One step of the running session: a garage session moves its clocks and
+// steps the cars as the garage does (the step takes exactly the clock's one
+// step, so the two must go together), a session the race screen runs steps
+// its simulation.
 bool step_session() {
     if (g_garage_session_live) {
         g_session_clock += kStepTime;
@@ -438,6 +441,9 @@ bool step_session() {
         g_date.time_of_day += kStepTime;
         g_session_time_left -= kStepTime;
         if (g_session_time_left <= 0) g_session_over = 1;
+        race_sim_tick();
+        // Films are the race session screen's; here nobody waits for one.
+        g_clip_request = 0;
         return !g_session_over;
     }
     if (!run_harness_step()) g_session_over = 1;
