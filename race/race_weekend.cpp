@@ -241,15 +241,6 @@ void run_weekend_clock_until(const GameDate& target) {
     g_session_day_reached = 0;
 }
 
-void begin_weekend_session() {
-    if (g_weekend_session < 1 || g_weekend_session >= kRaceSession) return;
-    const bool qualifying = g_weekend_session == kQualifyingSession;
-    if (g_test_run == 0) run_weekend_clock_until(g_session_dates[g_weekend_session - 1]);
-    g_session_kind = qualifying ? SessionKind::Qualifying : SessionKind::Training;
-    reset_session_timing();
-    if (qualifying) qualify_computer_cars();
-}
-
 void finish_weekend_session() {
     if (g_weekend_session < 1 || g_weekend_session >= kRaceSession) return;
     const bool qualifying = g_weekend_session == kQualifyingSession;
@@ -260,13 +251,6 @@ void finish_weekend_session() {
         g_unseen_grid_set = 1;
         record_pole_position();
     }
-}
-
-void run_session_unseen() {
-    if (g_weekend_session < 1 || g_weekend_session >= kRaceSession) return;
-    plat::trace("session", "%d unseen (stand-in)", g_weekend_session);
-    begin_weekend_session();
-    finish_weekend_session();
 }
 
 namespace {

@@ -33,14 +33,8 @@
 void run_race_weekend(WeekendState first_state);
 // The whole weekend without screens (above), from the same first sub-state.
 void run_unseen_weekend(WeekendState first_state);
-// The running session (1..5) to its end without a screen: the computer
-// cars' qualifying laps in session 4, then end_session, which moves the
-// weekend on. The qualifying order is kept for the race's grid.
-void run_session_unseen();
-// The same in two halves for a screen that shows the session: the clock to
-// the session's start, the timing reset and the computer cars' qualifying
-// laps; then end_session and the grid kept.
-void begin_weekend_session();
+// The end of a session (1..5) a screen showed: end_session, which moves the
+// weekend on, and after the qualifying its order kept for the race's grid.
 void finish_weekend_session();
 // The race without a screen from the kept grid: the script's result in
 // tests, else the race through the session step; g_result_order holds the
