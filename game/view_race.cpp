@@ -30,7 +30,7 @@ constexpr int32_t kModeSizes[3][2] = {{480, 294}, {240, 147}, {128, 91}};
 constexpr float kOverheadHeight = 60.0f;
 constexpr int32_t kSheetTeam = 5;
 
-const char* kUsage =
+const char* const kUsage =
     "usage: korvanta_view [--root DIR] [--track N] [--seed N] [--time SECONDS] [--camera N]\n"
     "                     [--car SLOT] [--weather 1..3] [--quality 1..3] [--distance 1..4]\n"
     "                     [--mode 0..2] [--auto] [--team T] OUT.png\n"

@@ -92,7 +92,7 @@ void paint_offer_texts() {
     draw_sponsor_bar(supplier ? L::kSupplierShareBar : L::kOfferShareBar,
                      compute_ratio_100000(amount, sum_annual_sponsor_income() + amount), 87);
     if (supplier) {
-        static const char* kHeadings[5] = {"", "Engines", "Tyres", "Fuels", "Materials"};
+        static const char* const kHeadings[5] = {"", "Engines", "Tyres", "Fuels", "Materials"};
         const int32_t k = std::clamp(g_supplier.kind, 1, 4);
         draw_sponsor_text(kSponsorTextColour, 158, 29, kHeadings[k]);
         const SupplierTerms t = compute_supplier_terms(s != nullptr ? s->level : 0, k, g_supplier.answer);

@@ -367,7 +367,7 @@ std::string format_amount(const char* pattern, double millions, const char* name
 } // namespace
 
 std::vector<std::string> describe_supplier(int32_t supplier, int32_t kind, int32_t answer) {
-    static const char* kTitles[5] = {"", "Engine supply contract", "Tyre supply contract", "Fuel supply contract",
+    static const char* const kTitles[5] = {"", "Engine supply contract", "Tyre supply contract", "Fuel supply contract",
                                      "Material supply contract"};
     std::vector<std::string> lines;
     if (!valid_kind(kind)) return lines;
@@ -381,9 +381,9 @@ std::vector<std::string> describe_supplier(int32_t supplier, int32_t kind, int32
     char team_name[41] = {};
     if (team != nullptr) std::snprintf(team_name, sizeof team_name, "%.40s", team->name);
     lines.push_back(format_line("The %s company supplies %s's", name, team_name));
-    static const char* kTechnology[5] = {"", "from the most up-to-date technology.", "up-to-date technology.",
+    static const char* const kTechnology[5] = {"", "from the most up-to-date technology.", "up-to-date technology.",
                                          "in established technology.", "in the last season."};
-    static const char* kGoods[5] = {"", "Formula 1 engines ", "Formula 1 tyres ", "Formula 1 fuels ",
+    static const char* const kGoods[5] = {"", "Formula 1 engines ", "Formula 1 tyres ", "Formula 1 fuels ",
                                     "the materials necessary for development and construction "};
     if (kind == kMaterials) {
         lines.push_back(kGoods[kind]);
@@ -393,8 +393,8 @@ std::vector<std::string> describe_supplier(int32_t supplier, int32_t kind, int32
     }
     lines.push_back("");
     const SupplierTerms t = compute_supplier_terms(s.level, kind, answer);
-    static const char* kFull = "themselves to cover the full amount of sponsoring money.";
-    static const char* kHalf = "themselves to cover half the amount of sponsoring money.";
+    static const char* const kFull = "themselves to cover the full amount of sponsoring money.";
+    static const char* const kHalf = "themselves to cover half the amount of sponsoring money.";
     if (kind == kEngines) {
         lines.push_back("Regarding the purchasing and repair costs in the amount of");
         lines.push_back(format_amount("$ %2.1f million, %s will cover", t.engines * static_cast<double>(t.engine_price) / 1e6,

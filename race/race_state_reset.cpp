@@ -97,6 +97,7 @@ void reset_race_state() {
     reset_race_session_words();
     reset_car_view_states();
     reset_garage_view_words();
+    reset_race_shown_words();
     s_auto_camera.put_back();
     s_crew_animations_idle.put_back();
     s_crew_last_animation_value.put_back();
@@ -179,6 +180,7 @@ void reset_race_state() {
     reset_to_zero(g_planned_stop_count);
     reset_to_zero(g_player_colours_shown);
     reset_to_zero(g_quick_start);
+    reset_to_zero(g_race_actor_calls);   // filled again by install_game_hooks
     reset_to_zero(g_race_running);
     reset_to_zero(g_race_started);
     reset_to_zero(g_rain_amount);
