@@ -20,6 +20,7 @@
 #include "engine/waits.h"
 #include "engine/frame_cycle.h"
 #include "platform/platform.h"
+#include "platform/trace.h"
 
 int32_t g_message_box_open = 0;
 int32_t g_box_font_override = 0;
@@ -100,6 +101,7 @@ int32_t run_message_box(ScreenElement& box, const char* line1, const char* line2
     g_present_rect(g_work_buffer, box);
     remove_cursor_from_work_buffer();
     g_cursor_enabled = 1;
+    plat::note_box(rsc::message_box_picture, line1 != nullptr ? line1 : "");
 
     int32_t answer = 0;
     g_left_pressed = 0;

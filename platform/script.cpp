@@ -19,13 +19,22 @@ namespace plat {
 
 namespace {
 
-enum class Op { Wait, Move, Buttons, Key, Shot, WindowShot, WaitPicture, Hash, Quit };
+enum class Op { Wait, Move, Buttons, Key, Shot, WindowShot, WaitPicture, OnPicture, Hash, Quit };
 
 struct Step {
     Op op;
     int64_t a = 0, b = 0;
     std::string text;
     int line = 0;
+    int64_t x = 0, y = 0, bit = 0;   // an on_picture rule's click (bit 0: the rule ends)
+};
+
+// A standing answer to a screen or box that may or may not come: whenever
+// the picture is shown, a click after the wait.
+struct PictureRule {
+    uint32_t offset = 0;
+    int64_t wait_ns = 0;
+    int x = 0, y = 0, bit = 1;
 };
 
 struct Script {
@@ -37,9 +46,13 @@ struct Script {
     uint32_t wanted = 0;
     int timeout_handle = -1;
     int step_handle = -1;
+    std::vector<PictureRule> rules;
 };
 
 Script g_script;
+// Counts scripts: a rule's click still pending from an earlier script does
+// not land in the next one.
+int g_script_generation = 0;
 
 void fail(const Step& s, const char* what) {
     std::fprintf(stderr, "korvanta: script line %d: %s\n", s.line, what);
@@ -117,6 +130,14 @@ void run_steps() {
                 fail(w, msg);
             });
             return;
+        case Op::OnPicture: {
+            const uint32_t offset = static_cast<uint32_t>(s.a);
+            std::erase_if(g_script.rules, [offset](const PictureRule& r) { return r.offset == offset; });
+            if (s.bit != 0)
+                g_script.rules.push_back({offset, s.b, static_cast<int>(s.x), static_cast<int>(s.y),
+                                          static_cast<int>(s.bit)});
+            break;
+        }
         case Op::Hash:
             trace("hash", "%016llx", static_cast<unsigned long long>(display_hash()));
             break;
@@ -240,6 +261,21 @@ bool script_parse(const std::string& text, std::string& error) {
                 (args.size() == 2 && (!parse_number(args[1], timeout) || timeout <= 0)))
                 return bad("wait_picture needs OFFSET [TIMEOUT]");
             steps.push_back({Op::WaitPicture, v1, timeout * kNsPerTick, {}, line});
+        } else if (cmd == "on_picture") {
+            // on_picture OFFSET WAIT X Y [left|right]  /  on_picture OFFSET off
+            if (args.size() == 2 && args[1] == "off" && parse_number(args[0], v1)) {
+                steps.push_back({Op::OnPicture, v1, 0, {}, line, 0, 0, 0});
+                continue;
+            }
+            int64_t wait = 0;
+            bool ok = true;
+            const int bit = args.size() == 5 ? button_bit(args[4], ok) : 1;
+            if (args.size() < 4 || args.size() > 5 || !ok || !parse_number(args[0], v1) ||
+                !parse_number(args[1], wait) || wait < 0 || !parse_number(args[2], v2))
+                return bad("on_picture needs OFFSET WAIT X Y [left|right] or OFFSET off");
+            int64_t y = 0;
+            if (!parse_number(args[3], y)) return bad("on_picture needs OFFSET WAIT X Y [left|right] or OFFSET off");
+            steps.push_back({Op::OnPicture, v1, wait * kNsPerTick, {}, line, v2, y, bit});
         } else if (cmd == "hash") {
             steps.push_back({Op::Hash, 0, 0, {}, line});
         } else if (cmd == "quit") {
@@ -282,11 +318,27 @@ void script_stop() {
     if (g_script.step_handle >= 0) cancel_scheduled(g_script.step_handle);
     if (g_script.timeout_handle >= 0) cancel_scheduled(g_script.timeout_handle);
     g_script = Script{};
+    ++g_script_generation;
 }
 
 bool script_running() { return g_script.running; }
 
 void script_picture_shown(uint32_t offset) {
+    for (const PictureRule& r : g_script.rules) {
+        if (r.offset != offset || !g_script.running) continue;
+        trace("script", "on picture 0x%X click %d %d", offset, r.x, r.y);
+        const PictureRule rule = r;
+        const int generation = g_script_generation;
+        schedule_at(now_ns() + rule.wait_ns, [rule, generation] {
+            if (!g_script.running || generation != g_script_generation) return;
+            g_script.x = rule.x;
+            g_script.y = rule.y;
+            deliver_mouse_pixels(rule.x, rule.y, g_script.buttons | rule.bit);
+            schedule_at(now_ns() + 2 * kNsPerTick, [rule, generation] {
+                if (g_script.running && generation == g_script_generation) deliver_mouse_pixels(g_script.x, g_script.y, g_script.buttons & ~rule.bit);
+            });
+        });
+    }
     if (!g_script.waiting_picture || offset != g_script.wanted) return;
     g_script.waiting_picture = false;
     if (g_script.timeout_handle >= 0) cancel_scheduled(g_script.timeout_handle);

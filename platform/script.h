@@ -13,6 +13,11 @@
 //   wait_picture OFFSET [TIMEOUT]   wait until a picture at OFFSET is loaded,
 //                             at once when it is the one loaded last
 //                             (hex 0x.. or decimal; timeout in ticks, 6000)
+//   on_picture OFFSET WAIT X Y [left|right]   from here on, whenever a
+//                             picture (or a message box) at OFFSET is shown, a
+//                             click at X, Y after WAIT ticks: for a screen or
+//                             question that comes only on some runs
+//   on_picture OFFSET off     ends that
 //   hash                      write the display hash to the trace
 //   quit                      end the run through the game's orderly exit
 // A headless run ends (quit) when its script is done.
@@ -26,7 +31,7 @@ bool script_load(const std::string& path);
 bool script_parse(const std::string& text, std::string& error);
 void script_stop();
 bool script_running();
-// Called for every picture the engine loads.
+// Called for every picture the engine loads and every message box it opens.
 void script_picture_shown(uint32_t offset);
 
 } // namespace plat

@@ -63,6 +63,11 @@ void note_picture(uint32_t offset) {
     script_picture_shown(offset);
 }
 
+void note_box(uint32_t offset, const char* first_line) {
+    trace("box", "0x%X %s", offset, first_line);
+    script_picture_shown(offset);
+}
+
 void note_palette(uint32_t offset) { trace("palette", "0x%X", offset); }
 
 const std::string& picture_history() { return g_pictures; }

@@ -21,6 +21,10 @@ bool trace_first(const std::string& key);
 // "wait_picture" waits for it.
 void note_picture(uint32_t offset);
 void note_palette(uint32_t offset);
+// A message box opens over the screen with its picture: traced with its
+// first line, and the script's rules for that picture answer it (it is not
+// a screen: the picture on show stays the screen's).
+void note_box(uint32_t offset, const char* first_line);
 // Picture offsets loaded so far in this run, in order.
 const std::string& picture_history();
 // The picture loaded last (0 before any); picture_on_show tells whether it

@@ -307,8 +307,10 @@ void run_timing_monitor(int32_t element_count) {
     present_screen();
     redraw_mouse_cursor();
     fade_in_palette(kFadeStep);
-    const char* name = monitor_session_name(g_weekend_session);
-    const char* slot = monitor_time_slot(g_weekend_session);
+    // The heading names the session just run; while one runs it is hidden.
+    const bool running = g_session_started && !g_session_over;
+    const char* name = running ? "running" : monitor_session_name(g_weekend_session);
+    const char* slot = running ? nullptr : monitor_time_slot(g_weekend_session);
     plat::trace("timing-monitor", "session %d %s %s point %d rows %d", g_weekend_session, name ? name : "-",
                 slot ? slot : "-", number_of(g_timing_point),
                 static_cast<int32_t>(std::count_if(g_timing_row_car, g_timing_row_car + kTimingRowCount,

@@ -86,6 +86,22 @@ TEST(MessageBox, RightButtonAnswersOneAndTheScreenIsAsBefore) {
     EXPECT_NE(trace.find("shot box.png"), std::string::npos);
 }
 
+// A script's standing answer clicks every box that opens while it stands
+// (however many come), and none after it ends.
+TEST(MessageBox, AStandingScriptAnswerClicksEveryBoxUntilItEnds) {
+    BoxScreen screen("on_picture 0x26F754 20 380 230\nwait 150\non_picture 0x26F754 off\n"
+                     "wait 100\nclick 264 230\nwait 10\n");
+    plat::pump();   // the script's first step
+    EXPECT_EQ(show_message_box("Begin race anyway ?", "", ""), 1);
+    EXPECT_EQ(show_message_box("Set off anyway ?", "", ""), 1);
+    plat::wait_until(160 * plat::kNsPerTick);
+    EXPECT_EQ(show_message_box("Fill with weights ?", "", ""), 0) << "answered by the script's own click";
+    EXPECT_GE(plat::now_ticks(), 250);
+    const std::string trace = screen.platform.trace_text();
+    EXPECT_NE(trace.find("box 0x26F754 Set off anyway ?"), std::string::npos) << trace;
+    EXPECT_EQ(count_of(trace, "script on picture 0x26F754"), 2) << trace;
+}
+
 TEST(MessageBox, LeftButtonAnswersZeroAndClicksBesideTheButtonsDoNothing) {
     BoxScreen screen(
         "wait 10\nclick 320 230\nwait 10\nclick 100 100\nwait 10\nclick 214 220\nwait 10\n");

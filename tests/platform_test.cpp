@@ -152,6 +152,16 @@ TEST(Platform, ScriptErrorsNameTheLine) {
     EXPECT_NE(error.find("line 2"), std::string::npos);
     EXPECT_FALSE(plat::script_parse("key NoSuchKey\n", error));
     EXPECT_FALSE(plat::script_parse("jump\n", error));
+    // A standing click on a picture: OFFSET WAIT X Y [button], or OFFSET off.
+    const struct {
+        const char* text;
+        bool ok;
+    } rules[] = {{"on_picture 0x26F754 40 376 230\n", true},  {"on_picture 0x26F754 40 376 230 right\n", true},
+                 {"on_picture 0x26F754 off\n", true},         {"on_picture 0x26F754 40 376\n", false},
+                 {"on_picture 0x26F754 -1 376 230\n", false}, {"on_picture 0x26F754 40 376 230 middle\n", false},
+                 {"on_picture off\n", false},                 {"on_picture 0x26F754 40 376 230 left 2\n", false}};
+    for (const auto& r : rules) EXPECT_EQ(plat::script_parse(r.text, error), r.ok) << r.text << error;
+    plat::script_stop();
 }
 
 TEST(Platform, ScheduledEventsRunInTimeOrder) {

@@ -257,10 +257,10 @@ TEST(ProgramStateLoop, MissionAchievedKeepPlayingThroughTheSiteAndAWeekend) {
     std::vector<std::string> pictures = events(r.trace, "picture");
     std::erase_if(pictures, [](const std::string& p) { return p == "0x2A00000" || p == "0x2A40000"; });
     // The weekend's own pictures: hub, "GARAGE", timing monitor, overview, results, race session, inspection,
-    // and the pit-stop screen of the planned stops in the race.
+    // the pit box of the qualifying's runs and the pit-stop screen of the planned stops in the race.
     std::erase_if(pictures, [](const std::string& p) {
         for (const char* w : {"0x6FFD28", "0xDB01C8", "0x6F5AE1", "0x8D8F8B", "0x8ECF95", "0x761B3B", "0xD81D26",
-                              "0x3900000", "0x89B787"})
+                              "0x3900000", "0x20265A1", "0x89B787"})
             if (p == w) return true;
         return false;
     });
@@ -433,6 +433,14 @@ TEST(ProgramSeason, SeventeenWeekendsBuyTheirTyresInTheStoreAndAreEachBookedOnce
     for (int race = 1; race <= kRaces; ++race) trips.push_back("race " + std::to_string(race));
     EXPECT_EQ(departed, trips);
     EXPECT_EQ(r.trace.find("career ended by debt"), std::string::npos);
+    // Only a car with a qualifying place starts: the weakest team's cars
+    // miss the 107 % at the first race, and every race starts its grid.
+    const std::vector<std::string> starts = events(r.trace, "session");
+    std::vector<std::string> grids;
+    for (const std::string& e : starts)
+        if (e.rfind("race starts ", 0) == 0) grids.push_back(e);
+    ASSERT_EQ(grids.size(), size_t{kRaces});
+    EXPECT_EQ(grids[0], "race starts 20 cars, 0 of the players'");
 }
 
 // The departure from the ramp leads to main state 2 and the weekend hub under its

@@ -29,6 +29,7 @@
 #include "world/world_tables.h"
 #include "race/weekend_words.h"
 #include "test_support.h"
+#include "weekend_tyres_support.h"
 #include "world/game_state.h"
 #include "world/hub_words.h"
 #include "world/objectives.h"
@@ -57,15 +58,6 @@ struct GarageSessionWeekend : ::testing::Test {
         start_one_player_world(9);
         g_objectives_off = 1;
         g_scripted_result_count = 0;
-    }
-    // Nine slick sets of the medium compound and the rain sets in both cars.
-    static void give_tyres_to_the_player() {
-        LoadedTyres loaded[2] = {};
-        for (LoadedTyres& l : loaded) {
-            l.sets[2] = kSlickSetsPerCar;
-            l.sets[kTyreCompounds] = 2;
-        }
-        fill_race_tyre_sets(loaded);
     }
     ~GarageSessionWeekend() {
         g_garage_session_live = 0;
@@ -116,7 +108,7 @@ TEST_F(GarageSessionWeekend, CarsSentOutInTheQualifyingSetTheTimesOfTheGrid) {
     s += "wait_picture 0x761B3B 200000\nwait 160\nshot q_results.png\nquit\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
-    give_tyres_to_the_player();
+    give_player_race_tyres();
     // A car called to the inspection is checked without its screen.
     const int32_t screens = g_config.controls_visible;
     g_config.controls_visible = 0;

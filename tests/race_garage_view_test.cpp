@@ -34,6 +34,7 @@
 #include "race/sim_words.h"
 #include "race/weekend_words.h"
 #include "test_support.h"
+#include "weekend_tyres_support.h"
 #include "world/game_state.h"
 #include "world/hot_seat.h"
 #include "world/objectives.h"
@@ -129,7 +130,7 @@ struct GarageViewWeekend : ::testing::Test {
     GarageViewWeekend() {
         start_editors_engine();
         random_seed(55);
-        start_one_player_world(9);
+        start_one_player_world(2);
         g_objectives_off = 1;
         g_scripted_result_count = 0;
         reset_race_session_words();
@@ -162,7 +163,8 @@ struct GarageViewWeekend : ::testing::Test {
 TEST_F(GarageViewWeekend, ARaceWatchedInTheGarageFollowsCarsAndGoesBackToTheRace) {
     g_race_view_services.pick_car = pick_car_seven_below;
     const std::string right = "wait 40\nclick 320 240 right\n";
-    std::string s = weekend_to_race_script() + "wait 60\nclick 500 330\nwait_picture 0x8E2AC4\nwait 300\n";
+    // (The track monitor is clicked after the wet start's question.)
+    std::string s = weekend_to_race_script() + "wait 120\nclick 500 330\nwait_picture 0x8E2AC4\nwait 300\n";
     s += "shot garage_small.png\n";
     for (int k = 0; k < 3; ++k) s += "click 30 320\nwait 10\n";
     s += "click 30 365\nwait 10\nclick 20 390\nwait 10\nclick 40 390\nwait 10\nclick 40 390\nwait 10\n";
@@ -177,6 +179,7 @@ TEST_F(GarageViewWeekend, ARaceWatchedInTheGarageFollowsCarsAndGoesBackToTheRace
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
     g_game_state = kStateRaceWeekend;
+    give_player_race_tyres();
     run_race_weekend(WeekendState::Hub);
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("garage 3D view opens: session 6"), std::string::npos) << t;

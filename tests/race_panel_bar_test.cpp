@@ -18,6 +18,7 @@
 #include "race/weekend_words.h"
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
+#include "world/player_blocks.h"
 #include "world/players.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
@@ -189,6 +190,45 @@ TEST_F(PanelBarFixture, SeveralPlayersSwitchWithoutMovingTheDate) {
     g_weekend_screen_request = WeekendState::None;
     on_panel_bar_click(&g_global_elements[8], 8);
     EXPECT_EQ(g_weekend_screen_request, WeekendState::None);
+}
+
+// Switching to another player's block and back packs and unpacks both
+// players' records: every per-player word comes back as it was, and the
+// other player's words arrive as his block held them (but the date).
+TEST_F(PanelBarFixture, SwitchingPlayersAndBackKeepsEveryPerPlayerWord) {
+    start_new_world({9, 5});
+    const int32_t current = g_current_team;
+    start_race(current);
+    g_player_team[1] = 9;
+    g_player_team[2] = 5;
+    g_player_count = g_human_player_count = 2;
+    g_current_team = current;
+    g_weekend_session = 4;
+    build_weekend_panel_bar();
+    const int32_t self = g_player_team[1] == current ? 1 : 2, other = 3 - self;
+    // Both seated in turn order, the turn the current team's player's, as in
+    // a weekend.
+    g_turn_order[1] = 1;
+    g_turn_order[2] = 2;
+    g_turn_position = self;
+    // Each player's words, from the globals and from the other's block.
+    static PlayerState mine, theirs, mine_after, theirs_after;
+    copy_globals_to_block(mine);
+    ASSERT_NE(g_player_blocks[other], nullptr);
+    theirs = *g_player_blocks[other];
+    g_weekend_state = WeekendState::Session;
+    on_panel_bar_click(&g_global_elements[3 * other - 1], 3 * other - 1);
+    ASSERT_EQ(g_current_team, g_player_team[other]);
+    copy_globals_to_block(theirs_after);
+    on_panel_bar_click(&g_global_elements[3 * self - 1], 3 * self - 1);
+    ASSERT_EQ(g_current_team, current);
+    copy_globals_to_block(mine_after);
+    // The date is the one kind of word that stays the session's, not the block's.
+    theirs.date = mine.date;
+    EXPECT_EQ(first_difference(reinterpret_cast<const uint8_t*>(&mine), reinterpret_cast<const uint8_t*>(&mine_after),
+                               sizeof(PlayerState)), -1);
+    EXPECT_EQ(first_difference(reinterpret_cast<const uint8_t*>(&theirs),
+                               reinterpret_cast<const uint8_t*>(&theirs_after), sizeof(PlayerState)), -1);
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "race/sim_words.h"
 #include "race/weekend_words.h"
 #include "test_support.h"
+#include "weekend_tyres_support.h"
 #include "world/game_state.h"
 #include "world/objectives.h"
 #include "world/players.h"
@@ -48,7 +49,7 @@ struct RaceSessionWeekend : ::testing::Test {
     RaceSessionWeekend() {
         start_editors_engine();
         random_seed(51);
-        start_one_player_world(9);
+        start_one_player_world(2);
         g_objectives_off = 1;
         g_scripted_result_count = 0;
         reset_race_session_words();
@@ -100,13 +101,15 @@ TEST_F(RaceSessionWeekend, TheSliderSetsTheStepsOfEachFrame) {
 // the race back its slider's speed: the race went on crawling at the
 // timing monitor and after the return.
 TEST_F(RaceSessionWeekend, LeavingDuringAFilmKeepsTheSlidersSpeed) {
-    // The start film plays from the race's start; the slider goes to the
-    // fastest place and the right button leaves for the garage at once.
-    std::string s = weekend_to_race_script() + "wait 40\nclick 426 19\nwait 10\nclick 320 240 right\n";
+    // The start film plays from the race's start (after the wet start's
+    // question); the slider goes to the fastest place and the right button
+    // leaves for the garage at once.
+    std::string s = weekend_to_race_script() + "wait 120\nclick 426 19\nwait 10\nclick 320 240 right\n";
     s += "wait_picture 0xDB01C8\nwait 10\nquit\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
     g_game_state = kStateRaceWeekend;
+    give_player_race_tyres();
     run_race_weekend(WeekendState::Hub);
     const std::string t = screen.platform.trace_text();
     const size_t film = t.find("session film 19");
@@ -256,13 +259,16 @@ TEST_F(RaceSessionWeekend, TheRaceRunsOnTheScreenAndEndsInTheResults) {
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
     g_game_state = kStateRaceWeekend;
+    give_player_race_tyres();
     run_race_weekend(WeekendState::Hub);
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("session 6 begins"), std::string::npos) << t;
+    // Both of the player's cars set a time in the qualifying and start.
+    EXPECT_NE(t.find("race starts 23 cars, 2 of the players'"), std::string::npos) << t;
     EXPECT_NE(t.find("session film 19 m25a"), std::string::npos) << t;
     EXPECT_NE(t.find("session Overtaking film off"), std::string::npos) << t;
     EXPECT_NE(t.find("session 6 left for the garage"), std::string::npos) << t;
-    EXPECT_NE(t.find("timing-monitor session 6"), std::string::npos) << t;
+    EXPECT_NE(t.find("timing-monitor session 6 running - point"), std::string::npos) << t;
     EXPECT_NE(t.find("session 3d view on, car"), std::string::npos) << t;
     EXPECT_NE(t.find("session 3d view follows car"), std::string::npos) << t;
     EXPECT_NE(t.find("session 3d view off"), std::string::npos) << t;
