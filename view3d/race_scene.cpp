@@ -201,7 +201,7 @@ bool load_track_scene(const std::string& name) {
         S.world->render_style = 0;
         read_camera_table(archive_path(name + "\\" + name + ".cam"));
         for (int i = 0; i < 2; ++i) {
-            char detail[16];
+            char detail[24];
             std::snprintf(detail, sizeof detail, "detail%02d", i + 1);
             if (k3d::Actor* d = k3d::search_actor(*S.track_actor, detail)) {
                 S.detail[i] = k3d::add_actor(*S.world, k3d::remove_actor(*d));

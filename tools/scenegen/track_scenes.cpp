@@ -258,7 +258,7 @@ void add_shared_scene_files(std::vector<ArchiveFile>& files) {
     for (int v = 0; v <= 2; ++v) {
         SceneMaterials mats;
         build_materials(mats, v);
-        char name[16];
+        char name[24];
         std::snprintf(name, sizeof name, "strecke%d.c8", v);
         files.push_back(material_file("3D\\MATLIB", name, mats));
     }

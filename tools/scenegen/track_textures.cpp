@@ -71,7 +71,7 @@ std::unique_ptr<k3d::PixelMap> pit_concrete() {
 // A coloured and a white stripe per tile along the kerb: red, green or
 // blue by the style.
 std::unique_ptr<k3d::PixelMap> kerb(int style) {
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "KERB%d.8", style);
     Painter p(name, 16, 16, 103);
     const uint8_t colour = style == 1 ? kRed : style == 2 ? kGreen : kBlue;

@@ -461,7 +461,7 @@ bool load_track_designs(const std::filesystem::path& tracks_dir, const std::file
     for (int n = 1; n <= kTrackPathRecords; ++n) {
         TrackDesign t;
         t.number = n;
-        char name[16];
+        char name[24];
         std::snprintf(name, sizeof name, "t%02d.txt", n);
         if (!read_tsv_row(rows, t, error) || !read_source(tracks_dir / name, t, error)) return false;
         out.push_back(std::move(t));
