@@ -45,6 +45,8 @@
 #include "world/part_tables.h"
 #include "world/player_tables.h"
 #include "screens/screen_runners.h"
+#include "engine/state_reset.h"
+#include "development/development_state_reset.h"
 
 int32_t g_part_slot_view = 1;
 int32_t g_last_interior_kind = 1;
@@ -289,4 +291,10 @@ void run_weekend_workshop_screen(int32_t first_request) {
 void install_workshop_screens() {
     install_screen_runner(HubScreen::assembly_hall, run_assembly_hall_screen);
     install_screen_click(HubScreen::assembly_hall, on_assembly_hall_click);
+}
+
+void reset_assembly_hall_screen_words() {
+    reset_to_zero(g_hall_done);
+    reset_to_zero(g_hall_request);
+    reset_to_zero(g_weight_text);
 }

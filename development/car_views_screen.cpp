@@ -27,6 +27,8 @@
 #include "world/players.h"
 #include "world/team_engineer.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
+#include "development/development_state_reset.h"
 
 namespace {
 
@@ -256,3 +258,8 @@ void on_car_view_click(ScreenElement* element, int32_t id) {
     on_view_click(id);
 }
 void close_car_view_screen() { close_view(); }
+
+void reset_car_views_screen_words() {
+    g_view_code = 104;
+    reset_to_zero(g_view_parts);
+}

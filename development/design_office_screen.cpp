@@ -47,6 +47,7 @@
 #include "screens/screen_runners.h"
 #include "world/service_calls.h"
 #include "world/team_engineer.h"
+#include "engine/state_reset.h"
 
 int32_t g_design_office_open = 0;
 int32_t g_design_office_choices[4] = {1, 1, 0, 0};
@@ -586,4 +587,16 @@ void install_design_office_screen() {
     install_screen_click(HubScreen::design_office, on_design_office_click);
     add_player_field("design_office_choices", offsetof(PlayerState, design_office_choices), g_design_office_choices,
                      sizeof g_design_office_choices);
+}
+
+void reset_design_office_screen_words() {
+    reset_to_zero(g_dimension_texts);
+    reset_to_zero(g_drag_x);
+    reset_to_zero(g_drag_y);
+    reset_to_zero(g_dragging);
+    reset_to_zero(g_name_text);
+    reset_to_zero(g_office_date);
+    reset_to_zero(g_office_done);
+    reset_to_zero(g_preview_pixels);
+    g_shown_model = -1;
 }

@@ -50,3 +50,6 @@ void lay_out_rating_panel();
 
 // The runner, click handler and per-player words at start-up.
 void install_design_office_screen();
+
+// The file's own words back to their start-up values.
+void reset_design_office_screen_words();

@@ -49,6 +49,7 @@
 #include "world/players.h"
 #include "world/regulations.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 int32_t g_pending_row = 0;
 
@@ -1037,4 +1038,23 @@ void free_design_view() {
     g_under_work.clear();
     g_under_background.clear();
     (void)kCodedFontGlyphs;
+}
+
+void reset_design_view_words() {
+    reset_to_zero(g_chief_name);
+    reset_to_zero(g_days_text);
+    reset_to_zero(g_dim_texts);
+    g_mode = kDraftDevelopment;
+    reset_to_zero(g_name_text);
+    reset_to_zero(g_old_name);
+    reset_to_zero(g_pending_days);
+    reset_to_zero(g_pending_name);
+    reset_to_zero(g_pending_price);
+    reset_to_zero(g_price_text);
+    reset_to_zero(g_rule_texts);
+    reset_to_zero(g_saved_active);
+    reset_to_zero(g_total_texts);
+    reset_to_zero(g_typing);
+    reset_to_zero(g_under_background);
+    reset_to_zero(g_under_work);
 }

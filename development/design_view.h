@@ -31,3 +31,6 @@ void step_design_view();
 void follow_date_in_design_view();
 // Frees what the view loaded.
 void free_design_view();
+
+// The file's own words back to their start-up values.
+void reset_design_view_words();

@@ -16,6 +16,10 @@
 #include "development/transporter_screens.h"
 #include "development/wind_tunnel.h"
 #include "development/workshop_screens.h"
+#include "development/engine_bench_screen.h"
+#include "development/parts_store_screen.h"
+#include "development/wind_tunnel_screen.h"
+#include "development/workshop_frame.h"
 
 #include "engine/state_reset.h"
 
@@ -42,6 +46,19 @@ const StartValue s_tunnel{g_tunnel};
 } // namespace
 
 void reset_development_state() {
+    reset_assembly_hall_screen_words();
+    reset_car_views_screen_words();
+    reset_design_office_screen_words();
+    reset_design_view_words();
+    reset_engine_bench_screen_words();
+    reset_factory_screen_words();
+    reset_leaders_screen_words();
+    reset_part_slot_screen_words();
+    reset_parts_store_screen_words();
+    reset_production_screen_words();
+    reset_transporter_screens_words();
+    reset_wind_tunnel_screen_words();
+    reset_workshop_frame_words();
     reset_part_slot_state();
     reset_production_choices();
     reset_parts_store();

@@ -37,6 +37,7 @@
 #include "world/locations.h"
 #include "world/part_tables.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 namespace {
 
@@ -457,4 +458,16 @@ int32_t run_engine_test_bench(uint32_t picture, int32_t car) {
     g_next_screen = 0;
     plat::trace("bench", "leave to %d", next);
     return next;
+}
+
+void reset_engine_bench_screen_words() {
+    reset_to_zero(g_done);
+    reset_to_zero(g_engine_text);
+    reset_to_zero(g_ignition_text);
+    reset_to_zero(g_last_ticks);
+    reset_to_zero(g_load_text);
+    reset_to_zero(g_repair_text);
+    reset_to_zero(g_sound_on);
+    reset_to_zero(g_speed_text);
+    reset_to_zero(g_wear_text);
 }

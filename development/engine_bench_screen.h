@@ -18,3 +18,6 @@ void close_engine_bench_screen();
 void run_engine_bench_frame();
 
 constexpr int32_t kBenchBackToHall = 9;
+
+// The file's own words back to their start-up values.
+void reset_engine_bench_screen_words();

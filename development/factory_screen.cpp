@@ -34,6 +34,7 @@
 #include "world/game_clock.h"
 #include "screens/screen_runners.h"
 #include "screens/status_panel.h"
+#include "engine/state_reset.h"
 
 int32_t g_factory_open = 0;
 int32_t g_factory_busy = 0;
@@ -282,4 +283,11 @@ void install_factory_screen() {
     install_screen_runner(HubScreen::factory, run_factory_screen);
     install_screen_click(HubScreen::factory, on_factory_click);
     install_production_choices();
+}
+
+void reset_factory_screen_words() {
+    reset_to_zero(g_clip_ready);
+    reset_to_zero(g_factory_date);
+    reset_to_zero(g_factory_done);
+    reset_to_zero(g_factory_request);
 }

@@ -26,3 +26,6 @@ void stop_factory_sound();
 
 // The runner and click handler at start-up.
 void install_factory_screen();
+
+// The file's own words back to their start-up values.
+void reset_factory_screen_words();

@@ -44,6 +44,7 @@
 #include "world/service_calls.h"
 #include "world/team_engineer.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 int32_t g_leaders_class = 0;
 
@@ -638,4 +639,14 @@ int32_t run_leaders_screen(uint32_t picture, int32_t code) {
 void install_leaders_screen() {
     install_screen_runner(HubScreen::section_leaders, run_leaders_screen);
     install_screen_click(HubScreen::section_leaders, on_leaders_click);
+}
+
+void reset_leaders_screen_words() {
+    reset_to_zero(g_budget_text);
+    reset_to_zero(g_class_text);
+    reset_to_zero(g_corner_texts);
+    reset_to_zero(g_names);
+    reset_to_zero(g_owner);
+    reset_to_zero(g_production_text);
+    reset_to_zero(g_purchasing_text);
 }

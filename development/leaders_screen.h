@@ -29,3 +29,6 @@ int32_t compute_car_quality(int32_t car);
 // The technical director's marker: min(2 x |m1 + m2|, 118) from the race
 // entries' scaled wing deviations.
 int32_t compute_director_marker();
+
+// The file's own words back to their start-up values.
+void reset_leaders_screen_words();

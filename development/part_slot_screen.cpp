@@ -36,6 +36,8 @@
 #include "screens/part_icons.h"
 #include "world/player_tables.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
+#include "development/development_state_reset.h"
 
 namespace {
 
@@ -519,3 +521,11 @@ void on_part_slot_click(ScreenElement* element, int32_t id) {
     on_requester_click(id);
 }
 void close_part_slot_screen() { close_requester(); }
+
+void reset_part_slot_screen_words() {
+    reset_to_zero(g_first_row);
+    g_kind = 1;
+    reset_to_zero(g_mounted);
+    reset_to_zero(g_spare_count);
+    reset_to_zero(g_spares);
+}

@@ -44,6 +44,7 @@
 #include "world/supplier_share.h"
 #include "world/team_buildings.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 namespace {
 
@@ -758,4 +759,33 @@ int32_t run_parts_store_screen(uint32_t picture, int32_t code) {
 void install_parts_store_screen() {
     install_screen_runner(HubScreen::store, run_parts_store_screen);
     install_screen_click(HubScreen::store, on_parts_store_click);
+}
+
+void reset_parts_store_screen_words() {
+    reset_to_zero(g_cost_text);
+    reset_to_zero(g_held_text);
+    reset_to_zero(g_kind_tab);
+    reset_to_zero(g_money_text);
+    reset_to_zero(g_offer_top);
+    reset_to_zero(g_order_texts);
+    reset_to_zero(g_overview_hid);
+    reset_to_zero(g_overview_shown);
+    reset_to_zero(g_overview_texts);
+    reset_to_zero(g_panel_logo);
+    reset_to_zero(g_parts_money_text);
+    reset_to_zero(g_parts_open);
+    reset_to_zero(g_parts_share_text);
+    reset_to_zero(g_quantity_text);
+    reset_to_zero(g_room_picture);
+    reset_to_zero(g_row_texts);
+    reset_to_zero(g_share_text);
+    reset_to_zero(g_space_text);
+    reset_to_zero(g_stock_texts);
+    reset_to_zero(g_store_done);
+    reset_to_zero(g_total_text);
+    reset_to_zero(g_under_overview_background);
+    reset_to_zero(g_under_overview_work);
+    reset_to_zero(g_under_panel_background);
+    reset_to_zero(g_under_panel_logo);
+    reset_to_zero(g_under_panel_work);
 }

@@ -11,3 +11,6 @@ void on_parts_store_click(ScreenElement* element, int32_t id);
 void close_parts_store_screen();
 // The runner and click handler at start-up.
 void install_parts_store_screen();
+
+// The file's own words back to their start-up values.
+void reset_parts_store_screen_words();

@@ -41,6 +41,7 @@
 #include "development/design_draft.h"
 #include "development/factory_screen.h"
 #include "development/part_datasheet.h"
+#include "engine/state_reset.h"
 
 int32_t g_production_screen_open = 0;
 
@@ -620,4 +621,32 @@ int32_t run_production_order_screen(uint32_t picture, int32_t action) {
     g_production_screen_open = 0;
     plat::trace("production", "closed left %d", left);
     return left;
+}
+
+void reset_production_screen_words() {
+    reset_to_zero(g_built_on);
+    reset_to_zero(g_class_text);
+    reset_to_zero(g_clean);
+    reset_to_zero(g_cost_text);
+    reset_to_zero(g_days_text);
+    reset_to_zero(g_design_count);
+    reset_to_zero(g_design_row);
+    reset_to_zero(g_designs_of_class);
+    reset_to_zero(g_done);
+    reset_to_zero(g_dragging);
+    reset_to_zero(g_engineer);
+    reset_to_zero(g_engineer_text);
+    reset_to_zero(g_name_text);
+    reset_to_zero(g_notice_text);
+    reset_to_zero(g_order_count);
+    reset_to_zero(g_order_row);
+    reset_to_zero(g_order_top);
+    reset_to_zero(g_orders_of_class);
+    reset_to_zero(g_quantity_text);
+    reset_to_zero(g_row_days);
+    reset_to_zero(g_row_names);
+    reset_to_zero(g_total_cost_text);
+    reset_to_zero(g_total_days_text);
+    reset_to_zero(g_total_orders_text);
+    reset_to_zero(g_values);
 }

@@ -16,3 +16,6 @@ int32_t run_production_order_screen(uint32_t picture, int32_t action);
 void draw_production_screen(uint32_t picture, int32_t elements);
 void on_production_click(ScreenElement* element, int32_t id);
 void close_production_screen();
+
+// The file's own words back to their start-up values.
+void reset_production_screen_words();

@@ -46,6 +46,7 @@
 #include "world/test_drive_state.h"
 #include "world/transporter_words.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 int32_t g_loading_group = 1;
 int32_t g_loading_kind[3] = {0, 1, 14};
@@ -790,4 +791,21 @@ int32_t run_ramp_screen(uint32_t /*picture*/, int32_t /*code*/) {
     g_active_leave_flag = outer;
     g_screen_done = 0;
     return 0;
+}
+
+void reset_transporter_screens_words() {
+    reset_to_zero(g_cars_return);
+    reset_to_zero(g_clean_loaded);
+    reset_to_zero(g_clean_picture);
+    g_clean_view = View::ramp;
+    reset_to_zero(g_forced_departure);
+    reset_to_zero(g_ramp_done);
+    reset_to_zero(g_ramp_next_request);
+    reset_to_zero(g_store_count);
+    reset_to_zero(g_store_rows);
+    reset_to_zero(g_store_top);
+    reset_to_zero(g_transporter_count);
+    reset_to_zero(g_transporter_rows);
+    reset_to_zero(g_transporter_top);
+    g_view = View::ramp;
 }

@@ -19,3 +19,6 @@ extern int32_t g_loading_kind[3];             // [group] the kind last shown
 extern int32_t g_loading_threshold[17];       // [kind] 1..5
 // Puts the requester's remembered choices back to a new game's.
 void reset_loading_choices();
+
+// The file's own words back to their start-up values.
+void reset_transporter_screens_words();

@@ -52,6 +52,7 @@
 #include "world/locations.h"
 #include "world/player_tables.h"
 #include "screens/screen_runners.h"
+#include "engine/state_reset.h"
 
 namespace {
 
@@ -480,4 +481,13 @@ int32_t run_wind_tunnel_screen(uint32_t picture, int32_t /*code*/) {
 void install_wind_tunnel_screen() {
     install_screen_runner(HubScreen::wind_tunnel, run_wind_tunnel_screen);
     install_screen_click(HubScreen::wind_tunnel, on_wind_tunnel_click);
+}
+
+void reset_wind_tunnel_screen_words() {
+    reset_to_zero(g_clean);
+    reset_to_zero(g_film_ready);
+    reset_to_zero(g_last);
+    reset_to_zero(g_tunnel_done);
+    reset_to_zero(g_tunnel_request);
+    reset_to_zero(g_tunnel_tested);
 }

@@ -30,6 +30,7 @@
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
 #include "world/locations.h"
+#include "engine/state_reset.h"
 
 namespace {
 
@@ -164,4 +165,9 @@ void open_workshop_fonts() {
 void close_workshop_fonts() {
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
+}
+
+void reset_workshop_frame_words() {
+    reset_to_zero(g_clean);
+    reset_to_zero(g_workshop_done);
 }

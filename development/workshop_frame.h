@@ -43,3 +43,6 @@ void close_workshop_fonts();
 
 // Colours of the car development palette.
 constexpr uint8_t kInkWhite = 31, kInkGrey = 22, kInkGold = 62, kInkRed = 77, kInkGreen = 92, kInkDark = 2;
+
+// The file's own words back to their start-up values.
+void reset_workshop_frame_words();

@@ -22,6 +22,8 @@
 #include "engine/sprite_sets.h"
 #include "platform/trace.h"
 #include "world/person_words.h"
+#include "engine/state_reset.h"
+#include "editors/editors_state_reset.h"
 
 int32_t g_editor_driver_index = 0;
 
@@ -249,4 +251,9 @@ void on_driver_editor_click(ScreenElement* element, int32_t id) {
     }
     if (id >= kDriverEditorNameZone && id <= 23 && element != nullptr && on_driver_field(*element, id))
         mark_editor_changed(kDriverEditorElements);
+}
+
+void reset_driver_editor_words() {
+    reset_to_zero(g_months_text);
+    reset_to_zero(g_team_text);
 }

@@ -34,6 +34,7 @@
 #include "world/locations.h"
 #include "world/players.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 int32_t g_editor_screen = kDriverEditorScreen;
 
@@ -350,4 +351,9 @@ void run_data_editors() {
     show_picture(kMainResourceFile, rsc::start_menu_picture);
     redraw_mouse_cursor();
     fade_in_palette(kFadeStep);
+}
+
+void reset_editor_frame_words() {
+    reset_to_zero(g_borrowed);
+    reset_to_zero(g_editors_leave);
 }

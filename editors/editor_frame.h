@@ -53,3 +53,6 @@ void update_reset_button();
 // the record list, whose contents are the screen's): returns 1 when the id
 // was one of them. refresh shows the current record again.
 int32_t handle_editor_frame_click(int32_t id, void (*refresh)());
+
+// The file's own words back to their start-up values.
+void reset_editor_frame_words();

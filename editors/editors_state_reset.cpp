@@ -20,6 +20,11 @@ const StartValue s_editor_table_loaded{g_editor_table_loaded};
 } // namespace
 
 void reset_editors_state() {
+    reset_driver_editor_words();
+    reset_editor_frame_words();
+    reset_engineer_editor_words();
+    reset_pick_list_words();
+    reset_team_editor_words();
     delete g_pick_list;   // its elements are the engine's, cleared with them
     s_editor_file_writer.put_back();
     s_editor_screen.put_back();

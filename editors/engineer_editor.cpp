@@ -20,6 +20,8 @@
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
 #include "world/person_words.h"
+#include "engine/state_reset.h"
+#include "editors/editors_state_reset.h"
 
 int32_t g_editor_engineer_index = 0;
 
@@ -235,4 +237,9 @@ void on_engineer_editor_click(ScreenElement* element, int32_t id) {
     if (id >= kEngineerEditorNameZone && id <= kEngineerEditorTitleBonusZone && element != nullptr &&
         on_engineer_field(*element, id))
         mark_editor_changed(kEngineerEditorElements);
+}
+
+void reset_engineer_editor_words() {
+    reset_to_zero(g_months_text);
+    reset_to_zero(g_team_text);
 }

@@ -22,6 +22,7 @@
 #include "engine/video.h"
 #include "engine/waits.h"
 #include "platform/platform.h"
+#include "engine/state_reset.h"
 
 PickList* g_pick_list = nullptr;
 
@@ -248,4 +249,8 @@ void close_pick_list() {
     if (capacity > 0) set_hotspots_active(0, l.first_hotspot, l.first_hotspot + capacity - 1);
     delete g_pick_list;
     g_pick_list = nullptr;
+}
+
+void reset_pick_list_words() {
+    reset_to_zero(g_pick_shade_table);
 }

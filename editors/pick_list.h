@@ -78,3 +78,6 @@ void run_frame_under_box(int32_t element_count, int32_t screen_code);
 // Draws a one-pixel rectangle in the colour along the box's frame 1 and
 // shows the box at once.
 void outline_pick_box(ScreenElement& box, uint8_t colour);
+
+// The file's own words back to their start-up values.
+void reset_pick_list_words();

@@ -22,6 +22,8 @@
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
+#include "engine/state_reset.h"
+#include "editors/editors_state_reset.h"
 
 int32_t g_editor_team_index = 0;
 
@@ -495,4 +497,8 @@ void on_team_editor_click(ScreenElement*, int32_t id) {
     }
     // The names have no rules: an accepted entry is a change.
     if (id >= kTeamEditorNameZone && id <= kTeamEditorShortNameZone) mark_editor_changed(kTeamEditorElements);
+}
+
+void reset_team_editor_words() {
+    reset_to_zero(g_screen);
 }

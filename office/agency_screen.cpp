@@ -30,6 +30,7 @@
 #include "screens/location_loops.h"
 #include "world/locations.h"
 #include "screens/screen_runners.h"
+#include "engine/state_reset.h"
 
 int32_t g_agency_request = 0;
 
@@ -210,4 +211,9 @@ int32_t run_agency_screen(uint32_t picture, int32_t code) {
 void install_agency_screen() {
     install_screen_runner(HubScreen::agency, run_agency_screen);
     install_screen_click(HubScreen::agency, on_agency_click);
+}
+
+void reset_agency_screen_words() {
+    reset_to_zero(g_agency_done);
+    g_agency_picture = rsc::negotiation_picture;
 }

@@ -18,3 +18,6 @@ void build_agency_hub(int32_t redraw);
 void leave_agency_hub(int32_t fade_a, int32_t fade_b);
 void on_agency_click(ScreenElement* element, int32_t id);
 void install_agency_screen();
+
+// The file's own words back to their start-up values.
+void reset_agency_screen_words();

@@ -35,6 +35,7 @@
 #include "screens/hub_runner.h"
 #include "world/locations.h"
 #include "office/screen_opening.h"
+#include "engine/state_reset.h"
 
 namespace {
 
@@ -254,4 +255,11 @@ int32_t run_balance_sheet_screen(uint32_t picture, int32_t code) {
 void install_balance_sheet_screen() {
     install_screen_runner(HubScreen::balance_sheet, run_balance_sheet_screen);
     install_screen_click(HubScreen::balance_sheet, on_balance_sheet_click);
+}
+
+void reset_balance_sheet_screen_words() {
+    reset_to_zero(g_hidden_above);
+    reset_to_zero(g_hidden_below);
+    reset_to_zero(g_page);
+    reset_to_zero(g_page_top);
 }

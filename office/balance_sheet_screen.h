@@ -12,3 +12,6 @@ int32_t balance_sheet_screen_code();
 int32_t run_balance_sheet_screen(uint32_t picture, int32_t code);
 void on_balance_sheet_click(ScreenElement* element, int32_t id);
 void install_balance_sheet_screen();
+
+// The file's own words back to their start-up values.
+void reset_balance_sheet_screen_words();

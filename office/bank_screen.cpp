@@ -41,6 +41,7 @@
 #include "world/players.h"
 #include "world/world_tables.h"
 #include "office/screen_opening.h"
+#include "engine/state_reset.h"
 
 namespace {
 
@@ -385,4 +386,9 @@ int32_t run_bank_screen(uint32_t picture, int32_t code) {
 void install_bank_screen() {
     install_screen_runner(HubScreen::bank, run_bank_screen);
     install_screen_click(HubScreen::bank, on_bank_click);
+}
+
+void reset_bank_screen_words() {
+    reset_to_zero(g_counter_frame);
+    reset_to_zero(g_list_top);
 }

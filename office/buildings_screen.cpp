@@ -37,6 +37,7 @@
 #include "screens/status_panel.h"
 #include "world/team_buildings.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 int32_t g_pending_building_slot = 0;
 
@@ -435,4 +436,13 @@ int32_t run_buildings_screen(uint32_t picture, int32_t code) {
 void install_buildings_screen() {
     install_screen_runner(HubScreen::buildings, run_buildings_screen);
     install_screen_click(HubScreen::buildings, on_buildings_click);
+}
+
+void reset_buildings_screen_words() {
+    reset_to_zero(g_left_latch);
+    g_panel_signature = -1;
+    reset_to_zero(g_planned);
+    reset_to_zero(g_right_latch);
+    reset_to_zero(g_site_map);
+    g_type = 1;
 }

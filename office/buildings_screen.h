@@ -23,3 +23,6 @@ void draw_buildings_screen(uint32_t picture, int32_t element_count);
 void on_buildings_click(ScreenElement* element, int32_t id);
 void close_buildings_screen(uint32_t picture);
 void install_buildings_screen();
+
+// The file's own words back to their start-up values.
+void reset_buildings_screen_words();

@@ -33,6 +33,7 @@
 #include "world/hub_words.h"
 #include "world/world_tables.h"
 #include "office/screen_opening.h"
+#include "engine/state_reset.h"
 
 GameDate g_appointment_date = {};
 
@@ -371,4 +372,13 @@ int32_t run_fax_inbox_screen(uint32_t picture, int32_t code) {
 void install_fax_inbox_screen() {
     install_screen_runner(HubScreen::fax_inbox, run_fax_inbox_screen);
     install_screen_click(HubScreen::fax_inbox, on_fax_inbox_click);
+}
+
+void reset_fax_inbox_screen_words() {
+    g_empty = 1;
+    reset_to_zero(g_list_top);
+    reset_to_zero(g_more_above);
+    reset_to_zero(g_more_below);
+    reset_to_zero(g_selected);
+    reset_to_zero(g_text_top);
 }

@@ -18,3 +18,6 @@ void step_appointment_date(GameDate& date, int32_t days, int32_t months);
 int32_t run_fax_inbox_screen(uint32_t picture, int32_t code);
 void on_fax_inbox_click(ScreenElement* element, int32_t id);
 void install_fax_inbox_screen();
+
+// The file's own words back to their start-up values.
+void reset_fax_inbox_screen_words();

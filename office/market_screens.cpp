@@ -39,6 +39,7 @@
 #include "world/players.h"
 #include "screens/screen_runners.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 MarketChoices g_market = {0, 0, 0, 1, 0, 1, 3, 5, 14, 3};
 
@@ -641,4 +642,8 @@ void reset_market_screens() {
     g_market_focus_surname[0] = 0;
     g_market_focus_requested = 0;
     g_kind = &kDriverMarket;
+}
+
+void reset_market_screens_words() {
+    reset_to_zero(g_picture);
 }

@@ -38,3 +38,6 @@ int32_t market_person();
 
 void install_market_screens();
 void reset_market_screens();
+
+// The file's own words back to their start-up values.
+void reset_market_screens_words();

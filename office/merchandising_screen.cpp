@@ -41,6 +41,7 @@
 #include "world/players.h"
 #include "world/world_tables.h"
 #include "screens/screen_runners.h"
+#include "engine/state_reset.h"
 
 namespace {
 
@@ -419,4 +420,14 @@ int32_t run_merchandising_screen(uint32_t picture, int32_t code) {
 void install_merchandising_screen() {
     install_screen_runner(HubScreen::merchandising, run_merchandising_screen);
     install_screen_click(HubScreen::merchandising, on_merchandising_click);
+}
+
+void reset_merchandising_screen_words() {
+    g_first_product = 1;
+    reset_to_zero(g_list);
+    reset_to_zero(g_list_count);
+    reset_to_zero(g_list_top);
+    reset_to_zero(g_panel_open);
+    reset_to_zero(g_room_done);
+    g_sort_key = kMerchByProduct;
 }

@@ -9,3 +9,6 @@ struct ScreenElement;
 int32_t run_merchandising_screen(uint32_t picture, int32_t code);
 void on_merchandising_click(ScreenElement* element, int32_t id);
 void install_merchandising_screen();
+
+// The file's own words back to their start-up values.
+void reset_merchandising_screen_words();

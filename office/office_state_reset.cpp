@@ -18,6 +18,13 @@
 #include "office/staff_market.h"
 #include "office/supplier_contracts.h"
 #include "office/two_way_choice_screen.h"
+#include "office/balance_sheet_screen.h"
+#include "office/bank_screen.h"
+#include "office/merchandising_screen.h"
+#include "office/sponsor_offer_screen.h"
+#include "office/sponsor_rooms_screen.h"
+#include "office/sponsor_screen_kit.h"
+#include "office/supplier_contract_screen.h"
 
 #include "engine/state_reset.h"
 
@@ -42,6 +49,17 @@ const StartValue s_staff_section{g_staff_section};
 } // namespace
 
 void reset_office_state() {
+    reset_agency_screen_words();
+    reset_balance_sheet_screen_words();
+    reset_bank_screen_words();
+    reset_buildings_screen_words();
+    reset_fax_inbox_screen_words();
+    reset_market_screens_words();
+    reset_merchandising_screen_words();
+    reset_sponsor_offer_screen_words();
+    reset_sponsor_rooms_screen_words();
+    reset_sponsor_screen_kit_words();
+    reset_supplier_contract_screen_words();
     reset_person_lists();
     reset_notebook_screen();
     reset_staff_market();

@@ -31,6 +31,7 @@
 #include "screens/location_loops.h"
 #include "screens/screen_runners.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 namespace {
 
@@ -323,4 +324,12 @@ void install_offer_screens() {
     install_screen_click(HubScreen::supplier_offers, on_supplier_offers_click);
     install_screen_runner(HubScreen::advertising_areas, run_advertising_areas_screen);
     install_screen_click(HubScreen::advertising_areas, on_advertising_areas_click);
+}
+
+void reset_sponsor_offer_screen_words() {
+    g_face = 1;
+    g_kind = Kind::sponsor;
+    reset_to_zero(g_picture);
+    reset_to_zero(g_shown_area);
+    reset_to_zero(g_shown_class);
 }

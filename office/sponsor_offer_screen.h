@@ -16,3 +16,6 @@ int32_t run_supplier_offers_screen(uint32_t picture, int32_t code);
 int32_t run_advertising_areas_screen(uint32_t picture, int32_t code);
 
 void install_offer_screens();
+
+// The file's own words back to their start-up values.
+void reset_sponsor_offer_screen_words();

@@ -34,6 +34,7 @@
 #include "world/locations.h"
 #include "screens/screen_runners.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 namespace {
 
@@ -385,4 +386,9 @@ void install_sponsor_rooms() {
     install_screen_click(HubScreen::sponsor_contacts, on_sponsor_contacts_click);
     install_screen_runner(HubScreen::sponsor_contracts, run_sponsor_contracts_screen);
     install_screen_click(HubScreen::sponsor_contracts, on_sponsor_contracts_click);
+}
+
+void reset_sponsor_rooms_screen_words() {
+    reset_to_zero(g_contracts);
+    reset_to_zero(g_picture);
 }

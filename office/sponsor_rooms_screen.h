@@ -12,3 +12,6 @@ int32_t run_sponsor_contacts_screen(uint32_t picture, int32_t code);
 int32_t run_sponsor_contracts_screen(uint32_t picture, int32_t code);
 
 void install_sponsor_rooms();
+
+// The file's own words back to their start-up values.
+void reset_sponsor_rooms_screen_words();

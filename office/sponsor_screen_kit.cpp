@@ -19,6 +19,7 @@
 #include "office/office_text.h"
 #include "screens/hub_runner.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 namespace {
 
@@ -141,3 +142,8 @@ void show_sponsor_sprite(int32_t element, uint32_t offset, int32_t x, int32_t y,
 }
 
 void hide_sponsor_element(int32_t element) { make_click_area(g_screen_elements[element], 255); }
+
+void reset_sponsor_screen_kit_words() {
+    reset_to_zero(g_class_of_area);
+    reset_to_zero(g_mask);
+}

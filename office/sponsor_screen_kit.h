@@ -50,3 +50,6 @@ void set_sponsor_hotspot(int32_t id, const sponsor_layout::Rect& r, int32_t acti
 // A one-frame sprite element shown at (x, y), or hidden.
 void show_sponsor_sprite(int32_t element, uint32_t offset, int32_t x, int32_t y, int32_t frame);
 void hide_sponsor_element(int32_t element);
+
+// The file's own words back to their start-up values.
+void reset_sponsor_screen_kit_words();

@@ -36,6 +36,7 @@
 #include "screens/screen_runners.h"
 #include "world/season.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 namespace {
 
@@ -356,4 +357,9 @@ int32_t run_supplier_contract_screen(uint32_t picture, int32_t code) {
 void install_supplier_contract_screen() {
     install_screen_runner(HubScreen::supplier_contract, run_supplier_contract_screen);
     install_screen_click(HubScreen::supplier_contract, on_supplier_contract_click);
+}
+
+void reset_supplier_contract_screen_words() {
+    reset_to_zero(g_panel_open);
+    reset_to_zero(g_picture);
 }

@@ -10,3 +10,6 @@ struct ScreenElement;
 void on_supplier_contract_click(ScreenElement* element, int32_t id);
 int32_t run_supplier_contract_screen(uint32_t picture, int32_t code);
 void install_supplier_contract_screen();
+
+// The file's own words back to their start-up values.
+void reset_supplier_contract_screen_words();

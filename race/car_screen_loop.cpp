@@ -18,6 +18,7 @@
 #include "platform/trace.h"
 #include "world/hot_seat.h"
 #include "world/locations.h"
+#include "engine/state_reset.h"
 
 namespace {
 constexpr int32_t kFadeStep = 6;
@@ -69,4 +70,9 @@ int32_t run_car_screen_loop(const CarScreenLoop& s, uint32_t picture) {
     const int32_t next = g_next_screen;
     g_next_screen = 0;
     return next;
+}
+
+void reset_car_screen_loop_words() {
+    reset_to_zero(g_press_now);
+    reset_to_zero(g_was_pressed);
 }

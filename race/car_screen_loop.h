@@ -20,3 +20,6 @@ struct CarScreenLoop {
 int32_t run_car_screen_loop(const CarScreenLoop& screen, uint32_t picture);
 // A left press began this frame (the pointer went down since the last frame).
 bool car_screen_left_press();
+
+// The file's own words back to their start-up values.
+void reset_car_screen_loop_words();

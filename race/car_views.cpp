@@ -8,6 +8,7 @@
 #include "race/sim_words.h"
 #include "race/track_path.h"
 #include "world/weekend_state.h"
+#include "engine/state_reset.h"
 
 OvertakingZone g_overtaking_zones[kMaxOvertakingZones];
 int32_t g_overtaking_zone_count = 0;
@@ -229,4 +230,9 @@ void update_car_views() {
         compute_car_gaps(i);
         update_overtaking(i);
     }
+}
+
+void reset_car_views_words() {
+    reset_to_zero(g_car_order);
+    reset_to_zero(g_visible_car_count);
 }

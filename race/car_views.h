@@ -24,3 +24,6 @@ bool may_overtake(int32_t n, int32_t ahead, int32_t behind);
 void update_overtaking(int32_t n);
 // Once per step: the ring, then each car's gaps and overtaking.
 void update_car_views();
+
+// The file's own words back to their start-up values.
+void reset_car_views_words();

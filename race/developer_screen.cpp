@@ -39,6 +39,7 @@
 #include "world/hot_seat.h"
 #include "world/locations.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 int32_t g_dev_master_switch = 1;
 
@@ -221,4 +222,11 @@ int32_t run_developer_screen(uint32_t picture, int32_t code) {
     const CarScreenLoop screen = {code, "developer", rsc::car_development_palette, kMaxElements, draw_debug_screen,
                                   step_developer_screen, close_debug_screen, &g_dev_done};
     return run_car_screen_loop(screen, picture);
+}
+
+void reset_developer_screen_words() {
+    reset_to_zero(g_dev_done);
+    reset_to_zero(g_lines);
+    reset_to_zero(g_pristine);
+    reset_to_zero(g_strength_line);
 }

@@ -19,3 +19,6 @@ void close_debug_screen();
 // team position x 5 + 0 the team's line, 1 / 3 the drivers, 2 / 4 their
 // cars' values. Returns the text's colour.
 int32_t format_developer_team_line(int32_t row, char* out, int32_t size);
+
+// The file's own words back to their start-up values.
+void reset_developer_screen_words();

@@ -64,6 +64,7 @@
 #include "world/service_calls.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 int32_t g_garage_camera = 2;
 int32_t g_auto_camera = 1;
@@ -913,4 +914,21 @@ void run_garage_screen(int32_t element_count) {
     g_active_leave_flag = outer;
     plat::trace("garage", "3D view closes after %lld frames, %d steps", static_cast<long long>(g_garage_frames),
                 g_garage_steps);
+}
+
+namespace {
+
+// The initialised tables as the program loaded them.
+const StartValue s_start_g_own_cars{g_own_cars};
+
+} // namespace
+
+void reset_garage_view_screen_words() {
+    reset_to_zero(g_cutscene_shown);
+    reset_to_zero(g_leave);
+    reset_to_zero(g_overlay_left);
+    s_start_g_own_cars.put_back();
+    g_second_shown = -1;
+    reset_to_zero(g_seen_overlay);
+    reset_to_zero(g_texts);
 }

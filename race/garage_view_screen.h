@@ -66,3 +66,6 @@ int32_t take_clock_steps(int32_t& ticks, int32_t most);
 void garage_view_hotspot(int32_t large, int32_t* x1, int32_t* y1, int32_t* x2, int32_t* y2);
 // The screen's words back to a new weekend's.
 void reset_garage_view_words();
+
+// The file's own words back to their start-up values.
+void reset_garage_view_screen_words();

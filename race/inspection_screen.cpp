@@ -42,6 +42,7 @@
 #include "world/player_tables.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 using namespace inspection_layout;
 
@@ -269,4 +270,18 @@ void run_inspection_screen() {
     }
     g_inspection_car = 0;
     g_timer_paused = 1;
+}
+
+namespace {
+
+// The initialised tables as the program loaded them.
+const StartValue s_start_g_page_cars{g_page_cars};
+
+} // namespace
+
+void reset_inspection_screen_words() {
+    reset_to_zero(g_leave);
+    s_start_g_page_cars.put_back();
+    reset_to_zero(g_page_count);
+    reset_to_zero(g_texts);
 }

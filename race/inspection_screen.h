@@ -14,3 +14,6 @@ void close_inspection_screen();
 // position) as a tick or a cross; a cross lights the car's lamp red and
 // disqualifies it.
 void show_inspection_mark(int32_t group, int32_t row, int32_t position);
+
+// The file's own words back to their start-up values.
+void reset_inspection_screen_words();

@@ -7,6 +7,7 @@
 #include "engine/element_placement.h"
 #include "engine/sprite_sets.h"
 #include "engine/video.h"
+#include "engine/state_reset.h"
 
 ScreenElement g_monitor_row_font;
 
@@ -71,4 +72,8 @@ bool draw_row_font_text(int32_t x, int32_t y, const char* text, uint8_t colour, 
         pen += row_font_advance(*c);
     }
     return true;
+}
+
+void reset_monitor_row_font_words() {
+    reset_to_zero(g_measured);
 }

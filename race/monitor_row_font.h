@@ -45,3 +45,6 @@ int32_t row_font_text_width(const char* text);
 // glyph, only glyphs wholly inside the area. False (nothing drawn) while
 // the font is not loaded.
 bool draw_row_font_text(int32_t x, int32_t y, const char* text, uint8_t colour, bool right, const PaintArea& area);
+
+// The file's own words back to their start-up values.
+void reset_monitor_row_font_words();

@@ -51,6 +51,7 @@
 #include "world/season.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 using namespace participants_layout;
 
@@ -416,4 +417,11 @@ void run_allocate_cars_screen(int32_t element_count) {
     g_on_allocation = false;
     write_car_allocation();
     close_common(!g_driver_tab_switch);
+}
+
+void reset_participants_screen_words() {
+    reset_to_zero(g_leave);
+    reset_to_zero(g_on_allocation);
+    reset_to_zero(g_on_participants);
+    reset_to_zero(g_texts);
 }

@@ -29,3 +29,6 @@ enum AllocateCarsZone : int32_t {
 // Click handlers by control id.
 void assign_cars_handler(int32_t id);
 void allocate_cars_handler(int32_t id);
+
+// The file's own words back to their start-up values.
+void reset_participants_screen_words();

@@ -43,6 +43,7 @@
 #include "world/players.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 using namespace pit_box_layout;
 
@@ -356,4 +357,12 @@ void run_pit_box_screen(int32_t element_count) {
     // The hot seat's turn ran out: back to the screen that opened this one.
     if (g_turn_time_up) set_weekend_state(g_weekend_return_state);
     close_weekend_screen(close_pit_box_screen, outer);
+}
+
+void reset_pit_box_screen_words() {
+    reset_to_zero(g_built);
+    reset_to_zero(g_held_frames);
+    reset_to_zero(g_held_id);
+    reset_to_zero(g_leave);
+    reset_to_zero(g_texts);
 }

@@ -30,3 +30,6 @@ enum PitBoxZone : int32_t {
 void run_pit_box_screen(int32_t element_count);
 // The screen's click handler by the ids of its controls.
 void pit_box_handler(int32_t id);
+
+// The file's own words back to their start-up values.
+void reset_pit_box_screen_words();

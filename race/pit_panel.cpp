@@ -14,6 +14,7 @@
 #include "world/players.h"
 #include "world/save_slots.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 using namespace pit_box_layout;
 
@@ -152,4 +153,8 @@ void draw_pit_panel_header(int32_t first, int32_t logo_element) {
         else std::snprintf(line, sizeof line, "%d", car != nullptr ? car->tyre_set : 0);
         set_header_text(first, 5 * k + 4, kTyreX, y, kHeaderValueW, car != nullptr ? line : "-", kLight);
     }
+}
+
+void reset_pit_panel_words() {
+    reset_to_zero(g_header_texts);
 }

@@ -28,3 +28,6 @@ constexpr int32_t kPitHeaderTexts = 10;
 void draw_pit_panel_header(int32_t first_text, int32_t logo_element);
 // The lamps and rain marks again (the cars moved).
 void paint_pit_team_lamps();
+
+// The file's own words back to their start-up values.
+void reset_pit_panel_words();

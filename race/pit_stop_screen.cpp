@@ -50,6 +50,7 @@
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 #include "race/weekend_screen_cycle.h"
+#include "engine/state_reset.h"
 
 using namespace pit_stop_layout;
 
@@ -347,4 +348,14 @@ void run_pit_stop_screen(int32_t element_count) {
     g_global_element_count = saved_globals;
     g_current_team = turn_team;
     g_pit_stop_running = 0;
+}
+
+void reset_pit_stop_screen_words() {
+    g_car = -1;
+    reset_to_zero(g_clock);
+    reset_to_zero(g_fuel_text);
+    reset_to_zero(g_leave);
+    reset_to_zero(g_picture);
+    reset_to_zero(g_plan_fuel);
+    g_shown_lit = -1;
 }

@@ -21,3 +21,6 @@ extern int32_t g_pit_stop_running;
 // back to return_state afterwards.
 void request_pit_stop_screen(int32_t result, WeekendState return_state);
 void run_pit_stop_screen(int32_t element_count);
+
+// The file's own words back to their start-up values.
+void reset_pit_stop_screen_words();

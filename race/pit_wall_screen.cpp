@@ -45,6 +45,7 @@
 #include "world/players.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 using namespace pit_box_layout;
 using namespace pit_wall_layout;
@@ -304,4 +305,13 @@ void run_race_pit_wall_screen(int32_t element_count) {
                            element_count);
     if (g_turn_time_up) set_weekend_state(g_weekend_return_state);
     close_weekend_screen(close_pit_wall_screen, outer);
+}
+
+void reset_pit_wall_screen_words() {
+    reset_to_zero(g_built);
+    reset_to_zero(g_count_text);
+    reset_to_zero(g_held_frames);
+    reset_to_zero(g_held_id);
+    reset_to_zero(g_lap_texts);
+    reset_to_zero(g_leave);
 }

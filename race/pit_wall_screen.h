@@ -25,3 +25,6 @@ enum PitWallZone : int32_t {
 void run_race_pit_wall_screen(int32_t element_count);
 // The screen's click handler by the ids of its controls.
 void tactics_handler(int32_t id);
+
+// The file's own words back to their start-up values.
+void reset_pit_wall_screen_words();

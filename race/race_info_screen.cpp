@@ -54,6 +54,7 @@
 #include "world/stats_services.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 using namespace race_info_layout;
 
@@ -664,4 +665,12 @@ void run_race_info_screen(int32_t element_count) {
     // A session that ended here ends on the screen that opened this one.
     if (g_session_over && !g_leave) set_weekend_state(opener_state());
     close_weekend_screen(close_race_info_screen, outer);
+}
+
+void reset_race_info_screen_words() {
+    reset_to_zero(g_leave);
+    reset_to_zero(g_pristine);
+    reset_to_zero(g_repeat_frames);
+    reset_to_zero(g_slider_held);
+    reset_to_zero(g_texts);
 }

@@ -61,3 +61,6 @@ void race_info_handler(int32_t id, int32_t value);
 void drag_record_laps(int32_t mouse_y);
 // 1 when the car retired with a technical failure.
 int32_t is_technical_retirement(const CarSlot& car);
+
+// The file's own words back to their start-up values.
+void reset_race_info_screen_words();

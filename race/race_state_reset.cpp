@@ -37,6 +37,16 @@
 #include "race/weekend_panel_bar.h"
 #include "race/weekend_test_run.h"
 #include "race/weekend_words.h"
+#include "race/car_screen_loop.h"
+#include "race/inspection_screen.h"
+#include "race/participants_screen.h"
+#include "race/pit_box_screen.h"
+#include "race/pit_wall_screen.h"
+#include "race/results_screen.h"
+#include "race/schedule_screen.h"
+#include "race/session_renderers.h"
+#include "race/tyre_compound_screen.h"
+#include "race/weekend_overview_screen.h"
 
 #include "engine/state_reset.h"
 
@@ -85,6 +95,30 @@ const StartValue s_workshop_code{g_workshop_code};
 } // namespace
 
 void reset_race_state() {
+    reset_car_screen_loop_words();
+    reset_car_views_words();
+    reset_developer_screen_words();
+    reset_garage_view_screen_words();
+    reset_inspection_screen_words();
+    reset_monitor_row_font_words();
+    reset_participants_screen_words();
+    reset_pit_box_screen_words();
+    reset_pit_panel_words();
+    reset_pit_stop_screen_words();
+    reset_pit_wall_screen_words();
+    reset_race_info_screen_words();
+    reset_race_weekend_words();
+    reset_results_screen_words();
+    reset_schedule_screen_words();
+    reset_session_renderers_words();
+    reset_setup_presets_panel_words();
+    reset_setup_screen_words();
+    reset_timing_monitor_screen_words();
+    reset_tyre_compound_screen_words();
+    reset_tyre_sets_screen_words();
+    reset_weekend_overview_screen_words();
+    reset_weekend_spine_words();
+    reset_weekend_test_run_words();
     reset_race_session();
     reset_timing_monitor_words();
     reset_pit_tactics_words();

@@ -33,6 +33,7 @@
 #include "world/service_calls.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 int32_t g_player_colours_shown = 0;
 PlaceholderFinish g_scripted_result[kPlaceholderEntries] = {};
@@ -329,4 +330,9 @@ void run_unseen_weekend(WeekendState first_state) {
         g_game_state = kStateDevelopmentSite;
         g_site_screen = 1;
     }
+}
+
+void reset_race_weekend_words() {
+    reset_to_zero(g_unseen_grid);
+    reset_to_zero(g_unseen_grid_set);
 }

@@ -86,3 +86,6 @@ void run_placeholder_race(int32_t mode);
 // instead, as for a race nobody watches (tests that need many cheap
 // seasons).
 extern int32_t g_live_race_step_cap;
+
+// The file's own words back to their start-up values.
+void reset_race_weekend_words();

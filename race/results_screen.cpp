@@ -44,6 +44,7 @@
 #include "world/season.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 namespace {
 
@@ -213,4 +214,9 @@ int32_t run_results_screen(uint32_t picture, int32_t action) {
     g_help_hotspot_count = help;
     g_screen_done = 0;
     return 0;
+}
+
+void reset_results_screen_words() {
+    reset_to_zero(g_session_shown);
+    reset_to_zero(g_texts);
 }

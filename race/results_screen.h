@@ -13,3 +13,6 @@ constexpr int32_t kResultsElements = 76;
 int32_t run_results_screen(uint32_t picture, int32_t action);
 void draw_results_screen(uint32_t picture, int32_t element_count);
 void close_results_screen();
+
+// The file's own words back to their start-up values.
+void reset_results_screen_words();

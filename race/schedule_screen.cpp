@@ -48,6 +48,7 @@
 #include "world/season.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 namespace {
 
@@ -375,4 +376,11 @@ void run_weekend_schedule_screen(int32_t element_count) {
     if (g_human_player_count > 1) move_element(g_turn_bar_element, g_turn_bar_element.x, kTurnBarHomeY);
     g_clip_request = 0;
     g_active_leave_flag = outer;
+}
+
+void reset_schedule_screen_words() {
+    reset_to_zero(g_clock_texts);
+    reset_to_zero(g_schedule_leave);
+    reset_to_zero(g_sky_texts);
+    reset_to_zero(g_value_texts);
 }

@@ -21,3 +21,6 @@ void close_schedule_screen();
 bool schedule_session_texts(int32_t session, const char** name, const char** time);
 // The picture number of a race's track map (race 1..17), -1 outside.
 int32_t schedule_map_number(int32_t race);
+
+// The file's own words back to their start-up values.
+void reset_schedule_screen_words();

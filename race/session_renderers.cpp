@@ -32,6 +32,7 @@
 #include "world/weekend_state.h"
 #include "world/players.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 namespace {
 
@@ -284,4 +285,10 @@ void draw_wind_gauge(ScreenElement&) {
         t.text = texts[k];
         t.dirty = 1;
     }
+}
+
+void reset_session_renderers_words() {
+    reset_to_zero(g_map_dots);
+    g_map_metres_per_dot = 1.0f;
+    reset_to_zero(g_map_table);
 }

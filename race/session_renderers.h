@@ -44,3 +44,6 @@ void draw_wind_gauge(ScreenElement& e);
 // The direction's word and its arrow element; a direction outside 1..8 is "N".
 const char* wind_direction_word(int32_t direction);
 int32_t wind_arrow_element(int32_t direction);
+
+// The file's own words back to their start-up values.
+void reset_session_renderers_words();

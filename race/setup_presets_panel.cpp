@@ -29,6 +29,7 @@
 #include "world/setup_presets.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 int32_t g_track_preset_mode = 1;
 int32_t g_named_setup_mode = 1;
@@ -331,4 +332,10 @@ void run_setup_name_entry() {
 void close_setup_presets_panel_for_exit() {
     cancel_name_entry();
     close_panel();
+}
+
+void reset_setup_presets_panel_words() {
+    reset_to_zero(g_dates);
+    reset_to_zero(g_names);
+    reset_to_zero(g_toggles);
 }

@@ -38,3 +38,6 @@ void on_preset_panel_click(int32_t id);
 void run_setup_name_entry();
 // Leaving the set-up screen: a running name entry is cancelled.
 void close_setup_presets_panel_for_exit();
+
+// The file's own words back to their start-up values.
+void reset_setup_presets_panel_words();

@@ -50,6 +50,7 @@
 #include "world/setup_presets.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 int32_t g_setup_linked[4] = {};
 int32_t g_setup_in_weekend = 0;
@@ -706,4 +707,22 @@ int32_t run_setup_screen(uint32_t picture, int32_t code) {
     }
     plat::trace("setup", "leaves for %d", next);
     return next;
+}
+
+namespace {
+
+// The initialised tables as the program loaded them.
+const StartValue s_start_g_compound_lamp{g_compound_lamp};
+
+} // namespace
+
+void reset_setup_screen_words() {
+    s_start_g_compound_lamp.put_back();
+    reset_to_zero(g_drag);
+    reset_to_zero(g_held);
+    reset_to_zero(g_held_frames);
+    reset_to_zero(g_key_step);
+    reset_to_zero(g_pristine);
+    reset_to_zero(g_setup_done);
+    reset_to_zero(g_texts);
 }

@@ -55,3 +55,6 @@ void refresh_setup_screen();
 void copy_setup_to_linked_cars();
 // The developer screen's key sequence: true once its fourth key came.
 bool take_developer_key(uint8_t scan_code);
+
+// The file's own words back to their start-up values.
+void reset_setup_screen_words();

@@ -43,6 +43,7 @@
 #include "world/hot_seat.h"
 #include "world/locations.h"
 #include "world/weekend_state.h"
+#include "engine/state_reset.h"
 
 TimingPoint g_monitor_timing_point = TimingPoint::Line;
 int32_t g_saved_timing_rows[kTimingRowCount];
@@ -343,4 +344,10 @@ void run_timing_monitor(int32_t element_count) {
     // The race ended while watched here: back to the race session screen,
     // which closes it.
     if (g_session_over && g_return_screen == WeekendState::Session && g_weekend_state == WeekendState::TimingMonitor) set_weekend_state(WeekendState::Session);
+}
+
+void reset_timing_monitor_screen_words() {
+    reset_to_zero(g_leave);
+    reset_to_zero(g_texts);
+    reset_to_zero(g_was_pressed);
 }

@@ -32,3 +32,6 @@ void restore_finish_line_rows();
 const char* monitor_session_name(int32_t weekend_session);
 const char* monitor_time_slot(int32_t weekend_session);
 void reset_timing_monitor_words();
+
+// The file's own words back to their start-up values.
+void reset_timing_monitor_screen_words();

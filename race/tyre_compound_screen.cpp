@@ -24,6 +24,7 @@
 #include "race/tyre_screens_layout.h"
 #include "world/players.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 namespace {
 
@@ -161,4 +162,19 @@ void run_tyre_compound_frames(uint32_t picture, int32_t action) {
     const CarScreenLoop screen = {action, "tyre compounds", rsc::common_office_palette, kElements, tyre_compound_screen,
                                   step_compound_screen, tyre_compound_screen_close, &g_compound_done};
     run_car_screen_loop(screen, picture);
+}
+
+namespace {
+
+// The initialised tables as the program loaded them.
+const StartValue s_start_g_entries{g_entries};
+
+} // namespace
+
+void reset_tyre_compound_screen_words() {
+    reset_to_zero(g_compound_done);
+    reset_to_zero(g_counts);
+    s_start_g_entries.put_back();
+    reset_to_zero(g_names);
+    reset_to_zero(g_offers);
 }

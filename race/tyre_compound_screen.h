@@ -14,3 +14,6 @@ void tyre_compound_screen(uint32_t picture);
 enum CompoundZone : int32_t { kCompoundOkZone = 1, kCompoundFirstSelectZone = 2 };   // selects 2..5
 void tyre_compound_handle_event(int32_t id);
 void tyre_compound_screen_close();
+
+// The file's own words back to their start-up values.
+void reset_tyre_compound_screen_words();

@@ -41,6 +41,7 @@
 #include "world/player_tables.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 int32_t g_tyre_screen_car = 0;
 
@@ -306,4 +307,21 @@ int32_t run_tyre_sets_screen(uint32_t picture, int32_t code) {
     const int32_t next = run_car_screen_loop(screen, picture);
     plat::trace("tyres", "leaves for %d", next);
     return next;
+}
+
+namespace {
+
+// The initialised tables as the program loaded them.
+const StartValue s_start_g_entries{g_entries};
+
+} // namespace
+
+void reset_tyre_sets_screen_words() {
+    s_start_g_entries.put_back();
+    reset_to_zero(g_letters);
+    reset_to_zero(g_pristine);
+    reset_to_zero(g_reserve);
+    reset_to_zero(g_tab_names);
+    reset_to_zero(g_tyre_done);
+    reset_to_zero(g_weight);
 }

@@ -16,3 +16,6 @@ int32_t run_tyre_sets_screen(uint32_t picture, int32_t code);
 void draw_tyre_sets_screen(uint32_t picture);
 void on_tyre_sets_click(int32_t id);
 void close_tyre_sets_screen();
+
+// The file's own words back to their start-up values.
+void reset_tyre_sets_screen_words();

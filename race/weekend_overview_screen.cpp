@@ -55,6 +55,7 @@
 #include "world/season.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 using namespace overview_layout;
 
@@ -536,4 +537,9 @@ void install_weekend_overview_fields() {
                      sizeof(int32_t) * kWeekendSessions);
     add_player_field("g_overview_locked", offsetof(PlayerState, weekend_info_words) + sizeof(int32_t) * kWeekendSessions,
                      &g_overview_locked, sizeof g_overview_locked);
+}
+
+void reset_weekend_overview_screen_words() {
+    reset_to_zero(g_follow);
+    reset_to_zero(g_texts);
 }

@@ -56,6 +56,8 @@
 #include "world/service_calls.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
+#include "race/race_state_reset.h"
 
 namespace {
 
@@ -272,4 +274,8 @@ void run_race_weekend(WeekendState first_state) {
     while (!g_weekend_over && !g_quit_requested && !g_weekend_left && !plat::quit_requested())
         run_sub_state(g_weekend_state);
     close_race_weekend();
+}
+
+void reset_weekend_spine_words() {
+    reset_to_zero(g_saved_player_team);
 }

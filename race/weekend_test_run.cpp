@@ -9,6 +9,7 @@
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 CarSlot g_weekend_saved_slots[kTestRunSlots];
 int32_t g_test_run_entries[2] = {-1, -1};
@@ -84,4 +85,10 @@ void undo_test_run_slots() {
         g_car_setups[g_test_run_player][3].race_entry = -1;
     }
     g_test_run_team = 0;
+}
+
+void reset_weekend_test_run_words() {
+    reset_to_zero(g_saved_turn_bar_x);
+    reset_to_zero(g_test_run_player);
+    reset_to_zero(g_test_run_team);
 }

@@ -17,3 +17,6 @@ void swap_in_test_run_slots();
 // Exit: slots 0..4 byte for byte as they were, the entries of the team, its
 // drivers and its cars back, the carried parts back in the part table.
 void undo_test_run_slots();
+
+// The file's own words back to their start-up values.
+void reset_weekend_test_run_words();

@@ -22,6 +22,8 @@
 #include "screens/start_menu_layout.h"
 #include "screens/start_setup.h"
 #include "screens/team_setup_layout.h"
+#include "engine/state_reset.h"
+#include "screens/screens_state_reset.h"
 
 namespace {
 
@@ -368,4 +370,8 @@ int32_t run_objectives_screen() {
                 g_objectives_off ? "off" : "on");
     close_objectives_screen();
     return result;
+}
+
+void reset_objectives_screen_words() {
+    reset_to_zero(g_badge_shown);
 }

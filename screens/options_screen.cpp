@@ -46,6 +46,7 @@
 #include "world/save_slots.h"
 #include "screens/start_setup.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 int32_t g_options_mode = kOptionsSaveMode;
 
@@ -546,4 +547,9 @@ void close_options_screen(uint32_t /*picture*/) {
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();
+}
+
+void reset_options_screen_words() {
+    reset_to_zero(g_entry_cancelled);
+    reset_to_zero(g_entry_slot);
 }

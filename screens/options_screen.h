@@ -29,3 +29,6 @@ void missions_box_extent(int32_t& top, int32_t& height);
 bool missions_box_line(int32_t i, char* out, int32_t size);
 // Adds a hot-seat player with the team the team choice returns; 1 when added.
 int32_t add_player_in_game();
+
+// The file's own words back to their start-up values.
+void reset_options_screen_words();

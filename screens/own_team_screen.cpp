@@ -27,6 +27,8 @@
 #include "screens/start_setup.h"
 #include "screens/team_panels.h"
 #include "screens/team_setup_layout.h"
+#include "engine/state_reset.h"
+#include "screens/screens_state_reset.h"
 
 int32_t g_own_team = 0;
 int32_t g_own_team_list = 1;
@@ -430,4 +432,10 @@ int32_t run_own_team_screen(int32_t player) {
     plat::trace("own-team", "player %d -> %d", player, result == 1 ? g_own_team : 0);
     close_own_team_screen();
     return result;
+}
+
+void reset_own_team_screen_words() {
+    reset_to_zero(g_saved_class);
+    reset_to_zero(g_saved_drivers);
+    reset_to_zero(g_saved_teams);
 }

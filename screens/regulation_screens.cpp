@@ -29,6 +29,7 @@
 #include "world/hub_words.h"
 #include "world/regulations.h"
 #include "screens/regulations_layout.h"
+#include "engine/state_reset.h"
 
 namespace {
 
@@ -438,4 +439,9 @@ void on_new_regulations_click(ScreenElement* /*element*/, int32_t id) {
 void new_rules_screen_close(uint32_t /*picture*/) {
     close_screen();
     g_rule_notice = 0;
+}
+
+void reset_regulation_screens_words() {
+    reset_to_zero(g_count_texts);
+    reset_to_zero(g_running_code);
 }

@@ -46,3 +46,6 @@ void count_modules_of_design(int32_t design, int32_t& completed, int32_t& in_pro
 // modules_only, the designs themselves; a design work slot that developed
 // one takes the next queued design.
 void erase_designs_breaking_rules(int32_t modules_only);
+
+// The file's own words back to their start-up values.
+void reset_regulation_screens_words();

@@ -23,6 +23,8 @@
 #include "screens/team_panels.h"
 #include "screens/team_setup_layout.h"
 #include "world/world_database.h"
+#include "engine/state_reset.h"
+#include "screens/screens_state_reset.h"
 
 int32_t g_own_team_pending = 0;
 
@@ -152,4 +154,8 @@ int32_t run_replace_team_screen(int32_t player) {
         plat::trace("replace-team", "cancelled");
     }
     return result;
+}
+
+void reset_replace_team_screen_words() {
+    reset_to_zero(g_button_entry);
 }

@@ -9,6 +9,7 @@
 #include "screens/start_menu_kit.h"
 #include "screens/start_setup.h"
 #include "screens/team_panels.h"
+#include "screens/regulation_screens.h"
 #include "world/own_team.h"
 
 #include "engine/state_reset.h"
@@ -28,6 +29,14 @@ const StartValue s_team_panel_side{g_team_panel_side};
 } // namespace
 
 void reset_screens_state() {
+    reset_objectives_screen_words();
+    reset_options_screen_words();
+    reset_own_team_screen_words();
+    reset_regulation_screens_words();
+    reset_replace_team_screen_words();
+    reset_start_menu_screens_words();
+    reset_team_choice_screen_words();
+    reset_team_panels_words();
     reset_screen_runners();
     s_options_mode.put_back();
     s_own_team_full_edit.put_back();

@@ -35,6 +35,8 @@
 #include "screens/start_menu_layout.h"
 #include "screens/start_setup.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
+#include "screens/screens_state_reset.h"
 
 SliderSetting g_player_count_setting = {1, 1, 1, 4, 0, "1"};
 
@@ -495,4 +497,9 @@ void run_player_turn_screen(int32_t player) {
     g_hot_seat = hot_seat;
     g_game_link.status_panel_shown = panel;
     g_cursor_enabled = cursor;
+}
+
+void reset_start_menu_screens_words() {
+    reset_to_zero(g_slider_shown);
+    reset_to_zero(g_slot_font_widths);
 }

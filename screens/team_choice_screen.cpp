@@ -19,6 +19,8 @@
 #include "world/team_facts.h"
 #include "screens/team_panels.h"
 #include "screens/team_setup_layout.h"
+#include "engine/state_reset.h"
+#include "screens/screens_state_reset.h"
 
 namespace {
 
@@ -111,4 +113,9 @@ int32_t run_team_choice_screen(int32_t player, int32_t group) {
     plat::trace("team-choice", "player %d group %d -> %d", player, group, result == 1 ? g_player_team[player] : 0);
     close_team_choice_screen();
     return result;
+}
+
+void reset_team_choice_screen_words() {
+    reset_to_zero(g_choice_list);
+    reset_to_zero(g_choice_row);
 }

@@ -27,6 +27,7 @@
 #include "world/team_facts.h"
 #include "screens/team_setup_layout.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 int32_t g_team_panel_side[5] = {0, 1, 1, 1, 1};
 int32_t g_team_panel_hover = 0;
@@ -502,4 +503,9 @@ int32_t track_team_confirm(int32_t hit, bool pressed, bool& up) {
         up = true;
     }
     return 0;
+}
+
+void reset_team_panels_words() {
+    reset_to_zero(g_font_widths);
+    reset_to_zero(g_strip_in_background);
 }

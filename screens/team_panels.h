@@ -86,3 +86,6 @@ void slide_team_screen_out(int32_t with_badge);
 
 // The confirm button's hover, drop and rise; returns 1 on a press while up.
 int32_t track_team_confirm(int32_t hit, bool pressed, bool& up);
+
+// The file's own words back to their start-up values.
+void reset_team_panels_words();

@@ -33,6 +33,7 @@
 #include "screens/screen_runners.h"
 #include "world/stats_services.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 HistoryView g_history_view = {};
 
@@ -424,4 +425,10 @@ void install_season_history_screen() {
 void reset_season_history_screen() {
     g_history_view = HistoryView{};
     g_arrows = {};
+}
+
+void reset_history_screen_words() {
+    reset_to_zero(g_found);
+    g_kept_list_row = 1;
+    reset_to_zero(g_reader);
 }

@@ -29,3 +29,6 @@ int32_t run_season_history_screen(uint32_t picture, int32_t code);
 void install_season_history_screen();
 // Back to a fresh program's view (tests).
 void reset_season_history_screen();
+
+// The file's own words back to their start-up values.
+void reset_history_screen_words();

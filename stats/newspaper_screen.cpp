@@ -29,6 +29,7 @@
 #include "world/player_tables.h"
 #include "world/press_words.h"
 #include "screens/screen_runners.h"
+#include "engine/state_reset.h"
 
 PressLayout g_press_layout = {};
 
@@ -262,4 +263,12 @@ int32_t run_newspaper_screen(uint32_t picture, int32_t code) {
 void install_newspaper_screen() {
     install_screen_runner(HubScreen::newspaper, run_newspaper_screen);
     install_screen_click(HubScreen::newspaper, on_newspaper_click);
+}
+
+void reset_newspaper_screen_words() {
+    reset_to_zero(g_font_widths);
+    reset_to_zero(g_open);
+    reset_to_zero(g_reader);
+    reset_to_zero(g_shown_headline);
+    g_shown_picture = kPressNoPicture;
 }

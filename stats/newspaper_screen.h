@@ -44,3 +44,6 @@ void install_newspaper_screen();
 // The picture the open screen shows (9999 none), and 1 while it is open.
 int32_t newspaper_shown_picture();
 int32_t newspaper_is_open();
+
+// The file's own words back to their start-up values.
+void reset_newspaper_screen_words();

@@ -18,6 +18,7 @@
 #include "world/season.h"
 #include "world/service_calls.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 int32_t g_press_subject = 0;
 int32_t g_press_reason[2] = {};
@@ -684,4 +685,9 @@ void reset_press_headlines() {
     g_press_subject = 0;
     g_press_reason[0] = g_press_reason[1] = 0;
     g_standing_count = 0;
+}
+
+void reset_press_headlines_words() {
+    reset_to_zero(g_headline_count);
+    reset_to_zero(g_standings);
 }

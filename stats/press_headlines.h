@@ -39,3 +39,6 @@ int32_t average_part_quality(int32_t location);
 
 // Back to a fresh program's scratch (tests).
 void reset_press_headlines();
+
+// The file's own words back to their start-up values.
+void reset_press_headlines_words();

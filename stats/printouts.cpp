@@ -13,6 +13,7 @@
 #include "world/season.h"
 #include "world/season_end.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 namespace {
 
@@ -457,4 +458,8 @@ StatsArrows draw_stats_page(const StatsPage& v) {
     arrows.up = g.more_above;
     arrows.down = g.more_below;
     return arrows;
+}
+
+void reset_printouts_words() {
+    reset_to_zero(g);
 }

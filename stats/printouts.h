@@ -45,3 +45,6 @@ std::vector<TeamStatBlock> read_team_stat_blocks();
 int32_t finish_share(int64_t races, int64_t failures);
 // The driver's share of all laps run in the game (0 when none were run).
 int32_t lap_share(int64_t laps, int64_t total_laps);
+
+// The file's own words back to their start-up values.
+void reset_printouts_words();

@@ -9,6 +9,9 @@
 #include "stats/telemetry_graph.h"
 #include "stats/telemetry_recorder.h"
 #include "stats/telemetry_viewer.h"
+#include "stats/printouts.h"
+#include "stats/telemetry_choice_screen.h"
+#include "stats/telemetry_graph_screen.h"
 
 #include "engine/state_reset.h"
 
@@ -22,6 +25,13 @@ const StartValue s_viewer{g_viewer};
 } // namespace
 
 void reset_stats_state() {
+    reset_history_screen_words();
+    reset_newspaper_screen_words();
+    reset_press_headlines_words();
+    reset_printouts_words();
+    reset_telemetry_choice_screen_words();
+    reset_telemetry_details_screen_words();
+    reset_telemetry_graph_screen_words();
     reset_season_history_screen();
     reset_telemetry_details();
     reset_telemetry_viewer();

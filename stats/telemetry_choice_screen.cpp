@@ -32,6 +32,7 @@
 #include "world/player_tables.h"
 #include "screens/screen_runners.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 TelemetryViewer g_viewer = {};
 
@@ -286,4 +287,17 @@ void close_choice_hub(uint32_t) { close_telemetry_files_screen(); }
 int32_t run_telemetry_choice_screen(uint32_t picture, int32_t code) {
     return run_telemetry_screen(HubScreen::telemetry_choice, draw_telemetry_files_screen, close_choice_hub, nullptr,
                                 kElements, kHotspots, "choice", picture, code);
+}
+
+void reset_telemetry_choice_screen_words() {
+    reset_to_zero(g_decided);
+    reset_to_zero(g_list_count);
+    g_list_track = 1;
+    reset_to_zero(g_listed);
+    reset_to_zero(g_player);
+    reset_to_zero(g_rows);
+    g_saved_a = -1;
+    g_saved_b = -1;
+    reset_to_zero(g_saved_track);
+    reset_to_zero(g_track_has);
 }

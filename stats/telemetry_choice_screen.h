@@ -13,3 +13,6 @@ void draw_telemetry_files_screen(uint32_t picture, int32_t element_count);
 void on_telemetry_files_click(ScreenElement* element, int32_t id);
 void close_telemetry_files_screen();
 int32_t run_telemetry_choice_screen(uint32_t picture, int32_t code);
+
+// The file's own words back to their start-up values.
+void reset_telemetry_choice_screen_words();

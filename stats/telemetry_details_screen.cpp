@@ -34,6 +34,7 @@
 #include "world/player_tables.h"
 #include "screens/screen_runners.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 int32_t g_details_car = 0;
 int32_t g_details_class = 9;
@@ -440,4 +441,10 @@ void close_details_hub(uint32_t) { close_telemetry_details_screen(); }
 int32_t run_telemetry_details_screen(uint32_t picture, int32_t code) {
     return run_telemetry_screen(HubScreen::telemetry_details, draw_telemetry_details_screen, close_details_hub,
                                 step_details_screen, kElements, kHotspots, "details", picture, code);
+}
+
+void reset_telemetry_details_screen_words() {
+    reset_to_zero(g_moving);
+    reset_to_zero(g_picture);
+    reset_to_zero(g_sheet_open);
 }

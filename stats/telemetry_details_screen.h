@@ -31,3 +31,6 @@ int32_t choose_details_car();
 int32_t details_block_cars(int32_t block, int32_t cars[4]);
 // Back to a fresh program (tests).
 void reset_telemetry_details();
+
+// The file's own words back to their start-up values.
+void reset_telemetry_details_screen_words();

@@ -34,6 +34,7 @@
 #include "world/player_tables.h"
 #include "screens/screen_runners.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 namespace {
 
@@ -447,4 +448,16 @@ void step_graph_screen() {
 int32_t run_telemetry_graph_screen(uint32_t picture, int32_t code) {
     return run_telemetry_screen(HubScreen::telemetry_graph, draw_telemetry_graph_screen, close_graph_hub,
                                 step_graph_screen, kElements, kHotspots, "comparison", picture, code);
+}
+
+void reset_telemetry_graph_screen_words() {
+    g_map_marker = -1;
+    reset_to_zero(g_map_track);
+    reset_to_zero(g_mask);
+    reset_to_zero(g_moving);
+    reset_to_zero(g_notice);
+    reset_to_zero(g_picture);
+    reset_to_zero(g_player);
+    reset_to_zero(g_point_count);
+    reset_to_zero(g_points);
 }

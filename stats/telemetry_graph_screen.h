@@ -16,3 +16,6 @@ int32_t run_telemetry_graph_screen(uint32_t picture, int32_t code);
 // The position (0..225) and the redraw of the readouts, markers and graphs;
 // dragged: from a marker or a graph under the held button.
 void set_telemetry_position(int32_t position);
+
+// The file's own words back to their start-up values.
+void reset_telemetry_graph_screen_words();

@@ -10,6 +10,8 @@
 #include "view3d/race_scene.h"
 #include "view3d/view3d_services.h"
 #include "world/part_preview_services.h"
+#include "engine/state_reset.h"
+#include "view3d/view3d_state_reset.h"
 
 namespace {
 
@@ -56,4 +58,9 @@ void install_part_preview_services() {
     g_part_preview_services.turn_part_preview = turn_office_part_preview;
     g_part_preview_services.free_part_preview = free_office_part_preview;
     g_part_preview_services.race_scene_exists = race_scene_is_built;
+}
+
+void reset_part_preview_service_words() {
+    reset_to_zero(g_office_colour);
+    reset_to_zero(g_office_depth);
 }

@@ -21,6 +21,7 @@
 #include "view3d/race_scene.h"
 #include "world/race_view_words.h"
 #include "world/world_tables.h"
+#include "engine/state_reset.h"
 
 int32_t g_view_mode = 0;
 int32_t g_view_width = 480, g_view_height = 294;
@@ -448,4 +449,13 @@ int32_t pick_car_at_point(int32_t x, int32_t y) {
     if (!hit || hit->name.size() < 6) return 0xFFFF;
     if (!k3d::same_name(hit->name.substr(0, 5), "WAGEN")) return 0xFFFF;
     return static_cast<int32_t>(std::strtol(hit->name.c_str() + 5, nullptr, 10));
+}
+
+void reset_race_view_words() {
+    reset_to_zero(s_alone_colour);
+    reset_to_zero(s_alone_depth);
+    s_drawn_camera = k3d::identity_matrix();
+    reset_to_zero(s_remap);
+    reset_to_zero(s_remap_on);
+    reset_to_zero(s_remap_palette);
 }

@@ -64,3 +64,6 @@ void render_race_view(int32_t camera, int32_t car, float overhead_height);
 int32_t count_car_pixels(int32_t car);
 // The car slot under (x, y) of the view, 0xFFFF for none.
 int32_t pick_car_at_point(int32_t x, int32_t y);
+
+// The file's own words back to their start-up values.
+void reset_race_view_words();

@@ -29,6 +29,8 @@ const StartValue s_view_width{g_view_width};
 } // namespace
 
 void reset_view3d_state() {
+    reset_part_preview_service_words();
+    reset_race_view_words();
     k3d::reset_kit();
     release_archive_index();   // closes the open entries' streams
     reset_to_zero(g_archive_slots);

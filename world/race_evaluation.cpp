@@ -506,3 +506,11 @@ void evaluate_race_result(int32_t mode) {
     if (r == kTrackCount) append_season_history();
     show_normal_cursor();
 }
+
+void reset_race_evaluation_words() {
+    std::fill(std::begin(g_team_order), std::end(g_team_order), 0);
+    g_team_order_count = 0;
+    std::fill(std::begin(g_driver_order), std::end(g_driver_order), 0);
+    g_driver_order_count = 0;
+    std::fill(std::begin(g_team_rating), std::end(g_team_rating), 0.0);
+}

@@ -47,6 +47,9 @@ extern RaceEvaluationServices g_race_evaluation_services;
 // per race for every player; the work for all teams runs with the first.
 void evaluate_race_result(int32_t mode);
 
+// The season's orders and the race's ratings back to none.
+void reset_race_evaluation_words();
+
 // 1..11 by the entry's finishing position; a retired car draws 1..2.
 int32_t rate_race_result(int32_t entry);
 // The computer teams' handicap after a race, from the strongest player team.

@@ -316,6 +316,14 @@ void delete_notebook_temp_files() {
     for (const char* f : kFiles) plat::remove_file(f);
 }
 
+void reset_world_database_words() {
+    g_tracks_read = 0;
+    g_drivers_read = 0;
+    g_engineers_read = 0;
+    g_engines_read = 0;
+    g_next_race_entry = 0;
+}
+
 void clear_inactive_team_staff() {
     for (int32_t team = 1; team <= kTeamCount; ++team) {
         if (is_championship_team(team)) continue;

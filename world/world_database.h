@@ -12,6 +12,9 @@
 // their race entries, the team classes and performance values, the building
 // types and the start numbers. Sponsors are loaded on their own.
 void load_game_database();
+
+// The counts of the last loads and the next race entry back to none.
+void reset_world_database_words();
 // Start-up: every data file the game reads later is there and holds at
 // least one whole record; else the start ends with one line naming it.
 void check_data_files_at_startup();

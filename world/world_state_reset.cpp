@@ -32,6 +32,7 @@
 #include "world/part_tables.h"
 #include "world/player_blocks.h"
 #include "world/player_tables.h"
+#include "world/player_fields.h"
 #include "world/players.h"
 #include "world/press_words.h"
 #include "world/race_evaluation.h"
@@ -48,6 +49,7 @@
 #include "world/stats_services.h"
 #include "world/test_drive_state.h"
 #include "world/weekend_state.h"
+#include "world/world_database.h"
 #include "world/world_tables.h"
 
 #include "engine/state_reset.h"
@@ -99,6 +101,9 @@ const StartValue s_world_turn{g_world_turn};
 
 void reset_world_state() {
     for (int32_t id = 1; id <= kMaxPlayers; ++id) free_player_block(id);
+    reset_player_fields();   // the folders' own fields come back with install_game_hooks
+    reset_race_evaluation_words();
+    reset_world_database_words();
     s_accident_cars.put_back();
     s_all_passed.put_back();
     s_buildings_screen_type.put_back();
