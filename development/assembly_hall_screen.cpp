@@ -47,6 +47,7 @@
 #include "screens/screen_runners.h"
 #include "engine/state_reset.h"
 #include "development/development_state_reset.h"
+#include "engine/text_styles.h"
 
 int32_t g_part_slot_view = 1;
 int32_t g_last_interior_kind = 1;
@@ -70,7 +71,6 @@ constexpr int32_t kFadeStep = 6;
 constexpr int32_t kHallElements = 20;
 constexpr int32_t kHallHotspots = 22;
 constexpr int32_t kChainMax = 64;   // a chain of requests that never ends is cut
-constexpr int32_t kStyleCentred = 9;
 constexpr int32_t kTextColour = 31;
 
 enum HallZone : int32_t {

@@ -48,6 +48,7 @@
 #include "world/service_calls.h"
 #include "world/team_engineer.h"
 #include "engine/state_reset.h"
+#include "engine/text_styles.h"
 
 int32_t g_design_office_open = 0;
 int32_t g_design_office_choices[4] = {1, 1, 0, 0};
@@ -70,8 +71,6 @@ constexpr int32_t kFadeStep = 6;
 constexpr int32_t kElementCount = kDesignOfficeElements;
 constexpr int32_t kHotspotCount = 70;
 constexpr int32_t kChiefDesignerJob = 1;
-constexpr int32_t kStyleDLeft = 11;
-constexpr int32_t kStyleDCentred = 12;
 constexpr int32_t kTextColour = 29;
 constexpr int32_t kTitleColour = 31;
 constexpr int32_t kAboveRuleColour = 76;   // the red ramp: this palette's 180 is no warning colour

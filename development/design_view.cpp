@@ -50,6 +50,7 @@
 #include "world/regulations.h"
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
+#include "engine/text_styles.h"
 
 int32_t g_pending_row = 0;
 
@@ -57,7 +58,6 @@ namespace {
 
 namespace V = design_view_layout;
 
-constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kTextColour = 29;
 constexpr int32_t kLabelColour = 61;      // gold captions
 constexpr int32_t kAboveRuleColour = 76;  // the red ramp (the overview's warning colour)

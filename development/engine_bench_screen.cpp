@@ -38,6 +38,7 @@
 #include "world/part_tables.h"
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
+#include "engine/text_styles.h"
 
 namespace {
 
@@ -46,7 +47,6 @@ namespace L = engine_bench_layout;
 constexpr int32_t kElements = 30;
 constexpr int32_t kHotspots = 20;
 constexpr int32_t kTextInk = 30;
-constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kEngineSlot = 20, kEngineKey = 20, kEngineVolume = 100;
 constexpr int32_t kMaxCatchUp = 25;   // ticks one frame may make up

@@ -45,6 +45,7 @@
 #include "world/team_engineer.h"
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
+#include "engine/text_styles.h"
 
 int32_t g_leaders_class = 0;
 
@@ -55,8 +56,6 @@ namespace L = leaders_layout;
 constexpr int32_t kElements = 80;
 constexpr int32_t kHotspots = 50;
 constexpr int32_t kTextInk = 30;
-constexpr int32_t kStyleDLeft = 11;
-constexpr int32_t kStyleDCentre = 12;
 constexpr int32_t kCarSetupCode = 8923;
 
 enum LeadersZone : int32_t {
@@ -426,7 +425,7 @@ void build_controls() {
     const L::Selector& d = L::kSelectors[0];
     place_text(kLeadersCorner, d.x - 62, d.y + L::kTriangleH + 2, 60, g_corner_texts[0]);
     place_text(kLeadersCorner + 1, d.x + L::kTriangleW - 4, d.y + L::kTriangleH + 2, 70, g_corner_texts[1]);
-    place_text(kLeadersCorner + 2, d.x - 20, d.y - 16, L::kTriangleW + 40, g_corner_texts[2], kStyleDCentre);
+    place_text(kLeadersCorner + 2, d.x - 20, d.y - 16, L::kTriangleW + 40, g_corner_texts[2], kStyleDCentred);
     place_text(kLeadersClassName, L::kClassNameX, L::kClassNameY, 110, g_class_text);
     place_text(kLeadersBudgetText, L::kSliders[0].max_x + L::kKnobW + 8, L::kSliders[0].y + 3, 50, g_budget_text);
     // The date.

@@ -45,6 +45,7 @@
 #include "world/team_buildings.h"
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
+#include "engine/text_styles.h"
 
 namespace {
 
@@ -54,7 +55,6 @@ constexpr int32_t kSiteScreen = 5;
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kElementCount = 140;
 constexpr int32_t kHotspotCount = 50;
-constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kTextColour = 29;
 
 // Hotspot ids: row r's buttons 1 + 3r .. 3 + 3r (fewer, more, ten more), buy

@@ -42,6 +42,7 @@
 #include "development/factory_screen.h"
 #include "development/part_datasheet.h"
 #include "engine/state_reset.h"
+#include "engine/text_styles.h"
 
 int32_t g_production_screen_open = 0;
 
@@ -51,7 +52,6 @@ namespace L = factory_layout;
 
 constexpr int32_t kElementCount = 80;
 constexpr int32_t kHotspotCount = 36;
-constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kEngineerPhotos = 76;
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kDevelopmentEngineerJob = 2;

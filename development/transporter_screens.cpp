@@ -47,6 +47,7 @@
 #include "world/transporter_words.h"
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
+#include "engine/text_styles.h"
 
 int32_t g_loading_group = 1;
 int32_t g_loading_kind[3] = {0, 1, 14};
@@ -75,9 +76,6 @@ constexpr int32_t kAssemblyHallScreen = 4;
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kRunToRaceDayLimit = 400;   // days: a lost race-day event must not hang the game
 constexpr int32_t kElements = 72;
-constexpr int32_t kStyleLeft = 8;
-constexpr int32_t kStyleCentred = 9;
-constexpr int32_t kStyleRight = 10;
 constexpr int32_t kWhite = 31;
 constexpr int32_t kGold = 62;
 constexpr int32_t kRed = 77;

@@ -53,6 +53,7 @@
 #include "world/player_tables.h"
 #include "screens/screen_runners.h"
 #include "engine/state_reset.h"
+#include "engine/text_styles.h"
 
 namespace {
 
@@ -64,7 +65,6 @@ constexpr int32_t kHotspots = 22;
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kSoundSlot = 20, kSoundRate = 22'050;
 constexpr int32_t kFilmPace = 6;   // ticks a film frame
-constexpr int32_t kStyleLeft = 8;
 constexpr uint8_t kWhite = 31, kGold = 62, kRed = 77, kDark = 2, kMarkerA = 62, kMarkerB = 77, kGreen = 92;
 constexpr const char* kFilmPath = "FLC\\WINDKANA.flc";
 

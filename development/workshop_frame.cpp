@@ -31,13 +31,13 @@
 #include "world/hot_seat.h"
 #include "world/locations.h"
 #include "engine/state_reset.h"
+#include "engine/text_styles.h"
 
 namespace {
 
 namespace L = workshop_layout;
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kStyleLeft = 8, kStyleCentred = 9;
 
 const WorkshopScreen* g_running = nullptr;
 int32_t g_workshop_done = 0;

@@ -142,10 +142,10 @@ void build_driver_controls() {
     }
     place_list_button(kDriverEditorNationalityListZone, kDriverEditorNationalityListZone, 236, 169);
     place_list_button(kDriverEditorCharacterListZone, kDriverEditorCharacterListZone, 196, 352);
-    place_editor_text(kDriverEditorTeamText, 100, 263, 180, kStyleDLeft);
-    place_editor_text(kDriverEditorCharacterText, 110, 359, 84, kStyleDLeft);
-    place_editor_text(kDriverEditorNationalityText, 169, 174, 64, kStyleDLeft);
-    place_editor_text(kDriverEditorMonthsText, 143, 321, 44, kStyleDLeft);
+    place_editor_text(kDriverEditorTeamText, 100, 263, 180, kStyleLeft);
+    place_editor_text(kDriverEditorCharacterText, 110, 359, 84, kStyleLeft);
+    place_editor_text(kDriverEditorNationalityText, 169, 174, 64, kStyleLeft);
+    place_editor_text(kDriverEditorMonthsText, 143, 321, 44, kStyleLeft);
     place_editor_picture(kDriverEditorFlagPicture, rsc::flags_and_small_tracks, 143, 169);
     place_editor_picture(kDriverEditorStartNumberPicture, rsc::start_numbers, 537, 151);
     place_editor_picture(kDriverEditorStatusPicture, rsc::editor_driver_status, 296, 262);
@@ -185,7 +185,7 @@ bool on_driver_field(ScreenElement& e, int32_t id) {
 void fill_driver_names() { fill_driver_list(0); }
 
 void choose_driver() {
-    const int32_t n = choose_from_list(kRows, &g_font_d, g_font_d_widths, kFontDRowHeight, kStyleDLeft, kDriverCount,
+    const int32_t n = choose_from_list(kRows, &g_font_d, g_font_d_widths, kFontDRowHeight, kStyleLeft, kDriverCount,
                                        3, fill_driver_names);
     if (n > 0) show_editor_driver(n - 1);
 }

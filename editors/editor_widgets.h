@@ -7,14 +7,9 @@
 #include <cstdint>
 
 #include "engine/screen_element.h"
+#include "engine/text_styles.h"
 
 constexpr uint8_t kEditorLabelColour = 254;
-// Text styles: font D left / centred / right, font E left / centred / right.
-constexpr int32_t kStyleDLeft = 8;
-constexpr int32_t kStyleDCentred = 9;
-constexpr int32_t kStyleELeft = 14;
-constexpr int32_t kStyleECentred = 15;
-constexpr int32_t kStyleERight = 16;
 constexpr int32_t kFontDRowHeight = 9;
 constexpr int32_t kFontERowHeight = 11;
 

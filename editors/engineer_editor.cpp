@@ -116,11 +116,11 @@ void build_engineer_controls() {
                          kQualityRight[q], 186);
     place_list_button(kEngineerEditorNationalityListZone, kEngineerEditorNationalityListZone, 236, 169);
     place_list_button(kEngineerEditorCharacterListZone, kEngineerEditorCharacterListZone, 491, 205);
-    place_editor_text(kEngineerEditorTeamText, 100, 268, 180, kStyleDLeft);
-    place_editor_text(kEngineerEditorJobText, 100, 313, 180, kStyleDLeft);
-    place_editor_text(kEngineerEditorCharacterText, 384, 210, 100, kStyleDLeft);
-    place_editor_text(kEngineerEditorNationalityText, 169, 174, 64, kStyleDLeft);
-    place_editor_text(kEngineerEditorMonthsText, 440, 268, 36, kStyleDLeft);
+    place_editor_text(kEngineerEditorTeamText, 100, 268, 180, kStyleLeft);
+    place_editor_text(kEngineerEditorJobText, 100, 313, 180, kStyleLeft);
+    place_editor_text(kEngineerEditorCharacterText, 384, 210, 100, kStyleLeft);
+    place_editor_text(kEngineerEditorNationalityText, 169, 174, 64, kStyleLeft);
+    place_editor_text(kEngineerEditorMonthsText, 440, 268, 36, kStyleLeft);
     free_element_frames(g_counter_symbol, kMaxElementFrames);
     load_sprite_set(g_counter_symbol, rsc::quality_symbols, 0);
     ScreenElement& box = g_screen_elements[kEngineerEditorQualityBox];
@@ -157,7 +157,7 @@ bool on_engineer_field(ScreenElement& e, int32_t id) {
 }
 
 void choose_engineer() {
-    const int32_t n = choose_from_list(kRows, &g_font_d, g_font_d_widths, kFontDRowHeight, kStyleDLeft,
+    const int32_t n = choose_from_list(kRows, &g_font_d, g_font_d_widths, kFontDRowHeight, kStyleLeft,
                                        kEngineerCount, 3, fill_engineer_list);
     if (n > 0) show_editor_engineer(n - 1);
 }

@@ -210,11 +210,11 @@ void show_cell_buttons(int32_t id) {
 void build_team_controls() {
     // The names are bounded by their fields: the home town keeps its last
     // byte for the terminator, so the engine number after it stays whole.
-    place_editor_field(kTeamEditorNameZone, nullptr, "FFFFFFFFFFFF", 134, 121, 78, kStyleDLeft, &g_font_d,
+    place_editor_field(kTeamEditorNameZone, nullptr, "FFFFFFFFFFFF", 134, 121, 78, kStyleLeft, &g_font_d,
                        g_font_d_widths);
-    place_editor_field(kTeamEditorHomeTownZone, nullptr, "AAAAAAAAAAAAAAAAAAA", 134, 147, 78, kStyleDLeft, &g_font_d,
+    place_editor_field(kTeamEditorHomeTownZone, nullptr, "AAAAAAAAAAAAAAAAAAA", 134, 147, 78, kStyleLeft, &g_font_d,
                        g_font_d_widths);
-    place_editor_field(kTeamEditorShortNameZone, nullptr, "FFF", 300, 121, 28, kStyleDCentred, &g_font_d,
+    place_editor_field(kTeamEditorShortNameZone, nullptr, "FFF", 300, 121, 28, kStyleCentred, &g_font_d,
                        g_font_d_widths);
     place_record_navigation(kTeamEditorPreviousZone, kTeamEditorPreviousZone, 131, 200, 167, rsc::team_editor_scrollbar,
                             146, 170, kTeamCount);
@@ -224,11 +224,11 @@ void build_team_controls() {
     place_element(logo, 298, 141, 0, 1);
     for (int32_t id = kTeamEditorFirstBuildingCell; id <= kTeamEditorLastCell; ++id) {
         const Cell c = cell_of(id);
-        place_editor_field(id, nullptr, "999", c.x1, c.y1, c.x2 - c.x1, kStyleDCentred, &g_font_d, g_font_d_widths);
+        place_editor_field(id, nullptr, "999", c.x1, c.y1, c.x2 - c.x1, kStyleCentred, &g_font_d, g_font_d_widths);
         set_text_field_passive(g_screen_elements[id]);
     }
     for (int32_t s = 1; s <= kSections; ++s)
-        place_editor_text(kTeamEditorFirstTotalText + s - 1, 528, 341 + 13 * (s - 1), 40, kStyleDLeft);
+        place_editor_text(kTeamEditorFirstTotalText + s - 1, 528, 341 + 13 * (s - 1), 40, kStyleLeft);
     place_cell_buttons();
     place_list_button(kTeamEditorFirstSeatZone, kTeamEditorFirstSeatZone, 555, 115);
     place_list_button(kTeamEditorFirstSeatZone + 1, kTeamEditorFirstSeatZone + 1, 555, 140);
@@ -237,16 +237,16 @@ void build_team_controls() {
     place_list_button(kTeamEditorTrackListZone, kTeamEditorTrackListZone, 555, 263);
     for (int32_t j = 0; j < kJobCount; ++j) {
         place_list_button(kTeamEditorFirstLeaderZone + j, kTeamEditorFirstLeaderZone + j, 314, 193 + 18 * j);
-        place_editor_text(kTeamEditorFirstLeaderText + j, 160, 199 + 18 * j, 150, kStyleDLeft);
+        place_editor_text(kTeamEditorFirstLeaderText + j, 160, 199 + 18 * j, 150, kStyleLeft);
     }
-    place_editor_text(kTeamEditorFirstSeatText, 418, 121, 134, kStyleDLeft);
-    place_editor_text(kTeamEditorFirstSeatText + 1, 418, 147, 134, kStyleDLeft);
-    place_editor_text(kTeamEditorEngineText, 418, 168, 134, kStyleDLeft);
-    place_editor_text(kTeamEditorColourText, 428, 233, 74, kStyleDLeft);
+    place_editor_text(kTeamEditorFirstSeatText, 418, 121, 134, kStyleLeft);
+    place_editor_text(kTeamEditorFirstSeatText + 1, 418, 147, 134, kStyleLeft);
+    place_editor_text(kTeamEditorEngineText, 418, 168, 134, kStyleLeft);
+    place_editor_text(kTeamEditorColourText, 428, 233, 74, kStyleLeft);
     place_editor_picture(kTeamEditorSwatchPicture, rsc::colour_swatches, 505, 231);
-    place_editor_text(kTeamEditorTrackText, 428, 270, 124, kStyleDLeft);
-    place_editor_text(kTeamEditorStrengthText, 428, 205, 124, kStyleDLeft);
-    place_editor_text(kTeamEditorWarningText, 57, 408, 400, kStyleDLeft);
+    place_editor_text(kTeamEditorTrackText, 428, 270, 124, kStyleLeft);
+    place_editor_text(kTeamEditorStrengthText, 428, 205, 124, kStyleLeft);
+    place_editor_text(kTeamEditorWarningText, 57, 408, 400, kStyleLeft);
     set_element_text(g_screen_elements[kTeamEditorWarningText], g_screen.warning);
 }
 
@@ -354,7 +354,7 @@ int32_t run_list(int32_t entries, int32_t columns, void (*fill)(), bool editor_f
     if (editor_font)
         return choose_from_list(kRows, &g_font_e, g_font_e_widths, kFontERowHeight, kStyleELeft, entries, columns,
                                 fill);
-    return choose_from_list(kRows, &g_font_d, g_font_d_widths, kFontDRowHeight, kStyleDLeft, entries, columns, fill);
+    return choose_from_list(kRows, &g_font_d, g_font_d_widths, kFontDRowHeight, kStyleLeft, entries, columns, fill);
 }
 
 void choose_for_seat(int32_t seat) {

@@ -40,6 +40,7 @@
 #include "screens/screen_runners.h"
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
+#include "engine/text_styles.h"
 
 MarketChoices g_market = {0, 0, 0, 1, 0, 1, 3, 5, 14, 3};
 
@@ -47,9 +48,6 @@ namespace {
 
 namespace L = market_layout;
 
-constexpr int32_t kStyleLeft = 8;
-constexpr int32_t kStyleCentred = 9;
-constexpr int32_t kStyleRight = 10;
 constexpr int32_t kInk = 2;           // values on the card
 constexpr int32_t kLabelInk = 9;      // labels on the card
 constexpr int32_t kMarkColour = 77;   // bright red: the chosen filter, the chosen team, the view

@@ -42,6 +42,7 @@
 #include "world/world_tables.h"
 #include "screens/screen_runners.h"
 #include "engine/state_reset.h"
+#include "engine/text_styles.h"
 
 namespace {
 
@@ -52,9 +53,6 @@ constexpr int32_t kHubScreen = 2;
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kElementCount = 119;
 constexpr int32_t kHotspotCount = 52;
-constexpr int32_t kStyleLeft = 8;
-constexpr int32_t kStyleCentred = 9;
-constexpr int32_t kStyleRight = 10;
 constexpr int32_t kTextColour = 29;
 constexpr int32_t kTitleColour = 31;
 constexpr int32_t kMarkColour = 61;   // gold: the chosen sort key

@@ -36,6 +36,7 @@
 #include "world/players.h"
 #include "screens/screen_runners.h"
 #include "world/world_tables.h"
+#include "engine/text_styles.h"
 
 int32_t g_negotiation_paused = 0;
 int32_t g_next_season_warned = 0;
@@ -45,8 +46,6 @@ namespace {
 namespace L = negotiation_layout;
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kStyleLeft = 8;
-constexpr int32_t kStyleCentred = 9;
 constexpr int32_t kCardInk = 3;        // dark grey on the file card
 constexpr int32_t kRepeatDelay = 12;   // frames before a held digit button repeats
 constexpr int32_t kRepeatPeriod = 3;

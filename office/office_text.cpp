@@ -10,10 +10,9 @@
 #include "engine/format.h"
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
+#include "engine/text_styles.h"
 
 namespace {
-constexpr int32_t kStyleLeft = 8;
-constexpr int32_t kStyleRight = 10;
 } // namespace
 
 void load_office_fonts() {

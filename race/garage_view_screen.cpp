@@ -65,6 +65,7 @@
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
+#include "engine/text_styles.h"
 
 int32_t g_garage_camera = 2;
 int32_t g_auto_camera = 1;
@@ -82,7 +83,6 @@ namespace {
 
 constexpr int32_t kFadeStep = 6;
 constexpr int32_t kTrackStatePeriod = 52364;
-constexpr int32_t kStyleDLeft = 11;
 constexpr uint8_t kLight = 31;
 constexpr int32_t kBlankNeighbour = 30;
 constexpr int32_t kNoCar = 0xFFFF;

@@ -43,13 +43,13 @@
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
+#include "engine/text_styles.h"
 
 using namespace inspection_layout;
 
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kLight = 31;
 constexpr int32_t kGaugeColour = 84, kNeedleColour = 66;
 // Elements: two lamps a car (1..8), a name and a weight text a car (9..16),

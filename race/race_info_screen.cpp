@@ -55,6 +55,7 @@
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
+#include "engine/text_styles.h"
 
 using namespace race_info_layout;
 
@@ -69,7 +70,6 @@ int32_t g_gauge_level = 316;
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kStyleDLeft = 11, kStyleDCentred = 12;
 constexpr int32_t kLight = 31, kGold = 61, kDim = 44;
 constexpr int32_t kStepTime = 10;
 constexpr int32_t kEnginePart = 9;

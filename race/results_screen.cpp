@@ -45,11 +45,11 @@
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
+#include "engine/text_styles.h"
 
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kLight = 31;
 constexpr int32_t kTextWidth = 155;
 // Elements: the session's title, the track's plan, three lines per place.

@@ -49,12 +49,11 @@
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
+#include "engine/text_styles.h"
 
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kStyleDLeft = 11;     // font D in the element's colour
-constexpr int32_t kStyleDCentred = 12;
 constexpr int32_t kSlotTicks = 25946;
 constexpr int32_t kSessionBarY = 396;
 constexpr int32_t kTurnBarHomeY = 458;

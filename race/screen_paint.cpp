@@ -8,6 +8,7 @@
 #include "engine/element_placement.h"
 #include "engine/element_setters.h"
 #include "engine/video.h"
+#include "engine/text_styles.h"
 
 void paint_fill(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t colour) {
     const int32_t x0 = std::max(x, 0), x1 = std::min(x + w, kScreenWidth);
@@ -37,7 +38,6 @@ void paint_restore(const std::vector<uint8_t>& picture, int32_t x, int32_t y, in
 }
 
 void place_screen_text(int32_t element, int32_t x, int32_t y, int32_t w, const char* text, int32_t colour) {
-    constexpr int32_t kStyleDLeft = 11;
     ScreenElement& e = g_screen_elements[element];
     place_element(e, x, y, 1, 0);
     make_styled_text_element(e, colour, w, 9, kStyleDLeft);

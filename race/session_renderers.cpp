@@ -33,10 +33,10 @@
 #include "world/players.h"
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
+#include "engine/text_styles.h"
 
 namespace {
 
-constexpr int32_t kStyleDLeft = 11, kStyleDRight = 13;
 constexpr uint8_t kLight = 31, kDim = 24, kGold = 62, kOwnDot = 77, kOtherDot = 26, kLeaderDot = 63;
 constexpr int32_t kRowHeight = 10;
 constexpr uint8_t kMapLine = 22;

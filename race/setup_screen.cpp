@@ -51,6 +51,7 @@
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
+#include "engine/text_styles.h"
 
 int32_t g_setup_linked[4] = {};
 int32_t g_setup_in_weekend = 0;
@@ -60,7 +61,6 @@ namespace {
 namespace L = setup_layout;
 using L::Box;
 
-constexpr int32_t kStyleDLeft = 11;
 constexpr int32_t kTextColour = 31;
 constexpr int32_t kRepeatDelay = 30, kRepeatPeriod = 3;
 

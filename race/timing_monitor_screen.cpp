@@ -44,6 +44,7 @@
 #include "world/locations.h"
 #include "world/weekend_state.h"
 #include "engine/state_reset.h"
+#include "engine/text_styles.h"
 
 TimingPoint g_monitor_timing_point = TimingPoint::Line;
 int32_t g_saved_timing_rows[kTimingRowCount];
@@ -53,7 +54,6 @@ int32_t g_split_copy_held = 0;
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kStyleDLeft = 11, kStyleDCentred = 12;
 constexpr uint8_t kLight = 31, kGold = 62;
 constexpr int32_t kRowX = 84, kRowY = 58, kRowPitch = 11, kRowWidth = 492, kRowHeight = 8;
 // Elements: 24 rows, inert 25..30, buttons, title, headings, clocks, texts.

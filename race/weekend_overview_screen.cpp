@@ -56,14 +56,13 @@
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
+#include "engine/text_styles.h"
 
 using namespace overview_layout;
 
 namespace {
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kStyleDLeft = 11;
-constexpr int32_t kStyleDCentred = 12;
 constexpr int32_t kLight = 31;
 constexpr int32_t kHotspots = 20;
 constexpr int32_t kTrackPictureStride = 11486;

@@ -47,6 +47,7 @@
 #include "screens/start_setup.h"
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
+#include "engine/text_styles.h"
 
 int32_t g_options_mode = kOptionsSaveMode;
 
@@ -103,7 +104,6 @@ enum OptionsZone : int32_t {
 };
 
 constexpr int32_t kFadeStep = 6;
-constexpr int32_t kStyleDLeft = 8;
 constexpr int32_t kTextColour = 29;
 constexpr int32_t kHeadingColour = 99;
 constexpr int32_t kLoadRequest = 100;
@@ -303,9 +303,9 @@ const HubScreenSpec kOptionsSpec = {
 void draw_texts() {
     for (const L::Switch* s : {&L::kCdMusic, &L::kSoundEffects, &L::kRaceSound, &L::kOnlineHelp,
                                &L::kControlsVisible, &L::kMissions})
-        draw_text_coloured(kTextColour, s->label_x, s->label_y, 0, s->label, kStyleDLeft, 0, 0);
-    draw_text_coloured(kHeadingColour, L::kQualityX, 46, 0, "Texture quality", kStyleDLeft, 0, 0);
-    draw_text_coloured(kHeadingColour, L::kQualityX, 56, 0, "in race", kStyleDLeft, 0, 0);
+        draw_text_coloured(kTextColour, s->label_x, s->label_y, 0, s->label, kStyleLeft, 0, 0);
+    draw_text_coloured(kHeadingColour, L::kQualityX, 46, 0, "Texture quality", kStyleLeft, 0, 0);
+    draw_text_coloured(kHeadingColour, L::kQualityX, 56, 0, "in race", kStyleLeft, 0, 0);
 }
 
 void ask_quit() {
@@ -445,7 +445,7 @@ void draw_options_screen(uint32_t picture, int32_t /*element_count*/) {
         make_click_area(el(kOptionsFirstLogoArea + slot - 1), kOptionsFirstLogoZone + slot - 1);
         ScreenElement& name = el(kOptionsFirstName + slot - 1);
         place_element(name, L::kSlotNameX[L::slot_column(slot)], L::slot_y(slot) + L::kSlotNameDy, 1, 0);
-        make_text_element(name, L::kSlotNameWidth, L::kSlotNameHeight, kStyleDLeft);
+        make_text_element(name, L::kSlotNameWidth, L::kSlotNameHeight, kStyleLeft);
         show_slot(slot);
         make_click_area(el(kOptionsFirstNameArea + slot - 1), kOptionsFirstNameZone + slot - 1);
     }

@@ -29,6 +29,7 @@
 #include "world/season.h"
 #include "screens/start_setup.h"
 #include "world/world_tables.h"
+#include "engine/text_styles.h"
 
 namespace {
 
@@ -39,8 +40,6 @@ constexpr int32_t kBoxColour = 192;
 constexpr int32_t kTextColour = 29;
 constexpr int32_t kBehindColour = 31;
 constexpr int32_t kReachedColour = 144;
-constexpr int32_t kStyleDLeft = 8;
-constexpr int32_t kStyleDRight = 10;
 constexpr int32_t kFadeStep = 6;
 
 // One line of the box: its text, and for a counted objective the progress
@@ -106,14 +105,14 @@ void draw_box(int32_t top, int32_t height) {
     int32_t y = top + 5;
     for (const MissionLine& l : lines) {
         const int32_t x = kBoxX + 7;
-        draw_text_coloured(kTextColour, x, y, 0, l.text, kStyleDLeft, 0, 0);
+        draw_text_coloured(kTextColour, x, y, 0, l.text, kStyleLeft, 0, 0);
         if (l.counted) {
             char value[16];
             std::snprintf(value, sizeof value, "%d", l.progress);
-            draw_text_coloured(kTextColour, x + 153, y, 0, "-", kStyleDLeft, 0, 0);
-            draw_text_coloured(l.progress < l.target ? kBehindColour : kReachedColour, 0, 0, 0, value, kStyleDRight,
+            draw_text_coloured(kTextColour, x + 153, y, 0, "-", kStyleLeft, 0, 0);
+            draw_text_coloured(l.progress < l.target ? kBehindColour : kReachedColour, 0, 0, 0, value, kStyleRight,
                                x + 153 + 22, y);
-            draw_text_coloured(kTextColour, x + 153 + 25, y, 0, l.unit, kStyleDLeft, 0, 0);
+            draw_text_coloured(kTextColour, x + 153 + 25, y, 0, l.unit, kStyleLeft, 0, 0);
         }
         y += 10;
     }

@@ -30,6 +30,7 @@
 #include "world/regulations.h"
 #include "screens/regulations_layout.h"
 #include "engine/state_reset.h"
+#include "engine/text_styles.h"
 
 namespace {
 
@@ -55,10 +56,6 @@ enum RegulationElement : int32_t {
     kRegulationEraseDesigns = kRegulationDesignTab,
     kRegulationEraseModules = kRegulationFlagsTab,
 };
-constexpr int32_t kStyleDLeft = 8;
-constexpr int32_t kStyleDCentred = 9;
-constexpr int32_t kStyleDRight = 10;
-constexpr int32_t kStyleLabels = 11;
 constexpr int32_t kPlain = 79;
 constexpr int32_t kChanged = 136;
 constexpr int32_t kTextColour = 29;
@@ -66,10 +63,10 @@ constexpr int32_t kTextColour = 29;
 ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
 void text(int32_t colour, int32_t x, int32_t y, const char* s) {
-    draw_text_coloured(colour, x, y, 0, s, kStyleDLeft, 0, 0);
+    draw_text_coloured(colour, x, y, 0, s, kStyleLeft, 0, 0);
 }
 void text_right(int32_t colour, int32_t right_x, int32_t y, const char* s) {
-    draw_text_coloured(colour, 0, 0, 0, s, kStyleDRight, right_x, y);
+    draw_text_coloured(colour, 0, 0, 0, s, kStyleRight, right_x, y);
 }
 
 void set_hotspot(int32_t id, const L::Rect& r) { set_hotspot_rect(id, "regulations", r.x1, r.y1, r.x2, r.y2, 1); }
@@ -193,7 +190,7 @@ void draw_new_rules_texts() {
             const int32_t colour = change != 0 ? kChanged : kPlain;
             char value[16];
             std::snprintf(value, sizeof value, "%d", limit_of(p.design_class, d));
-            draw_text_coloured(colour, p.x, y, 0, kDimensionLabels[d], kStyleLabels, 0, 0);
+            draw_text_coloured(colour, p.x, y, 0, kDimensionLabels[d], kStyleDLeft, 0, 0);
             text_right(colour, p.x + kLimitEnd, y, value);
             text(colour, p.x + kLimitEnd + 3, y, "mm");
             if (change == 0) continue;
@@ -204,7 +201,7 @@ void draw_new_rules_texts() {
     }
     draw_weight(332, g_rule_changed[kRuleChangeWeight] != 0 ? kChanged : kPlain);
     draw_engine_texts(233);
-    draw_text_coloured(kTextColour, 130, 360, 149, "Remove any conflicting designs", kStyleDCentred, 0, 0);
+    draw_text_coloured(kTextColour, 130, 360, 149, "Remove any conflicting designs", kStyleCentred, 0, 0);
     const char* affected = "Following parts are affected:";
     text(kTextColour, 314, 360, affected);
     const int32_t width = measure_text_width(affected, g_font_d_widths);
@@ -257,7 +254,7 @@ void draw_flags_tab_texts() {
         const int32_t x = L::kFlagBoxX[f % 5] - (L::kFlagCaptionWidth - L::kFlagBoxWidth) / 2;
         for (size_t line = 0; line < lines.size() && line < static_cast<size_t>(L::kFlagCaptionLines); ++line)
             draw_text_coloured(kTextColour, x, L::kFlagLineY[f / 5] + 10 * static_cast<int32_t>(line),
-                               L::kFlagCaptionWidth, lines[line].c_str(), kStyleDCentred, 0, 0);
+                               L::kFlagCaptionWidth, lines[line].c_str(), kStyleCentred, 0, 0);
     }
     static const char* const kRules[] = {
         "Countdown:",
@@ -410,7 +407,7 @@ void new_rules_screen(uint32_t picture, int32_t element_count) {
     for (int32_t i = 0; i < 4; ++i) {
         ScreenElement& e = el(kRegulationFirstCount + i);
         place_element(e, L::kCountX, kCountY[i], 1, 0);
-        make_styled_text_element(e, kPlain, L::kCountWidth, 9, kStyleDLeft);
+        make_styled_text_element(e, kPlain, L::kCountWidth, 9, kStyleLeft);
     }
     show_rule_conflict_counts();
     finish_screen(picture, element_count, draw_new_rules_texts);

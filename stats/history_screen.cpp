@@ -428,6 +428,8 @@ void reset_season_history_screen() {
 }
 
 void reset_history_screen_words() {
+    delete g_record;   // the season read while the screen is open
+    g_record = nullptr;
     reset_to_zero(g_found);
     g_kept_list_row = 1;
     reset_to_zero(g_reader);

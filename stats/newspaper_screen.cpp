@@ -266,6 +266,9 @@ void install_newspaper_screen() {
 }
 
 void reset_newspaper_screen_words() {
+    // The fonts the screen loads, freed as its closer frees them.
+    reset_to_zero(g_font_sources);
+    reset_to_zero(g_font_glyphs);
     reset_to_zero(g_font_widths);
     reset_to_zero(g_open);
     reset_to_zero(g_reader);

@@ -14,11 +14,11 @@
 #include "world/season_end.h"
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
+#include "engine/text_styles.h"
 
 namespace {
 
 constexpr int32_t kNoRow = -1000;
-constexpr int32_t kStyleLeft = 8, kStyleCentred = 9;
 constexpr int32_t kRankBox = 22, kRaceBox = 16;
 // A working file larger than this is not a statistics file.
 constexpr size_t kMaxStatBytes = 4u << 20;

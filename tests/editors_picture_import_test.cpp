@@ -98,7 +98,7 @@ TEST(PictureImportBrowser, AFolderOfManyPicturesListsTheFirstThousand) {
     const fs::path dir = make_test_dir() / "many";
     for (int i = 0; i < 1010; ++i) {
         char name[16];
-        std::snprintf(name, sizeof name, "p%04d.pcx", i);
+        std::snprintf(name, sizeof name, "p%04u.pcx", static_cast<unsigned>(i) % 10000u);
         write_text_file(dir / name, "");
     }
     int32_t readable = 0;

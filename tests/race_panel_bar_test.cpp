@@ -48,6 +48,25 @@ struct PanelBarFixture : ::testing::Test {
         g_weekend_state = WeekendState::Session;
     }
     CarSlot& own(int32_t car) { return g_car_slots[g_teams[g_current_team].race_entries[car]]; }
+    // Two players (teams 9 and 5) in a qualifying: the harness seats one, so
+    // both are seated again in turn order, the turn the current team's player's
+    // as in a weekend, and the panel bar built. Returns the current player's id.
+    int32_t seat_two_players() {
+        start_new_world({9, 5});
+        const int32_t current = g_current_team;
+        start_race(current);
+        g_player_team[1] = 9;
+        g_player_team[2] = 5;
+        g_player_count = g_human_player_count = 2;
+        g_current_team = current;
+        const int32_t self = g_player_team[1] == current ? 1 : 2;
+        g_turn_order[1] = 1;
+        g_turn_order[2] = 2;
+        g_turn_position = self;
+        g_weekend_session = 4;
+        build_weekend_panel_bar();
+        return self;
+    }
 };
 
 // The next stop moves a lap at a time: never past the race's laps, never
@@ -162,22 +181,13 @@ TEST(PanelBarGears, GearsFollowTheMarks) {
 // click on another player's participants button makes that player current
 // and asks for the screen, and the date stays as it was.
 TEST_F(PanelBarFixture, SeveralPlayersSwitchWithoutMovingTheDate) {
-    start_new_world({9, 5});
-    // The harness seats one player: the world's two are seated again.
-    const int32_t current = g_current_team;
-    start_race(current);
-    g_player_team[1] = 9;
-    g_player_team[2] = 5;
-    g_player_count = g_human_player_count = 2;
-    g_current_team = current;
-    g_weekend_session = 4;
-    build_weekend_panel_bar();
+    const int32_t self = seat_two_players();
     for (int32_t k = 1; k <= 4; ++k) {
         const int32_t want = k <= 2 ? 1 : 0;
         for (int32_t j = 0; j < 3; ++j) EXPECT_EQ(g_location_hotspots[3 * k - 2 + j].active, want) << k << " " << j;
         EXPECT_EQ(g_location_hotspots[13 + 2 * (k - 1)].active, want) << k;
     }
-    const int32_t other = player_at_position(1) == 1 ? 2 : 1;
+    const int32_t other = 3 - self;
     const GameDate before = g_date;
     g_weekend_state = WeekendState::Session;
     const int32_t id = 3 * other - 1;   // participants of that player
@@ -196,21 +206,8 @@ TEST_F(PanelBarFixture, SeveralPlayersSwitchWithoutMovingTheDate) {
 // players' records: every per-player word comes back as it was, and the
 // other player's words arrive as his block held them (but the date).
 TEST_F(PanelBarFixture, SwitchingPlayersAndBackKeepsEveryPerPlayerWord) {
-    start_new_world({9, 5});
+    const int32_t self = seat_two_players(), other = 3 - self;
     const int32_t current = g_current_team;
-    start_race(current);
-    g_player_team[1] = 9;
-    g_player_team[2] = 5;
-    g_player_count = g_human_player_count = 2;
-    g_current_team = current;
-    g_weekend_session = 4;
-    build_weekend_panel_bar();
-    const int32_t self = g_player_team[1] == current ? 1 : 2, other = 3 - self;
-    // Both seated in turn order, the turn the current team's player's, as in
-    // a weekend.
-    g_turn_order[1] = 1;
-    g_turn_order[2] = 2;
-    g_turn_position = self;
     // Each player's words, from the globals and from the other's block.
     static PlayerState mine, theirs, mine_after, theirs_after;
     copy_globals_to_block(mine);

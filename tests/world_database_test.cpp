@@ -61,7 +61,7 @@ FixtureWorld make_world() {
     for (int t = 1; t <= kTeamCount; ++t) {
         TeamRecord& r = w.team(t);
         std::snprintf(r.name, sizeof r.name, "Team %d", t);
-        std::snprintf(r.short_name, sizeof r.short_name, "T%02d", t);
+        std::snprintf(r.short_name, sizeof r.short_name, "T%02u", static_cast<unsigned>(t) % 100u);
         r.engine = 1 + t % kEngineCount;
         r.driver_slots[0] = 2 * t - 1;
         r.driver_slots[1] = 2 * t;
@@ -95,14 +95,14 @@ FixtureWorld make_world() {
     }
     for (int r = 1; r <= kTrackCount; ++r) {
         TrackRecord& t = w.tracks[r - 1];
-        std::snprintf(t.name, sizeof t.name, "Track %d", r);
+        std::snprintf(t.name, sizeof t.name, "Track %u", static_cast<unsigned>(r) % 100u);
         t.country = 3;
         t.picture = r;
         t.film = r;
         t.race_week = GameDate{0, 1 + r, 3 + r / 3, 1997, 0};
         for (int p = 0; p < 3; ++p) {
             std::snprintf(t.last_podium[p].driver, sizeof t.last_podium[p].driver, "Winner %d/%d", r, p + 1);
-            std::snprintf(t.last_podium[p].team, sizeof t.last_podium[p].team, "W%d", p);
+            std::snprintf(t.last_podium[p].team, sizeof t.last_podium[p].team, "W%u", static_cast<unsigned>(p) % 10u);
         }
     }
     for (int s = 1; s <= kSponsorCount; ++s) {
