@@ -263,19 +263,17 @@ bool script_parse(const std::string& text, std::string& error) {
             steps.push_back({Op::WaitPicture, v1, timeout * kNsPerTick, {}, line});
         } else if (cmd == "on_picture") {
             // on_picture OFFSET WAIT X Y [left|right]  /  on_picture OFFSET off
-            if (args.size() == 2 && args[1] == "off" && parse_number(args[0], v1)) {
-                steps.push_back({Op::OnPicture, v1, 0, {}, line, 0, 0, 0});
-                continue;
-            }
-            int64_t wait = 0;
+            int64_t wait = 0, y = 0;
             bool ok = true;
             const int bit = args.size() == 5 ? button_bit(args[4], ok) : 1;
-            if (args.size() < 4 || args.size() > 5 || !ok || !parse_number(args[0], v1) ||
-                !parse_number(args[1], wait) || wait < 0 || !parse_number(args[2], v2))
+            if (args.size() == 2 && args[1] == "off" && parse_number(args[0], v1))
+                steps.push_back({Op::OnPicture, v1, 0, {}, line, 0, 0, 0});
+            else if (args.size() < 4 || args.size() > 5 || !ok || !parse_number(args[0], v1) ||
+                     !parse_number(args[1], wait) || wait < 0 || !parse_number(args[2], v2) ||
+                     !parse_number(args[3], y))
                 return bad("on_picture needs OFFSET WAIT X Y [left|right] or OFFSET off");
-            int64_t y = 0;
-            if (!parse_number(args[3], y)) return bad("on_picture needs OFFSET WAIT X Y [left|right] or OFFSET off");
-            steps.push_back({Op::OnPicture, v1, wait * kNsPerTick, {}, line, v2, y, bit});
+            else
+                steps.push_back({Op::OnPicture, v1, wait * kNsPerTick, {}, line, v2, y, bit});
         } else if (cmd == "hash") {
             steps.push_back({Op::Hash, 0, 0, {}, line});
         } else if (cmd == "quit") {
