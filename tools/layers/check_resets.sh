@@ -10,7 +10,10 @@
 # folder's reset routine reset_<folder>_state, or of a reset_* routine of the
 # folder that body calls, and so on (a StartValue kept at file scope counts
 # for the global it copies); a file-private word only by a routine of its own
-# file. ROOT/FOLDER/state_reset_exemptions.txt lists, tab-separated:
+# file. Sources compiled in a batch share one object: their file-private
+# words are told apart by name (batched sources of a folder share no
+# file-local name), and such a word counts as reset only by a routine of a
+# batched source. ROOT/FOLDER/state_reset_exemptions.txt lists, tab-separated:
 #   NAME<TAB>why            an exported word left alone, with the reason
 #   private<TAB>FILE<TAB>NAME  a file-private word not reset yet (the list may
 #                           only shrink: a new one fails the check)
@@ -26,12 +29,16 @@ shift
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 : > "$tmp/words"
+: > "$tmp/objects"
 for pair in "$@"; do
     folder=${pair%%=*}
     lib=${pair#*=}
     [ -f "$lib" ] || { echo "check_resets: $lib is missing" >&2; exit 2; }
     [ -d "$root/$folder" ] || { echo "check_resets: $root/$folder is no folder" >&2; exit 2; }
     # "folder object kind mangled" for every writable data symbol.
+    # The objects compiled from one source each ("folder name" without .o);
+    # the rest are batches of several sources.
+    ar t "$lib" | sed -n "s/\.o\$//p" | sed "s/^/$folder /" >> "$tmp/objects"
     nm -f sysv --defined-only "$lib" 2>/dev/null | awk -v f="$folder" '
         /^Symbols from .*\[.*\]:$/ { obj = $0; sub(/^.*\[/, "", obj); sub(/\]:$/, "", obj); next }
         {
@@ -140,15 +147,26 @@ for pair in "$@"; do
         { print "exempt", f, $1, (NF > 1 && $2 != "") ? "why" : "none", FNR }' "$list"
 done | sort -u > "$tmp/lists"
 awk -v root="$root" '
+    FILENAME ~ /objects$/ { own_object[$1 SUBSEP $2] = 1; next }
     FILENAME ~ /reached$/ {
         if ($3 == ".") { b = $2; sub(/.*\//, "", b); k = $1 SUBSEP b; if (k in source) source[k] = ""; else source[k] = $2; next }
-        anywhere[$1 SUBSEP $3] = 1; infile[$1 SUBSEP $2 SUBSEP $3] = 1; next
+        anywhere[$1 SUBSEP $3] = 1; infile[$1 SUBSEP $2 SUBSEP $3] = 1
+        # Reached in a source compiled in a batch: the file-private
+        # word of that name in a batch is this one (batched sources share no file-local
+        # name).
+        b = $2; sub(/.*\//, "", b)
+        if (!(($1 SUBSEP b) in own_object)) in_batched[$1 SUBSEP $3] = 1
+        next
     }
     FILENAME ~ /lists$/ {
         if ($1 == "exempt") {
             if ($4 != "why") { print $2 "/state_reset_exemptions.txt:" $5 ": " $3 " has no reason"; bad = 1 }
             exempt[$2 SUBSEP $3] = $5
-        } else { private_listed[$2 SUBSEP $3 SUBSEP $4] = $5; private_name[$2 SUBSEP $4] = $3 }
+        } else {
+            private_listed[$2 SUBSEP $3 SUBSEP $4] = $5
+            b = $3; sub(/.*\//, "", b)
+            if (!(($2 SUBSEP b) in own_object)) private_name[$2 SUBSEP $4] = $3
+        }
         next
     }
     {
@@ -164,7 +182,7 @@ awk -v root="$root" '
             if (key in private_done) next
             private_done[key] = 1
             ++private_count[folder]
-            reset = base_known ? ((folder SUBSEP file SUBSEP name) in infile) : ((folder SUBSEP name) in anywhere)
+            reset = base_known ? ((folder SUBSEP file SUBSEP name) in infile) : ((folder SUBSEP name) in in_batched)
             if (reset) { ++private_reset[folder]; if (key in private_listed) { print folder "/state_reset_exemptions.txt:" private_listed[key] ": " src " " name " is reset now: take it off the list"; bad = 1 } }
             else if (key in private_listed) { ++private_kept[folder]; private_found[key] = 1 }
             else { print folder "/" src ": the file-private " name " is reset by no reset routine of its file (reached from reset_" folder "_state)"; bad = 1 }
@@ -190,7 +208,7 @@ awk -v root="$root" '
                 exported_count[f], exported_reset[f], exported_exempt[f], private_count[f], private_reset[f], private_kept[f]
         for (f in stale) print "resets: note: " f "/state_reset_exemptions.txt names words this build has not:" stale[f]
         exit bad
-    }' "$tmp/reached" "$tmp/lists" "$tmp/symbols" | sort > "$tmp/out" || status=$?
+    }' "$tmp/objects" "$tmp/reached" "$tmp/lists" "$tmp/symbols" | sort > "$tmp/out" || status=$?
 cat "$tmp/out"
 if grep -qv '^resets: ' "$tmp/out"; then
     echo "$(grep -cv '^resets: ' "$tmp/out") word(s) against the reset rule"
