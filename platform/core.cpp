@@ -4,10 +4,12 @@
 #include <atomic>
 #include <cstdarg>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <queue>
 #include <thread>
 #include <vector>
@@ -80,7 +82,11 @@ struct State {
 State g;
 std::atomic<uint64_t> g_pumps{0};
 std::atomic<int64_t> g_watch_time{0};
-std::atomic<bool> g_watch_stop{false};
+// The watchdog sleeps on g_watch_wake between its looks, so that stopping
+// it (at every shutdown) wakes it at once instead of after its period.
+std::mutex g_watch_mutex;
+std::condition_variable g_watch_wake;
+bool g_watch_stop = false;   // guarded by g_watch_mutex
 std::thread g_watchdog;
 
 void reset_audio() {
@@ -223,14 +229,17 @@ void start_watchdog() {
     if (!env) return;
     int seconds = std::atoi(env);
     if (seconds <= 0) return;
-    g_watch_stop = false;
+    {
+        std::lock_guard<std::mutex> lock(g_watch_mutex);
+        g_watch_stop = false;
+    }
     bool real = g.backend->real_time();
     g_watchdog = std::thread([seconds, real] {
         int64_t last_time = g_watch_time.load();
         uint64_t last_pumps = g_pumps.load();
         int idle = 0;
-        while (!g_watch_stop.load()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::unique_lock<std::mutex> lock(g_watch_mutex);
+        while (!g_watch_wake.wait_for(lock, std::chrono::milliseconds(100), [] { return g_watch_stop; })) {
             int64_t t = g_watch_time.load();
             uint64_t p = g_pumps.load();
             bool progress = real ? p != last_pumps : t != last_time;
@@ -251,7 +260,11 @@ void start_watchdog() {
 
 void stop_watchdog() {
     if (g_watchdog.joinable()) {
-        g_watch_stop = true;
+        {
+            std::lock_guard<std::mutex> lock(g_watch_mutex);
+            g_watch_stop = true;
+        }
+        g_watch_wake.notify_all();
         g_watchdog.join();
     }
 }
