@@ -8,15 +8,30 @@
 # by absolute path). Sources in one batch share a translation unit: their
 # file-local names (anonymous namespaces, statics) must differ.
 # <out-var> receives the batch files.
+#
+# After the sources, BEFORE_EACH <line> and AFTER_EACH <line> give lines
+# written before and after each source's include, with <stem> replaced by
+# the source's file name without its extension (the fuzz replay program
+# gives each target's entry point a name of its own this way).
 function(korvanta_batch_sources out name size)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "BEFORE_EACH;AFTER_EACH" "")
   set(batches "")
   set(text "")
   set(in_batch 0)
-  list(LENGTH ARGN count)
+  list(LENGTH arg_UNPARSED_ARGUMENTS count)
   set(index 0)
-  foreach(src ${ARGN})
+  foreach(src ${arg_UNPARSED_ARGUMENTS})
     file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${src}")
+    get_filename_component(stem "${src}" NAME_WE)
+    if(arg_BEFORE_EACH)
+      string(REPLACE "<stem>" "${stem}" line "${arg_BEFORE_EACH}")
+      string(APPEND text "${line}\n")
+    endif()
     string(APPEND text "#include \"${rel}\"\n")
+    if(arg_AFTER_EACH)
+      string(REPLACE "<stem>" "${stem}" line "${arg_AFTER_EACH}")
+      string(APPEND text "${line}\n")
+    endif()
     math(EXPR in_batch "${in_batch} + 1")
     math(EXPR index "${index} + 1")
     if(in_batch EQUAL size OR index EQUAL count)

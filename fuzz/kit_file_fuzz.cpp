@@ -21,7 +21,10 @@
 #include "kit3d/registry.h"
 #include "kit3d/render.h"
 
-namespace {
+// A named namespace rather than an anonymous one: the kit's names are used
+// unqualified here, and the replay program compiles this file in one batch
+// with other targets, where a file-scope using-directive would reach them.
+namespace kit_file_target {
 
 using namespace k3d;
 
@@ -155,9 +158,10 @@ void draw_actors(Stage& s, const uint8_t* data, size_t size) {
     }
 }
 
-} // namespace
+} // namespace kit_file_target
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace kit_file_target;
     if (size == 0) return 0;
     Stage& s = stage();
     reset_kit();

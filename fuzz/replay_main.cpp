@@ -1,20 +1,30 @@
-// Replays inputs through a fuzz target: every file of the folders (or the
-// files) named on the command line, in name order. A fault aborts the run
-// (under the sanitizers, with their report); a refusal through the fatal
-// path is a handled input.
+// Replays inputs through a fuzz target: the target named first on the
+// command line, over every file of the folders (or the files) named after
+// it, in name order. A fault aborts the run (under the sanitizers, with
+// their report); a refusal through the fatal path is a handled input.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
-#include "fuzz/fuzz_support.h"
+#include "fuzz/replay_targets.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
+    const ReplayTarget* target = nullptr;
+    for (size_t i = 0; argc > 1 && i < kReplayTargetCount; ++i)
+        if (std::strcmp(kReplayTargets[i].name, argv[1]) == 0) target = &kReplayTargets[i];
+    if (!target) {
+        std::fprintf(stderr, "usage: %s TARGET FILE_OR_FOLDER...; the targets:", argv[0]);
+        for (size_t i = 0; i < kReplayTargetCount; ++i) std::fprintf(stderr, " %s", kReplayTargets[i].name);
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
     std::vector<fs::path> inputs;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 2; i < argc; ++i) {
         const fs::path p = argv[i];
         if (fs::is_directory(p)) {
             for (const auto& e : fs::directory_iterator(p))
@@ -30,9 +40,9 @@ int main(int argc, char** argv) {
     for (const fs::path& p : inputs) {
         std::ifstream f(p, std::ios::binary);
         const std::vector<uint8_t> bytes(std::istreambuf_iterator<char>(f), {});
-        std::fprintf(stderr, "replay: %s\n", p.c_str());
-        LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+        std::fprintf(stderr, "replay: %s %s\n", target->name, p.c_str());
+        target->test_one_input(bytes.data(), bytes.size());
     }
-    std::printf("replayed %zu inputs\n", inputs.size());
+    std::printf("replayed %zu inputs through %s\n", inputs.size(), target->name);
     return inputs.empty() ? 1 : 0;
 }
