@@ -10,8 +10,9 @@ extern int32_t g_screen_faded_out;   // 1 after a fade-out, 0 after a fade-in
 extern int32_t g_turn_handover;
 
 void set_black_palette();
-// From black to g_current_palette; every caller passes step 6 (levels 6, 12,
-// .., 60, 63: eleven writes).
+// The step the screens fade by: levels 6, 12, .., 60, 63 in, eleven writes.
+constexpr int32_t kScreenFadeStep = 6;
+// From black to g_current_palette (every screen passes kScreenFadeStep).
 void fade_in_palette(int32_t step);
 // From g_current_palette to black (levels 57, 51, .., 3, 0); nothing when
 // the screen is already faded out.

@@ -65,3 +65,5 @@ struct ScreenElement {
 constexpr int kScreenElementCount = 180;   // entry 0 is the mouse cursor
 
 extern ScreenElement g_screen_elements[kScreenElementCount];
+// A screen's element by the id its enum gives it.
+inline ScreenElement& screen_el(int32_t id) { return g_screen_elements[id]; }
