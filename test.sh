@@ -5,7 +5,11 @@
 # skips that pass).
 source "$(dirname "$0")/tools/setup.sh"
 build_dir="${KORVANTA_BUILD_DIR:-build}"
-ctest --test-dir "$build_dir" -j "$(nproc)" --output-on-failure --timeout 600
+# One test more than there are cores: a few tests spend part of their time
+# waiting (on a game program they run, on a virtual X display), and the
+# spare one keeps every core busy meanwhile.
+jobs=$(( $(nproc) + 1 ))
+ctest --test-dir "$build_dir" -j "$jobs" --output-on-failure --timeout 600
 
 if [ "${KORVANTA_SKIP_SANITIZE:-0}" != 1 ]; then
     # The sanitizer pass reads the game folder the plain build generated from
@@ -13,5 +17,5 @@ if [ "${KORVANTA_SKIP_SANITIZE:-0}" != 1 ]; then
     KORVANTA_BUILD_DIR="$build_dir-sanitize" \
     KORVANTA_CMAKE_ARGS="-DKORVANTA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DKORVANTA_CONTENT_FROM=$(cd "$build_dir" && pwd)/game" \
         build_game
-    ctest --test-dir "$build_dir-sanitize" -j "$(nproc)" --output-on-failure --timeout 600
+    ctest --test-dir "$build_dir-sanitize" -j "$jobs" --output-on-failure --timeout 600
 fi

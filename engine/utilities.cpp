@@ -6,13 +6,6 @@
 #include "engine/text.h"
 #include "engine/game_link.h"
 
-int32_t truncate_to_int(double v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483647.0) return INT32_MAX;
-    if (v <= -2147483648.0) return INT32_MIN;
-    return static_cast<int32_t>(v);
-}
-
 int32_t fit_text(int32_t mode, char* text, int32_t max_width, const uint8_t* widths) {
     auto measure = [&] {
         return mode == 0 ? measure_text_width_by_char(text, widths) : measure_text_width(text, widths);

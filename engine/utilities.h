@@ -42,4 +42,10 @@ void swap_ints_via_float(int32_t* a, int32_t* b);
 void swap_int4_entries(int32_t* a, int32_t* b);
 
 // Float to integer cut toward zero, held inside the 32-bit range (NaN gives 0).
-int32_t truncate_to_int(double v);
+// Inline: the race's motion calls it several times for every car at every step.
+inline int32_t truncate_to_int(double v) {
+    if (v != v) return 0;   // NaN
+    if (v >= 2147483647.0) return INT32_MAX;
+    if (v <= -2147483648.0) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}

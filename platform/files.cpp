@@ -1,8 +1,11 @@
 #include "platform/files.h"
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 #include <utility>
@@ -54,14 +57,22 @@ bool find_entry(const fs::path& dir, const std::string& name, fs::path& out) {
         out = exact;
         return true;
     }
-    for (const auto& e : fs::directory_iterator(dir, ec)) {
-        std::string n = e.path().filename().string();
-        if (same_name(n, name)) {
-            out = e.path();
-            return true;
+    // The folder's names are read as they stand, without a path object per
+    // entry: every missing name (each staged file a save or a start looks
+    // for) reads the whole folder.
+    DIR* d = opendir(dir.c_str());
+    if (!d) return false;
+    bool found = false;
+    while (const dirent* e = readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        if (same_name(e->d_name, name)) {
+            out = dir / e->d_name;
+            found = true;
+            break;
         }
     }
-    return false;
+    closedir(d);
+    return found;
 }
 
 } // namespace

@@ -4,12 +4,15 @@
 # the program once per suite instead of once per case saves most of the
 # sanitizer pass's time.
 #   -DTEST_PROGRAM=<path> -DOUT=<ctest file> -DWORKDIR=<dir>
+#   [-DCOSTS=Suite:seconds,...]   what a suite is known to take: ctest starts
+#                                 the costly ones first
 execute_process(COMMAND "${TEST_PROGRAM}" --gtest_list_tests
   OUTPUT_VARIABLE listing RESULT_VARIABLE rc TIMEOUT 60)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${TEST_PROGRAM} --gtest_list_tests failed (${rc}):\n${listing}")
 endif()
 string(REPLACE "\n" ";" lines "${listing}")
+string(REPLACE "," ";" costs "${COSTS}")
 set(content "")
 set(suites 0)
 foreach(line IN LISTS lines)
@@ -18,6 +21,11 @@ foreach(line IN LISTS lines)
     string(APPEND content
       "add_test([=[${suite}]=] [=[${TEST_PROGRAM}]=] [=[--gtest_filter=${suite}.*]=])\n"
       "set_tests_properties([=[${suite}]=] PROPERTIES WORKING_DIRECTORY [=[${WORKDIR}]=] ENVIRONMENT KORVANTA_WATCHDOG=120)\n")
+    foreach(cost IN LISTS costs)
+      if(cost MATCHES "^${suite}:([0-9]+)$")
+        string(APPEND content "set_tests_properties([=[${suite}]=] PROPERTIES COST ${CMAKE_MATCH_1})\n")
+      endif()
+    endforeach()
     math(EXPR suites "${suites} + 1")
   endif()
 endforeach()
