@@ -7,6 +7,7 @@
 # same text and hits the compiler cache (CMake's own unity batches name them
 # by absolute path). Sources in one batch share a translation unit: their
 # file-local names (anonymous namespaces, statics) must differ.
+# A source named by a relative path is taken from the current source folder.
 # <out-var> receives the batch files.
 #
 # After the sources, BEFORE_EACH <line> and AFTER_EACH <line> give lines
@@ -21,6 +22,7 @@ function(korvanta_batch_sources out name size)
   list(LENGTH arg_UNPARSED_ARGUMENTS count)
   set(index 0)
   foreach(src ${arg_UNPARSED_ARGUMENTS})
+    get_filename_component(src "${src}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
     file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${src}")
     get_filename_component(stem "${src}" NAME_WE)
     if(arg_BEFORE_EACH)

@@ -28,7 +28,7 @@ int32_t g_editor_engineer_index = 0;
 namespace {
 
 constexpr int32_t kMostQuality = 5;
-constexpr int32_t kJobCount = 5;
+constexpr int32_t kEngineerJobCount = 5;
 
 // Elements that are no control of their own.
 enum EngineerEditorElement : int32_t {
@@ -47,26 +47,26 @@ enum EngineerEditorElement : int32_t {
 
 // The pop-up list's rows take hotspots 27..102 while it is open.
 constexpr int32_t kEngineerEditorListFirstZone = 27, kEngineerEditorListLastZone = 102;
-constexpr EditorRows kRows = {kEngineerEditorListFirstRow, kEngineerEditorListLastRow, kEngineerEditorListFirstZone,
+constexpr EditorRows kEngineerRows = {kEngineerEditorListFirstRow, kEngineerEditorListLastRow, kEngineerEditorListFirstZone,
                               kEngineerEditorListLastZone, kEngineerEditorElements,    kEngineerEditorHotspots,
                               kEngineerEditorScreen};
 
 // Engineer photo q of the user resource file: 1,896,036 + (q - 1) x 5,645.
-constexpr uint32_t kPhotoSeries = 1896036;
-constexpr uint32_t kPhotoStride = 5645;
+constexpr uint32_t kEngineerPhotoSeries = 1896036;
+constexpr uint32_t kEngineerPhotoStride = 5645;
 
-const char* const kJobNames[kJobCount + 1] = {
+const char* const kJobNames[kEngineerJobCount + 1] = {
     "", "Chief-Designer", "Development Engineer", "Chief-Aerodynamic", "Chief-Mechanic", "Technical Director",
 };
 
-struct NumberField {
+struct EngineerNumberField {
     int32_t id;
     int32_t EngineerRecord::*field;
     const char* mask;
     int32_t x, y, width, style;
     const char* label;
 };
-const NumberField kNumberFields[] = {
+const EngineerNumberField kEngineerNumberFields[] = {
     {kEngineerEditorAgeZone, &EngineerRecord::age, "99", 193, 146, 41, kStyleECentred, "Age:"},
     {kEngineerEditorExperienceZone, &EngineerRecord::experience_years, "99", 156, 210, 41, kStyleECentred,
      "Prof. experience:"},
@@ -82,13 +82,13 @@ const NumberField kNumberFields[] = {
 const int32_t kQualityX[kMostQuality] = {458, 482, 504, 527, 550};
 const int32_t kQualityRight[kMostQuality] = {474, 497, 520, 543, 566};
 
-char g_team_text[48];
-char g_months_text[32];
+char g_engineer_team_text[48];
+char g_engineer_months_text[32];
 
-EngineerRecord& shown() { return g_engineers[g_editor_engineer_index]; }
+EngineerRecord& shown_engineer() { return g_engineers[g_editor_engineer_index]; }
 
-void draw_labels() {
-    for (const NumberField& f : kNumberFields) draw_editor_label_right(f.x - 4, f.y + 1, f.label);
+void draw_engineer_labels() {
+    for (const EngineerNumberField& f : kEngineerNumberFields) draw_editor_label_right(f.x - 4, f.y + 1, f.label);
     draw_editor_label(200, 212, "Years");
     draw_editor_label(200, 235, "Years");
     draw_editor_label_right(380, 212, "Character:");
@@ -103,7 +103,7 @@ void draw_labels() {
 void build_engineer_controls() {
     place_editor_field(kEngineerEditorNameZone, nullptr, "FFFFFFFFFFFFFFFFFFFF", 144, 122, 252, kStyleELeft, &g_font_e,
                        g_font_e_widths);
-    for (const NumberField& f : kNumberFields)
+    for (const EngineerNumberField& f : kEngineerNumberFields)
         place_editor_field(f.id, nullptr, f.mask, f.x, f.y, f.width, f.style, &g_font_e, g_font_e_widths);
     ScreenElement& gauge = g_screen_elements[kEngineerEditorGaugeZone];
     load_sprite_set(gauge, rsc::editor_engineer_gauge, 0);
@@ -140,7 +140,7 @@ void show_quality(int32_t quality) {
 }
 
 bool on_engineer_field(ScreenElement& e, int32_t id) {
-    EngineerRecord& r = shown();
+    EngineerRecord& r = shown_engineer();
     if (id == kEngineerEditorNameZone) {
         if (!make_short_name(r.name, r.short_name, sizeof r.short_name, g_font_d_widths)) {
             reject_field_input(e, 0, kEngineerEditorElements);
@@ -157,7 +157,7 @@ bool on_engineer_field(ScreenElement& e, int32_t id) {
 }
 
 void choose_engineer() {
-    const int32_t n = choose_from_list(kRows, &g_font_d, g_font_d_widths, kFontDRowHeight, kStyleLeft,
+    const int32_t n = choose_from_list(kEngineerRows, &g_font_d, g_font_d_widths, kFontDRowHeight, kStyleLeft,
                                        kEngineerCount, 3, fill_engineer_list);
     if (n > 0) show_editor_engineer(n - 1);
 }
@@ -169,33 +169,33 @@ void refresh_engineer() { show_editor_engineer(g_editor_engineer_index); }
 void show_editor_engineer(int32_t index) {
     if (index < 0 || index >= kEngineerCount) index = 0;
     g_editor_engineer_index = index;
-    EngineerRecord& r = shown();
+    EngineerRecord& r = shown_engineer();
     update_reset_button();
     set_text_field_value(g_screen_elements[kEngineerEditorNameZone], r.name);
-    for (const NumberField& f : kNumberFields) set_text_field_value(g_screen_elements[f.id], &(r.*f.field));
+    for (const EngineerNumberField& f : kEngineerNumberFields) set_text_field_value(g_screen_elements[f.id], &(r.*f.field));
     bind_bar_gauge(g_screen_elements[kEngineerEditorGaugeZone], &r.motivation);
     set_record_navigation(kEngineerEditorScrollBarZone, index, kEngineerCount);
     const int32_t team = team_entry_of(r.team);
     if (team >= 0)
-        std::snprintf(g_team_text, sizeof g_team_text, "%.*s", stored_length(g_teams[team].name), g_teams[team].name);
+        std::snprintf(g_engineer_team_text, sizeof g_engineer_team_text, "%.*s", stored_length(g_teams[team].name), g_teams[team].name);
     else
-        g_team_text[0] = '\0';
-    set_element_text(g_screen_elements[kEngineerEditorTeamText], g_team_text);
+        g_engineer_team_text[0] = '\0';
+    set_element_text(g_screen_elements[kEngineerEditorTeamText], g_engineer_team_text);
     set_element_text(g_screen_elements[kEngineerEditorJobText],
-                     r.job >= 1 && r.job <= kJobCount ? kJobNames[r.job] : "");
+                     r.job >= 1 && r.job <= kEngineerJobCount ? kJobNames[r.job] : "");
     set_element_text(g_screen_elements[kEngineerEditorCharacterText], character_name(r.character));
     set_element_text(g_screen_elements[kEngineerEditorNationalityText], nationality_name(r.nationality));
-    std::snprintf(g_months_text, sizeof g_months_text, "%d", r.contract_months);
-    set_element_text(g_screen_elements[kEngineerEditorMonthsText], g_months_text);
+    std::snprintf(g_engineer_months_text, sizeof g_engineer_months_text, "%d", r.contract_months);
+    set_element_text(g_screen_elements[kEngineerEditorMonthsText], g_engineer_months_text);
     show_picture_frame(kEngineerEditorFlagPicture,
                        r.nationality >= 0 && r.nationality <= kNationalityCount ? r.nationality + 1 : 0);
     show_quality(r.quality);
-    show_user_picture(kEngineerEditorPhotoPicture, kPhotoSeries, kPhotoStride, r.photo, kEngineerCount);
+    show_user_picture(kEngineerEditorPhotoPicture, kEngineerPhotoSeries, kEngineerPhotoStride, r.photo, kEngineerCount);
 }
 
 void draw_engineer_editor_screen(uint32_t picture, int32_t element_count) {
     start_editor_screen(picture);
-    draw_labels();
+    draw_engineer_labels();
     keep_editor_background();
     build_engineer_controls();
     set_hotspots_active(0, kEngineerEditorPhotoZone + 1, kEngineerEditorHotspots);
@@ -219,18 +219,18 @@ void on_engineer_editor_click(ScreenElement* element, int32_t id) {
         show_editor_engineer(record_at_scroll_bar(kEngineerEditorScrollBarZone, kEngineerCount));
         return;
     case kEngineerEditorNationalityListZone:
-        if (choose_into(kRows, kNationalityCount, 2, fill_nationality_list, shown().nationality)) show_editor_engineer(g_editor_engineer_index);
+        if (choose_into(kEngineerRows, kNationalityCount, 2, fill_nationality_list, shown_engineer().nationality)) show_editor_engineer(g_editor_engineer_index);
         return;
     case kEngineerEditorCharacterListZone:
-        if (choose_into(kRows, kCharacterCount, 1, fill_character_list, shown().character)) show_editor_engineer(g_editor_engineer_index);
+        if (choose_into(kEngineerRows, kCharacterCount, 1, fill_character_list, shown_engineer().character)) show_editor_engineer(g_editor_engineer_index);
         return;
-    case kEngineerEditorPhotoZone: request_editor_import(2, shown().photo); return;
+    case kEngineerEditorPhotoZone: request_editor_import(2, shown_engineer().photo); return;
     case kEngineerEditorGaugeZone: mark_editor_changed(kEngineerEditorElements); return;
     default: break;
     }
     if (id >= kEngineerEditorFirstQualityZone && id <= kEngineerEditorLastQualityZone) {
-        shown().quality = id - kEngineerEditorFirstQualityZone + 1;
-        show_quality(shown().quality);
+        shown_engineer().quality = id - kEngineerEditorFirstQualityZone + 1;
+        show_quality(shown_engineer().quality);
         mark_editor_changed(kEngineerEditorElements);
         return;
     }
@@ -240,6 +240,6 @@ void on_engineer_editor_click(ScreenElement* element, int32_t id) {
 }
 
 void reset_engineer_editor_words() {
-    reset_to_zero(g_months_text);
-    reset_to_zero(g_team_text);
+    reset_to_zero(g_engineer_months_text);
+    reset_to_zero(g_engineer_team_text);
 }

@@ -153,7 +153,8 @@ void open_pick_list(int32_t first_element, int32_t last_element, int32_t first_h
 
 void set_pick_list_entry(int32_t k, const char* text) {
     if (g_pick_list == nullptr || k < 1 || k > kPickListMaxEntries) return;
-    std::snprintf(g_pick_list->entries[k], kPickEntryBytes, "%s", text != nullptr ? text : "");
+    // At most an entry's bytes less its NUL (longer text loses its end).
+    std::snprintf(g_pick_list->entries[k], kPickEntryBytes, "%.*s", kPickEntryBytes - 1, text != nullptr ? text : "");
 }
 
 PickListLayout measure_pick_list() {

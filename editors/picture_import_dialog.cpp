@@ -32,10 +32,10 @@
 
 namespace {
 
-constexpr uint8_t kOutline = 254;
-constexpr int32_t kRows = 11;
-constexpr int32_t kFirstRowY = 183, kRowPitch = 20, kRowsEndY = 396;
-constexpr int32_t kMessagePitch = 11;
+constexpr uint8_t kImportOutline = 254;
+constexpr int32_t kImportRows = 11;
+constexpr int32_t kImportFirstRowY = 183, kImportRowPitch = 20, kImportRowsEndY = 396;
+constexpr int32_t kImportMessagePitch = 11;
 constexpr int32_t kPhotoMessageY = 251, kLogoMessageY = 285, kMessagesEndY = 331;
 
 // Hotspot ids from the first one.
@@ -54,7 +54,7 @@ enum ImportZone : int32_t {
 struct ImportArt {
     ScreenElement panel, folder, file, up, down, thumb, parent, import, cancel, restore;
 };
-ImportArt g_art;
+ImportArt g_import_art;
 ScreenElement g_import_box;
 
 void load_import_art() {
@@ -62,38 +62,38 @@ void load_import_art() {
         ScreenElement* e;
         uint32_t offset;
     } sets[] = {
-        {&g_art.panel, rsc::import_dialog_panel},   {&g_art.folder, rsc::import_folder_icon},
-        {&g_art.file, rsc::import_file_icon},       {&g_art.up, rsc::import_list_up},
-        {&g_art.down, rsc::import_list_down},       {&g_art.thumb, rsc::import_scroll_thumb},
-        {&g_art.parent, rsc::import_parent_button}, {&g_art.import, rsc::import_button_import},
-        {&g_art.cancel, rsc::import_button_cancel}, {&g_art.restore, rsc::import_button_restore},
+        {&g_import_art.panel, rsc::import_dialog_panel},   {&g_import_art.folder, rsc::import_folder_icon},
+        {&g_import_art.file, rsc::import_file_icon},       {&g_import_art.up, rsc::import_list_up},
+        {&g_import_art.down, rsc::import_list_down},       {&g_import_art.thumb, rsc::import_scroll_thumb},
+        {&g_import_art.parent, rsc::import_parent_button}, {&g_import_art.import, rsc::import_button_import},
+        {&g_import_art.cancel, rsc::import_button_cancel}, {&g_import_art.restore, rsc::import_button_restore},
     };
     for (const auto& s : sets) load_sprite_set_unpacked(*s.e, kMainResourceFile, s.offset, 0);
 }
 
 void free_import_art() {
-    for (ScreenElement* e : {&g_art.panel, &g_art.folder, &g_art.file, &g_art.up, &g_art.down, &g_art.thumb,
-                             &g_art.parent, &g_art.import, &g_art.cancel, &g_art.restore})
+    for (ScreenElement* e : {&g_import_art.panel, &g_import_art.folder, &g_import_art.file, &g_import_art.up, &g_import_art.down, &g_import_art.thumb,
+                             &g_import_art.parent, &g_import_art.import, &g_import_art.cancel, &g_import_art.restore})
         free_element_frames(*e, kMaxElementFrames);
 }
 
-void put_pixel(int32_t x, int32_t y, uint8_t c) {
+void import_put_pixel(int32_t x, int32_t y, uint8_t c) {
     const int32_t bx = x - kImportBoxX, by = y - kImportBoxY;
     if (bx < 0 || by < 0 || bx >= kImportBoxWidth || by >= kImportBoxHeight) return;
     g_import_box.frames[1][by * kImportBoxWidth + bx] = c;
 }
 
-void outline(const ImportRect& r, uint8_t c) {
-    for (int32_t x = r.x1; x <= r.x2; ++x) put_pixel(x, r.y1, c), put_pixel(x, r.y2, c);
-    for (int32_t y = r.y1; y <= r.y2; ++y) put_pixel(r.x1, y, c), put_pixel(r.x2, y, c);
+void import_outline(const ImportRect& r, uint8_t c) {
+    for (int32_t x = r.x1; x <= r.x2; ++x) import_put_pixel(x, r.y1, c), import_put_pixel(x, r.y2, c);
+    for (int32_t y = r.y1; y <= r.y2; ++y) import_put_pixel(r.x1, y, c), import_put_pixel(r.x2, y, c);
 }
 
-void fill(const ImportRect& r, uint8_t c) {
+void import_fill(const ImportRect& r, uint8_t c) {
     for (int32_t y = r.y1; y <= r.y2; ++y)
-        for (int32_t x = r.x1; x <= r.x2; ++x) put_pixel(x, y, c);
+        for (int32_t x = r.x1; x <= r.x2; ++x) import_put_pixel(x, y, c);
 }
 
-void text_at(int32_t x, int32_t y, const std::string& text, int32_t width) {
+void import_text_at(int32_t x, int32_t y, const std::string& text, int32_t width) {
     char fitted[256];
     std::snprintf(fitted, sizeof fitted, "%s", text.c_str());
     fit_text(1, fitted, width, g_font_d_widths);
@@ -103,19 +103,19 @@ void text_at(int32_t x, int32_t y, const std::string& text, int32_t width) {
 
 // A sprite's frame at a screen position; colour 0 is see-through when the
 // set is coded.
-void sprite_at(const ScreenElement& s, int32_t frame, int32_t x, int32_t y) {
+void import_sprite_at(const ScreenElement& s, int32_t frame, int32_t x, int32_t y) {
     if (frame < 1 || frame > s.frame_count || s.frames[frame] == nullptr) return;
     for (int32_t row = 0; row < s.height; ++row)
         for (int32_t column = 0; column < s.width; ++column) {
             const uint8_t c = s.frames[frame][row * s.width + column];
-            if (c != 0 || s.opaque) put_pixel(x + column, y + row, c);
+            if (c != 0 || s.opaque) import_put_pixel(x + column, y + row, c);
         }
 }
 
-void picture_at(const std::vector<uint8_t>& pixels, int32_t size, int32_t x, int32_t y) {
+void import_picture_at(const std::vector<uint8_t>& pixels, int32_t size, int32_t x, int32_t y) {
     if (static_cast<int32_t>(pixels.size()) != size * size) return;
     for (int32_t row = 0; row < size; ++row)
-        for (int32_t column = 0; column < size; ++column) put_pixel(x + column, y + row, pixels[row * size + column]);
+        for (int32_t column = 0; column < size; ++column) import_put_pixel(x + column, y + row, pixels[row * size + column]);
 }
 
 // The path line: ".." and the path's end when it is too wide.
@@ -131,10 +131,10 @@ std::string shown_path() {
 
 int32_t entry_count() { return static_cast<int32_t>(g_import.entries.size()); }
 
-int32_t shown_rows() { return std::clamp(entry_count() - g_import.first_row, 0, kRows); }
+int32_t shown_rows() { return std::clamp(entry_count() - g_import.first_row, 0, kImportRows); }
 
 // The first row that still fills the list.
-int32_t last_first_row() { return std::max(0, entry_count() - kRows); }
+int32_t last_first_row() { return std::max(0, entry_count() - kImportRows); }
 
 // The thumb's top: the track's length stands for the first rows possible.
 int32_t thumb_y() {
@@ -152,73 +152,73 @@ int32_t row_at_track(int32_t y) {
     return room > 0 ? (at * last_first_row() + room / 2) / room : 0;
 }
 
-void draw_previews(bool logo) {
+void draw_import_previews(bool logo) {
     if (!logo) {
-        picture_at(g_import.preview, 75, kImportPhotoFrame.x1 + 1, kImportPhotoFrame.y1 + 1);
+        import_picture_at(g_import.preview, 75, kImportPhotoFrame.x1 + 1, kImportPhotoFrame.y1 + 1);
         return;
     }
     // A logo in the middle of the photo's well, its small copy below.
-    fill(kImportSmallLogoFrame, 3);
-    outline(kImportSmallLogoFrame, kOutline);
-    outline(kImportLogoFrame, kOutline);
-    picture_at(g_import.preview, 60, kImportLogoFrame.x1 + 1, kImportLogoFrame.y1 + 1);
-    picture_at(g_import.small_preview, 26, kImportSmallLogoFrame.x1 + 3, kImportSmallLogoFrame.y1 + 3);
+    import_fill(kImportSmallLogoFrame, 3);
+    import_outline(kImportSmallLogoFrame, kImportOutline);
+    import_outline(kImportLogoFrame, kImportOutline);
+    import_picture_at(g_import.preview, 60, kImportLogoFrame.x1 + 1, kImportLogoFrame.y1 + 1);
+    import_picture_at(g_import.small_preview, 26, kImportSmallLogoFrame.x1 + 3, kImportSmallLogoFrame.y1 + 3);
 }
 
-void draw_messages(bool logo) {
+void draw_import_messages(bool logo) {
     // Both messages wrapped, one under the other, down to the restore button.
     int32_t y = logo ? kLogoMessageY : kPhotoMessageY;
     for (const std::string* message : {&g_import.line1, &g_import.line2})
         for (const std::string& line : wrap_import_message(*message, kImportMessageWidth)) {
-            if (y + kMessagePitch > kMessagesEndY) return;
-            text_at(146, y, line, kImportMessageWidth);
-            y += kMessagePitch;
+            if (y + kImportMessagePitch > kMessagesEndY) return;
+            import_text_at(146, y, line, kImportMessageWidth);
+            y += kImportMessagePitch;
         }
 }
 
-void draw_controls(int32_t first_hotspot) {
-    const ScreenElement* pictures[kImportButtonCount] = {&g_art.import, &g_art.cancel, &g_art.up,     &g_art.down,
-                                                         nullptr,       &g_art.parent, &g_art.restore};
+void draw_import_controls(int32_t first_hotspot) {
+    const ScreenElement* pictures[kImportButtonCount] = {&g_import_art.import, &g_import_art.cancel, &g_import_art.up,     &g_import_art.down,
+                                                         nullptr,       &g_import_art.parent, &g_import_art.restore};
     for (int32_t id = 0; id < kImportButtonCount; ++id) {
         const ImportRect& r = kImportButtons[id];
         set_hotspot_rect(first_hotspot + id, kImportCaptions[id], r.x1, r.y1, r.x2, r.y2, 1);
         // The parent button's picture stands at the foot of its place.
-        if (pictures[id] != nullptr) sprite_at(*pictures[id], 1, r.x1, r.y2 + 1 - pictures[id]->height);
+        if (pictures[id] != nullptr) import_sprite_at(*pictures[id], 1, r.x1, r.y2 + 1 - pictures[id]->height);
     }
-    sprite_at(g_art.thumb, 1, kImportScrollTrack.x1, thumb_y());
+    import_sprite_at(g_import_art.thumb, 1, kImportScrollTrack.x1, thumb_y());
 }
 
-void draw_rows(int32_t first_hotspot) {
+void draw_import_rows(int32_t first_hotspot) {
     const int32_t rows = shown_rows();
-    for (int32_t i = 0; i < kRows; ++i) {
-        const int32_t y = kFirstRowY + i * kRowPitch;
-        if (i >= rows || y >= kRowsEndY) {
+    for (int32_t i = 0; i < kImportRows; ++i) {
+        const int32_t y = kImportFirstRowY + i * kImportRowPitch;
+        if (i >= rows || y >= kImportRowsEndY) {
             set_hotspots_active(0, first_hotspot + kImportFirstRowZone + i, first_hotspot + kImportFirstRowZone + i);
             continue;
         }
         const ImportEntry& e = g_import.entries[static_cast<size_t>(g_import.first_row + i)];
-        sprite_at(e.folder ? g_art.folder : g_art.file, 1, 265, y - 5);
-        text_at(290, y, e.shown, 230);
+        import_sprite_at(e.folder ? g_import_art.folder : g_import_art.file, 1, 265, y - 5);
+        import_text_at(290, y, e.shown, 230);
         set_hotspot_rect(first_hotspot + kImportFirstRowZone + i, "", 265, y - 2, 520, y + 12, 1);
     }
 }
 
 void draw_dialog(int32_t first_hotspot) {
     const bool logo = g_import.kind == kTeamLogoKind;
-    if (g_art.panel.frames[1] != nullptr && g_art.panel.width == kImportBoxWidth &&
-        g_art.panel.height == kImportBoxHeight)
-        std::memcpy(g_import_box.frames[1], g_art.panel.frames[1],
+    if (g_import_art.panel.frames[1] != nullptr && g_import_art.panel.width == kImportBoxWidth &&
+        g_import_art.panel.height == kImportBoxHeight)
+        std::memcpy(g_import_box.frames[1], g_import_art.panel.frames[1],
                     static_cast<size_t>(kImportBoxWidth * kImportBoxHeight));
-    text_at(144, 145, logo ? "Minimum size: 60 x 60 .." : "Minimum size: 75 x 75 ..", kImportHeadlineWidth);
-    draw_previews(logo);
-    draw_messages(logo);
-    text_at(298, 159, shown_path(), 242);
-    draw_controls(first_hotspot);
-    draw_rows(first_hotspot);
+    import_text_at(144, 145, logo ? "Minimum size: 60 x 60 .." : "Minimum size: 75 x 75 ..", kImportHeadlineWidth);
+    draw_import_previews(logo);
+    draw_import_messages(logo);
+    import_text_at(298, 159, shown_path(), 242);
+    draw_import_controls(first_hotspot);
+    draw_import_rows(first_hotspot);
     present_element_now(g_import_box, 0);
 }
 
-void report(const PictureStoreResult& r) {
+void report_import(const PictureStoreResult& r) {
     if (r.line1[0] == '\0') return;
     plat::trace("editors", "told \"%s %s\"", r.line1, r.line2);
     if (!r.ok) show_message_box(r.line1, r.line2, "");
@@ -302,7 +302,7 @@ int32_t run_picture_import(int32_t hotspot_count, int32_t element_count, int32_t
     if (import) {
         const PictureStoreResult r = import_chosen_picture(record);
         changed |= r.ok;
-        report(r);
+        report_import(r);
     }
     g_editor_import_open = 0;
     return changed;

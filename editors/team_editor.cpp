@@ -66,7 +66,7 @@ enum TeamEditorElement : int32_t {
     kTeamEditorListLastRow = 158,
 };
 
-constexpr int32_t kJobCount = 5;
+constexpr int32_t kTeamJobCount = 5;
 constexpr int32_t kGrades = 5;
 constexpr int32_t kSections = kBuildingTypeCount;
 constexpr int32_t kMostBuildings = 3;
@@ -77,11 +77,11 @@ constexpr int32_t kSecondPaletteOffset = 772;
 
 // The pop-up list's rows take hotspots 69..127 while it is open.
 constexpr int32_t kTeamEditorListFirstZone = 69, kTeamEditorListLastZone = 127;
-constexpr EditorRows kRows = {kTeamEditorListFirstRow, kTeamEditorListLastRow, kTeamEditorListFirstZone,
+constexpr EditorRows kTeamRows = {kTeamEditorListFirstRow, kTeamEditorListLastRow, kTeamEditorListFirstZone,
                               kTeamEditorListLastZone, kTeamEditorElements,    kTeamEditorHotspots,
                               kTeamEditorScreen};
 // Rows of a list: one is kept for "NOT AVAILABLE" in the leaders' list.
-constexpr int32_t kListRows = 59;
+constexpr int32_t kTeamListRows = 59;
 
 // Team logo pairs in the user resource file: entry k at 2,515,376 + k x 1,824.
 constexpr uint32_t kLogoSeries = 2515376;
@@ -98,32 +98,32 @@ const char* const kColourNames[kColourSchemes + 1] = {
 const char* const kBuildingNames[kSections + 1] = {
     "", "Design studio", "Factory", "Wind tunnel", "Assembly hall", "Ramp/race",
 };
-const char* const kLeaderLabels[kJobCount + 1] = {
+const char* const kLeaderLabels[kTeamJobCount + 1] = {
     "", "Chief Designer:", "Development engineer:", "Chief Aerodynamicist:", "Chief Mechanic:",
     "Technical director:",
 };
 
-struct TeamScreen {
+struct TeamEditorScreenWords {
     int32_t building_counts[kSections + 1];
     int32_t selected;   // the grid cell whose buttons show, 0 none
     int32_t leader_job;
-    int32_t leader_entries[kListRows + 1];   // list entry -> engineer entry, -1 "NOT AVAILABLE"
+    int32_t leader_entries[kTeamListRows + 1];   // list entry -> engineer entry, -1 "NOT AVAILABLE"
     char seat_names[2][48];
     char engine_name[40];
-    char leader_names[kJobCount + 1][48];
+    char leader_names[kTeamJobCount + 1][48];
     char track_name[16];
     char totals[kSections + 1][12];
     char warning[96];
 };
-TeamScreen g_screen;
+TeamEditorScreenWords g_team_screen;
 
-TeamRecord& shown() { return g_teams[g_editor_team_index]; }
+TeamRecord& shown_team() { return g_teams[g_editor_team_index]; }
 
-struct Cell {
+struct TeamCell {
     int32_t x1, y1, x2, y2;
     int32_t section, grade;   // grade 0: the building count
 };
-Cell cell_of(int32_t id) {
+TeamCell team_cell_of(int32_t id) {
     if (id < kTeamEditorFirstMechanicsCell) {
         const int32_t s = id - kTeamEditorFirstBuildingCell + 1;
         return {145, 339 + 13 * (s - 1), 200, 350 + 13 * (s - 1), s, 0};
@@ -134,11 +134,11 @@ Cell cell_of(int32_t id) {
 }
 int32_t mechanics_cell(int32_t grade, int32_t section) { return 31 + 5 * (grade - 1) + section; }
 
-template <size_t N, size_t M> void copy_name(char (&out)[N], const char (&name)[M]) {
+template <size_t N, size_t M> void team_copy_name(char (&out)[N], const char (&name)[M]) {
     std::snprintf(out, N, "%.*s", stored_length(name), name);
 }
 
-void draw_labels() {
+void draw_team_labels() {
     draw_editor_label_right(130, 122, "Name of team:");
     draw_editor_label_right(130, 148, "Home town:");
     draw_editor_label_right(296, 122, "Short name:");
@@ -146,7 +146,7 @@ void draw_labels() {
     draw_editor_label_right(414, 122, "Drivers");
     draw_editor_label_right(414, 148, "Drivers");
     draw_editor_label_right(414, 169, "Engine:");
-    for (int32_t j = 1; j <= kJobCount; ++j) draw_editor_label_right(156, 199 + 18 * (j - 1), kLeaderLabels[j]);
+    for (int32_t j = 1; j <= kTeamJobCount; ++j) draw_editor_label_right(156, 199 + 18 * (j - 1), kLeaderLabels[j]);
     draw_editor_label_right(424, 206, "Strength of team:");
     draw_editor_label_right(424, 234, "Team colours:");
     draw_editor_label_right(424, 271, "Training circuit:");
@@ -180,31 +180,31 @@ void hide_cell_buttons() {
         e.dirty = 1;
         set_hotspots_active(0, id, id);
     }
-    if (g_screen.selected != 0) {
-        g_screen_elements[g_screen.selected].dirty = 1;
+    if (g_team_screen.selected != 0) {
+        g_screen_elements[g_team_screen.selected].dirty = 1;
         render_screen_elements(kTeamEditorElements);
     }
-    g_screen.selected = 0;
+    g_team_screen.selected = 0;
 }
 
 // The selected cell draws its field over the whole cell whenever it
 // repaints (a new count, the pointer over it): its buttons are drawn again
 // after it. Called before every drawing of the elements.
 void keep_cell_buttons_over_cell() {
-    if (g_screen.selected == 0 || !g_screen_elements[g_screen.selected].dirty) return;
+    if (g_team_screen.selected == 0 || !g_screen_elements[g_team_screen.selected].dirty) return;
     g_screen_elements[kTeamEditorIncreaseZone].dirty = 1;
     g_screen_elements[kTeamEditorDecreaseZone].dirty = 1;
 }
 
 void show_cell_buttons(int32_t id) {
-    const Cell c = cell_of(id);
+    const TeamCell c = team_cell_of(id);
     const int32_t xs[2] = {c.x1, c.x2 - 9};
     for (int32_t k = 0; k < 2; ++k) {
         ScreenElement& e = g_screen_elements[kTeamEditorIncreaseZone + k];
         place_element(e, xs[k], c.y1 + 1, 1, 1);
         set_hotspot_rect(kTeamEditorIncreaseZone + k, "", xs[k], c.y1 + 1, xs[k] + 9, c.y1 + 11, 1);
     }
-    g_screen.selected = id;
+    g_team_screen.selected = id;
 }
 
 void build_team_controls() {
@@ -223,7 +223,7 @@ void build_team_controls() {
     make_picture_element(logo);
     place_element(logo, 298, 141, 0, 1);
     for (int32_t id = kTeamEditorFirstBuildingCell; id <= kTeamEditorLastCell; ++id) {
-        const Cell c = cell_of(id);
+        const TeamCell c = team_cell_of(id);
         place_editor_field(id, nullptr, "999", c.x1, c.y1, c.x2 - c.x1, kStyleCentred, &g_font_d, g_font_d_widths);
         set_text_field_passive(g_screen_elements[id]);
     }
@@ -235,7 +235,7 @@ void build_team_controls() {
     place_list_button(kTeamEditorEngineListZone, kTeamEditorEngineListZone, 555, 164);
     place_list_button(kTeamEditorColourListZone, kTeamEditorColourListZone, 555, 227);
     place_list_button(kTeamEditorTrackListZone, kTeamEditorTrackListZone, 555, 263);
-    for (int32_t j = 0; j < kJobCount; ++j) {
+    for (int32_t j = 0; j < kTeamJobCount; ++j) {
         place_list_button(kTeamEditorFirstLeaderZone + j, kTeamEditorFirstLeaderZone + j, 314, 193 + 18 * j);
         place_editor_text(kTeamEditorFirstLeaderText + j, 160, 199 + 18 * j, 150, kStyleLeft);
     }
@@ -247,7 +247,7 @@ void build_team_controls() {
     place_editor_text(kTeamEditorTrackText, 428, 270, 124, kStyleLeft);
     place_editor_text(kTeamEditorStrengthText, 428, 205, 124, kStyleLeft);
     place_editor_text(kTeamEditorWarningText, 57, 408, 400, kStyleLeft);
-    set_element_text(g_screen_elements[kTeamEditorWarningText], g_screen.warning);
+    set_element_text(g_screen_elements[kTeamEditorWarningText], g_team_screen.warning);
 }
 
 void load_logo(int32_t k) { show_user_picture(kTeamEditorLogoPicture, kLogoSeries, kLogoStride, k + 1, kTeamCount); }
@@ -260,27 +260,27 @@ int32_t find_colour_scheme(int32_t palette) {
 
 void show_totals(const TeamRecord& t) {
     for (int32_t s = 1; s <= kSections; ++s) {
-        std::snprintf(g_screen.totals[s], sizeof g_screen.totals[s], "%d", count_section_staff(t, s));
-        set_element_text(g_screen_elements[kTeamEditorFirstTotalText + s - 1], g_screen.totals[s]);
+        std::snprintf(g_team_screen.totals[s], sizeof g_team_screen.totals[s], "%d", count_section_staff(t, s));
+        set_element_text(g_screen_elements[kTeamEditorFirstTotalText + s - 1], g_team_screen.totals[s]);
     }
 }
 
 void show_warning(int32_t section) {
-    const TeamRecord& t = shown();
-    format_staffing_warning(g_screen.warning, sizeof g_screen.warning, section, count_section_staff(t, section),
+    const TeamRecord& t = shown_team();
+    format_staffing_warning(g_team_screen.warning, sizeof g_team_screen.warning, section, count_section_staff(t, section),
                             section_staff_limits(t, section));
-    set_element_text(g_screen_elements[kTeamEditorWarningText], g_screen.warning);
+    set_element_text(g_screen_elements[kTeamEditorWarningText], g_team_screen.warning);
 }
 
 void step_cell(int32_t step) {
-    if (g_screen.selected == 0) return;
-    const Cell c = cell_of(g_screen.selected);
-    TeamRecord& t = shown();
+    if (g_team_screen.selected == 0) return;
+    const TeamCell c = team_cell_of(g_team_screen.selected);
+    TeamRecord& t = shown_team();
     if (c.grade == 0) {
-        int32_t& n = g_screen.building_counts[c.section];
+        int32_t& n = g_team_screen.building_counts[c.section];
         if (step > 0 ? n >= kMostBuildings : n <= 1) return;
         n = step > 0 ? (n < 0 ? 1 : n + 1) : (n > kMostBuildings ? kMostBuildings : n - 1);
-        set_team_buildings(t, g_screen.building_counts);
+        set_team_buildings(t, g_team_screen.building_counts);
     } else {
         const StaffLimits limits = section_staff_limits(t, c.section);
         const int32_t staff = count_section_staff(t, c.section);
@@ -289,9 +289,9 @@ void step_cell(int32_t step) {
         else if (step < 0 && staff > limits.minimum && n > 0) --n;
         show_totals(t);
     }
-    set_text_field_value(g_screen_elements[g_screen.selected],
-                         g_screen.selected < kTeamEditorFirstMechanicsCell
-                             ? static_cast<void*>(&g_screen.building_counts[c.section])
+    set_text_field_value(g_screen_elements[g_team_screen.selected],
+                         g_team_screen.selected < kTeamEditorFirstMechanicsCell
+                             ? static_cast<void*>(&g_team_screen.building_counts[c.section])
                              : static_cast<void*>(&t.sections[c.section - 1].grades[c.grade - 1].count));
     show_warning(c.section);
     keep_cell_buttons_over_cell();
@@ -301,8 +301,8 @@ void step_cell(int32_t step) {
 void click_cell(int32_t id) {
     g_editor_data_changed = 1;
     update_reset_button();
-    if (g_screen.selected == id) return;
-    if (g_screen.selected != 0) hide_cell_buttons();
+    if (g_team_screen.selected == id) return;
+    if (g_team_screen.selected != 0) hide_cell_buttons();
     show_cell_buttons(id);
 }
 
@@ -311,7 +311,7 @@ void fill_seat_list() { fill_driver_list(1); }
 void fill_engine_list() {
     for (int32_t e = 1; e <= kEngineCount; ++e) {
         char text[40];
-        copy_name(text, g_engines[e].name);
+        team_copy_name(text, g_engines[e].name);
         set_pick_list_entry(e, text);
     }
 }
@@ -323,7 +323,7 @@ void fill_colour_list() {
 void fill_track_list() {
     for (int32_t t = 1; t <= kTrackCount; ++t) {
         char text[16];
-        copy_name(text, g_tracks[t].name);
+        team_copy_name(text, g_tracks[t].name);
         set_pick_list_entry(t, text);
     }
 }
@@ -332,9 +332,9 @@ void fill_track_list() {
 // one left for "NOT AVAILABLE".
 void fill_leader_list() {
     int32_t n = 0;
-    for (int32_t e = 0; e < kEngineerCount && n < kListRows - 1; ++e) {
+    for (int32_t e = 0; e < kEngineerCount && n < kTeamListRows - 1; ++e) {
         const EngineerRecord& r = g_engineers[e];
-        if (r.job != g_screen.leader_job) continue;
+        if (r.job != g_team_screen.leader_job) continue;
         char text[96];
         const int32_t team = team_entry_of(r.team);
         if (team >= 0)
@@ -343,18 +343,18 @@ void fill_leader_list() {
         else
             std::snprintf(text, sizeof text, "%.*s (FREE)", stored_length(r.name), r.name);
         set_pick_list_entry(++n, text);
-        g_screen.leader_entries[n] = e;
+        g_team_screen.leader_entries[n] = e;
     }
     set_pick_list_entry(++n, "NOT AVAILABLE");
-    g_screen.leader_entries[n] = -1;
+    g_team_screen.leader_entries[n] = -1;
     g_pick_list->entry_count = n;
 }
 
 int32_t run_list(int32_t entries, int32_t columns, void (*fill)(), bool editor_font) {
     if (editor_font)
-        return choose_from_list(kRows, &g_font_e, g_font_e_widths, kFontERowHeight, kStyleELeft, entries, columns,
+        return choose_from_list(kTeamRows, &g_font_e, g_font_e_widths, kFontERowHeight, kStyleELeft, entries, columns,
                                 fill);
-    return choose_from_list(kRows, &g_font_d, g_font_d_widths, kFontDRowHeight, kStyleLeft, entries, columns, fill);
+    return choose_from_list(kTeamRows, &g_font_d, g_font_d_widths, kFontDRowHeight, kStyleLeft, entries, columns, fill);
 }
 
 void choose_for_seat(int32_t seat) {
@@ -366,16 +366,16 @@ void choose_for_seat(int32_t seat) {
 }
 
 void choose_leader(int32_t job) {
-    g_screen.leader_job = job;
-    const int32_t n = run_list(kListRows, 2, fill_leader_list, false);
-    if (n <= 0 || n > kListRows) return;
+    g_team_screen.leader_job = job;
+    const int32_t n = run_list(kTeamListRows, 2, fill_leader_list, false);
+    if (n <= 0 || n > kTeamListRows) return;
     g_editor_data_changed = 1;
-    give_section_leader(g_editor_team_index, job, g_screen.leader_entries[n]);
+    give_section_leader(g_editor_team_index, job, g_team_screen.leader_entries[n]);
     show_editor_team(g_editor_team_index);
 }
 
 void choose_value(int32_t id) {
-    TeamRecord& t = shown();
+    TeamRecord& t = shown_team();
     int32_t n = 0;
     if (id == kTeamEditorEngineListZone) {
         n = run_list(kEngineCount, 1, fill_engine_list, true);
@@ -407,7 +407,7 @@ void refresh_team() { show_editor_team(g_editor_team_index); }
 void show_editor_team(int32_t index) {
     if (index < 0 || index >= kTeamCount) index = 0;
     g_editor_team_index = index;
-    TeamRecord& t = shown();
+    TeamRecord& t = shown_team();
     update_reset_button();
     set_element_text(g_screen_elements[kTeamEditorStrengthText], kStrengthWords[index]);
     set_record_navigation(kTeamEditorScrollBarZone, index, kTeamCount);
@@ -417,22 +417,22 @@ void show_editor_team(int32_t index) {
     set_text_field_value(g_screen_elements[kTeamEditorShortNameZone], t.short_name);
     for (int32_t seat = 0; seat < 2; ++seat) {
         const int32_t d = driver_entry_of(t.driver_slots[seat]);
-        if (d >= 0) copy_name(g_screen.seat_names[seat], g_drivers[d].name);
-        else g_screen.seat_names[seat][0] = '\0';
-        set_element_text(g_screen_elements[kTeamEditorFirstSeatText + seat], g_screen.seat_names[seat]);
+        if (d >= 0) team_copy_name(g_team_screen.seat_names[seat], g_drivers[d].name);
+        else g_team_screen.seat_names[seat][0] = '\0';
+        set_element_text(g_screen_elements[kTeamEditorFirstSeatText + seat], g_team_screen.seat_names[seat]);
     }
-    if (t.engine >= 1 && t.engine <= kEngineCount) copy_name(g_screen.engine_name, g_engines[t.engine].name);
-    else g_screen.engine_name[0] = '\0';
-    set_element_text(g_screen_elements[kTeamEditorEngineText], g_screen.engine_name);
-    for (int32_t j = 1; j <= kJobCount; ++j) {
+    if (t.engine >= 1 && t.engine <= kEngineCount) team_copy_name(g_team_screen.engine_name, g_engines[t.engine].name);
+    else g_team_screen.engine_name[0] = '\0';
+    set_element_text(g_screen_elements[kTeamEditorEngineText], g_team_screen.engine_name);
+    for (int32_t j = 1; j <= kTeamJobCount; ++j) {
         const int32_t e = find_section_leader(index + 1, j);
-        if (e >= 0) copy_name(g_screen.leader_names[j], g_engineers[e].name);
-        else g_screen.leader_names[j][0] = '\0';
-        set_element_text(g_screen_elements[kTeamEditorFirstLeaderText + j - 1], g_screen.leader_names[j]);
+        if (e >= 0) team_copy_name(g_team_screen.leader_names[j], g_engineers[e].name);
+        else g_team_screen.leader_names[j][0] = '\0';
+        set_element_text(g_screen_elements[kTeamEditorFirstLeaderText + j - 1], g_team_screen.leader_names[j]);
     }
     for (int32_t s = 1; s <= kSections; ++s) {
-        g_screen.building_counts[s] = count_finished_buildings(t, s);
-        set_text_field_value(g_screen_elements[kTeamEditorFirstBuildingCell + s - 1], &g_screen.building_counts[s]);
+        g_team_screen.building_counts[s] = count_finished_buildings(t, s);
+        set_text_field_value(g_screen_elements[kTeamEditorFirstBuildingCell + s - 1], &g_team_screen.building_counts[s]);
         for (int32_t g = 1; g <= kGrades; ++g)
             set_text_field_value(g_screen_elements[mechanics_cell(g, s)], &t.sections[s - 1].grades[g - 1].count);
     }
@@ -441,16 +441,16 @@ void show_editor_team(int32_t index) {
     set_element_text(g_screen_elements[kTeamEditorColourText], kColourNames[scheme]);
     show_picture_frame(kTeamEditorSwatchPicture, scheme);
     if (t.home_test_track >= 1 && t.home_test_track <= kTrackCount)
-        copy_name(g_screen.track_name, g_tracks[t.home_test_track].name);
+        team_copy_name(g_team_screen.track_name, g_tracks[t.home_test_track].name);
     else
-        g_screen.track_name[0] = '\0';
-    set_element_text(g_screen_elements[kTeamEditorTrackText], g_screen.track_name);
+        g_team_screen.track_name[0] = '\0';
+    set_element_text(g_screen_elements[kTeamEditorTrackText], g_team_screen.track_name);
 }
 
 void draw_team_editor_screen(uint32_t picture, int32_t element_count) {
-    g_screen = TeamScreen{};
+    g_team_screen = TeamEditorScreenWords{};
     start_editor_screen(picture);
-    draw_labels();
+    draw_team_labels();
     keep_editor_background();
     build_team_controls();
     set_hotspots_active(0, kTeamEditorLogoZone + 1, kTeamEditorFirstBuildingCell - 1);
@@ -465,7 +465,7 @@ void step_team_editor_screen() { keep_cell_buttons_over_cell(); }
 
 void on_team_editor_click(ScreenElement*, int32_t id) {
     if (id != kTeamEditorIncreaseZone && id != kTeamEditorDecreaseZone &&
-        !(id >= kTeamEditorFirstBuildingCell && id <= kTeamEditorLastCell) && g_screen.selected != 0)
+        !(id >= kTeamEditorFirstBuildingCell && id <= kTeamEditorLastCell) && g_team_screen.selected != 0)
         hide_cell_buttons();
     if (handle_editor_frame_click(id, refresh_team)) return;
     if (id >= kTeamEditorFirstBuildingCell && id <= kTeamEditorLastCell) {
@@ -500,5 +500,5 @@ void on_team_editor_click(ScreenElement*, int32_t id) {
 }
 
 void reset_team_editor_words() {
-    reset_to_zero(g_screen);
+    reset_to_zero(g_team_screen);
 }

@@ -19,6 +19,7 @@
 #include "engine/mouse.h"
 #include "engine/pictures.h"
 #include "engine/resources.h"
+#include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
 #include "engine/video.h"
@@ -39,7 +40,7 @@ HistoryView g_history_view = {};
 
 namespace {
 
-namespace L = history_layout;
+namespace HL = history_layout;
 
 enum HistoryZone : int32_t {
     kHistoryExitZone = 1,
@@ -74,9 +75,7 @@ int32_t g_reader = 0;
 int32_t g_kept_list_row = 1;
 StatsArrows g_arrows;
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
-void set_hotspot(int32_t id, const L::Rect& r, int32_t active) {
+void set_hotspot(int32_t id, const HL::Rect& r, int32_t active) {
     set_hotspot_rect(id, "history", r.x1, r.y1, r.x2, r.y2, active);
 }
 
@@ -107,7 +106,7 @@ int32_t target() {
 }
 
 // A drawn push button with its caption (two lines split at '|').
-void draw_button(const L::Rect& r, const char* caption, bool lit) {
+void draw_button(const HL::Rect& r, const char* caption, bool lit) {
     const int32_t w = r.x2 - r.x1 + 1, h = r.y2 - r.y1 + 1;
     for (int32_t y = r.y1 + 1; y < r.y2; ++y)
         std::memset(g_work_buffer + static_cast<size_t>(y) * kScreenWidth + r.x1 + 1, lit ? kButtonLit : kButtonFace,
@@ -125,35 +124,35 @@ void draw_button(const L::Rect& r, const char* caption, bool lit) {
     draw_text_coloured(lit ? 2 : kButtonInk, r.x1, r.y1 + h / 2 + 1, w, bar + 1, 9, 0, 0);
 }
 
-const char* const kSeasonPages[L::kPageButtons] = {"Drivers", "Constructors", "Poles", "Fastest laps",
+const char* const kSeasonPages[HL::kPageButtons] = {"Drivers", "Constructors", "Poles", "Fastest laps",
                                                    "Race times", "Positions"};
 
 void lay_out_hotspots() {
     set_hotspots_active(0, 1, kHotspots);
-    set_hotspot(kHistoryExitZone, L::kLeave, 1);
-    set_hotspot(kHistoryEngineersZone, L::kEngineers, 1);
-    set_hotspot(kHistoryDriversZone, L::kDrivers, 1);
-    set_hotspot(kHistoryNotebookZone, L::kNotebook, 1);
-    set_hotspot(kHistoryDateDayZone, L::kDateDay, 1);
-    set_hotspot(kHistoryDateMonthZone, L::kDateMonth, 1);
-    for (int32_t s = 0; s < 3; ++s) set_hotspot(kHistorySectionFirstZone + s, L::kSections[s], 1);
+    set_hotspot(kHistoryExitZone, HL::kLeave, 1);
+    set_hotspot(kHistoryEngineersZone, HL::kEngineers, 1);
+    set_hotspot(kHistoryDriversZone, HL::kDrivers, 1);
+    set_hotspot(kHistoryNotebookZone, HL::kNotebook, 1);
+    set_hotspot(kHistoryDateDayZone, HL::kDateDay, 1);
+    set_hotspot(kHistoryDateMonthZone, HL::kDateMonth, 1);
+    for (int32_t s = 0; s < 3; ++s) set_hotspot(kHistorySectionFirstZone + s, HL::kSections[s], 1);
     const int32_t section = g_history_view.section;
-    for (int32_t k = 0; k < L::kPageButtons; ++k)
-        set_hotspot(kHistoryPageFirstZone + k, L::page_button(k), section == 1);
+    for (int32_t k = 0; k < HL::kPageButtons; ++k)
+        set_hotspot(kHistoryPageFirstZone + k, HL::page_button(k), section == 1);
     for (int32_t k = 0; k < 2; ++k) {
-        set_hotspot(kHistorySubFirstZone + k, L::page_button(k), section == 2);
-        set_hotspot(kHistorySubFirstZone + 2 + k, L::page_button(k), section == 3);
+        set_hotspot(kHistorySubFirstZone + k, HL::page_button(k), section == 2);
+        set_hotspot(kHistorySubFirstZone + 2 + k, HL::page_button(k), section == 3);
     }
-    set_hotspot(kHistorySeasonBackZone, L::kSeasonBack, 1);
-    set_hotspot(kHistorySeasonForwardZone, L::kSeasonForward, 1);
-    set_hotspot(kHistoryUpZone, L::kScrollUp, g_arrows.up);
-    set_hotspot(kHistoryDownZone, L::kScrollDown, g_arrows.down);
-    for (int32_t k = 0; k < L::kTeamRows; ++k) set_hotspot(kHistoryRowFirstZone + k, L::team_row(k), list_team(k) != 0);
-    set_hotspot(kHistoryListUpZone, L::kListUp, 1);
-    set_hotspot(kHistoryListDownZone, L::kListDown, 1);
+    set_hotspot(kHistorySeasonBackZone, HL::kSeasonBack, 1);
+    set_hotspot(kHistorySeasonForwardZone, HL::kSeasonForward, 1);
+    set_hotspot(kHistoryUpZone, HL::kScrollUp, g_arrows.up);
+    set_hotspot(kHistoryDownZone, HL::kScrollDown, g_arrows.down);
+    for (int32_t k = 0; k < HL::kTeamRows; ++k) set_hotspot(kHistoryRowFirstZone + k, HL::team_row(k), list_team(k) != 0);
+    set_hotspot(kHistoryListUpZone, HL::kListUp, 1);
+    set_hotspot(kHistoryListDownZone, HL::kListDown, 1);
 }
 
-void draw_arrow(const L::Rect& r, bool up, bool on) {
+void draw_arrow(const HL::Rect& r, bool up, bool on) {
     draw_button(r, "", false);
     if (!on) return;
     const int32_t cx = (r.x1 + r.x2) / 2, cy = (r.y1 + r.y2) / 2;
@@ -161,8 +160,8 @@ void draw_arrow(const L::Rect& r, bool up, bool on) {
 }
 
 void show_logos() {
-    for (int32_t k = 0; k < L::kTeamRows; ++k) {
-        ScreenElement& e = el(kHistoryLogoFirst + k);
+    for (int32_t k = 0; k < HL::kTeamRows; ++k) {
+        ScreenElement& e = screen_el(kHistoryLogoFirst + k);
         free_element_frames(e, 2);
         const int32_t t = list_team(k);
         if (t < 1 || t > kTeamCount) {
@@ -172,48 +171,48 @@ void show_logos() {
         load_sprite_set_from(e, g_resource_files[kUserResourceFile],
                              rsc::user_team_logo30_s3s4_k00 + static_cast<uint32_t>(t - 1) * kLogoStride, 0);
         make_static_image(e);
-        const L::Rect r = L::team_row(k);
+        const HL::Rect r = HL::team_row(k);
         place_element(e, r.x1 + 2, r.y1, 1, 1);
     }
 }
 
 void draw_team_list() {
-    for (int32_t k = 0; k < L::kTeamRows; ++k) {
+    for (int32_t k = 0; k < HL::kTeamRows; ++k) {
         const int32_t t = list_team(k);
         if (t == 0) continue;
-        const L::Rect r = L::team_row(k);
+        const HL::Rect r = HL::team_row(k);
         if (t == g_history_view.team) draw_rectangle(r.x1, r.y1 - 1, r.x2, r.y2 + 1, kButtonLit);
         draw_text_coloured(kButtonInk, r.x1 + 36, r.y1 + 10, 0, g_teams[t].short_name, 8, 0, 0);
     }
-    draw_arrow(L::kListUp, true, true);
-    draw_arrow(L::kListDown, false, true);
+    draw_arrow(HL::kListUp, true, true);
+    draw_arrow(HL::kListDown, false, true);
 }
 
 void draw_controls() {
     static const char* const kSections[3] = {"Season|overview", "Driver|profile", "Team|statistics"};
-    for (int32_t s = 0; s < 3; ++s) draw_button(L::kSections[s], kSections[s], g_history_view.section == s + 1);
+    for (int32_t s = 0; s < 3; ++s) draw_button(HL::kSections[s], kSections[s], g_history_view.section == s + 1);
     if (g_history_view.section == 1) {
-        for (int32_t k = 0; k < L::kPageButtons; ++k)
-            draw_button(L::page_button(k), kSeasonPages[k], g_history_view.season_page == k + 1);
+        for (int32_t k = 0; k < HL::kPageButtons; ++k)
+            draw_button(HL::page_button(k), kSeasonPages[k], g_history_view.season_page == k + 1);
     } else if (g_history_view.section == 2) {
-        draw_button(L::page_button(0), "Team chart", g_history_view.driver_view == 1);
-        draw_button(L::page_button(1), "Season chart", g_history_view.driver_view == 2);
+        draw_button(HL::page_button(0), "Team chart", g_history_view.driver_view == 1);
+        draw_button(HL::page_button(1), "Season chart", g_history_view.driver_view == 2);
     } else {
-        draw_button(L::page_button(0), "Team years", g_history_view.team_view == 1);
-        draw_button(L::page_button(1), "Drivers", g_history_view.team_view == 2);
+        draw_button(HL::page_button(0), "Team years", g_history_view.team_view == 1);
+        draw_button(HL::page_button(1), "Drivers", g_history_view.team_view == 2);
     }
-    draw_button(L::kLeave, "Exit", false);
-    draw_button(L::kEngineers, "Engineers", false);
-    draw_button(L::kDrivers, "Drivers", false);
-    draw_button(L::kNotebook, "Notebook", false);
-    draw_arrow(L::kSeasonBack, true, g_history_view.year > kFirstHistoryYear);
-    draw_arrow(L::kSeasonForward, false, g_history_view.year < g_date.year);
+    draw_button(HL::kLeave, "Exit", false);
+    draw_button(HL::kEngineers, "Engineers", false);
+    draw_button(HL::kDrivers, "Drivers", false);
+    draw_button(HL::kNotebook, "Notebook", false);
+    draw_arrow(HL::kSeasonBack, true, g_history_view.year > kFirstHistoryYear);
+    draw_arrow(HL::kSeasonForward, false, g_history_view.year < g_date.year);
     char season[24];
     std::snprintf(season, sizeof season, "Season %d", g_history_view.year);
-    draw_text_coloured(kButtonInk, L::kSeasonPlate.x1, L::kSeasonPlate.y1 + 9,
-                       L::kSeasonPlate.x2 - L::kSeasonPlate.x1, season, 9, 0, 0);
-    draw_arrow(L::kScrollUp, true, g_arrows.up != 0);
-    draw_arrow(L::kScrollDown, false, g_arrows.down != 0);
+    draw_text_coloured(kButtonInk, HL::kSeasonPlate.x1, HL::kSeasonPlate.y1 + 9,
+                       HL::kSeasonPlate.x2 - HL::kSeasonPlate.x1, season, 9, 0, 0);
+    draw_arrow(HL::kScrollUp, true, g_arrows.up != 0);
+    draw_arrow(HL::kScrollDown, false, g_arrows.down != 0);
     draw_team_list();
 }
 
@@ -222,13 +221,13 @@ void draw_history() {
     StatsPage v;
     v.page = page();
     v.first_row = g_history_view.section == 1 || page() == 1002 ? g_history_view.first_row : 0;
-    v.x = L::kListX;
-    v.y = L::kListY;
+    v.x = HL::kListX;
+    v.y = HL::kListY;
     v.target = target();
     v.record = g_record;
     v.ink = kPaperInk;
     if (!g_found && page() < 100) {
-        draw_text_coloured(kPaperInk, L::kPaper.x1, 200, L::kPaper.x2 - L::kPaper.x1, "No record of this season.", 9,
+        draw_text_coloured(kPaperInk, HL::kPaper.x1, 200, HL::kPaper.x2 - HL::kPaper.x1, "No record of this season.", 9,
                            0, 0);
         g_arrows = {};
     } else {
@@ -238,8 +237,8 @@ void draw_history() {
     show_logos();
     save_screen_background();
     lay_out_hotspots();
-    set_element_date(el(kHistoryDate), g_date);
-    for (int32_t i = kHistoryDate; i < kHistoryLogoFirst + L::kTeamRows; ++i) mark_element_dirty(el(i));
+    set_element_date(screen_el(kHistoryDate), g_date);
+    for (int32_t i = kHistoryDate; i < kHistoryLogoFirst + HL::kTeamRows; ++i) mark_element_dirty(screen_el(i));
     redraw_all_dirty_elements(kElements);
     present_screen();
     redraw_mouse_cursor();
@@ -302,12 +301,12 @@ void draw_season_history_screen(uint32_t /*picture*/, int32_t element_count) {
     load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
-    for (int32_t i = 1; i <= std::max(element_count, kElements); ++i) make_click_area(el(i), kInert);
+    for (int32_t i = 1; i <= std::max(element_count, kElements); ++i) make_click_area(screen_el(i), kInert);
     for (int32_t id = 1; id <= kHotspots; ++id)
-        if (id != kHistoryDateDayZone && id != kHistoryDateMonthZone) make_click_area(el(id), id);
-    ScreenElement& date = el(kHistoryDate);
-    place_element(date, L::kDateX, L::kDateY, 1, 1);
-    make_date_advance_text(date, L::kDateWidth, 8, 6, kHistoryDateDayZone, kHistoryDateMonthZone);
+        if (id != kHistoryDateDayZone && id != kHistoryDateMonthZone) make_click_area(screen_el(id), id);
+    ScreenElement& date = screen_el(kHistoryDate);
+    place_element(date, HL::kDateX, HL::kDateY, 1, 1);
+    make_date_advance_text(date, HL::kDateWidth, 8, 6, kHistoryDateDayZone, kHistoryDateMonthZone);
     if (g_record == nullptr) g_record = new SeasonHistory{};
     HistoryView& v = g_history_view;
     g_kept_list_row = v.list_first;
@@ -364,11 +363,11 @@ void on_season_history_click(ScreenElement* /*element*/, int32_t id) {
             step_season(id == kHistoryListUpZone ? -1 : 1);
         } else if (v.section != 1) {
             if (id == kHistoryListUpZone && v.list_first > 1) --v.list_first;
-            if (id == kHistoryListDownZone && v.list_first + L::kTeamRows < kListEntries) ++v.list_first;
+            if (id == kHistoryListDownZone && v.list_first + HL::kTeamRows < kListEntries) ++v.list_first;
         }
         break;
     default:
-        if (id >= kHistoryPageFirstZone && id < kHistoryPageFirstZone + L::kPageButtons) {
+        if (id >= kHistoryPageFirstZone && id < kHistoryPageFirstZone + HL::kPageButtons) {
             v.season_page = id - kHistoryPageFirstZone + 1;
             v.first_row = 0;
         } else if (id >= kHistorySectionFirstZone && id < kHistorySectionFirstZone + 3) {
@@ -380,7 +379,7 @@ void on_season_history_click(ScreenElement* /*element*/, int32_t id) {
             else v.team_view = id - kHistorySubFirstZone - 1;
             v.first_row = v.driver_first = 0;
             show_running_season_for_team_chart();
-        } else if (id >= kHistoryRowFirstZone && id < kHistoryRowFirstZone + L::kTeamRows) {
+        } else if (id >= kHistoryRowFirstZone && id < kHistoryRowFirstZone + HL::kTeamRows) {
             const int32_t t = list_team(id - kHistoryRowFirstZone);
             if (t == 0) return;
             v.team = t;

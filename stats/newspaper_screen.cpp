@@ -18,6 +18,7 @@
 #include "engine/mouse.h"
 #include "engine/pictures.h"
 #include "engine/resources.h"
+#include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
 #include "engine/video.h"
@@ -35,7 +36,7 @@ PressLayout g_press_layout = {};
 
 namespace {
 
-namespace L = newspaper_layout;
+namespace NL = newspaper_layout;
 
 enum NewspaperZone : int32_t { kNewspaperDayZone = 1, kNewspaperMonthZone = 2, kNewspaperLeaveZone = 3 };
 enum NewspaperElement : int32_t {
@@ -45,10 +46,10 @@ enum NewspaperElement : int32_t {
     kNewspaperLeave = 4
 };
 constexpr int32_t kWordChars = 223;      // what get_nth_word reads of a text
-constexpr int32_t kInk = 2;              // the headline's black
+constexpr int32_t kNewspaperInk = 2;              // the headline's black
 constexpr uint32_t kFontOffsets[kPressFonts] = {rsc::press_headline_font0, rsc::press_headline_font1,
                                                 rsc::press_headline_font2};
-constexpr uint32_t kPictureOffsets[L::kPictures] = {
+constexpr uint32_t kPictureOffsets[NL::kPictures] = {
     rsc::press_picture_00, rsc::press_picture_01, rsc::press_picture_02, rsc::press_picture_03,
     rsc::press_picture_04, rsc::press_picture_05, rsc::press_picture_06, rsc::press_picture_07,
     rsc::press_picture_08, rsc::press_picture_09, rsc::press_picture_10};
@@ -63,24 +64,22 @@ const uint8_t* const kWidths[kPressFonts] = {g_font_widths[0], g_font_widths[1],
 int32_t g_open = 0;
 int32_t g_shown_picture = kPressNoPicture;
 int32_t g_shown_headline = 0;
-int32_t g_reader = 0;
+int32_t g_newspaper_reader = 0;
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+bool is_press_picture(int32_t p) { return p >= 0 && p < NL::kPictures; }
 
-bool is_press_picture(int32_t p) { return p >= 0 && p < L::kPictures; }
-
-void lay_out_hotspots() {
+void newspaper_lay_out_hotspots() {
     set_hotspots_active(0, 1, kNewspaperLeaveZone);
-    set_hotspot_rect(kNewspaperDayZone, "newspaper", L::kDateX, L::kDateY, L::kDateDayX2, L::kDateY2, 1);
-    set_hotspot_rect(kNewspaperMonthZone, "newspaper", L::kDateDayX2 + 1, L::kDateY, L::kDateMonthX2, L::kDateY2, 1);
-    set_hotspot_rect(kNewspaperLeaveZone, "newspaper", L::kLeaveX, L::kLeaveY, L::kLeaveX + L::kLeaveWidth - 1,
-                     L::kLeaveY + L::kLeaveHeight - 1, 1);
+    set_hotspot_rect(kNewspaperDayZone, "newspaper", NL::kDateX, NL::kDateY, NL::kDateDayX2, NL::kDateY2, 1);
+    set_hotspot_rect(kNewspaperMonthZone, "newspaper", NL::kDateDayX2 + 1, NL::kDateY, NL::kDateMonthX2, NL::kDateY2, 1);
+    set_hotspot_rect(kNewspaperLeaveZone, "newspaper", NL::kLeaveX, NL::kLeaveY, NL::kLeaveX + NL::kLeaveWidth - 1,
+                     NL::kLeaveY + NL::kLeaveHeight - 1, 1);
 }
 
 // The press picture of the headline, or an invisible click area for none
 // (and for a stored number that names no picture).
 void place_picture() {
-    ScreenElement& e = el(kNewspaperPicture);
+    ScreenElement& e = screen_el(kNewspaperPicture);
     free_element_frames(e, 1);
     g_shown_picture = is_press_picture(g_press_picture) ? g_press_picture : kPressNoPicture;
     if (g_shown_picture == kPressNoPicture) {
@@ -89,7 +88,7 @@ void place_picture() {
     }
     load_sprite_set(e, kPictureOffsets[g_shown_picture], 0);
     make_static_image(e);
-    const L::Point at = L::kPicturePlace[g_shown_picture];
+    const NL::Point at = NL::kPicturePlace[g_shown_picture];
     place_element(e, at.x, at.y, 1, 1);
 }
 
@@ -97,8 +96,8 @@ void draw_headline() {
     const int32_t font = layout_press_headline(kWidths);
     for (int32_t k = 0; k < 4; ++k)
         if (g_press_layout.lines[k][0] != '\0')
-            draw_proportional_text_centred(kInk, L::kColumnX, g_press_layout.top + k * g_press_layout.line_height,
-                                           L::kColumnWidth, g_press_layout.lines[k], g_font_glyphs[font],
+            draw_proportional_text_centred(kNewspaperInk, NL::kColumnX, g_press_layout.top + k * g_press_layout.line_height,
+                                           NL::kColumnWidth, g_press_layout.lines[k], g_font_glyphs[font],
                                            g_font_widths[font], g_char_map);
 }
 
@@ -107,9 +106,9 @@ void draw_newspaper() {
     place_picture();
     draw_headline();
     save_screen_background();
-    lay_out_hotspots();
-    set_element_date(el(kNewspaperDate), g_date);
-    for (int32_t i = 1; i <= kNewspaperLeave; ++i) mark_element_dirty(el(i));
+    newspaper_lay_out_hotspots();
+    set_element_date(screen_el(kNewspaperDate), g_date);
+    for (int32_t i = 1; i <= kNewspaperLeave; ++i) mark_element_dirty(screen_el(i));
     redraw_all_dirty_elements(kNewspaperLeave);
     present_screen();
     redraw_mouse_cursor();
@@ -202,16 +201,16 @@ void draw_newspaper_screen(uint32_t /*picture*/, int32_t element_count) {
         load_sprite_set(g_font_sources[f], kFontOffsets[f], 0);
         unpack_font_glyphs(g_font_sources[f], g_font_glyphs[f], g_font_widths[f]);
     }
-    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
-    ScreenElement& date = el(kNewspaperDate);
-    place_element(date, L::kDateX, L::kDateY, 1, 1);
-    make_date_advance_text(date, L::kDateWidth, 8, 6, kNewspaperDayZone, kNewspaperMonthZone);
-    make_click_area(el(kNewspaperColumn), kInert);
-    load_sprite_set(el(kNewspaperLeave), rsc::newspaper_leave_button, 0);
-    place_element(el(kNewspaperLeave), L::kLeaveX, L::kLeaveY, 1, 1);
-    make_push_button(el(kNewspaperLeave), kNewspaperLeaveZone);
+    for (int32_t i = 1; i <= element_count; ++i) make_click_area(screen_el(i), kInert);
+    ScreenElement& date = screen_el(kNewspaperDate);
+    place_element(date, NL::kDateX, NL::kDateY, 1, 1);
+    make_date_advance_text(date, NL::kDateWidth, 8, 6, kNewspaperDayZone, kNewspaperMonthZone);
+    make_click_area(screen_el(kNewspaperColumn), kInert);
+    load_sprite_set(screen_el(kNewspaperLeave), rsc::newspaper_leave_button, 0);
+    place_element(screen_el(kNewspaperLeave), NL::kLeaveX, NL::kLeaveY, 1, 1);
+    make_push_button(screen_el(kNewspaperLeave), kNewspaperLeaveZone);
     g_open = 1;
-    g_reader = current_player_id();
+    g_newspaper_reader = current_player_id();
     reset_mouse_state();
     draw_newspaper();
     show_normal_cursor();
@@ -224,8 +223,8 @@ void on_newspaper_click(ScreenElement* /*element*/, int32_t id) {
     case kNewspaperMonthZone:
         // Another player's turn (or the end of a career) on the way: the
         // paper is put down; it was never this player's to change.
-        if (current_player_id() != g_reader || g_career_over) {
-            plat::trace("newspaper", "time passed: player %d put the paper down", g_reader);
+        if (current_player_id() != g_newspaper_reader || g_career_over) {
+            plat::trace("newspaper", "time passed: player %d put the paper down", g_newspaper_reader);
             g_screen_done = 1;
             return;
         }
@@ -233,7 +232,7 @@ void on_newspaper_click(ScreenElement* /*element*/, int32_t id) {
             plat::trace("newspaper", "a new headline");
             draw_newspaper();
         } else {
-            set_element_date(el(kNewspaperDate), g_date);
+            set_element_date(screen_el(kNewspaperDate), g_date);
         }
         return;
     default: return;
@@ -271,7 +270,7 @@ void reset_newspaper_screen_words() {
     reset_to_zero(g_font_glyphs);
     reset_to_zero(g_font_widths);
     reset_to_zero(g_open);
-    reset_to_zero(g_reader);
+    reset_to_zero(g_newspaper_reader);
     reset_to_zero(g_shown_headline);
     g_shown_picture = kPressNoPicture;
 }

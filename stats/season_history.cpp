@@ -51,10 +51,10 @@ void format_speed(char (&to)[12], int64_t metres, int32_t hundredths) {
     copy_text(to, buffer);
 }
 
-bool valid_driver(int32_t d) { return d >= 1 && d <= kDriverCount; }
-bool valid_team(int32_t t) { return t >= 1 && t <= kTeamCount; }
-const char* team_name(int32_t t) { return valid_team(t) ? g_teams[t].name : ""; }
-const char* driver_short_name(int32_t d) { return valid_driver(d) ? g_drivers[d].short_name : ""; }
+bool season_valid_driver(int32_t d) { return d >= 1 && d <= kDriverCount; }
+bool season_valid_team(int32_t t) { return t >= 1 && t <= kTeamCount; }
+const char* season_team_name(int32_t t) { return season_valid_team(t) ? g_teams[t].name : ""; }
+const char* driver_short_name(int32_t d) { return season_valid_driver(d) ? g_drivers[d].short_name : ""; }
 
 void fill_race(HistoryRace& out, int32_t r) {
     const TrackRecord& track = g_tracks[r];
@@ -67,13 +67,13 @@ void fill_race(HistoryRace& out, int32_t r) {
     out.laps = track.laps;
     out.lap_length = track.lap_length;
     copy_text(out.pole_driver, driver_short_name(race.pole_driver));
-    copy_text(out.pole_team, team_name(race.pole_team));
+    copy_text(out.pole_team, season_team_name(race.pole_team));
     if (race.pole_time > 0) {
         format_time(out.pole_time, race.pole_time);
         format_speed(out.pole_speed, track.lap_length, race.pole_time);
     }
     copy_text(out.fastest_driver, driver_short_name(race.fastest_driver));
-    copy_text(out.fastest_team, team_name(race.fastest_team));
+    copy_text(out.fastest_team, season_team_name(race.fastest_team));
     if (race.fastest_time > 0) {
         format_time(out.fastest_time, race.fastest_time);
         format_speed(out.fastest_speed, track.lap_length, race.fastest_time);
@@ -88,7 +88,7 @@ void fill_driver(HistoryDriver& out, int32_t d) {
     const DriverRecord& driver = g_drivers[d];
     copy_text(out.name, driver.name);
     copy_text(out.short_name, driver.short_name);
-    copy_text(out.team_code, valid_team(driver.team) ? g_teams[driver.team].short_name : "");
+    copy_text(out.team_code, season_valid_team(driver.team) ? g_teams[driver.team].short_name : "");
     out.team = driver.team;
     out.points[0] = driver.season_points;
     for (int r = 1; r <= kTrackCount; ++r) out.points[r] = driver.race_points[r - 1];
@@ -146,7 +146,7 @@ void build_season_record(SeasonHistory& record, int32_t year) {
         fill_driver(record.drivers[record.driver_count++], list[i]);
     for (int i = 1; i < g_team_count && i <= kHistoryTeams; ++i) {
         const int32_t t = g_team_list[i];
-        if (!valid_team(t)) continue;
+        if (!season_valid_team(t)) continue;
         HistoryTeam& out = record.teams[record.team_count++];
         copy_text(out.name, g_teams[t].name);
         const int32_t engine = g_teams[t].engine;

@@ -40,7 +40,7 @@ void reset_telemetry_viewer() { g_viewer = TelemetryViewer{}; }
 
 namespace {
 
-namespace L = telemetry_choice_layout;
+namespace TCL = telemetry_choice_layout;
 
 enum TelemetryChoiceZone : int32_t {
     kTelemetryChoiceCancelZone = 1,
@@ -49,10 +49,10 @@ enum TelemetryChoiceZone : int32_t {
     kTelemetryChoicePageUpZone = 23,
     kTelemetryChoicePageDownZone = 24,
     kTelemetryChoiceRowFirstZone = 26,   // 26 + 3i erase, 27 + 3i A, 28 + 3i B
-    kHotspots = 46,
+    kChoiceHotspots = 46,
 };
-constexpr int32_t kElements = 53;
-constexpr uint8_t kInk = kTelemetryInk, kDim = kTelemetryDim, kRowFace = kTelemetryRowFace;
+constexpr int32_t kChoiceElements = 53;
+constexpr uint8_t kChoiceInk = kTelemetryInk, kDim = kTelemetryDim, kRowFace = kTelemetryRowFace;
 
 struct Row {
     int32_t present = 0;
@@ -60,38 +60,38 @@ struct Row {
     TelemetryHeader header{};
 };
 
-int32_t g_player = 0;
+int32_t g_choice_player = 0;
 int32_t g_list_track = 1;
 int32_t g_list_count = 0;
 int32_t g_track_has[kTrackCount + 1] = {};
 int32_t g_saved_a = -1, g_saved_b = -1, g_saved_track = 0;
 std::vector<RecordingName> g_listed;   // the listed track's recordings by number
-Row g_rows[L::kRows];
+Row g_rows[TCL::kRows];
 
 
-void set_hotspot(int32_t id, const L::Rect& r, int32_t active) { set_telemetry_hotspot(id, r, active); }
-void button(const L::Rect& r, const char* caption, bool lit, bool on = true) { draw_telemetry_key(r, caption, lit, on); }
-void fill_rect(const L::Rect& r, uint8_t colour) { fill_telemetry_rect(r, colour); }
-void text(int32_t x, int32_t y, const char* s, uint8_t colour = kInk) { draw_telemetry_text(x, y, s, colour); }
+void choice_set_hotspot(int32_t id, const TCL::Rect& r, int32_t active) { set_telemetry_hotspot(id, r, active); }
+void button(const TCL::Rect& r, const char* caption, bool lit, bool on = true) { draw_telemetry_key(r, caption, lit, on); }
+void fill_rect(const TCL::Rect& r, uint8_t colour) { fill_telemetry_rect(r, colour); }
+void text(int32_t x, int32_t y, const char* s, uint8_t colour = kChoiceInk) { draw_telemetry_text(x, y, s, colour); }
 void centred(int32_t x, int32_t y, int32_t w, const char* s) { draw_telemetry_centred(x, y, w, s); }
 
-int32_t number_at(int32_t row) { return g_viewer.list_first + row; }
+int32_t choice_number_at(int32_t row) { return g_viewer.list_first + row; }
 
 // The counts of the player's working recordings of every track.
 void mark_tracks_with_recordings() {
     std::fill(std::begin(g_track_has), std::end(g_track_has), 0);
-    for (const RecordingName& n : list_recordings(g_player, 0, 0))
+    for (const RecordingName& n : list_recordings(g_choice_player, 0, 0))
         if (n.track >= 1 && n.track <= kTrackCount) ++g_track_has[n.track];
 }
 
 void read_page() {
-    g_listed = list_recordings(g_player, 0, g_list_track);
+    g_listed = list_recordings(g_choice_player, 0, g_list_track);
     g_list_count = static_cast<int32_t>(g_listed.size());
-    g_viewer.list_first = std::clamp(g_viewer.list_first, 0, std::max(0, g_list_count - L::kRows));
-    for (int32_t i = 0; i < L::kRows; ++i) {
+    g_viewer.list_first = std::clamp(g_viewer.list_first, 0, std::max(0, g_list_count - TCL::kRows));
+    for (int32_t i = 0; i < TCL::kRows; ++i) {
         Row& row = g_rows[i];
         row = Row{};
-        const int32_t k = number_at(i);
+        const int32_t k = choice_number_at(i);
         if (k >= g_list_count) continue;
         row.present = 1;
         const Recording r = read_recording(g_listed[static_cast<size_t>(k)]);
@@ -102,11 +102,11 @@ void read_page() {
 
 // A recording's number in the list's order (the numbers are dense from 0 as
 // the program keeps them; a foreign gap is shown as it stands).
-int32_t file_number(int32_t row) { return g_listed[static_cast<size_t>(number_at(row))].number; }
+int32_t file_number(int32_t row) { return g_listed[static_cast<size_t>(choice_number_at(row))].number; }
 
 void draw_row(int32_t i) {
     const Row& row = g_rows[i];
-    const L::Rect r = L::row(i);
+    const TCL::Rect r = TCL::row(i);
     fill_rect(r, kRowFace);
     draw_rectangle(r.x1, r.y1, r.x2, r.y2, kDim);
     if (!row.present) return;
@@ -138,35 +138,35 @@ void draw_row(int32_t i) {
 
 void draw_choice() {
     load_picture(g_work_buffer, kMainResourceFile, rsc::telemetry_choice_picture);
-    for (int32_t i = 0; i < L::kRows; ++i) {
+    for (int32_t i = 0; i < TCL::kRows; ++i) {
         draw_row(i);
         const bool on = g_rows[i].present != 0, sound = on && g_rows[i].check == RecordingCheck::sound;
         if (!on) continue;
         const int32_t n = file_number(i);
-        button(L::erase(i), "Erase", false);
-        button(L::choose_a(i), "A", sound && g_viewer.file_a == n, sound);
-        button(L::choose_b(i), "B", sound && g_viewer.file_b == n, sound);
+        button(TCL::erase(i), "Erase", false);
+        button(TCL::choose_a(i), "A", sound && g_viewer.file_a == n, sound);
+        button(TCL::choose_b(i), "B", sound && g_viewer.file_b == n, sound);
     }
-    button(L::kPageUp, "^", false, g_viewer.list_first > 0);
-    button(L::kPageDown, "v", false, g_viewer.list_first < g_list_count - L::kRows);
+    button(TCL::kPageUp, "^", false, g_viewer.list_first > 0);
+    button(TCL::kPageDown, "v", false, g_viewer.list_first < g_list_count - TCL::kRows);
     for (int32_t t = 1; t <= kTrackCount; ++t)
-        button(L::track_button(t), g_tracks[t].name, t == g_list_track && g_track_has[t] > 0, g_track_has[t] > 0);
-    if (g_viewer.track >= 1 && g_viewer.track <= kTrackCount) button(L::kViewerTrack, g_tracks[g_viewer.track].name, true);
-    button(L::kCancel, "Cancel", false);
-    button(L::kOk, "OK", false);
+        button(TCL::track_button(t), g_tracks[t].name, t == g_list_track && g_track_has[t] > 0, g_track_has[t] > 0);
+    if (g_viewer.track >= 1 && g_viewer.track <= kTrackCount) button(TCL::kViewerTrack, g_tracks[g_viewer.track].name, true);
+    button(TCL::kCancel, "Cancel", false);
+    button(TCL::kOk, "OK", false);
     save_screen_background();
-    set_hotspots_active(0, 1, kHotspots);
-    set_hotspot(kTelemetryChoiceCancelZone, L::kCancel, 1);
-    set_hotspot(kTelemetryChoiceOkZone, L::kOk, 1);
+    set_hotspots_active(0, 1, kChoiceHotspots);
+    choice_set_hotspot(kTelemetryChoiceCancelZone, TCL::kCancel, 1);
+    choice_set_hotspot(kTelemetryChoiceOkZone, TCL::kOk, 1);
     for (int32_t t = 1; t <= kTrackCount; ++t)
-        set_hotspot(kTelemetryChoiceTrackFirstZone + t - 1, L::track_button(t), g_track_has[t] > 0);
-    set_hotspot(kTelemetryChoicePageUpZone, L::kPageUp, 1);
-    set_hotspot(kTelemetryChoicePageDownZone, L::kPageDown, 1);
-    for (int32_t i = 0; i < L::kRows; ++i) {
+        choice_set_hotspot(kTelemetryChoiceTrackFirstZone + t - 1, TCL::track_button(t), g_track_has[t] > 0);
+    choice_set_hotspot(kTelemetryChoicePageUpZone, TCL::kPageUp, 1);
+    choice_set_hotspot(kTelemetryChoicePageDownZone, TCL::kPageDown, 1);
+    for (int32_t i = 0; i < TCL::kRows; ++i) {
         const bool on = g_rows[i].present != 0, sound = on && g_rows[i].check == RecordingCheck::sound;
-        set_hotspot(kTelemetryChoiceRowFirstZone + 3 * i, L::erase(i), on);
-        set_hotspot(kTelemetryChoiceRowFirstZone + 3 * i + 1, L::choose_a(i), sound);
-        set_hotspot(kTelemetryChoiceRowFirstZone + 3 * i + 2, L::choose_b(i), sound);
+        choice_set_hotspot(kTelemetryChoiceRowFirstZone + 3 * i, TCL::erase(i), on);
+        choice_set_hotspot(kTelemetryChoiceRowFirstZone + 3 * i + 1, TCL::choose_a(i), sound);
+        choice_set_hotspot(kTelemetryChoiceRowFirstZone + 3 * i + 2, TCL::choose_b(i), sound);
     }
     present_screen();
     redraw_mouse_cursor();
@@ -191,7 +191,7 @@ void choose(int32_t row, bool as_a) {
 void erase_row(int32_t row) {
     if (!show_message_box("Do you really want", "to erase data ?", "")) return;
     const int32_t n = file_number(row);
-    erase_recording(g_player, g_list_track, n, &g_viewer.file_a, &g_viewer.file_b);
+    erase_recording(g_choice_player, g_list_track, n, &g_viewer.file_a, &g_viewer.file_b);
     // The copies Cancel restores follow when they name this track.
     if (g_saved_track == g_list_track) {
         for (int32_t* saved : {&g_saved_a, &g_saved_b}) {
@@ -224,8 +224,8 @@ void leave(bool keep_choice) {
 } // namespace
 
 void draw_telemetry_files_screen(uint32_t /*picture*/, int32_t element_count) {
-    open_telemetry_screen(element_count, kElements, kHotspots);
-    g_player = current_player_id();
+    open_telemetry_screen(element_count, kChoiceElements, kChoiceHotspots);
+    g_choice_player = current_player_id();
     mark_tracks_with_recordings();
     g_list_track = g_viewer.track >= 1 && g_viewer.track <= kTrackCount ? g_viewer.track : 1;
     g_saved_a = g_viewer.file_a;
@@ -248,7 +248,7 @@ void on_telemetry_files_click(ScreenElement* /*element*/, int32_t id) {
         read_page();
         break;
     case kTelemetryChoicePageDownZone:
-        if (g_viewer.list_first < g_list_count - L::kRows) ++g_viewer.list_first;
+        if (g_viewer.list_first < g_list_count - TCL::kRows) ++g_viewer.list_first;
         read_page();
         break;
     default:
@@ -257,7 +257,7 @@ void on_telemetry_files_click(ScreenElement* /*element*/, int32_t id) {
             g_list_track = id - kTelemetryChoiceTrackFirstZone + 1;
             g_viewer.list_first = 0;
             read_page();
-        } else if (id >= kTelemetryChoiceRowFirstZone && id < kTelemetryChoiceRowFirstZone + 3 * L::kRows) {
+        } else if (id >= kTelemetryChoiceRowFirstZone && id < kTelemetryChoiceRowFirstZone + 3 * TCL::kRows) {
             const int32_t row = (id - kTelemetryChoiceRowFirstZone) / 3, what = (id - kTelemetryChoiceRowFirstZone) % 3;
             if (!g_rows[row].present) return;
             if (what == 0) erase_row(row);
@@ -286,7 +286,7 @@ void close_choice_hub(uint32_t) { close_telemetry_files_screen(); }
 
 int32_t run_telemetry_choice_screen(uint32_t picture, int32_t code) {
     return run_telemetry_screen(HubScreen::telemetry_choice, draw_telemetry_files_screen, close_choice_hub, nullptr,
-                                kElements, kHotspots, "choice", picture, code);
+                                kChoiceElements, kChoiceHotspots, "choice", picture, code);
 }
 
 void reset_telemetry_choice_screen_words() {
@@ -294,7 +294,7 @@ void reset_telemetry_choice_screen_words() {
     reset_to_zero(g_list_count);
     g_list_track = 1;
     reset_to_zero(g_listed);
-    reset_to_zero(g_player);
+    reset_to_zero(g_choice_player);
     reset_to_zero(g_rows);
     g_saved_a = -1;
     g_saved_b = -1;

@@ -19,6 +19,7 @@
 #include "engine/mouse.h"
 #include "engine/pictures.h"
 #include "engine/resources.h"
+#include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
 #include "engine/video.h"
 #include "platform/trace.h"
@@ -38,7 +39,7 @@
 
 namespace {
 
-namespace L = telemetry_graph_layout;
+namespace TGL = telemetry_graph_layout;
 
 enum GraphZone : int32_t {
     kGraphDetailsZone = 1,
@@ -59,33 +60,31 @@ enum GraphZone : int32_t {
     kGraphSpeedMarkerZone = 22,
     kGraphForceMarkerZone = 23,
     kGraphMapZone = 24,
-    kHotspots = 24,
+    kGraphHotspots = 24,
 };
-constexpr int32_t kElements = 56;
+constexpr int32_t kGraphElements = 56;
 enum GraphElement : int32_t { kGraphMap = 50, kGraphMask = 51 };
-constexpr uint8_t kMarkerColour = 29, kMapMarkerColour = 63, kScreenInk = 30, kPanelInk = 27;
+constexpr uint8_t kMarkerColour = 29, kMapMarkerColour = 63, kGraphScreenInk = 30, kPanelInk = 27;
 
-int32_t g_player = 0;
-std::vector<uint8_t> g_picture;   // the picture with the map, under everything the screen writes
+int32_t g_graph_player = 0;
+std::vector<uint8_t> g_graph_picture;   // the picture with the map, under everything the screen writes
 uint8_t g_mask[kMapPixels] = {};
 int32_t g_points[kMapPointLimit + 1] = {};
 int32_t g_point_count = 0;
 int32_t g_map_track = 0;          // the map shown, 0 none
 int32_t g_map_marker = -1;        // the map pixel the marker sits on
-int32_t g_moving = 0;             // 1 while the screen hands over to another of the viewer's
+int32_t g_graph_moving = 0;             // 1 while the screen hands over to another of the viewer's
 int32_t g_notice = 0;             // a recording was dropped: say so once the screen shows
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
-bool present(int32_t r) { return g_viewer_recordings[r].present != 0; }
-const TelemetryHeader& header(int32_t r) { return g_viewer_recordings[r].header; }
-bool slot_present(int32_t c) {
-    if (!present(c / 2)) return false;
-    return (c % 2 == 0 ? header(c / 2).weight_a : header(c / 2).weight_b) != 0;
+bool graph_present(int32_t r) { return g_viewer_recordings[r].present != 0; }
+const TelemetryHeader& graph_header(int32_t r) { return g_viewer_recordings[r].header; }
+bool graph_slot_present(int32_t c) {
+    if (!graph_present(c / 2)) return false;
+    return (c % 2 == 0 ? graph_header(c / 2).weight_a : graph_header(c / 2).weight_b) != 0;
 }
-const char* driver(int32_t c) { return c % 2 == 0 ? header(c / 2).driver_a : header(c / 2).driver_b; }
-int32_t weight(int32_t c) { return c % 2 == 0 ? header(c / 2).weight_a : header(c / 2).weight_b; }
-int32_t lap_count(int32_t r) { return present(r) ? std::max(0, header(r).lap_count) : 0; }
+const char* graph_driver(int32_t c) { return c % 2 == 0 ? graph_header(c / 2).driver_a : graph_header(c / 2).driver_b; }
+int32_t graph_weight(int32_t c) { return c % 2 == 0 ? graph_header(c / 2).weight_a : graph_header(c / 2).weight_b; }
+int32_t lap_count(int32_t r) { return graph_present(r) ? std::max(0, graph_header(r).lap_count) : 0; }
 int32_t& chosen_lap(int32_t r) { return r == 0 ? g_viewer.lap_a : g_viewer.lap_b; }
 int32_t& file_of(int32_t r) { return r == 0 ? g_viewer.file_a : g_viewer.file_b; }
 int32_t lap_length() { return g_map_track >= 1 ? g_tracks[g_map_track].lap_length : 0; }
@@ -93,7 +92,7 @@ int32_t lap_length() { return g_map_track >= 1 ? g_tracks[g_map_track].lap_lengt
 // Reads A and B; a recording that went missing or is damaged leaves the
 // viewer with one box saying so.
 void load_recordings() {
-    const ViewerLoad load = load_viewer_recordings(g_player);
+    const ViewerLoad load = load_viewer_recordings(g_graph_player);
     for (int32_t r = 0; r < 2; ++r) {
         if (!load.dropped[r]) continue;
         g_viewer.curves[2 * r] = g_viewer.curves[2 * r + 1] = 0;
@@ -108,10 +107,10 @@ void load_track_map() {
     g_point_count = 0;
     g_map_marker = -1;
     std::memset(g_mask, 0, sizeof g_mask);
-    g_map_track = present(0) || present(1) ? viewer_map_track() : 0;
+    g_map_track = graph_present(0) || graph_present(1) ? viewer_map_track() : 0;
     if (g_map_track < 1) return;
     const uint32_t t = static_cast<uint32_t>(g_map_track);
-    ScreenElement& mask = el(kGraphMask);
+    ScreenElement& mask = screen_el(kGraphMask);
     load_sprite_set(mask, rsc::telemetry_track_mask_t01 + 14188u * (t - 1), 0);
     if (mask.frames[1] != nullptr && mask.width == kMapWidth && mask.height == kMapHeight &&
         mask.frame_sizes[1] >= kMapPixels)
@@ -120,9 +119,9 @@ void load_track_map() {
     const TrackRecord& track = g_tracks[g_map_track];
     g_point_count = trace_track_mask(g_mask, track.map_start_x - 1, track.map_start_y - 1, track.map_previous_x - 1,
                                      track.map_previous_y - 1, track.film == kCrossingFilm, g_points);
-    ScreenElement& map = el(kGraphMap);
+    ScreenElement& map = screen_el(kGraphMap);
     load_sprite_set(map, rsc::race_info_track_pic_t01 + 14188u * (t - 1), 0);
-    stamp_sprite(g_picture.data(), map, L::kMapX, L::kMapY, 1);
+    stamp_sprite(g_graph_picture.data(), map, TGL::kMapX, TGL::kMapY, 1);
     free_element_frames(map, 1);
     plat::trace("telemetry", "map of track %d: %d points traced", g_map_track, g_point_count);
 }
@@ -131,8 +130,8 @@ void draw_map_marker() {
     if (g_map_track < 1 || g_point_count <= 0) return;
     const int32_t pixel = g_map_marker >= 0 ? g_map_marker : map_point_at(g_points, g_point_count, g_viewer.position);
     if (pixel < 0) return;
-    const int32_t cx = L::kMapX + pixel % kMapWidth, cy = L::kMapY + pixel / kMapWidth;
-    const PaintArea map{L::kMap.x1, L::kMap.y1, L::kMap.x2 - L::kMap.x1 + 1, L::kMap.y2 - L::kMap.y1 + 1};
+    const int32_t cx = TGL::kMapX + pixel % kMapWidth, cy = TGL::kMapY + pixel / kMapWidth;
+    const PaintArea map{TGL::kMap.x1, TGL::kMap.y1, TGL::kMap.x2 - TGL::kMap.x1 + 1, TGL::kMap.y2 - TGL::kMap.y1 + 1};
     // A ring of 15 x 15 pixels whose top-left corner is 7 left of and above the point.
     for (int32_t dy = -7; dy <= 7; ++dy)
         for (int32_t dx = -7; dx <= 7; ++dx) {
@@ -147,15 +146,15 @@ void draw_track_info() {
     const TrackRecord& t = g_tracks[g_map_track];
     char s[64];
     std::snprintf(s, sizeof s, "%.11s %.11s", t.name, t.name_2);
-    draw_telemetry_text(L::kTrackInfoX, L::kTrackInfoY, s, kScreenInk);
+    draw_telemetry_text(TGL::kTrackInfoX, TGL::kTrackInfoY, s, kGraphScreenInk);
     const int32_t metres = std::max(0, t.lap_length);
     std::snprintf(s, sizeof s, "%d,%03d km", metres / 1000, metres % 1000);
-    draw_telemetry_text(L::kTrackInfoX, L::kTrackInfoY + 11, s, kScreenInk);
+    draw_telemetry_text(TGL::kTrackInfoX, TGL::kTrackInfoY + 11, s, kGraphScreenInk);
     GameDate race = t.race_week;
     add_hours_to_date(144, race);
-    draw_telemetry_text(L::kTrackInfoX + 130, L::kTrackInfoY, "Race begins", kScreenInk);
+    draw_telemetry_text(TGL::kTrackInfoX + 130, TGL::kTrackInfoY, "Race begins", kGraphScreenInk);
     std::snprintf(s, sizeof s, "%02d.%02d at 1400 hours.", race.day % 100, race.month % 100);
-    draw_telemetry_text(L::kTrackInfoX + 130, L::kTrackInfoY + 11, s, kScreenInk);
+    draw_telemetry_text(TGL::kTrackInfoX + 130, TGL::kTrackInfoY + 11, s, kGraphScreenInk);
 }
 
 void draw_mark(int32_t x, int32_t y, bool on) {
@@ -165,19 +164,19 @@ void draw_mark(int32_t x, int32_t y, bool on) {
 }
 
 void draw_recording_panel(int32_t r) {
-    const bool on = present(r);
+    const bool on = graph_present(r);
     for (int32_t s = 0; s < 2; ++s) {
         const int32_t c = 2 * r + s;
-        const TelemetryRect key = L::curve_button(c);
-        draw_telemetry_key(key, "", g_viewer.curves[c] && slot_present(c), slot_present(c));
+        const TelemetryRect key = TGL::curve_button(c);
+        draw_telemetry_key(key, "", g_viewer.curves[c] && graph_slot_present(c), graph_slot_present(c));
         // The key's colour lamp.
         fill_telemetry_rect({key.x1 + 6, key.y1 + 6, key.x2 - 6, key.y2 - 6},
-                            slot_present(c) ? kCurveColours[c] : kTelemetryDark);
+                            graph_slot_present(c) ? kCurveColours[c] : kTelemetryDark);
     }
-    draw_telemetry_key(L::erase_button(r), "Erase", false, on);
-    draw_telemetry_key(L::lap_back(r), "<", false, on && chosen_lap(r) > 0);
-    draw_telemetry_key(L::lap_on(r), ">", false, on && chosen_lap(r) < lap_count(r) - 1);
-    const TelemetryRect slider = L::lap_slider(r);
+    draw_telemetry_key(TGL::erase_button(r), "Erase", false, on);
+    draw_telemetry_key(TGL::lap_back(r), "<", false, on && chosen_lap(r) > 0);
+    draw_telemetry_key(TGL::lap_on(r), ">", false, on && chosen_lap(r) < lap_count(r) - 1);
+    const TelemetryRect slider = TGL::lap_slider(r);
     fill_telemetry_rect(slider, kTelemetryEdge);
     if (!on) return;
     // The slider's knob over the laps.
@@ -186,35 +185,35 @@ void draw_recording_panel(int32_t r) {
     fill_telemetry_rect({slider.x1 + 2, slider.y1 + 6, slider.x2 - 2, slider.y1 + 7}, kTelemetryDim);
     draw_telemetry_key({x, slider.y1, x + 12, slider.y2}, "", true);
 
-    const TelemetryHeader& h = header(r);
+    const TelemetryHeader& h = graph_header(r);
     char s[48];
     std::snprintf(s, sizeof s, "%02d.%02d.%04d", h.date.day % 100, h.date.month % 100, h.date.year % 10000);
-    draw_telemetry_text(L::kDateX, L::date_y(r), s, kPanelInk);
+    draw_telemetry_text(TGL::kDateX, TGL::date_y(r), s, kPanelInk);
     char clock[kFormatBufferSize] = {};
     format_time_hms(std::clamp(g_viewer_recordings[r].lap.time_of_day, 0, 24 * 360000 - 1), clock);
-    draw_telemetry_text(L::kDateX, L::date_y(r) + 11, clock, kPanelInk);
+    draw_telemetry_text(TGL::kDateX, TGL::date_y(r) + 11, clock, kPanelInk);
     for (int32_t slot = 0; slot < 2; ++slot) {
         const int32_t c = 2 * r + slot;
-        if (!slot_present(c)) continue;
-        std::snprintf(s, sizeof s, "%.31s", driver(c));
-        draw_telemetry_text(L::kNamesX, L::name_y(r, slot), s, kPanelInk);
-        std::snprintf(s, sizeof s, "%d kg", std::clamp(weight(c), -9999, 9999));
-        draw_telemetry_text_right(L::kWeightRight, L::name_y(r, slot), s, kPanelInk);
+        if (!graph_slot_present(c)) continue;
+        std::snprintf(s, sizeof s, "%.31s", graph_driver(c));
+        draw_telemetry_text(TGL::kNamesX, TGL::name_y(r, slot), s, kPanelInk);
+        std::snprintf(s, sizeof s, "%d kg", std::clamp(graph_weight(c), -9999, 9999));
+        draw_telemetry_text_right(TGL::kWeightRight, TGL::name_y(r, slot), s, kPanelInk);
     }
     const bool single = lap_count(r) < 2;
-    draw_mark(L::kLapMarkX, L::lap_mark_y(r, 0), single);
-    draw_mark(L::kLapMarkX, L::lap_mark_y(r, 1), !single);
-    draw_mark(L::kKindMarkX, L::kind_mark_y(r, 0), h.kind == 1);
-    draw_mark(L::kKindMarkX, L::kind_mark_y(r, 1), h.kind == 2);
-    draw_mark(L::kKindMarkX, L::kind_mark_y(r, 2), h.kind == 0);
+    draw_mark(TGL::kLapMarkX, TGL::lap_mark_y(r, 0), single);
+    draw_mark(TGL::kLapMarkX, TGL::lap_mark_y(r, 1), !single);
+    draw_mark(TGL::kKindMarkX, TGL::kind_mark_y(r, 0), h.kind == 1);
+    draw_mark(TGL::kKindMarkX, TGL::kind_mark_y(r, 1), h.kind == 2);
+    draw_mark(TGL::kKindMarkX, TGL::kind_mark_y(r, 2), h.kind == 0);
     if (single) std::snprintf(s, sizeof s, "1 / 1");
     else std::snprintf(s, sizeof s, "%d / %d", chosen_lap(r) + 1, lap_count(r));
-    draw_telemetry_text(L::kLapCountX, L::lap_count_y(r), s, kPanelInk);
+    draw_telemetry_text(TGL::kLapCountX, TGL::lap_count_y(r), s, kPanelInk);
 }
 
 void draw_markers() {
     const int32_t x = g_viewer.position + 368;
-    for (const L::Rect& g : {L::kSpeedGraph, L::kForceGraph}) {
+    for (const TGL::Rect& g : {TGL::kSpeedGraph, TGL::kForceGraph}) {
         draw_line_inside(g_work_buffer, x, g.y1, x, g.y2, kMarkerColour, kGraphLeft, g.y1, kGraphRight, g.y2 + 5);
         // The grip under the graph.
         fill_telemetry_rect({x - 3, g.y2 + 1, x + 3, g.y2 + 5}, kMarkerColour);
@@ -224,78 +223,78 @@ void draw_markers() {
 void draw_readouts() {
     char s[32];
     std::snprintf(s, sizeof s, "%03d m", g_viewer.position * lap_length() / kTelemetryPositions);
-    const L::Rect& r = L::kPositionReadout;
-    draw_telemetry_centred(r.x1, r.y1 + 4, r.x2 - r.x1 + 1, present(0) || present(1) ? s : "", kScreenInk);
+    const TGL::Rect& r = TGL::kPositionReadout;
+    draw_telemetry_centred(r.x1, r.y1 + 4, r.x2 - r.x1 + 1, graph_present(0) || graph_present(1) ? s : "", kGraphScreenInk);
     for (int32_t c = 0; c < 4; ++c) {
-        if (!g_viewer.curves[c] || !slot_present(c)) continue;
-        const int32_t y = L::readout_y(c);
-        fill_telemetry_rect({L::kReadoutKeyX, y + 1, L::kReadoutKeyX + 12, y + 6}, kCurveColours[c]);
-        std::snprintf(s, sizeof s, "%.9s", driver(c));
-        draw_telemetry_text(L::kReadoutNameX, y, s, kScreenInk);
+        if (!g_viewer.curves[c] || !graph_slot_present(c)) continue;
+        const int32_t y = TGL::readout_y(c);
+        fill_telemetry_rect({TGL::kReadoutKeyX, y + 1, TGL::kReadoutKeyX + 12, y + 6}, kCurveColours[c]);
+        std::snprintf(s, sizeof s, "%.9s", graph_driver(c));
+        draw_telemetry_text(TGL::kReadoutNameX, y, s, kGraphScreenInk);
         std::snprintf(s, sizeof s, "%03d KM/H", curve_speed(c, g_viewer.position));
-        draw_telemetry_text(L::kReadoutSpeedX, y, s, kScreenInk);
+        draw_telemetry_text(TGL::kReadoutSpeedX, y, s, kGraphScreenInk);
         std::snprintf(s, sizeof s, "%03d KG", curve_downforce(c, g_viewer.position));
-        draw_telemetry_text(L::kReadoutForceX, y, s, kScreenInk);
+        draw_telemetry_text(TGL::kReadoutForceX, y, s, kGraphScreenInk);
     }
 }
 
-void set_hotspots() {
-    const bool any = present(0) || present(1);
-    set_hotspots_active(0, 1, kHotspots);
-    set_telemetry_hotspot(kGraphDetailsZone, L::kDetails, 1);
-    set_telemetry_hotspot(kGraphRecordingsZone, L::kRecordings, 1);
-    for (int32_t k = 0; k < 3; ++k) set_telemetry_hotspot(3 + k, L::kFoot[k], 0);
+void graph_set_hotspots() {
+    const bool any = graph_present(0) || graph_present(1);
+    set_hotspots_active(0, 1, kGraphHotspots);
+    set_telemetry_hotspot(kGraphDetailsZone, TGL::kDetails, 1);
+    set_telemetry_hotspot(kGraphRecordingsZone, TGL::kRecordings, 1);
+    for (int32_t k = 0; k < 3; ++k) set_telemetry_hotspot(3 + k, TGL::kFoot[k], 0);
     for (int32_t c = 0; c < 4; ++c)
-        set_telemetry_hotspot(kGraphCurveFirstZone + c, L::curve_button(c), slot_present(c));
+        set_telemetry_hotspot(kGraphCurveFirstZone + c, TGL::curve_button(c), graph_slot_present(c));
     for (int32_t r = 0; r < 2; ++r) {
-        set_telemetry_hotspot(kGraphEraseAZone + r, L::erase_button(r), present(r));
-        set_telemetry_hotspot(kGraphLapBackAZone + 2 * r, L::lap_back(r), present(r));
-        set_telemetry_hotspot(kGraphLapOnAZone + 2 * r, L::lap_on(r), present(r));
-        set_telemetry_hotspot(kGraphSliderAZone + r, L::lap_slider(r), present(r));
+        set_telemetry_hotspot(kGraphEraseAZone + r, TGL::erase_button(r), graph_present(r));
+        set_telemetry_hotspot(kGraphLapBackAZone + 2 * r, TGL::lap_back(r), graph_present(r));
+        set_telemetry_hotspot(kGraphLapOnAZone + 2 * r, TGL::lap_on(r), graph_present(r));
+        set_telemetry_hotspot(kGraphSliderAZone + r, TGL::lap_slider(r), graph_present(r));
     }
-    set_telemetry_hotspot(kGraphPositionBackZone, L::kPositionBack, any);
-    set_telemetry_hotspot(kGraphPositionOnZone, L::kPositionOn, any);
-    set_telemetry_hotspot(kGraphSpeedGraphZone, L::kSpeedGraph, any);
-    set_telemetry_hotspot(kGraphForceGraphZone, L::kForceGraph, any);
+    set_telemetry_hotspot(kGraphPositionBackZone, TGL::kPositionBack, any);
+    set_telemetry_hotspot(kGraphPositionOnZone, TGL::kPositionOn, any);
+    set_telemetry_hotspot(kGraphSpeedGraphZone, TGL::kSpeedGraph, any);
+    set_telemetry_hotspot(kGraphForceGraphZone, TGL::kForceGraph, any);
     const int32_t p = g_viewer.position;
     set_telemetry_hotspot(kGraphSpeedMarkerZone,
-                          {L::kSpeedMarker.x1 + p, L::kSpeedMarker.y1, L::kSpeedMarker.x2 + p, L::kSpeedMarker.y2},
+                          {TGL::kSpeedMarker.x1 + p, TGL::kSpeedMarker.y1, TGL::kSpeedMarker.x2 + p, TGL::kSpeedMarker.y2},
                           any);
     set_telemetry_hotspot(kGraphForceMarkerZone,
-                          {L::kForceMarker.x1 + p, L::kForceMarker.y1, L::kForceMarker.x2 + p, L::kForceMarker.y2},
+                          {TGL::kForceMarker.x1 + p, TGL::kForceMarker.y1, TGL::kForceMarker.x2 + p, TGL::kForceMarker.y2},
                           any);
-    set_telemetry_hotspot(kGraphMapZone, L::kMap, any && g_point_count > 0);
+    set_telemetry_hotspot(kGraphMapZone, TGL::kMap, any && g_point_count > 0);
 }
 
 // Everything the screen writes over its picture, from the picture up.
 void draw_graph_screen() {
-    std::memcpy(g_work_buffer, g_picture.data(), kScreenBytes);
+    std::memcpy(g_work_buffer, g_graph_picture.data(), kScreenBytes);
     draw_track_info();
     for (int32_t r = 0; r < 2; ++r) draw_recording_panel(r);
-    const int32_t sections_from = present(0) ? 0 : present(1) ? 1 : -1;
-    if (sections_from >= 0) draw_section_marks(g_work_buffer, header(sections_from), lap_length());
+    const int32_t sections_from = graph_present(0) ? 0 : graph_present(1) ? 1 : -1;
+    if (sections_from >= 0) draw_section_marks(g_work_buffer, graph_header(sections_from), lap_length());
     draw_viewer_curves(g_work_buffer, g_viewer.curves);
-    if (present(0) || present(1)) draw_markers();
+    if (graph_present(0) || graph_present(1)) draw_markers();
     draw_readouts();
     draw_map_marker();
-    if (!present(0) && !present(1)) {
+    if (!graph_present(0) && !graph_present(1)) {
         // Nothing to compare yet: say where the recordings are chosen.
-        draw_no_recordings_note(L::kMap.x1, (L::kMap.y1 + L::kMap.y2) / 2 - 10, L::kMap.x2 - L::kMap.x1 + 1);
+        draw_no_recordings_note(TGL::kMap.x1, (TGL::kMap.y1 + TGL::kMap.y2) / 2 - 10, TGL::kMap.x2 - TGL::kMap.x1 + 1);
     }
-    if (g_map_track >= 1) draw_telemetry_key(L::kTrackLabel, g_tracks[g_map_track].name, true);
+    if (g_map_track >= 1) draw_telemetry_key(TGL::kTrackLabel, g_tracks[g_map_track].name, true);
     save_screen_background();
-    set_hotspots();
+    graph_set_hotspots();
     present_screen();
     redraw_mouse_cursor();
 }
 
-void move_to(int32_t screen) {
-    g_moving = 1;
+void graph_move_to(int32_t screen) {
+    g_graph_moving = 1;
     move_to_telemetry_screen(screen);
 }
 
 void change_lap(int32_t r, int32_t lap) {
-    if (!present(r)) return;
+    if (!graph_present(r)) return;
     const int32_t to = std::clamp(lap, 0, std::max(0, lap_count(r) - 1));
     if (to == chosen_lap(r)) return;
     chosen_lap(r) = to;
@@ -303,11 +302,11 @@ void change_lap(int32_t r, int32_t lap) {
 }
 
 void erase(int32_t r) {
-    if (!present(r)) return;
+    if (!graph_present(r)) return;
     if (!show_message_box("Do you really want", "to erase data ?", "")) return;
     const int32_t number = file_of(r);
     const bool both = g_viewer.file_a == g_viewer.file_b;
-    erase_recording(g_player, g_viewer.track, number, &g_viewer.file_a, &g_viewer.file_b);
+    erase_recording(g_graph_player, g_viewer.track, number, &g_viewer.file_a, &g_viewer.file_b);
     for (int32_t k = 0; k < 2; ++k)
         if (k == r || both) {
             file_of(k) = -1;
@@ -321,14 +320,14 @@ void erase(int32_t r) {
     load_recordings();
     if (g_viewer.track == 0) {
         // The map's place is emptied with the last recording.
-        load_picture(g_picture.data(), kMainResourceFile, rsc::telemetry_graph_picture);
+        load_picture(g_graph_picture.data(), kMainResourceFile, rsc::telemetry_graph_picture);
         load_track_map();
     }
 }
 
 void click_map() {
     int32_t x = 0, y = 0;
-    if (!nearest_track_pixel(g_mask, g_mouse_x - L::kMapX, g_mouse_y - L::kMapY, x, y)) return;
+    if (!nearest_track_pixel(g_mask, g_mouse_x - TGL::kMapX, g_mouse_y - TGL::kMapY, x, y)) return;
     const int32_t pixel = y * kMapWidth + x;
     const int32_t p = map_point_position(g_points, g_point_count, pixel);
     if (p < 0) return;
@@ -338,10 +337,10 @@ void click_map() {
 
 // Held over a graph or a marker, the button moves the position with the mouse.
 void follow_drag() {
-    if (!g_left_held || !(present(0) || present(1))) return;
-    const bool over_speed = g_mouse_y >= L::kSpeedGraph.y1 && g_mouse_y <= L::kSpeedMarker.y2;
-    const bool over_force = g_mouse_y >= L::kForceGraph.y1 && g_mouse_y <= L::kForceMarker.y2;
-    if (!(over_speed || over_force) || g_mouse_x < L::kSpeedMarker.x1 || g_mouse_x > kGraphRight) return;
+    if (!g_left_held || !(graph_present(0) || graph_present(1))) return;
+    const bool over_speed = g_mouse_y >= TGL::kSpeedGraph.y1 && g_mouse_y <= TGL::kSpeedMarker.y2;
+    const bool over_force = g_mouse_y >= TGL::kForceGraph.y1 && g_mouse_y <= TGL::kForceMarker.y2;
+    if (!(over_speed || over_force) || g_mouse_x < TGL::kSpeedMarker.x1 || g_mouse_x > kGraphRight) return;
     const int32_t p = std::clamp(g_mouse_x - 365, 0, kTelemetryPositions);
     if (p == g_viewer.position) return;
     set_telemetry_position(p);
@@ -356,15 +355,15 @@ void set_telemetry_position(int32_t position) {
 }
 
 void draw_telemetry_graph_screen(uint32_t /*picture*/, int32_t element_count) {
-    open_telemetry_screen(element_count, kElements, kHotspots);
-    g_player = current_player_id();
-    g_moving = 0;
+    open_telemetry_screen(element_count, kGraphElements, kGraphHotspots);
+    g_graph_player = current_player_id();
+    g_graph_moving = 0;
     g_notice = 0;
     g_viewer.return_screen = 0;
-    g_picture.assign(kScreenBytes, 0);
-    load_picture(g_picture.data(), kMainResourceFile, rsc::telemetry_graph_picture);
+    g_graph_picture.assign(kScreenBytes, 0);
+    load_picture(g_graph_picture.data(), kMainResourceFile, rsc::telemetry_graph_picture);
     load_recordings();
-    if (!present(0) && !present(1)) g_viewer.position = 0;
+    if (!graph_present(0) && !graph_present(1)) g_viewer.position = 0;
     g_viewer.position = std::clamp(g_viewer.position, 0, kTelemetryPositions);
     load_track_map();
     reset_mouse_state();
@@ -376,8 +375,8 @@ void draw_telemetry_graph_screen(uint32_t /*picture*/, int32_t element_count) {
 
 void on_telemetry_graph_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
-    case kGraphDetailsZone: move_to(1); return;
-    case kGraphRecordingsZone: move_to(2); return;
+    case kGraphDetailsZone: graph_move_to(1); return;
+    case kGraphRecordingsZone: graph_move_to(2); return;
     case kGraphEraseAZone:
     case kGraphEraseBZone: erase(id - kGraphEraseAZone); break;
     case kGraphLapBackAZone: change_lap(0, g_viewer.lap_a - 1); break;
@@ -387,7 +386,7 @@ void on_telemetry_graph_click(ScreenElement* /*element*/, int32_t id) {
     case kGraphSliderAZone:
     case kGraphSliderBZone: {
         const int32_t r = id - kGraphSliderAZone;
-        const L::Rect s = L::lap_slider(r);
+        const TGL::Rect s = TGL::lap_slider(r);
         const int32_t span = std::max(1, s.x2 - s.x1 - 12);
         change_lap(r, (std::max(0, g_mouse_x - s.x1 - 6) * std::max(0, lap_count(r) - 1) + span / 2) / span);
         break;
@@ -411,7 +410,7 @@ void on_telemetry_graph_click(ScreenElement* /*element*/, int32_t id) {
     default:
         if (id >= kGraphCurveFirstZone && id < kGraphCurveFirstZone + 4) {
             const int32_t c = id - kGraphCurveFirstZone;
-            if (!slot_present(c)) return;
+            if (!graph_slot_present(c)) return;
             g_viewer.curves[c] = !g_viewer.curves[c];
             break;
         }
@@ -423,13 +422,13 @@ void on_telemetry_graph_click(ScreenElement* /*element*/, int32_t id) {
 void close_telemetry_graph_screen() {
     // Left by the right button (or the turn's end): the viewer lets go of
     // its recordings.
-    if (!g_moving) {
+    if (!g_graph_moving) {
         g_viewer.track = 0;
         g_viewer.file_a = g_viewer.file_b = -1;
         g_telemetry_screen = 0;
     }
-    g_picture.clear();
-    g_picture.shrink_to_fit();
+    g_graph_picture.clear();
+    g_graph_picture.shrink_to_fit();
     close_telemetry_screen();
 }
 
@@ -447,17 +446,17 @@ void step_graph_screen() {
 
 int32_t run_telemetry_graph_screen(uint32_t picture, int32_t code) {
     return run_telemetry_screen(HubScreen::telemetry_graph, draw_telemetry_graph_screen, close_graph_hub,
-                                step_graph_screen, kElements, kHotspots, "comparison", picture, code);
+                                step_graph_screen, kGraphElements, kGraphHotspots, "comparison", picture, code);
 }
 
 void reset_telemetry_graph_screen_words() {
     g_map_marker = -1;
     reset_to_zero(g_map_track);
     reset_to_zero(g_mask);
-    reset_to_zero(g_moving);
+    reset_to_zero(g_graph_moving);
     reset_to_zero(g_notice);
-    reset_to_zero(g_picture);
-    reset_to_zero(g_player);
+    reset_to_zero(g_graph_picture);
+    reset_to_zero(g_graph_player);
     reset_to_zero(g_point_count);
     reset_to_zero(g_points);
 }

@@ -39,13 +39,13 @@ struct Recorder {
 };
 Recorder g_rec;
 
-bool valid_entry(int32_t e) { return e >= 0 && e < kCarSlotCount; }
+bool recorder_valid_entry(int32_t e) { return e >= 0 && e < kCarSlotCount; }
 int32_t code_of(int32_t e) {
-    const int32_t c = valid_entry(e) ? g_car_slots[e].owner_code : -1;
+    const int32_t c = recorder_valid_entry(e) ? g_car_slots[e].owner_code : -1;
     return c >= 0 && c < kCarCodes ? c : -1;
 }
-const CarSetup* setup_of(int32_t e) {
-    if (!valid_entry(e) || g_rec.player < 1 || g_rec.player > kMaxPlayers) return nullptr;
+const CarSetup* recorder_setup_of(int32_t e) {
+    if (!recorder_valid_entry(e) || g_rec.player < 1 || g_rec.player > kMaxPlayers) return nullptr;
     const int32_t car = g_car_slots[e].setup_car;
     return car >= 1 && car <= kCarsPerPlayer ? &g_car_setups[g_rec.player][car] : nullptr;
 }
@@ -65,7 +65,7 @@ DesignRecord mounted_design(int32_t class_index, int32_t location) {
 void write_best_times(TelemetryHeader& h) {
     for (int32_t s = 0; s < 2; ++s) {
         const int32_t e = g_rec.entries[s];
-        if (!valid_entry(e)) continue;
+        if (!recorder_valid_entry(e)) continue;
         h.best_split1[s] = g_car_slots[e].best_split1;
         h.best_split2[s] = g_car_slots[e].best_split2;
         h.best_lap[s] = g_car_slots[e].best_lap;
@@ -89,11 +89,11 @@ void build_header(bool full) {
             const int32_t e = g_rec.entries[s];
             char* name = s == 0 ? h.driver_a : h.driver_b;
             int32_t& weight = s == 0 ? h.weight_a : h.weight_b;
-            if (valid_entry(e)) {
+            if (recorder_valid_entry(e)) {
                 const int32_t d = g_car_slots[e].driver;
                 if (d >= 1 && d <= kDriverCount) std::snprintf(name, 32, "%.31s", g_drivers[d].short_name);
             }
-            if (const CarSetup* setup = setup_of(e)) {
+            if (const CarSetup* setup = recorder_setup_of(e)) {
                 weight = setup->weight / 1000;
                 (s == 0 ? h.setup_a : h.setup_b) = *setup;
             }
@@ -116,7 +116,7 @@ bool save_temporary() {
 void fail_recording(const char* what) {
     plat::trace("telemetry", "%s: the recording ends", what);
     for (int32_t e : g_rec.entries)
-        if (valid_entry(e)) g_car_slots[e].record_laps = 0;
+        if (recorder_valid_entry(e)) g_car_slots[e].record_laps = 0;
     plat::remove_file(g_rec.temporary);
     g_rec.open = 0;
     show_message_box("The telemetry recording", "could not be written.", "It has ended.");
@@ -151,7 +151,7 @@ bool write_lap() {
 int32_t& laps_to_record(int32_t e) {
     static int32_t none = 0;
     none = 0;
-    return valid_entry(e) ? g_car_slots[e].record_laps : none;
+    return recorder_valid_entry(e) ? g_car_slots[e].record_laps : none;
 }
 void count_down(int32_t e) {
     int32_t& left = laps_to_record(e);
@@ -175,7 +175,7 @@ void open_recording() {
     g_rec.player = player;
     g_rec.track = track;
     g_rec.rain = g_weather == Weather::Rain ? 1 : 0;
-    for (int32_t s = 0; s < 2; ++s) g_rec.entries[s] = valid_entry(g_teams[team].race_entries[s]) ? g_teams[team].race_entries[s] : -1;
+    for (int32_t s = 0; s < 2; ++s) g_rec.entries[s] = recorder_valid_entry(g_teams[team].race_entries[s]) ? g_teams[team].race_entries[s] : -1;
     std::snprintf(g_rec.temporary, sizeof g_rec.temporary, "save\\te%02d00%02d.tmp", player, track);
     build_header(true);
     g_rec.open = 1;
@@ -244,7 +244,7 @@ void close_telemetry_recording() {
     g_rec.open = 0;
     // Both cars are done: a stale count must not arm a later session.
     for (int32_t e : g_rec.entries)
-        if (valid_entry(e)) g_car_slots[e].record_laps = 0;
+        if (recorder_valid_entry(e)) g_car_slots[e].record_laps = 0;
     build_header(false);
     const int32_t number = next_recording_number(g_rec.player, g_rec.track);
     const RecordingName name{g_rec.player, 0, g_rec.track, number};

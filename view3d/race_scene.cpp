@@ -34,7 +34,7 @@ constexpr size_t kMaxAccidentModels = 100;
 constexpr k3d::Angle kCamera01View = 11466;
 constexpr int32_t kDarkRain = 30, kDarkChangeable = 36;
 
-RaceScene& S = g_race_scene;
+RaceScene& SS = g_race_scene;
 
 std::string archive_path(const std::string& tail) { return std::string(g_data_root) + "\\3d\\" + tail; }
 
@@ -67,21 +67,21 @@ bool textured_name_allowed(const std::string& name, int32_t setting) {
 // The kit's texture hook: loads, registers and keeps the texture; a texture
 // that cannot be found leaves the material untextured.
 k3d::PixelMap* texture_hook(const std::string& name) {
-    auto map = load_scene_texture(name, S.texture_setting);
+    auto map = load_scene_texture(name, SS.texture_setting);
     if (!map) return nullptr;
-    S.textures.push_back(std::move(map));
-    return k3d::g_maps.add(S.textures.back().get());
+    SS.textures.push_back(std::move(map));
+    return k3d::g_maps.add(SS.textures.back().get());
 }
 
 // The kit's shade-table hook: a material's table is the scene's one, read
 // once from 3D\TEXTUREN under the name "shade.tab".
 k3d::PixelMap* shade_hook(const std::string& name) {
-    if (S.shade_table) return S.shade_table.get();
+    if (SS.shade_table) return SS.shade_table.get();
     auto map = read_map(std::string(g_data_root) + "\\3D\\TEXTUREN\\" + name);
     if (!map) return nullptr;
     map->name = "shade.tab";
-    S.shade_table = std::move(map);
-    return k3d::g_tables.add(S.shade_table.get());
+    SS.shade_table = std::move(map);
+    return k3d::g_tables.add(SS.shade_table.get());
 }
 
 void start_renderer() {
@@ -92,50 +92,50 @@ void start_renderer() {
 }
 
 bool alloc_render_buffers(int32_t w, int32_t h) {
-    S.colour = k3d::allocate_pixel_map(k3d::pixel_index8, w, h);
-    S.depth = S.colour ? k3d::match_depth_map(*S.colour) : nullptr;
-    return S.colour && S.depth;
+    SS.colour = k3d::allocate_pixel_map(k3d::pixel_index8, w, h);
+    SS.depth = SS.colour ? k3d::match_depth_map(*SS.colour) : nullptr;
+    return SS.colour && SS.depth;
 }
 
 void load_scene_materials(const std::string& name, int32_t setting) {
-    S.texture_setting = setting;
-    S.textures.clear();
+    SS.texture_setting = setting;
+    SS.textures.clear();
     alloc_render_buffers(480, 294);
     const bool module = name.compare(0, 6, "module") == 0;
     if (auto table = read_map(archive_path(module ? "texturen\\modul.tab" : "texturen\\shade.tab"))) {
         table->name = "shade.tab";
-        S.shade_table = std::move(table);
-        k3d::g_tables.add(S.shade_table.get());
+        SS.shade_table = std::move(table);
+        k3d::g_tables.add(SS.shade_table.get());
     }
     const std::string file = module        ? archive_path("module\\strecke.c8")
                              : setting == 0 ? archive_path("matlib\\strecke0.c8")
                                             : archive_path(name + "\\strecke.c8");
     std::vector<uint8_t> bytes;
     if (read_file(file, bytes))
-        check_scene_file(file, k3d::load_materials(bytes.data(), bytes.size(), kMaxMaterials, S.materials));
-    for (auto& m : S.materials) {
+        check_scene_file(file, k3d::load_materials(bytes.data(), bytes.size(), kMaxMaterials, SS.materials));
+    for (auto& m : SS.materials) {
         if (m->colour_map) {
-            m->shade_table = S.shade_table.get();
+            m->shade_table = SS.shade_table.get();
             m->flags = (m->flags & ~k3d::material_lit) | k3d::material_perspective;
         }
         k3d::g_materials.add(m.get());
     }
     if (!module) {
-        S.white = std::make_unique<k3d::Material>();
-        S.white->name = "WHITE";
-        S.white->ka = 0;
-        S.white->kd = 0.3f;
-        S.white->ks = 0.5f;
-        S.white->power = 30;
-        S.white->flags = k3d::material_lit | k3d::material_smooth;
-        S.white->index_base = 143;
-        S.white->index_range = 5;
-        S.white->shade_table = S.shade_table.get();
-        k3d::g_materials.add(S.white.get());
+        SS.white = std::make_unique<k3d::Material>();
+        SS.white->name = "WHITE";
+        SS.white->ka = 0;
+        SS.white->kd = 0.3f;
+        SS.white->ks = 0.5f;
+        SS.white->power = 30;
+        SS.white->flags = k3d::material_lit | k3d::material_smooth;
+        SS.white->index_base = 143;
+        SS.white->index_range = 5;
+        SS.white->shade_table = SS.shade_table.get();
+        k3d::g_materials.add(SS.white.get());
     }
     for (CarViewState& v : g_car_view_states) v.distance = kOffTrack;
     g_visible_car_count_3d = 0;
-    S.weather = 255;
+    SS.weather = 255;
 }
 
 bool load_models(const std::string& path, size_t max, std::vector<std::unique_ptr<k3d::Model>>& out) {
@@ -155,15 +155,15 @@ k3d::Actor* load_tree(const std::string& path) {
     if (!read_file(path, bytes)) return nullptr;
     check_scene_file(path, k3d::load_actors(bytes.data(), bytes.size(), 1, trees));
     if (trees.empty()) return nullptr;
-    return k3d::add_actor(*S.world, std::move(trees.front()));
+    return k3d::add_actor(*SS.world, std::move(trees.front()));
 }
 
 std::unique_ptr<k3d::Actor> detach(k3d::Actor* a) { return a ? k3d::remove_actor(*a) : nullptr; }
 
 // Drops every actor whose model is made only of vegetation.
 void remove_tree_actors() {
-    k3d::walk_actors(*S.world, [](k3d::Actor& a) {
-        if (&a == S.world.get() || !a.model || a.model->faces.empty()) return;
+    k3d::walk_actors(*SS.world, [](k3d::Actor& a) {
+        if (&a == SS.world.get() || !a.model || a.model->faces.empty()) return;
         for (const k3d::Face& f : a.model->faces) {
             const k3d::Material* m = f.material ? f.material : a.material;
             if (!m || !is_tree_material(m->name)) return;
@@ -174,49 +174,49 @@ void remove_tree_actors() {
 
 void read_camera_table(const std::string& path) {
     std::vector<uint8_t> bytes;
-    if (read_file(path, bytes)) parse_camera_limits(bytes.data(), bytes.size(), S.camera_table);   // else keep the previous
+    if (read_file(path, bytes)) parse_camera_limits(bytes.data(), bytes.size(), SS.camera_table);   // else keep the previous
 }
 
 void read_overtaking_zones(const std::string& path) {
     std::vector<uint8_t> bytes;
-    S.zone_count = 0;
+    SS.zone_count = 0;
     if (read_file(path, bytes))
-        S.zone_count = parse_overtaking_zones(bytes.data(), bytes.size(), S.lap_length,
-                                              kStartLineOffsets[std::clamp(S.track_number, 1, 17)], S.zones);
-    call_service("race-simulation", g_race_simulation_calls.take_scene_zones, "take_scene_zones", S.zones, S.zone_count);
+        SS.zone_count = parse_overtaking_zones(bytes.data(), bytes.size(), SS.lap_length,
+                                              kStartLineOffsets[std::clamp(SS.track_number, 1, 17)], SS.zones);
+    call_service("race-simulation", g_race_simulation_calls.take_scene_zones, "take_scene_zones", SS.zones, SS.zone_count);
 }
 
 bool load_track_scene(const std::string& name) {
-    S.lap_length = std::clamp(g_track_path.lap_length, 1, kTrackPathPoints);
-    S.world = k3d::allocate_actor(k3d::ActorKind::none, "world");
-    bool ok = load_models(archive_path(name + "\\" + name + ".MOD"), kMaxTrackModels, S.track_models);
+    SS.lap_length = std::clamp(g_track_path.lap_length, 1, kTrackPathPoints);
+    SS.world = k3d::allocate_actor(k3d::ActorKind::none, "world");
+    bool ok = load_models(archive_path(name + "\\" + name + ".MOD"), kMaxTrackModels, SS.track_models);
     if (ok) {
-        load_models(archive_path("ANIM\\UNFALL.MOD"), kMaxAccidentModels, S.accident_models);
-        S.track_actor = load_tree(archive_path(name + "\\" + name + ".ACT"));
-        ok = S.track_actor != nullptr;
+        load_models(archive_path("ANIM\\UNFALL.MOD"), kMaxAccidentModels, SS.accident_models);
+        SS.track_actor = load_tree(archive_path(name + "\\" + name + ".ACT"));
+        ok = SS.track_actor != nullptr;
     }
     if (ok) {
-        S.accident_root = load_tree(archive_path("ANIM\\UNFALL.ACT"));
-        if (S.texture_setting == 0) remove_tree_actors();
-        S.world->render_style = 0;
+        SS.accident_root = load_tree(archive_path("ANIM\\UNFALL.ACT"));
+        if (SS.texture_setting == 0) remove_tree_actors();
+        SS.world->render_style = 0;
         read_camera_table(archive_path(name + "\\" + name + ".cam"));
         for (int i = 0; i < 2; ++i) {
             char detail[24];
             std::snprintf(detail, sizeof detail, "detail%02d", i + 1);
-            if (k3d::Actor* d = k3d::search_actor(*S.track_actor, detail)) {
-                S.detail[i] = k3d::add_actor(*S.world, k3d::remove_actor(*d));
+            if (k3d::Actor* d = k3d::search_actor(*SS.track_actor, detail)) {
+                SS.detail[i] = k3d::add_actor(*SS.world, k3d::remove_actor(*d));
             }
         }
-        if (S.accident_root) S.accident_actor = detach(k3d::search_actor(*S.accident_root, "Unfall"));
-        S.crane = detach(k3d::search_actor(*S.track_actor, "Kran"));
-        if (k3d::Actor* light = k3d::search_actor(*S.track_actor, "Light01")) {
+        if (SS.accident_root) SS.accident_actor = detach(k3d::search_actor(*SS.accident_root, "Unfall"));
+        SS.crane = detach(k3d::search_actor(*SS.track_actor, "Kran"));
+        if (k3d::Actor* light = k3d::search_actor(*SS.track_actor, "Light01")) {
             light->light.type = k3d::light_directional;
-            k3d::relink_actor(*S.world, *light);
+            k3d::relink_actor(*SS.world, *light);
             k3d::enable_light(*light);
-            S.light = light;
+            SS.light = light;
         }
-        if (k3d::Actor* cam = k3d::search_actor(*S.track_actor, "Camera01")) cam->camera.field_of_view = kCamera01View;
-        S.template_car = detach(k3d::search_actor(*S.track_actor, "Wagen01"));
+        if (k3d::Actor* cam = k3d::search_actor(*SS.track_actor, "Camera01")) cam->camera.field_of_view = kCamera01View;
+        SS.template_car = detach(k3d::search_actor(*SS.track_actor, "Wagen01"));
     }
     read_overtaking_zones(archive_path(name + "\\" + name + ".ocf"));
     return ok;
@@ -224,17 +224,17 @@ bool load_track_scene(const std::string& name) {
 
 // Every pixel of every loaded texture through row `row` of the shade table.
 void darken_scene_textures(int32_t row) {
-    if (!S.shade_table) return;
+    if (!SS.shade_table) return;
     uint8_t table[256];
-    k3d::shade_row(*S.shade_table, row, table);
-    for (auto& t : S.textures) k3d::apply_colour_table(*t, table);
+    k3d::shade_row(*SS.shade_table, row, table);
+    for (auto& t : SS.textures) k3d::apply_colour_table(*t, table);
 }
 
 // Fresh pixels for every loaded texture, in place: materials keep pointing
 // at the same maps, and the list and registry stay as they are.
 void restore_scene_textures() {
-    for (auto& t : S.textures) {
-        auto fresh = load_scene_texture(t->name, S.texture_setting);
+    for (auto& t : SS.textures) {
+        auto fresh = load_scene_texture(t->name, SS.texture_setting);
         if (fresh && fresh->colour.size() == t->colour.size()) t->colour = fresh->colour;
     }
 }
@@ -247,8 +247,8 @@ void load_weather_materials(int32_t k) {
     std::vector<k3d::MaterialEntry> variant;
     if (!read_file(archive_path(file), bytes)) return;
     check_scene_file(archive_path(file), k3d::read_material_library(bytes.data(), bytes.size(), variant));
-    for (size_t i = 0; i < variant.size() && i < S.materials.size() && i < kMaxMaterials; ++i) {
-        k3d::Material& m = *S.materials[i];
+    for (size_t i = 0; i < variant.size() && i < SS.materials.size() && i < kMaxMaterials; ++i) {
+        k3d::Material& m = *SS.materials[i];
         const k3d::Material& v = variant[i].material;
         m.ka = v.ka;
         m.kd = v.kd;
@@ -261,42 +261,42 @@ void load_weather_materials(int32_t k) {
 
 void free_car_actors() {
     for (int32_t car = 0; car < kSceneCars; ++car) {
-        if (S.cars[car] && S.cars[car]->parent) S.car_store[car] = k3d::remove_actor(*S.cars[car]);
-        S.car_store[car].reset();
-        S.cars[car] = nullptr;
-        if (S.car_materials[car]) k3d::g_materials.remove(S.car_materials[car].get());
-        S.car_materials[car].reset();
+        if (SS.cars[car] && SS.cars[car]->parent) SS.car_store[car] = k3d::remove_actor(*SS.cars[car]);
+        SS.car_store[car].reset();
+        SS.cars[car] = nullptr;
+        if (SS.car_materials[car]) k3d::g_materials.remove(SS.car_materials[car].get());
+        SS.car_materials[car].reset();
         g_car_view_states[car] = CarViewState{};
     }
-    S.number_models.clear();
-    S.car_count = 0;
+    SS.number_models.clear();
+    SS.car_count = 0;
     g_visible_car_count_3d = 0;
 }
 
 void free_track_scene() {
-    for (auto& m : S.track_models) k3d::g_models.remove(m.get());
-    for (auto& m : S.accident_models) k3d::g_models.remove(m.get());
-    S.detail_store[0].reset();
-    S.detail_store[1].reset();
-    S.detail[0] = S.detail[1] = nullptr;
-    S.template_car.reset();
-    S.accident_actor.reset();
-    S.crane.reset();
-    S.world.reset();
-    S.track_actor = S.accident_root = S.light = nullptr;
-    S.track_models.clear();
-    S.accident_models.clear();
+    for (auto& m : SS.track_models) k3d::g_models.remove(m.get());
+    for (auto& m : SS.accident_models) k3d::g_models.remove(m.get());
+    SS.detail_store[0].reset();
+    SS.detail_store[1].reset();
+    SS.detail[0] = SS.detail[1] = nullptr;
+    SS.template_car.reset();
+    SS.accident_actor.reset();
+    SS.crane.reset();
+    SS.world.reset();
+    SS.track_actor = SS.accident_root = SS.light = nullptr;
+    SS.track_models.clear();
+    SS.accident_models.clear();
 }
 
 void free_scene_materials() {
-    for (auto& m : S.materials) k3d::g_materials.remove(m.get());
-    if (S.white) k3d::g_materials.remove(S.white.get());
-    for (auto& t : S.textures) k3d::g_maps.remove(t.get());
-    if (S.shade_table) k3d::g_tables.remove(S.shade_table.get());
-    S.materials.clear();
-    S.white.reset();
-    S.textures.clear();
-    S.shade_table.reset();
+    for (auto& m : SS.materials) k3d::g_materials.remove(m.get());
+    if (SS.white) k3d::g_materials.remove(SS.white.get());
+    for (auto& t : SS.textures) k3d::g_maps.remove(t.get());
+    if (SS.shade_table) k3d::g_tables.remove(SS.shade_table.get());
+    SS.materials.clear();
+    SS.white.reset();
+    SS.textures.clear();
+    SS.shade_table.reset();
 }
 
 } // namespace
@@ -329,37 +329,37 @@ std::unique_ptr<k3d::PixelMap> load_scene_texture(const std::string& name, int32
 }
 
 void set_detail_level(int32_t level) {
-    S.detail_level = std::clamp(level, 0, 2);
-    if (!S.world) return;
+    SS.detail_level = std::clamp(level, 0, 2);
+    if (!SS.world) return;
     for (int i = 0; i < 2; ++i) {
-        k3d::Actor* d = S.detail[i];
+        k3d::Actor* d = SS.detail[i];
         if (!d) continue;
-        const bool want = S.detail_level > i;
+        const bool want = SS.detail_level > i;
         const bool shown = d->parent != nullptr;
-        if (want && !shown) k3d::add_actor(*S.world, std::move(S.detail_store[i]));
-        if (!want && shown) S.detail_store[i] = k3d::remove_actor(*d);
+        if (want && !shown) k3d::add_actor(*SS.world, std::move(SS.detail_store[i]));
+        if (!want && shown) SS.detail_store[i] = k3d::remove_actor(*d);
     }
 }
 
 void apply_scene_weather(int32_t weather) {
-    if (!S.built || weather < 1 || weather > 3) return;
+    if (!SS.built || weather < 1 || weather > 3) return;
     g_tick_hold = 1;
     static const char* const kSets[kSkyModes] = {"HI", "LO", "KS"};
     for (int m = 0; m < kSkyModes; ++m) {
         char name[32];
-        std::snprintf(name, sizeof name, "\\3D\\ANIM\\S%02d%s%d.8", S.track_number, kSets[m], weather);
-        if (auto sky = read_map(g_data_root + std::string(name))) S.skies[m] = std::move(sky);
+        std::snprintf(name, sizeof name, "\\3D\\ANIM\\S%02d%s%d.8", SS.track_number, kSets[m], weather);
+        if (auto sky = read_map(g_data_root + std::string(name))) SS.skies[m] = std::move(sky);
     }
-    const int32_t p = S.weather == 255 ? 1 : S.weather;
+    const int32_t p = SS.weather == 255 ? 1 : SS.weather;
     if (p != weather) {
-        if (S.texture_setting != 0) {
+        if (SS.texture_setting != 0) {
             if (p != 1) restore_scene_textures();
             if (weather != 1) darken_scene_textures(weather == 3 ? kDarkRain : kDarkChangeable);
         } else {
             load_weather_materials(weather);
         }
     }
-    S.weather = weather;
+    SS.weather = weather;
     g_tick_hold = 0;
 }
 
@@ -427,9 +427,9 @@ std::unique_ptr<k3d::Model> make_number_plates(int32_t number) {
 } // namespace
 
 bool create_car_actor(int32_t car, int32_t key, int32_t colour) {
-    if (car < 0 || car >= kSceneCars || !S.track_actor) return false;
+    if (car < 0 || car >= kSceneCars || !SS.track_actor) return false;
     k3d::Model* model = nullptr;
-    if (S.template_car && !S.template_car->children.empty()) model = S.template_car->children.front()->model;
+    if (SS.template_car && !SS.template_car->children.empty()) model = SS.template_car->children.front()->model;
     if (!model) return false;   // no template car: no car actors
     char name[32];
     if (const k3d::Material* wagen = k3d::g_materials.find("WAGEN")) {
@@ -446,20 +446,20 @@ bool create_car_actor(int32_t car, int32_t key, int32_t colour) {
         if (key >= 1 && key < kTeamKeyCount) std::snprintf(name, sizeof name, "CAR_%s.8", kTeamKeys[key]);
         else std::snprintf(name, sizeof name, "TC%02d.8", std::clamp(colour, 1, 16));
         m->colour_map = k3d::find_map(name);
-        S.car_materials[car] = std::move(m);
-        k3d::g_materials.add(S.car_materials[car].get());
+        SS.car_materials[car] = std::move(m);
+        k3d::g_materials.add(SS.car_materials[car].get());
     }
     std::snprintf(name, sizeof name, "WAGEN%02d", car);
     auto actor = k3d::allocate_actor(k3d::ActorKind::model, name);
     actor->model = model;
-    actor->material = S.car_materials[car].get();
-    S.cars[car] = k3d::add_actor(*S.track_actor, std::move(actor));
+    actor->material = SS.car_materials[car].get();
+    SS.cars[car] = k3d::add_actor(*SS.track_actor, std::move(actor));
     if (auto plates = make_number_plates(g_car_slots[car].start_number)) {
         // Named as the car, so that a click on its number picks it.
         auto child = k3d::allocate_actor(k3d::ActorKind::model, name);
         child->model = plates.get();
-        k3d::add_actor(*S.cars[car], std::move(child));
-        S.number_models.push_back(std::move(plates));
+        k3d::add_actor(*SS.cars[car], std::move(child));
+        SS.number_models.push_back(std::move(plates));
     }
     CarViewState& v = g_car_view_states[car];
     v.visible = 1;
@@ -469,17 +469,17 @@ bool create_car_actor(int32_t car, int32_t key, int32_t colour) {
     v.may_overtake = 1;
     v.lateral_offset = 0;
     ++g_visible_car_count_3d;
-    S.car_count = std::max(S.car_count, car + 1);
+    SS.car_count = std::max(SS.car_count, car + 1);
     return true;
 }
 
-k3d::Actor* car_actor(int32_t car) { return car >= 0 && car < kSceneCars ? S.cars[car] : nullptr; }
+k3d::Actor* car_actor(int32_t car) { return car >= 0 && car < kSceneCars ? SS.cars[car] : nullptr; }
 
 void show_car_actor_3d(int32_t car) {
     k3d::Actor* a = car_actor(car);
-    if (!a || !S.track_actor) return;
+    if (!a || !SS.track_actor) return;
     if (!a->parent) {
-        k3d::add_actor(*S.track_actor, std::move(S.car_store[car]));
+        k3d::add_actor(*SS.track_actor, std::move(SS.car_store[car]));
         ++g_visible_car_count_3d;
     }
     CarViewState& v = g_car_view_states[car];
@@ -492,7 +492,7 @@ void hide_car_actor_3d(int32_t car) {
     k3d::Actor* a = car_actor(car);
     if (!a) return;
     if (a->parent) {
-        S.car_store[car] = k3d::remove_actor(*a);
+        SS.car_store[car] = k3d::remove_actor(*a);
         --g_visible_car_count_3d;
     }
     g_car_view_states[car].visible = 0;
@@ -503,14 +503,14 @@ void build_race_scene() {
     teardown_race_scene();
     start_renderer();
     const std::string name(g_track_path.scene_name, strnlen(g_track_path.scene_name, sizeof g_track_path.scene_name));
-    S.scene_name = name;
-    S.track_number = std::clamp(g_track_path.track_number, 1, 17);
+    SS.scene_name = name;
+    SS.track_number = std::clamp(g_track_path.track_number, 1, 17);
     g_view_mode = 0;
     g_view_width = 480;
     g_view_height = 294;
     load_scene_materials(name, std::clamp(g_config.texture_quality, 1, 3) - 1);
     load_track_scene(name);
-    S.built = true;
+    SS.built = true;
     // The cars first, so that the weather's look darkens their liveries as
     // it does when the weather changes later.
     for (int32_t car = 0; car < std::min(g_car_slot_count, kSceneCars); ++car) {
@@ -524,8 +524,8 @@ void build_race_scene() {
 
 void read_race_scene_zones() {
     const std::string name(g_track_path.scene_name, strnlen(g_track_path.scene_name, sizeof g_track_path.scene_name));
-    S.lap_length = std::clamp(g_track_path.lap_length, 1, kTrackPathPoints);
-    S.track_number = std::clamp(g_track_path.track_number, 1, 17);
+    SS.lap_length = std::clamp(g_track_path.lap_length, 1, kTrackPathPoints);
+    SS.track_number = std::clamp(g_track_path.track_number, 1, 17);
     read_overtaking_zones(archive_path(name + "\\" + name + ".ocf"));
 }
 
@@ -533,14 +533,14 @@ void teardown_race_scene() {
     end_accident_scene();
     g_current_camera = nullptr;
     g_camera_number = 0;
-    for (auto& sky : S.skies) sky.reset();
+    for (auto& sky : SS.skies) sky.reset();
     free_car_actors();
     free_track_scene();
-    if (S.colour && g_game_link.view_pixels == S.colour->pixels()) g_game_link.view_pixels = nullptr;
-    S.colour.reset();
-    S.depth.reset();
+    if (SS.colour && g_game_link.view_pixels == SS.colour->pixels()) g_game_link.view_pixels = nullptr;
+    SS.colour.reset();
+    SS.depth.reset();
     free_scene_materials();
-    S.built = false;
-    S.weather = 255;
+    SS.built = false;
+    SS.weather = 255;
     k3d::reset_kit();
 }

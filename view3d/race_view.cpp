@@ -55,7 +55,7 @@ struct SkyMode {
 };
 constexpr SkyMode kSkyModeTable[kSkyModes] = {{6.0f, 199}, {3.0f, 99}, {1.5f, 49}};
 
-RaceScene& S = g_race_scene;
+RaceScene& VS = g_race_scene;
 
 // The scene colour -> screen colour table and the palette it was made for.
 bool s_remap_on = false;
@@ -92,7 +92,7 @@ float ease(float t) { return 3 * t * t - 2 * t * t * t; }
 
 // The pit-box offset of a car in the lane, or the offset passed.
 float pit_offset(const CarSlot& c, float offset) {
-    const float s = kPitBoxSide[std::clamp(S.track_number, 1, 17)];
+    const float s = kPitBoxSide[std::clamp(VS.track_number, 1, 17)];
     const float box = c.box_mark, d = c.total_distance;
     if (c.pit_state == PitState::Lane && box - kPitEasing < d && d <= box) return s * (1 - ease((box - d) / kPitEasing));
     if (c.pit_state == PitState::InBox) return s;
@@ -170,11 +170,11 @@ void resize_race_view(int32_t width, int32_t height, int32_t mode) {
     g_view_width = std::clamp(width, 1, 480);
     g_view_height = std::clamp(height, 1, 294);
     g_view_screen_row = g_view_height >= 280 ? 32 : 102;
-    S.colour = k3d::allocate_pixel_map(k3d::pixel_index8, g_view_width, g_view_height);
-    S.depth = k3d::match_depth_map(*S.colour);
+    VS.colour = k3d::allocate_pixel_map(k3d::pixel_index8, g_view_width, g_view_height);
+    VS.depth = k3d::match_depth_map(*VS.colour);
     // Whatever presents the view reads the new map from now on.
-    g_game_link.view_pixels = S.colour->pixels();
-    if (S.built) select_race_camera(g_camera_number);
+    g_game_link.view_pixels = VS.colour->pixels();
+    if (VS.built) select_race_camera(g_camera_number);
 }
 
 void set_view_screen_palette(const uint8_t* palette) {
@@ -217,12 +217,12 @@ void set_view_distance(int32_t setting) {
 
 bool select_race_camera(int32_t number) {
     g_current_camera = nullptr;
-    if (!S.track_actor) return false;
+    if (!VS.track_actor) return false;
     char name[16];
     std::snprintf(name, sizeof name, "Camera%02d", number <= 0 ? 1 : std::min(number, 99));
-    k3d::Actor* cam = k3d::search_actor(*S.track_actor, name);
+    k3d::Actor* cam = k3d::search_actor(*VS.track_actor, name);
     if (!cam) {
-        cam = k3d::search_actor(*S.track_actor, "Camera02");
+        cam = k3d::search_actor(*VS.track_actor, "Camera02");
         number = 2;
     }
     if (!cam) return false;
@@ -288,7 +288,7 @@ void place_car_actor_3d(int32_t car) {
     if (!actor) return;
     const CarSlot& c = g_car_slots[car];
     CarViewState& v = g_car_view_states[car];
-    const int32_t L = S.lap_length;
+    const int32_t L = VS.lap_length;
     const k3d::Vec3 at{c.point[0], c.point[1], c.point[2]};
     bool on_spline = true;
     k3d::Vec3 pa, pb;
@@ -323,7 +323,7 @@ void place_car_actor_3d(int32_t car) {
 
 void draw_sky_backdrop(k3d::PixelMap& colour, uint16_t heading, uint16_t pitch) {
     k3d::fill_pixel_map(colour, static_cast<uint32_t>(g_background_colour));
-    const k3d::PixelMap* sky = S.skies[g_view_mode].get();
+    const k3d::PixelMap* sky = VS.skies[g_view_mode].get();
     if (!sky) return;
     const int32_t w = sky->width;
     const int32_t r = sky_source_column(heading, w);
@@ -358,10 +358,10 @@ void draw_sky_backdrop(k3d::PixelMap& colour, uint16_t heading, uint16_t pitch) 
 }
 
 void render_race_view(int32_t n, int32_t car, float overhead_height) {
-    if (!S.built || !S.colour || !S.world) return;
+    if (!VS.built || !VS.colour || !VS.world) return;
     if ((!g_current_camera || (n != -2 && n != g_camera_number)) && !select_race_camera(n)) return;
-    k3d::PixelMap& colour = *S.colour;
-    k3d::fill_pixel_map(*S.depth, k3d::depth_far);
+    k3d::PixelMap& colour = *VS.colour;
+    k3d::fill_pixel_map(*VS.depth, k3d::depth_far);
     k3d::Matrix34& M = g_current_camera->t;
     k3d::Actor* actor = car_actor(car);
     const k3d::Matrix34 Q = actor ? actor->t : k3d::identity_matrix();
@@ -384,7 +384,7 @@ void render_race_view(int32_t n, int32_t car, float overhead_height) {
     } else if (n == 1) {
         M = Q;
         if (!attached)
-            k3d::pre_rotate_y(M, S.track_number == 8 || S.track_number == 9 || S.track_number == 15 ? 49140 : 16380);
+            k3d::pre_rotate_y(M, VS.track_number == 8 || VS.track_number == 9 || VS.track_number == 15 ? 49140 : 16380);
         // The camera sits inside the car: the car's own model must not fill the view.
         if (actor) actor->t.m[3][1] = -1000.0f;
         draw_sky_backdrop(colour, v.heading, 0);
@@ -395,7 +395,7 @@ void render_race_view(int32_t n, int32_t car, float overhead_height) {
         const k3d::Vec3 d = k3d::sub(cam, translation(Q));
         uint16_t heading = angle_of(std::atan2(d.x, d.z));
         uint16_t pitch = pitch_of(d);
-        const TvCameraLimits& lim = S.camera_table[std::clamp(n - 2, 0, kTvCameraRecords - 1)];
+        const TvCameraLimits& lim = VS.camera_table[std::clamp(n - 2, 0, kTvCameraRecords - 1)];
         if (g_zoom_switch != 1) {
             heading = clamp_camera_angle(heading, lim.heading_lo, lim.heading_hi);
             pitch = clamp_camera_angle(pitch, lim.pitch_lo, lim.pitch_hi);
@@ -409,7 +409,7 @@ void render_race_view(int32_t n, int32_t car, float overhead_height) {
         draw_sky_backdrop(colour, heading, pitch);
     }
     s_drawn_camera = M;
-    g_view_render_counts = k3d::render_scene(*S.world, *g_current_camera, colour, *S.depth);
+    g_view_render_counts = k3d::render_scene(*VS.world, *g_current_camera, colour, *VS.depth);
     remap_view_colours(colour);
     if (n == 0 || n >= 2) mark_player_cars(colour);
     draw_overlays(colour);
@@ -419,8 +419,8 @@ void render_race_view(int32_t n, int32_t car, float overhead_height) {
 
 int32_t count_car_pixels(int32_t car) {
     k3d::Actor* actor = car_actor(car);
-    if (!S.built || !S.depth || !g_current_camera || !actor || !actor->parent) return 0;
-    const k3d::PixelMap& depth = *S.depth;
+    if (!VS.built || !VS.depth || !g_current_camera || !actor || !actor->parent) return 0;
+    const k3d::PixelMap& depth = *VS.depth;
     if (!s_alone_depth || s_alone_depth->width != depth.width || s_alone_depth->height != depth.height) {
         s_alone_colour = k3d::allocate_pixel_map(k3d::pixel_index8, depth.width, depth.height);
         s_alone_depth = k3d::match_depth_map(*s_alone_colour);
@@ -440,12 +440,12 @@ int32_t count_car_pixels(int32_t car) {
 }
 
 int32_t pick_car_at_point(int32_t x, int32_t y) {
-    if (!S.built || !S.world || !g_current_camera) return 0xFFFF;
+    if (!VS.built || !VS.world || !g_current_camera) return 0xFFFF;
     if (g_view_mode == 1) {
         x >>= 1;
         y >>= 1;
     }
-    const k3d::Actor* hit = k3d::pick_actor(*S.world, *g_current_camera, g_view_width, g_view_height, x, y);
+    const k3d::Actor* hit = k3d::pick_actor(*VS.world, *g_current_camera, g_view_width, g_view_height, x, y);
     if (!hit || hit->name.size() < 6) return 0xFFFF;
     if (!k3d::same_name(hit->name.substr(0, 5), "WAGEN")) return 0xFFFF;
     return static_cast<int32_t>(std::strtol(hit->name.c_str() + 5, nullptr, 10));

@@ -58,19 +58,21 @@ void draw_line(Canvas& c, int x1, int y1, int x2, int y2, uint8_t colour) {
     }
 }
 
-namespace {
+namespace canvas_local {
 uint8_t ramp_at(uint8_t first, uint8_t last, int i, int n) {
     if (n <= 1) return first;
     const int span = static_cast<int>(last) - static_cast<int>(first);
     return static_cast<uint8_t>(first + (span * i + (span >= 0 ? n / 2 : -n / 2)) / (n - 1));
 }
-} // namespace
+} // namespace canvas_local
 
 void fill_gradient_v(Canvas& c, int x, int y, int w, int h, uint8_t first, uint8_t last) {
+    using namespace canvas_local;
     for (int i = 0; i < h; ++i) fill_rect(c, x, y + i, w, 1, ramp_at(first, last, i, h));
 }
 
 void fill_gradient_h(Canvas& c, int x, int y, int w, int h, uint8_t first, uint8_t last) {
+    using namespace canvas_local;
     for (int i = 0; i < w; ++i) fill_rect(c, x + i, y, 1, h, ramp_at(first, last, i, w));
 }
 

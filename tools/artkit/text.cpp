@@ -8,7 +8,7 @@
 #include <tuple>
 
 namespace art {
-namespace {
+namespace text_local {
 
 FT_Library g_library = nullptr;
 FT_Face g_faces[2] = {nullptr, nullptr};
@@ -38,9 +38,10 @@ std::u32string decode_utf8(const std::string& s) {
     return out;
 }
 
-} // namespace
+} // namespace text_local
 
 bool open_text_fonts(const std::string& regular_path, const std::string& bold_path, std::string* error) {
+    using namespace text_local;
     if (!g_library && FT_Init_FreeType(&g_library) != 0) {
         if (error) *error = "FreeType does not start";
         return false;
@@ -58,6 +59,7 @@ bool open_text_fonts(const std::string& regular_path, const std::string& bold_pa
 }
 
 GlyphBitmap render_glyph(uint32_t codepoint, int pixel_size, bool bold, double x_scale) {
+    using namespace text_local;
     const auto key = std::make_tuple(codepoint, pixel_size, bold, static_cast<int>(std::lround(x_scale * 1000)));
     if (auto it = g_glyph_cache.find(key); it != g_glyph_cache.end()) return it->second;
     GlyphBitmap g;
@@ -82,14 +84,17 @@ GlyphBitmap render_glyph(uint32_t codepoint, int pixel_size, bool bold, double x
 }
 
 int text_ascent(int pixel_size, bool bold) {
+    using namespace text_local;
     return static_cast<int>((face_at(pixel_size, bold)->size->metrics.ascender + 63) >> 6);
 }
 
 int text_line_height(int pixel_size, bool bold) {
+    using namespace text_local;
     return static_cast<int>((face_at(pixel_size, bold)->size->metrics.height + 63) >> 6);
 }
 
 int measure_text(const std::string& utf8, int pixel_size, bool bold) {
+    using namespace text_local;
     int w = 0;
     for (char32_t cp : decode_utf8(utf8)) w += render_glyph(cp, pixel_size, bold).advance;
     return w;
@@ -97,6 +102,7 @@ int measure_text(const std::string& utf8, int pixel_size, bool bold) {
 
 void draw_text(Canvas& c, int x, int y, int box_width, const std::string& utf8, int pixel_size, bool bold,
                uint8_t colour, Align align, int shadow_colour) {
+    using namespace text_local;
     const int width = measure_text(utf8, pixel_size, bold);
     int pen = x;
     if (align == Align::Centre) pen = x + (box_width - width) / 2;

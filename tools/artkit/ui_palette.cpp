@@ -4,7 +4,7 @@
 #include <cmath>
 
 namespace art {
-namespace {
+namespace ui_palette_local {
 
 Rgb hsv(double h, double s, double v) {
     h = std::fmod(h, 360.0) / 60.0;
@@ -68,12 +68,13 @@ void fill_team_block(writers::Palette& p, Rgb base, bool lighter) {
     }
 }
 
-} // namespace
+} // namespace ui_palette_local
 
-Rgb colour_scheme_base(int scheme) { return kSchemes[std::clamp(scheme, 1, kColourSchemes) - 1]; }
-const char* colour_scheme_name(int scheme) { return kSchemeNames[std::clamp(scheme, 1, kColourSchemes) - 1]; }
+Rgb colour_scheme_base(int scheme) { return ui_palette_local::kSchemes[std::clamp(scheme, 1, kColourSchemes) - 1]; }
+const char* colour_scheme_name(int scheme) { return ui_palette_local::kSchemeNames[std::clamp(scheme, 1, kColourSchemes) - 1]; }
 
 writers::Palette make_screen_palette(int hue_a, int hue_b) {
+    using namespace ui_palette_local;
     writers::Palette p;
     fill_common(p);
     const Rgb a = hsv(hue_a, 0.55, 0.85), b = hsv(hue_b, 0.45, 0.9);
@@ -86,6 +87,7 @@ writers::Palette make_screen_palette(int hue_a, int hue_b) {
 }
 
 writers::Palette make_team_palette(int scheme, bool second) {
+    using namespace ui_palette_local;
     writers::Palette p = make_screen_palette(210, 40);
     const Rgb base = colour_scheme_base(scheme);
     fill_team_block(p, base, second);

@@ -12,7 +12,7 @@ using writers::append_le16;
 using writers::append_le32;
 using writers::Bytes;
 
-namespace {
+namespace kit_writers_local {
 
 void append_header(Bytes& out, const char magic[4]) {
     writers::append_bytes(out, reinterpret_cast<const uint8_t*>(magic), 4);
@@ -60,9 +60,10 @@ void append_actor(Bytes& out, const k3d::Actor& a) {
     for (const auto& c : a.children) append_actor(out, *c);
 }
 
-} // namespace
+} // namespace kit_writers_local
 
 Bytes write_pixel_map(const k3d::PixelMap& pm) {
+    using namespace kit_writers_local;
     Bytes out;
     append_header(out, k3d::pixel_map_magic);
     append_le16(out, k3d::pixel_index8);
@@ -75,6 +76,7 @@ Bytes write_pixel_map(const k3d::PixelMap& pm) {
 }
 
 Bytes write_material_library(const std::vector<const k3d::Material*>& materials) {
+    using namespace kit_writers_local;
     Bytes out;
     append_header(out, k3d::material_magic);
     append_le32(out, static_cast<uint32_t>(materials.size()));
@@ -96,6 +98,7 @@ Bytes write_material_library(const std::vector<const k3d::Material*>& materials)
 }
 
 Bytes write_model_library(const std::vector<const k3d::Model*>& models) {
+    using namespace kit_writers_local;
     Bytes out;
     append_header(out, k3d::model_magic);
     append_le32(out, static_cast<uint32_t>(models.size()));
@@ -126,6 +129,7 @@ Bytes write_model_library(const std::vector<const k3d::Model*>& models) {
 }
 
 Bytes write_actor_file(const std::vector<const k3d::Actor*>& trees) {
+    using namespace kit_writers_local;
     Bytes out;
     append_header(out, k3d::actor_magic);
     append_le32(out, static_cast<uint32_t>(trees.size()));

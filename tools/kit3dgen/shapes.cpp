@@ -44,7 +44,7 @@ k3d::Model make_quad(const std::string& name, float w, float h, k3d::Material* m
     return m;
 }
 
-namespace {
+namespace shapes_local {
 
 void box_faces(k3d::Model& m, Vec3 lo, Vec3 hi, k3d::Material* mat) {
     const Vec3 p000{lo.x, lo.y, lo.z}, p100{hi.x, lo.y, lo.z}, p010{lo.x, hi.y, lo.z}, p110{hi.x, hi.y, lo.z};
@@ -57,9 +57,10 @@ void box_faces(k3d::Model& m, Vec3 lo, Vec3 hi, k3d::Material* mat) {
     add_quad(m, p000, p100, p101, p001, mat);   // -Y
 }
 
-} // namespace
+} // namespace shapes_local
 
 k3d::Model make_box(const std::string& name, Vec3 size, k3d::Material* mat) {
+    using namespace shapes_local;
     k3d::Model m;
     m.name = name;
     const Vec3 h = k3d::scale(size, 0.5f);
@@ -109,9 +110,9 @@ k3d::Model make_billboard_cross(const std::string& name, float w, float h, k3d::
     return m;
 }
 
-void add_box(k3d::Model& m, Vec3 lo, Vec3 hi, k3d::Material* mat) { box_faces(m, lo, hi, mat); }
+void add_box(k3d::Model& m, Vec3 lo, Vec3 hi, k3d::Material* mat) { shapes_local::box_faces(m, lo, hi, mat); }
 
-namespace {
+namespace shapes_local {
 
 // A quad or triangle turned so that its front faces away from `inside`
 // (shapes here are convex around it).
@@ -147,9 +148,10 @@ std::vector<Vec3> octagon(const LoftSection& s) {
             {-s.top_w + b, s.y1, s.z}, {-s.top_w, s.y1 - b, s.z}, {-s.w, s.y0 + b, s.z},   {-s.w + b, s.y0, s.z}};
 }
 
-} // namespace
+} // namespace shapes_local
 
 void add_wheel(k3d::Model& m, Vec3 c, float radius, float half_width, int32_t sides, k3d::Material* mat) {
+    using namespace shapes_local;
     const double pi = 3.14159265358979323846;
     std::vector<Vec3> left, right;
     for (int32_t i = 0; i < sides; ++i) {
@@ -167,6 +169,7 @@ void add_wheel(k3d::Model& m, Vec3 c, float radius, float half_width, int32_t si
 }
 
 void add_loft(k3d::Model& m, const std::vector<LoftSection>& sections, k3d::Material* mat) {
+    using namespace shapes_local;
     if (sections.size() < 2) return;
     for (size_t k = 0; k + 1 < sections.size(); ++k) {
         const std::vector<Vec3> a = octagon(sections[k]), b = octagon(sections[k + 1]);

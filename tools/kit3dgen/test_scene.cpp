@@ -9,7 +9,7 @@ namespace kit3dgen {
 
 using k3d::Vec3;
 
-namespace {
+namespace test_scene_local {
 
 constexpr float straight = 600.0f;
 constexpr float bend_radius = 150.0f;
@@ -57,9 +57,10 @@ void paint_car(k3d::PixelMap& t, uint8_t team) {
     }
 }
 
-} // namespace
+} // namespace test_scene_local
 
 void track_point(float lap_length, float s, Vec3& pos, Vec3& forward) {
+    using namespace test_scene_local;
     s = std::fmod(s, lap_length);
     if (s < 0) s += lap_length;
     const float bend = pi * bend_radius;
@@ -88,6 +89,7 @@ void track_point(float lap_length, float s, Vec3& pos, Vec3& forward) {
 }
 
 void build_track_scene(TrackScene& s) {
+    using namespace test_scene_local;
     s.lap_length = 2 * straight + 2 * pi * bend_radius;
     k3d::Material* road = add_material(s, "ROAD", 20);
     k3d::Material* kerb_red = add_material(s, "KERB_RED", 52);

@@ -7,7 +7,7 @@
 
 #include "engine/movie_format.h"
 
-namespace {
+namespace content_cards_local {
 
 // Film colours: 1..14 the sky ramp, then fixed inks.
 constexpr uint8_t kSkyFirst = 1;
@@ -62,9 +62,10 @@ void draw_car(Canvas& c, int x, int y, uint8_t body, uint8_t tyre, uint8_t ink) 
     fill_card_disc(c, x + 46, y + 14, 6, tyre);
 }
 
-} // namespace
+} // namespace content_cards_local
 
 CardPalette make_film_palette(int theme) {
+    using namespace content_cards_local;
     const Theme& t = kThemes[std::clamp(theme, 0, static_cast<int>(std::size(kThemes)) - 1)];
     CardPalette p{};
     for (int i = 0; i < kSkyBands; ++i) {
@@ -84,6 +85,7 @@ CardPalette make_film_palette(int theme) {
 }
 
 Canvas draw_film_picture(const FilmCard& film, int picture) {
+    using namespace content_cards_local;
     Canvas c(kMovieWidth, kMovieHeight);
     const int pictures = std::max(1, 2 * film.records);
     // Sky in bands of ten rows, grass, road with kerbs and a dashed line.
@@ -133,7 +135,7 @@ std::vector<uint8_t> make_film_sound(const FilmCard& film, int record, double& p
     return out;
 }
 
-namespace {
+namespace content_cards_local {
 
 // Clip colours.
 constexpr uint8_t kClipDark = 1;
@@ -147,9 +149,10 @@ constexpr uint8_t kClipBlue = 8;
 constexpr uint8_t kClipSteel = 9;
 constexpr uint8_t kClipOrange = 10;
 
-} // namespace
+} // namespace content_cards_local
 
 CardPalette make_clip_palette() {
+    using namespace content_cards_local;
     CardPalette p{};
     set_rgb(p, kClipDark, {6, 6, 8});
     set_rgb(p, kClipGrey, {24, 24, 26});
@@ -165,6 +168,7 @@ CardPalette make_clip_palette() {
 }
 
 Canvas draw_clip_frame(const ClipCard& clip, int frame) {
+    using namespace content_cards_local;
     Canvas c(clip.width, clip.height, kClipDark);
     const int frames = std::max(1, clip.frames);
     if (clip.kind == "mill") {

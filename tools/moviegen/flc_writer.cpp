@@ -6,7 +6,7 @@
 
 #include "platform/files.h"
 
-namespace {
+namespace flc_writer_local {
 
 void put16(std::vector<uint8_t>& out, int v) {
     out.push_back(static_cast<uint8_t>(v));
@@ -75,9 +75,10 @@ std::vector<uint8_t> make_frame(const std::vector<std::pair<uint16_t, std::vecto
     return frame;
 }
 
-} // namespace
+} // namespace flc_writer_local
 
 std::vector<uint8_t> encode_flc_byte_run(const uint8_t* frame, int width, int height) {
+    using namespace flc_writer_local;
     std::vector<uint8_t> out;
     for (int y = 0; y < height; ++y) {
         const uint8_t* row = frame + static_cast<size_t>(y) * width;
@@ -100,6 +101,7 @@ std::vector<uint8_t> encode_flc_byte_run(const uint8_t* frame, int width, int he
 }
 
 std::vector<uint8_t> encode_flc_word_delta(const uint8_t* before, const uint8_t* after, int width, int height) {
+    using namespace flc_writer_local;
     std::vector<uint8_t> out;
     put16(out, 0);   // line count, set at the end
     int lines = 0;
@@ -172,6 +174,7 @@ std::vector<uint8_t> encode_flc_word_delta(const uint8_t* before, const uint8_t*
 }
 
 std::vector<uint8_t> write_flc(const FlcClipSource& clip) {
+    using namespace flc_writer_local;
     if (clip.width <= 0 || clip.height <= 0 || clip.frames.empty())
         throw std::runtime_error("an FLC clip needs a size and at least one frame");
     const size_t frame_bytes = static_cast<size_t>(clip.width) * clip.height;

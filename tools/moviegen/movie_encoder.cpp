@@ -6,7 +6,7 @@
 
 #include "platform/files.h"
 
-namespace {
+namespace movie_encoder_local {
 
 constexpr size_t kMinMatch = 4;
 constexpr size_t kMaxMatch = 31 + 255 * 32 + 4;    // 8,195
@@ -134,9 +134,10 @@ int nearest_pattern(const uint8_t px[8], int max_colours, uint8_t colours[8]) {
     return best;
 }
 
-} // namespace
+} // namespace movie_encoder_local
 
 std::vector<uint8_t> pack_block_types(const uint8_t* in, size_t count) {
+    using namespace movie_encoder_local;
     std::vector<uint8_t> out;
     std::vector<int32_t> head(size_t{1} << kHashBits, -1);
     std::vector<int32_t> prev(count, -1);
@@ -197,6 +198,7 @@ std::vector<uint8_t> pack_block_types(const uint8_t* in, size_t count) {
 
 MovieEncodeResult encode_movie_frame(const uint8_t* picture_a, const uint8_t* picture_b,
                                      const uint8_t* palette, const uint8_t* sound, MovieFrame& out) {
+    using namespace movie_encoder_local;
     std::memset(&out, 0, sizeof out);
     std::memcpy(out.palette, palette + 3, sizeof out.palette);
     std::memcpy(out.sound, sound, sizeof out.sound);

@@ -5,7 +5,7 @@
 
 namespace music {
 
-namespace {
+namespace compose_local {
 
 const int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
 const int kMinor[7] = {0, 2, 3, 5, 7, 8, 10};
@@ -185,7 +185,7 @@ void add_melody(Mix& mix, const TrackScore& s, const Clock& c, const std::vector
     }
 }
 
-} // namespace
+} // namespace compose_local
 
 const std::vector<TrackScore>& track_scores() {
     static const std::vector<TrackScore> scores = {
@@ -200,6 +200,7 @@ const std::vector<TrackScore>& track_scores() {
 double track_seconds(const TrackScore& s) { return s.bars * 4 * 60.0 / s.bpm; }
 
 std::vector<uint8_t> compose_track(const TrackScore& s) {
+    using namespace compose_local;
     random_seed(s.seed);
     const Clock c{60.0 / s.bpm};
     const double tail = 1.5;   // the last notes ring out

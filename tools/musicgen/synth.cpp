@@ -7,7 +7,7 @@
 
 namespace music {
 
-namespace {
+namespace synth_local {
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -109,13 +109,14 @@ double voice(Instrument i, double t, double hz, double& phase, double& state) {
     return 0;
 }
 
-} // namespace
+} // namespace synth_local
 
 void mix_resize(Mix& mix, double seconds) {
     mix.samples.assign(static_cast<size_t>(seconds * kRate) + 1, 0.0f);
 }
 
 void add_note(Mix& mix, Instrument instrument, double start, double length, double hz, double volume) {
+    using namespace synth_local;
     const Shape s = shape_of(instrument);
     const double total = length + s.release;
     const long first = std::lround(start * kRate);

@@ -153,13 +153,14 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     throw std::runtime_error("unknown kind '" + e.kind + "'");
 }
 
-namespace {
+namespace art_common_local {
 std::string g_rendered_art_dir;
 }
 
-void set_rendered_art_dir(const std::string& dir) { g_rendered_art_dir = dir; }
+void set_rendered_art_dir(const std::string& dir) { art_common_local::g_rendered_art_dir = dir; }
 
 art::Canvas load_rendered_picture(const std::string& stem, const writers::Palette& palette, bool transparent) {
+    using namespace art_common_local;
     if (g_rendered_art_dir.empty()) throw std::runtime_error(stem + ": no rendered art folder (rscbuild --art)");
     art::RgbaImage image;
     std::string error;

@@ -16,7 +16,7 @@
 
 using namespace art;
 
-namespace {
+namespace bank_art_local {
 
 namespace L = bank_layout;
 
@@ -385,7 +385,7 @@ Canvas make_radio_mark(bool on) {
     return c;
 }
 
-} // namespace
+} // namespace bank_art_local
 
 bool is_bank_art(const std::string& n) {
     return n == "bank_picture" || n == "bank_request_picture" || n == "balance_sheet_picture" ||
@@ -394,6 +394,7 @@ bool is_bank_art(const std::string& n) {
 }
 
 writers::Bytes make_bank_art(const CatalogueEntry& e, size_t budget) {
+    using namespace bank_art_local;
     const std::string& n = e.name;
     writers::Bytes b;
     std::vector<Canvas> frames;

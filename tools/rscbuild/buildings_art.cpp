@@ -17,7 +17,7 @@
 
 using namespace art;
 
-namespace {
+namespace buildings_art_local {
 
 namespace L = buildings_layout;
 
@@ -214,7 +214,7 @@ Canvas make_building(int type, bool finished) {
     return c;
 }
 
-} // namespace
+} // namespace buildings_art_local
 
 
 bool is_buildings_art(const std::string& n) {
@@ -223,6 +223,7 @@ bool is_buildings_art(const std::string& n) {
 }
 
 writers::Bytes make_buildings_art(const CatalogueEntry& e, size_t budget) {
+    using namespace buildings_art_local;
     const std::string& n = e.name;
     writers::Bytes b;
     std::vector<Canvas> frames;

@@ -12,7 +12,7 @@
 
 using namespace art;
 
-namespace {
+namespace design_office_art_local {
 
 namespace L = design_office_layout;
 
@@ -140,7 +140,7 @@ Canvas make_rating_panel(bool tank) {
 
 writers::Bytes pair(const Canvas& a, const Canvas& b) { return raw_set({a, b}); }
 
-} // namespace
+} // namespace design_office_art_local
 
 bool is_design_office_art(const std::string& n) {
     return n == "design_office_picture" || n == "design_class_prev" || n == "design_class_next" ||
@@ -149,6 +149,7 @@ bool is_design_office_art(const std::string& n) {
 }
 
 writers::Bytes make_design_office_art(const CatalogueEntry& e, size_t budget) {
+    using namespace design_office_art_local;
     const std::string& n = e.name;
     const int cs = L::kClassButtonSize, ps = L::kDesignPagerSize;
     const int bw = L::kOrderButtonWidth, bh = L::kOrderButtonHeight;

@@ -16,7 +16,7 @@
 
 using namespace art;
 
-namespace {
+namespace design_view_art_local {
 
 namespace V = design_view_layout;
 using Box = V::Box;
@@ -445,7 +445,7 @@ Canvas make_sheet_title(bool open) {
 
 writers::Bytes pair(const Canvas& a, const Canvas& b) { return raw_set({a, b}); }
 
-} // namespace
+} // namespace design_view_art_local
 
 bool is_design_view_art(const std::string& n) {
     return n == "e72_picture" || n.rfind("dv_", 0) == 0 || n == "design_scrollbar" || n == "design_symbols_b" ||
@@ -453,6 +453,7 @@ bool is_design_view_art(const std::string& n) {
 }
 
 writers::Bytes make_design_view_art(const CatalogueEntry& e, size_t budget) {
+    using namespace design_view_art_local;
     const std::string& n = e.name;
     static const char* const kParts[V::kClasses] = {"nose", "front_wing", "monocoque",  "sides",    "hood",
                                                     "ground_plate", "rear", "fuel_tank", "rear_wing"};

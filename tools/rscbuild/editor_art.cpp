@@ -12,7 +12,7 @@
 
 using namespace art;
 
-namespace {
+namespace editor_art_local {
 
 // The labels and outlines the editors draw themselves use colour 254.
 constexpr int kLabelColour = 254;
@@ -105,14 +105,16 @@ const char* button_label(const std::string& name) {
     return nullptr;
 }
 
-} // namespace
+} // namespace editor_art_local
 
 bool is_editor_art(const std::string& name) {
+    using namespace editor_art_local;
     return name == "cursor9_fixed_palette" || name.rfind("editor_background_", 0) == 0 ||
            name == "editor_tab_buttons" || button_label(name) != nullptr;
 }
 
 writers::Bytes make_editor_art(const CatalogueEntry& e, size_t budget) {
+    using namespace editor_art_local;
     writers::Bytes bytes;
     if (e.name == "cursor9_fixed_palette") {
         writers::Palette p = make_screen_palette(218, 38);

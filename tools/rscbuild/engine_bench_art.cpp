@@ -12,7 +12,7 @@
 
 using namespace art;
 
-namespace {
+namespace engine_bench_art_local {
 
 namespace L = engine_bench_layout;
 
@@ -142,13 +142,15 @@ Canvas make_bar() {
     return c;
 }
 
-} // namespace
+} // namespace engine_bench_art_local
 
 bool is_engine_bench_art(const std::string& n) {
+    using namespace engine_bench_art_local;
     return n == "bench_picture" || n == "bench_knob" || n == "bench_bar" || find_bench_button(n) != nullptr;
 }
 
 writers::Bytes make_engine_bench_art(const CatalogueEntry& e, size_t budget) {
+    using namespace engine_bench_art_local;
     writers::Bytes b;
     if (e.name == "bench_picture") {
         b = encode_picture_entry(make_bench_picture());

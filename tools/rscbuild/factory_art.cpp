@@ -13,7 +13,7 @@
 
 using namespace art;
 
-namespace {
+namespace factory_art_local {
 
 namespace L = factory_layout;
 
@@ -407,7 +407,7 @@ writers::Bytes fit(const std::string& name, const writers::Bytes& b, size_t budg
     return b;
 }
 
-}  // namespace
+}  // namespace factory_art_local
 
 bool is_factory_art(const std::string& n) {
     return n == "factory_picture" || n == "factory_anim1" || n == "factory_anim2" || n == "factory_orders_btn" ||
@@ -415,6 +415,7 @@ bool is_factory_art(const std::string& n) {
 }
 
 writers::Bytes make_factory_art(const CatalogueEntry& e, size_t budget) {
+    using namespace factory_art_local;
     const std::string& n = e.name;
     if (n == "factory_picture") return fit(n, encode_picture_entry(make_factory_picture()), budget);
     if (n == "e14_picture") return fit(n, encode_picture_entry(make_new_order_page()), budget);

@@ -13,7 +13,7 @@
 
 using namespace art;
 
-namespace {
+namespace fax_inbox_art_local {
 
 namespace L = fax_inbox_layout;
 
@@ -85,13 +85,14 @@ Canvas make_inbox_picture() {
     return c;
 }
 
-} // namespace
+} // namespace fax_inbox_art_local
 
 bool is_fax_inbox_art(const std::string& n) {
     return n == "fax_inbox_picture" || n == "fax_answer_buttons" || n == "fax_keep_button";
 }
 
 writers::Bytes make_fax_inbox_art(const CatalogueEntry& e, size_t budget) {
+    using namespace fax_inbox_art_local;
     const std::string& n = e.name;
     writers::Bytes b;
     std::vector<Canvas> frames;

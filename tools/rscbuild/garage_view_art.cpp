@@ -15,7 +15,7 @@
 
 using namespace art;
 
-namespace {
+namespace garage_view_art_local {
 
 void label(Canvas& c, int x, int y, int w, const std::string& text, int size, uint8_t ink,
            Align align = Align::Left) {
@@ -272,7 +272,7 @@ writers::Bytes two_frames(bool coded, Make make) {
     return coded ? coded_set(frames) : raw_set(frames);
 }
 
-} // namespace
+} // namespace garage_view_art_local
 
 bool is_garage_view_art(const std::string& name) {
     return name == "race3d_picture" || name == "garage_cam_overhead" || name == "garage_cam_auto" ||
@@ -283,6 +283,7 @@ bool is_garage_view_art(const std::string& name) {
 }
 
 writers::Bytes make_garage_view_art(const CatalogueEntry& e, size_t budget) {
+    using namespace garage_view_art_local;
     const std::string& n = e.name;
     if (n == "race3d_picture") {
         writers::Bytes bytes = encode_picture_entry(make_garage_picture());

@@ -10,7 +10,7 @@
 #include "tools/writers/coded_font.h"
 #include "tools/writers/sprite_set.h"
 
-namespace {
+namespace glyph_art_local {
 
 // Glyph number 1..96 -> character code (code page 437), 0 for none.
 struct GlyphChars {
@@ -57,9 +57,10 @@ void draw_cursor_mark(art::Canvas& cell, int room, uint8_t ink) {
     art::fill_rect(cell, 0, 0, std::min(2, room), cell.height, ink);
 }
 
-} // namespace
+} // namespace glyph_art_local
 
 writers::Bytes make_fixed_glyph_set(FixedFont font, uint8_t ink, uint8_t shadow, int shrink) {
+    using namespace glyph_art_local;
     init_font_a_widths();
     init_font_b_widths();
     init_font_c_widths();
@@ -88,6 +89,7 @@ writers::Bytes make_fixed_glyph_set(FixedFont font, uint8_t ink, uint8_t shadow,
 }
 
 writers::Bytes make_coded_font(int cell_w, int cell_h, int pixel_size, bool bold, uint8_t ink, uint8_t shadow) {
+    using namespace glyph_art_local;
     if (ink == 1 || shadow == 1) throw std::runtime_error("colour 1 cannot be drawn in a coded font");
     const GlyphChars chars = glyph_chars();
     const int baseline = cell_h - std::max(2, cell_h / 4);
@@ -117,6 +119,7 @@ writers::Bytes make_coded_font(int cell_w, int cell_h, int pixel_size, bool bold
 }
 
 writers::Bytes make_digit_glyphs(int frames, int width, int height, bool zero_first, uint8_t ink, uint8_t shadow) {
+    using namespace glyph_art_local;
     std::vector<writers::Bytes> out;
     const int size = std::max(6, height - 1);
     for (int i = 1; i <= frames; ++i) {
@@ -134,6 +137,7 @@ writers::Bytes make_digit_glyphs(int frames, int width, int height, bool zero_fi
 }
 
 writers::Bytes make_monitor_glyph_set(uint8_t ink) {
+    using namespace glyph_art_local;
     init_monitor_font_map();
     constexpr int kCellW = 16, kCellH = 14, kSize = 15, kBaseline = 11;
     // The character each glyph stands for: the first code that maps to it.

@@ -14,7 +14,7 @@
 
 using namespace art;
 
-namespace {
+namespace history_art_local {
 
 namespace L = history_layout;
 
@@ -69,11 +69,12 @@ Canvas make_history_picture() {
     return c;
 }
 
-} // namespace
+} // namespace history_art_local
 
 bool is_history_art(const std::string& n) { return n == "season_history_picture"; }
 
 writers::Bytes make_history_art(const CatalogueEntry& e, size_t budget) {
+    using namespace history_art_local;
     if (e.name != "season_history_picture") throw std::runtime_error("no history art for " + e.name);
     writers::Bytes b = encode_picture_entry(make_history_picture());
     if (b.size() > budget)

@@ -22,7 +22,7 @@
 
 using namespace art;
 
-namespace {
+namespace hub_art_local {
 
 // A label centred in a box, bold as large as fits up to max_size; a name
 // of several words goes on two lines when that reads larger.
@@ -521,9 +521,10 @@ int status_icon_number(const std::string& name) {
     return 0;
 }
 
-} // namespace
+} // namespace hub_art_local
 
 bool is_hub_art(const std::string& name) {
+    using namespace hub_art_local;
     int variant = 0;
     return nav_button_number(name, variant) != 0 || name == "dev_site_hub_picture" || name == "headquarters_hub_picture" || name == "race_office_picture" || find_hover_zone(name) != nullptr ||
            status_icon_number(name) != 0 || name == "site_no_production_overlay" || name == "site_no_design_overlay" ||
@@ -531,6 +532,7 @@ bool is_hub_art(const std::string& name) {
 }
 
 writers::Bytes make_hub_art(const CatalogueEntry& e, size_t budget) {
+    using namespace hub_art_local;
     int variant = 0;
     if (const int button = nav_button_number(e.name, variant)) return make_nav_button(button, budget);
     if (const HubZone* z = find_hover_zone(e.name)) return coded_set({make_hover(*z)});

@@ -12,7 +12,7 @@
 
 using namespace art;
 
-namespace {
+namespace import_art_local {
 
 // Box coordinates of a screen rectangle.
 struct BoxRect {
@@ -170,7 +170,7 @@ writers::Bytes icon_set(const Canvas& c) {
                                       {writers::encode_coded_frame(c.pixels.data(), c.width, c.height)});
 }
 
-} // namespace
+} // namespace import_art_local
 
 bool is_import_art(const std::string& name) {
     static const char* const kNames[] = {
@@ -184,6 +184,7 @@ bool is_import_art(const std::string& name) {
 }
 
 writers::Bytes make_import_art(const CatalogueEntry& e, size_t budget) {
+    using namespace import_art_local;
     writers::Bytes bytes;
     if (e.name == "import_dialog_panel") bytes = frames_of({import_panel()});
     else if (e.name == "import_button_import") bytes = frames_of({label_button("Import", Look::Up), label_button("Import", Look::Pressed)});

@@ -14,7 +14,7 @@
 
 using namespace art;
 
-namespace {
+namespace leaders_art_local {
 
 namespace L = leaders_layout;
 
@@ -340,13 +340,14 @@ Canvas make_marker() {
     return c;
 }
 
-} // namespace
+} // namespace leaders_art_local
 
 bool is_leaders_art(const std::string& n) {
     return n == "section_leaders_picture" || n.rfind("leaders_", 0) == 0;
 }
 
 writers::Bytes make_leaders_art(const CatalogueEntry& e, size_t budget) {
+    using namespace leaders_art_local;
     writers::Bytes b;
     const std::string& n = e.name;
     if (n == "section_leaders_picture") b = encode_picture_entry(make_leaders_picture());

@@ -25,7 +25,7 @@
 #include "tools/rscbuild/verify.h"
 #include "tools/trackgen/track_art.h"
 
-namespace {
+namespace main_local {
 
 struct Placed {
     const CatalogueEntry* entry;
@@ -88,9 +88,10 @@ bool verify_file(const std::filesystem::path& path, const std::vector<Placed>& p
     return ok;
 }
 
-} // namespace
+} // namespace main_local
 
 int main(int argc, char** argv) {
+    using namespace main_local;
     std::string error;
     std::vector<TrackDesign> tracks;
     if (argc >= 3 && std::string(argv[1]) == "--teams") {

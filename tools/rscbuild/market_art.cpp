@@ -15,7 +15,7 @@
 
 using namespace art;
 
-namespace {
+namespace market_art_local {
 
 namespace L = market_layout;
 
@@ -181,7 +181,7 @@ Canvas make_flag(int frame) {
     return c;
 }
 
-} // namespace
+} // namespace market_art_local
 
 bool is_market_art(const std::string& n) {
     return n == "driver_market_picture" || n == "engineer_market_picture" || n == "driver_market_filters" ||
@@ -191,6 +191,7 @@ bool is_market_art(const std::string& n) {
 }
 
 writers::Bytes make_market_art(const CatalogueEntry& e, size_t budget) {
+    using namespace market_art_local;
     const std::string& n = e.name;
     writers::Bytes b;
     if (n == "driver_market_picture") b = encode_picture_entry(make_market_picture(true));

@@ -14,7 +14,7 @@
 
 using namespace art;
 
-namespace {
+namespace merchandising_art_local {
 
 namespace L = merchandising_layout;
 
@@ -265,7 +265,7 @@ Canvas make_bar(bool sales) {
     return c;
 }
 
-} // namespace
+} // namespace merchandising_art_local
 
 bool is_merchandising_art(const std::string& n) {
     return n == "merchandising_picture" || n == "merch_request_picture" || n == "merch_product_pictures" ||
@@ -273,6 +273,7 @@ bool is_merchandising_art(const std::string& n) {
 }
 
 writers::Bytes make_merchandising_art(const CatalogueEntry& e, size_t budget) {
+    using namespace merchandising_art_local;
     const std::string& n = e.name;
     writers::Bytes b;
     if (n == "merchandising_picture") b = encode_picture_entry(make_shop_picture());

@@ -16,7 +16,7 @@
 #include "tools/scenegen/archive_writer.h"
 #include "tools/scenegen/part_models.h"
 
-namespace {
+namespace model_picture_art_local {
 
 constexpr int kPictureWidth = 50, kPictureHeight = 51;
 constexpr uint8_t kBackdrop = 35;   // the preview's blue
@@ -60,9 +60,10 @@ art::Canvas render_model_picture(const std::vector<ArchiveFile>& files, const ch
     return c;
 }
 
-} // namespace
+} // namespace model_picture_art_local
 
 writers::Bytes make_model_pictures(size_t budget) {
+    using namespace model_picture_art_local;
     std::vector<ArchiveFile> files;
     add_part_model_files(files);
     k3d::reset_kit();

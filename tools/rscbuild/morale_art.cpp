@@ -16,7 +16,7 @@
 
 using namespace art;
 
-namespace {
+namespace morale_art_local {
 
 namespace L = morale_layout;
 
@@ -103,11 +103,12 @@ Canvas make_face(int band) {
     return c;
 }
 
-} // namespace
+} // namespace morale_art_local
 
 bool is_morale_art(const std::string& n) { return n == "team_morale_picture" || n == "morale_faces"; }
 
 writers::Bytes make_morale_art(const CatalogueEntry& e, size_t budget) {
+    using namespace morale_art_local;
     writers::Bytes b;
     if (e.name == "team_morale_picture") {
         b = encode_picture_entry(make_morale_picture());

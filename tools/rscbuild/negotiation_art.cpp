@@ -14,7 +14,7 @@
 
 using namespace art;
 
-namespace {
+namespace negotiation_art_local {
 
 namespace L = negotiation_layout;
 
@@ -138,7 +138,7 @@ Canvas make_digit(int k) {
     return c;
 }
 
-} // namespace
+} // namespace negotiation_art_local
 
 bool is_negotiation_art(const std::string& n) {
     return n == "negotiation_picture" || n.rfind("negotiation_plaque_", 0) == 0 || n == "negotiation_digit_up" ||
@@ -148,6 +148,7 @@ bool is_negotiation_art(const std::string& n) {
 }
 
 writers::Bytes make_negotiation_art(const CatalogueEntry& e, size_t budget) {
+    using namespace negotiation_art_local;
     const std::string& n = e.name;
     const int bw = L::kSubmit.x2 - L::kSubmit.x1 + 1, bh = L::kSubmit.y2 - L::kSubmit.y1 + 1;
     writers::Bytes b;

@@ -14,7 +14,7 @@
 
 using namespace art;
 
-namespace {
+namespace notebook_art_local {
 
 namespace L = notebook_layout;
 
@@ -118,13 +118,14 @@ Canvas make_notebook_picture() {
     return c;
 }
 
-} // namespace
+} // namespace notebook_art_local
 
 bool is_notebook_art(const std::string& n) {
     return n == "notebook_picture" || n == "notebook_page_slips" || n == "notebook_tab_fronts";
 }
 
 writers::Bytes make_notebook_art(const CatalogueEntry& e, size_t budget) {
+    using namespace notebook_art_local;
     const std::string& n = e.name;
     writers::Bytes b;
     std::vector<Canvas> frames;

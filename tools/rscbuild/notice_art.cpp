@@ -10,7 +10,7 @@
 
 using namespace art;
 
-namespace {
+namespace notice_art_local {
 
 void fill_circle(Canvas& c, int cx, int cy, int r, uint8_t colour) {
     for (int dy = -r; dy <= r; ++dy) {
@@ -105,11 +105,12 @@ Canvas make_disqualification_notice() {
     return c;
 }
 
-} // namespace
+} // namespace notice_art_local
 
 bool is_notice_art(const std::string& name) { return name.rfind("race_notice_", 0) == 0; }
 
 writers::Bytes make_notice_art(const CatalogueEntry& e, size_t budget) {
+    using namespace notice_art_local;
     if (e.kind == "palette") {
         // Gold and blue for points, dusk for a retirement, dark red for the stewards.
         const bool points = contains(e.name, "points"), retired = contains(e.name, "retirement");

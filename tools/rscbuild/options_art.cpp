@@ -13,7 +13,7 @@
 
 using namespace art;
 
-namespace {
+namespace options_art_local {
 
 namespace O = options_layout;
 namespace R = regulations_layout;
@@ -167,7 +167,7 @@ Canvas make_regulations_picture(const std::string& title, bool tabs, bool design
     return c;
 }
 
-} // namespace
+} // namespace options_art_local
 
 bool is_options_art(const std::string& name) {
     return name == "options_picture" || name == "regulations_flags_picture" || name == "regulations_design_picture" ||
@@ -175,6 +175,7 @@ bool is_options_art(const std::string& name) {
 }
 
 writers::Bytes make_options_art(const CatalogueEntry& e, size_t budget) {
+    using namespace options_art_local;
     const std::string& n = e.name;
     writers::Bytes b;
     if (n == "options_picture") b = encode_picture_entry(make_options_picture());

@@ -8,7 +8,7 @@
 #include "tools/rscbuild/art.h"
 #include "tools/writers/resource_entry.h"
 
-namespace {
+namespace palette_art_local {
 
 // colour_scheme_07_first -> 7, false; 0 when the name is no scheme palette.
 int colour_scheme_of(const std::string& name, bool& second) {
@@ -19,13 +19,14 @@ int colour_scheme_of(const std::string& name, bool& second) {
     return n;
 }
 
-} // namespace
+} // namespace palette_art_local
 
 writers::Bytes make_palette_art(const CatalogueEntry& e) {
     return writers::make_sized_entry(writers::encode_palette(make_named_palette(e.name)));
 }
 
 writers::Palette make_named_palette(const std::string& name) {
+    using namespace palette_art_local;
     bool second = false;
     writers::Palette p;
     if (const int scheme = colour_scheme_of(name, second)) {

@@ -14,7 +14,7 @@
 
 using namespace art;
 
-namespace {
+namespace panel_bar_art_local {
 
 constexpr int kTop = 414;   // the bar's first screen row
 
@@ -174,13 +174,14 @@ uint8_t player_face(int k) {
     }
 }
 
-} // namespace
+} // namespace panel_bar_art_local
 
 bool is_panel_bar_art(const std::string& name) {
     return name == "panel_bar_single" || name.rfind("panel_", 0) == 0 || name == "driver_strip_bg";
 }
 
 writers::Bytes make_panel_bar_art(const CatalogueEntry& e, size_t budget) {
+    using namespace panel_bar_art_local;
     (void)budget;
     if (e.name == "panel_bar_single") return raw_set({make_single_bar()});
     if (e.name == "driver_strip_bg") return raw_set({make_strip()});

@@ -13,7 +13,7 @@
 
 using namespace art;
 
-namespace {
+namespace parts_store_art_local {
 
 namespace L = parts_store_layout;
 
@@ -397,14 +397,16 @@ Canvas make_stock_overview() {
     return c;
 }
 
-}  // namespace
+}  // namespace parts_store_art_local
 
 bool is_parts_store_art(const std::string& n) {
+    using namespace parts_store_art_local;
     return n == "store_picture" || n == "e24_picture" || n == "store_stock_overview" || find_store_button(n) != nullptr ||
            shelf_sprite_of(n) != 0;
 }
 
 writers::Bytes make_parts_store_art(const CatalogueEntry& e, size_t budget) {
+    using namespace parts_store_art_local;
     if (!is_parts_store_art(e.name)) throw std::runtime_error("no parts store art for " + e.name);
     const StoreButton* button = find_store_button(e.name);
     const int shelf = shelf_sprite_of(e.name);

@@ -14,7 +14,7 @@
 
 using namespace art;
 
-namespace {
+namespace people_art_local {
 
 std::vector<TeamLook> g_team_looks;
 
@@ -58,11 +58,12 @@ const Rgb kSkins[5] = {{244, 208, 180}, {228, 184, 148}, {200, 148, 108}, {150, 
 const Rgb kHairs[6] = {{30, 24, 20}, {92, 60, 34}, {150, 104, 56}, {226, 190, 110}, {170, 70, 30}, {150, 150, 150}};
 const Rgb kSuits[6] = {{200, 36, 32}, {40, 70, 170}, {230, 230, 230}, {36, 140, 60}, {236, 176, 40}, {40, 40, 44}};
 
-} // namespace
+} // namespace people_art_local
 
-void set_team_looks(const std::vector<TeamLook>& looks) { g_team_looks = looks; }
+void set_team_looks(const std::vector<TeamLook>& looks) { people_art_local::g_team_looks = looks; }
 
 const TeamLook* find_team_look(int team) {
+    using namespace people_art_local;
     if (team < 1 || team > static_cast<int>(g_team_looks.size())) return nullptr;
     const TeamLook& t = g_team_looks[static_cast<size_t>(team - 1)];
     return t.name.empty() ? nullptr : &t;
@@ -109,6 +110,7 @@ bool read_team_looks(const std::string& path, std::vector<TeamLook>& looks, std:
 }
 
 Canvas make_photo(int w, int h, int number, bool engineer) {
+    using namespace people_art_local;
     Canvas c = make_canvas(w, h);
     const uint32_t hsh = hash_name(std::to_string(number) + (engineer ? "engineer" : "driver"));
     auto pick = [&](int shift, int n) { return static_cast<int>((hsh >> shift) % static_cast<uint32_t>(n)); };
@@ -177,6 +179,7 @@ Canvas make_photo(int w, int h, int number, bool engineer) {
 }
 
 Canvas make_emblem(int w, int h, int number, bool dim) {
+    using namespace people_art_local;
     Canvas c = make_canvas(w, h);
     fill_rect(c, 0, 0, w, h, dim ? steel(1) : steel(3));
     const TeamLook* look = find_team_look(number);
@@ -237,6 +240,7 @@ Canvas make_emblem(int w, int h, int number, bool dim) {
 }
 
 Canvas make_car_picture(int w, int h, int team) {
+    using namespace people_art_local;
     Canvas c = make_canvas(w, h);
     fill_gradient_v(c, 0, 0, w, h, steel(9), steel(5));
     fill_rect(c, 0, h * 3 / 4, w, h - h * 3 / 4, grey(9));

@@ -11,7 +11,7 @@
 
 using namespace art;
 
-namespace {
+namespace picture_art_local {
 
 std::string help_name_of(const std::string& notes) {
     const size_t at = notes.find("help file ");
@@ -115,9 +115,10 @@ Canvas make_end_picture(const std::string& title, const std::string& line) {
     return c;
 }
 
-} // namespace
+} // namespace picture_art_local
 
 writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget) {
+    using namespace picture_art_local;
     std::vector<Canvas> designs;
     if (e.name == "end_dialogue_standard_picture") {
         designs.push_back(make_end_standard());

@@ -17,7 +17,7 @@
 
 using namespace art;
 
-namespace {
+namespace pits_art_local {
 
 namespace pb = pit_box_layout;
 
@@ -238,11 +238,11 @@ Canvas make_pit_wall_picture() {
     return c;
 }
 
-}  // namespace
+}  // namespace pits_art_local
 
 // --- participants and car allocation ------------------------------------------
 
-namespace {
+namespace pits_art_local {
 
 namespace pl = participants_layout;
 
@@ -329,7 +329,7 @@ Canvas make_allocate_cars_picture() {
     return c;
 }
 
-}  // namespace
+}  // namespace pits_art_local
 
 bool is_pits_art(const std::string& name) {
     return name == "tactics_picture" || name == "tactics1_picture" || name == "tactics2_picture" ||
@@ -337,6 +337,7 @@ bool is_pits_art(const std::string& name) {
 }
 
 writers::Bytes make_pits_art(const CatalogueEntry& e, size_t budget) {
+    using namespace pits_art_local;
     const Canvas picture = e.name == "tactics_picture"    ? make_pit_box_picture()
                            : e.name == "tactics1_picture" ? make_pit_wall_picture()
                            : e.name == "tactics2_picture" ? make_participants_picture()
@@ -350,7 +351,7 @@ writers::Bytes make_pits_art(const CatalogueEntry& e, size_t budget) {
 
 
 
-namespace {
+namespace pits_art_local {
 
 namespace ps = pit_stop_layout;
 
@@ -627,13 +628,14 @@ Canvas make_pit_stop_picture() {
     return c;
 }
 
-}  // namespace
+}  // namespace pits_art_local
 
 bool is_pit_stop_art(const std::string& name) {
     return name == "pit_stop_bg" || name == "digits_stopwatch" || name.rfind("pit_anim_", 0) == 0;
 }
 
 writers::Bytes make_pit_stop_art(const CatalogueEntry& e, size_t budget) {
+    using namespace pits_art_local;
     const std::string& n = e.name;
     writers::Bytes bytes;
     if (n == "pit_stop_bg") bytes = encode_picture_entry(make_pit_stop_picture());

@@ -15,7 +15,7 @@
 
 using namespace art;
 
-namespace {
+namespace press_art_local {
 
 namespace L = newspaper_layout;
 
@@ -255,7 +255,7 @@ Canvas make_press_photo(int k, int percent) {
     return c;
 }
 
-} // namespace
+} // namespace press_art_local
 
 bool is_press_art(const std::string& n) {
     return n == "newspaper_picture" || n == "newspaper_leave_button" || n.rfind("press_headline_font", 0) == 0 ||
@@ -263,6 +263,7 @@ bool is_press_art(const std::string& n) {
 }
 
 writers::Bytes make_press_art(const CatalogueEntry& e, size_t budget) {
+    using namespace press_art_local;
     const std::string& n = e.name;
     writers::Bytes b;
     if (n == "newspaper_picture") {

@@ -12,7 +12,7 @@
 using namespace art;
 using namespace race_info_layout;
 
-namespace {
+namespace race_info_art_local {
 
 void write(Canvas& c, int x, int y, int w, const std::string& text, int size, uint8_t ink, Align align = Align::Left) {
     draw_text(c, x, y, w, text, size, true, ink, align, grey(1));
@@ -143,11 +143,12 @@ Canvas make_laptop_picture() {
     return c;
 }
 
-} // namespace
+} // namespace race_info_art_local
 
 bool is_race_info_art(const std::string& name) { return name == "laptop_picture"; }
 
 writers::Bytes make_race_info_art(const CatalogueEntry& e, size_t budget) {
+    using namespace race_info_art_local;
     writers::Bytes bytes = encode_picture_entry(make_laptop_picture());
     if (bytes.size() > budget) return make_picture_art(e, budget);
     return bytes;

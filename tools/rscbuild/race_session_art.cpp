@@ -14,7 +14,7 @@
 
 using namespace art;
 
-namespace {
+namespace race_session_art_local {
 
 void caption(Canvas& c, int x, int y, int w, const std::string& text, int size, uint8_t ink,
              Align align = Align::Left) {
@@ -327,7 +327,7 @@ Canvas make_monitor_picture(bool race) {
     return c;
 }
 
-} // namespace
+} // namespace race_session_art_local
 
 bool is_race_session_art(const std::string& name) {
     return name == "command_picture" || name == "session_speed_slider" || name == "session_gauge_single" ||
@@ -337,6 +337,7 @@ bool is_race_session_art(const std::string& name) {
 }
 
 writers::Bytes make_race_session_art(const CatalogueEntry& e, size_t budget) {
+    using namespace race_session_art_local;
     if (e.name == "session_speed_slider") {
         std::vector<Canvas> frames;
         for (int f = 1; f <= 9; ++f) frames.push_back(make_speed_knob(f));

@@ -11,7 +11,7 @@
 
 using namespace art;
 
-namespace {
+namespace record_editor_art_local {
 
 constexpr int kStartNumberFrames = 40;   // numbers 1 .. 27 are dealt; room to spare
 constexpr int kFlagWidth = 22, kFlagHeight = 14;
@@ -184,7 +184,7 @@ Canvas star(uint8_t ink, uint8_t edge) {
     return c;
 }
 
-} // namespace
+} // namespace record_editor_art_local
 
 bool is_record_editor_art(const std::string& name) {
     return name == "editor_button_previous" || name == "editor_button_next" || name == "editor_list_buttons" ||
@@ -194,6 +194,7 @@ bool is_record_editor_art(const std::string& name) {
 }
 
 writers::Bytes make_record_editor_art(const CatalogueEntry& e, size_t budget) {
+    using namespace record_editor_art_local;
     writers::Bytes bytes;
     if (e.name == "editor_button_previous" || e.name == "editor_button_next") {
         const Arrow a = e.name == "editor_button_previous" ? Arrow::Left : Arrow::Right;

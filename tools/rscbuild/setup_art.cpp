@@ -17,7 +17,7 @@
 
 using namespace art;
 
-namespace {
+namespace setup_art_local {
 
 namespace L = setup_layout;
 namespace P = presets_layout;
@@ -439,7 +439,7 @@ Canvas make_developer_picture() {
     return c;
 }
 
-} // namespace
+} // namespace setup_art_local
 
 bool is_setup_art(const std::string& name) {
     return name == "car_setup_picture" || name == "wing_angle_pics" || name == "suspension_pics" ||
@@ -449,6 +449,7 @@ bool is_setup_art(const std::string& name) {
 }
 
 writers::Bytes make_setup_art(const CatalogueEntry& e, size_t budget) {
+    using namespace setup_art_local;
     writers::Bytes bytes;
     if (e.name == "wing_angle_pics") {
         std::vector<Canvas> frames;

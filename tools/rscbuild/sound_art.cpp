@@ -8,7 +8,7 @@
 #include "tools/writers/resource_entry.h"
 #include "tools/writers/wave.h"
 
-namespace {
+namespace sound_art_local {
 
 constexpr int kRate = 22050;
 constexpr double kPi = 3.14159265358979323846;
@@ -111,9 +111,10 @@ const Tone kGlobalSamples[11] = {
     {660, 990, 0.30, 8, 0.3, 0.0},     // 11 chime
 };
 
-} // namespace
+} // namespace sound_art_local
 
 writers::Bytes make_sound_art(const CatalogueEntry& e, size_t budget) {
+    using namespace sound_art_local;
     writers::Bytes pcm;
     int slot = 0;
     if (std::sscanf(e.name.c_str(), "sample_%d", &slot) == 1 && slot >= 1 && slot <= 11) {

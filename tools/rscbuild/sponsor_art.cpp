@@ -19,7 +19,7 @@
 
 using namespace art;
 
-namespace {
+namespace sponsor_art_local {
 
 namespace L = sponsor_layout;
 
@@ -489,7 +489,7 @@ Canvas make_promise_panel() {
     return c;
 }
 
-} // namespace
+} // namespace sponsor_art_local
 
 bool is_sponsor_art(const std::string& n) {
     return n == "sponsor_offer_picture" || n == "supplier_offers_picture" || n == "advertising_areas_picture" ||
@@ -500,6 +500,7 @@ bool is_sponsor_art(const std::string& n) {
 }
 
 writers::Bytes make_sponsor_art(const CatalogueEntry& e, size_t budget) {
+    using namespace sponsor_art_local;
     const std::string& n = e.name;
     writers::Bytes b;
     std::vector<Canvas> frames;

@@ -12,7 +12,7 @@
 
 using namespace art;
 
-namespace {
+namespace sprite_art_local {
 
 // --- the mouse cursor ---------------------------------------------------------
 
@@ -377,9 +377,10 @@ writers::Bytes make_placeholder_set(const CatalogueEntry& e, size_t budget) {
     return raw_set(frames);
 }
 
-} // namespace
+} // namespace sprite_art_local
 
 writers::Bytes make_sprite_art(const CatalogueEntry& e, size_t budget) {
+    using namespace sprite_art_local;
     if (e.name == "cursor_shapes") return make_cursor_shapes();
     if (e.name == "help_pointer_shapes") return make_help_pointers();
     if (e.name == "turn_bar") return make_turn_bar();
@@ -392,6 +393,7 @@ writers::Bytes make_sprite_art(const CatalogueEntry& e, size_t budget) {
 }
 
 writers::Bytes make_glyph_art(const CatalogueEntry& e, size_t budget) {
+    using namespace sprite_art_local;
     // Light text with a dark shadow reads on any screen; where the budget is
     // short the shadow goes first (it doubles the edges of every row).
     std::vector<writers::Bytes> tries;

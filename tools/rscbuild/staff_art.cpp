@@ -15,7 +15,7 @@
 
 using namespace art;
 
-namespace {
+namespace staff_art_local {
 
 namespace L = staff_layout;
 
@@ -195,7 +195,7 @@ Canvas make_selected_tab(int section) {
     return c;
 }
 
-} // namespace
+} // namespace staff_art_local
 
 bool is_staff_art(const std::string& n) {
     return n == "section_staff_picture" || n == "staff_step_up" || n == "staff_step_down" ||
@@ -203,6 +203,7 @@ bool is_staff_art(const std::string& n) {
 }
 
 writers::Bytes make_staff_art(const CatalogueEntry& e, size_t budget) {
+    using namespace staff_art_local;
     const std::string& n = e.name;
     writers::Bytes b;
     std::vector<Canvas> frames;

@@ -17,7 +17,7 @@
 
 using namespace art;
 
-namespace {
+namespace start_menu_art_local {
 
 constexpr int kHueA = 215;   // deep blue
 constexpr int kHueB = 28;    // amber
@@ -26,9 +26,10 @@ constexpr int kHueB = 28;    // amber
 // it into transparent-keyed frames and back.
 constexpr uint8_t kNeverZero = 1;
 
-} // namespace
+} // namespace start_menu_art_local
 
 void no_zero(Canvas& c) {
+    using namespace start_menu_art_local;
     for (auto& p : c.pixels)
         if (p == 0) p = kNeverZero + 1;
 }
@@ -56,7 +57,7 @@ void draw_cut_plate(Canvas& c, int x, int y, int w, int h, int cut, uint8_t face
     }
 }
 
-namespace {
+namespace start_menu_art_local {
 
 // --- the picture --------------------------------------------------------------------
 
@@ -85,7 +86,7 @@ Canvas make_menu_picture() {
     return c;
 }
 
-} // namespace
+} // namespace start_menu_art_local
 
 // --- title strips -----------------------------------------------------------------
 
@@ -98,7 +99,7 @@ writers::Bytes make_title(const std::string& text, size_t budget) {
     });
 }
 
-namespace {
+namespace start_menu_art_local {
 
 // --- the bottom pieces ------------------------------------------------------------
 
@@ -116,7 +117,7 @@ writers::Bytes make_corner_plate(bool alternative, size_t budget) {
     });
 }
 
-} // namespace
+} // namespace start_menu_art_local
 
 Canvas make_button_face(int w, int h, const std::string& label, bool lit, bool alternative) {
     Canvas c = make_canvas(w, h);
@@ -151,7 +152,7 @@ Canvas make_entry_face(const std::string& label, int look, bool with_slider, con
     return c;
 }
 
-namespace {
+namespace start_menu_art_local {
 
 writers::Bytes make_entry(const std::string& name, size_t budget) {
     for (const MainMenuEntry& m : kMainMenuEntryTable) {
@@ -263,9 +264,10 @@ int player_card_number(const std::string& name) {
     return 0;
 }
 
-} // namespace
+} // namespace start_menu_art_local
 
 bool is_start_menu_art(const std::string& name) {
+    using namespace start_menu_art_local;
     static const char* const kNames[] = {
         "start_menu_palette", "start_menu_palette_2", "start_menu_picture", "main_menu_title", "load_screen_title",
         "corner_plate", "corner_plate_alt", "confirm_button", "confirm_button_alt", "back_button", "back_button_alt",
@@ -278,6 +280,7 @@ bool is_start_menu_art(const std::string& name) {
 }
 
 writers::Bytes make_start_menu_art(const CatalogueEntry& e, size_t budget) {
+    using namespace start_menu_art_local;
     const std::string& n = e.name;
     writers::Bytes b;
     if (n == "start_menu_palette" || n == "start_menu_palette_2")

@@ -14,7 +14,7 @@
 
 using namespace art;
 
-namespace {
+namespace team_setup_art_local {
 
 bool starts_with(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 int number_after(const std::string& s, const char* prefix) { return std::stoi(s.substr(std::string(prefix).size())); }
@@ -203,9 +203,10 @@ writers::Bytes make_replace_panel() {
     return coded_set({c});
 }
 
-} // namespace
+} // namespace team_setup_art_local
 
 bool is_team_setup_art(const std::string& n) {
+    using namespace team_setup_art_local;
     static const char* const kPrefixes[] = {"player_screen_", "player_label_", "team_panel_background_",
                                             "team_panel_picture_", "objectives_", "multiplayer_", "own_team_",
                                             "replace_"};
@@ -219,6 +220,7 @@ bool is_team_setup_art(const std::string& n) {
 }
 
 writers::Bytes make_team_setup_art(const CatalogueEntry& e, size_t budget) {
+    using namespace team_setup_art_local;
     const std::string& n = e.name;
     writers::Bytes b;
     if (n == "player_screen_title") b = make_title("Choose your team", budget);

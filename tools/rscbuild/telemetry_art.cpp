@@ -27,7 +27,7 @@
 
 using namespace art;
 
-namespace {
+namespace telemetry_art_local {
 
 namespace L = telemetry_choice_layout;
 namespace G = telemetry_graph_layout;
@@ -316,13 +316,14 @@ Canvas make_details_picture() {
     return c;
 }
 
-} // namespace
+} // namespace telemetry_art_local
 
 bool is_telemetry_art(const std::string& n) {
     return n == "telemetry_choice_picture" || n == "telemetry_graph_picture" || n == "telemetry_details_picture";
 }
 
 writers::Bytes make_telemetry_art(const CatalogueEntry& e, size_t budget) {
+    using namespace telemetry_art_local;
     Canvas picture;
     if (e.name == "telemetry_choice_picture") picture = make_choice_picture();
     else if (e.name == "telemetry_graph_picture") picture = make_graph_picture();

@@ -13,7 +13,7 @@
 
 using namespace art;
 
-namespace {
+namespace test_drive_art_local {
 
 namespace T = test_drive_layout;
 
@@ -83,11 +83,12 @@ Canvas test_drive_picture() {
     return c;
 }
 
-} // namespace
+} // namespace test_drive_art_local
 
 bool is_test_drive_art(const std::string& n) { return n == "test_drive_picture"; }
 
 writers::Bytes make_test_drive_art(const CatalogueEntry& e, size_t budget) {
+    using namespace test_drive_art_local;
     writers::Bytes b = encode_picture_entry(test_drive_picture());
     if (b.size() > budget)
         throw std::runtime_error("the test-drive picture needs " + std::to_string(b.size()) + " bytes of " +

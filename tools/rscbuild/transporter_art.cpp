@@ -15,7 +15,7 @@
 
 using namespace art;
 
-namespace {
+namespace transporter_art_local {
 
 namespace L = transporter_layout;
 
@@ -243,7 +243,7 @@ Canvas make_car_view_picture() {
     return c;
 }
 
-} // namespace
+} // namespace transporter_art_local
 
 bool is_transporter_art(const std::string& name) {
     return name == "transporter_ramp_picture" || name == "departure_request_picture" || name == "e27_picture" ||
@@ -251,6 +251,7 @@ bool is_transporter_art(const std::string& name) {
 }
 
 writers::Bytes make_transporter_art(const CatalogueEntry& e, size_t budget) {
+    using namespace transporter_art_local;
     Canvas c;
     if (e.name == "transporter_ramp_picture") c = make_ramp_picture();
     else if (e.name == "departure_request_picture") c = make_loading_picture();

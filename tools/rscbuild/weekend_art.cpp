@@ -15,7 +15,7 @@
 
 using namespace art;
 
-namespace {
+namespace weekend_art_local {
 
 struct GraphBox {
     int x, y, w, h;
@@ -364,7 +364,8 @@ Canvas make_overview_picture() {
         label(c, kRowNameX, kRowY[s] + 8, 100, kNames[s], 12, grey(30));
         well(c, kRowTimeX - 3, kRowY[s] + 8, 104, 15);
         // The marker's place: a dark slot the current session's flag fills.
-        fill_rect(c, kMarkerX, kRowY[s] + kMarkerDy, 24, 22, grey(3));
+        // Qualified: a batch may bring the team setup's global kMarkerX.
+        fill_rect(c, overview_layout::kMarkerX, kRowY[s] + kMarkerDy, 24, 22, grey(3));
     }
     // The bays of the bottom buttons and the hub's bar.
     fill_gradient_v(c, 0, 392, 640, 38, grey(7), grey(4));
@@ -459,7 +460,8 @@ Canvas make_inspection_picture() {
     label(c, 0, 4, 640, "Technical inspection", 16, gold(14), Align::Centre);
     for (int i = 0; i < kCarsPerPage; ++i) {
         const int top = kPanelTop + kPanelStep * i, dy = kPanelStep * i;
-        draw_panel(c, 6, top, 628, kPanelHeight, steel(3), steel(8), steel(1), grey(1));
+        // Qualified: a batch may bring the team setup's global kPanelHeight.
+        draw_panel(c, 6, top, 628, inspection_layout::kPanelHeight, steel(3), steel(8), steel(1), grey(1));
         fill_rect(c, 10, top + 22, 130, 70, steel(2));
         // A car on the scales, seen from above: body, wings, wheels.
         fill_rect(c, 30, top + 52, 92, 12, grey(20));
@@ -510,7 +512,7 @@ Canvas make_inspection_lamp(bool failed) {
     return b;
 }
 
-} // namespace
+} // namespace weekend_art_local
 
 bool is_weekend_art(const std::string& name) {
     return name == "weather_picture" || name == "results_bg" || name == "inspection_picture" ||
@@ -522,6 +524,7 @@ bool is_weekend_art(const std::string& name) {
 }
 
 writers::Bytes make_weekend_art(const CatalogueEntry& e, size_t budget) {
+    using namespace weekend_art_local;
     const struct {
         const char* name;
         int w;

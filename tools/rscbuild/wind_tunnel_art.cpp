@@ -14,7 +14,7 @@
 
 using namespace art;
 
-namespace {
+namespace wind_tunnel_art_local {
 
 namespace L = wind_tunnel_layout;
 
@@ -145,14 +145,16 @@ Canvas tunnel_picture() {
     return c;
 }
 
-} // namespace
+} // namespace wind_tunnel_art_local
 
 bool is_wind_tunnel_art(const std::string& n) {
+    using namespace wind_tunnel_art_local;
     return n == "wind_tunnel_picture" || n == "wt_wing_angle_pics" || n == "wt_lamps" || n == "wt_suspension_pic" ||
            n == "wt_show_ab" || find_button(n) != nullptr;
 }
 
 writers::Bytes make_wind_tunnel_art(const CatalogueEntry& e, size_t budget) {
+    using namespace wind_tunnel_art_local;
     writers::Bytes b;
     if (const TunnelButton* t = find_button(e.name)) {
         std::vector<Canvas> frames;

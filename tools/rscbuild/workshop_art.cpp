@@ -15,7 +15,7 @@
 
 using namespace art;
 
-namespace {
+namespace workshop_art_local {
 
 namespace L = workshop_layout;
 
@@ -387,9 +387,10 @@ bool hall_car_entry(const std::string& n, int& car, int& band) {
     return false;
 }
 
-} // namespace
+} // namespace workshop_art_local
 
 bool is_workshop_art(const std::string& n) {
+    using namespace workshop_art_local;
     int car = 0, band = 0;
     return n == "assembly_picture_a" || n == "mhreq_picture" || n == "e55a_picture" || n == "e55b_picture" ||
            n == "part_slot_car_pictures" || n == "hall_weight_needle" || find_button(n) != nullptr ||
@@ -397,6 +398,7 @@ bool is_workshop_art(const std::string& n) {
 }
 
 writers::Bytes make_workshop_art(const CatalogueEntry& e, size_t budget) {
+    using namespace workshop_art_local;
     writers::Bytes b;
     int car = 0, band = 0;
     if (const WorkshopButton* button = find_button(e.name)) {

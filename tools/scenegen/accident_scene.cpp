@@ -9,7 +9,7 @@
 #include "tools/kit3dgen/shapes.h"
 #include "tools/scenegen/track_scenes.h"
 
-namespace {
+namespace accident_scene_local {
 
 using k3d::Vec3;
 
@@ -161,9 +161,10 @@ std::unique_ptr<k3d::Actor> place(k3d::Model* m, const char* name, Vec3 at) {
     return a;
 }
 
-} // namespace
+} // namespace accident_scene_local
 
 void add_accident_files(std::vector<ArchiveFile>& files) {
+    using namespace accident_scene_local;
     SceneMaterials mats;
     build_materials(mats, 0);
     std::vector<std::unique_ptr<k3d::Model>> models;

@@ -8,7 +8,7 @@
 
 #include "view3d/archive_format.h"
 
-namespace {
+namespace archive_writer_local {
 
 std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -26,9 +26,10 @@ uint64_t data_hash(const std::vector<uint8_t>& data) {
     return h;
 }
 
-} // namespace
+} // namespace archive_writer_local
 
 std::string build_archive(const std::vector<ArchiveFile>& files, std::vector<uint8_t>& out) {
+    using namespace archive_writer_local;
     out.clear();
     std::vector<std::string> directories;
     std::set<std::string> seen;

@@ -11,7 +11,7 @@
 #include "tools/kit3dgen/shapes.h"
 #include "view3d/team_keys.h"
 
-namespace {
+namespace car_liveries_local {
 
 constexpr int kLiveryW = 64, kLiveryH = 128;
 
@@ -72,7 +72,7 @@ ArchiveFile livery_file(const std::string& name, const Scheme& s, Pattern patter
     return {"3D\\TEXTUREN", name, kit3dgen::write_pixel_map(*t)};
 }
 
-} // namespace
+} // namespace car_liveries_local
 
 bool load_team_schemes(const std::filesystem::path& teams_tsv, std::vector<int>& schemes, std::string& error) {
     std::ifstream in(teams_tsv);
@@ -115,6 +115,7 @@ bool load_team_schemes(const std::filesystem::path& teams_tsv, std::vector<int>&
 }
 
 void add_car_textures(const std::vector<int>& team_schemes, std::vector<ArchiveFile>& files) {
+    using namespace car_liveries_local;
     static const Pattern kTeamPatterns[4] = {Pattern::stripe, Pattern::twin, Pattern::band, Pattern::chevron};
     for (int k = 1; k < kTeamKeyCount; ++k)
         files.push_back(livery_file(std::string("CAR_") + kTeamKeys[k] + ".8", kSchemes[team_schemes[k]],

@@ -8,7 +8,7 @@
 #include "tools/kit3dgen/shapes.h"
 #include "tools/scenegen/track_scenes.h"
 
-namespace {
+namespace part_models_local {
 
 using k3d::Vec3;
 using kit3dgen::LoftSection;
@@ -201,9 +201,10 @@ void build_part(k3d::Model& m, const PartSpec& p, const PartMaterials& mat) {
     k3d::prepare_model(m);
 }
 
-} // namespace
+} // namespace part_models_local
 
 void add_part_model_files(std::vector<ArchiveFile>& files) {
+    using namespace part_models_local;
     PartMaterials mats;
     build_part_materials(mats);
     std::vector<const k3d::Material*> list;

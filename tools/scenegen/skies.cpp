@@ -6,7 +6,7 @@
 
 #include "tools/kit3dgen/kit_writers.h"
 
-namespace {
+namespace skies_local {
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -89,7 +89,7 @@ std::unique_ptr<k3d::PixelMap> paint_sky(int climate, int weather, const SkySize
     return t;
 }
 
-} // namespace
+} // namespace skies_local
 
 std::string sky_file_name(int track, const SkySize& size, int weather) {
     char name[64];
@@ -98,6 +98,7 @@ std::string sky_file_name(int track, const SkySize& size, int weather) {
 }
 
 void add_sky_files(const std::vector<TrackDesign>& designs, std::vector<ArchiveFile>& files) {
+    using namespace skies_local;
     std::vector<std::pair<int, writers::Bytes>> painted;   // key: climate, weather, size
     for (const TrackDesign& t : designs) {
         for (int w = 1; w <= kSkyWeathers; ++w) {

@@ -5,9 +5,9 @@
 
 #include "world/records/track_path_record.h"
 
-namespace {
-
 using k3d::Vec3;
+
+namespace track_cameras_local {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kZoneLookBehind = 176;   // the view's zone camera looks this far behind the car
@@ -82,9 +82,10 @@ void pitch_limits(TvCameraPlan& c) {
     c.pitch_hi = turns(hi + 0.15);
 }
 
-} // namespace
+} // namespace track_cameras_local
 
 void tv_camera_stretch(const TrackDesign& t, int i, int& start, int& end) {
+    using namespace track_cameras_local;
     // Zone i holds the points 176 m behind the car from bound i - 1 to bound
     // i, in the file's distance (make_track_path_record).
     const int L = t.lap_length;
@@ -95,6 +96,7 @@ void tv_camera_stretch(const TrackDesign& t, int i, int& start, int& end) {
 }
 
 std::vector<TvCameraPlan> plan_tv_cameras(const TrackDesign& t, const std::vector<Footprint>& blocked) {
+    using namespace track_cameras_local;
     std::vector<TvCameraPlan> out;
     for (int i = 0; i < t.cameras; ++i) {
         TvCameraPlan c;

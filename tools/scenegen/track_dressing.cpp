@@ -9,7 +9,7 @@
 #include "tools/kit3dgen/shapes.h"
 #include "tools/scenegen/track_textures.h"
 
-namespace {
+namespace track_dressing_local {
 
 using k3d::Vec3;
 
@@ -159,9 +159,10 @@ void block_footprints(std::vector<Footprint>& out, Vec3 a, Vec3 b, float half_wi
     }
 }
 
-} // namespace
+} // namespace track_dressing_local
 
 RoadSide road_side_at(const TrackDesign& t, int d) {
+    using namespace track_dressing_local;
     const int L = t.lap_length;
     RoadSide s;
     double tightest = 1e9;
@@ -184,6 +185,7 @@ RoadSide road_side_at(const TrackDesign& t, int d) {
 // The start line's chequer, the grid's boxes and the start lights above
 // the road a little after the line.
 void build_start(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b, std::vector<Footprint>& blocked) {
+    using namespace track_dressing_local;
     auto m = std::make_unique<k3d::Model>();
     m->name = "GRID";
     const Vec3 up{0, 1, 0};
@@ -225,6 +227,7 @@ void build_start(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b
 // they run apart, and the pit building: garages facing the lane, offices
 // above them, a roof.
 void build_pits(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b, std::vector<Footprint>& blocked) {
+    using namespace track_dressing_local;
     auto lane = std::make_unique<k3d::Model>();
     lane->name = "PITLANE";
     const RoadProbe road(t);
@@ -274,6 +277,7 @@ void build_pits(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b,
 // The main grandstand across from the pits at the line, and stands on the
 // outside of the tightest corners where there is room.
 void build_grandstands(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b, std::vector<Footprint>& blocked) {
+    using namespace track_dressing_local;
     const RoadProbe road(t);
     auto m = std::make_unique<k3d::Model>();
     m->name = "STAND";
@@ -316,6 +320,7 @@ void build_grandstands(const TrackDesign& t, const SceneMaterials& mats, SceneBu
 // Boards, marshal posts, water, houses, trees and woods.
 void build_surroundings(const TrackDesign& t, const SceneMaterials& mats, SceneBuild& b,
                         const std::vector<TvCameraPlan>& cameras, std::vector<Footprint>& blocked) {
+    using namespace track_dressing_local;
     const RoadProbe road(t);
     const int L = t.lap_length;
     random_seed(static_cast<uint32_t>(7919 * t.number));

@@ -17,9 +17,9 @@
 #include "tools/scenegen/track_textures.h"
 #include "world/records/track_path_record.h"
 
-namespace {
-
 using k3d::Vec3;
+
+namespace track_scenes_local {
 
 constexpr int kStep = 5;           // metres per ribbon segment
 constexpr int kChunk = 40;         // segments per road model
@@ -57,15 +57,17 @@ constexpr MaterialSpec kMaterials[] = {
     {"NUMBERS", 15, 1, false, "DIGITS.8"},
 };
 
-} // namespace
+} // namespace track_scenes_local
 
 void put_translation(k3d::Matrix34& m, Vec3 at) {
+    using namespace track_scenes_local;
     m.m[3][0] = at.x;
     m.m[3][1] = at.y;
     m.m[3][2] = at.z;
 }
 
 void build_materials(SceneMaterials& s, int variant, int climate, int kerbs) {
+    using namespace track_scenes_local;
     s.maps = paint_track_textures();
     for (const MaterialSpec& spec : kMaterials) {
         auto m = std::make_unique<k3d::Material>();
@@ -90,12 +92,13 @@ void build_materials(SceneMaterials& s, int variant, int climate, int kerbs) {
 }
 
 ArchiveFile material_file(const char* directory, const char* name, const SceneMaterials& s) {
+    using namespace track_scenes_local;
     std::vector<const k3d::Material*> list;
     for (const auto& m : s.list) list.push_back(m.get());
     return {directory, name, kit3dgen::write_material_library(list)};
 }
 
-namespace {
+namespace track_scenes_local {
 
 // The road ribbon in chunks: textured asphalt between the edges; kerbs, a
 // gravel run-off on the outside and a tyre wall where the road bends;
@@ -252,9 +255,10 @@ writers::Bytes overtaking_zones(const TrackDesign& t) {
     return out;
 }
 
-} // namespace
+} // namespace track_scenes_local
 
 void add_shared_scene_files(std::vector<ArchiveFile>& files) {
+    using namespace track_scenes_local;
     for (int v = 0; v <= 2; ++v) {
         SceneMaterials mats;
         build_materials(mats, v);
@@ -278,6 +282,7 @@ void add_shared_scene_files(std::vector<ArchiveFile>& files) {
 }
 
 void add_track_scene_files(const TrackDesign& t, std::vector<ArchiveFile>& files) {
+    using namespace track_scenes_local;
     SceneMaterials mats;
     build_materials(mats, 0, t.climate, (t.number - 1) % kKerbColours + 1);
     SceneBuild b;

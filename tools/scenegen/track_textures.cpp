@@ -8,7 +8,7 @@
 #include "engine/random.h"
 #include "kit3d/text.h"
 
-namespace {
+namespace track_textures_local {
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -379,9 +379,10 @@ std::unique_ptr<k3d::PixelMap> wood() {
     return std::move(p.map);
 }
 
-} // namespace
+} // namespace track_textures_local
 
 std::vector<std::unique_ptr<k3d::PixelMap>> paint_track_textures() {
+    using namespace track_textures_local;
     std::vector<std::unique_ptr<k3d::PixelMap>> out;
     out.push_back(fir());
     out.push_back(asphalt());

@@ -12,7 +12,7 @@
 #include "tools/writers/bitmap_font.h"
 #include "tools/writers/sprite_set.h"
 
-namespace {
+namespace track_art_local {
 
 // The schedule screen's map pictures are numbered apart from the races.
 constexpr int kScheduleMapOfRace[18] = {0, 8, 6, 2, 5, 9, 0, 10, 7, 13, 4, 1, 14, 11, 16, 12, 15, 3};
@@ -117,7 +117,7 @@ bool split_track_entry_name(const std::string& name, std::string& kind, int& n) 
     return true;
 }
 
-} // namespace
+} // namespace track_art_local
 
 art::Canvas draw_info_mask(const TrackDesign& t) {
     art::Canvas c = art::make_canvas(kInfoMapWidth, kInfoMapHeight, 0);
@@ -133,6 +133,7 @@ std::string track_resource_name(TrackArt kind, int number) {
 }
 
 art::Canvas draw_outline_canvas(const TrackDesign& t) {
+    using namespace track_art_local;
     art::Canvas c = art::make_canvas(kOutlineWidth, kOutlineHeight, kOutlineGround);
     for (const auto& p : t.outline) art::put_pixel(c, p.x, p.y, kMapLineColour);
     return c;
@@ -140,6 +141,7 @@ art::Canvas draw_outline_canvas(const TrackDesign& t) {
 
 bool make_track_entry(const std::vector<TrackDesign>& tracks, const CatalogueEntry& e, size_t budget, bool with_text,
                       writers::Bytes& out) {
+    using namespace track_art_local;
     if (tracks.empty()) return false;
     int n = 0;
     std::string kind;
@@ -179,6 +181,7 @@ bool make_track_entry(const std::vector<TrackDesign>& tracks, const CatalogueEnt
 }
 
 art::Canvas draw_outline_sheet(const std::vector<TrackDesign>& tracks) {
+    using namespace track_art_local;
     constexpr int kColumns = 6, kCell = kOutlineWidth + 8, kRow = kOutlineHeight + 20;
     const int rows = (static_cast<int>(tracks.size()) + kColumns - 1) / kColumns;
     art::Canvas sheet = art::make_canvas(kColumns * kCell + 8, rows * kRow + 8, 1);

@@ -10,7 +10,7 @@
 #include "race/track_map_trace.h"
 #include "tools/writers/tsv.h"
 
-namespace {
+namespace track_design_local {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kCornerRadius = 300.0;    // tighter bends are corners with a braking point
@@ -451,10 +451,11 @@ bool make_maps(TrackDesign& t, std::string& error) {
     return true;
 }
 
-} // namespace
+} // namespace track_design_local
 
 bool load_track_designs(const std::filesystem::path& tracks_dir, const std::filesystem::path& tracks_tsv,
                         std::vector<TrackDesign>& out, std::string& error) {
+    using namespace track_design_local;
     std::vector<writers::TsvRow> rows;
     if (!writers::read_tsv_rows(tracks_tsv, rows, error)) return false;
     out.clear();
@@ -470,6 +471,7 @@ bool load_track_designs(const std::filesystem::path& tracks_dir, const std::file
 }
 
 bool build_track_design(TrackDesign& t, std::string& error) {
+    using namespace track_design_local;
     if (t.lap_length < 1000 || t.lap_length > kTrackPathPoints)
         return fail(error, track_label(t) + ": lap length must be 1,000..7,000 m");
     make_centre_line(t);
@@ -479,6 +481,7 @@ bool build_track_design(TrackDesign& t, std::string& error) {
 }
 
 void make_track_path_record(const TrackDesign& t, const TrackOffsets& offsets, TrackPathRecord& r) {
+    using namespace track_design_local;
     std::memset(&r, 0, sizeof r);
     const int L = t.lap_length, s = kStartLineOffsets[t.number];
     auto file_distance = [&](int d) { return (d + s) % L; };

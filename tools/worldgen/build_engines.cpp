@@ -7,7 +7,7 @@
 #include "tools/worldgen/tsv_table.h"
 #include "tools/worldgen/world_build.h"
 
-namespace {
+namespace build_engines_local {
 
 constexpr int kEngines = 10;
 
@@ -75,9 +75,10 @@ void make_curve(int power_hp, int top_speed_kmh, const Tuning& tuning, AccelCurv
     }
 }
 
-} // namespace
+} // namespace build_engines_local
 
 void build_engines(const std::filesystem::path& sources, World& world) {
+    using namespace build_engines_local;
     TsvTable t = read_tsv(sources / "engines.tsv", kEngines);
     world.engines.assign(kEngines + 1, EngineRecord{});
     std::set<std::string> seen;

@@ -12,7 +12,7 @@
 #include "tools/worldgen/world_build.h"
 #include "world/person_words.h"
 
-namespace {
+namespace build_history_local {
 
 // The championship's teams in list order (the world's own table).
 constexpr int32_t kListOrder[12] = {9, 2, 3, 1, 4, 5, 7, 6, 8, 10, 11, 12};
@@ -49,9 +49,10 @@ struct Entry {
     int32_t driver, team, score, place, code;
 };
 
-} // namespace
+} // namespace build_history_local
 
 std::vector<SeasonHistory> build_history(const World& world) {
+    using namespace build_history_local;
     std::vector<SeasonHistory> seasons;
     for (int32_t year : {1995, 1996}) {
         SeasonHistory h{};

@@ -7,7 +7,7 @@
 #include "tools/worldgen/tsv_table.h"
 #include "tools/worldgen/world_build.h"
 
-namespace {
+namespace build_people_local {
 
 constexpr int kDrivers = 59;
 constexpr int kEngineers = 76;
@@ -31,9 +31,10 @@ void put_person_name(const TsvTable& t, const TsvRow& row, char (&name)[40], cha
     put_text(short_name, capitals(surname));
 }
 
-} // namespace
+} // namespace build_people_local
 
 void build_drivers(const std::filesystem::path& sources, World& world) {
+    using namespace build_people_local;
     TsvTable t = read_tsv(sources / "drivers.tsv", kDrivers);
     world.drivers.assign(kDrivers + 1, DriverRecord{});
     std::set<std::string> seen;
@@ -75,6 +76,7 @@ void build_drivers(const std::filesystem::path& sources, World& world) {
 }
 
 void build_engineers(const std::filesystem::path& sources, World& world) {
+    using namespace build_people_local;
     TsvTable t = read_tsv(sources / "engineers.tsv", kEngineers);
     world.engineers.assign(kEngineers + 1, EngineerRecord{});
     std::set<std::string> seen;

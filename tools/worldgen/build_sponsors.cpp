@@ -8,7 +8,7 @@
 #include "tools/worldgen/tsv_table.h"
 #include "tools/worldgen/world_build.h"
 
-namespace {
+namespace build_sponsors_local {
 
 constexpr int kSponsors = 85;
 constexpr int kEngines = 10;
@@ -43,9 +43,10 @@ int32_t logo(const Catalogue& catalogue, int sponsor, const char* part) {
     return qx_offset(catalogue, name);
 }
 
-} // namespace
+} // namespace build_sponsors_local
 
 void build_sponsors(const std::filesystem::path& sources, const Catalogue& catalogue, World& world) {
+    using namespace build_sponsors_local;
     TsvTable t = read_tsv(sources / "sponsors.tsv", kSponsors);
     world.sponsors.assign(kSponsors + 1, SponsorRecord{});
     std::set<std::string> names;

@@ -7,7 +7,7 @@
 #include "tools/worldgen/tsv_table.h"
 #include "tools/worldgen/world_build.h"
 
-namespace {
+namespace build_teams_local {
 
 constexpr int kTeams = 19;
 constexpr int kDrivers = 59;
@@ -55,9 +55,10 @@ void split_over_grades(int n, int level, int (&counts)[5]) {
     }
 }
 
-} // namespace
+} // namespace build_teams_local
 
 void build_teams(const std::filesystem::path& sources, const Catalogue& catalogue, World& world) {
+    using namespace build_teams_local;
     TsvTable t = read_tsv(sources / "teams.tsv", kTeams);
     world.teams.assign(kTeams + 1, TeamRecord{});
     std::set<std::string> names, shorts;

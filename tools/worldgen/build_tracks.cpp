@@ -5,14 +5,15 @@
 #include "tools/worldgen/tsv_table.h"
 #include "tools/worldgen/world_build.h"
 
-namespace {
+namespace build_tracks_local {
 
 constexpr int kTracks = 17;
 constexpr int kSeasonYear = 1997;
 
-} // namespace
+} // namespace build_tracks_local
 
 void build_tracks(const std::filesystem::path& sources, const std::vector<TrackDesign>& designs, World& world) {
+    using namespace build_tracks_local;
     TsvTable t = read_tsv(sources / "tracks.tsv", kTracks);
     world.tracks.assign(kTracks + 1, TrackRecord{});
     for (int r = 1; r <= kTracks; ++r) {

@@ -17,7 +17,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace main_local {
 
 // Records 1.. of the table, written through a temporary file.
 template <typename Record>
@@ -36,9 +36,10 @@ void write_records(const fs::path& dir, const char* name, const std::vector<Reco
     if (ec) fail(target.string(), "cannot be written: " + ec.message());
 }
 
-} // namespace
+} // namespace main_local
 
 int main(int argc, char** argv) {
+    using namespace main_local;
     if (argc < 4) {
         std::fprintf(stderr, "usage: korvanta_worldgen SOURCES OUTPUT CATALOGUE...\n");
         return 2;

@@ -12,7 +12,7 @@ std::string where(const TsvTable& table, const TsvRow& row) {
     return table.path + ":" + std::to_string(row.line);
 }
 
-namespace {
+namespace tsv_table_local {
 
 const std::string& cell(const TsvTable& table, const TsvRow& row, const char* column) {
     for (size_t i = 0; i < table.columns.size(); ++i)
@@ -32,9 +32,10 @@ int64_t parse_number(const TsvTable& table, const TsvRow& row, const char* colum
     return v;
 }
 
-} // namespace
+} // namespace tsv_table_local
 
 TsvTable read_tsv(const std::filesystem::path& path, int expected_rows) {
+    using namespace tsv_table_local;
     TsvTable table;
     table.path = path.string();
     std::vector<TsvRow> rows;
@@ -63,6 +64,7 @@ TsvTable read_tsv(const std::filesystem::path& path, int expected_rows) {
 }
 
 std::string cell_text(const TsvTable& table, const TsvRow& row, const char* column, size_t max_length) {
+    using namespace tsv_table_local;
     const std::string& text = cell(table, row, column);
     if (text.size() > max_length)
         fail(where(table, row), std::string(column) + " \"" + text + "\" is longer than " +
@@ -73,11 +75,13 @@ std::string cell_text(const TsvTable& table, const TsvRow& row, const char* colu
 }
 
 int32_t cell_number(const TsvTable& table, const TsvRow& row, const char* column, int64_t lo, int64_t hi) {
+    using namespace tsv_table_local;
     return static_cast<int32_t>(parse_number(table, row, column, cell(table, row, column), lo, hi));
 }
 
 std::vector<int32_t> cell_numbers(const TsvTable& table, const TsvRow& row, const char* column, size_t count,
                                   int64_t lo, int64_t hi) {
+    using namespace tsv_table_local;
     std::vector<std::string> parts = writers::split_cells(cell(table, row, column), '/');
     if (parts.size() != count)
         fail(where(table, row), std::string(column) + " needs " + std::to_string(count) + " numbers a/b/...");

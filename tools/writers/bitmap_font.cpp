@@ -4,7 +4,7 @@
 
 namespace writers {
 
-namespace {
+namespace bitmap_font_local {
 
 struct BitmapGlyph {
     char ch;
@@ -62,9 +62,10 @@ const BitmapGlyph kGlyphs[] = {
     {'\'', {"  #  ", "  #  ", " #   ", "     ", "     ", "     ", "     "}},
 };
 
-} // namespace
+} // namespace bitmap_font_local
 
 const char* const* bitmap_font_rows(char ch) {
+    using namespace bitmap_font_local;
     ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     for (const BitmapGlyph& g : kGlyphs)
         if (g.ch == ch) return g.rows;

@@ -2,7 +2,7 @@
 
 #include "tools/writers/tsv.h"
 
-namespace {
+namespace catalogue_local {
 
 bool parse_number(const std::string& s, long long& v) {
     if (s.empty()) {
@@ -18,13 +18,14 @@ bool parse_number(const std::string& s, long long& v) {
     }
 }
 
-} // namespace
+} // namespace catalogue_local
 
 bool is_sized_kind(const std::string& kind) {
     return kind == "picture" || kind == "palette" || kind == "sample" || kind == "wave" || kind == "raw";
 }
 
 bool load_catalogue(const std::string& path, std::vector<CatalogueEntry>& out, std::string* error) {
+    using namespace catalogue_local;
     std::vector<writers::TsvRow> rows;
     std::string why;
     if (!writers::read_tsv_rows(path, rows, why)) {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 namespace writers {
-namespace {
+namespace pcx_local {
 
 constexpr int kHeaderBytes = 128;
 
@@ -46,9 +46,10 @@ void encode_line(Bytes& out, const uint8_t* line, int n) {
 
 int even_line(int width) { return (width + 1) & ~1; }
 
-} // namespace
+} // namespace pcx_local
 
 Bytes encode_pcx(const uint8_t* pixels, int width, int height, const uint8_t* palette6) {
+    using namespace pcx_local;
     const int bpl = even_line(width);
     Bytes out = make_header(width, height, 1, bpl);
     out.reserve(out.size() + static_cast<size_t>(height) * 16);
@@ -68,6 +69,7 @@ Bytes encode_pcx(const uint8_t* pixels, int width, int height, const uint8_t* pa
 }
 
 Bytes encode_pcx_rgb(const uint8_t* rgb, int width, int height) {
+    using namespace pcx_local;
     const int bpl = even_line(width);
     Bytes out = make_header(width, height, 3, bpl);
     Bytes plane(static_cast<size_t>(bpl), 0);
@@ -81,6 +83,7 @@ Bytes encode_pcx_rgb(const uint8_t* rgb, int width, int height) {
 }
 
 bool decode_pcx(const uint8_t* data, size_t n, DecodedPicture& out, std::string* error) {
+    using namespace pcx_local;
     auto fail = [&](const std::string& why) {
         if (error) *error = "PCX: " + why;
         return false;
