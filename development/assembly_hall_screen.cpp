@@ -30,6 +30,7 @@
 #include "engine/text.h"
 #include "engine/timer.h"
 #include "engine/blitters.h"
+#include "engine/screen_element.h"
 #include "engine/video.h"
 #include "engine/waits.h"
 #include "platform/platform.h"
@@ -64,10 +65,9 @@ void reset_part_slot_state() {
 
 namespace {
 
-namespace L = workshop_layout;
+namespace AHL = workshop_layout;
 
 constexpr int32_t kHallScreen = 4;
-constexpr int32_t kFadeStep = 6;
 constexpr int32_t kHallElements = 20;
 constexpr int32_t kHallHotspots = 22;
 constexpr int32_t kChainMax = 64;   // a chain of requests that never ends is cut
@@ -86,7 +86,6 @@ int32_t g_hall_done = 0;
 int32_t g_hall_request = 0;
 char g_weight_text[16];
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 bool quitting() { return g_quit_requested || plat::quit_requested(); }
 
 // The cars are away while the technical director drives a booked test.
@@ -94,11 +93,11 @@ bool cars_away() { return is_test_run_in_progress() != 0; }
 
 void show_weight_gauge() {
     const WeightGauge g = measure_car_weight(g_setup_car);
-    ScreenElement& needle = el(kHallNeedle);
-    place_element(needle, L::kGaugeX, g.at_rest ? L::kGaugeRestY : L::kGaugeBaseY - g.lift - L::kNeedleHeight / 2, 1, 0);
+    ScreenElement& needle = screen_el(kHallNeedle);
+    place_element(needle, AHL::kGaugeX, g.at_rest ? AHL::kGaugeRestY : AHL::kGaugeBaseY - g.lift - AHL::kNeedleHeight / 2, 1, 0);
     set_element_frame(needle, g.frame);
     std::snprintf(g_weight_text, sizeof g_weight_text, "%3d kg", g.grams / 1000);
-    mark_element_dirty(el(kHallWeight));
+    mark_element_dirty(screen_el(kHallWeight));
     plat::trace("hall", "car %d weight %d needle %d frame %d", g_setup_car, g.grams, needle.y, g.frame);
 }
 
@@ -113,9 +112,9 @@ void refresh_shown_car() {
 void draw_hall_cars() {
     for (int32_t car = 3; car >= 1; --car) {
         const int32_t n = count_mounted_parts(car);
-        ScreenElement& e = el(kHallCar);
+        ScreenElement& e = screen_el(kHallCar);
         load_sprite_set(e, hall_car_sprites(car, n), 0);
-        place_element(e, 0, L::kHallCarY[car], 1, 0);
+        place_element(e, 0, AHL::kHallCarY[car], 1, 0);
         draw_element_clipped_to_screen(g_work_buffer, e);
         free_element_frames(e, 1);
         plat::trace("hall", "car %d parts %d picture 0x%X", car, n, hall_car_sprites(car, n));
@@ -126,7 +125,7 @@ void build_assembly_hall(uint32_t picture) {
     g_timer_paused = 1;
     g_game_link.status_panel_shown = 0;
     set_hotspots_active(0, 1, kHallHotspots);
-    for (int32_t i = 1; i <= kHallElements; ++i) make_click_area(el(i), kInert);
+    for (int32_t i = 1; i <= kHallElements; ++i) make_click_area(screen_el(i), kInert);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
     load_picture(g_work_buffer, kMainResourceFile, picture);
@@ -134,41 +133,41 @@ void build_assembly_hall(uint32_t picture) {
     if (active) draw_hall_cars();
     save_screen_background();
     for (int32_t car = 1; car <= 3; ++car) {
-        const L::Box& z = L::kHallCarZone[car];
-        make_click_area(el(10 + car), kHallCar1Zone + car - 1);
+        const AHL::Box& z = AHL::kHallCarZone[car];
+        make_click_area(screen_el(10 + car), kHallCar1Zone + car - 1);
         set_hotspot_rect(kHallCar1Zone + car - 1, "assembly hall car", z.x, z.y, z.x + z.w - 1, z.y + z.h - 1, active);
     }
     struct Button {
         int32_t element, id, x;
         uint32_t sprites;
     };
-    for (const Button& b : {Button{kHallSetup, kHallSetupZone, L::kHallSetupX, rsc::hall_setup_btn},
-                            Button{kHallInterior, kHallInteriorZone, L::kHallInteriorX, rsc::hall_interior_btn}}) {
-        ScreenElement& e = el(b.element);
+    for (const Button& b : {Button{kHallSetup, kHallSetupZone, AHL::kHallSetupX, rsc::hall_setup_btn},
+                            Button{kHallInterior, kHallInteriorZone, AHL::kHallInteriorX, rsc::hall_interior_btn}}) {
+        ScreenElement& e = screen_el(b.element);
         load_sprite_set(e, b.sprites, 0);
-        place_element(e, b.x, L::kHallButtonY, 1, 1);
+        place_element(e, b.x, AHL::kHallButtonY, 1, 1);
         make_push_button(e, b.id);
-        set_hotspot_rect(b.id, "assembly hall button", b.x, L::kHallButtonY, b.x + L::kHallButtonWidth - 1,
-                         L::kHallButtonY + L::kHallButtonHeight - 1, active);
+        set_hotspot_rect(b.id, "assembly hall button", b.x, AHL::kHallButtonY, b.x + AHL::kHallButtonWidth - 1,
+                         AHL::kHallButtonY + AHL::kHallButtonHeight - 1, active);
     }
-    ScreenElement& needle = el(kHallNeedle);
+    ScreenElement& needle = screen_el(kHallNeedle);
     load_sprite_set(needle, rsc::hall_weight_needle, 0);
     make_picture_element(needle);
-    place_element(needle, L::kGaugeX, L::kGaugeRestY, 1, 0);
+    place_element(needle, AHL::kGaugeX, AHL::kGaugeRestY, 1, 0);
     needle.hidden = 0;
-    ScreenElement& weight = el(kHallWeight);
-    place_element(weight, L::kGaugeText.x, L::kGaugeText.y, 1, 0);
-    make_styled_text_element(weight, kTextColour, L::kGaugeText.w, 9, kStyleCentred);
+    ScreenElement& weight = screen_el(kHallWeight);
+    place_element(weight, AHL::kGaugeText.x, AHL::kGaugeText.y, 1, 0);
+    make_styled_text_element(weight, kTextColour, AHL::kGaugeText.w, 9, kStyleCentred);
     weight.text = g_weight_text;
     refresh_shown_car();
-    for (int32_t i = 1; i <= kHallElements; ++i) mark_element_dirty(el(i));
+    for (int32_t i = 1; i <= kHallElements; ++i) mark_element_dirty(screen_el(i));
 }
 
 void close_assembly_hall_screen(int32_t fade) {
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();
-    if (fade) fade_out_palette(kFadeStep);
+    if (fade) fade_out_palette(kScreenFadeStep);
 }
 
 void show_hall(uint32_t picture) {

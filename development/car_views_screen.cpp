@@ -17,6 +17,7 @@
 #include "engine/format.h"
 #include "engine/hotspots.h"
 #include "engine/main_state.h"
+#include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
 #include "platform/trace.h"
 #include "world/car_usable.h"
@@ -32,11 +33,11 @@
 
 namespace {
 
-namespace L = workshop_layout;
+namespace CVL = workshop_layout;
 
 constexpr int32_t kExteriorElements = 76, kInteriorElements = 79;
-constexpr int32_t kHotspots = 47;
-constexpr int32_t kPartIconFrames = 77;
+constexpr int32_t kViewsHotspots = 47;
+constexpr int32_t kViewsPartIconFrames = 77;
 constexpr int32_t kChiefMechanic = 4;
 
 constexpr int32_t kExteriorOrder[8] = {3, 12, 16, 11, 2, 14, 15, 13};
@@ -60,49 +61,48 @@ int32_t g_view_code = 104;
 int32_t g_view_parts[kPartKinds + 1];
 
 bool exterior() { return g_view_code == kRequestExteriorView; }
-bool at_weekend() { return g_game_state == kStateRaceWeekend; }
+bool views_at_weekend() { return g_game_state == kStateRaceWeekend; }
 int32_t panel_count() { return exterior() ? 8 : 7; }
 int32_t panel_kind(int32_t i) { return exterior() ? kExteriorOrder[i] : kInteriorOrder[i]; }
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
 void fill_view_parts() {
     for (int32_t kind = 0; kind <= kPartKinds; ++kind) g_view_parts[kind] = find_mounted_part(g_setup_car, kind);
 }
 
 void paint_panel(int32_t i) {
-    const L::Box b = L::panel_box(i);
+    const CVL::Box b = CVL::panel_box(i);
     const int32_t kind = panel_kind(i);
     const int32_t part = g_view_parts[kind];
     const PartRecord& p = g_parts[part];
-    set_part_icon_frame(el(kCarViewsIcon + i), p);
+    set_part_icon_frame(screen_el(kCarViewsIcon + i), p);
     write_text_centred(kInkGold, {b.x, b.y + 4, b.w, 16}, kPartKindNames[kind]);
     if (part == 0) {
-        write_text_centred(kInkGrey, {b.x, b.y + L::kPanelLevelDy - 6, b.w, 14}, "not mounted");
+        write_text_centred(kInkGrey, {b.x, b.y + CVL::kPanelLevelDy - 6, b.w, 14}, "not mounted");
         return;
     }
     char line[48];
     std::snprintf(line, sizeof line, "%.23s", p.name);
-    write_text_centred(part_breaks_rules(p) ? kInkRed : kInkWhite, {b.x, b.y + L::kPanelLevelDy - 12, b.w, 12}, line);
+    write_text_centred(part_breaks_rules(p) ? kInkRed : kInkWhite, {b.x, b.y + CVL::kPanelLevelDy - 12, b.w, 12}, line);
     if (kind == kPartEngine) {
         const int32_t wear = p.life_distance > 0 ? static_cast<int32_t>(100LL * p.distance / p.life_distance) : 100;
         std::snprintf(line, sizeof line, "Wear %d%%", std::clamp(wear, 0, 100));
-        write_text(kInkGold, b.x + 6, b.y + L::kPanelLevelDy + 2, line);
-        paint_bar({b.x + 60, b.y + L::kPanelLevelDy + 3, 80, 6}, wear, 100, wear >= 80 ? kInkRed : kInkGold);
+        write_text(kInkGold, b.x + 6, b.y + CVL::kPanelLevelDy + 2, line);
+        paint_bar({b.x + 60, b.y + CVL::kPanelLevelDy + 3, 80, 6}, wear, 100, wear >= 80 ? kInkRed : kInkGold);
     } else {
         std::snprintf(line, sizeof line, "Level %.*s", std::clamp(p.quality, 0, 5), "*****");
-        write_text(kInkGold, b.x + 6, b.y + L::kPanelLevelDy + 2, line);
+        write_text(kInkGold, b.x + 6, b.y + CVL::kPanelLevelDy + 2, line);
     }
-    paint_bar({b.x + 40, b.y + L::kPanelGaugeDy, 100, 8}, p.condition, 100, p.condition < 50 ? kInkRed : kInkGreen);
+    paint_bar({b.x + 40, b.y + CVL::kPanelGaugeDy, 100, 8}, p.condition, 100, p.condition < 50 ? kInkRed : kInkGreen);
     std::snprintf(line, sizeof line, "%d%%", p.condition);
-    write_text(kInkWhite, b.x + 6, b.y + L::kPanelGaugeDy + 12, line);
+    write_text(kInkWhite, b.x + 6, b.y + CVL::kPanelGaugeDy + 12, line);
     if (kind == kPartFuelTank && p.design >= 1 && p.design < kDesignSlots) {
         std::snprintf(line, sizeof line, "Tank capacity %d", g_designs[p.design].attribute_rating);
-        write_text(kInkWhite, b.x + 6, b.y + L::kPanelGaugeDy + 24, line);
+        write_text(kInkWhite, b.x + 6, b.y + CVL::kPanelGaugeDy + 24, line);
     }
 }
 
 void paint_mechanic() {
-    const L::Box b = L::panel_box(7);
+    const CVL::Box b = CVL::panel_box(7);
     const int32_t team = g_current_team >= 1 && g_current_team <= kTeamCount ? g_current_team : 0;
     const int32_t who = team ? find_team_engineer(team, kChiefMechanic) : 0;
     if (who < 1 || who > kEngineerCount) {
@@ -131,37 +131,37 @@ int32_t view_repair_total() {
     return static_cast<int32_t>(std::min<int64_t>(total, 2'000'000'000));
 }
 
-void repaint() {
+void views_repaint() {
     fill_view_parts();
     paint_clean_picture();
     char title[48];
     std::snprintf(title, sizeof title, "%s", g_setup_car == 3 ? "Spare car" : g_setup_car == 2 ? "Car 2" : "Car 1");
     write_text(kInkGold, 330, 24, title);
-    outline_box(exterior() ? L::kViewExterior : L::kViewInterior, kInkGold);
-    if (g_setup_car >= 1) outline_box(L::kViewCar[g_setup_car - 1], kInkGold);
+    outline_box(exterior() ? CVL::kViewExterior : CVL::kViewInterior, kInkGold);
+    if (g_setup_car >= 1) outline_box(CVL::kViewCar[g_setup_car - 1], kInkGold);
     for (int32_t i = 0; i < panel_count(); ++i) paint_panel(i);
     if (!exterior()) paint_mechanic();
-    if (!at_weekend()) {
+    if (!views_at_weekend()) {
         const int32_t total = view_repair_total();
         char money[kFormatBufferSize] = "";
         if (total > 0) format_money(money, total);
-        write_text_centred(kInkGold, {L::kRepairAll.x, L::kRepairTotalY, L::kRepairAll.w, 10}, money);
+        write_text_centred(kInkGold, {CVL::kRepairAll.x, CVL::kRepairTotalY, CVL::kRepairAll.w, 10}, money);
         plat::trace("car-view", "%d car %d total %d", g_view_code, g_setup_car, total);
     }
     present_repaint(exterior() ? kExteriorElements : kInteriorElements);
 }
 
-void update_controls() {
+void views_update_controls() {
     for (int32_t car = 1; car <= 3; ++car)
         set_hotspots_active(is_car_usable(car) ? 1 : 0, kCarViewsCarZone + car - 1, kCarViewsCarZone + car - 1);
-    ScreenElement& all = el(kCarViewsRepairAll);
+    ScreenElement& all = screen_el(kCarViewsRepairAll);
     // At the weekend the button is covered and takes no press.
-    if (at_weekend()) make_picture_element(all);
+    if (views_at_weekend()) make_picture_element(all);
     else make_push_button(all, kCarViewsRepairAllZone);
-    set_element_frame(all, at_weekend() ? 3 : 1);
+    set_element_frame(all, views_at_weekend() ? 3 : 1);
     all.hidden = 0;
     mark_element_dirty(all);
-    set_hotspots_active(at_weekend() ? 0 : 1, kCarViewsRepairAllZone, kCarViewsRepairAllZone);
+    set_hotspots_active(views_at_weekend() ? 0 : 1, kCarViewsRepairAllZone, kCarViewsRepairAllZone);
     set_hotspots_active(g_setup_car != 0 ? 1 : 0, kCarViewsPanelZone, kCarViewsPanelZone + panel_count() - 1);
 }
 
@@ -169,35 +169,35 @@ void build_view(uint32_t picture, int32_t /*elements*/) {
     open_workshop_fonts();
     load_clean_picture(picture);
     for (int32_t i = 0; i < panel_count(); ++i) {
-        const L::Box b = L::panel_box(i);
-        ScreenElement& icon = el(kCarViewsIcon + i);
+        const CVL::Box b = CVL::panel_box(i);
+        ScreenElement& icon = screen_el(kCarViewsIcon + i);
         load_sprite_set(icon, rsc::part_icons, 0);
         make_picture_element(icon);
-        place_element(icon, b.x + L::kPanelIconDx, b.y + L::kPanelIconDy, 1, 0);
-        make_zone(kCarViewsZoneArea + kCarViewsPanelZone + i, kCarViewsPanelZone + i, {b.x, b.y, b.w, L::kPanelSheet.y},
+        place_element(icon, b.x + CVL::kPanelIconDx, b.y + CVL::kPanelIconDy, 1, 0);
+        make_zone(kCarViewsZoneArea + kCarViewsPanelZone + i, kCarViewsPanelZone + i, {b.x, b.y, b.w, CVL::kPanelSheet.y},
                   1);
         make_zone(kCarViewsZoneArea + kCarViewsSheetZone + i, kCarViewsSheetZone + i,
-                  {b.x + L::kPanelSheet.x, b.y + L::kPanelSheet.y, L::kPanelSheet.w, L::kPanelSheet.h}, 0);
+                  {b.x + CVL::kPanelSheet.x, b.y + CVL::kPanelSheet.y, CVL::kPanelSheet.w, CVL::kPanelSheet.h}, 0);
     }
-    ScreenElement& all = el(kCarViewsRepairAll);
+    ScreenElement& all = screen_el(kCarViewsRepairAll);
     load_sprite_set(all, rsc::car_view_repair_all, 0);
-    place_element(all, L::kRepairAll.x, L::kRepairAll.y, 1, 1);
+    place_element(all, CVL::kRepairAll.x, CVL::kRepairAll.y, 1, 1);
     make_push_button(all, kCarViewsRepairAllZone);
-    set_hotspot_rect(kCarViewsRepairAllZone, "car view", L::kRepairAll.x, L::kRepairAll.y,
-                     L::kRepairAll.x + L::kRepairAll.w - 1, L::kRepairAll.y + L::kRepairAll.h - 1, 1);
-    make_zone(kCarViewsZoneArea + kCarViewsBackZone, kCarViewsBackZone, L::kViewBack, 1);
-    make_zone(kCarViewsZoneArea + kCarViewsInteriorZone, kCarViewsInteriorZone, L::kViewInterior, exterior() ? 1 : 0);
-    make_zone(kCarViewsZoneArea + kCarViewsExteriorZone, kCarViewsExteriorZone, L::kViewExterior, exterior() ? 0 : 1);
+    set_hotspot_rect(kCarViewsRepairAllZone, "car view", CVL::kRepairAll.x, CVL::kRepairAll.y,
+                     CVL::kRepairAll.x + CVL::kRepairAll.w - 1, CVL::kRepairAll.y + CVL::kRepairAll.h - 1, 1);
+    make_zone(kCarViewsZoneArea + kCarViewsBackZone, kCarViewsBackZone, CVL::kViewBack, 1);
+    make_zone(kCarViewsZoneArea + kCarViewsInteriorZone, kCarViewsInteriorZone, CVL::kViewInterior, exterior() ? 1 : 0);
+    make_zone(kCarViewsZoneArea + kCarViewsExteriorZone, kCarViewsExteriorZone, CVL::kViewExterior, exterior() ? 0 : 1);
     for (int32_t car = 0; car < 3; ++car)
-        make_zone(kCarViewsZoneArea + kCarViewsCarZone + car, kCarViewsCarZone + car, L::kViewCar[car], 1);
+        make_zone(kCarViewsZoneArea + kCarViewsCarZone + car, kCarViewsCarZone + car, CVL::kViewCar[car], 1);
     g_setup_car = find_next_usable_car(g_setup_car);
-    update_controls();
-    repaint();
+    views_update_controls();
+    views_repaint();
 }
 
-void close_view() {
+void views_close_view() {
     close_workshop_fonts();
-    for (int32_t i = 0; i < 8; ++i) free_element_frames(el(kCarViewsIcon + i), kPartIconFrames);
+    for (int32_t i = 0; i < 8; ++i) free_element_frames(screen_el(kCarViewsIcon + i), kViewsPartIconFrames);
     free_all_screen_element_frames();
 }
 
@@ -221,7 +221,7 @@ void on_view_click(int32_t id) {
         g_setup_car = id - kCarViewsCarZone + 1;
         break;
     case kCarViewsRepairAllZone: {
-        if (at_weekend() || g_setup_car == 0) return;
+        if (views_at_weekend() || g_setup_car == 0) return;
         int32_t repaired = 0;
         for (int32_t i = 0; i < panel_count(); ++i) repaired += repair_view_part(g_view_parts[panel_kind(i)]);
         plat::trace("car-view", "repair all car %d repaired %d", g_setup_car, repaired);
@@ -229,20 +229,20 @@ void on_view_click(int32_t id) {
     }
     default: return;
     }
-    update_controls();
-    repaint();
+    views_update_controls();
+    views_repaint();
 }
 
-const WorkshopScreen kExteriorView = {kRequestExteriorView, "exterior view", kExteriorElements, kHotspots,
-                                      rsc::e55a_picture, build_view, on_view_click, close_view};
-const WorkshopScreen kInteriorView = {kRequestInteriorView, "interior view", kInteriorElements, kHotspots,
-                                      rsc::e55b_picture, build_view, on_view_click, close_view};
+const WorkshopScreen kViewsExteriorView = {kRequestExteriorView, "exterior view", kExteriorElements, kViewsHotspots,
+                                      rsc::e55a_picture, build_view, on_view_click, views_close_view};
+const WorkshopScreen kInteriorView = {kRequestInteriorView, "interior view", kInteriorElements, kViewsHotspots,
+                                      rsc::e55b_picture, build_view, on_view_click, views_close_view};
 
 } // namespace
 
 int32_t run_car_view(int32_t code) {
     g_view_code = code == kRequestExteriorView ? kRequestExteriorView : kRequestInteriorView;
-    return run_workshop_screen(exterior() ? kExteriorView : kInteriorView);
+    return run_workshop_screen(exterior() ? kViewsExteriorView : kInteriorView);
 }
 
 void draw_car_exterior_screen(uint32_t picture, int32_t element_count) {
@@ -257,7 +257,7 @@ void on_car_view_click(ScreenElement* element, int32_t id) {
     (void)element;
     on_view_click(id);
 }
-void close_car_view_screen() { close_view(); }
+void close_car_view_screen() { views_close_view(); }
 
 void reset_car_views_screen_words() {
     g_view_code = 104;

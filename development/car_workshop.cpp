@@ -26,8 +26,8 @@ constexpr int32_t kGaugeBaseGrams = 400'000;
 bool valid_car(int32_t car) { return car >= 1 && car <= kCarsPerPlayer; }
 bool valid_kind(int32_t kind) { return kind >= 1 && kind <= kPartKinds; }
 bool valid_part(int32_t part) { return part >= 1 && part < kPartSlots; }
-bool at_weekend() { return g_game_state == kStateRaceWeekend; }
-int32_t spare_location() { return at_weekend() ? kOnTransporter : kInStore; }
+bool workshop_at_weekend() { return g_game_state == kStateRaceWeekend; }
+int32_t spare_location() { return workshop_at_weekend() ? kOnTransporter : kInStore; }
 
 bool is_own(int32_t part, int32_t kind) {
     return valid_part(part) && g_parts[part].entry_kind == kEntryOwn && g_parts[part].kind == kind;
@@ -78,7 +78,7 @@ int32_t list_spare_parts(int32_t* list, int32_t kind) {
 int32_t mount_spare_part(int32_t car, int32_t kind, int32_t part) {
     if (!valid_car(car) || !valid_kind(kind)) return 0;
     if (part != 0 && !(is_own(part, kind) && g_parts[part].location == spare_location())) return 0;
-    if (part == 0 && at_weekend()) return 0;
+    if (part == 0 && workshop_at_weekend()) return 0;
     const int32_t old = find_mounted_part(car, kind);
     if (part == 0 && old == 0) return 0;
     if (part != 0) g_parts[part].location = kOnTransporter + car;

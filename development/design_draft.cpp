@@ -23,8 +23,7 @@ int32_t g_chosen_design = 0;
 namespace {
 
 constexpr int32_t kDesignSection = 1;
-constexpr int32_t kChiefDesignerJob = 1;
-constexpr int32_t kFuelTankKind = 6;
+constexpr int32_t kDraftChiefDesignerJob = 1;
 
 // Price and time of an order by class.
 struct DesignCosts {
@@ -74,7 +73,7 @@ int32_t shape_score(const DimensionRatios& r) {
     return score < 0 ? 0 : score;
 }
 
-float section_efficiency() {
+float draft_section_efficiency() {
     float factor = 1.0f;
     ask_service("office", g_office_services.compute_section_efficiency, "compute_section_efficiency", int32_t{0},
                 int32_t{kDesignSection}, &factor);
@@ -82,7 +81,7 @@ float section_efficiency() {
 }
 
 int32_t days_of(float days0) {
-    return round_to_int(static_cast<float>((section_efficiency() + chief_designer_factor()) * 0.5 * days0));
+    return round_to_int(static_cast<float>((draft_section_efficiency() + chief_designer_factor()) * 0.5 * days0));
 }
 
 GameDate days_from_now(int32_t days) {
@@ -102,7 +101,7 @@ int32_t designs_of_kind(int32_t kind) {
 
 float chief_designer_factor() {
     static constexpr float kByQuality[6] = {3.0f, 3.0f, 2.5f, 2.0f, 1.5f, 1.0f};
-    const int32_t e = find_team_engineer(g_current_team, kChiefDesignerJob);
+    const int32_t e = find_team_engineer(g_current_team, kDraftChiefDesignerJob);
     if (e == 0) return kByQuality[0];
     const int32_t q = g_engineers[e].quality;
     return q >= 1 && q <= 5 ? kByQuality[q] : kByQuality[0];
@@ -247,7 +246,7 @@ int32_t create_design(int32_t restore_class, int32_t mode, int32_t delegated) {
     if (mode == kDraftDevelopment) {
         air = knob_percent(w.slider[2]) / 1000;
         const int32_t base = w.base_design;
-        if (base >= 1 && base < kDesignSlots && kind != kFuelTankKind && g_designs[base].pending_air_gain > 0)
+        if (base >= 1 && base < kDesignSlots && kind != kPartFuelTank && g_designs[base].pending_air_gain > 0)
             air -= g_designs[base].pending_air_gain;
         if (air < 0) air = 0;
         weight = knob_percent(w.slider[3]);

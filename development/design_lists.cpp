@@ -13,14 +13,13 @@
 
 namespace {
 
-constexpr int32_t kDesignBuilding = 1;
-constexpr int32_t kFuelTankKind = 6;
+constexpr int32_t kDesignListsDesignBuilding = 1;
 constexpr int32_t kMountedPartMark = 10000;
 
-bool used(int32_t d) { return d >= 1 && d < kDesignSlots && g_designs[d].part_kind != 0; }
+bool design_lists_used(int32_t d) { return d >= 1 && d < kDesignSlots && g_designs[d].part_kind != 0; }
 
 int32_t development_slot_count() {
-    const int32_t n = count_finished_buildings(kDesignBuilding);
+    const int32_t n = count_finished_buildings(kDesignListsDesignBuilding);
     return n < 0 ? 0 : n > kWorkSlots ? kWorkSlots : n;
 }
 
@@ -31,9 +30,9 @@ bool is_module(const PartRecord& p, int32_t design) {
 } // namespace
 
 int32_t design_sort_value(int32_t design, int32_t key) {
-    if (!used(design)) return 0;
+    if (!design_lists_used(design)) return 0;
     const DesignRecord& d = g_designs[design];
-    if (key == 4 && d.part_kind == kFuelTankKind) key = 5;
+    if (key == 4 && d.part_kind == kPartFuelTank) key = 5;
     switch (key) {
     case 1: return d.cost_rating;
     case 2: return d.volume_rating;
@@ -48,7 +47,7 @@ int32_t design_sort_value(int32_t design, int32_t key) {
 int32_t list_designs(int32_t finished, int32_t* list, int32_t part_kind, int32_t key) {
     std::memset(list, 0, sizeof(int32_t) * kDesignListSize);
     int32_t count = 0;
-    for (int32_t d = 1; used(d) && count < kDesignListSize; ++d)
+    for (int32_t d = 1; design_lists_used(d) && count < kDesignListSize; ++d)
         if (g_designs[d].part_kind == part_kind && g_designs[d].finished == finished) list[count++] = d;
     if (key < 1 || key > 6 || count < 2) return count;
     // Neighbours swap only when the left one sorts strictly lower.
@@ -59,7 +58,7 @@ int32_t list_designs(int32_t finished, int32_t* list, int32_t part_kind, int32_t
 }
 
 int32_t count_design_parts(int32_t design) {
-    if (!used(design)) return 0;
+    if (!design_lists_used(design)) return 0;
     int32_t n = 0;
     bool mounted = false;
     for (int32_t p = 1; p < kPartSlots && g_parts[p].kind != 0; ++p) {
@@ -83,9 +82,9 @@ int32_t find_development_slot_of(int32_t design) {
 }
 
 int32_t erase_finished_design(int32_t design) {
-    if (!used(design) || g_designs[design].finished != 1) return 0;
+    if (!design_lists_used(design) || g_designs[design].finished != 1) return 0;
     int32_t finished_of_kind = 0;
-    for (int32_t d = 1; used(d); ++d)
+    for (int32_t d = 1; design_lists_used(d); ++d)
         if (g_designs[d].part_kind == g_designs[design].part_kind && g_designs[d].finished == 1) ++finished_of_kind;
     if (finished_of_kind <= 1) return 0;
     erase_design_parts(design);
@@ -94,7 +93,7 @@ int32_t erase_finished_design(int32_t design) {
 }
 
 int32_t cancel_design_order(int32_t design) {
-    if (!used(design) || g_designs[design].finished != 0) return -1;
+    if (!design_lists_used(design) || g_designs[design].finished != 0) return -1;
     const int32_t slot = find_development_slot_of(design);
     const int32_t credited = g_ledger[kLedgerCreditNotes];
     refund_design_cost(design, slot < 0 ? -1 : slot);
@@ -118,7 +117,7 @@ DesignQueueTotals compute_design_queue_totals() {
     DesignQueueTotals t = {};
     int32_t waiting[kDesignSlots] = {};
     int32_t waiting_count = 0;
-    for (int32_t d = 1; used(d); ++d) {
+    for (int32_t d = 1; design_lists_used(d); ++d) {
         const DesignRecord& r = g_designs[d];
         if (r.finished != 0) continue;
         ++t.count;
@@ -133,7 +132,7 @@ DesignQueueTotals compute_design_queue_totals() {
     int32_t busy[kWorkSlots] = {};
     for (int32_t k = 0; k < n; ++k) {
         const int32_t d = g_design_slots[k];
-        if (!used(d)) continue;
+        if (!design_lists_used(d)) continue;
         const int32_t days = count_days_until(g_designs[d].completion);
         left[k] = days < 1 ? 1 : days;
     }

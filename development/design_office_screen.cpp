@@ -28,6 +28,7 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
 #include "engine/video.h"
@@ -64,16 +65,15 @@ int32_t g_finished_row = 0;
 
 namespace {
 
-namespace L = design_office_layout;
+namespace DOL = design_office_layout;
 
-constexpr int32_t kSiteScreen = 2;
-constexpr int32_t kFadeStep = 6;
-constexpr int32_t kElementCount = kDesignOfficeElements;
-constexpr int32_t kHotspotCount = 70;
-constexpr int32_t kChiefDesignerJob = 1;
-constexpr int32_t kTextColour = 29;
-constexpr int32_t kTitleColour = 31;
-constexpr int32_t kAboveRuleColour = 76;   // the red ramp: this palette's 180 is no warning colour
+constexpr int32_t kOfficeSiteScreen = 2;
+constexpr int32_t kOfficeElementCount = kDesignOfficeElements;
+constexpr int32_t kOfficeHotspotCount = 70;
+constexpr int32_t kOfficeChiefDesignerJob = 1;
+constexpr int32_t kOfficeTextColour = 29;
+constexpr int32_t kOfficeTitleColour = 31;
+constexpr int32_t kOfficeAboveRuleColour = 76;   // the red ramp: this palette's 180 is no warning colour
 constexpr int32_t kCaptionColour = 61;   // gold
 constexpr uint8_t kPreviewBackdrop = 35;  // what the preview clears to
 
@@ -117,35 +117,33 @@ enum DesignOfficeElement : int32_t {
 };
 
 // The class names and second rating labels.
-const char* const kClassNames[kDesignClasses] = {"Nose",         "Front wing", "Monocoque", "Sides",    "Hood",
+const char* const kOfficeClassNames[kDesignClasses] = {"Nose",         "Front wing", "Monocoque", "Sides",    "Hood",
                                                   "Ground plate", "Rear",       "Fuel tank", "Rear wing"};
-const char* const kSecondLabels[kDesignClasses] = {"G-force",    "G-force", "G-force",       "Air intake", "Air intake",
+const char* const kOfficeSecondLabels[kDesignClasses] = {"G-force",    "G-force", "G-force",       "Air intake", "Air intake",
                                                    "G-force",    "G-force", "Tank capacity", "G-force"};
 const int32_t kDefaultModels[kDesignClasses] = {52, 23, 1, 66, 36, 43, 58, 46, 10};
-constexpr int32_t kFuelTankClass = 7;
-constexpr int32_t kGroundPlateClass = 5;
+constexpr int32_t kOfficeFuelTankClass = 7;
+constexpr int32_t kOfficeGroundPlateClass = 5;
 
-std::vector<uint8_t> g_preview_pixels[L::kPreviewAreas];
-char g_name_text[40];
+std::vector<uint8_t> g_preview_pixels[DOL::kPreviewAreas];
+char g_office_name_text[40];
 char g_dimension_texts[3][24];
 int32_t g_shown_model = -1;
-int32_t g_drag_x = 0, g_drag_y = 0, g_dragging = 0;
+int32_t g_drag_x = 0, g_drag_y = 0, g_office_dragging = 0;
 int32_t g_office_done = 0;
 GameDate g_office_date{};   // the date the lists were built on
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
 int32_t sort_key() { return design_sort_key(); }
 
-int32_t design_class() { return std::clamp(g_design_draft.design_class, 0, kDesignClasses - 1); }
+int32_t office_design_class() { return std::clamp(g_design_draft.design_class, 0, kDesignClasses - 1); }
 
-void rebuild_lists() { rebuild_design_lists(sort_key()); }
+void office_rebuild_lists() { rebuild_design_lists(sort_key()); }
 
-int32_t selected_design() { return g_finished_count > 0 ? g_finished_designs[g_finished_row] : 0; }
+int32_t office_selected_design() { return g_finished_count > 0 ? g_finished_designs[g_finished_row] : 0; }
 
 void prepare_draft(int32_t mode) { prepare_design_draft(mode); }
 
-void place_text(int32_t element, int32_t x, int32_t y, int32_t width, const char* text, int32_t colour,
+void office_place_text(int32_t element, int32_t x, int32_t y, int32_t width, const char* text, int32_t colour,
                 int32_t style = kStyleDLeft) {
     place_office_text(element, x, y, width, text, colour, style);
 }
@@ -154,29 +152,29 @@ void place_text(int32_t element, int32_t x, int32_t y, int32_t width, const char
 
 // The rating panel for the class: rows, gauges, sort buttons and their hotspots.
 void lay_out_rating_panel() {
-    const bool tank = design_class() == kFuelTankClass;
-    set_element_frame(el(kDesignOfficeRatingPanel), tank ? 2 : 1);
-    place_element(el(kDesignOfficeGauge), L::kGaugeX, L::kCostGaugeY, 1, 1);
-    place_text(kDesignOfficeCost, L::kLabelX, L::kCostLabelY, 70, "Cost", kTextColour);
-    place_element(el(kDesignOfficeSortButton), L::kSortButtonX, L::kCostLabelY + 1, 1, 1);
-    set_hotspot_rect(kDesignOfficeSortFirstZone, "design office", L::kRowHotspotLeft, L::kPanelY, L::kRowHotspotRight,
-                     L::kPanelY + L::kRowHotspotHeight, 1);
+    const bool tank = office_design_class() == kOfficeFuelTankClass;
+    set_element_frame(screen_el(kDesignOfficeRatingPanel), tank ? 2 : 1);
+    place_element(screen_el(kDesignOfficeGauge), DOL::kGaugeX, DOL::kCostGaugeY, 1, 1);
+    office_place_text(kDesignOfficeCost, DOL::kLabelX, DOL::kCostLabelY, 70, "Cost", kOfficeTextColour);
+    place_element(screen_el(kDesignOfficeSortButton), DOL::kSortButtonX, DOL::kCostLabelY + 1, 1, 1);
+    set_hotspot_rect(kDesignOfficeSortFirstZone, "design office", DOL::kRowHotspotLeft, DOL::kPanelY, DOL::kRowHotspotRight,
+                     DOL::kPanelY + DOL::kRowHotspotHeight, 1);
     static const char* const kTankLabels[3] = {"Volume", "Tank capacity", "Stabilizing"};
     for (int32_t r = 0; r < 4; ++r) {
         const bool shown = !tank || r < 3;
-        const int32_t y = tank ? (r < 3 ? L::kTankRowY[r] : L::kRowY[r]) : L::kRowY[r];
-        const int32_t gauge_y = tank ? (r < 3 ? L::kTankGaugeY[r] : L::kRowGaugeY[r]) : L::kRowGaugeY[r];
+        const int32_t y = tank ? (r < 3 ? DOL::kTankRowY[r] : DOL::kRowY[r]) : DOL::kRowY[r];
+        const int32_t gauge_y = tank ? (r < 3 ? DOL::kTankGaugeY[r] : DOL::kRowGaugeY[r]) : DOL::kRowGaugeY[r];
         const char* label = tank ? (r < 3 ? kTankLabels[r] : "")
-                                 : (r == 0 ? "Volume" : r == 1 ? kSecondLabels[design_class()]
+                                 : (r == 0 ? "Volume" : r == 1 ? kOfficeSecondLabels[office_design_class()]
                                                     : r == 2 ? "Air resistance" : "Stabilizing");
-        place_text(kDesignOfficeRowLabel + r, L::kLabelX, y, 76, label, kTextColour);
-        place_element(el(kDesignOfficeGauge + 1 + r), L::kGaugeX, gauge_y, 1, 1);
-        place_element(el(kDesignOfficeSortButton + 1 + r), L::kSortButtonX, y + 1, 1, 1);
-        set_hotspot_rect(kDesignOfficeSortFirstZone + 1 + r, "design office", L::kRowHotspotLeft, y - 1,
-                         L::kRowHotspotRight, y - 1 + L::kRowHotspotHeight, shown ? 1 : 0);
+        office_place_text(kDesignOfficeRowLabel + r, DOL::kLabelX, y, 76, label, kOfficeTextColour);
+        place_element(screen_el(kDesignOfficeGauge + 1 + r), DOL::kGaugeX, gauge_y, 1, 1);
+        place_element(screen_el(kDesignOfficeSortButton + 1 + r), DOL::kSortButtonX, y + 1, 1, 1);
+        set_hotspot_rect(kDesignOfficeSortFirstZone + 1 + r, "design office", DOL::kRowHotspotLeft, y - 1,
+                         DOL::kRowHotspotRight, y - 1 + DOL::kRowHotspotHeight, shown ? 1 : 0);
     }
     for (int32_t k = 1; k <= 5; ++k) {
-        ScreenElement& b = el(kDesignOfficeSortButton + k - 1);
+        ScreenElement& b = screen_el(kDesignOfficeSortButton + k - 1);
         b.param[0] = k == sort_key() ? 1 : 0;
         mark_element_dirty(b);
     }
@@ -185,57 +183,57 @@ void lay_out_rating_panel() {
 namespace {
 
 void set_gauge(int32_t index, int32_t rating, bool shown) {
-    ScreenElement& g = el(kDesignOfficeGauge + index);
+    ScreenElement& g = screen_el(kDesignOfficeGauge + index);
     set_element_value(g, shown ? std::clamp(rating, 0, 100) * 1000 : 0);
     mark_element_dirty(g);
 }
 
 int32_t rule_maximum(int32_t dimension) {
-    const int32_t c = design_class();
+    const int32_t c = office_design_class();
     return dimension == 0 ? g_max_length[c] : dimension == 1 ? g_max_width[c] : g_max_height[c];
 }
 
 void copy_area_into_screen(int32_t area) {
     const std::vector<uint8_t>& px = g_preview_pixels[area];
     if (px.empty()) return;
-    for (int32_t y = 0; y < L::kPreviewAreaHeight; ++y) {
-        const size_t at = static_cast<size_t>(L::kPreviewY[area] + y) * kScreenWidth + L::kPreviewX[area];
-        std::memcpy(g_work_buffer + at, px.data() + static_cast<size_t>(y) * L::kPreviewAreaWidth, L::kPreviewAreaWidth);
-        std::memcpy(g_background_buffer + at, px.data() + static_cast<size_t>(y) * L::kPreviewAreaWidth,
-                    L::kPreviewAreaWidth);
+    for (int32_t y = 0; y < DOL::kPreviewAreaHeight; ++y) {
+        const size_t at = static_cast<size_t>(DOL::kPreviewY[area] + y) * kScreenWidth + DOL::kPreviewX[area];
+        std::memcpy(g_work_buffer + at, px.data() + static_cast<size_t>(y) * DOL::kPreviewAreaWidth, DOL::kPreviewAreaWidth);
+        std::memcpy(g_background_buffer + at, px.data() + static_cast<size_t>(y) * DOL::kPreviewAreaWidth,
+                    DOL::kPreviewAreaWidth);
     }
-    mark_element_dirty(el(kDesignOfficePreviewFirst + area));
-    mark_element_dirty(el(kDesignOfficeCaptionFirst + area));
+    mark_element_dirty(screen_el(kDesignOfficePreviewFirst + area));
+    mark_element_dirty(screen_el(kDesignOfficeCaptionFirst + area));
 }
 
 void render_area(int32_t area) {
     std::vector<uint8_t>& px = g_preview_pixels[area];
-    px.assign(static_cast<size_t>(L::kPreviewAreaWidth) * L::kPreviewAreaHeight, 0);
+    px.assign(static_cast<size_t>(DOL::kPreviewAreaWidth) * DOL::kPreviewAreaHeight, 0);
     if (g_preview_model < 0) return;   // the picture's empty area stays
     call_service("part-preview", g_part_preview_services.render_part_preview, "render_part_preview", px.data(),
-                 L::kPreviewView[area]);
+                 DOL::kPreviewView[area]);
     copy_area_into_screen(area);
 }
 
 // Puts the clean picture back under an area that has nothing to show.
 void clear_area(int32_t area) {
-    ScreenElement& e = el(kDesignOfficePreviewFirst + area);
+    ScreenElement& e = screen_el(kDesignOfficePreviewFirst + area);
     (void)e;
     mark_element_dirty(e);
 }
 
 void on_free_view_drag() {
     if (g_design_view_open || g_preview_model < 0) {
-        g_dragging = 0;
+        g_office_dragging = 0;
         return;
     }
     const bool over = g_mouse_x >= 270 && g_mouse_x <= 512 && g_mouse_y >= 228 && g_mouse_y <= 434;
-    if (!g_left_held || (!g_dragging && !over)) {
-        g_dragging = 0;
+    if (!g_left_held || (!g_office_dragging && !over)) {
+        g_office_dragging = 0;
         return;
     }
-    if (!g_dragging) {
-        g_dragging = 1;
+    if (!g_office_dragging) {
+        g_office_dragging = 1;
         g_drag_x = g_mouse_x;
         g_drag_y = g_mouse_y;
         return;
@@ -245,13 +243,13 @@ void on_free_view_drag() {
     g_drag_y = g_mouse_y;
     if (dx == 0 && dy == 0) return;
     call_service("part-preview", g_part_preview_services.turn_part_preview, "turn_part_preview", dx, dy);
-    render_area(L::kFreeArea);
+    render_area(DOL::kFreeArea);
 }
 
 // A day that passed inside the office (a calendar event, the chief
 // designer's midnight work) may have finished, added or moved designs: the
 // lists and the panel are built again, the row kept where it still exists.
-void follow_the_date() {
+void office_follow_the_date() {
     if (std::memcmp(&g_office_date, &g_date, sizeof g_date) == 0) return;
     g_office_date = g_date;
     if (g_design_view_open) {
@@ -260,7 +258,7 @@ void follow_the_date() {
         return;
     }
     const int32_t old_model = g_preview_model;
-    rebuild_lists();
+    office_rebuild_lists();
     show_finished_design(g_finished_row);
     if (g_preview_model != old_model) g_preview_refresh = 1;
 }
@@ -279,22 +277,22 @@ int32_t design_sort_key() {
 }
 
 void rebuild_design_lists(int32_t key) {
-    const int32_t kind = kDesignClassPartKind[design_class()];
+    const int32_t kind = kDesignClassPartKind[office_design_class()];
     g_finished_count = list_designs(1, g_finished_designs, kind, key);
     g_pending_count = list_designs(0, g_pending_designs, kind, 0);
     if (g_finished_row >= g_finished_count) g_finished_row = std::max(0, g_finished_count - 1);
 }
 
 void prepare_design_draft(int32_t mode) {
-    const int32_t d = selected_design();
+    const int32_t d = office_selected_design();
     if (d > 0) g_design_draft.base_design = d;
     g_design_draft.mode = mode;
-    make_design_name(0, mode == kDraftDevelopment && d == 0 ? kDraftNewDesign : mode, design_class());
+    make_design_name(0, mode == kDraftDevelopment && d == 0 ? kDraftNewDesign : mode, office_design_class());
 }
 
 void place_office_text(int32_t element, int32_t x, int32_t y, int32_t width, const char* text, int32_t colour,
                        int32_t style) {
-    ScreenElement& e = el(element);
+    ScreenElement& e = screen_el(element);
     place_element(e, x, y, 1, 0);
     make_styled_text_element(e, colour, width, 9, style);
     e.text = text;
@@ -312,7 +310,7 @@ void refresh_part_preview() {
         loaded = ask_service("part-preview", g_part_preview_services.load_part_preview, "load_part_preview",
                              int32_t{0}, kPartModelNames[g_preview_model]);
     if (!loaded) g_preview_model = -1;
-    for (int32_t a = 0; a < L::kPreviewAreas; ++a) {
+    for (int32_t a = 0; a < DOL::kPreviewAreas; ++a) {
         if (g_preview_model >= 0) render_area(a);
         else clear_area(a);
     }
@@ -320,13 +318,13 @@ void refresh_part_preview() {
         // Without a part the clean areas of the picture show.
         load_picture(g_background_buffer, kMainResourceFile, rsc::design_office_picture);
         std::memcpy(g_work_buffer, g_background_buffer, kScreenBytes);
-        for (int32_t i = 1; i <= kElementCount; ++i) mark_element_dirty(el(i));
+        for (int32_t i = 1; i <= kOfficeElementCount; ++i) mark_element_dirty(screen_el(i));
         mark_location_elements_dirty(g_global_element_count);
     }
     // What each area shows: its part pixels and a hash of its picture.
     char line[160];
     int32_t at = std::snprintf(line, sizeof line, "preview model %d", g_preview_model);
-    for (int32_t a = 0; a < L::kPreviewAreas && g_preview_model >= 0; ++a) {
+    for (int32_t a = 0; a < DOL::kPreviewAreas && g_preview_model >= 0; ++a) {
         uint32_t hash = 2166136261u;
         int32_t part = 0;
         for (uint8_t px : g_preview_pixels[a]) {
@@ -340,24 +338,24 @@ void refresh_part_preview() {
     show_normal_cursor();
 }
 
-void draw_free_part_preview() { render_area(L::kFreeArea); }
+void draw_free_part_preview() { render_area(DOL::kFreeArea); }
 
 void show_finished_design(int32_t row) {
     g_finished_row = std::clamp(row, 0, std::max(0, g_finished_count - 1));
-    const int32_t d = selected_design();
-    const int32_t c = design_class();
-    const bool tank = c == kFuelTankClass;
-    place_text(kDesignOfficeClassName, 520, L::kClassNameY, 118, kClassNames[c], kTitleColour, kStyleDCentred);
+    const int32_t d = office_selected_design();
+    const int32_t c = office_design_class();
+    const bool tank = c == kOfficeFuelTankClass;
+    office_place_text(kDesignOfficeClassName, 520, DOL::kClassNameY, 118, kOfficeClassNames[c], kOfficeTitleColour, kStyleDCentred);
     if (d == 0) {
-        g_name_text[0] = 0;
+        g_office_name_text[0] = 0;
         for (auto& t : g_dimension_texts) t[0] = 0;
         for (int32_t i = 0; i < 5; ++i) set_gauge(i, 0, false);
         g_preview_model = -1;
-        set_element_frame(el(kDesignOfficeModel), default_design_model(c) + 1);
+        set_element_frame(screen_el(kDesignOfficeModel), default_design_model(c) + 1);
     } else {
         const DesignRecord& r = g_designs[d];
-        if (r.version > 0) std::snprintf(g_name_text, sizeof g_name_text, "%.23s-%d", r.name, r.version);
-        else std::snprintf(g_name_text, sizeof g_name_text, "%.23s", r.name);
+        if (r.version > 0) std::snprintf(g_office_name_text, sizeof g_office_name_text, "%.23s-%d", r.name, r.version);
+        else std::snprintf(g_office_name_text, sizeof g_office_name_text, "%.23s", r.name);
         const int32_t mm[3] = {r.length_mm, r.width_mm, r.height_mm};
         for (int32_t i = 0; i < 3; ++i) std::snprintf(g_dimension_texts[i], sizeof g_dimension_texts[i], "%2d cm", mm[i] / 10);
         set_gauge(0, r.cost_rating, true);
@@ -366,20 +364,20 @@ void show_finished_design(int32_t row) {
         set_gauge(3, tank ? r.stabilizing : r.air_resistance, true);
         set_gauge(4, r.stabilizing, !tank);
         g_preview_model = std::clamp(r.model, 0, kPartModels - 1);
-        set_element_frame(el(kDesignOfficeModel), g_preview_model + 1);
+        set_element_frame(screen_el(kDesignOfficeModel), g_preview_model + 1);
     }
-    mark_element_dirty(el(kDesignOfficeModel));
-    place_text(kDesignOfficeName, L::kValueX, L::kNameY, 66, g_name_text, kTextColour);
+    mark_element_dirty(screen_el(kDesignOfficeModel));
+    office_place_text(kDesignOfficeName, DOL::kValueX, DOL::kNameY, 66, g_office_name_text, kOfficeTextColour);
     for (int32_t i = 0; i < 3; ++i) {
         const int32_t mm = d ? (i == 0 ? g_designs[d].length_mm : i == 1 ? g_designs[d].width_mm : g_designs[d].height_mm) : 0;
-        place_text(kDesignOfficeDimension + i, L::kValueX, L::kDimensionValueY[i], 60, g_dimension_texts[i],
-                   d && mm > rule_maximum(i) ? kAboveRuleColour : kTextColour);
+        office_place_text(kDesignOfficeDimension + i, DOL::kValueX, DOL::kDimensionValueY[i], 60, g_dimension_texts[i],
+                   d && mm > rule_maximum(i) ? kOfficeAboveRuleColour : kOfficeTextColour);
     }
-    place_text(kDesignOfficeDesignLabel + 3, L::kLabelX, L::kDimensionLabelY[2], 70,
-               c == kGroundPlateClass ? "Step height" : "Height", kTextColour);
+    office_place_text(kDesignOfficeDesignLabel + 3, DOL::kLabelX, DOL::kDimensionLabelY[2], 70,
+               c == kOfficeGroundPlateClass ? "Step height" : "Height", kOfficeTextColour);
     set_hotspots_active(d != 0 ? 1 : 0, kDesignOfficeDevelopZone, kDesignOfficeDevelopZone);
     set_hotspots_active(g_finished_count > 1 ? 1 : 0, kDesignOfficeDesignPrevZone, kDesignOfficeDesignNextZone);
-    set_scrollbar_position(el(kDesignOfficeScroll), g_finished_count, g_finished_row);
+    set_scrollbar_position(screen_el(kDesignOfficeScroll), g_finished_count, g_finished_row);
     set_hotspots_active(g_finished_count > 1 ? 1 : 0, kDesignOfficeScrollZone, kDesignOfficeScrollZone);
     plat::trace("design-office", "class %d key %d row %d design %d model %d", c, sort_key(), g_finished_row, d,
                 g_preview_model);
@@ -388,41 +386,41 @@ void show_finished_design(int32_t row) {
 void draw_design_office_screen() {
     g_design_draft.design_class = 0;
     g_design_draft.mode = kDraftDevelopment;
-    g_chief_designer = find_team_engineer(g_current_team, kChiefDesignerJob);
+    g_chief_designer = find_team_engineer(g_current_team, kOfficeChiefDesignerJob);
     g_finished_row = 0;
     g_office_date = g_date;
-    rebuild_lists();
-    set_hotspots_active(0, 1, kHotspotCount);
-    for (int32_t i = 1; i <= kElementCount; ++i) make_click_area(el(i), kInert);
+    office_rebuild_lists();
+    set_hotspots_active(0, 1, kOfficeHotspotCount);
+    for (int32_t i = 1; i <= kOfficeElementCount; ++i) make_click_area(screen_el(i), kInert);
 
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
 
-    ScreenElement& panel = el(kDesignOfficeRatingPanel);
+    ScreenElement& panel = screen_el(kDesignOfficeRatingPanel);
     load_sprite_set(panel, rsc::design_rating_panel, 0);
     make_picture_element(panel);
-    place_element(panel, L::kPanelX, L::kPanelY, 1, 1);
+    place_element(panel, DOL::kPanelX, DOL::kPanelY, 1, 1);
 
     struct Button {
         int32_t element, id, x, y, w, h;
         uint32_t sprites;
     };
     const Button buttons[] = {
-        {kDesignOfficeClassPrev, kDesignOfficeClassPrevZone, L::kClassPrevX, L::kClassButtonY, L::kClassButtonSize,
-         L::kClassButtonSize, rsc::design_class_prev},
-        {kDesignOfficeClassNext, kDesignOfficeClassNextZone, L::kClassNextX, L::kClassButtonY, L::kClassButtonSize,
-         L::kClassButtonSize, rsc::design_class_next},
-        {kDesignOfficeDesignPrev, kDesignOfficeDesignPrevZone, L::kDesignPagerX, L::kDesignPrevY, L::kDesignPagerSize,
-         L::kDesignPagerSize, rsc::design_prev_btn},
-        {kDesignOfficeDesignNext, kDesignOfficeDesignNextZone, L::kDesignPagerX, L::kDesignNextY, L::kDesignPagerSize,
-         L::kDesignPagerSize, rsc::design_next_btn},
-        {kDesignOfficeNewDesign, kDesignOfficeNewDesignZone, L::kOrderButtonX, L::kNewDesignY, L::kOrderButtonWidth,
-         L::kOrderButtonHeight, rsc::design_new_btn},
-        {kDesignOfficeDevelop, kDesignOfficeDevelopZone, L::kOrderButtonX, L::kDevelopY, L::kOrderButtonWidth,
-         L::kOrderButtonHeight, rsc::design_develop_btn},
+        {kDesignOfficeClassPrev, kDesignOfficeClassPrevZone, DOL::kClassPrevX, DOL::kClassButtonY, DOL::kClassButtonSize,
+         DOL::kClassButtonSize, rsc::design_class_prev},
+        {kDesignOfficeClassNext, kDesignOfficeClassNextZone, DOL::kClassNextX, DOL::kClassButtonY, DOL::kClassButtonSize,
+         DOL::kClassButtonSize, rsc::design_class_next},
+        {kDesignOfficeDesignPrev, kDesignOfficeDesignPrevZone, DOL::kDesignPagerX, DOL::kDesignPrevY, DOL::kDesignPagerSize,
+         DOL::kDesignPagerSize, rsc::design_prev_btn},
+        {kDesignOfficeDesignNext, kDesignOfficeDesignNextZone, DOL::kDesignPagerX, DOL::kDesignNextY, DOL::kDesignPagerSize,
+         DOL::kDesignPagerSize, rsc::design_next_btn},
+        {kDesignOfficeNewDesign, kDesignOfficeNewDesignZone, DOL::kOrderButtonX, DOL::kNewDesignY, DOL::kOrderButtonWidth,
+         DOL::kOrderButtonHeight, rsc::design_new_btn},
+        {kDesignOfficeDevelop, kDesignOfficeDevelopZone, DOL::kOrderButtonX, DOL::kDevelopY, DOL::kOrderButtonWidth,
+         DOL::kOrderButtonHeight, rsc::design_develop_btn},
     };
     for (const Button& b : buttons) {
-        ScreenElement& e = el(b.element);
+        ScreenElement& e = screen_el(b.element);
         load_sprite_set(e, b.sprites, 0);
         place_element(e, b.x, b.y, 1, 1);
         if (b.element == kDesignOfficeNewDesign || b.element == kDesignOfficeDevelop) make_push_button(e, b.id);
@@ -430,35 +428,35 @@ void draw_design_office_screen() {
         set_hotspot_rect(b.id, "design office", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 1);
     }
     set_hotspot_rect(kDesignOfficeFreeViewZone, "design office free view", 270, 228, 512, 434, 1);
-    set_hotspot_rect(kDesignOfficeModelZone, "design office model", L::kModelX, L::kModelY, 605, 62, 1);
+    set_hotspot_rect(kDesignOfficeModelZone, "design office model", DOL::kModelX, DOL::kModelY, 605, 62, 1);
 
-    place_text(kDesignOfficeDesignLabel, L::kLabelX, L::kDesignLabelY, 70, "Design", kTitleColour);
-    place_text(kDesignOfficeDesignLabel + 1, L::kLabelX, L::kDimensionLabelY[0], 70, "Length", kTitleColour);
-    place_text(kDesignOfficeDesignLabel + 2, L::kLabelX, L::kDimensionLabelY[1], 70, "Width", kTitleColour);
-    place_text(kDesignOfficeSortBy, L::kSortByX, L::kSortByY, 70, "Sort by", kTitleColour);
+    office_place_text(kDesignOfficeDesignLabel, DOL::kLabelX, DOL::kDesignLabelY, 70, "Design", kOfficeTitleColour);
+    office_place_text(kDesignOfficeDesignLabel + 1, DOL::kLabelX, DOL::kDimensionLabelY[0], 70, "Length", kOfficeTitleColour);
+    office_place_text(kDesignOfficeDesignLabel + 2, DOL::kLabelX, DOL::kDimensionLabelY[1], 70, "Width", kOfficeTitleColour);
+    office_place_text(kDesignOfficeSortBy, DOL::kSortByX, DOL::kSortByY, 70, "Sort by", kOfficeTitleColour);
 
     for (int32_t i = 0; i < 5; ++i) {
-        ScreenElement& g = el(kDesignOfficeGauge + i);
+        ScreenElement& g = screen_el(kDesignOfficeGauge + i);
         load_sprite_set(g, rsc::design_gauge, 0);
         make_wipe_display(g, 0);
-        ScreenElement& s = el(kDesignOfficeSortButton + i);
+        ScreenElement& s = screen_el(kDesignOfficeSortButton + i);
         load_sprite_set(s, rsc::design_sort_btn, 0);
         make_select_button(s, kDesignOfficeSortFirstZone + i, 0);
     }
-    ScreenElement& model = el(kDesignOfficeModel);
+    ScreenElement& model = screen_el(kDesignOfficeModel);
     load_sprite_set(model, rsc::design_model_pics, 0);
     make_picture_element(model);
-    place_element(model, L::kModelX, L::kModelY, 1, 1);
-    for (int32_t a = 0; a < L::kPreviewAreas; ++a)
-        make_present_only_element(el(kDesignOfficePreviewFirst + a), L::kPreviewX[a], L::kPreviewY[a],
-                                  L::kPreviewAreaWidth, L::kPreviewAreaHeight);
+    place_element(model, DOL::kModelX, DOL::kModelY, 1, 1);
+    for (int32_t a = 0; a < DOL::kPreviewAreas; ++a)
+        make_present_only_element(screen_el(kDesignOfficePreviewFirst + a), DOL::kPreviewX[a], DOL::kPreviewY[a],
+                                  DOL::kPreviewAreaWidth, DOL::kPreviewAreaHeight);
 
-    for (int32_t a = 0; a < L::kPreviewAreas; ++a)
-        place_text(kDesignOfficeCaptionFirst + a, L::kPreviewX[a] + 4, L::kPreviewY[a] + 3, 200, L::kPreviewCaptions[a],
+    for (int32_t a = 0; a < DOL::kPreviewAreas; ++a)
+        office_place_text(kDesignOfficeCaptionFirst + a, DOL::kPreviewX[a] + 4, DOL::kPreviewY[a] + 3, 200, DOL::kPreviewCaptions[a],
                    kCaptionColour);
-    ScreenElement& scroll = el(kDesignOfficeScroll);
+    ScreenElement& scroll = screen_el(kDesignOfficeScroll);
     load_sprite_set(scroll, rsc::design_scrollbar, 0);
-    place_element(scroll, L::kScrollX, L::kScrollY, 1, 1);
+    place_element(scroll, DOL::kScrollX, DOL::kScrollY, 1, 1);
     make_vertical_scrollbar(scroll, kDesignOfficeScrollZone, 1);
     prepare_draft(kDraftDevelopment);
     lay_out_rating_panel();
@@ -472,10 +470,10 @@ void on_design_office_click(ScreenElement* /*element*/, int32_t id) {
     case kDesignOfficeClassPrevZone:
     case kDesignOfficeClassNextZone: {
         g_design_draft.design_class =
-            (design_class() + (id == kDesignOfficeClassNextZone ? 1 : kDesignClasses - 1)) % kDesignClasses;
+            (office_design_class() + (id == kDesignOfficeClassNextZone ? 1 : kDesignClasses - 1)) % kDesignClasses;
         g_finished_row = 0;
-        if (design_class() == kFuelTankClass && sort_key() == 5) g_design_office_choices[0] = 4;
-        rebuild_lists();
+        if (office_design_class() == kOfficeFuelTankClass && sort_key() == 5) g_design_office_choices[0] = 4;
+        office_rebuild_lists();
         prepare_draft(g_design_draft.mode);
         lay_out_rating_panel();
         show_finished_design(0);
@@ -496,14 +494,14 @@ void on_design_office_click(ScreenElement* /*element*/, int32_t id) {
     case kDesignOfficeSortFirstZone + 4:
         g_design_office_choices[0] = id - kDesignOfficeSortFirstZone + 1;
         g_finished_row = 0;
-        rebuild_lists();
+        office_rebuild_lists();
         lay_out_rating_panel();
         show_finished_design(0);
         g_preview_refresh = 1;
         break;
     case kDesignOfficeScrollZone:
         if (g_finished_count == 0) break;
-        show_finished_design(std::clamp(el(kDesignOfficeScroll).param[3], 0, g_finished_count - 1));
+        show_finished_design(std::clamp(screen_el(kDesignOfficeScroll).param[3], 0, g_finished_count - 1));
         if (g_preview_model != old_model) g_preview_refresh = 1;
         break;
     case kDesignOfficeDevelopZone:
@@ -550,30 +548,30 @@ int32_t run_design_office_screen(uint32_t picture, int32_t code) {
     draw_design_office_screen();
     press_site_nav_button(code);
     refresh_part_preview();
-    reveal_site_room(code, kElementCount, "design office");
+    reveal_site_room(code, kOfficeElementCount, "design office");
 
     while (!g_screen_done && !done && !g_office_done && !g_quit_requested && !plat::quit_requested()) {
-        hit_test_frame_hotspots(kHotspotCount, 0, nullptr);
+        hit_test_frame_hotspots(kOfficeHotspotCount, 0, nullptr);
         // The right button leaves the overview at once.
         if (g_right_pressed && !g_design_view_open) {
             leave_office_to_hub();
             break;
         }
-        run_frame_housekeeping(kElementCount, g_global_element_count);
-        dispatch_element_input(kElementCount, g_screen_request, g_location_hit, kSiteScreen);
+        run_frame_housekeeping(kOfficeElementCount, g_global_element_count);
+        dispatch_element_input(kOfficeElementCount, g_screen_request, g_location_hit, kOfficeSiteScreen);
         if (g_design_view_open) step_design_view();
         on_free_view_drag();
-        render_screen_elements(kElementCount);
+        render_screen_elements(kOfficeElementCount);
         // A refresh takes its time; a right press made meanwhile still
         // counts in the frame's end below.
         if (g_preview_refresh && !g_design_view_open) refresh_part_preview();
         finish_frame();
         if (g_screen_done) leave_office_to_hub();
-        else follow_the_date();
+        else office_follow_the_date();
     }
     g_timer_paused = 1;
     reset_mouse_state();
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     close_design_office_screen();
     g_screen_done = 0;
     g_design_office_open = 0;
@@ -592,8 +590,8 @@ void reset_design_office_screen_words() {
     reset_to_zero(g_dimension_texts);
     reset_to_zero(g_drag_x);
     reset_to_zero(g_drag_y);
-    reset_to_zero(g_dragging);
-    reset_to_zero(g_name_text);
+    reset_to_zero(g_office_dragging);
+    reset_to_zero(g_office_name_text);
     reset_to_zero(g_office_date);
     reset_to_zero(g_office_done);
     reset_to_zero(g_preview_pixels);

@@ -33,6 +33,7 @@
 #include "engine/renderer.h"
 #include "engine/pictures.h"
 #include "engine/resources.h"
+#include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
 #include "engine/text_entry.h"
@@ -58,11 +59,11 @@ namespace {
 
 namespace V = design_view_layout;
 
-constexpr int32_t kTextColour = 29;
+constexpr int32_t kDesignViewTextColour = 29;
 constexpr int32_t kLabelColour = 61;      // gold captions
-constexpr int32_t kAboveRuleColour = 76;  // the red ramp (the overview's warning colour)
-constexpr int32_t kFuelTankClass = 7;
-constexpr int32_t kGroundPlateClass = 5;
+constexpr int32_t kDesignViewAboveRuleColour = 76;  // the red ramp (the overview's warning colour)
+constexpr int32_t kDesignViewFuelTankClass = 7;
+constexpr int32_t kDesignViewGroundPlateClass = 5;
 constexpr int32_t kNameMark = 62;
 constexpr int32_t kNameChars = 23;        // a design name holds 24 bytes
 constexpr int32_t kDragPeriod = 5;
@@ -168,7 +169,7 @@ const uint32_t kClassPartSprites[V::kClasses] = {rsc::dv_part_nose,      rsc::dv
 const uint32_t kHoverSprites[V::kClasses] = {rsc::dv_hover_nose,      rsc::dv_hover_front_wing, rsc::dv_hover_monocoque,
                                              rsc::dv_hover_sides,     rsc::dv_hover_hood,       rsc::dv_hover_ground_plate,
                                              rsc::dv_hover_rear,      rsc::dv_hover_fuel_tank,  rsc::dv_hover_rear_wing};
-const char* const kSecondLabels[V::kClasses] = {"G-force", "G-force", "G-force",       "Air intake", "Air intake",
+const char* const kDesignViewSecondLabels[V::kClasses] = {"G-force", "G-force", "G-force",       "Air intake", "Air intake",
                                                 "G-force", "G-force", "Tank capacity", "G-force"};
 const int32_t kSliderElements[4] = {kDesignSlider1, kDesignSlider2, kDesignSlider3, kDesignSlider4};
 const int32_t kSliderIds[4] = {kDesignSlider1Zone, kDesignSlider2Zone, kDesignSlider3Zone, kDesignSlider4Zone};
@@ -193,13 +194,12 @@ int32_t g_typing = 0;
 std::vector<uint8_t> g_under_work, g_under_background;
 
 char g_rule_texts[3][16], g_dim_texts[3][16];
-char g_price_text[24], g_days_text[16], g_name_text[40];
+char g_price_text[24], g_design_view_days_text[16], g_design_view_name_text[40];
 char g_pending_name[40], g_pending_days[16], g_pending_price[24];
 char g_total_texts[3][24];
 char g_chief_name[40];
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-int32_t design_class() { return std::clamp(g_design_draft.design_class, 0, V::kClasses - 1); }
+int32_t design_view_design_class() { return std::clamp(g_design_draft.design_class, 0, V::kClasses - 1); }
 int32_t tab() {
     int32_t& t = g_design_office_choices[1];
     if (t < 1 || t > 2) t = 1;
@@ -218,37 +218,37 @@ bool is_overview_element(int32_t i) {
 }
 
 void show(int32_t i, bool shown) {
-    ScreenElement& e = el(i);
+    ScreenElement& e = screen_el(i);
     e.hidden = shown ? 0 : kHiddenNoMessages;
     e.dirty = 1;
 }
 
 void redraw_view() {
     for (int32_t i = 40; i < kDesignOfficeElements; ++i)
-        if (is_view_element(i)) el(i).dirty = 1;
+        if (is_view_element(i)) screen_el(i).dirty = 1;
 }
 
 void place_sprite(int32_t element, uint32_t sprites, int32_t x, int32_t y, int32_t frame = 1) {
-    ScreenElement& e = el(element);
+    ScreenElement& e = screen_el(element);
     load_sprite_set(e, sprites, 0);
     place_element(e, x, y, frame, 1);
 }
 
-void place_button(int32_t element, int32_t id, uint32_t sprites, const V::Box& b, bool push) {
+void design_view_place_button(int32_t element, int32_t id, uint32_t sprites, const V::Box& b, bool push) {
     place_sprite(element, sprites, b.x, b.y);
-    if (push) make_push_button(el(element), id);
-    else make_press_button(el(element), id);
+    if (push) make_push_button(screen_el(element), id);
+    else make_press_button(screen_el(element), id);
     set_hotspot_rect(id, "design view", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 0);
 }
 
-void text(int32_t element, int32_t x, int32_t y, int32_t width, const char* t, int32_t colour = kTextColour) {
+void design_view_text(int32_t element, int32_t x, int32_t y, int32_t width, const char* t, int32_t colour = kDesignViewTextColour) {
     place_office_text(element, x, y, width, t, colour);
 }
 
 // The knob of slider k (0..3) at a position.
 void place_knob(int32_t k, int32_t x) {
     x = std::clamp(x, V::kSliderX, V::kSliderX + V::kSliderSteps);
-    ScreenElement& e = el(kSliderElements[k]);
+    ScreenElement& e = screen_el(kSliderElements[k]);
     move_element(e, x, V::kSliderY[k]);
     e.dirty = 1;
     set_hotspot_rect(kSliderIds[k], "design view slider", x, V::kSliderY[k], x + V::kKnobWidth - 1,
@@ -263,75 +263,75 @@ const char* class_name_of(int32_t c) {
 
 // The draft's header: rule maxima, labels, name, quality and pictures.
 void show_draft_header() {
-    const int32_t c = design_class();
-    const bool tank = c == kFuelTankClass;
+    const int32_t c = design_view_design_class();
+    const bool tank = c == kDesignViewFuelTankClass;
     const int32_t maxima[3] = {g_max_length[c], g_max_width[c], g_max_height[c]};
     for (int32_t i = 0; i < 3; ++i) {
         std::snprintf(g_rule_texts[i], sizeof g_rule_texts[i], "%d mm", maxima[i]);
-        text(kDesignRuleText + i, 172, 102 + 24 * i, 56, g_rule_texts[i]);
+        design_view_text(kDesignRuleText + i, 172, 102 + 24 * i, 56, g_rule_texts[i]);
     }
-    text(kDesignSecondLabel, 238, 62, 120, kSecondLabels[c], kLabelColour);
-    set_element_frame(el(kDesignTankCover), tank ? 2 : 1);
-    el(kDesignTankCover).dirty = 1;
-    text(kDesignAirLabel, 238, 132, 120, tank ? "" : "Air resistance", kLabelColour);
+    design_view_text(kDesignSecondLabel, 238, 62, 120, kDesignViewSecondLabels[c], kLabelColour);
+    set_element_frame(screen_el(kDesignTankCover), tank ? 2 : 1);
+    screen_el(kDesignTankCover).dirty = 1;
+    design_view_text(kDesignAirLabel, 238, 132, 120, tank ? "" : "Air resistance", kLabelColour);
     show(kDesignSlider3, !tank);
     set_hotspots_active(tank ? 0 : 1, kDesignSlider3Zone, kDesignSlider3Zone);
-    const char* height = c == kGroundPlateClass ? "Step height" : "Height";
-    text(kDesignHeightLabel, 55, 135, 46, height, kLabelColour);
-    text(kDesignHeightLabel + 1, 170, 140, 60, height, kLabelColour);
+    const char* height = c == kDesignViewGroundPlateClass ? "Step height" : "Height";
+    design_view_text(kDesignHeightLabel, 55, 135, 46, height, kLabelColour);
+    design_view_text(kDesignHeightLabel + 1, 170, 140, 60, height, kLabelColour);
     const DesignDraft& w = g_design_draft;
     if (g_mode == kDraftDevelopment && w.base_design >= 1 && w.base_design < kDesignSlots &&
         g_designs[w.base_design].version >= 0)
-        std::snprintf(g_name_text, sizeof g_name_text, "%.23s-%d", w.name,
+        std::snprintf(g_design_view_name_text, sizeof g_design_view_name_text, "%.23s-%d", w.name,
                       g_designs[w.base_design].latest_version + 1);
-    else std::snprintf(g_name_text, sizeof g_name_text, "%.23s", w.name);
-    text(kDesignName, 419, 184, 74, g_name_text);
+    else std::snprintf(g_design_view_name_text, sizeof g_design_view_name_text, "%.23s", w.name);
+    design_view_text(kDesignName, 419, 184, 74, g_design_view_name_text);
     if (g_mode == kDraftDevelopment) {
         const int32_t model = w.base_design >= 1 && w.base_design < kDesignSlots ? g_designs[w.base_design].model : 0;
-        set_element_frame(el(kDesignBaseModel), std::clamp(model, 0, 68) + 1);
-        set_element_frame(el(kDesignQuality2), std::clamp(w.quality, 1, 5));
+        set_element_frame(screen_el(kDesignBaseModel), std::clamp(model, 0, 68) + 1);
+        set_element_frame(screen_el(kDesignQuality2), std::clamp(w.quality, 1, 5));
     } else {
-        set_element_frame(el(kDesignQuality1), std::clamp(w.quality, 1, 5));
+        set_element_frame(screen_el(kDesignQuality1), std::clamp(w.quality, 1, 5));
     }
-    el(kDesignBaseModel).dirty = el(kDesignQuality1).dirty = el(kDesignQuality2).dirty = 1;
-    set_element_frame(el(kDesignPartOfClass), kDesignClassPartKind[c]);
-    el(kDesignPartOfClass).dirty = 1;
+    screen_el(kDesignBaseModel).dirty = screen_el(kDesignQuality1).dirty = screen_el(kDesignQuality2).dirty = 1;
+    set_element_frame(screen_el(kDesignPartOfClass), kDesignClassPartKind[c]);
+    screen_el(kDesignPartOfClass).dirty = 1;
 }
 
 // The dimensions, the volume and the knobs as the draft has them.
 void show_draft_figures() {
     const DesignDraft& w = g_design_draft;
-    const int32_t c = design_class();
+    const int32_t c = design_view_design_class();
     const int32_t mm[3] = {w.length, w.width, w.height};
     const int32_t maxima[3] = {g_max_length[c], g_max_width[c], g_max_height[c]};
     for (int32_t i = 0; i < 3; ++i) {
         std::snprintf(g_dim_texts[i], sizeof g_dim_texts[i], "%d mm", mm[i]);
-        text(kDesignDimText + i, 58, 87 + 32 * i, 44, g_dim_texts[i],
-             mm[i] > maxima[i] ? kAboveRuleColour : kTextColour);
+        design_view_text(kDesignDimText + i, 58, 87 + 32 * i, 44, g_dim_texts[i],
+             mm[i] > maxima[i] ? kDesignViewAboveRuleColour : kDesignViewTextColour);
     }
-    set_element_value(el(kDesignVolume), std::clamp(w.volume, 0, 100000));
-    el(kDesignVolume).dirty = 1;
+    set_element_value(screen_el(kDesignVolume), std::clamp(w.volume, 0, 100000));
+    screen_el(kDesignVolume).dirty = 1;
     for (int32_t k = 0; k < 4; ++k) place_knob(k, w.slider[k]);
     // The base design's scroll bar follows the finished list.
-    set_scrollbar_position(el(kDesignBaseScroll), g_finished_count, g_finished_row);
+    set_scrollbar_position(screen_el(kDesignBaseScroll), g_finished_count, g_finished_row);
 }
 
 void show_price_and_time() {
     const DesignDraft& w = g_design_draft;
     format_money(g_price_text, w.price);
-    std::snprintf(g_days_text, sizeof g_days_text, "%d", w.development_days);
+    std::snprintf(g_design_view_days_text, sizeof g_design_view_days_text, "%d", w.development_days);
     if (g_mode == kDraftNewDesign) {
-        text(kDesignPrice1, 498, 117, 70, g_price_text);
-        text(kDesignDays1, 498, 136, 40, g_days_text);
-        set_element_frame(el(kDesignQuality1), std::clamp(w.quality, 1, 5));
-        el(kDesignQuality1).dirty = 1;
+        design_view_text(kDesignPrice1, 498, 117, 70, g_price_text);
+        design_view_text(kDesignDays1, 498, 136, 40, g_design_view_days_text);
+        set_element_frame(screen_el(kDesignQuality1), std::clamp(w.quality, 1, 5));
+        screen_el(kDesignQuality1).dirty = 1;
     } else {
-        text(kDesignPrice2, 495, 95, 70, g_price_text);
-        text(kDesignDays2, 495, 109, 40, g_days_text);
-        set_element_frame(el(kDesignQuality2), std::clamp(w.quality, 1, 5));
-        el(kDesignQuality2).dirty = 1;
+        design_view_text(kDesignPrice2, 495, 95, 70, g_price_text);
+        design_view_text(kDesignDays2, 495, 109, 40, g_design_view_days_text);
+        set_element_frame(screen_el(kDesignQuality2), std::clamp(w.quality, 1, 5));
+        screen_el(kDesignQuality2).dirty = 1;
         // Earned points, marked where the base used them and where this order ends.
-        ScreenElement& bar = el(kDesignExperience);
+        ScreenElement& bar = screen_el(kDesignExperience);
         const int32_t earned = std::clamp(w.base_experience, 0, 160);
         const int32_t used = std::clamp(w.base_experience_used, 0, 160);
         const int32_t after = std::clamp(w.base_experience_used + w.points, 0, 160);
@@ -344,7 +344,7 @@ void show_price_and_time() {
 
 // The draft again from its class and mode: header, scores, knobs, price.
 void reload_draft() {
-    make_design_name(0, g_mode, design_class());
+    make_design_name(0, g_mode, design_view_design_class());
     set_draft_sliders(g_mode);
     compute_draft_scores(g_mode);
     compute_draft_price_and_time(g_mode);
@@ -359,7 +359,7 @@ void show_design_queue() {
     std::snprintf(g_total_texts[0], sizeof g_total_texts[0], "%d", t.count);
     std::snprintf(g_total_texts[1], sizeof g_total_texts[1], "%d", t.days);
     format_money(g_total_texts[2], static_cast<int32_t>(std::min<int64_t>(t.price, 2000000000)));
-    for (int32_t i = 0; i < 3; ++i) text(kDesignTotals + i, 498, 222 + 13 * i, 64, g_total_texts[i]);
+    for (int32_t i = 0; i < 3; ++i) design_view_text(kDesignTotals + i, 498, 222 + 13 * i, 64, g_total_texts[i]);
 
     if (g_pending_row >= g_pending_count) g_pending_row = std::max(0, g_pending_count - 1);
     const int32_t d = g_pending_count > 0 ? g_pending_designs[g_pending_row] : 0;
@@ -376,21 +376,21 @@ void show_design_queue() {
         progress = r.in_development && r.development_days > 0
                        ? static_cast<int32_t>(int64_t{std::min(days, r.development_days)} * 100000 / r.development_days)
                        : 100000;
-        set_element_frame(el(kDesignPendingModel), std::clamp(r.model, 0, 68) + 1);
-        set_element_frame(el(kDesignPendingQuality), std::clamp(r.quality, 1, 5));
+        set_element_frame(screen_el(kDesignPendingModel), std::clamp(r.model, 0, 68) + 1);
+        set_element_frame(screen_el(kDesignPendingQuality), std::clamp(r.quality, 1, 5));
     }
     show(kDesignPendingModel, any);
     show(kDesignPendingQuality, any);
     show(kDesignProgress, any);
-    set_element_value(el(kDesignProgress), progress);
-    text(kDesignPendingName, 136, 353, 120, g_pending_name);
-    text(kDesignPendingDays, 414, 373, 34, g_pending_days);
-    text(kDesignPendingPrice, 269, 373, 70, g_pending_price);
+    set_element_value(screen_el(kDesignProgress), progress);
+    design_view_text(kDesignPendingName, 136, 353, 120, g_pending_name);
+    design_view_text(kDesignPendingDays, 414, 373, 34, g_pending_days);
+    design_view_text(kDesignPendingPrice, 269, 373, 70, g_pending_price);
     set_hotspots_active(any ? 1 : 0, kDesignCancelZone, kDesignCancelZone);
     set_hotspots_active(any ? 1 : 0, kDesignSheetZone, kDesignSheetZone);
     set_hotspots_active(g_pending_count > 1 ? 1 : 0, kDesignPendingPrevZone, kDesignPendingNextZone);
-    set_datasheet_item(el(kDesignSheet), d, 1);
-    set_scrollbar_position(el(kDesignPendingScroll), g_pending_count, g_pending_row);
+    set_datasheet_item(screen_el(kDesignSheet), d, 1);
+    set_scrollbar_position(screen_el(kDesignPendingScroll), g_pending_count, g_pending_row);
     set_hotspots_active(g_pending_count > 1 ? 1 : 0, kDesignPendingScrollZone, kDesignPendingScrollZone);
     plat::trace("design-view", "queue %d days %d price %lld pending %d row %d design %d", t.count, t.days,
                 static_cast<long long>(t.price), g_pending_count, g_pending_row, d);
@@ -402,7 +402,7 @@ int32_t count_of_class(int32_t c, int32_t finished) {
 }
 
 void light_class(int32_t c, bool lit) {
-    ScreenElement& e = el(kDesignHover + c);
+    ScreenElement& e = screen_el(kDesignHover + c);
     e.param[0] = lit ? 1 : 0;   // highlighted
     e.param[1] = lit ? 1 : 0;   // kept up
     e.dirty = 1;
@@ -423,25 +423,25 @@ void show_order_list_classes(int32_t t) {
         rebuild_design_lists(6);
         lit = (t == 1 ? g_finished_count : g_pending_count) > 0;
     }
-    light_class(design_class(), lit);
+    light_class(design_view_design_class(), lit);
     for (int32_t k = 0; k < 2; ++k) {
-        el(kDesignPickerTab + k).param[0] = k + 1 == t ? 1 : 0;
-        el(kDesignPickerTab + k).dirty = 1;
+        screen_el(kDesignPickerTab + k).param[0] = k + 1 == t ? 1 : 0;
+        screen_el(kDesignPickerTab + k).dirty = 1;
     }
 }
 
 void set_mode_controls(int32_t mode) {
     const bool one = mode == kDraftNewDesign;
     for (int32_t k = 0; k < 2; ++k) {
-        el(kDesignModeTab + k).param[0] = k + 1 == mode ? 1 : 0;
-        el(kDesignModeTab + k).dirty = 1;
+        screen_el(kDesignModeTab + k).param[0] = k + 1 == mode ? 1 : 0;
+        screen_el(kDesignModeTab + k).dirty = 1;
     }
-    set_element_frame(el(kDesignModeLabels), mode);
-    set_element_frame(el(kDesignModePanel), mode);
+    set_element_frame(screen_el(kDesignModeLabels), mode);
+    set_element_frame(screen_el(kDesignModePanel), mode);
     // Both lie under texts and buttons that erase to the background: they
     // belong to it.
-    draw_element_guarded(g_background_buffer, el(kDesignModeLabels));
-    draw_element_guarded(g_background_buffer, el(kDesignModePanel));
+    draw_element_guarded(g_background_buffer, screen_el(kDesignModeLabels));
+    draw_element_guarded(g_background_buffer, screen_el(kDesignModePanel));
     set_hotspots_active(one ? 0 : 1, kDesignEraseZone, kDesignEraseZone);
     set_hotspots_active(one ? 1 : 0, kDesignPlusFirstZone, kDesignMinusFirstZone + 2);
     set_hotspots_active(one ? 0 : 1, kDesignBaseNextZone, kDesignBaseScrollZone);
@@ -462,13 +462,13 @@ void load_chief_designer() {
     const bool known = e >= 1 && e <= kEngineerCount;
     g_chief_name[0] = 0;
     if (known) std::snprintf(g_chief_name, sizeof g_chief_name, "%.39s", g_engineers[e].name);
-    text(kDesignChiefJob, 474, 274, 124, known ? "Chief designer" : "No chief designer", kLabelColour);
-    text(kDesignChiefName, 474, 311, 124, g_chief_name);
+    design_view_text(kDesignChiefJob, 474, 274, 124, known ? "Chief designer" : "No chief designer", kLabelColour);
+    design_view_text(kDesignChiefName, 474, 311, 124, g_chief_name);
     show(kDesignChiefQuality, known);
     show(kDesignChiefPhoto, known && g_engineers[e].photo >= 1 && g_engineers[e].photo <= 76);
     if (known) {
-        set_element_frame(el(kDesignChiefQuality), std::clamp(g_engineers[e].quality, 1, 5));
-        set_element_frame(el(kDesignChiefPhoto), std::clamp(g_engineers[e].photo, 1, 76));
+        set_element_frame(screen_el(kDesignChiefQuality), std::clamp(g_engineers[e].quality, 1, 5));
+        set_element_frame(screen_el(kDesignChiefPhoto), std::clamp(g_engineers[e].photo, 1, 76));
     }
 }
 
@@ -501,13 +501,13 @@ void draw_panel() {
     for (const PanelLabel& l : kPanelLabels) draw_text_coloured(kLabelColour, l.x, l.y, 0, l.text, kStyleDLeft, 0, 0);
     // The car's blueprint lies under the class parts and their highlights,
     // which erase to it.
-    stamp_sprite(g_work_buffer, el(kDesignCar), V::kCar.x, V::kCar.y, 1);
+    stamp_sprite(g_work_buffer, screen_el(kDesignCar), V::kCar.x, V::kCar.y, 1);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
     std::memcpy(g_work_buffer, work.data(), kScreenBytes);
 }
 
 void pick_class(int32_t c) {
-    if (c == design_class()) return;
+    if (c == design_view_design_class()) return;
     g_design_draft.design_class = c;
     g_finished_row = 0;
     g_pending_row = 0;
@@ -536,10 +536,10 @@ void order_draft() {
         return;
     }
     const int32_t money = g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].money : 0;
-    const int32_t kind = kDesignClassPartKind[design_class()];
+    const int32_t kind = kDesignClassPartKind[design_view_design_class()];
     const int32_t ledger = g_ledger[kLedgerDesignSpending + kind];
-    const int32_t d = create_design(design_class(), g_mode, 0);
-    plat::trace("design-view", "order %d class %d mode %d price %d money %d -> %d ledger %d %d -> %d", d, design_class(),
+    const int32_t d = create_design(design_view_design_class(), g_mode, 0);
+    plat::trace("design-view", "order %d class %d mode %d price %d money %d -> %d ledger %d %d -> %d", d, design_view_design_class(),
                 g_mode, g_design_draft.price, money,
                 g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].money : 0,
                 kLedgerDesignSpending + kind, ledger, g_ledger[kLedgerDesignSpending + kind]);
@@ -623,7 +623,7 @@ void move_slider(int32_t k) {
 // the class's construction range.
 void step_dimension(int32_t which, int32_t step) {
     DesignDraft& w = g_design_draft;
-    const DesignClassInfo& c = kDesignClassInfo[design_class()];
+    const DesignClassInfo& c = kDesignClassInfo[design_view_design_class()];
     int32_t* value[3] = {&w.length, &w.width, &w.height};
     const int32_t lo[3] = {c.min_length, c.min_width, c.min_height};
     const int32_t hi[3] = {c.max_length, c.max_width, c.max_height};
@@ -704,7 +704,7 @@ void start_name_entry() {
 
 // The data sheet of the selected pending design until the next click.
 void run_sheet_popup() {
-    ScreenElement& sheet = el(kDesignSheet);
+    ScreenElement& sheet = screen_el(kDesignSheet);
     sheet.param[kDatasheetOpen] = 1;
     redraw_view();
     render_screen_elements(kDesignOfficeElements);
@@ -730,72 +730,72 @@ void build_design_view() {
     load_sprite_set(g_text_cursor_element, rsc::options_text_cursor, 0);
     load_sprite_set(g_datasheet_title, rsc::datasheet_title_design, 0);
 
-    place_button(kDesignBackRight, kDesignBackRightZone, rsc::dv_back1, V::kBackRight, true);
-    place_button(kDesignBackLeft, kDesignBackLeftZone, rsc::dv_back2, V::kBackLeft, true);
+    design_view_place_button(kDesignBackRight, kDesignBackRightZone, rsc::dv_back1, V::kBackRight, true);
+    design_view_place_button(kDesignBackLeft, kDesignBackLeftZone, rsc::dv_back2, V::kBackLeft, true);
     const uint32_t tabs[2] = {rsc::dv_tab_new, rsc::dv_tab_develop};
     for (int32_t k = 0; k < 2; ++k) {
         place_sprite(kDesignModeTab + k, tabs[k], V::kModeTab[k].x, V::kModeTab[k].y);
-        make_select_button(el(kDesignModeTab + k), kDesignModeNewZone + k, 0);
+        make_select_button(screen_el(kDesignModeTab + k), kDesignModeNewZone + k, 0);
         set_hotspot_rect(kDesignModeNewZone + k, "design view mode", V::kModeTab[k].x, V::kModeTab[k].y,
                          V::kModeTab[k].x + V::kModeTab[k].w - 1, V::kModeTab[k].y + V::kModeTab[k].h - 1, 0);
     }
     place_sprite(kDesignModeLabels, rsc::dv_mode_labels, V::kModeLabels.x, V::kModeLabels.y);
-    make_picture_element(el(kDesignModeLabels));
+    make_picture_element(screen_el(kDesignModeLabels));
     place_sprite(kDesignModePanel, rsc::dv_mode_panel, V::kModePanel.x, V::kModePanel.y);
-    make_picture_element(el(kDesignModePanel));
-    place_button(kDesignOrder, kDesignOrderZone, rsc::dv_order_btn, V::kOrder, true);
-    place_button(kDesignErase, kDesignEraseZone, rsc::dv_erase_btn, V::kErase, true);
+    make_picture_element(screen_el(kDesignModePanel));
+    design_view_place_button(kDesignOrder, kDesignOrderZone, rsc::dv_order_btn, V::kOrder, true);
+    design_view_place_button(kDesignErase, kDesignEraseZone, rsc::dv_erase_btn, V::kErase, true);
     const uint32_t picker[2] = {rsc::dv_picker_tab1, rsc::dv_picker_tab2};
     for (int32_t k = 0; k < 2; ++k) {
         const V::Box& b = V::kPickerTab[k];
         place_sprite(kDesignPickerTab + k, picker[k], b.x, b.y);
-        make_select_button(el(kDesignPickerTab + k), kDesignTabOrderZone + k, 0);
+        make_select_button(screen_el(kDesignPickerTab + k), kDesignTabOrderZone + k, 0);
         set_hotspot_rect(kDesignTabOrderZone + k, "design view tab", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 0);
     }
     for (int32_t i = 0; i < 3; ++i) {
         const int32_t y = V::kDimensionRowY[i];
         place_sprite(kDesignPlus + i, rsc::dv_dim_plus, V::kPlusX, y);
-        make_repeat_button(el(kDesignPlus + i), kDesignPlusFirstZone + i, 30, 0);
+        make_repeat_button(screen_el(kDesignPlus + i), kDesignPlusFirstZone + i, 30, 0);
         set_hotspot_rect(kDesignPlusFirstZone + i, "design view +1", V::kPlusX, y, V::kPlusX + V::kRepeatSize - 1,
                          y + V::kRepeatSize - 1, 0);
         place_sprite(kDesignMinus + i, rsc::dv_dim_minus, V::kMinusX, y);
-        make_repeat_button(el(kDesignMinus + i), kDesignMinusFirstZone + i, 30, 0);
+        make_repeat_button(screen_el(kDesignMinus + i), kDesignMinusFirstZone + i, 30, 0);
         set_hotspot_rect(kDesignMinusFirstZone + i, "design view -1", V::kMinusX, y, V::kMinusX + V::kRepeatSize - 1,
                          y + V::kRepeatSize - 1, 0);
-        make_click_area(el(kDesignDrag + i), kDesignDragFirstZone + i);
+        make_click_area(screen_el(kDesignDrag + i), kDesignDragFirstZone + i);
         set_hotspot_rect(kDesignDragFirstZone + i, "design view drag", V::kDragX1, V::kDragY1[i], V::kDragX2,
                          V::kDragY2[i], 0);
     }
     place_sprite(kDesignVolume, rsc::dv_bar, V::kVolumeBar.x, V::kVolumeBar.y);
-    make_wipe_display(el(kDesignVolume), 0);
+    make_wipe_display(screen_el(kDesignVolume), 0);
     for (int32_t k = 0; k < 4; ++k) {
         place_sprite(kSliderElements[k], rsc::dv_slider_knob, V::kSliderX, V::kSliderY[k]);
-        make_horizontal_slider(el(kSliderElements[k]), kSliderIds[k], V::kSliderX, V::kSliderX + V::kSliderSteps);
+        make_horizontal_slider(screen_el(kSliderElements[k]), kSliderIds[k], V::kSliderX, V::kSliderX + V::kSliderSteps);
         set_hotspot_rect(kSliderIds[k], "design view slider", V::kSliderX, V::kSliderY[k], V::kSliderX + V::kKnobWidth - 1,
                          V::kSliderY[k] + V::kKnobHeight - 1, 0);
     }
     place_sprite(kDesignTankCover, rsc::dv_tank_cover, V::kTankCover.x, V::kTankCover.y);
-    make_picture_element(el(kDesignTankCover));
+    make_picture_element(screen_el(kDesignTankCover));
     place_sprite(kDesignProgress, rsc::dv_long_bar, V::kProgressBar.x, V::kProgressBar.y);
-    make_wipe_display(el(kDesignProgress), 0);
+    make_wipe_display(screen_el(kDesignProgress), 0);
     place_sprite(kDesignExperience, rsc::dv_long_bar, V::kExperienceBar.x, V::kExperienceBar.y);
-    make_bar_gauge_display(el(kDesignExperience), 0, 0, 0);
+    make_bar_gauge_display(screen_el(kDesignExperience), 0, 0, 0);
     for (int32_t i : {kDesignQuality1, kDesignQuality2, kDesignPendingQuality, kDesignChiefQuality}) {
         static const int32_t kAt[4][2] = {{468, 90}, {443, 73}, {132, 367}, {469, 285}};
         const int32_t k = i == kDesignQuality1 ? 0 : i == kDesignQuality2 ? 1 : i == kDesignPendingQuality ? 2 : 3;
         place_sprite(i, rsc::design_symbols_b, kAt[k][0], kAt[k][1]);
-        make_picture_element(el(i));
+        make_picture_element(screen_el(i));
     }
     place_sprite(kDesignCar, rsc::dv_car_drawing, V::kCar.x, V::kCar.y);
-    make_picture_element(el(kDesignCar));
+    make_picture_element(screen_el(kDesignCar));
     for (int32_t c = 0; c < V::kClasses; ++c) {
         const V::CarClass& k = V::kCarClass[c];
         place_sprite(kDesignClassPart + c, kClassPartSprites[c], k.x, k.y);
-        make_picture_element(el(kDesignClassPart + c));
+        make_picture_element(screen_el(kDesignClassPart + c));
         place_sprite(kDesignHover + c, kHoverSprites[c], k.x, k.y);
         if (kSecondHoverId[c])
-            make_hover_button_two_hotspots(el(kDesignHover + c), kFirstHoverId[c], kSecondHoverId[c]);
-        else make_hover_button(el(kDesignHover + c), kFirstHoverId[c]);
+            make_hover_button_two_hotspots(screen_el(kDesignHover + c), kFirstHoverId[c], kSecondHoverId[c]);
+        else make_hover_button(screen_el(kDesignHover + c), kFirstHoverId[c]);
         for (int32_t s = 0; s < 2; ++s) {
             const V::Box& b = k.spot[s];
             const int32_t id = s == 0 ? kFirstHoverId[c] : kSecondHoverId[c];
@@ -804,42 +804,42 @@ void build_design_view() {
         }
     }
     place_sprite(kDesignPartOfClass, rsc::dv_class_part, V::kClassPart.x, V::kClassPart.y);
-    make_picture_element(el(kDesignPartOfClass));
-    make_click_area(el(kDesignNameArea), kDesignNameZone);
+    make_picture_element(screen_el(kDesignPartOfClass));
+    make_click_area(screen_el(kDesignNameArea), kDesignNameZone);
     set_hotspot_rect(kDesignNameZone, "design view name", V::kNameBox.x, V::kNameBox.y,
                      V::kNameBox.x + V::kNameBox.w - 1, V::kNameBox.y + V::kNameBox.h - 1, 0);
     place_sprite(kDesignBaseModel, rsc::design_model_pics, V::kBaseModel.x, V::kBaseModel.y);
-    make_picture_element(el(kDesignBaseModel));
+    make_picture_element(screen_el(kDesignBaseModel));
     place_sprite(kDesignPendingModel, rsc::design_model_pics, 78, 337);
-    make_picture_element(el(kDesignPendingModel));
+    make_picture_element(screen_el(kDesignPendingModel));
     place_sprite(kDesignPendingPrev, rsc::design_prev_btn, V::kPendingPrevX, V::kPendingPrevY);
-    make_press_button(el(kDesignPendingPrev), kDesignPendingPrevZone);
+    make_press_button(screen_el(kDesignPendingPrev), kDesignPendingPrevZone);
     set_hotspot_rect(kDesignPendingPrevZone, "design view pending", V::kPendingPrevX, V::kPendingPrevY,
                      V::kPendingPrevX + 11, V::kPendingPrevY + 11, 0);
     place_sprite(kDesignPendingNext, rsc::design_next_btn, V::kPendingPrevX, V::kPendingNextY);
-    make_press_button(el(kDesignPendingNext), kDesignPendingNextZone);
+    make_press_button(screen_el(kDesignPendingNext), kDesignPendingNextZone);
     set_hotspot_rect(kDesignPendingNextZone, "design view pending", V::kPendingPrevX, V::kPendingNextY,
                      V::kPendingPrevX + 11, V::kPendingNextY + 11, 0);
-    place_button(kDesignCancel, kDesignCancelZone, rsc::dv_cancel_btn, V::kCancel, true);
-    ScreenElement& date = el(kDesignDate);
+    design_view_place_button(kDesignCancel, kDesignCancelZone, rsc::dv_cancel_btn, V::kCancel, true);
+    ScreenElement& date = screen_el(kDesignDate);
     place_element(date, V::kDate.x, V::kDate.y, 1, 0);
     make_date_advance_text(date, V::kDate.w, V::kDate.h, 6, kDesignDateDayZone, kDesignDateMonthZone);
-    load_sprite_set_from(el(kDesignChiefPhoto), g_resource_files[kUserResourceFile], rsc::engineer_photos50, 0);
-    place_element(el(kDesignChiefPhoto), V::kPhoto.x, V::kPhoto.y, 1, 1);
-    make_picture_element(el(kDesignChiefPhoto));
-    place_button(kDesignBaseNext, kDesignBaseNextZone, rsc::dv_base_next, V::kBaseNext, false);
-    place_button(kDesignBasePrev, kDesignBasePrevZone, rsc::dv_base_prev, V::kBasePrev, false);
+    load_sprite_set_from(screen_el(kDesignChiefPhoto), g_resource_files[kUserResourceFile], rsc::engineer_photos50, 0);
+    place_element(screen_el(kDesignChiefPhoto), V::kPhoto.x, V::kPhoto.y, 1, 1);
+    make_picture_element(screen_el(kDesignChiefPhoto));
+    design_view_place_button(kDesignBaseNext, kDesignBaseNextZone, rsc::dv_base_next, V::kBaseNext, false);
+    design_view_place_button(kDesignBasePrev, kDesignBasePrevZone, rsc::dv_base_prev, V::kBasePrev, false);
     place_sprite(kDesignBaseScroll, rsc::dv_base_scroll, V::kBaseScroll.x, V::kBaseScroll.y);
-    make_horizontal_scrollbar(el(kDesignBaseScroll), kDesignBaseScrollZone, 1);
+    make_horizontal_scrollbar(screen_el(kDesignBaseScroll), kDesignBaseScrollZone, 1);
     place_sprite(kDesignPendingScroll, rsc::dv_pending_scroll, V::kPendingScroll.x, V::kPendingScroll.y);
-    make_vertical_scrollbar(el(kDesignPendingScroll), kDesignPendingScrollZone, 1);
-    ScreenElement& sheet = el(kDesignSheet);
+    make_vertical_scrollbar(screen_el(kDesignPendingScroll), kDesignPendingScrollZone, 1);
+    ScreenElement& sheet = screen_el(kDesignSheet);
     place_element(sheet, V::kSheetButton.x, V::kSheetButton.y, 1, 0);
     make_datasheet_button(sheet, kDesignSheetZone, nullptr);
     set_hotspot_rect(kDesignSheetZone, "design view data sheet", V::kSheetButton.x, V::kSheetButton.y,
                      V::kSheetButton.x + V::kSheetButton.w - 1, V::kSheetButton.y + V::kSheetButton.h - 1, 0);
     for (int32_t i = 40; i < kDesignOfficeElements; ++i)
-        if (is_view_element(i)) el(i).hidden = kHiddenNoMessages;
+        if (is_view_element(i)) screen_el(i).hidden = kHiddenNoMessages;
     set_hotspots_active(0, kDesignFirstZone, kDesignLastZone);
 }
 
@@ -848,7 +848,7 @@ void open_design_view(int32_t mode) {
     g_mode = mode == kDraftDevelopment && g_finished_count > 0 ? kDraftDevelopment : kDraftNewDesign;
     set_location_hotspots_active(0, 1, 9);
     for (int32_t i = 1; i < kDesignOfficeElements; ++i)
-        if (is_overview_element(i)) el(i).hidden = kHiddenNoMessages;
+        if (is_overview_element(i)) screen_el(i).hidden = kHiddenNoMessages;
     set_hotspots_active(0, 1, kDesignFirstZone - 1);
     // Development starts from the design the overview showed.
     const int32_t shown = g_finished_count > 0 ? g_finished_designs[g_finished_row] : 0;
@@ -869,7 +869,7 @@ void open_design_view(int32_t mode) {
     set_hotspots_active(1, kDesignModeNewZone, kDesignOrderZone);
     set_hotspots_active(1, kDesignTabOrderZone, kDesignTabPendingZone);
     set_hotspots_active(1, kDesignDateDayZone, kDesignDateMonthZone);
-    set_element_date(el(kDesignDate), g_date);
+    set_element_date(screen_el(kDesignDate), g_date);
     load_chief_designer();
     set_design_mode(g_mode);
     show_order_list_classes(tab());
@@ -878,7 +878,7 @@ void open_design_view(int32_t mode) {
     write_dac_palette(g_current_palette);
     g_design_office_mode = 1;   // the view's help page
     reload_screen_help();
-    plat::trace("design-view", "open mode %d class %d hotspots %d %d", g_mode, design_class(), count_active(1, 20),
+    plat::trace("design-view", "open mode %d class %d hotspots %d %d", g_mode, design_view_design_class(), count_active(1, 20),
                 count_active(21, kDesignLastZone));
 }
 
@@ -891,7 +891,7 @@ void close_design_view() {
     set_location_hotspots_active(1, 1, 9);
     for (int32_t c = 0; c < V::kClasses; ++c) light_class(c, false);
     for (int32_t i = 40; i < kDesignOfficeElements; ++i)
-        if (is_view_element(i)) el(i).hidden = kHiddenNoMessages;
+        if (is_view_element(i)) screen_el(i).hidden = kHiddenNoMessages;
     set_hotspots_active(0, kDesignFirstZone, kDesignLastZone);
     restore_under_panel(g_under_background, g_background_buffer);
     restore_under_panel(g_under_work, g_work_buffer);
@@ -900,7 +900,7 @@ void close_design_view() {
     for (int32_t i = 1; i < kDesignOfficeElements; ++i)
         if (is_overview_element(i)) show(i, true);
     set_hotspots_active(1, 1, kDesignFirstZone - 1);
-    if (design_class() == kFuelTankClass && g_design_office_choices[0] == 5) g_design_office_choices[0] = 4;
+    if (design_view_design_class() == kDesignViewFuelTankClass && g_design_office_choices[0] == 5) g_design_office_choices[0] = 4;
     rebuild_design_lists(design_sort_key());
     g_finished_row = 0;
     prepare_design_draft(kDraftDevelopment);
@@ -912,7 +912,7 @@ void close_design_view() {
     g_design_draft.mode = kDraftDevelopment;
     g_design_office_mode = 0;
     reload_screen_help();
-    plat::trace("design-view", "closed class %d hotspots %d %d", design_class(), count_active(1, 20),
+    plat::trace("design-view", "closed class %d hotspots %d %d", design_view_design_class(), count_active(1, 20),
                 count_active(21, kDesignLastZone));
 }
 
@@ -925,7 +925,7 @@ void set_design_mode(int32_t mode) {
 }
 
 void follow_date_in_design_view() {
-    set_element_date(el(kDesignDate), g_date);
+    set_element_date(screen_el(kDesignDate), g_date);
     rebuild_design_lists(6);
     if (g_finished_row >= g_finished_count) g_finished_row = std::max(0, g_finished_count - 1);
     g_pending_row = std::max(0, g_pending_count - 1);
@@ -941,8 +941,8 @@ void step_design_view() {
     // The parts' boxes overlap on the car and erase to the bare blueprint:
     // when one is drawn again, all are.
     bool any = false;
-    for (int32_t c = 0; c < V::kClasses; ++c) any = any || el(kDesignHover + c).dirty || el(kDesignClassPart + c).dirty;
-    for (int32_t c = 0; c < V::kClasses && any; ++c) el(kDesignHover + c).dirty = el(kDesignClassPart + c).dirty = 1;
+    for (int32_t c = 0; c < V::kClasses; ++c) any = any || screen_el(kDesignHover + c).dirty || screen_el(kDesignClassPart + c).dirty;
+    for (int32_t c = 0; c < V::kClasses && any; ++c) screen_el(kDesignHover + c).dirty = screen_el(kDesignClassPart + c).dirty = 1;
     if (!g_typing) return;
     g_edit_key = g_last_key;
     // A full name takes no more characters, only editing keys.
@@ -1003,10 +1003,10 @@ void on_design_view_click(ScreenElement* /*element*/, int32_t id) {
     case kDesignBaseNextZone: show_base_design(g_finished_row + 1); break;
     case kDesignBasePrevZone: show_base_design(g_finished_row - 1); break;
     case kDesignBaseScrollZone:
-        show_base_design(std::clamp(el(kDesignBaseScroll).param[3], 0, std::max(0, g_finished_count - 1)));
+        show_base_design(std::clamp(screen_el(kDesignBaseScroll).param[3], 0, std::max(0, g_finished_count - 1)));
         break;
     case kDesignPendingScrollZone:
-        g_pending_row = std::clamp(el(kDesignPendingScroll).param[3], 0, std::max(0, g_pending_count - 1));
+        g_pending_row = std::clamp(screen_el(kDesignPendingScroll).param[3], 0, std::max(0, g_pending_count - 1));
         show_design_queue();
         break;
     case kDesignNameZone: start_name_entry(); break;
@@ -1042,10 +1042,10 @@ void free_design_view() {
 
 void reset_design_view_words() {
     reset_to_zero(g_chief_name);
-    reset_to_zero(g_days_text);
+    reset_to_zero(g_design_view_days_text);
     reset_to_zero(g_dim_texts);
     g_mode = kDraftDevelopment;
-    reset_to_zero(g_name_text);
+    reset_to_zero(g_design_view_name_text);
     reset_to_zero(g_old_name);
     reset_to_zero(g_pending_days);
     reset_to_zero(g_pending_name);

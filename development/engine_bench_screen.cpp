@@ -27,6 +27,7 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_element.h"
 #include "engine/sound_effects.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
@@ -42,15 +43,14 @@
 
 namespace {
 
-namespace L = engine_bench_layout;
+namespace EBL = engine_bench_layout;
 
-constexpr int32_t kElements = 30;
-constexpr int32_t kHotspots = 20;
-constexpr int32_t kTextInk = 30;
-constexpr int32_t kFadeStep = 6;
+constexpr int32_t kBenchElements = 30;
+constexpr int32_t kBenchHotspots = 20;
+constexpr int32_t kBenchTextInk = 30;
 constexpr int32_t kEngineSlot = 20, kEngineKey = 20, kEngineVolume = 100;
 constexpr int32_t kMaxCatchUp = 25;   // ticks one frame may make up
-constexpr int32_t kExteriorView = 104, kCarSetup = 8923;
+constexpr int32_t kBenchExteriorView = 104, kCarSetup = 8923;
 
 enum BenchZone : int32_t {
     kBenchExteriorZone = 1,
@@ -98,28 +98,26 @@ enum BenchElement : int32_t {
 constexpr uint8_t kScreenInk = 81, kLineInk = 84, kReferenceInk = 62, kRunningInk = 94, kNewInk = 95,
                   kOldInk = 88, kMarkerInk = 78;
 
-int32_t g_done = 0;
+int32_t g_bench_done = 0;
 int32_t g_last_ticks = 0;
 int32_t g_sound_on = 0;
 char g_speed_text[16], g_load_text[16], g_ignition_text[16], g_repair_text[40], g_wear_text[40], g_engine_text[64];
-
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
 bool has_engine() { return g_bench.part >= 1 && g_parts[g_bench.part].kind == kPartEngine; }
 
 void leave_bench(int32_t next) {
     g_next_screen = next;
-    g_done = 1;
+    g_bench_done = 1;
 }
 
-void set_hotspot(int32_t id, const L::Box& b, int32_t active) {
+void bench_set_hotspot(int32_t id, const EBL::Box& b, int32_t active) {
     set_hotspot_rect(id, "bench", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, active);
 }
 
-void place_text(int32_t element, int32_t x, int32_t y, int32_t width, const char* text) {
-    ScreenElement& e = el(element);
+void bench_place_text(int32_t element, int32_t x, int32_t y, int32_t width, const char* text) {
+    ScreenElement& e = screen_el(element);
     place_element(e, x, y, 1, 1);
-    make_styled_text_element(e, kTextInk, width, 10, kStyleDLeft);
+    make_styled_text_element(e, kBenchTextInk, width, 10, kStyleDLeft);
     e.text = text;
 }
 
@@ -136,7 +134,7 @@ void show_figures() {
     std::snprintf(g_speed_text, sizeof g_speed_text, "%d", b.speed);
     std::snprintf(g_load_text, sizeof g_load_text, "%d", static_cast<int32_t>(b.load));
     std::snprintf(g_ignition_text, sizeof g_ignition_text, "%d", b.ignition);
-    for (int32_t e : {kBenchSpeedText, kBenchLoadText, kBenchIgnitionText}) mark_element_dirty(el(e));
+    for (int32_t e : {kBenchSpeedText, kBenchLoadText, kBenchIgnitionText}) mark_element_dirty(screen_el(e));
 }
 
 // Condition on its scale, usage as a bar, the wear and the repair's cost.
@@ -144,13 +142,13 @@ void show_engine_state() {
     const EngineBench& b = g_bench;
     const bool engine = has_engine();
     const PartRecord& p = g_parts[engine ? b.part : 0];
-    el(kBenchCondition).value = engine ? std::clamp(static_cast<int32_t>(b.condition * 1000), 0, 100000) : 0;
-    el(kBenchUsage).value =
+    screen_el(kBenchCondition).value = engine ? std::clamp(static_cast<int32_t>(b.condition * 1000), 0, 100000) : 0;
+    screen_el(kBenchUsage).value =
         engine && p.life_distance > 0
             ? static_cast<int32_t>(std::min<int64_t>(100000, int64_t{p.distance} * 100000 / p.life_distance))
             : (engine ? 100000 : 0);
-    mark_element_dirty(el(kBenchCondition));
-    mark_element_dirty(el(kBenchUsage));
+    mark_element_dirty(screen_el(kBenchCondition));
+    mark_element_dirty(screen_el(kBenchUsage));
     if (engine) {
         std::snprintf(g_wear_text, sizeof g_wear_text, "Wear: %d %%", 100 - static_cast<int32_t>(b.condition));
         char money[24];
@@ -162,21 +160,21 @@ void show_engine_state() {
         std::snprintf(g_repair_text, sizeof g_repair_text, "%s", "");
         std::snprintf(g_engine_text, sizeof g_engine_text, "Car %d: no engine", b.car);
     }
-    for (int32_t e : {kBenchWearText, kBenchRepairText, kBenchEngineText}) mark_element_dirty(el(e));
+    for (int32_t e : {kBenchWearText, kBenchRepairText, kBenchEngineText}) mark_element_dirty(screen_el(e));
 }
 
-void plot(const L::Box& g, int32_t x, int32_t y, uint8_t ink) {
+void plot(const EBL::Box& g, int32_t x, int32_t y, uint8_t ink) {
     if (x < 0 || x >= g.w || y < 0 || y >= g.h) return;
     g_work_buffer[(g.y + y) * kScreenWidth + g.x + x] = ink;
 }
 
-void clear_graph(const L::Box& g) {
+void clear_graph(const EBL::Box& g) {
     for (int32_t y = 0; y < g.h; ++y) std::fill_n(g_work_buffer + (g.y + y) * kScreenWidth + g.x, g.w, kScreenInk);
 }
 
 // The two waves, each point at its phase's place round the 132 points.
 void draw_waves() {
-    const L::Box& g = L::kWaveGraph;
+    const EBL::Box& g = EBL::kWaveGraph;
     const EngineBench& b = g_bench;
     clear_graph(g);
     const int32_t mid = g.h / 2;
@@ -185,16 +183,16 @@ void draw_waves() {
         plot(g, i, mid - b.waves[1][floored_mod(b.reference_start + i, kBenchWavePoints)], kReferenceInk);
         plot(g, i, mid - b.waves[0][floored_mod(b.running_start + i, kBenchWavePoints)], kRunningInk);
     }
-    mark_element_dirty(el(kBenchGraphs));
+    mark_element_dirty(screen_el(kBenchGraphs));
 }
 
 // Each curve graph: the new curve up to the graph step, the previous one
 // beyond it, the marker at step + 3.
 void draw_curves() {
     const EngineBench& b = g_bench;
-    const L::Box* graphs[3] = {&L::kRevsGraph, &L::kConsumptionGraph, &L::kWearGraph};
+    const EBL::Box* graphs[3] = {&EBL::kRevsGraph, &EBL::kConsumptionGraph, &EBL::kWearGraph};
     for (int32_t k = 0; k < 3; ++k) {
-        const L::Box& g = *graphs[k];
+        const EBL::Box& g = *graphs[k];
         clear_graph(g);
         const int32_t base = k == 2 ? g.h / 2 : g.h - 2;
         for (int32_t x = 0; x < g.w; x += 2) plot(g, x, base, kLineInk);
@@ -207,14 +205,14 @@ void draw_curves() {
         }
         if (drawing)
             for (int32_t y = 0; y < g.h; y += 2) plot(g, b.graph_step + 3, y, kMarkerInk);
-        mark_element_dirty(el(kBenchGraphs + 1 + k));
+        mark_element_dirty(screen_el(kBenchGraphs + 1 + k));
     }
 }
 
 void set_running(int32_t on) {
     if (on && !has_engine()) on = 0;
     set_bench_running(on);
-    set_element_frame(el(kBenchStart), g_bench.running ? 2 : 1);
+    set_element_frame(screen_el(kBenchStart), g_bench.running ? 2 : 1);
     // No time passes while the engine runs.
     for (int32_t id : {kBenchDateDayZone, kBenchDateMonthZone})
         if (HotspotRect* zone = screen_hotspot(id)) zone->active = g_bench.running ? 0 : 1;
@@ -246,7 +244,7 @@ void repair_engine() {
 
 void on_ignition(const ScreenElement& e) {
     EngineBench& b = g_bench;
-    b.ignition = std::clamp((e.x - L::kIgnitionMinX) / L::kIgnitionStep, 0, kBenchIgnitionMax);
+    b.ignition = std::clamp((e.x - EBL::kIgnitionMinX) / EBL::kIgnitionStep, 0, kBenchIgnitionMax);
     const bool held = e.param[2] == 1;
     compute_bench_curves();
     if (b.running) {
@@ -263,12 +261,12 @@ void on_bench_element_click(ScreenElement* element, int32_t /*action*/) {
     if (element != nullptr) on_engine_test_click(element, element->value);
 }
 
-void build_button(int32_t element, int32_t id, const L::Box& box, uint32_t sprites) {
-    ScreenElement& e = el(element);
+void build_button(int32_t element, int32_t id, const EBL::Box& box, uint32_t sprites) {
+    ScreenElement& e = screen_el(element);
     load_sprite_set(e, sprites, 0);
     place_element(e, box.x, box.y, 1, 1);
     make_push_button(e, id);
-    set_hotspot(id, box, 1);
+    bench_set_hotspot(id, box, 1);
 }
 
 } // namespace
@@ -278,60 +276,60 @@ void draw_engine_bench_screen(uint32_t picture) {
     load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
-    for (int32_t i = 1; i <= kElements; ++i) make_click_area(el(i), kInert);
-    set_hotspots_active(0, 1, kHotspots);
+    for (int32_t i = 1; i <= kBenchElements; ++i) make_click_area(screen_el(i), kInert);
+    set_hotspots_active(0, 1, kBenchHotspots);
     load_picture(g_work_buffer, kMainResourceFile, picture);
-    build_button(kBenchSpeedMinus, kBenchSpeedMinusZone, L::kSpeedMinus, rsc::bench_btn_minus);
-    build_button(kBenchSpeedPlus, kBenchSpeedPlusZone, L::kSpeedPlus, rsc::bench_btn_plus);
-    build_button(kBenchLoadMinus, kBenchLoadMinusZone, L::kLoadMinus, rsc::bench_btn_minus);
-    build_button(kBenchLoadPlus, kBenchLoadPlusZone, L::kLoadPlus, rsc::bench_btn_plus);
-    build_button(kBenchApply, kBenchApplyZone, L::kApply, rsc::bench_btn_apply);
-    build_button(kBenchRepair, kBenchRepairZone, L::kRepair, rsc::bench_btn_repair);
-    build_button(kBenchScrap, kBenchScrapZone, L::kScrap, rsc::bench_btn_scrap);
-    build_button(kBenchExterior, kBenchExteriorZone, L::kExterior, rsc::bench_btn_exterior);
-    build_button(kBenchSetup, kBenchSetupZone, L::kSetup, rsc::bench_btn_setup);
-    build_button(kBenchHall, kBenchHallZone, L::kHall, rsc::bench_btn_hall);
+    build_button(kBenchSpeedMinus, kBenchSpeedMinusZone, EBL::kSpeedMinus, rsc::bench_btn_minus);
+    build_button(kBenchSpeedPlus, kBenchSpeedPlusZone, EBL::kSpeedPlus, rsc::bench_btn_plus);
+    build_button(kBenchLoadMinus, kBenchLoadMinusZone, EBL::kLoadMinus, rsc::bench_btn_minus);
+    build_button(kBenchLoadPlus, kBenchLoadPlusZone, EBL::kLoadPlus, rsc::bench_btn_plus);
+    build_button(kBenchApply, kBenchApplyZone, EBL::kApply, rsc::bench_btn_apply);
+    build_button(kBenchRepair, kBenchRepairZone, EBL::kRepair, rsc::bench_btn_repair);
+    build_button(kBenchScrap, kBenchScrapZone, EBL::kScrap, rsc::bench_btn_scrap);
+    build_button(kBenchExterior, kBenchExteriorZone, EBL::kExterior, rsc::bench_btn_exterior);
+    build_button(kBenchSetup, kBenchSetupZone, EBL::kSetup, rsc::bench_btn_setup);
+    build_button(kBenchHall, kBenchHallZone, EBL::kHall, rsc::bench_btn_hall);
     {
-        ScreenElement& e = el(kBenchStart);
+        ScreenElement& e = screen_el(kBenchStart);
         load_sprite_set(e, rsc::bench_btn_start, 0);
-        place_element(e, L::kStart.x, L::kStart.y, 1, 1);
+        place_element(e, EBL::kStart.x, EBL::kStart.y, 1, 1);
         make_toggle_button(e, kBenchStartZone);
-        set_hotspot(kBenchStartZone, L::kStart, 1);
+        bench_set_hotspot(kBenchStartZone, EBL::kStart, 1);
     }
     {
-        ScreenElement& e = el(kBenchIgnition);
+        ScreenElement& e = screen_el(kBenchIgnition);
         load_sprite_set(e, rsc::bench_knob, 0);
-        const int32_t x = L::kIgnitionMinX + g_bench.ignition * L::kIgnitionStep;
-        place_element(e, x, L::kIgnitionY, 1, 1);
-        make_horizontal_slider(e, kBenchIgnitionZone, L::kIgnitionMinX,
-                               L::kIgnitionMinX + kBenchIgnitionMax * L::kIgnitionStep);
+        const int32_t x = EBL::kIgnitionMinX + g_bench.ignition * EBL::kIgnitionStep;
+        place_element(e, x, EBL::kIgnitionY, 1, 1);
+        make_horizontal_slider(e, kBenchIgnitionZone, EBL::kIgnitionMinX,
+                               EBL::kIgnitionMinX + kBenchIgnitionMax * EBL::kIgnitionStep);
         e.param[7] = kSliderExtraDispatch;   // the release reports too
         e.opaque = 0;
-        set_hotspot(kBenchIgnitionZone, {x, L::kIgnitionY, L::kKnobW, L::kKnobH}, 1);
+        bench_set_hotspot(kBenchIgnitionZone, {x, EBL::kIgnitionY, EBL::kKnobW, EBL::kKnobH}, 1);
     }
     for (int32_t k = 0; k < 2; ++k) {
-        const L::Box& b = k == 0 ? L::kConditionBar : L::kUsageBar;
-        ScreenElement& e = el(kBenchCondition + k);
+        const EBL::Box& b = k == 0 ? EBL::kConditionBar : EBL::kUsageBar;
+        ScreenElement& e = screen_el(kBenchCondition + k);
         load_sprite_set(e, rsc::bench_bar, 0);
         place_element(e, b.x, b.y, 1, 1);
         make_bar_gauge_display(e, 0, 0, 0);
     }
-    const L::Box* graphs[4] = {&L::kWaveGraph, &L::kRevsGraph, &L::kConsumptionGraph, &L::kWearGraph};
+    const EBL::Box* graphs[4] = {&EBL::kWaveGraph, &EBL::kRevsGraph, &EBL::kConsumptionGraph, &EBL::kWearGraph};
     for (int32_t k = 0; k < 4; ++k)
-        make_present_only_element(el(kBenchGraphs + k), graphs[k]->x, graphs[k]->y, graphs[k]->w, graphs[k]->h);
-    place_text(kBenchSpeedText, L::kValueX + 4, L::kSpeedMinus.y + 6, L::kValueW - 8, g_speed_text);
-    place_text(kBenchLoadText, L::kValueX + 4, L::kLoadMinus.y + 6, L::kValueW - 8, g_load_text);
-    place_text(kBenchIgnitionText, L::kIgnitionMinX + kBenchIgnitionMax * L::kIgnitionStep + L::kKnobW + 8,
-               L::kIgnitionY + 3, 40, g_ignition_text);
-    place_text(kBenchRepairText, L::kRepairTextX, L::kRepairTextY, 190, g_repair_text);
-    place_text(kBenchWearText, L::kWearTextX, L::kWearTextY, 180, g_wear_text);
-    place_text(kBenchEngineText, L::kEngineNameX, L::kEngineNameY, 280, g_engine_text);
-    ScreenElement& date = el(kBenchDate);
-    place_element(date, L::kDateX, L::kDateY, 1, 1);
-    make_date_advance_text(date, L::kDateW, 8, 6, kBenchDateDayZone, kBenchDateMonthZone);
+        make_present_only_element(screen_el(kBenchGraphs + k), graphs[k]->x, graphs[k]->y, graphs[k]->w, graphs[k]->h);
+    bench_place_text(kBenchSpeedText, EBL::kValueX + 4, EBL::kSpeedMinus.y + 6, EBL::kValueW - 8, g_speed_text);
+    bench_place_text(kBenchLoadText, EBL::kValueX + 4, EBL::kLoadMinus.y + 6, EBL::kValueW - 8, g_load_text);
+    bench_place_text(kBenchIgnitionText, EBL::kIgnitionMinX + kBenchIgnitionMax * EBL::kIgnitionStep + EBL::kKnobW + 8,
+               EBL::kIgnitionY + 3, 40, g_ignition_text);
+    bench_place_text(kBenchRepairText, EBL::kRepairTextX, EBL::kRepairTextY, 190, g_repair_text);
+    bench_place_text(kBenchWearText, EBL::kWearTextX, EBL::kWearTextY, 180, g_wear_text);
+    bench_place_text(kBenchEngineText, EBL::kEngineNameX, EBL::kEngineNameY, 280, g_engine_text);
+    ScreenElement& date = screen_el(kBenchDate);
+    place_element(date, EBL::kDateX, EBL::kDateY, 1, 1);
+    make_date_advance_text(date, EBL::kDateW, 8, 6, kBenchDateDayZone, kBenchDateMonthZone);
     set_element_date(date, g_date);
-    set_hotspot(kBenchDateDayZone, {L::kDateX, L::kDateY - 2, L::kDateW / 2, 12}, 1);
-    set_hotspot(kBenchDateMonthZone, {L::kDateX + L::kDateW / 2, L::kDateY - 2, L::kDateW / 2, 12}, 1);
+    bench_set_hotspot(kBenchDateDayZone, {EBL::kDateX, EBL::kDateY - 2, EBL::kDateW / 2, 12}, 1);
+    bench_set_hotspot(kBenchDateMonthZone, {EBL::kDateX + EBL::kDateW / 2, EBL::kDateY - 2, EBL::kDateW / 2, 12}, 1);
     show_figures();
     show_engine_state();
     save_screen_background();
@@ -342,7 +340,7 @@ void draw_engine_bench_screen(uint32_t picture) {
 void on_engine_test_click(ScreenElement* element, int32_t id) {
     EngineBench& b = g_bench;
     switch (id) {
-    case kBenchExteriorZone: leave_bench(kExteriorView); break;
+    case kBenchExteriorZone: leave_bench(kBenchExteriorView); break;
     case kBenchSetupZone: leave_bench(kCarSetup); break;
     case kBenchHallZone: leave_bench(kBenchBackToHall); break;
     case kBenchStartZone: set_running(element != nullptr && element->frame == 2); break;
@@ -372,7 +370,7 @@ void on_engine_test_click(ScreenElement* element, int32_t id) {
         if (element != nullptr) on_ignition(*element);
         break;
     case kBenchDateDayZone:
-    case kBenchDateMonthZone: set_element_date(el(kBenchDate), g_date); break;
+    case kBenchDateMonthZone: set_element_date(screen_el(kBenchDate), g_date); break;
     default: break;
     }
 }
@@ -389,7 +387,7 @@ void run_engine_bench_frame() {
             wrecked();
             return;
         }
-        if (b.countdown == -1 && el(kBenchIgnition).param[2] == 0) {   // the marker let go
+        if (b.countdown == -1 && screen_el(kBenchIgnition).param[2] == 0) {   // the marker let go
             b.countdown = kBenchRedrawCountdown;
             b.graph_step = 1;
         }
@@ -415,7 +413,7 @@ int32_t run_engine_test_bench(uint32_t picture, int32_t car) {
     int32_t leave = 0;
     g_active_leave_flag = &leave;
     g_game_link.on_click = on_bench_element_click;
-    g_done = 0;
+    g_bench_done = 0;
     g_sound_on = 0;
     g_next_screen = 0;
     g_timer_paused = 1;
@@ -425,43 +423,43 @@ int32_t run_engine_test_bench(uint32_t picture, int32_t car) {
     set_black_palette();
     load_palette(g_current_palette, kMainResourceFile, rsc::common_office_palette);
     draw_engine_bench_screen(picture);
-    redraw_all_dirty_elements(kElements);
+    redraw_all_dirty_elements(kBenchElements);
     present_screen();
     show_normal_cursor();
     redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
+    fade_in_palette(kScreenFadeStep);
     g_screen_done = 0;
     g_timer_paused = 0;
     g_last_ticks = g_anim_ticks;
     plat::trace("screen", "107 engine test bench");
-    while (!g_done && !leave && !g_screen_done && !g_quit_requested && !plat::quit_requested()) {
-        hit_test_frame_hotspots(kHotspots, 1, nullptr);
+    while (!g_bench_done && !leave && !g_screen_done && !g_quit_requested && !plat::quit_requested()) {
+        hit_test_frame_hotspots(kBenchHotspots, 1, nullptr);
         if (g_right_pressed) {
             leave_bench(kBenchBackToHall);
             break;
         }
-        run_frame_housekeeping(kElements, g_global_element_count);
-        dispatch_element_input(kElements, g_screen_request, g_location_hit, 107);
-        if (g_done) break;
+        run_frame_housekeeping(kBenchElements, g_global_element_count);
+        dispatch_element_input(kBenchElements, g_screen_request, g_location_hit, 107);
+        if (g_bench_done) break;
         run_engine_bench_frame();
-        render_screen_elements(kElements);
+        render_screen_elements(kBenchElements);
         finish_frame();
     }
     g_timer_paused = 1;
     reset_mouse_state();
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     close_engine_bench_screen();
     g_screen_done = 0;
     g_game_link.on_click = outer_click;
     g_active_leave_flag = outer_leave;
-    const int32_t next = g_done ? g_next_screen : kBenchBackToHall;
+    const int32_t next = g_bench_done ? g_next_screen : kBenchBackToHall;
     g_next_screen = 0;
     plat::trace("bench", "leave to %d", next);
     return next;
 }
 
 void reset_engine_bench_screen_words() {
-    reset_to_zero(g_done);
+    reset_to_zero(g_bench_done);
     reset_to_zero(g_engine_text);
     reset_to_zero(g_ignition_text);
     reset_to_zero(g_last_ticks);

@@ -22,6 +22,7 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_element.h"
 #include "engine/sound_effects.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
@@ -42,12 +43,11 @@ int32_t g_factory_sound_on = 0;
 
 namespace {
 
-namespace L = factory_layout;
+namespace FL = factory_layout;
 
-constexpr int32_t kSiteScreen = 3;
-constexpr int32_t kFadeStep = 6;
-constexpr int32_t kElementCount = 8;
-constexpr int32_t kHotspotCount = 3;
+constexpr int32_t kFactorySiteScreen = 3;
+constexpr int32_t kFactoryElementCount = 8;
+constexpr int32_t kFactoryHotspotCount = 3;
 constexpr int32_t kMachineSlot = 20;
 constexpr int32_t kMachineRate = 22'050;
 constexpr int32_t kMachineKey = 20;
@@ -66,7 +66,7 @@ enum FactoryElement : int32_t {
 };
 
 // The site's eight warning icons; each leads where its warning points.
-constexpr uint32_t kStatusIconSets[kStatusIcons + 1] = {0,
+constexpr uint32_t kFactoryStatusIconSets[kStatusIcons + 1] = {0,
                                                         rsc::site_status_icon_1, rsc::site_status_icon_2,
                                                         rsc::site_status_icon_3, rsc::site_status_icon_4,
                                                         rsc::site_status_icon_5, rsc::site_status_icon_6,
@@ -76,8 +76,6 @@ int32_t g_factory_done = 0;
 GameDate g_factory_date{};
 int32_t g_factory_request = 0;
 int32_t g_clip_ready = 0;
-
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
 void leave_factory_to_hub() {
     g_site_screen = 1;
@@ -91,7 +89,7 @@ void step_clip() {
         rewind_flic();
         decode_next_flic_frame();
     }
-    mark_element_dirty(el(kFactoryClip));
+    mark_element_dirty(screen_el(kFactoryClip));
 }
 
 // A pressed icon of the status panel: the headquarters' screens, the ramp
@@ -145,40 +143,40 @@ void stop_factory_sound() {
 
 void draw_factory_screen(int32_t reload) {
     set_hotspots_active(0, 1, kScreenHotspotMax);
-    for (int32_t i = 1; i <= kElementCount; ++i) make_click_area(el(i), 255);
-    set_hotspot_rect(kFactoryBackZone, "factory back", L::kBackX, L::kButtonY, L::kBackX + L::kButtonWidth - 1,
-                     L::kButtonY + L::kButtonHeight - 1, 1);
-    set_hotspot_rect(kFactoryOrdersZone, "factory orders", L::kOrdersX, L::kButtonY, L::kOrdersX + L::kButtonWidth - 1,
-                     L::kButtonY + L::kButtonHeight - 1, 1);
-    set_hotspot_rect(kFactoryMachinesZone, "factory machines", L::kMachinesLeft, L::kMachinesTop, L::kMachinesRight,
-                     L::kMachinesBottom, 1);
+    for (int32_t i = 1; i <= kFactoryElementCount; ++i) make_click_area(screen_el(i), 255);
+    set_hotspot_rect(kFactoryBackZone, "factory back", FL::kBackX, FL::kButtonY, FL::kBackX + FL::kButtonWidth - 1,
+                     FL::kButtonY + FL::kButtonHeight - 1, 1);
+    set_hotspot_rect(kFactoryOrdersZone, "factory orders", FL::kOrdersX, FL::kButtonY, FL::kOrdersX + FL::kButtonWidth - 1,
+                     FL::kButtonY + FL::kButtonHeight - 1, 1);
+    set_hotspot_rect(kFactoryMachinesZone, "factory machines", FL::kMachinesLeft, FL::kMachinesTop, FL::kMachinesRight,
+                     FL::kMachinesBottom, 1);
     if (reload) {
         reset_mouse_state();
         load_picture(g_work_buffer, kMainResourceFile, rsc::factory_picture);
         save_screen_background();
     }
-    ScreenElement& a1 = el(kFactoryAnim1);
+    ScreenElement& a1 = screen_el(kFactoryAnim1);
     load_sprite_set(a1, rsc::factory_anim1, 0);
-    place_element(a1, L::kAnim1X, L::kAnim1Y, 1, 1);
-    make_random_animation(a1, L::kAnim1Frames, 25);
-    ScreenElement& a2 = el(kFactoryAnim2);
+    place_element(a1, FL::kAnim1X, FL::kAnim1Y, 1, 1);
+    make_random_animation(a1, FL::kAnim1Frames, 25);
+    ScreenElement& a2 = screen_el(kFactoryAnim2);
     load_sprite_set(a2, rsc::factory_anim2, 0);
-    place_element(a2, L::kAnim2X, L::kAnim2Y, 1, 1);
-    make_random_animation(a2, L::kAnim2Frames, 30);
-    make_present_only_element(el(kFactoryClip), L::kClipX, L::kClipY, L::kClipWidth, L::kClipHeight);
+    place_element(a2, FL::kAnim2X, FL::kAnim2Y, 1, 1);
+    make_random_animation(a2, FL::kAnim2Frames, 30);
+    make_present_only_element(screen_el(kFactoryClip), FL::kClipX, FL::kClipY, FL::kClipWidth, FL::kClipHeight);
     struct Button {
         int32_t element, id, x;
         uint32_t sprites;
     };
-    for (const Button& b : {Button{kFactoryBack, kFactoryBackZone, L::kBackX, rsc::site_back_btn},
-                            Button{kFactoryOrders, kFactoryOrdersZone, L::kOrdersX, rsc::factory_orders_btn}}) {
-        ScreenElement& e = el(b.element);
+    for (const Button& b : {Button{kFactoryBack, kFactoryBackZone, FL::kBackX, rsc::site_back_btn},
+                            Button{kFactoryOrders, kFactoryOrdersZone, FL::kOrdersX, rsc::factory_orders_btn}}) {
+        ScreenElement& e = screen_el(b.element);
         load_sprite_set(e, b.sprites, 0);
-        place_element(e, b.x, L::kButtonY, 1, 1);
+        place_element(e, b.x, FL::kButtonY, 1, 1);
         make_push_button(e, b.id);
     }
-    make_click_area(el(kFactoryMachines), kFactoryMachinesZone);
-    load_status_icons(kStatusIconSets);
+    make_click_area(screen_el(kFactoryMachines), kFactoryMachinesZone);
+    load_status_icons(kFactoryStatusIconSets);
     show_status_panel();
     g_game_link.status_panel_shown = 1;
     // A working machine starts its clip again from the first (whole) frame:
@@ -188,10 +186,10 @@ void draw_factory_screen(int32_t reload) {
         decode_next_flic_frame();
     }
     if (reload) {
-        for (int32_t i = 1; i <= kElementCount; ++i) mark_element_dirty(el(i));
+        for (int32_t i = 1; i <= kFactoryElementCount; ++i) mark_element_dirty(screen_el(i));
         // The site's navigation bar again, its factory button pressed.
-        press_site_nav_button(kSiteScreen);
-        redraw_all_dirty_elements(kElementCount);
+        press_site_nav_button(kFactorySiteScreen);
+        redraw_all_dirty_elements(kFactoryElementCount);
         draw_lit_status_icons();
         present_screen();
         redraw_mouse_cursor();
@@ -215,7 +213,7 @@ void close_factory_screen(int32_t fade) {
     hide_status_panel();
     g_game_link.status_panel_shown = 0;
     free_all_screen_element_frames();
-    if (fade) fade_out_palette(kFadeStep);
+    if (fade) fade_out_palette(kScreenFadeStep);
 }
 
 int32_t run_factory_screen(uint32_t picture, int32_t code) {
@@ -233,9 +231,9 @@ int32_t run_factory_screen(uint32_t picture, int32_t code) {
     load_palette(g_current_palette, kMainResourceFile, rsc::factory_palette);
     load_picture(g_work_buffer, kMainResourceFile, picture);
     g_clip_ready = 0;
-    ScreenElement& clip = el(kFactoryClip);
-    clip.x = L::kClipX;
-    clip.y = L::kClipY;
+    ScreenElement& clip = screen_el(kFactoryClip);
+    clip.x = FL::kClipX;
+    clip.y = FL::kClipY;
     g_clip_ready = open_flic(kClipPath, &clip) ? 1 : 0;
     follow_the_lines();
     if (g_clip_ready && g_factory_busy) decode_next_flic_frame();
@@ -243,17 +241,17 @@ int32_t run_factory_screen(uint32_t picture, int32_t code) {
     save_screen_background();
     draw_factory_screen(0);
     press_site_nav_button(code);
-    reveal_site_room(code, kElementCount, "factory");
+    reveal_site_room(code, kFactoryElementCount, "factory");
 
     while (!g_screen_done && !done && !g_factory_done && !g_quit_requested && !plat::quit_requested()) {
-        hit_test_frame_hotspots(kHotspotCount, 0, on_factory_status_icon);
+        hit_test_frame_hotspots(kFactoryHotspotCount, 0, on_factory_status_icon);
         if (g_factory_done) break;
         if (g_right_pressed) {
             leave_factory_to_hub();
             break;
         }
-        run_frame_housekeeping(kElementCount, g_global_element_count);
-        dispatch_element_input(kElementCount, g_screen_request, g_location_hit, kSiteScreen);
+        run_frame_housekeeping(kFactoryElementCount, g_global_element_count);
+        dispatch_element_input(kFactoryElementCount, g_screen_request, g_location_hit, kFactorySiteScreen);
         if (g_factory_request == kOpenOrdersRequest) {
             g_factory_request = 0;
             open_production_orders();
@@ -261,7 +259,7 @@ int32_t run_factory_screen(uint32_t picture, int32_t code) {
             continue;
         }
         if (g_factory_busy && g_frame_counter % kClipPace == 0) step_clip();
-        render_screen_elements(kElementCount);
+        render_screen_elements(kFactoryElementCount);
         finish_frame();
         if (g_screen_done) leave_factory_to_hub();
         else if (std::memcmp(&g_factory_date, &g_date, sizeof g_date) != 0) follow_the_lines();

@@ -11,7 +11,7 @@ constexpr int32_t kNewGameSlider = 54;
 constexpr int32_t kNewGameQuantity = 60;
 constexpr LeaderSelector kNewGameSelector = {22, 22, 4};
 constexpr int32_t kNewGameFuelKnob = 332;
-constexpr int32_t kFuelTankClass = 7;
+constexpr int32_t kLeaderFuelTankClass = 7;
 
 int32_t has_leader(int32_t job) { return find_team_engineer(g_current_team, job) != 0 ? 1 : 0; }
 
@@ -58,7 +58,7 @@ int32_t* leader_delegation_flag(int32_t job) {
 }
 
 int32_t leader_design_entry(int32_t design_class) {
-    if (g_leader_settings.one_setting_for_all || design_class == kFuelTankClass || design_class < 0 ||
+    if (g_leader_settings.one_setting_for_all || design_class == kLeaderFuelTankClass || design_class < 0 ||
         design_class >= kLeaderClassOrder)
         return kLeaderEntryAllClasses;
     return design_class;

@@ -26,6 +26,7 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
 #include "engine/video.h"
 #include "platform/trace.h"
@@ -51,11 +52,11 @@ int32_t g_leaders_class = 0;
 
 namespace {
 
-namespace L = leaders_layout;
+namespace LL = leaders_layout;
 
-constexpr int32_t kElements = 80;
-constexpr int32_t kHotspots = 50;
-constexpr int32_t kTextInk = 30;
+constexpr int32_t kLeadersElements = 80;
+constexpr int32_t kLeadersHotspots = 50;
+constexpr int32_t kLeadersTextInk = 30;
 constexpr int32_t kCarSetupCode = 8923;
 
 enum LeadersZone : int32_t {
@@ -148,14 +149,13 @@ int32_t job_of(int32_t id) {
 constexpr int32_t kToggleJob[5] = {1, 3, 2, 4, 5};   // ids 12..16
 
 char g_names[6][48];
-int32_t g_owner[kElements + 1];
+int32_t g_owner[kLeadersElements + 1];
 char g_budget_text[16];
 char g_production_text[24];
 char g_purchasing_text[24];
 char g_corner_texts[3][16];
-char g_class_text[24];
+char g_leaders_class_text[24];
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 LeaderSettings& ls() { return g_leader_settings; }
 
 int32_t leader(int32_t job) { return find_team_engineer(g_current_team, job); }
@@ -190,14 +190,14 @@ LeaderSelector& selector(int32_t id) {
     }
 }
 
-void set_hotspot(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, int32_t active) {
+void leaders_set_hotspot(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, int32_t active) {
     set_hotspot_rect(id, "leaders", x, y, x + w - 1, y + h - 1, active);
 }
 
-void place_text(int32_t element, int32_t x, int32_t y, int32_t width, const char* text, int32_t style = kStyleDLeft) {
-    ScreenElement& e = el(element);
+void leaders_place_text(int32_t element, int32_t x, int32_t y, int32_t width, const char* text, int32_t style = kStyleDLeft) {
+    ScreenElement& e = screen_el(element);
     place_element(e, x, y, 1, 1);
-    make_styled_text_element(e, kTextInk, width, 10, style);
+    make_styled_text_element(e, kLeadersTextInk, width, 10, style);
     e.text = text;
 }
 
@@ -216,31 +216,31 @@ void set_selector_labels(int32_t design_class) {
     std::snprintf(g_corner_texts[0], sizeof g_corner_texts[0], "%s", new_page ? "Compact" : "Lighter");
     std::snprintf(g_corner_texts[1], sizeof g_corner_texts[1], "%s", air ? "Air intake" : "G-force");
     std::snprintf(g_corner_texts[2], sizeof g_corner_texts[2], "%s", "Stability");
-    for (int32_t k = 0; k < 3; ++k) mark_element_dirty(el(kLeadersCorner + k));
+    for (int32_t k = 0; k < 3; ++k) mark_element_dirty(screen_el(kLeadersCorner + k));
 }
 
 void show_budget_text() {
     std::snprintf(g_budget_text, sizeof g_budget_text, "%d %%", leader_percent(slider_value(kLeadersBudgetZone)));
-    mark_element_dirty(el(kLeadersBudgetText));
+    mark_element_dirty(screen_el(kLeadersBudgetText));
 }
 
 void place_slider_knob(int32_t index) {
-    const L::Slider& s = L::kSliders[index];
-    ScreenElement& e = el(kLeadersSlider + index);
+    const LL::Slider& s = LL::kSliders[index];
+    ScreenElement& e = screen_el(kLeadersSlider + index);
     const int32_t x = s.min_x + std::clamp(slider_value(s.id), 0, s.max_x - s.min_x);
     place_element(e, x, s.y, 1, 1);
     if (HotspotRect* zone = screen_hotspot(s.id)) {
         zone->x1 = x;
-        zone->x2 = x + L::kKnobW - 1;
+        zone->x2 = x + LL::kKnobW - 1;
     }
 }
 
 void place_selector_knob(int32_t index) {
-    const L::Selector& s = L::kSelectors[index];
-    ScreenElement& handle = el(kLeadersTriangle + index);
+    const LL::Selector& s = LL::kSelectors[index];
+    ScreenElement& handle = screen_el(kLeadersTriangle + index);
     const LeaderSelector& v = selector(s.id);
-    handle.param[1] = std::clamp(v.x, 0, L::kTriangleW - L::kPuck);
-    handle.param[2] = std::clamp(v.y, 0, L::kTriangleH - L::kPuck);
+    handle.param[1] = std::clamp(v.x, 0, LL::kTriangleW - LL::kPuck);
+    handle.param[2] = std::clamp(v.y, 0, LL::kTriangleH - LL::kPuck);
     handle.param[8] = v.region;
     handle.dirty = 1;
 }
@@ -251,14 +251,14 @@ void show_design_settings() {
     const LeaderSettings& s = ls();
     const bool all = s.one_setting_for_all != 0;
     const int32_t down[4] = {all, !all, s.design_page == 1, s.design_page != 1};
-    for (int32_t k = 0; k < 4; ++k) set_element_frame(el(kLeadersLatch + k), 2 * k + 1 + (down[k] ? 1 : 0));
+    for (int32_t k = 0; k < 4; ++k) set_element_frame(screen_el(kLeadersLatch + k), 2 * k + 1 + (down[k] ? 1 : 0));
     const bool has_leader = leader(1) != 0;
     for (int32_t a = 0; a < 12; ++a) {
-        const L::Area& r = L::kClassAreas[a];
-        set_hotspot(kLeadersFirstClassZone + a, r.x, r.y, r.w, r.h, has_leader && !all);
+        const LL::Area& r = LL::kClassAreas[a];
+        leaders_set_hotspot(kLeadersFirstClassZone + a, r.x, r.y, r.w, r.h, has_leader && !all);
     }
-    std::snprintf(g_class_text, sizeof g_class_text, "%s", all ? "All classes" : class_name(g_leaders_class));
-    mark_element_dirty(el(kLeadersClassName));
+    std::snprintf(g_leaders_class_text, sizeof g_leaders_class_text, "%s", all ? "All classes" : class_name(g_leaders_class));
+    mark_element_dirty(screen_el(kLeadersClassName));
     place_slider_knob(0);
     show_budget_text();
     place_selector_knob(0);
@@ -266,45 +266,45 @@ void show_design_settings() {
 }
 
 void show_production_gauge() {
-    ScreenElement& g = el(kLeadersProductionGauge);
+    ScreenElement& g = screen_el(kLeadersProductionGauge);
     g.value = compute_production_gauge();
     mark_element_dirty(g);
     std::snprintf(g_production_text, sizeof g_production_text, "%d%%", g.value / 1000);
-    mark_element_dirty(el(kLeadersProductionText));
+    mark_element_dirty(screen_el(kLeadersProductionText));
 }
 
 void show_purchasing_gauge() {
-    ScreenElement& g = el(kLeadersPurchasingGauge);
+    ScreenElement& g = screen_el(kLeadersPurchasingGauge);
     g.value = compute_purchasing_gauge();
     mark_element_dirty(g);
     std::snprintf(g_purchasing_text, sizeof g_purchasing_text, "%d%%", g.value / 1000);
-    mark_element_dirty(el(kLeadersPurchasingText));
+    mark_element_dirty(screen_el(kLeadersPurchasingText));
 }
 
 void show_car_qualities() {
     for (int32_t car = 1; car <= 3; ++car)
-        set_element_frame(el(kLeadersCarStars + car - 1), compute_car_quality(car) + 1);
+        set_element_frame(screen_el(kLeadersCarStars + car - 1), compute_car_quality(car) + 1);
 }
 
 // A board: the leader's name and quality, or the cover and no click areas.
 void show_leader_panel(int32_t job) {
-    const L::Box& p = L::kPanels[job];
+    const LL::Box& p = LL::kPanels[job];
     const int32_t e = leader(job);
-    ScreenElement& name = el(kLeadersName + job - 1);
+    ScreenElement& name = screen_el(kLeadersName + job - 1);
     std::snprintf(g_names[job], sizeof g_names[job], "%s%s", e != 0 ? "Leader: " : "",
                   e != 0 ? g_engineers[e].name : "");
-    place_text(kLeadersName + job - 1, p.x + L::kNameDx, p.y + L::kNameDy, L::kStarsDx - L::kNameDx - 4, g_names[job]);
+    leaders_place_text(kLeadersName + job - 1, p.x + LL::kNameDx, p.y + LL::kNameDy, LL::kStarsDx - LL::kNameDx - 4, g_names[job]);
     name.dirty = 1;
-    ScreenElement& stars = el(kLeadersStars + job - 1);
+    ScreenElement& stars = screen_el(kLeadersStars + job - 1);
     load_sprite_set(stars, rsc::leaders_stars, 0);
-    place_element(stars, p.x + L::kStarsDx, p.y + L::kStarsDy, e != 0 ? std::clamp(g_engineers[e].quality, 1, 5) + 1 : 1, 1);
+    place_element(stars, p.x + LL::kStarsDx, p.y + LL::kStarsDy, e != 0 ? std::clamp(g_engineers[e].quality, 1, 5) + 1 : 1, 1);
     make_static_image(stars);
     if (e != 0) return;
-    ScreenElement& cover = el(kLeadersCover + job - 1);
+    ScreenElement& cover = screen_el(kLeadersCover + job - 1);
     static constexpr uint32_t kCovers[6] = {0, rsc::leaders_cover_1, rsc::leaders_cover_2, rsc::leaders_cover_3,
                                             rsc::leaders_cover_4, rsc::leaders_cover_5};
     load_sprite_set(cover, kCovers[job], 0);
-    const L::Box b = L::cover_box(job);
+    const LL::Box b = LL::cover_box(job);
     place_element(cover, b.x, b.y, 1, 0);
     make_static_image(cover);
     draw_element(g_work_buffer, cover);
@@ -312,9 +312,9 @@ void show_leader_panel(int32_t job) {
 
 // Controls of boards without a leader: hidden and their click areas off.
 void disable_vacant_controls() {
-    for (int32_t i = 1; i <= kElements; ++i)
-        if (g_owner[i] != 0 && leader(g_owner[i]) == 0) el(i).hidden = kHiddenNoMessages;
-    for (int32_t id = 1; id <= kHotspots; ++id)
+    for (int32_t i = 1; i <= kLeadersElements; ++i)
+        if (g_owner[i] != 0 && leader(g_owner[i]) == 0) screen_el(i).hidden = kHiddenNoMessages;
+    for (int32_t id = 1; id <= kLeadersHotspots; ++id)
         if (job_of(id) != 0 && leader(job_of(id)) == 0)
             if (HotspotRect* zone = screen_hotspot(id)) zone->active = 0;
 }
@@ -324,9 +324,9 @@ void set_owners() {
     std::fill(std::begin(g_owner), std::end(g_owner), 0);
     for (int32_t k = 0; k < 5; ++k) g_owner[kLeadersToggle + k] = kToggleJob[k];
     for (int32_t k = 0; k < 4; ++k) g_owner[kLeadersLatch + k] = 1;
-    for (int32_t k = 0; k < 7; ++k) g_owner[kLeadersSlider + k] = job_of(L::kSliders[k].id);
+    for (int32_t k = 0; k < 7; ++k) g_owner[kLeadersSlider + k] = job_of(LL::kSliders[k].id);
     for (int32_t k = 0; k < 5; ++k)
-        g_owner[kLeadersTriangle + k] = g_owner[kLeadersPuck + k] = job_of(L::kSelectors[k].id);
+        g_owner[kLeadersTriangle + k] = g_owner[kLeadersPuck + k] = job_of(LL::kSelectors[k].id);
     for (int32_t k = 0; k < 3; ++k) g_owner[kLeadersCorner + k] = 1;
     g_owner[kLeadersFuel] = g_owner[kLeadersClassName] = g_owner[kLeadersBudgetText] = 1;
     g_owner[kLeadersProductionGauge] = g_owner[kLeadersProductionText] = 2;
@@ -339,99 +339,99 @@ void build_controls() {
     const int32_t* flags[5] = {&ls().design_delegated, &ls().tunnel_delegated, &ls().production_delegated,
                                &ls().assembly_delegated, &ls().purchasing_delegated};
     for (int32_t k = 0; k < 5; ++k) {
-        const L::Box b = L::toggle_box(kToggleJob[k]);
-        ScreenElement& e = el(kLeadersToggle + k);
+        const LL::Box b = LL::toggle_box(kToggleJob[k]);
+        ScreenElement& e = screen_el(kLeadersToggle + k);
         load_sprite_set(e, rsc::leaders_toggle, 0);
         place_element(e, b.x, b.y, *flags[k] != 0 ? 2 : 1, 1);
         make_toggle_button(e, kLeadersDesignToggleZone + k);
-        set_hotspot(kLeadersDesignToggleZone + k, b.x, b.y, b.w, b.h, 1);
+        leaders_set_hotspot(kLeadersDesignToggleZone + k, b.x, b.y, b.w, b.h, 1);
     }
     // Latching keys and their click areas.
     for (int32_t k = 0; k < 4; ++k) {
-        const L::Box& b = L::kLatch[k];
-        ScreenElement& e = el(kLeadersLatch + k);
+        const LL::Box& b = LL::kLatch[k];
+        ScreenElement& e = screen_el(kLeadersLatch + k);
         load_sprite_set(e, rsc::leaders_latches, 0);
         place_element(e, b.x, b.y, 2 * k + 1, 1);
         make_static_image(e);
-        make_click_area(el(kLeadersLatchArea + k), kLeadersAllClassesZone + k);
-        set_hotspot(kLeadersAllClassesZone + k, b.x, b.y, b.w, b.h, 1);
+        make_click_area(screen_el(kLeadersLatchArea + k), kLeadersAllClassesZone + k);
+        leaders_set_hotspot(kLeadersAllClassesZone + k, b.x, b.y, b.w, b.h, 1);
     }
     // Horizontal sliders.
     for (int32_t k = 0; k < 7; ++k) {
-        const L::Slider& s = L::kSliders[k];
-        ScreenElement& e = el(kLeadersSlider + k);
+        const LL::Slider& s = LL::kSliders[k];
+        ScreenElement& e = screen_el(kLeadersSlider + k);
         load_sprite_set(e, rsc::leaders_knob, 0);
-        set_hotspot(s.id, s.min_x, s.y, L::kKnobW, L::kKnobH, 1);
+        leaders_set_hotspot(s.id, s.min_x, s.y, LL::kKnobW, LL::kKnobH, 1);
         place_slider_knob(k);
         make_horizontal_slider(e, s.id, s.min_x, s.max_x);
         e.opaque = 0;   // the groove shows again where the knob was
     }
     // The fuel tank's vertical slider: the knob at its stored height.
     {
-        ScreenElement& e = el(kLeadersFuel);
+        ScreenElement& e = screen_el(kLeadersFuel);
         load_sprite_set(e, rsc::leaders_fuel_knob, 0);
-        place_element(e, L::kFuelX, L::kFuelTop, 1, 1);
-        const int32_t knob = std::clamp(ls().fuel_knob, L::kFuelTop, L::kFuelBottom);
-        make_leader_budget_slider(e, kLeadersFuelZone, L::kFuelTop, L::kFuelBottom, knob);
-        e.param[5] = L::kFuelKnobW;
-        e.param[6] = L::kFuelKnobH;
-        set_hotspot(kLeadersFuelZone, L::kFuelX, knob, L::kFuelKnobW, L::kFuelKnobH, 1);
+        place_element(e, LL::kFuelX, LL::kFuelTop, 1, 1);
+        const int32_t knob = std::clamp(ls().fuel_knob, LL::kFuelTop, LL::kFuelBottom);
+        make_leader_budget_slider(e, kLeadersFuelZone, LL::kFuelTop, LL::kFuelBottom, knob);
+        e.param[5] = LL::kFuelKnobW;
+        e.param[6] = LL::kFuelKnobH;
+        leaders_set_hotspot(kLeadersFuelZone, LL::kFuelX, knob, LL::kFuelKnobW, LL::kFuelKnobH, 1);
     }
     // Triangle selectors with their pucks.
     for (int32_t k = 0; k < 5; ++k) {
-        const L::Selector& s = L::kSelectors[k];
-        ScreenElement& puck = el(kLeadersPuck + k);
+        const LL::Selector& s = LL::kSelectors[k];
+        ScreenElement& puck = screen_el(kLeadersPuck + k);
         load_sprite_set(puck, rsc::leaders_puck, 0);
         make_static_image(puck);
-        ScreenElement& e = el(kLeadersTriangle + k);
+        ScreenElement& e = screen_el(kLeadersTriangle + k);
         load_sprite_set(e, rsc::leaders_triangle, 0);
         place_element(e, s.x, s.y, 1, 1);
         const LeaderSelector& v = selector(s.id);
-        make_leader_slider_handle(e, s.id, kLeadersPuck + k, std::clamp(v.x, 0, L::kTriangleW - L::kPuck),
-                                  std::clamp(v.y, 0, L::kTriangleH - L::kPuck));
+        make_leader_slider_handle(e, s.id, kLeadersPuck + k, std::clamp(v.x, 0, LL::kTriangleW - LL::kPuck),
+                                  std::clamp(v.y, 0, LL::kTriangleH - LL::kPuck));
         e.param[8] = v.region;
-        set_hotspot(s.id, s.x, s.y, L::kTriangleW, L::kTriangleH, 1);
+        leaders_set_hotspot(s.id, s.x, s.y, LL::kTriangleW, LL::kTriangleH, 1);
     }
-    for (int32_t a = 0; a < 12; ++a) make_click_area(el(kLeadersClassArea + a), kLeadersFirstClassZone + a);
+    for (int32_t a = 0; a < 12; ++a) make_click_area(screen_el(kLeadersClassArea + a), kLeadersFirstClassZone + a);
     for (int32_t b = 0; b < 5; ++b) {
-        const L::Button& n = L::kButtons[b];
-        make_click_area(el(kLeadersButton + b), n.id);
-        set_hotspot(n.id, n.box.x, n.box.y, n.box.w, n.box.h, 1);
+        const LL::Button& n = LL::kButtons[b];
+        make_click_area(screen_el(kLeadersButton + b), n.id);
+        leaders_set_hotspot(n.id, n.box.x, n.box.y, n.box.w, n.box.h, 1);
     }
     // Gauges, the director's marker, the cars' quality.
     for (int32_t g = 0; g < 2; ++g) {
-        const L::Box& b = g == 0 ? L::kProductionGauge : L::kPurchasingGauge;
-        ScreenElement& e = el(kLeadersProductionGauge + g);
+        const LL::Box& b = g == 0 ? LL::kProductionGauge : LL::kPurchasingGauge;
+        ScreenElement& e = screen_el(kLeadersProductionGauge + g);
         load_sprite_set(e, rsc::leaders_gauge_bar, 0);
         place_element(e, b.x, b.y, 1, 1);
         make_bar_gauge_display(e, 0, 0, 0);
-        place_text(kLeadersProductionText + g, b.x + b.w + 8, b.y - 2, 50,
+        leaders_place_text(kLeadersProductionText + g, b.x + b.w + 8, b.y - 2, 50,
                    g == 0 ? g_production_text : g_purchasing_text);
     }
     {
-        ScreenElement& e = el(kLeadersMarker);
+        ScreenElement& e = screen_el(kLeadersMarker);
         load_sprite_set(e, rsc::leaders_marker, 0);
-        const L::Slider& s = L::kSliders[4];
-        place_element(e, s.min_x + L::kKnobW / 2 - L::kMarkerW / 2 + compute_director_marker(), L::kMarkerY, 1, 1);
+        const LL::Slider& s = LL::kSliders[4];
+        place_element(e, s.min_x + LL::kKnobW / 2 - LL::kMarkerW / 2 + compute_director_marker(), LL::kMarkerY, 1, 1);
         make_static_image(e);
     }
     for (int32_t car = 0; car < 3; ++car) {
-        ScreenElement& e = el(kLeadersCarStars + car);
+        ScreenElement& e = screen_el(kLeadersCarStars + car);
         load_sprite_set(e, rsc::leaders_stars, 0);
-        place_element(e, L::kQualityX, L::kQualityY + car * L::kQualityStep, 1, 1);
+        place_element(e, LL::kQualityX, LL::kQualityY + car * LL::kQualityStep, 1, 1);
         make_static_image(e);
     }
     // Texts of the design board.
-    const L::Selector& d = L::kSelectors[0];
-    place_text(kLeadersCorner, d.x - 62, d.y + L::kTriangleH + 2, 60, g_corner_texts[0]);
-    place_text(kLeadersCorner + 1, d.x + L::kTriangleW - 4, d.y + L::kTriangleH + 2, 70, g_corner_texts[1]);
-    place_text(kLeadersCorner + 2, d.x - 20, d.y - 16, L::kTriangleW + 40, g_corner_texts[2], kStyleDCentred);
-    place_text(kLeadersClassName, L::kClassNameX, L::kClassNameY, 110, g_class_text);
-    place_text(kLeadersBudgetText, L::kSliders[0].max_x + L::kKnobW + 8, L::kSliders[0].y + 3, 50, g_budget_text);
+    const LL::Selector& d = LL::kSelectors[0];
+    leaders_place_text(kLeadersCorner, d.x - 62, d.y + LL::kTriangleH + 2, 60, g_corner_texts[0]);
+    leaders_place_text(kLeadersCorner + 1, d.x + LL::kTriangleW - 4, d.y + LL::kTriangleH + 2, 70, g_corner_texts[1]);
+    leaders_place_text(kLeadersCorner + 2, d.x - 20, d.y - 16, LL::kTriangleW + 40, g_corner_texts[2], kStyleDCentred);
+    leaders_place_text(kLeadersClassName, LL::kClassNameX, LL::kClassNameY, 110, g_leaders_class_text);
+    leaders_place_text(kLeadersBudgetText, LL::kSliders[0].max_x + LL::kKnobW + 8, LL::kSliders[0].y + 3, 50, g_budget_text);
     // The date.
-    ScreenElement& date = el(kLeadersDate);
-    place_element(date, L::kDateX, L::kDateY, 1, 1);
-    make_date_advance_text(date, L::kDateW, 8, 6, kLeadersDateDayZone, kLeadersDateMonthZone);
+    ScreenElement& date = screen_el(kLeadersDate);
+    place_element(date, LL::kDateX, LL::kDateY, 1, 1);
+    make_date_advance_text(date, LL::kDateW, 8, 6, kLeadersDateDayZone, kLeadersDateMonthZone);
     set_element_date(date, g_date);
 }
 
@@ -510,8 +510,8 @@ void draw_leaders_screen(uint32_t picture, int32_t element_count) {
     load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
-    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
-    set_hotspots_active(0, 1, kHotspots);
+    for (int32_t i = 1; i <= element_count; ++i) make_click_area(screen_el(i), kInert);
+    set_hotspots_active(0, 1, kLeadersHotspots);
     g_leaders_class = std::clamp(g_leaders_class, 0, kDesignClasses - 1);
     reset_mouse_state();
     load_picture(g_work_buffer, kMainResourceFile, picture);
@@ -573,7 +573,7 @@ void on_leaders_click(ScreenElement* element, int32_t id) {
     case kLeadersPartsBoughtZone:
     case kLeadersSparesZone:
     case kLeadersStockZone:
-        for (const L::Slider& s : L::kSliders)
+        for (const LL::Slider& s : LL::kSliders)
             if (s.id == id && element) slider_value(id) = std::clamp(element->x - s.min_x, 0, s.max_x - s.min_x);
         if (id == kLeadersBudgetZone) show_budget_text();
         if (id == kLeadersSparesZone) show_production_gauge();
@@ -595,14 +595,14 @@ void on_leaders_click(ScreenElement* element, int32_t id) {
     case kLeadersFuelZone: break;   // the slider's renderer keeps the height and the value
     case kLeadersDateDayZone:
     case kLeadersDateMonthZone:
-        set_element_date(el(kLeadersDate), g_date);
+        set_element_date(screen_el(kLeadersDate), g_date);
         show_production_gauge();
         show_purchasing_gauge();
         show_car_qualities();
         break;
     default:
         if (id >= kLeadersFirstClassZone && id <= kLeadersLastClassZone && ls().one_setting_for_all == 0) {
-            g_leaders_class = L::kClassAreas[id - kLeadersFirstClassZone].design_class;
+            g_leaders_class = LL::kClassAreas[id - kLeadersFirstClassZone].design_class;
             show_design_settings();
         }
         break;
@@ -629,8 +629,8 @@ void close_leaders_screen(uint32_t /*picture*/) {
 int32_t run_leaders_screen(uint32_t picture, int32_t code) {
     HubScreenSpec spec =
         make_hub_screen_spec(HubScreen::section_leaders, draw_leaders_screen, close_leaders_screen, nullptr);
-    spec.element_count = kElements;
-    spec.hotspot_count = kHotspots;
+    spec.element_count = kLeadersElements;
+    spec.hotspot_count = kLeadersHotspots;
     plat::trace("screen", "%d section leaders 0x%X", code, picture);
     return run_hub_screen(spec, picture, code);
 }
@@ -642,7 +642,7 @@ void install_leaders_screen() {
 
 void reset_leaders_screen_words() {
     reset_to_zero(g_budget_text);
-    reset_to_zero(g_class_text);
+    reset_to_zero(g_leaders_class_text);
     reset_to_zero(g_corner_texts);
     reset_to_zero(g_names);
     reset_to_zero(g_owner);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "development/car_workshop.h"
 #include "development/design_office_screen.h"
 #include "engine/element_paint.h"
 #include "engine/format.h"
@@ -29,11 +30,8 @@ constexpr int32_t kStyleValue = 13;   // font D, right
 constexpr int32_t kRowStep = 11;
 constexpr int32_t kEngineFigures = 254;
 constexpr int32_t kBoughtIn = 255;
-constexpr int32_t kFuelTankKind = 6;
 constexpr int32_t kEngineKind = 9;
 constexpr int32_t kDefaultEngineSize[3] = {605, 530, 480};
-
-bool is_designed_kind(int32_t kind) { return kind == 2 || kind == 3 || kind == 6 || (kind >= 11 && kind <= 16); }
 
 const DesignRecord* design_at(int32_t d) {
     return d >= 1 && d < kDesignSlots && g_designs[d].part_kind != 0 ? &g_designs[d] : nullptr;
@@ -95,7 +93,7 @@ bool form_item(const ScreenElement& e, PartRecord& part) {
 int32_t datasheet_height(int32_t kind) {
     switch (kind) {
     case 1: case 4: case 5: case 7: case 10: return 38;
-    case kFuelTankKind: return 139;
+    case kPartFuelTank: return 139;
     default: return 150;
     }
 }
@@ -237,7 +235,7 @@ void draw_part_datasheet(ScreenElement& e) {
     const int32_t bar_width = kDatasheetWidth - 102;
     for (int32_t i = 0; i < 5; ++i) {
         const Rating& r = ratings[i];
-        if (i == 3 && part.kind == kFuelTankKind) continue;   // a tank has no air resistance
+        if (i == 3 && part.kind == kPartFuelTank) continue;   // a tank has no air resistance
         draw_text_coloured(white, x, y, 100, r.label, kStyleLabel, 0, 0);
         draw_value_bar(r.value < 0 ? 0 : r.value > 100 ? 100 : r.value, bar_width, left + 90, y + 1, bar);
         char number[12];

@@ -24,6 +24,7 @@
 #include "engine/video.h"
 #include "engine/main_state.h"
 #include "engine/message_box.h"
+#include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
 #include "platform/trace.h"
 #include "world/car_usable.h"
@@ -41,11 +42,11 @@
 
 namespace {
 
-namespace L = workshop_layout;
+namespace SlotL = workshop_layout;
 
-constexpr int32_t kElements = 82;
-constexpr int32_t kHotspots = 45;
-constexpr int32_t kPartIconFrames = 77;
+constexpr int32_t kSlotElements = 82;
+constexpr int32_t kSlotHotspots = 45;
+constexpr int32_t kSlotPartIconFrames = 77;
 constexpr int32_t kStoreScreen = 5;
 constexpr int32_t kMaxWing = 90;
 constexpr int32_t kMaxSuspension = 17;
@@ -89,8 +90,7 @@ int32_t g_spares[kPartListSize];
 int32_t g_spare_count = 0;
 int32_t g_first_row = 0;
 
-bool at_weekend() { return g_game_state == kStateRaceWeekend; }
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+bool slot_at_weekend() { return g_game_state == kStateRaceWeekend; }
 CarSetup* shown_setup() {
     const int32_t p = current_player_id();
     return p >= 1 && p <= kMaxPlayers && g_setup_car >= 1 && g_setup_car <= kCarsPerPlayer
@@ -108,14 +108,14 @@ int32_t kind_of_id(int32_t id) {
     static const int32_t kBodyKinds[8] = {11, 12, 13, 13, 14, 15, 16, 16};
     return id >= kPartSlotFirstBodyZone && id <= kPartSlotLastBodyZone ? kBodyKinds[id - kPartSlotFirstBodyZone] : 0;
 }
-const L::Plate* plate_of(int32_t kind) {
-    for (const L::Plate& p : L::kInteriorPlates)
+const SlotL::Plate* plate_of(int32_t kind) {
+    for (const SlotL::Plate& p : SlotL::kInteriorPlates)
         if (p.kind == kind) return &p;
-    for (const L::Plate& p : L::kExteriorPlates)
+    for (const SlotL::Plate& p : SlotL::kExteriorPlates)
         if (p.kind == kind) return &p;
     return nullptr;
 }
-L::Box plate_box(const L::Plate& p) { return {p.x, p.y, L::kPlateWidth, L::kPlateHeight}; }
+SlotL::Box plate_box(const SlotL::Plate& p) { return {p.x, p.y, SlotL::kPlateWidth, SlotL::kPlateHeight}; }
 
 void list_kind() {
     g_mounted = find_mounted_part(g_setup_car, g_kind);
@@ -133,9 +133,9 @@ int32_t row_part(int32_t row) {
 // --- painting ----------------------------------------------------------------------
 
 void paint_row(int32_t row) {
-    const L::Box& b = L::kRow[row];
+    const SlotL::Box& b = SlotL::kRow[row];
     const int32_t part = row_part(row);
-    ScreenElement& icon = el(kPartSlotIcon + row);
+    ScreenElement& icon = screen_el(kPartSlotIcon + row);
     set_part_icon_frame(icon, g_parts[part]);
     if (part == 0) {
         write_text(kInkGrey, b.x + 60, b.y + 20, row == 0 ? "No part mounted" : "");
@@ -160,7 +160,7 @@ void paint_row(int32_t row) {
 }
 
 void paint_kind_panel() {
-    const L::Box& b = L::kKindPanel;
+    const SlotL::Box& b = SlotL::kKindPanel;
     CarSetup* s = shown_setup();
     char line[64];
     write_text(kInkGold, b.x + 10, b.y + 6, kPartKindNames[g_kind]);
@@ -169,14 +169,14 @@ void paint_kind_panel() {
         const int32_t angle = s ? (g_kind == kPartRearWing ? s->rear_wing : s->front_wing) : 0;
         std::snprintf(line, sizeof line, "Wing angle %d degrees", angle);
         write_text(kInkWhite, b.x + 10, b.y + 28, line);
-        paint_bar(L::kValueBar, angle, kMaxWing, kInkGold);
+        paint_bar(SlotL::kValueBar, angle, kMaxWing, kInkGold);
         break;
     }
     case 3: {
         const int32_t setting = s ? s->suspension : 1;
         std::snprintf(line, sizeof line, "Suspension setting %d of %d", setting, kMaxSuspension);
         write_text(kInkWhite, b.x + 10, b.y + 28, line);
-        paint_bar(L::kValueBar, setting, kMaxSuspension, kInkGold);
+        paint_bar(SlotL::kValueBar, setting, kMaxSuspension, kInkGold);
         break;
     }
     case 5: {
@@ -199,23 +199,23 @@ void paint_kind_panel() {
         break;
     }
     default:
-        write_text(kInkGrey, b.x + 10, b.y + 28, at_weekend() ? "Spares on the transporter" : "Spares in the store");
+        write_text(kInkGrey, b.x + 10, b.y + 28, slot_at_weekend() ? "Spares on the transporter" : "Spares in the store");
         break;
     }
 }
 
 void paint_repair_line() {
-    if (at_weekend() || g_mounted == 0 || g_parts[g_mounted].condition >= 100) return;
+    if (slot_at_weekend() || g_mounted == 0 || g_parts[g_mounted].condition >= 100) return;
     char money[kFormatBufferSize];
     format_money(money, compute_repair_cost(g_mounted));
     char line[80];
     std::snprintf(line, sizeof line, "Repair costs %s    Damage %d%%", money, 100 - g_parts[g_mounted].condition);
-    write_text(kInkGold, L::kAction[0].x, L::kRepairLineY, line);
+    write_text(kInkGold, SlotL::kAction[0].x, SlotL::kRepairLineY, line);
 }
 
 void paint_weight() {
     const WeightGauge g = measure_car_weight(g_setup_car);
-    const L::Box& s = L::kWeightScale;
+    const SlotL::Box& s = SlotL::kWeightScale;
     const int32_t x = s.x + std::min(g.lift, s.w - 3);
     fill_box({x, s.y + 2, 3, s.h - 4}, g.frame == 1 ? kInkGreen : kInkRed);
     char line[16];
@@ -225,7 +225,7 @@ void paint_weight() {
 
 void paint_cars() {
     for (int32_t car = 1; car <= 3; ++car) {
-        const L::Box& b = L::kCarButton[car - 1];
+        const SlotL::Box& b = SlotL::kCarButton[car - 1];
         if (car == g_setup_car) outline_box(b, kInkGold);
         const CarSetup* s = current_player_id() >= 1 ? &g_car_setups[current_player_id()][car] : nullptr;
         const int32_t entry = s ? s->race_entry : -1;
@@ -237,56 +237,56 @@ void paint_cars() {
     }
 }
 
-void repaint() {
+void slot_repaint() {
     paint_clean_picture();
     // The car picture is part of the background: the chosen plate is
     // outlined over it.
-    ScreenElement& car = el(kPartSlotCar);
+    ScreenElement& car = screen_el(kPartSlotCar);
     set_element_frame(car, g_part_slot_view == 2 ? 2 : 1);
     draw_element_clipped_to_screen(g_work_buffer, car);
-    if (const L::Plate* p = plate_of(g_kind)) {
-        const L::Box b = plate_box(*p);
+    if (const SlotL::Plate* p = plate_of(g_kind)) {
+        const SlotL::Box b = plate_box(*p);
         outline_box({b.x - 2, b.y - 2, b.w + 4, b.h + 4}, kInkGold);
     }
     const bool exterior = g_part_slot_view == 2;
     char title[48];
     std::snprintf(title, sizeof title, "%s of %s", kPartKindNames[g_kind], g_setup_car == 3 ? "the spare car" : g_setup_car == 2 ? "car 2" : "car 1");
     write_text(kInkGold, 330, 24, title);
-    outline_box(exterior ? L::kExteriorCaption : L::kInteriorCaption, kInkGold);
-    write_text(kInkWhite, L::kRow[1].x, L::kRowCaptionY[1],
-               at_weekend() ? "On the transporter" : "In the store");
+    outline_box(exterior ? SlotL::kExteriorCaption : SlotL::kInteriorCaption, kInkGold);
+    write_text(kInkWhite, SlotL::kRow[1].x, SlotL::kRowCaptionY[1],
+               slot_at_weekend() ? "On the transporter" : "In the store");
     char count[32];
     std::snprintf(count, sizeof count, "%d", g_spare_count);
-    write_text(kInkGrey, L::kRow[1].x + 150, L::kRowCaptionY[1], count);
+    write_text(kInkGrey, SlotL::kRow[1].x + 150, SlotL::kRowCaptionY[1], count);
     for (int32_t row = 0; row < 3; ++row) paint_row(row);
     paint_kind_panel();
     paint_repair_line();
     paint_weight();
     paint_cars();
-    present_repaint(kElements);
+    present_repaint(kSlotElements);
 }
 
 // --- the controls' states ---------------------------------------------------------------
 
 void set_action(int32_t index, int32_t id, bool active) {
-    ScreenElement& e = el(kPartSlotAction + index);
+    ScreenElement& e = screen_el(kPartSlotAction + index);
     // Inactive, the button is its third picture and takes no press.
     if (active) make_push_button(e, id);
     else make_picture_element(e);
     set_element_frame(e, active ? 1 : 3);
     e.hidden = 0;
     mark_element_dirty(e);
-    const L::Box& b = L::kAction[index];
+    const SlotL::Box& b = SlotL::kAction[index];
     set_hotspot_rect(id, "part slot action", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, active ? 1 : 0);
 }
 
-void update_controls() {
+void slot_update_controls() {
     const bool exterior = g_part_slot_view == 2;
-    for (const L::Plate& p : L::kInteriorPlates) set_hotspots_active(exterior ? 0 : 1, plate_id(p.kind), plate_id(p.kind));
-    for (const L::Plate& p : L::kExteriorPlates) set_hotspots_active(exterior ? 1 : 0, plate_id(p.kind), plate_id(p.kind));
+    for (const SlotL::Plate& p : SlotL::kInteriorPlates) set_hotspots_active(exterior ? 0 : 1, plate_id(p.kind), plate_id(p.kind));
+    for (const SlotL::Plate& p : SlotL::kExteriorPlates) set_hotspots_active(exterior ? 1 : 0, plate_id(p.kind), plate_id(p.kind));
     for (int32_t car = 1; car <= 3; ++car)
         set_hotspots_active(is_car_usable(car) ? 1 : 0, kPartSlotCarZone + car - 1, kPartSlotCarZone + car - 1);
-    const bool weekend = at_weekend();
+    const bool weekend = slot_at_weekend();
     const bool usable = g_setup_car != 0;
     set_action(0, kPartSlotRepairZone, !weekend && usable);
     set_action(1, kPartSlotScrapZone, !weekend && usable);
@@ -298,8 +298,8 @@ void update_controls() {
                   down = type == 2 ? kPartSlotWingDownZone : kPartSlotSuspensionDownZone;
     set_hotspots_active(0, kPartSlotWingUpZone, kPartSlotSuspensionDownZone);
     for (auto [element, id, box] :
-         {std::tuple{kPartSlotValueUp, up, L::kValueUp}, std::tuple{kPartSlotValueDown, down, L::kValueDown}}) {
-        ScreenElement& e = el(element);
+         {std::tuple{kPartSlotValueUp, up, SlotL::kValueUp}, std::tuple{kPartSlotValueDown, down, SlotL::kValueDown}}) {
+        ScreenElement& e = screen_el(element);
         e.hidden = values ? 0 : kHiddenNoMessages;
         e.value = id;
         if (values) set_hotspot_rect(id, "part slot value", box.x, box.y, box.x + box.w - 1, box.y + box.h - 1, 1);
@@ -316,8 +316,8 @@ void select_kind(int32_t kind) {
     else g_last_interior_kind = kind;
     g_first_row = 0;
     list_kind();
-    update_controls();
-    repaint();
+    slot_update_controls();
+    slot_repaint();
     plat::trace("part-slot", "car %d kind %d mounted %d spares %d", g_setup_car, g_kind, g_mounted, g_spare_count);
 }
 
@@ -370,55 +370,55 @@ void scrap_mounted() {
 void build_requester(uint32_t picture, int32_t /*elements*/) {
     open_workshop_fonts();
     load_clean_picture(picture);
-    ScreenElement& car = el(kPartSlotCar);
+    ScreenElement& car = screen_el(kPartSlotCar);
     load_sprite_set(car, rsc::part_slot_car_pictures, 0);
-    place_element(car, L::kCarPictureX, L::kCarPictureY, 1, 0);
+    place_element(car, SlotL::kCarPictureX, SlotL::kCarPictureY, 1, 0);
     car.hidden = kHiddenNoMessages;
     for (int32_t row = 0; row < 3; ++row) {
-        ScreenElement& icon = el(kPartSlotIcon + row);
+        ScreenElement& icon = screen_el(kPartSlotIcon + row);
         load_sprite_set(icon, rsc::part_icons, 0);
         make_picture_element(icon);
-        place_element(icon, L::kRow[row].x + 3, L::kRow[row].y + 3, 1, 0);
+        place_element(icon, SlotL::kRow[row].x + 3, SlotL::kRow[row].y + 3, 1, 0);
     }
     const uint32_t actions[4] = {rsc::part_slot_btn_repair, rsc::part_slot_btn_scrap, rsc::part_slot_btn_store,
                                  rsc::part_slot_btn_bench};
     const int32_t action_ids[4] = {kPartSlotRepairZone, kPartSlotScrapZone, kPartSlotStoreZone, kPartSlotBenchZone};
     for (int32_t i = 0; i < 4; ++i) {
-        ScreenElement& e = el(kPartSlotAction + i);
+        ScreenElement& e = screen_el(kPartSlotAction + i);
         load_sprite_set(e, actions[i], 0);
-        place_element(e, L::kAction[i].x, L::kAction[i].y, 1, 1);
+        place_element(e, SlotL::kAction[i].x, SlotL::kAction[i].y, 1, 1);
         make_push_button(e, action_ids[i]);
     }
-    for (auto [element, sprites, box] : {std::tuple{kPartSlotValueUp, rsc::part_slot_btn_up, L::kValueUp},
-                                         std::tuple{kPartSlotValueDown, rsc::part_slot_btn_down, L::kValueDown}}) {
-        ScreenElement& e = el(element);
+    for (auto [element, sprites, box] : {std::tuple{kPartSlotValueUp, rsc::part_slot_btn_up, SlotL::kValueUp},
+                                         std::tuple{kPartSlotValueDown, rsc::part_slot_btn_down, SlotL::kValueDown}}) {
+        ScreenElement& e = screen_el(element);
         load_sprite_set(e, sprites, 0);
         place_element(e, box.x, box.y, 1, 1);
         make_repeat_button(e, 0, 30, 4);
     }
-    for (const L::Plate& p : L::kInteriorPlates)
+    for (const SlotL::Plate& p : SlotL::kInteriorPlates)
         make_zone(kPartSlotZoneArea + plate_id(p.kind), plate_id(p.kind), plate_box(p), 0);
-    for (const L::Plate& p : L::kExteriorPlates)
+    for (const SlotL::Plate& p : SlotL::kExteriorPlates)
         make_zone(kPartSlotZoneArea + plate_id(p.kind), plate_id(p.kind), plate_box(p), 0);
-    make_zone(kPartSlotZoneArea + kPartSlotBackZone, kPartSlotBackZone, L::kBack, 1);
-    make_zone(kPartSlotZoneArea + kPartSlotInteriorZone, kPartSlotInteriorZone, L::kInteriorCaption, 1);
-    make_zone(kPartSlotZoneArea + kPartSlotExteriorZone, kPartSlotExteriorZone, L::kExteriorCaption, 1);
+    make_zone(kPartSlotZoneArea + kPartSlotBackZone, kPartSlotBackZone, SlotL::kBack, 1);
+    make_zone(kPartSlotZoneArea + kPartSlotInteriorZone, kPartSlotInteriorZone, SlotL::kInteriorCaption, 1);
+    make_zone(kPartSlotZoneArea + kPartSlotExteriorZone, kPartSlotExteriorZone, SlotL::kExteriorCaption, 1);
     for (int32_t car = 0; car < 3; ++car)
-        make_zone(kPartSlotZoneArea + kPartSlotCarZone + car, kPartSlotCarZone + car, L::kCarButton[car], 1);
-    make_zone(kPartSlotZoneArea + kPartSlotUpZone, kPartSlotUpZone, L::kListUp, 1);
-    make_zone(kPartSlotZoneArea + kPartSlotDownZone, kPartSlotDownZone, L::kListDown, 1);
+        make_zone(kPartSlotZoneArea + kPartSlotCarZone + car, kPartSlotCarZone + car, SlotL::kCarButton[car], 1);
+    make_zone(kPartSlotZoneArea + kPartSlotUpZone, kPartSlotUpZone, SlotL::kListUp, 1);
+    make_zone(kPartSlotZoneArea + kPartSlotDownZone, kPartSlotDownZone, SlotL::kListDown, 1);
     for (int32_t row = 0; row < 2; ++row)
         make_zone(kPartSlotZoneArea + kPartSlotRowZone + row, kPartSlotRowZone + row,
-                  {L::kRow[row + 1].x + L::kIconSize + 6, L::kRow[row + 1].y, L::kRow[row + 1].w - L::kIconSize - 6,
-                   L::kRow[row + 1].h},
+                  {SlotL::kRow[row + 1].x + SlotL::kIconSize + 6, SlotL::kRow[row + 1].y, SlotL::kRow[row + 1].w - SlotL::kIconSize - 6,
+                   SlotL::kRow[row + 1].h},
                   1);
-    make_zone(kPartSlotZoneArea + kPartSlotCarViewZone, kPartSlotCarViewZone, L::kCarView, 1);
-    ScreenElement& date = el(kPartSlotDate);
-    place_element(date, L::kDateX, L::kDateY, 1, 0);
+    make_zone(kPartSlotZoneArea + kPartSlotCarViewZone, kPartSlotCarViewZone, SlotL::kCarView, 1);
+    ScreenElement& date = screen_el(kPartSlotDate);
+    place_element(date, SlotL::kDateX, SlotL::kDateY, 1, 0);
     make_date_advance_text(date, 86, 8, 6, kPartSlotDateDayZone, kPartSlotDateMonthZone);
     set_element_date(date, g_date);
-    set_hotspot_rect(kPartSlotDateDayZone, "date", L::kDateX, L::kDateY - 1, L::kDateX + 19, L::kDateY + 8, 1);
-    set_hotspot_rect(kPartSlotDateMonthZone, "date", L::kDateX + 24, L::kDateY - 1, L::kDateX + 43, L::kDateY + 8, 1);
+    set_hotspot_rect(kPartSlotDateDayZone, "date", SlotL::kDateX, SlotL::kDateY - 1, SlotL::kDateX + 19, SlotL::kDateY + 8, 1);
+    set_hotspot_rect(kPartSlotDateMonthZone, "date", SlotL::kDateX + 24, SlotL::kDateY - 1, SlotL::kDateX + 43, SlotL::kDateY + 8, 1);
     g_setup_car = find_next_usable_car(g_setup_car);
     g_part_slot_view = is_exterior_kind(g_kind) ? 2 : 1;
     select_kind(g_kind);
@@ -426,9 +426,9 @@ void build_requester(uint32_t picture, int32_t /*elements*/) {
 
 void close_requester() {
     close_workshop_fonts();
-    free_element_frames(el(kPartSlotIcon), kPartIconFrames);
-    free_element_frames(el(kPartSlotIcon + 1), kPartIconFrames);
-    free_element_frames(el(kPartSlotIcon + 2), kPartIconFrames);
+    free_element_frames(screen_el(kPartSlotIcon), kSlotPartIconFrames);
+    free_element_frames(screen_el(kPartSlotIcon + 1), kSlotPartIconFrames);
+    free_element_frames(screen_el(kPartSlotIcon + 2), kSlotPartIconFrames);
     free_all_screen_element_frames();
     // Callers read the engine of car 1 from the found-part word afterwards.
     g_found_part = find_mounted_part(1, kPartEngine);
@@ -472,17 +472,17 @@ void on_requester_click(int32_t id) {
         end_workshop_screen(is_exterior_kind(g_kind) ? kRequestExteriorView : kRequestInteriorView);
         return;
     case kPartSlotRepairZone:
-        if (at_weekend()) return;
+        if (slot_at_weekend()) return;
         repair_mounted();
         list_kind();
         break;
     case kPartSlotScrapZone:
-        if (at_weekend()) return;
+        if (slot_at_weekend()) return;
         scrap_mounted();
         list_kind();
         break;
     case kPartSlotStoreZone:
-        if (at_weekend() || !is_bought_kind(g_kind)) return;
+        if (slot_at_weekend() || !is_bought_kind(g_kind)) return;
         // The store opens on this kind; the hall is left with the requester.
         g_site_screen = kStoreScreen;
         g_goto_screen = g_kind;
@@ -490,22 +490,22 @@ void on_requester_click(int32_t id) {
         end_workshop_screen(0);
         return;
     case kPartSlotBenchZone:
-        if (at_weekend() || g_mounted == 0) return;
+        if (slot_at_weekend() || g_mounted == 0) return;
         g_goto_screen = g_kind;
         end_workshop_screen(kRequestEngineTestBench);
         return;
     case kPartSlotDateDayZone:
     case kPartSlotDateMonthZone:
-        set_element_date(el(kPartSlotDate), g_date);
+        set_element_date(screen_el(kPartSlotDate), g_date);
         list_kind();
         break;
     default: return;
     }
-    update_controls();
-    repaint();
+    slot_update_controls();
+    slot_repaint();
 }
 
-const WorkshopScreen kRequester = {kPartSlotCode, "part slot", kElements, kHotspots, rsc::mhreq_picture,
+const WorkshopScreen kRequester = {kPartSlotCode, "part slot", kSlotElements, kSlotHotspots, rsc::mhreq_picture,
                                    build_requester, on_requester_click, close_requester};
 
 } // namespace

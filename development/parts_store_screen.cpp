@@ -30,6 +30,7 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
 #include "engine/video.h"
@@ -49,13 +50,12 @@
 
 namespace {
 
-namespace L = parts_store_layout;
+namespace StoreL = parts_store_layout;
 
-constexpr int32_t kSiteScreen = 5;
-constexpr int32_t kFadeStep = 6;
-constexpr int32_t kElementCount = 140;
-constexpr int32_t kHotspotCount = 50;
-constexpr int32_t kTextColour = 29;
+constexpr int32_t kStoreSiteScreen = 5;
+constexpr int32_t kStoreElementCount = 140;
+constexpr int32_t kStoreHotspotCount = 50;
+constexpr int32_t kStoreTextColour = 29;
 
 // Hotspot ids: row r's buttons 1 + 3r .. 3 + 3r (fewer, more, ten more), buy
 // 16, the button that opens the parts panel 17; then the panel's own.
@@ -108,33 +108,31 @@ constexpr int32_t kStoreClick = 13;        // the room's click area of hotspot i
 constexpr int32_t kStorePartsClick = 70;   // the panel's at 70 + id
 
 // The status panel's icons, the site's set (as on the site's other rooms).
-constexpr uint32_t kStatusIconSets[kStatusIcons + 1] = {0,
+constexpr uint32_t kStoreStatusIconSets[kStatusIcons + 1] = {0,
                                                         rsc::site_status_icon_1, rsc::site_status_icon_2,
                                                         rsc::site_status_icon_3, rsc::site_status_icon_4,
                                                         rsc::site_status_icon_5, rsc::site_status_icon_6,
                                                         rsc::site_status_icon_7, rsc::site_status_icon_8};
 
-char g_stock_texts[L::kRows][12];
-char g_order_texts[L::kRows][12];
-char g_cost_text[24];
+char g_stock_texts[StoreL::kRows][12];
+char g_order_texts[StoreL::kRows][12];
+char g_store_cost_text[24];
 char g_money_text[24];
 char g_space_text[40];
 char g_share_text[24];
 int32_t g_store_done = 0;
 ScreenElement g_logo_sprites;
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
-void place_text(int32_t element, int32_t x, int32_t y, int32_t width, const char* text) {
-    ScreenElement& e = el(element);
+void store_place_text(int32_t element, int32_t x, int32_t y, int32_t width, const char* text) {
+    ScreenElement& e = screen_el(element);
     place_element(e, x, y, 1, 0);
-    make_styled_text_element(e, kTextColour, width, 9, kStyleDLeft);
+    make_styled_text_element(e, kStoreTextColour, width, 9, kStyleDLeft);
     e.text = text;
     mark_element_dirty(e);
 }
 
 void place_push_button(int32_t element, int32_t id, uint32_t sprites, int32_t x, int32_t y) {
-    ScreenElement& e = el(element);
+    ScreenElement& e = screen_el(element);
     load_sprite_set(e, sprites, 0);
     place_element(e, x, y, 1, 1);
     make_push_button(e, id);
@@ -146,17 +144,17 @@ void place_push_button(int32_t element, int32_t id, uint32_t sprites, int32_t x,
 
 // The goods' sprites in the order of the shelf places, then the tyre stacks of
 // compounds 1..5.
-constexpr uint32_t kShelfSprites[L::kShelfKinds + L::kRows] = {
+constexpr uint32_t kShelfSprites[StoreL::kShelfKinds + StoreL::kRows] = {
     rsc::store_shelf_kind_1,  rsc::store_shelf_kind_4,  rsc::store_shelf_kind_5,  rsc::store_shelf_kind_7,
     rsc::store_shelf_kind_9,  rsc::store_shelf_kind_10, rsc::store_shelf_kind_2,  rsc::store_shelf_kind_3,
     rsc::store_shelf_kind_6,  rsc::store_shelf_kind_11, rsc::store_shelf_kind_12, rsc::store_shelf_kind_13,
     rsc::store_shelf_kind_14, rsc::store_shelf_kind_15, rsc::store_shelf_kind_16, rsc::store_shelf_tyres_1,
     rsc::store_shelf_tyres_2, rsc::store_shelf_tyres_3, rsc::store_shelf_tyres_4, rsc::store_shelf_tyres_5};
-ScreenElement g_shelf_sprites[L::kShelfKinds + L::kRows];
+ScreenElement g_shelf_sprites[StoreL::kShelfKinds + StoreL::kRows];
 std::vector<uint8_t> g_room_picture;   // the room as its picture has it, empty shelves
 
 void load_shelf_sprites() {
-    for (int32_t i = 0; i < L::kShelfKinds + L::kRows; ++i) load_sprite_set(g_shelf_sprites[i], kShelfSprites[i], 0);
+    for (int32_t i = 0; i < StoreL::kShelfKinds + StoreL::kRows; ++i) load_sprite_set(g_shelf_sprites[i], kShelfSprites[i], 0);
 }
 
 void free_shelf_sprites() {
@@ -173,22 +171,22 @@ void stamp_shelf_sprite(int32_t i, int32_t x, int32_t y) {
 // compound it holds sets of.
 void draw_store_shelves() {
     if (g_room_picture.size() != static_cast<size_t>(kScreenBytes)) return;
-    for (int32_t y = L::kRoomTop; y < L::kRoomBottom; ++y) {
+    for (int32_t y = StoreL::kRoomTop; y < StoreL::kRoomBottom; ++y) {
         const size_t at = static_cast<size_t>(y) * kScreenWidth;
-        std::memcpy(g_background_buffer + at, g_room_picture.data() + at, L::kRoomRight + 1);
-        std::memcpy(g_work_buffer + at, g_room_picture.data() + at, L::kRoomRight + 1);
+        std::memcpy(g_background_buffer + at, g_room_picture.data() + at, StoreL::kRoomRight + 1);
+        std::memcpy(g_work_buffer + at, g_room_picture.data() + at, StoreL::kRoomRight + 1);
     }
     std::string shown;
-    for (int32_t i = 0; i < L::kShelfKinds; ++i) {
-        const L::ShelfPlace& p = L::kShelfPlaces[i];
+    for (int32_t i = 0; i < StoreL::kShelfKinds; ++i) {
+        const StoreL::ShelfPlace& p = StoreL::kShelfPlaces[i];
         if (count_stored_parts(p.kind) <= 0) continue;
         stamp_shelf_sprite(i, p.x, p.y);
         shown += " " + std::to_string(p.kind);
     }
     shown += " tyres";
-    for (int32_t c = 1; c <= L::kRows; ++c) {
+    for (int32_t c = 1; c <= StoreL::kRows; ++c) {
         if (g_tyre_stock[c] <= 0) continue;
-        stamp_shelf_sprite(L::kShelfKinds + c - 1, L::kRackX[c - 1], L::tyre_stack_y(c));
+        stamp_shelf_sprite(StoreL::kShelfKinds + c - 1, StoreL::kRackX[c - 1], StoreL::tyre_stack_y(c));
         shown += " " + std::to_string(c);
     }
     plat::trace("parts-store", "shelves%s", shown.c_str());
@@ -225,45 +223,45 @@ void hide_status_icons() {
 
 // The counter's figures from the store and the order.
 void show_tyre_figures() {
-    for (int32_t r = 0; r < L::kRows; ++r) {
+    for (int32_t r = 0; r < StoreL::kRows; ++r) {
         std::snprintf(g_stock_texts[r], sizeof g_stock_texts[r], "%d", g_tyre_stock[r + 1]);
         std::snprintf(g_order_texts[r], sizeof g_order_texts[r], "%d", g_tyre_order[r + 1]);
-        mark_element_dirty(el(kStoreStock + r));
-        mark_element_dirty(el(kStoreOrder + r));
+        mark_element_dirty(screen_el(kStoreStock + r));
+        mark_element_dirty(screen_el(kStoreOrder + r));
     }
     const int32_t cost = compute_tyre_order_cost(g_tyre_order);
-    format_money(g_cost_text, cost);
+    format_money(g_store_cost_text, cost);
     format_money(g_share_text, compute_supplier_share(kSupplyTyres, cost));
     const bool team = g_current_team >= 1 && g_current_team <= kTeamCount;
     format_money(g_money_text, team ? g_teams[g_current_team].money : 0);
     std::snprintf(g_space_text, sizeof g_space_text, "%d of %d sets in store", count_stocked_tyre_sets(),
                   count_finished_buildings(kStoreBuilding) * kTyreSpacePerBuilding);
-    for (int32_t e : {kStoreCost, kStoreMoney, kStoreSpace, kStoreShare}) mark_element_dirty(el(e));
+    for (int32_t e : {kStoreCost, kStoreMoney, kStoreSpace, kStoreShare}) mark_element_dirty(screen_el(e));
 }
 
 // --- the parts panel ---------------------------------------------------------
 
-constexpr int32_t kSelectedColour = 61;   // gold
+constexpr int32_t kStoreSelectedColour = 61;   // gold
 
 int32_t g_parts_open = 0;
 int32_t g_kind_tab = 0;      // 0..5
 int32_t g_offer_top = 0;     // the first row's position in the offers
 std::vector<uint8_t> g_under_panel_work, g_under_panel_background;
-char g_row_texts[L::kListRows][4][40];
-char g_quantity_text[8], g_total_text[24], g_parts_money_text[24], g_held_text[64], g_parts_share_text[24];
+char g_row_texts[StoreL::kListRows][4][40];
+char g_store_quantity_text[8], g_total_text[24], g_parts_money_text[24], g_held_text[64], g_parts_share_text[24];
 std::vector<uint8_t> g_under_panel_logo;   // the empty logo frame of the panel
 int32_t g_panel_logo = 0;                  // the supplier whose logo the panel shows
 
-int32_t store_kind() { return L::kKindList[std::clamp(g_kind_tab, 0, L::kKinds - 1)]; }
+int32_t store_kind() { return StoreL::kKindList[std::clamp(g_kind_tab, 0, StoreL::kKinds - 1)]; }
 
 int32_t sort_key_index() {
-    for (int32_t i = 0; i < L::kSortKeys; ++i)
-        if (L::kSortKeyList[i] == g_store_sort_key) return i;
+    for (int32_t i = 0; i < StoreL::kSortKeys; ++i)
+        if (StoreL::kSortKeyList[i] == g_store_sort_key) return i;
     return 1;
 }
 
 void place_coloured_text(int32_t element, int32_t x, int32_t y, int32_t width, const char* text, int32_t colour) {
-    ScreenElement& e = el(element);
+    ScreenElement& e = screen_el(element);
     place_element(e, x, y, 1, 0);
     make_styled_text_element(e, colour, width, 9, kStyleDLeft);
     e.text = text;
@@ -272,7 +270,7 @@ void place_coloured_text(int32_t element, int32_t x, int32_t y, int32_t width, c
 }
 
 void area_hotspot(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h) {
-    make_click_area(el(kStorePartsClick + id), id);
+    make_click_area(screen_el(kStorePartsClick + id), id);
     set_hotspot_rect(id, "parts store panel", x, y, x + w - 1, y + h - 1, 1);
 }
 
@@ -284,10 +282,10 @@ void panel_push_button(int32_t id, uint32_t sprites, int32_t x, int32_t y, int32
 // The panel's logo frame: the engine supplier's logo while engines are on
 // show, empty for the other kinds.
 void copy_logo_rect(std::vector<uint8_t>& saved, bool save) {
-    const size_t side = static_cast<size_t>(L::kLogoSize);
+    const size_t side = static_cast<size_t>(StoreL::kLogoSize);
     saved.resize(side * side);
     for (size_t y = 0; y < side; ++y) {
-        const size_t at = (L::kPartsLogoY + y) * kScreenWidth + L::kPartsLogoX;
+        const size_t at = (StoreL::kPartsLogoY + y) * kScreenWidth + StoreL::kPartsLogoX;
         if (save) {
             std::memcpy(saved.data() + y * side, g_background_buffer + at, side);
         } else {
@@ -301,7 +299,7 @@ void show_panel_logo(bool engines) {
     const int32_t wanted = engines ? find_item_supplier(kSupplyEngines) : 0;
     if (wanted == g_panel_logo) return;
     copy_logo_rect(g_under_panel_logo, false);
-    g_panel_logo = wanted != 0 ? stamp_supplier_logo(kSupplyEngines, L::kPartsLogoX, L::kPartsLogoY) : 0;
+    g_panel_logo = wanted != 0 ? stamp_supplier_logo(kSupplyEngines, StoreL::kPartsLogoX, StoreL::kPartsLogoY) : 0;
     plat::trace("parts-store", "panel logo supplier %d", g_panel_logo);
     present_screen();
     redraw_mouse_cursor();
@@ -313,14 +311,14 @@ void show_offers() {
     g_store_offer_count = list_store_offers(store_kind(), g_store_offers, g_store_sort_key);
     const int32_t n = g_store_offer_count;
     g_store_selected = std::clamp(g_store_selected, 0, std::max(0, n - 1));
-    g_offer_top = std::clamp(g_offer_top, 0, std::max(0, n - L::kListRows));
-    for (int32_t k = 0; k < L::kKinds; ++k)
-        place_coloured_text(kStoreKind + k, L::kKindTabX + k * L::kKindTabStep + 4, L::kKindTabY + 6,
-                            L::kKindTabWidth - 8, L::kKindNames[k], k == g_kind_tab ? kSelectedColour : kTextColour);
-    for (int32_t s = 0; s < L::kSortKeys; ++s)
-        place_coloured_text(kStoreSort + s, L::kSortX + s * L::kSortStep + 4, L::kSortY + 4, L::kSortWidth - 8,
-                            L::kSortNames[s], s == sort_key_index() ? kSelectedColour : kTextColour);
-    for (int32_t r = 0; r < L::kListRows; ++r) {
+    g_offer_top = std::clamp(g_offer_top, 0, std::max(0, n - StoreL::kListRows));
+    for (int32_t k = 0; k < StoreL::kKinds; ++k)
+        place_coloured_text(kStoreKind + k, StoreL::kKindTabX + k * StoreL::kKindTabStep + 4, StoreL::kKindTabY + 6,
+                            StoreL::kKindTabWidth - 8, StoreL::kKindNames[k], k == g_kind_tab ? kStoreSelectedColour : kStoreTextColour);
+    for (int32_t s = 0; s < StoreL::kSortKeys; ++s)
+        place_coloured_text(kStoreSort + s, StoreL::kSortX + s * StoreL::kSortStep + 4, StoreL::kSortY + 4, StoreL::kSortWidth - 8,
+                            StoreL::kSortNames[s], s == sort_key_index() ? kStoreSelectedColour : kStoreTextColour);
+    for (int32_t r = 0; r < StoreL::kListRows; ++r) {
         const int32_t at = g_offer_top + r;
         char (&t)[4][40] = g_row_texts[r];
         for (auto& c : t) c[0] = 0;
@@ -333,53 +331,53 @@ void show_offers() {
             std::snprintf(t[2], sizeof t[2], "%s g", money);
             format_money(t[3], p.price);
         }
-        const int32_t colour = at == g_store_selected && at < n ? kSelectedColour : kTextColour;
-        const int32_t y = L::kListY + r * L::kListRowHeight + 4;
-        place_coloured_text(kStoreRowName + r, L::kNameColumn, y, L::kQualityColumn - L::kNameColumn - 4, t[0], colour);
-        place_coloured_text(kStoreRowQuality + r, L::kQualityColumn, y, 56, t[1], colour);
-        place_coloured_text(kStoreRowWeight + r, L::kWeightColumn, y, 76, t[2], colour);
-        place_coloured_text(kStoreRowPrice + r, L::kPriceColumn, y, 84, t[3], colour);
+        const int32_t colour = at == g_store_selected && at < n ? kStoreSelectedColour : kStoreTextColour;
+        const int32_t y = StoreL::kListY + r * StoreL::kListRowHeight + 4;
+        place_coloured_text(kStoreRowName + r, StoreL::kNameColumn, y, StoreL::kQualityColumn - StoreL::kNameColumn - 4, t[0], colour);
+        place_coloured_text(kStoreRowQuality + r, StoreL::kQualityColumn, y, 56, t[1], colour);
+        place_coloured_text(kStoreRowWeight + r, StoreL::kWeightColumn, y, 76, t[2], colour);
+        place_coloured_text(kStoreRowPrice + r, StoreL::kPriceColumn, y, 84, t[3], colour);
         set_hotspots_active(at < n ? 1 : 0, kStoreRowZone + r, kStoreRowZone + r);
     }
     g_store_quantity = std::clamp(g_store_quantity, 1, kStoreQuantityMax);
-    std::snprintf(g_quantity_text, sizeof g_quantity_text, "%d", g_store_quantity);
-    place_coloured_text(kStoreQuantity, L::kQuantityX + 4, L::kQuantityY + 5, 30, g_quantity_text, kTextColour);
+    std::snprintf(g_store_quantity_text, sizeof g_store_quantity_text, "%d", g_store_quantity);
+    place_coloured_text(kStoreQuantity, StoreL::kQuantityX + 4, StoreL::kQuantityY + 5, 30, g_store_quantity_text, kStoreTextColour);
     // What is paid: the price less the engine supplier's share (engines only).
     const int32_t offer = n > 0 ? g_store_offers[g_store_selected] : 0;
     const int64_t total = offer ? int64_t{g_parts[offer].price} * g_store_quantity : 0;
     const int32_t share = offer ? compute_part_purchase_share(offer, g_store_quantity) : 0;
     format_money(g_total_text, static_cast<int32_t>(std::min<int64_t>(total - share, 2'000'000'000)));
     format_money(g_parts_share_text, share);
-    place_coloured_text(kStorePartsShare, L::kFigureX, L::kPartsShareY, 140, g_parts_share_text, kTextColour);
+    place_coloured_text(kStorePartsShare, StoreL::kFigureX, StoreL::kPartsShareY, 140, g_parts_share_text, kStoreTextColour);
     show_panel_logo(store_kind() == kPartEngine);
-    place_coloured_text(kStoreTotal, L::kFigureX, L::kTotalY, 140, g_total_text, kTextColour);
+    place_coloured_text(kStoreTotal, StoreL::kFigureX, StoreL::kTotalY, 140, g_total_text, kStoreTextColour);
     const bool team = g_current_team >= 1 && g_current_team <= kTeamCount;
     format_money(g_parts_money_text, team ? g_teams[g_current_team].money : 0);
-    place_coloured_text(kStorePartsMoney, L::kFigureX, L::kPartsMoneyY, 140, g_parts_money_text, kTextColour);
+    place_coloured_text(kStorePartsMoney, StoreL::kFigureX, StoreL::kPartsMoneyY, 140, g_parts_money_text, kStoreTextColour);
     std::snprintf(g_held_text, sizeof g_held_text, "%d held, room for %d", count_owned_parts(store_kind()),
                   store_space_for_kind());
-    place_coloured_text(kStoreHeld, L::kFigureX, L::kHeldY, 200, g_held_text, kTextColour);
+    place_coloured_text(kStoreHeld, StoreL::kFigureX, StoreL::kHeldY, 200, g_held_text, kStoreTextColour);
     plat::trace("parts-store", "offers kind %d key %d count %d selected %d quantity %d", store_kind(), g_store_sort_key,
                 n, g_store_selected, g_store_quantity);
 }
 
 void capture_panel_area(std::vector<uint8_t>& out, const uint8_t* buffer) {
-    out.resize(static_cast<size_t>(L::kPartsWidth) * L::kPartsHeight);
-    for (int32_t y = 0; y < L::kPartsHeight; ++y)
-        std::memcpy(out.data() + static_cast<size_t>(y) * L::kPartsWidth,
-                    buffer + static_cast<size_t>(L::kPartsY + y) * kScreenWidth + L::kPartsX, L::kPartsWidth);
+    out.resize(static_cast<size_t>(StoreL::kPartsWidth) * StoreL::kPartsHeight);
+    for (int32_t y = 0; y < StoreL::kPartsHeight; ++y)
+        std::memcpy(out.data() + static_cast<size_t>(y) * StoreL::kPartsWidth,
+                    buffer + static_cast<size_t>(StoreL::kPartsY + y) * kScreenWidth + StoreL::kPartsX, StoreL::kPartsWidth);
 }
 
 void restore_panel_area(const std::vector<uint8_t>& in, uint8_t* buffer) {
-    if (in.size() != static_cast<size_t>(L::kPartsWidth) * L::kPartsHeight) return;
-    for (int32_t y = 0; y < L::kPartsHeight; ++y)
-        std::memcpy(buffer + static_cast<size_t>(L::kPartsY + y) * kScreenWidth + L::kPartsX,
-                    in.data() + static_cast<size_t>(y) * L::kPartsWidth, L::kPartsWidth);
+    if (in.size() != static_cast<size_t>(StoreL::kPartsWidth) * StoreL::kPartsHeight) return;
+    for (int32_t y = 0; y < StoreL::kPartsHeight; ++y)
+        std::memcpy(buffer + static_cast<size_t>(StoreL::kPartsY + y) * kScreenWidth + StoreL::kPartsX,
+                    in.data() + static_cast<size_t>(y) * StoreL::kPartsWidth, StoreL::kPartsWidth);
 }
 
 void open_parts_panel() {
     g_parts_open = 1;
-    for (int32_t i = 1; i <= kStoreRoomLast; ++i) el(i).hidden = kHiddenNoMessages;
+    for (int32_t i = 1; i <= kStoreRoomLast; ++i) screen_el(i).hidden = kHiddenNoMessages;
     set_hotspots_active(0, 1, kStoreOpenPartsZone);
     hide_status_icons();
     capture_panel_area(g_under_panel_work, g_work_buffer);
@@ -387,35 +385,35 @@ void open_parts_panel() {
     std::vector<uint8_t> picture(kScreenBytes, 0);
     load_picture(picture.data(), kMainResourceFile, rsc::e24_picture);
     // The panel's picture is its own size, drawn at its place.
-    for (int32_t y = 0; y < L::kPartsHeight; ++y)
-        for (int32_t x = 0; x < L::kPartsWidth; ++x) {
-            const uint8_t px = picture[static_cast<size_t>(y) * L::kPartsWidth + x];
-            const size_t at = static_cast<size_t>(L::kPartsY + y) * kScreenWidth + L::kPartsX + x;
+    for (int32_t y = 0; y < StoreL::kPartsHeight; ++y)
+        for (int32_t x = 0; x < StoreL::kPartsWidth; ++x) {
+            const uint8_t px = picture[static_cast<size_t>(y) * StoreL::kPartsWidth + x];
+            const size_t at = static_cast<size_t>(StoreL::kPartsY + y) * kScreenWidth + StoreL::kPartsX + x;
             if (px != 0) g_background_buffer[at] = g_work_buffer[at] = px;
         }
     copy_logo_rect(g_under_panel_logo, true);
     g_panel_logo = 0;
-    for (int32_t k = 0; k < L::kKinds; ++k)
-        area_hotspot(kStoreKindZone + k, L::kKindTabX + k * L::kKindTabStep, L::kKindTabY, L::kKindTabWidth,
-                     L::kKindTabHeight);
-    for (int32_t s = 0; s < L::kSortKeys; ++s)
-        area_hotspot(kStoreSortZone + s, L::kSortX + s * L::kSortStep, L::kSortY, L::kSortWidth, L::kSortHeight);
-    for (int32_t r = 0; r < L::kListRows; ++r)
-        area_hotspot(kStoreRowZone + r, L::kListX, L::kListY + r * L::kListRowHeight, L::kListWidth, L::kListRowHeight);
-    area_hotspot(kStorePrevZone, L::kPagerX, L::kPagerPrevY, L::kPagerSize, L::kPagerSize);
-    area_hotspot(kStoreNextZone, L::kPagerX, L::kPagerNextY, L::kPagerSize, L::kPagerSize);
-    panel_push_button(kStoreMinusZone, rsc::store_btn_minus, L::kMinusX, L::kQuantityY, L::kQtyButton, L::kQtyButton);
-    panel_push_button(kStorePlusZone, rsc::store_btn_plus, L::kPlusX, L::kQuantityY, L::kQtyButton, L::kQtyButton);
-    panel_push_button(kStoreBuyPartsZone, rsc::store_btn_buy_parts, L::kBuyPartsX, L::kBuyPartsY, L::kBuyPartsWidth,
-                      L::kBuyPartsHeight);
-    panel_push_button(kStoreCloseZone, rsc::store_btn_tyre_sets, L::kCloseX, L::kCloseY, L::kCloseWidth,
-                      L::kCloseHeight);
-    ScreenElement& sheet = el(kStoreSheet);
-    place_element(sheet, L::kSheetX, L::kSheetY, 1, 0);
+    for (int32_t k = 0; k < StoreL::kKinds; ++k)
+        area_hotspot(kStoreKindZone + k, StoreL::kKindTabX + k * StoreL::kKindTabStep, StoreL::kKindTabY, StoreL::kKindTabWidth,
+                     StoreL::kKindTabHeight);
+    for (int32_t s = 0; s < StoreL::kSortKeys; ++s)
+        area_hotspot(kStoreSortZone + s, StoreL::kSortX + s * StoreL::kSortStep, StoreL::kSortY, StoreL::kSortWidth, StoreL::kSortHeight);
+    for (int32_t r = 0; r < StoreL::kListRows; ++r)
+        area_hotspot(kStoreRowZone + r, StoreL::kListX, StoreL::kListY + r * StoreL::kListRowHeight, StoreL::kListWidth, StoreL::kListRowHeight);
+    area_hotspot(kStorePrevZone, StoreL::kPagerX, StoreL::kPagerPrevY, StoreL::kPagerSize, StoreL::kPagerSize);
+    area_hotspot(kStoreNextZone, StoreL::kPagerX, StoreL::kPagerNextY, StoreL::kPagerSize, StoreL::kPagerSize);
+    panel_push_button(kStoreMinusZone, rsc::store_btn_minus, StoreL::kMinusX, StoreL::kQuantityY, StoreL::kQtyButton, StoreL::kQtyButton);
+    panel_push_button(kStorePlusZone, rsc::store_btn_plus, StoreL::kPlusX, StoreL::kQuantityY, StoreL::kQtyButton, StoreL::kQtyButton);
+    panel_push_button(kStoreBuyPartsZone, rsc::store_btn_buy_parts, StoreL::kBuyPartsX, StoreL::kBuyPartsY, StoreL::kBuyPartsWidth,
+                      StoreL::kBuyPartsHeight);
+    panel_push_button(kStoreCloseZone, rsc::store_btn_tyre_sets, StoreL::kCloseX, StoreL::kCloseY, StoreL::kCloseWidth,
+                      StoreL::kCloseHeight);
+    ScreenElement& sheet = screen_el(kStoreSheet);
+    place_element(sheet, StoreL::kSheetX, StoreL::kSheetY, 1, 0);
     make_datasheet_button(sheet, kInert, nullptr);   // opened by the button's click area, not by itself
     sheet.hidden = kHiddenNoMessages;
-    panel_push_button(kStoreSheetZone, rsc::store_btn_sheet, L::kSheetButtonX, L::kSheetButtonY, L::kSheetButtonWidth,
-                      L::kSheetButtonHeight);
+    panel_push_button(kStoreSheetZone, rsc::store_btn_sheet, StoreL::kSheetButtonX, StoreL::kSheetButtonY, StoreL::kSheetButtonWidth,
+                      StoreL::kSheetButtonHeight);
     show_offers();
     present_screen();
     redraw_mouse_cursor();
@@ -426,17 +424,17 @@ void open_parts_panel() {
 
 void close_parts_panel() {
     g_parts_open = 0;
-    for (int32_t i = kStoreKind; i <= kStorePartsShare; ++i) el(i).hidden = kHiddenNoMessages;
+    for (int32_t i = kStoreKind; i <= kStorePartsShare; ++i) screen_el(i).hidden = kHiddenNoMessages;
     g_panel_logo = 0;
     for (int32_t id = kStoreMinusZone; id <= kStoreSheetZone; ++id)
-        el(kStorePartsClick + id).hidden = kHiddenNoMessages;
+        screen_el(kStorePartsClick + id).hidden = kHiddenNoMessages;
     set_hotspots_active(0, kStoreKindZone, kStoreSheetZone);
     restore_panel_area(g_under_panel_background, g_background_buffer);
     restore_panel_area(g_under_panel_work, g_work_buffer);
     draw_store_shelves();   // parts bought in the panel show on their shelves
     for (int32_t i = 1; i <= kStoreRoomLast; ++i) {
-        el(i).hidden = 0;
-        mark_element_dirty(el(i));
+        screen_el(i).hidden = 0;
+        mark_element_dirty(screen_el(i));
     }
     set_hotspots_active(1, 1, kStoreOpenPartsZone);
     g_store_mode = 0;
@@ -451,28 +449,28 @@ void close_parts_panel() {
 void run_offer_sheet_popup() {
     if (g_store_offer_count <= 0) return;
     const int32_t offer = g_store_offers[g_store_selected];
-    ScreenElement& sheet = el(kStoreSheet);
+    ScreenElement& sheet = screen_el(kStoreSheet);
     set_datasheet_item(sheet, offer, 0);
     // As tall as the kind's sheet: the list's rows below a short one stay whole.
     sheet.height = datasheet_height(g_parts[offer].kind);
-    place_element(sheet, L::kSheetX, L::kSheetY, 1, 0);
+    place_element(sheet, StoreL::kSheetX, StoreL::kSheetY, 1, 0);
     sheet.hidden = 0;
     sheet.param[kDatasheetOpen] = 1;
     mark_element_dirty(sheet);
-    render_screen_elements(kElementCount);
+    render_screen_elements(kStoreElementCount);
     finish_frame();
     plat::trace("parts-store", "data sheet %d kind %d", offer, store_kind());
     bool released = false;
     while (!g_quit_requested && !plat::quit_requested()) {
         if (!g_left_held && !g_right_held) released = true;
         else if (released) break;
-        run_frame_housekeeping(kElementCount, g_global_element_count);
-        render_screen_elements(kElementCount);
+        run_frame_housekeeping(kStoreElementCount, g_global_element_count);
+        render_screen_elements(kStoreElementCount);
         finish_frame();
     }
     // The press that closed the sheet is used up.
     while (!g_quit_requested && !plat::quit_requested() && (g_left_held || g_right_held)) {
-        run_frame_housekeeping(kElementCount, g_global_element_count);
+        run_frame_housekeeping(kStoreElementCount, g_global_element_count);
         finish_frame();
     }
     reset_mouse_state();
@@ -503,16 +501,16 @@ void draw_shelves_beside_panel() {
 
 void on_parts_panel_click(int32_t id) {
     const int32_t n = g_store_offer_count;
-    if (id >= kStoreKindZone && id < kStoreKindZone + L::kKinds) {
+    if (id >= kStoreKindZone && id < kStoreKindZone + StoreL::kKinds) {
         g_kind_tab = id - kStoreKindZone;
         g_store_selected = g_offer_top = 0;
-    } else if (id >= kStoreSortZone && id < kStoreSortZone + L::kSortKeys) {
-        g_store_sort_key = L::kSortKeyList[id - kStoreSortZone];
+    } else if (id >= kStoreSortZone && id < kStoreSortZone + StoreL::kSortKeys) {
+        g_store_sort_key = StoreL::kSortKeyList[id - kStoreSortZone];
         g_store_selected = g_offer_top = 0;
-    } else if (id >= kStoreRowZone && id < kStoreRowZone + L::kListRows) {
+    } else if (id >= kStoreRowZone && id < kStoreRowZone + StoreL::kListRows) {
         if (g_offer_top + id - kStoreRowZone < n) g_store_selected = g_offer_top + id - kStoreRowZone;
     } else if (id == kStorePrevZone || id == kStoreNextZone) {
-        g_offer_top += id == kStoreNextZone ? L::kListRows : -L::kListRows;
+        g_offer_top += id == kStoreNextZone ? StoreL::kListRows : -StoreL::kListRows;
     } else if (id == kStoreMinusZone || id == kStorePlusZone) {
         g_store_quantity += id == kStorePlusZone ? 1 : -1;
     } else if (id == kStoreBuyPartsZone) {
@@ -537,7 +535,7 @@ constexpr int32_t kLongPressTicks = 75;   // a press held longer shows the overv
 int32_t g_overview_shown = 0;
 std::vector<uint8_t> g_under_overview_work, g_under_overview_background;
 std::vector<int32_t> g_overview_hid;   // elements the overview hid
-char g_overview_texts[L::kOverviewKinds + 1][12];
+char g_overview_texts[StoreL::kOverviewKinds + 1][12];
 
 void show_stock_overview() {
     g_overview_shown = 1;
@@ -546,18 +544,18 @@ void show_stock_overview() {
     g_under_overview_background.assign(g_background_buffer, g_background_buffer + kScreenBytes);
     g_overview_hid.clear();
     for (int32_t i = 1; i < kStoreOverviewCount; ++i)
-        if (!el(i).hidden) {
-            el(i).hidden = kHiddenNoMessages;   // shown again on release
+        if (!screen_el(i).hidden) {
+            screen_el(i).hidden = kHiddenNoMessages;   // shown again on release
             g_overview_hid.push_back(i);
         }
-    set_hotspots_active(0, 1, kHotspotCount);
+    set_hotspots_active(0, 1, kStoreHotspotCount);
     load_picture(g_work_buffer, kMainResourceFile, rsc::store_stock_overview);
     save_screen_background();
-    for (int32_t kind = 1; kind <= L::kOverviewKinds; ++kind) {
+    for (int32_t kind = 1; kind <= StoreL::kOverviewKinds; ++kind) {
         std::snprintf(g_overview_texts[kind], sizeof g_overview_texts[kind], "%d", count_stored_parts(kind));
-        ScreenElement& e = el(kStoreOverviewCount + kind - 1);
-        place_element(e, L::overview_cell_x(kind) + L::kBadgeDx + 2, L::overview_cell_y(kind) + L::kBadgeDy + 6, 1, 0);
-        make_styled_text_element(e, kTextColour, L::kBadgeWidth - 4, 9, kStyleDLeft);
+        ScreenElement& e = screen_el(kStoreOverviewCount + kind - 1);
+        place_element(e, StoreL::overview_cell_x(kind) + StoreL::kBadgeDx + 2, StoreL::overview_cell_y(kind) + StoreL::kBadgeDy + 6, 1, 0);
+        make_styled_text_element(e, kStoreTextColour, StoreL::kBadgeWidth - 4, 9, kStyleDLeft);
         e.text = g_overview_texts[kind];
         e.hidden = 0;
         mark_element_dirty(e);
@@ -565,19 +563,19 @@ void show_stock_overview() {
     present_screen();
     redraw_mouse_cursor();
     std::string counts;
-    for (int32_t kind = 1; kind <= L::kOverviewKinds; ++kind) counts += std::string(" ") + g_overview_texts[kind];
+    for (int32_t kind = 1; kind <= StoreL::kOverviewKinds; ++kind) counts += std::string(" ") + g_overview_texts[kind];
     plat::trace("parts-store", "overview%s", counts.c_str());
 }
 
 void hide_stock_overview() {
     g_overview_shown = 0;
-    for (int32_t kind = 1; kind <= L::kOverviewKinds; ++kind)
-        el(kStoreOverviewCount + kind - 1).hidden = kHiddenNoMessages;
+    for (int32_t kind = 1; kind <= StoreL::kOverviewKinds; ++kind)
+        screen_el(kStoreOverviewCount + kind - 1).hidden = kHiddenNoMessages;
     std::memcpy(g_background_buffer, g_under_overview_background.data(), kScreenBytes);
     std::memcpy(g_work_buffer, g_under_overview_work.data(), kScreenBytes);
     for (int32_t i : g_overview_hid) {
-        el(i).hidden = 0;
-        mark_element_dirty(el(i));
+        screen_el(i).hidden = 0;
+        mark_element_dirty(screen_el(i));
     }
     g_overview_hid.clear();
     if (g_parts_open) set_hotspots_active(1, kStoreKindZone, kStoreSheetZone);
@@ -599,7 +597,7 @@ void follow_long_press() {
 // The shelves again after a purchase in the room, and on the screen.
 void redraw_store_room() {
     draw_store_shelves();
-    for (int32_t i = 1; i <= kStoreRoomLast; ++i) mark_element_dirty(el(i));
+    for (int32_t i = 1; i <= kStoreRoomLast; ++i) mark_element_dirty(screen_el(i));
     present_screen();
     redraw_mouse_cursor();
 }
@@ -621,47 +619,47 @@ void on_store_status_icon(int32_t icon) {
 }  // namespace
 
 void draw_parts_store_screen() {
-    set_hotspots_active(0, 1, kHotspotCount);
+    set_hotspots_active(0, 1, kStoreHotspotCount);
     load_shelf_sprites();
     draw_store_shelves();
-    for (int32_t i = 1; i <= kElementCount; ++i) make_click_area(el(i), kInert);
+    for (int32_t i = 1; i <= kStoreElementCount; ++i) make_click_area(screen_el(i), kInert);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
-    for (int32_t r = 0; r < L::kRows; ++r) {
-        const int32_t y = L::kFirstRowY + r * L::kRowStep;
-        place_text(kStoreStock + r, L::kStockX + 2, y + 5, L::kNumberWidth - 4, g_stock_texts[r]);
-        place_text(kStoreOrder + r, L::kOrderX + 2, y + 5, L::kNumberWidth - 4, g_order_texts[r]);
-        for (int32_t b = 0; b < L::kButtons; ++b)
-            set_hotspot_rect(kStoreFirstRowZone + 3 * r + b, "parts store", L::kButtonX[b], y - 2,
-                             L::kButtonX[b] + L::kButtonWidth - 1, y - 2 + L::kButtonHeight - 1, 1);
+    for (int32_t r = 0; r < StoreL::kRows; ++r) {
+        const int32_t y = StoreL::kFirstRowY + r * StoreL::kRowStep;
+        store_place_text(kStoreStock + r, StoreL::kStockX + 2, y + 5, StoreL::kNumberWidth - 4, g_stock_texts[r]);
+        store_place_text(kStoreOrder + r, StoreL::kOrderX + 2, y + 5, StoreL::kNumberWidth - 4, g_order_texts[r]);
+        for (int32_t b = 0; b < StoreL::kButtons; ++b)
+            set_hotspot_rect(kStoreFirstRowZone + 3 * r + b, "parts store", StoreL::kButtonX[b], y - 2,
+                             StoreL::kButtonX[b] + StoreL::kButtonWidth - 1, y - 2 + StoreL::kButtonHeight - 1, 1);
     }
-    place_text(kStoreCost, L::kValueX + 2, L::kCostY + 2, L::kValueWidth - 4, g_cost_text);
-    place_text(kStoreMoney, L::kValueX + 2, L::kMoneyY + 2, L::kValueWidth - 4, g_money_text);
-    place_text(kStoreSpace, L::kNameX, L::kSpaceY + 8, 136, g_space_text);
-    place_text(kStoreShare, L::kValueX + 2, L::kShareY + 2, L::kValueWidth - 4, g_share_text);
-    const int32_t supplier = stamp_supplier_logo(kSupplyTyres, L::kLogoX, L::kLogoY);
+    store_place_text(kStoreCost, StoreL::kValueX + 2, StoreL::kCostY + 2, StoreL::kValueWidth - 4, g_store_cost_text);
+    store_place_text(kStoreMoney, StoreL::kValueX + 2, StoreL::kMoneyY + 2, StoreL::kValueWidth - 4, g_money_text);
+    store_place_text(kStoreSpace, StoreL::kNameX, StoreL::kSpaceY + 8, 136, g_space_text);
+    store_place_text(kStoreShare, StoreL::kValueX + 2, StoreL::kShareY + 2, StoreL::kValueWidth - 4, g_share_text);
+    const int32_t supplier = stamp_supplier_logo(kSupplyTyres, StoreL::kLogoX, StoreL::kLogoY);
     // Without a tyre supplier the frame says so.
-    place_text(kStoreNoSupplier, L::kLogoX + 2, L::kLogoY + 20, L::kLogoSize - 4, supplier != 0 ? "" : "None");
+    store_place_text(kStoreNoSupplier, StoreL::kLogoX + 2, StoreL::kLogoY + 20, StoreL::kLogoSize - 4, supplier != 0 ? "" : "None");
     plat::trace("parts-store", "tyre supplier %d", supplier);
-    load_status_icons(kStatusIconSets);
+    load_status_icons(kStoreStatusIconSets);
     show_status_panel();
     g_game_link.status_panel_shown = 1;
     draw_lit_status_icons();
     // The counter's buttons are push buttons: drawn pressed while held, the
     // click on the release over them.
-    const uint32_t row_buttons[L::kButtons] = {rsc::store_btn_less, rsc::store_btn_more, rsc::store_btn_ten};
-    for (int32_t r = 0; r < L::kRows; ++r)
-        for (int32_t b = 0; b < L::kButtons; ++b)
+    const uint32_t row_buttons[StoreL::kButtons] = {rsc::store_btn_less, rsc::store_btn_more, rsc::store_btn_ten};
+    for (int32_t r = 0; r < StoreL::kRows; ++r)
+        for (int32_t b = 0; b < StoreL::kButtons; ++b)
             place_push_button(kStoreClick + kStoreFirstRowZone + 3 * r + b, kStoreFirstRowZone + 3 * r + b,
-                              row_buttons[b], L::kButtonX[b], L::kFirstRowY + r * L::kRowStep - 2);
-    place_push_button(kStoreClick + kStoreBuyZone, kStoreBuyZone, rsc::store_btn_buy_tyres, L::kBuyX, L::kBuyY);
-    place_push_button(kStoreClick + kStoreOpenPartsZone, kStoreOpenPartsZone, rsc::store_btn_open_parts, L::kOpenPartsX,
-                      L::kOpenPartsY);
-    set_hotspot_rect(kStoreOpenPartsZone, "parts store parts", L::kOpenPartsX, L::kOpenPartsY,
-                     L::kOpenPartsX + L::kOpenPartsWidth - 1, L::kOpenPartsY + L::kOpenPartsHeight - 1, 1);
+                              row_buttons[b], StoreL::kButtonX[b], StoreL::kFirstRowY + r * StoreL::kRowStep - 2);
+    place_push_button(kStoreClick + kStoreBuyZone, kStoreBuyZone, rsc::store_btn_buy_tyres, StoreL::kBuyX, StoreL::kBuyY);
+    place_push_button(kStoreClick + kStoreOpenPartsZone, kStoreOpenPartsZone, rsc::store_btn_open_parts, StoreL::kOpenPartsX,
+                      StoreL::kOpenPartsY);
+    set_hotspot_rect(kStoreOpenPartsZone, "parts store parts", StoreL::kOpenPartsX, StoreL::kOpenPartsY,
+                     StoreL::kOpenPartsX + StoreL::kOpenPartsWidth - 1, StoreL::kOpenPartsY + StoreL::kOpenPartsHeight - 1, 1);
     g_parts_open = 0;
-    set_hotspot_rect(kStoreBuyZone, "parts store buy", L::kBuyX, L::kBuyY, L::kBuyX + L::kBuyWidth - 1,
-                     L::kBuyY + L::kBuyHeight - 1, 1);
+    set_hotspot_rect(kStoreBuyZone, "parts store buy", StoreL::kBuyX, StoreL::kBuyY, StoreL::kBuyX + StoreL::kBuyWidth - 1,
+                     StoreL::kBuyY + StoreL::kBuyHeight - 1, 1);
     show_tyre_figures();
 }
 
@@ -674,7 +672,7 @@ void on_parts_store_click(ScreenElement* /*element*/, int32_t id) {
         open_parts_panel();
         return;
     }
-    if (id >= kStoreFirstRowZone && id < kStoreFirstRowZone + 3 * L::kRows) {
+    if (id >= kStoreFirstRowZone && id < kStoreFirstRowZone + 3 * StoreL::kRows) {
         const int32_t button = id - kStoreFirstRowZone;
         const int32_t compound = button / 3 + 1;
         const int32_t step = button % 3 == 0 ? -1 : button % 3 == 1 ? 1 : 10;
@@ -728,28 +726,28 @@ int32_t run_parts_store_screen(uint32_t picture, int32_t code) {
     save_screen_background();
     draw_parts_store_screen();
     press_site_nav_button(code);
-    reveal_site_room(code, kElementCount, "parts store");
+    reveal_site_room(code, kStoreElementCount, "parts store");
 
     while (!g_screen_done && !done && !g_store_done && !g_quit_requested && !plat::quit_requested()) {
         follow_long_press();
         // The status icons count only in the room itself, not under the
         // parts panel or the overview.
         const bool room = !g_parts_open && !g_overview_shown;
-        hit_test_frame_hotspots(kHotspotCount, room ? 0 : 1, room ? on_store_status_icon : nullptr);
+        hit_test_frame_hotspots(kStoreHotspotCount, room ? 0 : 1, room ? on_store_status_icon : nullptr);
         if (g_store_done) break;
         if (g_right_pressed && !g_overview_shown) {
             leave_store_to_hub();
             break;
         }
-        run_frame_housekeeping(kElementCount, g_global_element_count);
-        dispatch_element_input(kElementCount, g_screen_request, g_location_hit, kSiteScreen);
-        render_screen_elements(kElementCount);
+        run_frame_housekeeping(kStoreElementCount, g_global_element_count);
+        dispatch_element_input(kStoreElementCount, g_screen_request, g_location_hit, kStoreSiteScreen);
+        render_screen_elements(kStoreElementCount);
         finish_frame();
         if (g_screen_done) leave_store_to_hub();
     }
     g_timer_paused = 1;
     reset_mouse_state();
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     close_parts_store_screen();
     g_screen_done = 0;
     g_active_leave_flag = outer;
@@ -762,7 +760,7 @@ void install_parts_store_screen() {
 }
 
 void reset_parts_store_screen_words() {
-    reset_to_zero(g_cost_text);
+    reset_to_zero(g_store_cost_text);
     reset_to_zero(g_held_text);
     reset_to_zero(g_kind_tab);
     reset_to_zero(g_money_text);
@@ -775,7 +773,7 @@ void reset_parts_store_screen_words() {
     reset_to_zero(g_parts_money_text);
     reset_to_zero(g_parts_open);
     reset_to_zero(g_parts_share_text);
-    reset_to_zero(g_quantity_text);
+    reset_to_zero(g_store_quantity_text);
     reset_to_zero(g_room_picture);
     reset_to_zero(g_row_texts);
     reset_to_zero(g_share_text);

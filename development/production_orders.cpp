@@ -28,14 +28,14 @@ static_assert(sizeof(ProductionChoices) == sizeof(PlayerState::production_screen
 
 namespace {
 
-constexpr int32_t kDevelopmentEngineerJob = 2;
+constexpr int32_t kOrdersDevelopmentEngineerJob = 2;
 constexpr int32_t kProductionSection = 2;
-constexpr int32_t kStoreBuilding = 5;
+constexpr int32_t kOrdersStoreBuilding = 5;
 constexpr int32_t kLedgerMaterial = 20;
 constexpr int32_t kLedgerPower = 26;
 constexpr int32_t kLedgerProduction = 82;   // + part kind
 constexpr int32_t kLeaderSettingRange = 109;
-constexpr int32_t kLastPart = kPartSlots - 1;
+constexpr int32_t kOrdersLastPart = kPartSlots - 1;
 
 struct ClassRange {
     int32_t days_lo, days_hi, cost_lo, cost_hi;
@@ -63,7 +63,7 @@ const StaffSection* production_section() {
 }
 
 int32_t engineer_quality() {
-    const int32_t e = has_team() ? find_team_engineer(g_current_team, kDevelopmentEngineerJob) : 0;
+    const int32_t e = has_team() ? find_team_engineer(g_current_team, kOrdersDevelopmentEngineerJob) : 0;
     return e >= 1 && e <= kEngineerCount ? g_engineers[e].quality : 0;
 }
 
@@ -79,7 +79,7 @@ double base_factor(int32_t quality, int32_t motivation) {
     return std::max(f, 1.0);
 }
 
-double section_efficiency() {
+double orders_section_efficiency() {
     float factor = 1.0f;
     ask_service("office", g_office_services.compute_section_efficiency, "compute_section_efficiency", int32_t{0},
                 int32_t{kProductionSection}, &factor);
@@ -91,7 +91,7 @@ int32_t supplier_level() {
     return s != 0 ? g_sponsors[s].level : 1;
 }
 
-void pay(int32_t amount) {
+void orders_pay(int32_t amount) {
     if (!has_team()) return;
     int32_t& money = g_teams[g_current_team].money;
     money = static_cast<int32_t>(std::clamp<int64_t>(int64_t{money} - amount, INT32_MIN, INT32_MAX));
@@ -103,10 +103,10 @@ bool can_pay(int64_t cost) {
                                             static_cast<int32_t>(cost)) != 0;
 }
 
-int32_t count_free_part_records() {
+int32_t orders_count_free_part_records() {
     int32_t used = 0;
     while (used + 1 < kPartSlots && g_parts[used + 1].kind != 0) ++used;
-    return kLastPart - used;
+    return kOrdersLastPart - used;
 }
 
 void start_on_line(int32_t line, int32_t part) {
@@ -141,7 +141,7 @@ OrderValues compute_order_values(int32_t by_leader, int32_t design) {
     const StaffSection* section = production_section();
     const int32_t eq = engineer_quality();
     const double f = base_factor(eq, section ? section->motivation : 0);
-    const double e = section_efficiency();
+    const double e = orders_section_efficiency();
     const double lo = std::trunc(range.days_lo * (f + e) * 0.5);
     const double hi = std::trunc(range.days_hi * (f + e) * 0.5);
 
@@ -194,7 +194,7 @@ int32_t factory_lines_busy() {
 
 int32_t count_open_orders(int32_t kind) {
     int32_t n = 0;
-    for (int32_t i = 1; i <= kLastPart && g_parts[i].kind != 0; ++i)
+    for (int32_t i = 1; i <= kOrdersLastPart && g_parts[i].kind != 0; ++i)
         n += g_parts[i].entry_kind == kEntryOrdered && (kind == 0 || g_parts[i].kind == kind);
     return n;
 }
@@ -208,11 +208,11 @@ int32_t check_production_order(int32_t silent, int32_t design, int32_t quantity,
     if (count_open_orders() + quantity > kOpenOrderLimit) return refuse("Order list is full.");
     const int32_t kind = g_designs[design].part_kind;
     int32_t own = 0;
-    for (int32_t i = 1; i <= kLastPart && g_parts[i].kind != 0; ++i) {
+    for (int32_t i = 1; i <= kOrdersLastPart && g_parts[i].kind != 0; ++i) {
         const PartRecord& p = g_parts[i];
         own += p.kind == kind && p.entry_kind == kEntryOwn && p.location >= kInStore && p.location <= kOnCar1 + 2;
     }
-    if (own + count_open_orders(kind) + quantity > count_finished_buildings(kStoreBuilding) * kPartsPerStore)
+    if (own + count_open_orders(kind) + quantity > count_finished_buildings(kOrdersStoreBuilding) * kPartsPerStore)
         return refuse("Not enough store space.");
     if (!can_pay(int64_t{cost} * quantity)) return refuse("Not enough money.");
     return 1;
@@ -225,7 +225,7 @@ int32_t place_production_order(int32_t design, const OrderValues& values, int32_
     int32_t booked = 0;
     for (int32_t n = 0; n < quantity; ++n) {
         // A full part table takes nothing and charges nothing.
-        if (count_free_part_records() == 0) break;
+        if (orders_count_free_part_records() == 0) break;
         PartRecord order{};
         order.kind = d.part_kind;
         order.design_class = class_of_design(design);
@@ -247,9 +247,9 @@ int32_t place_production_order(int32_t design, const OrderValues& values, int32_
         set_part_weight(order);
 
         g_ledger[kLedgerProduction + order.kind] += values.cost;
-        pay(values.cost);
+        orders_pay(values.cost);
         g_ledger[kLedgerPower] += kProductionFee;
-        pay(kProductionFee);
+        orders_pay(kProductionFee);
         int32_t material = values.quality * kMaterialPerQuality;
         const int32_t share = compute_supplier_share(kSupplyMaterials, material);
         if (share > 0) {
@@ -257,7 +257,7 @@ int32_t place_production_order(int32_t design, const OrderValues& values, int32_
             material -= share;
         }
         g_ledger[kLedgerMaterial] += material;
-        pay(material);
+        orders_pay(material);
 
         const int32_t line = find_free_production_line();
         const int32_t index = add_part_record(order);
@@ -281,7 +281,7 @@ int32_t cancel_production_order(int32_t part) {
         fill_free_production_line(find_free_production_line());
         return 0;
     }
-    if (part < 1 || part > kLastPart || g_parts[part].kind == 0 || g_parts[part].entry_kind != kEntryOrdered) return -1;
+    if (part < 1 || part > kOrdersLastPart || g_parts[part].kind == 0 || g_parts[part].entry_kind != kEntryOrdered) return -1;
     const int32_t line = line_of(part);
     const int32_t before = has_team() ? g_teams[g_current_team].money : 0;
     refund_production_cost(part, line < 0 || g_parts[part].in_production == 0 ? -1 : line);
@@ -296,7 +296,7 @@ ProductionEstimate estimate_production_time() {
     ProductionEstimate e{0, 0, 0};
     int32_t waiting[kPartSlots];
     int32_t waiting_count = 0;
-    for (int32_t i = 1; i <= kLastPart && g_parts[i].kind != 0; ++i) {
+    for (int32_t i = 1; i <= kOrdersLastPart && g_parts[i].kind != 0; ++i) {
         const PartRecord& p = g_parts[i];
         if (p.entry_kind != kEntryOrdered) continue;
         ++e.count;
@@ -313,7 +313,7 @@ ProductionEstimate estimate_production_time() {
     int32_t next = 0;
     for (int32_t j = 0; j < lines; ++j) {
         const int32_t p = g_production_slots[j];
-        working[j] = p >= 1 && p <= kLastPart && g_parts[p].entry_kind == kEntryOrdered;
+        working[j] = p >= 1 && p <= kOrdersLastPart && g_parts[p].entry_kind == kEntryOrdered;
         if (working[j]) left[j] = count_days_until(g_parts[p].ready_date);
     }
     auto take_next = [&](int32_t j) {
@@ -337,13 +337,13 @@ ProductionEstimate estimate_production_time() {
 }
 
 int32_t order_days_left(int32_t part) {
-    if (part < 1 || part > kLastPart || g_parts[part].entry_kind != kEntryOrdered) return 0;
+    if (part < 1 || part > kOrdersLastPart || g_parts[part].entry_kind != kEntryOrdered) return 0;
     const PartRecord& p = g_parts[part];
     return p.in_production ? count_days_until(p.ready_date) : std::max(p.production_days, 1);
 }
 
 int32_t order_progress(int32_t part) {
-    if (part < 1 || part > kLastPart || g_parts[part].entry_kind != kEntryOrdered) return 0;
+    if (part < 1 || part > kOrdersLastPart || g_parts[part].entry_kind != kEntryOrdered) return 0;
     const int32_t days = std::max(g_parts[part].production_days, 1);
     const int32_t left = order_days_left(part);
     if (left >= days) return 100'000;

@@ -25,6 +25,7 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
 #include "engine/video.h"
@@ -48,20 +49,19 @@ int32_t g_production_screen_open = 0;
 
 namespace {
 
-namespace L = factory_layout;
+namespace PL = factory_layout;
 
-constexpr int32_t kElementCount = 80;
-constexpr int32_t kHotspotCount = 36;
+constexpr int32_t kProductionElementCount = 80;
+constexpr int32_t kProductionHotspotCount = 36;
 constexpr int32_t kEngineerPhotos = 76;
-constexpr int32_t kFadeStep = 6;
-constexpr int32_t kDevelopmentEngineerJob = 2;
+constexpr int32_t kProductionDevelopmentEngineerJob = 2;
 
 // Colours of the common palette layout.
-constexpr uint8_t kTextColour = 29;
-constexpr uint8_t kTitleColour = 31;
-constexpr uint8_t kAboveRuleColour = 76;   // the red ramp
+constexpr uint8_t kProductionTextColour = 29;
+constexpr uint8_t kProductionTitleColour = 31;
+constexpr uint8_t kProductionAboveRuleColour = 76;   // the red ramp
 constexpr uint8_t kLitColour = 86;         // green: a class that has designs or orders
-constexpr uint8_t kSelectedColour = 62;    // gold: the selected class
+constexpr uint8_t kProductionSelectedColour = 62;    // gold: the selected class
 constexpr uint8_t kStarColour = 61;
 constexpr uint8_t kStarEmpty = 5;
 constexpr uint8_t kKnobFace = 41, kKnobLight = 46, kKnobDark = 34;
@@ -113,11 +113,11 @@ enum ProductionElement : int32_t {
     kProductionClick = 39,   // 40..75: the click areas of hotspots 1..36
 };
 
-const char* const kClassNames[kDesignClasses] = {"Nose",         "Front wing", "Monocoque", "Sides",    "Hood",
+const char* const kProductionClassNames[kDesignClasses] = {"Nose",         "Front wing", "Monocoque", "Sides",    "Hood",
                                                   "Ground plate", "Rear",       "Fuel tank", "Rear wing"};
 
-std::vector<uint8_t> g_clean;   // the page's picture as loaded
-int32_t g_done = 0;
+std::vector<uint8_t> g_production_clean;   // the page's picture as loaded
+int32_t g_production_done = 0;
 int32_t g_designs_of_class[kDesignListSize];
 int32_t g_design_count = 0;
 int32_t g_design_row = 0;
@@ -125,24 +125,22 @@ int32_t g_orders_of_class[kPartListSize];
 int32_t g_order_count = 0;
 int32_t g_order_row = 0;
 int32_t g_order_top = 0;
-int32_t g_dragging = 0;
+int32_t g_production_dragging = 0;
 int32_t g_engineer = 0;
 GameDate g_built_on{};
 OrderValues g_values{};
-char g_class_text[32], g_name_text[40], g_days_text[24], g_cost_text[24], g_quantity_text[8];
+char g_production_class_text[32], g_production_name_text[40], g_production_days_text[24], g_production_cost_text[24], g_production_quantity_text[8];
 char g_total_orders_text[16], g_total_days_text[24], g_total_cost_text[24], g_engineer_text[48], g_notice_text[64];
-char g_row_names[L::kListRows][40], g_row_days[L::kListRows][16];
+char g_row_names[PL::kListRows][40], g_row_days[PL::kListRows][16];
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
-int32_t design_class() { return std::clamp(g_design_draft.design_class, 0, kDesignClasses - 1); }
-int32_t selected_design() { return g_design_count > 0 ? g_designs_of_class[g_design_row] : 0; }
+int32_t production_design_class() { return std::clamp(g_design_draft.design_class, 0, kDesignClasses - 1); }
+int32_t production_selected_design() { return g_design_count > 0 ? g_designs_of_class[g_design_row] : 0; }
 int32_t selected_order() { return g_order_count > 0 ? g_orders_of_class[g_order_row] : 0; }
 int32_t page() { return g_production_choices.page == 2 ? 2 : 1; }
 
 bool design_breaks_rules(int32_t d) {
     const DesignRecord& r = g_designs[d];
-    const int32_t c = design_class();
+    const int32_t c = production_design_class();
     return r.length_mm > g_max_length[c] || r.width_mm > g_max_width[c] || r.height_mm > g_max_height[c];
 }
 
@@ -179,19 +177,19 @@ void paint_stars(int32_t x, int32_t y, int32_t count) {
 }
 
 void paint_knob(int32_t x) {
-    const int32_t y = L::kResourceY;
-    paint_rect(x, y, L::kKnobWidth, L::kKnobHeight, kKnobFace);
-    paint_rect(x, y, L::kKnobWidth, 2, kKnobLight);
-    paint_rect(x, y, 2, L::kKnobHeight, kKnobLight);
-    paint_rect(x, y + L::kKnobHeight - 2, L::kKnobWidth, 2, kKnobDark);
-    paint_rect(x + L::kKnobWidth - 2, y, 2, L::kKnobHeight, kKnobDark);
-    paint_rect(x + L::kKnobWidth / 2 - 1, y + 5, 2, L::kKnobHeight - 10, kKnobDark);
+    const int32_t y = PL::kResourceY;
+    paint_rect(x, y, PL::kKnobWidth, PL::kKnobHeight, kKnobFace);
+    paint_rect(x, y, PL::kKnobWidth, 2, kKnobLight);
+    paint_rect(x, y, 2, PL::kKnobHeight, kKnobLight);
+    paint_rect(x, y + PL::kKnobHeight - 2, PL::kKnobWidth, 2, kKnobDark);
+    paint_rect(x + PL::kKnobWidth - 2, y, 2, PL::kKnobHeight, kKnobDark);
+    paint_rect(x + PL::kKnobWidth / 2 - 1, y + 5, 2, PL::kKnobHeight - 10, kKnobDark);
 }
 
 void restore_picture() {
-    if (g_clean.size() != static_cast<size_t>(kScreenBytes)) return;
-    std::memcpy(g_work_buffer, g_clean.data(), kScreenBytes);
-    std::memcpy(g_background_buffer, g_clean.data(), kScreenBytes);
+    if (g_production_clean.size() != static_cast<size_t>(kScreenBytes)) return;
+    std::memcpy(g_work_buffer, g_production_clean.data(), kScreenBytes);
+    std::memcpy(g_background_buffer, g_production_clean.data(), kScreenBytes);
 }
 
 // --- lists and values -------------------------------------------------------
@@ -201,17 +199,17 @@ int32_t count_finished_of_class(int32_t c) {
     return list_designs(1, list, kDesignClassPartKind[c], 0);
 }
 
-void rebuild_lists() {
-    const int32_t kind = kDesignClassPartKind[design_class()];
+void production_rebuild_lists() {
+    const int32_t kind = kDesignClassPartKind[production_design_class()];
     g_design_count = list_designs(1, g_designs_of_class, kind, 6);
     g_order_count = list_parts(g_orders_of_class, kEntryOrdered, kind, kInStore);
     g_design_row = std::clamp(g_design_row, 0, std::max(0, g_design_count - 1));
     g_order_row = std::clamp(g_order_row, 0, std::max(0, g_order_count - 1));
-    g_order_top = std::clamp(g_order_top, std::max(0, g_order_row - L::kListRows + 1), g_order_row);
+    g_order_top = std::clamp(g_order_top, std::max(0, g_order_row - PL::kListRows + 1), g_order_row);
 }
 
 void set_text(int32_t element, int32_t x, int32_t y, int32_t width, const char* text, uint8_t colour) {
-    ScreenElement& e = el(element);
+    ScreenElement& e = screen_el(element);
     place_element(e, x, y, 1, 0);
     make_styled_text_element(e, colour, width, 9, kStyleDLeft);
     e.text = text;
@@ -224,12 +222,12 @@ void format_days(char* out, size_t n, int32_t days) { std::snprintf(out, n, "%d 
 // selected class outlined in gold; the hotspots follow.
 void show_class_areas() {
     for (int32_t a = 0; a < 12; ++a) {
-        const L::Area& r = L::kClassAreas[a];
+        const PL::Area& r = PL::kClassAreas[a];
         const bool lit = page() == 1 ? count_finished_of_class(r.design_class) > 0
                                      : count_open_orders(kDesignClassPartKind[r.design_class]) > 0;
         set_hotspot_rect(kProductionFirstClassZone + a, "production class", r.x, r.y, r.x + r.w - 1, r.y + r.h - 1,
                          lit ? 1 : 0);
-        if (r.design_class == design_class()) paint_frame(r.x - 1, r.y - 1, r.w + 2, r.h + 2, kSelectedColour, 2);
+        if (r.design_class == production_design_class()) paint_frame(r.x - 1, r.y - 1, r.w + 2, r.h + 2, kProductionSelectedColour, 2);
         else if (lit) paint_frame(r.x, r.y, r.w, r.h, kLitColour, 1);
     }
 }
@@ -239,81 +237,81 @@ void show_totals() {
     std::snprintf(g_total_orders_text, sizeof g_total_orders_text, "%d", e.count);
     format_days(g_total_days_text, sizeof g_total_days_text, e.days);
     format_money(g_total_cost_text, static_cast<int32_t>(std::min<int64_t>(e.cost, INT32_MAX)));
-    set_text(kProductionTotalOrders, L::kTotalsValueX, L::kTotalsY, 110, g_total_orders_text, kTextColour);
-    set_text(kProductionTotalDays, L::kTotalsValueX, L::kTotalsY + L::kTotalsStep, 110, g_total_days_text, kTextColour);
-    set_text(kProductionTotalCost, L::kTotalsValueX, L::kTotalsY + 2 * L::kTotalsStep, 110, g_total_cost_text,
-             kTextColour);
+    set_text(kProductionTotalOrders, PL::kTotalsValueX, PL::kTotalsY, 110, g_total_orders_text, kProductionTextColour);
+    set_text(kProductionTotalDays, PL::kTotalsValueX, PL::kTotalsY + PL::kTotalsStep, 110, g_total_days_text, kProductionTextColour);
+    set_text(kProductionTotalCost, PL::kTotalsValueX, PL::kTotalsY + 2 * PL::kTotalsStep, 110, g_total_cost_text,
+             kProductionTextColour);
     plat::trace("production", "totals %d orders %d days %lld cost", e.count, e.days, static_cast<long long>(e.cost));
 }
 
 void show_engineer() {
-    set_text(kProductionEngineerTitle, L::kEngineerX, L::kEngineerY, 150, "Development Engineer", kTitleColour);
-    ScreenElement& photo = el(kProductionPhoto);
+    set_text(kProductionEngineerTitle, PL::kEngineerX, PL::kEngineerY, 150, "Development Engineer", kProductionTitleColour);
+    ScreenElement& photo = screen_el(kProductionPhoto);
     const int32_t number = g_engineer != 0 ? g_engineers[g_engineer].photo : 0;
     if (number >= 1 && number <= kEngineerPhotos) {
         if (photo.frame_count == 0)
             load_sprite_set_from(photo, g_resource_files[kUserResourceFile], rsc::engineer_photos50, 0);
-        place_element(photo, L::kEngineerX, L::kEngineerY + 14, 1, 1);
+        place_element(photo, PL::kEngineerX, PL::kEngineerY + 14, 1, 1);
         make_picture_element(photo);
         set_element_frame(photo, number);
         mark_element_dirty(photo);
     }
     if (g_engineer != 0) {
         std::snprintf(g_engineer_text, sizeof g_engineer_text, "%.39s", g_engineers[g_engineer].name);
-        paint_stars(L::kEngineerX + 56, L::kEngineerY + 44, g_engineers[g_engineer].quality);
+        paint_stars(PL::kEngineerX + 56, PL::kEngineerY + 44, g_engineers[g_engineer].quality);
     } else {
         std::snprintf(g_engineer_text, sizeof g_engineer_text, "None");
     }
-    set_text(kProductionEngineer, L::kEngineerX + 56, L::kEngineerY + 22, 94, g_engineer_text, kTextColour);
+    set_text(kProductionEngineer, PL::kEngineerX + 56, PL::kEngineerY + 22, 94, g_engineer_text, kProductionTextColour);
 }
 
 void hide_text(int32_t element) {
-    ScreenElement& e = el(element);
+    ScreenElement& e = screen_el(element);
     make_click_area(e, kInert);
     mark_element_dirty(e);
 }
 
 void show_new_order_page() {
-    const int32_t d = selected_design();
+    const int32_t d = production_selected_design();
     const bool any = d != 0;
     if (any) {
         const DesignRecord& r = g_designs[d];
-        if (r.version > 0) std::snprintf(g_name_text, sizeof g_name_text, "%.23s-%d", r.name, r.version);
-        else std::snprintf(g_name_text, sizeof g_name_text, "%.23s", r.name);
+        if (r.version > 0) std::snprintf(g_production_name_text, sizeof g_production_name_text, "%.23s-%d", r.name, r.version);
+        else std::snprintf(g_production_name_text, sizeof g_production_name_text, "%.23s", r.name);
         g_values = compute_order_values(0, d);
-        format_days(g_days_text, sizeof g_days_text, g_values.days);
-        format_money(g_cost_text, g_values.cost);
-        paint_stars(L::kValueX, L::kGradeY, r.quality);
+        format_days(g_production_days_text, sizeof g_production_days_text, g_values.days);
+        format_money(g_production_cost_text, g_values.cost);
+        paint_stars(PL::kValueX, PL::kGradeY, r.quality);
         if (r.player_made) {
             // The individually-developed mark: a tick in its box.
-            for (int32_t i = 0; i < 4; ++i) paint_rect(L::kMarkX + 2 + i, L::kMarkY + 5 + i, 2, 2, kStarColour);
-            for (int32_t i = 0; i < 6; ++i) paint_rect(L::kMarkX + 5 + i, L::kMarkY + 8 - i, 2, 2, kStarColour);
+            for (int32_t i = 0; i < 4; ++i) paint_rect(PL::kMarkX + 2 + i, PL::kMarkY + 5 + i, 2, 2, kStarColour);
+            for (int32_t i = 0; i < 6; ++i) paint_rect(PL::kMarkX + 5 + i, PL::kMarkY + 8 - i, 2, 2, kStarColour);
         }
-        paint_stars(L::kValueX, L::kResultY + L::kResultStep + 1, g_values.quality);
-        ScreenElement& m = el(kProductionModel);
+        paint_stars(PL::kValueX, PL::kResultY + PL::kResultStep + 1, g_values.quality);
+        ScreenElement& m = screen_el(kProductionModel);
         if (m.frame_count == 0) load_sprite_set(m, rsc::design_model_pics, 0);
         make_picture_element(m);
-        place_element(m, L::kModelX, L::kModelY, 1, 1);
+        place_element(m, PL::kModelX, PL::kModelY, 1, 1);
         set_element_frame(m, std::clamp(r.model, 0, 68) + 1);
         mark_element_dirty(m);
         g_notice_text[0] = 0;
     } else {
-        g_name_text[0] = g_days_text[0] = g_cost_text[0] = 0;
+        g_production_name_text[0] = g_production_days_text[0] = g_production_cost_text[0] = 0;
         std::snprintf(g_notice_text, sizeof g_notice_text, "No finished design of this class");
     }
-    set_text(kProductionDesignName, L::kValueX, L::kDesignY, 160, g_name_text,
-             any && design_breaks_rules(d) ? kAboveRuleColour : kTextColour);
-    set_text(kProductionDays, L::kValueX, L::kResultY, 120, g_days_text, kTextColour);
-    set_text(kProductionCost, L::kValueX, L::kResultY + 2 * L::kResultStep, 120, g_cost_text, kTextColour);
-    std::snprintf(g_quantity_text, sizeof g_quantity_text, "%d", g_production_choices.quantity);
-    set_text(kProductionQuantity, L::kQuantityX + 4, L::kQuantityY + 5, L::kQuantityWidth - 6, g_quantity_text,
-             kTextColour);
-    set_text(kProductionNotice, L::kValueX, L::kDesignY + 22, 200, g_notice_text, kAboveRuleColour);
+    set_text(kProductionDesignName, PL::kValueX, PL::kDesignY, 160, g_production_name_text,
+             any && design_breaks_rules(d) ? kProductionAboveRuleColour : kProductionTextColour);
+    set_text(kProductionDays, PL::kValueX, PL::kResultY, 120, g_production_days_text, kProductionTextColour);
+    set_text(kProductionCost, PL::kValueX, PL::kResultY + 2 * PL::kResultStep, 120, g_production_cost_text, kProductionTextColour);
+    std::snprintf(g_production_quantity_text, sizeof g_production_quantity_text, "%d", g_production_choices.quantity);
+    set_text(kProductionQuantity, PL::kQuantityX + 4, PL::kQuantityY + 5, PL::kQuantityWidth - 6, g_production_quantity_text,
+             kProductionTextColour);
+    set_text(kProductionNotice, PL::kValueX, PL::kDesignY + 22, 200, g_notice_text, kProductionAboveRuleColour);
     paint_knob(g_production_choices.resource);
     const int32_t m = g_production_choices.material;
-    paint_frame(L::kMaterialX + (m - 1) * L::kMaterialStep - 3, L::kMaterialY - 3, L::kMaterialSize + 6,
-                L::kMaterialSize + 6, kSelectedColour, 2);
-    for (int32_t i = kProductionRowName; i < kProductionRowDays + L::kListRows; ++i) hide_text(i);
+    paint_frame(PL::kMaterialX + (m - 1) * PL::kMaterialStep - 3, PL::kMaterialY - 3, PL::kMaterialSize + 6,
+                PL::kMaterialSize + 6, kProductionSelectedColour, 2);
+    for (int32_t i = kProductionRowName; i < kProductionRowDays + PL::kListRows; ++i) hide_text(i);
     set_hotspots_active(any ? 1 : 0, kProductionOrderZone, kProductionOrderZone);
     set_hotspots_active(0, kProductionCancelZone, kProductionCancelZone);
     set_hotspots_active(g_design_count > 1 ? 1 : 0, kProductionDesignUpZone, kProductionDesignDownZone);
@@ -322,14 +320,14 @@ void show_new_order_page() {
     set_hotspots_active(any ? 1 : 0, kProductionDesignSheetZone, kProductionDesignSheetZone);
     set_hotspots_active(0, kProductionPartSheetZone, kProductionPartSheetZone);
     plat::trace("production", "page 1 class %d design %d days %d quality %d cost %d material %d knob %d quantity %d",
-                design_class(), d, any ? g_values.days : 0, any ? g_values.quality : 0, any ? g_values.cost : 0,
+                production_design_class(), d, any ? g_values.days : 0, any ? g_values.quality : 0, any ? g_values.cost : 0,
                 g_production_choices.material, g_production_choices.resource, g_production_choices.quantity);
 }
 
 void show_order_list() {
-    for (int32_t r = 0; r < L::kListRows; ++r) {
+    for (int32_t r = 0; r < PL::kListRows; ++r) {
         const int32_t row = g_order_top + r;
-        const int32_t y = L::kListY + r * L::kListRowHeight;
+        const int32_t y = PL::kListY + r * PL::kListRowHeight;
         if (row >= g_order_count) {
             hide_text(kProductionRowName + r);
             hide_text(kProductionRowDays + r);
@@ -337,21 +335,21 @@ void show_order_list() {
         }
         const int32_t part = g_orders_of_class[row];
         const PartRecord& p = g_parts[part];
-        if (row == g_order_row) paint_rect(L::kListRowLeft, y - 3, L::kListRowWidth, L::kListRowHeight - 2, kRowHighlight);
+        if (row == g_order_row) paint_rect(PL::kListRowLeft, y - 3, PL::kListRowWidth, PL::kListRowHeight - 2, kRowHighlight);
         std::snprintf(g_row_names[r], sizeof g_row_names[r], "%.27s%s", p.name, p.player_order ? "" : " *");
         format_days(g_row_days[r], sizeof g_row_days[r], order_days_left(part));
         const bool breach = p.design >= 1 && p.design < kDesignSlots && design_breaks_rules(p.design);
-        set_text(kProductionRowName + r, L::kListNameX, y + 1, 176, g_row_names[r],
-                 breach ? kAboveRuleColour : kTextColour);
-        set_text(kProductionRowDays + r, L::kListDaysX, y + 1, 40, g_row_days[r], kTextColour);
-        paint_stars(L::kListQualityX, y, p.quality);
-        paint_rect(L::kProgressX, y + 1, L::kProgressWidth, L::kProgressHeight, kBarBack);
-        const int32_t fill = static_cast<int32_t>(int64_t{order_progress(part)} * L::kProgressWidth / 100'000);
-        paint_rect(L::kProgressX + L::kProgressWidth - fill, y + 1, fill, L::kProgressHeight, kBarFill);
+        set_text(kProductionRowName + r, PL::kListNameX, y + 1, 176, g_row_names[r],
+                 breach ? kProductionAboveRuleColour : kProductionTextColour);
+        set_text(kProductionRowDays + r, PL::kListDaysX, y + 1, 40, g_row_days[r], kProductionTextColour);
+        paint_stars(PL::kListQualityX, y, p.quality);
+        paint_rect(PL::kProgressX, y + 1, PL::kProgressWidth, PL::kProgressHeight, kBarBack);
+        const int32_t fill = static_cast<int32_t>(int64_t{order_progress(part)} * PL::kProgressWidth / 100'000);
+        paint_rect(PL::kProgressX + PL::kProgressWidth - fill, y + 1, fill, PL::kProgressHeight, kBarFill);
     }
     if (g_order_count == 0) std::snprintf(g_notice_text, sizeof g_notice_text, "No orders of this class");
     else g_notice_text[0] = 0;
-    set_text(kProductionNotice, L::kListNameX, L::kListY, 200, g_notice_text, kTextColour);
+    set_text(kProductionNotice, PL::kListNameX, PL::kListY, 200, g_notice_text, kProductionTextColour);
     for (int32_t e : {kProductionDesignName, kProductionDays, kProductionCost, kProductionQuantity, kProductionModel})
         hide_text(e);
     set_hotspots_active(0, kProductionOrderZone, kProductionOrderZone);
@@ -361,7 +359,7 @@ void show_order_list() {
     set_hotspots_active(0, kProductionPlusZone, kProductionMaterialZone + 4);
     set_hotspots_active(0, kProductionDesignSheetZone, kProductionDesignSheetZone);
     set_hotspots_active(g_order_count > 0 ? 1 : 0, kProductionPartSheetZone, kProductionPartSheetZone);
-    plat::trace("production", "page 2 class %d orders %d row %d part %d", design_class(), g_order_count, g_order_row,
+    plat::trace("production", "page 2 class %d orders %d row %d part %d", production_design_class(), g_order_count, g_order_row,
                 selected_order());
 }
 
@@ -369,20 +367,20 @@ void show_order_list() {
 void show_production_page() {
     restore_picture();
     show_class_areas();
-    std::snprintf(g_class_text, sizeof g_class_text, "%s", kClassNames[design_class()]);
-    set_text(kProductionClassName, L::kLabelX, L::kClassNameY, 200, g_class_text, kTitleColour);
+    std::snprintf(g_production_class_text, sizeof g_production_class_text, "%s", kProductionClassNames[production_design_class()]);
+    set_text(kProductionClassName, PL::kLabelX, PL::kClassNameY, 200, g_production_class_text, kProductionTitleColour);
     if (page() == 1) show_new_order_page();
     else show_order_list();
     show_totals();
     show_engineer();
-    for (int32_t i = 1; i <= kElementCount; ++i) mark_element_dirty(el(i));
+    for (int32_t i = 1; i <= kProductionElementCount; ++i) mark_element_dirty(screen_el(i));
     mark_location_elements_dirty(g_global_element_count);
 }
 
 void load_page_picture() {
     const uint32_t picture = page() == 1 ? rsc::e14_picture : rsc::production_page2_picture;
     load_picture(g_work_buffer, kMainResourceFile, picture);
-    g_clean.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+    g_production_clean.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     save_screen_background();
 }
 
@@ -391,11 +389,11 @@ void choose_class(int32_t c) {
     g_design_row = 0;
     g_order_row = 0;
     g_order_top = 0;
-    rebuild_lists();
+    production_rebuild_lists();
 }
 
 void set_knob(int32_t mouse_x) {
-    const int32_t x = std::clamp(mouse_x - L::kKnobWidth / 2, kResourceKnobLeft, kResourceKnobRight);
+    const int32_t x = std::clamp(mouse_x - PL::kKnobWidth / 2, kResourceKnobLeft, kResourceKnobRight);
     if (x == g_production_choices.resource) return;
     g_production_choices.resource = x;
     show_production_page();
@@ -404,25 +402,25 @@ void set_knob(int32_t mouse_x) {
 // While the left button holds the knob it follows the pointer.
 void drag_knob() {
     if (page() != 1 || !g_left_held) {
-        g_dragging = 0;
+        g_production_dragging = 0;
         return;
     }
-    const bool over = g_mouse_x >= L::kSlotLeft - 4 && g_mouse_x < L::kSlotRight + 4 && g_mouse_y >= L::kResourceY &&
-                      g_mouse_y < L::kResourceY + L::kKnobHeight;
-    if (!g_dragging && !over) return;
-    g_dragging = 1;
+    const bool over = g_mouse_x >= PL::kSlotLeft - 4 && g_mouse_x < PL::kSlotRight + 4 && g_mouse_y >= PL::kResourceY &&
+                      g_mouse_y < PL::kResourceY + PL::kKnobHeight;
+    if (!g_production_dragging && !over) return;
+    g_production_dragging = 1;
     set_knob(g_mouse_x);
 }
 
 // A day that passed inside the screen (the date's buttons, a calendar
 // event) finished orders and put new ones on the lines: everything is
 // shown again, and the machine stops when no order is left.
-void follow_the_date() {
+void production_follow_the_date() {
     if (std::memcmp(&g_built_on, &g_date, sizeof g_date) == 0) return;
     g_built_on = g_date;
-    set_element_date(el(kProductionDate), g_date);
+    set_element_date(screen_el(kProductionDate), g_date);
     if (!factory_lines_busy()) stop_factory_sound();
-    rebuild_lists();
+    production_rebuild_lists();
     show_production_page();
     plat::trace("production", "date %d.%d.%d", g_date.day, g_date.month, g_date.year);
 }
@@ -431,21 +429,21 @@ void follow_the_date() {
 // press of either button; that press does nothing else.
 void show_sheet_popup(int32_t item, int32_t design) {
     if (item == 0) return;
-    ScreenElement& sheet = el(kProductionSheet);
-    place_element(sheet, L::kSheetPopupX, L::kSheetPopupY, 1, 0);
+    ScreenElement& sheet = screen_el(kProductionSheet);
+    place_element(sheet, PL::kSheetPopupX, PL::kSheetPopupY, 1, 0);
     make_datasheet_button(sheet, kInert, nullptr);
     set_datasheet_item(sheet, item, design);
     sheet.param[kDatasheetOpen] = 1;
     mark_element_dirty(sheet);
-    render_screen_elements(kElementCount);
+    render_screen_elements(kProductionElementCount);
     plat::trace("production", "data sheet %s %d", design ? "design" : "part", item);
     finish_frame();
     bool released = false;
     while (!g_quit_requested && !plat::quit_requested()) {
         if (!g_left_held && !g_right_held) released = true;
         else if (released) break;
-        run_frame_housekeeping(kElementCount, g_global_element_count);
-        render_screen_elements(kElementCount);
+        run_frame_housekeeping(kProductionElementCount, g_global_element_count);
+        render_screen_elements(kProductionElementCount);
         finish_frame();
     }
     sheet.param[kDatasheetOpen] = 0;
@@ -458,53 +456,53 @@ void show_sheet_popup(int32_t item, int32_t design) {
 
 void draw_production_screen(uint32_t /*picture*/, int32_t elements) {
     clamp_production_choices();
-    g_engineer = find_team_engineer(g_current_team, kDevelopmentEngineerJob);
+    g_engineer = find_team_engineer(g_current_team, kProductionDevelopmentEngineerJob);
     g_built_on = g_date;
     g_design_row = g_order_row = g_order_top = 0;
-    rebuild_lists();
+    production_rebuild_lists();
     set_hotspots_active(0, 1, kScreenHotspotMax);
-    for (int32_t i = 1; i <= elements; ++i) make_click_area(el(i), kInert);
+    for (int32_t i = 1; i <= elements; ++i) make_click_area(screen_el(i), kInert);
     load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);   // the date's
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
-    make_present_only_element(el(kProductionPaint), 0, 0, kScreenWidth, 436);
+    make_present_only_element(screen_el(kProductionPaint), 0, 0, kScreenWidth, 436);
 
     struct Spot {
         int32_t id, x, y, w, h;
     };
     const Spot spots[] = {
-        {kProductionOrderZone, L::kOrderX, L::kOrderY, L::kOrderWidth, L::kOrderHeight},
-        {kProductionCancelZone, L::kCancelX, L::kCancelY, L::kOrderWidth, L::kOrderHeight},
-        {kProductionLeaveZone, L::kLeaveX, L::kTabY, L::kLeaveWidth, L::kTabHeight},
-        {kProductionDesignUpZone, L::kArrowX, L::kArrowUpY, L::kArrowWidth, L::kArrowHeight},
-        {kProductionDesignDownZone, L::kArrowX, L::kArrowDownY, L::kArrowWidth, L::kArrowHeight},
-        {kProductionOrderUpZone, L::kListArrowX, L::kListUpY, L::kArrowWidth, L::kArrowHeight},
-        {kProductionOrderDownZone, L::kListArrowX, L::kListDownY, L::kArrowWidth, L::kArrowHeight},
-        {kProductionPlusZone, L::kPlusX, L::kQuantityY, L::kSmallButton, L::kSmallButton},
-        {kProductionMinusZone, L::kMinusX, L::kQuantityY, L::kSmallButton, L::kSmallButton},
-        {kProductionKnobZone, L::kSlotLeft, L::kResourceY, L::kSlotRight - L::kSlotLeft, L::kKnobHeight},
-        {kProductionPage1Zone, L::kTab1X, L::kTabY, L::kTabWidth, L::kTabHeight},
-        {kProductionPage2Zone, L::kTab2X, L::kTabY, L::kTabWidth, L::kTabHeight},
-        {kProductionDesignSheetZone, L::kDesignSheetX, L::kDesignSheetY, L::kSheetButtonWidth, L::kSheetButtonHeight},
-        {kProductionPartSheetZone, L::kPartSheetX, L::kPartSheetY, L::kSheetButtonWidth, L::kSheetButtonHeight},
+        {kProductionOrderZone, PL::kOrderX, PL::kOrderY, PL::kOrderWidth, PL::kOrderHeight},
+        {kProductionCancelZone, PL::kCancelX, PL::kCancelY, PL::kOrderWidth, PL::kOrderHeight},
+        {kProductionLeaveZone, PL::kLeaveX, PL::kTabY, PL::kLeaveWidth, PL::kTabHeight},
+        {kProductionDesignUpZone, PL::kArrowX, PL::kArrowUpY, PL::kArrowWidth, PL::kArrowHeight},
+        {kProductionDesignDownZone, PL::kArrowX, PL::kArrowDownY, PL::kArrowWidth, PL::kArrowHeight},
+        {kProductionOrderUpZone, PL::kListArrowX, PL::kListUpY, PL::kArrowWidth, PL::kArrowHeight},
+        {kProductionOrderDownZone, PL::kListArrowX, PL::kListDownY, PL::kArrowWidth, PL::kArrowHeight},
+        {kProductionPlusZone, PL::kPlusX, PL::kQuantityY, PL::kSmallButton, PL::kSmallButton},
+        {kProductionMinusZone, PL::kMinusX, PL::kQuantityY, PL::kSmallButton, PL::kSmallButton},
+        {kProductionKnobZone, PL::kSlotLeft, PL::kResourceY, PL::kSlotRight - PL::kSlotLeft, PL::kKnobHeight},
+        {kProductionPage1Zone, PL::kTab1X, PL::kTabY, PL::kTabWidth, PL::kTabHeight},
+        {kProductionPage2Zone, PL::kTab2X, PL::kTabY, PL::kTabWidth, PL::kTabHeight},
+        {kProductionDesignSheetZone, PL::kDesignSheetX, PL::kDesignSheetY, PL::kSheetButtonWidth, PL::kSheetButtonHeight},
+        {kProductionPartSheetZone, PL::kPartSheetX, PL::kPartSheetY, PL::kSheetButtonWidth, PL::kSheetButtonHeight},
     };
     for (const Spot& s : spots) set_hotspot_rect(s.id, "production", s.x, s.y, s.x + s.w - 1, s.y + s.h - 1, 1);
     for (int32_t m = 0; m < 5; ++m) {
-        const int32_t x = L::kMaterialX + m * L::kMaterialStep;
-        set_hotspot_rect(kProductionMaterialZone + m, "production material", x, L::kMaterialY, x + L::kMaterialSize - 1,
-                         L::kMaterialY + L::kMaterialSize - 1, 1);
+        const int32_t x = PL::kMaterialX + m * PL::kMaterialStep;
+        set_hotspot_rect(kProductionMaterialZone + m, "production material", x, PL::kMaterialY, x + PL::kMaterialSize - 1,
+                         PL::kMaterialY + PL::kMaterialSize - 1, 1);
     }
-    for (int32_t id = 1; id <= kHotspotCount; ++id)
+    for (int32_t id = 1; id <= kProductionHotspotCount; ++id)
         if (id != kProductionDateDayZone && id != kProductionDateMonthZone)
-            make_click_area(el(kProductionClick + id), id);
-    ScreenElement& date = el(kProductionDate);
-    place_element(date, L::kDateX, L::kDateY, 1, 0);
-    make_date_advance_text(date, L::kDateWidth, 8, 6, kProductionDateDayZone, kProductionDateMonthZone);
+            make_click_area(screen_el(kProductionClick + id), id);
+    ScreenElement& date = screen_el(kProductionDate);
+    place_element(date, PL::kDateX, PL::kDateY, 1, 0);
+    make_date_advance_text(date, PL::kDateWidth, 8, 6, kProductionDateDayZone, kProductionDateMonthZone);
     set_element_date(date, g_date);
-    set_hotspot_rect(kProductionDateDayZone, "production date", L::kDateX, L::kDateY - 1, L::kDateX + 19, L::kDateY + 8,
+    set_hotspot_rect(kProductionDateDayZone, "production date", PL::kDateX, PL::kDateY - 1, PL::kDateX + 19, PL::kDateY + 8,
                      1);
-    set_hotspot_rect(kProductionDateMonthZone, "production date", L::kDateX + 24, L::kDateY - 1, L::kDateX + 43,
-                     L::kDateY + 8, 1);
+    set_hotspot_rect(kProductionDateMonthZone, "production date", PL::kDateX + 24, PL::kDateY - 1, PL::kDateX + 43,
+                     PL::kDateY + 8, 1);
     load_page_picture();
     show_production_page();
 }
@@ -512,19 +510,19 @@ void draw_production_screen(uint32_t /*picture*/, int32_t elements) {
 void on_production_click(ScreenElement* /*element*/, int32_t id) {
     ProductionChoices& c = g_production_choices;
     if (id >= kProductionFirstClassZone && id < kProductionOrderZone) {
-        choose_class(L::kClassAreas[id - kProductionFirstClassZone].design_class);
+        choose_class(PL::kClassAreas[id - kProductionFirstClassZone].design_class);
     } else if (id >= kProductionMaterialZone && id < kProductionMaterialZone + 5) {
         c.material = id - kProductionMaterialZone + 1;
     } else {
         switch (id) {
         case kProductionOrderZone: {
-            const int32_t d = selected_design();
+            const int32_t d = production_selected_design();
             if (d == 0) return;
             const OrderValues v = compute_order_values(0, d);
             if (check_production_order(0, d, c.quantity, v.cost) == 0) break;
             const int32_t booked = place_production_order(d, v, c.quantity, 0);
             plat::trace("production", "ordered %d of design %d", booked, d);
-            rebuild_lists();
+            production_rebuild_lists();
             break;
         }
         case kProductionCancelZone: {
@@ -533,11 +531,11 @@ void on_production_click(ScreenElement* /*element*/, int32_t id) {
             plat::trace("production", "cancelled part %d refund %d", part, refund);
             g_order_row = 0;
             g_order_top = 0;
-            rebuild_lists();
+            production_rebuild_lists();
             break;
         }
         case kProductionLeaveZone:
-        case kProductionLeave2Zone: g_done = 1; return;
+        case kProductionLeave2Zone: g_production_done = 1; return;
         case kProductionDesignUpZone: g_design_row = std::max(0, g_design_row - 1); break;
         case kProductionDesignDownZone:
             g_design_row = std::min(std::max(0, g_design_count - 1), g_design_row + 1);
@@ -548,20 +546,20 @@ void on_production_click(ScreenElement* /*element*/, int32_t id) {
         case kProductionMinusZone: c.quantity = std::max(1, c.quantity - 1); break;
         case kProductionKnobZone: set_knob(g_mouse_x); return;
         case kProductionDateDayZone:
-        case kProductionDateMonthZone: follow_the_date(); return;
-        case kProductionDesignSheetZone: show_sheet_popup(selected_design(), 1); break;
+        case kProductionDateMonthZone: production_follow_the_date(); return;
+        case kProductionDesignSheetZone: show_sheet_popup(production_selected_design(), 1); break;
         case kProductionPartSheetZone: show_sheet_popup(selected_order(), 0); break;
         case kProductionPage1Zone:
         case kProductionPage2Zone:
             if (c.page == id - kProductionPage1Zone + 1) return;
             c.page = id - kProductionPage1Zone + 1;
-            rebuild_lists();
+            production_rebuild_lists();
             load_page_picture();
             break;
         default: return;
         }
     }
-    rebuild_lists();
+    production_rebuild_lists();
     show_production_page();
 }
 
@@ -570,51 +568,51 @@ void close_production_screen() {
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();
-    g_clean.clear();
-    g_clean.shrink_to_fit();
+    g_production_clean.clear();
+    g_production_clean.shrink_to_fit();
 }
 
 int32_t run_production_order_screen(uint32_t picture, int32_t action) {
     g_production_screen_open = 1;
-    g_done = 0;
-    g_dragging = 0;
+    g_production_done = 0;
+    g_production_dragging = 0;
     g_screen_done = 0;
     const int32_t outer_action = g_screen_action;
     g_screen_action = action;
     g_timer_paused = 1;
     reset_mouse_state();
-    draw_production_screen(picture, kElementCount);
-    redraw_all_dirty_elements(kElementCount);
+    draw_production_screen(picture, kProductionElementCount);
+    redraw_all_dirty_elements(kProductionElementCount);
     present_screen();
     redraw_mouse_cursor();
     g_timer_paused = 0;
     plat::trace("screen", "%d production orders", action);
     int32_t left = 0;
-    while (!g_done && !g_quit_requested && !plat::quit_requested()) {
+    while (!g_production_done && !g_quit_requested && !plat::quit_requested()) {
         if (g_active_leave_flag && *g_active_leave_flag) {
             left = 1;
             break;
         }
-        hit_test_frame_hotspots(kHotspotCount, 0, nullptr);
+        hit_test_frame_hotspots(kProductionHotspotCount, 0, nullptr);
         // The right button leaves the factory too.
         if (g_right_pressed) {
             left = 1;
             break;
         }
-        run_frame_housekeeping(kElementCount, g_global_element_count);
-        dispatch_element_input(kElementCount, g_screen_request, g_location_hit, action);
+        run_frame_housekeeping(kProductionElementCount, g_global_element_count);
+        dispatch_element_input(kProductionElementCount, g_screen_request, g_location_hit, action);
         drag_knob();
-        render_screen_elements(kElementCount);
+        render_screen_elements(kProductionElementCount);
         finish_frame();
         if (g_screen_done) {
             left = 1;
             break;
         }
-        follow_the_date();
+        production_follow_the_date();
     }
     g_timer_paused = 1;
     reset_mouse_state();
-    if (left) fade_out_palette(kFadeStep);
+    if (left) fade_out_palette(kScreenFadeStep);
     close_production_screen();
     g_screen_done = 0;
     g_screen_action = outer_action;
@@ -625,24 +623,24 @@ int32_t run_production_order_screen(uint32_t picture, int32_t action) {
 
 void reset_production_screen_words() {
     reset_to_zero(g_built_on);
-    reset_to_zero(g_class_text);
-    reset_to_zero(g_clean);
-    reset_to_zero(g_cost_text);
-    reset_to_zero(g_days_text);
+    reset_to_zero(g_production_class_text);
+    reset_to_zero(g_production_clean);
+    reset_to_zero(g_production_cost_text);
+    reset_to_zero(g_production_days_text);
     reset_to_zero(g_design_count);
     reset_to_zero(g_design_row);
     reset_to_zero(g_designs_of_class);
-    reset_to_zero(g_done);
-    reset_to_zero(g_dragging);
+    reset_to_zero(g_production_done);
+    reset_to_zero(g_production_dragging);
     reset_to_zero(g_engineer);
     reset_to_zero(g_engineer_text);
-    reset_to_zero(g_name_text);
+    reset_to_zero(g_production_name_text);
     reset_to_zero(g_notice_text);
     reset_to_zero(g_order_count);
     reset_to_zero(g_order_row);
     reset_to_zero(g_order_top);
     reset_to_zero(g_orders_of_class);
-    reset_to_zero(g_quantity_text);
+    reset_to_zero(g_production_quantity_text);
     reset_to_zero(g_row_days);
     reset_to_zero(g_row_names);
     reset_to_zero(g_total_cost_text);

@@ -4,7 +4,7 @@
 
 namespace {
 
-bool is_designed_kind(int32_t kind) {
+bool marks_is_designed_kind(int32_t kind) {
     return kind == kPartFrontWing || kind == kPartRearWing || kind == kPartFuelTank || kind >= kPartMonocoque;
 }
 
@@ -18,7 +18,7 @@ void mark_car_parts_used(int32_t car) {
         if (p < 1 || p >= kPartSlots) continue;
         g_parts[p].raced = 1;
         const int32_t d = g_parts[p].design;
-        if (is_designed_kind(kind) && d >= 1 && d < kDesignSlots) g_designs[d].used_flag = 1;
+        if (marks_is_designed_kind(kind) && d >= 1 && d < kDesignSlots) g_designs[d].used_flag = 1;
     }
 }
 

@@ -43,17 +43,17 @@ constexpr int32_t kDirectorBackEvent = 18;
 constexpr int32_t kFuelPerUnit = 200;
 constexpr int32_t kSameCountryDay = 200'000;   // the departure's price within the home country
 
-TeamRecord* team() { return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr; }
+TeamRecord* test_drive_team() { return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr; }
 
 // Money falls by the amount without wrapping.
-void pay(int32_t amount, int32_t entry) {
-    if (TeamRecord* t = team()) t->money = static_cast<int32_t>(std::max<int64_t>(int64_t{t->money} - amount, INT32_MIN));
+void test_drive_pay(int32_t amount, int32_t entry) {
+    if (TeamRecord* t = test_drive_team()) t->money = static_cast<int32_t>(std::max<int64_t>(int64_t{t->money} - amount, INT32_MIN));
     g_ledger[entry] += amount;
 }
 
 // The spare car goes along when the team has a driver beyond its two seats.
 bool spare_car_goes() {
-    const TeamRecord* t = team();
+    const TeamRecord* t = test_drive_team();
     if (t == nullptr) return false;
     for (int32_t s = 2; s < 5; ++s)
         if (t->driver_slots[s] != 0) return true;
@@ -93,7 +93,7 @@ int32_t test_cost_per_day(int32_t track) { return compute_travel_cost(track); }
 
 int32_t is_realistic_ground(int32_t track) {
     if (track < 1 || track > kTrackCount || track == 1 || track == 5 || track == 7) return 0;
-    const TeamRecord* t = team();
+    const TeamRecord* t = test_drive_team();
     return track < g_race_number || (t && track == t->home_test_track) || track == 6 || track == 8 || track == 9 ||
                    track == 13
                ? 1
@@ -119,7 +119,7 @@ void compute_test_max_days() {
 }
 
 int32_t limit_test_days_by_money(int32_t days, int32_t cost) {
-    const TeamRecord* t = team();
+    const TeamRecord* t = test_drive_team();
     const int64_t money = t ? t->money : 0;
     if (cost <= 0 || int64_t{cost} * days <= money) return days;
     return money < 0 ? 1 : static_cast<int32_t>(money / cost);
@@ -162,7 +162,7 @@ void use_test_tyre_sets() {
 }
 
 int32_t book_test_drive() {
-    TeamRecord* t = team();
+    TeamRecord* t = test_drive_team();
     if (t == nullptr) return 0;
     const int32_t crew = g_test_drive.crew == kTestCrewDirector ? kTestCrewDirector : kTestCrewTeam;
     const bool several = g_player_count > 1;
@@ -207,14 +207,14 @@ int32_t book_test_drive() {
     }
     if (several && crew == kTestCrewTeam) t->test_days_left -= g_test_days;
     const int64_t days_cost = int64_t{g_test_days} * g_test_cost_per_day;
-    pay(static_cast<int32_t>(std::min<int64_t>(days_cost, INT32_MAX)), kLedgerTestDriveDays);
+    test_drive_pay(static_cast<int32_t>(std::min<int64_t>(days_cost, INT32_MAX)), kLedgerTestDriveDays);
     // Fuel for the test track's laps, the fuel supplier paying his share.
     const int32_t track = g_test_drive_track >= 1 && g_test_drive_track <= kTrackCount ? g_test_drive_track : 0;
     int32_t fuel = (2 * (track ? g_tracks[track].laps : 0) + random_range(80, 120)) * kFuelPerUnit;
     const int32_t share = compute_supplier_share(kSupplyFuel, fuel);
     spend_supplier_budget(kSupplyFuel, fuel);
     fuel -= share;
-    pay(fuel, kLedgerTransportCosts);
+    test_drive_pay(fuel, kLedgerTransportCosts);
     g_test_run = 1;
     g_test_track = g_test_drive_track;
     g_test_drive_state = 0;

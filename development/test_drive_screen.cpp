@@ -36,11 +36,11 @@
 namespace {
 
 namespace T = test_drive_layout;
-namespace L = workshop_layout;
+namespace DriveL = workshop_layout;
 
-constexpr int32_t kElements = 48;
+constexpr int32_t kDriveElements = 48;
 enum TestDriveElement : int32_t { kTestDriveDate = 40 };
-constexpr int32_t kHallScreen = 4, kRampScreen = 7;
+constexpr int32_t kDriveHallScreen = 4, kRampScreen = 7;
 
 enum TestDriveZone : int32_t {
     kTestDriveCloseZone = 1,
@@ -60,8 +60,8 @@ enum TestDriveZone : int32_t {
     kTestDriveRealisticZone = 32
 };
 
-L::Box box(const T::Zone& z) { return {z.x1, z.y1, z.x2 - z.x1 + 1, z.y2 - z.y1 + 1}; }
-L::Box card(int32_t t) { return {T::card_x(t), T::card_y(t), T::kCardWidth, T::kCardHeight}; }
+DriveL::Box box(const T::Zone& z) { return {z.x1, z.y1, z.x2 - z.x1 + 1, z.y2 - z.y1 + 1}; }
+DriveL::Box card(int32_t t) { return {T::card_x(t), T::card_y(t), T::kCardWidth, T::kCardHeight}; }
 bool test_view() { return g_test_drive.view != 2; }
 bool bookable() { return g_test_drive_state != 0; }
 
@@ -75,18 +75,18 @@ bool card_active(int32_t t) {
     return bookable() && card_open(t);
 }
 
-void shade(const L::Box& b) {
+void shade(const DriveL::Box& b) {
     for (int32_t y = b.y; y < b.y + b.h; ++y)
         for (int32_t x = b.x + (y & 1); x < b.x + b.w; x += 2) fill_box({x, y, 1, 1}, kInkDark);
 }
 
 void money_text(char* out, int64_t v) { format_money(out, static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX))); }
 
-void repaint() {
+void drive_repaint() {
     paint_clean_picture();
     char line[64];
     for (int32_t t = 1; t <= kTrackCount; ++t) {
-        const L::Box b = card(t);
+        const DriveL::Box b = card(t);
         std::snprintf(line, sizeof line, "%.13s", g_tracks[t].name);
         write_text_centred(kInkWhite, {b.x, b.y + b.h - 16, b.w, 12}, line);
         const int32_t chosen = test_view() ? g_test_drive_track : g_race_number;
@@ -130,7 +130,7 @@ void repaint() {
     if (g_test_drive.realistic)
         fill_box({T::kZones[kTestDriveRealisticZone].x1 + 4, T::kZones[kTestDriveRealisticZone].y1 + 4, 9, 9},
                  kInkGold);
-    present_repaint(kElements);
+    present_repaint(kDriveElements);
 }
 
 void update_zones() {
@@ -158,7 +158,7 @@ void leave(int32_t target) {
             g_hq_leave = 1;
             g_game_state = 1;
         }
-        g_site_screen = target == kTargetHall ? kHallScreen : kRampScreen;
+        g_site_screen = target == kTargetHall ? kDriveHallScreen : kRampScreen;
     }
     g_screen_done = 1;
 }
@@ -184,7 +184,7 @@ void build(uint32_t picture, int32_t /*elements*/) {
     set_hotspot_rect(kTestDriveDateDayZone, "date", T::kDateX, T::kDateY - 1, T::kDateX + 19, T::kDateY + 8, 1);
     set_hotspot_rect(kTestDriveDateMonthZone, "date", T::kDateX + 24, T::kDateY - 1, T::kDateX + 43, T::kDateY + 8, 1);
     update_zones();
-    repaint();
+    drive_repaint();
     plat::trace("test-drive", "open view %d track %d max days %d state %d", g_test_drive.view, g_test_drive_track,
                 g_test_max_days, g_test_drive_state);
 }
@@ -248,7 +248,7 @@ void on_click(ScreenElement* /*element*/, int32_t id) {
         }
     }
     update_zones();
-    repaint();
+    drive_repaint();
 }
 
 int32_t run_test_drive_screen(uint32_t picture, int32_t code) {

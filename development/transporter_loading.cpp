@@ -15,9 +15,9 @@ int32_t g_transporter_volume = 0;
 
 namespace {
 
-constexpr int32_t kStoreBuilding = 5;
+constexpr int32_t kLoadingStoreBuilding = 5;
 constexpr int32_t kNewSet = 100;
-constexpr int32_t kRainCompound = 5;
+constexpr int32_t kLoadingRainCompound = 5;
 
 int32_t* car_flag(int32_t player, int32_t car) {
     if (player < 1 || player > kMaxPlayers) return nullptr;
@@ -37,7 +37,7 @@ bool own_part_at(int32_t part, int32_t location) {
     return p.kind >= 1 && p.kind <= kPartKinds && p.entry_kind == kEntryOwn && p.location == location;
 }
 
-CarSlot* race_entry(int32_t seat) {
+CarSlot* loading_race_entry(int32_t seat) {
     if (g_current_team < 1 || g_current_team > kTeamCount) return nullptr;
     const int32_t e = g_teams[g_current_team].race_entries[seat];
     return e >= 0 && e < kCarSlotCount ? &g_car_slots[e] : nullptr;
@@ -52,7 +52,7 @@ void after_tyre_move() {
 } // namespace
 
 int32_t compute_transporter_capacity() {
-    g_transporter_capacity = kCapacityPerStore * count_finished_buildings(kStoreBuilding);
+    g_transporter_capacity = kCapacityPerStore * count_finished_buildings(kLoadingStoreBuilding);
     return g_transporter_capacity;
 }
 
@@ -148,7 +148,7 @@ void fill_race_tyre_sets() {
 
 void unload_after_race() {
     for (int32_t seat = 0; seat < 2; ++seat) {
-        CarSlot* slot = race_entry(seat);
+        CarSlot* slot = loading_race_entry(seat);
         if (slot == nullptr) continue;
         slot->tyre_set = 1;
         // A set that went back is no longer the entry's: a second call
@@ -162,10 +162,10 @@ void unload_after_race() {
         }
         // The reserve was never on the car; the rain set goes back unused.
         TyreSet& rain = slot->tyre_sets[kRainTyreSet];
-        g_tyre_stock[kRainCompound] += std::max(0, rain.rain_sets_left);
+        g_tyre_stock[kLoadingRainCompound] += std::max(0, rain.rain_sets_left);
         rain.rain_sets_left = 0;
-        if (rain.compound == kRainCompound && rain.condition == kNewSet) {
-            ++g_tyre_stock[kRainCompound];
+        if (rain.compound == kLoadingRainCompound && rain.condition == kNewSet) {
+            ++g_tyre_stock[kLoadingRainCompound];
             rain.compound = 0;
         }
     }

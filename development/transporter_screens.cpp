@@ -27,6 +27,7 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
 #include "engine/timer.h"
@@ -62,7 +63,7 @@ void reset_loading_choices() {
 
 namespace {
 
-namespace L = transporter_layout;
+namespace TL = transporter_layout;
 
 enum class View : int32_t { ramp, loading, tyres, cars };
 
@@ -73,13 +74,12 @@ constexpr int32_t kCarsCode = 102;
 constexpr int32_t kTyresRequest = 8;
 constexpr int32_t kCarsRequest = 100;
 constexpr int32_t kAssemblyHallScreen = 4;
-constexpr int32_t kFadeStep = 6;
 constexpr int32_t kRunToRaceDayLimit = 400;   // days: a lost race-day event must not hang the game
-constexpr int32_t kElements = 72;
-constexpr int32_t kWhite = 31;
-constexpr int32_t kGold = 62;
-constexpr int32_t kRed = 77;
-constexpr int32_t kGreen = 92;
+constexpr int32_t kTransporterElements = 72;
+constexpr int32_t kTransporterWhite = 31;
+constexpr int32_t kTransporterGold = 62;
+constexpr int32_t kTransporterRed = 77;
+constexpr int32_t kTransporterGreen = 92;
 constexpr int32_t kGrey = 22;
 
 // Hotspot ids (the help pages' numbering). On the three requesters a
@@ -145,26 +145,24 @@ int32_t g_store_top = 0;
 int32_t g_transporter_top = 0;
 int32_t g_cars_return = 0;        // the requester's kind the per-car view goes back to
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
 int32_t current_kind() {
     const int32_t k = g_loading_kind[g_loading_group == 2 ? 2 : 1];
     return k >= 1 && k <= kPartKinds && k != kPartTyres ? k : 1;
 }
 
-void text(int32_t colour, int32_t x, int32_t y, const char* s) { draw_text_coloured(colour, x, y, 0, s, kStyleLeft, 0, 0); }
-void text_centred(int32_t colour, const L::Rect& r, const char* s) {
+void transporter_text(int32_t colour, int32_t x, int32_t y, const char* s) { draw_text_coloured(colour, x, y, 0, s, kStyleLeft, 0, 0); }
+void text_centred(int32_t colour, const TL::Rect& r, const char* s) {
     draw_text_coloured(colour, r.x1, (r.y1 + r.y2) / 2 - 3, r.x2 - r.x1 + 1, s, kStyleCentred, 0, 0);
 }
 
-void fill_work(const L::Rect& r, uint8_t colour) {
+void fill_work(const TL::Rect& r, uint8_t colour) {
     for (int32_t y = r.y1; y <= r.y2; ++y)
         for (int32_t x = r.x1; x <= r.x2; ++x)
             if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) g_work_buffer[y * kScreenWidth + x] = colour;
 }
 
-void area(int32_t element, int32_t id, const L::Rect& r) {
-    make_click_area(el(element), id);
+void area(int32_t element, int32_t id, const TL::Rect& r) {
+    make_click_area(screen_el(element), id);
     set_hotspot_rect(id, "transporter", r.x1, r.y1, r.x2, r.y2, 1);
 }
 
@@ -206,7 +204,7 @@ int32_t trip_track() {
 
 void draw_track_box() {
     const int32_t t = trip_track();
-    const L::Rect& r = L::kTrackBox;
+    const TL::Rect& r = TL::kTrackBox;
     char line[48];
     if (t == 0) {
         text_centred(kGrey, {r.x1, r.y1 + 2, r.x2, r.y1 + 14}, "No trip due");
@@ -214,15 +212,15 @@ void draw_track_box() {
     }
     if (g_test_run) std::snprintf(line, sizeof line, "Test drive");
     else std::snprintf(line, sizeof line, "Race %d", t);
-    text_centred(kGold, {r.x1, r.y1 + 2, r.x2, r.y1 + 14}, line);
+    text_centred(kTransporterGold, {r.x1, r.y1 + 2, r.x2, r.y1 + 14}, line);
     std::snprintf(line, sizeof line, "%.11s %.11s", g_tracks[t].name, g_tracks[t].name_2);
-    text_centred(kWhite, {r.x1, r.y2 - 14, r.x2, r.y2 - 2}, line);
+    text_centred(kTransporterWhite, {r.x1, r.y2 - 14, r.x2, r.y2 - 2}, line);
 }
 
 void draw_frame_texts() {
     draw_track_box();
-    if (!trip_track()) text_centred(kGrey, {L::kDepart.x1, L::kDepart.y2 + 2, L::kDepart.x2, L::kDepart.y2 + 12}, "no trip due");
-    if (g_forced_departure) text_centred(kRed, {L::kClose.x1, L::kClose.y2 + 2, L::kClose.x2, L::kClose.y2 + 12}, "time is up");
+    if (!trip_track()) text_centred(kGrey, {TL::kDepart.x1, TL::kDepart.y2 + 2, TL::kDepart.x2, TL::kDepart.y2 + 12}, "no trip due");
+    if (g_forced_departure) text_centred(kTransporterRed, {TL::kClose.x1, TL::kClose.y2 + 2, TL::kClose.x2, TL::kClose.y2 + 12}, "time is up");
 }
 
 // --- the texts of each view ------------------------------------------------------------
@@ -244,19 +242,19 @@ void draw_row(int32_t r, int32_t part) {
     const PartRecord& p = g_parts[part];
     char line[64];
     std::snprintf(line, sizeof line, "%.27s", p.name);
-    text(kWhite, L::kRowTextX[r], L::kRowTextY[r], line);
+    transporter_text(kTransporterWhite, TL::kRowTextX[r], TL::kRowTextY[r], line);
     if (p.kind == kPartEngine && p.life_distance > 0)
         std::snprintf(line, sizeof line, "wear %d%%", static_cast<int>(100LL * p.distance / p.life_distance));
     else
         std::snprintf(line, sizeof line, "quality %d", p.quality);
-    text(kGold, L::kRowTextX[r], L::kRowTextY[r] + 12, line);
-    const L::Rect& z = L::kRowZones[r];
-    text_centred(r < 2 ? kGreen : kGold, z, r < 2 ? "load" : "unload");
+    transporter_text(kTransporterGold, TL::kRowTextX[r], TL::kRowTextY[r] + 12, line);
+    const TL::Rect& z = TL::kRowZones[r];
+    text_centred(r < 2 ? kTransporterGreen : kTransporterGold, z, r < 2 ? "load" : "unload");
 }
 
 void draw_loading_texts() {
     const int32_t kind = current_kind();
-    draw_text_coloured(kGold, L::kTitleX + 230, L::kTitleY + 6, 0, kKindNames[kind], kStyleLeft, 0, 0);
+    draw_text_coloured(kTransporterGold, TL::kTitleX + 230, TL::kTitleY + 6, 0, kKindNames[kind], kStyleLeft, 0, 0);
     for (int32_t i = 0; i < 8; ++i) {
         const int32_t k = kGroupKinds[g_loading_group][i];
         if (k == 0) continue;
@@ -265,97 +263,97 @@ void draw_loading_texts() {
         const int32_t stored = list_parts(rows, kEntryOwn, k, kInStore);
         const int32_t loaded = list_parts(rows, kEntryOwn, k, kOnTransporter);
         std::snprintf(tab, sizeof tab, "%s %d/%d", kKindTabNames[k], loaded, stored + loaded);
-        text_centred(k == kind ? kGold : kWhite, L::kTabs[i], tab);
+        text_centred(k == kind ? kTransporterGold : kTransporterWhite, TL::kTabs[i], tab);
     }
-    const L::Rect& t = L::kThreshold[g_loading_threshold[kind] - 1];
-    fill_work({t.x1 + 2, t.y2 + 2, t.x2 - 2, t.y2 + 3}, kGold);
+    const TL::Rect& t = TL::kThreshold[g_loading_threshold[kind] - 1];
+    fill_work({t.x1 + 2, t.y2 + 2, t.x2 - 2, t.y2 + 3}, kTransporterGold);
     for (int32_t r = 0; r < 2; ++r) {
         draw_row(r, g_store_top + r < g_store_count ? g_store_rows[g_store_top + r] : 0);
         draw_row(2 + r, g_transporter_top + r < g_transporter_count ? g_transporter_rows[g_transporter_top + r] : 0);
     }
     char line[64];
     std::snprintf(line, sizeof line, "%d in store", g_store_count);
-    text(kGrey, 200, 222, line);
+    transporter_text(kGrey, 200, 222, line);
     std::snprintf(line, sizeof line, "%d loaded", g_transporter_count);
-    text(kGrey, 418, 222, line);
+    transporter_text(kGrey, 418, 222, line);
     // The volume gauge.
-    const L::Rect& b = L::kVolumeBar;
+    const TL::Rect& b = TL::kVolumeBar;
     const int32_t width = b.x2 - b.x1 - 3;
     const int32_t filled = g_transporter_capacity > 0
                                ? static_cast<int32_t>(std::min<int64_t>(width, int64_t{width} * g_transporter_volume / g_transporter_capacity))
                                : width;
-    if (filled > 0) fill_work({b.x1 + 2, b.y1 + 2, b.x1 + 1 + filled, b.y2 - 2}, g_transporter_full ? kRed : kGreen);
+    if (filled > 0) fill_work({b.x1 + 2, b.y1 + 2, b.x1 + 1 + filled, b.y2 - 2}, g_transporter_full ? kTransporterRed : kTransporterGreen);
     std::snprintf(line, sizeof line, "%d / %d", g_transporter_volume, g_transporter_capacity);
-    text(kWhite, b.x2 + 6, b.y1 + 1, line);
-    if (g_transporter_full) text(kRed, b.x2 + 70, b.y1 + 1, "FULL");
+    transporter_text(kTransporterWhite, b.x2 + 6, b.y1 + 1, line);
+    if (g_transporter_full) transporter_text(kTransporterRed, b.x2 + 70, b.y1 + 1, "FULL");
     // The cars taken along and the warnings.
     for (int32_t car = 1; car <= 3; ++car) {
-        const int32_t x = L::kCarsPicture.x1 + 4 + (car - 1) * 32;
-        text(is_car_loaded(car) ? kGreen : kRed, x + 6, L::kCarsPicture.y2 - 9, is_car_loaded(car) ? "in" : "out");
+        const int32_t x = TL::kCarsPicture.x1 + 4 + (car - 1) * 32;
+        transporter_text(is_car_loaded(car) ? kTransporterGreen : kTransporterRed, x + 6, TL::kCarsPicture.y2 - 9, is_car_loaded(car) ? "in" : "out");
     }
-    int32_t y = L::kWarnings.y1 + 4;
+    int32_t y = TL::kWarnings.y1 + 4;
     if (!g_tyres_fitted) {
-        text(kRed, L::kWarnings.x1 + 6, y, "Tyres not fitted");
+        transporter_text(kTransporterRed, TL::kWarnings.x1 + 6, y, "Tyres not fitted");
         y += 11;
     }
-    if (is_car_loaded(1) + is_car_loaded(2) + is_car_loaded(3) < 3) text(kRed, L::kWarnings.x1 + 6, y, "Fewer than three cars loaded");
+    if (is_car_loaded(1) + is_car_loaded(2) + is_car_loaded(3) < 3) transporter_text(kTransporterRed, TL::kWarnings.x1 + 6, y, "Fewer than three cars loaded");
     draw_frame_texts();
 }
 
 void draw_tyre_texts() {
     char n[16];
     for (int32_t row = 0; row < 5; ++row) {
-        const int32_t y = L::kTyreRowTop + L::kTyreRowPitch * row + 9;
+        const int32_t y = TL::kTyreRowTop + TL::kTyreRowPitch * row + 9;
         std::snprintf(n, sizeof n, "%d", g_tyre_stock[row + 1]);
-        text_centred(g_tyre_stock[row + 1] > 0 ? kWhite : kRed, {L::kStoreCountX - 10, y - 4, L::kStoreCountX + 50, y + 6}, n);
+        text_centred(g_tyre_stock[row + 1] > 0 ? kTransporterWhite : kTransporterRed, {TL::kStoreCountX - 10, y - 4, TL::kStoreCountX + 50, y + 6}, n);
         for (int32_t car = 1; car <= 2; ++car) {
             const int32_t button = (car - 1) * 5 + row;
-            const L::Rect minus = L::tyre_minus(car, row), plus = L::tyre_plus(car, row);
+            const TL::Rect minus = TL::tyre_minus(car, row), plus = TL::tyre_plus(car, row);
             std::snprintf(n, sizeof n, "%d", g_tyres_loaded[button]);
-            text_centred(g_tyres_loaded[button] ? kGold : kGrey, {minus.x2 + 4, y - 4, plus.x1 - 4, y + 6}, n);
+            text_centred(g_tyres_loaded[button] ? kTransporterGold : kGrey, {minus.x2 + 4, y - 4, plus.x1 - 4, y + 6}, n);
         }
     }
     char line[64];
     for (int32_t car = 1; car <= 2; ++car) {
-        const int32_t x = L::kCarColumnX[car - 1];
+        const int32_t x = TL::kCarColumnX[car - 1];
         const int32_t seat_entry = g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].race_entries[car - 1] : -1;
         const int32_t driver = seat_entry >= 0 && seat_entry < kCarSlotCount ? g_teams[g_current_team].driver_slots[car - 1] : 0;
-        if (driver >= 1 && driver <= kDriverCount) text_centred(kWhite, {x, 92, x + 133, 102}, g_drivers[driver].name);
+        if (driver >= 1 && driver <= kDriverCount) text_centred(kTransporterWhite, {x, 92, x + 133, 102}, g_drivers[driver].name);
         std::snprintf(line, sizeof line, "Slicks %d of 9", count_slick_sets(car));
-        text_centred(count_slick_sets(car) >= kMaxSlickSetsPerCar ? kGreen : kGold,
-                     {x, L::kCarStatusY, x + 133, L::kCarStatusY + 10}, line);
+        text_centred(count_slick_sets(car) >= kMaxSlickSetsPerCar ? kTransporterGreen : kTransporterGold,
+                     {x, TL::kCarStatusY, x + 133, TL::kCarStatusY + 10}, line);
         if (g_tyres_loaded[car == 1 ? kCar1RainButton : kCar2RainButton] == 0)
-            text_centred(kRed, {x, L::kCarStatusY + 12, x + 133, L::kCarStatusY + 22}, "No rain set");
+            text_centred(kTransporterRed, {x, TL::kCarStatusY + 12, x + 133, TL::kCarStatusY + 22}, "No rain set");
     }
     std::snprintf(line, sizeof line, "Loading volume %d / %d%s", g_transporter_volume, g_transporter_capacity,
                   g_transporter_full ? "  FULL" : "");
-    text(g_transporter_full ? kRed : kWhite, 110, 340, line);
-    text(g_tyres_fitted ? kGreen : kRed, 110, 354, g_tyres_fitted ? "Tyres fitted" : "Tyres not fitted");
+    transporter_text(g_transporter_full ? kTransporterRed : kTransporterWhite, 110, 340, line);
+    transporter_text(g_tyres_fitted ? kTransporterGreen : kTransporterRed, 110, 354, g_tyres_fitted ? "Tyres fitted" : "Tyres not fitted");
     draw_frame_texts();
 }
 
 void draw_cars_texts() {
     for (int32_t car = 1; car <= 3; ++car) {
-        const int32_t x = L::kCarColumnLeft[car - 1];
-        int32_t y = L::kSlotTop;
+        const int32_t x = TL::kCarColumnLeft[car - 1];
+        int32_t y = TL::kSlotTop;
         for (int32_t kind = 1; kind <= kPartKinds; ++kind) {
             if (kind == kPartTyres) continue;
             const int32_t kept = g_found_part;
             find_part_record(kEntryOwn, kind, kOnCar1 + car - 1);
             const int32_t part = g_found_part;
             g_found_part = kept;
-            text(kGrey, x + 10, y, kKindNames[kind]);
+            transporter_text(kGrey, x + 10, y, kKindNames[kind]);
             char name[32];
             std::snprintf(name, sizeof name, "%.17s", part ? g_parts[part].name : "missing");
-            text(part ? kWhite : kRed, x + 80, y, name);
-            y += L::kSlotPitch;
+            transporter_text(part ? kTransporterWhite : kTransporterRed, x + 80, y, name);
+            y += TL::kSlotPitch;
         }
-        const L::Rect t = L::load_toggle(car);
-        text_centred(is_car_loaded(car) ? kGreen : kGold, t, is_car_loaded(car) ? "Loaded - unload" : "Not loaded - load");
+        const TL::Rect t = TL::load_toggle(car);
+        text_centred(is_car_loaded(car) ? kTransporterGreen : kTransporterGold, t, is_car_loaded(car) ? "Loaded - unload" : "Not loaded - load");
     }
     char line[64];
     std::snprintf(line, sizeof line, "Loading volume %d / %d", g_transporter_volume, g_transporter_capacity);
-    text(g_transporter_full ? kRed : kWhite, 20, 396, line);
+    transporter_text(g_transporter_full ? kTransporterRed : kTransporterWhite, 20, 396, line);
 }
 
 void draw_view_texts() {
@@ -384,8 +382,8 @@ void repaint_view() {
     std::memcpy(g_work_buffer, g_clean_picture, sizeof g_clean_picture);
     draw_view_texts();
     save_screen_background();
-    for (int32_t i = 1; i <= kElements; ++i) el(i).dirty = 1;
-    redraw_all_dirty_elements(kElements);
+    for (int32_t i = 1; i <= kTransporterElements; ++i) screen_el(i).dirty = 1;
+    redraw_all_dirty_elements(kTransporterElements);
     present_screen();
     redraw_mouse_cursor();
 }
@@ -399,12 +397,12 @@ void begin_view(View v) {
     g_game_link.status_panel_shown = 0;
     set_hotspots_active(0, 1, kScreenHotspotMax);
     open_fonts();
-    for (int32_t i = 1; i <= kElements; ++i) make_click_area(el(i), kInert);
+    for (int32_t i = 1; i <= kTransporterElements; ++i) make_click_area(screen_el(i), kInert);
 }
 
 // The date: its day moves the clock a day on, its month a month.
-void make_date(int32_t day_id, int32_t month_id, int32_t x = L::kDateX, int32_t y = L::kDateY) {
-    ScreenElement& date = el(kTransporterDate);
+void make_date(int32_t day_id, int32_t month_id, int32_t x = TL::kDateX, int32_t y = TL::kDateY) {
+    ScreenElement& date = screen_el(kTransporterDate);
     place_element(date, x, y, 1, 0);
     make_date_advance_text(date, 86, 8, 6, day_id, month_id);
     set_hotspot_rect(day_id, "date", x, y - 1, x + 19, y + 8, 1);
@@ -415,14 +413,14 @@ void make_date(int32_t day_id, int32_t month_id, int32_t x = L::kDateX, int32_t 
 
 // The depart button leads on only while a trip is due.
 void show_depart_button() {
-    if (trip_track()) area(kTransporterDepartZone, kTransporterDepartZone, L::kDepart);
+    if (trip_track()) area(kTransporterDepartZone, kTransporterDepartZone, TL::kDepart);
     else set_hotspots_active(0, kTransporterDepartZone, kTransporterDepartZone);
 }
 
 void build_frame() {
     if (!g_forced_departure) {
-        area(kTransporterCloseZone, kTransporterCloseZone, L::kClose);
-        area(kTransporterAssemblyHallZone, kTransporterAssemblyHallZone, L::kAssemblyHall);
+        area(kTransporterCloseZone, kTransporterCloseZone, TL::kClose);
+        area(kTransporterAssemblyHallZone, kTransporterAssemblyHallZone, TL::kAssemblyHall);
     }
     show_depart_button();
     make_date(kTransporterDateDayZone, kTransporterDateMonthZone);
@@ -432,18 +430,18 @@ void build_loading_view() {
     begin_view(View::loading);
     compute_transporter_capacity();
     build_frame();
-    for (int32_t q = 0; q < 5; ++q) area(kLoadingThresholdZone + q, kLoadingThresholdZone + q, L::kThreshold[q]);
+    for (int32_t q = 0; q < 5; ++q) area(kLoadingThresholdZone + q, kLoadingThresholdZone + q, TL::kThreshold[q]);
     for (int32_t i = 0; i < 8; ++i)
-        if (kGroupKinds[g_loading_group][i] != 0) area(kLoadingTabZone + i, kLoadingTabZone + i, L::kTabs[i]);
-    area(kLoadingUnloadAllZone, kLoadingUnloadAllZone, L::kUnloadAll);
-    area(kLoadingLoadAllZone, kLoadingLoadAllZone, L::kLoadAll);
-    for (int32_t r = 0; r < 4; ++r) area(kLoadingStoreUpZone + r, kLoadingStoreUpZone + r, L::kRowArrows[r]);
-    for (int32_t r = 0; r < 4; ++r) area(kLoadingLoadRowZone + r, kLoadingLoadRowZone + r, L::kRowZones[r]);
-    area(kLoadingTyresZone, kLoadingTyresZone, L::kTyresLink);
-    area(kLoadingCarsZone, kLoadingCarsZone, L::kCarsLink);
-    area(kLoadingCarsZone + 1, kLoadingCarsZone + 1, L::kCarsPicture);
-    area(kLoadingInteriorZone, kLoadingInteriorZone, L::kInterior);
-    area(kLoadingExteriorZone, kLoadingExteriorZone, L::kExterior);
+        if (kGroupKinds[g_loading_group][i] != 0) area(kLoadingTabZone + i, kLoadingTabZone + i, TL::kTabs[i]);
+    area(kLoadingUnloadAllZone, kLoadingUnloadAllZone, TL::kUnloadAll);
+    area(kLoadingLoadAllZone, kLoadingLoadAllZone, TL::kLoadAll);
+    for (int32_t r = 0; r < 4; ++r) area(kLoadingStoreUpZone + r, kLoadingStoreUpZone + r, TL::kRowArrows[r]);
+    for (int32_t r = 0; r < 4; ++r) area(kLoadingLoadRowZone + r, kLoadingLoadRowZone + r, TL::kRowZones[r]);
+    area(kLoadingTyresZone, kLoadingTyresZone, TL::kTyresLink);
+    area(kLoadingCarsZone, kLoadingCarsZone, TL::kCarsLink);
+    area(kLoadingCarsZone + 1, kLoadingCarsZone + 1, TL::kCarsPicture);
+    area(kLoadingInteriorZone, kLoadingInteriorZone, TL::kInterior);
+    area(kLoadingExteriorZone, kLoadingExteriorZone, TL::kExterior);
     g_store_top = g_transporter_top = 0;
 }
 
@@ -452,26 +450,26 @@ void build_tyre_view() {
     compute_transporter_capacity();
     build_frame();
     for (int32_t row = 0; row < 5; ++row) {
-        area(kTyresLoadCar1Zone + row, kTyresLoadCar1Zone + row, L::tyre_plus(1, row));
-        area(kTyresUnloadCar1Zone + row, kTyresUnloadCar1Zone + row, L::tyre_minus(1, row));
-        area(kTyresLoadCar2Zone + row, kTyresLoadCar2Zone + row, L::tyre_plus(2, row));
-        area(kTyresUnloadCar2Zone + row, kTyresUnloadCar2Zone + row, L::tyre_minus(2, row));
+        area(kTyresLoadCar1Zone + row, kTyresLoadCar1Zone + row, TL::tyre_plus(1, row));
+        area(kTyresUnloadCar1Zone + row, kTyresUnloadCar1Zone + row, TL::tyre_minus(1, row));
+        area(kTyresLoadCar2Zone + row, kTyresLoadCar2Zone + row, TL::tyre_plus(2, row));
+        area(kTyresUnloadCar2Zone + row, kTyresUnloadCar2Zone + row, TL::tyre_minus(2, row));
     }
-    area(kTyresInteriorPartsZone, kTyresInteriorPartsZone, L::kInteriorParts);
-    area(kTyresExteriorPartsZone, kTyresExteriorPartsZone, L::kExteriorParts);
+    area(kTyresInteriorPartsZone, kTyresInteriorPartsZone, TL::kInteriorParts);
+    area(kTyresExteriorPartsZone, kTyresExteriorPartsZone, TL::kExteriorParts);
 }
 
 void build_cars_view() {
     begin_view(View::cars);
     compute_transporter_capacity();
-    if (!g_forced_departure) area(kCarsHallZone, kCarsHallZone, L::kAssemblyHall);
-    area(kCarsBackZone, kCarsBackZone, L::kCarViewBack);
+    if (!g_forced_departure) area(kCarsHallZone, kCarsHallZone, TL::kAssemblyHall);
+    area(kCarsBackZone, kCarsBackZone, TL::kCarViewBack);
     for (int32_t car = 1; car <= 3; ++car)
-        area(kCarsToggleZone + car - 1, kCarsToggleZone + car - 1, L::load_toggle(car));
-    make_date(kCarsDateDayZone, kCarsDateMonthZone, L::kCarViewDateX, L::kCarViewDateY);
+        area(kCarsToggleZone + car - 1, kCarsToggleZone + car - 1, TL::load_toggle(car));
+    make_date(kCarsDateDayZone, kCarsDateMonthZone, TL::kCarViewDateX, TL::kCarViewDateY);
 }
 
-void close_view() {
+void transporter_close_view() {
     close_fonts();
     free_all_screen_element_frames();
 }
@@ -509,7 +507,7 @@ bool on_frame_click(int32_t id) {
     case kTransporterAssemblyHallZone: to_assembly_hall(); return true;
     case kTransporterDateDayZone:
     case kTransporterDateMonthZone:
-        set_element_date(el(kTransporterDate), g_date);
+        set_element_date(screen_el(kTransporterDate), g_date);
         show_depart_button();
         repaint_view();
         return true;
@@ -582,7 +580,7 @@ void on_cars_click(int32_t id) {
     case kCarsBackZone: end_view(g_cars_return >= 1 ? g_cars_return : 1); return;
     case kCarsDateDayZone:
     case kCarsDateMonthZone:
-        set_element_date(el(kTransporterDate), g_date);
+        set_element_date(screen_el(kTransporterDate), g_date);
         if (trip_track()) {
             end_view(g_cars_return >= 1 ? g_cars_return : 1);
             return;
@@ -611,7 +609,7 @@ void on_ramp_click(int32_t id) {
 
 // --- the runners ------------------------------------------------------------------------------
 
-bool quitting() { return g_quit_requested || plat::quit_requested(); }
+bool transporter_quitting() { return g_quit_requested || plat::quit_requested(); }
 
 // The cars are away while the technical director drives a booked test.
 bool cars_on_test_run() { return is_test_run_in_progress() != 0; }
@@ -620,15 +618,15 @@ void build_ramp() {
     g_view = View::ramp;
     g_game_link.status_panel_shown = 0;
     set_hotspots_active(0, 1, kScreenHotspotMax);
-    for (int32_t i = 1; i <= kElements; ++i) make_click_area(el(i), kInert);
-    area(kRampBack, kRampBackZone, L::kRampBack);
-    if (!cars_on_test_run()) area(kRampLoading, kRampLoadingZone, L::kRampLoading);
+    for (int32_t i = 1; i <= kTransporterElements; ++i) make_click_area(screen_el(i), kInert);
+    area(kRampBack, kRampBackZone, TL::kRampBack);
+    if (!cars_on_test_run()) area(kRampLoading, kRampLoadingZone, TL::kRampLoading);
     const int32_t button = get_site_nav_hotspot(kRampCode);
     if (button != 0 && g_global_element_count > 0) set_element_frame(g_global_elements[button], 2);
     reset_mouse_state();
     load_picture(g_work_buffer, kMainResourceFile, rsc::transporter_ramp_picture);
     save_screen_background();
-    redraw_all_dirty_elements(kElements);
+    redraw_all_dirty_elements(kTransporterElements);
     mark_location_elements_dirty(g_global_element_count);
     present_screen();
     show_normal_cursor();
@@ -640,7 +638,7 @@ void fade_in(uint32_t palette) {
     // A player whose time is up still sees the screens he must depart from.
     const int32_t kept = g_turn_handover;
     if (g_forced_departure) g_turn_handover = 1;
-    fade_in_palette(kFadeStep);
+    fade_in_palette(kScreenFadeStep);
     g_turn_handover = kept;
 }
 
@@ -651,7 +649,7 @@ void run_to_departure() {
     g_forced_departure = 1;
     const int32_t kept = g_location;
     g_location = 3;
-    for (int32_t day = 0; !g_session_start_due && g_turn_signal != kTurnSignalNewYear && day < kRunToRaceDayLimit && !quitting(); ++day) {
+    for (int32_t day = 0; !g_session_start_due && g_turn_signal != kTurnSignalNewYear && day < kRunToRaceDayLimit && !transporter_quitting(); ++day) {
         advance_clock_hours(24, g_date);
         if (g_pending_event) handle_calendar_event(3);
     }
@@ -662,11 +660,11 @@ void run_to_departure() {
 }
 
 void run_view_frames(int32_t code, int32_t hotspots) {
-    while (!g_screen_done && !g_ramp_done && !quitting()) {
+    while (!g_screen_done && !g_ramp_done && !transporter_quitting()) {
         g_screen_request = hit_test_hotspots(hotspots);
-        run_frame_housekeeping(kElements, 0);
-        dispatch_element_input(kElements, g_screen_request, 0, code);
-        render_screen_elements(kElements);
+        run_frame_housekeeping(kTransporterElements, 0);
+        dispatch_element_input(kTransporterElements, g_screen_request, 0, code);
+        render_screen_elements(kTransporterElements);
         wait_timer_tick();
         ++g_frame_counter;
         if (g_right_pressed && !g_forced_departure && g_turn_signal == 0) g_screen_done = 1;
@@ -683,7 +681,7 @@ void run_view_frames(int32_t code, int32_t hotspots) {
 int32_t run_view(View v, int32_t kind) {
     g_screen_done = 0;
     g_next_screen = 0;
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     g_timer_paused = 1;
     // The requester opens on its group's last kind, whatever kind asked for it.
     (void)kind;
@@ -704,7 +702,7 @@ int32_t run_view(View v, int32_t kind) {
     run_view_frames(code, kCarsDateMonthZone);
     plat::trace("transporter", "closed: next %d done %d ramp %d", g_next_screen, g_screen_done, g_ramp_done);
     g_timer_paused = 1;
-    close_view();
+    transporter_close_view();
     reset_mouse_state();
     g_screen_done = 0;
     // A departure leaves the location with the words it set.
@@ -718,7 +716,7 @@ void run_chain(int32_t request) {
     g_game_link.status_panel_shown = 0;
     // With purchasing delegated the technical director loads as the loading opens.
     buy_parts_by_leader(2);
-    while (request != 0 && !g_ramp_done && !quitting()) {
+    while (request != 0 && !g_ramp_done && !transporter_quitting()) {
         if (request == kTyresRequest) request = run_view(View::tyres, 0);
         else if (request == kCarsRequest) request = run_view(View::cars, 0);
         else if (request >= 1 && request <= kPartKinds) request = run_view(View::loading, request);
@@ -726,8 +724,8 @@ void run_chain(int32_t request) {
         if (g_pending_event) handle_calendar_event(1);
     }
     g_forced_departure = 0;
-    if (g_ramp_done || quitting()) return;
-    fade_out_palette(kFadeStep);
+    if (g_ramp_done || transporter_quitting()) return;
+    fade_out_palette(kScreenFadeStep);
     build_ramp();
     fade_in(rsc::ramp_pal);
 }
@@ -750,7 +748,7 @@ int32_t run_ramp_screen(uint32_t /*picture*/, int32_t /*code*/) {
     g_ramp_next_request = 0;
     g_forced_departure = 0;
     g_goto_screen = 0;
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     build_ramp();
     const bool automatic = g_turn_time_up != 0;
     if (!automatic) fade_in(rsc::ramp_pal);
@@ -761,12 +759,12 @@ int32_t run_ramp_screen(uint32_t /*picture*/, int32_t /*code*/) {
         g_ramp_done = 1;
     }
     g_timer_paused = 0;
-    while (!g_ramp_done && !quitting()) {
+    while (!g_ramp_done && !transporter_quitting()) {
         g_location_hit = hit_test_location_hotspots(g_location_hotspot_count);
         g_screen_request = hit_test_hotspots(22);
-        run_frame_housekeeping(kElements, g_global_element_count);
-        dispatch_element_input(kElements, g_screen_request, g_location_hit, kRampCode);
-        render_screen_elements(kElements);
+        run_frame_housekeeping(kTransporterElements, g_global_element_count);
+        dispatch_element_input(kTransporterElements, g_screen_request, g_location_hit, kRampCode);
+        render_screen_elements(kTransporterElements);
         wait_timer_tick();
         ++g_frame_counter;
         if (g_turn_time_up) g_ramp_next_request = 1;

@@ -35,6 +35,7 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_element.h"
 #include "engine/sound_effects.h"
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
@@ -57,15 +58,14 @@
 
 namespace {
 
-namespace L = wind_tunnel_layout;
+namespace WTL = wind_tunnel_layout;
 
 constexpr int32_t kTunnelScreen = 6;
-constexpr int32_t kElements = 50;
-constexpr int32_t kHotspots = 22;
-constexpr int32_t kFadeStep = 6;
+constexpr int32_t kTunnelElements = 50;
+constexpr int32_t kTunnelHotspots = 22;
 constexpr int32_t kSoundSlot = 20, kSoundRate = 22'050;
 constexpr int32_t kFilmPace = 6;   // ticks a film frame
-constexpr uint8_t kWhite = 31, kGold = 62, kRed = 77, kDark = 2, kMarkerA = 62, kMarkerB = 77, kGreen = 92;
+constexpr uint8_t kTunnelWhite = 31, kTunnelGold = 62, kTunnelRed = 77, kDark = 2, kMarkerA = 62, kMarkerB = 77, kTunnelGreen = 92;
 constexpr const char* kFilmPath = "FLC\\WINDKANA.flc";
 
 enum TunnelZone : int32_t {
@@ -95,17 +95,16 @@ int32_t g_tunnel_request = 0;
 int32_t g_tunnel_tested = 0;
 int32_t g_film_ready = 0;
 TunnelMeasure g_last{};
-std::vector<uint8_t> g_clean;
+std::vector<uint8_t> g_tunnel_clean;
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-bool quitting() { return g_quit_requested || plat::quit_requested(); }
+bool tunnel_quitting() { return g_quit_requested || plat::quit_requested(); }
 int32_t tunnel_car() { return std::clamp(g_tunnel.car, 1, 3); }
 
 void fill(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t colour) {
     for (int32_t yy = std::max(0, y); yy < std::min(kScreenHeight, y + h); ++yy)
         for (int32_t xx = std::max(0, x); xx < std::min(kScreenWidth, x + w); ++xx) g_work_buffer[yy * kScreenWidth + xx] = colour;
 }
-void text(uint8_t colour, int32_t x, int32_t y, const char* s) { draw_text_coloured(colour, x, y, 0, s, kStyleLeft, 0, 0); }
+void tunnel_text(uint8_t colour, int32_t x, int32_t y, const char* s) { draw_text_coloured(colour, x, y, 0, s, kStyleLeft, 0, 0); }
 
 // The wing lamps' frames by the angle's band.
 void wing_lamps(int32_t angle, int32_t out[3]) {
@@ -117,23 +116,23 @@ void wing_lamps(int32_t angle, int32_t out[3]) {
 // A bar of value 0..100,000 with the stored results' markers, A over the
 // top rows, B over the bottom rows.
 void paint_bar(int32_t i, int32_t value, int32_t a, int32_t b) {
-    const int32_t x = L::kBarX[i], y = L::kBarY, w = L::kBarWidth, h = L::kBarHeight;
+    const int32_t x = WTL::kBarX[i], y = WTL::kBarY, w = WTL::kBarWidth, h = WTL::kBarHeight;
     fill(x, y, w, h, kDark);
-    fill(x, y, static_cast<int32_t>(std::lround(w * std::clamp(value, 0, 100'000) / 100'000.0)), h, kGreen);
+    fill(x, y, static_cast<int32_t>(std::lround(w * std::clamp(value, 0, 100'000) / 100'000.0)), h, kTunnelGreen);
     if (a >= 0) fill(x, y, static_cast<int32_t>(std::lround(w * std::min(a, 100'000) / 100'000.0)), 4, kMarkerA);
     if (b >= 0) fill(x, y + h - 4, static_cast<int32_t>(std::lround(w * std::min(b, 100'000) / 100'000.0)), 4, kMarkerB);
 }
 
 // A g-force scale 0..100 across: the value's needle and the markers.
 void paint_scale(int32_t i, int32_t value, int32_t a, int32_t b) {
-    const int32_t x = L::kScaleX[i] + 6, y = L::kScaleY + 40, w = L::kScaleWidth - 12;
+    const int32_t x = WTL::kScaleX[i] + 6, y = WTL::kScaleY + 40, w = WTL::kScaleWidth - 12;
     auto at = [&](int32_t v) { return x + w * std::clamp(v, 0, 100) / 100; };
     if (a >= 0) fill(at(a) - 1, y - 22, 3, 14, kMarkerA);
     if (b >= 0) fill(at(b) - 1, y + 8, 3, 14, kMarkerB);
-    if (g_tunnel_tested) fill(at(value) - 1, y - 30, 3, 60, kWhite);
+    if (g_tunnel_tested) fill(at(value) - 1, y - 30, 3, 60, kTunnelWhite);
     char n[16];
     std::snprintf(n, sizeof n, "%d", g_tunnel_tested ? value : 0);
-    text(kGold, L::kScaleX[i] + 6, L::kScaleY + 74, n);
+    tunnel_text(kTunnelGold, WTL::kScaleX[i] + 6, WTL::kScaleY + 74, n);
 }
 
 int32_t marker(int32_t which, int32_t field) {
@@ -151,43 +150,43 @@ void paint_figures() {
     char n[24];
     for (int32_t w = 0; w < 2; ++w) {
         std::snprintf(n, sizeof n, "%d", w == 0 ? g_tunnel.rear_wing : g_tunnel.front_wing);
-        text(kWhite, L::kWingNumberX[w], L::kWingNumberY, n);
+        tunnel_text(kTunnelWhite, WTL::kWingNumberX[w], WTL::kWingNumberY, n);
     }
     std::snprintf(n, sizeof n, "%d", g_tunnel.suspension);
-    text(kWhite, L::kSuspensionMarkerX + L::kSuspensionMarkerWidth + 2, L::kSuspensionMarkerY, n);
-    fill(L::kSuspensionMarkerX, L::kSuspensionMarkerY + 3, L::kSuspensionMarkerWidth, 3, kDark);
-    fill(L::kSuspensionMarkerX + (L::kSuspensionMarkerWidth - 3) * (g_tunnel.suspension - 1) / 16, L::kSuspensionMarkerY,
-         3, 9, kGold);
+    tunnel_text(kTunnelWhite, WTL::kSuspensionMarkerX + WTL::kSuspensionMarkerWidth + 2, WTL::kSuspensionMarkerY, n);
+    fill(WTL::kSuspensionMarkerX, WTL::kSuspensionMarkerY + 3, WTL::kSuspensionMarkerWidth, 3, kDark);
+    fill(WTL::kSuspensionMarkerX + (WTL::kSuspensionMarkerWidth - 3) * (g_tunnel.suspension - 1) / 16, WTL::kSuspensionMarkerY,
+         3, 9, kTunnelGold);
     for (int32_t r = 0; r < 2; ++r) {
         if (!g_tunnel_results[r].stored) continue;
         std::snprintf(n, sizeof n, "Rear %d", g_tunnel_results[r].rear_wing);
-        text(kWhite, L::kResultTextX[r][0], L::kResultTextY, n);
+        tunnel_text(kTunnelWhite, WTL::kResultTextX[r][0], WTL::kResultTextY, n);
         std::snprintf(n, sizeof n, "Front %d", g_tunnel_results[r].front_wing);
-        text(kWhite, L::kResultTextX[r][1], L::kResultTextY, n);
+        tunnel_text(kTunnelWhite, WTL::kResultTextX[r][1], WTL::kResultTextY, n);
     }
     std::snprintf(n, sizeof n, "Car %d", tunnel_car());
-    text(kGold, 366, 262, n);
+    tunnel_text(kTunnelGold, 366, 262, n);
 }
 
 void set_frames() {
-    set_element_frame(el(kTunnelWing), map_wing_angle_for_display(g_tunnel.rear_wing));
-    set_element_frame(el(kTunnelWing + 1), map_wing_angle_for_display(g_tunnel.front_wing));
+    set_element_frame(screen_el(kTunnelWing), map_wing_angle_for_display(g_tunnel.rear_wing));
+    set_element_frame(screen_el(kTunnelWing + 1), map_wing_angle_for_display(g_tunnel.front_wing));
     int32_t lamps[3];
     wing_lamps(g_tunnel.rear_wing, lamps);
-    for (int32_t k = 0; k < 3; ++k) set_element_frame(el(kTunnelLamp + k), lamps[k]);
+    for (int32_t k = 0; k < 3; ++k) set_element_frame(screen_el(kTunnelLamp + k), lamps[k]);
     wing_lamps(g_tunnel.front_wing, lamps);
-    for (int32_t k = 0; k < 3; ++k) set_element_frame(el(kTunnelLamp + 3 + k), lamps[k]);
-    set_element_frame(el(kTunnelSuspension), std::clamp(g_tunnel.suspension, 1, 17));
-    for (int32_t m = 0; m < 3; ++m) set_element_frame(el(kTunnelModeZone + m), g_tunnel.mode == m + 1 ? 2 : 1);
-    for (int32_t c = 0; c < 3; ++c) set_element_frame(el(kTunnelCarZone + c), tunnel_car() == c + 1 ? 2 : 1);
+    for (int32_t k = 0; k < 3; ++k) set_element_frame(screen_el(kTunnelLamp + 3 + k), lamps[k]);
+    set_element_frame(screen_el(kTunnelSuspension), std::clamp(g_tunnel.suspension, 1, 17));
+    for (int32_t m = 0; m < 3; ++m) set_element_frame(screen_el(kTunnelModeZone + m), g_tunnel.mode == m + 1 ? 2 : 1);
+    for (int32_t c = 0; c < 3; ++c) set_element_frame(screen_el(kTunnelCarZone + c), tunnel_car() == c + 1 ? 2 : 1);
     for (int32_t r = 0; r < 2; ++r) {
-        set_element_frame(el(kTunnelStoreAZone + r), g_tunnel_tested ? 1 : 3);
-        set_element_frame(el(kTunnelShowAZone + r), g_tunnel_results[r].stored && g_tunnel_results[r].shown ? 2 : 1);
+        set_element_frame(screen_el(kTunnelStoreAZone + r), g_tunnel_tested ? 1 : 3);
+        set_element_frame(screen_el(kTunnelShowAZone + r), g_tunnel_results[r].stored && g_tunnel_results[r].shown ? 2 : 1);
     }
 }
 
-void repaint() {
-    if (g_clean.size() == kScreenBytes) std::memcpy(g_work_buffer, g_clean.data(), kScreenBytes);
+void tunnel_repaint() {
+    if (g_tunnel_clean.size() == kScreenBytes) std::memcpy(g_work_buffer, g_tunnel_clean.data(), kScreenBytes);
     set_frames();
     paint_figures();
     // The car stands in the tunnel: the film's first frame.
@@ -196,8 +195,8 @@ void repaint() {
         decode_next_flic_frame();
     }
     save_screen_background();
-    for (int32_t i = 1; i <= kElements; ++i) g_screen_elements[i].dirty = 1;
-    redraw_all_dirty_elements(kElements);
+    for (int32_t i = 1; i <= kTunnelElements; ++i) g_screen_elements[i].dirty = 1;
+    redraw_all_dirty_elements(kTunnelElements);
     present_screen();
     redraw_mouse_cursor();
 }
@@ -230,13 +229,13 @@ void play_tunnel_film() {
     play_sample(kSoundSlot, kSoundSlot, kSoundRate, 1, 127);
     g_tunnel_tested = 1;
     int32_t ticks = 0;
-    while (g_film_ready && !quitting()) {
-        run_frame_housekeeping(kElements, g_global_element_count);
+    while (g_film_ready && !tunnel_quitting()) {
+        run_frame_housekeeping(kTunnelElements, g_global_element_count);
         if (++ticks % kFilmPace == 0) {
             if (decode_next_flic_frame() == 0) break;
-            mark_element_dirty(el(kTunnelFilm));
+            mark_element_dirty(screen_el(kTunnelFilm));
         }
-        render_screen_elements(kElements);
+        render_screen_elements(kTunnelElements);
         wait_timer_tick();
         ++g_frame_counter;
         check_global_events();
@@ -274,10 +273,10 @@ void store_result(int32_t which) {
     r.rear = g_last.rear;
 }
 
-void place_button(int32_t id, uint32_t sprites, int32_t kind) {
-    ScreenElement& e = el(id);
+void tunnel_place_button(int32_t id, uint32_t sprites, int32_t kind) {
+    ScreenElement& e = screen_el(id);
     load_sprite_set(e, sprites, 0);
-    const L::Rect& z = L::kZones[id];
+    const WTL::Rect& z = WTL::kZones[id];
     place_element(e, z.x1, z.y1, 1, 1);
     if (kind == 0) make_push_button(e, id);
     else if (kind == 1) make_repeat_button(e, id, 30, 4);
@@ -288,7 +287,7 @@ void place_button(int32_t id, uint32_t sprites, int32_t kind) {
 }
 
 void place_picture(int32_t element, uint32_t sprites, int32_t x, int32_t y) {
-    ScreenElement& e = el(element);
+    ScreenElement& e = screen_el(element);
     load_sprite_set(e, sprites, 0);
     make_picture_element(e);
     place_element(e, x, y, 1, 0);
@@ -300,47 +299,47 @@ void build_tunnel(uint32_t picture) {
     g_game_link.status_panel_shown = 0;
     g_screen_action = 0;
     g_tunnel_tested = 0;
-    set_hotspots_active(0, 1, kHotspots);
-    for (int32_t i = 1; i <= kElements; ++i) make_click_area(el(i), 255);
+    set_hotspots_active(0, 1, kTunnelHotspots);
+    for (int32_t i = 1; i <= kTunnelElements; ++i) make_click_area(screen_el(i), 255);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
     load_sample(kSoundSlot, "QX_E.RSC", rsc::wind_tunnel_sound);
-    g_clean.assign(kScreenBytes, 0);
-    load_picture(g_clean.data(), kMainResourceFile, picture);
-    std::memcpy(g_work_buffer, g_clean.data(), kScreenBytes);
-    place_button(kTunnelToCarZone, rsc::wt_copy_to_car, 0);
-    place_button(kTunnelFromCarZone, rsc::wt_take_from_car, 0);
+    g_tunnel_clean.assign(kScreenBytes, 0);
+    load_picture(g_tunnel_clean.data(), kMainResourceFile, picture);
+    std::memcpy(g_work_buffer, g_tunnel_clean.data(), kScreenBytes);
+    tunnel_place_button(kTunnelToCarZone, rsc::wt_copy_to_car, 0);
+    tunnel_place_button(kTunnelFromCarZone, rsc::wt_take_from_car, 0);
     const uint32_t modes[3] = {rsc::wt_mode1, rsc::wt_mode2, rsc::wt_mode3};
-    for (int32_t m = 0; m < 3; ++m) place_button(kTunnelModeZone + m, modes[m], 2);
-    place_button(kTunnelExteriorZone, rsc::wt_exterior_btn, 0);
-    place_button(kTunnelRunZone, rsc::wt_run_btn, 0);
+    for (int32_t m = 0; m < 3; ++m) tunnel_place_button(kTunnelModeZone + m, modes[m], 2);
+    tunnel_place_button(kTunnelExteriorZone, rsc::wt_exterior_btn, 0);
+    tunnel_place_button(kTunnelRunZone, rsc::wt_run_btn, 0);
     for (int32_t k = 0; k < 3; ++k) {
-        place_button(kTunnelRearUpZone + 2 * k, rsc::wt_plus, 1);
-        place_button(kTunnelRearDownZone + 2 * k, rsc::wt_minus, 1);
+        tunnel_place_button(kTunnelRearUpZone + 2 * k, rsc::wt_plus, 1);
+        tunnel_place_button(kTunnelRearDownZone + 2 * k, rsc::wt_minus, 1);
     }
     const uint32_t cars[3] = {rsc::wt_car1, rsc::wt_car2, rsc::wt_car3};
-    for (int32_t c = 0; c < 3; ++c) place_button(kTunnelCarZone + c, cars[c], 2);
-    place_button(kTunnelSetupZone, rsc::wt_setup_btn, 0);
-    place_button(kTunnelNotebookZone, rsc::wt_notebook_btn, 0);
-    place_button(kTunnelStoreAZone, rsc::wt_store_a, 3);
-    place_button(kTunnelStoreBZone, rsc::wt_store_b, 3);
+    for (int32_t c = 0; c < 3; ++c) tunnel_place_button(kTunnelCarZone + c, cars[c], 2);
+    tunnel_place_button(kTunnelSetupZone, rsc::wt_setup_btn, 0);
+    tunnel_place_button(kTunnelNotebookZone, rsc::wt_notebook_btn, 0);
+    tunnel_place_button(kTunnelStoreAZone, rsc::wt_store_a, 3);
+    tunnel_place_button(kTunnelStoreBZone, rsc::wt_store_b, 3);
     for (int32_t r = 0; r < 2; ++r) {
-        place_button(kTunnelShowAZone + r, rsc::wt_show_ab, 2);
-        place_element(el(kTunnelShowAZone + r), L::kShowToggleX[r], L::kShowToggleY, 1, 1);
+        tunnel_place_button(kTunnelShowAZone + r, rsc::wt_show_ab, 2);
+        place_element(screen_el(kTunnelShowAZone + r), WTL::kShowToggleX[r], WTL::kShowToggleY, 1, 1);
     }
     for (int32_t w = 0; w < 2; ++w)
-        place_picture(kTunnelWing + w, rsc::wt_wing_angle_pics, L::kWingPictureX[w], L::kWingPictureY);
+        place_picture(kTunnelWing + w, rsc::wt_wing_angle_pics, WTL::kWingPictureX[w], WTL::kWingPictureY);
     for (int32_t side = 0; side < 2; ++side)
         for (int32_t k = 0; k < 3; ++k)
-            place_picture(kTunnelLamp + 3 * side + k, rsc::wt_lamps, L::kLampX[side][k], L::kLampY);
-    place_picture(kTunnelSuspension, rsc::wt_suspension_pic, L::kSuspensionPictureX, L::kSuspensionPictureY);
-    ScreenElement& film = el(kTunnelFilm);
-    make_present_only_element(film, L::kFilmX, L::kFilmY, L::kFilmWidth, L::kFilmHeight);
-    film.x = L::kFilmX;
-    film.y = L::kFilmY;
+            place_picture(kTunnelLamp + 3 * side + k, rsc::wt_lamps, WTL::kLampX[side][k], WTL::kLampY);
+    place_picture(kTunnelSuspension, rsc::wt_suspension_pic, WTL::kSuspensionPictureX, WTL::kSuspensionPictureY);
+    ScreenElement& film = screen_el(kTunnelFilm);
+    make_present_only_element(film, WTL::kFilmX, WTL::kFilmY, WTL::kFilmWidth, WTL::kFilmHeight);
+    film.x = WTL::kFilmX;
+    film.y = WTL::kFilmY;
     g_film_ready = !is_test_run_in_progress() && open_flic(kFilmPath, &film) ? 1 : 0;
     apply_tunnel_wing_rules();
-    repaint();
+    tunnel_repaint();
 }
 
 void close_tunnel() {
@@ -351,7 +350,7 @@ void close_tunnel() {
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();
-    g_clean.clear();
+    g_tunnel_clean.clear();
 }
 
 void show_tunnel(uint32_t picture) {
@@ -360,7 +359,7 @@ void show_tunnel(uint32_t picture) {
     load_palette(g_current_palette, kMainResourceFile, rsc::wind_tunnel_pal);
     build_tunnel(picture);
     press_site_nav_button(kTunnelScreen);
-    reveal_site_room(kTunnelScreen, kElements, "wind tunnel");
+    reveal_site_room(kTunnelScreen, kTunnelElements, "wind tunnel");
 }
 
 } // namespace
@@ -429,7 +428,7 @@ void on_wind_tunnel_click(ScreenElement* /*element*/, int32_t id) {
     }
     default: return;
     }
-    repaint();
+    tunnel_repaint();
 }
 
 int32_t run_wind_tunnel_screen(uint32_t picture, int32_t /*code*/) {
@@ -444,25 +443,25 @@ int32_t run_wind_tunnel_screen(uint32_t picture, int32_t /*code*/) {
     } else if (!warn_tunnel_car_incomplete()) {
         leave_to_hub();
     }
-    while (!g_tunnel_done && !quitting()) {
+    while (!g_tunnel_done && !tunnel_quitting()) {
         if (g_tunnel_request != 0) {
             const int32_t request = g_tunnel_request;
             g_tunnel_request = 0;
             g_timer_paused = 1;
-            fade_out_palette(kFadeStep);
+            fade_out_palette(kScreenFadeStep);
             close_tunnel();
             g_from_wind_tunnel = 1;
             run_workshop_chain(request);
             g_from_wind_tunnel = 0;
-            if (g_tunnel_done || quitting()) break;
+            if (g_tunnel_done || tunnel_quitting()) break;
             show_tunnel(picture);
             continue;
         }
         g_location_hit = hit_test_location_hotspots(g_location_hotspot_count);
-        g_screen_request = hit_test_hotspots(kHotspots);
-        run_frame_housekeeping(kElements, g_global_element_count);
-        dispatch_element_input(kElements, g_screen_request, g_location_hit, kTunnelScreen);
-        render_screen_elements(kElements);
+        g_screen_request = hit_test_hotspots(kTunnelHotspots);
+        run_frame_housekeeping(kTunnelElements, g_global_element_count);
+        dispatch_element_input(kTunnelElements, g_screen_request, g_location_hit, kTunnelScreen);
+        render_screen_elements(kTunnelElements);
         wait_timer_tick();
         ++g_frame_counter;
         if (g_right_pressed) leave_to_hub();
@@ -471,7 +470,7 @@ int32_t run_wind_tunnel_screen(uint32_t picture, int32_t /*code*/) {
     }
     g_timer_paused = 1;
     reset_mouse_state();
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     close_tunnel();
     g_screen_done = 0;
     g_active_leave_flag = outer;
@@ -484,7 +483,7 @@ void install_wind_tunnel_screen() {
 }
 
 void reset_wind_tunnel_screen_words() {
-    reset_to_zero(g_clean);
+    reset_to_zero(g_tunnel_clean);
     reset_to_zero(g_film_ready);
     reset_to_zero(g_last);
     reset_to_zero(g_tunnel_done);

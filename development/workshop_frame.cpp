@@ -35,19 +35,17 @@
 
 namespace {
 
-namespace L = workshop_layout;
-
-constexpr int32_t kFadeStep = 6;
+namespace WFL = workshop_layout;
 
 const WorkshopScreen* g_running = nullptr;
 int32_t g_workshop_done = 0;
-std::vector<uint8_t> g_clean;
+std::vector<uint8_t> g_frame_clean;
 
 void click_running_screen(ScreenElement* element, int32_t /*action*/) {
     if (g_running != nullptr && element != nullptr) g_running->click(element->value);
 }
 
-bool quitting() { return g_quit_requested || plat::quit_requested(); }
+bool frame_quitting() { return g_quit_requested || plat::quit_requested(); }
 
 } // namespace
 
@@ -77,11 +75,11 @@ int32_t run_workshop_screen(const WorkshopScreen& s) {
     s.build(s.picture, s.elements);
     show_normal_cursor();
     redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
+    fade_in_palette(kScreenFadeStep);
     g_screen_action = s.code;
     g_timer_paused = 0;
     plat::trace("screen", "%d %s", s.code, s.name);
-    while (!g_workshop_done && !g_screen_done && !(leave && *leave) && !quitting()) {
+    while (!g_workshop_done && !g_screen_done && !(leave && *leave) && !frame_quitting()) {
         g_screen_request = hit_test_hotspots(s.hotspots);
         run_frame_housekeeping(s.elements, 0);
         dispatch_element_input(s.elements, g_screen_request, 0, s.code);
@@ -94,9 +92,9 @@ int32_t run_workshop_screen(const WorkshopScreen& s) {
     }
     g_timer_paused = 1;
     reset_mouse_state();
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     s.close();
-    g_clean.clear();
+    g_frame_clean.clear();
     g_screen_done = 0;
     g_workshop_done = 0;
     g_running = outer_screen;
@@ -108,21 +106,21 @@ int32_t run_workshop_screen(const WorkshopScreen& s) {
 }
 
 void load_clean_picture(uint32_t picture) {
-    g_clean.assign(kScreenBytes, 0);
-    load_picture(g_clean.data(), kMainResourceFile, picture);
+    g_frame_clean.assign(kScreenBytes, 0);
+    load_picture(g_frame_clean.data(), kMainResourceFile, picture);
 }
 
 void paint_clean_picture() {
-    if (g_clean.size() == kScreenBytes) std::memcpy(g_work_buffer, g_clean.data(), kScreenBytes);
+    if (g_frame_clean.size() == kScreenBytes) std::memcpy(g_work_buffer, g_frame_clean.data(), kScreenBytes);
 }
 
-void fill_box(const L::Box& b, uint8_t colour) {
+void fill_box(const WFL::Box& b, uint8_t colour) {
     for (int32_t y = std::max(0, b.y); y < std::min(kScreenHeight, b.y + b.h); ++y)
         for (int32_t x = std::max(0, b.x); x < std::min(kScreenWidth, b.x + b.w); ++x)
             g_work_buffer[y * kScreenWidth + x] = colour;
 }
 
-void outline_box(const L::Box& b, uint8_t colour) {
+void outline_box(const WFL::Box& b, uint8_t colour) {
     fill_box({b.x, b.y, b.w, 2}, colour);
     fill_box({b.x, b.y + b.h - 2, b.w, 2}, colour);
     fill_box({b.x, b.y, 2, b.h}, colour);
@@ -133,11 +131,11 @@ void write_text(int32_t colour, int32_t x, int32_t y, const char* text) {
     draw_text_coloured(colour, x, y, 0, text, kStyleLeft, 0, 0);
 }
 
-void write_text_centred(int32_t colour, const L::Box& b, const char* text) {
+void write_text_centred(int32_t colour, const WFL::Box& b, const char* text) {
     draw_text_coloured(colour, b.x, b.y + b.h / 2 - 4, b.w, text, kStyleCentred, 0, 0);
 }
 
-void paint_bar(const L::Box& b, int32_t value, int32_t full, uint8_t colour) {
+void paint_bar(const WFL::Box& b, int32_t value, int32_t full, uint8_t colour) {
     fill_box(b, kInkDark);
     if (full <= 0) return;
     const int64_t w = int64_t{b.w} * std::clamp(value, 0, full) / full;
@@ -152,7 +150,7 @@ void present_repaint(int32_t elements) {
     redraw_mouse_cursor();
 }
 
-void make_zone(int32_t element, int32_t id, const L::Box& b, int32_t active) {
+void make_zone(int32_t element, int32_t id, const WFL::Box& b, int32_t active) {
     make_click_area(g_screen_elements[element], id);
     set_hotspot_rect(id, "workshop", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, active);
 }
@@ -168,6 +166,6 @@ void close_workshop_fonts() {
 }
 
 void reset_workshop_frame_words() {
-    reset_to_zero(g_clean);
+    reset_to_zero(g_frame_clean);
     reset_to_zero(g_workshop_done);
 }

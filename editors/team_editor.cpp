@@ -169,7 +169,7 @@ void place_cell_buttons() {
 }
 
 // The buttons leave their cell at once: the cell is drawn again over them
-// and their place is erased before they may be shown_team at another cell.
+// and their place is erased before they may be shown at another cell.
 void hide_cell_buttons() {
     for (int32_t id : {kTeamEditorIncreaseZone, kTeamEditorDecreaseZone}) {
         ScreenElement& e = g_screen_elements[id];

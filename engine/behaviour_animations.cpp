@@ -12,9 +12,7 @@
 
 namespace {
 
-int32_t& p(ScreenElement& e, int k) { return e.param[k - 1]; }
-
-void draw_frame(ScreenElement& e) { draw_element(g_work_buffer, e); }
+void animation_draw_frame(ScreenElement& e) { draw_element(g_work_buffer, e); }
 
 // Whether this frame is a step of the period. A period below 1 (which would
 // divide by zero) steps every frame.
@@ -27,13 +25,13 @@ constexpr int32_t kHandOverFrames = 16;
 constexpr int32_t kHandOverSpeed = 6;
 
 void on_animation_input(ScreenElement& e) {
-    const bool one_shot = p(e, 1) == kOneShotAnimation;
+    const bool one_shot = param_of(e, 1) == kOneShotAnimation;
     if (on_beat(e.value)) {
         e.dirty = 1;
         if (++e.frame > e.frame_count) {
             if (one_shot) {
                 e.frame = e.frame_count;
-                if (p(e, 2) == kOneShotHandsOver) {
+                if (param_of(e, 2) == kOneShotHandsOver) {
                     ScreenElement& next = g_screen_elements[kHandOverElement];
                     make_animation(next, kHandOverFrames, kHandOverSpeed);
                     next.param[0] = kOneShotAnimation;
@@ -49,7 +47,7 @@ void on_animation_input(ScreenElement& e) {
 void on_random_animation_input(ScreenElement& e) {
     if (e.value == 0) {
         e.dirty = 1;
-        e.value = p(e, 1);
+        e.value = param_of(e, 1);
         e.frame = random_range(1, e.frame_count);
     } else {
         --e.value;
@@ -59,20 +57,20 @@ void on_random_animation_input(ScreenElement& e) {
 // The end of a run that has no part of the set left to run: the end frame
 // already lies past the set in the direction of travel.
 bool at_end_of_set(ScreenElement& e) {
-    return p(e, 6) > 0 ? p(e, 4) >= e.frame_count + 1 : p(e, 4) <= 1;
+    return param_of(e, 6) > 0 ? param_of(e, 4) >= e.frame_count + 1 : param_of(e, 4) <= 1;
 }
 
 void on_triggered_animation_input(ScreenElement& e) {
     // Honours the lock: a held button freezes every triggered animation.
     if (g_input_lock == 1) return;
-    if (e.value == 0 || !on_beat(p(e, 1))) return;
+    if (e.value == 0 || !on_beat(param_of(e, 1))) return;
     e.dirty = 1;
     for (uint8_t index : e.refresh)
         if (index != 0 && index < kScreenElementCount) g_screen_elements[index].dirty = 1;
-    int32_t& repeats = p(e, 2);
-    int32_t& restart = p(e, 3);
-    int32_t& end = p(e, 4);
-    int32_t& step = p(e, 6);
+    int32_t& repeats = param_of(e, 2);
+    int32_t& restart = param_of(e, 3);
+    int32_t& end = param_of(e, 4);
+    int32_t& step = param_of(e, 6);
     e.frame += step;
     if (e.frame != end) return;
     if (repeats > 0) {
@@ -86,7 +84,7 @@ void on_triggered_animation_input(ScreenElement& e) {
         // Done (a restart frame with nothing left to run counts as none):
         // rest, stop, and run the other way next time.
         restart = 0;
-        e.frame = p(e, 5);
+        e.frame = param_of(e, 5);
         e.value = 0;
         step = -step;
         call_service("game-callback", g_game_callbacks.on_animation_stopped, "on_animation_stopped");
@@ -94,42 +92,42 @@ void on_triggered_animation_input(ScreenElement& e) {
 }
 
 void on_blinking_input(ScreenElement& e) {
-    int32_t& visible = p(e, 1);
-    int32_t& countdown = p(e, 4);
+    int32_t& visible = param_of(e, 1);
+    int32_t& countdown = param_of(e, 4);
     if (e.value != 0) {
         if (countdown == 0) {
             e.dirty = 1;
-            countdown = p(e, 3);
+            countdown = param_of(e, 3);
             visible = visible == 0 ? 1 : 0;
         } else {
             --countdown;
         }
-    } else if (p(e, 2) == 1) {
-        p(e, 2) = 0;
+    } else if (param_of(e, 2) == 1) {
+        param_of(e, 2) = 0;
         e.dirty = 1;
         visible = 0;
     }
 }
 
 void draw_while_visible(ScreenElement& e) {
-    if (e.param[0] == 1) draw_frame(e);
+    if (e.param[0] == 1) animation_draw_frame(e);
 }
 
 } // namespace
 
 void handle_animation_message(ScreenElement* e, int32_t, int32_t) {
     if (g_element_message == kElementInput) on_animation_input(*e);
-    else answer_display_message(*e, EraseStep::restore, draw_frame);
+    else answer_display_message(*e, EraseStep::restore, animation_draw_frame);
 }
 
 void handle_random_animation_message(ScreenElement* e, int32_t, int32_t) {
     if (g_element_message == kElementInput) on_random_animation_input(*e);
-    else answer_display_message(*e, EraseStep::erase, draw_frame);
+    else answer_display_message(*e, EraseStep::erase, animation_draw_frame);
 }
 
 void handle_triggered_animation_message(ScreenElement* e, int32_t, int32_t) {
     if (g_element_message == kElementInput) on_triggered_animation_input(*e);
-    else answer_display_message(*e, EraseStep::erase, draw_frame);
+    else answer_display_message(*e, EraseStep::erase, animation_draw_frame);
 }
 
 void handle_blinking_element_message(ScreenElement* e, int32_t, int32_t) {

@@ -17,13 +17,11 @@
 
 namespace {
 
-int32_t& p(ScreenElement& e, int k) { return e.param[k - 1]; }
-
 // On these race-weekend screens hover kinds never erase and repeat buttons
 // always do.
 
-void draw_frame(ScreenElement& e) { draw_element(g_work_buffer, e); }
-void present(ScreenElement& e) { g_present_rect(g_work_buffer, e); }
+void button_draw_frame(ScreenElement& e) { draw_element(g_work_buffer, e); }
+void button_present(ScreenElement& e) { g_present_rect(g_work_buffer, e); }
 
 // The routines of the latching kinds differ only in the latch, the erase
 // and the renderer.
@@ -54,8 +52,8 @@ void on_press_button_input(ScreenElement& e, int32_t hit, int32_t action) {
 }
 
 void on_repeat_button_input(ScreenElement& e, int32_t hit, int32_t action) {
-    int32_t& repeating = p(e, 3);
-    int32_t& countdown = p(e, 4);
+    int32_t& repeating = param_of(e, 3);
+    int32_t& countdown = param_of(e, 4);
     if (!pressed_over(e, hit)) {
         if (e.frame == 2) {
             e.dirty = 1;
@@ -68,26 +66,26 @@ void on_repeat_button_input(ScreenElement& e, int32_t hit, int32_t action) {
         play_element_click(e);
         e.dirty = 1;
         e.frame = 2;
-        countdown = p(e, 1);
+        countdown = param_of(e, 1);
         repeating = 1;
         dispatch_element_click(e, action);
     } else if (repeating == 1) {
         if (countdown == 0) {
             play_element_click(e);
             dispatch_element_click(e, action);
-            countdown = p(e, 2);
+            countdown = param_of(e, 2);
         } else {
             --countdown;
         }
     } else if (--countdown == 0) {
         repeating = 1;
-        countdown = p(e, 2);
+        countdown = param_of(e, 2);
     }
 }
 
 void on_toggle_input(ScreenElement& e, int32_t hit, int32_t action, bool switch_samples) {
     if (g_input_lock == 1) return;
-    if (pressed_over(e, hit) && p(e, 1) == 0) {
+    if (pressed_over(e, hit) && param_of(e, 1) == 0) {
         e.dirty = 1;
         const int32_t next = e.frame == 2 ? 1 : 2;
         if (switch_samples || e.click_sample == kToggleSwitchClick)
@@ -99,16 +97,16 @@ void on_toggle_input(ScreenElement& e, int32_t hit, int32_t action, bool switch_
         dispatch_element_click(e, action);
     }
     // A press flips the switch once; the next flip needs a new press.
-    p(e, 1) = g_button_down;
+    param_of(e, 1) = g_button_down;
 }
 
 void on_hover_input(ScreenElement& e, int32_t hit, int32_t action, bool second_zone) {
     if (g_input_lock == 1) return;
-    int32_t& highlighted = p(e, 1);
-    const int32_t sticky = p(e, 2);
+    int32_t& highlighted = param_of(e, 1);
+    const int32_t sticky = param_of(e, 2);
     // A sticky highlight is kept up, except under a modal pop-up.
     if (sticky == 1 && g_capture_hotspot == 0) e.dirty = 1;
-    if (hit == e.value || (second_zone && hit == p(e, 3))) {
+    if (hit == e.value || (second_zone && hit == param_of(e, 3))) {
         if (highlighted == 0) play_element_click(e);
         e.dirty = 1;
         highlighted = 1;
@@ -122,21 +120,21 @@ void on_hover_input(ScreenElement& e, int32_t hit, int32_t action, bool second_z
 // The hover kinds' erase: an opaque highlight covers its rectangle itself.
 void erase_hover(ScreenElement& e) {
     if (g_game_link.keep_hover) return;
-    if (p(e, 1) == 1 && e.opaque == 1) return;
+    if (param_of(e, 1) == 1 && e.opaque == 1) return;
     restore_element_rect(e);
 }
 
-// Input by the caller; erase, draw and present of the hover kinds.
+// Input by the caller; erase, draw and button_present of the hover kinds.
 void paint_hover(ScreenElement& e) {
     switch (g_element_message) {
     case kElementErase:
         erase_hover(e);
         break;
     case kElementDraw:
-        if (p(e, 1) == 1) draw_frame(e);
+        if (param_of(e, 1) == 1) button_draw_frame(e);
         break;
     case kElementPresent:
-        present(e);
+        button_present(e);
         break;
     default:
         break;
@@ -158,7 +156,7 @@ void restore_host_face(ScreenElement& e) {
 
 void handle_press_button_message(ScreenElement* e, int32_t hit, int32_t action) {
     if (g_element_message == kElementInput) on_press_button_input(*e, hit, action);
-    else answer_display_message(*e, EraseStep::erase, draw_frame);
+    else answer_display_message(*e, EraseStep::erase, button_draw_frame);
 }
 
 void handle_repeat_button_message(ScreenElement* e, int32_t hit, int32_t action) {
@@ -170,10 +168,10 @@ void handle_repeat_button_message(ScreenElement* e, int32_t hit, int32_t action)
         if (g_game_link.keep_hover || e->opaque == 0) restore_element_rect(*e);
         break;
     case kElementDraw:
-        draw_frame(*e);
+        button_draw_frame(*e);
         break;
     case kElementPresent:
-        present(*e);
+        button_present(*e);
         break;
     default:
         break;
@@ -189,11 +187,11 @@ void handle_toggle_button_message(ScreenElement* e, int32_t hit, int32_t action)
         erase_element(*e);
         break;
     case kElementDraw:
-        draw_frame(*e);
-        if (p(*e, 3) == kToggleIntoBackground) draw_element(g_background_buffer, *e);
+        button_draw_frame(*e);
+        if (param_of(*e, 3) == kToggleIntoBackground) draw_element(g_background_buffer, *e);
         break;
     case kElementPresent:
-        present(*e);
+        button_present(*e);
         break;
     default:
         break;
@@ -202,12 +200,12 @@ void handle_toggle_button_message(ScreenElement* e, int32_t hit, int32_t action)
 
 void handle_small_toggle_button_message(ScreenElement* e, int32_t hit, int32_t action) {
     if (g_element_message == kElementInput) on_toggle_input(*e, hit, action, true);
-    else answer_display_message(*e, EraseStep::erase, draw_frame);
+    else answer_display_message(*e, EraseStep::erase, button_draw_frame);
 }
 
 void handle_click_area_message(ScreenElement* e, int32_t hit, int32_t action) {
     if (g_element_message != kElementInput) return;   // invisible
-    if (p(*e, 6) == kClickAreaEveryFrame) {
+    if (param_of(*e, 6) == kClickAreaEveryFrame) {
         if (pressed_over(*e, hit)) dispatch_element_click(*e, action);
         return;
     }
@@ -221,13 +219,13 @@ void handle_select_button_message(ScreenElement* e, int32_t hit, int32_t action)
         if (g_input_lock == 0) latch_press_kept(*e, hit, action);
         break;
     case kElementErase:
-        if (p(*e, 2) != kSelectNeverErased) restore_element_rect(*e);
+        if (param_of(*e, 2) != kSelectNeverErased) restore_element_rect(*e);
         break;
     case kElementDraw:
-        if (p(*e, 1) == 1) draw_frame(*e);
+        if (param_of(*e, 1) == 1) button_draw_frame(*e);
         break;
     case kElementPresent:
-        present(*e);
+        button_present(*e);
         break;
     default:
         break;
@@ -244,13 +242,13 @@ void handle_two_caption_button_message(ScreenElement* e, int32_t hit, int32_t ac
 
 void handle_standings_list_message(ScreenElement* e, int32_t hit, int32_t action) {
     // Its label changes with the selection, so the press redraws it.
-    if (g_element_message == kElementInput && g_input_lock == 0 && pressed_over(*e, hit) && p(*e, 1) == 0)
+    if (g_element_message == kElementInput && g_input_lock == 0 && pressed_over(*e, hit) && param_of(*e, 1) == 0)
         e->dirty = 1;
     answer_latching(*e, hit, action, true, EraseStep::restore, display_renderer(DisplayKind::car_driver_label));
 }
 
 void handle_datasheet_button_message(ScreenElement* e, int32_t hit, int32_t action) {
-    const EraseStep erase = p(*e, 3) != 0 ? EraseStep::none : EraseStep::restore;
+    const EraseStep erase = param_of(*e, 3) != 0 ? EraseStep::none : EraseStep::restore;
     answer_latching(*e, hit, action, false, erase, display_renderer(DisplayKind::part_datasheet));
 }
 

@@ -10,8 +10,6 @@
 
 namespace {
 
-int32_t& p(ScreenElement& e, int k) { return e.param[k - 1]; }
-
 // The dispatcher learns which part was clicked from `value`, which
 // otherwise holds the text style.
 void dispatch_as(ScreenElement& e, int32_t id, int32_t action) {
@@ -23,8 +21,8 @@ void dispatch_as(ScreenElement& e, int32_t id, int32_t action) {
 
 void on_date_text_input(ScreenElement& e, int32_t hit, int32_t action) {
     if (g_input_lock == 1 || ask_service("game-question", g_game_questions.in_race_weekend, "in_race_weekend", int32_t{0})) return;
-    int32_t& latched = p(e, 3);
-    const int32_t day_id = p(e, 1), month_id = p(e, 2);
+    int32_t& latched = param_of(e, 3);
+    const int32_t day_id = param_of(e, 1), month_id = param_of(e, 2);
     if (g_button_down == 0) {
         latched = 0;
         return;

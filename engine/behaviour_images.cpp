@@ -9,15 +9,13 @@
 
 namespace {
 
-int32_t& p(ScreenElement& e, int k) { return e.param[k - 1]; }
-
-void draw_frame(ScreenElement& e) { draw_element(g_work_buffer, e); }
-void present(ScreenElement& e) { g_present_rect(g_work_buffer, e); }
+void image_draw_frame(ScreenElement& e) { draw_element(g_work_buffer, e); }
+void image_present(ScreenElement& e) { g_present_rect(g_work_buffer, e); }
 
 // Frame 0 draws nothing; an opaque element without a frame shows its
 // background instead.
 void draw_frame_or_background(ScreenElement& e) {
-    if (e.frame != 0) draw_frame(e);
+    if (e.frame != 0) image_draw_frame(e);
     else if (e.opaque) restore_element_rect(e);
 }
 
@@ -29,7 +27,7 @@ void draw_into_work_and_background(ScreenElement& e) {
 void paint_picture(ScreenElement& e) {
     switch (g_element_message) {
     case kElementErase:
-        if (p(e, 8) == kSliderExtraDispatch) restore_element_rect(e);
+        if (param_of(e, 8) == kSliderExtraDispatch) restore_element_rect(e);
         else erase_element(e);
         break;
     case kElementDraw:
@@ -43,7 +41,7 @@ void paint_picture(ScreenElement& e) {
         break;
     case kElementPresent:
         if (e.clipped) g_present_clipped_rect(g_work_buffer, e);
-        else present(e);
+        else image_present(e);
         break;
     default:
         break;
@@ -69,7 +67,7 @@ void paint_indicator_light(ScreenElement& e) {
         draw_frame_or_background(e);
         break;
     case kElementPresent:
-        present(e);
+        image_present(e);
         break;
     default:
         break;
@@ -77,7 +75,7 @@ void paint_indicator_light(ScreenElement& e) {
 }
 
 void draw_while_switched_on(ScreenElement& e) {
-    if (p(e, 2) != 0) draw_frame(e);
+    if (param_of(e, 2) != 0) image_draw_frame(e);
 }
 
 void draw_two_state(ScreenElement& e) {
@@ -105,7 +103,7 @@ void handle_switchable_image_message(ScreenElement* e, int32_t, int32_t) {
 }
 
 void handle_frame_display_message(ScreenElement* e, int32_t, int32_t) {
-    if (g_element_message != kElementInput) answer_display_message(*e, EraseStep::erase, draw_frame);
+    if (g_element_message != kElementInput) answer_display_message(*e, EraseStep::erase, image_draw_frame);
 }
 
 void handle_two_state_indicator_message(ScreenElement* e, int32_t, int32_t) {

@@ -16,18 +16,16 @@ int32_t g_moving_marker = 0;
 
 namespace {
 
-int32_t& p(ScreenElement& e, int k) { return e.param[k - 1]; }
-
 // An offer marker's screen element lies this far after its id.
 constexpr int32_t kMarkerElementOffset = 3;
 // Passed when another marker takes over from an open field.
 constexpr int32_t kOfferFieldTakenOver = 199;
 
 void slide_one_step(ScreenElement& e, int32_t action) {
-    int32_t& target = p(e, 1);
-    int32_t& moving = p(e, 2);
-    int32_t& speed = p(e, 3);
-    const int32_t midpoint = p(e, 4), home = p(e, 6);
+    int32_t& target = param_of(e, 1);
+    int32_t& moving = param_of(e, 2);
+    int32_t& speed = param_of(e, 3);
+    const int32_t midpoint = param_of(e, 4), home = param_of(e, 6);
     if (e.x == target) {
         moving = 0;
         e.dirty = 1;
@@ -45,12 +43,12 @@ void slide_one_step(ScreenElement& e, int32_t action) {
 }
 
 void on_marker_input(ScreenElement& e, int32_t hit, int32_t action) {
-    if (p(e, 2) == 1) {
+    if (param_of(e, 2) == 1) {
         slide_one_step(e, action);
         return;
     }
     if (!pressed_over(e, hit)) return;
-    if (e.x != p(e, 6)) set_sliding_marker_target(e, p(e, 6));
+    if (e.x != param_of(e, 6)) set_sliding_marker_target(e, param_of(e, 6));
     g_moving_marker = e.value;
     const int32_t open_field = g_offer_field;
     if (open_field != 0 && open_field != e.value + kMarkerElementOffset) {
@@ -62,11 +60,11 @@ void on_marker_input(ScreenElement& e, int32_t hit, int32_t action) {
     }
 }
 
-void draw_frame(ScreenElement& e) { draw_element(g_work_buffer, e); }
+void marker_draw_frame(ScreenElement& e) { draw_element(g_work_buffer, e); }
 
 } // namespace
 
 void handle_negotiation_marker_message(ScreenElement* e, int32_t hit, int32_t action) {
     if (g_element_message == kElementInput) on_marker_input(*e, hit, action);
-    else answer_display_message(*e, EraseStep::restore, draw_frame);
+    else answer_display_message(*e, EraseStep::restore, marker_draw_frame);
 }

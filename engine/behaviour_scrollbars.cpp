@@ -16,14 +16,12 @@ int32_t g_list_refresh = 0;
 
 namespace {
 
-int32_t& p(ScreenElement& e, int k) { return e.param[k - 1]; }
-
 // Along one axis: start is the bar's y (x), hit the hit point's y (x).
 // Returns true when the drag ended with a release.
 bool drag_thumb(ScreenElement& e, int32_t hit, int32_t action, int32_t start, int32_t hit_point) {
-    int32_t& dragging = p(e, 5);
-    int32_t& grab = p(e, 6);
-    const int32_t offset = p(e, 4);
+    int32_t& dragging = param_of(e, 5);
+    int32_t& grab = param_of(e, 6);
+    const int32_t offset = param_of(e, 4);
     if (pressed_over(e, hit) && dragging == 0) {
         dragging = 1;
         grab = hit_point - (start + offset);
@@ -34,10 +32,10 @@ bool drag_thumb(ScreenElement& e, int32_t hit, int32_t action, int32_t start, in
         return true;
     }
     int32_t at = hit_point - grab;
-    if (at > p(e, 7)) at = p(e, 7);
+    if (at > param_of(e, 7)) at = param_of(e, 7);
     if (at < start) at = start;
     if (at - start != offset) {
-        set_scrollbar_position(e, p(e, 3), at - start);
+        set_scrollbar_position(e, param_of(e, 3), at - start);
         dispatch_element_click(e, action);
     }
     if (hit != e.value) {

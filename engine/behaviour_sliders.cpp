@@ -17,8 +17,6 @@
 
 namespace {
 
-int32_t& p(ScreenElement& e, int k) { return e.param[k - 1]; }
-
 // Upper bound first, then the lower: a range given upside down ends at its
 // lower bound.
 int32_t clamp_upper_first(int32_t v, int32_t low, int32_t high) {
@@ -39,7 +37,7 @@ void shift_y(HotspotRect* zone, int32_t dy) {
     zone->y2 += dy;
 }
 
-void draw_frame(ScreenElement& e) { draw_element(g_work_buffer, e); }
+void slider_draw_frame(ScreenElement& e) { draw_element(g_work_buffer, e); }
 
 // The release ends a drag with a last report.
 void end_drag(ScreenElement& e, int32_t action, int32_t& dragging) {
@@ -55,7 +53,7 @@ void move_marker_zone(ScreenElement& e, HotspotRect& zone, int32_t x1, int32_t h
     const int32_t dx = x1 - zone.x1;
     shift_x(&zone, dx);
     if (dx != 0) e.dirty = 1;
-    p(e, 9) = zone.x1 - e.x;
+    param_of(e, 9) = zone.x1 - e.x;
     if (dx != 0) dispatch_element_click(e, action);
     if (hit != e.value) dragging = 0;
 }
@@ -65,25 +63,25 @@ void move_marker_zone(ScreenElement& e, HotspotRect& zone, int32_t x1, int32_t h
 // whole number of steps would round up past the maximum; the knob then
 // takes the last step inside it.
 int32_t snapped_x(ScreenElement& e) {
-    const int32_t step = p(e, 9);
-    int32_t offset = e.x - p(e, 1);
+    const int32_t step = param_of(e, 9);
+    int32_t offset = e.x - param_of(e, 1);
     const int32_t remainder = offset % step;
     offset = remainder < step / 2 ? offset / step * step : (offset / step + 1) * step;
-    int32_t x = p(e, 1) + offset;
-    if (x > p(e, 2) && x - step >= p(e, 1)) x -= step;
+    int32_t x = param_of(e, 1) + offset;
+    if (x > param_of(e, 2) && x - step >= param_of(e, 1)) x -= step;
     return x;
 }
 
 void on_horizontal_slider_input(ScreenElement& e, int32_t hit, int32_t action) {
-    int32_t& dragging = p(e, 3);
-    int32_t& grab = p(e, 4);
-    const bool extra = p(e, 8) == kSliderExtraDispatch;
+    int32_t& dragging = param_of(e, 3);
+    int32_t& grab = param_of(e, 4);
+    const bool extra = param_of(e, 8) == kSliderExtraDispatch;
     if (pressed_over(e, hit) && dragging == 0) {
         dragging = 1;
         grab = g_hit_x - e.x;
     }
     if (dragging == 1 && g_button_down == 1) {
-        const int32_t x = clamp_upper_first(g_hit_x - grab, p(e, 1), p(e, 2));
+        const int32_t x = clamp_upper_first(g_hit_x - grab, param_of(e, 1), param_of(e, 2));
         const int32_t dx = x - e.x;
         shift_x(hotspot_for_action(e.value, action), dx);
         if (dx != 0) move_element(e, x, e.y);
@@ -93,7 +91,7 @@ void on_horizontal_slider_input(ScreenElement& e, int32_t hit, int32_t action) {
         }
     } else if (dragging == 1) {
         dragging = 0;
-        if (p(e, 9) != 0) {
+        if (param_of(e, 9) != 0) {
             const int32_t x = snapped_x(e);
             if (HotspotRect* zone = hotspot_for_action(e.value, action)) {
                 zone->x1 = x;
@@ -110,15 +108,15 @@ void on_horizontal_slider_input(ScreenElement& e, int32_t hit, int32_t action) {
 }
 
 void on_vertical_slider_input(ScreenElement& e, int32_t hit, int32_t action) {
-    int32_t& dragging = p(e, 3);
-    int32_t& grab = p(e, 4);
+    int32_t& dragging = param_of(e, 3);
+    int32_t& grab = param_of(e, 4);
     if (pressed_over(e, hit) && dragging == 0) {
         dragging = 1;
         grab = g_hit_y - e.y;
     }
     if (dragging != 1) return;
     if (g_button_down == 1) {
-        const int32_t y = clamp_upper_first(g_hit_y - grab, p(e, 1), p(e, 2));
+        const int32_t y = clamp_upper_first(g_hit_y - grab, param_of(e, 1), param_of(e, 2));
         const int32_t dy = y - e.y;
         shift_y(hotspot_for_action(e.value, action), dy);
         if (dy != 0) move_element(e, e.x, y);
@@ -132,7 +130,7 @@ void on_vertical_slider_input(ScreenElement& e, int32_t hit, int32_t action) {
 }
 
 void on_stepped_slider_input(ScreenElement& e, int32_t hit, int32_t action) {
-    int32_t& dragging = p(e, 3);
+    int32_t& dragging = param_of(e, 3);
     if (!pressed_over(e, hit)) {
         if (dragging == 1) dispatch_element_click(e, action);
         dragging = 0;
@@ -140,7 +138,7 @@ void on_stepped_slider_input(ScreenElement& e, int32_t hit, int32_t action) {
     }
     if (dragging == 0) {
         dragging = 1;
-        p(e, 4) = g_hit_x - e.x;
+        param_of(e, 4) = g_hit_x - e.x;
     }
     // The frame becomes the position; the range must cover the positions
     // (the drag asserts it).
@@ -151,14 +149,14 @@ void on_stepped_slider_input(ScreenElement& e, int32_t hit, int32_t action) {
 // Marked and double-bar sliders: the knob in a track box, its zone always
 // in the screen table; a report only when the knob moved.
 void on_boxed_slider_input(ScreenElement& e, int32_t hit, int32_t action) {
-    int32_t& dragging = p(e, 3);
+    int32_t& dragging = param_of(e, 3);
     if (pressed_over(e, hit) && dragging == 0) {
         dragging = 1;
-        p(e, 4) = g_hit_x - e.x;
+        param_of(e, 4) = g_hit_x - e.x;
     }
     if (dragging != 1) return;
     if (g_button_down == 1) {
-        const int32_t x = clamp_upper_first(g_hit_x - p(e, 4), p(e, 1), p(e, 2));
+        const int32_t x = clamp_upper_first(g_hit_x - param_of(e, 4), param_of(e, 1), param_of(e, 2));
         const int32_t dx = x - e.x;
         shift_x(screen_hotspot(e.value), dx);
         if (dx != 0) {
@@ -172,7 +170,7 @@ void on_boxed_slider_input(ScreenElement& e, int32_t hit, int32_t action) {
 }
 
 void answer_boxed_slider(ScreenElement& e, int32_t hit, int32_t action, void (*renderer)(ScreenElement&)) {
-    const int32_t box_x = p(e, 5), box_y = p(e, 6), box_width = p(e, 7), box_height = p(e, 8);
+    const int32_t box_x = param_of(e, 5), box_y = param_of(e, 6), box_width = param_of(e, 7), box_height = param_of(e, 8);
     switch (g_element_message) {
     case kElementInput:
         on_boxed_slider_input(e, hit, action);
@@ -196,14 +194,14 @@ void answer_boxed_slider(ScreenElement& e, int32_t hit, int32_t action, void (*r
 void on_marker_bar_input(ScreenElement& e, int32_t hit, int32_t action) {
     HotspotRect* zone = screen_hotspot(e.value);
     if (zone == nullptr) return;
-    int32_t& dragging = p(e, 3);
+    int32_t& dragging = param_of(e, 3);
     if (pressed_over(e, hit) && dragging == 0) {
         dragging = 1;
-        p(e, 4) = g_hit_x - zone->x1;
+        param_of(e, 4) = g_hit_x - zone->x1;
     }
     if (dragging != 1) return;
     if (g_button_down == 1) {
-        move_marker_zone(e, *zone, clamp_upper_first(g_hit_x - p(e, 4), p(e, 1), p(e, 2)), hit, action, dragging);
+        move_marker_zone(e, *zone, clamp_upper_first(g_hit_x - param_of(e, 4), param_of(e, 1), param_of(e, 2)), hit, action, dragging);
     } else {
         end_drag(e, action, dragging);
     }
@@ -221,8 +219,8 @@ int marker_index(ScreenElement& e, int32_t id) {
 }
 
 void on_setup_scale_input(ScreenElement& e, int32_t hit, int32_t action) {
-    int32_t& dragging = p(e, 6);
-    int32_t& grab = p(e, 7);
+    int32_t& dragging = param_of(e, 6);
+    int32_t& grab = param_of(e, 7);
     if (dragging == 0 && g_button_down == 1) {
         const int k = marker_index(e, hit);
         HotspotRect* zone = k >= 0 ? screen_hotspot(hit) : nullptr;
@@ -253,15 +251,15 @@ void on_setup_scale_input(ScreenElement& e, int32_t hit, int32_t action) {
 // Leader budget slider: the element stays, its knob (drawn at y = p9) and
 // the knob's screen zone move.
 void on_leader_budget_input(ScreenElement& e, int32_t hit, int32_t action) {
-    int32_t& dragging = p(e, 3);
-    int32_t& knob_y = p(e, 9);
+    int32_t& dragging = param_of(e, 3);
+    int32_t& knob_y = param_of(e, 9);
     if (pressed_over(e, hit) && dragging == 0) {
         dragging = 1;
-        p(e, 4) = g_hit_y - knob_y;
+        param_of(e, 4) = g_hit_y - knob_y;
     }
     if (dragging != 1) return;
     if (g_button_down == 1) {
-        const int32_t y = clamp_upper_first(g_hit_y - p(e, 4), p(e, 1), p(e, 2));
+        const int32_t y = clamp_upper_first(g_hit_y - param_of(e, 4), param_of(e, 1), param_of(e, 2));
         const int32_t dy = y - knob_y;
         shift_y(screen_hotspot(e.value), dy);
         knob_y += dy;
@@ -285,7 +283,7 @@ void on_leader_handle_input(ScreenElement& e, int32_t hit, int32_t action) {
     const int32_t width = e.width, height = e.height;
     const uint8_t* map = e.frames[2];
     if (map == nullptr || width <= 0 || height <= 0 || e.frame_sizes[2] < width * height) return;
-    const int32_t knob_index = p(e, 1);
+    const int32_t knob_index = param_of(e, 1);
     if (knob_index < 1 || knob_index >= kScreenElementCount) return;
     int32_t px = g_hit_x - e.x;
     const int32_t py = g_hit_y - e.y;
@@ -295,9 +293,9 @@ void on_leader_handle_input(ScreenElement& e, int32_t hit, int32_t action) {
     while (px >= 0 && px < width && row[px] > kLeaderSettingMax) px += step;
     if (px < 0 || px >= width) return;
     const ScreenElement& knob = g_screen_elements[knob_index];
-    p(e, 2) = px - knob.width / 2;
-    p(e, 3) = py - knob.height / 2;
-    p(e, 9) = row[px];
+    param_of(e, 2) = px - knob.width / 2;
+    param_of(e, 3) = py - knob.height / 2;
+    param_of(e, 9) = row[px];
     e.dirty = 1;
     dispatch_element_click(e, action);
 }
@@ -305,19 +303,19 @@ void on_leader_handle_input(ScreenElement& e, int32_t hit, int32_t action) {
 // Reveal button, modes 2 and 4: the marker's zone follows the pointer
 // within the part p8 (in 1/100,000 of the width) of the bar.
 void on_reveal_button_input(ScreenElement& e, int32_t hit, int32_t action) {
-    const int32_t mode = p(e, 1);
+    const int32_t mode = param_of(e, 1);
     if (mode == 1 || mode == 3) return;
     HotspotRect* zone = screen_hotspot(e.value);
     if (zone == nullptr) return;
-    int32_t& dragging = p(e, 3);
+    int32_t& dragging = param_of(e, 3);
     if (pressed_over(e, hit) && dragging == 0) {
         dragging = 1;
-        p(e, 4) = g_hit_x - zone->x1;
+        param_of(e, 4) = g_hit_x - zone->x1;
     }
     if (dragging == 1) {
         if (g_button_down == 1) {
-            const int32_t reach = static_cast<int32_t>(static_cast<int64_t>(e.width) * p(e, 8) / 100000);
-            const int32_t x1 = clamp_upper_first(g_hit_x - p(e, 4), e.x, e.x + reach);
+            const int32_t reach = static_cast<int32_t>(static_cast<int64_t>(e.width) * param_of(e, 8) / 100000);
+            const int32_t x1 = clamp_upper_first(g_hit_x - param_of(e, 4), e.x, e.x + reach);
             const int32_t dx = x1 - zone->x1;
             shift_x(zone, dx);
             if (dx != 0) e.dirty = 1;
@@ -345,18 +343,18 @@ void widen_for_marker(ScreenElement& e, int32_t by) {
 
 void handle_horizontal_slider_message(ScreenElement* e, int32_t hit, int32_t action) {
     if (g_element_message == kElementInput) on_horizontal_slider_input(*e, hit, action);
-    else if (g_element_message == kElementErase && p(*e, 8) == kSliderExtraDispatch) restore_element_rect(*e);
-    else answer_display_message(*e, EraseStep::erase, draw_frame);
+    else if (g_element_message == kElementErase && param_of(*e, 8) == kSliderExtraDispatch) restore_element_rect(*e);
+    else answer_display_message(*e, EraseStep::erase, slider_draw_frame);
 }
 
 void handle_vertical_slider_message(ScreenElement* e, int32_t hit, int32_t action) {
     if (g_element_message == kElementInput) on_vertical_slider_input(*e, hit, action);
-    else answer_display_message(*e, EraseStep::restore, draw_frame);
+    else answer_display_message(*e, EraseStep::restore, slider_draw_frame);
 }
 
 void handle_stepped_slider_message(ScreenElement* e, int32_t hit, int32_t action) {
     if (g_element_message == kElementInput) on_stepped_slider_input(*e, hit, action);
-    else answer_display_message(*e, EraseStep::erase, draw_frame);
+    else answer_display_message(*e, EraseStep::erase, slider_draw_frame);
 }
 
 void handle_marked_slider_message(ScreenElement* e, int32_t hit, int32_t action) {
@@ -392,7 +390,7 @@ void handle_leader_slider_handle_message(ScreenElement* e, int32_t hit, int32_t 
         break;
     case kElementPresent: {
         g_present_rect(g_work_buffer, *e);
-        const int32_t knob = p(*e, 1);
+        const int32_t knob = param_of(*e, 1);
         if (knob >= 1 && knob < kScreenElementCount) g_present_rect(g_work_buffer, g_screen_elements[knob]);
         break;
     }
@@ -408,7 +406,7 @@ void handle_reveal_button_message(ScreenElement* e, int32_t hit, int32_t action)
         break;
     case kElementErase:
         widen_for_marker(*e, kRevealMarkerOverhang);
-        if (p(*e, 1) == 1) erase_element(*e);
+        if (param_of(*e, 1) == 1) erase_element(*e);
         else restore_element_rect(*e);
         widen_for_marker(*e, -kRevealMarkerOverhang);
         break;

@@ -22,8 +22,6 @@ static_assert(sizeof g_scale_curve / sizeof g_scale_curve[0] == 128);
 
 namespace {
 
-int32_t p(const ScreenElement& e, int k) { return e.param[k - 1]; }
-
 // A caption in a caption button's or gauge's font: 1 font A, 2 font B (the
 // shared character map), 3 the proportional font D (style 8).
 void draw_caption(int32_t font, int32_t x, int32_t y, const char* text) {
@@ -37,8 +35,8 @@ void draw_caption(int32_t font, int32_t x, int32_t y, const char* text) {
 }
 
 void shade(uint8_t* buffer, ScreenElement& e) {
-    if (p(e, 2) != 0) remap_area(buffer, element_area(e), reinterpret_cast<const uint8_t*>(e.text));
-    if (p(e, 3) != 0) stamp_sprite(buffer, g_shade_marker, e.x, e.y, 1);
+    if (param_of(e, 2) != 0) remap_area(buffer, element_area(e), reinterpret_cast<const uint8_t*>(e.text));
+    if (param_of(e, 3) != 0) stamp_sprite(buffer, g_shade_marker, e.x, e.y, 1);
 }
 
 } // namespace
@@ -48,40 +46,40 @@ void draw_remap_overlay_front(ScreenElement& e) { shade(g_work_buffer, e); }
 void shade_element_rect(ScreenElement& e) { shade(g_background_buffer, e); }
 
 void draw_icon_object(ScreenElement& e) {
-    if (p(e, 1) != 0) draw_element_guarded(g_work_buffer, e);
-    if (p(e, 1) != 0 || p(e, 5) != 0) draw_caption(p(e, 4), p(e, 2), p(e, 3), e.text);
+    if (param_of(e, 1) != 0) draw_element_guarded(g_work_buffer, e);
+    if (param_of(e, 1) != 0 || param_of(e, 5) != 0) draw_caption(param_of(e, 4), param_of(e, 2), param_of(e, 3), e.text);
 }
 
 void draw_icon_object2(ScreenElement& e) {
-    if (p(e, 1) != 0) draw_element_guarded(g_work_buffer, e);
-    if (p(e, 1) == 0 && p(e, 5) == 0) return;
-    if (p(e, 4) != kCaptionFontA && p(e, 4) != kCaptionFontB) return;
-    draw_caption(p(e, 4), p(e, 2), p(e, 3), e.text);
-    draw_caption(p(e, 4), p(e, 6), p(e, 7), e.text2);
+    if (param_of(e, 1) != 0) draw_element_guarded(g_work_buffer, e);
+    if (param_of(e, 1) == 0 && param_of(e, 5) == 0) return;
+    if (param_of(e, 4) != kCaptionFontA && param_of(e, 4) != kCaptionFontB) return;
+    draw_caption(param_of(e, 4), param_of(e, 2), param_of(e, 3), e.text);
+    draw_caption(param_of(e, 4), param_of(e, 6), param_of(e, 7), e.text2);
 }
 
 void draw_gauge_object(ScreenElement& e) {
-    const int32_t maximum = p(e, 2), value = p(e, 3);
+    const int32_t maximum = param_of(e, 2), value = param_of(e, 3);
     if (maximum < 0 || value < 0) return;
     const PaintArea area = element_area(e);
     if (value == 0) {
-        if (p(e, 8) <= 255) fill_area_within(g_work_buffer, area, area, static_cast<uint8_t>(p(e, 8)));
-    } else if (p(e, 7) <= 255) {
+        if (param_of(e, 8) <= 255) fill_area_within(g_work_buffer, area, area, static_cast<uint8_t>(param_of(e, 8)));
+    } else if (param_of(e, 7) <= 255) {
         // A maximum of 0 (or a value beyond it) shows a full bar.
         int32_t filled = e.width;
         if (value < maximum) filled = static_cast<int32_t>(static_cast<double>(e.width) / maximum * value);
-        fill_area_within(g_work_buffer, {e.x, e.y, filled, e.height}, area, static_cast<uint8_t>(p(e, 7)));
+        fill_area_within(g_work_buffer, {e.x, e.y, filled, e.height}, area, static_cast<uint8_t>(param_of(e, 7)));
     }
-    draw_caption(p(e, 6), p(e, 4), p(e, 5), e.text);
+    draw_caption(param_of(e, 6), param_of(e, 4), param_of(e, 5), e.text);
 }
 
 void draw_text_list_object(ScreenElement& e) {
     const PaintArea area = element_area(e);
-    const int32_t colours[5] = {e.value, p(e, 1), p(e, 2), p(e, 3), p(e, 4)};
+    const int32_t colours[5] = {e.value, param_of(e, 1), param_of(e, 2), param_of(e, 3), param_of(e, 4)};
     int32_t at = e.x;
     const int32_t right = e.x + e.width;
     for (int k = 0; k < 5 && at < right; ++k) {
-        const int32_t width = std::min(p(e, 5 + k), right - at);
+        const int32_t width = std::min(param_of(e, 5 + k), right - at);
         if (width <= 0) continue;
         fill_area_within(g_work_buffer, {at, e.y, width, e.height}, area, static_cast<uint8_t>(colours[k]));
         at += width;
@@ -96,7 +94,7 @@ void draw_counter_object(ScreenElement& e) {
         if (!stamp_sprite_within(g_work_buffer, g_counter_symbol, x, e.y, 1, area)) break;
         last_x = x;
     }
-    if (p(e, 7) != 0 && last_x >= 0) stamp_sprite_within(g_work_buffer, g_counter_symbol, last_x, e.y, 2, area);
+    if (param_of(e, 7) != 0 && last_x >= 0) stamp_sprite_within(g_work_buffer, g_counter_symbol, last_x, e.y, 2, area);
 }
 
 void draw_scale_object(ScreenElement& e) {
@@ -107,8 +105,8 @@ void draw_scale_object(ScreenElement& e) {
         uint8_t colour;
         int32_t label_dy;
     };
-    const Curve curves[3] = {{p(e, 2), p(e, 2) >= 0, 139, 35},
-                             {p(e, 1), p(e, 1) >= 0, 175, 25},
+    const Curve curves[3] = {{param_of(e, 2), param_of(e, 2) >= 0, 139, 35},
+                             {param_of(e, 1), param_of(e, 1) >= 0, 175, 25},
                              {e.value, true, 255, 15}};
     const PaintArea area = element_area(e);
     for (int32_t c = 0; g_scale_curve[c] != kScaleCurveEnd; ++c) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/behaviours.h"
 #include "engine/element_behaviours.h"
 #include "engine/element_lists.h"
 #include "engine/element_sprites.h"
@@ -19,14 +20,6 @@ char g_element_date_text[16];
 int32_t g_weekend_choice = 0;
 
 namespace {
-
-int32_t& p(ScreenElement& e, int k) { return e.param[k - 1]; }
-
-// The screen hotspot an element answers; null for an id outside the table
-// (the engine trusts its callers, but a stray id must not write elsewhere).
-HotspotRect* screen_hotspot(int32_t id) {
-    return id >= 1 && id <= kScreenHotspotMax ? &g_screen_hotspots[id] : nullptr;
-}
 
 // Entries of frame_sizes that keep a modal pop-up's own hotspot while it
 // takes the whole screen.
@@ -70,38 +63,38 @@ void set_element_text(ScreenElement& e, const char* text) {
 }
 
 void set_element_param1(ScreenElement& e, int32_t v) {
-    p(e, 1) = v;
+    param_of(e, 1) = v;
     e.dirty = 1;
 }
 
 void set_element_param1_and_2(ScreenElement& e, int32_t v) {
-    p(e, 1) = p(e, 2) = v;
+    param_of(e, 1) = param_of(e, 2) = v;
     e.dirty = 1;
 }
 
 void set_element_param2_and_3(ScreenElement& e, int32_t a, int32_t b) {
-    p(e, 2) = a;
-    p(e, 3) = b;
+    param_of(e, 2) = a;
+    param_of(e, 3) = b;
     e.dirty = 1;
 }
 
 void set_element_params3(ScreenElement& e, int32_t a, int32_t b, int32_t c) {
-    p(e, 1) = a;
-    p(e, 2) = b;
-    p(e, 3) = c;
+    param_of(e, 1) = a;
+    param_of(e, 2) = b;
+    param_of(e, 3) = c;
     e.dirty = 1;
 }
 
 void set_element_value_and_param1(ScreenElement& e, int32_t v, int32_t a) {
     e.value = v;
-    p(e, 1) = a;
+    param_of(e, 1) = a;
     e.dirty = 1;
 }
 
 void set_element_value_and_params(ScreenElement& e, int32_t v, int32_t a, int32_t b) {
     e.value = v;
-    p(e, 1) = a;
-    p(e, 2) = b;
+    param_of(e, 1) = a;
+    param_of(e, 2) = b;
     e.dirty = 1;
 }
 
@@ -110,36 +103,36 @@ void set_element_value_clamped_and_params(ScreenElement& e, int32_t v, int32_t a
 }
 
 void set_element_value_param1_and_flag(ScreenElement& e, int32_t v) {
-    e.value = p(e, 1) = v;
-    p(e, 2) = 1;
+    e.value = param_of(e, 1) = v;
+    param_of(e, 2) = 1;
     e.dirty = 1;
 }
 
 void set_element_text_and_param2(ScreenElement& e, const char* text, int32_t a) {
     e.text = text;
-    p(e, 2) = a;
+    param_of(e, 2) = a;
     e.dirty = 1;
 }
 
 void set_element_box_fields(ScreenElement& e, int32_t a, int32_t b, int32_t c) {
-    p(e, 9) = a;
-    p(e, 8) = b;
-    p(e, 7) = c;
+    param_of(e, 9) = a;
+    param_of(e, 8) = b;
+    param_of(e, 7) = c;
     e.dirty = 1;
 }
 
 void set_element_clip_box(ScreenElement& e, int32_t a, int32_t b, int32_t c, int32_t d, int32_t f) {
-    p(e, 5) = a;
-    p(e, 6) = b;
-    p(e, 7) = c;
-    p(e, 8) = d;
-    p(e, 9) = f;
+    param_of(e, 5) = a;
+    param_of(e, 6) = b;
+    param_of(e, 7) = c;
+    param_of(e, 8) = d;
+    param_of(e, 9) = f;
     e.click_sample = 0;
     e.dirty = 1;
 }
 
 void set_bar_display_value(ScreenElement& e, int32_t amount) {
-    p(e, 1) = amount / 10000;
+    param_of(e, 1) = amount / 10000;
     e.dirty = 1;
 }
 
@@ -150,8 +143,8 @@ void set_weekend_choice_element(ScreenElement& e, int32_t v) {
 }
 
 void set_scrollbar_position(ScreenElement& e, int32_t count, int32_t thumb_offset) {
-    p(e, 3) = count;
-    p(e, 4) = thumb_offset;
+    param_of(e, 3) = count;
+    param_of(e, 4) = thumb_offset;
     e.dirty = 1;
 }
 
@@ -162,7 +155,7 @@ void set_element_frame_bitmaps(ScreenElement& e, int32_t n) {
         e.frames[k + 1] = known ? g_people_photos[n].frames[k] : nullptr;
         e.frame_owned[k + 1] = 0;   // the table keeps the bitmaps
     }
-    p(e, 2) = n;
+    param_of(e, 2) = n;
     e.dirty = 1;
 }
 
@@ -176,19 +169,19 @@ void mark_schedule_screen_elements_dirty() {
 void set_element_behaviour(ScreenElement& e, ElementBehaviour routine, int32_t v) {
     if (element_has_behaviour(e, kBehaviourClickArea)) return;
     e.behaviour = routine;
-    p(e, 1) = v;
+    param_of(e, 1) = v;
     e.dirty = 1;
 }
 
 void set_picture_shown(ScreenElement& e, int32_t show) {
     assign_element_behaviour(e, kBehaviourSwitchableImage);
-    p(e, 2) = show;
+    param_of(e, 2) = show;
     e.dirty = 1;
 }
 
 void set_reveal_button_x(ScreenElement& e, int32_t x) {
-    p(e, 2) = x;
-    if (p(e, 1) == 1 || p(e, 1) == 3) return;
+    param_of(e, 2) = x;
+    if (param_of(e, 1) == 1 || param_of(e, 1) == 3) return;
     if (HotspotRect* h = screen_hotspot(e.value)) {
         h->x1 = x;
         h->x2 = x + g_marker_sprite.width;
@@ -199,23 +192,23 @@ void set_reveal_button_x(ScreenElement& e, int32_t x) {
 int32_t sliding_marker_midpoint(int32_t x, int32_t t) { return t > x ? x + (t - x) / 2 : t + (x - t) / 2; }
 
 void set_sliding_marker_target(ScreenElement& e, int32_t target_x) {
-    p(e, 1) = target_x;
-    p(e, 2) = 1;
-    p(e, 3) = 1;
-    p(e, 4) = sliding_marker_midpoint(e.x, target_x);
+    param_of(e, 1) = target_x;
+    param_of(e, 2) = 1;
+    param_of(e, 3) = 1;
+    param_of(e, 4) = sliding_marker_midpoint(e.x, target_x);
 }
 
 void set_marker_bar_slider_position(ScreenElement& e, int32_t offset) {
-    const int32_t last = p(e, 2) - e.x;
+    const int32_t last = param_of(e, 2) - e.x;
     if (offset > last) offset = last;
     if (offset < 0) offset = 0;
-    p(e, 9) = offset;
+    param_of(e, 9) = offset;
     e.dirty = 1;
     set_hotspot_rect(e.value, "", e.x + offset, e.y, e.x + offset + 4, e.y + 25, 1);
 }
 
 void set_element_date(ScreenElement& e, const GameDate& date) {
-    if (p(e, 9) != 0)
+    if (param_of(e, 9) != 0)
         std::snprintf(g_element_date_text, sizeof g_element_date_text, "%02d.%02d", date.day, date.month);
     else
         std::snprintf(g_element_date_text, sizeof g_element_date_text, "%02d.%02d.%04d", date.day, date.month,
@@ -230,13 +223,13 @@ void set_element_date(ScreenElement& e, const GameDate& date) {
     std::snprintf(part, sizeof part, "%02d", date.month);
     const int32_t mw = measure_text_width_by_char(part, g_font_b_widths);
     // The 3 pixels between day and month are the full stop of font B.
-    if (HotspotRect* day = screen_hotspot(p(e, 1))) {
+    if (HotspotRect* day = screen_hotspot(param_of(e, 1))) {
         day->x1 = sx;
         day->y1 = e.y;
         day->x2 = sx + dw;
         day->y2 = e.y + e.height;
     }
-    if (HotspotRect* month = screen_hotspot(p(e, 2))) {
+    if (HotspotRect* month = screen_hotspot(param_of(e, 2))) {
         month->x1 = sx + dw + 3;
         month->y1 = e.y;
         month->x2 = sx + dw + 3 + mw;
@@ -283,7 +276,7 @@ void set_element_modal_capture(int32_t open, ScreenElement& e, int32_t a, int32_
             h->y2 = e.frame_sizes[kModalSaveY2];
         }
     }
-    p(e, 2) = b;
-    p(e, 3) = a;
-    p(e, 9) = open;
+    param_of(e, 2) = b;
+    param_of(e, 3) = a;
+    param_of(e, 9) = open;
 }

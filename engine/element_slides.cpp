@@ -11,8 +11,6 @@ int32_t g_slides_moving;
 
 namespace {
 
-int32_t& p(ScreenElement& e, int k) { return e.param[k - 1]; }
-
 bool is_screen_element(const ScreenElement& e) {
     return &e >= g_screen_elements && &e < g_screen_elements + kScreenElementCount;
 }
@@ -33,23 +31,23 @@ int32_t step_axis(int32_t at, int32_t target, int32_t step, bool& moved) {
 
 void set_element_slide(ScreenElement& e, int32_t target_x, int32_t target_y, int32_t step, int32_t delay) {
     e.value = target_x;
-    p(e, 1) = target_y;
-    p(e, 2) = step;
-    p(e, 3) = delay;
+    param_of(e, 1) = target_y;
+    param_of(e, 2) = step;
+    param_of(e, 3) = delay;
     if (is_screen_element(e)) g_slide_ramp_index[&e - g_screen_elements] = 0;
 }
 
 void set_element_slide_speed(int32_t index, int32_t base_step) {
     if (!valid_index(index)) return;
     ScreenElement& e = g_screen_elements[index];
-    if (p(e, 3) > 0) return;
+    if (param_of(e, 3) > 0) return;
     int32_t& at = g_slide_ramp_index[index];
     if (at < 0 || at > kSlideRampLength) at = kSlideRampLength;
     const int32_t entry = g_slide_ramp[at];
     if (entry == 0) {
-        p(e, 2) = base_step;
+        param_of(e, 2) = base_step;
     } else {
-        p(e, 2) = base_step * entry;
+        param_of(e, 2) = base_step * entry;
         ++at;
     }
 }
@@ -59,14 +57,14 @@ void step_element_slides(int32_t first, int32_t last) {
     for (int32_t i = first; i <= last; ++i) {
         if (!valid_index(i)) continue;
         ScreenElement& e = g_screen_elements[i];
-        if (p(e, 3) > 0) {
-            --p(e, 3);
+        if (param_of(e, 3) > 0) {
+            --param_of(e, 3);
             g_slides_moving = 1;
             continue;
         }
         bool moved = false;
-        const int32_t x = step_axis(e.x, e.value, p(e, 2), moved);
-        const int32_t y = step_axis(e.y, p(e, 1), p(e, 2), moved);
+        const int32_t x = step_axis(e.x, e.value, param_of(e, 2), moved);
+        const int32_t y = step_axis(e.y, param_of(e, 1), param_of(e, 2), moved);
         if (moved) g_slides_moving = 1;
         move_element_clipped(e, x, y);
         if (e.dirty) update_clipped_element_now(e);

@@ -70,7 +70,7 @@ void remove_dots(char* text) {
 
 // The decimal value of a display (its dots skipped), held inside the
 // int32 range.
-int64_t number_of(const char* text) {
+int64_t field_number_of(const char* text) {
     int64_t v = 0;
     bool negative = false;
     int32_t i = 0;
@@ -236,7 +236,7 @@ void accept_entry(ScreenElement& e) {
         return;
     }
     if (word(e, kNumeric)) {
-        const int32_t v = static_cast<int32_t>(number_of(display));
+        const int32_t v = static_cast<int32_t>(field_number_of(display));
         if (e.text != nullptr) *bound_number(e) = v;
         if (word(e, kDotted)) {
             std::memset(display, 0, kFieldBufferBytes);
@@ -382,7 +382,7 @@ void commit_text_field(ScreenElement& e) {
     copy_text(display_of(e), backup);
     if (word(e, kNumeric)) {
         remove_dots(backup);
-        if (e.text != nullptr) *bound_number(e) = static_cast<int32_t>(number_of(backup));
+        if (e.text != nullptr) *bound_number(e) = static_cast<int32_t>(field_number_of(backup));
     } else {
         store_text(e, backup);
     }

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int32_t kHoverColour = 6, kIdleColour = 7, kHovered = 8;   // p7, p8, p9
+constexpr int32_t kHoverColour = 6, kGaugeIdleColour = 7, kHovered = 8;   // p7, p8, p9
 constexpr int32_t kGaugeMaximum = 100;
 constexpr int32_t kEditorTabs = 3;
 
@@ -52,7 +52,7 @@ void make_bar_gauge(ScreenElement& e, int32_t* bound, int32_t id, int32_t hover_
     assign_element_behaviour(e, kBehaviourBarGauge);
     e.value = id;
     e.param[kHoverColour] = hover_colour;
-    e.param[kIdleColour] = idle_colour;
+    e.param[kGaugeIdleColour] = idle_colour;
     e.param[kHovered] = 0;
     e.text = reinterpret_cast<const char*>(bound);
     set_hotspot_rect(id, "bar gauge", e.x, e.y, e.x + e.width, e.y + e.height, 1);
@@ -69,7 +69,7 @@ void draw_bar_gauge_widget(ScreenElement& e) {
     draw_element_opaque(g_work_buffer, e);
     const int32_t value = e.text != nullptr ? *bound_value(e) : 0;
     const int32_t shown = std::clamp(truncate_to_int(static_cast<double>(value) * e.width * 0.01), 0, e.width);
-    const auto colour = static_cast<uint8_t>(e.param[kHovered] ? e.param[kHoverColour] : e.param[kIdleColour]);
+    const auto colour = static_cast<uint8_t>(e.param[kHovered] ? e.param[kHoverColour] : e.param[kGaugeIdleColour]);
     for (int32_t row = 0; row < e.height; ++row) {
         const int32_t y = e.y + row;
         if (y < 0 || y >= kScreenHeight) continue;

@@ -13,8 +13,6 @@
 
 namespace {
 
-int32_t p(const ScreenElement& e, int k) { return e.param[k - 1]; }
-
 int32_t share_of_width(int32_t width, int32_t fraction) {
     return static_cast<int32_t>(static_cast<int64_t>(width) * fraction / 100000);
 }
@@ -29,7 +27,7 @@ struct Picture {
 };
 
 Picture picture_of(const ScreenElement& e) {
-    const int32_t inset = p(e, 1) == 1 ? 0 : 4;
+    const int32_t inset = param_of(e, 1) == 1 ? 0 : 4;
     const int32_t rows = e.height - 2 * inset;
     return {{e.x, e.y + inset, e.width, rows > 0 ? rows : 0}, rows > 0 ? rows : 0};
 }
@@ -47,10 +45,10 @@ void fill_run(const Picture& picture, int32_t x, int32_t width, uint8_t colour) 
 } // namespace
 
 void draw_reveal_button(ScreenElement& e) {
-    const int32_t mode = p(e, 1);
+    const int32_t mode = param_of(e, 1);
     const Picture picture = picture_of(e);
     draw_frame_part_opaque(g_work_buffer, e, e.frame, e.x, picture.area.y, e.width, picture.rows);
-    const int32_t f0 = share_of_width(e.width, p(e, 9));
+    const int32_t f0 = share_of_width(e.width, param_of(e, 9));
 
     if (mode == 1) {
         blank_from(e, picture, f0, 0);
@@ -58,9 +56,9 @@ void draw_reveal_button(ScreenElement& e) {
     }
     if (mode == 3) {
         // Pixel values, kept to the bar.
-        const int32_t end = clamp_to_bar(e, p(e, 9));
-        const int32_t reached = clamp_to_bar(e, p(e, 8));
-        const int32_t stretch = clamp_to_bar(e, p(e, 7));
+        const int32_t end = clamp_to_bar(e, param_of(e, 9));
+        const int32_t reached = clamp_to_bar(e, param_of(e, 8));
+        const int32_t stretch = clamp_to_bar(e, param_of(e, 7));
         blank_from(e, picture, end, 0);
         fill_run(picture, e.x, reached, 176);
         fill_run(picture, e.x + reached, stretch, 15);
@@ -71,9 +69,9 @@ void draw_reveal_button(ScreenElement& e) {
     // Modes 2 and 4: the marker stands where its hotspot is, kept within the
     // part of the bar it may reach.
     // A reach beyond the whole width (p8 above 100,000) ends at the bar's end.
-    const int32_t reach = p(e, 8) >= 0 ? clamp_to_bar(e, share_of_width(e.width, p(e, 8))) : 0;
+    const int32_t reach = param_of(e, 8) >= 0 ? clamp_to_bar(e, share_of_width(e.width, param_of(e, 8))) : 0;
     int32_t marker_x = e.x, marker_y = e.y;
-    if (p(e, 8) >= 0 && e.value >= 1 && e.value <= kScreenHotspotMax) {
+    if (param_of(e, 8) >= 0 && e.value >= 1 && e.value <= kScreenHotspotMax) {
         HotspotRect& h = g_screen_hotspots[e.value];
         if (h.x1 < e.x) h.x1 = e.x;
         if (h.x1 > e.x + reach) h.x1 = e.x + reach;
@@ -81,9 +79,9 @@ void draw_reveal_button(ScreenElement& e) {
         marker_x = h.x1;
         marker_y = h.y1;
     }
-    const int32_t f = p(e, 8) > 0 ? marker_x - e.x : f0;
+    const int32_t f = param_of(e, 8) > 0 ? marker_x - e.x : f0;
     blank_from(e, picture, f, 0);
-    if (p(e, 8) >= 0) blank_from(e, picture, reach, 176);
+    if (param_of(e, 8) >= 0) blank_from(e, picture, reach, 176);
     if (mode == 4) fill_run(picture, e.x + f0 < marker_x ? e.x + f0 : marker_x, std::abs(marker_x - e.x - f0), 15);
-    if (p(e, 8) >= 0) stamp_sprite(g_work_buffer, g_marker_sprite, marker_x, marker_y, 1);
+    if (param_of(e, 8) >= 0) stamp_sprite(g_work_buffer, g_marker_sprite, marker_x, marker_y, 1);
 }

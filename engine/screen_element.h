@@ -67,3 +67,6 @@ constexpr int kScreenElementCount = 180;   // entry 0 is the mouse cursor
 extern ScreenElement g_screen_elements[kScreenElementCount];
 // A screen's element by the id its enum gives it.
 inline ScreenElement& screen_el(int32_t id) { return g_screen_elements[id]; }
+// An element's general-purpose word pk, k = 1 .. 9.
+inline int32_t& param_of(ScreenElement& e, int k) { return e.param[k - 1]; }
+inline int32_t param_of(const ScreenElement& e, int k) { return e.param[k - 1]; }

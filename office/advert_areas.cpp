@@ -9,7 +9,7 @@
 
 namespace {
 
-namespace L = sponsor_layout;
+namespace AA = sponsor_layout;
 
 constexpr int32_t kClassPoints[6] = {0, 4, 16, 25, 50, 105};
 constexpr int32_t kClassValue[6][6] = {
@@ -49,7 +49,7 @@ AreaSum sum_areas(int32_t state, int32_t sponsor) {
 
 } // namespace
 
-int32_t advert_area_class(int32_t area) { return valid_area(area) ? L::kAreaClass[area - 1] : 0; }
+int32_t advert_area_class(int32_t area) { return valid_area(area) ? AA::kAreaClass[area - 1] : 0; }
 
 int32_t advert_class_points(int32_t area_class) {
     return area_class >= 1 && area_class <= kAreaClasses ? kClassPoints[area_class] : 0;
@@ -65,11 +65,11 @@ int32_t advert_area_level() {
     return std::clamp(strength - 2, 1, 5);
 }
 
-int32_t advert_pick_colour(int32_t area) { return L::pick_colour(area); }
+int32_t advert_pick_colour(int32_t area) { return AA::pick_colour(area); }
 
 int32_t advert_area_of_colour(int32_t colour) {
     const int32_t area = colour >= 112 ? colour - 71 : colour >= 80 ? colour - 50 : colour >= 32 ? colour - 25 : colour;
-    return valid_area(area) && L::pick_colour(area) == colour ? area : 0;
+    return valid_area(area) && AA::pick_colour(area) == colour ? area : 0;
 }
 
 int32_t advert_area_state(int32_t area) {

@@ -36,12 +36,11 @@ int32_t g_agency_request = 0;
 
 namespace {
 
-namespace L = market_layout;
+namespace AG = market_layout;
 namespace N = negotiation_layout;
 
-constexpr int32_t kFadeStep = 6;
-constexpr int32_t kElements = 6;
-constexpr int32_t kHotspots = 6;
+constexpr int32_t kAgencyElements = 6;
+constexpr int32_t kAgencyHotspots = 6;
 constexpr int32_t kMarketHours = 5;
 constexpr int32_t kAgencyCode = 1827;
 constexpr int32_t kHeadquartersHub = 2;
@@ -67,13 +66,11 @@ constexpr int32_t kDriverMarketRequest = 16, kEngineerMarketRequest = 17, kNegot
 uint32_t g_agency_picture = rsc::negotiation_picture;
 int32_t g_agency_done = 0;
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+void set_agency_hotspot(int32_t id, const N::Rect& r) { set_hotspot_rect(id, "agency", r.x1, r.y1, r.x2, r.y2, 1); }
+void set_agency_hotspot(int32_t id, const AG::Rect& r) { set_hotspot_rect(id, "agency", r.x1, r.y1, r.x2, r.y2, 1); }
 
-void set_hotspot(int32_t id, const N::Rect& r) { set_hotspot_rect(id, "agency", r.x1, r.y1, r.x2, r.y2, 1); }
-void set_hotspot(int32_t id, const L::Rect& r) { set_hotspot_rect(id, "agency", r.x1, r.y1, r.x2, r.y2, 1); }
-
-void place_button(int32_t element, int32_t id, uint32_t sprites, const L::Rect& r) {
-    ScreenElement& e = el(element);
+void place_agency_button(int32_t element, int32_t id, uint32_t sprites, const AG::Rect& r) {
+    ScreenElement& e = screen_el(element);
     load_sprite_set(e, sprites, 0);
     place_element(e, r.x1, r.y1, 1, 1);
     make_push_button(e, id);
@@ -118,37 +115,37 @@ void run_requests(int32_t request) {
 } // namespace
 
 void build_agency_hub(int32_t redraw) {
-    for (int32_t i = 1; i <= kElements; ++i) {
-        make_click_area(el(i), 255);
-        el(i).hidden = 0;
+    for (int32_t i = 1; i <= kAgencyElements; ++i) {
+        make_click_area(screen_el(i), 255);
+        screen_el(i).hidden = 0;
     }
-    set_hotspots_active(0, 1, kHotspots);
-    set_hotspot(kAgencyDriverDeskZone, N::kDriverDesk);
-    set_hotspot(kAgencyEngineerBoardZone, N::kEngineerBoard);
-    set_hotspot(kAgencyDriverPosterZone, N::kDriverPoster);
-    set_hotspot(kAgencyDraftingTableZone, N::kDraftingTable);
-    set_hotspot(kAgencyEngineersZone, L::kAgencyEngineers);
-    set_hotspot(kAgencyDriversZone, L::kAgencyDrivers);
-    place_button(kAgencyEngineersButton, kAgencyEngineersZone, rsc::agency_engineers_button, L::kAgencyEngineers);
-    place_button(kAgencyDriversButton, kAgencyDriversZone, rsc::agency_drivers_button, L::kAgencyDrivers);
+    set_hotspots_active(0, 1, kAgencyHotspots);
+    set_agency_hotspot(kAgencyDriverDeskZone, N::kDriverDesk);
+    set_agency_hotspot(kAgencyEngineerBoardZone, N::kEngineerBoard);
+    set_agency_hotspot(kAgencyDriverPosterZone, N::kDriverPoster);
+    set_agency_hotspot(kAgencyDraftingTableZone, N::kDraftingTable);
+    set_agency_hotspot(kAgencyEngineersZone, AG::kAgencyEngineers);
+    set_agency_hotspot(kAgencyDriversZone, AG::kAgencyDrivers);
+    place_agency_button(kAgencyEngineersButton, kAgencyEngineersZone, rsc::agency_engineers_button, AG::kAgencyEngineers);
+    place_agency_button(kAgencyDriversButton, kAgencyDriversZone, rsc::agency_drivers_button, AG::kAgencyDrivers);
     for (int32_t id = kAgencyDriverDeskZone; id <= kAgencyDraftingTableZone; ++id)
-        make_click_area(el(kAgencyFirstArea + id - 1), id);
+        make_click_area(screen_el(kAgencyFirstArea + id - 1), id);
     if (redraw == 0 || g_quit_requested) return;
     g_sub_screen_open = 0;
     set_black_palette();
     load_picture(g_work_buffer, kMainResourceFile, g_agency_picture);
     save_screen_background();
-    redraw_all_dirty_elements(kElements);
+    redraw_all_dirty_elements(kAgencyElements);
     clear_all_element_dirty_flags();
     present_screen();
     redraw_mouse_cursor();
     load_palette(g_current_palette, kMainResourceFile, rsc::negotiation_palette);
-    fade_in_palette(kFadeStep);
+    fade_in_palette(kScreenFadeStep);
 }
 
 void leave_agency_hub(int32_t fade_a, int32_t fade_b) {
     free_all_screen_element_frames();
-    if (fade_a || fade_b) fade_out_palette(kFadeStep);
+    if (fade_a || fade_b) fade_out_palette(kScreenFadeStep);
 }
 
 void on_agency_click(ScreenElement* /*element*/, int32_t id) {
@@ -177,9 +174,9 @@ int32_t run_agency_screen(uint32_t picture, int32_t code) {
     // the agency came (back) up: the press that ended a market does not.
     bool right_armed = false;
     while (!g_agency_done && !g_quit_requested && !plat::quit_requested()) {
-        hit_test_frame_hotspots(kHotspots, 1, nullptr);
-        run_frame_housekeeping(kElements, 0);
-        dispatch_element_input(kElements, g_screen_request, g_location_hit, code);
+        hit_test_frame_hotspots(kAgencyHotspots, 1, nullptr);
+        run_frame_housekeeping(kAgencyElements, 0);
+        dispatch_element_input(kAgencyElements, g_screen_request, g_location_hit, code);
         if (g_agency_request != 0) {
             if (g_pending_event) handle_calendar_event(g_location_mode);
             check_global_events();
@@ -190,7 +187,7 @@ int32_t run_agency_screen(uint32_t picture, int32_t code) {
             right_armed = false;
             continue;
         }
-        render_screen_elements(kElements);
+        render_screen_elements(kAgencyElements);
         wait_timer_tick();
         ++g_frame_counter;
         if (g_right_pressed && right_armed) g_agency_done = 1;

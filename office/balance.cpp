@@ -18,22 +18,22 @@
 
 namespace {
 
-constexpr int32_t kStateSponsor = 1;
+constexpr int32_t kBalanceStateSponsor = 1;
 constexpr int32_t kStoreExtras = kLoadingRampCost + kTruckServicingCost;
 constexpr int32_t kOfficeRunningCosts = 3 * kOfficeRunningCost;   // test, development and racing offices
 
-int64_t entry(int32_t i) { return ledger_entry(i); }
+int64_t balance_entry(int32_t i) { return ledger_entry(i); }
 int64_t entries(int32_t from, int32_t to) {
     int64_t sum = 0;
-    for (int32_t i = from; i <= to; ++i) sum += entry(i);
+    for (int32_t i = from; i <= to; ++i) sum += balance_entry(i);
     return sum;
 }
-int64_t purchase(int32_t kind) { return entry(kLedgerPurchaseBase + kind); }
-int64_t design(int32_t kind) { return entry(kLedgerDesignBase + kind); }
-int64_t production(int32_t kind) { return entry(kLedgerProductionBase + kind); }
-int64_t repair(int32_t kind) { return entry(kLedgerRepairBase + kind); }
+int64_t purchase(int32_t kind) { return balance_entry(kLedgerPurchaseBase + kind); }
+int64_t design(int32_t kind) { return balance_entry(kLedgerDesignBase + kind); }
+int64_t production(int32_t kind) { return balance_entry(kLedgerProductionBase + kind); }
+int64_t repair(int32_t kind) { return balance_entry(kLedgerRepairBase + kind); }
 
-const TeamRecord* current_team() {
+const TeamRecord* balance_team() {
     return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
 }
 
@@ -47,7 +47,7 @@ int32_t clamp_to_int32(int64_t v) {
 int64_t ledger_entry(int32_t i) { return i >= 0 && i < kLedgerEntries ? g_ledger[i] : 0; }
 
 int32_t count_team_staff() {
-    if (current_team() == nullptr) return 0;
+    if (balance_team() == nullptr) return 0;
     int32_t staff = 0;
     for (int32_t s = 1; s <= 5; ++s) staff += count_section_staff(s);
     return staff;
@@ -60,7 +60,7 @@ int32_t count_merch_orders_held() {
 }
 
 int32_t count_occupied_building_slots() {
-    const TeamRecord* t = current_team();
+    const TeamRecord* t = balance_team();
     if (t == nullptr) return 0;
     int32_t n = 0;
     for (int32_t s = 1; s <= kBuildingSlots; ++s)
@@ -71,12 +71,12 @@ int32_t count_occupied_building_slots() {
 int64_t sum_sponsor_income() {
     int64_t sum = 0;
     for (int32_t i = 1; i <= kSponsorCount; ++i)
-        if (g_sponsors[i].contract_state == kStateSponsor) sum += g_sponsors[i].paid_amount;
+        if (g_sponsors[i].contract_state == kBalanceStateSponsor) sum += g_sponsors[i].paid_amount;
     return sum;
 }
 
 ManagementCosts split_management_costs() {
-    if (current_team() == nullptr) return {};
+    if (balance_team() == nullptr) return {};
     const int64_t staff = count_team_staff();
     const int64_t orders = count_merch_orders_held();
     return {staff * 5'000 + 500'000, (orders / 10) * 100'000 + 100'000, staff * 1'000 + 100'000,
@@ -89,7 +89,7 @@ int32_t sum_management_costs() {
 }
 
 int32_t sum_building_costs(int32_t purchases) {
-    const TeamRecord* t = current_team();
+    const TeamRecord* t = balance_team();
     if (t == nullptr) return 0;
     int64_t sum = kOfficeRunningCosts;
     for (int32_t s = 1; s <= kBuildingSlots; ++s) {
@@ -103,7 +103,7 @@ int32_t sum_building_costs(int32_t purchases) {
 }
 
 int64_t sum_bank_expenses() {
-    int64_t sum = entry(3);
+    int64_t sum = balance_entry(3);
     const int32_t months_this_year = 13 - g_date.month;
     for (int32_t slot = 1; slot <= kMaxCredits && g_credits[slot].amount != 0; ++slot)
         sum += int64_t{g_credits[slot].charge / 1000} * std::min(g_credits[slot].months_left, months_this_year);
@@ -112,7 +112,7 @@ int64_t sum_bank_expenses() {
 
 BalanceSheet make_balance_sheet() {
     BalanceSheet b{};
-    const TeamRecord* t = current_team();
+    const TeamRecord* t = balance_team();
 
     b.income[kIncomeBank] = entries(0, 2);
     b.income[kIncomePrizeMoney] = entries(30, 46);
@@ -123,7 +123,7 @@ BalanceSheet make_balance_sheet() {
     }
     for (int32_t i = 1; i <= kSponsorCount; ++i) {
         const SponsorRecord& s = g_sponsors[i];
-        if (s.contract_state != kStateSponsor) continue;
+        if (s.contract_state != kBalanceStateSponsor) continue;
         if (b.sponsor_rows < kBalanceSponsorRows) {
             b.sponsor[b.sponsor_rows] = i;
             b.sponsor_amount[b.sponsor_rows++] = s.paid_amount;
@@ -136,27 +136,27 @@ BalanceSheet make_balance_sheet() {
     int64_t* e = b.expenses;
     e[kExpenseBank] = sum_bank_expenses();
     e[kExpenseMerchandising] = merch_cost;
-    e[kExpenseBuildings] = sum_building_costs() + entry(27);
+    e[kExpenseBuildings] = sum_building_costs() + balance_entry(27);
     e[kExpenseManagement] = sum_management_costs() + entries(24, 26);
     for (int32_t k : kCarModuleKinds) e[kExpenseCarModule] += purchase(k) + design(k) + production(k) + repair(k);
     for (int32_t k : kCarPartKinds) e[kExpenseCarParts] += purchase(k) + repair(k);
     e[kExpenseMaterials] = entries(19, 20);
     e[kExpenseTransport] = entries(4, 5);
     e[kExpenseTyres] = purchase(kTyreKind);
-    e[kExpenseFuel] = entry(28);
-    e[kExpenseEngines] = purchase(kEngineKind) + entry(47) + repair(kEngineKind);
-    e[kExpenseDrivers] = entry(6);
-    e[kExpenseEntryFees] = entry(21);
-    e[kExpenseCompensation] = entry(23);
-    e[kExpenseFines] = entry(22);
+    e[kExpenseFuel] = balance_entry(28);
+    e[kExpenseEngines] = purchase(kEngineKind) + balance_entry(47) + repair(kEngineKind);
+    e[kExpenseDrivers] = balance_entry(6);
+    e[kExpenseEntryFees] = balance_entry(21);
+    e[kExpenseCompensation] = balance_entry(23);
+    e[kExpenseFines] = balance_entry(22);
     if (t != nullptr) {
         for (int32_t d : t->driver_slots)
             if (d >= 1 && d <= kDriverCount) e[kExpenseDrivers] += g_drivers[d].salary;
         for (int32_t job = 1; job <= 5; ++job) {
             const int32_t leader = find_team_engineer(g_current_team, job);
-            if (leader >= 1 && leader <= kEngineerCount) e[kExpenseEngineers] += g_engineers[leader].salary + entry(7 + job);
+            if (leader >= 1 && leader <= kEngineerCount) e[kExpenseEngineers] += g_engineers[leader].salary + balance_entry(7 + job);
             // The staff's premiums after races count with their salaries.
-            e[kExpenseMechanics] += sum_section_salaries(g_current_team, job) + entry(13 + job);
+            e[kExpenseMechanics] += sum_section_salaries(g_current_team, job) + balance_entry(13 + job);
         }
     }
 

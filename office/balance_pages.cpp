@@ -16,7 +16,7 @@
 
 namespace {
 
-namespace L = bank_layout;
+namespace BP = bank_layout;
 
 const char* const kIncomeLabels[kIncomeRows] = {"Bank", "Merchandising", "Prize money"};
 const char* const kExpenseLabels[kExpenseRows] = {
@@ -50,14 +50,14 @@ std::string money_text(int64_t v) {
     return s;
 }
 
-const TeamRecord* current_team() {
+const TeamRecord* balance_pages_team() {
     return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
 }
 
-int64_t entry(int32_t i) { return ledger_entry(i); }
+int64_t balance_pages_entry(int32_t i) { return ledger_entry(i); }
 
 // A page under construction: rows only above 0, headings only over a group above 0.
-struct Page {
+struct BalancePage {
     std::vector<BalancePageRow> rows;
     void row(const std::string& label, int64_t amount) {
         if (amount > 0) rows.push_back({1, label, amount});
@@ -71,8 +71,8 @@ struct Page {
     }
 };
 
-void building_rows(Page& p) {
-    const TeamRecord* t = current_team();
+void building_rows(BalancePage& p) {
+    const TeamRecord* t = balance_pages_team();
     int32_t count[6] = {};
     if (t != nullptr)
         for (int32_t s = 1; s <= kBuildingSlots; ++s)
@@ -82,10 +82,10 @@ void building_rows(Page& p) {
     for (int32_t type = 1; type <= kBuildingTypeCount && type <= 5; ++type) {
         if (count[type] == 0) continue;
         const int64_t servicing = int64_t{g_building_types[type].running_cost} * count[type];
-        const int64_t construction = entry(kLedgerBuildingPurchases + type);
+        const int64_t construction = balance_pages_entry(kLedgerBuildingPurchases + type);
         if (type == kWindTunnelType)
             p.group(kBuildingNames[type], {{"Servicing", servicing}, {"Construction", construction},
-                                           {"Test costs", entry(kLedgerWindTunnelTests)}});
+                                           {"Test costs", balance_pages_entry(kLedgerWindTunnelTests)}});
         else
             p.group(kBuildingNames[type], {{"Servicing", servicing}, {"Construction", construction}});
     }
@@ -94,22 +94,22 @@ void building_rows(Page& p) {
     p.group("Racing office", {{"Servicing", kOfficeRunningCost}});
 }
 
-void management_rows(Page& p) {
+void management_rows(BalancePage& p) {
     const ManagementCosts m = split_management_costs();
     p.group("Organisation", {{"Personal", m.organisation_staff},
                              {"Merchandising", m.organisation_merchandising},
-                             {"Sponsoring", entry(25)},
-                             {"Telephone etc.", entry(24)}});
-    p.group("Development", {{"Personal", m.development_staff}, {"Power etc.", m.power + entry(26)}});
+                             {"Sponsoring", balance_pages_entry(25)},
+                             {"Telephone etc.", balance_pages_entry(24)}});
+    p.group("Development", {{"Personal", m.development_staff}, {"Power etc.", m.power + balance_pages_entry(26)}});
 }
 
-void people_rows(Page& p, int32_t id) {
-    const TeamRecord* t = current_team();
+void people_rows(BalancePage& p, int32_t id) {
+    const TeamRecord* t = balance_pages_team();
     if (t == nullptr) return;
     if (id == 21) {
         for (int32_t d : t->driver_slots)
             if (d >= 1 && d <= kDriverCount) p.group(name_of(g_drivers[d].name), {{"Salary", g_drivers[d].salary}});
-        p.row("Premiums", entry(6));
+        p.row("Premiums", balance_pages_entry(6));
         return;
     }
     for (int32_t job = 1; job <= 5; ++job) {
@@ -117,11 +117,11 @@ void people_rows(Page& p, int32_t id) {
             const int32_t leader = find_team_engineer(g_current_team, job);
             if (leader < 1 || leader > kEngineerCount) continue;
             p.group(name_of(g_engineers[leader].name),
-                    {{"Salary", g_engineers[leader].salary}, {"Premiums", entry(7 + job)}});
+                    {{"Salary", g_engineers[leader].salary}, {"Premiums", balance_pages_entry(7 + job)}});
         } else {
             // The staff's premiums after races count with the mechanics, as on the sheet.
             p.group(kSectionNames[job],
-                    {{"Salary", sum_section_salaries(g_current_team, job)}, {"Premiums", entry(13 + job)}});
+                    {{"Salary", sum_section_salaries(g_current_team, job)}, {"Premiums", balance_pages_entry(13 + job)}});
         }
     }
 }
@@ -135,82 +135,82 @@ std::vector<BalanceText> make_balance_main_texts(const BalanceSheet& b) {
         out.push_back({right, y, TextAlign::right, money_text(v)});
     };
     for (int32_t r = 0; r < kIncomeRows; ++r) {
-        label(L::kIncomeLabelX, L::kIncomeRowY[r], kIncomeLabels[r]);
-        amount(L::kIncomeValueRight, L::kIncomeRowY[r], b.income[r]);
+        label(BP::kIncomeLabelX, BP::kIncomeRowY[r], kIncomeLabels[r]);
+        amount(BP::kIncomeValueRight, BP::kIncomeRowY[r], b.income[r]);
     }
     for (int32_t i = 0; i < b.sponsor_rows && i < kBalanceSponsorRows; ++i) {
-        const int32_t y = L::kSponsorRowY0 + L::kSponsorRowStep * i;
+        const int32_t y = BP::kSponsorRowY0 + BP::kSponsorRowStep * i;
         const int32_t s = b.sponsor[i];
-        label(L::kIncomeLabelX, y, s >= 1 && s <= kSponsorCount ? name_of(g_sponsors[s].name) : std::string());
-        amount(L::kIncomeValueRight, y, b.sponsor_amount[i]);
+        label(BP::kIncomeLabelX, y, s >= 1 && s <= kSponsorCount ? name_of(g_sponsors[s].name) : std::string());
+        amount(BP::kIncomeValueRight, y, b.sponsor_amount[i]);
     }
     if (b.has_other_sponsors) {
-        const int32_t y = L::kSponsorRowY0 + L::kSponsorRowStep * kBalanceSponsorRows;
-        label(L::kIncomeLabelX, y, "Other sponsors");
-        amount(L::kIncomeValueRight, y, b.other_sponsors);
+        const int32_t y = BP::kSponsorRowY0 + BP::kSponsorRowStep * kBalanceSponsorRows;
+        label(BP::kIncomeLabelX, y, "Other sponsors");
+        amount(BP::kIncomeValueRight, y, b.other_sponsors);
     }
     for (int32_t r = 0; r < kExpenseRows; ++r) {
-        label(L::kExpenseLabelX, L::kExpenseRowY[r], kExpenseLabels[r]);
-        amount(L::kExpenseValueRight, L::kExpenseRowY[r], b.expenses[r]);
+        label(BP::kExpenseLabelX, BP::kExpenseRowY[r], kExpenseLabels[r]);
+        amount(BP::kExpenseValueRight, BP::kExpenseRowY[r], b.expenses[r]);
     }
     const int64_t deficit = std::max<int64_t>(0, b.total_expenses - b.total_income);
     const int64_t surplus = std::max<int64_t>(0, b.total_income - b.total_expenses);
-    label(L::kIncomeLabelX, L::kDeficit.y, "Deficit");
-    amount(L::kIncomeValueRight, L::kDeficit.y, deficit);
-    label(L::kExpenseLabelX, L::kSurplus.y, "Surplus");
-    amount(L::kExpenseValueRight, L::kSurplus.y, surplus);
-    label(L::kIncomeLabelX, L::kTotalsY, "Total");
-    amount(L::kIncomeValueRight, L::kTotalsY, b.total_income + deficit);
-    label(L::kExpenseLabelX, L::kTotalsY, "Total");
-    amount(L::kExpenseValueRight, L::kTotalsY, b.total_expenses + surplus);
+    label(BP::kIncomeLabelX, BP::kDeficit.y, "Deficit");
+    amount(BP::kIncomeValueRight, BP::kDeficit.y, deficit);
+    label(BP::kExpenseLabelX, BP::kSurplus.y, "Surplus");
+    amount(BP::kExpenseValueRight, BP::kSurplus.y, surplus);
+    label(BP::kIncomeLabelX, BP::kTotalsY, "Total");
+    amount(BP::kIncomeValueRight, BP::kTotalsY, b.total_income + deficit);
+    label(BP::kExpenseLabelX, BP::kTotalsY, "Total");
+    amount(BP::kExpenseValueRight, BP::kTotalsY, b.total_expenses + surplus);
     return out;
 }
 
 std::vector<BalancePageRow> make_balance_page(int32_t id) {
-    Page p;
+    BalancePage p;
     switch (id) {
     case 6:
-        p.row("Profit carried forward", entry(2));
-        p.row("Credits", entry(0));
-        p.row("Credit notes", entry(1));
+        p.row("Profit carried forward", balance_pages_entry(2));
+        p.row("Credits", balance_pages_entry(0));
+        p.row("Credit notes", balance_pages_entry(1));
         break;
     case 7:
     case 10:
         for (const MerchProduct& m : g_merch_products) p.row(name_of(m.name), id == 7 ? m.year_turnover : m.year_cost);
         break;
     case 8:
-        for (int32_t r = 1; r <= kTrackCount; ++r) p.row(name_of(g_tracks[r].name), entry(29 + r));
+        for (int32_t r = 1; r <= kTrackCount; ++r) p.row(name_of(g_tracks[r].name), balance_pages_entry(29 + r));
         break;
     case 9:
-        p.row("Loss carried forward", entry(3));
-        p.row("Credits", sum_bank_expenses() - entry(3));
+        p.row("Loss carried forward", balance_pages_entry(3));
+        p.row("Credits", sum_bank_expenses() - balance_pages_entry(3));
         break;
     case 11: building_rows(p); break;
     case 12: management_rows(p); break;
     case 14:
         for (int32_t k : kCarModuleKinds)
-            p.group(kind_name(k), {{"Purchase", entry(kLedgerPurchaseBase + k)},
-                                   {"Design", entry(kLedgerDesignBase + k)},
-                                   {"Production", entry(kLedgerProductionBase + k)},
-                                   {"Repair", entry(kLedgerRepairBase + k)}});
+            p.group(kind_name(k), {{"Purchase", balance_pages_entry(kLedgerPurchaseBase + k)},
+                                   {"Design", balance_pages_entry(kLedgerDesignBase + k)},
+                                   {"Production", balance_pages_entry(kLedgerProductionBase + k)},
+                                   {"Repair", balance_pages_entry(kLedgerRepairBase + k)}});
         break;
     case 15:
         for (int32_t k : kCarPartKinds)
-            p.group(kind_name(k), {{"Purchase", entry(kLedgerPurchaseBase + k)}, {"Repair", entry(kLedgerRepairBase + k)}});
+            p.group(kind_name(k), {{"Purchase", balance_pages_entry(kLedgerPurchaseBase + k)}, {"Repair", balance_pages_entry(kLedgerRepairBase + k)}});
         break;
     case 16:
-        p.row("for design", entry(19));
-        p.row("for production", entry(20));
+        p.row("for design", balance_pages_entry(19));
+        p.row("for production", balance_pages_entry(20));
         break;
     case 17:
-        p.row("Test runs", entry(4));
-        p.row("Race", entry(5));
+        p.row("Test runs", balance_pages_entry(4));
+        p.row("Race", balance_pages_entry(5));
         break;
-    case 18: p.row("Replacements", entry(kLedgerPurchaseBase + kTyreKind)); break;
+    case 18: p.row("Replacements", balance_pages_entry(kLedgerPurchaseBase + kTyreKind)); break;
     case 20:
-        p.row("Contractual sum", entry(47));
-        p.row("Replacements", entry(kLedgerPurchaseBase + kEngineKind));
-        p.row("Repair", entry(kLedgerRepairBase + kEngineKind));
+        p.row("Contractual sum", balance_pages_entry(47));
+        p.row("Replacements", balance_pages_entry(kLedgerPurchaseBase + kEngineKind));
+        p.row("Repair", balance_pages_entry(kLedgerRepairBase + kEngineKind));
         break;
     case 21:
     case 22:

@@ -39,15 +39,15 @@
 
 namespace {
 
-namespace L = bank_layout;
+namespace BS = bank_layout;
 
-constexpr int32_t kInk = 3;           // dark grey on the ledger's paper
+constexpr int32_t kBalanceSheetInk = 3;           // dark grey on the ledger's paper
 constexpr int32_t kFigureInk = 34;    // dark blue
 constexpr int32_t kHeadingInk = 70;   // red
 constexpr int32_t kMarkInk = 58;      // gold: the chosen row
-constexpr int32_t kElements = 30;
-constexpr int32_t kHotspots = 30;
-constexpr int32_t kBankCode = 1000;
+constexpr int32_t kBalanceSheetElements = 30;
+constexpr int32_t kBalanceSheetHotspots = 30;
+constexpr int32_t kBalanceSheetBankCode = 1000;
 
 enum BalanceZone : int32_t {
     kBalanceCloseZone = 1,
@@ -66,30 +66,28 @@ int32_t g_page_top = 0;   // its first visible row
 int32_t g_hidden_above = 0;
 int32_t g_hidden_below = 0;
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
-void set_hotspot(int32_t id, const L::Rect& r, int32_t active) {
+void set_balance_sheet_hotspot(int32_t id, const BS::Rect& r, int32_t active) {
     set_hotspot_rect(id, "balance", r.x1, r.y1, r.x2, r.y2, active);
 }
 
-L::Rect income_row(int32_t r) {
-    const int32_t y = L::kIncomeRows.y1 + L::kIncomeRowPitch * r;
-    return {L::kIncomeRows.x1, y, L::kIncomeRows.x2, std::min(y + L::kIncomeRowPitch - 1, L::kIncomeRows.y2 + 2)};
+BS::Rect income_row(int32_t r) {
+    const int32_t y = BS::kIncomeRows.y1 + BS::kIncomeRowPitch * r;
+    return {BS::kIncomeRows.x1, y, BS::kIncomeRows.x2, std::min(y + BS::kIncomeRowPitch - 1, BS::kIncomeRows.y2 + 2)};
 }
-L::Rect expense_row(int32_t e) {
-    const int32_t y = L::kExpenseRowY[e];
-    return {L::kExpenseRowsX1, y - 1, L::kExpenseRowsX2, y + 8};
+BS::Rect expense_row(int32_t e) {
+    const int32_t y = BS::kExpenseRowY[e];
+    return {BS::kExpenseRowsX1, y - 1, BS::kExpenseRowsX2, y + 8};
 }
 
-void lay_out_hotspots() {
-    set_hotspots_active(0, 1, kHotspots);
-    set_hotspot(kBalanceCloseZone, L::kSheetClose, 1);
-    set_hotspot(kBalanceBackZone, L::kSheetBack, 1);
-    set_hotspot(kBalanceBankZone, L::kSheetBank, 1);
-    for (int32_t r = 0; r < kIncomeRows; ++r) set_hotspot(kBalanceIncomeFirstZone + r, income_row(r), 1);
-    for (int32_t e = 0; e < kExpenseRows; ++e) set_hotspot(expense_page_id(e), expense_row(e), 1);
-    set_hotspot(kBalancePageUpZone, L::kPageUp, 1);
-    set_hotspot(kBalancePageDownZone, L::kPageDown, 1);
+void lay_out_balance_sheet_hotspots() {
+    set_hotspots_active(0, 1, kBalanceSheetHotspots);
+    set_balance_sheet_hotspot(kBalanceCloseZone, BS::kSheetClose, 1);
+    set_balance_sheet_hotspot(kBalanceBackZone, BS::kSheetBack, 1);
+    set_balance_sheet_hotspot(kBalanceBankZone, BS::kSheetBank, 1);
+    for (int32_t r = 0; r < kIncomeRows; ++r) set_balance_sheet_hotspot(kBalanceIncomeFirstZone + r, income_row(r), 1);
+    for (int32_t e = 0; e < kExpenseRows; ++e) set_balance_sheet_hotspot(expense_page_id(e), expense_row(e), 1);
+    set_balance_sheet_hotspot(kBalancePageUpZone, BS::kPageUp, 1);
+    set_balance_sheet_hotspot(kBalancePageDownZone, BS::kPageDown, 1);
 }
 
 // The row's place on the page window, or -1000 when it lies above or below
@@ -100,11 +98,11 @@ int32_t page_row_y(int32_t row) {
         g_hidden_above = 1;
         return -1000;
     }
-    if (r > L::kPageRows) {
+    if (r > BS::kPageRows) {
         g_hidden_below = 1;
         return -1000;
     }
-    return L::kPageOrigin.y + L::kPageRowHeight * r;
+    return BS::kPageOrigin.y + BS::kPageRowHeight * r;
 }
 
 const char* page_title(int32_t id) {
@@ -124,35 +122,35 @@ void draw_balance_page() {
     if (g_page == 0) return;
     char title[48];
     std::snprintf(title, sizeof title, "%s %s", g_page <= 8 ? "Income:" : "Expenses:", page_title(g_page));
-    draw_office_text(kHeadingInk, L::kPageOrigin.x, L::kPageOrigin.y - 16, title);
+    draw_office_text(kHeadingInk, BS::kPageOrigin.x, BS::kPageOrigin.y - 16, title);
     const std::vector<BalancePageRow> rows = make_balance_page(g_page);
-    if (rows.empty()) draw_office_text(kInk, L::kPageOrigin.x + L::kPageColumn, L::kPageOrigin.y, "No amounts");
+    if (rows.empty()) draw_office_text(kBalanceSheetInk, BS::kPageOrigin.x + BS::kPageColumn, BS::kPageOrigin.y, "No amounts");
     for (size_t i = 0; i < rows.size(); ++i) {
         const int32_t y = page_row_y(static_cast<int32_t>(i));
         if (y == -1000) continue;
         const BalancePageRow& row = rows[i];
         char label[64];
         std::snprintf(label, sizeof label, "%s", row.label.c_str());
-        const int32_t x = L::kPageOrigin.x + L::kPageColumn * row.column;
+        const int32_t x = BS::kPageOrigin.x + BS::kPageColumn * row.column;
         if (row.column == 0) {
-            cut_office_text(label, L::kPageAmountRight - x);
+            cut_office_text(label, BS::kPageAmountRight - x);
             draw_office_text(kHeadingInk, x, y, label);
             continue;
         }
         char amount[32];
         format_money(amount, static_cast<int32_t>(std::clamp<int64_t>(row.amount, INT32_MIN, INT32_MAX)));
-        cut_office_text(label, L::kPageAmountRight - x - measure_text_width(amount, g_font_d_widths) - 4);
-        draw_office_text(kInk, x, y, label);
-        draw_office_text_right(kFigureInk, L::kPageAmountRight, y, amount);
+        cut_office_text(label, BS::kPageAmountRight - x - measure_text_width(amount, g_font_d_widths) - 4);
+        draw_office_text(kBalanceSheetInk, x, y, label);
+        draw_office_text_right(kFigureInk, BS::kPageAmountRight, y, amount);
     }
     // The arrows say where more rows wait.
-    if (g_hidden_above) fill_area(g_work_buffer, {L::kPageUp.x1, L::kPageUp.y2 + 2, 18, 2}, kMarkInk);
-    if (g_hidden_below) fill_area(g_work_buffer, {L::kPageDown.x1, L::kPageDown.y1 - 4, 18, 2}, kMarkInk);
+    if (g_hidden_above) fill_area(g_work_buffer, {BS::kPageUp.x1, BS::kPageUp.y2 + 2, 18, 2}, kMarkInk);
+    if (g_hidden_below) fill_area(g_work_buffer, {BS::kPageDown.x1, BS::kPageDown.y1 - 4, 18, 2}, kMarkInk);
 }
 
 void mark_chosen_row() {
     if (g_page == 0) return;
-    L::Rect r{};
+    BS::Rect r{};
     if (g_page >= 6 && g_page <= 8) r = income_row(g_page - 6);
     for (int32_t e = 0; e < kExpenseRows; ++e)
         if (expense_page_id(e) == g_page) r = expense_row(e);
@@ -168,19 +166,19 @@ void draw_sheet() {
         if (t.align == TextAlign::right) {
             draw_office_text_right(kFigureInk, t.x, t.y, s);
         } else {
-            const int32_t right = t.x < L::kExpenseLabelX ? L::kIncomeValueRight : L::kExpenseValueRight;
+            const int32_t right = t.x < BS::kExpenseLabelX ? BS::kIncomeValueRight : BS::kExpenseValueRight;
             cut_office_text(s, right - t.x - 60);
-            draw_office_text(kInk, t.x, t.y, s);
+            draw_office_text(kBalanceSheetInk, t.x, t.y, s);
         }
     }
     mark_chosen_row();
     draw_balance_page();
     save_screen_background();
-    lay_out_hotspots();
-    ScreenElement& date = el(kBalanceDate);
+    lay_out_balance_sheet_hotspots();
+    ScreenElement& date = screen_el(kBalanceDate);
     set_element_date(date, g_date);
     mark_element_dirty(date);
-    redraw_all_dirty_elements(kElements);
+    redraw_all_dirty_elements(kBalanceSheetElements);
     present_screen();
     redraw_mouse_cursor();
     plat::trace("balance", "income %lld expenses %lld page %d top %d%s%s", static_cast<long long>(sheet.total_income),
@@ -194,11 +192,11 @@ void build_balance_sheet_screen(uint32_t /*picture*/, int32_t element_count) {
     g_page_top = 0;
     g_game_link.status_panel_shown = 0;
     load_office_fonts();
-    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
-    for (int32_t id = 1; id <= kBalancePageDownZone; ++id) make_click_area(el(kBalanceClickFirst + id - 1), id);
-    ScreenElement& date = el(kBalanceDate);
-    place_element(date, L::kSheetDate.x, L::kSheetDate.y, 1, 1);
-    make_date_advance_text(date, L::kDateWidth, 8, 6, kBalanceDateDayZone, kBalanceDateMonthZone);
+    for (int32_t i = 1; i <= element_count; ++i) make_click_area(screen_el(i), kInert);
+    for (int32_t id = 1; id <= kBalancePageDownZone; ++id) make_click_area(screen_el(kBalanceClickFirst + id - 1), id);
+    ScreenElement& date = screen_el(kBalanceDate);
+    place_element(date, BS::kSheetDate.x, BS::kSheetDate.y, 1, 1);
+    make_date_advance_text(date, BS::kDateWidth, 8, 6, kBalanceDateDayZone, kBalanceDateMonthZone);
     reset_mouse_state();
     draw_sheet();
     show_normal_cursor();
@@ -216,7 +214,7 @@ void on_balance_sheet_click(ScreenElement* /*element*/, int32_t id) {
     case kBalanceCloseZone:
     case kBalanceBackZone: g_screen_done = 1; return;
     case kBalanceBankZone:
-        g_next_screen = kBankCode;
+        g_next_screen = kBalanceSheetBankCode;
         g_screen_done = 1;
         return;
     case kBalancePageUpZone:
@@ -246,8 +244,8 @@ int32_t balance_sheet_screen_code() {
 int32_t run_balance_sheet_screen(uint32_t picture, int32_t code) {
     HubScreenSpec spec =
         make_hub_screen_spec(HubScreen::balance_sheet, build_balance_sheet_screen, close_balance_sheet_screen, nullptr);
-    spec.element_count = kElements;
-    spec.hotspot_count = kHotspots;
+    spec.element_count = kBalanceSheetElements;
+    spec.hotspot_count = kBalanceSheetHotspots;
     plat::trace("screen", "%d balance sheet 0x%X", code, picture);
     return run_hub_screen(spec, picture, code);
 }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int32_t kLedgerCreditsTaken = 0;
 
-bool valid_slot(int32_t slot) { return slot >= 1 && slot <= kMaxCredits && g_credits[slot].amount != 0; }
+bool valid_credit_slot(int32_t slot) { return slot >= 1 && slot <= kMaxCredits && g_credits[slot].amount != 0; }
 
 } // namespace
 
@@ -39,10 +39,10 @@ int32_t take_requested_credit() {
     return 1;
 }
 
-int32_t credit_row_charge(int32_t slot) { return valid_slot(slot) ? g_credits[slot].charge / 1000 : 0; }
+int32_t credit_row_charge(int32_t slot) { return valid_credit_slot(slot) ? g_credits[slot].charge / 1000 : 0; }
 
 int64_t credit_row_remaining(int32_t slot) {
-    return valid_slot(slot) ? int64_t{g_credits[slot].charge / 1000} * g_credits[slot].months_left : 0;
+    return valid_credit_slot(slot) ? int64_t{g_credits[slot].charge / 1000} * g_credits[slot].months_left : 0;
 }
 
 void refresh_bank_after_date_change() {

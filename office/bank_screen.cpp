@@ -45,7 +45,7 @@
 
 namespace {
 
-namespace L = bank_layout;
+namespace BK = bank_layout;
 
 constexpr int32_t kLabelColour = 29;
 constexpr int32_t kValueColour = 62;    // gold
@@ -73,7 +73,7 @@ enum BankZone : int32_t {
     kBankScrollZone = 17,
     kBankHallLeaveZone = 18,
     kBankDeskZone = 19,
-    kHotspots = 19,
+    kBankHotspots = 19,
 };
 enum BankElement : int32_t {
     kBankTake = 1,
@@ -86,39 +86,37 @@ enum BankElement : int32_t {
     kBankCount = 75,
 };
 
-int32_t g_list_top = 0;
+int32_t g_bank_list_top = 0;
 int32_t g_counter_frame = 0;   // frames since the counter was clicked, 0 when not walking
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
-void set_hotspot(int32_t id, const L::Rect& r, int32_t active) {
+void set_bank_hotspot(int32_t id, const BK::Rect& r, int32_t active) {
     set_hotspot_rect(id, "bank", r.x1, r.y1, r.x2, r.y2, active);
 }
 
-void lay_out_hotspots() {
+void lay_out_bank_hotspots() {
     const int32_t desk = g_bank_dialog_open;
     const int32_t hall = desk || g_counter_frame > 0 ? 0 : 1;
-    set_hotspots_active(0, 1, kHotspots);
-    set_hotspot(kBankCounterZone, L::kCounter, hall);
-    set_hotspot(kBankHallLeaveZone, L::kHallLeave, hall);
-    set_hotspot(kBankDeskZone, L::kHallDesk, hall);
-    set_hotspot(kBankLeaveZone, L::kDeskLeave, desk);
-    set_hotspot(kBankBalanceZone, L::kDeskBalance, desk);
-    set_hotspot(kBankNewCreditZone, L::kNewCredit, desk);
-    set_hotspot(kBankAmountUpZone, L::kAmountUp, desk);
-    set_hotspot(kBankAmountDownZone, L::kAmountDown, desk);
-    set_hotspot(kBankPeriodUpZone, L::kPeriodUp, desk);
-    set_hotspot(kBankPeriodDownZone, L::kPeriodDown, desk);
-    set_hotspot(kBankAmountUpLargeZone, L::kAmountUpLarge, desk);
-    set_hotspot(kBankRowsUpZone, L::kRowsUp, desk);
-    set_hotspot(kBankRowsDownZone, L::kRowsDown, desk);
-    set_hotspot(kBankScrollZone, L::kScrollTrack, desk);
+    set_hotspots_active(0, 1, kBankHotspots);
+    set_bank_hotspot(kBankCounterZone, BK::kCounter, hall);
+    set_bank_hotspot(kBankHallLeaveZone, BK::kHallLeave, hall);
+    set_bank_hotspot(kBankDeskZone, BK::kHallDesk, hall);
+    set_bank_hotspot(kBankLeaveZone, BK::kDeskLeave, desk);
+    set_bank_hotspot(kBankBalanceZone, BK::kDeskBalance, desk);
+    set_bank_hotspot(kBankNewCreditZone, BK::kNewCredit, desk);
+    set_bank_hotspot(kBankAmountUpZone, BK::kAmountUp, desk);
+    set_bank_hotspot(kBankAmountDownZone, BK::kAmountDown, desk);
+    set_bank_hotspot(kBankPeriodUpZone, BK::kPeriodUp, desk);
+    set_bank_hotspot(kBankPeriodDownZone, BK::kPeriodDown, desk);
+    set_bank_hotspot(kBankAmountUpLargeZone, BK::kAmountUpLarge, desk);
+    set_bank_hotspot(kBankRowsUpZone, BK::kRowsUp, desk);
+    set_bank_hotspot(kBankRowsDownZone, BK::kRowsDown, desk);
+    set_bank_hotspot(kBankScrollZone, BK::kScrollTrack, desk);
     // The take button only while the bank grants the composed credit.
     const int32_t grantable = desk && g_requested_amount != 0 && g_new_credit_class < kWorstCreditClass ? 1 : 0;
-    set_hotspot(kBankTakeZone, L::kTakeCredit, grantable);
+    set_bank_hotspot(kBankTakeZone, BK::kTakeCredit, grantable);
 }
 
-void text(int32_t x, int32_t y, const char* s) { draw_office_text(kLabelColour, x, y, s); }
+void bank_text(int32_t x, int32_t y, const char* s) { draw_office_text(kLabelColour, x, y, s); }
 void value(int32_t x, int32_t y, const char* s) { draw_office_text(kValueColour, x, y, s); }
 void money(int32_t x, int32_t y, int64_t v) {
     char s[32];
@@ -128,100 +126,100 @@ void money(int32_t x, int32_t y, int64_t v) {
 
 void draw_bank_totals() {
     char s[32];
-    text(L::kBalanceLabel.x, L::kBalanceLabel.y, "Balance:");
-    money(L::kMoney.x, L::kMoney.y,
+    bank_text(BK::kBalanceLabel.x, BK::kBalanceLabel.y, "Balance:");
+    money(BK::kMoney.x, BK::kMoney.y,
           g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].money : 0);
     std::snprintf(s, sizeof s, "%s %2d", "Expenses", g_date.year % 100);
-    text(L::kExpensesLabel.x, L::kExpensesLabel.y, s);
-    money(L::kExpenses.x, L::kExpenses.y, g_year_expenses);
+    bank_text(BK::kExpensesLabel.x, BK::kExpensesLabel.y, s);
+    money(BK::kExpenses.x, BK::kExpenses.y, g_year_expenses);
     std::snprintf(s, sizeof s, "%s %2d", "Takings", g_date.year % 100);
-    text(L::kTakingsLabel.x, L::kTakingsLabel.y, s);
-    money(L::kTakings.x, L::kTakings.y, g_year_income);
+    bank_text(BK::kTakingsLabel.x, BK::kTakingsLabel.y, s);
+    money(BK::kTakings.x, BK::kTakings.y, g_year_income);
 }
 
 // The three credit rows from the list's top, the scroll knob and the totals.
 void draw_credit_rows() {
-    for (int32_t h = 0; h < 5; ++h) text(L::kListHeadX[h], L::kListHeadY, L::kListHeads[h]);
+    for (int32_t h = 0; h < 5; ++h) bank_text(BK::kListHeadX[h], BK::kListHeadY, BK::kListHeads[h]);
     for (int32_t k = 0; k < 3; ++k) {
-        const int32_t at = g_list_top + k;
+        const int32_t at = g_bank_list_top + k;
         const int32_t slot = at < kCreditListSize ? g_credit_list[at] : 0;
         if (slot < 1 || slot > kMaxCredits || g_credits[slot].amount <= 0) continue;
         const CreditRecord& c = g_credits[slot];
-        const int32_t y = L::kRowY0 + L::kRowStep * k;
+        const int32_t y = BK::kRowY0 + BK::kRowStep * k;
         const int64_t fields[5] = {c.amount, credit_row_remaining(slot), c.months_left, c.interest,
                                    credit_row_charge(slot)};
-        for (int32_t f = 0; f < 5; ++f) money(L::kRowFieldX[f], y, fields[f]);
-        text(L::kMonthsLabel.x, y, "Months");
+        for (int32_t f = 0; f < 5; ++f) money(BK::kRowFieldX[f], y, fields[f]);
+        bank_text(BK::kMonthsLabel.x, y, "Months");
     }
     // The scroll knob: where the top row stands in the list.
-    const int32_t track = L::kScrollTrack.y2 - L::kScrollTrack.y1 + 1 - 8;
+    const int32_t track = BK::kScrollTrack.y2 - BK::kScrollTrack.y1 + 1 - 8;
     const int32_t last_top = std::max(0, g_credit_count - 3);
-    const int32_t knob_y = L::kScrollTrack.y1 + (last_top > 0 ? track * g_list_top / last_top : 0);
-    fill_area(g_work_buffer, {L::kScrollTrack.x1 + 2, knob_y, L::kScrollTrack.x2 - L::kScrollTrack.x1 - 3, 8},
+    const int32_t knob_y = BK::kScrollTrack.y1 + (last_top > 0 ? track * g_bank_list_top / last_top : 0);
+    fill_area(g_work_buffer, {BK::kScrollTrack.x1 + 2, knob_y, BK::kScrollTrack.x2 - BK::kScrollTrack.x1 - 3, 8},
               kValueColour);
-    text(L::kRemainingLabel.x, L::kRemainingLabel.y, "Remaining credit");
-    money(L::kRemaining.x, L::kRemaining.y, g_remaining_credit);
-    text(L::kChargesLabel.x, L::kChargesLabel.y, "Monthly charges");
-    money(L::kCharges.x, L::kCharges.y, g_monthly_charges);
+    bank_text(BK::kRemainingLabel.x, BK::kRemainingLabel.y, "Remaining credit");
+    money(BK::kRemaining.x, BK::kRemaining.y, g_remaining_credit);
+    bank_text(BK::kChargesLabel.x, BK::kChargesLabel.y, "Monthly charges");
+    money(BK::kCharges.x, BK::kCharges.y, g_monthly_charges);
 }
 
 void draw_new_credit_fields() {
     char s[32];
-    text(L::kAmountLabel.x, L::kAmountLabel.y, "Credit balance");
-    money(L::kAmount.x, L::kAmount.y, g_requested_amount);
-    text(L::kPeriodLabel.x, L::kPeriodLabel.y, "Period");
+    bank_text(BK::kAmountLabel.x, BK::kAmountLabel.y, "Credit balance");
+    money(BK::kAmount.x, BK::kAmount.y, g_requested_amount);
+    bank_text(BK::kPeriodLabel.x, BK::kPeriodLabel.y, "Period");
     std::snprintf(s, sizeof s, "%d", g_requested_period);
-    value(L::kPeriod.x, L::kPeriod.y, s);
-    text(L::kYearsLabel.x, L::kYearsLabel.y, "Years");
-    text(L::kInterestLabel.x, L::kInterestLabel.y, "Interest");
+    value(BK::kPeriod.x, BK::kPeriod.y, s);
+    bank_text(BK::kYearsLabel.x, BK::kYearsLabel.y, "Years");
+    bank_text(BK::kInterestLabel.x, BK::kInterestLabel.y, "Interest");
     std::snprintf(s, sizeof s, "%d %%", g_new_credit_interest);
-    value(L::kInterest.x, L::kInterest.y, s);
-    text(L::kMonthlyLabel.x, L::kMonthlyLabel.y, "Monthly");
-    money(L::kMonthly.x, L::kMonthly.y, g_new_credit_charge / 1000);
+    value(BK::kInterest.x, BK::kInterest.y, s);
+    bank_text(BK::kMonthlyLabel.x, BK::kMonthlyLabel.y, "Monthly");
+    money(BK::kMonthly.x, BK::kMonthly.y, g_new_credit_charge / 1000);
 }
 
-void show_image(int32_t element, int32_t x, int32_t y, int32_t frame) {
-    make_static_image(el(element));
-    place_element(el(element), x, y, frame, 1);
+void show_bank_image(int32_t element, int32_t x, int32_t y, int32_t frame) {
+    make_static_image(screen_el(element));
+    place_element(screen_el(element), x, y, frame, 1);
 }
 
 // The class picture and the take button follow the composed credit's terms.
 void show_new_credit_terms() {
     compute_new_credit_terms();
-    show_image(kBankClass, L::kClassPicture.x, L::kClassPicture.y, std::clamp(g_new_credit_class, 1, 5));
-    ScreenElement& take = el(kBankTake);
+    show_bank_image(kBankClass, BK::kClassPicture.x, BK::kClassPicture.y, std::clamp(g_new_credit_class, 1, 5));
+    ScreenElement& take = screen_el(kBankTake);
     if (g_requested_amount != 0 && g_new_credit_class < kWorstCreditClass) {
-        place_element(take, L::kTakeCredit.x1, L::kTakeCredit.y1, 1, 1);
+        place_element(take, BK::kTakeCredit.x1, BK::kTakeCredit.y1, 1, 1);
         make_push_button(take, kBankTakeZone);
     } else {
-        show_image(kBankTake, L::kTakeCredit.x1, L::kTakeCredit.y1, 3);
+        show_bank_image(kBankTake, BK::kTakeCredit.x1, BK::kTakeCredit.y1, 3);
     }
 }
 
-void hide(int32_t element) { make_click_area(el(element), kInert); }
+void hide_bank_element(int32_t element) { make_click_area(screen_el(element), kInert); }
 
 void show_hall_elements() {
-    ScreenElement& clerk = el(kBankClerk);
+    ScreenElement& clerk = screen_el(kBankClerk);
     make_static_image(clerk);
-    place_element(clerk, L::kClerk.x, L::kClerk.y, 1, 1);
-    ScreenElement& customer = el(kBankCustomer);
-    place_element(customer, L::kCustomer.x, L::kCustomer.y, 1, 1);
+    place_element(clerk, BK::kClerk.x, BK::kClerk.y, 1, 1);
+    ScreenElement& customer = screen_el(kBankCustomer);
+    place_element(customer, BK::kCustomer.x, BK::kCustomer.y, 1, 1);
     make_random_animation(customer, 3, 40);
-    ScreenElement& clock = el(kBankClock);
-    place_element(clock, L::kClock.x, L::kClock.y, 1, 1);
+    ScreenElement& clock = screen_el(kBankClock);
+    place_element(clock, BK::kClock.x, BK::kClock.y, 1, 1);
     make_animation(clock, 12, 25);
-    hide(kBankTake);
-    hide(kBankClass);
-    hide(kBankDate);
+    hide_bank_element(kBankTake);
+    hide_bank_element(kBankClass);
+    hide_bank_element(kBankDate);
 }
 
 void show_desk_elements() {
-    hide(kBankClerk);
-    hide(kBankCustomer);
-    hide(kBankClock);
-    ScreenElement& date = el(kBankDate);
-    place_element(date, L::kDeskDate.x, L::kDeskDate.y, 1, 1);
-    make_date_advance_text(date, L::kDateWidth, 8, 6, kBankDateDayZone, kBankDateMonthZone);
+    hide_bank_element(kBankClerk);
+    hide_bank_element(kBankCustomer);
+    hide_bank_element(kBankClock);
+    ScreenElement& date = screen_el(kBankDate);
+    place_element(date, BK::kDeskDate.x, BK::kDeskDate.y, 1, 1);
+    make_date_advance_text(date, BK::kDateWidth, 8, 6, kBankDateDayZone, kBankDateMonthZone);
     set_element_date(date, g_date);
     show_new_credit_terms();
 }
@@ -239,8 +237,8 @@ void draw_bank() {
         show_hall_elements();
     }
     save_screen_background();
-    lay_out_hotspots();
-    for (int32_t i = 1; i < kBankClickFirst; ++i) mark_element_dirty(el(i));
+    lay_out_bank_hotspots();
+    for (int32_t i = 1; i < kBankClickFirst; ++i) mark_element_dirty(screen_el(i));
     redraw_all_dirty_elements(kBankCount);
     present_screen();
     redraw_mouse_cursor();
@@ -249,7 +247,7 @@ void draw_bank() {
 void open_credit_desk() {
     g_bank_dialog_open = 1;
     g_counter_frame = 0;
-    g_list_top = 0;
+    g_bank_list_top = 0;
     g_credit_count = list_credits();
     compute_balance(0);
     compute_credit_class();
@@ -262,7 +260,7 @@ void open_credit_desk() {
 void step_bank_screen() {
     if (g_counter_frame == 0) return;
     ++g_counter_frame;
-    ScreenElement& clerk = el(kBankClerk);
+    ScreenElement& clerk = screen_el(kBankClerk);
     const int32_t frame = 1 + (g_counter_frame / kClerkTicksPerFrame) % kClerkFrames;
     if (clerk.frame != frame) {
         clerk.frame = frame;
@@ -278,25 +276,25 @@ void step_amount(int32_t delta) {
 }
 
 void scroll_to(int32_t top) {
-    g_list_top = std::clamp(top, 0, std::max(0, g_credit_count - 3));
+    g_bank_list_top = std::clamp(top, 0, std::max(0, g_credit_count - 3));
 }
 
 void build_bank_screen(uint32_t /*picture*/, int32_t element_count) {
     show_busy_cursor();
     g_bank_dialog_open = 0;
     g_counter_frame = 0;
-    g_list_top = 0;
+    g_bank_list_top = 0;
     g_credit_count = list_credits();
     load_office_fonts();
-    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
-    load_sprite_set(el(kBankTake), rsc::bank_take_button, 0);
-    load_sprite_set(el(kBankClass), rsc::bank_class_pictures, 0);
-    load_sprite_set(el(kBankClerk), rsc::bank_clerk, 0);
-    load_sprite_set(el(kBankCustomer), rsc::bank_customer, 0);
-    load_sprite_set(el(kBankClock), rsc::bank_clock, 0);
-    for (int32_t id = 1; id <= kHotspots; ++id)
+    for (int32_t i = 1; i <= element_count; ++i) make_click_area(screen_el(i), kInert);
+    load_sprite_set(screen_el(kBankTake), rsc::bank_take_button, 0);
+    load_sprite_set(screen_el(kBankClass), rsc::bank_class_pictures, 0);
+    load_sprite_set(screen_el(kBankClerk), rsc::bank_clerk, 0);
+    load_sprite_set(screen_el(kBankCustomer), rsc::bank_customer, 0);
+    load_sprite_set(screen_el(kBankClock), rsc::bank_clock, 0);
+    for (int32_t id = 1; id <= kBankHotspots; ++id)
         if (id != kBankTakeZone && id != kBankDateDayZone && id != kBankDateMonthZone)
-            make_click_area(el(kBankClickFirst + id - 1), id);
+            make_click_area(screen_el(kBankClickFirst + id - 1), id);
     reset_mouse_state();
     draw_bank();
     show_normal_cursor();
@@ -316,7 +314,7 @@ void on_bank_click(ScreenElement* /*element*/, int32_t id) {
     case kBankCounterZone:
         if (g_bank_dialog_open || g_counter_frame > 0) return;
         g_counter_frame = 1;
-        lay_out_hotspots();
+        lay_out_bank_hotspots();
         plat::trace("bank", "counter");
         return;
     case kBankDeskZone:
@@ -356,13 +354,13 @@ void on_bank_click(ScreenElement* /*element*/, int32_t id) {
     case kBankPeriodDownZone:
         if (g_requested_period > 1) --g_requested_period;
         break;
-    case kBankRowsUpZone: scroll_to(g_list_top - 1); break;
+    case kBankRowsUpZone: scroll_to(g_bank_list_top - 1); break;
     case kBankRowsDownZone:
-        if (g_list_top + 3 < g_credit_count) scroll_to(g_list_top + 1);
+        if (g_bank_list_top + 3 < g_credit_count) scroll_to(g_bank_list_top + 1);
         break;
     case kBankScrollZone: {
-        const int32_t span = L::kScrollTrack.y2 - L::kScrollTrack.y1;
-        scroll_to((g_mouse_y - L::kScrollTrack.y1) * std::max(0, g_credit_count - 3 + 1) / (span + 1));
+        const int32_t span = BK::kScrollTrack.y2 - BK::kScrollTrack.y1;
+        scroll_to((g_mouse_y - BK::kScrollTrack.y1) * std::max(0, g_credit_count - 3 + 1) / (span + 1));
         break;
     }
     case kBankDateDayZone:
@@ -390,5 +388,5 @@ void install_bank_screen() {
 
 void reset_bank_screen_words() {
     reset_to_zero(g_counter_frame);
-    reset_to_zero(g_list_top);
+    reset_to_zero(g_bank_list_top);
 }

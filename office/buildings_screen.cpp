@@ -43,15 +43,15 @@ int32_t g_pending_building_slot = 0;
 
 namespace {
 
-namespace L = buildings_layout;
+namespace BD = buildings_layout;
 
-constexpr int32_t kInk = 3;
+constexpr int32_t kBuildingsInk = 3;
 constexpr int32_t kWarnInk = 73;
 constexpr int32_t kGoodInk = 86;
-constexpr uint8_t kMarkColour = 58;
+constexpr uint8_t kBuildingsMarkColour = 58;
 constexpr int32_t kPlanInk = 34;   // dark blue: the time of the plan or of the building going up
 constexpr int32_t kFreeSiteColour = 94;   // the plot under a building being placed
-constexpr int32_t kBalanceCode = 15, kStaffCode = 9, kNotebookCode = 18;
+constexpr int32_t kBalanceCode = 15, kBuildingsStaffCode = 9, kNotebookCode = 18;
 
 enum BuildingsZone : int32_t {
     kBuildingsDateDayZone = 1,
@@ -63,7 +63,7 @@ enum BuildingsZone : int32_t {
     kBuildingsTypeFirstZone = 8,   // 8..12
     kBuildingsBuildZone = 14,
     kBuildingsPlanZone = 15,
-    kHotspots = 15,
+    kBuildingsHotspots = 15,
 };
 enum BuildingsElement : int32_t {
     kBuildingsDate = 1,
@@ -82,18 +82,16 @@ int32_t g_left_latch = 0;           // a press asked once: wait for its release
 int64_t g_panel_signature = -1;     // the slots' state the screen was drawn for
 std::vector<uint8_t> g_site_map;
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+void set_buildings_hotspot(int32_t id, const BD::Rect& r) { set_hotspot_rect(id, "buildings", r.x1, r.y1, r.x2, r.y2, 1); }
 
-void set_hotspot(int32_t id, const L::Rect& r) { set_hotspot_rect(id, "buildings", r.x1, r.y1, r.x2, r.y2, 1); }
-
-const TeamRecord* team() {
+const TeamRecord* buildings_team() {
     return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
 }
 
 // What the screen shows of the slots: a change (a building finished by the
 // clock) draws it again.
 int64_t slots_signature() {
-    const TeamRecord* t = team();
+    const TeamRecord* t = buildings_team();
     if (t == nullptr) return 0;
     // Unsigned: the hash wraps by design.
     uint64_t sig = static_cast<uint64_t>(static_cast<int64_t>(t->money));
@@ -109,37 +107,37 @@ int32_t site_under(int32_t x, int32_t y) {
     return site >= 1 && site <= kBuildingSites ? site : 0;
 }
 
-void lay_out_hotspots() {
-    set_hotspots_active(0, 1, kHotspots);
-    set_hotspot(kBuildingsBalanceZone, L::kBalance);
-    set_hotspot(kBuildingsStaffZone, L::kStaff);
-    set_hotspot(kBuildingsNotebookZone, L::kNotebook);
-    set_hotspot(kBuildingsLeaveZone, L::kLeave);
-    for (int32_t t = 1; t <= 5; ++t) set_hotspot(kBuildingsTypeFirstZone + t - 1, L::type_tab(t));
-    set_hotspot(kBuildingsBuildZone, L::kBuild);
-    set_hotspot(kBuildingsPlanZone, L::kPlan);
+void lay_out_buildings_hotspots() {
+    set_hotspots_active(0, 1, kBuildingsHotspots);
+    set_buildings_hotspot(kBuildingsBalanceZone, BD::kBalance);
+    set_buildings_hotspot(kBuildingsStaffZone, BD::kStaff);
+    set_buildings_hotspot(kBuildingsNotebookZone, BD::kNotebook);
+    set_buildings_hotspot(kBuildingsLeaveZone, BD::kLeave);
+    for (int32_t t = 1; t <= 5; ++t) set_buildings_hotspot(kBuildingsTypeFirstZone + t - 1, BD::type_tab(t));
+    set_buildings_hotspot(kBuildingsBuildZone, BD::kBuild);
+    set_buildings_hotspot(kBuildingsPlanZone, BD::kPlan);
 }
 
 void line(int32_t colour, int32_t y, const char* label, const char* value) {
-    draw_office_text(colour, L::kFiguresX, y, label);
-    draw_office_text_right(colour, L::kFiguresRight, y, value);
+    draw_office_text(colour, BD::kFiguresX, y, label);
+    draw_office_text_right(colour, BD::kFiguresRight, y, value);
 }
 
 // The buildings on their plots; in the plan the free plots' construction times.
 void draw_site_markers() {
-    const TeamRecord* t = team();
+    const TeamRecord* t = buildings_team();
     if (t == nullptr) return;
-    ScreenElement& b = el(kBuildingsBuildings);
+    ScreenElement& b = screen_el(kBuildingsBuildings);
     for (int32_t site = 1; site <= kBuildingSites; ++site) {
         const int32_t slot = find_building_on_site(site);
-        const L::Point a = L::site_anchor(site);
+        const BD::Point a = BD::site_anchor(site);
         if (slot == 0) {
             if (g_planned) {
                 char s[24];
                 format_building_weeks(s, sizeof s, building_days_on_site(g_building_types[g_type].days, site));
-                const L::Rect r = L::site_rect(site);
+                const BD::Rect r = BD::site_rect(site);
                 fill_area(g_work_buffer, {r.x1 + 4, r.y1 + 30, r.x2 - r.x1 - 7, 14}, 27);
-                draw_office_text(kInk, r.x1 + 7, r.y1 + 33, s);
+                draw_office_text(kBuildingsInk, r.x1 + 7, r.y1 + 33, s);
             }
             continue;
         }
@@ -149,44 +147,44 @@ void draw_site_markers() {
         if (s.days_left > 0) {
             char w[24];
             format_building_weeks(w, sizeof w, s.days_left);
-            fill_area(g_work_buffer, {a.x, a.y + L::kBuildingHeight - 14, L::kBuildingWidth, 12}, 27);
-            draw_office_text(kInk, a.x + 3, a.y + L::kBuildingHeight - 12, w);
+            fill_area(g_work_buffer, {a.x, a.y + BD::kBuildingHeight - 14, BD::kBuildingWidth, 12}, 27);
+            draw_office_text(kBuildingsInk, a.x + 3, a.y + BD::kBuildingHeight - 12, w);
         }
     }
 }
 
 void draw_building_panel() {
     char s[48];
-    const TeamRecord* t = team();
+    const TeamRecord* t = buildings_team();
     const BuildingType& type = g_building_types[g_type];
-    ScreenElement& b = el(kBuildingsBuildings);
-    place_element(b, L::kTypePicture.x, L::kTypePicture.y, 2 * g_type - 1, 0);
+    ScreenElement& b = screen_el(kBuildingsBuildings);
+    place_element(b, BD::kTypePicture.x, BD::kTypePicture.y, 2 * g_type - 1, 0);
     draw_element(g_work_buffer, b);
-    const L::Rect tab = L::type_tab(g_type);
-    draw_mark_frame(tab.x1 - 2, tab.y1 - 2, tab.x2 + 2, tab.y2 + 2, kMarkColour);
+    const BD::Rect tab = BD::type_tab(g_type);
+    draw_mark_frame(tab.x1 - 2, tab.y1 - 2, tab.x2 + 2, tab.y2 + 2, kBuildingsMarkColour);
     const int32_t possible = std::max(type.maximum - count_buildings(g_type), 0);
-    int32_t y = L::kInfoY;
+    int32_t y = BD::kInfoY;
     int32_t have = 0, room = 0;
     if (g_type < kStoreBuildingType) {
         room = sum_building_capacity(g_type);
         have = count_section_staff(g_type);
-        draw_office_text(kInk, L::kInfoX, y, "Employee capacity");
+        draw_office_text(kBuildingsInk, BD::kInfoX, y, "Employee capacity");
         std::snprintf(s, sizeof s, "%d", room);
-        draw_office_text_right(kInk, L::kInfoRight, y + L::kInfoStep, s);
-        draw_office_text(kInk, L::kInfoX, y + 2 * L::kInfoStep, "Employees");
+        draw_office_text_right(kBuildingsInk, BD::kInfoRight, y + BD::kInfoStep, s);
+        draw_office_text(kBuildingsInk, BD::kInfoX, y + 2 * BD::kInfoStep, "Employees");
         std::snprintf(s, sizeof s, "%d", have);
-        draw_office_text_right(have > room ? kWarnInk : kInk, L::kInfoRight, y + 3 * L::kInfoStep, s);
+        draw_office_text_right(have > room ? kWarnInk : kBuildingsInk, BD::kInfoRight, y + 3 * BD::kInfoStep, s);
     } else {
         room = store_part_limit(sum_building_capacity(kStoreBuildingType));
         have = std::max(count_held_parts(), 0);
-        draw_office_text(kInk, L::kInfoX, y, "Store capacity");
+        draw_office_text(kBuildingsInk, BD::kInfoX, y, "Store capacity");
         std::snprintf(s, sizeof s, "%d", room);
-        draw_office_text_right(kInk, L::kInfoRight, y + L::kInfoStep, s);
-        draw_office_text(kInk, L::kInfoX, y + 2 * L::kInfoStep, "Parts stored");
+        draw_office_text_right(kBuildingsInk, BD::kInfoRight, y + BD::kInfoStep, s);
+        draw_office_text(kBuildingsInk, BD::kInfoX, y + 2 * BD::kInfoStep, "Parts stored");
         std::snprintf(s, sizeof s, "%d", have);
-        draw_office_text_right(have >= room ? kWarnInk : kInk, L::kInfoRight, y + 3 * L::kInfoStep, s);
+        draw_office_text_right(have >= room ? kWarnInk : kBuildingsInk, BD::kInfoRight, y + 3 * BD::kInfoStep, s);
     }
-    const L::Rect& bar = L::kCapacityBar;
+    const BD::Rect& bar = BD::kCapacityBar;
     const int32_t bw = bar.x2 - bar.x1 + 1;
     fill_area(g_work_buffer, {bar.x1, bar.y1, bw, bar.y2 - bar.y1 + 1}, 20);
     const int32_t filled = room > 0 ? static_cast<int32_t>(std::min<int64_t>(bw, int64_t{have} * bw / room)) : (have > 0 ? bw : 0);
@@ -194,40 +192,40 @@ void draw_building_panel() {
               static_cast<uint8_t>(have > room ? kWarnInk : kGoodInk));
     y = bar.y2 + 4;
     if (g_type < kStoreBuildingType) {
-        if (have > room) draw_office_text(kWarnInk, L::kInfoX, y, "Overloaded");
+        if (have > room) draw_office_text(kWarnInk, BD::kInfoX, y, "Overloaded");
         float factor = 1.0f;
         const int32_t in_band = compute_section_efficiency(g_type, &factor);
-        draw_office_text(in_band ? kGoodInk : kWarnInk, L::kInfoX, y + L::kInfoStep,
+        draw_office_text(in_band ? kGoodInk : kWarnInk, BD::kInfoX, y + BD::kInfoStep,
                          in_band ? "Efficient" : "Not efficient");
-        draw_grade_symbols(el(kBuildingsSymbols), L::kInfoX, y + 2 * L::kInfoStep + 1,
+        draw_grade_symbols(screen_el(kBuildingsSymbols), BD::kInfoX, y + 2 * BD::kInfoStep + 1,
                            static_cast<int32_t>(compute_section_average_grade(g_type) + 0.5f), true);
     } else {
-        draw_office_text(kInk, L::kInfoX, y, "Transporter");
-        draw_office_text_right(kInk, L::kInfoRight, y, "1");
+        draw_office_text(kBuildingsInk, BD::kInfoX, y, "Transporter");
+        draw_office_text_right(kBuildingsInk, BD::kInfoRight, y, "1");
     }
     // The figures under the card.
-    y = L::kFiguresY;
+    y = BD::kFiguresY;
     std::snprintf(s, sizeof s, "%d", possible);
-    line(kInk, y, g_type < kStoreBuildingType ? "possible" : "for store expansion", s);
-    draw_office_text(kInk, L::kFiguresX, y + L::kInfoStep,
+    line(kBuildingsInk, y, g_type < kStoreBuildingType ? "possible" : "for store expansion", s);
+    draw_office_text(kBuildingsInk, BD::kFiguresX, y + BD::kInfoStep,
                      g_type < kStoreBuildingType ? "Work premises" : "and 1 transporter");
-    draw_office_money_right(kInk, L::kFiguresRight, y + 2 * L::kInfoStep + 4, type.price);
-    draw_office_text(kInk, L::kFiguresX, y + 2 * L::kInfoStep + 4, "Price");
+    draw_office_money_right(kBuildingsInk, BD::kFiguresRight, y + 2 * BD::kInfoStep + 4, type.price);
+    draw_office_text(kBuildingsInk, BD::kFiguresX, y + 2 * BD::kInfoStep + 4, "Price");
     const int32_t building = find_building_under_construction(g_type);
     const int32_t days = building != 0 && t != nullptr ? t->buildings[building].days_left : type.days;
     format_building_weeks(s, sizeof s, days);
-    line(building != 0 || g_planned ? kPlanInk : kInk, y + 3 * L::kInfoStep + 4,
+    line(building != 0 || g_planned ? kPlanInk : kBuildingsInk, y + 3 * BD::kInfoStep + 4,
          building != 0 ? "Ready in :" : "Construction time :", s);
-    draw_office_text(kInk, L::kFiguresX, y + 4 * L::kInfoStep + 8, "Account balance");
-    draw_office_money_right(t && t->money < 0 ? kWarnInk : kInk, L::kFiguresRight, y + 5 * L::kInfoStep + 8,
+    draw_office_text(kBuildingsInk, BD::kFiguresX, y + 4 * BD::kInfoStep + 8, "Account balance");
+    draw_office_money_right(t && t->money < 0 ? kWarnInk : kBuildingsInk, BD::kFiguresRight, y + 5 * BD::kInfoStep + 8,
                             t ? t->money : 0);
     // Build and plan, greyed when they cannot be used.
     const bool can_build = check_building_order(g_type) == BuildingRefusal::none && g_pending_building_slot == 0;
-    place_element(el(kBuildingsBuild), L::kBuild.x1, L::kBuild.y1, can_build ? 1 : 3, 0);
-    draw_element(g_work_buffer, el(kBuildingsBuild));
+    place_element(screen_el(kBuildingsBuild), BD::kBuild.x1, BD::kBuild.y1, can_build ? 1 : 3, 0);
+    draw_element(g_work_buffer, screen_el(kBuildingsBuild));
     const bool can_plan = t != nullptr && int64_t{t->money} - type.price >= 0;
-    place_element(el(kBuildingsPlan), L::kPlan.x1, L::kPlan.y1, g_planned ? 2 : can_plan ? 1 : 3, 0);
-    draw_element(g_work_buffer, el(kBuildingsPlan));
+    place_element(screen_el(kBuildingsPlan), BD::kPlan.x1, BD::kPlan.y1, g_planned ? 2 : can_plan ? 1 : 3, 0);
+    draw_element(g_work_buffer, screen_el(kBuildingsPlan));
 }
 
 void draw_premises() {
@@ -235,9 +233,9 @@ void draw_premises() {
     draw_site_markers();
     draw_building_panel();
     save_screen_background();
-    set_element_date(el(kBuildingsDate), g_date);
-    mark_element_dirty(el(kBuildingsDate));
-    if (g_pending_building_slot != 0) mark_element_dirty(el(kBuildingsPlacing));
+    set_element_date(screen_el(kBuildingsDate), g_date);
+    mark_element_dirty(screen_el(kBuildingsDate));
+    if (g_pending_building_slot != 0) mark_element_dirty(screen_el(kBuildingsPlacing));
     redraw_all_dirty_elements(kBuildingsClickFirst);
     present_screen();
     redraw_mouse_cursor();
@@ -246,7 +244,7 @@ void draw_premises() {
 
 // Takes the building being placed off the screen where it was drawn.
 void erase_placing_building() {
-    ScreenElement& p = el(kBuildingsPlacing);
+    ScreenElement& p = screen_el(kBuildingsPlacing);
     if (p.hidden == 0) {
         copy_element_rect(g_background_buffer, g_work_buffer, p);
         present_screen_area(p.x, p.y, p.width, p.height);
@@ -264,7 +262,7 @@ void end_placing() {
 // Once a frame while a building is placed: it follows the pointer and
 // snaps to a free plot; a left press there asks, the right button ends.
 void ask_construct_building() {
-    ScreenElement& p = el(kBuildingsPlacing);
+    ScreenElement& p = screen_el(kBuildingsPlacing);
     if (g_right_pressed) {
         g_right_latch = 1;
         plat::trace("buildings", "placing ended");
@@ -273,11 +271,11 @@ void ask_construct_building() {
     }
     int32_t x = 0, y = 0;
     place_building_at_pointer(g_mouse_x, g_mouse_y, &x, &y);
-    int32_t site = site_under(x + L::kBuildingWidth / 2, y + L::kBuildingHeight / 2);
+    int32_t site = site_under(x + BD::kBuildingWidth / 2, y + BD::kBuildingHeight / 2);
     if (site != 0 && find_building_on_site(site) != 0) site = 0;
     if (site != 0) {
-        x = L::site_anchor(site).x;
-        y = L::site_anchor(site).y;
+        x = BD::site_anchor(site).x;
+        y = BD::site_anchor(site).y;
     }
     if (p.hidden != 0 || p.x != x || p.y != y) {
         erase_placing_building();
@@ -326,8 +324,8 @@ void start_placing() {
 } // namespace
 
 void place_building_at_pointer(int32_t pointer_x, int32_t pointer_y, int32_t* x, int32_t* y) {
-    *x = std::clamp(pointer_x - L::kBuildingWidth / 2, 0, 640 - L::kBuildingWidth);
-    *y = std::clamp(pointer_y - L::kBuildingHeight / 2, 0, L::kPlacingTopLimit);
+    *x = std::clamp(pointer_x - BD::kBuildingWidth / 2, 0, 640 - BD::kBuildingWidth);
+    *y = std::clamp(pointer_y - BD::kBuildingHeight / 2, 0, BD::kPlacingTopLimit);
 }
 
 void format_building_weeks(char* text, int32_t size, int32_t days) {
@@ -348,30 +346,30 @@ void draw_buildings_screen(uint32_t /*picture*/, int32_t element_count) {
     g_site_map.assign(640u * 480u, 0);
     load_picture(g_site_map.data(), kMainResourceFile, rsc::buildings_site_map, g_site_map.size());
     load_office_fonts();
-    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
-    load_sprite_set(el(kBuildingsPlacing), rsc::building_pictures, 0);
+    for (int32_t i = 1; i <= element_count; ++i) make_click_area(screen_el(i), kInert);
+    load_sprite_set(screen_el(kBuildingsPlacing), rsc::building_pictures, 0);
     // Drawn over the picture only: it restores what it covered when it moves.
-    make_switchable_image(el(kBuildingsPlacing));
-    el(kBuildingsPlacing).param[1] = 1;
-    el(kBuildingsPlacing).hidden = kHiddenNotDrawn;
-    load_sprite_set(el(kBuildingsBuildings), rsc::building_pictures, 0);
-    load_sprite_set(el(kBuildingsBuild), rsc::buildings_build_button, 0);
-    load_sprite_set(el(kBuildingsPlan), rsc::buildings_plan_button, 0);
-    load_sprite_set(el(kBuildingsSymbols), rsc::staff_grade_symbols, 0);
+    make_switchable_image(screen_el(kBuildingsPlacing));
+    screen_el(kBuildingsPlacing).param[1] = 1;
+    screen_el(kBuildingsPlacing).hidden = kHiddenNotDrawn;
+    load_sprite_set(screen_el(kBuildingsBuildings), rsc::building_pictures, 0);
+    load_sprite_set(screen_el(kBuildingsBuild), rsc::buildings_build_button, 0);
+    load_sprite_set(screen_el(kBuildingsPlan), rsc::buildings_plan_button, 0);
+    load_sprite_set(screen_el(kBuildingsSymbols), rsc::staff_grade_symbols, 0);
     for (int32_t i = kBuildingsBuildings; i <= kBuildingsSymbols; ++i) {
-        make_click_area(el(i), kInert);
-        el(i).hidden = kHiddenNotDrawn;
+        make_click_area(screen_el(i), kInert);
+        screen_el(i).hidden = kHiddenNotDrawn;
     }
-    for (int32_t id = kBuildingsBalanceZone; id <= kHotspots; ++id)
-        make_click_area(el(kBuildingsClickFirst + id - 1), id);
-    ScreenElement& date = el(kBuildingsDate);
-    place_element(date, L::kDateX, L::kDateY, 1, 1);
-    make_date_advance_text(date, L::kDateWidth, 8, 6, kBuildingsDateDayZone, kBuildingsDateMonthZone);
-    lay_out_hotspots();
+    for (int32_t id = kBuildingsBalanceZone; id <= kBuildingsHotspots; ++id)
+        make_click_area(screen_el(kBuildingsClickFirst + id - 1), id);
+    ScreenElement& date = screen_el(kBuildingsDate);
+    place_element(date, BD::kDateX, BD::kDateY, 1, 1);
+    make_date_advance_text(date, BD::kDateWidth, 8, 6, kBuildingsDateDayZone, kBuildingsDateMonthZone);
+    lay_out_buildings_hotspots();
     reset_mouse_state();
     draw_premises();
     show_normal_cursor();
-    plat::trace("buildings", "open: type %d, money %d", g_type, team() ? team()->money : 0);
+    plat::trace("buildings", "open: type %d, money %d", g_type, buildings_team() ? buildings_team()->money : 0);
 }
 
 void close_buildings_screen(uint32_t /*picture*/) {
@@ -393,7 +391,7 @@ void on_buildings_click(ScreenElement* /*element*/, int32_t id) {
         g_screen_done = 1;
         return;
     case kBuildingsStaffZone:
-        g_next_screen = kStaffCode;
+        g_next_screen = kBuildingsStaffCode;
         g_screen_done = 1;
         return;
     case kBuildingsNotebookZone:
@@ -406,7 +404,7 @@ void on_buildings_click(ScreenElement* /*element*/, int32_t id) {
         start_placing();
         break;
     case kBuildingsPlanZone: {
-        const TeamRecord* t = team();
+        const TeamRecord* t = buildings_team();
         if (t == nullptr) return;
         if (int64_t{t->money} - g_building_types[g_type].price < 0) {
             show_message_box("", "Not enough money.", "");

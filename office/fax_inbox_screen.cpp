@@ -39,11 +39,11 @@ GameDate g_appointment_date = {};
 
 namespace {
 
-namespace L = fax_inbox_layout;
+namespace FX = fax_inbox_layout;
 
-constexpr int32_t kInk = 3;
+constexpr int32_t kFaxInboxInk = 3;
 constexpr int32_t kListInk = 29;
-constexpr int32_t kMarkColour = 58;
+constexpr int32_t kFaxInboxMarkColour = 58;
 constexpr int32_t kAppointmentEvent = 19;
 // The erase sound: the screen's own sample slot while it is open.
 constexpr int32_t kEraseSlot = 20, kEraseKey = 20, kEraseRate = 22'050, kEraseVolume = 100;
@@ -65,7 +65,7 @@ enum InboxZone : int32_t {
     kInboxTextDownZone = 16,
     kInboxRowFirstZone = 18,   // 18..23
     kInboxKeepZone = 24,
-    kHotspots = 24,
+    kFaxInboxHotspots = 24,
 };
 enum InboxElement : int32_t {
     kInboxDate = 1,
@@ -74,7 +74,7 @@ enum InboxElement : int32_t {
     kInboxKeep = 6,
     kInboxClickFirst = 10
 };
-constexpr int32_t kElements = 38;
+constexpr int32_t kFaxInboxElements = 38;
 
 // Answer pictures (frames of the answer set) and where each leads.
 enum Answer : int32_t { kSuppliers = 1, kSponsors = 2, kBalance = 3, kBank = 4, kDrivers = 5, kBlank = 6 };
@@ -89,12 +89,10 @@ constexpr int32_t kAnswers[8][3] = {
 int32_t g_selected = 0;
 int32_t g_empty = 1;
 int32_t g_text_top = 0;
-int32_t g_list_top = 0;
+int32_t g_fax_list_top = 0;
 int32_t g_more_above = 0, g_more_below = 0;
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
-void set_hotspot(int32_t id, const L::Rect& r, int32_t active) {
+void set_fax_inbox_hotspot(int32_t id, const FX::Rect& r, int32_t active) {
     set_hotspot_rect(id, "inbox", r.x1, r.y1, r.x2, r.y2, active);
 }
 
@@ -114,56 +112,56 @@ void select_newest() {
 
 void recount_list() {
     const int32_t n = count_faxes();
-    g_list_top = n <= L::kListRows ? 0 : n - L::kListRows;
+    g_fax_list_top = n <= FX::kListRows ? 0 : n - FX::kListRows;
 }
 
-void lay_out_hotspots() {
+void lay_out_fax_inbox_hotspots() {
     const int32_t n = count_faxes();
-    set_hotspots_active(0, 1, kHotspots);
-    set_hotspot(kInboxExitZone, L::kExit, 1);
-    set_hotspot(kInboxEraseZone, L::kErase, 1);
-    set_hotspot(kInboxAppointmentZone, L::kAppointment, 1);
+    set_hotspots_active(0, 1, kFaxInboxHotspots);
+    set_fax_inbox_hotspot(kInboxExitZone, FX::kExit, 1);
+    set_fax_inbox_hotspot(kInboxEraseZone, FX::kErase, 1);
+    set_fax_inbox_hotspot(kInboxAppointmentZone, FX::kAppointment, 1);
     for (int32_t b = 0; b < 3; ++b)
-        set_hotspot(kInboxAnswerFirstZone + b, L::kAnswers[b], answers()[b] != kBlank ? 1 : 0);
-    set_hotspot(kInboxDayUpZone, L::kDayUp, 1);
-    set_hotspot(kInboxDayDownZone, L::kDayDown, 1);
-    set_hotspot(kInboxMonthUpZone, L::kMonthUp, 1);
-    set_hotspot(kInboxMonthDownZone, L::kMonthDown, 1);
-    set_hotspot(kInboxListNewerZone, L::kListNewer, n > L::kListRows ? 1 : 0);
-    set_hotspot(kInboxListOlderZone, L::kListOlder, n > L::kListRows ? 1 : 0);
-    set_hotspot(kInboxTextUpZone, L::kTextUp, 1);
-    set_hotspot(kInboxTextDownZone, L::kTextDown, 1);
-    for (int32_t k = 0; k < L::kListRows; ++k)
-        set_hotspot(kInboxRowFirstZone + k, L::list_row(k), g_list_top + k < n ? 1 : 0);
+        set_fax_inbox_hotspot(kInboxAnswerFirstZone + b, FX::kAnswers[b], answers()[b] != kBlank ? 1 : 0);
+    set_fax_inbox_hotspot(kInboxDayUpZone, FX::kDayUp, 1);
+    set_fax_inbox_hotspot(kInboxDayDownZone, FX::kDayDown, 1);
+    set_fax_inbox_hotspot(kInboxMonthUpZone, FX::kMonthUp, 1);
+    set_fax_inbox_hotspot(kInboxMonthDownZone, FX::kMonthDown, 1);
+    set_fax_inbox_hotspot(kInboxListNewerZone, FX::kListNewer, n > FX::kListRows ? 1 : 0);
+    set_fax_inbox_hotspot(kInboxListOlderZone, FX::kListOlder, n > FX::kListRows ? 1 : 0);
+    set_fax_inbox_hotspot(kInboxTextUpZone, FX::kTextUp, 1);
+    set_fax_inbox_hotspot(kInboxTextDownZone, FX::kTextDown, 1);
+    for (int32_t k = 0; k < FX::kListRows; ++k)
+        set_fax_inbox_hotspot(kInboxRowFirstZone + k, FX::list_row(k), g_fax_list_top + k < n ? 1 : 0);
     // The keep toggle only over a letter.
-    set_hotspot(kInboxKeepZone, L::kKeep, g_empty ? 0 : 1);
+    set_fax_inbox_hotspot(kInboxKeepZone, FX::kKeep, g_empty ? 0 : 1);
 }
 
 void draw_list() {
     const int32_t n = count_faxes();
-    for (int32_t k = 0; k < L::kListRows; ++k) {
-        const int32_t i = g_list_top + k;
+    for (int32_t k = 0; k < FX::kListRows; ++k) {
+        const int32_t i = g_fax_list_top + k;
         if (i >= n) continue;
-        const L::Rect r = L::list_row(k);
+        const FX::Rect r = FX::list_row(k);
         if (i == g_selected && !g_empty)
-            fill_area(g_work_buffer, {r.x1 - 2, r.y1 - 2, r.x2 - r.x1 + 5, r.y2 - r.y1 + 5}, kMarkColour);
+            fill_area(g_work_buffer, {r.x1 - 2, r.y1 - 2, r.x2 - r.x1 + 5, r.y2 - r.y1 + 5}, kFaxInboxMarkColour);
         fill_area(g_work_buffer, {r.x1, r.y1, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1}, 26);
         char s[16];
         std::snprintf(s, sizeof s, "%02d.%02d.", g_faxes[i].date.day % 100, g_faxes[i].date.month % 100);
-        draw_office_text(kInk, r.x1 + 4, r.y1 + 30, s);
+        draw_office_text(kFaxInboxInk, r.x1 + 4, r.y1 + 30, s);
         static const char* const kSenders[8] = {"?", "Team", "Devel.", "Bank", "Sponsor", "Driver", "Supplier",
                                                 "Driver"};
         const int32_t c = g_faxes[i].sender_class;
-        draw_office_text(kInk, r.x1 + 3, r.y1 + 8, kSenders[c >= 1 && c <= 7 ? c : 0]);
+        draw_office_text(kFaxInboxInk, r.x1 + 3, r.y1 + 8, kSenders[c >= 1 && c <= 7 ? c : 0]);
     }
 }
 
 // The selected letter on the sheet, from its first visible line.
 void draw_letter() {
     g_more_above = g_more_below = 0;
-    make_click_area(el(kInboxLogo), kInert);
+    make_click_area(screen_el(kInboxLogo), kInert);
     if (g_empty) {
-        draw_office_text(kInk, kFaxTextX, 62, "No faxes.");
+        draw_office_text(kFaxInboxInk, kFaxTextX, 62, "No faxes.");
         return;
     }
     const FaxText text = compose_fax(g_faxes[g_selected]);
@@ -172,16 +170,16 @@ void draw_letter() {
         if (y < 0) continue;
         char s[160];
         std::snprintf(s, sizeof s, "%s", l.text.c_str());
-        cut_office_text(s, L::kSheet.x2 - kFaxTextX - 4);
-        draw_office_text(kInk, kFaxTextX, y, s);
+        cut_office_text(s, FX::kSheet.x2 - kFaxTextX - 4);
+        draw_office_text(kFaxInboxInk, kFaxTextX, y, s);
     }
     const int32_t rule = fax_line_y(1, g_text_top, g_more_above, g_more_below);
     if (rule >= 0) {
-        fill_area(g_work_buffer, {kFaxTextX, rule + 3, L::kSheet.x2 - 8 - kFaxTextX + 1, 1}, 0);
-        fill_area(g_work_buffer, {kFaxTextX, rule + 4, L::kSheet.x2 - 8 - kFaxTextX + 1, 1}, 0);
+        fill_area(g_work_buffer, {kFaxTextX, rule + 3, FX::kSheet.x2 - 8 - kFaxTextX + 1, 1}, 0);
+        fill_area(g_work_buffer, {kFaxTextX, rule + 4, FX::kSheet.x2 - 8 - kFaxTextX + 1, 1}, 0);
     }
-    if (g_more_above) fill_area(g_work_buffer, {L::kTextUp.x1, L::kTextUp.y2 + 2, 18, 3}, kMarkColour);
-    if (g_more_below) fill_area(g_work_buffer, {L::kTextDown.x1, L::kTextDown.y1 - 5, 18, 3}, kMarkColour);
+    if (g_more_above) fill_area(g_work_buffer, {FX::kTextUp.x1, FX::kTextUp.y2 + 2, 18, 3}, kFaxInboxMarkColour);
+    if (g_more_below) fill_area(g_work_buffer, {FX::kTextDown.x1, FX::kTextDown.y1 - 5, 18, 3}, kFaxInboxMarkColour);
     // The company's logo in the sheet's corner, while the top of the letter shows.
     const int32_t s = text.logo_sponsor;
     const int32_t offset = s >= 1 && s <= kSponsorCount
@@ -189,10 +187,10 @@ void draw_letter() {
                                                                          : g_sponsors[s].logo_picture)
                                : 0;
     if (offset > 0 && g_text_top == 0) {
-        ScreenElement& logo = el(kInboxLogo);
+        ScreenElement& logo = screen_el(kInboxLogo);
         free_element_frames(logo, 1);
         load_sprite_set(logo, static_cast<uint32_t>(offset), 0);
-        place_element(logo, L::kSheet.x2 - 62, 78, 1, 1);   // in the sheet's corner, above the text
+        place_element(logo, FX::kSheet.x2 - 62, 78, 1, 1);   // in the sheet's corner, above the text
         make_picture_element(logo);
     }
 }
@@ -200,25 +198,25 @@ void draw_letter() {
 void draw_appointment() {
     char s[24];
     std::snprintf(s, sizeof s, "%d", g_appointment_date.day);
-    draw_office_text(kListInk, L::kAppointmentDayX, L::kAppointmentDayY, s);
+    draw_office_text(kListInk, FX::kAppointmentDayX, FX::kAppointmentDayY, s);
     static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const int32_t m = std::clamp(g_appointment_date.month, 1, 12);
     std::snprintf(s, sizeof s, "%s %04d", kMonths[m - 1], g_appointment_date.year % 10000);
-    draw_office_text(kListInk, L::kAppointmentMonthX, L::kAppointmentMonthY, s);
+    draw_office_text(kListInk, FX::kAppointmentMonthX, FX::kAppointmentMonthY, s);
 }
 
 void show_buttons() {
     for (int32_t b = 0; b < 3; ++b) {
-        ScreenElement& e = el(kInboxAnswerFirst + b);
+        ScreenElement& e = screen_el(kInboxAnswerFirst + b);
         const int32_t frame = answers()[b];
         // A picture of its answer; the click area under it reacts only to an answer.
         make_static_image(e);
-        place_element(e, L::kAnswers[b].x1, L::kAnswers[b].y1, frame, 1);
+        place_element(e, FX::kAnswers[b].x1, FX::kAnswers[b].y1, frame, 1);
     }
-    ScreenElement& keep = el(kInboxKeep);
+    ScreenElement& keep = screen_el(kInboxKeep);
     make_static_image(keep);
-    place_element(keep, L::kKeep.x1, L::kKeep.y1, !g_empty && g_faxes[g_selected].keep ? 2 : 1, 1);
+    place_element(keep, FX::kKeep.x1, FX::kKeep.y1, !g_empty && g_faxes[g_selected].keep ? 2 : 1, 1);
 }
 
 void draw_inbox() {
@@ -228,11 +226,11 @@ void draw_inbox() {
     draw_appointment();
     show_buttons();
     save_screen_background();
-    lay_out_hotspots();
-    ScreenElement& date = el(kInboxDate);
+    lay_out_fax_inbox_hotspots();
+    ScreenElement& date = screen_el(kInboxDate);
     set_element_date(date, g_date);
-    for (int32_t i = 1; i < kInboxClickFirst; ++i) mark_element_dirty(el(i));
-    redraw_all_dirty_elements(kElements);
+    for (int32_t i = 1; i < kInboxClickFirst; ++i) mark_element_dirty(screen_el(i));
+    redraw_all_dirty_elements(kFaxInboxElements);
     present_screen();
     redraw_mouse_cursor();
 }
@@ -244,14 +242,14 @@ void clamp_appointment() {
 
 void build_fax_inbox_screen(uint32_t /*picture*/, int32_t element_count) {
     open_office_screen(element_count);
-    for (int32_t b = 0; b < 3; ++b) load_sprite_set(el(kInboxAnswerFirst + b), rsc::fax_answer_buttons, 0);
-    load_sprite_set(el(kInboxKeep), rsc::fax_keep_button, 0);
+    for (int32_t b = 0; b < 3; ++b) load_sprite_set(screen_el(kInboxAnswerFirst + b), rsc::fax_answer_buttons, 0);
+    load_sprite_set(screen_el(kInboxKeep), rsc::fax_keep_button, 0);
     load_sample(kEraseSlot, kMainResourceFile, rsc::fax_erase_sound);
-    for (int32_t id = 1; id <= kHotspots; ++id)
-        if (id != kInboxDateDayZone && id != kInboxDateMonthZone) make_click_area(el(kInboxClickFirst + id - 1), id);
-    ScreenElement& date = el(kInboxDate);
-    place_element(date, L::kDateX, L::kDateY, 1, 1);
-    make_date_advance_text(date, L::kDateWidth, 8, 6, kInboxDateDayZone, kInboxDateMonthZone);
+    for (int32_t id = 1; id <= kFaxInboxHotspots; ++id)
+        if (id != kInboxDateDayZone && id != kInboxDateMonthZone) make_click_area(screen_el(kInboxClickFirst + id - 1), id);
+    ScreenElement& date = screen_el(kInboxDate);
+    place_element(date, FX::kDateX, FX::kDateY, 1, 1);
+    make_date_advance_text(date, FX::kDateWidth, 8, 6, kInboxDateDayZone, kInboxDateMonthZone);
     select_newest();
     recount_list();
     g_appointment_date = g_date;
@@ -324,10 +322,10 @@ void on_fax_inbox_click(ScreenElement* /*element*/, int32_t id) {
     case kInboxMonthUpZone: step_appointment_date(g_appointment_date, 0, 1); break;
     case kInboxMonthDownZone: step_appointment_date(g_appointment_date, 0, -1); break;
     case kInboxListNewerZone:
-        if (g_list_top + L::kListRows < count_faxes()) ++g_list_top;
+        if (g_fax_list_top + FX::kListRows < count_faxes()) ++g_fax_list_top;
         break;
     case kInboxListOlderZone:
-        if (g_list_top > 0) --g_list_top;
+        if (g_fax_list_top > 0) --g_fax_list_top;
         break;
     case kInboxTextUpZone:
         if (g_more_above && g_text_top > 0) --g_text_top;
@@ -349,8 +347,8 @@ void on_fax_inbox_click(ScreenElement* /*element*/, int32_t id) {
             plat::trace("inbox", "answer: screen %d", g_next_screen);
             return;
         }
-        if (id >= kInboxRowFirstZone && id < kInboxRowFirstZone + L::kListRows) {
-            const int32_t i = g_list_top + id - kInboxRowFirstZone;
+        if (id >= kInboxRowFirstZone && id < kInboxRowFirstZone + FX::kListRows) {
+            const int32_t i = g_fax_list_top + id - kInboxRowFirstZone;
             if (i >= count_faxes()) return;
             g_selected = i;
             g_empty = 0;
@@ -376,7 +374,7 @@ void install_fax_inbox_screen() {
 
 void reset_fax_inbox_screen_words() {
     g_empty = 1;
-    reset_to_zero(g_list_top);
+    reset_to_zero(g_fax_list_top);
     reset_to_zero(g_more_above);
     reset_to_zero(g_more_below);
     reset_to_zero(g_selected);

@@ -15,7 +15,7 @@ std::string field(const char (&f)[N]) {
     return std::string(f, strnlen(f, N));
 }
 
-std::string team_name(const FaxRecord& f) {
+std::string fax_team_name(const FaxRecord& f) {
     const int32_t t = f.value[0];
     return t >= 1 && t <= kTeamCount ? field(g_teams[t].name) : std::string();
 }
@@ -23,13 +23,13 @@ std::string company_name(const FaxRecord& f) {
     const int32_t s = f.value[1];
     return s >= 1 && s <= kSponsorCount ? field(g_sponsors[s].name) : std::string();
 }
-std::string driver_name(const FaxRecord& f) {
+std::string fax_driver_name(const FaxRecord& f) {
     const int32_t d = f.value[1];
     return d >= 1 && d <= kDriverCount ? field(g_drivers[d].name) : std::string();
 }
 double millions(int64_t amount) { return static_cast<double>(amount) * 0.000001; }
 
-struct Page {
+struct FaxPage {
     FaxText out{};
     void line(int32_t n, const char* format, ...) __attribute__((format(printf, 3, 4))) {
         char s[160];
@@ -42,14 +42,14 @@ struct Page {
     void text(int32_t n, const std::string& s) { out.lines.push_back({n, s}); }
 };
 
-void header(Page& p, const FaxRecord& f) {
+void header(FaxPage& p, const FaxRecord& f) {
     p.line(0, "Fax from %s - received on %02d.%02d.%04d.", field(f.sender).c_str(), f.date.day % 100,
            f.date.month % 100, f.date.year % 10000);
 }
 
-void to_manager(Page& p, int32_t n, const std::string& team) { p.line(n, "To the %s team manager", team.c_str()); }
+void to_manager(FaxPage& p, int32_t n, const std::string& team) { p.line(n, "To the %s team manager", team.c_str()); }
 
-void welcome(Page& p, const FaxRecord& f, const std::string& team) {
+void welcome(FaxPage& p, const FaxRecord& f, const std::string& team) {
     const char* t = team.c_str();
     int32_t L = 2;
     p.line(L, "Welcome %s !", t);
@@ -207,7 +207,7 @@ void welcome(Page& p, const FaxRecord& f, const std::string& team) {
     p.text(L + 5, team);
 }
 
-void bank_letter(Page& p, const FaxRecord& f, const std::string& team) {
+void bank_letter(FaxPage& p, const FaxRecord& f, const std::string& team) {
     const char* t = team.c_str();
     p.text(9, "QX CreditBank");
     p.line(11, "To the %s team manager", t);
@@ -238,7 +238,7 @@ void bank_letter(Page& p, const FaxRecord& f, const std::string& team) {
     p.text(L + 2, "Credit department");
 }
 
-void sponsor_letter(Page& p, const FaxRecord& f, const std::string& team) {
+void sponsor_letter(FaxPage& p, const FaxRecord& f, const std::string& team) {
     const char* t = team.c_str();
     const std::string name = company_name(f);
     to_manager(p, 9, team);
@@ -280,7 +280,7 @@ void sponsor_letter(Page& p, const FaxRecord& f, const std::string& team) {
     }
 }
 
-void supplier_letter(Page& p, const FaxRecord& f, const std::string& team) {
+void supplier_letter(FaxPage& p, const FaxRecord& f, const std::string& team) {
     const char* t = team.c_str();
     const std::string name = company_name(f);
     to_manager(p, 9, team);
@@ -342,7 +342,7 @@ void supplier_letter(Page& p, const FaxRecord& f, const std::string& team) {
     }
 }
 
-void driver_letter(Page& p, const FaxRecord& f, const std::string& team) {
+void driver_letter(FaxPage& p, const FaxRecord& f, const std::string& team) {
     const char* t = team.c_str();
     if (f.kind == 7) {
         to_manager(p, 9, team);
@@ -351,7 +351,7 @@ void driver_letter(Page& p, const FaxRecord& f, const std::string& team) {
         p.text(13, "Therefore I shall not be taking on any new commitments");
         p.text(14, "once my contract runs out.");
         p.text(16, "Best wishes");
-        p.text(18, driver_name(f));
+        p.text(18, fax_driver_name(f));
         return;
     }
     static const char* const kPositions[4] = {"driver", "1st driver", "2nd driver", "Test driver"};
@@ -369,7 +369,7 @@ void driver_letter(Page& p, const FaxRecord& f, const std::string& team) {
     p.text(26, field(f.sender));
 }
 
-void development_letter(Page& p, const FaxRecord& f, const std::string& team) {
+void development_letter(FaxPage& p, const FaxRecord& f, const std::string& team) {
     to_manager(p, 9, team);
     if (f.kind == 12) {
         p.text(11, f.value[1] == 1 ? "Unfortunately, we do not have enough drivers"
@@ -398,10 +398,10 @@ void development_letter(Page& p, const FaxRecord& f, const std::string& team) {
 } // namespace
 
 FaxText compose_fax(const FaxRecord& f) {
-    Page p;
+    FaxPage p;
     if (f.kind < 1 || f.kind > 13) return p.out;
     header(p, f);
-    const std::string team = team_name(f);
+    const std::string team = fax_team_name(f);
     switch (f.kind) {
     case 1: welcome(p, f, team); break;
     case 2:

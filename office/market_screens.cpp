@@ -46,16 +46,16 @@ MarketChoices g_market = {0, 0, 0, 1, 0, 1, 3, 5, 14, 3};
 
 namespace {
 
-namespace L = market_layout;
+namespace MK = market_layout;
 
-constexpr int32_t kInk = 2;           // values on the card
-constexpr int32_t kLabelInk = 9;      // labels on the card
-constexpr int32_t kMarkColour = 77;   // bright red: the chosen filter, the chosen team, the view
+constexpr int32_t kMarketInk = 2;           // values on the card
+constexpr int32_t kMarketLabelInk = 9;      // labels on the card
+constexpr int32_t kMarketMarkColour = 77;   // bright red: the chosen filter, the chosen team, the view
 constexpr int32_t kGaugeTrack = 20;
 constexpr int32_t kGaugeFill = 90;    // green
 constexpr int32_t kThumbColour = 44;  // steel
 constexpr int32_t kLogoStride = 1824; // one team's logo pair to the next in the user file
-constexpr int32_t kPhotoStride = 5645;
+constexpr int32_t kMarketPhotoStride = 5645;
 constexpr int32_t kDriverElements = 59, kDriverHotspots = 25;
 constexpr int32_t kEngineerElements = 50, kEngineerHotspots = 24;
 constexpr int32_t kDriverAction = 16, kEngineerAction = 17;
@@ -108,7 +108,7 @@ struct MarketKind {
     int32_t elements, hotspots;
     int32_t id_strip_back, id_strip_on, id_previous, id_next, id_negotiate, id_scroll, id_release, id_first_logo;
 };
-constexpr MarketKind kDriverMarket = {true,
+constexpr MarketKind kMarketOfDrivers = {true,
                                       kDriverElements,
                                       kDriverHotspots,
                                       kDriversStripBackZone,
@@ -119,7 +119,7 @@ constexpr MarketKind kDriverMarket = {true,
                                       kDriversScrollZone,
                                       kDriversReleaseZone,
                                       kDriversFirstLogoZone};
-constexpr MarketKind kEngineerMarket = {false,
+constexpr MarketKind kMarketOfEngineers = {false,
                                         kEngineerElements,
                                         kEngineerHotspots,
                                         kEngineersStripBackZone,
@@ -131,11 +131,10 @@ constexpr MarketKind kEngineerMarket = {false,
                                         kEngineersReleaseZone,
                                         kEngineersFirstLogoZone};
 
-const MarketKind* g_kind = &kDriverMarket;
-uint32_t g_picture = 0;
+const MarketKind* g_market_kind = &kMarketOfDrivers;
+uint32_t g_market_picture = 0;
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-bool drivers() { return g_kind->drivers; }
+bool drivers() { return g_market_kind->drivers; }
 int32_t& view() { return drivers() ? g_market.driver_view : g_market.engineer_view; }
 int32_t row_count() { return drivers() ? g_driver_row_count : g_engineer_row_count; }
 
@@ -145,8 +144,8 @@ void fill_work(int32_t x, int32_t y, int32_t w, int32_t h, int32_t colour) {
             g_work_buffer[r * kScreenWidth + c] = static_cast<uint8_t>(colour);
 }
 
-void text(int32_t colour, int32_t x, int32_t y, const char* s) { draw_text_coloured(colour, x, y, 0, s, kStyleLeft, 0, 0); }
-void text_right(int32_t colour, int32_t right_x, int32_t y, const char* s) {
+void market_text(int32_t colour, int32_t x, int32_t y, const char* s) { draw_text_coloured(colour, x, y, 0, s, kStyleLeft, 0, 0); }
+void market_text_right(int32_t colour, int32_t right_x, int32_t y, const char* s) {
     draw_text_coloured(colour, 0, 0, 0, s, kStyleRight, right_x, y);
 }
 // A text cut to the width (names fitted to their places).
@@ -154,12 +153,12 @@ void text_fitted(int32_t colour, int32_t x, int32_t y, int32_t width, const char
     char buf[64];
     std::snprintf(buf, sizeof buf, "%s", s);
     for (size_t n = std::strlen(buf); n > 0 && measure_text_width(buf, g_font_d_widths) > width; --n) buf[n - 1] = 0;
-    text(colour, x, y, buf);
+    market_text(colour, x, y, buf);
 }
 void fact(bool left, int32_t row, const char* label, const char* value) {
-    const int32_t y = L::kFactsY + row * L::kFactsStep;
-    text(kLabelInk, left ? L::kLeftLabelX : L::kRightLabelX, y, label);
-    text_right(kInk, left ? L::kLeftValueRight : L::kRightValueRight, y, value);
+    const int32_t y = MK::kFactsY + row * MK::kFactsStep;
+    market_text(kMarketLabelInk, left ? MK::kLeftLabelX : MK::kRightLabelX, y, label);
+    market_text_right(kMarketInk, left ? MK::kLeftValueRight : MK::kRightValueRight, y, value);
 }
 void fact_number(bool left, int32_t row, const char* label, int32_t value) {
     char s[24];
@@ -172,48 +171,48 @@ void fact_money(bool left, int32_t row, const char* label, int32_t value) {
     fact(left, row, label, s);
 }
 void gauge(int32_t row, const char* label, int32_t value) {
-    const int32_t y = L::kGaugesY + row * L::kGaugeStep;
-    text(kLabelInk, L::kRightLabelX, y - 2, label);
-    fill_work(L::kGaugeX, y, L::kGaugeWidth, L::kGaugeHeight, kGaugeTrack);
-    fill_work(L::kGaugeX, y, L::kGaugeWidth * std::clamp(value, 0, 100) / 100, L::kGaugeHeight, kGaugeFill);
+    const int32_t y = MK::kGaugesY + row * MK::kGaugeStep;
+    market_text(kMarketLabelInk, MK::kRightLabelX, y - 2, label);
+    fill_work(MK::kGaugeX, y, MK::kGaugeWidth, MK::kGaugeHeight, kGaugeTrack);
+    fill_work(MK::kGaugeX, y, MK::kGaugeWidth * std::clamp(value, 0, 100) / 100, MK::kGaugeHeight, kGaugeFill);
 }
 
-void set_hotspot(int32_t id, const L::Rect& r, int32_t active) {
+void set_market_hotspot(int32_t id, const MK::Rect& r, int32_t active) {
     set_hotspot_rect(id, "market", r.x1, r.y1, r.x2, r.y2, active);
 }
 
-void hide(int32_t element) {
-    make_click_area(el(element), kInert);
-    el(element).frame = 0;
+void hide_market_element(int32_t element) {
+    make_click_area(screen_el(element), kInert);
+    screen_el(element).frame = 0;
 }
 
 // Contract months as the card shows them: to the end of the contract's last year.
 int32_t shown_months(int32_t m) { return m > 0 ? (m - 1) / 12 * 12 + 13 - g_date.month : 0; }
 
-const char* team_name(int32_t t) { return t >= 1 && t <= kTeamCount ? g_teams[t].name : " "; }
+const char* market_team_name(int32_t t) { return t >= 1 && t <= kTeamCount ? g_teams[t].name : " "; }
 
 const char* next_season_text(int32_t team, int32_t pending, int32_t months) {
-    if (months >= 13) return team_name(team);
+    if (months >= 13) return market_team_name(team);
     if (pending >= 1 && pending <= kTeamCount) return g_teams[pending].name;
     return "no contract yet";
 }
 
 void show_photo(uint32_t first, int32_t number, int32_t count) {
-    ScreenElement& p = el(kMarketPhoto);
+    ScreenElement& p = screen_el(kMarketPhoto);
     if (number < 1 || number > count) {
-        hide(kMarketPhoto);
+        hide_market_element(kMarketPhoto);
         return;
     }
     free_element_frames(p, 1);
-    load_sprite_set_from(p, g_resource_files[kUserResourceFile], first + static_cast<uint32_t>(number - 1) * kPhotoStride, 0);
+    load_sprite_set_from(p, g_resource_files[kUserResourceFile], first + static_cast<uint32_t>(number - 1) * kMarketPhotoStride, 0);
     make_static_image(p);
-    place_element(p, L::kPhotoX, L::kPhotoY, 1, 1);
+    place_element(p, MK::kPhotoX, MK::kPhotoY, 1, 1);
 }
 
 void show_logo(int32_t element, int32_t team, int32_t x, int32_t y) {
-    ScreenElement& e = el(element);
+    ScreenElement& e = screen_el(element);
     if (team < 1 || team > kTeamCount) {
-        hide(element);
+        hide_market_element(element);
         return;
     }
     free_element_frames(e, 2);
@@ -224,13 +223,13 @@ void show_logo(int32_t element, int32_t team, int32_t x, int32_t y) {
 }
 
 void show_flag(int32_t nationality) {
-    ScreenElement& f = el(kMarketFlag);
+    ScreenElement& f = screen_el(kMarketFlag);
     make_static_image(f);
-    place_element(f, L::kFlagX, L::kFlagY, std::clamp(nationality, 0, kNationalities) + 1, 1);
+    place_element(f, MK::kFlagX, MK::kFlagY, std::clamp(nationality, 0, kNationalities) + 1, 1);
 }
 
 void set_button(int32_t element, int32_t id, bool active) {
-    ScreenElement& e = el(element);
+    ScreenElement& e = screen_el(element);
     if (active) make_push_button(e, id);
     else make_static_image(e);
     e.frame = active ? 1 : 3;
@@ -246,15 +245,15 @@ void draw_driver_card(int32_t d) {
     // A skill above 100 is set back to 100 for good.
     for (int32_t* v : {&r.experience, &r.intelligence, &r.talent, &r.concentration, &r.form, &r.fitness, &r.aggressiveness})
         *v = std::min(*v, 100);
-    text_fitted(kInk, L::kNameX, L::kNameY, L::kNameWidth, r.name);
+    text_fitted(kMarketInk, MK::kNameX, MK::kNameY, MK::kNameWidth, r.name);
     show_flag(r.nationality);
-    text(kInk, L::kFlagX + L::kFlagWidth + 6, L::kFlagY + 3, nationality_word(r.nationality));
-    show_logo(kMarketTeamLogo, r.team, L::kTeamLogoX, L::kTeamLogoY);
-    text_fitted(kInk, L::kTeamNameX, L::kTeamLogoY + 2, L::kTeamNameWidth, r.team >= 1 ? team_name(r.team) : " ");
+    market_text(kMarketInk, MK::kFlagX + MK::kFlagWidth + 6, MK::kFlagY + 3, nationality_word(r.nationality));
+    show_logo(kMarketTeamLogo, r.team, MK::kTeamLogoX, MK::kTeamLogoY);
+    text_fitted(kMarketInk, MK::kTeamNameX, MK::kTeamLogoY + 2, MK::kTeamNameWidth, r.team >= 1 ? market_team_name(r.team) : " ");
     const int32_t car = driver_car_number(d);
     if (car >= 1) std::snprintf(s, sizeof s, "Car %d, number %d", car, std::clamp(r.start_number, 0, 99));
     else std::snprintf(s, sizeof s, "%s", r.team == g_current_team && r.team >= 1 ? "Test driver" : " ");
-    text(kInk, L::kTeamNameX, L::kTeamLogoY + 16, s);
+    market_text(kMarketInk, MK::kTeamNameX, MK::kTeamLogoY + 16, s);
     fact_number(true, 0, "Age", r.age);
     fact_number(true, 1, "Height", r.height);
     fact_number(true, 2, "Weight", r.weight);
@@ -277,19 +276,19 @@ void draw_driver_card(int32_t d) {
     for (int32_t k = 0; k < 7; ++k) gauge(k, names[k], values[k]);
     show_photo(rsc::driver_photo75a_p01, r.photo, 59);
     const bool releasable = !(r.pledged_money != 0 && r.offered_seat != 0) && r.team == g_current_team && !in_weekend();
-    set_button(kMarketRelease, g_kind->id_release, releasable);
+    set_button(kMarketRelease, g_market_kind->id_release, releasable);
 }
 
 void draw_engineer_card(int32_t e) {
     char s[64];
     EngineerRecord& r = g_engineers[e];
     r.motivation = std::min(r.motivation, 100);
-    text_fitted(kInk, L::kNameX, L::kNameY, L::kNameWidth, r.name);
+    text_fitted(kMarketInk, MK::kNameX, MK::kNameY, MK::kNameWidth, r.name);
     show_flag(r.nationality);
-    text(kInk, L::kFlagX + L::kFlagWidth + 6, L::kFlagY + 3, nationality_word(r.nationality));
-    show_logo(kMarketTeamLogo, r.team, L::kTeamLogoX, L::kTeamLogoY);
-    text_fitted(kInk, L::kTeamNameX, L::kTeamLogoY + 2, L::kTeamNameWidth, r.team >= 1 ? team_name(r.team) : " ");
-    text(kInk, L::kTeamNameX, L::kTeamLogoY + 16, job_title(r.job));
+    market_text(kMarketInk, MK::kFlagX + MK::kFlagWidth + 6, MK::kFlagY + 3, nationality_word(r.nationality));
+    show_logo(kMarketTeamLogo, r.team, MK::kTeamLogoX, MK::kTeamLogoY);
+    text_fitted(kMarketInk, MK::kTeamNameX, MK::kTeamLogoY + 2, MK::kTeamNameWidth, r.team >= 1 ? market_team_name(r.team) : " ");
+    market_text(kMarketInk, MK::kTeamNameX, MK::kTeamLogoY + 16, job_title(r.job));
     const int32_t job = std::clamp(r.job, 1, 5);
     std::snprintf(s, sizeof s, "%s", std::string(static_cast<size_t>(std::clamp(r.quality, 0, 5)), '*').c_str());
     fact(true, 0, "Quality", s);
@@ -310,86 +309,86 @@ void draw_engineer_card(int32_t e) {
     const int32_t mood = g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].sections[job - 1].happiness : 0;
     gauge(1, "Section happiness", mood);
     show_photo(rsc::user_eng_photo75_s1_q01, r.photo, 76);
-    set_button(kMarketRelease, g_kind->id_release, r.team == g_current_team && !in_weekend());
+    set_button(kMarketRelease, g_market_kind->id_release, r.team == g_current_team && !in_weekend());
 }
 
 void clear_card() {
-    hide(kMarketPhoto);
-    hide(kMarketFlag);
-    hide(kMarketTeamLogo);
-    set_button(kMarketRelease, g_kind->id_release, false);
+    hide_market_element(kMarketPhoto);
+    hide_market_element(kMarketFlag);
+    hide_market_element(kMarketTeamLogo);
+    set_button(kMarketRelease, g_market_kind->id_release, false);
 }
 
 // The team strip (team view) or the filters (market view), with the choices marked.
 void draw_choices() {
     const bool market = view() == 1;
     if (market) {
-        ScreenElement& f = el(kMarketFilters);
-        place_element(f, L::kFilterPanel.x1, L::kFilterPanel.y1, 1, 0);
+        ScreenElement& f = screen_el(kMarketFilters);
+        place_element(f, MK::kFilterPanel.x1, MK::kFilterPanel.y1, 1, 0);
         draw_element(g_work_buffer, f);
-        auto mark = [](const L::Rect& r) { draw_mark_frame(r.x1 - 1, r.y1 - 1, r.x2 + 1, r.y2 + 1, kMarkColour); };
+        auto mark = [](const MK::Rect& r) { draw_mark_frame(r.x1 - 1, r.y1 - 1, r.x2 + 1, r.y2 + 1, kMarketMarkColour); };
         if (drivers()) {
-            mark(L::kKinds[std::clamp(g_market.kind, 1, 3) - 1].r);
-            mark(L::kContracts[g_market.contract == 4 ? 0 : 1].r);
-            mark(L::kSorts[std::clamp(g_market.sort, 5, 7) - 5].r);
+            mark(MK::kKinds[std::clamp(g_market.kind, 1, 3) - 1].r);
+            mark(MK::kContracts[g_market.contract == 4 ? 0 : 1].r);
+            mark(MK::kSorts[std::clamp(g_market.sort, 5, 7) - 5].r);
         } else {
-            mark(L::kJobs[std::clamp(g_market.job, 14, 18) - 14].r);
-            mark(L::kFree[g_market.free == 4 ? 1 : 0].r);
+            mark(MK::kJobs[std::clamp(g_market.job, 14, 18) - 14].r);
+            mark(MK::kFree[g_market.free == 4 ? 1 : 0].r);
         }
-        for (int32_t k = 0; k < L::kStripLogos; ++k) hide(kMarketLogo + k);
+        for (int32_t k = 0; k < MK::kStripLogos; ++k) hide_market_element(kMarketLogo + k);
     } else {
-        for (int32_t k = 0; k < L::kStripLogos; ++k) {
+        for (int32_t k = 0; k < MK::kStripLogos; ++k) {
             const int32_t at = g_market.strip_top + k;
             const int32_t team = at >= 0 && at < g_team_count && at <= kChampionshipTeams ? g_team_list[at] : 0;
-            const L::Rect r = L::logo(k);
+            const MK::Rect r = MK::logo(k);
             show_logo(kMarketLogo + k, team, r.x1, r.y1);
             if (at == g_market.team_index && team != 0)
-                draw_mark_frame(r.x1 - 2, r.y1 - 2, r.x2 + 1, r.y2, kMarkColour);
+                draw_mark_frame(r.x1 - 2, r.y1 - 2, r.x2 + 1, r.y2, kMarketMarkColour);
         }
     }
     // The view tabs: the chosen one underlined.
-    const L::Rect& v = market ? L::kMarketView : L::kTeamView;
-    fill_work(market ? v.x1 + 10 : v.x1 + 6, v.y2 - 5, 56, 3, kMarkColour);
+    const MK::Rect& v = market ? MK::kMarketView : MK::kTeamView;
+    fill_work(market ? v.x1 + 10 : v.x1 + 6, v.y2 - 5, 56, 3, kMarketMarkColour);
 }
 
 void draw_position() {
     char s[32];
     const int32_t n = row_count();
     std::snprintf(s, sizeof s, "%d / %d", n > 0 ? g_market.cursor + 1 : 0, n);
-    draw_text_coloured(kInk, L::kPrevious.x2 + 1, L::kPositionY, L::kNext.x1 - L::kPrevious.x2 - 2, s, kStyleCentred, 0, 0);
-    const L::Rect& t = L::kScroll;
+    draw_text_coloured(kMarketInk, MK::kPrevious.x2 + 1, MK::kPositionY, MK::kNext.x1 - MK::kPrevious.x2 - 2, s, kStyleCentred, 0, 0);
+    const MK::Rect& t = MK::kScroll;
     const int32_t track = t.y2 - t.y1 - 1 - 16;
     const int32_t y = t.y1 + 1 + (n > 1 ? track * g_market.cursor / (n - 1) : 0);
     fill_work(t.x1 + 2, y, t.x2 - t.x1 - 3, 16, kThumbColour);
 }
 
-void lay_out_hotspots() {
-    const MarketKind& k = *g_kind;
+void lay_out_market_hotspots() {
+    const MarketKind& k = *g_market_kind;
     const bool market = view() == 1;
     set_hotspots_active(0, 1, k.hotspots);
-    set_hotspot(kMarketLeaveZone, L::kLeave, 1);
-    set_hotspot(kMarketTeamViewZone, L::kTeamView, 1);
-    set_hotspot(kMarketMarketViewZone, L::kMarketView, 1);
-    for (int32_t i = 0; i < L::kStripLogos; ++i) set_hotspot(k.id_first_logo + i, L::logo(i), market ? 0 : 1);
-    set_hotspot(k.id_strip_back, L::kStripBack, market ? 0 : 1);
-    set_hotspot(k.id_strip_on, L::kStripOn, market ? 0 : 1);
+    set_market_hotspot(kMarketLeaveZone, MK::kLeave, 1);
+    set_market_hotspot(kMarketTeamViewZone, MK::kTeamView, 1);
+    set_market_hotspot(kMarketMarketViewZone, MK::kMarketView, 1);
+    for (int32_t i = 0; i < MK::kStripLogos; ++i) set_market_hotspot(k.id_first_logo + i, MK::logo(i), market ? 0 : 1);
+    set_market_hotspot(k.id_strip_back, MK::kStripBack, market ? 0 : 1);
+    set_market_hotspot(k.id_strip_on, MK::kStripOn, market ? 0 : 1);
     if (drivers()) {
-        for (int32_t i = 0; i < 3; ++i) set_hotspot(kDriversFirstKindZone + i, L::kKinds[i].r, market);
-        for (int32_t i = 0; i < 2; ++i) set_hotspot(kDriversFirstContractZone + i, L::kContracts[i].r, market);
-        for (int32_t i = 0; i < 3; ++i) set_hotspot(kDriversFirstSortZone + i, L::kSorts[i].r, market);
+        for (int32_t i = 0; i < 3; ++i) set_market_hotspot(kDriversFirstKindZone + i, MK::kKinds[i].r, market);
+        for (int32_t i = 0; i < 2; ++i) set_market_hotspot(kDriversFirstContractZone + i, MK::kContracts[i].r, market);
+        for (int32_t i = 0; i < 3; ++i) set_market_hotspot(kDriversFirstSortZone + i, MK::kSorts[i].r, market);
     } else {
-        for (int32_t i = 0; i < 5; ++i) set_hotspot(kEngineersFirstJobZone + i, L::kJobs[i].r, market);
-        for (int32_t i = 0; i < 2; ++i) set_hotspot(kEngineersFirstFreeZone + i, L::kFree[i].r, market);
+        for (int32_t i = 0; i < 5; ++i) set_market_hotspot(kEngineersFirstJobZone + i, MK::kJobs[i].r, market);
+        for (int32_t i = 0; i < 2; ++i) set_market_hotspot(kEngineersFirstFreeZone + i, MK::kFree[i].r, market);
     }
-    set_hotspot(k.id_previous, L::kPrevious, 1);
-    set_hotspot(k.id_next, L::kNext, 1);
-    set_hotspot(k.id_scroll, L::kScroll, 1);
+    set_market_hotspot(k.id_previous, MK::kPrevious, 1);
+    set_market_hotspot(k.id_next, MK::kNext, 1);
+    set_market_hotspot(k.id_scroll, MK::kScroll, 1);
 }
 
 // Repaints the whole screen: picture, choices, card, elements.
 void repaint() {
-    load_picture(g_work_buffer, kMainResourceFile, g_picture);
-    lay_out_hotspots();
+    load_picture(g_work_buffer, kMainResourceFile, g_market_picture);
+    lay_out_market_hotspots();
     draw_choices();
     const int32_t p = market_person();
     if (p == 0) clear_card();
@@ -397,11 +396,11 @@ void repaint() {
     else draw_engineer_card(p);
     draw_position();
     plat::trace("market", "card %d team %d", p, p == 0 ? 0 : drivers() ? g_drivers[p].team : g_engineers[p].team);
-    set_button(kMarketNegotiate, g_kind->id_negotiate, g_negotiation_paused == 0);
+    set_button(kMarketNegotiate, g_market_kind->id_negotiate, g_negotiation_paused == 0);
     save_screen_background();
     for (int32_t i = 1; i < kMarketClickFirst; ++i)
-        if (i != kMarketFilters) el(i).dirty = el(i).frame != 0 ? 1 : 0;
-    redraw_all_dirty_elements(g_kind->elements);
+        if (i != kMarketFilters) screen_el(i).dirty = screen_el(i).frame != 0 ? 1 : 0;
+    redraw_all_dirty_elements(g_market_kind->elements);
     clear_all_element_dirty_flags();
     present_screen();
     redraw_mouse_cursor();
@@ -434,32 +433,32 @@ void keep_choices_valid() {
 }
 
 void draw_market(uint32_t picture, int32_t element_count, const MarketKind& kind) {
-    g_kind = &kind;
+    g_market_kind = &kind;
     keep_choices_valid();
-    g_picture = picture;
+    g_market_picture = picture;
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
     for (int32_t i = 1; i <= element_count && i < kScreenElementCount; ++i) {
-        make_click_area(el(i), kInert);
-        el(i).hidden = 0;
-        el(i).frame = 0;
+        make_click_area(screen_el(i), kInert);
+        screen_el(i).hidden = 0;
+        screen_el(i).frame = 0;
     }
-    for (int32_t i = kMarketLogo; i < kMarketClickFirst; ++i) el(i).frame = 0;
-    load_sprite_set(el(kMarketFilters), drivers() ? rsc::driver_market_filters : rsc::engineer_market_filters, 0);
-    el(kMarketFilters).hidden = kHiddenNoMessages;
-    load_sprite_set(el(kMarketFlag), rsc::market_flags, 0);
-    ScreenElement& n = el(kMarketNegotiate);
+    for (int32_t i = kMarketLogo; i < kMarketClickFirst; ++i) screen_el(i).frame = 0;
+    load_sprite_set(screen_el(kMarketFilters), drivers() ? rsc::driver_market_filters : rsc::engineer_market_filters, 0);
+    screen_el(kMarketFilters).hidden = kHiddenNoMessages;
+    load_sprite_set(screen_el(kMarketFlag), rsc::market_flags, 0);
+    ScreenElement& n = screen_el(kMarketNegotiate);
     load_sprite_set(n, rsc::market_negotiate, 0);
-    place_element(n, L::kNegotiate.x1, L::kNegotiate.y1, 1, 1);
-    ScreenElement& r = el(kMarketRelease);
+    place_element(n, MK::kNegotiate.x1, MK::kNegotiate.y1, 1, 1);
+    ScreenElement& r = screen_el(kMarketRelease);
     load_sprite_set(r, rsc::market_release, 0);
-    place_element(r, L::kRelease.x1, L::kRelease.y1, 3, 1);
-    ScreenElement& l = el(kMarketLeave);
+    place_element(r, MK::kRelease.x1, MK::kRelease.y1, 3, 1);
+    ScreenElement& l = screen_el(kMarketLeave);
     load_sprite_set(l, rsc::market_leave, 0);
-    place_element(l, L::kLeave.x1, L::kLeave.y1, 1, 1);
+    place_element(l, MK::kLeave.x1, MK::kLeave.y1, 1, 1);
     make_push_button(l, kMarketLeaveZone);
     for (int32_t id = kMarketTeamViewZone; id <= kind.hotspots; ++id)
-        if (id != kind.id_negotiate && id != kind.id_release) make_click_area(el(kMarketClickFirst + id - 1), id);
+        if (id != kind.id_negotiate && id != kind.id_release) make_click_area(screen_el(kMarketClickFirst + id - 1), id);
     if (g_negotiation_paused == 0) g_market.cursor = 0;
     if (drivers() && g_market_focus_requested) {
         // Asked for one driver: the market of established drivers, every
@@ -488,7 +487,7 @@ void choose_view(int32_t v) {
 
 void step_strip(int32_t dir) {
     if (dir < 0 && g_market.strip_top > 1) --g_market.strip_top;
-    if (dir > 0 && g_market.strip_top + L::kStripLogos < g_team_count) ++g_market.strip_top;
+    if (dir > 0 && g_market.strip_top + MK::kStripLogos < g_team_count) ++g_market.strip_top;
 }
 
 void negotiate() {
@@ -515,13 +514,13 @@ void release() {
 void jump_to_scroll_position() {
     const int32_t n = row_count();
     if (n <= 1) return;
-    const L::Rect& t = L::kScroll;
+    const MK::Rect& t = MK::kScroll;
     g_market.cursor = std::clamp((g_hit_y - t.y1) * n / (t.y2 - t.y1 + 1), 0, n - 1);
 }
 
 // The clicks both markets share; false when the id is not one of them.
 bool on_common_click(int32_t id) {
-    const MarketKind& k = *g_kind;
+    const MarketKind& k = *g_market_kind;
     if (id == kMarketLeaveZone) {
         if (g_negotiation_paused) g_next_screen = kNegotiationRoom;
         g_screen_done = 1;
@@ -529,7 +528,7 @@ bool on_common_click(int32_t id) {
     }
     if (id == kMarketTeamViewZone) choose_view(0);
     else if (id == kMarketMarketViewZone) choose_view(1);
-    else if (id >= k.id_first_logo && id < k.id_first_logo + L::kStripLogos) {
+    else if (id >= k.id_first_logo && id < k.id_first_logo + MK::kStripLogos) {
         const int32_t at = g_market.strip_top + id - k.id_first_logo;
         if (at < g_team_count) {
             g_market.team_index = at;
@@ -556,14 +555,14 @@ int32_t market_person() {
 }
 
 void draw_driver_market_screen(uint32_t picture, int32_t element_count) {
-    draw_market(picture, element_count, kDriverMarket);
+    draw_market(picture, element_count, kMarketOfDrivers);
 }
 void draw_engineer_market_screen(uint32_t picture, int32_t element_count) {
-    draw_market(picture, element_count, kEngineerMarket);
+    draw_market(picture, element_count, kMarketOfEngineers);
 }
 
 void on_driver_market_click(ScreenElement* /*element*/, int32_t id) {
-    g_kind = &kDriverMarket;
+    g_market_kind = &kMarketOfDrivers;
     if (!on_common_click(id)) {
         if (id >= kDriversFirstKindZone && id < kDriversFirstKindZone + 3)
             g_market.kind = id - kDriversFirstKindZone + 1;
@@ -579,7 +578,7 @@ void on_driver_market_click(ScreenElement* /*element*/, int32_t id) {
 }
 
 void on_engineer_market_click(ScreenElement* /*element*/, int32_t id) {
-    g_kind = &kEngineerMarket;
+    g_market_kind = &kMarketOfEngineers;
     if (!on_common_click(id)) {
         if (id >= kEngineersFirstJobZone && id < kEngineersFirstJobZone + 5)
             g_market.job = id - kEngineersFirstJobZone + 14;
@@ -639,9 +638,9 @@ void reset_market_screens() {
     g_market = {0, 0, 0, 1, 0, 1, 3, 5, 14, 3};
     g_market_focus_surname[0] = 0;
     g_market_focus_requested = 0;
-    g_kind = &kDriverMarket;
+    g_market_kind = &kMarketOfDrivers;
 }
 
 void reset_market_screens_words() {
-    reset_to_zero(g_picture);
+    reset_to_zero(g_market_picture);
 }

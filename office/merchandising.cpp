@@ -15,7 +15,7 @@
 
 namespace {
 
-int32_t saturate(int64_t v) {
+int32_t merchandising_saturate(int64_t v) {
     return static_cast<int32_t>(
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
@@ -26,11 +26,11 @@ int32_t order_count() {
     return n;
 }
 
-bool valid_slot(int32_t slot) { return slot >= 1 && slot <= order_count(); }
+bool valid_order_slot(int32_t slot) { return slot >= 1 && slot <= order_count(); }
 
 // The pending order in slot and its product, or nullptr.
 MerchOrder* pending_order(int32_t slot, MerchProduct** product) {
-    if (!valid_slot(slot)) return nullptr;
+    if (!valid_order_slot(slot)) return nullptr;
     MerchOrder& o = g_merch_orders[slot];
     const int32_t p = o.product - kPendingMerchOrder;
     if (p < 1 || p > kMerchProducts) return nullptr;
@@ -43,7 +43,7 @@ int64_t order_cost(int64_t quantity, const MerchProduct& m, int64_t unit_cost) {
 }
 
 int32_t lowest_price(const MerchOrder& o, const MerchProduct& m) {
-    return saturate(int64_t{o.unit_cost} + m.unit_price - m.unit_cost);
+    return merchandising_saturate(int64_t{o.unit_cost} + m.unit_price - m.unit_cost);
 }
 
 // (value / standard - 1) x 100 in floating point, truncated; 0 without a standard.
@@ -55,7 +55,7 @@ int32_t percent_above(int32_t value, int32_t standard, float highest) {
 
 int32_t times(int32_t d, double factor) { return static_cast<int32_t>(d * factor); }
 
-TeamRecord* current_team() {
+TeamRecord* merchandising_team() {
     return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
 }
 
@@ -72,7 +72,7 @@ int32_t create_merch_order(int32_t p) {
     o.unit_cost = m.unit_cost;
     o.unit_price = m.unit_price;
     o.quantity = 1;
-    o.cost = saturate(order_cost(1, m, m.unit_cost));
+    o.cost = merchandising_saturate(order_cost(1, m, m.unit_cost));
     return slot;
 }
 
@@ -82,7 +82,7 @@ void change_order_quantity(int32_t slot, int32_t step) {
     if (o == nullptr) return;
     if (order_cost(int64_t{o->quantity} + step, *m, o->unit_cost) < kMerchCostCeiling) o->quantity += step;
     o->quantity = std::max(1, o->quantity);
-    o->cost = saturate(order_cost(o->quantity, *m, o->unit_cost));
+    o->cost = merchandising_saturate(order_cost(o->quantity, *m, o->unit_cost));
 }
 
 void change_order_cost(int32_t slot, int32_t step) {
@@ -92,7 +92,7 @@ void change_order_cost(int32_t slot, int32_t step) {
     if (order_cost(o->quantity, *m, int64_t{o->unit_cost} + step) < kMerchCostCeiling) o->unit_cost += step;
     o->unit_cost = std::max(m->unit_cost, o->unit_cost);
     o->unit_price = std::max(o->unit_price, lowest_price(*o, *m));
-    o->cost = saturate(order_cost(o->quantity, *m, o->unit_cost));
+    o->cost = merchandising_saturate(order_cost(o->quantity, *m, o->unit_cost));
 }
 
 void change_order_price(int32_t slot, int32_t step) {
@@ -145,30 +145,30 @@ int32_t compute_merch_demand(const MerchOrder& o, const MerchProduct& m, int32_t
 }
 
 void estimate_merch_demand(int32_t slot) {
-    if (!valid_slot(slot)) return;
+    if (!valid_order_slot(slot)) return;
     MerchOrder& o = g_merch_orders[slot];
     if (o.product < 1 || o.product > kMerchProducts) return;
-    const TeamRecord* team = current_team();
+    const TeamRecord* team = merchandising_team();
     const int32_t a = random_range(0, merch_team_bonus_limit(team != nullptr ? team->strength : 1));
     o.demand = compute_merch_demand(o, g_merch_products[o.product - 1], count_product_orders(o.product), a);
     o.sold = 0;
 }
 
 MerchPlacing place_merch_order(int32_t slot) {
-    if (!valid_slot(slot)) return MerchPlacing::no_order;
+    if (!valid_order_slot(slot)) return MerchPlacing::no_order;
     MerchOrder& o = g_merch_orders[slot];
     if (!can_afford(o.cost)) return MerchPlacing::no_money;
     if (o.product <= kPendingMerchOrder) return MerchPlacing::already_placed;
     MerchProduct* m = nullptr;
     if (pending_order(slot, &m) == nullptr) return MerchPlacing::no_order;
-    TeamRecord* team = current_team();
+    TeamRecord* team = merchandising_team();
     o.product -= kPendingMerchOrder;
     m->on_sale = 1;
-    m->year_cost = saturate(int64_t{m->year_cost} + o.cost);
+    m->year_cost = merchandising_saturate(int64_t{m->year_cost} + o.cost);
     // The handling fee is booked beside the cost, outside the money check.
-    team->money = saturate(int64_t{team->money} - o.cost - kMerchHandlingFee);
+    team->money = merchandising_saturate(int64_t{team->money} - o.cost - kMerchHandlingFee);
     estimate_merch_demand(slot);
-    g_ledger[kLedgerTelephone] = saturate(int64_t{g_ledger[kLedgerTelephone]} + kMerchHandlingFee);
+    g_ledger[kLedgerTelephone] = merchandising_saturate(int64_t{g_ledger[kLedgerTelephone]} + kMerchHandlingFee);
     plat::trace("merchandising", "order %d of product %d placed: cost %d, demand %d", slot, o.product, o.cost,
                 o.demand);
     return MerchPlacing::placed;

@@ -46,16 +46,15 @@
 
 namespace {
 
-namespace L = merchandising_layout;
+namespace MD = merchandising_layout;
 
 constexpr int32_t kHeadquartersScreen = 5;
 constexpr int32_t kHubScreen = 2;
-constexpr int32_t kFadeStep = 6;
 constexpr int32_t kElementCount = 119;
 constexpr int32_t kHotspotCount = 52;
 constexpr int32_t kTextColour = 29;
 constexpr int32_t kTitleColour = 31;
-constexpr int32_t kMarkColour = 61;   // gold: the chosen sort key
+constexpr int32_t kMerchMarkColour = 61;   // gold: the chosen sort key
 
 enum MerchZone : int32_t {
     kMerchOpenPanelZone = 1,
@@ -87,25 +86,23 @@ enum MerchElement : int32_t {
     kMerchClickFirst = 40,   // click area of id i at 39 + i
 };
 
-int32_t g_panel_open = 0;
+int32_t g_merch_panel_open = 0;
 int32_t g_first_product = 1;
-int32_t g_list_top = 0;
+int32_t g_merch_list_top = 0;
 int32_t g_sort_key = kMerchByProduct;
 int32_t g_list[kMerchOrderSlots] = {};
 int32_t g_list_count = 0;
 int32_t g_room_done = 0;
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
 int32_t current_money() {
     return g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].money : 0;
 }
 
-void relist() { g_list_count = list_merch_orders_sorted(g_list, g_sort_key); }
+void relist_merch() { g_list_count = list_merch_orders_sorted(g_list, g_sort_key); }
 
 // The order slot shown in row r, 0 for none.
 int32_t row_slot(int32_t r) {
-    const int32_t at = g_list_top + r;
+    const int32_t at = g_merch_list_top + r;
     return at >= 0 && at < g_list_count ? g_list[at] : 0;
 }
 
@@ -113,74 +110,74 @@ int32_t product_of(const MerchOrder& o) {
     return o.product > kPendingMerchOrder ? o.product - kPendingMerchOrder : o.product;
 }
 
-void text(int32_t colour, int32_t x, int32_t y, const char* s) { draw_text_coloured(colour, x, y, 0, s, kStyleLeft, 0, 0); }
-void text_right(int32_t colour, int32_t right_x, int32_t y, const char* s) {
+void merch_text(int32_t colour, int32_t x, int32_t y, const char* s) { draw_text_coloured(colour, x, y, 0, s, kStyleLeft, 0, 0); }
+void merch_text_right(int32_t colour, int32_t right_x, int32_t y, const char* s) {
     draw_text_coloured(colour, 0, 0, 0, s, kStyleRight, right_x, y);
 }
 void money_right(int32_t right_x, int32_t y, int64_t value) {
     char s[32];
     format_money(s, static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)));
-    text_right(kTextColour, right_x, y, s);
+    merch_text_right(kTextColour, right_x, y, s);
 }
 
-void hide(int32_t element) { make_click_area(el(element), kInert); }
-void show_image(int32_t element, int32_t x, int32_t y, int32_t frame) {
-    make_static_image(el(element));
-    place_element(el(element), x, y, frame, 1);
+void hide_merch_element(int32_t element) { make_click_area(screen_el(element), kInert); }
+void show_merch_image(int32_t element, int32_t x, int32_t y, int32_t frame) {
+    make_static_image(screen_el(element));
+    place_element(screen_el(element), x, y, frame, 1);
 }
 void show_bar(int32_t element, int32_t x, int32_t y, int32_t frame, int64_t part, int64_t whole) {
-    ScreenElement& e = el(element);
+    ScreenElement& e = screen_el(element);
     make_wipe_display(e, 0);
     place_element(e, x, y, frame, 1);
     const int64_t permille = whole > 0 ? std::clamp<int64_t>(part * 100'000 / whole, 0, 100'000) : 0;
     set_element_value(e, static_cast<int32_t>(permille));
 }
 
-void set_hotspot(int32_t id, const L::Rect& r, int32_t active) {
+void set_merch_hotspot(int32_t id, const MD::Rect& r, int32_t active) {
     set_hotspot_rect(id, "merchandising", r.x1, r.y1, r.x2, r.y2, active);
 }
 
 // The hotspots of the shop (the order desk) or of the open panel.
-void lay_out_hotspots() {
+void lay_out_merch_hotspots() {
     set_hotspots_active(0, 1, kHotspotCount);
-    const int32_t panel = g_panel_open;
-    set_hotspot(kMerchOpenPanelZone, L::kOrderDesk, panel ? 0 : 1);
-    set_hotspot(kMerchLeaveZone, L::kLeave, panel ? 0 : 1);
-    set_hotspot(kMerchCloseZone, L::kClose, panel);
-    set_hotspot(kMerchBankZone, L::kBankButton, panel);
-    set_hotspot(kMerchBalanceZone, L::kBalanceButton, panel);
+    const int32_t panel = g_merch_panel_open;
+    set_merch_hotspot(kMerchOpenPanelZone, MD::kOrderDesk, panel ? 0 : 1);
+    set_merch_hotspot(kMerchLeaveZone, MD::kLeave, panel ? 0 : 1);
+    set_merch_hotspot(kMerchCloseZone, MD::kClose, panel);
+    set_merch_hotspot(kMerchBankZone, MD::kBankButton, panel);
+    set_merch_hotspot(kMerchBalanceZone, MD::kBalanceButton, panel);
     for (int32_t k = 0; k < 5; ++k) {
-        const int32_t x = L::kSortX + k * L::kSortStep;
-        set_hotspot(kMerchSortFirstZone + k, {x, L::kSortY, x + L::kSortWidth - 1, L::kSortY + L::kSortHeight - 1},
+        const int32_t x = MD::kSortX + k * MD::kSortStep;
+        set_merch_hotspot(kMerchSortFirstZone + k, {x, MD::kSortY, x + MD::kSortWidth - 1, MD::kSortY + MD::kSortHeight - 1},
                     panel);
     }
-    for (int32_t r = 0; r < L::kListRows; ++r) {
-        const int32_t y = L::kListY + r * L::kListRowHeight;
-        set_hotspot(kMerchProductFirstZone + r,
-                    {L::kListX, y, L::kListX + L::kListWidth - 1, y + L::kListRowHeight - 5}, panel);
+    for (int32_t r = 0; r < MD::kListRows; ++r) {
+        const int32_t y = MD::kListY + r * MD::kListRowHeight;
+        set_merch_hotspot(kMerchProductFirstZone + r,
+                    {MD::kListX, y, MD::kListX + MD::kListWidth - 1, y + MD::kListRowHeight - 5}, panel);
     }
-    set_hotspot(kMerchListUpZone, L::kListUp, panel);
-    set_hotspot(kMerchListDownZone, L::kListDown, panel);
-    set_hotspot(kMerchListPageUpZone, L::kListPageUp, panel);
-    set_hotspot(kMerchListPageDownZone, L::kListPageDown, panel);
-    set_hotspot(kMerchOrderUpZone, L::kOrderUp, panel);
-    set_hotspot(kMerchOrderDownZone, L::kOrderDown, panel);
+    set_merch_hotspot(kMerchListUpZone, MD::kListUp, panel);
+    set_merch_hotspot(kMerchListDownZone, MD::kListDown, panel);
+    set_merch_hotspot(kMerchListPageUpZone, MD::kListPageUp, panel);
+    set_merch_hotspot(kMerchListPageDownZone, MD::kListPageDown, panel);
+    set_merch_hotspot(kMerchOrderUpZone, MD::kOrderUp, panel);
+    set_merch_hotspot(kMerchOrderDownZone, MD::kOrderDown, panel);
     for (int32_t r = 0; r < 3; ++r) {
-        const int32_t x = L::kRowX, y = L::kRowY[r];
+        const int32_t x = MD::kRowX, y = MD::kRowY[r];
         const MerchOrder* o = row_slot(r) ? &g_merch_orders[row_slot(r)] : nullptr;
         const int32_t editable = panel && o != nullptr && o->product > kPendingMerchOrder ? 1 : 0;
         for (int32_t i = 0; i < 3; ++i) {
-            const int32_t ey = y + L::kEditY[i];
-            set_hotspot(kMerchEditFirstZone + 6 * r + 2 * i,
-                        {x + L::kEditPlusX, ey, x + L::kEditPlusX + L::kEditButton - 1, ey + L::kEditButton - 1},
+            const int32_t ey = y + MD::kEditY[i];
+            set_merch_hotspot(kMerchEditFirstZone + 6 * r + 2 * i,
+                        {x + MD::kEditPlusX, ey, x + MD::kEditPlusX + MD::kEditButton - 1, ey + MD::kEditButton - 1},
                         editable);
-            set_hotspot(kMerchEditFirstZone + 6 * r + 2 * i + 1,
-                        {x + L::kEditMinusX, ey, x + L::kEditMinusX + L::kEditButton - 1, ey + L::kEditButton - 1},
+            set_merch_hotspot(kMerchEditFirstZone + 6 * r + 2 * i + 1,
+                        {x + MD::kEditMinusX, ey, x + MD::kEditMinusX + MD::kEditButton - 1, ey + MD::kEditButton - 1},
                         editable);
         }
-        set_hotspot(kMerchOrderFirstZone + r,
-                    {x + L::kOrderButtonX, y + L::kOrderButtonY, x + L::kOrderButtonX + L::kOrderButtonWidth - 1,
-                     y + L::kOrderButtonY + L::kOrderButtonHeight - 1},
+        set_merch_hotspot(kMerchOrderFirstZone + r,
+                    {x + MD::kOrderButtonX, y + MD::kOrderButtonY, x + MD::kOrderButtonX + MD::kOrderButtonWidth - 1,
+                     y + MD::kOrderButtonY + MD::kOrderButtonHeight - 1},
                     panel && o != nullptr ? 1 : 0);
     }
 }
@@ -188,90 +185,90 @@ void lay_out_hotspots() {
 void draw_shop() {
     load_picture(g_work_buffer, kMainResourceFile, rsc::merchandising_picture);
     for (int32_t p = 1; p <= kMerchProducts; ++p) {
-        if (g_merch_products[p - 1].on_sale) show_image(kMerchShelf + p - 1, L::shelf_x(p), L::shelf_y(p), p);
-        else hide(kMerchShelf + p - 1);
+        if (g_merch_products[p - 1].on_sale) show_merch_image(kMerchShelf + p - 1, MD::shelf_x(p), MD::shelf_y(p), p);
+        else hide_merch_element(kMerchShelf + p - 1);
     }
-    for (int32_t i = kMerchListPicture; i < kMerchShelf; ++i) hide(i);
+    for (int32_t i = kMerchListPicture; i < kMerchShelf; ++i) hide_merch_element(i);
 }
 
 void draw_merch_product_rows() {
-    for (int32_t r = 0; r < L::kListRows; ++r) {
+    for (int32_t r = 0; r < MD::kListRows; ++r) {
         const int32_t p = g_first_product + r;
-        const int32_t y = L::kListY + r * L::kListRowHeight;
+        const int32_t y = MD::kListY + r * MD::kListRowHeight;
         const MerchProduct& m = g_merch_products[p - 1];
-        show_image(kMerchListPicture + r, L::kListX + 3, y, p);
-        text(kTitleColour, L::kListX + 58, y + 6, m.name);
+        show_merch_image(kMerchListPicture + r, MD::kListX + 3, y, p);
+        merch_text(kTitleColour, MD::kListX + 58, y + 6, m.name);
         char s[32];
         std::snprintf(s, sizeof s, "%d %%", std::clamp(m.base_demand, 0, 100));
-        text_right(kTextColour, L::kListX + L::kListWidth - 6, y + 17, s);
+        merch_text_right(kTextColour, MD::kListX + MD::kListWidth - 6, y + 17, s);
     }
 }
 
 void draw_merch_order_rows() {
     char s[48];
     for (int32_t r = 0; r < 3; ++r) {
-        const int32_t x = L::kRowX, y = L::kRowY[r];
+        const int32_t x = MD::kRowX, y = MD::kRowY[r];
         const int32_t slot = row_slot(r);
         if (slot == 0) {
-            hide(kMerchRowPicture + r);
-            hide(kMerchBar + 2 * r);
-            hide(kMerchBar + 2 * r + 1);
+            hide_merch_element(kMerchRowPicture + r);
+            hide_merch_element(kMerchBar + 2 * r);
+            hide_merch_element(kMerchBar + 2 * r + 1);
             continue;
         }
         const MerchOrder& o = g_merch_orders[slot];
         const int32_t p = std::clamp(product_of(o), 1, kMerchProducts);
         const MerchProduct& m = g_merch_products[p - 1];
-        show_image(kMerchRowPicture + r, x + L::kRowPictureX, y + L::kRowPictureY, p);
+        show_merch_image(kMerchRowPicture + r, x + MD::kRowPictureX, y + MD::kRowPictureY, p);
         const int64_t units = int64_t{o.quantity} * m.batch_size;
         const int64_t values[3] = {o.unit_cost, o.unit_price, units};
         for (int32_t i = 0; i < 3; ++i) {
             std::snprintf(s, sizeof s, "%lld", static_cast<long long>(values[i]));
-            text_right(kTitleColour, x + 207, y + L::kEditY[i] + 6, s);
+            merch_text_right(kTitleColour, x + 207, y + MD::kEditY[i] + 6, s);
         }
-        money_right(x + L::kRowWidth - 8, y + 20, o.cost);
-        money_right(x + L::kRowWidth - 8, y + 52, o.turnover);
-        text(o.product > kPendingMerchOrder ? kMarkColour : kTextColour, x + 8, y + 62,
+        money_right(x + MD::kRowWidth - 8, y + 20, o.cost);
+        money_right(x + MD::kRowWidth - 8, y + 52, o.turnover);
+        merch_text(o.product > kPendingMerchOrder ? kMerchMarkColour : kTextColour, x + 8, y + 62,
              o.product > kPendingMerchOrder ? "new" : m.name);
-        show_bar(kMerchBar + 2 * r, x + L::kBarX, y + L::kBarY[0], 1, o.demand, 100);
-        show_bar(kMerchBar + 2 * r + 1, x + L::kBarX, y + L::kBarY[1], 2, o.sold, units);
+        show_bar(kMerchBar + 2 * r, x + MD::kBarX, y + MD::kBarY[0], 1, o.demand, 100);
+        show_bar(kMerchBar + 2 * r + 1, x + MD::kBarX, y + MD::kBarY[1], 2, o.sold, units);
     }
     const MerchTotals t = sum_placed_merch_orders();
     std::snprintf(s, sizeof s, "Products: %d", t.count);
-    text(kTitleColour, L::kRowX + 8, L::kTotalsY + 2, s);
+    merch_text(kTitleColour, MD::kRowX + 8, MD::kTotalsY + 2, s);
     std::snprintf(s, sizeof s, "Demand: %d %%", t.average_demand);
-    text(kTitleColour, L::kRowX + 8, L::kTotalsY + 18, s);
-    text(kTitleColour, L::kRowX + 150, L::kTotalsY + 2, "Cost");
-    money_right(L::kRowX + L::kRowWidth + 20, L::kTotalsY + 2, t.cost);
-    text(kTitleColour, L::kRowX + 150, L::kTotalsY + 18, "Turn ov.");
-    money_right(L::kRowX + L::kRowWidth + 20, L::kTotalsY + 18, t.turnover);
+    merch_text(kTitleColour, MD::kRowX + 8, MD::kTotalsY + 18, s);
+    merch_text(kTitleColour, MD::kRowX + 150, MD::kTotalsY + 2, "Cost");
+    money_right(MD::kRowX + MD::kRowWidth + 20, MD::kTotalsY + 2, t.cost);
+    merch_text(kTitleColour, MD::kRowX + 150, MD::kTotalsY + 18, "Turn ov.");
+    money_right(MD::kRowX + MD::kRowWidth + 20, MD::kTotalsY + 18, t.turnover);
     // The chosen sort key is marked under its button.
-    const int32_t kx = L::kSortX + (g_sort_key - 1) * L::kSortStep;
-    draw_text_coloured(kMarkColour, kx, L::kSortY + L::kSortHeight + 1, L::kSortWidth, "* sorted *", kStyleCentred, 0, 0);
+    const int32_t kx = MD::kSortX + (g_sort_key - 1) * MD::kSortStep;
+    draw_text_coloured(kMerchMarkColour, kx, MD::kSortY + MD::kSortHeight + 1, MD::kSortWidth, "* sorted *", kStyleCentred, 0, 0);
 }
 
 void draw_panel() {
     load_picture(g_work_buffer, kMainResourceFile, rsc::merch_request_picture);
-    for (int32_t p = 1; p <= kMerchProducts; ++p) hide(kMerchShelf + p - 1);
+    for (int32_t p = 1; p <= kMerchProducts; ++p) hide_merch_element(kMerchShelf + p - 1);
     draw_merch_product_rows();
     draw_merch_order_rows();
 }
 
 // Repaints the whole room: the picture, its texts and the elements on it.
 void draw_merchandising_screen() {
-    g_merch_mode = g_panel_open ? 1 : 0;
-    if (g_panel_open) draw_panel();
+    g_merch_mode = g_merch_panel_open ? 1 : 0;
+    if (g_merch_panel_open) draw_panel();
     else draw_shop();
     save_screen_background();
-    lay_out_hotspots();
-    for (int32_t i = 1; i < kMerchClickFirst; ++i) mark_element_dirty(el(i));
+    lay_out_merch_hotspots();
+    for (int32_t i = 1; i < kMerchClickFirst; ++i) mark_element_dirty(screen_el(i));
     redraw_all_dirty_elements(kElementCount);
     present_screen();
     redraw_mouse_cursor();
 }
 
 void show_last_rows() {
-    relist();
-    g_list_top = std::max(0, g_list_count - 3);
+    relist_merch();
+    g_merch_list_top = std::max(0, g_list_count - 3);
 }
 
 void leave_room(int32_t next_screen) {
@@ -300,7 +297,7 @@ void close_merchandising_screen() {
         pending += o.product > kPendingMerchOrder ? 1 : 0;
     }
     plat::trace("merchandising", "closed: %d orders, %d pending", orders, pending);
-    g_panel_open = 0;
+    g_merch_panel_open = 0;
     g_merch_mode = 0;
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
@@ -312,14 +309,14 @@ void close_merchandising_screen() {
 void on_merchandising_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
     case kMerchOpenPanelZone:
-        g_panel_open = 1;
-        g_list_top = 0;
-        relist();
+        g_merch_panel_open = 1;
+        g_merch_list_top = 0;
+        relist_merch();
         plat::trace("merchandising", "panel open");
         break;
     case kMerchCloseZone:
     case kMerchCloseTooZone:
-        g_panel_open = 0;
+        g_merch_panel_open = 0;
         remove_pending_merch_orders();
         plat::trace("merchandising", "panel closed");
         break;
@@ -331,16 +328,16 @@ void on_merchandising_click(ScreenElement* /*element*/, int32_t id) {
     case kMerchListPageUpZone: g_first_product = std::max(1, g_first_product - 7); break;
     case kMerchListPageDownZone: g_first_product = std::min(15, g_first_product + 7); break;
     case kMerchOrderUpZone:
-        if (g_list_top > 0) --g_list_top;
+        if (g_merch_list_top > 0) --g_merch_list_top;
         break;
     case kMerchOrderDownZone:
-        if (g_list_top + 3 < g_list_count) ++g_list_top;
+        if (g_merch_list_top + 3 < g_list_count) ++g_merch_list_top;
         break;
     default:
         if (id >= kMerchSortFirstZone && id < kMerchSortFirstZone + 5) {
             g_sort_key = id - kMerchSortFirstZone + 1;
-            relist();
-        } else if (id >= kMerchProductFirstZone && id < kMerchProductFirstZone + L::kListRows) {
+            relist_merch();
+        } else if (id >= kMerchProductFirstZone && id < kMerchProductFirstZone + MD::kListRows) {
             const int32_t p = g_first_product + id - kMerchProductFirstZone;
             const int32_t slot = create_merch_order(p);
             plat::trace("merchandising", "new order of product %d: slot %d", p, slot);
@@ -370,8 +367,8 @@ int32_t run_merchandising_screen(uint32_t picture, int32_t code) {
     int32_t* const outer = g_active_leave_flag;
     g_active_leave_flag = &done;
     g_room_done = 0;
-    g_panel_open = 0;
-    g_list_top = 0;
+    g_merch_panel_open = 0;
+    g_merch_list_top = 0;
     g_timer_paused = 1;
     g_game_link.status_panel_shown = 0;
     reset_mouse_state();
@@ -379,15 +376,15 @@ int32_t run_merchandising_screen(uint32_t picture, int32_t code) {
     load_palette(g_current_palette, kMainResourceFile, rsc::common_office_palette);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
-    for (int32_t i = 1; i <= kElementCount; ++i) make_click_area(el(i), kInert);
-    for (int32_t i = kMerchListPicture; i < kMerchBar; ++i) load_sprite_set(el(i), rsc::merch_product_pictures, 0);
-    for (int32_t i = kMerchBar; i < kMerchShelf; ++i) load_sprite_set(el(i), rsc::merch_bars, 0);
+    for (int32_t i = 1; i <= kElementCount; ++i) make_click_area(screen_el(i), kInert);
+    for (int32_t i = kMerchListPicture; i < kMerchBar; ++i) load_sprite_set(screen_el(i), rsc::merch_product_pictures, 0);
+    for (int32_t i = kMerchBar; i < kMerchShelf; ++i) load_sprite_set(screen_el(i), rsc::merch_bars, 0);
     for (int32_t i = kMerchShelf; i < kMerchShelf + kMerchProducts; ++i)
-        load_sprite_set(el(i), rsc::merch_product_pictures, 0);
-    for (int32_t id = 1; id <= kHotspotCount; ++id) make_click_area(el(kMerchClickFirst + id - 1), id);
-    relist();
+        load_sprite_set(screen_el(i), rsc::merch_product_pictures, 0);
+    for (int32_t id = 1; id <= kHotspotCount; ++id) make_click_area(screen_el(kMerchClickFirst + id - 1), id);
+    relist_merch();
     draw_merchandising_screen();
-    fade_in_palette(kFadeStep);
+    fade_in_palette(kScreenFadeStep);
     g_screen_done = 0;
     g_screen_action = code;
     g_timer_paused = 0;
@@ -407,7 +404,7 @@ int32_t run_merchandising_screen(uint32_t picture, int32_t code) {
     }
     g_timer_paused = 1;
     reset_mouse_state();
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     close_merchandising_screen();
     g_screen_done = 0;
     g_room_done = 0;
@@ -424,8 +421,8 @@ void reset_merchandising_screen_words() {
     g_first_product = 1;
     reset_to_zero(g_list);
     reset_to_zero(g_list_count);
-    reset_to_zero(g_list_top);
-    reset_to_zero(g_panel_open);
+    reset_to_zero(g_merch_list_top);
+    reset_to_zero(g_merch_panel_open);
     reset_to_zero(g_room_done);
     g_sort_key = kMerchByProduct;
 }

@@ -26,16 +26,15 @@
 namespace {
 
 constexpr int32_t kInSessionMode = 3;
-constexpr int32_t kFadeStep = 6;
 
-TeamRecord* current_team() {
+TeamRecord* monthly_finance_team() {
     return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
 }
 
 // The bank deals with the human players' teams only.
 TeamRecord* current_player_team() {
     for (int32_t id = 1; id <= kMaxPlayers; ++id)
-        if (g_player_team[id] == g_current_team) return current_team();
+        if (g_player_team[id] == g_current_team) return monthly_finance_team();
     return nullptr;
 }
 
@@ -60,7 +59,7 @@ void charge_credits(TeamRecord& team) {
 } // namespace
 
 void pay_monthly_running_costs(int32_t) {
-    TeamRecord* t = current_team();
+    TeamRecord* t = monthly_finance_team();
     if (t == nullptr) return;
     t->money -= sum_management_costs() / 12;
     t->money -= sum_building_costs(0) / 12;
@@ -86,7 +85,7 @@ void end_career_by_debt() {
     if (g_players_left <= 1) {
         g_game_state = kStateEndOfGame;
         g_end_reason = kEndCareerOverByDebt;
-        fade_out_palette(kFadeStep);
+        fade_out_palette(kScreenFadeStep);
         switch_display_off();
     } else {
         remove_current_player();

@@ -38,11 +38,11 @@ int32_t g_section_leaders[6] = {};
 
 namespace {
 
-namespace L = morale_layout;
+namespace MO = morale_layout;
 
-constexpr int32_t kInk = 3;
+constexpr int32_t kMoraleInk = 3;
 constexpr int32_t kTitleInk = 34;
-constexpr int32_t kEngineerMarketCode = 501, kStaffCode = 9;
+constexpr int32_t kEngineerMarketCode = 501, kMoraleStaffCode = 9;
 constexpr int32_t kJobTabFirst = 14;   // the engineer market's job tabs 14..18
 constexpr int32_t kAllEngineers = 3;   // the market's filter: every engineer of the job
 constexpr int32_t kEngineerPhotoCount = 76;
@@ -54,7 +54,7 @@ enum MoraleZone : int32_t {
     kMoraleLeaderFirstZone = 5,   // 5..9: jobs 1..5
     kMoraleDateDayZone = 10,
     kMoraleDateMonthZone = 11,
-    kHotspots = 14,
+    kMoraleHotspots = 14,
 };
 enum MoraleElement : int32_t {
     kMoraleDate = 1,
@@ -64,16 +64,14 @@ enum MoraleElement : int32_t {
     kMoraleClickFirst = 10,   // click area of id i at 9 + i
 };
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+void set_morale_hotspot(int32_t id, const MO::Rect& r) { set_hotspot_rect(id, "morale", r.x1, r.y1, r.x2, r.y2, 1); }
 
-void set_hotspot(int32_t id, const L::Rect& r) { set_hotspot_rect(id, "morale", r.x1, r.y1, r.x2, r.y2, 1); }
-
-void lay_out_hotspots() {
-    set_hotspots_active(0, 1, kHotspots);
-    set_hotspot(kMoraleLeaveZone, L::kLeave);
-    set_hotspot(kMoraleBalanceZone, L::kBalance);
-    set_hotspot(kMoraleStaffZone, L::kStaff);
-    for (int32_t k = 0; k < 5; ++k) set_hotspot(kMoraleLeaderFirstZone + k, L::leader_button(k));
+void lay_out_morale_hotspots() {
+    set_hotspots_active(0, 1, kMoraleHotspots);
+    set_morale_hotspot(kMoraleLeaveZone, MO::kLeave);
+    set_morale_hotspot(kMoraleBalanceZone, MO::kBalance);
+    set_morale_hotspot(kMoraleStaffZone, MO::kStaff);
+    for (int32_t k = 0; k < 5; ++k) set_morale_hotspot(kMoraleLeaderFirstZone + k, MO::leader_button(k));
 }
 
 // Happiness: green when high, red when low; pressure the other way round.
@@ -84,11 +82,11 @@ int32_t band_colour(int32_t value, bool pressure) {
 }
 
 void draw_gauge(int32_t x, int32_t y, int32_t width, int32_t value, bool pressure) {
-    fill_area(g_work_buffer, {x - 1, y - 1, width + 2, L::kGaugeHeight + 2}, 12);
-    fill_area(g_work_buffer, {x, y, width, L::kGaugeHeight}, 24);
+    fill_area(g_work_buffer, {x - 1, y - 1, width + 2, MO::kGaugeHeight + 2}, 12);
+    fill_area(g_work_buffer, {x, y, width, MO::kGaugeHeight}, 24);
     const int32_t v = std::clamp(value, 0, 100);
     if (v > 0)
-        fill_area(g_work_buffer, {x, y, v * width / 100, L::kGaugeHeight}, static_cast<uint8_t>(band_colour(v, pressure)));
+        fill_area(g_work_buffer, {x, y, v * width / 100, MO::kGaugeHeight}, static_cast<uint8_t>(band_colour(v, pressure)));
 }
 
 void draw_leader_names() {
@@ -97,9 +95,9 @@ void draw_leader_names() {
         if (e < 1 || e > kEngineerCount) continue;
         char name[48];
         std::snprintf(name, sizeof name, "%.40s", g_engineers[e].name);
-        cut_office_text(name, L::kMoodX - L::kNameX - 6);
-        draw_office_text(kInk, L::kNameX, L::name_y(job), name);
-        draw_office_text(kTitleInk, L::kNameX, L::title_y(job), job_title(job));
+        cut_office_text(name, MO::kMoodX - MO::kNameX - 6);
+        draw_office_text(kMoraleInk, MO::kNameX, MO::name_y(job), name);
+        draw_office_text(kTitleInk, MO::kNameX, MO::title_y(job), job_title(job));
     }
 }
 
@@ -107,27 +105,27 @@ void show_section_moods() {
     const TeamRecord* t =
         g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
     for (int32_t k = 0; k < 5; ++k) {
-        const int32_t y = L::row_y(k), job = k + 1;
+        const int32_t y = MO::row_y(k), job = k + 1;
         const int32_t e = g_section_leaders[job];
         // The leader's motivation as 0..5 symbols; a vacant job has none.
         const int32_t symbols = e >= 1 && e <= kEngineerCount ? motivation_symbols(g_engineers[e].motivation) : 0;
-        draw_grade_symbols(el(kMoraleSymbols), L::kMoodX, y + L::kSymbolsDy, symbols, true);
+        draw_grade_symbols(screen_el(kMoraleSymbols), MO::kMoodX, y + MO::kSymbolsDy, symbols, true);
         int32_t happiness = 0, pressure = 0;
         shown_section_mood(job, &happiness, &pressure);
         const bool staffed = t != nullptr && count_section_staff(job) > 0;
-        draw_gauge(L::kMoodX, y + L::kHappinessDy + L::kGaugeDy, L::kHappinessWidth, happiness, false);
-        draw_gauge(L::kPressureX, y + L::kGaugeDy, L::kPressureWidth, pressure, true);
+        draw_gauge(MO::kMoodX, y + MO::kHappinessDy + MO::kGaugeDy, MO::kHappinessWidth, happiness, false);
+        draw_gauge(MO::kPressureX, y + MO::kGaugeDy, MO::kPressureWidth, pressure, true);
         if (staffed) {
-            ScreenElement& f = el(kMoraleFaces);
-            place_element(f, L::kFaceX, y + L::kFaceDy, get_morale_band(happiness), 0);
+            ScreenElement& f = screen_el(kMoraleFaces);
+            place_element(f, MO::kFaceX, y + MO::kFaceDy, get_morale_band(happiness), 0);
             draw_element(g_work_buffer, f);
         }
-        draw_office_text(kTitleInk, L::kNameX, y + L::kSectionDy, section_word(job));
+        draw_office_text(kTitleInk, MO::kNameX, y + MO::kSectionDy, section_word(job));
         // The leader's photo.
-        ScreenElement& photo = el(kMoralePhotoFirst + k);
+        ScreenElement& photo = screen_el(kMoralePhotoFirst + k);
         const int32_t number = e >= 1 && e <= kEngineerCount ? g_engineers[e].photo : 0;
         if (number >= 1 && number <= kEngineerPhotoCount) {
-            place_element(photo, L::kPhotoX, y + L::kPhotoDy, number, 0);
+            place_element(photo, MO::kPhotoX, y + MO::kPhotoDy, number, 0);
             draw_element(g_work_buffer, photo);
         }
     }
@@ -138,8 +136,8 @@ void draw_morale() {
     draw_leader_names();
     show_section_moods();
     save_screen_background();
-    set_element_date(el(kMoraleDate), g_date);
-    mark_element_dirty(el(kMoraleDate));
+    set_element_date(screen_el(kMoraleDate), g_date);
+    mark_element_dirty(screen_el(kMoraleDate));
     redraw_all_dirty_elements(kMoraleClickFirst);
     present_screen();
     redraw_mouse_cursor();
@@ -168,19 +166,19 @@ void find_section_leaders() {
 void draw_team_morale_screen(uint32_t /*picture*/, int32_t element_count) {
     open_office_screen(element_count);
     for (int32_t k = 0; k < 5; ++k) {
-        load_sprite_set_from(el(kMoralePhotoFirst + k), g_resource_files[kUserResourceFile], rsc::engineer_photos50, 0);
-        el(kMoralePhotoFirst + k).hidden = kHiddenNotDrawn;
+        load_sprite_set_from(screen_el(kMoralePhotoFirst + k), g_resource_files[kUserResourceFile], rsc::engineer_photos50, 0);
+        screen_el(kMoralePhotoFirst + k).hidden = kHiddenNotDrawn;
     }
-    load_sprite_set(el(kMoraleSymbols), rsc::staff_grade_symbols, 0);
-    load_sprite_set(el(kMoraleFaces), rsc::morale_faces, 0);
-    el(kMoraleSymbols).hidden = el(kMoraleFaces).hidden = kHiddenNotDrawn;
+    load_sprite_set(screen_el(kMoraleSymbols), rsc::staff_grade_symbols, 0);
+    load_sprite_set(screen_el(kMoraleFaces), rsc::morale_faces, 0);
+    screen_el(kMoraleSymbols).hidden = screen_el(kMoraleFaces).hidden = kHiddenNotDrawn;
     for (int32_t id = 1; id <= kMoraleLeaderFirstZone + 4; ++id)
-        if (id != kMoraleLeaderFirstZone - 1) make_click_area(el(kMoraleClickFirst + id - 1), id);
-    ScreenElement& date = el(kMoraleDate);
-    place_element(date, L::kDateX, L::kDateY, 1, 1);
-    make_date_advance_text(date, L::kDateWidth, 8, 6, kMoraleDateDayZone, kMoraleDateMonthZone);
+        if (id != kMoraleLeaderFirstZone - 1) make_click_area(screen_el(kMoraleClickFirst + id - 1), id);
+    ScreenElement& date = screen_el(kMoraleDate);
+    place_element(date, MO::kDateX, MO::kDateY, 1, 1);
+    make_date_advance_text(date, MO::kDateWidth, 8, 6, kMoraleDateDayZone, kMoraleDateMonthZone);
     find_section_leaders();
-    lay_out_hotspots();
+    lay_out_morale_hotspots();
     reset_mouse_state();
     draw_morale();
     show_normal_cursor();
@@ -200,7 +198,7 @@ void on_team_morale_click(ScreenElement* /*element*/, int32_t id) {
         g_screen_done = 1;
         return;
     case kMoraleStaffZone:
-        g_next_screen = kStaffCode;
+        g_next_screen = kMoraleStaffCode;
         g_screen_done = 1;
         return;
     case kMoraleDateDayZone:

@@ -18,7 +18,7 @@ int32_t tell(const char* line1, const char* line2, const char* line3) {
     return show_message_box(line1, line2, line3);
 }
 
-const char* person_name() {
+const char* concluded_person_name() {
     if (g_negotiation_kind == 1)
         return g_negotiation_person >= 1 && g_negotiation_person <= kDriverCount ? g_drivers[g_negotiation_person].name
                                                                                 : "";
@@ -46,7 +46,7 @@ int32_t conclude_negotiation_deal() {
     if (ask_service("game-question", g_game_questions.boxes_muted, "boxes_muted", int32_t{0})) return 1;
     char line[64];
     std::snprintf(line, sizeof line, driver ? "will drive for %s" : "will work for %s", g_teams[g_current_team].name);
-    if (tell(person_name(), line, plan == Booking::now ? "immediately" : "next season.") == 0) {
+    if (tell(concluded_person_name(), line, plan == Booking::now ? "immediately" : "next season.") == 0) {
         mark_negotiation_refused();
         return 0;
     }
@@ -55,7 +55,7 @@ int32_t conclude_negotiation_deal() {
         if (m != 0) {
             char money[64];
             std::snprintf(money, sizeof money, "has transferred %d million", m);
-            tell(person_name(), money, "dollars to your account.");
+            tell(concluded_person_name(), money, "dollars to your account.");
         }
     }
     if (driver) book_driver_deal();

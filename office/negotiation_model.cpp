@@ -19,14 +19,14 @@ using Wide = __int128;
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
 
-int64_t saturate(Wide v) {
+int64_t negotiation_saturate(Wide v) {
     if (v > Wide(kMax)) return kMax;
     if (v < Wide(kMin)) return kMin;
     return static_cast<int64_t>(v);
 }
 
-int64_t add_saturated(int64_t a, int64_t b) { return saturate(Wide(a) + Wide(b)); }
-int64_t multiply_saturated(int64_t a, int64_t b) { return saturate(Wide(a) * Wide(b)); }
+int64_t add_saturated(int64_t a, int64_t b) { return negotiation_saturate(Wide(a) + Wide(b)); }
+int64_t multiply_saturated(int64_t a, int64_t b) { return negotiation_saturate(Wide(a) * Wide(b)); }
 
 int32_t team_strength(int32_t team) { return team >= 1 && team <= kTeamCount ? g_teams[team].strength : 0; }
 
@@ -65,7 +65,7 @@ int64_t truncate_scaled(int64_t v, int64_t a, double c) {
         if (e > 62) return product > 0 ? kMax : kMin;
         const Wide limit = Wide(1) << (126 - e);
         if (product >= limit || product <= -limit) return product > 0 ? kMax : kMin;
-        return saturate(Wide(v) + (product << e));
+        return negotiation_saturate(Wide(v) + (product << e));
     }
     int k = -e;
     Wide num = product;
@@ -76,7 +76,7 @@ int64_t truncate_scaled(int64_t v, int64_t a, double c) {
     const Wide total = (Wide(v) << k) + num;
     const Wide magnitude = total < 0 ? -total : total;
     const Wide whole = magnitude >> k;
-    return saturate(total < 0 ? -whole : whole);
+    return negotiation_saturate(total < 0 ? -whole : whole);
 }
 
 int64_t apply_factor(int64_t v, double f) {

@@ -43,18 +43,17 @@ int32_t g_next_season_warned = 0;
 
 namespace {
 
-namespace L = negotiation_layout;
+namespace NG = negotiation_layout;
 
-constexpr int32_t kFadeStep = 6;
 constexpr int32_t kCardInk = 3;        // dark grey on the file card
-constexpr int32_t kRepeatDelay = 12;   // frames before a held digit button repeats
-constexpr int32_t kRepeatPeriod = 3;
-constexpr int32_t kPhotoStride = 5645; // one photo entry to the next in the user file
+constexpr int32_t kNegotiationRepeatDelay = 12;   // frames before a held digit button repeats
+constexpr int32_t kNegotiationRepeatPeriod = 3;
+constexpr int32_t kNegotiationPhotoStride = 5645; // one photo entry to the next in the user file
 constexpr int32_t kDriverPhotos = 59;
 constexpr int32_t kEngineerPhotos = 76;
 // The markets the room returns to; the headquarters numbers them its own way.
-constexpr int32_t kDriverMarket = 16;
-constexpr int32_t kEngineerMarket = 17;
+constexpr int32_t kNegotiationDriverMarket = 16;
+constexpr int32_t kNegotiationEngineerMarket = 17;
 // select_offer_field's codes that hide the buttons.
 constexpr int32_t kFieldTakenOver = 199;
 constexpr int32_t kFieldClosed = 200;
@@ -96,8 +95,6 @@ constexpr int32_t kUnits[5] = {10'000'000, 1'000'000, 100'000, 10'000, 1'000};
 
 int32_t g_deal_open = 0;
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
 bool driver_talks() { return g_negotiation_kind == 1; }
 
 // The field's value in g_negotiation and its confirmed copy.
@@ -112,7 +109,7 @@ int64_t& field_value(int32_t field) {
     default: return n.years;
     }
 }
-int64_t& confirmed_value(int32_t field) { return g_negotiation.confirmed[field - L::kFirstField]; }
+int64_t& confirmed_value(int32_t field) { return g_negotiation.confirmed[field - NG::kFirstField]; }
 
 bool field_shown(int32_t field) {
     if (field == 11) return !driver_talks();
@@ -120,7 +117,7 @@ bool field_shown(int32_t field) {
     return true;
 }
 
-const char* person_name() {
+const char* negotiation_person_name() {
     if (driver_talks()) {
         if (g_negotiation_person < 1 || g_negotiation_person > kDriverCount) return "";
         if (g_negotiation_person == 5 || g_negotiation_person == 11) return kFixedSurname;
@@ -138,49 +135,49 @@ int32_t person_team() {
                                                                               : 0;
 }
 
-void set_hotspot(int32_t id, const L::Rect& r, int32_t active) {
+void set_negotiation_hotspot(int32_t id, const NG::Rect& r, int32_t active) {
     set_hotspot_rect(id, "negotiation", r.x1, r.y1, r.x2, r.y2, active);
 }
 
 // Writes the field's value onto its plaque's second frame.
 void show_offer_field(int32_t field) {
-    ScreenElement& p = el(field);
+    ScreenElement& p = screen_el(field);
     const int32_t bytes = p.width * p.height;
     if (p.frames[1] == nullptr || p.frames[2] == nullptr || p.frame_sizes[2] < bytes) return;
     std::memcpy(p.frames[2], p.frames[1], static_cast<size_t>(bytes));
-    ScreenElement& glyphs = el(kNegotiationDigits);
+    ScreenElement& glyphs = screen_el(kNegotiationDigits);
     const int64_t v = field_value(field);
     if (field <= 10) {
         int32_t digits[5];
         split_offer_amount(v, g_offer_field == field, digits);
         for (int32_t k = 0; k < 5; ++k)
-            if (digits[k] >= 0) blit_frame_into_element_frame(2, p, L::kColumnX[k], L::kDigitY, glyphs, digits[k] + 1);
+            if (digits[k] >= 0) blit_frame_into_element_frame(2, p, NG::kColumnX[k], NG::kDigitY, glyphs, digits[k] + 1);
         // The millions' point, where millions are shown.
         if (digits[1] >= 0)
-            blit_frame_into_element_frame(2, p, L::kColumnX[1] + L::kDigitWidth + 1 + (L::kPointWidth - L::kDigitWidth) / 2,
-                                          L::kDigitY, glyphs, 11);
+            blit_frame_into_element_frame(2, p, NG::kColumnX[1] + NG::kDigitWidth + 1 + (NG::kPointWidth - NG::kDigitWidth) / 2,
+                                          NG::kDigitY, glyphs, 11);
     } else {
-        const int32_t x = field == 13 ? L::kYearsDigitX : L::kColumnX[L::kMiddleColumn];
+        const int32_t x = field == 13 ? NG::kYearsDigitX : NG::kColumnX[NG::kMiddleColumn];
         // A seat of 3 (or the 4 or 5 a search gives) is a test driver's: "t".
         const int32_t frame = field == 12 && v >= 3 ? 12 : static_cast<int32_t>(std::clamp<int64_t>(v, 0, 9)) + 1;
-        blit_frame_into_element_frame(2, p, x, L::kDigitY, glyphs, frame);
+        blit_frame_into_element_frame(2, p, x, NG::kDigitY, glyphs, frame);
     }
     p.dirty = 1;
 }
 
 void show_offer_fields() {
-    for (int32_t f = L::kFirstField; f <= L::kLastField; ++f)
+    for (int32_t f = NG::kFirstField; f <= NG::kLastField; ++f)
         if (field_shown(f)) show_offer_field(f);
 }
 
 void show_reaction() {
-    ScreenElement& r = el(kNegotiationReaction);
-    r.frame = std::clamp(g_negotiation_outcome, 1, L::kReactionFrames);
+    ScreenElement& r = screen_el(kNegotiationReaction);
+    r.frame = std::clamp(g_negotiation_outcome, 1, NG::kReactionFrames);
     r.dirty = 1;
 }
 
-void place_button(int32_t element, int32_t id, uint32_t sprites, const L::Rect& r) {
-    ScreenElement& e = el(element);
+void place_negotiation_button(int32_t element, int32_t id, uint32_t sprites, const NG::Rect& r) {
+    ScreenElement& e = screen_el(element);
     load_sprite_set(e, sprites, 0);
     place_element(e, r.x1, r.y1, 1, 1);
     make_push_button(e, id);
@@ -188,10 +185,10 @@ void place_button(int32_t element, int32_t id, uint32_t sprites, const L::Rect& 
 
 // The digit, confirm and restore buttons, hidden until a field opens.
 void place_hidden_button(int32_t element, int32_t id, uint32_t sprites, bool repeat) {
-    ScreenElement& e = el(element);
+    ScreenElement& e = screen_el(element);
     load_sprite_set(e, sprites, 0);
     place_element(e, 0, 0, 1, 0);
-    if (repeat) make_repeat_button(e, id, kRepeatDelay, kRepeatPeriod);
+    if (repeat) make_repeat_button(e, id, kNegotiationRepeatDelay, kNegotiationRepeatPeriod);
     else {
         make_push_button(e, id);
         e.param[2] = kPaintNotIntoBackground;
@@ -210,8 +207,8 @@ void erase_button(ScreenElement& e) {
     e.dirty = 0;
 }
 
-void show_button(int32_t element, int32_t id, int32_t x, int32_t y) {
-    ScreenElement& e = el(element);
+void show_negotiation_button(int32_t element, int32_t id, int32_t x, int32_t y) {
+    ScreenElement& e = screen_el(element);
     erase_button(e);
     e.hidden = 0;
     place_element(e, x, y, 1, 1);
@@ -220,7 +217,7 @@ void show_button(int32_t element, int32_t id, int32_t x, int32_t y) {
 
 void hide_button(int32_t element, int32_t id) {
     set_hotspots_active(0, id, id);
-    erase_button(el(element));
+    erase_button(screen_el(element));
 }
 
 void hide_field_buttons() {
@@ -234,24 +231,24 @@ void hide_field_buttons() {
 
 // Sends a plaque home to its resting place.
 void send_plaque_home(int32_t field) {
-    ScreenElement& p = el(field);
+    ScreenElement& p = screen_el(field);
     if (p.x != p.param[6]) set_sliding_marker_target(p, p.param[6]);
 }
 
 void draw_person_file() {
     char line[64];
-    draw_text_coloured(kCardInk, L::kFileCard.x1 + 4, L::kNameY + 14, L::kFileCard.x2 - L::kFileCard.x1 - 8,
-                       person_name(), kStyleCentred, 0, 0);
+    draw_text_coloured(kCardInk, NG::kFileCard.x1 + 4, NG::kNameY + 14, NG::kFileCard.x2 - NG::kFileCard.x1 - 8,
+                       negotiation_person_name(), kStyleCentred, 0, 0);
     const int32_t team = person_team();
     std::snprintf(line, sizeof line, "%s", team >= 1 && team <= kTeamCount ? g_teams[team].name : "no team");
-    draw_text_coloured(kCardInk, L::kFileCard.x1 + 4, L::kNameY + 30, L::kFileCard.x2 - L::kFileCard.x1 - 8, line,
+    draw_text_coloured(kCardInk, NG::kFileCard.x1 + 4, NG::kNameY + 30, NG::kFileCard.x2 - NG::kFileCard.x1 - 8, line,
                        kStyleCentred, 0, 0);
-    draw_text_coloured(kCardInk, L::kFileCard.x1 + 4, L::kNameY + 48, L::kFileCard.x2 - L::kFileCard.x1 - 8,
+    draw_text_coloured(kCardInk, NG::kFileCard.x1 + 4, NG::kNameY + 48, NG::kFileCard.x2 - NG::kFileCard.x1 - 8,
                        driver_talks() ? "Driver" : "Engineer", kStyleCentred, 0, 0);
 }
 
 void show_negotiation_person() {
-    ScreenElement& photo = el(kNegotiationPhoto);
+    ScreenElement& photo = screen_el(kNegotiationPhoto);
     int32_t number = 0;
     uint32_t first = 0;
     if (driver_talks() && g_negotiation_person >= 1 && g_negotiation_person <= kDriverCount) {
@@ -264,32 +261,32 @@ void show_negotiation_person() {
         if (number > kEngineerPhotos) number = 0;
     }
     if (number >= 1) {
-        load_sprite_set_from(photo, g_resource_files[kUserResourceFile], first + static_cast<uint32_t>(number - 1) * kPhotoStride,
+        load_sprite_set_from(photo, g_resource_files[kUserResourceFile], first + static_cast<uint32_t>(number - 1) * kNegotiationPhotoStride,
                              0);
-        place_element(photo, L::kPhotoX, L::kPhotoY, 1, 1);
+        place_element(photo, NG::kPhotoX, NG::kPhotoY, 1, 1);
         make_static_image(photo);
     }
-    ScreenElement& r = el(kNegotiationReaction);
+    ScreenElement& r = screen_el(kNegotiationReaction);
     load_sprite_set(r, rsc::negotiation_reactions, 0);
-    place_element(r, L::kReactionX, L::kReactionY, 3, 1);
+    place_element(r, NG::kReactionX, NG::kReactionY, 3, 1);
     make_static_image(r);
     show_reaction();
     // The hotspot set: submit, leave, the plaques, the market; the room's areas stay inactive.
     set_hotspots_active(0, 1, kNegotiationDraftingTableZone);
-    set_hotspot(kNegotiationDriverDeskZone, L::kDriverDesk, 0);
-    set_hotspot(kNegotiationEngineerBoardZone, L::kEngineerBoard, 0);
-    set_hotspot(kNegotiationDriverPosterZone, L::kDriverPoster, 0);
-    set_hotspot(kNegotiationDraftingTableZone, L::kDraftingTable, 0);
-    set_hotspot(kNegotiationSubmitZone, L::kSubmit, 1);
-    set_hotspot(kNegotiationLeaveZone, L::kLeave, 1);
-    set_hotspot(kNegotiationMarketZone, L::kMarket, 1);
-    for (int32_t f = L::kFirstField; f <= L::kLastField; ++f)
-        set_hotspot(kNegotiationFirstPlaqueZone + f - L::kFirstField, L::panel(f).home, field_shown(f) ? 1 : 0);
+    set_negotiation_hotspot(kNegotiationDriverDeskZone, NG::kDriverDesk, 0);
+    set_negotiation_hotspot(kNegotiationEngineerBoardZone, NG::kEngineerBoard, 0);
+    set_negotiation_hotspot(kNegotiationDriverPosterZone, NG::kDriverPoster, 0);
+    set_negotiation_hotspot(kNegotiationDraftingTableZone, NG::kDraftingTable, 0);
+    set_negotiation_hotspot(kNegotiationSubmitZone, NG::kSubmit, 1);
+    set_negotiation_hotspot(kNegotiationLeaveZone, NG::kLeave, 1);
+    set_negotiation_hotspot(kNegotiationMarketZone, NG::kMarket, 1);
+    for (int32_t f = NG::kFirstField; f <= NG::kLastField; ++f)
+        set_negotiation_hotspot(kNegotiationFirstPlaqueZone + f - NG::kFirstField, NG::panel(f).home, field_shown(f) ? 1 : 0);
 }
 
 void leave_to_market(int32_t paused) {
     g_negotiation_paused = paused;
-    g_next_screen = driver_talks() ? kDriverMarket : kEngineerMarket;
+    g_next_screen = driver_talks() ? kNegotiationDriverMarket : kNegotiationEngineerMarket;
     g_screen_done = 1;
 }
 
@@ -309,7 +306,7 @@ void submit_offer() {
     n.previous_value = value;
     show_reaction();
     plat::trace("negotiation", "offer %lld answer %d reaction %d", static_cast<long long>(value), g_negotiation_outcome,
-                el(kNegotiationReaction).frame);
+                screen_el(kNegotiationReaction).frame);
     if (g_negotiation_outcome == 1 || g_negotiation_outcome == 5) leave_to_market(0);
 }
 
@@ -343,7 +340,7 @@ void change_field(int32_t field, int32_t id) {
 
 void close_field(bool confirm) {
     const int32_t field = g_offer_field;
-    if (field < L::kFirstField || field > L::kLastField) return;
+    if (field < NG::kFirstField || field > NG::kLastField) return;
     if (confirm) confirmed_value(field) = field_value(field);
     else field_value(field) = confirmed_value(field);
     // A restored seat asks its own demand again.
@@ -357,15 +354,15 @@ void close_field(bool confirm) {
 // out or more than two slide, the plaque clicked last goes home.
 void step_negotiation_screen() {
     int32_t out = 0, moving = 0;
-    for (int32_t f = L::kFirstField; f <= L::kLastField; ++f) {
-        const ScreenElement& p = el(f);
+    for (int32_t f = NG::kFirstField; f <= NG::kLastField; ++f) {
+        const ScreenElement& p = screen_el(f);
         if (!field_shown(f)) continue;
         if (p.param[1] == 1) ++moving;
         else if (p.x == p.param[5]) ++out;
     }
     const int32_t last = g_moving_marker;
     if ((out > 1 || moving > 2) && last >= kNegotiationFirstPlaqueZone && last < kNegotiationFirstPlaqueZone + 6) {
-        const int32_t field = last - kNegotiationFirstPlaqueZone + L::kFirstField;
+        const int32_t field = last - kNegotiationFirstPlaqueZone + NG::kFirstField;
         if (g_offer_field == field) select_offer_field(kFieldTakenOver);
         send_plaque_home(field);
     }
@@ -408,33 +405,33 @@ void split_offer_amount(int64_t value, bool open, int32_t digits[5]) {
 }
 
 void select_offer_field(int32_t field) {
-    if (field < L::kFirstField || field > L::kLastField || !field_shown(field)) {
+    if (field < NG::kFirstField || field > NG::kLastField || !field_shown(field)) {
         const int32_t was = g_offer_field;
         g_offer_field = 0;
         hide_field_buttons();
-        if (was >= L::kFirstField && was <= L::kLastField && field_shown(was)) show_offer_field(was);
+        if (was >= NG::kFirstField && was <= NG::kLastField && field_shown(was)) show_offer_field(was);
         return;
     }
     g_offer_field = field;
     hide_field_buttons();
-    const L::Panel& p = L::panel(field);
-    const int32_t x = p.far_x, y = p.home.y1, w = L::panel_width(field);
+    const NG::Panel& p = NG::panel(field);
+    const int32_t x = p.far_x, y = p.home.y1, w = NG::panel_width(field);
     if (field == 13) {
-        show_button(kNegotiationFirstUp + L::kMiddleColumn, kNegotiationFirstUpZone + L::kMiddleColumn, L::kYearsUp.x1,
-                    L::kYearsUp.y1);
-        show_button(kNegotiationFirstDown + L::kMiddleColumn, kNegotiationFirstDownZone + L::kMiddleColumn,
-                    L::kYearsDown.x1, L::kYearsDown.y1);
-        show_button(kNegotiationConfirm, kNegotiationConfirmZone, L::kYearsConfirm.x1, L::kYearsConfirm.y1);
-        show_button(kNegotiationRestore, kNegotiationRestoreZone, L::kYearsRestore.x1, L::kYearsRestore.y1);
+        show_negotiation_button(kNegotiationFirstUp + NG::kMiddleColumn, kNegotiationFirstUpZone + NG::kMiddleColumn, NG::kYearsUp.x1,
+                    NG::kYearsUp.y1);
+        show_negotiation_button(kNegotiationFirstDown + NG::kMiddleColumn, kNegotiationFirstDownZone + NG::kMiddleColumn,
+                    NG::kYearsDown.x1, NG::kYearsDown.y1);
+        show_negotiation_button(kNegotiationConfirm, kNegotiationConfirmZone, NG::kYearsConfirm.x1, NG::kYearsConfirm.y1);
+        show_negotiation_button(kNegotiationRestore, kNegotiationRestoreZone, NG::kYearsRestore.x1, NG::kYearsRestore.y1);
     } else {
         for (int32_t k = 0; k < 5; ++k) {
-            if (field >= 11 && k != L::kMiddleColumn) continue;
-            show_button(kNegotiationFirstUp + k, kNegotiationFirstUpZone + k, x + L::kColumnX[k], y + L::kButtonAbove);
-            show_button(kNegotiationFirstDown + k, kNegotiationFirstDownZone + k, x + L::kColumnX[k],
-                        y + L::kButtonBelow);
+            if (field >= 11 && k != NG::kMiddleColumn) continue;
+            show_negotiation_button(kNegotiationFirstUp + k, kNegotiationFirstUpZone + k, x + NG::kColumnX[k], y + NG::kButtonAbove);
+            show_negotiation_button(kNegotiationFirstDown + k, kNegotiationFirstDownZone + k, x + NG::kColumnX[k],
+                        y + NG::kButtonBelow);
         }
-        show_button(kNegotiationConfirm, kNegotiationConfirmZone, x + w - L::kConfirmFromRight, y + L::kButtonAbove);
-        show_button(kNegotiationRestore, kNegotiationRestoreZone, x + w - L::kConfirmFromRight, y + L::kButtonBelow);
+        show_negotiation_button(kNegotiationConfirm, kNegotiationConfirmZone, x + w - NG::kConfirmFromRight, y + NG::kButtonAbove);
+        show_negotiation_button(kNegotiationRestore, kNegotiationRestoreZone, x + w - NG::kConfirmFromRight, y + NG::kButtonBelow);
     }
     show_offer_field(field);
     plat::trace("negotiation", "field %d open", field);
@@ -443,7 +440,7 @@ void select_offer_field(int32_t field) {
 void draw_negotiation_screen(uint32_t picture, int32_t element_count) {
     // Coming from a market the office palette is still up.
     const bool chained = g_sub_screen_open != 0;
-    if (chained) fade_out_palette(kFadeStep);
+    if (chained) fade_out_palette(kScreenFadeStep);
     if (g_negotiation_paused == 0) {
         open_negotiation();
         g_next_season_warned = 0;
@@ -454,30 +451,30 @@ void draw_negotiation_screen(uint32_t picture, int32_t element_count) {
     unpack_font_glyphs();
     // Elements come as the screen before left them: nothing hidden, nothing shown.
     for (int32_t i = 1; i <= element_count && i < kScreenElementCount; ++i) {
-        make_click_area(el(i), kInert);
-        el(i).hidden = 0;
-        el(i).frame = 0;
+        make_click_area(screen_el(i), kInert);
+        screen_el(i).hidden = 0;
+        screen_el(i).frame = 0;
     }
     load_picture(g_work_buffer, kMainResourceFile, picture);
     draw_person_file();
     save_screen_background();
 
-    ScreenElement& glyphs = el(kNegotiationDigits);
+    ScreenElement& glyphs = screen_el(kNegotiationDigits);
     load_sprite_set(glyphs, rsc::negotiation_digits, 0);
     glyphs.hidden = kHiddenNoMessages;
     static const uint32_t kPlaques[6] = {rsc::negotiation_plaque_8,  rsc::negotiation_plaque_9,
                                          rsc::negotiation_plaque_10, rsc::negotiation_plaque_11,
                                          rsc::negotiation_plaque_12, rsc::negotiation_plaque_13};
-    for (int32_t f = L::kFirstField; f <= L::kLastField; ++f) {
-        ScreenElement& p = el(f);
-        load_sprite_set(p, kPlaques[f - L::kFirstField], 0);
-        place_element(p, L::panel(f).home.x1, L::panel(f).home.y1, 2, 1);
-        make_negotiation_marker(p, kNegotiationFirstPlaqueZone + f - L::kFirstField, L::panel(f).far_x);
+    for (int32_t f = NG::kFirstField; f <= NG::kLastField; ++f) {
+        ScreenElement& p = screen_el(f);
+        load_sprite_set(p, kPlaques[f - NG::kFirstField], 0);
+        place_element(p, NG::panel(f).home.x1, NG::panel(f).home.y1, 2, 1);
+        make_negotiation_marker(p, kNegotiationFirstPlaqueZone + f - NG::kFirstField, NG::panel(f).far_x);
         if (!field_shown(f)) p.hidden = kHiddenNoMessages;
     }
-    place_button(kNegotiationSubmit, kNegotiationSubmitZone, rsc::negotiation_submit, L::kSubmit);
-    place_button(kNegotiationLeave, kNegotiationLeaveZone, rsc::negotiation_leave, L::kLeave);
-    place_button(kNegotiationMarket, kNegotiationMarketZone, rsc::negotiation_market, L::kMarket);
+    place_negotiation_button(kNegotiationSubmit, kNegotiationSubmitZone, rsc::negotiation_submit, NG::kSubmit);
+    place_negotiation_button(kNegotiationLeave, kNegotiationLeaveZone, rsc::negotiation_leave, NG::kLeave);
+    place_negotiation_button(kNegotiationMarket, kNegotiationMarketZone, rsc::negotiation_market, NG::kMarket);
     for (int32_t k = 0; k < 5; ++k) {
         place_hidden_button(kNegotiationFirstUp + k, kNegotiationFirstUpZone + k, rsc::negotiation_digit_up, true);
         place_hidden_button(kNegotiationFirstDown + k, kNegotiationFirstDownZone + k, rsc::negotiation_digit_down,
@@ -492,7 +489,7 @@ void draw_negotiation_screen(uint32_t picture, int32_t element_count) {
     present_screen();
     redraw_mouse_cursor();
     load_palette(g_current_palette, kMainResourceFile, rsc::negotiation_palette);
-    if (chained) fade_in_palette(kFadeStep);
+    if (chained) fade_in_palette(kScreenFadeStep);
     g_negotiation_paused = 0;
     plat::trace("negotiation", "open kind %d person %d seat %lld answer %d", g_negotiation_kind, g_negotiation_person,
                 static_cast<long long>(g_negotiation.seat), g_negotiation_outcome);
@@ -510,17 +507,17 @@ void on_negotiation_click(ScreenElement* /*element*/, int32_t id) {
     }
     if (id >= kNegotiationFirstPlaqueZone && id < kNegotiationFirstPlaqueZone + 6) {
         // The plaque has slid out: its field opens.
-        select_offer_field(id - kNegotiationFirstPlaqueZone + L::kFirstField);
+        select_offer_field(id - kNegotiationFirstPlaqueZone + NG::kFirstField);
         return;
     }
-    if (id >= kNegotiationFirstUpZone && id < kNegotiationConfirmZone && field >= L::kFirstField)
+    if (id >= kNegotiationFirstUpZone && id < kNegotiationConfirmZone && field >= NG::kFirstField)
         change_field(field, id);
 }
 
 void close_negotiation_screen(uint32_t) {
     conclude_negotiation();
     // The next screen or the hub fades its own palette in.
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     g_sub_screen_open = 0;
 }
 

@@ -44,9 +44,9 @@ int32_t g_notebook_positions[6] = {4, 1, 1, 1, 1, 1};
 
 namespace {
 
-namespace L = notebook_layout;
+namespace NB = notebook_layout;
 
-constexpr int32_t kInk = 3;          // the appointment and the page's heading, on paper
+constexpr int32_t kNotebookInk = 3;          // the appointment and the page's heading, on paper
 constexpr int32_t kDateInk = 29;     // today, on its dark card
 constexpr int32_t kPageInk = 35;     // what is written on the page: dark blue
 constexpr int32_t kNotebookAppointment = 16;
@@ -70,10 +70,10 @@ enum NotebookZone : int32_t {
     kNotebookMonthUpZone = 60,
     kNotebookMonthDownZone = 61,
     kNotebookTab4LastZone = 62,
-    kHotspots = 62,
+    kNotebookHotspots = 62,
 };
 enum NotebookElement : int32_t { kNotebookSlips = 63, kNotebookTabs = 64 };
-constexpr int32_t kElements = 66;
+constexpr int32_t kNotebookElements = 66;
 
 // Pages per tab 1..4.
 constexpr int32_t kTabPages[5] = {0, 10, 8, 9, 17};
@@ -81,8 +81,6 @@ constexpr int32_t kTabPages[5] = {0, 10, 8, 9, 17};
 int32_t g_player = 0;         // whose file the open screen writes
 int32_t g_key = 0;            // the page on the screen
 int32_t g_damaged_notice = 0; // the file is damaged: said once the screen shows
-
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
 int32_t current_player() { return player_of_team(g_current_team); }
 
@@ -117,27 +115,27 @@ bool page_of_id(int32_t id, int32_t& t, int32_t& page) {
     return false;
 }
 
-void set_hotspot(int32_t id, const L::Rect& r, int32_t active) {
+void set_notebook_hotspot(int32_t id, const NB::Rect& r, int32_t active) {
     set_hotspot_rect(id, "notebook", r.x1, r.y1, r.x2, r.y2, active);
 }
 
-void lay_out_hotspots() {
-    set_hotspots_active(0, 1, kHotspots);
-    set_hotspot(kNotebookSaveLeaveZone, L::kSaveLeave, 1);
-    set_hotspot(kNotebookLeaveZone, L::kLeave, 1);
-    set_hotspot(kNotebookAppointmentZone, L::kAppointment, 1);
-    set_hotspot(kNotebookEraseZone, L::kErase, 1);
-    for (int32_t t = 1; t <= 4; ++t) set_hotspot(kNotebookTabFirstZone + t - 1, L::tab(t), 1);
+void lay_out_notebook_hotspots() {
+    set_hotspots_active(0, 1, kNotebookHotspots);
+    set_notebook_hotspot(kNotebookSaveLeaveZone, NB::kSaveLeave, 1);
+    set_notebook_hotspot(kNotebookLeaveZone, NB::kLeave, 1);
+    set_notebook_hotspot(kNotebookAppointmentZone, NB::kAppointment, 1);
+    set_notebook_hotspot(kNotebookEraseZone, NB::kErase, 1);
+    for (int32_t t = 1; t <= 4; ++t) set_notebook_hotspot(kNotebookTabFirstZone + t - 1, NB::tab(t), 1);
     // Every selector off, then the current tab's set on.
     for (int32_t t = 1; t <= 4; ++t)
-        for (int32_t p = 1; p <= kTabPages[t]; ++p) set_hotspot(page_id(t, p), L::slip(p), t == tab() ? 1 : 0);
-    for (int32_t g = 1; g <= 3; ++g) set_hotspot(kNotebookGroupFirstZone + g - 1, L::group(g), tab() == 2 ? 1 : 0);
-    set_hotspot(kNotebookDateDayZone, L::kDateDay, 1);
-    set_hotspot(kNotebookDateMonthZone, L::kDateMonth, 1);
-    set_hotspot(kNotebookDayUpZone, L::kDayUp, 1);
-    set_hotspot(kNotebookDayDownZone, L::kDayDown, 1);
-    set_hotspot(kNotebookMonthUpZone, L::kMonthUp, 1);
-    set_hotspot(kNotebookMonthDownZone, L::kMonthDown, 1);
+        for (int32_t p = 1; p <= kTabPages[t]; ++p) set_notebook_hotspot(page_id(t, p), NB::slip(p), t == tab() ? 1 : 0);
+    for (int32_t g = 1; g <= 3; ++g) set_notebook_hotspot(kNotebookGroupFirstZone + g - 1, NB::group(g), tab() == 2 ? 1 : 0);
+    set_notebook_hotspot(kNotebookDateDayZone, NB::kDateDay, 1);
+    set_notebook_hotspot(kNotebookDateMonthZone, NB::kDateMonth, 1);
+    set_notebook_hotspot(kNotebookDayUpZone, NB::kDayUp, 1);
+    set_notebook_hotspot(kNotebookDayDownZone, NB::kDayDown, 1);
+    set_notebook_hotspot(kNotebookMonthUpZone, NB::kMonthUp, 1);
+    set_notebook_hotspot(kNotebookMonthDownZone, NB::kMonthDown, 1);
 }
 
 void stamp(ScreenElement& e, int32_t x, int32_t y, int32_t frame) {
@@ -149,13 +147,13 @@ void stamp(ScreenElement& e, int32_t x, int32_t y, int32_t frame) {
 // tab 2's groups.
 void draw_index() {
     const int32_t t = tab();
-    stamp(el(kNotebookTabs), L::tab(t).x1 - 4, L::tab(t).y1, t);
+    stamp(screen_el(kNotebookTabs), NB::tab(t).x1 - 4, NB::tab(t).y1, t);
     // Slip frames: 1..17 pages, 18..34 the same pressed, 35..37 groups, 38..40 pressed.
     for (int32_t p = 1; p <= kTabPages[t]; ++p)
-        stamp(el(kNotebookSlips), L::slip(p).x1, L::slip(p).y1, p == page_word(t) ? 17 + p : p);
+        stamp(screen_el(kNotebookSlips), NB::slip(p).x1, NB::slip(p).y1, p == page_word(t) ? 17 + p : p);
     if (t == 2)
         for (int32_t g = 1; g <= 3; ++g)
-            stamp(el(kNotebookSlips), L::group(g).x1, L::group(g).y1, g == g_notebook_positions[2] ? 37 + g : 34 + g);
+            stamp(screen_el(kNotebookSlips), NB::group(g).x1, NB::group(g).y1, g == g_notebook_positions[2] ? 37 + g : 34 + g);
 }
 
 void draw_heading() {
@@ -165,20 +163,20 @@ void draw_heading() {
         std::snprintf(s, sizeof s, "%s, group %d, page %d", kTabNames[2], g_notebook_positions[2], page_word(2));
     else
         std::snprintf(s, sizeof s, "%s, page %d", kTabNames[tab()], page_word(tab()));
-    draw_office_text(kInk, L::kTextLeft, L::kTextTop - 16, s);
+    draw_office_text(kNotebookInk, NB::kTextLeft, NB::kTextTop - 16, s);
 }
 
 void draw_dates() {
     char s[24];
     std::snprintf(s, sizeof s, "%02d.%02d.%04d", g_date.day % 100, g_date.month % 100, g_date.year % 10000);
-    draw_office_text(kDateInk, L::kDateDay.x1, L::kDateDay.y1 + 4, s);
+    draw_office_text(kDateInk, NB::kDateDay.x1, NB::kDateDay.y1 + 4, s);
     std::snprintf(s, sizeof s, "%d", g_appointment_date.day);
-    draw_office_text(kInk, L::kDayX, L::kDayY, s);
+    draw_office_text(kNotebookInk, NB::kDayX, NB::kDayY, s);
     static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const int32_t m = std::clamp(g_appointment_date.month, 1, 12);
     std::snprintf(s, sizeof s, "%s %04d", kMonths[m - 1], g_appointment_date.year % 10000);
-    draw_office_text(kInk, L::kMonthX, L::kMonthY, s);
+    draw_office_text(kNotebookInk, NB::kMonthX, NB::kMonthY, s);
 }
 
 void draw_notebook() {
@@ -187,9 +185,9 @@ void draw_notebook() {
     draw_heading();
     draw_dates();
     save_screen_background();
-    lay_out_hotspots();
+    lay_out_notebook_hotspots();
     present_screen();
-    draw_text_edit_lines(1, L::kTextLines);
+    draw_text_edit_lines(1, NB::kTextLines);
     draw_text_cursor();
     redraw_mouse_cursor();
 }
@@ -199,14 +197,14 @@ void show_page(int32_t key) {
     g_key = key;
     const NotebookPage page = find_notebook_page(read_notebook_file(g_player), key);
     clear_edit_lines();
-    for (int32_t line = 1; line <= L::kTextLines; ++line) set_edit_line(line, page.lines[line]);
-    g_text_cursor = {L::kTextLeft, L::kTextTop, 1, 0};
+    for (int32_t line = 1; line <= NB::kTextLines; ++line) set_edit_line(line, page.lines[line]);
+    g_text_cursor = {NB::kTextLeft, NB::kTextTop, 1, 0};
 }
 
 NotebookPage page_on_screen() {
     NotebookPage page{};
     page.key = g_key;
-    for (int32_t line = 1; line <= L::kTextLines; ++line)
+    for (int32_t line = 1; line <= NB::kTextLines; ++line)
         std::snprintf(page.lines[line], kNotebookLineBytes, "%s", edit_line(line));
     return page;
 }
@@ -220,8 +218,8 @@ void save_page() {
 }
 
 void open_page_entry() {
-    g_edit_box = {L::kTextLeft, L::kTextTop, L::kTextRight, L::kTextBottom};
-    g_edit_line_count = L::kTextLines;
+    g_edit_box = {NB::kTextLeft, NB::kTextTop, NB::kTextRight, NB::kTextBottom};
+    g_edit_line_count = NB::kTextLines;
     g_edit_ink = kPageInk;
     g_cursor_blink = kCursorBlinkPeriod;
     open_text_entry(kEntryOwnerNotebook, kEntryMark, nullptr);
@@ -251,10 +249,10 @@ void build_notebook_screen(uint32_t /*picture*/, int32_t element_count) {
     g_game_link.status_panel_shown = 0;
     load_office_fonts();
     load_sprite_set(g_text_cursor_element, rsc::options_text_cursor, 0);
-    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), 255);
-    for (int32_t id = 1; id <= kHotspots; ++id) make_click_area(el(id), id);
-    load_sprite_set(el(kNotebookSlips), rsc::notebook_page_slips, 0);
-    load_sprite_set(el(kNotebookTabs), rsc::notebook_tab_fronts, 0);
+    for (int32_t i = 1; i <= element_count; ++i) make_click_area(screen_el(i), 255);
+    for (int32_t id = 1; id <= kNotebookHotspots; ++id) make_click_area(screen_el(id), id);
+    load_sprite_set(screen_el(kNotebookSlips), rsc::notebook_page_slips, 0);
+    load_sprite_set(screen_el(kNotebookTabs), rsc::notebook_tab_fronts, 0);
     check_positions();
     g_player = current_player();
     // Never an appointment before today, whatever an earlier visit left.
@@ -309,8 +307,8 @@ void on_notebook_click(ScreenElement* /*element*/, int32_t id) {
         return;
     case kNotebookEraseZone:
         if (!show_message_box("", "Do you want to erase this page ?", "")) break;
-        for (int32_t line = 1; line <= L::kTextLines; ++line) set_edit_line(line, "");
-        g_text_cursor = {L::kTextLeft, L::kTextTop, 1, 0};
+        for (int32_t line = 1; line <= NB::kTextLines; ++line) set_edit_line(line, "");
+        g_text_cursor = {NB::kTextLeft, NB::kTextTop, 1, 0};
         save_page();
         break;
     case kNotebookAppointmentZone:

@@ -35,12 +35,12 @@ const char* const kNationalityWords[kNationalities + 1] = {
 const char* const kCharacters[6] = {" ", "purposeful", "wild", "balanced", "friendly", "soft"};
 const char* const kJobs[6] = {" ", "Chief-Designer", "Development Engineer", "Chief-Aerodynamic", "Chief-Mechanic",
                               "Technical Director"};
-const char* const kSections[6] = {" ", "Design", "Production", "Aerodynamic", "Assembly", "Race"};
+const char* const kPersonListSections[6] = {" ", "Design", "Production", "Aerodynamic", "Assembly", "Race"};
 
 const char* word(const char* const* table, int32_t count, int32_t n) { return n >= 1 && n <= count ? table[n] : table[0]; }
 
-bool valid_team(int32_t t) { return t >= 1 && t <= kTeamCount; }
-TeamRecord* current_team_record() { return valid_team(g_current_team) ? &g_teams[g_current_team] : nullptr; }
+bool valid_list_team(int32_t t) { return t >= 1 && t <= kTeamCount; }
+TeamRecord* current_team_record() { return valid_list_team(g_current_team) ? &g_teams[g_current_team] : nullptr; }
 
 int32_t compare_text(const char* a, const char* b) {
     for (;; ++a, ++b) {
@@ -80,7 +80,7 @@ bool passes_driver_filter(const DriverRecord& r, int32_t team, int32_t kind, int
     return false;
 }
 
-const char* driver_name(int32_t d) { return g_drivers[d].name; }
+const char* listed_driver_name(int32_t d) { return g_drivers[d].name; }
 const char* engineer_name(int32_t e) { return g_engineers[e].name; }
 
 // The slot holds nobody next season and its driver leaves within 12 months.
@@ -166,7 +166,7 @@ int32_t find_row_by_surname(const char* text) {
 const char* nationality_word(int32_t n) { return word(kNationalityWords, kNationalities, n); }
 const char* character_word(int32_t n) { return word(kCharacters, 5, n); }
 const char* job_title(int32_t job) { return word(kJobs, 5, job); }
-const char* section_word(int32_t job) { return word(kSections, 5, job); }
+const char* section_word(int32_t job) { return word(kPersonListSections, 5, job); }
 
 bool has_driver_vacancy_now() {
     const TeamRecord* t = current_team_record();
@@ -257,7 +257,7 @@ MarketRefusal check_engineer_negotiation(int32_t e) {
 
 void market_refusal_lines(MarketRefusal refusal, bool driver, int32_t person, MarketRefusalLines& out) {
     const bool valid = driver ? person >= 1 && person <= kDriverCount : person >= 1 && person <= kEngineerCount;
-    const char* name = valid ? (driver ? driver_name(person) : engineer_name(person)) : "";
+    const char* name = valid ? (driver ? listed_driver_name(person) : engineer_name(person)) : "";
     const int32_t pending = valid ? (driver ? g_drivers[person].pending_team : g_engineers[person].pending_team) : 0;
     const int32_t team = valid ? (driver ? g_drivers[person].team : g_engineers[person].team) : 0;
     auto set = [&](const char* a, const char* b, const char* c) {
@@ -287,11 +287,11 @@ void market_refusal_lines(MarketRefusal refusal, bool driver, int32_t person, Ma
         return;
     case MarketRefusal::no_next_season: set("No driver vacancy", "for next season.", ""); return;
     case MarketRefusal::signed_elsewhere:
-        std::snprintf(line, sizeof line, "a contract with %s.", valid_team(pending) ? g_teams[pending].name : "");
+        std::snprintf(line, sizeof line, "a contract with %s.", valid_list_team(pending) ? g_teams[pending].name : "");
         set(name, "has already signed", line);
         return;
     case MarketRefusal::test_driver:
-        std::snprintf(line, sizeof line, "%s !", valid_team(team) ? g_teams[team].name : "");
+        std::snprintf(line, sizeof line, "%s !", valid_list_team(team) ? g_teams[team].name : "");
         set(name, "is already a test driver for", line);
         return;
     case MarketRefusal::no_section_vacancy: set("No vacancies", "for this section.", ""); return;

@@ -21,12 +21,12 @@ int32_t g_sponsor_first_row = 0;
 
 namespace {
 
-constexpr int32_t kStateFree = 0;
-constexpr int32_t kStateSponsor = 1;
+constexpr int32_t kContactsStateFree = 0;
+constexpr int32_t kContactsStateSponsor = 1;
 constexpr int32_t kStateCourted = 2;
 constexpr int32_t kEngineSlot = 1;
 
-bool valid_sponsor(int32_t i) { return i >= 1 && i <= kSponsorCount; }
+bool valid_contact_sponsor(int32_t i) { return i >= 1 && i <= kSponsorCount; }
 
 // The overview's sort index to the list's key: name, mood, amount, days left.
 int32_t contracts_key() {
@@ -37,12 +37,12 @@ int32_t contracts_key() {
 } // namespace
 
 int32_t list_contact_sponsors() {
-    g_sponsor_row_count = list_sponsor_records(kListSponsors, std::clamp(g_contacts_sort, 1, 4), g_sponsor_rows, kStateFree);
+    g_sponsor_row_count = list_sponsor_records(kListSponsors, std::clamp(g_contacts_sort, 1, 4), g_sponsor_rows, kContactsStateFree);
     return g_sponsor_row_count;
 }
 
 int32_t list_contract_sponsors() {
-    g_sponsor_row_count = list_sponsor_records(kListSponsors, contracts_key(), g_sponsor_rows, kStateSponsor);
+    g_sponsor_row_count = list_sponsor_records(kListSponsors, contracts_key(), g_sponsor_rows, kContactsStateSponsor);
     return g_sponsor_row_count;
 }
 
@@ -56,14 +56,14 @@ int32_t stake_days(int32_t stake) {
 }
 
 void book_campaign_days(int32_t sponsor) {
-    if (!valid_sponsor(sponsor)) return;
+    if (!valid_contact_sponsor(sponsor)) return;
     SponsorRecord& s = g_sponsors[sponsor];
     s.contract_days = stake_days(s.stake);
     if (s.recruiting == 0) s.days_left = s.contract_days;
 }
 
 bool set_campaign_stake(int32_t sponsor, int32_t stake) {
-    if (!valid_sponsor(sponsor) || g_sponsors[sponsor].recruiting != 0) return false;
+    if (!valid_contact_sponsor(sponsor) || g_sponsors[sponsor].recruiting != 0) return false;
     SponsorRecord& s = g_sponsors[sponsor];
     const int32_t before = s.stake;
     s.stake = std::clamp(stake, 0, kStakeRange);
@@ -72,7 +72,7 @@ bool set_campaign_stake(int32_t sponsor, int32_t stake) {
 }
 
 bool cancel_campaign(int32_t sponsor) {
-    if (!valid_sponsor(sponsor) || g_sponsors[sponsor].contract_days <= 0) return false;
+    if (!valid_contact_sponsor(sponsor) || g_sponsors[sponsor].contract_days <= 0) return false;
     SponsorRecord& s = g_sponsors[sponsor];
     s.recruiting = 0;
     s.stake = 0;
@@ -84,7 +84,7 @@ bool cancel_campaign(int32_t sponsor) {
 void start_booked_campaigns() {
     for (int32_t i = 1; i <= kSponsorCount; ++i) {
         SponsorRecord& s = g_sponsors[i];
-        if ((s.contract_state != kStateFree && s.contract_state != kStateCourted) || s.contract_days <= 0 ||
+        if ((s.contract_state != kContactsStateFree && s.contract_state != kStateCourted) || s.contract_days <= 0 ||
             s.recruiting != 0)
             continue;
         s.recruiting = 1;
@@ -94,7 +94,7 @@ void start_booked_campaigns() {
 }
 
 int32_t main_sponsor_in_the_way(int32_t sponsor) {
-    if (!valid_sponsor(sponsor) || g_sponsors[sponsor].kind != kSponsorKindMainSponsor) return 0;
+    if (!valid_contact_sponsor(sponsor) || g_sponsors[sponsor].kind != kSponsorKindMainSponsor) return 0;
     for (int32_t a = 1; a <= kAdvertisingAreas; ++a) {
         if (advert_area_state(a) != kAreaHeld) continue;
         const int32_t holder = advert_area_sponsor(a);
@@ -104,7 +104,7 @@ int32_t main_sponsor_in_the_way(int32_t sponsor) {
 }
 
 Courting court_sponsor(int32_t sponsor, int32_t* holder) {
-    if (!valid_sponsor(sponsor)) return Courting::nobody;
+    if (!valid_contact_sponsor(sponsor)) return Courting::nobody;
     SponsorRecord& s = g_sponsors[sponsor];
     if (s.mood == 5) return Courting::refused_mood;
     if (const int32_t h = main_sponsor_in_the_way(sponsor)) {
@@ -112,7 +112,7 @@ Courting court_sponsor(int32_t sponsor, int32_t* holder) {
         return Courting::main_sponsor_taken;
     }
     for (int32_t i = 1; i <= kSponsorCount; ++i)
-        if (i != sponsor && g_sponsors[i].contract_state == kStateCourted) g_sponsors[i].contract_state = kStateFree;
+        if (i != sponsor && g_sponsors[i].contract_state == kStateCourted) g_sponsors[i].contract_state = kContactsStateFree;
     s.contract_state = kStateCourted;
     find_courted_sponsor();
     plat::trace("contacts", "courting sponsor %d", sponsor);

@@ -20,8 +20,8 @@ OfferState g_offer = {};
 
 namespace {
 
-constexpr int32_t kStateFree = 0;
-constexpr int32_t kStateSponsor = 1;
+constexpr int32_t kOfferStateFree = 0;
+constexpr int32_t kOfferStateSponsor = 1;
 constexpr int32_t kAnswerRefused = 5;
 constexpr int32_t kLastMonthBeforeRaise = 10;
 
@@ -30,14 +30,14 @@ constexpr int32_t kMoodFactor[5] = {0, 70, 90, 105, 115};
 
 int32_t g_saved_areas[kAdvertisingAreas + 1][2] = {};
 
-TeamRecord* team_record() {
+TeamRecord* offer_team_record() {
     return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
 }
 
-bool valid_sponsor(int32_t i) { return i >= 1 && i <= kSponsorCount; }
+bool valid_offer_sponsor(int32_t i) { return i >= 1 && i <= kSponsorCount; }
 
-void add_money(int64_t amount) {
-    if (TeamRecord* team = team_record())
+void offer_add_money(int64_t amount) {
+    if (TeamRecord* team = offer_team_record())
         team->money = static_cast<int32_t>(std::clamp<int64_t>(int64_t{team->money} + amount,
                                                                std::numeric_limits<int32_t>::min(),
                                                                std::numeric_limits<int32_t>::max()));
@@ -72,7 +72,7 @@ int32_t contract_seasons(int32_t period) {
 }
 
 void open_sponsor_offer(int32_t sponsor) {
-    const SponsorRecord* s = valid_sponsor(sponsor) ? &g_sponsors[sponsor] : nullptr;
+    const SponsorRecord* s = valid_offer_sponsor(sponsor) ? &g_sponsors[sponsor] : nullptr;
     g_offer.offer_amount = s == nullptr ? 0 : g_offer.renewal ? s->annual_amount : sponsor_offer_amount(s->level, s->mood);
     g_offer.offer_difference = s != nullptr && s->fax_offer_amount > 0 ? s->fax_offer_amount - g_offer.offer_amount : 0;
     if (g_offer.renewal) {
@@ -133,9 +133,9 @@ void leave_sponsor_offer() {
         return;
     }
     free_selected_advert_areas();
-    if (g_offer.rounds >= 1 && valid_sponsor(g_courted_sponsor)) {
+    if (g_offer.rounds >= 1 && valid_offer_sponsor(g_courted_sponsor)) {
         SponsorRecord& s = g_sponsors[g_courted_sponsor];
-        s.contract_state = kStateFree;
+        s.contract_state = kOfferStateFree;
         s.broke_off = 1;
         s.mood = 5;
         s.fax_offer_amount = -1;
@@ -145,7 +145,7 @@ void leave_sponsor_offer() {
 }
 
 bool accept_sponsor_offer() {
-    if (!g_offer.accepted || !valid_sponsor(g_courted_sponsor)) return false;
+    if (!g_offer.accepted || !valid_offer_sponsor(g_courted_sponsor)) return false;
     conclude_sponsor_contract(g_courted_sponsor);
     reassign_advert_areas(g_courted_sponsor, kAreaSelected, kAreaHeld);
     g_offer.renewal = 0;
@@ -161,21 +161,21 @@ void close_sponsor_offer() {
 }
 
 void conclude_sponsor_contract(int32_t sponsor) {
-    if (!valid_sponsor(sponsor)) return;
+    if (!valid_offer_sponsor(sponsor)) return;
     SponsorRecord& s = g_sponsors[sponsor];
-    add_money(-kContractFee);
+    offer_add_money(-kContractFee);
     g_ledger[kLedgerContractFees] += kContractFee;
     const int32_t seasons = contract_seasons(g_offer.period);
     // A contract that runs into the next season leaves the October raise out.
     s.fax_offer_amount = seasons > g_offer.period ? -1 : 0;
     s.notice = 0;
     s.mood = g_offer.answer;
-    s.contract_state = kStateSponsor;
+    s.contract_state = kOfferStateSponsor;
     s.recruiting = 0;
     s.stake = 0;
     s.annual_amount = g_offer.offer_amount + g_offer.offer_difference;
     s.mood_at_signing = s.mood;
-    const TeamRecord* team = team_record();
+    const TeamRecord* team = offer_team_record();
     s.level_at_signing = team != nullptr ? team->strength : 0;
     const GameDate end = {0, 31, 12, g_date.year + seasons - 1, 0};
     s.days_left = count_days_until(end);
@@ -192,7 +192,7 @@ void conclude_sponsor_contract(int32_t sponsor) {
     // A renewal pays the season once: what the year already had is taken off.
     const int64_t had = g_offer.renewal && s.paid_year == year ? s.paid_amount : 0;
     const int64_t due = std::max<int64_t>(0, payment - had);
-    add_money(due);
+    offer_add_money(due);
     s.paid_amount = static_cast<int32_t>(std::min<int64_t>(had + due, std::numeric_limits<int32_t>::max()));
     s.paid_year = year;
     plat::trace("offer", "signed sponsor %d amount %d seasons %d days %d months %d paid %lld", sponsor, s.annual_amount,

@@ -35,7 +35,7 @@
 
 namespace {
 
-namespace L = sponsor_layout;
+namespace SO = sponsor_layout;
 
 enum OfferZone : int32_t {
     kOfferLeaveZone = 1,
@@ -54,15 +54,13 @@ constexpr int32_t kOfferClicks = 60;   // ids 2..7 at 58 + id
 constexpr int32_t kOfferHotspots = 7;
 
 enum class Kind { sponsor, supplier, areas };
-Kind g_kind = Kind::sponsor;
-uint32_t g_picture = 0;
+Kind g_offer_kind = Kind::sponsor;
+uint32_t g_offer_picture = 0;
 int32_t g_face = 1;          // the face's frame: the mood, then the answer
 int32_t g_shown_area = 0;    // the advertising-areas screen's clicked area
 int32_t g_shown_class = 0;   // the class box's value last traced
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
-const SponsorRecord* record(int32_t i) { return i >= 1 && i <= kSponsorCount ? &g_sponsors[i] : nullptr; }
+const SponsorRecord* offer_sponsor_record(int32_t i) { return i >= 1 && i <= kSponsorCount ? &g_sponsors[i] : nullptr; }
 
 void text_number(int32_t x, int32_t y, int32_t value) {
     char s[16];
@@ -72,25 +70,25 @@ void text_number(int32_t x, int32_t y, int32_t value) {
 
 void lay_out_offer_hotspots() {
     set_hotspots_active(0, 1, kOfferHotspots);
-    set_sponsor_hotspot(kOfferLeaveZone, L::kOfferLeave, 1);
-    set_sponsor_hotspot(kOfferAcceptZone, L::kOfferAccept, 1);
-    set_sponsor_hotspot(kOfferNegotiateZone, L::kOfferNegotiate, g_offer.rounds < kOfferRounds ? 1 : 0);
-    const int32_t period = g_kind == Kind::sponsor ? 1 : 0;
-    set_sponsor_hotspot(kOfferPeriodUpZone, L::kOfferPeriodUp, period);
-    set_sponsor_hotspot(kOfferPeriodDownZone, L::kOfferPeriodDown, period);
+    set_sponsor_hotspot(kOfferLeaveZone, SO::kOfferLeave, 1);
+    set_sponsor_hotspot(kOfferAcceptZone, SO::kOfferAccept, 1);
+    set_sponsor_hotspot(kOfferNegotiateZone, SO::kOfferNegotiate, g_offer.rounds < kOfferRounds ? 1 : 0);
+    const int32_t period = g_offer_kind == Kind::sponsor ? 1 : 0;
+    set_sponsor_hotspot(kOfferPeriodUpZone, SO::kOfferPeriodUp, period);
+    set_sponsor_hotspot(kOfferPeriodDownZone, SO::kOfferPeriodDown, period);
 }
 
 void paint_offer_texts() {
-    const SponsorRecord* s = record(g_courted_sponsor);
-    const bool supplier = g_kind == Kind::supplier;
+    const SponsorRecord* s = offer_sponsor_record(g_courted_sponsor);
+    const bool supplier = g_offer_kind == Kind::supplier;
     if (s != nullptr) {
-        stamp_sponsor_logo(s->logo_picture, L::kOfferLogo.x, L::kOfferLogo.y);
-        const L::Box& level = supplier ? L::kSupplierLevelBox : L::kOfferLevelBox;
+        stamp_sponsor_logo(s->logo_picture, SO::kOfferLogo.x, SO::kOfferLogo.y);
+        const SO::Box& level = supplier ? SO::kSupplierLevelBox : SO::kOfferLevelBox;
         stamp_sponsor_stars(level.x + 40, level.y, s->level);
     }
-    stamp_sponsor_face(L::kOfferFace.x, L::kOfferFace.y, g_face);
+    stamp_sponsor_face(SO::kOfferFace.x, SO::kOfferFace.y, g_face);
     const int32_t amount = g_offer.offer_amount + g_offer.offer_difference;
-    draw_sponsor_bar(supplier ? L::kSupplierShareBar : L::kOfferShareBar,
+    draw_sponsor_bar(supplier ? SO::kSupplierShareBar : SO::kOfferShareBar,
                      compute_ratio_100000(amount, sum_annual_sponsor_income() + amount), 87);
     if (supplier) {
         static const char* const kHeadings[5] = {"", "Engines", "Tyres", "Fuels", "Materials"};
@@ -110,16 +108,16 @@ void paint_offer_texts() {
     char share[16];
     std::snprintf(share, sizeof share, "%d %%", sum.points / 10);
     draw_sponsor_text(kSponsorTextColour, 540, 148, share);
-    draw_sponsor_bar(L::kOfferValueBar, compute_ratio_100000(g_offer.selection_value, 2 * g_offer.offer_amount), 84);
-    fill_sponsor_box(L::kOfferRounds.x, L::kOfferRounds.y, L::kOfferRounds.w, L::kOfferRounds.h, 3);
+    draw_sponsor_bar(SO::kOfferValueBar, compute_ratio_100000(g_offer.selection_value, 2 * g_offer.offer_amount), 84);
+    fill_sponsor_box(SO::kOfferRounds.x, SO::kOfferRounds.y, SO::kOfferRounds.w, SO::kOfferRounds.h, 3);
     for (int32_t k = 0; k < kOfferRounds; ++k)
-        fill_sponsor_box(L::kOfferRounds.x + 2 + 18 * k, L::kOfferRounds.y + 1, 14, 6, k < g_offer.rounds ? 76 : 8);
+        fill_sponsor_box(SO::kOfferRounds.x + 2 + 18 * k, SO::kOfferRounds.y + 1, 14, 6, k < g_offer.rounds ? 76 : 8);
 }
 
 void paint_holder() {
     const int32_t a = g_shown_area;
     const int32_t p = advert_area_sponsor(a);
-    const SponsorRecord* s = record(p);
+    const SponsorRecord* s = offer_sponsor_record(p);
     if (a == 0) return;
     const AreaSum held = count_holder_areas(kAreaHeld, p);
     char line[32];
@@ -139,18 +137,18 @@ void paint_holder() {
 
 // The whole screen again: the picture, the areas with their logos, the texts.
 void paint_offer_screen() {
-    load_picture(g_work_buffer, kMainResourceFile, g_picture);
+    load_picture(g_work_buffer, kMainResourceFile, g_offer_picture);
     draw_advert_areas();
-    if (g_kind == Kind::areas) paint_holder();
+    if (g_offer_kind == Kind::areas) paint_holder();
     else paint_offer_texts();
     save_screen_background();
-    if (g_kind != Kind::areas) {
-        make_static_image(el(kOfferAccept));
-        place_element(el(kOfferAccept), L::kOfferAccept.x1, L::kOfferAccept.y1, g_offer.accepted ? 1 : 2, 1);
+    if (g_offer_kind != Kind::areas) {
+        make_static_image(screen_el(kOfferAccept));
+        place_element(screen_el(kOfferAccept), SO::kOfferAccept.x1, SO::kOfferAccept.y1, g_offer.accepted ? 1 : 2, 1);
         lay_out_offer_hotspots();
     }
-    for (int32_t i = kFirstHighlightElement; i < kFirstHighlightElement + L::kAreas; ++i) el(i).dirty = 1;
-    el(kAreaClassElement).dirty = 1;   // the repaint wiped its stars
+    for (int32_t i = kFirstHighlightElement; i < kFirstHighlightElement + SO::kAreas; ++i) screen_el(i).dirty = 1;
+    screen_el(kAreaClassElement).dirty = 1;   // the repaint wiped its stars
     redraw_all_dirty_elements(75);
     present_screen();
     redraw_mouse_cursor();
@@ -158,14 +156,14 @@ void paint_offer_screen() {
 
 void build_common(uint32_t picture, int32_t element_count, Kind kind) {
     show_busy_cursor();
-    g_kind = kind;
-    g_picture = picture;
+    g_offer_kind = kind;
+    g_offer_picture = picture;
     g_game_link.status_panel_shown = 0;
     load_sponsor_kit();
-    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), 255);
-    make_click_area(el(kOfferLeave), kOfferLeaveZone);
+    for (int32_t i = 1; i <= element_count; ++i) make_click_area(screen_el(i), 255);
+    make_click_area(screen_el(kOfferLeave), kOfferLeaveZone);
     load_area_mask();
-    make_area_highlights(kind == Kind::areas ? nullptr : &L::kOfferValueBox);
+    make_area_highlights(kind == Kind::areas ? nullptr : &SO::kOfferValueBox);
     g_shown_class = 0;
     reset_mouse_state();
 }
@@ -175,10 +173,10 @@ void build_sponsor_offer(uint32_t picture, int32_t element_count) {
     // A renewal names its sponsor; a new contract is with the courted one.
     if (!g_offer.renewal) find_courted_sponsor();
     for (int32_t id = kOfferAcceptZone; id <= kOfferPeriodDownZone; ++id)
-        make_click_area(el(kOfferClicks + id - 2), id);
-    load_sprite_set(el(kOfferAccept), rsc::offer_accept_button, 0);
+        make_click_area(screen_el(kOfferClicks + id - 2), id);
+    load_sprite_set(screen_el(kOfferAccept), rsc::offer_accept_button, 0);
     open_sponsor_offer(g_courted_sponsor);
-    const SponsorRecord* s = record(g_courted_sponsor);
+    const SponsorRecord* s = offer_sponsor_record(g_courted_sponsor);
     g_face = s != nullptr ? std::clamp(s->mood, 1, 5) : 5;
     paint_offer_screen();
     show_normal_cursor();
@@ -186,10 +184,10 @@ void build_sponsor_offer(uint32_t picture, int32_t element_count) {
 
 void build_supplier_offers(uint32_t picture, int32_t element_count) {
     build_common(picture, element_count, Kind::supplier);
-    for (int32_t id = kOfferAcceptZone; id <= kOfferNegotiateZone; ++id) make_click_area(el(kOfferClicks + id - 2), id);
-    load_sprite_set(el(kOfferAccept), rsc::offer_accept_button, 0);
+    for (int32_t id = kOfferAcceptZone; id <= kOfferNegotiateZone; ++id) make_click_area(screen_el(kOfferClicks + id - 2), id);
+    load_sprite_set(screen_el(kOfferAccept), rsc::offer_accept_button, 0);
     open_supplier_offer(g_courted_sponsor, g_supplier.answer);
-    const SponsorRecord* s = record(g_courted_sponsor);
+    const SponsorRecord* s = offer_sponsor_record(g_courted_sponsor);
     g_face = s != nullptr ? std::clamp(s->mood, 1, 5) : 5;
     paint_offer_screen();
     show_normal_cursor();
@@ -199,7 +197,7 @@ void build_advertising_areas(uint32_t picture, int32_t element_count) {
     build_common(picture, element_count, Kind::areas);
     g_shown_area = 0;
     set_hotspots_active(0, kOfferLeaveZone, kOfferLeaveZone);
-    set_sponsor_hotspot(kOfferLeaveZone, L::kAreasLeave, 1);
+    set_sponsor_hotspot(kOfferLeaveZone, SO::kAreasLeave, 1);
     // A selection left over from elsewhere is dropped here.
     free_selected_advert_areas();
     paint_offer_screen();
@@ -207,7 +205,7 @@ void build_advertising_areas(uint32_t picture, int32_t element_count) {
 }
 
 void close_offer_screen(uint32_t /*picture*/) {
-    if (g_kind == Kind::sponsor) close_sponsor_offer();
+    if (g_offer_kind == Kind::sponsor) close_sponsor_offer();
     free_area_mask();
     free_sponsor_kit();
     free_all_screen_element_frames();
@@ -232,7 +230,7 @@ bool on_offer_common_click(int32_t id) {
         return true;
     case kOfferPeriodUpZone:
     case kOfferPeriodDownZone:
-        if (g_kind == Kind::sponsor) step_offer_period(id == kOfferPeriodUpZone ? 1 : -1);
+        if (g_offer_kind == Kind::sponsor) step_offer_period(id == kOfferPeriodUpZone ? 1 : -1);
         return true;
     default: return false;
     }
@@ -240,7 +238,7 @@ bool on_offer_common_click(int32_t id) {
 
 // The class box under the pointer, traced as it changes.
 void trace_class_shown() {
-    const int32_t shown = el(kAreaClassElement).value;
+    const int32_t shown = screen_el(kAreaClassElement).value;
     if (shown != g_shown_class) plat::trace("offer", "class shown %d", shown);
     g_shown_class = shown;
 }
@@ -328,8 +326,8 @@ void install_offer_screens() {
 
 void reset_sponsor_offer_screen_words() {
     g_face = 1;
-    g_kind = Kind::sponsor;
-    reset_to_zero(g_picture);
+    g_offer_kind = Kind::sponsor;
+    reset_to_zero(g_offer_picture);
     reset_to_zero(g_shown_area);
     reset_to_zero(g_shown_class);
 }

@@ -38,7 +38,7 @@
 
 namespace {
 
-namespace L = sponsor_layout;
+namespace SR = sponsor_layout;
 
 enum SponsorZone : int32_t {
     kSponsorLeaveZone = 1,
@@ -71,79 +71,78 @@ enum SponsorElement : int32_t {
     kSponsorDate = 27,
 };
 constexpr uint8_t kBarColour = 87;
-constexpr uint8_t kMarkColour = 61;
+constexpr uint8_t kRoomsMarkColour = 61;
 
 bool g_contracts = false;
-uint32_t g_picture = 0;
+uint32_t g_rooms_picture = 0;
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-const SponsorRecord* record(int32_t i) { return i >= 1 && i <= kSponsorCount ? &g_sponsors[i] : nullptr; }
+const SponsorRecord* rooms_sponsor_record(int32_t i) { return i >= 1 && i <= kSponsorCount ? &g_sponsors[i] : nullptr; }
 
-void text(int32_t x, int32_t y, const char* s) { draw_sponsor_text(kSponsorTextColour, x, y, s); }
+void rooms_text(int32_t x, int32_t y, const char* s) { draw_sponsor_text(kSponsorTextColour, x, y, s); }
 void number(int32_t x, int32_t y, int32_t v, const char* after = "") {
     char s[32];
     std::snprintf(s, sizeof s, "%d%s", v, after);
-    text(x, y, s);
+    rooms_text(x, y, s);
 }
 
-int32_t by_location(int32_t site, int32_t headquarters, int32_t session) {
+int32_t rooms_by_location(int32_t site, int32_t headquarters, int32_t session) {
     if (g_location_mode == kInSession) return session;
     return g_location_mode == kAtDevelopmentSite ? site : headquarters;
 }
 
-void rect_hotspot(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, int32_t active) {
+void rooms_rect_hotspot(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, int32_t active) {
     set_sponsor_hotspot(id, {x, y, x + w - 1, y + h - 1}, active);
 }
 
 void mark_sort(int32_t k, int32_t y) {
-    fill_sponsor_box(L::kContactsSortX[k - 1], y + L::kSortH + 1, L::kSortW, 3, kMarkColour);
+    fill_sponsor_box(SR::kContactsSortX[k - 1], y + SR::kSortH + 1, SR::kSortW, 3, kRoomsMarkColour);
 }
 
 // --- the contacts -------------------------------------------------------------------------------------
 
 void lay_out_contacts_hotspots() {
     set_hotspots_active(0, 1, kContactsHotspots);
-    set_sponsor_hotspot(kSponsorLeaveZone, L::kRoomLeave, 1);
-    set_sponsor_hotspot(kSponsorLeave2Zone, L::kRoomLeave2, 1);
-    set_sponsor_hotspot(kSponsorTabRecruitingZone, L::kTabRecruiting, 1);
-    set_sponsor_hotspot(kSponsorTabMaintenanceZone, L::kTabMaintenance, 1);
+    set_sponsor_hotspot(kSponsorLeaveZone, SR::kRoomLeave, 1);
+    set_sponsor_hotspot(kSponsorLeave2Zone, SR::kRoomLeave2, 1);
+    set_sponsor_hotspot(kSponsorTabRecruitingZone, SR::kTabRecruiting, 1);
+    set_sponsor_hotspot(kSponsorTabMaintenanceZone, SR::kTabMaintenance, 1);
     for (int32_t r = 0; r < 3; ++r) {
-        const int32_t y = L::kContactRowY[r];
-        const SponsorRecord* s = record(sponsor_in_row(r));
+        const int32_t y = SR::kContactRowY[r];
+        const SponsorRecord* s = rooms_sponsor_record(sponsor_in_row(r));
         // A running campaign's stake cannot change.
-        rect_hotspot(kSponsorSliderFirstZone + r, L::kSliderMinX, y, L::kSliderMaxX - L::kSliderMinX + L::kSliderKnobW,
-                     L::kSliderKnobH, s != nullptr && s->recruiting == 0 ? 1 : 0);
-        rect_hotspot(kSponsorCourtFirstZone + r, 134, y, 50, 50, s != nullptr ? 1 : 0);
-        rect_hotspot(kSponsorCancelFirstZone + r, L::kCancelX, y + L::kCancelDy, L::kCancelW, L::kCancelH,
+        rooms_rect_hotspot(kSponsorSliderFirstZone + r, SR::kSliderMinX, y, SR::kSliderMaxX - SR::kSliderMinX + SR::kSliderKnobW,
+                     SR::kSliderKnobH, s != nullptr && s->recruiting == 0 ? 1 : 0);
+        rooms_rect_hotspot(kSponsorCourtFirstZone + r, 134, y, 50, 50, s != nullptr ? 1 : 0);
+        rooms_rect_hotspot(kSponsorCancelFirstZone + r, SR::kCancelX, y + SR::kCancelDy, SR::kCancelW, SR::kCancelH,
                      s != nullptr ? 1 : 0);
     }
-    set_sponsor_hotspot(kSponsorContactsUpZone, L::kContactsUp, 1);
-    set_sponsor_hotspot(kSponsorContactsDownZone, L::kContactsDown, 1);
-    set_sponsor_hotspot(kSponsorOfferZone, L::kContactsOffer, 1);
-    set_sponsor_hotspot(kSponsorContactsDayZone, L::kRoomDateDay, 1);
-    set_sponsor_hotspot(kSponsorContactsMonthZone, L::kRoomDateMonth, 1);
+    set_sponsor_hotspot(kSponsorContactsUpZone, SR::kContactsUp, 1);
+    set_sponsor_hotspot(kSponsorContactsDownZone, SR::kContactsDown, 1);
+    set_sponsor_hotspot(kSponsorOfferZone, SR::kContactsOffer, 1);
+    set_sponsor_hotspot(kSponsorContactsDayZone, SR::kRoomDateDay, 1);
+    set_sponsor_hotspot(kSponsorContactsMonthZone, SR::kRoomDateMonth, 1);
     for (int32_t k = 0; k < 4; ++k)
-        rect_hotspot(kSponsorContactsSortFirstZone + k, L::kContactsSortX[k], L::kContactsSortY, L::kSortW, L::kSortH,
+        rooms_rect_hotspot(kSponsorContactsSortFirstZone + k, SR::kContactsSortX[k], SR::kContactsSortY, SR::kSortW, SR::kSortH,
                      1);
 }
 
 void paint_contacts() {
-    if (const SponsorRecord* c = record(g_courted_sponsor)) {
+    if (const SponsorRecord* c = rooms_sponsor_record(g_courted_sponsor)) {
         stamp_sponsor_logo(c->medium_logo_picture, 119, 108);
         stamp_sponsor_stars(175, 137, c->level);
         stamp_sponsor_face(290, 102, c->mood);
         number(221, 110, c->recruiting_days_total, " Days");
     } else {
-        text(176, 126, "No sponsor courted");
+        rooms_text(176, 126, "No sponsor courted");
     }
     const CampaignSummary sum = summarise_campaigns();
     number(466, 128, sum.running);
     number(466, 140, sum.longest_days_left, " Days");
     draw_sponsor_money_right(kSponsorTextColour, 528, 152, sum.spent);
-    mark_sort(std::clamp(g_contacts_sort, 1, 4), L::kContactsSortY);
+    mark_sort(std::clamp(g_contacts_sort, 1, 4), SR::kContactsSortY);
     for (int32_t r = 0; r < 3; ++r) {
-        const int32_t y = L::kContactRowY[r];
-        const SponsorRecord* s = record(sponsor_in_row(r));
+        const int32_t y = SR::kContactRowY[r];
+        const SponsorRecord* s = rooms_sponsor_record(sponsor_in_row(r));
         if (s == nullptr) {
             hide_sponsor_element(kSponsorKnobFirst + r);
             continue;
@@ -157,11 +156,11 @@ void paint_contacts() {
         draw_sponsor_bar({370, y + 12, 70, 8}, ratio, kBarColour);
         number(370, y + 37, std::max(0, s->days_left), " Days");
         draw_sponsor_text(kSponsorTextColour, 370, y - 1, s->name);
-        ScreenElement& knob = el(kSponsorKnobFirst + r);
+        ScreenElement& knob = screen_el(kSponsorKnobFirst + r);
         free_element_frames(knob, kMaxElementFrames);
         load_sprite_set(knob, rsc::sponsor_stake_knob, 0);
         make_static_image(knob);
-        place_element(knob, L::kSliderMinX + std::clamp(s->stake, 0, kStakeRange), y,
+        place_element(knob, SR::kSliderMinX + std::clamp(s->stake, 0, kStakeRange), y,
                       std::clamp(s->stake / 9 + 1, 1, 9), 1);
     }
 }
@@ -170,29 +169,29 @@ void paint_contacts() {
 
 void lay_out_contracts_hotspots() {
     set_hotspots_active(0, 1, kContractsHotspots);
-    set_sponsor_hotspot(kSponsorLeaveZone, L::kRoomLeave, 1);
-    set_sponsor_hotspot(kSponsorLeave2Zone, L::kRoomLeave2, 1);
-    set_sponsor_hotspot(kSponsorTabRecruitingZone, L::kTabRecruiting, 1);
-    set_sponsor_hotspot(kSponsorTabMaintenanceZone, L::kTabMaintenance, 1);
+    set_sponsor_hotspot(kSponsorLeaveZone, SR::kRoomLeave, 1);
+    set_sponsor_hotspot(kSponsorLeave2Zone, SR::kRoomLeave2, 1);
+    set_sponsor_hotspot(kSponsorTabRecruitingZone, SR::kTabRecruiting, 1);
+    set_sponsor_hotspot(kSponsorTabMaintenanceZone, SR::kTabMaintenance, 1);
     for (int32_t k = 0; k < 4; ++k)
-        rect_hotspot(kSponsorContractsSortFirstZone + k, L::kContactsSortX[k], L::kContractsSortY, L::kSortW, L::kSortH,
+        rooms_rect_hotspot(kSponsorContractsSortFirstZone + k, SR::kContactsSortX[k], SR::kContractsSortY, SR::kSortW, SR::kSortH,
                      1);
     for (int32_t r = 0; r < 3; ++r)
-        rect_hotspot(kSponsorRenewFirstZone + r, L::kRenegotiateX, L::kContractRowY[r] + L::kRenegotiateDy,
-                     L::kRenegotiateW, L::kRenegotiateH, sponsor_in_row(r) != 0 ? 1 : 0);
-    set_sponsor_hotspot(kSponsorContractsUpZone, L::kContractsUp, 1);
-    set_sponsor_hotspot(kSponsorContractsDownZone, L::kContractsDown, 1);
-    set_sponsor_hotspot(kSponsorAreasZone, L::kContractsAreas, 1);
-    set_sponsor_hotspot(kSponsorContractsDayZone, L::kRoomDateDay, 1);
-    set_sponsor_hotspot(kSponsorContractsMonthZone, L::kRoomDateMonth, 1);
+        rooms_rect_hotspot(kSponsorRenewFirstZone + r, SR::kRenegotiateX, SR::kContractRowY[r] + SR::kRenegotiateDy,
+                     SR::kRenegotiateW, SR::kRenegotiateH, sponsor_in_row(r) != 0 ? 1 : 0);
+    set_sponsor_hotspot(kSponsorContractsUpZone, SR::kContractsUp, 1);
+    set_sponsor_hotspot(kSponsorContractsDownZone, SR::kContractsDown, 1);
+    set_sponsor_hotspot(kSponsorAreasZone, SR::kContractsAreas, 1);
+    set_sponsor_hotspot(kSponsorContractsDayZone, SR::kRoomDateDay, 1);
+    set_sponsor_hotspot(kSponsorContractsMonthZone, SR::kRoomDateMonth, 1);
 }
 
 void paint_contracts() {
     const int32_t income = sum_annual_sponsor_income();
-    mark_sort(std::clamp(g_contracts_sort, 1, 4), L::kContractsSortY);
+    mark_sort(std::clamp(g_contracts_sort, 1, 4), SR::kContractsSortY);
     for (int32_t r = 0; r < 3; ++r) {
-        const int32_t y = L::kContractRowY[r];
-        const SponsorRecord* s = record(sponsor_in_row(r));
+        const int32_t y = SR::kContractRowY[r];
+        const SponsorRecord* s = rooms_sponsor_record(sponsor_in_row(r));
         if (s == nullptr) continue;
         stamp_sponsor_logo(s->medium_logo_picture, 134, y);
         stamp_sponsor_stars(190, y + 30, s->level);
@@ -211,12 +210,12 @@ void paint_contracts() {
 }
 
 void paint_room() {
-    load_picture(g_work_buffer, kMainResourceFile, g_picture);
+    load_picture(g_work_buffer, kMainResourceFile, g_rooms_picture);
     if (g_contracts) paint_contracts();
     else paint_contacts();
     save_screen_background();
-    set_element_date(el(kSponsorDate), g_date);
-    el(kSponsorDate).dirty = 1;
+    set_element_date(screen_el(kSponsorDate), g_date);
+    screen_el(kSponsorDate).dirty = 1;
     if (g_contracts) lay_out_contracts_hotspots();
     else lay_out_contacts_hotspots();
     redraw_all_dirty_elements(g_contracts ? 40 : 44);
@@ -224,7 +223,7 @@ void paint_room() {
     redraw_mouse_cursor();
 }
 
-void relist() {
+void relist_rooms() {
     if (g_contracts) list_contract_sponsors();
     else list_contact_sponsors();
     g_sponsor_first_row = std::clamp(g_sponsor_first_row, 0, std::max(0, g_sponsor_row_count - 1));
@@ -233,23 +232,23 @@ void relist() {
 void build_room(uint32_t picture, int32_t element_count, bool contracts) {
     show_busy_cursor();
     g_contracts = contracts;
-    g_picture = picture;
+    g_rooms_picture = picture;
     g_game_link.status_panel_shown = 0;
     load_sponsor_kit();
-    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), 255);
+    for (int32_t i = 1; i <= element_count; ++i) make_click_area(screen_el(i), 255);
     const int32_t hotspots = contracts ? kContractsHotspots : kContactsHotspots;
-    for (int32_t id = 1; id <= hotspots; ++id) make_click_area(el(id), id);
+    for (int32_t id = 1; id <= hotspots; ++id) make_click_area(screen_el(id), id);
     // The date: a click lets a day or a month pass (the date text answers its
     // two hotspots itself).
-    make_click_area(el(contracts ? kSponsorContractsDayZone : kSponsorContactsDayZone), 255);
-    make_click_area(el(contracts ? kSponsorContractsMonthZone : kSponsorContactsMonthZone), 255);
-    ScreenElement& date = el(kSponsorDate);
-    place_element(date, L::kRoomDate.x, L::kRoomDate.y, 1, 1);
-    make_date_advance_text(date, L::kRoomDate.w, 8, 6, contracts ? kSponsorContractsDayZone : kSponsorContactsDayZone,
+    make_click_area(screen_el(contracts ? kSponsorContractsDayZone : kSponsorContactsDayZone), 255);
+    make_click_area(screen_el(contracts ? kSponsorContractsMonthZone : kSponsorContactsMonthZone), 255);
+    ScreenElement& date = screen_el(kSponsorDate);
+    place_element(date, SR::kRoomDate.x, SR::kRoomDate.y, 1, 1);
+    make_date_advance_text(date, SR::kRoomDate.w, 8, 6, contracts ? kSponsorContractsDayZone : kSponsorContactsDayZone,
                            contracts ? kSponsorContractsMonthZone : kSponsorContactsMonthZone);
     g_sponsor_first_row = 0;
     find_courted_sponsor();
-    relist();
+    relist_rooms();
     g_goto_screen = 0;
     reset_mouse_state();
     paint_room();
@@ -265,7 +264,7 @@ void close_room(uint32_t /*picture*/) {
     free_all_screen_element_frames();
 }
 
-void done(int32_t next) {
+void rooms_done(int32_t next) {
     g_next_screen = next;
     g_screen_done = 1;
 }
@@ -281,11 +280,11 @@ void on_sponsor_contacts_click(ScreenElement* /*element*/, int32_t id) {
     plat::trace("contacts", "click %d", id);
     switch (id) {
     case kSponsorLeaveZone:
-    case kSponsorLeave2Zone: done(0); return;
+    case kSponsorLeave2Zone: rooms_done(0); return;
     case kSponsorTabRecruitingZone: break;
-    case kSponsorTabMaintenanceZone: done(by_location(200, 200, 110)); return;
+    case kSponsorTabMaintenanceZone: rooms_done(rooms_by_location(200, 200, 110)); return;
     case kSponsorContactsDayZone:
-    case kSponsorContactsMonthZone: relist(); break;
+    case kSponsorContactsMonthZone: relist_rooms(); break;
     case kSponsorContactsUpZone:
         if (g_sponsor_first_row > 0) --g_sponsor_first_row;
         break;
@@ -294,7 +293,7 @@ void on_sponsor_contacts_click(ScreenElement* /*element*/, int32_t id) {
         break;
     case kSponsorOfferZone:
         switch (way_to_sponsor_offer()) {
-        case OfferWay::open: done(201); return;
+        case OfferWay::open: rooms_done(201); return;
         case OfferWay::no_engine_contract: box("First you should get", "an engine contract.", ""); break;
         default: return;
         }
@@ -303,7 +302,7 @@ void on_sponsor_contacts_click(ScreenElement* /*element*/, int32_t id) {
         if (id >= kSponsorSliderFirstZone && id < kSponsorSliderFirstZone + 3) {
             // The knob goes where the track was clicked.
             const int32_t s = sponsor_in_row(id - kSponsorSliderFirstZone);
-            set_campaign_stake(s, g_hit_x - L::kSliderMinX - L::kSliderKnobW / 2);
+            set_campaign_stake(s, g_hit_x - SR::kSliderMinX - SR::kSliderKnobW / 2);
             plat::trace("contacts", "stake of %d: %d = %d days", s, g_sponsors[s].stake, g_sponsors[s].contract_days);
         } else if (id >= kSponsorCourtFirstZone && id < kSponsorCourtFirstZone + 3) {
             int32_t holder = 0;
@@ -316,11 +315,11 @@ void on_sponsor_contacts_click(ScreenElement* /*element*/, int32_t id) {
                 box("You have already", name, "as your main sponsor.");
             }
             if (c != Courting::courted) break;
-            relist();
+            relist_rooms();
             while (g_sponsor_row_count >= 3 && g_sponsor_first_row > 0 && sponsor_in_row(2) == 0) --g_sponsor_first_row;
         } else if (id >= kSponsorContactsSortFirstZone && id < kSponsorContactsSortFirstZone + 4) {
             g_contacts_sort = id - kSponsorContactsSortFirstZone + 1;
-            relist();
+            relist_rooms();
             g_sponsor_first_row = 0;
         } else if (id >= kSponsorCancelFirstZone && id < kSponsorCancelFirstZone + 3) {
             if (!cancel_campaign(sponsor_in_row(id - kSponsorCancelFirstZone))) return;
@@ -335,11 +334,11 @@ void on_sponsor_contacts_click(ScreenElement* /*element*/, int32_t id) {
 void on_sponsor_contracts_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
     case kSponsorLeaveZone:
-    case kSponsorLeave2Zone: done(0); return;
-    case kSponsorTabRecruitingZone: done(by_location(14, 13, 105)); return;
+    case kSponsorLeave2Zone: rooms_done(0); return;
+    case kSponsorTabRecruitingZone: rooms_done(rooms_by_location(14, 13, 105)); return;
     case kSponsorTabMaintenanceZone: return;
     case kSponsorContractsDayZone:
-    case kSponsorContractsMonthZone: relist(); break;
+    case kSponsorContractsMonthZone: relist_rooms(); break;
     case kSponsorContractsUpZone:
         if (g_sponsor_first_row <= 0) return;
         --g_sponsor_first_row;
@@ -348,18 +347,18 @@ void on_sponsor_contracts_click(ScreenElement* /*element*/, int32_t id) {
         if (sponsor_in_row(3) == 0) return;
         ++g_sponsor_first_row;
         break;
-    case kSponsorAreasZone: done(202); return;
+    case kSponsorAreasZone: rooms_done(202); return;
     default:
         if (id >= kSponsorContractsSortFirstZone && id < kSponsorContractsSortFirstZone + 4) {
             g_contracts_sort = id - kSponsorContractsSortFirstZone + 1;
-            relist();
+            relist_rooms();
             g_sponsor_first_row = 0;
         } else if (id >= kSponsorRenewFirstZone && id < kSponsorRenewFirstZone + 3) {
             const int32_t s = sponsor_in_row(id - kSponsorRenewFirstZone);
             if (s == 0) return;
             g_courted_sponsor = s;
             g_offer.renewal = 1;
-            done(201);
+            rooms_done(201);
             return;
         } else {
             return;
@@ -390,5 +389,5 @@ void install_sponsor_rooms() {
 
 void reset_sponsor_rooms_screen_words() {
     reset_to_zero(g_contracts);
-    reset_to_zero(g_picture);
+    reset_to_zero(g_rooms_picture);
 }

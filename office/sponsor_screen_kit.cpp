@@ -23,7 +23,7 @@
 
 namespace {
 
-namespace L = sponsor_layout;
+namespace SK = sponsor_layout;
 
 constexpr size_t kMaskBytes = 640 * 480;
 
@@ -32,7 +32,7 @@ ScreenElement g_faces;
 ScreenElement g_grounds;
 std::unique_ptr<uint8_t[]> g_mask;
 // The class of area 0..56 (0 none), for the offer screens' counter box.
-uint8_t g_class_of_area[L::kAreas + 1] = {};
+uint8_t g_class_of_area[SK::kAreas + 1] = {};
 
 void free_frames(ScreenElement& e) { free_element_frames(e, kMaxElementFrames); }
 
@@ -44,7 +44,7 @@ void load_sponsor_kit() {
     load_sprite_set(g_counter_symbol, rsc::sponsor_counter_symbol, 0);
     load_sprite_set(g_faces, rsc::sponsor_faces, 0);
     load_sprite_set(g_grounds, rsc::advert_area_grounds, 0);
-    for (int32_t a = 1; a <= L::kAreas; ++a) g_class_of_area[a] = L::kAreaClass[a - 1];
+    for (int32_t a = 1; a <= SK::kAreas; ++a) g_class_of_area[a] = SK::kAreaClass[a - 1];
 }
 
 void free_sponsor_kit() {
@@ -75,7 +75,7 @@ void fill_sponsor_box(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t colour
     fill_area(g_work_buffer, {x, y, w, h}, colour);
 }
 
-void draw_sponsor_bar(const L::Box& box, int32_t ratio, uint8_t colour) {
+void draw_sponsor_bar(const SK::Box& box, int32_t ratio, uint8_t colour) {
     fill_sponsor_box(box.x, box.y, box.w, box.h, 4);
     const int32_t w = static_cast<int32_t>(int64_t{box.w} * std::clamp(ratio, 0, 100'000) / 100'000);
     if (w > 0) fill_sponsor_box(box.x, box.y, w, box.h, colour);
@@ -90,22 +90,22 @@ void draw_sponsor_money_right(int32_t colour, int32_t right_x, int32_t y, int64_
 }
 
 void draw_advert_areas() {
-    for (int32_t a = 1; a <= L::kAreas; ++a) {
+    for (int32_t a = 1; a <= SK::kAreas; ++a) {
         const int32_t state = advert_area_state(a);
         if (state == kAreaFree) continue;
-        const L::Box b = L::kAreaBoxes[a];
-        stamp_sprite(g_work_buffer, g_grounds, b.x, b.y, L::kAreaClass[a - 1]);
+        const SK::Box b = SK::kAreaBoxes[a];
+        stamp_sprite(g_work_buffer, g_grounds, b.x, b.y, SK::kAreaClass[a - 1]);
         const int32_t s = advert_area_sponsor(a);
         if (s >= 1 && s <= kSponsorCount) stamp_sponsor_logo(g_sponsors[s].area_logo_pictures[a - 1], b.x, b.y);
     }
 }
 
-void make_area_highlights(const L::Box* class_box) {
-    for (int32_t a = 1; a <= L::kAreas; ++a) {
+void make_area_highlights(const SK::Box* class_box) {
+    for (int32_t a = 1; a <= SK::kAreas; ++a) {
         ScreenElement& e = g_screen_elements[kFirstHighlightElement + a - 1];
         load_sprite_set(e, rsc::advert_area_highlights, 0);
-        make_highlight_image(e, L::pick_colour(a));
-        place_element(e, L::kAreaBoxes[a].x, L::kAreaBoxes[a].y, L::kAreaClass[a - 1], 0);
+        make_highlight_image(e, SK::pick_colour(a));
+        place_element(e, SK::kAreaBoxes[a].x, SK::kAreaBoxes[a].y, SK::kAreaClass[a - 1], 0);
     }
     ScreenElement& box = g_screen_elements[kAreaClassElement];
     if (class_box != nullptr) {
@@ -129,7 +129,7 @@ void pick_areas(void (*handler)(ScreenElement*, int32_t), bool offer) {
     else pick_advert_area(g_mask.get(), kMaskBytes, handler);
 }
 
-void set_sponsor_hotspot(int32_t id, const L::Rect& r, int32_t active) {
+void set_sponsor_hotspot(int32_t id, const SK::Rect& r, int32_t active) {
     set_hotspot_rect(id, "sponsors", r.x1, r.y1, r.x2, r.y2, active);
 }
 

@@ -36,16 +36,16 @@
 
 namespace {
 
-namespace L = staff_layout;
+namespace ST = staff_layout;
 
-constexpr int32_t kInk = 3;
-constexpr int32_t kLabelInk = 34;
+constexpr int32_t kStaffInk = 3;
+constexpr int32_t kStaffLabelInk = 34;
 constexpr int32_t kInBandInk = 86;      // green: the section is in its optimum
 constexpr int32_t kOutOfBandInk = 73;   // red: under- or overstaffed
 constexpr int32_t kSupplyColour = 38, kApplicantColour = 92, kCountColour = 57;
-constexpr uint8_t kMarkColour = 58;
+constexpr uint8_t kStaffMarkColour = 58;
 constexpr int32_t kWageStep = 1'000, kPremiumStep = 100;
-constexpr int32_t kRepeatDelay = 12, kRepeatPeriod = 3;
+constexpr int32_t kStaffRepeatDelay = 12, kStaffRepeatPeriod = 3;
 constexpr int32_t kMoraleCode = 14;
 
 enum StaffZone : int32_t {
@@ -66,7 +66,7 @@ enum StaffZone : int32_t {
     kStaffConfirmZone = 23,
     kStaffDateDayZone = 24,
     kStaffDateMonthZone = 25,
-    kHotspots = 25,
+    kStaffHotspots = 25,
 };
 enum StaffElement : int32_t {
     kStaffDate = 1,
@@ -76,32 +76,30 @@ enum StaffElement : int32_t {
     kStaffClickFirst = 20,   // click area of id i at 19 + i
 };
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
 StaffSection* shown_section() {
     if (g_current_team < 1 || g_current_team > kTeamCount) return nullptr;
     return &g_teams[g_current_team].sections[std::clamp(g_staff_section, 1, 5) - 1];
 }
 
-void set_hotspot(int32_t id, const L::Rect& r) { set_hotspot_rect(id, "staff", r.x1, r.y1, r.x2, r.y2, 1); }
+void set_staff_hotspot(int32_t id, const ST::Rect& r) { set_hotspot_rect(id, "staff", r.x1, r.y1, r.x2, r.y2, 1); }
 
-void lay_out_hotspots() {
-    set_hotspots_active(0, 1, kHotspots);
-    set_hotspot(kStaffLeaveZone, L::kLeave);
-    set_hotspot(kStaffBalanceZone, L::kBalance);
-    set_hotspot(kStaffMoraleZone, L::kMorale);
-    for (int32_t k = 0; k < 5; ++k) set_hotspot(kStaffRowFirstZone + k, L::grade_row(k));
-    for (int32_t s = 1; s <= 5; ++s) set_hotspot(kStaffTabFirstZone + s - 1, L::tab(s));
+void lay_out_staff_hotspots() {
+    set_hotspots_active(0, 1, kStaffHotspots);
+    set_staff_hotspot(kStaffLeaveZone, ST::kLeave);
+    set_staff_hotspot(kStaffBalanceZone, ST::kBalance);
+    set_staff_hotspot(kStaffMoraleZone, ST::kMorale);
+    for (int32_t k = 0; k < 5; ++k) set_staff_hotspot(kStaffRowFirstZone + k, ST::grade_row(k));
+    for (int32_t s = 1; s <= 5; ++s) set_staff_hotspot(kStaffTabFirstZone + s - 1, ST::tab(s));
     for (int32_t b = 0; b < 8; ++b) {
-        const L::Point p = L::kStepButtons[b];
-        set_hotspot(kStaffWageUpZone + b, {p.x, p.y, p.x + L::kStepButtonSize - 1, p.y + L::kStepButtonSize - 1});
+        const ST::Point p = ST::kStepButtons[b];
+        set_staff_hotspot(kStaffWageUpZone + b, {p.x, p.y, p.x + ST::kStepButtonSize - 1, p.y + ST::kStepButtonSize - 1});
     }
-    set_hotspot(kStaffReloadZone, L::kReload);
-    set_hotspot(kStaffConfirmZone, L::kConfirm);
+    set_staff_hotspot(kStaffReloadZone, ST::kReload);
+    set_staff_hotspot(kStaffConfirmZone, ST::kConfirm);
 }
 
 void draw_symbols(int32_t x, int32_t y, int32_t count, bool with_empty) {
-    draw_grade_symbols(el(kStaffSymbols), x, y, count, with_empty);
+    draw_grade_symbols(screen_el(kStaffSymbols), x, y, count, with_empty);
 }
 
 void fill(int32_t x, int32_t y, int32_t w, int32_t h, int32_t colour) {
@@ -118,37 +116,37 @@ void draw_grade_rows(const StaffSection& section, int32_t head_count) {
     const int32_t sec = std::clamp(g_staff_section, 1, 5) - 1;
     for (int32_t k = 0; k < 5; ++k) {
         const int32_t grade = 5 - k;
-        const L::Rect r = L::grade_row(k);
-        const int32_t y = r.y1 + L::kRowTextDy;
-        if (grade == g_staff_grade) draw_mark_frame(r.x1 - 2, r.y1 - 2, r.x2 + 2, r.y2 + 2, kMarkColour);
-        draw_symbols(L::kGradeSymbolsX, y, grade, true);
+        const ST::Rect r = ST::grade_row(k);
+        const int32_t y = r.y1 + ST::kRowTextDy;
+        if (grade == g_staff_grade) draw_mark_frame(r.x1 - 2, r.y1 - 2, r.x2 + 2, r.y2 + 2, kStaffMarkColour);
+        draw_symbols(ST::kGradeSymbolsX, y, grade, true);
         // The market: supply of 500, the chosen grade's applicants over it.
         const int32_t supply = g_staff_market[sec][grade - 1];
-        fill(L::kSupplyBarX, y, bar_width(supply, kStaffSupplyCeiling, L::kSupplyBarWidth), L::kBarHeight,
+        fill(ST::kSupplyBarX, y, bar_width(supply, kStaffSupplyCeiling, ST::kSupplyBarWidth), ST::kBarHeight,
              kSupplyColour);
         if (grade == g_staff_grade)
-            fill(L::kSupplyBarX, y + 4,
-                 bar_width(g_available_staff[grade - 1], kStaffSupplyCeiling, L::kSupplyBarWidth), L::kBarHeight - 8,
+            fill(ST::kSupplyBarX, y + 4,
+                 bar_width(g_available_staff[grade - 1], kStaffSupplyCeiling, ST::kSupplyBarWidth), ST::kBarHeight - 8,
                  kApplicantColour);
         std::snprintf(s, sizeof s, "%d", std::max(supply, 0));
-        draw_office_text_right(kInk, L::kSupplyBarX + L::kSupplyBarWidth - 3, y + 2, s);
+        draw_office_text_right(kStaffInk, ST::kSupplyBarX + ST::kSupplyBarWidth - 3, y + 2, s);
         const StaffGrade& g = section.grades[grade - 1];
-        draw_office_money_right(kInk, L::kWageRight, y + 2, g.wage);
-        fill(L::kCountBarX, y, bar_width(g.count, head_count, L::kCountBarWidth), L::kBarHeight, kCountColour);
+        draw_office_money_right(kStaffInk, ST::kWageRight, y + 2, g.wage);
+        fill(ST::kCountBarX, y, bar_width(g.count, head_count, ST::kCountBarWidth), ST::kBarHeight, kCountColour);
         std::snprintf(s, sizeof s, "%d", std::max(g.count, 0));
-        draw_office_text(kInk, L::kCountBarX + 3, y + 2, s);
+        draw_office_text(kStaffInk, ST::kCountBarX + 3, y + 2, s);
     }
 }
 
 void draw_offer() {
     char s[32];
-    draw_symbols(L::kOfferSymbolsX, L::kOfferSymbolsY, g_staff_grade, false);
-    draw_office_money_right(kInk, L::kOfferWageRight, L::kOfferY, g_offered_wage);
-    draw_office_money_right(kInk, L::kOfferPremiumRight, L::kOfferY, g_offered_premium);
+    draw_symbols(ST::kOfferSymbolsX, ST::kOfferSymbolsY, g_staff_grade, false);
+    draw_office_money_right(kStaffInk, ST::kOfferWageRight, ST::kOfferY, g_offered_wage);
+    draw_office_money_right(kStaffInk, ST::kOfferPremiumRight, ST::kOfferY, g_offered_premium);
     std::snprintf(s, sizeof s, "%d", g_hire_count);
-    draw_office_text_right(kInk, L::kHireRight, L::kCountsY, s);
+    draw_office_text_right(kStaffInk, ST::kHireRight, ST::kCountsY, s);
     std::snprintf(s, sizeof s, "%d", g_dismiss_count);
-    draw_office_text_right(kInk, L::kDismissRight, L::kCountsY, s);
+    draw_office_text_right(kStaffInk, ST::kDismissRight, ST::kCountsY, s);
 }
 
 // Each section's share of the team's whole staff in percent (nearest), as
@@ -157,9 +155,9 @@ void draw_staff_chart() {
     int32_t counts[5] = {};
     int64_t all = 0;
     for (int32_t s = 1; s <= 5; ++s) all += counts[s - 1] = count_section_staff(s);
-    const L::Rect& c = L::kChart;
+    const ST::Rect& c = ST::kChart;
     if (all == 0) {
-        draw_office_text(kLabelInk, c.x1 + 4, c.y1 + 12, "No staff.");
+        draw_office_text(kStaffLabelInk, c.x1 + 4, c.y1 + 12, "No staff.");
         return;
     }
     static constexpr int32_t kColours[5] = {38, 58, 92, 75, 9};
@@ -173,14 +171,14 @@ void draw_staff_chart() {
     // The largest share fills the chart's height.
     for (int32_t s = 0; s < 5; ++s) {
         const int32_t percent = percents[s];
-        const int32_t x = c.x1 + L::kChartColumnStep * s;
+        const int32_t x = c.x1 + ST::kChartColumnStep * s;
         const int32_t h = percent * height / most;
-        fill(x, c.y2 + 1 - h, L::kChartColumnWidth, h, kColours[s]);
-        fill(x, c.y2, L::kChartColumnWidth, 1, 2);
+        fill(x, c.y2 + 1 - h, ST::kChartColumnWidth, h, kColours[s]);
+        fill(x, c.y2, ST::kChartColumnWidth, 1, 2);
         char t[8];
         std::snprintf(t, sizeof t, "%d", percent);
-        draw_office_text(kLabelInk, x + 1, c.y2 - h - 9, t);
-        draw_office_text(kLabelInk, x + 3, L::kChartLegendY, kLetters[s]);
+        draw_office_text(kStaffLabelInk, x + 1, c.y2 - h - 9, t);
+        draw_office_text(kStaffLabelInk, x + 3, ST::kChartLegendY, kLetters[s]);
     }
 }
 
@@ -189,17 +187,17 @@ void draw_totals(int32_t head_count) {
     const int32_t in_band = compute_section_efficiency(g_staff_section, &factor);
     const int32_t ink = in_band ? kInBandInk : kOutOfBandInk;
     const float average = compute_section_average_grade(g_staff_section);
-    draw_symbols(L::kAverageSymbolsX, L::kAverageSymbolsY, static_cast<int32_t>(average + 0.5f), true);
-    draw_office_money_right(ink, L::kSalariesRight, L::kTotalsY, sum_section_salaries(g_current_team, g_staff_section));
+    draw_symbols(ST::kAverageSymbolsX, ST::kAverageSymbolsY, static_cast<int32_t>(average + 0.5f), true);
+    draw_office_money_right(ink, ST::kSalariesRight, ST::kTotalsY, sum_section_salaries(g_current_team, g_staff_section));
     char s[16];
     std::snprintf(s, sizeof s, "%d", head_count);
-    draw_office_text_right(ink, L::kHeadCountRight, L::kTotalsY, s);
+    draw_office_text_right(ink, ST::kHeadCountRight, ST::kTotalsY, s);
 }
 
 void draw_staff_board() {
     load_picture(g_work_buffer, kMainResourceFile, rsc::section_staff_picture);
-    ScreenElement& tab = el(kStaffTab);
-    const L::Rect t = L::tab(std::clamp(g_staff_section, 1, 5));
+    ScreenElement& tab = screen_el(kStaffTab);
+    const ST::Rect t = ST::tab(std::clamp(g_staff_section, 1, 5));
     place_element(tab, t.x1, t.y1, std::clamp(g_staff_section, 1, 5), 0);
     draw_element(g_work_buffer, tab);
     const StaffSection* section = shown_section();
@@ -209,9 +207,9 @@ void draw_staff_board() {
     draw_totals(head_count);
     draw_staff_chart();
     save_screen_background();
-    set_element_date(el(kStaffDate), g_date);
+    set_element_date(screen_el(kStaffDate), g_date);
     for (int32_t i = 1; i < kStaffClickFirst; ++i)
-        if (i != kStaffTab && i != kStaffSymbols) mark_element_dirty(el(i));
+        if (i != kStaffTab && i != kStaffSymbols) mark_element_dirty(screen_el(i));
     redraw_all_dirty_elements(kStaffClickFirst);
     present_screen();
     redraw_mouse_cursor();
@@ -233,25 +231,25 @@ int32_t head_count_of_grade() {
 void draw_section_staff_screen(uint32_t /*picture*/, int32_t element_count) {
     open_office_screen(element_count);
     for (int32_t b = 0; b < 8; ++b) {
-        ScreenElement& e = el(kStaffStepFirst + b);
+        ScreenElement& e = screen_el(kStaffStepFirst + b);
         load_sprite_set(e, b % 2 == 0 ? rsc::staff_step_up : rsc::staff_step_down, 0);
-        place_element(e, L::kStepButtons[b].x, L::kStepButtons[b].y, 1, 1);
-        make_repeat_button(e, kStaffWageUpZone + b, kRepeatDelay, kRepeatPeriod);
+        place_element(e, ST::kStepButtons[b].x, ST::kStepButtons[b].y, 1, 1);
+        make_repeat_button(e, kStaffWageUpZone + b, kStaffRepeatDelay, kStaffRepeatPeriod);
     }
-    load_sprite_set(el(kStaffTab), rsc::staff_selected_tabs, 0);
-    make_click_area(el(kStaffTab), kInert);
-    load_sprite_set(el(kStaffSymbols), rsc::staff_grade_symbols, 0);
-    make_click_area(el(kStaffSymbols), kInert);
-    for (int32_t id = 1; id <= kHotspots; ++id)
+    load_sprite_set(screen_el(kStaffTab), rsc::staff_selected_tabs, 0);
+    make_click_area(screen_el(kStaffTab), kInert);
+    load_sprite_set(screen_el(kStaffSymbols), rsc::staff_grade_symbols, 0);
+    make_click_area(screen_el(kStaffSymbols), kInert);
+    for (int32_t id = 1; id <= kStaffHotspots; ++id)
         if ((id < kStaffWageUpZone || id > kStaffDismissDownZone) && id != kStaffDateDayZone &&
             id != kStaffDateMonthZone)
-            make_click_area(el(kStaffClickFirst + id - 1), id);
-    ScreenElement& date = el(kStaffDate);
-    place_element(date, L::kDateX, L::kDateY, 1, 1);
-    make_date_advance_text(date, L::kDateWidth, 8, 6, kStaffDateDayZone, kStaffDateMonthZone);
+            make_click_area(screen_el(kStaffClickFirst + id - 1), id);
+    ScreenElement& date = screen_el(kStaffDate);
+    place_element(date, ST::kDateX, ST::kDateY, 1, 1);
+    make_date_advance_text(date, ST::kDateWidth, 8, 6, kStaffDateDayZone, kStaffDateMonthZone);
     g_staff_section = std::clamp(g_staff_section, 1, 5);
     select_grade(5);
-    lay_out_hotspots();
+    lay_out_staff_hotspots();
     reset_mouse_state();
     draw_staff_board();
     show_normal_cursor();

@@ -8,16 +8,16 @@
 
 namespace {
 
-constexpr int32_t kSections = 5;
+constexpr int32_t kStaffSectionCount = 5;
 constexpr int32_t kRaceSectionMinimum = 16;
 
 // The current team's section, or null for no team or another number.
 const StaffSection* current_section(int32_t section) {
-    if (section < 1 || section > kSections || g_current_team < 1 || g_current_team > kTeamCount) return nullptr;
+    if (section < 1 || section > kStaffSectionCount || g_current_team < 1 || g_current_team > kTeamCount) return nullptr;
     return &g_teams[g_current_team].sections[section - 1];
 }
 
-int32_t saturate(int64_t v) {
+int32_t staff_saturate(int64_t v) {
     return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
 }
 
@@ -29,7 +29,7 @@ int32_t count_section_staff(int32_t section) {
     int64_t n = 0;
     for (const StaffGrade& g : s->grades)
         if (g.count > 0) n += g.count;
-    return saturate(n);
+    return staff_saturate(n);
 }
 
 float compute_section_average_grade(int32_t section) {
@@ -87,7 +87,7 @@ int32_t sum_section_bonuses(int32_t section) {
     int64_t sum = 0;
     for (const StaffGrade& g : s->grades)
         if (g.count > 0) sum += int64_t{g.count} * g.premium;
-    return saturate(sum);
+    return staff_saturate(sum);
 }
 
 int32_t get_morale_band(int32_t value) { return value > 65 ? 3 : value <= 32 ? 1 : 2; }

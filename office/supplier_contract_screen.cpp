@@ -40,7 +40,7 @@
 
 namespace {
 
-namespace L = sponsor_layout;
+namespace SC = sponsor_layout;
 
 enum SupplierZone : int32_t {
     kSupplierLeaveZone = 1,
@@ -66,23 +66,22 @@ enum SupplierZone : int32_t {
     kSupplierPointsUpZone = 24,
     kSupplierPointsDownZone = 25,
 };
-constexpr int32_t kHotspots = 30;
+constexpr int32_t kSupplierHotspots = 30;
 enum SupplierElement : int32_t {
     kSupplierKind = 28,
     kSupplierButtons = 29,   // select, promise, offer, end, sign at 29..33
     kSupplierPanel = 34,
     kSupplierDate = 35,
 };
-constexpr int32_t kMaterials = 4;
+constexpr int32_t kSupplierScreenMaterials = 4;
 constexpr int32_t kDescriptionWidth = 320;
 
-bool g_panel_open = false;
-uint32_t g_picture = 0;
+bool g_supplier_panel_open = false;
+uint32_t g_supplier_picture = 0;
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-const SponsorRecord* record(int32_t i) { return i >= 1 && i <= kSponsorCount ? &g_sponsors[i] : nullptr; }
+const SponsorRecord* supplier_sponsor_record(int32_t i) { return i >= 1 && i <= kSponsorCount ? &g_sponsors[i] : nullptr; }
 
-int32_t by_location(int32_t site, int32_t headquarters, int32_t session) {
+int32_t supplier_by_location(int32_t site, int32_t headquarters, int32_t session) {
     if (g_location_mode == kInSession) return session;
     return g_location_mode == kAtDevelopmentSite ? site : headquarters;
 }
@@ -97,8 +96,8 @@ ButtonStates button_states() {
         b.end = g_season_ended != 0;
     } else if (g_supplier.selected != 0) {
         b.promise = true;
-        b.offer = g_supplier.kind != kMaterials && !g_supplier.offer_accepted;
-        b.sign = g_supplier.offer_accepted != 0 || g_supplier.kind == kMaterials;
+        b.offer = g_supplier.kind != kSupplierScreenMaterials && !g_supplier.offer_accepted;
+        b.sign = g_supplier.offer_accepted != 0 || g_supplier.kind == kSupplierScreenMaterials;
     } else {
         b.select = shown_supplier() != 0 && g_supplier.answer < 5;
     }
@@ -110,7 +109,7 @@ void refresh_answer() {
     g_supplier.answer = compute_supplier_answer();
     if (g_supplier.answer >= 5 && g_supplier.selected != 0 && !g_supplier.existing) clear_supplier_selection();
     if (g_supplier.existing) {
-        const SponsorRecord* s = record(g_supplier.selected);
+        const SponsorRecord* s = supplier_sponsor_record(g_supplier.selected);
         g_offer.months = s != nullptr ? std::max(0, s->period_months) : 0;
         g_offer.period = running_supplier_period(g_supplier.selected);
     } else {
@@ -119,49 +118,49 @@ void refresh_answer() {
     }
 }
 
-void rect_hotspot(int32_t id, const L::Rect& r, int32_t active) { set_sponsor_hotspot(id, r, active); }
+void supplier_rect_hotspot(int32_t id, const SC::Rect& r, int32_t active) { set_sponsor_hotspot(id, r, active); }
 
-void lay_out_hotspots(const ButtonStates& b) {
-    set_hotspots_active(0, 1, kHotspots);
-    const int32_t closed = g_panel_open ? 0 : 1;
-    rect_hotspot(kSupplierLeaveZone, L::kRoomLeave, closed);
-    rect_hotspot(kSupplierLeave2Zone, L::kRoomLeave2, closed);
-    rect_hotspot(kSupplierNotebookZone, L::kSupplierNotebook, closed);
-    rect_hotspot(kSupplierTestDriveZone, L::kSupplierTestDrive, closed);
-    rect_hotspot(kSupplierSelectZone, L::kSupplierSelect, closed && b.select);
-    rect_hotspot(kSupplierPromiseZone, L::kSupplierPromise, closed && b.promise);
-    rect_hotspot(kSupplierOfferZone, L::kSupplierOffer, closed && b.offer);
-    rect_hotspot(kSupplierEndZone, L::kSupplierEnd, closed && b.end);
-    rect_hotspot(kSupplierSignZone, L::kSupplierSign, closed && b.sign);
-    rect_hotspot(kSupplierPrevZone, L::kSupplierPrev, closed);
-    rect_hotspot(kSupplierNextZone, L::kSupplierNext, closed);
-    rect_hotspot(kSupplierPeriodUpZone, L::kSupplierPeriodUp, closed);
-    rect_hotspot(kSupplierPeriodDownZone, L::kSupplierPeriodDown, closed);
-    rect_hotspot(kSupplierDayZone, L::kRoomDateDay, closed);
-    rect_hotspot(kSupplierMonthZone, L::kRoomDateMonth, closed);
+void lay_out_supplier_hotspots(const ButtonStates& b) {
+    set_hotspots_active(0, 1, kSupplierHotspots);
+    const int32_t closed = g_supplier_panel_open ? 0 : 1;
+    supplier_rect_hotspot(kSupplierLeaveZone, SC::kRoomLeave, closed);
+    supplier_rect_hotspot(kSupplierLeave2Zone, SC::kRoomLeave2, closed);
+    supplier_rect_hotspot(kSupplierNotebookZone, SC::kSupplierNotebook, closed);
+    supplier_rect_hotspot(kSupplierTestDriveZone, SC::kSupplierTestDrive, closed);
+    supplier_rect_hotspot(kSupplierSelectZone, SC::kSupplierSelect, closed && b.select);
+    supplier_rect_hotspot(kSupplierPromiseZone, SC::kSupplierPromise, closed && b.promise);
+    supplier_rect_hotspot(kSupplierOfferZone, SC::kSupplierOffer, closed && b.offer);
+    supplier_rect_hotspot(kSupplierEndZone, SC::kSupplierEnd, closed && b.end);
+    supplier_rect_hotspot(kSupplierSignZone, SC::kSupplierSign, closed && b.sign);
+    supplier_rect_hotspot(kSupplierPrevZone, SC::kSupplierPrev, closed);
+    supplier_rect_hotspot(kSupplierNextZone, SC::kSupplierNext, closed);
+    supplier_rect_hotspot(kSupplierPeriodUpZone, SC::kSupplierPeriodUp, closed);
+    supplier_rect_hotspot(kSupplierPeriodDownZone, SC::kSupplierPeriodDown, closed);
+    supplier_rect_hotspot(kSupplierDayZone, SC::kRoomDateDay, closed);
+    supplier_rect_hotspot(kSupplierMonthZone, SC::kRoomDateMonth, closed);
     for (int32_t k = 0; k < 4; ++k)
-        rect_hotspot(kSupplierTabFirstZone + k,
-                     {L::kSupplierTabX, L::kSupplierTabY[k], L::kSupplierTabX + L::kSupplierTabW - 1,
-                      L::kSupplierTabY[k] + L::kSupplierTabH - 1},
+        supplier_rect_hotspot(kSupplierTabFirstZone + k,
+                     {SC::kSupplierTabX, SC::kSupplierTabY[k], SC::kSupplierTabX + SC::kSupplierTabW - 1,
+                      SC::kSupplierTabY[k] + SC::kSupplierTabH - 1},
                      closed);
-    const int32_t open = g_panel_open ? 1 : 0;
-    rect_hotspot(kSupplierPromiseCancelZone, L::kPromiseCancel, open);
-    rect_hotspot(kSupplierPromiseConfirmZone, L::kPromiseConfirm, open);
-    rect_hotspot(kSupplierRacesUpZone, L::kPromiseRacesUp, open);
-    rect_hotspot(kSupplierRacesDownZone, L::kPromiseRacesDown, open);
-    rect_hotspot(kSupplierPointsUpZone, L::kPromisePointsUp, open);
-    rect_hotspot(kSupplierPointsDownZone, L::kPromisePointsDown, open);
+    const int32_t open = g_supplier_panel_open ? 1 : 0;
+    supplier_rect_hotspot(kSupplierPromiseCancelZone, SC::kPromiseCancel, open);
+    supplier_rect_hotspot(kSupplierPromiseConfirmZone, SC::kPromiseConfirm, open);
+    supplier_rect_hotspot(kSupplierRacesUpZone, SC::kPromiseRacesUp, open);
+    supplier_rect_hotspot(kSupplierRacesDownZone, SC::kPromiseRacesDown, open);
+    supplier_rect_hotspot(kSupplierPointsUpZone, SC::kPromisePointsUp, open);
+    supplier_rect_hotspot(kSupplierPointsDownZone, SC::kPromisePointsDown, open);
 }
 
-void show_button(int32_t k, const L::Rect& r, bool active) {
-    ScreenElement& e = el(kSupplierButtons + k);
+void show_supplier_button(int32_t k, const SC::Rect& r, bool active) {
+    ScreenElement& e = screen_el(kSupplierButtons + k);
     make_static_image(e);
     place_element(e, r.x1, r.y1, 2 * k + (active ? 1 : 2), 1);
 }
 
 // Long lines are broken at a space to fit the text area.
 void draw_description(const std::vector<std::string>& lines) {
-    int32_t y = L::kDescriptionY;
+    int32_t y = SC::kDescriptionY;
     for (size_t i = 0; i < lines.size(); ++i) {
         std::string rest = lines[i];
         const int32_t colour = i == 0 ? kSponsorTextColour : kSponsorTextColour;
@@ -169,7 +168,7 @@ void draw_description(const std::vector<std::string>& lines) {
             std::string part = rest;
             while (measure_text_width(part.c_str(), g_font_d_widths) > kDescriptionWidth && part.find(' ') != std::string::npos)
                 part = part.substr(0, part.rfind(' '));
-            draw_sponsor_text(colour, L::kDescriptionX, y, part.c_str());
+            draw_sponsor_text(colour, SC::kDescriptionX, y, part.c_str());
             rest = part.size() < rest.size() ? rest.substr(part.size() + 1) : "";
             y += 10;
         }
@@ -178,16 +177,16 @@ void draw_description(const std::vector<std::string>& lines) {
 }
 
 void paint_supplier_screen() {
-    load_picture(g_work_buffer, kMainResourceFile, g_picture);
+    load_picture(g_work_buffer, kMainResourceFile, g_supplier_picture);
     const int32_t shown = shown_supplier();
-    if (const SponsorRecord* s = record(shown)) {
+    if (const SponsorRecord* s = supplier_sponsor_record(shown)) {
         stamp_sponsor_stars(106, 155, s->level);
         stamp_sponsor_face(114, 99, g_supplier.existing ? s->mood_at_signing : s->mood);
         stamp_sponsor_logo(s->small_logo_picture, 168, 101);
     } else {
-        draw_sponsor_text(kSponsorTextColour, L::kDescriptionX, L::kDescriptionY + 160, "No supplier of this kind is free.");
+        draw_sponsor_text(kSponsorTextColour, SC::kDescriptionX, SC::kDescriptionY + 160, "No supplier of this kind is free.");
     }
-    if (const SponsorRecord* s = record(g_supplier.selected)) {
+    if (const SponsorRecord* s = supplier_sponsor_record(g_supplier.selected)) {
         stamp_sponsor_stars(106, 269, s->level);
         stamp_sponsor_face(114, 213, g_supplier.answer);
         stamp_sponsor_logo(s->small_logo_picture, 168, 215);
@@ -200,36 +199,36 @@ void paint_supplier_screen() {
     draw_sponsor_text(kSponsorTextColour, 130, 292, s);
     std::snprintf(s, sizeof s, "%d / %d", g_supplier.count > 0 ? g_supplier.position + 1 : 0, g_supplier.count);
     draw_sponsor_text(kSponsorTextColour, 140, 84, s);
-    if (g_supplier.promised || g_panel_open) {
+    if (g_supplier.promised || g_supplier_panel_open) {
         std::snprintf(s, sizeof s, "%d races, %d points", g_supplier.promise.races, g_supplier.promise.points);
         draw_sponsor_text(kSponsorTextColour, 30, 318, s);
     }
     constexpr int32_t kKindFrame[5] = {0, 1, 4, 3, 2};
-    make_static_image(el(kSupplierKind));
-    place_element(el(kSupplierKind), 114, 56, kKindFrame[std::clamp(g_supplier.kind, 1, 4)], 1);
+    make_static_image(screen_el(kSupplierKind));
+    place_element(screen_el(kSupplierKind), 114, 56, kKindFrame[std::clamp(g_supplier.kind, 1, 4)], 1);
     save_screen_background();
-    set_element_date(el(kSupplierDate), g_date);
-    el(kSupplierDate).dirty = 1;
+    set_element_date(screen_el(kSupplierDate), g_date);
+    screen_el(kSupplierDate).dirty = 1;
     const ButtonStates b = button_states();
-    show_button(0, L::kSupplierSelect, b.select);
-    show_button(1, L::kSupplierPromise, b.promise);
-    show_button(2, L::kSupplierOffer, b.offer);
-    show_button(3, L::kSupplierEnd, b.end);
-    show_button(4, L::kSupplierSign, b.sign);
-    if (g_panel_open) {
-        make_static_image(el(kSupplierPanel));
-        place_element(el(kSupplierPanel), L::kPromisePanel.x, L::kPromisePanel.y, 1, 1);
+    show_supplier_button(0, SC::kSupplierSelect, b.select);
+    show_supplier_button(1, SC::kSupplierPromise, b.promise);
+    show_supplier_button(2, SC::kSupplierOffer, b.offer);
+    show_supplier_button(3, SC::kSupplierEnd, b.end);
+    show_supplier_button(4, SC::kSupplierSign, b.sign);
+    if (g_supplier_panel_open) {
+        make_static_image(screen_el(kSupplierPanel));
+        place_element(screen_el(kSupplierPanel), SC::kPromisePanel.x, SC::kPromisePanel.y, 1, 1);
     } else {
-        make_click_area(el(kSupplierPanel), 255);
+        make_click_area(screen_el(kSupplierPanel), 255);
     }
-    lay_out_hotspots(b);
+    lay_out_supplier_hotspots(b);
     redraw_all_dirty_elements(42);
-    if (g_panel_open) {
+    if (g_supplier_panel_open) {
         char p[48];
         std::snprintf(p, sizeof p, "%d", g_supplier.promise.races);
-        draw_sponsor_text(kSponsorTextColour, L::kPromisePanel.x + 12, L::kPromisePanel.y + 44, p);
+        draw_sponsor_text(kSponsorTextColour, SC::kPromisePanel.x + 12, SC::kPromisePanel.y + 44, p);
         std::snprintf(p, sizeof p, "%d", g_supplier.promise.points);
-        draw_sponsor_text(kSponsorTextColour, L::kPromisePanel.x + 100, L::kPromisePanel.y + 44, p);
+        draw_sponsor_text(kSponsorTextColour, SC::kPromisePanel.x + 100, SC::kPromisePanel.y + 44, p);
     }
     present_screen();
     redraw_mouse_cursor();
@@ -237,22 +236,22 @@ void paint_supplier_screen() {
 
 void build_supplier_contract(uint32_t picture, int32_t element_count) {
     show_busy_cursor();
-    g_picture = picture;
-    g_panel_open = false;
+    g_supplier_picture = picture;
+    g_supplier_panel_open = false;
     g_game_link.status_panel_shown = 0;
     load_sponsor_kit();
-    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), 255);
-    for (int32_t id = 1; id <= kSupplierPointsDownZone; ++id) make_click_area(el(id), id);
-    load_sprite_set(el(kSupplierKind), rsc::supplier_kind_pictures, 0);
-    for (int32_t k = 0; k < 5; ++k) load_sprite_set(el(kSupplierButtons + k), rsc::supplier_buttons, 0);
-    load_sprite_set(el(kSupplierPanel), rsc::supplier_promise_panel, 0);
+    for (int32_t i = 1; i <= element_count; ++i) make_click_area(screen_el(i), 255);
+    for (int32_t id = 1; id <= kSupplierPointsDownZone; ++id) make_click_area(screen_el(id), id);
+    load_sprite_set(screen_el(kSupplierKind), rsc::supplier_kind_pictures, 0);
+    for (int32_t k = 0; k < 5; ++k) load_sprite_set(screen_el(kSupplierButtons + k), rsc::supplier_buttons, 0);
+    load_sprite_set(screen_el(kSupplierPanel), rsc::supplier_promise_panel, 0);
     // The date: a click lets a day or a month pass (the date text answers its
     // two hotspots itself).
-    make_click_area(el(kSupplierDayZone), 255);
-    make_click_area(el(kSupplierMonthZone), 255);
-    ScreenElement& date = el(kSupplierDate);
-    place_element(date, L::kRoomDate.x, L::kRoomDate.y, 1, 1);
-    make_date_advance_text(date, L::kRoomDate.w, 8, 6, kSupplierDayZone, kSupplierMonthZone);
+    make_click_area(screen_el(kSupplierDayZone), 255);
+    make_click_area(screen_el(kSupplierMonthZone), 255);
+    ScreenElement& date = screen_el(kSupplierDate);
+    place_element(date, SC::kRoomDate.x, SC::kRoomDate.y, 1, 1);
+    make_date_advance_text(date, SC::kRoomDate.w, 8, 6, kSupplierDayZone, kSupplierMonthZone);
     if (!g_supplier.offer_accepted) g_offer.period = 1;
     build_supplier_list(std::clamp(g_supplier.kind, 1, 4));
     refresh_answer();
@@ -268,7 +267,7 @@ void close_supplier_contract(uint32_t /*picture*/) {
     free_all_screen_element_frames();
 }
 
-void done(int32_t next) {
+void supplier_done(int32_t next) {
     g_next_screen = next;
     g_screen_done = 1;
 }
@@ -281,21 +280,21 @@ void on_supplier_contract_click(ScreenElement* /*element*/, int32_t id) {
     case kSupplierLeaveZone:
     case kSupplierLeave2Zone:
         clear_supplier_selection();
-        done(0);
+        supplier_done(0);
         return;
-    case kSupplierNotebookZone: done(by_location(75, 18, 75)); return;
-    case kSupplierTestDriveZone: done(by_location(9, 17, 102)); return;
+    case kSupplierNotebookZone: supplier_done(supplier_by_location(75, 18, 75)); return;
+    case kSupplierTestDriveZone: supplier_done(supplier_by_location(9, 17, 102)); return;
     case kSupplierSelectZone: select_shown_supplier(); break;
     case kSupplierPromiseZone:
-        if (const SponsorRecord* s = record(g_supplier.selected)) {
+        if (const SponsorRecord* s = supplier_sponsor_record(g_supplier.selected)) {
             if (!g_supplier.promised) g_supplier.promise = open_points_promise(s->level);
-            g_panel_open = true;
+            g_supplier_panel_open = true;
         }
         break;
     case kSupplierOfferZone:
         g_courted_sponsor = g_supplier.selected;
         g_offer.answer = g_supplier.answer;
-        done(203);
+        supplier_done(203);
         return;
     case kSupplierEndZone: end_supplier_contract(); break;
     case kSupplierSignZone:
@@ -318,14 +317,14 @@ void on_supplier_contract_click(ScreenElement* /*element*/, int32_t id) {
         build_supplier_list(g_supplier.kind);
         break;
     case kSupplierPromiseCancelZone:
-        g_panel_open = false;
+        g_supplier_panel_open = false;
         g_supplier.promised = 0;
         break;
     case kSupplierPromiseConfirmZone: {
-        g_panel_open = false;
+        g_supplier_panel_open = false;
         g_supplier.promised = 1;
         const int32_t answer = grade_points_promise(g_supplier.selected, g_supplier.promise);
-        if (answer != g_supplier.answer && g_supplier.kind != kMaterials) g_supplier.offer_accepted = 0;
+        if (answer != g_supplier.answer && g_supplier.kind != kSupplierScreenMaterials) g_supplier.offer_accepted = 0;
         break;
     }
     case kSupplierRacesUpZone:
@@ -337,7 +336,7 @@ void on_supplier_contract_click(ScreenElement* /*element*/, int32_t id) {
             clear_supplier_selection();
             g_supplier.position = 0;
             g_supplier.kind = id - kSupplierTabFirstZone + 1;
-            g_supplier.offer_accepted = g_supplier.kind == kMaterials ? 1 : 0;
+            g_supplier.offer_accepted = g_supplier.kind == kSupplierScreenMaterials ? 1 : 0;
             build_supplier_list(g_supplier.kind);
             break;
         }
@@ -360,6 +359,6 @@ void install_supplier_contract_screen() {
 }
 
 void reset_supplier_contract_screen_words() {
-    reset_to_zero(g_panel_open);
-    reset_to_zero(g_picture);
+    reset_to_zero(g_supplier_panel_open);
+    reset_to_zero(g_supplier_picture);
 }

@@ -23,9 +23,9 @@ SupplierScreenState g_supplier = {};
 
 namespace {
 
-constexpr int32_t kStateFree = 0;
+constexpr int32_t kSupplierStateFree = 0;
 constexpr int32_t kStateSupplier = 4;
-constexpr int32_t kEngines = 1, kTyres = 2, kFuel = 3, kMaterials = 4;
+constexpr int32_t kEngines = 1, kTyres = 2, kFuel = 3, kSupplierMaterials = 4;
 constexpr int32_t kLastRace = 17;
 constexpr int32_t kMostPointsARace = 16;
 
@@ -48,15 +48,15 @@ struct EngineMaker {
 };
 constexpr EngineMaker kEngineMakers[] = {{21, 1}, {23, 2}, {29, 4}, {42, 5}, {32, 6}, {52, 8}, {57, 9}, {77, 10}};
 
-bool valid_sponsor(int32_t i) { return i >= 1 && i <= kSponsorCount; }
+bool valid_supplier_sponsor(int32_t i) { return i >= 1 && i <= kSponsorCount; }
 bool valid_kind(int32_t k) { return k >= 1 && k <= kSupplierKinds; }
 
-TeamRecord* team_record() {
+TeamRecord* supplier_team_record() {
     return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
 }
 
-void add_money(int64_t amount) {
-    if (TeamRecord* team = team_record())
+void supplier_add_money(int64_t amount) {
+    if (TeamRecord* team = supplier_team_record())
         team->money = static_cast<int32_t>(std::clamp<int64_t>(int64_t{team->money} + amount,
                                                                std::numeric_limits<int32_t>::min(),
                                                                std::numeric_limits<int32_t>::max()));
@@ -66,7 +66,7 @@ void add_money(int64_t amount) {
 // terms stay those of the answer shown before it); 0 while none.
 int32_t g_negotiated_answer = 0;
 
-void keep_acceptance_for_materials() { g_supplier.offer_accepted = g_supplier.kind == kMaterials ? 1 : 0; }
+void keep_acceptance_for_materials() { g_supplier.offer_accepted = g_supplier.kind == kSupplierMaterials ? 1 : 0; }
 
 } // namespace
 
@@ -154,7 +154,7 @@ int32_t points_promise_bonus(const PointsPromise& p, int32_t level) {
 }
 
 int32_t grade_points_promise(int32_t supplier, const PointsPromise& p) {
-    if (!valid_sponsor(supplier)) return 5;
+    if (!valid_supplier_sponsor(supplier)) return 5;
     const SponsorRecord& s = g_sponsors[supplier];
     // A supplier that offered by letter keeps the answer of its offer.
     if (s.notice == 8 || s.notice == 4) return std::max(1, s.mood);
@@ -166,9 +166,9 @@ int32_t grade_points_promise(int32_t supplier, const PointsPromise& p) {
 void build_supplier_list(int32_t kind) {
     g_supplier.kind = valid_kind(kind) ? kind : kEngines;
     if (g_supplier.selected == 0) g_supplier.position = 0;
-    const TeamRecord* team = team_record();
+    const TeamRecord* team = supplier_team_record();
     const int32_t held = team != nullptr ? team->contract_slots[g_supplier.kind] : 0;
-    if (valid_sponsor(held)) {
+    if (valid_supplier_sponsor(held)) {
         const SponsorRecord& s = g_sponsors[held];
         g_supplier.existing = 1;
         g_supplier.selected = held;
@@ -185,7 +185,7 @@ void build_supplier_list(int32_t kind) {
         g_offer.period = g_offer.months / 12 + 1;
     } else {
         g_supplier.existing = 0;
-        g_supplier.count = list_sponsor_records(supplier_list_type(g_supplier.kind), kSortByName, g_supplier.rows, kStateFree);
+        g_supplier.count = list_sponsor_records(supplier_list_type(g_supplier.kind), kSortByName, g_supplier.rows, kSupplierStateFree);
         g_supplier.position = std::clamp(g_supplier.position, 0, std::max(0, g_supplier.count - 1));
     }
     g_supplier.answer = compute_supplier_answer();
@@ -198,7 +198,7 @@ int32_t shown_supplier() {
 int32_t compute_supplier_answer() {
     if (g_supplier.selected == 0) g_supplier.promised = 0;
     const int32_t shown = shown_supplier();
-    if (!valid_sponsor(shown)) return 5;
+    if (!valid_supplier_sponsor(shown)) return 5;
     const SponsorRecord& s = g_sponsors[shown];
     int32_t answer = g_supplier.existing ? s.mood_at_signing : s.mood;
     if (!g_supplier.existing && g_supplier.promised) answer = grade_points_promise(shown, g_supplier.promise);
@@ -233,13 +233,13 @@ bool step_supplier_period(int32_t step) {
 }
 
 int32_t running_supplier_period(int32_t supplier) {
-    if (!valid_sponsor(supplier)) return 0;
+    if (!valid_supplier_sponsor(supplier)) return 0;
     const SponsorRecord& s = g_sponsors[supplier];
     return std::max(0, std::max(0, s.period_months) / 12 + 1 - (g_date.year - s.signing_date.year));
 }
 
 bool end_supplier_contract() {
-    if (!g_supplier.existing || !g_season_ended || !valid_sponsor(g_supplier.selected)) return false;
+    if (!g_supplier.existing || !g_season_ended || !valid_supplier_sponsor(g_supplier.selected)) return false;
     const int32_t s = g_supplier.selected;
     end_sponsor_contract(s, 1);
     plat::trace("suppliers", "contract of %d ended", s);
@@ -251,8 +251,8 @@ bool end_supplier_contract() {
 
 bool sign_supplier_contract() {
     const int32_t s = g_supplier.selected;
-    if (g_supplier.existing || !valid_sponsor(s)) return false;
-    if (!g_supplier.offer_accepted && g_supplier.kind != kMaterials) return false;
+    if (g_supplier.existing || !valid_supplier_sponsor(s)) return false;
+    if (!g_supplier.offer_accepted && g_supplier.kind != kSupplierMaterials) return false;
     conclude_supplier_contract(s, g_supplier.kind);
     reassign_advert_areas(s, kAreaSelected, kAreaHeld);
     build_supplier_list(g_supplier.kind);
@@ -260,9 +260,9 @@ bool sign_supplier_contract() {
 }
 
 void conclude_supplier_contract(int32_t supplier, int32_t kind) {
-    if (!valid_sponsor(supplier) || !valid_kind(kind)) return;
+    if (!valid_supplier_sponsor(supplier) || !valid_kind(kind)) return;
     SponsorRecord& s = g_sponsors[supplier];
-    add_money(-kContractFee);
+    supplier_add_money(-kContractFee);
     g_ledger[kLedgerContractFees] += kContractFee;
     const int32_t shown = std::clamp(g_supplier.answer, 1, 4);
     const SupplierTerms terms = compute_supplier_terms(s.level, kind, shown);
@@ -277,7 +277,7 @@ void conclude_supplier_contract(int32_t supplier, int32_t kind) {
     s.contract_days = s.days_left;
     s.period_months = std::max(0, count_months_to_season_end(seasons - (g_season_ended ? 1 : 0)));
     s.team_slot = kind;
-    TeamRecord* team = team_record();
+    TeamRecord* team = supplier_team_record();
     s.level_at_signing = team != nullptr ? team->strength : 0;
     s.notice = 0;
     s.promised_races = g_supplier.promised ? g_supplier.promise.races : 0;
@@ -304,7 +304,7 @@ void conclude_supplier_contract(int32_t supplier, int32_t kind) {
 // --- the supplier offer screen -----------------------------------------------------------------------
 
 void open_supplier_offer(int32_t supplier, int32_t answer) {
-    const int32_t level = valid_sponsor(supplier) ? g_sponsors[supplier].level : 0;
+    const int32_t level = valid_supplier_sponsor(supplier) ? g_sponsors[supplier].level : 0;
     const SupplierTerms terms = compute_supplier_terms(level, g_supplier.kind, answer);
     g_offer.renewal = 0;
     g_offer.offer_amount = terms.offer_amount;
@@ -325,9 +325,9 @@ void open_supplier_offer(int32_t supplier, int32_t answer) {
 
 void leave_supplier_offer() {
     const int32_t s = g_courted_sponsor;
-    if (g_offer.rounds < 1 || !valid_sponsor(s)) return;
+    if (g_offer.rounds < 1 || !valid_supplier_sponsor(s)) return;
     SponsorRecord& r = g_sponsors[s];
-    r.contract_state = kStateFree;
+    r.contract_state = kSupplierStateFree;
     r.broke_off = 1;
     r.mood = 5;
     reassign_advert_areas(s, kAreaSelected, kAreaFree);
@@ -373,11 +373,11 @@ std::vector<std::string> describe_supplier(int32_t supplier, int32_t kind, int32
     if (!valid_kind(kind)) return lines;
     lines.push_back(kTitles[kind]);
     lines.push_back("");
-    if (!valid_sponsor(supplier) || answer < 1 || answer > 4) return lines;
+    if (!valid_supplier_sponsor(supplier) || answer < 1 || answer > 4) return lines;
     const SponsorRecord& s = g_sponsors[supplier];
     char name[33] = {};
     std::snprintf(name, sizeof name, "%.32s", s.name);
-    const TeamRecord* team = team_record();
+    const TeamRecord* team = supplier_team_record();
     char team_name[41] = {};
     if (team != nullptr) std::snprintf(team_name, sizeof team_name, "%.40s", team->name);
     lines.push_back(format_line("The %s company supplies %s's", name, team_name));
@@ -385,7 +385,7 @@ std::vector<std::string> describe_supplier(int32_t supplier, int32_t kind, int32
                                          "in established technology.", "in the last season."};
     static const char* const kGoods[5] = {"", "Formula 1 engines ", "Formula 1 tyres ", "Formula 1 fuels ",
                                     "the materials necessary for development and construction "};
-    if (kind == kMaterials) {
+    if (kind == kSupplierMaterials) {
         lines.push_back(kGoods[kind]);
         lines.push_back(kTechnology[answer]);
     } else {

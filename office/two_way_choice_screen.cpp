@@ -34,11 +34,11 @@ int32_t g_bank_or_sponsor_choice = 1;
 
 namespace {
 
-namespace L = bank_layout;
+namespace TW = bank_layout;
 
-constexpr int32_t kElements = 8;
-constexpr int32_t kHotspots = 6;
-constexpr int32_t kBankCode = 1000;
+constexpr int32_t kChoiceElements = 8;
+constexpr int32_t kChoiceHotspots = 6;
+constexpr int32_t kChoiceBankCode = 1000;
 
 enum ChoiceZone : int32_t {
     kChoiceConfirmZone = 1,
@@ -55,17 +55,15 @@ enum ChoiceElement : int32_t {
     kChoiceClickFirst = 4
 };   // id i at 3 + i
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
 int32_t current_choice() { return g_bank_or_sponsor_choice == 2 ? 2 : 1; }
 
-void set_hotspot(int32_t id, const L::Rect& r) { set_hotspot_rect(id, "choice", r.x1, r.y1, r.x2, r.y2, 1); }
+void set_choice_hotspot(int32_t id, const TW::Rect& r) { set_hotspot_rect(id, "choice", r.x1, r.y1, r.x2, r.y2, 1); }
 
 // The two radio marks: frame 2 on the chosen one.
 void show_marks() {
-    const L::Rect* places[2] = {&L::kChoiceBank, &L::kChoiceSponsors};
+    const TW::Rect* places[2] = {&TW::kChoiceBank, &TW::kChoiceSponsors};
     for (int32_t i = 0; i < 2; ++i) {
-        ScreenElement& e = el(kChoiceBankMark + i);
+        ScreenElement& e = screen_el(kChoiceBankMark + i);
         make_static_image(e);
         place_element(e, places[i]->x1, places[i]->y1, current_choice() == i + 1 ? 2 : 1, 1);
     }
@@ -78,19 +76,19 @@ int32_t sponsor_contacts_code() {
 
 void build_choice_screen(uint32_t picture, int32_t element_count) {
     open_office_screen(element_count);
-    set_hotspots_active(0, 1, kHotspots);
-    set_hotspot(kChoiceConfirmZone, L::kChoiceConfirm);
-    set_hotspot(kChoiceCancelZone, L::kChoiceCancel);
-    set_hotspot(kChoiceBankZone, L::kChoiceBank);
-    set_hotspot(kChoiceSponsorsZone, L::kChoiceSponsors);
+    set_hotspots_active(0, 1, kChoiceHotspots);
+    set_choice_hotspot(kChoiceConfirmZone, TW::kChoiceConfirm);
+    set_choice_hotspot(kChoiceCancelZone, TW::kChoiceCancel);
+    set_choice_hotspot(kChoiceBankZone, TW::kChoiceBank);
+    set_choice_hotspot(kChoiceSponsorsZone, TW::kChoiceSponsors);
     for (int32_t id = kChoiceConfirmZone; id <= kChoiceSponsorsZone; ++id)
-        make_click_area(el(kChoiceClickFirst + id - 1), id);
-    load_sprite_set(el(kChoiceBankMark), rsc::choice_radio_marks, 0);
-    load_sprite_set(el(kChoiceSponsorsMark), rsc::choice_radio_marks, 0);
+        make_click_area(screen_el(kChoiceClickFirst + id - 1), id);
+    load_sprite_set(screen_el(kChoiceBankMark), rsc::choice_radio_marks, 0);
+    load_sprite_set(screen_el(kChoiceSponsorsMark), rsc::choice_radio_marks, 0);
     show_marks();
-    ScreenElement& date = el(kChoiceDate);
-    place_element(date, L::kChoiceDate.x, L::kChoiceDate.y, 1, 1);
-    make_date_advance_text(date, L::kDateWidth, 8, 6, kChoiceDateDayZone, kChoiceDateMonthZone);
+    ScreenElement& date = screen_el(kChoiceDate);
+    place_element(date, TW::kChoiceDate.x, TW::kChoiceDate.y, 1, 1);
+    make_date_advance_text(date, TW::kDateWidth, 8, 6, kChoiceDateDayZone, kChoiceDateMonthZone);
     set_element_date(date, g_date);
     reset_mouse_state();
     load_picture(g_work_buffer, kMainResourceFile, picture);
@@ -111,7 +109,7 @@ void close_choice_screen(uint32_t /*picture*/) {
 void on_two_way_choice_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
     case kChoiceConfirmZone:
-        g_next_screen = current_choice() == 1 ? kBankCode : sponsor_contacts_code();
+        g_next_screen = current_choice() == 1 ? kChoiceBankCode : sponsor_contacts_code();
         g_screen_done = 1;
         plat::trace("choice", "confirm %d: screen %d", current_choice(), g_next_screen);
         break;
@@ -125,18 +123,18 @@ void on_two_way_choice_click(ScreenElement* /*element*/, int32_t id) {
     case kChoiceSponsorsZone:
         g_bank_or_sponsor_choice = id - 2;
         show_marks();
-        el(kChoiceBankMark).dirty = el(kChoiceSponsorsMark).dirty = 1;
+        screen_el(kChoiceBankMark).dirty = screen_el(kChoiceSponsorsMark).dirty = 1;
         break;
     case kChoiceDateDayZone:
-    case kChoiceDateMonthZone: set_element_date(el(kChoiceDate), g_date); break;
+    case kChoiceDateMonthZone: set_element_date(screen_el(kChoiceDate), g_date); break;
     default: break;
     }
 }
 
 int32_t run_two_way_choice_screen(uint32_t picture, int32_t code) {
     HubScreenSpec spec = make_hub_screen_spec(HubScreen::two_way_choice, build_choice_screen, close_choice_screen, nullptr);
-    spec.element_count = kElements;
-    spec.hotspot_count = kHotspots;
+    spec.element_count = kChoiceElements;
+    spec.hotspot_count = kChoiceHotspots;
     plat::trace("screen", "%d two-way choice 0x%X", code, picture);
     return run_hub_screen(spec, picture, code);
 }

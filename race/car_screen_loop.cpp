@@ -21,7 +21,6 @@
 #include "engine/state_reset.h"
 
 namespace {
-constexpr int32_t kFadeStep = 6;
 uint8_t g_was_pressed = 0;
 bool g_press_now = false;
 }  // namespace
@@ -43,7 +42,7 @@ int32_t run_car_screen_loop(const CarScreenLoop& s, uint32_t picture) {
     redraw_all_dirty_elements(s.elements);
     present_screen();
     redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
+    fade_in_palette(kScreenFadeStep);
     g_help_hotspot_count = 0;
     g_screen_done = 0;
     g_screen_action = s.code;
@@ -63,7 +62,7 @@ int32_t run_car_screen_loop(const CarScreenLoop& s, uint32_t picture) {
     g_press_now = false;
     g_timer_paused = 1;
     reset_mouse_state();
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     s.close();
     g_screen_done = 0;
     g_active_leave_flag = outer;

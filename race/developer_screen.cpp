@@ -45,8 +45,7 @@ int32_t g_dev_master_switch = 1;
 
 namespace {
 
-namespace T = tyre_layout;
-using T::Box;
+namespace DT = tyre_layout;
 
 constexpr int32_t kHumanColour = 25, kComputerColour = 16;
 constexpr uint8_t kOn = 90, kOff = 70, kEdge = 2;
@@ -67,30 +66,28 @@ enum DeveloperZone : int32_t {
     kDeveloperLastSwitchZone = 17,
     kDeveloperMasterZone = 18,
 };
-constexpr Box kSwitchArea = {T::kSwitchX - 2, 26, 20, 368 - 26 + 20};
+constexpr DT::Box kSwitchArea = {DT::kSwitchX - 2, 26, 20, 368 - 26 + 20};
 
 std::vector<uint8_t> g_pristine;
 char g_lines[kPerTeam * kRows][96];
 char g_strength_line[64];
 int32_t g_dev_done = 0;
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
 bool switch_on(int32_t k) { return dev_switch_on(g_dev_switches, k); }
 
 void paint_switch(int32_t y, bool on) {
-    paint_fill(T::kSwitchX + 1, y + 1, T::kSwitchSize - 2, T::kSwitchSize - 2, on ? kOn : kOff);
-    paint_frame(T::kSwitchX, y, T::kSwitchSize, T::kSwitchSize, kEdge);
+    paint_fill(DT::kSwitchX + 1, y + 1, DT::kSwitchSize - 2, DT::kSwitchSize - 2, on ? kOn : kOff);
+    paint_frame(DT::kSwitchX, y, DT::kSwitchSize, DT::kSwitchSize, kEdge);
     // The lever: up when on.
-    paint_fill(T::kSwitchX + 6, on ? y + 3 : y + 9, 5, 5, 31);
+    paint_fill(DT::kSwitchX + 6, on ? y + 3 : y + 9, 5, 5, 31);
 }
 
 void paint_switches() {
     paint_restore(g_pristine, kSwitchArea.x, kSwitchArea.y, kSwitchArea.w, kSwitchArea.h);
     for (int32_t k = kDeveloperFirstSwitchZone; k <= kDeveloperLastSwitchZone; ++k)
-        paint_switch(T::switch_y(k), switch_on(k - 1));
-    paint_switch(T::kMasterY, g_dev_master_switch != 0);
-    mark_element_dirty(el(kDeveloperSwitches));
+        paint_switch(DT::switch_y(k), switch_on(k - 1));
+    paint_switch(DT::kMasterY, g_dev_master_switch != 0);
+    mark_element_dirty(screen_el(kDeveloperSwitches));
 }
 
 // Downforce and drag of a race entry: a human team's car from its set-up,
@@ -149,13 +146,13 @@ int32_t format_developer_team_line(int32_t row, char* out, int32_t size) {
 void draw_debug_screen(uint32_t picture) {
     set_hotspots_active(0, 1, kScreenHotspotMax);
     show_busy_cursor();
-    for (int32_t i = 1; i <= kMaxElements; ++i) make_click_area(el(i), kInert);
+    for (int32_t i = 1; i <= kMaxElements; ++i) make_click_area(screen_el(i), kInert);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
     load_picture(g_work_buffer, kMainResourceFile, picture);
     g_pristine.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     save_screen_background();
-    make_present_only_element(el(kDeveloperSwitches), kSwitchArea.x, kSwitchArea.y, kSwitchArea.w, kSwitchArea.h);
+    make_present_only_element(screen_el(kDeveloperSwitches), kSwitchArea.x, kSwitchArea.y, kSwitchArea.w, kSwitchArea.h);
     for (int32_t row = 0; row < kPerTeam * kRows; ++row) {
         const int32_t colour = format_developer_team_line(row, g_lines[row], sizeof g_lines[row]);
         const int32_t q = row / kPerTeam, part = row % kPerTeam;
@@ -205,10 +202,10 @@ namespace {
 void step_developer_screen() {
     if (car_screen_left_press()) {
         const int32_t x = g_mouse_x, y = g_mouse_y;
-        if (T::kDevBack.contains(x, y)) on_debug_click(kDeveloperBackZone);
+        if (DT::kDevBack.contains(x, y)) on_debug_click(kDeveloperBackZone);
         for (int32_t k = kDeveloperFirstSwitchZone; k <= kDeveloperMasterZone; ++k) {
-            const int32_t sy = k == kDeveloperMasterZone ? T::kMasterY : T::switch_y(k);
-            if (x >= T::kSwitchX && x < T::kSwitchX + T::kSwitchSize && y >= sy && y < sy + T::kSwitchSize)
+            const int32_t sy = k == kDeveloperMasterZone ? DT::kMasterY : DT::switch_y(k);
+            if (x >= DT::kSwitchX && x < DT::kSwitchX + DT::kSwitchSize && y >= sy && y < sy + DT::kSwitchSize)
                 on_debug_click(k);
         }
     }

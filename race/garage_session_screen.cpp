@@ -69,10 +69,9 @@ int32_t g_garage_session_live = 0;
 
 namespace {
 
-constexpr int32_t kFadeStep = 6;
-constexpr int32_t kStyleDLeft = 11;
-constexpr int32_t kLight = 31;
-constexpr int32_t kStepTime = 10;
+constexpr int32_t kGarageSessionStyleDLeft = 11;
+constexpr int32_t kGarageSessionLight = 31;
+constexpr int32_t kGarageSessionStepTime = 10;
 constexpr int32_t kSlowest = 159, kFastest = 413;
 constexpr int32_t kTimingLines = 10;
 // Elements: title, date, time of day, session time, four weather read-outs,
@@ -106,7 +105,7 @@ const Area kSpeedBar = {kSlowest, 344, kFastest - kSlowest + 1, 14};
 
 constexpr int32_t kTimingTimes = kGarageTiming + kTimingLines;
 static_assert(kTimingTimes + kTimingLines == kGarageMap && kGarageMap == kGarageElements);
-char g_texts[kGarageMap][48];
+char g_garage_session_texts[kGarageMap][48];
 int32_t g_garage_leave = 0;
 // 0 while the screen shows the garage before the race (or during a session
 // the race session screen runs): no session runs on it.
@@ -116,9 +115,7 @@ int32_t g_panel_counter = 0;
 // without the screen.
 int32_t g_rest_unseen = 0;
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
-void set_text(int32_t i, const char* s) { set_buffered_text(el(i), g_texts[i], s); }
+void garage_session_set_text(int32_t i, const char* s) { set_buffered_text(screen_el(i), g_garage_session_texts[i], s); }
 
 const char* session_title() {
     static const char* const kTitles[7] = {" ", "Training", "Training", "Training", "Qualifying", "Training", "Race"};
@@ -127,13 +124,13 @@ const char* session_title() {
     return kTitles[std::clamp(g_weekend_session, 0, 6)];
 }
 
-void set_clock_texts() {
+void garage_session_set_clock_texts() {
     char line[24];
     if (g_session_started && g_runs_session) format_session_clock(g_date.time_of_day, line, sizeof line);
     else std::snprintf(line, sizeof line, " ");
-    set_text(kGarageTimeOfDay, line);
+    garage_session_set_text(kGarageTimeOfDay, line);
     if (g_session_started && g_runs_session) format_session_clock(g_session_elapsed, line, sizeof line);
-    set_text(kGarageElapsed, line);
+    garage_session_set_text(kGarageElapsed, line);
 }
 
 void set_speed_text() {
@@ -141,7 +138,7 @@ void set_speed_text() {
     garage_session_pacing(g_sim_speed, &n, &p);
     char line[24];
     std::snprintf(line, sizeof line, "%d step%s / %d frame%s", n, n == 1 ? "" : "s", p, p == 1 ? "" : "s");
-    set_text(kGarageSpeed, line);
+    garage_session_set_text(kGarageSpeed, line);
 }
 
 void set_timing_texts() {
@@ -157,18 +154,18 @@ void set_timing_texts() {
         if (car.best_lap > 0) format_race_time(car.best_lap, time, sizeof time, false, false);
         else std::snprintf(time, sizeof time, "  -");
         std::snprintf(line, sizeof line, "%d  %s", shown + 1, name);
-        set_text(kGarageTiming + shown, line);
-        set_text(kTimingTimes + shown, time);
+        garage_session_set_text(kGarageTiming + shown, line);
+        garage_session_set_text(kTimingTimes + shown, time);
         ++shown;
     }
     for (; shown < kTimingLines; ++shown) {
-        set_text(kGarageTiming + shown, " ");
-        set_text(kTimingTimes + shown, " ");
+        garage_session_set_text(kGarageTiming + shown, " ");
+        garage_session_set_text(kTimingTimes + shown, " ");
     }
 }
 
-void place_text(int32_t i, int32_t x, int32_t y, int32_t w) {
-    place_buffered_text(el(i), g_texts[i], x, y, w, kLight, kStyleDLeft);
+void garage_session_place_text(int32_t i, int32_t x, int32_t y, int32_t w) {
+    place_buffered_text(screen_el(i), g_garage_session_texts[i], x, y, w, kGarageSessionLight, kGarageSessionStyleDLeft);
 }
 
 // The session begins: the clock to its start, the timing reset, the
@@ -190,26 +187,26 @@ void build_garage_session_screen(int32_t n) {
     load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
-    for (int32_t i = 1; i <= n; ++i) make_click_area(el(i), kInert);
+    for (int32_t i = 1; i <= n; ++i) make_click_area(screen_el(i), kInert);
     load_picture(g_work_buffer, kMainResourceFile, rsc::garage_picture);
     using namespace garage_layout;
-    place_text(kGarageTitle, kTitleWell.x + 6, kTitleWell.y + 3, kTitleWell.w - 12);
+    garage_session_place_text(kGarageTitle, kTitleWell.x + 6, kTitleWell.y + 3, kTitleWell.w - 12);
     const int32_t clocks[3] = {kGarageDate, kGarageTimeOfDay, kGarageElapsed};
-    for (int32_t k = 0; k < 3; ++k) place_text(clocks[k], kClockWellX[k] + 4, kClockWellY + 3, kClockWellW - 8);
+    for (int32_t k = 0; k < 3; ++k) garage_session_place_text(clocks[k], kClockWellX[k] + 4, kClockWellY + 3, kClockWellW - 8);
     for (int32_t k = 0; k < 4; ++k)
-        place_text(kGarageReadOut + k, kReadOutX[k % 2] + 4, kReadOutY[k / 2] + 18, kReadOutW - 6);
-    place_text(kGarageSky, kSkyWell.x + 4, kSkyWell.y + 5, kSkyWell.w - 8);
-    place_text(kGarageSpeed, 420, 345, 110);
+        garage_session_place_text(kGarageReadOut + k, kReadOutX[k % 2] + 4, kReadOutY[k / 2] + 18, kReadOutW - 6);
+    garage_session_place_text(kGarageSky, kSkyWell.x + 4, kSkyWell.y + 5, kSkyWell.w - 8);
+    garage_session_place_text(kGarageSpeed, 420, 345, 110);
     for (int32_t k = 0; k < kTimingLines; ++k) {
         const int32_t y = kTimingWell.y + 2 + kTimingRowH * k;
-        place_text(kGarageTiming + k, kTimingNameX, y, kTimingNameW);
-        place_text(kTimingTimes + k, kTimingTimeX, y, kTimingTimeW);
+        garage_session_place_text(kGarageTiming + k, kTimingNameX, y, kTimingNameW);
+        garage_session_place_text(kTimingTimes + k, kTimingTimeX, y, kTimingTimeW);
     }
-    set_text(kGarageTitle, session_title());
+    garage_session_set_text(kGarageTitle, session_title());
     char line[24];
     std::snprintf(line, sizeof line, "%02d.%02d.%04d", g_date.day, g_date.month, g_date.year);
-    set_text(kGarageDate, line);
-    set_clock_texts();
+    garage_session_set_text(kGarageDate, line);
+    garage_session_set_clock_texts();
     set_speed_text();
     set_timing_texts();
     refresh_garage_weather_panel();
@@ -224,20 +221,20 @@ void build_garage_session_screen(int32_t n) {
     int32_t own[2] = {-1, -1};
     if (g_current_team >= 1 && g_current_team <= kTeamCount)
         for (int32_t k = 0; k < 2; ++k) own[k] = g_teams[g_current_team].race_entries[k];
-    make_track_map_display(el(kGarageMap), kMapWell.x + 1, kMapWell.y + 1, kMapWell.w - 2, kMapWell.h - 2, 0, own[0],
+    make_track_map_display(screen_el(kGarageMap), kMapWell.x + 1, kMapWell.y + 1, kMapWell.w - 2, kMapWell.h - 2, 0, own[0],
                            own[1], 5);
     build_weekend_panel_bar();
 }
 
 void close_garage_session_screen() {
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();
 }
 
-void leave_to(WeekendState state) {
+void garage_session_leave_to(WeekendState state) {
     g_garage_leave = 1;
     set_weekend_state(state);
 }
@@ -248,7 +245,7 @@ void leave_garage() {
     // The race (or a qualifying of several players) goes on at the pit wall:
     // back to it, nothing to confirm.
     if (!g_runs_session && (race_session_live() || (g_weekend_session == 6 && g_race_started && !g_session_over))) {
-        leave_to(WeekendState::Session);
+        garage_session_leave_to(WeekendState::Session);
         return;
     }
     if (!g_runs_session) {
@@ -262,14 +259,14 @@ void leave_garage() {
     // A test day ends at once; a weekend session goes on without the player.
     if (g_test_session_flag) g_session_over = 1;
     else g_rest_unseen = 1;
-    leave_to(WeekendState::Hub);
+    garage_session_leave_to(WeekendState::Hub);
 }
 
-void on_garage_click(int32_t x, int32_t y) {
+void on_garage_session_click(int32_t x, int32_t y) {
     for (int32_t k = 0; k < 4; ++k)
         if (kInfoButtons[k].contains(x, y)) {
             g_return_screen = g_weekend_return_state = WeekendState::GarageSession;
-            leave_to(kInfoStates[k]);
+            garage_session_leave_to(kInfoStates[k]);
             return;
         }
     if (kSpeedBar.contains(x, y)) {
@@ -282,7 +279,7 @@ void on_garage_click(int32_t x, int32_t y) {
             if (!is_car_usable(car)) return;
             g_setup_car = car;
             g_return_screen = g_weekend_return_state = WeekendState::GarageSession;
-            leave_to(WeekendState::Setup);
+            garage_session_leave_to(WeekendState::Setup);
             return;
         }
     if (kExitDoor.contains(x, y)) {
@@ -305,7 +302,7 @@ void inspect_called_car(int32_t entry) {
 // car called to the inspection to the inspection screen (with the screen
 // switched off in the settings it is checked at once and the session goes
 // on); both screens come back here. False when the screen is left.
-bool answer_pit_check(int32_t result) {
+bool garage_session_answer_pit_check(int32_t result) {
     if (result >= 1000 && g_config.controls_visible == 0) {
         inspect_called_car(result - 1000);
         return true;
@@ -314,7 +311,7 @@ bool answer_pit_check(int32_t result) {
     g_pit_return_screen = WeekendState::GarageSession;
     if (result >= 1000) {
         g_inspection_car = result - 1000;
-        leave_to(WeekendState::Inspection);
+        garage_session_leave_to(WeekendState::Inspection);
         return false;
     }
     request_pit_stop_screen(result, WeekendState::GarageSession);
@@ -323,20 +320,20 @@ bool answer_pit_check(int32_t result) {
 }
 
 // One 0.1 s step of the session; false when the frame's steps must stop.
-bool run_garage_step() {
-    g_session_clock += kStepTime;
-    g_session_elapsed += kStepTime;
-    g_clip_timer += kStepTime;
-    g_date.time_of_day += kStepTime;
-    g_panel_counter += kStepTime;
+bool run_garage_session_step() {
+    g_session_clock += kGarageSessionStepTime;
+    g_session_elapsed += kGarageSessionStepTime;
+    g_clip_timer += kGarageSessionStepTime;
+    g_date.time_of_day += kGarageSessionStepTime;
+    g_panel_counter += kGarageSessionStepTime;
     release_repaired_cars();
-    g_session_time_left -= kStepTime;
+    g_session_time_left -= kGarageSessionStepTime;
     if (g_session_time_left <= 0) g_session_over = 1;
     race_sim_tick();
     // Films are the race session screen's; here nobody waits for one.
     g_clip_request = 0;
     if (const int32_t r = check_human_pit_stop())
-        if (!answer_pit_check(r)) return false;
+        if (!garage_session_answer_pit_check(r)) return false;
     if (!g_session_over) update_standings();
     return !g_session_over;
 }
@@ -347,13 +344,13 @@ void step_garage_session() {
     garage_session_pacing(g_sim_speed, &n, &p);
     if (g_runs_session && g_garage_session_live && g_session_started && g_frame_counter % p == 0)
         for (int32_t k = 0; k < n && !g_session_over; ++k)
-            if (!run_garage_step()) break;
+            if (!run_garage_session_step()) break;
     if (g_panel_counter > kWeatherPanelPeriod) {
         g_panel_counter -= kWeatherPanelPeriod;
         refresh_garage_weather_panel();
     }
     if (g_frame_counter % 20 == 0) {
-        set_clock_texts();
+        garage_session_set_clock_texts();
         set_timing_texts();
         update_car_panels();
         random_seed(static_cast<uint32_t>(g_tick_count));
@@ -365,7 +362,7 @@ void step_garage_session() {
 // drive theirs, and the times are those driven.
 void run_rest_of_session_unseen() {
     plat::trace("garage", "session %d runs on unseen from session time %d", g_weekend_session, g_session_elapsed);
-    run_harness_session(g_session_time_left / kStepTime + 1);
+    run_harness_session(g_session_time_left / kGarageSessionStepTime + 1);
     g_session_over = 1;
     // The calls to the inspection made meanwhile are checked unseen.
     for (int32_t e = 0; e < g_car_slot_count; ++e)
@@ -387,18 +384,18 @@ void refresh_garage_weather_panel() {
     if (g_weekend_session == 4 || g_weekend_session == 6 || g_human_player_count <= 1) update_weather_change(c);
     char line[48];
     std::snprintf(line, sizeof line, "%d C", g_air_temperature[c - 1] * 64 / 100);
-    set_text(kGarageReadOut, line);
+    garage_session_set_text(kGarageReadOut, line);
     std::snprintf(line, sizeof line, "%d %%", std::min(g_humidity[c - 1] * 2, 100));
-    set_text(kGarageReadOut + 1, line);
+    garage_session_set_text(kGarageReadOut + 1, line);
     std::snprintf(line, sizeof line, "%d C", g_track_temperature[c - 1] * 64 / 100);
-    set_text(kGarageReadOut + 2, line);
-    set_text(kGarageReadOut + 3, track_state_word(g_rain_amount[c]));
+    garage_session_set_text(kGarageReadOut + 2, line);
+    garage_session_set_text(kGarageReadOut + 3, track_state_word(g_rain_amount[c]));
     static const char* const kSkies[4] = {"", "Dry", "Changeable", "Rain"};
     static const char* const kWinds[9] = {"N", "N", "NE", "E", "SE", "S", "SW", "W", "NW"};
     const int32_t d = g_wind_direction[c];
     std::snprintf(line, sizeof line, "%s, wind %s %d km/h", kSkies[std::clamp(number_of(g_weather), 0, 3)],
                   kWinds[d >= 1 && d <= 8 ? d : 0], std::max(g_wind_speed, 0));
-    set_text(kGarageSky, line);
+    garage_session_set_text(kGarageSky, line);
 }
 
 void release_repaired_cars() {
@@ -447,7 +444,7 @@ void run_garage_session_screen(int32_t element_count) {
                 set_weekend_state(WeekendState::GarageSession);
             } else {
                 if (g_skip_session_pending) g_hub_auto_request = 102;
-                leave_to(WeekendState::Hub);
+                garage_session_leave_to(WeekendState::Hub);
             }
         }
         if (g_session_started && !g_garage_leave) {
@@ -455,8 +452,8 @@ void run_garage_session_screen(int32_t element_count) {
             // The bar's pit button opens once the session has started.
             free_weekend_panel_bar();
             build_weekend_panel_bar();
-            set_text(kGarageTitle, session_title());
-            set_clock_texts();
+            garage_session_set_text(kGarageTitle, session_title());
+            garage_session_set_clock_texts();
             set_timing_texts();
             refresh_garage_weather_panel();
         }
@@ -471,7 +468,7 @@ void run_garage_session_screen(int32_t element_count) {
         g_location_hit = hit_test_location_hotspots(20);
         run_frame_housekeeping(element_count, 31);
         dispatch_element_input(element_count, 0, g_location_hit, 6);
-        if (g_left_pressed && !was_pressed) on_garage_click(g_mouse_x, g_mouse_y);
+        if (g_left_pressed && !was_pressed) on_garage_session_click(g_mouse_x, g_mouse_y);
         was_pressed = g_left_pressed;
         // The right button leaves at once, as on the other weekend screens.
         // A right button still held from the screen before does not count.

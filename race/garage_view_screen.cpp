@@ -81,9 +81,8 @@ int32_t g_garage_steps = 0;
 
 namespace {
 
-constexpr int32_t kFadeStep = 6;
-constexpr int32_t kTrackStatePeriod = 52364;
-constexpr uint8_t kLight = 31;
+constexpr int32_t kGarageViewTrackStatePeriod = 52364;
+constexpr uint8_t kGarageViewLight = 31;
 constexpr int32_t kBlankNeighbour = 30;
 constexpr int32_t kNoCar = 0xFFFF;
 constexpr int32_t kMinOverhead = 7, kMaxOverhead = 100;
@@ -110,9 +109,9 @@ enum GarageViewElement : int32_t {
     kGarageBehind = 23,
     kGarageFirstStrip = 24,
     kGarageViewHotspot = 40,
-    kGarageTimeOfDay = 41,
-    kGarageElapsed = 42,
-    kGarageMap = 43,
+    kGarageViewTimeOfDay = 41,
+    kGarageViewElapsed = 42,
+    kGarageViewMap = 43,
     kGarageFollowedNumber = 44,
     kGarageAheadNumber = 45,
     kGarageBehindNumber = 46,
@@ -130,22 +129,20 @@ constexpr int32_t kMonitorRows = 6;
 constexpr int32_t kOwnLines = 3;   // speed, gear, fuel
 
 // The panel's elements of the small layout, hidden in the large one.
-constexpr int32_t kPanelElements[] = {kGarageMap,          kGarageFollowedNumber, kGarageAheadNumber,
+constexpr int32_t kPanelElements[] = {kGarageViewMap,          kGarageFollowedNumber, kGarageAheadNumber,
                                       kGarageBehindNumber, kGarageFollowedName,   kGarageAheadName,
                                       kGarageBehindName,   kGarageAheadGap,       kGarageBehindGap};
 
-char g_texts[kGarageViewElements + 1][48];
-int32_t g_leave = 0;
+char g_garage_view_texts[kGarageViewElements + 1][48];
+int32_t g_garage_view_leave = 0;
 int32_t g_own_cars[2] = {-1, -1};
 int32_t g_remembered_number = 0;   // the start number shown at (15, 93); 0 none
 int32_t g_second_shown = -1;
 int32_t g_cutscene_shown = 0;
 char g_seen_overlay[3][kOverlayText];
-ScreenElement g_start_numbers{};
+ScreenElement g_garage_view_start_numbers{};
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
-bool in_race() { return g_weekend_session == kRaceSession; }
+bool garage_view_in_race() { return g_weekend_session == kRaceSession; }
 bool large() { return g_garage_large_layout != 0; }
 
 int32_t view_y() { return kGarageViewSmallY - kGarageViewLargeRows * (large() ? 1 : 0); }
@@ -153,26 +150,26 @@ int32_t view_rows() { return kGarageViewSmallHeight + kGarageViewLargeRows * (la
 
 bool valid_car(int32_t car) { return car >= 0 && car < g_car_slot_count && car < kCarViewStates; }
 
-void set_text(int32_t i, const char* s) {
+void garage_view_set_text(int32_t i, const char* s) {
     const char* shown = s != nullptr && s[0] != '\0' ? s : " ";
-    if (el(i).text == g_texts[i] && std::strcmp(g_texts[i], shown) == 0) return;
-    set_buffered_text(el(i), g_texts[i], shown);
+    if (screen_el(i).text == g_garage_view_texts[i] && std::strcmp(g_garage_view_texts[i], shown) == 0) return;
+    set_buffered_text(screen_el(i), g_garage_view_texts[i], shown);
 }
 
-void place_text(int32_t i, int32_t x, int32_t y, int32_t w) {
-    place_buffered_text(el(i), g_texts[i], x, y, w, kLight, kStyleDLeft);
+void garage_view_place_text(int32_t i, int32_t x, int32_t y, int32_t w) {
+    place_buffered_text(screen_el(i), g_garage_view_texts[i], x, y, w, kGarageViewLight, kStyleDLeft);
 }
 
 void place_sprite(int32_t i, uint32_t set, int32_t x, int32_t y, int32_t frame) {
-    load_sprite_set(el(i), set, 0);
-    make_picture_element(el(i));
-    place_element(el(i), x, y, std::clamp(frame, 1, std::max(el(i).frame_count, 1)), 1);
+    load_sprite_set(screen_el(i), set, 0);
+    make_picture_element(screen_el(i));
+    place_element(screen_el(i), x, y, std::clamp(frame, 1, std::max(screen_el(i).frame_count, 1)), 1);
 }
 
 void set_frame(int32_t i, int32_t frame) {
-    if (el(i).frame == frame) return;
-    el(i).frame = frame;
-    el(i).dirty = 1;
+    if (screen_el(i).frame == frame) return;
+    screen_el(i).frame = frame;
+    screen_el(i).dirty = 1;
 }
 
 // The session the screen watches runs: begun by the race session screen or
@@ -189,8 +186,8 @@ WeekendState session_screen_state() {
                : WeekendState::GarageSession;
 }
 
-void leave_to(WeekendState state) {
-    g_leave = 1;
+void garage_view_leave_to(WeekendState state) {
+    g_garage_view_leave = 1;
     set_weekend_state(state);
 }
 
@@ -221,10 +218,10 @@ int32_t start_number_of(int32_t car) { return valid_car(car) ? g_car_slots[car].
 // the window of the number button.
 void stamp_remembered_number(int32_t number) {
     g_remembered_number = number;
-    if (number < 1 || number > g_start_numbers.frame_count) return;
-    stamp_sprite(g_background_buffer, g_start_numbers, kRememberedNumberX, kRememberedNumberY, number);
-    stamp_sprite(g_work_buffer, g_start_numbers, kRememberedNumberX, kRememberedNumberY, number);
-    el(kGarageNumber).dirty = 1;
+    if (number < 1 || number > g_garage_view_start_numbers.frame_count) return;
+    stamp_sprite(g_background_buffer, g_garage_view_start_numbers, kRememberedNumberX, kRememberedNumberY, number);
+    stamp_sprite(g_work_buffer, g_garage_view_start_numbers, kRememberedNumberX, kRememberedNumberY, number);
+    screen_el(kGarageNumber).dirty = 1;
 }
 
 void follow(int32_t car, int32_t id) {
@@ -261,7 +258,7 @@ void show_camera_name() {
     else if (g_garage_camera == 1) std::snprintf(line, sizeof line, "On board");
     else if (g_garage_camera == -1) std::snprintf(line, sizeof line, "On board, back");
     else std::snprintf(line, sizeof line, "TV camera %d", g_garage_camera);
-    set_text(kGarageCameraName, line);
+    garage_view_set_text(kGarageCameraName, line);
 }
 
 void show_view_message(const char* format, const char* word) {
@@ -276,9 +273,9 @@ void show_view_message(const char* format, const char* word) {
 void update_clocks() {
     char line[24];
     format_session_clock(g_date.time_of_day, line, sizeof line);
-    set_text(kGarageTimeOfDay, line);
+    garage_view_set_text(kGarageViewTimeOfDay, line);
     format_session_clock(g_session_elapsed, line, sizeof line);
-    set_text(kGarageElapsed, line);
+    garage_view_set_text(kGarageViewElapsed, line);
 }
 
 // The player's two cars at the right of the view: speed, gear, fuel.
@@ -293,20 +290,20 @@ void update_own_cars() {
             const CarSetup* setup = car_setup_of(c);
             std::snprintf(line[2], sizeof line[2], "%d l", setup ? std::max(setup->fuel, 0) / 10000 : 0);
         }
-        for (int32_t j = 0; j < kOwnLines; ++j) set_text(kGarageFirstOwn + k * kOwnLines + j, line[j]);
+        for (int32_t j = 0; j < kOwnLines; ++j) garage_view_set_text(kGarageFirstOwn + k * kOwnLines + j, line[j]);
     }
 }
 
 void refill_monitor_rows() {
     for (int32_t k = 0; k < kMonitorRows; ++k) {
-        ScreenElement& row = el(kGarageFirstMonitor + k);
+        ScreenElement& row = screen_el(kGarageFirstMonitor + k);
         row.value = g_timing_list_top + k;
         row.dirty = 1;
     }
     const int32_t span = std::max(g_car_slot_count - 6, 1);
     const int32_t y = kMonitorKnobTop + (g_timing_list_top - 1) * (kMonitorKnobBottom - kMonitorKnobTop) / span;
-    move_element(el(kGarageMonitorKnob), kMonitorKnobX, std::clamp(y, kMonitorKnobTop, kMonitorKnobBottom));
-    el(kGarageMonitorKnob).dirty = 1;
+    move_element(screen_el(kGarageMonitorKnob), kMonitorKnobX, std::clamp(y, kMonitorKnobTop, kMonitorKnobBottom));
+    screen_el(kGarageMonitorKnob).dirty = 1;
 }
 
 void scroll_monitor(int32_t top) {
@@ -316,8 +313,8 @@ void scroll_monitor(int32_t top) {
 
 void show_panel_elements(bool shown) {
     for (int32_t i : kPanelElements) {
-        el(i).hidden = shown ? 0 : kHiddenNotDrawn;
-        el(i).dirty = shown ? 1 : 0;
+        screen_el(i).hidden = shown ? 0 : kHiddenNotDrawn;
+        screen_el(i).dirty = shown ? 1 : 0;
     }
     set_hotspots_active(shown ? 1 : 0, kGarageAhead, kGarageBehind);
 }
@@ -337,7 +334,7 @@ void uncover_panel_area() {
 // --- the frame ---------------------------------------------------------------
 
 // One 0.1 s step of the session, as every screen that runs it steps.
-void run_garage_step() {
+void run_garage_view_step() {
     g_clip_timer += kStepTime;
     g_session_clock += kStepTime;
     g_session_elapsed += kStepTime;
@@ -353,16 +350,16 @@ void run_garage_step() {
 
 // A human car in its box goes to the pit-stop screen, a car called to the
 // inspection to the inspection screen; both come back here.
-void answer_pit_check(int32_t result) {
+void garage_view_answer_pit_check(int32_t result) {
     g_return_screen = WeekendState::GarageView;
     g_pit_return_screen = WeekendState::GarageView;
     if (result >= 1000) {
-        leave_to(WeekendState::Inspection);
+        garage_view_leave_to(WeekendState::Inspection);
         return;
     }
     plat::trace("garage", "pit stop car %d", result - 1);
     request_pit_stop_screen(result, WeekendState::GarageView);
-    g_leave = 1;
+    g_garage_view_leave = 1;
 }
 
 void remember_overlay() {
@@ -405,7 +402,7 @@ void update_timing_overlay() {
         return;
     }
     if (g_overlay_left > 0) return;
-    if (!in_race() && car.laps_crossed > 0 && car.speed > 0 && car.out == 0)
+    if (!garage_view_in_race() && car.laps_crossed > 0 && car.speed > 0 && car.out == 0)
         format_time_text(g_session_clock - car.lap_start, corner, sizeof corner);
     call_service("race-view", g_race_view_services.set_corner_text, "set_corner_text",
                  static_cast<const char*>(corner));
@@ -418,7 +415,7 @@ void run_garage_frame() {
     dispatch_element_input(kGarageViewElements, hit, g_location_hit, kGarageAction);
     if (!g_left_pressed) g_last_click_id = 0;
     // The knob's groove: the knob follows the held button.
-    if (hit == kGarageMonitorKnob && g_left_pressed) on_garage_click(&el(kGarageMonitorKnob), kGarageMonitorKnob);
+    if (hit == kGarageMonitorKnob && g_left_pressed) on_garage_click(&screen_el(kGarageMonitorKnob), kGarageMonitorKnob);
 
     const int32_t second = g_tick_count / 100;
     if (second != g_second_shown) {
@@ -430,11 +427,11 @@ void run_garage_frame() {
         if (!large()) update_followed_car_panel();
     }
     // A sub-screen the panel bar asked for; the session goes on meanwhile.
-    if (!g_leave && take_panel_bar_request()) {
+    if (!g_garage_view_leave && take_panel_bar_request()) {
         g_return_screen = WeekendState::GarageView;
-        g_leave = 1;
+        g_garage_view_leave = 1;
     }
-    if (session_runs() && !g_leave) check_garage_pit_stop();
+    if (session_runs() && !g_garage_view_leave) check_garage_pit_stop();
 
     handle_garage_view_keys();
     g_last_key = 0;
@@ -450,10 +447,10 @@ void run_garage_frame() {
     // cut-scene shows (it switches the clock off and on).
     ++g_frame_counter;
     ++g_garage_frames;
-    if (session_runs() && !g_leave) {
+    if (session_runs() && !g_garage_view_leave) {
         const int32_t steps = take_clock_steps(g_session_clock_ticks, kMaxStepsPerFrame);
         const int32_t order = g_result_order[0];
-        for (int32_t k = 0; k < steps && !g_session_over; ++k) run_garage_step();
+        for (int32_t k = 0; k < steps && !g_session_over; ++k) run_garage_view_step();
         if (order != g_result_order[0] || g_last_split == 11) refill_monitor_rows();
     } else {
         g_session_clock_ticks = 0;
@@ -464,26 +461,26 @@ void run_garage_frame() {
     if (g_race_sound_on)
         call_service("race-view", g_race_view_services.update_sound, "update_sound");
     g_car_stopped_notice = 0;
-    if (g_clip_timer > kTrackStatePeriod) {
-        g_clip_timer -= kTrackStatePeriod;
+    if (g_clip_timer > kGarageViewTrackStatePeriod) {
+        g_clip_timer -= kGarageViewTrackStatePeriod;
         update_weather_change(weather_panel_slot(g_date.time_of_day, 1, kWeatherSlots - 1));
     }
     if (g_frame_counter % 10 == 0)
-        for (int32_t k = 0; k < kMonitorRows; ++k) el(kGarageFirstMonitor + k).dirty = 1;
-    if (!large()) el(kGarageMap).dirty = 1;
+        for (int32_t k = 0; k < kMonitorRows; ++k) screen_el(kGarageFirstMonitor + k).dirty = 1;
+    if (!large()) screen_el(kGarageViewMap).dirty = 1;
     show_camera_name();
-    el(kGarageView3d).dirty = 1;
-    if (!g_leave) render_screen_elements(kGarageViewElements);
+    screen_el(kGarageView3d).dirty = 1;
+    if (!g_garage_view_leave) render_screen_elements(kGarageViewElements);
     g_game_link.view_frame_shown = 1;
 
-    if (g_right_pressed && !g_leave) leave_to(session_screen_state());
-    if (g_session_over && !g_leave) leave_to(session_screen_state());
+    if (g_right_pressed && !g_garage_view_leave) garage_view_leave_to(session_screen_state());
+    if (g_session_over && !g_garage_view_leave) garage_view_leave_to(session_screen_state());
     check_global_events();
     wait_timer_tick();
 }
 
-bool screen_may_run() {
-    return !g_leave && !g_quit_requested && !plat::quit_requested() && !g_weekend_left && !g_weekend_over;
+bool garage_view_may_run() {
+    return !g_garage_view_leave && !g_quit_requested && !plat::quit_requested() && !g_weekend_left && !g_weekend_over;
 }
 
 // --- build and close -----------------------------------------------------
@@ -493,29 +490,29 @@ void note_own_cars() {
 }
 
 void make_button(int32_t i, uint32_t set, const GarageButton& b, int32_t kind) {
-    load_sprite_set(el(i), set, 0);
+    load_sprite_set(screen_el(i), set, 0);
     switch (kind) {
-    case 0: make_toggle_button(el(i), i); break;
-    case 1: make_press_button(el(i), i); break;
-    case 2: make_push_button(el(i), i); break;
-    default: make_repeat_button(el(i), i, 3, 10); break;
+    case 0: make_toggle_button(screen_el(i), i); break;
+    case 1: make_press_button(screen_el(i), i); break;
+    case 2: make_push_button(screen_el(i), i); break;
+    default: make_repeat_button(screen_el(i), i, 3, 10); break;
     }
-    place_element(el(i), b.x, b.y, 1, 1);
+    place_element(screen_el(i), b.x, b.y, 1, 1);
     set_hotspot_rect(i, "garage button", b.hit.x1, b.hit.y1, b.hit.x2, b.hit.y2, 1);
 }
 
 void make_area(int32_t i, const GarageRect& r) {
-    make_click_area(el(i), i);
+    make_click_area(screen_el(i), i);
     set_hotspot_rect(i, "garage area", r.x1, r.y1, r.x2, r.y2, 1);
 }
 
 void draw_garage_screen(int32_t n) {
     set_hotspots_active(0, 1, kScreenHotspotMax);
     for (int32_t i = 1; i <= n; ++i) {
-        make_click_area(el(i), kInert);
-        el(i).hidden = 0;
-        el(i).text = nullptr;
-        el(i).frame = 0;
+        make_click_area(screen_el(i), kInert);
+        screen_el(i).hidden = 0;
+        screen_el(i).text = nullptr;
+        screen_el(i).frame = 0;
     }
     load_sprite_set(g_font_a, rsc::glyphs_font_a, 0);
     load_sprite_set(g_font_b, rsc::message_box_glyphs_dark, 0);
@@ -524,13 +521,13 @@ void draw_garage_screen(int32_t n) {
     load_sprite_set(g_monitor_row_dots, rsc::garage_monitor_dots, 0);
     init_monitor_font_map();
     load_sprite_set(g_monitor_font, rsc::race_monitor_glyphs, 0);
-    load_sprite_set(g_start_numbers, rsc::start_numbers_29, 0);
+    load_sprite_set(g_garage_view_start_numbers, rsc::start_numbers_29, 0);
 
     make_button(kGarageOverhead, rsc::garage_cam_overhead, kOverheadButton, 0);
     make_button(kGarageMonitorUp, rsc::garage_monitor_up, kMonitorUpButton, 3);
     make_button(kGarageMonitorDown, rsc::garage_monitor_down, kMonitorDownButton, 3);
     place_sprite(kGarageMonitorKnob, rsc::garage_monitor_knob, kMonitorKnobX, kMonitorKnobTop, 1);
-    el(kGarageMonitorKnob).value = kGarageMonitorKnob;
+    screen_el(kGarageMonitorKnob).value = kGarageMonitorKnob;
     set_hotspot_rect(kGarageMonitorKnob, "monitor groove", kMonitorGroove.x1, kMonitorGroove.y1, kMonitorGroove.x2,
                      kMonitorGroove.y2, 1);
     make_button(kGarageLeader, rsc::garage_follow_leader, kLeaderButton, 1);
@@ -555,33 +552,33 @@ void draw_garage_screen(int32_t n) {
     // player the two photos are hotspots 12 and 13, and the blocks of
     // missing players take no click.
     set_driver_strip_hotspots(kGarageFirstStrip);
-    for (int32_t i = kGarageFirstStrip; i < kGarageFirstStrip + kDriverStripHotspots; ++i) make_click_area(el(i), i);
+    for (int32_t i = kGarageFirstStrip; i < kGarageFirstStrip + kDriverStripHotspots; ++i) make_click_area(screen_el(i), i);
     const int32_t players = g_player_count > 1 ? std::min(g_player_count, 4) : 0;
     set_hotspots_active(0, kGarageFirstStrip + 4 * players, kGarageFirstStrip + kDriverStripHotspots - 1);
-    make_click_area(el(kGarageViewHotspot), kGarageViewHotspot);
+    make_click_area(screen_el(kGarageViewHotspot), kGarageViewHotspot);
 
-    place_text(kGarageTimeOfDay, kTimeOfDayX, kClockY, kClockWidth);
-    place_text(kGarageElapsed, kElapsedX, kClockY, kClockWidth);
-    place_text(kGarageCameraName, kCameraNameX, kClockY, kCameraNameWidth);
-    make_track_map_display(el(kGarageMap), kGarageMapX, kGarageMapY + 2, kGarageMapWidth, kGarageMapHeight, 0,
+    garage_view_place_text(kGarageViewTimeOfDay, kTimeOfDayX, kClockY, kClockWidth);
+    garage_view_place_text(kGarageViewElapsed, kElapsedX, kClockY, kClockWidth);
+    garage_view_place_text(kGarageCameraName, kCameraNameX, kClockY, kCameraNameWidth);
+    make_track_map_display(screen_el(kGarageViewMap), kGarageMapX, kGarageMapY + 2, kGarageMapWidth, kGarageMapHeight, 0,
                            g_own_cars[0], g_own_cars[1], 5);
     place_sprite(kGarageFollowedNumber, rsc::garage_followed_number, kFollowedNumberX, kFollowedNumberY, 1);
     place_sprite(kGarageAheadNumber, rsc::garage_neighbour_numbers, kAheadNumberX, kNeighbourNumberY, kBlankNeighbour);
     place_sprite(kGarageBehindNumber, rsc::garage_neighbour_numbers, kBehindNumberX, kNeighbourNumberY,
                  kBlankNeighbour);
-    place_text(kGarageFollowedName, kFollowedNameX, kFollowedNameY, kFollowedNameWidth);
-    place_text(kGarageAheadName, kAheadNameX, kNeighbourNameY, kNeighbourNameWidth);
-    place_text(kGarageBehindName, kBehindNameX, kNeighbourNameY, kNeighbourNameWidth);
-    place_text(kGarageAheadGap, kAheadGapX, kGapY, kGapWidth);
-    place_text(kGarageBehindGap, kBehindGapX, kGapY, kGapWidth);
+    garage_view_place_text(kGarageFollowedName, kFollowedNameX, kFollowedNameY, kFollowedNameWidth);
+    garage_view_place_text(kGarageAheadName, kAheadNameX, kNeighbourNameY, kNeighbourNameWidth);
+    garage_view_place_text(kGarageBehindName, kBehindNameX, kNeighbourNameY, kNeighbourNameWidth);
+    garage_view_place_text(kGarageAheadGap, kAheadGapX, kGapY, kGapWidth);
+    garage_view_place_text(kGarageBehindGap, kBehindGapX, kGapY, kGapWidth);
     for (int32_t k = 0; k < kMonitorRows; ++k)
-        make_race_monitor_display(el(kGarageFirstMonitor + k), kMonitorRowX[k / 3], kMonitorRowY[k % 3],
+        make_race_monitor_display(screen_el(kGarageFirstMonitor + k), kMonitorRowX[k / 3], kMonitorRowY[k % 3],
                                   kMonitorRowWidth, kMonitorRowHeight, g_timing_list_top + k);
     for (int32_t k = 0; k < 2; ++k)
         for (int32_t j = 0; j < kOwnLines; ++j)
-            place_text(kGarageFirstOwn + k * kOwnLines + j, kOwnPanelX + 2, kOwnCarBlockY[k] + kOwnLineStep * j,
+            garage_view_place_text(kGarageFirstOwn + k * kOwnLines + j, kOwnPanelX + 2, kOwnCarBlockY[k] + kOwnLineStep * j,
                        kOwnPanelWidth - 4);
-    make_render_view_element(el(kGarageView3d), kGarageViewX, view_y(), kGarageViewWidth, view_rows());
+    make_render_view_element(screen_el(kGarageView3d), kGarageViewX, view_y(), kGarageViewWidth, view_rows());
 
     scroll_monitor(g_timing_list_top);
     layout_garage_view(0);
@@ -597,7 +594,7 @@ void close_garage_screen() {
     g_session_clock_running = 0;
     g_session_clock_steps = 0;
     g_session_clock_ticks = 0;
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     call_service("race-view", g_race_view_services.stop_sound, "stop_sound");
     call_service("race-view", g_race_view_services.close_view, "close_view");
     g_game_link.view_frame_shown = 0;
@@ -607,7 +604,7 @@ void close_garage_screen() {
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_element_frames(g_monitor_row_dots, g_monitor_row_dots.frame_count);
     free_element_frames(g_monitor_font, g_monitor_font.frame_count);
-    free_element_frames(g_start_numbers, g_start_numbers.frame_count);
+    free_element_frames(g_garage_view_start_numbers, g_garage_view_start_numbers.frame_count);
     free_all_screen_element_frames();
 }
 
@@ -615,7 +612,7 @@ void close_garage_screen() {
 
 int32_t check_garage_pit_stop() {
     const int32_t r = check_human_pit_stop();
-    if (r != 0) answer_pit_check(r);
+    if (r != 0) garage_view_answer_pit_check(r);
     return r;
 }
 
@@ -658,7 +655,7 @@ void layout_garage_view(int32_t announce) {
         call_service("race-view", g_race_view_services.layout_view, "layout_view", kGarageViewWidth, rows, 0);
         g_view_presenter = large() ? present_3d_view_large_lfb : present_3d_view_small_lfb;
     }
-    make_render_view_element(el(kGarageView3d), kGarageViewX, view_y(), kGarageViewWidth, rows);
+    make_render_view_element(screen_el(kGarageView3d), kGarageViewX, view_y(), kGarageViewWidth, rows);
     int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     garage_view_hotspot(g_garage_large_layout, &x1, &y1, &x2, &y2);
     set_hotspot_rect(kGarageViewHotspot, "3D view", x1, y1, x2, y2, 1);
@@ -677,20 +674,20 @@ void update_followed_car_panel() {
     const int32_t car = g_followed_car;
     char name[32];
     surname_of(car, name, sizeof name);
-    set_text(kGarageFollowedName, name);
+    garage_view_set_text(kGarageFollowedName, name);
     const int32_t number = start_number_of(car);
-    ScreenElement& shown = el(kGarageFollowedNumber);
+    ScreenElement& shown = screen_el(kGarageFollowedNumber);
     if (number >= 1 && number <= shown.frame_count) {
         shown.hidden = large() ? kHiddenNotDrawn : 0;
         set_frame(kGarageFollowedNumber, number);
     }
     set_frame(kGarageAheadNumber, kBlankNeighbour);
     set_frame(kGarageBehindNumber, kBlankNeighbour);
-    set_text(kGarageAheadName, " ");
-    set_text(kGarageBehindName, " ");
-    set_text(kGarageAheadGap, " ");
-    set_text(kGarageBehindGap, " ");
-    if (!in_race() || !valid_car(car)) return;
+    garage_view_set_text(kGarageAheadName, " ");
+    garage_view_set_text(kGarageBehindName, " ");
+    garage_view_set_text(kGarageAheadGap, " ");
+    garage_view_set_text(kGarageBehindGap, " ");
+    if (!garage_view_in_race() || !valid_car(car)) return;
     int32_t r = -1;
     for (int32_t i = 0; i < kTimingRowCount; ++i)
         if (g_timing_row_car[i] == car) r = i;
@@ -707,14 +704,14 @@ void update_followed_car_panel() {
         const int32_t other = g_timing_row_car[n.row];
         if (!valid_car(other)) continue;
         surname_of(other, name, sizeof name);
-        set_text(n.name_el, name);
+        garage_view_set_text(n.name_el, name);
         const CarSlot& o = g_car_slots[other];
         if (o.lap <= 1 || !g_car_view_states[car].visible || !g_car_view_states[other].visible) continue;
         if (o.start_number >= 1 && o.start_number < kBlankNeighbour) set_frame(n.number_el, o.start_number);
         char gap[24];
         format_time_text(n.ahead ? followed.gap_to_leader - o.gap_to_leader : o.gap_to_leader - followed.gap_to_leader,
                          gap, sizeof gap);
-        set_text(n.gap_el, gap);
+        garage_view_set_text(n.gap_el, gap);
     }
 }
 
@@ -814,7 +811,7 @@ void on_garage_click(ScreenElement* element, int32_t id) {
         return;
     case kGarageAhead:
     case kGarageBehind: {
-        if (!in_race()) return;
+        if (!garage_view_in_race()) return;
         const int32_t row = g_followed_row + (id == kGarageAhead ? -1 : 1);
         if (id == kGarageBehind && g_followed_row >= g_last_row) return;
         if (row >= 0 && row < kTimingRowCount) follow(g_timing_row_car[row], id);
@@ -884,28 +881,28 @@ void run_garage_screen(int32_t element_count) {
     draw_garage_view();
     g_help_hotspot_count = 0;   // the right button goes back to the session's screen; it opens no help
     for (int32_t i = 1; i <= element_count; ++i)
-        el(i).dirty = el(i).hidden == 0 && (el(i).frame != 0 || el(i).text != nullptr);
+        screen_el(i).dirty = screen_el(i).hidden == 0 && (screen_el(i).frame != 0 || screen_el(i).text != nullptr);
     redraw_dirty_screen_elements(element_count);
     present_screen();
     redraw_mouse_cursor();
     call_service("race-view", g_race_view_services.start_sound, "start_sound");
-    fade_in_palette(kFadeStep);
+    fade_in_palette(kScreenFadeStep);
     plat::trace("garage", "3D view opens: session %d, camera %d auto %d, layout %d", g_weekend_session,
                 g_garage_camera, g_auto_camera, g_garage_large_layout);
 
-    g_leave = 0;
+    g_garage_view_leave = 0;
     g_weekend_screen_request = WeekendState::None;
     g_second_shown = -1;
     g_overlay_left = 0;
     remember_overlay();
     int32_t* const outer = g_active_leave_flag;
-    g_active_leave_flag = &g_leave;
+    g_active_leave_flag = &g_garage_view_leave;
     // The race clock runs: the timer counts its ticks, the frames take them in steps.
     g_session_clock_ticks = 0;
     g_session_clock_steps = 1;
     g_session_clock_running = 1;
     g_timer_paused = 0;
-    while (screen_may_run()) run_garage_frame();
+    while (garage_view_may_run()) run_garage_frame();
 
     g_timer_paused = 1;
     reset_mouse_state();
@@ -925,10 +922,10 @@ const StartValue s_start_g_own_cars{g_own_cars};
 
 void reset_garage_view_screen_words() {
     reset_to_zero(g_cutscene_shown);
-    reset_to_zero(g_leave);
+    reset_to_zero(g_garage_view_leave);
     reset_to_zero(g_overlay_left);
     s_start_g_own_cars.put_back();
     g_second_shown = -1;
     reset_to_zero(g_seen_overlay);
-    reset_to_zero(g_texts);
+    reset_to_zero(g_garage_view_texts);
 }

@@ -45,12 +45,11 @@
 #include "engine/state_reset.h"
 #include "engine/text_styles.h"
 
-using namespace inspection_layout;
+namespace IL = inspection_layout;
 
 namespace {
 
-constexpr int32_t kFadeStep = 6;
-constexpr int32_t kLight = 31;
+constexpr int32_t kInspectionLight = 31;
 constexpr int32_t kGaugeColour = 84, kNeedleColour = 66;
 // Elements: two lamps a car (1..8), a name and a weight text a car (9..16),
 // the mark sprites (17).
@@ -61,17 +60,15 @@ enum InspectionElement : int32_t {
     kInspectionMarkSprites = 17,
 };
 
-int32_t g_page_cars[kCarsPerPage] = {-1, -1, -1, -1};
+int32_t g_page_cars[IL::kCarsPerPage] = {-1, -1, -1, -1};
 int32_t g_page_count = 0;
-int32_t g_leave = 0;
-char g_texts[kInspectionElements + 1][48];
-
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+int32_t g_inspection_leave = 0;
+char g_inspection_texts[kInspectionElements + 1][48];
 
 int32_t owner_of(int32_t car) { return std::clamp(g_car_slots[car].owner_code, 0, kInspectionOwners - 1); }
 
-void place_text(int32_t i, int32_t x, int32_t y, int32_t w, const char* s) {
-    place_buffered_text(el(i), g_texts[i], x, y, w, kLight, kStyleDLeft, s[0] ? s : " ");
+void inspection_place_text(int32_t i, int32_t x, int32_t y, int32_t w, const char* s) {
+    place_buffered_text(screen_el(i), g_inspection_texts[i], x, y, w, kInspectionLight, kStyleDLeft, s[0] ? s : " ");
 }
 
 // Both buffers get what stays drawn; the area is shown at once.
@@ -84,10 +81,10 @@ void fill_both(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t colour) {
     present_screen_area(x, y, w, h);
 }
 
-void draw_gauges(int32_t gauge, int32_t c) {
-    const int32_t x = gauge == 1 ? kGauge1X : kGauge2X;
-    const int32_t w = std::clamp(c, 0, 100) * kGaugeW / 100;
-    for (int32_t i = 0; i < g_page_count; ++i) fill_both(x, kGaugeY + kPanelStep * i, w, kGaugeH, kGaugeColour);
+void inspection_draw_gauges(int32_t gauge, int32_t c) {
+    const int32_t x = gauge == 1 ? IL::kGauge1X : IL::kGauge2X;
+    const int32_t w = std::clamp(c, 0, 100) * IL::kGaugeW / 100;
+    for (int32_t i = 0; i < g_page_count; ++i) fill_both(x, IL::kGaugeY + IL::kPanelStep * i, w, IL::kGaugeH, kGaugeColour);
 }
 
 // The needle of each car's scale at x = 1,073 - min(c, weight in kg), kept on the scale.
@@ -96,19 +93,19 @@ void draw_needles(int32_t c) {
         const int32_t car = g_page_cars[i];
         const int32_t kg = g_inspection_weights[owner_of(car)] / 1000;
         const int32_t shown = std::min(c, kg);
-        const int32_t x = std::clamp(1073 - shown, kScaleX1 + 1, kScaleX2 - 2);
-        const int32_t y = kScaleY + kPanelStep * i + 1;
+        const int32_t x = std::clamp(1073 - shown, IL::kScaleX1 + 1, IL::kScaleX2 - 2);
+        const int32_t y = IL::kScaleY + IL::kPanelStep * i + 1;
         // The scale's face above its marks again, then the needle there.
-        for (int32_t r = y; r < y + kScaleH - 12; ++r)
-            for (int32_t px = kScaleX1 + 1; px < kScaleX2 - 1; ++px)
+        for (int32_t r = y; r < y + IL::kScaleH - 12; ++r)
+            for (int32_t px = IL::kScaleX1 + 1; px < IL::kScaleX2 - 1; ++px)
                 g_work_buffer[r * kScreenWidth + px] = g_background_buffer[r * kScreenWidth + px] = 26;
-        for (int32_t r = y; r < y + kScaleH - 12; ++r)
+        for (int32_t r = y; r < y + IL::kScaleH - 12; ++r)
             g_work_buffer[r * kScreenWidth + x] = g_background_buffer[r * kScreenWidth + x] = kNeedleColour;
-        present_screen_area(kScaleX1, y, kScaleX2 - kScaleX1, kScaleH);
+        present_screen_area(IL::kScaleX1, y, IL::kScaleX2 - IL::kScaleX1, IL::kScaleH);
         char line[24];
         std::snprintf(line, sizeof line, "%d", shown);
-        std::snprintf(g_texts[kInspectionWeights + i], sizeof g_texts[kInspectionWeights + i], "%s", line);
-        el(kInspectionWeights + i).dirty = 1;
+        std::snprintf(g_inspection_texts[kInspectionWeights + i], sizeof g_inspection_texts[kInspectionWeights + i], "%s", line);
+        screen_el(kInspectionWeights + i).dirty = 1;
     }
 }
 
@@ -116,17 +113,17 @@ void draw_needles(int32_t c) {
 
 void show_inspection_mark(int32_t group, int32_t row, int32_t position) {
     if (row < 0 || row > 12) return;
-    ScreenElement& sprite = el(kInspectionMarkSprites);
+    ScreenElement& sprite = screen_el(kInspectionMarkSprites);
     for (int32_t i = 0; i < g_page_count; ++i) {
         const int32_t car = g_page_cars[i];
         const int32_t m = g_inspection_results[owner_of(car)][group][position];
         if (m == 0) {
-            ScreenElement& lamp = el(kInspectionLamps + 2 * i + (group == 2 ? 1 : 0));
+            ScreenElement& lamp = screen_el(kInspectionLamps + 2 * i + (group == 2 ? 1 : 0));
             set_element_frame(lamp, 2);
             lamp.dirty = 1;
             g_car_slots[car].disqualified = 1;
         }
-        int32_t x = kTick[row].x, y = kTick[row].y + kPanelStep * i;
+        int32_t x = IL::kTick[row].x, y = IL::kTick[row].y + IL::kPanelStep * i;
         if (m == 0) {
             x += row <= 2 ? 2 : 4;
             y += 1;
@@ -144,13 +141,13 @@ void build_inspection_screen(int32_t page) {
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
     for (int32_t i = 1; i <= kInspectionElements; ++i) {
-        make_click_area(el(i), kInert);
-        el(i).hidden = 0;
+        make_click_area(screen_el(i), kInert);
+        screen_el(i).hidden = 0;
     }
     load_picture(g_work_buffer, kMainResourceFile, rsc::inspection_picture);
     g_page_count = 0;
-    for (int32_t k = 0; k < kCarsPerPage; ++k) {
-        const int32_t car = g_inspection_list[std::clamp(kCarsPerPage * page + k, 0, kInspectionListMax - 1)];
+    for (int32_t k = 0; k < IL::kCarsPerPage; ++k) {
+        const int32_t car = g_inspection_list[std::clamp(IL::kCarsPerPage * page + k, 0, kInspectionListMax - 1)];
         g_page_cars[k] = car;
         if (car < 0 || car >= kCarSlotCount) continue;
         g_page_cars[g_page_count] = car;
@@ -162,18 +159,18 @@ void build_inspection_screen(int32_t page) {
         const int32_t driver_kg = d >= 1 && d <= kDriverCount ? g_drivers[d].weight : 0;
         g_inspection_weights[owner_of(car)] = g_car_setups[player][setup_car].weight - driver_kg * 1000;
         for (int32_t g = 0; g < 2; ++g) {
-            ScreenElement& lamp = el(kInspectionLamps + 2 * i + g);
+            ScreenElement& lamp = screen_el(kInspectionLamps + 2 * i + g);
             load_sprite_set(lamp, rsc::inspection_lamps, 0);
-            place_element(lamp, kLampX + 18 * g, kLampY + kPanelStep * i, 1, 1);
+            place_element(lamp, IL::kLampX + 18 * g, IL::kLampY + IL::kPanelStep * i, 1, 1);
             make_static_image(lamp);
         }
         char line[48];
         std::snprintf(line, sizeof line, "%.24s", d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : "");
-        place_text(kInspectionNames + i, kNameX, kNameY + kPanelStep * i + 2, 130, line);
-        place_text(kInspectionWeights + i, kScaleX1 + 2, kScaleY + kPanelStep * i + kScaleH + 2, 60, " ");
+        inspection_place_text(kInspectionNames + i, IL::kNameX, IL::kNameY + IL::kPanelStep * i + 2, 130, line);
+        inspection_place_text(kInspectionWeights + i, IL::kScaleX1 + 2, IL::kScaleY + IL::kPanelStep * i + IL::kScaleH + 2, 60, " ");
     }
-    load_sprite_set(el(kInspectionMarkSprites), rsc::inspection_marks, 0);
-    el(kInspectionMarkSprites).hidden = kHiddenNotDrawn;
+    load_sprite_set(screen_el(kInspectionMarkSprites), rsc::inspection_marks, 0);
+    screen_el(kInspectionMarkSprites).hidden = kHiddenNotDrawn;
     save_screen_background();
 }
 
@@ -181,7 +178,7 @@ void close_inspection_screen() {
     free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
-    el(kInspectionMarkSprites).hidden = 0;
+    screen_el(kInspectionMarkSprites).hidden = 0;
     free_all_screen_element_frames();
 }
 
@@ -206,36 +203,36 @@ void run_inspection_screen() {
     g_screen_element_count = kInspectionElements;
     int32_t* const outer = g_active_leave_flag;
     for (int32_t page = 0; page < pages && !g_quit_requested && !plat::quit_requested(); ++page) {
-        g_leave = 0;
-        g_active_leave_flag = &g_leave;
+        g_inspection_leave = 0;
+        g_active_leave_flag = &g_inspection_leave;
         set_black_palette();
         reset_mouse_state();
         build_inspection_screen(page);
         for (int32_t i = 1; i <= kInspectionElements; ++i)
-            el(i).dirty = el(i).hidden == 0 && (el(i).frame != 0 || el(i).text != nullptr);
+            screen_el(i).dirty = screen_el(i).hidden == 0 && (screen_el(i).frame != 0 || screen_el(i).text != nullptr);
         redraw_dirty_screen_elements(kInspectionElements);
         present_screen();
         redraw_mouse_cursor();
         load_palette(g_current_palette, kMainResourceFile, rsc::race_weekend_palette);
-        fade_in_palette(kFadeStep);
+        fade_in_palette(kScreenFadeStep);
         g_help_hotspot_count = 0;
         plat::trace("inspection-screen", "page %d cars %d", page + 1, g_page_count);
         static const int32_t kGeneralAt[4] = {24, 49, 74, 98};
         static const int32_t kDimensionAt[8] = {11, 24, 36, 49, 61, 74, 86, 97};
         int32_t phase = 1, c = 0, shown = 0;
-        while (!g_leave && !g_quit_requested && !plat::quit_requested()) {
+        while (!g_inspection_leave && !g_quit_requested && !plat::quit_requested()) {
             run_frame_housekeeping(kInspectionElements, 31);
             const int32_t step = g_left_pressed || g_button_down ? 10 : 1;
             const int32_t before = c;
             if (phase == 1) {
                 c += step;
-                draw_gauges(1, c);
+                inspection_draw_gauges(1, c);
                 for (int32_t r = 0; r < 4; ++r)
                     if (before < kGeneralAt[r] && c >= kGeneralAt[r]) show_inspection_mark(0, r, r);
                 if (c > 99) phase = 2, c = 0;
             } else if (phase == 2) {
                 c += step;
-                draw_gauges(2, c);
+                inspection_draw_gauges(2, c);
                 for (int32_t k = 0; k < 8; ++k)
                     if (before < kDimensionAt[k] && c >= kDimensionAt[k]) show_inspection_mark(1, 4 + k, k);
                 if (c > 99) phase = 3, c = 488;
@@ -250,7 +247,7 @@ void run_inspection_screen() {
                 }
             } else {
                 // The page stays until a click or a key, from the frame after it completed.
-                if (++shown > 1 && (g_left_pressed || g_right_pressed || g_last_key != 0)) g_leave = 1;
+                if (++shown > 1 && (g_left_pressed || g_right_pressed || g_last_key != 0)) g_inspection_leave = 1;
             }
             ++g_frame_counter;
             render_screen_elements(kInspectionElements);
@@ -258,7 +255,7 @@ void run_inspection_screen() {
         }
         g_last_key = 0;
         reset_mouse_state();
-        fade_out_palette(kFadeStep);
+        fade_out_palette(kScreenFadeStep);
         close_inspection_screen();
     }
     g_active_leave_flag = outer;
@@ -280,8 +277,8 @@ const StartValue s_start_g_page_cars{g_page_cars};
 } // namespace
 
 void reset_inspection_screen_words() {
-    reset_to_zero(g_leave);
+    reset_to_zero(g_inspection_leave);
     s_start_g_page_cars.put_back();
     reset_to_zero(g_page_count);
-    reset_to_zero(g_texts);
+    reset_to_zero(g_inspection_texts);
 }

@@ -21,7 +21,7 @@ int32_t g_car_allocation[kAllocationRows][kAllocationColumns];
 namespace {
 
 constexpr int32_t kRaceDay = 6;
-constexpr int32_t kPhotoStride = 5645;
+constexpr int32_t kPhoto75Stride = 5645;
 constexpr int32_t kPhotos = 59;
 
 CarSetup* player_car(int32_t g) {
@@ -179,5 +179,5 @@ void write_car_allocation() {
 
 uint32_t driver_photo_offset(int32_t n) {
     if (n < 1 || n > kPhotos) return 0;
-    return rsc::driver_photo75a_p01 + static_cast<uint32_t>(kPhotoStride) * static_cast<uint32_t>(n - 1);
+    return rsc::driver_photo75a_p01 + static_cast<uint32_t>(kPhoto75Stride) * static_cast<uint32_t>(n - 1);
 }

@@ -53,14 +53,13 @@
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
 
-using namespace participants_layout;
+namespace PL = participants_layout;
 
 namespace {
 
-constexpr int32_t kFadeStep = 6;
-constexpr int32_t kLight = 31, kGold = 60, kDark = 3;
+constexpr int32_t kParticipantsLight = 31, kParticipantsGold = 60, kDark = 3;
 constexpr uint8_t kOnLamp = 90, kMark = 63;
-constexpr int32_t kRaceDay = 6;
+constexpr int32_t kParticipantsRaceDay = 6;
 // Participants' elements: each driver's texts (1..16, 17..32), the date
 // (33), "( ON TRACK )" (34, 35), the tab names (36, 37), photos and flags (38, 39).
 constexpr int32_t kTextsPerDriver = 16;
@@ -75,18 +74,18 @@ enum ParticipantsElement : int32_t {
 // the tab names (36, 37), photos and flags (38, 39).
 constexpr int32_t kSlotTexts = 5;
 
-char g_texts[kAllocateCarsElements + 1][40];
-int32_t g_leave = 0;
+char g_participants_texts[kAllocateCarsElements + 1][40];
+int32_t g_participants_leave = 0;
 
-pit_box_layout::Box pb(const Box& b) { return {b.x, b.y, b.w, b.h}; }
+pit_box_layout::Box pb(const PL::Box& b) { return {b.x, b.y, b.w, b.h}; }
 
-void set_text(int32_t i, int32_t x, int32_t y, int32_t w, const char* s, int32_t colour = kLight) {
-    std::snprintf(g_texts[i], sizeof g_texts[i], "%.39s", s[0] ? s : " ");
-    place_screen_text(i, x, y, w, g_texts[i], colour);
+void participants_set_text(int32_t i, int32_t x, int32_t y, int32_t w, const char* s, int32_t colour = kParticipantsLight) {
+    std::snprintf(g_participants_texts[i], sizeof g_participants_texts[i], "%.39s", s[0] ? s : " ");
+    place_screen_text(i, x, y, w, g_participants_texts[i], colour);
 }
 
-void leave_to(WeekendState state) {
-    g_leave = 1;
+void participants_leave_to(WeekendState state) {
+    g_participants_leave = 1;
     set_weekend_state(state);
 }
 
@@ -105,8 +104,8 @@ void draw_person(int32_t d, int32_t photo_x, int32_t photo_y, int32_t flag_x, in
         draw_element(g_background_buffer, photo);
         free_element_frames(photo, photo.frame_count);
     } else {
-        paint_fill(photo_x, photo_y, kPhotoSize, kPhotoSize, 2);
-        paint_frame(photo_x, photo_y, kPhotoSize, kPhotoSize, 9);
+        paint_fill(photo_x, photo_y, PL::kPhotoSize, PL::kPhotoSize, 2);
+        paint_frame(photo_x, photo_y, PL::kPhotoSize, PL::kPhotoSize, 9);
     }
     ScreenElement& flags = g_screen_elements[kParticipantsFlag];
     const int32_t n = g_drivers[d].nationality;
@@ -125,18 +124,18 @@ void set_person_texts(int32_t first, int32_t d, int32_t x, int32_t y) {
     const char* blank = std::strchr(name, ' ');
     const int32_t split = blank != nullptr ? static_cast<int32_t>(blank - name) : static_cast<int32_t>(std::strlen(name));
     std::snprintf(line, sizeof line, "%.*s", std::min(split, 39), name);
-    set_text(first, x, y, kTextW, line, kGold);
-    set_text(first + 1, x, y + 9, kTextW, blank != nullptr ? blank + 1 : "", kGold);
+    participants_set_text(first, x, y, PL::kTextW, line, kParticipantsGold);
+    participants_set_text(first + 1, x, y + 9, PL::kTextW, blank != nullptr ? blank + 1 : "", kParticipantsGold);
     if (d < 1 || d > kDriverCount) {
-        for (int32_t i = 2; i < 5; ++i) set_text(first + i, x, y, kTextW, "");
+        for (int32_t i = 2; i < 5; ++i) participants_set_text(first + i, x, y, PL::kTextW, "");
         return;
     }
     const DriverRecord& r = g_drivers[d];
     std::snprintf(line, sizeof line, "Age: %d  Height: %d cm", r.age, r.height);
-    set_text(first + 2, x, y + 27, kTextW + 40, line);
+    participants_set_text(first + 2, x, y + 27, PL::kTextW + 40, line);
     std::snprintf(line, sizeof line, "Weight: %d kg", r.weight);
-    set_text(first + 3, x, y + 36, kTextW, line);
-    set_text(first + 4, x + 28, y + 63, kTextW - 28, nationality_name(r.nationality));
+    participants_set_text(first + 3, x, y + 36, PL::kTextW, line);
+    participants_set_text(first + 4, x + 28, y + 63, PL::kTextW - 28, nationality_name(r.nationality));
 }
 
 void load_common(int32_t n, uint32_t picture) {
@@ -156,11 +155,11 @@ void load_common(int32_t n, uint32_t picture) {
     g_screen_elements[kParticipantsPhoto].hidden = kHiddenNotDrawn;
     char date[24];
     std::snprintf(date, sizeof date, "%02d.%02d.%04d", g_date.day, g_date.month, g_date.year);
-    set_text(kParticipantsDate, kDateX, kDateY, 90, date, kGold);
+    participants_set_text(kParticipantsDate, PL::kDateX, PL::kDateY, 90, date, kParticipantsGold);
 }
 
 void close_common(bool fade) {
-    if (fade) fade_out_palette(kFadeStep);
+    if (fade) fade_out_palette(kScreenFadeStep);
     free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
@@ -179,13 +178,13 @@ void paint_participants() {
         const int32_t e = pit_box_entry(k);
         const CarSlot* car = e >= 0 ? &g_car_slots[e] : nullptr;
         for (int32_t n = 1; n <= 4; ++n) {
-            const Box& b = kOrders[k][n - 1];
+            const PL::Box& b = PL::kOrders[k][n - 1];
             paint_pit_restored(pb(b));
             if (g_test_run) paint_pit_dimmed(pb(b));
             else paint_pit_lamp({b.x + 4, b.y + 9, 17, 17}, car != nullptr && car->driver_order == n ? kOnLamp : 0);
         }
         for (int32_t g = 1; g <= 3; ++g) {
-            const Box& b = kCarButtons[k][g - 1];
+            const PL::Box& b = PL::kCarButtons[k][g - 1];
             paint_pit_restored(pb(b));
             if (!car_choice_allowed(g)) paint_pit_dimmed(pb(b));
             if (car != nullptr && car->setup_car == g) {
@@ -193,11 +192,11 @@ void paint_participants() {
                 paint_frame(b.x + 1, b.y + 1, b.w - 2, b.h - 2, kMark);
             }
         }
-        set_text(kParticipantsOnTrack + k, kOnTrackX[k], kOnTrackY, 80,
-                 car != nullptr && car->speed > 0.0f ? "( ON TRACK )" : "", kGold);
+        participants_set_text(kParticipantsOnTrack + k, PL::kOnTrackX[k], PL::kOnTrackY, 80,
+                 car != nullptr && car->speed > 0.0f ? "( ON TRACK )" : "", kParticipantsGold);
     }
-    paint_pit_restored(pb(kPitButton));
-    if (!g_session_started) paint_pit_dimmed(pb(kPitButton));
+    paint_pit_restored(pb(PL::kPitButton));
+    if (!g_session_started) paint_pit_dimmed(pb(PL::kPitButton));
     present_screen();
 }
 
@@ -208,9 +207,9 @@ void draw_participants_screen(int32_t n) {
     for (int32_t k = 0; k < 2; ++k) {
         const int32_t e = pit_box_entry(k);
         const int32_t d = e >= 0 ? g_car_slots[e].driver : 0;
-        draw_person(d, kPhotoX[k], kPhotoY, kTextX[k], kFlagY);
+        draw_person(d, PL::kPhotoX[k], PL::kPhotoY, PL::kTextX[k], PL::kFlagY);
         const int32_t first = 1 + kTextsPerDriver * k;
-        set_person_texts(first, d, kTextX[k], kNameY);
+        set_person_texts(first, d, PL::kTextX[k], PL::kNameY);
         if (d < 1 || d > kDriverCount) continue;
         const DriverRecord& r = g_drivers[d];
         const int32_t race = g_test_run ? g_test_track : g_race_number;
@@ -221,38 +220,38 @@ void draw_participants_screen(int32_t n) {
         char line[40];
         for (int32_t i = 0; i < 4; ++i) {
             std::snprintf(line, sizeof line, "%s: %d", kLeft[i], left[i]);
-            set_text(first + 5 + i, kBlockX[k] + 4, kCareerY + kCareerStep * i, 100, line);
+            participants_set_text(first + 5 + i, PL::kBlockX[k] + 4, PL::kCareerY + PL::kCareerStep * i, 100, line);
             std::snprintf(line, sizeof line, "%s: %d", kRight[i], right[i]);
-            set_text(first + 9 + i, kBlockX[k] + 110, kCareerY + kCareerStep * i, 96, line);
+            participants_set_text(first + 9 + i, PL::kBlockX[k] + 110, PL::kCareerY + PL::kCareerStep * i, 96, line);
         }
         if (!g_test_run)
-            set_text(kParticipantsTabName + k, kTabs[k].x + 10, kTabs[k].y + 11, kTabs[k].w - 20, r.name, kGold);
+            participants_set_text(kParticipantsTabName + k, PL::kTabs[k].x + 10, PL::kTabs[k].y + 11, PL::kTabs[k].w - 20, r.name, kParticipantsGold);
     }
     if (g_test_run) {
-        set_text(kParticipantsTabName, kTabs[0].x + 10, kTabs[0].y + 11, kTabs[0].w - 20, "Participating drivers",
-                 kGold);
-        set_text(kParticipantsTabName + 1, kTabs[1].x + 10, kTabs[1].y + 11, kTabs[1].w - 20, "Allocate cars", kLight);
+        participants_set_text(kParticipantsTabName, PL::kTabs[0].x + 10, PL::kTabs[0].y + 11, PL::kTabs[0].w - 20, "Participating drivers",
+                 kParticipantsGold);
+        participants_set_text(kParticipantsTabName + 1, PL::kTabs[1].x + 10, PL::kTabs[1].y + 11, PL::kTabs[1].w - 20, "Allocate cars", kParticipantsLight);
     }
     paint_participants();
 }
 
 void on_participants_press(int32_t x, int32_t y) {
-    if (kBack.contains(x, y)) assign_cars_handler(kParticipantsBackZone);
-    else if (kPitButton.contains(x, y) && g_session_started) assign_cars_handler(kParticipantsPitZone);
-    else if (kTabs[1].contains(x, y) && g_test_run) assign_cars_handler(kParticipantsAllocateTabZone);
+    if (PL::kBack.contains(x, y)) assign_cars_handler(kParticipantsBackZone);
+    else if (PL::kPitButton.contains(x, y) && g_session_started) assign_cars_handler(kParticipantsPitZone);
+    else if (PL::kTabs[1].contains(x, y) && g_test_run) assign_cars_handler(kParticipantsAllocateTabZone);
     for (int32_t k = 0; k < 2; ++k) {
         for (int32_t n = 0; n < 4; ++n)
-            if (kOrders[k][n].contains(x, y) && !g_test_run)
+            if (PL::kOrders[k][n].contains(x, y) && !g_test_run)
                 assign_cars_handler(kParticipantsFirstOrderZone + 4 * k + n);
         for (int32_t g = 0; g < 3; ++g)
-            if (kCarButtons[k][g].contains(x, y) && car_choice_allowed(g + 1))
+            if (PL::kCarButtons[k][g].contains(x, y) && car_choice_allowed(g + 1))
                 assign_cars_handler(kParticipantsFirstCarZone + 3 * k + g);
     }
 }
 
 // --- allocate cars -----------------------------------------------------------
 
-Box cell_box(int32_t r, int32_t c) { return {kCellX[r] + kCellStep * c, kCellY[r], kCellW, kCellH}; }
+PL::Box participants_cell_box(int32_t r, int32_t c) { return {PL::kCellX[r] + PL::kCellStep * c, PL::kCellY[r], PL::kCellW, PL::kCellH}; }
 
 int32_t slot_driver(int32_t r) {
     const int32_t team = g_current_team;
@@ -280,7 +279,7 @@ bool cell_active(int32_t r, int32_t c) {
 void paint_allocation() {
     for (int32_t r = 0; r < kAllocationRows; ++r)
         for (int32_t c = 0; c < kAllocationColumns; ++c) {
-            const Box b = cell_box(r, c);
+            const PL::Box b = participants_cell_box(r, c);
             paint_pit_restored(pb(b));
             if (!cell_active(r, c)) paint_pit_dimmed(pb(b));
             if (g_car_allocation[r][c]) {
@@ -296,35 +295,35 @@ void draw_allocate_cars_screen(int32_t n) {
     init_car_allocation();
     for (int32_t r = 0; r < kAllocationRows; ++r) {
         const int32_t d = slot_driver(r);
-        const int32_t x = kSlotX[r] + 84, y = kSlotY[r];
-        draw_person(d, kSlotX[r] + 3, y + 3, x, y + 70);
+        const int32_t x = PL::kSlotX[r] + 84, y = PL::kSlotY[r];
+        draw_person(d, PL::kSlotX[r] + 3, y + 3, x, y + 70);
         if (d < 1 || d > kDriverCount) {
-            paint_pit_dimmed({kSlotX[r], y, 210, 88});
+            paint_pit_dimmed({PL::kSlotX[r], y, 210, 88});
             continue;
         }
         // Below the car cells: the name, the figures, the nationality by the flag.
         const DriverRecord& rec = g_drivers[d];
         const int32_t first = 1 + kSlotTexts * r;
         char line[40];
-        set_text(first, x, y + 37, 122, rec.name, kGold);
+        participants_set_text(first, x, y + 37, 122, rec.name, kParticipantsGold);
         std::snprintf(line, sizeof line, "Age: %d  Height: %d cm", rec.age, rec.height);
-        set_text(first + 1, x, y + 48, 122, line);
+        participants_set_text(first + 1, x, y + 48, 122, line);
         std::snprintf(line, sizeof line, "Weight: %d kg", rec.weight);
-        set_text(first + 2, x, y + 58, 122, line);
-        set_text(first + 3, x + 28, y + 73, 94, nationality_name(rec.nationality));
+        participants_set_text(first + 2, x, y + 58, 122, line);
+        participants_set_text(first + 3, x + 28, y + 73, 94, nationality_name(rec.nationality));
     }
-    set_text(kParticipantsTabName, kTabs[0].x + 10, kTabs[0].y + 11, kTabs[0].w - 20, "Participating drivers", kLight);
-    set_text(kParticipantsTabName + 1, kTabs[1].x + 10, kTabs[1].y + 11, kTabs[1].w - 20, "Allocate cars", kGold);
+    participants_set_text(kParticipantsTabName, PL::kTabs[0].x + 10, PL::kTabs[0].y + 11, PL::kTabs[0].w - 20, "Participating drivers", kParticipantsLight);
+    participants_set_text(kParticipantsTabName + 1, PL::kTabs[1].x + 10, PL::kTabs[1].y + 11, PL::kTabs[1].w - 20, "Allocate cars", kParticipantsGold);
     paint_allocation();
 }
 
 void on_allocate_press(int32_t x, int32_t y) {
-    if (kTabs[0].contains(x, y)) allocate_cars_handler(kAllocateParticipantsTabZone);
-    else if (kPitButton.contains(x, y)) allocate_cars_handler(kAllocatePitZone);
-    else if (kBack.contains(x, y)) allocate_cars_handler(kAllocateBackZone);
+    if (PL::kTabs[0].contains(x, y)) allocate_cars_handler(kAllocateParticipantsTabZone);
+    else if (PL::kPitButton.contains(x, y)) allocate_cars_handler(kAllocatePitZone);
+    else if (PL::kBack.contains(x, y)) allocate_cars_handler(kAllocateBackZone);
     for (int32_t r = 0; r < kAllocationRows; ++r)
         for (int32_t c = 0; c < kAllocationColumns; ++c)
-            if (cell_box(r, c).contains(x, y) && cell_active(r, c))
+            if (participants_cell_box(r, c).contains(x, y) && cell_active(r, c))
                 allocate_cars_handler(kAllocateFirstCellZone + 3 * r + c);
 }
 
@@ -332,12 +331,12 @@ void on_allocate_press(int32_t x, int32_t y) {
 void run_tab(int32_t element_count, int32_t action, void (*press)(int32_t, int32_t), void (*paint)()) {
     mark_showing_elements_dirty(element_count);
     present_weekend_screen(element_count, !g_driver_tab_switch);
-    int32_t* const outer = take_leave_flag(&g_leave);
+    int32_t* const outer = take_leave_flag(&g_participants_leave);
     const auto leave_tab = [] {
         g_driver_tab_switch = 0;
-        leave_to(g_weekend_return_state);
+        participants_leave_to(g_weekend_return_state);
     };
-    run_placed_click_cycle({action, &g_leave, press, nullptr, nullptr, leave_tab, paint}, element_count);
+    run_placed_click_cycle({action, &g_participants_leave, press, nullptr, nullptr, leave_tab, paint}, element_count);
     if (g_turn_time_up) set_weekend_state(g_weekend_return_state);
     close_weekend_screen(nullptr, outer);
 }
@@ -350,12 +349,12 @@ bool g_on_allocation = false;
 void assign_cars_handler(int32_t id) {
     if (id == kParticipantsBackZone || id == kParticipantsPitZone) {
         g_driver_tab_switch = 0;
-        leave_to(id == kParticipantsBackZone ? g_weekend_return_state : pit_screen_for_session());
+        participants_leave_to(id == kParticipantsBackZone ? g_weekend_return_state : pit_screen_for_session());
         return;
     }
     if (id == kParticipantsAllocateTabZone) {
         g_driver_tab_switch = 1;
-        leave_to(WeekendState::AllocateCars);
+        participants_leave_to(WeekendState::AllocateCars);
         return;
     }
     if (id >= kParticipantsFirstOrderZone && id < kParticipantsFirstCarZone) {
@@ -373,12 +372,12 @@ void allocate_cars_handler(int32_t id) {
     switch (id) {
     case kAllocateParticipantsTabZone:
         g_driver_tab_switch = 1;
-        leave_to(WeekendState::Participants);
+        participants_leave_to(WeekendState::Participants);
         return;
     case kAllocatePitZone:
     case kAllocateBackZone:
         g_driver_tab_switch = 0;
-        leave_to(id == kAllocatePitZone ? pit_screen_for_session() : g_weekend_return_state);
+        participants_leave_to(id == kAllocatePitZone ? pit_screen_for_session() : g_weekend_return_state);
         return;
     default:
         if (id >= kAllocateFirstCellZone && id <= kAllocateLastCellZone) {
@@ -420,8 +419,8 @@ void run_allocate_cars_screen(int32_t element_count) {
 }
 
 void reset_participants_screen_words() {
-    reset_to_zero(g_leave);
+    reset_to_zero(g_participants_leave);
     reset_to_zero(g_on_allocation);
     reset_to_zero(g_on_participants);
-    reset_to_zero(g_texts);
+    reset_to_zero(g_participants_texts);
 }

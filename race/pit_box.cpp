@@ -27,7 +27,7 @@ int32_t g_tactics_car = 0;
 namespace {
 
 constexpr int32_t kQualifyingDay = 4;
-constexpr int32_t kEnginePart = 9;
+constexpr int32_t kBoxEnginePart = 9;
 constexpr int32_t kPracticeWait = 89999999;
 constexpr int32_t kMaxRefuelLaps = 99;
 // The magic speed that tells the simulation to start the car from its box.
@@ -100,7 +100,7 @@ SendOutCheck check_send_out(int32_t k, bool change_tyres) {
         return SendOutCheck::tyres_unspecified;
     if (car->disqualified) return SendOutCheck::disqualified;
     CarSetup* setup = car_setup_of(*car);
-    if (setup != nullptr && setup->parts[kEnginePart].condition == 0) return SendOutCheck::engine_faulty;
+    if (setup != nullptr && setup->parts[kBoxEnginePart].condition == 0) return SendOutCheck::engine_faulty;
     if (car->tyre_set >= 1 && car->tyre_set < kTyreSetCount && car->tyre_sets[car->tyre_set].used_up)
         return SendOutCheck::tyres_used_up;
     if (g_flying_laps_allowed - car->laps_crossed <= 2) return SendOutCheck::no_laps_left;

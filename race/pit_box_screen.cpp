@@ -45,13 +45,12 @@
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
 
-using namespace pit_box_layout;
+namespace PB = pit_box_layout;
 
 namespace {
 
-constexpr int32_t kFadeStep = 6;
-constexpr int32_t kLight = 31, kGold = 60, kHighlight = 79, kPlain = 31;
-constexpr int32_t kRepeatDelay = 30;
+constexpr int32_t kPitBoxLight = 31, kPitBoxGold = 60, kHighlight = 79, kPlain = 31;
+constexpr int32_t kPitBoxRepeatDelay = 30;
 constexpr uint8_t kMoving = 90, kStanding = 70;
 // Elements: the header's texts (1..10), each car's timing line (11..21,
 // 22..32), run laps (33, 34), time left (35), refuel laps (36), the logos (40).
@@ -66,20 +65,18 @@ enum PitBoxElement : int32_t {
 constexpr int32_t kTimingColumns = 11;
 constexpr int32_t kTextCount = 40;
 
-char g_texts[kTextCount][32];
-int32_t g_leave = 0;
-int32_t g_held_id = 0;
-int32_t g_held_frames = 0;
-bool g_built = false;
+char g_pit_box_texts[kTextCount][32];
+int32_t g_pit_box_leave = 0;
+int32_t g_pit_box_held_id = 0;
+int32_t g_pit_box_held_frames = 0;
+bool g_pit_box_built = false;
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
-void set_text(int32_t i, int32_t x, int32_t y, int32_t w, const char* s, int32_t colour = kLight) {
-    std::snprintf(g_texts[i], sizeof g_texts[i], "%.31s", s[0] ? s : " ");
-    place_screen_text(i, x, y, w, g_texts[i], colour);
+void pit_box_set_text(int32_t i, int32_t x, int32_t y, int32_t w, const char* s, int32_t colour = kPitBoxLight) {
+    std::snprintf(g_pit_box_texts[i], sizeof g_pit_box_texts[i], "%.31s", s[0] ? s : " ");
+    place_screen_text(i, x, y, w, g_pit_box_texts[i], colour);
 }
 
-const CarSlot* seat(int32_t k) {
+const CarSlot* pit_box_seat(int32_t k) {
     const int32_t e = pit_box_entry(k);
     return e >= 0 ? &g_car_slots[e] : nullptr;
 }
@@ -92,7 +89,7 @@ bool control_active(int32_t id) {
                               id == kPitBoxLapsMinus2Zone
                           ? 1
                           : 0;
-    const CarSlot* c = seat(k);
+    const CarSlot* c = pit_box_seat(k);
     switch (id) {
     case kPitBoxCallIn1Zone:
     case kPitBoxCallIn2Zone: return moves(c) && c->pit_state == PitState::OnTrack;
@@ -107,9 +104,9 @@ bool control_active(int32_t id) {
 }
 
 void set_timing_line(int32_t k) {
-    const CarSlot* c = seat(k);
-    const int32_t y = kTimesLineY[k] + 2;
-    const Column cols[kTimingColumns] = {kPlace, kNumber, kName, kPoints, kBest, kSpeed, kLeader, kGap, kRuns, kTimed, kLeft};
+    const CarSlot* c = pit_box_seat(k);
+    const int32_t y = PB::kTimesLineY[k] + 2;
+    const PB::Column cols[kTimingColumns] = {PB::kPlace, PB::kNumber, PB::kName, PB::kPoints, PB::kBest, PB::kSpeed, PB::kLeader, PB::kGap, PB::kRuns, PB::kTimed, PB::kLeft};
     char v[kTimingColumns][kTimeTextSize] = {};
     if (c != nullptr) {
         std::snprintf(v[0], sizeof v[0], "%d", c->position + 1);
@@ -133,20 +130,20 @@ void set_timing_line(int32_t k) {
         std::snprintf(v[10], sizeof v[10], "%d", flying_laps_left(*c));
     }
     for (int32_t i = 0; i < kTimingColumns; ++i)
-        set_text(kPitBoxTimingTexts + kTimingColumns * k + i, cols[i].x, y, cols[i].w, v[i], i == 2 ? kGold : kLight);
+        pit_box_set_text(kPitBoxTimingTexts + kTimingColumns * k + i, cols[i].x, y, cols[i].w, v[i], i == 2 ? kPitBoxGold : kPitBoxLight);
 }
 
 void set_run_laps_text(int32_t k) {
-    const CarSlot* c = seat(k);
+    const CarSlot* c = pit_box_seat(k);
     char line[12];
     std::snprintf(line, sizeof line, "%d", c != nullptr ? c->run_plan[0].laps_left : 0);
-    set_text(kPitBoxRunLaps + k, kLapsText[k].x, kLapsText[k].y, kLapsText[k].w, line, kGold);
+    pit_box_set_text(kPitBoxRunLaps + k, PB::kLapsText[k].x, PB::kLapsText[k].y, PB::kLapsText[k].w, line, kPitBoxGold);
 }
 
 void set_time_left_text() {
     char line[24];
     format_time_remaining(g_session_time_left, line, sizeof line);
-    set_text(kPitBoxTimeLeftText, kTimeLeft.x, kTimeLeft.y, kTimeLeft.w, line, kGold);
+    pit_box_set_text(kPitBoxTimeLeftText, PB::kTimeLeft.x, PB::kTimeLeft.y, PB::kTimeLeft.w, line, kPitBoxGold);
 }
 
 // show_refuel_laps: highlighted when the fuel lasts exactly the laps asked.
@@ -154,17 +151,17 @@ void show_refuel_laps() {
     const int32_t k = g_tactics_car == 1 ? 1 : 0;
     char line[12];
     std::snprintf(line, sizeof line, "%d", g_refuel_laps[k]);
-    set_text(kPitBoxRefuelText, kRefuelLaps.x, kRefuelLaps.y, kRefuelLaps.w, line,
+    pit_box_set_text(kPitBoxRefuelText, PB::kRefuelLaps.x, PB::kRefuelLaps.y, PB::kRefuelLaps.w, line,
              fuel_lasts_refuel_laps(k) ? kHighlight : kPlain);
 }
 
 // The lamps and the buttons' states from the cars.
 void paint_car_states() {
     for (int32_t k = 0; k < 2; ++k) {
-        const CarSlot* c = seat(k);
-        paint_pit_restored(kCarLamp[k]);
-        paint_pit_lamp(kCarLamp[k], c == nullptr ? 0 : moves(c) ? kMoving : kStanding);
-        const Box* boxes[4] = {&kCallIn[k], &kSendOut[k], &kLapsPlus[k], &kLapsMinus[k]};
+        const CarSlot* c = pit_box_seat(k);
+        paint_pit_restored(PB::kCarLamp[k]);
+        paint_pit_lamp(PB::kCarLamp[k], c == nullptr ? 0 : moves(c) ? kMoving : kStanding);
+        const PB::Box* boxes[4] = {&PB::kCallIn[k], &PB::kSendOut[k], &PB::kLapsPlus[k], &PB::kLapsMinus[k]};
         const int32_t ids[4] = {k == 0 ? 18 : 2, k == 0 ? 1 : 3, k == 0 ? 6 : 8, k == 0 ? 7 : 9};
         for (int32_t b = 0; b < 4; ++b) {
             paint_pit_restored(*boxes[b]);
@@ -193,30 +190,30 @@ void draw_pit_box_screen(int32_t n) {
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
     for (int32_t i = 1; i <= n; ++i) {
-        make_click_area(el(i), kInert);
-        el(i).hidden = 0;
+        make_click_area(screen_el(i), kInert);
+        screen_el(i).hidden = 0;
     }
     load_picture(g_work_buffer, kMainResourceFile, rsc::tactics_picture);
     g_pit_picture.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
     draw_pit_panel_header(kPitBoxHeaderTexts, kPitBoxLogo);
-    g_built = true;
+    g_pit_box_built = true;
     refresh_pit_box();
 }
 
 void close_pit_box_screen() {
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
-    el(kPitBoxLogo).hidden = 0;
+    screen_el(kPitBoxLogo).hidden = 0;
     free_all_screen_element_frames();
     g_pit_picture.clear();
-    g_built = false;
+    g_pit_box_built = false;
 }
 
-void leave_to(WeekendState state) {
-    g_leave = 1;
+void pit_box_leave_to(WeekendState state) {
+    g_pit_box_leave = 1;
     set_weekend_state(state);
 }
 
@@ -231,7 +228,7 @@ void send_out(int32_t k) {
         // Yes leads to the tyre compounds (and back here); no keeps the car in.
         if (show_message_box(lines[0], lines[1], lines[2])) {
             g_tyres_specified[g_current_team] = 1;
-            leave_to(WeekendState::TyresToPitBox);
+            pit_box_leave_to(WeekendState::TyresToPitBox);
         }
         return;
     }
@@ -253,33 +250,33 @@ void send_out(int32_t k) {
     send_out_car(k);
 }
 
-void on_press(int32_t x, int32_t y) {
+void pit_box_on_press(int32_t x, int32_t y) {
     const struct {
-        const Box& box;
+        const PB::Box& box;
         int32_t id;
-    } controls[] = {{kSendOut[0], kPitBoxSendOut1Zone},
-                    {kCallIn[1], kPitBoxCallIn2Zone},
-                    {kSendOut[1], kPitBoxSendOut2Zone},
-                    {kOk, kPitBoxOkZone},
-                    {kExit, kPitBoxExitZone},
-                    {kLapsPlus[0], kPitBoxLapsPlus1Zone},
-                    {kLapsMinus[0], kPitBoxLapsMinus1Zone},
-                    {kLapsPlus[1], kPitBoxLapsPlus2Zone},
-                    {kLapsMinus[1], kPitBoxLapsMinus2Zone},
-                    {kSwitch[0], kPitBoxFirstSwitchZone},
-                    {kSwitch[1], kPitBoxFirstSwitchZone + 1},
-                    {kSwitch[2], kPitBoxFirstSwitchZone + 2},
-                    {kRefuelButton, kPitBoxRefuelZone},
-                    {kCallIn[0], kPitBoxCallIn1Zone},
-                    {kCarSelect[0], kPitBoxRefuelCar1Zone},
-                    {kCarSelect[1], kPitBoxRefuelCar2Zone},
-                    {kRefuelPlus, kPitBoxRefuelPlusZone},
-                    {kRefuelMinus, kPitBoxRefuelMinusZone}};
-    g_held_id = 0;
-    g_held_frames = 0;
+    } controls[] = {{PB::kSendOut[0], kPitBoxSendOut1Zone},
+                    {PB::kCallIn[1], kPitBoxCallIn2Zone},
+                    {PB::kSendOut[1], kPitBoxSendOut2Zone},
+                    {PB::kOk, kPitBoxOkZone},
+                    {PB::kExit, kPitBoxExitZone},
+                    {PB::kLapsPlus[0], kPitBoxLapsPlus1Zone},
+                    {PB::kLapsMinus[0], kPitBoxLapsMinus1Zone},
+                    {PB::kLapsPlus[1], kPitBoxLapsPlus2Zone},
+                    {PB::kLapsMinus[1], kPitBoxLapsMinus2Zone},
+                    {PB::kSwitch[0], kPitBoxFirstSwitchZone},
+                    {PB::kSwitch[1], kPitBoxFirstSwitchZone + 1},
+                    {PB::kSwitch[2], kPitBoxFirstSwitchZone + 2},
+                    {PB::kRefuelButton, kPitBoxRefuelZone},
+                    {PB::kCallIn[0], kPitBoxCallIn1Zone},
+                    {PB::kCarSelect[0], kPitBoxRefuelCar1Zone},
+                    {PB::kCarSelect[1], kPitBoxRefuelCar2Zone},
+                    {PB::kRefuelPlus, kPitBoxRefuelPlusZone},
+                    {PB::kRefuelMinus, kPitBoxRefuelMinusZone}};
+    g_pit_box_held_id = 0;
+    g_pit_box_held_frames = 0;
     for (const auto& c : controls)
         if (c.box.contains(x, y)) {
-            g_held_id = c.id;
+            g_pit_box_held_id = c.id;
             pit_box_handler(c.id);
             return;
         }
@@ -287,11 +284,11 @@ void on_press(int32_t x, int32_t y) {
 
 // The repeat buttons: the first repeat after 30 frames, then every 6
 // (run laps) or every 2 frames (refuel laps).
-void on_held() {
-    const bool run_laps = g_held_id >= kPitBoxLapsPlus1Zone && g_held_id <= kPitBoxLapsMinus2Zone;
-    if (!run_laps && g_held_id != kPitBoxRefuelPlusZone && g_held_id != kPitBoxRefuelMinusZone) return;
-    if (++g_held_frames < kRepeatDelay) return;
-    if ((g_held_frames - kRepeatDelay) % (run_laps ? 6 : 2) == 0) pit_box_handler(g_held_id);
+void pit_box_on_held() {
+    const bool run_laps = g_pit_box_held_id >= kPitBoxLapsPlus1Zone && g_pit_box_held_id <= kPitBoxLapsMinus2Zone;
+    if (!run_laps && g_pit_box_held_id != kPitBoxRefuelPlusZone && g_pit_box_held_id != kPitBoxRefuelMinusZone) return;
+    if (++g_pit_box_held_frames < kPitBoxRepeatDelay) return;
+    if ((g_pit_box_held_frames - kPitBoxRepeatDelay) % (run_laps ? 6 : 2) == 0) pit_box_handler(g_pit_box_held_id);
 }
 
 } // namespace
@@ -303,7 +300,7 @@ void pit_box_handler(int32_t id) {
     case kPitBoxCallIn1Zone:
     case kPitBoxCallIn2Zone: call_in_car(id == kPitBoxCallIn1Zone ? 0 : 1); break;
     case kPitBoxOkZone:
-    case kPitBoxExitZone: leave_to(g_weekend_return_state); break;
+    case kPitBoxExitZone: pit_box_leave_to(g_weekend_return_state); break;
     case kPitBoxLapsPlus1Zone:
     case kPitBoxLapsMinus1Zone:
     case kPitBoxLapsPlus2Zone:
@@ -339,7 +336,7 @@ void pit_box_handler(int32_t id) {
     }
     default: break;
     }
-    if (g_built && !g_leave) refresh_pit_box();
+    if (g_pit_box_built && !g_pit_box_leave) refresh_pit_box();
 }
 
 void run_pit_box_screen(int32_t element_count) {
@@ -350,9 +347,9 @@ void run_pit_box_screen(int32_t element_count) {
     mark_showing_elements_dirty(element_count);
     present_weekend_screen(element_count);
     plat::trace("weekend-screen", "192 pit box");
-    int32_t* const outer = take_leave_flag(&g_leave);
-    run_placed_click_cycle({192, &g_leave, on_press, on_held, [] { g_held_id = 0; },
-                            [] { leave_to(g_weekend_return_state); }, refresh_pit_box},
+    int32_t* const outer = take_leave_flag(&g_pit_box_leave);
+    run_placed_click_cycle({192, &g_pit_box_leave, pit_box_on_press, pit_box_on_held, [] { g_pit_box_held_id = 0; },
+                            [] { pit_box_leave_to(g_weekend_return_state); }, refresh_pit_box},
                            element_count);
     // The hot seat's turn ran out: back to the screen that opened this one.
     if (g_turn_time_up) set_weekend_state(g_weekend_return_state);
@@ -360,9 +357,9 @@ void run_pit_box_screen(int32_t element_count) {
 }
 
 void reset_pit_box_screen_words() {
-    reset_to_zero(g_built);
-    reset_to_zero(g_held_frames);
-    reset_to_zero(g_held_id);
-    reset_to_zero(g_leave);
-    reset_to_zero(g_texts);
+    reset_to_zero(g_pit_box_built);
+    reset_to_zero(g_pit_box_held_frames);
+    reset_to_zero(g_pit_box_held_id);
+    reset_to_zero(g_pit_box_leave);
+    reset_to_zero(g_pit_box_texts);
 }

@@ -26,8 +26,6 @@ const int32_t kOrders[4][12] = {
     {6, 2, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255},
 };
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
 // The elements an action moves: the wheel changers take the old wheels off
 // first, then put the new ones on.
 struct Group {
@@ -47,7 +45,7 @@ Group group_of(int32_t a) {
 bool group_idle(int32_t a) {
     const Group g = group_of(a);
     for (int32_t i = g.first; i <= g.last; ++i)
-        if (el(i).value != 0) return false;
+        if (screen_el(i).value != 0) return false;
     return true;
 }
 
@@ -60,7 +58,7 @@ void start_crew_move(int32_t a) {
     const Group g = group_of(a);
     const int32_t expected = expected_crew_action();
     for (int32_t i = g.first; i <= g.last; ++i) {
-        ScreenElement& e = el(i);
+        ScreenElement& e = screen_el(i);
         if (e.value != 0) continue;
         const int32_t dir = direction(e);
         switch (a) {

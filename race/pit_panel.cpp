@@ -16,14 +16,14 @@
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
 
-using namespace pit_box_layout;
+namespace PNL = pit_box_layout;
 
 std::vector<uint8_t> g_pit_picture;
 
 namespace {
 
-constexpr uint8_t kGold = 60, kLight = 31;
-constexpr uint8_t kLampOn = 90, kLampOff = 66, kRainBlue = 44;
+constexpr uint8_t kPitPanelGold = 60, kPitPanelLight = 31;
+constexpr uint8_t kPitPanelLampOn = 90, kPitPanelLampOff = 66, kRainBlue = 44;
 char g_header_texts[kPitHeaderTexts][32];
 
 // Ramps of the common palette layout: a darker step of the same hue.
@@ -66,16 +66,16 @@ void set_header_text(int32_t first, int32_t i, int32_t x, int32_t y, int32_t w, 
 
 }  // namespace
 
-void paint_pit_restored(const Box& b) { paint_restore(g_pit_picture, b.x, b.y, b.w, b.h); }
+void paint_pit_restored(const PNL::Box& b) { paint_restore(g_pit_picture, b.x, b.y, b.w, b.h); }
 
-void paint_pit_dimmed(const Box& b) {
+void paint_pit_dimmed(const PNL::Box& b) {
     if (g_pit_picture.size() != static_cast<size_t>(kScreenBytes)) return;
     for (int32_t y = std::max(b.y, 0); y < std::min(b.y + b.h, kScreenHeight); ++y)
         for (int32_t x = std::max(b.x, 0); x < std::min(b.x + b.w, kScreenWidth); ++x)
             put(x, y, darker(g_pit_picture[y * kScreenWidth + x]));
 }
 
-void paint_pit_lamp(const Box& b, uint8_t colour) {
+void paint_pit_lamp(const PNL::Box& b, uint8_t colour) {
     const int32_t r = std::min(b.w, b.h) / 2 - 2;
     const int32_t cx = b.x + b.w / 2, cy = b.y + b.h / 2;
     for (int32_t y = -r; y <= r; ++y)
@@ -92,29 +92,29 @@ void paint_pit_lamp(const Box& b, uint8_t colour) {
 
 void paint_pit_switches() {
     const int32_t on[3] = {g_option_pit_screen, g_option_films, g_option_auto_crew};
-    for (int32_t k = 0; k < 3; ++k) paint_pit_lamp(kSwitch[k], on[k] ? kLampOn : 0);
+    for (int32_t k = 0; k < 3; ++k) paint_pit_lamp(PNL::kSwitch[k], on[k] ? kPitPanelLampOn : 0);
 }
 
 void paint_pit_car_select(int32_t k) {
     for (int32_t c = 0; c < 2; ++c) {
-        paint_pit_restored(kCarSelect[c]);
-        if (c != k) paint_pit_dimmed(kCarSelect[c]);
-        else paint_frame(kCarSelect[c].x, kCarSelect[c].y, kCarSelect[c].w, kCarSelect[c].h, kGold);
+        paint_pit_restored(PNL::kCarSelect[c]);
+        if (c != k) paint_pit_dimmed(PNL::kCarSelect[c]);
+        else paint_frame(PNL::kCarSelect[c].x, PNL::kCarSelect[c].y, PNL::kCarSelect[c].w, PNL::kCarSelect[c].h, kPitPanelGold);
     }
 }
 
 void paint_pit_team_lamps() {
     for (int32_t i = 1; i < g_team_count && i <= kChampionshipTeams; ++i) {
         const int32_t team = g_team_list[i];
-        const int32_t x = kTeamsX + kTeamsStep * (i - 1);
-        const Box lamp = {x + 10, kTeamLightY - 1, 12, 12};
-        const Box rain = {x + 6, kRainY + 6, 20, 8};
+        const int32_t x = PNL::kTeamsX + PNL::kTeamsStep * (i - 1);
+        const PNL::Box lamp = {x + 10, PNL::kTeamLightY - 1, 12, 12};
+        const PNL::Box rain = {x + 6, PNL::kRainY + 6, 20, 8};
         paint_pit_restored(lamp);
         paint_pit_restored(rain);
         if (team < 1 || team > kTeamCount) continue;
         // In a test run only the team's own lamp is lit.
         if (g_test_run && team != g_current_team) continue;
-        paint_pit_lamp(lamp, team_car_moves(team) ? kLampOn : kLampOff);
+        paint_pit_lamp(lamp, team_car_moves(team) ? kPitPanelLampOn : kPitPanelLampOff);
         if (!team_on_rain_tyres(team)) continue;
         for (int32_t d = 0; d < 3; ++d)   // three falling drops
             for (int32_t t = 0; t < 4; ++t) put(rain.x + 3 + 6 * d + (t == 3 ? 1 : 0), rain.y + t + (d & 1), kRainBlue);
@@ -128,7 +128,7 @@ void draw_pit_panel_header(int32_t first, int32_t logo_element) {
     for (int32_t i = 1; i < g_team_count && i <= kChampionshipTeams; ++i) {
         const int32_t team = g_team_list[i];
         if (team < 1 || team > kTeamCount || logos.frames[2 * team - 1] == nullptr) continue;
-        place_element(logos, kTeamsX + kTeamsStep * (i - 1), kLogoY, 2 * team - 1, 0);
+        place_element(logos, PNL::kTeamsX + PNL::kTeamsStep * (i - 1), PNL::kLogoY, 2 * team - 1, 0);
         draw_element(g_work_buffer, logos);
         draw_element(g_background_buffer, logos);
     }
@@ -138,20 +138,20 @@ void draw_pit_panel_header(int32_t first, int32_t logo_element) {
         const int32_t e = pit_box_entry(k);
         const CarSlot* car = e >= 0 ? &g_car_slots[e] : nullptr;
         const CarSetup* setup = car != nullptr ? car_setup_of(*car) : nullptr;
-        const int32_t y = kBayY[k] + 6;
+        const int32_t y = PNL::kBayY[k] + 6;
         char line[32];
         std::snprintf(line, sizeof line, "%d", car != nullptr ? car->start_number : 0);
-        set_header_text(first, 5 * k, kHeaderNumberX + 3, y, 22, car != nullptr ? line : "", kGold);
+        set_header_text(first, 5 * k, PNL::kHeaderNumberX + 3, y, 22, car != nullptr ? line : "", kPitPanelGold);
         const int32_t d = car != nullptr ? car->driver : 0;
-        set_header_text(first, 5 * k + 1, kHeaderNameX + 4, y, kHeaderNameW,
-                        d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : "", kLight);
+        set_header_text(first, 5 * k + 1, PNL::kHeaderNameX + 4, y, PNL::kHeaderNameW,
+                        d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : "", kPitPanelLight);
         std::snprintf(line, sizeof line, "%d", setup != nullptr ? setup->front_wing : 0);
-        set_header_text(first, 5 * k + 2, kFrontWingX, y, kHeaderValueW, setup != nullptr ? line : "-", kLight);
+        set_header_text(first, 5 * k + 2, PNL::kFrontWingX, y, PNL::kHeaderValueW, setup != nullptr ? line : "-", kPitPanelLight);
         std::snprintf(line, sizeof line, "%d", setup != nullptr ? setup->rear_wing : 0);
-        set_header_text(first, 5 * k + 3, kRearWingX, y, kHeaderValueW, setup != nullptr ? line : "-", kLight);
+        set_header_text(first, 5 * k + 3, PNL::kRearWingX, y, PNL::kHeaderValueW, setup != nullptr ? line : "-", kPitPanelLight);
         if (car != nullptr && car->tyre_set == kRainTyreSet) std::snprintf(line, sizeof line, "R");
         else std::snprintf(line, sizeof line, "%d", car != nullptr ? car->tyre_set : 0);
-        set_header_text(first, 5 * k + 4, kTyreX, y, kHeaderValueW, car != nullptr ? line : "-", kLight);
+        set_header_text(first, 5 * k + 4, PNL::kTyreX, y, PNL::kHeaderValueW, car != nullptr ? line : "-", kPitPanelLight);
     }
 }
 

@@ -52,7 +52,7 @@
 #include "race/weekend_screen_cycle.h"
 #include "engine/state_reset.h"
 
-using namespace pit_stop_layout;
+namespace PS = pit_stop_layout;
 
 int32_t g_pit_check_result = 0;
 WeekendState g_pit_return_screen = WeekendState::Session;
@@ -60,7 +60,6 @@ int32_t g_pit_stop_running = 0;
 
 namespace {
 
-constexpr int32_t kFadeStep = 6;
 // Elements: the start numbers' stamp, the crew's animations (7..22), the
 // stopwatch, the fuel bar and its text.
 enum PitStopElement : int32_t {
@@ -80,7 +79,7 @@ enum PitStopElement : int32_t {
 static_assert(kPitStopFrontJack == kFirstCrewElement && kPitStopRefueller == kLastCrewElement);
 constexpr int32_t kStopLimit = 3000;   // 30 s
 constexpr int32_t kPumpPerFrame = 900; // 0.09 l a frame: 9 l a second
-constexpr int32_t kStepTime = 10;
+constexpr int32_t kPitStopStepTime = 10;
 constexpr uint8_t kLitColour = 63, kLitInner = 55;
 
 // The crew sets, with the second set of those drawn in two parts.
@@ -108,7 +107,7 @@ const CrewSet kCrewSets[] = {
     {kPitStopRefueller, rsc::pit_anim_refueller, rsc::pit_anim_refueller_b, 6},
 };
 
-int32_t g_leave = 0;
+int32_t g_pit_stop_leave = 0;
 int32_t g_car = -1;
 int32_t g_plan_fuel = 0;   // the first row's fuel still to pump, 1/10,000 l
 int32_t g_clock = 0;
@@ -116,12 +115,10 @@ int32_t g_shown_lit = -1;
 char g_fuel_text[16];
 std::vector<uint8_t> g_picture;
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
 struct ButtonBox {
     int32_t x, y, w, h;
 };
-ButtonBox button_box(int32_t a) { return {kButtonX[a], kButtonY, kButtonW, kButtonH}; }
+ButtonBox button_box(int32_t a) { return {PS::kButtonX[a], PS::kButtonY, PS::kButtonW, PS::kButtonH}; }
 
 // The expected action's button lit: a glowing rim over the drawn button.
 void paint_lit_button() {
@@ -142,11 +139,11 @@ void paint_lit_button() {
 
 CarSetup* stop_setup() { return g_car >= 0 ? car_setup_of(g_car_slots[g_car]) : nullptr; }
 
-void show_fuel() {
+void pit_stop_show_fuel() {
     const CarSetup* s = stop_setup();
     std::snprintf(g_fuel_text, sizeof g_fuel_text, "%03d L", s != nullptr ? s->fuel / 10000 : 0);
-    el(kPitStopFuelText).dirty = 1;
-    el(kPitStopFuelBar).dirty = 1;
+    screen_el(kPitStopFuelText).dirty = 1;
+    screen_el(kPitStopFuelBar).dirty = 1;
 }
 
 void build_pit_stop_screen(int32_t n) {
@@ -156,16 +153,16 @@ void build_pit_stop_screen(int32_t n) {
     unpack_font_glyphs();
     load_stopwatch_digits();
     for (int32_t i = 1; i <= n; ++i) {
-        make_click_area(el(i), kInert);
-        el(i).hidden = 0;
+        make_click_area(screen_el(i), kInert);
+        screen_el(i).hidden = 0;
     }
     load_picture(g_work_buffer, kMainResourceFile, rsc::pit_stop_bg);
     // The car's start number on its plate.
-    ScreenElement& numbers = el(kPitStopNumbers);
+    ScreenElement& numbers = screen_el(kPitStopNumbers);
     load_sprite_set(numbers, rsc::start_numbers_29, 0);
     const int32_t number = g_car_slots[g_car].start_number;
     if (number >= 1 && number <= numbers.frame_count) {
-        place_element(numbers, kNumberStamp.x, kNumberStamp.y, number, 0);
+        place_element(numbers, PS::kNumberStamp.x, PS::kNumberStamp.y, number, 0);
         draw_element(g_work_buffer, numbers);
     }
     free_element_frames(numbers, numbers.frame_count);
@@ -173,27 +170,27 @@ void build_pit_stop_screen(int32_t n) {
     g_picture.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
     for (const CrewSet& s : kCrewSets) {
-        ScreenElement& e = el(s.element);
+        ScreenElement& e = screen_el(s.element);
         load_sprite_set(e, s.first, 0);
         if (s.second != 0) load_sprite_set(e, s.second, s.second_from - 1);
-        place_element(e, kCrewAt[s.element].x, kCrewAt[s.element].y, 1, 1);
+        place_element(e, PS::kCrewAt[s.element].x, PS::kCrewAt[s.element].y, 1, 1);
         make_triggered_animation(e, s.element == kPitStopFrontJack ? 12 : 15, 0, 0, 0, 0, 0);
         e.frame = 1;
     }
-    make_short_time_display(el(kPitStopStopwatch), kStopwatchX, kStopwatchY, kStopwatchW, kStopwatchH, 0);
-    ScreenElement& bar = el(kPitStopFuelBar);
-    place_element(bar, kFuelBarX, kFuelBarY, 1, 0);
+    make_short_time_display(screen_el(kPitStopStopwatch), PS::kStopwatchX, PS::kStopwatchY, PS::kStopwatchW, PS::kStopwatchH, 0);
+    ScreenElement& bar = screen_el(kPitStopFuelBar);
+    place_element(bar, PS::kFuelBarX, PS::kFuelBarY, 1, 0);
     make_progress_bar(bar, g_car);
-    bar.width = kFuelBarW;
-    bar.height = kFuelBarH;
-    place_screen_text(kPitStopFuelText, kFuelTextX, kFuelTextY, 56, g_fuel_text, 31);
-    show_fuel();
+    bar.width = PS::kFuelBarW;
+    bar.height = PS::kFuelBarH;
+    place_screen_text(kPitStopFuelText, PS::kFuelTextX, PS::kFuelTextY, 56, g_fuel_text, 31);
+    pit_stop_show_fuel();
     g_shown_lit = -1;
 }
 
 void close_pit_stop_screen() {
-    fade_out_palette(kFadeStep);
-    for (int32_t i = kFirstCrewElement; i <= kLastCrewElement; ++i) el(i).value = 0;
+    fade_out_palette(kScreenFadeStep);
+    for (int32_t i = kFirstCrewElement; i <= kLastCrewElement; ++i) screen_el(i).value = 0;
     free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
@@ -208,13 +205,13 @@ void close_pit_stop_screen() {
 void pump_fuel() {
     PitCrew& c = g_pit_crew;
     CarSetup* s = stop_setup();
-    if (s == nullptr || crew_hose_state() != -1 || c.refuel_done || !c.fuel_wanted || el(kPitStopRefueller).value != 0)
+    if (s == nullptr || crew_hose_state() != -1 || c.refuel_done || !c.fuel_wanted || screen_el(kPitStopRefueller).value != 0)
         return;
     const int32_t tank = std::max(s->tank_capacity, 0) * 10000;
     const int32_t pump = std::max(std::min({kPumpPerFrame, g_plan_fuel, tank - s->fuel}), 0);
     s->fuel += pump;
     g_plan_fuel -= pump;
-    show_fuel();
+    pit_stop_show_fuel();
     if (s->fuel >= tank) s->fuel = tank;
     else if (g_plan_fuel > 0) return;
     c.refuel_done = 1;
@@ -228,10 +225,10 @@ void pump_fuel() {
 // One simulation step each tenth frame, with the count of players the
 // step expects here; the count is restored whatever the step does.
 void step_race_behind() {
-    g_session_clock += kStepTime;
-    g_session_elapsed += kStepTime;
-    g_date.time_of_day += kStepTime;
-    g_session_time_left -= kStepTime;
+    g_session_clock += kPitStopStepTime;
+    g_session_elapsed += kPitStopStepTime;
+    g_date.time_of_day += kPitStopStepTime;
+    g_session_time_left -= kPitStopStepTime;
     if (g_session_time_left <= 0) g_session_over = 1;
     const int32_t players = g_player_count;
     g_player_count = 3;
@@ -305,13 +302,13 @@ void run_pit_stop_screen(int32_t element_count) {
     g_plan_fuel = std::max(plan.fuel_litres, 0) * 10000;
     g_clock = 0;
     mark_showing_elements_dirty(element_count);
-    el(kPitStopStopwatch).dirty = 1;
+    screen_el(kPitStopStopwatch).dirty = 1;
     present_weekend_screen(element_count);
     plat::trace("weekend-screen", "3 pit stop car %d kind %d", g_car, kind);
-    int32_t* const outer = take_leave_flag(&g_leave);
+    int32_t* const outer = take_leave_flag(&g_pit_stop_leave);
     uint8_t was_pressed = 0;
     PitCrew& c = g_pit_crew;
-    while (!g_leave && c.step < kCrewStepDone && !g_quit_requested && !plat::quit_requested()) {
+    while (!g_pit_stop_leave && c.step < kCrewStepDone && !g_quit_requested && !plat::quit_requested()) {
         run_frame_housekeeping(element_count, 0);
         c.delay += 1;
         if (c.delay == 0) {
@@ -327,19 +324,19 @@ void run_pit_stop_screen(int32_t element_count) {
             c.plays_left[kCrewRefueller] = 1;
             try_crew_move(kCrewRefueller);
         }
-        el(kPitStopStopwatch).value = g_clock;
-        el(kPitStopStopwatch).dirty = 1;
+        screen_el(kPitStopStopwatch).value = g_clock;
+        screen_el(kPitStopStopwatch).dirty = 1;
         pump_fuel();
         if (g_frame_counter % 10 == 0) step_race_behind();
         ++g_clock;
         ++g_frame_counter;
         bool crew_changed = false;
-        for (int32_t i = kFirstCrewElement; i <= kLastCrewElement; ++i) crew_changed = crew_changed || el(i).dirty;
+        for (int32_t i = kFirstCrewElement; i <= kLastCrewElement; ++i) crew_changed = crew_changed || screen_el(i).dirty;
         if (crew_changed)
-            for (int32_t i = kFirstCrewElement; i <= kLastCrewElement; ++i) el(i).dirty = 1;
+            for (int32_t i = kFirstCrewElement; i <= kLastCrewElement; ++i) screen_el(i).dirty = 1;
         paint_lit_button();
         render_screen_elements(element_count);
-        if (g_clock > kStopLimit) g_leave = 1;
+        if (g_clock > kStopLimit) g_pit_stop_leave = 1;
         wait_timer_tick();
     }
     set_weekend_state(g_pit_return_screen);
@@ -354,7 +351,7 @@ void reset_pit_stop_screen_words() {
     g_car = -1;
     reset_to_zero(g_clock);
     reset_to_zero(g_fuel_text);
-    reset_to_zero(g_leave);
+    reset_to_zero(g_pit_stop_leave);
     reset_to_zero(g_picture);
     reset_to_zero(g_plan_fuel);
     g_shown_lit = -1;

@@ -23,22 +23,22 @@ namespace {
 
 constexpr int32_t kEmptyLap = 1;
 constexpr int32_t kSortLast = 9999;
-constexpr int32_t kRainCompound = 5;
+constexpr int32_t kTacticsRainCompound = 5;
 
-CarSlot* seat(int32_t k) {
+CarSlot* tactics_seat(int32_t k) {
     const int32_t e = pit_box_entry(k);
     return e >= 0 ? &g_car_slots[e] : nullptr;
 }
 
 bool empty(const PlannedStop& s) { return s.stop_lap == kEmptyLap; }
 
-int32_t tank_of(const CarSlot& car) {
+int32_t tactics_tank_of(const CarSlot& car) {
     const CarSetup* s = car_setup_of(car);
     return s != nullptr ? s->tank_capacity : 0;
 }
 
 // The last stop (1..4) with fuel; 0 when none.
-int32_t last_fuel_stop(const CarSlot& car) {
+int32_t tactics_last_fuel_stop(const CarSlot& car) {
     int32_t last = 0;
     for (int32_t k = 0; k < kPlannedStops; ++k)
         if (car.pit_plan[k].fuel_litres != 0) last = k + 1;
@@ -96,7 +96,7 @@ void step_signal_lap(CarSlot& car, int32_t stop, int32_t step) {
 
 void write_cell_text(int32_t id) {
     const TacticsCell c = tactics_cell(id);
-    const CarSlot* car = seat(c.car);
+    const CarSlot* car = tactics_seat(c.car);
     char* out = g_tactics_cell_texts[id - 1];
     std::snprintf(out, kTacticsCellText, "--");
     if (car == nullptr) return;
@@ -134,10 +134,10 @@ TacticsCell tactics_cell(int32_t id) {
 void open_pit_tactics() {
     g_tactics_car = 0;
     for (int32_t k = 0; k < 2; ++k) {
-        const CarSlot* car = seat(k);
+        const CarSlot* car = tactics_seat(k);
         if (car == nullptr) continue;
         std::copy(car->pit_plan, car->pit_plan + kPlannedStops, g_saved_stop_plans[k]);
-        if (const int32_t n = last_fuel_stop(*car)) g_planned_stop_count[k] = n;
+        if (const int32_t n = tactics_last_fuel_stop(*car)) g_planned_stop_count[k] = n;
     }
     g_tactics_cell_editing = 0;
     g_tactics_cell = 0;
@@ -145,7 +145,7 @@ void open_pit_tactics() {
 
 void restore_pit_tactics() {
     for (int32_t k = 0; k < 2; ++k)
-        if (CarSlot* car = seat(k)) std::copy(g_saved_stop_plans[k], g_saved_stop_plans[k] + kPlannedStops, car->pit_plan);
+        if (CarSlot* car = tactics_seat(k)) std::copy(g_saved_stop_plans[k], g_saved_stop_plans[k] + kPlannedStops, car->pit_plan);
 }
 
 void sort_pit_plan(CarSlot& car) {
@@ -161,7 +161,7 @@ void write_tactics_cell_texts() {
 void end_tactics_cell_edit() {
     g_tactics_cell_editing = 0;
     for (int32_t k = 0; k < 2; ++k)
-        if (CarSlot* car = seat(k)) sort_pit_plan(*car);
+        if (CarSlot* car = tactics_seat(k)) sort_pit_plan(*car);
     write_tactics_cell_texts();
 }
 
@@ -170,7 +170,7 @@ int32_t step_stop_tyre_set(const CarSlot& car, int32_t step, int32_t choice) {
         if (v > kRainTyreSet || v < 0) return choice;
         if (v == 0) return 0;
         const int32_t compound = car.tyre_sets[v].compound;
-        if (compound == kRainCompound || compound == car.race_compound) return v;
+        if (compound == kTacticsRainCompound || compound == car.race_compound) return v;
     }
     return choice;
 }
@@ -180,7 +180,7 @@ void format_stop_tyre_text(char* out, size_t size, int32_t choice, const CarSlot
     static const char* const kCompounds[6] = {"", "A", "B", "C", "D", "R"};
     const int32_t n = std::clamp(choice, 0, kRainTyreSet);
     const int32_t compound = n >= 1 ? car.tyre_sets[n].compound : 0;
-    if (n >= 1 && compound != kRainCompound)
+    if (n >= 1 && compound != kTacticsRainCompound)
         std::snprintf(out, size, "%s%s (%d%%)", kCompounds[std::clamp(compound, 0, 5)], kSets[n],
                       car.tyre_sets[n].condition);
     else
@@ -189,7 +189,7 @@ void format_stop_tyre_text(char* out, size_t size, int32_t choice, const CarSlot
 
 bool step_tactics_cell(int32_t id, int32_t step) {
     const TacticsCell c = tactics_cell(id);
-    CarSlot* car = seat(c.car);
+    CarSlot* car = tactics_seat(c.car);
     if (car == nullptr) return true;
     PlannedStop& s = car->pit_plan[c.stop];
     switch (c.column) {
@@ -204,7 +204,7 @@ bool step_tactics_cell(int32_t id, int32_t step) {
         break;
     }
     default:
-        if (step > 0 && !empty(s) && s.fuel_litres < tank_of(*car)) ++s.fuel_litres;
+        if (step > 0 && !empty(s) && s.fuel_litres < tactics_tank_of(*car)) ++s.fuel_litres;
         if (step < 0 && s.fuel_litres > 0 && (s.fuel_litres == 1 || !empty(s))) --s.fuel_litres;
         break;
     }
@@ -235,7 +235,7 @@ void step_planned_stop_count(int32_t step) {
 int32_t next_pit_call() {
     int32_t next = 0;
     for (int32_t k = 0; k < 2; ++k) {
-        const CarSlot* car = seat(k);
+        const CarSlot* car = tactics_seat(k);
         if (car == nullptr || empty(car->pit_plan[0])) continue;
         if (next == 0 || car->pit_plan[0].signal_lap < next) next = car->pit_plan[0].signal_lap;
     }

@@ -47,14 +47,13 @@
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
 
-using namespace pit_box_layout;
-using namespace pit_wall_layout;
+namespace WB = pit_box_layout;
+namespace WL = pit_wall_layout;
 
 namespace {
 
-constexpr int32_t kFadeStep = 6;
-constexpr int32_t kLight = 31, kGold = 60;
-constexpr int32_t kRepeatDelay = 30;
+constexpr int32_t kPitWallLight = 31, kPitWallGold = 60;
+constexpr int32_t kPitWallRepeatDelay = 30;
 constexpr uint8_t kEditFrame = 63, kPlusColour = 92, kMinusColour = 76;
 // Elements: the header (1..10), the cell texts (42..73, cell id + 41), the
 // stop count (81), the lap texts (82, 83), the logos (85).
@@ -66,23 +65,23 @@ enum PitWallElement : int32_t {
     kPitWallLogo = 85,
 };
 
-int32_t g_leave = 0;
-int32_t g_held_id = 0;
-int32_t g_held_frames = 0;
-bool g_built = false;
+int32_t g_pit_wall_leave = 0;
+int32_t g_pit_wall_held_id = 0;
+int32_t g_pit_wall_held_frames = 0;
+bool g_pit_wall_built = false;
 char g_count_text[8];
 char g_lap_texts[2][16];
 
-Box cell_box(int32_t id) {
+WB::Box pit_wall_cell_box(int32_t id) {
     const TacticsCell c = tactics_cell(id);
-    const pit_wall_layout::Column& col = kColumns[c.column];
-    return {col.x1, kRowY[c.car] + kRowStep * c.stop, col.x2 - col.x1 + 1, kRowH};
+    const pit_wall_layout::Column& col = WL::kColumns[c.column];
+    return {col.x1, WL::kRowY[c.car] + WL::kRowStep * c.stop, col.x2 - col.x1 + 1, WL::kRowH};
 }
-Box plus_box(const Box& b) { return {b.x, b.y, 11, 10}; }
-Box minus_box(const Box& b) { return {b.x + b.w - 11, b.y + b.h - 10, 11, 10}; }
+WB::Box plus_box(const WB::Box& b) { return {b.x, b.y, 11, 10}; }
+WB::Box minus_box(const WB::Box& b) { return {b.x + b.w - 11, b.y + b.h - 10, 11, 10}; }
 
 // A small arrow in the edited cell's corner: up for plus, down for minus.
-void paint_arrow(const Box& b, bool up) {
+void paint_arrow(const WB::Box& b, bool up) {
     paint_fill(b.x, b.y, b.w, b.h, 2);
     for (int32_t r = 0; r < 5; ++r) {
         const int32_t y = up ? b.y + 7 - r : b.y + 2 + r;
@@ -92,7 +91,7 @@ void paint_arrow(const Box& b, bool up) {
 
 void paint_cells() {
     for (int32_t id = 1; id <= kTacticsCells; ++id) {
-        const Box b = cell_box(id);
+        const WB::Box b = pit_wall_cell_box(id);
         paint_pit_restored(b);
         if (!g_tactics_cell_editing || id != g_tactics_cell) continue;
         paint_frame(b.x, b.y, b.w, b.h, kEditFrame);
@@ -105,17 +104,17 @@ void paint_cells() {
 void show_cell_texts() {
     for (int32_t id = 1; id <= kTacticsCells; ++id) {
         const TacticsCell c = tactics_cell(id);
-        const pit_wall_layout::Column& col = kColumns[c.column];
+        const pit_wall_layout::Column& col = WL::kColumns[c.column];
         // The text clear of the arrows when the cell is edited.
         const int32_t x = g_tactics_cell_editing && id == g_tactics_cell ? col.text_x + 2 : col.text_x;
-        place_screen_text(kPitWallCellTexts + id, x, kRowY[c.car] + kRowStep * c.stop + 2, col.text_w - 12,
-                          g_tactics_cell_texts[id - 1], kLight);
+        place_screen_text(kPitWallCellTexts + id, x, WL::kRowY[c.car] + WL::kRowStep * c.stop + 2, col.text_w - 12,
+                          g_tactics_cell_texts[id - 1], kPitWallLight);
     }
 }
 
 void show_planned_stop_count() {
     std::snprintf(g_count_text, sizeof g_count_text, "%d", g_planned_stop_count[g_tactics_car == 1 ? 1 : 0]);
-    place_screen_text(kPitWallCount, kCountX + 10, kCountY, kCountW - 10, g_count_text, kGold);
+    place_screen_text(kPitWallCount, WL::kCountX + 10, WL::kCountY, WL::kCountW - 10, g_count_text, kPitWallGold);
 }
 
 void show_laps() {
@@ -125,7 +124,7 @@ void show_laps() {
             std::snprintf(g_lap_texts[k], sizeof g_lap_texts[k], "Lap %d", g_car_slots[e].lap);
         else
             std::snprintf(g_lap_texts[k], sizeof g_lap_texts[k], " ");
-        place_screen_text(kPitWallLaps + k, kLapX, kLapY[k] + 1, kLapW, g_lap_texts[k], kGold);
+        place_screen_text(kPitWallLaps + k, WL::kLapX, WL::kLapY[k] + 1, WL::kLapW, g_lap_texts[k], kPitWallGold);
     }
 }
 
@@ -154,26 +153,26 @@ void draw_pit_wall_screen(int32_t n) {
     open_pit_tactics();
     end_tactics_cell_edit();
     draw_pit_panel_header(kPitWallHeaderTexts, kPitWallLogo);
-    g_built = true;
+    g_pit_wall_built = true;
     refresh_pit_wall();
 }
 
 void close_pit_wall_screen() {
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     g_screen_elements[kPitWallLogo].hidden = 0;
     free_all_screen_element_frames();
     g_pit_picture.clear();
-    g_built = false;
+    g_pit_wall_built = false;
     // The pit call the race screens show: the earlier of the next signal laps.
     g_next_pit_call = next_pit_call();
     if (g_player_count == 1) show_element_value(kBarPitCall, g_next_pit_call);
 }
 
-void leave_to(WeekendState state) {
-    g_leave = 1;
+void pit_wall_leave_to(WeekendState state) {
+    g_pit_wall_leave = 1;
     set_weekend_state(state);
 }
 
@@ -181,55 +180,55 @@ void leave_to(WeekendState state) {
 void ask_for_tyre_choice() {
     if (!show_message_box("You have to specify the", "the qualifying and racing", "tyres first !")) return;
     g_tyres_specified[g_current_team] = 1;
-    leave_to(WeekendState::TyresToPitWall);
+    pit_wall_leave_to(WeekendState::TyresToPitWall);
 }
 
-void on_press(int32_t x, int32_t y) {
-    g_held_id = 0;
-    g_held_frames = 0;
+void pit_wall_on_press(int32_t x, int32_t y) {
+    g_pit_wall_held_id = 0;
+    g_pit_wall_held_frames = 0;
     if (g_tactics_cell_editing) {
-        const Box b = cell_box(g_tactics_cell);
+        const WB::Box b = pit_wall_cell_box(g_tactics_cell);
         const int32_t arrows[2] = {kPitWallCellPlusZone, kPitWallCellMinusZone};
-        const Box boxes[2] = {plus_box(b), minus_box(b)};
+        const WB::Box boxes[2] = {plus_box(b), minus_box(b)};
         for (int32_t k = 0; k < 2; ++k)
             if (boxes[k].contains(x, y)) {
-                g_held_id = arrows[k];
+                g_pit_wall_held_id = arrows[k];
                 tactics_handler(arrows[k]);
                 return;
             }
     }
     for (int32_t id = kPitWallFirstCellZone; id < kPitWallFirstCellZone + kTacticsCells; ++id)
-        if (cell_box(id).contains(x, y)) {
+        if (pit_wall_cell_box(id).contains(x, y)) {
             tactics_handler(id);
             return;
         }
     const struct {
-        const Box& box;
+        const WB::Box& box;
         int32_t id;
-    } controls[] = {{kOk, kPitWallOkZone},
-                    {kExit, kPitWallCancelZone},
-                    {kSwitch[0], kPitWallFirstSwitchZone},
-                    {kSwitch[1], kPitWallFirstSwitchZone + 1},
-                    {kSwitch[2], kPitWallFirstSwitchZone + 2},
-                    {kRefuelButton, kPitWallAutoTacticsZone},
-                    {kCarSelect[0], kPitWallAutoCar1Zone},
-                    {kCarSelect[1], kPitWallAutoCar2Zone},
-                    {kRefuelPlus, kPitWallMoreStopsZone},
-                    {kRefuelMinus, kPitWallFewerStopsZone}};
+    } controls[] = {{WB::kOk, kPitWallOkZone},
+                    {WB::kExit, kPitWallCancelZone},
+                    {WB::kSwitch[0], kPitWallFirstSwitchZone},
+                    {WB::kSwitch[1], kPitWallFirstSwitchZone + 1},
+                    {WB::kSwitch[2], kPitWallFirstSwitchZone + 2},
+                    {WB::kRefuelButton, kPitWallAutoTacticsZone},
+                    {WB::kCarSelect[0], kPitWallAutoCar1Zone},
+                    {WB::kCarSelect[1], kPitWallAutoCar2Zone},
+                    {WB::kRefuelPlus, kPitWallMoreStopsZone},
+                    {WB::kRefuelMinus, kPitWallFewerStopsZone}};
     for (const auto& c : controls)
         if (c.box.contains(x, y)) {
-            g_held_id = c.id;
+            g_pit_wall_held_id = c.id;
             tactics_handler(c.id);
             return;
         }
 }
 
 // The arrows repeat every 3 frames, the stop count every 2, after 30.
-void on_held() {
-    const bool arrow = g_held_id == kPitWallCellPlusZone || g_held_id == kPitWallCellMinusZone;
-    if (!arrow && g_held_id != kPitWallMoreStopsZone && g_held_id != kPitWallFewerStopsZone) return;
-    if (++g_held_frames < kRepeatDelay) return;
-    if ((g_held_frames - kRepeatDelay) % (arrow ? 3 : 2) == 0) tactics_handler(g_held_id);
+void pit_wall_on_held() {
+    const bool arrow = g_pit_wall_held_id == kPitWallCellPlusZone || g_pit_wall_held_id == kPitWallCellMinusZone;
+    if (!arrow && g_pit_wall_held_id != kPitWallMoreStopsZone && g_pit_wall_held_id != kPitWallFewerStopsZone) return;
+    if (++g_pit_wall_held_frames < kPitWallRepeatDelay) return;
+    if ((g_pit_wall_held_frames - kPitWallRepeatDelay) % (arrow ? 3 : 2) == 0) tactics_handler(g_pit_wall_held_id);
 }
 
 } // namespace
@@ -246,7 +245,7 @@ void tactics_handler(int32_t id) {
     }
     switch (id) {
     case kPitWallOkZone: {
-        leave_to(g_weekend_return_state);
+        pit_wall_leave_to(g_weekend_return_state);
         const int32_t team = g_current_team;
         if (team >= 1 && team <= kTeamCount && g_tyres_specified[team] && !g_session_started)
             g_auto_refuel[team] = show_message_box("Do you want the cars to be", "refuelled automatically",
@@ -254,7 +253,7 @@ void tactics_handler(int32_t id) {
         break;
     }
     case kPitWallCancelZone:
-        leave_to(g_weekend_return_state);
+        pit_wall_leave_to(g_weekend_return_state);
         restore_pit_tactics();
         break;
     case kPitWallFirstSwitchZone:
@@ -288,7 +287,7 @@ void tactics_handler(int32_t id) {
     case kPitWallFewerStopsZone: step_planned_stop_count(id == kPitWallMoreStopsZone ? 1 : -1); break;
     default: break;
     }
-    if (g_built && !g_leave) refresh_pit_wall();
+    if (g_pit_wall_built && !g_pit_wall_leave) refresh_pit_wall();
 }
 
 void run_race_pit_wall_screen(int32_t element_count) {
@@ -298,20 +297,20 @@ void run_race_pit_wall_screen(int32_t element_count) {
     mark_showing_elements_dirty(element_count);
     present_weekend_screen(element_count);
     plat::trace("weekend-screen", "193 pit wall");
-    int32_t* const outer = take_leave_flag(&g_leave);
+    int32_t* const outer = take_leave_flag(&g_pit_wall_leave);
     // The right button leaves with the plan as edited.
-    run_placed_click_cycle({193, &g_leave, on_press, on_held, [] { g_held_id = 0; },
-                            [] { leave_to(g_weekend_return_state); }, nullptr},
+    run_placed_click_cycle({193, &g_pit_wall_leave, pit_wall_on_press, pit_wall_on_held, [] { g_pit_wall_held_id = 0; },
+                            [] { pit_wall_leave_to(g_weekend_return_state); }, nullptr},
                            element_count);
     if (g_turn_time_up) set_weekend_state(g_weekend_return_state);
     close_weekend_screen(close_pit_wall_screen, outer);
 }
 
 void reset_pit_wall_screen_words() {
-    reset_to_zero(g_built);
+    reset_to_zero(g_pit_wall_built);
     reset_to_zero(g_count_text);
-    reset_to_zero(g_held_frames);
-    reset_to_zero(g_held_id);
+    reset_to_zero(g_pit_wall_held_frames);
+    reset_to_zero(g_pit_wall_held_id);
     reset_to_zero(g_lap_texts);
-    reset_to_zero(g_leave);
+    reset_to_zero(g_pit_wall_leave);
 }

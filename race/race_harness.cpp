@@ -38,8 +38,8 @@
 
 namespace {
 
-constexpr int32_t kRaceTime = 720000;      // two hours
-constexpr int32_t kPracticeTime = 360000;  // one hour
+constexpr int32_t kHarnessRaceTime = 720000;      // two hours
+constexpr int32_t kHarnessPracticeTime = 360000;  // one hour
 constexpr int32_t kHumanRunLaps = 3;
 
 void reset_session_words(const HarnessSession& s) {
@@ -52,7 +52,7 @@ void reset_session_words(const HarnessSession& s) {
     g_last_step_clock = 0;
     g_session_elapsed = 0;
     g_clip_timer = 0;
-    g_session_time_left = s.session_kind == SessionKind::Race ? kRaceTime : kPracticeTime;
+    g_session_time_left = s.session_kind == SessionKind::Race ? kHarnessRaceTime : kHarnessPracticeTime;
     g_session_over = 0;
     g_leader_finished = g_winner_lap_taken_back = 0;
     g_finish_bonus = 0;

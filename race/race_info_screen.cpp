@@ -57,7 +57,7 @@
 #include "engine/state_reset.h"
 #include "engine/text_styles.h"
 
-using namespace race_info_layout;
+namespace RI = race_info_layout;
 
 int32_t g_info_first_car = 1;
 int32_t g_record_laps_tenths = 10;
@@ -69,15 +69,14 @@ int32_t g_gauge_level = 316;
 
 namespace {
 
-constexpr int32_t kFadeStep = 6;
-constexpr int32_t kLight = 31, kGold = 61, kDim = 44;
-constexpr int32_t kStepTime = 10;
-constexpr int32_t kEnginePart = 9;
+constexpr int32_t kRaceInfoLight = 31, kRaceInfoGold = 61, kRaceInfoDim = 44;
+constexpr int32_t kRaceInfoStepTime = 10;
+constexpr int32_t kRaceInfoEnginePart = 9;
 constexpr int32_t kGaugeBottom = 316, kGaugeTop = 257, kGaugeMiddle = 282;
-constexpr int32_t kRepeatDelay = 30;
+constexpr int32_t kRaceInfoRepeatDelay = 30;
 // Trace colours of the two cars, the knob and the gauges.
 constexpr uint8_t kCarInk[2] = {61, 92};
-constexpr uint8_t kKnobFace = 27, kKnobEdge = 2, kGaugeInk = 90, kWearInk = 75, kLampOn = 76, kLampOff = 66;
+constexpr uint8_t kKnobFace = 27, kKnobEdge = 2, kGaugeInk = 90, kWearInk = 75, kRaceInfoLampOn = 76, kRaceInfoLampOff = 66;
 // The traces' section boundaries (a dim band) and the marks of samples taken in rain.
 constexpr uint8_t kSectionMark = 34, kRainMark = 46;
 
@@ -103,14 +102,12 @@ enum RaceInfoElement : int32_t {
     kRaceInfoTrackName2 = 28
 };
 
-char g_texts[kRaceInfoElements + 1][48];
-int32_t g_leave = 0;
+char g_race_info_texts[kRaceInfoElements + 1][48];
+int32_t g_race_info_leave = 0;
 int32_t g_e[2] = {-1, -1};
 int32_t g_repeat_frames = 0;
 int32_t g_slider_held = 0;   // 1 / 2 while a brake knob is dragged
-std::vector<uint8_t> g_pristine;
-
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+std::vector<uint8_t> g_race_info_pristine;
 
 CarSlot* car_at(int32_t e) { return e >= 0 && e < kCarSlotCount ? &g_car_slots[e] : nullptr; }
 
@@ -119,21 +116,21 @@ CarSetup* setup_at(int32_t e) {
     return c != nullptr ? car_setup_of(*c) : nullptr;
 }
 
-int32_t shown_entry() { return g_e[g_info_first_car ? 0 : 1]; }
+int32_t race_info_shown_entry() { return g_e[g_info_first_car ? 0 : 1]; }
 
-void set_text(int32_t i, const char* s) { set_buffered_text(el(i), g_texts[i], s[0] ? s : " "); }
+void race_info_set_text(int32_t i, const char* s) { set_buffered_text(screen_el(i), g_race_info_texts[i], s[0] ? s : " "); }
 
-void place_text(int32_t i, int32_t x, int32_t y, int32_t w, int32_t colour = kLight, int32_t style = kStyleDLeft) {
-    place_buffered_text(el(i), g_texts[i], x, y, w, colour, style);
+void race_info_place_text(int32_t i, int32_t x, int32_t y, int32_t w, int32_t colour = kRaceInfoLight, int32_t style = kStyleDLeft) {
+    place_buffered_text(screen_el(i), g_race_info_texts[i], x, y, w, colour, style);
 }
 
 // The picture's pixels back into both buffers over a box.
-void restore_box(const Box& b) {
-    if (g_pristine.size() != static_cast<size_t>(kScreenBytes)) return;
+void restore_box(const RI::Box& b) {
+    if (g_race_info_pristine.size() != static_cast<size_t>(kScreenBytes)) return;
     for (int32_t y = b.y; y < b.y + b.h; ++y) {
         const size_t at = static_cast<size_t>(y * kScreenWidth + b.x);
-        std::memcpy(g_work_buffer + at, g_pristine.data() + at, static_cast<size_t>(b.w));
-        std::memcpy(g_background_buffer + at, g_pristine.data() + at, static_cast<size_t>(b.w));
+        std::memcpy(g_work_buffer + at, g_race_info_pristine.data() + at, static_cast<size_t>(b.w));
+        std::memcpy(g_background_buffer + at, g_race_info_pristine.data() + at, static_cast<size_t>(b.w));
     }
 }
 
@@ -143,25 +140,25 @@ void fill_box(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t colour) {
             g_work_buffer[r * kScreenWidth + c] = g_background_buffer[r * kScreenWidth + c] = colour;
 }
 
-void show_box(const Box& b) { present_screen_area(b.x, b.y, b.w, b.h); }
+void show_box(const RI::Box& b) { present_screen_area(b.x, b.y, b.w, b.h); }
 
 void draw_brake_knobs() {
     for (int32_t k = 0; k < 2; ++k) {
-        const Box& s = kSlider[k];
+        const RI::Box& s = RI::kSlider[k];
         restore_box(s);
         const CarSetup* setup = setup_at(g_e[k]);
         if (setup != nullptr) {
-            const int32_t x = kKnobMinX + std::clamp(setup->brake_balance, 0, kBalanceMax);
-            fill_box(x - 1, s.y + 1, kKnobW + 2, s.h - 2, kKnobEdge);
-            fill_box(x, s.y + 2, kKnobW, s.h - 4, kKnobFace);
-            fill_box(x + 1, s.y + 10, kKnobW - 2, 3, kCarInk[k]);
+            const int32_t x = RI::kKnobMinX + std::clamp(setup->brake_balance, 0, RI::kBalanceMax);
+            fill_box(x - 1, s.y + 1, RI::kKnobW + 2, s.h - 2, kKnobEdge);
+            fill_box(x, s.y + 2, RI::kKnobW, s.h - 4, kKnobFace);
+            fill_box(x + 1, s.y + 10, RI::kKnobW - 2, 3, kCarInk[k]);
         }
         show_box(s);
     }
 }
 
 // This lap's samples of both cars: y = bottom - v x height / top.
-void draw_trace(const Box& b, const int32_t (*samples)[kLapSampleSlots], int32_t top) {
+void draw_trace(const RI::Box& b, const int32_t (*samples)[kLapSampleSlots], int32_t top) {
     restore_box(b);
     // The section boundaries: a bar 3 pixels wide at the end of each
     // section, the lap's length spread over the trace's width.
@@ -206,43 +203,43 @@ void draw_trace(const Box& b, const int32_t (*samples)[kLapSampleSlots], int32_t
 }
 
 void draw_traces() {
-    draw_trace(kEngineTrace, g_lap_sample_engine, 800);
-    draw_trace(kSpeedTrace, g_lap_sample_speed, 360);
+    draw_trace(RI::kEngineTrace, g_lap_sample_engine, 800);
+    draw_trace(RI::kSpeedTrace, g_lap_sample_speed, 360);
 }
 
-void draw_gauges() {
-    restore_box(kLevelGauge);
+void race_info_draw_gauges() {
+    restore_box(RI::kLevelGauge);
     const int32_t top = std::clamp(g_gauge_level, kGaugeTop, kGaugeBottom);
-    fill_box(kLevelGauge.x + 2, top, kLevelGauge.w - 4, kGaugeBottom - top + 1, kGaugeInk);
-    show_box(kLevelGauge);
-    restore_box(kWearBar);
-    const CarSetup* setup = setup_at(shown_entry());
+    fill_box(RI::kLevelGauge.x + 2, top, RI::kLevelGauge.w - 4, kGaugeBottom - top + 1, kGaugeInk);
+    show_box(RI::kLevelGauge);
+    restore_box(RI::kWearBar);
+    const CarSetup* setup = setup_at(race_info_shown_entry());
     if (setup != nullptr) {
-        const PartRecord& engine = setup->parts[kEnginePart];
+        const PartRecord& engine = setup->parts[kRaceInfoEnginePart];
         const int64_t life = std::max(engine.life_distance, 1);
         const int64_t wear = std::min<int64_t>(100000, static_cast<int64_t>(std::max(engine.distance, 0)) * 100000 / life);
-        fill_box(kWearBar.x, kWearBar.y, static_cast<int32_t>(wear * kWearBar.w / 100000), kWearBar.h, kWearInk);
+        fill_box(RI::kWearBar.x, RI::kWearBar.y, static_cast<int32_t>(wear * RI::kWearBar.w / 100000), RI::kWearBar.h, kWearInk);
     }
-    show_box(kWearBar);
+    show_box(RI::kWearBar);
 }
 
 void draw_switch() {
     for (int32_t k = 0; k < 2; ++k) {
-        const Box& b = kSwitch[k];
+        const RI::Box& b = RI::kSwitch[k];
         const bool on = (k == 0) == (g_info_first_car != 0);
         fill_box(b.x, b.y, b.w, b.h, on ? kCarInk[k] : 6);
         fill_box(b.x, b.y, b.w, 1, on ? 31 : 12);
         show_box(b);
     }
-    set_text(kRaceInfoSwitchText, g_info_first_car ? "1" : "2");
+    race_info_set_text(kRaceInfoSwitchText, g_info_first_car ? "1" : "2");
 }
 
 void draw_record_lamp() {
-    const Box& b = kRecordLamp;
+    const RI::Box& b = RI::kRecordLamp;
     restore_box(b);
-    fill_box(b.x + 2, b.y + 2, b.w - 4, b.h - 4, g_recording_allowed ? kLampOn : kLampOff);
-    fill_box(b.x + 1, b.y + 4, 1, b.h - 8, g_recording_allowed ? kLampOn : kLampOff);
-    fill_box(b.x + b.w - 2, b.y + 4, 1, b.h - 8, g_recording_allowed ? kLampOn : kLampOff);
+    fill_box(b.x + 2, b.y + 2, b.w - 4, b.h - 4, g_recording_allowed ? kRaceInfoLampOn : kRaceInfoLampOff);
+    fill_box(b.x + 1, b.y + 4, 1, b.h - 8, g_recording_allowed ? kRaceInfoLampOn : kRaceInfoLampOff);
+    fill_box(b.x + b.w - 2, b.y + 4, 1, b.h - 8, g_recording_allowed ? kRaceInfoLampOn : kRaceInfoLampOff);
     show_box(b);
     char line[48];
     if (g_telemetry_laps_pending > 0)
@@ -250,23 +247,23 @@ void draw_record_lamp() {
                       g_telemetry_laps_pending == 1 ? "" : "s");
     else
         std::snprintf(line, sizeof line, "%s", g_recording_allowed ? "Ready to record" : "No car on a flying lap");
-    set_text(kRaceInfoStatusText, line);
+    race_info_set_text(kRaceInfoStatusText, line);
 }
 
 void set_lap_count_text() {
     char line[16];
     std::snprintf(line, sizeof line, "%d", g_record_laps_tenths / 10);
-    set_text(kRaceInfoLapCount, line);
+    race_info_set_text(kRaceInfoLapCount, line);
 }
 
 void update_info_clocks() {
     char line[kFormatBufferSize];
     format_time_hms(std::max(g_date.time_of_day, 0), line);
-    set_text(kRaceInfoClock, line);
+    race_info_set_text(kRaceInfoClock, line);
     format_time_hms(std::max(g_session_elapsed, 0), line);
-    set_text(kRaceInfoElapsed, line);
+    race_info_set_text(kRaceInfoElapsed, line);
     std::snprintf(line, sizeof line, "%02d.%02d.%04d", g_date.day, g_date.month, g_date.year);
-    set_text(kRaceInfoDate, line);
+    race_info_set_text(kRaceInfoDate, line);
 }
 
 int32_t race_number() { return g_test_run ? g_test_track : g_race_number; }
@@ -286,8 +283,8 @@ void set_race_texts() {
         std::snprintf(a, sizeof a, "Race begins on");
         std::snprintf(b, sizeof b, "%02d.%02d at 1400 hours.", d.day, d.month);
     }
-    set_text(kRaceInfoLapText, a);
-    set_text(kRaceInfoLapsText, b);
+    race_info_set_text(kRaceInfoLapText, a);
+    race_info_set_text(kRaceInfoLapsText, b);
 }
 
 void set_compound_texts() {
@@ -297,7 +294,7 @@ void set_compound_texts() {
         int32_t compound = 0;
         if (car != nullptr && car->tyre_set >= 0 && car->tyre_set < kTyreSetCount)
             compound = car->tyre_sets[car->tyre_set].compound;
-        set_text(kRaceInfoCompound1 + k, kCompounds[compound >= 1 && compound <= 5 ? compound : 0]);
+        race_info_set_text(kRaceInfoCompound1 + k, kCompounds[compound >= 1 && compound <= 5 ? compound : 0]);
     }
 }
 
@@ -316,13 +313,13 @@ void draw_info_engine_panel(int32_t entry) {
         std::snprintf(rows[5], sizeof rows[5], "%02d", en.height / 10);
         std::snprintf(rows[6], sizeof rows[6], "%03d", en.price / 1000);
     }
-    for (int32_t r = 0; r < 7; ++r) set_text(kRaceInfoEngineRows + r, rows[r]);
+    for (int32_t r = 0; r < 7; ++r) race_info_set_text(kRaceInfoEngineRows + r, rows[r]);
     char line[48] = "-";
     const CarSlot* car = car_at(entry);
     if (car != nullptr && is_technical_retirement(*car)) std::snprintf(line, sizeof line, "Engine failed");
-    else if (setup != nullptr) std::snprintf(line, sizeof line, "%d %% condition", setup->parts[kEnginePart].condition);
-    set_text(kRaceInfoCondition, line);
-    draw_gauges();
+    else if (setup != nullptr) std::snprintf(line, sizeof line, "%d %% condition", setup->parts[kRaceInfoEnginePart].condition);
+    race_info_set_text(kRaceInfoCondition, line);
+    race_info_draw_gauges();
 }
 
 void set_car_texts() {
@@ -337,9 +334,9 @@ void set_car_texts() {
             if (setup != nullptr) std::snprintf(weight, sizeof weight, "%03d kg", (setup->weight - kg * 1000) / 1000);
             std::snprintf(number, sizeof number, "%d", car->start_number);
         }
-        set_text(kRaceInfoCarName1 + k, name);
-        set_text(kRaceInfoCarWeight1 + k, weight);
-        set_text(kRaceInfoNumber1 + k, number);
+        race_info_set_text(kRaceInfoCarName1 + k, name);
+        race_info_set_text(kRaceInfoCarWeight1 + k, weight);
+        race_info_set_text(kRaceInfoNumber1 + k, number);
     }
 }
 
@@ -348,17 +345,17 @@ void draw_track_panel() {
     char line[48] = " ";
     // The name's two lines as the track record keeps them.
     if (r >= 1 && r <= kTrackCount) std::snprintf(line, sizeof line, "%.11s", g_tracks[r].name);
-    set_text(kRaceInfoTrackName, line);
+    race_info_set_text(kRaceInfoTrackName, line);
     std::snprintf(line, sizeof line, " ");
     if (r >= 1 && r <= kTrackCount) std::snprintf(line, sizeof line, "%.11s", g_tracks[r].name_2);
-    set_text(kRaceInfoTrackName2, line);
+    race_info_set_text(kRaceInfoTrackName2, line);
     const int32_t metres = std::max(g_track_path.lap_length, 0);
     std::snprintf(line, sizeof line, "%d,%03d km", metres / 1000, metres % 1000);
-    set_text(kRaceInfoLapLength, line);
+    race_info_set_text(kRaceInfoLapLength, line);
     if (r >= 1 && r <= kTrackCount) {
-        ScreenElement& pic = el(kRaceInfoTrackSprite);
+        ScreenElement& pic = screen_el(kRaceInfoTrackSprite);
         load_sprite_set(pic, rsc::race_info_track_pic_t01 + 14188u * static_cast<uint32_t>(r - 1), 0);
-        place_element(pic, kTrackPicture.x, kTrackPicture.y, 1, 0);
+        place_element(pic, RI::kTrackPicture.x, RI::kTrackPicture.y, 1, 0);
         draw_element(g_work_buffer, pic);
         pic.hidden = kHiddenNotDrawn;
     }
@@ -370,32 +367,32 @@ void build_race_info_screen(int32_t n) {
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
     for (int32_t i = 1; i <= n; ++i) {
-        make_click_area(el(i), kInert);
-        el(i).hidden = 0;
+        make_click_area(screen_el(i), kInert);
+        screen_el(i).hidden = 0;
     }
     load_picture(g_work_buffer, kMainResourceFile, rsc::laptop_picture);
     for (int32_t k = 0; k < 2; ++k) {
-        place_text(kRaceInfoCarName1 + k, kDriverX[k], kDriverY, 80, kGold);
-        place_text(kRaceInfoCarWeight1 + k, kWeightX[k], kDriverY, 44);
-        place_text(kRaceInfoNumber1 + k, kNumber[k].x, kNumber[k].y + 4, kNumber[k].w, 2, kStyleDCentred);
-        place_text(kRaceInfoCompound1 + k, kCompound[k].x + 4, kCompound[k].y + 4, kCompound[k].w - 6);
+        race_info_place_text(kRaceInfoCarName1 + k, RI::kDriverX[k], RI::kDriverY, 80, kRaceInfoGold);
+        race_info_place_text(kRaceInfoCarWeight1 + k, RI::kWeightX[k], RI::kDriverY, 44);
+        race_info_place_text(kRaceInfoNumber1 + k, RI::kNumber[k].x, RI::kNumber[k].y + 4, RI::kNumber[k].w, 2, kStyleDCentred);
+        race_info_place_text(kRaceInfoCompound1 + k, RI::kCompound[k].x + 4, RI::kCompound[k].y + 4, RI::kCompound[k].w - 6);
     }
     for (int32_t r = 0; r < 7; ++r)
-        place_text(kRaceInfoEngineRows + r, kEngineValueX, kEngineRowY + r * kEngineRowStep, 84);
-    place_text(kRaceInfoCondition, 222, kWearBar.y - 2, 96, kLight);
-    place_text(kRaceInfoTrackName, kTrackTextX, 68, kTrackTextW, kGold, kStyleDCentred);
-    place_text(kRaceInfoTrackName2, kTrackTextX, 79, kTrackTextW, kGold, kStyleDCentred);
-    place_text(kRaceInfoLapLength, kTrackTextX, 99, kTrackTextW, kLight, kStyleDCentred);
-    place_text(kRaceInfoLapText, kTrackTextX, 122, kTrackTextW, kLight, kStyleDCentred);
-    place_text(kRaceInfoLapsText, kTrackTextX, 142, kTrackTextW, kLight, kStyleDCentred);
-    place_text(kRaceInfoDate, kDateX, kClockY, 70);
-    place_text(kRaceInfoClock, kClockX, kClockY, 66);
-    place_text(kRaceInfoElapsed, kElapsedX, kClockY, 70);
-    place_text(kRaceInfoLapCount, 486, 321, 28, kGold, kStyleDCentred);
-    place_text(kRaceInfoSwitchText, kSwitch[0].x - 2, 335, kSwitch[0].w + 4, kGold, kStyleDCentred);
-    place_text(kRaceInfoStatusText, 334, 290, 240, kDim);
+        race_info_place_text(kRaceInfoEngineRows + r, RI::kEngineValueX, RI::kEngineRowY + r * RI::kEngineRowStep, 84);
+    race_info_place_text(kRaceInfoCondition, 222, RI::kWearBar.y - 2, 96, kRaceInfoLight);
+    race_info_place_text(kRaceInfoTrackName, RI::kTrackTextX, 68, RI::kTrackTextW, kRaceInfoGold, kStyleDCentred);
+    race_info_place_text(kRaceInfoTrackName2, RI::kTrackTextX, 79, RI::kTrackTextW, kRaceInfoGold, kStyleDCentred);
+    race_info_place_text(kRaceInfoLapLength, RI::kTrackTextX, 99, RI::kTrackTextW, kRaceInfoLight, kStyleDCentred);
+    race_info_place_text(kRaceInfoLapText, RI::kTrackTextX, 122, RI::kTrackTextW, kRaceInfoLight, kStyleDCentred);
+    race_info_place_text(kRaceInfoLapsText, RI::kTrackTextX, 142, RI::kTrackTextW, kRaceInfoLight, kStyleDCentred);
+    race_info_place_text(kRaceInfoDate, RI::kDateX, RI::kClockY, 70);
+    race_info_place_text(kRaceInfoClock, RI::kClockX, RI::kClockY, 66);
+    race_info_place_text(kRaceInfoElapsed, RI::kElapsedX, RI::kClockY, 70);
+    race_info_place_text(kRaceInfoLapCount, 486, 321, 28, kRaceInfoGold, kStyleDCentred);
+    race_info_place_text(kRaceInfoSwitchText, RI::kSwitch[0].x - 2, 335, RI::kSwitch[0].w + 4, kRaceInfoGold, kStyleDCentred);
+    race_info_place_text(kRaceInfoStatusText, 334, 290, 240, kRaceInfoDim);
     draw_track_panel();
-    g_pristine.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+    g_race_info_pristine.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
     update_race_info_words();
     set_car_texts();
@@ -406,27 +403,27 @@ void build_race_info_screen(int32_t n) {
     draw_brake_knobs();
     draw_switch();
     draw_traces();
-    draw_info_engine_panel(shown_entry());
+    draw_info_engine_panel(race_info_shown_entry());
     draw_record_lamp();
 }
 
 void close_race_info_screen() {
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
-    el(kRaceInfoTrackSprite).hidden = 0;
+    screen_el(kRaceInfoTrackSprite).hidden = 0;
     free_all_screen_element_frames();
-    g_pristine.clear();
+    g_race_info_pristine.clear();
 }
 
-WeekendState opener_state() {
+WeekendState race_info_opener_state() {
     return g_return_screen == WeekendState::GarageSession || g_garage_session_live ? WeekendState::GarageSession
                                                                                  : WeekendState::Session;
 }
 
-void leave_to(WeekendState state) {
-    g_leave = 1;
+void race_info_leave_to(WeekendState state) {
+    g_race_info_leave = 1;
     set_weekend_state(state);
 }
 
@@ -436,11 +433,11 @@ void leave_to(WeekendState state) {
 // its simulation.
 bool step_session() {
     if (g_garage_session_live) {
-        g_session_clock += kStepTime;
-        g_session_elapsed += kStepTime;
-        g_clip_timer += kStepTime;
-        g_date.time_of_day += kStepTime;
-        g_session_time_left -= kStepTime;
+        g_session_clock += kRaceInfoStepTime;
+        g_session_elapsed += kRaceInfoStepTime;
+        g_clip_timer += kRaceInfoStepTime;
+        g_date.time_of_day += kRaceInfoStepTime;
+        g_session_time_left -= kRaceInfoStepTime;
         if (g_session_time_left <= 0) g_session_over = 1;
         race_sim_tick();
         // Films are the race session screen's; here nobody waits for one.
@@ -460,45 +457,45 @@ void step_frame() {
         if (!step_session()) break;
 }
 
-void on_press(int32_t x, int32_t y) {
+void race_info_on_press(int32_t x, int32_t y) {
     // The rocker's lower half shows car 2, its upper half car 1.
-    if (kSwitch[1].contains(x, y) && g_info_first_car) race_info_handler(kRaceInfoFirstCarZone, 0);
-    else if (kSwitch[0].contains(x, y) && !g_info_first_car) race_info_handler(kRaceInfoSecondCarZone, 0);
+    if (RI::kSwitch[1].contains(x, y) && g_info_first_car) race_info_handler(kRaceInfoFirstCarZone, 0);
+    else if (RI::kSwitch[0].contains(x, y) && !g_info_first_car) race_info_handler(kRaceInfoSecondCarZone, 0);
     for (int32_t k = 0; k < 2; ++k)
-        if (kSlider[k].contains(x, y)) {
+        if (RI::kSlider[k].contains(x, y)) {
             g_slider_held = k + 1;
-            race_info_handler(kRaceInfoBrake1Zone + k, x - kKnobW / 2);
+            race_info_handler(kRaceInfoBrake1Zone + k, x - RI::kKnobW / 2);
         }
-    if (kRecordButton.contains(x, y) && g_recording_allowed) race_info_handler(kRaceInfoRecordZone, 0);
-    if (kLapsMore.contains(x, y)) race_info_handler(kRaceInfoLapsMoreZone, 0);
-    if (kLapsLess.contains(x, y)) race_info_handler(kRaceInfoLapsLessZone, 0);
-    if (kLapsDrag.contains(x, y)) race_info_handler(kRaceInfoLapsDragZone, y);
+    if (RI::kRecordButton.contains(x, y) && g_recording_allowed) race_info_handler(kRaceInfoRecordZone, 0);
+    if (RI::kLapsMore.contains(x, y)) race_info_handler(kRaceInfoLapsMoreZone, 0);
+    if (RI::kLapsLess.contains(x, y)) race_info_handler(kRaceInfoLapsLessZone, 0);
+    if (RI::kLapsDrag.contains(x, y)) race_info_handler(kRaceInfoLapsDragZone, y);
     g_repeat_frames = 0;
 }
 
 // While the button is held: the knob follows the mouse, the lap keys
 // repeat after a pause, the lap count is dragged.
-void on_held(int32_t x, int32_t y) {
+void race_info_on_held(int32_t x, int32_t y) {
     if (g_slider_held) {
-        race_info_handler(kRaceInfoBrake1Zone - 1 + g_slider_held, x - kKnobW / 2);
+        race_info_handler(kRaceInfoBrake1Zone - 1 + g_slider_held, x - RI::kKnobW / 2);
         return;
     }
     if (g_record_drag) {
         drag_record_laps(y);
         return;
     }
-    if (++g_repeat_frames < kRepeatDelay) return;
-    if (kLapsMore.contains(x, y)) race_info_handler(kRaceInfoLapsMoreZone, 0);
-    if (kLapsLess.contains(x, y)) race_info_handler(kRaceInfoLapsLessZone, 0);
+    if (++g_repeat_frames < kRaceInfoRepeatDelay) return;
+    if (RI::kLapsMore.contains(x, y)) race_info_handler(kRaceInfoLapsMoreZone, 0);
+    if (RI::kLapsLess.contains(x, y)) race_info_handler(kRaceInfoLapsLessZone, 0);
 }
 
 void refresh_every_20th_frame() {
-    const CarSlot* s = car_at(shown_entry());
-    const CarSetup* setup = setup_at(shown_entry());
+    const CarSlot* s = car_at(race_info_shown_entry());
+    const CarSetup* setup = setup_at(race_info_shown_entry());
     if (s != nullptr && setup != nullptr && (g_test_run || g_session_kind == SessionKind::Race) && setup->balance_offset < 0)
         g_gauge_level = std::max(kGaugeMiddle - s->lap / 3, kGaugeTop);
     if (g_session_kind == SessionKind::Race) set_race_texts();
-    draw_info_engine_panel(shown_entry());
+    draw_info_engine_panel(race_info_shown_entry());
     set_compound_texts();
     set_car_texts();
     update_info_clocks();
@@ -558,7 +555,7 @@ void update_race_info_words() {
     g_recording_allowed = g_telemetry_laps_pending == 0 && flying ? 1 : 0;
     g_record_laps_max = compute_record_laps_max();
     g_record_laps_tenths = std::clamp(g_record_laps_tenths, 10, g_record_laps_max * 10);
-    g_gauge_level = compute_gauge_level(shown_entry());
+    g_gauge_level = compute_gauge_level(race_info_shown_entry());
 }
 
 void race_info_handler(int32_t id, int32_t value) {
@@ -567,9 +564,9 @@ void race_info_handler(int32_t id, int32_t value) {
     case kRaceInfoFirstCarZone:
     case kRaceInfoSecondCarZone:
         g_info_first_car = id == kRaceInfoSecondCarZone ? 1 : 0;
-        if (!g_pristine.empty()) {
+        if (!g_race_info_pristine.empty()) {
             draw_switch();
-            draw_info_engine_panel(shown_entry());
+            draw_info_engine_panel(race_info_shown_entry());
         }
         break;
     case kRaceInfoBrake1Zone:
@@ -577,8 +574,8 @@ void race_info_handler(int32_t id, int32_t value) {
         CarSetup* setup = setup_at(g_e[id - kRaceInfoBrake1Zone]);
         if (setup == nullptr) break;
         // The setting the running session drives with at once.
-        setup->brake_balance = std::clamp(value - kKnobMinX, 0, kBalanceMax);
-        if (!g_pristine.empty()) draw_brake_knobs();
+        setup->brake_balance = std::clamp(value - RI::kKnobMinX, 0, RI::kBalanceMax);
+        if (!g_race_info_pristine.empty()) draw_brake_knobs();
         break;
     }
     case kRaceInfoRecordZone: {
@@ -595,16 +592,16 @@ void race_info_handler(int32_t id, int32_t value) {
         plat::trace("race-info", "recording armed: %d car(s), %d lap(s)", g_telemetry_laps_pending,
                     g_record_laps_tenths / 10);
         call_service("stats", g_stats_services.start_telemetry_recording, "start_telemetry_recording");
-        if (!g_pristine.empty()) draw_record_lamp();
+        if (!g_race_info_pristine.empty()) draw_record_lamp();
         break;
     }
     case kRaceInfoLapsMoreZone:
         if (g_record_laps_max * 10 > g_record_laps_tenths) g_record_laps_tenths += 10;
-        if (!g_pristine.empty()) set_lap_count_text();
+        if (!g_race_info_pristine.empty()) set_lap_count_text();
         break;
     case kRaceInfoLapsLessZone:
         if (g_record_laps_tenths > 10) g_record_laps_tenths -= 10;
-        if (!g_pristine.empty()) set_lap_count_text();
+        if (!g_race_info_pristine.empty()) set_lap_count_text();
         break;
     case kRaceInfoLapsDragZone:
         g_record_drag = 1;
@@ -625,7 +622,7 @@ void drag_record_laps(int32_t mouse_y) {
         if (g_record_laps_tenths + d >= top) d = top - g_record_laps_tenths;
         if (g_record_laps_tenths + d <= top) g_record_laps_tenths += d;
     }
-    if (!g_pristine.empty()) set_lap_count_text();
+    if (!g_race_info_pristine.empty()) set_lap_count_text();
 }
 
 void run_race_info_screen(int32_t element_count) {
@@ -637,40 +634,40 @@ void run_race_info_screen(int32_t element_count) {
     mark_showing_elements_dirty(element_count);
     present_weekend_screen(element_count);
     plat::trace("weekend-screen", "5 race information");
-    int32_t* const outer = take_leave_flag(&g_leave);
+    int32_t* const outer = take_leave_flag(&g_race_info_leave);
     uint8_t was_pressed = 0;
-    while (!g_leave && !g_session_over && !g_quit_requested && !plat::quit_requested() && !g_weekend_left &&
+    while (!g_race_info_leave && !g_session_over && !g_quit_requested && !plat::quit_requested() && !g_weekend_left &&
            !g_weekend_over) {
         g_location_hit = hit_test_location_hotspots(20);
         run_frame_housekeeping(element_count, 31);
         dispatch_element_input(element_count, 0, g_location_hit, 5);
-        if (g_left_pressed && !was_pressed) on_press(g_mouse_x, g_mouse_y);
-        else if (g_left_pressed) on_held(g_mouse_x, g_mouse_y);
+        if (g_left_pressed && !was_pressed) race_info_on_press(g_mouse_x, g_mouse_y);
+        else if (g_left_pressed) race_info_on_held(g_mouse_x, g_mouse_y);
         else g_record_drag = g_slider_held = 0;
         was_pressed = g_left_pressed;
-        if (g_right_pressed && !g_leave) leave_to(opener_state());
-        if (!g_leave) step_frame();
+        if (g_right_pressed && !g_race_info_leave) race_info_leave_to(race_info_opener_state());
+        if (!g_race_info_leave) step_frame();
         const int32_t allowed = g_recording_allowed;
         update_race_info_words();
         set_lap_count_text();
         if (allowed != g_recording_allowed) draw_record_lamp();
         if (g_frame_counter % 20 == 0) refresh_every_20th_frame();
         ++g_frame_counter;
-        if (!g_leave) render_screen_elements(element_count);
+        if (!g_race_info_leave) render_screen_elements(element_count);
         check_global_events();
         int32_t n = 0, p = 0;
         garage_session_pacing(g_sim_speed, &n, &p);
         if (n < 10) wait_timer_tick();
     }
     // A session that ended here ends on the screen that opened this one.
-    if (g_session_over && !g_leave) set_weekend_state(opener_state());
+    if (g_session_over && !g_race_info_leave) set_weekend_state(race_info_opener_state());
     close_weekend_screen(close_race_info_screen, outer);
 }
 
 void reset_race_info_screen_words() {
-    reset_to_zero(g_leave);
-    reset_to_zero(g_pristine);
+    reset_to_zero(g_race_info_leave);
+    reset_to_zero(g_race_info_pristine);
     reset_to_zero(g_repeat_frames);
     reset_to_zero(g_slider_held);
-    reset_to_zero(g_texts);
+    reset_to_zero(g_race_info_texts);
 }

@@ -75,13 +75,12 @@ int32_t g_session_last_frame_steps = 0;
 
 namespace {
 
-constexpr int32_t kFadeStep = 6;
-constexpr int32_t kPracticeTime = 360000;
-constexpr int32_t kTrackStatePeriod = 52364;
-constexpr int32_t kStyleBCentred = 6, kStyleALeft = 1, kStyleDLeft = 11;
-constexpr uint8_t kLight = 31;
+constexpr int32_t kSessionScreenPracticeTime = 360000;
+constexpr int32_t kSessionScreenTrackStatePeriod = 52364;
+constexpr int32_t kStyleBCentred = 6, kStyleALeft = 1, kSessionScreenStyleDLeft = 11;
+constexpr uint8_t kSessionScreenLight = 31;
 constexpr int32_t kFilmPeriod = 7;
-constexpr int32_t kRepeatDelay = 30, kRepeatPeriod = 3;
+constexpr int32_t kSessionScreenRepeatDelay = 30, kSessionScreenRepeatPeriod = 3;
 
 // Elements by their numbers on this screen.
 enum RaceSessionElement : int32_t {
@@ -112,46 +111,44 @@ const char* const kFilmNames[kFilmCount] = {"M14a", "M14b", "M15a", "m15b", "m16
                                     "m19a", "m20a", "m20b", "m20c", "m21a", "m21b", "m22a", "m22b", "m23a",
                                     "m24a", "m25a", "m26a", "m34a", "m34b", "m40a", "m40b"};
 
-char g_texts[kRaceSessionElements + 1][64];
-int32_t g_leave = 0;
+char g_session_screen_texts[kRaceSessionElements + 1][64];
+int32_t g_session_screen_leave = 0;
 // 1 from the race's (or qualifying's) begin on this screen to its end: a
 // sub-screen opened from here comes back to the running session.
 int32_t g_session_live = 0;
-int32_t g_held_frames = 0;
-uint8_t g_was_pressed = 0;
+int32_t g_session_screen_held_frames = 0;
+uint8_t g_session_screen_was_pressed = 0;
 // The right button counts when pressed on this screen, not held from the last.
 uint8_t g_was_right = 0;
 bool g_dragging_knob = false;
 int32_t g_own_entries[2] = {-1, -1};
-ScreenElement g_start_numbers{};
+ScreenElement g_session_screen_start_numbers{};
 // 1 while this screen runs its frames: the steps draw the 3D view only then
 // (the timing monitor runs the same steps).
 bool g_screen_shown = false;
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+bool session_screen_in_race() { return g_weekend_session == kRaceSession; }
 
-bool in_race() { return g_weekend_session == kRaceSession; }
+void session_screen_set_text(int32_t i, const char* s) { set_buffered_text(screen_el(i), g_session_screen_texts[i], s); }
 
-void set_text(int32_t i, const char* s) { set_buffered_text(el(i), g_texts[i], s); }
-
-void place_text(int32_t i, const SessionBox& b, int32_t style) {
-    if (style == kStyleDLeft) {
-        place_buffered_text(el(i), g_texts[i], b.x, b.y, b.w, kLight, style);
+void session_screen_place_text(int32_t i, const SessionBox& b, int32_t style) {
+    if (style == kSessionScreenStyleDLeft) {
+        place_buffered_text(screen_el(i), g_session_screen_texts[i], b.x, b.y, b.w, kSessionScreenLight, style);
         return;
     }
-    ScreenElement& e = el(i);
+    ScreenElement& e = screen_el(i);
     place_element(e, b.x, b.y, 1, 0);
     make_text_element(e, b.w, 9, style);
-    std::snprintf(g_texts[i], sizeof g_texts[i], " ");
-    e.text = g_texts[i];
+    std::snprintf(g_session_screen_texts[i], sizeof g_session_screen_texts[i], " ");
+    e.text = g_session_screen_texts[i];
 }
 
-void set_clock_texts() {
+void session_screen_set_clock_texts() {
     char line[24];
     format_session_clock(g_date.time_of_day, line, sizeof line);
-    set_text(kRaceSessionTimeOfDay, line);
+    session_screen_set_text(kRaceSessionTimeOfDay, line);
     format_session_clock(g_session_elapsed, line, sizeof line);
-    set_text(kRaceSessionElapsed, line);
+    session_screen_set_text(kRaceSessionElapsed, line);
 }
 
 const char* session_name() {
@@ -167,23 +164,23 @@ int32_t g_knob_speed = kSpeedSlowestX;
 int32_t knob_frame() { return std::clamp((g_knob_speed - kSpeedSlowestX) / 28 + 1, 1, 9); }
 
 void place_knob() {
-    ScreenElement& k = el(kRaceSessionKnob);
+    ScreenElement& k = screen_el(kRaceSessionKnob);
     move_element(k, std::clamp(g_knob_speed, kSpeedSlowestX, kSpeedFastestX), kSpeedKnobY);
     k.frame = knob_frame();
     k.dirty = 1;
 }
 
 void place_list_thumb() {
-    ScreenElement& t = el(kRaceSessionListThumb);
+    ScreenElement& t = screen_el(kRaceSessionListThumb);
     const int32_t top = std::clamp(g_timing_list_top, 1, kTimingListLastTop);
     move_element(t, kListBar.x + 3, kListBar.y + (top - 1) * (kListBar.h - t.height) / (kTimingListLastTop - 1));
     t.dirty = 1;
-    el(kRaceSessionTimingList).dirty = 1;
+    screen_el(kRaceSessionTimingList).dirty = 1;
 }
 
 // A thumb of the timing list's bar: a small bright block of its own.
 void make_list_thumb() {
-    ScreenElement& t = el(kRaceSessionListThumb);
+    ScreenElement& t = screen_el(kRaceSessionListThumb);
     make_picture_element(t);
     t.width = 5;
     t.height = 6;
@@ -235,8 +232,8 @@ void update_driver_panels() {
             CarSlot& car = g_car_slots[e];
             const int32_t set = car.tyre_set >= 1 && car.tyre_set < kTyreSetCount ? car.tyre_set : 1;
             const int32_t condition = std::clamp(car.tyre_sets[set].condition, 0, 100);
-            set_gauge(el(gauge_element(slot, 2 * k)), condition, band_of(condition));
-            set_gauge(el(gauge_element(slot, 2 * k + 1)), fuel_percent(car_setup_of(car)), fuel_range_class(e));
+            set_gauge(screen_el(gauge_element(slot, 2 * k)), condition, band_of(condition));
+            set_gauge(screen_el(gauge_element(slot, 2 * k + 1)), fuel_percent(car_setup_of(car)), fuel_range_class(e));
         }
     }
 }
@@ -244,7 +241,7 @@ void update_driver_panels() {
 void place_gauges() {
     if (!several_players()) {
         for (int32_t k = 0; k < 4; ++k) {
-            ScreenElement& g = el(kRaceSessionGauge + k);
+            ScreenElement& g = screen_el(kRaceSessionGauge + k);
             load_sprite_set(g, rsc::session_gauge_single, 0);
             make_tyre_fuel_gauge(g, 0);
             place_element(g, kGaugeX, kGaugeY[k], 3, 1);
@@ -252,11 +249,11 @@ void place_gauges() {
         return;
     }
     // Sixteen small gauges, a row a player slot; one set serves them all.
-    ScreenElement& first = el(gauge_element(0, 0));
+    ScreenElement& first = screen_el(gauge_element(0, 0));
     load_sprite_set(first, rsc::session_gauge_multi_drawn, 0);
     for (int32_t slot = 0; slot < kMaxPlayers; ++slot)
         for (int32_t k = 0; k < 4; ++k) {
-            ScreenElement& g = el(gauge_element(slot, k));
+            ScreenElement& g = screen_el(gauge_element(slot, k));
             if (&g != &first) share_sprite_set(g, first);
             make_tyre_fuel_gauge(g, 0);
             place_element(g, kSmallGaugeX[k / 2], kSmallGaugeY + kLegendRowPitch * slot + (k % 2) * kSmallFuelGaugeDy,
@@ -274,21 +271,21 @@ void note_own_entries() {
 
 // The driver strip: the two drivers' start numbers in their places.
 void stamp_car_numbers() {
-    load_sprite_set(g_start_numbers, rsc::start_numbers_29, 0);
+    load_sprite_set(g_session_screen_start_numbers, rsc::start_numbers_29, 0);
     for (int32_t k = 0; k < 2; ++k) {
         const int32_t e = g_own_entries[k];
         if (e < 0 || e >= g_car_slot_count) continue;
         const int32_t n = g_car_slots[e].start_number;
-        if (n >= 1 && n <= g_start_numbers.frame_count)
-            stamp_sprite(g_background_buffer, g_start_numbers, kCarNumberX, kCarNumberY[k], n);
+        if (n >= 1 && n <= g_session_screen_start_numbers.frame_count)
+            stamp_sprite(g_background_buffer, g_session_screen_start_numbers, kCarNumberX, kCarNumberY[k], n);
     }
-    free_element_frames(g_start_numbers, g_start_numbers.frame_count);
+    free_element_frames(g_session_screen_start_numbers, g_session_screen_start_numbers.frame_count);
 }
 
 // The map monitor: the track map with the cars' dots, or the small 3D view
 // of the followed car (element 5 then draws nothing under it).
 void show_map_panel(bool view) {
-    ScreenElement& map = el(kRaceSessionMap);
+    ScreenElement& map = screen_el(kRaceSessionMap);
     if (view) {
         make_picture_element(map);
         map.frame = 0;
@@ -298,12 +295,12 @@ void show_map_panel(bool view) {
     }
     map.dirty = 1;
     g_session_3d_view = view ? 1 : 0;
-    ScreenElement& v = el(kRaceSessionView);
+    ScreenElement& v = screen_el(kRaceSessionView);
     v.frame = view ? 1 : 0;
     v.dirty = 1;
-    el(kRaceSessionMapToggle).frame = view ? 1 : 2;
-    el(kRaceSessionViewToggle).frame = view ? 2 : 1;
-    el(kRaceSessionMapToggle).dirty = el(kRaceSessionViewToggle).dirty = 1;
+    screen_el(kRaceSessionMapToggle).frame = view ? 1 : 2;
+    screen_el(kRaceSessionViewToggle).frame = view ? 2 : 1;
+    screen_el(kRaceSessionMapToggle).dirty = screen_el(kRaceSessionViewToggle).dirty = 1;
 }
 
 bool followed_car_in_session() {
@@ -315,7 +312,7 @@ bool followed_car_in_session() {
 void draw_session_view() {
     if (!followed_car_in_session()) g_followed_car = g_own_entries[0] >= 0 ? g_own_entries[0] : 0;
     ask_service("race-view", g_race_view_services.draw_view, "draw_view", 0, 2, g_followed_car, kViewOverhead, 1);
-    ScreenElement& v = el(kRaceSessionView);
+    ScreenElement& v = screen_el(kRaceSessionView);
     v.frames[1] = g_game_link.view_pixels;
     v.frame_owned[1] = 0;
     v.dirty = 1;
@@ -327,7 +324,7 @@ void make_view_element() {
     call_service("race-view", g_race_view_services.show_overlay, "show_overlay", 0);
     call_service("race-view", g_race_view_services.show_message, "show_message", static_cast<const char*>(""), 0);
     call_service("race-view", g_race_view_services.set_corner_text, "set_corner_text", static_cast<const char*>(" "));
-    ScreenElement& v = el(kRaceSessionView);
+    ScreenElement& v = screen_el(kRaceSessionView);
     make_picture_element(v);
     v.width = kViewBox.w;
     v.height = kViewBox.h;
@@ -337,12 +334,12 @@ void make_view_element() {
     v.frame_sizes[1] = kViewBox.w * kViewBox.h;
     v.frame_owned[1] = 0;
     place_element(v, kViewBox.x, kViewBox.y, 0, 0);
-    load_sprite_set(el(kRaceSessionMapToggle), rsc::session_map_toggle, 0);
-    make_picture_element(el(kRaceSessionMapToggle));
-    place_element(el(kRaceSessionMapToggle), kMapToggle.x, kMapToggle.y, 2, 1);
-    load_sprite_set(el(kRaceSessionViewToggle), rsc::session_3d_toggle, 0);
-    make_picture_element(el(kRaceSessionViewToggle));
-    place_element(el(kRaceSessionViewToggle), kViewToggle.x, kViewToggle.y, 1, 1);
+    load_sprite_set(screen_el(kRaceSessionMapToggle), rsc::session_map_toggle, 0);
+    make_picture_element(screen_el(kRaceSessionMapToggle));
+    place_element(screen_el(kRaceSessionMapToggle), kMapToggle.x, kMapToggle.y, 2, 1);
+    load_sprite_set(screen_el(kRaceSessionViewToggle), rsc::session_3d_toggle, 0);
+    make_picture_element(screen_el(kRaceSessionViewToggle));
+    place_element(screen_el(kRaceSessionViewToggle), kViewToggle.x, kViewToggle.y, 1, 1);
 }
 
 void view_on() {
@@ -367,7 +364,7 @@ void view_off() {
 // photos (one player) or the strip (several players).
 void set_pick_hotspots() {
     set_hotspots_active(0, kRaceSessionFirstRowZone, kRaceSessionLastPickZone);
-    if (!in_race()) return;
+    if (!session_screen_in_race()) return;
     for (int32_t k = 0; k < kTimingListRows; ++k)
         set_hotspot_rect(kRaceSessionFirstRowZone + k, "", kRowPickX1, kRowPickY + kRowPickHeight * k, kRowPickX2,
                          kRowPickY + kRowPickHeight * k + kRowPickHeight - 1, 1);
@@ -389,55 +386,55 @@ void draw_race_session_screen(int32_t n) {
     unpack_font_glyphs();
     // Nothing of the screen before stays hidden or keeps its text here.
     for (int32_t i = 1; i <= n; ++i) {
-        make_click_area(el(i), kInert);
-        el(i).hidden = 0;
-        el(i).text = nullptr;
+        make_click_area(screen_el(i), kInert);
+        screen_el(i).hidden = 0;
+        screen_el(i).text = nullptr;
     }
     g_timing_list_top = std::clamp(g_timing_list_top, 1, kTimingListLastTop);
 
     make_list_thumb();
-    make_timing_list_display(el(kRaceSessionTimingList), kTimingList.x, kTimingList.y, kTimingList.w, kTimingList.h, 0,
+    make_timing_list_display(screen_el(kRaceSessionTimingList), kTimingList.x, kTimingList.y, kTimingList.w, kTimingList.h, 0,
                              272, 290);
-    load_sprite_set(el(kRaceSessionLeaderToggle), rsc::session_map_mode_toggle, 0);
-    make_picture_element(el(kRaceSessionLeaderToggle));
-    place_element(el(kRaceSessionLeaderToggle), kLeaderToggle.x, kLeaderToggle.y, g_map_mode_toggle ? 2 : 1, 1);
-    if (!in_race()) el(kRaceSessionLeaderToggle).hidden = kHiddenNotDrawn;
-    load_sprite_set(el(kRaceSessionKnob), rsc::session_speed_slider, 0);
-    make_picture_element(el(kRaceSessionKnob));
+    load_sprite_set(screen_el(kRaceSessionLeaderToggle), rsc::session_map_mode_toggle, 0);
+    make_picture_element(screen_el(kRaceSessionLeaderToggle));
+    place_element(screen_el(kRaceSessionLeaderToggle), kLeaderToggle.x, kLeaderToggle.y, g_map_mode_toggle ? 2 : 1, 1);
+    if (!session_screen_in_race()) screen_el(kRaceSessionLeaderToggle).hidden = kHiddenNotDrawn;
+    load_sprite_set(screen_el(kRaceSessionKnob), rsc::session_speed_slider, 0);
+    make_picture_element(screen_el(kRaceSessionKnob));
     g_knob_speed = std::clamp(g_sim_speed, kSpeedSlowestX, kSpeedFastestX);
-    place_element(el(kRaceSessionKnob), g_knob_speed, kSpeedKnobY, knob_frame(), 1);
+    place_element(screen_el(kRaceSessionKnob), g_knob_speed, kSpeedKnobY, knob_frame(), 1);
     make_view_element();
     show_map_panel(g_session_3d_view != 0);
     set_pick_hotspots();
-    place_text(kRaceSessionTimeOfDay, kTimeOfDayBox, kStyleDLeft);
-    place_text(kRaceSessionElapsed, kElapsedBox, kStyleDLeft);
-    make_caption_display(el(kRaceSessionFilm), kFilmPeriod);
-    make_track_state_display(el(kRaceSessionTrackState), kTrackStateBox.x, kTrackStateBox.y, kTrackStateBox.w,
+    session_screen_place_text(kRaceSessionTimeOfDay, kTimeOfDayBox, kSessionScreenStyleDLeft);
+    session_screen_place_text(kRaceSessionElapsed, kElapsedBox, kSessionScreenStyleDLeft);
+    make_caption_display(screen_el(kRaceSessionFilm), kFilmPeriod);
+    make_track_state_display(screen_el(kRaceSessionTrackState), kTrackStateBox.x, kTrackStateBox.y, kTrackStateBox.w,
                              kTrackStateBox.h);
-    place_text(kRaceSessionDate, kDateBox, kStyleDLeft);
-    place_text(kRaceSessionName, kSessionNameBox, kStyleDLeft);
-    place_text(kRaceSessionCaption, kCaptionBox, kStyleDLeft);
+    session_screen_place_text(kRaceSessionDate, kDateBox, kSessionScreenStyleDLeft);
+    session_screen_place_text(kRaceSessionName, kSessionNameBox, kSessionScreenStyleDLeft);
+    session_screen_place_text(kRaceSessionCaption, kCaptionBox, kSessionScreenStyleDLeft);
     place_gauges();
     char line[24];
     std::snprintf(line, sizeof line, "%02d.%02d.%04d", g_date.day, g_date.month, g_date.year);
-    set_text(kRaceSessionDate, line);
-    set_text(kRaceSessionName, session_name());
-    set_text(kRaceSessionCaption, g_caption_text);
-    set_clock_texts();
+    session_screen_set_text(kRaceSessionDate, line);
+    session_screen_set_text(kRaceSessionName, session_name());
+    session_screen_set_text(kRaceSessionCaption, g_caption_text);
+    session_screen_set_clock_texts();
     update_driver_panels();
     g_track_state_dirty = 1;
 }
 
 void close_race_session_screen() {
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     call_service("race-view", g_race_view_services.close_view, "close_view");
     // The view's pixel map is the 3D view's own.
-    el(kRaceSessionView).frames[1] = nullptr;
+    screen_el(kRaceSessionView).frames[1] = nullptr;
     if (flic_is_open()) {
         rewind_flic();
         close_flic();
     }
-    el(kRaceSessionFilm).value = 0;
+    screen_el(kRaceSessionFilm).value = 0;
     free_element_frames(g_font_a, kFixedFontGlyphs);
     free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
@@ -445,8 +442,8 @@ void close_race_session_screen() {
     free_all_screen_element_frames();
 }
 
-void leave_to(WeekendState state) {
-    g_leave = 1;
+void session_screen_leave_to(WeekendState state) {
+    g_session_screen_leave = 1;
     set_weekend_state(state);
 }
 
@@ -456,7 +453,7 @@ void begin_session_here() {
     // The qualifying's results decide who starts: a car without a time
     // there does not. A race whose qualifying was never booked starts every
     // car of a team.
-    if (in_race()) {
+    if (session_screen_in_race()) {
         bool any = false;
         for (int32_t i = 0; i < g_car_slot_count; ++i)
             any = any || (car_driver_has_team(i) && g_car_slots[i].qualified);
@@ -464,7 +461,7 @@ void begin_session_here() {
             if (car_driver_has_team(i) && g_car_slots[i].disqualified == 0) g_car_slots[i].qualified = 1;
     }
     init_session();
-    if (in_race()) {
+    if (session_screen_in_race()) {
         prepare_live_race_cars();
         int32_t starting = 0, own = 0;
         for (int32_t i = 0; i < g_car_slot_count; ++i) {
@@ -474,7 +471,7 @@ void begin_session_here() {
         }
         plat::trace("session", "race starts %d cars, %d of the players'", starting, own);
     }
-    if (!in_race()) g_session_time_left = kPracticeTime;
+    if (!session_screen_in_race()) g_session_time_left = kSessionScreenPracticeTime;
     g_session_over = 0;
     g_session_init_pending = 0;
     g_session_started = 1;
@@ -487,7 +484,7 @@ void begin_session_here() {
 // The inspection screen stands in: the call is answered at once. A stop
 // goes to the pit-stop screen; while the race runs unseen it runs from the plan.
 bool g_running_unseen = false;
-void answer_pit_check(int32_t result) {
+void session_screen_answer_pit_check(int32_t result) {
     if (result >= 1000) {
         const int32_t e = result - 1000;
         if (e >= 0 && e < g_car_slot_count) g_car_slots[e].inspection_call = 0;
@@ -499,7 +496,7 @@ void answer_pit_check(int32_t result) {
         return;
     }
     request_pit_stop_screen(result, WeekendState::Session);
-    g_leave = 1;
+    g_session_screen_leave = 1;
 }
 
 // One 0.1 s step; false when the frame's steps must stop.
@@ -511,10 +508,10 @@ bool run_session_step() {
     g_session_time_left -= kStepTime;
     if (g_session_time_left <= 0) g_session_over = 1;
     race_sim_tick();
-    if (const int32_t r = check_human_pit_stop()) answer_pit_check(r);
+    if (const int32_t r = check_human_pit_stop()) session_screen_answer_pit_check(r);
     update_standings();
     if (g_session_3d_view && g_screen_shown) draw_session_view();
-    return !g_session_over && !g_clip_request && !g_leave;
+    return !g_session_over && !g_clip_request && !g_session_screen_leave;
 }
 
 // A film the step or the race start asked for, unless one plays or the
@@ -522,7 +519,7 @@ bool run_session_step() {
 void open_requested_film() {
     if (!g_clip_request) return;
     g_clip_request = 0;
-    ScreenElement& f = el(kRaceSessionFilm);
+    ScreenElement& f = screen_el(kRaceSessionFilm);
     if (f.value != 0 || g_track_state_dirty) {
         plat::trace("session", "film %d dropped", number_of(g_clip_id));
         return;
@@ -560,7 +557,7 @@ void on_race_session_click(int32_t x, int32_t y, bool fresh) {
         return;
     }
     // The list's buttons repeat while held.
-    const bool repeat = fresh || (g_held_frames > kRepeatDelay && g_held_frames % kRepeatPeriod == 0);
+    const bool repeat = fresh || (g_session_screen_held_frames > kSessionScreenRepeatDelay && g_session_screen_held_frames % kSessionScreenRepeatPeriod == 0);
     if (kListUp.contains(x, y) && repeat) return scroll_list(-1);
     if (kListDown.contains(x, y) && repeat) return scroll_list(1);
     if (!fresh) return;
@@ -583,11 +580,11 @@ void on_race_session_click(int32_t x, int32_t y, bool fresh) {
         plat::trace("session", "3d view follows car %d", car);
         return;
     }
-    if (kLeaderToggle.contains(x, y) && in_race()) {
+    if (kLeaderToggle.contains(x, y) && session_screen_in_race()) {
         g_map_mode_toggle = !g_map_mode_toggle;
-        el(kRaceSessionLeaderToggle).frame = g_map_mode_toggle ? 2 : 1;
-        el(kRaceSessionLeaderToggle).dirty = 1;
-        el(kRaceSessionMap).dirty = 1;
+        screen_el(kRaceSessionLeaderToggle).frame = g_map_mode_toggle ? 2 : 1;
+        screen_el(kRaceSessionLeaderToggle).dirty = 1;
+        screen_el(kRaceSessionMap).dirty = 1;
         return;
     }
     // The monitors open their screens; the session goes on meanwhile.
@@ -601,7 +598,7 @@ void on_race_session_click(int32_t x, int32_t y, bool fresh) {
     for (const auto& p : panels)
         if (p.box.contains(x, y) && !(p.state == WeekendState::RaceInfo && g_player_count > 1)) {
             g_return_screen = WeekendState::Session;
-            leave_to(p.state);
+            session_screen_leave_to(p.state);
             return;
         }
 }
@@ -609,7 +606,7 @@ void on_race_session_click(int32_t x, int32_t y, bool fresh) {
 void toggle_overtaking_films() {
     if (g_last_key != plat::key::F4) return;
     g_last_key = 0;
-    if (!in_race() || g_clip_running) return;
+    if (!session_screen_in_race() || g_clip_running) return;
     g_overtaking_films = !g_overtaking_films;
     std::snprintf(g_caption_text, sizeof g_caption_text, "%s",
                   g_overtaking_films ? "Overtaking film on" : "Overtaking film off");
@@ -620,34 +617,34 @@ void run_frame() {
     g_location_hit = hit_test_location_hotspots(20);
     run_frame_housekeeping(kRaceSessionElements, 31);
     dispatch_element_input(kRaceSessionElements, 0, g_location_hit, 1);
-    const bool fresh = g_left_pressed && !g_was_pressed;
-    g_held_frames = g_left_pressed ? g_held_frames + 1 : 0;
+    const bool fresh = g_left_pressed && !g_session_screen_was_pressed;
+    g_session_screen_held_frames = g_left_pressed ? g_session_screen_held_frames + 1 : 0;
     if (!g_left_pressed) g_dragging_knob = false;
     if (g_left_pressed) on_race_session_click(g_mouse_x, g_mouse_y, fresh);
-    g_was_pressed = g_left_pressed;
+    g_session_screen_was_pressed = g_left_pressed;
     // A sub-screen the panel bar asked for: the session goes on meanwhile.
-    if (!g_leave && take_panel_bar_request()) {
+    if (!g_session_screen_leave && take_panel_bar_request()) {
         g_return_screen = WeekendState::Session;
-        g_leave = 1;
+        g_session_screen_leave = 1;
     }
     // The right button leaves the pit wall for the team's garage; the
     // session stays live and goes on when the player comes back.
     const bool right = g_right_pressed && !g_was_right;
     g_was_right = g_right_pressed;
-    if (right && !g_leave) {
+    if (right && !g_session_screen_leave) {
         g_return_screen = WeekendState::Session;
-        leave_to(WeekendState::GarageSession);
+        session_screen_leave_to(WeekendState::GarageSession);
         plat::trace("session", "%d left for the garage", g_weekend_session);
         return;
     }
     g_sim_speed = g_clip_running ? kSlowestSimSpeed : g_knob_speed;
     // Any faster speed switches the 3D view back to the map.
     if (g_sim_speed != kSlowestSimSpeed) view_off();
-    if (!g_leave) run_race_session_steps();
+    if (!g_session_screen_leave) run_race_session_steps();
     toggle_overtaking_films();
     open_requested_film();
-    if (g_clip_timer > kTrackStatePeriod) {
-        g_clip_timer -= kTrackStatePeriod;
+    if (g_clip_timer > kSessionScreenTrackStatePeriod) {
+        g_clip_timer -= kSessionScreenTrackStatePeriod;
         // The day's weather change is checked whether or not the monitor is
         // drawn, so a run without a window changes it at the same moments.
         const Weather weather = g_weather;
@@ -659,9 +656,9 @@ void run_frame() {
         }
         if (!g_clip_running) g_track_state_dirty = 1;
     }
-    if (g_track_state_dirty && !g_clip_running) el(kRaceSessionTrackState).dirty = 1;
-    if (g_frame_counter % 20 == 0 && !g_leave) {
-        set_clock_texts();
+    if (g_track_state_dirty && !g_clip_running) screen_el(kRaceSessionTrackState).dirty = 1;
+    if (g_frame_counter % 20 == 0 && !g_session_screen_leave) {
+        session_screen_set_clock_texts();
         // Reseeded from the tick count and the frame count: the seed grows
         // every frame even where the tick count stands still (the fastest
         // speed does not wait), so the generator never repeats a stretch.
@@ -669,13 +666,13 @@ void run_frame() {
         update_car_panels();
         update_driver_panels();
     }
-    if (std::strcmp(g_texts[kRaceSessionCaption], g_caption_text[0] ? g_caption_text : " ") != 0)
-        set_text(kRaceSessionCaption, g_caption_text[0] ? g_caption_text : " ");
-    el(kRaceSessionTimingList).dirty = 1;
-    if (!g_session_3d_view) el(kRaceSessionMap).dirty = 1;
+    if (std::strcmp(g_session_screen_texts[kRaceSessionCaption], g_caption_text[0] ? g_caption_text : " ") != 0)
+        session_screen_set_text(kRaceSessionCaption, g_caption_text[0] ? g_caption_text : " ");
+    screen_el(kRaceSessionTimingList).dirty = 1;
+    if (!g_session_3d_view) screen_el(kRaceSessionMap).dirty = 1;
     ++g_frame_counter;
     ++g_session_frames;
-    if (!g_leave) {
+    if (!g_session_screen_leave) {
         draw_finish_line_strip();
         present_screen_area(kFinishStrip.x, kFinishStrip.y, kFinishStrip.w, kFinishStrip.h);
         render_screen_elements(kRaceSessionElements);
@@ -690,8 +687,8 @@ void run_frame() {
     }
 }
 
-bool screen_may_run() {
-    return !g_leave && !g_session_over && !g_quit_requested && !plat::quit_requested() && !g_weekend_left &&
+bool session_screen_may_run() {
+    return !g_session_screen_leave && !g_session_over && !g_quit_requested && !plat::quit_requested() && !g_weekend_left &&
            !g_weekend_over;
 }
 
@@ -749,8 +746,8 @@ void reset_race_session_words() {
     g_session_3d_view = 0;
     // The screen's own words: a leave or a drag left over from a session
     // that was quit must not end or steer the next one.
-    g_leave = 0;
-    g_held_frames = 0;
+    g_session_screen_leave = 0;
+    g_session_screen_held_frames = 0;
     g_dragging_knob = false;
     g_screen_shown = false;
     g_running_unseen = false;
@@ -790,27 +787,27 @@ void run_race_session_screen(int32_t element_count) {
     std::memcpy(g_work_buffer, g_background_buffer, kScreenBytes);
     draw_race_session_screen(element_count);
     g_help_hotspot_count = 0;   // the right button ends the watching; it opens no help
-    for (int32_t i = 1; i <= element_count; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
-    el(kRaceSessionTrackState).dirty = 1;
+    for (int32_t i = 1; i <= element_count; ++i) screen_el(i).dirty = screen_el(i).frame != 0 || screen_el(i).text != nullptr;
+    screen_el(kRaceSessionTrackState).dirty = 1;
     if (g_session_3d_view) draw_session_view();
     draw_finish_line_strip();
     redraw_dirty_screen_elements(element_count);
     present_screen();
     redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
-    if (in_race()) run_race_start_tasks();
+    fade_in_palette(kScreenFadeStep);
+    if (session_screen_in_race()) run_race_start_tasks();
 
-    g_leave = 0;
-    g_was_pressed = g_left_pressed;
+    g_session_screen_leave = 0;
+    g_session_screen_was_pressed = g_left_pressed;
     g_was_right = g_right_pressed;
     g_dragging_knob = false;
     int32_t* const outer = g_active_leave_flag;
-    g_active_leave_flag = &g_leave;
+    g_active_leave_flag = &g_session_screen_leave;
     g_clip_timer = 0;
     g_weekend_screen_request = WeekendState::None;
     g_timer_paused = 0;
     g_screen_shown = true;
-    while (screen_may_run()) run_frame();
+    while (session_screen_may_run()) run_frame();
     g_screen_shown = false;
 
     const bool ended = g_session_over != 0;
@@ -834,7 +831,7 @@ void run_race_session_screen(int32_t element_count) {
         plat::trace("session", "%d ends at session time %d after %lld frames", g_weekend_session, g_session_elapsed,
                     static_cast<long long>(g_session_frames));
         g_session_live = 0;
-        if (in_race()) close_live_race();
+        if (session_screen_in_race()) close_live_race();
         else finish_weekend_session();
     }
 }

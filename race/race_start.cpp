@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int32_t kRainCompound = 5;
+constexpr int32_t kStartRainCompound = 5;
 
 bool takes_part(int32_t entry) {
     if (entry < 0 || entry >= g_car_slot_count || !car_driver_has_team(entry)) return false;
@@ -31,7 +31,7 @@ void ask_human_pair(int32_t first) {
     const bool rain = g_weather == Weather::Rain;
     bool asks = false;
     for (int32_t e = first; e <= first + 1; ++e)
-        if (takes_part(e) && (fitted_compound(g_car_slots[e]) == kRainCompound) != rain) asks = true;
+        if (takes_part(e) && (fitted_compound(g_car_slots[e]) == kStartRainCompound) != rain) asks = true;
     if (!asks) return;
     char to[64];
     std::snprintf(to, sizeof to, "To the %s manager:", team >= 1 && team <= kTeamCount ? g_teams[team].name : "");
@@ -41,8 +41,8 @@ void ask_human_pair(int32_t first) {
     if (!yes) return;
     for (int32_t e = first; e <= first + 1 && e < g_car_slot_count; ++e) {
         CarSlot& car = g_car_slots[e];
-        if (rain && fitted_compound(car) != kRainCompound) fit_tyre_set(car, car_setup_of(car), kRainTyreSet);
-        if (!rain && fitted_compound(car) == kRainCompound) choose_best_tyre_set(car, car_setup_of(car));
+        if (rain && fitted_compound(car) != kStartRainCompound) fit_tyre_set(car, car_setup_of(car), kRainTyreSet);
+        if (!rain && fitted_compound(car) == kStartRainCompound) choose_best_tyre_set(car, car_setup_of(car));
     }
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-int32_t p(const ScreenElement& e, int k) { return e.param[k - 1]; }
+int32_t bars_p(const ScreenElement& e, int k) { return e.param[k - 1]; }
 
 int32_t clamp(int32_t v, int32_t low, int32_t high) { return std::min(std::max(v, low), high); }
 
@@ -87,7 +87,7 @@ void draw_fuel_gauge_bar(ScreenElement& e) {
 }
 
 void draw_vertical_bar(ScreenElement& e) {
-    const int32_t amount = p(e, 1), maximum = p(e, 2);
+    const int32_t amount = bars_p(e, 1), maximum = bars_p(e, 2);
     const uint8_t colour = e.value == 1 ? 92 : 124;
     int32_t rows = 0;
     if (maximum > 0 && amount > 0 && (e.value == 1 || e.value == 2)) {
@@ -101,7 +101,7 @@ void draw_vertical_bar(ScreenElement& e) {
 }
 
 void draw_range_bar(ScreenElement& e) {
-    const int32_t maximum = p(e, 1), minimum = p(e, 2);
+    const int32_t maximum = bars_p(e, 1), minimum = bars_p(e, 2);
     int32_t width;
     if (maximum == minimum)   // no range: full at or beyond it, else empty
         width = e.value >= maximum ? kRangeBarWidth : 0;
@@ -137,7 +137,7 @@ void draw_repeated_icons(ScreenElement& e) {
 }
 
 void draw_scale_marker(ScreenElement& e) {
-    const int32_t kind = p(e, 1);
+    const int32_t kind = bars_p(e, 1);
     if (kind < 1 || kind > 9) return;
     const ScaleKind& scale = kScaleKinds[kind];
     if (e.value < scale.least_value) return;
@@ -151,7 +151,7 @@ void draw_scale_marker(ScreenElement& e) {
 
 void draw_element_with_side_lines(ScreenElement& e) {
     draw_element_guarded(g_work_buffer, e);
-    const int32_t box_x = p(e, 5), box_y = p(e, 6), box_width = p(e, 7);
+    const int32_t box_x = bars_p(e, 5), box_y = bars_p(e, 6), box_width = bars_p(e, 7);
     draw_line(e.x, e.y, box_x + 5, box_y + 25, 123);
     draw_line(e.x + 5, e.y, box_x + box_width - 5, box_y + 25, 123);
 }

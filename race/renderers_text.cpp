@@ -13,7 +13,7 @@
 
 namespace {
 
-int32_t p(const ScreenElement& e, int k) { return e.param[k - 1]; }
+int32_t text_p(const ScreenElement& e, int k) { return e.param[k - 1]; }
 
 struct StyleFont {
     const uint8_t* widths;
@@ -64,9 +64,9 @@ void draw_styled_text(ScreenElement& e) {
     const StyleFont font = font_of_style(style);
     fit_text(font.fit_mode, text, e.width, font.widths);
     if (style >= 11 && style <= 13)
-        draw_text_coloured(p(e, 9), e.x, e.y, e.width, text, style, p(e, 1), p(e, 2));
+        draw_text_coloured(text_p(e, 9), e.x, e.y, e.width, text, style, text_p(e, 1), text_p(e, 2));
     else
-        draw_text(e.x, e.y, e.width, text, style, p(e, 1), p(e, 2));
+        draw_text(e.x, e.y, e.width, text, style, text_p(e, 1), text_p(e, 2));
 }
 
 void draw_car_driver_label(ScreenElement& e) {
@@ -86,9 +86,9 @@ void draw_car_driver_label(ScreenElement& e) {
         if (car != nullptr && car->dropped_out != 0) std::strcat(label, kCarRetiredSuffix);
     }
     draw_text_left(e.x + 25, e.y + 19, label, 0, g_font_a, g_font_a_widths, g_char_map);
-    if (p(e, 2) == -1)
+    if (text_p(e, 2) == -1)
         std::strcpy(surname, "EMPTY");
     else
-        copy_name(surname, sizeof surname, driver_surname_of_entry(p(e, 2)), sizeof g_drivers[0].short_name);
+        copy_name(surname, sizeof surname, driver_surname_of_entry(text_p(e, 2)), sizeof g_drivers[0].short_name);
     draw_text_left(e.x + 25, e.y + 8, surname, 0, g_font_b, g_font_b_widths, g_char_map);
 }

@@ -49,8 +49,7 @@
 
 namespace {
 
-constexpr int32_t kFadeStep = 6;
-constexpr int32_t kLight = 31;
+constexpr int32_t kResultsLight = 31;
 constexpr int32_t kTextWidth = 155;
 // Elements: the session's title, the track's plan, three lines per place.
 enum ResultsElement : int32_t { kResultsTitle = 1, kResultsTrackPlan = 2, kResultsLines = 3 };
@@ -63,13 +62,11 @@ constexpr struct {
 constexpr int32_t kTableRevealPeriod = 1, kTableRevealRows = 4, kTableRevealFastRows = 16;
 static_assert(kResultsLines + 3 * kResultRows - 1 < kResultsElements);
 
-char g_texts[kResultsElements + 1][48];
+char g_results_texts[kResultsElements + 1][48];
 int32_t g_session_shown = 0;
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
-void place_text(int32_t i, int32_t x, int32_t y, const char* s) {
-    place_buffered_text(el(i), g_texts[i], x, y, kTextWidth, kLight, kStyleDLeft, s[0] ? s : " ");
+void results_place_text(int32_t i, int32_t x, int32_t y, const char* s) {
+    place_buffered_text(screen_el(i), g_results_texts[i], x, y, kTextWidth, kResultsLight, kStyleDLeft, s[0] ? s : " ");
 }
 
 // The place (1-based), the driver with his start number, the team with its
@@ -95,9 +92,9 @@ void write_place(int32_t row) {
     } else {
         std::snprintf(first, sizeof first, "%2d", row + 1);
     }
-    place_text(kResultsLines + 3 * row, x, y, first);
-    place_text(kResultsLines + 3 * row + 1, x + 35, y + 10, second);
-    place_text(kResultsLines + 3 * row + 2, x + 35, y + 20, r.text);
+    results_place_text(kResultsLines + 3 * row, x, y, first);
+    results_place_text(kResultsLines + 3 * row + 1, x + 35, y + 10, second);
+    results_place_text(kResultsLines + 3 * row + 2, x + 35, y + 20, r.text);
 }
 
 } // namespace
@@ -108,8 +105,8 @@ void draw_results_screen(uint32_t picture, int32_t element_count) {
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
     for (int32_t i = 1; i <= element_count; ++i) {
-        make_click_area(el(i), kInert);
-        el(i).hidden = 0;
+        make_click_area(screen_el(i), kInert);
+        screen_el(i).hidden = 0;
     }
     load_picture(g_work_buffer, kMainResourceFile, picture);
     g_hot_seat = 0;
@@ -117,12 +114,12 @@ void draw_results_screen(uint32_t picture, int32_t element_count) {
     book_session_results(g_session_shown);
     // The track's plan at the left edge (a track without one shows none).
     if (g_track_path.result_picture > 0) {
-        ScreenElement& p = el(kResultsTrackPlan);
+        ScreenElement& p = screen_el(kResultsTrackPlan);
         load_sprite_set(p, static_cast<uint32_t>(g_track_path.result_picture), 0);
         place_element(p, 0, 150, 1, 1);
         make_static_image(p);
     }
-    place_text(kResultsTitle, 6, 340, g_session_shown == 6 ? "Race result" : "Qualifying");
+    results_place_text(kResultsTitle, 6, 340, g_session_shown == 6 ? "Race result" : "Qualifying");
     for (int32_t row = 0; row < kResultRows; ++row) write_place(row);
     save_screen_background();
 }
@@ -170,11 +167,11 @@ int32_t run_results_screen(uint32_t picture, int32_t action) {
     // the table rolls into view row band by row band.
     static uint8_t plain[kScreenBytes];
     std::memcpy(plain, g_background_buffer, sizeof plain);
-    for (int32_t i = 1; i <= kResultsElements; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
+    for (int32_t i = 1; i <= kResultsElements; ++i) screen_el(i).dirty = screen_el(i).frame != 0 || screen_el(i).text != nullptr;
     redraw_dirty_screen_elements(kResultsElements);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
     clear_all_element_dirty_flags();
-    ScreenElement& reveal = el(kResultsReveal);
+    ScreenElement& reveal = screen_el(kResultsReveal);
     reveal = ScreenElement{};   // words only: no behaviour, nothing drawn
     start_row_reveal(reveal, kTableBox.x, kTableBox.y, kTableBox.w, kTableBox.h, kTableRevealPeriod, kTableRevealRows);
     for (int32_t row = kTableBox.y; row < kTableBox.y + kTableBox.h; ++row)
@@ -183,7 +180,7 @@ int32_t run_results_screen(uint32_t picture, int32_t action) {
     present_screen();
     redraw_mouse_cursor();
     load_palette(g_current_palette, kMainResourceFile, rsc::race_weekend_palette);
-    fade_in_palette(kFadeStep);
+    fade_in_palette(kScreenFadeStep);
     g_timer_paused = 0;
     plat::trace("weekend-screen", "%d results of session %d", action, g_session_shown);
     uint8_t was_left = g_left_pressed, was_right = g_right_pressed;
@@ -209,7 +206,7 @@ int32_t run_results_screen(uint32_t picture, int32_t action) {
     }
     g_timer_paused = 1;
     reset_mouse_state();
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     close_results_screen();
     g_help_hotspot_count = help;
     g_screen_done = 0;
@@ -218,5 +215,5 @@ int32_t run_results_screen(uint32_t picture, int32_t action) {
 
 void reset_results_screen_words() {
     reset_to_zero(g_session_shown);
-    reset_to_zero(g_texts);
+    reset_to_zero(g_results_texts);
 }

@@ -53,15 +53,14 @@
 
 namespace {
 
-constexpr int32_t kFadeStep = 6;
 constexpr int32_t kSlotTicks = 25946;
-constexpr int32_t kSessionBarY = 396;
+constexpr int32_t kScheduleSessionBarY = 396;
 constexpr int32_t kTurnBarHomeY = 458;
 constexpr int32_t kMapPictureBytes = 42059;
 // Colours of the common palette layout: dark ink, the sheet's headings.
 constexpr int32_t kInk = 2;
 constexpr int32_t kHeading = 36;
-constexpr int32_t kLight = 31;
+constexpr int32_t kScheduleLight = 31;
 // Elements: the two clocks (5, 6), the graphs' values (7..10), the wind
 // gauge (11), which draws one of the four axis arrows 12..15 and writes the
 // texts 19 (speed) and 20 (direction); the sky's word 18, drawn after the
@@ -103,9 +102,7 @@ char g_clock_texts[2][16];
 char g_sky_texts[1][24];
 int32_t g_schedule_leave = 0;
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
-int32_t shown_track() { return g_test_run ? g_test_track : g_race_number; }
+int32_t schedule_shown_track() { return g_test_run ? g_test_track : g_race_number; }
 
 // A graph's value as shown: degrees, per cent, millimetres.
 int32_t shown_value(int32_t graph, int32_t raw) {
@@ -156,10 +153,10 @@ void text_centred(int32_t colour, int32_t x, int32_t y, int32_t w, const char* s
 
 // The track's data sheet and its map, drawn into the background.
 void draw_track_sheet() {
-    const int32_t race = shown_track();
+    const int32_t race = schedule_shown_track();
     if (race < 1 || race > kTrackCount) return;
     const TrackRecord& t = g_tracks[race];
-    ScreenElement& map = el(kScheduleMap);
+    ScreenElement& map = screen_el(kScheduleMap);
     load_sprite_set(map, rsc::schedule_track_map_n00 + static_cast<uint32_t>(kMapNumbers[race]) * kMapPictureBytes, 0);
     place_element(map, 326, 35, 1, 0);
     draw_element(g_work_buffer, map);
@@ -194,31 +191,31 @@ void draw_track_sheet() {
     }
 }
 
-void set_clock_texts() {
+void schedule_set_clock_texts() {
     const int32_t t = g_date.time_of_day / 100;
     std::snprintf(g_clock_texts[0], sizeof g_clock_texts[0], "%02d:%02d:%02d", t / 3600 % 24, t / 60 % 60, t % 60);
     const int32_t e = std::max(g_session_elapsed, 0) / 100;
     std::snprintf(g_clock_texts[1], sizeof g_clock_texts[1], "%02d:%02d:%02d", e / 3600, e / 60 % 60, e % 60);
-    el(kScheduleClocks).dirty = el(kScheduleClocks + 1).dirty = 1;
+    screen_el(kScheduleClocks).dirty = screen_el(kScheduleClocks + 1).dirty = 1;
 }
 
 void set_value_texts(int32_t slot) {
     for (int32_t i = 0; i < 4; ++i) {
         std::snprintf(g_value_texts[i], sizeof g_value_texts[i], "%d%s", shown_value(i, kGraphs[i].curve[slot]),
                       kGraphs[i].unit);
-        el(kGraphs[i].value_element).dirty = 1;
+        screen_el(kGraphs[i].value_element).dirty = 1;
     }
 }
 
 // Where the screen goes back to: the session screen that opened it.
-WeekendState opener_state() {
+WeekendState schedule_opener_state() {
     if (g_return_screen == WeekendState::GarageSession || g_return_screen == WeekendState::Session) return g_return_screen;
     return WeekendState::Hub;
 }
 
 void leave_schedule() {
     g_schedule_leave = 1;
-    set_weekend_state(opener_state());
+    set_weekend_state(schedule_opener_state());
 }
 
 } // namespace
@@ -241,7 +238,7 @@ void draw_schedule_screen() {
     load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
-    for (int32_t i = 1; i <= n; ++i) make_click_area(el(i), kInert);
+    for (int32_t i = 1; i <= n; ++i) make_click_area(screen_el(i), kInert);
     load_picture(g_work_buffer, kMainResourceFile, rsc::weather_picture);
 
     const int32_t slot = current_slot();
@@ -249,20 +246,20 @@ void draw_schedule_screen() {
     draw_track_sheet();
 
     for (int32_t i = 0; i < 4; ++i) {
-        ScreenElement& v = el(kGraphs[i].value_element);
+        ScreenElement& v = screen_el(kGraphs[i].value_element);
         place_element(v, kValueX[i], kValueY[i], 1, 0);
-        make_styled_text_element(v, kLight, 56, 9, kStyleDLeft);
+        make_styled_text_element(v, kScheduleLight, 56, 9, kStyleDLeft);
         v.text = g_value_texts[i];
     }
     set_value_texts(slot);
     const int32_t clock_x[2] = {94, 486};
     for (int32_t i = 0; i < 2; ++i) {
-        ScreenElement& c = el(kScheduleClocks + i);
+        ScreenElement& c = screen_el(kScheduleClocks + i);
         place_element(c, clock_x[i], 5, 1, 0);
         make_styled_text_element(c, 31, 63, 9, kStyleDCentred);
         c.text = g_clock_texts[i];
     }
-    set_clock_texts();
+    schedule_set_clock_texts();
 
     const char* name = nullptr;
     const char* time = nullptr;
@@ -274,7 +271,7 @@ void draw_schedule_screen() {
     }
     const int32_t session_y[2] = {427, 453};
     for (int32_t i = 0; i < 2; ++i) {
-        ScreenElement& s = el(kScheduleSessionName + i);
+        ScreenElement& s = screen_el(kScheduleSessionName + i);
         place_element(s, 293, session_y[i], 1, 0);
         make_styled_text_element(s, 31, 140, 9, kStyleDLeft);
         s.text = i == 0 ? shown_name : shown_time;
@@ -284,12 +281,12 @@ void draw_schedule_screen() {
     // direction when the screen renders.
     static const char* const kSkies[4] = {"", "Dry", "Changeable", "Rain"};
     std::snprintf(g_sky_texts[0], sizeof g_sky_texts[0], "%s", kSkies[std::clamp(number_of(g_weather), 0, 3)]);
-    ScreenElement& sky = el(kScheduleSkyText);
+    ScreenElement& sky = screen_el(kScheduleSkyText);
     place_element(sky, 96, 170, 1, 0);
-    make_styled_text_element(sky, kLight, 100, 9, kStyleDCentred);
+    make_styled_text_element(sky, kScheduleLight, 100, 9, kStyleDCentred);
     sky.text = g_sky_texts[0];
     for (int32_t i = 0; i < 4; ++i) {
-        ScreenElement& a = el(kScheduleWindArrowFirst + i);
+        ScreenElement& a = screen_el(kScheduleWindArrowFirst + i);
         load_sprite_set(a, kWindArrows[i], 0);
         make_static_image(a);
         place_element(a, kWindArrowX[i], kWindArrowY[i], 1, 0);
@@ -297,18 +294,18 @@ void draw_schedule_screen() {
     }
     const int32_t wind_y[2] = {92, 154};
     for (int32_t i = 0; i < 2; ++i) {
-        ScreenElement& t = el(kScheduleWindSpeedText + i);
+        ScreenElement& t = screen_el(kScheduleWindSpeedText + i);
         place_element(t, 264, wind_y[i], 1, 0);
-        make_styled_text_element(t, kLight, 52, 9, kStyleDLeft);
+        make_styled_text_element(t, kScheduleLight, 52, 9, kStyleDLeft);
         t.text = " ";
     }
-    place_element(el(kScheduleWindGauge), kWeatherBoxX, kWeatherBoxY, 1, 1);
-    make_weather_gauges(el(kScheduleWindGauge));
+    place_element(screen_el(kScheduleWindGauge), kWeatherBoxX, kWeatherBoxY, 1, 1);
+    make_weather_gauges(screen_el(kScheduleWindGauge));
 
     // The trends, as they stand when the screen is built.
     const int32_t trend_kind[4] = {0, 0, 0, 24};
     for (int32_t i = 0; i < 4; ++i) {
-        ScreenElement& a = el(kScheduleTrendArrow + i);
+        ScreenElement& a = screen_el(kScheduleTrendArrow + i);
         load_sprite_set(a, rsc::weather_trend_arrows, 0);
         const int32_t* curve = i == 3 ? g_humidity : kGraphs[i].curve;
         const int32_t frame = std::clamp(weather_trend(curve, trend_kind[i], g_date.time_of_day), 1, 3);
@@ -319,13 +316,13 @@ void draw_schedule_screen() {
     // The panel bar while a session runs, else the strip in its place.
     if (g_session_started) build_weekend_panel_bar();
     else cover_panel_bar();
-    plat::trace("schedule", "session %d %s %s track %d", g_weekend_session, shown_name, shown_time, shown_track());
+    plat::trace("schedule", "session %d %s %s track %d", g_weekend_session, shown_name, shown_time, schedule_shown_track());
 }
 
 void schedule_screen_handler(ScreenElement* /*element*/, int32_t /*id*/) {}
 
 void close_schedule_screen() {
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
@@ -333,15 +330,15 @@ void close_schedule_screen() {
 }
 
 void run_weekend_schedule_screen(int32_t element_count) {
-    if (g_human_player_count > 1) move_element(g_turn_bar_element, g_turn_bar_element.x, kSessionBarY);
+    if (g_human_player_count > 1) move_element(g_turn_bar_element, g_turn_bar_element.x, kScheduleSessionBarY);
     g_screen_element_count = element_count;
     open_weekend_screen(rsc::second_team_colours_palette_b);
     draw_schedule_screen();
-    for (int32_t i = 1; i <= element_count; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
+    for (int32_t i = 1; i <= element_count; ++i) screen_el(i).dirty = screen_el(i).frame != 0 || screen_el(i).text != nullptr;
     redraw_dirty_screen_elements(element_count);
     present_screen();
     redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
+    fade_in_palette(kScreenFadeStep);
     g_schedule_leave = 0;
     int32_t* const outer = g_active_leave_flag;
     g_active_leave_flag = &g_schedule_leave;
@@ -356,7 +353,7 @@ void run_weekend_schedule_screen(int32_t element_count) {
         run_frame_housekeeping(element_count, 31);
         dispatch_element_input(element_count, 0, g_location_hit, 111);
         if (g_session_started && ++frames % 20 == 0) {
-            set_clock_texts();
+            schedule_set_clock_texts();
             update_car_panels();
         }
         if (!g_schedule_leave && take_panel_bar_request()) g_schedule_leave = 1;

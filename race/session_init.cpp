@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int32_t kSessionTime = 360000, kRaceTime = 720000, kTestRunTime = 2880000;
+constexpr int32_t kSessionTime = 360000, kSessionInitRaceTime = 720000, kTestRunTime = 2880000;
 
 } // namespace
 
@@ -31,7 +31,7 @@ void init_session() {
     const bool runs_made = g_session_runs_made != 0 || g_ai_runs_started != 0;
     if (!runs_made) reset_session_timing();
     g_session_runs_made = 0;
-    g_session_time_left = session == kRaceSession ? kRaceTime : kSessionTime;
+    g_session_time_left = session == kRaceSession ? kSessionInitRaceTime : kSessionTime;
     g_session_kind = session == kRaceSession         ? SessionKind::Race
                      : session == kQualifyingSession ? SessionKind::Qualifying
                                                      : SessionKind::Training;

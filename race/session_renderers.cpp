@@ -37,8 +37,8 @@
 
 namespace {
 
-constexpr uint8_t kLight = 31, kDim = 24, kGold = 62, kOwnDot = 77, kOtherDot = 26, kLeaderDot = 63;
-constexpr int32_t kRowHeight = 10;
+constexpr uint8_t kRenderersLight = 31, kRenderersDim = 24, kRenderersGold = 62, kOwnDot = 77, kOtherDot = 26, kLeaderDot = 63;
+constexpr int32_t kRenderersRowHeight = 10;
 constexpr uint8_t kMapLine = 22;
 
 int32_t g_map_table[kMapTraceCapacity];
@@ -126,14 +126,14 @@ void draw_timing_rows(ScreenElement& e) {
         const int32_t r = top - 1 + k;
         if (r >= n) break;
         const CarSlot& car = g_car_slots[order[r]];
-        const int32_t y = e.y + 1 + k * kRowHeight;
-        if (y + kRowHeight > e.y + e.height) break;
-        const uint8_t ink = is_own_car(order[r]) ? kGold : kLight;
+        const int32_t y = e.y + 1 + k * kRenderersRowHeight;
+        if (y + kRenderersRowHeight > e.y + e.height) break;
+        const uint8_t ink = is_own_car(order[r]) ? kRenderersGold : kRenderersLight;
         char text[40], name[24];
         std::snprintf(text, sizeof text, "%2d", r + 1);
-        draw_text_coloured(kDim, e.x + 12, y, 14, text, kStyleDLeft, 0, 0);
+        draw_text_coloured(kRenderersDim, e.x + 12, y, 14, text, kStyleDLeft, 0, 0);
         std::snprintf(text, sizeof text, "%2d", car.start_number);
-        draw_text_coloured(kDim, e.x + 28, y, 14, text, kStyleDLeft, 0, 0);
+        draw_text_coloured(kRenderersDim, e.x + 28, y, 14, text, kStyleDLeft, 0, 0);
         format_list_name(car.driver, name, sizeof name);
         draw_text_coloured(ink, e.x + 44, y, 52, name, kStyleDLeft, 0, 0);
         if (g_session_kind == SessionKind::Race) {
@@ -207,7 +207,7 @@ void draw_track_state(ScreenElement& e) {
     for (int32_t k = 0; k < 4; ++k) {
         const int32_t x = e.x + boxes[k].x - kTrackStateBox.x, y = e.y + boxes[k].y - kTrackStateBox.y;
         if (x + boxes[k].w > e.x + e.width || y + 9 > e.y + e.height) continue;
-        draw_text_coloured(kLight, x, y, boxes[k].w, texts[k], kStyleDLeft, 0, 0);
+        draw_text_coloured(kRenderersLight, x, y, boxes[k].w, texts[k], kStyleDLeft, 0, 0);
     }
     g_track_state_dirty = 0;
 }

@@ -40,11 +40,11 @@ int32_t g_winner_lap_taken_back = 0;
 namespace {
 
 constexpr int32_t kNotStarted = 1024;
-constexpr int32_t kRaceTime = 720000;
+constexpr int32_t kSessionResultsRaceTime = 720000;
 constexpr int32_t kMinimumField = 15;
 constexpr int32_t kSections = 5;
 
-bool valid_entry(int32_t e) { return e >= 0 && e < kCarSlotCount; }
+bool session_results_valid_entry(int32_t e) { return e >= 0 && e < kCarSlotCount; }
 
 bool team_missed_race(int32_t e) {
     const int32_t d = g_car_slots[e].driver;
@@ -65,7 +65,7 @@ void apply_disqualifications() {
         const int32_t team = g_player_team[p];
         if (team < 1 || team > kTeamCount) continue;
         for (int32_t e : g_teams[team].race_entries) {
-            if (!valid_entry(e) || !g_car_slots[e].disqualified) continue;
+            if (!session_results_valid_entry(e) || !g_car_slots[e].disqualified) continue;
             g_car_slots[e].best_lap *= 3;
             g_car_slots[e].total_distance = 0.0f;
         }
@@ -79,12 +79,12 @@ void set_row(int32_t i, int32_t e, const char* text) {
 
 void write_race_rows() {
     const int32_t winner = g_result_order[0];
-    const int32_t winner_lap = valid_entry(winner) ? g_car_slots[winner].lap : 0;
-    const int32_t winner_time = valid_entry(winner) ? g_car_slots[winner].race_time : 0;
+    const int32_t winner_lap = session_results_valid_entry(winner) ? g_car_slots[winner].lap : 0;
+    const int32_t winner_time = session_results_valid_entry(winner) ? g_car_slots[winner].race_time : 0;
     for (int32_t i = 0; i < g_result_row_count; ++i) {
         const int32_t e = g_result_order[i];
         char text[kResultTextSize] = "";
-        if (!valid_entry(e) || !car_driver_has_team(e)) {
+        if (!session_results_valid_entry(e) || !car_driver_has_team(e)) {
             set_row(i, -1, "");
             continue;
         }
@@ -118,10 +118,10 @@ void write_race_rows() {
 
 void write_qualifying_rows() {
     const int32_t pole = g_result_order[0];
-    const double reference = valid_entry(pole) ? g_car_slots[pole].best_lap * 1.07 : 0.0;
+    const double reference = session_results_valid_entry(pole) ? g_car_slots[pole].best_lap * 1.07 : 0.0;
     for (int32_t i = 0; i < g_result_row_count; ++i) {
         const int32_t e = g_result_order[i];
-        if (!valid_entry(e) || !car_driver_has_team(e)) {
+        if (!session_results_valid_entry(e) || !car_driver_has_team(e)) {
             set_row(i, -1, "");
             continue;
         }
@@ -143,7 +143,7 @@ void write_qualifying_rows() {
     int32_t reinstated = 0;
     for (int32_t i = 0; i < std::min(kMinimumField, g_result_row_count); ++i) {
         const int32_t e = g_result_order[i];
-        if (valid_entry(e) && car_driver_has_team(e) && !g_car_slots[e].qualified) {
+        if (session_results_valid_entry(e) && car_driver_has_team(e) && !g_car_slots[e].qualified) {
             g_car_slots[e].qualified = 1;
             ++reinstated;
         }
@@ -153,7 +153,7 @@ void write_qualifying_rows() {
     // starts word (`offscreen_races`, which an off-screen race raises by two).
     for (int32_t i = 0; i < g_result_row_count; ++i) {
         const int32_t e = g_result_order[i];
-        if (!valid_entry(e) || !car_driver_has_team(e) || !g_car_slots[e].qualified) continue;
+        if (!session_results_valid_entry(e) || !car_driver_has_team(e) || !g_car_slots[e].qualified) continue;
         const int32_t d = g_car_slots[e].driver;
         const int32_t team = d >= 1 && d < kDriverCount ? g_drivers[d].team : 0;
         if (team >= 1 && team < kTeamStatEntries) g_team_stats.teams[team].offscreen_races += 1;
@@ -167,12 +167,12 @@ void record_race_result() {
     if (race < 1 || race > kTrackCount) return;
     RaceResultRecord& r = g_race_results[race];
     const int32_t winner = g_result_order[0];
-    if (valid_entry(winner)) {
-        if (g_session_time_left <= 0) g_car_slots[winner].race_time = kRaceTime;
+    if (session_results_valid_entry(winner)) {
+        if (g_session_time_left <= 0) g_car_slots[winner].race_time = kSessionResultsRaceTime;
         r.winner_time = g_car_slots[winner].race_time;
     }
     const int32_t f = g_fastest_lap_car;
-    if (valid_entry(f) && g_car_slots[f].best_lap > 0) {
+    if (session_results_valid_entry(f) && g_car_slots[f].best_lap > 0) {
         r.fastest_time = g_car_slots[f].best_lap;
         r.fastest_driver = g_car_slots[f].driver;
         const int32_t d = r.fastest_driver;
@@ -180,7 +180,7 @@ void record_race_result() {
     }
     for (int32_t k = 0; k < 3 && k < g_result_row_count; ++k) {
         const int32_t e = g_result_order[k];
-        if (!valid_entry(e)) continue;
+        if (!session_results_valid_entry(e)) continue;
         const int32_t d = g_car_slots[e].driver;
         if (d < 1 || d > kDriverCount) continue;
         copy_podium_name(r.podium[k].driver, sizeof r.podium[k].driver, g_drivers[d].name);
@@ -205,14 +205,14 @@ void book_race_money(int32_t team_index) {
     const int32_t race = std::clamp(g_race_number, 1, kTrackCount);
     int32_t prize = 0, race_points = 0;
     for (int32_t e : team.race_entries) {
-        if (!valid_entry(e)) continue;
+        if (!session_results_valid_entry(e)) continue;
         const CarSlot& car = g_car_slots[e];
         if (!car.out && !car.disqualified) prize += session_prize(car.position, kRacePrizeStep);
     }
     earn(team, kLedgerPrizeMoney + race, prize);
     int32_t premiums = 0;
     for (int32_t e : team.race_entries) {
-        if (!valid_entry(e)) continue;
+        if (!session_results_valid_entry(e)) continue;
         const CarSlot& car = g_car_slots[e];
         if (car.position < 0 || car.position >= kPointPlaces || car.disqualified) continue;
         const int32_t points = g_race_points[car.position];
@@ -251,7 +251,7 @@ void book_qualifying_money(int32_t team_index) {
     const int32_t race = std::clamp(g_race_number, 1, kTrackCount);
     int32_t prize = 0;
     for (int32_t e : team.race_entries) {
-        if (!valid_entry(e)) continue;
+        if (!session_results_valid_entry(e)) continue;
         const CarSlot& car = g_car_slots[e];
         if (!car.out && car.qualified && !car.disqualified) prize += session_prize(car.position, kQualifyingPrizeStep);
     }

@@ -38,8 +38,7 @@ int32_t g_naming_slot = 0;
 
 namespace {
 
-namespace P = presets_layout;
-using P::Box;
+namespace PR = presets_layout;
 
 constexpr int32_t kBusyTicks = 35;
 constexpr int32_t kEntryMark = 54;
@@ -47,17 +46,15 @@ constexpr int32_t kEntryMark = 54;
 enum PresetsElement : int32_t { kPresetsPanel = 90, kPresetsNames = 91, kPresetsDates = 111, kPresetsMap = 130 };
 constexpr int32_t kMapX = 335, kMapY = 289;
 constexpr uint32_t kTrackMapStride = 7716;   // the maps of tracks 1..17 follow each other
-constexpr uint8_t kLit = 60, kDim = 8, kEdge = 2, kMarked = 62;
+constexpr uint8_t kPresetsLit = 60, kPresetsDim = 8, kPresetsEdge = 2, kPresetsMarked = 62;
 
 int32_t g_panel = 0;   // 0 closed, 1 track presets, 2 named set-ups
 int32_t g_toggles[kTrackPresetCount] = {};
 std::vector<uint8_t> g_saved_work, g_saved_background, g_panel_picture;
-char g_names[kNamedSetupCount][kNamedSetupNameBytes];
+char g_presets_names[kNamedSetupCount][kNamedSetupNameBytes];
 char g_dates[kTrackPresetCount][16];
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
-int32_t race_track() {
+int32_t presets_race_track() {
     const int32_t t = g_test_run ? g_test_track : g_race_number;
     return t >= 1 && t <= kTrackCount ? t : 1;
 }
@@ -68,10 +65,10 @@ CarSetup* shown_car() {
     return &g_car_setups[p][g_setup_car];
 }
 
-void fill(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t c) { paint_fill(x, y, w, h, c); }
-void frame(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t c) { paint_frame(x, y, w, h, c); }
+void presets_fill(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t c) { paint_fill(x, y, w, h, c); }
+void presets_frame(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t c) { paint_frame(x, y, w, h, c); }
 
-void copy_rect(const Box& b, const uint8_t* from, uint8_t* to) {
+void copy_rect(const PR::Box& b, const uint8_t* from, uint8_t* to) {
     for (int32_t y = b.y; y < b.y + b.h; ++y) {
         const size_t at = static_cast<size_t>(y) * kScreenWidth + b.x;
         std::memcpy(to + at, from + at, static_cast<size_t>(b.w));
@@ -79,79 +76,79 @@ void copy_rect(const Box& b, const uint8_t* from, uint8_t* to) {
 }
 
 void clear_panel_elements() {
-    for (int32_t i = kPresetsPanel; i <= kSetupElements; ++i) make_click_area(el(i), kInert);
+    for (int32_t i = kPresetsPanel; i <= kSetupElements; ++i) make_click_area(screen_el(i), kInert);
 }
 
 // The panel drawn again from its picture, with its marks for the mode.
 void paint_panel() {
-    copy_rect(P::kPanel, g_panel_picture.data(), g_work_buffer);
-    copy_rect(P::kPanel, g_panel_picture.data(), g_background_buffer);
+    copy_rect(PR::kPanel, g_panel_picture.data(), g_work_buffer);
+    copy_rect(PR::kPanel, g_panel_picture.data(), g_background_buffer);
     if (g_panel == 1) {
-        const Box& mode = g_track_preset_mode == 1 ? P::kSaveCaption : P::kLoadCaption;
-        frame(mode.x - 2, mode.y - 2, mode.w + 4, mode.h + 4, kMarked);
+        const PR::Box& mode = g_track_preset_mode == 1 ? PR::kSaveCaption : PR::kLoadCaption;
+        presets_frame(mode.x - 2, mode.y - 2, mode.w + 4, mode.h + 4, kPresetsMarked);
         for (int32_t t = 1; t <= kTrackCount; ++t) {
-            const int32_t x = P::row_x(t), y = P::row_y(t);
+            const int32_t x = PR::row_x(t), y = PR::row_y(t);
             if (g_track_preset_mode == 1) {
-                fill(x + P::kToggleDx, y + 3, P::kToggleSize, P::kToggleSize, g_toggles[t] ? kLit : kDim);
-                frame(x + P::kToggleDx, y + 3, P::kToggleSize, P::kToggleSize, kEdge);
+                presets_fill(x + PR::kToggleDx, y + 3, PR::kToggleSize, PR::kToggleSize, g_toggles[t] ? kPresetsLit : kPresetsDim);
+                presets_frame(x + PR::kToggleDx, y + 3, PR::kToggleSize, PR::kToggleSize, kPresetsEdge);
                 g_dates[t][0] = '\0';
             } else {
-                if (t == g_preset_track) frame(x - 2, y, P::kRowWidth, P::kRowHeight, kMarked);
+                if (t == g_preset_track) presets_frame(x - 2, y, PR::kRowWidth, PR::kRowHeight, kPresetsMarked);
                 const CarSetupPreset& p = g_track_presets[t];
                 if (p.in_use) std::snprintf(g_dates[t], sizeof g_dates[t], "%02d.%02d.%04d", p.date.day, p.date.month, p.date.year);
                 else g_dates[t][0] = '\0';
             }
-            mark_element_dirty(el(kPresetsDates + t - 1));
-            mark_element_dirty(el(kPresetsNames + t - 1));
+            mark_element_dirty(screen_el(kPresetsDates + t - 1));
+            mark_element_dirty(screen_el(kPresetsNames + t - 1));
         }
-        mark_element_dirty(el(kPresetsMap));
+        mark_element_dirty(screen_el(kPresetsMap));
         if (g_track_preset_mode == 1) {
             // The delete button is off in save mode.
-            for (int32_t y = P::kDelete.y; y < P::kDelete.y + P::kDelete.h; y += 2) fill(P::kDelete.x, y, P::kDelete.w, 1, kEdge);
+            for (int32_t y = PR::kDelete.y; y < PR::kDelete.y + PR::kDelete.h; y += 2) presets_fill(PR::kDelete.x, y, PR::kDelete.w, 1, kPresetsEdge);
         }
     } else if (g_panel == 2) {
-        const Box& mode = g_named_setup_mode == 1 ? P::kNamedSave : P::kNamedLoad;
-        frame(mode.x - 2, mode.y - 2, mode.w + 4, mode.h + 4, kMarked);
+        const PR::Box& mode = g_named_setup_mode == 1 ? PR::kNamedSave : PR::kNamedLoad;
+        presets_frame(mode.x - 2, mode.y - 2, mode.w + 4, mode.h + 4, kPresetsMarked);
         for (int32_t s = 1; s <= kNamedSetupCount; ++s) {
             const bool on = g_named_setups[s - 1].in_use != 0 || s == g_naming_slot;
-            fill(P::slot_x(s), P::slot_y(s), P::kSlotToggle, P::kSlotToggle, on ? kLit : kDim);
-            frame(P::slot_x(s), P::slot_y(s), P::kSlotToggle, P::kSlotToggle, kEdge);
-            mark_element_dirty(el(kPresetsNames + s - 1));
+            presets_fill(PR::slot_x(s), PR::slot_y(s), PR::kSlotToggle, PR::kSlotToggle, on ? kPresetsLit : kPresetsDim);
+            presets_frame(PR::slot_x(s), PR::slot_y(s), PR::kSlotToggle, PR::kSlotToggle, kPresetsEdge);
+            mark_element_dirty(screen_el(kPresetsNames + s - 1));
         }
     }
-    mark_element_dirty(el(kPresetsPanel));
+    mark_element_dirty(screen_el(kPresetsPanel));
 }
 
 void open_panel(int32_t panel, uint32_t picture) {
     show_busy_cursor();
-    g_preset_track = race_track();
+    g_preset_track = presets_race_track();
     g_saved_work.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     g_saved_background.assign(g_background_buffer, g_background_buffer + kScreenBytes);
     g_panel_picture.assign(kScreenBytes, 0);
     load_picture(g_panel_picture.data(), kMainResourceFile, picture);
     g_panel = panel;
     clear_panel_elements();
-    make_present_only_element(el(kPresetsPanel), P::kPanel.x, P::kPanel.y, P::kPanel.w, P::kPanel.h);
+    make_present_only_element(screen_el(kPresetsPanel), PR::kPanel.x, PR::kPanel.y, PR::kPanel.w, PR::kPanel.h);
     if (panel == 1) {
         for (int32_t t = 1; t <= kTrackCount; ++t) {
-            place_screen_text(kPresetsNames + t - 1, P::row_x(t) + 2, P::row_y(t) + 6, P::kToggleDx - 6,
+            place_screen_text(kPresetsNames + t - 1, PR::row_x(t) + 2, PR::row_y(t) + 6, PR::kToggleDx - 6,
                               g_tracks[t].name);
-            place_screen_text(kPresetsDates + t - 1, P::row_x(t) + P::kToggleDx, P::row_y(t) + 6, 83, g_dates[t]);
+            place_screen_text(kPresetsDates + t - 1, PR::row_x(t) + PR::kToggleDx, PR::row_y(t) + 6, 83, g_dates[t]);
         }
         if (g_track_preset_mode == 1) {
             std::fill(std::begin(g_toggles), std::end(g_toggles), 0);
-            g_toggles[race_track()] = 1;
+            g_toggles[presets_race_track()] = 1;
         }
-        ScreenElement& map = el(kPresetsMap);
-        load_sprite_set(map, rsc::presets_track_map_t01 + kTrackMapStride * static_cast<uint32_t>(race_track() - 1), 0);
+        ScreenElement& map = screen_el(kPresetsMap);
+        load_sprite_set(map, rsc::presets_track_map_t01 + kTrackMapStride * static_cast<uint32_t>(presets_race_track() - 1), 0);
         make_picture_element(map);
         place_element(map, kMapX, kMapY, 1, 1);
         set_element_frame(map, 1);
     } else {
         for (int32_t s = 1; s <= kNamedSetupCount; ++s) {
-            std::snprintf(g_names[s - 1], sizeof g_names[s - 1], "%s", named_setup_name(s - 1));
-            place_screen_text(kPresetsNames + s - 1, P::slot_x(s) + P::kSlotTextDx, P::slot_y(s) + P::kSlotTextDy,
-                              P::kSlotTextWidth, g_names[s - 1]);
+            std::snprintf(g_presets_names[s - 1], sizeof g_presets_names[s - 1], "%s", named_setup_name(s - 1));
+            place_screen_text(kPresetsNames + s - 1, PR::slot_x(s) + PR::kSlotTextDx, PR::slot_y(s) + PR::kSlotTextDy,
+                              PR::kSlotTextWidth, g_presets_names[s - 1]);
         }
     }
     paint_panel();
@@ -164,8 +161,8 @@ void cancel_name_entry() {
     const int32_t s = g_naming_slot;
     close_text_entry();
     g_naming_slot = 0;
-    std::snprintf(g_names[s - 1], sizeof g_names[s - 1], "%s", named_setup_name(s - 1));
-    ScreenElement& name = el(kPresetsNames + s - 1);
+    std::snprintf(g_presets_names[s - 1], sizeof g_presets_names[s - 1], "%s", named_setup_name(s - 1));
+    ScreenElement& name = screen_el(kPresetsNames + s - 1);
     name.hidden = 0;
     plat::trace("presets", "name entry of slot %d cancelled", s);
     if (g_panel == 2) paint_panel();
@@ -177,10 +174,10 @@ void close_panel() {
     g_panel = 0;
     clear_panel_elements();
     if (g_saved_work.size() == static_cast<size_t>(kScreenBytes)) {
-        copy_rect(P::kPanel, g_saved_work.data(), g_work_buffer);
-        copy_rect(P::kPanel, g_saved_background.data(), g_background_buffer);
+        copy_rect(PR::kPanel, g_saved_work.data(), g_work_buffer);
+        copy_rect(PR::kPanel, g_saved_background.data(), g_background_buffer);
     }
-    present_screen_area(P::kPanel.x, P::kPanel.y, P::kPanel.w, P::kPanel.h);
+    present_screen_area(PR::kPanel.x, PR::kPanel.y, PR::kPanel.w, PR::kPanel.h);
     g_panel_picture.clear();
 }
 
@@ -200,11 +197,11 @@ void finish_and_close() {
 void start_name_entry(int32_t s) {
     cancel_name_entry();
     g_naming_slot = s;
-    ScreenElement& name = el(kPresetsNames + s - 1);
+    ScreenElement& name = screen_el(kPresetsNames + s - 1);
     name.hidden = kHiddenNotDrawn;
     paint_panel();
-    const int32_t x = P::slot_x(s) + P::kSlotTextDx, y = P::slot_y(s) + P::kSlotTextDy;
-    open_one_line_entry(EditBox{x, y, x + P::kSlotTextWidth, y + 9}, named_setup_name(s - 1), kEntryOwnerSetupName,
+    const int32_t x = PR::slot_x(s) + PR::kSlotTextDx, y = PR::slot_y(s) + PR::kSlotTextDy;
+    open_one_line_entry(EditBox{x, y, x + PR::kSlotTextWidth, y + 9}, named_setup_name(s - 1), kEntryOwnerSetupName,
                         kEntryMark, nullptr);
 }
 
@@ -230,22 +227,22 @@ void open_named_setups_panel(int32_t mode) {
 
 int32_t preset_panel_control_at(int32_t x, int32_t y) {
     if (g_panel == 1) {
-        if (P::kOk.contains(x, y)) return kPresetsOkZone;
-        if (P::kCancel.contains(x, y)) return kPresetsCancelZone;
-        if (P::kSaveCaption.contains(x, y)) return kPresetsSaveZone;
-        if (P::kLoadCaption.contains(x, y)) return kPresetsLoadZone;
-        if (P::kDelete.contains(x, y)) return kPresetsDeleteZone;
+        if (PR::kOk.contains(x, y)) return kPresetsOkZone;
+        if (PR::kCancel.contains(x, y)) return kPresetsCancelZone;
+        if (PR::kSaveCaption.contains(x, y)) return kPresetsSaveZone;
+        if (PR::kLoadCaption.contains(x, y)) return kPresetsLoadZone;
+        if (PR::kDelete.contains(x, y)) return kPresetsDeleteZone;
         for (int32_t t = 1; t <= kTrackCount; ++t) {
-            const Box row = {P::row_x(t), P::row_y(t), P::kRowWidth, P::kRowHeight};
+            const PR::Box row = {PR::row_x(t), PR::row_y(t), PR::kRowWidth, PR::kRowHeight};
             if (row.contains(x, y))
                 return (g_track_preset_mode == 1 ? kPresetsFirstStoreTrackZone : kPresetsFirstLoadTrackZone) + t - 1;
         }
     } else if (g_panel == 2) {
-        if (P::kClose.contains(x, y)) return kPresetsCloseZone;
-        if (P::kNamedSave.contains(x, y)) return kPresetsNamedSaveZone;
-        if (P::kNamedLoad.contains(x, y)) return kPresetsNamedLoadZone;
+        if (PR::kClose.contains(x, y)) return kPresetsCloseZone;
+        if (PR::kNamedSave.contains(x, y)) return kPresetsNamedSaveZone;
+        if (PR::kNamedLoad.contains(x, y)) return kPresetsNamedLoadZone;
         for (int32_t s = 1; s <= kNamedSetupCount; ++s) {
-            const Box slot = {P::slot_x(s), P::slot_y(s), P::kSlotTextDx + P::kSlotTextWidth, P::kSlotToggle};
+            const PR::Box slot = {PR::slot_x(s), PR::slot_y(s), PR::kSlotTextDx + PR::kSlotTextWidth, PR::kSlotToggle};
             if (slot.contains(x, y)) return kPresetsFirstSlotZone + s - 1;
         }
     }
@@ -269,7 +266,7 @@ void on_preset_panel_click(int32_t id) {
         case kPresetsSaveZone:
             g_track_preset_mode = 1;
             std::fill(std::begin(g_toggles), std::end(g_toggles), 0);
-            g_toggles[race_track()] = 1;
+            g_toggles[presets_race_track()] = 1;
             break;
         case kPresetsLoadZone: g_track_preset_mode = 2; break;
         case kPresetsDeleteZone:
@@ -323,8 +320,8 @@ void run_setup_name_entry() {
     const int32_t s = g_naming_slot;
     g_naming_slot = 0;
     if (CarSetup* car = shown_car()) store_named_setup(s - 1, edit_line(1), *car);
-    std::snprintf(g_names[s - 1], sizeof g_names[s - 1], "%s", named_setup_name(s - 1));
-    el(kPresetsNames + s - 1).hidden = 0;
+    std::snprintf(g_presets_names[s - 1], sizeof g_presets_names[s - 1], "%s", named_setup_name(s - 1));
+    screen_el(kPresetsNames + s - 1).hidden = 0;
     paint_panel();
     busy_pause();
 }
@@ -336,6 +333,6 @@ void close_setup_presets_panel_for_exit() {
 
 void reset_setup_presets_panel_words() {
     reset_to_zero(g_dates);
-    reset_to_zero(g_names);
+    reset_to_zero(g_presets_names);
     reset_to_zero(g_toggles);
 }

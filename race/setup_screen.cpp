@@ -58,16 +58,15 @@ int32_t g_setup_in_weekend = 0;
 
 namespace {
 
-namespace L = setup_layout;
-using L::Box;
+namespace SL = setup_layout;
 
 constexpr int32_t kTextColour = 31;
-constexpr int32_t kRepeatDelay = 30, kRepeatPeriod = 3;
+constexpr int32_t kSetupRepeatDelay = 30, kSetupRepeatPeriod = 3;
 
 // Colours of the common palette layout: greys 1..31, gold 48.., red 64..,
 // green 80.., the screen's first theme ramp 96..143.
 constexpr uint8_t kFrameColour = 109, kFilledColour = 124, kEmptyColour = 141;
-constexpr uint8_t kMarkerColour = 62, kMarkerEdge = 2, kFuelColour = 90, kFuelEmpty = 4, kLit = 60, kDim = 8, kCross = 74;
+constexpr uint8_t kMarkerColour = 62, kMarkerEdge = 2, kFuelColour = 90, kFuelEmpty = 4, kSetupLit = 60, kSetupDim = 8, kCross = 74;
 
 enum SetupElement : int32_t {
     kSetupLamps = 1,   // 22 lamps: left 4 x 3, ignition, gears, brake, fuel
@@ -92,20 +91,18 @@ enum SetupElement : int32_t {
 // The painted regions, each presented by one element.
 enum Region { kRSuspension, kRCompound, kRCondition, kRIgnition, kRGears, kRBrake, kRFuel, kRCars, kRLinks,
               kRPhoto, kRegionCount };
-constexpr Box kRegions[kRegionCount] = {
+constexpr SL::Box kRegions[kRegionCount] = {
     {189, 214, 75, 13},   {186, 284, 98, 31},   {186, 320, 78, 16},  {380, 89, 71, 35},  {379, 145, 84, 44},
-    {379, 235, 74, 29},   {383, 287, 32, 52},   {476, 7, 110, 21},   {454, 351, 66, 72},  {L::kPhotoX, L::kPhotoY, 75, 75},
+    {379, 235, 74, 29},   {383, 287, 32, 52},   {476, 7, 110, 21},   {454, 351, 66, 72},  {SL::kPhotoX, SL::kPhotoY, 75, 75},
 };
 
-std::vector<uint8_t> g_pristine;   // the picture as loaded
-char g_texts[16][48];
+std::vector<uint8_t> g_setup_pristine;   // the picture as loaded
+char g_setup_texts[16][48];
 int32_t g_setup_done = 0;
 int32_t g_drag = 0;                // the control being dragged (31, 32, 42..46)
-int32_t g_held = 0, g_held_frames = 0;
+int32_t g_held = 0, g_setup_held_frames = 0;
 int32_t g_key_step = 0;
 int32_t g_compound_lamp[3] = {30, 6, 38};
-
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
 int32_t player() { return current_player_id(); }
 
@@ -121,44 +118,44 @@ CarSetup& shown() {
     return s ? *s : none;
 }
 
-CarSlot* entry_of(const CarSetup& s) {
+CarSlot* setup_entry_of(const CarSetup& s) {
     return s.race_entry >= 0 && s.race_entry < kCarSlotCount ? &g_car_slots[s.race_entry] : nullptr;
 }
 
-int32_t race_track() {
+int32_t setup_race_track() {
     const int32_t t = g_test_run ? g_test_track : g_race_number;
     return t >= 1 && t <= kTrackCount ? t : 1;
 }
 
-void fill(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t c) { paint_fill(x, y, w, h, c); }
-void frame(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t c) { paint_frame(x, y, w, h, c); }
+void setup_fill(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t c) { paint_fill(x, y, w, h, c); }
+void setup_frame(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t c) { paint_frame(x, y, w, h, c); }
 
 // The region back as the picture has it; its element presents it.
 void restore(Region r) {
-    const Box& b = kRegions[r];
-    paint_restore(g_pristine, b.x, b.y, b.w, b.h);
-    mark_element_dirty(el(kSetupRegions + static_cast<int32_t>(r)));
+    const SL::Box& b = kRegions[r];
+    paint_restore(g_setup_pristine, b.x, b.y, b.w, b.h);
+    mark_element_dirty(screen_el(kSetupRegions + static_cast<int32_t>(r)));
 }
 
 // A marker on a scale: a small pointer above a line.
-void draw_scale_marker(const Box& scale, int32_t offset) {
+void setup_draw_scale_marker(const SL::Box& scale, int32_t offset) {
     const int32_t x = scale.x + offset;
-    fill(x, scale.y, 5, scale.h, kMarkerColour);
-    frame(x, scale.y, 5, scale.h, kMarkerEdge);
+    setup_fill(x, scale.y, 5, scale.h, kMarkerColour);
+    setup_frame(x, scale.y, 5, scale.h, kMarkerEdge);
 }
 
-void set_text(int32_t element, const char* text) {
-    set_buffered_text(el(element), g_texts[element - kSetupFrontNumber], text);
+void setup_set_text(int32_t element, const char* text) {
+    set_buffered_text(screen_el(element), g_setup_texts[element - kSetupFrontNumber], text);
 }
 
-void place_text(int32_t element, int32_t x, int32_t y, int32_t w) {
-    place_buffered_text(el(element), g_texts[element - kSetupFrontNumber], x, y, w, kTextColour, kStyleDLeft, " ", 1);
+void setup_place_text(int32_t element, int32_t x, int32_t y, int32_t w) {
+    place_buffered_text(screen_el(element), g_setup_texts[element - kSetupFrontNumber], x, y, w, kTextColour, kStyleDLeft, " ", 1);
 }
 
 void set_lamps(int32_t first, const int32_t frames[3], int32_t count) {
     for (int32_t k = 0; k < count; ++k) {
-        set_element_frame(el(first + k), frames[k]);
-        mark_element_dirty(el(first + k));
+        set_element_frame(screen_el(first + k), frames[k]);
+        mark_element_dirty(screen_el(first + k));
     }
 }
 
@@ -169,48 +166,48 @@ void show_value_lamps(SetupLamp kind, int32_t value, int32_t first, int32_t coun
 
 void show_wings() {
     const CarSetup& s = shown();
-    set_element_frame(el(kSetupFrontWing), wing_picture_frame(s.front_wing));
-    set_element_frame(el(kSetupRearWing), wing_picture_frame(s.rear_wing));
-    mark_element_dirty(el(kSetupFrontWing));
-    mark_element_dirty(el(kSetupRearWing));
+    set_element_frame(screen_el(kSetupFrontWing), wing_picture_frame(s.front_wing));
+    set_element_frame(screen_el(kSetupRearWing), wing_picture_frame(s.rear_wing));
+    mark_element_dirty(screen_el(kSetupFrontWing));
+    mark_element_dirty(screen_el(kSetupRearWing));
     char line[16];
     std::snprintf(line, sizeof line, "%d", s.front_wing);
-    set_text(kSetupFrontNumber, line);
+    setup_set_text(kSetupFrontNumber, line);
     std::snprintf(line, sizeof line, "%d", s.rear_wing);
-    set_text(kSetupRearNumber, line);
+    setup_set_text(kSetupRearNumber, line);
     show_value_lamps(SetupLamp::wing, s.front_wing, kSetupLamps);
     show_value_lamps(SetupLamp::wing, s.rear_wing, kSetupLamps + 3);
 }
 
 void show_suspension() {
     const CarSetup& s = shown();
-    set_element_frame(el(kSetupSuspension), std::clamp(s.suspension, kSuspensionMin, kSuspensionMax));
-    mark_element_dirty(el(kSetupSuspension));
+    set_element_frame(screen_el(kSetupSuspension), std::clamp(s.suspension, kSuspensionMin, kSuspensionMax));
+    mark_element_dirty(screen_el(kSetupSuspension));
     restore(kRSuspension);
-    draw_scale_marker(L::kSuspensionScale, static_cast<int32_t>((std::clamp(s.suspension, 1, 17) - 1) * 4.0625));
+    setup_draw_scale_marker(SL::kSuspensionScale, static_cast<int32_t>((std::clamp(s.suspension, 1, 17) - 1) * 4.0625));
     show_value_lamps(SetupLamp::suspension, s.suspension, kSetupLamps + 6);
 }
 
 void show_tyres() {
     const CarSetup& s = shown();
-    const CarSlot* entry = entry_of(s);
+    const CarSlot* entry = setup_entry_of(s);
     restore(kRCompound);
     restore(kRCondition);
     const bool marker = !g_setup_in_weekend || entry != nullptr;
     const int32_t c = std::clamp(s.tyre_compound, kCompoundMin, kCompoundMax);
     if (marker) {
-        const Box& b = L::kCompoundButtons[c - 1];
-        fill(b.x + b.w / 2 - 2, L::kCompoundScale.y, 5, L::kCompoundScale.h, kMarkerColour);
-        frame(b.x - 1, b.y - 1, b.w + 2, b.h + 2, kMarkerColour);
+        const SL::Box& b = SL::kCompoundButtons[c - 1];
+        setup_fill(b.x + b.w / 2 - 2, SL::kCompoundScale.y, 5, SL::kCompoundScale.h, kMarkerColour);
+        setup_frame(b.x - 1, b.y - 1, b.w + 2, b.h + 2, kMarkerColour);
     }
     char line[48] = " ";
     if (g_setup_in_weekend && entry != nullptr && entry->tyre_set >= 1 && entry->tyre_set < kTyreSetCount) {
         const TyreSet& t = entry->tyre_sets[entry->tyre_set];
         if (t.condition >= 1)
-            draw_scale_marker(L::kConditionScale, 64 - static_cast<int32_t>(t.condition * 0.64));
+            setup_draw_scale_marker(SL::kConditionScale, 64 - static_cast<int32_t>(t.condition * 0.64));
         std::snprintf(line, sizeof line, "Set %d  %d%%", entry->tyre_set, t.condition);
     }
-    set_text(kSetupTyreInfo, line);
+    setup_set_text(kSetupTyreInfo, line);
     if (setup_lamp_frames(SetupLamp::compound, s.tyre_compound, g_compound_lamp)) {}
     set_lamps(kSetupLamps + 9, g_compound_lamp, 3);
 }
@@ -218,38 +215,38 @@ void show_tyres() {
 void show_ignition() {
     const CarSetup& s = shown();
     restore(kRIgnition);
-    const Box& b = L::kIgnitionBar;
+    const SL::Box& b = SL::kIgnitionBar;
     const int32_t offset = std::clamp(s.ignition, 0, kIgnitionMax);
-    fill(b.x, b.y, offset, b.h, kFilledColour);
-    fill(b.x + offset, b.y, b.w - offset, b.h, kEmptyColour);
-    frame(b.x, b.y, b.w, b.h, kFrameColour);
-    fill(b.x + offset, b.y - 1, L::kMarkerWidth, b.h + 2, kMarkerColour);
-    frame(b.x + offset, b.y - 1, L::kMarkerWidth, b.h + 2, kMarkerEdge);
+    setup_fill(b.x, b.y, offset, b.h, kFilledColour);
+    setup_fill(b.x + offset, b.y, b.w - offset, b.h, kEmptyColour);
+    setup_frame(b.x, b.y, b.w, b.h, kFrameColour);
+    setup_fill(b.x + offset, b.y - 1, SL::kMarkerWidth, b.h + 2, kMarkerColour);
+    setup_frame(b.x + offset, b.y - 1, SL::kMarkerWidth, b.h + 2, kMarkerEdge);
     show_value_lamps(SetupLamp::ignition, s.ignition, kSetupLamps + 12);
 }
 
 void show_brake_balance() {
     const CarSetup& s = shown();
     restore(kRBrake);
-    const int32_t x = L::kBrakeKnobRight - brake_value_to_offset(s.brake_balance);
-    fill(L::kBrakeKnobLeft, L::kBrakeKnobY + 11, L::kBrakeKnobRight - L::kBrakeKnobLeft + 5, 3, kFrameColour);
-    fill(x, L::kBrakeKnobY, 5, L::kBrakeKnobHeight, kMarkerColour);
-    fill(x - 1, L::kBrakeKnobY, 1, L::kBrakeKnobHeight, kFrameColour);
-    fill(x + 5, L::kBrakeKnobY, 1, L::kBrakeKnobHeight, kFrameColour);
+    const int32_t x = SL::kBrakeKnobRight - brake_value_to_offset(s.brake_balance);
+    setup_fill(SL::kBrakeKnobLeft, SL::kBrakeKnobY + 11, SL::kBrakeKnobRight - SL::kBrakeKnobLeft + 5, 3, kFrameColour);
+    setup_fill(x, SL::kBrakeKnobY, 5, SL::kBrakeKnobHeight, kMarkerColour);
+    setup_fill(x - 1, SL::kBrakeKnobY, 1, SL::kBrakeKnobHeight, kFrameColour);
+    setup_fill(x + 5, SL::kBrakeKnobY, 1, SL::kBrakeKnobHeight, kFrameColour);
     show_value_lamps(SetupLamp::brake, s.brake_balance, kSetupLamps + 18);
 }
 
 void show_gears() {
     const CarSetup& s = shown();
     restore(kRGears);
-    const Box& scale = L::kGearScale;
+    const SL::Box& scale = SL::kGearScale;
     for (int32_t k = 0; k < 5; ++k) {
         const int32_t x = scale.x + s.gears[k];
-        fill(x, scale.y, 1, scale.h, kMarkerEdge);
-        fill(x, L::kGearMarkerTop, 5, L::kGearMarkerHeight, kMarkerColour);
-        frame(x, L::kGearMarkerTop, 5, L::kGearMarkerHeight, kMarkerEdge);
-        ScreenElement& label = el(kSetupGearLabels + k);
-        place_element(label, x, L::kGearMarkerTop + L::kGearMarkerHeight - 10, 1, 0);
+        setup_fill(x, scale.y, 1, scale.h, kMarkerEdge);
+        setup_fill(x, SL::kGearMarkerTop, 5, SL::kGearMarkerHeight, kMarkerColour);
+        setup_frame(x, SL::kGearMarkerTop, 5, SL::kGearMarkerHeight, kMarkerEdge);
+        ScreenElement& label = screen_el(kSetupGearLabels + k);
+        place_element(label, x, SL::kGearMarkerTop + SL::kGearMarkerHeight - 10, 1, 0);
         mark_element_dirty(label);
     }
     int32_t frames[3] = {};
@@ -261,31 +258,31 @@ void show_gears() {
     set_lamps(kSetupLamps + 15, frames, 3);
 }
 
-void show_fuel() {
+void setup_show_fuel() {
     const CarSetup& s = shown();
     restore(kRFuel);
-    const Box& g = L::kFuelGauge;
+    const SL::Box& g = SL::kFuelGauge;
     const int32_t tank = std::max(s.tank_capacity, 1) * kFuelPerLitre;
     const int32_t steps = std::clamp(static_cast<int32_t>(static_cast<int64_t>(s.fuel) * 25 / tank), 0, 25);
-    for (int32_t k = 0; k < 25; ++k) fill(g.x + 2, g.y + g.h - 2 - 2 * (k + 1), g.w - 4, 1, k < steps ? kFuelColour : kFuelEmpty);
-    frame(g.x, g.y, g.w, g.h, kFrameColour);
+    for (int32_t k = 0; k < 25; ++k) setup_fill(g.x + 2, g.y + g.h - 2 - 2 * (k + 1), g.w - 4, 1, k < steps ? kFuelColour : kFuelEmpty);
+    setup_frame(g.x, g.y, g.w, g.h, kFrameColour);
     char line[32];
     std::snprintf(line, sizeof line, "%d L", s.tank_capacity);
-    set_text(kSetupTank, line);
+    setup_set_text(kSetupTank, line);
     std::snprintf(line, sizeof line, "%d", s.fuel / kFuelPerLitre);
-    set_text(kSetupFuel, line);
+    setup_set_text(kSetupFuel, line);
     int32_t laps = 0;
     FuelCar fuel_car;
     int32_t load = 0;
     if (s.race_entry >= 0 && s.race_entry < kCarSlotCount) {
         make_entry_fuel_car(s.race_entry, fuel_car, load);
         fuel_car.ignition = s.ignition;   // the shown set-up's, also before the weekend ties entry and car
-        laps = compute_fuel_laps(&fuel_car, s.fuel / kFuelPerLitre, g_tracks[race_track()].lap_length, load);
+        laps = compute_fuel_laps(&fuel_car, s.fuel / kFuelPerLitre, g_tracks[setup_race_track()].lap_length, load);
     }
     std::snprintf(line, sizeof line, "%d", laps);
-    set_text(kSetupLaps, line);
-    std::snprintf(line, sizeof line, "%d", g_tracks[race_track()].laps);
-    set_text(kSetupRaceLaps, line);
+    setup_set_text(kSetupLaps, line);
+    std::snprintf(line, sizeof line, "%d", g_tracks[setup_race_track()].laps);
+    setup_set_text(kSetupRaceLaps, line);
     show_value_lamps(SetupLamp::fuel, s.fuel / kFuelPerLitre, kSetupLamps + 21, 1);
 }
 
@@ -293,44 +290,44 @@ void show_car_buttons() {
     restore(kRCars);
     restore(kRLinks);
     for (int32_t car = 1; car <= kCarsPerPlayer; ++car) {
-        const Box& b = L::kCarButtons[car - 1];
+        const SL::Box& b = SL::kCarButtons[car - 1];
         const bool usable = is_car_usable(car) != 0;
-        if (car == g_setup_car) frame(b.x - 1, b.y - 1, b.w + 2, b.h + 2, kMarkerColour);
-        if (!usable) fill(b.x + 3, b.y + b.h / 2, b.w - 6, 1, kMarkerEdge);   // struck out
-        const Box& t = L::kLinks[car - 1];
-        fill(t.x + 4, t.y + 5, 10, 10, !usable ? kMarkerEdge : g_setup_linked[car] ? kLit : kDim);
-        frame(t.x + 4, t.y + 5, 10, 10, kMarkerEdge);
+        if (car == g_setup_car) setup_frame(b.x - 1, b.y - 1, b.w + 2, b.h + 2, kMarkerColour);
+        if (!usable) setup_fill(b.x + 3, b.y + b.h / 2, b.w - 6, 1, kMarkerEdge);   // struck out
+        const SL::Box& t = SL::kLinks[car - 1];
+        setup_fill(t.x + 4, t.y + 5, 10, 10, !usable ? kMarkerEdge : g_setup_linked[car] ? kSetupLit : kSetupDim);
+        setup_frame(t.x + 4, t.y + 5, 10, 10, kMarkerEdge);
     }
 }
 
 void show_driver() {
     const CarSetup& s = shown();
-    const CarSlot* entry = entry_of(s);
+    const CarSlot* entry = setup_entry_of(s);
     const int32_t d = entry ? entry->driver : 0;
-    ScreenElement& photo = el(kSetupPhoto);
+    ScreenElement& photo = screen_el(kSetupPhoto);
     free_element_frames(photo, 1);
     restore(kRPhoto);   // the last car's photo goes
     char line[48] = "No driver";
     if (d >= 1 && d <= kDriverCount && g_drivers[d].photo >= 1) {
         load_sprite_set_from(photo, "USER_E.RSC", rsc::driver_photo75d_p01 + 5645u * static_cast<uint32_t>(g_drivers[d].photo - 1), 0);
         make_picture_element(photo);
-        place_element(photo, L::kPhotoX, L::kPhotoY, 1, 1);
+        place_element(photo, SL::kPhotoX, SL::kPhotoY, 1, 1);
         set_element_frame(photo, 1);
         std::snprintf(line, sizeof line, "%.30s", g_drivers[d].short_name);
     } else {
         make_click_area(photo, kInert);
     }
     mark_element_dirty(photo);
-    set_text(kSetupDriver, line);
+    setup_set_text(kSetupDriver, line);
 }
 
 // A part icon is crossed out while the shown car has no such part.
 void show_part_icons() {
     const CarSetup& s = shown();
     for (int32_t k = 0; k < 7; ++k) {
-        const Box& b = L::kPartIcons[k];
-        const int32_t kind = L::kPartIconKinds[k];
-        paint_restore(g_pristine, b.x, b.y, b.w, b.h);
+        const SL::Box& b = SL::kPartIcons[k];
+        const int32_t kind = SL::kPartIconKinds[k];
+        paint_restore(g_setup_pristine, b.x, b.y, b.w, b.h);
         if (s.part_records[kind] == 0 && s.parts[kind].kind == 0) {
             paint_fill(b.x + 3, b.y + 3, b.w - 6, b.h - 15, kFuelEmpty);
             for (int32_t d = 0; d < b.h - 18; ++d) {
@@ -338,7 +335,7 @@ void show_part_icons() {
                 paint_fill(b.x + b.w - 10 - d * (b.w - 16) / (b.h - 18), b.y + 6 + d, 2, 1, kCross);
             }
         }
-        mark_element_dirty(el(kSetupIcons + k));
+        mark_element_dirty(screen_el(kSetupIcons + k));
     }
 }
 
@@ -352,7 +349,7 @@ void show_shown_car() {
 // The weekend shows the fitted set's compound.
 void take_fitted_compound(CarSetup& s) {
     if (!g_setup_in_weekend) return;
-    const CarSlot* entry = entry_of(s);
+    const CarSlot* entry = setup_entry_of(s);
     if (entry && entry->tyre_set >= 1 && entry->tyre_set < kTyreSetCount)
         s.tyre_compound = entry->tyre_sets[entry->tyre_set].compound;
 }
@@ -367,7 +364,7 @@ void select_car(int32_t car) {
 
 bool heavy_rule() { return g_setup_in_weekend && (g_test_run || g_weekend_session == kQualifyingSession); }
 
-void leave_with(int32_t next) {
+void setup_leave_with(int32_t next) {
     g_next_screen = next;
     g_setup_done = 1;
 }
@@ -382,63 +379,63 @@ void prepare_setup_cars() {
 }
 
 // Which control the point is over (0 none).
-int32_t control_at(int32_t x, int32_t y) {
+int32_t setup_control_at(int32_t x, int32_t y) {
     struct Row {
         int32_t id;
-        Box box;
+        SL::Box box;
     };
     const Row rows[] = {
-        {kSetupLoadNamedZone, L::kLoadNamed},
-        {kSetupSaveNamedZone, L::kSaveNamed},
-        {kSetupPresetsZone, L::kPresets},
-        {kSetupLeaveZone, L::kLeave},
-        {kSetupFilmZone, L::kFilm},
-        {kSetupFirstCarZone, L::kCarButtons[0]},
-        {kSetupFirstCarZone + 1, L::kCarButtons[1]},
-        {kSetupFirstCarZone + 2, L::kCarButtons[2]},
-        {kSetupFrontPlusZone, L::kFrontPlus},
-        {kSetupFrontMinusZone, L::kFrontMinus},
-        {kSetupRearPlusZone, L::kRearPlus},
-        {kSetupRearMinusZone, L::kRearMinus},
-        {kSetupSuspensionPlusZone, L::kSuspensionPlus},
-        {kSetupSuspensionMinusZone, L::kSuspensionMinus},
-        {kSetupFuelPlusZone, L::kFuelPlus},
-        {kSetupFuelMinusZone, L::kFuelMinus},
-        {kSetupIgnitionZone, L::kIgnitionBar},
-        {kSetupBrakeZone, L::kBrakeTrack},
-        {kSetupFirstLinkZone, L::kLinks[0]},
-        {kSetupFirstLinkZone + 1, L::kLinks[1]},
-        {kSetupFirstLinkZone + 2, L::kLinks[2]},
+        {kSetupLoadNamedZone, SL::kLoadNamed},
+        {kSetupSaveNamedZone, SL::kSaveNamed},
+        {kSetupPresetsZone, SL::kPresets},
+        {kSetupLeaveZone, SL::kLeave},
+        {kSetupFilmZone, SL::kFilm},
+        {kSetupFirstCarZone, SL::kCarButtons[0]},
+        {kSetupFirstCarZone + 1, SL::kCarButtons[1]},
+        {kSetupFirstCarZone + 2, SL::kCarButtons[2]},
+        {kSetupFrontPlusZone, SL::kFrontPlus},
+        {kSetupFrontMinusZone, SL::kFrontMinus},
+        {kSetupRearPlusZone, SL::kRearPlus},
+        {kSetupRearMinusZone, SL::kRearMinus},
+        {kSetupSuspensionPlusZone, SL::kSuspensionPlus},
+        {kSetupSuspensionMinusZone, SL::kSuspensionMinus},
+        {kSetupFuelPlusZone, SL::kFuelPlus},
+        {kSetupFuelMinusZone, SL::kFuelMinus},
+        {kSetupIgnitionZone, SL::kIgnitionBar},
+        {kSetupBrakeZone, SL::kBrakeTrack},
+        {kSetupFirstLinkZone, SL::kLinks[0]},
+        {kSetupFirstLinkZone + 1, SL::kLinks[1]},
+        {kSetupFirstLinkZone + 2, SL::kLinks[2]},
     };
     for (const Row& r : rows)
         if (r.box.contains(x, y)) return r.id;
     const CarSetup& s = shown();
     for (int32_t k = 4; k >= 0; --k) {
-        const int32_t gx = L::kGearScale.x + s.gears[k];
-        if (x >= gx && x <= gx + 4 && y >= L::kGearMarkerTop && y < L::kGearMarkerTop + L::kGearMarkerHeight)
+        const int32_t gx = SL::kGearScale.x + s.gears[k];
+        if (x >= gx && x <= gx + 4 && y >= SL::kGearMarkerTop && y < SL::kGearMarkerTop + SL::kGearMarkerHeight)
             return kSetupFirstGearZone + k;
     }
     if (g_setup_in_weekend) {
-        if (L::kTyrePanel.contains(x, y)) return kSetupTyrePanelZone;
+        if (SL::kTyrePanel.contains(x, y)) return kSetupTyrePanelZone;
     } else {
         for (int32_t c = 0; c < 5; ++c)
-            if (L::kCompoundButtons[c].contains(x, y)) return kSetupFirstCompoundZone + c;
+            if (SL::kCompoundButtons[c].contains(x, y)) return kSetupFirstCompoundZone + c;
     }
     for (int32_t k = 0; k < 7; ++k)
-        if (L::kPartIcons[k].contains(x, y)) return kSetupFirstPartIconZone + k;
-    for (const L::CarZone& z : L::kCarZones)
+        if (SL::kPartIcons[k].contains(x, y)) return kSetupFirstPartIconZone + k;
+    for (const SL::CarZone& z : SL::kCarZones)
         if (z.box.contains(x, y) && (z.kind != 8 || g_setup_in_weekend)) return kSetupFirstCarPartZone + z.kind - 1;
     return 0;
 }
 
 void drag_to(int32_t id, int32_t x) {
     CarSetup& s = shown();
-    if (id == kSetupIgnitionZone) s.ignition = std::clamp(x - L::kIgnitionBar.x, 0, kIgnitionMax);
+    if (id == kSetupIgnitionZone) s.ignition = std::clamp(x - SL::kIgnitionBar.x, 0, kIgnitionMax);
     else if (id == kSetupBrakeZone)
         s.brake_balance =
-            brake_offset_to_value(L::kBrakeKnobRight - std::clamp(x, L::kBrakeKnobLeft, L::kBrakeKnobRight));
+            brake_offset_to_value(SL::kBrakeKnobRight - std::clamp(x, SL::kBrakeKnobLeft, SL::kBrakeKnobRight));
     else if (id >= kSetupFirstGearZone && id <= kSetupLastGearZone)
-        move_gear_mark(s.gears, id - kSetupFirstGearZone, x - L::kGearScale.x);
+        move_gear_mark(s.gears, id - kSetupFirstGearZone, x - SL::kGearScale.x);
     else return;
     refresh_setup_screen();
 }
@@ -481,7 +478,7 @@ void refresh_setup_screen() {
     show_ignition();
     show_brake_balance();
     show_gears();
-    show_fuel();
+    setup_show_fuel();
 }
 
 void on_setup_click(int32_t id) {
@@ -490,14 +487,14 @@ void on_setup_click(int32_t id) {
         return;
     }
     CarSetup& s = shown();
-    CarSlot* entry = g_setup_in_weekend ? entry_of(s) : nullptr;
+    CarSlot* entry = g_setup_in_weekend ? setup_entry_of(s) : nullptr;
     switch (id) {
     case kSetupLoadNamedZone: open_named_setups_panel(2); return;
     case kSetupSaveNamedZone: open_named_setups_panel(1); return;
     case kSetupPresetsZone: open_track_presets_panel(); return;
-    case kSetupLeaveZone: leave_with(0); return;
+    case kSetupLeaveZone: setup_leave_with(0); return;
     case kSetupFilmZone: {
-        const int32_t film = g_tracks[race_track()].film;
+        const int32_t film = g_tracks[setup_race_track()].film;
         plat::trace("setup", "film %d", film);
         if (film >= 1) {
             g_setup_done = 1;
@@ -534,7 +531,7 @@ void on_setup_click(int32_t id) {
         if (!g_setup_in_weekend) s.tyre_compound = id - kSetupFirstCompoundZone + 1;
         break;
     case kSetupTyrePanelZone:
-        if (g_setup_in_weekend) leave_with(kTyreSetsCode);
+        if (g_setup_in_weekend) setup_leave_with(kTyreSetsCode);
         return;
     case kSetupFuelPlusZone: raise_setup_fuel(s, entry, heavy_rule()); break;
     case kSetupFuelMinusZone: lower_setup_fuel(s, entry, heavy_rule()); break;
@@ -544,7 +541,7 @@ void on_setup_click(int32_t id) {
     case kSetupFirstPartIconZone + 3:
     case kSetupFirstPartIconZone + 4:
     case kSetupFirstPartIconZone + 5:
-    case kSetupFirstPartIconZone + 6: leave_with(L::kPartIconKinds[id - kSetupFirstPartIconZone]); return;
+    case kSetupFirstPartIconZone + 6: setup_leave_with(SL::kPartIconKinds[id - kSetupFirstPartIconZone]); return;
     // The car drawing: a part's kind opens its slot; kinds 1 and 4 have no zone.
     case kSetupFirstCarPartZone + 1:
     case kSetupFirstCarPartZone + 2:
@@ -552,9 +549,9 @@ void on_setup_click(int32_t id) {
     case kSetupFirstCarPartZone + 5:
     case kSetupFirstCarPartZone + 6:
     case kSetupFirstCarPartZone + 8:
-    case kSetupFirstCarPartZone + 9: leave_with(id - kSetupFirstCarPartZone + 1); return;
+    case kSetupFirstCarPartZone + 9: setup_leave_with(id - kSetupFirstCarPartZone + 1); return;
     case kSetupCarTyresZone:
-        if (g_setup_in_weekend) leave_with(kTyreSetsCode);
+        if (g_setup_in_weekend) setup_leave_with(kTyreSetsCode);
         return;
     case kSetupFirstLinkZone:
     case kSetupFirstLinkZone + 1:
@@ -575,29 +572,29 @@ void draw_setup_screen(uint32_t picture, int32_t element_count) {
     g_setup_car = find_next_usable_car(g_setup_car);
     if (g_setup_car == 0) g_setup_car = 1;
     show_busy_cursor();
-    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
+    for (int32_t i = 1; i <= element_count; ++i) make_click_area(screen_el(i), kInert);
     prepare_setup_cars();
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
     load_picture(g_work_buffer, kMainResourceFile, picture);
-    g_pristine.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+    g_setup_pristine.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     save_screen_background();
 
     for (int32_t k = 0; k < 22; ++k) {
-        ScreenElement& lamp = el(kSetupLamps + k);
+        ScreenElement& lamp = screen_el(kSetupLamps + k);
         load_sprite_set(lamp, rsc::setup_lamps, 0);
         make_picture_element(lamp);
         int32_t x = 0, y = 0;
         if (k < 12) {
-            x = L::kLampX[k % 3];
-            y = L::kLeftLampY[k / 3];
+            x = SL::kLampX[k % 3];
+            y = SL::kLeftLampY[k / 3];
         } else if (k < 21) {
-            x = L::kRightLampX[(k - 12) % 3];
-            const int32_t rows[3] = {L::kIgnitionLampY, L::kGearLampY, L::kBrakeLampY};
+            x = SL::kRightLampX[(k - 12) % 3];
+            const int32_t rows[3] = {SL::kIgnitionLampY, SL::kGearLampY, SL::kBrakeLampY};
             y = rows[(k - 12) / 3];
         } else {
-            x = L::kRightLampX[0];
-            y = L::kFuelLampY;
+            x = SL::kRightLampX[0];
+            y = SL::kFuelLampY;
         }
         place_element(lamp, x, y, 1, 1);
         set_element_frame(lamp, 1);
@@ -606,40 +603,40 @@ void draw_setup_screen(uint32_t picture, int32_t element_count) {
         int32_t element;
         uint32_t sprites;
         int32_t x, y;
-    } pictures[] = {{kSetupFrontWing, rsc::wing_angle_pics, L::kFrontWingX, L::kFrontWingY},
-                    {kSetupRearWing, rsc::wing_angle_pics, L::kRearWingX, L::kRearWingY},
-                    {kSetupSuspension, rsc::suspension_pics, L::kSuspensionX, L::kSuspensionY}};
+    } pictures[] = {{kSetupFrontWing, rsc::wing_angle_pics, SL::kFrontWingX, SL::kFrontWingY},
+                    {kSetupRearWing, rsc::wing_angle_pics, SL::kRearWingX, SL::kRearWingY},
+                    {kSetupSuspension, rsc::suspension_pics, SL::kSuspensionX, SL::kSuspensionY}};
     for (const auto& p : pictures) {
-        ScreenElement& e = el(p.element);
+        ScreenElement& e = screen_el(p.element);
         load_sprite_set(e, p.sprites, 0);
         make_picture_element(e);
         place_element(e, p.x, p.y, 1, 1);
         set_element_frame(e, 1);
     }
-    ScreenElement& logo = el(kSetupLogo);
+    ScreenElement& logo = screen_el(kSetupLogo);
     load_sprite_set_from(logo, "USER_E.RSC", rsc::team_logos30_series6, 0);
     make_picture_element(logo);
-    place_element(logo, L::kLogoX, L::kLogoY, 1, 1);
+    place_element(logo, SL::kLogoX, SL::kLogoY, 1, 1);
     set_element_frame(logo, std::clamp(g_current_team, 1, logo.frame_count > 0 ? logo.frame_count : 1));
 
-    place_text(kSetupFrontNumber, L::kFrontNumberX, L::kFrontNumberY, 22);
-    place_text(kSetupRearNumber, L::kRearNumberX, L::kRearNumberY, 22);
-    place_text(kSetupTank, L::kTankTextX, L::kTankTextY, 44);
-    place_text(kSetupFuel, L::kFuelTextX, L::kFuelTextY, 40);
-    place_text(kSetupLaps, L::kLapsTextX, L::kLapsTextY, 40);
-    place_text(kSetupRaceLaps, L::kRaceLapsTextX, L::kRaceLapsTextY, 40);
-    place_text(kSetupDriver, L::kPhotoX, L::kPhotoY + 78, 110);
-    place_text(kSetupTyreInfo, L::kConditionScale.x + 76, L::kConditionScale.y + 2, 70);
+    setup_place_text(kSetupFrontNumber, SL::kFrontNumberX, SL::kFrontNumberY, 22);
+    setup_place_text(kSetupRearNumber, SL::kRearNumberX, SL::kRearNumberY, 22);
+    setup_place_text(kSetupTank, SL::kTankTextX, SL::kTankTextY, 44);
+    setup_place_text(kSetupFuel, SL::kFuelTextX, SL::kFuelTextY, 40);
+    setup_place_text(kSetupLaps, SL::kLapsTextX, SL::kLapsTextY, 40);
+    setup_place_text(kSetupRaceLaps, SL::kRaceLapsTextX, SL::kRaceLapsTextY, 40);
+    setup_place_text(kSetupDriver, SL::kPhotoX, SL::kPhotoY + 78, 110);
+    setup_place_text(kSetupTyreInfo, SL::kConditionScale.x + 76, SL::kConditionScale.y + 2, 70);
     for (int32_t k = 0; k < 5; ++k) {
-        place_text(kSetupGearLabels + k, L::kGearScale.x, L::kGearMarkerTop, 8);
+        setup_place_text(kSetupGearLabels + k, SL::kGearScale.x, SL::kGearMarkerTop, 8);
         char digit[2] = {static_cast<char>('1' + k), 0};
-        set_text(kSetupGearLabels + k, digit);
+        setup_set_text(kSetupGearLabels + k, digit);
     }
     for (int32_t r = 0; r < kRegionCount; ++r)
-        make_present_only_element(el(kSetupRegions + r), kRegions[r].x, kRegions[r].y, kRegions[r].w, kRegions[r].h);
+        make_present_only_element(screen_el(kSetupRegions + r), kRegions[r].x, kRegions[r].y, kRegions[r].w, kRegions[r].h);
     for (int32_t k = 0; k < 7; ++k)
-        make_present_only_element(el(kSetupIcons + k), L::kPartIcons[k].x, L::kPartIcons[k].y, L::kPartIcons[k].w,
-                                  L::kPartIcons[k].h);
+        make_present_only_element(screen_el(kSetupIcons + k), SL::kPartIcons[k].x, SL::kPartIcons[k].y, SL::kPartIcons[k].w,
+                                  SL::kPartIcons[k].h);
 
     reset_setup_presets_panel();
     show_shown_car();
@@ -652,7 +649,7 @@ void close_setup_screen() {
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();
-    g_pristine.clear();
+    g_setup_pristine.clear();
     g_drag = g_held = 0;
 }
 
@@ -663,24 +660,24 @@ void step_setup_screen() {
     const bool pressed = g_left_pressed != 0;
     if (car_screen_left_press()) {
         const int32_t id = setup_presets_panel_open() ? preset_panel_control_at(g_mouse_x, g_mouse_y)
-                                                      : control_at(g_mouse_x, g_mouse_y);
+                                                      : setup_control_at(g_mouse_x, g_mouse_y);
         g_drag = (id == kSetupIgnitionZone || id == kSetupBrakeZone ||
                   (id >= kSetupFirstGearZone && id <= kSetupLastGearZone))
                      ? id
                      : 0;
         g_held = repeats(id) ? id : 0;
-        g_held_frames = 0;
+        g_setup_held_frames = 0;
         if (g_drag) drag_to(g_drag, g_mouse_x);
         else if (id) on_setup_click(id);
     } else if (pressed && g_drag) {
         drag_to(g_drag, g_mouse_x);
-    } else if (pressed && g_held && ++g_held_frames >= kRepeatDelay && g_held_frames % kRepeatPeriod == 0) {
+    } else if (pressed && g_held && ++g_setup_held_frames >= kSetupRepeatDelay && g_setup_held_frames % kSetupRepeatPeriod == 0) {
         on_setup_click(g_held);
     }
     if (!pressed) g_drag = g_held = 0;
-    if (g_right_pressed && !setup_presets_panel_typing()) leave_with(0);
+    if (g_right_pressed && !setup_presets_panel_typing()) setup_leave_with(0);
     if (g_last_key != 0 && !setup_presets_panel_typing()) {
-        if (g_in_weekend_workshop && !g_test_run && take_developer_key(g_last_key)) leave_with(kDeveloperCode);
+        if (g_in_weekend_workshop && !g_test_run && take_developer_key(g_last_key)) setup_leave_with(kDeveloperCode);
         g_last_key = 0;
     }
 }
@@ -720,9 +717,9 @@ void reset_setup_screen_words() {
     s_start_g_compound_lamp.put_back();
     reset_to_zero(g_drag);
     reset_to_zero(g_held);
-    reset_to_zero(g_held_frames);
+    reset_to_zero(g_setup_held_frames);
     reset_to_zero(g_key_step);
-    reset_to_zero(g_pristine);
+    reset_to_zero(g_setup_pristine);
     reset_to_zero(g_setup_done);
-    reset_to_zero(g_texts);
+    reset_to_zero(g_setup_texts);
 }

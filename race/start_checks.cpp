@@ -37,7 +37,7 @@ void current_team_entries(int32_t out[2]) {
 }
 
 // The last used row (1..4) of the entry's pit plan that adds fuel; 0 none.
-int32_t last_fuel_stop(const CarSlot& car) {
+int32_t start_checks_last_fuel_stop(const CarSlot& car) {
     int32_t n = 0;
     for (int32_t k = 0; k < kPlannedStops; ++k)
         if (car.pit_plan[k].stop_lap != 1 && car.pit_plan[k].fuel_litres > 0) n = k + 1;
@@ -152,7 +152,7 @@ void confirm_race_start(int32_t prompt) {
             for (int32_t e : entries) {
                 if (e < 0) continue;
                 if (CarSetup* setup = car_setup_of(g_car_slots[e]))
-                    setup->fuel = estimate_stint_fuel(e, last_fuel_stop(g_car_slots[e]));
+                    setup->fuel = estimate_stint_fuel(e, start_checks_last_fuel_stop(g_car_slots[e]));
             }
         }
         if (g_turn_position >= g_player_count) {

@@ -24,11 +24,11 @@ namespace {
 
 constexpr int32_t kDisqualifyBoth = kDisqualifyPair;
 
-bool valid_entry(int32_t e) { return e >= 0 && e < kCarSlotCount; }
+bool technical_valid_entry(int32_t e) { return e >= 0 && e < kCarSlotCount; }
 
 // The marks of the entry's owner; null for a computer car.
 int32_t (*marks_of(int32_t entry))[kInspectionMarks] {
-    if (!valid_entry(entry)) return nullptr;
+    if (!technical_valid_entry(entry)) return nullptr;
     const int32_t o = g_car_slots[entry].owner_code;
     if (g_car_slots[entry].owner_team == 0 || o < 0 || o >= kInspectionOwners) return nullptr;
     return g_inspection_results[o];
@@ -97,7 +97,7 @@ void check_part_dimensions(int32_t call, int32_t entry_a, int32_t entry_b) {
     const int32_t entries[2] = {entry_a, entry_b};
     for (int32_t seat = 1; seat <= 2; ++seat) {
         const int32_t entry = entries[seat - 1];
-        if (!valid_entry(entry)) continue;
+        if (!technical_valid_entry(entry)) continue;
         const int32_t car = setup_car_of(entry, seat);
         for (int32_t k = 0; k < 8; ++k) {
             if (part_fits(car, kInspected[k])) continue;
@@ -112,7 +112,7 @@ void check_car_weights(int32_t call, int32_t entry_a, int32_t entry_b) {
     const int32_t entries[2] = {entry_a, entry_b};
     for (int32_t seat = 1; seat <= 2; ++seat) {
         const int32_t entry = entries[seat - 1];
-        if (!valid_entry(entry) || g_car_slots[entry].owner_team == 0) continue;
+        if (!technical_valid_entry(entry) || g_car_slots[entry].owner_team == 0) continue;
         // The owning player's cars are weighed, whoever has the turn.
         const int32_t player = std::clamp(g_car_slots[entry].owner_code / 2 + 1, 1, kMaxPlayers);
         const bool ok = is_car_underweight(player, setup_car_of(entry, seat)) == 0;
@@ -131,7 +131,7 @@ void run_inspection(int32_t call) {
     };
     if (g_weekend_session == kQualifyingSession) {
         const int32_t car = g_inspection_car;
-        if (valid_entry(car) && g_car_slots[car].owner_team >= 1 && g_car_slots[car].owner_team <= kTeamCount) {
+        if (technical_valid_entry(car) && g_car_slots[car].owner_team >= 1 && g_car_slots[car].owner_team <= kTeamCount) {
             const int32_t team = g_car_slots[car].owner_team;
             const int32_t player = player_of_team(team);
             if (g_player_count > 1 && player >= 1) switch_player_tables(player);
@@ -154,8 +154,8 @@ void run_inspection(int32_t call) {
             // screen's (call 0) only marks.
             int32_t c = call;
             if (call != 0) {
-                const bool in_a = valid_entry(a) && g_car_slots[a].in_session;
-                const bool in_b = valid_entry(b) && g_car_slots[b].in_session;
+                const bool in_a = technical_valid_entry(a) && g_car_slots[a].in_session;
+                const bool in_b = technical_valid_entry(b) && g_car_slots[b].in_session;
                 c = in_a && in_b ? kDisqualifyBoth : in_b ? b + 1 : in_a ? a + 1 : call;
             }
             inspect_pair(c, a, b);

@@ -53,9 +53,8 @@ int32_t g_split_copy_held = 0;
 
 namespace {
 
-constexpr int32_t kFadeStep = 6;
-constexpr uint8_t kLight = 31, kGold = 62;
-constexpr int32_t kRowX = 84, kRowY = 58, kRowPitch = 11, kRowWidth = 492, kRowHeight = 8;
+constexpr uint8_t kMonitorLight = 31, kMonitorGold = 62;
+constexpr int32_t kRowX = 84, kRowY = 58, kRowPitch = 11, kRowWidth = 492, kMonitorRowHeight = 8;
 // Elements: 24 rows, inert 25..30, buttons, title, headings, clocks, texts.
 enum TimingMonitorElement : int32_t {
     kMonitorButtons = 31,
@@ -78,11 +77,9 @@ constexpr int32_t kButtonY = 370, kButtonSize = 23, kHeadingY = 376;
 const char* const kPointTitles[3] = {"Intermediate 1", "Intermediate 2", "Finish Line"};
 const char* const kHeadings[3] = {"Sector 1", "Sector 2", "Finish Line"};
 
-char g_texts[kTimingMonitorElements + 1][32];
-int32_t g_leave = 0;
-uint8_t g_was_pressed = 0;
-
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+char g_monitor_texts[kTimingMonitorElements + 1][32];
+int32_t g_monitor_leave = 0;
+uint8_t g_monitor_was_pressed = 0;
 
 void put_back_gap_text(CarSlot& car, const char* kept) {
     const size_t n = strnlen(kept, kSavedGapTextSize - 1);
@@ -95,34 +92,34 @@ const Layout& layout() { return g_session_kind == SessionKind::Race ? kRaceLayou
 // A session runs and is stepped here: the race session screen's.
 bool session_steps_here() { return g_session_started != 0 && g_return_screen == WeekendState::Session && !g_session_over; }
 
-void set_text(int32_t i, const char* s) { set_buffered_text(el(i), g_texts[i], s); }
+void monitor_set_text(int32_t i, const char* s) { set_buffered_text(screen_el(i), g_monitor_texts[i], s); }
 
-void place_text(int32_t i, int32_t x, int32_t y, int32_t w, int32_t style, uint8_t colour) {
-    place_buffered_text(el(i), g_texts[i], x, y, w, colour, style);
+void monitor_place_text(int32_t i, int32_t x, int32_t y, int32_t w, int32_t style, uint8_t colour) {
+    place_buffered_text(screen_el(i), g_monitor_texts[i], x, y, w, colour, style);
 }
 
-void set_clock_texts() {
+void monitor_set_clock_texts() {
     char line[24];
     format_session_clock(g_date.time_of_day, line, sizeof line);
-    set_text(kMonitorTimeOfDay, line);
+    monitor_set_text(kMonitorTimeOfDay, line);
     format_session_clock(g_session_elapsed, line, sizeof line);
-    set_text(kMonitorElapsed, line);
+    monitor_set_text(kMonitorElapsed, line);
 }
 
 void show_timing_point() {
     const int32_t point = std::clamp(number_of(g_timing_point), 0, 2);
     for (int32_t k = 0; k < 3; ++k) {
-        el(kMonitorButtons + k).frame = k == point ? 2 : 1;
-        el(kMonitorButtons + k).dirty = 1;
-        set_text(kMonitorHeadings + k, kHeadings[k]);
+        screen_el(kMonitorButtons + k).frame = k == point ? 2 : 1;
+        screen_el(kMonitorButtons + k).dirty = 1;
+        monitor_set_text(kMonitorHeadings + k, kHeadings[k]);
     }
-    set_text(kMonitorTitle, kPointTitles[point]);
-    for (int32_t r = 1; r <= kTimingRowCount; ++r) el(r).dirty = 1;
+    monitor_set_text(kMonitorTitle, kPointTitles[point]);
+    for (int32_t r = 1; r <= kTimingRowCount; ++r) screen_el(r).dirty = 1;
 }
 
 // The step changed rows first..last: they are drawn again with the frame.
 void refresh_monitor_rows(int32_t first, int32_t last) {
-    for (int32_t r = std::max(first, 1); r <= std::min(last, kTimingRowCount); ++r) el(r).dirty = 1;
+    for (int32_t r = std::max(first, 1); r <= std::min(last, kTimingRowCount); ++r) screen_el(r).dirty = 1;
 }
 
 void draw_timing_monitor(int32_t n) {
@@ -133,45 +130,45 @@ void draw_timing_monitor(int32_t n) {
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
     for (int32_t i = 1; i <= n; ++i) {
-        make_click_area(el(i), kInert);
-        el(i).hidden = 0;
-        el(i).text = nullptr;
+        make_click_area(screen_el(i), kInert);
+        screen_el(i).hidden = 0;
+        screen_el(i).text = nullptr;
     }
     for (int32_t r = 1; r <= kTimingRowCount; ++r)
-        make_race_monitor_display(el(r), kRowX, kRowY + kRowPitch * (r - 1), kRowWidth, kRowHeight, r);
+        make_race_monitor_display(screen_el(r), kRowX, kRowY + kRowPitch * (r - 1), kRowWidth, kMonitorRowHeight, r);
     g_race_shown_words.refresh_timing_rows = refresh_monitor_rows;
     const Layout& l = layout();
-    load_sprite_set(el(kMonitorButtons), rsc::monitor_point_key, 0);
+    load_sprite_set(screen_el(kMonitorButtons), rsc::monitor_point_key, 0);
     for (int32_t k = 0; k < 3; ++k) {
-        ScreenElement& b = el(kMonitorButtons + k);
-        if (k > 0) share_sprite_set(b, el(kMonitorButtons));   // the one set serves all three buttons
+        ScreenElement& b = screen_el(kMonitorButtons + k);
+        if (k > 0) share_sprite_set(b, screen_el(kMonitorButtons));   // the one set serves all three buttons
         make_picture_element(b);
         place_element(b, l.button_x[k], kButtonY, 1, 1);
         // Under its button: the names are wider than the gaps between the buttons.
-        place_text(kMonitorHeadings + k, l.button_x[k] - 15, kHeadingY + 20, 54, kStyleDCentred, kLight);
+        monitor_place_text(kMonitorHeadings + k, l.button_x[k] - 15, kHeadingY + 20, 54, kStyleDCentred, kMonitorLight);
     }
-    place_text(kMonitorTitle, l.title_x, l.title_y, l.title_w, kStyleDCentred, kGold);
-    place_text(kMonitorTimeOfDay, 94, 5, 63, kStyleDLeft, kLight);
-    place_text(kMonitorElapsed, 486, 5, 63, kStyleDLeft, kLight);
-    place_text(kMonitorSessionName, 292, 427, 182, kStyleDLeft, kLight);
-    place_text(kMonitorTimeSlot, 292, 453, 182, kStyleDLeft, kLight);
+    monitor_place_text(kMonitorTitle, l.title_x, l.title_y, l.title_w, kStyleDCentred, kMonitorGold);
+    monitor_place_text(kMonitorTimeOfDay, 94, 5, 63, kStyleDLeft, kMonitorLight);
+    monitor_place_text(kMonitorElapsed, 486, 5, 63, kStyleDLeft, kMonitorLight);
+    monitor_place_text(kMonitorSessionName, 292, 427, 182, kStyleDLeft, kMonitorLight);
+    monitor_place_text(kMonitorTimeSlot, 292, 453, 182, kStyleDLeft, kMonitorLight);
     show_timing_point();
-    set_clock_texts();
+    monitor_set_clock_texts();
     // The texts name the session just run (end_session moved it on).
-    if (const char* name = monitor_session_name(g_weekend_session)) set_text(kMonitorSessionName, name);
-    if (const char* slot = monitor_time_slot(g_weekend_session)) set_text(kMonitorTimeSlot, slot);
+    if (const char* name = monitor_session_name(g_weekend_session)) monitor_set_text(kMonitorSessionName, name);
+    if (const char* slot = monitor_time_slot(g_weekend_session)) monitor_set_text(kMonitorTimeSlot, slot);
     // While a session runs the panel bar has their place.
     if (g_session_started && !g_session_over)
-        el(kMonitorSessionName).hidden = el(kMonitorTimeSlot).hidden = kHiddenNotDrawn;
+        screen_el(kMonitorSessionName).hidden = screen_el(kMonitorTimeSlot).hidden = kHiddenNotDrawn;
 }
 
 void close_timing_monitor() {
     g_race_shown_words.refresh_timing_rows = no_timing_rows_shown;
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     for (int32_t k = 1; k < 3; ++k) {
         // Borrowed frames: the first button frees them.
-        std::fill(std::begin(el(kMonitorButtons + k).frames), std::end(el(kMonitorButtons + k).frames), nullptr);
-        el(kMonitorButtons + k).frame_count = 0;
+        std::fill(std::begin(screen_el(kMonitorButtons + k).frames), std::end(screen_el(kMonitorButtons + k).frames), nullptr);
+        screen_el(kMonitorButtons + k).frame_count = 0;
     }
     free_element_frames(g_font_a, kFixedFontGlyphs);
     free_element_frames(g_font_b, kFixedFontGlyphs);
@@ -183,7 +180,7 @@ void close_timing_monitor() {
 
 // The right button: back to the session's screen while one runs, else the hub.
 void leave_monitor() {
-    g_leave = 1;
+    g_monitor_leave = 1;
     if (g_session_started && !g_session_over) set_weekend_state(g_return_screen == WeekendState::GarageSession ? WeekendState::GarageSession
                                                                                            : WeekendState::Session);
     else set_weekend_state(WeekendState::Hub);
@@ -193,27 +190,27 @@ void run_monitor_frame() {
     g_location_hit = hit_test_location_hotspots(20);
     run_frame_housekeeping(kTimingMonitorElements, 31);
     dispatch_element_input(kTimingMonitorElements, 0, g_location_hit, 4);
-    if (g_left_pressed && !g_was_pressed) {
+    if (g_left_pressed && !g_monitor_was_pressed) {
         const Layout& l = layout();
         for (int32_t k = 0; k < 3; ++k)
             if (g_mouse_x >= l.button_x[k] - 1 && g_mouse_x <= l.button_x[k] + kButtonSize - 1 &&
                 g_mouse_y >= kButtonY - 1 && g_mouse_y <= kButtonY + kButtonSize - 1)
                 on_timing_monitor_click(kMonitorSplit1Zone + k);
     }
-    g_was_pressed = g_left_pressed;
-    if (g_right_pressed && !g_leave) leave_monitor();
-    if (!g_leave && take_panel_bar_request()) g_leave = 1;
+    g_monitor_was_pressed = g_left_pressed;
+    if (g_right_pressed && !g_monitor_leave) leave_monitor();
+    if (!g_monitor_leave && take_panel_bar_request()) g_monitor_leave = 1;
     int32_t n = 1, p = 1;
-    if (session_steps_here() && !g_leave) {
+    if (session_steps_here() && !g_monitor_leave) {
         garage_session_pacing(g_sim_speed, &n, &p);
         run_race_session_steps();
     }
     if (g_frame_counter % 20 == 0) {
-        set_clock_texts();
+        monitor_set_clock_texts();
         update_car_panels();
     }
     ++g_frame_counter;
-    if (!g_leave) render_screen_elements(kTimingMonitorElements);
+    if (!g_monitor_leave) render_screen_elements(kTimingMonitorElements);
     check_global_events();
     switch (session_frame_wait(session_steps_here() ? n : 1, plat::is_headless())) {
     case SessionFrameWait::tick: wait_timer_tick(); break;
@@ -302,11 +299,11 @@ void run_timing_monitor(int32_t element_count) {
     else cover_panel_bar();
     draw_timing_monitor(element_count);
     g_help_hotspot_count = 0;   // the right button leaves; it opens no help
-    for (int32_t i = 1; i <= element_count; ++i) el(i).dirty = el(i).frame != 0 || el(i).text != nullptr;
+    for (int32_t i = 1; i <= element_count; ++i) screen_el(i).dirty = screen_el(i).frame != 0 || screen_el(i).text != nullptr;
     render_screen_elements(element_count);
     present_screen();
     redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
+    fade_in_palette(kScreenFadeStep);
     // The heading names the session just run; while one runs it is hidden.
     const bool running = g_session_started && !g_session_over;
     const char* name = running ? "running" : monitor_session_name(g_weekend_session);
@@ -315,13 +312,13 @@ void run_timing_monitor(int32_t element_count) {
                 slot ? slot : "-", number_of(g_timing_point),
                 static_cast<int32_t>(std::count_if(g_timing_row_car, g_timing_row_car + kTimingRowCount,
                                                    [](int32_t c) { return c >= 0; })));
-    g_leave = 0;
-    g_was_pressed = g_left_pressed;
+    g_monitor_leave = 0;
+    g_monitor_was_pressed = g_left_pressed;
     int32_t* const outer = g_active_leave_flag;
-    g_active_leave_flag = &g_leave;
+    g_active_leave_flag = &g_monitor_leave;
     g_weekend_screen_request = WeekendState::None;
     g_timer_paused = 0;
-    while (!g_leave && !(session_steps_here() == false && g_session_started && g_session_over) &&
+    while (!g_monitor_leave && !(session_steps_here() == false && g_session_started && g_session_over) &&
            !g_quit_requested && !plat::quit_requested() && !g_weekend_left && !g_weekend_over)
         run_monitor_frame();
     g_timer_paused = 1;
@@ -347,7 +344,7 @@ void run_timing_monitor(int32_t element_count) {
 }
 
 void reset_timing_monitor_screen_words() {
-    reset_to_zero(g_leave);
-    reset_to_zero(g_texts);
-    reset_to_zero(g_was_pressed);
+    reset_to_zero(g_monitor_leave);
+    reset_to_zero(g_monitor_texts);
+    reset_to_zero(g_monitor_was_pressed);
 }

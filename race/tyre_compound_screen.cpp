@@ -28,7 +28,7 @@
 
 namespace {
 
-namespace T = tyre_layout;
+namespace TC = tyre_layout;
 
 // Elements: OK 1, select buttons 2..5, compound pictures 6..9; texts 10..15.
 enum CompoundElement : int32_t {
@@ -40,16 +40,14 @@ enum CompoundElement : int32_t {
 };
 constexpr int32_t kElements = 16;
 
-int32_t g_entries[2] = {-1, -1};
+int32_t g_compound_entries[2] = {-1, -1};
 CompoundOffer g_offers[2];
 int32_t g_compound_done = 0;
-char g_names[2][32];
+char g_compound_names[2][32];
 char g_counts[4][8];
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
 CarSlot* entry(int32_t k) {
-    const int32_t e = g_entries[k];
+    const int32_t e = g_compound_entries[k];
     return e >= 0 && e < kCarSlotCount ? &g_car_slots[e] : nullptr;
 }
 
@@ -59,7 +57,7 @@ void show_choice(int32_t k) {
     for (int32_t b = 0; b < 2; ++b) {
         const int32_t c = b == 0 ? g_offers[k].first : g_offers[k].second;
         if (c == 0) continue;   // no such compound: no button
-        ScreenElement& e = el(kCompoundSelect + 2 * k + b);
+        ScreenElement& e = screen_el(kCompoundSelect + 2 * k + b);
         set_element_frame(e, car && car->race_compound == c ? 2 : 1);
         mark_element_dirty(e);
     }
@@ -72,16 +70,16 @@ void choose(int32_t k, int32_t b) {
     const int32_t c = b == 0 ? g_offers[k].first : g_offers[k].second;
     if (car == nullptr || c == 0) return;
     car->race_compound = c;
-    plat::trace("tyres", "entry %d race compound %d", g_entries[k], c);
+    plat::trace("tyres", "entry %d race compound %d", g_compound_entries[k], c);
     show_choice(k);
 }
 
 void step_compound_screen() {
     if (car_screen_left_press()) {
         const int32_t x = g_mouse_x, y = g_mouse_y;
-        if (T::kOk.contains(x, y)) tyre_compound_handle_event(kCompoundOkZone);
+        if (TC::kOk.contains(x, y)) tyre_compound_handle_event(kCompoundOkZone);
         for (int32_t b = 0; b < 4; ++b)
-            if (T::kSelect[b].contains(x, y)) tyre_compound_handle_event(kCompoundFirstSelectZone + b);
+            if (TC::kSelect[b].contains(x, y)) tyre_compound_handle_event(kCompoundFirstSelectZone + b);
     }
     if (g_right_pressed) g_compound_done = 1;
     g_last_key = 0;
@@ -93,20 +91,20 @@ void tyre_compound_screen(uint32_t picture) {
     set_hotspots_active(0, 1, kScreenHotspotMax);
     show_busy_cursor();
     const int32_t team = g_current_team >= 1 && g_current_team <= kTeamCount ? g_current_team : 0;
-    for (int32_t k = 0; k < 2; ++k) g_entries[k] = team ? g_teams[team].race_entries[k] : -1;
-    for (int32_t i = 1; i <= kElements; ++i) make_click_area(el(i), kInert);
+    for (int32_t k = 0; k < 2; ++k) g_compound_entries[k] = team ? g_teams[team].race_entries[k] : -1;
+    for (int32_t i = 1; i <= kElements; ++i) make_click_area(screen_el(i), kInert);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
-    ScreenElement& ok = el(kCompoundOk);
+    ScreenElement& ok = screen_el(kCompoundOk);
     load_sprite_set(ok, rsc::tyre_compound_ok, 0);
     make_picture_element(ok);
-    place_element(ok, T::kOk.x, T::kOk.y, 1, 1);
+    place_element(ok, TC::kOk.x, TC::kOk.y, 1, 1);
     set_element_frame(ok, 1);
     for (int32_t b = 0; b < 4; ++b) {
-        ScreenElement& e = el(kCompoundSelect + b);
+        ScreenElement& e = screen_el(kCompoundSelect + b);
         load_sprite_set(e, rsc::tyre_compound_select, 0);
         make_picture_element(e);
-        place_element(e, T::kSelect[b].x, T::kSelect[b].y, 1, 1);
+        place_element(e, TC::kSelect[b].x, TC::kSelect[b].y, 1, 1);
         set_element_frame(e, 1);
     }
     load_picture(g_work_buffer, kMainResourceFile, picture);
@@ -115,26 +113,26 @@ void tyre_compound_screen(uint32_t picture) {
         const CarSlot* car = entry(k);
         g_offers[k] = car ? find_offered_compounds(*car) : CompoundOffer{};
         const int32_t d = car ? car->driver : 0;
-        std::snprintf(g_names[k], sizeof g_names[k], "%s", d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : "");
-        place_screen_text(kCompoundNames + k, T::kCompoundNameX, T::kEntryY[k] + 4, 96, g_names[k]);
+        std::snprintf(g_compound_names[k], sizeof g_compound_names[k], "%s", d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : "");
+        place_screen_text(kCompoundNames + k, TC::kCompoundNameX, TC::kEntryY[k] + 4, 96, g_compound_names[k]);
         for (int32_t b = 0; b < 2; ++b) {
             const int32_t c = b == 0 ? g_offers[k].first : g_offers[k].second;
             const int32_t sets = b == 0 ? g_offers[k].first_sets : g_offers[k].second_sets;
-            ScreenElement& pic = el(kCompoundPictures + 2 * k + b);
+            ScreenElement& pic = screen_el(kCompoundPictures + 2 * k + b);
             if (c >= 1 && c <= 4) {
                 load_sprite_set(pic, rsc::tyre_compound_pics, 0);
                 make_picture_element(pic);
-                place_element(pic, T::kPictureX[b], T::kEntryY[k], 1, 1);
+                place_element(pic, TC::kPictureX[b], TC::kEntryY[k], 1, 1);
                 set_element_frame(pic, c);
             }
             if (c == 0) {
-                ScreenElement& button = el(kCompoundSelect + 2 * k + b);
+                ScreenElement& button = screen_el(kCompoundSelect + 2 * k + b);
                 free_element_frames(button, button.frame_count);
                 make_click_area(button, kInert);
             }
             std::snprintf(g_counts[2 * k + b], sizeof g_counts[0], "%s", "");
             if (b == 0 || sets > 0) std::snprintf(g_counts[2 * k + b], sizeof g_counts[0], "%d", sets);
-            place_screen_text(kCompoundCounts + 2 * k + b, T::kCountX[b], T::kEntryY[k] + 4, 34, g_counts[2 * k + b]);
+            place_screen_text(kCompoundCounts + 2 * k + b, TC::kCountX[b], TC::kEntryY[k] + 4, 34, g_counts[2 * k + b]);
         }
         show_choice(k);
     }
@@ -167,14 +165,14 @@ void run_tyre_compound_frames(uint32_t picture, int32_t action) {
 namespace {
 
 // The initialised tables as the program loaded them.
-const StartValue s_start_g_entries{g_entries};
+const StartValue s_start_g_compound_entries{g_compound_entries};
 
 } // namespace
 
 void reset_tyre_compound_screen_words() {
     reset_to_zero(g_compound_done);
     reset_to_zero(g_counts);
-    s_start_g_entries.put_back();
-    reset_to_zero(g_names);
+    s_start_g_compound_entries.put_back();
+    reset_to_zero(g_compound_names);
     reset_to_zero(g_offers);
 }

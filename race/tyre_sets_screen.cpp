@@ -47,10 +47,9 @@ int32_t g_tyre_screen_car = 0;
 
 namespace {
 
-namespace T = tyre_layout;
-using T::Box;
+namespace TS = tyre_layout;
 
-constexpr uint8_t kLit = 60, kDim = 8, kEdge = 2, kMarker = 62, kWearColour = 74, kWearEmpty = 4, kMarked = 62;
+constexpr uint8_t kTyreSetsLit = 60, kTyreSetsDim = 8, kTyreSetsEdge = 2, kMarker = 62, kWearColour = 74, kWearEmpty = 4, kTyreSetsMarked = 62;
 
 // Elements: tab names 1..2, compound letters 3..11, reserve 12, weight 13,
 // the painted list 20, the painted tabs and views 21.
@@ -79,22 +78,20 @@ enum TyreSetsZone : int32_t {
     kTyreSetsFirstSetZone = 29,
     kTyreSetsLastSetZone = 38,
 };
-constexpr Box kListArea = {110, 96, 420, 200};
-constexpr Box kTabArea = {106, 51, 416, 28};
-constexpr Box kViewArea = {186, 297, 326, 104};
+constexpr TS::Box kListArea = {110, 96, 420, 200};
+constexpr TS::Box kTabArea = {106, 51, 416, 28};
+constexpr TS::Box kViewArea = {186, 297, 326, 104};
 
-std::vector<uint8_t> g_pristine;
-int32_t g_entries[2] = {-1, -1};
+std::vector<uint8_t> g_tyre_sets_pristine;
+int32_t g_tyre_sets_entries[2] = {-1, -1};
 int32_t g_tyre_done = 0;
 char g_tab_names[2][40];
 char g_letters[9][4];
 char g_reserve[8];
 char g_weight[32];
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
-CarSlot* shown_entry() {
-    const int32_t e = g_entries[std::clamp(g_tyre_screen_car, 0, 1)];
+CarSlot* tyre_sets_shown_entry() {
+    const int32_t e = g_tyre_sets_entries[std::clamp(g_tyre_screen_car, 0, 1)];
     return e >= 0 && e < kCarSlotCount ? &g_car_slots[e] : nullptr;
 }
 
@@ -107,60 +104,60 @@ int32_t car_of_entry(int32_t entry) {
     return 0;
 }
 
-CarSetup* setup_of_entry(int32_t entry) {
+CarSetup* tyre_sets_setup_of_entry(int32_t entry) {
     const int32_t car = car_of_entry(entry);
     return car ? &g_car_setups[current_player_id()][car] : nullptr;
 }
 
 void paint_tabs_and_view() {
-    paint_restore(g_pristine, kTabArea.x, kTabArea.y, kTabArea.w, kTabArea.h);
-    const Box& tab = T::kTabs[std::clamp(g_tyre_screen_car, 0, 1)];
-    paint_frame(tab.x - 1, tab.y - 1, tab.w + 2, tab.h + 2, kMarked);
-    paint_frame(tab.x, tab.y, tab.w, tab.h, kMarked);
-    paint_restore(g_pristine, kViewArea.x, kViewArea.y, kViewArea.w, kViewArea.h);
-    const Box& view = g_car_view == kCarViewInterior ? T::kInterior : T::kExterior;
-    paint_frame(view.x - 2, view.y - 2, view.w + 4, view.h + 4, kMarked);
-    mark_element_dirty(el(kTyreSetsTabs));
-    mark_element_dirty(el(kTyreSetsTabs + 1));
-    for (int32_t k = 0; k < 2; ++k) mark_element_dirty(el(kTyreSetsTabNames + k));
+    paint_restore(g_tyre_sets_pristine, kTabArea.x, kTabArea.y, kTabArea.w, kTabArea.h);
+    const TS::Box& tab = TS::kTabs[std::clamp(g_tyre_screen_car, 0, 1)];
+    paint_frame(tab.x - 1, tab.y - 1, tab.w + 2, tab.h + 2, kTyreSetsMarked);
+    paint_frame(tab.x, tab.y, tab.w, tab.h, kTyreSetsMarked);
+    paint_restore(g_tyre_sets_pristine, kViewArea.x, kViewArea.y, kViewArea.w, kViewArea.h);
+    const TS::Box& view = g_car_view == kCarViewInterior ? TS::kInterior : TS::kExterior;
+    paint_frame(view.x - 2, view.y - 2, view.w + 4, view.h + 4, kTyreSetsMarked);
+    mark_element_dirty(screen_el(kTyreSetsTabs));
+    mark_element_dirty(screen_el(kTyreSetsTabs + 1));
+    for (int32_t k = 0; k < 2; ++k) mark_element_dirty(screen_el(kTyreSetsTabNames + k));
 }
 
 // The list of the shown entry: fitted set, letters, condition, wear, reserve.
 void refresh_tyre_set_list() {
-    paint_restore(g_pristine, kListArea.x, kListArea.y, kListArea.w, kListArea.h);
-    const CarSlot* car = shown_entry();
+    paint_restore(g_tyre_sets_pristine, kListArea.x, kListArea.y, kListArea.w, kListArea.h);
+    const CarSlot* car = tyre_sets_shown_entry();
     for (int32_t n = 1; n <= kRainTyreSet; ++n) {
-        const int32_t y = T::row_y(n);
+        const int32_t y = TS::row_y(n);
         const TyreSet* t = car ? &car->tyre_sets[n] : nullptr;
         const bool fitted = car && car->tyre_set == n;
-        paint_fill(T::kSetButtonX + 2, y + 2, T::kSetButtonSize - 4, T::kSetButtonSize - 4, fitted ? kLit : kDim);
-        paint_frame(T::kSetButtonX, y, T::kSetButtonSize, T::kSetButtonSize, kEdge);
+        paint_fill(TS::kSetButtonX + 2, y + 2, TS::kSetButtonSize - 4, TS::kSetButtonSize - 4, fitted ? kTyreSetsLit : kTyreSetsDim);
+        paint_frame(TS::kSetButtonX, y, TS::kSetButtonSize, TS::kSetButtonSize, kTyreSetsEdge);
         if (t == nullptr || t->compound < 1) continue;
-        if (t->used_up) paint_fill(T::kSetNameX - 2, y + 8, 60, 1, kWearColour);   // struck out
+        if (t->used_up) paint_fill(TS::kSetNameX - 2, y + 8, 60, 1, kWearColour);   // struck out
         // Condition: a marker on a scale of 100, new at the right.
         const int32_t c = std::clamp(t->condition, 0, 100);
-        paint_fill(T::kConditionX, y + 7, T::kScaleWidth, 2, kEdge);
-        paint_fill(T::kConditionX + c * (T::kScaleWidth - 4) / 100, y + 2, 4, 12, kMarker);
+        paint_fill(TS::kConditionX, y + 7, TS::kScaleWidth, 2, kTyreSetsEdge);
+        paint_fill(TS::kConditionX + c * (TS::kScaleWidth - 4) / 100, y + 2, 4, 12, kMarker);
         if (n < kRainTyreSet) {
             const int32_t level = tyre_wear_level(*t);   // 1/100,000 of the compound's life, capped
-            const int32_t w = level * T::kWearWidth / 100000;
-            paint_fill(T::kWearX, y + 3, T::kWearWidth, 10, kWearEmpty);
-            paint_fill(T::kWearX, y + 3, w, 10, kWearColour);
-            paint_frame(T::kWearX, y + 3, T::kWearWidth, 10, kEdge);
+            const int32_t w = level * TS::kWearWidth / 100000;
+            paint_fill(TS::kWearX, y + 3, TS::kWearWidth, 10, kWearEmpty);
+            paint_fill(TS::kWearX, y + 3, w, 10, kWearColour);
+            paint_frame(TS::kWearX, y + 3, TS::kWearWidth, 10, kTyreSetsEdge);
         }
     }
-    mark_element_dirty(el(kTyreSetsList));
+    mark_element_dirty(screen_el(kTyreSetsList));
     for (int32_t n = 1; n <= 9; ++n) {
         const int32_t c = car ? car->tyre_sets[n].compound : 0;
         static const char* const kLetters[5] = {" ", "A", "B", "C", "D"};
         std::snprintf(g_letters[n - 1], sizeof g_letters[0], "%s", kLetters[c >= 1 && c <= 4 ? c : 0]);
-        mark_element_dirty(el(kTyreSetsLetters + n - 1));
+        mark_element_dirty(screen_el(kTyreSetsLetters + n - 1));
     }
     std::snprintf(g_reserve, sizeof g_reserve, "%02d", car ? car->tyre_sets[kRainTyreSet].rain_sets_left : 0);
-    mark_element_dirty(el(kTyreSetsReserve));
-    const CarSetup* s = car ? setup_of_entry(g_entries[g_tyre_screen_car]) : nullptr;
+    mark_element_dirty(screen_el(kTyreSetsReserve));
+    const CarSetup* s = car ? tyre_sets_setup_of_entry(g_tyre_sets_entries[g_tyre_screen_car]) : nullptr;
     std::snprintf(g_weight, sizeof g_weight, "Weight %d kg", s ? s->weight / 1000 : 0);
-    mark_element_dirty(el(kTyreSetsWeight));
+    mark_element_dirty(screen_el(kTyreSetsWeight));
 }
 
 void show_entry(int32_t index) {
@@ -169,26 +166,26 @@ void show_entry(int32_t index) {
     refresh_tyre_set_list();
 }
 
-void leave_with(int32_t next) {
+void tyre_sets_leave_with(int32_t next) {
     g_next_screen = next;
     g_tyre_done = 1;
 }
 
-int32_t control_at(int32_t x, int32_t y) {
+int32_t tyre_sets_control_at(int32_t x, int32_t y) {
     for (int32_t k = 0; k < 2; ++k)
-        if (T::kTabs[k].contains(x, y)) return kTyreSetsFirstTabZone + k;
+        if (TS::kTabs[k].contains(x, y)) return kTyreSetsFirstTabZone + k;
     for (int32_t n = 1; n <= kRainTyreSet; ++n) {
-        const Box b = {T::kSetButtonX, T::row_y(n), T::kSetNameX + 60 - T::kSetButtonX, T::kSetButtonSize};
+        const TS::Box b = {TS::kSetButtonX, TS::row_y(n), TS::kSetNameX + 60 - TS::kSetButtonX, TS::kSetButtonSize};
         if (b.contains(x, y)) return kTyreSetsFirstSetZone + n - 1;
     }
-    if (T::kNewRainSet.contains(x, y)) return kTyreSetsNewRainSetZone;
-    if (T::kInterior.contains(x, y)) return kTyreSetsInteriorZone;
-    if (T::kExterior.contains(x, y)) return kTyreSetsExteriorZone;
-    if (T::kSetupButton.contains(x, y)) return kTyreSetsSetupZone;
-    if (T::kCloseButton.contains(x, y)) return kTyreSetsCloseZone;
-    if (T::kBackButton.contains(x, y)) return kTyreSetsBackZone;
-    for (const T::PartZone& z : T::kPartZones) {
-        const Box b = {T::kCarPicture.x + z.box.x, T::kCarPicture.y + z.box.y, z.box.w, z.box.h};
+    if (TS::kNewRainSet.contains(x, y)) return kTyreSetsNewRainSetZone;
+    if (TS::kInterior.contains(x, y)) return kTyreSetsInteriorZone;
+    if (TS::kExterior.contains(x, y)) return kTyreSetsExteriorZone;
+    if (TS::kSetupButton.contains(x, y)) return kTyreSetsSetupZone;
+    if (TS::kCloseButton.contains(x, y)) return kTyreSetsCloseZone;
+    if (TS::kBackButton.contains(x, y)) return kTyreSetsBackZone;
+    for (const TS::PartZone& z : TS::kPartZones) {
+        const TS::Box b = {TS::kCarPicture.x + z.box.x, TS::kCarPicture.y + z.box.y, z.box.w, z.box.h};
         if (b.contains(x, y)) return z.id;
     }
     return 0;
@@ -200,56 +197,56 @@ void draw_tyre_sets_screen(uint32_t picture) {
     set_hotspots_active(0, 1, kScreenHotspotMax);
     show_busy_cursor();
     const int32_t team = g_current_team >= 1 && g_current_team <= kTeamCount ? g_current_team : 0;
-    g_entries[0] = team ? g_teams[team].race_entries[0] : -1;
-    g_entries[1] = team ? g_teams[team].race_entries[1] : -1;
+    g_tyre_sets_entries[0] = team ? g_teams[team].race_entries[0] : -1;
+    g_tyre_sets_entries[1] = team ? g_teams[team].race_entries[1] : -1;
     // The entry of the car the car screens show, when it has one.
     const int32_t p = current_player_id();
     const int32_t shown = p >= 1 && p <= kMaxPlayers && g_setup_car >= 1 && g_setup_car <= kCarsPerPlayer
                               ? g_car_setups[p][g_setup_car].race_entry
                               : -1;
-    g_tyre_screen_car = shown >= 0 && shown == g_entries[1] ? 1 : 0;
+    g_tyre_screen_car = shown >= 0 && shown == g_tyre_sets_entries[1] ? 1 : 0;
     if (g_car_view != kCarViewInterior && g_car_view != kCarViewExterior) g_car_view = kCarViewExterior;
-    for (int32_t i = 1; i <= kTyreSetsElements; ++i) make_click_area(el(i), kInert);
+    for (int32_t i = 1; i <= kTyreSetsElements; ++i) make_click_area(screen_el(i), kInert);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
     load_picture(g_work_buffer, kMainResourceFile, picture);
-    g_pristine.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+    g_tyre_sets_pristine.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     save_screen_background();
     for (int32_t k = 0; k < 2; ++k) {
-        const int32_t e = g_entries[k];
+        const int32_t e = g_tyre_sets_entries[k];
         const int32_t d = e >= 0 && e < kCarSlotCount ? g_car_slots[e].driver : 0;
         std::snprintf(g_tab_names[k], sizeof g_tab_names[k], "%s",
                       d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : (k == 0 ? "Car 1" : "Car 2"));
-        place_screen_text(kTyreSetsTabNames + k, T::kTabs[k].x + 10, T::kTabs[k].y + 8, T::kTabs[k].w - 20,
+        place_screen_text(kTyreSetsTabNames + k, TS::kTabs[k].x + 10, TS::kTabs[k].y + 8, TS::kTabs[k].w - 20,
                           g_tab_names[k]);
     }
     for (int32_t n = 1; n <= 9; ++n)
-        place_screen_text(kTyreSetsLetters + n - 1, T::kLetterX, T::row_y(n) + 4, 12, g_letters[n - 1]);
-    place_screen_text(kTyreSetsReserve, T::kReserveX, T::kReserveY, 20, g_reserve);
-    place_screen_text(kTyreSetsWeight, T::kWeightX, T::kWeightY, 100, g_weight);
-    make_present_only_element(el(kTyreSetsList), kListArea.x, kListArea.y, kListArea.w, kListArea.h);
-    make_present_only_element(el(kTyreSetsTabs), kTabArea.x, kTabArea.y, kTabArea.w, kTabArea.h);
-    make_present_only_element(el(kTyreSetsTabs + 1), kViewArea.x, kViewArea.y, kViewArea.w, kViewArea.h);
+        place_screen_text(kTyreSetsLetters + n - 1, TS::kLetterX, TS::row_y(n) + 4, 12, g_letters[n - 1]);
+    place_screen_text(kTyreSetsReserve, TS::kReserveX, TS::kReserveY, 20, g_reserve);
+    place_screen_text(kTyreSetsWeight, TS::kWeightX, TS::kWeightY, 100, g_weight);
+    make_present_only_element(screen_el(kTyreSetsList), kListArea.x, kListArea.y, kListArea.w, kListArea.h);
+    make_present_only_element(screen_el(kTyreSetsTabs), kTabArea.x, kTabArea.y, kTabArea.w, kTabArea.h);
+    make_present_only_element(screen_el(kTyreSetsTabs + 1), kViewArea.x, kViewArea.y, kViewArea.w, kViewArea.h);
     // Whatever was fitted stays; the set-up's compound follows it.
-    if (CarSlot* car = shown_entry()) fit_tyre_set(*car, setup_of_entry(g_entries[g_tyre_screen_car]), car->tyre_set);
+    if (CarSlot* car = tyre_sets_shown_entry()) fit_tyre_set(*car, tyre_sets_setup_of_entry(g_tyre_sets_entries[g_tyre_screen_car]), car->tyre_set);
     show_entry(g_tyre_screen_car);
     show_normal_cursor();
-    plat::trace("tyres", "entry %d", g_entries[g_tyre_screen_car]);
+    plat::trace("tyres", "entry %d", g_tyre_sets_entries[g_tyre_screen_car]);
 }
 
 void on_tyre_sets_click(int32_t id) {
-    CarSlot* car = shown_entry();
-    const int32_t entry = g_entries[std::clamp(g_tyre_screen_car, 0, 1)];
+    CarSlot* car = tyre_sets_shown_entry();
+    const int32_t entry = g_tyre_sets_entries[std::clamp(g_tyre_screen_car, 0, 1)];
     const bool usable = car && is_car_usable(car_of_entry(entry)) != 0;
     if ((id >= kTyreSetsFirstPartZone && id <= kTyreSetsLastPartZone) ||
         (id >= kTyreSetsFirstExteriorZone && id <= kTyreSetsLastExteriorZone)) {
         static const int32_t kKinds[9] = {11, 12, 13, 13, 14, 15, 16, 16, 0};
-        leave_with(id <= kTyreSetsLastPartZone ? id : kKinds[id - kTyreSetsFirstExteriorZone]);
+        tyre_sets_leave_with(id <= kTyreSetsLastPartZone ? id : kKinds[id - kTyreSetsFirstExteriorZone]);
         return;
     }
     switch (id) {
-    case kTyreSetsSetupZone: leave_with(kCarSetupCode); return;
-    case kTyreSetsCloseZone: leave_with(0); return;
+    case kTyreSetsSetupZone: tyre_sets_leave_with(kCarSetupCode); return;
+    case kTyreSetsCloseZone: tyre_sets_leave_with(0); return;
     case kTyreSetsInteriorZone:
     case kTyreSetsExteriorZone: {
         const int32_t view = id == kTyreSetsInteriorZone ? kCarViewInterior : kCarViewExterior;
@@ -266,7 +263,7 @@ void on_tyre_sets_click(int32_t id) {
         refresh_tyre_set_list();
         return;
     case kTyreSetsBackZone:
-        leave_with(g_car_view == kCarViewExterior ? kRequestExteriorView : kRequestInteriorView);
+        tyre_sets_leave_with(g_car_view == kCarViewExterior ? kRequestExteriorView : kRequestInteriorView);
         return;
     default: break;
     }
@@ -277,7 +274,7 @@ void on_tyre_sets_click(int32_t id) {
             plat::trace("tyres", "entry %d set %d refused", entry, n);
             return;
         }
-        fit_tyre_set(*car, setup_of_entry(entry), n);
+        fit_tyre_set(*car, tyre_sets_setup_of_entry(entry), n);
         plat::trace("tyres", "entry %d set %d fitted", entry, n);
         refresh_tyre_set_list();
     }
@@ -287,15 +284,15 @@ void close_tyre_sets_screen() {
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();
-    g_pristine.clear();
+    g_tyre_sets_pristine.clear();
 }
 
 namespace {
 
 void step_tyre_sets_screen() {
     if (car_screen_left_press())
-        if (const int32_t id = control_at(g_mouse_x, g_mouse_y)) on_tyre_sets_click(id);
-    if (g_right_pressed) leave_with(0);
+        if (const int32_t id = tyre_sets_control_at(g_mouse_x, g_mouse_y)) on_tyre_sets_click(id);
+    if (g_right_pressed) tyre_sets_leave_with(0);
     g_last_key = 0;
 }
 
@@ -312,14 +309,14 @@ int32_t run_tyre_sets_screen(uint32_t picture, int32_t code) {
 namespace {
 
 // The initialised tables as the program loaded them.
-const StartValue s_start_g_entries{g_entries};
+const StartValue s_start_g_tyre_sets_entries{g_tyre_sets_entries};
 
 } // namespace
 
 void reset_tyre_sets_screen_words() {
-    s_start_g_entries.put_back();
+    s_start_g_tyre_sets_entries.put_back();
     reset_to_zero(g_letters);
-    reset_to_zero(g_pristine);
+    reset_to_zero(g_tyre_sets_pristine);
     reset_to_zero(g_reserve);
     reset_to_zero(g_tab_names);
     reset_to_zero(g_tyre_done);

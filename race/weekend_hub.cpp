@@ -58,9 +58,8 @@
 
 namespace {
 
-constexpr int32_t kFadeStep = 6;
 constexpr int32_t kTurnCardFilm = 999;
-constexpr int32_t kSessionBarY = 458;
+constexpr int32_t kHubSessionBarY = 458;
 constexpr int32_t kTestEndEvent = 12;
 // A calendar without the weekend's day events must not run the clock for ever.
 constexpr int32_t kMostWeekendDays = 400;
@@ -230,7 +229,7 @@ void build_weekend_hub(int32_t redraw) {
     build_hub_elements();
     if (redraw == 0 || g_quit_requested) return;
     const bool replaced = g_palette_replaced || g_sub_screen_open;
-    if (replaced) fade_out_palette(kFadeStep);
+    if (replaced) fade_out_palette(kScreenFadeStep);
     reset_mouse_state();
     load_picture(g_work_buffer, kMainResourceFile, rsc::race_office_picture);
     save_screen_background();
@@ -242,14 +241,14 @@ void build_weekend_hub(int32_t redraw) {
         g_palette_replaced = 0;
         g_sub_screen_open = 0;
         load_palette(g_current_palette, kMainResourceFile, rsc::weekend_hub_pal);
-        fade_in_palette(kFadeStep);
+        fade_in_palette(kScreenFadeStep);
     }
 }
 
 void leave_weekend_hub(int32_t fade_a, int32_t fade_b) {
     free_element_frames(g_font_b, kFixedFontGlyphs);
     free_all_screen_element_frames();
-    if (fade_a || fade_b) fade_out_palette(kFadeStep);
+    if (fade_a || fade_b) fade_out_palette(kScreenFadeStep);
 }
 
 void on_weekend_hub_click(ScreenElement* /*element*/, int32_t id) {
@@ -343,7 +342,7 @@ void run_weekend_hub(int32_t element_count) {
     if (g_new_turn) {
         g_turn_signal = 0;
         g_turn_end_fade = 0;
-        move_element(g_turn_bar_element, 0, kSessionBarY);
+        move_element(g_turn_bar_element, 0, kHubSessionBarY);
         g_hot_seat = 1;
         g_time_up_handled = 0;
         play_movie(kTurnCardFilm);
@@ -358,7 +357,7 @@ void run_weekend_hub(int32_t element_count) {
     if (g_test_run == 0) draw_element(g_background_buffer, g_screen_elements[kWeekendOverviewToggleZone]);
     render_screen_elements(element_count);
     redraw_mouse_cursor();
-    if (!(g_hub_auto_request != 0 && !g_switch_player_pending)) fade_in_palette(kFadeStep);
+    if (!(g_hub_auto_request != 0 && !g_switch_player_pending)) fade_in_palette(kScreenFadeStep);
     g_new_turn = 0;
     g_return_screen = g_weekend_return_state = WeekendState::Hub;
     g_timer_paused = 0;

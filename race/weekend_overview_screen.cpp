@@ -58,16 +58,15 @@
 #include "engine/state_reset.h"
 #include "engine/text_styles.h"
 
-using namespace overview_layout;
+namespace OV = overview_layout;
 
 namespace {
 
-constexpr int32_t kFadeStep = 6;
-constexpr int32_t kLight = 31;
+constexpr int32_t kOverviewLight = 31;
 constexpr int32_t kHotspots = 20;
 constexpr int32_t kTrackPictureStride = 11486;
 constexpr int32_t kStandingsRows = 24;
-constexpr int32_t kListTopMost = kStandingsRows - kListRows + 1;   // 16
+constexpr int32_t kListTopMost = kStandingsRows - OV::kListRows + 1;   // 16
 // A calendar without the session's start must not run the clock for ever.
 constexpr int32_t kMostClockHours = 24 * 10;
 
@@ -118,23 +117,21 @@ const uint32_t kBottomSprites[4] = {rsc::overview_btn_history, rsc::overview_btn
 constexpr int32_t kToggleSession[4] = {1, 2, 3, 5};
 constexpr int32_t kToggleY[4] = {165, 199, 240, 315};
 
-char g_texts[kOverviewElements + 1][40];
+char g_overview_texts[kOverviewElements + 1][40];
 int32_t g_follow = 0;
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+void overview_set_text(int32_t i, const char* s) { set_buffered_text(screen_el(i), g_overview_texts[i], s); }
 
-void set_text(int32_t i, const char* s) { set_buffered_text(el(i), g_texts[i], s); }
-
-void place_text(int32_t i, int32_t x, int32_t y, int32_t w, int32_t style) {
-    place_buffered_text(el(i), g_texts[i], x, y, w, kLight, style);
+void overview_place_text(int32_t i, int32_t x, int32_t y, int32_t w, int32_t style) {
+    place_buffered_text(screen_el(i), g_overview_texts[i], x, y, w, kOverviewLight, style);
 }
 
-int32_t shown_track() { return g_test_run ? g_test_track : g_race_number; }
+int32_t overview_shown_track() { return g_test_run ? g_test_track : g_race_number; }
 
 void set_date_text() {
     char line[24];
     std::snprintf(line, sizeof line, "%02d.%02d.%04d", g_date.day, g_date.month, g_date.year);
-    set_text(kOverviewDate, line);
+    overview_set_text(kOverviewDate, line);
 }
 
 // The weather of the time of day: temperatures x 64/100, humidity x 2, the
@@ -144,20 +141,20 @@ void set_weather_texts() {
     const int32_t c = weather_panel_slot(g_date.time_of_day, 0, kWeatherSlots - 1);
     char line[24];
     std::snprintf(line, sizeof line, "%d C", g_air_temperature[c] * 64 / 100);
-    set_text(kOverviewWeather, line);
+    overview_set_text(kOverviewWeather, line);
     std::snprintf(line, sizeof line, "%d C", g_track_temperature[c] * 64 / 100);
-    set_text(kOverviewWeather + 1, line);
+    overview_set_text(kOverviewWeather + 1, line);
     std::snprintf(line, sizeof line, "%d %%", std::min(g_humidity[c] * 2, 100));
-    set_text(kOverviewWeather + 2, line);
-    set_text(kOverviewWeather + 3, track_state_word(g_rain_amount[c]));
+    overview_set_text(kOverviewWeather + 2, line);
+    overview_set_text(kOverviewWeather + 3, track_state_word(g_rain_amount[c]));
 }
 
 void set_standings_texts() {
     char name[24], time[kTimeTextSize];
-    for (int32_t r = 0; r < kListRows; ++r) {
+    for (int32_t r = 0; r < OV::kListRows; ++r) {
         overview_standings_row(g_timing_list_top + r, name, sizeof name, time, sizeof time);
-        set_text(kOverviewRowName + r, name);
-        set_text(kOverviewRowTime + r, time);
+        overview_set_text(kOverviewRowName + r, name);
+        overview_set_text(kOverviewRowTime + r, time);
     }
 }
 
@@ -167,12 +164,12 @@ void set_session_times() {
         char line[24];
         if (g_test_run || d.month < 1) std::snprintf(line, sizeof line, " ");
         else std::snprintf(line, sizeof line, "%02d.%02d.  %02d:%02d", d.day, d.month, d.hour, d.time_of_day / 6000 % 60);
-        set_text(kOverviewSessionTime + s - 1, line);
+        overview_set_text(kOverviewSessionTime + s - 1, line);
     }
 }
 
 void set_scroll_bar() {
-    set_scrollbar_position(el(kOverviewScrollBar), kStandingsRows, std::clamp(g_timing_list_top, 1, kListTopMost) - 1);
+    set_scrollbar_position(screen_el(kOverviewScrollBar), kStandingsRows, std::clamp(g_timing_list_top, 1, kListTopMost) - 1);
 }
 
 // Start buttons and markers: only the current session's is shown and active.
@@ -180,8 +177,8 @@ void show_current_session() {
     for (int32_t s = 1; s <= kWeekendSessions; ++s) {
         const bool current = s == g_weekend_session;
         set_hotspots_active(current && !g_overview_locked ? 1 : 0, 13 + s, 13 + s);
-        ScreenElement& b = el(kOverviewStart + s - 1);
-        ScreenElement& m = el(kOverviewMarker + s - 1);
+        ScreenElement& b = screen_el(kOverviewStart + s - 1);
+        ScreenElement& m = screen_el(kOverviewMarker + s - 1);
         b.hidden = m.hidden = current ? 0 : kHiddenNoMessages;
         b.dirty = m.dirty = current ? 1 : 0;
     }
@@ -199,7 +196,7 @@ void lock_overview() {
     for (int32_t s = kOverviewFirstStartZone; s < kOverviewFirstStartZone + kWeekendSessions; ++s)
         set_hotspots_active(0, s, s);
     for (int32_t k = 0; k < 4; ++k) {
-        ScreenElement& b = el(kOverviewBottom + k);
+        ScreenElement& b = screen_el(kOverviewBottom + k);
         make_picture_element(b);
         set_element_frame(b, 2);
         b.dirty = 1;
@@ -210,8 +207,8 @@ void mark_current_session_skipped() {
     if (g_weekend_session >= 1 && g_weekend_session <= kWeekendSessions) g_session_skip[g_weekend_session] = 1;
     for (int32_t k = 0; k < 4; ++k)
         if (kToggleSession[k] == g_weekend_session) {
-            set_element_frame(el(kOverviewToggle + k), 2);
-            el(kOverviewToggle + k).dirty = 1;
+            set_element_frame(screen_el(kOverviewToggle + k), 2);
+            screen_el(kOverviewToggle + k).dirty = 1;
         }
 }
 
@@ -243,8 +240,8 @@ void run_skipped_session() {
     g_session_runs_made = 0;
     plat::trace("overview", "session %d run without the player", session);
     if (session >= 1 && session <= kWeekendSessions) {
-        make_picture_element(el(kOverviewStart + session - 1));
-        make_picture_element(el(kOverviewMarker + session - 1));
+        make_picture_element(screen_el(kOverviewStart + session - 1));
+        make_picture_element(screen_el(kOverviewMarker + session - 1));
         set_hotspots_active(0, kOverviewFirstStartZone + session - 1, kOverviewFirstStartZone + session - 1);
     }
     g_player_count = g_human_player_count;
@@ -260,7 +257,7 @@ void run_skipped_session() {
 }
 
 void load_button(int32_t i, uint32_t sprites, int32_t x, int32_t y, int32_t frame) {
-    ScreenElement& e = el(i);
+    ScreenElement& e = screen_el(i);
     load_sprite_set(e, sprites, 0);
     place_element(e, x, y, frame, 1);
 }
@@ -297,66 +294,66 @@ void draw_weekend_overview_screen(uint32_t picture, int32_t element_count) {
     load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
-    for (int32_t i = 1; i <= element_count; ++i) make_click_area(el(i), kInert);
+    for (int32_t i = 1; i <= element_count; ++i) make_click_area(screen_el(i), kInert);
 
     for (int32_t k = 0; k < 4; ++k) {
-        load_button(kOverviewBottom + k, kBottomSprites[k], kBottomX[k], kBottomY, 1);
-        make_push_button(el(kOverviewBottom + k), kOverviewHistoryZone + k);
-        set_hotspot_rect(kOverviewHistoryZone + k, "", kBottomX[k], kBottomY, kBottomX[k] + kBottomW[k] - 1,
-                         kBottomY + kBottomH, 1);
+        load_button(kOverviewBottom + k, kBottomSprites[k], OV::kBottomX[k], OV::kBottomY, 1);
+        make_push_button(screen_el(kOverviewBottom + k), kOverviewHistoryZone + k);
+        set_hotspot_rect(kOverviewHistoryZone + k, "", OV::kBottomX[k], OV::kBottomY, OV::kBottomX[k] + OV::kBottomW[k] - 1,
+                         OV::kBottomY + OV::kBottomH, 1);
         const int32_t s = kToggleSession[k];
-        load_button(kOverviewToggle + k, rsc::overview_skip_toggle, kToggleX, kToggleY[k], g_session_skip[s] ? 2 : 1);
-        make_toggle_button(el(kOverviewToggle + k), kOverviewFirstToggleZone + k);
-        set_hotspot_rect(kOverviewFirstToggleZone + k, "", kToggleX, kToggleY[k], kToggleX + kToggleSize - 1,
-                         kToggleY[k] + kToggleSize - 1, 1);
+        load_button(kOverviewToggle + k, rsc::overview_skip_toggle, OV::kToggleX, kToggleY[k], g_session_skip[s] ? 2 : 1);
+        make_toggle_button(screen_el(kOverviewToggle + k), kOverviewFirstToggleZone + k);
+        set_hotspot_rect(kOverviewFirstToggleZone + k, "", OV::kToggleX, kToggleY[k], OV::kToggleX + OV::kToggleSize - 1,
+                         kToggleY[k] + OV::kToggleSize - 1, 1);
     }
     for (int32_t p = 0; p < 3; ++p) {
-        place_element(el(kOverviewPanelArea + p), kPanels[p].x1, kPanels[p].y1, 1, 0);
-        make_click_area(el(kOverviewPanelArea + p), kOverviewFirstPanelZone + p);
-        set_hotspot_rect(kOverviewFirstPanelZone + p, "", kPanels[p].x1, kPanels[p].y1, kPanels[p].x2, kPanels[p].y2,
+        place_element(screen_el(kOverviewPanelArea + p), OV::kPanels[p].x1, OV::kPanels[p].y1, 1, 0);
+        make_click_area(screen_el(kOverviewPanelArea + p), kOverviewFirstPanelZone + p);
+        set_hotspot_rect(kOverviewFirstPanelZone + p, "", OV::kPanels[p].x1, OV::kPanels[p].y1, OV::kPanels[p].x2, OV::kPanels[p].y2,
                          1);
     }
-    load_button(kOverviewScrollUp, rsc::overview_scroll_up, kScrollX, kScrollUpY, 1);
-    make_repeat_button(el(kOverviewScrollUp), kOverviewScrollUpZone, 30, 3);
-    set_hotspot_rect(kOverviewScrollUpZone, "", kScrollX, kScrollUpY, kScrollX + 12, kScrollUpY + 10, 1);
-    load_button(kOverviewScrollDown, rsc::overview_scroll_down, kScrollX, kScrollDownY, 1);
-    make_repeat_button(el(kOverviewScrollDown), kOverviewScrollDownZone, 30, 3);
-    set_hotspot_rect(kOverviewScrollDownZone, "", kScrollX, kScrollDownY, kScrollX + 12, kScrollDownY + 11, 1);
+    load_button(kOverviewScrollUp, rsc::overview_scroll_up, OV::kScrollX, OV::kScrollUpY, 1);
+    make_repeat_button(screen_el(kOverviewScrollUp), kOverviewScrollUpZone, 30, 3);
+    set_hotspot_rect(kOverviewScrollUpZone, "", OV::kScrollX, OV::kScrollUpY, OV::kScrollX + 12, OV::kScrollUpY + 10, 1);
+    load_button(kOverviewScrollDown, rsc::overview_scroll_down, OV::kScrollX, OV::kScrollDownY, 1);
+    make_repeat_button(screen_el(kOverviewScrollDown), kOverviewScrollDownZone, 30, 3);
+    set_hotspot_rect(kOverviewScrollDownZone, "", OV::kScrollX, OV::kScrollDownY, OV::kScrollX + 12, OV::kScrollDownY + 11, 1);
     for (int32_t s = 1; s <= kWeekendSessions; ++s) {
-        load_button(kOverviewStart + s - 1, rsc::overview_session_start, kStartX, kRowY[s], 1);
-        make_push_button(el(kOverviewStart + s - 1), kOverviewFirstStartZone + s - 1);
-        set_hotspot_rect(kOverviewFirstStartZone + s - 1, "", kStartX, kRowY[s], kStartX + kStartW - 1,
-                         kRowY[s] + kRowHeight - 1, 0);
-        load_button(kOverviewMarker + s - 1, rsc::overview_session_marker, kMarkerX, kRowY[s] + kMarkerDy, 1);
-        make_static_image(el(kOverviewMarker + s - 1));
+        load_button(kOverviewStart + s - 1, rsc::overview_session_start, OV::kStartX, OV::kRowY[s], 1);
+        make_push_button(screen_el(kOverviewStart + s - 1), kOverviewFirstStartZone + s - 1);
+        set_hotspot_rect(kOverviewFirstStartZone + s - 1, "", OV::kStartX, OV::kRowY[s], OV::kStartX + OV::kStartW - 1,
+                         OV::kRowY[s] + OV::kRowHeight - 1, 0);
+        load_button(kOverviewMarker + s - 1, rsc::overview_session_marker, OV::kMarkerX, OV::kRowY[s] + OV::kMarkerDy, 1);
+        make_static_image(screen_el(kOverviewMarker + s - 1));
     }
-    place_text(kOverviewDate, kDateX, kDateY, 90, kStyleDLeft);
+    overview_place_text(kOverviewDate, OV::kDateX, OV::kDateY, 90, kStyleDLeft);
     set_date_text();
-    const int32_t track = std::clamp(shown_track(), 1, kTrackCount);
+    const int32_t track = std::clamp(overview_shown_track(), 1, kTrackCount);
     load_button(kOverviewTrack, rsc::overview_track_pic_t01 + static_cast<uint32_t>((track - 1) * kTrackPictureStride),
-                kTrackPictureX, kTrackPictureY, 1);
-    make_static_image(el(kOverviewTrack));
-    load_button(kOverviewScrollBar, rsc::overview_scrollbar, kScrollX + 3, kScrollBarY, 1);
-    make_vertical_scrollbar(el(kOverviewScrollBar), kOverviewScrollBarZone, kListRows);
+                OV::kTrackPictureX, OV::kTrackPictureY, 1);
+    make_static_image(screen_el(kOverviewTrack));
+    load_button(kOverviewScrollBar, rsc::overview_scrollbar, OV::kScrollX + 3, OV::kScrollBarY, 1);
+    make_vertical_scrollbar(screen_el(kOverviewScrollBar), kOverviewScrollBarZone, OV::kListRows);
     set_scroll_bar();
-    place_text(kOverviewWeather, kAirX, kAirY, 56, kStyleDLeft);
-    place_text(kOverviewWeather + 1, kAirX, kTrackTempY, 56, kStyleDLeft);
-    place_text(kOverviewWeather + 2, kHumidityX, kAirY, 50, kStyleDLeft);
-    place_text(kOverviewWeather + 3, kHumidityX, kTrackTempY, 50, kStyleDLeft);
+    overview_place_text(kOverviewWeather, OV::kAirX, OV::kAirY, 56, kStyleDLeft);
+    overview_place_text(kOverviewWeather + 1, OV::kAirX, OV::kTrackTempY, 56, kStyleDLeft);
+    overview_place_text(kOverviewWeather + 2, OV::kHumidityX, OV::kAirY, 50, kStyleDLeft);
+    overview_place_text(kOverviewWeather + 3, OV::kHumidityX, OV::kTrackTempY, 50, kStyleDLeft);
     set_weather_texts();
-    for (int32_t r = 0; r < kListRows; ++r) {
-        place_text(kOverviewRowName + r, kListX, kListY + kListRow * r, 74, kStyleDLeft);
-        place_text(kOverviewRowTime + r, kListX + 76, kListY + kListRow * r, 46, kStyleDLeft);
+    for (int32_t r = 0; r < OV::kListRows; ++r) {
+        overview_place_text(kOverviewRowName + r, OV::kListX, OV::kListY + OV::kListRow * r, 74, kStyleDLeft);
+        overview_place_text(kOverviewRowTime + r, OV::kListX + 76, OV::kListY + OV::kListRow * r, 46, kStyleDLeft);
     }
     set_standings_texts();
     for (int32_t s = 1; s <= kWeekendSessions; ++s)
-        place_text(kOverviewSessionTime + s - 1, kRowTimeX, kRowY[s] + 11, 100, kStyleDLeft);
+        overview_place_text(kOverviewSessionTime + s - 1, OV::kRowTimeX, OV::kRowY[s] + 11, 100, kStyleDLeft);
     set_session_times();
     show_current_session();
 
     load_picture(g_work_buffer, kMainResourceFile, picture);
     // The hub's overview switch stands pressed in the bar below.
-    ScreenElement& hub_toggle = el(kOverviewListArea);
+    ScreenElement& hub_toggle = screen_el(kOverviewListArea);
     load_sprite_set(hub_toggle, rsc::hub_overview_toggle, 0);
     place_element(hub_toggle, 471, 437, 2, 0);
     draw_element(g_work_buffer, hub_toggle);
@@ -369,7 +366,7 @@ void draw_weekend_overview_screen(uint32_t picture, int32_t element_count) {
 
 void close_weekend_overview_screen() {
     // The next screen's elements start visible.
-    for (int32_t i = 1; i <= kOverviewElements; ++i) el(i).hidden = 0;
+    for (int32_t i = 1; i <= kOverviewElements; ++i) screen_el(i).hidden = 0;
     free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
@@ -388,8 +385,8 @@ void on_weekend_overview_click(ScreenElement* /*element*/, int32_t id) {
         const int32_t k = id - kOverviewFirstToggleZone;
         const int32_t s = kToggleSession[k];
         g_session_skip[s] = g_session_skip[s] ? 0 : 1;
-        set_element_frame(el(kOverviewToggle + k), g_session_skip[s] + 1);
-        el(kOverviewToggle + k).dirty = 1;
+        set_element_frame(screen_el(kOverviewToggle + k), g_session_skip[s] + 1);
+        screen_el(kOverviewToggle + k).dirty = 1;
         break;
     }
     case kOverviewMonitorPanelZone:
@@ -439,7 +436,7 @@ void on_weekend_overview_click(ScreenElement* /*element*/, int32_t id) {
         g_overview_locked = 0;
         break;
     case kOverviewScrollBarZone:
-        g_timing_list_top = std::clamp(el(kOverviewScrollBar).param[3] + 1, 1, kListTopMost);
+        g_timing_list_top = std::clamp(screen_el(kOverviewScrollBar).param[3] + 1, 1, kListTopMost);
         set_standings_texts();
         break;
     default: break;
@@ -465,12 +462,12 @@ int32_t step_weekend_session(uint32_t picture, int32_t action) {
     if (g_overview_locked) lock_overview();
     g_help_hotspot_count = 0;   // the right button leaves; it opens no help
     for (int32_t i = 1; i <= kOverviewElements; ++i)
-        el(i).dirty = el(i).hidden != kHiddenNoMessages && (el(i).frame != 0 || el(i).text != nullptr);
+        screen_el(i).dirty = screen_el(i).hidden != kHiddenNoMessages && (screen_el(i).frame != 0 || screen_el(i).text != nullptr);
     redraw_dirty_screen_elements(kOverviewElements);
     present_screen();
     redraw_mouse_cursor();
     load_palette(g_current_palette, kMainResourceFile, rsc::weekend_hub_pal);
-    fade_in_palette(kFadeStep);
+    fade_in_palette(kScreenFadeStep);
     g_timer_paused = 0;
 
     if (g_weekend_session < kWeekendSessions && g_too_few_qualified) {
@@ -540,5 +537,5 @@ void install_weekend_overview_fields() {
 
 void reset_weekend_overview_screen_words() {
     reset_to_zero(g_follow);
-    reset_to_zero(g_texts);
+    reset_to_zero(g_overview_texts);
 }

@@ -35,7 +35,7 @@ int32_t g_panel_bar_built = 0;
 
 namespace {
 
-constexpr int32_t kRepeatDelay = 30, kRepeatPeriod = 3;
+constexpr int32_t kPanelBarRepeatDelay = 30, kPanelBarRepeatPeriod = 3;
 constexpr int32_t kLoadMax = 43;
 constexpr int32_t kCar2Shift = 353;   // car 2's block repeats car 1's this far right
 constexpr int32_t kBlockX[4] = {35, 195, 355, 515};
@@ -68,7 +68,7 @@ int32_t g_bar_kind = 0;
 
 ScreenElement& gl(int32_t i) { return g_global_elements[i]; }
 
-int32_t entry_of(int32_t car) {
+int32_t panel_bar_entry_of(int32_t car) {
     const int32_t team = g_current_team;
     if (team < 1 || team > kTeamCount) return -1;
     const int32_t e = g_teams[team].race_entries[car];
@@ -76,7 +76,7 @@ int32_t entry_of(int32_t car) {
 }
 
 CarSlot* car_of(int32_t car) {
-    const int32_t e = entry_of(car);
+    const int32_t e = panel_bar_entry_of(car);
     return e < 0 ? nullptr : &g_car_slots[e];
 }
 
@@ -97,7 +97,7 @@ void set_value(int32_t i, int32_t v) {
 }
 
 // The smaller signal lap of the two cars' next stops.
-int32_t next_pit_call() {
+int32_t panel_bar_next_pit_call() {
     int32_t next = 0;
     for (int32_t car = 0; car < 2; ++car) {
         const CarSlot* c = car_of(car);
@@ -121,7 +121,7 @@ void show_next_stop(int32_t car) {
     const CarSlot* c = car_of(car);
     set_value(car == 0 ? kBarStop1 : kBarStop2, c ? c->pit_plan[0].stop_lap : 0);
     set_progress(car == 0 ? kBarProgress1 : kBarProgress2, c);
-    g_next_pit_call = next_pit_call();
+    g_next_pit_call = panel_bar_next_pit_call();
     set_value(kBarPitCall, g_next_pit_call);
 }
 
@@ -201,10 +201,10 @@ void build_one_player_bar() {
         const int32_t later = car == 0 ? kBarStopLater1 : kBarStopLater2,
                       earlier = car == 0 ? kBarStopEarlier1 : kBarStopEarlier2;
         load_sprite_set(gl(later), rsc::panel_stop_later, 0);
-        make_repeat_button(gl(later), later, kRepeatDelay, kRepeatPeriod);
+        make_repeat_button(gl(later), later, kPanelBarRepeatDelay, kPanelBarRepeatPeriod);
         place_element(gl(later), 192 + dx, 420, 1, 1);
         load_sprite_set(gl(earlier), rsc::panel_stop_earlier, 0);
-        make_repeat_button(gl(earlier), earlier, kRepeatDelay, kRepeatPeriod);
+        make_repeat_button(gl(earlier), earlier, kPanelBarRepeatDelay, kPanelBarRepeatPeriod);
         place_element(gl(earlier), 192 + dx, 436, 1, 1);
         place_button(car == 0 ? kBarParticipants1 : kBarParticipants2, rsc::panel_participants_btn, 242 + dx, 418,
                      car == 0 ? kBarParticipants1Zone : kBarParticipants2Zone, true);

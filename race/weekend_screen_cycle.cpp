@@ -20,7 +20,6 @@
 #include "world/locations.h"
 
 namespace {
-constexpr int32_t kFadeStep = 6;
 } // namespace
 
 void open_weekend_screen(uint32_t palette) {
@@ -40,7 +39,7 @@ void present_weekend_screen(int32_t element_count, bool fade_in) {
     redraw_dirty_screen_elements(element_count);
     present_screen();
     redraw_mouse_cursor();
-    if (fade_in) fade_in_palette(kFadeStep);
+    if (fade_in) fade_in_palette(kScreenFadeStep);
 }
 
 int32_t* take_leave_flag(int32_t* leave) {

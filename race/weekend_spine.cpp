@@ -61,7 +61,6 @@
 
 namespace {
 
-constexpr int32_t kFadeStep = 6;
 constexpr int32_t kWeekendMusicTrack = 6;
 constexpr int32_t kSimSpeedAtHub = 159;
 constexpr int32_t kOutMarker = 9999;
@@ -111,7 +110,7 @@ void open_race_weekend(WeekendState first_state) {
     g_drop_due_events = 0;
     g_weekend_clock_hold = 0;
     roll_session_weather();
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     show_normal_cursor();
     g_timer_paused = 1;
     play_cd_track(kWeekendMusicTrack);

@@ -36,8 +36,6 @@
 
 namespace {
 
-constexpr int32_t kFadeStep = 6;
-
 // The screens of the sub-states: picture and palette (0: no picture known,
 // the screen passes on at once).
 struct StandInScreen {
@@ -72,7 +70,7 @@ bool show_stand_in(int32_t code, uint32_t picture, uint32_t palette) {
     show_picture(kMainResourceFile, picture);
     g_help_hotspot_count = 0;
     redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
+    fade_in_palette(kScreenFadeStep);
     g_screen_done = 0;
     g_screen_action = code;
     g_timer_paused = 0;
@@ -83,14 +81,14 @@ bool show_stand_in(int32_t code, uint32_t picture, uint32_t palette) {
     plat::trace("weekend-screen", "%d left%s", code, left ? " by the right button" : "");
     g_screen_done = 0;
     g_timer_paused = 1;
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     reset_mouse_state();
     g_active_leave_flag = outer;
     return left;
 }
 
 // Where a screen opened from a session goes back to.
-WeekendState opener_state() {
+WeekendState stand_in_opener_state() {
     return g_return_screen == WeekendState::Hub ? WeekendState::GarageSession : g_return_screen;
 }
 
@@ -107,7 +105,7 @@ void run_weekend_stand_in_state(WeekendState state) {
     if (g_quit_requested || plat::quit_requested() || g_weekend_left || g_weekend_over) return;
     if (!left) return;
     if (state == WeekendState::TimingMonitor) set_weekend_state(WeekendState::Hub);
-    else set_weekend_state(opener_state());
+    else set_weekend_state(stand_in_opener_state());
 }
 
 int32_t check_tyres_before_tactics() {
@@ -135,7 +133,7 @@ void run_track_movie() {
     play_movie(film);
     build_weekend_hub(1);
     load_palette(g_current_palette, kMainResourceFile, rsc::weekend_hub_pal);
-    fade_in_palette(kFadeStep);
+    fade_in_palette(kScreenFadeStep);
 }
 
 void run_results_request(int32_t request) {

@@ -20,7 +20,7 @@ int32_t g_saved_turn_bar_x = 0;
 int32_t g_test_run_team = 0;
 int32_t g_test_run_player = 0;
 
-bool valid_entry(int32_t e) { return e >= 0 && e < kCarSlotCount; }
+bool test_run_valid_entry(int32_t e) { return e >= 0 && e < kCarSlotCount; }
 
 void set_driver_entry(const TeamRecord& team, int32_t seat, int32_t entry) {
     const int32_t d = team.driver_slots[seat];
@@ -40,7 +40,7 @@ void swap_in_test_run_slots() {
     const int32_t e1 = team.race_entries[0], e2 = team.race_entries[1];
     g_test_run_entries[0] = e1;
     g_test_run_entries[1] = e2;
-    if (!valid_entry(e1) || !valid_entry(e2)) {
+    if (!test_run_valid_entry(e1) || !test_run_valid_entry(e2)) {
         plat::trace("test-run", "team %d has no race entries", g_test_run_team);
         return;
     }
@@ -73,7 +73,7 @@ void undo_test_run_slots() {
     set_driver_entry(team, 1, e2);
     for (int32_t seat = 2; seat < 5; ++seat) set_driver_entry(team, seat, -1);
     copy_car_parts_to_part_table();
-    if (valid_entry(e1) && valid_entry(e2)) {
+    if (test_run_valid_entry(e1) && test_run_valid_entry(e2)) {
         g_car_slots[e1].driver = team.driver_slots[0];
         g_car_slots[e2].driver = team.driver_slots[1];
         g_car_slots[e1].car_number = 1;

@@ -46,9 +46,8 @@
 
 namespace {
 
-constexpr int32_t kFadeStep = 6;
-constexpr int32_t kHubMusicTrack = 4;
-constexpr int32_t kNavElements = 9;
+constexpr int32_t kDevelopmentHubMusic = 4;
+constexpr int32_t kDevelopmentNavElements = 9;
 
 // The hub's elements; a hover highlight's or a bar button's click id is its
 // zone (screens/hub_layout.h).
@@ -77,36 +76,36 @@ enum SiteHubElement : int32_t {
 };
 static_assert(kSiteRegulationsHover == kDevelopmentHubElements);
 
-using Kind = HubElementKind;
+using DevKind = HubElementKind;
 
-const HubElement kElements[kDevelopmentHubElements + 1] = {
+const HubElement kDevelopmentElements[kDevelopmentHubElements + 1] = {
     {},
-    {Kind::hover, kSiteFactoryZone, 0, 0, 0, rsc::hub_factory_hover},
-    {Kind::hover, kSiteDesignOfficeZone, 0, 0, 0, rsc::hub_design_office_hover},
-    {Kind::hover, kSiteAssemblyHallZone, 0, 0, 0, rsc::hub_assembly_hall_hover},
-    {Kind::hover, kSitePartsStoreZone, 0, 0, 0, rsc::hub_parts_store_hover},
-    {Kind::toggle, kSiteHeadquartersZone, 174, 438, 0, rsc::site_bar_headquarters_toggle},
-    {Kind::image, 0, 350, 438, 0, rsc::site_bar_site_pressed},
-    {Kind::toggle, kSiteRampZone, 472, 438, 0, rsc::site_bar_ramp_toggle},
-    {Kind::hover, kSiteNotebookZone, 0, 0, 0, rsc::hub_site_notebook_hover},
-    {Kind::hover, kSiteTestDriveZone, 0, 0, 0, rsc::hub_site_test_drive_hover},
-    {Kind::hover, kSiteOptionsZone, 0, 0, 0, rsc::hub_site_options_hover},
-    {Kind::inert, kInert, 0, 0, 0, 0},
-    {Kind::inert, kInert, 0, 0, 0, 0},
-    {Kind::hover, kSiteBalanceSheetZone, 0, 0, 0, rsc::hub_site_balance_sheet_hover},
-    {Kind::hover, kSiteTelemetryZone, 0, 0, 0, rsc::hub_site_telemetry_hover},
-    {Kind::hover, kSiteSeasonHistoryZone, 0, 0, 0, rsc::hub_site_season_history_hover},
-    {Kind::hover, kSiteBankSponsorsZone, 0, 0, 0, rsc::hub_site_bank_sponsors_hover},
-    {Kind::hover, kSiteLeadersZone, 0, 0, 0, rsc::hub_site_leaders_hover},
-    {Kind::overlay, 2, kSiteNoProductionOverlay.x, kSiteNoProductionOverlay.y, 0,
+    {DevKind::hover, kSiteFactoryZone, 0, 0, 0, rsc::hub_factory_hover},
+    {DevKind::hover, kSiteDesignOfficeZone, 0, 0, 0, rsc::hub_design_office_hover},
+    {DevKind::hover, kSiteAssemblyHallZone, 0, 0, 0, rsc::hub_assembly_hall_hover},
+    {DevKind::hover, kSitePartsStoreZone, 0, 0, 0, rsc::hub_parts_store_hover},
+    {DevKind::toggle, kSiteHeadquartersZone, 174, 438, 0, rsc::site_bar_headquarters_toggle},
+    {DevKind::image, 0, 350, 438, 0, rsc::site_bar_site_pressed},
+    {DevKind::toggle, kSiteRampZone, 472, 438, 0, rsc::site_bar_ramp_toggle},
+    {DevKind::hover, kSiteNotebookZone, 0, 0, 0, rsc::hub_site_notebook_hover},
+    {DevKind::hover, kSiteTestDriveZone, 0, 0, 0, rsc::hub_site_test_drive_hover},
+    {DevKind::hover, kSiteOptionsZone, 0, 0, 0, rsc::hub_site_options_hover},
+    {DevKind::inert, kInert, 0, 0, 0, 0},
+    {DevKind::inert, kInert, 0, 0, 0, 0},
+    {DevKind::hover, kSiteBalanceSheetZone, 0, 0, 0, rsc::hub_site_balance_sheet_hover},
+    {DevKind::hover, kSiteTelemetryZone, 0, 0, 0, rsc::hub_site_telemetry_hover},
+    {DevKind::hover, kSiteSeasonHistoryZone, 0, 0, 0, rsc::hub_site_season_history_hover},
+    {DevKind::hover, kSiteBankSponsorsZone, 0, 0, 0, rsc::hub_site_bank_sponsors_hover},
+    {DevKind::hover, kSiteLeadersZone, 0, 0, 0, rsc::hub_site_leaders_hover},
+    {DevKind::overlay, 2, kSiteNoProductionOverlay.x, kSiteNoProductionOverlay.y, 0,
      rsc::site_no_production_overlay},   // no building of type 2
     // The design office's empty plot is placed over the office itself.
-    {Kind::overlay, 1, kSiteNoDesignOverlay.x, kSiteNoDesignOverlay.y, 0, rsc::site_no_design_overlay},   // no type 1
-    {Kind::date, 0, 505, 299, 0, 0},
-    {Kind::hover, kSiteRegulationsZone, 0, 0, 0, rsc::hub_site_regulations_hover},
+    {DevKind::overlay, 1, kSiteNoDesignOverlay.x, kSiteNoDesignOverlay.y, 0, rsc::site_no_design_overlay},   // no type 1
+    {DevKind::date, 0, 505, 299, 0, 0},
+    {DevKind::hover, kSiteRegulationsZone, 0, 0, 0, rsc::hub_site_regulations_hover},
 };
 
-const HubRoute kRoutes[] = {
+const HubRoute kDevelopmentRoutes[] = {
     {9, 1, HubScreen::test_drive, rsc::test_drive_picture},
     {10, 0, HubScreen::options, rsc::options_picture},
     {11, 1, HubScreen::balance_sheet, rsc::balance_sheet_picture},
@@ -126,7 +125,7 @@ const HubRoute kRoutes[] = {
     {1004, 1, HubScreen::regulations, rsc::new_regulations_picture},
     {7861, 3, HubScreen::section_leaders, rsc::section_leaders_picture},
 };
-constexpr int32_t kRouteCount = static_cast<int32_t>(sizeof kRoutes / sizeof kRoutes[0]);
+constexpr int32_t kDevelopmentRouteCount = static_cast<int32_t>(sizeof kDevelopmentRoutes / sizeof kDevelopmentRoutes[0]);
 
 // The telemetry's code opens the screen g_telemetry_screen names.
 const HubRoute* telemetry_route(int32_t code) {
@@ -144,7 +143,7 @@ int32_t keep_result(int32_t code, int32_t result) {
     return result;
 }
 
-const uint32_t kStatusIconSets[9] = {0,
+const uint32_t kDevelopmentStatusIconSets[9] = {0,
                                   rsc::site_status_icon_1, rsc::site_status_icon_2, rsc::site_status_icon_3,
                                   rsc::site_status_icon_4, rsc::site_status_icon_5, rsc::site_status_icon_6,
                                   rsc::site_status_icon_7, rsc::site_status_icon_8};
@@ -174,29 +173,29 @@ int32_t translate_development_hub_zone(int32_t zone) {
 }
 
 void hide_site_nav_bar() {
-    for (int32_t i = 1; i <= kNavElements; ++i) g_global_elements[i].hidden = kHiddenNoMessages;
-    set_location_hotspots_active(0, 1, kNavElements);
+    for (int32_t i = 1; i <= kDevelopmentNavElements; ++i) g_global_elements[i].hidden = kHiddenNoMessages;
+    set_location_hotspots_active(0, 1, kDevelopmentNavElements);
     set_element_frame(g_global_elements[kSiteNavHubButton], 1);
 }
 
 void show_site_nav_bar() {
-    set_location_hotspots_active(1, 1, kNavElements);
-    for (int32_t i = 1; i <= kNavElements; ++i) g_global_elements[i].hidden = 0;
+    set_location_hotspots_active(1, 1, kDevelopmentNavElements);
+    for (int32_t i = 1; i <= kDevelopmentNavElements; ++i) g_global_elements[i].hidden = 0;
 }
 
 void build_development_hub(int32_t redraw) {
-    play_cd_track(kHubMusicTrack);
+    play_cd_track(kDevelopmentHubMusic);
     clear_all_element_dirty_flags();
-    mark_location_elements_dirty(kNavElements);
+    mark_location_elements_dirty(kDevelopmentNavElements);
     load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
     build_zones();
-    build_hub_elements(kElements, kDevelopmentHubElements, kSiteHubZones);
-    load_status_icons(kStatusIconSets);
+    build_hub_elements(kDevelopmentElements, kDevelopmentHubElements, kSiteHubZones);
+    load_status_icons(kDevelopmentStatusIconSets);
     show_status_panel();
     if (redraw == 0 || g_quit_requested) return;
 
     g_game_link.status_panel_shown = 1;
-    if (g_sub_screen_open) fade_out_palette(kFadeStep);
+    if (g_sub_screen_open) fade_out_palette(kScreenFadeStep);
     reset_mouse_state();
     load_picture(g_work_buffer, kMainResourceFile, rsc::dev_site_hub_picture);
     save_screen_background();
@@ -213,8 +212,8 @@ void leave_development_hub(int32_t fade_a, int32_t fade_b) {
     free_element_frames(g_font_b, kFixedFontGlyphs);
     free_all_screen_element_frames();
     hide_status_panel();
-    if (fade_a) fade_out_palette(kFadeStep);
-    if (fade_b) fade_out_palette(kFadeStep);
+    if (fade_a) fade_out_palette(kScreenFadeStep);
+    if (fade_b) fade_out_palette(kScreenFadeStep);
 }
 
 void on_development_hub_icon(ScreenElement* /*element*/, int32_t id) {
@@ -313,15 +312,15 @@ void run_development_hub(int32_t element_count) {
         unblank_screen();
     }
     redraw_mouse_cursor();
-    if (g_goto_screen == 0) fade_in_palette(kFadeStep);
+    if (g_goto_screen == 0) fade_in_palette(kScreenFadeStep);
     finish_hub_turn_start();
     trace_hub_entry("development site");
     g_timer_paused = 0;
 
-    const HubDispatch hub = {kRoutes, kRouteCount, kAtDevelopmentSite, &g_site_hub_done, &g_site_leave,
+    const HubDispatch hub = {kDevelopmentRoutes, kDevelopmentRouteCount, kAtDevelopmentSite, &g_site_hub_done, &g_site_leave,
                              telemetry_route, keep_result};
     while (!g_site_hub_done && !g_quit_requested && !plat::quit_requested()) {
-        if (!begin_hub_frame(kNavElements, kSiteHubZoneCount, kStateDevelopmentSite, &g_site_hub_done, &g_site_leave,
+        if (!begin_hub_frame(kDevelopmentNavElements, kSiteHubZoneCount, kStateDevelopmentSite, &g_site_hub_done, &g_site_leave,
                              open_shortcut_from_site_hub))
             break;
         if (g_pending_event) handle_calendar_event(kAtDevelopmentSite);
@@ -332,7 +331,7 @@ void run_development_hub(int32_t element_count) {
             g_screen_request = translate_development_hub_zone(g_screen_request);
             // The screen opened clears the goto when it is built. A goto
             // this hub cannot open would hold every later click: dropped.
-            if (g_goto_screen != 0 && find_hub_route(kRoutes, kRouteCount, g_goto_screen) == nullptr &&
+            if (g_goto_screen != 0 && find_hub_route(kDevelopmentRoutes, kDevelopmentRouteCount, g_goto_screen) == nullptr &&
                 telemetry_route(g_goto_screen) == nullptr) {
                 plat::trace("hub", "goto %d dropped", g_goto_screen);
                 g_goto_screen = 0;
@@ -343,7 +342,7 @@ void run_development_hub(int32_t element_count) {
                 dispatch_hub_request(hub, g_screen_request);
             }
         }
-        run_frame_housekeeping(element_count, kNavElements);
+        run_frame_housekeeping(element_count, kDevelopmentNavElements);
         update_long_press_buttons(kSiteFactoryHover, kSitePartsStoreHover, kSiteNotebookHover, kSiteOptionsHover,
                                   kSiteBalanceSheetHover, kSiteLeadersHover, kSiteRegulationsHover,
                                   kSiteRegulationsHover);

@@ -44,8 +44,7 @@
 
 namespace {
 
-constexpr int32_t kFadeStep = 6;
-constexpr int32_t kHubMusicTrack = 3;
+constexpr int32_t kHeadquartersMusic = 3;
 constexpr int32_t kTrayFrames = 16;
 constexpr int32_t kTrayFramesPerStep = 6;
 constexpr int32_t kChainToPile = 2;
@@ -83,39 +82,39 @@ enum HeadquartersHubElement : int32_t {
 };
 static_assert(kHqBarSite == kHeadquartersHubElements);
 
-using Kind = HubElementKind;
+using HqKind = HubElementKind;
 
-const HubElement kElements[kHeadquartersHubElements + 1] = {
+const HubElement kHeadquartersElements[kHeadquartersHubElements + 1] = {
     {},
-    {Kind::tray, 0, 118, 298, 0, rsc::fax_tray_single_sheet},
-    {Kind::tray, 0, 122, 299, 0, rsc::fax_tray_pile},
-    {Kind::toggle, kHqRampZone, 472, 438, 0, rsc::hq_bar_ramp_toggle},
-    {Kind::ambient, 3, 486, 143, 50, rsc::hq_ambient_anim_a},
-    {Kind::hover, kHqMerchandisingZone, 0, 0, 0, rsc::hq_merchandising_hover},
-    {Kind::hover, kHqRegulationsZone, 0, 0, 0, rsc::hq_regulations_hover},
-    {Kind::hover, kHqAgencyZone, 0, 0, 0, rsc::hq_agency_hover},
-    {Kind::hover, kHqNewspaperZone, 0, 0, 0, rsc::hq_newspaper_hover},
-    {Kind::hover, kHqSectionStaffZone, 0, 0, 0, rsc::hq_section_staff_hover},
-    {Kind::hover, kHqSeasonHistoryZone, 0, 0, 0, rsc::hq_season_history_hover},
-    {Kind::hover, kHqSupplierContractZone, 0, 0, 0, rsc::hq_supplier_contract_hover},
-    {Kind::hover, kHqFaxInboxZone, 0, 0, 0, rsc::hq_fax_inbox_hover},
-    {Kind::hover, kHqBankSponsorsZone, 0, 0, 0, rsc::hq_bank_sponsors_hover},
-    {Kind::hover, kHqTeamMoraleZone, 0, 0, 0, rsc::hq_team_morale_hover},
-    {Kind::hover, kHqBalanceSheetZone, 0, 0, 0, rsc::hq_balance_sheet_hover},
-    {Kind::hover, kHqOptionsZone, 0, 0, 0, rsc::hq_options_hover},
-    {Kind::hover, kHqTestDriveZone, 0, 0, 0, rsc::hq_test_drive_hover},
-    {Kind::hover, kHqNotebookZone, 0, 0, 0, rsc::hq_notebook_hover},
-    {Kind::ambient, 2, 323, 149, 200, rsc::hq_ambient_anim_b},
-    {Kind::ambient, 2, 319, 137, 10, rsc::hq_ambient_anim_c},
-    {Kind::ambient, 2, 335, 136, 15, rsc::hq_ambient_anim_d},
-    {Kind::inert, kInert, 0, 0, 0, 0},
-    {Kind::date, 0, 82, 172, 0, 0},
-    {Kind::hover, kHqBuildingsZone, 0, 0, 0, rsc::hq_buildings_hover},
-    {Kind::image, 0, 174, 438, 0, rsc::hq_bar_headquarters_pressed},
-    {Kind::toggle, kHqSiteZone, 350, 438, 0, rsc::hq_bar_site_toggle},
+    {HqKind::tray, 0, 118, 298, 0, rsc::fax_tray_single_sheet},
+    {HqKind::tray, 0, 122, 299, 0, rsc::fax_tray_pile},
+    {HqKind::toggle, kHqRampZone, 472, 438, 0, rsc::hq_bar_ramp_toggle},
+    {HqKind::ambient, 3, 486, 143, 50, rsc::hq_ambient_anim_a},
+    {HqKind::hover, kHqMerchandisingZone, 0, 0, 0, rsc::hq_merchandising_hover},
+    {HqKind::hover, kHqRegulationsZone, 0, 0, 0, rsc::hq_regulations_hover},
+    {HqKind::hover, kHqAgencyZone, 0, 0, 0, rsc::hq_agency_hover},
+    {HqKind::hover, kHqNewspaperZone, 0, 0, 0, rsc::hq_newspaper_hover},
+    {HqKind::hover, kHqSectionStaffZone, 0, 0, 0, rsc::hq_section_staff_hover},
+    {HqKind::hover, kHqSeasonHistoryZone, 0, 0, 0, rsc::hq_season_history_hover},
+    {HqKind::hover, kHqSupplierContractZone, 0, 0, 0, rsc::hq_supplier_contract_hover},
+    {HqKind::hover, kHqFaxInboxZone, 0, 0, 0, rsc::hq_fax_inbox_hover},
+    {HqKind::hover, kHqBankSponsorsZone, 0, 0, 0, rsc::hq_bank_sponsors_hover},
+    {HqKind::hover, kHqTeamMoraleZone, 0, 0, 0, rsc::hq_team_morale_hover},
+    {HqKind::hover, kHqBalanceSheetZone, 0, 0, 0, rsc::hq_balance_sheet_hover},
+    {HqKind::hover, kHqOptionsZone, 0, 0, 0, rsc::hq_options_hover},
+    {HqKind::hover, kHqTestDriveZone, 0, 0, 0, rsc::hq_test_drive_hover},
+    {HqKind::hover, kHqNotebookZone, 0, 0, 0, rsc::hq_notebook_hover},
+    {HqKind::ambient, 2, 323, 149, 200, rsc::hq_ambient_anim_b},
+    {HqKind::ambient, 2, 319, 137, 10, rsc::hq_ambient_anim_c},
+    {HqKind::ambient, 2, 335, 136, 15, rsc::hq_ambient_anim_d},
+    {HqKind::inert, kInert, 0, 0, 0, 0},
+    {HqKind::date, 0, 82, 172, 0, 0},
+    {HqKind::hover, kHqBuildingsZone, 0, 0, 0, rsc::hq_buildings_hover},
+    {HqKind::image, 0, 174, 438, 0, rsc::hq_bar_headquarters_pressed},
+    {HqKind::toggle, kHqSiteZone, 350, 438, 0, rsc::hq_bar_site_toggle},
 };
 
-const HubRoute kRoutes[] = {
+const HubRoute kHeadquartersRoutes[] = {
     {8, 1, HubScreen::newspaper, rsc::newspaper_picture},
     {9, 2, HubScreen::section_staff, rsc::section_staff_picture},
     {10, 1, HubScreen::season_history, rsc::season_history_picture},
@@ -141,9 +140,9 @@ const HubRoute kRoutes[] = {
     {1003, 1, HubScreen::regulations, rsc::regulations_design_picture},
     {1004, 1, HubScreen::regulations, rsc::new_regulations_picture},
 };
-constexpr int32_t kRouteCount = static_cast<int32_t>(sizeof kRoutes / sizeof kRoutes[0]);
+constexpr int32_t kHeadquartersRouteCount = static_cast<int32_t>(sizeof kHeadquartersRoutes / sizeof kHeadquartersRoutes[0]);
 
-const uint32_t kStatusIconSets[9] = {0,
+const uint32_t kHeadquartersStatusIconSets[9] = {0,
                                   rsc::hq_status_icon_1, rsc::hq_status_icon_2, rsc::hq_status_icon_3,
                                   rsc::hq_status_icon_4, rsc::hq_status_icon_5, rsc::hq_status_icon_6,
                                   rsc::hq_status_icon_7, rsc::hq_status_icon_8};
@@ -240,7 +239,7 @@ int32_t headquarters_follow_on(int32_t code, int32_t result) {
 }
 
 void build_headquarters_hub(int32_t redraw) {
-    play_cd_track(kHubMusicTrack);
+    play_cd_track(kHeadquartersMusic);
     clear_all_element_dirty_flags();
     load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
     for (int32_t z = 1; z <= kHeadquartersHubZoneCount; ++z) {
@@ -248,14 +247,14 @@ void build_headquarters_hub(int32_t redraw) {
         const HubZone& r = kHeadquartersHubZones[z];
         set_hotspot_rect(z, r.name, r.x1, r.y1, r.x2, r.y2, r.active);
     }
-    build_hub_elements(kElements, kHeadquartersHubElements, kHeadquartersHubZones);
-    load_status_icons(kStatusIconSets);
+    build_hub_elements(kHeadquartersElements, kHeadquartersHubElements, kHeadquartersHubZones);
+    load_status_icons(kHeadquartersStatusIconSets);
     show_status_panel();
     const int32_t n = g_new_fax_count, c = count_faxes();
     build_fax_tray(n, c);
     if (redraw == 0 || g_quit_requested) return;
 
-    if (g_sub_screen_open) fade_out_palette(kFadeStep);
+    if (g_sub_screen_open) fade_out_palette(kScreenFadeStep);
     g_game_link.status_panel_shown = 1;
     reset_mouse_state();
     load_picture(g_work_buffer, kMainResourceFile, rsc::headquarters_hub_picture);
@@ -275,7 +274,7 @@ void leave_headquarters_hub(int32_t fade_a, int32_t fade_b) {
     free_element_frames(g_font_b, kFixedFontGlyphs);
     free_all_screen_element_frames();
     hide_status_panel();
-    if (fade_a || fade_b) fade_out_palette(kFadeStep);
+    if (fade_a || fade_b) fade_out_palette(kScreenFadeStep);
 }
 
 void on_headquarters_hub_icon(ScreenElement* /*element*/, int32_t id) {
@@ -354,13 +353,13 @@ void run_headquarters_hub(int32_t element_count) {
     }
     if (g_goto_screen == 0 && g_rule_notice != kRuleNoticeForced) {
         redraw_mouse_cursor();
-        fade_in_palette(kFadeStep);
+        fade_in_palette(kScreenFadeStep);
     }
     finish_hub_turn_start();
     trace_hub_entry("headquarters");
     g_timer_paused = 0;
 
-    const HubDispatch hub = {kRoutes, kRouteCount, kAtHeadquarters, &g_hq_hub_done, &g_hq_leave, nullptr,
+    const HubDispatch hub = {kHeadquartersRoutes, kHeadquartersRouteCount, kAtHeadquarters, &g_hq_hub_done, &g_hq_leave, nullptr,
                              headquarters_follow_on};
     while (!g_hq_hub_done && !g_quit_requested && !plat::quit_requested()) {
         if (!begin_hub_frame(0, kHeadquartersHubZoneCount, kStateHeadquarters, &g_hq_hub_done, &g_hq_leave,

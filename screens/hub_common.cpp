@@ -18,6 +18,7 @@
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
 #include "engine/fades.h"
+#include "engine/global_sprites.h"
 #include "engine/video.h"
 #include "engine/timer.h"
 #include "engine/waits.h"
@@ -47,7 +48,6 @@ namespace {
 
 constexpr int32_t kLongPressTicks = 75;
 constexpr int32_t kTurnCardFilm = 999;
-constexpr int32_t kTurnBarY = 458;
 constexpr int32_t kRaceDayFinalHours = 15;
 constexpr int32_t kBarClickSample = 10;
 constexpr int32_t kBarClickRate = 22222;
@@ -254,14 +254,13 @@ void trace_hub_entry(const char* name) {
 }
 
 void finish_hub_build(uint32_t palette) {
-    constexpr int32_t kFadeStep = 6;
     draw_lit_status_icons();
     present_screen();
     redraw_mouse_cursor();
     if (g_sub_screen_open) {
         g_sub_screen_open = 0;
         load_palette(g_current_palette, kMainResourceFile, palette);
-        fade_in_palette(kFadeStep);
+        fade_in_palette(kScreenFadeStep);
     }
 }
 

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int32_t kFadeStep = 6;
 
 void leave_hub(HubSide side, int32_t fade_a, int32_t fade_b) {
     if (side == HubSide::headquarters) leave_headquarters_hub(fade_a, fade_b);
@@ -102,7 +101,7 @@ int32_t run_hub_screen(const HubScreenSpec& s, uint32_t picture, int32_t code) {
     s.build(picture, s.element_count);
     if (!g_sub_screen_open) {
         load_palette(g_current_palette, kMainResourceFile, s.palette ? s.palette : rsc::common_office_palette);
-        fade_in_palette(kFadeStep);
+        fade_in_palette(kScreenFadeStep);
         g_sub_screen_open = 1;
     }
     g_timer_paused = 0;
@@ -126,7 +125,7 @@ int32_t run_offer_screen(const HubScreenSpec& s, uint32_t picture, int32_t code)
     g_timer_paused = 1;
     s.build(picture, s.element_count);
     load_palette(g_current_palette, kMainResourceFile, s.palette ? s.palette : rsc::offer_screens_palette);
-    fade_in_palette(kFadeStep);
+    fade_in_palette(kScreenFadeStep);
     g_timer_paused = 0;
     run_frames(s, code, true);
     g_timer_paused = 1;

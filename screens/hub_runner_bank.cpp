@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int32_t kFadeStep = 6;
 // The two displays of the bank that follow the credit panel every frame.
 constexpr int32_t kBankDisplays[2] = {74, 75};
 
@@ -69,7 +68,7 @@ int32_t run_bank_hub_screen(const HubScreenSpec& s, uint32_t picture, int32_t co
     g_timer_paused = 1;
     s.build(picture, s.element_count);
     load_palette(g_current_palette, kMainResourceFile, s.palette ? s.palette : rsc::bank_palette);
-    fade_in_palette(kFadeStep);
+    fade_in_palette(kScreenFadeStep);
     g_timer_paused = 0;
     const int32_t* hub_done = g_active_leave_flag;
     while (!g_screen_done && !g_quit_requested && !plat::quit_requested() && !(hub_done && *hub_done)) {

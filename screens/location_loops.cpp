@@ -35,7 +35,7 @@
 namespace {
 
 constexpr int32_t kNavButtons = kSiteNavButtons;
-constexpr int32_t kNavElements = kSiteNavElements;
+constexpr int32_t kLocationNavElements = kSiteNavElements;
 constexpr int32_t kNavButtonY = kSiteNavButtonY;
 constexpr int32_t kNavClickSample = 10;
 constexpr int32_t kNavClickRate = 22222;
@@ -155,7 +155,7 @@ void dispatch_telemetry(ScreenElement* element) {
 void build_site_nav_bar() {
     clear_all_element_dirty_flags();
     g_timer_paused = 1;
-    for (int32_t z = 1; z <= kNavElements; ++z) {
+    for (int32_t z = 1; z <= kLocationNavElements; ++z) {
         const SiteNavZone& n = kNavZones[z];
         set_location_hotspot_rect(z, "site navigation", n.x1, n.y1, n.x2, n.y2, 1);
     }
@@ -209,7 +209,7 @@ void select_site_nav_button(ScreenElement* /*element*/, int32_t id) {
         set_element_frame(g_global_elements[id], 2);
         return;
     }
-    if (id < 1 || id > kNavElements) return;
+    if (id < 1 || id > kLocationNavElements) return;
     if (current != 0) set_element_frame(g_global_elements[current], 1);
     g_site_screen = kNavZones[id].sub_screen;
     if (g_active_leave_flag) *g_active_leave_flag = 1;
@@ -233,8 +233,8 @@ void dispatch_headquarters_command(ScreenElement* element, int32_t screen_id) {
 
 void run_development_site() {
     g_game_link.on_click = dispatch_site_command;
-    g_global_element_count = kNavElements;
-    g_location_hotspot_count = kNavElements;
+    g_global_element_count = kLocationNavElements;
+    g_location_hotspot_count = kLocationNavElements;
     g_location_mode = kAtDevelopmentSite;
     const RunningHub hub(build_development_hub, leave_development_hub);
     g_telemetry_fresh_entry = 1;
@@ -260,7 +260,7 @@ void run_development_site() {
     free_site_nav_bar();
     g_global_element_count = 0;
     g_location_hotspot_count = 0;
-    set_location_hotspots_active(0, 1, kNavElements);
+    set_location_hotspots_active(0, 1, kLocationNavElements);
 }
 
 void run_headquarters() {

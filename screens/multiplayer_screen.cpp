@@ -24,7 +24,7 @@
 namespace {
 
 constexpr int32_t kMultiplayerAction = 2000;
-constexpr int32_t kZones = 14;
+constexpr int32_t kMultiplayerZones = 14;
 enum MultiplayerElement : int32_t {
     kMultiplayerCorner = 1,
     kMultiplayerTitle,
@@ -46,17 +46,16 @@ enum MultiplayerZone : int32_t {
 };
 constexpr int32_t kCardX[kMaxPlayers + 1][kMaxPlayers] = {
     {0}, {221}, {221, 332}, {165, 276, 387}, {110, 221, 332, 443}};
-const uint32_t kRowSprites[kMultiplayerSettings] = {rsc::multiplayer_row_1, rsc::multiplayer_row_2,
+const uint32_t kMultiplayerRowSprites[kMultiplayerSettings] = {rsc::multiplayer_row_1, rsc::multiplayer_row_2,
                                                     rsc::multiplayer_row_3, rsc::multiplayer_row_4};
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-int32_t row_y(int32_t k) { return kSettingRowY + kSetupRowPitch * (k - 1); }
-int32_t side(int32_t k) { return k % 2 == 1 ? -1 : 1; }
+int32_t multiplayer_row_y(int32_t k) { return kSettingRowY + kSetupRowPitch * (k - 1); }
+int32_t multiplayer_side(int32_t k) { return k % 2 == 1 ? -1 : 1; }
 
-void set_frame(int32_t index, int32_t frame) {
-    if (el(index).frame == frame) return;
-    el(index).frame = frame;
-    el(index).dirty = 1;
+void multiplayer_set_frame(int32_t index, int32_t frame) {
+    if (screen_el(index).frame == frame) return;
+    screen_el(index).frame = frame;
+    screen_el(index).dirty = 1;
 }
 
 void slide_display(int32_t k, bool in) {
@@ -66,9 +65,9 @@ void slide_display(int32_t k, bool in) {
 }
 
 void show_setting(int32_t k, bool on) {
-    set_frame(kMultiplayerFirstRow + k - 1, on ? 3 : 1);
-    set_frame(kMultiplayerFirstTrack + k - 1, on ? 1 : 0);
-    set_frame(kMultiplayerFirstKnob + k - 1, on ? 1 : 0);
+    multiplayer_set_frame(kMultiplayerFirstRow + k - 1, on ? 3 : 1);
+    multiplayer_set_frame(kMultiplayerFirstTrack + k - 1, on ? 1 : 0);
+    multiplayer_set_frame(kMultiplayerFirstKnob + k - 1, on ? 1 : 0);
     set_hotspots_active(on ? 1 : 0, kMultiplayerFirstKnobZone + k - 1, kMultiplayerFirstKnobZone + k - 1);
 }
 
@@ -88,14 +87,14 @@ void build_multiplayer_settings_screen(int32_t back_allowed, int32_t mode) {
     load_slider_digits();
     for (int32_t k = 1; k <= kMultiplayerSettings; ++k) {
         SliderSetting& s = g_multiplayer_settings[k];
-        load_menu_piece(kMultiplayerFirstRow + k - 1, kMainResourceFile, kRowSprites[k - 1], kEntryX + side(k) * away,
-                        row_y(k));
-        set_hotspot_rect(k, kSettingRowLabels[k], kEntryX, row_y(k), kEntryX + kEntryWidth, row_y(k) + kEntryHeight, 1);
+        load_menu_piece(kMultiplayerFirstRow + k - 1, kMainResourceFile, kMultiplayerRowSprites[k - 1], kEntryX + multiplayer_side(k) * away,
+                        multiplayer_row_y(k));
+        set_hotspot_rect(k, kSettingRowLabels[k], kEntryX, multiplayer_row_y(k), kEntryX + kEntryWidth, multiplayer_row_y(k) + kEntryHeight, 1);
         const int32_t track_y = kSettingTrackY + kSetupRowPitch * (k - 1);
         load_menu_piece(kMultiplayerFirstTrack + k - 1, kMainResourceFile, rsc::slider_track, kSettingTrackX, track_y);
         load_menu_piece(kMultiplayerFirstKnob + k - 1, kMainResourceFile, rsc::slider_knob, kSettingTrackX,
                         track_y - kSliderKnobRise);
-        ScreenElement& v = el(kMultiplayerFirstValue + k - 1);
+        ScreenElement& v = screen_el(kMultiplayerFirstValue + k - 1);
         load_menu_piece(kMultiplayerFirstValue + k - 1, kMainResourceFile, rsc::slider_value_display,
                         kSettingValueX + away, kSettingValueY + kSetupRowPitch * (k - 1));
         release_element_frame(v, 1);
@@ -104,8 +103,8 @@ void build_multiplayer_settings_screen(int32_t back_allowed, int32_t mode) {
         allocate_element_frame(v, 1, kSliderValueWidth * kSliderValueHeight);
         place_element_clipped(v, v.x, v.y, 1, 0);
         if (k == 2 && s.maximum > 0) s.knob_offset = s.value * kSliderTravel / s.maximum;
-        set_up_slider(el(kMultiplayerFirstKnob + k - 1), kMultiplayerFirstKnobZone + k - 1,
-                      el(kMultiplayerFirstTrack + k - 1), v, s, s.maximum);
+        set_up_slider(screen_el(kMultiplayerFirstKnob + k - 1), kMultiplayerFirstKnobZone + k - 1,
+                      screen_el(kMultiplayerFirstTrack + k - 1), v, s, s.maximum);
         show_setting(k, s.enabled != 0);
     }
     const int32_t players = g_player_count_setting.value >= 1 && g_player_count_setting.value <= kMaxPlayers
@@ -119,7 +118,7 @@ void build_multiplayer_settings_screen(int32_t back_allowed, int32_t mode) {
         const int32_t x = used ? kCardX[players][p - 1] : 0;
         if (used) {
             load_menu_piece(index, kMainResourceFile, rsc::multiplayer_player_card, x, kPlayerCardsY + away);
-            ScreenElement& card = el(index);
+            ScreenElement& card = screen_el(index);
             // The emblem of the player's team in every frame.
             for (int32_t f = 1; f <= card.frame_count && f <= kMaxElementFrames; ++f) {
                 ScreenElement one = card;
@@ -145,7 +144,7 @@ void build_multiplayer_settings_screen(int32_t back_allowed, int32_t mode) {
     PieceSlide rows[kMultiplayerSettings + kMaxPlayers];
     int32_t n = 0;
     for (int32_t k = 1; k <= kMultiplayerSettings; ++k)
-        rows[n++] = {kMultiplayerFirstRow + k - 1, kEntryX, row_y(k), -side(k), 2 * (k - 1)};
+        rows[n++] = {kMultiplayerFirstRow + k - 1, kEntryX, multiplayer_row_y(k), -multiplayer_side(k), 2 * (k - 1)};
     for (int32_t p = 1; p <= players; ++p)
         rows[n++] = {kMultiplayerFirstCard + p - 1, kCardX[players][p - 1], kPlayerCardsY, -1, 2 * (p - 1)};
     run_slide_group(rows, n);
@@ -163,19 +162,19 @@ void close_multiplayer_settings_screen() {
     PieceSlide rows[kMultiplayerSettings * 3 + kMaxPlayers];
     int32_t n = 0;
     for (int32_t k = 1; k <= kMultiplayerSettings; ++k) {
-        set_frame(kMultiplayerFirstTrack + k - 1, 0);
-        set_frame(kMultiplayerFirstKnob + k - 1, 0);
-        rows[n++] = {kMultiplayerFirstRow + k - 1, kEntryX + side(k) * away, row_y(k), side(k), 2 * (k - 1)};
+        multiplayer_set_frame(kMultiplayerFirstTrack + k - 1, 0);
+        multiplayer_set_frame(kMultiplayerFirstKnob + k - 1, 0);
+        rows[n++] = {kMultiplayerFirstRow + k - 1, kEntryX + multiplayer_side(k) * away, multiplayer_row_y(k), multiplayer_side(k), 2 * (k - 1)};
     }
     for (int32_t p = 1; p <= kMaxPlayers; ++p)
-        if (el(kMultiplayerFirstCard + p - 1).frame_count > 0)
-            rows[n++] = {kMultiplayerFirstCard + p - 1, el(kMultiplayerFirstCard + p - 1).x, kPlayerCardsY + away, 1,
+        if (screen_el(kMultiplayerFirstCard + p - 1).frame_count > 0)
+            rows[n++] = {kMultiplayerFirstCard + p - 1, screen_el(kMultiplayerFirstCard + p - 1).x, kPlayerCardsY + away, 1,
                          0};
     run_slide_group(rows, n);
     const PieceSlide rest[5] = {{kMultiplayerCorner, kCornerPlateX + away, kCornerPlateY, 1, 0},
                                 {kMultiplayerTitle, kMenuTitleX, kMenuTitleY - away, -1, 0},
                                 {kMultiplayerLabelPlate, kLabelPlateX - away, kLabelPlateY, -1, 0},
-                                {kMultiplayerConfirm, kConfirmX, el(kMultiplayerConfirm).y + away, 1, 0},
+                                {kMultiplayerConfirm, kConfirmX, screen_el(kMultiplayerConfirm).y + away, 1, 0},
                                 {kMultiplayerBack, kBackX - away, kBackY, -1, 0}};
     run_slide_group(rest, 5);
     free_slider_digits();
@@ -197,36 +196,36 @@ int32_t run_multiplayer_settings_screen(int32_t back_allowed, int32_t mode) {
     const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
         std::optional<int32_t> answer;
         if (back_allowed && ((pressed && hit == kMultiplayerBackZone) || g_right_pressed)) {
-            set_frame(kMultiplayerBack, 2);
+            multiplayer_set_frame(kMultiplayerBack, 2);
             slide_displays_out();
             answer = -1;
         } else if (hit == kMultiplayerConfirmZone) {
-            set_frame(kMultiplayerConfirm, 2);
+            multiplayer_set_frame(kMultiplayerConfirm, 2);
             if (pressed && confirm_up) {
                 slide_displays_out();
                 answer = 0;
             }
-        } else if (el(kMultiplayerConfirm).frame != 1 && confirm_up) {
+        } else if (screen_el(kMultiplayerConfirm).frame != 1 && confirm_up) {
             drop_confirm_button(kMultiplayerConfirm, kMultiplayerConfirmZone);
             confirm_up = false;
         }
         for (int32_t p = 1; p <= kMaxPlayers; ++p) {
             const int32_t t = player_team(p);
-            if (t == 0 || el(kMultiplayerFirstCard + p - 1).frame_count == 0) continue;
+            if (t == 0 || screen_el(kMultiplayerFirstCard + p - 1).frame_count == 0) continue;
             if (pressed && hit == kMultiplayerFirstCardZone + p - 1)
                 g_team_class[t] = g_team_class[t] + 3 > 7 ? 1 : g_team_class[t] + 3;
-            set_frame(kMultiplayerFirstCard + p - 1,
+            multiplayer_set_frame(kMultiplayerFirstCard + p - 1,
                       g_team_class[t] + (hit == kMultiplayerFirstCardZone + p - 1 ? 1 : 0));
         }
         if (pressed && hit >= kMultiplayerFirstKnobZone && hit < kMultiplayerFirstKnobZone + kMultiplayerSettings) {
             const int32_t k = hit - kMultiplayerFirstKnobZone + 1;
-            drag_slider_knob(hit, el(kMultiplayerFirstKnob + k - 1), g_multiplayer_settings[k],
-                             el(kMultiplayerFirstValue + k - 1), kMultiplayerElements);
+            drag_slider_knob(hit, screen_el(kMultiplayerFirstKnob + k - 1), g_multiplayer_settings[k],
+                             screen_el(kMultiplayerFirstValue + k - 1), kMultiplayerElements);
         }
         const int32_t row = hit >= 1 && hit <= kMultiplayerSettings ? hit : 0;
         if (row != hovered) {
             if (hovered != 0 && !g_multiplayer_settings[hovered].enabled)
-                set_frame(kMultiplayerFirstRow + hovered - 1, 1);
+                multiplayer_set_frame(kMultiplayerFirstRow + hovered - 1, 1);
             hovered = row;
         }
         if (row != 0 && pressed) {
@@ -235,7 +234,7 @@ int32_t run_multiplayer_settings_screen(int32_t back_allowed, int32_t mode) {
             show_setting(row, s.enabled != 0);
             slide_display(row, s.enabled != 0);
         } else if (row != 0 && !g_multiplayer_settings[row].enabled) {
-            set_frame(kMultiplayerFirstRow + row - 1, 2);
+            multiplayer_set_frame(kMultiplayerFirstRow + row - 1, 2);
         }
         return answer;
     };
@@ -245,7 +244,7 @@ int32_t run_multiplayer_settings_screen(int32_t back_allowed, int32_t mode) {
             confirm_up = true;
         }
     };
-    const int32_t result = run_menu_screen({kZones, kMultiplayerElements, kMultiplayerAction, 0}, step, after);
+    const int32_t result = run_menu_screen({kMultiplayerZones, kMultiplayerElements, kMultiplayerAction, 0}, step, after);
     plat::trace("multiplayer-screen", "%d", result);
     close_multiplayer_settings_screen();
     return result;

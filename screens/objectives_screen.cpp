@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int32_t kObjectivesAction = 2003;
-constexpr int32_t kZones = 20;
+constexpr int32_t kObjectivesZones = 20;
 constexpr int kRows = 6;
 constexpr int kTracks = 5;
 enum ObjectivesElement : int32_t {
@@ -59,24 +59,23 @@ constexpr bool kCountRecord[10] = {false, false, false, false, false, false, tru
 // Records shown with row k (2..6).
 constexpr int32_t kRowRecords[7][2] = {{0, 0}, {0, 0}, {2, 0}, {3, 8}, {4, 9}, {5, 0}, {6, 7}};
 
-const uint32_t kRowSprites[kRows] = {rsc::objectives_row_1, rsc::objectives_row_2, rsc::objectives_row_3,
+const uint32_t kObjectivesRowSprites[kRows] = {rsc::objectives_row_1, rsc::objectives_row_2, rsc::objectives_row_3,
                                      rsc::objectives_row_4, rsc::objectives_row_5, rsc::objectives_row_6};
 
 bool g_badge_shown = false;
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 SliderSetting& rec(int32_t r) { return g_objective_settings[r]; }
-int32_t row_y(int32_t k) { return kObjectiveRowY + kSetupRowPitch * (k - 1); }
+int32_t objectives_row_y(int32_t k) { return kObjectiveRowY + kSetupRowPitch * (k - 1); }
 int32_t value_y(int32_t k) { return 151 + kSetupRowPitch * (k - 2); }
 int32_t plate_index(int32_t k) {
     return k == 3 ? kObjectivesFirstPlate : k == 4 ? kObjectivesFirstPlate + 1 : k == 6 ? kObjectivesFirstPlate + 2 : 0;
 }
-int32_t side(int32_t k) { return k % 2 == 1 ? -1 : 1; }
+int32_t objectives_side(int32_t k) { return k % 2 == 1 ? -1 : 1; }
 
-void set_frame(int32_t index, int32_t frame) {
-    if (el(index).frame == frame) return;
-    el(index).frame = frame;
-    el(index).dirty = 1;
+void objectives_set_frame(int32_t index, int32_t frame) {
+    if (screen_el(index).frame == frame) return;
+    screen_el(index).frame = frame;
+    screen_el(index).dirty = 1;
 }
 
 int32_t knob_x(int32_t r) { return kObjectiveTrackX + rec(r).knob_offset; }
@@ -86,7 +85,7 @@ int32_t knob_y(int32_t r) {
 }
 
 void place_knob(int32_t r) {
-    ScreenElement& k = el(kObjectivesFirstKnob + r - 2);
+    ScreenElement& k = screen_el(kObjectivesFirstKnob + r - 2);
     move_element_clipped(k, knob_x(r), knob_y(r));
     const int32_t zone = kObjectivesFirstKnobZone + r - 2;
     g_screen_hotspots[zone].x1 = knob_x(r);
@@ -103,18 +102,18 @@ void render_row_value(int32_t k) {
     else if (k == 4) std::snprintf(shown.text, sizeof shown.text, "%1dx%1d.", rec(9).value, rec(4).value);
     else if (k == 6) std::snprintf(shown.text, sizeof shown.text, "%1dx%1d.", rec(6).value, rec(7).value);
     else std::snprintf(shown.text, sizeof shown.text, "%1d", shown.value);
-    render_slider_value(shown, el(kObjectivesFirstValue + k - 2));
+    render_slider_value(shown, screen_el(kObjectivesFirstValue + k - 2));
 }
 
 void update_tracks() {
     bool shown[kTracks] = {};
     for (int32_t r = 2; r <= 9; ++r)
         if (rec(r).enabled) shown[kRecordTrack[r]] = true;
-    for (int32_t t = 0; t < kTracks; ++t) set_frame(kObjectivesFirstTrack + t, shown[t] ? 1 : 0);
+    for (int32_t t = 0; t < kTracks; ++t) objectives_set_frame(kObjectivesFirstTrack + t, shown[t] ? 1 : 0);
 }
 
 void show_record_slider(int32_t r, bool shown) {
-    set_frame(kObjectivesFirstKnob + r - 2, shown ? (kCountRecord[r] ? 2 : 1) : 0);
+    objectives_set_frame(kObjectivesFirstKnob + r - 2, shown ? (kCountRecord[r] ? 2 : 1) : 0);
     if (shown) place_knob(r);
     set_hotspots_active(shown ? 1 : 0, kObjectivesFirstKnobZone + r - 2, kObjectivesFirstKnobZone + r - 2);
 }
@@ -126,7 +125,7 @@ void slide_row_display(int32_t k, bool in) {
     s[n++] = {kObjectivesFirstValue + k - 2, in ? kObjectiveValueX : kObjectiveValueX + g_slide_distance, value_y(k),
               in ? -1 : 1, 0};
     if (const int32_t p = plate_index(k))
-        s[n++] = {p, in ? kObjectivePlateX : kObjectivePlateX - g_slide_distance, row_y(k), in ? 1 : -1, 0};
+        s[n++] = {p, in ? kObjectivePlateX : kObjectivePlateX - g_slide_distance, objectives_row_y(k), in ? 1 : -1, 0};
     if (in) render_row_value(k);
     run_slide_group(s, n);
 }
@@ -156,7 +155,7 @@ void update_mode_badge() {
     const bool want = has_several_objectives() != 0;
     if (want == g_badge_shown) return;
     g_badge_shown = want;
-    set_frame(kObjectivesBadge, g_mission[0] == kMissionAll ? 1 : 3);
+    objectives_set_frame(kObjectivesBadge, g_mission[0] == kMissionAll ? 1 : 3);
     run_element_slide(kObjectivesBadge, want ? kBadgeX : kBadgeOffX, kBadgeY, want ? -kBadgeStep : kBadgeStep);
     set_hotspots_active(want ? 1 : 0, kObjectivesBadgeZone, kObjectivesBadgeZone);
 }
@@ -164,23 +163,23 @@ void update_mode_badge() {
 void press_row(int32_t k) {
     if (rec(k).enabled) {
         set_record(k, 0);
-        set_frame(kObjectivesFirstRow + k - 1, 2);
+        objectives_set_frame(kObjectivesFirstRow + k - 1, 2);
         if (k >= 2) show_row_sliders(k, false);
         if (k == 2) replace_count_knobs();
         if (has_no_objective()) {
             rec(1).enabled = 1;
-            set_frame(kObjectivesFirstRow, 3);
+            objectives_set_frame(kObjectivesFirstRow, 3);
         }
         slide_row_display(k, false);
     } else {
         set_record(k, 1);
-        set_frame(kObjectivesFirstRow + k - 1, 3);
+        objectives_set_frame(kObjectivesFirstRow + k - 1, 3);
         if (k == 1) {
             for (int32_t j = 2; j <= kRows; ++j) {
                 const bool was_on = rec(kRowRecords[j][0]).enabled != 0;
                 set_record(j, 0);
                 show_row_sliders(j, false);
-                set_frame(kObjectivesFirstRow + j - 1, 1);
+                objectives_set_frame(kObjectivesFirstRow + j - 1, 1);
                 if (was_on) slide_row_display(j, false);
             }
             rec(8).enabled = rec(9).enabled = rec(7).enabled = 0;
@@ -190,7 +189,7 @@ void press_row(int32_t k) {
             if (k == 2) replace_count_knobs();
             if (rec(1).enabled) {
                 rec(1).enabled = 0;
-                set_frame(kObjectivesFirstRow, 1);
+                objectives_set_frame(kObjectivesFirstRow, 1);
             }
             slide_row_display(k, true);
         }
@@ -200,7 +199,7 @@ void press_row(int32_t k) {
 
 // The objectives' own slider: x 122..518, value = max / 396 x (x - 122) + 1.
 void drag_objective_knob(int32_t r) {
-    ScreenElement& knob = el(kObjectivesFirstKnob + r - 2);
+    ScreenElement& knob = screen_el(kObjectivesFirstKnob + r - 2);
     const int32_t grab = g_hit_x - knob.x;
     SliderSetting& s = rec(r);
     while (g_left_held && !plat::quit_requested()) {
@@ -231,7 +230,7 @@ void drag_objective_knob(int32_t r) {
 
 void hide_all_sliders() {
     for (int32_t r = 2; r <= 9; ++r) show_record_slider(r, false);
-    for (int32_t t = 0; t < kTracks; ++t) set_frame(kObjectivesFirstTrack + t, 0);
+    for (int32_t t = 0; t < kTracks; ++t) objectives_set_frame(kObjectivesFirstTrack + t, 0);
     render_screen_elements(kObjectivesElements);
     for (int32_t k = 2; k <= kRows; ++k)
         if (rec(kRowRecords[k][0]).enabled) slide_row_display(k, false);
@@ -245,10 +244,10 @@ void build_objectives_screen() {
     load_menu_piece(kObjectivesBadge, kMainResourceFile, rsc::objectives_mode_badge, kBadgeOffX, kBadgeY);
     set_hotspots_active(0, 1, kScreenHotspotMax);
     for (int32_t k = 1; k <= kRows; ++k) {
-        load_menu_piece(kObjectivesFirstRow + k - 1, kMainResourceFile, kRowSprites[k - 1], kEntryX + side(k) * away,
-                        row_y(k));
-        el(kObjectivesFirstRow + k - 1).frame = rec(kRowRecords[k][0] == 0 ? 1 : kRowRecords[k][0]).enabled ? 3 : 1;
-        set_hotspot_rect(k, kObjectiveRowLabels[k], kEntryX, row_y(k), kEntryX + kEntryWidth, row_y(k) + kEntryHeight, 1);
+        load_menu_piece(kObjectivesFirstRow + k - 1, kMainResourceFile, kObjectivesRowSprites[k - 1], kEntryX + objectives_side(k) * away,
+                        objectives_row_y(k));
+        screen_el(kObjectivesFirstRow + k - 1).frame = rec(kRowRecords[k][0] == 0 ? 1 : kRowRecords[k][0]).enabled ? 3 : 1;
+        set_hotspot_rect(k, kObjectiveRowLabels[k], kEntryX, objectives_row_y(k), kEntryX + kEntryWidth, objectives_row_y(k) + kEntryHeight, 1);
     }
     load_menu_piece(kObjectivesConfirm, kMainResourceFile, rsc::confirm_button, kConfirmX, kConfirmY + away);
     load_menu_piece(kObjectivesBack, kMainResourceFile, rsc::back_button, kBackX - away, kBackY);
@@ -256,17 +255,17 @@ void build_objectives_screen() {
     set_hotspot_rect(kObjectivesBackZone, "back", kBackX, kBackY, kBackX2, kBackY2, 1);
     for (int32_t t = 0; t < kTracks; ++t) {
         load_menu_piece(kObjectivesFirstTrack + t, kMainResourceFile, rsc::slider_track, kObjectiveTrackX, kTrackY[t]);
-        el(kObjectivesFirstTrack + t).frame = 0;
+        screen_el(kObjectivesFirstTrack + t).frame = 0;
     }
     for (int32_t r = 2; r <= 9; ++r) {
         load_menu_piece(kObjectivesFirstKnob + r - 2, kMainResourceFile, rsc::slider_knob, knob_x(r), knob_y(r));
-        el(kObjectivesFirstKnob + r - 2).frame = 0;
+        screen_el(kObjectivesFirstKnob + r - 2).frame = 0;
         set_hotspot_rect(kObjectivesFirstKnobZone + r - 2, "slider knob", knob_x(r), knob_y(r),
                          knob_x(r) + kSliderKnobWidth - 1, knob_y(r) + kSliderKnobHeight - 1, 0);
     }
     load_slider_digits();
     for (int32_t k = 2; k <= kRows; ++k) {
-        ScreenElement& v = el(kObjectivesFirstValue + k - 2);
+        ScreenElement& v = screen_el(kObjectivesFirstValue + k - 2);
         load_menu_piece(kObjectivesFirstValue + k - 2, kMainResourceFile, rsc::slider_value_display,
                         kObjectiveValueX + away, value_y(k));
         release_element_frame(v, 1);
@@ -276,7 +275,7 @@ void build_objectives_screen() {
         place_element_clipped(v, v.x, v.y, 1, 0);
         render_row_value(k);
         if (const int32_t p = plate_index(k))
-            load_menu_piece(p, kMainResourceFile, rsc::objectives_count_plate, kObjectivePlateX - away, row_y(k));
+            load_menu_piece(p, kMainResourceFile, rsc::objectives_count_plate, kObjectivePlateX - away, objectives_row_y(k));
     }
     set_hotspot_rect(kObjectivesBadgeZone, "mode", kBadgeX, kBadgeY, kBadgeX + kBadgeWidth - 1,
                      kBadgeY + kBadgeHeight - 1, 0);
@@ -288,7 +287,7 @@ void build_objectives_screen() {
     update_mode_badge();
     PieceSlide rows[kRows];
     for (int32_t k = 1; k <= kRows; ++k)
-        rows[k - 1] = {kObjectivesFirstRow + k - 1, kEntryX, row_y(k), -side(k), 2 * (k - 1)};
+        rows[k - 1] = {kObjectivesFirstRow + k - 1, kEntryX, objectives_row_y(k), -objectives_side(k), 2 * (k - 1)};
     run_slide_group(rows, kRows);
     const PieceSlide buttons[2] = {{kObjectivesConfirm, kConfirmX, kConfirmY, -1, 0},
                                    {kObjectivesBack, kBackX, kBackY, 1, 0}};
@@ -303,11 +302,11 @@ void build_objectives_screen() {
 
 void close_objectives_screen() {
     const int32_t away = g_slide_distance;
-    const PieceSlide confirm_out = {kObjectivesConfirm, kConfirmX, el(kObjectivesConfirm).y + away, 1, 0};
+    const PieceSlide confirm_out = {kObjectivesConfirm, kConfirmX, screen_el(kObjectivesConfirm).y + away, 1, 0};
     run_slide_group(&confirm_out, 1);
     PieceSlide rows[kRows];
     for (int32_t k = 1; k <= kRows; ++k)
-        rows[k - 1] = {kObjectivesFirstRow + k - 1, kEntryX + side(k) * away, row_y(k), side(k), 2 * (k - 1)};
+        rows[k - 1] = {kObjectivesFirstRow + k - 1, kEntryX + objectives_side(k) * away, objectives_row_y(k), objectives_side(k), 2 * (k - 1)};
     run_slide_group(rows, kRows);
     const PieceSlide rest[4] = {{kObjectivesCorner, kCornerPlateX + away, kCornerPlateY, 1, 0},
                                 {kObjectivesTitle, kMenuTitleX, kMenuTitleY - away, -1, 0},
@@ -330,24 +329,24 @@ int32_t run_objectives_screen() {
         const int32_t row = hit >= 1 && hit <= kRows ? hit : 0;
         const auto row_on = [](int32_t k) { return rec(k).enabled != 0; };
         if (row != hovered) {
-            if (hovered != 0 && !row_on(hovered)) set_frame(kObjectivesFirstRow + hovered - 1, 1);
+            if (hovered != 0 && !row_on(hovered)) objectives_set_frame(kObjectivesFirstRow + hovered - 1, 1);
             hovered = row;
         }
         if (row != 0 && pressed) press_row(row);
-        else if (row != 0 && !row_on(row)) set_frame(kObjectivesFirstRow + row - 1, 2);
+        else if (row != 0 && !row_on(row)) objectives_set_frame(kObjectivesFirstRow + row - 1, 2);
         if (pressed && hit >= kObjectivesFirstKnobZone && hit < kObjectivesFirstKnobZone + 8)
             drag_objective_knob(hit - kObjectivesFirstKnobZone + 2);
         if (g_badge_shown) {
             if (pressed && hit == kObjectivesBadgeZone) g_mission[0] = 1 - g_mission[0];
-            set_frame(kObjectivesBadge, (g_mission[0] == kMissionAll ? 1 : 3) + (hit == kObjectivesBadgeZone ? 1 : 0));
+            objectives_set_frame(kObjectivesBadge, (g_mission[0] == kMissionAll ? 1 : 3) + (hit == kObjectivesBadgeZone ? 1 : 0));
         }
-        ScreenElement& confirm = el(kObjectivesConfirm);
+        ScreenElement& confirm = screen_el(kObjectivesConfirm);
         if ((pressed && hit == kObjectivesBackZone) || g_right_pressed) {
-            set_frame(kObjectivesBack, 2);
+            objectives_set_frame(kObjectivesBack, 2);
             hide_all_sliders();
             answer = 1;
         } else if (hit == kObjectivesConfirmZone) {
-            set_frame(kObjectivesConfirm, 2);
+            objectives_set_frame(kObjectivesConfirm, 2);
             if (pressed && confirm_up) {
                 hide_all_sliders();
                 g_objectives_off = rec(1).enabled;
@@ -365,7 +364,7 @@ int32_t run_objectives_screen() {
             confirm_up = true;
         }
     };
-    const int32_t result = run_menu_screen({kZones, kObjectivesElements, kObjectivesAction, 1}, step, after);
+    const int32_t result = run_menu_screen({kObjectivesZones, kObjectivesElements, kObjectivesAction, 1}, step, after);
     plat::trace("objectives-screen", "%s, objectives %s", result == 0 ? "confirmed" : "back",
                 g_objectives_off ? "off" : "on");
     close_objectives_screen();

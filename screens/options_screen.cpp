@@ -53,7 +53,7 @@ int32_t g_options_mode = kOptionsSaveMode;
 
 namespace {
 
-namespace L = options_layout;
+namespace OL = options_layout;
 
 enum OptionsElement : int32_t {
     kOptionsQuit = 1,
@@ -103,12 +103,9 @@ enum OptionsZone : int32_t {
     kOptionsMissionsZone = 41,
 };
 
-constexpr int32_t kFadeStep = 6;
-constexpr int32_t kTextColour = 29;
+constexpr int32_t kOptionsTextColour = 29;
 constexpr int32_t kHeadingColour = 99;
 constexpr int32_t kLoadRequest = 100;
-
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
 int32_t switch_frame(int32_t on) { return on ? 2 : 1; }
 int32_t switch_state(const ScreenElement& e) { return e.frame == 2 ? 1 : 0; }
@@ -123,17 +120,17 @@ int32_t& setting_of_switch(int32_t element) {
     }
 }
 
-void set_hotspot(int32_t id, const L::Rect& r, int32_t active) {
+void options_set_hotspot(int32_t id, const OL::Rect& r, int32_t active) {
     set_hotspot_rect(id, "options", r.x1, r.y1, r.x2, r.y2, active);
 }
 
 // A switch's hotspot is its picture one pixel in.
-void set_switch_hotspot(int32_t id, const L::Switch& s, int32_t active) {
-    set_hotspot_rect(id, s.label, s.x + 1, s.y + 1, s.x + L::kToggleSize - 1, s.y + L::kToggleSize - 1, active);
+void set_switch_hotspot(int32_t id, const OL::Switch& s, int32_t active) {
+    set_hotspot_rect(id, s.label, s.x + 1, s.y + 1, s.x + OL::kToggleSize - 1, s.y + OL::kToggleSize - 1, active);
 }
 
-void place_switch(int32_t element, int32_t id, const L::Switch& s, int32_t on) {
-    ScreenElement& e = el(element);
+void place_switch(int32_t element, int32_t id, const OL::Switch& s, int32_t on) {
+    ScreenElement& e = screen_el(element);
     load_sprite_set(e, rsc::options_switch, 0);
     place_element(e, s.x, s.y, switch_frame(on), 1);
     make_toggle_button(e, id);
@@ -142,21 +139,21 @@ void place_switch(int32_t element, int32_t id, const L::Switch& s, int32_t on) {
 }
 
 void place_push_button(int32_t element, int32_t id, uint32_t sprites, int32_t x, int32_t y) {
-    ScreenElement& e = el(element);
+    ScreenElement& e = screen_el(element);
     load_sprite_set(e, sprites, 0);
     place_element(e, x, y, 1, 1);
     make_push_button(e, id);
 }
 
 void place_select_button(int32_t element, int32_t id, uint32_t sprites, int32_t x, int32_t y, int32_t latched) {
-    ScreenElement& e = el(element);
+    ScreenElement& e = screen_el(element);
     load_sprite_set(e, sprites, 0);
     place_element(e, x, y, 1, 1);
     make_select_button(e, id, latched);
 }
 
 void set_select_latched(int32_t element, int32_t latched) {
-    ScreenElement& e = el(element);
+    ScreenElement& e = screen_el(element);
     e.param[0] = latched;
     e.dirty = 1;
 }
@@ -171,9 +168,9 @@ void show_mode() {
 int32_t slot_state(int32_t slot) { return g_save_slots.state[slot]; }
 
 void show_slot(int32_t slot) {
-    ScreenElement& logo = el(kOptionsFirstLogo + slot - 1);
+    ScreenElement& logo = screen_el(kOptionsFirstLogo + slot - 1);
     set_element_frame(logo, slot_state(slot));
-    ScreenElement& name = el(kOptionsFirstName + slot - 1);
+    ScreenElement& name = screen_el(kOptionsFirstName + slot - 1);
     name.hidden = 0;
     set_element_text(name, slot_state(slot) == kSaveSlotEmpty ? "" : g_save_slots.name[slot]);
     name.dirty = 1;
@@ -205,8 +202,8 @@ void cancel_name_entry() {
 void open_name_entry(int32_t slot) {
     g_entry_cancelled = 0;
     g_entry_slot = slot;
-    const int32_t x = L::slot_logo_x(slot) + 37, y = L::slot_y(slot) + L::kSlotNameDy;
-    ScreenElement& name = el(kOptionsFirstName + slot - 1);
+    const int32_t x = OL::slot_logo_x(slot) + 37, y = OL::slot_y(slot) + OL::kSlotNameDy;
+    ScreenElement& name = screen_el(kOptionsFirstName + slot - 1);
     name.hidden = kHiddenNoMessages;
     g_edit_line_count = 1;
     const char* old = slot_state(slot) == kSaveSlotEmpty ? "" : g_save_slots.name[slot];
@@ -215,9 +212,9 @@ void open_name_entry(int32_t slot) {
     const size_t n = std::min(std::strlen(old), sizeof text - 1);
     std::memcpy(text, old, n);
     text[n] = 0;
-    open_one_line_entry(EditBox{x, y, x + L::kSlotNameWidth - 1, y + L::kSlotNameHeight - 1}, text,
+    open_one_line_entry(EditBox{x, y, x + OL::kSlotNameWidth - 1, y + OL::kSlotNameHeight - 1}, text,
                         kEntryOwnerSaveSlot, slot, restore_slot_after_entry);
-    set_element_frame(el(kOptionsFirstLogo + slot - 1), 2 * g_current_team);
+    set_element_frame(screen_el(kOptionsFirstLogo + slot - 1), 2 * g_current_team);
 }
 
 // Keys that never add a character.
@@ -234,7 +231,7 @@ bool is_editing_key(uint8_t key) {
 void save_slot(int32_t slot) {
     char name[kSaveNameChars + 1];
     std::snprintf(name, sizeof name, "%s", edit_line(1));
-    set_element_frame(el(kOptionsFirstLogo + slot - 1), 2 * g_current_team - 1);
+    set_element_frame(screen_el(kOptionsFirstLogo + slot - 1), 2 * g_current_team - 1);
     const int32_t saved = save_game(slot, name);
     plat::trace("options", "save slot %d \"%s\": %s", slot, name, saved ? "saved" : "not saved");
     // The slots show what the table holds now: a save that failed keeps the old slot.
@@ -248,11 +245,11 @@ void load_slot(int32_t slot) {
     plat::trace("options", "load slot %d: %s", slot, loaded ? "loaded" : "not loaded");
     load_save_slot_table();
     show_slot(slot);
-    set_element_date(el(kOptionsDate), g_date);
+    set_element_date(screen_el(kOptionsDate), g_date);
 }
 
-void show_switch_again(int32_t element, const L::Switch& s, int32_t on) {
-    if (el(element).frame != switch_frame(on)) place_element(el(element), s.x, s.y, switch_frame(on), 1);
+void show_switch_again(int32_t element, const OL::Switch& s, int32_t on) {
+    if (screen_el(element).frame != switch_frame(on)) place_element(screen_el(element), s.x, s.y, switch_frame(on), 1);
 }
 
 // Special step of the runner: the switches the keys changed behind the
@@ -260,13 +257,13 @@ void show_switch_again(int32_t element, const L::Switch& s, int32_t on) {
 void step_options_screen() {
     if (g_help_changed) {
         g_help_changed = 0;
-        if (g_entry_slot == 0) show_switch_again(kOptionsOnlineHelp, L::kOnlineHelp, g_config.online_help);
+        if (g_entry_slot == 0) show_switch_again(kOptionsOnlineHelp, OL::kOnlineHelp, g_config.online_help);
     }
     // F7 and F8 switch the sounds behind the screen's back.
-    show_switch_again(kOptionsSoundEffects, L::kSoundEffects, g_config.sound_effects);
-    show_switch_again(kOptionsRaceSound, L::kRaceSound, g_config.race_sound_effects);
+    show_switch_again(kOptionsSoundEffects, OL::kSoundEffects, g_config.sound_effects);
+    show_switch_again(kOptionsRaceSound, OL::kRaceSound, g_config.race_sound_effects);
     // The knob's place is the volume.
-    const int32_t volume = el(kOptionsVolumeKnob).x - L::kKnobLeft;
+    const int32_t volume = screen_el(kOptionsVolumeKnob).x - OL::kKnobLeft;
     if (volume != g_config.cd_volume && volume >= 0 && volume <= kCdVolumeMax) {
         g_config.cd_volume = volume;
         apply_cd_volume_setting(volume);
@@ -301,11 +298,11 @@ const HubScreenSpec kOptionsSpec = {
 };
 
 void draw_texts() {
-    for (const L::Switch* s : {&L::kCdMusic, &L::kSoundEffects, &L::kRaceSound, &L::kOnlineHelp,
-                               &L::kControlsVisible, &L::kMissions})
-        draw_text_coloured(kTextColour, s->label_x, s->label_y, 0, s->label, kStyleLeft, 0, 0);
-    draw_text_coloured(kHeadingColour, L::kQualityX, 46, 0, "Texture quality", kStyleLeft, 0, 0);
-    draw_text_coloured(kHeadingColour, L::kQualityX, 56, 0, "in race", kStyleLeft, 0, 0);
+    for (const OL::Switch* s : {&OL::kCdMusic, &OL::kSoundEffects, &OL::kRaceSound, &OL::kOnlineHelp,
+                               &OL::kControlsVisible, &OL::kMissions})
+        draw_text_coloured(kOptionsTextColour, s->label_x, s->label_y, 0, s->label, kStyleLeft, 0, 0);
+    draw_text_coloured(kHeadingColour, OL::kQualityX, 46, 0, "Texture quality", kStyleLeft, 0, 0);
+    draw_text_coloured(kHeadingColour, OL::kQualityX, 56, 0, "in race", kStyleLeft, 0, 0);
 }
 
 void ask_quit() {
@@ -337,7 +334,7 @@ void choose_quality(int32_t quality) {
 }
 
 void on_switch(int32_t element) {
-    const int32_t on = switch_state(el(element));
+    const int32_t on = switch_state(screen_el(element));
     setting_of_switch(element) = on;
     switch (element) {
     case kOptionsCdMusic:
@@ -362,7 +359,7 @@ void on_switch(int32_t element) {
 }
 
 void press_missions() {
-    ScreenElement& t = el(kOptionsMissions);
+    ScreenElement& t = screen_el(kOptionsMissions);
     if (t.frame != 2) return;
     redraw_all_dirty_elements(kOptionsElements);
     open_missions_box();
@@ -382,17 +379,17 @@ int32_t run_hub_options_screen(uint32_t picture, int32_t code) {
 void draw_options_player_buttons() {
     struct PlayerButton {
         int32_t element, id;
-        L::Rect rect;
+        OL::Rect rect;
         bool active;
     };
     const PlayerButton buttons[3] = {
-        {kOptionsAddPlayer, kOptionsAddPlayerZone, L::kAddPlayer, g_player_count < kMaxPlayers},
-        {kOptionsRemovePlayer, kOptionsRemovePlayerZone, L::kRemovePlayer, g_player_count > 1},
-        {kOptionsChangePlayers, kOptionsChangePlayersZone, L::kChangePlayers, g_player_count > 1},
+        {kOptionsAddPlayer, kOptionsAddPlayerZone, OL::kAddPlayer, g_player_count < kMaxPlayers},
+        {kOptionsRemovePlayer, kOptionsRemovePlayerZone, OL::kRemovePlayer, g_player_count > 1},
+        {kOptionsChangePlayers, kOptionsChangePlayersZone, OL::kChangePlayers, g_player_count > 1},
     };
     for (const PlayerButton& b : buttons) {
-        set_hotspot(b.id, b.rect, b.active ? 1 : 0);
-        ScreenElement& e = el(b.element);
+        options_set_hotspot(b.id, b.rect, b.active ? 1 : 0);
+        ScreenElement& e = screen_el(b.element);
         place_element(e, b.rect.x1, b.rect.y1, b.active ? 1 : 3, 1);
         if (b.active) make_push_button(e, b.id);
         else make_static_image(e);
@@ -404,75 +401,75 @@ void draw_options_screen(uint32_t picture, int32_t /*element_count*/) {
     g_game_link.status_panel_shown = 0;
     load_save_slot_table();
     set_hotspots_active(0, 1, kScreenHotspotMax);
-    set_hotspot(kOptionsQuitZone, L::kQuit, 1);
-    set_hotspot(kOptionsOkZone, L::kOk, 1);
-    set_hotspot(kOptionsLoadModeZone, L::kLoadMode, 1);
-    set_hotspot(kOptionsSaveModeZone, L::kSaveMode, 1);
+    options_set_hotspot(kOptionsQuitZone, OL::kQuit, 1);
+    options_set_hotspot(kOptionsOkZone, OL::kOk, 1);
+    options_set_hotspot(kOptionsLoadModeZone, OL::kLoadMode, 1);
+    options_set_hotspot(kOptionsSaveModeZone, OL::kSaveMode, 1);
     for (int32_t slot = 1; slot <= kSaveSlots; ++slot) {
-        const int32_t x = L::slot_logo_x(slot), y = L::slot_y(slot);
-        set_hotspot_rect(kOptionsFirstLogoZone + slot - 1, "slot", x, y, x + 29, L::slot_logo_bottom(slot), 1);
-        set_hotspot(kOptionsFirstNameZone + slot - 1, L::slot_name_rect(slot), g_options_mode == kOptionsSaveMode);
+        const int32_t x = OL::slot_logo_x(slot), y = OL::slot_y(slot);
+        set_hotspot_rect(kOptionsFirstLogoZone + slot - 1, "slot", x, y, x + 29, OL::slot_logo_bottom(slot), 1);
+        options_set_hotspot(kOptionsFirstNameZone + slot - 1, OL::slot_name_rect(slot), g_options_mode == kOptionsSaveMode);
     }
     const bool sound = g_sound_unavailable == 0;
-    set_switch_hotspot(kOptionsCdMusicZone, L::kCdMusic, 1);
-    set_switch_hotspot(kOptionsSoundEffectsZone, L::kSoundEffects, sound);
-    set_switch_hotspot(kOptionsRaceSoundZone, L::kRaceSound, sound);
-    set_switch_hotspot(kOptionsOnlineHelpZone, L::kOnlineHelp, 1);
-    set_switch_hotspot(kOptionsControlsVisibleZone, L::kControlsVisible, 1);
-    set_switch_hotspot(kOptionsMissionsZone, L::kMissions, 1);
+    set_switch_hotspot(kOptionsCdMusicZone, OL::kCdMusic, 1);
+    set_switch_hotspot(kOptionsSoundEffectsZone, OL::kSoundEffects, sound);
+    set_switch_hotspot(kOptionsRaceSoundZone, OL::kRaceSound, sound);
+    set_switch_hotspot(kOptionsOnlineHelpZone, OL::kOnlineHelp, 1);
+    set_switch_hotspot(kOptionsControlsVisibleZone, OL::kControlsVisible, 1);
+    set_switch_hotspot(kOptionsMissionsZone, OL::kMissions, 1);
     for (int32_t q = 0; q < 3; ++q)
-        set_hotspot_rect(kOptionsFirstQualityZone + q, "texture quality", L::kQualityX, L::kQualityY[q],
-                         L::kQualityX + L::kQualityWidth - 1, L::kQualityY[q] + L::kQualityHeight - 1, 1);
+        set_hotspot_rect(kOptionsFirstQualityZone + q, "texture quality", OL::kQualityX, OL::kQualityY[q],
+                         OL::kQualityX + OL::kQualityWidth - 1, OL::kQualityY[q] + OL::kQualityHeight - 1, 1);
 
     load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
     load_sprite_set(g_text_cursor_element, rsc::options_text_cursor, 0);
 
-    place_push_button(kOptionsQuit, kOptionsQuitZone, rsc::options_quit_button, L::kQuit.x1, L::kQuit.y1);
-    place_push_button(kOptionsOk, kOptionsOkZone, rsc::options_ok_button, L::kOk.x1, L::kOk.y1);
-    make_click_area(el(kOptionsFirstInert), kInert);
-    make_click_area(el(kOptionsSecondInert), kInert);
-    place_select_button(kOptionsLoadButton, kOptionsLoadModeZone, rsc::options_load_mode, L::kLoadMode.x1,
-                        L::kLoadMode.y1, g_options_mode == kOptionsLoadMode);
-    place_select_button(kOptionsSaveButton, kOptionsSaveModeZone, rsc::options_save_mode, L::kSaveMode.x1,
-                        L::kSaveMode.y1, g_options_mode == kOptionsSaveMode);
+    place_push_button(kOptionsQuit, kOptionsQuitZone, rsc::options_quit_button, OL::kQuit.x1, OL::kQuit.y1);
+    place_push_button(kOptionsOk, kOptionsOkZone, rsc::options_ok_button, OL::kOk.x1, OL::kOk.y1);
+    make_click_area(screen_el(kOptionsFirstInert), kInert);
+    make_click_area(screen_el(kOptionsSecondInert), kInert);
+    place_select_button(kOptionsLoadButton, kOptionsLoadModeZone, rsc::options_load_mode, OL::kLoadMode.x1,
+                        OL::kLoadMode.y1, g_options_mode == kOptionsLoadMode);
+    place_select_button(kOptionsSaveButton, kOptionsSaveModeZone, rsc::options_save_mode, OL::kSaveMode.x1,
+                        OL::kSaveMode.y1, g_options_mode == kOptionsSaveMode);
     for (int32_t slot = 1; slot <= kSaveSlots; ++slot) {
-        ScreenElement& logo = el(kOptionsFirstLogo + slot - 1);
+        ScreenElement& logo = screen_el(kOptionsFirstLogo + slot - 1);
         load_sprite_set_from(logo, g_resource_files[kUserResourceFile], rsc::save_slot_pictures, 0);
-        place_element(logo, L::slot_logo_x(slot), L::slot_y(slot), slot_state(slot), 1);
+        place_element(logo, OL::slot_logo_x(slot), OL::slot_y(slot), slot_state(slot), 1);
         make_static_image(logo);
-        make_click_area(el(kOptionsFirstLogoArea + slot - 1), kOptionsFirstLogoZone + slot - 1);
-        ScreenElement& name = el(kOptionsFirstName + slot - 1);
-        place_element(name, L::kSlotNameX[L::slot_column(slot)], L::slot_y(slot) + L::kSlotNameDy, 1, 0);
-        make_text_element(name, L::kSlotNameWidth, L::kSlotNameHeight, kStyleLeft);
+        make_click_area(screen_el(kOptionsFirstLogoArea + slot - 1), kOptionsFirstLogoZone + slot - 1);
+        ScreenElement& name = screen_el(kOptionsFirstName + slot - 1);
+        place_element(name, OL::kSlotNameX[OL::slot_column(slot)], OL::slot_y(slot) + OL::kSlotNameDy, 1, 0);
+        make_text_element(name, OL::kSlotNameWidth, OL::kSlotNameHeight, kStyleLeft);
         show_slot(slot);
-        make_click_area(el(kOptionsFirstNameArea + slot - 1), kOptionsFirstNameZone + slot - 1);
+        make_click_area(screen_el(kOptionsFirstNameArea + slot - 1), kOptionsFirstNameZone + slot - 1);
     }
-    ScreenElement& date = el(kOptionsDate);
-    place_element(date, L::kDateX, L::kDateY, 1, 0);
+    ScreenElement& date = screen_el(kOptionsDate);
+    place_element(date, OL::kDateX, OL::kDateY, 1, 0);
     make_date_advance_text(date, 46, 8, 6, kOptionsDateDayZone, kOptionsDateMonthZone);
     set_element_date(date, g_date);
-    place_switch(kOptionsCdMusic, kOptionsCdMusicZone, L::kCdMusic, g_config.cd_music);
-    place_switch(kOptionsSoundEffects, kOptionsSoundEffectsZone, L::kSoundEffects, g_config.sound_effects);
-    place_switch(kOptionsRaceSound, kOptionsRaceSoundZone, L::kRaceSound, g_config.race_sound_effects);
-    ScreenElement& knob = el(kOptionsVolumeKnob);
+    place_switch(kOptionsCdMusic, kOptionsCdMusicZone, OL::kCdMusic, g_config.cd_music);
+    place_switch(kOptionsSoundEffects, kOptionsSoundEffectsZone, OL::kSoundEffects, g_config.sound_effects);
+    place_switch(kOptionsRaceSound, kOptionsRaceSoundZone, OL::kRaceSound, g_config.race_sound_effects);
+    ScreenElement& knob = screen_el(kOptionsVolumeKnob);
     load_sprite_set(knob, rsc::options_volume_knob, 0);
-    const int32_t knob_x = L::kKnobLeft + g_config.cd_volume;
-    place_element(knob, knob_x, L::kKnobY, 1, 1);
-    make_horizontal_slider(knob, kOptionsVolumeZone, L::kKnobLeft, L::kKnobLeft + kCdVolumeMax);
-    set_hotspot_rect(kOptionsVolumeZone, "CD volume", knob_x, L::kKnobY, knob_x + 12, L::kKnobY + 29, 1);
-    place_switch(kOptionsOnlineHelp, kOptionsOnlineHelpZone, L::kOnlineHelp, g_config.online_help);
-    place_switch(kOptionsControlsVisible, kOptionsControlsVisibleZone, L::kControlsVisible, g_config.controls_visible);
-    load_sprite_set(el(kOptionsAddPlayer), rsc::options_add_player, 0);
-    load_sprite_set(el(kOptionsRemovePlayer), rsc::options_remove_player, 0);
-    load_sprite_set(el(kOptionsChangePlayers), rsc::options_change_players, 0);
+    const int32_t knob_x = OL::kKnobLeft + g_config.cd_volume;
+    place_element(knob, knob_x, OL::kKnobY, 1, 1);
+    make_horizontal_slider(knob, kOptionsVolumeZone, OL::kKnobLeft, OL::kKnobLeft + kCdVolumeMax);
+    set_hotspot_rect(kOptionsVolumeZone, "CD volume", knob_x, OL::kKnobY, knob_x + 12, OL::kKnobY + 29, 1);
+    place_switch(kOptionsOnlineHelp, kOptionsOnlineHelpZone, OL::kOnlineHelp, g_config.online_help);
+    place_switch(kOptionsControlsVisible, kOptionsControlsVisibleZone, OL::kControlsVisible, g_config.controls_visible);
+    load_sprite_set(screen_el(kOptionsAddPlayer), rsc::options_add_player, 0);
+    load_sprite_set(screen_el(kOptionsRemovePlayer), rsc::options_remove_player, 0);
+    load_sprite_set(screen_el(kOptionsChangePlayers), rsc::options_change_players, 0);
     draw_options_player_buttons();
     const uint32_t quality[3] = {rsc::options_quality_1, rsc::options_quality_2, rsc::options_quality_3};
     for (int32_t q = 0; q < 3; ++q)
-        place_select_button(kOptionsFirstQuality + q, kOptionsFirstQualityZone + q, quality[q], L::kQualityX,
-                            L::kQualityY[q], g_config.texture_quality == q + 1);
-    place_switch(kOptionsMissions, kOptionsMissionsZone, L::kMissions, 0);
+        place_select_button(kOptionsFirstQuality + q, kOptionsFirstQualityZone + q, quality[q], OL::kQualityX,
+                            OL::kQualityY[q], g_config.texture_quality == q + 1);
+    place_switch(kOptionsMissions, kOptionsMissionsZone, OL::kMissions, 0);
 
     reset_mouse_state();
     load_picture(g_work_buffer, kMainResourceFile, picture);
@@ -498,7 +495,7 @@ void on_options_click(ScreenElement* /*element*/, int32_t id) {
         const int32_t slot = id - kOptionsFirstLogoZone + 1;
         if (slot_state(slot) == kSaveSlotEmpty) return;
         if (!show_message_box("", "Load game ?", "")) return;
-        set_element_frame(el(kOptionsFirstLogo + slot - 1), slot_state(slot) + 1);
+        set_element_frame(screen_el(kOptionsFirstLogo + slot - 1), slot_state(slot) + 1);
         g_text_entry_active = kLoadRequest + slot;
         g_screen_done = 1;
         return;
@@ -513,12 +510,12 @@ void on_options_click(ScreenElement* /*element*/, int32_t id) {
         show_mode();
         break;
     case kOptionsDateDayZone:
-    case kOptionsDateMonthZone: set_element_date(el(kOptionsDate), g_date); break;
+    case kOptionsDateMonthZone: set_element_date(screen_el(kOptionsDate), g_date); break;
     case kOptionsCdMusicZone: on_switch(kOptionsCdMusic); break;
     case kOptionsSoundEffectsZone: on_switch(kOptionsSoundEffects); break;
     case kOptionsRaceSoundZone: on_switch(kOptionsRaceSound); break;
     case kOptionsVolumeZone:
-        g_config.cd_volume = el(kOptionsVolumeKnob).x - L::kKnobLeft;
+        g_config.cd_volume = screen_el(kOptionsVolumeKnob).x - OL::kKnobLeft;
         apply_cd_volume_setting(g_config.cd_volume);
         break;
     case kOptionsOnlineHelpZone: on_switch(kOptionsOnlineHelp); break;
@@ -527,7 +524,7 @@ void on_options_click(ScreenElement* /*element*/, int32_t id) {
     case kOptionsRemovePlayerZone: ask_remove_player(); break;
     case kOptionsChangePlayersZone:
         change_players_in_game(2);
-        fade_in_palette(kFadeStep);
+        fade_in_palette(kScreenFadeStep);
         break;
     case kOptionsFirstQualityZone:
     case kOptionsFirstQualityZone + 1:

@@ -37,10 +37,9 @@ constexpr int32_t kBoxX = 133;
 constexpr int32_t kBoxWidth = 203;
 constexpr int32_t kBoxBottom = 422;
 constexpr int32_t kBoxColour = 192;
-constexpr int32_t kTextColour = 29;
+constexpr int32_t kMissionsTextColour = 29;
 constexpr int32_t kBehindColour = 31;
 constexpr int32_t kReachedColour = 144;
-constexpr int32_t kFadeStep = 6;
 
 // One line of the box: its text, and for a counted objective the progress
 // against the target with its unit.
@@ -105,14 +104,14 @@ void draw_box(int32_t top, int32_t height) {
     int32_t y = top + 5;
     for (const MissionLine& l : lines) {
         const int32_t x = kBoxX + 7;
-        draw_text_coloured(kTextColour, x, y, 0, l.text, kStyleLeft, 0, 0);
+        draw_text_coloured(kMissionsTextColour, x, y, 0, l.text, kStyleLeft, 0, 0);
         if (l.counted) {
             char value[16];
             std::snprintf(value, sizeof value, "%d", l.progress);
-            draw_text_coloured(kTextColour, x + 153, y, 0, "-", kStyleLeft, 0, 0);
+            draw_text_coloured(kMissionsTextColour, x + 153, y, 0, "-", kStyleLeft, 0, 0);
             draw_text_coloured(l.progress < l.target ? kBehindColour : kReachedColour, 0, 0, 0, value, kStyleRight,
                                x + 153 + 22, y);
-            draw_text_coloured(kTextColour, x + 153 + 25, y, 0, l.unit, kStyleLeft, 0, 0);
+            draw_text_coloured(kMissionsTextColour, x + 153 + 25, y, 0, l.unit, kStyleLeft, 0, 0);
         }
         y += 10;
     }
@@ -166,13 +165,13 @@ int32_t add_player_in_game() {
     const int32_t team = change_players_in_game(1);
     std::memcpy(g_player_team, kept, sizeof kept);
     if (team < 1 || team > kTeamCount || g_player_count >= kMaxPlayers) {
-        fade_in_palette(kFadeStep);
+        fade_in_palette(kScreenFadeStep);
         return 0;
     }
     int32_t id = 1;
     while (id <= kMaxPlayers && g_player_team[id] != 0) ++id;
     if (id > kMaxPlayers) {
-        fade_in_palette(kFadeStep);
+        fade_in_palette(kScreenFadeStep);
         return 0;
     }
     ++g_players_left;
@@ -210,7 +209,7 @@ int32_t add_player_in_game() {
     g_turn_ticks = 0;
     g_hot_seat = 1;
     draw_options_player_buttons();
-    fade_in_palette(kFadeStep);
+    fade_in_palette(kScreenFadeStep);
     plat::trace("options", "player %d joins with team %d", id, team);
     return 1;
 }

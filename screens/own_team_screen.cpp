@@ -46,7 +46,7 @@ constexpr int32_t kOwnTeamZones = 30;
 // Its own hotspots beside the ones both team screens share.
 enum OwnTeamZone : int32_t { kOwnKnobZone = 11, kOwnFirstSeatZone = 12, kOwnBadgeZone = 14 };
 constexpr int32_t kBadgeFrames = 9;
-enum OwnList : int32_t { kListTeams = 1, kListDrivers, kListEngines, kListColours };
+enum OwnList : int32_t { kOwnListTeams = 1, kOwnListDrivers, kOwnListEngines, kOwnListColours };
 
 ScreenElement g_row_frames, g_small_emblems, g_engine_pictures, g_colour_pictures, g_list_photos;
 
@@ -56,9 +56,7 @@ TeamRecord g_saved_teams[kTeamCount + 1];
 DriverRecord g_saved_drivers[kDriverCount + 1];
 int32_t g_saved_class[kTeamCount + 1];
 
-const char* user_file() { return g_resource_files[kUserResourceFile]; }
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
+const char* own_team_user_file() { return g_resource_files[kUserResourceFile]; }
 bool team_free(int32_t t) { return t >= 1 && t <= kTeamCount && g_team_taken[t] == 0; }
 bool offered_driver_free(int32_t q) {
     if (q < 1 || q > kDriverOffers) return false;
@@ -79,7 +77,7 @@ void stamp_into_frame(ScreenElement& target, int32_t f, int32_t x, int32_t y, co
 
 // The class badge with the own team's small emblem in every frame.
 void load_class_badge(int32_t x) {
-    ScreenElement& badge = el(kOwnBadge);
+    ScreenElement& badge = screen_el(kOwnBadge);
     free_element_frames(badge, kMaxElementFrames);
     load_menu_piece(kOwnBadge, kMainResourceFile, rsc::own_team_class_badge, x, kBadgeY);
     for (int32_t f = 1; f <= kBadgeFrames && f <= badge.frame_count; ++f)
@@ -90,9 +88,9 @@ void load_class_badge(int32_t x) {
 
 int32_t chosen_position() {
     switch (g_own_team_list) {
-    case kListTeams: return g_own_team;
-    case kListDrivers: return g_own_driver_pos;
-    case kListEngines: return g_own_engine_pos;
+    case kOwnListTeams: return g_own_team;
+    case kOwnListDrivers: return g_own_driver_pos;
+    case kOwnListEngines: return g_own_engine_pos;
     default: return g_own_colour_pos;
     }
 }
@@ -134,12 +132,12 @@ void draw_list_rows(ScreenElement& strip) {
         if (q > g_own_team_list_length) break;
         const int32_t y = kStripRowY + kStripRowPitch * r;
         switch (g_own_team_list) {
-        case kListTeams:
+        case kOwnListTeams:
             if (team_free(q) || q == g_own_team) stamp_unpacked_frame(strip, kStripRowX, y, g_team_emblems, q);
             else stamp_unpacked_frame(strip, kStripRowX, y, g_row_frames, 1);
             break;
-        case kListDrivers: draw_driver_row(strip, r, q); break;
-        case kListEngines: stamp_unpacked_frame(strip, kStripRowX, y, g_engine_pictures, q); break;
+        case kOwnListDrivers: draw_driver_row(strip, r, q); break;
+        case kOwnListEngines: stamp_unpacked_frame(strip, kStripRowX, y, g_engine_pictures, q); break;
         default: stamp_unpacked_frame(strip, kStripRowX, y, g_colour_pictures, q); break;
         }
     }
@@ -153,15 +151,15 @@ void redraw_list() {
 void place_scroll_knob() {
     const int32_t span = g_own_team_list_length - 4;
     const int32_t y = span <= 0 ? kScrollKnobTop : kScrollKnobTop + (g_own_team_list_top - 1) * kScrollTravel / span;
-    move_element_clipped(el(kOwnScrollKnob), kScrollKnobX, y);
+    move_element_clipped(screen_el(kOwnScrollKnob), kScrollKnobX, y);
     set_hotspot_rect(kOwnKnobZone, "scroll", kScrollKnobX, y, kScrollKnobX + kScrollKnobWidth - 1,
                      y + kScrollKnobHeight - 1, 1);
 }
 
 void update_seat_buttons() {
-    const bool shown = g_own_team_list == kListDrivers && g_team_panel_side[2] == 1 && g_own_team_full_edit;
+    const bool shown = g_own_team_list == kOwnListDrivers && g_team_panel_side[2] == 1 && g_own_team_full_edit;
     for (int32_t s = 0; s < 2; ++s) {
-        ScreenElement& b = el(kOwnFirstSeat + s);
+        ScreenElement& b = screen_el(kOwnFirstSeat + s);
         b.frame = shown && g_own_driver_slot == s ? 1 : 0;
         b.dirty = 1;
         set_hotspots_active(shown ? 1 : 0, kOwnFirstSeatZone + s, kOwnFirstSeatZone + s);
@@ -181,12 +179,12 @@ void switch_own_team_list(int32_t list) {
     g_own_team_list = list;
     g_own_team_list_top = 1;
     switch (list) {
-    case kListTeams: g_own_team_list_length = kTeamCount; break;
-    case kListDrivers:
+    case kOwnListTeams: g_own_team_list_length = kTeamCount; break;
+    case kOwnListDrivers:
         g_own_team_list_length = kDriverOffers;
         g_own_driver_pos = driver_position_of_seat();
         break;
-    case kListEngines:
+    case kOwnListEngines:
         g_own_team_list_length = kEngineOffers;
         g_own_engine_pos = g_engine_offer_position[g_teams[g_own_team].engine >= 1 &&
                                                            g_teams[g_own_team].engine <= kEngineCount
@@ -204,14 +202,14 @@ void switch_own_team_list(int32_t list) {
 }
 
 void drag_own_team_scroll() {
-    const int32_t grab = g_hit_y - el(kOwnScrollKnob).y;
+    const int32_t grab = g_hit_y - screen_el(kOwnScrollKnob).y;
     while (g_left_held && !plat::quit_requested()) {
         run_frame_housekeeping(kOwnTeamElements, g_global_element_count);
         int32_t y = g_mouse_y + 1 - grab;
         if (y < kScrollKnobTop) y = kScrollKnobTop;
         if (y > kScrollKnobTop + kScrollTravel) y = kScrollKnobTop + kScrollTravel;
-        if (y != el(kOwnScrollKnob).y) {
-            move_element_clipped(el(kOwnScrollKnob), kScrollKnobX, y);
+        if (y != screen_el(kOwnScrollKnob).y) {
+            move_element_clipped(screen_el(kOwnScrollKnob), kScrollKnobX, y);
             set_hotspot_rect(kOwnKnobZone, "scroll", kScrollKnobX, y, kScrollKnobX + kScrollKnobWidth - 1,
                              y + kScrollKnobHeight - 1, 1);
             const float f = static_cast<float>(g_own_team_list_length - 4) / static_cast<float>(kScrollTravel) *
@@ -236,7 +234,7 @@ void choose_row(int32_t r) {
     const int32_t q = g_own_team_list_top + r;
     if (q < 1 || q > g_own_team_list_length) return;
     switch (g_own_team_list) {
-    case kListTeams:
+    case kOwnListTeams:
         if (!team_free(q) || q == g_own_team) return;
         g_own_team = q;
         g_panel_team = q;
@@ -255,7 +253,7 @@ void choose_row(int32_t r) {
             run_slide_group(&in, 1);
         }
         break;
-    case kListDrivers:
+    case kOwnListDrivers:
         if (!offered_driver_free(q)) return;
         g_own_driver_pos = q;
         exchange_team_driver(g_own_team, g_driver_offer[q]);
@@ -263,7 +261,7 @@ void choose_row(int32_t r) {
         draw_team_choice_panel(2, g_own_team);
         update_seat_buttons();
         break;
-    case kListEngines: {
+    case kOwnListEngines: {
         g_own_engine_pos = q;
         int32_t engine = g_engine_offer[q];
         if (engine == 1 && g_own_team == 6) engine = 7;
@@ -289,8 +287,8 @@ void choose_row(int32_t r) {
 bool row_selectable(int32_t r) {
     const int32_t q = g_own_team_list_top + r;
     if (q > g_own_team_list_length) return false;
-    if (g_own_team_list == kListTeams) return team_free(q) || q == g_own_team;
-    if (g_own_team_list == kListDrivers) return offered_driver_free(q);
+    if (g_own_team_list == kOwnListTeams) return team_free(q) || q == g_own_team;
+    if (g_own_team_list == kOwnListDrivers) return offered_driver_free(q);
     return true;
 }
 
@@ -320,13 +318,13 @@ void build_own_team_screen() {
     for (int32_t d = 0; d <= kDriverCount; ++d) g_saved_drivers[d] = g_drivers[d];
     load_team_panel_art();
     load_sprite_set_unpacked(g_row_frames, kMainResourceFile, rsc::own_team_row_frames, 0);
-    load_sprite_set_unpacked(g_small_emblems, user_file(), rsc::class_badge_small_emblems, 0);
+    load_sprite_set_unpacked(g_small_emblems, own_team_user_file(), rsc::class_badge_small_emblems, 0);
     load_sprite_set_unpacked(g_engine_pictures, kMainResourceFile, rsc::own_team_engine_list_pictures, 0);
     load_sprite_set_unpacked(g_colour_pictures, kMainResourceFile, rsc::colour_scheme_pictures, 0);
-    load_sprite_set_unpacked(g_list_photos, user_file(), rsc::driver_photos, 0);
+    load_sprite_set_unpacked(g_list_photos, own_team_user_file(), rsc::driver_photos, 0);
     g_own_team = 1;
     while (g_own_team < kTeamCount && !team_free(g_own_team)) ++g_own_team;
-    g_own_team_list = kListTeams;
+    g_own_team_list = kOwnListTeams;
     g_own_team_list_length = kTeamCount;
     g_own_team_list_top = 1;
     g_own_driver_slot = 0;
@@ -335,12 +333,12 @@ void build_own_team_screen() {
     g_team_marker_row = g_own_team - 1;
     build_team_screen_pieces(rsc::own_team_title);
     refill_team_strip(draw_list_rows);
-    move_element_clipped(el(kTeamStrip), -g_slide_distance, 0);
+    move_element_clipped(screen_el(kTeamStrip), -g_slide_distance, 0);
     load_menu_piece(kOwnScrollTrack, kMainResourceFile, rsc::own_team_scroll_track, kScrollTrackX, kScrollTrackY);
     load_menu_piece(kOwnScrollKnob, kMainResourceFile, rsc::own_team_scroll_knob, kScrollKnobX, kScrollKnobTop);
     for (int32_t s = 0; s < 2; ++s) {
         load_menu_piece(kOwnFirstSeat + s, kMainResourceFile, rsc::own_team_seat_button, kSeatButtonX, kSeatButtonY[s]);
-        el(kOwnFirstSeat + s).frame = 0;
+        screen_el(kOwnFirstSeat + s).frame = 0;
     }
     load_class_badge(kBadgeX + g_slide_distance);
     redraw_team_panels();
@@ -359,9 +357,9 @@ void build_own_team_screen() {
 
 void close_own_team_screen() {
     set_team_highlight(0);
-    el(kOwnFirstSeat).frame = el(kOwnFirstSeat + 1).frame = 0;
-    el(kOwnScrollTrack).frame = el(kOwnScrollKnob).frame = 0;
-    el(kOwnScrollTrack).dirty = el(kOwnScrollKnob).dirty = 1;
+    screen_el(kOwnFirstSeat).frame = screen_el(kOwnFirstSeat + 1).frame = 0;
+    screen_el(kOwnScrollTrack).frame = screen_el(kOwnScrollKnob).frame = 0;
+    screen_el(kOwnScrollTrack).dirty = screen_el(kOwnScrollKnob).dirty = 1;
     slide_team_screen_out(1);
     free_all_screen_element_frames();
     free_team_panel_art();
@@ -386,7 +384,7 @@ int32_t run_own_team_screen(int32_t player) {
     build_own_team_screen();
     bool confirm_up = true;
     const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
-        ScreenElement& badge = el(kOwnBadge);
+        ScreenElement& badge = screen_el(kOwnBadge);
         const int32_t cls = g_team_class[g_own_team];
         if (hit == kOwnBadgeZone && pressed) {
             g_team_class[g_own_team] = cls + 3 > 7 ? 1 : cls + 3;
@@ -421,8 +419,8 @@ int32_t run_own_team_screen(int32_t player) {
         }
         if ((pressed && hit == kTeamBackZone) || g_right_pressed) {
             set_team_highlight(0);
-            el(kTeamBack).frame = 2;
-            el(kTeamBack).dirty = 1;
+            screen_el(kTeamBack).frame = 2;
+            screen_el(kTeamBack).dirty = 1;
             return 0;
         }
         return std::nullopt;

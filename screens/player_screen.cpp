@@ -31,29 +31,28 @@ enum PlayerScreenElement : int32_t {
     kPlayerElements = kPlayerBack,
 };
 enum PlayerScreenZone : int32_t { kPlayerConfirmZone = 5, kPlayerBackZone = 6 };
-constexpr int32_t kZones = 6;
+constexpr int32_t kPlayerZones = 6;
 
-const uint32_t kEntrySprites[kEntries] = {rsc::player_screen_entry_1, rsc::player_screen_entry_2,
+const uint32_t kPlayerEntrySprites[kEntries] = {rsc::player_screen_entry_1, rsc::player_screen_entry_2,
                                           rsc::player_screen_entry_3, rsc::player_screen_entry_4};
 const uint32_t kLabels[kMaxPlayers + 1] = {0, rsc::player_label_1, rsc::player_label_2, rsc::player_label_3,
                                            rsc::player_label_4};
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 int32_t entry_y(int32_t i) { return kPlayerEntryY + kSetupRowPitch * i; }
-int32_t side(int32_t i) { return i % 2 == 0 ? -1 : 1; }
+int32_t player_side(int32_t i) { return i % 2 == 0 ? -1 : 1; }
 
-void set_entry_frame(int32_t entry, int32_t frame) {
-    ScreenElement& e = el(kPlayerFirstEntry + entry - 1);
+void player_set_entry_frame(int32_t entry, int32_t frame) {
+    ScreenElement& e = screen_el(kPlayerFirstEntry + entry - 1);
     if (e.frame == frame) return;
     e.frame = frame;
     e.dirty = 1;
 }
 
-void slide_entries(bool in) {
+void player_slide_entries(bool in) {
     PieceSlide slides[kEntries];
     for (int32_t i = 0; i < kEntries; ++i)
-        slides[i] = {kPlayerFirstEntry + i, in ? kEntryX : kEntryX + side(i) * g_slide_distance, entry_y(i),
-                     in ? -side(i) : side(i), 2 * i};
+        slides[i] = {kPlayerFirstEntry + i, in ? kEntryX : kEntryX + player_side(i) * g_slide_distance, entry_y(i),
+                     in ? -player_side(i) : player_side(i), 2 * i};
     run_slide_group(slides, kEntries);
 }
 
@@ -65,7 +64,7 @@ void build_player_screen(int32_t player) {
     load_menu_piece(kPlayerLabel, kMainResourceFile, kLabels[player], kPlayerLabelX + away, kPlayerLabelY);
     set_hotspots_active(0, 1, kScreenHotspotMax);
     for (int32_t i = 0; i < kEntries; ++i) {
-        load_menu_piece(kPlayerFirstEntry + i, kMainResourceFile, kEntrySprites[i], kEntryX + side(i) * away,
+        load_menu_piece(kPlayerFirstEntry + i, kMainResourceFile, kPlayerEntrySprites[i], kEntryX + player_side(i) * away,
                         entry_y(i));
         set_hotspot_rect(i + 1, kPlayerEntryLabels[i + 1], kEntryX, entry_y(i), kEntryX + kEntryWidth,
                          entry_y(i) + kEntryHeight, 1);
@@ -79,18 +78,18 @@ void build_player_screen(int32_t player) {
                                     {kPlayerTitle, kMenuTitleX, kMenuTitleY, 1, 0},
                                     {kPlayerLabel, kPlayerLabelX, kPlayerLabelY, -1, 0}};
     run_slide_group(frame_in, 3);
-    slide_entries(true);
+    player_slide_entries(true);
     const PieceSlide back_in = {kPlayerBack, kBackX, kBackY, 1, 0};
     run_slide_group(&back_in, 1);
 }
 
 void close_player_screen() {
-    slide_entries(false);
+    player_slide_entries(false);
     const int32_t away = g_slide_distance;
     const PieceSlide rest[5] = {{kPlayerCorner, kCornerPlateX + away, kCornerPlateY, 1, 0},
                                 {kPlayerTitle, kMenuTitleX, kMenuTitleY - away, -1, 0},
                                 {kPlayerLabel, kPlayerLabelX + away, kPlayerLabelY, 1, 0},
-                                {kPlayerConfirm, kConfirmX, el(kPlayerConfirm).y + away, 1, 0},
+                                {kPlayerConfirm, kConfirmX, screen_el(kPlayerConfirm).y + away, 1, 0},
                                 {kPlayerBack, kBackX - away, kBackY, -1, 0}};
     run_slide_group(rest, 5);
     free_all_screen_element_frames();
@@ -105,10 +104,10 @@ int32_t run_player_screen(int32_t player) {
     int32_t chosen = 0, hovered = 0;
     bool confirm_up = false;
     const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
-        ScreenElement& confirm = el(kPlayerConfirm);
+        ScreenElement& confirm = screen_el(kPlayerConfirm);
         if ((pressed && hit == kPlayerBackZone) || g_right_pressed) {
-            el(kPlayerBack).frame = 2;
-            el(kPlayerBack).dirty = 1;
+            screen_el(kPlayerBack).frame = 2;
+            screen_el(kPlayerBack).dirty = 1;
             return -1;
         }
         if (hit == kPlayerConfirmZone) {
@@ -124,16 +123,16 @@ int32_t run_player_screen(int32_t player) {
             }
             const int32_t over = hit >= 1 && hit <= kEntries ? hit : 0;
             if (over != hovered) {
-                if (hovered != 0 && hovered != chosen) set_entry_frame(hovered, 1);
+                if (hovered != 0 && hovered != chosen) player_set_entry_frame(hovered, 1);
                 hovered = over;
             }
-            if (over != 0 && over != chosen) set_entry_frame(over, 2);
+            if (over != 0 && over != chosen) player_set_entry_frame(over, 2);
             if (pressed && over != 0 && over != chosen) {
-                if (chosen != 0) set_entry_frame(chosen, 1);
+                if (chosen != 0) player_set_entry_frame(chosen, 1);
                 chosen = over;
-                set_entry_frame(chosen, 3);
+                player_set_entry_frame(chosen, 3);
             } else if (pressed && hit == 0 && chosen != 0) {
-                set_entry_frame(chosen, 1);
+                player_set_entry_frame(chosen, 1);
                 chosen = 0;
                 if (confirm_up) {
                     drop_confirm_button(kPlayerConfirm, kPlayerConfirmZone);
@@ -149,7 +148,7 @@ int32_t run_player_screen(int32_t player) {
             confirm_up = true;
         }
     };
-    const int32_t result = run_menu_screen({kZones, kPlayerElements, kPlayerScreenAction, -1}, step, after);
+    const int32_t result = run_menu_screen({kPlayerZones, kPlayerElements, kPlayerScreenAction, -1}, step, after);
     plat::trace("player-screen", "%d -> %d", player, result);
     close_player_screen();
     return result;

@@ -34,7 +34,7 @@
 
 namespace {
 
-namespace L = regulations_layout;
+namespace RL = regulations_layout;
 
 // Hotspot ids; the new-regulations screen's erase buttons take the tabs' ids.
 enum RegulationZone : int32_t {
@@ -58,39 +58,37 @@ enum RegulationElement : int32_t {
 };
 constexpr int32_t kPlain = 79;
 constexpr int32_t kChanged = 136;
-constexpr int32_t kTextColour = 29;
-
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
+constexpr int32_t kRegulationsTextColour = 29;
 
 void text(int32_t colour, int32_t x, int32_t y, const char* s) {
     draw_text_coloured(colour, x, y, 0, s, kStyleLeft, 0, 0);
 }
-void text_right(int32_t colour, int32_t right_x, int32_t y, const char* s) {
+void regulations_text_right(int32_t colour, int32_t right_x, int32_t y, const char* s) {
     draw_text_coloured(colour, 0, 0, 0, s, kStyleRight, right_x, y);
 }
 
-void set_hotspot(int32_t id, const L::Rect& r) { set_hotspot_rect(id, "regulations", r.x1, r.y1, r.x2, r.y2, 1); }
+void regulations_set_hotspot(int32_t id, const RL::Rect& r) { set_hotspot_rect(id, "regulations", r.x1, r.y1, r.x2, r.y2, 1); }
 
-void place_button(int32_t element, int32_t id, uint32_t sprites, const L::Rect& r) {
-    ScreenElement& e = el(element);
+void place_button(int32_t element, int32_t id, uint32_t sprites, const RL::Rect& r) {
+    ScreenElement& e = screen_el(element);
     load_sprite_set(e, sprites, 0);
     place_element(e, r.x1, r.y1, 1, 1);
     make_push_button(e, id);
-    set_hotspot(id, r);
+    regulations_set_hotspot(id, r);
 }
 
 // The common start of the three builders: the fonts, the hotspots, OK and the date.
-void begin_screen(int32_t element_count, const L::Rect& ok = L::kOk) {
+void begin_screen(int32_t element_count, const RL::Rect& ok = RL::kOk) {
     show_busy_cursor();
     g_game_link.status_panel_shown = 0;
     set_hotspots_active(0, 1, kScreenHotspotMax);
     load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
-    for (int32_t i = 9; i <= element_count; ++i) make_click_area(el(i), kInert);
+    for (int32_t i = 9; i <= element_count; ++i) make_click_area(screen_el(i), kInert);
     place_button(kRegulationOk, kRegulationOkZone, rsc::regulations_ok_button, ok);
-    ScreenElement& date = el(kRegulationDate);
-    place_element(date, L::kDateX, L::kDateY, 1, 0);
+    ScreenElement& date = screen_el(kRegulationDate);
+    place_element(date, RL::kDateX, RL::kDateY, 1, 0);
     make_date_advance_text(date, 46, 8, 6, kRegulationDateDayZone, kRegulationDateMonthZone);
     date.param[8] = 1;   // day and month: the box has no room for the year
     set_element_date(date, g_date);
@@ -100,15 +98,15 @@ void place_tabs(int32_t current) {
     const struct {
         int32_t element, id;
         uint32_t sprites;
-        L::Rect rect;
-    } tabs[2] = {{kRegulationDesignTab, kRegulationDesignTabZone, rsc::regulations_design_tab, L::kDesignTab},
-                 {kRegulationFlagsTab, kRegulationFlagsTabZone, rsc::regulations_flags_tab, L::kFlagsTab}};
+        RL::Rect rect;
+    } tabs[2] = {{kRegulationDesignTab, kRegulationDesignTabZone, rsc::regulations_design_tab, RL::kDesignTab},
+                 {kRegulationFlagsTab, kRegulationFlagsTabZone, rsc::regulations_flags_tab, RL::kFlagsTab}};
     for (const auto& t : tabs) {
-        ScreenElement& e = el(t.element);
+        ScreenElement& e = screen_el(t.element);
         load_sprite_set(e, t.sprites, 0);
         place_element(e, t.rect.x1, t.rect.y1, 1, 1);
         make_select_button(e, t.id, t.id == current ? 1 : 0);
-        set_hotspot(t.id, t.rect);
+        regulations_set_hotspot(t.id, t.rect);
     }
 }
 
@@ -130,7 +128,7 @@ void close_screen() {
     free_all_screen_element_frames();
 }
 
-void show_date_again() { set_element_date(el(kRegulationDate), g_date); }
+void show_date_again() { set_element_date(screen_el(kRegulationDate), g_date); }
 
 // --- the limits -------------------------------------------------------------------
 
@@ -147,14 +145,14 @@ int32_t limit_of(int32_t c, int32_t dimension) {
 void draw_engine_texts(int32_t first_y) {
     const char* const lines[4] = {"Engine:", "Sauger 4-stroke engine", "Maximum cubic capacity: 3000 ccm",
                                   "Maximum number of cylinders: 12"};
-    for (int32_t i = 0; i < 4; ++i) text(kTextColour, 399, first_y + 12 * i, lines[i]);
-    text(kTextColour, 399, first_y + 66, "Gearbox:");
-    text(kTextColour, 399, first_y + 78, "Gears: 4-7");
+    for (int32_t i = 0; i < 4; ++i) text(kRegulationsTextColour, 399, first_y + 12 * i, lines[i]);
+    text(kRegulationsTextColour, 399, first_y + 66, "Gearbox:");
+    text(kRegulationsTextColour, 399, first_y + 78, "Gears: 4-7");
 }
 
 void draw_race_texts() {
-    text(kTextColour, 103, 401, "Race distance: Between 300 and 320 km");
-    text(kTextColour, 103, 411, "Duration of race: Maximum 2 hours.");
+    text(kRegulationsTextColour, 103, 401, "Race distance: Between 300 and 320 km");
+    text(kRegulationsTextColour, 103, 411, "Duration of race: Maximum 2 hours.");
 }
 
 void draw_weight(int32_t y, int32_t colour) {
@@ -164,48 +162,48 @@ void draw_weight(int32_t y, int32_t colour) {
 }
 
 void draw_design_tab_texts() {
-    for (const L::ClassPlace& p : L::kClassPlaces) {
-        const int32_t y0 = L::kDesignTabFirstLines[p.index];
+    for (const RL::ClassPlace& p : RL::kClassPlaces) {
+        const int32_t y0 = RL::kDesignTabFirstLines[p.index];
         // The groups that start at y 225 space their lines one pixel wider.
         const int32_t wider = y0 == 225 ? 1 : 0;
         for (int32_t d = 0; d < 3; ++d) {
             const int32_t y = y0 + (d == 0 ? 0 : 12 * d + wider);
             char value[16];
             std::snprintf(value, sizeof value, "%d", limit_of(p.design_class, d));
-            text(kTextColour, p.x, y, kDimensionLabels[d]);
-            text_right(kTextColour, p.x + kLimitEnd, y, value);
-            text(kTextColour, p.x + kLimitEnd + 3, y, "mm");
+            text(kRegulationsTextColour, p.x, y, kDimensionLabels[d]);
+            regulations_text_right(kRegulationsTextColour, p.x + kLimitEnd, y, value);
+            text(kRegulationsTextColour, p.x + kLimitEnd + 3, y, "mm");
         }
     }
     draw_engine_texts(278);
-    draw_weight(377, kTextColour);
+    draw_weight(377, kRegulationsTextColour);
     draw_race_texts();
 }
 
 void draw_new_rules_texts() {
-    for (const L::ClassPlace& p : L::kClassPlaces) {
+    for (const RL::ClassPlace& p : RL::kClassPlaces) {
         for (int32_t d = 0; d < 3; ++d) {
-            const int32_t y = L::kNewRulesFirstLines[p.index] + 12 * d;
+            const int32_t y = RL::kNewRulesFirstLines[p.index] + 12 * d;
             const int32_t change = g_rule_changed[3 * p.design_class + d];
             const int32_t colour = change != 0 ? kChanged : kPlain;
             char value[16];
             std::snprintf(value, sizeof value, "%d", limit_of(p.design_class, d));
             draw_text_coloured(colour, p.x, y, 0, kDimensionLabels[d], kStyleDLeft, 0, 0);
-            text_right(colour, p.x + kLimitEnd, y, value);
+            regulations_text_right(colour, p.x + kLimitEnd, y, value);
             text(colour, p.x + kLimitEnd + 3, y, "mm");
             if (change == 0) continue;
             std::snprintf(value, sizeof value, "%c %d", change > 0 ? '+' : '-', std::abs(change));
-            text_right(colour, p.x + kChangeEnd, y, value);
+            regulations_text_right(colour, p.x + kChangeEnd, y, value);
             text(colour, p.x + kChangeEnd + 3, y, "mm");
         }
     }
     draw_weight(332, g_rule_changed[kRuleChangeWeight] != 0 ? kChanged : kPlain);
     draw_engine_texts(233);
-    draw_text_coloured(kTextColour, 130, 360, 149, "Remove any conflicting designs", kStyleCentred, 0, 0);
+    draw_text_coloured(kRegulationsTextColour, 130, 360, 149, "Remove any conflicting designs", kStyleCentred, 0, 0);
     const char* affected = "Following parts are affected:";
-    text(kTextColour, 314, 360, affected);
+    text(kRegulationsTextColour, 314, 360, affected);
     const int32_t width = measure_text_width(affected, g_font_d_widths);
-    for (int32_t x = 314; x < 314 + width; ++x) g_work_buffer[368 * kScreenWidth + x] = kTextColour;
+    for (int32_t x = 314; x < 314 + width; ++x) g_work_buffer[368 * kScreenWidth + x] = kRegulationsTextColour;
 }
 
 // A flag's meaning broken into lines no wider than width (a word wider
@@ -250,11 +248,11 @@ void draw_flags_tab_texts() {
         std::string meaning;
         for (const char* part : kMeanings[f])
             if (part[0] != 0) meaning += (meaning.empty() ? "" : " ") + std::string(part);
-        const std::vector<std::string> lines = wrap_caption(meaning, L::kFlagCaptionWidth);
-        const int32_t x = L::kFlagBoxX[f % 5] - (L::kFlagCaptionWidth - L::kFlagBoxWidth) / 2;
-        for (size_t line = 0; line < lines.size() && line < static_cast<size_t>(L::kFlagCaptionLines); ++line)
-            draw_text_coloured(kTextColour, x, L::kFlagLineY[f / 5] + 10 * static_cast<int32_t>(line),
-                               L::kFlagCaptionWidth, lines[line].c_str(), kStyleCentred, 0, 0);
+        const std::vector<std::string> lines = wrap_caption(meaning, RL::kFlagCaptionWidth);
+        const int32_t x = RL::kFlagBoxX[f % 5] - (RL::kFlagCaptionWidth - RL::kFlagBoxWidth) / 2;
+        for (size_t line = 0; line < lines.size() && line < static_cast<size_t>(RL::kFlagCaptionLines); ++line)
+            draw_text_coloured(kRegulationsTextColour, x, RL::kFlagLineY[f / 5] + 10 * static_cast<int32_t>(line),
+                               RL::kFlagCaptionWidth, lines[line].c_str(), kStyleCentred, 0, 0);
     }
     static const char* const kRules[] = {
         "Countdown:",
@@ -266,7 +264,7 @@ void draw_flags_tab_texts() {
         "positions, the lights begin the countdown: each of the five lamps is turned on, one",
         "after the other.  Then they all go out at once -  S T A R T  !",
     };
-    for (int32_t i = 0; i < 8; ++i) text(kTextColour, 181, 97 + 10 * i, kRules[i]);
+    for (int32_t i = 0; i < 8; ++i) text(kRegulationsTextColour, 181, 97 + 10 * i, kRules[i]);
     static const char* const kStopped[] = {
         "Race stopped.",
         "After a bad accident or heavy rain.  If fewer than 2 laps are completed, the race",
@@ -274,7 +272,7 @@ void draw_flags_tab_texts() {
         "restart in the order they were in just before it was stopped.  If it is more than 75 %",
         "the positions of the drivers just before the race was stopped count as the final result.",
     };
-    for (int32_t i = 0; i < 5; ++i) text(kTextColour, 181, 184 + 10 * i, kStopped[i]);
+    for (int32_t i = 0; i < 5; ++i) text(kRegulationsTextColour, 181, 184 + 10 * i, kStopped[i]);
     draw_race_texts();
 }
 
@@ -290,20 +288,20 @@ void show_rule_conflict_counts() {
                                             "%d module (completed)", "%d module (in production)"};
     for (int32_t i = 0; i < 4; ++i) {
         std::snprintf(g_count_texts[i], sizeof g_count_texts[i], kFormats[i], values[i]);
-        ScreenElement& e = el(kRegulationFirstCount + i);
+        ScreenElement& e = screen_el(kRegulationFirstCount + i);
         e.param[8] = values[i] > 0 ? kChanged : kPlain;
         set_element_text(e, g_count_texts[i]);
         e.dirty = 1;
     }
     const struct {
         int32_t element, id, count;
-        L::Rect rect;
+        RL::Rect rect;
     } erase[2] = {{kRegulationEraseDesigns, kRegulationEraseDesignsZone, n.designs_completed + n.designs_in_production,
-                   L::kEraseDesigns},
+                   RL::kEraseDesigns},
                   {kRegulationEraseModules, kRegulationEraseModulesZone, n.modules_completed + n.modules_in_production,
-                   L::kEraseModules}};
+                   RL::kEraseModules}};
     for (const auto& b : erase) {
-        ScreenElement& e = el(b.element);
+        ScreenElement& e = screen_el(b.element);
         if (b.count == 0) {
             place_element(e, b.rect.x1, b.rect.y1, 3, 1);
             make_static_image(e);
@@ -311,7 +309,7 @@ void show_rule_conflict_counts() {
         } else {
             place_element(e, b.rect.x1, b.rect.y1, 1, 1);
             make_push_button(e, b.id);
-            set_hotspot(b.id, b.rect);
+            regulations_set_hotspot(b.id, b.rect);
         }
     }
     plat::trace("regulations", "affected %d %d %d %d", values[0], values[1], values[2], values[3]);
@@ -351,9 +349,9 @@ void rules_flags_screen(uint32_t picture, int32_t element_count) {
     begin_screen(element_count);
     place_tabs(kRegulationFlagsTabZone);
     for (int32_t f = 0; f < 10; ++f) {
-        ScreenElement& e = el(kRegulationFirstFlag + f);
+        ScreenElement& e = screen_el(kRegulationFirstFlag + f);
         load_sprite_set(e, rsc::regulations_flag_pictures, 0);
-        place_element(e, L::flag_x(f), L::flag_y(f), f + 1, 1);
+        place_element(e, RL::flag_x(f), RL::flag_y(f), f + 1, 1);
         make_static_image(e);
     }
     finish_screen(picture, element_count, draw_flags_tab_texts);
@@ -366,7 +364,7 @@ void on_regulations_flags_click(ScreenElement* /*element*/, int32_t id) {
     case kRegulationDateDayZone:
     case kRegulationDateMonthZone: show_date_again(); break;
     case kRegulationDesignTabZone:
-        el(kRegulationDesignTab).param[0] = 1;
+        screen_el(kRegulationDesignTab).param[0] = 1;
         g_next_screen = kDesignTabCode;
         g_screen_done = 1;
         break;
@@ -389,7 +387,7 @@ void on_regulations_design_click(ScreenElement* /*element*/, int32_t id) {
     case kRegulationDateDayZone:
     case kRegulationDateMonthZone: show_date_again(); break;
     case kRegulationFlagsTabZone:
-        el(kRegulationFlagsTab).param[0] = 1;
+        screen_el(kRegulationFlagsTab).param[0] = 1;
         g_next_screen = kFlagsTabCode;
         g_screen_done = 1;
         break;
@@ -400,14 +398,14 @@ void on_regulations_design_click(ScreenElement* /*element*/, int32_t id) {
 void rules_design_screen_close(uint32_t /*picture*/) { close_screen(); }
 
 void new_rules_screen(uint32_t picture, int32_t element_count) {
-    begin_screen(element_count, L::kNewRulesOk);
-    load_sprite_set(el(kRegulationEraseDesigns), rsc::regulations_erase_designs, 0);
-    load_sprite_set(el(kRegulationEraseModules), rsc::regulations_erase_modules, 0);
+    begin_screen(element_count, RL::kNewRulesOk);
+    load_sprite_set(screen_el(kRegulationEraseDesigns), rsc::regulations_erase_designs, 0);
+    load_sprite_set(screen_el(kRegulationEraseModules), rsc::regulations_erase_modules, 0);
     constexpr int32_t kCountY[4] = {372, 383, 402, 413};
     for (int32_t i = 0; i < 4; ++i) {
-        ScreenElement& e = el(kRegulationFirstCount + i);
-        place_element(e, L::kCountX, kCountY[i], 1, 0);
-        make_styled_text_element(e, kPlain, L::kCountWidth, 9, kStyleLeft);
+        ScreenElement& e = screen_el(kRegulationFirstCount + i);
+        place_element(e, RL::kCountX, kCountY[i], 1, 0);
+        make_styled_text_element(e, kPlain, RL::kCountWidth, 9, kStyleLeft);
     }
     show_rule_conflict_counts();
     finish_screen(picture, element_count, draw_new_rules_texts);

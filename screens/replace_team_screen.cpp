@@ -43,13 +43,11 @@ enum ReplaceTeamElement : int32_t {
     kReplaceElements = kReplaceFirstButton + kTeamButtons - 1
 };
 
-ScreenElement g_slot_pictures;
+ScreenElement g_replace_slot_pictures;
 int32_t g_button_entry[kTeamButtons + 2];   // hotspot 2..13 -> championship list entry
 
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
 void set_button_picture(int32_t zone, int32_t lit) {
-    ScreenElement& b = el(kReplaceFirstButton + zone - kReplaceFirstTeamZone);
+    ScreenElement& b = screen_el(kReplaceFirstButton + zone - kReplaceFirstTeamZone);
     const int32_t t = g_team_list[g_button_entry[zone]];
     b.frame = 2 * t - 1 + lit;
     b.dirty = 1;
@@ -60,12 +58,12 @@ int32_t build_replace_team_screen() {
     load_team_panel_art();
     const int32_t away = g_slide_distance;
     load_menu_piece(kReplacePanel, kMainResourceFile, rsc::replace_dialog_panel, kReplacePanelX - away, kReplacePanelY);
-    draw_panel_text(el(kReplacePanel), 33, 21, "Which team should be", kReplacePanelWidth);
-    draw_panel_text(el(kReplacePanel), 27, 33, "replaced by your team ?", kReplacePanelWidth);
+    draw_panel_text(screen_el(kReplacePanel), 33, 21, "Which team should be", kReplacePanelWidth);
+    draw_panel_text(screen_el(kReplacePanel), 27, 33, "replaced by your team ?", kReplacePanelWidth);
     load_menu_piece(kReplaceCancel, kMainResourceFile, rsc::replace_cancel_button, kReplaceCancelX, kReplaceButtonY);
     load_menu_piece(kReplaceOk, kMainResourceFile, rsc::replace_ok_button, kReplaceOkX, kReplaceButtonY);
-    el(kReplaceCancel).frame = el(kReplaceOk).frame = 0;
-    load_sprite_set_unpacked(g_slot_pictures, g_resource_files[kUserResourceFile], rsc::save_slot_pictures, 0);
+    screen_el(kReplaceCancel).frame = screen_el(kReplaceOk).frame = 0;
+    load_sprite_set_unpacked(g_replace_slot_pictures, g_resource_files[kUserResourceFile], rsc::save_slot_pictures, 0);
     set_hotspots_active(0, 1, kScreenHotspotMax);
     set_hotspot_rect(kReplaceCancelZone, "cancel", kReplaceCancelX, kReplaceButtonY, kReplaceCancelX + 101,
                      kReplaceButtonY + 21, 1);
@@ -77,14 +75,14 @@ int32_t build_replace_team_screen() {
         if (t < 1 || t > kTeamCount || is_human_team(t)) continue;
         const int32_t k = zone - kReplaceFirstTeamZone;
         const int32_t x = kReplaceTeamX + kReplaceTeamPitch * (k % 6), y = kReplaceTeamY[k / 6];
-        ScreenElement& b = el(kReplaceFirstButton + k);
+        ScreenElement& b = screen_el(kReplaceFirstButton + k);
         // The buttons borrow the slot pictures' frames.
         b = ScreenElement{};
-        b.width = g_slot_pictures.width;
-        b.height = g_slot_pictures.height;
-        b.frame_count = g_slot_pictures.frame_count;
-        for (int32_t f = 1; f <= g_slot_pictures.frame_count && f <= kMaxElementFrames; ++f)
-            b.frames[f] = g_slot_pictures.frames[f];
+        b.width = g_replace_slot_pictures.width;
+        b.height = g_replace_slot_pictures.height;
+        b.frame_count = g_replace_slot_pictures.frame_count;
+        for (int32_t f = 1; f <= g_replace_slot_pictures.frame_count && f <= kMaxElementFrames; ++f)
+            b.frames[f] = g_replace_slot_pictures.frames[f];
         make_picture_element(b);
         place_element_clipped(b, x, y, 0, 0);
         g_button_entry[zone] = i;
@@ -94,8 +92,8 @@ int32_t build_replace_team_screen() {
     g_timer_paused = 0;
     const PieceSlide in = {kReplacePanel, kReplacePanelX, kReplacePanelY, 1, 0};
     run_slide_group(&in, 1);
-    el(kReplaceCancel).frame = el(kReplaceOk).frame = 1;
-    el(kReplaceCancel).dirty = el(kReplaceOk).dirty = 1;
+    screen_el(kReplaceCancel).frame = screen_el(kReplaceOk).frame = 1;
+    screen_el(kReplaceCancel).dirty = screen_el(kReplaceOk).dirty = 1;
     for (int32_t z = kReplaceFirstTeamZone; z < zone; ++z) set_button_picture(z, 0);
     // The last button is chosen.
     return zone - 1;
@@ -103,17 +101,17 @@ int32_t build_replace_team_screen() {
 
 void close_replace_team_screen() {
     for (int32_t k = 0; k < kTeamButtons; ++k) {
-        el(kReplaceFirstButton + k).frame = 0;
-        el(kReplaceFirstButton + k).dirty = 1;
+        screen_el(kReplaceFirstButton + k).frame = 0;
+        screen_el(kReplaceFirstButton + k).dirty = 1;
     }
-    el(kReplaceCancel).frame = el(kReplaceOk).frame = 0;
-    el(kReplaceCancel).dirty = el(kReplaceOk).dirty = 1;
+    screen_el(kReplaceCancel).frame = screen_el(kReplaceOk).frame = 0;
+    screen_el(kReplaceCancel).dirty = screen_el(kReplaceOk).dirty = 1;
     render_screen_elements(kReplaceElements);
     const PieceSlide out = {kReplacePanel, kReplacePanelX + g_slide_distance, kReplacePanelY, 1, 0};
     run_slide_group(&out, 1);
-    for (int32_t k = 0; k < kTeamButtons; ++k) el(kReplaceFirstButton + k) = ScreenElement{};
+    for (int32_t k = 0; k < kTeamButtons; ++k) screen_el(kReplaceFirstButton + k) = ScreenElement{};
     free_all_screen_element_frames();
-    free_element_frames(g_slot_pictures, kMaxElementFrames);
+    free_element_frames(g_replace_slot_pictures, kMaxElementFrames);
     free_team_panel_art();
     set_hotspots_active(0, 1, kScreenHotspotMax);
 }
@@ -128,7 +126,7 @@ int32_t run_replace_team_screen(int32_t player) {
     int32_t chosen = build_replace_team_screen();
     const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
         if (pressed && hit >= kReplaceFirstTeamZone && hit < kReplaceFirstTeamZone + kTeamButtons && hit != chosen &&
-            el(kReplaceFirstButton + hit - kReplaceFirstTeamZone).frame != 0) {
+            screen_el(kReplaceFirstButton + hit - kReplaceFirstTeamZone).frame != 0) {
             if (chosen >= kReplaceFirstTeamZone) set_button_picture(chosen, 0);
             chosen = hit;
             set_button_picture(chosen, 1);

@@ -51,7 +51,6 @@ RunningHub::~RunningHub() {
 
 namespace {
 
-constexpr int32_t kFadeStep = 6;
 ScreenRunner g_runners[static_cast<int>(HubScreen::count)] = {};
 ScreenClickHandler g_clicks[static_cast<int>(HubScreen::count)] = {};
 
@@ -109,7 +108,7 @@ void show_placeholder(uint32_t picture, int32_t code) {
     // A stand-in has no help texts of its own: the right button leaves it.
     g_help_hotspot_count = 0;
     redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
+    fade_in_palette(kScreenFadeStep);
     g_screen_done = 0;
     g_screen_action = code;
     g_timer_paused = 0;
@@ -120,7 +119,7 @@ void run_placeholder_frames(int32_t code, const int32_t* leave) {
     while (!g_screen_done && !(leave && *leave) && !g_quit_requested && !plat::quit_requested())
         run_screen_frame(0, 0, code);
     g_timer_paused = 1;
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
 }
 
 // The engine shows the card of the player whose turn begins.

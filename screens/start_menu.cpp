@@ -35,8 +35,7 @@ int32_t g_start_menu_choice = 0;
 
 namespace {
 
-constexpr int32_t kFadeStep = 6;
-constexpr int32_t kStartMenuTrack = 2;
+constexpr int32_t kStartMenuMusic = 2;
 constexpr int32_t kIntroMovie = 100;
 constexpr int32_t kCreditsMovie = 107;
 
@@ -74,7 +73,7 @@ void restore_menu_picture() {
     load_start_menu_palette(2);
     show_picture(kMainResourceFile, rsc::start_menu_picture);
     redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
+    fade_in_palette(kScreenFadeStep);
 }
 
 void run_editors_entry() {
@@ -166,12 +165,12 @@ int32_t run_start_menu() {
     g_global_element_count = 0;
     g_location_hotspot_count = 0;
     g_location_mode = kAtHeadquarters;
-    play_cd_track(kStartMenuTrack);
+    play_cd_track(kStartMenuMusic);
     set_black_palette();
     load_palette(g_current_palette, kMainResourceFile, rsc::start_menu_palette);
     show_picture(kMainResourceFile, rsc::start_menu_picture);
     redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
+    fade_in_palette(kScreenFadeStep);
     g_start_menu_screen = kStartMainMenu;
     g_timer_paused = 0;
     g_start_menu_help_page = kHelpMainMenu;
@@ -216,7 +215,7 @@ int32_t run_start_menu() {
         default: g_start_menu_screen = kStartMainMenu; break;
         }
     }
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     g_timer_paused = 1;
     reset_mouse_state();
     commit_objectives();

@@ -42,9 +42,8 @@ SliderSetting g_player_count_setting = {1, 1, 1, 4, 0, "1"};
 
 namespace {
 
-const char* user_file() { return g_resource_files[kUserResourceFile]; }
+const char* start_user_file() { return g_resource_files[kUserResourceFile]; }
 
-constexpr int32_t kFadeStep = 6;
 constexpr int32_t kBusyTicks = 100;
 // Actions the screens pass with the input message.
 constexpr int32_t kMainMenuAction = 2000;
@@ -69,11 +68,9 @@ constexpr int32_t kMenuZones = kMenuConfirmZone;
 constexpr int32_t kEntryCleanFrame = 4;
 constexpr int32_t kTrackCleanFrame = 2;
 
-const uint32_t kEntrySprites[kMainMenuEntries] = {rsc::main_menu_new_game, rsc::main_menu_intro,
+const uint32_t kStartEntrySprites[kMainMenuEntries] = {rsc::main_menu_new_game, rsc::main_menu_intro,
                                                   rsc::main_menu_credits,  rsc::main_menu_load_game,
                                                   rsc::main_menu_editors,  rsc::main_menu_quit};
-
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
 
 int32_t entry_index_of(int32_t code) {
     for (int32_t i = 0; i < kMainMenuEntries; ++i)
@@ -85,7 +82,7 @@ int32_t entry_index_of(int32_t code) {
 // left, each two frames after the one before.
 int32_t entry_side(int32_t i) { return i % 2 == 0 ? -1 : 1; }
 
-void slide_entries(bool in) {
+void start_slide_entries(bool in) {
     PieceSlide slides[kMainMenuEntries];
     for (int32_t i = 0; i < kMainMenuEntries; ++i) {
         const int32_t side = entry_side(i);
@@ -104,16 +101,16 @@ void slide_value_display(bool in) {
 bool g_slider_shown = false;
 
 void show_players_slider() {
-    ScreenElement& entry = el(entry_index_of(kMenuNewGameZone));
+    ScreenElement& entry = screen_el(entry_index_of(kMenuNewGameZone));
     entry.frame = 3;
     entry.dirty = 1;
     draw_element_frame_on_screen(entry, 3);
-    ScreenElement& track = el(kMenuTrack);
+    ScreenElement& track = screen_el(kMenuTrack);
     draw_element_frame_on_screen(track, 1);
     track.frame = 1;
     track.dirty = 1;
-    el(kMenuKnob).frame = 1;
-    el(kMenuKnob).dirty = 1;
+    screen_el(kMenuKnob).frame = 1;
+    screen_el(kMenuKnob).dirty = 1;
     set_hotspots_active(1, kMenuKnobZone, kMenuKnobZone);
     g_slider_shown = true;
     render_screen_elements(kMenuElements);
@@ -122,16 +119,16 @@ void show_players_slider() {
 
 void hide_players_slider() {
     if (!g_slider_shown) return;
-    ScreenElement& entry = el(entry_index_of(kMenuNewGameZone));
+    ScreenElement& entry = screen_el(entry_index_of(kMenuNewGameZone));
     entry.frame = 1;
     entry.dirty = 1;
     draw_element_frame_on_screen(entry, kEntryCleanFrame);
-    ScreenElement& track = el(kMenuTrack);
+    ScreenElement& track = screen_el(kMenuTrack);
     draw_element_frame_on_screen(track, kTrackCleanFrame);
     track.frame = 0;
     track.dirty = 1;
-    el(kMenuKnob).frame = 0;
-    el(kMenuKnob).dirty = 1;
+    screen_el(kMenuKnob).frame = 0;
+    screen_el(kMenuKnob).dirty = 1;
     set_hotspots_active(0, kMenuKnobZone, kMenuKnobZone);
     g_slider_shown = false;
     render_screen_elements(kMenuElements);
@@ -147,27 +144,27 @@ void build_main_menu_screen() {
     for (int32_t i = 0; i < kMainMenuEntries; ++i) {
         const MainMenuEntry& m = kMainMenuEntryTable[i];
         const int32_t index = kMenuFirstEntry + i;
-        load_menu_piece(index, kMainResourceFile, kEntrySprites[i], kEntryX, m.y);
+        load_menu_piece(index, kMainResourceFile, kStartEntrySprites[i], kEntryX, m.y);
         set_hotspot_rect(m.code, m.label, kEntryX, m.y, kEntryX + kEntryWidth, m.y + kEntryHeight, 1);
     }
     // The picture under entry 1 and under the track, kept to take the shown
     // slider out of the background again.
-    ScreenElement& first = el(kMenuFirstEntry);
+    ScreenElement& first = screen_el(kMenuFirstEntry);
     capture_element_background(first, kEntryCleanFrame, 1);
     place_element_clipped(first, kEntryX + entry_side(0) * g_slide_distance, first.y, 3, 0);
     for (int32_t i = 1; i < kMainMenuEntries; ++i) {
-        ScreenElement& e = el(kMenuFirstEntry + i);
+        ScreenElement& e = screen_el(kMenuFirstEntry + i);
         place_element_clipped(e, kEntryX + entry_side(i) * g_slide_distance, e.y, 1, 0);
     }
     load_menu_piece(kMenuTrack, kMainResourceFile, rsc::slider_track, kSliderTrackX, kSliderTrackY);
-    capture_element_background(el(kMenuTrack), kTrackCleanFrame, 1);
-    el(kMenuTrack).frame = 0;
+    capture_element_background(screen_el(kMenuTrack), kTrackCleanFrame, 1);
+    screen_el(kMenuTrack).frame = 0;
     load_menu_piece(kMenuKnob, kMainResourceFile, rsc::slider_knob, kSliderTrackX, kSliderTrackY - kSliderKnobRise);
-    el(kMenuKnob).frame = 0;
+    screen_el(kMenuKnob).frame = 0;
     load_menu_piece(kMenuValue, kMainResourceFile, rsc::slider_value_display, kSliderValueX + g_slide_distance,
                     kSliderValueY);
     // The value is drawn into a frame of the display's own size.
-    ScreenElement& value = el(kMenuValue);
+    ScreenElement& value = screen_el(kMenuValue);
     release_element_frame(value, 1);
     value.width = kSliderValueWidth;
     value.height = kSliderValueHeight;
@@ -176,7 +173,7 @@ void build_main_menu_screen() {
     load_slider_digits();
     for (int32_t z = kMenuKnobZone + 1; z < kMenuIntroZone; ++z) set_hotspots_active(0, z, z);   // no entries
     set_hotspot_rect(kMenuConfirmZone, "confirm", kConfirmX, kConfirmY, kConfirmX2, kConfirmY2, 0);
-    set_up_slider(el(kMenuKnob), kMenuKnobZone, el(kMenuTrack), value, g_player_count_setting, 4);
+    set_up_slider(screen_el(kMenuKnob), kMenuKnobZone, screen_el(kMenuTrack), value, g_player_count_setting, 4);
     set_hotspots_active(0, kMenuKnobZone, kMenuKnobZone);
     g_slider_shown = false;
     g_timer_paused = 0;
@@ -184,13 +181,13 @@ void build_main_menu_screen() {
     const PieceSlide frame_in[2] = {{kMenuCorner, kCornerPlateX, kCornerPlateY, -1, 0},
                                     {kMenuTitle, kMenuTitleX, kMenuTitleY, 1, 0}};
     run_slide_group(frame_in, 2);
-    slide_entries(true);
+    start_slide_entries(true);
     show_players_slider();
 }
 
 void close_main_menu_screen() {
     hide_players_slider();
-    slide_entries(false);
+    start_slide_entries(false);
     const PieceSlide frame_out[3] = {{kMenuCorner, kCornerPlateX + g_slide_distance, kCornerPlateY, 1, 0},
                                      {kMenuTitle, kMenuTitleX, kMenuTitleY - g_slide_distance, -1, 0},
                                      {kMenuConfirm, kConfirmX, kConfirmY + g_slide_distance, 1, 0}};
@@ -200,11 +197,11 @@ void close_main_menu_screen() {
     set_hotspots_active(0, 1, kMenuZones);
 }
 
-void set_entry_frame(int32_t code, int32_t frame) {
+void start_set_entry_frame(int32_t code, int32_t frame) {
     const int32_t index = entry_index_of(code);
-    if (index == 0 || el(index).frame == frame) return;
-    el(index).frame = frame;
-    el(index).dirty = 1;
+    if (index == 0 || screen_el(index).frame == frame) return;
+    screen_el(index).frame = frame;
+    screen_el(index).dirty = 1;
 }
 
 bool is_entry_code(int32_t hit) { return hit != kMenuKnobZone && hit != kMenuConfirmZone && entry_index_of(hit) != 0; }
@@ -231,8 +228,8 @@ void run_card_screen(int32_t player, int32_t team, int32_t action) {
         load_menu_piece(kCardEmblem, kMainResourceFile, rsc::turn_card_emblem_plate,
                         kEmblemPlateX + g_slide_distance, kEmblemPlateY);
         ScreenElement emblems{};
-        load_sprite_set_unpacked(emblems, user_file(), rsc::turn_card_team_emblems, 0);
-        if (team <= emblems.frame_count) stamp_unpacked_frame(el(kCardEmblem), kEmblemX, kEmblemY, emblems, team);
+        load_sprite_set_unpacked(emblems, start_user_file(), rsc::turn_card_team_emblems, 0);
+        if (team <= emblems.frame_count) stamp_unpacked_frame(screen_el(kCardEmblem), kEmblemX, kEmblemY, emblems, team);
         free_element_frames(emblems, kMaxElementFrames);
     }
     set_hotspots_active(0, 1, kScreenHotspotMax);
@@ -248,7 +245,7 @@ void run_card_screen(int32_t player, int32_t team, int32_t action) {
 
     bool up = true;
     const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
-        ScreenElement& confirm = el(kCardConfirm);
+        ScreenElement& confirm = screen_el(kCardConfirm);
         if (hit == kCardConfirmZone) {
             if (confirm.frame != 2) {
                 confirm.frame = 2;
@@ -289,7 +286,7 @@ enum LoadElement : int32_t {
 enum LoadZone : int32_t { kLoadBackZone = 1, kLoadFirstSlotZone = 2 };   // slots 1..10: 2..11
 constexpr int32_t kLoadZones = 20;
 
-ScreenElement g_slot_pictures;
+ScreenElement g_start_slot_pictures;
 ScreenElement g_slot_font_source;
 ScreenElement g_slot_font;
 uint8_t g_slot_font_widths[256];
@@ -299,11 +296,11 @@ int32_t slot_y(int32_t slot) { return kSlotTop + kSlotPitch * ((slot - 1) % 5); 
 
 void draw_save_slot_panel() {
     load_save_slot_table();
-    ScreenElement& panel = el(kLoadPanel);
+    ScreenElement& panel = screen_el(kLoadPanel);
     for (int32_t slot = 1; slot <= kSaveSlots; ++slot) {
         const int32_t state = g_save_slots.state[slot];
-        if (state >= 1 && state <= g_slot_pictures.frame_count)
-            stamp_unpacked_frame(panel, slot_x(slot), slot_y(slot), g_slot_pictures, state);
+        if (state >= 1 && state <= g_start_slot_pictures.frame_count)
+            stamp_unpacked_frame(panel, slot_x(slot), slot_y(slot), g_start_slot_pictures, state);
         if (state != kSaveSlotEmpty) {
             char name[kSaveSlotNameBytes];
             std::memcpy(name, g_save_slots.name[slot], sizeof name);   // ends within its bytes
@@ -323,20 +320,20 @@ void build_load_game_screen() {
     load_menu_piece(kLoadTitle, kMainResourceFile, rsc::load_screen_title, kMenuTitleX, kMenuTitleY - g_slide_distance);
     load_menu_piece(kLoadBack, kMainResourceFile, rsc::back_button_alt, kBackX - g_slide_distance, kBackY);
     load_menu_piece(kLoadPanel, kMainResourceFile, rsc::load_slot_panel, kSlotPanelX - g_slide_distance, kSlotPanelY);
-    load_sprite_set_unpacked(g_slot_pictures, user_file(), rsc::save_slot_pictures, 0);
+    load_sprite_set_unpacked(g_start_slot_pictures, start_user_file(), rsc::save_slot_pictures, 0);
     draw_save_slot_panel();
     set_hotspots_active(0, 1, kScreenHotspotMax);
     set_hotspot_rect(kLoadBackZone, "back", kBackX, kBackY, kBackX2, kBackY2, 1);
     for (int32_t slot = 1; slot <= kSaveSlots; ++slot) {
-        ScreenElement& b = el(kLoadFirstSlot + slot - 1);
+        ScreenElement& b = screen_el(kLoadFirstSlot + slot - 1);
         // The slot buttons show nothing until chosen; their frames are the
         // slot pictures' (borrowed).
         b = ScreenElement{};
-        b.width = g_slot_pictures.width;
-        b.height = g_slot_pictures.height;
-        b.frame_count = g_slot_pictures.frame_count;
-        for (int32_t f = 1; f <= g_slot_pictures.frame_count && f <= kMaxElementFrames; ++f)
-            b.frames[f] = g_slot_pictures.frames[f];
+        b.width = g_start_slot_pictures.width;
+        b.height = g_start_slot_pictures.height;
+        b.frame_count = g_start_slot_pictures.frame_count;
+        for (int32_t f = 1; f <= g_start_slot_pictures.frame_count && f <= kMaxElementFrames; ++f)
+            b.frames[f] = g_start_slot_pictures.frames[f];
         make_picture_element(b);
         const int32_t x = kSlotPanelX + slot_x(slot), y = kSlotPanelY + slot_y(slot);
         place_element_clipped(b, x, y, 0, 0);
@@ -353,7 +350,7 @@ void build_load_game_screen() {
 
 void close_load_game_screen() {
     for (int32_t slot = 1; slot <= kSaveSlots; ++slot) {
-        ScreenElement& b = el(kLoadFirstSlot + slot - 1);
+        ScreenElement& b = screen_el(kLoadFirstSlot + slot - 1);
         b.frame = 0;
         b.dirty = 1;
     }
@@ -365,9 +362,9 @@ void close_load_game_screen() {
                                      {kLoadBack, kBackX - g_slide_distance, kBackY, -1, 0}};
     run_slide_group(frame_out, 3);
     // The slot buttons only borrow the pictures' frames.
-    for (int32_t slot = 1; slot <= kSaveSlots; ++slot) el(kLoadFirstSlot + slot - 1) = ScreenElement{};
+    for (int32_t slot = 1; slot <= kSaveSlots; ++slot) screen_el(kLoadFirstSlot + slot - 1) = ScreenElement{};
     free_all_screen_element_frames();
-    free_element_frames(g_slot_pictures, kMaxElementFrames);
+    free_element_frames(g_start_slot_pictures, kMaxElementFrames);
     free_element_frames(g_slot_font_source, kCodedFontGlyphs);
     free_element_frames(g_slot_font, kCodedFontGlyphs);
     set_hotspots_active(0, 1, kScreenHotspotMax);
@@ -381,7 +378,7 @@ int32_t run_main_menu_screen() {
     int32_t hovered = 0;
     bool confirm_up = false;
     const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
-        ScreenElement& confirm = el(kMenuConfirm);
+        ScreenElement& confirm = screen_el(kMenuConfirm);
         if (hit == kMenuConfirmZone) {
             if (confirm.frame != 2) {
                 confirm.frame = 2;
@@ -395,21 +392,21 @@ int32_t run_main_menu_screen() {
             }
             const int32_t over = is_entry_code(hit) ? hit : 0;
             if (over != hovered) {
-                if (hovered != 0 && hovered != chosen) set_entry_frame(hovered, 1);
+                if (hovered != 0 && hovered != chosen) start_set_entry_frame(hovered, 1);
                 hovered = over;
             }
-            if (over != 0 && over != chosen) set_entry_frame(over, 2);
+            if (over != 0 && over != chosen) start_set_entry_frame(over, 2);
             if (pressed && over != 0 && over != chosen) {
                 if (chosen == kMenuNewGameZone) hide_players_slider();
-                if (chosen != 0) set_entry_frame(chosen, 1);
+                if (chosen != 0) start_set_entry_frame(chosen, 1);
                 chosen = over;
-                set_entry_frame(chosen, 3);
+                start_set_entry_frame(chosen, 3);
                 if (chosen == kMenuNewGameZone) show_players_slider();
             } else if (pressed && hit == kMenuKnobZone && g_slider_shown) {
-                drag_slider_knob(kMenuKnobZone, el(kMenuKnob), g_player_count_setting, el(kMenuValue), kMenuElements);
+                drag_slider_knob(kMenuKnobZone, screen_el(kMenuKnob), g_player_count_setting, screen_el(kMenuValue), kMenuElements);
             } else if (pressed && hit == 0 && chosen != 0) {
                 if (chosen == kMenuNewGameZone) hide_players_slider();
-                set_entry_frame(chosen, 1);
+                start_set_entry_frame(chosen, 1);
                 chosen = 0;
                 if (confirm_up) {
                     drop_confirm_button(kMenuConfirm, kMenuConfirmZone);
@@ -435,8 +432,8 @@ int32_t run_load_game_screen() {
     build_load_game_screen();
     const auto step = [](int32_t hit, bool pressed) -> std::optional<int32_t> {
         if ((pressed && hit == kLoadBackZone) || g_right_pressed) {
-            el(kLoadBack).frame = 2;
-            el(kLoadBack).dirty = 1;
+            screen_el(kLoadBack).frame = 2;
+            screen_el(kLoadBack).dirty = 1;
             return 1;
         }
         if (pressed && hit >= kLoadFirstSlotZone && hit < kLoadFirstSlotZone + kSaveSlots) {
@@ -447,7 +444,7 @@ int32_t run_load_game_screen() {
             if (state != kSaveSlotEmpty && check_saved_game(slot)) {
                 g_start_load_slot = slot;
                 g_load_requested = 1;
-                ScreenElement& b = el(kLoadFirstSlot + slot - 1);
+                ScreenElement& b = screen_el(kLoadFirstSlot + slot - 1);
                 b.frame = state + 1;
                 b.dirty = 1;
                 return 0;
@@ -487,13 +484,13 @@ void run_player_turn_screen(int32_t player) {
     load_palette(g_current_palette, kMainResourceFile, rsc::start_menu_palette);
     show_picture(kMainResourceFile, rsc::start_menu_picture);
     redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
+    fade_in_palette(kScreenFadeStep);
     int32_t team = g_player_team[player];
     if (team < 1 || team > kTeamCount) team = 0;
     // A player without a team still gets his card, without an emblem.
     run_card_screen(player, team > 0 ? team : 0, kTurnCardAction);
     g_timer_paused = 1;
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     g_hot_seat = hot_seat;
     g_game_link.status_panel_shown = panel;
     g_cursor_enabled = cursor;

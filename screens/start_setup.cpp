@@ -30,13 +30,12 @@ SliderSetting g_multiplayer_settings[kMultiplayerSettings + 1] = {};
 
 namespace {
 
-constexpr int32_t kFadeStep = 6;
-constexpr int32_t kStartMenuTrack = 2;
+constexpr int32_t kStartSetupMusic = 2;
 constexpr int32_t kSiteTrack = 4, kHeadquartersTrack = 3;
 constexpr int32_t kChampionshipDefaults[kChampionshipTeams + 1] = {0, 9, 2, 3, 1, 4, 5, 7, 6, 8, 10, 11, 12};
 constexpr int32_t kSettingMaxima[kMultiplayerSettings + 1] = {0, 30, 50, 30, 30};
 // Help pages of the start menu's screens.
-constexpr int32_t kHelpPlayerScreen = 2, kHelpTeamChoice = 3, kHelpOwnTeam = 4, kHelpMultiplayer = 7;
+constexpr int32_t kSetupHelpPlayerScreen = 2, kSetupHelpTeamChoice = 3, kSetupHelpOwnTeam = 4, kSetupHelpMultiplayer = 7;
 
 int32_t setting_or(int32_t k, int32_t off) {
     return g_multiplayer_settings[k].enabled ? g_multiplayer_settings[k].value : off;
@@ -47,16 +46,16 @@ int32_t setting_or(int32_t k, int32_t off) {
 int32_t add_player(int32_t id) {
     for (int32_t attempt = 0; attempt < 1000 && !plat::quit_requested(); ++attempt) {
         load_start_menu_palette(1);
-        g_start_menu_help_page = kHelpPlayerScreen;
+        g_start_menu_help_page = kSetupHelpPlayerScreen;
         const int32_t choice = run_player_screen(id);
         if (choice == -1) return 0;
         int32_t taken = 0;
         load_start_menu_palette(2);
         if (choice >= 1 && choice <= 3) {
-            g_start_menu_help_page = kHelpTeamChoice;
+            g_start_menu_help_page = kSetupHelpTeamChoice;
             taken = run_team_choice_screen(id, choice + 1);
         } else {
-            g_start_menu_help_page = kHelpOwnTeam;
+            g_start_menu_help_page = kSetupHelpOwnTeam;
             taken = run_own_team_screen(id);
         }
         if (taken != 1) continue;
@@ -103,7 +102,7 @@ void store_multiplayer_settings() {
 void apply_multiplayer_settings(int32_t players, int32_t mode) {
     load_start_menu_palette(1);
     g_player_count_setting.value = players;
-    g_start_menu_help_page = kHelpMultiplayer;
+    g_start_menu_help_page = kSetupHelpMultiplayer;
     for (int32_t attempt = 0; attempt < 1000 && !plat::quit_requested(); ++attempt)
         if (run_multiplayer_settings_screen(0, mode) != -1) break;
     store_multiplayer_settings();
@@ -121,13 +120,13 @@ int32_t change_players_in_game(int32_t mode) {
     const int32_t kept_team = g_current_team;
     g_hot_seat = 0;
     reset_mouse_state();
-    fade_out_palette(kFadeStep);
-    play_cd_track(kStartMenuTrack);
+    fade_out_palette(kScreenFadeStep);
+    play_cd_track(kStartSetupMusic);
     set_black_palette();
     load_palette(g_current_palette, kMainResourceFile, rsc::start_menu_palette);
     show_picture(kMainResourceFile, rsc::start_menu_picture);
     redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
+    fade_in_palette(kScreenFadeStep);
     for (int32_t t = 1; t <= kTeamCount; ++t) g_team_taken[t] = 1;
     for (int32_t i = 1; i < g_team_count && i <= kChampionshipTeams; ++i) {
         const int32_t t = g_team_list[i];
@@ -145,7 +144,7 @@ int32_t change_players_in_game(int32_t mode) {
         apply_multiplayer_settings(g_player_count, 3);
     }
     g_own_team_full_edit = 1;
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     g_current_team = kept_team;
     play_cd_track(g_location == kAtDevelopmentSite ? kSiteTrack : kHeadquartersTrack);
     g_hot_seat = g_player_count > 1 ? 1 : 0;

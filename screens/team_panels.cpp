@@ -56,24 +56,22 @@ ScreenElement g_cars_first, g_cars_later, g_engine_logos, g_maker_logos, g_photo
 // that pass over it (panels coming in, the marker) erase to it.
 bool g_strip_in_background = false;
 
-const char* user_file() { return g_resource_files[kUserResourceFile]; }
-ScreenElement& el(int32_t i) { return g_screen_elements[i]; }
-
+const char* panel_user_file() { return g_resource_files[kUserResourceFile]; }
 void load(ScreenElement& e, const char* file, uint32_t offset) { load_sprite_set_unpacked(e, file, offset, 0); }
 
 // Text cut from the end until it fits max_width pixels of the panel font.
-void fit_text(char* out, size_t size, const char* text, int32_t max_width) {
+void panel_fit_text(char* out, size_t size, const char* text, int32_t max_width) {
     std::snprintf(out, size, "%s", text);
     for (size_t n = std::strlen(out); n > 0 && measure_text_width(out, g_font_widths) > max_width; --n) out[n - 1] = '\0';
 }
 
 void text_at(ScreenElement& panel, int32_t x, int32_t y, const char* text, int32_t max_width = kPanelWidth) {
     char cut[64];
-    fit_text(cut, sizeof cut, text, max_width);
+    panel_fit_text(cut, sizeof cut, text, max_width);
     render_proportional_text_into_element(1, panel, x, y, cut, g_font, g_font_widths);
 }
 
-void text_right(ScreenElement& panel, int32_t right, int32_t y, const char* text) {
+void panel_text_right(ScreenElement& panel, int32_t right, int32_t y, const char* text) {
     const int32_t w = measure_text_width(text, g_font_widths);
     render_proportional_text_into_element(1, panel, right - w, y, text, g_font, g_font_widths);
 }
@@ -169,7 +167,7 @@ void draw_drivers_face(ScreenElement& p, int32_t t, int32_t side) {
         text_at(p, 170, y, ":");
         char v[16];
         std::snprintf(v, sizeof v, "%3d", values[i]);
-        text_right(p, kPanelValueRight, y, v);
+        panel_text_right(p, kPanelValueRight, y, v);
     }
 }
 
@@ -204,7 +202,7 @@ void draw_engine_face(ScreenElement& p, int32_t side) {
         case 3: std::snprintf(v, sizeof v, "%s%s", capacity, " ccm"); break;
         default: std::snprintf(v, sizeof v, "%3d%s", engine.weight / 1000, " kg"); break;
         }
-        text_right(p, kPanelValueRight, y, v);
+        panel_text_right(p, kPanelValueRight, y, v);
     }
 }
 
@@ -229,7 +227,7 @@ void draw_staff_face(ScreenElement& p, int32_t t, int32_t side) {
     }
 }
 
-void place_piece(int32_t index, int32_t x, int32_t y) { place_element_clipped(el(index), x, y, 1, 0); }
+void place_piece(int32_t index, int32_t x, int32_t y) { place_element_clipped(screen_el(index), x, y, 1, 0); }
 
 } // namespace
 
@@ -243,12 +241,12 @@ void load_team_panel_art() {
                                                          rsc::team_panel_background_4,
                                                          rsc::team_panel_background_5};
     for (int32_t k = 1; k <= kPanelBackgrounds; ++k) load(g_backgrounds[k], kMainResourceFile, backgrounds[k]);
-    load(g_team_emblems, user_file(), rsc::team_emblems);
-    load(g_cars_first, user_file(), rsc::car_pictures_1_12);
-    load(g_cars_later, user_file(), rsc::car_pictures_13_19);
+    load(g_team_emblems, panel_user_file(), rsc::team_emblems);
+    load(g_cars_first, panel_user_file(), rsc::car_pictures_1_12);
+    load(g_cars_later, panel_user_file(), rsc::car_pictures_13_19);
     load(g_engine_logos, kMainResourceFile, rsc::engine_logos);
     load(g_maker_logos, kMainResourceFile, rsc::engine_maker_logos);
-    load(g_photos, user_file(), rsc::driver_photos);
+    load(g_photos, panel_user_file(), rsc::driver_photos);
     load(g_plates, kMainResourceFile, rsc::start_number_plates);
     load(g_symbols, kMainResourceFile, rsc::team_panel_symbols);
     load(g_staff_icon, kMainResourceFile, rsc::staff_quality_icon);
@@ -280,7 +278,7 @@ void build_team_screen_pieces(uint32_t title) {
     load_menu_piece(kTeamCorner, kMainResourceFile, rsc::corner_plate_alt, kCornerPlateX + away, kCornerPlateY);
     load_menu_piece(kTeamTitle, kMainResourceFile, title, kTeamTitleX, kTeamTitleY - away);
     // The side strip: two frames of the picture's left edge.
-    ScreenElement& strip = el(kTeamStrip);
+    ScreenElement& strip = screen_el(kTeamStrip);
     strip = ScreenElement{};
     strip.width = kStripWidth;
     strip.height = kStripHeight;
@@ -293,7 +291,7 @@ void build_team_screen_pieces(uint32_t title) {
     load_menu_piece(kTeamMarker, kMainResourceFile, rsc::team_selection_marker, kMarkerX - away,
                     kMarkerY + kStripRowPitch * g_team_marker_row);
     for (int32_t k = 1; k <= 4; ++k) {
-        ScreenElement& p = el(kTeamFirstPanel + k - 1);
+        ScreenElement& p = screen_el(kTeamFirstPanel + k - 1);
         p = ScreenElement{};
         p.width = kPanelWidth;
         p.height = kPanelHeight;
@@ -303,7 +301,7 @@ void build_team_screen_pieces(uint32_t title) {
         place_piece(kTeamFirstPanel + k - 1, kPanelX[k] + (k <= 2 ? -away : away), kPanelY[k]);
         load_menu_piece(kTeamFirstHighlight + k - 1, kMainResourceFile, rsc::team_panel_highlight, kHighlightX[k],
                         kHighlightY[k]);
-        el(kTeamFirstHighlight + k - 1).frame = 0;
+        screen_el(kTeamFirstHighlight + k - 1).frame = 0;
     }
     load_menu_piece(kTeamBack, kMainResourceFile, rsc::back_button_alt, kBackX - away, kBackY);
     load_menu_piece(kTeamConfirm, kMainResourceFile, rsc::confirm_button_alt, kConfirmX, kConfirmY + away);
@@ -314,7 +312,7 @@ void draw_panel_text(ScreenElement& target, int32_t x, int32_t y, const char* te
 }
 
 void refill_team_strip(void (*draw_rows)(ScreenElement& strip)) {
-    ScreenElement& strip = el(kTeamStrip);
+    ScreenElement& strip = screen_el(kTeamStrip);
     const int32_t x = strip.x, y = strip.y;
     // The strip is captured where it stands when it is on the screen.
     if (x != 0 || y != 0) move_element_clipped(strip, 0, 0);
@@ -335,7 +333,7 @@ void refill_team_strip(void (*draw_rows)(ScreenElement& strip)) {
 
 void draw_team_choice_panel(int32_t k, int32_t team) {
     if (k < 1 || k > 4 || team < 1 || team > kTeamCount) return;
-    ScreenElement& p = el(kTeamFirstPanel + k - 1);
+    ScreenElement& p = screen_el(kTeamFirstPanel + k - 1);
     if (p.frames[1] == nullptr) return;
     const int32_t side = g_team_panel_side[k];
     switch (k) {
@@ -393,7 +391,7 @@ void build_dissolve_frame(ScreenElement& e, int32_t source, int32_t target, int3
 void fade_in_team_picture(int32_t k) {
     if (k < 1 || k > 4) return;
     set_team_highlight(0);
-    ScreenElement& p = el(kTeamFirstPanel + k - 1);
+    ScreenElement& p = screen_el(kTeamFirstPanel + k - 1);
     constexpr int32_t kTemp = 2;
     allocate_element_frame(p, kTemp, kPanelWidth * kPanelHeight);
     const int32_t n = g_team_element_count;
@@ -417,13 +415,13 @@ void fade_in_team_picture(int32_t k) {
 void set_team_highlight(int32_t zone) {
     const int32_t k = zone >= kTeamFirstPanelZone && zone < kTeamFirstPanelZone + 4 ? zone - kTeamFirstPanelZone + 1 : 0;
     for (int32_t i = 1; i <= 4; ++i) {
-        ScreenElement& h = el(kTeamFirstHighlight + i - 1);
+        ScreenElement& h = screen_el(kTeamFirstHighlight + i - 1);
         const int32_t want = i == k ? 1 : 0;
         if (h.frame != want) {
             h.frame = want;
             h.dirty = 1;
             // The frame's erase takes the panel under it away: draw it again.
-            el(kTeamFirstPanel + i - 1).dirty = 1;
+            screen_el(kTeamFirstPanel + i - 1).dirty = 1;
         }
     }
     g_team_panel_hover = zone;
@@ -431,7 +429,7 @@ void set_team_highlight(int32_t zone) {
 
 void move_team_selection_marker(int32_t row) {
     g_team_marker_row = row;
-    ScreenElement& m = el(kTeamMarker);
+    ScreenElement& m = screen_el(kTeamMarker);
     const bool shown = row >= 0 && row <= 3;
     if (shown) move_element_clipped(m, kMarkerX, kMarkerY + kStripRowPitch * row);
     m.frame = shown ? 1 : 0;
@@ -444,7 +442,7 @@ void slide_team_screen_in(int32_t with_badge) {
     run_slide_group(frame_in, 2);
     const PieceSlide strip_in = {kTeamStrip, 0, 0, 1, 0};
     run_slide_group(&strip_in, 1);
-    draw_element_frame_on_screen(el(kTeamStrip), 1);
+    draw_element_frame_on_screen(screen_el(kTeamStrip), 1);
     g_strip_in_background = true;
     PieceSlide panels[6];
     const int32_t delays[5] = {0, 0, 40, 20, 60};
@@ -469,14 +467,14 @@ void slide_team_screen_out(int32_t with_badge) {
         const int32_t side = k <= 2 ? -1 : 1;
         panels[k - 1] = {kTeamFirstPanel + k - 1, kPanelX[k] + side * away, kPanelY[k], side, 0};
     }
-    panels[4] = {kTeamMarker, el(kTeamMarker).x - away, el(kTeamMarker).y, -1, 0};
+    panels[4] = {kTeamMarker, screen_el(kTeamMarker).x - away, screen_el(kTeamMarker).y, -1, 0};
     int32_t n = 5;
     if (with_badge) panels[n++] = {kOwnBadge, kBadgeX + away, kBadgeY, 1, 0};
     run_slide_group(panels, n);
     const PieceSlide buttons[2] = {{kTeamBack, kBackX - away, kBackY, -1, 0},
-                                   {kTeamConfirm, kConfirmX, el(kTeamConfirm).y + away, 1, 0}};
+                                   {kTeamConfirm, kConfirmX, screen_el(kTeamConfirm).y + away, 1, 0}};
     run_slide_group(buttons, 2);
-    draw_element_frame_on_screen(el(kTeamStrip), 2);
+    draw_element_frame_on_screen(screen_el(kTeamStrip), 2);
     g_strip_in_background = false;
     const PieceSlide strip_out = {kTeamStrip, -away, 0, -1, 0};
     run_slide_group(&strip_out, 1);
@@ -486,7 +484,7 @@ void slide_team_screen_out(int32_t with_badge) {
 }
 
 int32_t track_team_confirm(int32_t hit, bool pressed, bool& up) {
-    ScreenElement& confirm = el(kTeamConfirm);
+    ScreenElement& confirm = screen_el(kTeamConfirm);
     if (hit == kTeamConfirmZone) {
         if (confirm.frame != 2) {
             confirm.frame = 2;

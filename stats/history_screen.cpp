@@ -75,7 +75,6 @@ int32_t g_reader = 0;
 int32_t g_kept_list_row = 1;
 StatsArrows g_arrows;
 
-
 void set_hotspot(int32_t id, const HL::Rect& r, int32_t active) {
     set_hotspot_rect(id, "history", r.x1, r.y1, r.x2, r.y2, active);
 }

@@ -66,7 +66,6 @@ int32_t g_shown_picture = kPressNoPicture;
 int32_t g_shown_headline = 0;
 int32_t g_newspaper_reader = 0;
 
-
 bool is_press_picture(int32_t p) { return p >= 0 && p < NL::kPictures; }
 
 void newspaper_lay_out_hotspots() {

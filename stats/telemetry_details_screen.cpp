@@ -92,7 +92,6 @@ int32_t g_details_moving = 0;        // 1 while the screen hands over to another
 int32_t g_sheet_open = 0;    // the data sheet holds the mouse
 std::vector<uint8_t> g_details_picture;
 
-
 bool details_present(int32_t r) { return g_viewer_recordings[r].present != 0; }
 const TelemetryHeader& details_header(int32_t r) { return g_viewer_recordings[r].header; }
 int32_t details_weight(int32_t c) { return c % 2 == 0 ? details_header(c / 2).weight_a : details_header(c / 2).weight_b; }

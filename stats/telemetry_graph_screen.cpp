@@ -76,7 +76,6 @@ int32_t g_map_marker = -1;        // the map pixel the marker sits on
 int32_t g_graph_moving = 0;             // 1 while the screen hands over to another of the viewer's
 int32_t g_notice = 0;             // a recording was dropped: say so once the screen shows
 
-
 bool graph_present(int32_t r) { return g_viewer_recordings[r].present != 0; }
 const TelemetryHeader& graph_header(int32_t r) { return g_viewer_recordings[r].header; }
 bool graph_slot_present(int32_t c) {

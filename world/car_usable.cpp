@@ -10,7 +10,7 @@ int32_t g_from_wind_tunnel = 0;
 
 namespace {
 
-const CarSetup* player_car(int32_t car) {
+const CarSetup* usable_player_car(int32_t car) {
     const int32_t p = current_player_id();
     if (p < 1 || p > kMaxPlayers || car < 1 || car > kCarsPerPlayer) return nullptr;
     return &g_car_setups[p][car];
@@ -19,7 +19,7 @@ const CarSetup* player_car(int32_t car) {
 } // namespace
 
 int32_t is_car_usable(int32_t car) {
-    const CarSetup* s = player_car(car);
+    const CarSetup* s = usable_player_car(car);
     if (s == nullptr) return 0;
     if (g_game_state != kStateRaceWeekend) return 1;
     if (car == 3 && !g_spare_car_taken[current_player_id()]) return 0;
@@ -29,7 +29,7 @@ int32_t is_car_usable(int32_t car) {
 }
 
 int32_t is_car_dropped_out(int32_t car) {
-    const CarSetup* s = player_car(car);
+    const CarSetup* s = usable_player_car(car);
     return s != nullptr && s->dropped_out ? 1 : 0;
 }
 

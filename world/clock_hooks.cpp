@@ -9,7 +9,7 @@
 namespace {
 
 // Standing in until the race evaluation's sponsor moods are built.
-void rate_sponsor_satisfaction() { plat::trace("new-game", "rate_sponsor_satisfaction (stand-in)"); }
+void stand_in_rate_sponsor_satisfaction() { plat::trace("new-game", "rate_sponsor_satisfaction (stand-in)"); }
 
 } // namespace
 
@@ -21,5 +21,5 @@ void install_world_clock_hooks() {
     install_world_update_hooks();
     install_clock_step(kProcessContractsDaily, stand_in_clock_step<kProcessContractsDaily>);
     install_clock_step(kOfferFreeDriver, stand_in_clock_step<kOfferFreeDriver>);
-    g_new_game_services.rate_sponsor_satisfaction = rate_sponsor_satisfaction;
+    g_new_game_services.rate_sponsor_satisfaction = stand_in_rate_sponsor_satisfaction;
 }

@@ -46,12 +46,12 @@ constexpr int32_t kOfferAmounts[6][5] = {
     {0, 25'000'000, 20'000'000, 15'000'000, 12'000'000},
 };
 
-TeamRecord* team_record() {
+TeamRecord* contracts_team_record() {
     return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
 }
 
 int32_t team_level() {
-    const TeamRecord* team = team_record();
+    const TeamRecord* team = contracts_team_record();
     return strength_to_level(team != nullptr ? team->strength : 1);
 }
 
@@ -59,7 +59,7 @@ int32_t clamp_class(int32_t c) { return std::clamp(c, 1, 5); }
 
 bool is_supplier_kind(int32_t kind) { return get_supplier_slot(kind) != 0; }
 
-void post_fax(int32_t kind, int32_t parameter) {
+void contracts_post_fax(int32_t kind, int32_t parameter) {
     call_service("office", g_office_services.post_fax, "post_fax", kind, parameter);
 }
 
@@ -68,7 +68,7 @@ void make_offer(SponsorRecord& s, int32_t i, int32_t amount, int32_t letter) {
     s.fax_offer_amount = amount;
     s.offer_expiry = g_date;
     s.notice = letter;
-    post_fax(letter, i);
+    contracts_post_fax(letter, i);
 }
 
 void free_advertising_areas(int32_t i) {
@@ -92,13 +92,13 @@ void run_recruiting_day(SponsorRecord& s) {
     // The countdown is not aligned with the year end: that would judge a
     // long campaign after one day's cost.
     --s.days_left;
-    if (TeamRecord* team = team_record()) team->money -= kRecruitingCostPerDay;
+    if (TeamRecord* team = contracts_team_record()) team->money -= kRecruitingCostPerDay;
     g_ledger[kLedgerRecruiting] += kRecruitingCostPerDay;
     s.recruiting_spent += kRecruitingCostPerDay;
     if (s.days_left >= 0) return;
 
     const int32_t t = s.level <= 2 ? s.level : s.level == 3 ? s.level + 1 : s.level + 2;
-    const TeamRecord* team = team_record();
+    const TeamRecord* team = contracts_team_record();
     const int32_t gap = t - (team != nullptr ? team->strength : 1);
     const double a = gap <= 1 ? 100.0 : gap == 2 ? 150.0 : 200.0;
     const double b = gap <= 1 ? 35.0 : gap == 2 ? 25.0 : 15.0;
@@ -112,7 +112,7 @@ void run_contract_day(SponsorRecord& s, int32_t i, int32_t letter) {
     --s.days_left;
     if (s.days_left < 30 && s.notice != letter) {
         s.notice = letter;
-        post_fax(letter, i);
+        contracts_post_fax(letter, i);
     }
     if (s.days_left >= 0) return;
     s.fax_offer_amount = 0;
@@ -171,7 +171,7 @@ void offer_sponsor() {
 }
 
 void offer_supplier() {
-    const TeamRecord* team = team_record();
+    const TeamRecord* team = contracts_team_record();
     if (team == nullptr) return;
     bool all = true;
     for (int slot = 1; slot <= 4; ++slot) all &= team->contract_slots[slot] != 0;
@@ -206,7 +206,7 @@ void offer_supplier() {
 }
 
 void offer_better_terms() {
-    const TeamRecord* team = team_record();
+    const TeamRecord* team = contracts_team_record();
     if (team == nullptr) return;
     for (int32_t i = 1; i <= kSponsorCount; ++i) {
         SponsorRecord& s = g_sponsors[i];
@@ -360,7 +360,7 @@ void end_sponsor_contract(int32_t i, int32_t mode) {
     clear_recruiting(s);
     s.notice = 0;
     free_advertising_areas(i);
-    TeamRecord* team = team_record();
+    TeamRecord* team = contracts_team_record();
     if (team == nullptr) return;
     // Whatever slot holds the record is freed: a main sponsor's too.
     for (int slot = 0; slot < 5; ++slot) {
@@ -395,7 +395,7 @@ void close_financial_year(int32_t) {
     g_ledger[2] = std::max(0, result);
     g_ledger[3] = std::max(0, -result);
 
-    TeamRecord* team = team_record();
+    TeamRecord* team = contracts_team_record();
     for (int32_t i = 1; i <= kSponsorCount; ++i) {
         SponsorRecord& s = g_sponsors[i];
         if (s.contract_state == kStateSponsor && s.paid_year != g_date.year && s.days_left > 10) {
@@ -426,7 +426,7 @@ void offer_free_driver(int32_t) {
         const DriverRecord& r = g_drivers[d];
         if (r.free_mark == 1 && r.team == 0 && r.pending_team == 0 && r.pledged_money == 0) candidates[n++] = d;
     }
-    const TeamRecord* team = team_record();
+    const TeamRecord* team = contracts_team_record();
     if (n == 0 || team == nullptr) return;
     DriverRecord& driver = g_drivers[candidates[random_range(1, n) - 1]];
 
@@ -449,11 +449,11 @@ void offer_free_driver(int32_t) {
     driver.point_bonus = 0;
     driver.title_bonus = 0;
     driver.offered_seat = seat;
-    post_fax(11, index);
+    contracts_post_fax(11, index);
 }
 
 void rate_sponsor_satisfaction() {
-    const TeamRecord* team = team_record();
+    const TeamRecord* team = contracts_team_record();
     const int32_t strength = team != nullptr ? team->strength : 1;
     for (int32_t i = 1; i <= kSponsorCount; ++i) {
         SponsorRecord& s = g_sponsors[i];

@@ -11,6 +11,7 @@
 #include "world/game_dates.h"
 #include "world/game_state.h"
 #include "world/ledger.h"
+#include "world/office_services.h"
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/team_buildings.h"
@@ -28,9 +29,8 @@ int32_t g_production_slots[kWorkSlots] = {};
 namespace {
 
 constexpr int32_t kLastPart = kPartSlots - 1;
-constexpr int32_t kLastDesign = kDesignSlots - 1;
+constexpr int32_t kPartTablesLastDesign = kDesignSlots - 1;
 constexpr int32_t kEngineServiceEvent = 15;
-constexpr int32_t kLedgerCreditNotes = 1;
 constexpr int32_t kProductionRefundExtra = 10'000;
 constexpr int32_t kDesignBuilding = 1;
 constexpr int32_t kFactoryBuilding = 2;
@@ -74,7 +74,7 @@ int32_t refund_amount(int32_t cost, int32_t total_days, const GameDate& end, int
 } // namespace
 
 const DesignRecord* find_part_design(const PartRecord& part) {
-    if (part.kind == 0 || part.design < 1 || part.design > kLastDesign) return nullptr;
+    if (part.kind == 0 || part.design < 1 || part.design > kPartTablesLastDesign) return nullptr;
     return &g_designs[part.design];
 }
 
@@ -161,7 +161,7 @@ int32_t find_next_production_order() {
 }
 
 int32_t find_next_queued_design() {
-    for (int32_t d = 1; d <= kLastDesign && g_designs[d].part_kind != 0; ++d)
+    for (int32_t d = 1; d <= kPartTablesLastDesign && g_designs[d].part_kind != 0; ++d)
         if (g_designs[d].finished == 0 && g_designs[d].in_development == 0) return d;
     return 0;
 }
@@ -171,7 +171,7 @@ void advance_work_queues(int32_t) {
 
     for (int32_t i = 0, n = work_slot_count(kDesignBuilding); i < n; ++i) {
         const int32_t d = g_design_slots[i];
-        if (d < 1 || d > kLastDesign || is_later_day(g_designs[d].completion, g_date)) continue;
+        if (d < 1 || d > kPartTablesLastDesign || is_later_day(g_designs[d].completion, g_date)) continue;
         g_designs[d].finished = 1;
         g_designs[d].in_development = 0;
         const int32_t next = find_next_queued_design();
@@ -197,7 +197,7 @@ void advance_work_queues(int32_t) {
 }
 
 void refund_design_cost(int32_t design, int32_t mode) {
-    if (design < 1 || design > kLastDesign) return;
+    if (design < 1 || design > kPartTablesLastDesign) return;
     const DesignRecord& d = g_designs[design];
     credit_refund(refund_amount(d.development_cost, d.development_days, d.completion, mode));
 }

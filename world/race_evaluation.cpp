@@ -59,8 +59,8 @@ int32_t g_driver_order_count = 0;
 double g_team_rating[kTeamCount + 1];
 
 bool valid_entry(int32_t e) { return e >= 0 && e < kCarSlotCount; }
-bool valid_team(int32_t t) { return t >= 1 && t <= kTeamCount; }
-bool valid_driver(int32_t d) { return d >= 1 && d <= kDriverCount; }
+bool evaluation_valid_team(int32_t t) { return t >= 1 && t <= kTeamCount; }
+bool evaluation_valid_driver(int32_t d) { return d >= 1 && d <= kDriverCount; }
 
 const RaceEvaluationServices& services() { return g_race_evaluation_services; }
 
@@ -68,7 +68,7 @@ int32_t race_index() { return std::clamp(g_race_number, 1, kTrackCount); }
 
 // The race entry of a team's seat 1 or 2, -1 when the seat is empty.
 int32_t seat_entry(const TeamRecord& team, int seat) {
-    if (!valid_driver(team.driver_slots[seat])) return -1;
+    if (!evaluation_valid_driver(team.driver_slots[seat])) return -1;
     const int32_t e = team.race_entries[seat];
     return valid_entry(e) ? e : -1;
 }
@@ -91,11 +91,11 @@ void award_points(int32_t r) {
         if (!valid_entry(e) || g_car_slots[e].disqualified != 0) continue;
         const int32_t points = g_race_points[k++];
         const int32_t d = g_car_slots[e].driver;
-        if (!valid_driver(d)) continue;
+        if (!evaluation_valid_driver(d)) continue;
         g_drivers[d].race_points[r - 1] += points;
         g_drivers[d].season_points += points;
         const int32_t t = g_drivers[d].team;
-        if (!valid_team(t)) continue;
+        if (!evaluation_valid_team(t)) continue;
         g_teams[t].race_points[r - 1] += points;
         g_teams[t].points += points;
         g_team_stats.teams[t].points += points;
@@ -108,7 +108,7 @@ void award_places(int32_t r, int32_t mode) {
         const int32_t e = g_result_order[n];
         if (!valid_entry(e)) continue;
         const CarSlot& car = g_car_slots[e];
-        if (!valid_driver(car.driver) || g_drivers[car.driver].team == 0) continue;
+        if (!evaluation_valid_driver(car.driver) || g_drivers[car.driver].team == 0) continue;
         DriverRaceResult& result = g_drivers[car.driver].results[r];
         if (car.disqualified != 0) {
             result.place = -1;
@@ -122,9 +122,9 @@ void award_places(int32_t r, int32_t mode) {
     if (mode != 1) return;
     // The players' teams did not take part in the off-screen race.
     for (int32_t id = 1; id <= kMaxPlayers; ++id) {
-        if (!valid_team(g_player_team[id])) continue;
+        if (!evaluation_valid_team(g_player_team[id])) continue;
         for (int32_t d : {g_teams[g_player_team[id]].driver_slots[0], g_teams[g_player_team[id]].driver_slots[1]})
-            if (valid_driver(d)) g_drivers[d].results[r].place = -1;
+            if (evaluation_valid_driver(d)) g_drivers[d].results[r].place = -1;
     }
 }
 
@@ -132,7 +132,7 @@ void award_places(int32_t r, int32_t mode) {
 void order_season() {
     g_team_order_count = 0;
     for (int i = g_team_count - 1; i >= 1; --i)
-        if (i <= kChampionshipTeams && valid_team(g_team_list[i])) g_team_order[g_team_order_count++] = g_team_list[i];
+        if (i <= kChampionshipTeams && evaluation_valid_team(g_team_list[i])) g_team_order[g_team_order_count++] = g_team_list[i];
     std::stable_sort(g_team_order, g_team_order + g_team_order_count,
                      [](int32_t a, int32_t b) { return g_teams[a].points > g_teams[b].points; });
     g_driver_order_count = 0;
@@ -166,7 +166,7 @@ int32_t rank_of_driver(int32_t d) {
 }
 
 bool seats_driver(const TeamRecord& team, int32_t d) {
-    return valid_driver(d) && (team.driver_slots[0] == d || team.driver_slots[1] == d);
+    return evaluation_valid_driver(d) && (team.driver_slots[0] == d || team.driver_slots[1] == d);
 }
 
 void pay_title_bonuses(TeamRecord& team) {
@@ -184,7 +184,7 @@ void pay_title_bonuses(TeamRecord& team) {
 }
 
 void write_title_mark(TeamStatEntry& entry, int32_t t) {
-    const bool drivers = valid_driver(g_drivers_champion) && g_drivers[g_drivers_champion].team == t;
+    const bool drivers = evaluation_valid_driver(g_drivers_champion) && g_drivers[g_drivers_champion].team == t;
     const bool constructors = g_constructors_champion == t;
     std::snprintf(entry.title_mark, sizeof entry.title_mark, "%s",
                   drivers && constructors ? "D C" : constructors ? "C" : drivers ? "D" : "");
@@ -201,7 +201,7 @@ void update_strength(TeamRecord& team, double a) {
 void book_teams(int32_t r, int32_t mode) {
     for (int i = 1; i < g_team_count && i <= kChampionshipTeams; ++i) {
         const int32_t t = g_team_list[i];
-        if (!valid_team(t)) continue;
+        if (!evaluation_valid_team(t)) continue;
         TeamRecord& team = g_teams[t];
         TeamStatEntry& stats = g_team_stats.teams[t];
         if (r == kTrackCount) write_title_mark(stats, t);
@@ -263,7 +263,7 @@ void book_drivers(int32_t r, int32_t mode) {
     const RaceResultRecord& race = g_race_results[r];
     for (int32_t e = 0; e < kCarSlotCount; ++e) {
         CarSlot& car = g_car_slots[e];
-        if (!valid_driver(car.driver) || !valid_team(g_drivers[car.driver].team)) continue;
+        if (!evaluation_valid_driver(car.driver) || !evaluation_valid_team(g_drivers[car.driver].team)) continue;
         DriverRecord& d = g_drivers[car.driver];
         const int32_t t = d.team;
         TeamStatEntry& stats = g_team_stats.teams[t];
@@ -323,7 +323,7 @@ void count_objective_progress(const TeamRecord& team, int32_t r) {
     if (rank_of_team(g_current_team) <= g_mission[5]) ++g_constructors_title_progress;
     bool driver_ranked = false;
     for (int seat = 0; seat < 2; ++seat)
-        driver_ranked |= valid_driver(team.driver_slots[seat]) && rank_of_driver(team.driver_slots[seat]) <= g_mission[3];
+        driver_ranked |= evaluation_valid_driver(team.driver_slots[seat]) && rank_of_driver(team.driver_slots[seat]) <= g_mission[3];
     if (driver_ranked) ++g_drivers_title_progress;
 }
 
@@ -365,7 +365,7 @@ void reset_team_cars(TeamRecord& team, int32_t mode) {
 
 // Steps for one player's team, with that player's tables in the globals.
 void evaluate_for_player(int32_t mode, int32_t r, bool first) {
-    TeamRecord* team = valid_team(g_current_team) ? &g_teams[g_current_team] : nullptr;
+    TeamRecord* team = evaluation_valid_team(g_current_team) ? &g_teams[g_current_team] : nullptr;
     if (team != nullptr && r == kTrackCount) pay_title_bonuses(*team);
     fill_merch_orders();
     if (first) book_teams(r, mode);
@@ -414,7 +414,7 @@ void best_team_bonus() {
     int32_t best = 0;
     for (int32_t id = 1; id <= kMaxPlayers; ++id) {
         const int32_t t = g_player_team[id];
-        if (valid_team(t) && (best == 0 || g_teams[t].strength > g_teams[best].strength)) best = t;
+        if (evaluation_valid_team(t) && (best == 0 || g_teams[t].strength > g_teams[best].strength)) best = t;
     }
     if (best == 0 || g_teams[best].strength <= 0) return;
     int32_t b = 0;
@@ -442,13 +442,13 @@ int32_t hub_is_running() {
 void assess_team_result(int32_t live, int32_t team_index) {
     g_current_team = team_index;
     std::fill(std::begin(g_race_notices), std::end(g_race_notices), 0);
-    if (!valid_team(team_index)) return;
+    if (!evaluation_valid_team(team_index)) return;
     const TeamRecord& team = g_teams[team_index];
     const int32_t r = race_index();
     if (team.missed_race == 0)
         for (int seat = 0; seat < 2; ++seat) {
             const int32_t d = team.driver_slots[seat];
-            if (!valid_driver(d)) continue;
+            if (!evaluation_valid_driver(d)) continue;
             const int32_t points = g_drivers[d].race_points[r - 1];
             const int32_t e = seat_entry(team, seat);
             if (points == 10) g_race_notices[0] = 1;

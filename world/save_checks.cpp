@@ -50,7 +50,7 @@ bool valid_or_empty_date(const GameDate& d) {
     return (d.day == 0 && d.month == 0) || d.year == kFreeCalendarYear || valid_date(d);
 }
 
-template <class T> const uint8_t* take(const uint8_t* at, T& value) {
+template <class T> const uint8_t* check_take(const uint8_t* at, T& value) {
     static_assert(std::is_trivially_copyable_v<T>);
     std::memcpy(&value, at, sizeof value);
     return at + sizeof value;
@@ -288,7 +288,7 @@ int32_t drop_bad_merch_orders(MerchOrder (&orders)[100]) {
 const char* check_save_tables(const uint8_t* at, size_t n) {
     if (n < sizeof g_drivers + sizeof g_engineers + sizeof g_teams + sizeof g_car_slots) return "file size";
     auto drivers = std::make_unique<DriverRecord[]>(kDriverCount + 1);
-    for (int32_t d = 0; d <= kDriverCount; ++d) at = take(at, drivers[d]);
+    for (int32_t d = 0; d <= kDriverCount; ++d) at = check_take(at, drivers[d]);
     for (int32_t d = 0; d <= kDriverCount; ++d) {
         const DriverRecord& r = drivers[d];
         if (!in_range(r.team, 0, kTeamCount) || !in_range(r.pending_team, 0, kTeamCount)) return "drivers";
@@ -296,19 +296,19 @@ const char* check_save_tables(const uint8_t* at, size_t n) {
         if (!in_range(r.demand_class, 0, 6) || r.last_agreed_demand < 0) return "driver demand";
     }
     auto engineers = std::make_unique<EngineerRecord[]>(kEngineerCount + 1);
-    for (int32_t e = 0; e <= kEngineerCount; ++e) at = take(at, engineers[e]);
+    for (int32_t e = 0; e <= kEngineerCount; ++e) at = check_take(at, engineers[e]);
     for (int32_t e = 0; e <= kEngineerCount; ++e) {
         if (!in_range(engineers[e].photo, 0, kEngineerCount)) return "engineer photo";
         if (!in_range(engineers[e].extra_units, 0, 9) || engineers[e].last_agreed_demand < 0) return "engineer demand";
     }
     auto team = std::make_unique<TeamRecord>();
     for (int32_t t = 0; t <= kTeamCount; ++t) {
-        at = take(at, *team);
+        at = check_take(at, *team);
         if (const char* why = check_team(*team)) return why;
     }
     auto slot = std::make_unique<CarSlot>();
     for (int32_t s = 0; s < kCarSlotCount; ++s) {
-        at = take(at, *slot);
+        at = check_take(at, *slot);
         if (!in_range(slot->driver, 0, kDriverCount) || !in_range(slot->owner_team, 0, kTeamCount)) return "race entries";
     }
     return nullptr;

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr const char* kSlotTableFile = "save\\save.ini";
 
 std::string slot_name(const char* pattern, int32_t a, int32_t b = 0) {
     char buffer[64];
@@ -26,7 +25,7 @@ std::vector<std::string> slot_file_names(int32_t slot) {
     std::vector<std::string> names = {slot_name("save\\SAVE.%03d", slot), slot_name("save\\HISTORY.%03d", slot),
                                       slot_name("save\\TEAMSTAT.%03d", slot)};
     for (int32_t id = 1; id <= kMaxPlayers; ++id) names.push_back(slot_name("save\\NOTIZEN%d.%03d", id, slot));
-    names.push_back(kSlotTableFile);
+    names.push_back(kSaveSlotTableFile);
     return names;
 }
 

@@ -93,7 +93,7 @@ template <class T> void append(std::vector<uint8_t>& out, const T& value) {
     out.insert(out.end(), p, p + sizeof value);
 }
 
-template <class T> void take(const uint8_t*& at, T& value) {
+template <class T> void save_take(const uint8_t*& at, T& value) {
     static_assert(std::is_trivially_copyable_v<T>);
     std::memcpy(&value, at, sizeof value);
     at += sizeof value;
@@ -103,7 +103,6 @@ void step(int32_t n) {
     if (g_save_step_hook) g_save_step_hook(n);
 }
 
-constexpr const char* kSlotTableFile = "save\\save.ini";
 
 void copy_telemetry(int32_t slot, int32_t direction) {
     call_service("stats", g_stats_services.copy_telemetry_recordings, "copy_telemetry_recordings", slot, direction);
@@ -221,23 +220,23 @@ void take_header(const SaveHeader& h) {
 }
 
 void take_world_tables(const uint8_t* at) {
-    take(at, g_drivers);
-    take(at, g_engineers);
-    take(at, g_teams);
+    save_take(at, g_drivers);
+    save_take(at, g_engineers);
+    save_take(at, g_teams);
     for (int32_t t = 1; t <= kTeamCount; ++t) g_team_class[t] = g_teams[t].class_copy;
-    take(at, g_car_slots);
-    take(at, g_race_results);
-    take(at, g_engines);
-    take(at, g_mission);
-    take(at, g_session_dates);
-    take(at, g_team_aero_1);
-    take(at, g_team_aero_2);
-    take(at, g_team_aero_3);
-    take(at, g_team_aero_samples);
-    take(at, g_max_length);
-    take(at, g_max_width);
-    take(at, g_max_height);
-    take(at, g_team_stats);
+    save_take(at, g_car_slots);
+    save_take(at, g_race_results);
+    save_take(at, g_engines);
+    save_take(at, g_mission);
+    save_take(at, g_session_dates);
+    save_take(at, g_team_aero_1);
+    save_take(at, g_team_aero_2);
+    save_take(at, g_team_aero_3);
+    save_take(at, g_team_aero_samples);
+    save_take(at, g_max_length);
+    save_take(at, g_max_width);
+    save_take(at, g_max_height);
+    save_take(at, g_team_stats);
     std::memcpy(g_rule_changed, at, kRuleChangeBytes);
 }
 
@@ -301,7 +300,7 @@ std::vector<uint8_t> build_save_image() {
 namespace {
 
 // Checks the image whole; the player blocks are left in staged (by player
-// id) for the caller to take.
+// id) for the caller to save_take.
 const char* check_image(const uint8_t* bytes, size_t n, std::unique_ptr<PlayerState> (&staged)[kMaxPlayers + 1]) {
     if (n < sizeof(SaveHeader)) return "too short";
     SaveHeader h;
@@ -318,7 +317,7 @@ const char* check_image(const uint8_t* bytes, size_t n, std::unique_ptr<PlayerSt
     for (int32_t id = 1; id <= kMaxPlayers; ++id) {
         if (h.player_team[id - 1] == 0) continue;
         staged[id] = std::make_unique<PlayerState>();
-        take(at, *staged[id]);
+        save_take(at, *staged[id]);
         drop_bad_merch_orders(staged[id]->merch_orders);
         if (const char* why = check_player_block(*staged[id])) return why;
     }
@@ -392,7 +391,7 @@ int32_t save_game(int32_t slot, const char* name) {
     std::memset(table.name[slot], 0, kSaveSlotNameBytes);
     std::strncpy(table.name[slot], name, kNameChars);
     const auto* table_bytes = reinterpret_cast<const uint8_t*>(&table);
-    files.push_back({kSlotTableFile, std::vector<uint8_t>(table_bytes, table_bytes + sizeof table)});
+    files.push_back({kSaveSlotTableFile, std::vector<uint8_t>(table_bytes, table_bytes + sizeof table)});
     if (!commit_slot_files(slot, files, step)) {
         show_normal_cursor();
         return 0;

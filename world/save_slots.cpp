@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/resources.h"
+#include "engine/resources.h"
 #include "engine/sprite_sets.h"
 #include "platform/files.h"
 #include "platform/trace.h"
@@ -15,8 +16,6 @@ int32_t g_last_slot = 0;
 
 namespace {
 
-constexpr const char* kSlotTableFile = "save\\save.ini";
-constexpr const char* kUserResourceFile = "USER_E.RSC";
 constexpr uint32_t kTeamLogoStep = 1824;   // one two-frame 30 x 30 set
 
 void clear_slot_table() {
@@ -33,13 +32,13 @@ int32_t load_save_slot_table() {
     finish_interrupted_saves();
     clear_slot_table();
     std::vector<uint8_t> bytes;
-    if (!plat::file_exists(kSlotTableFile)) {
+    if (!plat::file_exists(kSaveSlotTableFile)) {
         write_save_slot_table();
         return 0;
     }
-    if (!plat::read_whole(kSlotTableFile, bytes, sizeof(SaveSlotTable) + 1)) return 0;
+    if (!plat::read_whole(kSaveSlotTableFile, bytes, sizeof(SaveSlotTable) + 1)) return 0;
     if (bytes.size() != sizeof(SaveSlotTable)) {
-        plat::trace("save-slots", "%s has %zu bytes, not %zu: every slot empty", kSlotTableFile, bytes.size(),
+        plat::trace("save-slots", "%s has %zu bytes, not %zu: every slot empty", kSaveSlotTableFile, bytes.size(),
                     sizeof(SaveSlotTable));
         return 0;
     }
@@ -51,12 +50,12 @@ int32_t load_save_slot_table() {
     return 1;
 }
 
-int32_t write_save_slot_table() { return plat::write_atomic(kSlotTableFile, &g_save_slots, sizeof g_save_slots) ? 1 : 0; }
+int32_t write_save_slot_table() { return plat::write_atomic(kSaveSlotTableFile, &g_save_slots, sizeof g_save_slots) ? 1 : 0; }
 
 int32_t slot_state_of_team(int32_t team) { return team >= 1 && team <= kTeamCount ? 2 * team - 1 : kSaveSlotEmpty; }
 
 void load_team_logos(ScreenElement& element, int32_t with_20th) {
     const int32_t sets = with_20th ? kTeamCount + 1 : kTeamCount;
     for (int32_t k = 0; k < sets; ++k)
-        load_sprite_set_from(element, kUserResourceFile, rsc::user_team_logo30_s3s4_k00 + k * kTeamLogoStep, 2 * k);
+        load_sprite_set_from(element, g_resource_files[kUserResourceFile], rsc::user_team_logo30_s3s4_k00 + k * kTeamLogoStep, 2 * k);
 }

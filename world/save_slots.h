@@ -7,6 +7,8 @@
 constexpr int kSaveSlots = 10;
 constexpr int32_t kSaveSlotEmpty = 39;
 constexpr int kSaveSlotNameBytes = 80;
+// Where the slot table lives, in the game folder.
+constexpr const char* kSaveSlotTableFile = "save\\save.ini";
 
 struct SaveSlotTable {
     int32_t state[kSaveSlots + 1];                      // entry 0 unused

@@ -19,7 +19,7 @@ namespace {
 
 bool in_weekend() { return g_game_state == kStateRaceWeekend; }
 
-CarSetup* player_car(int32_t car) {
+CarSetup* preset_player_car(int32_t car) {
     const int32_t p = current_player_id();
     if (p < 1 || p > kMaxPlayers || car < 1 || car > kCarsPerPlayer) return nullptr;
     return &g_car_setups[p][car];
@@ -66,7 +66,7 @@ void store_track_presets(const int32_t toggles[kTrackPresetCount]) {
         p.in_use = 1;
         p.date = g_date;
         for (int32_t car = 1; car <= kCarsPerPlayer; ++car) {
-            const CarSetup* s = player_car(car);
+            const CarSetup* s = preset_player_car(car);
             if (s == nullptr) continue;
             const int c = car - 1;
             p.rear_wing[c] = s->rear_wing;
@@ -92,7 +92,7 @@ bool load_track_preset(int32_t ask, int32_t track) {
     const CarSetupPreset& p = g_track_presets[track];
     const bool compound = !ask && !in_weekend();
     for (int32_t car = 1; car <= kCarsPerPlayer; ++car) {
-        CarSetup* s = player_car(car);
+        CarSetup* s = preset_player_car(car);
         if (s == nullptr) continue;
         const int c = car - 1;
         take_values(*s, p.rear_wing[c], p.front_wing[c], p.suspension[c], p.brake_balance[c], p.ignition[c],

@@ -20,16 +20,16 @@ namespace {
 constexpr int32_t kRaceContractMonths = 12;
 constexpr uint32_t kSchemePitch = 1544;
 
-bool valid_driver(int32_t d) { return d >= 1 && d <= kDriverCount; }
-bool valid_team(int32_t t) { return t >= 1 && t <= kTeamCount; }
+bool lineup_valid_driver(int32_t d) { return d >= 1 && d <= kDriverCount; }
+bool lineup_valid_team(int32_t t) { return t >= 1 && t <= kTeamCount; }
 
 // Race entry e gets driver d (0 leaves it alone) and the car number.
 void link_entry(int32_t entry, int32_t d, int32_t car_number) {
     if (entry < 0 || entry >= kCarSlotCount) return;
     g_car_slots[entry].car_number = car_number;
     // An empty seat leaves the entry empty; record 0 is never written.
-    g_car_slots[entry].driver = valid_driver(d) ? d : 0;
-    if (valid_driver(d)) g_drivers[d].race_entry = entry;
+    g_car_slots[entry].driver = lineup_valid_driver(d) ? d : 0;
+    if (lineup_valid_driver(d)) g_drivers[d].race_entry = entry;
 }
 
 } // namespace
@@ -54,7 +54,7 @@ int32_t find_driver_choice_index(int32_t driver) {
 }
 
 void exchange_team_driver(int32_t a, int32_t d) {
-    if (!valid_team(a) || !valid_driver(d)) return;
+    if (!lineup_valid_team(a) || !lineup_valid_driver(d)) return;
     const int32_t s = g_own_driver_slot == 1 ? 1 : 0;
     const int32_t former = g_teams[a].driver_slots[s];
     if (former == d) return;
@@ -67,7 +67,7 @@ void exchange_team_driver(int32_t a, int32_t d) {
         if (seat < 0) continue;
         seats[seat] = former;
         // An empty seat gives nobody back (record 0 stays untouched).
-        if (valid_driver(former)) g_drivers[former].team = i;
+        if (lineup_valid_driver(former)) g_drivers[former].team = i;
         break;
     }
     g_teams[a].driver_slots[s] = d;
@@ -94,14 +94,14 @@ void assign_start_lineup() {
     for (int32_t t = 1; t <= kTeamCount; ++t) {
         TeamRecord& team = g_teams[t];
         const StartLineupEntry& e = g_start_lineup[t];
-        team.driver_slots[0] = valid_driver(e.driver_1) ? e.driver_1 : 0;
-        team.driver_slots[1] = valid_driver(e.driver_2) ? e.driver_2 : 0;
+        team.driver_slots[0] = lineup_valid_driver(e.driver_1) ? e.driver_1 : 0;
+        team.driver_slots[1] = lineup_valid_driver(e.driver_2) ? e.driver_2 : 0;
         if (e.engine >= 1 && e.engine <= kEngineCount) team.engine = e.engine;
         team.palettes[0] = e.palette_1;
         team.palettes[1] = e.palette_2;
         for (int32_t seat = 0; seat < 2; ++seat) {
             const int32_t d = team.driver_slots[seat];
-            if (!valid_driver(d)) continue;
+            if (!lineup_valid_driver(d)) continue;
             g_drivers[d].team = t;
             g_drivers[d].free_mark = 0;
             g_drivers[d].contract_months = kRaceContractMonths;
@@ -109,7 +109,7 @@ void assign_start_lineup() {
     }
     for (int32_t i = 1; i < g_team_count && i <= kChampionshipTeams; ++i) {
         const int32_t t = g_team_list[i];
-        if (!valid_team(t)) continue;
+        if (!lineup_valid_team(t)) continue;
         const TeamRecord& team = g_teams[t];
         link_entry(team.race_entries[0], team.driver_slots[0], 1);
         link_entry(team.race_entries[1], team.driver_slots[1], 2);

@@ -23,7 +23,7 @@ namespace {
 constexpr int32_t kWeekHours = 168;
 constexpr int32_t kContractWarningMonths = 3;
 constexpr int32_t kWorkPremises = 4;   // building types 1..4 house staff sections 1..4
-constexpr int32_t kStoreBuilding = 5;
+constexpr int32_t kStatusStoreBuilding = 5;
 
 int32_t supplier_missing(const TeamRecord& t) {
     int32_t held = 0;
@@ -47,7 +47,7 @@ int32_t short_building_type() {
     }
     const int32_t held = count_held_parts();
     if (held < 0) return 0;
-    return store_part_limit(capacity(kStoreBuilding)) <= held ? kStoreBuilding : 0;
+    return store_part_limit(capacity(kStatusStoreBuilding)) <= held ? kStatusStoreBuilding : 0;
 }
 
 // A part mounted on race car 1 or 2 breaks the dimension rules. The car

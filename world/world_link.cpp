@@ -26,7 +26,7 @@ bool in(WeekendState v, std::initializer_list<WeekendState> set) {
     return false;
 }
 
-int32_t current_team() { return g_current_team; }
+int32_t world_link_current_team() { return g_current_team; }
 
 int32_t player_team(int32_t player) {
     return player >= 1 && player <= kMaxPlayers ? g_player_team[player] : 0;
@@ -108,7 +108,7 @@ void step_date(int32_t part) {
 } // namespace
 
 void install_world_link() {
-    g_game_questions.current_team = current_team;
+    g_game_questions.current_team = world_link_current_team;
     g_game_questions.player_team = player_team;
     g_game_questions.players_left = players_left;
     g_game_questions.team_palettes = team_palettes;

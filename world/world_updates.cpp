@@ -24,18 +24,18 @@ namespace {
 
 constexpr int32_t kRetiringDriverAge = 30;
 constexpr int32_t kRetiringEngineerAge = 48;
-constexpr int32_t kStoreBuilding = 5;
+constexpr int32_t kUpdatesStoreBuilding = 5;
 constexpr int32_t kStorePlacesPerUnit = 10;
 constexpr int32_t kBackFromService = 21;
 constexpr int32_t kFaxDriverRetires = 7;
 constexpr int32_t kFaxEmptySeats = 12;
 constexpr int32_t kFaxNoLeader = 13;
 
-TeamRecord* current_team() {
+TeamRecord* updates_team_record() {
     return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
 }
 
-void post_fax(int32_t kind, int32_t subject) {
+void updates_post_fax(int32_t kind, int32_t subject) {
     call_service("office", g_office_services.post_fax, "post_fax", kind, subject);
 }
 
@@ -48,7 +48,7 @@ void develop_computer_teams_step(int32_t) { develop_computer_teams(); }
 bool store_has_room_for_engine() {
     int32_t parts[kPartListSize];
     return list_parts(parts, kEntryOwn, kPartEngine, kInStore) <
-           count_finished_buildings(kStoreBuilding) * kStorePlacesPerUnit;
+           count_finished_buildings(kUpdatesStoreBuilding) * kStorePlacesPerUnit;
 }
 
 } // namespace
@@ -81,7 +81,7 @@ void retire_old_people(int32_t) {
             generate_new_driver(d);
         } else if (r.retiring == 0) {
             r.retiring = 1;
-            if (r.team != 0 && r.team == g_current_team) post_fax(kFaxDriverRetires, d);
+            if (r.team != 0 && r.team == g_current_team) updates_post_fax(kFaxDriverRetires, d);
         }
     }
     for (int e = 1; e <= kEngineerCount; ++e) {
@@ -145,7 +145,7 @@ int32_t sum_section_salaries(int32_t team, int32_t section) {
 }
 
 void pay_monthly_salaries(int32_t) {
-    TeamRecord* t = current_team();
+    TeamRecord* t = updates_team_record();
     if (t == nullptr) return;
     for (int32_t d : t->driver_slots)
         if (d >= 1 && d <= kDriverCount) t->money -= g_drivers[d].salary / 12;
@@ -179,7 +179,7 @@ void purge_read_faxes(int32_t) {
 }
 
 void count_down_buildings(int32_t) {
-    TeamRecord* t = current_team();
+    TeamRecord* t = updates_team_record();
     if (t == nullptr) return;
     for (int s = 1; s <= kBuildingSlots; ++s)
         if (t->buildings[s].days_left > 0) --t->buildings[s].days_left;
@@ -195,13 +195,13 @@ void return_serviced_engines(int32_t) {
 }
 
 void warn_incomplete_team(int32_t) {
-    const TeamRecord* t = current_team();
+    const TeamRecord* t = updates_team_record();
     if (t == nullptr) return;
     const int32_t empty = (t->driver_slots[0] == 0 ? 1 : 0) + (t->driver_slots[1] == 0 ? 1 : 0);
-    if (empty >= 1) post_fax(kFaxEmptySeats, empty);
+    if (empty >= 1) updates_post_fax(kFaxEmptySeats, empty);
     for (int32_t section = 1; section <= 5; ++section)
         if (find_team_engineer(g_current_team, section) == 0) {
-            post_fax(kFaxNoLeader, 0);
+            updates_post_fax(kFaxNoLeader, 0);
             return;
         }
 }
