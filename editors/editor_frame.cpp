@@ -40,7 +40,6 @@ int32_t g_editor_screen = kDriverEditorScreen;
 
 namespace {
 
-constexpr int32_t kFadeStep = 6;
 constexpr int32_t kFirstHelpPage = 9;   // drivers; engineers 10, teams 11
 constexpr uint32_t kEditorPalette = rsc::cursor9_fixed_palette;
 
@@ -201,7 +200,7 @@ int32_t run_editor_screen(const EditorScreenRun& s, int32_t fade_in, uint32_t pi
     g_screen_action = s.code;
     g_timer_paused = 1;
     s.build(picture, s.elements);
-    if (fade_in) fade_in_palette(kFadeStep);
+    if (fade_in) fade_in_palette(kScreenFadeStep);
     g_timer_paused = 0;
     while (!g_screen_done) {
         if (g_editors_leave || plat::quit_requested()) {
@@ -327,7 +326,7 @@ void run_data_editors() {
     g_active_leave_flag = &g_editors_leave;
 
     g_editor_screen = kDriverEditorScreen;
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     load_palette(g_current_palette, kMainResourceFile, kEditorPalette);
     int32_t first = 1;
     while (!g_editors_leave && !plat::quit_requested()) {
@@ -345,12 +344,12 @@ void run_data_editors() {
     }
 
     return_words();
-    fade_out_palette(kFadeStep);
+    fade_out_palette(kScreenFadeStep);
     reset_mouse_state();
     load_palette(g_current_palette, kMainResourceFile, rsc::start_menu_palette);
     show_picture(kMainResourceFile, rsc::start_menu_picture);
     redraw_mouse_cursor();
-    fade_in_palette(kFadeStep);
+    fade_in_palette(kScreenFadeStep);
 }
 
 void reset_editor_frame_words() {

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/input.h"
@@ -88,6 +90,10 @@ std::mutex g_watch_mutex;
 std::condition_variable g_watch_wake;
 bool g_watch_stop = false;   // guarded by g_watch_mutex
 std::thread g_watchdog;
+// The process that started the watchdog. A forked child (a death test) has
+// the thread's object but not the thread, and the mutex as it was at the
+// fork, perhaps held by the thread that is not there.
+pid_t g_watch_owner = 0;
 
 void reset_audio() {
     reset_sound_kit();
@@ -234,6 +240,7 @@ void start_watchdog() {
         g_watch_stop = false;
     }
     bool real = g.backend->real_time();
+    g_watch_owner = getpid();
     g_watchdog = std::thread([seconds, real] {
         int64_t last_time = g_watch_time.load();
         uint64_t last_pumps = g_pumps.load();
@@ -259,6 +266,13 @@ void start_watchdog() {
 }
 
 void stop_watchdog() {
+    if (g_watchdog.joinable() && getpid() != g_watch_owner) {
+        // In a forked child: leave the parent's mutex alone and let the
+        // thread's object go without joining a thread this process has not.
+        g_watchdog.detach();
+        g_watch_owner = 0;
+        return;
+    }
     if (g_watchdog.joinable()) {
         {
             std::lock_guard<std::mutex> lock(g_watch_mutex);
@@ -266,6 +280,7 @@ void stop_watchdog() {
         }
         g_watch_wake.notify_all();
         g_watchdog.join();
+        g_watch_owner = 0;
     }
 }
 

@@ -336,36 +336,68 @@ TEST(PlatformWindow, TheStartMenuInAWindowIsTheHeadlessOne) {
     // Two game folders of their own: each run writes its settings and marker.
     const std::filesystem::path headless_root = make_game_root(dir / "headless");
     const std::filesystem::path window_root = make_game_root(dir / "window");
-    // The menu has settled long before the shots, so a window run slowed by
-    // a loaded machine still shows the finished menu: the entries slide in
-    // frame by frame, and a sanitizer build on a busy machine was seen
-    // mid-slide after 4 seconds.
+    // The entries slide in frame by frame, and a sanitizer build on a busy
+    // machine was seen mid-slide after 4 seconds: the window run takes a
+    // picture every second for 12 seconds, and the first that shows the
+    // settled menu ends it (through the desktop's quit); an idle machine
+    // has the menu in the first. Without one, the last is the one checked.
+    constexpr int kWindowShots = 12;
+    std::string window_script = kStartMenuIn;
+    for (int shot = 1; shot <= kWindowShots; ++shot)
+        window_script += "wait 100\nwindow_shot window-" + std::to_string(shot) + ".png\n";
     write_text_file(dir / "headless.txt", std::string(kStartMenuIn) + "wait 1200\nshot headless.png\n");
-    write_text_file(dir / "window.txt", std::string(kStartMenuIn) + "wait 1200\nwindow_shot window.png\nquit\n");
+    write_text_file(dir / "window.txt", window_script + "quit\n");
     pid_t headless = spawn({KORVANTA_BINARY, "--headless", "--root", headless_root.string(), "--script",
                             (dir / "headless.txt").string(), "--shots", dir.string(), "NOVIDEO"},
                            {}, (dir / "headless.log").string());
     pid_t window = spawn({KORVANTA_BINARY, "--root", window_root.string(), "--scale", "1", "--script",
-                          (dir / "window.txt").string(), "--shots", dir.string(), "NOVIDEO"},
+                          (dir / "window.txt").string(), "--shots", dir.string(), "--trace",
+                          (dir / "window-trace.txt").string(), "NOVIDEO"},
                          window_env(display), (dir / "window.log").string());
+    ASSERT_GT(window, 0);
     ASSERT_EQ(wait_for(headless, 60), 0) << read_text_file(dir / "headless.log");
-    ASSERT_EQ(wait_for(window, 60), 0) << read_text_file(dir / "window.log");
     Picture h = load(dir / "headless.png");
-    Picture w = load(dir / "window.png");
-    ASSERT_EQ(w.w, 640);
-    ASSERT_EQ(w.h, 480);
     // The same menu, its pieces in place; only the pointer may stand
     // elsewhere (the host's pointer can move the game's in the window).
-    int wrong = 0;
-    for (size_t i = 0; i < h.rgb.size() && i < w.rgb.size(); i += 3)
-        if (std::memcmp(&h.rgb[i], &w.rgb[i], 3) != 0) ++wrong;
-    EXPECT_LT(wrong, 2 * 16 * 20) << "pixels that differ";
-    // The entries' labels are there: light text on each entry's plate.
-    for (const MainMenuEntry& m : kMainMenuEntryTable) {
+    auto differing = [&h](const Picture& w) {
+        int wrong = 0;
+        for (size_t i = 0; i < h.rgb.size() && i < w.rgb.size(); i += 3)
+            if (std::memcmp(&h.rgb[i], &w.rgb[i], 3) != 0) ++wrong;
+        return wrong;
+    };
+    // The entries' labels: light text on each entry's plate.
+    auto light_in_label = [](const Picture& w, const MainMenuEntry& m) {
         int light = 0;
         for (int y = m.y + 6; y < m.y + kEntryHeight - 6; ++y)
             for (int x = kEntryX + 20; x < kEntryX + 160; ++x)
                 if (w.at(x, y)[0] > 200 && w.at(x, y)[1] > 200) ++light;
-        EXPECT_GT(light, 40) << m.label;
+        return light;
+    };
+    auto settled = [&](const Picture& w) {
+        if (w.w != 640 || w.h != 480 || differing(w) >= 2 * 16 * 20) return false;
+        for (const MainMenuEntry& m : kMainMenuEntryTable)
+            if (light_in_label(w, m) <= 40) return false;
+        return true;
+    };
+    // A picture is whole once its trace line is written.
+    Picture w;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int shot = 1; shot <= kWindowShots && std::chrono::steady_clock::now() < until;) {
+        const std::string name = "window-" + std::to_string(shot) + ".png";
+        if (read_text_file(dir / "window-trace.txt").find(" window-shot " + name + "\n") == std::string::npos) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            continue;
+        }
+        w = load(dir / name);
+        ++shot;
+        if (settled(w)) {
+            if (shot <= kWindowShots) kill(window, SIGTERM);
+            break;
+        }
     }
+    ASSERT_EQ(wait_for(window, 60), 0) << read_text_file(dir / "window.log");
+    ASSERT_EQ(w.w, 640);
+    ASSERT_EQ(w.h, 480);
+    EXPECT_LT(differing(w), 2 * 16 * 20) << "pixels that differ";
+    for (const MainMenuEntry& m : kMainMenuEntryTable) EXPECT_GT(light_in_label(w, m), 40) << m.label;
 }
