@@ -170,7 +170,8 @@ void on_boxed_slider_input(ScreenElement& e, int32_t hit, int32_t action) {
 }
 
 void answer_boxed_slider(ScreenElement& e, int32_t hit, int32_t action, void (*renderer)(ScreenElement&)) {
-    const int32_t box_x = param_of(e, 5), box_y = param_of(e, 6), box_width = param_of(e, 7), box_height = param_of(e, 8);
+    const int32_t box_x = param_of(e, 5), box_y = param_of(e, 6);
+    const int32_t box_width = param_of(e, 7), box_height = param_of(e, 8);
     switch (g_element_message) {
     case kElementInput:
         on_boxed_slider_input(e, hit, action);
@@ -201,7 +202,8 @@ void on_marker_bar_input(ScreenElement& e, int32_t hit, int32_t action) {
     }
     if (dragging != 1) return;
     if (g_button_down == 1) {
-        move_marker_zone(e, *zone, clamp_upper_first(g_hit_x - param_of(e, 4), param_of(e, 1), param_of(e, 2)), hit, action, dragging);
+        move_marker_zone(e, *zone, clamp_upper_first(g_hit_x - param_of(e, 4), param_of(e, 1), param_of(e, 2)), hit,
+                         action, dragging);
     } else {
         end_drag(e, action, dragging);
     }

@@ -47,7 +47,8 @@ void shade_element_rect(ScreenElement& e) { shade(g_background_buffer, e); }
 
 void draw_icon_object(ScreenElement& e) {
     if (param_of(e, 1) != 0) draw_element_guarded(g_work_buffer, e);
-    if (param_of(e, 1) != 0 || param_of(e, 5) != 0) draw_caption(param_of(e, 4), param_of(e, 2), param_of(e, 3), e.text);
+    if (param_of(e, 1) != 0 || param_of(e, 5) != 0)
+        draw_caption(param_of(e, 4), param_of(e, 2), param_of(e, 3), e.text);
 }
 
 void draw_icon_object2(ScreenElement& e) {

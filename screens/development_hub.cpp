@@ -46,8 +46,7 @@
 
 namespace {
 
-constexpr int32_t kDevelopmentHubMusic = 4;
-constexpr int32_t kDevelopmentNavElements = 9;
+constexpr int32_t kSiteMusic = 4;
 
 // The hub's elements; a hover highlight's or a bar button's click id is its
 // zone (screens/hub_layout.h).
@@ -78,7 +77,7 @@ static_assert(kSiteRegulationsHover == kDevelopmentHubElements);
 
 using DevKind = HubElementKind;
 
-const HubElement kDevelopmentElements[kDevelopmentHubElements + 1] = {
+const HubElement kSiteElements[kDevelopmentHubElements + 1] = {
     {},
     {DevKind::hover, kSiteFactoryZone, 0, 0, 0, rsc::hub_factory_hover},
     {DevKind::hover, kSiteDesignOfficeZone, 0, 0, 0, rsc::hub_design_office_hover},
@@ -100,12 +99,13 @@ const HubElement kDevelopmentElements[kDevelopmentHubElements + 1] = {
     {DevKind::overlay, 2, kSiteNoProductionOverlay.x, kSiteNoProductionOverlay.y, 0,
      rsc::site_no_production_overlay},   // no building of type 2
     // The design office's empty plot is placed over the office itself.
-    {DevKind::overlay, 1, kSiteNoDesignOverlay.x, kSiteNoDesignOverlay.y, 0, rsc::site_no_design_overlay},   // no type 1
+    {DevKind::overlay, 1, kSiteNoDesignOverlay.x, kSiteNoDesignOverlay.y, 0,
+     rsc::site_no_design_overlay},   // no type 1
     {DevKind::date, 0, 505, 299, 0, 0},
     {DevKind::hover, kSiteRegulationsZone, 0, 0, 0, rsc::hub_site_regulations_hover},
 };
 
-const HubRoute kDevelopmentRoutes[] = {
+const HubRoute kSiteRoutes[] = {
     {9, 1, HubScreen::test_drive, rsc::test_drive_picture},
     {10, 0, HubScreen::options, rsc::options_picture},
     {11, 1, HubScreen::balance_sheet, rsc::balance_sheet_picture},
@@ -125,7 +125,7 @@ const HubRoute kDevelopmentRoutes[] = {
     {1004, 1, HubScreen::regulations, rsc::new_regulations_picture},
     {7861, 3, HubScreen::section_leaders, rsc::section_leaders_picture},
 };
-constexpr int32_t kDevelopmentRouteCount = static_cast<int32_t>(sizeof kDevelopmentRoutes / sizeof kDevelopmentRoutes[0]);
+constexpr int32_t kSiteRouteCount = static_cast<int32_t>(sizeof kSiteRoutes / sizeof kSiteRoutes[0]);
 
 // The telemetry's code opens the screen g_telemetry_screen names.
 const HubRoute* telemetry_route(int32_t code) {
@@ -143,7 +143,7 @@ int32_t keep_result(int32_t code, int32_t result) {
     return result;
 }
 
-const uint32_t kDevelopmentStatusIconSets[9] = {0,
+const uint32_t kSiteStatusIconSets[9] = {0,
                                   rsc::site_status_icon_1, rsc::site_status_icon_2, rsc::site_status_icon_3,
                                   rsc::site_status_icon_4, rsc::site_status_icon_5, rsc::site_status_icon_6,
                                   rsc::site_status_icon_7, rsc::site_status_icon_8};
@@ -173,24 +173,24 @@ int32_t translate_development_hub_zone(int32_t zone) {
 }
 
 void hide_site_nav_bar() {
-    for (int32_t i = 1; i <= kDevelopmentNavElements; ++i) g_global_elements[i].hidden = kHiddenNoMessages;
-    set_location_hotspots_active(0, 1, kDevelopmentNavElements);
+    for (int32_t i = 1; i <= kSiteNavElements; ++i) g_global_elements[i].hidden = kHiddenNoMessages;
+    set_location_hotspots_active(0, 1, kSiteNavElements);
     set_element_frame(g_global_elements[kSiteNavHubButton], 1);
 }
 
 void show_site_nav_bar() {
-    set_location_hotspots_active(1, 1, kDevelopmentNavElements);
-    for (int32_t i = 1; i <= kDevelopmentNavElements; ++i) g_global_elements[i].hidden = 0;
+    set_location_hotspots_active(1, 1, kSiteNavElements);
+    for (int32_t i = 1; i <= kSiteNavElements; ++i) g_global_elements[i].hidden = 0;
 }
 
 void build_development_hub(int32_t redraw) {
-    play_cd_track(kDevelopmentHubMusic);
+    play_cd_track(kSiteMusic);
     clear_all_element_dirty_flags();
-    mark_location_elements_dirty(kDevelopmentNavElements);
+    mark_location_elements_dirty(kSiteNavElements);
     load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
     build_zones();
-    build_hub_elements(kDevelopmentElements, kDevelopmentHubElements, kSiteHubZones);
-    load_status_icons(kDevelopmentStatusIconSets);
+    build_hub_elements(kSiteElements, kDevelopmentHubElements, kSiteHubZones);
+    load_status_icons(kSiteStatusIconSets);
     show_status_panel();
     if (redraw == 0 || g_quit_requested) return;
 
@@ -317,11 +317,11 @@ void run_development_hub(int32_t element_count) {
     trace_hub_entry("development site");
     g_timer_paused = 0;
 
-    const HubDispatch hub = {kDevelopmentRoutes, kDevelopmentRouteCount, kAtDevelopmentSite, &g_site_hub_done, &g_site_leave,
+    const HubDispatch hub = {kSiteRoutes, kSiteRouteCount, kAtDevelopmentSite, &g_site_hub_done, &g_site_leave,
                              telemetry_route, keep_result};
     while (!g_site_hub_done && !g_quit_requested && !plat::quit_requested()) {
-        if (!begin_hub_frame(kDevelopmentNavElements, kSiteHubZoneCount, kStateDevelopmentSite, &g_site_hub_done, &g_site_leave,
-                             open_shortcut_from_site_hub))
+        if (!begin_hub_frame(kSiteNavElements, kSiteHubZoneCount, kStateDevelopmentSite, &g_site_hub_done,
+                             &g_site_leave, open_shortcut_from_site_hub))
             break;
         if (g_pending_event) handle_calendar_event(kAtDevelopmentSite);
         check_global_events();
@@ -331,7 +331,7 @@ void run_development_hub(int32_t element_count) {
             g_screen_request = translate_development_hub_zone(g_screen_request);
             // The screen opened clears the goto when it is built. A goto
             // this hub cannot open would hold every later click: dropped.
-            if (g_goto_screen != 0 && find_hub_route(kDevelopmentRoutes, kDevelopmentRouteCount, g_goto_screen) == nullptr &&
+            if (g_goto_screen != 0 && find_hub_route(kSiteRoutes, kSiteRouteCount, g_goto_screen) == nullptr &&
                 telemetry_route(g_goto_screen) == nullptr) {
                 plat::trace("hub", "goto %d dropped", g_goto_screen);
                 g_goto_screen = 0;
@@ -342,7 +342,7 @@ void run_development_hub(int32_t element_count) {
                 dispatch_hub_request(hub, g_screen_request);
             }
         }
-        run_frame_housekeeping(element_count, kDevelopmentNavElements);
+        run_frame_housekeeping(element_count, kSiteNavElements);
         update_long_press_buttons(kSiteFactoryHover, kSitePartsStoreHover, kSiteNotebookHover, kSiteOptionsHover,
                                   kSiteBalanceSheetHover, kSiteLeadersHover, kSiteRegulationsHover,
                                   kSiteRegulationsHover);

@@ -44,7 +44,7 @@
 
 namespace {
 
-constexpr int32_t kHeadquartersMusic = 3;
+constexpr int32_t kHqMusic = 3;
 constexpr int32_t kTrayFrames = 16;
 constexpr int32_t kTrayFramesPerStep = 6;
 constexpr int32_t kChainToPile = 2;
@@ -84,7 +84,7 @@ static_assert(kHqBarSite == kHeadquartersHubElements);
 
 using HqKind = HubElementKind;
 
-const HubElement kHeadquartersElements[kHeadquartersHubElements + 1] = {
+const HubElement kHqElements[kHeadquartersHubElements + 1] = {
     {},
     {HqKind::tray, 0, 118, 298, 0, rsc::fax_tray_single_sheet},
     {HqKind::tray, 0, 122, 299, 0, rsc::fax_tray_pile},
@@ -114,7 +114,7 @@ const HubElement kHeadquartersElements[kHeadquartersHubElements + 1] = {
     {HqKind::toggle, kHqSiteZone, 350, 438, 0, rsc::hq_bar_site_toggle},
 };
 
-const HubRoute kHeadquartersRoutes[] = {
+const HubRoute kHqRoutes[] = {
     {8, 1, HubScreen::newspaper, rsc::newspaper_picture},
     {9, 2, HubScreen::section_staff, rsc::section_staff_picture},
     {10, 1, HubScreen::season_history, rsc::season_history_picture},
@@ -140,9 +140,9 @@ const HubRoute kHeadquartersRoutes[] = {
     {1003, 1, HubScreen::regulations, rsc::regulations_design_picture},
     {1004, 1, HubScreen::regulations, rsc::new_regulations_picture},
 };
-constexpr int32_t kHeadquartersRouteCount = static_cast<int32_t>(sizeof kHeadquartersRoutes / sizeof kHeadquartersRoutes[0]);
+constexpr int32_t kHqRouteCount = static_cast<int32_t>(sizeof kHqRoutes / sizeof kHqRoutes[0]);
 
-const uint32_t kHeadquartersStatusIconSets[9] = {0,
+const uint32_t kHqStatusIconSets[9] = {0,
                                   rsc::hq_status_icon_1, rsc::hq_status_icon_2, rsc::hq_status_icon_3,
                                   rsc::hq_status_icon_4, rsc::hq_status_icon_5, rsc::hq_status_icon_6,
                                   rsc::hq_status_icon_7, rsc::hq_status_icon_8};
@@ -239,7 +239,7 @@ int32_t headquarters_follow_on(int32_t code, int32_t result) {
 }
 
 void build_headquarters_hub(int32_t redraw) {
-    play_cd_track(kHeadquartersMusic);
+    play_cd_track(kHqMusic);
     clear_all_element_dirty_flags();
     load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
     for (int32_t z = 1; z <= kHeadquartersHubZoneCount; ++z) {
@@ -247,8 +247,8 @@ void build_headquarters_hub(int32_t redraw) {
         const HubZone& r = kHeadquartersHubZones[z];
         set_hotspot_rect(z, r.name, r.x1, r.y1, r.x2, r.y2, r.active);
     }
-    build_hub_elements(kHeadquartersElements, kHeadquartersHubElements, kHeadquartersHubZones);
-    load_status_icons(kHeadquartersStatusIconSets);
+    build_hub_elements(kHqElements, kHeadquartersHubElements, kHeadquartersHubZones);
+    load_status_icons(kHqStatusIconSets);
     show_status_panel();
     const int32_t n = g_new_fax_count, c = count_faxes();
     build_fax_tray(n, c);
@@ -359,7 +359,7 @@ void run_headquarters_hub(int32_t element_count) {
     trace_hub_entry("headquarters");
     g_timer_paused = 0;
 
-    const HubDispatch hub = {kHeadquartersRoutes, kHeadquartersRouteCount, kAtHeadquarters, &g_hq_hub_done, &g_hq_leave, nullptr,
+    const HubDispatch hub = {kHqRoutes, kHqRouteCount, kAtHeadquarters, &g_hq_hub_done, &g_hq_leave, nullptr,
                              headquarters_follow_on};
     while (!g_hq_hub_done && !g_quit_requested && !plat::quit_requested()) {
         if (!begin_hub_frame(0, kHeadquartersHubZoneCount, kStateHeadquarters, &g_hq_hub_done, &g_hq_leave,

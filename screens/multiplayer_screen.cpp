@@ -87,9 +87,10 @@ void build_multiplayer_settings_screen(int32_t back_allowed, int32_t mode) {
     load_slider_digits();
     for (int32_t k = 1; k <= kMultiplayerSettings; ++k) {
         SliderSetting& s = g_multiplayer_settings[k];
-        load_menu_piece(kMultiplayerFirstRow + k - 1, kMainResourceFile, kMultiplayerRowSprites[k - 1], kEntryX + multiplayer_side(k) * away,
-                        multiplayer_row_y(k));
-        set_hotspot_rect(k, kSettingRowLabels[k], kEntryX, multiplayer_row_y(k), kEntryX + kEntryWidth, multiplayer_row_y(k) + kEntryHeight, 1);
+        load_menu_piece(kMultiplayerFirstRow + k - 1, kMainResourceFile, kMultiplayerRowSprites[k - 1],
+                        kEntryX + multiplayer_side(k) * away, multiplayer_row_y(k));
+        set_hotspot_rect(k, kSettingRowLabels[k], kEntryX, multiplayer_row_y(k), kEntryX + kEntryWidth,
+                         multiplayer_row_y(k) + kEntryHeight, 1);
         const int32_t track_y = kSettingTrackY + kSetupRowPitch * (k - 1);
         load_menu_piece(kMultiplayerFirstTrack + k - 1, kMainResourceFile, rsc::slider_track, kSettingTrackX, track_y);
         load_menu_piece(kMultiplayerFirstKnob + k - 1, kMainResourceFile, rsc::slider_knob, kSettingTrackX,
@@ -164,12 +165,13 @@ void close_multiplayer_settings_screen() {
     for (int32_t k = 1; k <= kMultiplayerSettings; ++k) {
         multiplayer_set_frame(kMultiplayerFirstTrack + k - 1, 0);
         multiplayer_set_frame(kMultiplayerFirstKnob + k - 1, 0);
-        rows[n++] = {kMultiplayerFirstRow + k - 1, kEntryX + multiplayer_side(k) * away, multiplayer_row_y(k), multiplayer_side(k), 2 * (k - 1)};
+        rows[n++] = {kMultiplayerFirstRow + k - 1, kEntryX + multiplayer_side(k) * away, multiplayer_row_y(k),
+                     multiplayer_side(k), 2 * (k - 1)};
     }
     for (int32_t p = 1; p <= kMaxPlayers; ++p)
         if (screen_el(kMultiplayerFirstCard + p - 1).frame_count > 0)
-            rows[n++] = {kMultiplayerFirstCard + p - 1, screen_el(kMultiplayerFirstCard + p - 1).x, kPlayerCardsY + away, 1,
-                         0};
+            rows[n++] = {kMultiplayerFirstCard + p - 1, screen_el(kMultiplayerFirstCard + p - 1).x,
+                         kPlayerCardsY + away, 1, 0};
     run_slide_group(rows, n);
     const PieceSlide rest[5] = {{kMultiplayerCorner, kCornerPlateX + away, kCornerPlateY, 1, 0},
                                 {kMultiplayerTitle, kMenuTitleX, kMenuTitleY - away, -1, 0},
@@ -244,7 +246,8 @@ int32_t run_multiplayer_settings_screen(int32_t back_allowed, int32_t mode) {
             confirm_up = true;
         }
     };
-    const int32_t result = run_menu_screen({kMultiplayerZones, kMultiplayerElements, kMultiplayerAction, 0}, step, after);
+    const int32_t result = run_menu_screen({kMultiplayerZones, kMultiplayerElements, kMultiplayerAction, 0}, step,
+                                           after);
     plat::trace("multiplayer-screen", "%d", result);
     close_multiplayer_settings_screen();
     return result;

@@ -244,10 +244,12 @@ void build_objectives_screen() {
     load_menu_piece(kObjectivesBadge, kMainResourceFile, rsc::objectives_mode_badge, kBadgeOffX, kBadgeY);
     set_hotspots_active(0, 1, kScreenHotspotMax);
     for (int32_t k = 1; k <= kRows; ++k) {
-        load_menu_piece(kObjectivesFirstRow + k - 1, kMainResourceFile, kObjectivesRowSprites[k - 1], kEntryX + objectives_side(k) * away,
-                        objectives_row_y(k));
-        screen_el(kObjectivesFirstRow + k - 1).frame = rec(kRowRecords[k][0] == 0 ? 1 : kRowRecords[k][0]).enabled ? 3 : 1;
-        set_hotspot_rect(k, kObjectiveRowLabels[k], kEntryX, objectives_row_y(k), kEntryX + kEntryWidth, objectives_row_y(k) + kEntryHeight, 1);
+        load_menu_piece(kObjectivesFirstRow + k - 1, kMainResourceFile, kObjectivesRowSprites[k - 1],
+                        kEntryX + objectives_side(k) * away, objectives_row_y(k));
+        screen_el(kObjectivesFirstRow + k - 1).frame =
+            rec(kRowRecords[k][0] == 0 ? 1 : kRowRecords[k][0]).enabled ? 3 : 1;
+        set_hotspot_rect(k, kObjectiveRowLabels[k], kEntryX, objectives_row_y(k), kEntryX + kEntryWidth,
+                         objectives_row_y(k) + kEntryHeight, 1);
     }
     load_menu_piece(kObjectivesConfirm, kMainResourceFile, rsc::confirm_button, kConfirmX, kConfirmY + away);
     load_menu_piece(kObjectivesBack, kMainResourceFile, rsc::back_button, kBackX - away, kBackY);
@@ -275,7 +277,8 @@ void build_objectives_screen() {
         place_element_clipped(v, v.x, v.y, 1, 0);
         render_row_value(k);
         if (const int32_t p = plate_index(k))
-            load_menu_piece(p, kMainResourceFile, rsc::objectives_count_plate, kObjectivePlateX - away, objectives_row_y(k));
+            load_menu_piece(p, kMainResourceFile, rsc::objectives_count_plate, kObjectivePlateX - away,
+                            objectives_row_y(k));
     }
     set_hotspot_rect(kObjectivesBadgeZone, "mode", kBadgeX, kBadgeY, kBadgeX + kBadgeWidth - 1,
                      kBadgeY + kBadgeHeight - 1, 0);
@@ -306,7 +309,8 @@ void close_objectives_screen() {
     run_slide_group(&confirm_out, 1);
     PieceSlide rows[kRows];
     for (int32_t k = 1; k <= kRows; ++k)
-        rows[k - 1] = {kObjectivesFirstRow + k - 1, kEntryX + objectives_side(k) * away, objectives_row_y(k), objectives_side(k), 2 * (k - 1)};
+        rows[k - 1] = {kObjectivesFirstRow + k - 1, kEntryX + objectives_side(k) * away, objectives_row_y(k),
+                       objectives_side(k), 2 * (k - 1)};
     run_slide_group(rows, kRows);
     const PieceSlide rest[4] = {{kObjectivesCorner, kCornerPlateX + away, kCornerPlateY, 1, 0},
                                 {kObjectivesTitle, kMenuTitleX, kMenuTitleY - away, -1, 0},
@@ -338,7 +342,8 @@ int32_t run_objectives_screen() {
             drag_objective_knob(hit - kObjectivesFirstKnobZone + 2);
         if (g_badge_shown) {
             if (pressed && hit == kObjectivesBadgeZone) g_mission[0] = 1 - g_mission[0];
-            objectives_set_frame(kObjectivesBadge, (g_mission[0] == kMissionAll ? 1 : 3) + (hit == kObjectivesBadgeZone ? 1 : 0));
+            objectives_set_frame(kObjectivesBadge,
+                                 (g_mission[0] == kMissionAll ? 1 : 3) + (hit == kObjectivesBadgeZone ? 1 : 0));
         }
         ScreenElement& confirm = screen_el(kObjectivesConfirm);
         if ((pressed && hit == kObjectivesBackZone) || g_right_pressed) {

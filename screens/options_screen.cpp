@@ -408,7 +408,8 @@ void draw_options_screen(uint32_t picture, int32_t /*element_count*/) {
     for (int32_t slot = 1; slot <= kSaveSlots; ++slot) {
         const int32_t x = OL::slot_logo_x(slot), y = OL::slot_y(slot);
         set_hotspot_rect(kOptionsFirstLogoZone + slot - 1, "slot", x, y, x + 29, OL::slot_logo_bottom(slot), 1);
-        options_set_hotspot(kOptionsFirstNameZone + slot - 1, OL::slot_name_rect(slot), g_options_mode == kOptionsSaveMode);
+        options_set_hotspot(kOptionsFirstNameZone + slot - 1, OL::slot_name_rect(slot),
+                            g_options_mode == kOptionsSaveMode);
     }
     const bool sound = g_sound_unavailable == 0;
     set_switch_hotspot(kOptionsCdMusicZone, OL::kCdMusic, 1);

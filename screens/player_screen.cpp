@@ -64,8 +64,8 @@ void build_player_screen(int32_t player) {
     load_menu_piece(kPlayerLabel, kMainResourceFile, kLabels[player], kPlayerLabelX + away, kPlayerLabelY);
     set_hotspots_active(0, 1, kScreenHotspotMax);
     for (int32_t i = 0; i < kEntries; ++i) {
-        load_menu_piece(kPlayerFirstEntry + i, kMainResourceFile, kPlayerEntrySprites[i], kEntryX + player_side(i) * away,
-                        entry_y(i));
+        load_menu_piece(kPlayerFirstEntry + i, kMainResourceFile, kPlayerEntrySprites[i],
+                        kEntryX + player_side(i) * away, entry_y(i));
         set_hotspot_rect(i + 1, kPlayerEntryLabels[i + 1], kEntryX, entry_y(i), kEntryX + kEntryWidth,
                          entry_y(i) + kEntryHeight, 1);
     }

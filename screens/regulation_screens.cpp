@@ -67,7 +67,9 @@ void regulations_text_right(int32_t colour, int32_t right_x, int32_t y, const ch
     draw_text_coloured(colour, 0, 0, 0, s, kStyleRight, right_x, y);
 }
 
-void regulations_set_hotspot(int32_t id, const RL::Rect& r) { set_hotspot_rect(id, "regulations", r.x1, r.y1, r.x2, r.y2, 1); }
+void regulations_set_hotspot(int32_t id, const RL::Rect& r) {
+    set_hotspot_rect(id, "regulations", r.x1, r.y1, r.x2, r.y2, 1);
+}
 
 void place_button(int32_t element, int32_t id, uint32_t sprites, const RL::Rect& r) {
     ScreenElement& e = screen_el(element);

@@ -229,7 +229,8 @@ void run_card_screen(int32_t player, int32_t team, int32_t action) {
                         kEmblemPlateX + g_slide_distance, kEmblemPlateY);
         ScreenElement emblems{};
         load_sprite_set_unpacked(emblems, start_user_file(), rsc::turn_card_team_emblems, 0);
-        if (team <= emblems.frame_count) stamp_unpacked_frame(screen_el(kCardEmblem), kEmblemX, kEmblemY, emblems, team);
+        if (team <= emblems.frame_count)
+            stamp_unpacked_frame(screen_el(kCardEmblem), kEmblemX, kEmblemY, emblems, team);
         free_element_frames(emblems, kMaxElementFrames);
     }
     set_hotspots_active(0, 1, kScreenHotspotMax);
@@ -403,7 +404,8 @@ int32_t run_main_menu_screen() {
                 start_set_entry_frame(chosen, 3);
                 if (chosen == kMenuNewGameZone) show_players_slider();
             } else if (pressed && hit == kMenuKnobZone && g_slider_shown) {
-                drag_slider_knob(kMenuKnobZone, screen_el(kMenuKnob), g_player_count_setting, screen_el(kMenuValue), kMenuElements);
+                drag_slider_knob(kMenuKnobZone, screen_el(kMenuKnob), g_player_count_setting, screen_el(kMenuValue),
+                                 kMenuElements);
             } else if (pressed && hit == 0 && chosen != 0) {
                 if (chosen == kMenuNewGameZone) hide_players_slider();
                 start_set_entry_frame(chosen, 1);

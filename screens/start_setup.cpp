@@ -35,7 +35,8 @@ constexpr int32_t kSiteTrack = 4, kHeadquartersTrack = 3;
 constexpr int32_t kChampionshipDefaults[kChampionshipTeams + 1] = {0, 9, 2, 3, 1, 4, 5, 7, 6, 8, 10, 11, 12};
 constexpr int32_t kSettingMaxima[kMultiplayerSettings + 1] = {0, 30, 50, 30, 30};
 // Help pages of the start menu's screens.
-constexpr int32_t kSetupHelpPlayerScreen = 2, kSetupHelpTeamChoice = 3, kSetupHelpOwnTeam = 4, kSetupHelpMultiplayer = 7;
+constexpr int32_t kSetupHelpPlayerScreen = 2, kSetupHelpTeamChoice = 3;
+constexpr int32_t kSetupHelpOwnTeam = 4, kSetupHelpMultiplayer = 7;
 
 int32_t setting_or(int32_t k, int32_t off) {
     return g_multiplayer_settings[k].enabled ? g_multiplayer_settings[k].value : off;

@@ -132,7 +132,8 @@ void award_places(int32_t r, int32_t mode) {
 void order_season() {
     g_team_order_count = 0;
     for (int i = g_team_count - 1; i >= 1; --i)
-        if (i <= kChampionshipTeams && evaluation_valid_team(g_team_list[i])) g_team_order[g_team_order_count++] = g_team_list[i];
+        if (i <= kChampionshipTeams && evaluation_valid_team(g_team_list[i]))
+            g_team_order[g_team_order_count++] = g_team_list[i];
     std::stable_sort(g_team_order, g_team_order + g_team_order_count,
                      [](int32_t a, int32_t b) { return g_teams[a].points > g_teams[b].points; });
     g_driver_order_count = 0;
@@ -323,7 +324,8 @@ void count_objective_progress(const TeamRecord& team, int32_t r) {
     if (rank_of_team(g_current_team) <= g_mission[5]) ++g_constructors_title_progress;
     bool driver_ranked = false;
     for (int seat = 0; seat < 2; ++seat)
-        driver_ranked |= evaluation_valid_driver(team.driver_slots[seat]) && rank_of_driver(team.driver_slots[seat]) <= g_mission[3];
+        driver_ranked |= evaluation_valid_driver(team.driver_slots[seat]) &&
+                         rank_of_driver(team.driver_slots[seat]) <= g_mission[3];
     if (driver_ranked) ++g_drivers_title_progress;
 }
 

@@ -50,12 +50,15 @@ int32_t load_save_slot_table() {
     return 1;
 }
 
-int32_t write_save_slot_table() { return plat::write_atomic(kSaveSlotTableFile, &g_save_slots, sizeof g_save_slots) ? 1 : 0; }
+int32_t write_save_slot_table() {
+    return plat::write_atomic(kSaveSlotTableFile, &g_save_slots, sizeof g_save_slots) ? 1 : 0;
+}
 
 int32_t slot_state_of_team(int32_t team) { return team >= 1 && team <= kTeamCount ? 2 * team - 1 : kSaveSlotEmpty; }
 
 void load_team_logos(ScreenElement& element, int32_t with_20th) {
     const int32_t sets = with_20th ? kTeamCount + 1 : kTeamCount;
     for (int32_t k = 0; k < sets; ++k)
-        load_sprite_set_from(element, g_resource_files[kUserResourceFile], rsc::user_team_logo30_s3s4_k00 + k * kTeamLogoStep, 2 * k);
+        load_sprite_set_from(element, g_resource_files[kUserResourceFile],
+                             rsc::user_team_logo30_s3s4_k00 + k * kTeamLogoStep, 2 * k);
 }
