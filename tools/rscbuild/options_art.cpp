@@ -127,9 +127,10 @@ Canvas make_options_picture() {
     for (int q = 0; q < 3; ++q)
         draw_released(c, O::kQualityX, O::kQualityY[q], O::kQualityX + O::kQualityWidth - 1,
                       O::kQualityY[q] + O::kQualityHeight - 1, O::kQualityLabels[q]);
-    // The volume knob's track with its caption.
+    // The volume knob's track with its caption above it (below, the caption
+    // ran into the online-help switch).
     fill_rect(c, O::kKnobLeft, O::kKnobY + 13, 161 + O::kKnobWidth, 4, grey(1));
-    draw_text(c, O::kKnobLeft, O::kKnobY + 18, 161 + O::kKnobWidth, "CD volume", 9, false, grey(24), Align::Centre);
+    draw_text(c, O::kKnobLeft, O::kKnobY + 1, 161 + O::kKnobWidth, "CD volume", 9, false, grey(24), Align::Centre);
     draw_released(c, O::kLoadMode.x1, O::kLoadMode.y1, O::kLoadMode.x2, O::kLoadMode.y2, "LOAD");
     draw_released(c, O::kSaveMode.x1, O::kSaveMode.y1, O::kSaveMode.x2, O::kSaveMode.y2, "SAVE");
     for (int slot = 1; slot <= 10; ++slot) {
