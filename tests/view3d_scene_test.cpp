@@ -36,6 +36,7 @@ protected:
         load_game_database();
         HarnessSession s;
         s.track = 1;
+        s.search_wings = false;     // no race is run: the cars' wings do not matter
         start_harness_session(s);   // reads the track's path
         g_weather = Weather::Dry;
     }
