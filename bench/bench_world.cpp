@@ -17,8 +17,8 @@ bool start_bench_world(const char* name, const char* trace) {
     o.trace = trace;
     // A season's weekends run the clock for months of virtual time.
     o.max_ticks = INT64_MAX;
-    o.root = KORVANTA_BENCH_GAME_DIR;
-    plat::set_root(KORVANTA_BENCH_GAME_DIR);
+    o.root = bench_game_dir();
+    plat::set_root(bench_game_dir());
     if (!plat::startup(o)) {
         std::printf("%s: the platform did not start\n", name);
         return false;

@@ -1,5 +1,6 @@
 #include "fuzz/fuzz_support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -34,7 +35,7 @@ void start_fuzz_game(std::initializer_list<const char*> linked) {
     g_fuzz_root = fs::temp_directory_path() / ("korvanta-fuzz-" + std::to_string(getpid()));
     fs::remove_all(g_fuzz_root);
     fs::create_directories(g_fuzz_root / "SAVE");
-    for (const char* name : linked) fs::create_symlink(fs::path(KORVANTA_FUZZ_GAME_DIR) / name, g_fuzz_root / name);
+    for (const char* name : linked) fs::create_symlink(fs::path(generated_game_dir()) / name, g_fuzz_root / name);
     std::atexit(remove_fuzz_root);
     plat::set_fatal_hook(throw_fatal);
     plat::set_root(g_fuzz_root);
@@ -54,12 +55,17 @@ void write_game_file(std::string_view dos, const uint8_t* data, size_t size) {
 }
 
 std::vector<uint8_t> read_generated_file(const char* relative) {
-    std::ifstream f(fs::path(KORVANTA_FUZZ_GAME_DIR) / relative, std::ios::binary);
+    std::ifstream f(fs::path(generated_game_dir()) / relative, std::ios::binary);
     if (!f) {
-        std::fprintf(stderr, "fuzz: %s is missing from %s\n", relative, KORVANTA_FUZZ_GAME_DIR);
+        std::fprintf(stderr, "fuzz: %s is missing from %s\n", relative, generated_game_dir());
         std::abort();
     }
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
+    f.seekg(0, std::ios::end);
+    std::vector<uint8_t> bytes(static_cast<size_t>(std::max<std::streamoff>(f.tellg(), 0)));
+    f.seekg(0);
+    f.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(f.gcount()));
+    return bytes;
 }
 
 bool survives(void (*load)(const void* context), const void* context) {

@@ -20,6 +20,8 @@ void start_fuzz_game(std::initializer_list<const char*> linked = {});
 
 // Writes a file under the root (a DOS path), replacing what was there.
 void write_game_file(std::string_view dos, const uint8_t* data, size_t size);
+// The generated game folder the targets link and read files from.
+const char* generated_game_dir();
 // A file of the generated game folder (a path relative to it), whole.
 std::vector<uint8_t> read_generated_file(const char* relative);
 

@@ -2,15 +2,12 @@
 #include <cstdio>
 #include <string>
 
+#include "game/default_root.h"
 #include "game/run_game.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/test_pattern.h"
-
-#ifndef KORVANTA_DEFAULT_ROOT
-#define KORVANTA_DEFAULT_ROOT "."
-#endif
 
 int main(int argc, char** argv) {
     plat::Options options;
@@ -19,7 +16,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "korvanta: %s\n%s", error.c_str(), plat::options_usage());
         return 2;
     }
-    plat::set_root(options.root.empty() ? std::string(KORVANTA_DEFAULT_ROOT) : options.root);
+    plat::set_root(options.root.empty() ? std::string(default_game_root()) : options.root);
     if (!plat::startup(options)) return 1;
     if (options.pattern) {
         // Test aid (--pattern): a known picture for the window-against-headless

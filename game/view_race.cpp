@@ -47,8 +47,13 @@ std::string start_viewed_race(int32_t track, uint32_t seed, int32_t weather, int
     session.seed = seed;
     session.human_team = team;
     // The track must be read before the scene is built; the session starts
-    // again afterwards so that its cars enter the built scene.
-    start_harness_session(session);
+    // again afterwards so that its cars enter the built scene. The first
+    // start leaves out the wing search: the second one searches every car
+    // afresh (the search tries every angle and puts back the wings it does
+    // not keep), so the race and its pictures are the same.
+    HarnessSession reading = session;
+    reading.search_wings = false;
+    start_harness_session(reading);
     g_weather = weather_from_number(weather);
     g_config.texture_quality = std::clamp(quality, 1, 3);
     build_race_scene();

@@ -74,8 +74,8 @@ std::string read_material_library(const uint8_t* data, size_t size, std::vector<
     for (uint32_t i = 0; i < count; ++i) {
         MaterialEntry& e = list[i];
         Material& m = e.material;
-        const std::string where = "material library: record " + std::to_string(i);
-        if (!in.name(m.name)) return where + ": name unterminated";
+        const auto where = [i] { return "material library: record " + std::to_string(i); };
+        if (!in.name(m.name)) return where() + ": name unterminated";
         m.flags = in.u32();
         m.ka = in.f32();
         m.kd = in.f32();
@@ -84,17 +84,18 @@ std::string read_material_library(const uint8_t* data, size_t size, std::vector<
         m.index_base = in.u8();
         m.index_range = in.u8();
         in.u16();
-        if (!in.name(e.texture_name) || !in.name(e.shade_name)) return where + ": texture or shade name unterminated";
+        if (!in.name(e.texture_name) || !in.name(e.shade_name)) return where() + ": texture or shade name unterminated";
         float t[6];
         for (float& v : t) v = in.f32();
         const float k[3] = {m.ka, m.kd, m.ks};
         if (!within_0(k, 3, max_light_factor))
-            return where + " (" + m.name + "): a light factor outside 0.." + limit_text(max_light_factor);
+            return where() + " (" + m.name + "): a light factor outside 0.." + limit_text(max_light_factor);
         if (!within_0(&m.power, 1, max_light_power))
-            return where + " (" + m.name + "): a power outside 0.." + limit_text(max_light_power);
+            return where() + " (" + m.name + "): a power outside 0.." + limit_text(max_light_power);
         if (!within(t, 6, max_map_transform))
-            return where + " (" + m.name + "): a map transform value beyond +-" + limit_text(max_map_transform);
-        if (m.index_range == 0 || m.index_base + m.index_range > 256) return where + ": colour range outside the palette";
+            return where() + " (" + m.name + "): a map transform value beyond +-" + limit_text(max_map_transform);
+        if (m.index_range == 0 || m.index_base + m.index_range > 256)
+            return where() + ": colour range outside the palette";
         for (int r = 0; r < 3; ++r) {
             m.map_transform[r][0] = t[r * 2];
             m.map_transform[r][1] = t[r * 2 + 1];
@@ -114,26 +115,27 @@ std::string read_model_library(const uint8_t* data, size_t size, std::vector<Mod
     for (uint32_t i = 0; i < count; ++i) {
         ModelEntry& e = list[i];
         Model& m = e.model;
-        const std::string where = "model library: model " + std::to_string(i);
-        if (!in.name(m.name)) return where + ": truncated or name unterminated";
+        // Only an error needs the text: no string is built per model read.
+        const auto where = [i] { return "model library: model " + std::to_string(i); };
+        if (!in.name(m.name)) return where() + ": truncated or name unterminated";
         m.flags = in.u32();
         const uint32_t nv = in.u32(), nf = in.u32(), nm = in.u32();
-        if (in.failed) return where + ": header truncated";
+        if (in.failed) return where() + ": header truncated";
         const uint64_t body = static_cast<uint64_t>(nm) * name_field_size +
                               static_cast<uint64_t>(nv) * model_vertex_size +
                               static_cast<uint64_t>(nf) * model_face_size;
-        if (body > in.remaining()) return where + ": counts beyond the file's end";
-        if (nv > 65535) return where + ": more than 65,535 vertices";
+        if (body > in.remaining()) return where() + ": counts beyond the file's end";
+        if (nv > 65535) return where() + ": more than 65,535 vertices";
         e.material_names.resize(nm);
         for (auto& n : e.material_names) {
-            if (!in.name(n)) return where + ": material name unterminated";
+            if (!in.name(n)) return where() + ": material name unterminated";
         }
         m.vertices.resize(nv);
         for (Vertex& v : m.vertices) {
             float f[5];
             for (float& x : f) x = in.f32();
             if (!within(f, 5, max_coordinate))
-                return where + " (" + m.name + "): vertex " + std::to_string(&v - m.vertices.data()) +
+                return where() + " (" + m.name + "): vertex " + std::to_string(&v - m.vertices.data()) +
                        " lies beyond +-" + limit_text(max_coordinate);
             v.p = {f[0], f[1], f[2]};
             v.u = f[3];
@@ -148,8 +150,10 @@ std::string read_model_library(const uint8_t* data, size_t size, std::vector<Mod
             fc.c = in.u16();
             const uint16_t mat = in.u16();
             fc.smoothing = in.u16();
-            if (fc.a >= nv || fc.b >= nv || fc.c >= nv) return where + ": face " + std::to_string(j) + " names a missing vertex";
-            if (mat != no_material_index && mat >= nm) return where + ": face " + std::to_string(j) + " names a missing material";
+            if (fc.a >= nv || fc.b >= nv || fc.c >= nv)
+                return where() + ": face " + std::to_string(j) + " names a missing vertex";
+            if (mat != no_material_index && mat >= nm)
+                return where() + ": face " + std::to_string(j) + " names a missing material";
             e.face_materials[j] = mat;
         }
     }

@@ -180,7 +180,7 @@ void start_harness_session(const HarnessSession& s) {
     // The weekend's routines: the wing search, the cars prepared (defects,
     // models, start places, the human cars' plans), the session reset, the
     // grid or the boxes.
-    run_wing_search();
+    if (s.search_wings) run_wing_search();
     prepare_weekend_cars();
     reset_session_timing();
     place_cars_on_grid();

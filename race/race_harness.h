@@ -15,6 +15,10 @@ struct HarnessSession {
     int32_t race_laps = 0;     // 0: the track's own
     int32_t human_team = 0;    // a team whose two cars player 1 runs; 0 none
     int32_t rubber_band = 50;  // the computer teams' handicap, a new game's
+    // false: the cars keep the wings they have. Only for a start that reads
+    // the track and seats the cars before a second, full one: the search is
+    // most of a start's time, and the full start searches again anyway.
+    bool search_wings = true;
 };
 
 // Loads the track, prepares the cars as a weekend does (wing search,

@@ -31,11 +31,12 @@ std::vector<ArchiveFile> generated_files() {
 }
 
 // Runs scenecheck over a game folder holding STRECKEN.DAT and these files.
-std::string check(const fs::path& dir, const std::vector<ArchiveFile>& files, int& code) {
+// The archive is built in `image`, which the cases share: its buffer of some
+// 20 MB is allocated once.
+std::string check(const fs::path& dir, const std::vector<ArchiveFile>& files, std::vector<uint8_t>& image, int& code) {
     fs::create_directories(dir / "DATA97_E");
     fs::copy_file(fs::path(KORVANTA_GAME_DIR) / "DATA97_E" / "STRECKEN.DAT", dir / "DATA97_E" / "STRECKEN.DAT",
                   fs::copy_options::overwrite_existing);
-    std::vector<uint8_t> image;
     EXPECT_EQ(build_archive(files, image), "");
     write_binary_file(dir / "3D.RSC", image);
     const fs::path out = dir / "check.txt";
@@ -64,8 +65,9 @@ TEST(ContentScenes, CheckerPassesTheGeneratedArchiveAndNamesABrokenEntry) {
     const fs::path dir = make_test_dir();
     const std::vector<ArchiveFile> good = generated_files();
     ASSERT_FALSE(good.empty());
+    std::vector<uint8_t> image;
     int code = -1;
-    std::string text = check(dir / "good", good, code);
+    std::string text = check(dir / "good", good, image, code);
     EXPECT_EQ(code, 0) << text;
 
     const struct {
@@ -128,10 +130,13 @@ TEST(ContentScenes, CheckerPassesTheGeneratedArchiveAndNamesABrokenEntry) {
          [](std::vector<ArchiveFile>& f) { f.push_back({"3D\\TEXTUREN", "EXTRA.8", std::vector<uint8_t>(600 * 1024, 7)}); },
          "over the budget of 524288"},
     };
+    // Each case breaks a fresh copy of the good files; assigning over the
+    // last case's copy reuses the files' buffers.
+    std::vector<ArchiveFile> files;
     for (const auto& c : cases) {
-        std::vector<ArchiveFile> files = good;
+        files = good;
         c.breakit(files);
-        text = check(dir / "broken", files, code);
+        text = check(dir / "broken", files, image, code);
         EXPECT_EQ(code, 1) << c.what << ": " << text;
         EXPECT_NE(text.find(c.message), std::string::npos) << c.what << ": " << text;
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "editors/editor_frame.h"
 #include "content/resources.h"
 #include "editors/editor_tables.h"
@@ -29,9 +31,21 @@ fs::path make_editors_root(const fs::path& dir) {
     return root;
 }
 
+// Read in one call into the vector: the picture tests compare whole files of
+// 3 MB many times, and the tests are built without optimisation, where a
+// byte-by-byte stream copy costs a second a file.
 std::vector<uint8_t> file_bytes(const fs::path& p) {
-    const std::string s = read_text_file(p);
-    return std::vector<uint8_t>(s.begin(), s.end());
+    std::vector<uint8_t> bytes;
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return bytes;
+    std::ifstream f(p, std::ios::binary | std::ios::ate);
+    const std::streamoff size = f ? static_cast<std::streamoff>(f.tellg()) : 0;
+    if (size <= 0) return bytes;
+    bytes.resize(static_cast<size_t>(size));
+    f.seekg(0);
+    f.read(reinterpret_cast<char*>(bytes.data()), size);
+    bytes.resize(static_cast<size_t>(f.gcount()));
+    return bytes;
 }
 
 void copy_picture_files(const fs::path& root) {

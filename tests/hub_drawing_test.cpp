@@ -62,11 +62,12 @@ TEST(HubDrawings, ZoneCheckCatchesAGroupThatLeavesItsZone) {
         {"renamed", "<g id=\"factory\">", "<g id=\"works\">", "no group with id \"factory\""},
         {"hidden", "<g id=\"factory\">", "<g id=\"factory\" opacity=\"0\">", "draws nothing"},
     };
-    // Only the factory's zone is checked: one render a case.
+    // The factory's zone and the parts store's beside it are checked (one
+    // render a case): only the factory's fails.
     std::vector<art::ZoneRect> factory;
     for (const art::ZoneRect& z : hub_zone_rects(site))
-        if (z.name == "Factory") factory.push_back(z);
-    ASSERT_EQ(factory.size(), 1u);
+        if (z.name == "Factory" || z.name == "Parts store") factory.push_back(z);
+    ASSERT_EQ(factory.size(), 2u);
     for (const Case& c : cases) {
         std::string scratch = source;
         scratch.replace(scratch.find(c.from), c.from.size(), c.to);

@@ -172,22 +172,27 @@ TEST(Kit3dFiles, EveryTruncationIsRefused) {
 TEST(Kit3dFiles, CorruptBytesAnywhereAreRefusedOrReadSafely) {
     Fixture fx;
     const Bytes files[] = {fx.map_file(), fx.material_file(), fx.model_file(), fx.actor_file()};
+    // One copy of each file of exactly its size, each byte corrupted in
+    // turn and put back (a fresh copy per byte only cost time).
     for (size_t r = 0; r < g_readers.size(); ++r) {
-        for (size_t at = 0; at < files[r].size(); ++at) {
+        Bytes b = files[r];
+        for (size_t at = 0; at < b.size(); ++at) {
             for (uint8_t value : {uint8_t{0xFF}, uint8_t{0x80}, uint8_t{0x00}}) {
-                Bytes b = files[r];
                 b[at] = value;
                 g_readers[r].second(b);   // under the sanitizers: no overrun, no leak
             }
+            b[at] = files[r][at];
         }
     }
     // What the model reader accepts always has faces on existing vertices.
-    Bytes b = fx.model_file();
+    const Bytes b = fx.model_file();
+    Bytes c = b;
     for (size_t at = 0; at < b.size(); ++at) {
-        Bytes c = b;
-        c[at] ^= 0x01;
+        c[at] = b[at] ^ 0x01;
         std::vector<k3d::ModelEntry> out;
-        if (!k3d::read_model_library(c.data(), c.size(), out).empty()) continue;
+        const bool accepted = k3d::read_model_library(c.data(), c.size(), out).empty();
+        c[at] = b[at];
+        if (!accepted) continue;
         for (const auto& e : out) {
             for (const k3d::Face& f : e.model.faces) {
                 ASSERT_LT(std::max({f.a, f.b, f.c}), e.model.vertices.size()) << at;

@@ -29,11 +29,6 @@ namespace {
 const fs::path kGame = fs::path(KORVANTA_GAME_DIR);
 const fs::path kSources = fs::path(KORVANTA_SOURCE_DIR) / "content";
 
-std::vector<uint8_t> read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
 std::vector<uint8_t> read_span(const fs::path& p, uint64_t offset, size_t n) {
     std::ifstream in(p, std::ios::binary);
     in.seekg(static_cast<std::streamoff>(offset));
@@ -51,7 +46,7 @@ std::span<const uint8_t> record_bytes(const std::vector<uint8_t>& file, int trac
 class GeneratedTracks : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        file_ = new std::vector<uint8_t>(read_file(kGame / "DATA97_E" / "STRECKEN.DAT"));
+        file_ = new std::vector<uint8_t>(read_binary_file(kGame / "DATA97_E" / "STRECKEN.DAT"));
         designs_ = new std::vector<TrackDesign>;
         std::string error;
         ASSERT_TRUE(load_track_designs(kSources / "tracks", kSources / "world" / "tracks.tsv", *designs_, error)) << error;
@@ -170,7 +165,7 @@ TEST_F(GeneratedTracks, PitLanesLieOnTheirTracksSide) {
 
 // What STRINFO.DAT says of each track matches its path.
 TEST_F(GeneratedTracks, TrackInformationAgreesWithThePaths) {
-    const std::vector<uint8_t> info = read_file(kGame / "DATA97_E" / "STRINFO.DAT");
+    const std::vector<uint8_t> info = read_binary_file(kGame / "DATA97_E" / "STRINFO.DAT");
     ASSERT_GE(info.size(), kTrackPathRecords * sizeof(TrackRecord));
     for (int n = 1; n <= kTrackPathRecords; ++n) {
         SCOPED_TRACE("track " + std::to_string(n));
@@ -333,7 +328,7 @@ TEST(TrackPathLoad, BadFilesEndTheProgramWithOneLine) {
         if (e.path().filename() != "STRECKEN.DAT") fs::create_symlink(e.path(), data / e.path().filename());
     EXPECT_EXIT(load_track_path(3), testing::ExitedWithCode(1), "STRECKEN.DAT is missing");
 
-    std::vector<uint8_t> file = read_file(kGame / "DATA97_E" / "STRECKEN.DAT");
+    std::vector<uint8_t> file = read_binary_file(kGame / "DATA97_E" / "STRECKEN.DAT");
     write_binary_file(data / "STRECKEN.DAT", file.data(), file.size() - 10);
     EXPECT_EXIT(load_track_path(3), testing::ExitedWithCode(1), "STRECKEN.DAT: 2660422 bytes instead of 2660432");
 
@@ -341,17 +336,17 @@ TEST(TrackPathLoad, BadFilesEndTheProgramWithOneLine) {
     write_binary_file(data / "STRECKEN.DAT", file);
     EXPECT_EXIT(load_track_path(3), testing::ExitedWithCode(1),
                 "STRECKEN.DAT: track 3: lap length 8000 is outside 1..7000; no race can run on it");
-    file = read_file(kGame / "DATA97_E" / "STRECKEN.DAT");
+    file = read_binary_file(kGame / "DATA97_E" / "STRECKEN.DAT");
     reinterpret_cast<TrackPathRecord*>(file.data() + 2 * sizeof(TrackPathRecord))->sections[1].exit_speed = 2000000;
     write_binary_file(data / "STRECKEN.DAT", file);
     EXPECT_EXIT(load_track_path(3), testing::ExitedWithCode(1),
                 "STRECKEN.DAT: track 3: section 1 exit speed 2000000 km/h is outside 0..2000; no race can run on it");
-    file = read_file(kGame / "DATA97_E" / "STRECKEN.DAT");
+    file = read_binary_file(kGame / "DATA97_E" / "STRECKEN.DAT");
     reinterpret_cast<TrackPathRecord*>(file.data() + 2 * sizeof(TrackPathRecord))->points[50].y = 20000 * 65536;
     write_binary_file(data / "STRECKEN.DAT", file);
     EXPECT_EXIT(load_track_path(3), testing::ExitedWithCode(1),
                 "STRECKEN.DAT: track 3: point 50 lies 20000 m from the origin, beyond 16000 m; no race can run on it");
-    write_binary_file(data / "STRECKEN.DAT", read_file(kGame / "DATA97_E" / "STRECKEN.DAT"));
+    write_binary_file(data / "STRECKEN.DAT", read_binary_file(kGame / "DATA97_E" / "STRECKEN.DAT"));
     load_track_path(4);
     EXPECT_EQ(g_track_path.track_number, 4);
     EXPECT_EQ(g_track_path.lap_length, 4840);

@@ -69,9 +69,27 @@ inline int count_of(const std::string& text, const std::string& what) {
     return n;
 }
 
-inline std::string read_text_file(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
+// A whole file in one read of its size (a character-wise read of a large
+// trace or archive costs seconds in the unoptimised sanitizer build). A file
+// that is still being written yields what stood in it at the read; a missing
+// one yields nothing.
+template <typename Bytes>
+inline Bytes read_file_as(const std::filesystem::path& p) {
+    Bytes bytes;
+    std::ifstream f(p, std::ios::binary | std::ios::ate);
+    if (!f) return bytes;
+    const std::streamoff size = f.tellg();
+    if (size <= 0) return bytes;
+    bytes.resize(static_cast<size_t>(size));
+    f.seekg(0);
+    f.read(reinterpret_cast<char*>(bytes.data()), size);
+    bytes.resize(static_cast<size_t>(f.gcount()));
+    return bytes;
+}
+
+inline std::string read_text_file(const std::filesystem::path& p) { return read_file_as<std::string>(p); }
+inline std::vector<uint8_t> read_binary_file(const std::filesystem::path& p) {
+    return read_file_as<std::vector<uint8_t>>(p);
 }
 
 // Script lines that work the start menu by its buttons once it has come in

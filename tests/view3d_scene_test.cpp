@@ -36,6 +36,7 @@ protected:
         load_game_database();
         HarnessSession s;
         s.track = 1;
+        s.search_wings = false;     // no race is run: the cars' wings do not matter
         start_harness_session(s);   // reads the track's path
         g_weather = Weather::Dry;
     }
@@ -164,8 +165,7 @@ TEST_F(RaceSceneTest, ARefusedSceneFileEndsTheProgramWithOneLine) {
     namespace fs = std::filesystem;
     const fs::path root = make_game_root(platform_->dir);
     fs::remove(root / "3D.RSC");
-    std::ifstream in(fs::path(KORVANTA_GAME_DIR) / "3D.RSC", std::ios::binary);
-    std::vector<uint8_t> archive(std::istreambuf_iterator<char>(in), {});
+    std::vector<uint8_t> archive = read_binary_file(fs::path(KORVANTA_GAME_DIR) / "3D.RSC");
     ArchiveIndex index;
     ASSERT_EQ(parse_archive_index(archive.data(), archive.size(), archive.size(), index), "");
     const int32_t dir = static_cast<int32_t>(std::find(index.directories.begin(), index.directories.end(), "3D\\TRK01") -

@@ -41,11 +41,6 @@ constexpr int kOfferedEngines[] = {2, 10, 6, 5, 8, 9, 1, 4};
 constexpr int kOfferedDrivers[] = {7,  8,  3,  4,  5,  6,  9,  10, 11, 12, 15, 16, 13, 14, 17, 18, 1,  2,  19,
                                    20, 21, 22, 23, 24, 25, 26, 36, 37, 45, 48, 50, 51, 52, 53, 55, 56, 57, 44};
 
-std::string read_bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 int days_from_new_year(const GameDate& d) {
     static const int kBefore[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
     return kBefore[d.month] + d.day - 1;  // 1997 is no leap year
@@ -92,7 +87,7 @@ TEST_F(GeneratedWorld, FilesHaveExactlyTheTablesRecordsAndCleanReferences) {
     EXPECT_EQ(fs::file_size(kData / "STRINFO.DAT"), 17u * sizeof(TrackRecord));
     EXPECT_EQ(fs::file_size(kData / "SPONSOR.DAT"), 85u * sizeof(SponsorRecord));
     for (const char* name : {"TEAMS", "FAHRER", "INGS"})
-        EXPECT_EQ(read_bytes(kData / (std::string(name) + ".DAT")), read_bytes(kData / (std::string(name) + ".ORG")))
+        EXPECT_EQ(read_text_file(kData / (std::string(name) + ".DAT")), read_text_file(kData / (std::string(name) + ".ORG")))
             << name;
 }
 

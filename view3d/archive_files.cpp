@@ -298,6 +298,18 @@ bool read_archive_file(const char* name, std::vector<uint8_t>& out, size_t max_b
     out.clear();
     ArchiveHandle h = archive_open_read(name);
     if (!h) return false;
+    if (const ArchiveSlot* s = slot_of(h)) {
+        // An entry's size is known: one buffer of that size and one read,
+        // not a buffer grown (and copied) chunk by chunk.
+        const size_t size = size_t(slot_left(*s));
+        const bool fits = size <= max_bytes;
+        if (fits) {
+            out.resize(size);
+            out.resize(archive_read(out.data(), 1, size, h));
+        }
+        archive_close(h);
+        return fits;
+    }
     uint8_t chunk[4096];
     bool ok = true;
     for (;;) {

@@ -4,9 +4,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -107,6 +109,209 @@ std::string zone_group_id(const std::string& zone_name) {
     return id;
 }
 
+namespace {
+
+// Where a group draws: the pixels of at least a quarter opacity (a faint
+// fringe of anti-aliasing does not count). x2 < 0: nothing.
+struct InkBounds {
+    int x1 = INT_MAX, y1 = INT_MAX, x2 = -1, y2 = -1;
+};
+
+InkBounds ink_bounds(const RgbaImage& image, int left, int top, int width, int height) {
+    InkBounds b;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x)
+            if (image.pixels[(static_cast<size_t>(y) * image.width + x) * 4 + 3] >= 64) {
+                b.x1 = std::min(b.x1, x - left);
+                b.y1 = std::min(b.y1, y - top);
+                b.x2 = std::max(b.x2, x - left);
+                b.y2 = std::max(b.y2, y - top);
+            }
+    return b;
+}
+
+// The CSS that hides everything but the group `id`, or the group within
+// the element `scope` (visibility is inherited, and a child may show itself
+// again, unlike display).
+std::string group_alone_css(const std::string& scope, const std::string& id) {
+    const std::string group = scope.empty() ? "#" + id : "#" + scope + " #" + id;
+    return group + ", " + group + " * { visibility: visible !important; }\n";
+}
+
+// One render of the whole picture with only the group `id` shown.
+bool render_group_alone(const std::string& rsvg, const std::string& svg, const std::string& id,
+                        const std::string& workdir, InkBounds& bounds, std::string& error) {
+    const std::string css = workdir + "/" + id + ".css", png = workdir + "/" + id + ".png";
+    std::ofstream(css) << "* { visibility: hidden !important; }\n" << group_alone_css("", id);
+    RgbaImage image;
+    const bool ok = render_svg(rsvg, svg, png, css, &error) && read_png_rgba(png, image, &error);
+    if (ok) bounds = ink_bounds(image, 0, 0, image.width, image.height);
+    std::remove(css.c_str());
+    std::remove(png.c_str());
+    return ok;
+}
+
+// The picture cut into what a sheet of copies of it needs: the outermost
+// element's attributes, its content and its size in pixels.
+struct SheetSource {
+    std::string prologue, root_attributes, content;
+    int width = 0, height = 0;
+};
+
+// The attributes of an element's start tag ("name", "value" in order);
+// false when the text is not a plain list of quoted attributes.
+bool split_attributes(const std::string& tag, std::vector<std::pair<std::string, std::string>>& out) {
+    size_t i = 0;
+    while (true) {
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i == tag.size()) return true;
+        const size_t name_at = i;
+        while (i < tag.size() && tag[i] != '=' && !std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        const std::string name = tag.substr(name_at, i - name_at);
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (name.empty() || i + 1 >= tag.size() || tag[i] != '=') return false;
+        ++i;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i == tag.size() || (tag[i] != '"' && tag[i] != '\'')) return false;
+        const size_t close = tag.find(tag[i], i + 1);
+        if (close == std::string::npos) return false;
+        out.emplace_back(name, tag.substr(i + 1, close - i - 1));
+        i = close + 1;
+    }
+}
+
+bool plain_pixels(const std::string& value, int& out) {
+    std::string digits = value;
+    if (digits.size() > 2 && digits.compare(digits.size() - 2, 2, "px") == 0) digits.resize(digits.size() - 2);
+    if (digits.empty() || digits.size() > 5) return false;
+    for (char ch : digits)
+        if (!std::isdigit(static_cast<unsigned char>(ch))) return false;
+    out = std::stoi(digits);
+    return out > 0;
+}
+
+// The first place where an element with the given id stands.
+size_t id_place(const std::string& source, const std::string& id) {
+    size_t first = std::string::npos;
+    for (const std::string& attribute : {"id=\"" + id + "\"", "id='" + id + "'"})
+        for (size_t at = source.find(attribute); at != std::string::npos && at < first; at = source.find(attribute, at + 1))
+            if (at > 0 && std::isspace(static_cast<unsigned char>(source[at - 1]))) first = at;
+    return first;
+}
+
+// Can copies of the picture stand side by side in one document and each
+// cover exactly the pixels the picture alone covers? Only for a plain picture: a
+// prologue of comments, an outermost element with nothing but its size,
+// view box and namespaces, no style sheet of its own, and references only
+// to elements that stand before every zone's group (a copy's reference
+// finds the first copy's element, which the scoped CSS treats as it treats
+// the original). Anything else is rendered group by group.
+bool read_sheet_source(const std::string& source, const std::vector<std::string>& ids, SheetSource& sheet) {
+    if (source.find("<style") != std::string::npos || source.find("<!DOCTYPE") != std::string::npos ||
+        source.find("zone-sheet-tile-") != std::string::npos)
+        return false;
+    // A gradient is sampled at device positions, and a copy's colours may
+    // differ from the picture's by one step where it fills; its opacity
+    // must not (the measure reads opacity only): opaque stops only.
+    if (source.find("stop-opacity") != std::string::npos || source.find("stop-color:") != std::string::npos) return false;
+    for (size_t m = source.find("stop-color=\""); m != std::string::npos; m = source.find("stop-color=\"", m + 1)) {
+        const size_t v = m + 12, e = source.find('"', v);
+        if (e == std::string::npos || source[v] != '#' || (e - v != 4 && e - v != 7)) return false;
+        for (size_t i = v + 1; i < e; ++i)
+            if (!std::isxdigit(static_cast<unsigned char>(source[i]))) return false;
+    }
+    size_t at = 0;
+    while (true) {
+        while (at < source.size() && std::isspace(static_cast<unsigned char>(source[at]))) ++at;
+        const char* end_mark = source.compare(at, 4, "<!--") == 0 ? "-->" : source.compare(at, 2, "<?") == 0 ? "?>" : nullptr;
+        if (!end_mark) break;
+        at = source.find(end_mark, at);
+        if (at == std::string::npos) return false;
+        at += std::strlen(end_mark);
+    }
+    if (source.compare(at, 4, "<svg") != 0 || at + 4 >= source.size() ||
+        !std::isspace(static_cast<unsigned char>(source[at + 4])))
+        return false;
+    const size_t tag_end = source.find('>', at);
+    const size_t close = source.rfind("</svg>");
+    if (tag_end == std::string::npos || close == std::string::npos || close < tag_end || source[tag_end - 1] == '/')
+        return false;
+    for (size_t i = close + 6; i < source.size(); ++i)
+        if (!std::isspace(static_cast<unsigned char>(source[i]))) return false;
+    sheet.prologue = source.substr(0, at);
+    sheet.root_attributes = source.substr(at + 4, tag_end - at - 4);
+    std::vector<std::pair<std::string, std::string>> attributes;
+    if (!split_attributes(sheet.root_attributes, attributes)) return false;
+    for (const auto& [name, value] : attributes) {
+        if (name == "width") {
+            if (!plain_pixels(value, sheet.width)) return false;
+        } else if (name == "height") {
+            if (!plain_pixels(value, sheet.height)) return false;
+        } else if (name != "viewBox" && name != "version" && name != "baseProfile" && name != "xmlns" &&
+                   name.rfind("xmlns:", 0) != 0) {
+            return false;
+        }
+    }
+    if (sheet.width == 0 || sheet.height == 0 || sheet.root_attributes.find('\'') != std::string::npos) return false;
+    sheet.content = source.substr(tag_end + 1, close - tag_end - 1);
+    size_t first_group = std::string::npos;
+    for (const std::string& id : ids) first_group = std::min(first_group, id_place(source, id));
+    for (const char* mark : {"url(", "href="}) {
+        for (size_t m = source.find(mark); m != std::string::npos; m = source.find(mark, m + 1)) {
+            size_t v = m + std::strlen(mark);
+            if (v < source.size() && (source[v] == '"' || source[v] == '\'')) ++v;
+            if (v >= source.size() || source[v] != '#') return false;   // another file: found from the sheet's folder
+            size_t e = v + 1;
+            while (e < source.size() && source[e] != '"' && source[e] != '\'' && source[e] != ')' &&
+                   !std::isspace(static_cast<unsigned char>(source[e])))
+                ++e;
+            const size_t defined = id_place(source, source.substr(v + 1, e - v - 1));
+            if (defined != std::string::npos && defined >= first_group) return false;
+        }
+    }
+    return true;
+}
+
+// Renders the groups ids[first, first + count) in one sheet of copies of the
+// picture, one copy per group with only that group shown, and measures each
+// copy. False (nothing measured) when the render fails.
+bool render_group_sheet(const std::string& rsvg, const SheetSource& sheet, const std::vector<std::string>& ids,
+                        size_t first, size_t count, int columns, const std::string& workdir,
+                        std::vector<InkBounds>& bounds) {
+    const int rows = static_cast<int>((count + columns - 1) / columns);
+    const std::string stem = workdir + "/zone-sheet";
+    const std::string svg = stem + ".svg", css = stem + ".css", png = stem + ".png";
+    {
+        std::ofstream out(svg);
+        out << sheet.prologue << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << sheet.width * columns << "\" height=\""
+            << sheet.height * rows << "\">\n";
+        for (size_t k = 0; k < count; ++k)
+            out << "<g id=\"zone-sheet-tile-" << k << "\" transform=\"translate(" << sheet.width * (k % columns) << ","
+                << sheet.height * (k / columns) << ")\"><svg" << sheet.root_attributes << ">" << sheet.content
+                << "</svg></g>\n";
+        out << "</svg>\n";
+    }
+    {
+        std::ofstream out(css);
+        out << "* { visibility: hidden !important; }\n";
+        for (size_t k = 0; k < count; ++k) out << group_alone_css("zone-sheet-tile-" + std::to_string(k), ids[first + k]);
+    }
+    std::string error;
+    RgbaImage image;
+    const bool ok = render_svg(rsvg, svg, png, css, &error) && read_png_rgba(png, image, &error) &&
+                    image.width == sheet.width * columns && image.height == sheet.height * rows;
+    if (ok)
+        for (size_t k = 0; k < count; ++k)
+            bounds[first + k] = ink_bounds(image, sheet.width * static_cast<int>(k % columns),
+                                           sheet.height * static_cast<int>(k / columns), sheet.width, sheet.height);
+    std::remove(svg.c_str());
+    std::remove(css.c_str());
+    std::remove(png.c_str());
+    return ok;
+}
+
+} // namespace
+
 bool check_zone_groups(const std::string& rsvg, const std::string& svg, const std::vector<ZoneRect>& zones,
                        const std::string& workdir, std::vector<std::string>& failures) {
     std::ifstream in(svg);
@@ -117,51 +322,59 @@ bool check_zone_groups(const std::string& rsvg, const std::string& svg, const st
         return false;
     }
     const std::string source = text.str();
+    // The groups the picture holds, measured each alone. A render starts a
+    // program that costs more than its drawing, so the groups are drawn
+    // side by side in sheets of copies of the picture where it allows.
+    auto holds_group = [&](const std::string& id) { return source.find("<g id=\"" + id + "\"") != std::string::npos; };
+    std::vector<std::string> ids;
+    for (const ZoneRect& z : zones)
+        if (holds_group(zone_group_id(z.name))) ids.push_back(zone_group_id(z.name));
+    std::vector<InkBounds> bounds(ids.size());
+    std::vector<char> measured(ids.size(), 0);
+    SheetSource sheet;
+    if (ids.size() > 1 && read_sheet_source(source, ids, sheet)) {
+        // Sheets no larger than the PNG reader takes, with as few empty
+        // places as can be (a render's cost grows with its pixels).
+        const size_t most_columns = static_cast<size_t>(4096 / sheet.width), most_rows = static_cast<size_t>(4096 / sheet.height);
+        const size_t per_sheet = most_columns * most_rows;
+        for (size_t first = 0; per_sheet > 1 && first < ids.size(); first += per_sheet) {
+            const size_t count = std::min(per_sheet, ids.size() - first);
+            size_t columns = most_columns;
+            for (size_t c = 1; c < most_columns; ++c)
+                if ((count + c - 1) / c <= most_rows && c * ((count + c - 1) / c) < columns * ((count + columns - 1) / columns))
+                    columns = c;
+            if (render_group_sheet(rsvg, sheet, ids, first, count, static_cast<int>(columns), workdir, bounds))
+                std::fill(measured.begin() + static_cast<long>(first), measured.begin() + static_cast<long>(first + count), 1);
+        }
+    }
     bool ok = true;
+    size_t next = 0;
     for (const ZoneRect& z : zones) {
         const std::string id = zone_group_id(z.name);
-        if (source.find("<g id=\"" + id + "\"") == std::string::npos) {
+        if (!holds_group(id)) {
             failures.push_back(z.name + ": no group with id \"" + id + "\"");
             ok = false;
             continue;
         }
-        // Everything hidden but the group (visibility is inherited, and a
-        // child may show itself again, unlike display).
-        const std::string css = workdir + "/" + id + ".css", png = workdir + "/" + id + ".png";
-        {
-            std::ofstream out(css);
-            out << "* { visibility: hidden !important; }\n#" << id << ", #" << id << " * { visibility: visible !important; }\n";
-        }
+        const size_t k = next++;
         std::string error;
-        RgbaImage image;
-        if (!render_svg(rsvg, svg, png, css, &error) || !read_png_rgba(png, image, &error)) {
+        if (!measured[k] && !render_group_alone(rsvg, svg, id, workdir, bounds[k], error)) {
             failures.push_back(z.name + ": " + error);
             ok = false;
             continue;
         }
-        int x1 = INT_MAX, y1 = INT_MAX, x2 = -1, y2 = -1;
-        for (int y = 0; y < image.height; ++y)
-            for (int x = 0; x < image.width; ++x)
-                // A faint fringe of anti-aliasing does not count.
-                if (image.pixels[(static_cast<size_t>(y) * image.width + x) * 4 + 3] >= 64) {
-                    x1 = std::min(x1, x);
-                    y1 = std::min(y1, y);
-                    x2 = std::max(x2, x);
-                    y2 = std::max(y2, y);
-                }
+        const InkBounds& b = bounds[k];
         char line[200];
-        if (x2 < 0) {
+        if (b.x2 < 0) {
             std::snprintf(line, sizeof line, "%s: group \"%s\" draws nothing", z.name.c_str(), id.c_str());
             failures.push_back(line);
             ok = false;
-        } else if (x1 < z.x1 || y1 < z.y1 || x2 > z.x2 || y2 > z.y2) {
+        } else if (b.x1 < z.x1 || b.y1 < z.y1 || b.x2 > z.x2 || b.y2 > z.y2) {
             std::snprintf(line, sizeof line, "%s: group \"%s\" covers %d,%d-%d,%d, outside its zone %d,%d-%d,%d",
-                          z.name.c_str(), id.c_str(), x1, y1, x2, y2, z.x1, z.y1, z.x2, z.y2);
+                          z.name.c_str(), id.c_str(), b.x1, b.y1, b.x2, b.y2, z.x1, z.y1, z.x2, z.y2);
             failures.push_back(line);
             ok = false;
         }
-        std::remove(css.c_str());
-        std::remove(png.c_str());
     }
     return ok;
 }

@@ -21,131 +21,170 @@
 #                           (for a folder without reset_<folder>_state)
 # Prints one line per word reset by nothing and per stale list line, and
 # fails; otherwise one line of counts per folder.
+# One nm reads every library (read_symbols.sh) and one awk program every
+# source of the folders.
 set -euo pipefail
+here=${BASH_SOURCE[0]%/*}
+[ "$here" != "${BASH_SOURCE[0]}" ] || here=.
+# shellcheck source=SCRIPTDIR/read_symbols.sh
+source "$here/read_symbols.sh"
 export LC_ALL=C
 [ $# -gt 1 ] || { echo "usage: check_resets.sh ROOT FOLDER=LIBRARY.a ..." >&2; exit 2; }
 root=$1
 shift
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-: > "$tmp/words"
-: > "$tmp/objects"
+folders=()
+libs=()
+pairs=()
+declare -A folder_seen=() lib_seen=()
 for pair in "$@"; do
     folder=${pair%%=*}
     lib=${pair#*=}
     [ -f "$lib" ] || { echo "check_resets: $lib is missing" >&2; exit 2; }
     [ -d "$root/$folder" ] || { echo "check_resets: $root/$folder is no folder" >&2; exit 2; }
-    # "folder object kind mangled" for every writable data symbol.
-    # The objects compiled from one source each ("folder name" without .o);
-    # the rest are batches of several sources.
-    ar t "$lib" | sed -n "s/\.o\$//p" | sed "s/^/$folder /" >> "$tmp/objects"
-    nm -f sysv --defined-only "$lib" 2>/dev/null | awk -v f="$folder" '
-        /^Symbols from .*\[.*\]:$/ { obj = $0; sub(/^.*\[/, "", obj); sub(/\]:$/, "", obj); next }
-        {
-            n = split($0, c, "|")
-            if (n < 7) next
-            name = c[1]; kind = c[3]; section = c[7]
-            gsub(/ /, "", name); gsub(/ /, "", kind); gsub(/ /, "", section)
-            if (kind !~ /^[BDCVGSubdgs]$/) next
-            if (section ~ /^\.(rodata|data\.rel\.ro)/ || section ~ /^\.data\.rel\.local\.DW\.ref\./) next
-            if (name ~ /^(_ZTV|_ZTI|_ZTS|_ZGV|_ZTH|_ZTW|_ZSt|_ZNSt|_ZN9__gnu_cxx|DW\.ref\.|\.|__)/) next
-            if (name ~ /(asan|ubsan|sancov|gcov)/) next
-            print f, obj, kind, name
-        }' >> "$tmp/words"
+    pairs+=("$folder $lib")
+    [ -n "${folder_seen[$folder]+x}" ] || { folder_seen[$folder]=1; folders+=("$folder"); }
+    [ -n "${lib_seen[$lib]+x}" ] || { lib_seen[$lib]=1; libs+=("$lib"); }
 done
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# "folder object kind mangled" for every writable data symbol, and the
+# objects compiled from one source each ("folder name" without .o; nm heads
+# every member of a library, even one without symbols); the rest are
+# batches of several sources.
+read_symbols "$tmp/nm" -f sysv --defined-only "${libs[@]}"
+printf '%s\n' "${pairs[@]}" | awk -v words="$tmp/words" -v names="$tmp/mangled" -v objects="$tmp/objects" '
+    FNR == NR { f = $1; sub(/^[^ ]+ /, ""); lib_folders[$0] = lib_folders[$0] " " f; next }
+    /^Symbols from .*\[.*\]:$/ {
+        obj = $0; sub(/^.*\[/, "", obj); sub(/\]:$/, "", obj)
+        lib = $0; sub(/^Symbols from /, "", lib); sub(/\[[^[]*$/, "", lib)
+        n = split(lib_folders[lib], here, " ")
+        if (obj ~ /\.o$/) for (i = 1; i <= n; ++i) print here[i], substr(obj, 1, length(obj) - 2) > objects
+        next
+    }
+    {
+        m = split($0, c, "|")
+        if (m < 7) next
+        name = c[1]; kind = c[3]; section = c[7]
+        gsub(/ /, "", name); gsub(/ /, "", kind); gsub(/ /, "", section)
+        if (kind !~ /^[BDCVGSubdgs]$/) next
+        if (section ~ /^\.(rodata|data\.rel\.ro)/ || section ~ /^\.data\.rel\.local\.DW\.ref\./) next
+        if (name ~ /^(_ZTV|_ZTI|_ZTS|_ZGV|_ZTH|_ZTW|_ZSt|_ZNSt|_ZN9__gnu_cxx|DW\.ref\.|\.|__)/) next
+        if (name ~ /(asan|ubsan|sancov|gcov)/) next
+        for (i = 1; i <= n; ++i) { print here[i], obj, kind > words; print name > names }
+    }' - "$tmp/nm"
+touch "$tmp/words" "$tmp/mangled" "$tmp/objects"
 # The demangled, unqualified name goes last: "folder object kind name".
-cut -d' ' -f4 "$tmp/words" | c++filt | sed -E 's/\[abi:[^]]*\]//g; s/ \[clone [^]]*\]$//; s/.*:://' > "$tmp/names"
-paste -d' ' <(cut -d' ' -f1-3 "$tmp/words") "$tmp/names" > "$tmp/symbols"
+c++filt < "$tmp/mangled" | sed -E 's/\[abi:[^]]*\]//g; s/ \[clone [^]]*\]$//; s/.*:://' > "$tmp/names"
+paste -d' ' "$tmp/words" "$tmp/names" > "$tmp/symbols"
 
-# The names each folder's reset routines reach: "folder file name".
-: > "$tmp/reached"
-for pair in "$@"; do
-    folder=${pair%%=*}
-    [ -f "$tmp/bodies.$folder" ] && continue  # a folder of two libraries
+# The lists: "exempt ..." and "private ..." lines, and the routines each
+# folder names besides reset_* ("folder routine...").
+list_args=()
+for folder in "${folders[@]}"; do
     list="$root/$folder/state_reset_exemptions.txt"
-    extra=""
-    [ -f "$list" ] && extra=$(awk -F'\t' '$1 == "reset-by" { for (i = 2; i <= NF; ++i) printf "%s ", $i }' "$list")
-    find "$root/$folder" \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z |
-        xargs -0 awk -v prefix="$root/$folder/" -v extra="$extra" '
-            # A routine counts when it is a reset_* or named by reset-by; its
-            # body runs from the line that opens it to the brace that closes it.
-            function words(text, fn,    rest, w) {
-                sub(/\/\/.*/, "", text)
-                gsub(/"([^"\\]|\\.)*"/, "", text)
-                rest = text
-                while (match(rest, /[A-Za-z_][A-Za-z0-9_]*/)) {
-                    w = substr(rest, RSTART, RLENGTH)
-                    print "body", file, fn, w
-                    rest = substr(rest, RSTART + RLENGTH)
-                }
-            }
-            BEGIN { n = split(extra, e, " "); for (i = 1; i <= n; ++i) tracked[e[i]] = 1 }
-            FNR == 1 { file = substr(FILENAME, length(prefix) + 1); depth = 0; pending = 0; print "source", file, ".", "." }
-            # A head over several lines: a brace opens the body, a semicolon
-            # ends a declaration.
-            pending && /\{/ { pending = 0; depth = 0; fn_open = 1 }
-            pending && /;/ { pending = 0; next }
-            pending { words($0, fn); next }
-            depth > 0 || fn_open {
-                fn_open = 0
-                words($0, fn)
-                line = $0; sub(/\/\/.*/, "", line)
-                depth += gsub(/\{/, "{", line) - gsub(/\}/, "}", line)
-                next
-            }
-            /^[A-Za-z].*[^A-Za-z0-9_][A-Za-z_][A-Za-z0-9_]*\(/ && !/;[ \t]*(\/\/.*)?$/ {
-                head = $0; sub(/\(.*/, "", head)
-                name = head; sub(/.*[^A-Za-z0-9_]/, "", name)
-                if (name ~ /^reset_/ || (name in tracked)) {
-                    fn = name
-                    print "routine", file, fn, fn
-                    rest = $0; sub(/^[^(]*\(/, "", rest)
-                    words(rest, fn)
-                    line = $0; sub(/\/\/.*/, "", line)
-                    opened = gsub(/\{/, "{", line); depth = opened - gsub(/\}/, "}", line)
-                    if (opened == 0) pending = 1
-                    next
-                }
-            }
-            # const StartValue s_x{g_x}: the kept copy of g_x, put back by s_x.put_back().
-            /StartValue[^{]*[ \t][A-Za-z_][A-Za-z0-9_]*\{[^}]*\}/ {
-                decl = $0; sub(/\{.*/, "", decl); sub(/.*[ \t]/, "", decl)
-                init = $0; sub(/^[^{]*\{/, "", init); sub(/\}.*/, "", init)
-                print "routine", file, decl, decl
-                words(init, decl)
-            }
-        ' > "$tmp/bodies.$folder"
-    root_routine="reset_${folder}_state"
-    awk -v folder="$folder" -v start="$root_routine" -v extra="$extra" '
-        $1 == "routine" { routine[$4] = 1; next }
-        $1 == "source" { print folder, $2, "."; next }
-        { body[$3] = body[$3] SUBSEP $2 " " $4 }
-        END {
-            queue[1] = start; n = 1
-            m = split(extra, e, " "); for (i = 1; i <= m; ++i) queue[++n] = e[i]
-            for (i = 1; i <= n; ++i) seen[queue[i]] = 1
-            for (i = 1; i <= n; ++i) {
-                k = split(body[queue[i]], item, SUBSEP)
-                for (j = 2; j <= k; ++j) {
-                    split(item[j], fw, " ")
-                    print folder, fw[1], fw[2]
-                    if ((fw[2] in routine) && !(fw[2] in seen)) { seen[fw[2]] = 1; queue[++n] = fw[2] }
-                }
-            }
-        }' "$tmp/bodies.$folder" | sort -u >> "$tmp/reached"
+    if [ -f "$list" ]; then list_args+=("f=$folder" "$list"); fi
 done
-
-# The lists, then the verdict.
-for pair in "$@"; do
-    folder=${pair%%=*}
-    list="$root/$folder/state_reset_exemptions.txt"
-    [ -f "$list" ] || continue
-    awk -F'\t' -v f="$folder" '
+: > "$tmp/extra"
+if [ ${#list_args[@]} -gt 0 ]; then
+    awk -F'\t' -v extra="$tmp/extra" '
+        $1 == "reset-by" { printf "%s", f > extra; for (i = 2; i <= NF; ++i) printf " %s", $i > extra; print "" > extra }
         /^#/ || NF == 0 { next }
         $1 == "reset-by" { next }
         $1 == "private" { print "private", f, $2, $3, FNR; next }
-        { print "exempt", f, $1, (NF > 1 && $2 != "") ? "why" : "none", FNR }' "$list"
-done | sort -u > "$tmp/lists"
+        { print "exempt", f, $1, (NF > 1 && $2 != "") ? "why" : "none", FNR }' "${list_args[@]}"
+fi | sort -u > "$tmp/lists"
+
+# The names each folder's reset routines reach: "folder file name", and
+# "folder file ." for every source.
+starts=()
+for folder in "${folders[@]}"; do starts+=("$root/$folder"); done
+find "${starts[@]}" \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z > "$tmp/sources"
+mapfile -d '' sources < "$tmp/sources"
+awk -v root="$root" -v folder_list="${folders[*]}" -v extra_file="$tmp/extra" '
+    # A routine counts when it is a reset_* or named by reset-by; its
+    # body runs from the line that opens it to the brace that closes it.
+    function words(text, fn,    rest, w) {
+        sub(/\/\/.*/, "", text)
+        gsub(/"([^"\\]|\\.)*"/, "", text)
+        rest = text
+        while (match(rest, /[A-Za-z_][A-Za-z0-9_]*/)) {
+            w = substr(rest, RSTART, RLENGTH)
+            body[folder SUBSEP fn] = body[folder SUBSEP fn] SUBSEP file " " w
+            rest = substr(rest, RSTART + RLENGTH)
+        }
+    }
+    BEGIN {
+        nf = split(folder_list, folders, " ")
+        while ((getline line < extra_file) > 0) {
+            k = split(line, e, " ")
+            for (i = 2; i <= k; ++i) { tracked[e[1] SUBSEP e[i]] = 1; extra[e[1]] = extra[e[1]] " " e[i] }
+        }
+    }
+    FNR == 1 {
+        # Each folder starts as if read alone.
+        for (i = 1; i <= nf; ++i) {
+            prefix = root "/" folders[i] "/"
+            if (substr(FILENAME, 1, length(prefix)) == prefix) break
+        }
+        if (folders[i] != folder) { folder = folders[i]; fn_open = 0; fn = "" }
+        file = substr(FILENAME, length(prefix) + 1); depth = 0; pending = 0
+        print folder, file, "."
+    }
+    # A head over several lines: a brace opens the body, a semicolon
+    # ends a declaration.
+    pending && /\{/ { pending = 0; depth = 0; fn_open = 1 }
+    pending && /;/ { pending = 0; next }
+    pending { words($0, fn); next }
+    depth > 0 || fn_open {
+        fn_open = 0
+        words($0, fn)
+        line = $0; sub(/\/\/.*/, "", line)
+        depth += gsub(/\{/, "{", line) - gsub(/\}/, "}", line)
+        next
+    }
+    /^[A-Za-z].*[^A-Za-z0-9_][A-Za-z_][A-Za-z0-9_]*\(/ && !/;[ \t]*(\/\/.*)?$/ {
+        head = $0; sub(/\(.*/, "", head)
+        name = head; sub(/.*[^A-Za-z0-9_]/, "", name)
+        if (name ~ /^reset_/ || ((folder SUBSEP name) in tracked)) {
+            fn = name
+            routine[folder SUBSEP fn] = 1
+            rest = $0; sub(/^[^(]*\(/, "", rest)
+            words(rest, fn)
+            line = $0; sub(/\/\/.*/, "", line)
+            opened = gsub(/\{/, "{", line); depth = opened - gsub(/\}/, "}", line)
+            if (opened == 0) pending = 1
+            next
+        }
+    }
+    # const StartValue s_x{g_x}: the kept copy of g_x, put back by s_x.put_back().
+    /StartValue[^{]*[ \t][A-Za-z_][A-Za-z0-9_]*\{[^}]*\}/ {
+        decl = $0; sub(/\{.*/, "", decl); sub(/.*[ \t]/, "", decl)
+        init = $0; sub(/^[^{]*\{/, "", init); sub(/\}.*/, "", init)
+        routine[folder SUBSEP decl] = 1
+        words(init, decl)
+    }
+    END {
+        # From reset_<folder>_state and the routines the list names, every
+        # routine their bodies name, and so on.
+        for (g = 1; g <= nf; ++g) {
+            f = folders[g]
+            n = 1; queue[1] = "reset_" f "_state"
+            m = split(extra[f], e, " "); for (i = 1; i <= m; ++i) queue[++n] = e[i]
+            split("", seen)
+            for (i = 1; i <= n; ++i) seen[queue[i]] = 1
+            for (i = 1; i <= n; ++i) {
+                k = split(body[f SUBSEP queue[i]], item, SUBSEP)
+                for (j = 2; j <= k; ++j) {
+                    split(item[j], fw, " ")
+                    print f, fw[1], fw[2]
+                    if (((f SUBSEP fw[2]) in routine) && !(fw[2] in seen)) { seen[fw[2]] = 1; queue[++n] = fw[2] }
+                }
+            }
+        }
+    }' "${sources[@]}" < /dev/null | sort -u > "$tmp/reached"
+
+# The verdict.
 awk -v root="$root" '
     FILENAME ~ /objects$/ { own_object[$1 SUBSEP $2] = 1; next }
     FILENAME ~ /reached$/ {

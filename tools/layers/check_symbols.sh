@@ -9,54 +9,90 @@
 #   check_symbols.sh FOLDER=LIBRARY.a ...
 # Prints one line per wrong use, naming both folders and the symbol, and
 # fails.
+# One nm reads every library (read_symbols.sh) and one awk program does the
+# check.
 set -euo pipefail
-rank() {
-    case "$1" in
-    platform | kit3d) echo 0 ;;
-    engine) echo 1 ;;
-    world) echo 2 ;;
-    screens) echo 3 ;;
-    race | view3d | development | office | stats | editors) echo 4 ;;
-    game) echo 5 ;;
-    *) echo "check_symbols: $1 is no folder of the layers" >&2; exit 2 ;;
-    esac
-}
+here=${BASH_SOURCE[0]%/*}
+[ "$here" != "${BASH_SOURCE[0]}" ] || here=.
+# shellcheck source=SCRIPTDIR/read_symbols.sh
+source "$here/read_symbols.sh"
 [ $# -gt 0 ] || { echo "usage: check_symbols.sh FOLDER=LIBRARY.a ..." >&2; exit 2; }
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-: > "$tmp/defined"
-: > "$tmp/used"
+pairs=()
+libs=()
+declare -A listed=()
 for pair in "$@"; do
     folder=${pair%%=*}
     lib=${pair#*=}
-    r=$(rank "$folder")
+    case "$folder" in
+    platform | kit3d) r=0 ;;
+    engine) r=1 ;;
+    world) r=2 ;;
+    screens) r=3 ;;
+    race | view3d | development | office | stats | editors) r=4 ;;
+    game) r=5 ;;
+    *) echo "check_symbols: $folder is no folder of the layers" >&2; exit 2 ;;
+    esac
     [ -f "$lib" ] || { echo "check_symbols: $lib is missing" >&2; exit 2; }
-    # Defined: "symbol folder rank strong" (weak and inline copies count as
-    # defined for their user, but never make a use wrong).
-    nm -g --defined-only "$lib" 2>/dev/null |
-        awk -v f="$folder" -v r="$r" 'NF == 3 { print $3, f, r, ($2 ~ /^[TDBRG]$/) ? 1 : 0 }' >> "$tmp/defined"
-    nm -g --undefined-only "$lib" 2>/dev/null | awk -v f="$folder" -v r="$r" '$1 == "U" { print $2, f, r }' |
-        sort -u >> "$tmp/used"
+    pairs+=("$folder $r $lib")
+    [ -n "${listed[$lib]+x}" ] || { listed[$lib]=1; libs+=("$lib"); }
 done
-awk '
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+# "LIBRARY:MEMBER:VALUE KIND NAME" for every global symbol; an undefined one
+# has no value.
+read_symbols "$tmp/symbols" -A -g "${libs[@]}"
+printf '%s\n' "${pairs[@]}" | awk '
+    # The pairs: "folder rank library", in the order given.
     FNR == NR {
-        if ($4 == 1 && !(($1 SUBSEP $2) in strong)) { strong[$1 SUBSEP $2] = 1; owners[$1] = owners[$1] " " $2 ":" $3 }
-        if (!($1 in lowest) || $3 < lowest[$1]) lowest[$1] = $3
-        here[$1 SUBSEP $2] = 1
+        ++pairs; f = $1; r = $2; sub(/^[^ ]+ [^ ]+ /, "")
+        folder[pairs] = f; rank[pairs] = r
+        lib_pairs[$0] = lib_pairs[$0] " " pairs
         next
     }
+    $0 == "" { next }
     {
-        sym = $1; user = $2; r = $3
-        if (!(sym in owners) || ((sym SUBSEP user) in here) || lowest[sym] < r) next
-        n = split(owners[sym], list, " ")
+        # The library is the longest known path the line starts with (the
+        # last one matched usually); "LIBRARY:" alone heads its lines.
+        if (substr($0, 1, length(lib) + 1) != lib ":") {
+            lib = ""
+            for (l in lib_pairs)
+                if (length(l) > length(lib) && substr($0, 1, length(l) + 1) == l ":") lib = l
+        }
+        if (index(substr($0, length(lib) + 2), ":") == 0) next
+        kind = $(NF - 1); sym = $NF
+        n = split(lib_pairs[lib], p, " ")
+        if ($(NF - 2) ~ /:$/) {
+            # Used: each library names a symbol once.
+            if (kind != "U") next
+            for (i = 1; i <= n; ++i)
+                if (!((p[i] SUBSEP sym) in used)) { used[p[i] SUBSEP sym] = 1; use_pair[++uses] = p[i]; use_sym[uses] = sym }
+            next
+        }
+        # Defined: weak and inline copies count as defined for their user,
+        # but never make a use wrong.
         for (i = 1; i <= n; ++i) {
-            split(list[i], o, ":")
-            if (o[1] != user && o[2] >= r) { print user "/ uses " sym " of " o[1] "/"; break }
+            f = folder[p[i]]; r = rank[p[i]]
+            if (kind ~ /^[TDBRG]$/ && !((sym SUBSEP f) in strong)) { strong[sym SUBSEP f] = 1; owners[sym] = owners[sym] " " f ":" r }
+            if (!(sym in lowest) || r < lowest[sym]) lowest[sym] = r
+            here[sym SUBSEP f] = 1
         }
     }
-' "$tmp/defined" "$tmp/used" > "$tmp/wrong"
+    END {
+        # "pair<TAB>symbol folder rank<TAB>message", sorted below as each
+        # library its uses.
+        for (u = 1; u <= uses; ++u) {
+            sym = use_sym[u]; user = folder[use_pair[u]]; r = rank[use_pair[u]]
+            if (!(sym in owners) || ((sym SUBSEP user) in here) || lowest[sym] < r) continue
+            n = split(owners[sym], list, " ")
+            for (i = 1; i <= n; ++i) {
+                split(list[i], o, ":")
+                if (o[1] != user && o[2] >= r) { print use_pair[u] "\t" sym " " user " " r "\t" user "/ uses " sym " of " o[1] "/"; break }
+            }
+        }
+    }
+' - "$tmp/symbols" > "$tmp/wrong"
 if [ -s "$tmp/wrong" ]; then
-    c++filt < "$tmp/wrong"
+    sort -t "$(printf '\t')" -k1,1n -k2,2 "$tmp/wrong" | cut -f3 | c++filt
     echo "$(wc -l < "$tmp/wrong") use(s) of symbols against the layers"
     exit 1
 fi

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "view3d/archive_format.h"
 
@@ -19,11 +20,10 @@ void put32(std::vector<uint8_t>& b, size_t at, int32_t v) {
     for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
 }
 
-// FNV-1a.
+// Only picks the files whose bytes are compared: the library's hash, which
+// takes the data a word at a time.
 uint64_t data_hash(const std::vector<uint8_t>& data) {
-    uint64_t h = 14695981039346656037ull;
-    for (uint8_t v : data) h = (h ^ v) * 1099511628211ull;
-    return h;
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
 }
 
 } // namespace archive_writer_local
@@ -57,7 +57,11 @@ std::string build_archive(const std::vector<ArchiveFile>& files, std::vector<uin
     for (const ArchiveFile& f : files) total += f.data.size();
     if (total > uint64_t(INT32_MAX)) return "the archive exceeds 2 GB";
 
-    std::vector<uint8_t> b(index_size, 0);
+    // The index and every file's data at most: the archive never grows (and
+    // is never copied) while the data goes in.
+    std::vector<uint8_t>& b = out;
+    b.reserve(static_cast<size_t>(total));
+    b.assign(index_size, 0);
     // Equal files share their bytes: entries may point at the same data.
     std::map<uint64_t, std::vector<size_t>> stored;   // hash of the data -> files written
     std::vector<int32_t> offset_of(files.size(), 0);
@@ -89,6 +93,5 @@ std::string build_archive(const std::vector<ArchiveFile>& files, std::vector<uin
     for (size_t d = 0; d < directories.size(); ++d)
         std::memcpy(&b[kArchiveHeaderSize + files.size() * kArchiveEntrySize + d * kArchiveDirectoryNameSize],
                     directories[d].data(), directories[d].size());
-    out = std::move(b);
     return "";
 }

@@ -45,9 +45,11 @@ std::vector<std::string> material_names(const std::string& path) {
     const std::string error = k3d::read_material_library(bytes.data(), bytes.size(), list);
     if (!error.empty()) fail(path, error);
     std::vector<std::string> names;
+    // The libraries share their textures: each is read and checked once.
+    static std::set<std::string> checked_textures;
     for (const auto& m : list) {
         names.push_back(m.material.name);
-        if (!m.texture_name.empty()) {
+        if (!m.texture_name.empty() && checked_textures.insert(m.texture_name).second) {
             std::vector<uint8_t> unused;
             const std::string texture = "3D\\TEXTUREN\\" + m.texture_name;
             if (!read_archive_file(texture.c_str(), unused, 16u << 20))
