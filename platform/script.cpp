@@ -1,5 +1,6 @@
 #include "platform/script.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -295,11 +296,17 @@ bool script_load(const std::string& path) {
         std::fprintf(stderr, "korvanta: cannot read the script %s\n", path.c_str());
         return false;
     }
-    // Reads one byte past the limit at most (the path may name a device).
+    // Reads one byte past the limit at most (the path may name a device),
+    // in blocks: a buffer of the limit's size cost every run more than its
+    // short script.
     constexpr size_t kMaxScriptBytes = 1u << 22;
-    std::string text(kMaxScriptBytes + 1, '\0');
-    f.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(f.gcount()));
+    std::string text;
+    char block[1 << 16];
+    while (text.size() <= kMaxScriptBytes) {
+        f.read(block, static_cast<std::streamsize>(std::min(sizeof block, kMaxScriptBytes + 1 - text.size())));
+        if (f.gcount() <= 0) break;
+        text.append(block, static_cast<size_t>(f.gcount()));
+    }
     if (text.size() > kMaxScriptBytes) {
         std::fprintf(stderr, "korvanta: the script %s is too large\n", path.c_str());
         return false;

@@ -21,10 +21,13 @@
 #                           (for a folder without reset_<folder>_state)
 # Prints one line per word reset by nothing and per stale list line, and
 # fails; otherwise one line of counts per folder.
-# One nm reads every library and one awk program every source of the
-# folders (each start of nm costs more than reading a library: it loads the
-# linker plugins).
+# One nm reads every library (read_symbols.sh) and one awk program every
+# source of the folders.
 set -euo pipefail
+here=${BASH_SOURCE[0]%/*}
+[ "$here" != "${BASH_SOURCE[0]}" ] || here=.
+# shellcheck source=SCRIPTDIR/read_symbols.sh
+source "$here/read_symbols.sh"
 export LC_ALL=C
 [ $# -gt 1 ] || { echo "usage: check_resets.sh ROOT FOLDER=LIBRARY.a ..." >&2; exit 2; }
 root=$1
@@ -49,7 +52,7 @@ trap 'rm -rf "$tmp"' EXIT
 # objects compiled from one source each ("folder name" without .o; nm heads
 # every member of a library, even one without symbols); the rest are
 # batches of several sources.
-nm -f sysv --defined-only "${libs[@]}" 2>/dev/null > "$tmp/nm"
+read_symbols "$tmp/nm" -f sysv --defined-only "${libs[@]}"
 printf '%s\n' "${pairs[@]}" | awk -v words="$tmp/words" -v names="$tmp/mangled" -v objects="$tmp/objects" '
     FNR == NR { f = $1; sub(/^[^ ]+ /, ""); lib_folders[$0] = lib_folders[$0] " " f; next }
     /^Symbols from .*\[.*\]:$/ {

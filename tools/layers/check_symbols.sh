@@ -9,9 +9,13 @@
 #   check_symbols.sh FOLDER=LIBRARY.a ...
 # Prints one line per wrong use, naming both folders and the symbol, and
 # fails.
-# One nm reads every library (each start of nm costs more than reading a
-# library: it loads the linker plugins) and one awk program does the check.
+# One nm reads every library (read_symbols.sh) and one awk program does the
+# check.
 set -euo pipefail
+here=${BASH_SOURCE[0]%/*}
+[ "$here" != "${BASH_SOURCE[0]}" ] || here=.
+# shellcheck source=SCRIPTDIR/read_symbols.sh
+source "$here/read_symbols.sh"
 [ $# -gt 0 ] || { echo "usage: check_symbols.sh FOLDER=LIBRARY.a ..." >&2; exit 2; }
 pairs=()
 libs=()
@@ -36,7 +40,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 # "LIBRARY:MEMBER:VALUE KIND NAME" for every global symbol; an undefined one
 # has no value.
-nm -A -g "${libs[@]}" 2>/dev/null > "$tmp/symbols"
+read_symbols "$tmp/symbols" -A -g "${libs[@]}"
 printf '%s\n' "${pairs[@]}" | awk '
     # The pairs: "folder rank library", in the order given.
     FNR == NR {
