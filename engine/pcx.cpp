@@ -1,5 +1,8 @@
 #include "engine/pcx.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/files.h"
 
 const char* decode_pcx_picture(const uint8_t* data, size_t n, uint8_t* dst, size_t capacity, int32_t& width,
@@ -18,11 +21,24 @@ const char* decode_pcx_picture(const uint8_t* data, size_t n, uint8_t* dst, size
 
     const uint64_t total = static_cast<uint64_t>(line_bytes) * static_cast<uint64_t>(h);
     uint64_t k = 0;   // pixels passed, pad bytes included
+    // Where pixel k lands: its column on the line (pad bytes past the width
+    // land nowhere) and the line's start in dst, kept as k advances.
+    int32_t column = 0;
+    uint8_t* row = dst;
     size_t pos = kPcxHeaderBytes;
     auto put = [&](uint8_t value, uint32_t count) {
-        for (uint32_t i = 0; i < count && k < total; ++i, ++k) {
-            uint64_t line = k / static_cast<uint64_t>(line_bytes), column = k % static_cast<uint64_t>(line_bytes);
-            if (column < static_cast<uint64_t>(w)) dst[line * static_cast<uint64_t>(w) + column] = value;
+        const uint64_t left = total - k;
+        uint32_t n = count < left ? count : static_cast<uint32_t>(left);
+        k += n;
+        while (n > 0) {
+            const int32_t run = static_cast<int32_t>(std::min<uint32_t>(n, static_cast<uint32_t>(line_bytes - column)));
+            if (column < w) std::memset(row + column, value, static_cast<size_t>(std::min(run, w - column)));
+            column += run;
+            n -= static_cast<uint32_t>(run);
+            if (column == line_bytes) {
+                column = 0;
+                row += w;
+            }
         }
     };
     while (k < total) {

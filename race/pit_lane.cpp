@@ -25,13 +25,23 @@ constexpr int32_t kHumanBoxWait = 98918920;
 constexpr int32_t kHumanPracticeWait = 89999999;
 constexpr int32_t kRunPlanStopper = 999999;
 
-int32_t lap_length() { return std::max(g_track_path.lap_length, 1); }
+inline int32_t lap_length() { return std::max(g_track_path.lap_length, 1); }
+
+// m taken onto 0..l-1 (l at least 1). The motion asks for a point of every
+// moving car at every step, nearly always within a lap of the range: those
+// take no division.
+inline int32_t wrap_metres(int32_t m, int32_t l) {
+    if (m >= 0) {
+        if (m < l) return m;
+        if (m - l < l) return m - l;
+    } else if (m >= -l) {
+        return m + l;
+    }
+    return ((m % l) + l) % l;
+}
 
 // Metres after the pit entry of a lap distance.
-int32_t past_pit_entry(int32_t m) {
-    const int32_t l = lap_length();
-    return ((m - g_track_path.pit_entry) % l + l) % l;
-}
+inline int32_t past_pit_entry(int32_t m) { return wrap_metres(m - g_track_path.pit_entry, lap_length()); }
 
 
 // Whether the car went past distance d (on the lap) in this step.
@@ -45,9 +55,11 @@ bool inside(int32_t m, int32_t a, int32_t b) { return a < b ? (a < m && m < b) :
 
 
 // The lane's points are only so many; past them the last one holds.
-const PitLanePoint& lane_point(int32_t j) { return g_track_path.pit_points[std::clamp(j, 0, kPitLanePoints - 1)]; }
+inline const PitLanePoint& lane_point(int32_t j) {
+    return g_track_path.pit_points[std::clamp(j, 0, kPitLanePoints - 1)];
+}
 
-int32_t lerp(int32_t p, int32_t q, float f) { return truncate_to_int(static_cast<float>(p + (q - p) * f)); }
+inline int32_t lerp(int32_t p, int32_t q, float f) { return truncate_to_int(static_cast<float>(p + (q - p) * f)); }
 
 void shift_pit_plan(CarSlot& car) {
     for (int k = 0; k + 1 < kPlannedStops; ++k) car.pit_plan[k] = car.pit_plan[k + 1];
@@ -117,10 +129,40 @@ void ease_lateral_offset(CarSlot& car) {
     else if (car.lateral_offset < 0.0f) car.lateral_offset = std::min(car.lateral_offset + step, 0.0f);
 }
 
+struct CarPoint {
+    int32_t x, y, height;  // 16.16 fixed point
+};
+
 void set_point(CarSlot& car, const CarPoint& p) {
     car.point[0] = static_cast<float>(p.x * (1.0 / 65536.0));
     car.point[1] = static_cast<float>(p.height * (1.0 / 65536.0));
     car.point[2] = static_cast<float>(-p.y * (1.0 / 65536.0));
+}
+
+// The car's point on the track or pit-lane path from its lap distance.
+CarPoint compute_car_point(int32_t index) {
+    CarSlot& car = g_car_slots[index];
+    const int32_t m = truncate_to_int(car.lap_distance);
+    const float f = static_cast<float>(car.lap_distance - m);
+    if (car.pit_state == PitState::Leaving && car.total_distance > car.lane_exit_mark) {
+        car.pit_state = PitState::OnTrack;
+        car.lane_exit_mark = 0.0f;
+    }
+    const PathPoint& P = track_point(m);
+    const PathPoint& Q = track_point(m + 1);
+    CarPoint r;
+    if (!in_pit_lane(car.pit_state)) {
+        r.x = lerp(P.x, Q.x, f);
+        r.y = lerp(P.y, Q.y, f);
+        r.height = lerp(P.z, Q.z, f);
+        return r;
+    }
+    const PitLanePoint& A = lane_point(past_pit_entry(m));
+    const PitLanePoint& B = lane_point(past_pit_entry(m + 1));
+    r.x = lerp(A.x, B.x, f);
+    r.y = lerp(A.y, B.y, f);
+    r.height = g_track_path.track_number == 12 ? lerp(A.z, B.z, f) : lerp(P.z, Q.z, f);
+    return r;
 }
 
 }  // namespace
@@ -131,8 +173,7 @@ int32_t box_offset(const CarSlot& car) {
 }
 
 const PathPoint& track_point(int32_t m) {
-    const int32_t l = std::min(lap_length(), kTrackPathPoints);
-    return g_track_path.points[((m % l) + l) % l];
+    return g_track_path.points[wrap_metres(m, std::min(lap_length(), kTrackPathPoints))];
 }
 
 int32_t planned_stop_time(int32_t t, int32_t f) {
@@ -200,31 +241,6 @@ void book_pit_stop(CarSlot& car, int32_t stop) {
     if (stop < car.best_stop_time) car.best_stop_time = stop;
     shift_pit_plan(car);
     refresh_next_pit_call(car);
-}
-
-CarPoint compute_car_point(int32_t index) {
-    CarSlot& car = g_car_slots[index];
-    const int32_t m = truncate_to_int(car.lap_distance);
-    const float f = static_cast<float>(car.lap_distance - m);
-    if (car.pit_state == PitState::Leaving && car.total_distance > car.lane_exit_mark) {
-        car.pit_state = PitState::OnTrack;
-        car.lane_exit_mark = 0.0f;
-    }
-    const PathPoint& P = track_point(m);
-    const PathPoint& Q = track_point(m + 1);
-    CarPoint r;
-    if (!in_pit_lane(car.pit_state)) {
-        r.x = lerp(P.x, Q.x, f);
-        r.y = lerp(P.y, Q.y, f);
-        r.height = lerp(P.z, Q.z, f);
-        return r;
-    }
-    const PitLanePoint& A = lane_point(past_pit_entry(m));
-    const PitLanePoint& B = lane_point(past_pit_entry(m + 1));
-    r.x = lerp(A.x, B.x, f);
-    r.y = lerp(A.y, B.y, f);
-    r.height = g_track_path.track_number == 12 ? lerp(A.z, B.z, f) : lerp(P.z, Q.z, f);
-    return r;
 }
 
 void place_car_in_section(CarSlot& car) {

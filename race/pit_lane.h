@@ -7,11 +7,6 @@
 
 // Once per step after set_positions, for every car slot.
 void process_pit_lane();
-struct CarPoint {
-    int32_t x, y, height;  // 16.16 fixed point
-};
-// The car's point on the track or pit-lane path from its lap distance.
-CarPoint compute_car_point(int32_t index);
 // The section the car's lap distance lies in, with its end.
 void place_car_in_section(CarSlot& car);
 // Places car b at the box of car a's team, leaving (pit state 4).

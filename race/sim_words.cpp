@@ -19,22 +19,6 @@ const TrackRecord& session_track() {
     return g_tracks[(t >= 1 && t <= kTrackCount) ? t : 0];
 }
 
-bool car_driver_has_team(int32_t car) {
-    if (car < 0 || car >= kCarSlotCount) return false;
-    int32_t d = g_car_slots[car].driver;
-    return d >= 1 && d <= kDriverCount && g_drivers[d].team != 0;
-}
-
-bool is_human_car(const CarSlot& car) { return car.owner_team != 0; }
-
-CarSetup* car_setup_of(const CarSlot& car) {
-    if (!is_human_car(car)) return nullptr;
-    int32_t player = car.owner_code / 2 + 1;
-    int32_t n = car.setup_car;
-    if (player < 1 || player > kMaxPlayers || n < 1 || n > kCarsPerPlayer) return nullptr;
-    return &g_car_setups[player][n];
-}
-
 int32_t team_list_slot(int32_t team) {
     for (int i = 1; i < g_team_count && i <= kChampionshipTeams; ++i)
         if (g_team_list[i] == team) return i;

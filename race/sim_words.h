@@ -9,6 +9,7 @@
 #include "race/race_session.h"
 
 #include "world/race_evaluation.h"
+#include "world/player_tables.h"
 #include "world/race_view_words.h"
 #include "world/records/car_setup.h"
 #include "world/records/car_view_state.h"
@@ -46,11 +47,22 @@ extern int32_t g_quick_start;        // cars are placed at the end of the lap, n
 
 // The track record of the session (the test track in a test run).
 const TrackRecord& session_track();
-// 1 when the car's driver belongs to a team.
-bool car_driver_has_team(int32_t car);
-bool is_human_car(const CarSlot& car);
+// 1 when the car's driver belongs to a team. Inline, as the two below: the
+// step asks them of every car at every step.
+inline bool car_driver_has_team(int32_t car) {
+    if (car < 0 || car >= kCarSlotCount) return false;
+    const int32_t d = g_car_slots[car].driver;
+    return d >= 1 && d <= kDriverCount && g_drivers[d].team != 0;
+}
+inline bool is_human_car(const CarSlot& car) { return car.owner_team != 0; }
 // A human car's own set-up; nullptr for a computer car.
-CarSetup* car_setup_of(const CarSlot& car);
+inline CarSetup* car_setup_of(const CarSlot& car) {
+    if (!is_human_car(car)) return nullptr;
+    const int32_t player = car.owner_code / 2 + 1;
+    const int32_t n = car.setup_car;
+    if (player < 1 || player > kMaxPlayers || n < 1 || n > kCarsPerPlayer) return nullptr;
+    return &g_car_setups[player][n];
+}
 // The place 1..12 of the team in the team list; 0 when it is not listed.
 int32_t team_list_slot(int32_t team);
 // The team of the car's driver, 0 none.
