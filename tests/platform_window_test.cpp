@@ -14,6 +14,7 @@
 #include <cstring>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,7 +28,26 @@
 
 extern char** environ;
 
-TEST(PlatformWindow, KeyMapGivesTheXtCodes) {
+namespace {
+
+struct VirtualDisplay;
+
+// The suite's X server: started by the first case that opens a window,
+// kept for the suite's other cases and stopped after its last (starting a
+// server costs more than a case's windows). A case's programs end with it
+// (their scripts quit, or the case ends them); whatever a failed case left
+// running goes with the server.
+class PlatformWindow : public ::testing::Test {
+protected:
+    static void TearDownTestSuite();
+    static std::filesystem::path display_log();
+    // The running server, or none when it could not start (its log says why).
+    static const VirtualDisplay* suite_display(const std::string& xvfb);
+};
+
+} // namespace
+
+TEST_F(PlatformWindow, KeyMapGivesTheXtCodes) {
     struct Case {
         SDL_Scancode key;
         uint8_t code;
@@ -62,7 +82,7 @@ TEST(PlatformWindow, KeyMapGivesTheXtCodes) {
     for (int k = 0; k < SDL_NUM_SCANCODES; ++k) EXPECT_LE(plat::xt_scan_code(k), 0x58) << k;
 }
 
-TEST(PlatformWindow, KeyMapRoundTripsThroughTheTypedCharacters) {
+TEST_F(PlatformWindow, KeyMapRoundTripsThroughTheTypedCharacters) {
     // Every key that types a character on a US keyboard gives the scan code
     // the script's "type" uses for that character, and back.
     int checked = 0;
@@ -80,7 +100,7 @@ TEST(PlatformWindow, KeyMapRoundTripsThroughTheTypedCharacters) {
     EXPECT_EQ(checked, 47);   // 26 letters, 10 digits, 11 punctuation keys
 }
 
-TEST(PlatformWindow, KeyEventsSendMakeAndReleaseButNoRepeats) {
+TEST_F(PlatformWindow, KeyEventsSendMakeAndReleaseButNoRepeats) {
     struct Case {
         SDL_Scancode key;
         bool pressed, repeat;
@@ -94,7 +114,7 @@ TEST(PlatformWindow, KeyEventsSendMakeAndReleaseButNoRepeats) {
         EXPECT_EQ(plat::key_event_code(c.key, c.pressed, c.repeat), c.sent) << SDL_GetScancodeName(c.key);
 }
 
-TEST(PlatformWindow, ScreenFitsTheWindowAndThePointerMapsBack) {
+TEST_F(PlatformWindow, ScreenFitsTheWindowAndThePointerMapsBack) {
     struct Case {
         int out_w, out_h;
         plat::ViewRect view;
@@ -197,6 +217,7 @@ int wait_for(pid_t pid, int seconds) {
 // An X server of its own on a free display, gone with the object.
 struct VirtualDisplay {
     pid_t pid = -1;
+    pid_t owner = getpid();
     int number = -1;
 
     bool start(const std::string& xvfb, const std::string& log) {
@@ -219,7 +240,9 @@ struct VirtualDisplay {
         return true;
     }
     ~VirtualDisplay() {
-        if (pid > 0) {
+        // Only the process that started the server stops it (a forked
+        // child that exits runs the same destructors).
+        if (pid > 0 && getpid() == owner) {
             kill(pid, SIGTERM);
             if (wait_for(pid, 10) < 0) {
                 kill(pid, SIGKILL);
@@ -254,14 +277,31 @@ Picture load(const std::filesystem::path& p) {
     return pic;
 }
 
+std::unique_ptr<VirtualDisplay> g_suite_display;
+
 } // namespace
 
-TEST(PlatformWindow, WindowShowsWhatTheHeadlessRunShows) {
+void PlatformWindow::TearDownTestSuite() { g_suite_display.reset(); }
+
+std::filesystem::path PlatformWindow::display_log() {
+    return std::filesystem::path(KORVANTA_TEST_TMP) / "PlatformWindow-xvfb.log";
+}
+
+const VirtualDisplay* PlatformWindow::suite_display(const std::string& xvfb) {
+    if (!g_suite_display) {
+        std::filesystem::remove(display_log());
+        g_suite_display = std::make_unique<VirtualDisplay>();
+        g_suite_display->start(xvfb, display_log().string());
+    }
+    return g_suite_display->number >= 0 ? g_suite_display.get() : nullptr;
+}
+
+TEST_F(PlatformWindow, WindowShowsWhatTheHeadlessRunShows) {
     std::string xvfb = find_program("Xvfb");
     if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb): the real-window test is skipped";
     auto dir = make_test_dir();
-    VirtualDisplay display;
-    ASSERT_TRUE(display.start(xvfb, (dir / "xvfb.log").string())) << read_text_file(dir / "xvfb.log");
+    const VirtualDisplay* display = suite_display(xvfb);
+    ASSERT_NE(display, nullptr) << read_text_file(display_log());
 
     struct Case {
         const char* name;
@@ -280,7 +320,7 @@ TEST(PlatformWindow, WindowShowsWhatTheHeadlessRunShows) {
         pid_t window = spawn({KORVANTA_BINARY, "--root", d.string(), "--pattern", pattern, "--scale",
                               std::to_string(c.scale), "--script", (d / "window.txt").string(), "--shots", d.string(),
                               "--trace", (d / "trace.txt").string()},
-                             window_env(display), (d / "window.log").string());
+                             window_env(*display), (d / "window.log").string());
         ASSERT_EQ(wait_for(headless, 60), 0) << read_text_file(d / "headless.log");
         ASSERT_EQ(wait_for(window, 60), 0) << read_text_file(d / "window.log");
         EXPECT_NE(read_text_file(d / "trace.txt").find("quit"), std::string::npos);
@@ -305,18 +345,18 @@ TEST(PlatformWindow, WindowShowsWhatTheHeadlessRunShows) {
     }
 }
 
-TEST(PlatformWindow, HostQuitLeavesThroughTheOrderlyExit) {
+TEST_F(PlatformWindow, HostQuitLeavesThroughTheOrderlyExit) {
     std::string xvfb = find_program("Xvfb");
     if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb): the real-window test is skipped";
     auto dir = make_test_dir();
-    VirtualDisplay display;
-    ASSERT_TRUE(display.start(xvfb, (dir / "xvfb.log").string())) << read_text_file(dir / "xvfb.log");
+    const VirtualDisplay* display = suite_display(xvfb);
+    ASSERT_NE(display, nullptr) << read_text_file(display_log());
     write_text_file(dir / "s.txt", "wait 10\n");
     // The desktop's quit (closing the window, or a termination signal, which
     // SDL turns into the same request) ends the run through its quit path.
     pid_t window = spawn({KORVANTA_BINARY, "--root", dir.string(), "--script", (dir / "s.txt").string(), "--trace",
                           (dir / "trace.txt").string()},
-                         window_env(display), (dir / "window.log").string());
+                         window_env(*display), (dir / "window.log").string());
     ASSERT_GT(window, 0);
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (read_text_file(dir / "trace.txt").find("script-end") == std::string::npos &&
@@ -327,12 +367,12 @@ TEST(PlatformWindow, HostQuitLeavesThroughTheOrderlyExit) {
     EXPECT_NE(read_text_file(dir / "trace.txt").find(" quit"), std::string::npos) << read_text_file(dir / "trace.txt");
 }
 
-TEST(PlatformWindow, TheStartMenuInAWindowIsTheHeadlessOne) {
+TEST_F(PlatformWindow, TheStartMenuInAWindowIsTheHeadlessOne) {
     std::string xvfb = find_program("Xvfb");
     if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb): the real-window test is skipped";
     auto dir = make_test_dir();
-    VirtualDisplay display;
-    ASSERT_TRUE(display.start(xvfb, (dir / "xvfb.log").string())) << read_text_file(dir / "xvfb.log");
+    const VirtualDisplay* display = suite_display(xvfb);
+    ASSERT_NE(display, nullptr) << read_text_file(display_log());
     // Two game folders of their own: each run writes its settings and marker.
     const std::filesystem::path headless_root = make_game_root(dir / "headless");
     const std::filesystem::path window_root = make_game_root(dir / "window");
@@ -353,7 +393,7 @@ TEST(PlatformWindow, TheStartMenuInAWindowIsTheHeadlessOne) {
     pid_t window = spawn({KORVANTA_BINARY, "--root", window_root.string(), "--scale", "1", "--script",
                           (dir / "window.txt").string(), "--shots", dir.string(), "--trace",
                           (dir / "window-trace.txt").string(), "NOVIDEO"},
-                         window_env(display), (dir / "window.log").string());
+                         window_env(*display), (dir / "window.log").string());
     ASSERT_GT(window, 0);
     ASSERT_EQ(wait_for(headless, 60), 0) << read_text_file(dir / "headless.log");
     Picture h = load(dir / "headless.png");
