@@ -27,6 +27,7 @@ struct Frame {
     RenderCounts counts;
     // Per-actor scratch, kept between actors to save allocations.
     std::vector<Vec3> view_pos;
+    std::vector<Vec3> object_lights;   // the lights' directions in the actor's own space
     std::vector<float> vertex_shade;
     std::vector<const Material*> shade_owner;
 };
@@ -128,14 +129,15 @@ void draw_model_actor(const Actor& actor, const Matrix34& world, Frame& f) {
     ++f.counts.actors_drawn;
     const Matrix34 inv_world = inverse(world);
     const Vec3 eye = transform_point(f.eye, inv_world);
-    std::vector<Vec3> lights;
-    lights.reserve(f.light_dirs.size());
+    std::vector<Vec3>& lights = f.object_lights;
+    lights.clear();
     for (const Vec3& l : f.light_dirs) lights.push_back(normalise(transform_vector_transposed(l, world)));
 
     const size_t nv = model.vertices.size();
     f.view_pos.resize(nv);
     for (size_t i = 0; i < nv; ++i) f.view_pos[i] = transform_point(model.vertices[i].p, mv);
-    f.vertex_shade.assign(nv, 0);
+    // A vertex's shade is read only after its owner is set, which writes it.
+    f.vertex_shade.resize(nv);
     f.shade_owner.assign(nv, nullptr);
 
     const Material& inherited = inherited_material(actor);

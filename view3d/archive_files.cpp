@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -16,6 +18,17 @@ const char* g_data_root = ".\\";
 namespace {
 
 bool g_archive_index_read = false;
+
+// read_kept_archive_file's entries by their data's offset and size (equal
+// files share their data), and their bytes in all.
+constexpr size_t kKeptBytesLimit = 32u << 20;
+std::map<std::pair<int32_t, int32_t>, std::shared_ptr<const std::vector<uint8_t>>> g_kept_entries;
+size_t g_kept_bytes = 0;
+
+void reset_kept_archive_entries() {
+    g_kept_entries.clear();
+    g_kept_bytes = 0;
+}
 
 bool same_text(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -155,6 +168,7 @@ void release_archive_index() {
     g_archive_entries.clear();
     g_archive_directories.clear();
     g_archive_index_read = false;
+    reset_kept_archive_entries();
 }
 
 int32_t archive_attributes() { return 31; }
@@ -324,4 +338,25 @@ bool read_archive_file(const char* name, std::vector<uint8_t>& out, size_t max_b
     archive_close(h);
     if (!ok) out.clear();
     return ok;
+}
+
+std::shared_ptr<const std::vector<uint8_t>> read_kept_archive_file(const char* name, size_t max_bytes) {
+    std::string directory, file;
+    int32_t offset = -1, size = 0;
+    if (g_archive_index_read && classify_path(name, directory, file)) {
+        const int32_t d = find_archive_directory(directory);
+        offset = d < 0 ? -1 : find_archive_entry(d, file, &size);
+    }
+    const std::pair<int32_t, int32_t> key{offset, size};
+    if (offset >= 0 && size_t(size) <= max_bytes) {
+        const auto kept = g_kept_entries.find(key);
+        if (kept != g_kept_entries.end()) return kept->second;
+    }
+    auto bytes = std::make_shared<std::vector<uint8_t>>();
+    if (!read_archive_file(name, *bytes, max_bytes)) return nullptr;
+    if (offset < 0 || bytes->size() != size_t(size)) return bytes;
+    if (g_kept_bytes + bytes->size() > kKeptBytesLimit) reset_kept_archive_entries();
+    g_kept_bytes += bytes->size();
+    g_kept_entries.emplace(key, bytes);
+    return bytes;
 }

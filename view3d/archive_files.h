@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,3 +101,9 @@ int32_t find_archive_entry(int32_t directory, std::string_view name, int32_t* si
 // A whole file through the archive file system, at most max_bytes; false when
 // it cannot be opened or is larger.
 bool read_archive_file(const char* name, std::vector<uint8_t>& out, size_t max_bytes);
+// The same, the bytes kept until the index is released (all are let go when
+// 32 MB are kept): scenes are built again and again from the same
+// entries (the next session on a track, a weather change's fresh textures).
+// Null when read_archive_file would give false; a plain file or an entry
+// read short is not kept. The bytes live as long as the caller holds them.
+std::shared_ptr<const std::vector<uint8_t>> read_kept_archive_file(const char* name, size_t max_bytes);

@@ -38,8 +38,10 @@ RaceScene& SS = g_race_scene;
 
 std::string archive_path(const std::string& tail) { return std::string(g_data_root) + "\\3d\\" + tail; }
 
-bool read_file(const std::string& path, std::vector<uint8_t>& out) {
-    return read_archive_file(path.c_str(), out, kMaxFileBytes);
+// A scene file's bytes, null when missing. Kept with the archive's index:
+// a scene is built again and again from the same files.
+std::shared_ptr<const std::vector<uint8_t>> read_file(const std::string& path) {
+    return read_kept_archive_file(path.c_str(), kMaxFileBytes);
 }
 
 // A file the archive holds whose reader refuses it is broken content, as a
@@ -53,10 +55,10 @@ void check_scene_file(const std::string& path, const std::string& error) {
 }
 
 std::unique_ptr<k3d::PixelMap> read_map(const std::string& path) {
-    std::vector<uint8_t> bytes;
     std::unique_ptr<k3d::PixelMap> map;
-    if (!read_file(path, bytes)) return nullptr;
-    check_scene_file(path, k3d::read_pixel_map(bytes.data(), bytes.size(), map));
+    const auto bytes = read_file(path);
+    if (!bytes) return nullptr;
+    check_scene_file(path, k3d::read_pixel_map(bytes->data(), bytes->size(), map));
     return map;
 }
 
@@ -110,9 +112,8 @@ void load_scene_materials(const std::string& name, int32_t setting) {
     const std::string file = module        ? archive_path("module\\strecke.c8")
                              : setting == 0 ? archive_path("matlib\\strecke0.c8")
                                             : archive_path(name + "\\strecke.c8");
-    std::vector<uint8_t> bytes;
-    if (read_file(file, bytes))
-        check_scene_file(file, k3d::load_materials(bytes.data(), bytes.size(), kMaxMaterials, SS.materials));
+    if (const auto bytes = read_file(file))
+        check_scene_file(file, k3d::load_materials(bytes->data(), bytes->size(), kMaxMaterials, SS.materials));
     for (auto& m : SS.materials) {
         if (m->colour_map) {
             m->shade_table = SS.shade_table.get();
@@ -139,9 +140,9 @@ void load_scene_materials(const std::string& name, int32_t setting) {
 }
 
 bool load_models(const std::string& path, size_t max, std::vector<std::unique_ptr<k3d::Model>>& out) {
-    std::vector<uint8_t> bytes;
-    if (!read_file(path, bytes)) return false;
-    check_scene_file(path, k3d::load_models(bytes.data(), bytes.size(), max, out));
+    const auto bytes = read_file(path);
+    if (!bytes) return false;
+    check_scene_file(path, k3d::load_models(bytes->data(), bytes->size(), max, out));
     for (auto& m : out) {
         m->flags |= k3d::model_keep_original;
         k3d::g_models.add(m.get());
@@ -150,10 +151,10 @@ bool load_models(const std::string& path, size_t max, std::vector<std::unique_pt
 }
 
 k3d::Actor* load_tree(const std::string& path) {
-    std::vector<uint8_t> bytes;
     std::vector<std::unique_ptr<k3d::Actor>> trees;
-    if (!read_file(path, bytes)) return nullptr;
-    check_scene_file(path, k3d::load_actors(bytes.data(), bytes.size(), 1, trees));
+    const auto bytes = read_file(path);
+    if (!bytes) return nullptr;
+    check_scene_file(path, k3d::load_actors(bytes->data(), bytes->size(), 1, trees));
     if (trees.empty()) return nullptr;
     return k3d::add_actor(*SS.world, std::move(trees.front()));
 }
@@ -173,15 +174,14 @@ void remove_tree_actors() {
 }
 
 void read_camera_table(const std::string& path) {
-    std::vector<uint8_t> bytes;
-    if (read_file(path, bytes)) parse_camera_limits(bytes.data(), bytes.size(), SS.camera_table);   // else keep the previous
+    if (const auto bytes = read_file(path))
+        parse_camera_limits(bytes->data(), bytes->size(), SS.camera_table);   // else keep the previous
 }
 
 void read_overtaking_zones(const std::string& path) {
-    std::vector<uint8_t> bytes;
     SS.zone_count = 0;
-    if (read_file(path, bytes))
-        SS.zone_count = parse_overtaking_zones(bytes.data(), bytes.size(), SS.lap_length,
+    if (const auto bytes = read_file(path))
+        SS.zone_count = parse_overtaking_zones(bytes->data(), bytes->size(), SS.lap_length,
                                               kStartLineOffsets[std::clamp(SS.track_number, 1, 17)], SS.zones);
     call_service("race-simulation", g_race_simulation_calls.take_scene_zones, "take_scene_zones", SS.zones, SS.zone_count);
 }
@@ -243,10 +243,10 @@ void restore_scene_textures() {
 void load_weather_materials(int32_t k) {
     char file[32];
     std::snprintf(file, sizeof file, "matlib\\strecke%d.c8", k - 1);
-    std::vector<uint8_t> bytes;
     std::vector<k3d::MaterialEntry> variant;
-    if (!read_file(archive_path(file), bytes)) return;
-    check_scene_file(archive_path(file), k3d::read_material_library(bytes.data(), bytes.size(), variant));
+    const auto bytes = read_file(archive_path(file));
+    if (!bytes) return;
+    check_scene_file(archive_path(file), k3d::read_material_library(bytes->data(), bytes->size(), variant));
     for (size_t i = 0; i < variant.size() && i < SS.materials.size() && i < kMaxMaterials; ++i) {
         k3d::Material& m = *SS.materials[i];
         const k3d::Material& v = variant[i].material;
