@@ -1,11 +1,10 @@
 // The host's sound output: SDL audio, 44,100 Hz stereo 16 bit, fed by the
 // mixer on SDL's audio thread.
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
 
 #include <cstdio>
 
 #include "platform/mixer.h"
+#include "platform/sdl_library.h"
 
 namespace plat {
 
@@ -23,8 +22,12 @@ void fill_output(void*, Uint8* stream, int len) {
 
 bool audio_output_open() {
     if (g_device || g_manual) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "korvanta: no sound output: %s\n", SDL_GetError());
+    if (!load_sdl()) {
+        std::fprintf(stderr, "korvanta: no sound output: %s\n", sdl_load_error());
+        return false;
+    }
+    if (sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "korvanta: no sound output: %s\n", sdl().GetError());
         return false;
     }
     SDL_AudioSpec want{};
@@ -34,23 +37,23 @@ bool audio_output_open() {
     want.samples = 1024;   // about 23 ms a block
     want.callback = fill_output;
     SDL_AudioSpec have{};
-    g_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    g_device = sdl().OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!g_device) {
-        std::fprintf(stderr, "korvanta: no sound output: %s\n", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        std::fprintf(stderr, "korvanta: no sound output: %s\n", sdl().GetError());
+        sdl().QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    g_wake_event = SDL_RegisterEvents(1);
+    g_wake_event = sdl().RegisterEvents(1);
     if (g_wake_event == static_cast<Uint32>(-1)) g_wake_event = 0;
-    SDL_PauseAudioDevice(g_device, 0);
+    sdl().PauseAudioDevice(g_device, 0);
     return true;
 }
 
 void audio_output_wake() {
-    if (!g_device || !g_wake_event || !SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (!g_device || !g_wake_event || !sdl().WasInit(SDL_INIT_VIDEO)) return;
     SDL_Event e{};
     e.type = g_wake_event;
-    SDL_PushEvent(&e);
+    sdl().PushEvent(&e);
 }
 
 bool audio_output_running() { return g_device != 0 || g_manual; }
@@ -61,9 +64,9 @@ void audio_output_close() {
     g_manual = false;
     if (!g_device) return;
     // Waits for the audio thread to leave the mixer.
-    SDL_CloseAudioDevice(g_device);
+    sdl().CloseAudioDevice(g_device);
     g_device = 0;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 } // namespace plat

@@ -4,8 +4,6 @@
 // window's own surface, and only the rows that changed since the last frame
 // are converted, scaled and sent to the display: an idle screen whose
 // animations change a few rows costs those rows, not the whole window.
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +17,7 @@
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/sdl_keymap.h"
+#include "platform/sdl_library.h"
 #include "platform/window_layout.h"
 
 namespace plat {
@@ -37,50 +36,55 @@ int mouse_bit(Uint8 button) {
 class SdlBackend final : public Backend {
 public:
     bool open(const Options& options) override {
+        if (!load_sdl()) {
+            std::fprintf(stderr, "korvanta: cannot open a window: %s\n", sdl_load_error());
+            return false;
+        }
         // The window's surface straight to the display (shared memory on X),
         // not through a GL texture that redraws the whole window each frame.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            std::fprintf(stderr, "korvanta: cannot open a window: %s\n", SDL_GetError());
+        sdl().SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (sdl().Init(SDL_INIT_VIDEO) != 0) {
+            std::fprintf(stderr, "korvanta: cannot open a window: %s\n", sdl().GetError());
             return false;
         }
         // Without a display SDL falls back to a driver that shows nothing;
         // only a driver asked for by name may do that.
-        const char* driver = SDL_GetCurrentVideoDriver();
-        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        const char* driver = sdl().GetCurrentVideoDriver();
+        const char* asked = sdl().getenv("SDL_VIDEODRIVER");
         if (driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
             (asked == nullptr || std::strcmp(asked, driver) != 0)) {
             std::fprintf(stderr, "korvanta: cannot open a window: no display (run with --headless)\n");
-            SDL_Quit();
+            sdl().Quit();
             return false;
         }
         int scale = options.scale;
         if (scale <= 0) {
             SDL_Rect desk{0, 0, kScreenWidth, kScreenHeight};
-            if (SDL_GetDisplayUsableBounds(0, &desk) != 0) desk = SDL_Rect{0, 0, kScreenWidth, kScreenHeight};
+            if (sdl().GetDisplayUsableBounds(0, &desk) != 0) desk = SDL_Rect{0, 0, kScreenWidth, kScreenHeight};
             scale = default_scale(desk.w, desk.h);
         }
         Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow("Korvanta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   kScreenWidth * scale, kScreenHeight * scale, flags);
+        window_ = sdl().CreateWindow("Korvanta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     kScreenWidth * scale, kScreenHeight * scale, flags);
         if (!window_) {
-            std::fprintf(stderr, "korvanta: cannot open a window: %s\n", SDL_GetError());
+            std::fprintf(stderr, "korvanta: cannot open a window: %s\n", sdl().GetError());
             close();
             return false;
         }
-        SDL_ShowCursor(SDL_DISABLE);   // the game draws its own pointer
-        SDL_StopTextInput();
+        sdl().ShowCursor(SDL_DISABLE);   // the game draws its own pointer
+        sdl().StopTextInput();
         origin_ = std::chrono::steady_clock::now();
         return true;
     }
 
     void close() override {
-        if (canvas_) SDL_FreeSurface(canvas_);
-        if (window_) SDL_DestroyWindow(window_);
+        if (!load_sdl()) return;   // nothing was opened
+        if (canvas_) sdl().FreeSurface(canvas_);
+        if (window_) sdl().DestroyWindow(window_);
         canvas_ = nullptr;
         window_ = nullptr;
-        SDL_Quit();
+        sdl().Quit();
     }
 
     bool real_time() const override { return true; }
@@ -97,13 +101,13 @@ public:
     void advance_to(int64_t ns) override {
         int64_t wait = std::min(ns - now_ns(), kMaxWaitNs);
         if (wait <= 0) return;
-        if (window_shown_) SDL_WaitEventTimeout(nullptr, static_cast<int>((wait + 999'999) / 1'000'000));
+        if (window_shown_) sdl().WaitEventTimeout(nullptr, static_cast<int>((wait + 999'999) / 1'000'000));
         else std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
     }
 
     void poll_host() override {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
+        while (sdl().PollEvent(&e)) {
             switch (e.type) {
             case SDL_QUIT:
                 request_quit();
@@ -151,17 +155,17 @@ public:
         if (!frame_changed(y0, y1) && !redraw_) return;
         SDL_Rect band;
         if (!draw(redraw_, y0, y1, band)) return;
-        if (band.w > 0 && band.h > 0) SDL_UpdateWindowSurfaceRects(window_, &band, 1);
+        if (band.w > 0 && band.h > 0) sdl().UpdateWindowSurfaceRects(window_, &band, 1);
         redraw_ = false;
     }
 
     void warp_pointer(int px, int py) override {
         // Only while the pointer is over our window: never pull it away
         // from another program.
-        if (!window_ || SDL_GetMouseFocus() != window_ || (px == last_px_ && py == last_py_)) return;
+        if (!window_ || sdl().GetMouseFocus() != window_ || (px == last_px_ && py == last_py_)) return;
         int wx, wy;
         game_to_window(view(), px, py, wx, wy);
-        SDL_WarpMouseInWindow(window_, wx, wy);
+        sdl().WarpMouseInWindow(window_, wx, wy);
         last_px_ = px;
         last_py_ = py;
     }
@@ -170,10 +174,10 @@ public:
         if (!window_) return;
         window_shown_ = mode() != Mode::Text;
         if (!window_shown_) {
-            SDL_HideWindow(window_);
+            sdl().HideWindow(window_);
         } else {
-            SDL_ShowWindow(window_);
-            SDL_RaiseWindow(window_);
+            sdl().ShowWindow(window_);
+            sdl().RaiseWindow(window_);
         }
         redraw_ = true;
     }
@@ -187,20 +191,20 @@ public:
         if (changed || redraw_ || !canvas_) {
             SDL_Rect band;
             if (!draw(redraw_ || !canvas_, y0, y1, band)) return false;
-            if (band.w > 0 && band.h > 0) SDL_UpdateWindowSurfaceRects(window_, &band, 1);
+            if (band.w > 0 && band.h > 0) sdl().UpdateWindowSurfaceRects(window_, &band, 1);
             redraw_ = false;
         }
         w = canvas_->w;
         h = canvas_->h;
         if (static_cast<int64_t>(w) * h * 3 > cap) return false;
-        return SDL_ConvertPixels(w, h, canvas_->format->format, canvas_->pixels, canvas_->pitch,
-                                 SDL_PIXELFORMAT_RGB24, rgb, w * 3) == 0;
+        return sdl().ConvertPixels(w, h, canvas_->format->format, canvas_->pixels, canvas_->pitch,
+                                   SDL_PIXELFORMAT_RGB24, rgb, w * 3) == 0;
     }
 
 private:
     ViewRect view() {
         int w = kScreenWidth, h = kScreenHeight;
-        if (window_) SDL_GetWindowSize(window_, &w, &h);
+        if (window_) sdl().GetWindowSize(window_, &w, &h);
         return fit_view(w, h);
     }
 
@@ -260,11 +264,11 @@ private:
     // band: the window's part that was drawn. False when the window has no
     // surface.
     bool draw(bool whole, int y0, int y1, SDL_Rect& band) {
-        SDL_Surface* out = SDL_GetWindowSurface(window_);
+        SDL_Surface* out = sdl().GetWindowSurface(window_);
         if (!out) return false;
         if (!canvas_ || canvas_->w != out->w || canvas_->h != out->h) {
-            if (canvas_) SDL_FreeSurface(canvas_);
-            canvas_ = SDL_CreateRGBSurfaceWithFormat(0, out->w, out->h, 32, SDL_PIXELFORMAT_XRGB8888);
+            if (canvas_) sdl().FreeSurface(canvas_);
+            canvas_ = sdl().CreateRGBSurfaceWithFormat(0, out->w, out->h, 32, SDL_PIXELFORMAT_XRGB8888);
             if (!canvas_) return false;
             whole = true;
         }
@@ -280,7 +284,7 @@ private:
         ViewRect v = view();
         band = SDL_Rect{0, 0, out->w, out->h};
         if (whole) {
-            SDL_FillRect(canvas_, nullptr, 0);
+            sdl().FillRect(canvas_, nullptr, 0);
             y0 = 0;
             y1 = sh;
         }
@@ -300,12 +304,12 @@ private:
             }
         } else if (!whole) {
             SDL_Rect r{v.x, top, v.w, bottom - top};
-            SDL_FillRect(canvas_, &r, 0);
+            sdl().FillRect(canvas_, &r, 0);
         }
         if (!whole) band = SDL_Rect{v.x, top, v.w, bottom - top};
         if (band.w > 0 && band.h > 0) {
             SDL_Rect to = band;
-            SDL_BlitSurface(canvas_, &band, out, &to);
+            sdl().UpperBlit(canvas_, &band, out, &to);
         }
         return true;
     }

@@ -2,7 +2,6 @@
 // real window on a virtual X display against a headless run.
 #include <gtest/gtest.h>
 
-#include <SDL_keyboard.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -22,6 +21,7 @@
 #include "platform/display.h"
 #include "platform/scancodes.h"
 #include "platform/sdl_keymap.h"
+#include "platform/sdl_library.h"
 #include "platform/window_layout.h"
 #include "test_support.h"
 #include "screens/start_menu_layout.h"
@@ -44,6 +44,12 @@ protected:
     // The running server, or none when it could not start (its log says why).
     static const VirtualDisplay* suite_display(const std::string& xvfb);
 };
+
+// A host key's name for a failure message (SDL is loaded on demand).
+const char* window_test_key_name(SDL_Scancode key) {
+    const plat::SdlLibrary* sdl = plat::load_sdl();
+    return sdl ? sdl->GetScancodeName(key) : plat::sdl_load_error();
+}
 
 } // namespace
 
@@ -75,7 +81,7 @@ TEST_F(PlatformWindow, KeyMapGivesTheXtCodes) {
         {SDL_SCANCODE_RCTRL, 0x1D},        {SDL_SCANCODE_RALT, 0x38},        {SDL_SCANCODE_NONUSBACKSLASH, 0x56},
         {SDL_SCANCODE_LGUI, 0},            {SDL_SCANCODE_MUTE, 0},           {SDL_SCANCODE_UNKNOWN, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(plat::xt_scan_code(c.key), c.code) << SDL_GetScancodeName(c.key);
+    for (const Case& c : cases) EXPECT_EQ(plat::xt_scan_code(c.key), c.code) << window_test_key_name(c.key);
     EXPECT_EQ(plat::xt_scan_code(-1), 0);
     EXPECT_EQ(plat::xt_scan_code(SDL_NUM_SCANCODES), 0);
     // No host key sends a release code, a prefix byte or a code past F12.
@@ -85,9 +91,10 @@ TEST_F(PlatformWindow, KeyMapGivesTheXtCodes) {
 TEST_F(PlatformWindow, KeyMapRoundTripsThroughTheTypedCharacters) {
     // Every key that types a character on a US keyboard gives the scan code
     // the script's "type" uses for that character, and back.
+    ASSERT_NE(plat::load_sdl(), nullptr) << plat::sdl_load_error();
     int checked = 0;
     for (int k = 0; k < SDL_NUM_SCANCODES; ++k) {
-        const char* name = SDL_GetScancodeName(static_cast<SDL_Scancode>(k));
+        const char* name = plat::sdl().GetScancodeName(static_cast<SDL_Scancode>(k));
         if (std::string(name).size() != 1 || k == SDL_SCANCODE_NONUSHASH) continue;
         char ch = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
         uint8_t code = 0;
@@ -111,7 +118,7 @@ TEST_F(PlatformWindow, KeyEventsSendMakeAndReleaseButNoRepeats) {
         {SDL_SCANCODE_RIGHT, false, false, 0xCD}, {SDL_SCANCODE_LGUI, true, false, -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(plat::key_event_code(c.key, c.pressed, c.repeat), c.sent) << SDL_GetScancodeName(c.key);
+        EXPECT_EQ(plat::key_event_code(c.key, c.pressed, c.repeat), c.sent) << window_test_key_name(c.key);
 }
 
 TEST_F(PlatformWindow, ScreenFitsTheWindowAndThePointerMapsBack) {
