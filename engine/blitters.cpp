@@ -46,11 +46,16 @@ void copy_rows(const uint8_t* src, int32_t src_pitch, uint8_t* dst, int32_t dst_
         std::memcpy(dst + row * dst_pitch, src + row * src_pitch, static_cast<size_t>(width));
 }
 
+// Every glyph of the texts goes through here: the row's start is taken once
+// a row and the colour chosen once, not for every pixel.
 void draw_coded(uint8_t* dst, const ScreenElement& e, const uint8_t* frame, int32_t colour) {
     uint8_t* origin = dst + e.offset;
-    walk_coded_frame(frame, e.width, e.height, [&](int32_t row, int32_t column, uint8_t b) {
-        origin[row * g_screen_pitch + column] = colour < 0 ? b : static_cast<uint8_t>(colour);
-    });
+    const uint8_t ink = static_cast<uint8_t>(colour);
+    for (int32_t row = 0; row < e.height; ++row) {
+        uint8_t* line = origin + row * g_screen_pitch;
+        if (colour < 0) frame = walk_coded_row(frame, e.width, [line](int32_t column, uint8_t b) { line[column] = b; });
+        else frame = walk_coded_row(frame, e.width, [line, ink](int32_t column, uint8_t) { line[column] = ink; });
+    }
 }
 
 void copy_rect_between(const uint8_t* src, uint8_t* dst, const ScreenElement& e) {

@@ -1,9 +1,14 @@
 #include "race/car_motion.h"
 
 #include <algorithm>
+#include <bit>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/random.h"
 #include "engine/utilities.h"
@@ -34,10 +39,29 @@ void drive(CarSlot& car, float step) {
 
 float step_length(int32_t dt, float speed) { return static_cast<float>(dt * speed * (1.0 / 360.0)); }
 
+// The interval i - 1 of the first point i of 1..22 above the key (or at it,
+// or_equal), else 22. Every moving car asks it twice a step: with SSE2 the
+// 22 points are compared four at a time and the first match is the lowest
+// bit of the mask, the same answer as the scan below on any curve.
 int32_t curve_interval(const int32_t* points, int32_t key, bool or_equal) {
+#if defined(__SSE2__)
+    // p >= key is p > key - 1, except that nothing lies below the lowest key.
+    if (or_equal && key == INT32_MIN) return 0;
+    const __m128i k = _mm_set1_epi32(or_equal ? key - 1 : key);
+    auto above = [&](int first) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(points + first));
+        return static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(p, k))));
+    };
+    // Bit b stands for point b + 1; the last four points overlap the fifth
+    // group, whose last two (21, 22) are taken from them.
+    const uint32_t mask = above(1) | above(5) << 4 | above(9) << 8 | above(13) << 12 | above(17) << 16 |
+                          (above(19) >> 2) << 20;
+    return mask != 0 ? static_cast<int32_t>(std::countr_zero(mask)) : 22;
+#else
     for (int i = 1; i <= 22; ++i)
         if (or_equal ? points[i] >= key : points[i] > key) return i - 1;
     return 22;
+#endif
 }
 
 void write_lap_samples(const CarSlot& car) {

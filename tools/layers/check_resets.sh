@@ -34,14 +34,14 @@ root=$1
 shift
 folders=()
 libs=()
-pairs=()
+pairs=""
 declare -A folder_seen=() lib_seen=()
 for pair in "$@"; do
     folder=${pair%%=*}
     lib=${pair#*=}
     [ -f "$lib" ] || { echo "check_resets: $lib is missing" >&2; exit 2; }
     [ -d "$root/$folder" ] || { echo "check_resets: $root/$folder is no folder" >&2; exit 2; }
-    pairs+=("$folder $lib")
+    pairs+="$folder $lib"$'\n'
     [ -n "${folder_seen[$folder]+x}" ] || { folder_seen[$folder]=1; folders+=("$folder"); }
     [ -n "${lib_seen[$lib]+x}" ] || { lib_seen[$lib]=1; libs+=("$lib"); }
 done
@@ -53,8 +53,14 @@ trap 'rm -rf "$tmp"' EXIT
 # every member of a library, even one without symbols); the rest are
 # batches of several sources.
 read_symbols "$tmp/nm" -f sysv --defined-only "${libs[@]}"
-printf '%s\n' "${pairs[@]}" | awk -v words="$tmp/words" -v names="$tmp/mangled" -v objects="$tmp/objects" '
-    FNR == NR { f = $1; sub(/^[^ ]+ /, ""); lib_folders[$0] = lib_folders[$0] " " f; next }
+: > "$tmp/words"
+: > "$tmp/mangled"
+: > "$tmp/objects"
+PAIRS=$pairs awk -v words="$tmp/words" -v names="$tmp/mangled" -v objects="$tmp/objects" '
+    BEGIN {
+        m = split(ENVIRON["PAIRS"], pair, "\n")
+        for (i = 1; i < m; ++i) { f = pair[i]; sub(/ .*/, "", f); lib = substr(pair[i], length(f) + 2); lib_folders[lib] = lib_folders[lib] " " f }
+    }
     /^Symbols from .*\[.*\]:$/ {
         obj = $0; sub(/^.*\[/, "", obj); sub(/\]:$/, "", obj)
         lib = $0; sub(/^Symbols from /, "", lib); sub(/\[[^[]*$/, "", lib)
@@ -72,11 +78,14 @@ printf '%s\n' "${pairs[@]}" | awk -v words="$tmp/words" -v names="$tmp/mangled" 
         if (name ~ /^(_ZTV|_ZTI|_ZTS|_ZGV|_ZTH|_ZTW|_ZSt|_ZNSt|_ZN9__gnu_cxx|DW\.ref\.|\.|__)/) next
         if (name ~ /(asan|ubsan|sancov|gcov)/) next
         for (i = 1; i <= n; ++i) { print here[i], obj, kind > words; print name > names }
-    }' - "$tmp/nm"
-touch "$tmp/words" "$tmp/mangled" "$tmp/objects"
+    }' "$tmp/nm"
 # The demangled, unqualified name goes last: "folder object kind name".
-c++filt < "$tmp/mangled" | sed -E 's/\[abi:[^]]*\]//g; s/ \[clone [^]]*\]$//; s/.*:://' > "$tmp/names"
-paste -d' ' "$tmp/words" "$tmp/names" > "$tmp/symbols"
+c++filt < "$tmp/mangled" | awk -v words="$tmp/words" '
+    {
+        gsub(/\[abi:[^]]*\]/, ""); sub(/ \[clone [^]]*\]$/, ""); sub(/.*::/, "")
+        getline word < words
+        print word, $0
+    }' > "$tmp/symbols"
 
 # The lists: "exempt ..." and "private ..." lines, and the routines each
 # folder names besides reset_* ("folder routine...").
@@ -86,21 +95,19 @@ for folder in "${folders[@]}"; do
     if [ -f "$list" ]; then list_args+=("f=$folder" "$list"); fi
 done
 : > "$tmp/extra"
-if [ ${#list_args[@]} -gt 0 ]; then
-    awk -F'\t' -v extra="$tmp/extra" '
-        $1 == "reset-by" { printf "%s", f > extra; for (i = 2; i <= NF; ++i) printf " %s", $i > extra; print "" > extra }
-        /^#/ || NF == 0 { next }
-        $1 == "reset-by" { next }
-        $1 == "private" { print "private", f, $2, $3, FNR; next }
-        { print "exempt", f, $1, (NF > 1 && $2 != "") ? "why" : "none", FNR }' "${list_args[@]}"
-fi | sort -u > "$tmp/lists"
+awk -F'\t' -v extra="$tmp/extra" '
+    $1 == "reset-by" { printf "%s", f > extra; for (i = 2; i <= NF; ++i) printf " %s", $i > extra; print "" > extra }
+    /^#/ || NF == 0 { next }
+    $1 == "reset-by" { next }
+    $1 == "private" { print "private", f, $2, $3, FNR; next }
+    { print "exempt", f, $1, (NF > 1 && $2 != "") ? "why" : "none", FNR }' "${list_args[@]}" /dev/null | sort -u > "$tmp/lists"
 
 # The names each folder's reset routines reach: "folder file name", and
 # "folder file ." for every source.
-starts=()
-for folder in "${folders[@]}"; do starts+=("$root/$folder"); done
-find "${starts[@]}" \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z > "$tmp/sources"
-mapfile -d '' sources < "$tmp/sources"
+# Each folder's sources in byte order.
+shopt -s globstar nullglob dotglob extglob
+sources=()
+for folder in "${folders[@]}"; do sources+=("$root/$folder"/**/*.@(cpp|h)); done
 awk -v root="$root" -v folder_list="${folders[*]}" -v extra_file="$tmp/extra" '
     # A routine counts when it is a reset_* or named by reset-by; its
     # body runs from the line that opens it to the brace that closes it.
@@ -248,8 +255,13 @@ awk -v root="$root" '
         for (f in stale) print "resets: note: " f "/state_reset_exemptions.txt names words this build has not:" stale[f]
         exit bad
     }' "$tmp/objects" "$tmp/reached" "$tmp/lists" "$tmp/symbols" | sort > "$tmp/out" || status=$?
-cat "$tmp/out"
-if grep -qv '^resets: ' "$tmp/out"; then
-    echo "$(grep -cv '^resets: ' "$tmp/out") word(s) against the reset rule"
+mapfile -t out < "$tmp/out"
+wrong=0
+for line in "${out[@]}"; do
+    printf '%s\n' "$line"
+    [[ $line == "resets: "* ]] || wrong=$((wrong + 1))
+done
+if [ "$wrong" -gt 0 ]; then
+    echo "$wrong word(s) against the reset rule"
     exit 1
 fi

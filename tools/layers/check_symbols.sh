@@ -17,7 +17,7 @@ here=${BASH_SOURCE[0]%/*}
 # shellcheck source=SCRIPTDIR/read_symbols.sh
 source "$here/read_symbols.sh"
 [ $# -gt 0 ] || { echo "usage: check_symbols.sh FOLDER=LIBRARY.a ..." >&2; exit 2; }
-pairs=()
+pairs=""
 libs=()
 declare -A listed=()
 for pair in "$@"; do
@@ -33,7 +33,7 @@ for pair in "$@"; do
     *) echo "check_symbols: $folder is no folder of the layers" >&2; exit 2 ;;
     esac
     [ -f "$lib" ] || { echo "check_symbols: $lib is missing" >&2; exit 2; }
-    pairs+=("$folder $r $lib")
+    pairs+="$folder $r $lib"$'\n'
     [ -n "${listed[$lib]+x}" ] || { listed[$lib]=1; libs+=("$lib"); }
 done
 tmp=$(mktemp -d)
@@ -41,13 +41,16 @@ trap 'rm -rf "$tmp"' EXIT
 # "LIBRARY:MEMBER:VALUE KIND NAME" for every global symbol; an undefined one
 # has no value.
 read_symbols "$tmp/symbols" -A -g "${libs[@]}"
-printf '%s\n' "${pairs[@]}" | awk '
-    # The pairs: "folder rank library", in the order given.
-    FNR == NR {
-        ++pairs; f = $1; r = $2; sub(/^[^ ]+ [^ ]+ /, "")
-        folder[pairs] = f; rank[pairs] = r
-        lib_pairs[$0] = lib_pairs[$0] " " pairs
-        next
+PAIRS=$pairs awk '
+    BEGIN {
+        # The pairs: "folder rank library", in the order given.
+        m = split(ENVIRON["PAIRS"], pair, "\n")
+        for (pairs = 1; pairs < m; ++pairs) {
+            split(pair[pairs], w, " "); folder[pairs] = w[1]; rank[pairs] = w[2]
+            lib = substr(pair[pairs], length(w[1] w[2]) + 3)
+            lib_pairs[lib] = lib_pairs[lib] " " pairs
+        }
+        lib = ""
     }
     $0 == "" { next }
     {
@@ -90,9 +93,9 @@ printf '%s\n' "${pairs[@]}" | awk '
             }
         }
     }
-' - "$tmp/symbols" > "$tmp/wrong"
+' "$tmp/symbols" > "$tmp/wrong"
 if [ -s "$tmp/wrong" ]; then
-    sort -t "$(printf '\t')" -k1,1n -k2,2 "$tmp/wrong" | cut -f3 | c++filt
+    sort -t $'\t' -k1,1n -k2,2 "$tmp/wrong" | cut -f3 | c++filt
     echo "$(wc -l < "$tmp/wrong") use(s) of symbols against the layers"
     exit 1
 fi
