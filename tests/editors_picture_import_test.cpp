@@ -135,7 +135,7 @@ TEST(PictureImportBrowser, AChoiceIsTestedShownForgottenOnReopeningAndTestedAgai
     write_binary_file(pics / "face.pcx", picture_bytes(150, 150));
     write_binary_file(pics / long_name, picture_bytes(80, 90));
     write_binary_file(pics / "tiny.pcx", picture_bytes(40, 40));
-    const std::vector<uint8_t> delivered = file_bytes(root / "USER_E.RSC");
+    const std::vector<uint8_t> delivered = read_binary_file(root / "USER_E.RSC");
     g_drivers[2].photo = 5;
 
     open_picture_import(kDriverPhotoKind, pics.string());
@@ -170,15 +170,15 @@ TEST(PictureImportBrowser, AChoiceIsTestedShownForgottenOnReopeningAndTestedAgai
     EXPECT_STREQ(import_chosen_picture(2).line1, "Minimum size: 75 x 75 ..");
     fs::remove(pics / "face.pcx");
     EXPECT_STREQ(import_chosen_picture(2).line1, "Cannot open the file ..");
-    EXPECT_TRUE(file_bytes(root / "USER_E.RSC") == delivered);
+    EXPECT_TRUE(read_binary_file(root / "USER_E.RSC") == delivered);
 
     // A sound choice is stored, and the record's restore brings the delivered bytes back.
     choose_import_entry(entry_named(long_name));
     EXPECT_EQ(import_chosen_picture(2).ok, 1);
-    EXPECT_FALSE(file_bytes(root / "USER_E.RSC") == delivered);
+    EXPECT_FALSE(read_binary_file(root / "USER_E.RSC") == delivered);
     EXPECT_EQ(restore_import_record(2).ok, 1);
     EXPECT_EQ(g_import.picture_ok, 0);
-    EXPECT_TRUE(file_bytes(root / "USER_E.RSC") == delivered);
+    EXPECT_TRUE(read_binary_file(root / "USER_E.RSC") == delivered);
 }
 
 namespace {
@@ -200,8 +200,8 @@ TEST(PictureImportDialog, ImportsTheChosenRowForTheShownDriverAndRestoresIt) {
     start_editors_engine();
     g_editor_file_writer = plat::write_atomic;
     g_game_link.on_click = no_click;
-    const std::vector<uint8_t> delivered = file_bytes(root / "USER_E.RSC");
-    const int32_t photo = plat::get_le32(file_bytes(root / "DATA97_E" / "FAHRER.DAT").data() + 212);
+    const std::vector<uint8_t> delivered = read_binary_file(root / "USER_E.RSC");
+    const int32_t photo = plat::get_le32(read_binary_file(root / "DATA97_E" / "FAHRER.DAT").data() + 212);
     ASSERT_TRUE(photo >= 1 && photo <= 59);
 
     // Rows: ".." at y 183, face.pcx at 203.
@@ -219,7 +219,7 @@ TEST(PictureImportDialog, ImportsTheChosenRowForTheShownDriverAndRestoresIt) {
     EXPECT_EQ(count_of(trace, "file USER_E.RSC"), 2) << trace;
     EXPECT_EQ(count_of(trace, "told \"The picture has been restored. \""), 1);
     EXPECT_EQ(g_editor_import_open, 0);
-    EXPECT_TRUE(file_bytes(root / "USER_E.RSC") == delivered) << "restored";
+    EXPECT_TRUE(read_binary_file(root / "USER_E.RSC") == delivered) << "restored";
 }
 
 namespace {
@@ -255,13 +255,13 @@ TEST(PictureImportDialog, EachRecordShowsItsOwnPictureAndAnImportShowsOnItsRecor
     ::setenv("HOME", home.c_str(), 1);
     start_editors_engine();
     g_game_link.on_click = no_click;
-    const std::vector<uint8_t> drivers = file_bytes(root / "DATA97_E" / "FAHRER.DAT");
-    const std::vector<uint8_t> engineers = file_bytes(root / "DATA97_E" / "INGS.DAT");
+    const std::vector<uint8_t> drivers = read_binary_file(root / "DATA97_E" / "FAHRER.DAT");
+    const std::vector<uint8_t> engineers = read_binary_file(root / "DATA97_E" / "INGS.DAT");
     const int32_t driver_photo = plat::get_le32(drivers.data() + 5 * sizeof(DriverRecord) + 212);
     const int32_t engineer_photo = plat::get_le32(engineers.data() + 2 * sizeof(EngineerRecord) + 128);
     ASSERT_TRUE(driver_photo >= 2 && driver_photo <= 59);
     ASSERT_TRUE(engineer_photo >= 2 && engineer_photo <= 76);
-    const std::vector<uint8_t> delivered = file_bytes(root / "USER_E.RSC");
+    const std::vector<uint8_t> delivered = read_binary_file(root / "USER_E.RSC");
 
     // Driver 5, engineer 2, team 12 by their next buttons; then the logo's
     // import: the file row (".." first) and the import button.
@@ -285,7 +285,7 @@ TEST(PictureImportDialog, EachRecordShowsItsOwnPictureAndAnImportShowsOnItsRecor
     EXPECT_FALSE(shot_shows_delivered_entry(dir / "team12.png", 298, 141, kTeamLogos)) << "not team 0's logo";
 
     // The import wrote team 12's logo, which the editor shows at once.
-    EXPECT_FALSE(file_bytes(root / "USER_E.RSC") == delivered);
+    EXPECT_FALSE(read_binary_file(root / "USER_E.RSC") == delivered);
     EXPECT_TRUE(shot_shows_user_entry(dir / "imported.png", 298, 141, kTeamLogos + 12 * kLogoStride));
     EXPECT_FALSE(shot_shows_delivered_entry(dir / "imported.png", 298, 141, kTeamLogos + 12 * kLogoStride));
     EXPECT_FALSE(shot_shows_user_entry(dir / "imported.png", 298, 141, kTeamLogos)) << "still on team 12";

@@ -44,10 +44,10 @@ struct StoreRoot {
         root = make_game_root(platform.dir);
         copy_picture_files(root);
         plat::set_root(root);
-        origin = file_bytes(root / "ORIGIN_E.RSC");
+        origin = read_binary_file(root / "ORIGIN_E.RSC");
         g_editor_file_writer = plat::write_atomic;
     }
-    std::vector<uint8_t> user() const { return file_bytes(root / "USER_E.RSC"); }
+    std::vector<uint8_t> user() const { return read_binary_file(root / "USER_E.RSC"); }
     // A 150 x 150 picture in the test folder.
     std::string write_picture(const char* name) const {
         std::vector<uint8_t> pixels(150 * 150), palette(768);

@@ -44,7 +44,7 @@ TEST(EditorsProgram, SaveThenReloadLeftUnsavedFromTheStartMenu) {
     EXPECT_EQ(count_of(trace, "picture 0xA76D4D"), 2) << "the start menu, the editors' way out";
 
     // The saved staff: wages in their grades' ranges, no premiums.
-    const std::vector<uint8_t> teams = file_bytes(data / "TEAMS.DAT");
+    const std::vector<uint8_t> teams = read_binary_file(data / "TEAMS.DAT");
     ASSERT_EQ(teams.size(), 19u * sizeof(TeamRecord));
     for (int t = 0; t < 19; ++t) {
         TeamRecord team;

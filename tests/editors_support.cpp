@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "editors/editor_frame.h"
 #include "content/resources.h"
 #include "editors/editor_tables.h"
@@ -29,23 +27,6 @@ fs::path make_editors_root(const fs::path& dir) {
     fs::copy(fs::path(KORVANTA_GAME_DIR) / "DATA97_E", root / "DATA97_E", fs::copy_options::recursive);
     plat::set_root(root);
     return root;
-}
-
-// Read in one call into the vector: the picture tests compare whole files of
-// 3 MB many times, and the tests are built without optimisation, where a
-// byte-by-byte stream copy costs a second a file.
-std::vector<uint8_t> file_bytes(const fs::path& p) {
-    std::vector<uint8_t> bytes;
-    std::error_code ec;
-    if (!fs::is_regular_file(p, ec)) return bytes;
-    std::ifstream f(p, std::ios::binary | std::ios::ate);
-    const std::streamoff size = f ? static_cast<std::streamoff>(f.tellg()) : 0;
-    if (size <= 0) return bytes;
-    bytes.resize(static_cast<size_t>(size));
-    f.seekg(0);
-    f.read(reinterpret_cast<char*>(bytes.data()), size);
-    bytes.resize(static_cast<size_t>(f.gcount()));
-    return bytes;
 }
 
 void copy_picture_files(const fs::path& root) {
@@ -78,7 +59,7 @@ EditorsRun::EditorsRun() {
 
 EditorsRun::~EditorsRun() { stop_game_timer(); }
 
-std::vector<uint8_t> EditorsRun::data(const char* name) const { return file_bytes(root / "DATA97_E" / name); }
+std::vector<uint8_t> EditorsRun::data(const char* name) const { return read_binary_file(root / "DATA97_E" / name); }
 
 void EditorsRun::run(const std::string& script) {
     std::string error;

@@ -9,7 +9,6 @@
 // dir/game with the generated folder linked in, except DATA97_E, which is
 // copied; the platform's root is set to it.
 std::filesystem::path make_editors_root(const std::filesystem::path& dir);
-std::vector<uint8_t> file_bytes(const std::filesystem::path& p);
 
 #include "editors/pick_list.h"
 #include "engine_input_support.h"

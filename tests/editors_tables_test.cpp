@@ -77,7 +77,7 @@ TEST(EditorTables, OnlyWholeRecordsAreTakenAndTheRestIsCleared) {
 TEST(EditorTables, SaveWritesTheFilesExactlyWithTheStaffRolledAgain) {
     EditorFiles files;
     ASSERT_EQ(load_all_working(), 3);
-    const std::vector<uint8_t> drivers_before = file_bytes(files.data("FAHRER.DAT"));
+    const std::vector<uint8_t> drivers_before = read_binary_file(files.data("FAHRER.DAT"));
     // Record k of the file sits in entry k.
     EXPECT_EQ(std::memcmp(g_drivers, drivers_before.data(), sizeof(DriverRecord)), 0);
     int32_t counts[kTeamCount][5][5];
@@ -90,12 +90,12 @@ TEST(EditorTables, SaveWritesTheFilesExactlyWithTheStaffRolledAgain) {
     EXPECT_EQ(fs::file_size(files.data("FAHRER.DAT")), 59u * 568u);
     EXPECT_EQ(fs::file_size(files.data("INGS.DAT")), 76u * 148u);
     EXPECT_EQ(fs::file_size(files.data("TEAMS.DAT")), 19u * 1212u);
-    EXPECT_EQ(file_bytes(files.data("FAHRER.DAT")), drivers_before) << "nothing changed in the drivers";
+    EXPECT_EQ(read_binary_file(files.data("FAHRER.DAT")), drivers_before) << "nothing changed in the drivers";
 
     // Every team's staff, read back from the file: counts kept, wages in the
     // grade's range times the section's factor, premiums 0, section values
     // in their ranges.
-    const std::vector<uint8_t> teams = file_bytes(files.data("TEAMS.DAT"));
+    const std::vector<uint8_t> teams = read_binary_file(files.data("TEAMS.DAT"));
     const double factors[5] = {1.0, 1.0, 2.0, 1.5, 3.0};
     const int32_t low[5] = {30, 50, 80, 100, 120}, high[5] = {50, 80, 100, 120, 150};
     for (int t = 0; t < kTeamCount; ++t) {
@@ -118,8 +118,8 @@ TEST(EditorTables, SaveWritesTheFilesExactlyWithTheStaffRolledAgain) {
 
 TEST(EditorTables, ATableThatCouldNotBeReadIsNeverSaved) {
     EditorFiles files;
-    const std::vector<uint8_t> engineers = file_bytes(files.data("INGS.DAT"));
-    const std::vector<uint8_t> teams = file_bytes(files.data("TEAMS.DAT"));
+    const std::vector<uint8_t> engineers = read_binary_file(files.data("INGS.DAT"));
+    const std::vector<uint8_t> teams = read_binary_file(files.data("TEAMS.DAT"));
     fs::remove(files.data("FAHRER.DAT"));
     EXPECT_EQ(load_editor_drivers(0), 0);
     EXPECT_EQ(g_editor_table_loaded[kEditorDrivers], 0);
@@ -131,15 +131,15 @@ TEST(EditorTables, ATableThatCouldNotBeReadIsNeverSaved) {
     EXPECT_EQ(r.refused, 1);
     EXPECT_EQ(r.table, kEditorDrivers);
     EXPECT_FALSE(fs::exists(files.data("FAHRER.DAT")));
-    EXPECT_EQ(file_bytes(files.data("INGS.DAT")), engineers);
-    EXPECT_EQ(file_bytes(files.data("TEAMS.DAT")), teams);
+    EXPECT_EQ(read_binary_file(files.data("INGS.DAT")), engineers);
+    EXPECT_EQ(read_binary_file(files.data("TEAMS.DAT")), teams);
 
     // A reference copy that is missing on a reload marks its table the same way.
     fs::remove(files.data("TEAMS.ORG"));
     EXPECT_EQ(load_editor_teams(1), 0);
     EXPECT_EQ(load_editor_drivers(1), 1);
     EXPECT_EQ(save_editor_tables().refused, 1);
-    EXPECT_EQ(file_bytes(files.data("TEAMS.DAT")), teams);
+    EXPECT_EQ(read_binary_file(files.data("TEAMS.DAT")), teams);
 }
 
 TEST(EditorTables, ASaveBrokenBetweenFilesLeavesEveryFileAsItWas) {
@@ -147,9 +147,9 @@ TEST(EditorTables, ASaveBrokenBetweenFilesLeavesEveryFileAsItWas) {
     ASSERT_EQ(load_all_working(), 3);
     std::strcpy(g_drivers[0].name, "Changed Name");
     std::strcpy(g_engineers[0].name, "Changed Too");
-    const std::vector<uint8_t> drivers = file_bytes(files.data("FAHRER.DAT"));
-    const std::vector<uint8_t> engineers = file_bytes(files.data("INGS.DAT"));
-    const std::vector<uint8_t> teams = file_bytes(files.data("TEAMS.DAT"));
+    const std::vector<uint8_t> drivers = read_binary_file(files.data("FAHRER.DAT"));
+    const std::vector<uint8_t> engineers = read_binary_file(files.data("INGS.DAT"));
+    const std::vector<uint8_t> teams = read_binary_file(files.data("TEAMS.DAT"));
 
     g_editor_file_writer = fail_on_engineers;
     const EditorSaveResult r = save_editor_tables();
@@ -158,9 +158,9 @@ TEST(EditorTables, ASaveBrokenBetweenFilesLeavesEveryFileAsItWas) {
     EXPECT_EQ(r.table, kEditorEngineers);
     // The three files are one save: the drivers staged before the failure
     // are not put in place, and nothing is left beside the files.
-    EXPECT_EQ(file_bytes(files.data("FAHRER.DAT")), drivers);
-    EXPECT_EQ(file_bytes(files.data("INGS.DAT")), engineers);
-    EXPECT_EQ(file_bytes(files.data("TEAMS.DAT")), teams);
+    EXPECT_EQ(read_binary_file(files.data("FAHRER.DAT")), drivers);
+    EXPECT_EQ(read_binary_file(files.data("INGS.DAT")), engineers);
+    EXPECT_EQ(read_binary_file(files.data("TEAMS.DAT")), teams);
     for (const auto& e : fs::directory_iterator(files.root / "DATA97_E")) {
         const std::string name = e.path().filename().string();
         EXPECT_TRUE(name.find("tmp") == std::string::npos && name.find(".NEW") == std::string::npos &&
@@ -193,7 +193,7 @@ TEST(EditorTables, ASaveKilledAtAnyStepLeavesTheOldSetOrTheNewSet) {
     EditorFiles files;
     const char* const names[3] = {"FAHRER.DAT", "INGS.DAT", "TEAMS.DAT"};
     std::vector<uint8_t> old_set[3];
-    for (int k = 0; k < 3; ++k) old_set[k] = file_bytes(files.data(names[k]));
+    for (int k = 0; k < 3; ++k) old_set[k] = read_binary_file(files.data(names[k]));
 
     // The steps of a whole save.
     ASSERT_EQ(load_all_working(), 3);
@@ -222,7 +222,7 @@ TEST(EditorTables, ASaveKilledAtAnyStepLeavesTheOldSetOrTheNewSet) {
         // The mark is written at step 4: a kill before it keeps the old set.
         EXPECT_EQ(drivers_new, kill > 4);
         if (!drivers_new) {
-            for (int k = 0; k < 3; ++k) EXPECT_EQ(file_bytes(files.data(names[k])), old_set[k]) << names[k];
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(read_binary_file(files.data(names[k])), old_set[k]) << names[k];
         }
         for (int k = 0; k < 3; ++k) EXPECT_EQ(fs::file_size(files.data(names[k])), old_set[k].size()) << names[k];
         for (const auto& e : fs::directory_iterator(files.root / "DATA97_E")) {
@@ -235,7 +235,7 @@ TEST(EditorTables, ASaveKilledAtAnyStepLeavesTheOldSetOrTheNewSet) {
 
 TEST(EditorTables, AShortTeamsFileSavesItsMissingTeamsBackEmpty) {
     EditorFiles files;
-    std::vector<uint8_t> teams = file_bytes(files.data("TEAMS.DAT"));
+    std::vector<uint8_t> teams = read_binary_file(files.data("TEAMS.DAT"));
     teams.resize(10 * sizeof(TeamRecord) + 7);   // ten teams and a broken eleventh
     write_binary_file(files.data("TEAMS.DAT"), teams);
     ASSERT_EQ(load_all_working(), 3);
@@ -243,7 +243,7 @@ TEST(EditorTables, AShortTeamsFileSavesItsMissingTeamsBackEmpty) {
     EXPECT_TRUE(all_zero(reinterpret_cast<uint8_t*>(&g_teams[10]), 10 * sizeof(TeamRecord)));
 
     ASSERT_EQ(save_editor_tables().ok, 1);
-    const std::vector<uint8_t> saved = file_bytes(files.data("TEAMS.DAT"));
+    const std::vector<uint8_t> saved = read_binary_file(files.data("TEAMS.DAT"));
     ASSERT_EQ(saved.size(), 19u * sizeof(TeamRecord));
     for (int t = 10; t < 19; ++t) {
         TeamRecord team;
