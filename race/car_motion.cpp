@@ -255,10 +255,10 @@ void check_fuel_out(int32_t index) {
 void update_split_times(int32_t index) {
     CarSlot& car = g_car_slots[index];
     if (car.awaiting_line != 0 || car.speed == 0.0f) return;
-    const TrackRecord& track = session_track();
     const bool practice = g_session_kind != SessionKind::Race;
     const int32_t point = !car.split1_passed ? 1 : !car.split2_passed ? 2 : 0;
     if (point == 0) return;
+    const TrackRecord& track = session_track();
     const int32_t at = point == 1 ? track.split_1 : track.split_2;
     if (car.lap_distance < static_cast<float>(at)) return;
     (point == 1 ? car.split1_passed : car.split2_passed) = 1;

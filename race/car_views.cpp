@@ -84,8 +84,9 @@ void sort_cars_by_distance() {
     const int32_t v = std::min(g_visible_car_count, n);
     for (int32_t i = 0; i < v; ++i) {
         RingEntry& e = g_car_order[i];
-        e.ahead = g_car_order[(i + 1) % v].car;
-        e.behind = g_car_order[(i + v - 1) % v].car;
+        // The ring closes: the last car's next is the first (no division per car).
+        e.ahead = g_car_order[i + 1 < v ? i + 1 : 0].car;
+        e.behind = g_car_order[i > 0 ? i - 1 : v - 1].car;
         CarViewState& s = g_car_view_states[e.car];
         s.car_ahead = e.ahead;
         s.car_behind = e.behind;
