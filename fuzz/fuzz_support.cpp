@@ -1,6 +1,5 @@
 #include "fuzz/fuzz_support.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -55,16 +54,13 @@ void write_game_file(std::string_view dos, const uint8_t* data, size_t size) {
 }
 
 std::vector<uint8_t> read_generated_file(const char* relative) {
-    std::ifstream f(fs::path(generated_game_dir()) / relative, std::ios::binary);
-    if (!f) {
-        std::fprintf(stderr, "fuzz: %s is missing from %s\n", relative, generated_game_dir());
+    // The largest generated file (the 3D archive) has some 20 MB.
+    constexpr size_t kMaxGeneratedBytes = size_t{256} << 20;
+    std::vector<uint8_t> bytes;
+    if (!plat::read_whole((fs::path(generated_game_dir()) / relative).string(), bytes, kMaxGeneratedBytes)) {
+        std::fprintf(stderr, "fuzz: %s is missing from %s or too large\n", relative, generated_game_dir());
         std::abort();
     }
-    f.seekg(0, std::ios::end);
-    std::vector<uint8_t> bytes(static_cast<size_t>(std::max<std::streamoff>(f.tellg(), 0)));
-    f.seekg(0);
-    f.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(f.gcount()));
     return bytes;
 }
 
