@@ -272,6 +272,27 @@ TEST(ProgramStateLoop, MissionAchievedKeepPlayingThroughTheSiteAndAWeekend) {
     EXPECT_TRUE(fs::exists(p.save("QX.CFG")));
 }
 
+// Without a sponsor the quick start's team is out of money in spring: the
+// newspaper's date moves the clock a month a click (the boxes of the races
+// it misses answered no), and on 1 April the bank ends the career. The
+// end-of-game dialogue follows at once with its picture and the question
+// of a new game, here answered no, which ends the program.
+TEST(ProgramStateLoop, ACareerEndedByDebtLeadsToTheEndOfGameDialogue) {
+    Program p;
+    std::string script = "wait_picture 0x4ED5DB\nwait 30\non_picture 0x26F754 30 265 229\n";
+    for (int month = 0; month < 12; ++month) script += "click 300 350\nwait 40\nclick 470 27\nwait 110\n";
+    const ProgramRun r = p.run(script + "wait 500\n", "NOVIDEO --quick-start 9");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    EXPECT_EQ(events(r.trace, "finance"), list({"career ended by debt"}));
+    EXPECT_EQ(events(r.trace, "state"), list({"4", "3", "5"})) << r.trace;
+    EXPECT_EQ(events(r.trace, "end-of-game"), list({"1"}));
+    const std::vector<std::string> pictures = events(r.trace, "picture");
+    ASSERT_GE(pictures.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(pictures.end() - 2, pictures.end()), list({"0x69D750", "0xAFD2EE"}));
+    EXPECT_EQ(events(r.trace, "question"), list({"Begin new game ? no"}));
+    EXPECT_EQ(r.trace.find(" quit\n"), std::string::npos) << "the state loop ended by itself, not by the platform";
+}
+
 TEST(ProgramQuickStart, StartsAOnePlayerGameWithoutTheStartMenuOnce) {
     Program p;
     // Straight to the headquarters; the time up and a new game then show the
