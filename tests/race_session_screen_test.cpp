@@ -254,14 +254,8 @@ TEST_F(RaceSessionWeekend, TheRaceRunsOnTheScreenAndEndsInTheResults) {
     // race goes on at that speed, and its right button comes back; the
     // fastest speed then switches the map back on.
     s += "wait_picture 0xD81D26\nwait 40\nclick 594 312\nwait 30\nclick 262 294\nwait 30\nshot race_view.png\n";
-    s += "wait 30\nclick 330 340\nwait_picture 0x6F5AE1\nwait 100\nshot race_monitor.png\n" + right +
-         "wait_picture 0xD81D26\nwait 20\nclick 426 19\n";
-    s += "wait_picture 0x3900000 400000\nwait 400\nclick 320 240\nwait_picture 0x761B3B\n" + right + "wait 100\nquit\n";
-    std::string error;
-    ASSERT_TRUE(plat::script_parse(s, error)) << error;
-    g_game_state = kStateRaceWeekend;
-    give_player_race_tyres();
-    run_race_weekend(WeekendState::Hub);
+    s += "wait 30\nclick 330 340\nwait_picture 0x6F5AE1\nwait 100\nshot race_monitor.png\n";
+    play_scripted_weekend(s + race_to_results_script());
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("session 6 begins"), std::string::npos) << t;
     // Both of the player's cars set a time in the qualifying and start.
