@@ -35,12 +35,15 @@
 
 namespace {
 
+// By the steps a frame ran: a frame at the fastest speed that ran none (no
+// session stepped there) waits like any other.
 TEST(RaceSessionPace, FramesWaitForTheTickBelowTheFastestAndForTheRefreshInAWindow) {
     const struct {
         int32_t steps;
         bool headless;
         SessionFrameWait wait;
-    } rows[] = {{1, false, SessionFrameWait::tick},     {9, true, SessionFrameWait::tick},
+    } rows[] = {{0, true, SessionFrameWait::tick},      {0, false, SessionFrameWait::tick},
+                {1, false, SessionFrameWait::tick},     {9, true, SessionFrameWait::tick},
                 {9, false, SessionFrameWait::tick},     {10, false, SessionFrameWait::retrace},
                 {10, true, SessionFrameWait::none}};
     for (const auto& r : rows) EXPECT_EQ(session_frame_wait(r.steps, r.headless), r.wait) << r.steps << r.headless;
@@ -104,10 +107,10 @@ TEST_F(RaceSessionWeekend, TheSliderSetsTheStepsOfEachFrame) {
 // timing monitor and after the return.
 TEST_F(RaceSessionWeekend, LeavingDuringAFilmKeepsTheSlidersSpeed) {
     // The start film plays from the race's start (after the wet start's
-    // question); the slider goes to the fastest place and the right button
-    // leaves for the garage at once.
-    std::string s = weekend_to_race_script() + "wait 120\nclick 426 19\nwait 10\nclick 320 240 right\n";
-    s += "wait_picture 0xDB01C8\nwait 10\nquit\n";
+    // question); the slider goes to the fastest place and the timing panel
+    // leaves for the timing monitor at once.
+    std::string s = weekend_to_race_script() + "wait 120\nclick 426 19\nwait 10\nclick 320 330\n";
+    s += "wait_picture 0x6F5AE1\nwait 10\nquit\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
     g_game_state = kStateRaceWeekend;
@@ -116,7 +119,7 @@ TEST_F(RaceSessionWeekend, LeavingDuringAFilmKeepsTheSlidersSpeed) {
     const std::string t = screen.platform.trace_text();
     const size_t film = t.find("session film 19");
     ASSERT_NE(film, std::string::npos) << t;
-    ASSERT_LT(t.find("session 6 left for the garage"), t.find("session film 19 ends", film)) << t;
+    ASSERT_LT(t.find("timing-monitor session 6"), t.find("session film 19 ends", film)) << t;
     EXPECT_EQ(g_sim_speed, 413);
     EXPECT_EQ(g_clip_running, 0);
 }
@@ -242,14 +245,12 @@ TEST_F(RaceSessionWeekend, RainAtTheStartOffersRainTyresOnce) {
 }
 
 // The weekend up to race day, the race on the screen: the start film, F4,
-// the fastest speed, a visit to the garage by the right button and back; the
+// the right button, which leaves nothing in the race, the fastest speed; the
 // race ends once and its results follow.
 TEST_F(RaceSessionWeekend, TheRaceRunsOnTheScreenAndEndsInTheResults) {
     const std::string right = "wait 40\nclick 320 240 right\n";
     std::string s = weekend_to_race_script() + "wait 40\nshot race_start.png\n";
-    // The right button leaves for the garage; its exit door goes back to the
-    // pit wall, where the fastest speed runs the race to its end.
-    s += "wait 600\nkey 0x3E\nwait 20\nshot race_session.png\n" + right + "wait_picture 0xDB01C8\n" + right;
+    s += "wait 600\nkey 0x3E\nwait 20\nshot race_session.png\n" + right;
     // Back at the slowest speed: the 3D view on, a row of the timing list
     // picked; the timing list's monitor opens the timing monitor, where the
     // race goes on at that speed, and its right button comes back; the
@@ -263,7 +264,7 @@ TEST_F(RaceSessionWeekend, TheRaceRunsOnTheScreenAndEndsInTheResults) {
     EXPECT_NE(t.find("race starts 23 cars, 2 of the players'"), std::string::npos) << t;
     EXPECT_NE(t.find("session film 19 m25a"), std::string::npos) << t;
     EXPECT_NE(t.find("session Overtaking film off"), std::string::npos) << t;
-    EXPECT_NE(t.find("session 6 left for the garage"), std::string::npos) << t;
+    EXPECT_EQ(t.find("left for the garage"), std::string::npos) << t;
     EXPECT_NE(t.find("timing-monitor session 6 running - point"), std::string::npos) << t;
     EXPECT_NE(t.find("session 3d view on, car"), std::string::npos) << t;
     EXPECT_NE(t.find("session 3d view follows car"), std::string::npos) << t;
