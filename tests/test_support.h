@@ -130,6 +130,18 @@ constexpr const char* kStartMenuEditors = "wait_picture 0xA76D4D\nwait 130\nclic
 // settings' screen switch is on) and the race results. The race's notices
 // at the site follow it.
 constexpr const char* kAnswerNo = "wait 40\nclick 264 230\n";
+
+// Clicks on the day and on the month of a date text placed at (x, y) with
+// this width: the long form "dd.mm.yyyy" (86 pixels at most in its font)
+// or the short "dd.mm" (43), centred in the width.
+inline std::string date_day_click(int x, int y, int width, bool short_form = false) {
+    const int start = x + (width - (short_form ? 43 : 86)) / 2;
+    return "click " + std::to_string(start + 11) + " " + std::to_string(y + 4) + "\nwait 20\n";
+}
+inline std::string date_month_click(int x, int y, int width, bool short_form = false) {
+    const int start = x + (width - (short_form ? 43 : 86)) / 2;
+    return "click " + std::to_string(start + (short_form ? 31 : 33)) + " " + std::to_string(y + 4) + "\nwait 20\n";
+}
 constexpr const char* kAnswerYes = "wait 40\nclick 376 230\n";
 // The qualifying's runs from the "GARAGE" screen: the panel bar's pit
 // button opens the pit box, both cars (chosen in turn at the refuel row) get
