@@ -210,6 +210,7 @@ void reset_engine_state() {
     reset_to_zero(g_location_hit);
     reset_to_zero(g_location_hotspot_count);
     reset_to_zero(g_location_hotspots);
+    reset_to_zero(g_location_hotspot_test);
     reset_to_zero(g_marker_sprite);
     reset_to_zero(g_merch_mode);
     reset_to_zero(g_message_box_open);
@@ -243,6 +244,7 @@ void reset_engine_state() {
     reset_to_zero(g_screen_elements);
     reset_to_zero(g_screen_faded_out);
     reset_to_zero(g_screen_hotspots);
+    reset_to_zero(g_screen_hotspot_test);
     reset_to_zero(g_screen_refresh);
     reset_to_zero(g_screen_request);
     reset_to_zero(g_setup_screen_page);
@@ -268,6 +270,7 @@ void reset_engine_state() {
     reset_to_zero(g_start_menu_help_page);
     reset_to_zero(g_status_panel_elements);
     reset_to_zero(g_status_panel_hotspots);
+    reset_to_zero(g_status_panel_hotspot_test);
     reset_to_zero(g_store_mode);
     reset_to_zero(g_stream_chunk_size);
     reset_to_zero(g_stream_file);
