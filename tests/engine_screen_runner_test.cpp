@@ -16,6 +16,7 @@
 #include "engine/hotspots.h"
 #include "engine/main_state.h"
 #include "engine/mouse.h"
+#include "engine/screen_loop_words.h"
 #include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
