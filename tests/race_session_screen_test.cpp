@@ -20,14 +20,18 @@
 #include "race/screen_words.h"
 #include "race/session_clock.h"
 #include "race/session_renderers.h"
+#include "race/session_results.h"
 #include "race/sim_words.h"
 #include "race/weekend_words.h"
 #include "test_support.h"
 #include "weekend_tyres_support.h"
 #include "world/game_state.h"
+#include "world/ledger.h"
 #include "world/objectives.h"
+#include "world/office_services.h"
 #include "world/players.h"
 #include "world/race_view_words.h"
+#include "world/season.h"
 #include "world/weekend_state.h"
 #include "world_game_support.h"
 
@@ -255,7 +259,7 @@ TEST_F(RaceSessionWeekend, TheRaceRunsOnTheScreenAndEndsInTheResults) {
     // fastest speed then switches the map back on.
     s += "wait_picture 0xD81D26\nwait 40\nclick 594 312\nwait 30\nclick 262 294\nwait 30\nshot race_view.png\n";
     s += "wait 30\nclick 330 340\nwait_picture 0x6F5AE1\nwait 100\nshot race_monitor.png\n";
-    play_scripted_weekend(s + race_to_results_script());
+    play_scripted_weekend(s + right + race_to_results_script());
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("session 6 begins"), std::string::npos) << t;
     // Both of the player's cars set a time in the qualifying and start.
@@ -271,6 +275,34 @@ TEST_F(RaceSessionWeekend, TheRaceRunsOnTheScreenAndEndsInTheResults) {
     EXPECT_EQ(count_of(t, "session 6 ends at session time"), 1) << t;
     EXPECT_EQ(count_of(t, "race-evaluation race"), 1) << t;
     EXPECT_NE(t.find("weekend-screen 113"), std::string::npos) << t;
+}
+
+// The player's cars set no time in the qualifying: the race starts
+// without them, and its results place them behind every starter, with no
+// points, "Not qualified", and the prize of their places.
+TEST_F(RaceSessionWeekend, CarsThatDidNotQualifyAreRankedBehindEveryStarter) {
+    const int32_t team = g_player_team[1], race = g_race_number;
+    const int32_t prize = g_ledger[kLedgerPrizeMoney + race];
+    play_scripted_weekend(weekend_to_race_script(false) + race_to_results_script(false));
+    const std::string t = screen.platform.trace_text();
+    ASSERT_NE(t.find("race starts 2"), std::string::npos) << t;
+    EXPECT_NE(t.find(" cars, 0 of the players'"), std::string::npos) << t;
+    int32_t starters = 0;
+    for (int32_t i = 0; i < g_car_slot_count; ++i) starters += car_driver_has_team(i) && g_car_slots[i].in_session;
+    int32_t paid = 0;
+    for (const int32_t e : g_teams[team].race_entries) {
+        const CarSlot& car = g_car_slots[e];
+        EXPECT_EQ(car.in_session, 0);
+        EXPECT_GE(car.position, starters) << e;
+        EXPECT_STREQ(g_result_rows[car.position].text, "Not qualified");
+        EXPECT_EQ(g_drivers[car.driver].results[race].place, -1);
+        EXPECT_EQ(g_drivers[car.driver].race_points[race - 1], 0);
+        paid += session_prize(car.position, kRacePrizeStep);
+    }
+    EXPECT_EQ(g_teams[team].race_points[race - 1], 0);
+    EXPECT_EQ(g_ledger[kLedgerPrizeMoney + race] - prize, paid);
+    EXPECT_LT(paid, 100000);
+    EXPECT_EQ(count_of(t, "race-evaluation race"), 1) << t;
 }
 
 } // namespace
