@@ -498,6 +498,26 @@ TEST(ProgramWeekend, TheHubOpensTheOverviewAndTheWeekendRunsToTheResult) {
     EXPECT_EQ(states.back(), "1") << "the game goes on at the development site";
 }
 
+// In the race at the fastest speed the right button leaves nothing: the race
+// runs on its own screen only (the team's garage steps the other sessions),
+// and every frame that runs no step waits for the tick, so the run goes on
+// to the race's result.
+TEST(ProgramWeekend, TheRightButtonInTheRaceAtFullSpeedLeavesTheRaceRunning) {
+    Program p;
+    const std::string right = "wait 40\nclick 320 240 right\n";
+    const std::string script = "wait_picture 0x4ED5DB\nwait 30\n" + depart_script(1, 2, 2) + weekend_to_race_script() +
+                               "on_picture 0x3900000 400 320 240\nwait 120\nclick 426 19\n" + right + right +
+                               "wait_picture 0x761B3B 400000\non_picture 0x3900000 off\non_picture 0x26F754 off\n" +
+                               right + "wait 100\nquit\n";
+    const ProgramRun r = p.run(script, "NOVIDEO --quick-start 9");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    EXPECT_EQ(r.trace.find("session 6 left for the garage"), std::string::npos);
+    std::vector<std::string> booked;
+    for (const std::string& e : events(r.trace, "race-evaluation"))
+        if (e.rfind("race ", 0) == 0) booked.push_back(e);
+    EXPECT_EQ(booked, list({"race 1 mode 0"}));
+}
+
 TEST(ProgramQuickStart, ATeamOutsideTheChampionshipOrNoTeamIsRefused) {
     Program p;
     const ProgramRun outside = p.run("wait 3000\n", "NOVIDEO --quick-start 15", "outside");
@@ -535,7 +555,7 @@ TEST(ProgramLocations, HeadquartersToTheSiteItsRoomsAndStubScreensAndBack) {
                     "development site 02.01.1997 10:00 lights 11000000",
                     "headquarters 02.01.1997 20:00 lights 11000000"}))
         << r.trace;
-    EXPECT_EQ(events(r.trace, "screen"), list({"4 assembly hall"}));
+    EXPECT_EQ(events(r.trace, "screen"), list({"4 assembly hall", "open test_drive", "close test_drive next 0"}));
     EXPECT_EQ(events(r.trace, "test-drive").size(), 1u);
     // Travel 6 + hub 3; travel 6 + hub 3; assembly hall 4; hub 3; test
     // drive 1; travel 6 + hub 3.

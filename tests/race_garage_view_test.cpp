@@ -176,7 +176,7 @@ TEST_F(GarageViewWeekend, ARaceWatchedInTheGarageFollowsCarsAndGoesBackToTheRace
     // The panel bar's participants button, and back from there to the garage.
     s += "click 263 427\nwait 80\nclick 320 240 right\nwait_picture 0x8E2AC4\nwait 40\n";
     // Back at the pit wall the fastest speed runs the race to its end.
-    play_scripted_weekend(s + race_to_results_script());
+    play_scripted_weekend(s + right + race_to_results_script());
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("garage 3D view opens: session 6"), std::string::npos) << t;
     const size_t opened = t.find("garage 3D view opens");
@@ -276,7 +276,7 @@ TEST_F(GarageViewWeekend, EveryRunningCarIsShownThroughAPlayedRace) {
     s += "click 10 450\nwait 10\nclick 30 280\nwait 40\nclick 30 320\nwait 40\nclick 30 235\nwait 40\n";
     for (int visit = 0; visit < 3; ++visit)
         s += right + "wait_picture 0xD81D26\nwait 20\nclick 426 19\nwait 1500\n" + to_garage;
-    play_scripted_weekend(s + race_to_results_script());
+    play_scripted_weekend(s + right + race_to_results_script());
     g_race_view_services = g_real_view;
     const std::string t = screen.platform.trace_text();
     EXPECT_EQ(count_of(t, "garage 3D view opens: session 6"), 4) << t;

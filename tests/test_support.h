@@ -130,6 +130,18 @@ constexpr const char* kStartMenuEditors = "wait_picture 0xA76D4D\nwait 130\nclic
 // settings' screen switch is on) and the race results. The race's notices
 // at the site follow it.
 constexpr const char* kAnswerNo = "wait 40\nclick 264 230\n";
+
+// Clicks on the day and on the month of a date text placed at (x, y) with
+// this width: the long form "dd.mm.yyyy" (86 pixels at most in its font)
+// or the short "dd.mm" (43), centred in the width.
+inline std::string date_day_click(int x, int y, int width, bool short_form = false) {
+    const int start = x + (width - (short_form ? 43 : 86)) / 2;
+    return "click " + std::to_string(start + 11) + " " + std::to_string(y + 4) + "\nwait 20\n";
+}
+inline std::string date_month_click(int x, int y, int width, bool short_form = false) {
+    const int start = x + (width - (short_form ? 43 : 86)) / 2;
+    return "click " + std::to_string(start + (short_form ? 31 : 33)) + " " + std::to_string(y + 4) + "\nwait 20\n";
+}
 constexpr const char* kAnswerYes = "wait 40\nclick 376 230\n";
 // The qualifying's runs from the "GARAGE" screen: the panel bar's pit
 // button opens the pit box, both cars (chosen in turn at the refuel row) get
@@ -143,14 +155,16 @@ inline std::string qualifying_runs_script() {
            "click 372 155\nclick 372 155\nclick 372 277\nclick 372 277\nclick 470 156\nwait 100\nclick 470 278\n"
            "wait 100\nclick 320 240 right\nwait_picture 0xDB01C8\non_picture 0x26F754 off\n";
 }
-// The part up to the race session screen's picture.
-inline std::string weekend_to_race_script() {
+// The part up to the race session screen's picture; without the
+// qualifying's runs the player's cars set no time and do not start.
+inline std::string weekend_to_race_script(bool qualifying_runs = true) {
     const std::string right = "wait 40\nclick 320 240 right\n";
     std::string s = "wait_picture 0x6FFD28 20000\nwait 60\n";
     for (int session = 1; session <= 5; ++session) {
         // The qualifying: both cars sent out from the pit box (the rest of
         // the session runs on unseen), for only a car with a time starts.
-        s += "click 470 50\nwait_picture 0xDB01C8\n" + (session == 4 ? qualifying_runs_script() : "") + right;
+        s += "click 470 50\nwait_picture 0xDB01C8\n" + (session == 4 && qualifying_runs ? qualifying_runs_script() : "") +
+             right;
         s += std::string(session == 4 ? "wait_picture 0x761B3B\n" : "wait_picture 0x8D8F8B\n") + right;
         s += "wait_picture 0x8ECF95\n" + std::string(session == 4 ? "" : kAnswerNo) + right +
              "wait_picture 0x6FFD28\nwait 40\n";
