@@ -788,6 +788,41 @@ TEST_F(SaveGames, TeamLogosFillTwoFramesPerTeam) {
     free_element_frames(logos, kMaxElementFrames);
 }
 
+// A slot table cut short is made again from the save files, each slot
+// with its team's logo and the date its game had reached; an entry that
+// names no team takes its file's; the next save keeps every other slot.
+TEST_F(SaveGames, ADamagedSlotTableIsRebuiltFromTheSavesAndNoSaveDropsASlot) {
+    start_world(9);
+    ASSERT_EQ(save_game(2, "Second"), 1);
+    g_date.day = 14;
+    ASSERT_EQ(save_game(5, "Fifth"), 1);
+    std::vector<uint8_t> table = save_file_bytes("save\\save.ini");
+    write_file("save\\save.ini", std::vector<uint8_t>(table.begin(), table.begin() + 100));
+    g_save_slots = {};
+    EXPECT_EQ(load_save_slot_table(), 0);
+    EXPECT_EQ(g_save_slots.state[2], 17);
+    EXPECT_EQ(g_save_slots.state[5], 17);
+    EXPECT_STREQ(g_save_slots.name[5], "Game of 14.01.1997");
+    EXPECT_EQ(g_save_slots.state[3], kSaveSlotEmpty);
+    EXPECT_EQ(save_file_bytes("save\\save.ini").size(), sizeof(SaveSlotTable));
+    EXPECT_EQ(count_of(platform.trace_text(), "rebuilt from the save files: 2 games"), 1);
+
+    plat::put_le32(table.data() + 4 * 5, 38);   // slot 5 names no team
+    write_file("save\\save.ini", table);
+    g_save_slots = {};
+    load_save_slot_table();
+    EXPECT_EQ(g_save_slots.state[5], 17);
+    EXPECT_STREQ(g_save_slots.name[2], "Second");
+
+    write_file("save\\save.ini", std::vector<uint8_t>(table.begin(), table.begin() + 100));
+    g_save_slots = {};   // the running game's table holds nothing
+    ASSERT_EQ(save_game(7, "Seventh"), 1);
+    g_save_slots = {};
+    ASSERT_EQ(load_save_slot_table(), 1);
+    for (int32_t slot : {2, 5, 7}) EXPECT_EQ(g_save_slots.state[slot], 17) << slot;
+    EXPECT_STREQ(g_save_slots.name[7], "Seventh");
+}
+
 TEST_F(SaveGames, AMissingSlotTableIsCreatedEmpty) {
     plat::remove_file("save\\save.ini");
     EXPECT_EQ(load_save_slot_table(), 0);

@@ -371,6 +371,9 @@ int32_t check_saved_game(int32_t slot) {
 
 int32_t save_game(int32_t slot, const char* name) {
     if (slot < 1 || slot > kSaveSlots || name == nullptr) return 0;
+    // The table on disk (rebuilt when damaged) is the one the save adds to:
+    // no other slot is dropped.
+    load_save_slot_table();
     const std::vector<uint8_t> image = build_save_image();
     if (image.empty()) {
         plat::trace("save-game", "%d: a player has no block, nothing written", slot);
