@@ -34,6 +34,7 @@
 #include "world/game_state.h"
 #include "screens/hub_runner.h"
 #include "world/locations.h"
+#include "world/people.h"
 #include "world/player_fields.h"
 #include "world/records/player_state.h"
 #include "world/players.h"
@@ -274,7 +275,7 @@ void draw_driver_card(int32_t d) {
     const char* names[7] = {"Experience", "Intelligence", "Talent", "Concentration", "Motivation", "Fitness", "Aggressiveness"};
     const int32_t values[7] = {r.experience, r.intelligence, r.talent, r.concentration, r.form, r.fitness, r.aggressiveness};
     for (int32_t k = 0; k < 7; ++k) gauge(k, names[k], values[k]);
-    show_photo(rsc::driver_photo75a_p01, r.photo, 59);
+    show_photo(rsc::driver_photo75a_p01, r.photo, kDriverPhotoSeries);
     const bool releasable = !(r.pledged_money != 0 && r.offered_seat != 0) && r.team == g_current_team && !in_weekend();
     set_button(kMarketRelease, g_market_kind->id_release, releasable);
 }

@@ -82,6 +82,9 @@ void end_career_by_debt() {
         g_turn_signal = 0;
         g_time_up_handled = 0;
     }
+    // The running hub's own leave flag too: its loop ends on that, not on
+    // the locations' words, and a screen it runs ends with it.
+    if (g_active_leave_flag != nullptr) *g_active_leave_flag = 1;
     g_site_leave = 1;
     g_hq_leave = 1;
     g_screen_done = 1;

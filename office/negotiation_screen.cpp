@@ -33,6 +33,7 @@
 #include "platform/trace.h"
 #include "screens/hub_runner.h"
 #include "screens/location_loops.h"
+#include "world/people.h"
 #include "world/players.h"
 #include "screens/screen_runners.h"
 #include "world/world_tables.h"
@@ -49,7 +50,6 @@ constexpr int32_t kCardInk = 3;        // dark grey on the file card
 constexpr int32_t kNegotiationRepeatDelay = 12;   // frames before a held digit button repeats
 constexpr int32_t kNegotiationRepeatPeriod = 3;
 constexpr int32_t kNegotiationPhotoStride = 5645; // one photo entry to the next in the user file
-constexpr int32_t kDriverPhotos = 59;
 constexpr int32_t kEngineerPhotos = 76;
 // The markets the room returns to; the headquarters numbers them its own way.
 constexpr int32_t kNegotiationDriverMarket = 16;
@@ -254,7 +254,7 @@ void show_negotiation_person() {
     if (driver_talks() && g_negotiation_person >= 1 && g_negotiation_person <= kDriverCount) {
         number = g_drivers[g_negotiation_person].photo;
         first = rsc::user_drv_photo75_s3_p01;
-        if (number > kDriverPhotos) number = 0;
+        if (!has_driver_photo(number)) number = 0;
     } else if (!driver_talks() && g_negotiation_person >= 1 && g_negotiation_person <= kEngineerCount) {
         number = g_engineers[g_negotiation_person].photo;
         first = rsc::user_eng_photo75_s2_q01;

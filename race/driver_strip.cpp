@@ -7,6 +7,7 @@
 #include "engine/sprite_sets.h"
 #include "engine/video.h"
 #include "race/sim_words.h"
+#include "world/people.h"
 #include "world/player_blocks.h"
 #include "world/players.h"
 #include "world/world_tables.h"
@@ -27,7 +28,7 @@ void stamp_photo(int32_t entry, int32_t x, int32_t y) {
     if (d < 1 || d >= kDriverCount) return;
     const int32_t photo = g_drivers[d].photo;
     // Photo 0 would point before the series: nothing is shown.
-    if (photo < 1 || photo > kDriverCount) return;
+    if (!has_driver_photo(photo)) return;
     ScreenElement set{};
     load_sprite_set_from(set, g_resource_files[kUserResourceFile],
                          rsc::driver_photo26_p01 + static_cast<uint32_t>(photo - 1) * kPhotoStride, 0);

@@ -338,13 +338,15 @@ bool run_garage_session_step() {
     return !g_session_over;
 }
 
-// One frame's steps at the speed bar's pace.
-void step_garage_session() {
-    int32_t n = 0, p = 0;
+// One frame's steps at the speed bar's pace; returns the steps run.
+int32_t step_garage_session() {
+    int32_t n = 0, p = 0, run = 0;
     garage_session_pacing(g_sim_speed, &n, &p);
     if (g_runs_session && g_garage_session_live && g_session_started && g_frame_counter % p == 0)
-        for (int32_t k = 0; k < n && !g_session_over; ++k)
+        for (int32_t k = 0; k < n && !g_session_over; ++k) {
+            ++run;
             if (!run_garage_session_step()) break;
+        }
     if (g_panel_counter > kWeatherPanelPeriod) {
         g_panel_counter -= kWeatherPanelPeriod;
         refresh_garage_weather_panel();
@@ -355,6 +357,7 @@ void step_garage_session() {
         update_car_panels();
         random_seed(static_cast<uint32_t>(g_tick_count));
     }
+    return run;
 }
 
 // What is left of a session the player stopped watching runs without the
@@ -479,13 +482,11 @@ void run_garage_session_screen(int32_t element_count) {
             g_return_screen = WeekendState::GarageSession;
             g_garage_leave = 1;
         }
-        if (!g_garage_leave) step_garage_session();
+        const int32_t steps_run = g_garage_leave ? 0 : step_garage_session();
         ++g_frame_counter;
         if (!g_garage_leave) render_screen_elements(element_count);
         check_global_events();
-        int32_t n = 0, p = 0;
-        garage_session_pacing(g_sim_speed, &n, &p);
-        if (n < 10) wait_timer_tick();
+        wait_session_frame(steps_run);
     }
     g_player_count = players;
     const bool quitting = g_quit_requested || plat::quit_requested();

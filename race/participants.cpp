@@ -11,6 +11,7 @@
 #include "race/weekend_words.h"
 #include "world/car_usable.h"
 #include "world/hot_seat.h"
+#include "world/people.h"
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/world_tables.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int32_t kRaceDay = 6;
 constexpr int32_t kPhoto75Stride = 5645;
-constexpr int32_t kPhotos = 59;
 
 CarSetup* player_car(int32_t g) {
     const int32_t p = current_player_id();
@@ -178,6 +178,6 @@ void write_car_allocation() {
 }
 
 uint32_t driver_photo_offset(int32_t n) {
-    if (n < 1 || n > kPhotos) return 0;
+    if (!has_driver_photo(n)) return 0;
     return rsc::driver_photo75a_p01 + static_cast<uint32_t>(kPhoto75Stride) * static_cast<uint32_t>(n - 1);
 }

@@ -260,6 +260,10 @@ void place_car_in_section(CarSlot& car) {
     }
 }
 
+void place_car_point(int32_t index) {
+    if (index >= 0 && index < g_car_slot_count) set_point(g_car_slots[index], compute_car_point(index));
+}
+
 void put_car_on_track(int32_t a, int32_t b) {
     CarSlot& car = g_car_slots[b];
     const int32_t l = lap_length();

@@ -9,6 +9,8 @@
 void process_pit_lane();
 // The section the car's lap distance lies in, with its end.
 void place_car_in_section(CarSlot& car);
+// The car's 3D point from its lap distance (on the track or in the lane).
+void place_car_point(int32_t index);
 // Places car b at the box of car a's team, leaving (pit state 4).
 void put_car_on_track(int32_t a, int32_t b);
 // Before a session: the human cars wait in their boxes; the computer cars

@@ -34,6 +34,7 @@
 #include "race/garage_session_screen.h"
 #include "race/race_harness.h"
 #include "race/race_info_layout.h"
+#include "race/race_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/screen_texts.h"
 #include "race/session_clock.h"
@@ -448,13 +449,17 @@ bool step_session() {
     return !g_session_over;
 }
 
-void step_frame() {
-    if (!g_session_started || g_session_over) return;
-    int32_t n = 0, p = 0;
+// The frame's steps; returns how many ran.
+int32_t step_frame() {
+    if (!g_session_started || g_session_over) return 0;
+    int32_t n = 0, p = 0, run = 0;
     garage_session_pacing(g_sim_speed, &n, &p);
-    if (g_frame_counter % p != 0) return;
-    for (int32_t k = 0; k < n; ++k)
+    if (g_frame_counter % p != 0) return 0;
+    for (int32_t k = 0; k < n; ++k) {
+        ++run;
         if (!step_session()) break;
+    }
+    return run;
 }
 
 void race_info_on_press(int32_t x, int32_t y) {
@@ -646,7 +651,7 @@ void run_race_info_screen(int32_t element_count) {
         else g_record_drag = g_slider_held = 0;
         was_pressed = g_left_pressed;
         if (g_right_pressed && !g_race_info_leave) race_info_leave_to(race_info_opener_state());
-        if (!g_race_info_leave) step_frame();
+        const int32_t steps_run = g_race_info_leave ? 0 : step_frame();
         const int32_t allowed = g_recording_allowed;
         update_race_info_words();
         set_lap_count_text();
@@ -655,9 +660,7 @@ void run_race_info_screen(int32_t element_count) {
         ++g_frame_counter;
         if (!g_race_info_leave) render_screen_elements(element_count);
         check_global_events();
-        int32_t n = 0, p = 0;
-        garage_session_pacing(g_sim_speed, &n, &p);
-        if (n < 10) wait_timer_tick();
+        wait_session_frame(steps_run);
     }
     // A session that ended here ends on the screen that opened this one.
     if (g_session_over && !g_race_info_leave) set_weekend_state(race_info_opener_state());

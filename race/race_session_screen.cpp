@@ -627,11 +627,12 @@ void run_frame() {
         g_return_screen = WeekendState::Session;
         g_session_screen_leave = 1;
     }
-    // The right button leaves the pit wall for the team's garage; the
-    // session stays live and goes on when the player comes back.
+    // The right button leaves the pit wall for the team's garage, which
+    // steps the session on until the player comes back. The race runs on
+    // this screen only, so there it leads nowhere.
     const bool right = g_right_pressed && !g_was_right;
     g_was_right = g_right_pressed;
-    if (right && !g_session_screen_leave) {
+    if (right && !g_session_screen_leave && !session_screen_in_race()) {
         g_return_screen = WeekendState::Session;
         session_screen_leave_to(WeekendState::GarageSession);
         plat::trace("session", "%d left for the garage", g_weekend_session);
@@ -640,7 +641,7 @@ void run_frame() {
     g_sim_speed = g_clip_running ? kSlowestSimSpeed : g_knob_speed;
     // Any faster speed switches the 3D view back to the map.
     if (g_sim_speed != kSlowestSimSpeed) view_off();
-    if (!g_session_screen_leave) run_race_session_steps();
+    const int32_t steps_run = g_session_screen_leave ? 0 : run_race_session_steps();
     toggle_overtaking_films();
     open_requested_film();
     if (g_clip_timer > kSessionScreenTrackStatePeriod) {
@@ -678,13 +679,7 @@ void run_frame() {
         render_screen_elements(kRaceSessionElements);
     }
     check_global_events();
-    int32_t n = 0, p = 0;
-    garage_session_pacing(g_sim_speed, &n, &p);
-    switch (session_frame_wait(n, plat::is_headless())) {
-    case SessionFrameWait::tick: wait_timer_tick(); break;
-    case SessionFrameWait::retrace: plat::wait_vsync_start(); break;
-    case SessionFrameWait::none: plat::poll(); break;
-    }
+    wait_session_frame(steps_run);
 }
 
 bool session_screen_may_run() {
@@ -707,9 +702,17 @@ int32_t run_race_session_steps() {
     return g_session_last_frame_steps;
 }
 
-SessionFrameWait session_frame_wait(int32_t steps, bool headless) {
-    if (steps < 10) return SessionFrameWait::tick;
+SessionFrameWait session_frame_wait(int32_t steps_run, bool headless) {
+    if (steps_run < 10) return SessionFrameWait::tick;
     return headless ? SessionFrameWait::none : SessionFrameWait::retrace;
+}
+
+void wait_session_frame(int32_t steps_run) {
+    switch (session_frame_wait(steps_run, plat::is_headless())) {
+    case SessionFrameWait::tick: wait_timer_tick(); break;
+    case SessionFrameWait::retrace: plat::wait_vsync_start(); break;
+    case SessionFrameWait::none: plat::poll(); break;
+    }
 }
 
 bool race_session_live() { return g_session_live != 0; }

@@ -151,17 +151,24 @@ void prepare_live_race_cars() {
 
 namespace {
 
-// The finished race's order: the entries that raced, finishers first.
+// The finished race's order: every entry with a driver, the finishers
+// first, then the cars that retired, then the cars that did not start,
+// which the results place and pay behind every starter and the evaluation
+// counts as not finished.
 void order_race_result() {
     g_result_count = 0;
     for (int32_t k = 0; k < g_car_slot_count; ++k) {
         const int32_t e = g_result_order[k];
         if (!car_driver_has_team(e)) continue;
-        g_car_slots[e].qualified = 1;
+        g_car_slots[e].qualified = g_car_slots[e].in_session;
         g_result_order[g_result_count++] = e;
     }
-    std::stable_partition(g_result_order, g_result_order + g_result_count,
-                          [](int32_t e) { return g_car_slots[e].out == 0; });
+    const auto rank = [](int32_t e) {
+        const CarSlot& car = g_car_slots[e];
+        return !car.in_session ? 2 : car.out ? 1 : 0;
+    };
+    std::stable_sort(g_result_order, g_result_order + g_result_count,
+                     [&rank](int32_t a, int32_t b) { return rank(a) < rank(b); });
 }
 
 // The race through the session step, as the race screen would pace it; the

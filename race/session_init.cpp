@@ -2,6 +2,7 @@
 
 #include "platform/trace.h"
 #include "race/pit_lane.h"
+#include "race/race_output.h"
 #include "race/race_weekend.h"
 #include "race/session_clock.h"
 #include "race/session_lifecycle.h"
@@ -18,6 +19,23 @@
 namespace {
 
 constexpr int32_t kSessionTime = 360000, kSessionInitRaceTime = 720000, kTestRunTime = 2880000;
+
+// The cars' actors as the session begins: in the race every starter on its
+// grid place, the cars that do not start out of sight; in the other
+// sessions every car waits unseen in its box until its run begins (the
+// step shows it as it drives out). Whatever the session before left shown
+// or hidden does not carry over.
+void show_session_cars(bool race) {
+    for (int32_t i = 0; i < g_car_slot_count; ++i) {
+        if (race && car_driver_has_team(i) && g_car_slots[i].in_session) {
+            place_car_point(i);
+            show_car_actor(i);
+        } else {
+            hide_car_actor(i);
+        }
+        place_car_actor(i);
+    }
+}
 
 } // namespace
 
@@ -45,6 +63,7 @@ void init_session() {
     } else if (g_current_team >= 1 && g_current_team <= kTeamCount) {
         g_followed_car = g_teams[g_current_team].race_entries[0];
     }
+    show_session_cars(session == kRaceSession);
     if (g_test_run) g_session_time_left = kTestRunTime;
     plat::trace("session", "%d init kind %d time %d%s", session, number_of(g_session_kind), g_session_time_left,
                 runs_made ? " (computer runs kept)" : "");

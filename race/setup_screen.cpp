@@ -43,6 +43,7 @@
 #include "world/car_usable.h"
 #include "world/game_state.h"
 #include "world/hot_seat.h"
+#include "world/people.h"
 #include "world/season.h"
 #include "world/locations.h"
 #include "world/part_tables.h"
@@ -308,7 +309,7 @@ void show_driver() {
     free_element_frames(photo, 1);
     restore(kRPhoto);   // the last car's photo goes
     char line[48] = "No driver";
-    if (d >= 1 && d <= kDriverCount && g_drivers[d].photo >= 1) {
+    if (d >= 1 && d <= kDriverCount && has_driver_photo(g_drivers[d].photo)) {
         load_sprite_set_from(photo, "USER_E.RSC", rsc::driver_photo75d_p01 + 5645u * static_cast<uint32_t>(g_drivers[d].photo - 1), 0);
         make_picture_element(photo);
         place_element(photo, SL::kPhotoX, SL::kPhotoY, 1, 1);

@@ -200,11 +200,7 @@ void run_monitor_frame() {
     g_monitor_was_pressed = g_left_pressed;
     if (g_right_pressed && !g_monitor_leave) leave_monitor();
     if (!g_monitor_leave && take_panel_bar_request()) g_monitor_leave = 1;
-    int32_t n = 1, p = 1;
-    if (session_steps_here() && !g_monitor_leave) {
-        garage_session_pacing(g_sim_speed, &n, &p);
-        run_race_session_steps();
-    }
+    const int32_t steps_run = session_steps_here() && !g_monitor_leave ? run_race_session_steps() : 0;
     if (g_frame_counter % 20 == 0) {
         monitor_set_clock_texts();
         update_car_panels();
@@ -212,11 +208,7 @@ void run_monitor_frame() {
     ++g_frame_counter;
     if (!g_monitor_leave) render_screen_elements(kTimingMonitorElements);
     check_global_events();
-    switch (session_frame_wait(session_steps_here() ? n : 1, plat::is_headless())) {
-    case SessionFrameWait::tick: wait_timer_tick(); break;
-    case SessionFrameWait::retrace: plat::wait_vsync_start(); break;
-    case SessionFrameWait::none: plat::poll(); break;
-    }
+    wait_session_frame(steps_run);
 }
 
 } // namespace

@@ -29,6 +29,7 @@ const StartValue s_team_panel_side{g_team_panel_side};
 } // namespace
 
 void reset_screens_state() {
+    reset_hub_runner_words();
     reset_objectives_screen_words();
     reset_options_screen_words();
     reset_own_team_screen_words();
@@ -60,7 +61,6 @@ void reset_screens_state() {
     reset_to_zero(g_panel_engine);
     reset_to_zero(g_panel_team);
     reset_to_zero(g_previous_action);
-    reset_to_zero(g_right_button_kept);
     reset_to_zero(g_slider_digits);
     reset_to_zero(g_start_load_slot);
     reset_to_zero(g_start_menu_choice);

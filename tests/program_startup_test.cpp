@@ -272,6 +272,27 @@ TEST(ProgramStateLoop, MissionAchievedKeepPlayingThroughTheSiteAndAWeekend) {
     EXPECT_TRUE(fs::exists(p.save("QX.CFG")));
 }
 
+// Without a sponsor the quick start's team is out of money in spring: the
+// newspaper's date moves the clock a month a click (the boxes of the races
+// it misses answered no), and on 1 April the bank ends the career. The
+// end-of-game dialogue follows at once with its picture and the question
+// of a new game, here answered no, which ends the program.
+TEST(ProgramStateLoop, ACareerEndedByDebtLeadsToTheEndOfGameDialogue) {
+    Program p;
+    std::string script = "wait_picture 0x4ED5DB\nwait 30\non_picture 0x26F754 30 265 229\n";
+    for (int month = 0; month < 12; ++month) script += "click 300 350\nwait 40\nclick 470 27\nwait 110\n";
+    const ProgramRun r = p.run(script + "wait 500\n", "NOVIDEO --quick-start 9");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    EXPECT_EQ(events(r.trace, "finance"), list({"career ended by debt"}));
+    EXPECT_EQ(events(r.trace, "state"), list({"4", "3", "5"})) << r.trace;
+    EXPECT_EQ(events(r.trace, "end-of-game"), list({"1"}));
+    const std::vector<std::string> pictures = events(r.trace, "picture");
+    ASSERT_GE(pictures.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(pictures.end() - 2, pictures.end()), list({"0x69D750", "0xAFD2EE"}));
+    EXPECT_EQ(events(r.trace, "question"), list({"Begin new game ? no"}));
+    EXPECT_EQ(r.trace.find(" quit\n"), std::string::npos) << "the state loop ended by itself, not by the platform";
+}
+
 TEST(ProgramQuickStart, StartsAOnePlayerGameWithoutTheStartMenuOnce) {
     Program p;
     // Straight to the headquarters; the time up and a new game then show the
@@ -477,6 +498,26 @@ TEST(ProgramWeekend, TheHubOpensTheOverviewAndTheWeekendRunsToTheResult) {
     EXPECT_EQ(states.back(), "1") << "the game goes on at the development site";
 }
 
+// In the race at the fastest speed the right button leaves nothing: the race
+// runs on its own screen only (the team's garage steps the other sessions),
+// and every frame that runs no step waits for the tick, so the run goes on
+// to the race's result.
+TEST(ProgramWeekend, TheRightButtonInTheRaceAtFullSpeedLeavesTheRaceRunning) {
+    Program p;
+    const std::string right = "wait 40\nclick 320 240 right\n";
+    const std::string script = "wait_picture 0x4ED5DB\nwait 30\n" + depart_script(1, 2, 2) + weekend_to_race_script() +
+                               "on_picture 0x3900000 400 320 240\nwait 120\nclick 426 19\n" + right + right +
+                               "wait_picture 0x761B3B 400000\non_picture 0x3900000 off\non_picture 0x26F754 off\n" +
+                               right + "wait 100\nquit\n";
+    const ProgramRun r = p.run(script, "NOVIDEO --quick-start 9");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    EXPECT_EQ(r.trace.find("session 6 left for the garage"), std::string::npos);
+    std::vector<std::string> booked;
+    for (const std::string& e : events(r.trace, "race-evaluation"))
+        if (e.rfind("race ", 0) == 0) booked.push_back(e);
+    EXPECT_EQ(booked, list({"race 1 mode 0"}));
+}
+
 TEST(ProgramQuickStart, ATeamOutsideTheChampionshipOrNoTeamIsRefused) {
     Program p;
     const ProgramRun outside = p.run("wait 3000\n", "NOVIDEO --quick-start 15", "outside");
@@ -514,7 +555,7 @@ TEST(ProgramLocations, HeadquartersToTheSiteItsRoomsAndStubScreensAndBack) {
                     "development site 02.01.1997 10:00 lights 11000000",
                     "headquarters 02.01.1997 20:00 lights 11000000"}))
         << r.trace;
-    EXPECT_EQ(events(r.trace, "screen"), list({"4 assembly hall"}));
+    EXPECT_EQ(events(r.trace, "screen"), list({"4 assembly hall", "open test_drive", "close test_drive next 0"}));
     EXPECT_EQ(events(r.trace, "test-drive").size(), 1u);
     // Travel 6 + hub 3; travel 6 + hub 3; assembly hall 4; hub 3; test
     // drive 1; travel 6 + hub 3.

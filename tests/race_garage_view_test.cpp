@@ -20,6 +20,8 @@
 #include "race/garage_session_screen.h"
 #include "race/garage_view_screen.h"
 #include "view3d/archive_files.h"
+#include "view3d/race_scene.h"
+#include "view3d/race_view.h"
 #include "engine/video.h"
 #include "engine/element_constructors.h"
 #include "race/garage_view_layout.h"
@@ -174,13 +176,7 @@ TEST_F(GarageViewWeekend, ARaceWatchedInTheGarageFollowsCarsAndGoesBackToTheRace
     // The panel bar's participants button, and back from there to the garage.
     s += "click 263 427\nwait 80\nclick 320 240 right\nwait_picture 0x8E2AC4\nwait 40\n";
     // Back at the pit wall the fastest speed runs the race to its end.
-    s += right + "wait_picture 0xD81D26\nwait 40\nclick 426 19\n";
-    s += "wait_picture 0x3900000 400000\nwait 400\nclick 320 240\nwait_picture 0x761B3B\n" + right + "wait 100\nquit\n";
-    std::string error;
-    ASSERT_TRUE(plat::script_parse(s, error)) << error;
-    g_game_state = kStateRaceWeekend;
-    give_player_race_tyres();
-    run_race_weekend(WeekendState::Hub);
+    play_scripted_weekend(s + right + race_to_results_script());
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("garage 3D view opens: session 6"), std::string::npos) << t;
     const size_t opened = t.find("garage 3D view opens");
@@ -213,6 +209,86 @@ TEST_F(GarageViewWeekend, ARaceWatchedInTheGarageFollowsCarsAndGoesBackToTheRace
     const size_t asked = t.find("panel-bar request 194 from 2");
     EXPECT_NE(asked, std::string::npos) << t;
     EXPECT_NE(t.find("garage 3D view opens", asked), std::string::npos) << t;
+    EXPECT_EQ(count_of(t, "race-evaluation race"), 1) << t;
+}
+
+// What the garage view's frames showed of a played race: the cars whose
+// actors stood in the scene against the cars still running, and per camera
+// how much of the followed car (or, from on board, of the others) a frame
+// showed at most (overhead, on board, the TV camera of the car's stretch).
+struct ShownCars {
+    int32_t frames = 0;
+    int32_t first_shown = -1, first_starters = -1;
+    int32_t short_frames = 0;        // frames that showed fewer cars than ran
+    int32_t last_lap_seen = 0;
+    int32_t most_pixels[3] = {};
+};
+ShownCars g_shown;
+RaceViewServices g_real_view;
+
+int32_t count_running_cars() {
+    int32_t n = 0;
+    for (int32_t i = 0; i < g_car_slot_count; ++i) {
+        const CarSlot& c = g_car_slots[i];
+        n += car_driver_has_team(i) && c.in_session && !c.out && !c.finished ? 1 : 0;
+    }
+    return n;
+}
+
+int32_t draw_and_count_cars(int32_t camera, int32_t car, int32_t height, int32_t automatic) {
+    const int32_t drawn = g_real_view.draw_view(camera, car, height, automatic);
+    const int32_t running = count_running_cars();
+    if (g_shown.frames++ == 0) {
+        g_shown.first_shown = g_visible_car_count_3d;
+        g_shown.first_starters = running;
+    }
+    if (g_visible_car_count_3d < running) ++g_shown.short_frames;
+    g_shown.last_lap_seen = std::max(g_shown.last_lap_seen, g_car_slots[g_result_order[0]].lap);
+    int32_t pixels = 0;
+    if (drawn == 1 || drawn == -1) {
+        // From on board the followed car itself is out of the picture: the
+        // cars around it show.
+        for (int32_t other = 0; other < g_car_slot_count; ++other)
+            if (other != car) pixels += count_car_pixels(other);
+    } else {
+        pixels = count_car_pixels(car);
+    }
+    const int32_t kind = automatic ? 2 : drawn == 0 ? 0 : drawn == 1 || drawn == -1 ? 1 : -1;
+    if (kind >= 0) g_shown.most_pixels[kind] = std::max(g_shown.most_pixels[kind], pixels);
+    return drawn;
+}
+
+// A race played from the hub, watched in the garage at its start and on
+// three later visits: every frame shows every car still running (all the
+// starters on the grid), and the overhead camera, the on-board camera and
+// the TV camera the track's zones give each show the followed car (on
+// board: the cars around it). The race session screen asks for overtaking
+// films on the way.
+TEST_F(GarageViewWeekend, EveryRunningCarIsShownThroughAPlayedRace) {
+    g_shown = {};
+    g_real_view = g_race_view_services;
+    g_race_view_services.draw_view = draw_and_count_cars;
+    const std::string right = "wait 40\nclick 320 240 right\n";
+    const std::string to_garage = "wait_picture 0xD81D26\nwait 20\nclick 172 19\nwait 10\nclick 500 330\n"
+                                  "wait_picture 0x8E2AC4\nwait 40\n";
+    // The player's first car followed: overhead, on board, automatic.
+    std::string s = weekend_to_race_script() + "wait 120\nclick 500 330\nwait_picture 0x8E2AC4\nwait 20\n";
+    s += "click 10 450\nwait 10\nclick 30 280\nwait 40\nclick 30 320\nwait 40\nclick 30 235\nwait 40\n";
+    for (int visit = 0; visit < 3; ++visit)
+        s += right + "wait_picture 0xD81D26\nwait 20\nclick 426 19\nwait 1500\n" + to_garage;
+    play_scripted_weekend(s + right + race_to_results_script());
+    g_race_view_services = g_real_view;
+    const std::string t = screen.platform.trace_text();
+    EXPECT_EQ(count_of(t, "garage 3D view opens: session 6"), 4) << t;
+    EXPECT_GT(g_shown.first_starters, 15);
+    EXPECT_EQ(g_shown.first_shown, g_shown.first_starters);
+    EXPECT_EQ(g_shown.short_frames, 0) << "of " << g_shown.frames;
+    EXPECT_GT(g_shown.last_lap_seen, 20);
+    for (int32_t kind = 0; kind < 3; ++kind) EXPECT_GT(g_shown.most_pixels[kind], 20) << kind;
+    // Overtaking films (10 to 14) were asked for in the played race.
+    int32_t overtaking = 0;
+    for (const char* film : {"m20a", "m20b", "m20c", "m21a", "m21b"}) overtaking += count_of(t, film);
+    EXPECT_GT(overtaking, 0) << t;
     EXPECT_EQ(count_of(t, "race-evaluation race"), 1) << t;
 }
 

@@ -20,25 +20,32 @@
 #include "race/screen_words.h"
 #include "race/session_clock.h"
 #include "race/session_renderers.h"
+#include "race/session_results.h"
 #include "race/sim_words.h"
 #include "race/weekend_words.h"
 #include "test_support.h"
 #include "weekend_tyres_support.h"
 #include "world/game_state.h"
+#include "world/ledger.h"
 #include "world/objectives.h"
+#include "world/office_services.h"
 #include "world/players.h"
 #include "world/race_view_words.h"
+#include "world/season.h"
 #include "world/weekend_state.h"
 #include "world_game_support.h"
 
 namespace {
 
+// By the steps a frame ran: a frame at the fastest speed that ran none (no
+// session stepped there) waits like any other.
 TEST(RaceSessionPace, FramesWaitForTheTickBelowTheFastestAndForTheRefreshInAWindow) {
     const struct {
         int32_t steps;
         bool headless;
         SessionFrameWait wait;
-    } rows[] = {{1, false, SessionFrameWait::tick},     {9, true, SessionFrameWait::tick},
+    } rows[] = {{0, true, SessionFrameWait::tick},      {0, false, SessionFrameWait::tick},
+                {1, false, SessionFrameWait::tick},     {9, true, SessionFrameWait::tick},
                 {9, false, SessionFrameWait::tick},     {10, false, SessionFrameWait::retrace},
                 {10, true, SessionFrameWait::none}};
     for (const auto& r : rows) EXPECT_EQ(session_frame_wait(r.steps, r.headless), r.wait) << r.steps << r.headless;
@@ -102,10 +109,10 @@ TEST_F(RaceSessionWeekend, TheSliderSetsTheStepsOfEachFrame) {
 // timing monitor and after the return.
 TEST_F(RaceSessionWeekend, LeavingDuringAFilmKeepsTheSlidersSpeed) {
     // The start film plays from the race's start (after the wet start's
-    // question); the slider goes to the fastest place and the right button
-    // leaves for the garage at once.
-    std::string s = weekend_to_race_script() + "wait 120\nclick 426 19\nwait 10\nclick 320 240 right\n";
-    s += "wait_picture 0xDB01C8\nwait 10\nquit\n";
+    // question); the slider goes to the fastest place and the timing panel
+    // leaves for the timing monitor at once.
+    std::string s = weekend_to_race_script() + "wait 120\nclick 426 19\nwait 10\nclick 320 330\n";
+    s += "wait_picture 0x6F5AE1\nwait 10\nquit\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
     g_game_state = kStateRaceWeekend;
@@ -114,7 +121,7 @@ TEST_F(RaceSessionWeekend, LeavingDuringAFilmKeepsTheSlidersSpeed) {
     const std::string t = screen.platform.trace_text();
     const size_t film = t.find("session film 19");
     ASSERT_NE(film, std::string::npos) << t;
-    ASSERT_LT(t.find("session 6 left for the garage"), t.find("session film 19 ends", film)) << t;
+    ASSERT_LT(t.find("timing-monitor session 6"), t.find("session film 19 ends", film)) << t;
     EXPECT_EQ(g_sim_speed, 413);
     EXPECT_EQ(g_clip_running, 0);
 }
@@ -240,34 +247,26 @@ TEST_F(RaceSessionWeekend, RainAtTheStartOffersRainTyresOnce) {
 }
 
 // The weekend up to race day, the race on the screen: the start film, F4,
-// the fastest speed, a visit to the garage by the right button and back; the
+// the right button, which leaves nothing in the race, the fastest speed; the
 // race ends once and its results follow.
 TEST_F(RaceSessionWeekend, TheRaceRunsOnTheScreenAndEndsInTheResults) {
     const std::string right = "wait 40\nclick 320 240 right\n";
     std::string s = weekend_to_race_script() + "wait 40\nshot race_start.png\n";
-    // The right button leaves for the garage; its exit door goes back to the
-    // pit wall, where the fastest speed runs the race to its end.
-    s += "wait 600\nkey 0x3E\nwait 20\nshot race_session.png\n" + right + "wait_picture 0xDB01C8\n" + right;
+    s += "wait 600\nkey 0x3E\nwait 20\nshot race_session.png\n" + right;
     // Back at the slowest speed: the 3D view on, a row of the timing list
     // picked; the timing list's monitor opens the timing monitor, where the
     // race goes on at that speed, and its right button comes back; the
     // fastest speed then switches the map back on.
     s += "wait_picture 0xD81D26\nwait 40\nclick 594 312\nwait 30\nclick 262 294\nwait 30\nshot race_view.png\n";
-    s += "wait 30\nclick 330 340\nwait_picture 0x6F5AE1\nwait 100\nshot race_monitor.png\n" + right +
-         "wait_picture 0xD81D26\nwait 20\nclick 426 19\n";
-    s += "wait_picture 0x3900000 400000\nwait 400\nclick 320 240\nwait_picture 0x761B3B\n" + right + "wait 100\nquit\n";
-    std::string error;
-    ASSERT_TRUE(plat::script_parse(s, error)) << error;
-    g_game_state = kStateRaceWeekend;
-    give_player_race_tyres();
-    run_race_weekend(WeekendState::Hub);
+    s += "wait 30\nclick 330 340\nwait_picture 0x6F5AE1\nwait 100\nshot race_monitor.png\n";
+    play_scripted_weekend(s + right + race_to_results_script());
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("session 6 begins"), std::string::npos) << t;
     // Both of the player's cars set a time in the qualifying and start.
     EXPECT_NE(t.find("race starts 23 cars, 2 of the players'"), std::string::npos) << t;
     EXPECT_NE(t.find("session film 19 m25a"), std::string::npos) << t;
     EXPECT_NE(t.find("session Overtaking film off"), std::string::npos) << t;
-    EXPECT_NE(t.find("session 6 left for the garage"), std::string::npos) << t;
+    EXPECT_EQ(t.find("left for the garage"), std::string::npos) << t;
     EXPECT_NE(t.find("timing-monitor session 6 running - point"), std::string::npos) << t;
     EXPECT_NE(t.find("session 3d view on, car"), std::string::npos) << t;
     EXPECT_NE(t.find("session 3d view follows car"), std::string::npos) << t;
@@ -276,6 +275,34 @@ TEST_F(RaceSessionWeekend, TheRaceRunsOnTheScreenAndEndsInTheResults) {
     EXPECT_EQ(count_of(t, "session 6 ends at session time"), 1) << t;
     EXPECT_EQ(count_of(t, "race-evaluation race"), 1) << t;
     EXPECT_NE(t.find("weekend-screen 113"), std::string::npos) << t;
+}
+
+// The player's cars set no time in the qualifying: the race starts
+// without them, and its results place them behind every starter, with no
+// points, "Not qualified", and the prize of their places.
+TEST_F(RaceSessionWeekend, CarsThatDidNotQualifyAreRankedBehindEveryStarter) {
+    const int32_t team = g_player_team[1], race = g_race_number;
+    const int32_t prize = g_ledger[kLedgerPrizeMoney + race];
+    play_scripted_weekend(weekend_to_race_script(false) + race_to_results_script(false));
+    const std::string t = screen.platform.trace_text();
+    ASSERT_NE(t.find("race starts 2"), std::string::npos) << t;
+    EXPECT_NE(t.find(" cars, 0 of the players'"), std::string::npos) << t;
+    int32_t starters = 0;
+    for (int32_t i = 0; i < g_car_slot_count; ++i) starters += car_driver_has_team(i) && g_car_slots[i].in_session;
+    int32_t paid = 0;
+    for (const int32_t e : g_teams[team].race_entries) {
+        const CarSlot& car = g_car_slots[e];
+        EXPECT_EQ(car.in_session, 0);
+        EXPECT_GE(car.position, starters) << e;
+        EXPECT_STREQ(g_result_rows[car.position].text, "Not qualified");
+        EXPECT_EQ(g_drivers[car.driver].results[race].place, -1);
+        EXPECT_EQ(g_drivers[car.driver].race_points[race - 1], 0);
+        paid += session_prize(car.position, kRacePrizeStep);
+    }
+    EXPECT_EQ(g_teams[team].race_points[race - 1], 0);
+    EXPECT_EQ(g_ledger[kLedgerPrizeMoney + race] - prize, paid);
+    EXPECT_LT(paid, 100000);
+    EXPECT_EQ(count_of(t, "race-evaluation race"), 1) << t;
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include "world/race_evaluation.h"
 #include "world/new_game.h"
 #include "world/part_tables.h"
+#include "world/people.h"
 #include "world/player_blocks.h"
 #include "world/player_fields.h"
 #include "world/players.h"
@@ -648,3 +649,18 @@ TEST_F(SaveGames, AMissingSlotTableIsCreatedEmpty) {
 }
 
 } // namespace
+
+// The drivers the season end makes take photo numbers past the delivered
+// ones: a game saved after it loads.
+TEST_F(SaveGames, AGameWithNewlyGeneratedDriversLoads) {
+    start_world(9);
+    for (int32_t d = 1; d <= kDriverCount; ++d)
+        if (g_drivers[d].team == 0) generate_new_driver(d);
+    const auto highest = std::max_element(std::begin(g_drivers), std::end(g_drivers),
+                                          [](const DriverRecord& a, const DriverRecord& b) { return a.photo < b.photo; });
+    ASSERT_GT(highest->photo, kDriverPhotoSeries);
+    ASSERT_LE(highest->photo, kLastDriverPhoto);
+    ASSERT_EQ(save_game(2, "New drivers"), 1);
+    EXPECT_EQ(load_game(2, 1), 1);
+    EXPECT_EQ(count_of(platform.trace_text(), "refused"), 0) << platform.trace_text();
+}

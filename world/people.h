@@ -3,6 +3,18 @@
 // written: every routine ignores an index outside 1..59 (1..76).
 #pragma once
 #include <cstdint>
+#include <iterator>
+
+#include "content/name_pools.h"
+
+// A driver's photo number: 1..59 for the delivered drivers, the surname's
+// pool index + kDriverPhotoBase for a generated one. The user resource
+// file's photo series hold kDriverPhotoSeries photos; a number past them
+// has no picture, and the screens show none.
+constexpr int32_t kDriverPhotoBase = 56;
+constexpr int32_t kLastDriverPhoto = kDriverPhotoBase + static_cast<int32_t>(std::size(kSurnamePool)) - 1;
+constexpr int32_t kDriverPhotoSeries = 59;
+constexpr bool has_driver_photo(int32_t photo) { return photo >= 1 && photo <= kDriverPhotoSeries; }
 
 // (40 talent + 20 experience + 15 concentration + 25 fitness) / 100.
 int32_t driver_score(int32_t driver);

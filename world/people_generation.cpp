@@ -10,13 +10,11 @@
 
 namespace {
 
-constexpr int32_t kDriverPhotoBase = 56;   // generated drivers' photos follow the delivered ones
-
 // "Given Surname" and the surname in capitals; returns the surname's index.
 template <size_t N, size_t M>
 int32_t draw_name(char (&name)[N], char (&short_name)[M]) {
-    const int32_t given = random_range(0, 70);
-    const int32_t surname = random_range(0, 58);
+    const int32_t given = random_range(0, static_cast<int32_t>(std::size(kGivenNamePool)) - 1);
+    const int32_t surname = random_range(0, static_cast<int32_t>(std::size(kSurnamePool)) - 1);
     std::snprintf(name, N, "%s %s", kGivenNamePool[given], kSurnamePool[surname]);
     std::memset(short_name, 0, M);
     for (size_t i = 0; i + 1 < M && kSurnamePool[surname][i] != '\0'; ++i)

@@ -12,6 +12,7 @@
 #include "world/credits.h"
 #include "world/faxes.h"
 #include "world/part_tables.h"
+#include "world/people.h"
 #include "platform/trace.h"
 #include "world/player_tables.h"
 #include "world/season_end.h"
@@ -292,7 +293,7 @@ const char* check_save_tables(const uint8_t* at, size_t n) {
     for (int32_t d = 0; d <= kDriverCount; ++d) {
         const DriverRecord& r = drivers[d];
         if (!in_range(r.team, 0, kTeamCount) || !in_range(r.pending_team, 0, kTeamCount)) return "drivers";
-        if (!in_range(r.photo, 0, kDriverCount)) return "driver photo";
+        if (!in_range(r.photo, 0, kLastDriverPhoto)) return "driver photo";
         if (!in_range(r.demand_class, 0, 6) || r.last_agreed_demand < 0) return "driver demand";
     }
     auto engineers = std::make_unique<EngineerRecord[]>(kEngineerCount + 1);
