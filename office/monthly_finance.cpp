@@ -56,7 +56,7 @@ void charge_credits(TeamRecord& team) {
         else
             ++slot;
     }
-    if (charged != 0) plat::trace("finance", "credit charges %lld", static_cast<long long>(charged));
+    if (charged != 0) plat::trace("books", "credit charges %lld", static_cast<long long>(charged));
 }
 
 } // namespace
@@ -67,7 +67,7 @@ void pay_monthly_running_costs(int32_t) {
     const int32_t management = sum_management_costs() / 12, buildings = sum_building_costs(0) / 12;
     t->money -= management;
     t->money -= buildings;
-    plat::trace("finance", "running costs management %d buildings %d", management, buildings);
+    plat::trace("books", "running costs management %d buildings %d", management, buildings);
 }
 
 void format_debt_deadline(char (&out)[16]) {
@@ -106,7 +106,7 @@ void update_monthly_finances(int32_t) {
     if (t == nullptr) return;
     charge_credits(*t);
     compute_credit_class();
-    plat::trace("finance", "credit class %d rating %d money %d year's income %lld expenses %lld", g_credit_class,
+    plat::trace("books", "credit class %d rating %d money %d year's income %lld expenses %lld", g_credit_class,
                 g_credit_rating, t->money, static_cast<long long>(g_year_income), static_cast<long long>(g_year_expenses));
     if (g_credit_class >= kWorstCreditClass) {
         BankBlock& bank = g_bank_block;

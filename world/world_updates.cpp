@@ -156,7 +156,7 @@ void pay_monthly_salaries(int32_t) {
         if (e != 0) t->money -= g_engineers[e].salary / 12;
         t->money -= sum_section_salaries(g_current_team, section) / 12;
     }
-    plat::trace("finance", "salaries drivers %d staff %d", drivers, before - t->money - drivers);
+    plat::trace("books", "salaries drivers %d staff %d", drivers, before - t->money - drivers);
 }
 
 void refresh_player_cars_new_year(int32_t) {
