@@ -404,9 +404,6 @@ void make_date(int32_t day_id, int32_t month_id, int32_t x = TL::kDateX, int32_t
     ScreenElement& date = screen_el(kTransporterDate);
     place_element(date, x, y, 1, 0);
     make_date_advance_text(date, 86, 8, 6, day_id, month_id);
-    set_hotspot_rect(day_id, "date", x, y - 1, x + 19, y + 8, 1);
-    set_hotspot_rect(month_id, "date", x + 24, y - 1, x + 43, y + 8, 1);
-    // The zones then fit the day's and the month's digits, as after every step.
     set_element_date(date, g_date);
 }
 

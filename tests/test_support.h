@@ -117,6 +117,17 @@ constexpr const char* kStartMenuNewGame =
 constexpr const char* kStartMenuQuit = "wait_picture 0xA76D4D\nwait 130\nclick 300 346\nwait 80\nclick 250 436\n";
 constexpr const char* kStartMenuEditors = "wait_picture 0xA76D4D\nwait 130\nclick 300 298\nwait 80\nclick 250 436\n";
 
+// Clicks on the day and on the month of a date text placed at (x, y) with
+// this width: the long form "dd.mm.yyyy" (86 pixels at most in its font)
+// or the short "dd.mm" (43), centred in the width.
+inline std::string date_day_click(int x, int y, int width, bool short_form = false) {
+    const int start = x + (width - (short_form ? 43 : 86)) / 2;
+    return "click " + std::to_string(start + 11) + " " + std::to_string(y + 4) + "\nwait 20\n";
+}
+inline std::string date_month_click(int x, int y, int width, bool short_form = false) {
+    const int start = x + (width - (short_form ? 43 : 86)) / 2;
+    return "click " + std::to_string(start + (short_form ? 31 : 33)) + " " + std::to_string(y + 4) + "\nwait 20\n";
+}
 // Puts the game's hooks back as the program installs them, after a test
 // filled or emptied some of them (the next test in the process expects them).
 void restore_game_hooks();
