@@ -42,13 +42,15 @@ void describe_date_zone(char* out, size_t size, const char* name, int32_t id) {
 
 } // namespace
 
+const char* running_screen_name() { return g_help_file_name; }
+
 void trace_screen_probe() {
     const int32_t n = g_screen_element_count < kScreenElementCount ? g_screen_element_count : kScreenElementCount - 1;
     int32_t hidden = 0;
     for (int32_t i = 1; i <= n; ++i)
         if (g_screen_elements[i].hidden != 0) ++hidden;
-    plat::trace("probe", "screen elements %d hidden %d help %s %s", n, hidden, g_config.online_help ? "on" : "off",
-                g_help_file_name);
+    plat::trace("probe", "screen %s elements %d hidden %d help %s", running_screen_name(), n, hidden,
+                g_config.online_help ? "on" : "off");
     trace_active_zones("screen", g_screen_hotspots, kScreenHotspotMax, g_screen_hotspot_test);
     trace_active_zones("location", g_location_hotspots, kLocationHotspotMax, g_location_hotspot_test);
     trace_active_zones("panel", g_status_panel_hotspots, kStatusPanelHotspotMax, g_status_panel_hotspot_test);

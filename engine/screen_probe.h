@@ -7,3 +7,6 @@
 // Writes the report as "probe ..." trace lines; installed as the platform's
 // script probe at start-up.
 void trace_screen_probe();
+// The running screen's name for scripts: its help file's name ("BANK.HLP";
+// the picture loader and the screens' states choose the file).
+const char* running_screen_name();

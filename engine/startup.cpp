@@ -129,6 +129,7 @@ int start_engine(std::vector<std::string>& args, void (*quit_handler)()) {
     // settings back.
     plat::set_quit_handler(quit_handler);
     plat::set_script_probe(trace_screen_probe);
+    plat::set_screen_name_source(running_screen_name);
 
     read_version_info();
     print_banner();

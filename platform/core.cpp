@@ -79,6 +79,7 @@ struct State {
     bool quit_handled = false;
     void (*quit_handler)() = nullptr;
     void (*script_probe)() = nullptr;
+    const char* (*screen_name)() = nullptr;
     int64_t wall_base = 0;
 };
 
@@ -566,6 +567,10 @@ bool run_script_probe() {
     g.script_probe();
     return true;
 }
+
+void set_screen_name_source(const char* (*fn)()) { g.screen_name = fn; }
+
+const char* running_screen_name() { return g.screen_name ? g.screen_name() : nullptr; }
 
 uint64_t pump_count() { return g_pumps.load(); }
 

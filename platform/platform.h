@@ -84,6 +84,10 @@ void set_quit_handler(void (*fn)());
 // screen to the trace (set once at start-up). false when none is set.
 void set_script_probe(void (*fn)());
 bool run_script_probe();
+// The name the program gives its running screen, for the script's
+// if_screen (set once at start-up); null when none is set.
+void set_screen_name_source(const char* (*fn)());
+const char* running_screen_name();
 
 // Pump counter, for tests and the watchdog.
 uint64_t pump_count();

@@ -20,7 +20,7 @@ namespace plat {
 
 namespace {
 
-enum class Op { Wait, Move, Buttons, Key, Shot, WindowShot, WaitPicture, OnPicture, Hash, Probe, IfPicture, End, Quit };
+enum class Op { Wait, Move, Buttons, Key, Shot, WindowShot, WaitPicture, OnPicture, Hash, Probe, IfPicture, IfScreen, End, Quit };
 
 struct Step {
     Op op;
@@ -151,6 +151,12 @@ void run_steps() {
             // the block while the picture is not on show.
             if (picture_on_show(static_cast<uint32_t>(s.a)) == (s.bit != 0)) g_script.next = static_cast<size_t>(s.b);
             break;
+        case Op::IfScreen: {
+            const char* name = running_screen_name();
+            if (!name) fail(s, "this program names no screens");
+            if ((s.text == name) == (s.bit != 0)) g_script.next = static_cast<size_t>(s.b);
+            break;
+        }
         case Op::End:
             break;
         case Op::Quit:
@@ -294,8 +300,12 @@ bool script_parse(const std::string& text, std::string& error) {
             if (args.size() != 1 || !parse_number(args[0], v1)) return bad("if_picture needs OFFSET");
             open_blocks.push_back(steps.size());
             steps.push_back({Op::IfPicture, v1, 0, {}, line, 0, 0, cmd == "unless_picture" ? 1 : 0});
+        } else if (cmd == "if_screen" || cmd == "unless_screen") {
+            if (args.size() != 1) return bad("if_screen needs a screen's name");
+            open_blocks.push_back(steps.size());
+            steps.push_back({Op::IfScreen, 0, 0, args[0], line, 0, 0, cmd == "unless_screen" ? 1 : 0});
         } else if (cmd == "end") {
-            if (!args.empty() || open_blocks.empty()) return bad("end closes no if_picture");
+            if (!args.empty() || open_blocks.empty()) return bad("end closes no block");
             steps[open_blocks.back()].b = static_cast<int64_t>(steps.size()) + 1;
             open_blocks.pop_back();
             steps.push_back({Op::End, 0, 0, {}, line});
@@ -307,7 +317,7 @@ bool script_parse(const std::string& text, std::string& error) {
     }
     if (!open_blocks.empty()) {
         line = steps[open_blocks.back()].line;
-        error = "script line " + std::to_string(line) + ": if_picture without end";
+        error = "script line " + std::to_string(line) + ": a block without its end";
         return false;
     }
     script_stop();

@@ -22,6 +22,8 @@
 //                             when the picture at OFFSET is the one loaded
 //                             last (unless_picture: only when it is not):
 //                             a walk that may or may not have left a screen
+//   if_screen NAME ... end    the same by the name the program gives its
+//                             running screen (unless_screen: another one)
 //   hash                      write the display hash and how many pixels
 //                             are not black to the trace
 //   probe                     the program's report of the running screen

@@ -173,6 +173,22 @@ TEST(Platform, ScriptBlocksRunByThePictureOnShow) {
     }
 }
 
+// The same by the name the program gives its running screen.
+TEST(Platform, ScriptBlocksRunByTheScreenOnShow) {
+    HeadlessPlatform run;
+    g_keys.clear();
+    plat::keyboard_install(record_key);
+    plat::set_screen_name_source([] { return "BANK.HLP"; });
+    std::string error;
+    ASSERT_TRUE(plat::script_parse("if_screen BANK.HLP\nkey A\nend\nif_screen MERCH.HLP\nkey B\nend\n"
+                                   "unless_screen MERCH.HLP\nkey D\nend\n",
+                                   error))
+        << error;
+    while (!plat::quit_requested()) plat::pump();
+    EXPECT_EQ(g_keys, (std::vector<uint8_t>{0x1E, 0x9E, 0x20, 0xA0}));
+    EXPECT_FALSE(plat::script_parse("if_screen\nend\n", error));
+}
+
 // The display's hash comes with how many pixels are not black: a screen
 // left black reads 0.
 TEST(Platform, ScriptHashCountsLitPixels) {

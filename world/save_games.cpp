@@ -27,6 +27,7 @@
 #include "world/player_tables.h"
 #include "world/race_view_words.h"
 #include "world/records/save_header.h"
+#include "world/records/save_tables.h"
 #include "world/regulations.h"
 #include "world/save_checks.h"
 #include "world/save_commit.h"
@@ -53,7 +54,7 @@ constexpr size_t kTablesBytes = sizeof g_drivers + sizeof g_engineers + sizeof g
                                 sizeof g_team_aero_1 + sizeof g_team_aero_2 + sizeof g_team_aero_3 +
                                 sizeof g_team_aero_samples + sizeof g_max_length + sizeof g_max_width +
                                 sizeof g_max_height + kTeamStatBytes + kRuleChangeBytes;
-static_assert(kTablesBytes == kSaveWorldBytes);
+static_assert(kTablesBytes == kSaveWorldBytes && kSaveWorldBytes == sizeof(SaveTables));
 static_assert(kSaveHeaderBytes + kSaveWorldBytes == kSaveFixedBytes);
 
 // The working files a slot keeps numbered copies of, with their record size.
