@@ -31,6 +31,7 @@
 #include "engine/people_photos.h"
 #include "engine/screen_element.h"
 #include "engine/screen_loop_words.h"
+#include "engine/screen_runner.h"
 #include "engine/settings.h"
 #include "engine/shade_tables.h"
 #include "engine/sound_effects.h"
@@ -94,6 +95,7 @@ void reset_engine_state() {
     reset_display_renderers();
     reset_orderly_exit();
     reset_help_words();
+    reset_screen_runner_words();
     s_cd_music_period.put_back();
     s_config.put_back();
     s_config_loaded.put_back();
@@ -115,6 +117,7 @@ void reset_engine_state() {
     s_timer_handle.put_back();
     s_timer_paused.put_back();
     s_video_linear.put_back();
+    reset_to_zero(g_active_leave_flag);
     reset_to_zero(g_agency_mode);
     reset_to_zero(g_anim_ticks);
     reset_to_zero(g_announcement_queue);
@@ -207,6 +210,7 @@ void reset_engine_state() {
     reset_to_zero(g_location_hit);
     reset_to_zero(g_location_hotspot_count);
     reset_to_zero(g_location_hotspots);
+    reset_to_zero(g_location_hotspot_test);
     reset_to_zero(g_marker_sprite);
     reset_to_zero(g_merch_mode);
     reset_to_zero(g_message_box_open);
@@ -231,6 +235,7 @@ void reset_engine_state() {
     reset_to_zero(g_quit_requested);
     reset_to_zero(g_race_help_block);
     reset_to_zero(g_right_held);
+    reset_to_zero(g_right_button_kept);
     reset_to_zero(g_right_pressed);
     reset_to_zero(g_sample_slots);
     reset_to_zero(g_screen_action);
@@ -239,6 +244,7 @@ void reset_engine_state() {
     reset_to_zero(g_screen_elements);
     reset_to_zero(g_screen_faded_out);
     reset_to_zero(g_screen_hotspots);
+    reset_to_zero(g_screen_hotspot_test);
     reset_to_zero(g_screen_refresh);
     reset_to_zero(g_screen_request);
     reset_to_zero(g_setup_screen_page);
@@ -264,6 +270,7 @@ void reset_engine_state() {
     reset_to_zero(g_start_menu_help_page);
     reset_to_zero(g_status_panel_elements);
     reset_to_zero(g_status_panel_hotspots);
+    reset_to_zero(g_status_panel_hotspot_test);
     reset_to_zero(g_store_mode);
     reset_to_zero(g_stream_chunk_size);
     reset_to_zero(g_stream_file);

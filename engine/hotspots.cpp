@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/mouse.h"
+#include "platform/platform.h"
 
 HotspotRect g_screen_hotspots[kScreenHotspotMax + 1];
 HotspotRect g_location_hotspots[kLocationHotspotMax + 1];
@@ -12,6 +13,9 @@ int32_t g_help_hotspot_count = 0;
 int32_t g_location_hotspot_count = 0;
 int32_t g_hit_x = 0;
 int32_t g_hit_y = 0;
+HotspotTest g_screen_hotspot_test;
+HotspotTest g_location_hotspot_test;
+HotspotTest g_status_panel_hotspot_test;
 
 namespace {
 
@@ -38,6 +42,11 @@ void set_active_range(HotspotRect* table, int32_t max, int32_t active, int32_t f
 void store_hit_point() {
     g_hit_x = g_mouse_x + 1;
     g_hit_y = g_mouse_y + 1;
+}
+
+void note_test(HotspotTest& test, int32_t n) {
+    test.count = n;
+    test.tick = plat::now_ticks();
 }
 
 bool contains(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -89,14 +98,19 @@ void set_location_hotspots_active(int32_t active, int32_t from, int32_t to) {
     set_active_range(g_location_hotspots, kLocationHotspotMax, active, from, to);
 }
 
-int32_t hit_test_hotspots(int32_t n) { return hit_test_table(g_screen_hotspots, kScreenHotspotMax, n); }
+int32_t hit_test_hotspots(int32_t n) {
+    note_test(g_screen_hotspot_test, n);
+    return hit_test_table(g_screen_hotspots, kScreenHotspotMax, n);
+}
 
 int32_t hit_test_location_hotspots(int32_t n) {
+    note_test(g_location_hotspot_test, n);
     return hit_test_table(g_location_hotspots, kLocationHotspotMax, n);
 }
 
 int32_t hit_test_status_panel_hotspots(int32_t n) {
     // Hovering over the panel never opens anything: only a press reports.
+    note_test(g_status_panel_hotspot_test, n);
     int32_t hit = hit_test_table(g_status_panel_hotspots, kStatusPanelHotspotMax, n);
     return g_left_pressed ? hit : 0;
 }

@@ -38,6 +38,17 @@ extern int32_t g_location_hotspot_count;
 extern int32_t g_hit_x;
 extern int32_t g_hit_y;
 
+// The last hit test of a table: the entries it covered and the tick it ran
+// at, so that a probe of the running screen lists the zones its loop tests
+// (a table no loop tests any more keeps the rectangles of an old screen).
+struct HotspotTest {
+    int32_t count;
+    int64_t tick;
+};
+extern HotspotTest g_screen_hotspot_test;
+extern HotspotTest g_location_hotspot_test;
+extern HotspotTest g_status_panel_hotspot_test;
+
 // The text argument names the zone for the reader of the caller; it is not kept.
 void set_hotspot_rect(int32_t index, const char* text, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                       int32_t active);

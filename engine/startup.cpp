@@ -10,6 +10,7 @@
 #include "engine/mouse.h"
 #include "engine/movie_player.h"
 #include "engine/random.h"
+#include "engine/screen_probe.h"
 #include "engine/settings.h"
 #include "engine/timer.h"
 #include "engine/video.h"
@@ -127,6 +128,8 @@ int start_engine(std::vector<std::string>& args, void (*quit_handler)()) {
     // From here on every way out, a closed window included, writes the
     // settings back.
     plat::set_quit_handler(quit_handler);
+    plat::set_script_probe(trace_screen_probe);
+    plat::set_screen_name_source(running_screen_name);
 
     read_version_info();
     print_banner();

@@ -78,6 +78,8 @@ struct State {
     bool quit = false;
     bool quit_handled = false;
     void (*quit_handler)() = nullptr;
+    void (*script_probe)() = nullptr;
+    const char* (*screen_name)() = nullptr;
     int64_t wall_base = 0;
 };
 
@@ -557,6 +559,18 @@ void post(std::function<void()> fn) { g.posted.push_back(std::move(fn)); }
 void request_quit() { g.quit = true; }
 bool quit_requested() { return g.quit; }
 void set_quit_handler(void (*fn)()) { g.quit_handler = fn; }
+
+void set_script_probe(void (*fn)()) { g.script_probe = fn; }
+
+bool run_script_probe() {
+    if (!g.script_probe) return false;
+    g.script_probe();
+    return true;
+}
+
+void set_screen_name_source(const char* (*fn)()) { g.screen_name = fn; }
+
+const char* running_screen_name() { return g.screen_name ? g.screen_name() : nullptr; }
 
 uint64_t pump_count() { return g_pumps.load(); }
 

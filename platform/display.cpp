@@ -112,6 +112,18 @@ uint64_t display_hash() {
     return h;
 }
 
+int64_t count_lit_pixels() {
+    if (g_display.mode == Mode::Text || !g_display.enabled) return 0;
+    const bool movie = g_display.mode == Mode::Movie320;
+    const uint8_t* src = movie ? g_display.pages[g_display.shown_page] : g_display.memory;
+    const int n = movie ? kMoviePageBytes : kScreenBytes;
+    bool lit[256];
+    for (int c = 0; c < 256; ++c) lit[c] = (g_display.dac[c * 3] | g_display.dac[c * 3 + 1] | g_display.dac[c * 3 + 2]) & 63;
+    int64_t count = 0;
+    for (int i = 0; i < n; ++i) count += lit[src[i]];
+    return count;
+}
+
 bool write_png_rgb(const std::string& path, int w, int h, const uint8_t* rgb) {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;

@@ -46,6 +46,9 @@ bool display_enabled();
 void render_rgb(int& w, int& h, uint8_t* out);  // out: at least 640*480*3
 // A stable hash of the visible memory, the DAC and the mode.
 uint64_t display_hash();
+// How many pixels the screen shows in a colour other than black (0 with the
+// display off or in text mode): a screen left black reads 0.
+int64_t count_lit_pixels();
 // Writes what the screen shows to a PNG file.
 bool save_png(const std::string& path);
 bool write_png_rgb(const std::string& path, int w, int h, const uint8_t* rgb);

@@ -80,6 +80,15 @@ void request_quit();
 bool quit_requested();
 void set_quit_handler(void (*fn)());
 
+// The script's "probe": the program above the platform reports the running
+// screen to the trace (set once at start-up). false when none is set.
+void set_script_probe(void (*fn)());
+bool run_script_probe();
+// The name the program gives its running screen, for the script's
+// if_screen (set once at start-up); null when none is set.
+void set_screen_name_source(const char* (*fn)());
+const char* running_screen_name();
+
 // Pump counter, for tests and the watchdog.
 uint64_t pump_count();
 

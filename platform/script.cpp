@@ -20,7 +20,7 @@ namespace plat {
 
 namespace {
 
-enum class Op { Wait, Move, Buttons, Key, Shot, WindowShot, WaitPicture, OnPicture, Hash, Quit };
+enum class Op { Wait, Move, Buttons, Key, Shot, WindowShot, WaitPicture, OnPicture, Hash, Probe, IfPicture, IfScreen, End, Quit };
 
 struct Step {
     Op op;
@@ -140,7 +140,24 @@ void run_steps() {
             break;
         }
         case Op::Hash:
-            trace("hash", "%016llx", static_cast<unsigned long long>(display_hash()));
+            trace("hash", "%016llx lit %lld", static_cast<unsigned long long>(display_hash()),
+                  static_cast<long long>(count_lit_pixels()));
+            break;
+        case Op::Probe:
+            if (!run_script_probe()) fail(s, "this program has no probe of its screens");
+            break;
+        case Op::IfPicture:
+            // a: the offset, b: the step after the block's end, bit: 1 runs
+            // the block while the picture is not on show.
+            if (picture_on_show(static_cast<uint32_t>(s.a)) == (s.bit != 0)) g_script.next = static_cast<size_t>(s.b);
+            break;
+        case Op::IfScreen: {
+            const char* name = running_screen_name();
+            if (!name) fail(s, "this program names no screens");
+            if ((s.text == name) == (s.bit != 0)) g_script.next = static_cast<size_t>(s.b);
+            break;
+        }
+        case Op::End:
             break;
         case Op::Quit:
             g_script.running = false;
@@ -192,6 +209,7 @@ bool script_parse(const std::string& text, std::string& error) {
     std::string raw;
     int line = 0;
     int buttons = 0;
+    std::vector<size_t> open_blocks;   // the if_picture steps whose end is still to come
     while (std::getline(in, raw)) {
         ++line;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
@@ -275,13 +293,32 @@ bool script_parse(const std::string& text, std::string& error) {
                 return bad("on_picture needs OFFSET WAIT X Y [left|right] or OFFSET off");
             else
                 steps.push_back({Op::OnPicture, v1, wait * kNsPerTick, {}, line, v2, y, bit});
-        } else if (cmd == "hash") {
-            steps.push_back({Op::Hash, 0, 0, {}, line});
+        } else if (cmd == "hash" || cmd == "probe") {
+            if (!args.empty()) return bad("hash and probe take no arguments");
+            steps.push_back({cmd == "hash" ? Op::Hash : Op::Probe, 0, 0, {}, line});
+        } else if (cmd == "if_picture" || cmd == "unless_picture") {
+            if (args.size() != 1 || !parse_number(args[0], v1)) return bad("if_picture needs OFFSET");
+            open_blocks.push_back(steps.size());
+            steps.push_back({Op::IfPicture, v1, 0, {}, line, 0, 0, cmd == "unless_picture" ? 1 : 0});
+        } else if (cmd == "if_screen" || cmd == "unless_screen") {
+            if (args.size() != 1) return bad("if_screen needs a screen's name");
+            open_blocks.push_back(steps.size());
+            steps.push_back({Op::IfScreen, 0, 0, args[0], line, 0, 0, cmd == "unless_screen" ? 1 : 0});
+        } else if (cmd == "end") {
+            if (!args.empty() || open_blocks.empty()) return bad("end closes no block");
+            steps[open_blocks.back()].b = static_cast<int64_t>(steps.size()) + 1;
+            open_blocks.pop_back();
+            steps.push_back({Op::End, 0, 0, {}, line});
         } else if (cmd == "quit") {
             steps.push_back({Op::Quit, 0, 0, {}, line});
         } else {
             return bad("unknown command");
         }
+    }
+    if (!open_blocks.empty()) {
+        line = steps[open_blocks.back()].line;
+        error = "script line " + std::to_string(line) + ": a block without its end";
+        return false;
     }
     script_stop();
     g_script.steps = std::move(steps);

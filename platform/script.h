@@ -18,7 +18,16 @@
 //                             click at X, Y after WAIT ticks: for a screen or
 //                             question that comes only on some runs
 //   on_picture OFFSET off     ends that
-//   hash                      write the display hash to the trace
+//   if_picture OFFSET ... end the lines up to the matching end run only
+//                             when the picture at OFFSET is the one loaded
+//                             last (unless_picture: only when it is not):
+//                             a walk that may or may not have left a screen
+//   if_screen NAME ... end    the same by the name the program gives its
+//                             running screen (unless_screen: another one)
+//   hash                      write the display hash and how many pixels
+//                             are not black to the trace
+//   probe                     the program's report of the running screen
+//                             (elements, hot zones, help, date) to the trace
 //   quit                      end the run through the game's orderly exit
 // A headless run ends (quit) when its script is done.
 #pragma once

@@ -1,28 +1,30 @@
 #include "screens/hub_runner.h"
 
 #include "content/resources.h"
-#include "engine/element_lists.h"
 #include "engine/fades.h"
-#include "engine/frame_cycle.h"
-#include "engine/hotspots.h"
-#include "engine/main_state.h"
-#include "engine/mouse.h"
 #include "engine/palette.h"
-#include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_runner.h"
+#include "engine/state_reset.h"
 #include "engine/timer.h"
-#include "engine/waits.h"
-#include "platform/platform.h"
-#include "world/calendar_events.h"
-#include "world/game_clock.h"
 #include "screens/headquarters_hub.h"
-#include "world/hot_seat.h"
 #include "screens/location_loops.h"
+#include "screens/screens_state_reset.h"
+#include "world/hot_seat.h"
 #include "world/locations.h"
 #include "world/player_blocks.h"
 
 namespace {
 
+// The hub screen running now; a hub screen opened from one puts the outer
+// one back when it returns, before the runner builds that one again.
+struct HubScreenRun {
+    const HubScreenSpec* spec;
+    uint32_t picture;
+    int32_t code;
+    bool offer;
+};
+HubScreenRun g_hub_run{};
 
 void leave_hub(HubSide side, int32_t fade_a, int32_t fade_b) {
     if (side == HubSide::headquarters) leave_headquarters_hub(fade_a, fade_b);
@@ -44,97 +46,105 @@ int32_t hub_redraw(HubRedraw rule) {
     return 1;
 }
 
-bool screen_runs(const int32_t* hub_done) {
-    return !g_screen_done && !g_quit_requested && !plat::quit_requested() && !(hub_done && *hub_done);
+uint32_t hub_screen_palette() {
+    const HubScreenSpec& s = *g_hub_run.spec;
+    if (s.palette) return s.palette;
+    return g_hub_run.offer ? rsc::offer_screens_palette : rsc::common_office_palette;
 }
 
-// Steps 1 to 3 of a frame: the hit tests, the housekeeping, the element input.
-void begin_frame(const HubScreenSpec& s, int32_t code) {
-    const bool own_hub = s.side == HubSide::callbacks;
-    g_location_hit = hit_test_location_hotspots(own_hub ? g_location_hotspot_count : 0);
-    g_screen_request = hit_test_hotspots(s.hotspot_count);
-    run_frame_housekeeping(s.element_count, own_hub ? g_global_element_count : 0);
-    dispatch_element_input(s.element_count, g_screen_request, g_location_hit, code);
+void fade_in_hub_screen_palette() {
+    load_palette(g_current_palette, kMainResourceFile, hub_screen_palette());
+    fade_in_palette(kScreenFadeStep);
 }
 
-void wait_frame(TickWait wait) {
-    if (wait == TickWait::tick_or_key) wait_tick_or_key();
-    else wait_timer_tick();
-    ++g_frame_counter;
-}
-
-// Runs the screen's frames; the offer screens pass no events and no right button.
-void run_frames(const HubScreenSpec& s, int32_t code, bool offer) {
-    const int32_t* hub_done = g_active_leave_flag;
-    const int32_t location = s.side == HubSide::headquarters ? kAtHeadquarters : g_location_mode;
-    while (screen_runs(hub_done)) {
-        begin_frame(s, code);
-        if (s.frame_step) s.frame_step();
-        render_screen_elements(s.element_count);
-        if (offer) {
-            check_global_events();
-            wait_frame(s.wait);
-            continue;
-        }
-        wait_frame(s.wait);
-        if (!s.right_button_last && g_right_pressed && !g_right_button_kept) g_screen_done = 1;
-        if (g_pending_event) handle_calendar_event(location);
-        check_global_events();
-        if (s.right_button_last && g_right_pressed) g_screen_done = 1;
+void build_hub_screen() {
+    const HubScreenSpec& s = *g_hub_run.spec;
+    s.build(g_hub_run.picture, s.element_count);
+    if (g_hub_run.offer) {
+        fade_in_hub_screen_palette();
+    } else if (!g_sub_screen_open) {
+        fade_in_hub_screen_palette();
+        g_sub_screen_open = 1;
     }
+}
+
+// Back from a screen opened over it: its palette comes in again, whatever
+// the other screen showed.
+void rebuild_hub_screen() {
+    const HubScreenSpec& s = *g_hub_run.spec;
+    s.build(g_hub_run.picture, s.element_count);
+    fade_in_hub_screen_palette();
+}
+
+void step_hub_screen() {
+    if (g_hub_run.spec->frame_step) g_hub_run.spec->frame_step();
+}
+
+void close_hub_screen() {
+    g_hub_run.spec->close(g_hub_run.picture);
+    // The hub or the next screen loads its own palette again.
+    if (g_hub_run.offer) g_sub_screen_open = 0;
+}
+
+// The screen over the taken-down hub. A hub that runs as a screen of the
+// runner is built again by it when the chain of screens is over; one
+// outside it (the race weekend's) is built here, painted by the screen's rule.
+int32_t run_over_hub(const HubScreenSpec& s, uint32_t picture, int32_t code, bool offer) {
+    const HubScreenRun outer = g_hub_run;
+    g_hub_run = HubScreenRun{&s, picture, code, offer};
+    ScreenRun run = make_hub_screen_run(s, code);
+    run.build = build_hub_screen;
+    run.rebuild = rebuild_hub_screen;
+    run.after_input = step_hub_screen;
+    run.close = close_hub_screen;
+    if (offer) {
+        // Only the screens' own buttons end them.
+        run.right_button = keep_right_button;
+        run.holds_calendar = 1;
+    }
+    const int32_t next = run_screen(run);
+    g_hub_run = outer;
+    if (running_screen_depth() == 0) {
+        const int32_t saved_next = g_next_screen;
+        g_next_screen = next;
+        g_timer_paused = 1;
+        const int32_t* hub_done = g_active_leave_flag;
+        build_hub(s.side, hub_done && *hub_done ? 0 : hub_redraw(s.redraw));
+        g_timer_paused = 0;
+        g_next_screen = saved_next;
+    }
+    return next;
 }
 
 } // namespace
 
 int32_t g_previous_action = 0;
-int32_t g_right_button_kept = 0;
+
+ScreenRun make_hub_screen_run(const HubScreenSpec& s, int32_t code) {
+    ScreenRun r;
+    r.name = s.name;
+    r.code = code;
+    r.elements = s.element_count;
+    r.zones = s.hotspot_count;
+    r.wait = s.wait == TickWait::tick_or_key ? FrameWait::tick_or_key : FrameWait::tick;
+    r.location_zones = s.side == HubSide::callbacks ? 1 : 0;
+    return r;
+}
 
 bool turn_is_ending() { return g_turn_signal != 0; }
 
 int32_t run_hub_screen(const HubScreenSpec& s, uint32_t picture, int32_t code) {
-    g_right_button_kept = 0;
-    g_screen_action = code;
-    g_screen_done = 0;
-    g_next_screen = 0;
     leave_hub(s.side, 0, g_sub_screen_open ? 0 : 1);
-    g_timer_paused = 1;
-    s.build(picture, s.element_count);
-    if (!g_sub_screen_open) {
-        load_palette(g_current_palette, kMainResourceFile, s.palette ? s.palette : rsc::common_office_palette);
-        fade_in_palette(kScreenFadeStep);
-        g_sub_screen_open = 1;
-    }
-    g_timer_paused = 0;
-    run_frames(s, code, false);
-    g_right_button_kept = 0;
-    g_timer_paused = 1;
-    s.close(picture);
-    reset_mouse_state();
-    const int32_t* hub_done = g_active_leave_flag;
-    build_hub(s.side, hub_done && *hub_done ? 0 : hub_redraw(s.redraw));
-    g_timer_paused = 0;
-    return g_next_screen;
+    return run_over_hub(s, picture, code, false);
 }
 
 int32_t run_offer_screen(const HubScreenSpec& s, uint32_t picture, int32_t code) {
     g_previous_action = g_screen_action;
-    g_screen_action = code;
-    g_screen_done = 0;
-    g_next_screen = 0;
     leave_hub(s.side, 1, 0);
-    g_timer_paused = 1;
-    s.build(picture, s.element_count);
-    load_palette(g_current_palette, kMainResourceFile, s.palette ? s.palette : rsc::offer_screens_palette);
-    fade_in_palette(kScreenFadeStep);
-    g_timer_paused = 0;
-    run_frames(s, code, true);
-    g_timer_paused = 1;
-    s.close(picture);
-    // The hub or the next screen loads its own palette again.
-    g_sub_screen_open = 0;
-    reset_mouse_state();
-    const int32_t* hub_done = g_active_leave_flag;
-    build_hub(s.side, hub_done && *hub_done ? 0 : hub_redraw(s.redraw));
-    g_timer_paused = 0;
-    return g_next_screen;
+    return run_over_hub(s, picture, code, true);
+}
+
+void reset_hub_runner_words() {
+    reset_to_zero(g_hub_run);
+    reset_bank_runner_words();
 }

@@ -1,8 +1,10 @@
-// The one runner every screen a hub opens goes through: it takes the hub
-// down, builds the screen, fades the common office palette in once per chain
-// of screens (a chain of office screens does not flash black between them),
-// runs the frame cycle until the screen is done, closes the screen, puts the
-// hub back up and hands the hub the screen's follow-on code. Game time is
+// The screens a hub opens, as specs over the engine's screen runner
+// (engine/screen_runner.h): the hub is taken down, the screen built, the
+// common office palette faded in once per chain of screens (a chain of
+// office screens does not flash black between them), the frame cycle run
+// until the screen is done and the screen closed; the hub is built again
+// when the chain is over (by the runner, whose screen the hub is, or here
+// for a hub outside it) and gets the screen's follow-on code. Game time is
 // not charged here: the hub charges a screen's hours before its runner.
 //
 // The folders that own a screen fill a HubScreenSpec with its builder,
@@ -11,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/screen_runner.h"
 #include "screens/screen_runners.h"
 
 // Which hub a runner leaves and rebuilds: the running hub's callbacks (the
@@ -39,12 +42,15 @@ struct HubScreenSpec {
     HubRedraw redraw;
     // The screen's own work once a frame, after the element input (may be null).
     void (*frame_step)();
-    // 1: the right button is tested after the global checks (the options).
-    int32_t right_button_last;
     // The palette faded in at the start of a chain (0: the common office palette).
     uint32_t palette;
+    // The screen's name in the runner's trace.
+    const char* name = "hub_screen";
 };
 
+// The runner's words of the spec's screen (name, code, counts, wait, the
+// location's zones); the routines are the caller's to give.
+ScreenRun make_hub_screen_run(const HubScreenSpec& spec, int32_t code);
 // The common runner (picture offset, screen code): returns g_next_screen.
 int32_t run_hub_screen(const HubScreenSpec& spec, uint32_t picture, int32_t code);
 // The offer screens' runner: the hub always fades out, the offer palette
@@ -54,10 +60,6 @@ int32_t run_offer_screen(const HubScreenSpec& spec, uint32_t picture, int32_t co
 
 // The action of the screen an offer screen was opened from.
 extern int32_t g_previous_action;
-// While non-zero the right button does not end the running hub screen: a
-// screen that takes the button for itself (ending a building's placing)
-// sets it until the button is released. Cleared when a screen starts.
-extern int32_t g_right_button_kept;
 
 // True while the global checks have ended the active player's turn.
 bool turn_is_ending();
@@ -117,3 +119,6 @@ int32_t run_bank_hub_screen(const HubScreenSpec& spec, uint32_t picture, int32_t
 // and the office palette's chain end; icons 1..4 and 8 go to a screen of the
 // headquarters, 5 to the ramp, 6 and 7 to the assembly hall.
 void open_shortcut_from_bank(int32_t icon);
+
+// The runners' own words back to their start-up values.
+void reset_hub_runner_words();

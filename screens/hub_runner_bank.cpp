@@ -4,15 +4,12 @@
 #include "engine/fades.h"
 #include "engine/frame_cycle.h"
 #include "engine/game_link.h"
-#include "engine/hotspots.h"
 #include "engine/main_state.h"
-#include "engine/mouse.h"
 #include "engine/palette.h"
-#include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/timer.h"
-#include "engine/waits.h"
-#include "platform/platform.h"
+#include "engine/screen_runner.h"
+#include "engine/state_reset.h"
 #include "world/calendar_events.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
@@ -58,46 +55,79 @@ void open_shortcut_from_bank(int32_t icon) {
     }
 }
 
-int32_t run_bank_hub_screen(const HubScreenSpec& s, uint32_t picture, int32_t code, const int32_t* credit_panel_open) {
-    g_screen_action = code;
-    g_screen_done = 0;
-    g_next_screen = 0;
-    const bool in_session = g_location_mode == kInSession;
-    g_game_link.status_panel_shown = in_session ? 0 : 1;
-    leave_running_hub(1, 1);
-    g_timer_paused = 1;
-    s.build(picture, s.element_count);
-    load_palette(g_current_palette, kMainResourceFile, s.palette ? s.palette : rsc::bank_palette);
+namespace {
+
+// The bank running now and its credit panel's word.
+const HubScreenSpec* g_bank_spec = nullptr;
+uint32_t g_bank_picture = 0;
+const int32_t* g_credit_panel_open = nullptr;
+
+bool credit_panel_open() { return g_credit_panel_open && *g_credit_panel_open; }
+
+void show_status_panel_unless_in_session() {
+    g_game_link.status_panel_shown = g_location_mode == kInSession || credit_panel_open() ? 0 : 1;
+}
+
+void build_bank() {
+    show_status_panel_unless_in_session();
+    g_bank_spec->build(g_bank_picture, g_bank_spec->element_count);
+    load_palette(g_current_palette, kMainResourceFile, g_bank_spec->palette ? g_bank_spec->palette : rsc::bank_palette);
     fade_in_palette(kScreenFadeStep);
-    g_timer_paused = 0;
-    const int32_t* hub_done = g_active_leave_flag;
-    while (!g_screen_done && !g_quit_requested && !plat::quit_requested() && !(hub_done && *hub_done)) {
-        const bool panel_open = credit_panel_open && *credit_panel_open;
-        g_location_hit = hit_test_location_hotspots(g_location_hotspot_count);
-        g_screen_request = hit_test_hotspots(s.hotspot_count);
-        const int32_t icon = !in_session && !panel_open ? hit_test_status_panel_hotspots(kStatusPanelHotspotMax) : 0;
-        if (icon != 0) open_shortcut_from_bank(icon);
-        else g_shortcut_request = 0;
-        run_frame_housekeeping(s.element_count, g_global_element_count);
-        dispatch_element_input(s.element_count, g_screen_request, g_location_hit, code);
-        if (s.frame_step) s.frame_step();
-        for (int32_t e : kBankDisplays)
-            if (e <= s.element_count) g_screen_elements[e].dirty = 1;
-        g_game_link.status_panel_shown = credit_panel_open && *credit_panel_open ? 0 : 1;
-        render_screen_elements(s.element_count);
-        wait_tick_or_key();
-        if (g_right_pressed) g_screen_done = 1;
-        ++g_frame_counter;
-        if (g_pending_event) handle_calendar_event(g_location_mode);
-        check_global_events();
-    }
+}
+
+// Outside sessions, and while the credit panel is closed, a status icon
+// leaves the bank for its screen.
+void take_bank_quick_icon(int32_t icon) {
+    if (g_location_mode == kInSession || credit_panel_open()) return;
+    open_shortcut_from_bank(icon);
+}
+
+void step_bank() {
+    if (g_bank_spec->frame_step) g_bank_spec->frame_step();
+    for (int32_t e : kBankDisplays)
+        if (e <= g_bank_spec->element_count) g_screen_elements[e].dirty = 1;
+    show_status_panel_unless_in_session();
+}
+
+void close_bank() {
     g_game_link.status_panel_shown = 0;
     if (g_next_screen != 0) g_sub_screen_open = 0;
-    g_timer_paused = 1;
-    s.close(picture);
-    reset_mouse_state();
-    const bool paint = g_goto_screen == 0 && g_next_screen == 0 && !turn_is_ending() && !(hub_done && *hub_done);
-    build_running_hub(paint ? 1 : 0);
-    g_timer_paused = 0;
-    return g_next_screen;
+    g_bank_spec->close(g_bank_picture);
+}
+
+} // namespace
+
+int32_t run_bank_hub_screen(const HubScreenSpec& s, uint32_t picture, int32_t code, const int32_t* credit_panel_open) {
+    const HubScreenSpec* const outer_spec = g_bank_spec;
+    const uint32_t outer_picture = g_bank_picture;
+    const int32_t* const outer_panel = g_credit_panel_open;
+    g_bank_spec = &s;
+    g_bank_picture = picture;
+    g_credit_panel_open = credit_panel_open;
+    g_game_link.status_panel_shown = g_location_mode == kInSession ? 0 : 1;
+    leave_running_hub(1, 1);
+    ScreenRun run = make_hub_screen_run(s, code);
+    run.build = build_bank;
+    run.after_input = step_bank;
+    run.close = close_bank;
+    run.wait = FrameWait::tick_or_key;
+    run.quick_icon = take_bank_quick_icon;
+    const int32_t next = run_screen(run);
+    g_bank_spec = outer_spec;
+    g_bank_picture = outer_picture;
+    g_credit_panel_open = outer_panel;
+    if (running_screen_depth() == 0) {
+        const int32_t* hub_done = g_active_leave_flag;
+        const bool paint = g_goto_screen == 0 && next == 0 && !turn_is_ending() && !(hub_done && *hub_done);
+        g_timer_paused = 1;
+        build_running_hub(paint ? 1 : 0);
+        g_timer_paused = 0;
+    }
+    return next;
+}
+
+void reset_bank_runner_words() {
+    reset_to_zero(g_bank_spec);
+    reset_to_zero(g_bank_picture);
+    reset_to_zero(g_credit_panel_open);
 }

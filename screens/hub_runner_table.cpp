@@ -53,7 +53,7 @@ const HubScreenShape* find_hub_screen_shape(HubScreen screen) {
 HubScreenSpec make_hub_screen_spec(HubScreen screen, void (*build)(uint32_t, int32_t), void (*close)(uint32_t),
                                    void (*frame_step)()) {
     const HubScreenShape* s = find_hub_screen_shape(screen);
-    if (s == nullptr)
-        return {build, close, 0, 0, HubSide::callbacks, TickWait::timer, HubRedraw::always, frame_step, 0, 0};
-    return {build, close, s->elements, s->hotspots, s->side, s->wait, s->redraw, frame_step, 0, s->palette};
+    const char* name = hub_screen_name(static_cast<int32_t>(screen));
+    if (s == nullptr) return {build, close, 0, 0, HubSide::callbacks, TickWait::timer, HubRedraw::always, frame_step, 0, name};
+    return {build, close, s->elements, s->hotspots, s->side, s->wait, s->redraw, frame_step, s->palette, name};
 }

@@ -1,6 +1,7 @@
 // The start menu's and hubs' globals back to their start-up values.
 #include "screens/screens_state_reset.h"
 
+#include "screens/headquarters_hub.h"
 #include "screens/hub_common.h"
 #include "screens/hub_runner.h"
 #include "screens/options_screen.h"
@@ -29,6 +30,8 @@ const StartValue s_team_panel_side{g_team_panel_side};
 } // namespace
 
 void reset_screens_state() {
+    reset_headquarters_hub_words();
+    reset_hub_runner_words();
     reset_objectives_screen_words();
     reset_options_screen_words();
     reset_own_team_screen_words();
@@ -60,7 +63,6 @@ void reset_screens_state() {
     reset_to_zero(g_panel_engine);
     reset_to_zero(g_panel_team);
     reset_to_zero(g_previous_action);
-    reset_to_zero(g_right_button_kept);
     reset_to_zero(g_slider_digits);
     reset_to_zero(g_start_load_slot);
     reset_to_zero(g_start_menu_choice);

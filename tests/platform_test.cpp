@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -145,6 +146,64 @@ TEST(Platform, ScriptWaitForThePictureOnShowGoesOnAtOnce) {
     }
 }
 
+// A block runs only while its picture is (if_picture) or is not
+// (unless_picture) the one loaded last; blocks nest.
+TEST(Platform, ScriptBlocksRunByThePictureOnShow) {
+    struct Case {
+        const char* name;
+        uint32_t shown;   // 0: no picture loaded
+        std::vector<uint8_t> keys;
+    } cases[] = {
+        {"the block's picture", 0x10, {0x1E, 0x9E, 0x20, 0xA0}},
+        {"another picture", 0x20, {0x30, 0xB0}},
+        {"no picture yet", 0, {0x30, 0xB0}},
+    };
+    for (const Case& c : cases) {
+        HeadlessPlatform run;
+        g_keys.clear();
+        plat::keyboard_install(record_key);
+        if (c.shown != 0) plat::note_picture(c.shown);
+        std::string error;
+        ASSERT_TRUE(plat::script_parse("if_picture 0x10\nkey A\nunless_picture 0x20\nkey D\nend\nend\n"
+                                       "unless_picture 0x10\nkey B\nend\n",
+                                       error))
+            << error;
+        while (!plat::quit_requested()) plat::pump();
+        EXPECT_EQ(g_keys, c.keys) << c.name;
+    }
+}
+
+// The same by the name the program gives its running screen.
+TEST(Platform, ScriptBlocksRunByTheScreenOnShow) {
+    HeadlessPlatform run;
+    g_keys.clear();
+    plat::keyboard_install(record_key);
+    plat::set_screen_name_source([] { return "BANK.HLP"; });
+    std::string error;
+    ASSERT_TRUE(plat::script_parse("if_screen BANK.HLP\nkey A\nend\nif_screen MERCH.HLP\nkey B\nend\n"
+                                   "unless_screen MERCH.HLP\nkey D\nend\n",
+                                   error))
+        << error;
+    while (!plat::quit_requested()) plat::pump();
+    EXPECT_EQ(g_keys, (std::vector<uint8_t>{0x1E, 0x9E, 0x20, 0xA0}));
+    EXPECT_FALSE(plat::script_parse("if_screen\nend\n", error));
+}
+
+// The display's hash comes with how many pixels are not black: a screen
+// left black reads 0.
+TEST(Platform, ScriptHashCountsLitPixels) {
+    HeadlessPlatform run(false, "hash\n");
+    plat::set_mode(plat::Mode::Vga640);
+    const uint8_t white[3] = {63, 63, 63};
+    plat::set_dac(7, 1, white);
+    std::fill_n(plat::display_memory(), 100, uint8_t{7});
+    while (!plat::quit_requested()) plat::pump();
+    EXPECT_NE(run.trace_text().find(" lit 100\n"), std::string::npos) << run.trace_text();
+    EXPECT_EQ(plat::count_lit_pixels(), 100);
+    plat::display_enable(false);
+    EXPECT_EQ(plat::count_lit_pixels(), 0);
+}
+
 TEST(Platform, ScriptErrorsNameTheLine) {
     HeadlessPlatform run;
     std::string error;
@@ -152,6 +211,10 @@ TEST(Platform, ScriptErrorsNameTheLine) {
     EXPECT_NE(error.find("line 2"), std::string::npos);
     EXPECT_FALSE(plat::script_parse("key NoSuchKey\n", error));
     EXPECT_FALSE(plat::script_parse("jump\n", error));
+    for (const char* unbalanced : {"if_picture 0x10\nkey A\n", "end\n", "if_picture\nend\n", "probe 1\n",
+                                   "if_picture 0x10\nend\nend\n"})
+        EXPECT_FALSE(plat::script_parse(unbalanced, error)) << unbalanced;
+    EXPECT_NE(error.find("line 3"), std::string::npos) << error;
     // A standing click on a picture: OFFSET WAIT X Y [button], or OFFSET off.
     const struct {
         const char* text;

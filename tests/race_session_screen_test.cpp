@@ -28,8 +28,10 @@
 #include "world/game_state.h"
 #include "world/ledger.h"
 #include "world/objectives.h"
+#include "world/office_services.h"
 #include "world/players.h"
 #include "world/race_view_words.h"
+#include "world/season.h"
 #include "world/weekend_state.h"
 #include "world_game_support.h"
 

@@ -322,8 +322,9 @@ TEST_F(GeneratedWorld, EnginesHaveUsableCurvesAndBenchValues) {
         EXPECT_TRUE(names.insert(r.name).second);
         EXPECT_LE(std::strlen(r.name), 27u);
         EXPECT_NE(r.maker[0], '\0');
-        EXPECT_GE(r.price, 1'000'000);
-        EXPECT_LE(r.price, 10'000'000);
+        // The race laptop shows the price in thousands, three digits.
+        EXPECT_GE(r.price, 100'000);
+        EXPECT_LT(r.price, 1'000'000);
         EXPECT_GE(r.weight, 120'000);
         EXPECT_LE(r.weight, 160'000);
         EXPECT_GE(r.power, 600);

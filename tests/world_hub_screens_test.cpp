@@ -151,8 +151,8 @@ TEST(OptionsMissionsBox, HeightAndLinesFollowTheSetObjectives) {
 
 // --- the runner and the new regulations ----------------------------------------------
 
-struct ScreenRun : InputScreen {
-    ScreenRun() {
+struct HubScreenBench : InputScreen {
+    HubScreenBench() {
         start_editors_engine();
         install_world_screens();
         g_game_link.on_click = dispatch_headquarters_command;
@@ -162,7 +162,7 @@ struct ScreenRun : InputScreen {
         g_location_mode = kAtHeadquarters;
         g_sub_screen_open = 0;
     }
-    ~ScreenRun() { stop_game_timer(); }
+    ~HubScreenBench() { stop_game_timer(); }
     void script(const std::string& s) {
         std::string error;
         ASSERT_TRUE(plat::script_parse(s, error)) << error;
@@ -185,12 +185,12 @@ void build_done_screen(uint32_t picture, int32_t) {
 void close_nothing(uint32_t) {}
 
 TEST(HubRunner, AChainOfScreensFadesInTheOfficePaletteOnceAndPaintsTheHubOnlyAtItsEnd) {
-    ScreenRun run;
+    HubScreenBench run;
     g_hub_leave_callback = record_leave;
     g_hub_build_callback = record_build;
     hub_calls().clear();
     const HubScreenSpec spec = {build_done_screen, close_nothing, 4, 3, HubSide::callbacks, TickWait::timer,
-                                HubRedraw::without_follow_on, nullptr, 0, 0};
+                                HubRedraw::without_follow_on, nullptr, 0, "test"};
     g_follow_on = 200;
     EXPECT_EQ(run_hub_screen(spec, rsc::regulations_flags_picture, 1000), 200);
     EXPECT_EQ(g_sub_screen_open, 1);
@@ -205,7 +205,7 @@ TEST(HubRunner, AChainOfScreensFadesInTheOfficePaletteOnceAndPaintsTheHubOnlyAtI
 // that one, and when the inner loop ends the outer hub is the running one
 // again; with no hub running a screen leaves and builds nothing.
 TEST(HubRunner, AnInnerHubGivesTheOuterOneBackAndWithoutAHubNothingIsLeftOrBuilt) {
-    ScreenRun run;
+    HubScreenBench run;
     hub_calls().clear();
     leave_running_hub(1, 0);
     build_running_hub(1);
@@ -229,7 +229,7 @@ TEST(HubRunner, AnInnerHubGivesTheOuterOneBackAndWithoutAHubNothingIsLeftOrBuilt
 }
 
 TEST(RegulationScreens, TheNoticeOpensTheNewRulesWhichCountEraseAndClearIt) {
-    ScreenRun run;
+    HubScreenBench run;
     reset_regulations();
     std::memset(g_designs, 0, sizeof g_designs);
     std::memset(g_parts, 0, sizeof g_parts);

@@ -2,4 +2,3 @@
 
 int32_t g_location = 0;
 int32_t g_location_mode = 0;
-int32_t* g_active_leave_flag = nullptr;

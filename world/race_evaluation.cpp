@@ -7,6 +7,7 @@
 
 #include "engine/cursor.h"
 #include "engine/screen_loop_words.h"
+#include "engine/screen_runner.h"
 #include "engine/random.h"
 #include "platform/trace.h"
 #include "world/calendar.h"
@@ -436,10 +437,7 @@ void best_team_bonus() {
     band = std::clamp(band + kBand[row][column], 0, 100);
 }
 
-int32_t hub_is_running() {
-    return g_active_leave_flag != nullptr &&
-           (g_active_leave_flag == &g_site_hub_done || g_active_leave_flag == &g_hq_hub_done);
-}
+int32_t hub_is_running() { return leave_flag_reached(&g_site_hub_done) || leave_flag_reached(&g_hq_hub_done) ? 1 : 0; }
 
 void assess_team_result(int32_t live, int32_t team_index) {
     g_current_team = team_index;

@@ -64,5 +64,5 @@ void show_notice_picture(uint32_t picture, uint32_t palette);
 // The picture, then a box naming the disqualified drivers of the two race
 // entries; then faded out.
 void announce_disqualification(uint32_t picture, uint32_t palette, int32_t entry_1, int32_t entry_2);
-// 1 while one of the two hubs is the screen on show.
+// 1 while one of the two hubs runs, on show or under the screens it opened.
 int32_t hub_is_running();

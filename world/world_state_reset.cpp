@@ -143,7 +143,6 @@ void reset_world_state() {
     s_weather.put_back();
     s_weekend_session.put_back();
     s_world_turn.put_back();
-    reset_to_zero(g_active_leave_flag);
     reset_to_zero(g_advertising_areas);
     reset_to_zero(g_ai_runs_started);
     reset_to_zero(g_ballast_shortfall);

@@ -1,0 +1,73 @@
+#include "engine/screen_probe.h"
+
+#include <cstdio>
+
+#include "engine/behaviours.h"
+#include "engine/frame_cycle.h"
+#include "engine/help.h"
+#include "engine/hotspots.h"
+#include "engine/settings.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+
+namespace {
+
+// A loop tests its tables every frame; a table last tested longer ago than
+// this belongs to a screen that no longer runs (a message box's wait, say).
+constexpr int64_t kProbeFreshTicks = 5;
+
+bool tested_lately(const HotspotTest& test) {
+    return test.count > 0 && plat::now_ticks() - test.tick <= kProbeFreshTicks;
+}
+
+void trace_active_zones(const char* table_name, const HotspotRect* table, int32_t max, const HotspotTest& test) {
+    if (!tested_lately(test)) return;
+    const int32_t n = test.count < max ? test.count : max;
+    for (int32_t i = 1; i <= n; ++i) {
+        const HotspotRect& r = table[i];
+        if (r.active) plat::trace("probe", "zone %s %d %d %d %d %d", table_name, i, r.x1, r.y1, r.x2, r.y2);
+    }
+}
+
+// A date text's click zone: its rectangle and whether the loop takes it.
+void describe_date_zone(char* out, size_t size, const char* name, int32_t id) {
+    if (id < 1 || id > kScreenHotspotMax) {
+        std::snprintf(out, size, "%s none", name);
+        return;
+    }
+    const HotspotRect& r = g_screen_hotspots[id];
+    const bool taken = tested_lately(g_screen_hotspot_test) && id <= g_screen_hotspot_test.count && r.active;
+    std::snprintf(out, size, "%s %d %d %d %d %d %s", name, id, r.x1, r.y1, r.x2, r.y2, taken ? "active" : "inactive");
+}
+
+} // namespace
+
+const char* running_screen_name() { return g_help_file_name; }
+
+void trace_screen_probe() {
+    const int32_t n = g_screen_element_count < kScreenElementCount ? g_screen_element_count : kScreenElementCount - 1;
+    int32_t hidden = 0;
+    for (int32_t i = 1; i <= n; ++i)
+        if (g_screen_elements[i].hidden != 0) ++hidden;
+    plat::trace("probe", "screen %s elements %d hidden %d help %s", running_screen_name(), n, hidden,
+                g_config.online_help ? "on" : "off");
+    trace_active_zones("screen", g_screen_hotspots, kScreenHotspotMax, g_screen_hotspot_test);
+    trace_active_zones("location", g_location_hotspots, kLocationHotspotMax, g_location_hotspot_test);
+    trace_active_zones("panel", g_status_panel_hotspots, kStatusPanelHotspotMax, g_status_panel_hotspot_test);
+    if (g_config.online_help) {
+        const int32_t help = g_help_hotspot_count < kHelpHotspotMax ? g_help_hotspot_count : kHelpHotspotMax;
+        for (int32_t i = 1; i <= help; ++i) {
+            const HelpHotspotRect& r = g_help_hotspots[i];
+            plat::trace("probe", "help %d %d %d %d", r.x1, r.y1, r.x2, r.y2);
+        }
+    }
+    for (int32_t i = 1; i <= n; ++i) {
+        const ScreenElement& e = g_screen_elements[i];
+        if (e.behaviour != handle_date_advance_text_message || e.hidden != 0) continue;
+        char day[80], month[80];
+        describe_date_zone(day, sizeof day, "day", param_of(e, 1));
+        describe_date_zone(month, sizeof month, "month", param_of(e, 2));
+        plat::trace("probe", "date %d %d %d %d %d %s %s", i, e.x, e.y, e.width, e.height, day, month);
+    }
+    plat::trace_mark("probe-end");
+}

@@ -1,0 +1,65 @@
+// The probe of the running screen a script asks for: the zones its loop tests
+// (not the stale rectangles of an earlier screen), its elements, the help
+// rectangles while help is on, and its date texts with their click zones.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/behaviours.h"
+#include "engine/element_placement.h"
+#include "engine/frame_cycle.h"
+#include "engine/help.h"
+#include "engine/hotspots.h"
+#include "engine/screen_element.h"
+#include "engine/screen_probe.h"
+#include "engine/settings.h"
+#include "platform/platform.h"
+#include "test_support.h"
+
+TEST(ScreenProbe, ListsWhatTheRunningLoopTests) {
+    HeadlessPlatform run;
+    // An old screen's zones in the location table, tested long ago.
+    set_location_hotspot_rect(1, "", 0, 440, 40, 479, 1);
+    hit_test_location_hotspots(1);
+    plat::wait_until(50 * plat::kNsPerTick);
+    // The running screen tests zones 1..3 of its table; zone 4 is left over.
+    set_hotspot_rect(1, "", 10, 10, 100, 40, 1);
+    set_hotspot_rect(2, "", 0, 0, 0, 0, 0);
+    set_hotspot_rect(3, "", 200, 10, 215, 18, 1);
+    set_hotspot_rect(4, "", 300, 300, 310, 310, 1);
+    hit_test_hotspots(3);
+    g_screen_element_count = 3;
+    g_screen_elements[1].hidden = kHiddenNoMessages;
+    ScreenElement& date = g_screen_elements[3];
+    date.behaviour = handle_date_advance_text_message;
+    date.x = 190;
+    date.y = 10;
+    date.width = 46;
+    date.height = 8;
+    param_of(date, 1) = 3;
+    param_of(date, 2) = 2;
+    g_config.online_help = 1;
+    g_help_hotspot_count = 1;
+    g_help_hotspots[1] = {0, 0, 639, 479, 639 * 479};
+
+    trace_screen_probe();
+    const std::string t = run.trace_text();
+    EXPECT_NE(t.find("probe screen FIA.HLP elements 3 hidden 1 help on\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("probe zone screen 1 10 10 100 40\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("probe zone screen 3 200 10 215 18\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find("probe zone screen 2 "), std::string::npos) << "an inactive zone takes no click";
+    EXPECT_EQ(t.find("probe zone screen 4 "), std::string::npos) << "the loop does not test it";
+    EXPECT_EQ(t.find("probe zone location"), std::string::npos) << "no loop tests that table now";
+    EXPECT_NE(t.find("probe help 0 0 639 479\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("probe date 3 190 10 46 8 day 3 200 10 215 18 active month 2 0 0 0 0 inactive\n"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("probe-end"), std::string::npos);
+
+    g_config.online_help = 0;
+    plat::wait_until(60 * plat::kNsPerTick);
+    trace_screen_probe();
+    const std::string later = run.trace_text().substr(t.size());
+    EXPECT_EQ(later.find("probe help"), std::string::npos) << later;
+    EXPECT_EQ(later.find("probe zone"), std::string::npos) << "the screen's loop stopped testing: " << later;
+}
