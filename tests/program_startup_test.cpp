@@ -671,6 +671,30 @@ TEST(ProgramOptions, ALoadModeSlotIsLoadedAfterTheQuestionAndTheHubComesBack) {
     EXPECT_EQ(count_of(r.trace, " picture 0x4ED5DB"), 2) << "the hub is built again after the load";
 }
 
+// A game saved at the development site and loaded at the headquarters
+// shows the site, and one saved at the headquarters loaded at the site the
+// headquarters: the running hub ends and the state loop takes the location.
+TEST(ProgramOptions, ALoadedGameShowsTheLocationItWasSavedAt) {
+    Program p;
+    const std::string site_options = "click 327 363\nwait_picture 0x15190F0\nwait 60\n";
+    const std::string load_mode = "click 200 130\nwait 10\n";
+    const ProgramRun r = p.run(std::string(kHeadquartersToSite) + site_options + "click 200 211\n" + kBoxYes +
+                                   "type Site\nwait 10\nkey Enter\nwait 20\nclick 480 412\nwait_picture 0x2E6694\n"
+                                   "wait 50\nclick 225 458\n" + kToOptions + "click 200 245\n" + kBoxYes +
+                                   "type Office\nwait 10\nkey Enter\nwait 20\n" + load_mode + "click 140 212\n" +
+                                   kBoxYes + "wait_picture 0x2E6694\nwait 60\n" + site_options + load_mode +
+                                   "click 140 246\n" + kBoxYes + "wait_picture 0x4ED5DB\nwait 60\nquit\n",
+                               kQuickStartTeam9);
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    const std::vector<std::string> states = events(r.trace, "state");
+    auto state_after = [&](const char* load) {
+        const size_t at = r.trace.find(load);
+        return at == std::string::npos ? std::string("no load") : events(r.trace.substr(at), "state").front();
+    };
+    EXPECT_EQ(state_after("load-game 2\n"), "1") << r.trace;
+    EXPECT_EQ(state_after("load-game 3\n"), "3") << r.trace;
+}
+
 TEST(ProgramRegulations, TheZoneOpensTheDesignTabWithoutANoticeAndTheTabsSwitch) {
     Program p;
     const ProgramRun r = p.run("wait_picture 0x4ED5DB\nwait 60\nclick 460 320\nwait_picture 0x1153024\nwait 30\n"
