@@ -530,9 +530,36 @@ TEST(ProgramQuickStart, ATeamOutsideTheChampionshipOrNoTeamIsRefused) {
     EXPECT_NE(outside.out.find("team 15 does not race in the championship"), std::string::npos) << outside.out;
     EXPECT_TRUE(events(outside.trace, "quick-start").empty());
 
-    const ProgramRun none = p.run("wait 100\n", "--quick-start 20", "none");
-    EXPECT_EQ(none.code, 2);
-    EXPECT_NE(none.out.find("--quick-start takes a team 1 to 19"), std::string::npos) << none.out;
+    const ProgramRun none = p.run("wait 3000\n", "NOVIDEO --quick-start 20", "none");
+    EXPECT_EQ(none.code, 1);
+    EXPECT_NE(none.out.find("team 20 does not race in the championship"), std::string::npos) << none.out;
+}
+
+// A bad value or script line ends the start with one line naming it and a
+// code other than 0; no shot is written outside the shots folder.
+TEST(ProgramStartup, BadCommandLinesAndScriptsEndWithOneLine) {
+    Program p;
+    struct Case {
+        const char* name;
+        std::string script, arguments;
+        int code;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"ticks", "wait 10\n", "--max-ticks -5", 2, "korvanta: --max-ticks takes a number of ticks of 1 or more"},
+        {"clock", "wait 10\n", "--clock 99999999999999999999999", 2, "korvanta: option --clock needs a whole number"},
+        {"folder", "wait 10\n", "--script '" + p.dir.string() + "'", 1, "is a folder, not a file"},
+        {"hash", "wait 10\nhash extra words\n", "", 1, "script line 2: hash and probe take no arguments"},
+        {"shot", "wait 10\nshot ../../x.png\n", "", 1, "script line 2: shot takes a file name inside the shots folder"},
+        {"type", "type " + std::string(2'000'000, 'a') + "\n", "", 1, "script line 1: longer than 4096 characters"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun r = p.run(c.script, "--shots '" + (p.dir / "shots").string() + "' " + c.arguments, c.name);
+        EXPECT_EQ(r.code, c.code) << c.name << r.out;
+        EXPECT_NE(r.out.find(c.line), std::string::npos) << c.name << r.out;
+        EXPECT_EQ(count_of(r.out, "korvanta:"), 1) << c.name << r.out;
+    }
+    EXPECT_FALSE(fs::exists(p.dir.parent_path() / "x.png"));
 }
 
 TEST(ProgramLocations, HeadquartersToTheSiteItsRoomsAndStubScreensAndBack) {
@@ -669,6 +696,30 @@ TEST(ProgramOptions, ALoadModeSlotIsLoadedAfterTheQuestionAndTheHubComesBack) {
     EXPECT_TRUE(has_event(e, "load slot 2")) << r.trace;
     EXPECT_FALSE(has_event(e, "load slot 1")) << r.trace;
     EXPECT_EQ(count_of(r.trace, " picture 0x4ED5DB"), 2) << "the hub is built again after the load";
+}
+
+// A game saved at the development site and loaded at the headquarters
+// shows the site, and one saved at the headquarters loaded at the site the
+// headquarters: the running hub ends and the state loop takes the location.
+TEST(ProgramOptions, ALoadedGameShowsTheLocationItWasSavedAt) {
+    Program p;
+    const std::string site_options = "click 327 363\nwait_picture 0x15190F0\nwait 60\n";
+    const std::string load_mode = "click 200 130\nwait 10\n";
+    const ProgramRun r = p.run(std::string(kHeadquartersToSite) + site_options + "click 200 211\n" + kBoxYes +
+                                   "type Site\nwait 10\nkey Enter\nwait 20\nclick 480 412\nwait_picture 0x2E6694\n"
+                                   "wait 50\nclick 225 458\n" + kToOptions + "click 200 245\n" + kBoxYes +
+                                   "type Office\nwait 10\nkey Enter\nwait 20\n" + load_mode + "click 140 212\n" +
+                                   kBoxYes + "wait_picture 0x2E6694\nwait 60\n" + site_options + load_mode +
+                                   "click 140 246\n" + kBoxYes + "wait_picture 0x4ED5DB\nwait 60\nquit\n",
+                               kQuickStartTeam9);
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    const std::vector<std::string> states = events(r.trace, "state");
+    auto state_after = [&](const char* load) {
+        const size_t at = r.trace.find(load);
+        return at == std::string::npos ? std::string("no load") : events(r.trace.substr(at), "state").front();
+    };
+    EXPECT_EQ(state_after("load-game 2\n"), "1") << r.trace;
+    EXPECT_EQ(state_after("load-game 3\n"), "3") << r.trace;
 }
 
 TEST(ProgramRegulations, TheZoneOpensTheDesignTabWithoutANoticeAndTheTabsSwitch) {

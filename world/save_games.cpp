@@ -451,6 +451,8 @@ int32_t load_game(int32_t slot, int32_t from_start_menu) {
     g_just_loaded = 1;
 
     if (!from_start_menu && g_location != location_before) {
+        // The running hub ends too, so the state loop takes the loaded location.
+        if (g_active_leave_flag) *g_active_leave_flag = 1;
         if (g_location == kAtHeadquarters && location_before == kAtDevelopmentSite) {
             fade_out_palette(6);
             g_site_leave = 1;
