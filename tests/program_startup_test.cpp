@@ -17,6 +17,10 @@
 #include "development/parts_store_layout.h"
 #include "engine/settings.h"
 #include "office/sponsor_layout.h"
+#include "platform/files.h"
+#include "world/records/player_state.h"
+#include "world/records/save_header.h"
+#include "world/records/save_tables.h"
 #include "world/save_slots.h"
 #include "program_run_support.h"
 #include "test_support.h"
@@ -720,6 +724,58 @@ TEST(ProgramOptions, ALoadedGameShowsTheLocationItWasSavedAt) {
     };
     EXPECT_EQ(state_after("load-game 2\n"), "1") << r.trace;
     EXPECT_EQ(state_after("load-game 3\n"), "3") << r.trace;
+}
+
+// A save damaged on disk (a race entry's tyre set 77) is refused where it
+// was chosen, with its message box: over the options, after which the game
+// goes on to the site, and over the start menu's load screen, after which
+// the menu goes on.
+TEST(ProgramOptions, ADamagedSaveIsRefusedWhereItWasChosenAndTheGameGoesOn) {
+    Program p;
+    const ProgramRun saved = p.run(std::string(kToOptions) + "click 200 211\n" + kBoxYes +
+                                       "type Damaged\nwait 10\nkey Enter\nwait 20\nquit\n",
+                                   kQuickStartTeam9, "save");
+    ASSERT_NE(saved.trace.find("options save slot 2 \"Damaged\": saved"), std::string::npos) << saved.trace;
+    const fs::path file = find_any_case(p.root / "SAVE", "SAVE.002");
+    std::string bytes = read_text_file(file);
+    const size_t tyre_set = sizeof(SaveHeader) + sizeof(PlayerState) + offsetof(SaveTables, car_slots) +
+                            4 * sizeof(CarSlot) + offsetof(CarSlot, tyre_set);
+    ASSERT_LT(tyre_set + 4, bytes.size());
+    plat::put_le32(reinterpret_cast<uint8_t*>(bytes.data()) + tyre_set, 77);
+    write_text_file(file, bytes);
+
+    const ProgramRun options = p.run(std::string(kToOptions) + "click 200 130\nwait 10\nclick 140 212\n" + kBoxYes +
+                                         "wait 40\nshot refused_options.png\nclick 376 230\nwait 30\n"
+                                         "click 480 412\nwait_picture 0x4ED5DB\nwait 30\nclick 400 458\n"
+                                         "wait_picture 0x2E6694\nwait 30\nquit\n",
+                                     std::string(kQuickStartTeam9) + " --shots '" + p.dir.string() + "'", "options");
+    ASSERT_EQ(options.code, 0) << options.out << options.trace;
+    EXPECT_EQ(count_of(options.trace, "load-game 2 refused: tyre sets"), 1) << options.trace;
+    EXPECT_EQ(count_of(options.trace, "box 0x26F754 This saved game is damaged"), 1);
+    EXPECT_TRUE(has_event(options_events(options.trace), "load slot 2: not loaded"));
+
+    const ProgramRun menu = p.run(std::string(kStartMenuIn) + "click 300 250\nwait 80\n" + kStartMenuConfirm +
+                                      "wait 120\nclick 133 205\nwait 60\nshot refused_menu.png\nclick 376 230\n"
+                                      "wait 30\nclick 50 430\nwait 160\n" + kStartMenuQuit + "wait 100\n",
+                                  "NOVIDEO --shots '" + p.dir.string() + "'", "menu");
+    ASSERT_EQ(menu.code, 0) << menu.out << menu.trace;
+    EXPECT_EQ(count_of(menu.trace, "load-game 2 refused: tyre sets"), 1) << menu.trace;
+    EXPECT_EQ(count_of(menu.trace, "state 2"), 0) << "no game was loaded";
+}
+
+// A save whose files cannot be written (a folder stands where the new save
+// goes) says so in a message box over the options; the slot keeps its game.
+TEST(ProgramOptions, ASaveThatCannotBeWrittenSaysSo) {
+    Program p;
+    fs::create_directories(p.root / "SAVE" / "SAVE.003.NEW" / "x");
+    const ProgramRun r = p.run(std::string(kToOptions) + "click 200 245\n" + kBoxYes +
+                                   "type Blocked\nwait 10\nkey Enter\nwait 40\nshot not_saved.png\n"
+                                   "click 376 230\nwait 30\nclick 480 412\nwait_picture 0x4ED5DB\nwait 30\nquit\n",
+                               std::string(kQuickStartTeam9) + " --shots '" + p.dir.string() + "'");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    EXPECT_EQ(count_of(r.trace, "box 0x26F754 The game could not be saved:"), 1) << r.trace;
+    EXPECT_TRUE(has_event(options_events(r.trace), "save slot 3 \"Blocked\": not saved")) << r.trace;
+    EXPECT_TRUE(find_any_case(p.root / "SAVE", "SAVE.003").empty());
 }
 
 TEST(ProgramRegulations, TheZoneOpensTheDesignTabWithoutANoticeAndTheTabsSwitch) {

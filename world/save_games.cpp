@@ -276,8 +276,8 @@ void restore_working_files(int32_t slot) {
 
 void report_failed_save(int32_t slot) {
     plat::trace("save-game", "%d failed, the slot keeps its game", slot);
-    show_message_box("The game could not be saved:", "the save folder cannot be written.",
-                     "The slot keeps its former game.");
+    show_message_box("The game could not be saved:", "its files cannot be written.",
+                     "The slot keeps its old game.");
 }
 
 void refuse_load(int32_t slot, const char* reason) {
