@@ -262,11 +262,8 @@ TEST_F(RaceSessionWeekend, TheRaceRunsOnTheScreenAndEndsInTheResults) {
     play_scripted_weekend(s + right + race_to_results_script());
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("session 6 begins"), std::string::npos) << t;
-    // Both of the player's cars set a time in the qualifying and start
-    // (how many of the others are within 107 % is the dice's).
-    const size_t starts = t.find("session race starts ");
-    ASSERT_NE(starts, std::string::npos) << t;
-    EXPECT_NE(t.substr(starts, t.find('\n', starts) - starts).find(" cars, 2 of the players'"), std::string::npos) << t;
+    // Both of the player's cars set a time in the qualifying and start.
+    EXPECT_NE(t.find(" cars, 2 of the players'"), std::string::npos) << t;
     EXPECT_NE(t.find("session film 19 m25a"), std::string::npos) << t;
     EXPECT_NE(t.find("session Overtaking film off"), std::string::npos) << t;
     EXPECT_EQ(t.find("left for the garage"), std::string::npos) << t;

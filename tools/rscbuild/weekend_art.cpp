@@ -211,6 +211,22 @@ void draw_tyre_stack(Canvas& c, int x, int ground, int tyres) {
     }
 }
 
+// A car of the garage's boxes (0 a race car, 1 the spare car), drawn where
+// the garage has it and cut to its picture's place; all pictures of the set
+// share the race car's size.
+Canvas make_garage_car(int kind) {
+    using namespace garage_layout;
+    Canvas full = make_canvas(640, 480);
+    if (kind == 0) draw_side_car(full, 44, 244, 196, team(9), team(13));
+    else draw_side_car(full, 250, 226, 130, grey(16), team(11));
+    const Rect& r = kCarPictures[kind == 0 ? 0 : 2];
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (get_pixel(full, x, y) != 0 && !r.contains(x, y))
+                throw std::runtime_error("a garage car reaches past its picture");
+    return crop(full, r.x, r.y, kCarPictures[0].w, kCarPictures[0].h);
+}
+
 // A drawn push button with its label.
 void draw_button(Canvas& c, int x, int y, int w, int h, const std::string& text) {
     draw_panel(c, x, y, w, h, steel(6), steel(11), steel(1), grey(1));
@@ -281,10 +297,8 @@ Canvas make_garage_picture() {
     label(c, tr.x + 8, kLegendY + 22, tr.w - 16, "Pit lane", 9, steel(12), Align::Centre);
     // A tyre stack under the weather board.
     draw_tyre_stack(c, 140, 206, 2);
-    // Cars: car 1 at the left, the spare car behind in the middle, car 2 at the right.
-    draw_side_car(c, 44, 244, 196, team(9), team(13));
-    draw_side_car(c, 250, 226, 130, grey(16), team(11));
-    draw_side_car(c, 404, 244, 196, team(9), team(13));
+    // The boxes' names on the floor: car 1 at the left, the spare car behind
+    // in the middle, car 2 at the right (the cars are pictures of their own).
     label(c, 44, 324, 196, "Car 1", 11, grey(30), Align::Centre);
     label(c, 246, 300, 130, "Spare car", 10, grey(28), Align::Centre);
     label(c, 404, 324, 196, "Car 2", 11, grey(30), Align::Centre);
@@ -522,7 +536,8 @@ Canvas make_inspection_lamp(bool failed) {
 } // namespace weekend_art_local
 
 bool is_weekend_art(const std::string& name) {
-    return name == "weather_picture" || name == "results_bg" || name == "inspection_picture" ||
+    return name == "arrival_home_bg" || name == "arrival_away_bg" || name == "garage_car_pictures" ||
+           name == "weather_picture" || name == "results_bg" || name == "inspection_picture" ||
            name == "inspection_marks" || name == "inspection_lamps" || name == "session_bottom_strip" || name == "weather_trend_arrows" ||
            name.rfind("schedule_wind_arrow_", 0) == 0 ||
            name == "garage_picture" || name == "race_dates_picture" || name.rfind("overview_btn_", 0) == 0 ||
@@ -569,6 +584,16 @@ writers::Bytes make_weekend_art(const CatalogueEntry& e, size_t budget) {
     if (e.name == "race_dates_picture") {
         writers::Bytes bytes = encode_picture_entry(make_overview_picture());
         if (bytes.size() > budget) return make_picture_art(e, budget);
+        return bytes;
+    }
+    if (e.name == "garage_car_pictures") return coded_set({make_garage_car(0), make_garage_car(1)});
+    // The arrival pictures, drawn as SVG, each under the palette it is shown with.
+    if (e.name == "arrival_home_bg" || e.name == "arrival_away_bg") {
+        const bool in_country = e.name == "arrival_home_bg";
+        const Canvas c = load_rendered_picture(in_country ? "arrival_in_country" : "arrival_from_abroad",
+                                               make_named_palette(in_country ? "raw_palette_b" : "raw_palette_a"));
+        writers::Bytes bytes = encode_picture_entry(c);
+        if (bytes.size() > budget) throw std::runtime_error(e.name + ": the drawing is past its budget");
         return bytes;
     }
     if (e.name == "schedule_wind_arrow_12") return coded_set({make_wind_arrow(58, 58, 1, -1)});
