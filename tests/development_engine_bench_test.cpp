@@ -264,7 +264,7 @@ struct EngineBenchScreen : InputScreen {
 
 TEST_F(EngineBenchModel, TheScreenRunsTheEngineAndApplyStoresTheTunedValues) {
     mount_engine(600'000, 0);
-    const std::string shot = (std::filesystem::temp_directory_path() / "korvanta-bench.png").string();
+    const std::string shot = "korvanta-bench.png";
     EngineBenchScreen screen("wait 20\nclick 80 367\nwait 30\nclick 214 293\nwait 5\nclick 214 293\nwait 200\n"
                              "move 167 324\nwait 2\ndown left\nwait 3\nmove 147 324\nwait 3\nup left\nwait 150\n"
                              "shot " + shot + "\nclick 230 367\nwait 10\nclick 320 240 right\nwait 20\n");
