@@ -54,11 +54,6 @@ std::vector<std::string> events(const std::string& trace, const std::string& kin
 
 std::vector<std::string> list(std::initializer_list<const char*> items) { return {items.begin(), items.end()}; }
 
-// From a hub to the race: the ramp, the loading requester (months: that
-// many month steps of its date), the tyres (nine slick sets of one
-// compound 1..4 per car and a rain set each), the per-car view, whose day
-// steps until the trip falls due and the view closes (the steps left land
-// beside every button of the requester), and the requester's depart button.
 // From the development site to the parts store: ten more sets of each compound
 // the next trip loads and of rain tyres, bought, and back to the site.
 std::string store_tyres_script(int compound1, int compound2) {
@@ -70,18 +65,6 @@ std::string store_tyres_script(int compound1, int compound2) {
     return kSiteToPartsStore + plus_ten(compound1) + plus_ten(compound2) + plus_ten(5) +
            "click " + std::to_string(L::kBuyX + L::kBuyWidth / 2) + " " + std::to_string(L::kBuyY + L::kBuyHeight / 2) +
            "\nwait 10\nclick 18 458\nwait_picture 0x2E6694\nwait 30\n";
-}
-
-std::string depart_script(int compound1, int compound2, int months = 0) {
-    auto row = [](int compound) { return std::to_string(124 + 34 * (compound - 1)); };
-    std::string s = "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n";
-    for (int m = 0; m < months; ++m) s += "click 470 27\nwait 20\n";
-    s += "click 412 267\nwait_picture 0x14EBC03\nwait 30\n";
-    for (int i = 0; i < 9; ++i) s += "click 386 " + row(compound1) + "\nwait 4\nclick 546 " + row(compound2) + "\nwait 4\n";
-    s += "click 386 260\nwait 4\nclick 546 260\nwait 4\n";
-    s += "click 360 346\nwait_picture 0x1490D24\nwait 30\nclick 412 286\nwait_picture 0x14BDC83\nwait 30\n";
-    for (int d = 0; d < 25; ++d) s += "click 548 418\nwait 8\n";
-    return s + "click 372 417\nwait 30\n";
 }
 
 // The first file in the folder with this name in any case.
@@ -527,6 +510,39 @@ TEST(ProgramWeekend, TheRightButtonInTheRaceAtFullSpeedLeavesTheRaceRunning) {
     EXPECT_EQ(booked, list({"race 1 mode 0"}));
 }
 
+// With online help on, as a new game has it, the right button leaves the
+// screens that have no leave button of their own wherever the pointer is on
+// none of their objects: the agency, the telemetry viewer and the weekend's
+// schedule, beneath which the session runs on (its clock moves).
+TEST(ProgramHelp, TheRightButtonLeavesTheAgencyTheTelemetryAndTheScheduleWithHelpOn) {
+    Program p;
+    const std::string right = "wait 10\nclick 20 20 right\n";
+    std::string script = "wait_picture 0x4ED5DB\nwait 30\nclick 500 160\nwait_picture 0x413F30\nwait 40\nmove 20 440\n" +
+                         std::string("wait 10\nclick 20 440 right\nwait_picture 0x4ED5DB\nwait 30\n") +
+                         "click 400 458\nwait_picture 0x2E6694\nwait 30\nclick 590 377\nwait_picture 0xC76064\nwait 40\n"
+                         "move 20 20\n" + right + "wait_picture 0x2E6694\nwait 30\n" + depart_script(1, 2, 2) +
+                         "wait_picture 0x6FFD28 20000\nwait 60\nclick 470 50\nwait_picture 0xDB01C8\nwait 60\n"
+                         "click 174 383\nwait_picture 0xA194FA\nwait 20\nmove 610 200\nwait 10\nshot schedule-a.png\n"
+                         "wait 200\nshot schedule-b.png\nclick 610 200 right\nwait_picture 0xDB01C8\nwait 30\nquit\n";
+    const ProgramRun r = p.run(script, "NOVIDEO --quick-start 9 --shots '" + p.dir.string() + "'");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    EXPECT_TRUE(events(r.trace, "help").empty()) << r.trace;
+    const std::vector<std::string> pictures = events(r.trace, "picture");
+    for (const auto& [screen, back] : {std::pair{"0x413F30", "0x4ED5DB"}, {"0xC76064", "0x2E6694"}, {"0xA194FA", "0xDB01C8"}}) {
+        const auto at = std::find(pictures.begin(), pictures.end(), screen);
+        ASSERT_NE(at, pictures.end()) << screen;
+        ASSERT_NE(at + 1, pictures.end()) << screen;
+        EXPECT_EQ(*(at + 1), back) << screen << " is left for the screen it came from";
+    }
+    const auto shot_hash = [&](const std::string& name) {
+        for (const std::string& e : events(r.trace, "shot"))
+            if (e.rfind(name + " ", 0) == 0) return e.substr(name.size() + 1);
+        return std::string();
+    };
+    EXPECT_NE(shot_hash("schedule-a.png"), "");
+    EXPECT_NE(shot_hash("schedule-a.png"), shot_hash("schedule-b.png")) << "the session's clock moves";
+}
+
 TEST(ProgramQuickStart, ATeamOutsideTheChampionshipOrNoTeamIsRefused) {
     Program p;
     const ProgramRun outside = p.run("wait 3000\n", "NOVIDEO --quick-start 15", "outside");
@@ -593,7 +609,7 @@ TEST(ProgramLocations, HeadquartersToTheSiteItsRoomsAndStubScreensAndBack) {
         << r.trace;
     EXPECT_EQ(events(r.trace, "screen"),
               list({"open headquarters_hub", "close headquarters_hub next 0", "open development_hub",
-                    "close development_hub next 0", "4 assembly hall", "open development_hub", "open test_drive",
+                    "close development_hub next 0", "open assembly_hall", "close assembly_hall next 0", "open development_hub", "open test_drive",
                     "close test_drive next 0", "close development_hub next 0", "open headquarters_hub"}));
     EXPECT_EQ(events(r.trace, "test-drive").size(), 1u);
     // Travel 6 + hub 3; travel 6 + hub 3; assembly hall 4; hub 3; test

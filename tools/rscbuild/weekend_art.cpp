@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "race/schedule_layout.h"
 #include "tools/artkit/text.h"
 #include "tools/artkit/ui_palette.h"
 #include "race/garage_session_layout.h"
@@ -22,8 +23,14 @@ struct GraphBox {
     uint8_t colour;   // the curve's colour, which the box's frame repeats
 };
 // Air temperature, track temperature, humidity, rain (the screen's places).
-const GraphBox kGraphBoxes[4] = {
-    {79, 212, 121, 58, 109}, {199, 212, 123, 58, 1}, {79, 324, 121, 61, 76}, {199, 324, 123, 61, 95}};
+namespace SL = schedule_layout;
+const GraphBox kGraphBoxes[4] = {{SL::kGraphs[0].x, SL::kGraphs[0].y, SL::kGraphs[0].w, SL::kGraphs[0].h, 109},
+                                 {SL::kGraphs[1].x, SL::kGraphs[1].y, SL::kGraphs[1].w, SL::kGraphs[1].h, 1},
+                                 {SL::kGraphs[2].x, SL::kGraphs[2].y, SL::kGraphs[2].w, SL::kGraphs[2].h, 76},
+                                 {SL::kGraphs[3].x, SL::kGraphs[3].y, SL::kGraphs[3].w, SL::kGraphs[3].h, 95}};
+void panel(Canvas& c, const SL::Box& b, uint8_t face, uint8_t light, uint8_t shade) {
+    draw_panel(c, b.x, b.y, b.w, b.h, face, light, shade, grey(2));
+}
 
 void label(Canvas& c, int x, int y, int w, const std::string& text, int size, uint8_t ink, Align align = Align::Left) {
     draw_text(c, x, y, w, text, size, true, ink, align, grey(2));
@@ -44,12 +51,12 @@ Canvas make_weather_picture() {
     draw_line(c, 0, 20, 639, 20, steel(8));
     label(c, 8, 3, 80, "Time", 12, gold(13));
     label(c, 400, 3, 80, "Session", 12, gold(13));
-    for (int x : {94, 486}) {
+    for (int x : SL::kClockX) {
         fill_rect(c, x - 4, 2, 71, 15, grey(1));
         frame_rect(c, x - 4, 2, 71, 15, steel(9));
     }
     // The weather board.
-    draw_panel(c, 60, 30, 258, 168, steel(4), steel(8), steel(1), grey(2));
+    panel(c, SL::kWeatherBoard, steel(4), steel(8), steel(1));
     label(c, 60, 36, 258, "Weather", 16, gold(14), Align::Centre);
     fill_rect(c, 96, 64, 100, 100, steel(2));
     frame_rect(c, 96, 64, 100, 100, steel(9));
@@ -62,7 +69,7 @@ Canvas make_weather_picture() {
     label(c, 206, 140, 110, "From", 11, gold(12));
     for (int y : {90, 152}) fill_rect(c, 260, y - 2, 56, 13, grey(3));
     // The graphs, each framed in its curve's colour, over a light ground.
-    draw_panel(c, 60, 200, 276, 194, steel(4), steel(8), steel(1), grey(2));
+    panel(c, SL::kGraphBoard, steel(4), steel(8), steel(1));
     for (const GraphBox& g : kGraphBoxes) {
         fill_rect(c, g.x, g.y, g.w, g.h, grey(28));
         for (int y = g.y + g.h / 4; y < g.y + g.h; y += g.h / 4) draw_line(c, g.x + 1, y, g.x + g.w - 2, y, grey(24));
@@ -77,7 +84,7 @@ Canvas make_weather_picture() {
     legend(c, 203, 314, kGraphBoxes[3].colour, "Rain");
     label(c, 160, 286, 100, "trend", 8, steel(12));
     // The track's data sheet: the map on top, the facts below.
-    draw_panel(c, 320, 28, 256, 372, grey(27), grey(31), grey(18), grey(2));
+    panel(c, SL::kTrackSheet, grey(27), grey(31), grey(18));
     fill_rect(c, 325, 34, 252, 167, grey(24));
     draw_line(c, 326, 212, 570, 212, grey(18));
     // The bottom: the place of the weekend panel bar.
