@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "development/chief_mechanic.h"
 #include "development/leader_settings.h"
 #include "development/leader_work.h"
+#include "development/purchasing_leader.h"
 #include "development/session_marks.h"
 #include "development/transporter_loading.h"
 #include "engine/frame_cycle.h"
@@ -131,6 +133,12 @@ void prepare_cars_for_departure() {
         }
     }
     g_found_part = kept;
+}
+
+void run_departure_leaders() {
+    if (!g_trip_pending) return;
+    assemble_cars_by_leader(g_test_run ? 0 : 1);
+    buy_parts_by_leader(2);
 }
 
 int32_t depart_transporter() {

@@ -25,6 +25,10 @@ void show_departure_refusal(int32_t code);
 // The price of the trip to race 1..17: 500,000 for races 1, 5 and 7, else
 // 200,000 within the country of the team's home test track, 300,000 abroad.
 int32_t compute_travel_cost(int32_t race);
+// The section leaders' work as the loading requester opens or its date
+// moves, only while a trip is due: the chief mechanic fits the cars (by
+// score; by version for a test drive), then the technical director loads.
+void run_departure_leaders();
 // The part copies, tyre compounds and part indices of the player's cars.
 void prepare_cars_for_departure();
 // The depart button: 1 when the team left (the screens and the location

@@ -868,7 +868,7 @@ void open_design_view(int32_t mode) {
     set_hotspots_active(1, kDesignBackRightZone, kDesignBackLeftZone);
     set_hotspots_active(1, kDesignModeNewZone, kDesignOrderZone);
     set_hotspots_active(1, kDesignTabOrderZone, kDesignTabPendingZone);
-    set_hotspots_active(1, kDesignDateDayZone, kDesignDateMonthZone);
+    set_date_zones_active(screen_el(kDesignDate), 1);
     set_element_date(screen_el(kDesignDate), g_date);
     load_chief_designer();
     set_design_mode(g_mode);

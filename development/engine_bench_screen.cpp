@@ -214,8 +214,7 @@ void set_running(int32_t on) {
     set_bench_running(on);
     set_element_frame(screen_el(kBenchStart), g_bench.running ? 2 : 1);
     // No time passes while the engine runs.
-    for (int32_t id : {kBenchDateDayZone, kBenchDateMonthZone})
-        if (HotspotRect* zone = screen_hotspot(id)) zone->active = g_bench.running ? 0 : 1;
+    set_date_zones_active(screen_el(kBenchDate), g_bench.running ? 0 : 1);
     sound(g_bench.running);
     plat::trace("bench", "running %d", g_bench.running);
 }
@@ -328,8 +327,6 @@ void draw_engine_bench_screen(uint32_t picture) {
     place_element(date, EBL::kDateX, EBL::kDateY, 1, 1);
     make_date_advance_text(date, EBL::kDateW, 8, 6, kBenchDateDayZone, kBenchDateMonthZone);
     set_element_date(date, g_date);
-    bench_set_hotspot(kBenchDateDayZone, {EBL::kDateX, EBL::kDateY - 2, EBL::kDateW / 2, 12}, 1);
-    bench_set_hotspot(kBenchDateMonthZone, {EBL::kDateX + EBL::kDateW / 2, EBL::kDateY - 2, EBL::kDateW / 2, 12}, 1);
     show_figures();
     show_engine_state();
     save_screen_background();

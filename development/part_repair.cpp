@@ -69,6 +69,7 @@ int32_t repair_part_on_site(int32_t n) {
     if (!is_part(n)) return 0;
     PartRecord& p = g_parts[n];
     const int32_t cost = compute_repair_cost(n);
+    plat::trace("repair", "part %d kind %d at %d%% for %d", n, p.kind, p.condition, cost);
     book_repair(p, cost);
     p.condition = 100;
     p.condition_exact = 100.0f;

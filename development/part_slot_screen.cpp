@@ -417,8 +417,6 @@ void build_requester(uint32_t picture, int32_t /*elements*/) {
     place_element(date, SlotL::kDateX, SlotL::kDateY, 1, 0);
     make_date_advance_text(date, 86, 8, 6, kPartSlotDateDayZone, kPartSlotDateMonthZone);
     set_element_date(date, g_date);
-    set_hotspot_rect(kPartSlotDateDayZone, "date", SlotL::kDateX, SlotL::kDateY - 1, SlotL::kDateX + 19, SlotL::kDateY + 8, 1);
-    set_hotspot_rect(kPartSlotDateMonthZone, "date", SlotL::kDateX + 24, SlotL::kDateY - 1, SlotL::kDateX + 43, SlotL::kDateY + 8, 1);
     g_setup_car = find_next_usable_car(g_setup_car);
     g_part_slot_view = is_exterior_kind(g_kind) ? 2 : 1;
     select_kind(g_kind);

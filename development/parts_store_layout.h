@@ -26,6 +26,9 @@ constexpr int32_t kHeaderY = 98;
 constexpr int32_t kShareY = 322, kCostY = 342, kMoneyY = 362, kValueX = 444, kValueWidth = 140;
 constexpr int32_t kBuyX = 436, kBuyY = 394, kBuyWidth = 144, kBuyHeight = 32;
 constexpr int32_t kSpaceY = 400;   // the stores' room, left of the buy button
+// Today's date on the wall above the counter (in the parts panel, in its
+// title bar): its day and its month let time pass.
+constexpr int32_t kDateX = 330, kDateY = 14, kDateWidth = 88;
 // Where a click hits compound c's (1..5) button b (0 fewer, 1 more, 2 ten more), and the buy button.
 constexpr int32_t counter_button_x(int32_t b) { return kButtonX[b] + kButtonWidth / 2; }
 constexpr int32_t counter_button_y(int32_t c) { return kFirstRowY + (c - 1) * kRowStep - 2 + kButtonHeight / 2; }
@@ -62,6 +65,7 @@ constexpr int32_t kCloseX = 112, kCloseY = 396, kCloseWidth = 110, kCloseHeight 
 // "Data sheet" between them pops up the selected offer's sheet over the list.
 constexpr int32_t kSheetButtonX = 266, kSheetButtonY = 396, kSheetButtonWidth = 110, kSheetButtonHeight = 28;
 constexpr int32_t kSheetX = 318, kSheetY = 118;
+constexpr int32_t kPartsDateX = 437, kPartsDateY = 23;
 
 }  // namespace parts_store_layout
 

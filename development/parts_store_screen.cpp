@@ -73,6 +73,8 @@ enum StoreZone : int32_t {
     kStoreBuyPartsZone = 46,
     kStoreCloseZone = 47,
     kStoreSheetZone = 48,
+    kStoreDateDayZone = 49,
+    kStoreDateMonthZone = 50,
 };
 // The room's elements: stock 1..5, order 6..10, cost 11, money 12, space 13;
 // the click areas of hotspots 1..17 at 14..30; the supplier's share 31. The
@@ -101,6 +103,7 @@ enum StoreElement : int32_t {
     kStorePartsMoney = 86,
     kStoreHeld = 87,
     kStorePartsShare = 88,
+    kStoreDate = 119,   // in the room and in the panel, hidden under the overview
     kStoreOverviewCount = 120,
     kStoreSheet = 137,
 };
@@ -223,6 +226,7 @@ void hide_status_icons() {
 
 // The counter's figures from the store and the order.
 void show_tyre_figures() {
+    mark_element_dirty(screen_el(kStoreDate));   // written again with the figures
     for (int32_t r = 0; r < StoreL::kRows; ++r) {
         std::snprintf(g_stock_texts[r], sizeof g_stock_texts[r], "%d", g_tyre_stock[r + 1]);
         std::snprintf(g_order_texts[r], sizeof g_order_texts[r], "%d", g_tyre_order[r + 1]);
@@ -308,6 +312,7 @@ void show_panel_logo(bool engines) {
 // The offers of the kind in the key's order with the selection, the
 // quantity and what the purchase would cost.
 void show_offers() {
+    mark_element_dirty(screen_el(kStoreDate));   // written again with the figures
     g_store_offer_count = list_store_offers(store_kind(), g_store_offers, g_store_sort_key);
     const int32_t n = g_store_offer_count;
     g_store_selected = std::clamp(g_store_selected, 0, std::max(0, n - 1));
@@ -368,6 +373,14 @@ void capture_panel_area(std::vector<uint8_t>& out, const uint8_t* buffer) {
                     buffer + static_cast<size_t>(StoreL::kPartsY + y) * kScreenWidth + StoreL::kPartsX, StoreL::kPartsWidth);
 }
 
+// The date where the room or the panel shows it.
+void place_store_date(int32_t x, int32_t y) {
+    ScreenElement& date = screen_el(kStoreDate);
+    place_element(date, x, y, 1, 1);
+    make_date_advance_text(date, StoreL::kDateWidth, 8, 6, kStoreDateDayZone, kStoreDateMonthZone);
+    set_element_date(date, g_date);
+}
+
 void restore_panel_area(const std::vector<uint8_t>& in, uint8_t* buffer) {
     if (in.size() != static_cast<size_t>(StoreL::kPartsWidth) * StoreL::kPartsHeight) return;
     for (int32_t y = 0; y < StoreL::kPartsHeight; ++y)
@@ -414,6 +427,7 @@ void open_parts_panel() {
     sheet.hidden = kHiddenNoMessages;
     panel_push_button(kStoreSheetZone, rsc::store_btn_sheet, StoreL::kSheetButtonX, StoreL::kSheetButtonY, StoreL::kSheetButtonWidth,
                       StoreL::kSheetButtonHeight);
+    place_store_date(StoreL::kPartsDateX, StoreL::kPartsDateY);
     show_offers();
     present_screen();
     redraw_mouse_cursor();
@@ -437,6 +451,7 @@ void close_parts_panel() {
         mark_element_dirty(screen_el(i));
     }
     set_hotspots_active(1, 1, kStoreOpenPartsZone);
+    place_store_date(StoreL::kDateX, StoreL::kDateY);
     g_store_mode = 0;
     reload_screen_help();
     show_status_icons();
@@ -580,6 +595,7 @@ void hide_stock_overview() {
     g_overview_hid.clear();
     if (g_parts_open) set_hotspots_active(1, kStoreKindZone, kStoreSheetZone);
     else set_hotspots_active(1, 1, kStoreOpenPartsZone);
+    set_date_zones_active(screen_el(kStoreDate), 1);
     if (g_parts_open) show_offers();
     else show_tyre_figures();
     if (!g_parts_open) show_status_icons();
@@ -625,6 +641,8 @@ void draw_parts_store_screen() {
     for (int32_t i = 1; i <= kStoreElementCount; ++i) make_click_area(screen_el(i), kInert);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);   // the date's
+    place_store_date(StoreL::kDateX, StoreL::kDateY);
     for (int32_t r = 0; r < StoreL::kRows; ++r) {
         const int32_t y = StoreL::kFirstRowY + r * StoreL::kRowStep;
         store_place_text(kStoreStock + r, StoreL::kStockX + 2, y + 5, StoreL::kNumberWidth - 4, g_stock_texts[r]);
@@ -664,6 +682,13 @@ void draw_parts_store_screen() {
 }
 
 void on_parts_store_click(ScreenElement* /*element*/, int32_t id) {
+    if (id == kStoreDateDayZone || id == kStoreDateMonthZone) {
+        // Time passed: the date, the stock, the offers and the money again.
+        set_element_date(screen_el(kStoreDate), g_date);
+        if (g_parts_open) show_offers();
+        else show_tyre_figures();
+        return;
+    }
     if (g_parts_open) {
         on_parts_panel_click(id);
         return;
@@ -708,6 +733,7 @@ void close_parts_store_screen() {
     g_room_picture.clear();
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_all_screen_element_frames();
 }
 

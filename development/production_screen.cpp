@@ -499,10 +499,6 @@ void draw_production_screen(uint32_t /*picture*/, int32_t elements) {
     place_element(date, PL::kDateX, PL::kDateY, 1, 0);
     make_date_advance_text(date, PL::kDateWidth, 8, 6, kProductionDateDayZone, kProductionDateMonthZone);
     set_element_date(date, g_date);
-    set_hotspot_rect(kProductionDateDayZone, "production date", PL::kDateX, PL::kDateY - 1, PL::kDateX + 19, PL::kDateY + 8,
-                     1);
-    set_hotspot_rect(kProductionDateMonthZone, "production date", PL::kDateX + 24, PL::kDateY - 1, PL::kDateX + 43,
-                     PL::kDateY + 8, 1);
     load_page_picture();
     show_production_page();
 }

@@ -24,17 +24,17 @@ namespace {
 constexpr int32_t kLeaderBuyOrder[] = {kPartRadiator, kPartElectronics, kPartSuspension, kPartBrakes,
                                        kPartTyres,    kPartEngine,      kPartGearbox};
 
+// One part of a kind a night, while the stock is short of the target: a
+// stock used up at a race fills again over the following nights.
 void buy_leader_parts(int32_t kind, int32_t target, int32_t quality) {
+    if (count_owned_parts(kind) >= target || has_store_room_for_part(kind) == 0) return;
     int32_t offers[kPartListSize + 1];
-    // Each purchase adds one part, so the loop ends at the target or when
-    // a purchase is refused (money, space).
-    while (count_owned_parts(kind) < target && has_store_room_for_part(kind) != 0) {
-        const int32_t n = list_store_offers(kind, offers, kStoreSortByQualityThenWeight);
-        const int32_t index = pick_leader_offer(n, g_leader_settings.parts_bought_level, quality);
-        if (index < 0) return;   // no offers: nothing to buy
-        if (check_part_purchase(1, offers[index], 1) == 0) return;
-        buy_store_parts(1, offers[index], 1);
-    }
+    const int32_t n = list_store_offers(kind, offers, kStoreSortByQualityThenWeight);
+    const int32_t index = pick_leader_offer(n, g_leader_settings.parts_bought_level, quality);
+    if (index < 0 || check_part_purchase(1, offers[index], 1) == 0) return;   // no offer, or money or space refused
+    const int32_t paid = buy_store_parts(1, offers[index], 1);
+    plat::trace("leaders", "technical director buys kind %d quality %d paid %d", kind, g_parts[offers[index]].quality,
+                paid);
 }
 
 void buy_leader_tyres() {

@@ -17,8 +17,9 @@ int32_t compute_leader_stock_target();
 // by his quality; at most n - 1. -1 without offers.
 int32_t pick_leader_offer(int32_t n, int32_t level, int32_t quality);
 // When purchasing is delegated, no race weekend runs and the team has a
-// technical director: mode 1 buys what is missing (kinds 1, 4, 5, 7, tyres,
-// 9, 10; the store's own selection stays as it was), mode 2 loads the
+// technical director: mode 1 buys one part of each bought-in kind whose
+// stock is short of the target (kinds 1, 4, 5, 7, 9, 10) and the tyre sets
+// missing (at 8; the store's own selection stays as it was), mode 2 loads the
 // transporter (load_transporter_by_leader).
 void buy_parts_by_leader(int32_t mode);
 // His loading: everything back into the store, the three cars loaded (no

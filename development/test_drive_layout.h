@@ -26,7 +26,7 @@ constexpr Zone kZones[33] = {
 constexpr int32_t kCardWidth = 84, kCardHeight = 76;
 constexpr int32_t card_x(int32_t track) { return 50 + 84 * ((track - 1) % 5); }
 constexpr int32_t card_y(int32_t track) { return 93 + 76 * ((track - 1) / 5); }
-constexpr int32_t kDateX = 489, kDateY = 18;
+constexpr int32_t kDateX = 489, kDateY = 18, kDateWidth = 88;
 constexpr int32_t kPanelX = 480, kPanelY = 90, kPanelWidth = 150, kPanelHeight = 180;
 
 }  // namespace test_drive_layout

@@ -13,6 +13,7 @@
 #include "engine/element_lists.h"
 #include "engine/element_placement.h"
 #include "engine/element_setters.h"
+#include "engine/fonts.h"
 #include "engine/format.h"
 #include "engine/frame_cycle.h"
 #include "engine/hotspots.h"
@@ -165,6 +166,7 @@ void leave(int32_t target) {
 
 void build(uint32_t picture, int32_t /*elements*/) {
     open_workshop_fonts();
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);   // the date's
     load_clean_picture(picture);
     if (g_test_drive_state == 2) g_test_drive_state = 1;
     g_test_days = 1;
@@ -179,10 +181,8 @@ void build(uint32_t picture, int32_t /*elements*/) {
     }
     ScreenElement& date = g_screen_elements[kTestDriveDate];
     place_element(date, T::kDateX, T::kDateY, 1, 0);
-    make_date_advance_text(date, 86, 8, 6, kTestDriveDateDayZone, kTestDriveDateMonthZone);
+    make_date_advance_text(date, T::kDateWidth, 8, 6, kTestDriveDateDayZone, kTestDriveDateMonthZone);
     set_element_date(date, g_date);
-    set_hotspot_rect(kTestDriveDateDayZone, "date", T::kDateX, T::kDateY - 1, T::kDateX + 19, T::kDateY + 8, 1);
-    set_hotspot_rect(kTestDriveDateMonthZone, "date", T::kDateX + 24, T::kDateY - 1, T::kDateX + 43, T::kDateY + 8, 1);
     update_zones();
     drive_repaint();
     plat::trace("test-drive", "open view %d track %d max days %d state %d", g_test_drive.view, g_test_drive_track,
@@ -191,6 +191,7 @@ void build(uint32_t picture, int32_t /*elements*/) {
 
 void close(uint32_t /*picture*/) {
     close_workshop_fonts();
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_all_screen_element_frames();
 }
 

@@ -6,7 +6,6 @@
 
 #include "content/resources.h"
 #include "development/departure.h"
-#include "development/purchasing_leader.h"
 #include "development/test_drive.h"
 #include "development/transporter_layout.h"
 #include "development/transporter_loading.h"
@@ -405,9 +404,6 @@ void make_date(int32_t day_id, int32_t month_id, int32_t x = TL::kDateX, int32_t
     ScreenElement& date = screen_el(kTransporterDate);
     place_element(date, x, y, 1, 0);
     make_date_advance_text(date, 86, 8, 6, day_id, month_id);
-    set_hotspot_rect(day_id, "date", x, y - 1, x + 19, y + 8, 1);
-    set_hotspot_rect(month_id, "date", x + 24, y - 1, x + 43, y + 8, 1);
-    // The zones then fit the day's and the month's digits, as after every step.
     set_element_date(date, g_date);
 }
 
@@ -508,6 +504,7 @@ bool on_frame_click(int32_t id) {
     case kTransporterDateDayZone:
     case kTransporterDateMonthZone:
         set_element_date(screen_el(kTransporterDate), g_date);
+        if (g_view == View::loading) run_departure_leaders();
         show_depart_button();
         repaint_view();
         return true;
@@ -672,6 +669,7 @@ void run_view_frames(int32_t code, int32_t hotspots) {
         check_global_events();
         if (g_turn_time_up && !g_forced_departure) {
             run_to_departure();
+            if (g_view == View::loading) run_departure_leaders();
             build_frame();
             repaint_view();
         }
@@ -693,6 +691,7 @@ int32_t run_view(View v, int32_t kind) {
         run_to_departure();
         build_loading_view();
     }
+    if (g_view == View::loading) run_departure_leaders();
     reset_mouse_state();
     repaint_view();
     show_normal_cursor();
@@ -714,8 +713,6 @@ int32_t run_view(View v, int32_t kind) {
 
 void run_chain(int32_t request) {
     g_game_link.status_panel_shown = 0;
-    // With purchasing delegated the technical director loads as the loading opens.
-    buy_parts_by_leader(2);
     while (request != 0 && !g_ramp_done && !transporter_quitting()) {
         if (request == kTyresRequest) request = run_view(View::tyres, 0);
         else if (request == kCarsRequest) request = run_view(View::cars, 0);

@@ -313,6 +313,11 @@ void make_date_advance_text(ScreenElement& e, int32_t width, int32_t height, int
     param_of(e, 2) = month_id;
     param_of(e, 3) = 0;
     param_of(e, 9) = 0;
+    // Every date text takes clicks on its day and its month from the start:
+    // its two zones are its own, over the digits, and on until the screen
+    // switches them off.
+    place_date_zones(e, GameDate{});
+    set_date_zones_active(e, 1);
     input_silent(e);
 }
 

@@ -215,9 +215,14 @@ void set_element_date(ScreenElement& e, const GameDate& date) {
                       date.year);
     e.text = g_element_date_text;
     e.dirty = 1;
+    place_date_zones(e, date);
+}
 
-    char part[16];
-    const int32_t sx = e.x + (e.width - measure_text_width_by_char(g_element_date_text, g_font_b_widths)) / 2;
+void place_date_zones(const ScreenElement& e, const GameDate& date) {
+    char part[sizeof g_element_date_text];
+    if (param_of(e, 9) != 0) std::snprintf(part, sizeof part, "%02d.%02d", date.day, date.month);
+    else std::snprintf(part, sizeof part, "%02d.%02d.%04d", date.day, date.month, date.year);
+    const int32_t sx = e.x + (e.width - measure_text_width_by_char(part, g_font_b_widths)) / 2;
     std::snprintf(part, sizeof part, "%02d", date.day);
     const int32_t dw = measure_text_width_by_char(part, g_font_b_widths);
     std::snprintf(part, sizeof part, "%02d", date.month);
@@ -235,6 +240,11 @@ void set_element_date(ScreenElement& e, const GameDate& date) {
         month->x2 = sx + dw + 3 + mw;
         month->y2 = e.y + e.height;
     }
+}
+
+void set_date_zones_active(const ScreenElement& e, int32_t active) {
+    for (const int32_t id : {param_of(e, 1), param_of(e, 2)})
+        if (HotspotRect* zone = screen_hotspot(id)) zone->active = active;
 }
 
 void capture_element_underlay(ScreenElement& e, int32_t v) {

@@ -82,6 +82,12 @@ void set_marker_bar_slider_position(ScreenElement& e, int32_t offset);
 // hotspots p1 over the day and p2 over the month. All date texts share one
 // buffer: a screen with two dates shows the one set last in both.
 void set_element_date(ScreenElement& e, const GameDate& date);
+// Puts the date text's day zone (p1) and month zone (p2) over the digits of
+// that date as the text shows it, leaving their active flags as they are.
+void place_date_zones(const ScreenElement& e, const GameDate& date);
+// Switches the date text's two zones on or off: a screen that switches its
+// zones off wholesale gives the date's back this way.
+void set_date_zones_active(const ScreenElement& e, int32_t active);
 // value = v; with v not 0 the screen under the element is kept in frames 2
 // (work buffer) and 3 (background) for a pop-up to restore.
 void capture_element_underlay(ScreenElement& e, int32_t v);

@@ -88,6 +88,7 @@ void lay_out_balance_sheet_hotspots() {
     for (int32_t e = 0; e < kExpenseRows; ++e) set_balance_sheet_hotspot(expense_page_id(e), expense_row(e), 1);
     set_balance_sheet_hotspot(kBalancePageUpZone, BS::kPageUp, 1);
     set_balance_sheet_hotspot(kBalancePageDownZone, BS::kPageDown, 1);
+    set_date_zones_active(screen_el(kBalanceDate), 1);
 }
 
 // The row's place on the page window, or -1000 when it lies above or below

@@ -111,6 +111,7 @@ void lay_out_bank_hotspots() {
     set_bank_hotspot(kBankRowsUpZone, BK::kRowsUp, desk);
     set_bank_hotspot(kBankRowsDownZone, BK::kRowsDown, desk);
     set_bank_hotspot(kBankScrollZone, BK::kScrollTrack, desk);
+    set_date_zones_active(screen_el(kBankDate), desk);
     // The take button only while the bank grants the composed credit.
     const int32_t grantable = desk && g_requested_amount != 0 && g_new_credit_class < kWorstCreditClass ? 1 : 0;
     set_bank_hotspot(kBankTakeZone, BK::kTakeCredit, grantable);

@@ -116,6 +116,7 @@ void lay_out_buildings_hotspots() {
     for (int32_t t = 1; t <= 5; ++t) set_buildings_hotspot(kBuildingsTypeFirstZone + t - 1, BD::type_tab(t));
     set_buildings_hotspot(kBuildingsBuildZone, BD::kBuild);
     set_buildings_hotspot(kBuildingsPlanZone, BD::kPlan);
+    set_date_zones_active(screen_el(kBuildingsDate), 1);
 }
 
 void line(int32_t colour, int32_t y, const char* label, const char* value) {

@@ -135,6 +135,7 @@ void lay_out_fax_inbox_hotspots() {
         set_fax_inbox_hotspot(kInboxRowFirstZone + k, FX::list_row(k), g_fax_list_top + k < n ? 1 : 0);
     // The keep toggle only over a letter.
     set_fax_inbox_hotspot(kInboxKeepZone, FX::kKeep, g_empty ? 0 : 1);
+    set_date_zones_active(screen_el(kInboxDate), 1);
 }
 
 void draw_list() {

@@ -58,6 +58,9 @@ constexpr const char* kEditLabels[3] = {"Cost of materials", "Retail price", "Qu
 constexpr Rect kOrderUp = {606, 44, 630, 68};
 constexpr Rect kOrderDown = {606, 350, 630, 374};
 constexpr int32_t kTotalsY = 388;
+constexpr int32_t kTotalsValueRight = 526;   // the cost and turnover totals end here
+// Today's date, in the totals' box: its day and its month let time pass.
+constexpr int32_t kDateX = 536, kDateY = 398, kDateWidth = 88;
 constexpr Rect kClose = {512, 440, 626, 464};
 constexpr Rect kBankButton = {236, 440, 350, 464};      // the bank or the sponsors
 constexpr Rect kBalanceButton = {374, 440, 488, 464};   // the balance sheet

@@ -30,6 +30,8 @@
 #include "engine/video.h"
 #include "office/merchandising.h"
 #include "office/merchandising_layout.h"
+#include "office/office_text.h"
+#include "office/screen_opening.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "screens/location_loops.h"
@@ -72,6 +74,8 @@ enum MerchZone : int32_t {
     kMerchOrderDownZone = 23,
     kMerchEditFirstZone = 24,    // 24..41: six per row
     kMerchOrderFirstZone = 42,   // 42..44
+    kMerchDateDayZone = 46,
+    kMerchDateMonthZone = 47,
     kMerchLeaveZone = 48,
 };
 // Where an order leaves to: the two-way choice (bank or sponsors) and the balance sheet.
@@ -83,6 +87,7 @@ enum MerchElement : int32_t {
     kMerchRowPicture = 8,    // 8..10
     kMerchBar = 11,          // 11..16: demand and sales per row
     kMerchShelf = 17,        // 17..37: product p at 16 + p
+    kMerchDate = 38,         // the panel's
     kMerchClickFirst = 40,   // click area of id i at 39 + i
 };
 
@@ -180,6 +185,7 @@ void lay_out_merch_hotspots() {
                      y + MD::kOrderButtonY + MD::kOrderButtonHeight - 1},
                     panel && o != nullptr ? 1 : 0);
     }
+    if (panel) set_date_zones_active(screen_el(kMerchDate), 1);
 }
 
 void draw_shop() {
@@ -189,6 +195,7 @@ void draw_shop() {
         else hide_merch_element(kMerchShelf + p - 1);
     }
     for (int32_t i = kMerchListPicture; i < kMerchShelf; ++i) hide_merch_element(i);
+    hide_merch_element(kMerchDate);
 }
 
 void draw_merch_product_rows() {
@@ -238,9 +245,9 @@ void draw_merch_order_rows() {
     std::snprintf(s, sizeof s, "Demand: %d %%", t.average_demand);
     merch_text(kTitleColour, MD::kRowX + 8, MD::kTotalsY + 18, s);
     merch_text(kTitleColour, MD::kRowX + 150, MD::kTotalsY + 2, "Cost");
-    money_right(MD::kRowX + MD::kRowWidth + 20, MD::kTotalsY + 2, t.cost);
+    money_right(MD::kTotalsValueRight, MD::kTotalsY + 2, t.cost);
     merch_text(kTitleColour, MD::kRowX + 150, MD::kTotalsY + 18, "Turn ov.");
-    money_right(MD::kRowX + MD::kRowWidth + 20, MD::kTotalsY + 18, t.turnover);
+    money_right(MD::kTotalsValueRight, MD::kTotalsY + 18, t.turnover);
     // The chosen sort key is marked under its button.
     const int32_t kx = MD::kSortX + (g_sort_key - 1) * MD::kSortStep;
     draw_text_coloured(kMerchMarkColour, kx, MD::kSortY + MD::kSortHeight + 1, MD::kSortWidth, "* sorted *", kStyleCentred, 0, 0);
@@ -249,6 +256,10 @@ void draw_merch_order_rows() {
 void draw_panel() {
     load_picture(g_work_buffer, kMainResourceFile, rsc::merch_request_picture);
     for (int32_t p = 1; p <= kMerchProducts; ++p) hide_merch_element(kMerchShelf + p - 1);
+    ScreenElement& date = screen_el(kMerchDate);
+    place_element(date, MD::kDateX, MD::kDateY, 1, 1);
+    make_date_advance_text(date, MD::kDateWidth, 8, 6, kMerchDateDayZone, kMerchDateMonthZone);
+    set_element_date(date, g_date);
     draw_merch_product_rows();
     draw_merch_order_rows();
 }
@@ -299,9 +310,7 @@ void close_merchandising_screen() {
     plat::trace("merchandising", "closed: %d orders, %d pending", orders, pending);
     g_merch_panel_open = 0;
     g_merch_mode = 0;
-    free_element_frames(g_font_d_source, kCodedFontGlyphs);
-    free_element_frames(g_font_d, kCodedFontGlyphs);
-    free_all_screen_element_frames();
+    close_office_screen();
 }
 
 } // namespace
@@ -332,6 +341,13 @@ void on_merchandising_click(ScreenElement* /*element*/, int32_t id) {
         break;
     case kMerchOrderDownZone:
         if (g_merch_list_top + 3 < g_list_count) ++g_merch_list_top;
+        break;
+    case kMerchDateDayZone:
+    case kMerchDateMonthZone:
+        // Time passed: the orders being prepared go, the list starts again.
+        remove_pending_merch_orders();
+        relist_merch();
+        g_merch_list_top = 0;
         break;
     default:
         if (id >= kMerchSortFirstZone && id < kMerchSortFirstZone + 5) {
@@ -374,14 +390,14 @@ int32_t run_merchandising_screen(uint32_t picture, int32_t code) {
     reset_mouse_state();
     set_black_palette();
     load_palette(g_current_palette, kMainResourceFile, rsc::common_office_palette);
-    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
-    unpack_font_glyphs();
+    load_office_fonts();
     for (int32_t i = 1; i <= kElementCount; ++i) make_click_area(screen_el(i), kInert);
     for (int32_t i = kMerchListPicture; i < kMerchBar; ++i) load_sprite_set(screen_el(i), rsc::merch_product_pictures, 0);
     for (int32_t i = kMerchBar; i < kMerchShelf; ++i) load_sprite_set(screen_el(i), rsc::merch_bars, 0);
     for (int32_t i = kMerchShelf; i < kMerchShelf + kMerchProducts; ++i)
         load_sprite_set(screen_el(i), rsc::merch_product_pictures, 0);
-    for (int32_t id = 1; id <= kHotspotCount; ++id) make_click_area(screen_el(kMerchClickFirst + id - 1), id);
+    for (int32_t id = 1; id <= kHotspotCount; ++id)
+        if (id != kMerchDateDayZone && id != kMerchDateMonthZone) make_click_area(screen_el(kMerchClickFirst + id - 1), id);
     relist_merch();
     draw_merchandising_screen();
     fade_in_palette(kScreenFadeStep);

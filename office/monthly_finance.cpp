@@ -46,14 +46,17 @@ void charge_credits(TeamRecord& team) {
     // A removed credit's slot takes the next one, which is charged in the
     // same step: the slot only advances past a credit that stays.
     int32_t slot = 1;
+    int64_t charged = 0;
     while (slot <= kMaxCredits && g_credits[slot].amount != 0) {
         CreditRecord& c = g_credits[slot];
         team.money -= c.charge / 1000;
+        charged += c.charge / 1000;
         if (--c.months_left <= 0)
             remove_credit_record(slot);
         else
             ++slot;
     }
+    if (charged != 0) plat::trace("books", "credit charges %lld", static_cast<long long>(charged));
 }
 
 } // namespace
@@ -61,8 +64,10 @@ void charge_credits(TeamRecord& team) {
 void pay_monthly_running_costs(int32_t) {
     TeamRecord* t = monthly_finance_team();
     if (t == nullptr) return;
-    t->money -= sum_management_costs() / 12;
-    t->money -= sum_building_costs(0) / 12;
+    const int32_t management = sum_management_costs() / 12, buildings = sum_building_costs(0) / 12;
+    t->money -= management;
+    t->money -= buildings;
+    plat::trace("books", "running costs management %d buildings %d", management, buildings);
 }
 
 void format_debt_deadline(char (&out)[16]) {
@@ -101,6 +106,8 @@ void update_monthly_finances(int32_t) {
     if (t == nullptr) return;
     charge_credits(*t);
     compute_credit_class();
+    plat::trace("books", "credit class %d rating %d money %d year's income %lld expenses %lld", g_credit_class,
+                g_credit_rating, t->money, static_cast<long long>(g_year_income), static_cast<long long>(g_year_expenses));
     if (g_credit_class >= kWorstCreditClass) {
         BankBlock& bank = g_bank_block;
         switch (bank.debt_warning_state) {

@@ -72,6 +72,7 @@ void lay_out_morale_hotspots() {
     set_morale_hotspot(kMoraleBalanceZone, MO::kBalance);
     set_morale_hotspot(kMoraleStaffZone, MO::kStaff);
     for (int32_t k = 0; k < 5; ++k) set_morale_hotspot(kMoraleLeaderFirstZone + k, MO::leader_button(k));
+    set_date_zones_active(screen_el(kMoraleDate), 1);
 }
 
 // Happiness: green when high, red when low; pressure the other way round.

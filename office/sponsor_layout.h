@@ -120,8 +120,6 @@ constexpr Rect kContractsDown = {111, 304, 127, 320};
 constexpr Rect kContractsAreas = {111, 362, 271, 382};
 constexpr int32_t kRenegotiateX = 367, kRenegotiateDy = 30, kRenegotiateW = 70, kRenegotiateH = 18;
 constexpr Box kRoomDate = {437, 23, 100, 10};
-constexpr Rect kRoomDateDay = {437, 21, 451, 33};     // a click lets a day pass
-constexpr Rect kRoomDateMonth = {452, 21, 467, 33};   // a month
 
 // --- the advertising-areas screen -------------------------------------------------------------------
 

@@ -119,8 +119,7 @@ void lay_out_contacts_hotspots() {
     set_sponsor_hotspot(kSponsorContactsUpZone, SR::kContactsUp, 1);
     set_sponsor_hotspot(kSponsorContactsDownZone, SR::kContactsDown, 1);
     set_sponsor_hotspot(kSponsorOfferZone, SR::kContactsOffer, 1);
-    set_sponsor_hotspot(kSponsorContactsDayZone, SR::kRoomDateDay, 1);
-    set_sponsor_hotspot(kSponsorContactsMonthZone, SR::kRoomDateMonth, 1);
+    set_date_zones_active(screen_el(kSponsorDate), 1);
     for (int32_t k = 0; k < 4; ++k)
         rooms_rect_hotspot(kSponsorContactsSortFirstZone + k, SR::kContactsSortX[k], SR::kContactsSortY, SR::kSortW, SR::kSortH,
                      1);
@@ -182,8 +181,7 @@ void lay_out_contracts_hotspots() {
     set_sponsor_hotspot(kSponsorContractsUpZone, SR::kContractsUp, 1);
     set_sponsor_hotspot(kSponsorContractsDownZone, SR::kContractsDown, 1);
     set_sponsor_hotspot(kSponsorAreasZone, SR::kContractsAreas, 1);
-    set_sponsor_hotspot(kSponsorContractsDayZone, SR::kRoomDateDay, 1);
-    set_sponsor_hotspot(kSponsorContractsMonthZone, SR::kRoomDateMonth, 1);
+    set_date_zones_active(screen_el(kSponsorDate), 1);
 }
 
 void paint_contracts() {

@@ -96,6 +96,7 @@ void lay_out_staff_hotspots() {
     }
     set_staff_hotspot(kStaffReloadZone, ST::kReload);
     set_staff_hotspot(kStaffConfirmZone, ST::kConfirm);
+    set_date_zones_active(screen_el(kStaffDate), 1);
 }
 
 void draw_symbols(int32_t x, int32_t y, int32_t count, bool with_empty) {

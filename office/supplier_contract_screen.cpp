@@ -136,8 +136,7 @@ void lay_out_supplier_hotspots(const ButtonStates& b) {
     supplier_rect_hotspot(kSupplierNextZone, SC::kSupplierNext, closed);
     supplier_rect_hotspot(kSupplierPeriodUpZone, SC::kSupplierPeriodUp, closed);
     supplier_rect_hotspot(kSupplierPeriodDownZone, SC::kSupplierPeriodDown, closed);
-    supplier_rect_hotspot(kSupplierDayZone, SC::kRoomDateDay, closed);
-    supplier_rect_hotspot(kSupplierMonthZone, SC::kRoomDateMonth, closed);
+    set_date_zones_active(screen_el(kSupplierDate), closed);
     for (int32_t k = 0; k < 4; ++k)
         supplier_rect_hotspot(kSupplierTabFirstZone + k,
                      {SC::kSupplierTabX, SC::kSupplierTabY[k], SC::kSupplierTabX + SC::kSupplierTabW - 1,

@@ -1,5 +1,6 @@
 #include "race/car_results.h"
 
+#include "platform/trace.h"
 #include "world/game_clock.h"
 #include "world/season.h"
 #include "world/race_evaluation.h"
@@ -41,6 +42,7 @@ void record_pole_position() {
     r.pole_time = car.best_lap;
     r.pole_driver = car.driver;
     r.pole_team = g_drivers[car.driver].team;
+    plat::trace("results", "pole race %d team %d driver %d time %d", race, r.pole_team, r.pole_driver, r.pole_time);
 }
 
 void block_car_after_test_stop(const CarSlot& car) {

@@ -208,6 +208,8 @@ void book_race_money(int32_t team_index) {
         if (!session_results_valid_entry(e)) continue;
         const CarSlot& car = g_car_slots[e];
         if (!car.out && !car.disqualified) prize += session_prize(car.position, kRacePrizeStep);
+        plat::trace("results", "team %d car %d place %d out %d qualified %d retired %d", team_index, e, car.position + 1,
+                    car.out, car.qualified, car.retire_kind);
     }
     earn(team, kLedgerPrizeMoney + race, prize);
     int32_t premiums = 0;

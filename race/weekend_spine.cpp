@@ -32,6 +32,7 @@
 #include "race/timing_monitor_screen.h"
 #include "race/schedule_screen.h"
 #include "race/session_lifecycle.h"
+#include "race/screen_words.h"
 #include "race/sim_words.h"
 #include "race/track_path.h"
 #include "race/weather.h"
@@ -95,6 +96,8 @@ void open_race_weekend(WeekendState first_state) {
     g_results_booked = 0;
     clear_inspection_marks();
     clear_test_repair_slots();
+    // No session has timed a car yet: the standings are empty.
+    std::fill(g_timing_row_car, g_timing_row_car + kTimingRowCount, -1);
 
     load_track_data(0);
     roll_weekend_weather();

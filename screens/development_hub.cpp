@@ -25,7 +25,8 @@
 #include "engine/timer.h"
 #include "engine/turn_bar.h"
 #include "engine/video.h"
-#include "engine/waits.h"
+#include "engine/screen_codes.h"
+#include "engine/screen_runner.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "world/building_type.h"
@@ -286,14 +287,26 @@ void open_shortcut_from_site_hub(int32_t icon) {
     }
 }
 
-void run_development_hub(int32_t element_count) {
+namespace {
+
+const HubDispatch kSiteHubDispatch = {kSiteRoutes, kSiteRouteCount, kAtDevelopmentSite, &g_site_hub_done, &g_site_leave,
+                                      telemetry_route, keep_result};
+
+// The bar, and the overlays of missing premises, belong to the picture.
+void draw_site_hub_fixtures() {
+    for (int32_t i : {kSiteBarHeadquarters, kSiteBarSite, kSiteBarRamp})
+        draw_element(g_background_buffer, g_screen_elements[i]);
+    if (!owns(2)) draw_element(g_background_buffer, g_screen_elements[kSiteNoProduction]);
+    if (!owns(1)) draw_element(g_background_buffer, g_screen_elements[kSiteNoDesign]);
+}
+
+// The hub's entry: a turn that begins, the picture, the fade in, the clock
+// run on to race day when the team waits for it.
+void enter_development_hub() {
     g_game_link.status_panel_shown = 1;
     hide_site_nav_bar();
     g_long_press_active = 0;
     g_location = kAtDevelopmentSite;
-    g_site_hub_done = 0;
-    g_active_leave_flag = &g_site_hub_done;
-    g_screen_element_count = element_count;
     set_black_palette();
     start_hub_turn();
     g_just_loaded = 0;
@@ -301,12 +314,8 @@ void run_development_hub(int32_t element_count) {
     reset_mouse_state();
     show_picture(kMainResourceFile, rsc::dev_site_hub_picture);
     build_development_hub(0);
-    // The bar, and the overlays of missing premises, belong to the picture.
-    for (int32_t i : {kSiteBarHeadquarters, kSiteBarSite, kSiteBarRamp})
-        draw_element(g_background_buffer, g_screen_elements[i]);
-    if (!owns(2)) draw_element(g_background_buffer, g_screen_elements[kSiteNoProduction]);
-    if (!owns(1)) draw_element(g_background_buffer, g_screen_elements[kSiteNoDesign]);
-    render_screen_elements(element_count);
+    draw_site_hub_fixtures();
+    render_screen_elements(kDevelopmentHubElements);
     if (g_load_requested) {
         g_load_requested = 0;
         unblank_screen();
@@ -315,46 +324,70 @@ void run_development_hub(int32_t element_count) {
     if (g_goto_screen == 0) fade_in_palette(kScreenFadeStep);
     finish_hub_turn_start();
     trace_hub_entry("development site");
-    g_timer_paused = 0;
+}
 
-    const HubDispatch hub = {kSiteRoutes, kSiteRouteCount, kAtDevelopmentSite, &g_site_hub_done, &g_site_leave,
-                             telemetry_route, keep_result};
-    while (!g_site_hub_done && !g_quit_requested && !plat::quit_requested()) {
-        if (!begin_hub_frame(kSiteNavElements, kSiteHubZoneCount, kStateDevelopmentSite, &g_site_hub_done,
-                             &g_site_leave, open_shortcut_from_site_hub))
-            break;
-        if (g_pending_event) handle_calendar_event(kAtDevelopmentSite);
-        check_global_events();
-        if (g_shortcut_request != 0) g_screen_request = g_shortcut_request;
-        const bool press = g_left_pressed && !g_long_press_active;
-        if ((press || g_goto_screen != 0) && !g_site_hub_done) {
-            g_screen_request = translate_development_hub_zone(g_screen_request);
-            // The screen opened clears the goto when it is built. A goto
-            // this hub cannot open would hold every later click: dropped.
-            if (g_goto_screen != 0 && find_hub_route(kSiteRoutes, kSiteRouteCount, g_goto_screen) == nullptr &&
-                telemetry_route(g_goto_screen) == nullptr) {
-                plat::trace("hub", "goto %d dropped", g_goto_screen);
-                g_goto_screen = 0;
-            }
-            if (g_goto_screen != 0) g_screen_request = g_goto_screen;
-            if (g_screen_request != 0) {
-                g_game_link.status_panel_shown = 0;
-                dispatch_hub_request(hub, g_screen_request);
-            }
+// Back from the screens it opened: painted again, its palette faded in.
+void rebuild_development_hub() {
+    g_long_press_active = 0;
+    build_development_hub(1);
+}
+
+void take_site_hub_quick_icon(int32_t icon) { take_hub_quick_icon(icon, open_shortcut_from_site_hub); }
+
+// A click, a quick icon or a goto opens its screen; the stand-in keys.
+void dispatch_site_hub_frame() {
+    if (take_hub_stand_in_key(kStateDevelopmentSite, &g_site_hub_done, &g_site_leave)) return;
+    if (g_shortcut_request != 0) g_screen_request = g_shortcut_request;
+    const bool press = g_left_pressed && !g_long_press_active;
+    if ((press || g_goto_screen != 0) && !g_site_hub_done) {
+        g_screen_request = translate_development_hub_zone(g_screen_request);
+        // The screen opened clears the goto when it is built. A goto
+        // this hub cannot open would hold every later click: dropped.
+        if (g_goto_screen != 0 && find_hub_route(kSiteRoutes, kSiteRouteCount, g_goto_screen) == nullptr &&
+            telemetry_route(g_goto_screen) == nullptr) {
+            plat::trace("hub", "goto %d dropped", g_goto_screen);
+            g_goto_screen = 0;
         }
-        run_frame_housekeeping(element_count, kSiteNavElements);
-        update_long_press_buttons(kSiteFactoryHover, kSitePartsStoreHover, kSiteNotebookHover, kSiteOptionsHover,
-                                  kSiteBalanceSheetHover, kSiteLeadersHover, kSiteRegulationsHover,
-                                  kSiteRegulationsHover);
-        dispatch_element_input(element_count, g_screen_request, g_location_hit, 1);
-        ScreenElement* el = g_screen_elements;
-        if (g_long_press_active || el[kSiteRegulationsHover].dirty) el[kSiteDate].dirty = 1;
-        if (el[kSiteDate].dirty) el[kSiteRegulationsHover].dirty = 1;
-        finish_hub_frame(element_count);
+        if (g_goto_screen != 0) g_screen_request = g_goto_screen;
+        if (g_screen_request != 0) {
+            g_game_link.status_panel_shown = 0;
+            dispatch_hub_request(kSiteHubDispatch, g_screen_request);
+        }
     }
+    update_long_press_buttons(kSiteFactoryHover, kSitePartsStoreHover, kSiteNotebookHover, kSiteOptionsHover,
+                              kSiteBalanceSheetHover, kSiteLeadersHover, kSiteRegulationsHover, kSiteRegulationsHover);
+}
+
+// The date's box and the regulations' highlight overlap.
+void mark_site_hub_overlaps() {
+    ScreenElement* el = g_screen_elements;
+    if (g_long_press_active || el[kSiteRegulationsHover].dirty) el[kSiteDate].dirty = 1;
+    if (el[kSiteDate].dirty) el[kSiteRegulationsHover].dirty = 1;
+}
+
+void close_development_hub() {
     g_game_link.status_panel_shown = 0;
-    g_timer_paused = 1;
     reset_mouse_state();
     leave_development_hub(1, 0);
     show_site_nav_bar();
+}
+
+} // namespace
+
+void run_development_hub(int32_t element_count) {
+    ScreenRun run;
+    run.name = "development_hub";
+    run.code = kSiteHubScreen;
+    run.elements = element_count;
+    run.zones = kSiteHubZoneCount;
+    run.build = enter_development_hub;
+    run.rebuild = rebuild_development_hub;
+    run.before_input = dispatch_site_hub_frame;
+    run.after_input = mark_site_hub_overlaps;
+    run.close = close_development_hub;
+    run.location_zones = 1;
+    run.quick_icon = take_site_hub_quick_icon;
+    run.right_button = keep_right_button;   // the hub has no way back
+    run.leave = &g_site_hub_done;
+    run_screen(run);
 }

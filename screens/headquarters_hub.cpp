@@ -22,11 +22,13 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_codes.h"
+#include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
+#include "engine/state_reset.h"
 #include "engine/timer.h"
 #include "engine/turn_bar.h"
 #include "engine/video.h"
-#include "engine/waits.h"
 #include "platform/platform.h"
 #include "world/calendar_events.h"
 #include "world/game_clock.h"
@@ -324,13 +326,18 @@ void open_shortcut_from_headquarters_hub(int32_t icon) {
     }
 }
 
-void run_headquarters_hub(int32_t element_count) {
+namespace {
+
+const HubDispatch kHqHubDispatch = {kHqRoutes, kHqRouteCount, kAtHeadquarters, &g_hq_hub_done, &g_hq_leave, nullptr,
+                                    headquarters_follow_on};
+int32_t g_long_press_before = 0;
+
+// The hub's entry: a turn that begins, the picture with the faxes on the
+// tray, the fade in, the clock run on to race day when the team waits.
+void enter_headquarters_hub() {
     g_long_press_active = 0;
     g_location = kAtHeadquarters;
-    g_hq_hub_done = 0;
-    g_active_leave_flag = &g_hq_hub_done;
     g_game_link.status_panel_shown = 1;
-    g_screen_element_count = element_count;
     set_black_palette();
     start_hub_turn();
     load_palette(g_current_palette, kMainResourceFile, rsc::headquarters_hub_palette);
@@ -343,7 +350,7 @@ void run_headquarters_hub(int32_t element_count) {
     else if (count_faxes() > 1) draw_resting_sheet(g_work_buffer, kHqTrayPile);
     save_screen_background();
     present_screen();
-    render_screen_elements(element_count);
+    render_screen_elements(kHeadquartersHubElements);
     draw_bottom_bar(g_background_buffer);
     draw_bottom_bar(g_work_buffer);
     present_screen();
@@ -357,38 +364,64 @@ void run_headquarters_hub(int32_t element_count) {
     }
     finish_hub_turn_start();
     trace_hub_entry("headquarters");
-    g_timer_paused = 0;
+}
 
-    const HubDispatch hub = {kHqRoutes, kHqRouteCount, kAtHeadquarters, &g_hq_hub_done, &g_hq_leave, nullptr,
-                             headquarters_follow_on};
-    while (!g_hq_hub_done && !g_quit_requested && !plat::quit_requested()) {
-        if (!begin_hub_frame(0, kHeadquartersHubZoneCount, kStateHeadquarters, &g_hq_hub_done, &g_hq_leave,
-                             open_shortcut_from_headquarters_hub))
-            break;
-        if (g_goto_screen != 0) g_screen_request = g_goto_screen;
-        if (g_shortcut_request != 0) g_screen_request = g_shortcut_request;
-        if (g_rule_notice == kRuleNoticeForced) g_screen_request = kHqRegulationsZone;
-        const bool press = g_left_pressed && !g_long_press_active;
-        if ((press || g_goto_screen != 0 || g_rule_notice == kRuleNoticeForced) && !g_hq_hub_done) {
-            if (g_screen_request != 0) g_game_link.status_panel_shown = 0;
-            g_goto_screen = 0;   // this hub takes the goto itself
-            g_screen_request = translate_headquarters_hub_zone(g_screen_request);
-            if (g_screen_request != 0) dispatch_hub_request(hub, g_screen_request);
-        }
-        const int32_t long_press_before = g_long_press_active;
-        run_frame_housekeeping(element_count, 0);
-        update_long_press_buttons(kHqMerchandisingHover, kHqSectionStaffHover, kHqSeasonHistoryHover, kHqNotebookHover,
-                                  kHqBuildingsHover, kHqBuildingsHover, 0, 0);
-        animate_new_faxes();
-        dispatch_element_input(element_count, g_screen_request, g_location_hit, 2);
-        if (g_hq_hub_done) g_screen_elements[kHqTraySheet].dirty = g_screen_elements[kHqTrayPile].dirty = 0;
-        mark_overlaps(long_press_before != g_long_press_active || g_long_press_active);
-        finish_hub_frame(element_count);
-        if (g_pending_event) handle_calendar_event(kAtHeadquarters);
-        check_global_events();
+// Back from the screens it opened: painted again, its palette faded in.
+void rebuild_headquarters_hub() {
+    g_long_press_active = 0;
+    build_headquarters_hub(1);
+}
+
+void take_hq_hub_quick_icon(int32_t icon) { take_hub_quick_icon(icon, open_shortcut_from_headquarters_hub); }
+
+// A click, a quick icon, a goto or a forced rule notice opens its screen;
+// the stand-in keys.
+void dispatch_hq_hub_frame() {
+    if (take_hub_stand_in_key(kStateHeadquarters, &g_hq_hub_done, &g_hq_leave)) return;
+    if (g_goto_screen != 0) g_screen_request = g_goto_screen;
+    if (g_shortcut_request != 0) g_screen_request = g_shortcut_request;
+    if (g_rule_notice == kRuleNoticeForced) g_screen_request = kHqRegulationsZone;
+    const bool press = g_left_pressed && !g_long_press_active;
+    if ((press || g_goto_screen != 0 || g_rule_notice == kRuleNoticeForced) && !g_hq_hub_done) {
+        if (g_screen_request != 0) g_game_link.status_panel_shown = 0;
+        g_goto_screen = 0;   // this hub takes the goto itself
+        g_screen_request = translate_headquarters_hub_zone(g_screen_request);
+        if (g_screen_request != 0) dispatch_hub_request(kHqHubDispatch, g_screen_request);
     }
+    g_long_press_before = g_long_press_active;
+    update_long_press_buttons(kHqMerchandisingHover, kHqSectionStaffHover, kHqSeasonHistoryHover, kHqNotebookHover,
+                              kHqBuildingsHover, kHqBuildingsHover, 0, 0);
+    animate_new_faxes();
+}
+
+void mark_hq_hub_overlaps() {
+    if (g_hq_hub_done) g_screen_elements[kHqTraySheet].dirty = g_screen_elements[kHqTrayPile].dirty = 0;
+    mark_overlaps(g_long_press_before != g_long_press_active || g_long_press_active);
+}
+
+void close_headquarters_hub() {
     g_game_link.status_panel_shown = 0;
-    g_timer_paused = 1;
     reset_mouse_state();
     leave_headquarters_hub(1, 0);
 }
+
+} // namespace
+
+void run_headquarters_hub(int32_t element_count) {
+    ScreenRun run;
+    run.name = "headquarters_hub";
+    run.code = kHqHubScreen;
+    run.elements = element_count;
+    run.zones = kHeadquartersHubZoneCount;
+    run.build = enter_headquarters_hub;
+    run.rebuild = rebuild_headquarters_hub;
+    run.before_input = dispatch_hq_hub_frame;
+    run.after_input = mark_hq_hub_overlaps;
+    run.close = close_headquarters_hub;
+    run.quick_icon = take_hq_hub_quick_icon;
+    run.right_button = keep_right_button;   // the hub has no way back
+    run.leave = &g_hq_hub_done;
+    run_screen(run);
+}
+
+void reset_headquarters_hub_words() { reset_to_zero(g_long_press_before); }

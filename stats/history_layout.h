@@ -17,7 +17,6 @@ constexpr int32_t kListX = 105, kListY = 56;
 // The header: the season plate with its arrows, and the date.
 constexpr Rect kSeasonBack = {214, 12, 244, 38}, kSeasonPlate = {248, 12, 392, 38}, kSeasonForward = {396, 12, 426, 38};
 constexpr int32_t kDateX = 530, kDateY = 20, kDateWidth = 88;
-constexpr Rect kDateDay = {530, 18, 564, 30}, kDateMonth = {565, 18, 618, 30};
 
 // The team list at the left: ten rows of logo and short name, two arrows.
 constexpr int32_t kTeamRows = 10;

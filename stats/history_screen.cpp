@@ -133,8 +133,7 @@ void lay_out_hotspots() {
     set_hotspot(kHistoryEngineersZone, HL::kEngineers, 1);
     set_hotspot(kHistoryDriversZone, HL::kDrivers, 1);
     set_hotspot(kHistoryNotebookZone, HL::kNotebook, 1);
-    set_hotspot(kHistoryDateDayZone, HL::kDateDay, 1);
-    set_hotspot(kHistoryDateMonthZone, HL::kDateMonth, 1);
+    set_date_zones_active(screen_el(kHistoryDate), 1);
     for (int32_t s = 0; s < 3; ++s) set_hotspot(kHistorySectionFirstZone + s, HL::kSections[s], 1);
     const int32_t section = g_history_view.section;
     for (int32_t k = 0; k < HL::kPageButtons; ++k)

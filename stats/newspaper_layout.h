@@ -11,7 +11,6 @@ struct Point {
 
 // The date on the masthead: its day and its month are the two hot spots.
 constexpr int32_t kDateX = 437, kDateY = 23, kDateWidth = 88;
-constexpr int32_t kDateDayX2 = 462, kDateMonthX2 = 484, kDateY2 = 32;
 
 // The headline's column under the masthead.
 constexpr int32_t kColumnX = 130, kColumnY = 120, kColumnWidth = 370, kColumnHeight = 90;

@@ -70,8 +70,7 @@ bool is_press_picture(int32_t p) { return p >= 0 && p < NL::kPictures; }
 
 void newspaper_lay_out_hotspots() {
     set_hotspots_active(0, 1, kNewspaperLeaveZone);
-    set_hotspot_rect(kNewspaperDayZone, "newspaper", NL::kDateX, NL::kDateY, NL::kDateDayX2, NL::kDateY2, 1);
-    set_hotspot_rect(kNewspaperMonthZone, "newspaper", NL::kDateDayX2 + 1, NL::kDateY, NL::kDateMonthX2, NL::kDateY2, 1);
+    set_date_zones_active(screen_el(kNewspaperDate), 1);
     set_hotspot_rect(kNewspaperLeaveZone, "newspaper", NL::kLeaveX, NL::kLeaveY, NL::kLeaveX + NL::kLeaveWidth - 1,
                      NL::kLeaveY + NL::kLeaveHeight - 1, 1);
 }

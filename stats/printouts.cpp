@@ -387,7 +387,7 @@ void print_driver_totals() {
 int32_t chart_place_y(int32_t place) {
     if (place >= 1 && place <= 6) return 159 + 10 * (place - 1);
     if (place >= 7 && place <= 11) return 213 + 4 * (place - 7);
-    if (place >= 12) return std::min(230 + (place - 12), 240);
+    if (place >= 12) return 230 + std::min(place - 12, 10);
     return 240;
 }
 

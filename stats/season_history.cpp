@@ -12,6 +12,7 @@
 #include "world/game_clock.h"
 #include "world/person_words.h"
 #include "world/season.h"
+#include "world/save_checks.h"
 #include "world/season_end.h"
 #include "world/world_tables.h"
 
@@ -157,6 +158,8 @@ void build_season_record(SeasonHistory& record, int32_t year) {
 }
 
 bool check_season_record(SeasonHistory& r) {
+    // Texts cut to their fields first: a name that runs on is shown cut,
+    // not refused; every number must be one the season end can write.
     for (HistoryRace& race : r.races) {
         terminate(race.code), terminate(race.country), terminate(race.pole_driver), terminate(race.pole_team);
         terminate(race.pole_time), terminate(race.pole_speed), terminate(race.fastest_driver);
@@ -165,8 +168,7 @@ bool check_season_record(SeasonHistory& r) {
     }
     for (HistoryDriver& d : r.drivers) terminate(d.name), terminate(d.short_name), terminate(d.team_code);
     for (HistoryTeam& t : r.teams) terminate(t.name), terminate(t.engine);
-    return r.race_count >= 0 && r.race_count <= kHistoryRaces && r.driver_count >= 0 &&
-           r.driver_count <= kHistoryDrivers && r.team_count >= 0 && r.team_count <= kHistoryTeams;
+    return check_season_history(r) == nullptr;
 }
 
 int32_t find_season_record(const uint8_t* bytes, size_t size, int32_t year, SeasonHistory& out, int32_t& damaged) {

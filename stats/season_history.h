@@ -9,7 +9,6 @@
 
 #include "world/records/season_history.h"
 
-constexpr int32_t kFirstHistoryYear = 1995;
 constexpr int32_t kFirstPlayedYear = 1997;   // earlier seasons are the shipped file's
 constexpr int kSeasonDriverList = 100;
 

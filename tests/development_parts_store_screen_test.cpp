@@ -43,13 +43,15 @@ TEST(PartsStoreScreen, TheTyreCounterOrdersAndBuysTyreSets) {
     EXPECT_NE(trace.find(bought, first + 1), std::string::npos) << "the second press buys the order again";
 }
 
-// The parts panel: gearboxes, the second offer, one bought; three more do
+// The parts panel: gearboxes, the second offer, one bought; ten more do
 // not fit the one store's ten places and cost nothing; back to the tyres.
 TEST(PartsStoreScreen, ThePartsPanelBuysAnOfferWithinTheStoresRoom) {
+    std::string more;
+    for (int i = 0; i < 9; ++i) more += "click 267 300\nwait 5\n";
     const std::string script =
         std::string(kHeadquartersToSite) + kSiteToPartsStore +
         "click 270 393\nwait 20\nclick 500 52\nwait 10\nclick 300 136\nwait 5\n"
-        "click 475 410\nwait 10\nclick 267 300\nwait 5\nclick 267 300\nwait 5\n"
+        "click 475 410\nwait 10\n" + more +
         "click 475 410\nwait 20\nclick 376 229\nwait 20\nclick 167 410\nwait 20\nquit\n";
     const ProgramRun run = Program().run(script, kQuickStartTeam9, "panel");
     EXPECT_EQ(run.code, 0) << run.out;
@@ -68,8 +70,8 @@ TEST(PartsStoreScreen, ThePartsPanelBuysAnOfferWithinTheStoresRoom) {
     ASSERT_EQ(buys.size(), 2u) << trace;
     EXPECT_EQ(buys[0].first, 1);
     EXPECT_GT(buys[0].second, 0) << "one gearbox bought";
-    EXPECT_EQ(buys[1].first, 3);
-    EXPECT_EQ(buys[1].second, 0) << "no room for three more: nothing paid";
+    EXPECT_EQ(buys[1].first, 10);
+    EXPECT_EQ(buys[1].second, 0) << "no room for ten more: nothing paid";
     EXPECT_NE(trace.find("screen 5 parts store"), std::string::npos);
 }
 

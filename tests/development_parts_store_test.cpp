@@ -240,10 +240,12 @@ TEST_F(PartsStore, TechnicalDirectorKeepsHisStock) {
     g_engineers[30].job = kTechnicalDirectorJob;
     g_engineers[30].quality = 5;
     buy_parts_by_leader(1);
-    EXPECT_EQ(count_parts(kPartSuspension, kEntryOwn), 9);
-    EXPECT_EQ(count_parts(kPartRadiator, kEntryOwn), 0) << "no offers, nothing bought";
+    EXPECT_EQ(count_parts(kPartSuspension, kEntryOwn), 1) << "one part of a kind a night";
     const int32_t tyres[] = {0, 20, 18, 18, 0, 18};
     for (int c = 1; c <= kTyreCompounds; ++c) EXPECT_EQ(g_tyre_stock[c], tyres[c]) << c;
+    for (int night = 2; night <= 9; ++night) buy_parts_by_leader(1);
+    EXPECT_EQ(count_parts(kPartSuspension, kEntryOwn), 9) << "the target after nine nights";
+    EXPECT_EQ(count_parts(kPartRadiator, kEntryOwn), 0) << "no offers, nothing bought";
     int32_t best_bought = 0;
     for (int32_t i = 1; g_parts[i].kind != 0; ++i)
         best_bought += g_parts[i].entry_kind == kEntryOwn && g_parts[i].quality == g_parts[best].quality;

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "development/departure.h"
+#include "development/part_repair.h"
 #include "development/transporter_loading.h"
 #include "development/transporter_unload.h"
 #include "world/car_weight.h"
 #include "world/calendar_words.h"
 #include "engine/frame_cycle.h"
 #include "world/game_state.h"
+#include "world/initial_parts.h"
 #include "screens/location_loops.h"
 #include "world/ledger.h"
 #include "world/office_services.h"
@@ -402,6 +404,29 @@ TEST_F(TransporterDeparture, RaceOneDepartsForHalfAMillion) {
     EXPECT_EQ(g_game_state, kStateRaceWeekend);
     EXPECT_EQ(g_teams[9].money, money - 500'000);
     EXPECT_EQ(g_ledger[kLedgerTravelCosts], 500'000);
+}
+
+// The leaders prepare a trip only once it is due: the chief mechanic fits a
+// stored engine into the car whose own went to its maker, then the technical
+// director loads cars, tyres and spares, and the team may leave.
+TEST_F(TransporterDeparture, TheLeadersPrepareTheTripOnceItIsDue) {
+    start_one_player_world(9);
+    make_engine_part(kEntryOwn);
+    find_part_record(kEntryOwn, kPartEngine, kOnCar1 + 1);
+    ASSERT_NE(g_found_part, 0);
+    g_parts[g_found_part].location = kAwayForRepair;
+    g_game_state = kStateDevelopmentSite;
+    g_trip_pending = 0;
+    run_departure_leaders();
+    EXPECT_EQ(check_departure(), kTyresNotFitted) << "nothing loaded before the trip is due";
+    EXPECT_EQ(count_loaded_tyre_sets(), 0);
+    g_trip_pending = 1;
+    run_departure_leaders();
+    find_part_record(kEntryOwn, kPartEngine, kOnCar1 + 1);
+    EXPECT_NE(g_found_part, 0) << "car 2 has an engine again";
+    EXPECT_EQ(count_loaded_tyre_sets(), 28);
+    EXPECT_EQ(check_departure(), kReadyToDepart);
+    g_trip_pending = 0;
 }
 
 TEST_F(TransporterDeparture, TheFirstOfTwoPlayersHandsTheTurnOn) {

@@ -119,7 +119,7 @@ TEST(SponsorRooms, TheDateLetsADayPassAndTheBookedCampaignStartsAtItsMidnight) {
     const int32_t ledger = g_ledger[kLedgerRecruiting];
     const std::string end = click_at(SP::kSliderMaxX + SP::kSliderKnobW - 2, SP::kContactRowY[0] + 12);
     EXPECT_EQ(s.run(HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13,
-                    end + click(SP::kRoomDateDay) + click(SP::kRoomLeave)),
+                    end + date_day_click(SP::kRoomDate.x, SP::kRoomDate.y, SP::kRoomDate.w) + click(SP::kRoomLeave)),
               0);
     EXPECT_EQ(g_date.day, before.day + 1) << s.trace();
     EXPECT_EQ(g_sponsors[first].recruiting, 1);

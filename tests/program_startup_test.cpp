@@ -438,14 +438,19 @@ TEST(ProgramSeason, SeventeenWeekendsBuyTheirTyresInTheStoreAndAreEachBookedOnce
     for (int race = 1; race <= kRaces; ++race) trips.push_back("race " + std::to_string(race));
     EXPECT_EQ(departed, trips);
     EXPECT_EQ(r.trace.find("career ended by debt"), std::string::npos);
-    // Only a car with a qualifying place starts: the weakest team's cars
-    // miss the 107 % at the first race, and every race starts its grid.
+    // Only a car with a qualifying place starts: at the first race some of
+    // the 24 miss the 107 % (which ones the session's chance decides, and
+    // its seed follows the screens' timing), and every race starts its grid.
     const std::vector<std::string> starts = events(r.trace, "session");
     std::vector<std::string> grids;
     for (const std::string& e : starts)
         if (e.rfind("race starts ", 0) == 0) grids.push_back(e);
     ASSERT_EQ(grids.size(), size_t{kRaces});
-    EXPECT_EQ(grids[0], "race starts 20 cars, 0 of the players'");
+    int cars = 0, own = 0;
+    ASSERT_EQ(std::sscanf(grids[0].c_str(), "race starts %d cars, %d of the players'", &cars, &own), 2) << grids[0];
+    EXPECT_GE(cars, 18) << grids[0];
+    EXPECT_LT(cars, 24) << grids[0];
+    EXPECT_LE(own, 2) << grids[0];
 }
 
 // The departure from the ramp leads to main state 2 and the weekend hub under its
@@ -539,7 +544,10 @@ TEST(ProgramLocations, HeadquartersToTheSiteItsRoomsAndStubScreensAndBack) {
                     "development site 02.01.1997 10:00 lights 11000000",
                     "headquarters 02.01.1997 20:00 lights 11000000"}))
         << r.trace;
-    EXPECT_EQ(events(r.trace, "screen"), list({"4 assembly hall", "open test_drive", "close test_drive next 0"}));
+    EXPECT_EQ(events(r.trace, "screen"),
+              list({"open headquarters_hub", "close headquarters_hub next 0", "open development_hub",
+                    "close development_hub next 0", "4 assembly hall", "open development_hub", "open test_drive",
+                    "close test_drive next 0", "close development_hub next 0", "open headquarters_hub"}));
     EXPECT_EQ(events(r.trace, "test-drive").size(), 1u);
     // Travel 6 + hub 3; travel 6 + hub 3; assembly hall 4; hub 3; test
     // drive 1; travel 6 + hub 3.

@@ -28,6 +28,7 @@
 #include "race/screen_words.h"
 #include "world/weekend_state.h"
 #include "screen_support.h"
+#include "test_support.h"
 #include "tools/writers/sprite_set.h"
 #include "world/players.h"
 #include "world/world_tables.h"
@@ -105,6 +106,34 @@ TEST(RaceRenderers, DigitDisplaysPlaceTheirGlyphs) {
     free_element_frames(g_digit_font, 11);
     free_element_frames(g_clock_digits, 11);
     free_element_frames(g_stopwatch_digits, 11);
+}
+
+// The game's own small digits: 305 km/h shows all three digits in the
+// panel bar's 19-pixel speed display.
+TEST(RaceRenderers, AThreeDigitSpeedShowsWholeInThePanelBar) {
+    HeadlessPlatform platform(true);
+    load_digit_font();
+    // The columns the number's ink spans.
+    auto span_of = [](int32_t value) {
+        clear_work_buffer();
+        const uint8_t ground = g_work_buffer[463 * kScreenWidth + 240];
+        ScreenElement e = element_at(248, 463, 19, 13);
+        e.value = value;
+        draw_digit_number(e);
+        int32_t first = -1, last = -1;
+        for (int32_t x = 240; x < 275; ++x)
+            for (int32_t y = 463; y < 476; ++y)
+                if (g_work_buffer[y * kScreenWidth + x] != ground) {
+                    if (first < 0) first = x;
+                    last = x;
+                }
+        EXPECT_EQ(changed_outside(248, 463, 19, 13), 0) << value;
+        return first < 0 ? 0 : last - first + 1;
+    };
+    const int32_t two = span_of(30), three = span_of(305);
+    EXPECT_GE(two, 8);
+    EXPECT_GE(three, two + 4);
+    free_digit_glyphs(g_digit_font);
 }
 
 TEST(RaceRenderers, DigitStringWritesIntoItsHost) {

@@ -195,7 +195,7 @@ TEST(Printouts, SharesGuardTheirDivisorsAndTheChartsPlaceTheirRaces) {
         int32_t place, y;
     };
     for (const Place& p : {Place{1, 159}, Place{6, 209}, Place{7, 213}, Place{11, 229}, Place{12, 230},
-                           Place{22, 240}, Place{30, 240}, Place{0, 240}, Place{-1, 240}})
+                           Place{22, 240}, Place{30, 240}, Place{0, 240}, Place{-1, 240}, Place{INT32_MAX, 240}})
         EXPECT_EQ(chart_place_y(p.place), p.y) << p.place;
     EXPECT_EQ(chart_race_x(1), 175);
     EXPECT_EQ(chart_race_x(2), 185);

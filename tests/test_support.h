@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "test_paths.h"
+#include "weekend_script_support.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/script.h"
@@ -116,52 +117,16 @@ constexpr const char* kStartMenuNewGame =
 constexpr const char* kStartMenuQuit = "wait_picture 0xA76D4D\nwait 130\nclick 300 346\nwait 80\nclick 250 436\n";
 constexpr const char* kStartMenuEditors = "wait_picture 0xA76D4D\nwait 130\nclick 300 298\nwait 80\nclick 250 436\n";
 
-// One player's race weekend from its hub to the race result: each session
-// from the hub's start zone (which confirms it), its "GARAGE" screen left
-// with the right button (the rest of the session runs unseen), the timing
-// monitor (the qualifying's results) left the same way, the overview the
-// hub opens by itself answered "no" to its switch question and left with
-// the right button. In the qualifying both cars are sent out from the pit
-// box first: only a car with a time (within 107 % of the pole, or among the
-// first fifteen) starts the race. Then the race from the garage, whose start
-// may ask about unfinished tactics and used engines (yes to whatever comes),
-// the race session screen (its speed slider at the fastest until the race
-// ends), the technical inspection when the player's cars raced (the
-// settings' screen switch is on) and the race results. The race's notices
-// at the site follow it.
-constexpr const char* kAnswerNo = "wait 40\nclick 264 230\n";
-constexpr const char* kAnswerYes = "wait 40\nclick 376 230\n";
-// The qualifying's runs from the "GARAGE" screen: the panel bar's pit
-// button opens the pit box, both cars (chosen in turn at the refuel row) get
-// fuel for ten laps and three flying laps and are sent out, and the right
-// button goes back to the garage. The cars need tyres to set their times.
-// What the pit box asks on the way (tyres changed for the qualifying, too
-// little fuel, a faulty engine) is answered yes.
-inline std::string qualifying_runs_script() {
-    return "on_picture 0x26F754 40 376 230\nwait 40\nclick 320 447\nwait_picture 0x20265A1\nwait 40\n"
-           "click 130 406\nwait 10\nclick 350 406\nwait 10\nclick 152 406\nwait 10\nclick 350 406\nwait 10\n"
-           "click 372 155\nclick 372 155\nclick 372 277\nclick 372 277\nclick 470 156\nwait 100\nclick 470 278\n"
-           "wait 100\nclick 320 240 right\nwait_picture 0xDB01C8\non_picture 0x26F754 off\n";
+// Clicks on the day and on the month of a date text placed at (x, y) with
+// this width: the long form "dd.mm.yyyy" (86 pixels at most in its font)
+// or the short "dd.mm" (43), centred in the width.
+inline std::string date_day_click(int x, int y, int width, bool short_form = false) {
+    const int start = x + (width - (short_form ? 43 : 86)) / 2;
+    return "click " + std::to_string(start + 11) + " " + std::to_string(y + 4) + "\nwait 20\n";
 }
-// The part up to the race session screen's picture; without the
-// qualifying's runs the player's cars set no time and do not start.
-inline std::string weekend_to_race_script(bool qualifying_runs = true) {
-    const std::string right = "wait 40\nclick 320 240 right\n";
-    std::string s = "wait_picture 0x6FFD28 20000\nwait 60\n";
-    for (int session = 1; session <= 5; ++session) {
-        // The qualifying: both cars sent out from the pit box (the rest of
-        // the session runs on unseen), for only a car with a time starts.
-        s += "click 470 50\nwait_picture 0xDB01C8\n" + (session == 4 && qualifying_runs ? qualifying_runs_script() : "") +
-             right;
-        s += std::string(session == 4 ? "wait_picture 0x761B3B\n" : "wait_picture 0x8D8F8B\n") + right;
-        s += "wait_picture 0x8ECF95\n" + std::string(session == 4 ? "" : kAnswerNo) + right +
-             "wait_picture 0x6FFD28\nwait 40\n";
-    }
-    // Race day: the start's questions, if any, and the race's own (rain
-    // tyres for a wet start) answered yes; the answer stands after the race
-    // screen came (weekend_script ends it with the results).
-    return s + "on_picture 0x26F754 40 376 230\nclick 470 50\nwait_picture 0xDB01C8\n" + right +
-           "wait_picture 0xD81D26\n";
+inline std::string date_month_click(int x, int y, int width, bool short_form = false) {
+    const int start = x + (width - (short_form ? 43 : 86)) / 2;
+    return "click " + std::to_string(start + (short_form ? 31 : 33)) + " " + std::to_string(y + 4) + "\nwait 20\n";
 }
 // Puts the game's hooks back as the program installs them, after a test
 // filled or emptied some of them (the next test in the process expects them).
@@ -169,16 +134,6 @@ void restore_game_hooks();
 // Puts every folder's globals back to their start-up values and installs the
 // game's hooks: the state each case starts from (run before every case).
 void reset_program_state();
-
-inline std::string weekend_script() {
-    const std::string right = "wait 40\nclick 320 240 right\n";
-    // The race at the fastest speed to its end (the slider set after the
-    // answer to a wet start's question). The technical inspection
-    // (only when the player's cars raced): its checks run their course and a
-    // click leaves.
-    return weekend_to_race_script() + "on_picture 0x3900000 400 320 240\nwait 120\nclick 426 19\n" +
-           "wait_picture 0x761B3B 400000\non_picture 0x3900000 off\non_picture 0x26F754 off\n" + right;
-}
 
 // The headless platform, started for one test with its own folder as the
 // game root (or the generated game folder), stopped at the end.

@@ -1,11 +1,18 @@
 // Save games and the players' blocks on the generated world: a save loaded
-// and saved again gives the same bytes, damaged saves are refused with the
-// running game unchanged, an interrupted save keeps the slot's previous
+// and saved again gives the same bytes, every byte of the stored records
+// has its rule, damaged saves (a field of every group out of its range) are
+// refused with the running game unchanged, the game's own saves through a
+// season pass, an interrupted save keeps the slot's previous
 // save, blocks of two players round-trip, and the turn test that decides
 // who moves the shared world.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cmath>
+#include <limits>
+#include <map>
 #include <cstring>
 #include <functional>
 #include <filesystem>
@@ -32,7 +39,12 @@
 #include "world/player_blocks.h"
 #include "world/player_fields.h"
 #include "world/players.h"
+#include "race/race_weekend.h"
 #include "world/records/save_header.h"
+#include "world/records/save_tables.h"
+#include "world/save_checks.h"
+#include "world/save_ranges.h"
+#include "world/weekend_state.h"
 #include "world/regulations.h"
 #include "world/save_commit.h"
 #include "world/save_games.h"
@@ -73,6 +85,8 @@ std::string world_fingerprint() {
     add(g_teams, sizeof g_teams);
     add(g_drivers, sizeof g_drivers);
     add(g_car_slots, sizeof g_car_slots);
+    add(g_engines, sizeof g_engines);
+    add(g_car_setups, sizeof g_car_setups);
     add(g_parts, sizeof g_parts);
     add(&g_date, sizeof g_date);
     add(g_ledger, sizeof g_ledger);
@@ -82,6 +96,84 @@ std::string world_fingerprint() {
     for (PlayerState* b : g_player_blocks)
         if (b != nullptr) add(b, sizeof *b);
     return s;
+}
+
+size_t element_bytes(const FieldRule& f) {
+    switch (f.kind) {
+    case FieldKind::words:
+    case FieldKind::floats: return 4;
+    case FieldKind::shorts: return 2;
+    case FieldKind::text: return f.stride;
+    case FieldKind::date: return sizeof(GameDate);
+    case FieldKind::record: return f.nested->bytes;
+    case FieldKind::unread: return f.stride;
+    }
+    return 0;
+}
+
+// Counts, per byte of the record, the rules that cover it.
+void mark_rules(const RecordRules& rules, size_t base, std::vector<int>& covered) {
+    for (size_t r = 0; r < rules.count; ++r) {
+        const FieldRule& f = rules.rules[r];
+        ASSERT_GE(f.stride, element_bytes(f)) << "rule " << r << " at " << f.offset;
+        for (uint32_t i = 0; i < f.count; ++i) {
+            const size_t at = base + f.offset + size_t{i} * f.stride;
+            if (f.kind == FieldKind::record) {
+                mark_rules(*f.nested, at, covered);
+                continue;
+            }
+            for (size_t b = 0; b < element_bytes(f); ++b) {
+                ASSERT_LT(at + b, covered.size()) << "rule " << r << " runs past its record";
+                ++covered[at + b];
+            }
+        }
+    }
+}
+
+// Every group a record's rules can name, with the first place (from the
+// record's start) of a field of that group.
+void first_place_of_groups(const RecordRules& rules, size_t base, std::map<std::string, std::pair<size_t, FieldRule>>& out) {
+    for (size_t r = 0; r < rules.count; ++r) {
+        const FieldRule& f = rules.rules[r];
+        if (f.kind == FieldKind::record) {
+            first_place_of_groups(*f.nested, base + f.offset, out);
+            continue;
+        }
+        if (f.kind == FieldKind::unread || out.count(f.group) != 0) continue;
+        out[f.group] = {base + f.offset, f};
+    }
+}
+
+// Puts a value outside the rule's range at the place.
+void spoil(std::vector<uint8_t>& bytes, size_t at, const FieldRule& f) {
+    uint8_t* p = bytes.data() + at;
+    switch (f.kind) {
+    case FieldKind::words: {
+        const int64_t v = f.hi < std::numeric_limits<int32_t>::max() ? int64_t{f.hi} + 1 : int64_t{f.lo} - 1;
+        plat::put_le32(p, static_cast<int32_t>(v));
+        break;
+    }
+    case FieldKind::shorts: plat::put_le16(p, static_cast<uint16_t>(f.hi + 1)); break;
+    case FieldKind::floats: {
+        const float nan = std::nanf("");
+        std::memcpy(p, &nan, sizeof nan);
+        break;
+    }
+    case FieldKind::text: std::memset(p, 'A', f.stride); break;
+    case FieldKind::date: plat::put_le32(p + offsetof(GameDate, year), 9999); break;
+    case FieldKind::record:
+    case FieldKind::unread: break;
+    }
+}
+
+// Loads the bytes as slot 3; the refusal's reason from the trace, "" when loaded.
+std::string load_slot_3(HeadlessPlatform& platform, const std::vector<uint8_t>& bytes) {
+    EXPECT_TRUE(plat::write_atomic("save\\SAVE.003", bytes.data(), bytes.size()));
+    const size_t before = platform.trace_text().size();
+    if (load_game(3, 0) == 1) return "";
+    const std::string trace = platform.trace_text().substr(before);
+    const size_t at = trace.find("refused: ");
+    return at == std::string::npos ? "?" : trace.substr(at + 9, trace.find('\n', at) - at - 9);
 }
 
 struct SaveGames : ::testing::Test {
@@ -232,31 +324,64 @@ TEST_F(SaveGames, DamagedSavesAreRefusedAndTheGameIsUnchanged) {
 
 struct Killed {};
 
-// The files of slot 3 and its entry in the slot table, as one value.
+// The files of slot 3 (its telemetry copies among them) and its entry in
+// the slot table, as one value.
 struct SlotSet {
     std::vector<uint8_t> save, history, notebook;
+    std::map<std::string, std::vector<uint8_t>> recordings;
     int32_t state = 0;
     std::string name;
     bool operator==(const SlotSet&) const = default;
 };
 
+// A folder's file names in capitals.
+std::map<std::string, std::vector<uint8_t>> files_matching(const char* pattern) {
+    std::map<std::string, std::vector<uint8_t>> out;
+    for (const auto& f : plat::list_matching(pattern)) {
+        std::string name = f.filename().string();
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        out[name] = save_file_bytes("save\\" + name);
+    }
+    return out;
+}
+
+// What the next start finds in the slot, after it finished or dropped an
+// interrupted save.
 SlotSet slot_3_set() {
     g_save_slots = {};
     load_save_slot_table();
-    return {save_file_bytes("save\\SAVE.003"), save_file_bytes("save\\HISTORY.003"), save_file_bytes("save\\NOTIZEN1.003"),
-            g_save_slots.state[3], g_save_slots.name[3]};
+    return {save_file_bytes("save\\SAVE.003"), save_file_bytes("save\\HISTORY.003"),
+            save_file_bytes("save\\NOTIZEN1.003"), files_matching("save\\te??03??.???"), g_save_slots.state[3],
+            g_save_slots.name[3]};
 }
 
+// Player 1's working recordings: track -> contents.
+void put_recordings(std::initializer_list<std::pair<int, uint8_t>> tracks) {
+    plat::remove_matching("save\\te0100??.???");
+    for (const auto& [track, fill] : tracks) {
+        char name[32];
+        std::snprintf(name, sizeof name, "save\\te0100%02d.000", track);
+        write_file(name, std::vector<uint8_t>(7'580 + 4'228, fill));
+    }
+}
+
+// Killed before each file operation of a save (and with the temporary files
+// a write cut short leaves): the next start finds the slot's whole old set
+// or its whole new one, telemetry copies included, which loads as that game
+// with its recordings; nothing staged or temporary stays in the folder.
 TEST_F(SaveGames, ASaveKilledAtAnyStepLeavesTheWholeOldOrTheWholeNewSlot) {
     start_world(9);
     write_file("save\\HISTORY.TMP", std::vector<uint8_t>(13'128, 5));
     write_file("save\\NOTIZEN1.TMP", std::vector<uint8_t>(4'000, 6));
+    put_recordings({{5, 1}, {7, 2}});
     ASSERT_EQ(save_game(3, "Old"), 1);
     const SlotSet old_set = slot_3_set();
-    const std::vector<uint8_t> old_table = save_file_bytes("save\\save.ini");
+    ASSERT_EQ(old_set.recordings.size(), 2u);
+    const auto old_files = files_matching("save\\*.*");
 
     // The new game differs in the save, the history copy, the notebook (none
-    // now) and the slot's name and team.
+    // now), its recordings (one changed, one gone, one new) and the slot's
+    // name and team.
     static int32_t steps = 0;
     g_save_step_hook = [](int32_t step) { steps = std::max(steps, step); };
     auto change_game = [&] {
@@ -264,41 +389,65 @@ TEST_F(SaveGames, ASaveKilledAtAnyStepLeavesTheWholeOldOrTheWholeNewSlot) {
         g_current_team = g_player_team[1] = 4;
         write_file("save\\HISTORY.TMP", std::vector<uint8_t>(2 * 13'128, 8));
         plat::remove_file("save\\NOTIZEN1.TMP");
+        put_recordings({{5, 3}, {9, 4}});
     };
     change_game();
     ASSERT_EQ(save_game(3, "New"), 1);
     const SlotSet new_set = slot_3_set();
     const int32_t total = steps;
-    ASSERT_GT(total, 8);
+    ASSERT_GT(total, 12);
     ASSERT_FALSE(new_set == old_set);
 
     auto put_back_old = [&] {
-        write_file("save\\SAVE.003", old_set.save);
-        write_file("save\\HISTORY.003", old_set.history);
-        write_file("save\\NOTIZEN1.003", old_set.notebook);
-        write_file("save\\save.ini", old_table);
+        for (const auto& f : plat::list_matching("save\\*.*")) std::filesystem::remove(f);
+        for (const auto& [name, bytes] : old_files) write_file("save\\" + name, bytes);
         ASSERT_EQ(slot_3_set(), old_set);
     };
     static int32_t kill_at = 0;
     g_save_step_hook = [](int32_t step) {
-        if (step == kill_at) throw Killed{};
+        if (step != kill_at) return;
+        // A write in progress leaves its temporary file.
+        write_file("save\\SAVE.003.NEW.tmp~", {1, 2, 3});
+        write_file("save\\COMMIT.003.tmp~", {1});
+        throw Killed{};
     };
     int32_t olds = 0, news = 0;
     for (kill_at = 1; kill_at <= total; ++kill_at) {
         put_back_old();
+        change_game();
         EXPECT_THROW(save_game(3, "New"), Killed) << kill_at;
         // The next start finishes or drops what the killed save left.
         const SlotSet found = slot_3_set();
         EXPECT_TRUE(found == old_set || found == new_set) << "killed at step " << kill_at;
         olds += found == old_set;
         news += found == new_set;
-        EXPECT_TRUE(plat::list_matching("save\\*.NEW").empty()) << kill_at;
-        EXPECT_EQ(load_game(3, 1), 1) << kill_at;
-        change_game();
+        for (const char* left : {"save\\*.NEW", "save\\*.tmp~", "save\\COMMIT.*"})
+            EXPECT_TRUE(plat::list_matching(left).empty()) << left << " after a kill at step " << kill_at;
+        ASSERT_EQ(load_game(3, 1), 1) << kill_at;
+        EXPECT_EQ(g_current_team, found == new_set ? 4 : 9) << kill_at;
+        std::map<std::string, std::vector<uint8_t>> restored;
+        for (const auto& [name, bytes] : files_matching("save\\te0100??.???")) restored["TE0103" + name.substr(6)] = bytes;
+        EXPECT_EQ(restored, found.recordings) << kill_at;
     }
     EXPECT_GT(olds, 0);
     EXPECT_GT(news, 0);
     EXPECT_EQ(count_of(platform.trace_text(), "refused"), 0);
+}
+
+// A save that cannot write its files (a folder where the new save goes)
+// says so in a message box and leaves the slot's old game in place.
+TEST_F(SaveGames, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldSlot) {
+    start_world(9);
+    ASSERT_EQ(save_game(3, "Old"), 1);
+    const SlotSet old_set = slot_3_set();
+    std::filesystem::create_directories(plat::path("save\\SAVE.003.NEW") / "x");
+    g_teams[9].money = 777;
+    EXPECT_EQ(save_game(3, "New"), 0);
+    EXPECT_NE(platform.trace_text().find("save-game 3 failed, the slot keeps its game"), std::string::npos)
+        << platform.trace_text();
+    std::filesystem::remove_all(plat::path("save\\SAVE.003.NEW"));
+    EXPECT_EQ(slot_3_set(), old_set);
+    EXPECT_STREQ(g_save_slots.name[3], "Old");
 }
 
 TEST_F(SaveGames, TwoPlayersBlocksRoundTripAndIdsNeedNotBeContiguous) {
@@ -639,6 +788,41 @@ TEST_F(SaveGames, TeamLogosFillTwoFramesPerTeam) {
     free_element_frames(logos, kMaxElementFrames);
 }
 
+// A slot table cut short is made again from the save files, each slot
+// with its team's logo and the date its game had reached; an entry that
+// names no team takes its file's; the next save keeps every other slot.
+TEST_F(SaveGames, ADamagedSlotTableIsRebuiltFromTheSavesAndNoSaveDropsASlot) {
+    start_world(9);
+    ASSERT_EQ(save_game(2, "Second"), 1);
+    g_date.day = 14;
+    ASSERT_EQ(save_game(5, "Fifth"), 1);
+    std::vector<uint8_t> table = save_file_bytes("save\\save.ini");
+    write_file("save\\save.ini", std::vector<uint8_t>(table.begin(), table.begin() + 100));
+    g_save_slots = {};
+    EXPECT_EQ(load_save_slot_table(), 0);
+    EXPECT_EQ(g_save_slots.state[2], 17);
+    EXPECT_EQ(g_save_slots.state[5], 17);
+    EXPECT_STREQ(g_save_slots.name[5], "Game of 14.01.1997");
+    EXPECT_EQ(g_save_slots.state[3], kSaveSlotEmpty);
+    EXPECT_EQ(save_file_bytes("save\\save.ini").size(), sizeof(SaveSlotTable));
+    EXPECT_EQ(count_of(platform.trace_text(), "rebuilt from the save files: 2 games"), 1);
+
+    plat::put_le32(table.data() + 4 * 5, 38);   // slot 5 names no team
+    write_file("save\\save.ini", table);
+    g_save_slots = {};
+    load_save_slot_table();
+    EXPECT_EQ(g_save_slots.state[5], 17);
+    EXPECT_STREQ(g_save_slots.name[2], "Second");
+
+    write_file("save\\save.ini", std::vector<uint8_t>(table.begin(), table.begin() + 100));
+    g_save_slots = {};   // the running game's table holds nothing
+    ASSERT_EQ(save_game(7, "Seventh"), 1);
+    g_save_slots = {};
+    ASSERT_EQ(load_save_slot_table(), 1);
+    for (int32_t slot : {2, 5, 7}) EXPECT_EQ(g_save_slots.state[slot], 17) << slot;
+    EXPECT_STREQ(g_save_slots.name[7], "Seventh");
+}
+
 TEST_F(SaveGames, AMissingSlotTableIsCreatedEmpty) {
     plat::remove_file("save\\save.ini");
     EXPECT_EQ(load_save_slot_table(), 0);
@@ -664,3 +848,144 @@ TEST_F(SaveGames, AGameWithNewlyGeneratedDriversLoads) {
     EXPECT_EQ(load_game(2, 1), 1);
     EXPECT_EQ(count_of(platform.trace_text(), "refused"), 0) << platform.trace_text();
 }
+
+namespace {
+
+TEST(SaveRules, EveryByteOfTheStoredRecordsBelongsToOneRule) {
+    for (const RecordRules* rules : {&kSaveHeaderRules, &kPlayerStateRules, &kSaveTablesRules, &kSeasonHistoryRules}) {
+        std::vector<int> covered(rules->bytes, 0);
+        mark_rules(*rules, 0, covered);
+        for (size_t b = 0; b < covered.size(); ++b) {
+            ASSERT_EQ(covered[b], 1) << "byte " << b << " of a record of " << rules->bytes << " bytes";
+        }
+    }
+}
+
+// One case for every group of fields the checks name, made by putting the
+// first field of the group just outside its range (a NaN, a text without
+// its end, the year 9999), then the cases the game met in play: each is
+// refused naming its group, and the running game is untouched.
+TEST_F(SaveGames, AFieldOutsideItsRangeIsRefusedWholeNamingItsGroup) {
+    start_one_player_world(9);
+    ASSERT_EQ(save_game(3, "Sound"), 1);
+    std::vector<uint8_t> good;
+    ASSERT_TRUE(plat::read_whole("save\\SAVE.003", good, 8u << 20));
+    ASSERT_EQ(load_slot_3(platform, good), "");
+    g_teams[9].money = 4321;   // the running game differs from the save
+    const std::string before = world_fingerprint();
+
+    const size_t block = sizeof(SaveHeader), tables = block + sizeof(PlayerState);
+    std::map<std::string, std::pair<size_t, FieldRule>> groups;
+    first_place_of_groups(kSaveHeaderRules, 0, groups);
+    first_place_of_groups(kPlayerStateRules, block, groups);
+    first_place_of_groups(kSaveTablesRules, tables, groups);
+    // Bad merchandising orders are dropped, not refused (their own test).
+    groups.erase("merchandising orders");
+    int32_t cases = 0;
+    for (const auto& [group, place] : groups) {
+        std::vector<uint8_t> bad = good;
+        spoil(bad, place.first, place.second);
+        EXPECT_EQ(load_slot_3(platform, bad), group) << "at byte " << place.first;
+        EXPECT_EQ(world_fingerprint(), before) << group;
+        ++cases;
+    }
+    EXPECT_GE(cases, 60);
+
+    const size_t driver = tables + offsetof(SaveTables, drivers) + 7 * sizeof(DriverRecord);
+    const size_t team = tables + offsetof(SaveTables, teams) + 9 * sizeof(TeamRecord);
+    const size_t entry = tables + offsetof(SaveTables, car_slots) + 4 * sizeof(CarSlot);
+    const size_t engine = tables + offsetof(SaveTables, engines) + 3 * sizeof(EngineRecord);
+    const size_t car = offsetof(SaveHeader, car_setups) + 5 * sizeof(CarSetup);   // player 1, car 1
+    const size_t dates = tables + offsetof(SaveTables, session_dates) + sizeof(GameDate);
+    auto word = [](size_t at, int32_t v) {
+        return [=](std::vector<uint8_t>& b) { plat::put_le32(b.data() + at, v); };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<uint8_t>&)> damage;
+        const char* group;
+    };
+    const Case seen[] = {
+        {"palette offset outside the schemes", word(team + offsetof(TeamRecord, palettes), 0x7fffff00), "team palettes"},
+        {"palettes of two schemes", word(team + offsetof(TeamRecord, palettes) + 4, 0), "team palettes"},
+        {"tyre set 77", word(entry + offsetof(CarSlot, tyre_set), 77), "tyre sets"},
+        {"optimum load 2^31-1", word(engine + offsetof(EngineRecord, optimum_load), 0x7fffffff), "engines"},
+        {"zeroed engine curves",
+         [&](std::vector<uint8_t>& b) {
+             std::memset(b.data() + engine + offsetof(EngineRecord, curves), 0, sizeof(AccelCurve[4]));
+         },
+         "engine curves"},
+        {"weekend session 99", word(block + offsetof(PlayerState, weekend_session), 99), "weekend session"},
+        {"session month 99", word(dates + offsetof(GameDate, month), 99), "session dates"},
+        {"31 February", [&](std::vector<uint8_t>& b) {
+             plat::put_le32(b.data() + dates + offsetof(GameDate, day), 31);
+             plat::put_le32(b.data() + dates + offsetof(GameDate, month), 2);
+         }, "session dates"},
+        {"session year 9999", word(dates + offsetof(GameDate, year), 9999), "session dates"},
+        {"player date 30 February", [&](std::vector<uint8_t>& b) {
+             plat::put_le32(b.data() + block + offsetof(PlayerState, date) + offsetof(GameDate, day), 30);
+             plat::put_le32(b.data() + block + offsetof(PlayerState, date) + offsetof(GameDate, month), 2);
+         }, "player date"},
+        {"aero factor NaN", word(tables + offsetof(SaveTables, team_aero_2) + 16, 0x7fc00000), "aero factors"},
+        {"talent 5000", word(driver + offsetof(DriverRecord, talent), 5000), "driver talent"},
+        {"race place 2^31-1", word(driver + offsetof(DriverRecord, results) + 3 * sizeof(DriverRaceResult), 0x7fffffff),
+         "race places"},
+        {"length maximum 0", word(tables + offsetof(SaveTables, max_length) + 8, 0), "rule maxima"},
+        {"height maximum -1000", word(tables + offsetof(SaveTables, max_height), -1000), "rule maxima"},
+        {"minimum weight 0", word(offsetof(SaveHeader, min_weight), 0), "rule maxima"},
+        {"compound 77", word(car + offsetof(CarSetup, tyre_compound), 77), "set-up words"},
+        {"suspension -3", word(car + offsetof(CarSetup, suspension), -3), "set-up words"},
+        {"seat 9", word(car + offsetof(CarSetup, seat_position), 9), "set-up words"},
+        {"staff count -1000", word(offsetof(SaveHeader, staff_market) + 8, -1000), "staff counts"},
+        {"team's staff -1000",
+         word(team + offsetof(TeamRecord, sections) + offsetof(StaffSection, grades), -1000), "staff counts"},
+        {"tyre stock -1000", word(block + offsetof(PlayerState, tyre_stock) + 8, -1000), "tyre stock"},
+        {"newspaper picture 11", word(block + offsetof(PlayerState, newspaper_page), 11), "press"},
+        {"a race entry's falling curve", [&](std::vector<uint8_t>& b) {
+             plat::put_le32(b.data() + entry + offsetof(CarSlot, accel_speed) + 8, 200);
+             plat::put_le32(b.data() + entry + offsetof(CarSlot, accel_speed) + 12, 100);
+         }, "race curves"},
+        {"rule change of half a limit", word(tables + offsetof(SaveTables, rule_changed), 400), "rule changes"},
+    };
+    for (const Case& c : seen) {
+        std::vector<uint8_t> bad = good;
+        c.damage(bad);
+        EXPECT_EQ(load_slot_3(platform, bad), c.group) << c.what;
+        EXPECT_EQ(world_fingerprint(), before) << c.what;
+    }
+    std::printf("[ note     ] %d groups, %d cases of play\n", cases, static_cast<int>(std::size(seen)));
+    ASSERT_EQ(load_slot_3(platform, good), "");
+}
+
+// Saves the game itself makes pass: after every race of a season of
+// weekends run unseen, with the season end's new drivers, and into the next.
+TEST_F(SaveGames, EverySaveOfASeasonAndItsEndPasses) {
+    start_one_player_world(9);
+    sign_season_sponsor();
+    for (int32_t race = 1; race <= kTrackCount + 1; ++race) {
+        g_location = kAtDevelopmentSite;
+        g_game_state = kStateRaceWeekend;
+        run_unseen_weekend(WeekendState::Hub);
+        const std::vector<uint8_t> image = build_save_image();
+        const char* why = take_save_image(image.data(), image.size());
+        ASSERT_EQ(why, nullptr) << why << " after race " << race;
+    }
+    EXPECT_EQ(g_date.year, 1998);
+}
+
+TEST(SeasonHistoryChecks, APlaceOrACountOutsideTheSeasonIsRefused) {
+    SeasonHistory r{};
+    r.year = 1997;
+    r.race_count = 17;
+    EXPECT_EQ(check_season_history(r), nullptr);
+    r.drivers[2].results[5].place = 0x7fffffff;
+    EXPECT_STREQ(check_season_history(r), "history places");
+    r.drivers[2].results[5].place = 3;
+    r.teams[1].points[4] = 17;
+    EXPECT_STREQ(check_season_history(r), "history points");
+    r.teams[1].points[4] = 16;
+    r.year = 1994;
+    EXPECT_STREQ(check_season_history(r), "history year");
+}
+
+} // namespace

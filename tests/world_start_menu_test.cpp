@@ -24,6 +24,7 @@
 #include "start_menu_support.h"
 #include "program_run_support.h"
 #include "test_support.h"
+#include "engine/message_box.h"
 #include "world/hot_seat.h"
 #include "world/players.h"
 #include "engine/random.h"
@@ -280,8 +281,13 @@ TEST(StartMenu, TheTurnCardShowsTheTeamAndGivesBackTheWordsItBorrows) {
     EXPECT_NE(run.trace().find("turn-card 2"), std::string::npos);
 }
 
+// Without save files a bad table reads as empty slots (a table of another
+// size is written again, with nothing in it to lose).
 TEST(SaveSlotTable, BadTablesReadAsEmptySlots) {
     HeadlessPlatform platform;
+    const fs::path root = make_game_root(platform.dir);
+    plat::set_root(root);
+    g_overdue_mode = kOverdueMode;   // the rebuilt table's message answers unseen
     SaveSlotTable good = empty_slot_table();
     good.state[1] = 1;                          // team 1
     good.state[2] = 37;                         // team 19
@@ -290,7 +296,7 @@ TEST(SaveSlotTable, BadTablesReadAsEmptySlots) {
     good.state[6] = -3;
     std::memset(good.name[1], 'A', kSaveSlotNameBytes);   // no end
     std::strcpy(good.name[2], "Second");
-    write_slot_table(platform.dir, good);
+    write_slot_table(root, good);
     EXPECT_EQ(load_save_slot_table(), 1);
     EXPECT_EQ(g_save_slots.state[1], 1);
     EXPECT_EQ(g_save_slots.state[2], 37);
@@ -303,14 +309,14 @@ TEST(SaveSlotTable, BadTablesReadAsEmptySlots) {
         size_t bytes;   // 0: no file
     } cases[] = {{"no file", 0}, {"short", sizeof(SaveSlotTable) - 1}, {"long", sizeof(SaveSlotTable) + 1}};
     for (const Case& c : cases) {
-        fs::remove(platform.dir / "SAVE" / "save.ini");
+        fs::remove(root / "SAVE" / "save.ini");
         if (c.bytes != 0) {
             std::vector<uint8_t> bytes(c.bytes, 0);
             std::memcpy(bytes.data(), &good, std::min(c.bytes, sizeof good));
-            write_binary_file(platform.dir / "SAVE" / "save.ini", bytes);
+            write_binary_file(root / "SAVE" / "save.ini", bytes);
         }
         EXPECT_EQ(load_save_slot_table(), 0) << c.what;
         for (int i = 1; i <= kSaveSlots; ++i) EXPECT_EQ(g_save_slots.state[i], kSaveSlotEmpty) << c.what;
-        EXPECT_EQ(fs::exists(platform.dir / "SAVE" / "save.ini"), c.bytes != 0) << c.what << ": nothing is written";
+        EXPECT_EQ(plat::file_size(kSaveSlotTableFile), int64_t{sizeof(SaveSlotTable)}) << c.what;
     }
 }

@@ -400,6 +400,7 @@ void close_financial_year(int32_t) {
         SponsorRecord& s = g_sponsors[i];
         if (s.contract_state == kStateSponsor && s.paid_year != g_date.year && s.days_left > 10) {
             if (team != nullptr) team->money += s.annual_amount;
+            plat::trace("contracts", "sponsor %d pays %d", i, s.annual_amount);
             s.paid_amount = s.annual_amount;
             s.paid_year = g_date.year;
         }

@@ -5,6 +5,7 @@
 #include "engine/main_state.h"
 #include "world/game_state.h"
 #include "platform/trace.h"
+#include "world/ledger.h"
 #include "world/calendar.h"
 #include "world/calendar_events.h"
 #include "world/clock_steps.h"
@@ -114,6 +115,7 @@ void run_day_block(const GameDate& d) {
 // Returns false when the advance must stop (career over).
 bool cross_midnight(GameDate& d) {
     if (d.day + 1 > get_days_in_month(d.month, d)) {
+        trace_month_books(d);
         d.day = 1;
         if (d.month >= 12) {
             ++d.year;

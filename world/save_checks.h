@@ -1,19 +1,22 @@
-// The value checks of a save game before any of it reaches the world: every
-// value the game later indexes or computes with lies in its range. Each
-// check returns nullptr when the part is sound, else a short name of what is
-// wrong (shown to the player in brackets).
+// The value checks of a save game, and of the season history's records,
+// before any of it reaches the world: every word lies in the range the game
+// itself can produce (world/save_ranges.h), every float is finite, every
+// date a real one, and the fields agree with each other. Each check returns
+// nullptr when the part is sound, else a short name of what is wrong (shown
+// to the player in brackets).
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
 #include "world/records/player_state.h"
+#include "world/records/season_history.h"
 #include "world/records/save_header.h"
 
 // The header, given the number of player ids that have a team.
 const char* check_save_header(const SaveHeader& h, int32_t ids_with_team);
 // One player's block.
 const char* check_player_block(const PlayerState& b);
-// The world tables as they follow the blocks (n bytes from at).
+// The world tables as they follow the blocks (n bytes from at, SaveTables).
 const char* check_save_tables(const uint8_t* at, size_t n);
 // A player's 400 design records (kind, flags, versions, terminated name,
 // model, dimensions, ratings, quality, days, price, date, points; the used
@@ -30,3 +33,5 @@ const char* check_leader_settings(const LeaderSettings& settings);
 // trace line), the rest packed from slot 1 in their order. Returns the
 // number dropped.
 int32_t drop_bad_merch_orders(MerchOrder (&orders)[100]);
+// One season of the history files: its counts, places, points and texts.
+const char* check_season_history(const SeasonHistory& record);

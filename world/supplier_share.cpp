@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/trace.h"
 #include "world/contracts.h"
 #include "world/players.h"
 #include "world/world_tables.h"
@@ -40,6 +41,7 @@ int32_t compute_supplier_share(int32_t item, int32_t amount) {
 void spend_supplier_budget(int32_t item, int32_t amount) {
     const int32_t s = find_item_supplier(item);
     if (s == 0 || amount <= 0) return;
+    plat::trace("supplier", "item %d share %d of %d", item, compute_supplier_share(item, amount), amount);
     int32_t& budget = g_sponsors[s].cover_budget;
     if (budget > 0) budget = static_cast<int32_t>(std::max<int64_t>(int64_t{budget} - amount, 0));
 }

@@ -249,6 +249,7 @@ Canvas make_panel_picture() {
     fill_rect(c, L::kOrderUp.x1 + 10, L::kOrderUp.y2 + 4, 4, L::kOrderDown.y1 - L::kOrderUp.y2 - 8, grey(3));
     // The totals.
     draw_panel(c, L::kRowX, L::kTotalsY - 4, L::kRowWidth + 28, 44, theme_b(3), theme_b(12), grey(1), grey(1));
+    draw_panel(c, L::kDateX - 4, L::kDateY - 4, L::kDateWidth + 8, 16, grey(3), grey(1), grey(18), grey(1));
     button(c, L::kBankButton, "Bank / sponsors");
     button(c, L::kBalanceButton, "Balance sheet");
     button(c, L::kClose, "Close");

@@ -212,6 +212,7 @@ Canvas make_store_picture() {
     draw_plank(c, 8, L::kUpperPlankY, 264);
     draw_plank(c, 8, L::kLowerPlankY, 264);
     draw_text(c, 8, 22, 264, "PARTS STORE", 18, true, gold(15), Align::Centre);
+    draw_panel(c, L::kDateX - 4, L::kDateY - 4, L::kDateWidth + 8, 16, grey(3), grey(1), grey(18), grey(1));
 
     // The counter.
     draw_panel(c, L::kPanelX, L::kPanelY, L::kPanelWidth, L::kPanelHeight, theme_b(6), theme_b(14), theme_b(2), grey(1));
@@ -255,6 +256,7 @@ Canvas make_parts_panel() {
     Canvas c = make_canvas(640, 480);
     draw_panel(c, L::kPartsX, L::kPartsY, L::kPartsWidth, L::kPartsHeight, theme_b(6), theme_b(14), theme_b(2), grey(1));
     draw_text(c, L::kPartsX, L::kPartsY + 8, L::kPartsWidth, "Buy parts", 18, true, gold(15), Align::Centre);
+    draw_panel(c, L::kPartsDateX - 4, L::kPartsDateY - 4, L::kDateWidth + 8, 16, grey(3), grey(1), grey(18), grey(1));
     for (int k = 0; k < L::kKinds; ++k)
         draw_panel(c, L::kKindTabX + k * L::kKindTabStep, L::kKindTabY, L::kKindTabWidth, L::kKindTabHeight, theme_a(16),
                    theme_a(28), theme_a(6), grey(1));

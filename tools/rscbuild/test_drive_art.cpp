@@ -60,7 +60,7 @@ Canvas test_drive_picture() {
     button(c, T::kZones[25], "RACE", theme_a(24));
     // The right-hand panel.
     draw_panel(c, 480, 8, 154, 396, theme_a(6), theme_a(14), theme_a(2), grey(1));
-    fill_rect(c, T::kDateX - 2, T::kDateY - 3, 70, 14, grey(2));
+    fill_rect(c, T::kDateX - 3, T::kDateY - 3, T::kDateWidth + 6, 14, grey(2));
     draw_text(c, 490, 92, 120, "Next race / test", 10, true, grey(28), Align::Left);
     fill_rect(c, 486, 144, 142, 114, grey(3));
     button(c, T::kZones[26], "+", theme_a(22));

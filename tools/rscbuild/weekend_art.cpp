@@ -95,7 +95,7 @@ Canvas make_bottom_strip() {
     draw_line(strip, 0, 0, 639, 0, gold(10));
     fill_rect(strip, 288, 9, 190, 16, grey(2));
     fill_rect(strip, 288, 35, 190, 16, grey(2));
-    draw_text(strip, 120, 10, 160, "Next session :", 13, true, gold(14), Align::Right, grey(2));
+    draw_text(strip, 120, 10, 160, "Last session :", 13, true, gold(14), Align::Right, grey(2));
     draw_text(strip, 120, 36, 160, "Time :", 13, true, gold(14), Align::Right, grey(2));
     draw_text(strip, 490, 22, 140, "Click to go on", 11, false, grey(28), Align::Left, grey(2));
     for (auto& p : strip.pixels)

@@ -89,7 +89,7 @@ void build_engines(const std::filesystem::path& sources, World& world) {
         if (!seen.insert(name).second) fail(where(t, row), "\"" + name + "\" stands twice");
         put_text(e.name, name);
         put_text(e.maker, cell_text(t, row, "maker", 19));
-        e.price = cell_number(t, row, "price", 100'000, 20'000'000);
+        e.price = cell_number(t, row, "price", 100'000, 999'000);
         e.length = cell_number(t, row, "length", 300, 900);
         e.width = cell_number(t, row, "width", 300, 900);
         e.height = cell_number(t, row, "height", 300, 900);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <type_traits>
 
+// The first season the history holds: the two shipped before the first played.
+constexpr int32_t kFirstHistoryYear = 1995;
 constexpr int kHistoryRaces = 17;
 constexpr int kHistoryDrivers = 30;
 constexpr int kHistoryTeams = 12;

@@ -1,0 +1,66 @@
+// The values every stored record of a save game may hold: one rule for each
+// run of bytes of the record (its words with their range, its floats, its
+// texts, its dates, a nested record, or bytes the game never reads), so
+// that every byte of a record belongs to exactly one rule. The ranges are
+// those the game's content, its data editors, its generators and its rules
+// can produce (counters over a hundred seasons); a value outside them only
+// comes from a damaged or forged file. The relations between fields (a
+// packed table, a slot that holds a design in development) are checked on
+// top of them in world/save_checks.cpp.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+enum class FieldKind : uint8_t {
+    words,    // int32, lo..hi
+    shorts,   // int16, lo..hi
+    floats,   // finite float, lo..hi
+    text,     // a NUL-terminated text of stride bytes
+    date,     // a GameDate that is a real date (lo 0: or an empty one)
+    record,   // a nested record checked by its own rules
+    unread,   // bytes the game neither reads nor computes with
+};
+
+struct RecordRules;
+
+struct FieldRule {
+    uint32_t offset;    // of the first element, in bytes
+    uint32_t count;     // elements (bytes for unread)
+    uint32_t stride;    // bytes from one element to the next
+    FieldKind kind;
+    int32_t lo, hi;
+    const char* group;  // what a refusal names
+    const RecordRules* nested;
+};
+
+struct RecordRules {
+    const FieldRule* rules;
+    size_t count;
+    size_t bytes;       // of one record
+};
+
+// The records of a save game, top-level and nested.
+extern const RecordRules kSaveHeaderRules;
+extern const RecordRules kCarSetupRules;
+extern const RecordRules kPartRules;
+extern const RecordRules kPlayerStateRules;
+extern const RecordRules kDesignRules;
+extern const RecordRules kSponsorRules;
+extern const RecordRules kLeaderRules;
+extern const RecordRules kDriverRules;
+extern const RecordRules kEngineerRules;
+extern const RecordRules kTeamRules;
+extern const RecordRules kCarSlotRules;
+extern const RecordRules kRaceResultRules;
+extern const RecordRules kEngineRules;
+extern const RecordRules kTeamStatRules;
+extern const RecordRules kSaveTablesRules;
+extern const RecordRules kSeasonHistoryRules;
+
+// Checks one record against its rules; nullptr when sound, else the group
+// of the first field out of range.
+const char* check_record_rules(const RecordRules& rules, const void* record);
+
+// Game years a stored date may name: the first season to a century after it.
+constexpr int32_t kFirstGameYear = 1997;
+constexpr int32_t kLastGameYear = kFirstGameYear + 102;
