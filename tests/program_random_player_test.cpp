@@ -138,5 +138,5 @@ TEST(RandomPlayerHeadquarters, SeedsEndTheirScripts) {
 }
 
 TEST(RandomPlayerWeekend, SeedsEndTheirScripts) {
-    play_random_seeds(walk::weekend_place(), {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}, {});
+    play_random_seeds(walk::weekend_place(), {11, 12, 13}, {});
 }

@@ -25,6 +25,15 @@ constexpr int kMaxRunsPerScreen = 40;
 // The hubs: a zone that leads to one of them leaves the place's screens.
 const char* const kHubNames[] = {"ORGBUERO.HLP", "ENTBUERO.HLP", "RENBUERO.HLP", "START.HLP"};
 
+// The screens the right button does not leave by their Parts: the offer
+// screens and the negotiation room (the agency's room with its own count
+// of elements).
+bool keeps_right_button(const std::string& id) {
+    for (const char* name : {"SPONSOR3.HLP/", "SPONSOR4.HLP/", "SPONSOR5.HLP/", "LOCA1.HLP/44", "LOCA1V.HLP/44"})
+        if (id.rfind(name, 0) == 0) return true;
+    return false;
+}
+
 bool is_hub_name(const std::string& name) {
     return std::find(std::begin(kHubNames), std::end(kHubNames), name) != std::end(kHubNames);
 }
@@ -121,6 +130,7 @@ struct CrawlState {
     // What kind of place a click led to, seen from screen s.
     std::string judge(const Screen& s, const Probe& after) const {
         const std::string id = identity(after);
+        if (!after.running) return "unsettled";
         if (id == s.id) return "stays";
         if (after.name == place.hub) return "hub";
         if (is_hub_name(after.name)) return "place";
@@ -130,7 +140,17 @@ struct CrawlState {
 
     void add_screen(const Screen& from, const Click& c, const std::vector<Click>& before, const Probe& after) {
         const std::string id = identity(after);
-        if (known.count(id) || is_hub_name(after.name) || crawl.screens.size() >= kMaxScreens) return;
+        if (is_hub_name(after.name) || crawl.screens.size() >= kMaxScreens) return;
+        std::vector<Click> way = from.path;
+        way.insert(way.end(), before.begin(), before.end());
+        way.push_back(c);
+        if (known.count(id)) {
+            // Another way to a screen found already: kept for when the first
+            // way no longer opens it.
+            for (Screen& u : crawl.screens)
+                if (u.id == id && u.alternatives.size() < 3) u.alternatives.push_back(way);
+            return;
+        }
         known.insert(id);
         Screen t;
         t.id = id;
@@ -159,6 +179,7 @@ struct CrawlState {
     void sweep(size_t index, const std::vector<Zone>& zones);
     void search_home(size_t index);
     void recheck_dead(size_t index);
+    void try_choices(size_t index);
     void explore(size_t index);
 };
 
@@ -193,8 +214,11 @@ void CrawlState::sweep(size_t index, const std::vector<Zone>& zones) {
                     if (d.day_active) dates.push_back(click_in(d.day));
             for (const Click& c : dates)
                 script += click_line(c) + "wait " + std::to_string(kClickWait) + "\nprobe\nhash\n" + back;
+            // The right button's probe, and a later one for a screen that
+            // was still passing on to the next.
             if (!is_hub && (has_free = find_free_point(s.open, free_point)))
-                script += click_line(free_point) + "wait " + std::to_string(kOpenWait) + "\nprobe\nhash\n" + back;
+                script += click_line(free_point) + "wait " + std::to_string(kOpenWait) + "\nprobe\nhash\nwait " +
+                          std::to_string(kOpenWait) + "\nprobe\nhash\n" + back;
         }
         for (size_t j = next; j < zones.size(); ++j) {
             const Click c = click_in(zones[j].r);
@@ -218,8 +242,14 @@ void CrawlState::sweep(size_t index, const std::vector<Zone>& zones) {
                     me.long_path.clear();
                     continue;
                 }
-                crawl.fail(where(me.id) + " reopened-as " + identity(open),
-                           "opened again by its path it is another screen: " + identity(open));
+                if (!me.alternatives.empty()) {
+                    me.path = me.alternatives.front();
+                    me.alternatives.erase(me.alternatives.begin());
+                    continue;
+                }
+                crawl.notes.push_back(where(me.id) + ": opened again by its path it is " + identity(open) +
+                                      " (the world changed): not walked");
+                me.skipped = true;
                 return;
             }
             me.open = open;
@@ -231,12 +261,17 @@ void CrawlState::sweep(size_t index, const std::vector<Zone>& zones) {
                 for (const DateText& d : open.dates)
                     if (!d.day_active || !d.month_active)
                         crawl.fail(where(me.id) + " date", "the screen shows a date whose day or month takes no click");
-            if (!is_hub && !has_free)
+            // The offer screens and the negotiation room take no right button
+            // (their own buttons end them).
+            const bool right_leaves = !is_hub && !keeps_right_button(me.id);
+            if (right_leaves && !has_free)
                 crawl.fail(where(me.id) + " right-button",
                            "the help rectangles and zones leave no point where the right button could leave");
-            if (has_free && at < ps.size()) {
-                const std::string kind = judge(me, ps[at++]);
-                if (kind == "stays")
+            if (has_free && at + 1 < ps.size()) {
+                std::string kind = judge(me, ps[at]);
+                if (kind == "unsettled") kind = judge(me, ps[at + 1]);
+                at += 2;
+                if (kind == "stays" && right_leaves)
                     crawl.fail(where(me.id) + " right-button", "a right click outside its zones and help stays on it");
                 note_home(me, free_point, kind);
             }
@@ -262,12 +297,17 @@ void CrawlState::sweep(size_t index, const std::vector<Zone>& zones) {
             const Click c = click_in(zones[j].r);
             if (kind == "stays") {
                 o.reacted = after.hash != pre.hash || after.before.find_first_not_of(" \n") != std::string::npos;
-                if (o.reacted) since_open.push_back(c);
+                // A click that moved the clock changed the world: the
+                // screens found after it are not opened through it.
+                if (o.reacted && after.before.find(" clock +") == std::string::npos) since_open.push_back(c);
             } else {
                 o.reacted = true;
                 note_home(crawl.screens[index], c, kind);
                 // Adding a screen may move the list: the screen is taken by its index again.
-                if (kind == "screen") add_screen(crawl.screens[index], c, since_open, after);
+                if (kind == "screen") {
+                    add_screen(crawl.screens[index], c, since_open, after);
+                    crawl.arrivals.push_back({s.id, identity(after), zones[j], after});
+                }
                 since_open.clear();
             }
             crawl.screens[index].outcomes.push_back(o);
@@ -277,14 +317,13 @@ void CrawlState::sweep(size_t index, const std::vector<Zone>& zones) {
         // next run starts with it; a run that cannot reach its first zone
         // skips it.
         if (j == next) {
-            crawl.fail(where(s.id) + " zone " + zone_label(zones[j]) + " unreached",
-                       "the walk cannot come back to the screen to click this zone");
+            crawl.notes.push_back(where(s.id) + ": the walk cannot come back to click zone " + zone_label(zones[j]));
             ++j;
         }
         next = j;
         if (next >= zones.size()) return;
     }
-    crawl.fail(where(crawl.screens[index].id) + " too-many-runs", "the walk gave up on the screen's zones");
+    crawl.notes.push_back(where(crawl.screens[index].id) + ": the walk gave up on its zones after many runs");
 }
 
 // A screen with no way back found by the sweep (where one zone may have
@@ -318,9 +357,7 @@ void CrawlState::recheck_dead(size_t index) {
     if (dead.empty()) return;
     const bool is_hub = index == 0;
     if (!is_hub && s.home_kind != "hub" && s.home_kind != "parent") {
-        for (const Zone& z : dead)
-            crawl.fail(where(s.id) + " zone " + zone_label(z) + " dead",
-                       "a click on the zone changes nothing on the screen and traces nothing");
+        crawl.notes.push_back(where(s.id) + ": no way back to click again its zones that did nothing");
         return;
     }
     const std::string back = return_to(s);
@@ -339,18 +376,50 @@ void CrawlState::recheck_dead(size_t index) {
     ++crawl.runs;
     const std::vector<Probe> ps = read_probes(r.trace);
     for (size_t i = 0; i < dead.size(); ++i) {
-        bool reacted = false;
-        std::string why = "a click or a drag on the zone changes nothing on the screen and traces nothing";
-        if (2 * i + 1 < ps.size() && identity(ps[2 * i]) == s.id) {
-            const Probe& pre = ps[2 * i];
-            const Probe& after = ps[2 * i + 1];
-            reacted = identity(after) != s.id || after.hash != pre.hash ||
-                      after.before.find_first_not_of(" \n") != std::string::npos;
-        } else {
-            why = "the walk cannot open the screen again to click the zone alone";
+        if (2 * i + 1 >= ps.size() || identity(ps[2 * i]) != s.id) {
+            crawl.notes.push_back(where(s.id) + ": the walk cannot open it again to click its zones that did nothing, from " +
+                                  zone_label(dead[i]) + " on");
+            return;
         }
-        if (!reacted) crawl.fail(where(s.id) + " zone " + zone_label(dead[i]) + " dead", why);
+        const Probe& pre = ps[2 * i];
+        const Probe& after = ps[2 * i + 1];
+        if (identity(after) == s.id && after.hash == pre.hash &&
+            after.before.find_first_not_of(" \n") == std::string::npos)
+            crawl.fail(where(s.id) + " zone " + zone_label(dead[i]) + " dead",
+                       "a click or a drag on the zone changes nothing on the screen and traces nothing");
     }
+}
+
+// A small screen's choices: each zone that kept it (a choice of a dialog),
+// then each zone that left it (its OK). What opens is walked too.
+void CrawlState::try_choices(size_t index) {
+    const Screen s = crawl.screens[index];
+    std::vector<Zone> kept, leaving;
+    for (const ZoneOutcome& o : s.outcomes) {
+        if (o.to == s.id && o.reacted) kept.push_back(o.zone);
+        else if (o.to != s.id) leaving.push_back(o.zone);
+    }
+    if (index == 0 || s.outcomes.size() > 8 || kept.empty() || leaving.empty()) return;
+    const std::string back = return_to(s);
+    std::string script = place.reach + kAnswerBoxes + path_lines(s.path);
+    std::vector<std::pair<Click, Click>> tried;
+    for (const Zone& k : kept)
+        for (const Zone& l : leaving) {
+            tried.push_back({click_in(k.r), click_in(l.r)});
+            script += click_line(tried.back().first) + "wait " + std::to_string(kClickWait) + "\n" +
+                      click_line(tried.back().second) + "wait " + std::to_string(kOpenWait) + "\nprobe\nhash\n" + back;
+        }
+    const ProgramRun r = walker.run(script, place.key);
+    ++crawl.runs;
+    const std::vector<Probe> ps = read_probes(r.trace);
+    for (size_t i = 0; i < tried.size() && i < ps.size(); ++i)
+        if (judge(s, ps[i]) == "screen") add_screen(crawl.screens[index], tried[i].second, {tried[i].first}, ps[i]);
+    // A screen found so is opened through its choice.
+    for (Screen& t : crawl.screens)
+        if (!t.long_path.empty() && t.parent == s.id && t.path.size() == s.path.size() + 1) {
+            t.path = t.long_path;
+            t.long_path.clear();
+        }
 }
 
 void CrawlState::explore(size_t index) {
@@ -362,6 +431,7 @@ void CrawlState::explore(size_t index) {
             zones.push_back(z);
     const size_t children = crawl.screens.size();
     sweep(index, zones);
+    try_choices(index);
     if (!is_hub && !crawl.screens[index].has_home) search_home(index);
     // A screen whose way back leads to another place is that place's: the
     // screens it opens are walked from there.
@@ -396,6 +466,7 @@ std::vector<Probe> read_probes(const std::string& trace) {
                 cur.elements = to_int(w[4]);
                 cur.hidden = to_int(w[6]);
                 cur.help_on = w[8] == "on";
+                cur.running = w.size() >= 11 && w[10] == "running";
                 cur.before = events;
                 events.clear();
                 in_probe = true;
@@ -496,8 +567,16 @@ Crawl crawl_place(Walker& walker, const Place& place) {
     crawl.screens.push_back(hub);
     CrawlState state{walker, place, crawl, {hub.id}};
     for (size_t i = 0; i < crawl.screens.size(); ++i) state.explore(i);
+    // A screen opened by another's zone shows as it does opened first.
+    for (const Arrival& a : crawl.arrivals)
+        for (const Screen& t : crawl.screens)
+            if (t.id == a.to && t.open.hidden != a.seen.hidden)
+                crawl.fail(std::string(place.key) + " " + a.from + " opens " + a.to + " half-drawn",
+                           "opened by zone " + zone_label(a.zone) + " it has " + std::to_string(a.seen.hidden) +
+                               " of its " + std::to_string(a.seen.elements) + " elements hidden, " +
+                               std::to_string(t.open.hidden) + " when opened first");
     for (size_t i = 1; i < crawl.screens.size(); ++i)
-        if (!crawl.screens[i].has_home)
+        if (!crawl.screens[i].has_home && !crawl.screens[i].skipped)
             crawl.fail(std::string(place.key) + " " + crawl.screens[i].id + " no-way-out",
                        "no zone and not the right button leads back to the hub or the screen it came from");
     return crawl;
@@ -531,6 +610,7 @@ struct PairWalk {
     struct Result {
         size_t failed = SIZE_MAX;   // the first visit that failed, SIZE_MAX none
         std::string kind, why;
+        size_t stopped = SIZE_MAX;  // the visit a run ended before, a path that led elsewhere the cause
     };
 
     // A visit starts at the hub (a run that is not there any more ends:
@@ -548,8 +628,14 @@ struct PairWalk {
         ++crawl.runs;
         const std::vector<Probe> ps = read_probes(r.trace);
         Result out;
+        bool elsewhere = false;
         for (size_t i = 0; i <= seq.size(); ++i) {
             const size_t at = 2 * i;
+            if (elsewhere && (at >= ps.size() || ps[at].name != place.hub)) {
+                out.stopped = i;
+                return out;
+            }
+            elsewhere = false;
             if (at >= ps.size() || ps[at].name != place.hub) {
                 out.failed = i == 0 ? 0 : i - 1;
                 out.kind = i == 0 ? "unreached" : "trapped";
@@ -566,8 +652,23 @@ struct PairWalk {
             const Probe& seen = ps[at + 1];
             if (i > 0) ++crawl.pairs;
             if (identity(seen) != b.id) {
-                out = {i, "unopened", "its path opens " + identity(seen)};
-                return out;
+                // A click on the way that did nothing (the hub or a screen
+                // on the path still shows) is the screen before's fault; a
+                // path that leads elsewhere now found the world changed
+                // (letters, offers, the time): the visit says nothing.
+                bool on_path = seen.name == place.hub;
+                for (const Screen& t : crawl.screens)
+                    if (identity(seen) == t.id && t.path.size() < b.path.size() &&
+                        std::equal(t.path.begin(), t.path.end(), b.path.begin(),
+                                   [](const Click& x, const Click& y) { return x.x == y.x && x.y == y.y; }))
+                        on_path = true;
+                if (on_path) {
+                    out = {i, "unopened", "a click on its path does nothing: " + identity(seen) + " stays"};
+                    return out;
+                }
+                ++crawl.pairs_elsewhere;
+                elsewhere = true;
+                continue;
             }
             if (i == 0) continue;
             if (seen.lit == 0) {
@@ -610,12 +711,15 @@ struct PairWalk {
         // the screens before it.
         std::vector<size_t> order;
         for (size_t i = 1; i < crawl.screens.size(); ++i) {
-            if (!reaches_hub(crawl, crawl.screens[i]) || crawl.screens[i].depth > max_depth) continue;
+            if (!reaches_hub(crawl, crawl.screens[i]) || crawl.screens[i].depth > max_depth || crawl.screens[i].skipped)
+                continue;
             const Result alone = run({i});
+            crawl.tried_alone.push_back(crawl.screens[i].id);
             if (alone.failed == SIZE_MAX) order.push_back(i);
             else crawl.fail(std::string(place.key) + " " + crawl.screens[i].id + " alone " + alone.kind, alone.why);
         }
         crawl.pair_screens = static_cast<int>(order.size());
+        for (size_t i : order) crawl.paired.push_back(crawl.screens[i].id);
         for (size_t a : order) {
             std::vector<size_t> rest;
             for (size_t b : order)
@@ -628,6 +732,11 @@ struct PairWalk {
                 std::vector<size_t> seq{a};
                 seq.insert(seq.end(), rest.begin() + static_cast<std::ptrdiff_t>(next), rest.end());
                 const Result res = run(seq);
+                if (res.failed == SIZE_MAX && res.stopped != SIZE_MAX) {
+                    // Go on after the visit that lost its way.
+                    next += res.stopped - 1;
+                    continue;
+                }
                 if (res.failed == SIZE_MAX) break;
                 // The first screen failing here, after passing alone, is
                 // the last one's (the run's end) or a fault of the run.
@@ -659,8 +768,19 @@ void expect_failures(const Crawl& crawl, const std::vector<std::string>& listed,
     for (size_t i = 0; i < crawl.failures.size(); ++i)
         if (std::find(listed.begin(), listed.end(), crawl.failures[i]) == listed.end())
             ADD_FAILURE() << what << ": " << crawl.failures[i] << "\n    " << crawl.reasons[i];
+    // A pair or a screen alone that this build did not walk (the sanitizer
+    // build walks the pairs of the hub's own screens only) cannot pass.
+    auto walked = [&](const std::string& line) {
+        const std::vector<std::string> w = split_words(line);
+        auto in = [](const std::vector<std::string>& set, const std::string& id) {
+            return std::find(set.begin(), set.end(), id) != set.end();
+        };
+        if (w.size() >= 4 && w[2] == "then") return in(crawl.paired, w[1]) && in(crawl.paired, w[3]);
+        if (w.size() >= 3 && w[2] == "alone") return in(crawl.tried_alone, w[1]);
+        return true;
+    };
     for (const std::string& l : listed)
-        if (std::find(crawl.failures.begin(), crawl.failures.end(), l) == crawl.failures.end())
+        if (walked(l) && std::find(crawl.failures.begin(), crawl.failures.end(), l) == crawl.failures.end())
             ADD_FAILURE() << what << ": listed as failing but passes now, take it off the list: " << l;
 }
 

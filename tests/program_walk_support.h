@@ -35,6 +35,7 @@ struct Probe {
     std::string name;   // the running screen's name (its help file's)
     int32_t elements = 0, hidden = 0;
     bool help_on = false;
+    bool running = false;      // its loop tests its zones (not still being built or passing on)
     std::vector<Zone> zones;   // the screen's and the location's
     std::vector<Zone> panel;
     std::vector<Rect> help;
@@ -85,13 +86,24 @@ struct Screen {
     // (a screen some of them prepared), tried when the path alone opens
     // another one.
     std::vector<Click> long_path;
+    // Other ways found to it, tried in turn when the path opens another screen.
+    std::vector<std::vector<Click>> alternatives;
     std::string parent;        // the identity it was opened from
     size_t depth = 0;          // screens opened on the way from the hub, itself counted
     Probe open;                // opened first in its own run
     std::vector<ZoneOutcome> outcomes;
     Click home;                // a click that leaves for the hub or the parent
     bool has_home = false;
+    bool skipped = false;      // its path opens another screen when taken again
     std::string home_kind;     // "hub", "parent" or "place" (another place's hub)
+};
+
+// A screen opened by a zone of another (a room's navigation button, a
+// screen's button to the next), as it showed.
+struct Arrival {
+    std::string from, to;
+    Zone zone;
+    Probe seen;
 };
 
 // The walk's result for one place: its screens, what failed (one line each,
@@ -100,11 +112,18 @@ struct Screen {
 struct Crawl {
     Probe hub;
     std::vector<Screen> screens;
+    std::vector<Arrival> arrivals;
     std::vector<std::string> failures;
     std::vector<std::string> reasons;
+    // What the walk could not check (a path the world's changes lead
+    // elsewhere, a screen it cannot come back to): printed, not failures.
+    std::vector<std::string> notes;
     int runs = 0;
+    std::vector<std::string> tried_alone;   // the screens opened alone before the pairs
+    std::vector<std::string> paired;        // and of them those the pairs open
     int pair_screens = 0;   // the screens the pairs open and leave
     int pairs = 0;          // the screens opened after another one
+    int pairs_elsewhere = 0;   // of them, paths that led elsewhere in a changed world
     void fail(const std::string& line, const std::string& why);
 };
 

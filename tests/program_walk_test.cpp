@@ -1,39 +1,150 @@
-// The walk through the screens as a player makes it (tests/program_walk_support.h).
+// The walk through the screens as a player makes it (tests/program_walk_support.h),
+// one place a suite so that the three run side by side. Each place's walk
+// fails on what it finds that its list below does not hold, and on a listed
+// failure that no longer happens: the lists only shrink as the faults are
+// mended. A line is "<place> <screen> <check>": the screen by its help
+// file and element count (LOCA1.HLP/6 the agency, LOCA1.HLP/44 the
+// negotiation room), the checks:
+//   right-button  a right click where no zone and no help rectangle lies
+//                 stays on the screen (or no such place is left)
+//   no-way-out    neither a zone nor the right button leads back
+//   date          a date whose day or month takes no click, or a click on
+//                 its day that does not move the clock
+//   zone Z dead   a click (and a drag) on zone Z changes nothing
+//   A opens B half-drawn   B opened by a zone of A has elements hidden
+//                 that are not hidden when it is opened first
+//   A then B ...  B opened from the hub after A fails to open, is black,
+//                 half drawn, or traps the walk
+//   B alone ...   B opened from the hub as the first screen traps the walk
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "program_walk_support.h"
 
 namespace {
 
-void print_walk(const walk::Crawl& c) {
-    for (const walk::Screen& s : c.screens) {
-        std::string path;
-        for (const walk::Click& k : s.path) path += " " + std::to_string(k.x) + "," + std::to_string(k.y);
-        std::printf("%s from %s path%s home %d %s hidden %d lit %lld\n", s.id.c_str(), s.parent.c_str(), path.c_str(),
-                    s.has_home, s.home_kind.c_str(), s.open.hidden, static_cast<long long>(s.open.lit));
-        if (!s.has_home || std::getenv("WALK_VERBOSE"))
-            for (const walk::ZoneOutcome& o : s.outcomes)
-                std::printf("    %c%d (%d %d %d %d) -> %s %d\n", o.zone.table, o.zone.id, o.zone.r.x1, o.zone.r.y1,
-                            o.zone.r.x2, o.zone.r.y2, o.to.c_str(), o.reacted);
-    }
-    for (size_t i = 0; i < c.failures.size(); ++i)
-        std::printf("FAIL %s -- %s\n", c.failures[i].c_str(), c.reasons[i].c_str());
-    std::printf("runs %d pair screens %d pairs %d\n", c.runs, c.pair_screens, c.pairs);
+// The failures of one fault: its short name, the check, the screens.
+struct KnownFaults {
+    const char* fault;
+    const char* check;
+    std::vector<const char*> screens;
+};
+
+std::vector<std::string> listed_lines(const walk::Place& place, const std::vector<KnownFaults>& faults) {
+    std::vector<std::string> lines;
+    for (const KnownFaults& f : faults)
+        for (const char* s : f.screens) lines.push_back(std::string(place.key) + " " + s + " " + f.check);
+    return lines;
 }
 
-void walk_place(const walk::Place& place, const std::vector<std::string>& breakers) {
+// The screens a listed pair names first: they go last in every run, so
+// that what they break does not hide what the others do.
+std::vector<std::string> listed_breakers(const std::vector<KnownFaults>& faults) {
+    std::vector<std::string> out;
+    for (const KnownFaults& f : faults)
+        for (const std::string s : f.screens)
+            if (const size_t then = s.find(" then "); then != std::string::npos) out.push_back(s.substr(0, then));
+    return out;
+}
+
+// The pairs of every screen the hub leads to, in the plain build; of the
+// hub's own screens in the sanitizer build, whose every screen opening
+// costs several times as much.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr size_t kPairDepth = 1;
+#else
+constexpr size_t kPairDepth = 99;
+#endif
+
+void walk_place(const walk::Place& place, const std::vector<KnownFaults>& faults) {
     walk::Walker w;
     walk::Crawl c = walk::crawl_place(w, place);
-    walk::walk_pairs(w, place, c, breakers, 99);
-    print_walk(c);
-    std::printf("ticks %lld\n", static_cast<long long>(w.ticks));
+    walk::walk_pairs(w, place, c, listed_breakers(faults), kPairDepth);
+    for (const std::string& n : c.notes) std::printf("not walked: %s\n", n.c_str());
+    std::printf("%s: %zu screens, %d screens in pairs, %d pairs opened (%d led elsewhere), %d runs, %lld ticks\n",
+                place.key, c.screens.size() - 1, c.pair_screens, c.pairs, c.pairs_elsewhere, c.runs,
+                static_cast<long long>(w.ticks));
+    if (std::getenv("WALK_VERBOSE"))
+        for (const walk::Screen& s : c.screens) {
+            std::printf("%s from %s home %s\n", s.id.c_str(), s.parent.c_str(), s.home_kind.c_str());
+            for (const walk::ZoneOutcome& o : s.outcomes)
+                std::printf("    %c%d -> %s %d\n", o.zone.table, o.zone.id, o.to.c_str(), o.reacted);
+        }
+    walk::expect_failures(c, listed_lines(place, faults), place.key);
 }
+
+// What every place shows today: the help files have a rectangle over the
+// whole screen, so with online help on (as a new game has it) the right
+// button only ever opens the help.
+const char* const kHelpOverTheScreen = "help covers the whole screen";
 
 } // namespace
 
-TEST(WalkHeadquarters, EveryScreen) { walk_place(walk::headquarters_place(), {}); }
-TEST(WalkSite, EveryScreen) { walk_place(walk::site_place(), {"DESIGN.HLP/140"}); }
-TEST(WalkWeekend, EveryScreen) { walk_place(walk::weekend_place(), {}); }
+TEST(WalkHeadquarters, EveryScreenAndEveryPair) {
+    walk_place(walk::headquarters_place(),
+               {
+                   {kHelpOverTheScreen,
+                    "right-button",
+                    {"BANK.HLP/75",     "BANKREQ.HLP/75",  "BAORSP.HLP/8",   "BILANZ.HLP/30",  "ENOTIZ.HLP/66",
+                     "ESAVE.HLP/60",    "FIA.HLP/40",      "FIAR.HLP/40",    "ING.HLP/40",     "LOCA1.HLP/6",
+                     "M12B.HLP/48",     "MECH.HLP/60",     "MELDUNG.HLP/38", "MERCH.HLP/119",  "MERCHREQ.HLP/119",
+                     "PRESSE.HLP/4",    "RAMPE.HLP/72",    "STAT.HLP/50",    "VERTRAG.HLP/42", "VFAHRER.HLP/59",
+                     "VFAHRER2.HLP/59", "VINGS.HLP/50",    "VINGS2.HLP/50",  "SPONSOR1.HLP/44", "SPONSOR2.HLP/40"}},
+                   {"agency cannot be left with help on", "no-way-out", {"LOCA1.HLP/6"}},
+                   {"buildings keep the right button outside a placing", "right-button", {"GEBAEUDE.HLP/34"}},
+               });
+}
+
+TEST(WalkSite, EveryScreenAndEveryPair) {
+    walk_place(walk::site_place(),
+               {
+                   {kHelpOverTheScreen,
+                    "right-button",
+                    {"ABFREQ.HLP/72",   "AUTO.HLP/80",    "BANK.HLP/75",    "BANKREQ.HLP/75",  "BAORSP.HLP/8",
+                     "BILANZ.HLP/30",   "DESIGN.HLP/140", "E24.HLP/140",    "E25.HLP/72",      "E27.HLP/72",
+                     "E55A.HLP/76",     "E55B.HLP/79",    "E72.HLP/140",    "ENOTIZ.HLP/66",   "ESAVE.HLP/60",
+                     "FIA.HLP/40",      "FIA.HLP/80",     "FIAR.HLP/40",    "LAGER.HLP/140",   "M12B.HLP/48",
+                     "MHREQ.HLP/82",    "MONTAGE2.HLP/20", "RAMPE.HLP/72",  "STAT.HLP/50",     "TELEA.HLP/56",
+                     "TELEB.HLP/31",    "TELEC.HLP/53",   "VFAHRER.HLP/59", "VFAHRER2.HLP/59", "VINGS.HLP/50",
+                     "VINGS2.HLP/50",   "WKANAL.HLP/50",  "SPONSOR1.HLP/44", "SPONSOR2.HLP/40"}},
+                   {"telemetry cannot be left with help on", "no-way-out", {"TELEA.HLP/56"}},
+                   {"factory and production orders ignore the right button",
+                    "right-button",
+                    {"FABRIK.HLP/8", "E14.HLP/80"}},
+                   {"design office leaves elements hidden for the next room",
+                    "half-drawn",
+                    {"DESIGN.HLP/140 opens RAMPE.HLP/72", "DESIGN.HLP/140 opens LAGER.HLP/140",
+                     "DESIGN.HLP/140 opens WKANAL.HLP/50"}},
+                   {"store's buy panel leaves elements hidden for the next room",
+                    "half-drawn",
+                    {"E24.HLP/140 opens RAMPE.HLP/72", "E24.HLP/140 opens MONTAGE2.HLP/20",
+                     "E24.HLP/140 opens WKANAL.HLP/50", "E24.HLP/140 opens FABRIK.HLP/8",
+                     "E24.HLP/140 opens DESIGN.HLP/140"}},
+                   {"part-slot requester and car views leave elements hidden for each other",
+                    "half-drawn",
+                    {"MHREQ.HLP/82 opens E55A.HLP/76", "MHREQ.HLP/82 opens LAGER.HLP/140",
+                     "E55B.HLP/79 opens MHREQ.HLP/82", "E55A.HLP/76 opens MHREQ.HLP/82"}},
+                   {"ramp stops answering after the loading requester's Close",
+                    "alone trapped",
+                    {"ABFREQ.HLP/72", "E27.HLP/72", "E25.HLP/72"}},
+                   {"driver market's Leave after a negotiation opens it again", "alone trapped", {"LOCA1.HLP/44"}},
+               });
+}
+
+TEST(WalkWeekend, EveryScreenAndEveryPair) {
+    walk_place(walk::weekend_place(),
+               {
+                   {kHelpOverTheScreen,
+                    "right-button",
+                    {"BANK.HLP/75", "BANKREQ.HLP/75", "BAORSP.HLP/8", "BILANZ.HLP/30", "ENOTIZ.HLP/66", "FIA.HLP/40",
+                     "FIAR.HLP/40", "STAT.HLP/50", "TELEA.HLP/56", "TELEB.HLP/31", "TELEC.HLP/53", "VFAHRER.HLP/59",
+                     "VFAHRER2.HLP/59", "VINGS.HLP/50", "VINGS2.HLP/50", "SPONSOR1.HLP/44", "SPONSOR2.HLP/40"}},
+                   {"telemetry cannot be left with help on", "no-way-out", {"TELEA.HLP/56"}},
+                   {"garage session screen has no way out the walk finds", "no-way-out", {"GARAGE.HLP/31"}},
+                   {"driver market's Leave after a negotiation opens it again", "alone trapped", {"LOCA1.HLP/44"}},
+               });
+}
