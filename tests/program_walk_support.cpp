@@ -96,7 +96,7 @@ bool find_free_point(const Probe& p, Click& out) {
 // takes its home click (the deepest first); then, from the hub, the path
 // opens the screen named stay again. Nothing happens while that screen runs.
 std::string return_lines(const Crawl& crawl, const Place& place, const std::string& stay,
-                         const std::vector<Click>& reopen) {
+                         const std::vector<Click>& reopen, bool fallback) {
     // A name two screens with different ways home share (a picture without
     // a help file of its own) cannot say which way to take.
     auto ambiguous = [&](const Screen& t) {
@@ -113,6 +113,11 @@ std::string return_lines(const Crawl& crawl, const Place& place, const std::stri
     std::string out = "unless_screen " + stay + "\n";
     for (const Screen* t : order)
         out += "if_screen " + t->name + "\n" + click_line(t->home) + "wait " + std::to_string(kOpenWait) + "\nend\n";
+    // A screen the walk does not know yet: its right button with the help
+    // off (H switches it off and on again), which leaves most screens.
+    if (fallback)
+        out += std::string("unless_screen ") + place.hub + "\nunless_screen " + stay + "\nkey H\nclick 1 1 right\nwait " +
+               std::to_string(kOpenWait) + "\nkey H\nend\nend\n";
     if (!reopen.empty()) out += std::string("if_screen ") + place.hub + "\n" + path_lines(reopen) + "end\n";
     return out + "end\n";
 }
@@ -123,7 +128,7 @@ struct CrawlState {
     Crawl& crawl;
     std::set<std::string> known;   // identities found so far
 
-    std::string return_to(const Screen& s) const { return return_lines(crawl, place, s.name, s.path); }
+    std::string return_to(const Screen& s) const { return return_lines(crawl, place, s.name, s.path, true); }
 
     std::string where(const std::string& id) const { return std::string(place.key) + " " + id; }
 
@@ -234,6 +239,10 @@ void CrawlState::sweep(size_t index, const std::vector<Zone>& zones) {
             return;
         }
         const Probe& open = ps[at++];
+        // The first screen other than this one, the hub and the screens it
+        // was opened from that the run has been to: what it leaves behind
+        // shows in the screens opened after it.
+        std::string first_elsewhere;
         if (first) {
             Screen& me = crawl.screens[index];
             if (identity(open) != me.id) {
@@ -271,6 +280,7 @@ void CrawlState::sweep(size_t index, const std::vector<Zone>& zones) {
                 std::string kind = judge(me, ps[at]);
                 if (kind == "unsettled") kind = judge(me, ps[at + 1]);
                 at += 2;
+                if (kind == "screen") first_elsewhere = identity(ps[at - 2]);
                 if (kind == "stays" && right_leaves)
                     crawl.fail(where(me.id) + " right-button", "a right click outside its zones and help stays on it");
                 note_home(me, free_point, kind);
@@ -280,6 +290,7 @@ void CrawlState::sweep(size_t index, const std::vector<Zone>& zones) {
         // The clicks since the screen was opened that kept it: a screen
         // found after them is opened again through them too.
         std::vector<Click> since_open;
+        std::string elsewhere = first_elsewhere;
         size_t j = next;
         for (; j < zones.size(); ++j) {
             if (at + 1 >= ps.size()) {
@@ -306,7 +317,8 @@ void CrawlState::sweep(size_t index, const std::vector<Zone>& zones) {
                 // Adding a screen may move the list: the screen is taken by its index again.
                 if (kind == "screen") {
                     add_screen(crawl.screens[index], c, since_open, after);
-                    crawl.arrivals.push_back({s.id, identity(after), zones[j], after});
+                    crawl.arrivals.push_back({s.id, identity(after), zones[j], after, elsewhere});
+                    if (elsewhere.empty()) elsewhere = identity(after);
                 }
                 since_open.clear();
             }
@@ -567,14 +579,16 @@ Crawl crawl_place(Walker& walker, const Place& place) {
     crawl.screens.push_back(hub);
     CrawlState state{walker, place, crawl, {hub.id}};
     for (size_t i = 0; i < crawl.screens.size(); ++i) state.explore(i);
-    // A screen opened by another's zone shows as it does opened first.
+    // A screen opened by another's zone shows as it does opened first; when
+    // the run had been to a third screen before, that one is named.
     for (const Arrival& a : crawl.arrivals)
         for (const Screen& t : crawl.screens)
             if (t.id == a.to && t.open.hidden != a.seen.hidden)
-                crawl.fail(std::string(place.key) + " " + a.from + " opens " + a.to + " half-drawn",
-                           "opened by zone " + zone_label(a.zone) + " it has " + std::to_string(a.seen.hidden) +
-                               " of its " + std::to_string(a.seen.elements) + " elements hidden, " +
-                               std::to_string(t.open.hidden) + " when opened first");
+                crawl.fail(std::string(place.key) + " " +
+                               (a.after.empty() ? a.from + " opens " : a.after + " before ") + a.to + " half-drawn",
+                           "opened by zone " + zone_label(a.zone) + " of " + a.from + " it has " +
+                               std::to_string(a.seen.hidden) + " of its " + std::to_string(a.seen.elements) +
+                               " elements hidden, " + std::to_string(t.open.hidden) + " when opened first");
     for (size_t i = 1; i < crawl.screens.size(); ++i)
         if (!crawl.screens[i].has_home && !crawl.screens[i].skipped)
             crawl.fail(std::string(place.key) + " " + crawl.screens[i].id + " no-way-out",
@@ -758,8 +772,8 @@ void walk_pairs(Walker& walker, const Place& place, Crawl& crawl, const std::vec
                 size_t max_depth) {
     // Back to the hub; a screen slow to go (a negotiation's closing pause)
     // gets a second round.
-    const std::string home = return_lines(crawl, place, place.hub, {}) + "unless_screen " + place.hub + "\nwait 200\n" +
-                             return_lines(crawl, place, place.hub, {}) + "end\n";
+    const std::string home = return_lines(crawl, place, place.hub, {}, false) + "unless_screen " + place.hub +
+                             "\nwait 200\n" + return_lines(crawl, place, place.hub, {}, false) + "end\n";
     PairWalk pw{walker, place, crawl, breakers, home};
     pw.walk(max_depth);
 }

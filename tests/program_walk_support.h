@@ -104,6 +104,7 @@ struct Arrival {
     std::string from, to;
     Zone zone;
     Probe seen;
+    std::string after;   // the first screen the run had been to before (not the hub, nor the way to from)
 };
 
 // The walk's result for one place: its screens, what failed (one line each,

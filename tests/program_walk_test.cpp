@@ -13,6 +13,8 @@
 //   zone Z dead   a click (and a drag) on zone Z changes nothing
 //   A opens B half-drawn   B opened by a zone of A has elements hidden
 //                 that are not hidden when it is opened first
+//   X before B half-drawn  the same for B opened by a zone of a screen
+//                 after the walk had been to X (what X left behind)
 //   A then B ...  B opened from the hub after A fails to open, is black,
 //                 half drawn, or traps the walk
 //   B alone ...   B opened from the hub as the first screen traps the walk
@@ -115,19 +117,18 @@ TEST(WalkSite, EveryScreenAndEveryPair) {
                    {"factory and production orders ignore the right button",
                     "right-button",
                     {"FABRIK.HLP/8", "E14.HLP/80"}},
-                   {"design office leaves elements hidden for the next room",
+                   {"design view leaves elements hidden for the rooms after it",
                     "half-drawn",
-                    {"DESIGN.HLP/140 opens RAMPE.HLP/72", "DESIGN.HLP/140 opens LAGER.HLP/140",
-                     "DESIGN.HLP/140 opens WKANAL.HLP/50"}},
-                   {"store's buy panel leaves elements hidden for the next room",
+                    {"E72.HLP/140 before RAMPE.HLP/72", "E72.HLP/140 before LAGER.HLP/140",
+                     "E72.HLP/140 before WKANAL.HLP/50"}},
+                   {"store's buy panel left by the navigation bar leaves elements hidden",
                     "half-drawn",
-                    {"E24.HLP/140 opens RAMPE.HLP/72", "E24.HLP/140 opens MONTAGE2.HLP/20",
-                     "E24.HLP/140 opens WKANAL.HLP/50", "E24.HLP/140 opens FABRIK.HLP/8",
-                     "E24.HLP/140 opens DESIGN.HLP/140"}},
+                    {"E24.HLP/140 opens RAMPE.HLP/72", "RAMPE.HLP/72 before MONTAGE2.HLP/20", "RAMPE.HLP/72 before WKANAL.HLP/50",
+                     "RAMPE.HLP/72 before FABRIK.HLP/8", "RAMPE.HLP/72 before DESIGN.HLP/140"}},
                    {"part-slot requester and car views leave elements hidden for each other",
                     "half-drawn",
-                    {"MHREQ.HLP/82 opens E55A.HLP/76", "MHREQ.HLP/82 opens LAGER.HLP/140",
-                     "E55B.HLP/79 opens MHREQ.HLP/82", "E55A.HLP/76 opens MHREQ.HLP/82"}},
+                    {"MHREQ.HLP/82 opens E55A.HLP/76", "MHREQ.HLP/82 opens LAGER.HLP/140", "MHREQ.HLP/82 before E55B.HLP/79", "MHREQ.HLP/82 before RAMPE.HLP/72",
+                     "MHREQ.HLP/82 before MHREQ.HLP/82", "E55B.HLP/79 before MHREQ.HLP/82"}},
                    {"ramp stops answering after the loading requester's Close",
                     "alone trapped",
                     {"ABFREQ.HLP/72", "E27.HLP/72", "E25.HLP/72"}},
