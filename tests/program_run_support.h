@@ -64,6 +64,17 @@ constexpr const char* kHeadquartersToSite = "wait_picture 0x4ED5DB\nwait 50\ncli
 // From the development site into the parts store, its pieces settled.
 constexpr const char* kSiteToPartsStore = "click 190 180\nwait_picture 0x3EC263\nwait 60\n";
 
+// The display hash the trace gives the named shot; a shot the trace lacks is
+// a failure of the test (its script never got there).
+inline std::string shot_hash(const std::string& trace, const std::string& name) {
+    const size_t at = trace.find("shot " + name + " ");
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no shot " << name << " in the trace";
+        return "no shot " + name;
+    }
+    return trace.substr(at + 6 + name.size(), 16);
+}
+
 // From a hub to the race: the ramp, the loading requester (months: that
 // many month steps of its date), the tyres (nine slick sets of one
 // compound 1..4 per car and a rain set each), the per-car view, whose day
@@ -79,15 +90,4 @@ inline std::string depart_script(int compound1, int compound2, int months = 0) {
     s += "click 360 346\nwait_picture 0x1490D24\nwait 30\nclick 412 286\nwait_picture 0x14BDC83\nwait 30\n";
     for (int d = 0; d < 25; ++d) s += "click 548 418\nwait 8\n";
     return s + "click 372 417\nwait 30\n";
-}
-
-// The display hash the trace gives the named shot; a shot the trace lacks is
-// a failure of the test (its script never got there).
-inline std::string shot_hash(const std::string& trace, const std::string& name) {
-    const size_t at = trace.find("shot " + name + " ");
-    if (at == std::string::npos) {
-        ADD_FAILURE() << "no shot " << name << " in the trace";
-        return "no shot " + name;
-    }
-    return trace.substr(at + 6 + name.size(), 16);
 }
