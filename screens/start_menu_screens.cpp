@@ -433,6 +433,7 @@ int32_t run_main_menu_screen() {
 int32_t run_load_game_screen() {
     build_load_game_screen();
     const auto step = [](int32_t hit, bool pressed) -> std::optional<int32_t> {
+        show_slot_table_notice();
         if ((pressed && hit == kLoadBackZone) || g_right_pressed) {
             screen_el(kLoadBack).frame = 2;
             screen_el(kLoadBack).dirty = 1;

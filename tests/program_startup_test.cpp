@@ -17,6 +17,10 @@
 #include "development/parts_store_layout.h"
 #include "engine/settings.h"
 #include "office/sponsor_layout.h"
+#include "platform/files.h"
+#include "world/records/player_state.h"
+#include "world/records/save_header.h"
+#include "world/records/save_tables.h"
 #include "world/save_slots.h"
 #include "program_run_support.h"
 #include "test_support.h"
@@ -50,11 +54,6 @@ std::vector<std::string> events(const std::string& trace, const std::string& kin
 
 std::vector<std::string> list(std::initializer_list<const char*> items) { return {items.begin(), items.end()}; }
 
-// From a hub to the race: the ramp, the loading requester (months: that
-// many month steps of its date), the tyres (nine slick sets of one
-// compound 1..4 per car and a rain set each), the per-car view, whose day
-// steps until the trip falls due and the view closes (the steps left land
-// beside every button of the requester), and the requester's depart button.
 // From the development site to the parts store: ten more sets of each compound
 // the next trip loads and of rain tyres, bought, and back to the site.
 std::string store_tyres_script(int compound1, int compound2) {
@@ -66,18 +65,6 @@ std::string store_tyres_script(int compound1, int compound2) {
     return kSiteToPartsStore + plus_ten(compound1) + plus_ten(compound2) + plus_ten(5) +
            "click " + std::to_string(L::kBuyX + L::kBuyWidth / 2) + " " + std::to_string(L::kBuyY + L::kBuyHeight / 2) +
            "\nwait 10\nclick 18 458\nwait_picture 0x2E6694\nwait 30\n";
-}
-
-std::string depart_script(int compound1, int compound2, int months = 0) {
-    auto row = [](int compound) { return std::to_string(124 + 34 * (compound - 1)); };
-    std::string s = "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n";
-    for (int m = 0; m < months; ++m) s += "click 470 27\nwait 20\n";
-    s += "click 412 267\nwait_picture 0x14EBC03\nwait 30\n";
-    for (int i = 0; i < 9; ++i) s += "click 386 " + row(compound1) + "\nwait 4\nclick 546 " + row(compound2) + "\nwait 4\n";
-    s += "click 386 260\nwait 4\nclick 546 260\nwait 4\n";
-    s += "click 360 346\nwait_picture 0x1490D24\nwait 30\nclick 412 286\nwait_picture 0x14BDC83\nwait 30\n";
-    for (int d = 0; d < 25; ++d) s += "click 548 418\nwait 8\n";
-    return s + "click 372 417\nwait 30\n";
 }
 
 // The first file in the folder with this name in any case.
@@ -256,11 +243,11 @@ TEST(ProgramStateLoop, MissionAchievedKeepPlayingThroughTheSiteAndAWeekend) {
     EXPECT_EQ(events(r.trace, "end-of-game"), list({"3"}));
     std::vector<std::string> pictures = events(r.trace, "picture");
     std::erase_if(pictures, [](const std::string& p) { return p == "0x2A00000" || p == "0x2A40000"; });
-    // The weekend's own pictures: hub, "GARAGE", timing monitor, overview, results, race session, inspection,
-    // the pit box of the qualifying's runs and the pit-stop screen of the planned stops in the race.
+    // The weekend's own pictures: the arrival, hub, "GARAGE", timing monitor, overview, results, race session,
+    // inspection, the pit box of the qualifying's runs and the pit-stop screen of the planned stops in the race.
     std::erase_if(pictures, [](const std::string& p) {
-        for (const char* w : {"0x6FFD28", "0xDB01C8", "0x6F5AE1", "0x8D8F8B", "0x8ECF95", "0x761B3B", "0xD81D26",
-                              "0x3900000", "0x20265A1", "0x89B787"})
+        for (const char* w : {"0x94057B", "0x9764AF", "0x6FFD28", "0xDB01C8", "0x6F5AE1", "0x8D8F8B", "0x8ECF95",
+                              "0x761B3B", "0xD81D26", "0x3900000", "0x20265A1", "0x89B787"})
             if (p == w) return true;
         return false;
     });
@@ -523,6 +510,39 @@ TEST(ProgramWeekend, TheRightButtonInTheRaceAtFullSpeedLeavesTheRaceRunning) {
     EXPECT_EQ(booked, list({"race 1 mode 0"}));
 }
 
+// With online help on, as a new game has it, the right button leaves the
+// screens that have no leave button of their own wherever the pointer is on
+// none of their objects: the agency, the telemetry viewer and the weekend's
+// schedule, beneath which the session runs on (its clock moves).
+TEST(ProgramHelp, TheRightButtonLeavesTheAgencyTheTelemetryAndTheScheduleWithHelpOn) {
+    Program p;
+    const std::string right = "wait 10\nclick 20 20 right\n";
+    std::string script = "wait_picture 0x4ED5DB\nwait 30\nclick 500 160\nwait_picture 0x413F30\nwait 40\nmove 20 440\n" +
+                         std::string("wait 10\nclick 20 440 right\nwait_picture 0x4ED5DB\nwait 30\n") +
+                         "click 400 458\nwait_picture 0x2E6694\nwait 30\nclick 590 377\nwait_picture 0xC76064\nwait 40\n"
+                         "move 20 20\n" + right + "wait_picture 0x2E6694\nwait 30\n" + depart_script(1, 2, 2) +
+                         "wait_picture 0x6FFD28 20000\nwait 60\nclick 470 50\nwait_picture 0xDB01C8\nwait 60\n"
+                         "click 174 383\nwait_picture 0xA194FA\nwait 20\nmove 610 200\nwait 10\nshot schedule-a.png\n"
+                         "wait 200\nshot schedule-b.png\nclick 610 200 right\nwait_picture 0xDB01C8\nwait 30\nquit\n";
+    const ProgramRun r = p.run(script, "NOVIDEO --quick-start 9 --shots '" + p.dir.string() + "'");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    EXPECT_TRUE(events(r.trace, "help").empty()) << r.trace;
+    const std::vector<std::string> pictures = events(r.trace, "picture");
+    for (const auto& [screen, back] : {std::pair{"0x413F30", "0x4ED5DB"}, {"0xC76064", "0x2E6694"}, {"0xA194FA", "0xDB01C8"}}) {
+        const auto at = std::find(pictures.begin(), pictures.end(), screen);
+        ASSERT_NE(at, pictures.end()) << screen;
+        ASSERT_NE(at + 1, pictures.end()) << screen;
+        EXPECT_EQ(*(at + 1), back) << screen << " is left for the screen it came from";
+    }
+    const auto shot_hash = [&](const std::string& name) {
+        for (const std::string& e : events(r.trace, "shot"))
+            if (e.rfind(name + " ", 0) == 0) return e.substr(name.size() + 1);
+        return std::string();
+    };
+    EXPECT_NE(shot_hash("schedule-a.png"), "");
+    EXPECT_NE(shot_hash("schedule-a.png"), shot_hash("schedule-b.png")) << "the session's clock moves";
+}
+
 TEST(ProgramQuickStart, ATeamOutsideTheChampionshipOrNoTeamIsRefused) {
     Program p;
     const ProgramRun outside = p.run("wait 3000\n", "NOVIDEO --quick-start 15", "outside");
@@ -530,9 +550,36 @@ TEST(ProgramQuickStart, ATeamOutsideTheChampionshipOrNoTeamIsRefused) {
     EXPECT_NE(outside.out.find("team 15 does not race in the championship"), std::string::npos) << outside.out;
     EXPECT_TRUE(events(outside.trace, "quick-start").empty());
 
-    const ProgramRun none = p.run("wait 100\n", "--quick-start 20", "none");
-    EXPECT_EQ(none.code, 2);
-    EXPECT_NE(none.out.find("--quick-start takes a team 1 to 19"), std::string::npos) << none.out;
+    const ProgramRun none = p.run("wait 3000\n", "NOVIDEO --quick-start 20", "none");
+    EXPECT_EQ(none.code, 1);
+    EXPECT_NE(none.out.find("team 20 does not race in the championship"), std::string::npos) << none.out;
+}
+
+// A bad value or script line ends the start with one line naming it and a
+// code other than 0; no shot is written outside the shots folder.
+TEST(ProgramStartup, BadCommandLinesAndScriptsEndWithOneLine) {
+    Program p;
+    struct Case {
+        const char* name;
+        std::string script, arguments;
+        int code;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"ticks", "wait 10\n", "--max-ticks -5", 2, "korvanta: --max-ticks takes a number of ticks of 1 or more"},
+        {"clock", "wait 10\n", "--clock 99999999999999999999999", 2, "korvanta: option --clock needs a whole number"},
+        {"folder", "wait 10\n", "--script '" + p.dir.string() + "'", 1, "is a folder, not a file"},
+        {"hash", "wait 10\nhash extra words\n", "", 1, "script line 2: hash and probe take no arguments"},
+        {"shot", "wait 10\nshot ../../x.png\n", "", 1, "script line 2: shot takes a file name inside the shots folder"},
+        {"type", "type " + std::string(2'000'000, 'a') + "\n", "", 1, "script line 1: longer than 4096 characters"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun r = p.run(c.script, "--shots '" + (p.dir / "shots").string() + "' " + c.arguments, c.name);
+        EXPECT_EQ(r.code, c.code) << c.name << r.out;
+        EXPECT_NE(r.out.find(c.line), std::string::npos) << c.name << r.out;
+        EXPECT_EQ(count_of(r.out, "korvanta:"), 1) << c.name << r.out;
+    }
+    EXPECT_FALSE(fs::exists(p.dir.parent_path() / "x.png"));
 }
 
 TEST(ProgramLocations, HeadquartersToTheSiteItsRoomsAndStubScreensAndBack) {
@@ -562,7 +609,7 @@ TEST(ProgramLocations, HeadquartersToTheSiteItsRoomsAndStubScreensAndBack) {
         << r.trace;
     EXPECT_EQ(events(r.trace, "screen"),
               list({"open headquarters_hub", "close headquarters_hub next 0", "open development_hub",
-                    "close development_hub next 0", "4 assembly hall", "open development_hub", "open test_drive",
+                    "close development_hub next 0", "open assembly_hall", "close assembly_hall next 0", "open development_hub", "open test_drive",
                     "close test_drive next 0", "close development_hub next 0", "open headquarters_hub"}));
     EXPECT_EQ(events(r.trace, "test-drive").size(), 1u);
     // Travel 6 + hub 3; travel 6 + hub 3; assembly hall 4; hub 3; test
@@ -669,6 +716,82 @@ TEST(ProgramOptions, ALoadModeSlotIsLoadedAfterTheQuestionAndTheHubComesBack) {
     EXPECT_TRUE(has_event(e, "load slot 2")) << r.trace;
     EXPECT_FALSE(has_event(e, "load slot 1")) << r.trace;
     EXPECT_EQ(count_of(r.trace, " picture 0x4ED5DB"), 2) << "the hub is built again after the load";
+}
+
+// A game saved at the development site and loaded at the headquarters
+// shows the site, and one saved at the headquarters loaded at the site the
+// headquarters: the running hub ends and the state loop takes the location.
+TEST(ProgramOptions, ALoadedGameShowsTheLocationItWasSavedAt) {
+    Program p;
+    const std::string site_options = "click 327 363\nwait_picture 0x15190F0\nwait 60\n";
+    const std::string load_mode = "click 200 130\nwait 10\n";
+    const ProgramRun r = p.run(std::string(kHeadquartersToSite) + site_options + "click 200 211\n" + kBoxYes +
+                                   "type Site\nwait 10\nkey Enter\nwait 20\nclick 480 412\nwait_picture 0x2E6694\n"
+                                   "wait 50\nclick 225 458\n" + kToOptions + "click 200 245\n" + kBoxYes +
+                                   "type Office\nwait 10\nkey Enter\nwait 20\n" + load_mode + "click 140 212\n" +
+                                   kBoxYes + "wait_picture 0x2E6694\nwait 60\n" + site_options + load_mode +
+                                   "click 140 246\n" + kBoxYes + "wait_picture 0x4ED5DB\nwait 60\nquit\n",
+                               kQuickStartTeam9);
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    const std::vector<std::string> states = events(r.trace, "state");
+    auto state_after = [&](const char* load) {
+        const size_t at = r.trace.find(load);
+        return at == std::string::npos ? std::string("no load") : events(r.trace.substr(at), "state").front();
+    };
+    EXPECT_EQ(state_after("load-game 2\n"), "1") << r.trace;
+    EXPECT_EQ(state_after("load-game 3\n"), "3") << r.trace;
+}
+
+// A save damaged on disk (a race entry's tyre set 77) is refused where it
+// was chosen, with its message box: over the options, after which the game
+// goes on to the site, and over the start menu's load screen, after which
+// the menu goes on.
+TEST(ProgramOptions, ADamagedSaveIsRefusedWhereItWasChosenAndTheGameGoesOn) {
+    Program p;
+    const ProgramRun saved = p.run(std::string(kToOptions) + "click 200 211\n" + kBoxYes +
+                                       "type Damaged\nwait 10\nkey Enter\nwait 20\nquit\n",
+                                   kQuickStartTeam9, "save");
+    ASSERT_NE(saved.trace.find("options save slot 2 \"Damaged\": saved"), std::string::npos) << saved.trace;
+    const fs::path file = find_any_case(p.root / "SAVE", "SAVE.002");
+    std::string bytes = read_text_file(file);
+    const size_t tyre_set = sizeof(SaveHeader) + sizeof(PlayerState) + offsetof(SaveTables, car_slots) +
+                            4 * sizeof(CarSlot) + offsetof(CarSlot, tyre_set);
+    ASSERT_LT(tyre_set + 4, bytes.size());
+    plat::put_le32(reinterpret_cast<uint8_t*>(bytes.data()) + tyre_set, 77);
+    write_text_file(file, bytes);
+
+    const ProgramRun options = p.run(std::string(kToOptions) + "click 200 130\nwait 10\nclick 140 212\n" + kBoxYes +
+                                         "wait 40\nshot refused_options.png\nclick 376 230\nwait 30\n"
+                                         "click 480 412\nwait_picture 0x4ED5DB\nwait 30\nclick 400 458\n"
+                                         "wait_picture 0x2E6694\nwait 30\nquit\n",
+                                     std::string(kQuickStartTeam9) + " --shots '" + p.dir.string() + "'", "options");
+    ASSERT_EQ(options.code, 0) << options.out << options.trace;
+    EXPECT_EQ(count_of(options.trace, "load-game 2 refused: tyre sets"), 1) << options.trace;
+    EXPECT_EQ(count_of(options.trace, "box 0x26F754 This saved game is damaged"), 1);
+    EXPECT_TRUE(has_event(options_events(options.trace), "load slot 2: not loaded"));
+
+    const ProgramRun menu = p.run(std::string(kStartMenuIn) + "click 300 250\nwait 80\n" + kStartMenuConfirm +
+                                      "wait 120\nclick 133 205\nwait 60\nshot refused_menu.png\nclick 376 230\n"
+                                      "wait 30\nclick 50 430\nwait 160\n" + kStartMenuQuit + "wait 100\n",
+                                  "NOVIDEO --shots '" + p.dir.string() + "'", "menu");
+    ASSERT_EQ(menu.code, 0) << menu.out << menu.trace;
+    EXPECT_EQ(count_of(menu.trace, "load-game 2 refused: tyre sets"), 1) << menu.trace;
+    EXPECT_EQ(count_of(menu.trace, "state 2"), 0) << "no game was loaded";
+}
+
+// A save whose files cannot be written (a folder stands where the new save
+// goes) says so in a message box over the options; the slot keeps its game.
+TEST(ProgramOptions, ASaveThatCannotBeWrittenSaysSo) {
+    Program p;
+    fs::create_directories(p.root / "SAVE" / "SAVE.003.NEW" / "x");
+    const ProgramRun r = p.run(std::string(kToOptions) + "click 200 245\n" + kBoxYes +
+                                   "type Blocked\nwait 10\nkey Enter\nwait 40\nshot not_saved.png\n"
+                                   "click 376 230\nwait 30\nclick 480 412\nwait_picture 0x4ED5DB\nwait 30\nquit\n",
+                               std::string(kQuickStartTeam9) + " --shots '" + p.dir.string() + "'");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    EXPECT_EQ(count_of(r.trace, "box 0x26F754 The game could not be saved:"), 1) << r.trace;
+    EXPECT_TRUE(has_event(options_events(r.trace), "save slot 3 \"Blocked\": not saved")) << r.trace;
+    EXPECT_TRUE(find_any_case(p.root / "SAVE", "SAVE.003").empty());
 }
 
 TEST(ProgramRegulations, TheZoneOpensTheDesignTabWithoutANoticeAndTheTabsSwitch) {

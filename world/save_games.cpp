@@ -276,8 +276,8 @@ void restore_working_files(int32_t slot) {
 
 void report_failed_save(int32_t slot) {
     plat::trace("save-game", "%d failed, the slot keeps its game", slot);
-    show_message_box("The game could not be saved:", "the save folder cannot be written.",
-                     "The slot keeps its former game.");
+    show_message_box("The game could not be saved:", "its files cannot be written.",
+                     "The slot keeps its old game.");
 }
 
 void refuse_load(int32_t slot, const char* reason) {
@@ -451,6 +451,8 @@ int32_t load_game(int32_t slot, int32_t from_start_menu) {
     g_just_loaded = 1;
 
     if (!from_start_menu && g_location != location_before) {
+        // The running hub ends too, so the state loop takes the loaded location.
+        if (g_active_leave_flag) *g_active_leave_flag = 1;
         if (g_location == kAtHeadquarters && location_before == kAtDevelopmentSite) {
             fade_out_palette(6);
             g_site_leave = 1;

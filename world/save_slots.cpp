@@ -20,6 +20,7 @@
 
 SaveSlotTable g_save_slots;
 int32_t g_last_slot = 0;
+int32_t g_slot_table_rebuilt = 0;
 
 namespace {
 
@@ -74,8 +75,7 @@ int32_t rebuild_lost_entries(bool whole) {
     if (found == 0 && !whole) return 0;
     plat::trace("save-slots", "%s rebuilt from the save files: %d games", kSaveSlotTableFile, found);
     write_save_slot_table();
-    show_message_box("The list of saved games was damaged.", "It has been made again from the",
-                     "saved games in the folder SAVE.");
+    g_slot_table_rebuilt = 1;
     return 1;
 }
 
@@ -106,6 +106,12 @@ int32_t load_save_slot_table() {
 
 int32_t write_save_slot_table() {
     return plat::write_atomic(kSaveSlotTableFile, &g_save_slots, sizeof g_save_slots) ? 1 : 0;
+}
+
+void show_slot_table_notice() {
+    if (g_slot_table_rebuilt == 0) return;
+    g_slot_table_rebuilt = 0;
+    show_message_box("The list of saves was damaged:", "it was made again from the", "saved games in the folder.");
 }
 
 int32_t slot_state_of_team(int32_t team) { return team >= 1 && team <= kTeamCount ? 2 * team - 1 : kSaveSlotEmpty; }
