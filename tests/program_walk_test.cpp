@@ -96,6 +96,7 @@ TEST(WalkHeadquarters, EveryScreenAndEveryPair) {
                      "MERCHREQ.HLP/119", "PRESSE.HLP/4", "STAT.HLP/50", "VERTRAG.HLP/42", "VFAHRER.HLP/59",
                      "VFAHRER2.HLP/59", "VINGS.HLP/50", "VINGS2.HLP/50", "SPONSOR1.HLP/44", "SPONSOR2.HLP/40"}},
                    {"buildings keep the right button outside a placing", "right-button", {"GEBAEUDE.HLP/34"}},
+                   {"driver market's Leave after a negotiation opens it again", "alone trapped", {"LOCA1V.HLP/44"}},
                });
 }
 
