@@ -54,11 +54,6 @@ std::vector<std::string> events(const std::string& trace, const std::string& kin
 
 std::vector<std::string> list(std::initializer_list<const char*> items) { return {items.begin(), items.end()}; }
 
-// From a hub to the race: the ramp, the loading requester (months: that
-// many month steps of its date), the tyres (nine slick sets of one
-// compound 1..4 per car and a rain set each), the per-car view, whose day
-// steps until the trip falls due and the view closes (the steps left land
-// beside every button of the requester), and the requester's depart button.
 // From the development site to the parts store: ten more sets of each compound
 // the next trip loads and of rain tyres, bought, and back to the site.
 std::string store_tyres_script(int compound1, int compound2) {
@@ -70,18 +65,6 @@ std::string store_tyres_script(int compound1, int compound2) {
     return kSiteToPartsStore + plus_ten(compound1) + plus_ten(compound2) + plus_ten(5) +
            "click " + std::to_string(L::kBuyX + L::kBuyWidth / 2) + " " + std::to_string(L::kBuyY + L::kBuyHeight / 2) +
            "\nwait 10\nclick 18 458\nwait_picture 0x2E6694\nwait 30\n";
-}
-
-std::string depart_script(int compound1, int compound2, int months = 0) {
-    auto row = [](int compound) { return std::to_string(124 + 34 * (compound - 1)); };
-    std::string s = "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n";
-    for (int m = 0; m < months; ++m) s += "click 470 27\nwait 20\n";
-    s += "click 412 267\nwait_picture 0x14EBC03\nwait 30\n";
-    for (int i = 0; i < 9; ++i) s += "click 386 " + row(compound1) + "\nwait 4\nclick 546 " + row(compound2) + "\nwait 4\n";
-    s += "click 386 260\nwait 4\nclick 546 260\nwait 4\n";
-    s += "click 360 346\nwait_picture 0x1490D24\nwait 30\nclick 412 286\nwait_picture 0x14BDC83\nwait 30\n";
-    for (int d = 0; d < 25; ++d) s += "click 548 418\nwait 8\n";
-    return s + "click 372 417\nwait 30\n";
 }
 
 // The first file in the folder with this name in any case.
@@ -625,8 +608,10 @@ TEST(ProgramLocations, HeadquartersToTheSiteItsRoomsAndStubScreensAndBack) {
                     "headquarters 02.01.1997 20:00 lights 11000000"}))
         << r.trace;
     EXPECT_EQ(events(r.trace, "screen"),
-              list({"open headquarters_hub", "close headquarters_hub next 0", "open development_hub",
-                    "close development_hub next 0", "4 assembly hall", "open development_hub", "open test_drive",
+              list({"open main_menu", "close main_menu next 0", "open player", "close player next 0",
+                    "open team_choice", "close team_choice next 0", "open objectives", "close objectives next 0",
+                    "open headquarters_hub", "close headquarters_hub next 0", "open development_hub",
+                    "close development_hub next 0", "open assembly_hall", "close assembly_hall next 0", "open development_hub", "open test_drive",
                     "close test_drive next 0", "close development_hub next 0", "open headquarters_hub"}));
     EXPECT_EQ(events(r.trace, "test-drive").size(), 1u);
     // Travel 6 + hub 3; travel 6 + hub 3; assembly hall 4; hub 3; test
