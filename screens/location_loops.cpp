@@ -317,27 +317,3 @@ void run_headquarters() {
         }
     }
 }
-
-uint8_t run_stand_in_screen(uint32_t palette, uint32_t picture, const uint8_t* keys, int count) {
-    fade_out_palette(6);
-    reset_mouse_state();
-    load_palette(g_current_palette, kMainResourceFile, palette);
-    show_picture(kMainResourceFile, picture);
-    redraw_mouse_cursor();
-    fade_in_palette(6);
-    g_timer_paused = 0;
-    uint8_t chosen = 0;
-    while (chosen == 0 && !plat::quit_requested()) {
-        // The tick wait, but a quit ends it: the orderly exit stops the timer.
-        g_tick_wanted = 1;
-        while (!g_tick && !plat::quit_requested()) plat::pump();
-        g_tick = 0;
-        g_tick_wanted = 0;
-        for (int i = 0; i < count && chosen == 0; ++i)
-            if (g_last_key == keys[i] || g_last_key == (keys[i] | plat::key::Release)) chosen = keys[i];
-    }
-    g_last_key = 0;
-    if (plat::quit_requested()) return 0;
-    fade_out_palette(6);
-    return chosen;
-}

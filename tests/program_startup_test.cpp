@@ -608,7 +608,9 @@ TEST(ProgramLocations, HeadquartersToTheSiteItsRoomsAndStubScreensAndBack) {
                     "headquarters 02.01.1997 20:00 lights 11000000"}))
         << r.trace;
     EXPECT_EQ(events(r.trace, "screen"),
-              list({"open headquarters_hub", "close headquarters_hub next 0", "open development_hub",
+              list({"open main_menu", "close main_menu next 0", "open player", "close player next 0",
+                    "open team_choice", "close team_choice next 0", "open objectives", "close objectives next 0",
+                    "open headquarters_hub", "close headquarters_hub next 0", "open development_hub",
                     "close development_hub next 0", "open assembly_hall", "close assembly_hall next 0", "open development_hub", "open test_drive",
                     "close test_drive next 0", "close development_hub next 0", "open headquarters_hub"}));
     EXPECT_EQ(events(r.trace, "test-drive").size(), 1u);
