@@ -38,6 +38,8 @@
 #include "world/people.h"
 #include "world/player_blocks.h"
 #include "world/player_fields.h"
+#include "world/player_tables.h"
+#include "world/locations.h"
 #include "world/players.h"
 #include "race/race_weekend.h"
 #include "world/records/save_header.h"
