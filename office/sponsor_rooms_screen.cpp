@@ -112,7 +112,7 @@ void lay_out_contacts_hotspots() {
         // A running campaign's stake cannot change.
         rooms_rect_hotspot(kSponsorSliderFirstZone + r, SR::kSliderMinX, y, SR::kSliderMaxX - SR::kSliderMinX + SR::kSliderKnobW,
                      SR::kSliderKnobH, s != nullptr && s->recruiting == 0 ? 1 : 0);
-        rooms_rect_hotspot(kSponsorCourtFirstZone + r, 134, y, 50, 50, s != nullptr ? 1 : 0);
+        rooms_rect_hotspot(kSponsorCourtFirstZone + r, SR::kCourtX, y, SR::kCourtSize, SR::kCourtSize, s != nullptr ? 1 : 0);
         rooms_rect_hotspot(kSponsorCancelFirstZone + r, SR::kCancelX, y + SR::kCancelDy, SR::kCancelW, SR::kCancelH,
                      s != nullptr ? 1 : 0);
     }
@@ -146,7 +146,7 @@ void paint_contacts() {
             hide_sponsor_element(kSponsorKnobFirst + r);
             continue;
         }
-        stamp_sponsor_logo(s->medium_logo_picture, 134, y);
+        stamp_sponsor_logo(s->medium_logo_picture, SR::kCourtX, y);
         stamp_sponsor_stars(190, y + 29, s->level);
         stamp_sponsor_face(312, y, s->mood);
         // Full while a booked campaign has not started.
@@ -191,7 +191,7 @@ void paint_contracts() {
         const int32_t y = SR::kContractRowY[r];
         const SponsorRecord* s = rooms_sponsor_record(sponsor_in_row(r));
         if (s == nullptr) continue;
-        stamp_sponsor_logo(s->medium_logo_picture, 134, y);
+        stamp_sponsor_logo(s->medium_logo_picture, SR::kCourtX, y);
         stamp_sponsor_stars(190, y + 30, s->level);
         stamp_sponsor_face(312, y - 1, s->mood);
         draw_sponsor_bar({218, y + 8, 80, 8}, compute_ratio_100000(s->annual_amount, income), kBarColour);

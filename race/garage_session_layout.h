@@ -38,4 +38,9 @@ constexpr int32_t kMapW = 128, kMapH = 96;
 constexpr Rect kMapWell = {488, 46, 136, 102};
 constexpr int32_t kLegendY = 160;
 
+// The cars in their boxes, each a picture of its own drawn only while the
+// car stands there: car 1, car 2 (frame 1 of the car pictures) and the
+// spare car behind them (frame 2).
+constexpr Rect kCarPictures[3] = {{28, 234, 212, 80}, {388, 234, 212, 80}, {238, 214, 142, 60}};
+
 }  // namespace garage_layout

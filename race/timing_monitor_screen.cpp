@@ -35,6 +35,7 @@
 #include "race/session_clock.h"
 #include "race/sim_words.h"
 #include "race/standings.h"
+#include "race/timing_monitor_layout.h"
 #include "race/weekend_panel_bar.h"
 #include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
@@ -66,14 +67,12 @@ enum TimingMonitorElement : int32_t {
     kMonitorTimeSlot = 41,
 };
 
-struct Layout {
-    int32_t button_x[3];
-    int32_t title_x, title_y, title_w;
-    int32_t heading_x[3];
-};
-const Layout kRaceLayout = {{211, 265, 319}, 205, 31, 194, {232, 286, 340}};
-const Layout kOtherLayout = {{296, 350, 404}, 291, 33, 182, {317, 371, 427}};
-constexpr int32_t kButtonY = 370, kButtonSize = 23, kHeadingY = 376;
+using timing_monitor_layout::kButtonSize;
+using timing_monitor_layout::kButtonY;
+using timing_monitor_layout::kHeadingY;
+using timing_monitor_layout::kOtherLayout;
+using timing_monitor_layout::kRaceLayout;
+using timing_monitor_layout::Layout;
 const char* const kPointTitles[3] = {"Intermediate 1", "Intermediate 2", "Finish Line"};
 const char* const kHeadings[3] = {"Sector 1", "Sector 2", "Finish Line"};
 

@@ -36,6 +36,7 @@
 #include "race/sim_words.h"
 #include "race/track_path.h"
 #include "race/weather.h"
+#include "race/weekend_arrival.h"
 #include "race/weekend_hub.h"
 #include "race/car_screen_chain.h"
 #include "race/weekend_stand_ins.h"
@@ -104,6 +105,7 @@ void open_race_weekend(WeekendState first_state) {
     if (g_test_run) g_race_number = g_test_track;
 
     stop_cd_audio();
+    show_weekend_arrival();
     g_timer_paused = 0;
     show_busy_cursor();
     run_wing_search();

@@ -260,11 +260,11 @@ TEST(ProgramStateLoop, MissionAchievedKeepPlayingThroughTheSiteAndAWeekend) {
     EXPECT_EQ(events(r.trace, "end-of-game"), list({"3"}));
     std::vector<std::string> pictures = events(r.trace, "picture");
     std::erase_if(pictures, [](const std::string& p) { return p == "0x2A00000" || p == "0x2A40000"; });
-    // The weekend's own pictures: hub, "GARAGE", timing monitor, overview, results, race session, inspection,
-    // the pit box of the qualifying's runs and the pit-stop screen of the planned stops in the race.
+    // The weekend's own pictures: the arrival, hub, "GARAGE", timing monitor, overview, results, race session,
+    // inspection, the pit box of the qualifying's runs and the pit-stop screen of the planned stops in the race.
     std::erase_if(pictures, [](const std::string& p) {
-        for (const char* w : {"0x6FFD28", "0xDB01C8", "0x6F5AE1", "0x8D8F8B", "0x8ECF95", "0x761B3B", "0xD81D26",
-                              "0x3900000", "0x20265A1", "0x89B787"})
+        for (const char* w : {"0x94057B", "0x9764AF", "0x6FFD28", "0xDB01C8", "0x6F5AE1", "0x8D8F8B", "0x8ECF95",
+                              "0x761B3B", "0xD81D26", "0x3900000", "0x20265A1", "0x89B787"})
             if (p == w) return true;
         return false;
     });
@@ -525,6 +525,39 @@ TEST(ProgramWeekend, TheRightButtonInTheRaceAtFullSpeedLeavesTheRaceRunning) {
     for (const std::string& e : events(r.trace, "race-evaluation"))
         if (e.rfind("race ", 0) == 0) booked.push_back(e);
     EXPECT_EQ(booked, list({"race 1 mode 0"}));
+}
+
+// With online help on, as a new game has it, the right button leaves the
+// screens that have no leave button of their own wherever the pointer is on
+// none of their objects: the agency, the telemetry viewer and the weekend's
+// schedule, beneath which the session runs on (its clock moves).
+TEST(ProgramHelp, TheRightButtonLeavesTheAgencyTheTelemetryAndTheScheduleWithHelpOn) {
+    Program p;
+    const std::string right = "wait 10\nclick 20 20 right\n";
+    std::string script = "wait_picture 0x4ED5DB\nwait 30\nclick 500 160\nwait_picture 0x413F30\nwait 40\nmove 20 440\n" +
+                         std::string("wait 10\nclick 20 440 right\nwait_picture 0x4ED5DB\nwait 30\n") +
+                         "click 400 458\nwait_picture 0x2E6694\nwait 30\nclick 590 377\nwait_picture 0xC76064\nwait 40\n"
+                         "move 20 20\n" + right + "wait_picture 0x2E6694\nwait 30\n" + depart_script(1, 2, 2) +
+                         "wait_picture 0x6FFD28 20000\nwait 60\nclick 470 50\nwait_picture 0xDB01C8\nwait 60\n"
+                         "click 174 383\nwait_picture 0xA194FA\nwait 20\nmove 610 200\nwait 10\nshot schedule-a.png\n"
+                         "wait 200\nshot schedule-b.png\nclick 610 200 right\nwait_picture 0xDB01C8\nwait 30\nquit\n";
+    const ProgramRun r = p.run(script, "NOVIDEO --quick-start 9 --shots '" + p.dir.string() + "'");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    EXPECT_TRUE(events(r.trace, "help").empty()) << r.trace;
+    const std::vector<std::string> pictures = events(r.trace, "picture");
+    for (const auto& [screen, back] : {std::pair{"0x413F30", "0x4ED5DB"}, {"0xC76064", "0x2E6694"}, {"0xA194FA", "0xDB01C8"}}) {
+        const auto at = std::find(pictures.begin(), pictures.end(), screen);
+        ASSERT_NE(at, pictures.end()) << screen;
+        ASSERT_NE(at + 1, pictures.end()) << screen;
+        EXPECT_EQ(*(at + 1), back) << screen << " is left for the screen it came from";
+    }
+    const auto shot_hash = [&](const std::string& name) {
+        for (const std::string& e : events(r.trace, "shot"))
+            if (e.rfind(name + " ", 0) == 0) return e.substr(name.size() + 1);
+        return std::string();
+    };
+    EXPECT_NE(shot_hash("schedule-a.png"), "");
+    EXPECT_NE(shot_hash("schedule-a.png"), shot_hash("schedule-b.png")) << "the session's clock moves";
 }
 
 TEST(ProgramQuickStart, ATeamOutsideTheChampionshipOrNoTeamIsRefused) {
