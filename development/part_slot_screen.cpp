@@ -503,7 +503,7 @@ void on_requester_click(int32_t id) {
     slot_repaint();
 }
 
-const WorkshopScreen kRequester = {kPartSlotCode, "part slot", kSlotElements, kSlotHotspots, rsc::mhreq_picture,
+const WorkshopScreen kRequester = {kPartSlotCode, "part_slot", kSlotElements, kSlotHotspots, rsc::mhreq_picture,
                                    build_requester, on_requester_click, close_requester};
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "content/resources.h"
+#include "engine/screen_codes.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
@@ -280,7 +281,7 @@ void on_sponsor_contacts_click(ScreenElement* /*element*/, int32_t id) {
     case kSponsorLeaveZone:
     case kSponsorLeave2Zone: rooms_done(0); return;
     case kSponsorTabRecruitingZone: break;
-    case kSponsorTabMaintenanceZone: rooms_done(rooms_by_location(200, 200, 110)); return;
+    case kSponsorTabMaintenanceZone: rooms_done(rooms_by_location(kSponsorContractsScreen, kSponsorContractsScreen, kWeekendSponsorContractsScreen)); return;
     case kSponsorContactsDayZone:
     case kSponsorContactsMonthZone: relist_rooms(); break;
     case kSponsorContactsUpZone:
@@ -291,7 +292,7 @@ void on_sponsor_contacts_click(ScreenElement* /*element*/, int32_t id) {
         break;
     case kSponsorOfferZone:
         switch (way_to_sponsor_offer()) {
-        case OfferWay::open: rooms_done(201); return;
+        case OfferWay::open: rooms_done(kSponsorOfferScreen); return;
         case OfferWay::no_engine_contract: box("First you should get", "an engine contract.", ""); break;
         default: return;
         }
@@ -333,7 +334,7 @@ void on_sponsor_contracts_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
     case kSponsorLeaveZone:
     case kSponsorLeave2Zone: rooms_done(0); return;
-    case kSponsorTabRecruitingZone: rooms_done(rooms_by_location(14, 13, 105)); return;
+    case kSponsorTabRecruitingZone: rooms_done(rooms_by_location(kSiteSponsorContactsScreen, kHqSponsorContactsScreen, kWeekendSponsorContactsScreen)); return;
     case kSponsorTabMaintenanceZone: return;
     case kSponsorContractsDayZone:
     case kSponsorContractsMonthZone: relist_rooms(); break;
@@ -345,7 +346,7 @@ void on_sponsor_contracts_click(ScreenElement* /*element*/, int32_t id) {
         if (sponsor_in_row(3) == 0) return;
         ++g_sponsor_first_row;
         break;
-    case kSponsorAreasZone: rooms_done(202); return;
+    case kSponsorAreasZone: rooms_done(kAdvertisingAreasScreen); return;
     default:
         if (id >= kSponsorContractsSortFirstZone && id < kSponsorContractsSortFirstZone + 4) {
             g_contracts_sort = id - kSponsorContractsSortFirstZone + 1;
@@ -356,7 +357,7 @@ void on_sponsor_contracts_click(ScreenElement* /*element*/, int32_t id) {
             if (s == 0) return;
             g_courted_sponsor = s;
             g_offer.renewal = 1;
-            rooms_done(201);
+            rooms_done(kSponsorOfferScreen);
             return;
         } else {
             return;

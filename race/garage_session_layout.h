@@ -16,6 +16,8 @@ constexpr Rect kWeatherBoard = {12, 28, 176, 150};
 constexpr int32_t kReadOutX[2] = {20, 98}, kReadOutY[2] = {52, 101};
 constexpr int32_t kReadOutW = 76;
 constexpr Rect kSkyWell = {20, 150, 160, 20};
+// The day's curves under the read-outs: air, track, humidity, rain.
+constexpr Rect kWeatherCurves[4] = {{22, 85, 72, 14}, {22, 134, 72, 14}, {100, 85, 72, 14}, {100, 134, 72, 14}};
 
 // The title board: the session's name across the top, the date, the time
 // of day and the session's time in three wells under it.

@@ -174,6 +174,20 @@ void show_cars_in_boxes() {
     note_cars_in_boxes(boxes);
 }
 
+// The weather board's curves up to the time of day, painted over the board
+// as the picture has it (only while the screen is built).
+void paint_garage_weather_curves() {
+    if (g_garage_without_cars.empty()) return;
+    WeatherCurveBox boxes[4];
+    for (int32_t g = 0; g < 4; ++g) {
+        const garage_layout::Rect& r = garage_layout::kWeatherCurves[g];
+        paint_restore(g_garage_without_cars, r.x, r.y, r.w, r.h);
+        boxes[g] = {r.x, r.y, r.w, r.h};
+    }
+    draw_weather_curves(boxes, true);
+    for (const garage_layout::Rect& r : garage_layout::kWeatherCurves) present_screen_area(r.x, r.y, r.w, r.h);
+}
+
 void garage_session_set_text(int32_t i, const char* s) { set_buffered_text(screen_el(i), g_garage_session_texts[i], s); }
 
 const char* session_title() {
@@ -209,7 +223,7 @@ void set_timing_texts() {
         const CarSlot& car = g_car_slots[e];
         const int32_t d = car.driver;
         char name[16] = "";
-        if (d > 0 && d < kDriverCount) std::snprintf(name, sizeof name, "%.12s", g_drivers[d].short_name);
+        format_list_name(d, name, 13);
         if (car.best_lap > 0) format_race_time(car.best_lap, time, sizeof time, false, false);
         else std::snprintf(time, sizeof time, "  -");
         std::snprintf(line, sizeof line, "%d  %s", shown + 1, name);
@@ -281,6 +295,7 @@ void build_garage_session_screen(int32_t n) {
     load_sprite_set(g_garage_car_pictures, rsc::garage_car_pictures, 0);
     note_cars_in_boxes(find_cars_in_boxes());
     stamp_cars_in_boxes(g_cars_in_boxes);
+    paint_garage_weather_curves();
     int32_t own[2] = {-1, -1};
     if (g_current_team >= 1 && g_current_team <= kTeamCount)
         for (int32_t k = 0; k < 2; ++k) own[k] = g_teams[g_current_team].race_entries[k];
@@ -466,6 +481,7 @@ void refresh_garage_weather_panel() {
     std::snprintf(line, sizeof line, "%s, wind %s %d km/h", kSkies[std::clamp(number_of(g_weather), 0, 3)],
                   kWinds[d >= 1 && d <= 8 ? d : 0], std::max(g_wind_speed, 0));
     garage_session_set_text(kGarageSky, line);
+    paint_garage_weather_curves();
 }
 
 void release_repaired_cars() {

@@ -155,7 +155,7 @@ void write_qualifying_rows() {
         const int32_t e = g_result_order[i];
         if (!session_results_valid_entry(e) || !car_driver_has_team(e) || !g_car_slots[e].qualified) continue;
         const int32_t d = g_car_slots[e].driver;
-        const int32_t team = d >= 1 && d < kDriverCount ? g_drivers[d].team : 0;
+        const int32_t team = d >= 1 && d <= kDriverCount ? g_drivers[d].team : 0;
         if (team >= 1 && team < kTeamStatEntries) g_team_stats.teams[team].offscreen_races += 1;
     }
 }

@@ -303,12 +303,12 @@ void draw_site_hub_fixtures() {
 // The hub's entry: a turn that begins, the picture, the fade in, the clock
 // run on to race day when the team waits for it.
 void enter_development_hub() {
-    g_game_link.status_panel_shown = 1;
     hide_site_nav_bar();
     g_long_press_active = 0;
     g_location = kAtDevelopmentSite;
     set_black_palette();
     start_hub_turn();
+    g_game_link.status_panel_shown = 1;
     g_just_loaded = 0;
     load_palette(g_current_palette, kMainResourceFile, rsc::dev_site_hub_palette);
     reset_mouse_state();

@@ -337,9 +337,9 @@ int32_t g_long_press_before = 0;
 void enter_headquarters_hub() {
     g_long_press_active = 0;
     g_location = kAtHeadquarters;
-    g_game_link.status_panel_shown = 1;
     set_black_palette();
     start_hub_turn();
+    g_game_link.status_panel_shown = 1;
     load_palette(g_current_palette, kMainResourceFile, rsc::headquarters_hub_palette);
     reset_mouse_state();
     g_just_loaded = 0;

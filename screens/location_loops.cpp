@@ -17,6 +17,8 @@
 #include "engine/palette.h"
 #include "engine/pictures.h"
 #include "engine/resources.h"
+#include "engine/screen_codes.h"
+#include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
 #include "platform/platform.h"
@@ -155,11 +157,12 @@ void dispatch_telemetry(ScreenElement* element) {
 void build_site_nav_bar() {
     clear_all_element_dirty_flags();
     g_timer_paused = 1;
-    for (int32_t z = 1; z <= kLocationNavElements; ++z) {
+    for (int32_t z = kSiteNavHubLeft; z <= kLocationNavElements; ++z) {
         const SiteNavZone& n = kNavZones[z];
         set_location_hotspot_rect(z, "site navigation", n.x1, n.y1, n.x2, n.y2, 1);
     }
     load_site_nav_bar(0);
+    set_location_hotspots_active(1, 1, kLocationNavElements);
 }
 
 void load_site_nav_bar(int32_t variant) {
@@ -172,6 +175,9 @@ void load_site_nav_bar(int32_t variant) {
         e.param[2] = kToggleIntoBackground;
         set_element_click_sound(e, kNavClickSample, kNavClickRate, 0, kClickVolume);
         place_element(e, kNavZones[b].button_x, kNavButtonY, 1, 1);
+        // The whole button answers, its room's name as well as its pictogram.
+        set_location_hotspot_rect(b, "site navigation", e.x, e.y, e.x + e.width - 1, e.y + e.height - 1,
+                                  g_location_hotspots[b].active);
     }
     make_click_area(g_global_elements[kSiteNavHubLeft], kSiteNavHubLeft);
     make_click_area(g_global_elements[kSiteNavHubRight], kSiteNavHubRight);
@@ -187,20 +193,40 @@ int32_t get_site_nav_hotspot(int32_t sub_screen) {
 }
 
 void press_site_nav_button(int32_t sub_screen) {
-    const int32_t button = g_global_element_count > 0 ? get_site_nav_hotspot(sub_screen) : 0;
-    if (button != 0) set_element_frame(g_global_elements[button], 2);
+    if (g_global_element_count == 0) return;
+    // The whole bar, live, whatever the screen before left of it (the hub
+    // hides it, the design view switches its zones off).
+    set_location_hotspots_active(1, 1, kLocationNavElements);
+    const int32_t pressed = get_site_nav_hotspot(sub_screen);
+    for (int32_t i = 1; i <= kLocationNavElements; ++i) {
+        ScreenElement& e = g_global_elements[i];
+        e.hidden = 0;
+        if (i <= kNavButtons) set_element_frame(e, i == pressed ? 2 : 1);
+    }
     mark_location_elements_dirty(g_global_element_count);
 }
 
-void reveal_site_room(int32_t code, int32_t element_count, const char* name) {
+void reveal_site_room(int32_t element_count) {
     redraw_all_dirty_elements(element_count);
     present_screen();
     redraw_mouse_cursor();
     fade_in_palette(6);
-    g_screen_done = 0;
-    g_screen_action = code;
-    g_timer_paused = 0;
-    plat::trace("screen", "%d %s", code, name);
+}
+
+void leave_site_room_to_hub() {
+    g_site_screen = kSiteHubScreen;
+    end_screen(0);
+}
+
+ScreenRun make_site_room_run(const char* name, int32_t code, int32_t elements, int32_t zones) {
+    ScreenRun r;
+    r.name = name;
+    r.code = code;
+    r.elements = elements;
+    r.zones = zones;
+    r.location_zones = 1;
+    r.right_button = leave_site_room_to_hub;
+    return r;
 }
 
 void select_site_nav_button(ScreenElement* /*element*/, int32_t id) {
@@ -290,28 +316,4 @@ void run_headquarters() {
         default: g_hq_screen = 2; break;
         }
     }
-}
-
-uint8_t run_stand_in_screen(uint32_t palette, uint32_t picture, const uint8_t* keys, int count) {
-    fade_out_palette(6);
-    reset_mouse_state();
-    load_palette(g_current_palette, kMainResourceFile, palette);
-    show_picture(kMainResourceFile, picture);
-    redraw_mouse_cursor();
-    fade_in_palette(6);
-    g_timer_paused = 0;
-    uint8_t chosen = 0;
-    while (chosen == 0 && !plat::quit_requested()) {
-        // The tick wait, but a quit ends it: the orderly exit stops the timer.
-        g_tick_wanted = 1;
-        while (!g_tick && !plat::quit_requested()) plat::pump();
-        g_tick = 0;
-        g_tick_wanted = 0;
-        for (int i = 0; i < count && chosen == 0; ++i)
-            if (g_last_key == keys[i] || g_last_key == (keys[i] | plat::key::Release)) chosen = keys[i];
-    }
-    g_last_key = 0;
-    if (plat::quit_requested()) return 0;
-    fade_out_palette(6);
-    return chosen;
 }

@@ -5,6 +5,8 @@
 // headless: started, tuned, applied and left.
 #include <gtest/gtest.h>
 
+#include "engine/settings.h"
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -246,6 +248,9 @@ struct EngineBenchScreen : InputScreen {
         install_element_behaviours();
         init_char_map();
         init_font_b_widths();
+        // The right button leaves where no help page answers it: help off
+        // (the bench's picture names no help file of its own).
+        g_config.online_help = 0;
         std::string error;
         EXPECT_TRUE(plat::script_parse(script, error)) << error;
         start_game_timer();

@@ -66,7 +66,6 @@ std::string store_tyres_script(int compound1, int compound2) {
            "\nwait 10\nclick 18 458\nwait_picture 0x2E6694\nwait 30\n";
 }
 
-
 // The first file in the folder with this name in any case.
 fs::path find_any_case(const fs::path& folder, const std::string& name) {
     for (const auto& e : fs::directory_iterator(folder)) {
@@ -545,8 +544,10 @@ TEST(ProgramLocations, HeadquartersToTheSiteItsRoomsAndStubScreensAndBack) {
                     "headquarters 02.01.1997 20:00 lights 11000000"}))
         << r.trace;
     EXPECT_EQ(events(r.trace, "screen"),
-              list({"open headquarters_hub", "close headquarters_hub next 0", "open development_hub",
-                    "close development_hub next 0", "4 assembly hall", "open development_hub", "open test_drive",
+              list({"open main_menu", "close main_menu next 0", "open player", "close player next 0",
+                    "open team_choice", "close team_choice next 0", "open objectives", "close objectives next 0",
+                    "open headquarters_hub", "close headquarters_hub next 0", "open development_hub",
+                    "close development_hub next 0", "open assembly_hall", "close assembly_hall next 0", "open development_hub", "open test_drive",
                     "close test_drive next 0", "close development_hub next 0", "open headquarters_hub"}));
     EXPECT_EQ(events(r.trace, "test-drive").size(), 1u);
     // Travel 6 + hub 3; travel 6 + hub 3; assembly hall 4; hub 3; test

@@ -81,19 +81,6 @@ std::string buy_tyres_script(std::initializer_list<int> more) {
            "click 18 458\nwait_picture 0x2E6694\nwait 30\n";
 }
 
-std::string depart_script(int compound1, int compound2, int months, int days) {
-    auto row = [](int compound) { return std::to_string(124 + 34 * (compound - 1)); };
-    std::string s = "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n";
-    for (int m = 0; m < months; ++m) s += "click 470 27\nwait 20\n";
-    s += "click 412 267\nwait_picture 0x14EBC03\nwait 30\n";
-    for (int i = 0; i < 9; ++i) s += "click 386 " + row(compound1) + "\nwait 4\nclick 546 " + row(compound2) + "\nwait 4\n";
-    s += "click 386 260\nwait 4\nclick 546 260\nwait 4\n";
-    s += "click 360 346\nwait_picture 0x1490D24\nwait 30\nclick 412 286\nwait_picture 0x14BDC83\nwait 30\n";
-    for (int d = 0; d < days; ++d) s += "click 548 418\nwait 8\n";
-    // The requester is back on show when the day steps ran out early.
-    return s + "wait 60\nclick 372 417\nwait 30\n";
-}
-
 std::string close_new_regulations_script() {
     return "wait 100\nclick 370 230\nwait 30\nclick 487 441\nwait_picture 0x4ED5DB\nwait 30\n";
 }

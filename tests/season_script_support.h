@@ -1,7 +1,8 @@
 // Script pieces of a player's seasons, for the tests that play them through
-// the screens from a quick start: the sponsors signed at the headquarters,
-// the section leaders' delegation, tyres bought in the parts store, the trip
-// from the ramp; and what the new year asks of a player: drivers, an engine
+// the screens from a quick start (the trip from the ramp is
+// program_run_support.h's depart_script): the sponsors signed at the
+// headquarters, the section leaders' delegation, tyres bought in the parts
+// store; and what the new year asks of a player: drivers, an engine
 // supplier and sponsors for the seasons to come, and a save from a hub.
 #pragma once
 #include <initializer_list>
@@ -38,14 +39,6 @@ std::string switch_leaders_script(std::initializer_list<int> jobs);
 // The parts store's counter: "+" on the given compounds, "Buy tyres" (the
 // order stays as it is for the next visit), back to the site.
 std::string buy_tyres_script(std::initializer_list<int> more);
-
-// From a hub to the race: the ramp, the loading requester (months: that
-// many month steps of its date), the tyres (nine slick sets of one
-// compound 1..4 per car and a rain set each), the per-car view, whose day
-// steps until the trip falls due and the view closes (the steps left land
-// beside every button of the requester; days of them at most), and the
-// requester's depart button.
-std::string depart_script(int compound1, int compound2, int months = 0, int days = 25);
 
 // The season's end at the headquarters: the rule notice's box and the new
 // regulations closed.

@@ -258,6 +258,10 @@ Canvas make_garage_picture() {
         fill_rect(c, bx, by + 15, kReadOutW, 15, grey(1));
         frame_rect(c, bx, by + 15, kReadOutW, 15, steel(9));
     }
+    for (const Rect& w : kWeatherCurves) {
+        fill_rect(c, w.x, w.y, w.w, w.h, grey(2));
+        draw_line(c, w.x, w.y + w.h - 1, w.x + w.w - 1, w.y + w.h - 1, grey(6));
+    }
     fill_rect(c, kSkyWell.x, kSkyWell.y, kSkyWell.w, kSkyWell.h, grey(1));
     frame_rect(c, kSkyWell.x, kSkyWell.y, kSkyWell.w, kSkyWell.h, steel(9));
     // The title board with the date and the two clocks.
