@@ -21,9 +21,20 @@ struct ProgramRun {
 // SAVE folder with the version file only.
 struct Program {
     std::filesystem::path dir, root;
+    // Words put before the command ("KORVANTA_WATCHDOG=20"), empty for none.
+    std::string env;
     Program() : dir(make_test_dir()), root(make_game_root(dir)) {}
 
     std::filesystem::path save(const char* name) const { return root / "SAVE" / name; }
+
+    // The SAVE folder as a new game folder has it again: a run that follows
+    // finds no settings, notebook or save of the runs before.
+    void forget_saves() const {
+        for (const auto& e : std::filesystem::directory_iterator(root / "SAVE")) {
+            const std::string name = e.path().filename().string();
+            if (name != "VERSION.INF" && name != "HISTORY.DAT") std::filesystem::remove_all(e.path());
+        }
+    }
 
     // The script runs under `name`: its file, trace and console keep that name
     // in the test's folder, so several runs of one test stand side by side.
@@ -32,7 +43,7 @@ struct Program {
         const std::filesystem::path t = dir / (std::string(name) + "-trace.txt");
         const std::filesystem::path o = dir / (std::string(name) + "-out.txt");
         write_text_file(s, script);
-        const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
+        const std::string cmd = env + (env.empty() ? "" : " ") + "'" + KORVANTA_BINARY + "' --headless --root '" + root.string() +
                                 "' --script '" + s.string() + "' --trace '" + t.string() + "' " + extra + " > '" +
                                 o.string() + "' 2>&1";
         ProgramRun r;
