@@ -100,14 +100,16 @@ const PictureHelp kPictureHelp[] = {
     {rsc::end_dialogue_standard_picture, kNoHelpName},
     {rsc::end_dialogue_lost_picture, kNoHelpName},
     {rsc::end_dialogue_debt_picture, kNoHelpName},
+    // The production orders' second page: its list lies where the first
+    // page's objects are.
+    {rsc::production_page2_picture, kNoHelpName},
 };
-static_assert(sizeof kPictureHelp / sizeof kPictureHelp[0] == 74);
+static_assert(sizeof kPictureHelp / sizeof kPictureHelp[0] == 75);
 
-// Pictures a screen loads beside its own (a mask, a map, a page or view of
-// its panel): they keep the screen's help, which would otherwise become the
+// Pictures a screen loads beside its own (a mask, a map, a view of its
+// room): they keep the screen's help, which would otherwise become the
 // default's.
-constexpr uint32_t kArtPictures[] = {rsc::advert_area_mask, rsc::buildings_site_map, rsc::production_page2_picture,
-                                     rsc::store_stock_overview};
+constexpr uint32_t kArtPictures[] = {rsc::advert_area_mask, rsc::buildings_site_map, rsc::store_stock_overview};
 
 bool is_art_picture(uint32_t offset) {
     for (const uint32_t art : kArtPictures)

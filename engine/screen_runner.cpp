@@ -80,8 +80,8 @@ void build_screen(const ScreenRun& s, bool again) {
 // once, within the frame that opened the other, unless it is left too.
 void rebuild_when_due(RunningScreen& self) {
     if (!self.rebuild_due || screen_ends(self.leave)) return;
-    self.rebuild_due = 0;
     build_screen(*self.run, true);
+    self.rebuild_due = 0;
     g_screen_action = self.run->code;
 }
 
@@ -96,13 +96,16 @@ void run_frame(RunningScreen& self) {
         if (icon != 0) s.quick_icon(icon);
         else g_shortcut_request = 0;
         rebuild_when_due(self);
+        if (screen_ends(self.leave)) return;
     }
     run_frame_housekeeping(s.elements, s.location_zones ? g_global_element_count : 0);
-    // A screen ended by its own work or its clicks still finishes the
-    // frame: its work after the input pass may act on the click (a load).
+    // A screen its work before the input pass ends leaves at once; one its
+    // clicks end still finishes the frame: its work after the input pass
+    // may act on the click (a load).
     if (s.before_input) {
         s.before_input();
         rebuild_when_due(self);
+        if (screen_ends(self.leave)) return;
     }
     dispatch_element_input(s.elements, g_screen_request, g_location_hit, s.code);
     rebuild_when_due(self);
@@ -166,6 +169,8 @@ int32_t run_screen(const ScreenRun& s) {
     if (s.on_click) g_game_link.on_click = s.on_click;
     plat::trace("screen", "open %s", s.name);
     build_screen(s, false);
+    // A screen its build opened (a turn's card) is over before it shows.
+    self.rebuild_due = 0;
     g_screen_action = s.code;
     while (!screen_ends(leave)) run_frame(self);
     g_timer_paused = 1;

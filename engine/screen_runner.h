@@ -64,7 +64,8 @@ struct ScreenRun {
     // Built again after a screen opened over this one returns (null: build).
     void (*rebuild)() = nullptr;
     // The screen's own work once a frame: before the input pass (after the
-    // hit tests and the housekeeping) and after it (before the render).
+    // hit tests and the housekeeping; a screen it ends leaves at once) and
+    // after it (before the render; the frame is finished).
     void (*before_input)() = nullptr;
     void (*after_input)() = nullptr;
     // Once a frame after the wait, the calendar and the global checks.

@@ -38,7 +38,3 @@ void select_site_nav_button(ScreenElement* element, int32_t id);
 void dispatch_site_command(ScreenElement* element, int32_t screen_id);
 void dispatch_headquarters_command(ScreenElement* element, int32_t screen_id);
 
-// A stand-in screen: fades to the picture with its palette, waits for one of
-// the keys (make or release code) or for the platform's quit, fades out.
-// Returns the key, or 0 after a quit. (The start menu's stand-in.)
-uint8_t run_stand_in_screen(uint32_t palette, uint32_t picture, const uint8_t* keys, int count);

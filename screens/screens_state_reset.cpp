@@ -38,6 +38,7 @@ void reset_screens_state() {
     reset_regulation_screens_words();
     reset_replace_team_screen_words();
     reset_start_menu_screens_words();
+    reset_menu_runner_words();
     reset_team_choice_screen_words();
     reset_team_panels_words();
     reset_screen_runners();

@@ -94,10 +94,11 @@ TEST(StartMenuKit, AGroupArrivesAfterTheRampAndItsLongestDelay) {
     free_all_screen_element_frames();
 }
 
-// The menu runner over one hotspot (zone 1, x 100..199, y 100..149) whose
-// press answers 7: the press counts once however long the button is held,
-// a press from before the screen does not count, the answering frame is
-// finished unless the screen answers at once, and a quit answers at once.
+// The menu runner over one hotspot (zone 1, x 100..199, y 100..149, set up
+// by the screen's build) whose press answers 7: the press counts once
+// however long the button is held, a press from before the screen does not
+// count, the answering frame is finished unless the screen answers at once,
+// and a quit answers at once (the frame it came in ends there).
 TEST(StartMenuKit, TheMenuRunnerAnswersWhatItsStepAnswers) {
     struct Case {
         const char* name;
@@ -116,8 +117,6 @@ TEST(StartMenuKit, TheMenuRunnerAnswersWhatItsStepAnswers) {
     for (const Case& c : cases) {
         MenuRun run(c.script);
         g_timer_paused = 0;
-        set_hotspots_active(0, 1, kScreenHotspotMax);
-        set_hotspot_rect(1, "zone", 100, 100, 199, 149, 1);
         g_left_pressed = c.stale_press ? 1 : 0;
         int32_t steps = 0, presses = 0, afters = 0, answered_afters = 0, frame_at_answer = -1;
         const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
@@ -133,7 +132,11 @@ TEST(StartMenuKit, TheMenuRunnerAnswersWhatItsStepAnswers) {
             ++afters;
             answered_afters += answered ? 1 : 0;
         };
-        const int32_t result = run_menu_screen({1, 0, 0, -5, c.at_once}, step, after);
+        const int32_t result =
+            run_menu_screen({.zone_count = 1, .element_count = 0, .action = 0, .quit_answer = -5,
+                             .answer_at_once = c.at_once,
+                             .build = [] { set_hotspot_rect(1, "zone", 100, 100, 199, 149, 1); }},
+                            step, after);
         EXPECT_EQ(result, c.answer) << c.name;
         EXPECT_EQ(presses, c.presses) << c.name;
         EXPECT_GT(steps, 10) << c.name << ": a frame a tick until the click";
@@ -142,7 +145,7 @@ TEST(StartMenuKit, TheMenuRunnerAnswersWhatItsStepAnswers) {
             EXPECT_EQ(answered_afters, c.answering_frame ? 1 : 0) << c.name;
             EXPECT_EQ(afters, c.answering_frame ? steps : steps - 1) << c.name;
         } else {
-            EXPECT_EQ(afters, steps) << c.name << ": every frame until the quit finished";
+            EXPECT_EQ(afters, steps - 1) << c.name << ": every frame before the quit's finished";
         }
         EXPECT_EQ(g_left_pressed, 0) << c.name;
         set_hotspots_active(0, 1, kScreenHotspotMax);
