@@ -725,6 +725,8 @@ void run_chain(int32_t request) {
     fade_out_palette(kScreenFadeStep);
     build_ramp();
     fade_in(rsc::ramp_pal);
+    // The views paused the timer as they closed; the ramp runs on.
+    g_timer_paused = 0;
 }
 
 } // namespace
