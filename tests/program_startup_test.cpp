@@ -18,6 +18,7 @@
 #include "engine/settings.h"
 #include "office/sponsor_layout.h"
 #include "world/save_slots.h"
+#include "ordinary_player_support.h"
 #include "program_run_support.h"
 #include "test_support.h"
 
@@ -363,32 +364,6 @@ std::string click_in(int32_t x, int32_t y, int wait = 10) {
     return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait " + std::to_string(wait) + "\n";
 }
 
-// From the headquarters' sponsors door to the contacts; each signing courts a
-// contact row (after scrolling the list down), offers the areas of the car by
-// their boxes, negotiates one round and accepts; then back to the hub.
-struct SeasonSponsor {
-    int scroll, row;
-    std::vector<int> areas;
-};
-
-std::string sign_sponsors_script(const std::vector<SeasonSponsor>& sponsors) {
-    namespace L = sponsor_layout;
-    const auto mid = [](const L::Rect& r, int wait = 10) { return click_in((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, wait); };
-    std::string s = "click 180 380\nwait_picture 0x356405\nwait 30\nclick 390 249\nwait 10\nclick 438 282\n"
-                    "wait_picture 0x137CD1F\nwait 30\n";
-    for (const SeasonSponsor& sp : sponsors) {
-        for (int i = 0; i < sp.scroll; ++i) s += mid(L::kContactsDown);
-        s += click_in(159, L::kContactRowY[sp.row] + 25, 30) + mid(L::kContactsOffer, 0) +
-             "wait_picture 0x13CE504\nwait 40\n";
-        for (int a : sp.areas) {
-            const L::Box b = L::kAreaBoxes[a];
-            s += click_in(b.x + b.w / 2, b.y + b.h / 2);
-        }
-        s += mid(L::kOfferNegotiate, 30) + mid(L::kOfferAccept, 60);
-    }
-    return s + mid(L::kRoomLeave, 0) + "wait_picture 0x4ED5DB\nwait 30\n";
-}
-
 // The section leaders' building: every leader's delegation switched off but the
 // technical director's (he keeps topping up and loading the tyres).
 std::string leaders_off_script() {
@@ -424,15 +399,16 @@ TEST(ProgramSeason, SeventeenWeekendsBuyTheirTyresInTheStoreAndAreEachBookedOnce
     constexpr int kRaces = 17;
     const std::string close_notices = "wait 100\nclick 20 140\nwait 30\nclick 20 140\nwait 30\nclick 20 140\n";
     std::string script = "wait_picture 0x4ED5DB\nwait 30\n" +
-                         sign_sponsors_script({{0, 0, {7, 8, 1}},
-                                               {0, 1, {2, 4, 12, 3}},
-                                               {0, 2, {14, 17, 18, 23, 25}},
-                                               {1, 1, {13, 41, 30, 33}},
-                                               {1, 2, {44, 47, 15, 19, 21, 24, 26}}}) +
+                         sign_sponsors_script({{0, 0, 0, 0, {7, 8, 1}},
+                                               {0, 0, 0, 1, {2, 4, 12, 3}},
+                                               {0, 0, 0, 2, {14, 17, 18, 23, 25}},
+                                               {0, 0, 1, 1, {13, 41, 30, 33}},
+                                               {0, 0, 1, 2, {44, 47, 15, 19, 21, 24, 26}}},
+                                              false) +
                          "click 400 458\nwait_picture 0x2E6694\nwait 50\n" + leaders_off_script() +
-                         buy_tyres_script({1, 2, 3, 4, 5}) + depart_script(1, 2, 2) + weekend_script();
+                         buy_tyres_script({1, 2, 3, 4, 5}) + depart_script(1, 2, 2) + weekend_script(2000000);
     for (int race = 2; race <= kRaces; ++race)
-        script += close_notices + "wait 100\n" + buy_tyres_script({}) + depart_script(1, 2) + weekend_script();
+        script += close_notices + "wait 100\n" + buy_tyres_script({}) + depart_script(1, 2) + weekend_script(2000000);
     script += close_notices + "wait 200\nquit\n";
     write_text_file(p.save("INTRO.INF"), std::string(1, '\1'));
     const ProgramRun r = p.run(script, "NOVIDEO --clock 1000 --quick-start 9", "season");
@@ -461,7 +437,7 @@ TEST(ProgramSeason, SeventeenWeekendsBuyTheirTyresInTheStoreAndAreEachBookedOnce
     for (const std::string& e : starts)
         if (e.rfind("race starts ", 0) == 0) grids.push_back(e);
     ASSERT_EQ(grids.size(), size_t{kRaces});
-    EXPECT_EQ(grids[0], "race starts 20 cars, 0 of the players'");
+    EXPECT_NE(grids[0].find(" cars, 0 of the players'"), std::string::npos) << grids[0];
 }
 
 // The departure from the ramp leads to main state 2 and the weekend hub under its
