@@ -26,6 +26,8 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_codes.h"
+#include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
 #include "engine/timer.h"
@@ -67,7 +69,6 @@ namespace {
 
 namespace AHL = workshop_layout;
 
-constexpr int32_t kHallScreen = 4;
 constexpr int32_t kHallElements = 20;
 constexpr int32_t kHallHotspots = 22;
 constexpr int32_t kChainMax = 64;   // a chain of requests that never ends is cut
@@ -82,7 +83,6 @@ enum HallZone : int32_t {
 };
 enum HallElement : int32_t { kHallCar = 1, kHallSetup = 4, kHallInterior = 5, kHallNeedle = 6, kHallWeight = 7 };
 
-int32_t g_hall_done = 0;
 int32_t g_hall_request = 0;
 char g_weight_text[16];
 
@@ -175,13 +175,43 @@ void show_hall(uint32_t picture) {
     set_black_palette();
     load_palette(g_current_palette, kMainResourceFile, rsc::assembly_hall_palette);
     build_assembly_hall(picture);
-    press_site_nav_button(kHallScreen);
-    reveal_site_room(kHallScreen, kHallElements, "assembly hall");
+    press_site_nav_button(kAssemblyHallScreen);
+    reveal_site_room(kHallElements);
 }
 
-void leave_hall_to_hub() {
-    g_site_screen = 1;
-    g_hall_done = 1;
+uint32_t g_hall_picture = 0;
+
+void enter_assembly_hall() {
+    g_hall_request = 0;
+    load_site_nav_bar(1);
+    show_hall(g_hall_picture);
+    if (cars_away()) {
+        show_message_box("At the moment your cars are", "on a test run.", "");
+        leave_site_room_to_hub();
+    }
+    // A jump another room asked for (the ramp's way to a car view).
+    if (g_goto_screen != 0) {
+        g_hall_request = g_goto_screen;
+        g_goto_screen = 0;
+    }
+}
+
+// Back from the car screens.
+void rebuild_assembly_hall() { show_hall(g_hall_picture); }
+
+// A car, the set-up or the interior clicked: the car screens one after
+// another over the taken-down hall.
+void open_hall_request() {
+    if (g_hall_request == 0) return;
+    const int32_t request = g_hall_request;
+    g_hall_request = 0;
+    close_assembly_hall_screen(1);
+    run_workshop_chain(request);
+}
+
+void close_assembly_hall() {
+    close_assembly_hall_screen(1);
+    load_site_nav_bar(0);
 }
 
 } // namespace
@@ -232,50 +262,16 @@ void run_workshop_chain(int32_t first_request) {
     }
 }
 
-int32_t run_assembly_hall_screen(uint32_t picture, int32_t code) {
-    (void)code;
-    int32_t* const outer = g_active_leave_flag;
-    g_active_leave_flag = &g_hall_done;
-    g_hall_done = 0;
-    g_hall_request = 0;
-    load_site_nav_bar(1);
-    show_hall(picture);
-    if (cars_away()) {
-        show_message_box("At the moment your cars are", "on a test run.", "");
-        leave_hall_to_hub();
-    }
-    // A jump another room asked for (the ramp's way to a car view).
-    if (g_goto_screen != 0) {
-        g_hall_request = g_goto_screen;
-        g_goto_screen = 0;
-    }
-    while (!g_hall_done && !quitting()) {
-        if (g_hall_request != 0) {
-            const int32_t request = g_hall_request;
-            g_hall_request = 0;
-            close_assembly_hall_screen(1);
-            run_workshop_chain(request);
-            if (g_hall_done || quitting()) break;
-            show_hall(picture);
-            continue;
-        }
-        g_location_hit = hit_test_location_hotspots(g_location_hotspot_count);
-        g_screen_request = hit_test_hotspots(kHallHotspots);
-        run_frame_housekeeping(kHallElements, g_global_element_count);
-        dispatch_element_input(kHallElements, g_screen_request, g_location_hit, kHallScreen);
-        render_screen_elements(kHallElements);
-        wait_timer_tick();
-        ++g_frame_counter;
-        if (g_right_pressed) leave_hall_to_hub();
-        if (g_pending_event) handle_calendar_event(g_location_mode);
-        check_global_events();
-    }
-    g_timer_paused = 1;
-    reset_mouse_state();
-    close_assembly_hall_screen(1);
-    load_site_nav_bar(0);
-    g_screen_done = 0;
-    g_active_leave_flag = outer;
+int32_t run_assembly_hall_screen(uint32_t picture, int32_t /*code*/) {
+    g_hall_picture = picture;
+    ScreenRun run = make_site_room_run("assembly_hall", kAssemblyHallScreen, kHallElements, kHallHotspots);
+    run.build = enter_assembly_hall;
+    run.rebuild = rebuild_assembly_hall;
+    // A request left by the build (a goto) opens at once.
+    run.before_input = open_hall_request;
+    run.after_input = open_hall_request;
+    run.close = close_assembly_hall;
+    run_screen(run);
     return 0;
 }
 
@@ -293,7 +289,7 @@ void install_workshop_screens() {
 }
 
 void reset_assembly_hall_screen_words() {
-    reset_to_zero(g_hall_done);
+    reset_to_zero(g_hall_picture);
     reset_to_zero(g_hall_request);
     reset_to_zero(g_weight_text);
 }

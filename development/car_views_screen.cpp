@@ -233,9 +233,9 @@ void on_view_click(int32_t id) {
     views_repaint();
 }
 
-const WorkshopScreen kViewsExteriorView = {kRequestExteriorView, "exterior view", kExteriorElements, kViewsHotspots,
+const WorkshopScreen kViewsExteriorView = {kRequestExteriorView, "exterior_view", kExteriorElements, kViewsHotspots,
                                       rsc::e55a_picture, build_view, on_view_click, views_close_view};
-const WorkshopScreen kInteriorView = {kRequestInteriorView, "interior view", kInteriorElements, kViewsHotspots,
+const WorkshopScreen kInteriorView = {kRequestInteriorView, "interior_view", kInteriorElements, kViewsHotspots,
                                       rsc::e55b_picture, build_view, on_view_click, views_close_view};
 
 } // namespace

@@ -28,6 +28,8 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_codes.h"
+#include "engine/screen_runner.h"
 #include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
@@ -67,7 +69,6 @@ namespace {
 
 namespace DOL = design_office_layout;
 
-constexpr int32_t kOfficeSiteScreen = 2;
 constexpr int32_t kOfficeElementCount = kDesignOfficeElements;
 constexpr int32_t kOfficeHotspotCount = 70;
 constexpr int32_t kOfficeChiefDesignerJob = 1;
@@ -130,7 +131,6 @@ char g_office_name_text[40];
 char g_dimension_texts[3][24];
 int32_t g_shown_model = -1;
 int32_t g_drag_x = 0, g_drag_y = 0, g_office_dragging = 0;
-int32_t g_office_done = 0;
 GameDate g_office_date{};   // the date the lists were built on
 
 int32_t sort_key() { return design_sort_key(); }
@@ -261,11 +261,6 @@ void office_follow_the_date() {
     office_rebuild_lists();
     show_finished_design(g_finished_row);
     if (g_preview_model != old_model) g_preview_refresh = 1;
-}
-
-void leave_office_to_hub() {
-    g_site_screen = 1;
-    g_office_done = 1;
 }
 
 } // namespace
@@ -524,58 +519,62 @@ void close_design_office_screen() {
     free_all_screen_element_frames();
 }
 
-int32_t run_design_office_screen(uint32_t picture, int32_t code) {
+namespace {
+
+uint32_t g_office_picture = 0;
+
+void build_design_office() {
+    g_design_office_open = 1;
+    set_black_palette();
+    load_palette(g_current_palette, kMainResourceFile, rsc::design_office_palette);
+    load_picture(g_work_buffer, kMainResourceFile, g_office_picture);
+    save_screen_background();
+    draw_design_office_screen();
+    press_site_nav_button(kDesignOfficeScreen);
+    refresh_part_preview();
+    reveal_site_room(kOfficeElementCount);
+}
+
+void step_office_sheet() {
+    if (g_design_view_open) step_design_view_sheet();
+}
+
+void step_design_office() {
+    if (g_design_view_open) step_design_view();
+    on_free_view_drag();
+}
+
+// A refresh takes its time: it comes after the frame's wait.
+void follow_design_office() {
+    if (g_preview_refresh && !g_design_view_open) refresh_part_preview();
+    office_follow_the_date();
+}
+
+void close_design_office() {
+    fade_out_palette(kScreenFadeStep);
+    close_design_office_screen();
+    g_design_office_open = 0;
+}
+
+} // namespace
+
+int32_t run_design_office_screen(uint32_t picture, int32_t /*code*/) {
     const int32_t scene = ask_service("part-preview", g_part_preview_services.race_scene_exists, "race_scene_exists",
                                       int32_t{0});
     assert(scene == 0 && "the design office never runs beside a race scene");
     if (scene != 0) {
         plat::trace("design-office", "refused: a race scene exists");
-        g_site_screen = 1;
+        g_site_screen = kSiteHubScreen;
         return 0;
     }
-    int32_t done = 0;
-    int32_t* const outer = g_active_leave_flag;
-    g_active_leave_flag = &done;
-    g_design_office_open = 1;
-    g_office_done = 0;
-    g_timer_paused = 1;
-    g_game_link.status_panel_shown = 0;
-    reset_mouse_state();
-    set_black_palette();
-    load_palette(g_current_palette, kMainResourceFile, rsc::design_office_palette);
-    load_picture(g_work_buffer, kMainResourceFile, picture);
-    save_screen_background();
-    draw_design_office_screen();
-    press_site_nav_button(code);
-    refresh_part_preview();
-    reveal_site_room(code, kOfficeElementCount, "design office");
-
-    while (!g_screen_done && !done && !g_office_done && !g_quit_requested && !plat::quit_requested()) {
-        hit_test_frame_hotspots(kOfficeHotspotCount, 0, nullptr);
-        // The right button leaves the overview at once.
-        if (g_right_pressed && !g_design_view_open) {
-            leave_office_to_hub();
-            break;
-        }
-        run_frame_housekeeping(kOfficeElementCount, g_global_element_count);
-        dispatch_element_input(kOfficeElementCount, g_screen_request, g_location_hit, kOfficeSiteScreen);
-        if (g_design_view_open) step_design_view();
-        on_free_view_drag();
-        render_screen_elements(kOfficeElementCount);
-        // A refresh takes its time; a right press made meanwhile still
-        // counts in the frame's end below.
-        if (g_preview_refresh && !g_design_view_open) refresh_part_preview();
-        finish_frame();
-        if (g_screen_done) leave_office_to_hub();
-        else office_follow_the_date();
-    }
-    g_timer_paused = 1;
-    reset_mouse_state();
-    fade_out_palette(kScreenFadeStep);
-    close_design_office_screen();
-    g_screen_done = 0;
-    g_design_office_open = 0;
-    g_active_leave_flag = outer;
+    g_office_picture = picture;
+    ScreenRun run = make_site_room_run("design_office", kDesignOfficeScreen, kOfficeElementCount, kOfficeHotspotCount);
+    run.build = build_design_office;
+    run.before_input = step_office_sheet;
+    run.after_input = step_design_office;
+    run.after_frame = follow_design_office;
+    run.close = close_design_office;
+    run_screen(run);
     return 0;
 }
 
@@ -593,7 +592,7 @@ void reset_design_office_screen_words() {
     reset_to_zero(g_office_dragging);
     reset_to_zero(g_office_name_text);
     reset_to_zero(g_office_date);
-    reset_to_zero(g_office_done);
+    reset_to_zero(g_office_picture);
     reset_to_zero(g_preview_pixels);
     g_shown_model = -1;
 }

@@ -191,6 +191,9 @@ int32_t g_mode = kDraftDevelopment;
 int32_t g_saved_active[kDesignLastZone + 1];
 char g_old_name[28];
 int32_t g_typing = 0;
+int32_t g_drag_dimension = -1;   // the dimension whose grip is held (-1 none)
+int32_t g_drag_start_y = 0;
+int32_t g_drag_frames = 0;
 std::vector<uint8_t> g_under_work, g_under_background;
 
 char g_rule_texts[3][16], g_dim_texts[3][16];
@@ -639,22 +642,27 @@ void step_dimension(int32_t which, int32_t step) {
 
 // Drag of a dimension's grip: while the left button is held, every fifth
 // frame the dimension moves by 0.3 x the mouse's distance from the start
-// (1..8 mm), up when the mouse is above the start.
-void drag_dimension(int32_t which) {
-    const int32_t start_y = g_mouse_y;
-    int32_t frame = 0;
-    while (g_left_held && !g_quit_requested && !plat::quit_requested()) {
-        if (++frame % kDragPeriod == 0 && g_mouse_y != start_y) {
-            const int32_t distance = std::abs(g_mouse_y - start_y);
-            const int32_t mm = std::clamp(static_cast<int32_t>(0.3 * distance), 1, 8);
-            step_dimension(which, g_mouse_y < start_y ? mm : -mm);
-        }
-        run_frame_housekeeping(kDesignOfficeElements, g_global_element_count);
-        render_screen_elements(kDesignOfficeElements);
-        finish_frame();
+// (1..8 mm), up when the mouse is above the start. A frame step of the
+// running office: the drag lasts as long as the button is held.
+void start_dimension_drag(int32_t which) {
+    g_drag_dimension = which;
+    g_drag_start_y = g_mouse_y;
+    g_drag_frames = 0;
+}
+
+void follow_dimension_drag() {
+    if (g_drag_dimension < 0) return;
+    if (!g_left_held) {
+        plat::trace("design-view", "drag %d ends at %d %d %d", g_drag_dimension, g_design_draft.length,
+                    g_design_draft.width, g_design_draft.height);
+        g_drag_dimension = -1;
+        return;
     }
-    plat::trace("design-view", "drag %d ends at %d %d %d", which, g_design_draft.length, g_design_draft.width,
-                g_design_draft.height);
+    if (++g_drag_frames % kDragPeriod == 0 && g_mouse_y != g_drag_start_y) {
+        const int32_t distance = std::abs(g_mouse_y - g_drag_start_y);
+        const int32_t mm = std::clamp(static_cast<int32_t>(0.3 * distance), 1, 8);
+        step_dimension(g_drag_dimension, g_mouse_y < g_drag_start_y ? mm : -mm);
+    }
 }
 
 void show_base_design(int32_t row) {
@@ -703,22 +711,8 @@ void start_name_entry() {
 }
 
 // The data sheet of the selected pending design until the next click.
-void run_sheet_popup() {
-    ScreenElement& sheet = screen_el(kDesignSheet);
-    sheet.param[kDatasheetOpen] = 1;
-    redraw_view();
-    render_screen_elements(kDesignOfficeElements);
-    finish_frame();
-    bool released = false;
-    while (!g_quit_requested && !plat::quit_requested()) {
-        if (!g_left_held && !g_right_held) released = true;
-        else if (released) break;
-        run_frame_housekeeping(kDesignOfficeElements, g_global_element_count);
-        render_screen_elements(kDesignOfficeElements);
-        finish_frame();
-    }
-    sheet.param[kDatasheetOpen] = 0;
-    sheet.param[0] = 0;
+void open_pending_sheet() {
+    open_sheet_popup(screen_el(kDesignSheet));
     redraw_view();
 }
 
@@ -726,6 +720,8 @@ void run_sheet_popup() {
 
 void build_design_view() {
     g_typing = 0;
+    g_drag_dimension = -1;
+    close_sheet_popup();
     load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
     load_sprite_set(g_text_cursor_element, rsc::options_text_cursor, 0);
     load_sprite_set(g_datasheet_title, rsc::datasheet_title_design, 0);
@@ -937,7 +933,14 @@ void follow_date_in_design_view() {
     show_design_queue();
 }
 
+void step_design_view_sheet() {
+    if (!step_sheet_popup()) return;
+    redraw_view();
+    show_design_queue();
+}
+
 void step_design_view() {
+    follow_dimension_drag();
     // The parts' boxes overlap on the car and erase to the bare blueprint:
     // when one is drawn again, all are.
     bool any = false;
@@ -1010,13 +1013,10 @@ void on_design_view_click(ScreenElement* /*element*/, int32_t id) {
         show_design_queue();
         break;
     case kDesignNameZone: start_name_entry(); break;
-    case kDesignSheetZone:
-        run_sheet_popup();
-        show_design_queue();
-        break;
+    case kDesignSheetZone: open_pending_sheet(); break;
     case kDesignDragFirstZone:
     case kDesignDragFirstZone + 1:
-    case kDesignDragFirstZone + 2: drag_dimension(id - kDesignDragFirstZone); break;
+    case kDesignDragFirstZone + 2: start_dimension_drag(id - kDesignDragFirstZone); break;
     default:
         if (id >= kDesignClassFirstZone && id <= kDesignClassLastZone) {
             const int32_t c = class_of_hover_id(id);
@@ -1055,6 +1055,9 @@ void reset_design_view_words() {
     reset_to_zero(g_saved_active);
     reset_to_zero(g_total_texts);
     reset_to_zero(g_typing);
+    g_drag_dimension = -1;
+    reset_to_zero(g_drag_start_y);
+    reset_to_zero(g_drag_frames);
     reset_to_zero(g_under_background);
     reset_to_zero(g_under_work);
 }

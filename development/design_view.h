@@ -24,8 +24,11 @@ void close_design_view();
 void set_design_mode(int32_t mode);
 // Clicks of ids 21..70 while the view is open.
 void on_design_view_click(ScreenElement* element, int32_t id);
-// Every frame while the view is open: the name being typed.
+// Every frame while the view is open: a dimension's grip being dragged,
+// the name being typed.
 void step_design_view();
+// Every frame before the input pass while the view's data sheet is up.
+void step_design_view_sheet();
 // The day or month moved (from the view's date or elsewhere): lists,
 // picker, draft and queue shown again.
 void follow_date_in_design_view();

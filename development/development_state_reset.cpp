@@ -84,6 +84,7 @@ void reset_development_state() {
     reset_to_zero(g_chief_designer);
     reset_to_zero(g_chosen_design);
     reset_to_zero(g_datasheet_title);
+    reset_sheet_popup_words();
     reset_to_zero(g_design_draft);
     reset_to_zero(g_design_office_open);
     reset_to_zero(g_design_view_open);

@@ -27,6 +27,8 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_codes.h"
+#include "engine/screen_runner.h"
 #include "engine/screen_element.h"
 #include "engine/sound_effects.h"
 #include "engine/sprite_sets.h"
@@ -50,7 +52,7 @@ constexpr int32_t kBenchHotspots = 20;
 constexpr int32_t kBenchTextInk = 30;
 constexpr int32_t kEngineSlot = 20, kEngineKey = 20, kEngineVolume = 100;
 constexpr int32_t kMaxCatchUp = 25;   // ticks one frame may make up
-constexpr int32_t kBenchExteriorView = 104, kCarSetup = 8923;
+constexpr int32_t kBenchExteriorView = kExteriorViewScreen, kCarSetup = kCarSetupScreen;
 
 enum BenchZone : int32_t {
     kBenchExteriorZone = 1,
@@ -98,17 +100,13 @@ enum BenchElement : int32_t {
 constexpr uint8_t kScreenInk = 81, kLineInk = 84, kReferenceInk = 62, kRunningInk = 94, kNewInk = 95,
                   kOldInk = 88, kMarkerInk = 78;
 
-int32_t g_bench_done = 0;
 int32_t g_last_ticks = 0;
 int32_t g_sound_on = 0;
 char g_speed_text[16], g_load_text[16], g_ignition_text[16], g_repair_text[40], g_wear_text[40], g_engine_text[64];
 
 bool has_engine() { return g_bench.part >= 1 && g_parts[g_bench.part].kind == kPartEngine; }
 
-void leave_bench(int32_t next) {
-    g_next_screen = next;
-    g_bench_done = 1;
-}
+void leave_bench(int32_t next) { end_screen(next); }
 
 void bench_set_hotspot(int32_t id, const EBL::Box& b, int32_t active) {
     set_hotspot_rect(id, "bench", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, active);
@@ -404,59 +402,58 @@ void close_engine_bench_screen() {
     free_all_screen_element_frames();
 }
 
-int32_t run_engine_test_bench(uint32_t picture, int32_t car) {
-    int32_t* const outer_leave = g_active_leave_flag;
-    void (*const outer_click)(ScreenElement*, int32_t) = g_game_link.on_click;
-    int32_t leave = 0;
-    g_active_leave_flag = &leave;
-    g_game_link.on_click = on_bench_element_click;
-    g_bench_done = 0;
+namespace {
+
+uint32_t g_bench_picture = 0;
+
+void build_engine_bench() {
     g_sound_on = 0;
-    g_next_screen = 0;
-    g_timer_paused = 1;
-    open_engine_bench(car);
     load_sample(kEngineSlot, kMainResourceFile, rsc::race_engine_loop);
-    reset_mouse_state();
     set_black_palette();
     load_palette(g_current_palette, kMainResourceFile, rsc::common_office_palette);
-    draw_engine_bench_screen(picture);
+    draw_engine_bench_screen(g_bench_picture);
     redraw_all_dirty_elements(kBenchElements);
     present_screen();
     show_normal_cursor();
     redraw_mouse_cursor();
     fade_in_palette(kScreenFadeStep);
-    g_screen_done = 0;
-    g_timer_paused = 0;
     g_last_ticks = g_anim_ticks;
-    plat::trace("screen", "107 engine test bench");
-    while (!g_bench_done && !leave && !g_screen_done && !g_quit_requested && !plat::quit_requested()) {
-        hit_test_frame_hotspots(kBenchHotspots, 1, nullptr);
-        if (g_right_pressed) {
-            leave_bench(kBenchBackToHall);
-            break;
-        }
-        run_frame_housekeeping(kBenchElements, g_global_element_count);
-        dispatch_element_input(kBenchElements, g_screen_request, g_location_hit, 107);
-        if (g_bench_done) break;
-        run_engine_bench_frame();
-        render_screen_elements(kBenchElements);
-        finish_frame();
-    }
-    g_timer_paused = 1;
-    reset_mouse_state();
+}
+
+void step_engine_bench() {
+    if (!g_screen_done) run_engine_bench_frame();
+}
+
+void leave_bench_to_hall() { leave_bench(kBenchBackToHall); }
+
+void close_engine_bench() {
     fade_out_palette(kScreenFadeStep);
     close_engine_bench_screen();
-    g_screen_done = 0;
-    g_game_link.on_click = outer_click;
-    g_active_leave_flag = outer_leave;
-    const int32_t next = g_bench_done ? g_next_screen : kBenchBackToHall;
-    g_next_screen = 0;
+}
+
+} // namespace
+
+int32_t run_engine_test_bench(uint32_t picture, int32_t car) {
+    g_bench_picture = picture;
+    open_engine_bench(car);
+    ScreenRun run;
+    run.name = "engine_bench";
+    run.code = kEngineBenchScreen;
+    run.elements = kBenchElements;
+    run.zones = kBenchHotspots;
+    run.build = build_engine_bench;
+    run.after_input = step_engine_bench;
+    run.close = close_engine_bench;
+    run.location_zones = 1;
+    run.right_button = leave_bench_to_hall;
+    run.on_click = on_bench_element_click;
+    const int32_t next = run_screen(run);
     plat::trace("bench", "leave to %d", next);
     return next;
 }
 
 void reset_engine_bench_screen_words() {
-    reset_to_zero(g_bench_done);
+    reset_to_zero(g_bench_picture);
     reset_to_zero(g_engine_text);
     reset_to_zero(g_ignition_text);
     reset_to_zero(g_last_ticks);

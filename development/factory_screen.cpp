@@ -22,6 +22,8 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_codes.h"
+#include "engine/screen_runner.h"
 #include "engine/screen_element.h"
 #include "engine/sound_effects.h"
 #include "engine/sprite_sets.h"
@@ -45,7 +47,6 @@ namespace {
 
 namespace FL = factory_layout;
 
-constexpr int32_t kFactorySiteScreen = 3;
 constexpr int32_t kFactoryElementCount = 8;
 constexpr int32_t kFactoryHotspotCount = 3;
 constexpr int32_t kMachineSlot = 20;
@@ -72,15 +73,9 @@ constexpr uint32_t kFactoryStatusIconSets[kStatusIcons + 1] = {0,
                                                         rsc::site_status_icon_5, rsc::site_status_icon_6,
                                                         rsc::site_status_icon_7, rsc::site_status_icon_8};
 
-int32_t g_factory_done = 0;
 GameDate g_factory_date{};
 int32_t g_factory_request = 0;
 int32_t g_clip_ready = 0;
-
-void leave_factory_to_hub() {
-    g_site_screen = 1;
-    g_factory_done = 1;
-}
 
 // The clip's next frame into the work buffer, back to the first after the last.
 void step_clip() {
@@ -98,7 +93,7 @@ void on_factory_status_icon(int32_t icon) {
     if (icon < 1 || icon > kStatusIcons) return;
     plat::trace("factory", "status icon %d", icon);
     open_shortcut_from_site_hub(icon);
-    g_factory_done = 1;
+    end_screen(0);
 }
 
 void follow_the_lines() {
@@ -111,18 +106,12 @@ void follow_the_lines() {
     plat::trace("factory", "busy %d orders %d sound %d", g_factory_busy, count_open_orders(), g_factory_sound_on);
 }
 
-// The production-order screen inside the factory; then the hall again
-// unless the player left it from there.
+// The production-order screen inside the factory; the runner builds the
+// hall again after it, unless the player left the factory from there.
 void open_production_orders() {
     close_factory_screen(0);
-    const int32_t left = run_production_order_screen(rsc::e14_picture, 106);
+    run_production_order_screen(rsc::e14_picture, kProductionOrdersScreen);
     follow_the_lines();
-    if (left) {
-        leave_factory_to_hub();
-        return;
-    }
-    draw_factory_screen(1);
-    g_timer_paused = 0;
 }
 
 }  // namespace
@@ -188,7 +177,7 @@ void draw_factory_screen(int32_t reload) {
     if (reload) {
         for (int32_t i = 1; i <= kFactoryElementCount; ++i) mark_element_dirty(screen_el(i));
         // The site's navigation bar again, its factory button pressed.
-        press_site_nav_button(kFactorySiteScreen);
+        press_site_nav_button(kFactoryScreen);
         redraw_all_dirty_elements(kFactoryElementCount);
         draw_lit_status_icons();
         present_screen();
@@ -202,7 +191,7 @@ void on_factory_click(ScreenElement* element, int32_t id) {
         return;
     }
     switch (id) {
-    case kFactoryBackZone: leave_factory_to_hub(); break;
+    case kFactoryBackZone: leave_site_room_to_hub(); break;
     case kFactoryOrdersZone:
     case kFactoryMachinesZone: g_factory_request = kOpenOrdersRequest; break;
     default: break;
@@ -216,20 +205,17 @@ void close_factory_screen(int32_t fade) {
     if (fade) fade_out_palette(kScreenFadeStep);
 }
 
-int32_t run_factory_screen(uint32_t picture, int32_t code) {
-    int32_t done = 0;
-    int32_t* const outer = g_active_leave_flag;
-    g_active_leave_flag = &done;
-    g_factory_done = 0;
+namespace {
+
+uint32_t g_factory_picture = 0;
+
+void build_factory() {
     g_factory_request = 0;
     g_factory_open = 1;
-    g_timer_paused = 1;
-    g_game_link.status_panel_shown = 0;
     load_sample(kMachineSlot, "QX_E.RSC", rsc::factory_machine);
-    reset_mouse_state();
     set_black_palette();
     load_palette(g_current_palette, kMainResourceFile, rsc::factory_palette);
-    load_picture(g_work_buffer, kMainResourceFile, picture);
+    load_picture(g_work_buffer, kMainResourceFile, g_factory_picture);
     g_clip_ready = 0;
     ScreenElement& clip = screen_el(kFactoryClip);
     clip.x = FL::kClipX;
@@ -240,40 +226,51 @@ int32_t run_factory_screen(uint32_t picture, int32_t code) {
     start_factory_sound();
     save_screen_background();
     draw_factory_screen(0);
-    press_site_nav_button(code);
-    reveal_site_room(code, kFactoryElementCount, "factory");
+    press_site_nav_button(kFactoryScreen);
+    reveal_site_room(kFactoryElementCount);
+}
 
-    while (!g_screen_done && !done && !g_factory_done && !g_quit_requested && !plat::quit_requested()) {
-        hit_test_frame_hotspots(kFactoryHotspotCount, 0, on_factory_status_icon);
-        if (g_factory_done) break;
-        if (g_right_pressed) {
-            leave_factory_to_hub();
-            break;
-        }
-        run_frame_housekeeping(kFactoryElementCount, g_global_element_count);
-        dispatch_element_input(kFactoryElementCount, g_screen_request, g_location_hit, kFactorySiteScreen);
-        if (g_factory_request == kOpenOrdersRequest) {
-            g_factory_request = 0;
-            open_production_orders();
-            if (g_factory_done) break;
-            continue;
-        }
-        if (g_factory_busy && g_frame_counter % kClipPace == 0) step_clip();
-        render_screen_elements(kFactoryElementCount);
-        finish_frame();
-        if (g_screen_done) leave_factory_to_hub();
-        else if (std::memcmp(&g_factory_date, &g_date, sizeof g_date) != 0) follow_the_lines();
+// Back from the orders: the hall as it was, under its own palette.
+void rebuild_factory() {
+    load_palette(g_current_palette, kMainResourceFile, rsc::factory_palette);
+    write_dac_palette(g_current_palette);
+    draw_factory_screen(1);
+}
+
+void step_factory() {
+    if (g_factory_request == kOpenOrdersRequest) {
+        g_factory_request = 0;
+        open_production_orders();
+        return;
     }
-    g_timer_paused = 1;
-    reset_mouse_state();
+    if (g_factory_busy && g_frame_counter % kClipPace == 0) step_clip();
+}
+
+void follow_factory_date() {
+    if (std::memcmp(&g_factory_date, &g_date, sizeof g_date) != 0) follow_the_lines();
+}
+
+void close_factory() {
     close_factory_screen(1);
     stop_factory_sound();
     if (g_clip_ready) close_flic();
     g_clip_ready = 0;
     unload_sample(kMachineSlot);
     g_factory_open = 0;
-    g_screen_done = 0;
-    g_active_leave_flag = outer;
+}
+
+} // namespace
+
+int32_t run_factory_screen(uint32_t picture, int32_t /*code*/) {
+    g_factory_picture = picture;
+    ScreenRun run = make_site_room_run("factory", kFactoryScreen, kFactoryElementCount, kFactoryHotspotCount);
+    run.build = build_factory;
+    run.rebuild = rebuild_factory;
+    run.after_input = step_factory;
+    run.after_frame = follow_factory_date;
+    run.close = close_factory;
+    run.quick_icon = on_factory_status_icon;
+    run_screen(run);
     return 0;
 }
 
@@ -286,6 +283,6 @@ void install_factory_screen() {
 void reset_factory_screen_words() {
     reset_to_zero(g_clip_ready);
     reset_to_zero(g_factory_date);
-    reset_to_zero(g_factory_done);
+    reset_to_zero(g_factory_picture);
     reset_to_zero(g_factory_request);
 }

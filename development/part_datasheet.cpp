@@ -8,6 +8,10 @@
 #include "engine/element_paint.h"
 #include "engine/format.h"
 #include "engine/lines.h"
+#include "engine/mouse.h"
+#include "engine/frame_cycle.h"
+#include "engine/screen_runner.h"
+#include "engine/state_reset.h"
 #include "engine/palette.h"
 #include "engine/shade_tables.h"
 #include "engine/text.h"
@@ -243,4 +247,64 @@ void draw_part_datasheet(ScreenElement& e) {
         draw_text_coloured(white, left + 90, y, bar_width, number, kStyleNumber, 0, 0);
         y += kRowStep;
     }
+}
+
+namespace {
+
+enum class SheetPopup : int32_t { closed, shown, closing };
+SheetPopup g_sheet_popup = SheetPopup::closed;
+ScreenElement* g_popup_sheet = nullptr;
+int32_t g_popup_released = 0;
+
+bool buttons_up() { return !g_left_held && !g_right_held; }
+
+} // namespace
+
+void open_sheet_popup(ScreenElement& sheet) {
+    sheet.param[kDatasheetOpen] = 1;
+    sheet.dirty = 1;
+    g_popup_sheet = &sheet;
+    g_popup_released = 0;
+    g_sheet_popup = SheetPopup::shown;
+}
+
+void close_sheet_popup() {
+    g_sheet_popup = SheetPopup::closed;
+    g_popup_sheet = nullptr;
+}
+
+bool sheet_popup_open() { return g_sheet_popup != SheetPopup::closed; }
+
+bool step_sheet_popup() {
+    if (g_sheet_popup == SheetPopup::closed) return false;
+    g_screen_request = 0;
+    g_location_hit = 0;
+    g_right_button_kept = 1;
+    if (g_sheet_popup == SheetPopup::closing) {
+        g_left_pressed = 0;
+        if (buttons_up()) {
+            g_sheet_popup = SheetPopup::closed;
+            g_right_button_kept = 0;
+        }
+        return false;
+    }
+    if (buttons_up()) {
+        g_popup_released = 1;
+        return false;
+    }
+    if (!g_popup_released) return false;
+    g_left_pressed = 0;
+    g_sheet_popup = SheetPopup::closing;
+    if (g_popup_sheet) {
+        g_popup_sheet->param[kDatasheetOpen] = 0;
+        g_popup_sheet->param[0] = 0;
+        g_popup_sheet->dirty = 1;
+    }
+    return true;
+}
+
+void reset_sheet_popup_words() {
+    g_sheet_popup = SheetPopup::closed;
+    reset_to_zero(g_popup_sheet);
+    reset_to_zero(g_popup_released);
 }

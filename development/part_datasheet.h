@@ -43,3 +43,18 @@ void set_datasheet_item(ScreenElement& e, int32_t item, int32_t design);
 void draw_value_bar(int32_t value, int32_t width, int32_t x, int32_t y, uint8_t colour);
 // The renderer of the data-sheet kind.
 void draw_part_datasheet(ScreenElement& e);
+
+// A sheet shown over its screen as a pop-up: it stays until the next press
+// of either button after both were let go, and that press does nothing
+// else. While it is up the screen's frame work calls step_sheet_popup
+// before the input pass: no zone of the screen or the location answers and
+// the right button stays the screen's. It returns true in the frame the
+// closing press came, the sheet closed (the screen puts back what it
+// covered); the press is used up when both buttons are up again.
+void open_sheet_popup(ScreenElement& sheet);
+// A screen's builder: no sheet of an earlier screen is up.
+void close_sheet_popup();
+bool sheet_popup_open();
+bool step_sheet_popup();
+// The pop-up's words back to their start-up values.
+void reset_sheet_popup_words();

@@ -30,6 +30,8 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_codes.h"
+#include "engine/screen_runner.h"
 #include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
@@ -52,7 +54,6 @@ namespace {
 
 namespace StoreL = parts_store_layout;
 
-constexpr int32_t kStoreSiteScreen = 5;
 constexpr int32_t kStoreElementCount = 140;
 constexpr int32_t kStoreHotspotCount = 50;
 constexpr int32_t kStoreTextColour = 29;
@@ -123,7 +124,6 @@ char g_store_cost_text[24];
 char g_money_text[24];
 char g_space_text[40];
 char g_share_text[24];
-int32_t g_store_done = 0;
 ScreenElement g_logo_sprites;
 
 void store_place_text(int32_t element, int32_t x, int32_t y, int32_t width, const char* text) {
@@ -461,7 +461,7 @@ void close_parts_panel() {
 }
 
 // The selected offer's data sheet over the list until the next click.
-void run_offer_sheet_popup() {
+void open_offer_sheet() {
     if (g_store_offer_count <= 0) return;
     const int32_t offer = g_store_offers[g_store_selected];
     ScreenElement& sheet = screen_el(kStoreSheet);
@@ -470,35 +470,20 @@ void run_offer_sheet_popup() {
     sheet.height = datasheet_height(g_parts[offer].kind);
     place_element(sheet, StoreL::kSheetX, StoreL::kSheetY, 1, 0);
     sheet.hidden = 0;
-    sheet.param[kDatasheetOpen] = 1;
-    mark_element_dirty(sheet);
-    render_screen_elements(kStoreElementCount);
-    finish_frame();
+    open_sheet_popup(sheet);
     plat::trace("parts-store", "data sheet %d kind %d", offer, store_kind());
-    bool released = false;
-    while (!g_quit_requested && !plat::quit_requested()) {
-        if (!g_left_held && !g_right_held) released = true;
-        else if (released) break;
-        run_frame_housekeeping(kStoreElementCount, g_global_element_count);
-        render_screen_elements(kStoreElementCount);
-        finish_frame();
-    }
-    // The press that closed the sheet is used up.
-    while (!g_quit_requested && !plat::quit_requested() && (g_left_held || g_right_held)) {
-        run_frame_housekeeping(kStoreElementCount, g_global_element_count);
-        finish_frame();
-    }
-    reset_mouse_state();
-    redraw_mouse_cursor();
-    sheet.param[kDatasheetOpen] = 0;
-    sheet.param[0] = 0;
-    sheet.hidden = kHiddenNoMessages;
+}
+
+void step_offer_sheet() {
+    if (!step_sheet_popup()) return;
+    screen_el(kStoreSheet).hidden = kHiddenNoMessages;
     std::vector<uint8_t> face;   // the panel's picture; show_offers writes the texts again
     capture_panel_area(face, g_background_buffer);
     restore_panel_area(face, g_work_buffer);
     present_screen();
     redraw_mouse_cursor();
     plat::trace("parts-store", "data sheet closed");
+    show_offers();
 }
 
 // The shelves the open panel leaves in sight follow a purchase at once; the
@@ -537,7 +522,8 @@ void on_parts_panel_click(int32_t id) {
         close_parts_panel();
         return;
     } else if (id == kStoreSheetZone) {
-        run_offer_sheet_popup();
+        open_offer_sheet();
+        return;
     } else {
         return;
     }
@@ -618,18 +604,13 @@ void redraw_store_room() {
     redraw_mouse_cursor();
 }
 
-void leave_store_to_hub() {
-    g_site_screen = 1;
-    g_store_done = 1;
-}
-
 // A pressed icon of the status panel: the headquarters' screens, the ramp
 // or the assembly hall, as from the site; the store is left.
 void on_store_status_icon(int32_t icon) {
     if (icon < 1 || icon > kStatusIcons) return;
     plat::trace("parts-store", "status icon %d", icon);
     open_shortcut_from_site_hub(icon);
-    g_store_done = 1;
+    end_screen(0);
 }
 
 }  // namespace
@@ -737,46 +718,48 @@ void close_parts_store_screen() {
     free_all_screen_element_frames();
 }
 
-int32_t run_parts_store_screen(uint32_t picture, int32_t code) {
-    int32_t done = 0;
-    int32_t* const outer = g_active_leave_flag;
-    g_active_leave_flag = &done;
-    g_store_done = 0;
-    g_timer_paused = 1;
-    g_game_link.status_panel_shown = 0;
-    reset_mouse_state();
+namespace {
+
+uint32_t g_store_picture = 0;
+
+void build_parts_store() {
+    close_sheet_popup();
     set_black_palette();
     load_palette(g_current_palette, kMainResourceFile, rsc::store_pal);
-    load_picture(g_work_buffer, kMainResourceFile, picture);
+    load_picture(g_work_buffer, kMainResourceFile, g_store_picture);
     g_room_picture.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     save_screen_background();
     draw_parts_store_screen();
-    press_site_nav_button(code);
-    reveal_site_room(code, kStoreElementCount, "parts store");
+    press_site_nav_button(kPartsStoreScreen);
+    reveal_site_room(kStoreElementCount);
+}
 
-    while (!g_screen_done && !done && !g_store_done && !g_quit_requested && !plat::quit_requested()) {
-        follow_long_press();
-        // The status icons count only in the room itself, not under the
-        // parts panel or the overview.
-        const bool room = !g_parts_open && !g_overview_shown;
-        hit_test_frame_hotspots(kStoreHotspotCount, room ? 0 : 1, room ? on_store_status_icon : nullptr);
-        if (g_store_done) break;
-        if (g_right_pressed && !g_overview_shown) {
-            leave_store_to_hub();
-            break;
-        }
-        run_frame_housekeeping(kStoreElementCount, g_global_element_count);
-        dispatch_element_input(kStoreElementCount, g_screen_request, g_location_hit, kStoreSiteScreen);
-        render_screen_elements(kStoreElementCount);
-        finish_frame();
-        if (g_screen_done) leave_store_to_hub();
-    }
-    g_timer_paused = 1;
-    reset_mouse_state();
+// The status icons count only in the room itself, not under the parts
+// panel or the overview.
+void take_store_quick_icon(int32_t icon) {
+    if (!g_parts_open && !g_overview_shown) on_store_status_icon(icon);
+}
+
+void step_parts_store() {
+    step_offer_sheet();
+    follow_long_press();
+}
+
+void close_parts_store() {
     fade_out_palette(kScreenFadeStep);
     close_parts_store_screen();
-    g_screen_done = 0;
-    g_active_leave_flag = outer;
+}
+
+} // namespace
+
+int32_t run_parts_store_screen(uint32_t picture, int32_t /*code*/) {
+    g_store_picture = picture;
+    ScreenRun run = make_site_room_run("parts_store", kPartsStoreScreen, kStoreElementCount, kStoreHotspotCount);
+    run.build = build_parts_store;
+    run.before_input = step_parts_store;
+    run.close = close_parts_store;
+    run.quick_icon = take_store_quick_icon;
+    run_screen(run);
     return 0;
 }
 
@@ -805,7 +788,7 @@ void reset_parts_store_screen_words() {
     reset_to_zero(g_share_text);
     reset_to_zero(g_space_text);
     reset_to_zero(g_stock_texts);
-    reset_to_zero(g_store_done);
+    reset_to_zero(g_store_picture);
     reset_to_zero(g_total_text);
     reset_to_zero(g_under_overview_background);
     reset_to_zero(g_under_overview_work);

@@ -25,6 +25,8 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_codes.h"
+#include "engine/screen_runner.h"
 #include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
@@ -42,6 +44,7 @@
 #include "development/design_draft.h"
 #include "development/factory_screen.h"
 #include "development/part_datasheet.h"
+#include "screens/location_loops.h"
 #include "engine/state_reset.h"
 #include "engine/text_styles.h"
 
@@ -117,7 +120,6 @@ const char* const kProductionClassNames[kDesignClasses] = {"Nose",         "Fron
                                                   "Ground plate", "Rear",       "Fuel tank", "Rear wing"};
 
 std::vector<uint8_t> g_production_clean;   // the page's picture as loaded
-int32_t g_production_done = 0;
 int32_t g_designs_of_class[kDesignListSize];
 int32_t g_design_count = 0;
 int32_t g_design_row = 0;
@@ -433,23 +435,12 @@ void show_sheet_popup(int32_t item, int32_t design) {
     place_element(sheet, PL::kSheetPopupX, PL::kSheetPopupY, 1, 0);
     make_datasheet_button(sheet, kInert, nullptr);
     set_datasheet_item(sheet, item, design);
-    sheet.param[kDatasheetOpen] = 1;
-    mark_element_dirty(sheet);
-    render_screen_elements(kProductionElementCount);
+    open_sheet_popup(sheet);
     plat::trace("production", "data sheet %s %d", design ? "design" : "part", item);
-    finish_frame();
-    bool released = false;
-    while (!g_quit_requested && !plat::quit_requested()) {
-        if (!g_left_held && !g_right_held) released = true;
-        else if (released) break;
-        run_frame_housekeeping(kProductionElementCount, g_global_element_count);
-        render_screen_elements(kProductionElementCount);
-        finish_frame();
-    }
-    sheet.param[kDatasheetOpen] = 0;
-    make_click_area(sheet, kInert);
-    reset_mouse_state();
-    g_screen_done = 0;
+}
+
+void step_production_sheet() {
+    if (step_sheet_popup()) make_click_area(screen_el(kProductionSheet), kInert);
 }
 
 }  // namespace
@@ -531,7 +522,7 @@ void on_production_click(ScreenElement* /*element*/, int32_t id) {
             break;
         }
         case kProductionLeaveZone:
-        case kProductionLeave2Zone: g_production_done = 1; return;
+        case kProductionLeave2Zone: end_screen(0); return;
         case kProductionDesignUpZone: g_design_row = std::max(0, g_design_row - 1); break;
         case kProductionDesignDownZone:
             g_design_row = std::min(std::max(0, g_design_count - 1), g_design_row + 1);
@@ -568,53 +559,44 @@ void close_production_screen() {
     g_production_clean.shrink_to_fit();
 }
 
-int32_t run_production_order_screen(uint32_t picture, int32_t action) {
+namespace {
+
+void build_production() {
     g_production_screen_open = 1;
-    g_production_done = 0;
     g_production_dragging = 0;
-    g_screen_done = 0;
-    const int32_t outer_action = g_screen_action;
-    g_screen_action = action;
-    g_timer_paused = 1;
-    reset_mouse_state();
-    draw_production_screen(picture, kProductionElementCount);
+    close_sheet_popup();
+    draw_production_screen(rsc::e14_picture, kProductionElementCount);
+    press_site_nav_button(kFactoryScreen);
     redraw_all_dirty_elements(kProductionElementCount);
     present_screen();
     redraw_mouse_cursor();
-    g_timer_paused = 0;
-    plat::trace("screen", "%d production orders", action);
-    int32_t left = 0;
-    while (!g_production_done && !g_quit_requested && !plat::quit_requested()) {
-        if (g_active_leave_flag && *g_active_leave_flag) {
-            left = 1;
-            break;
-        }
-        hit_test_frame_hotspots(kProductionHotspotCount, 0, nullptr);
-        // The right button leaves the factory too.
-        if (g_right_pressed) {
-            left = 1;
-            break;
-        }
-        run_frame_housekeeping(kProductionElementCount, g_global_element_count);
-        dispatch_element_input(kProductionElementCount, g_screen_request, g_location_hit, action);
-        drag_knob();
-        render_screen_elements(kProductionElementCount);
-        finish_frame();
-        if (g_screen_done) {
-            left = 1;
-            break;
-        }
-        production_follow_the_date();
-    }
-    g_timer_paused = 1;
-    reset_mouse_state();
-    if (left) fade_out_palette(kScreenFadeStep);
+}
+
+// The right button leaves the factory too.
+void leave_production_to_hub() {
+    g_site_screen = kSiteHubScreen;
+    *g_active_leave_flag = 1;
+}
+
+void close_production() {
+    const bool factory_left = *g_active_leave_flag != 0;
+    if (factory_left) fade_out_palette(kScreenFadeStep);
     close_production_screen();
-    g_screen_done = 0;
-    g_screen_action = outer_action;
     g_production_screen_open = 0;
-    plat::trace("production", "closed left %d", left);
-    return left;
+    plat::trace("production", "closed left %d", factory_left ? 1 : 0);
+}
+
+} // namespace
+
+void run_production_order_screen(uint32_t /*picture*/, int32_t action) {
+    ScreenRun run = make_site_room_run("production_orders", action, kProductionElementCount, kProductionHotspotCount);
+    run.build = build_production;
+    run.before_input = step_production_sheet;
+    run.after_input = drag_knob;
+    run.after_frame = production_follow_the_date;
+    run.right_button = leave_production_to_hub;
+    run.close = close_production;
+    run_screen(run);
 }
 
 void reset_production_screen_words() {
@@ -626,7 +608,6 @@ void reset_production_screen_words() {
     reset_to_zero(g_design_count);
     reset_to_zero(g_design_row);
     reset_to_zero(g_designs_of_class);
-    reset_to_zero(g_production_done);
     reset_to_zero(g_production_dragging);
     reset_to_zero(g_engineer);
     reset_to_zero(g_engineer_text);

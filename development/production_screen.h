@@ -10,9 +10,9 @@ struct ScreenElement;
 // 1 while the screen runs inside the factory.
 extern int32_t g_production_screen_open;
 
-// Runs the screen; returns 1 when the player left it with the right button
-// (which leaves the factory too), 0 when a leave button took him back.
-int32_t run_production_order_screen(uint32_t picture, int32_t action);
+// Runs the screen over the factory: a leave button goes back to the
+// factory, the right button and the navigation bar leave the factory too.
+void run_production_order_screen(uint32_t picture, int32_t action);
 void draw_production_screen(uint32_t picture, int32_t elements);
 void on_production_click(ScreenElement* element, int32_t id);
 void close_production_screen();

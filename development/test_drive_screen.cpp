@@ -19,6 +19,7 @@
 #include "engine/hotspots.h"
 #include "engine/main_state.h"
 #include "engine/message_box.h"
+#include "engine/screen_codes.h"
 #include "engine/sprite_sets.h"
 #include "platform/trace.h"
 #include "world/calendar_words.h"
@@ -41,7 +42,6 @@ namespace DriveL = workshop_layout;
 
 constexpr int32_t kDriveElements = 48;
 enum TestDriveElement : int32_t { kTestDriveDate = 40 };
-constexpr int32_t kDriveHallScreen = 4, kRampScreen = 7;
 
 enum TestDriveZone : int32_t {
     kTestDriveCloseZone = 1,
@@ -154,12 +154,12 @@ void choose_track(int32_t t) {
 void leave(int32_t target) {
     if (target == kTargetHall || target == kTargetRamp) {
         if (g_active_leave_flag) *g_active_leave_flag = 1;
-        g_goto_screen = 999;
+        g_goto_screen = kGotoAfterTestBooking;
         if (g_location == 2) {
             g_hq_leave = 1;
             g_game_state = 1;
         }
-        g_site_screen = target == kTargetHall ? kDriveHallScreen : kRampScreen;
+        g_site_screen = target == kTargetHall ? kAssemblyHallScreen : kRampScreen;
     }
     g_screen_done = 1;
 }

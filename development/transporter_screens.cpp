@@ -31,7 +31,8 @@
 #include "engine/text.h"
 #include "engine/timer.h"
 #include "engine/video.h"
-#include "engine/waits.h"
+#include "engine/screen_codes.h"
+#include "engine/screen_runner.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "world/calendar_events.h"
@@ -66,13 +67,11 @@ namespace TL = transporter_layout;
 
 enum class View : int32_t { ramp, loading, tyres, cars };
 
-constexpr int32_t kRampCode = 7;
-constexpr int32_t kLoadingCode = 100;
-constexpr int32_t kTyresCode = 101;
-constexpr int32_t kCarsCode = 102;
+constexpr int32_t kLoadingCode = kLoadingScreen;
+constexpr int32_t kTyresCode = kRampTyresScreen;
+constexpr int32_t kCarsCode = kRampCarsScreen;
 constexpr int32_t kTyresRequest = 8;
 constexpr int32_t kCarsRequest = 100;
-constexpr int32_t kAssemblyHallScreen = 4;
 constexpr int32_t kRunToRaceDayLimit = 400;   // days: a lost race-day event must not hang the game
 constexpr int32_t kTransporterElements = 72;
 constexpr int32_t kTransporterWhite = 31;
@@ -479,7 +478,7 @@ void end_view(int32_t next) {
 
 void to_assembly_hall() {
     const int32_t kind = current_kind();
-    g_goto_screen = kind == 2 || kind == 3 || kind > 10 ? 104 : 105;
+    g_goto_screen = kind == 2 || kind == 3 || kind > 10 ? kExteriorViewScreen : kInteriorViewScreen;
     g_site_screen = kAssemblyHallScreen;
     g_ramp_done = 1;
     end_view(0);
@@ -597,8 +596,7 @@ void on_cars_click(int32_t id) {
 
 void on_ramp_click(int32_t id) {
     if (id == kRampBackZone) {
-        g_site_screen = 1;
-        g_ramp_done = 1;
+        leave_site_room_to_hub();
     } else if (id == kRampLoadingZone) {
         g_ramp_next_request = 4;
     }
@@ -618,13 +616,11 @@ void build_ramp() {
     for (int32_t i = 1; i <= kTransporterElements; ++i) make_click_area(screen_el(i), kInert);
     area(kRampBack, kRampBackZone, TL::kRampBack);
     if (!cars_on_test_run()) area(kRampLoading, kRampLoadingZone, TL::kRampLoading);
-    const int32_t button = get_site_nav_hotspot(kRampCode);
-    if (button != 0 && g_global_element_count > 0) set_element_frame(g_global_elements[button], 2);
+    press_site_nav_button(kRampScreen);
     reset_mouse_state();
     load_picture(g_work_buffer, kMainResourceFile, rsc::transporter_ramp_picture);
     save_screen_background();
     redraw_all_dirty_elements(kTransporterElements);
-    mark_location_elements_dirty(g_global_element_count);
     present_screen();
     show_normal_cursor();
     redraw_mouse_cursor();
@@ -656,34 +652,27 @@ void run_to_departure() {
     g_screen_done = 0;
 }
 
-void run_view_frames(int32_t code, int32_t hotspots) {
-    while (!g_screen_done && !g_ramp_done && !transporter_quitting()) {
-        g_screen_request = hit_test_hotspots(hotspots);
-        run_frame_housekeeping(kTransporterElements, 0);
-        dispatch_element_input(kTransporterElements, g_screen_request, 0, code);
-        render_screen_elements(kTransporterElements);
-        wait_timer_tick();
-        ++g_frame_counter;
-        if (g_right_pressed && !g_forced_departure && g_turn_signal == 0) g_screen_done = 1;
-        if (g_pending_event) handle_calendar_event(g_location_mode);
-        check_global_events();
-        if (g_turn_time_up && !g_forced_departure) {
-            run_to_departure();
-            if (g_view == View::loading) run_departure_leaders();
-            build_frame();
-            repaint_view();
-        }
+// A turn whose time ran out inside a view: the clock runs to the weekend
+// and the view shows what is left to do.
+void follow_view_turn() {
+    if (g_turn_time_up && !g_forced_departure) {
+        run_to_departure();
+        if (g_view == View::loading) run_departure_leaders();
+        build_frame();
+        repaint_view();
     }
 }
 
-int32_t run_view(View v, int32_t kind) {
-    g_screen_done = 0;
-    g_next_screen = 0;
+// The right button closes a view, but not while the team must depart.
+void leave_view() {
+    if (!g_forced_departure && g_turn_signal == 0) g_screen_done = 1;
+}
+
+View g_opening_view = View::loading;
+
+void build_view() {
     fade_out_palette(kScreenFadeStep);
-    g_timer_paused = 1;
-    // The requester opens on its group's last kind, whatever kind asked for it.
-    (void)kind;
-    const int32_t code = v == View::loading ? kLoadingCode : v == View::tyres ? kTyresCode : kCarsCode;
+    const View v = g_opening_view;
     if (v == View::loading) build_loading_view();
     else if (v == View::tyres) build_tyre_view();
     else build_cars_view();
@@ -697,18 +686,29 @@ int32_t run_view(View v, int32_t kind) {
     show_normal_cursor();
     fade_in(rsc::common_office_palette);
     plat::trace("transporter", "%s", v == View::loading ? "loading" : v == View::tyres ? "tyres" : "cars");
-    g_timer_paused = 0;
-    run_view_frames(code, kCarsDateMonthZone);
+}
+
+void close_view() {
     plat::trace("transporter", "closed: next %d done %d ramp %d", g_next_screen, g_screen_done, g_ramp_done);
-    g_timer_paused = 1;
     transporter_close_view();
-    reset_mouse_state();
-    g_screen_done = 0;
+}
+
+int32_t run_view(View v, int32_t kind) {
+    // The requester opens on its group's last kind, whatever kind asked for it.
+    (void)kind;
+    g_opening_view = v;
+    ScreenRun run;
+    run.name = v == View::loading ? "loading" : v == View::tyres ? "ramp_tyres" : "ramp_cars";
+    run.code = v == View::loading ? kLoadingCode : v == View::tyres ? kTyresCode : kCarsCode;
+    run.elements = kTransporterElements;
+    run.zones = kCarsDateMonthZone;
+    run.build = build_view;
+    run.after_frame = follow_view_turn;
+    run.right_button = leave_view;
+    run.close = close_view;
+    const int32_t next = run_screen(run);
     // A departure leaves the location with the words it set.
-    if (g_ramp_done) return 0;
-    const int32_t next = g_next_screen;
-    g_next_screen = 0;
-    return next;
+    return g_ramp_done ? 0 : next;
 }
 
 void run_chain(int32_t request) {
@@ -718,15 +718,49 @@ void run_chain(int32_t request) {
         else if (request == kCarsRequest) request = run_view(View::cars, 0);
         else if (request >= 1 && request <= kPartKinds) request = run_view(View::loading, request);
         else request = 0;
-        if (g_pending_event) handle_calendar_event(1);
+        if (g_pending_event) handle_calendar_event(kAtDevelopmentSite);
     }
     g_forced_departure = 0;
-    if (g_ramp_done || transporter_quitting()) return;
+}
+
+void enter_ramp() {
+    g_ramp_next_request = 0;
+    g_forced_departure = 0;
+    g_goto_screen = 0;
+    fade_out_palette(kScreenFadeStep);
+    build_ramp();
+    const bool automatic = g_turn_time_up != 0;
+    if (!automatic) fade_in(rsc::ramp_pal);
+    plat::trace("transporter", "ramp");
+    if (!automatic && cars_on_test_run()) {
+        show_message_box("At the moment your cars are", "on a test run.", "");
+        g_site_screen = kSiteHubScreen;
+        g_ramp_done = 1;
+    }
+}
+
+// Back from the loading chain.
+void rebuild_ramp() {
     fade_out_palette(kScreenFadeStep);
     build_ramp();
     fade_in(rsc::ramp_pal);
     // The views paused the timer as they closed; the ramp runs on.
     g_timer_paused = 0;
+}
+
+// The loading chain the ramp's button asked for, or the one a turn whose
+// time ran out forces on the team.
+void step_ramp() {
+    if (g_turn_time_up) g_ramp_next_request = 1;
+    if (g_ramp_next_request == 0) return;
+    const int32_t request = g_ramp_next_request;
+    g_ramp_next_request = 0;
+    run_chain(request);
+}
+
+// The right button goes back to the hub, but not while the turn ends.
+void leave_ramp() {
+    if (g_turn_signal == 0) leave_site_room_to_hub();
 }
 
 } // namespace
@@ -741,50 +775,13 @@ void on_transporter_click(ScreenElement* /*element*/, int32_t id) {
 }
 
 int32_t run_ramp_screen(uint32_t /*picture*/, int32_t /*code*/) {
-    int32_t* const outer = g_active_leave_flag;
-    g_ramp_done = 0;
-    g_active_leave_flag = &g_ramp_done;
-    g_ramp_next_request = 0;
-    g_forced_departure = 0;
-    g_goto_screen = 0;
-    fade_out_palette(kScreenFadeStep);
-    build_ramp();
-    const bool automatic = g_turn_time_up != 0;
-    if (!automatic) fade_in(rsc::ramp_pal);
-    plat::trace("transporter", "ramp");
-    if (!automatic && cars_on_test_run()) {
-        show_message_box("At the moment your cars are", "on a test run.", "");
-        g_site_screen = 1;
-        g_ramp_done = 1;
-    }
-    g_timer_paused = 0;
-    while (!g_ramp_done && !transporter_quitting()) {
-        g_location_hit = hit_test_location_hotspots(g_location_hotspot_count);
-        g_screen_request = hit_test_hotspots(22);
-        run_frame_housekeeping(kTransporterElements, g_global_element_count);
-        dispatch_element_input(kTransporterElements, g_screen_request, g_location_hit, kRampCode);
-        render_screen_elements(kTransporterElements);
-        wait_timer_tick();
-        ++g_frame_counter;
-        if (g_turn_time_up) g_ramp_next_request = 1;
-        if (g_ramp_next_request) {
-            const int32_t request = g_ramp_next_request;
-            g_ramp_next_request = 0;
-            run_chain(request);
-            continue;
-        }
-        if (g_right_pressed && g_turn_signal == 0) {
-            g_site_screen = 1;
-            g_ramp_done = 1;
-        }
-        if (g_pending_event) handle_calendar_event(kAtDevelopmentSite);
-        check_global_events();
-    }
-    g_timer_paused = 1;
-    free_all_screen_element_frames();
-    reset_mouse_state();
-    g_active_leave_flag = outer;
-    g_screen_done = 0;
+    ScreenRun run = make_site_room_run("ramp", kRampScreen, kTransporterElements, 22);
+    run.build = enter_ramp;
+    run.rebuild = rebuild_ramp;
+    run.after_input = step_ramp;
+    run.right_button = leave_ramp;
+    run.leave = &g_ramp_done;
+    run_screen(run);
     return 0;
 }
 
@@ -796,6 +793,7 @@ void reset_transporter_screens_words() {
     reset_to_zero(g_forced_departure);
     reset_to_zero(g_ramp_done);
     reset_to_zero(g_ramp_next_request);
+    g_opening_view = View::loading;
     reset_to_zero(g_store_count);
     reset_to_zero(g_store_rows);
     reset_to_zero(g_store_top);

@@ -41,7 +41,8 @@
 #include "engine/text.h"
 #include "engine/timer.h"
 #include "engine/video.h"
-#include "engine/waits.h"
+#include "engine/screen_codes.h"
+#include "engine/screen_runner.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "world/calendar_events.h"
@@ -60,7 +61,6 @@ namespace {
 
 namespace WTL = wind_tunnel_layout;
 
-constexpr int32_t kTunnelScreen = 6;
 constexpr int32_t kTunnelElements = 50;
 constexpr int32_t kTunnelHotspots = 22;
 constexpr int32_t kSoundSlot = 20, kSoundRate = 22'050;
@@ -90,14 +90,13 @@ enum TunnelZone : int32_t {
 };
 enum TunnelElement : int32_t { kTunnelWing = 23, kTunnelLamp = 25, kTunnelSuspension = 31, kTunnelFilm = 43 };
 
-int32_t g_tunnel_done = 0;
+int32_t g_film_ticks = -1;   // ticks of the test's film while it plays, -1 none
 int32_t g_tunnel_request = 0;
 int32_t g_tunnel_tested = 0;
 int32_t g_film_ready = 0;
 TunnelMeasure g_last{};
 std::vector<uint8_t> g_tunnel_clean;
 
-bool tunnel_quitting() { return g_quit_requested || plat::quit_requested(); }
 int32_t tunnel_car() { return std::clamp(g_tunnel.car, 1, 3); }
 
 void fill(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t colour) {
@@ -196,6 +195,8 @@ void tunnel_repaint() {
     }
     save_screen_background();
     for (int32_t i = 1; i <= kTunnelElements; ++i) g_screen_elements[i].dirty = 1;
+    // The navigation bar is drawn over the clean picture as well.
+    mark_location_elements_dirty(g_global_element_count);
     redraw_all_dirty_elements(kTunnelElements);
     present_screen();
     redraw_mouse_cursor();
@@ -220,45 +221,57 @@ int32_t warn_tunnel_car_incomplete() {
     return show_message_box("Warning:", line, "fully assembled.") != 0 ? 1 : 0;
 }
 
-void leave_to_hub() {
-    g_site_screen = 1;
-    g_tunnel_done = 1;
-}
-
-void play_tunnel_film() {
-    play_sample(kSoundSlot, kSoundSlot, kSoundRate, 1, 127);
-    g_tunnel_tested = 1;
-    int32_t ticks = 0;
-    while (g_film_ready && !tunnel_quitting()) {
-        run_frame_housekeeping(kTunnelElements, g_global_element_count);
-        if (++ticks % kFilmPace == 0) {
-            if (decode_next_flic_frame() == 0) break;
-            mark_element_dirty(screen_el(kTunnelFilm));
-        }
-        render_screen_elements(kTunnelElements);
-        wait_timer_tick();
-        ++g_frame_counter;
-        check_global_events();
-    }
+// The test's film plays frame by frame in the room's frames; the result
+// comes when it has run out.
+void finish_tunnel_test() {
+    g_film_ticks = -1;
     stop_sample(kSoundSlot);
-}
-
-void run_test() {
     const int32_t car = tunnel_car();
-    if (!g_tunnel_tested && g_leader_settings.assembly_delegated &&
-        show_message_box("Should the cars be", "modified for the test session ?", "") != 0)
-        assemble_cars_by_leader(0);
-    if (!is_car_fully_assembled(car)) {
-        show_message_box("The car you have chosen is", "not fully assembled.", "");
-        return;
-    }
-    play_tunnel_film();
     award_tunnel_experience(0, car);
     pay_wind_tunnel_test();
     g_last = measure_car_in_wind_tunnel(g_tunnel, car);
     plat::trace("wind-tunnel", "test car %d mode %d wings %d %d air %d stab %d rear %d front %d", car, g_tunnel.mode,
                 g_last.rear_wing, g_last.front_wing, g_last.air_resistance, g_last.stabilising, g_last.rear,
                 g_last.front);
+    tunnel_repaint();
+}
+
+void start_tunnel_test() {
+    const int32_t car = tunnel_car();
+    if (!g_tunnel_tested && g_leader_settings.assembly_delegated &&
+        show_message_box("Should the cars be", "modified for the test session ?", "") != 0)
+        assemble_cars_by_leader(0);
+    if (!is_car_fully_assembled(car)) {
+        show_message_box("The car you have chosen is", "not fully assembled.", "");
+        tunnel_repaint();
+        return;
+    }
+    play_sample(kSoundSlot, kSoundSlot, kSoundRate, 1, 127);
+    g_tunnel_tested = 1;
+    g_film_ticks = 0;
+    if (!g_film_ready) finish_tunnel_test();
+}
+
+// While the film plays the room takes no click and keeps its right button
+// (until it is let go).
+void hold_tunnel_input() {
+    if (g_film_ticks < 0) {
+        if (!g_right_held) g_right_button_kept = 0;
+        return;
+    }
+    g_screen_request = 0;
+    g_location_hit = 0;
+    g_right_button_kept = 1;
+}
+
+void step_tunnel_film() {
+    if (g_film_ticks < 0) return;
+    if (++g_film_ticks % kFilmPace != 0) return;
+    if (decode_next_flic_frame() == 0) {
+        finish_tunnel_test();
+        return;
+    }
+    mark_element_dirty(screen_el(kTunnelFilm));
 }
 
 void store_result(int32_t which) {
@@ -357,9 +370,44 @@ void show_tunnel(uint32_t picture) {
     reset_mouse_state();
     set_black_palette();
     load_palette(g_current_palette, kMainResourceFile, rsc::wind_tunnel_pal);
+    g_film_ticks = -1;
     build_tunnel(picture);
-    press_site_nav_button(kTunnelScreen);
-    reveal_site_room(kTunnelScreen, kTunnelElements, "wind tunnel");
+    press_site_nav_button(kWindTunnelScreen);
+    reveal_site_room(kTunnelElements);
+}
+
+uint32_t g_tunnel_picture = 0;
+
+void enter_wind_tunnel() {
+    g_tunnel_request = 0;
+    show_tunnel(g_tunnel_picture);
+    if (is_test_run_in_progress()) {
+        show_message_box("At the moment your cars are", "on a test run.", "");
+        leave_site_room_to_hub();
+    } else if (!warn_tunnel_car_incomplete()) {
+        leave_site_room_to_hub();
+    }
+}
+
+void rebuild_wind_tunnel() { show_tunnel(g_tunnel_picture); }
+
+// The film, or a car screen the room asked for: the car screens one after
+// another over the taken-down room.
+void step_wind_tunnel() {
+    step_tunnel_film();
+    if (g_tunnel_request == 0) return;
+    const int32_t request = g_tunnel_request;
+    g_tunnel_request = 0;
+    fade_out_palette(kScreenFadeStep);
+    close_tunnel();
+    g_from_wind_tunnel = 1;
+    run_workshop_chain(request);
+    g_from_wind_tunnel = 0;
+}
+
+void close_wind_tunnel() {
+    fade_out_palette(kScreenFadeStep);
+    close_tunnel();
 }
 
 } // namespace
@@ -393,7 +441,7 @@ void on_wind_tunnel_click(ScreenElement* /*element*/, int32_t id) {
         g_setup_car = tunnel_car();
         g_tunnel_request = kRequestExteriorView;
         return;
-    case kTunnelRunZone: run_test(); break;
+    case kTunnelRunZone: start_tunnel_test(); return;
     case kTunnelRearUpZone: g_tunnel.rear_wing = std::min(g_tunnel.rear_wing + 1, kTunnelMaxWing); break;
     case kTunnelRearDownZone: g_tunnel.rear_wing = std::max(g_tunnel.rear_wing - 1, 0); break;
     case kTunnelFrontUpZone: g_tunnel.front_wing = std::min(g_tunnel.front_wing + 1, kTunnelMaxWing); break;
@@ -405,7 +453,7 @@ void on_wind_tunnel_click(ScreenElement* /*element*/, int32_t id) {
     case kTunnelCarZone + 2:
         g_tunnel.car = id - kTunnelCarZone + 1;
         if (!warn_tunnel_car_incomplete()) {
-            leave_to_hub();
+            leave_site_room_to_hub();
             return;
         }
         apply_tunnel_wing_rules();
@@ -415,8 +463,8 @@ void on_wind_tunnel_click(ScreenElement* /*element*/, int32_t id) {
         g_tunnel_request = kSetupRequest;
         return;
     case kTunnelNotebookZone:
-        g_goto_screen = 75;
-        leave_to_hub();
+        g_goto_screen = kSiteNotebookScreen;
+        leave_site_room_to_hub();
         return;
     case kTunnelStoreAZone:
     case kTunnelStoreBZone: store_result(id - kTunnelStoreAZone); break;
@@ -432,48 +480,14 @@ void on_wind_tunnel_click(ScreenElement* /*element*/, int32_t id) {
 }
 
 int32_t run_wind_tunnel_screen(uint32_t picture, int32_t /*code*/) {
-    int32_t* const outer = g_active_leave_flag;
-    g_active_leave_flag = &g_tunnel_done;
-    g_tunnel_done = 0;
-    g_tunnel_request = 0;
-    show_tunnel(picture);
-    if (is_test_run_in_progress()) {
-        show_message_box("At the moment your cars are", "on a test run.", "");
-        leave_to_hub();
-    } else if (!warn_tunnel_car_incomplete()) {
-        leave_to_hub();
-    }
-    while (!g_tunnel_done && !tunnel_quitting()) {
-        if (g_tunnel_request != 0) {
-            const int32_t request = g_tunnel_request;
-            g_tunnel_request = 0;
-            g_timer_paused = 1;
-            fade_out_palette(kScreenFadeStep);
-            close_tunnel();
-            g_from_wind_tunnel = 1;
-            run_workshop_chain(request);
-            g_from_wind_tunnel = 0;
-            if (g_tunnel_done || tunnel_quitting()) break;
-            show_tunnel(picture);
-            continue;
-        }
-        g_location_hit = hit_test_location_hotspots(g_location_hotspot_count);
-        g_screen_request = hit_test_hotspots(kTunnelHotspots);
-        run_frame_housekeeping(kTunnelElements, g_global_element_count);
-        dispatch_element_input(kTunnelElements, g_screen_request, g_location_hit, kTunnelScreen);
-        render_screen_elements(kTunnelElements);
-        wait_timer_tick();
-        ++g_frame_counter;
-        if (g_right_pressed) leave_to_hub();
-        if (g_pending_event) handle_calendar_event(g_location_mode);
-        check_global_events();
-    }
-    g_timer_paused = 1;
-    reset_mouse_state();
-    fade_out_palette(kScreenFadeStep);
-    close_tunnel();
-    g_screen_done = 0;
-    g_active_leave_flag = outer;
+    g_tunnel_picture = picture;
+    ScreenRun run = make_site_room_run("wind_tunnel", kWindTunnelScreen, kTunnelElements, kTunnelHotspots);
+    run.build = enter_wind_tunnel;
+    run.rebuild = rebuild_wind_tunnel;
+    run.before_input = hold_tunnel_input;
+    run.after_input = step_wind_tunnel;
+    run.close = close_wind_tunnel;
+    run_screen(run);
     return 0;
 }
 
@@ -486,7 +500,8 @@ void reset_wind_tunnel_screen_words() {
     reset_to_zero(g_tunnel_clean);
     reset_to_zero(g_film_ready);
     reset_to_zero(g_last);
-    reset_to_zero(g_tunnel_done);
+    g_film_ticks = -1;
+    reset_to_zero(g_tunnel_picture);
     reset_to_zero(g_tunnel_request);
     reset_to_zero(g_tunnel_tested);
 }

@@ -23,7 +23,7 @@
 #include "engine/text.h"
 #include "engine/timer.h"
 #include "engine/video.h"
-#include "engine/waits.h"
+#include "engine/screen_runner.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "world/calendar_events.h"
@@ -38,70 +38,49 @@ namespace {
 namespace WFL = workshop_layout;
 
 const WorkshopScreen* g_running = nullptr;
-int32_t g_workshop_done = 0;
 std::vector<uint8_t> g_frame_clean;
 
+// The clicks of the screen's elements go to its own handler, whatever
+// location runs it.
 void click_running_screen(ScreenElement* element, int32_t /*action*/) {
     if (g_running != nullptr && element != nullptr) g_running->click(element->value);
 }
 
-bool frame_quitting() { return g_quit_requested || plat::quit_requested(); }
-
-} // namespace
-
-void end_workshop_screen(int32_t next) {
-    g_next_screen = next;
-    g_workshop_done = 1;
-}
-
-int32_t run_workshop_screen(const WorkshopScreen& s) {
-    const WorkshopScreen* const outer_screen = g_running;
-    auto* const outer_click = g_game_link.on_click;
-    const int32_t* leave = g_active_leave_flag;
-    g_running = &s;
-    g_game_link.on_click = click_running_screen;
-    g_workshop_done = 0;
-    g_next_screen = 0;
-    g_screen_done = 0;
-    g_timer_paused = 1;
-    g_screen_element_count = s.elements;
-    g_game_link.status_panel_shown = 0;
-    reset_mouse_state();
+void build_workshop_screen() {
+    const WorkshopScreen& s = *g_running;
     set_black_palette();
     load_palette(g_current_palette, kMainResourceFile, rsc::car_development_palette);
-    set_hotspots_active(0, 1, kScreenHotspotMax);
-    for (int32_t i = 1; i <= s.elements; ++i) make_click_area(g_screen_elements[i], 255);
+    for (int32_t i = 1; i <= s.elements; ++i) make_click_area(g_screen_elements[i], kInert);
     show_busy_cursor();
     s.build(s.picture, s.elements);
     show_normal_cursor();
     redraw_mouse_cursor();
     fade_in_palette(kScreenFadeStep);
-    g_screen_action = s.code;
-    g_timer_paused = 0;
-    plat::trace("screen", "%d %s", s.code, s.name);
-    while (!g_workshop_done && !g_screen_done && !(leave && *leave) && !frame_quitting()) {
-        g_screen_request = hit_test_hotspots(s.hotspots);
-        run_frame_housekeeping(s.elements, 0);
-        dispatch_element_input(s.elements, g_screen_request, 0, s.code);
-        render_screen_elements(s.elements);
-        wait_timer_tick();
-        ++g_frame_counter;
-        if (g_right_pressed) g_workshop_done = 1;
-        if (g_pending_event) handle_calendar_event(g_location_mode);
-        check_global_events();
-    }
-    g_timer_paused = 1;
-    reset_mouse_state();
+}
+
+void close_workshop_screen() {
     fade_out_palette(kScreenFadeStep);
-    s.close();
+    g_running->close();
     g_frame_clean.clear();
-    g_screen_done = 0;
-    g_workshop_done = 0;
+}
+
+} // namespace
+
+void end_workshop_screen(int32_t next) { end_screen(next); }
+
+int32_t run_workshop_screen(const WorkshopScreen& s) {
+    const WorkshopScreen* const outer_screen = g_running;
+    g_running = &s;
+    ScreenRun run;
+    run.name = s.name;
+    run.code = s.code;
+    run.elements = s.elements;
+    run.zones = s.hotspots;
+    run.build = build_workshop_screen;
+    run.close = close_workshop_screen;
+    run.on_click = click_running_screen;
+    const int32_t next = run_screen(run);
     g_running = outer_screen;
-    g_game_link.on_click = outer_click;
-    const int32_t next = g_next_screen;
-    g_next_screen = 0;
-    plat::trace("screen", "%d closed next %d", s.code, next);
     return next;
 }
 
@@ -167,5 +146,5 @@ void close_workshop_fonts() {
 
 void reset_workshop_frame_words() {
     reset_to_zero(g_frame_clean);
-    reset_to_zero(g_workshop_done);
+    reset_to_zero(g_running);
 }

@@ -7,8 +7,8 @@
 #include "development/workshop_layout.h"
 
 struct WorkshopScreen {
-    int32_t code;        // the action code (traced "screen <code> <name>")
-    const char* name;
+    int32_t code;        // the action code
+    const char* name;    // the runner's trace name
     int32_t elements;
     int32_t hotspots;
     uint32_t picture;
@@ -17,10 +17,11 @@ struct WorkshopScreen {
     void (*close)();
 };
 
-// Palette, build, fade in; frames until the screen is done (its close, the
-// right button, the location's leave flag or the program's quit); fade
-// out, close. The clicks of the screen's elements go to its click handler
-// whatever location runs it. Returns g_next_screen.
+// The screen through the screen runner: the car development palette, the
+// build, the fade in; frames until the screen is done (its close, the right
+// button, its leave flag or the program's quit); the fade out, the close.
+// The clicks of the screen's elements go to its click handler whatever
+// location runs it. Returns the follow-on request.
 int32_t run_workshop_screen(const WorkshopScreen& screen);
 // Ends the running workshop screen with a follow-on request.
 void end_workshop_screen(int32_t next);

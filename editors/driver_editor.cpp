@@ -184,10 +184,13 @@ bool on_driver_field(ScreenElement& e, int32_t id) {
 
 void fill_driver_names() { fill_driver_list(0); }
 
-void choose_driver() {
-    const int32_t n = choose_from_list(kRows, &g_font_d, g_font_d_widths, kFontDRowHeight, kStyleLeft, kDriverCount,
-                                       3, fill_driver_names);
+void show_chosen_driver(int32_t n) {
     if (n > 0) show_editor_driver(n - 1);
+}
+
+void choose_driver() {
+    choose_from_list(kRows, &g_font_d, g_font_d_widths, kFontDRowHeight, kStyleLeft, kDriverCount, 3,
+                     fill_driver_names, show_chosen_driver);
 }
 
 void refresh_driver() { show_editor_driver(g_editor_driver_index); }
@@ -237,10 +240,10 @@ void on_driver_editor_click(ScreenElement* element, int32_t id) {
         show_editor_driver(record_at_scroll_bar(kDriverEditorScrollBarZone, kDriverCount));
         return;
     case kDriverEditorNationalityListZone:
-        if (choose_into(kRows, kNationalityCount, 2, fill_nationality_list, shown().nationality)) show_editor_driver(g_editor_driver_index);
+        choose_into(kRows, kNationalityCount, 2, fill_nationality_list, &shown().nationality, refresh_driver);
         return;
     case kDriverEditorCharacterListZone:
-        if (choose_into(kRows, kCharacterCount, 1, fill_character_list, shown().character)) show_editor_driver(g_editor_driver_index);
+        choose_into(kRows, kCharacterCount, 1, fill_character_list, &shown().character, refresh_driver);
         return;
     case kDriverEditorPhotoZone: request_editor_import(1, shown().photo); return;
     default: break;

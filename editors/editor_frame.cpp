@@ -7,6 +7,8 @@
 #include "editors/editor_frame_layout.h"
 #include "editors/editor_screens.h"
 #include "editors/editor_tables.h"
+#include "editors/pick_list.h"
+#include "editors/picture_import_dialog.h"
 #include "editors/picture_store.h"
 #include "engine/game_link.h"
 #include "engine/cursor.h"
@@ -26,9 +28,9 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
-#include "engine/waits.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "world/locations.h"
@@ -180,53 +182,79 @@ void free_frame_fonts() {
     free_element_frames(g_font_e, kCodedFontGlyphs);
 }
 
-using ScreenBuilder = void (*)(uint32_t picture, int32_t element_count);
-
-struct EditorScreenRun {
-    int32_t code;
-    int32_t elements;
-    int32_t hotspots;
-    ScreenBuilder build;
-    void (*close)();
-    void (*step)();   // before each frame's drawing, or none
-};
-
-// One editor screen: built, faded in when asked, run frame by frame until
-// it is done. The right button does not leave the editors: only the leave
-// button asks about unsaved changes.
-int32_t run_editor_screen(const EditorScreenRun& s, int32_t fade_in, uint32_t picture) {
-    g_screen_done = 0;
-    g_next_screen = 0;
-    g_screen_action = s.code;
-    g_timer_paused = 1;
-    s.build(picture, s.elements);
-    if (fade_in) fade_in_palette(kScreenFadeStep);
-    g_timer_paused = 0;
-    while (!g_screen_done) {
-        if (g_editors_leave || plat::quit_requested()) {
-            g_next_screen = 0;
-            break;
-        }
-        hit_test_frame_hotspots(s.hotspots, 1, nullptr);
-        run_frame_housekeeping(s.elements, g_global_element_count);
-        dispatch_element_input(s.elements, g_screen_request, g_location_hit, s.code);
-        if (s.step) s.step();
-        render_screen_elements(s.elements);
-        wait_tick_or_key();
-    }
-    if (s.close) s.close();
-    free_frame_fonts();
-    free_all_screen_element_frames();
-    set_hotspots_active(0, 1, kScreenHotspotMax);
-    return g_next_screen;
+// The pop-ups over a record editor (the pick list, the picture import) are
+// no screens of their own: the editor's frames run on under them and hand
+// them the frame's hits and the right button.
+void step_editor_popups() {
+    step_pick_list();
+    step_picture_import();
 }
 
-const EditorScreenRun kDriverRun = {kDriverEditorScreen, kDriverEditorElements, kDriverEditorHotspots,
-                                    draw_driver_editor_screen, nullptr, nullptr};
-const EditorScreenRun kEngineerRun = {kEngineerEditorScreen, kEngineerEditorElements, kEngineerEditorHotspots,
-                                      draw_engineer_editor_screen, close_engineer_editor_screen, nullptr};
-const EditorScreenRun kTeamRun = {kTeamEditorScreen, kTeamEditorElements, kTeamEditorHotspots,
-                                  draw_team_editor_screen, close_team_editor_screen, step_team_editor_screen};
+// The right button cancels a pop-up; the editors themselves are left only
+// by the leave button, which asks about unsaved changes.
+void cancel_editor_popups() {
+    cancel_pick_list();
+    cancel_picture_import();
+}
+
+// The screen being run and whether it fades in.
+uint32_t g_editor_picture = 0;
+int32_t g_editor_fade_in = 0;
+
+void build_driver_editor() {
+    draw_driver_editor_screen(g_editor_picture, kDriverEditorElements);
+    if (g_editor_fade_in) fade_in_palette(kScreenFadeStep);
+}
+
+void build_engineer_editor() { draw_engineer_editor_screen(g_editor_picture, kEngineerEditorElements); }
+void build_team_editor() { draw_team_editor_screen(g_editor_picture, kTeamEditorElements); }
+
+void close_editor_popups_and_fonts() {
+    dismiss_pick_list();
+    dismiss_picture_import();
+    free_frame_fonts();
+}
+
+void close_engineer_editor() {
+    close_engineer_editor_screen();
+    close_editor_popups_and_fonts();
+}
+
+void close_team_editor() {
+    close_team_editor_screen();
+    close_editor_popups_and_fonts();
+}
+
+// Each editor screen: built (the first one faded in), run frame by frame
+// until it is done, its pop-ups and fonts let go.
+constexpr ScreenRun make_editor_run(const char* name, int32_t code, int32_t elements, int32_t zones, void (*build)(),
+                                    void (*step)(), void (*close)()) {
+    return {.name = name,
+            .code = code,
+            .elements = elements,
+            .zones = zones,
+            .build = build,
+            .before_input = step_editor_popups,
+            .after_input = step,
+            .close = close,
+            .wait = FrameWait::tick_or_key,
+            .right_button = cancel_editor_popups};
+}
+
+const ScreenRun kDriverRun = make_editor_run("driver_editor", kDriverEditorScreen, kDriverEditorElements,
+                                             kDriverEditorHotspots, build_driver_editor, nullptr,
+                                             close_editor_popups_and_fonts);
+const ScreenRun kEngineerRun = make_editor_run("engineer_editor", kEngineerEditorScreen, kEngineerEditorElements,
+                                               kEngineerEditorHotspots, build_engineer_editor, nullptr,
+                                               close_engineer_editor);
+const ScreenRun kTeamRun = make_editor_run("team_editor", kTeamEditorScreen, kTeamEditorElements, kTeamEditorHotspots,
+                                           build_team_editor, step_team_editor_screen, close_team_editor);
+
+int32_t run_editor_screen(const ScreenRun& run, int32_t fade_in, uint32_t picture) {
+    g_editor_picture = picture;
+    g_editor_fade_in = fade_in;
+    return run_screen(run);
+}
 
 } // namespace
 
@@ -330,8 +358,8 @@ void run_data_editors() {
     load_palette(g_current_palette, kMainResourceFile, kEditorPalette);
     int32_t first = 1;
     while (!g_editors_leave && !plat::quit_requested()) {
+        // The screen's picture loads the help file of this page.
         g_start_menu_help_page = kFirstHelpPage + g_editor_screen - kDriverEditorScreen;
-        reload_screen_help();
         int32_t next = 0;
         switch (g_editor_screen) {
         case kEngineerEditorScreen: next = run_engineer_editor_screen(rsc::editor_background_engineers); break;
@@ -355,4 +383,6 @@ void run_data_editors() {
 void reset_editor_frame_words() {
     reset_to_zero(g_borrowed);
     reset_to_zero(g_editors_leave);
+    reset_to_zero(g_editor_picture);
+    reset_to_zero(g_editor_fade_in);
 }

@@ -6,11 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/screen_codes.h"
 #include "engine/screen_element.h"
-
-constexpr int32_t kDriverEditorScreen = 1090;
-constexpr int32_t kEngineerEditorScreen = 1091;
-constexpr int32_t kTeamEditorScreen = 1092;
 
 // The frame's hotspots, each also the number of its element.
 enum EditorFrameZone : int32_t {

@@ -19,6 +19,7 @@
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
+#include "engine/state_reset.h"
 #include "engine/text.h"
 #include "engine/video.h"
 #include "platform/trace.h"
@@ -34,6 +35,17 @@ constexpr int32_t kRepeatPeriod = 5;
 // Text fields: a dark well while pointed at or edited, a lighter one idle.
 constexpr int32_t kFieldEditColour = 35;
 constexpr int32_t kFieldIdleColour = 100;
+
+// Where choose_into puts the choice, and what follows it.
+int32_t* g_choice_field = nullptr;
+void (*g_after_choice)() = nullptr;
+
+void store_choice(int32_t n) {
+    if (n <= 0 || g_choice_field == nullptr) return;
+    *g_choice_field = n;
+    g_editor_data_changed = 1;
+    if (g_after_choice != nullptr) g_after_choice();
+}
 
 } // namespace
 
@@ -163,15 +175,13 @@ void show_picture_frame(int32_t element, int32_t frame) {
     e.dirty = 1;
 }
 
-int32_t choose_from_list(const EditorRows& rows, ScreenElement* font, const uint8_t* widths, int32_t row_height,
-                         int32_t style, int32_t entries, int32_t columns, void (*fill)()) {
+void choose_from_list(const EditorRows& rows, ScreenElement* font, const uint8_t* widths, int32_t row_height,
+                      int32_t style, int32_t entries, int32_t columns, void (*fill)(), void (*chosen)(int32_t n)) {
     open_pick_list(rows.first_element, rows.last_element, rows.first_hotspot, rows.last_hotspot, style, row_height,
                    font, widths, entries, columns);
     fill();
     render_screen_elements(rows.elements);
-    const int32_t choice = run_pick_list(rows.hotspots, rows.elements, rows.screen);
-    close_pick_list();
-    return choice;
+    show_pick_list(chosen);
 }
 
 void tell_editor(const char* line1, const char* line2) {
@@ -194,11 +204,15 @@ void mark_editor_changed(int32_t element_count) {
     render_screen_elements(element_count);
 }
 
-int32_t choose_into(const EditorRows& rows, int32_t entries, int32_t columns, void (*fill)(), int32_t& field) {
-    const int32_t n =
-        choose_from_list(rows, &g_font_e, g_font_e_widths, kFontERowHeight, kStyleELeft, entries, columns, fill);
-    if (n <= 0) return 0;
-    field = n;
-    g_editor_data_changed = 1;
-    return 1;
+void choose_into(const EditorRows& rows, int32_t entries, int32_t columns, void (*fill)(), int32_t* field,
+                 void (*then)()) {
+    g_choice_field = field;
+    g_after_choice = then;
+    choose_from_list(rows, &g_font_e, g_font_e_widths, kFontERowHeight, kStyleELeft, entries, columns, fill,
+                     store_choice);
+}
+
+void reset_editor_widget_words() {
+    reset_to_zero(g_choice_field);
+    reset_to_zero(g_after_choice);
 }

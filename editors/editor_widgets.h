@@ -63,9 +63,10 @@ struct EditorRows {
     int32_t elements, hotspots, screen;
 };
 // Opens a pop-up list on the screen's rows, lets fill write its entries
-// and runs it: the entry chosen, or 0 when cancelled.
-int32_t choose_from_list(const EditorRows& rows, ScreenElement* font, const uint8_t* widths, int32_t row_height,
-                         int32_t style, int32_t entries, int32_t columns, void (*fill)());
+// and shows it over the screen, whose frames run on (its frame step hands
+// them to the list); chosen gets the entry chosen, or 0 when cancelled.
+void choose_from_list(const EditorRows& rows, ScreenElement* font, const uint8_t* widths, int32_t row_height,
+                      int32_t style, int32_t entries, int32_t columns, void (*fill)(), void (*chosen)(int32_t n));
 
 // A message box with one or two lines, its text in the trace as well.
 void tell_editor(const char* line1, const char* line2);
@@ -77,6 +78,11 @@ void reject_field_input(ScreenElement& e, int32_t with_message, int32_t element_
 int32_t field_accepted(const ScreenElement& e);
 // Sets the changed flag, updates the reset button and draws the elements.
 void mark_editor_changed(int32_t element_count);
-// A list in the editor font whose choice n is stored into field: returns 1
-// and sets the changed flag when something was chosen.
-int32_t choose_into(const EditorRows& rows, int32_t entries, int32_t columns, void (*fill)(), int32_t& field);
+// A list in the editor font whose choice n is stored into *field (which
+// must outlive the list): when something was chosen it sets the changed
+// flag and runs then.
+void choose_into(const EditorRows& rows, int32_t entries, int32_t columns, void (*fill)(), int32_t* field,
+                 void (*then)());
+
+// The file's own words back to their start-up values.
+void reset_editor_widget_words();

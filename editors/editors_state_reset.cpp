@@ -7,6 +7,7 @@
 #include "editors/editor_widgets.h"
 #include "editors/pick_list.h"
 #include "editors/picture_import.h"
+#include "editors/picture_import_dialog.h"
 
 #include "engine/state_reset.h"
 
@@ -24,6 +25,8 @@ void reset_editors_state() {
     reset_editor_frame_words();
     reset_engineer_editor_words();
     reset_pick_list_words();
+    reset_editor_widget_words();
+    reset_picture_import_dialog_words();
     reset_team_editor_words();
     delete g_pick_list;   // its elements are the engine's, cleared with them
     s_editor_file_writer.put_back();

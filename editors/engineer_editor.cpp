@@ -156,10 +156,13 @@ bool on_engineer_field(ScreenElement& e, int32_t id) {
     return field_accepted(e) != 0;
 }
 
-void choose_engineer() {
-    const int32_t n = choose_from_list(kEngineerRows, &g_font_d, g_font_d_widths, kFontDRowHeight, kStyleLeft,
-                                       kEngineerCount, 3, fill_engineer_list);
+void show_chosen_engineer(int32_t n) {
     if (n > 0) show_editor_engineer(n - 1);
+}
+
+void choose_engineer() {
+    choose_from_list(kEngineerRows, &g_font_d, g_font_d_widths, kFontDRowHeight, kStyleLeft, kEngineerCount, 3,
+                     fill_engineer_list, show_chosen_engineer);
 }
 
 void refresh_engineer() { show_editor_engineer(g_editor_engineer_index); }
@@ -219,10 +222,12 @@ void on_engineer_editor_click(ScreenElement* element, int32_t id) {
         show_editor_engineer(record_at_scroll_bar(kEngineerEditorScrollBarZone, kEngineerCount));
         return;
     case kEngineerEditorNationalityListZone:
-        if (choose_into(kEngineerRows, kNationalityCount, 2, fill_nationality_list, shown_engineer().nationality)) show_editor_engineer(g_editor_engineer_index);
+        choose_into(kEngineerRows, kNationalityCount, 2, fill_nationality_list, &shown_engineer().nationality,
+                    refresh_engineer);
         return;
     case kEngineerEditorCharacterListZone:
-        if (choose_into(kEngineerRows, kCharacterCount, 1, fill_character_list, shown_engineer().character)) show_editor_engineer(g_editor_engineer_index);
+        choose_into(kEngineerRows, kCharacterCount, 1, fill_character_list, &shown_engineer().character,
+                    refresh_engineer);
         return;
     case kEngineerEditorPhotoZone: request_editor_import(2, shown_engineer().photo); return;
     case kEngineerEditorGaugeZone: mark_editor_changed(kEngineerEditorElements); return;

@@ -17,10 +17,8 @@
 #include "engine/shade_tables.h"
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
-#include "engine/timer.h"
 #include "engine/utilities.h"
 #include "engine/video.h"
-#include "engine/waits.h"
 #include "platform/platform.h"
 #include "engine/state_reset.h"
 
@@ -42,6 +40,16 @@ constexpr int32_t kBackgroundFrame = 3;
 
 ScreenElement g_pick_box;
 uint8_t g_pick_shade_table[256];
+
+// The box on show: who hears of the choice, the rows' hotspots, and whether
+// a press may choose (the button has been up since the box came).
+struct ShownList {
+    void (*chosen)(int32_t choice);
+    int32_t first, last;
+    bool armed;
+    bool shown;
+};
+ShownList g_shown_list;
 
 const char* shown_text(const PickList& l, int32_t k) { return l.entries[k][0] != '\0' ? l.entries[k] : kPickBlankEntry; }
 
@@ -101,6 +109,20 @@ void lay_out_rows(const PickList& l, const PickListLayout& layout) {
     }
 }
 
+void remove_box() {
+    close_shaded_box(g_pick_box);
+    g_editor_list_open = 0;
+}
+
+// The box goes and the list is closed; then the caller hears of the choice.
+void end_pick_list(int32_t choice) {
+    void (*const chosen)(int32_t) = g_shown_list.chosen;
+    g_shown_list = ShownList{};
+    remove_box();
+    close_pick_list();
+    if (chosen != nullptr) chosen(choice);
+}
+
 } // namespace
 
 void open_shaded_box(ScreenElement& box, int32_t x, int32_t y, int32_t width, int32_t height) {
@@ -124,13 +146,6 @@ void close_shaded_box(ScreenElement& box) {
     box.frame = kBackgroundFrame;
     draw_element(g_background_buffer, box);
     for (int32_t f = 1; f <= kBackgroundFrame; ++f) release_element_frame(box, f);
-}
-
-void run_frame_under_box(int32_t element_count, int32_t screen_code) {
-    run_frame_housekeeping(element_count, g_global_element_count);
-    dispatch_element_input(element_count, 0, 0, screen_code);
-    render_screen_elements(element_count);
-    wait_timer_tick();
 }
 
 void open_pick_list(int32_t first_element, int32_t last_element, int32_t first_hotspot, int32_t last_hotspot,
@@ -201,8 +216,8 @@ void outline_pick_box(ScreenElement& box, uint8_t colour) {
     present_element_now(box, 0);
 }
 
-int32_t run_pick_list(int32_t hotspot_count, int32_t element_count, int32_t screen_code) {
-    if (g_pick_list == nullptr) return 0;
+void show_pick_list(void (*chosen)(int32_t choice)) {
+    if (g_pick_list == nullptr) return;
     const PickList& l = *g_pick_list;
     g_editor_list_open = 1;
 
@@ -210,32 +225,36 @@ int32_t run_pick_list(int32_t hotspot_count, int32_t element_count, int32_t scre
     build_box(layout);
     lay_out_rows(l, layout);
     outline_pick_box(g_pick_box, kPickOutlineColour);
-
-    const int32_t first = l.first_hotspot, last = l.first_hotspot + layout.count - 1;
-    const int32_t paused = g_timer_paused;
-    g_timer_paused = 0;
     // A press that was already down when the box opened chooses nothing.
-    bool armed = g_left_held == 0;
-    int32_t choice = 0;
-    while (!plat::quit_requested()) {
-        int32_t hit = hit_test_hotspots(std::min(hotspot_count, kScreenHotspotMax));
-        if (hit < first || hit > last) hit = 0;
-        if (!g_left_held) armed = true;
-        if (hit != 0 && armed && g_left_held) {
-            choice = hit - first + 1;
-            break;
-        }
-        run_frame_under_box(element_count, screen_code);
-        if (g_right_pressed) break;
-    }
-    g_timer_paused = paused;
+    g_shown_list = ShownList{chosen, l.first_hotspot, l.first_hotspot + layout.count - 1, g_left_held == 0, true};
+}
 
-    close_shaded_box(g_pick_box);
-    g_editor_list_open = 0;
-    // The choosing press is still down: its release must reach no element
-    // under the pointer (push buttons fire on the release).
-    if (g_left_held) g_input_lock = 1;
-    return choice;
+bool pick_list_shown() { return g_shown_list.shown; }
+
+int32_t take_box_hit(int32_t first, int32_t last, bool& armed) {
+    const int32_t hit = g_screen_request;
+    g_screen_request = 0;
+    g_location_hit = 0;
+    if (!g_left_held) armed = true;
+    return hit >= first && hit <= last ? hit : 0;
+}
+
+void step_pick_list() {
+    if (!g_shown_list.shown) return;
+    ShownList& s = g_shown_list;
+    const int32_t hit = take_box_hit(s.first, s.last, s.armed);
+    if (hit != 0 && s.armed && g_left_held) end_pick_list(hit - s.first + 1);
+}
+
+void cancel_pick_list() {
+    if (g_shown_list.shown) end_pick_list(0);
+}
+
+void dismiss_pick_list() {
+    if (!g_shown_list.shown) return;
+    remove_box();
+    g_shown_list = ShownList{};
+    close_pick_list();
 }
 
 void close_pick_list() {
@@ -254,4 +273,5 @@ void close_pick_list() {
 
 void reset_pick_list_words() {
     reset_to_zero(g_pick_shade_table);
+    reset_to_zero(g_shown_list);
 }

@@ -2,10 +2,13 @@
 // over a darkened copy of it, with up to 1,000 text entries in one to three
 // columns. A left press on a row chooses it; the right button cancels.
 //
-// Calling order: open_pick_list, write the entries, run_pick_list, act on
-// the choice, close_pick_list. One list exists at a time (g_pick_list).
-// The rows use the caller's screen elements and hotspots first .. last;
-// entries beyond either range are not shown.
+// Calling order: open_pick_list, write the entries, show_pick_list with the
+// routine that acts on the choice; the list closes itself before that. One
+// list exists at a time (g_pick_list). The rows use the caller's screen
+// elements and hotspots first .. last; entries beyond either range are not
+// shown. The box is no screen of its own: the screen under it runs on, its
+// frame step handing each frame to step_pick_list and its right button to
+// cancel_pick_list.
 #pragma once
 #include <cstdint>
 
@@ -55,11 +58,21 @@ struct PickListLayout {
 };
 PickListLayout measure_pick_list();
 
-// Shows the box, runs the caller's frame cycle (its hotspot and element
-// counts, its screen code) until a choice, removes the box and returns the
-// entry 1 .. n, or 0 when cancelled. The press that chooses is kept from
-// the elements under the pointer until it is released.
-int32_t run_pick_list(int32_t hotspot_count, int32_t element_count, int32_t screen_code);
+// Shows the box over the running screen. From then on step_pick_list,
+// called by the screen once a frame before its input pass, takes a left
+// press on a row as the choice (on the press, not the release) and keeps
+// every hit from the elements under the box; cancel_pick_list (the right
+// button) cancels. The box is removed and the list closed, then `chosen`
+// gets the entry 1 .. n (0 when cancelled). The press that chose is kept
+// from the elements under the pointer until it is released.
+void show_pick_list(void (*chosen)(int32_t choice));
+// True while the box is on show.
+bool pick_list_shown();
+void step_pick_list();
+void cancel_pick_list();
+// Removes the box and closes the list without a choice: its screen ends
+// under it.
+void dismiss_pick_list();
 // Frees the rows' frames, makes their hotspots inactive, turns the row
 // elements into inert click areas (id 255) and frees the record.
 void close_pick_list();
@@ -71,9 +84,10 @@ void close_pick_list();
 void open_shaded_box(ScreenElement& box, int32_t x, int32_t y, int32_t width, int32_t height);
 void close_shaded_box(ScreenElement& box);
 
-// One frame of the caller's cycle while a box is open: the screen under the
-// box hears of no hit (only the box's own hotspots answer).
-void run_frame_under_box(int32_t element_count, int32_t screen_code);
+// A box's share of a frame of the screen under it: the frame's hit when it
+// is one of the box's hotspots first .. last, else 0; the screen's elements
+// hear of no hit. armed goes up once the left button is let go.
+int32_t take_box_hit(int32_t first, int32_t last, bool& armed);
 
 // Draws a one-pixel rectangle in the colour along the box's frame 1 and
 // shows the box at once.

@@ -23,10 +23,9 @@
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
+#include "engine/state_reset.h"
 #include "engine/text.h"
-#include "engine/timer.h"
 #include "engine/utilities.h"
-#include "engine/waits.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
 
@@ -56,6 +55,19 @@ struct ImportArt {
 };
 ImportArt g_import_art;
 ScreenElement g_import_box;
+
+// The dialog on show: who hears of its end, the hotspots it answers on, the
+// record it imports for, whether a press may act (the button has been up
+// since the last one), and whether the record's pictures changed.
+struct ShownImport {
+    void (*done)(int32_t changed);
+    int32_t first_hotspot;
+    int32_t record;
+    bool armed;
+    int32_t changed;
+    bool shown;
+};
+ShownImport g_shown_import;
 
 void load_import_art() {
     const struct {
@@ -224,6 +236,28 @@ void report_import(const PictureStoreResult& r) {
     if (!r.ok) show_message_box(r.line1, r.line2, "");
 }
 
+void remove_import_box(int32_t first_hotspot) {
+    close_shaded_box(g_import_box);
+    free_import_art();
+    set_hotspots_active(0, first_hotspot, first_hotspot + kImportDialogHotspots - 1);
+    g_editor_import_open = 0;
+}
+
+// The box goes, the chosen picture is imported when asked (a store that
+// fails says so), then the caller hears whether the record's pictures changed.
+void end_picture_import(bool import) {
+    const ShownImport s = g_shown_import;
+    g_shown_import = ShownImport{};
+    remove_import_box(s.first_hotspot);
+    int32_t changed = s.changed;
+    if (import) {
+        const PictureStoreResult r = import_chosen_picture(s.record);
+        changed |= r.ok;
+        report_import(r);
+    }
+    if (s.done != nullptr) s.done(changed);
+}
+
 } // namespace
 
 std::vector<std::string> wrap_import_message(const std::string& text, int32_t width) {
@@ -248,87 +282,106 @@ std::vector<std::string> wrap_import_message(const std::string& text, int32_t wi
     return lines;
 }
 
-int32_t run_picture_import(int32_t hotspot_count, int32_t element_count, int32_t screen_code, int32_t first_hotspot,
-                           int32_t record) {
+void show_picture_import(int32_t screen_code, int32_t first_hotspot, int32_t record, void (*done)(int32_t changed)) {
     const int32_t kind = screen_code == kTeamEditorScreen       ? kTeamLogoKind
                          : screen_code == kEngineerEditorScreen ? kEngineerPhotoKind
                                                                 : kDriverPhotoKind;
-    if (first_hotspot < 1 || first_hotspot + kImportDialogHotspots - 1 > kScreenHotspotMax) return 0;
+    if (first_hotspot < 1 || first_hotspot + kImportDialogHotspots - 1 > kScreenHotspotMax) return;
     g_editor_import_open = 1;
     open_picture_import(kind, import_start_folder());
     load_import_art();
     open_shaded_box(g_import_box, kImportBoxX, kImportBoxY, kImportBoxWidth, kImportBoxHeight);
     draw_dialog(first_hotspot);
-
-    const int32_t paused = g_timer_paused;
-    g_timer_paused = 0;
-    bool armed = g_left_held == 0;
-    int32_t changed = 0, import = 0;
-    while (!plat::quit_requested()) {
-        int32_t hit = hit_test_hotspots(std::min(hotspot_count, kScreenHotspotMax));
-        if (hit < first_hotspot || hit >= first_hotspot + kImportDialogHotspots) hit = 0;
-        if (!g_left_held) armed = true;
-        if (hit != 0 && armed && g_left_held) {
-            armed = false;
-            const int32_t id = hit - first_hotspot;
-            if (id == kImportImportZone) {
-                import = 1;
-                break;
-            }
-            if (id == kImportCancelZone) break;
-            if (id == kImportUpZone && g_import.first_row > 0) --g_import.first_row;
-            if (id == kImportDownZone && g_import.first_row + shown_rows() < entry_count()) ++g_import.first_row;
-            if (id == kImportTrackZone) g_import.first_row = row_at_track(g_hit_y);
-            if (id == kImportParentZone) enter_parent_import_folder();
-            if (id == kImportRestoreZone) {
-                const PictureStoreResult r = restore_import_record(record);
-                changed |= r.ok;
-                g_import.line1 = r.line1;
-                g_import.line2 = r.line2;
-                plat::trace("editors", "told \"%s %s\"", r.line1, r.line2);
-            }
-            if (id >= kImportFirstRowZone) choose_import_entry(g_import.first_row + id - kImportFirstRowZone);
-            draw_dialog(first_hotspot);
-        }
-        run_frame_under_box(element_count, screen_code);
-        if (g_right_pressed) break;
-    }
-    g_timer_paused = paused;
-
-    close_shaded_box(g_import_box);
-    free_import_art();
-    set_hotspots_active(0, first_hotspot, first_hotspot + kImportDialogHotspots - 1);
-    if (g_left_held) g_input_lock = 1;
-    if (import) {
-        const PictureStoreResult r = import_chosen_picture(record);
-        changed |= r.ok;
-        report_import(r);
-    }
-    g_editor_import_open = 0;
-    return changed;
+    g_shown_import = ShownImport{done, first_hotspot, record, g_left_held == 0, 0, true};
 }
 
-// The dialog borrows the screen's last hotspots while it runs and hands them
-// back as they were; the record shown stays, and its picture is loaded
-// again as it now is.
-void import_for_shown_record(int32_t kind) {
-    int32_t hotspots = kDriverEditorHotspots, elements = kDriverEditorElements, code = kDriverEditorScreen;
-    int32_t record = g_editor_driver_index;
-    void (*refresh)(int32_t) = show_editor_driver;
-    if (kind == 2) {
-        hotspots = kEngineerEditorHotspots, elements = kEngineerEditorElements, code = kEngineerEditorScreen;
-        record = g_editor_engineer_index;
-        refresh = show_editor_engineer;
-    } else if (kind == 3) {
-        hotspots = kTeamEditorHotspots, elements = kTeamEditorElements, code = kTeamEditorScreen;
-        record = g_editor_team_index;
-        refresh = show_editor_team;
+bool picture_import_shown() { return g_shown_import.shown; }
+
+void step_picture_import() {
+    if (!g_shown_import.shown) return;
+    ShownImport& s = g_shown_import;
+    const int32_t hit = take_box_hit(s.first_hotspot, s.first_hotspot + kImportDialogHotspots - 1, s.armed);
+    if (hit == 0 || !s.armed || !g_left_held) return;
+    // A press acts once, until it is let go.
+    s.armed = false;
+    const int32_t id = hit - s.first_hotspot;
+    if (id == kImportImportZone) {
+        end_picture_import(true);
+        return;
     }
-    const int32_t first = hotspots - kImportDialogHotspots + 1;
+    if (id == kImportCancelZone) {
+        end_picture_import(false);
+        return;
+    }
+    if (id == kImportUpZone && g_import.first_row > 0) --g_import.first_row;
+    if (id == kImportDownZone && g_import.first_row + shown_rows() < entry_count()) ++g_import.first_row;
+    if (id == kImportTrackZone) g_import.first_row = row_at_track(g_hit_y);
+    if (id == kImportParentZone) enter_parent_import_folder();
+    if (id == kImportRestoreZone) {
+        const PictureStoreResult r = restore_import_record(s.record);
+        s.changed |= r.ok;
+        g_import.line1 = r.line1;
+        g_import.line2 = r.line2;
+        plat::trace("editors", "told \"%s %s\"", r.line1, r.line2);
+    }
+    if (id >= kImportFirstRowZone) choose_import_entry(g_import.first_row + id - kImportFirstRowZone);
+    draw_dialog(s.first_hotspot);
+}
+
+void cancel_picture_import() {
+    if (g_shown_import.shown) end_picture_import(false);
+}
+
+void dismiss_picture_import() {
+    if (!g_shown_import.shown) return;
+    remove_import_box(g_shown_import.first_hotspot);
+    g_shown_import = ShownImport{};
+}
+
+namespace {
+
+// The dialog borrows the screen's last hotspots while it is open and hands
+// them back as they were; the record shown stays, and its picture is
+// loaded again as it now is.
+struct ImportReturn {
+    int32_t first_hotspot;
     HotspotRect kept[kImportDialogHotspots];
-    std::memcpy(kept, &g_screen_hotspots[first], sizeof kept);
-    run_picture_import(hotspots, elements, code, first, record);
-    std::memcpy(&g_screen_hotspots[first], kept, sizeof kept);
-    refresh(record);
-    render_screen_elements(elements);
+    int32_t record;
+    int32_t elements;
+    void (*refresh)(int32_t record);
+};
+ImportReturn g_import_return;
+
+void return_from_import(int32_t /*changed*/) {
+    const ImportReturn& r = g_import_return;
+    std::memcpy(&g_screen_hotspots[r.first_hotspot], r.kept, sizeof r.kept);
+    r.refresh(r.record);
+    render_screen_elements(r.elements);
+}
+
+} // namespace
+
+void import_for_shown_record(int32_t kind) {
+    int32_t hotspots = kDriverEditorHotspots, code = kDriverEditorScreen;
+    ImportReturn& r = g_import_return;
+    r.elements = kDriverEditorElements;
+    r.record = g_editor_driver_index;
+    r.refresh = show_editor_driver;
+    if (kind == 2) {
+        hotspots = kEngineerEditorHotspots, r.elements = kEngineerEditorElements, code = kEngineerEditorScreen;
+        r.record = g_editor_engineer_index;
+        r.refresh = show_editor_engineer;
+    } else if (kind == 3) {
+        hotspots = kTeamEditorHotspots, r.elements = kTeamEditorElements, code = kTeamEditorScreen;
+        r.record = g_editor_team_index;
+        r.refresh = show_editor_team;
+    }
+    r.first_hotspot = hotspots - kImportDialogHotspots + 1;
+    std::memcpy(r.kept, &g_screen_hotspots[r.first_hotspot], sizeof r.kept);
+    show_picture_import(code, r.first_hotspot, r.record, return_from_import);
+}
+
+void reset_picture_import_dialog_words() {
+    reset_to_zero(g_shown_import);
+    reset_to_zero(g_import_return);
 }

@@ -1,10 +1,9 @@
 // The picture import dialog: a 413 x 273 box at (140, 142) over a darkened
 // copy of the editor's screen, with the folder's rows, the folder path, the
 // parent-folder button, two message lines, the previews and the import,
-// cancel and restore buttons. It runs inside the calling editor's frame
-// cycle; the rows and buttons answer on the caller's hotspots from
-// first_hotspot on (import, cancel, up, down, -, parent, restore, then 11
-// rows).
+// cancel and restore buttons. The editor's frames run on under it; the
+// rows and buttons answer on the caller's hotspots from first_hotspot on
+// (import, cancel, up, down, -, parent, restore, then 11 rows).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -25,13 +24,28 @@ constexpr int32_t kImportHeadlineWidth = 118;
 // when drawn).
 std::vector<std::string> wrap_import_message(const std::string& text, int32_t width);
 
-// The kind follows the screen code (1090 drivers, 1091 engineers, 1092
-// teams); record is the table entry the editor shows. Starts in the home
-// folder. Returns 1 when the record's pictures in USER_E.RSC were changed
-// (imported or restored). A store that fails is reported in a message box.
-int32_t run_picture_import(int32_t hotspot_count, int32_t element_count, int32_t screen_code, int32_t first_hotspot,
-                           int32_t record);
+// Opens the dialog over the running screen; the kind follows the screen
+// code (1090 drivers, 1091 engineers, 1092 teams), record is the table entry
+// the editor shows. Starts in the home folder. From then on
+// step_picture_import, called by the screen once a frame before its input
+// pass, takes the presses on the dialog's buttons and rows (each acts once
+// until let go) and keeps every hit from the elements under it;
+// cancel_picture_import (the right button) cancels. When it ends the box
+// goes, the chosen picture is imported when asked for (a store that fails
+// is reported in a message box), and `done` hears whether the record's
+// pictures in USER_E.RSC were changed (imported or restored).
+void show_picture_import(int32_t screen_code, int32_t first_hotspot, int32_t record, void (*done)(int32_t changed));
+// True while the dialog is on show.
+bool picture_import_shown();
+void step_picture_import();
+void cancel_picture_import();
+// Removes the dialog without importing: its screen ends under it.
+void dismiss_picture_import();
 
 // A photo or logo click of a record editor (kind 1 drivers, 2 engineers,
-// 3 teams): the dialog for the record it shows.
+// 3 teams): the dialog for the record it shows, which shows the record
+// again when it ends.
 void import_for_shown_record(int32_t kind);
+
+// The file's own words back to their start-up values.
+void reset_picture_import_dialog_words();

@@ -108,6 +108,7 @@ struct TeamEditorScreenWords {
     int32_t selected;   // the grid cell whose buttons show, 0 none
     int32_t leader_job;
     int32_t leader_entries[kTeamListRows + 1];   // list entry -> engineer entry, -1 "NOT AVAILABLE"
+    int32_t list_for;   // what the list on show chooses: a seat 0, 1, or the zone of a value
     char seat_names[2][48];
     char engine_name[40];
     char leader_names[kTeamJobCount + 1][48];
@@ -350,55 +351,66 @@ void fill_leader_list() {
     g_pick_list->entry_count = n;
 }
 
-int32_t run_list(int32_t entries, int32_t columns, void (*fill)(), bool editor_font) {
+void show_list(int32_t entries, int32_t columns, void (*fill)(), bool editor_font, void (*chosen)(int32_t n)) {
     if (editor_font)
-        return choose_from_list(kTeamRows, &g_font_e, g_font_e_widths, kFontERowHeight, kStyleELeft, entries, columns,
-                                fill);
-    return choose_from_list(kTeamRows, &g_font_d, g_font_d_widths, kFontDRowHeight, kStyleLeft, entries, columns, fill);
+        choose_from_list(kTeamRows, &g_font_e, g_font_e_widths, kFontERowHeight, kStyleELeft, entries, columns, fill,
+                         chosen);
+    else
+        choose_from_list(kTeamRows, &g_font_d, g_font_d_widths, kFontDRowHeight, kStyleLeft, entries, columns, fill,
+                         chosen);
+}
+
+void give_chosen_seat(int32_t d) {
+    if (d <= 0) return;
+    g_editor_data_changed = 1;
+    give_team_seat(g_editor_team_index, g_team_screen.list_for, d);
+    show_editor_team(g_editor_team_index);
 }
 
 void choose_for_seat(int32_t seat) {
-    const int32_t d = run_list(kDriverCount, 3, fill_seat_list, false);
-    if (d <= 0) return;
+    g_team_screen.list_for = seat;
+    show_list(kDriverCount, 3, fill_seat_list, false, give_chosen_seat);
+}
+
+void give_chosen_leader(int32_t n) {
+    if (n <= 0 || n > kTeamListRows) return;
     g_editor_data_changed = 1;
-    give_team_seat(g_editor_team_index, seat, d);
+    give_section_leader(g_editor_team_index, g_team_screen.leader_job, g_team_screen.leader_entries[n]);
     show_editor_team(g_editor_team_index);
 }
 
 void choose_leader(int32_t job) {
     g_team_screen.leader_job = job;
-    const int32_t n = run_list(kTeamListRows, 2, fill_leader_list, false);
-    if (n <= 0 || n > kTeamListRows) return;
+    show_list(kTeamListRows, 2, fill_leader_list, false, give_chosen_leader);
+}
+
+void store_chosen_value(int32_t n) {
+    if (n <= 0) return;
+    TeamRecord& t = shown_team();
+    if (g_team_screen.list_for == kTeamEditorEngineListZone) {
+        t.engine = n;
+    } else if (g_team_screen.list_for == kTeamEditorColourListZone) {
+        t.palettes[0] = kFirstSchemePalette + kSchemeStride * (n - 1);
+        t.palettes[1] = t.palettes[0] + kSecondPaletteOffset;
+    } else {
+        t.home_test_track = n;
+    }
     g_editor_data_changed = 1;
-    give_section_leader(g_editor_team_index, job, g_team_screen.leader_entries[n]);
     show_editor_team(g_editor_team_index);
 }
 
 void choose_value(int32_t id) {
-    TeamRecord& t = shown_team();
-    int32_t n = 0;
-    if (id == kTeamEditorEngineListZone) {
-        n = run_list(kEngineCount, 1, fill_engine_list, true);
-        if (n > 0) t.engine = n;
-    } else if (id == kTeamEditorColourListZone) {
-        n = run_list(kColourSchemes, 1, fill_colour_list, true);
-        if (n > 0) {
-            t.palettes[0] = kFirstSchemePalette + kSchemeStride * (n - 1);
-            t.palettes[1] = t.palettes[0] + kSecondPaletteOffset;
-        }
-    } else {
-        n = run_list(kTrackCount, 1, fill_track_list, true);
-        if (n > 0) t.home_test_track = n;
-    }
-    if (n <= 0) return;
-    g_editor_data_changed = 1;
-    show_editor_team(g_editor_team_index);
+    g_team_screen.list_for = id;
+    if (id == kTeamEditorEngineListZone) show_list(kEngineCount, 1, fill_engine_list, true, store_chosen_value);
+    else if (id == kTeamEditorColourListZone) show_list(kColourSchemes, 1, fill_colour_list, true, store_chosen_value);
+    else show_list(kTrackCount, 1, fill_track_list, true, store_chosen_value);
 }
 
-void choose_team() {
-    const int32_t n = run_list(kTeamCount, 2, fill_team_list, false);
+void show_chosen_team(int32_t n) {
     if (n > 0) show_editor_team(n - 1);
 }
+
+void choose_team() { show_list(kTeamCount, 2, fill_team_list, false, show_chosen_team); }
 
 void refresh_team() { show_editor_team(g_editor_team_index); }
 

@@ -3,6 +3,7 @@
 #include "engine/behaviours.h"
 #include "engine/hotspots.h"
 #include "engine/input_fields.h"
+#include "engine/status_panel_layout.h"
 
 ElementBehaviour g_element_behaviours[kBehaviourSlotCount];
 
@@ -94,14 +95,7 @@ constexpr BehaviourEntry kBehaviourEntries[] = {
     {kBehaviourBarGauge, bar_gauge_handle_event},
 };
 
-struct PanelIcon {
-    int32_t x1, y1, x2, y2;
-};
-
-constexpr PanelIcon kStatusPanelIcons[kStatusPanelHotspotMax] = {
-    {472, 0, 499, 31}, {502, 0, 535, 31}, {539, 0, 576, 26},  {580, 0, 596, 30},
-    {600, 0, 631, 31}, {599, 34, 638, 58}, {599, 60, 638, 92}, {599, 93, 638, 123},
-};
+static_assert(kStatusIconPlaces == kStatusPanelHotspotMax);
 
 } // namespace
 
@@ -109,7 +103,7 @@ void install_element_behaviours() {
     for (ElementBehaviour& routine : g_element_behaviours) routine = nullptr;
     for (const BehaviourEntry& entry : kBehaviourEntries) g_element_behaviours[entry.slot] = entry.routine;
     for (int i = 0; i < kStatusPanelHotspotMax; ++i) {
-        const PanelIcon& icon = kStatusPanelIcons[i];
+        const StatusIconPlace& icon = kStatusPanelIcons[i];
         set_status_panel_hotspot_rect(i + 1, icon.x1, icon.y1, icon.x2, icon.y2, 1);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "content/resources.h"
 #include "engine/help.h"
+#include "engine/help_variants.h"
 #include "engine/hotspots.h"
 #include "engine/pcx.h"
 #include "engine/resources.h"
@@ -92,8 +93,29 @@ const PictureHelp kPictureHelp[] = {
     {rsc::tactics1_picture, "TAKTIK1"},
     {rsc::tyre_choice_picture, "REIFWAHL"},
     {rsc::tactics_picture, "TAKTIK"},
+    // Screens without help: no rectangle takes the right button from them.
+    {rsc::bench_picture, kNoHelpName},
+    {rsc::inspection_picture, kNoHelpName},
+    {rsc::pit_stop_bg, kNoHelpName},
+    {rsc::end_dialogue_standard_picture, kNoHelpName},
+    {rsc::end_dialogue_lost_picture, kNoHelpName},
+    {rsc::end_dialogue_debt_picture, kNoHelpName},
+    // The production orders' second page: its list lies where the first
+    // page's objects are.
+    {rsc::production_page2_picture, kNoHelpName},
 };
-static_assert(sizeof kPictureHelp / sizeof kPictureHelp[0] == 68);
+static_assert(sizeof kPictureHelp / sizeof kPictureHelp[0] == 75);
+
+// Pictures a screen loads beside its own (a mask, a map, a view of its
+// room): they keep the screen's help, which would otherwise become the
+// default's.
+constexpr uint32_t kArtPictures[] = {rsc::advert_area_mask, rsc::buildings_site_map, rsc::store_stock_overview};
+
+bool is_art_picture(uint32_t offset) {
+    for (const uint32_t art : kArtPictures)
+        if (art == offset) return true;
+    return false;
+}
 
 void select_help_file(uint32_t offset) {
     const char* name = find_picture_help_name(offset);
@@ -122,8 +144,10 @@ void load_picture(uint8_t* dst, const char* file, uint32_t offset, size_t capaci
         int32_t session = ask_service("game-question", g_game_questions.weekend_session, "weekend_session", int32_t{0});
         g_turn_bar_shown = session == 4 || session == 6 ? 0 : 1;
     }
-    if (g_help_pointer_mode) end_help_pointer_mode();
-    select_help_file(offset);
+    if (!is_art_picture(offset)) {
+        if (g_help_pointer_mode) end_help_pointer_mode();
+        select_help_file(offset);
+    }
     int32_t width, height;
     decode_picture_entry(dst, capacity, file, offset, width, height);
     plat::note_picture(offset);

@@ -10,9 +10,10 @@
 // outside the table (which gets "FIA.HLP").
 const char* find_picture_help_name(uint32_t offset);
 
-// Shows the turn bar in hot seat, ends the help pointer mode, selects the
-// help file for the offset, then decodes the picture into dst (pitch = the
-// picture's width), which holds capacity bytes.
+// Shows the turn bar in hot seat, ends the help pointer mode and selects the
+// help file for the offset (not for the few pictures a screen loads beside
+// its own, a mask or a map, which keep the screen's help), then decodes the
+// picture into dst (pitch = the picture's width), which holds capacity bytes.
 void load_picture(uint8_t* dst, const char* file, uint32_t offset, size_t capacity = kScreenBytes);
 // load_picture into the work buffer, which becomes the background, then
 // presents the whole screen.

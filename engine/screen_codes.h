@@ -56,7 +56,8 @@ enum ScreenCode : int32_t {
     kBuildingsScreen = 21,
     kHqDriverMarketScreen = 116,
     kHqEngineerMarketScreen = 117,
-    kDriverMarketFromStatus = 502,   // the driver icon's goto
+    kEngineerMarketVisit = 501,      // the engineer market from another screen, the visit charged
+    kDriverMarketFromStatus = 502,   // the driver icon's goto; from another screen the same
 
     // Codes both hubs (and the race weekend's) open alike.
     kSponsorContractsScreen = 200,
@@ -71,6 +72,18 @@ enum ScreenCode : int32_t {
     kAgencyScreen = 1827,
     kTelemetryScreen = 2463,
     kSectionLeadersScreen = 7861,
+
+    // The race weekend's hub's codes the office screens lead to in a session.
+    kWeekendNotebookScreen = 75,
+    kWeekendOverviewScreen = 102,
+    kWeekendSponsorContactsScreen = 105,
+    kWeekendBalanceSheetScreen = 108,
+    kWeekendSponsorContractsScreen = 110,
+
+    // The data editors' three screens, run from the start menu.
+    kDriverEditorScreen = 1090,
+    kEngineerEditorScreen = 1091,
+    kTeamEditorScreen = 1092,
 
     // The car screens the assembly hall, the wind tunnel and the weekend's
     // workshop request.

@@ -49,8 +49,12 @@ void trace_screen_probe() {
     int32_t hidden = 0;
     for (int32_t i = 1; i <= n; ++i)
         if (g_screen_elements[i].hidden != 0) ++hidden;
-    plat::trace("probe", "screen %s elements %d hidden %d help %s", running_screen_name(), n, hidden,
-                g_config.online_help ? "on" : "off");
+    // A screen whose loop tests no table yet is still being built or is
+    // passing on to the next (a screen that opens another at once).
+    const bool running = tested_lately(g_screen_hotspot_test) || tested_lately(g_location_hotspot_test) ||
+                         tested_lately(g_status_panel_hotspot_test);
+    plat::trace("probe", "screen %s elements %d hidden %d help %s loop %s", running_screen_name(), n, hidden,
+                g_config.online_help ? "on" : "off", running ? "running" : "waiting");
     trace_active_zones("screen", g_screen_hotspots, kScreenHotspotMax, g_screen_hotspot_test);
     trace_active_zones("location", g_location_hotspots, kLocationHotspotMax, g_location_hotspot_test);
     trace_active_zones("panel", g_status_panel_hotspots, kStatusPanelHotspotMax, g_status_panel_hotspot_test);

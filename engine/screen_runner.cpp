@@ -48,6 +48,9 @@ bool screen_ends(const int32_t* leave) { return g_screen_done != 0 || *leave != 
 // The frame's wait, ended by a quit as well (the orderly exit stops the
 // timer, so a tick may never come).
 void wait_for_frame(FrameWait wait) {
+    // The frames run with the timer on, whatever a screen opened and closed
+    // within this one left (it pauses for its build and its close).
+    g_timer_paused = 0;
     if (wait == FrameWait::tick_unless_stepped && g_simulation_steps > 0) {
         plat::poll();
         return;
@@ -73,8 +76,18 @@ void build_screen(const ScreenRun& s, bool again) {
     g_timer_paused = 0;
 }
 
+// A screen opened over this one has returned: this one is built again at
+// once, within the frame that opened the other, unless it is left too.
+void rebuild_when_due(RunningScreen& self) {
+    if (!self.rebuild_due || screen_ends(self.leave)) return;
+    build_screen(*self.run, true);
+    self.rebuild_due = 0;
+    g_screen_action = self.run->code;
+}
+
 // Steps 1 to 10 of one frame; the screen's own work around the input pass.
-void run_frame(const ScreenRun& s, const int32_t* leave) {
+void run_frame(RunningScreen& self) {
+    const ScreenRun& s = *self.run;
     g_simulation_steps = 0;
     g_location_hit = s.location_zones ? hit_test_location_hotspots(g_location_hotspot_count) : 0;
     g_screen_request = hit_test_hotspots(s.zones);
@@ -82,13 +95,24 @@ void run_frame(const ScreenRun& s, const int32_t* leave) {
         const int32_t icon = hit_test_status_panel_hotspots(kStatusPanelHotspotMax);
         if (icon != 0) s.quick_icon(icon);
         else g_shortcut_request = 0;
+        rebuild_when_due(self);
+        if (screen_ends(self.leave)) return;
     }
     run_frame_housekeeping(s.elements, s.location_zones ? g_global_element_count : 0);
-    // A screen ended by its own work or its clicks still finishes the
-    // frame: its work after the input pass may act on the click (a load).
-    if (s.before_input) s.before_input();
+    // A screen its work before the input pass ends leaves at once; one its
+    // clicks end still finishes the frame: its work after the input pass
+    // may act on the click (a load).
+    if (s.before_input) {
+        s.before_input();
+        rebuild_when_due(self);
+        if (screen_ends(self.leave)) return;
+    }
     dispatch_element_input(s.elements, g_screen_request, g_location_hit, s.code);
-    if (s.after_input) s.after_input();
+    rebuild_when_due(self);
+    if (s.after_input) {
+        s.after_input();
+        rebuild_when_due(self);
+    }
     render_screen_elements(s.elements);
     wait_for_frame(s.wait);
     if (g_right_pressed && !g_right_button_kept) {
@@ -99,7 +123,10 @@ void run_frame(const ScreenRun& s, const int32_t* leave) {
     ++g_frames_this_second;
     if (!s.holds_calendar) call_service("game-callback", g_game_callbacks.on_calendar_event, "on_calendar_event");
     call_service("game-callback", g_game_callbacks.on_frame_end, "on_frame_end");
-    if (s.after_frame && !screen_ends(leave)) s.after_frame();
+    if (s.after_frame && !screen_ends(self.leave)) {
+        s.after_frame();
+        rebuild_when_due(self);
+    }
 }
 
 } // namespace
@@ -142,16 +169,10 @@ int32_t run_screen(const ScreenRun& s) {
     if (s.on_click) g_game_link.on_click = s.on_click;
     plat::trace("screen", "open %s", s.name);
     build_screen(s, false);
+    // A screen its build opened (a turn's card) is over before it shows.
+    self.rebuild_due = 0;
     g_screen_action = s.code;
-    while (!screen_ends(leave)) {
-        if (self.rebuild_due) {
-            self.rebuild_due = 0;
-            build_screen(s, true);
-            g_screen_action = s.code;
-            continue;
-        }
-        run_frame(s, leave);
-    }
+    while (!screen_ends(leave)) run_frame(self);
     g_timer_paused = 1;
     if (s.close) s.close();
     const int32_t next = g_next_screen;
@@ -169,7 +190,8 @@ int32_t run_screen(const ScreenRun& s) {
     // a chain learns where it was opened from by it.
     if (left && outer_leave) *outer_leave = 1;
     else if (g_depth > 0) g_running[g_depth - 1].rebuild_due = 1;
-    g_timer_paused = 0;
+    // The timer stays paused: whatever comes next builds first (the screen
+    // it was opened from, or the next one), and starts its frames after.
     return next;
 }
 

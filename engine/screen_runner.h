@@ -30,10 +30,12 @@
 // it opened. A screen that only ends itself sets g_screen_done (end_screen).
 //
 // A screen opened from a running screen (from its click handler or its
-// frame work) runs through run_screen as well; when it returns, the outer
-// screen is built again from its own words (its rebuild, else its build) at
-// the start of its next frame, unless it is being left too. Builders
-// therefore build from state, never from what earlier screens left behind.
+// frame work) runs through run_screen as well; when that work returns, the
+// outer screen is built again from its own words (its rebuild, else its
+// build) within the same frame, unless it is being left too: a chain of
+// screens run one after another shows nothing of the outer screen between
+// them. Builders therefore build from state, never from what earlier
+// screens left behind.
 //
 // Every screen traces "screen open <name>" and "screen close <name> next
 // <code>".
@@ -62,7 +64,8 @@ struct ScreenRun {
     // Built again after a screen opened over this one returns (null: build).
     void (*rebuild)() = nullptr;
     // The screen's own work once a frame: before the input pass (after the
-    // hit tests and the housekeeping) and after it (before the render).
+    // hit tests and the housekeeping; a screen it ends leaves at once) and
+    // after it (before the render; the frame is finished).
     void (*before_input)() = nullptr;
     void (*after_input)() = nullptr;
     // Once a frame after the wait, the calendar and the global checks.
@@ -91,7 +94,8 @@ struct ScreenRun {
     int32_t* leave = nullptr;
 };
 
-// Runs the screen; returns the follow-on code it left in g_next_screen.
+// Runs the screen; returns the follow-on code it left in g_next_screen,
+// the frame cycle paused (g_timer_paused) for what is built next.
 int32_t run_screen(const ScreenRun& screen);
 
 // Ends the running screen with a follow-on code.

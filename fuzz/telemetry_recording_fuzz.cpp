@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "stats/telemetry_files.h"
 #include "world/players.h"
+#include "world/save_commit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     start_fuzz_game();
@@ -29,9 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
         }
     }
-    copy_telemetry_recordings(2, 0);
+    std::vector<StagedSlotFile> staged;
+    stage_telemetry_copies(2, staged);
+    commit_slot_files(2, staged, nullptr);
     copy_telemetry_recordings(0, 0);
     copy_telemetry_recordings(2, 1);
+    // An empty file is no recording: a slot keeps none of it.
+    if (size == 0) return 0;
     if (list_recordings(1, 0, 5).size() != 2) std::abort();
     int32_t a = 1, b = 0;
     erase_recording(1, 5, 0, &a, &b);

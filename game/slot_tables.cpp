@@ -182,6 +182,7 @@ std::vector<SlotTable> describe_game_slot_tables() {
         SLOT_NAME(StatsServices, draw_telemetry_files_screen),
         SLOT_NAME(StatsServices, close_telemetry_files_screen),
         SLOT_NAME(StatsServices, copy_telemetry_recordings),
+        SLOT_NAME(StatsServices, stage_telemetry_copies),
         SLOT_NAME(StatsServices, make_press_headline),
     }));
     tables.push_back(describe_slot_table("race-actor", g_race_actor_calls, {

@@ -9,7 +9,6 @@
 #include "engine/frame_cycle.h"
 #include "engine/game_link.h"
 #include "engine/renderer.h"
-#include "engine/waits.h"
 #include "engine/help_variants.h"
 #include "engine/hotspots.h"
 #include "engine/main_state.h"
@@ -17,16 +16,15 @@
 #include "engine/palette.h"
 #include "engine/pictures.h"
 #include "engine/resources.h"
+#include "engine/screen_codes.h"
+#include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
-#include "engine/timer.h"
 #include "engine/video.h"
 #include "office/market_layout.h"
 #include "office/negotiation_layout.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
-#include "world/calendar_events.h"
 #include "world/game_clock.h"
-#include "world/hot_seat.h"
 #include "screens/location_loops.h"
 #include "world/locations.h"
 #include "screens/screen_runners.h"
@@ -42,8 +40,6 @@ namespace N = negotiation_layout;
 constexpr int32_t kAgencyElements = 6;
 constexpr int32_t kAgencyHotspots = 6;
 constexpr int32_t kMarketHours = 5;
-constexpr int32_t kAgencyCode = 1827;
-constexpr int32_t kHeadquartersHub = 2;
 
 // The room's areas lead to a market: a zone 1..4 is also the request it
 // makes (drivers 1, 3; engineers 2, 4); the two buttons ask for the market's
@@ -61,10 +57,10 @@ enum AgencyElement : int32_t {
     kAgencyDriversButton,
     kAgencyFirstArea,   // 3..6: the areas of zones 1..4
 };
-constexpr int32_t kDriverMarketRequest = 16, kEngineerMarketRequest = 17, kNegotiationRequest = 99;
 
 uint32_t g_agency_picture = rsc::negotiation_picture;
-int32_t g_agency_done = 0;
+int32_t g_agency_done = 0;          // the agency's leave flag
+int32_t g_agency_right_armed = 0;   // the right button was let go since the agency came up
 
 void set_agency_hotspot(int32_t id, const N::Rect& r) { set_hotspot_rect(id, "agency", r.x1, r.y1, r.x2, r.y2, 1); }
 void set_agency_hotspot(int32_t id, const AG::Rect& r) { set_hotspot_rect(id, "agency", r.x1, r.y1, r.x2, r.y2, 1); }
@@ -82,18 +78,18 @@ int32_t open_request(int32_t request, bool from_room) {
     switch (request) {
     case kAgencyDriverDeskZone:
     case kAgencyDriverPosterZone:
-    case kDriverMarketRequest:
+    case kDriverMarketScreen:
         // A return from the room costs nothing more.
         if (!from_room) advance_clock_hours(kMarketHours, g_date);
-        return run_location_screen(HubScreen::driver_market, rsc::driver_market_picture, kDriverMarketRequest);
+        return run_location_screen(HubScreen::driver_market, rsc::driver_market_picture, kDriverMarketScreen);
     case kAgencyEngineerBoardZone:
     case kAgencyDraftingTableZone:
-    case kEngineerMarketRequest:
+    case kEngineerMarketScreen:
         if (!from_room) advance_clock_hours(kMarketHours, g_date);
-        return run_location_screen(HubScreen::engineer_market, rsc::engineer_market_picture, kEngineerMarketRequest);
-    case kNegotiationRequest: {
+        return run_location_screen(HubScreen::engineer_market, rsc::engineer_market_picture, kEngineerMarketScreen);
+    case kNegotiationScreen: {
         g_agency_mode = 1;
-        const int32_t next = run_location_screen(HubScreen::negotiation, rsc::negotiation_picture, kNegotiationRequest);
+        const int32_t next = run_location_screen(HubScreen::negotiation, rsc::negotiation_picture, kNegotiationScreen);
         g_agency_mode = 0;
         if (next == 0) g_screen_action = 0;
         return next;
@@ -104,12 +100,13 @@ int32_t open_request(int32_t request, bool from_room) {
 
 void run_requests(int32_t request) {
     bool from_room = false;
+    // A chain of screens, each returning the next: a market's request for
+    // the room, the room's return to its market.
     while (request != 0 && !g_agency_done && !g_quit_requested && !plat::quit_requested()) {
         const int32_t next = open_request(request, from_room);
-        from_room = request == kNegotiationRequest;
+        from_room = request == kNegotiationScreen;
         request = next;
     }
-    g_screen_action = kAgencyCode;
 }
 
 } // namespace
@@ -150,58 +147,67 @@ void leave_agency_hub(int32_t fade_a, int32_t fade_b) {
 
 void on_agency_click(ScreenElement* /*element*/, int32_t id) {
     if (id >= kAgencyDriverDeskZone && id <= kAgencyDraftingTableZone) g_agency_request = id;
-    else if (id == kAgencyEngineersZone) g_agency_request = kEngineerMarketRequest;
-    else if (id == kAgencyDriversZone) g_agency_request = kDriverMarketRequest;
+    else if (id == kAgencyEngineersZone) g_agency_request = kEngineerMarketScreen;
+    else if (id == kAgencyDriversZone) g_agency_request = kDriverMarketScreen;
 }
 
-int32_t run_agency_screen(uint32_t picture, int32_t code) {
-    g_agency_picture = picture != 0 ? picture : rsc::negotiation_picture;
-    const RunningHub hub(build_agency_hub, leave_agency_hub);
-    g_agency_done = 0;
+namespace {
+
+// The agency as it comes up, the first time and back from the screens it
+// opened: the right button is armed again only once it has been let go
+// (the press that ended a market does not end the agency as well).
+void enter_agency() {
     g_agency_request = 0;
-    g_timer_paused = 1;
+    g_agency_right_armed = 0;
     g_game_link.status_panel_shown = 0;
     reset_mouse_state();
     build_agency_hub(1);
-    g_screen_done = 0;
-    g_screen_action = code;
-    g_timer_paused = 0;
-    plat::trace("screen", "%d agency 0x%X", code, g_agency_picture);
-    // The agency's own leave flag: the screens it runs end when it is set.
-    int32_t* const outer_flag = g_active_leave_flag;
-    g_active_leave_flag = &g_agency_done;
-    // The right button ends the agency only once it has been let go since
-    // the agency came (back) up: the press that ended a market does not.
-    bool right_armed = false;
-    while (!g_agency_done && !g_quit_requested && !plat::quit_requested()) {
-        hit_test_frame_hotspots(kAgencyHotspots, 1, nullptr);
-        run_frame_housekeeping(kAgencyElements, 0);
-        dispatch_element_input(kAgencyElements, g_screen_request, g_location_hit, code);
-        if (g_agency_request != 0) {
-            if (g_pending_event) handle_calendar_event(g_location_mode);
-            check_global_events();
-            const int32_t request = g_agency_request;
-            g_agency_request = 0;
-            run_requests(request);
-            g_screen_done = 0;
-            right_armed = false;
-            continue;
-        }
-        render_screen_elements(kAgencyElements);
-        wait_timer_tick();
-        ++g_frame_counter;
-        if (g_right_pressed && right_armed) g_agency_done = 1;
-        if (!g_right_pressed && !g_right_held) right_armed = true;
-        if (g_pending_event) handle_calendar_event(g_location_mode);
-        check_global_events();
-    }
-    g_timer_paused = 1;
+}
+
+// A pending request opens its market (and the chain that follows) from
+// within the agency's frame; the runner brings the agency back after it.
+void take_agency_request() {
+    if (g_agency_request == 0 || g_screen_done || g_agency_done) return;
+    const int32_t request = g_agency_request;
+    g_agency_request = 0;
+    run_requests(request);
+}
+
+void leave_agency_by_right_button() {
+    if (g_agency_right_armed) end_screen(0);
+}
+
+void arm_agency_right_button() {
+    if (!g_right_pressed && !g_right_held) g_agency_right_armed = 1;
+}
+
+void close_agency() {
     reset_mouse_state();
     leave_agency_hub(1, 0);
-    g_active_leave_flag = outer_flag;
-    g_hq_screen = kHeadquartersHub;
-    g_screen_done = 0;
-    g_timer_paused = 0;
+}
+
+const ScreenRun kAgencyRun = {.name = "agency",
+                              .code = kAgencyScreen,
+                              .elements = kAgencyElements,
+                              .zones = kAgencyHotspots,
+                              .build = enter_agency,
+                              .after_input = take_agency_request,
+                              .after_frame = arm_agency_right_button,
+                              .close = close_agency,
+                              .location_zones = 1,
+                              .right_button = leave_agency_by_right_button,
+                              .leave = &g_agency_done};
+
+} // namespace
+
+int32_t run_agency_screen(uint32_t picture, int32_t code) {
+    g_agency_picture = picture != 0 ? picture : rsc::negotiation_picture;
+    // The markets opened from here take the agency down and leave it as
+    // their hub.
+    const RunningHub hub(build_agency_hub, leave_agency_hub);
+    plat::trace("screen", "%d agency 0x%X", code, g_agency_picture);
+    run_screen(kAgencyRun);
+    g_hq_screen = kHqHubScreen;
     return 0;
 }
 
@@ -212,5 +218,6 @@ void install_agency_screen() {
 
 void reset_agency_screen_words() {
     reset_to_zero(g_agency_done);
+    reset_to_zero(g_agency_right_armed);
     g_agency_picture = rsc::negotiation_picture;
 }

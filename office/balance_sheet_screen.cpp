@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "content/resources.h"
+#include "engine/screen_codes.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
@@ -47,7 +48,6 @@ constexpr int32_t kHeadingInk = 70;   // red
 constexpr int32_t kMarkInk = 58;      // gold: the chosen row
 constexpr int32_t kBalanceSheetElements = 30;
 constexpr int32_t kBalanceSheetHotspots = 30;
-constexpr int32_t kBalanceSheetBankCode = 1000;
 
 enum BalanceZone : int32_t {
     kBalanceCloseZone = 1,
@@ -215,7 +215,7 @@ void on_balance_sheet_click(ScreenElement* /*element*/, int32_t id) {
     case kBalanceCloseZone:
     case kBalanceBackZone: g_screen_done = 1; return;
     case kBalanceBankZone:
-        g_next_screen = kBalanceSheetBankCode;
+        g_next_screen = kBankScreen;
         g_screen_done = 1;
         return;
     case kBalancePageUpZone:
@@ -238,8 +238,8 @@ void on_balance_sheet_click(ScreenElement* /*element*/, int32_t id) {
 }
 
 int32_t balance_sheet_screen_code() {
-    if (g_location_mode == kInSession) return 108;
-    return g_location_mode == kAtDevelopmentSite ? 11 : 15;
+    if (g_location_mode == kInSession) return kWeekendBalanceSheetScreen;
+    return g_location_mode == kAtDevelopmentSite ? kSiteBalanceSheetScreen : kHqBalanceSheetScreen;
 }
 
 int32_t run_balance_sheet_screen(uint32_t picture, int32_t code) {

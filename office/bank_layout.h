@@ -43,6 +43,14 @@ constexpr Rect kRowsUp = {124, 148, 136, 159};
 constexpr Rect kRowsDown = {124, 232, 136, 243};
 constexpr Rect kScrollTrack = {124, 162, 136, 229};
 constexpr Point kDeskDate = {437, 23};
+// The desk's boxes: the account, the credits held and their totals, the new
+// credit with its amount and period fields.
+constexpr Rect kAccountBox = {102, 58, 540, 100};
+constexpr Rect kCreditsBox = {120, 146, 540, 244};
+constexpr Rect kCreditTotalsBox = {102, 246, 540, 264};
+constexpr Rect kNewCreditBox = {102, 284, 540, 392};
+constexpr Rect kAmountField = {206, 316, 290, 330};
+constexpr Rect kPeriodField = {206, 344, 250, 358};
 constexpr int32_t kDateWidth = 88;
 
 // Labels and fields of the desk (left ends).

@@ -36,6 +36,7 @@ constexpr int32_t kPlacingTopLimit = 390;
 constexpr int32_t kPanelX = 448;
 constexpr int32_t kDateX = 540, kDateY = 14, kDateWidth = 88;
 constexpr Rect type_tab(int32_t type) { return {456, 36 + 22 * (type - 1), 631, 55 + 22 * (type - 1)}; }
+constexpr Rect kCard = {454, 146, 633, 327};   // the chosen kind's figures
 constexpr Point kTypePicture = {460, 150};
 constexpr int32_t kInfoX = 524, kInfoRight = 630, kInfoY = 150, kInfoStep = 12;
 constexpr Rect kCapacityBar = {524, 198, 630, 206};

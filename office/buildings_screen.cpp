@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/resources.h"
+#include "engine/screen_codes.h"
 #include "engine/blitters.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
@@ -51,7 +52,6 @@ constexpr int32_t kGoodInk = 86;
 constexpr uint8_t kBuildingsMarkColour = 58;
 constexpr int32_t kPlanInk = 34;   // dark blue: the time of the plan or of the building going up
 constexpr int32_t kFreeSiteColour = 94;   // the plot under a building being placed
-constexpr int32_t kBalanceCode = 15, kBuildingsStaffCode = 9, kNotebookCode = 18;
 
 enum BuildingsZone : int32_t {
     kBuildingsDateDayZone = 1,
@@ -388,15 +388,15 @@ void on_buildings_click(ScreenElement* /*element*/, int32_t id) {
     case kBuildingsDateDayZone:
     case kBuildingsDateMonthZone: g_planned = 0; break;
     case kBuildingsBalanceZone:
-        g_next_screen = kBalanceCode;
+        g_next_screen = kHqBalanceSheetScreen;
         g_screen_done = 1;
         return;
     case kBuildingsStaffZone:
-        g_next_screen = kBuildingsStaffCode;
+        g_next_screen = kSectionStaffScreen;
         g_screen_done = 1;
         return;
     case kBuildingsNotebookZone:
-        g_next_screen = kNotebookCode;
+        g_next_screen = kHqNotebookScreen;
         g_screen_done = 1;
         return;
     case kBuildingsLeaveZone: g_screen_done = 1; return;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "content/resources.h"
+#include "engine/screen_codes.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
@@ -78,7 +79,8 @@ constexpr int32_t kFaxInboxElements = 38;
 
 // Answer pictures (frames of the answer set) and where each leads.
 enum Answer : int32_t { kSuppliers = 1, kSponsors = 2, kBalance = 3, kBank = 4, kDrivers = 5, kBlank = 6 };
-constexpr int32_t kAnswerScreen[7] = {0, 11, 13, 15, 1000, 502, 0};
+constexpr int32_t kAnswerScreen[7] = {kNoScreen, kSupplierContractScreen, kHqSponsorContactsScreen,
+                                       kHqBalanceSheetScreen, kBankScreen, kDriverMarketFromStatus, kNoScreen};
 // By sender class 1..7: the three buttons.
 constexpr int32_t kAnswers[8][3] = {
     {kBlank, kBlank, kBlank},      {kSuppliers, kSponsors, kBalance}, {kBlank, kBlank, kBlank},

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/resources.h"
+#include "engine/screen_codes.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
@@ -59,9 +60,6 @@ constexpr int32_t kLogoStride = 1824; // one team's logo pair to the next in the
 constexpr int32_t kMarketPhotoStride = 5645;
 constexpr int32_t kDriverElements = 59, kDriverHotspots = 25;
 constexpr int32_t kEngineerElements = 50, kEngineerHotspots = 24;
-constexpr int32_t kDriverAction = 16, kEngineerAction = 17;
-constexpr int32_t kHeadquartersDriverAction = 116, kHeadquartersEngineerAction = 117;
-constexpr int32_t kNegotiationRoom = 99;
 
 enum MarketElement : int32_t {
     kMarketLogo = 1,      // 1..7
@@ -499,7 +497,7 @@ void negotiate() {
         return;
     }
     plat::trace("market", "negotiate with %d", p);
-    g_next_screen = kNegotiationRoom;
+    g_next_screen = kNegotiationScreen;
     g_screen_done = 1;
 }
 
@@ -523,7 +521,7 @@ void jump_to_scroll_position() {
 bool on_common_click(int32_t id) {
     const MarketKind& k = *g_market_kind;
     if (id == kMarketLeaveZone) {
-        if (g_negotiation_paused) g_next_screen = kNegotiationRoom;
+        if (g_negotiation_paused) g_next_screen = kNegotiationScreen;
         g_screen_done = 1;
         return true;
     }
@@ -594,7 +592,7 @@ void on_engineer_market_click(ScreenElement* /*element*/, int32_t id) {
 
 void close_market_screen(uint32_t) {
     // Every way out but the way back to the room gives up a paused negotiation.
-    if (g_next_screen != kNegotiationRoom) g_negotiation_paused = 0;
+    if (g_next_screen != kNegotiationScreen) g_negotiation_paused = 0;
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();
@@ -605,7 +603,7 @@ int32_t run_driver_market_screen(uint32_t picture, int32_t) {
                                               nullptr);
     spec.element_count = kDriverElements;
     spec.hotspot_count = kDriverHotspots;
-    const int32_t action = g_location_mode == kAtHeadquarters ? kHeadquartersDriverAction : kDriverAction;
+    const int32_t action = g_location_mode == kAtHeadquarters ? kHqDriverMarketScreen : kDriverMarketScreen;
     return run_hub_screen(spec, picture, action);
 }
 
@@ -614,7 +612,7 @@ int32_t run_engineer_market_screen(uint32_t picture, int32_t) {
                                               close_market_screen, nullptr);
     spec.element_count = kEngineerElements;
     spec.hotspot_count = kEngineerHotspots;
-    const int32_t action = g_location_mode == kAtHeadquarters ? kHeadquartersEngineerAction : kEngineerAction;
+    const int32_t action = g_location_mode == kAtHeadquarters ? kHqEngineerMarketScreen : kEngineerMarketScreen;
     return run_hub_screen(spec, picture, action);
 }
 

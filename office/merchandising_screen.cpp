@@ -24,9 +24,10 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_codes.h"
+#include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
-#include "engine/timer.h"
 #include "engine/video.h"
 #include "office/merchandising.h"
 #include "office/merchandising_layout.h"
@@ -50,8 +51,6 @@ namespace {
 
 namespace MD = merchandising_layout;
 
-constexpr int32_t kHeadquartersScreen = 5;
-constexpr int32_t kHubScreen = 2;
 constexpr int32_t kElementCount = 119;
 constexpr int32_t kHotspotCount = 52;
 constexpr int32_t kTextColour = 29;
@@ -78,9 +77,6 @@ enum MerchZone : int32_t {
     kMerchDateMonthZone = 47,
     kMerchLeaveZone = 48,
 };
-// Where an order leaves to: the two-way choice (bank or sponsors) and the balance sheet.
-constexpr int32_t kBankChoiceScreen = 1001;
-constexpr int32_t kBalanceScreen = 15;
 
 enum MerchElement : int32_t {
     kMerchListPicture = 1,   // 1..7
@@ -97,7 +93,6 @@ int32_t g_merch_list_top = 0;
 int32_t g_sort_key = kMerchByProduct;
 int32_t g_list[kMerchOrderSlots] = {};
 int32_t g_list_count = 0;
-int32_t g_room_done = 0;
 
 int32_t current_money() {
     return g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].money : 0;
@@ -282,10 +277,11 @@ void show_last_rows() {
     g_merch_list_top = std::max(0, g_list_count - 3);
 }
 
+// The hub takes the goto and opens the screen asked for.
 void leave_room(int32_t next_screen) {
-    g_hq_screen = kHubScreen;
+    g_hq_screen = kHqHubScreen;
     if (next_screen != 0) g_goto_screen = next_screen;
-    g_room_done = 1;
+    end_screen(0);
 }
 
 void edit_row(int32_t id) {
@@ -329,8 +325,8 @@ void on_merchandising_click(ScreenElement* /*element*/, int32_t id) {
         remove_pending_merch_orders();
         plat::trace("merchandising", "panel closed");
         break;
-    case kMerchBankZone: leave_room(kBankChoiceScreen); return;
-    case kMerchBalanceZone: leave_room(kBalanceScreen); return;
+    case kMerchBankZone: leave_room(kTwoWayChoiceScreen); return;
+    case kMerchBalanceZone: leave_room(kHqBalanceSheetScreen); return;
     case kMerchLeaveZone: leave_room(0); return;
     case kMerchListUpZone: g_first_product = std::max(1, g_first_product - 1); break;
     case kMerchListDownZone: g_first_product = std::min(15, g_first_product + 1); break;
@@ -378,14 +374,11 @@ void on_merchandising_click(ScreenElement* /*element*/, int32_t id) {
     draw_merchandising_screen();
 }
 
-int32_t run_merchandising_screen(uint32_t picture, int32_t code) {
-    int32_t done = 0;
-    int32_t* const outer = g_active_leave_flag;
-    g_active_leave_flag = &done;
-    g_room_done = 0;
+namespace {
+
+void open_merchandising_room() {
     g_merch_panel_open = 0;
     g_merch_list_top = 0;
-    g_timer_paused = 1;
     g_game_link.status_panel_shown = 0;
     reset_mouse_state();
     set_black_palette();
@@ -401,30 +394,32 @@ int32_t run_merchandising_screen(uint32_t picture, int32_t code) {
     relist_merch();
     draw_merchandising_screen();
     fade_in_palette(kScreenFadeStep);
-    g_screen_done = 0;
-    g_screen_action = code;
-    g_timer_paused = 0;
-    plat::trace("screen", "%d merchandising 0x%X", code, picture);
+}
 
-    while (!g_screen_done && !done && !g_room_done && !g_quit_requested && !plat::quit_requested()) {
-        hit_test_frame_hotspots(kHotspotCount, 1, nullptr);
-        if (g_right_pressed) {
-            leave_room(0);
-            break;
-        }
-        run_frame_housekeeping(kElementCount, 0);
-        dispatch_element_input(kElementCount, g_screen_request, g_location_hit, kHeadquartersScreen);
-        render_screen_elements(kElementCount);
-        finish_frame();
-        if (g_screen_done) leave_room(0);
-    }
-    g_timer_paused = 1;
+void leave_merchandising_by_right_button() { leave_room(0); }
+
+void take_merchandising_down() {
     reset_mouse_state();
     fade_out_palette(kScreenFadeStep);
     close_merchandising_screen();
-    g_screen_done = 0;
-    g_room_done = 0;
-    g_active_leave_flag = outer;
+}
+
+const ScreenRun kMerchandisingRun = {.name = "merchandising",
+                                     .code = kMerchandisingScreen,
+                                     .elements = kElementCount,
+                                     .zones = kHotspotCount,
+                                     .build = open_merchandising_room,
+                                     .close = take_merchandising_down,
+                                     .right_button = leave_merchandising_by_right_button};
+
+} // namespace
+
+int32_t run_merchandising_screen(uint32_t picture, int32_t code) {
+    plat::trace("screen", "%d merchandising 0x%X", code, picture);
+    run_screen(kMerchandisingRun);
+    // Every way out leads back to the hub (a leave button's goto opens the
+    // screen it asked for from there).
+    g_hq_screen = kHqHubScreen;
     return 0;
 }
 
@@ -439,6 +434,5 @@ void reset_merchandising_screen_words() {
     reset_to_zero(g_list_count);
     reset_to_zero(g_merch_list_top);
     reset_to_zero(g_merch_panel_open);
-    reset_to_zero(g_room_done);
     g_sort_key = kMerchByProduct;
 }

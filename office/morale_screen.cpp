@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "content/resources.h"
+#include "engine/screen_codes.h"
 #include "engine/blitters.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
@@ -42,7 +43,6 @@ namespace MO = morale_layout;
 
 constexpr int32_t kMoraleInk = 3;
 constexpr int32_t kTitleInk = 34;
-constexpr int32_t kEngineerMarketCode = 501, kMoraleStaffCode = 9;
 constexpr int32_t kJobTabFirst = 14;   // the engineer market's job tabs 14..18
 constexpr int32_t kAllEngineers = 3;   // the market's filter: every engineer of the job
 constexpr int32_t kEngineerPhotoCount = 76;
@@ -199,7 +199,7 @@ void on_team_morale_click(ScreenElement* /*element*/, int32_t id) {
         g_screen_done = 1;
         return;
     case kMoraleStaffZone:
-        g_next_screen = kMoraleStaffCode;
+        g_next_screen = kSectionStaffScreen;
         g_screen_done = 1;
         return;
     case kMoraleDateDayZone:
@@ -214,7 +214,7 @@ void on_team_morale_click(ScreenElement* /*element*/, int32_t id) {
             g_market.job = kJobTabFirst + id - kMoraleLeaderFirstZone;
             g_market.free = kAllEngineers;
             g_market.cursor = 0;
-            g_next_screen = kEngineerMarketCode;
+            g_next_screen = kEngineerMarketVisit;
             g_screen_done = 1;
             plat::trace("morale", "leader %d: engineer market job tab %d", id - kMoraleLeaderFirstZone + 1,
                         g_market.job);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "content/resources.h"
+#include "engine/screen_codes.h"
 #include "engine/behaviours.h"
 #include "engine/blitters.h"
 #include "engine/cursor.h"
@@ -52,8 +53,6 @@ constexpr int32_t kNegotiationRepeatPeriod = 3;
 constexpr int32_t kNegotiationPhotoStride = 5645; // one photo entry to the next in the user file
 constexpr int32_t kEngineerPhotos = 76;
 // The markets the room returns to; the headquarters numbers them its own way.
-constexpr int32_t kNegotiationDriverMarket = 16;
-constexpr int32_t kNegotiationEngineerMarket = 17;
 // select_offer_field's codes that hide the buttons.
 constexpr int32_t kFieldTakenOver = 199;
 constexpr int32_t kFieldClosed = 200;
@@ -286,7 +285,7 @@ void show_negotiation_person() {
 
 void leave_to_market(int32_t paused) {
     g_negotiation_paused = paused;
-    g_next_screen = driver_talks() ? kNegotiationDriverMarket : kNegotiationEngineerMarket;
+    g_next_screen = driver_talks() ? kDriverMarketScreen : kEngineerMarketScreen;
     g_screen_done = 1;
 }
 

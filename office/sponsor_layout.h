@@ -106,6 +106,9 @@ constexpr Rect kRoomLeave = {431, 401, 531, 421};
 constexpr Rect kRoomLeave2 = {328, 401, 428, 421};
 constexpr Rect kTabRecruiting = {103, 51, 303, 75};
 constexpr Rect kTabMaintenance = {319, 51, 519, 75};
+// A row's panel (from its y - 4) and the sponsor's logo in it, which courts the sponsor.
+constexpr int32_t kRowPanelX = 130, kRowPanelW = 396, kRowPanelH = 60;
+constexpr int32_t kCourtX = 134, kCourtSize = 50;
 constexpr int32_t kContactRowY[3] = {200, 263, 326};
 constexpr int32_t kContractRowY[3] = {131, 194, 257};
 constexpr int32_t kSliderMinX = 194, kSliderMaxX = 276, kSliderKnobW = 24, kSliderKnobH = 25;
@@ -147,5 +150,6 @@ constexpr Rect kPromisePointsUp = {121, 310, 137, 326};
 constexpr Rect kPromisePointsDown = {141, 310, 157, 326};
 constexpr Box kPromisePanel = {20, 230, 250, 150};
 constexpr int32_t kDescriptionX = 286, kDescriptionY = 124;
+constexpr Rect kDescriptionPanel = {280, 50, 619, 389};
 
 } // namespace sponsor_layout

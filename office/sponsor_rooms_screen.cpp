@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "content/resources.h"
+#include "engine/screen_codes.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
@@ -112,7 +113,7 @@ void lay_out_contacts_hotspots() {
         // A running campaign's stake cannot change.
         rooms_rect_hotspot(kSponsorSliderFirstZone + r, SR::kSliderMinX, y, SR::kSliderMaxX - SR::kSliderMinX + SR::kSliderKnobW,
                      SR::kSliderKnobH, s != nullptr && s->recruiting == 0 ? 1 : 0);
-        rooms_rect_hotspot(kSponsorCourtFirstZone + r, 134, y, 50, 50, s != nullptr ? 1 : 0);
+        rooms_rect_hotspot(kSponsorCourtFirstZone + r, SR::kCourtX, y, SR::kCourtSize, SR::kCourtSize, s != nullptr ? 1 : 0);
         rooms_rect_hotspot(kSponsorCancelFirstZone + r, SR::kCancelX, y + SR::kCancelDy, SR::kCancelW, SR::kCancelH,
                      s != nullptr ? 1 : 0);
     }
@@ -146,7 +147,7 @@ void paint_contacts() {
             hide_sponsor_element(kSponsorKnobFirst + r);
             continue;
         }
-        stamp_sponsor_logo(s->medium_logo_picture, 134, y);
+        stamp_sponsor_logo(s->medium_logo_picture, SR::kCourtX, y);
         stamp_sponsor_stars(190, y + 29, s->level);
         stamp_sponsor_face(312, y, s->mood);
         // Full while a booked campaign has not started.
@@ -191,7 +192,7 @@ void paint_contracts() {
         const int32_t y = SR::kContractRowY[r];
         const SponsorRecord* s = rooms_sponsor_record(sponsor_in_row(r));
         if (s == nullptr) continue;
-        stamp_sponsor_logo(s->medium_logo_picture, 134, y);
+        stamp_sponsor_logo(s->medium_logo_picture, SR::kCourtX, y);
         stamp_sponsor_stars(190, y + 30, s->level);
         stamp_sponsor_face(312, y - 1, s->mood);
         draw_sponsor_bar({218, y + 8, 80, 8}, compute_ratio_100000(s->annual_amount, income), kBarColour);
@@ -280,7 +281,9 @@ void on_sponsor_contacts_click(ScreenElement* /*element*/, int32_t id) {
     case kSponsorLeaveZone:
     case kSponsorLeave2Zone: rooms_done(0); return;
     case kSponsorTabRecruitingZone: break;
-    case kSponsorTabMaintenanceZone: rooms_done(rooms_by_location(200, 200, 110)); return;
+    case kSponsorTabMaintenanceZone:
+        rooms_done(rooms_by_location(kSponsorContractsScreen, kSponsorContractsScreen, kWeekendSponsorContractsScreen));
+        return;
     case kSponsorContactsDayZone:
     case kSponsorContactsMonthZone: relist_rooms(); break;
     case kSponsorContactsUpZone:
@@ -291,7 +294,7 @@ void on_sponsor_contacts_click(ScreenElement* /*element*/, int32_t id) {
         break;
     case kSponsorOfferZone:
         switch (way_to_sponsor_offer()) {
-        case OfferWay::open: rooms_done(201); return;
+        case OfferWay::open: rooms_done(kSponsorOfferScreen); return;
         case OfferWay::no_engine_contract: box("First you should get", "an engine contract.", ""); break;
         default: return;
         }
@@ -333,7 +336,10 @@ void on_sponsor_contracts_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
     case kSponsorLeaveZone:
     case kSponsorLeave2Zone: rooms_done(0); return;
-    case kSponsorTabRecruitingZone: rooms_done(rooms_by_location(14, 13, 105)); return;
+    case kSponsorTabRecruitingZone:
+        rooms_done(
+            rooms_by_location(kSiteSponsorContactsScreen, kHqSponsorContactsScreen, kWeekendSponsorContactsScreen));
+        return;
     case kSponsorTabMaintenanceZone: return;
     case kSponsorContractsDayZone:
     case kSponsorContractsMonthZone: relist_rooms(); break;
@@ -345,7 +351,7 @@ void on_sponsor_contracts_click(ScreenElement* /*element*/, int32_t id) {
         if (sponsor_in_row(3) == 0) return;
         ++g_sponsor_first_row;
         break;
-    case kSponsorAreasZone: rooms_done(202); return;
+    case kSponsorAreasZone: rooms_done(kAdvertisingAreasScreen); return;
     default:
         if (id >= kSponsorContractsSortFirstZone && id < kSponsorContractsSortFirstZone + 4) {
             g_contracts_sort = id - kSponsorContractsSortFirstZone + 1;
@@ -356,7 +362,7 @@ void on_sponsor_contracts_click(ScreenElement* /*element*/, int32_t id) {
             if (s == 0) return;
             g_courted_sponsor = s;
             g_offer.renewal = 1;
-            rooms_done(201);
+            rooms_done(kSponsorOfferScreen);
             return;
         } else {
             return;

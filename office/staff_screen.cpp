@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "content/resources.h"
+#include "engine/screen_codes.h"
 #include "engine/cursor.h"
 #include "engine/blitters.h"
 #include "engine/element_constructors.h"
@@ -46,7 +47,6 @@ constexpr int32_t kSupplyColour = 38, kApplicantColour = 92, kCountColour = 57;
 constexpr uint8_t kStaffMarkColour = 58;
 constexpr int32_t kWageStep = 1'000, kPremiumStep = 100;
 constexpr int32_t kStaffRepeatDelay = 12, kStaffRepeatPeriod = 3;
-constexpr int32_t kMoraleCode = 14;
 
 enum StaffZone : int32_t {
     kStaffLeaveZone = 1,
@@ -269,7 +269,7 @@ void on_section_staff_click(ScreenElement* /*element*/, int32_t id) {
         g_screen_done = 1;
         return;
     case kStaffMoraleZone:
-        g_next_screen = kMoraleCode;
+        g_next_screen = kTeamMoraleScreen;
         g_screen_done = 1;
         return;
     case kStaffWageUpZone:

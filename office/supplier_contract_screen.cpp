@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/resources.h"
+#include "engine/screen_codes.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
@@ -281,8 +282,12 @@ void on_supplier_contract_click(ScreenElement* /*element*/, int32_t id) {
         clear_supplier_selection();
         supplier_done(0);
         return;
-    case kSupplierNotebookZone: supplier_done(supplier_by_location(75, 18, 75)); return;
-    case kSupplierTestDriveZone: supplier_done(supplier_by_location(9, 17, 102)); return;
+    case kSupplierNotebookZone:
+        supplier_done(supplier_by_location(kSiteNotebookScreen, kHqNotebookScreen, kWeekendNotebookScreen));
+        return;
+    case kSupplierTestDriveZone:
+        supplier_done(supplier_by_location(kSiteTestDriveScreen, kHqTestDriveScreen, kWeekendOverviewScreen));
+        return;
     case kSupplierSelectZone: select_shown_supplier(); break;
     case kSupplierPromiseZone:
         if (const SponsorRecord* s = supplier_sponsor_record(g_supplier.selected)) {
@@ -293,7 +298,7 @@ void on_supplier_contract_click(ScreenElement* /*element*/, int32_t id) {
     case kSupplierOfferZone:
         g_courted_sponsor = g_supplier.selected;
         g_offer.answer = g_supplier.answer;
-        supplier_done(203);
+        supplier_done(kSupplierOffersScreen);
         return;
     case kSupplierEndZone: end_supplier_contract(); break;
     case kSupplierSignZone:

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "content/resources.h"
+#include "engine/screen_codes.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
@@ -38,7 +39,6 @@ namespace TW = bank_layout;
 
 constexpr int32_t kChoiceElements = 8;
 constexpr int32_t kChoiceHotspots = 6;
-constexpr int32_t kChoiceBankCode = 1000;
 
 enum ChoiceZone : int32_t {
     kChoiceConfirmZone = 1,
@@ -70,8 +70,8 @@ void show_marks() {
 }
 
 int32_t sponsor_contacts_code() {
-    if (g_location_mode == kInSession) return 105;
-    return g_location_mode == kAtDevelopmentSite ? 14 : 13;
+    if (g_location_mode == kInSession) return kWeekendSponsorContactsScreen;
+    return g_location_mode == kAtDevelopmentSite ? kSiteSponsorContactsScreen : kHqSponsorContactsScreen;
 }
 
 void build_choice_screen(uint32_t picture, int32_t element_count) {
@@ -109,13 +109,14 @@ void close_choice_screen(uint32_t /*picture*/) {
 void on_two_way_choice_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
     case kChoiceConfirmZone:
-        g_next_screen = current_choice() == 1 ? kChoiceBankCode : sponsor_contacts_code();
+        g_next_screen = current_choice() == 1 ? kBankScreen : sponsor_contacts_code();
         g_screen_done = 1;
         plat::trace("choice", "confirm %d: screen %d", current_choice(), g_next_screen);
         break;
     case kChoiceCancelZone:
+        // Back to the hub: a goto left for it is dropped. (The hub's leave
+        // flag stays as the game set it: the choice runs on a flag of its own.)
         g_goto_screen = 0;
-        if (g_active_leave_flag) *g_active_leave_flag = 0;
         g_next_screen = 0;
         g_screen_done = 1;
         break;

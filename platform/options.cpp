@@ -1,20 +1,27 @@
 #include "platform/options.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 
 namespace plat {
 
 namespace {
 
+// A whole number within 64 bits, nothing around it.
 bool parse_int(const std::string& s, int64_t& out) {
-    if (s.empty()) return false;
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
     char* end = nullptr;
+    errno = 0;
     long long v = std::strtoll(s.c_str(), &end, 10);
-    if (*end != '\0') return false;
+    if (*end != '\0' || errno == ERANGE) return false;
     out = v;
     return true;
 }
+
+// The last second of the year 9999 since 1970: the wall clock never reads more.
+constexpr int64_t kLastClockSecond = 253'402'300'799;
 
 // The game's own words, in any case.
 bool is_game_word(std::string a) {
@@ -39,9 +46,20 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
             std::string v;
             if (!value(v)) return false;
             if (!parse_int(v, dst)) {
-                error = "option " + a + " needs a number, not '" + v + "'";
+                error = "option " + a + " needs a whole number, not '" + v + "'";
                 return false;
             }
+            return true;
+        };
+        // A number within lo..hi, else the option's own message.
+        auto number_in = [&](int64_t& dst, int64_t lo, int64_t hi, const char* what) {
+            int64_t v = 0;
+            if (!number(v)) return false;
+            if (v < lo || v > hi) {
+                error = a + " takes " + what + ", not " + std::to_string(v);
+                return false;
+            }
+            dst = v;
             return true;
         };
         if (a == "--headless") out.headless = true;
@@ -52,25 +70,28 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
         else if (a == "--script") { if (!value(out.script)) return false; }
         else if (a == "--trace") { if (!value(out.trace)) return false; }
         else if (a == "--shots") { if (!value(out.shots)) return false; }
-        else if (a == "--max-ticks") { if (!number(out.max_ticks)) return false; }
-        else if (a == "--clock") { if (!number(out.clock_seconds)) return false; }
+        else if (a == "--max-ticks") {
+            if (!number_in(out.max_ticks, 1, INT64_MAX, "a number of ticks of 1 or more")) return false;
+        }
+        else if (a == "--clock") {
+            if (!number_in(out.clock_seconds, 0, kLastClockSecond, "the seconds since 1970, up to the year 9999"))
+                return false;
+        }
         else if (a == "--scale") {
             int64_t s = 0;
-            if (!number(s)) return false;
-            if (s < 1 || s > 8) { error = "--scale takes 1 to 8"; return false; }
+            if (!number_in(s, 1, 8, "1 to 8")) return false;
             out.scale = static_cast<int>(s);
         }
         else if (a == "--quick-start") {
+            // Whether the team races in the championship is the game's to say.
             int64_t t = 0;
-            if (!number(t)) return false;
-            if (t < 1 || t > 19) { error = "--quick-start takes a team 1 to 19"; return false; }
+            if (!number_in(t, 1, 99, "a team number")) return false;
             out.quick_start_team = static_cast<int>(t);
         }
         else if (a == "--pattern") {
             // Not in the usage text: a test aid for comparing the window with headless runs.
             int64_t k = 0;
-            if (!number(k)) return false;
-            if (k < 1 || k > 2) { error = "--pattern takes 1 or 2"; return false; }
+            if (!number_in(k, 1, 2, "1 or 2")) return false;
             out.pattern = static_cast<int>(k);
         }
         else if (is_game_word(a)) out.game_args.push_back(a);

@@ -72,11 +72,20 @@ void schedule_steps(int64_t at) {
     });
 }
 
-std::string shot_path(const std::string& name) {
-    std::filesystem::path p(name);
-    if (p.is_absolute()) return name;
-    return (std::filesystem::path(options().shots) / p).string();
+std::string shot_path(const std::string& name) { return (std::filesystem::path(options().shots) / name).string(); }
+
+// A shot's name stays inside the shots folder: relative, no step up.
+bool inside_shots_folder(const std::string& name) {
+    const std::filesystem::path p(name);
+    if (p.empty() || p.is_absolute() || p.has_root_name()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
 }
+
+// Far more than any name, text entry or command needs; a longer line (a
+// `type` of megabytes) is refused before it costs time or memory.
+constexpr size_t kMaxScriptLine = 4'096;
 
 void run_steps() {
     while (g_script.running && g_script.next < g_script.steps.size()) {
@@ -213,6 +222,11 @@ bool script_parse(const std::string& text, std::string& error) {
     while (std::getline(in, raw)) {
         ++line;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        if (raw.size() > kMaxScriptLine) {
+            error = "script line " + std::to_string(line) + ": longer than " + std::to_string(kMaxScriptLine) +
+                    " characters";
+            return false;
+        }
         size_t start = raw.find_first_not_of(" \t");
         if (start == std::string::npos || raw[start] == '#') continue;
         std::istringstream ls(raw.substr(start));
@@ -273,6 +287,7 @@ bool script_parse(const std::string& text, std::string& error) {
             else steps.push_back({Op::Key, cmd == "keydown" ? code : static_cast<int64_t>(code | 0x80), 0, {}, line});
         } else if (cmd == "shot" || cmd == "window_shot") {
             if (args.size() != 1) return bad("shot needs a file name");
+            if (!inside_shots_folder(args[0])) return bad("shot takes a file name inside the shots folder");
             steps.push_back({cmd == "shot" ? Op::Shot : Op::WindowShot, 0, 0, args[0], line});
         } else if (cmd == "wait_picture") {
             int64_t timeout = 6000;
@@ -328,6 +343,11 @@ bool script_parse(const std::string& text, std::string& error) {
 }
 
 bool script_load(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        std::fprintf(stderr, "korvanta: the script %s is a folder, not a file\n", path.c_str());
+        return false;
+    }
     std::ifstream f(path, std::ios::binary);
     if (!f) {
         std::fprintf(stderr, "korvanta: cannot read the script %s\n", path.c_str());
@@ -343,6 +363,10 @@ bool script_load(const std::string& path) {
         f.read(block, static_cast<std::streamsize>(std::min(sizeof block, kMaxScriptBytes + 1 - text.size())));
         if (f.gcount() <= 0) break;
         text.append(block, static_cast<size_t>(f.gcount()));
+    }
+    if (f.bad()) {
+        std::fprintf(stderr, "korvanta: cannot read the script %s\n", path.c_str());
+        return false;
     }
     if (text.size() > kMaxScriptBytes) {
         std::fprintf(stderr, "korvanta: the script %s is too large\n", path.c_str());

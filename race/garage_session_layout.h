@@ -16,6 +16,8 @@ constexpr Rect kWeatherBoard = {12, 28, 176, 150};
 constexpr int32_t kReadOutX[2] = {20, 98}, kReadOutY[2] = {52, 101};
 constexpr int32_t kReadOutW = 76;
 constexpr Rect kSkyWell = {20, 150, 160, 20};
+// The day's curves under the read-outs: air, track, humidity, rain.
+constexpr Rect kWeatherCurves[4] = {{22, 85, 72, 14}, {22, 134, 72, 14}, {100, 85, 72, 14}, {100, 134, 72, 14}};
 
 // The title board: the session's name across the top, the date, the time
 // of day and the session's time in three wells under it.
@@ -37,5 +39,10 @@ constexpr int32_t kMapX = 492, kMapY = 49;
 constexpr int32_t kMapW = 128, kMapH = 96;
 constexpr Rect kMapWell = {488, 46, 136, 102};
 constexpr int32_t kLegendY = 160;
+
+// The cars in their boxes, each a picture of its own drawn only while the
+// car stands there: car 1, car 2 (frame 1 of the car pictures) and the
+// spare car behind them (frame 2).
+constexpr Rect kCarPictures[3] = {{28, 234, 212, 80}, {388, 234, 212, 80}, {238, 214, 142, 60}};
 
 }  // namespace garage_layout

@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "content/resources.h"
 #include "engine/cursor.h"
+#include "engine/behaviours.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
+#include "engine/element_paint.h"
 #include "engine/element_placement.h"
 #include "engine/element_setters.h"
 #include "engine/fades.h"
@@ -27,6 +30,7 @@
 #include "engine/resources.h"
 #include "engine/settings.h"
 #include "engine/sprite_sets.h"
+#include "engine/state_reset.h"
 #include "engine/text.h"
 #include "engine/timer.h"
 #include "engine/video.h"
@@ -40,6 +44,7 @@
 #include "race/race_output.h"
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
+#include "race/screen_paint.h"
 #include "race/screen_texts.h"
 #include "race/session_clock.h"
 #include "race/session_init.h"
@@ -59,6 +64,7 @@
 #include "world/car_usable.h"
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
+#include "world/player_tables.h"
 #include "world/locations.h"
 #include "world/players.h"
 #include "world/race_view_words.h"
@@ -114,6 +120,75 @@ int32_t g_panel_counter = 0;
 // Set when the player leaves before the session's end: the rest of it runs
 // without the screen.
 int32_t g_rest_unseen = 0;
+// The weekend's player count, which the screen lowers to 1 while it shows.
+int32_t g_players_outside = 1;
+// The garage as its picture shows it without the cars, the cars' pictures,
+// and the cars drawn in their boxes (bit k for car k; -1 before the first).
+std::vector<uint8_t> g_garage_without_cars;
+ScreenElement g_garage_car_pictures{};
+int32_t g_cars_in_boxes = -1;
+
+// A car is out on the track while the session runs and its actor is in the
+// scene: the step shows it as it drives out of its box and hides it when it
+// comes back.
+bool car_out_on_track(int32_t car) {
+    if (!g_session_started) return false;
+    const int32_t player = current_player_id();
+    if (player < 1 || player > kMaxPlayers) return false;
+    const int32_t e = g_car_setups[player][car].race_entry;
+    return e >= 0 && e < g_car_slot_count && e < kCarViewStates && g_car_view_states[e].visible != 0;
+}
+
+int32_t find_cars_in_boxes() {
+    int32_t boxes = 0;
+    for (int32_t car = 1; car <= 3; ++car)
+        if (is_car_usable(car) && !car_out_on_track(car)) boxes |= 1 << car;
+    return boxes;
+}
+
+void note_cars_in_boxes(int32_t boxes) {
+    g_cars_in_boxes = boxes;
+    plat::trace("garage", "cars in their boxes:%s%s%s%s", boxes & 2 ? " 1" : "", boxes & 4 ? " 2" : "",
+                boxes & 8 ? " 3" : "", boxes == 0 ? " none" : "");
+}
+
+// The spare car behind first, then the race cars before it.
+void stamp_cars_in_boxes(int32_t boxes) {
+    for (const int32_t car : {3, 1, 2}) {
+        if (!(boxes & (1 << car))) continue;
+        const garage_layout::Rect& r = garage_layout::kCarPictures[car - 1];
+        const int32_t frame = car == 3 ? 2 : 1;
+        stamp_sprite(g_background_buffer, g_garage_car_pictures, r.x, r.y, frame);
+        stamp_sprite(g_work_buffer, g_garage_car_pictures, r.x, r.y, frame);
+    }
+}
+
+// Each box shows its car while the car stands in it (a click on it opens
+// the car's set-up); an empty box shows the floor. Drawn again whenever a
+// car drives out, comes back or can no longer be used.
+void show_cars_in_boxes() {
+    const int32_t boxes = find_cars_in_boxes();
+    if (boxes == g_cars_in_boxes && !g_car_stopped_notice) return;
+    g_car_stopped_notice = 0;
+    for (const garage_layout::Rect& r : garage_layout::kCarPictures) paint_restore(g_garage_without_cars, r.x, r.y, r.w, r.h);
+    stamp_cars_in_boxes(boxes);
+    for (const garage_layout::Rect& r : garage_layout::kCarPictures) present_screen_area(r.x, r.y, r.w, r.h);
+    note_cars_in_boxes(boxes);
+}
+
+// The weather board's curves up to the time of day, painted over the board
+// as the picture has it (only while the screen is built).
+void paint_garage_weather_curves() {
+    if (g_garage_without_cars.empty()) return;
+    WeatherCurveBox boxes[4];
+    for (int32_t g = 0; g < 4; ++g) {
+        const garage_layout::Rect& r = garage_layout::kWeatherCurves[g];
+        paint_restore(g_garage_without_cars, r.x, r.y, r.w, r.h);
+        boxes[g] = {r.x, r.y, r.w, r.h};
+    }
+    draw_weather_curves(boxes, true);
+    for (const garage_layout::Rect& r : garage_layout::kWeatherCurves) present_screen_area(r.x, r.y, r.w, r.h);
+}
 
 void garage_session_set_text(int32_t i, const char* s) { set_buffered_text(screen_el(i), g_garage_session_texts[i], s); }
 
@@ -150,7 +225,7 @@ void set_timing_texts() {
         const CarSlot& car = g_car_slots[e];
         const int32_t d = car.driver;
         char name[16] = "";
-        if (d > 0 && d < kDriverCount) std::snprintf(name, sizeof name, "%.12s", g_drivers[d].short_name);
+        format_list_name(d, name, 13);
         if (car.best_lap > 0) format_race_time(car.best_lap, time, sizeof time, false, false);
         else std::snprintf(time, sizeof time, "  -");
         std::snprintf(line, sizeof line, "%d  %s", shown + 1, name);
@@ -218,6 +293,11 @@ void build_garage_session_screen(int32_t n) {
     // the cars' dots drawn over it by the map display.
     trace_session_map(kMapX, kMapY);
     std::memcpy(g_work_buffer, g_background_buffer, kScreenBytes);
+    g_garage_without_cars.assign(g_background_buffer, g_background_buffer + kScreenBytes);
+    load_sprite_set(g_garage_car_pictures, rsc::garage_car_pictures, 0);
+    note_cars_in_boxes(find_cars_in_boxes());
+    stamp_cars_in_boxes(g_cars_in_boxes);
+    paint_garage_weather_curves();
     int32_t own[2] = {-1, -1};
     if (g_current_team >= 1 && g_current_team <= kTeamCount)
         for (int32_t k = 0; k < 2; ++k) own[k] = g_teams[g_current_team].race_entries[k];
@@ -228,6 +308,9 @@ void build_garage_session_screen(int32_t n) {
 
 void close_garage_session_screen() {
     fade_out_palette(kScreenFadeStep);
+    free_element_frames(g_garage_car_pictures, g_garage_car_pictures.frame_count);
+    g_garage_without_cars.clear();
+    g_cars_in_boxes = -1;
     free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
@@ -237,6 +320,17 @@ void close_garage_session_screen() {
 void garage_session_leave_to(WeekendState state) {
     g_garage_leave = 1;
     set_weekend_state(state);
+}
+
+// The start confirmed as the overview confirms it, with the weekend's own
+// player count: the qualifying and the race of several players start with
+// the last player's confirmation and hand the turn on before it, and a
+// training confirmed lowers the count to its one player.
+void confirm_start_from_garage() {
+    g_player_count = g_players_outside;
+    confirm_race_start(0);
+    g_players_outside = g_player_count;
+    g_player_count = 1;
 }
 
 // The exit door and the right button: the rest of the session runs
@@ -252,7 +346,7 @@ void leave_garage() {
         // Before the race the start is confirmed on the way out: the
         // questions, the weights, the fuel; then the race (or the next
         // player's turn). A player who wants to change something stays.
-        confirm_race_start(0);
+        confirm_start_from_garage();
         if (g_garage_leave && g_weekend_state == WeekendState::GarageSession) set_weekend_state(WeekendState::Hub);
         return;
     }
@@ -276,7 +370,8 @@ void on_garage_session_click(int32_t x, int32_t y) {
     }
     for (int32_t car = 1; car <= 3; ++car)
         if (kCars[car - 1].contains(x, y)) {
-            if (!is_car_usable(car)) return;
+            // Only a car in its box opens: one out on the track is the pit box's.
+            if (g_cars_in_boxes < 0 || !(g_cars_in_boxes & (1 << car))) return;
             g_setup_car = car;
             g_return_screen = g_weekend_return_state = WeekendState::GarageSession;
             garage_session_leave_to(WeekendState::Setup);
@@ -399,6 +494,7 @@ void refresh_garage_weather_panel() {
     std::snprintf(line, sizeof line, "%s, wind %s %d km/h", kSkies[std::clamp(number_of(g_weather), 0, 3)],
                   kWinds[d >= 1 && d <= 8 ? d : 0], std::max(g_wind_speed, 0));
     garage_session_set_text(kGarageSky, line);
+    paint_garage_weather_curves();
 }
 
 void release_repaired_cars() {
@@ -424,12 +520,16 @@ void release_repaired_cars() {
 }
 
 void run_garage_session_screen(int32_t element_count) {
+    lift_turn_bar(true);
     g_screen_element_count = element_count;
-    const int32_t players = g_player_count;
+    g_players_outside = g_player_count;
     g_player_count = 1;
     // A session the race session screen runs (a qualifying of several
-    // players) stays that screen's: the garage only shows it.
-    g_runs_session = !race_session_live() && (g_test_session_flag || (g_weekend_session >= 1 && g_weekend_session < 6));
+    // players) stays that screen's: the garage only shows it, and its start
+    // is confirmed on the way out as the race's is.
+    const bool shared_qualifying = g_weekend_session == 4 && g_human_player_count > 1;
+    g_runs_session = !race_session_live() &&
+                     (g_test_session_flag || (g_weekend_session >= 1 && g_weekend_session < 6 && !shared_qualifying));
     g_rest_unseen = 0;
     open_weekend_screen(rsc::second_team_colours_palette_b);
     build_garage_session_screen(element_count);
@@ -441,7 +541,7 @@ void run_garage_session_screen(int32_t element_count) {
         // zone leads here): a skipped one goes to the overview, which runs
         // it; a player who wants to change his cars goes back to the hub.
         if (!g_session_started && !g_test_session_flag) {
-            confirm_race_start(0);
+            confirm_start_from_garage();
             g_garage_leave = 0;
             if (g_session_started) {
                 set_weekend_state(WeekendState::GarageSession);
@@ -483,12 +583,13 @@ void run_garage_session_screen(int32_t element_count) {
             g_garage_leave = 1;
         }
         const int32_t steps_run = g_garage_leave ? 0 : step_garage_session();
+        if (!g_garage_leave) show_cars_in_boxes();
         ++g_frame_counter;
         if (!g_garage_leave) render_screen_elements(element_count);
         check_global_events();
         wait_session_frame(steps_run);
     }
-    g_player_count = players;
+    g_player_count = g_players_outside;
     const bool quitting = g_quit_requested || plat::quit_requested();
     if (g_rest_unseen && g_runs_session && g_garage_session_live && !g_session_over && !quitting)
         run_rest_of_session_unseen();
@@ -497,10 +598,24 @@ void run_garage_session_screen(int32_t element_count) {
     reset_mouse_state();
     close_garage_session_screen();
     free_weekend_panel_bar();
+    lift_turn_bar(false);
     g_active_leave_flag = outer;
     if (ended && !g_quit_requested && !plat::quit_requested()) {
         plat::trace("garage", "session %d ends at session time %d", g_weekend_session, g_session_elapsed);
         g_garage_session_live = 0;
         finish_weekend_session();
     }
+}
+
+void reset_garage_session_screen_words() {
+    reset_to_zero(g_garage_session_texts);
+    reset_to_zero(g_garage_leave);
+    reset_to_zero(g_runs_session);
+    reset_to_zero(g_panel_counter);
+    reset_to_zero(g_rest_unseen);
+    g_players_outside = 1;
+    free_element_frames(g_garage_car_pictures, g_garage_car_pictures.frame_count);
+    reset_to_zero(g_garage_car_pictures);
+    g_garage_without_cars.clear();
+    g_cars_in_boxes = -1;
 }

@@ -35,3 +35,5 @@ constexpr int32_t kRepairedCarWait = 999999999;
 void release_repaired_cars();
 // The weather panel's check and read-outs for the time of day.
 void refresh_garage_weather_panel();
+// The screen's own words back to their start.
+void reset_garage_session_screen_words();

@@ -449,8 +449,9 @@ bool step_session() {
     return !g_session_over;
 }
 
-// The frame's steps; returns how many ran.
-int32_t step_frame() {
+} // namespace
+
+int32_t step_session_beneath() {
     if (!g_session_started || g_session_over) return 0;
     int32_t n = 0, p = 0, run = 0;
     garage_session_pacing(g_sim_speed, &n, &p);
@@ -461,6 +462,8 @@ int32_t step_frame() {
     }
     return run;
 }
+
+namespace {
 
 void race_info_on_press(int32_t x, int32_t y) {
     // The rocker's lower half shows car 2, its upper half car 1.
@@ -651,7 +654,7 @@ void run_race_info_screen(int32_t element_count) {
         else g_record_drag = g_slider_held = 0;
         was_pressed = g_left_pressed;
         if (g_right_pressed && !g_race_info_leave) race_info_leave_to(race_info_opener_state());
-        const int32_t steps_run = g_race_info_leave ? 0 : step_frame();
+        const int32_t steps_run = g_race_info_leave ? 0 : step_session_beneath();
         const int32_t allowed = g_recording_allowed;
         update_race_info_words();
         set_lap_count_text();

@@ -32,6 +32,10 @@ extern int32_t g_gauge_level;
 void reset_race_info_words();
 
 void run_race_info_screen(int32_t element_count);
+// One frame's steps of the running session at the speed bar's pace, as the
+// screens opened over a session (this one, the schedule) run it; the steps
+// run.
+int32_t step_session_beneath();
 
 // The two race entries of the current team (-1 when a seat has no car).
 void race_info_entries(int32_t* e1, int32_t* e2);

@@ -57,9 +57,15 @@ constexpr int32_t kMapOutlineX = 449, kMapOutlineY = 289;
 
 // Read-outs of the weather monitor.
 constexpr SessionBox kAirBox = {75, 311, 50, 8};
-constexpr SessionBox kTrackTempBox = {75, 360, 50, 8};
+constexpr SessionBox kTrackTempBox = {75, 349, 50, 8};
 constexpr SessionBox kHumidityBox = {143, 311, 44, 8};
-constexpr SessionBox kSurfaceBox = {143, 360, 44, 8};
+constexpr SessionBox kSurfaceBox = {143, 349, 44, 8};
+// The timing monitor's weather line on its clocks' board, while a session runs.
+constexpr SessionBox kMonitorWeatherLine = {170, 5, 220, 9};
+// The captions over the read-outs' two rows, and the day's curves under
+// each read-out: air, track, humidity, rain.
+constexpr int32_t kWeatherCaptionY[2] = {302, 340};
+constexpr SessionBox kWeatherCurves[4] = {{75, 320, 50, 17}, {75, 358, 50, 18}, {143, 320, 44, 17}, {143, 358, 44, 18}};
 
 // The timing list's buttons and scroll bar; the film's place.
 constexpr SessionBox kListUp = {394, 326, 11, 11};

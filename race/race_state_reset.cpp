@@ -99,6 +99,7 @@ void reset_race_state() {
     reset_car_views_words();
     reset_developer_screen_words();
     reset_garage_view_screen_words();
+    reset_garage_session_screen_words();
     reset_inspection_screen_words();
     reset_monitor_row_font_words();
     reset_participants_screen_words();

@@ -7,6 +7,7 @@
 // empty, a value beyond its range shows a full or empty bar.
 #pragma once
 #include <cstdint>
+#include <cstddef>
 
 #include "engine/screen_element.h"
 
@@ -67,6 +68,10 @@ void draw_car_driver_label(ScreenElement& e);
 void draw_timing_monitor_row(ScreenElement& e);
 extern ScreenElement g_monitor_row_dots;
 extern ScreenElement g_monitor_font;
+// The driver's name on the monitor: the stored surname in lower case after
+// its first letter, after its first three for drivers 5 and 11 (their
+// names are stored with a prefix of their own, McALLISTER).
+void monitor_driver_name(int32_t driver, char* out, size_t size);
 
 // The kinds whose drawing belongs to the weekend's own screens (timing
 // list, track map, weather, track state, wind, session film, set-up scale,

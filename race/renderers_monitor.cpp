@@ -74,19 +74,6 @@ void draw_number(int32_t x, int32_t y, int32_t value, uint8_t colour, bool right
     draw_figures(x, y, text, colour, right, area, Face::Numbers);
 }
 
-// The driver's surname in lower case after its first letter (the first
-// three for drivers 5 and 11, whose names are stored so).
-void driver_name(int32_t driver, char* out, size_t size) {
-    out[0] = '\0';
-    if (driver < 1 || driver > kDriverCount) return;
-    const char* stored = g_drivers[driver].short_name;
-    const size_t n = strnlen(stored, std::min(sizeof g_drivers[0].short_name, size - 1));
-    const size_t kept = driver == 5 || driver == 11 ? 3 : 1;
-    for (size_t i = 0; i < n; ++i)
-        out[i] = i < kept ? stored[i] : static_cast<char>(std::tolower(static_cast<unsigned char>(stored[i])));
-    out[n] = '\0';
-}
-
 void copy_field(char* out, size_t size, const char* field, size_t field_size) {
     const size_t n = strnlen(field, std::min(field_size, size - 1));
     std::memcpy(out, field, n);
@@ -126,7 +113,7 @@ void draw_race_row(const MonitorRowCar& car, int32_t row, int32_t time, int32_t 
     draw_number(84, y, row, 3, false, area);
     if (car.gap_text[0] == '\0') return;
     draw_number(99, y, car.start_number, 3, false, area);
-    driver_name(car.driver, text, sizeof text);
+    monitor_driver_name(car.driver, text, sizeof text);
     draw_name(111, y, text, 255, 183 - 111 - 2, area);
     draw_name(183, y, team_name_of(car.driver, text, sizeof text), 3, 214 - 183 - 2, area);
     draw_number(214, y, car.lap - 1, 3, false, area);
@@ -155,7 +142,7 @@ void draw_practice_row(const MonitorRowCar& car, int32_t row, int32_t time, int3
     char text[64];
     draw_number(84, y, row, 3, false, area);
     draw_number(103, y, car.start_number, 3, false, area);
-    driver_name(car.driver, text, sizeof text);
+    monitor_driver_name(car.driver, text, sizeof text);
     draw_name(118, y, text, 255, 205 - 118 - 14, area);
     const int32_t points = car.driver >= 1 && car.driver <= kDriverCount ? g_drivers[car.driver].season_points : 0;
     draw_number(205, y, points, 255, true, area);
@@ -181,6 +168,19 @@ void draw_practice_row(const MonitorRowCar& car, int32_t row, int32_t time, int3
 
 } // namespace
 
+void monitor_driver_name(int32_t driver, char* out, size_t size) {
+    if (size == 0) return;
+    out[0] = '\0';
+    if (driver < 1 || driver > kDriverCount) return;
+    const char* stored = g_drivers[driver].short_name;
+    const size_t n = strnlen(stored, std::min(sizeof g_drivers[0].short_name, size - 1));
+    const size_t kept = driver == 5 || driver == 11 ? 3 : 1;
+    for (size_t i = 0; i < n; ++i)
+        out[i] = i < kept ? stored[i] : static_cast<char>(std::tolower(static_cast<unsigned char>(stored[i])));
+    out[n] = '\0';
+}
+
+
 void draw_timing_monitor_row(ScreenElement& e) {
     const int32_t row = e.value;
     if (row < 1 || row > kTimingRowCount) return;
@@ -198,7 +198,7 @@ void draw_timing_monitor_row(ScreenElement& e) {
         if (time == 0 || car.in_session == 0) return;
         // The monitor font has capitals only (and the letters of "laps").
         char name[32];
-        driver_name(car.driver, name, sizeof name);
+        monitor_driver_name(car.driver, name, sizeof name);
         for (char* c = name; *c != '\0'; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
         draw_column(Face::Monitor, e.x + 24, e.y + 2, name, 255, false, area);
         draw_column(Face::Monitor, e.x + 211, e.y + 2, car.gap_text, 255, true, area);

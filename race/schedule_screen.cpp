@@ -26,14 +26,16 @@
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
 #include "engine/timer.h"
-#include "engine/turn_bar.h"
 #include "engine/video.h"
 #include "engine/waits.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "race/session_clock.h"
 #include "race/session_lifecycle.h"
+#include "race/race_info_screen.h"
+#include "race/race_session_screen.h"
 #include "race/race_weekend.h"
+#include "race/schedule_layout.h"
 #include "race/sim_words.h"
 #include "race/weather.h"
 #include "race/weekend_panel_bar.h"
@@ -54,8 +56,6 @@
 namespace {
 
 constexpr int32_t kSlotTicks = 25946;
-constexpr int32_t kScheduleSessionBarY = 396;
-constexpr int32_t kTurnBarHomeY = 458;
 constexpr int32_t kMapPictureBytes = 42059;
 // Colours of the common palette layout: dark ink, the sheet's headings.
 constexpr int32_t kInk = 2;
@@ -87,11 +87,13 @@ struct Graph {
     int32_t value_element;
 };
 // The four graphs: air and track temperature, humidity, rain.
+namespace SL = schedule_layout;
 const Graph kGraphs[4] = {
-    {79, 212, 121, 58, g_air_temperature, 109, " C", kScheduleFirstValue},
-    {199, 212, 123, 58, g_track_temperature, 1, " C", kScheduleFirstValue + 1},
-    {79, 324, 121, 61, g_humidity, 76, " %", kScheduleFirstValue + 2},
-    {199, 324, 123, 61, g_rain_amount, 95, "mm", kScheduleFirstValue + 3},
+    {SL::kGraphs[0].x, SL::kGraphs[0].y, SL::kGraphs[0].w, SL::kGraphs[0].h, g_air_temperature, 109, " C", kScheduleFirstValue},
+    {SL::kGraphs[1].x, SL::kGraphs[1].y, SL::kGraphs[1].w, SL::kGraphs[1].h, g_track_temperature, 1, " C",
+     kScheduleFirstValue + 1},
+    {SL::kGraphs[2].x, SL::kGraphs[2].y, SL::kGraphs[2].w, SL::kGraphs[2].h, g_humidity, 76, " %", kScheduleFirstValue + 2},
+    {SL::kGraphs[3].x, SL::kGraphs[3].y, SL::kGraphs[3].w, SL::kGraphs[3].h, g_rain_amount, 95, "mm", kScheduleFirstValue + 3},
 };
 constexpr int32_t kValueX[4] = {139, 139, 264, 264}, kValueY[4] = {274, 314, 274, 314};
 constexpr int32_t kArrowX[4] = {138, 138, 264, 264}, kArrowY[4] = {284, 299, 284, 299};
@@ -207,6 +209,19 @@ void set_value_texts(int32_t slot) {
     }
 }
 
+// A new weather slot began: the graphs show what has passed up to it.
+void refresh_weather_slot() {
+    const int32_t slot = current_slot();
+    for (const Graph& g : kGraphs) {
+        draw_graph(g, slot);
+        for (int32_t y = g.y; y < g.y + g.h; ++y)
+            std::memcpy(g_background_buffer + y * kScreenWidth + g.x, g_work_buffer + y * kScreenWidth + g.x,
+                        static_cast<size_t>(g.w));
+        present_screen_area(g.x, g.y, g.w, g.h);
+    }
+    set_value_texts(slot);
+}
+
 // Where the screen goes back to: the session screen that opened it.
 WeekendState schedule_opener_state() {
     if (g_return_screen == WeekendState::GarageSession || g_return_screen == WeekendState::Session) return g_return_screen;
@@ -252,11 +267,10 @@ void draw_schedule_screen() {
         v.text = g_value_texts[i];
     }
     set_value_texts(slot);
-    const int32_t clock_x[2] = {94, 486};
     for (int32_t i = 0; i < 2; ++i) {
         ScreenElement& c = screen_el(kScheduleClocks + i);
-        place_element(c, clock_x[i], 5, 1, 0);
-        make_styled_text_element(c, 31, 63, 9, kStyleDCentred);
+        place_element(c, SL::kClockX[i], SL::kClockY, 1, 0);
+        make_styled_text_element(c, 31, SL::kClockWidth, 9, kStyleDCentred);
         c.text = g_clock_texts[i];
     }
     schedule_set_clock_texts();
@@ -330,7 +344,7 @@ void close_schedule_screen() {
 }
 
 void run_weekend_schedule_screen(int32_t element_count) {
-    if (g_human_player_count > 1) move_element(g_turn_bar_element, g_turn_bar_element.x, kScheduleSessionBarY);
+    lift_turn_bar(true);
     g_screen_element_count = element_count;
     open_weekend_screen(rsc::second_team_colours_palette_b);
     draw_schedule_screen();
@@ -352,6 +366,12 @@ void run_weekend_schedule_screen(int32_t element_count) {
         g_location_hit = hit_test_location_hotspots(20);
         run_frame_housekeeping(element_count, 31);
         dispatch_element_input(element_count, 0, g_location_hit, 111);
+        // The session runs on beneath the screen.
+        const int32_t steps_run = g_session_started && !g_schedule_leave ? step_session_beneath() : 0;
+        if (g_clip_timer > kSlotTicks) {
+            g_clip_timer -= kSlotTicks;
+            refresh_weather_slot();
+        }
         if (g_session_started && ++frames % 20 == 0) {
             schedule_set_clock_texts();
             update_car_panels();
@@ -362,14 +382,14 @@ void run_weekend_schedule_screen(int32_t element_count) {
         if (click) leave_schedule();
         if (!g_schedule_leave) render_screen_elements(element_count);
         check_global_events();
-        wait_timer_tick();
+        wait_session_frame(steps_run);
     }
     end_session();
     g_timer_paused = 1;
     reset_mouse_state();
     close_schedule_screen();
     free_weekend_panel_bar();
-    if (g_human_player_count > 1) move_element(g_turn_bar_element, g_turn_bar_element.x, kTurnBarHomeY);
+    lift_turn_bar(false);
     g_clip_request = 0;
     g_active_leave_flag = outer;
 }

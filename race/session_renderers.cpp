@@ -11,9 +11,11 @@
 #include "engine/random.h"
 #include "engine/behaviours.h"
 #include "engine/flc_player.h"
+#include "engine/lines.h"
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
+#include "engine/utilities.h"
 #include "engine/video.h"
 #include "platform/trace.h"
 #include "race/finish_strip.h"
@@ -39,6 +41,10 @@ namespace {
 
 constexpr uint8_t kRenderersLight = 31, kRenderersDim = 24, kRenderersGold = 62, kOwnDot = 77, kOtherDot = 26, kLeaderDot = 63;
 constexpr int32_t kRenderersRowHeight = 10;
+// The weather curves: red air, gold track, green humidity, blue rain (the
+// ramps every palette carries); a column every two slots from 9:00.
+constexpr uint8_t kAirCurve = 76, kTrackCurve = 60, kHumidityCurve = 92, kRainCurve = 45;
+constexpr int32_t kWeatherDayStart = 3240000, kCurveColumnTime = 52364;
 constexpr uint8_t kMapLine = 22;
 
 int32_t g_map_table[kMapTraceCapacity];
@@ -107,13 +113,19 @@ int32_t running_order_entries(int32_t* out) {
 }
 
 void format_list_name(int32_t driver, char* out, int32_t size) {
-    if (driver < 1 || driver >= kDriverCount || size < 1) {
+    if (driver < 1 || driver > kDriverCount || size < 1) {
         if (size > 0) out[0] = '\0';
         return;
     }
     std::snprintf(out, static_cast<size_t>(size), "%.19s", g_drivers[driver].short_name);
-    for (int32_t i = 1; out[i] != '\0'; ++i)
-        out[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[i])));
+    // A prefix stored in small letters keeps the capital after it (McALLISTER
+    // reads McAllister).
+    bool after_prefix = false;
+    for (int32_t i = 1; out[i] != '\0'; ++i) {
+        const bool small = std::islower(static_cast<unsigned char>(out[i])) != 0;
+        if (!(after_prefix && !small)) out[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[i])));
+        after_prefix = small;
+    }
 }
 
 void draw_timing_rows(ScreenElement& e) {
@@ -194,6 +206,25 @@ void draw_track_map_dots(ScreenElement& e) {
         }
 }
 
+void draw_weather_curves(const WeatherCurveBox (&boxes)[4], bool into_background) {
+    const int32_t* const curves[4] = {g_air_temperature, g_track_temperature, g_humidity, g_rain_amount};
+    const uint8_t colours[4] = {kAirCurve, kTrackCurve, kHumidityCurve, kRainCurve};
+    const int32_t k = std::clamp((g_date.time_of_day - kWeatherDayStart) / kCurveColumnTime, 1, kWeatherSlots / 2 - 1);
+    for (int32_t g = 0; g < 4; ++g) {
+        const WeatherCurveBox& b = boxes[g];
+        const int32_t bottom = b.y + b.h - 1;
+        auto y_of = [&](int32_t slot) {
+            return std::clamp(bottom - round_to_int(static_cast<float>(curves[g][slot] * 0.42)), b.y, bottom);
+        };
+        for (int32_t i = 0; i <= std::min(k, b.w - 2); ++i)
+            draw_line(b.x + i, y_of(2 * i), b.x + i + 1, y_of(2 * i + 1), colours[g]);
+        if (!into_background) continue;
+        for (int32_t row = b.y; row < b.y + b.h; ++row)
+            std::memcpy(g_background_buffer + row * kScreenWidth + b.x, g_work_buffer + row * kScreenWidth + b.x,
+                        static_cast<size_t>(b.w));
+    }
+}
+
 void draw_track_state(ScreenElement& e) {
     // The read-outs stand at their places in the weather monitor, relative
     // to the display; one that would not fit inside it is left out.
@@ -203,12 +234,28 @@ void draw_track_state(ScreenElement& e) {
     std::snprintf(texts[1], sizeof texts[1], "%d C", g_track_temperature[c - 1] * 64 / 100);
     std::snprintf(texts[2], sizeof texts[2], "%d %%", std::min(g_humidity[c - 1] * 2, 100));
     std::snprintf(texts[3], sizeof texts[3], "%s", track_state_word(g_rain_amount[c]));
+    // A display one line high (the timing monitor's) writes them in a row.
+    if (e.height < kAirBox.h * 2) {
+        char line[128];
+        std::snprintf(line, sizeof line, "Air %s  Track %s  Humidity %s  %s", texts[0], texts[1], texts[2], texts[3]);
+        draw_text_coloured(kRenderersLight, e.x + 2, e.y, e.width - 4, line, kStyleDLeft, 0, 0);
+        g_track_state_dirty = 0;
+        return;
+    }
     const SessionBox boxes[4] = {kAirBox, kTrackTempBox, kHumidityBox, kSurfaceBox};
     for (int32_t k = 0; k < 4; ++k) {
         const int32_t x = e.x + boxes[k].x - kTrackStateBox.x, y = e.y + boxes[k].y - kTrackStateBox.y;
         if (x + boxes[k].w > e.x + e.width || y + 9 > e.y + e.height) continue;
         draw_text_coloured(kRenderersLight, x, y, boxes[k].w, texts[k], kStyleDLeft, 0, 0);
     }
+    // The curves stand where the monitor has them, inside the display only.
+    WeatherCurveBox curves[4];
+    for (int32_t g = 0; g < 4; ++g) {
+        const SessionBox& c = kWeatherCurves[g];
+        curves[g] = {e.x + c.x - kTrackStateBox.x, e.y + c.y - kTrackStateBox.y, c.w, c.h};
+        if (curves[g].x + c.w > e.x + e.width || curves[g].y + c.h > e.y + e.height) curves[g].w = 0;
+    }
+    draw_weather_curves(curves, false);
     g_track_state_dirty = 0;
 }
 

@@ -14,8 +14,18 @@ void draw_timing_rows(ScreenElement& e);
 // grey, the leader gold while the map mode toggle is on.
 void draw_track_map_dots(ScreenElement& e);
 // Air and track temperature, humidity and the surface word of the weather
-// slot at the time of day, into the weather monitor.
+// slot at the time of day, into the weather monitor, and the day's curves
+// under them.
 void draw_track_state(ScreenElement& e);
+// The day's four curves from 9:00 up to the time of day, each in its box
+// (air temperature, track temperature, humidity, rain): two weather slots a
+// column, a value v 0.42 v pixels above the box's bottom row, kept inside
+// the box. Into the work buffer, and the background too when asked (a
+// screen that paints them instead of drawing an element).
+struct WeatherCurveBox {
+    int32_t x, y, w, h;
+};
+void draw_weather_curves(const WeatherCurveBox (&boxes)[4], bool into_background);
 // The next frame of the open film and its caption; at its end the film is
 // closed, its place restored and the weather monitor redrawn.
 void update_film_caption(ScreenElement& e);
@@ -30,7 +40,8 @@ int32_t session_map_dots();
 int32_t car_player_slot(int32_t entry);
 // The entries of the running order that race, in order (at most 30).
 int32_t running_order_entries(int32_t* out);
-// The surname as the lists show it: first letter as stored, the rest lower.
+// The surname as the lists show it: first letter as stored, the rest lower
+// but for the capital after a prefix stored in small letters.
 void format_list_name(int32_t driver, char* out, int32_t size);
 // Draws the cars within the last metres before the line into the
 // finish-line strip of the work buffer (the strip restored first).

@@ -157,7 +157,7 @@ void write_qualifying_rows() {
         const int32_t e = g_result_order[i];
         if (!session_results_valid_entry(e) || !car_driver_has_team(e) || !g_car_slots[e].qualified) continue;
         const int32_t d = g_car_slots[e].driver;
-        const int32_t team = d >= 1 && d < kDriverCount ? g_drivers[d].team : 0;
+        const int32_t team = d >= 1 && d <= kDriverCount ? g_drivers[d].team : 0;
         if (team >= 1 && team < kTeamStatEntries) g_team_stats.teams[team].offscreen_races += 1;
     }
 }
@@ -259,6 +259,8 @@ void book_qualifying_money(int32_t team_index) {
         if (!session_results_valid_entry(e)) continue;
         const CarSlot& car = g_car_slots[e];
         if (!car.out && car.qualified && !car.disqualified) prize += session_prize(car.position, kQualifyingPrizeStep);
+        plat::trace("results", "team %d car %d grid %d best %d qualified %d", team_index, e, car.position + 1,
+                    car.best_lap, car.qualified);
     }
     earn(team, kLedgerPrizeMoney + race, prize);
     const int32_t a = team.race_entries[0], b = team.race_entries[1];
@@ -347,18 +349,22 @@ int32_t book_session_results(int32_t session) {
     if (race) {
         g_weekend_over = 1;
         record_race_result();
+        // Each player's own date and weekend session move on (with several
+        // players every one's, as they are kept in each player's block).
         for_each_player([](int32_t p, int32_t team) {
             book_race_money(team);
             clear_ballast(p);
+            move_clock(2, false);
+            g_weekend_session = 7;
         });
-        move_clock(2, false);
-        g_weekend_session = 7;
         g_weekend_day_start = 1;
     } else {
         record_pole_position();
-        for_each_player([](int32_t, int32_t team) { book_qualifying_money(team); });
-        move_clock(1, true);
-        g_weekend_session = 5;
+        for_each_player([](int32_t, int32_t team) {
+            book_qualifying_money(team);
+            move_clock(1, true);
+            g_weekend_session = 5;
+        });
         g_session_start_due = 0;
     }
     plat::trace("results", "session %d booked, %d rows, too few qualified %d", session, g_result_row_count,

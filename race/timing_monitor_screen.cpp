@@ -13,6 +13,7 @@
 #include "engine/fonts.h"
 #include "engine/frame_cycle.h"
 #include "engine/help.h"
+#include "engine/help_variants.h"
 #include "engine/hotspots.h"
 #include "engine/main_state.h"
 #include "engine/mouse.h"
@@ -29,12 +30,16 @@
 #include "race/garage_session_screen.h"
 #include "race/monitor_row_font.h"
 #include "race/race_output.h"
+#include "race/race_session_layout.h"
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/screen_texts.h"
 #include "race/session_clock.h"
 #include "race/sim_words.h"
 #include "race/standings.h"
+#include "race/timing_monitor_layout.h"
+#include "race/weather.h"
+#include "race/weather_change.h"
 #include "race/weekend_panel_bar.h"
 #include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
@@ -64,16 +69,16 @@ enum TimingMonitorElement : int32_t {
     kMonitorElapsed = 39,
     kMonitorSessionName = 40,
     kMonitorTimeSlot = 41,
+    kMonitorTrackState = 42,
 };
+constexpr int32_t kMonitorTrackStatePeriod = 52364;
 
-struct Layout {
-    int32_t button_x[3];
-    int32_t title_x, title_y, title_w;
-    int32_t heading_x[3];
-};
-const Layout kRaceLayout = {{211, 265, 319}, 205, 31, 194, {232, 286, 340}};
-const Layout kOtherLayout = {{296, 350, 404}, 291, 33, 182, {317, 371, 427}};
-constexpr int32_t kButtonY = 370, kButtonSize = 23, kHeadingY = 376;
+using timing_monitor_layout::kButtonSize;
+using timing_monitor_layout::kButtonY;
+using timing_monitor_layout::kHeadingY;
+using timing_monitor_layout::kOtherLayout;
+using timing_monitor_layout::kRaceLayout;
+using timing_monitor_layout::Layout;
 const char* const kPointTitles[3] = {"Intermediate 1", "Intermediate 2", "Finish Line"};
 const char* const kHeadings[3] = {"Sector 1", "Sector 2", "Finish Line"};
 
@@ -157,13 +162,22 @@ void draw_timing_monitor(int32_t n) {
     // The texts name the session just run (end_session moved it on).
     if (const char* name = monitor_session_name(g_weekend_session)) monitor_set_text(kMonitorSessionName, name);
     if (const char* slot = monitor_time_slot(g_weekend_session)) monitor_set_text(kMonitorTimeSlot, slot);
-    // While a session runs the panel bar has their place.
-    if (g_session_started && !g_session_over)
+    // While a session runs the panel bar has their place, and the weather
+    // line reads out the day at its hour; before a session the strip under
+    // the monitor waits for a click, and no help pops up over it.
+    if (g_session_started && !g_session_over) {
         screen_el(kMonitorSessionName).hidden = screen_el(kMonitorTimeSlot).hidden = kHiddenNotDrawn;
+        make_track_state_display(screen_el(kMonitorTrackState), kMonitorWeatherLine.x, kMonitorWeatherLine.y,
+                                 kMonitorWeatherLine.w, kMonitorWeatherLine.h);
+        g_race_help_block = 0;
+    } else {
+        g_race_help_block = 1;
+    }
 }
 
 void close_timing_monitor() {
     g_race_shown_words.refresh_timing_rows = no_timing_rows_shown;
+    g_race_help_block = 0;
     fade_out_palette(kScreenFadeStep);
     for (int32_t k = 1; k < 3; ++k) {
         // Borrowed frames: the first button frees them.
@@ -186,6 +200,15 @@ void leave_monitor() {
     else set_weekend_state(WeekendState::Hub);
 }
 
+// The weather line's refresh moments, when the day's weather may change as
+// on the race session screen (the check runs whether or not it is drawn).
+void check_monitor_weather() {
+    if (g_clip_timer <= kMonitorTrackStatePeriod) return;
+    g_clip_timer -= kMonitorTrackStatePeriod;
+    update_weather_change(weather_panel_slot(g_date.time_of_day, 1, kWeatherSlots - 1));
+    screen_el(kMonitorTrackState).dirty = 1;
+}
+
 void run_monitor_frame() {
     g_location_hit = hit_test_location_hotspots(20);
     run_frame_housekeeping(kTimingMonitorElements, 31);
@@ -201,6 +224,7 @@ void run_monitor_frame() {
     if (g_right_pressed && !g_monitor_leave) leave_monitor();
     if (!g_monitor_leave && take_panel_bar_request()) g_monitor_leave = 1;
     const int32_t steps_run = session_steps_here() && !g_monitor_leave ? run_race_session_steps() : 0;
+    if (steps_run > 0) check_monitor_weather();
     if (g_frame_counter % 20 == 0) {
         monitor_set_clock_texts();
         update_car_panels();
@@ -272,6 +296,8 @@ void reset_timing_monitor_words() {
 }
 
 void run_timing_monitor(int32_t element_count) {
+    const bool lifted = g_session_started && !g_session_over;
+    lift_turn_bar(lifted);
     g_screen_element_count = element_count;
     g_timing_point = g_session_started ? g_monitor_timing_point : TimingPoint::Line;
     if (g_timing_point != TimingPoint::Line) {
@@ -300,8 +326,8 @@ void run_timing_monitor(int32_t element_count) {
     const bool running = g_session_started && !g_session_over;
     const char* name = running ? "running" : monitor_session_name(g_weekend_session);
     const char* slot = running ? nullptr : monitor_time_slot(g_weekend_session);
-    plat::trace("timing-monitor", "session %d %s %s point %d rows %d", g_weekend_session, name ? name : "-",
-                slot ? slot : "-", number_of(g_timing_point),
+    plat::trace("timing-monitor", "session %d %s %s point %d help %s rows %d", g_weekend_session, name ? name : "-",
+                slot ? slot : "-", number_of(g_timing_point), g_race_help_block ? "blocked" : "on",
                 static_cast<int32_t>(std::count_if(g_timing_row_car, g_timing_row_car + kTimingRowCount,
                                                    [](int32_t c) { return c >= 0; })));
     g_monitor_leave = 0;
@@ -317,6 +343,7 @@ void run_timing_monitor(int32_t element_count) {
     reset_mouse_state();
     close_timing_monitor();
     free_weekend_panel_bar();
+    if (lifted) lift_turn_bar(false);
     g_active_leave_flag = outer;
     if (g_hub_auto_request != 0 && !g_session_started && g_weekend_state == WeekendState::TimingMonitor) set_weekend_state(WeekendState::Hub);
     g_monitor_timing_point = g_timing_point;

@@ -32,6 +32,7 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "race/screen_texts.h"
+#include "race/screen_words.h"
 #include "race/session_lifecycle.h"
 #include "race/sim_words.h"
 #include "race/start_checks.h"
@@ -279,7 +280,8 @@ void overview_standings_row(int32_t place, char* name, int32_t name_size, char* 
     std::snprintf(name, static_cast<size_t>(name_size), " ");
     std::snprintf(time, static_cast<size_t>(time_size), " ");
     if (place < 1 || place > std::min(g_car_slot_count, kStandingsRows)) return;
-    const int32_t e = g_result_order[place - 1];
+    // The rows the sessions' timing filled; none before the first.
+    const int32_t e = g_timing_row_car[place - 1];
     if (e < 0 || e >= g_car_slot_count || !car_driver_has_team(e)) return;
     const CarSlot& car = g_car_slots[e];
     const int32_t d = car.driver;

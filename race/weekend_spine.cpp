@@ -32,9 +32,11 @@
 #include "race/timing_monitor_screen.h"
 #include "race/schedule_screen.h"
 #include "race/session_lifecycle.h"
+#include "race/screen_words.h"
 #include "race/sim_words.h"
 #include "race/track_path.h"
 #include "race/weather.h"
+#include "race/weekend_arrival.h"
 #include "race/weekend_hub.h"
 #include "race/car_screen_chain.h"
 #include "race/weekend_stand_ins.h"
@@ -95,12 +97,15 @@ void open_race_weekend(WeekendState first_state) {
     g_results_booked = 0;
     clear_inspection_marks();
     clear_test_repair_slots();
+    // No session has timed a car yet: the standings are empty.
+    std::fill(g_timing_row_car, g_timing_row_car + kTimingRowCount, -1);
 
     load_track_data(0);
     roll_weekend_weather();
     if (g_test_run) g_race_number = g_test_track;
 
     stop_cd_audio();
+    show_weekend_arrival();
     g_timer_paused = 0;
     show_busy_cursor();
     run_wing_search();

@@ -1,5 +1,7 @@
 #include "race/weekend_stand_ins.h"
 
+#include <string>
+
 #include "content/resources.h"
 #include "engine/cursor.h"
 #include "engine/fades.h"
@@ -121,8 +123,9 @@ void run_track_movie() {
     const int32_t race = g_test_run ? g_test_track : g_race_number;
     const int32_t film = race >= 1 && race <= kTrackCount ? g_tracks[race].film : 0;
     const char* file = movie_file_name(film);
-    // Films are files of the game folder: without the film there is nothing to show.
-    if (file == nullptr || !plat::file_exists(file)) {
+    // Films are files of the game folder's film folder: without the film
+    // there is nothing to show.
+    if (file == nullptr || !plat::file_exists(std::string("movie\\") + file)) {
         plat::trace("weekend", "track film %d missing", film);
         return;
     }

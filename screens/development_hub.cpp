@@ -25,7 +25,8 @@
 #include "engine/timer.h"
 #include "engine/turn_bar.h"
 #include "engine/video.h"
-#include "engine/waits.h"
+#include "engine/screen_codes.h"
+#include "engine/screen_runner.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "world/building_type.h"
@@ -106,40 +107,40 @@ const HubElement kSiteElements[kDevelopmentHubElements + 1] = {
 };
 
 const HubRoute kSiteRoutes[] = {
-    {9, 1, HubScreen::test_drive, rsc::test_drive_picture},
-    {10, 0, HubScreen::options, rsc::options_picture},
-    {11, 1, HubScreen::balance_sheet, rsc::balance_sheet_picture},
-    {13, 1, HubScreen::season_history, rsc::season_history_picture},
-    {14, 5, HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture},
-    {16, 0, HubScreen::driver_market, rsc::driver_market_picture},
-    {17, 0, HubScreen::engineer_market, rsc::engineer_market_picture},
-    {75, 1, HubScreen::notebook, rsc::notebook_picture},
-    {99, 0, HubScreen::negotiation, rsc::negotiation_picture},
-    {200, 0, HubScreen::sponsor_contracts, rsc::sponsor_contracts_picture},
-    {201, 0, HubScreen::sponsor_offer, rsc::sponsor_offer_picture},
-    {202, 0, HubScreen::advertising_areas, rsc::advertising_areas_picture},
-    {1000, 0, HubScreen::bank, rsc::bank_picture},
-    {1001, 0, HubScreen::two_way_choice, rsc::two_way_choice_picture},
-    {1002, 1, HubScreen::regulations, rsc::regulations_flags_picture},
-    {1003, 1, HubScreen::regulations, rsc::regulations_design_picture},
-    {1004, 1, HubScreen::regulations, rsc::new_regulations_picture},
-    {7861, 3, HubScreen::section_leaders, rsc::section_leaders_picture},
+    {kSiteTestDriveScreen, 1, HubScreen::test_drive, rsc::test_drive_picture},
+    {kSiteOptionsScreen, 0, HubScreen::options, rsc::options_picture},
+    {kSiteBalanceSheetScreen, 1, HubScreen::balance_sheet, rsc::balance_sheet_picture},
+    {kSiteSeasonHistoryScreen, 1, HubScreen::season_history, rsc::season_history_picture},
+    {kSiteSponsorContactsScreen, 5, HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture},
+    {kDriverMarketScreen, 0, HubScreen::driver_market, rsc::driver_market_picture},
+    {kEngineerMarketScreen, 0, HubScreen::engineer_market, rsc::engineer_market_picture},
+    {kSiteNotebookScreen, 1, HubScreen::notebook, rsc::notebook_picture},
+    {kNegotiationScreen, 0, HubScreen::negotiation, rsc::negotiation_picture},
+    {kSponsorContractsScreen, 0, HubScreen::sponsor_contracts, rsc::sponsor_contracts_picture},
+    {kSponsorOfferScreen, 0, HubScreen::sponsor_offer, rsc::sponsor_offer_picture},
+    {kAdvertisingAreasScreen, 0, HubScreen::advertising_areas, rsc::advertising_areas_picture},
+    {kBankScreen, 0, HubScreen::bank, rsc::bank_picture},
+    {kTwoWayChoiceScreen, 0, HubScreen::two_way_choice, rsc::two_way_choice_picture},
+    {kRegulationsFlagsScreen, 1, HubScreen::regulations, rsc::regulations_flags_picture},
+    {kRegulationsDesignScreen, 1, HubScreen::regulations, rsc::regulations_design_picture},
+    {kNewRegulationsScreen, 1, HubScreen::regulations, rsc::new_regulations_picture},
+    {kSectionLeadersScreen, 3, HubScreen::section_leaders, rsc::section_leaders_picture},
 };
 constexpr int32_t kSiteRouteCount = static_cast<int32_t>(sizeof kSiteRoutes / sizeof kSiteRoutes[0]);
 
 // The telemetry's code opens the screen g_telemetry_screen names.
 const HubRoute* telemetry_route(int32_t code) {
     static const HubRoute kTelemetry[3] = {
-        {2463, 1, HubScreen::telemetry_graph, rsc::telemetry_graph_picture},
-        {2463, 1, HubScreen::telemetry_details, rsc::telemetry_details_picture},
-        {2463, 1, HubScreen::telemetry_choice, rsc::telemetry_choice_picture},
+        {kTelemetryScreen, 1, HubScreen::telemetry_graph, rsc::telemetry_graph_picture},
+        {kTelemetryScreen, 1, HubScreen::telemetry_details, rsc::telemetry_details_picture},
+        {kTelemetryScreen, 1, HubScreen::telemetry_choice, rsc::telemetry_choice_picture},
     };
-    if (code != 2463 || g_telemetry_screen < 0 || g_telemetry_screen > 2) return nullptr;
+    if (code != kTelemetryScreen || g_telemetry_screen < 0 || g_telemetry_screen > 2) return nullptr;
     return &kTelemetry[g_telemetry_screen];
 }
 
 int32_t keep_result(int32_t code, int32_t result) {
-    if (code == 2463 && result == 0) g_screen_action = 0;
+    if (code == kTelemetryScreen && result == 0) g_screen_action = 0;
     return result;
 }
 
@@ -163,11 +164,11 @@ void build_zones() {
 
 int32_t translate_development_hub_zone(int32_t zone) {
     switch (zone) {
-    case kSiteNotebookZone: return 75;
-    case kSiteTelemetryZone: return 2463;
-    case kSiteBankSponsorsZone: return 1001;
-    case kSiteLeadersZone: return 7861;
-    case kSiteRegulationsZone: return g_rule_notice != 0 ? 1004 : 1003;
+    case kSiteNotebookZone: return kSiteNotebookScreen;
+    case kSiteTelemetryZone: return kTelemetryScreen;
+    case kSiteBankSponsorsZone: return kTwoWayChoiceScreen;
+    case kSiteLeadersZone: return kSectionLeadersScreen;
+    case kSiteRegulationsZone: return g_rule_notice != 0 ? kNewRegulationsScreen : kRegulationsDesignScreen;
     default: return zone;
     }
 }
@@ -223,31 +224,31 @@ void on_development_hub_icon(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
     case kSiteFactoryZone:
         g_site_hub_done = 1;
-        g_site_screen = 3;
+        g_site_screen = kFactoryScreen;
         break;
     case kSiteDesignOfficeZone:
         g_site_hub_done = 1;
-        g_site_screen = 2;
+        g_site_screen = kDesignOfficeScreen;
         break;
     case kSiteAssemblyHallZone:
         g_site_hub_done = 1;
-        g_site_screen = 4;
+        g_site_screen = kAssemblyHallScreen;
         break;
     case kSitePartsStoreZone:
         g_site_hub_done = 1;
-        g_site_screen = 5;
+        g_site_screen = kPartsStoreScreen;
         break;
     case kSiteHeadquartersZone:
         g_site_hub_done = 1;
         g_site_leave = 1;
         g_game_state = kStateHeadquarters;
-        g_hq_screen = 2;
+        g_hq_screen = kHqHubScreen;
         show_turn_bar();
         break;
     case kSiteSiteZone: show_turn_bar(); break;
     case kSiteRampZone:
         g_site_hub_done = 1;
-        g_site_screen = 7;
+        g_site_screen = kRampScreen;
         show_turn_bar();
         break;
     case kHubDateDayZone:
@@ -267,46 +268,54 @@ void open_shortcut_from_site_hub(int32_t icon) {
         g_shortcut_request = 0;
     };
     switch (icon) {
-    case kStatusSupplierIcon: to_headquarters(11); break;
-    case kStatusFaxIcon: to_headquarters(12); break;
-    case kStatusBuildingsIcon: to_headquarters(21); break;
-    case kStatusMoneyIcon: to_headquarters(15); break;
-    case kStatusDriverIcon: to_headquarters(502); break;
+    case kStatusSupplierIcon: to_headquarters(kSupplierContractScreen); break;
+    case kStatusFaxIcon: to_headquarters(kFaxInboxScreen); break;
+    case kStatusBuildingsIcon: to_headquarters(kBuildingsScreen); break;
+    case kStatusMoneyIcon: to_headquarters(kHqBalanceSheetScreen); break;
+    case kStatusDriverIcon: to_headquarters(kDriverMarketFromStatus); break;
     case kStatusCountdownIcon:
         if (g_active_leave_flag) *g_active_leave_flag = 1;
-        g_site_screen = 7;
+        g_site_screen = kRampScreen;
         break;
     case kStatusRulesIcon:
     case kStatusDepartureIcon:
         if (g_active_leave_flag) *g_active_leave_flag = 1;
-        g_site_screen = 4;
-        g_goto_screen = 104;
+        g_site_screen = kAssemblyHallScreen;
+        g_goto_screen = kExteriorViewScreen;
         break;
     default: break;
     }
 }
 
-void run_development_hub(int32_t element_count) {
-    g_game_link.status_panel_shown = 1;
+namespace {
+
+const HubDispatch kSiteHubDispatch = {kSiteRoutes, kSiteRouteCount, kAtDevelopmentSite, &g_site_hub_done, &g_site_leave,
+                                      telemetry_route, keep_result};
+
+// The bar, and the overlays of missing premises, belong to the picture.
+void draw_site_hub_fixtures() {
+    for (int32_t i : {kSiteBarHeadquarters, kSiteBarSite, kSiteBarRamp})
+        draw_element(g_background_buffer, g_screen_elements[i]);
+    if (!owns(2)) draw_element(g_background_buffer, g_screen_elements[kSiteNoProduction]);
+    if (!owns(1)) draw_element(g_background_buffer, g_screen_elements[kSiteNoDesign]);
+}
+
+// The hub's entry: a turn that begins, the picture, the fade in, the clock
+// run on to race day when the team waits for it.
+void enter_development_hub() {
     hide_site_nav_bar();
     g_long_press_active = 0;
     g_location = kAtDevelopmentSite;
-    g_site_hub_done = 0;
-    g_active_leave_flag = &g_site_hub_done;
-    g_screen_element_count = element_count;
     set_black_palette();
     start_hub_turn();
+    g_game_link.status_panel_shown = 1;
     g_just_loaded = 0;
     load_palette(g_current_palette, kMainResourceFile, rsc::dev_site_hub_palette);
     reset_mouse_state();
     show_picture(kMainResourceFile, rsc::dev_site_hub_picture);
     build_development_hub(0);
-    // The bar, and the overlays of missing premises, belong to the picture.
-    for (int32_t i : {kSiteBarHeadquarters, kSiteBarSite, kSiteBarRamp})
-        draw_element(g_background_buffer, g_screen_elements[i]);
-    if (!owns(2)) draw_element(g_background_buffer, g_screen_elements[kSiteNoProduction]);
-    if (!owns(1)) draw_element(g_background_buffer, g_screen_elements[kSiteNoDesign]);
-    render_screen_elements(element_count);
+    draw_site_hub_fixtures();
+    render_screen_elements(kDevelopmentHubElements);
     if (g_load_requested) {
         g_load_requested = 0;
         unblank_screen();
@@ -315,46 +324,70 @@ void run_development_hub(int32_t element_count) {
     if (g_goto_screen == 0) fade_in_palette(kScreenFadeStep);
     finish_hub_turn_start();
     trace_hub_entry("development site");
-    g_timer_paused = 0;
+}
 
-    const HubDispatch hub = {kSiteRoutes, kSiteRouteCount, kAtDevelopmentSite, &g_site_hub_done, &g_site_leave,
-                             telemetry_route, keep_result};
-    while (!g_site_hub_done && !g_quit_requested && !plat::quit_requested()) {
-        if (!begin_hub_frame(kSiteNavElements, kSiteHubZoneCount, kStateDevelopmentSite, &g_site_hub_done,
-                             &g_site_leave, open_shortcut_from_site_hub))
-            break;
-        if (g_pending_event) handle_calendar_event(kAtDevelopmentSite);
-        check_global_events();
-        if (g_shortcut_request != 0) g_screen_request = g_shortcut_request;
-        const bool press = g_left_pressed && !g_long_press_active;
-        if ((press || g_goto_screen != 0) && !g_site_hub_done) {
-            g_screen_request = translate_development_hub_zone(g_screen_request);
-            // The screen opened clears the goto when it is built. A goto
-            // this hub cannot open would hold every later click: dropped.
-            if (g_goto_screen != 0 && find_hub_route(kSiteRoutes, kSiteRouteCount, g_goto_screen) == nullptr &&
-                telemetry_route(g_goto_screen) == nullptr) {
-                plat::trace("hub", "goto %d dropped", g_goto_screen);
-                g_goto_screen = 0;
-            }
-            if (g_goto_screen != 0) g_screen_request = g_goto_screen;
-            if (g_screen_request != 0) {
-                g_game_link.status_panel_shown = 0;
-                dispatch_hub_request(hub, g_screen_request);
-            }
+// Back from the screens it opened: painted again, its palette faded in.
+void rebuild_development_hub() {
+    g_long_press_active = 0;
+    build_development_hub(1);
+}
+
+void take_site_hub_quick_icon(int32_t icon) { take_hub_quick_icon(icon, open_shortcut_from_site_hub); }
+
+// A click, a quick icon or a goto opens its screen; the stand-in keys.
+void dispatch_site_hub_frame() {
+    if (take_hub_stand_in_key(kStateDevelopmentSite, &g_site_hub_done, &g_site_leave)) return;
+    if (g_shortcut_request != 0) g_screen_request = g_shortcut_request;
+    const bool press = g_left_pressed && !g_long_press_active;
+    if ((press || g_goto_screen != 0) && !g_site_hub_done) {
+        g_screen_request = translate_development_hub_zone(g_screen_request);
+        // The screen opened clears the goto when it is built. A goto
+        // this hub cannot open would hold every later click: dropped.
+        if (g_goto_screen != 0 && find_hub_route(kSiteRoutes, kSiteRouteCount, g_goto_screen) == nullptr &&
+            telemetry_route(g_goto_screen) == nullptr) {
+            plat::trace("hub", "goto %d dropped", g_goto_screen);
+            g_goto_screen = 0;
         }
-        run_frame_housekeeping(element_count, kSiteNavElements);
-        update_long_press_buttons(kSiteFactoryHover, kSitePartsStoreHover, kSiteNotebookHover, kSiteOptionsHover,
-                                  kSiteBalanceSheetHover, kSiteLeadersHover, kSiteRegulationsHover,
-                                  kSiteRegulationsHover);
-        dispatch_element_input(element_count, g_screen_request, g_location_hit, 1);
-        ScreenElement* el = g_screen_elements;
-        if (g_long_press_active || el[kSiteRegulationsHover].dirty) el[kSiteDate].dirty = 1;
-        if (el[kSiteDate].dirty) el[kSiteRegulationsHover].dirty = 1;
-        finish_hub_frame(element_count);
+        if (g_goto_screen != 0) g_screen_request = g_goto_screen;
+        if (g_screen_request != 0) {
+            g_game_link.status_panel_shown = 0;
+            dispatch_hub_request(kSiteHubDispatch, g_screen_request);
+        }
     }
+    update_long_press_buttons(kSiteFactoryHover, kSitePartsStoreHover, kSiteNotebookHover, kSiteOptionsHover,
+                              kSiteBalanceSheetHover, kSiteLeadersHover, kSiteRegulationsHover, kSiteRegulationsHover);
+}
+
+// The date's box and the regulations' highlight overlap.
+void mark_site_hub_overlaps() {
+    ScreenElement* el = g_screen_elements;
+    if (g_long_press_active || el[kSiteRegulationsHover].dirty) el[kSiteDate].dirty = 1;
+    if (el[kSiteDate].dirty) el[kSiteRegulationsHover].dirty = 1;
+}
+
+void close_development_hub() {
     g_game_link.status_panel_shown = 0;
-    g_timer_paused = 1;
     reset_mouse_state();
     leave_development_hub(1, 0);
     show_site_nav_bar();
+}
+
+} // namespace
+
+void run_development_hub(int32_t element_count) {
+    ScreenRun run;
+    run.name = "development_hub";
+    run.code = kSiteHubScreen;
+    run.elements = element_count;
+    run.zones = kSiteHubZoneCount;
+    run.build = enter_development_hub;
+    run.rebuild = rebuild_development_hub;
+    run.before_input = dispatch_site_hub_frame;
+    run.after_input = mark_site_hub_overlaps;
+    run.close = close_development_hub;
+    run.location_zones = 1;
+    run.quick_icon = take_site_hub_quick_icon;
+    run.right_button = keep_right_button;   // the hub has no way back
+    run.leave = &g_site_hub_done;
+    run_screen(run);
 }

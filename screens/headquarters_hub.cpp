@@ -22,11 +22,13 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_codes.h"
+#include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
+#include "engine/state_reset.h"
 #include "engine/timer.h"
 #include "engine/turn_bar.h"
 #include "engine/video.h"
-#include "engine/waits.h"
 #include "platform/platform.h"
 #include "world/calendar_events.h"
 #include "world/game_clock.h"
@@ -115,30 +117,30 @@ const HubElement kHqElements[kHeadquartersHubElements + 1] = {
 };
 
 const HubRoute kHqRoutes[] = {
-    {8, 1, HubScreen::newspaper, rsc::newspaper_picture},
-    {9, 2, HubScreen::section_staff, rsc::section_staff_picture},
-    {10, 1, HubScreen::season_history, rsc::season_history_picture},
-    {11, 4, HubScreen::supplier_contract, rsc::supplier_contract_picture},
-    {12, 1, HubScreen::fax_inbox, rsc::fax_inbox_picture},
-    {13, 5, HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture},
-    {14, 2, HubScreen::team_morale, rsc::team_morale_picture},
-    {15, 1, HubScreen::balance_sheet, rsc::balance_sheet_picture},
-    {16, 0, HubScreen::options, rsc::options_picture},
-    {17, 1, HubScreen::test_drive, rsc::test_drive_picture},
-    {18, 1, HubScreen::notebook, rsc::notebook_picture},
-    {21, 3, HubScreen::buildings, rsc::buildings_picture},
-    {99, 0, HubScreen::negotiation, rsc::negotiation_picture},
-    {200, 0, HubScreen::sponsor_contracts, rsc::sponsor_contracts_picture},
-    {201, 0, HubScreen::sponsor_offer, rsc::sponsor_offer_picture},
-    {202, 0, HubScreen::advertising_areas, rsc::advertising_areas_picture},
-    {203, 0, HubScreen::supplier_offers, rsc::supplier_offers_picture},
-    {501, 5, HubScreen::engineer_market, rsc::engineer_market_picture},
-    {502, 5, HubScreen::driver_market, rsc::driver_market_picture},
-    {1000, 0, HubScreen::bank, rsc::bank_picture},
-    {1001, 0, HubScreen::two_way_choice, rsc::two_way_choice_picture},
-    {1002, 1, HubScreen::regulations, rsc::regulations_flags_picture},
-    {1003, 1, HubScreen::regulations, rsc::regulations_design_picture},
-    {1004, 1, HubScreen::regulations, rsc::new_regulations_picture},
+    {kNewspaperScreen, 1, HubScreen::newspaper, rsc::newspaper_picture},
+    {kSectionStaffScreen, 2, HubScreen::section_staff, rsc::section_staff_picture},
+    {kHqSeasonHistoryScreen, 1, HubScreen::season_history, rsc::season_history_picture},
+    {kSupplierContractScreen, 4, HubScreen::supplier_contract, rsc::supplier_contract_picture},
+    {kFaxInboxScreen, 1, HubScreen::fax_inbox, rsc::fax_inbox_picture},
+    {kHqSponsorContactsScreen, 5, HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture},
+    {kTeamMoraleScreen, 2, HubScreen::team_morale, rsc::team_morale_picture},
+    {kHqBalanceSheetScreen, 1, HubScreen::balance_sheet, rsc::balance_sheet_picture},
+    {kHqOptionsScreen, 0, HubScreen::options, rsc::options_picture},
+    {kHqTestDriveScreen, 1, HubScreen::test_drive, rsc::test_drive_picture},
+    {kHqNotebookScreen, 1, HubScreen::notebook, rsc::notebook_picture},
+    {kBuildingsScreen, 3, HubScreen::buildings, rsc::buildings_picture},
+    {kNegotiationScreen, 0, HubScreen::negotiation, rsc::negotiation_picture},
+    {kSponsorContractsScreen, 0, HubScreen::sponsor_contracts, rsc::sponsor_contracts_picture},
+    {kSponsorOfferScreen, 0, HubScreen::sponsor_offer, rsc::sponsor_offer_picture},
+    {kAdvertisingAreasScreen, 0, HubScreen::advertising_areas, rsc::advertising_areas_picture},
+    {kSupplierOffersScreen, 0, HubScreen::supplier_offers, rsc::supplier_offers_picture},
+    {kEngineerMarketVisit, 5, HubScreen::engineer_market, rsc::engineer_market_picture},
+    {kDriverMarketFromStatus, 5, HubScreen::driver_market, rsc::driver_market_picture},
+    {kBankScreen, 0, HubScreen::bank, rsc::bank_picture},
+    {kTwoWayChoiceScreen, 0, HubScreen::two_way_choice, rsc::two_way_choice_picture},
+    {kRegulationsFlagsScreen, 1, HubScreen::regulations, rsc::regulations_flags_picture},
+    {kRegulationsDesignScreen, 1, HubScreen::regulations, rsc::regulations_design_picture},
+    {kNewRegulationsScreen, 1, HubScreen::regulations, rsc::new_regulations_picture},
 };
 constexpr int32_t kHqRouteCount = static_cast<int32_t>(sizeof kHqRoutes / sizeof kHqRoutes[0]);
 
@@ -224,17 +226,17 @@ void mark_overlaps(int32_t long_press_changed) {
 
 int32_t translate_headquarters_hub_zone(int32_t zone) {
     switch (zone) {
-    case kHqBankSponsorsZone: return 1001;
-    case kHqRegulationsZone: return g_rule_notice != 0 ? 1004 : 1003;
+    case kHqBankSponsorsZone: return kTwoWayChoiceScreen;
+    case kHqRegulationsZone: return g_rule_notice != 0 ? kNewRegulationsScreen : kRegulationsDesignScreen;
     case kHqSupplierContractZone: g_office_selection = 0; return kHqSupplierContractZone;
     default: return zone;
     }
 }
 
 int32_t headquarters_follow_on(int32_t code, int32_t result) {
-    if (code != 99) return result;
-    if (result == 16) return 502;
-    if (result == 17) return 501;
+    if (code != kNegotiationScreen) return result;
+    if (result == kDriverMarketScreen) return kDriverMarketFromStatus;
+    if (result == kEngineerMarketScreen) return kEngineerMarketVisit;
     return result;
 }
 
@@ -284,16 +286,16 @@ void on_headquarters_hub_icon(ScreenElement* /*element*/, int32_t id) {
         g_hq_hub_done = 1;
         g_hq_leave = 1;
         g_game_state = kStateDevelopmentSite;
-        g_site_screen = id == kHqSiteZone ? 1 : 7;
+        g_site_screen = id == kHqSiteZone ? kSiteHubScreen : kRampScreen;
         if (g_hot_seat) g_turn_bar_shown = 1;
         break;
     case kHqMerchandisingZone:
         g_hq_hub_done = 1;
-        g_hq_screen = 5;
+        g_hq_screen = kMerchandisingScreen;
         break;
     case kHqAgencyZone:
         g_hq_hub_done = 1;
-        g_hq_screen = 1827;
+        g_hq_screen = kAgencyScreen;
         break;
     case kHubDateDayZone:
     case kHubDateMonthZone: set_element_date(g_screen_elements[kHqDate], g_date); break;
@@ -312,27 +314,32 @@ void open_shortcut_from_headquarters_hub(int32_t icon) {
         g_game_state = kStateDevelopmentSite;
     };
     switch (icon) {
-    case kStatusSupplierIcon: g_shortcut_request = 11; break;
-    case kStatusFaxIcon: g_shortcut_request = 12; break;
-    case kStatusBuildingsIcon: g_shortcut_request = 21; break;
-    case kStatusMoneyIcon: g_shortcut_request = 15; break;
-    case kStatusCountdownIcon: to_site(7, 0); break;
+    case kStatusSupplierIcon: g_shortcut_request = kSupplierContractScreen; break;
+    case kStatusFaxIcon: g_shortcut_request = kFaxInboxScreen; break;
+    case kStatusBuildingsIcon: g_shortcut_request = kBuildingsScreen; break;
+    case kStatusMoneyIcon: g_shortcut_request = kHqBalanceSheetScreen; break;
+    case kStatusCountdownIcon: to_site(kRampScreen, 0); break;
     case kStatusRulesIcon:
-    case kStatusDepartureIcon: to_site(4, 104); break;
-    case kStatusDriverIcon: g_shortcut_request = 502; break;
+    case kStatusDepartureIcon: to_site(kAssemblyHallScreen, kExteriorViewScreen); break;
+    case kStatusDriverIcon: g_shortcut_request = kDriverMarketFromStatus; break;
     default: break;
     }
 }
 
-void run_headquarters_hub(int32_t element_count) {
+namespace {
+
+const HubDispatch kHqHubDispatch = {kHqRoutes, kHqRouteCount, kAtHeadquarters, &g_hq_hub_done, &g_hq_leave, nullptr,
+                                    headquarters_follow_on};
+int32_t g_long_press_before = 0;
+
+// The hub's entry: a turn that begins, the picture with the faxes on the
+// tray, the fade in, the clock run on to race day when the team waits.
+void enter_headquarters_hub() {
     g_long_press_active = 0;
     g_location = kAtHeadquarters;
-    g_hq_hub_done = 0;
-    g_active_leave_flag = &g_hq_hub_done;
-    g_game_link.status_panel_shown = 1;
-    g_screen_element_count = element_count;
     set_black_palette();
     start_hub_turn();
+    g_game_link.status_panel_shown = 1;
     load_palette(g_current_palette, kMainResourceFile, rsc::headquarters_hub_palette);
     reset_mouse_state();
     g_just_loaded = 0;
@@ -343,7 +350,7 @@ void run_headquarters_hub(int32_t element_count) {
     else if (count_faxes() > 1) draw_resting_sheet(g_work_buffer, kHqTrayPile);
     save_screen_background();
     present_screen();
-    render_screen_elements(element_count);
+    render_screen_elements(kHeadquartersHubElements);
     draw_bottom_bar(g_background_buffer);
     draw_bottom_bar(g_work_buffer);
     present_screen();
@@ -357,38 +364,64 @@ void run_headquarters_hub(int32_t element_count) {
     }
     finish_hub_turn_start();
     trace_hub_entry("headquarters");
-    g_timer_paused = 0;
+}
 
-    const HubDispatch hub = {kHqRoutes, kHqRouteCount, kAtHeadquarters, &g_hq_hub_done, &g_hq_leave, nullptr,
-                             headquarters_follow_on};
-    while (!g_hq_hub_done && !g_quit_requested && !plat::quit_requested()) {
-        if (!begin_hub_frame(0, kHeadquartersHubZoneCount, kStateHeadquarters, &g_hq_hub_done, &g_hq_leave,
-                             open_shortcut_from_headquarters_hub))
-            break;
-        if (g_goto_screen != 0) g_screen_request = g_goto_screen;
-        if (g_shortcut_request != 0) g_screen_request = g_shortcut_request;
-        if (g_rule_notice == kRuleNoticeForced) g_screen_request = kHqRegulationsZone;
-        const bool press = g_left_pressed && !g_long_press_active;
-        if ((press || g_goto_screen != 0 || g_rule_notice == kRuleNoticeForced) && !g_hq_hub_done) {
-            if (g_screen_request != 0) g_game_link.status_panel_shown = 0;
-            g_goto_screen = 0;   // this hub takes the goto itself
-            g_screen_request = translate_headquarters_hub_zone(g_screen_request);
-            if (g_screen_request != 0) dispatch_hub_request(hub, g_screen_request);
-        }
-        const int32_t long_press_before = g_long_press_active;
-        run_frame_housekeeping(element_count, 0);
-        update_long_press_buttons(kHqMerchandisingHover, kHqSectionStaffHover, kHqSeasonHistoryHover, kHqNotebookHover,
-                                  kHqBuildingsHover, kHqBuildingsHover, 0, 0);
-        animate_new_faxes();
-        dispatch_element_input(element_count, g_screen_request, g_location_hit, 2);
-        if (g_hq_hub_done) g_screen_elements[kHqTraySheet].dirty = g_screen_elements[kHqTrayPile].dirty = 0;
-        mark_overlaps(long_press_before != g_long_press_active || g_long_press_active);
-        finish_hub_frame(element_count);
-        if (g_pending_event) handle_calendar_event(kAtHeadquarters);
-        check_global_events();
+// Back from the screens it opened: painted again, its palette faded in.
+void rebuild_headquarters_hub() {
+    g_long_press_active = 0;
+    build_headquarters_hub(1);
+}
+
+void take_hq_hub_quick_icon(int32_t icon) { take_hub_quick_icon(icon, open_shortcut_from_headquarters_hub); }
+
+// A click, a quick icon, a goto or a forced rule notice opens its screen;
+// the stand-in keys.
+void dispatch_hq_hub_frame() {
+    if (take_hub_stand_in_key(kStateHeadquarters, &g_hq_hub_done, &g_hq_leave)) return;
+    if (g_goto_screen != 0) g_screen_request = g_goto_screen;
+    if (g_shortcut_request != 0) g_screen_request = g_shortcut_request;
+    if (g_rule_notice == kRuleNoticeForced) g_screen_request = kHqRegulationsZone;
+    const bool press = g_left_pressed && !g_long_press_active;
+    if ((press || g_goto_screen != 0 || g_rule_notice == kRuleNoticeForced) && !g_hq_hub_done) {
+        if (g_screen_request != 0) g_game_link.status_panel_shown = 0;
+        g_goto_screen = 0;   // this hub takes the goto itself
+        g_screen_request = translate_headquarters_hub_zone(g_screen_request);
+        if (g_screen_request != 0) dispatch_hub_request(kHqHubDispatch, g_screen_request);
     }
+    g_long_press_before = g_long_press_active;
+    update_long_press_buttons(kHqMerchandisingHover, kHqSectionStaffHover, kHqSeasonHistoryHover, kHqNotebookHover,
+                              kHqBuildingsHover, kHqBuildingsHover, 0, 0);
+    animate_new_faxes();
+}
+
+void mark_hq_hub_overlaps() {
+    if (g_hq_hub_done) g_screen_elements[kHqTraySheet].dirty = g_screen_elements[kHqTrayPile].dirty = 0;
+    mark_overlaps(g_long_press_before != g_long_press_active || g_long_press_active);
+}
+
+void close_headquarters_hub() {
     g_game_link.status_panel_shown = 0;
-    g_timer_paused = 1;
     reset_mouse_state();
     leave_headquarters_hub(1, 0);
 }
+
+} // namespace
+
+void run_headquarters_hub(int32_t element_count) {
+    ScreenRun run;
+    run.name = "headquarters_hub";
+    run.code = kHqHubScreen;
+    run.elements = element_count;
+    run.zones = kHeadquartersHubZoneCount;
+    run.build = enter_headquarters_hub;
+    run.rebuild = rebuild_headquarters_hub;
+    run.before_input = dispatch_hq_hub_frame;
+    run.after_input = mark_hq_hub_overlaps;
+    run.close = close_headquarters_hub;
+    run.quick_icon = take_hq_hub_quick_icon;
+    run.right_button = keep_right_button;   // the hub has no way back
+    run.leave = &g_hq_hub_done;
+    run_screen(run);
+}
+
+void reset_headquarters_hub_words() { reset_to_zero(g_long_press_before); }

@@ -19,3 +19,6 @@ void open_shortcut_from_headquarters_hub(int32_t icon);
 int32_t translate_headquarters_hub_zone(int32_t zone);
 // The negotiation room's result as the headquarters numbers the markets.
 int32_t headquarters_follow_on(int32_t code, int32_t result);
+
+// The hub's own words back to their start-up values.
+void reset_headquarters_hub_words();

@@ -21,7 +21,6 @@
 #include "engine/global_sprites.h"
 #include "engine/video.h"
 #include "engine/timer.h"
-#include "engine/waits.h"
 #include "engine/turn_bar.h"
 #include "platform/scancodes.h"
 #include "platform/trace.h"
@@ -194,22 +193,9 @@ void update_long_press_buttons(int32_t first1, int32_t last1, int32_t first2, in
     }
 }
 
-bool begin_hub_frame(int32_t nav_count, int32_t zone_count, int32_t here, int32_t* done, int32_t* leave,
-                     void (*open_shortcut)(int32_t icon)) {
-    g_location_hit = hit_test_location_hotspots(nav_count);
-    g_screen_request = hit_test_hotspots(zone_count);
-    const int32_t icon = hit_test_status_panel_hotspots(kStatusPanelHotspotMax);
-    if (take_hub_stand_in_key(here, done, leave)) return false;
-    if (icon != 0 && !g_long_press_active) open_shortcut(icon);
+void take_hub_quick_icon(int32_t icon, void (*open_shortcut)(int32_t icon)) {
+    if (!g_long_press_active) open_shortcut(icon);
     else g_shortcut_request = 0;
-    return true;
-}
-
-void finish_hub_frame(int32_t element_count) {
-    ++g_frames_this_second;
-    ++g_frame_counter;
-    render_screen_elements(element_count);
-    wait_timer_tick();
 }
 
 int32_t find_building_slot(int32_t type) {

@@ -73,16 +73,9 @@ void start_hub_turn();
 // Entry step: a turn that began runs the clock to race day when the team
 // waits for it.
 void finish_hub_turn_start();
-// The two hubs' frame, begun and finished alike around each hub's own work.
-// The start: the hit tests of the first nav_count location hotspots, the
-// hub's zone_count zones and the status panel, the stand-in keys, and a
-// quick icon pressed opens its screen through open_shortcut (no icon, or
-// one pressed during the long-press reveal, clears the request). False
-// when a stand-in key ended the hub.
-bool begin_hub_frame(int32_t nav_count, int32_t zone_count, int32_t here, int32_t* done, int32_t* leave,
-                     void (*open_shortcut)(int32_t icon));
-// The end: the frame counters, the render of elements 1 .. n, the tick wait.
-void finish_hub_frame(int32_t element_count);
+// A quick icon pressed at a hub opens its screen through open_shortcut;
+// during the long-press reveal it does nothing.
+void take_hub_quick_icon(int32_t icon, void (*open_shortcut)(int32_t icon));
 // The long-press reveal over up to four element ranges (first 0 = none).
 void update_long_press_buttons(int32_t first1, int32_t last1, int32_t first2, int32_t last2, int32_t first3,
                                int32_t last3, int32_t first4, int32_t last4);

@@ -164,9 +164,10 @@ constexpr HubFaxTray kHeadquartersFaxTrays[] = {
 };
 
 // The site's navigation bar in its rooms: buttons 1..7, each a toggle with
-// its inclusive hot zone, the sprite's place, the site screen it leads to
-// and the room's name; click areas 8 and 9 beside the hub's button lead to
-// the hub as well.
+// the place of its pictogram (inclusive; the whole button answers a click),
+// the sprite's place, the site screen it leads to and the room's name;
+// click areas 8 and 9 beside the hub's button (their hot zones) lead to the
+// hub as well.
 struct SiteNavZone {
     int32_t x1, y1, x2, y2;
     int32_t button_x;     // toggle buttons 1..7; click areas 8, 9 have none

@@ -17,6 +17,8 @@
 #include "engine/palette.h"
 #include "engine/pictures.h"
 #include "engine/resources.h"
+#include "engine/screen_codes.h"
+#include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
 #include "platform/platform.h"
@@ -89,43 +91,75 @@ struct DispatchRow {
 constexpr HubScreen kNone = HubScreen::count;
 
 const DispatchRow kSiteRows[] = {
-    {1, on_development_hub_icon, kNone},     {2, nullptr, HubScreen::design_office},
-    {3, nullptr, HubScreen::factory},        {4, nullptr, HubScreen::assembly_hall},
-    {5, nullptr, HubScreen::store},          {6, nullptr, HubScreen::wind_tunnel},
-    {7, nullptr, HubScreen::ramp},           {9, nullptr, HubScreen::test_drive},
-    {10, nullptr, HubScreen::options},       {11, nullptr, HubScreen::balance_sheet},
-    {13, nullptr, HubScreen::season_history}, {14, nullptr, HubScreen::sponsor_contacts},
-    {16, nullptr, HubScreen::driver_market}, {17, nullptr, HubScreen::engineer_market},
-    {75, nullptr, HubScreen::notebook},      {99, nullptr, HubScreen::negotiation},
+    {kSiteHubScreen, on_development_hub_icon, kNone},
+    {kDesignOfficeScreen, nullptr, HubScreen::design_office},
+    {kFactoryScreen, nullptr, HubScreen::factory},
+    {kAssemblyHallScreen, nullptr, HubScreen::assembly_hall},
+    {kPartsStoreScreen, nullptr, HubScreen::store},
+    {kWindTunnelScreen, nullptr, HubScreen::wind_tunnel},
+    {kRampScreen, nullptr, HubScreen::ramp},
+    {kSiteTestDriveScreen, nullptr, HubScreen::test_drive},
+    {kSiteOptionsScreen, nullptr, HubScreen::options},
+    {kSiteBalanceSheetScreen, nullptr, HubScreen::balance_sheet},
+    {kSiteSeasonHistoryScreen, nullptr, HubScreen::season_history},
+    {kSiteSponsorContactsScreen, nullptr, HubScreen::sponsor_contacts},
+    {kDriverMarketScreen, nullptr, HubScreen::driver_market},
+    {kEngineerMarketScreen, nullptr, HubScreen::engineer_market},
+    {kSiteNotebookScreen, nullptr, HubScreen::notebook},
+    {kNegotiationScreen, nullptr, HubScreen::negotiation},
     // The ramp's and the assembly hall's inner screens, the engine test.
-    {100, nullptr, HubScreen::ramp},         {101, nullptr, HubScreen::ramp},
-    {102, nullptr, HubScreen::ramp},         {103, nullptr, HubScreen::assembly_hall},
-    {104, nullptr, HubScreen::assembly_hall}, {105, nullptr, HubScreen::assembly_hall},
-    {106, nullptr, HubScreen::factory},      {107, nullptr, HubScreen::factory},
-    {200, nullptr, HubScreen::sponsor_contracts}, {201, nullptr, HubScreen::sponsor_offer},
-    {202, nullptr, HubScreen::advertising_areas}, {1000, nullptr, HubScreen::bank},
-    {1001, nullptr, HubScreen::two_way_choice}, {1002, nullptr, HubScreen::regulations},
-    {1003, nullptr, HubScreen::regulations}, {1004, nullptr, HubScreen::regulations},
-    {1827, nullptr, HubScreen::agency},      {2463, nullptr, kNone},
-    {7861, nullptr, HubScreen::section_leaders}, {8922, nullptr, kNone},
-    {8923, nullptr, kNone},                  {8924, nullptr, kNone},
+    {kLoadingScreen, nullptr, HubScreen::ramp},
+    {kRampTyresScreen, nullptr, HubScreen::ramp},
+    {kRampCarsScreen, nullptr, HubScreen::ramp},
+    {kPartSlotScreen, nullptr, HubScreen::assembly_hall},
+    {kExteriorViewScreen, nullptr, HubScreen::assembly_hall},
+    {kInteriorViewScreen, nullptr, HubScreen::assembly_hall},
+    {kProductionOrdersScreen, nullptr, HubScreen::factory},
+    {kEngineBenchScreen, nullptr, HubScreen::factory},
+    {kSponsorContractsScreen, nullptr, HubScreen::sponsor_contracts},
+    {kSponsorOfferScreen, nullptr, HubScreen::sponsor_offer},
+    {kAdvertisingAreasScreen, nullptr, HubScreen::advertising_areas},
+    {kBankScreen, nullptr, HubScreen::bank},
+    {kTwoWayChoiceScreen, nullptr, HubScreen::two_way_choice},
+    {kRegulationsFlagsScreen, nullptr, HubScreen::regulations},
+    {kRegulationsDesignScreen, nullptr, HubScreen::regulations},
+    {kNewRegulationsScreen, nullptr, HubScreen::regulations},
+    {kAgencyScreen, nullptr, HubScreen::agency},
+    {kTelemetryScreen, nullptr, kNone},
+    {kSectionLeadersScreen, nullptr, HubScreen::section_leaders},
+    {kDeveloperScreen, nullptr, kNone},
+    {kCarSetupScreen, nullptr, kNone},
+    {kTyreSetsScreen, nullptr, kNone},
 };
 
 const DispatchRow kHeadquartersRows[] = {
-    {2, on_headquarters_hub_icon, kNone},    {5, nullptr, HubScreen::merchandising},
-    {8, nullptr, HubScreen::newspaper},      {9, nullptr, HubScreen::section_staff},
-    {10, nullptr, HubScreen::season_history}, {11, nullptr, HubScreen::supplier_contract},
-    {12, nullptr, HubScreen::fax_inbox},     {13, nullptr, HubScreen::sponsor_contacts},
-    {14, nullptr, HubScreen::team_morale},   {15, nullptr, HubScreen::balance_sheet},
-    {16, nullptr, HubScreen::options},       {17, nullptr, HubScreen::test_drive},
-    {18, nullptr, HubScreen::notebook},      {21, nullptr, HubScreen::buildings},
-    {99, nullptr, HubScreen::negotiation},   {116, nullptr, HubScreen::driver_market},
-    {117, nullptr, HubScreen::engineer_market}, {200, nullptr, HubScreen::sponsor_contracts},
-    {201, nullptr, HubScreen::sponsor_offer}, {202, nullptr, HubScreen::advertising_areas},
-    {203, nullptr, HubScreen::supplier_offers}, {1000, nullptr, HubScreen::bank},
-    {1001, nullptr, HubScreen::two_way_choice}, {1002, nullptr, HubScreen::regulations},
-    {1003, nullptr, HubScreen::regulations}, {1004, nullptr, HubScreen::regulations},
-    {1827, nullptr, HubScreen::agency},
+    {kHqHubScreen, on_headquarters_hub_icon, kNone},
+    {kMerchandisingScreen, nullptr, HubScreen::merchandising},
+    {kNewspaperScreen, nullptr, HubScreen::newspaper},
+    {kSectionStaffScreen, nullptr, HubScreen::section_staff},
+    {kHqSeasonHistoryScreen, nullptr, HubScreen::season_history},
+    {kSupplierContractScreen, nullptr, HubScreen::supplier_contract},
+    {kFaxInboxScreen, nullptr, HubScreen::fax_inbox},
+    {kHqSponsorContactsScreen, nullptr, HubScreen::sponsor_contacts},
+    {kTeamMoraleScreen, nullptr, HubScreen::team_morale},
+    {kHqBalanceSheetScreen, nullptr, HubScreen::balance_sheet},
+    {kHqOptionsScreen, nullptr, HubScreen::options},
+    {kHqTestDriveScreen, nullptr, HubScreen::test_drive},
+    {kHqNotebookScreen, nullptr, HubScreen::notebook},
+    {kBuildingsScreen, nullptr, HubScreen::buildings},
+    {kNegotiationScreen, nullptr, HubScreen::negotiation},
+    {kHqDriverMarketScreen, nullptr, HubScreen::driver_market},
+    {kHqEngineerMarketScreen, nullptr, HubScreen::engineer_market},
+    {kSponsorContractsScreen, nullptr, HubScreen::sponsor_contracts},
+    {kSponsorOfferScreen, nullptr, HubScreen::sponsor_offer},
+    {kAdvertisingAreasScreen, nullptr, HubScreen::advertising_areas},
+    {kSupplierOffersScreen, nullptr, HubScreen::supplier_offers},
+    {kBankScreen, nullptr, HubScreen::bank},
+    {kTwoWayChoiceScreen, nullptr, HubScreen::two_way_choice},
+    {kRegulationsFlagsScreen, nullptr, HubScreen::regulations},
+    {kRegulationsDesignScreen, nullptr, HubScreen::regulations},
+    {kNewRegulationsScreen, nullptr, HubScreen::regulations},
+    {kAgencyScreen, nullptr, HubScreen::agency},
 };
 
 template <size_t N>
@@ -155,11 +189,12 @@ void dispatch_telemetry(ScreenElement* element) {
 void build_site_nav_bar() {
     clear_all_element_dirty_flags();
     g_timer_paused = 1;
-    for (int32_t z = 1; z <= kLocationNavElements; ++z) {
+    for (int32_t z = kSiteNavHubLeft; z <= kLocationNavElements; ++z) {
         const SiteNavZone& n = kNavZones[z];
         set_location_hotspot_rect(z, "site navigation", n.x1, n.y1, n.x2, n.y2, 1);
     }
     load_site_nav_bar(0);
+    set_location_hotspots_active(1, 1, kLocationNavElements);
 }
 
 void load_site_nav_bar(int32_t variant) {
@@ -172,6 +207,9 @@ void load_site_nav_bar(int32_t variant) {
         e.param[2] = kToggleIntoBackground;
         set_element_click_sound(e, kNavClickSample, kNavClickRate, 0, kClickVolume);
         place_element(e, kNavZones[b].button_x, kNavButtonY, 1, 1);
+        // The whole button answers, its room's name as well as its pictogram.
+        set_location_hotspot_rect(b, "site navigation", e.x, e.y, e.x + e.width - 1, e.y + e.height - 1,
+                                  g_location_hotspots[b].active);
     }
     make_click_area(g_global_elements[kSiteNavHubLeft], kSiteNavHubLeft);
     make_click_area(g_global_elements[kSiteNavHubRight], kSiteNavHubRight);
@@ -187,20 +225,40 @@ int32_t get_site_nav_hotspot(int32_t sub_screen) {
 }
 
 void press_site_nav_button(int32_t sub_screen) {
-    const int32_t button = g_global_element_count > 0 ? get_site_nav_hotspot(sub_screen) : 0;
-    if (button != 0) set_element_frame(g_global_elements[button], 2);
+    if (g_global_element_count == 0) return;
+    // The whole bar, live, whatever the screen before left of it (the hub
+    // hides it, the design view switches its zones off).
+    set_location_hotspots_active(1, 1, kLocationNavElements);
+    const int32_t pressed = get_site_nav_hotspot(sub_screen);
+    for (int32_t i = 1; i <= kLocationNavElements; ++i) {
+        ScreenElement& e = g_global_elements[i];
+        e.hidden = 0;
+        if (i <= kNavButtons) set_element_frame(e, i == pressed ? 2 : 1);
+    }
     mark_location_elements_dirty(g_global_element_count);
 }
 
-void reveal_site_room(int32_t code, int32_t element_count, const char* name) {
+void reveal_site_room(int32_t element_count) {
     redraw_all_dirty_elements(element_count);
     present_screen();
     redraw_mouse_cursor();
     fade_in_palette(6);
-    g_screen_done = 0;
-    g_screen_action = code;
-    g_timer_paused = 0;
-    plat::trace("screen", "%d %s", code, name);
+}
+
+void leave_site_room_to_hub() {
+    g_site_screen = kSiteHubScreen;
+    end_screen(0);
+}
+
+ScreenRun make_site_room_run(const char* name, int32_t code, int32_t elements, int32_t zones) {
+    ScreenRun r;
+    r.name = name;
+    r.code = code;
+    r.elements = elements;
+    r.zones = zones;
+    r.location_zones = 1;
+    r.right_button = leave_site_room_to_hub;
+    return r;
 }
 
 void select_site_nav_button(ScreenElement* /*element*/, int32_t id) {
@@ -222,7 +280,7 @@ void dispatch_site_command(ScreenElement* element, int32_t screen_id) {
         select_site_nav_button(element, element ? element->value : 0);
         return;
     }
-    if (screen_id == 2463) dispatch_telemetry(element);
+    if (screen_id == kTelemetryScreen) dispatch_telemetry(element);
     else dispatch_row(kSiteRows, element, screen_id);
 }
 
@@ -242,16 +300,16 @@ void run_development_site() {
     build_site_nav_bar();
     g_screen_done = 0;
     while (!leaving(g_site_leave)) {
-        if (g_site_screen < 1 || g_site_screen > 7) g_site_screen = 1;
+        if (g_site_screen < kSiteHubScreen || g_site_screen > kRampScreen) g_site_screen = kSiteHubScreen;
         const SiteRoom& room = kSiteRooms[g_site_screen];
-        if (g_site_screen == 1) {
+        if (g_site_screen == kSiteHubScreen) {
             if (!g_just_loaded) advance_clock_hours(room.hours, g_date);
             run_development_hub(kDevelopmentHubElements);
             continue;
         }
         // A room nobody installed leads back to the hub.
         if (!location_screen_installed(room.screen)) {
-            g_site_screen = 1;
+            g_site_screen = kSiteHubScreen;
             continue;
         }
         advance_clock_hours(room.hours, g_date);
@@ -273,45 +331,21 @@ void run_headquarters() {
     g_screen_done = 0;
     while (!leaving(g_hq_leave)) {
         switch (g_hq_screen) {
-        case 2:
+        case kHqHubScreen:
             if (!g_just_loaded) advance_clock_hours(3, g_date);
             run_headquarters_hub(kHeadquartersHubElements);
             break;
-        case 5:
+        case kMerchandisingScreen:
             if (location_screen_installed(HubScreen::merchandising))
-                run_location_screen(HubScreen::merchandising, rsc::merchandising_picture, 5);
-            else g_hq_screen = 2;
+                run_location_screen(HubScreen::merchandising, rsc::merchandising_picture, kMerchandisingScreen);
+            else g_hq_screen = kHqHubScreen;
             break;
-        case 1827:
+        case kAgencyScreen:
             if (location_screen_installed(HubScreen::agency))
-                run_location_screen(HubScreen::agency, rsc::negotiation_picture, 1827);
-            else g_hq_screen = 2;
+                run_location_screen(HubScreen::agency, rsc::negotiation_picture, kAgencyScreen);
+            else g_hq_screen = kHqHubScreen;
             break;
-        default: g_hq_screen = 2; break;
+        default: g_hq_screen = kHqHubScreen; break;
         }
     }
-}
-
-uint8_t run_stand_in_screen(uint32_t palette, uint32_t picture, const uint8_t* keys, int count) {
-    fade_out_palette(6);
-    reset_mouse_state();
-    load_palette(g_current_palette, kMainResourceFile, palette);
-    show_picture(kMainResourceFile, picture);
-    redraw_mouse_cursor();
-    fade_in_palette(6);
-    g_timer_paused = 0;
-    uint8_t chosen = 0;
-    while (chosen == 0 && !plat::quit_requested()) {
-        // The tick wait, but a quit ends it: the orderly exit stops the timer.
-        g_tick_wanted = 1;
-        while (!g_tick && !plat::quit_requested()) plat::pump();
-        g_tick = 0;
-        g_tick_wanted = 0;
-        for (int i = 0; i < count && chosen == 0; ++i)
-            if (g_last_key == keys[i] || g_last_key == (keys[i] | plat::key::Release)) chosen = keys[i];
-    }
-    g_last_key = 0;
-    if (plat::quit_requested()) return 0;
-    fade_out_palette(6);
-    return chosen;
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/screen_runner.h"
 #include "world/location_words.h"
 
 struct ScreenElement;
@@ -20,18 +21,20 @@ void load_site_nav_bar(int32_t variant);
 void free_site_nav_bar();
 // The bar's button of a site sub-screen (0 none), and the bar's click.
 int32_t get_site_nav_hotspot(int32_t sub_screen);
-// A site room keeps the navigation bar up with its own button pressed.
+// A site room shows the navigation bar whole and live, its own button
+// pressed and the others up.
 void press_site_nav_button(int32_t sub_screen);
 // Shows a site room once it is built (its elements drawn, the bar's button
-// pressed): the picture fades in and the room's frame cycle may start.
-void reveal_site_room(int32_t code, int32_t element_count, const char* name);
+// pressed): the picture fades in.
+void reveal_site_room(int32_t element_count);
+// A room of the site as a screen of the runner: the navigation bar's zones
+// are tested and the right button leads back to the site's hub.
+ScreenRun make_site_room_run(const char* name, int32_t code, int32_t elements, int32_t zones);
+// Back to the site's hub from a room (its right button, its way back).
+void leave_site_room_to_hub();
 void select_site_nav_button(ScreenElement* element, int32_t id);
 
 // The phase dispatchers: screen id 0 is the bar (site) or nothing.
 void dispatch_site_command(ScreenElement* element, int32_t screen_id);
 void dispatch_headquarters_command(ScreenElement* element, int32_t screen_id);
 
-// A stand-in screen: fades to the picture with its palette, waits for one of
-// the keys (make or release code) or for the platform's quit, fades out.
-// Returns the key, or 0 after a quit. (The start menu's stand-in.)
-uint8_t run_stand_in_screen(uint32_t palette, uint32_t picture, const uint8_t* keys, int count);

@@ -192,7 +192,6 @@ void slide_displays_out() {
 } // namespace
 
 int32_t run_multiplayer_settings_screen(int32_t back_allowed, int32_t mode) {
-    build_multiplayer_settings_screen(back_allowed, mode);
     int32_t hovered = 0;
     bool confirm_up = true;
     const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
@@ -246,9 +245,12 @@ int32_t run_multiplayer_settings_screen(int32_t back_allowed, int32_t mode) {
             confirm_up = true;
         }
     };
-    const int32_t result = run_menu_screen({kMultiplayerZones, kMultiplayerElements, kMultiplayerAction, 0}, step,
-                                           after);
+    const int32_t result =
+        run_menu_screen({.name = "multiplayer_settings", .zone_count = kMultiplayerZones,
+                         .element_count = kMultiplayerElements, .action = kMultiplayerAction, .quit_answer = 0,
+                         .build = [&] { build_multiplayer_settings_screen(back_allowed, mode); },
+                         .close = close_multiplayer_settings_screen},
+                        step, after);
     plat::trace("multiplayer-screen", "%d", result);
-    close_multiplayer_settings_screen();
     return result;
 }

@@ -198,6 +198,8 @@ void press_row(int32_t k) {
 }
 
 // The objectives' own slider: x 122..518, value = max / 396 x (x - 122) + 1.
+// A wait of the step's own while the knob is held; every frame pumps and
+// moves the clock, and a quit ends it.
 void drag_objective_knob(int32_t r) {
     ScreenElement& knob = screen_el(kObjectivesFirstKnob + r - 2);
     const int32_t grab = g_hit_x - knob.x;
@@ -325,7 +327,6 @@ void close_objectives_screen() {
 } // namespace
 
 int32_t run_objectives_screen() {
-    build_objectives_screen();
     int32_t hovered = 0;
     bool confirm_up = true;
     const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
@@ -369,10 +370,13 @@ int32_t run_objectives_screen() {
             confirm_up = true;
         }
     };
-    const int32_t result = run_menu_screen({kObjectivesZones, kObjectivesElements, kObjectivesAction, 1}, step, after);
+    const int32_t result =
+        run_menu_screen({.name = "objectives", .zone_count = kObjectivesZones, .element_count = kObjectivesElements,
+                         .action = kObjectivesAction, .quit_answer = 1, .build = build_objectives_screen,
+                         .close = close_objectives_screen},
+                        step, after);
     plat::trace("objectives-screen", "%s, objectives %s", result == 0 ? "confirmed" : "back",
                 g_objectives_off ? "off" : "on");
-    close_objectives_screen();
     return result;
 }
 

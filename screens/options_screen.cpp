@@ -255,6 +255,8 @@ void show_switch_again(int32_t element, const OL::Switch& s, int32_t on) {
 // Special step of the runner: the switches the keys changed behind the
 // screen's back, the name entry and a confirmed load.
 void step_options_screen() {
+    // The screen is on show: a slot table made again says so now.
+    show_slot_table_notice();
     if (g_help_changed) {
         g_help_changed = 0;
         if (g_entry_slot == 0) show_switch_again(kOptionsOnlineHelp, OL::kOnlineHelp, g_config.online_help);

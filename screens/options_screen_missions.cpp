@@ -151,6 +151,8 @@ void open_missions_box() {
     present_screen();
     plat::trace("options", "objectives box %d high", height);
     // The press that opened the box ends first; the next left press closes it.
+    // A modal box of the click's own: the waits pump and move the clock, and
+    // a quit ends them.
     while (g_left_held && !plat::quit_requested() && !g_quit_requested) wait_timer_tick();
     g_left_pressed = 0;
     while (!g_left_pressed && !plat::quit_requested() && !g_quit_requested) wait_timer_tick();

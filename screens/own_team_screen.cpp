@@ -201,6 +201,9 @@ void switch_own_team_list(int32_t list) {
     update_seat_buttons();
 }
 
+// A wait of the step's own while the knob is held (the menu's step runs
+// until the button is let go); every frame pumps and moves the clock, and a
+// quit ends it.
 void drag_own_team_scroll() {
     const int32_t grab = g_hit_y - screen_el(kOwnScrollKnob).y;
     while (g_left_held && !plat::quit_requested()) {
@@ -381,7 +384,6 @@ void restore_own_team_records() {
 
 int32_t run_own_team_screen(int32_t player) {
     if (player < 1 || player > kMaxPlayers) return 0;
-    build_own_team_screen();
     bool confirm_up = true;
     const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
         ScreenElement& badge = screen_el(kOwnBadge);
@@ -425,10 +427,13 @@ int32_t run_own_team_screen(int32_t player) {
         }
         return std::nullopt;
     };
-    const int32_t result = run_menu_screen({kOwnTeamZones, kOwnTeamElements, kOwnTeamAction, 0}, step);
+    const int32_t result =
+        run_menu_screen({.name = "own_team", .zone_count = kOwnTeamZones, .element_count = kOwnTeamElements,
+                         .action = kOwnTeamAction, .quit_answer = 0, .build = build_own_team_screen,
+                         .close = close_own_team_screen},
+                        step);
     if (result == 0) restore_own_team_records();
     plat::trace("own-team", "player %d -> %d", player, result == 1 ? g_own_team : 0);
-    close_own_team_screen();
     return result;
 }
 

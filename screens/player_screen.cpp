@@ -100,7 +100,6 @@ void close_player_screen() {
 
 int32_t run_player_screen(int32_t player) {
     if (player < 1 || player > kMaxPlayers) return -1;
-    build_player_screen(player);
     int32_t chosen = 0, hovered = 0;
     bool confirm_up = false;
     const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
@@ -148,8 +147,11 @@ int32_t run_player_screen(int32_t player) {
             confirm_up = true;
         }
     };
-    const int32_t result = run_menu_screen({kPlayerZones, kPlayerElements, kPlayerScreenAction, -1}, step, after);
+    const int32_t result =
+        run_menu_screen({.name = "player", .zone_count = kPlayerZones, .element_count = kPlayerElements,
+                         .action = kPlayerScreenAction, .quit_answer = -1,
+                         .build = [&] { build_player_screen(player); }, .close = close_player_screen},
+                        step, after);
     plat::trace("player-screen", "%d -> %d", player, result);
-    close_player_screen();
     return result;
 }

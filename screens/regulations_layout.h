@@ -16,6 +16,9 @@ constexpr Rect kOk = {431, 401, 532, 422};
 constexpr Rect kNewRulesOk = {437, 432, 538, 453};
 constexpr int32_t kCountX = 314;
 constexpr int32_t kCountWidth = 220;
+// The panel under the tabs (flags or design limits) and the new rules' panel.
+constexpr Rect kTabPanel = {96, 84, 543, 393};
+constexpr Rect kNewRulesPanel = {96, 52, 543, 351};
 constexpr Rect kDesignTab = {104, 47, 254, 79};
 constexpr Rect kFlagsTab = {322, 47, 472, 79};
 constexpr Rect kEraseDesigns = {208, 371, 309, 392};

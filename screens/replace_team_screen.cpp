@@ -123,7 +123,7 @@ int32_t run_replace_team_screen(int32_t player) {
     const int32_t own_pending = g_own_team_pending;
     g_own_team_pending = 0;
     if (is_championship_team(g_player_team[player])) return 1;
-    int32_t chosen = build_replace_team_screen();
+    int32_t chosen = 0;
     const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
         if (pressed && hit >= kReplaceFirstTeamZone && hit < kReplaceFirstTeamZone + kTeamButtons && hit != chosen &&
             screen_el(kReplaceFirstButton + hit - kReplaceFirstTeamZone).frame != 0) {
@@ -142,9 +142,17 @@ int32_t run_replace_team_screen(int32_t player) {
         }
         return std::nullopt;
     };
-    const int32_t result = run_menu_screen({kReplaceZones, kReplaceElements, kReplaceAction, 0}, step);
-    for (int32_t t = 0; t < kWaitTicks && !plat::quit_requested(); ++t) wait_timer_tick();
-    close_replace_team_screen();
+    // The choice stays a moment before the pieces slide out: a wait of the
+    // close's own, which a quit ends.
+    const auto close = [] {
+        for (int32_t t = 0; t < kWaitTicks && !plat::quit_requested(); ++t) wait_timer_tick();
+        close_replace_team_screen();
+    };
+    const int32_t result =
+        run_menu_screen({.name = "replace_team", .zone_count = kReplaceZones, .element_count = kReplaceElements,
+                         .action = kReplaceAction, .quit_answer = 0,
+                         .build = [&] { chosen = build_replace_team_screen(); }, .close = close},
+                        step);
     if (result == 0 && own_pending) {
         // The cancelled own team leaves nothing in the records or the line-up.
         restore_own_team_records();

@@ -95,33 +95,6 @@ constexpr const char* kHubScreenNames[] = {
 };
 static_assert(std::size(kHubScreenNames) == static_cast<size_t>(HubScreen::count), "every screen has its name");
 
-// Builds the placeholder: the hub's status panel is off while it shows.
-void show_placeholder(uint32_t picture, int32_t code) {
-    plat::trace("screen", "%d stand-in", code);
-    g_goto_screen = 0;
-    g_timer_paused = 1;
-    g_game_link.status_panel_shown = 0;
-    set_hotspots_active(0, 1, kScreenHotspotMax);
-    reset_mouse_state();
-    load_palette(g_current_palette, kMainResourceFile, rsc::common_office_palette);
-    show_picture(kMainResourceFile, picture);
-    // A stand-in has no help texts of its own: the right button leaves it.
-    g_help_hotspot_count = 0;
-    redraw_mouse_cursor();
-    fade_in_palette(kScreenFadeStep);
-    g_screen_done = 0;
-    g_screen_action = code;
-    g_timer_paused = 0;
-}
-
-// The frame cycle until the right button, the quit or the given flag ends it.
-void run_placeholder_frames(int32_t code, const int32_t* leave) {
-    while (!g_screen_done && !(leave && *leave) && !g_quit_requested && !plat::quit_requested())
-        run_screen_frame(0, 0, code);
-    g_timer_paused = 1;
-    fade_out_palette(kScreenFadeStep);
-}
-
 // The engine shows the card of the player whose turn begins.
 void run_turn_card() {
     const int32_t position = g_turn_position >= 1 && g_turn_position <= kMaxPlayers ? g_turn_position : 1;
@@ -173,32 +146,6 @@ int32_t run_location_screen(HubScreen screen, uint32_t picture, int32_t code) {
     const int i = static_cast<int>(screen);
     if (i < 0 || i >= static_cast<int>(HubScreen::count)) return 0;
     return ask_service("screen-runner", g_runners[i], kHubScreenNames[i], int32_t{0}, picture, code);
-}
-
-int32_t run_placeholder_screen(uint32_t picture, int32_t code) {
-    leave_running_hub(1, 0);
-    show_placeholder(picture, code);
-    const int32_t* hub_done = g_active_leave_flag;
-    run_placeholder_frames(code, hub_done);
-    // The hub fades in again with its own palette.
-    g_sub_screen_open = 1;
-    if (!(hub_done && *hub_done)) build_running_hub(1);
-    g_timer_paused = 0;
-    return 0;
-}
-
-void run_placeholder_room(uint32_t picture, int32_t code, int32_t* hub_word, int32_t hub) {
-    int32_t done = 0;
-    int32_t* const outer = g_active_leave_flag;
-    g_active_leave_flag = &done;
-    show_placeholder(picture, code);
-    press_site_nav_button(code);
-    run_placeholder_frames(code, &done);
-    // The right button (not the navigation bar, nor a location change)
-    // goes back to the hub.
-    if (!done && g_screen_done && hub_word) *hub_word = hub;
-    g_screen_done = 0;
-    g_active_leave_flag = outer;
 }
 
 void install_world_screens() {

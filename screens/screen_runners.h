@@ -66,17 +66,6 @@ private:
     void (*outer_leave_)(int32_t, int32_t);
 };
 
-// Stand-in for a screen that is not built yet: its picture under the
-// office palette, the engine's frame cycle, left with the right button (or
-// when the running location screen is told to end). Clears g_goto_screen
-// when it is built. A hub's screen goes back to its hub (built again
-// unless the hub is done) and returns 0.
-int32_t run_placeholder_screen(uint32_t picture, int32_t code);
-// The same for a room of a location loop: it registers its own leave flag,
-// so that the site's navigation bar ends it; the right button goes back to
-// the location's hub (hub_word := hub).
-void run_placeholder_room(uint32_t picture, int32_t code, int32_t* hub_word, int32_t hub);
-
 // The click handlers of those screens, reached through the locations'
 // dispatchers; an empty slot ignores the click (traced once as
 // "screen-click.<name> not installed").

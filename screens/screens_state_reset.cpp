@@ -1,6 +1,7 @@
 // The start menu's and hubs' globals back to their start-up values.
 #include "screens/screens_state_reset.h"
 
+#include "screens/headquarters_hub.h"
 #include "screens/hub_common.h"
 #include "screens/hub_runner.h"
 #include "screens/options_screen.h"
@@ -29,6 +30,7 @@ const StartValue s_team_panel_side{g_team_panel_side};
 } // namespace
 
 void reset_screens_state() {
+    reset_headquarters_hub_words();
     reset_hub_runner_words();
     reset_objectives_screen_words();
     reset_options_screen_words();
@@ -36,6 +38,7 @@ void reset_screens_state() {
     reset_regulation_screens_words();
     reset_replace_team_screen_words();
     reset_start_menu_screens_words();
+    reset_menu_runner_words();
     reset_team_choice_screen_words();
     reset_team_panels_words();
     reset_screen_runners();

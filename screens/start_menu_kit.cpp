@@ -8,15 +8,19 @@
 #include "engine/element_placement.h"
 #include "engine/element_slides.h"
 #include "engine/frame_cycle.h"
+#include "engine/main_state.h"
 #include "engine/hotspots.h"
 #include "engine/mouse.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_runner.h"
+#include "engine/state_reset.h"
 #include "engine/sprite_sets.h"
 #include "engine/video.h"
 #include "engine/waits.h"
 #include "content/resources.h"
 #include "platform/platform.h"
+#include "screens/screens_state_reset.h"
 #include "screens/start_menu_layout.h"
 
 ScreenElement g_slider_digits;
@@ -123,26 +127,67 @@ void stamp_unpacked_frame(ScreenElement& target, int32_t x, int32_t y, const Scr
     }
 }
 
-int32_t run_menu_screen(const MenuScreenLoop& loop, const MenuStep& step, const MenuAfterFrame& after) {
+namespace {
+
+// The start-menu screen running now (a card may run over another's build).
+struct RunningMenu {
+    const MenuScreenLoop* loop;
+    const MenuStep* step;
+    const MenuAfterFrame* after;
+    std::optional<int32_t> answer;
+};
+RunningMenu* g_menu = nullptr;
+
+void build_menu_screen() {
+    if (g_menu->loop->build) g_menu->loop->build();
+}
+
+// The pieces slide out in frames of their own: the timer runs for them.
+void close_menu_screen() {
+    g_timer_paused = 0;
+    if (g_menu->loop->close) g_menu->loop->close();
+    g_timer_paused = 1;
+}
+
+// An answer ends the screen at once, or after its frame's render, tick and
+// after-work.
+void step_menu_screen() {
+    // The press as the frame began: a confirm button's drop takes frames, in
+    // which the button may be released.
+    const int32_t hit = g_screen_request;
+    const bool pressed = g_left_pressed != 0;
     g_left_pressed = 0;
-    for (;;) {
-        if (plat::quit_requested()) return loop.quit_answer;
-        hit_test_frame_hotspots(loop.zone_count, 1, nullptr);
-        run_frame_housekeeping(0, g_global_element_count);
-        const int32_t hit = g_screen_request;
-        // The press as the frame began: a confirm button's drop takes frames,
-        // in which the button may be released.
-        const bool pressed = g_left_pressed != 0;
-        g_left_pressed = 0;
-        const std::optional<int32_t> answer = step(hit, pressed);
-        if (answer && loop.answer_at_once) return *answer;
-        dispatch_element_input(loop.element_count, hit, 0, loop.action);
-        render_screen_elements(loop.element_count);
-        wait_timer_tick();
-        ++g_frame_counter;
-        if (after) after(answer.has_value());
-        if (answer) return *answer;
-    }
+    g_menu->answer = (*g_menu->step)(hit, pressed);
+    if (g_menu->answer && g_menu->loop->answer_at_once) end_screen(0);
+}
+
+void after_menu_frame() {
+    if (*g_menu->after) (*g_menu->after)(g_menu->answer.has_value());
+    if (g_menu->answer) end_screen(0);
+}
+
+} // namespace
+
+void reset_menu_runner_words() { reset_to_zero(g_menu); }
+
+int32_t run_menu_screen(const MenuScreenLoop& loop, const MenuStep& step, const MenuAfterFrame& after) {
+    RunningMenu menu{&loop, &step, &after, std::nullopt};
+    RunningMenu* const outer = g_menu;
+    g_menu = &menu;
+    ScreenRun run;
+    run.name = loop.name;
+    run.code = loop.action;
+    run.elements = loop.element_count;
+    run.zones = loop.zone_count;
+    run.build = build_menu_screen;
+    run.before_input = step_menu_screen;
+    run.after_frame = after_menu_frame;
+    run.close = close_menu_screen;
+    run.right_button = keep_right_button;
+    run_screen(run);
+    g_menu = outer;
+    if (!menu.answer || g_quit_requested || plat::quit_requested()) return loop.quit_answer;
+    return *menu.answer;
 }
 
 void load_slider_digits() {

@@ -23,7 +23,9 @@ struct PieceSlide {
     int32_t direction;
     int32_t delay;
 };
-// Moves the group a ramp step a frame until every member has stopped.
+// Moves the group a ramp step a frame until every member has stopped: the
+// start-menu screens' pieces slide in their build and out in their close,
+// in frames of their own that wait for the tick (a quit ends them).
 void run_slide_group(const PieceSlide* slides, int32_t count);
 
 // The confirm button (screen element index) drops below the screen or rises
@@ -44,11 +46,14 @@ void stamp_unpacked_frame(ScreenElement& target, int32_t x, int32_t y, const Scr
 
 // How run_menu_screen runs one start-menu screen.
 struct MenuScreenLoop {
-    int32_t zone_count;           // screen hotspots hit-tested each frame
-    int32_t element_count;        // screen elements 1 .. n: input pass and render
-    int32_t action;               // the screen's action code for the input pass
-    int32_t quit_answer;          // the answer when the program is to quit
-    bool answer_at_once = false;  // an answer leaves before the frame's input pass and render
+    const char* name = "start_menu";  // the screen runner's trace name
+    int32_t zone_count = 0;           // screen hotspots hit-tested each frame
+    int32_t element_count = 0;        // screen elements 1 .. n: input pass and render
+    int32_t action = 0;               // the screen's action code for the input pass
+    int32_t quit_answer = 0;          // the answer when the program is to quit
+    bool answer_at_once = false;      // an answer leaves at the end of the frame it came in
+    std::function<void()> build = {};  // the screen's pieces loaded and slid in
+    std::function<void()> close = {};  // its pieces slid out and freed
 };
 // A frame's own work: given the hit and the left press as the frame began
 // (taken, so one press acts once), it answers the screen's result or
@@ -58,11 +63,12 @@ using MenuStep = std::function<std::optional<int32_t>(int32_t hit, bool pressed)
 // again), told whether the step answered.
 using MenuAfterFrame = std::function<void(bool answered)>;
 
-// Runs a start-menu screen's frames until its step answers, and returns
-// the answer. Each frame: a quit answers loop.quit_answer; the hit tests
-// and the housekeeping; the step; the input message with the action code,
-// the render of the elements and the tick wait; then after. A press left
-// from before the screen does not count.
+// Runs a start-menu screen through the screen runner until its step
+// answers, and returns the answer. The build slides the pieces in, the
+// close slides them out. Each frame: the hit tests and the housekeeping,
+// the step, the input message with the action code, the render of the
+// elements and the tick wait; then after. The right button leaves nothing
+// by itself (a step may read it); a quit answers loop.quit_answer.
 int32_t run_menu_screen(const MenuScreenLoop& loop, const MenuStep& step, const MenuAfterFrame& after = {});
 
 // The digit font of the slider values (loaded by the screens with sliders).
@@ -75,7 +81,8 @@ void free_slider_digits();
 void set_up_slider(ScreenElement& knob, int32_t zone, const ScreenElement& track, ScreenElement& value,
                    SliderSetting& s, int32_t maximum);
 // While the left button stays down: the knob follows the pointer within the
-// track, the value follows the knob. n elements are drawn each frame.
+// track, the value follows the knob. n elements are drawn each frame, each
+// waiting for its tick; a quit ends the drag.
 void drag_slider_knob(int32_t zone, ScreenElement& knob, SliderSetting& s, ScreenElement& value, int32_t n);
 // The setting's text in the digit font into the value element's cleared frame.
 void render_slider_value(const SliderSetting& s, ScreenElement& value);

@@ -217,8 +217,7 @@ const uint32_t kPlayerCards[kMaxPlayers + 1] = {0, rsc::player_card_1, rsc::play
 // Builds and runs a card: corner plate, the card (and on the turn card the
 // emblem plate with the team's emblem), the confirm button; returns after
 // the click and the slides out.
-void run_card_screen(int32_t player, int32_t team, int32_t action) {
-    const int32_t n = team > 0 ? kCardElements : kCardConfirm;
+void build_card_screen(int32_t player, int32_t team) {
     g_timer_paused = 1;
     load_menu_piece(kCardCorner, kMainResourceFile, rsc::corner_plate, kCornerPlateX + g_slide_distance, kCornerPlateY);
     load_menu_piece(kCardPicture, kMainResourceFile, kPlayerCards[player], kPlayerCardX - g_slide_distance,
@@ -243,7 +242,22 @@ void run_card_screen(int32_t player, int32_t team, int32_t action) {
                                    {kCardEmblem, kEmblemPlateX, kEmblemPlateY, -1, 0}};
     run_slide_group(card_in, team > 0 ? 2 : 1);
     raise_confirm_button(kCardConfirm, kCardConfirmZone);
+}
 
+void close_card_screen(int32_t team) {
+    const PieceSlide card_out[2] = {{kCardPicture, kPlayerCardX - g_slide_distance, kPlayerCardY, -1, 0},
+                                    {kCardEmblem, kEmblemPlateX + g_slide_distance, kEmblemPlateY, 1, 0}};
+    run_slide_group(card_out, team > 0 ? 2 : 1);
+    const PieceSlide rest_out[2] = {{kCardConfirm, kConfirmX, kConfirmY + g_slide_distance, 1, 0},
+                                    {kCardCorner, kCornerPlateX + g_slide_distance, kCornerPlateY, 1, 0}};
+    run_slide_group(rest_out, 2);
+}
+
+// Builds and runs a card: corner plate, the card (and on the turn card the
+// emblem plate with the team's emblem), the confirm button; returns after
+// the click and the slides out.
+void run_card_screen(int32_t player, int32_t team, int32_t action) {
+    const int32_t n = team > 0 ? kCardElements : kCardConfirm;
     bool up = true;
     const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
         ScreenElement& confirm = screen_el(kCardConfirm);
@@ -263,15 +277,10 @@ void run_card_screen(int32_t player, int32_t team, int32_t action) {
         }
         return std::nullopt;
     };
-    run_menu_screen({kCardConfirmZone, n, action, 0, true}, step);
-    const PieceSlide card_out[2] = {{kCardPicture, kPlayerCardX - g_slide_distance, kPlayerCardY, -1, 0},
-                                    {kCardEmblem, kEmblemPlateX + g_slide_distance, kEmblemPlateY, 1, 0}};
-    run_slide_group(card_out, team > 0 ? 2 : 1);
-    const PieceSlide rest_out[2] = {{kCardConfirm, kConfirmX, kConfirmY + g_slide_distance, 1, 0},
-                                    {kCardCorner, kCornerPlateX + g_slide_distance, kCornerPlateY, 1, 0}};
-    run_slide_group(rest_out, 2);
-    free_all_screen_element_frames();
-    set_hotspots_active(0, 1, kScreenHotspotMax);
+    run_menu_screen({.name = team > 0 ? "turn_card" : "player_card", .zone_count = kCardConfirmZone,
+                     .element_count = n, .action = action, .quit_answer = 0, .answer_at_once = true,
+                     .build = [&] { build_card_screen(player, team); }, .close = [&] { close_card_screen(team); }},
+                    step);
 }
 
 // --- the load screen ------------------------------------------------------------
@@ -374,7 +383,6 @@ void close_load_game_screen() {
 } // namespace
 
 int32_t run_main_menu_screen() {
-    build_main_menu_screen();
     int32_t chosen = kMenuNewGameZone;
     int32_t hovered = 0;
     bool confirm_up = false;
@@ -424,15 +432,18 @@ int32_t run_main_menu_screen() {
             confirm_up = true;
         }
     };
-    const int32_t result = run_menu_screen({kMenuZones, kMenuElements, kMainMenuAction, 4}, step, after);
+    const int32_t result =
+        run_menu_screen({.name = "main_menu", .zone_count = kMenuZones, .element_count = kMenuElements,
+                         .action = kMainMenuAction, .quit_answer = 4, .build = build_main_menu_screen,
+                         .close = close_main_menu_screen},
+                        step, after);
     plat::trace("main-menu", "%d players %d", result, g_player_count_setting.value);
-    close_main_menu_screen();
     return result;
 }
 
 int32_t run_load_game_screen() {
-    build_load_game_screen();
     const auto step = [](int32_t hit, bool pressed) -> std::optional<int32_t> {
+        show_slot_table_notice();
         if ((pressed && hit == kLoadBackZone) || g_right_pressed) {
             screen_el(kLoadBack).frame = 2;
             screen_el(kLoadBack).dirty = 1;
@@ -454,14 +465,21 @@ int32_t run_load_game_screen() {
         }
         return std::nullopt;
     };
-    const int32_t result = run_menu_screen({kLoadZones, kLoadElements, kLoadAction, 1}, step);
-    if (result == 0) {
-        show_busy_cursor();
-        for (int32_t t = 0; t < kBusyTicks && !plat::quit_requested(); ++t) wait_timer_tick();
-        show_normal_cursor();
-        plat::trace("load-screen", "slot %d", g_start_load_slot);
-    }
-    close_load_game_screen();
+    // A slot chosen: the busy cursor a moment over the slots before they
+    // slide out (a wait of the close's own, which a quit ends).
+    const auto close = [] {
+        if (g_load_requested) {
+            show_busy_cursor();
+            for (int32_t t = 0; t < kBusyTicks && !plat::quit_requested(); ++t) wait_timer_tick();
+            show_normal_cursor();
+            plat::trace("load-screen", "slot %d", g_start_load_slot);
+        }
+        close_load_game_screen();
+    };
+    const int32_t result =
+        run_menu_screen({.name = "load_game", .zone_count = kLoadZones, .element_count = kLoadElements,
+                         .action = kLoadAction, .quit_answer = 1, .build = build_load_game_screen, .close = close},
+                        step);
     return result;
 }
 

@@ -73,7 +73,6 @@ void close_team_choice_screen() {
 
 int32_t run_team_choice_screen(int32_t player, int32_t group) {
     if (player < 1 || player > kMaxPlayers || group < 2 || group > 4) return 0;
-    build_team_choice_screen(group);
     bool confirm_up = true;
     const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
         const int32_t row = hit >= kTeamFirstRowZone && hit < kTeamFirstRowZone + 4 ? hit - kTeamFirstRowZone : -1;
@@ -109,9 +108,12 @@ int32_t run_team_choice_screen(int32_t player, int32_t group) {
         }
         return std::nullopt;
     };
-    const int32_t result = run_menu_screen({kTeamChoiceZones, kTeamChoiceElements, kTeamChoiceAction, 0}, step);
+    const int32_t result =
+        run_menu_screen({.name = "team_choice", .zone_count = kTeamChoiceZones, .element_count = kTeamChoiceElements,
+                         .action = kTeamChoiceAction, .quit_answer = 0,
+                         .build = [&] { build_team_choice_screen(group); }, .close = close_team_choice_screen},
+                        step);
     plat::trace("team-choice", "player %d group %d -> %d", player, group, result == 1 ? g_player_team[player] : 0);
-    close_team_choice_screen();
     return result;
 }
 

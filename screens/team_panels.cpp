@@ -20,6 +20,7 @@
 #include "engine/text.h"
 #include "engine/video.h"
 #include "engine/waits.h"
+#include "platform/platform.h"
 #include "world/start_lineup.h"
 #include "screens/start_menu_kit.h"
 #include "screens/start_menu_layout.h"
@@ -395,7 +396,10 @@ void fade_in_team_picture(int32_t k) {
     constexpr int32_t kTemp = 2;
     allocate_element_frame(p, kTemp, kPanelWidth * kPanelHeight);
     const int32_t n = g_team_element_count;
+    // The panel turns over in a few frames of the step's own, each waiting
+    // for its tick; a quit cuts the turn short.
     auto show = [&](int32_t i) {
+        if (plat::quit_requested()) return;
         build_dissolve_frame(p, 1, kTemp, kSqueeze[i]);
         p.frame = kTemp;
         p.dirty = 1;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "content/resources.h"
+#include "engine/screen_codes.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
@@ -279,9 +280,9 @@ void say_damaged() {
 int32_t jump_code(int32_t id) {
     const bool hq = g_location_mode == kAtHeadquarters && !(ask_service("game-question", g_game_questions.in_race_weekend, "in_race_weekend", int32_t{0}));
     switch (id) {
-    case kHistoryEngineersZone: return hq ? 501 : 17;
-    case kHistoryDriversZone: return hq ? 502 : 16;
-    default: return hq ? 18 : 75;
+    case kHistoryEngineersZone: return hq ? kEngineerMarketVisit : kEngineerMarketScreen;
+    case kHistoryDriversZone: return hq ? kDriverMarketFromStatus : kDriverMarketScreen;
+    default: return hq ? kHqNotebookScreen : kSiteNotebookScreen;
     }
 }
 

@@ -24,7 +24,8 @@ void install_stats_services() {
     s.close_telemetry_details_screen = close_telemetry_details_screen;
     s.draw_telemetry_files_screen = draw_telemetry_files_screen;
     s.close_telemetry_files_screen = close_telemetry_files_screen;
-    // Save games copy the telemetry recordings with the slot.
+    // Save games keep the telemetry recordings with the slot.
     s.copy_telemetry_recordings = copy_telemetry_recordings;
+    s.stage_telemetry_copies = stage_telemetry_copies;
     install_season_history_services();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/resources.h"
+#include "engine/screen_codes.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
@@ -81,7 +82,6 @@ enum DetailsZone : int32_t {
 };
 constexpr int32_t kDetailsElements = 31;
 enum DetailsElement : int32_t { kDetailsModel = 30 };
-constexpr int32_t kDriverMarketCode = 16;
 constexpr int32_t kModelFrames = 69;
 constexpr uint8_t kDetailsScreenInk = 30, kLabelInk = 27, kHighlight = 63, kSheetFace = 3, kSheetTitle = 56;
 
@@ -340,7 +340,7 @@ void open_driver_market(int32_t c) {
     g_market_focus_requested = 1;
     g_details_moving = 1;
     g_telemetry_screen = 0;
-    g_next_screen = kDriverMarketCode;
+    g_next_screen = kDriverMarketScreen;
     // The market comes in with its own palette.
     g_sub_screen_open = 0;
     g_screen_done = 1;

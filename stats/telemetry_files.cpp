@@ -149,16 +149,38 @@ void copy_telemetry_recordings(int32_t slot, int32_t direction) {
         plat::remove_matching("save\\te??00??.tmp");
         return;
     }
-    if (slot < 1 || slot > 99) return;
-    const int32_t from_slot = direction == 0 ? 0 : slot, to_slot = direction == 0 ? slot : 0;
+    if (slot < 1 || slot > 99 || direction != 1) return;
     for (int32_t p = 1; p <= kMaxPlayers; ++p) {
         if (!player_has_team(p)) continue;
-        for (const RecordingName& n : list_recordings(p, to_slot, 0)) plat::remove_file(recording_file(n));
-        for (const RecordingName& n : list_recordings(p, from_slot, 0)) {
+        for (const RecordingName& n : list_recordings(p, 0, 0)) plat::remove_file(recording_file(n));
+        for (const RecordingName& n : list_recordings(p, slot, 0)) {
             RecordingName to = n;
-            to.slot = to_slot;
+            to.slot = 0;
             if (!copy_to_free_name(recording_file(n), recording_file(to)))
                 plat::trace("telemetry", "%s not copied", recording_file(n).c_str());
         }
     }
+}
+
+void stage_telemetry_copies(int32_t slot, std::vector<StagedSlotFile>& files) {
+    if (slot < 1 || slot > 99) return;
+    std::vector<std::string> staged;
+    for (int32_t p = 1; p <= kMaxPlayers; ++p) {
+        if (!player_has_team(p)) continue;
+        for (const RecordingName& n : list_recordings(p, 0, 0)) {
+            bool ok = false;
+            std::vector<uint8_t> bytes = read_bytes(recording_file(n), ok);
+            if (!ok || bytes.empty()) {
+                plat::trace("telemetry", "%s not copied", recording_file(n).c_str());
+                continue;
+            }
+            RecordingName to = n;
+            to.slot = slot;
+            staged.push_back(recording_file(to));
+            files.push_back({staged.back(), std::move(bytes)});
+        }
+    }
+    for (const RecordingName& n : list_recordings(0, slot, 0))
+        if (std::find(staged.begin(), staged.end(), recording_file(n)) == staged.end())
+            files.push_back({recording_file(n), {}});
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "stats/telemetry_records.h"
+#include "world/save_commit.h"
 
 constexpr int32_t kMaxRecordings = 1000;   // numbers 000..999 per player and track
 constexpr size_t kMaxRecordingLaps = 999;
@@ -53,8 +54,11 @@ int32_t recording_track(const TelemetryHeader& header);
 bool erase_recording(int32_t player, int32_t track, int32_t number, int32_t* a, int32_t* b);
 
 // (0, 0) removes every working file of every player (and an unfinished
-// recording's); (slot, 0) copies each player's working files into the
-// slot, after removing the slot's old copies; (slot, 1) brings each
-// player's slot copies back as working files, after removing them. Every
-// player with a team; each copy through a temporary file.
+// recording's); (slot, 1) brings each player's slot copies back as working
+// files, after removing them: every player with a team, each copy through
+// a temporary file.
 void copy_telemetry_recordings(int32_t slot, int32_t direction);
+// The slot's copies a save commits with its other files: every working
+// recording of each player with a team under the slot's name, and an empty
+// file (none in the new set) for every old copy of the slot it replaces.
+void stage_telemetry_copies(int32_t slot, std::vector<StagedSlotFile>& files);

@@ -6,6 +6,7 @@
 #include "engine/element_constructors.h"
 #include "engine/sprite_sets.h"
 #include "engine/game_link.h"
+#include "engine/screen_codes.h"
 #include "engine/screen_element.h"
 #include "engine/screen_loop_words.h"
 #include "platform/trace.h"
@@ -27,7 +28,7 @@ void close_telemetry_screen() {
 
 void move_to_telemetry_screen(int32_t screen) {
     g_telemetry_screen = screen;
-    g_next_screen = kTelemetryScreenCode;
+    g_next_screen = kTelemetryScreen;
     g_screen_done = 1;
 }
 

@@ -6,9 +6,6 @@
 
 #include "screens/hub_runner.h"
 
-// The screen code the hubs run every viewer screen under; g_telemetry_screen
-// picks which (0 comparison, 1 details, 2 recordings).
-constexpr int32_t kTelemetryScreenCode = 2463;
 
 // The start of each screen's builder: the busy cursor, no status panel, font
 // D, every element up to the larger of the two counts an inert click area,
@@ -17,7 +14,8 @@ void open_telemetry_screen(int32_t element_count, int32_t elements, int32_t hots
 // The end of each screen's closer: font D and every element's frames freed.
 void close_telemetry_screen();
 // Ends the running screen for another of the viewer's (its number as in
-// g_telemetry_screen); the hub runs that one next.
+// g_telemetry_screen); the hub runs that one next, under the one code of
+// every viewer screen (kTelemetryScreen).
 void move_to_telemetry_screen(int32_t screen);
 // Runs a viewer screen on the hub runner with its element and hotspot counts,
 // traced as "telemetry <name>".

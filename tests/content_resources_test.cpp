@@ -12,6 +12,7 @@
 #include "content/resources.h"
 #include "engine/fonts.h"
 #include "platform/display.h"
+#include "race/digit_glyphs.h"
 #include "test_support.h"
 #include "tools/writers/coded_font.h"
 #include "tools/writers/pcx.h"
@@ -211,6 +212,80 @@ TEST(ContentResources, GlyphsStayWithinTheirFontsWidths) {
                 EXPECT_TRUE(std::any_of(px.begin(), px.end(), [](uint8_t v) { return v != 0; }));
             }
             pos += 4 + n;
+        }
+    }
+}
+
+// The fixed fonts' advances are wide: a glyph must fill its advance so
+// that the blank between two words stands out from the air between the
+// letters of a word ("Start cannot take place." never reads "cannottake").
+TEST(ContentResources, TheWordsOfALineStandApartInTheFixedFonts) {
+    init_char_map();
+    init_font_a_widths();
+    init_font_b_widths();
+    const struct {
+        uint32_t offset, budget_end;
+        const uint8_t* widths;
+    } fonts[] = {{rsc::font_b_glyphs, rsc::font_b_glyphs + 20000, g_font_b_widths},
+                 {rsc::message_box_glyphs_dark, rsc::message_box_glyphs_dark + 20000, g_font_b_widths},
+                 {rsc::glyphs_font_a, rsc::glyphs_785cc, g_font_a_widths}};
+    for (const auto& f : fonts) {
+        const auto set = read_set(f.offset, f.budget_end - f.offset);
+        for (const char* line : {"Start cannot take place.", "Car 1 not fully assembled.", "Is the weather right ?"}) {
+            // Which columns carry ink, and which lie in a blank's advance.
+            std::vector<int> ink, blank;
+            for (const char* p = line; *p; ++p) {
+                const uint8_t c = static_cast<uint8_t>(*p);
+                const int g = g_char_map[c], at = static_cast<int>(ink.size());
+                ink.resize(ink.size() + f.widths[c], 0);
+                blank.resize(ink.size(), c == ' ' ? 1 : 0);
+                if (c == ' ' || g < 1 || g > 94) continue;
+                for (int y = 0; y < set.height; ++y)
+                    for (int x = 0; x < std::min<int>(set.width, f.widths[c]); ++x)
+                        ink[static_cast<size_t>(at + x)] |= set.frames[g - 1][static_cast<size_t>(y) * set.width + x] != 0;
+            }
+            int widest_in_word = 0, narrowest_blank = 1000;
+            for (size_t x = 0; x < ink.size();) {
+                if (ink[x]) {
+                    ++x;
+                    continue;
+                }
+                size_t end = x;
+                bool at_blank = false;
+                for (; end < ink.size() && !ink[end]; ++end) at_blank = at_blank || blank[end] != 0;
+                if (end < ink.size() && x > 0) {
+                    const int run = static_cast<int>(end - x);
+                    if (at_blank) narrowest_blank = std::min(narrowest_blank, run);
+                    else widest_in_word = std::max(widest_in_word, run);
+                }
+                x = end;
+            }
+            EXPECT_GT(narrowest_blank, widest_in_word) << line << " in the font at " << f.offset << ": " << narrowest_blank << " " << widest_in_word;
+        }
+    }
+}
+
+// A digit display centres its number by the digits' advances and draws a
+// glyph only where its cell fits the display: a cell wider than the
+// advance would cut the last digit of a number that fits ("305" km/h in
+// the panel bar's 19 pixels read "30"). The cells and their ink keep to
+// the advance and the displays' heights.
+TEST(ContentResources, DigitGlyphsKeepToTheirAdvances) {
+    const struct {
+        uint32_t offset;
+        int advance, display_height;
+    } sets[] = {{rsc::digit_display_font, g_digit_font_widths['0'], 12},
+                {rsc::digits_clock, g_clock_digit_widths['0'], 7},
+                {rsc::digits_stopwatch, kStopwatchAdvance, 30}};
+    for (const auto& d : sets) {
+        const auto set = read_set(d.offset, 20000);
+        ASSERT_EQ(set.frames.size(), 11u);
+        EXPECT_LE(set.width, d.advance + 1) << d.offset;
+        EXPECT_LE(set.height, d.display_height) << d.offset;
+        for (int g = 1; g <= 10; ++g) {
+            int ink = 0;
+            for (uint8_t v : set.frames[static_cast<size_t>(g - 1)]) ink += v != 0;
+            EXPECT_GT(ink, 4) << d.offset << " digit " << g - 1;
         }
     }
 }

@@ -5,6 +5,8 @@
 // headless: started, tuned, applied and left.
 #include <gtest/gtest.h>
 
+#include "engine/settings.h"
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -246,6 +248,9 @@ struct EngineBenchScreen : InputScreen {
         install_element_behaviours();
         init_char_map();
         init_font_b_widths();
+        // The right button leaves where no help page answers it: help off
+        // (the bench's picture names no help file of its own).
+        g_config.online_help = 0;
         std::string error;
         EXPECT_TRUE(plat::script_parse(script, error)) << error;
         start_game_timer();
@@ -259,7 +264,7 @@ struct EngineBenchScreen : InputScreen {
 
 TEST_F(EngineBenchModel, TheScreenRunsTheEngineAndApplyStoresTheTunedValues) {
     mount_engine(600'000, 0);
-    const std::string shot = (std::filesystem::temp_directory_path() / "korvanta-bench.png").string();
+    const std::string shot = "korvanta-bench.png";
     EngineBenchScreen screen("wait 20\nclick 80 367\nwait 30\nclick 214 293\nwait 5\nclick 214 293\nwait 200\n"
                              "move 167 324\nwait 2\ndown left\nwait 3\nmove 147 324\nwait 3\nup left\nwait 150\n"
                              "shot " + shot + "\nclick 230 367\nwait 10\nclick 320 240 right\nwait 20\n");

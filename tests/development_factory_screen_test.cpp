@@ -49,7 +49,7 @@ TEST(FactoryScreen, OrdersRunTheMachineAndTheRightButtonLeavesBoth) {
     EXPECT_EQ(run.code, 0) << run.out;
     const std::string& trace = run.trace;
     auto at = [&](const std::string& line, size_t from = 0) { return trace.find(line, from); };
-    const size_t entered = at("screen 3 factory\n");
+    const size_t entered = at("screen open factory\n");
     ASSERT_NE(entered, std::string::npos) << trace;
     // The engineer ordered at the first midnight: the machine runs.
     const size_t leader = at("production leader orders design");
@@ -57,7 +57,7 @@ TEST(FactoryScreen, OrdersRunTheMachineAndTheRightButtonLeavesBoth) {
     EXPECT_LT(leader, entered);
     const size_t sound_on = at("factory sound on\n");
     ASSERT_NE(sound_on, std::string::npos);
-    const size_t opened = at("screen 106 production orders\n", entered);
+    const size_t opened = at("screen open production_orders\n", entered);
     ASSERT_NE(opened, std::string::npos) << "the machines open the orders";
     // His order cancelled (waiting or just begun: in full), the sound stops;
     // the hall is silent and still.
@@ -68,7 +68,7 @@ TEST(FactoryScreen, OrdersRunTheMachineAndTheRightButtonLeavesBoth) {
     const size_t quiet = at("factory busy 0 orders 0 sound 0\n", sound_off);
     ASSERT_NE(quiet, std::string::npos) << trace;
     // The button opens the orders again; two front wings start the sound.
-    const size_t reopened = at("screen 106 production orders\n", quiet);
+    const size_t reopened = at("screen open production_orders\n", quiet);
     ASSERT_NE(reopened, std::string::npos) << "the button opens the orders";
     const size_t booked = at("production ordered 2 of design", reopened);
     ASSERT_NE(booked, std::string::npos) << trace;

@@ -36,7 +36,7 @@ TEST(PartsStoreScreen, TheTyreCounterOrdersAndBuysTyreSets) {
     const ProgramRun run = Program().run(script, kQuickStartTeam9, "store");
     EXPECT_EQ(run.code, 0) << run.out;
     const std::string& trace = run.trace;
-    EXPECT_NE(trace.find("screen 5 parts store"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("screen open parts_store"), std::string::npos) << trace;
     const std::string bought = "parts-store buy tyres 0 1 19 0 0 paid 160000\n";
     const size_t first = trace.find(bought);
     ASSERT_NE(first, std::string::npos) << trace;
@@ -72,7 +72,7 @@ TEST(PartsStoreScreen, ThePartsPanelBuysAnOfferWithinTheStoresRoom) {
     EXPECT_GT(buys[0].second, 0) << "one gearbox bought";
     EXPECT_EQ(buys[1].first, 10);
     EXPECT_EQ(buys[1].second, 0) << "no room for ten more: nothing paid";
-    EXPECT_NE(trace.find("screen 5 parts store"), std::string::npos);
+    EXPECT_NE(trace.find("screen open parts_store"), std::string::npos);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(WorkshopScreens, TheHallOpensTheRememberedSlotOfTheClickedCar) {
         "click 86 445\nwait_picture 0x4B522B\nwait 60\n");
     ASSERT_EQ(r.code, 0) << r.trace;
     for (const char* line : {"hall car 3 parts 15 picture 0x1684810", "hall car 2 parts 15 picture 0x16D759E",
-                             "hall car 1 parts 15 picture 0x178F727", "screen 4 assembly hall",
+                             "hall car 1 parts 15 picture 0x178F727", "screen open assembly_hall",
                              "part-slot car 1 kind 1 ", "part-slot car 1 kind 10 ", "part-slot car 2 kind 10 ",
                              "mount row 1 car 2 kind 10"})
         EXPECT_NE(r.trace.find(line), std::string::npos) << line << "\n" << r.trace;
@@ -51,11 +51,13 @@ TEST(WorkshopScreens, TheCarViewsFollowEachOtherAndReturnToTheHall) {
                  "wait_picture 0x586862\nwait 60\nclick 70 413\nwait_picture 0x5AA765\nwait 60\n"
                  "click 540 414\nwait 20\nclick 290 443\nwait_picture 0x4B522B\nwait 60\n");
     ASSERT_EQ(r.code, 0) << r.trace;
-    for (const char* line : {"screen 103 closed next 104", "screen 104 exterior view", "screen 104 closed next 105",
-                             "screen 105 interior view", "repair all car 1 repaired 0", "screen 105 closed next 0"})
+    for (const char* line : {"screen close part_slot next 104", "screen open exterior_view", "screen close exterior_view next 105",
+                             "screen open interior_view", "repair all car 1 repaired 0", "screen close interior_view next 0"})
         EXPECT_NE(r.trace.find(line), std::string::npos) << line << "\n" << r.trace;
-    const size_t back = r.trace.find("screen 105 closed next 0");
-    EXPECT_NE(r.trace.find("screen 4 assembly hall", back), std::string::npos) << r.trace;
+    // The hall is built again, its cars drawn.
+    const size_t back = r.trace.find("screen close interior_view next 0");
+    EXPECT_NE(r.trace.find("hall car 1 parts", back), std::string::npos) << r.trace;
+    EXPECT_EQ(r.trace.find("screen close assembly_hall", back), std::string::npos) << r.trace;
 }
 
 } // namespace
@@ -69,7 +71,7 @@ TEST(WindTunnelScreen, ATestMeasuresTheCarAndStoresResultA) {
         "tunnel", "click 250 452\nwait_picture 0x13492A8\nwait 60\nclick 563 20\nwait 40\nclick 265 229\nwait 400\n"
                   "click 26 425\nwait 20\nclick 155 425\nwait 20\n");
     ASSERT_EQ(r.code, 0) << r.trace;
-    EXPECT_NE(r.trace.find("screen 6 wind tunnel"), std::string::npos) << r.trace;
+    EXPECT_NE(r.trace.find("screen open wind_tunnel"), std::string::npos) << r.trace;
     // The new game's tunnel: car 1, mode 3, both wings at 22.
     EXPECT_NE(r.trace.find("wind-tunnel test car 1 mode 3 wings 22 22 "), std::string::npos) << r.trace;
 }

@@ -1,6 +1,7 @@
 // The pop-up list chooser: its measures (cut to the screen and to the
 // caller's ranges), choosing on the press, cancelling, the screen as before
-// afterwards, and the release of the choosing press reaching nothing.
+// afterwards, and the release of the choosing press reaching nothing. The
+// list is shown over a screen of the runner whose frames run on under it.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -20,13 +21,14 @@
 #include "engine/help_variants.h"
 #include "engine/hotspots.h"
 #include "engine/mouse.h"
+#include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
 #include "engine/video.h"
-#include "engine/waits.h"
 #include "editors_support.h"
 #include "engine_input_support.h"
 #include "platform/script.h"
+#include "platform/trace.h"
 #include "world/locations.h"
 
 namespace {
@@ -51,6 +53,55 @@ int32_t g_clicked_id = 0;
 void count_click(ScreenElement* e, int32_t) {
     ++g_clicks;
     g_clicked_id = e->value;
+    plat::trace("test", "click %d", e->value);
+}
+
+// The screen under the list: it shows the list opened before and ends with
+// the choice, or, when it keeps going after it, once a click reached one of
+// its own elements or its frames ran out.
+int32_t g_choice = -1;
+int32_t g_frames_after_choice = 0;
+void (*g_screen_under_list)() = nullptr;
+
+// The rows as the choice finds them: the list closed before it, every row
+// an inert click area, every row's hotspot off.
+bool g_rows_let_go = false;
+
+void take_choice(int32_t choice) {
+    g_choice = choice;
+    g_rows_let_go = g_pick_list == nullptr;
+    for (int32_t k = 0; k <= kLastElement - kFirstElement; ++k) {
+        const ScreenElement& row = g_screen_elements[kFirstElement + k];
+        g_rows_let_go = g_rows_let_go && element_has_behaviour(row, kBehaviourClickArea) && row.value == 255;
+    }
+    for (int32_t h = kFirstHotspot; h <= kLastHotspot; ++h) g_rows_let_go = g_rows_let_go && !g_screen_hotspots[h].active;
+    if (g_frames_after_choice == 0) end_screen(0);
+}
+
+void show_list_over_screen() {
+    if (g_screen_under_list != nullptr) g_screen_under_list();
+    show_pick_list(take_choice);
+}
+
+void count_frames_after_choice() {
+    if (g_choice < 0) return;
+    if (g_clicks > 0 || --g_frames_after_choice <= 0) end_screen(0);
+}
+
+int32_t run_list_screen(int32_t frames_after_choice = 0, void (*build)() = nullptr) {
+    g_choice = -1;
+    g_frames_after_choice = frames_after_choice;
+    g_screen_under_list = build;
+    const ScreenRun run = {.name = "list",
+                           .code = 1090,
+                           .elements = kLastElement,
+                           .zones = kLastHotspot,
+                           .build = show_list_over_screen,
+                           .before_input = step_pick_list,
+                           .after_frame = count_frames_after_choice,
+                           .right_button = cancel_pick_list};
+    run_screen(run);
+    return g_choice;
 }
 
 // The real interface font and a running screen behind the list.
@@ -144,14 +195,11 @@ TEST(PickList, ALeftPressOnARowChoosesItAtOnce) {
     int x = 0, y = 0;
     pick_row_centre(measure_pick_list(), 25, 9, x, y);   // column 2, row 5
     screen.script("wait 20\nmove " + std::to_string(x) + " " + std::to_string(y) + "\nwait 5\ndown\nwait 40\nup\nwait 5\n");
-    EXPECT_EQ(run_pick_list(kLastHotspot, kLastElement, 1090), 25);
+    EXPECT_EQ(run_list_screen(), 25);
     EXPECT_EQ(g_left_held, 1) << "chosen on the press, before the release";
     screen.expect_screen_as_before();
     EXPECT_EQ(g_clicks, 0);
-    close_pick_list();
-    for (int32_t h = kFirstHotspot; h <= kLastHotspot; ++h) EXPECT_EQ(g_screen_hotspots[h].active, 0) << h;
-    EXPECT_TRUE(element_has_behaviour(g_screen_elements[kFirstElement + 24], kBehaviourClickArea));
-    EXPECT_EQ(g_screen_elements[kFirstElement + 24].value, 255);
+    EXPECT_TRUE(g_rows_let_go) << "the list closed, its rows inert, before the choice was taken";
 }
 
 TEST(PickList, APressBesideTheRowsKeepsItOpenAndTheRightButtonCancels) {
@@ -161,40 +209,42 @@ TEST(PickList, APressBesideTheRowsKeepsItOpenAndTheRightButtonCancels) {
     const int inside_x = 320 - l.width / 2 + 4, inside_y = 240 - l.height / 2 + 4;
     screen.script("wait 20\nclick " + std::to_string(inside_x) + " " + std::to_string(inside_y) +
                   "\nwait 20\nclick 10 10\nwait 20\nshot open.png\nclick 600 20 right\nwait 5\n");
-    EXPECT_EQ(run_pick_list(kLastHotspot, kLastElement, 1090), 0);
+    EXPECT_EQ(run_list_screen(), 0);
     EXPECT_NE(screen.platform.trace_text().find("shot open.png"), std::string::npos) << "still open after two presses";
     screen.expect_screen_as_before();
     EXPECT_EQ(g_clicks, 0);
 }
 
-TEST(PickList, TheReleaseOfTheChoosingPressReachesNoButton) {
-    ListScreen screen;
-    screen.open(59, 3, "Driver ");
-    int x = 0, y = 0;
-    pick_row_centre(measure_pick_list(), 1, 9, x, y);
-    // A push button of the screen under the first row.
+namespace {
+
+int g_button_x = 0, g_button_y = 0;
+
+// A push button of the screen under the first row.
+void place_button_under_first_row() {
     ScreenElement& button = g_screen_elements[1];
     make_push_button(button, 1);
     button.frame = 1;
-    set_hotspot_rect(1, "button", x - 10, y - 5, x + 10, y + 5, 1);
-    const std::string at = std::to_string(x) + " " + std::to_string(y);
-    screen.script("wait 20\nmove " + at + "\nwait 5\ndown\nwait 30\nup\nwait 30\nclick " + at + "\nwait 30\n");
-    ASSERT_EQ(run_pick_list(kLastHotspot, kLastElement, 1090), 1);
-    close_pick_list();
-    // The screen's frames go on: the release after the choice fires
-    // nothing; a new click on the button does.
-    g_timer_paused = 0;
-    auto run_frames = [](int n) {
-        for (int frame = 0; frame < n && g_clicks == 0; ++frame) {
-            dispatch_element_input(2, hit_test_hotspots(2), 0, 1090);
-            wait_timer_tick();
-        }
-    };
-    run_frames(45);   // the release comes 30 ticks after the press
+    set_hotspot_rect(1, "button", g_button_x - 10, g_button_y - 5, g_button_x + 10, g_button_y + 5, 1);
+}
+
+} // namespace
+
+TEST(PickList, TheReleaseOfTheChoosingPressReachesNoButton) {
+    ListScreen screen;
+    screen.open(59, 3, "Driver ");
+    pick_row_centre(measure_pick_list(), 1, 9, g_button_x, g_button_y);
+    const std::string at = std::to_string(g_button_x) + " " + std::to_string(g_button_y);
+    // The screen's frames go on after the choice: the release 30 ticks after
+    // the press fires nothing; a new click on the button does.
+    screen.script("wait 20\nmove " + at + "\nwait 5\ndown\nwait 30\nup\nwait 30\nshot released.png\nclick " + at +
+                  "\nwait 30\n");
+    ASSERT_EQ(run_list_screen(200, place_button_under_first_row), 1);
+    const std::string trace = screen.platform.trace_text();
+    const size_t released = trace.find("shot released.png");
+    ASSERT_NE(released, std::string::npos) << "the screen ran past the release";
+    EXPECT_NE(trace.find("test click 1", released), std::string::npos) << trace;
     EXPECT_EQ(g_left_held, 0);
-    EXPECT_EQ(g_clicks, 0) << "the release of the choosing press";
-    run_frames(60);
-    EXPECT_EQ(g_clicks, 1);
+    EXPECT_EQ(g_clicks, 1) << "only the new click, not the release of the choosing press";
     EXPECT_EQ(g_clicked_id, 1);
 }
 
@@ -205,6 +255,6 @@ TEST(PickList, LongNamesInThreeColumnsStayOnTheScreen) {
     EXPECT_LE(l.width, 640);
     EXPECT_GE(320 - l.width / 2, 0);
     screen.script("wait 20\nshot long.png\nclick 5 5 right\nwait 5\n");
-    EXPECT_EQ(run_pick_list(kLastHotspot, kLastElement, 1090), 0);
+    EXPECT_EQ(run_list_screen(), 0);
     screen.expect_screen_as_before();
 }

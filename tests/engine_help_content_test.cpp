@@ -1,5 +1,7 @@
 // The generated help files: one for every help name the screens use, each
-// readable by the help loader and every pop-up of it inside the screen.
+// readable by the help loader and every pop-up of it inside the screen; the
+// rectangles are the objects of their screens, so the right button leaves a
+// screen wherever the pointer is on none of them.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,6 +15,7 @@
 #include "engine/text.h"
 #include "platform/files.h"
 #include "test_support.h"
+#include "tools/helpgen/help_objects.h"
 
 namespace {
 
@@ -32,6 +35,15 @@ const char* const kHelpNames[] = {
     "E24B", "LOCA1V", "M12B", "VFAHRER2", "VINGS2", "MKOMMAND", "SETUP2", "SETUP3", "SETUP4", "HAUPT",
     "PLAYER", "TEAMWAHL", "EIGENES", "LADEN", "SPZIELE", "MPLAY", "SHOWPLAY", "EDFAHRER", "EDINGS", "EDTEAM",
 };
+
+std::vector<HelpRecord> read_help_file(const char* name) {
+    const std::string file = std::string("ONLINE_E\\") + name + ".HLP";
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(plat::read_whole(file, bytes, kHelpRecordsMax * sizeof(HelpRecord))) << file;
+    std::vector<HelpRecord> records(bytes.size() / sizeof(HelpRecord));
+    std::memcpy(records.data(), bytes.data(), records.size() * sizeof(HelpRecord));
+    return records;
+}
 
 struct HelpFont {
     ScreenElement source{}, glyphs{};
@@ -83,5 +95,32 @@ TEST(HelpContent, EveryScreenHasReadableHelpThatFitsTheScreen) {
                              records[j].y_b == r.y_b)
                     << file << " records " << j << " and " << i;
         }
+    }
+}
+
+// Every rectangle is one of its screen's objects (from the layouts the
+// screens and their pictures share), none covers more than half a screen
+// and more than a quarter of each screen is left to the right button.
+TEST(HelpContent, EveryRectangleIsAnObjectOfItsScreenAndTheRightButtonHasRoom) {
+    HeadlessPlatform run(true);
+    constexpr int kScreenPixels = 640 * 480;
+    for (const char* name : kHelpNames) {
+        const std::vector<HelpObject>* objects = find_help_objects(name);
+        ASSERT_NE(objects, nullptr) << name;
+        std::vector<uint8_t> covered(kScreenPixels, 0);
+        for (const HelpRecord& r : read_help_file(name)) {
+            const int x1 = std::min(r.x_a, r.x_b), x2 = std::max(r.x_a, r.x_b);
+            const int y1 = std::min(r.y_a, r.y_b), y2 = std::max(r.y_a, r.y_b);
+            const auto object = std::find_if(objects->begin(), objects->end(), [&](const HelpObject& o) {
+                return o.x1 == x1 && o.y1 == y1 && o.x2 == x2 && o.y2 == y2;
+            });
+            EXPECT_NE(object, objects->end()) << name << ": " << r.lines[0] << " " << x1 << " " << y1 << " " << x2
+                                              << " " << y2 << " is no object of its screen";
+            EXPECT_LE((x2 - x1 + 1) * (y2 - y1 + 1), kScreenPixels * 55 / 100) << name << ": " << r.lines[0];
+            for (int y = std::max(y1, 0); y <= std::min(y2, 479); ++y)
+                for (int x = std::max(x1, 0); x <= std::min(x2, 639); ++x) covered[static_cast<size_t>(y * 640 + x)] = 1;
+        }
+        const long shown = std::count(covered.begin(), covered.end(), uint8_t{1});
+        EXPECT_LE(shown, kScreenPixels * 80L / 100) << name << ": too little of the screen is left to the right button";
     }
 }

@@ -149,6 +149,28 @@ TEST(Pictures, HelpFileFollowsThePicture) {
     EXPECT_EQ(find_picture_help_name(0x1000), nullptr);
 }
 
+// A mask or map a screen loads beside its picture keeps the screen's help;
+// a screen without help (the engine bench) gets none, not the default's.
+TEST(Pictures, ArtBesideAScreenKeepsItsHelpAndAScreenWithoutHelpHasNone) {
+    ResourceFixture fx;
+    std::vector<uint8_t> flat(16, 3);
+    for (const uint32_t offset : {rsc::buildings_picture, rsc::buildings_site_map, rsc::advert_area_mask, rsc::bench_picture})
+        fx.put_picture(offset, flat, 4, 4);
+    std::vector<uint8_t> out(16);
+    const struct {
+        uint32_t offset;
+        const char* help;
+    } steps[] = {{rsc::buildings_picture, "GEBAEUDE.HLP"},
+                 {rsc::buildings_site_map, "GEBAEUDE.HLP"},
+                 {rsc::advert_area_mask, "GEBAEUDE.HLP"},
+                 {rsc::bench_picture, "DUMMY.HLP"}};
+    for (const auto& s : steps) {
+        load_picture(out.data(), g_resource_files[0], s.offset, out.size());
+        EXPECT_STREQ(g_help_file_name, s.help) << std::hex << s.offset;
+    }
+    EXPECT_EQ(g_help_hotspot_count, 0);
+}
+
 TEST(Pictures, TurnBarShowsWithSeveralPlayersOutsideSessionsFourAndSix) {
     ResourceFixture fx;
     std::vector<uint8_t> flat(16, 3);

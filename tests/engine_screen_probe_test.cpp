@@ -44,7 +44,7 @@ TEST(ScreenProbe, ListsWhatTheRunningLoopTests) {
 
     trace_screen_probe();
     const std::string t = run.trace_text();
-    EXPECT_NE(t.find("probe screen FIA.HLP elements 3 hidden 1 help on\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("probe screen FIA.HLP elements 3 hidden 1 help on loop running\n"), std::string::npos) << t;
     EXPECT_NE(t.find("probe zone screen 1 10 10 100 40\n"), std::string::npos) << t;
     EXPECT_NE(t.find("probe zone screen 3 200 10 215 18\n"), std::string::npos) << t;
     EXPECT_EQ(t.find("probe zone screen 2 "), std::string::npos) << "an inactive zone takes no click";
@@ -62,4 +62,5 @@ TEST(ScreenProbe, ListsWhatTheRunningLoopTests) {
     const std::string later = run.trace_text().substr(t.size());
     EXPECT_EQ(later.find("probe help"), std::string::npos) << later;
     EXPECT_EQ(later.find("probe zone"), std::string::npos) << "the screen's loop stopped testing: " << later;
+    EXPECT_NE(later.find("help off loop waiting\n"), std::string::npos) << later;
 }

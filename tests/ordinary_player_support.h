@@ -103,7 +103,7 @@ inline std::string ordinary_click(int32_t x, int32_t y, int32_t wait = 10) {
 // From the headquarters' hub to the sponsors' contacts (sorted by class when
 // asked); each sponsor courted in its row, its areas offered, one round of
 // talks and the contract signed; back to the hub.
-inline std::string sign_sponsors_script(const std::vector<OrdinarySponsor>& sponsors, bool sort_by_class) {
+inline std::string court_sponsors_script(const std::vector<OrdinarySponsor>& sponsors, bool sort_by_class) {
     namespace L = sponsor_layout;
     const auto mid = [](const L::Rect& r, int32_t wait = 10) {
         return ordinary_click((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, wait);
@@ -180,7 +180,7 @@ inline std::string ordinary_season_arguments(int32_t team) {
 // folder, and the world's tables are the new game's afterwards.
 inline std::string ordinary_season_script(int32_t team, int32_t races = 17) {
     start_one_player_world(team);
-    return "wait_picture 0x4ED5DB\nwait 30\n" + sign_sponsors_script(choose_ordinary_sponsors(), true) +
+    return "wait_picture 0x4ED5DB\nwait 30\n" + court_sponsors_script(choose_ordinary_sponsors(), true) +
            "click 400 458\nwait_picture 0x2E6694\nwait 50\n" + ordinary_trips_script(1, races);
 }
 

@@ -282,6 +282,34 @@ TEST(Platform, ScriptNumbersOutOfRangeAreRefused) {
     plat::script_stop();
 }
 
+// Lines that would write outside the shots folder or cost without bound
+// are refused when the script is read.
+TEST(Platform, ScriptLinesReachingOutsideOrWithoutBoundAreRefused) {
+    HeadlessPlatform run;
+    const struct {
+        std::string text;
+        bool ok;
+    } cases[] = {
+        {"shot one.png\n", true},
+        {"shot sub/one.png\n", true},
+        {"shot ../../x.png\n", false},
+        {"shot sub/../../x.png\n", false},
+        {"shot /tmp/x.png\n", false},
+        {"window_shot ../x.png\n", false},
+        {"hash extra words\n", false},
+        {"type " + std::string(4'000, 'a') + "\n", true},
+        {"type " + std::string(2'000'000, 'a') + "\n", false},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(plat::script_parse(c.text, error), c.ok) << c.text.substr(0, 40) << error;
+        if (!c.ok) {
+            EXPECT_EQ(error.rfind("script line 1: ", 0), 0u) << error;
+        }
+    }
+    plat::script_stop();
+}
+
 TEST(Platform, ScriptFilesAreReadBounded) {
     HeadlessPlatform run;
     write_text_file(run.dir / "big.txt", std::string((1u << 22) + 1, '#'));
@@ -415,6 +443,36 @@ TEST(Program, RunawayRunsStopAtTheTickLimit) {
     int rc = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(rc));
     EXPECT_EQ(WEXITSTATUS(rc), 3);
+}
+
+TEST(Platform, CommandLineValuesOutsideTheirRangeAreRefusedWithTheirOption) {
+    struct Case {
+        std::vector<const char*> words;
+        const char* error;   // nullptr: taken
+    };
+    const Case cases[] = {
+        {{"--max-ticks", "100"}, nullptr},
+        {{"--max-ticks", "-5"}, "--max-ticks takes a number of ticks of 1 or more, not -5"},
+        {{"--max-ticks", "0"}, "--max-ticks takes a number of ticks of 1 or more, not 0"},
+        {{"--clock", "1000"}, nullptr},
+        {{"--clock", "99999999999999999999999"}, "option --clock needs a whole number, not '99999999999999999999999'"},
+        {{"--clock", "-1"}, "--clock takes the seconds since 1970, up to the year 9999, not -1"},
+        {{"--clock", " 5"}, "option --clock needs a whole number"},
+        {{"--scale", "9"}, "--scale takes 1 to 8, not 9"},
+        {{"--quick-start", "12"}, nullptr},
+        {{"--quick-start", "0"}, "--quick-start takes a team number, not 0"},
+    };
+    for (const Case& c : cases) {
+        std::vector<char*> argv = {const_cast<char*>("korvanta")};
+        for (const char* w : c.words) argv.push_back(const_cast<char*>(w));
+        plat::Options o;
+        std::string error;
+        EXPECT_EQ(plat::parse_options(static_cast<int>(argv.size()), argv.data(), o, error), c.error == nullptr)
+            << c.words[0] << " " << c.words[1];
+        if (c.error) {
+            EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        }
+    }
 }
 
 TEST(Platform, CommandLineTakesTheGameWordsAndRefusesEveryUnknownWord) {

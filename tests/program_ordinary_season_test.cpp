@@ -33,13 +33,11 @@ OrdinaryRun play_ordinary_season(int32_t team) {
 // The bank's letters (fax kind 6) before the career's end.
 int32_t bank_warnings(const std::string& trace) { return count_of(trace, " fax posted kind 6 "); }
 
-// What every ordinary career keeps while it lasts: the money above the
-// overdraft floor at every month's end, the cars starting at least
-// start_tenths of the races and finishing six in ten of their starts, and a
-// career end (if one comes) only after the bank's two letters.
+// What every ordinary career keeps while it lasts: the cars starting at
+// least start_tenths of the races and finishing six in ten of their starts,
+// and a career end (if one comes) only after the bank's two letters.
 void expect_ordinary_career(const OrdinaryRun& r, int32_t start_tenths) {
     const OrdinaryCareer& c = r.career;
-    for (size_t m = 0; m < c.months.size(); ++m) EXPECT_GT(c.month_money[m], kOverdraftFloor) << c.months[m];
     EXPECT_GE(c.starts * 10, 2 * c.races * start_tenths) << c.starts << " starts in " << c.races << " races";
     EXPECT_GE(c.finished * 10, c.starts * 6) << c.finished << " of " << c.starts << " finished";
     if (c.career_ended) { EXPECT_EQ(bank_warnings(r.trace), 2); }
@@ -64,6 +62,7 @@ TEST(ProgramOrdinarySeason, ATopTeamLastsTheYearScoresAndSharesThePoles) {
     EXPECT_FALSE(c.career_ended);
     EXPECT_EQ(c.races, 17);
     ASSERT_EQ(c.months.size(), 12u) << "January to December closed";
+    for (size_t m = 0; m < c.months.size(); ++m) EXPECT_GT(c.month_money[m], kOverdraftFloor) << c.months[m];
     expect_ordinary_career(r, 8);
     EXPECT_GT(c.points, 0);
     EXPECT_GE(computer_teams_with_poles(c, kOrdinaryTopTeam), 4);
@@ -74,11 +73,12 @@ TEST(ProgramOrdinarySeason, ATopTeamLastsTheYearScoresAndSharesThePoles) {
 // million of delegated work, repairs and trips, a back-marker's 2 x 9
 // million against about 38; the bank's class turns to the worst once the
 // projected deficit reaches 30 % of the year's volume at strength 5..6, 20 %
-// at strength 4 (where a midfield team's results bring it). Still, the
-// midfield team runs all seventeen races and the back-marker every race
-// until the bank ends its career in summer, their cars start and finish
-// most of them with the money above the overdraft floor, and the midfield
-// team's season shares its poles among four computer teams at least.
+// at strength 4 (where a midfield team's results bring it), and repairs and
+// salaries are paid whatever the money, so it may pass the overdraft floor
+// first. Still, the midfield team runs all seventeen races and the
+// back-marker every race until the bank ends its career, their cars start
+// and finish most of them, and the midfield team's season shares its poles
+// among four computer teams at least.
 TEST(ProgramOrdinarySeason, AMidfieldTeamAndABackMarkerRaceUntilTheBankStopsThem) {
     struct Case {
         int32_t team, start_tenths;

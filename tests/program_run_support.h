@@ -21,9 +21,20 @@ struct ProgramRun {
 // SAVE folder with the version file only.
 struct Program {
     std::filesystem::path dir, root;
+    // Words put before the command ("KORVANTA_WATCHDOG=20"), empty for none.
+    std::string env;
     Program() : dir(make_test_dir()), root(make_game_root(dir)) {}
 
     std::filesystem::path save(const char* name) const { return root / "SAVE" / name; }
+
+    // The SAVE folder as a new game folder has it again: a run that follows
+    // finds no settings, notebook or save of the runs before.
+    void forget_saves() const {
+        for (const auto& e : std::filesystem::directory_iterator(root / "SAVE")) {
+            const std::string name = e.path().filename().string();
+            if (name != "VERSION.INF" && name != "HISTORY.DAT") std::filesystem::remove_all(e.path());
+        }
+    }
 
     // The script runs under `name`: its file, trace and console keep that name
     // in the test's folder, so several runs of one test stand side by side.
@@ -32,7 +43,7 @@ struct Program {
         const std::filesystem::path t = dir / (std::string(name) + "-trace.txt");
         const std::filesystem::path o = dir / (std::string(name) + "-out.txt");
         write_text_file(s, script);
-        const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
+        const std::string cmd = env + (env.empty() ? "" : " ") + "'" + KORVANTA_BINARY + "' --headless --root '" + root.string() +
                                 "' --script '" + s.string() + "' --trace '" + t.string() + "' " + extra + " > '" +
                                 o.string() + "' 2>&1";
         ProgramRun r;
@@ -62,4 +73,22 @@ inline std::string shot_hash(const std::string& trace, const std::string& name) 
         return "no shot " + name;
     }
     return trace.substr(at + 6 + name.size(), 16);
+}
+
+// From a hub to the race: the ramp, the loading requester (months: that
+// many month steps of its date), the tyres (nine slick sets of one
+// compound 1..4 per car and a rain set each), the per-car view, whose day
+// steps until the trip falls due and the view closes (the steps left land
+// beside every button of the requester; days of them at most), and the
+// requester's depart button, once the requester is back on show.
+inline std::string depart_script(int compound1, int compound2, int months = 0, int days = 25) {
+    auto row = [](int compound) { return std::to_string(124 + 34 * (compound - 1)); };
+    std::string s = "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n";
+    for (int m = 0; m < months; ++m) s += "click 470 27\nwait 20\n";
+    s += "click 412 267\nwait_picture 0x14EBC03\nwait 30\n";
+    for (int i = 0; i < 9; ++i) s += "click 386 " + row(compound1) + "\nwait 4\nclick 546 " + row(compound2) + "\nwait 4\n";
+    s += "click 386 260\nwait 4\nclick 546 260\nwait 4\n";
+    s += "click 360 346\nwait_picture 0x1490D24\nwait 30\nclick 412 286\nwait_picture 0x14BDC83\nwait 30\n";
+    for (int d = 0; d < days; ++d) s += "click 548 418\nwait 8\n";
+    return s + "wait 60\nclick 372 417\nwait 30\n";
 }

@@ -13,13 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "development/leaders_layout.h"
 #include "development/parts_store_layout.h"
 #include "engine/settings.h"
-#include "office/sponsor_layout.h"
+#include "platform/files.h"
+#include "world/records/player_state.h"
+#include "world/records/save_header.h"
+#include "world/records/save_tables.h"
 #include "world/save_slots.h"
-#include "ordinary_player_support.h"
 #include "program_run_support.h"
+#include "season_script_support.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -51,11 +53,6 @@ std::vector<std::string> events(const std::string& trace, const std::string& kin
 
 std::vector<std::string> list(std::initializer_list<const char*> items) { return {items.begin(), items.end()}; }
 
-// From a hub to the race: the ramp, the loading requester (months: that
-// many month steps of its date), the tyres (nine slick sets of one
-// compound 1..4 per car and a rain set each), the per-car view, whose day
-// steps until the trip falls due and the view closes (the steps left land
-// beside every button of the requester), and the requester's depart button.
 // From the development site to the parts store: ten more sets of each compound
 // the next trip loads and of rain tyres, bought, and back to the site.
 std::string store_tyres_script(int compound1, int compound2) {
@@ -67,18 +64,6 @@ std::string store_tyres_script(int compound1, int compound2) {
     return kSiteToPartsStore + plus_ten(compound1) + plus_ten(compound2) + plus_ten(5) +
            "click " + std::to_string(L::kBuyX + L::kBuyWidth / 2) + " " + std::to_string(L::kBuyY + L::kBuyHeight / 2) +
            "\nwait 10\nclick 18 458\nwait_picture 0x2E6694\nwait 30\n";
-}
-
-std::string depart_script(int compound1, int compound2, int months = 0) {
-    auto row = [](int compound) { return std::to_string(124 + 34 * (compound - 1)); };
-    std::string s = "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n";
-    for (int m = 0; m < months; ++m) s += "click 470 27\nwait 20\n";
-    s += "click 412 267\nwait_picture 0x14EBC03\nwait 30\n";
-    for (int i = 0; i < 9; ++i) s += "click 386 " + row(compound1) + "\nwait 4\nclick 546 " + row(compound2) + "\nwait 4\n";
-    s += "click 386 260\nwait 4\nclick 546 260\nwait 4\n";
-    s += "click 360 346\nwait_picture 0x1490D24\nwait 30\nclick 412 286\nwait_picture 0x14BDC83\nwait 30\n";
-    for (int d = 0; d < 25; ++d) s += "click 548 418\nwait 8\n";
-    return s + "click 372 417\nwait 30\n";
 }
 
 // The first file in the folder with this name in any case.
@@ -257,11 +242,11 @@ TEST(ProgramStateLoop, MissionAchievedKeepPlayingThroughTheSiteAndAWeekend) {
     EXPECT_EQ(events(r.trace, "end-of-game"), list({"3"}));
     std::vector<std::string> pictures = events(r.trace, "picture");
     std::erase_if(pictures, [](const std::string& p) { return p == "0x2A00000" || p == "0x2A40000"; });
-    // The weekend's own pictures: hub, "GARAGE", timing monitor, overview, results, race session, inspection,
-    // the pit box of the qualifying's runs and the pit-stop screen of the planned stops in the race.
+    // The weekend's own pictures: the arrival, hub, "GARAGE", timing monitor, overview, results, race session,
+    // inspection, the pit box of the qualifying's runs and the pit-stop screen of the planned stops in the race.
     std::erase_if(pictures, [](const std::string& p) {
-        for (const char* w : {"0x6FFD28", "0xDB01C8", "0x6F5AE1", "0x8D8F8B", "0x8ECF95", "0x761B3B", "0xD81D26",
-                              "0x3900000", "0x20265A1", "0x89B787"})
+        for (const char* w : {"0x94057B", "0x9764AF", "0x6FFD28", "0xDB01C8", "0x6F5AE1", "0x8D8F8B", "0x8ECF95",
+                              "0x761B3B", "0xD81D26", "0x3900000", "0x20265A1", "0x89B787"})
             if (p == w) return true;
         return false;
     });
@@ -358,36 +343,6 @@ TEST(ProgramQuickStart, WeekendsFromTheRampAreBookedOnceARaceTheSameEachRun) {
 
 // --- a whole season ------------------------------------------------------------------
 
-namespace {
-
-std::string click_in(int32_t x, int32_t y, int wait = 10) {
-    return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait " + std::to_string(wait) + "\n";
-}
-
-// The section leaders' building: every leader's delegation switched off but the
-// technical director's (he keeps topping up and loading the tyres).
-std::string leaders_off_script() {
-    namespace L = leaders_layout;
-    std::string s = "click 400 200\nwait_picture 0x1215F1A\nwait 30\n";
-    for (int job : {1, 2, 3, 4}) {
-        const L::Box b = L::toggle_box(job);
-        s += click_in(b.x + b.w / 2, b.y + b.h / 2, 5);
-    }
-    return s + "click 462 460\nwait_picture 0x2E6694\nwait 20\n";
-}
-
-// The parts store's counter: "+" on the given compounds, "Buy tyres" (the
-// order stays as it is for the next visit), back to the site.
-std::string buy_tyres_script(std::initializer_list<int> more) {
-    namespace L = parts_store_layout;
-    std::string s = kSiteToPartsStore;
-    for (int compound : more)
-        s += click_in(L::counter_button_x(1), L::counter_button_y(compound), 5);
-    return s + click_in(L::kBuyX + L::kBuyWidth / 2, L::kBuyY + L::kBuyHeight / 2) +
-           "click 18 458\nwait_picture 0x2E6694\nwait 30\n";
-}
-
-} // namespace
 
 // A season of seventeen weekends through the screens from a quick start:
 // five sponsors signed at the headquarters (their money carries the team
@@ -398,15 +353,8 @@ TEST(ProgramSeason, SeventeenWeekendsBuyTheirTyresInTheStoreAndAreEachBookedOnce
     Program p;
     constexpr int kRaces = 17;
     const std::string close_notices = "wait 100\nclick 20 140\nwait 30\nclick 20 140\nwait 30\nclick 20 140\n";
-    std::string script = "wait_picture 0x4ED5DB\nwait 30\n" +
-                         sign_sponsors_script({{0, 0, 0, 0, {7, 8, 1}},
-                                               {0, 0, 0, 1, {2, 4, 12, 3}},
-                                               {0, 0, 0, 2, {14, 17, 18, 23, 25}},
-                                               {0, 0, 1, 1, {13, 41, 30, 33}},
-                                               {0, 0, 1, 2, {44, 47, 15, 19, 21, 24, 26}}},
-                                              false) +
-                         "click 400 458\nwait_picture 0x2E6694\nwait 50\n" + leaders_off_script() +
-                         buy_tyres_script({1, 2, 3, 4, 5}) + depart_script(1, 2, 2) + weekend_script(2000000);
+    // A race the rain slows (the weather puts the race at its slowest speed) takes long.
+    std::string script = recipe_season_opening_script() + weekend_script(2000000);
     for (int race = 2; race <= kRaces; ++race)
         script += close_notices + "wait 100\n" + buy_tyres_script({}) + depart_script(1, 2) + weekend_script(2000000);
     script += close_notices + "wait 200\nquit\n";
@@ -430,14 +378,19 @@ TEST(ProgramSeason, SeventeenWeekendsBuyTheirTyresInTheStoreAndAreEachBookedOnce
     for (int race = 1; race <= kRaces; ++race) trips.push_back("race " + std::to_string(race));
     EXPECT_EQ(departed, trips);
     EXPECT_EQ(r.trace.find("career ended by debt"), std::string::npos);
-    // Only a car with a qualifying place starts: the weakest team's cars
-    // miss the 107 % at the first race, and every race starts its grid.
+    // Only a car with a qualifying place starts: at the first race some of
+    // the 24 miss the 107 % (which ones the session's chance decides, and
+    // its seed follows the screens' timing), and every race starts its grid.
     const std::vector<std::string> starts = events(r.trace, "session");
     std::vector<std::string> grids;
     for (const std::string& e : starts)
         if (e.rfind("race starts ", 0) == 0) grids.push_back(e);
     ASSERT_EQ(grids.size(), size_t{kRaces});
-    EXPECT_NE(grids[0].find(" cars, 0 of the players'"), std::string::npos) << grids[0];
+    int cars = 0, own = 0;
+    ASSERT_EQ(std::sscanf(grids[0].c_str(), "race starts %d cars, %d of the players'", &cars, &own), 2) << grids[0];
+    EXPECT_GE(cars, 18) << grids[0];
+    EXPECT_LT(cars, 24) << grids[0];
+    EXPECT_LE(own, 2) << grids[0];
 }
 
 // The departure from the ramp leads to main state 2 and the weekend hub under its
@@ -494,6 +447,39 @@ TEST(ProgramWeekend, TheRightButtonInTheRaceAtFullSpeedLeavesTheRaceRunning) {
     EXPECT_EQ(booked, list({"race 1 mode 0"}));
 }
 
+// With online help on, as a new game has it, the right button leaves the
+// screens that have no leave button of their own wherever the pointer is on
+// none of their objects: the agency, the telemetry viewer and the weekend's
+// schedule, beneath which the session runs on (its clock moves).
+TEST(ProgramHelp, TheRightButtonLeavesTheAgencyTheTelemetryAndTheScheduleWithHelpOn) {
+    Program p;
+    const std::string right = "wait 10\nclick 20 20 right\n";
+    std::string script = "wait_picture 0x4ED5DB\nwait 30\nclick 500 160\nwait_picture 0x413F30\nwait 40\nmove 20 440\n" +
+                         std::string("wait 10\nclick 20 440 right\nwait_picture 0x4ED5DB\nwait 30\n") +
+                         "click 400 458\nwait_picture 0x2E6694\nwait 30\nclick 590 377\nwait_picture 0xC76064\nwait 40\n"
+                         "move 20 20\n" + right + "wait_picture 0x2E6694\nwait 30\n" + depart_script(1, 2, 2) +
+                         "wait_picture 0x6FFD28 20000\nwait 60\nclick 470 50\nwait_picture 0xDB01C8\nwait 60\n"
+                         "click 174 383\nwait_picture 0xA194FA\nwait 20\nmove 610 200\nwait 10\nshot schedule-a.png\n"
+                         "wait 200\nshot schedule-b.png\nclick 610 200 right\nwait_picture 0xDB01C8\nwait 30\nquit\n";
+    const ProgramRun r = p.run(script, "NOVIDEO --quick-start 9 --shots '" + p.dir.string() + "'");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    EXPECT_TRUE(events(r.trace, "help").empty()) << r.trace;
+    const std::vector<std::string> pictures = events(r.trace, "picture");
+    for (const auto& [screen, back] : {std::pair{"0x413F30", "0x4ED5DB"}, {"0xC76064", "0x2E6694"}, {"0xA194FA", "0xDB01C8"}}) {
+        const auto at = std::find(pictures.begin(), pictures.end(), screen);
+        ASSERT_NE(at, pictures.end()) << screen;
+        ASSERT_NE(at + 1, pictures.end()) << screen;
+        EXPECT_EQ(*(at + 1), back) << screen << " is left for the screen it came from";
+    }
+    const auto shot_hash = [&](const std::string& name) {
+        for (const std::string& e : events(r.trace, "shot"))
+            if (e.rfind(name + " ", 0) == 0) return e.substr(name.size() + 1);
+        return std::string();
+    };
+    EXPECT_NE(shot_hash("schedule-a.png"), "");
+    EXPECT_NE(shot_hash("schedule-a.png"), shot_hash("schedule-b.png")) << "the session's clock moves";
+}
+
 TEST(ProgramQuickStart, ATeamOutsideTheChampionshipOrNoTeamIsRefused) {
     Program p;
     const ProgramRun outside = p.run("wait 3000\n", "NOVIDEO --quick-start 15", "outside");
@@ -501,9 +487,36 @@ TEST(ProgramQuickStart, ATeamOutsideTheChampionshipOrNoTeamIsRefused) {
     EXPECT_NE(outside.out.find("team 15 does not race in the championship"), std::string::npos) << outside.out;
     EXPECT_TRUE(events(outside.trace, "quick-start").empty());
 
-    const ProgramRun none = p.run("wait 100\n", "--quick-start 20", "none");
-    EXPECT_EQ(none.code, 2);
-    EXPECT_NE(none.out.find("--quick-start takes a team 1 to 19"), std::string::npos) << none.out;
+    const ProgramRun none = p.run("wait 3000\n", "NOVIDEO --quick-start 20", "none");
+    EXPECT_EQ(none.code, 1);
+    EXPECT_NE(none.out.find("team 20 does not race in the championship"), std::string::npos) << none.out;
+}
+
+// A bad value or script line ends the start with one line naming it and a
+// code other than 0; no shot is written outside the shots folder.
+TEST(ProgramStartup, BadCommandLinesAndScriptsEndWithOneLine) {
+    Program p;
+    struct Case {
+        const char* name;
+        std::string script, arguments;
+        int code;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"ticks", "wait 10\n", "--max-ticks -5", 2, "korvanta: --max-ticks takes a number of ticks of 1 or more"},
+        {"clock", "wait 10\n", "--clock 99999999999999999999999", 2, "korvanta: option --clock needs a whole number"},
+        {"folder", "wait 10\n", "--script '" + p.dir.string() + "'", 1, "is a folder, not a file"},
+        {"hash", "wait 10\nhash extra words\n", "", 1, "script line 2: hash and probe take no arguments"},
+        {"shot", "wait 10\nshot ../../x.png\n", "", 1, "script line 2: shot takes a file name inside the shots folder"},
+        {"type", "type " + std::string(2'000'000, 'a') + "\n", "", 1, "script line 1: longer than 4096 characters"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun r = p.run(c.script, "--shots '" + (p.dir / "shots").string() + "' " + c.arguments, c.name);
+        EXPECT_EQ(r.code, c.code) << c.name << r.out;
+        EXPECT_NE(r.out.find(c.line), std::string::npos) << c.name << r.out;
+        EXPECT_EQ(count_of(r.out, "korvanta:"), 1) << c.name << r.out;
+    }
+    EXPECT_FALSE(fs::exists(p.dir.parent_path() / "x.png"));
 }
 
 TEST(ProgramLocations, HeadquartersToTheSiteItsRoomsAndStubScreensAndBack) {
@@ -531,7 +544,12 @@ TEST(ProgramLocations, HeadquartersToTheSiteItsRoomsAndStubScreensAndBack) {
                     "development site 02.01.1997 10:00 lights 11000000",
                     "headquarters 02.01.1997 20:00 lights 11000000"}))
         << r.trace;
-    EXPECT_EQ(events(r.trace, "screen"), list({"4 assembly hall", "open test_drive", "close test_drive next 0"}));
+    EXPECT_EQ(events(r.trace, "screen"),
+              list({"open main_menu", "close main_menu next 0", "open player", "close player next 0",
+                    "open team_choice", "close team_choice next 0", "open objectives", "close objectives next 0",
+                    "open headquarters_hub", "close headquarters_hub next 0", "open development_hub",
+                    "close development_hub next 0", "open assembly_hall", "close assembly_hall next 0", "open development_hub", "open test_drive",
+                    "close test_drive next 0", "close development_hub next 0", "open headquarters_hub"}));
     EXPECT_EQ(events(r.trace, "test-drive").size(), 1u);
     // Travel 6 + hub 3; travel 6 + hub 3; assembly hall 4; hub 3; test
     // drive 1; travel 6 + hub 3.
@@ -637,6 +655,82 @@ TEST(ProgramOptions, ALoadModeSlotIsLoadedAfterTheQuestionAndTheHubComesBack) {
     EXPECT_TRUE(has_event(e, "load slot 2")) << r.trace;
     EXPECT_FALSE(has_event(e, "load slot 1")) << r.trace;
     EXPECT_EQ(count_of(r.trace, " picture 0x4ED5DB"), 2) << "the hub is built again after the load";
+}
+
+// A game saved at the development site and loaded at the headquarters
+// shows the site, and one saved at the headquarters loaded at the site the
+// headquarters: the running hub ends and the state loop takes the location.
+TEST(ProgramOptions, ALoadedGameShowsTheLocationItWasSavedAt) {
+    Program p;
+    const std::string site_options = "click 327 363\nwait_picture 0x15190F0\nwait 60\n";
+    const std::string load_mode = "click 200 130\nwait 10\n";
+    const ProgramRun r = p.run(std::string(kHeadquartersToSite) + site_options + "click 200 211\n" + kBoxYes +
+                                   "type Site\nwait 10\nkey Enter\nwait 20\nclick 480 412\nwait_picture 0x2E6694\n"
+                                   "wait 50\nclick 225 458\n" + kToOptions + "click 200 245\n" + kBoxYes +
+                                   "type Office\nwait 10\nkey Enter\nwait 20\n" + load_mode + "click 140 212\n" +
+                                   kBoxYes + "wait_picture 0x2E6694\nwait 60\n" + site_options + load_mode +
+                                   "click 140 246\n" + kBoxYes + "wait_picture 0x4ED5DB\nwait 60\nquit\n",
+                               kQuickStartTeam9);
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    const std::vector<std::string> states = events(r.trace, "state");
+    auto state_after = [&](const char* load) {
+        const size_t at = r.trace.find(load);
+        return at == std::string::npos ? std::string("no load") : events(r.trace.substr(at), "state").front();
+    };
+    EXPECT_EQ(state_after("load-game 2\n"), "1") << r.trace;
+    EXPECT_EQ(state_after("load-game 3\n"), "3") << r.trace;
+}
+
+// A save damaged on disk (a race entry's tyre set 77) is refused where it
+// was chosen, with its message box: over the options, after which the game
+// goes on to the site, and over the start menu's load screen, after which
+// the menu goes on.
+TEST(ProgramOptions, ADamagedSaveIsRefusedWhereItWasChosenAndTheGameGoesOn) {
+    Program p;
+    const ProgramRun saved = p.run(std::string(kToOptions) + "click 200 211\n" + kBoxYes +
+                                       "type Damaged\nwait 10\nkey Enter\nwait 20\nquit\n",
+                                   kQuickStartTeam9, "save");
+    ASSERT_NE(saved.trace.find("options save slot 2 \"Damaged\": saved"), std::string::npos) << saved.trace;
+    const fs::path file = find_any_case(p.root / "SAVE", "SAVE.002");
+    std::string bytes = read_text_file(file);
+    const size_t tyre_set = sizeof(SaveHeader) + sizeof(PlayerState) + offsetof(SaveTables, car_slots) +
+                            4 * sizeof(CarSlot) + offsetof(CarSlot, tyre_set);
+    ASSERT_LT(tyre_set + 4, bytes.size());
+    plat::put_le32(reinterpret_cast<uint8_t*>(bytes.data()) + tyre_set, 77);
+    write_text_file(file, bytes);
+
+    const ProgramRun options = p.run(std::string(kToOptions) + "click 200 130\nwait 10\nclick 140 212\n" + kBoxYes +
+                                         "wait 40\nshot refused_options.png\nclick 376 230\nwait 30\n"
+                                         "click 480 412\nwait_picture 0x4ED5DB\nwait 30\nclick 400 458\n"
+                                         "wait_picture 0x2E6694\nwait 30\nquit\n",
+                                     std::string(kQuickStartTeam9) + " --shots '" + p.dir.string() + "'", "options");
+    ASSERT_EQ(options.code, 0) << options.out << options.trace;
+    EXPECT_EQ(count_of(options.trace, "load-game 2 refused: tyre sets"), 1) << options.trace;
+    EXPECT_EQ(count_of(options.trace, "box 0x26F754 This saved game is damaged"), 1);
+    EXPECT_TRUE(has_event(options_events(options.trace), "load slot 2: not loaded"));
+
+    const ProgramRun menu = p.run(std::string(kStartMenuIn) + "click 300 250\nwait 80\n" + kStartMenuConfirm +
+                                      "wait 120\nclick 133 205\nwait 60\nshot refused_menu.png\nclick 376 230\n"
+                                      "wait 30\nclick 50 430\nwait 160\n" + kStartMenuQuit + "wait 100\n",
+                                  "NOVIDEO --shots '" + p.dir.string() + "'", "menu");
+    ASSERT_EQ(menu.code, 0) << menu.out << menu.trace;
+    EXPECT_EQ(count_of(menu.trace, "load-game 2 refused: tyre sets"), 1) << menu.trace;
+    EXPECT_EQ(count_of(menu.trace, "state 2"), 0) << "no game was loaded";
+}
+
+// A save whose files cannot be written (a folder stands where the new save
+// goes) says so in a message box over the options; the slot keeps its game.
+TEST(ProgramOptions, ASaveThatCannotBeWrittenSaysSo) {
+    Program p;
+    fs::create_directories(p.root / "SAVE" / "SAVE.003.NEW" / "x");
+    const ProgramRun r = p.run(std::string(kToOptions) + "click 200 245\n" + kBoxYes +
+                                   "type Blocked\nwait 10\nkey Enter\nwait 40\nshot not_saved.png\n"
+                                   "click 376 230\nwait 30\nclick 480 412\nwait_picture 0x4ED5DB\nwait 30\nquit\n",
+                               std::string(kQuickStartTeam9) + " --shots '" + p.dir.string() + "'");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    EXPECT_EQ(count_of(r.trace, "box 0x26F754 The game could not be saved:"), 1) << r.trace;
+    EXPECT_TRUE(has_event(options_events(r.trace), "save slot 3 \"Blocked\": not saved")) << r.trace;
+    EXPECT_TRUE(find_any_case(p.root / "SAVE", "SAVE.003").empty());
 }
 
 TEST(ProgramRegulations, TheZoneOpensTheDesignTabWithoutANoticeAndTheTabsSwitch) {

@@ -118,6 +118,11 @@ TEST_F(GarageSessionWeekend, CarsSentOutInTheQualifyingSetTheTimesOfTheGrid) {
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("pit-box car 1 sent out for 3 laps"), std::string::npos) << t;
     EXPECT_NE(t.find("pit-box car 2 sent out for 3 laps"), std::string::npos) << t;
+    // The garage shows its boxes empty while the cars drive their laps, and
+    // the cars again once they are back.
+    const size_t out = t.find("garage cars in their boxes: 3\n", t.find("pit-box car 2 sent out"));
+    EXPECT_NE(out, std::string::npos) << t;
+    EXPECT_NE(t.find("garage cars in their boxes: 1 2 3\n", out), std::string::npos) << t;
     EXPECT_NE(t.find("garage session 4 ends at session time 360000"), std::string::npos) << t;
     EXPECT_NE(t.find("weekend-screen 112"), std::string::npos) << t;
     // The grid: every car with a time before every car without one, the

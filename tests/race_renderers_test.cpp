@@ -26,8 +26,12 @@
 #include "race/race_display_view.h"
 #include "race/renderers.h"
 #include "race/screen_words.h"
+#include "race/session_renderers.h"
+#include "race/weather.h"
+#include "world/game_clock.h"
 #include "world/weekend_state.h"
 #include "screen_support.h"
+#include "test_support.h"
 #include "tools/writers/sprite_set.h"
 #include "world/players.h"
 #include "world/world_tables.h"
@@ -105,6 +109,72 @@ TEST(RaceRenderers, DigitDisplaysPlaceTheirGlyphs) {
     free_element_frames(g_digit_font, 11);
     free_element_frames(g_clock_digits, 11);
     free_element_frames(g_stopwatch_digits, 11);
+}
+
+// The game's own small digits: 305 km/h shows all three digits in the
+// panel bar's 19-pixel speed display.
+TEST(RaceRenderers, AThreeDigitSpeedShowsWholeInThePanelBar) {
+    HeadlessPlatform platform(true);
+    load_digit_font();
+    // The columns the number's ink spans.
+    auto span_of = [](int32_t value) {
+        clear_work_buffer();
+        const uint8_t ground = g_work_buffer[463 * kScreenWidth + 240];
+        ScreenElement e = element_at(248, 463, 19, 13);
+        e.value = value;
+        draw_digit_number(e);
+        int32_t first = -1, last = -1;
+        for (int32_t x = 240; x < 275; ++x)
+            for (int32_t y = 463; y < 476; ++y)
+                if (g_work_buffer[y * kScreenWidth + x] != ground) {
+                    if (first < 0) first = x;
+                    last = x;
+                }
+        EXPECT_EQ(changed_outside(248, 463, 19, 13), 0) << value;
+        return first < 0 ? 0 : last - first + 1;
+    };
+    const int32_t two = span_of(30), three = span_of(305);
+    EXPECT_GE(two, 8);
+    EXPECT_GE(three, two + 4);
+    free_digit_glyphs(g_digit_font);
+}
+
+// The weather monitor's curves: at 13:00 each box shows the day from 9:00
+// (two slots a column), the value 0.42 of it above the box's bottom, and
+// nothing of the afternoon still to come; the work buffer changes only in
+// the boxes, and the background too when the curves are painted.
+TEST(RaceRenderers, WeatherCurvesShowTheDayUpToItsHour) {
+    int32_t* const curves[4] = {g_air_temperature, g_track_temperature, g_humidity, g_rain_amount};
+    const int32_t values[4] = {30, 38, 20, 100};   // the last above the box: kept inside it
+    for (int32_t g = 0; g < 4; ++g) std::fill(curves[g], curves[g] + kWeatherSlots, values[g]);
+    const int32_t kept_time = g_date.time_of_day;
+    g_date.time_of_day = 3240000 + 4 * 360000;
+    const int32_t last_column = (4 * 360000) / 52364 + 1;
+    const WeatherCurveBox boxes[4] = {{100, 100, 60, 20}, {100, 130, 60, 20}, {200, 100, 60, 20}, {200, 130, 60, 20}};
+    for (const bool background : {false, true}) {
+        clear_work_buffer();
+        std::memset(g_background_buffer, 7, kScreenBytes);
+        draw_weather_curves(boxes, background);
+        for (int32_t g = 0; g < 4; ++g) {
+            const WeatherCurveBox& b = boxes[g];
+            const int32_t row = std::max(b.y + b.h - 1 - static_cast<int32_t>(values[g] * 0.42 + 0.5), b.y);
+            for (int32_t x = b.x; x < b.x + b.w; ++x) {
+                const bool drawn = g_work_buffer[row * kScreenWidth + x] != kWorkFill;
+                EXPECT_EQ(drawn, x <= b.x + last_column) << g << " column " << x - b.x;
+                EXPECT_EQ(g_background_buffer[row * kScreenWidth + x] != 7, background && drawn) << g << " " << x;
+            }
+        }
+        int outside = 0;
+        for (int32_t y = 0; y < kScreenHeight; ++y)
+            for (int32_t x = 0; x < kScreenWidth; ++x) {
+                bool in = false;
+                for (const WeatherCurveBox& b : boxes) in = in || (x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h);
+                outside += !in && g_work_buffer[y * kScreenWidth + x] != kWorkFill;
+            }
+        EXPECT_EQ(outside, 0);
+    }
+    g_date.time_of_day = kept_time;
+    for (int32_t g = 0; g < 4; ++g) std::fill(curves[g], curves[g] + kWeatherSlots, 0);
 }
 
 TEST(RaceRenderers, DigitStringWritesIntoItsHost) {

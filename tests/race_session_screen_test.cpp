@@ -269,7 +269,7 @@ TEST_F(RaceSessionWeekend, TheRaceRunsOnTheScreenAndEndsInTheResults) {
     EXPECT_NE(t.find("session film 19 m25a"), std::string::npos) << t;
     EXPECT_NE(t.find("session Overtaking film off"), std::string::npos) << t;
     EXPECT_EQ(t.find("left for the garage"), std::string::npos) << t;
-    EXPECT_NE(t.find("timing-monitor session 6 running - point"), std::string::npos) << t;
+    EXPECT_NE(t.find("timing-monitor session 6 running - point 2 help on"), std::string::npos) << t;
     EXPECT_NE(t.find("session 3d view on, car"), std::string::npos) << t;
     EXPECT_NE(t.find("session 3d view follows car"), std::string::npos) << t;
     EXPECT_NE(t.find("session 3d view off"), std::string::npos) << t;

@@ -238,7 +238,7 @@ TEST_F(TimingMonitorWeekend, AfterATrainingTheMonitorShowsTheSessionAndEveryCar)
     g_game_state = kStateRaceWeekend;
     run_race_weekend(WeekendState::Hub);
     const std::string t = screen.platform.trace_text();
-    EXPECT_NE(t.find("timing-monitor session 2 Training 10.00 - 11.00 point 2 rows 24"), std::string::npos) << t;
+    EXPECT_NE(t.find("timing-monitor session 2 Training 10.00 - 11.00 point 2 help blocked rows 24"), std::string::npos) << t;
 }
 
 } // namespace

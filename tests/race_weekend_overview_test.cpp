@@ -57,6 +57,25 @@ struct OverviewWeekend : ::testing::Test {
     }
 };
 
+// The overview opened before any session of a new game's first weekend
+// lists nobody: no session has timed a car yet.
+TEST_F(OverviewWeekend, TheFirstOverviewListsNoStandings) {
+    std::string s = "wait_picture 0x6FFD28 20000\nwait 60\nclick 520 418\nwait_picture 0x8ECF95\nwait 40\n";
+    s += "shot first_overview.png\nquit\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(WeekendState::Hub);
+    const std::string t = screen.platform.trace_text();
+    EXPECT_NE(t.find("overview session 1 "), std::string::npos) << t;
+    for (int32_t place = 1; place <= 24; ++place) {
+        char name[24], time[24];
+        overview_standings_row(place, name, sizeof name, time, sizeof time);
+        EXPECT_STREQ(name, " ") << place;
+        EXPECT_STREQ(time, " ") << place;
+    }
+}
+
 // The three trainings switched off on the overview: the first start button
 // runs each one without the player (the clock to its start, the computer
 // cars' laps, the timing monitor), the switch question answered yes goes on

@@ -27,6 +27,8 @@
 #include "world/calendar.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
+#include "engine/movie_player.h"
+#include "engine/startup.h"
 #include "world/game_dates.h"
 #include "world/game_state.h"
 #include "world/hot_seat.h"
@@ -174,6 +176,44 @@ TEST_F(TestRunWays, QuitInTheSessionScreen) {
 TEST_F(TestRunWays, TheEndOfTheTestDays) {
     run_way(session + "click 320 240 right\nwait 400\n");
     EXPECT_NE(trace().find("event 12 "), std::string::npos) << trace();
+}
+
+// The weekend opens with the team's arrival: by road in the country the
+// team already is in, by air from abroad; the team is then in the track's
+// country (a test run leaves it where it was).
+TEST_F(WeekendSpine, TheArrivalShowsWhereTheTeamComesFrom) {
+    load_track_data(0);
+    const int32_t track_country = g_track_path.country;
+    const struct {
+        int32_t country;
+        const char* picture;
+    } arrivals[] = {{track_country, "picture 0x94057B"}, {track_country % 23 + 1, "picture 0x9764AF"}};
+    for (const auto& a : arrivals) {
+        g_teams[kSpineTeam].country = a.country;
+        g_game_state = kStateRaceWeekend;
+        script("wait_picture 0x6FFD28 20000\nwait 40\nquit\n");
+        run_race_weekend(WeekendState::Hub);
+        g_quit_requested = 0;
+        EXPECT_NE(trace().find(a.picture), std::string::npos) << a.picture;
+        EXPECT_EQ(g_teams[kSpineTeam].country, track_country);
+    }
+}
+
+// The hub's film zone plays the track's film from the game folder's film
+// folder, and the hub comes back after it.
+TEST_F(WeekendSpine, TheHubPlaysTheTracksFilm) {
+    // The film takes the sound kit and the game's timer down; the program
+    // starts them again as it does after every film.
+    const MovieHooks kept = g_movie_hooks;
+    g_movie_hooks.restart_sound = restart_sound;
+    g_game_state = kStateRaceWeekend;
+    script("wait_picture 0x6FFD28 20000\nwait 40\nclick 120 330\nwait 100\nwait_picture 0x6FFD28 20000\nwait 40\nquit\n");
+    run_race_weekend(WeekendState::Hub);
+    const std::string t = trace();
+    EXPECT_EQ(t.find("track film"), std::string::npos) << t;
+    const int32_t film = g_tracks[g_race_number].film;
+    EXPECT_NE(t.find("movie " + std::to_string(film) + " S_"), std::string::npos) << t;
+    g_movie_hooks = kept;
 }
 
 // The hub's automatic request is a weekend's own: a request left over from

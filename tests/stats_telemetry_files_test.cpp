@@ -189,7 +189,9 @@ TEST_F(TelemetryWorld, SlotsKeepEveryPlayersRecordingsAndTheExitLeavesNoWorkingF
     put_recording(2, 0, 8, 0, 1, 2);
     put_recording(1, 3, 9, 0, 0, 3);   // an old copy in the slot goes
     const std::vector<uint8_t> one = bytes_of("save\\te010005.000"), two = bytes_of("save\\te020008.000");
-    copy_telemetry_recordings(3, 0);
+    std::vector<StagedSlotFile> files;
+    stage_telemetry_copies(3, files);
+    ASSERT_EQ(commit_slot_files(3, files, nullptr), 1);
     EXPECT_EQ(bytes_of("save\\te010305.000"), one);
     EXPECT_EQ(bytes_of("save\\te020308.000"), two);
     EXPECT_FALSE(plat::file_exists("save\\te010309.000"));

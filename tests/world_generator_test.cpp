@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <strings.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,6 +17,8 @@
 #include "world/team_engineer.h"
 #include "engine/random.h"
 #include "platform/files.h"
+#include "race/renderers.h"
+#include "race/session_renderers.h"
 #include "test_support.h"
 #include "tools/writers/catalogue.h"
 #include "world/players.h"
@@ -229,9 +232,27 @@ TEST_F(GeneratedWorld, DriversAndEngineersAreDistinctPeople) {
         EXPECT_TRUE(names.insert(r.name).second);
         EXPECT_LE(std::strlen(r.name), 20u);
         ASSERT_LE(std::strlen(r.short_name), 19u);
+        // The surname in capitals, a prefix such as Mc or Le as written.
         std::string surname = std::string(r.name).substr(std::string(r.name).find(' ') + 1);
-        for (char& c : surname) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        size_t prefix = 0;
+        for (size_t i = 1; i <= 2 && i < surname.size() && prefix == 0; ++i)
+            if (std::isupper(static_cast<unsigned char>(surname[i]))) prefix = i;
+        for (size_t i = prefix; i < surname.size(); ++i)
+            surname[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(surname[i])));
         EXPECT_EQ(surname, r.short_name);
+        // The timing monitor writes the surname; those of drivers 5 and 11,
+        // whose first three letters it keeps as stored, as the name has them.
+        // The session screens' lists do the same by the stored prefix.
+        const std::string written = std::string(r.name).substr(std::string(r.name).find(' ') + 1);
+        char shown[2][24];
+        monitor_driver_name(d, shown[0], sizeof shown[0]);
+        format_list_name(d, shown[1], sizeof shown[1]);
+        for (const char* name : shown) {
+            EXPECT_EQ(strcasecmp(name, written.c_str()), 0) << name;
+            if (d == 5 || d == 11) {
+                EXPECT_EQ(name, written);
+            }
+        }
         EXPECT_TRUE(photos.insert(r.photo).second);
         EXPECT_GE(r.nationality, 1);
         EXPECT_GE(r.age, 19);

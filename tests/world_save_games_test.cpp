@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -31,6 +33,7 @@
 #include "world/hub_words.h"
 #include "world/locations.h"
 #include "world/ledger.h"
+#include "world/locations.h"
 #include "world/race_evaluation.h"
 #include "world/new_game.h"
 #include "world/part_tables.h"
@@ -324,31 +327,64 @@ TEST_F(SaveGames, DamagedSavesAreRefusedAndTheGameIsUnchanged) {
 
 struct Killed {};
 
-// The files of slot 3 and its entry in the slot table, as one value.
+// The files of slot 3 (its telemetry copies among them) and its entry in
+// the slot table, as one value.
 struct SlotSet {
     std::vector<uint8_t> save, history, notebook;
+    std::map<std::string, std::vector<uint8_t>> recordings;
     int32_t state = 0;
     std::string name;
     bool operator==(const SlotSet&) const = default;
 };
 
+// A folder's file names in capitals.
+std::map<std::string, std::vector<uint8_t>> files_matching(const char* pattern) {
+    std::map<std::string, std::vector<uint8_t>> out;
+    for (const auto& f : plat::list_matching(pattern)) {
+        std::string name = f.filename().string();
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        out[name] = save_file_bytes("save\\" + name);
+    }
+    return out;
+}
+
+// What the next start finds in the slot, after it finished or dropped an
+// interrupted save.
 SlotSet slot_3_set() {
     g_save_slots = {};
     load_save_slot_table();
-    return {save_file_bytes("save\\SAVE.003"), save_file_bytes("save\\HISTORY.003"), save_file_bytes("save\\NOTIZEN1.003"),
-            g_save_slots.state[3], g_save_slots.name[3]};
+    return {save_file_bytes("save\\SAVE.003"), save_file_bytes("save\\HISTORY.003"),
+            save_file_bytes("save\\NOTIZEN1.003"), files_matching("save\\te??03??.???"), g_save_slots.state[3],
+            g_save_slots.name[3]};
 }
 
+// Player 1's working recordings: track -> contents.
+void put_recordings(std::initializer_list<std::pair<int, uint8_t>> tracks) {
+    plat::remove_matching("save\\te0100??.???");
+    for (const auto& [track, fill] : tracks) {
+        char name[32];
+        std::snprintf(name, sizeof name, "save\\te0100%02d.000", track);
+        write_file(name, std::vector<uint8_t>(7'580 + 4'228, fill));
+    }
+}
+
+// Killed before each file operation of a save (and with the temporary files
+// a write cut short leaves): the next start finds the slot's whole old set
+// or its whole new one, telemetry copies included, which loads as that game
+// with its recordings; nothing staged or temporary stays in the folder.
 TEST_F(SaveGames, ASaveKilledAtAnyStepLeavesTheWholeOldOrTheWholeNewSlot) {
     start_world(9);
     write_file("save\\HISTORY.TMP", std::vector<uint8_t>(13'128, 5));
     write_file("save\\NOTIZEN1.TMP", std::vector<uint8_t>(4'000, 6));
+    put_recordings({{5, 1}, {7, 2}});
     ASSERT_EQ(save_game(3, "Old"), 1);
     const SlotSet old_set = slot_3_set();
-    const std::vector<uint8_t> old_table = save_file_bytes("save\\save.ini");
+    ASSERT_EQ(old_set.recordings.size(), 2u);
+    const auto old_files = files_matching("save\\*.*");
 
     // The new game differs in the save, the history copy, the notebook (none
-    // now) and the slot's name and team.
+    // now), its recordings (one changed, one gone, one new) and the slot's
+    // name and team.
     static int32_t steps = 0;
     g_save_step_hook = [](int32_t step) { steps = std::max(steps, step); };
     auto change_game = [&] {
@@ -356,41 +392,65 @@ TEST_F(SaveGames, ASaveKilledAtAnyStepLeavesTheWholeOldOrTheWholeNewSlot) {
         g_current_team = g_player_team[1] = 4;
         write_file("save\\HISTORY.TMP", std::vector<uint8_t>(2 * 13'128, 8));
         plat::remove_file("save\\NOTIZEN1.TMP");
+        put_recordings({{5, 3}, {9, 4}});
     };
     change_game();
     ASSERT_EQ(save_game(3, "New"), 1);
     const SlotSet new_set = slot_3_set();
     const int32_t total = steps;
-    ASSERT_GT(total, 8);
+    ASSERT_GT(total, 12);
     ASSERT_FALSE(new_set == old_set);
 
     auto put_back_old = [&] {
-        write_file("save\\SAVE.003", old_set.save);
-        write_file("save\\HISTORY.003", old_set.history);
-        write_file("save\\NOTIZEN1.003", old_set.notebook);
-        write_file("save\\save.ini", old_table);
+        for (const auto& f : plat::list_matching("save\\*.*")) std::filesystem::remove(f);
+        for (const auto& [name, bytes] : old_files) write_file("save\\" + name, bytes);
         ASSERT_EQ(slot_3_set(), old_set);
     };
     static int32_t kill_at = 0;
     g_save_step_hook = [](int32_t step) {
-        if (step == kill_at) throw Killed{};
+        if (step != kill_at) return;
+        // A write in progress leaves its temporary file.
+        write_file("save\\SAVE.003.NEW.tmp~", {1, 2, 3});
+        write_file("save\\COMMIT.003.tmp~", {1});
+        throw Killed{};
     };
     int32_t olds = 0, news = 0;
     for (kill_at = 1; kill_at <= total; ++kill_at) {
         put_back_old();
+        change_game();
         EXPECT_THROW(save_game(3, "New"), Killed) << kill_at;
         // The next start finishes or drops what the killed save left.
         const SlotSet found = slot_3_set();
         EXPECT_TRUE(found == old_set || found == new_set) << "killed at step " << kill_at;
         olds += found == old_set;
         news += found == new_set;
-        EXPECT_TRUE(plat::list_matching("save\\*.NEW").empty()) << kill_at;
-        EXPECT_EQ(load_game(3, 1), 1) << kill_at;
-        change_game();
+        for (const char* left : {"save\\*.NEW", "save\\*.tmp~", "save\\COMMIT.*"})
+            EXPECT_TRUE(plat::list_matching(left).empty()) << left << " after a kill at step " << kill_at;
+        ASSERT_EQ(load_game(3, 1), 1) << kill_at;
+        EXPECT_EQ(g_current_team, found == new_set ? 4 : 9) << kill_at;
+        std::map<std::string, std::vector<uint8_t>> restored;
+        for (const auto& [name, bytes] : files_matching("save\\te0100??.???")) restored["TE0103" + name.substr(6)] = bytes;
+        EXPECT_EQ(restored, found.recordings) << kill_at;
     }
     EXPECT_GT(olds, 0);
     EXPECT_GT(news, 0);
     EXPECT_EQ(count_of(platform.trace_text(), "refused"), 0);
+}
+
+// A save that cannot write its files (a folder where the new save goes)
+// says so in a message box and leaves the slot's old game in place.
+TEST_F(SaveGames, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldSlot) {
+    start_world(9);
+    ASSERT_EQ(save_game(3, "Old"), 1);
+    const SlotSet old_set = slot_3_set();
+    std::filesystem::create_directories(plat::path("save\\SAVE.003.NEW") / "x");
+    g_teams[9].money = 777;
+    EXPECT_EQ(save_game(3, "New"), 0);
+    EXPECT_NE(platform.trace_text().find("save-game 3 failed, the slot keeps its game"), std::string::npos)
+        << platform.trace_text();
+    std::filesystem::remove_all(plat::path("save\\SAVE.003.NEW"));
+    EXPECT_EQ(slot_3_set(), old_set);
+    EXPECT_STREQ(g_save_slots.name[3], "Old");
 }
 
 TEST_F(SaveGames, TwoPlayersBlocksRoundTripAndIdsNeedNotBeContiguous) {
@@ -729,6 +789,41 @@ TEST_F(SaveGames, TeamLogosFillTwoFramesPerTeam) {
     load_team_logos(logos, 1);
     EXPECT_NE(logos.frames[40], nullptr);
     free_element_frames(logos, kMaxElementFrames);
+}
+
+// A slot table cut short is made again from the save files, each slot
+// with its team's logo and the date its game had reached; an entry that
+// names no team takes its file's; the next save keeps every other slot.
+TEST_F(SaveGames, ADamagedSlotTableIsRebuiltFromTheSavesAndNoSaveDropsASlot) {
+    start_world(9);
+    ASSERT_EQ(save_game(2, "Second"), 1);
+    g_date.day = 14;
+    ASSERT_EQ(save_game(5, "Fifth"), 1);
+    std::vector<uint8_t> table = save_file_bytes("save\\save.ini");
+    write_file("save\\save.ini", std::vector<uint8_t>(table.begin(), table.begin() + 100));
+    g_save_slots = {};
+    EXPECT_EQ(load_save_slot_table(), 0);
+    EXPECT_EQ(g_save_slots.state[2], 17);
+    EXPECT_EQ(g_save_slots.state[5], 17);
+    EXPECT_STREQ(g_save_slots.name[5], "Game of 14.01.1997");
+    EXPECT_EQ(g_save_slots.state[3], kSaveSlotEmpty);
+    EXPECT_EQ(save_file_bytes("save\\save.ini").size(), sizeof(SaveSlotTable));
+    EXPECT_EQ(count_of(platform.trace_text(), "rebuilt from the save files: 2 games"), 1);
+
+    plat::put_le32(table.data() + 4 * 5, 38);   // slot 5 names no team
+    write_file("save\\save.ini", table);
+    g_save_slots = {};
+    load_save_slot_table();
+    EXPECT_EQ(g_save_slots.state[5], 17);
+    EXPECT_STREQ(g_save_slots.name[2], "Second");
+
+    write_file("save\\save.ini", std::vector<uint8_t>(table.begin(), table.begin() + 100));
+    g_save_slots = {};   // the running game's table holds nothing
+    ASSERT_EQ(save_game(7, "Seventh"), 1);
+    g_save_slots = {};
+    ASSERT_EQ(load_save_slot_table(), 1);
+    for (int32_t slot : {2, 5, 7}) EXPECT_EQ(g_save_slots.state[slot], 17) << slot;
+    EXPECT_STREQ(g_save_slots.name[7], "Seventh");
 }
 
 TEST_F(SaveGames, AMissingSlotTableIsCreatedEmpty) {

@@ -24,6 +24,7 @@
 #include "start_menu_support.h"
 #include "program_run_support.h"
 #include "test_support.h"
+#include "engine/message_box.h"
 #include "world/hot_seat.h"
 #include "world/players.h"
 #include "engine/random.h"
@@ -93,10 +94,11 @@ TEST(StartMenuKit, AGroupArrivesAfterTheRampAndItsLongestDelay) {
     free_all_screen_element_frames();
 }
 
-// The menu runner over one hotspot (zone 1, x 100..199, y 100..149) whose
-// press answers 7: the press counts once however long the button is held,
-// a press from before the screen does not count, the answering frame is
-// finished unless the screen answers at once, and a quit answers at once.
+// The menu runner over one hotspot (zone 1, x 100..199, y 100..149, set up
+// by the screen's build) whose press answers 7: the press counts once
+// however long the button is held, a press from before the screen does not
+// count, the answering frame is finished unless the screen answers at once,
+// and a quit answers at once (the frame it came in ends there).
 TEST(StartMenuKit, TheMenuRunnerAnswersWhatItsStepAnswers) {
     struct Case {
         const char* name;
@@ -115,8 +117,6 @@ TEST(StartMenuKit, TheMenuRunnerAnswersWhatItsStepAnswers) {
     for (const Case& c : cases) {
         MenuRun run(c.script);
         g_timer_paused = 0;
-        set_hotspots_active(0, 1, kScreenHotspotMax);
-        set_hotspot_rect(1, "zone", 100, 100, 199, 149, 1);
         g_left_pressed = c.stale_press ? 1 : 0;
         int32_t steps = 0, presses = 0, afters = 0, answered_afters = 0, frame_at_answer = -1;
         const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
@@ -132,7 +132,11 @@ TEST(StartMenuKit, TheMenuRunnerAnswersWhatItsStepAnswers) {
             ++afters;
             answered_afters += answered ? 1 : 0;
         };
-        const int32_t result = run_menu_screen({1, 0, 0, -5, c.at_once}, step, after);
+        const int32_t result =
+            run_menu_screen({.zone_count = 1, .element_count = 0, .action = 0, .quit_answer = -5,
+                             .answer_at_once = c.at_once,
+                             .build = [] { set_hotspot_rect(1, "zone", 100, 100, 199, 149, 1); }},
+                            step, after);
         EXPECT_EQ(result, c.answer) << c.name;
         EXPECT_EQ(presses, c.presses) << c.name;
         EXPECT_GT(steps, 10) << c.name << ": a frame a tick until the click";
@@ -141,7 +145,7 @@ TEST(StartMenuKit, TheMenuRunnerAnswersWhatItsStepAnswers) {
             EXPECT_EQ(answered_afters, c.answering_frame ? 1 : 0) << c.name;
             EXPECT_EQ(afters, c.answering_frame ? steps : steps - 1) << c.name;
         } else {
-            EXPECT_EQ(afters, steps) << c.name << ": every frame until the quit finished";
+            EXPECT_EQ(afters, steps - 1) << c.name << ": every frame before the quit's finished";
         }
         EXPECT_EQ(g_left_pressed, 0) << c.name;
         set_hotspots_active(0, 1, kScreenHotspotMax);
@@ -280,8 +284,13 @@ TEST(StartMenu, TheTurnCardShowsTheTeamAndGivesBackTheWordsItBorrows) {
     EXPECT_NE(run.trace().find("turn-card 2"), std::string::npos);
 }
 
+// Without save files a bad table reads as empty slots (a table of another
+// size is written again, with nothing in it to lose).
 TEST(SaveSlotTable, BadTablesReadAsEmptySlots) {
     HeadlessPlatform platform;
+    const fs::path root = make_game_root(platform.dir);
+    plat::set_root(root);
+    g_overdue_mode = kOverdueMode;   // the rebuilt table's message answers unseen
     SaveSlotTable good = empty_slot_table();
     good.state[1] = 1;                          // team 1
     good.state[2] = 37;                         // team 19
@@ -290,7 +299,7 @@ TEST(SaveSlotTable, BadTablesReadAsEmptySlots) {
     good.state[6] = -3;
     std::memset(good.name[1], 'A', kSaveSlotNameBytes);   // no end
     std::strcpy(good.name[2], "Second");
-    write_slot_table(platform.dir, good);
+    write_slot_table(root, good);
     EXPECT_EQ(load_save_slot_table(), 1);
     EXPECT_EQ(g_save_slots.state[1], 1);
     EXPECT_EQ(g_save_slots.state[2], 37);
@@ -303,14 +312,14 @@ TEST(SaveSlotTable, BadTablesReadAsEmptySlots) {
         size_t bytes;   // 0: no file
     } cases[] = {{"no file", 0}, {"short", sizeof(SaveSlotTable) - 1}, {"long", sizeof(SaveSlotTable) + 1}};
     for (const Case& c : cases) {
-        fs::remove(platform.dir / "SAVE" / "save.ini");
+        fs::remove(root / "SAVE" / "save.ini");
         if (c.bytes != 0) {
             std::vector<uint8_t> bytes(c.bytes, 0);
             std::memcpy(bytes.data(), &good, std::min(c.bytes, sizeof good));
-            write_binary_file(platform.dir / "SAVE" / "save.ini", bytes);
+            write_binary_file(root / "SAVE" / "save.ini", bytes);
         }
         EXPECT_EQ(load_save_slot_table(), 0) << c.what;
         for (int i = 1; i <= kSaveSlots; ++i) EXPECT_EQ(g_save_slots.state[i], kSaveSlotEmpty) << c.what;
-        EXPECT_EQ(fs::exists(platform.dir / "SAVE" / "save.ini"), c.bytes != 0) << c.what << ": nothing is written";
+        EXPECT_EQ(plat::file_size(kSaveSlotTableFile), int64_t{sizeof(SaveSlotTable)}) << c.what;
     }
 }

@@ -105,8 +105,8 @@ void step(int32_t n) {
 }
 
 
-void copy_telemetry(int32_t slot, int32_t direction) {
-    call_service("stats", g_stats_services.copy_telemetry_recordings, "copy_telemetry_recordings", slot, direction);
+void restore_telemetry(int32_t slot) {
+    call_service("stats", g_stats_services.copy_telemetry_recordings, "copy_telemetry_recordings", slot, 1);
 }
 
 // ---- building a save ------------------------------------------------------
@@ -274,6 +274,12 @@ void restore_working_files(int32_t slot) {
     }
 }
 
+void report_failed_save(int32_t slot) {
+    plat::trace("save-game", "%d failed, the slot keeps its game", slot);
+    show_message_box("The game could not be saved:", "its files cannot be written.",
+                     "The slot keeps its old game.");
+}
+
 void refuse_load(int32_t slot, const char* reason) {
     plat::trace("load-game", "%d refused: %s", slot, reason);
     char line[64];
@@ -365,9 +371,13 @@ int32_t check_saved_game(int32_t slot) {
 
 int32_t save_game(int32_t slot, const char* name) {
     if (slot < 1 || slot > kSaveSlots || name == nullptr) return 0;
+    // The table on disk (rebuilt when damaged) is the one the save adds to:
+    // no other slot is dropped.
+    load_save_slot_table();
     const std::vector<uint8_t> image = build_save_image();
     if (image.empty()) {
         plat::trace("save-game", "%d: a player has no block, nothing written", slot);
+        report_failed_save(slot);
         return 0;
     }
     show_busy_cursor();
@@ -387,6 +397,8 @@ int32_t save_game(int32_t slot, const char* name) {
             files.push_back({format_name(f.copy, id, slot), std::move(bytes)});
         }
     }
+    // The telemetry recordings go with the slot's other files, at one commit.
+    call_service("stats", g_stats_services.stage_telemetry_copies, "stage_telemetry_copies", slot, files);
     SaveSlotTable table = g_save_slots;
     table.state[slot] = slot_state_of_team(g_current_team);
     std::memset(table.name[slot], 0, kSaveSlotNameBytes);
@@ -395,10 +407,10 @@ int32_t save_game(int32_t slot, const char* name) {
     files.push_back({kSaveSlotTableFile, std::vector<uint8_t>(table_bytes, table_bytes + sizeof table)});
     if (!commit_slot_files(slot, files, step)) {
         show_normal_cursor();
+        report_failed_save(slot);
         return 0;
     }
     g_save_slots = table;
-    copy_telemetry(slot, 0);
     show_normal_cursor();
     g_last_slot = slot;
     plat::trace("save-game", "%d", slot);
@@ -421,7 +433,7 @@ int32_t load_game(int32_t slot, int32_t from_start_menu) {
         return 0;
     }
     g_last_slot = slot;
-    copy_telemetry(slot, 1);
+    restore_telemetry(slot);
     restore_working_files(slot);
     set_track_years();
 
@@ -439,6 +451,8 @@ int32_t load_game(int32_t slot, int32_t from_start_menu) {
     g_just_loaded = 1;
 
     if (!from_start_menu && g_location != location_before) {
+        // The running hub ends too, so the state loop takes the loaded location.
+        if (g_active_leave_flag) *g_active_leave_flag = 1;
         if (g_location == kAtHeadquarters && location_before == kAtDevelopmentSite) {
             fade_out_palette(6);
             g_site_leave = 1;

@@ -21,11 +21,17 @@ extern SaveSlotTable g_save_slots;
 // The slot last saved or loaded (0 none).
 extern int32_t g_last_slot;
 
-// Reads save\save.ini into g_save_slots. A missing file is created with
-// every slot empty; a short or long one leaves every slot empty; a slot
-// whose state names no team's picture is empty; every name ends within its
-// 80 bytes. Returns 1 when the file was read.
+// Reads save\save.ini into g_save_slots (after finishing or dropping what
+// a killed save left). A missing file is created with every slot empty; a
+// short or long one is made again from the save files, each slot with its
+// team and the date its game reached; a slot whose state names no team's
+// picture takes its file's; every name ends within its 80 bytes. Returns 1
+// when the file was read.
 int32_t load_save_slot_table();
+// Set when the table was made again; the screen that shows the slots says
+// so once it is on show (show_slot_table_notice, which clears it).
+extern int32_t g_slot_table_rebuilt;
+void show_slot_table_notice();
 // Writes g_save_slots to save\save.ini (through a temporary file); 1 when written.
 int32_t write_save_slot_table();
 // The slot state of a team's logo (2 x team - 1), empty for no team.

@@ -3,6 +3,9 @@
 // line (`slot stats.<name> not installed`), so a headless race records nothing.
 #pragma once
 #include <cstdint>
+#include <vector>
+
+struct StagedSlotFile;
 
 struct StatsServices {
     // Opens the player's next free recording of the track when none is open
@@ -24,9 +27,12 @@ struct StatsServices {
     void (*close_telemetry_details_screen)();
     void (*draw_telemetry_files_screen)(uint32_t picture, int32_t elements);
     void (*close_telemetry_files_screen)();
-    // (slot, 0) copies the active player's telemetry working files to the
-    // save slot, (slot, 1) brings the slot's copies back as working files.
+    // (slot, 1) brings the slot's telemetry copies back as working files.
     void (*copy_telemetry_recordings)(int32_t slot, int32_t direction);
+    // A save's telemetry copies, staged with the slot's other files: the
+    // players' working recordings under the slot's names, an empty file for
+    // each old copy they replace.
+    void (*stage_telemetry_copies)(int32_t slot, std::vector<StagedSlotFile>& files);
     // Writes the newspaper's headline of the moment (a new game, a race booked).
     void (*make_press_headline)();
 };

@@ -240,6 +240,7 @@ void reset_world_state() {
     reset_to_zero(g_rule_notice);
     reset_to_zero(g_run_to_race_day);
     reset_to_zero(g_save_slots);
+    reset_to_zero(g_slot_table_rebuilt);
     reset_to_zero(g_save_step_hook);
     reset_to_zero(g_season_end_services);
     reset_to_zero(g_season_ended);

@@ -38,15 +38,16 @@ bool finish_area(HelpArea& a, std::vector<HelpArea>& out, const std::string& fil
     for (const HelpArea& other : out)
         if (other.x1 == a.x1 && other.y1 == a.y1 && other.x2 == a.x2 && other.y2 == a.y2)
             return fail(error, file, a.source_line,
-                        "the same rectangle as the area of line " + std::to_string(other.source_line));
+                        "the same rectangle as the area of line " + std::to_string(other.source_line) + " ('" +
+                            other.object + "')");
     out.push_back(a);
     return true;
 }
 
 } // namespace
 
-bool parse_help_source(const std::string& text, const std::string& file, std::vector<HelpArea>& out,
-                       std::string& error) {
+bool parse_help_source(const std::string& text, const std::string& file, const std::vector<HelpObject>& objects,
+                       std::vector<HelpArea>& out, std::string& error) {
     init_char_map();
     out.clear();
     std::istringstream in(text);
@@ -62,14 +63,22 @@ bool parse_help_source(const std::string& text, const std::string& file, std::ve
             if (open && !finish_area(area, out, file, error)) return false;
             area = HelpArea{};
             area.source_line = number;
-            int used = 0;
-            if (std::sscanf(line.c_str(), "[%d %d %d %d]%n", &area.x1, &area.y1, &area.x2, &area.y2, &used) != 4 ||
-                used == 0)
-                return fail(error, file, number, "an area starts with [x1 y1 x2 y2]");
+            const size_t close = line.find(']');
+            if (close == std::string::npos || close == 1)
+                return fail(error, file, number, "an area starts with [object]");
+            area.object = line.substr(1, close - 1);
+            const HelpObject* found = nullptr;
+            for (const HelpObject& o : objects)
+                if (o.name == area.object) found = &o;
+            if (found == nullptr) return fail(error, file, number, "the screen has no object '" + area.object + "'");
+            area.x1 = found->x1;
+            area.y1 = found->y1;
+            area.x2 = found->x2;
+            area.y2 = found->y2;
             if (area.x1 < 0 || area.x2 > 639 || area.y1 < 0 || area.y2 > 479 || area.x1 >= area.x2 ||
                 area.y1 >= area.y2)
-                return fail(error, file, number, "the rectangle must lie in 0..639 x 0..479, left/top first");
-            std::string title = line.substr(static_cast<size_t>(used));
+                return fail(error, file, number, "the object's rectangle must lie in 0..639 x 0..479");
+            std::string title = line.substr(close + 1);
             while (!title.empty() && title[0] == ' ') title.erase(0, 1);
             if (title.empty()) return fail(error, file, number, "the area needs a title");
             area.title = title;

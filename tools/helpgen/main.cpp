@@ -1,5 +1,6 @@
 // helpgen: compiles the help sources into help files.
 //   helpgen OUT_DIR SOURCE...     each SOURCE (NAME.txt) into OUT_DIR/NAME.HLP
+//   helpgen --objects NAME        lists the objects a source of help NAME may name
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -12,8 +13,17 @@
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--objects") {
+        const std::vector<HelpObject>* objects = find_help_objects(argv[2]);
+        if (objects == nullptr) {
+            std::fprintf(stderr, "helpgen: no screen of help %s is known\n", argv[2]);
+            return 1;
+        }
+        for (const HelpObject& o : *objects) std::printf("%s %d %d %d %d\n", o.name.c_str(), o.x1, o.y1, o.x2, o.y2);
+        return 0;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: helpgen OUT_DIR SOURCE...\n");
+        std::fprintf(stderr, "usage: helpgen OUT_DIR SOURCE... | helpgen --objects NAME\n");
         return 2;
     }
     const fs::path dir = argv[1];
@@ -27,15 +37,21 @@ int main(int argc, char** argv) {
         }
         std::ostringstream text;
         text << in.rdbuf();
+        std::string name = source.stem().string();
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const std::vector<HelpObject>* objects = find_help_objects(name);
+        if (objects == nullptr) {
+            std::fprintf(stderr, "helpgen: %s: no screen of help %s is known (tools/helpgen/help_objects.cpp)\n",
+                         source.string().c_str(), name.c_str());
+            return 1;
+        }
         std::vector<HelpArea> areas;
         std::string error;
-        if (!parse_help_source(text.str(), source.string(), areas, error)) {
+        if (!parse_help_source(text.str(), source.string(), *objects, areas, error)) {
             std::fprintf(stderr, "helpgen: %s\n", error.c_str());
             return 1;
         }
         const std::vector<HelpRecord> records = make_help_records(areas);
-        std::string name = source.stem().string();
-        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         const fs::path out_path = dir / (name + ".HLP");
         const fs::path tmp = dir / (name + ".HLP.tmp");
         std::ofstream out(tmp, std::ios::binary);

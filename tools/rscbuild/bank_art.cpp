@@ -237,21 +237,21 @@ Canvas make_desk_picture() {
     text_at(c, 108, 17, "Credit desk", 18, gold(15), true);
     well(c, L::kDeskDate.x - 3, L::kDeskDate.y - 3, L::kDeskDate.x + L::kDateWidth, L::kDeskDate.y + 10, grey(3));
     // The account: balance and the year's figures.
-    well(c, 102, 58, 540, 100, theme_a(3));
+    well(c, L::kAccountBox.x1, L::kAccountBox.y1, L::kAccountBox.x2, L::kAccountBox.y2, theme_a(3));
     // The credits held.
     text_at(c, 108, 124, "Your credits", 13, gold(14), true);
-    well(c, 120, 146, 540, 244, theme_a(3));
+    well(c, L::kCreditsBox.x1, L::kCreditsBox.y1, L::kCreditsBox.x2, L::kCreditsBox.y2, theme_a(3));
     fill_rect(c, 140, 162, 398, 1, theme_a(12));
     for (int k = 1; k < 3; ++k) fill_rect(c, 140, L::kRowY0 + L::kRowStep * k - 6, 398, 1, theme_a(8));
     arrow(c, L::kRowsUp, true);
     arrow(c, L::kRowsDown, false);
     well(c, L::kScrollTrack.x1, L::kScrollTrack.y1, L::kScrollTrack.x2, L::kScrollTrack.y2, grey(4));
-    well(c, 102, 246, 540, 264, theme_a(3));
+    well(c, L::kCreditTotalsBox.x1, L::kCreditTotalsBox.y1, L::kCreditTotalsBox.x2, L::kCreditTotalsBox.y2, theme_a(3));
     // The new credit.
     text_at(c, 108, 270, "New credit", 13, gold(14), true);
-    well(c, 102, 284, 540, 392, theme_a(3));
-    well(c, 206, 316, 290, 330, grey(3));
-    well(c, 206, 344, 250, 358, grey(3));
+    well(c, L::kNewCreditBox.x1, L::kNewCreditBox.y1, L::kNewCreditBox.x2, L::kNewCreditBox.y2, theme_a(3));
+    well(c, L::kAmountField.x1, L::kAmountField.y1, L::kAmountField.x2, L::kAmountField.y2, grey(3));
+    well(c, L::kPeriodField.x1, L::kPeriodField.y1, L::kPeriodField.x2, L::kPeriodField.y2, grey(3));
     well(c, L::kClassPicture.x - 2, L::kClassPicture.y - 2, L::kClassPicture.x + L::kClassWidth + 1,
          L::kClassPicture.y + L::kClassHeight + 1, grey(3));
     text_at(c, L::kClassPicture.x + 6, L::kClassPicture.y + L::kClassHeight + 4, "Class", 10, grey(26));

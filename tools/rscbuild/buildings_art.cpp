@@ -113,7 +113,7 @@ Canvas make_premises_picture() {
         caption(c, r.x1, r.y1, width_of(r), height_of(r), kTypes[t - 1], grey(30), 11);
     }
     // The selected type's card.
-    draw_panel(c, 454, 146, 180, 182, grey(27), grey(31), grey(18), grey(4));
+    draw_panel(c, L::kCard.x1, L::kCard.y1, width_of(L::kCard), height_of(L::kCard), grey(27), grey(31), grey(18), grey(4));
     draw_panel(c, L::kTypePicture.x - 2, L::kTypePicture.y - 2, L::kBuildingWidth + 4, L::kBuildingHeight + 4,
                theme_a(22), theme_a(14), theme_a(26), grey(6));
     button(c, L::kBalance, "Balance sheet");

@@ -37,6 +37,21 @@ void draw_glyph_in_cell(art::Canvas& cell, uint32_t cp, int room, int pixel_size
     if (g.width + shadow_w > room && g.width > 0) {
         const double scale = std::max(0.3, static_cast<double>(room - shadow_w) / g.width);
         g = art::render_glyph(cp, pixel_size, bold, scale);
+    } else if (centre && g.width > 0 && g.width + shadow_w + 2 < room) {
+        // A fixed font's advances are the game's and generous: a glyph
+        // drawn at its natural width inside one leaves as much air between
+        // the letters of a word as the blank puts between words, and the
+        // words run together. Widened (its columns repeated, so no stroke
+        // thins) to leave one column free, the letters close up and the
+        // blank reads.
+        const int wide = std::min(room - shadow_w - 1, g.width * 2);
+        art::GlyphBitmap w = g;
+        w.width = wide;
+        w.bits.assign(static_cast<size_t>(wide) * g.height, 0);
+        for (int y = 0; y < g.height; ++y)
+            for (int x = 0; x < wide; ++x)
+                w.bits[static_cast<size_t>(y) * wide + x] = g.bits[static_cast<size_t>(y) * g.width + x * g.width / wide];
+        g = w;
     }
     // Fixed widths: centred in the advance, which reads evenly where the
     // widths are generous. Proportional glyphs keep their left bearing.

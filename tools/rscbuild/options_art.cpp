@@ -154,7 +154,9 @@ Canvas make_regulations_picture(const std::string& title, bool tabs, bool design
     Canvas c = make_canvas(640, 480);
     fill_gradient_v(c, 0, 0, 640, 480, theme_b(4), theme_b(10));
     draw_title(c, title);
-    draw_panel(c, 96, tabs ? 84 : 52, 448, tabs ? 310 : 300, theme_b(1), theme_b(7), grey(1), grey(1));
+    const R::Rect& panel = tabs ? R::kTabPanel : R::kNewRulesPanel;
+    draw_panel(c, panel.x1, panel.y1, panel.x2 - panel.x1 + 1, panel.y2 - panel.y1 + 1, theme_b(1), theme_b(7), grey(1),
+               grey(1));
     if (tabs) {
         draw_released(c, R::kDesignTab.x1, R::kDesignTab.y1, R::kDesignTab.x2, R::kDesignTab.y2, "Design");
         draw_released(c, R::kFlagsTab.x1, R::kFlagsTab.y1, R::kFlagsTab.x2, R::kFlagsTab.y2, "Flags");

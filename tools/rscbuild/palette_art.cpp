@@ -57,6 +57,12 @@ writers::Palette make_named_palette(const std::string& name) {
     } else if (name == "buildings_palette") {
         // The premises' grass and the brick of the buildings.
         p = art::make_screen_palette(100, 16);
+    } else if (name == "raw_palette_b") {
+        // The arrival in the country: an afternoon sky over the grass.
+        p = art::make_screen_palette(212, 95);
+    } else if (name == "raw_palette_a") {
+        // The arrival from abroad: the airfield at dusk, its orange lights.
+        p = art::make_screen_palette(245, 24);
     } else if (name == "negotiation_palette") {
         // Warm wood and the agency's blue-grey walls.
         p = art::make_screen_palette(28, 215);

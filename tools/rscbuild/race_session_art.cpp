@@ -107,10 +107,15 @@ Canvas make_command_picture() {
     // The command stand's desk with its three monitors.
     fill_gradient_v(c, 0, 288, 640, 125, grey(6), grey(3));
     monitor(c, {kWeatherPanel.x, kWeatherPanel.y, kWeatherPanel.w, kWeatherPanel.h}, "Weather");
-    caption(c, 75, 302, 50, "Air", 8, steel(13));
-    caption(c, 75, 351, 50, "Track", 8, steel(13));
-    caption(c, 143, 302, 44, "Humidity", 8, steel(13));
-    caption(c, 143, 351, 44, "Surface", 8, steel(13));
+    caption(c, 75, kWeatherCaptionY[0], 50, "Air", 8, steel(13));
+    caption(c, 75, kWeatherCaptionY[1], 50, "Track", 8, steel(13));
+    caption(c, 143, kWeatherCaptionY[0], 44, "Humidity", 8, steel(13));
+    caption(c, 143, kWeatherCaptionY[1], 44, "Surface", 8, steel(13));
+    // The curves' wells, a faint line at each one's bottom.
+    for (const SessionBox& w : kWeatherCurves) {
+        fill_rect(c, w.x, w.y, w.w, w.h, grey(2));
+        draw_line(c, w.x, w.y + w.h - 1, w.x + w.w - 1, w.y + w.h - 1, grey(6));
+    }
     monitor(c, {kTimingPanel.x, kTimingPanel.y, kTimingPanel.w, kTimingPanel.h}, "Timing");
     for (const SessionBox& b : {kListUp, kListDown}) {
         draw_panel(c, b.x, b.y, b.w, b.h, steel(7), steel(12), steel(2), grey(1));
@@ -287,6 +292,7 @@ Canvas make_monitor_picture(bool race) {
     caption(c, 400, 3, 80, "Session", 11, gold(13));
     window(c, {94, 5, 63, 9});
     window(c, {486, 5, 63, 9});
+    window(c, kMonitorWeatherLine);
     // The screen in its housing, with the title bar.
     draw_panel(c, 64, 24, 528, 338, grey(6), grey(13), grey(2), grey(1));
     fill_rect(c, 72, 30, 512, 324, steel(7));

@@ -394,7 +394,7 @@ Canvas make_contacts_picture() {
     sort_buttons(c, L::kContactsSortY, names);
     for (int r = 0; r < 3; ++r) {
         const int y = L::kContactRowY[r];
-        draw_panel(c, 130, y - 4, 396, 60, grey(30), grey(31), grey(20), grey(12));
+        draw_panel(c, L::kRowPanelX, y - 4, L::kRowPanelW, L::kRowPanelH, grey(30), grey(31), grey(20), grey(12));
         well(c, 132, y - 2, 54, 54, grey(26));
         fill_rect(c, L::kSliderMinX, y + 10, L::kSliderMaxX - L::kSliderMinX + L::kSliderKnobW, 4, grey(8));
         for (int k = 0; k <= 8; ++k) fill_rect(c, L::kSliderMinX + 12 + k * 82 / 8, y + 16, 1, 5, grey(10));
@@ -414,7 +414,7 @@ Canvas make_contracts_picture() {
     sort_buttons(c, L::kContractsSortY, names);
     for (int r = 0; r < 3; ++r) {
         const int y = L::kContractRowY[r];
-        draw_panel(c, 130, y - 4, 396, 60, grey(30), grey(31), grey(20), grey(12));
+        draw_panel(c, L::kRowPanelX, y - 4, L::kRowPanelW, L::kRowPanelH, grey(30), grey(31), grey(20), grey(12));
         well(c, 132, y - 2, 54, 54, grey(26));
         well(c, 217, y + 7, 82, 10);
         well(c, 369, y + 14, 72, 10);
@@ -436,7 +436,7 @@ Canvas make_supplier_contract_picture() {
     fill_gradient_v(c, 0, 0, 640, 480, theme_a(16), theme_a(8));
     // The contract folder: the shown supplier, the selected one, the text.
     draw_panel(c, 20, 40, 270, 352, grey(26), grey(31), grey(14), grey(4));
-    draw_panel(c, 280, 50, 340, 340, grey(30), grey(31), grey(18), grey(8));
+    draw_panel(c, L::kDescriptionPanel.x1, L::kDescriptionPanel.y1, width_of(L::kDescriptionPanel), height_of(L::kDescriptionPanel), grey(30), grey(31), grey(18), grey(8));
     fill_gradient_v(c, 0, 392, 640, 88, theme_b(20), theme_b(8));
     text_at(c, 30, 44, "Suppliers", 11, grey(3));
     arrow(c, L::kSupplierPrev, 2);

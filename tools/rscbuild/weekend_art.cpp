@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "race/schedule_layout.h"
 #include "tools/artkit/text.h"
 #include "tools/artkit/ui_palette.h"
 #include "race/garage_session_layout.h"
@@ -22,8 +23,14 @@ struct GraphBox {
     uint8_t colour;   // the curve's colour, which the box's frame repeats
 };
 // Air temperature, track temperature, humidity, rain (the screen's places).
-const GraphBox kGraphBoxes[4] = {
-    {79, 212, 121, 58, 109}, {199, 212, 123, 58, 1}, {79, 324, 121, 61, 76}, {199, 324, 123, 61, 95}};
+namespace SL = schedule_layout;
+const GraphBox kGraphBoxes[4] = {{SL::kGraphs[0].x, SL::kGraphs[0].y, SL::kGraphs[0].w, SL::kGraphs[0].h, 109},
+                                 {SL::kGraphs[1].x, SL::kGraphs[1].y, SL::kGraphs[1].w, SL::kGraphs[1].h, 1},
+                                 {SL::kGraphs[2].x, SL::kGraphs[2].y, SL::kGraphs[2].w, SL::kGraphs[2].h, 76},
+                                 {SL::kGraphs[3].x, SL::kGraphs[3].y, SL::kGraphs[3].w, SL::kGraphs[3].h, 95}};
+void panel(Canvas& c, const SL::Box& b, uint8_t face, uint8_t light, uint8_t shade) {
+    draw_panel(c, b.x, b.y, b.w, b.h, face, light, shade, grey(2));
+}
 
 void label(Canvas& c, int x, int y, int w, const std::string& text, int size, uint8_t ink, Align align = Align::Left) {
     draw_text(c, x, y, w, text, size, true, ink, align, grey(2));
@@ -44,12 +51,12 @@ Canvas make_weather_picture() {
     draw_line(c, 0, 20, 639, 20, steel(8));
     label(c, 8, 3, 80, "Time", 12, gold(13));
     label(c, 400, 3, 80, "Session", 12, gold(13));
-    for (int x : {94, 486}) {
+    for (int x : SL::kClockX) {
         fill_rect(c, x - 4, 2, 71, 15, grey(1));
         frame_rect(c, x - 4, 2, 71, 15, steel(9));
     }
     // The weather board.
-    draw_panel(c, 60, 30, 258, 168, steel(4), steel(8), steel(1), grey(2));
+    panel(c, SL::kWeatherBoard, steel(4), steel(8), steel(1));
     label(c, 60, 36, 258, "Weather", 16, gold(14), Align::Centre);
     fill_rect(c, 96, 64, 100, 100, steel(2));
     frame_rect(c, 96, 64, 100, 100, steel(9));
@@ -62,7 +69,7 @@ Canvas make_weather_picture() {
     label(c, 206, 140, 110, "From", 11, gold(12));
     for (int y : {90, 152}) fill_rect(c, 260, y - 2, 56, 13, grey(3));
     // The graphs, each framed in its curve's colour, over a light ground.
-    draw_panel(c, 60, 200, 276, 194, steel(4), steel(8), steel(1), grey(2));
+    panel(c, SL::kGraphBoard, steel(4), steel(8), steel(1));
     for (const GraphBox& g : kGraphBoxes) {
         fill_rect(c, g.x, g.y, g.w, g.h, grey(28));
         for (int y = g.y + g.h / 4; y < g.y + g.h; y += g.h / 4) draw_line(c, g.x + 1, y, g.x + g.w - 2, y, grey(24));
@@ -77,7 +84,7 @@ Canvas make_weather_picture() {
     legend(c, 203, 314, kGraphBoxes[3].colour, "Rain");
     label(c, 160, 286, 100, "trend", 8, steel(12));
     // The track's data sheet: the map on top, the facts below.
-    draw_panel(c, 320, 28, 256, 372, grey(27), grey(31), grey(18), grey(2));
+    panel(c, SL::kTrackSheet, grey(27), grey(31), grey(18));
     fill_rect(c, 325, 34, 252, 167, grey(24));
     draw_line(c, 326, 212, 570, 212, grey(18));
     // The bottom: the place of the weekend panel bar.
@@ -95,7 +102,7 @@ Canvas make_bottom_strip() {
     draw_line(strip, 0, 0, 639, 0, gold(10));
     fill_rect(strip, 288, 9, 190, 16, grey(2));
     fill_rect(strip, 288, 35, 190, 16, grey(2));
-    draw_text(strip, 120, 10, 160, "Next session :", 13, true, gold(14), Align::Right, grey(2));
+    draw_text(strip, 120, 10, 160, "Last session :", 13, true, gold(14), Align::Right, grey(2));
     draw_text(strip, 120, 36, 160, "Time :", 13, true, gold(14), Align::Right, grey(2));
     draw_text(strip, 490, 22, 140, "Click to go on", 11, false, grey(28), Align::Left, grey(2));
     for (auto& p : strip.pixels)
@@ -204,6 +211,22 @@ void draw_tyre_stack(Canvas& c, int x, int ground, int tyres) {
     }
 }
 
+// A car of the garage's boxes (0 a race car, 1 the spare car), drawn where
+// the garage has it and cut to its picture's place; all pictures of the set
+// share the race car's size.
+Canvas make_garage_car(int kind) {
+    using namespace garage_layout;
+    Canvas full = make_canvas(640, 480);
+    if (kind == 0) draw_side_car(full, 44, 244, 196, team(9), team(13));
+    else draw_side_car(full, 250, 226, 130, grey(16), team(11));
+    const Rect& r = kCarPictures[kind == 0 ? 0 : 2];
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (get_pixel(full, x, y) != 0 && !r.contains(x, y))
+                throw std::runtime_error("a garage car reaches past its picture");
+    return crop(full, r.x, r.y, kCarPictures[0].w, kCarPictures[0].h);
+}
+
 // A drawn push button with its label.
 void draw_button(Canvas& c, int x, int y, int w, int h, const std::string& text) {
     draw_panel(c, x, y, w, h, steel(6), steel(11), steel(1), grey(1));
@@ -234,6 +257,10 @@ Canvas make_garage_picture() {
         label(c, bx, by, kReadOutW - 4, kWeather[k], 9, steel(13));
         fill_rect(c, bx, by + 15, kReadOutW, 15, grey(1));
         frame_rect(c, bx, by + 15, kReadOutW, 15, steel(9));
+    }
+    for (const Rect& w : kWeatherCurves) {
+        fill_rect(c, w.x, w.y, w.w, w.h, grey(2));
+        draw_line(c, w.x, w.y + w.h - 1, w.x + w.w - 1, w.y + w.h - 1, grey(6));
     }
     fill_rect(c, kSkyWell.x, kSkyWell.y, kSkyWell.w, kSkyWell.h, grey(1));
     frame_rect(c, kSkyWell.x, kSkyWell.y, kSkyWell.w, kSkyWell.h, steel(9));
@@ -274,10 +301,8 @@ Canvas make_garage_picture() {
     label(c, tr.x + 8, kLegendY + 22, tr.w - 16, "Pit lane", 9, steel(12), Align::Centre);
     // A tyre stack under the weather board.
     draw_tyre_stack(c, 140, 206, 2);
-    // Cars: car 1 at the left, the spare car behind in the middle, car 2 at the right.
-    draw_side_car(c, 44, 244, 196, team(9), team(13));
-    draw_side_car(c, 250, 226, 130, grey(16), team(11));
-    draw_side_car(c, 404, 244, 196, team(9), team(13));
+    // The boxes' names on the floor: car 1 at the left, the spare car behind
+    // in the middle, car 2 at the right (the cars are pictures of their own).
     label(c, 44, 324, 196, "Car 1", 11, grey(30), Align::Centre);
     label(c, 246, 300, 130, "Spare car", 10, grey(28), Align::Centre);
     label(c, 404, 324, 196, "Car 2", 11, grey(30), Align::Centre);
@@ -515,7 +540,8 @@ Canvas make_inspection_lamp(bool failed) {
 } // namespace weekend_art_local
 
 bool is_weekend_art(const std::string& name) {
-    return name == "weather_picture" || name == "results_bg" || name == "inspection_picture" ||
+    return name == "arrival_home_bg" || name == "arrival_away_bg" || name == "garage_car_pictures" ||
+           name == "weather_picture" || name == "results_bg" || name == "inspection_picture" ||
            name == "inspection_marks" || name == "inspection_lamps" || name == "session_bottom_strip" || name == "weather_trend_arrows" ||
            name.rfind("schedule_wind_arrow_", 0) == 0 ||
            name == "garage_picture" || name == "race_dates_picture" || name.rfind("overview_btn_", 0) == 0 ||
@@ -562,6 +588,16 @@ writers::Bytes make_weekend_art(const CatalogueEntry& e, size_t budget) {
     if (e.name == "race_dates_picture") {
         writers::Bytes bytes = encode_picture_entry(make_overview_picture());
         if (bytes.size() > budget) return make_picture_art(e, budget);
+        return bytes;
+    }
+    if (e.name == "garage_car_pictures") return coded_set({make_garage_car(0), make_garage_car(1)});
+    // The arrival pictures, drawn as SVG, each under the palette it is shown with.
+    if (e.name == "arrival_home_bg" || e.name == "arrival_away_bg") {
+        const bool in_country = e.name == "arrival_home_bg";
+        const Canvas c = load_rendered_picture(in_country ? "arrival_in_country" : "arrival_from_abroad",
+                                               make_named_palette(in_country ? "raw_palette_b" : "raw_palette_a"));
+        writers::Bytes bytes = encode_picture_entry(c);
+        if (bytes.size() > budget) throw std::runtime_error(e.name + ": the drawing is past its budget");
         return bytes;
     }
     if (e.name == "schedule_wind_arrow_12") return coded_set({make_wind_arrow(58, 58, 1, -1)});

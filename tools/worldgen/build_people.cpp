@@ -17,8 +17,17 @@ std::string capitals(std::string text) {
     return text;
 }
 
-// "Given Surname" (the editors allow 20 characters) and the surname in
-// capitals (its field ends at 60 where the next words begin).
+// The surname as the short name stores it: in capitals, but for a prefix
+// followed by a capital of its own at the second or third letter
+// (McAllister, LeBlanc), which keeps its letters as written: McALLISTER.
+std::string stored_surname(const std::string& surname) {
+    for (size_t i = 1; i <= 2 && i < surname.size(); ++i)
+        if (std::isupper(static_cast<unsigned char>(surname[i]))) return surname.substr(0, i) + capitals(surname.substr(i));
+    return capitals(surname);
+}
+
+// "Given Surname" (the editors allow 20 characters) and the surname as
+// stored (its field ends at 60 where the next words begin).
 void put_person_name(const TsvTable& t, const TsvRow& row, char (&name)[40], char (&short_name)[20],
                      std::set<std::string>& seen) {
     std::string given = cell_text(t, row, "given", 20);
@@ -28,7 +37,7 @@ void put_person_name(const TsvTable& t, const TsvRow& row, char (&name)[40], cha
     if (full.size() > 20) fail(where(t, row), "\"" + full + "\" is longer than 20 characters");
     if (!seen.insert(full).second) fail(where(t, row), "\"" + full + "\" stands twice");
     put_text(name, full);
-    put_text(short_name, capitals(surname));
+    put_text(short_name, stored_surname(surname));
 }
 
 } // namespace build_people_local
@@ -42,6 +51,10 @@ void build_drivers(const std::filesystem::path& sources, World& world) {
         const TsvRow& row = t.rows[i - 1];
         DriverRecord& d = world.drivers[i];
         put_person_name(t, row, d.name, d.short_name, seen);
+        // The timing monitor keeps the first three letters of drivers 5
+        // and 11 as stored: their surnames must carry a prefix.
+        if ((i == 5 || i == 11) && stored_surname(cell_text(t, row, "surname", 19)) == capitals(cell_text(t, row, "surname", 19)))
+            fail(where(t, row), "driver " + std::to_string(i) + "'s surname needs a prefix such as Mc or Le");
         d.nationality = cell_number(t, row, "nationality", 1, 23);
         d.age = cell_number(t, row, "age", 17, 45);
         d.birth_month = cell_number(t, row, "birth_month", 1, 12);

@@ -1,0 +1,152 @@
+// Screens in the order a player takes them: each starts clean whatever the
+// one before left (hidden elements, dead zones, a leave flag already set),
+// and the site's navigation bar is whole and leads where it says.
+// Headless runs from a quick start; online help is switched off with H, so
+// that the right button leaves where a help page would answer it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+#include "program_run_support.h"
+#include "test_support.h"
+
+namespace {
+
+constexpr const char* kToSiteHelpOff =
+    "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\nkey H\nwait 5\n";
+
+// Finds each line in turn, every one after the one before.
+void expect_in_order(const std::string& trace, const std::vector<std::string>& lines) {
+    size_t at = 0;
+    for (const std::string& line : lines) {
+        const size_t found = trace.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "\"" << line << "\" after " << at << "\n" << trace;
+        at = found + line.size();
+    }
+}
+
+} // namespace
+
+// The design office's view hides its elements 40..128 and switches the
+// navigation bar's zones off; the screens after it take their clicks all
+// the same: the leaders' Back, an order placed, the bench's start and its
+// way to the exterior view, the loading requester's date.
+TEST(ScreenChain, AfterTheDesignOfficeTheNextScreensTakeTheirClicks) {
+    const std::string script = std::string(kToSiteHelpOff) +
+                               // The office, its design view opened and closed, the right button.
+                               "click 170 60\nwait_picture 0x10C2E08\nwait 60\nclick 570 393\nwait 60\n"
+                               "click 530 419\nwait 60\nclick 320 240 right\nwait_picture 0x2E6694\nwait 60\n"
+                               // The leaders and their Back button.
+                               "click 400 200\nwait_picture 0x1215F1A\nwait 60\nclick 462 460\n"
+                               "wait_picture 0x2E6694\nwait 60\n"
+                               // The factory's orders: the nose, Place order.
+                               "click 500 190\nwait_picture 0x31D9F4\nwait 60\nclick 584 422\n"
+                               "wait_picture 0x562BA9\nwait 60\nclick 85 80\nwait 10\nclick 548 300\nwait 30\n"
+                               // The hall by the bar; car 1, its engine, the bench: started, exterior view.
+                               "click 348 452\nwait_picture 0x4B522B\nwait 60\nclick 300 320\n"
+                               "wait_picture 0x48BA6E\nwait 60\nclick 262 251\nwait 20\nclick 589 404\n"
+                               "wait_picture 0x4390000\nwait 60\nclick 80 367\nwait 20\nclick 405 392\n"
+                               "wait_picture 0x586862\nwait 60\nclick 320 240 right\nwait_picture 0x4B522B\nwait 60\n"
+                               // The ramp by the bar, its loading requester, a month on its date.
+                               "click 580 452\nwait_picture 0x6BABBC\nwait 60\nclick 584 422\n"
+                               "wait_picture 0x1490D24\nwait 60\nclick 470 27\nwait 30\nquit\n";
+    const ProgramRun r = Program().run(script, kQuickStartTeam9, "office");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    expect_in_order(r.trace, {"screen open design_office", "design-view open", "design-view closed",
+                              "screen close design_office", "screen open section_leaders", "leaders close",
+                              "screen close section_leaders next 0", "screen open production_orders",
+                              "production ordered 1 of design", "screen open part_slot", "screen open engine_bench",
+                              "bench running 1", "screen close engine_bench next 104", "screen open exterior_view",
+                              "screen open loading", "clock +744 hours"});
+}
+
+// The production orders sit in the factory: a room button of the bar
+// leads to that room, not to the hub.
+TEST(ScreenChain, FromTheProductionOrdersTheBarLeadsToItsRooms) {
+    const std::string script = std::string(kToSiteHelpOff) +
+                               "click 500 190\nwait_picture 0x31D9F4\nwait 60\nclick 584 422\n"
+                               "wait_picture 0x562BA9\nwait 60\n"
+                               // The wind tunnel's pictogram.
+                               "click 250 452\nwait_picture 0x13492A8\nwait 60\nquit\n";
+    const ProgramRun r = Program().run(script, kQuickStartTeam9, "orders");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    expect_in_order(r.trace, {"screen open production_orders", "screen close production_orders next 0",
+                              "screen close factory next 0", "screen open wind_tunnel"});
+    EXPECT_EQ(r.trace.find("screen open development_hub", r.trace.find("screen open production_orders")),
+              std::string::npos);
+}
+
+// The store's parts panel hides the room's elements and ends in a requester
+// that used to answer only Close; the bar's "Site" with the panel open used
+// to leave a site without its bar; Close in the loading requester used to
+// leave a ramp that answered nothing.
+TEST(ScreenChain, TheStoresPanelAndTheLoadingsCloseLeaveWorkingScreens) {
+    const std::string script = std::string(kToSiteHelpOff) + kSiteToPartsStore +
+                               // Buy parts, then the bar's "Site" with the panel open.
+                               "click 238 393\nwait 60\nclick 18 458\nwait_picture 0x2E6694\nwait 60\n"
+                               // The hub's ramp button, the loading requester and its Tyres.
+                               "click 577 458\nwait_picture 0x6BABBC\nwait 60\nclick 584 422\n"
+                               "wait_picture 0x1490D24\nwait 60\nclick 412 267\nwait_picture 0x14EBC03\nwait 60\n"
+                               // Back to the requester, Close, the ramp's loading again.
+                               "click 360 346\nwait_picture 0x1490D24\nwait 60\nclick 266 417\n"
+                               "wait_picture 0x6BABBC\nwait 60\nclick 584 422\nwait_picture 0x1490D24\nwait 60\nquit\n";
+    const ProgramRun r = Program().run(script, kQuickStartTeam9, "store");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    expect_in_order(r.trace, {"parts-store parts panel", "screen close parts_store next 0",
+                              "screen open development_hub", "screen open ramp", "transporter loading",
+                              "transporter tyres", "transporter loading", "screen close loading next 0",
+                              "transporter loading"});
+}
+
+// Every button of the bar answers over the whole of it, its room's name as
+// well as its pictogram; a test in the wind tunnel leaves the bar drawn.
+TEST(ScreenChain, TheNavigationBarAnswersOverItsButtonsAndStaysDrawn) {
+    Program p;
+    const std::filesystem::path shots = p.dir / "shots";
+    std::filesystem::create_directories(shots);
+    const std::string script = std::string(kToSiteHelpOff) +
+                               "click 500 190\nwait_picture 0x31D9F4\nwait 60\n"
+                               // "Wind tunnel", the name beside the pictogram.
+                               "click 300 452\nwait_picture 0x13492A8\nwait 60\nshot before.png\n"
+                               // Run the test, the chief mechanic's question declined.
+                               "click 563 20\nwait 40\nclick 265 229\nwait 400\nshot after.png\nquit\n";
+    const ProgramRun r = p.run(script, std::string(kQuickStartTeam9) + " --shots '" + shots.string() + "'", "bar");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    expect_in_order(r.trace, {"screen open factory", "screen open wind_tunnel", "wind-tunnel test car 1"});
+    int w = 0, h = 0, w2 = 0, h2 = 0;
+    std::vector<uint8_t> before, after;
+    ASSERT_TRUE(plat::read_png_rgb((shots / "before.png").string(), w, h, before));
+    ASSERT_TRUE(plat::read_png_rgb((shots / "after.png").string(), w2, h2, after));
+    ASSERT_EQ(w, 640);
+    ASSERT_EQ(w2, 640);
+    // The bar's rows (y 440..479), left of where the pointer stood.
+    for (int y = 440; y < 480; ++y)
+        for (int x = 0; x < 290; ++x) {
+            const size_t at = (static_cast<size_t>(y) * 640 + x) * 3;
+            ASSERT_EQ(before[at], after[at]) << x << "," << y;
+            ASSERT_EQ(before[at + 1], after[at + 1]) << x << "," << y;
+        }
+}
+
+// In the race weekend the car set-up's part icon opens the part-slot
+// requester, which used to close in the frame it opened: the weekend hub's
+// leave flag, set when it handed over, was the one it ran on.
+TEST(ScreenChain, FromTheWeekendThePartSlotRequesterStaysOpen) {
+    const std::string script = std::string(kToSiteHelpOff) + depart_script(1, 2, 2) +
+                               "wait_picture 0x6FFD28 20000\nwait 60\n"
+                               // The session's "GARAGE", car 1's set-up, the front wing's icon.
+                               "click 470 50\nwait_picture 0xDB01C8\nwait 60\nclick 100 250\n"
+                               "wait_picture 0x1271867\nwait 60\nclick 291 101\nwait_picture 0x48BA6E\nwait 100\n"
+                               "click 320 240 right\nwait 60\nquit\n";
+    const ProgramRun r = Program().run(script, kQuickStartTeam9, "weekend");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    expect_in_order(r.trace, {"state 2", "screen open part_slot", "part-slot car 1 kind 2", "screen close part_slot next 0"});
+    // Open until the right button, a second after its picture came.
+    const size_t opened = r.trace.find("screen open part_slot");
+    const size_t closed = r.trace.find("screen close part_slot");
+    ASSERT_NE(closed, std::string::npos);
+    const auto tick_at = [&](size_t at) { return std::stol(r.trace.substr(r.trace.rfind('\n', at) + 1)); };
+    EXPECT_GE(tick_at(closed) - tick_at(opened), 100) << r.trace;
+}

@@ -1,0 +1,156 @@
+// A walk through the screens as a player makes it, through the game program
+// itself: from a place (a hub reached from a quick start), every screen its
+// hot zones open and every screen those screens open by their own zones,
+// found by the script's probe of the running screen (its name, the zones its
+// loop tests, its help rectangles and date texts). For each screen: it draws,
+// a way back (a zone or the right button) leads to where it came from, a
+// click on each zone changes the display or traces something, a date moves
+// the clock; then every screen again after each other one (pairs).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "program_run_support.h"
+
+namespace walk {
+
+struct Rect {
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+// A hot zone as the probe lists it: 's' the screen's table, 'l' the
+// location's (the site's navigation bar), 'p' the status panel's icons.
+struct Zone {
+    char table = 's';
+    int32_t id = 0;
+    Rect r;
+};
+struct DateText {
+    Rect day, month;
+    bool day_active = false, month_active = false;
+};
+
+// One probe of the trace, with the hash line that follows it.
+struct Probe {
+    std::string name;   // the running screen's name (its help file's)
+    int32_t elements = 0, hidden = 0;
+    bool help_on = false;
+    bool running = false;      // its loop tests its zones (not still being built or passing on)
+    std::vector<Zone> zones;   // the screen's and the location's
+    std::vector<Zone> panel;
+    std::vector<Rect> help;
+    std::vector<DateText> dates;
+    std::string hash;   // empty: no hash followed
+    int64_t lit = -1;
+    std::string before;   // the trace's lines since the probe before (samples and music left out)
+};
+std::vector<Probe> read_probes(const std::string& trace);
+// Which screen a probe shows: its name and element count (two screens may
+// share a help file: the agency and the negotiation room).
+std::string identity(const Probe& p);
+
+struct Click {
+    int32_t x = 0, y = 0;
+    bool right = false;
+};
+// The middle of a zone as a click's pointer position (the hit point is one
+// pixel further).
+Click click_in(const Rect& r);
+std::string click_line(const Click& c);
+
+// A place screens open from: a hub, reached by a script from a quick start.
+struct Place {
+    const char* key;      // "hq", "site", "weekend": the failures' first word
+    const char* hub;      // the hub's screen name
+    std::string reach;    // script lines from the start to the hub, settled
+    bool dates_move;      // outside the weekend a date text moves the clock
+    // The hub's zones that lead to another place (its own screens are walked
+    // from there).
+    std::vector<int32_t> other_places;
+};
+const Place& headquarters_place();
+const Place& site_place();
+const Place& weekend_place();
+
+// What a click on a zone of a screen led to.
+struct ZoneOutcome {
+    Zone zone;
+    std::string to;   // the identity after the click
+    bool reacted = false;
+};
+
+struct Screen {
+    std::string id, name;
+    std::vector<Click> path;   // from the hub
+    // The path with the clicks before it in the run that found the screen
+    // (a screen some of them prepared), tried when the path alone opens
+    // another one.
+    std::vector<Click> long_path;
+    // Other ways found to it, tried in turn when the path opens another screen.
+    std::vector<std::vector<Click>> alternatives;
+    std::string parent;        // the identity it was opened from
+    size_t depth = 0;          // screens opened on the way from the hub, itself counted
+    Probe open;                // opened first in its own run
+    std::vector<ZoneOutcome> outcomes;
+    Click home;                // a click that leaves for the hub or the parent
+    bool has_home = false;
+    bool skipped = false;      // its path opens another screen when taken again
+    std::string home_kind;     // "hub", "parent" or "place" (another place's hub)
+};
+
+// A screen opened by a zone of another (a room's navigation button, a
+// screen's button to the next), as it showed.
+struct Arrival {
+    std::string from, to;
+    Zone zone;
+    Probe seen;
+    std::string after;   // the first screen the run had been to before (not the hub, nor the way to from)
+};
+
+// The walk's result for one place: its screens, what failed (one line each,
+// "<place> <screen> <check>[ <detail>]") with the reason for each, and the
+// program runs it took.
+struct Crawl {
+    Probe hub;
+    std::vector<Screen> screens;
+    std::vector<Arrival> arrivals;
+    std::vector<std::string> failures;
+    std::vector<std::string> reasons;
+    // What the walk could not check (a path the world's changes lead
+    // elsewhere, a screen it cannot come back to): printed, not failures.
+    std::vector<std::string> notes;
+    int runs = 0;
+    std::vector<std::string> tried_alone;   // the screens opened alone before the pairs
+    std::vector<std::string> paired;        // and of them those the pairs open
+    int pair_screens = 0;   // the screens the pairs open and leave
+    int pairs = 0;          // the screens opened after another one
+    int pairs_elsewhere = 0;   // of them, paths that led elsewhere in a changed world
+    void fail(const std::string& line, const std::string& why);
+};
+
+// The player's program in its own folder: the game folder, a watchdog for a
+// loop that stops time, a bound on ticks; every run starts from new saves.
+struct Walker {
+    Program program;
+    int runs = 0;
+    int64_t ticks = 0;   // the virtual time all runs took
+    Walker();
+    ProgramRun run(const std::string& script, const char* name) { return run_limited(script, name, 400000); }
+    // The run ends (exit code 3) once it passes max_ticks.
+    ProgramRun run_limited(const std::string& script, const char* name, int64_t max_ticks);
+};
+
+// Every screen of the place and its checks.
+Crawl crawl_place(Walker& walker, const Place& place);
+// Each screen after every other: one run per first screen A that then opens
+// every other screen B in turn (the screens that break others last), each B
+// compared with its first opening; only screens at most max_depth screens
+// from the hub.
+void walk_pairs(Walker& walker, const Place& place, Crawl& crawl, const std::vector<std::string>& breakers,
+                size_t max_depth);
+
+// The failures that are not listed and the listed ones that no longer fail;
+// both are faults of the test run (the list only shrinks).
+void expect_failures(const Crawl& crawl, const std::vector<std::string>& listed, const char* what);
+
+} // namespace walk
