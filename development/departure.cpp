@@ -8,6 +8,7 @@
 #include "development/purchasing_leader.h"
 #include "development/session_marks.h"
 #include "development/transporter_loading.h"
+#include "engine/screen_codes.h"
 #include "engine/frame_cycle.h"
 #include "engine/message_box.h"
 #include "platform/trace.h"
@@ -178,8 +179,8 @@ int32_t depart_transporter() {
         g_turn_signal = 0;
         g_turn_start_pending = 1;
     } else {
-        g_hq_screen = 2;
-        g_site_screen = 1;
+        g_hq_screen = kHqHubScreen;
+        g_site_screen = kSiteHubScreen;
     }
     return 1;
 }

@@ -52,7 +52,7 @@ constexpr int32_t kBenchHotspots = 20;
 constexpr int32_t kBenchTextInk = 30;
 constexpr int32_t kEngineSlot = 20, kEngineKey = 20, kEngineVolume = 100;
 constexpr int32_t kMaxCatchUp = 25;   // ticks one frame may make up
-constexpr int32_t kBenchExteriorView = 104, kCarSetup = 8923;
+constexpr int32_t kBenchExteriorView = kExteriorViewScreen, kCarSetup = kCarSetupScreen;
 
 enum BenchZone : int32_t {
     kBenchExteriorZone = 1,

@@ -11,6 +11,7 @@
 #include "development/leader_settings.h"
 #include "development/leaders_layout.h"
 #include "development/purchasing_leader.h"
+#include "engine/screen_codes.h"
 #include "engine/behaviours.h"
 #include "engine/blitters.h"
 #include "engine/cursor.h"
@@ -57,7 +58,7 @@ namespace LL = leaders_layout;
 constexpr int32_t kLeadersElements = 80;
 constexpr int32_t kLeadersHotspots = 50;
 constexpr int32_t kLeadersTextInk = 30;
-constexpr int32_t kCarSetupCode = 8923;
+constexpr int32_t kCarSetupCode = kCarSetupScreen;
 
 enum LeadersZone : int32_t {
     kLeadersHeadquartersZone = 1,

@@ -13,6 +13,7 @@
 #include "development/workshop_frame.h"
 #include "development/workshop_layout.h"
 #include "development/workshop_screens.h"
+#include "engine/screen_codes.h"
 #include "engine/blitters.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
@@ -47,7 +48,6 @@ namespace SlotL = workshop_layout;
 constexpr int32_t kSlotElements = 82;
 constexpr int32_t kSlotHotspots = 45;
 constexpr int32_t kSlotPartIconFrames = 77;
-constexpr int32_t kStoreScreen = 5;
 constexpr int32_t kMaxWing = 90;
 constexpr int32_t kMaxSuspension = 17;
 
@@ -482,7 +482,7 @@ void on_requester_click(int32_t id) {
     case kPartSlotStoreZone:
         if (slot_at_weekend() || !is_bought_kind(g_kind)) return;
         // The store opens on this kind; the hall is left with the requester.
-        g_site_screen = kStoreScreen;
+        g_site_screen = kPartsStoreScreen;
         g_goto_screen = g_kind;
         if (g_active_leave_flag) *g_active_leave_flag = 1;
         end_workshop_screen(0);

@@ -67,13 +67,11 @@ namespace TL = transporter_layout;
 
 enum class View : int32_t { ramp, loading, tyres, cars };
 
-constexpr int32_t kRampCode = 7;
-constexpr int32_t kLoadingCode = 100;
-constexpr int32_t kTyresCode = 101;
-constexpr int32_t kCarsCode = 102;
+constexpr int32_t kLoadingCode = kLoadingScreen;
+constexpr int32_t kTyresCode = kRampTyresScreen;
+constexpr int32_t kCarsCode = kRampCarsScreen;
 constexpr int32_t kTyresRequest = 8;
 constexpr int32_t kCarsRequest = 100;
-constexpr int32_t kAssemblyHallScreen = 4;
 constexpr int32_t kRunToRaceDayLimit = 400;   // days: a lost race-day event must not hang the game
 constexpr int32_t kTransporterElements = 72;
 constexpr int32_t kTransporterWhite = 31;
@@ -480,7 +478,7 @@ void end_view(int32_t next) {
 
 void to_assembly_hall() {
     const int32_t kind = current_kind();
-    g_goto_screen = kind == 2 || kind == 3 || kind > 10 ? 104 : 105;
+    g_goto_screen = kind == 2 || kind == 3 || kind > 10 ? kExteriorViewScreen : kInteriorViewScreen;
     g_site_screen = kAssemblyHallScreen;
     g_ramp_done = 1;
     end_view(0);

@@ -5,12 +5,14 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/screen_codes.h"
+
 struct ScreenElement;
 
-constexpr int32_t kPartSlotCode = 103;
-constexpr int32_t kSetupRequest = 8923;
-constexpr int32_t kTyreSetsRequest = 8924;
-constexpr int32_t kDeveloperRequest = 8922;
+constexpr int32_t kPartSlotCode = kPartSlotScreen;
+constexpr int32_t kSetupRequest = kCarSetupScreen;
+constexpr int32_t kTyreSetsRequest = kTyreSetsScreen;
+constexpr int32_t kDeveloperRequest = kDeveloperScreen;
 
 // The requester's words that outlive it: the view shown (1 interior, 2
 // exterior) and the last kind of each view; with g_setup_car (the current

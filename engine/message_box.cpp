@@ -1,3 +1,4 @@
+#include "engine/screen_codes.h"
 #include "engine/message_box.h"
 
 #include <initializer_list>
@@ -68,7 +69,9 @@ uint32_t message_box_glyph_set() {
     if (g_box_font_override) return rsc::message_box_glyphs_dark;
     // The game's choice (weekend, end of a career) comes before the screens'.
     if (const uint32_t chosen = ask_service("game-question", g_game_questions.message_box_glyphs, "message_box_glyphs", uint32_t{0}); chosen != 0) return chosen;
-    if (in(g_screen_action, {99, 2463, 201, 202, 203})) return rsc::message_box_glyphs_dark;
+    if (in(g_screen_action, {kNegotiationScreen, kTelemetryScreen, kSponsorOfferScreen, kAdvertisingAreasScreen,
+                             kSupplierOffersScreen}))
+        return rsc::message_box_glyphs_dark;
     return rsc::font_b_glyphs;
 }
 

@@ -281,7 +281,9 @@ void on_sponsor_contacts_click(ScreenElement* /*element*/, int32_t id) {
     case kSponsorLeaveZone:
     case kSponsorLeave2Zone: rooms_done(0); return;
     case kSponsorTabRecruitingZone: break;
-    case kSponsorTabMaintenanceZone: rooms_done(rooms_by_location(kSponsorContractsScreen, kSponsorContractsScreen, kWeekendSponsorContractsScreen)); return;
+    case kSponsorTabMaintenanceZone:
+        rooms_done(rooms_by_location(kSponsorContractsScreen, kSponsorContractsScreen, kWeekendSponsorContractsScreen));
+        return;
     case kSponsorContactsDayZone:
     case kSponsorContactsMonthZone: relist_rooms(); break;
     case kSponsorContactsUpZone:
@@ -334,7 +336,10 @@ void on_sponsor_contracts_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
     case kSponsorLeaveZone:
     case kSponsorLeave2Zone: rooms_done(0); return;
-    case kSponsorTabRecruitingZone: rooms_done(rooms_by_location(kSiteSponsorContactsScreen, kHqSponsorContactsScreen, kWeekendSponsorContactsScreen)); return;
+    case kSponsorTabRecruitingZone:
+        rooms_done(
+            rooms_by_location(kSiteSponsorContactsScreen, kHqSponsorContactsScreen, kWeekendSponsorContactsScreen));
+        return;
     case kSponsorTabMaintenanceZone: return;
     case kSponsorContractsDayZone:
     case kSponsorContractsMonthZone: relist_rooms(); break;

@@ -282,8 +282,12 @@ void on_supplier_contract_click(ScreenElement* /*element*/, int32_t id) {
         clear_supplier_selection();
         supplier_done(0);
         return;
-    case kSupplierNotebookZone: supplier_done(supplier_by_location(kSiteNotebookScreen, kHqNotebookScreen, kWeekendNotebookScreen)); return;
-    case kSupplierTestDriveZone: supplier_done(supplier_by_location(kSiteTestDriveScreen, kHqTestDriveScreen, kWeekendOverviewScreen)); return;
+    case kSupplierNotebookZone:
+        supplier_done(supplier_by_location(kSiteNotebookScreen, kHqNotebookScreen, kWeekendNotebookScreen));
+        return;
+    case kSupplierTestDriveZone:
+        supplier_done(supplier_by_location(kSiteTestDriveScreen, kHqTestDriveScreen, kWeekendOverviewScreen));
+        return;
     case kSupplierSelectZone: select_shown_supplier(); break;
     case kSupplierPromiseZone:
         if (const SponsorRecord* s = supplier_sponsor_record(g_supplier.selected)) {

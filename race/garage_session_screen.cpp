@@ -94,19 +94,12 @@ enum GarageSessionElement : int32_t {
     kGarageMap = 31,   // the track map's dots, after the timing lines and their times
 };
 
-struct Area {
-    int32_t x, y, w, h;
-    bool contains(int32_t px, int32_t py) const { return px >= x && px < x + w && py >= y && py < y + h; }
-};
-// The drawn buttons and objects of the garage picture.
-const Area kInfoButtons[4] = {{12, 368, 104, 30}, {122, 368, 104, 30}, {232, 368, 104, 30}, {342, 368, 104, 30}};
+using Area = garage_layout::Rect;
+using garage_layout::kCars;
+using garage_layout::kExitDoor;
+using garage_layout::kInfoButtons;
 constexpr WeekendState kInfoStates[4] = {WeekendState::RaceInfo, WeekendState::Schedule, WeekendState::GarageView,
                                          WeekendState::TimingMonitor};
-const Area kExitDoor = {540, 340, 88, 60};
-// The cars drawn in the garage: car 1, car 2, the spare car. A click opens
-// the car's set-up in the workshop (the car views that the workshop opens
-// first are not built: it begins with the set-up screen).
-const Area kCars[3] = {{30, 196, 216, 140}, {398, 196, 216, 140}, {250, 184, 132, 116}};
 const Area kSpeedBar = {kSlowest, 344, kFastest - kSlowest + 1, 14};
 
 constexpr int32_t kTimingTimes = kGarageTiming + kTimingLines;
@@ -120,6 +113,8 @@ int32_t g_panel_counter = 0;
 // Set when the player leaves before the session's end: the rest of it runs
 // without the screen.
 int32_t g_rest_unseen = 0;
+// The weekend's player count, which the screen lowers to 1 while it shows.
+int32_t g_players_outside = 1;
 // The garage as its picture shows it without the cars, the cars' pictures,
 // and the cars drawn in their boxes (bit k for car k; -1 before the first).
 std::vector<uint8_t> g_garage_without_cars;
@@ -320,6 +315,17 @@ void garage_session_leave_to(WeekendState state) {
     set_weekend_state(state);
 }
 
+// The start confirmed as the overview confirms it, with the weekend's own
+// player count: the qualifying and the race of several players start with
+// the last player's confirmation and hand the turn on before it, and a
+// training confirmed lowers the count to its one player.
+void confirm_start_from_garage() {
+    g_player_count = g_players_outside;
+    confirm_race_start(0);
+    g_players_outside = g_player_count;
+    g_player_count = 1;
+}
+
 // The exit door and the right button: the rest of the session runs
 // without the player; before the race the garage leaves for the race.
 void leave_garage() {
@@ -333,7 +339,7 @@ void leave_garage() {
         // Before the race the start is confirmed on the way out: the
         // questions, the weights, the fuel; then the race (or the next
         // player's turn). A player who wants to change something stays.
-        confirm_race_start(0);
+        confirm_start_from_garage();
         if (g_garage_leave && g_weekend_state == WeekendState::GarageSession) set_weekend_state(WeekendState::Hub);
         return;
     }
@@ -507,12 +513,16 @@ void release_repaired_cars() {
 }
 
 void run_garage_session_screen(int32_t element_count) {
+    lift_turn_bar(true);
     g_screen_element_count = element_count;
-    const int32_t players = g_player_count;
+    g_players_outside = g_player_count;
     g_player_count = 1;
     // A session the race session screen runs (a qualifying of several
-    // players) stays that screen's: the garage only shows it.
-    g_runs_session = !race_session_live() && (g_test_session_flag || (g_weekend_session >= 1 && g_weekend_session < 6));
+    // players) stays that screen's: the garage only shows it, and its start
+    // is confirmed on the way out as the race's is.
+    const bool shared_qualifying = g_weekend_session == 4 && g_human_player_count > 1;
+    g_runs_session = !race_session_live() &&
+                     (g_test_session_flag || (g_weekend_session >= 1 && g_weekend_session < 6 && !shared_qualifying));
     g_rest_unseen = 0;
     open_weekend_screen(rsc::second_team_colours_palette_b);
     build_garage_session_screen(element_count);
@@ -524,7 +534,7 @@ void run_garage_session_screen(int32_t element_count) {
         // zone leads here): a skipped one goes to the overview, which runs
         // it; a player who wants to change his cars goes back to the hub.
         if (!g_session_started && !g_test_session_flag) {
-            confirm_race_start(0);
+            confirm_start_from_garage();
             g_garage_leave = 0;
             if (g_session_started) {
                 set_weekend_state(WeekendState::GarageSession);
@@ -572,7 +582,7 @@ void run_garage_session_screen(int32_t element_count) {
         check_global_events();
         wait_session_frame(steps_run);
     }
-    g_player_count = players;
+    g_player_count = g_players_outside;
     const bool quitting = g_quit_requested || plat::quit_requested();
     if (g_rest_unseen && g_runs_session && g_garage_session_live && !g_session_over && !quitting)
         run_rest_of_session_unseen();
@@ -581,6 +591,7 @@ void run_garage_session_screen(int32_t element_count) {
     reset_mouse_state();
     close_garage_session_screen();
     free_weekend_panel_bar();
+    lift_turn_bar(false);
     g_active_leave_flag = outer;
     if (ended && !g_quit_requested && !plat::quit_requested()) {
         plat::trace("garage", "session %d ends at session time %d", g_weekend_session, g_session_elapsed);
@@ -595,6 +606,7 @@ void reset_garage_session_screen_words() {
     reset_to_zero(g_runs_session);
     reset_to_zero(g_panel_counter);
     reset_to_zero(g_rest_unseen);
+    g_players_outside = 1;
     free_element_frames(g_garage_car_pictures, g_garage_car_pictures.frame_count);
     reset_to_zero(g_garage_car_pictures);
     g_garage_without_cars.clear();

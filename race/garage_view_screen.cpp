@@ -860,6 +860,7 @@ void reset_garage_view_words() {
 }
 
 void run_garage_screen(int32_t element_count) {
+    lift_turn_bar(true);
     g_screen_element_count = element_count;
     note_own_cars();
     g_last_row = g_test_session_flag ? 1 : 23;
@@ -908,6 +909,7 @@ void run_garage_screen(int32_t element_count) {
     reset_mouse_state();
     close_garage_screen();
     free_weekend_panel_bar();
+    lift_turn_bar(false);
     g_active_leave_flag = outer;
     plat::trace("garage", "3D view closes after %lld frames, %d steps", static_cast<long long>(g_garage_frames),
                 g_garage_steps);

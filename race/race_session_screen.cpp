@@ -682,6 +682,16 @@ void run_frame() {
     wait_session_frame(steps_run);
 }
 
+// The turn order rebuilt in player order (the players with a team): the
+// panel bar's blocks and the driver strip take player k's place from his
+// turn position while the session runs.
+void seat_players_in_order() {
+    int32_t position = 0;
+    for (int32_t id = 1; id <= kMaxPlayers; ++id) g_turn_order[id] = 0;
+    for (int32_t id = 1; id <= kMaxPlayers; ++id)
+        if (g_player_team[id] >= 1 && g_player_team[id] <= kTeamCount) g_turn_order[++position] = id;
+}
+
 bool session_screen_may_run() {
     return !g_session_screen_leave && !g_session_over && !g_quit_requested && !plat::quit_requested() && !g_weekend_left &&
            !g_weekend_over;
@@ -768,6 +778,7 @@ void run_race_session_screen(int32_t element_count) {
     g_hot_seat = 0;
     if (g_player_count > 1) {
         pack_player_state(0, g_turn_position);
+        seat_players_in_order();
         g_turn_position = 1;
         g_current_team = g_player_team[player_at_position(1)];
         unpack_player_state(0, 1);

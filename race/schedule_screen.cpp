@@ -26,7 +26,6 @@
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
 #include "engine/timer.h"
-#include "engine/turn_bar.h"
 #include "engine/video.h"
 #include "engine/waits.h"
 #include "platform/platform.h"
@@ -57,8 +56,6 @@
 namespace {
 
 constexpr int32_t kSlotTicks = 25946;
-constexpr int32_t kScheduleSessionBarY = 396;
-constexpr int32_t kTurnBarHomeY = 458;
 constexpr int32_t kMapPictureBytes = 42059;
 // Colours of the common palette layout: dark ink, the sheet's headings.
 constexpr int32_t kInk = 2;
@@ -347,7 +344,7 @@ void close_schedule_screen() {
 }
 
 void run_weekend_schedule_screen(int32_t element_count) {
-    if (g_human_player_count > 1) move_element(g_turn_bar_element, g_turn_bar_element.x, kScheduleSessionBarY);
+    lift_turn_bar(true);
     g_screen_element_count = element_count;
     open_weekend_screen(rsc::second_team_colours_palette_b);
     draw_schedule_screen();
@@ -392,7 +389,7 @@ void run_weekend_schedule_screen(int32_t element_count) {
     reset_mouse_state();
     close_schedule_screen();
     free_weekend_panel_bar();
-    if (g_human_player_count > 1) move_element(g_turn_bar_element, g_turn_bar_element.x, kTurnBarHomeY);
+    lift_turn_bar(false);
     g_clip_request = 0;
     g_active_leave_flag = outer;
 }

@@ -256,6 +256,8 @@ void book_qualifying_money(int32_t team_index) {
         if (!session_results_valid_entry(e)) continue;
         const CarSlot& car = g_car_slots[e];
         if (!car.out && car.qualified && !car.disqualified) prize += session_prize(car.position, kQualifyingPrizeStep);
+        plat::trace("results", "team %d car %d grid %d best %d qualified %d", team_index, e, car.position + 1,
+                    car.best_lap, car.qualified);
     }
     earn(team, kLedgerPrizeMoney + race, prize);
     plat::trace("results", "team %d qualifying prize %d", team_index, prize);
@@ -339,18 +341,22 @@ int32_t book_session_results(int32_t session) {
     if (race) {
         g_weekend_over = 1;
         record_race_result();
+        // Each player's own date and weekend session move on (with several
+        // players every one's, as they are kept in each player's block).
         for_each_player([](int32_t p, int32_t team) {
             book_race_money(team);
             clear_ballast(p);
+            move_clock(2, false);
+            g_weekend_session = 7;
         });
-        move_clock(2, false);
-        g_weekend_session = 7;
         g_weekend_day_start = 1;
     } else {
         record_pole_position();
-        for_each_player([](int32_t, int32_t team) { book_qualifying_money(team); });
-        move_clock(1, true);
-        g_weekend_session = 5;
+        for_each_player([](int32_t, int32_t team) {
+            book_qualifying_money(team);
+            move_clock(1, true);
+            g_weekend_session = 5;
+        });
         g_session_start_due = 0;
     }
     plat::trace("results", "session %d booked, %d rows, too few qualified %d", session, g_result_row_count,

@@ -296,6 +296,8 @@ void reset_timing_monitor_words() {
 }
 
 void run_timing_monitor(int32_t element_count) {
+    const bool lifted = g_session_started && !g_session_over;
+    lift_turn_bar(lifted);
     g_screen_element_count = element_count;
     g_timing_point = g_session_started ? g_monitor_timing_point : TimingPoint::Line;
     if (g_timing_point != TimingPoint::Line) {
@@ -341,6 +343,7 @@ void run_timing_monitor(int32_t element_count) {
     reset_mouse_state();
     close_timing_monitor();
     free_weekend_panel_bar();
+    if (lifted) lift_turn_bar(false);
     g_active_leave_flag = outer;
     if (g_hub_auto_request != 0 && !g_session_started && g_weekend_state == WeekendState::TimingMonitor) set_weekend_state(WeekendState::Hub);
     g_monitor_timing_point = g_timing_point;

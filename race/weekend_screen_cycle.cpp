@@ -1,6 +1,7 @@
 #include "race/weekend_screen_cycle.h"
 
 #include "engine/cursor.h"
+#include "engine/element_placement.h"
 #include "engine/element_lists.h"
 #include "engine/fades.h"
 #include "engine/frame_cycle.h"
@@ -12,15 +13,25 @@
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/timer.h"
+#include "engine/turn_bar.h"
 #include "engine/video.h"
 #include "engine/waits.h"
 #include "platform/platform.h"
+#include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/hot_seat.h"
 #include "world/locations.h"
 
 namespace {
+
+constexpr int32_t kTurnBarOverPanelBarY = 396, kTurnBarHomeY = 458;
+
 } // namespace
+
+void lift_turn_bar(bool above_panel_bar) {
+    if (g_human_player_count <= 1) return;
+    move_element(g_turn_bar_element, g_turn_bar_element.x, above_panel_bar ? kTurnBarOverPanelBarY : kTurnBarHomeY);
+}
 
 void open_weekend_screen(uint32_t palette) {
     set_black_palette();

@@ -34,3 +34,7 @@ void run_placed_click_cycle(const PlacedClickCycle& cycle, int32_t element_count
 // The cycle paused, the mouse let go, the screen closed (when it has a
 // closer), and the leave flag it stood in for active again.
 void close_weekend_screen(void (*close)(), int32_t* outer_leave);
+// With several players the hot-seat turn bar stands above the weekend panel
+// bar while a session screen shows that bar (row 396), and back at the
+// bottom (row 458) when it closes. One player: the bar is not shown.
+void lift_turn_bar(bool above_panel_bar);

@@ -107,40 +107,40 @@ const HubElement kSiteElements[kDevelopmentHubElements + 1] = {
 };
 
 const HubRoute kSiteRoutes[] = {
-    {9, 1, HubScreen::test_drive, rsc::test_drive_picture},
-    {10, 0, HubScreen::options, rsc::options_picture},
-    {11, 1, HubScreen::balance_sheet, rsc::balance_sheet_picture},
-    {13, 1, HubScreen::season_history, rsc::season_history_picture},
-    {14, 5, HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture},
-    {16, 0, HubScreen::driver_market, rsc::driver_market_picture},
-    {17, 0, HubScreen::engineer_market, rsc::engineer_market_picture},
-    {75, 1, HubScreen::notebook, rsc::notebook_picture},
-    {99, 0, HubScreen::negotiation, rsc::negotiation_picture},
-    {200, 0, HubScreen::sponsor_contracts, rsc::sponsor_contracts_picture},
-    {201, 0, HubScreen::sponsor_offer, rsc::sponsor_offer_picture},
-    {202, 0, HubScreen::advertising_areas, rsc::advertising_areas_picture},
-    {1000, 0, HubScreen::bank, rsc::bank_picture},
-    {1001, 0, HubScreen::two_way_choice, rsc::two_way_choice_picture},
-    {1002, 1, HubScreen::regulations, rsc::regulations_flags_picture},
-    {1003, 1, HubScreen::regulations, rsc::regulations_design_picture},
-    {1004, 1, HubScreen::regulations, rsc::new_regulations_picture},
-    {7861, 3, HubScreen::section_leaders, rsc::section_leaders_picture},
+    {kSiteTestDriveScreen, 1, HubScreen::test_drive, rsc::test_drive_picture},
+    {kSiteOptionsScreen, 0, HubScreen::options, rsc::options_picture},
+    {kSiteBalanceSheetScreen, 1, HubScreen::balance_sheet, rsc::balance_sheet_picture},
+    {kSiteSeasonHistoryScreen, 1, HubScreen::season_history, rsc::season_history_picture},
+    {kSiteSponsorContactsScreen, 5, HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture},
+    {kDriverMarketScreen, 0, HubScreen::driver_market, rsc::driver_market_picture},
+    {kEngineerMarketScreen, 0, HubScreen::engineer_market, rsc::engineer_market_picture},
+    {kSiteNotebookScreen, 1, HubScreen::notebook, rsc::notebook_picture},
+    {kNegotiationScreen, 0, HubScreen::negotiation, rsc::negotiation_picture},
+    {kSponsorContractsScreen, 0, HubScreen::sponsor_contracts, rsc::sponsor_contracts_picture},
+    {kSponsorOfferScreen, 0, HubScreen::sponsor_offer, rsc::sponsor_offer_picture},
+    {kAdvertisingAreasScreen, 0, HubScreen::advertising_areas, rsc::advertising_areas_picture},
+    {kBankScreen, 0, HubScreen::bank, rsc::bank_picture},
+    {kTwoWayChoiceScreen, 0, HubScreen::two_way_choice, rsc::two_way_choice_picture},
+    {kRegulationsFlagsScreen, 1, HubScreen::regulations, rsc::regulations_flags_picture},
+    {kRegulationsDesignScreen, 1, HubScreen::regulations, rsc::regulations_design_picture},
+    {kNewRegulationsScreen, 1, HubScreen::regulations, rsc::new_regulations_picture},
+    {kSectionLeadersScreen, 3, HubScreen::section_leaders, rsc::section_leaders_picture},
 };
 constexpr int32_t kSiteRouteCount = static_cast<int32_t>(sizeof kSiteRoutes / sizeof kSiteRoutes[0]);
 
 // The telemetry's code opens the screen g_telemetry_screen names.
 const HubRoute* telemetry_route(int32_t code) {
     static const HubRoute kTelemetry[3] = {
-        {2463, 1, HubScreen::telemetry_graph, rsc::telemetry_graph_picture},
-        {2463, 1, HubScreen::telemetry_details, rsc::telemetry_details_picture},
-        {2463, 1, HubScreen::telemetry_choice, rsc::telemetry_choice_picture},
+        {kTelemetryScreen, 1, HubScreen::telemetry_graph, rsc::telemetry_graph_picture},
+        {kTelemetryScreen, 1, HubScreen::telemetry_details, rsc::telemetry_details_picture},
+        {kTelemetryScreen, 1, HubScreen::telemetry_choice, rsc::telemetry_choice_picture},
     };
-    if (code != 2463 || g_telemetry_screen < 0 || g_telemetry_screen > 2) return nullptr;
+    if (code != kTelemetryScreen || g_telemetry_screen < 0 || g_telemetry_screen > 2) return nullptr;
     return &kTelemetry[g_telemetry_screen];
 }
 
 int32_t keep_result(int32_t code, int32_t result) {
-    if (code == 2463 && result == 0) g_screen_action = 0;
+    if (code == kTelemetryScreen && result == 0) g_screen_action = 0;
     return result;
 }
 
@@ -164,11 +164,11 @@ void build_zones() {
 
 int32_t translate_development_hub_zone(int32_t zone) {
     switch (zone) {
-    case kSiteNotebookZone: return 75;
-    case kSiteTelemetryZone: return 2463;
-    case kSiteBankSponsorsZone: return 1001;
-    case kSiteLeadersZone: return 7861;
-    case kSiteRegulationsZone: return g_rule_notice != 0 ? 1004 : 1003;
+    case kSiteNotebookZone: return kSiteNotebookScreen;
+    case kSiteTelemetryZone: return kTelemetryScreen;
+    case kSiteBankSponsorsZone: return kTwoWayChoiceScreen;
+    case kSiteLeadersZone: return kSectionLeadersScreen;
+    case kSiteRegulationsZone: return g_rule_notice != 0 ? kNewRegulationsScreen : kRegulationsDesignScreen;
     default: return zone;
     }
 }
@@ -224,31 +224,31 @@ void on_development_hub_icon(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
     case kSiteFactoryZone:
         g_site_hub_done = 1;
-        g_site_screen = 3;
+        g_site_screen = kFactoryScreen;
         break;
     case kSiteDesignOfficeZone:
         g_site_hub_done = 1;
-        g_site_screen = 2;
+        g_site_screen = kDesignOfficeScreen;
         break;
     case kSiteAssemblyHallZone:
         g_site_hub_done = 1;
-        g_site_screen = 4;
+        g_site_screen = kAssemblyHallScreen;
         break;
     case kSitePartsStoreZone:
         g_site_hub_done = 1;
-        g_site_screen = 5;
+        g_site_screen = kPartsStoreScreen;
         break;
     case kSiteHeadquartersZone:
         g_site_hub_done = 1;
         g_site_leave = 1;
         g_game_state = kStateHeadquarters;
-        g_hq_screen = 2;
+        g_hq_screen = kHqHubScreen;
         show_turn_bar();
         break;
     case kSiteSiteZone: show_turn_bar(); break;
     case kSiteRampZone:
         g_site_hub_done = 1;
-        g_site_screen = 7;
+        g_site_screen = kRampScreen;
         show_turn_bar();
         break;
     case kHubDateDayZone:
@@ -268,20 +268,20 @@ void open_shortcut_from_site_hub(int32_t icon) {
         g_shortcut_request = 0;
     };
     switch (icon) {
-    case kStatusSupplierIcon: to_headquarters(11); break;
-    case kStatusFaxIcon: to_headquarters(12); break;
-    case kStatusBuildingsIcon: to_headquarters(21); break;
-    case kStatusMoneyIcon: to_headquarters(15); break;
-    case kStatusDriverIcon: to_headquarters(502); break;
+    case kStatusSupplierIcon: to_headquarters(kSupplierContractScreen); break;
+    case kStatusFaxIcon: to_headquarters(kFaxInboxScreen); break;
+    case kStatusBuildingsIcon: to_headquarters(kBuildingsScreen); break;
+    case kStatusMoneyIcon: to_headquarters(kHqBalanceSheetScreen); break;
+    case kStatusDriverIcon: to_headquarters(kDriverMarketFromStatus); break;
     case kStatusCountdownIcon:
         if (g_active_leave_flag) *g_active_leave_flag = 1;
-        g_site_screen = 7;
+        g_site_screen = kRampScreen;
         break;
     case kStatusRulesIcon:
     case kStatusDepartureIcon:
         if (g_active_leave_flag) *g_active_leave_flag = 1;
-        g_site_screen = 4;
-        g_goto_screen = 104;
+        g_site_screen = kAssemblyHallScreen;
+        g_goto_screen = kExteriorViewScreen;
         break;
     default: break;
     }

@@ -117,30 +117,30 @@ const HubElement kHqElements[kHeadquartersHubElements + 1] = {
 };
 
 const HubRoute kHqRoutes[] = {
-    {8, 1, HubScreen::newspaper, rsc::newspaper_picture},
-    {9, 2, HubScreen::section_staff, rsc::section_staff_picture},
-    {10, 1, HubScreen::season_history, rsc::season_history_picture},
-    {11, 4, HubScreen::supplier_contract, rsc::supplier_contract_picture},
-    {12, 1, HubScreen::fax_inbox, rsc::fax_inbox_picture},
-    {13, 5, HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture},
-    {14, 2, HubScreen::team_morale, rsc::team_morale_picture},
-    {15, 1, HubScreen::balance_sheet, rsc::balance_sheet_picture},
-    {16, 0, HubScreen::options, rsc::options_picture},
-    {17, 1, HubScreen::test_drive, rsc::test_drive_picture},
-    {18, 1, HubScreen::notebook, rsc::notebook_picture},
-    {21, 3, HubScreen::buildings, rsc::buildings_picture},
-    {99, 0, HubScreen::negotiation, rsc::negotiation_picture},
-    {200, 0, HubScreen::sponsor_contracts, rsc::sponsor_contracts_picture},
-    {201, 0, HubScreen::sponsor_offer, rsc::sponsor_offer_picture},
-    {202, 0, HubScreen::advertising_areas, rsc::advertising_areas_picture},
-    {203, 0, HubScreen::supplier_offers, rsc::supplier_offers_picture},
-    {501, 5, HubScreen::engineer_market, rsc::engineer_market_picture},
-    {502, 5, HubScreen::driver_market, rsc::driver_market_picture},
-    {1000, 0, HubScreen::bank, rsc::bank_picture},
-    {1001, 0, HubScreen::two_way_choice, rsc::two_way_choice_picture},
-    {1002, 1, HubScreen::regulations, rsc::regulations_flags_picture},
-    {1003, 1, HubScreen::regulations, rsc::regulations_design_picture},
-    {1004, 1, HubScreen::regulations, rsc::new_regulations_picture},
+    {kNewspaperScreen, 1, HubScreen::newspaper, rsc::newspaper_picture},
+    {kSectionStaffScreen, 2, HubScreen::section_staff, rsc::section_staff_picture},
+    {kHqSeasonHistoryScreen, 1, HubScreen::season_history, rsc::season_history_picture},
+    {kSupplierContractScreen, 4, HubScreen::supplier_contract, rsc::supplier_contract_picture},
+    {kFaxInboxScreen, 1, HubScreen::fax_inbox, rsc::fax_inbox_picture},
+    {kHqSponsorContactsScreen, 5, HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture},
+    {kTeamMoraleScreen, 2, HubScreen::team_morale, rsc::team_morale_picture},
+    {kHqBalanceSheetScreen, 1, HubScreen::balance_sheet, rsc::balance_sheet_picture},
+    {kHqOptionsScreen, 0, HubScreen::options, rsc::options_picture},
+    {kHqTestDriveScreen, 1, HubScreen::test_drive, rsc::test_drive_picture},
+    {kHqNotebookScreen, 1, HubScreen::notebook, rsc::notebook_picture},
+    {kBuildingsScreen, 3, HubScreen::buildings, rsc::buildings_picture},
+    {kNegotiationScreen, 0, HubScreen::negotiation, rsc::negotiation_picture},
+    {kSponsorContractsScreen, 0, HubScreen::sponsor_contracts, rsc::sponsor_contracts_picture},
+    {kSponsorOfferScreen, 0, HubScreen::sponsor_offer, rsc::sponsor_offer_picture},
+    {kAdvertisingAreasScreen, 0, HubScreen::advertising_areas, rsc::advertising_areas_picture},
+    {kSupplierOffersScreen, 0, HubScreen::supplier_offers, rsc::supplier_offers_picture},
+    {kEngineerMarketVisit, 5, HubScreen::engineer_market, rsc::engineer_market_picture},
+    {kDriverMarketFromStatus, 5, HubScreen::driver_market, rsc::driver_market_picture},
+    {kBankScreen, 0, HubScreen::bank, rsc::bank_picture},
+    {kTwoWayChoiceScreen, 0, HubScreen::two_way_choice, rsc::two_way_choice_picture},
+    {kRegulationsFlagsScreen, 1, HubScreen::regulations, rsc::regulations_flags_picture},
+    {kRegulationsDesignScreen, 1, HubScreen::regulations, rsc::regulations_design_picture},
+    {kNewRegulationsScreen, 1, HubScreen::regulations, rsc::new_regulations_picture},
 };
 constexpr int32_t kHqRouteCount = static_cast<int32_t>(sizeof kHqRoutes / sizeof kHqRoutes[0]);
 
@@ -226,17 +226,17 @@ void mark_overlaps(int32_t long_press_changed) {
 
 int32_t translate_headquarters_hub_zone(int32_t zone) {
     switch (zone) {
-    case kHqBankSponsorsZone: return 1001;
-    case kHqRegulationsZone: return g_rule_notice != 0 ? 1004 : 1003;
+    case kHqBankSponsorsZone: return kTwoWayChoiceScreen;
+    case kHqRegulationsZone: return g_rule_notice != 0 ? kNewRegulationsScreen : kRegulationsDesignScreen;
     case kHqSupplierContractZone: g_office_selection = 0; return kHqSupplierContractZone;
     default: return zone;
     }
 }
 
 int32_t headquarters_follow_on(int32_t code, int32_t result) {
-    if (code != 99) return result;
-    if (result == 16) return 502;
-    if (result == 17) return 501;
+    if (code != kNegotiationScreen) return result;
+    if (result == kDriverMarketScreen) return kDriverMarketFromStatus;
+    if (result == kEngineerMarketScreen) return kEngineerMarketVisit;
     return result;
 }
 
@@ -286,16 +286,16 @@ void on_headquarters_hub_icon(ScreenElement* /*element*/, int32_t id) {
         g_hq_hub_done = 1;
         g_hq_leave = 1;
         g_game_state = kStateDevelopmentSite;
-        g_site_screen = id == kHqSiteZone ? 1 : 7;
+        g_site_screen = id == kHqSiteZone ? kSiteHubScreen : kRampScreen;
         if (g_hot_seat) g_turn_bar_shown = 1;
         break;
     case kHqMerchandisingZone:
         g_hq_hub_done = 1;
-        g_hq_screen = 5;
+        g_hq_screen = kMerchandisingScreen;
         break;
     case kHqAgencyZone:
         g_hq_hub_done = 1;
-        g_hq_screen = 1827;
+        g_hq_screen = kAgencyScreen;
         break;
     case kHubDateDayZone:
     case kHubDateMonthZone: set_element_date(g_screen_elements[kHqDate], g_date); break;
@@ -314,14 +314,14 @@ void open_shortcut_from_headquarters_hub(int32_t icon) {
         g_game_state = kStateDevelopmentSite;
     };
     switch (icon) {
-    case kStatusSupplierIcon: g_shortcut_request = 11; break;
-    case kStatusFaxIcon: g_shortcut_request = 12; break;
-    case kStatusBuildingsIcon: g_shortcut_request = 21; break;
-    case kStatusMoneyIcon: g_shortcut_request = 15; break;
-    case kStatusCountdownIcon: to_site(7, 0); break;
+    case kStatusSupplierIcon: g_shortcut_request = kSupplierContractScreen; break;
+    case kStatusFaxIcon: g_shortcut_request = kFaxInboxScreen; break;
+    case kStatusBuildingsIcon: g_shortcut_request = kBuildingsScreen; break;
+    case kStatusMoneyIcon: g_shortcut_request = kHqBalanceSheetScreen; break;
+    case kStatusCountdownIcon: to_site(kRampScreen, 0); break;
     case kStatusRulesIcon:
-    case kStatusDepartureIcon: to_site(4, 104); break;
-    case kStatusDriverIcon: g_shortcut_request = 502; break;
+    case kStatusDepartureIcon: to_site(kAssemblyHallScreen, kExteriorViewScreen); break;
+    case kStatusDriverIcon: g_shortcut_request = kDriverMarketFromStatus; break;
     default: break;
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/palette.h"
 #include "engine/resources.h"
 #include "engine/timer.h"
+#include "engine/screen_codes.h"
 #include "engine/screen_runner.h"
 #include "engine/state_reset.h"
 #include "world/calendar_events.h"
@@ -39,18 +40,24 @@ void end_bank_for(int32_t game_state, int32_t* leave, int32_t* screen_word, int3
 void open_shortcut_from_bank(int32_t icon) {
     g_screen_request = 0;
     g_location_hit = 0;
-    static const int32_t kHeadquartersScreen[9] = {0, 11, 12, 21, 15, 0, 0, 0, 502};
+    static const int32_t kHeadquartersScreen[9] = {
+        kNoScreen, kSupplierContractScreen, kFaxInboxScreen, kBuildingsScreen, kHqBalanceSheetScreen,
+        kNoScreen, kNoScreen, kNoScreen,   kDriverMarketFromStatus};
     switch (icon) {
     case kStatusSupplierIcon:
     case kStatusFaxIcon:
     case kStatusBuildingsIcon:
     case kStatusMoneyIcon:
     case kStatusDriverIcon:
-        end_bank_for(kStateHeadquarters, &g_site_leave, &g_hq_screen, 2, kHeadquartersScreen[icon]);
+        end_bank_for(kStateHeadquarters, &g_site_leave, &g_hq_screen, kHqHubScreen, kHeadquartersScreen[icon]);
         break;
-    case kStatusCountdownIcon: end_bank_for(kStateDevelopmentSite, &g_hq_leave, &g_site_screen, 7, 1); break;
+    case kStatusCountdownIcon:
+        end_bank_for(kStateDevelopmentSite, &g_hq_leave, &g_site_screen, kRampScreen, kSiteHubScreen);
+        break;
     case kStatusRulesIcon:
-    case kStatusDepartureIcon: end_bank_for(kStateDevelopmentSite, &g_hq_leave, &g_site_screen, 4, 104); break;
+    case kStatusDepartureIcon:
+        end_bank_for(kStateDevelopmentSite, &g_hq_leave, &g_site_screen, kAssemblyHallScreen, kExteriorViewScreen);
+        break;
     default: break;
     }
 }

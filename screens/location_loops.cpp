@@ -91,54 +91,86 @@ struct DispatchRow {
 constexpr HubScreen kNone = HubScreen::count;
 
 const DispatchRow kSiteRows[] = {
-    {1, on_development_hub_icon, kNone},     {2, nullptr, HubScreen::design_office},
-    {3, nullptr, HubScreen::factory},        {4, nullptr, HubScreen::assembly_hall},
-    {5, nullptr, HubScreen::store},          {6, nullptr, HubScreen::wind_tunnel},
-    {7, nullptr, HubScreen::ramp},           {9, nullptr, HubScreen::test_drive},
-    {10, nullptr, HubScreen::options},       {11, nullptr, HubScreen::balance_sheet},
-    {13, nullptr, HubScreen::season_history}, {14, nullptr, HubScreen::sponsor_contacts},
-    {16, nullptr, HubScreen::driver_market}, {17, nullptr, HubScreen::engineer_market},
-    {75, nullptr, HubScreen::notebook},      {99, nullptr, HubScreen::negotiation},
+    {kSiteHubScreen, on_development_hub_icon, kNone},
+    {kDesignOfficeScreen, nullptr, HubScreen::design_office},
+    {kFactoryScreen, nullptr, HubScreen::factory},
+    {kAssemblyHallScreen, nullptr, HubScreen::assembly_hall},
+    {kPartsStoreScreen, nullptr, HubScreen::store},
+    {kWindTunnelScreen, nullptr, HubScreen::wind_tunnel},
+    {kRampScreen, nullptr, HubScreen::ramp},
+    {kSiteTestDriveScreen, nullptr, HubScreen::test_drive},
+    {kSiteOptionsScreen, nullptr, HubScreen::options},
+    {kSiteBalanceSheetScreen, nullptr, HubScreen::balance_sheet},
+    {kSiteSeasonHistoryScreen, nullptr, HubScreen::season_history},
+    {kSiteSponsorContactsScreen, nullptr, HubScreen::sponsor_contacts},
+    {kDriverMarketScreen, nullptr, HubScreen::driver_market},
+    {kEngineerMarketScreen, nullptr, HubScreen::engineer_market},
+    {kSiteNotebookScreen, nullptr, HubScreen::notebook},
     // The ramp's and the assembly hall's inner screens, the engine test.
-    {100, nullptr, HubScreen::ramp},         {101, nullptr, HubScreen::ramp},
-    {102, nullptr, HubScreen::ramp},         {103, nullptr, HubScreen::assembly_hall},
-    {104, nullptr, HubScreen::assembly_hall}, {105, nullptr, HubScreen::assembly_hall},
-    {106, nullptr, HubScreen::factory},      {107, nullptr, HubScreen::factory},
-    {200, nullptr, HubScreen::sponsor_contracts}, {201, nullptr, HubScreen::sponsor_offer},
-    {202, nullptr, HubScreen::advertising_areas}, {1000, nullptr, HubScreen::bank},
-    {1001, nullptr, HubScreen::two_way_choice}, {1002, nullptr, HubScreen::regulations},
-    {1003, nullptr, HubScreen::regulations}, {1004, nullptr, HubScreen::regulations},
-    {1827, nullptr, HubScreen::agency},      {2463, nullptr, kNone},
-    {7861, nullptr, HubScreen::section_leaders}, {8922, nullptr, kNone},
-    {8923, nullptr, kNone},                  {8924, nullptr, kNone},
+    {kLoadingScreen, nullptr, HubScreen::ramp},
+    {kRampTyresScreen, nullptr, HubScreen::ramp},
+    {kRampCarsScreen, nullptr, HubScreen::ramp},
+    {kPartSlotScreen, nullptr, HubScreen::assembly_hall},
+    {kExteriorViewScreen, nullptr, HubScreen::assembly_hall},
+    {kInteriorViewScreen, nullptr, HubScreen::assembly_hall},
+    {kProductionOrdersScreen, nullptr, HubScreen::factory},
+    {kEngineBenchScreen, nullptr, HubScreen::factory},
+    {kTelemetryScreen, nullptr, kNone},
+    {kSectionLeadersScreen, nullptr, HubScreen::section_leaders},
+    {kDeveloperScreen, nullptr, kNone},
+    {kCarSetupScreen, nullptr, kNone},
+    {kTyreSetsScreen, nullptr, kNone},
 };
 
 const DispatchRow kHeadquartersRows[] = {
-    {2, on_headquarters_hub_icon, kNone},    {5, nullptr, HubScreen::merchandising},
-    {8, nullptr, HubScreen::newspaper},      {9, nullptr, HubScreen::section_staff},
-    {10, nullptr, HubScreen::season_history}, {11, nullptr, HubScreen::supplier_contract},
-    {12, nullptr, HubScreen::fax_inbox},     {13, nullptr, HubScreen::sponsor_contacts},
-    {14, nullptr, HubScreen::team_morale},   {15, nullptr, HubScreen::balance_sheet},
-    {16, nullptr, HubScreen::options},       {17, nullptr, HubScreen::test_drive},
-    {18, nullptr, HubScreen::notebook},      {21, nullptr, HubScreen::buildings},
-    {99, nullptr, HubScreen::negotiation},   {116, nullptr, HubScreen::driver_market},
-    {117, nullptr, HubScreen::engineer_market}, {200, nullptr, HubScreen::sponsor_contracts},
-    {201, nullptr, HubScreen::sponsor_offer}, {202, nullptr, HubScreen::advertising_areas},
-    {203, nullptr, HubScreen::supplier_offers}, {1000, nullptr, HubScreen::bank},
-    {1001, nullptr, HubScreen::two_way_choice}, {1002, nullptr, HubScreen::regulations},
-    {1003, nullptr, HubScreen::regulations}, {1004, nullptr, HubScreen::regulations},
-    {1827, nullptr, HubScreen::agency},
+    {kHqHubScreen, on_headquarters_hub_icon, kNone},
+    {kMerchandisingScreen, nullptr, HubScreen::merchandising},
+    {kNewspaperScreen, nullptr, HubScreen::newspaper},
+    {kSectionStaffScreen, nullptr, HubScreen::section_staff},
+    {kHqSeasonHistoryScreen, nullptr, HubScreen::season_history},
+    {kSupplierContractScreen, nullptr, HubScreen::supplier_contract},
+    {kFaxInboxScreen, nullptr, HubScreen::fax_inbox},
+    {kHqSponsorContactsScreen, nullptr, HubScreen::sponsor_contacts},
+    {kTeamMoraleScreen, nullptr, HubScreen::team_morale},
+    {kHqBalanceSheetScreen, nullptr, HubScreen::balance_sheet},
+    {kHqOptionsScreen, nullptr, HubScreen::options},
+    {kHqTestDriveScreen, nullptr, HubScreen::test_drive},
+    {kHqNotebookScreen, nullptr, HubScreen::notebook},
+    {kBuildingsScreen, nullptr, HubScreen::buildings},
+    {kHqDriverMarketScreen, nullptr, HubScreen::driver_market},
+    {kHqEngineerMarketScreen, nullptr, HubScreen::engineer_market},
+    {kSupplierOffersScreen, nullptr, HubScreen::supplier_offers},
+};
+
+// The screens both hubs open alike.
+const DispatchRow kSharedRows[] = {
+    {kNegotiationScreen, nullptr, HubScreen::negotiation},
+    {kSponsorContractsScreen, nullptr, HubScreen::sponsor_contracts},
+    {kSponsorOfferScreen, nullptr, HubScreen::sponsor_offer},
+    {kAdvertisingAreasScreen, nullptr, HubScreen::advertising_areas},
+    {kBankScreen, nullptr, HubScreen::bank},
+    {kTwoWayChoiceScreen, nullptr, HubScreen::two_way_choice},
+    {kRegulationsFlagsScreen, nullptr, HubScreen::regulations},
+    {kRegulationsDesignScreen, nullptr, HubScreen::regulations},
+    {kNewRegulationsScreen, nullptr, HubScreen::regulations},
+    {kAgencyScreen, nullptr, HubScreen::agency},
 };
 
 template <size_t N>
-void dispatch_row(const DispatchRow (&rows)[N], ScreenElement* element, int32_t screen_id) {
+bool dispatch_row_of(const DispatchRow (&rows)[N], ScreenElement* element, int32_t screen_id) {
     const int32_t id = element ? element->value : 0;
     for (const DispatchRow& r : rows) {
         if (r.id != screen_id) continue;
         if (r.own) r.own(element, id);
         else if (r.screen != kNone) click_location_screen(r.screen, element, id);
-        return;
+        return true;
     }
+    return false;
+}
+
+template <size_t N>
+void dispatch_row(const DispatchRow (&rows)[N], ScreenElement* element, int32_t screen_id) {
+    if (!dispatch_row_of(rows, element, screen_id)) dispatch_row_of(kSharedRows, element, screen_id);
 }
 
 // The telemetry's three screens share one id.
@@ -248,7 +280,7 @@ void dispatch_site_command(ScreenElement* element, int32_t screen_id) {
         select_site_nav_button(element, element ? element->value : 0);
         return;
     }
-    if (screen_id == 2463) dispatch_telemetry(element);
+    if (screen_id == kTelemetryScreen) dispatch_telemetry(element);
     else dispatch_row(kSiteRows, element, screen_id);
 }
 
@@ -268,16 +300,16 @@ void run_development_site() {
     build_site_nav_bar();
     g_screen_done = 0;
     while (!leaving(g_site_leave)) {
-        if (g_site_screen < 1 || g_site_screen > 7) g_site_screen = 1;
+        if (g_site_screen < kSiteHubScreen || g_site_screen > kRampScreen) g_site_screen = kSiteHubScreen;
         const SiteRoom& room = kSiteRooms[g_site_screen];
-        if (g_site_screen == 1) {
+        if (g_site_screen == kSiteHubScreen) {
             if (!g_just_loaded) advance_clock_hours(room.hours, g_date);
             run_development_hub(kDevelopmentHubElements);
             continue;
         }
         // A room nobody installed leads back to the hub.
         if (!location_screen_installed(room.screen)) {
-            g_site_screen = 1;
+            g_site_screen = kSiteHubScreen;
             continue;
         }
         advance_clock_hours(room.hours, g_date);
@@ -299,21 +331,21 @@ void run_headquarters() {
     g_screen_done = 0;
     while (!leaving(g_hq_leave)) {
         switch (g_hq_screen) {
-        case 2:
+        case kHqHubScreen:
             if (!g_just_loaded) advance_clock_hours(3, g_date);
             run_headquarters_hub(kHeadquartersHubElements);
             break;
-        case 5:
+        case kMerchandisingScreen:
             if (location_screen_installed(HubScreen::merchandising))
-                run_location_screen(HubScreen::merchandising, rsc::merchandising_picture, 5);
-            else g_hq_screen = 2;
+                run_location_screen(HubScreen::merchandising, rsc::merchandising_picture, kMerchandisingScreen);
+            else g_hq_screen = kHqHubScreen;
             break;
-        case 1827:
+        case kAgencyScreen:
             if (location_screen_installed(HubScreen::agency))
-                run_location_screen(HubScreen::agency, rsc::negotiation_picture, 1827);
-            else g_hq_screen = 2;
+                run_location_screen(HubScreen::agency, rsc::negotiation_picture, kAgencyScreen);
+            else g_hq_screen = kHqHubScreen;
             break;
-        default: g_hq_screen = 2; break;
+        default: g_hq_screen = kHqHubScreen; break;
         }
     }
 }

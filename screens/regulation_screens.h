@@ -4,13 +4,15 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/screen_codes.h"
+
 struct ScreenElement;
 
 constexpr int32_t kRegulationElements = 40;
 constexpr int32_t kRegulationHotspots = 30;
-constexpr int32_t kFlagsTabCode = 1002;
-constexpr int32_t kDesignTabCode = 1003;
-constexpr int32_t kNewRegulationsCode = 1004;
+constexpr int32_t kFlagsTabCode = kRegulationsFlagsScreen;
+constexpr int32_t kDesignTabCode = kRegulationsDesignScreen;
+constexpr int32_t kNewRegulationsCode = kNewRegulationsScreen;
 
 // The runner of the three (picture offset, code): returns the follow-on code.
 int32_t run_regulations_screen(uint32_t picture, int32_t code);

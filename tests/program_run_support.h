@@ -79,8 +79,9 @@ inline std::string shot_hash(const std::string& trace, const std::string& name) 
 // many month steps of its date), the tyres (nine slick sets of one
 // compound 1..4 per car and a rain set each), the per-car view, whose day
 // steps until the trip falls due and the view closes (the steps left land
-// beside every button of the requester), and the requester's depart button.
-inline std::string depart_script(int compound1, int compound2, int months = 0) {
+// beside every button of the requester; days of them at most), and the
+// requester's depart button, once the requester is back on show.
+inline std::string depart_script(int compound1, int compound2, int months = 0, int days = 25) {
     auto row = [](int compound) { return std::to_string(124 + 34 * (compound - 1)); };
     std::string s = "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n";
     for (int m = 0; m < months; ++m) s += "click 470 27\nwait 20\n";
@@ -88,6 +89,6 @@ inline std::string depart_script(int compound1, int compound2, int months = 0) {
     for (int i = 0; i < 9; ++i) s += "click 386 " + row(compound1) + "\nwait 4\nclick 546 " + row(compound2) + "\nwait 4\n";
     s += "click 386 260\nwait 4\nclick 546 260\nwait 4\n";
     s += "click 360 346\nwait_picture 0x1490D24\nwait 30\nclick 412 286\nwait_picture 0x14BDC83\nwait 30\n";
-    for (int d = 0; d < 25; ++d) s += "click 548 418\nwait 8\n";
-    return s + "click 372 417\nwait 30\n";
+    for (int d = 0; d < days; ++d) s += "click 548 418\nwait 8\n";
+    return s + "wait 60\nclick 372 417\nwait 30\n";
 }

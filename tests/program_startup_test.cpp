@@ -13,16 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "development/leaders_layout.h"
 #include "development/parts_store_layout.h"
 #include "engine/settings.h"
-#include "office/sponsor_layout.h"
 #include "platform/files.h"
 #include "world/records/player_state.h"
 #include "world/records/save_header.h"
 #include "world/records/save_tables.h"
 #include "world/save_slots.h"
 #include "program_run_support.h"
+#include "season_script_support.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -344,62 +343,6 @@ TEST(ProgramQuickStart, WeekendsFromTheRampAreBookedOnceARaceTheSameEachRun) {
 
 // --- a whole season ------------------------------------------------------------------
 
-namespace {
-
-std::string click_in(int32_t x, int32_t y, int wait = 10) {
-    return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait " + std::to_string(wait) + "\n";
-}
-
-// From the headquarters' sponsors door to the contacts; each signing courts a
-// contact row (after scrolling the list down), offers the areas of the car by
-// their boxes, negotiates one round and accepts; then back to the hub.
-struct SeasonSponsor {
-    int scroll, row;
-    std::vector<int> areas;
-};
-
-std::string sign_sponsors_script(const std::vector<SeasonSponsor>& sponsors) {
-    namespace L = sponsor_layout;
-    const auto mid = [](const L::Rect& r, int wait = 10) { return click_in((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, wait); };
-    std::string s = "click 180 380\nwait_picture 0x356405\nwait 30\nclick 390 249\nwait 10\nclick 438 282\n"
-                    "wait_picture 0x137CD1F\nwait 30\n";
-    for (const SeasonSponsor& sp : sponsors) {
-        for (int i = 0; i < sp.scroll; ++i) s += mid(L::kContactsDown);
-        s += click_in(159, L::kContactRowY[sp.row] + 25, 30) + mid(L::kContactsOffer, 0) +
-             "wait_picture 0x13CE504\nwait 40\n";
-        for (int a : sp.areas) {
-            const L::Box b = L::kAreaBoxes[a];
-            s += click_in(b.x + b.w / 2, b.y + b.h / 2);
-        }
-        s += mid(L::kOfferNegotiate, 30) + mid(L::kOfferAccept, 60);
-    }
-    return s + mid(L::kRoomLeave, 0) + "wait_picture 0x4ED5DB\nwait 30\n";
-}
-
-// The section leaders' building: every leader's delegation switched off but the
-// technical director's (he keeps topping up and loading the tyres).
-std::string leaders_off_script() {
-    namespace L = leaders_layout;
-    std::string s = "click 400 200\nwait_picture 0x1215F1A\nwait 30\n";
-    for (int job : {1, 2, 3, 4}) {
-        const L::Box b = L::toggle_box(job);
-        s += click_in(b.x + b.w / 2, b.y + b.h / 2, 5);
-    }
-    return s + "click 462 460\nwait_picture 0x2E6694\nwait 20\n";
-}
-
-// The parts store's counter: "+" on the given compounds, "Buy tyres" (the
-// order stays as it is for the next visit), back to the site.
-std::string buy_tyres_script(std::initializer_list<int> more) {
-    namespace L = parts_store_layout;
-    std::string s = kSiteToPartsStore;
-    for (int compound : more)
-        s += click_in(L::counter_button_x(1), L::counter_button_y(compound), 5);
-    return s + click_in(L::kBuyX + L::kBuyWidth / 2, L::kBuyY + L::kBuyHeight / 2) +
-           "click 18 458\nwait_picture 0x2E6694\nwait 30\n";
-}
-
-} // namespace
 
 // A season of seventeen weekends through the screens from a quick start:
 // five sponsors signed at the headquarters (their money carries the team
@@ -410,14 +353,7 @@ TEST(ProgramSeason, SeventeenWeekendsBuyTheirTyresInTheStoreAndAreEachBookedOnce
     Program p;
     constexpr int kRaces = 17;
     const std::string close_notices = "wait 100\nclick 20 140\nwait 30\nclick 20 140\nwait 30\nclick 20 140\n";
-    std::string script = "wait_picture 0x4ED5DB\nwait 30\n" +
-                         sign_sponsors_script({{0, 0, {7, 8, 1}},
-                                               {0, 1, {2, 4, 12, 3}},
-                                               {0, 2, {14, 17, 18, 23, 25}},
-                                               {1, 1, {13, 41, 30, 33}},
-                                               {1, 2, {44, 47, 15, 19, 21, 24, 26}}}) +
-                         "click 400 458\nwait_picture 0x2E6694\nwait 50\n" + leaders_off_script() +
-                         buy_tyres_script({1, 2, 3, 4, 5}) + depart_script(1, 2, 2) + weekend_script();
+    std::string script = recipe_season_opening_script() + weekend_script();
     for (int race = 2; race <= kRaces; ++race)
         script += close_notices + "wait 100\n" + buy_tyres_script({}) + depart_script(1, 2) + weekend_script();
     script += close_notices + "wait 200\nquit\n";

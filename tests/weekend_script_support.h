@@ -24,11 +24,16 @@ constexpr const char* kAnswerYes = "wait 40\nclick 376 230\n";
 // button goes back to the garage. The cars need tyres to set their times.
 // What the pit box asks on the way (tyres changed for the qualifying, too
 // little fuel, a faulty engine) is answered yes.
-inline std::string qualifying_runs_script() {
-    return "on_picture 0x26F754 40 376 230\nwait 40\nclick 320 447\nwait_picture 0x20265A1\nwait 40\n"
-           "click 130 406\nwait 10\nclick 350 406\nwait 10\nclick 152 406\nwait 10\nclick 350 406\nwait 10\n"
+// In the pit box itself: both cars fuelled for ten laps, three flying
+// laps, sent out.
+inline std::string pit_box_runs_script() {
+    return "click 130 406\nwait 10\nclick 350 406\nwait 10\nclick 152 406\nwait 10\nclick 350 406\nwait 10\n"
            "click 372 155\nclick 372 155\nclick 372 277\nclick 372 277\nclick 470 156\nwait 100\nclick 470 278\n"
-           "wait 100\nclick 320 240 right\nwait_picture 0xDB01C8\non_picture 0x26F754 off\n";
+           "wait 100\n";
+}
+inline std::string qualifying_runs_script() {
+    return "on_picture 0x26F754 40 376 230\nwait 40\nclick 320 447\nwait_picture 0x20265A1\nwait 40\n" +
+           pit_box_runs_script() + "click 320 240 right\nwait_picture 0xDB01C8\non_picture 0x26F754 off\n";
 }
 // The part up to the race session screen's picture; without the
 // qualifying's runs the player's cars set no time and do not start.

@@ -12,6 +12,8 @@
 #include "world/design_store.h"
 #include "world/faxes.h"
 #include "world/part_tables.h"
+#include "world/player_tables.h"
+#include "world/players.h"
 #include "world/press_words.h"
 #include "world/records/save_tables.h"
 #include "world/regulations.h"

@@ -13,6 +13,7 @@
 #include "world/part_tables.h"
 #include "world/people.h"
 #include "world/players.h"
+#include "world/player_tables.h"
 #include "world/press_words.h"
 #include "world/records/player_state.h"
 #include "world/records/save_header.h"

@@ -1,0 +1,111 @@
+// Two seasons of a quick-started game through the screens, saved with the
+// game's own save after each season's end and in the middle of the second:
+// each save is loaded in a new run of the program, which plays on to the
+// next race. Between the seasons the player does what the new year asks:
+// drivers for the seasons ahead, a new engine supplier in December once the
+// running contract's end is announced, and sponsors in January.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "program_run_support.h"
+#include "season_script_support.h"
+#include "test_support.h"
+
+namespace {
+
+// The race weekends booked by the evaluation, in order ("race N mode 0").
+std::vector<std::string> evaluated_races(const std::string& trace) {
+    std::vector<std::string> out;
+    for (size_t at = trace.find(" race-evaluation race "); at != std::string::npos;
+         at = trace.find(" race-evaluation race ", at + 1)) {
+        const size_t from = at + std::string(" race-evaluation ").size();
+        out.push_back(trace.substr(from, trace.find('\n', from) - from));
+    }
+    return out;
+}
+
+std::vector<std::string> races(int first, int last) {
+    std::vector<std::string> out;
+    for (int r = first; r <= last; ++r) out.push_back("race " + std::to_string(r) + " mode 0");
+    return out;
+}
+
+// One weekend from the development site after the last one's notices; in
+// the first season the tyres bought at the store as the recipe buys them,
+// in the second the technical director's topping up alone.
+std::string next_weekend_script(bool buy_tyres) {
+    return std::string(kCloseRaceNotices) + "wait 100\n" + (buy_tyres ? buy_tyres_script({}) : "") +
+           depart_script(1, 2) + weekend_script();
+}
+
+// A saved game chosen on the start menu's load screen (slot 1..5).
+std::string load_from_start_menu(int slot, const char* hub) {
+    return std::string(kStartMenuIn) + "click 300 250\nwait 80\n" + kStartMenuConfirm + "wait 120\n" +
+           season_click(133, 171 + 34 * (slot - 1), 0) + "wait_picture " + hub + " 6000\nwait 60\n";
+}
+
+constexpr const char* kSiteFromHeadquarters = "click 400 458\nwait_picture 0x2E6694\nwait 50\n";
+
+} // namespace
+
+TEST(ProgramTwoSeasons, SavesAfterEachSeasonEndAndInTheSecondLoadAndRaceOn) {
+    Program p;
+    // The first season as the project's recipe plays it.
+    std::string script = recipe_season_opening_script() + weekend_script();
+    for (int race = 2; race <= 17; ++race) script += next_weekend_script(true);
+    // The season's end: the new regulations at the headquarters, the save,
+    // the new year; the chief mechanic, switched on and off again, builds
+    // the new engines in.
+    script += kCloseRaceNotices + close_new_regulations_script() + save_game_script(false, 1, "Season 1997") +
+              new_year_script() + kSiteFromHeadquarters + switch_leaders_script({4, 4}) + depart_script(1, 2, 1, 45) +
+              weekend_script();
+    for (int race = 2; race <= 17; ++race) {
+        script += next_weekend_script(false);
+        if (race == 9) script += std::string(kCloseRaceNotices) + "wait 100\n" + save_game_script(true, 2, "Race 9");
+    }
+    script += kCloseRaceNotices + close_new_regulations_script() + save_game_script(false, 3, "Season 1998") +
+              "quit\n";
+    write_text_file(p.save("INTRO.INF"), std::string(1, '\1'));
+    const ProgramRun two = p.run(script, "NOVIDEO --clock 1000 --quick-start 9", "seasons");
+    ASSERT_EQ(two.code, 0) << two.out;
+    std::vector<std::string> both = races(1, 17);
+    const std::vector<std::string> second = races(1, 17);
+    both.insert(both.end(), second.begin(), second.end());
+    EXPECT_EQ(evaluated_races(two.trace), both);
+    EXPECT_EQ(count_of(two.trace, " departure race "), 34);
+    // The engine contract's end was announced in December, and a new
+    // supplier signed before the first trip of the new season.
+    EXPECT_EQ(count_of(two.trace, " fax posted kind 10 "), 1) << two.trace;
+    EXPECT_EQ(count_of(two.trace, " suppliers signed kind 1"), 1);
+    for (const char* saved : {"save slot 1 \"Season 1997\": saved", "save slot 2 \"Race 9\": saved",
+                              "save slot 3 \"Season 1998\": saved"})
+        EXPECT_EQ(count_of(two.trace, saved), 1) << saved;
+    EXPECT_EQ(two.trace.find("career ended"), std::string::npos);
+
+    // Each save in a new run: the first plays the new year and the season's
+    // first race, the second the race after the ninth, the third the first
+    // race of the season after the second.
+    struct Load {
+        const char* name;
+        std::string script;
+        std::string race;
+    };
+    const Load loads[] = {
+        {"season-1997",
+         load_from_start_menu(1, "0x4ED5DB") + new_year_script() + kSiteFromHeadquarters + switch_leaders_script({4, 4}) +
+             depart_script(1, 2, 1, 45) + weekend_script(),
+         "race 1 mode 0"},
+        {"race-9", load_from_start_menu(2, "0x2E6694") + depart_script(1, 2) + weekend_script(),
+         "race 10 mode 0"},
+        {"season-1998",
+         load_from_start_menu(3, "0x4ED5DB") + kSiteFromHeadquarters + depart_script(1, 2, 3, 45) + weekend_script(),
+         "race 1 mode 0"},
+    };
+    for (const Load& l : loads) {
+        const ProgramRun r = p.run(l.script + kCloseRaceNotices + "wait 100\nquit\n", "NOVIDEO --clock 2000", l.name);
+        EXPECT_EQ(r.code, 0) << l.name << r.out;
+        EXPECT_EQ(count_of(r.trace, " refused"), 0) << l.name;
+        EXPECT_EQ(evaluated_races(r.trace), std::vector<std::string>{l.race}) << l.name;
+    }
+}

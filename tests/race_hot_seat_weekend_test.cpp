@@ -1,0 +1,117 @@
+// A race weekend of two players in hot seat, played through its screens:
+// each player runs the trainings and the warm-up in his own turns, the
+// qualifying and the race start with the last player's confirmation and run
+// once for both on the race session screen, and the results book both teams.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "editors_support.h"
+#include "engine/main_state.h"
+#include "engine/random.h"
+#include "engine/timer.h"
+#include "engine_input_support.h"
+#include "race/garage_session_screen.h"
+#include "race/race_session_screen.h"
+#include "race/race_weekend.h"
+#include "race/sim_words.h"
+#include "race/weekend_words.h"
+#include "test_support.h"
+#include "weekend_tyres_support.h"
+#include "world/hot_seat.h"
+#include "world/objectives.h"
+#include "world/player_blocks.h"
+#include "world/players.h"
+#include "world/weekend_state.h"
+#include "world_game_support.h"
+
+namespace {
+
+struct HotSeatWeekend : ::testing::Test {
+    InputScreen screen;
+    HotSeatWeekend() {
+        start_editors_engine();
+        random_seed(51);
+        start_new_world({2, 3});
+        // Both players' cars carry tyres for the qualifying's runs.
+        const int32_t kept = g_current_team;
+        for (int32_t id : {1, 2}) {
+            g_current_team = g_player_team[id];
+            give_player_race_tyres();
+        }
+        g_current_team = kept;
+        g_objectives_off = 1;
+        g_scripted_result_count = 0;
+        reset_race_session_words();
+        g_hot_seat = 1;
+        g_turn_time_minutes = 30;
+    }
+    ~HotSeatWeekend() {
+        g_garage_session_live = 0;
+        g_sim_speed = 159;
+        g_weekend_left = g_weekend_over = 0;
+        g_quit_requested = 0;
+        reset_race_session_words();
+        stop_game_timer();
+    }
+};
+
+// Every screen answered as it comes: the turn cards confirmed, questions
+// answered yes, the hub's start zone, the "GARAGE" screen, the timing
+// monitor, the overview and the results left, the inspection's checks run.
+// The qualifying: each player's cars sent out from his block of the panel
+// bar; the race at the fastest speed (again after rain slowed it).
+TEST_F(HotSeatWeekend, TwoPlayersPlayAWholeWeekend) {
+    const std::string right = "wait 40\nclick 320 240 right\n";
+    std::string s = "on_picture 0xA76D4D 150 250 436\non_picture 0x26F754 40 376 230\n"
+                    "on_picture 0x6FFD28 60 470 50\non_picture 0xDB01C8 40 320 240 right\n"
+                    "on_picture 0x8D8F8B 40 320 240 right\non_picture 0x8ECF95 100 320 240 right\n"
+                    "on_picture 0x761B3B 300 320 240 right\non_picture 0x3900000 400 320 240\n";
+    // The qualifying: player 1's block, then player 2's (their pit buttons).
+    s += "wait_picture 0xD81D26 400000\nwait 20\nshot qualifying.png\n";
+    for (const char* pit : {"click 56 430\n", "click 216 430\n"})
+        s += std::string(pit) + "wait_picture 0x20265A1\nwait 40\n" + pit_box_runs_script() + right +
+             "wait_picture 0xD81D26\nwait 20\n";
+    s += "click 426 19\nwait_picture 0x761B3B 400000\n";
+    // The race.
+    s += "wait_picture 0xD81D26 400000\nwait 100\nshot race.png\n";
+    for (int k = 0; k < 40; ++k) s += "wait 200\nclick 426 19\n";
+    s += "wait 400000\n";
+    play_scripted_weekend(s);
+    const std::string t = screen.platform.trace_text();
+    // Both players had their turns and their cards.
+    EXPECT_GE(count_of(t, "turn-card 1"), 3) << t;
+    EXPECT_GE(count_of(t, "turn-card 2"), 3) << t;
+    // Each player ran the three trainings and the warm-up on his own.
+    for (int session : {1, 2, 3, 5})
+        EXPECT_EQ(count_of(t, "session " + std::to_string(session) + " begins"), 2) << session << t;
+    // The qualifying and the race ran once, for both on the race session screen.
+    EXPECT_EQ(count_of(t, "session 4 begins"), 1) << t;
+    EXPECT_EQ(count_of(t, "session 6 begins"), 1) << t;
+    EXPECT_EQ(count_of(t, "garage session 4 begins"), 0) << t;
+    // Each player sent his own cars out in the qualifying from his block of
+    // the panel bar: all four set a time, and both teams were booked.
+    for (const int32_t team : {2, 3})
+        for (const int32_t e : g_teams[team].race_entries) {
+            const std::string car = "results team " + std::to_string(team) + " car " + std::to_string(e) + " grid ";
+            const size_t at = t.find(car);
+            ASSERT_NE(at, std::string::npos) << car << t;
+            int32_t grid = 0, best = 0;
+            ASSERT_EQ(std::sscanf(t.c_str() + at + car.size(), "%d best %d", &grid, &best), 2) << car;
+            EXPECT_GT(best, 0) << car;
+            EXPECT_NE(t.find("results team " + std::to_string(team) + " prize"), std::string::npos) << t;
+        }
+    EXPECT_NE(t.find("session race starts "), std::string::npos) << t;
+    EXPECT_EQ(count_of(t, "race-evaluation race 1"), 1) << t;
+    // Both players are back at their sites with the weekend behind them.
+    pack_player_state(0, g_turn_position);
+    for (int32_t id = 1; id <= 2; ++id) {
+        ASSERT_NE(g_player_blocks[id], nullptr);
+        EXPECT_EQ(g_player_blocks[id]->weekend_session, 1) << id;
+    }
+    EXPECT_EQ(g_weekend_active, 0);
+    EXPECT_EQ(g_player_count, 2);
+}
+
+} // namespace

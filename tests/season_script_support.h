@@ -1,0 +1,58 @@
+// Script pieces of a player's seasons, for the tests that play them through
+// the screens from a quick start (the trip from the ramp is
+// program_run_support.h's depart_script): the sponsors signed at the
+// headquarters, the section leaders' delegation, tyres bought in the parts
+// store; and what the new year asks of a player: drivers, an engine
+// supplier and sponsors for the seasons to come, and a save from a hub.
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+// A click and the ticks to wait after it.
+std::string season_click(int x, int y, int wait = 10);
+
+// The notices after a race (films and pictures), each clicked away beside
+// every hot zone of the screen that follows.
+constexpr const char* kCloseRaceNotices = "wait 100\nclick 20 140\nwait 30\nclick 20 140\nwait 30\nclick 20 140\n";
+
+// From the headquarters' sponsors door to the contacts; each signing courts a
+// contact row (after scrolling the list down), offers the areas of the car by
+// their boxes, negotiates one round and accepts; then back to the hub.
+struct SeasonSponsor {
+    int scroll, row;
+    std::vector<int> areas;
+};
+std::string sign_sponsors_script(const std::vector<SeasonSponsor>& sponsors);
+
+// The project's recipe season opens a quick-started game at the
+// headquarters: five sponsors signed (their money carries the team through
+// the year's costs and its credit rating), to the development site, the
+// leaders' spending switched off but the technical director's, a set of
+// each compound bought in the parts store, and the first trip.
+std::string recipe_season_opening_script();
+
+// The section leaders' building from the development site: the delegation
+// of each job given switched over, back to the site.
+std::string switch_leaders_script(std::initializer_list<int> jobs);
+
+// The parts store's counter: "+" on the given compounds, "Buy tyres" (the
+// order stays as it is for the next visit), back to the site.
+std::string buy_tyres_script(std::initializer_list<int> more);
+
+// The season's end at the headquarters: the rule notice's box and the new
+// regulations closed.
+std::string close_new_regulations_script();
+
+// Options opened from the hub on show (the headquarters or the development
+// site), the game saved into slot 1..5 under the name, back to the hub.
+std::string save_game_script(bool at_site, int slot, const std::string& name);
+
+// The new year as a player meets it at the headquarters after the season's
+// end: in November the team's own first driver and a free driver are signed
+// for the next two seasons (the second leaves); on the date's month step to
+// December, when the engine supplier's letter says the contract ends with
+// the year, the contract is ended and another engine supplier signed for the
+// next two seasons; a month on, in January, the sponsors most willing sign
+// for two seasons; back at the headquarters.
+std::string new_year_script();
