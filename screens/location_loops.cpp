@@ -106,7 +106,6 @@ const DispatchRow kSiteRows[] = {
     {kDriverMarketScreen, nullptr, HubScreen::driver_market},
     {kEngineerMarketScreen, nullptr, HubScreen::engineer_market},
     {kSiteNotebookScreen, nullptr, HubScreen::notebook},
-    {kNegotiationScreen, nullptr, HubScreen::negotiation},
     // The ramp's and the assembly hall's inner screens, the engine test.
     {kLoadingScreen, nullptr, HubScreen::ramp},
     {kRampTyresScreen, nullptr, HubScreen::ramp},
@@ -116,15 +115,6 @@ const DispatchRow kSiteRows[] = {
     {kInteriorViewScreen, nullptr, HubScreen::assembly_hall},
     {kProductionOrdersScreen, nullptr, HubScreen::factory},
     {kEngineBenchScreen, nullptr, HubScreen::factory},
-    {kSponsorContractsScreen, nullptr, HubScreen::sponsor_contracts},
-    {kSponsorOfferScreen, nullptr, HubScreen::sponsor_offer},
-    {kAdvertisingAreasScreen, nullptr, HubScreen::advertising_areas},
-    {kBankScreen, nullptr, HubScreen::bank},
-    {kTwoWayChoiceScreen, nullptr, HubScreen::two_way_choice},
-    {kRegulationsFlagsScreen, nullptr, HubScreen::regulations},
-    {kRegulationsDesignScreen, nullptr, HubScreen::regulations},
-    {kNewRegulationsScreen, nullptr, HubScreen::regulations},
-    {kAgencyScreen, nullptr, HubScreen::agency},
     {kTelemetryScreen, nullptr, kNone},
     {kSectionLeadersScreen, nullptr, HubScreen::section_leaders},
     {kDeveloperScreen, nullptr, kNone},
@@ -147,13 +137,17 @@ const DispatchRow kHeadquartersRows[] = {
     {kHqTestDriveScreen, nullptr, HubScreen::test_drive},
     {kHqNotebookScreen, nullptr, HubScreen::notebook},
     {kBuildingsScreen, nullptr, HubScreen::buildings},
-    {kNegotiationScreen, nullptr, HubScreen::negotiation},
     {kHqDriverMarketScreen, nullptr, HubScreen::driver_market},
     {kHqEngineerMarketScreen, nullptr, HubScreen::engineer_market},
+    {kSupplierOffersScreen, nullptr, HubScreen::supplier_offers},
+};
+
+// The screens both hubs open alike.
+const DispatchRow kSharedRows[] = {
+    {kNegotiationScreen, nullptr, HubScreen::negotiation},
     {kSponsorContractsScreen, nullptr, HubScreen::sponsor_contracts},
     {kSponsorOfferScreen, nullptr, HubScreen::sponsor_offer},
     {kAdvertisingAreasScreen, nullptr, HubScreen::advertising_areas},
-    {kSupplierOffersScreen, nullptr, HubScreen::supplier_offers},
     {kBankScreen, nullptr, HubScreen::bank},
     {kTwoWayChoiceScreen, nullptr, HubScreen::two_way_choice},
     {kRegulationsFlagsScreen, nullptr, HubScreen::regulations},
@@ -163,14 +157,20 @@ const DispatchRow kHeadquartersRows[] = {
 };
 
 template <size_t N>
-void dispatch_row(const DispatchRow (&rows)[N], ScreenElement* element, int32_t screen_id) {
+bool dispatch_row_of(const DispatchRow (&rows)[N], ScreenElement* element, int32_t screen_id) {
     const int32_t id = element ? element->value : 0;
     for (const DispatchRow& r : rows) {
         if (r.id != screen_id) continue;
         if (r.own) r.own(element, id);
         else if (r.screen != kNone) click_location_screen(r.screen, element, id);
-        return;
+        return true;
     }
+    return false;
+}
+
+template <size_t N>
+void dispatch_row(const DispatchRow (&rows)[N], ScreenElement* element, int32_t screen_id) {
+    if (!dispatch_row_of(rows, element, screen_id)) dispatch_row_of(kSharedRows, element, screen_id);
 }
 
 // The telemetry's three screens share one id.

@@ -53,19 +53,22 @@ std::vector<std::string> listed_breakers(const std::vector<KnownFaults>& faults)
     return out;
 }
 
-// The pairs of every screen the hub leads to, in the plain build; of the
-// hub's own screens in the sanitizer build, whose every screen opening
-// costs several times as much.
+// The pairs of every screen the hub leads to, in the plain build; in the
+// sanitizer build, whose every screen opening costs several times as much,
+// of the hubs' own screens, and none at the weekend (each of its runs
+// departs from the ramp first).
 #if defined(__SANITIZE_ADDRESS__)
 constexpr size_t kPairDepth = 1;
+constexpr size_t kWeekendPairDepth = 0;
 #else
 constexpr size_t kPairDepth = 99;
+constexpr size_t kWeekendPairDepth = 99;
 #endif
 
-void walk_place(const walk::Place& place, const std::vector<KnownFaults>& faults) {
+void walk_place(const walk::Place& place, const std::vector<KnownFaults>& faults, size_t pair_depth = kPairDepth) {
     walk::Walker w;
     walk::Crawl c = walk::crawl_place(w, place);
-    walk::walk_pairs(w, place, c, listed_breakers(faults), kPairDepth);
+    walk::walk_pairs(w, place, c, listed_breakers(faults), pair_depth);
     for (const std::string& n : c.notes) std::printf("not walked: %s\n", n.c_str());
     std::printf("%s: %zu screens, %d screens in pairs, %d pairs opened (%d led elsewhere), %d runs, %lld ticks\n",
                 place.key, c.screens.size() - 1, c.pair_screens, c.pairs, c.pairs_elsewhere, c.runs,
@@ -127,6 +130,16 @@ TEST(WalkWeekend, EveryScreenAndEveryPair) {
                     {"BAORSP.HLP/8", "FIA.HLP/40", "FIAR.HLP/40", "STAT.HLP/50", "TELEA.HLP/56", "TELEC.HLP/53",
                      "VFAHRER2.HLP/59", "VINGS.HLP/50", "VINGS2.HLP/50", "SPONSOR2.HLP/40"}},
                    {"telemetry cannot be left with help on", "no-way-out", {"TELEA.HLP/56"}},
-                   {"garage session screen has no way out the walk finds", "no-way-out", {"GARAGE.HLP/31"}},
-               });
+                   {"the garage's exit leads through the timing monitor: no way back the walk counts",
+                    "no-way-out",
+                    {"GARAGE.HLP/31"}},
+                   {"schedule and weather screen cannot be left: its right button stays",
+                    "right-button",
+                    {"WETTER.HLP/24"}},
+                   {"schedule and weather screen cannot be left: its right button stays", "no-way-out", {"WETTER.HLP/24"}},
+                   {"timing monitor hides two elements fewer opened from the overview than from the garage",
+                    "half-drawn",
+                    {"TAKTIK2.HLP/40 before QUALIFY.HLP/43", "RTERMINE.HLP/57 opens QUALIFY.HLP/43"}},
+               },
+               kWeekendPairDepth);
 }
