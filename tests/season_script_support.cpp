@@ -3,6 +3,7 @@
 #include "development/leaders_layout.h"
 #include "development/parts_store_layout.h"
 #include "office/sponsor_layout.h"
+#include "ordinary_player_support.h"
 #include "program_run_support.h"
 
 std::string season_click(int x, int y, int wait) {
@@ -42,14 +43,9 @@ std::string offer_two_years_script() {
 } // namespace
 
 std::string sign_sponsors_script(const std::vector<SeasonSponsor>& sponsors) {
-    std::string s = kToSponsorContacts;
-    for (const SeasonSponsor& sp : sponsors) {
-        for (int i = 0; i < sp.scroll; ++i) s += click_middle(SL::kContactsDown);
-        s += season_click(159, SL::kContactRowY[sp.row] + 25, 30) + click_middle(SL::kContactsOffer, 0) +
-             "wait_picture 0x13CE504\nwait 40\n" + click_areas(sp.areas);
-        s += click_middle(SL::kOfferNegotiate, 30) + click_middle(SL::kOfferAccept, 60);
-    }
-    return s + click_middle(SL::kRoomLeave, 0) + "wait_picture 0x4ED5DB\nwait 30\n";
+    std::vector<OrdinarySponsor> rows;
+    for (const SeasonSponsor& sp : sponsors) rows.push_back({0, 0, sp.scroll, sp.row, sp.areas});
+    return court_sponsors_script(rows, false);
 }
 
 std::string recipe_season_opening_script() {

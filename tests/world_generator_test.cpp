@@ -263,8 +263,9 @@ TEST_F(GeneratedWorld, DriversAndEngineersAreDistinctPeople) {
         EXPECT_LE(r.races_finished, r.races_started);
         EXPECT_LE(r.races_started, 250);
         EXPECT_LE(r.wins, r.races_started);
-        EXPECT_GE(r.salary, 300'000);
-        EXPECT_LE(r.salary, 12'000'000);
+        // What the game pays a new driver of his skills, a quarter more a title.
+        EXPECT_GE(r.salary, 200'000);
+        EXPECT_LE(r.salary, 8'000'000);
         EXPECT_GE(r.point_bonus, 5'000);
         EXPECT_LE(r.point_bonus, 100'000);
         EXPECT_LE(r.title_bonus, 2'000'000);
