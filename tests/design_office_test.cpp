@@ -25,7 +25,7 @@ namespace {
 // Headquarters -> development site -> design office, then the body.
 ProgramRun run_office_script(const std::string& body) {
     return Program().run(std::string(kHeadquartersToSite) + "click 170 60\nwait_picture 0x10C2E08\nwait 60\n" + body,
-                         kQuickStartTeam9, "office");
+                         kQuickStartTopTeam, "office");
 }
 
 // The details of the trace lines "<tick> <kind> <prefix>...", in order.

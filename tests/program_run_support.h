@@ -24,6 +24,8 @@ struct Program {
     // Words put before the command ("KORVANTA_WATCHDOG=20"), empty for none.
     std::string env;
     Program() : dir(make_test_dir()), root(make_game_root(dir)) {}
+    // In a folder of its own (several programs of one test side by side).
+    explicit Program(const std::filesystem::path& folder) : dir(folder), root(make_game_root(dir)) {}
 
     std::filesystem::path save(const char* name) const { return root / "SAVE" / name; }
 
@@ -57,6 +59,9 @@ struct Program {
 
 // The program's arguments for a quick-started game of team 9 without films.
 constexpr const char* kQuickStartTeam9 = "NOVIDEO --quick-start 9";
+// The same with a top team (3), the one kind that starts with all five
+// section leaders: the others' design office waits for the player.
+constexpr const char* kQuickStartTopTeam = "NOVIDEO --quick-start 3";
 
 // A quick-started game opens on the headquarters; its gate leads to the
 // development site.
