@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "platform/text_screen.h"
 
 char g_version_text[kVersionTextSize + 1] = "";
 char g_version_date[kVersionDateSize + 1] = "";
@@ -30,8 +31,8 @@ constexpr int kAfterMouseMs = 500;
 
 // The console's horizontal box line (code 0xC4 of the DOS code page).
 void print_box_line() {
-    for (int i = 0; i < kBannerWidth; ++i) std::fputs("\u2500", stdout);
-    std::fputs("\n", stdout);
+    for (int i = 0; i < kBannerWidth; ++i) plat::console_write("\u2500");
+    plat::console_write("\n");
 }
 
 } // namespace
@@ -68,7 +69,7 @@ void read_version_info() {
 
 void print_banner() {
     print_box_line();
-    std::printf("Korvanta  Version %s EV1 of %s \n", g_version_text, g_version_date);
+    plat::console_printf("Korvanta  Version %s EV1 of %s \n", g_version_text, g_version_date);
     print_box_line();
 }
 
@@ -76,25 +77,21 @@ int32_t reset_mouse_driver() { return plat::mouse_reset() ? 1 : 0; }
 
 void print_start_dots() {
     for (int i = 0; i < kStartDots; ++i) {
-        std::fputs(".", stdout);
-        std::fflush(stdout);
+        plat::console_write(".");
         plat::delay_ms(kStartDotMs);
     }
-    std::fputs("\n", stdout);
-    std::fflush(stdout);
+    plat::console_write("\n");
 }
 
 int32_t start_devices() {
     if (!reset_mouse_driver()) {
-        std::printf("No mouse driver found. Terminated.\n");
-        std::fflush(stdout);
+        plat::console_printf("No mouse driver found. Terminated.\n");
         return 0;
     }
-    std::printf("Mouse driver found.\n");
-    std::fflush(stdout);
+    plat::console_printf("Mouse driver found.\n");
     plat::delay_ms(kAfterMouseMs);
     start_sound_and_video();
-    std::printf("Start program.");
+    plat::console_printf("Start program.");
     print_start_dots();
     return 1;
 }
@@ -117,9 +114,8 @@ int start_engine(std::vector<std::string>& args, void (*quit_handler)()) {
     g_movie_hooks.restart_sound = restart_sound;
 
     if (!options.no_ram_check && query_memory_size() < kMinimumMemory) {
-        std::printf("\nNicht genug Hauptspeicher. Programm beendet.\n");
-        std::printf("Um dennoch zu starten, bitte QX NORAMCHECK eingeben!\n\n");
-        std::fflush(stdout);
+        plat::console_printf("\nNicht genug Hauptspeicher. Programm beendet.\n");
+        plat::console_printf("Um dennoch zu starten, bitte QX NORAMCHECK eingeben!\n\n");
         return 0;
     }
     // The work and background buffers are arrays of the program's lifetime.
@@ -133,8 +129,7 @@ int start_engine(std::vector<std::string>& args, void (*quit_handler)()) {
 
     read_version_info();
     print_banner();
-    if (g_no_video) std::printf("No video.\n");
-    std::fflush(stdout);
+    if (g_no_video) plat::console_printf("No video.\n");
 
     if (!start_devices()) return 0;
     set_video_mode_640x480();

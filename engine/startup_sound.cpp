@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "platform/sound_card.h"
+#include "platform/text_screen.h"
 
 int32_t g_sound_io = 0;
 int32_t g_sound_irq = 0;
@@ -83,42 +84,38 @@ void start_sound_and_video() {
     select_video_routines();
     snd::startup();
     read_sound_driver_settings();
-    std::printf("start sound system ... ");
-    std::fflush(stdout);
+    plat::console_printf("start sound system ... ");
     plat::delay_ms(kSoundStepMs);
 
     const bool installed = snd::open_device();
     g_dig_driver = installed ? 1 : 0;
     if (installed) {
-        std::printf("successful ");
-        std::fflush(stdout);
+        plat::console_printf("successful ");
         plat::delay_ms(kSoundStepMs);
         if (g_sound_io != 0)
-            std::printf("(IO %X, IRQ %d, DMA %d)\n", static_cast<unsigned>(g_sound_io), g_sound_irq, g_sound_dma);
+            plat::console_printf("(IO %X, IRQ %d, DMA %d)\n", static_cast<unsigned>(g_sound_io), g_sound_irq, g_sound_dma);
         else
-            std::printf("\n");
+            plat::console_printf("\n");
         // Without driver settings the device still opens here, so the
         // card is looked for at its usual base.
         detect_mixer_type(g_sound_io != 0 ? static_cast<uint16_t>(g_sound_io) : card::kUsualBase);
         apply_cd_volume_setting(g_config.cd_volume);
         allocate_sample_handles();
     } else {
-        std::printf("failed !\n");
+        plat::console_printf("failed !\n");
     }
-    std::fflush(stdout);
 
     // The timer runs whether or not a device is there.
     start_game_timer();
 
     if (!installed) {
-        std::printf("No sound.\n");
+        plat::console_printf("No sound.\n");
         g_sound_unavailable = 1;
         g_config.sound_effects = 0;
         g_config.race_sound_effects = 0;
         // There is no set-up program for a card here: say why there is no sound.
-        if (plat::options().nosound) std::printf("Sound is switched off (--nosound).\n");
-        else std::printf("No sound device could be opened: the game plays without sound.\n");
-        std::fflush(stdout);
+        if (plat::options().nosound) plat::console_printf("Sound is switched off (--nosound).\n");
+        else plat::console_printf("No sound device could be opened: the game plays without sound.\n");
         plat::delay_ms(kNoSoundPauseMs);
     }
     plat::delay_ms(kSoundStepMs);

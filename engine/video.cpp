@@ -6,6 +6,7 @@
 
 #include "platform/display.h"
 #include "platform/platform.h"
+#include "platform/text_screen.h"
 
 uint8_t g_work_buffer[kScreenBytes];
 uint8_t g_background_buffer[kScreenBytes];
@@ -96,13 +97,13 @@ void present_clipped_rect_linear(uint8_t* src, const ScreenElement& e) {
 }
 
 void print_vesa_version(uint16_t version) {
-    std::printf("VESA-BIOS Extension Version %1i.%1i found.\n", version >> 8, version & 0xFF);
+    plat::console_printf("VESA-BIOS Extension Version %1i.%1i found.\n", version >> 8, version & 0xFF);
 }
 
 void select_video_routines() {
     print_vesa_version(kEmulatedVesaVersion);
     plat::delay_ms(200);
-    std::printf("Linear Frame Buffer supported.\n");
+    plat::console_printf("Linear Frame Buffer supported.\n");
     plat::delay_ms(200);
     g_video_linear = 1;
     g_present_rect = present_rect_linear;

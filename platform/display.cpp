@@ -20,9 +20,14 @@ struct Display {
     uint8_t pages[2][kMoviePageBytes];
     uint8_t dac[768];
     uint64_t dac_writes = 0;
+    TextScreen text;
+    uint8_t text_picture[kTextWidth * kTextHeight];   // drawn when asked for
 };
 
 Display g_display;
+
+// The palette of a switched-off display.
+constexpr uint8_t kBlackPalette[768] = {};
 
 } // namespace
 
@@ -34,6 +39,7 @@ void reset_display() {
     std::memset(g_display.pages, 0, sizeof g_display.pages);
     std::memset(g_display.dac, 0, sizeof g_display.dac);
     g_display.dac_writes = 0;
+    clear_text_screen(g_display.text);
 }
 
 bool set_mode(Mode mode) {
@@ -50,6 +56,8 @@ bool set_mode(Mode mode) {
 Mode mode() { return g_display.mode; }
 
 uint8_t* display_memory() { return g_display.memory; }
+
+TextScreen& text_screen() { return g_display.text; }
 
 uint8_t* movie_page(int page) { return g_display.pages[page & 1]; }
 
@@ -74,21 +82,26 @@ void display_enable(bool on) { g_display.enabled = on; }
 
 bool display_enabled() { return g_display.enabled; }
 
-void render_rgb(int& w, int& h, uint8_t* out) {
-    const uint8_t* src = g_display.memory;
-    w = kScreenWidth;
-    h = kScreenHeight;
+ShownPicture shown_picture() {
+    ShownPicture p{g_display.memory, kScreenWidth, kScreenHeight, g_display.dac};
     if (g_display.mode == Mode::Movie320) {
-        src = g_display.pages[g_display.shown_page];
-        w = kMovieWidth;
-        h = kMovieHeight;
+        p.pixels = g_display.pages[g_display.shown_page];
+        p.width = kMovieWidth;
+        p.height = kMovieHeight;
+    } else if (g_display.mode == Mode::Text) {
+        draw_text_screen(g_display.text_picture);
+        p = ShownPicture{g_display.text_picture, kTextWidth, kTextHeight, text_palette()};
     }
-    if (g_display.mode == Mode::Text || !g_display.enabled) {
-        std::memset(out, 0, static_cast<size_t>(w) * h * 3);
-        return;
-    }
+    if (!g_display.enabled) p.palette = kBlackPalette;
+    return p;
+}
+
+void render_rgb(int& w, int& h, uint8_t* out) {
+    const ShownPicture p = shown_picture();
+    w = p.width;
+    h = p.height;
     for (int i = 0; i < w * h; ++i) {
-        const uint8_t* c = &g_display.dac[src[i] * 3];
+        const uint8_t* c = &p.palette[p.pixels[i] * 3];
         out[i * 3 + 0] = expand_dac(c[0]);
         out[i * 3 + 1] = expand_dac(c[1]);
         out[i * 3 + 2] = expand_dac(c[2]);
@@ -107,20 +120,18 @@ uint64_t display_hash() {
     uint8_t head[2] = {static_cast<uint8_t>(g_display.mode), static_cast<uint8_t>(g_display.enabled)};
     mix(head, 2);
     if (g_display.mode == Mode::Movie320) mix(g_display.pages[g_display.shown_page], kMoviePageBytes);
+    else if (g_display.mode == Mode::Text) mix(&g_display.text.cells[0][0][0], sizeof g_display.text.cells);
     else mix(g_display.memory, kScreenBytes);
     mix(g_display.dac, 768);
     return h;
 }
 
 int64_t count_lit_pixels() {
-    if (g_display.mode == Mode::Text || !g_display.enabled) return 0;
-    const bool movie = g_display.mode == Mode::Movie320;
-    const uint8_t* src = movie ? g_display.pages[g_display.shown_page] : g_display.memory;
-    const int n = movie ? kMoviePageBytes : kScreenBytes;
+    const ShownPicture p = shown_picture();
     bool lit[256];
-    for (int c = 0; c < 256; ++c) lit[c] = (g_display.dac[c * 3] | g_display.dac[c * 3 + 1] | g_display.dac[c * 3 + 2]) & 63;
+    for (int c = 0; c < 256; ++c) lit[c] = (p.palette[c * 3] | p.palette[c * 3 + 1] | p.palette[c * 3 + 2]) & 63;
     int64_t count = 0;
-    for (int i = 0; i < n; ++i) count += lit[src[i]];
+    for (int i = 0; i < p.width * p.height; ++i) count += lit[p.pixels[i]];
     return count;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_screen.h"
+
 namespace plat {
 
 constexpr int kScreenWidth = 640;
@@ -25,6 +27,8 @@ Mode mode();
 
 // 640x480 display memory (valid in every mode).
 uint8_t* display_memory();
+// The text mode's screen (kept in every mode; cleared with the card).
+TextScreen& text_screen();
 // The film mode's two pages of 320x200 bytes, and which one is shown.
 uint8_t* movie_page(int page);
 void movie_show_page(int page);
@@ -41,13 +45,23 @@ uint64_t dac_write_count();
 void display_enable(bool on);
 bool display_enabled();
 
-// What the screen shows now, as 8-bit RGB (w x h x 3 bytes into out).
-// Returns the size through w and h.
+// What the screen shows now as colour numbers and the palette (6-bit RGB)
+// they index: display memory or the shown film page through the DAC, the
+// text screen through the text palette; all black with the display off.
+// Valid until the display changes.
+struct ShownPicture {
+    const uint8_t* pixels;
+    int width, height;
+    const uint8_t* palette;
+};
+ShownPicture shown_picture();
+// The same as 8-bit RGB (w x h x 3 bytes into out). Returns the size
+// through w and h.
 void render_rgb(int& w, int& h, uint8_t* out);  // out: at least 640*480*3
 // A stable hash of the visible memory, the DAC and the mode.
 uint64_t display_hash();
 // How many pixels the screen shows in a colour other than black (0 with the
-// display off or in text mode): a screen left black reads 0.
+// display off): a screen left black reads 0.
 int64_t count_lit_pixels();
 // Writes what the screen shows to a PNG file.
 bool save_png(const std::string& path);

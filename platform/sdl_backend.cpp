@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 #include "platform/backend.h"
@@ -75,6 +74,9 @@ public:
         sdl().ShowCursor(SDL_DISABLE);   // the game draws its own pointer
         sdl().StopTextInput();
         origin_ = std::chrono::steady_clock::now();
+        // Shown at once: the start prints its lines on the text screen.
+        sdl().ShowWindow(window_);
+        sdl().RaiseWindow(window_);
         return true;
     }
 
@@ -101,8 +103,7 @@ public:
     void advance_to(int64_t ns) override {
         int64_t wait = std::min(ns - now_ns(), kMaxWaitNs);
         if (wait <= 0) return;
-        if (window_shown_) sdl().WaitEventTimeout(nullptr, static_cast<int>((wait + 999'999) / 1'000'000));
-        else std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
+        sdl().WaitEventTimeout(nullptr, static_cast<int>((wait + 999'999) / 1'000'000));
     }
 
     void poll_host() override {
@@ -150,7 +151,7 @@ public:
     }
 
     void present() override {
-        if (!window_ || mode() == Mode::Text) return;
+        if (!window_) return;
         int y0 = 0, y1 = 0;
         if (!frame_changed(y0, y1) && !redraw_) return;
         SDL_Rect band;
@@ -170,17 +171,7 @@ public:
         last_py_ = py;
     }
 
-    void mode_changed() override {
-        if (!window_) return;
-        window_shown_ = mode() != Mode::Text;
-        if (!window_shown_) {
-            sdl().HideWindow(window_);
-        } else {
-            sdl().ShowWindow(window_);
-            sdl().RaiseWindow(window_);
-        }
-        redraw_ = true;
-    }
+    void mode_changed() override { redraw_ = true; }
 
     // What the window shows: pending changes are drawn the way a frame
     // draws them (only the changed rows), then the window's picture is read.
@@ -220,26 +211,21 @@ private:
         deliver_mouse_pixels(px, py, buttons_);
     }
 
-    int source_height() const { return shown_mode_ == Mode::Movie320 ? kMovieHeight : kScreenHeight; }
-
     // Compares what the screen shows with the last frame drawn; an idle
     // screen then costs a compare, not a conversion and a copy. When only
     // the picture changed, rows y0..y1-1 hold every change; otherwise the
     // whole picture counts as changed.
     bool frame_changed(int& y0, int& y1) {
-        Mode m = mode();
-        bool on = display_enabled();
-        int page = movie_shown_page();
-        const uint8_t* src = m == Mode::Movie320 ? movie_page(page) : display_memory();
-        int w = m == Mode::Movie320 ? kMovieWidth : kScreenWidth;
-        int h = m == Mode::Movie320 ? kMovieHeight : kScreenHeight;
-        size_t bytes = static_cast<size_t>(w) * h;
-        bool same_frame = m == shown_mode_ && on == shown_on_ && page == shown_page_ && shown_.size() == bytes &&
-                          std::memcmp(shown_dac_, dac(), sizeof shown_dac_) == 0;
+        const ShownPicture p = shown_picture();
+        const int w = p.width, h = p.height;
+        const size_t bytes = static_cast<size_t>(w) * h;
+        const bool same_frame = w == shown_w_ && h == shown_h_ && shown_.size() == bytes &&
+                                std::memcmp(shown_palette_, p.palette, sizeof shown_palette_) == 0;
         y0 = 0;
         y1 = h;
         if (same_frame) {
             const uint8_t* old = shown_.data();
+            const uint8_t* src = p.pixels;
             while (y0 < h && std::memcmp(old + static_cast<size_t>(y0) * w, src + static_cast<size_t>(y0) * w, w) == 0)
                 ++y0;
             if (y0 == h) return false;
@@ -250,11 +236,10 @@ private:
                         static_cast<size_t>(y1 - y0) * w);
             return true;
         }
-        shown_mode_ = m;
-        shown_on_ = on;
-        shown_page_ = page;
-        std::memcpy(shown_dac_, dac(), sizeof shown_dac_);
-        shown_.assign(src, src + bytes);
+        shown_w_ = w;
+        shown_h_ = h;
+        std::memcpy(shown_palette_, p.palette, sizeof shown_palette_);
+        shown_.assign(p.pixels, p.pixels + bytes);
         redraw_ = true;
         return true;
     }
@@ -265,7 +250,7 @@ private:
     // surface.
     bool draw(bool whole, int y0, int y1, SDL_Rect& band) {
         SDL_Surface* out = sdl().GetWindowSurface(window_);
-        if (!out) return false;
+        if (!out || shown_h_ <= 0) return false;
         if (!canvas_ || canvas_->w != out->w || canvas_->h != out->h) {
             if (canvas_) sdl().FreeSurface(canvas_);
             canvas_ = sdl().CreateRGBSurfaceWithFormat(0, out->w, out->h, 32, SDL_PIXELFORMAT_XRGB8888);
@@ -275,12 +260,10 @@ private:
         // The palette as canvas pixels.
         uint32_t colour[256];
         for (int i = 0; i < 256; ++i) {
-            const uint8_t* c = &shown_dac_[i * 3];
+            const uint8_t* c = &shown_palette_[i * 3];
             colour[i] = (uint32_t{expand_dac(c[0])} << 16) | (uint32_t{expand_dac(c[1])} << 8) | expand_dac(c[2]);
         }
-        bool blank = shown_mode_ == Mode::Text || !shown_on_;
-        int sw = shown_mode_ == Mode::Movie320 ? kMovieWidth : kScreenWidth;
-        int sh = source_height();
+        const int sw = shown_w_, sh = shown_h_;
         ViewRect v = view();
         band = SDL_Rect{0, 0, out->w, out->h};
         if (whole) {
@@ -291,20 +274,15 @@ private:
         int top = v.y + y0 * v.h / sh, bottom = v.y + (y1 * v.h + sh - 1) / sh;
         top = std::max(top, 0);
         bottom = std::min(bottom, out->h);
-        if (!blank && shown_.size() == static_cast<size_t>(sw) * sh) {
-            // Nearest source pixel for each window column of the view.
-            column_.resize(static_cast<size_t>(std::max(v.w, 0)));
-            for (int x = 0; x < v.w; ++x) column_[static_cast<size_t>(x)] = x * sw / v.w;
-            int left = std::max(v.x, 0), right = std::min(v.x + v.w, out->w);
-            for (int y = std::max(top, v.y); y < bottom && y < v.y + v.h; ++y) {
-                const uint8_t* row = shown_.data() + static_cast<size_t>((y - v.y) * sh / v.h) * sw;
-                auto* px = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(canvas_->pixels) +
-                                                       static_cast<size_t>(y) * canvas_->pitch);
-                for (int x = left; x < right; ++x) px[x] = colour[row[column_[static_cast<size_t>(x - v.x)]]];
-            }
-        } else if (!whole) {
-            SDL_Rect r{v.x, top, v.w, bottom - top};
-            sdl().FillRect(canvas_, &r, 0);
+        // Nearest source pixel for each window column of the view.
+        column_.resize(static_cast<size_t>(std::max(v.w, 0)));
+        for (int x = 0; x < v.w; ++x) column_[static_cast<size_t>(x)] = x * sw / v.w;
+        int left = std::max(v.x, 0), right = std::min(v.x + v.w, out->w);
+        for (int y = std::max(top, v.y); y < bottom && y < v.y + v.h; ++y) {
+            const uint8_t* row = shown_.data() + static_cast<size_t>((y - v.y) * sh / v.h) * sw;
+            auto* px = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(canvas_->pixels) +
+                                                   static_cast<size_t>(y) * canvas_->pitch);
+            for (int x = left; x < right; ++x) px[x] = colour[row[column_[static_cast<size_t>(x - v.x)]]];
         }
         if (!whole) band = SDL_Rect{v.x, top, v.w, bottom - top};
         if (band.w > 0 && band.h > 0) {
@@ -319,12 +297,9 @@ private:
     std::vector<int> column_;                  // source column of each view column
     std::chrono::steady_clock::time_point origin_;
     bool redraw_ = true;
-    bool window_shown_ = false;
     // The frame last drawn.
-    Mode shown_mode_ = Mode::Text;
-    bool shown_on_ = true;
-    int shown_page_ = 0;
-    uint8_t shown_dac_[768] = {};
+    int shown_w_ = 0, shown_h_ = 0;
+    uint8_t shown_palette_[768] = {};
     std::vector<uint8_t> shown_;
     // Pointer.
     int buttons_ = 0;

@@ -44,5 +44,14 @@ constexpr int32_t kLegendY = 160;
 // car stands there: car 1, car 2 (frame 1 of the car pictures) and the
 // spare car behind them (frame 2).
 constexpr Rect kCarPictures[3] = {{28, 234, 212, 80}, {388, 234, 212, 80}, {238, 214, 142, 60}};
+// The drawn buttons and objects the screen takes clicks on by place (and
+// the walk through the screens clicks): the information buttons (race
+// information, schedule, 3D garage, timing monitor), the exit door, and the
+// cars (car 1, car 2, the spare car), whose click opens the car's set-up in
+// the workshop (the car views the workshop opens first are not built: it
+// begins with the set-up screen).
+constexpr Rect kInfoButtons[4] = {{12, 368, 104, 30}, {122, 368, 104, 30}, {232, 368, 104, 30}, {342, 368, 104, 30}};
+constexpr Rect kExitDoor = {540, 340, 88, 60};
+constexpr Rect kCars[3] = {{30, 196, 216, 140}, {398, 196, 216, 140}, {250, 184, 132, 116}};
 
 }  // namespace garage_layout

@@ -94,19 +94,12 @@ enum GarageSessionElement : int32_t {
     kGarageMap = 31,   // the track map's dots, after the timing lines and their times
 };
 
-struct Area {
-    int32_t x, y, w, h;
-    bool contains(int32_t px, int32_t py) const { return px >= x && px < x + w && py >= y && py < y + h; }
-};
-// The drawn buttons and objects of the garage picture.
-const Area kInfoButtons[4] = {{12, 368, 104, 30}, {122, 368, 104, 30}, {232, 368, 104, 30}, {342, 368, 104, 30}};
+using Area = garage_layout::Rect;
+using garage_layout::kCars;
+using garage_layout::kExitDoor;
+using garage_layout::kInfoButtons;
 constexpr WeekendState kInfoStates[4] = {WeekendState::RaceInfo, WeekendState::Schedule, WeekendState::GarageView,
                                          WeekendState::TimingMonitor};
-const Area kExitDoor = {540, 340, 88, 60};
-// The cars drawn in the garage: car 1, car 2, the spare car. A click opens
-// the car's set-up in the workshop (the car views that the workshop opens
-// first are not built: it begins with the set-up screen).
-const Area kCars[3] = {{30, 196, 216, 140}, {398, 196, 216, 140}, {250, 184, 132, 116}};
 const Area kSpeedBar = {kSlowest, 344, kFastest - kSlowest + 1, 14};
 
 constexpr int32_t kTimingTimes = kGarageTiming + kTimingLines;

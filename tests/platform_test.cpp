@@ -10,6 +10,7 @@
 #include "platform/options.h"
 #include "platform/platform.h"
 #include "platform/scancodes.h"
+#include "platform/text_screen.h"
 #include "platform/trace.h"
 #include "test_support.h"
 
@@ -201,6 +202,48 @@ TEST(Platform, ScriptHashCountsLitPixels) {
     EXPECT_NE(run.trace_text().find(" lit 100\n"), std::string::npos) << run.trace_text();
     EXPECT_EQ(plat::count_lit_pixels(), 100);
     plat::display_enable(false);
+    EXPECT_EQ(plat::count_lit_pixels(), 0);
+}
+
+// What the start prints lands on the text screen as the BIOS's teletype
+// put it, and the text mode shows it: light characters on black.
+TEST(Platform, TextScreenTakesThePrintedLinesAndShowsThem) {
+    HeadlessPlatform run;
+    ASSERT_EQ(plat::mode(), plat::Mode::Text);
+    EXPECT_EQ(plat::count_lit_pixels(), 2 * plat::kTextCellWidth);   // the cursor alone
+    plat::console_write("\u2500\u2500 Start\n\u00e4x");
+    EXPECT_EQ(plat::text_character(0, 0), 0xC4);
+    EXPECT_EQ(plat::text_character(1, 0), 0xC4);
+    EXPECT_EQ(plat::text_character(3, 0), 'S');
+    EXPECT_EQ(plat::text_character(0, 1), '?');   // no glyph of the code page here
+    EXPECT_EQ(plat::text_character(1, 1), 'x');
+    const int64_t lit = plat::count_lit_pixels();
+    EXPECT_GT(lit, 8 * 6);
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgb(static_cast<size_t>(plat::kScreenBytes) * 3);
+    plat::render_rgb(w, h, rgb.data());
+    EXPECT_EQ(w, plat::kTextWidth);
+    EXPECT_EQ(h, plat::kTextHeight);
+    // The box line runs through its cell; the lit pixels are light grey.
+    const uint8_t* middle = &rgb[(7 * static_cast<size_t>(w) + 4) * 3];
+    EXPECT_EQ(middle[0], 170);
+    EXPECT_EQ(middle[0], middle[2]);
+    // A line longer than the screen wraps; writing past the last row
+    // scrolls the screen up by a row.
+    plat::console_write(std::string(plat::kTextColumns + 1, 'a'));
+    EXPECT_EQ(plat::text_character(plat::kTextColumns - 1, 1), 'a');
+    EXPECT_EQ(plat::text_character(2, 2), 'a');
+    for (int i = 0; i < plat::kTextRows; ++i) plat::console_printf("line %d\n", i);
+    EXPECT_EQ(plat::text_character(5, plat::kTextRows - 2), '2');
+    EXPECT_EQ(plat::text_character(6, plat::kTextRows - 2), '4');
+    // Off, the screen shows black; a graphics mode shows its memory.
+    plat::display_enable(false);
+    EXPECT_EQ(plat::count_lit_pixels(), 0);
+    plat::display_enable(true);
+    const uint64_t text_hash = plat::display_hash();
+    plat::console_write("!");
+    EXPECT_NE(plat::display_hash(), text_hash);
+    plat::set_mode(plat::Mode::Vga640);
     EXPECT_EQ(plat::count_lit_pixels(), 0);
 }
 

@@ -278,6 +278,29 @@ std::vector<std::string> window_env(const VirtualDisplay& display) {
     return {"DISPLAY=:" + std::to_string(display.number), "SDL_AUDIODRIVER=dummy", asan};
 }
 
+// The game run twice side by side with NOVIDEO, headless and in a window
+// of scale 1, each in a game folder of its own under dir (each writes its
+// settings and marker), with the scripts given; the shots go to dir, the
+// window run's trace to dir/window-trace.txt.
+struct GameRuns {
+    pid_t headless, window;
+};
+GameRuns spawn_game_runs(const std::filesystem::path& dir, const VirtualDisplay& display,
+                         const std::string& headless_script, const std::string& window_script) {
+    const std::filesystem::path headless_root = make_game_root(dir / "headless");
+    const std::filesystem::path window_root = make_game_root(dir / "window");
+    write_text_file(dir / "headless.txt", headless_script);
+    write_text_file(dir / "window.txt", window_script);
+    const pid_t headless = spawn({KORVANTA_BINARY, "--headless", "--root", headless_root.string(), "--script",
+                                  (dir / "headless.txt").string(), "--shots", dir.string(), "NOVIDEO"},
+                                 {}, (dir / "headless.log").string());
+    const pid_t window = spawn({KORVANTA_BINARY, "--root", window_root.string(), "--scale", "1", "--script",
+                                (dir / "window.txt").string(), "--shots", dir.string(), "--trace",
+                                (dir / "window-trace.txt").string(), "NOVIDEO"},
+                               window_env(display), (dir / "window.log").string());
+    return {headless, window};
+}
+
 Picture load(const std::filesystem::path& p) {
     Picture pic;
     EXPECT_TRUE(plat::read_png_rgb(p.string(), pic.w, pic.h, pic.rgb)) << p;
@@ -352,6 +375,39 @@ TEST_F(PlatformWindow, WindowShowsWhatTheHeadlessRunShows) {
     }
 }
 
+// The start prints its lines before the video mode: the window shows them
+// on the text screen from its first half second, as the headless run's
+// text screen holds them, instead of a black window.
+TEST_F(PlatformWindow, TheStartsLinesShowInTheWindowAtOnce) {
+    std::string xvfb = find_program("Xvfb");
+    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb): the real-window test is skipped";
+    auto dir = make_test_dir();
+    const VirtualDisplay* display = suite_display(xvfb);
+    ASSERT_NE(display, nullptr) << read_text_file(display_log());
+    const GameRuns runs = spawn_game_runs(dir, *display, "wait 40\nshot headless.png\nquit\n",
+                                          "wait 40\nwindow_shot window.png\nquit\n");
+    const pid_t headless = runs.headless, window = runs.window;
+    ASSERT_EQ(wait_for(headless, 60), 0) << read_text_file(dir / "headless.log");
+    ASSERT_EQ(wait_for(window, 60), 0) << read_text_file(dir / "window.log");
+    Picture h = load(dir / "headless.png");
+    Picture w = load(dir / "window.png");
+    ASSERT_EQ(h.w, plat::kTextWidth);
+    ASSERT_EQ(h.h, plat::kTextHeight);
+    ASSERT_EQ(w.w, 640);
+    ASSERT_EQ(w.h, 480);
+    // The banner's line of text (the second text row) is lit, and each
+    // window pixel shows the text pixel the window's stretch takes it from.
+    int banner = 0, wrong = 0;
+    for (int y = plat::kTextCellHeight; y < 2 * plat::kTextCellHeight; ++y)
+        for (int x = 0; x < h.w; ++x) banner += h.at(x, y)[0] > 100;
+    EXPECT_GT(banner, 200);
+    for (int wy = 0; wy < w.h; ++wy)
+        for (int wx = 0; wx < w.w; ++wx)
+            if (std::memcmp(h.at(wx * h.w / w.w, wy * h.h / w.h), w.at(wx, wy), 3) != 0 && ++wrong <= 5)
+                ADD_FAILURE() << "window pixel " << wx << "," << wy << " differs";
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(PlatformWindow, HostQuitLeavesThroughTheOrderlyExit) {
     std::string xvfb = find_program("Xvfb");
     if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb): the real-window test is skipped";
@@ -380,9 +436,6 @@ TEST_F(PlatformWindow, TheStartMenuInAWindowIsTheHeadlessOne) {
     auto dir = make_test_dir();
     const VirtualDisplay* display = suite_display(xvfb);
     ASSERT_NE(display, nullptr) << read_text_file(display_log());
-    // Two game folders of their own: each run writes its settings and marker.
-    const std::filesystem::path headless_root = make_game_root(dir / "headless");
-    const std::filesystem::path window_root = make_game_root(dir / "window");
     // The entries slide in frame by frame, and a sanitizer build on a busy
     // machine was seen mid-slide after 4 seconds: the window run takes a
     // picture every second for 12 seconds, and the first that shows the
@@ -392,15 +445,9 @@ TEST_F(PlatformWindow, TheStartMenuInAWindowIsTheHeadlessOne) {
     std::string window_script = kStartMenuIn;
     for (int shot = 1; shot <= kWindowShots; ++shot)
         window_script += "wait 100\nwindow_shot window-" + std::to_string(shot) + ".png\n";
-    write_text_file(dir / "headless.txt", std::string(kStartMenuIn) + "wait 1200\nshot headless.png\n");
-    write_text_file(dir / "window.txt", window_script + "quit\n");
-    pid_t headless = spawn({KORVANTA_BINARY, "--headless", "--root", headless_root.string(), "--script",
-                            (dir / "headless.txt").string(), "--shots", dir.string(), "NOVIDEO"},
-                           {}, (dir / "headless.log").string());
-    pid_t window = spawn({KORVANTA_BINARY, "--root", window_root.string(), "--scale", "1", "--script",
-                          (dir / "window.txt").string(), "--shots", dir.string(), "--trace",
-                          (dir / "window-trace.txt").string(), "NOVIDEO"},
-                         window_env(*display), (dir / "window.log").string());
+    const GameRuns runs = spawn_game_runs(dir, *display, std::string(kStartMenuIn) + "wait 1200\nshot headless.png\n",
+                                          window_script + "quit\n");
+    const pid_t headless = runs.headless, window = runs.window;
     ASSERT_GT(window, 0);
     ASSERT_EQ(wait_for(headless, 60), 0) << read_text_file(dir / "headless.log");
     Picture h = load(dir / "headless.png");

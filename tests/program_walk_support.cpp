@@ -6,6 +6,10 @@
 #include <set>
 #include <sstream>
 
+#include "race/garage_session_layout.h"
+#include "race/pit_box_layout.h"
+#include "race/setup_screen_layout.h"
+
 namespace walk {
 
 namespace {
@@ -206,6 +210,16 @@ void CrawlState::sweep(size_t index, const std::vector<Zone>& zones) {
     const bool is_hub = index == 0;
     size_t next = 0;
     bool first = true;
+    // A screen found in a run that had switched online help off (the
+    // options' toggle) was probed without its help rectangles: the point
+    // for the right button is found on the screen opened in a run of its own.
+    if (!is_hub && !crawl.screens[index].open.help_on) {
+        const Screen& s = crawl.screens[index];
+        const ProgramRun r = walker.run(place.reach + kAnswerBoxes + path_lines(s.path) + "probe\nhash\n", place.key);
+        ++crawl.runs;
+        const std::vector<Probe> ps = read_probes(r.trace);
+        if (!ps.empty() && identity(ps.front()) == s.id) crawl.screens[index].open = ps.front();
+    }
     for (int attempt = 0; attempt < kMaxRunsPerScreen; ++attempt) {
         const Screen s = crawl.screens[index];   // a copy: children are added while it is used
         const std::string back = return_to(s);
@@ -455,6 +469,35 @@ void CrawlState::explore(size_t index) {
     recheck_dead(index);
 }
 
+// The screens that take their clicks by place, not through zones their loop
+// tests: the places the walk clicks as their zones ('x').
+template <typename Box>
+void add_placed(std::vector<Zone>& zones, const Box& b) {
+    zones.push_back({'x', static_cast<int32_t>(zones.size() + 1), {b.x, b.y, b.x + b.w - 1, b.y + b.h - 1}});
+}
+
+std::vector<Zone> placed_zones(const std::string& name) {
+    std::vector<Zone> z;
+    if (name == "GARAGE.HLP") {
+        for (const auto& b : garage_layout::kInfoButtons) add_placed(z, b);
+        add_placed(z, garage_layout::kExitDoor);
+        for (const auto& b : garage_layout::kCars) add_placed(z, b);
+    } else if (name.rfind("SETUP", 0) == 0) {
+        namespace S = setup_layout;
+        for (const S::Box& b : {S::kLoadNamed, S::kSaveNamed, S::kPresets, S::kFilm, S::kLeave}) add_placed(z, b);
+        for (const S::Box& b : S::kCarButtons) add_placed(z, b);
+    } else if (name == "TAKTIK.HLP") {
+        namespace P = pit_box_layout;
+        for (int car = 0; car < 2; ++car) {
+            add_placed(z, P::kCallIn[car]);
+            add_placed(z, P::kSendOut[car]);
+            add_placed(z, P::kCarSelect[car]);
+        }
+        for (const P::Box& b : {P::kRefuelButton, P::kOk, P::kExit}) add_placed(z, b);
+    }
+    return z;
+}
+
 } // namespace
 
 std::vector<Probe> read_probes(const std::string& trace) {
@@ -498,7 +541,11 @@ std::vector<Probe> read_probes(const std::string& trace) {
             continue;
         }
         if (kind == "probe-end") {
-            if (in_probe) out.push_back(cur);
+            if (in_probe) {
+                const std::vector<Zone> placed = placed_zones(cur.name);
+                cur.zones.insert(cur.zones.end(), placed.begin(), placed.end());
+                out.push_back(cur);
+            }
             in_probe = false;
             hash_due = true;
             continue;

@@ -53,19 +53,22 @@ std::vector<std::string> listed_breakers(const std::vector<KnownFaults>& faults)
     return out;
 }
 
-// The pairs of every screen the hub leads to, in the plain build; of the
-// hub's own screens in the sanitizer build, whose every screen opening
-// costs several times as much.
+// The pairs of every screen the hub leads to, in the plain build; in the
+// sanitizer build, whose every screen opening costs several times as much,
+// of the hubs' own screens, and none at the weekend (each of its runs
+// departs from the ramp first).
 #if defined(__SANITIZE_ADDRESS__)
 constexpr size_t kPairDepth = 1;
+constexpr size_t kWeekendPairDepth = 0;
 #else
 constexpr size_t kPairDepth = 99;
+constexpr size_t kWeekendPairDepth = 99;
 #endif
 
-void walk_place(const walk::Place& place, const std::vector<KnownFaults>& faults) {
+void walk_place(const walk::Place& place, const std::vector<KnownFaults>& faults, size_t pair_depth = kPairDepth) {
     walk::Walker w;
     walk::Crawl c = walk::crawl_place(w, place);
-    walk::walk_pairs(w, place, c, listed_breakers(faults), kPairDepth);
+    walk::walk_pairs(w, place, c, listed_breakers(faults), pair_depth);
     for (const std::string& n : c.notes) std::printf("not walked: %s\n", n.c_str());
     std::printf("%s: %zu screens, %d screens in pairs, %d pairs opened (%d led elsewhere), %d runs, %lld ticks\n",
                 place.key, c.screens.size() - 1, c.pair_screens, c.pairs, c.pairs_elsewhere, c.runs,
@@ -79,40 +82,13 @@ void walk_place(const walk::Place& place, const std::vector<KnownFaults>& faults
     walk::expect_failures(c, listed_lines(place, faults), place.key);
 }
 
-// What every place shows today: the help files have a rectangle over the
-// whole screen, so with online help on (as a new game has it) the right
-// button only ever opens the help.
-const char* const kHelpOverTheScreen = "help covers the whole screen";
-
 } // namespace
 
-TEST(WalkHeadquarters, EveryScreenAndEveryPair) {
-    walk_place(walk::headquarters_place(),
-               {
-                   {kHelpOverTheScreen,
-                    "right-button",
-                    {"BANKREQ.HLP/75", "BAORSP.HLP/8", "BILANZ.HLP/30", "ENOTIZ.HLP/66", "ESAVE.HLP/60",
-                     "FIA.HLP/40", "FIAR.HLP/40", "ING.HLP/40", "M12B.HLP/48", "MECH.HLP/60", "MELDUNG.HLP/38",
-                     "MERCHREQ.HLP/119", "PRESSE.HLP/4", "STAT.HLP/50", "VERTRAG.HLP/42", "VFAHRER.HLP/59",
-                     "VFAHRER2.HLP/59", "VINGS.HLP/50", "VINGS2.HLP/50", "SPONSOR1.HLP/44", "SPONSOR2.HLP/40"}},
-                   {"buildings keep the right button outside a placing", "right-button", {"GEBAEUDE.HLP/34"}},
-                   {"driver market's Leave after a negotiation opens it again", "alone trapped", {"LOCA1V.HLP/44"}},
-               });
-}
+TEST(WalkHeadquarters, EveryScreenAndEveryPair) { walk_place(walk::headquarters_place(), {}); }
 
 TEST(WalkSite, EveryScreenAndEveryPair) {
     walk_place(walk::site_place(),
                {
-                   {kHelpOverTheScreen,
-                    "right-button",
-                    {"ABFREQ.HLP/72", "AUTO.HLP/80", "BANKREQ.HLP/75", "BAORSP.HLP/8", "BILANZ.HLP/30",
-                     "DESIGN.HLP/140", "E24.HLP/140", "E25.HLP/72", "E27.HLP/72", "E55B.HLP/79", "E72.HLP/140",
-                     "ENOTIZ.HLP/66", "ESAVE.HLP/60", "FIA.HLP/40", "FIAR.HLP/40", "LAGER.HLP/140", "M12B.HLP/48",
-                     "MHREQ.HLP/82", "STAT.HLP/50", "TELEC.HLP/53", "VFAHRER2.HLP/59", "VINGS2.HLP/50",
-                     "WKANAL.HLP/50", "SPONSOR1.HLP/44", "SPONSOR2.HLP/40"}},
-                   {"factory and production orders ignore the right button",
-                    "right-button",
-                    {"FABRIK.HLP/8", "E14.HLP/80"}},
                    {"part-slot requester and car views leave elements hidden for each other",
                     "half-drawn",
                     {"MHREQ.HLP/82 before MHREQ.HLP/82", "E55B.HLP/79 before MHREQ.HLP/82"}},
@@ -122,11 +98,12 @@ TEST(WalkSite, EveryScreenAndEveryPair) {
 TEST(WalkWeekend, EveryScreenAndEveryPair) {
     walk_place(walk::weekend_place(),
                {
-                   {kHelpOverTheScreen,
-                    "right-button",
-                    {"BAORSP.HLP/8", "FIA.HLP/40", "FIAR.HLP/40", "STAT.HLP/50", "TELEA.HLP/56", "TELEC.HLP/53",
-                     "VFAHRER2.HLP/59", "VINGS.HLP/50", "VINGS2.HLP/50", "SPONSOR2.HLP/40"}},
-                   {"telemetry cannot be left with help on", "no-way-out", {"TELEA.HLP/56"}},
-                   {"garage session screen has no way out the walk finds", "no-way-out", {"GARAGE.HLP/31"}},
-               });
+                   {"the garage's exit leads through the timing monitor: no way back the walk counts",
+                    "no-way-out",
+                    {"GARAGE.HLP/31"}},
+                   {"timing monitor hides two elements fewer opened from the overview than from the garage",
+                    "half-drawn",
+                    {"TAKTIK2.HLP/40 before QUALIFY.HLP/43", "RTERMINE.HLP/57 opens QUALIFY.HLP/43"}},
+               },
+               kWeekendPairDepth);
 }
