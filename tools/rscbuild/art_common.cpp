@@ -114,6 +114,7 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (is_record_editor_art(e.name)) return make_record_editor_art(e, budget);
     if (is_import_art(e.name)) return make_import_art(e, budget);
     if (is_design_office_art(e.name)) return make_design_office_art(e, budget);
+    if (is_part_picture_art(e.name)) return make_part_picture_art(e, budget);
     if (is_design_view_art(e.name)) return make_design_view_art(e, budget);
     if (is_parts_store_art(e.name)) return make_parts_store_art(e, budget);
     if (is_factory_art(e.name)) return make_factory_art(e, budget);
@@ -159,11 +160,12 @@ std::string g_rendered_art_dir;
 
 void set_rendered_art_dir(const std::string& dir) { art_common_local::g_rendered_art_dir = dir; }
 
-art::Canvas load_rendered_picture(const std::string& stem, const writers::Palette& palette, bool transparent) {
+art::Canvas load_rendered_picture(const std::string& stem, const writers::Palette& palette, bool transparent,
+                                  int last_colour) {
     using namespace art_common_local;
     if (g_rendered_art_dir.empty()) throw std::runtime_error(stem + ": no rendered art folder (rscbuild --art)");
     art::RgbaImage image;
     std::string error;
     if (!art::read_png_rgba(g_rendered_art_dir + "/" + stem + ".png", image, &error)) throw std::runtime_error(error);
-    return art::quantise_to_palette(image, palette, 1, 191, transparent);
+    return art::quantise_to_palette(image, palette, 1, last_colour, transparent);
 }
