@@ -450,28 +450,12 @@ void session_screen_leave_to(WeekendState state) {
 // The session begins (init_session): the race from the grid with its
 // plans, or a qualifying of several players with the computer cars' laps.
 void begin_session_here() {
-    // The qualifying's results decide who starts: a car without a time
-    // there does not. A race whose qualifying was never booked starts every
-    // car of a team.
     if (session_screen_in_race()) {
-        bool any = false;
-        for (int32_t i = 0; i < g_car_slot_count; ++i)
-            any = any || (car_driver_has_team(i) && g_car_slots[i].qualified);
-        for (int32_t i = 0; i < g_car_slot_count && !any; ++i)
-            if (car_driver_has_team(i) && g_car_slots[i].disqualified == 0) g_car_slots[i].qualified = 1;
+        begin_live_race();
+    } else {
+        init_session();
+        g_session_time_left = kSessionScreenPracticeTime;
     }
-    init_session();
-    if (session_screen_in_race()) {
-        prepare_live_race_cars();
-        int32_t starting = 0, own = 0;
-        for (int32_t i = 0; i < g_car_slot_count; ++i) {
-            if (!car_driver_has_team(i) || !g_car_slots[i].in_session) continue;
-            ++starting;
-            own += is_human_car(g_car_slots[i]) ? 1 : 0;
-        }
-        plat::trace("session", "race starts %d cars, %d of the players'", starting, own);
-    }
-    if (!session_screen_in_race()) g_session_time_left = kSessionScreenPracticeTime;
     g_session_over = 0;
     g_session_init_pending = 0;
     g_session_started = 1;
