@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/flc_player.h"
+#include "engine/screen_element.h"
+#include "engine/video.h"
 #include "test_paths.h"
+#include "test_support.h"
 #include "tools/artkit/vector_art.h"
 #include "tools/writers/catalogue.h"
 #include "tools/writers/pcx.h"
@@ -87,6 +91,7 @@ TEST(ContentCarLiveries, EveryScreensCarIsPaintedInTheTeamColours) {
     } cases[] = {
         {"race_office_picture", true, 1500},     {"hall_car1_n15", false, 12000},    {"hall_car2_n15", false, 5000},
         {"hall_spare_car_n15", false, 2000},     {"hall_car1_n12to13", false, 8000}, {"part_slot_car_pictures", false, 6000},
+        {"transporter_ramp_picture", true, 1500}, {"departure_request_picture", true, 1500}, {"e25_picture", true, 1500},
     };
     for (const auto& c : cases) {
         const std::vector<uint8_t> pixels = entry_pixels(c.name, c.picture);
@@ -97,6 +102,26 @@ TEST(ContentCarLiveries, EveryScreensCarIsPaintedInTheTeamColours) {
     // The bare tub is carbon: no paint before the side pods come.
     const std::vector<uint8_t> bare = entry_pixels("hall_car1_n0to2", false);
     EXPECT_EQ(std::count_if(bare.begin(), bare.end(), [](uint8_t p) { return p >= 192; }), 0);
+}
+
+TEST(ContentCarLiveries, TheWindTunnelsCarIsPaintedAndItsSmokeMoves) {
+    HeadlessPlatform run(true);
+    ScreenElement e{};
+    e.x = 46;
+    e.y = 44;
+    ASSERT_TRUE(open_flic("FLC\\WINDKANA.flc", &e));
+    auto area = [&] {
+        std::vector<uint8_t> a;
+        for (int y = 0; y < e.height; ++y)
+            a.insert(a.end(), g_work_buffer + (e.y + y) * 640 + e.x, g_work_buffer + (e.y + y) * 640 + e.x + e.width);
+        return a;
+    };
+    ASSERT_EQ(decode_next_flic_frame(), 1);
+    const std::vector<uint8_t> first = area();
+    EXPECT_GE(std::count_if(first.begin(), first.end(), [](uint8_t p) { return p >= 193 && p <= 206; }), 2000);
+    ASSERT_EQ(decode_next_flic_frame(), 1);
+    EXPECT_NE(area(), first) << "the air does not move";
+    close_flic();
 }
 
 } // namespace

@@ -161,9 +161,10 @@ namespace art_common_local {
 std::string g_rendered_art_dir;
 std::string g_rsvg, g_svg_source_dir;
 
-art::Canvas quantise(const art::RgbaImage& image, const writers::Palette& palette, bool transparent, bool team_paint) {
-    return team_paint ? art::quantise_with_team_paint(image, palette, 1, 191, transparent)
-                      : art::quantise_to_palette(image, palette, 1, 191, transparent);
+art::Canvas quantise(const art::RgbaImage& image, const writers::Palette& palette, bool transparent, bool team_paint,
+                     int last = 191) {
+    return team_paint ? art::quantise_with_team_paint(image, palette, 1, last, transparent)
+                      : art::quantise_to_palette(image, palette, 1, last, transparent);
 }
 } // namespace art_common_local
 
@@ -185,7 +186,7 @@ void set_svg_renderer(const std::string& rsvg, const std::string& source_dir) {
 }
 
 art::Canvas render_svg_picture(const std::string& stem, const std::string& css, int width, int height,
-                               const writers::Palette& palette, bool transparent, bool team_paint) {
+                               const writers::Palette& palette, bool transparent, bool team_paint, int last) {
     using namespace art_common_local;
     if (g_rsvg.empty() || g_rendered_art_dir.empty())
         throw std::runtime_error(stem + ": no SVG renderer (rscbuild --art and --svg)");
@@ -205,5 +206,5 @@ art::Canvas render_svg_picture(const std::string& stem, const std::string& css, 
                                width, height, &error) ||
         !art::read_png_rgba(base + ".png", image, &error))
         throw std::runtime_error(error);
-    return quantise(image, palette, transparent, team_paint);
+    return quantise(image, palette, transparent, team_paint, last);
 }

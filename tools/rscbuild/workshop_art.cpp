@@ -61,7 +61,7 @@ Canvas make_side_car(int car, int stage) {
     const int x = zone.x + (std::min(zone.w, kFiguresLeft - zone.x) - place.width) / 2;
     const int ground = std::min(zone.y + zone.h, L::kHallCarY[car] + L::kHallCarHeight[car]) - L::kHallCarY[car];
     draw_car_stands(c, place, x, ground);
-    blit(c, render_car_side(place, stage, hall_palette()), x, ground - place.height, true);
+    blit(c, render_car_side(place, stage), x, ground - place.height, true);
     return c;
 }
 
