@@ -1,8 +1,11 @@
 // moviegen: writes the game's films and animation clips from the content
 // tables.
 //   moviegen films TABLE OUT_DIR          films of the table into OUT_DIR
-//   moviegen clips TABLE OUT_DIR [RSC]    clips; with the resource file RSC,
-//                                         each in its screen's palette
+//   moviegen clips TABLE OUT_DIR [RSC [ART_DIR]]
+//                                         clips; with the resource file RSC,
+//                                         each in its screen's palette; the
+//                                         wind tunnel's from the rendered
+//                                         drawings in ART_DIR
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +19,7 @@
 #include "tools/moviegen/content_cards.h"
 #include "tools/moviegen/flc_writer.h"
 #include "tools/moviegen/movie_encoder.h"
+#include "tools/moviegen/tunnel_clip.h"
 #include "tools/writers/tsv.h"
 
 namespace fs = std::filesystem;
@@ -94,7 +98,7 @@ bool read_screen_palette(const fs::path& rsc, const std::string& name, CardPalet
     throw std::runtime_error("clips table: unknown palette " + name);
 }
 
-int make_clips(const fs::path& table, const fs::path& out_dir, const fs::path& rsc) {
+int make_clips(const fs::path& table, const fs::path& out_dir, const fs::path& rsc, const fs::path& art) {
     size_t total = 0;
     for (const auto& [line, row] : read_table(table)) {
         if (row.size() < 7) throw std::runtime_error("clips table: a line needs 7 columns");
@@ -112,7 +116,8 @@ int make_clips(const fs::path& table, const fs::path& out_dir, const fs::path& r
             map = map_to_screen_palette(own, shown);
         }
         std::memcpy(source.palette, shown.data(), 768);
-        for (int f = 0; f < clip.frames; ++f) {
+        if (clip.kind == "tunnel" && !art.empty() && !rsc.empty()) source.frames = make_tunnel_clip_frames(clip, shown, art);
+        for (int f = 0; f < clip.frames && source.frames.size() < static_cast<size_t>(clip.frames); ++f) {
             Canvas c = draw_clip_frame(clip, f);
             for (auto& px : c.pixels) px = map[px];
             source.frames.push_back(std::move(c.pixels));
@@ -131,11 +136,12 @@ int main(int argc, char** argv) {
     try {
         if (argc >= 4 && std::strcmp(argv[1], "films") == 0) return make_films(argv[2], argv[3]);
         if (argc >= 4 && std::strcmp(argv[1], "clips") == 0)
-            return make_clips(argv[2], argv[3], argc >= 5 ? fs::path(argv[4]) : fs::path());
+            return make_clips(argv[2], argv[3], argc >= 5 ? fs::path(argv[4]) : fs::path(),
+                              argc >= 6 ? fs::path(argv[5]) : fs::path());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "moviegen: %s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: moviegen films TABLE OUT_DIR | moviegen clips TABLE OUT_DIR [RSC]\n");
+    std::fprintf(stderr, "usage: moviegen films TABLE OUT_DIR | moviegen clips TABLE OUT_DIR [RSC [ART_DIR]]\n");
     return 2;
 }

@@ -28,7 +28,8 @@ constexpr KindModel kKindModels[] = {{2, "Fronts"}, {3, "Hecksp"}, {6, "TANK"}, 
 const Canvas& drawn_sheet() {
     static Canvas sheet;
     if (sheet.width == 0) {
-        sheet = load_rendered_picture("part_pictures", make_named_palette("car_development_palette"), true, 95);
+        sheet = render_svg_picture("part_pictures", "", kDrawnCells * kIconWidth, kIconHeight,
+                                   make_named_palette("car_development_palette"), true, false, 95);
         if (sheet.width < kDrawnCells * kIconWidth || sheet.height < kIconHeight)
             throw std::runtime_error("part_pictures.svg: the sheet holds fewer than nine cells");
     }
