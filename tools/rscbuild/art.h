@@ -264,6 +264,12 @@ art::Canvas make_photo(int w, int h, int number, bool engineer);
 art::Canvas make_emblem(int w, int h, int number, bool dim);
 // A team's car from the side in its colours, its name on the side pod.
 art::Canvas make_car_picture(int w, int h, int team);
+// A car's small side view for the race's finish-line strip (kStripCarWidth
+// x kStripCarHeight, transparent around it): its body in the colour scheme
+// (0: grey), the stripe and helmet in the second scheme (0: a lighter shade
+// of the first).
+constexpr int kStripCarWidth = 48, kStripCarHeight = 19;
+art::Canvas make_strip_car(int scheme, int second_scheme);
 
 // The message box, drawn here and read back by the tests.
 constexpr int kMessageBoxWidth = 270;
