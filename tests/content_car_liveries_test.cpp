@@ -33,6 +33,7 @@ TEST(ContentCarLiveries, TheTeamsPaintIsTheMagentaFamilyOnly) {
         {240, 0, 240, 10, 10},    {120, 0, 120, 3, 5},      {48, 0, 48, 1, 1},   // shades toward black
         {255, 140, 255, 13, 14},  {255, 40, 255, 11, 11},   // tints toward white
         {250, 0, 244, 10, 10},    // a render's rounding
+        {191, 48, 191, 7, 9},     // a shade blended toward a tint
         {0, 0, 0, -1, -1},        {255, 255, 255, -1, -1},  {128, 128, 128, -1, -1}, {20, 0, 20, -1, -1},
         {144, 48, 160, -1, -1},   // purple
         {230, 20, 40, -1, -1},    {40, 20, 230, -1, -1},    {200, 0, 140, -1, -1},   // red, blue, a pink
@@ -92,12 +93,20 @@ TEST(ContentCarLiveries, EveryScreensCarIsPaintedInTheTeamColours) {
         {"race_office_picture", true, 1500},     {"hall_car1_n15", false, 12000},    {"hall_car2_n15", false, 5000},
         {"hall_spare_car_n15", false, 2000},     {"hall_car1_n12to13", false, 8000}, {"part_slot_car_pictures", false, 6000},
         {"transporter_ramp_picture", true, 1500}, {"departure_request_picture", true, 1500}, {"e25_picture", true, 1500},
+        {"pit_stop_bg", true, 8000},
     };
     for (const auto& c : cases) {
         const std::vector<uint8_t> pixels = entry_pixels(c.name, c.picture);
         const size_t team = static_cast<size_t>(
             std::count_if(pixels.begin(), pixels.end(), [](uint8_t p) { return p >= 193 && p <= 206; }));
         EXPECT_GE(team, c.least) << c.name;
+    }
+    // The inspection shows up to four teams' cars at once: panel i's car in
+    // the colour block i, which the screen fills with that car's team.
+    const std::vector<uint8_t> bays = entry_pixels("inspection_picture", true);
+    for (int block = 0; block < 4; ++block) {
+        const auto in_block = [block](uint8_t p) { return p >= 193 + 16 * block && p <= 206 + 16 * block; };
+        EXPECT_GE(std::count_if(bays.begin(), bays.end(), in_block), 300) << "panel " << block;
     }
     // The bare tub is carbon: no paint before the side pods come.
     const std::vector<uint8_t> bare = entry_pixels("hall_car1_n0to2", false);
