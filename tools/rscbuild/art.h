@@ -155,6 +155,25 @@ writers::Bytes make_setup_art(const CatalogueEntry& e, size_t budget);
 
 // The design office's model pictures, rendered from the part models.
 writers::Bytes make_model_pictures(size_t budget);
+// Each part model rendered from its own camera into 50 x 51 pixels (index =
+// model), with the pixels the part covers; rendered once a run.
+struct ModelPicture {
+    art::Canvas picture;
+    std::vector<uint8_t> drawn;   // 1 where the part is, 0 the backdrop
+};
+const std::vector<ModelPicture>& part_model_pictures();
+
+// The pictures of the parts by kind (content/art/part_pictures.svg and the
+// part models): the part icons' set (frame = model + 1 for a designed part,
+// 70..74 radiator, electronics, suspension, brakes, gearbox, 75..78 an
+// engine by its cylinders) and the pictures other art draws them from.
+bool is_part_picture_art(const std::string& name);
+writers::Bytes make_part_picture_art(const CatalogueEntry& e, size_t budget);
+// A bought-in part's or an engine's picture: icon frame 70..78, clear (0)
+// around the part.
+art::Canvas part_icon_picture(int frame);
+// A designed kind's picture: its first part model's, clear around it.
+art::Canvas designed_kind_picture(int kind);
 
 // The full-screen notices after a race and their palettes.
 bool is_notice_art(const std::string& name);

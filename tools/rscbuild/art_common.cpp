@@ -118,6 +118,7 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (is_record_editor_art(e.name)) return make_record_editor_art(e, budget);
     if (is_import_art(e.name)) return make_import_art(e, budget);
     if (is_design_office_art(e.name)) return make_design_office_art(e, budget);
+    if (is_part_picture_art(e.name)) return make_part_picture_art(e, budget);
     if (is_design_view_art(e.name)) return make_design_view_art(e, budget);
     if (is_parts_store_art(e.name)) return make_parts_store_art(e, budget);
     if (is_factory_art(e.name)) return make_factory_art(e, budget);
