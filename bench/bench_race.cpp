@@ -55,12 +55,14 @@ void bench_race() {
     double total_cpu = 0.0, top_of_all = 0.0, fastest_average = 0.0;
     int64_t total_steps = 0;
     int32_t retirements = 0;
-    double speeds[kTrackCount] = {}, wings[kTrackCount] = {};
+    double speeds[kTrackCount] = {}, wings[kTrackCount] = {}, race_minutes[kTrackCount] = {};
     for (int track = 1; track <= kTrackCount; ++track) {
         HarnessSession s;
         s.track = track;
         s.seed = static_cast<uint32_t>(track * 7919);
-        start_harness_session(s);
+        // The race as it is played: the grid of the computer cars' qualifying
+        // laps, the race session screen's start, its steps.
+        start_played_race(s);
         const double wing = mean_found_wing();
         float top = 0.0f;
         int64_t steps = 0;
@@ -80,15 +82,22 @@ void bench_race() {
         const double fastest = g_fastest_lap > 0 && g_fastest_lap != kNoFastestLap
                                    ? g_track_path.lap_length * 3.6 / (g_fastest_lap / 100.0)
                                    : 0.0;
+        // The winner's race: its time and its average over the race distance.
+        const CarSlot& winner = g_car_slots[g_result_order[0]];
+        const double race_seconds = winner.race_time / 100.0;
+        const double race_average =
+            race_seconds > 0 ? g_track_path.race_laps * static_cast<double>(g_track_path.lap_length) * 3.6 / race_seconds : 0.0;
+        race_minutes[track - 1] = race_seconds / 60.0;
         top_of_all = std::max(top_of_all, static_cast<double>(top));
         speeds[track - 1] = fastest;
         wings[track - 1] = wing;
         fastest_average = std::max(fastest_average, fastest);
         std::printf("track %2d: %2d laps of %4d m, %6lld steps, %.3f s CPU, mean lap of the winner %.2f s, of the"
-                    " median car %.2f s; top speed %.0f km/h, fastest lap %.1f km/h, mean wing %.1f, %d out%s\n",
+                    " median car %.2f s; top speed %.0f km/h, fastest lap %.1f km/h, mean wing %.1f, %d out%s;"
+                    " race %.1f min at %.1f km/h\n",
                     track, g_track_path.race_laps, g_track_path.lap_length, static_cast<long long>(steps), cpu,
                     mean_lap(0) / 100.0, mean_lap(g_car_slot_count / 2 - 1) / 100.0, top, fastest, wing, out,
-                    g_session_over ? "" : " (time ran out)");
+                    g_session_over ? "" : " (time ran out)", race_seconds / 60.0, race_average);
     }
     std::printf("race: %.0f steps per second, %.3f CPU seconds per race\n", total_steps / total_cpu,
                 total_cpu / kTrackCount);
@@ -98,6 +107,11 @@ void bench_race() {
     std::printf("  (mean wing against the fastest lap's average over the tracks: rank correlation %.2f; below 0,"
                 " the faster the track the less wing)\n",
                 rank_correlation(speeds, wings, kTrackCount));
+    const auto [slowest, fastest_track] = std::minmax_element(speeds, speeds + kTrackCount);
+    const auto [shortest, longest] = std::minmax_element(race_minutes, race_minutes + kTrackCount);
+    std::printf("  (the calendar's spread: fastest-lap averages %.1f to %.1f km/h, races of %.1f to %.1f minutes;"
+                " the era's: a street circuit near 150 km/h, races of 85 to 105 minutes)\n",
+                *slowest, *fastest_track, *shortest, *longest);
     plat::shutdown();
     // The same race in a season of the game: the player's cars and the poles.
     bench_season();

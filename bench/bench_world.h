@@ -9,8 +9,9 @@ inline double cpu_seconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The build's generated game folder.
+// The build's generated game folder, and its game program.
 const char* bench_game_dir();
+const char* bench_program();
 
 // Starts the platform on the build's game folder (its trace into the file
 // given), installs the game's hooks and loads the world; false (with the

@@ -23,3 +23,8 @@ void bench_wing_search();
 // computer cars, poles by car slot, and the services the season found
 // missing.
 void bench_season();
+// Three quick-start careers of an ordinary player (tests/ordinary_player_support.h)
+// through the game program, a top, a midfield and a back-marker team: one
+// line each with the money at every month's end, the races, the player's
+// starts, finishes and points, and the pole positions by team.
+void bench_economy();

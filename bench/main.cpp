@@ -13,6 +13,7 @@ struct Benchmark {
 
 const Benchmark g_benchmarks[] = {
     {"3d", bench_3d_frame},
+    {"economy", bench_economy},
     {"garage", bench_garage_frame},
     {"race", bench_race},
     {"wings", bench_wing_search},

@@ -33,10 +33,13 @@ add_custom_command(OUTPUT ${korvanta_films}
           "${CMAKE_CURRENT_SOURCE_DIR}/world/tracks.tsv"
   COMMENT "Generating the films")
 # Clips are drawn in the palettes of the screens that show them, read from
-# the built resource file.
+# the built resource file; the wind tunnel's from its drawing and the car's
+# (content/art, rendered with the resource files' drawings).
 add_custom_command(OUTPUT ${korvanta_clips}
   COMMAND moviegen clips "${KORVANTA_CLIP_TABLE}" "${CMAKE_CURRENT_SOURCE_DIR}/movies" "${KORVANTA_GAME_DIR}/FLC"
           "${KORVANTA_RSVG_CONVERT}" "${CMAKE_BINARY_DIR}/movies/clips" "${KORVANTA_GAME_DIR}/QX_E.RSC"
+          "${CMAKE_BINARY_DIR}/rendered-art"
   DEPENDS moviegen "${KORVANTA_CLIP_TABLE}" ${movie_scene_sources} "${KORVANTA_GAME_DIR}/QX_E.RSC"
+          "${CMAKE_BINARY_DIR}/rendered-art/wind_tunnel_clip.png" "${CMAKE_BINARY_DIR}/rendered-art/car_side.png"
   COMMENT "Generating the animation clips")
 set_property(GLOBAL APPEND PROPERTY KORVANTA_CONTENT_OUTPUTS ${korvanta_films} ${korvanta_clips})

@@ -54,10 +54,12 @@ bool designed_swap(int32_t rule, int32_t a, int32_t b) {
     return rule1_score(a) < rule1_score(b);
 }
 
+// Bought-in parts: the better first, of equal quality the cheaper (its
+// repairs cost less).
 bool bought_swap(int32_t a, int32_t b) {
     const PartRecord& x = g_parts[a];
     const PartRecord& y = g_parts[b];
-    return x.quality < y.quality || (x.quality == y.quality && x.weight > y.weight);
+    return x.quality < y.quality || (x.quality == y.quality && x.price > y.price);
 }
 
 int32_t current_player() { return player_of_team(g_current_team); }

@@ -26,7 +26,7 @@ void set_assembly_car_order(int32_t region, int32_t order[3]);
 void dismount_car_parts(int32_t car);
 // The own parts of the kind in the store or the transporter (at most 100),
 // in his order: designed kinds legal ones ahead, then by rule 0 or 1;
-// bought-in kinds best quality first, the lighter on equal quality.
+// bought-in kinds best quality first, the cheaper on equal quality.
 // Returns the count.
 int32_t list_parts_for_mounting(int32_t rule, int32_t quality, int32_t* out, int32_t kind);
 // The part he takes of a designed kind for the car, 0 when there is none:

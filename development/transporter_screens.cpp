@@ -744,6 +744,8 @@ void rebuild_ramp() {
     fade_out_palette(kScreenFadeStep);
     build_ramp();
     fade_in(rsc::ramp_pal);
+    // The views paused the timer as they closed; the ramp runs on.
+    g_timer_paused = 0;
 }
 
 // The loading chain the ramp's button asked for, or the one a turn whose

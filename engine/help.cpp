@@ -1,4 +1,5 @@
 #include "engine/help.h"
+#include "engine/settings.h"
 
 #include <algorithm>
 #include <climits>
@@ -266,6 +267,10 @@ void reload_help_cursor() {
 }
 
 void help_noop() {}
+
+bool help_pointer_at(int32_t mouse_x, int32_t mouse_y) {
+    return g_config.online_help != 0 && !help_suppressed() && help_hotspot_under(mouse_x, mouse_y);
+}
 
 void show_help_popup() {
     if (help_suppressed()) {

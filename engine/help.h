@@ -44,6 +44,11 @@ int32_t load_help_record(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
 // Pointer mode and pop-up, once per frame while online help is on.
 void show_help_popup();
+// Whether the pointer at (mouse_x, mouse_y) is the help pointer: online help
+// on, not suppressed, and a help rectangle under it. The mouse handler asks
+// it at a right press, which the pointer's shape of the last frame would
+// misjudge when the pointer arrived with the press.
+bool help_pointer_at(int32_t mouse_x, int32_t mouse_y);
 void end_help_pointer_mode();
 void reload_help_cursor();
 void help_noop();

@@ -49,9 +49,11 @@ void note_test(HotspotTest& test, int32_t n) {
     test.tick = plat::now_ticks();
 }
 
-bool contains(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    return x1 <= g_hit_x && g_hit_x <= x2 && y1 <= g_hit_y && g_hit_y <= y2;
+bool contains_point(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x, int32_t y) {
+    return x1 <= x && x <= x2 && y1 <= y && y <= y2;
 }
+
+bool contains(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { return contains_point(x1, y1, x2, y2, g_hit_x, g_hit_y); }
 
 // Help rectangles have no switch: all of them take part.
 bool takes_part(const HotspotRect& r) { return r.active != 0; }
@@ -116,6 +118,15 @@ int32_t hit_test_status_panel_hotspots(int32_t n) {
 }
 
 int32_t hit_test_help_hotspots(int32_t n) { return hit_test_table(g_help_hotspots, kHelpHotspotMax, n); }
+
+bool help_hotspot_under(int32_t mouse_x, int32_t mouse_y) {
+    const int32_t n = g_help_hotspot_count < kHelpHotspotMax ? g_help_hotspot_count : kHelpHotspotMax;
+    for (int32_t i = 1; i <= n; ++i) {
+        const HelpHotspotRect& r = g_help_hotspots[i];
+        if (contains_point(r.x1, r.y1, r.x2, r.y2, mouse_x + 1, mouse_y + 1)) return true;
+    }
+    return false;
+}
 
 int32_t min_int(int32_t a, int32_t b) { return a < b ? a : b; }
 

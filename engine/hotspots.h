@@ -66,6 +66,10 @@ int32_t hit_test_location_hotspots(int32_t n);
 // Reports a zone only on the frame of a left press (g_left_pressed).
 int32_t hit_test_status_panel_hotspots(int32_t n);
 int32_t hit_test_help_hotspots(int32_t n);
+// Whether a help rectangle of the current screen lies under the pointer at
+// (mouse_x, mouse_y) (the hit point one pixel further, as in the tests
+// above), without touching the frame's hit point.
+bool help_hotspot_under(int32_t mouse_x, int32_t mouse_y);
 
 int32_t min_int(int32_t a, int32_t b);
 int32_t max_int(int32_t a, int32_t b);

@@ -51,7 +51,10 @@ void on_mouse_event(int buttons, int x, int y) {
 
     if (buttons & kRightButton) {
         g_right_held = 1;
-        if (!g_help_pointer_mode) g_right_pressed = 1;
+        // The help pointer is judged where the press happens: the pointer's
+        // shape is set once a frame, and a pointer that came to a spot free
+        // of help with the press itself still showed the help pointer.
+        if (!help_pointer_at(x >> 3, y >> 3)) g_right_pressed = 1;
     } else {
         g_right_held = 0;
         g_right_pressed = 0;

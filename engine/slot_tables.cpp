@@ -20,9 +20,9 @@ bool slot_filled(const SlotTable& table, const SlotName& slot) {
 std::string slot_key(const SlotTable& table, const SlotName& slot) { return table.name + "." + slot.name; }
 
 std::vector<std::string> check_slot_tables(const std::vector<SlotTable>& tables,
-                                           std::span<const std::string_view> stand_ins) {
+                                           std::span<const std::string_view> left_empty) {
     std::vector<std::string> problems;
-    std::set<std::string_view> listed(stand_ins.begin(), stand_ins.end());
+    std::set<std::string_view> listed(left_empty.begin(), left_empty.end());
     std::set<std::string> seen;
     for (const SlotTable& table : tables) {
         // Each slot of the record once, at a pointer's place.
@@ -36,17 +36,17 @@ std::vector<std::string> check_slot_tables(const std::vector<SlotTable>& tables,
         for (const SlotName& slot : table.slots) {
             const std::string key = slot_key(table, slot);
             seen.insert(key);
-            const bool stand_in = listed.count(key) != 0;
+            const bool listed_empty = listed.count(key) != 0;
             if (slot.unused) {
                 if (slot_filled(table, slot)) problems.push_back(key + " is filled at start-up but is no start-up slot");
-                if (stand_in) problems.push_back(key + " is listed but is no start-up slot");
+                if (listed_empty) problems.push_back(key + " is listed but is no start-up slot");
                 continue;
             }
-            if (!slot_filled(table, slot) && !stand_in) problems.push_back(key + " is empty and not a listed stand-in");
-            if (slot_filled(table, slot) && stand_in) problems.push_back(key + " is filled but listed as a stand-in");
+            if (!slot_filled(table, slot) && !listed_empty) problems.push_back(key + " is empty and not listed as left empty");
+            if (slot_filled(table, slot) && listed_empty) problems.push_back(key + " is filled but listed as left empty");
         }
     }
-    for (std::string_view name : stand_ins)
+    for (std::string_view name : left_empty)
         if (seen.count(std::string(name)) == 0) problems.push_back(std::string(name) + " is listed but no table has it");
     return problems;
 }

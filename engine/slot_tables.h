@@ -7,7 +7,7 @@
 // gives the caller's neutral answer, so nothing upward fails silently.
 //
 // game/slot_tables.cpp describes every table by name; the program's empty
-// slots are checked against one short list of stand-ins there.
+// slots are checked against its list of the slots left empty.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -91,9 +91,9 @@ bool slot_filled(const SlotTable& table, const SlotName& slot);
 // "<table>.<slot>".
 std::string slot_key(const SlotTable& table, const SlotName& slot);
 
-// What is wrong with the tables against the list of stand-ins, one line
+// What is wrong with the tables against the list of slots left empty, one line
 // each: an empty slot not listed, a listed slot that is filled, a filled
 // unused place, a listed name no table has, a description that misses or
 // repeats a slot.
 std::vector<std::string> check_slot_tables(const std::vector<SlotTable>& tables,
-                                           std::span<const std::string_view> stand_ins);
+                                           std::span<const std::string_view> left_empty);

@@ -59,7 +59,8 @@ enum BalanceZone : int32_t {
     kBalanceDateDayZone = 29,
     kBalanceDateMonthZone = 30,
 };
-enum BalanceElement : int32_t { kBalanceDate = 1, kBalanceClickFirst = 2 };   // click area of id i at 1 + i
+// The click area of id i at 1 + i; the page after the last.
+enum BalanceElement : int32_t { kBalanceDate = 1, kBalanceClickFirst = 2, kBalancePage = 30 };
 
 int32_t g_page = 0;       // the page id shown, 0 for none
 int32_t g_page_top = 0;   // its first visible row
@@ -91,10 +92,10 @@ void lay_out_balance_sheet_hotspots() {
     set_date_zones_active(screen_el(kBalanceDate), 1);
 }
 
-// The row's place on the page window, or -1000 when it lies above or below
-// (which marks the page as scrollable that way).
-int32_t page_row_y(int32_t row) {
-    const int32_t r = row - g_page_top;
+// The row's place on the page window from its first row and top, or -1000
+// when it lies above or below (which marks the page as scrollable that way).
+int32_t page_row_y(int32_t row, int32_t first, int32_t top) {
+    const int32_t r = row - first;
     if (r < 0) {
         g_hidden_above = 1;
         return -1000;
@@ -103,7 +104,7 @@ int32_t page_row_y(int32_t row) {
         g_hidden_below = 1;
         return -1000;
     }
-    return BS::kPageOrigin.y + BS::kPageRowHeight * r;
+    return top + BS::kPageRowHeight * r;
 }
 
 const char* page_title(int32_t id) {
@@ -116,37 +117,6 @@ const char* page_title(int32_t id) {
     for (int32_t e = 0; e < kExpenseRows; ++e)
         if (expense_page_id(e) == id) return kExpense[e];
     return "";
-}
-
-void draw_balance_page() {
-    g_hidden_above = g_hidden_below = 0;
-    if (g_page == 0) return;
-    char title[48];
-    std::snprintf(title, sizeof title, "%s %s", g_page <= 8 ? "Income:" : "Expenses:", page_title(g_page));
-    draw_office_text(kHeadingInk, BS::kPageOrigin.x, BS::kPageOrigin.y - 16, title);
-    const std::vector<BalancePageRow> rows = make_balance_page(g_page);
-    if (rows.empty()) draw_office_text(kBalanceSheetInk, BS::kPageOrigin.x + BS::kPageColumn, BS::kPageOrigin.y, "No amounts");
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const int32_t y = page_row_y(static_cast<int32_t>(i));
-        if (y == -1000) continue;
-        const BalancePageRow& row = rows[i];
-        char label[64];
-        std::snprintf(label, sizeof label, "%s", row.label.c_str());
-        const int32_t x = BS::kPageOrigin.x + BS::kPageColumn * row.column;
-        if (row.column == 0) {
-            cut_office_text(label, BS::kPageAmountRight - x);
-            draw_office_text(kHeadingInk, x, y, label);
-            continue;
-        }
-        char amount[32];
-        format_money(amount, static_cast<int32_t>(std::clamp<int64_t>(row.amount, INT32_MIN, INT32_MAX)));
-        cut_office_text(label, BS::kPageAmountRight - x - measure_text_width(amount, g_font_d_widths) - 4);
-        draw_office_text(kBalanceSheetInk, x, y, label);
-        draw_office_text_right(kFigureInk, BS::kPageAmountRight, y, amount);
-    }
-    // The arrows say where more rows wait.
-    if (g_hidden_above) fill_area(g_work_buffer, {BS::kPageUp.x1, BS::kPageUp.y2 + 2, 18, 2}, kMarkInk);
-    if (g_hidden_below) fill_area(g_work_buffer, {BS::kPageDown.x1, BS::kPageDown.y1 - 4, 18, 2}, kMarkInk);
 }
 
 void mark_chosen_row() {
@@ -173,8 +143,11 @@ void draw_sheet() {
         }
     }
     mark_chosen_row();
-    draw_balance_page();
     save_screen_background();
+    ScreenElement& page = screen_el(kBalancePage);
+    page.value = g_page;
+    param_of(page, 1) = g_page_top;
+    mark_element_dirty(page);
     lay_out_balance_sheet_hotspots();
     ScreenElement& date = screen_el(kBalanceDate);
     set_element_date(date, g_date);
@@ -198,6 +171,9 @@ void build_balance_sheet_screen(uint32_t /*picture*/, int32_t element_count) {
     ScreenElement& date = screen_el(kBalanceDate);
     place_element(date, BS::kSheetDate.x, BS::kSheetDate.y, 1, 1);
     make_date_advance_text(date, BS::kDateWidth, 8, 6, kBalanceDateDayZone, kBalanceDateMonthZone);
+    // The page's window and its scroll marks beside it.
+    make_balance_page(screen_el(kBalancePage), BS::kPageArea.x1, BS::kPageArea.y1, BS::kPageUp.x2 - BS::kPageArea.x1 + 1,
+                      BS::kPageArea.y2 - BS::kPageArea.y1 + 1);
     reset_mouse_state();
     draw_sheet();
     show_normal_cursor();
@@ -209,6 +185,54 @@ void close_balance_sheet_screen(uint32_t /*picture*/) {
 }
 
 } // namespace
+
+void draw_balance_page(ScreenElement& e) {
+    // The amounts' right edge and the scroll marks, from the page's layout.
+    constexpr int32_t kAmountRight = BS::kPageAmountRight - BS::kPageArea.x1;
+    constexpr int32_t kMarkLeft = BS::kPageUp.x1 - BS::kPageArea.x1, kMarkWidth = 18;
+    constexpr int32_t kMarkAbove = BS::kPageUp.y2 + 2 - BS::kPageArea.y1, kMarkBelow = BS::kPageDown.y1 - 4 - BS::kPageArea.y1;
+    g_hidden_above = g_hidden_below = 0;
+    const int32_t id = e.value, first = param_of(e, 1);
+    const int32_t left = e.x + 2, top = e.y + 22;
+    const int32_t amount_right = e.x + std::min(kAmountRight, e.width - 1);
+    auto fits = [&](int32_t y, int32_t h) { return y >= e.y && y + h <= e.y + e.height; };
+    if (id == 0) return;
+    char title[48];
+    std::snprintf(title, sizeof title, "%s %s", id <= 8 ? "Income:" : "Expenses:", page_title(id));
+    cut_office_text(title, e.x + e.width - left);
+    if (fits(top - 16, 9)) draw_office_text(kHeadingInk, left, top - 16, title);
+    const std::vector<BalancePageRow> rows = make_balance_page(id);
+    if (rows.empty() && fits(top, 9)) {
+        char none[16] = "No amounts";
+        cut_office_text(none, amount_right - left - BS::kPageColumn);
+        draw_office_text(kBalanceSheetInk, left + BS::kPageColumn, top, none);
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int32_t y = page_row_y(static_cast<int32_t>(i), first, top);
+        if (y == -1000 || !fits(y, 9)) continue;
+        const BalancePageRow& row = rows[i];
+        char label[64];
+        std::snprintf(label, sizeof label, "%s", row.label.c_str());
+        const int32_t x = left + BS::kPageColumn * row.column;
+        if (row.column == 0) {
+            cut_office_text(label, amount_right - x);
+            draw_office_text(kHeadingInk, x, y, label);
+            continue;
+        }
+        char amount[32];
+        format_money(amount, static_cast<int32_t>(std::clamp<int64_t>(row.amount, INT32_MIN, INT32_MAX)));
+        if (measure_text_width(amount, g_font_d_widths) > amount_right - x) continue;
+        cut_office_text(label, amount_right - x - measure_text_width(amount, g_font_d_widths) - 4);
+        draw_office_text(kBalanceSheetInk, x, y, label);
+        draw_office_text_right(kFigureInk, amount_right, y, amount);
+    }
+    // The marks say where more rows wait, where the element reaches that far.
+    if (kMarkLeft + kMarkWidth > e.width) return;
+    if (g_hidden_above && fits(e.y + kMarkAbove, 2))
+        fill_area(g_work_buffer, {e.x + kMarkLeft, e.y + kMarkAbove, kMarkWidth, 2}, kMarkInk);
+    if (g_hidden_below && fits(e.y + kMarkBelow, 2))
+        fill_area(g_work_buffer, {e.x + kMarkLeft, e.y + kMarkBelow, kMarkWidth, 2}, kMarkInk);
+}
 
 void on_balance_sheet_click(ScreenElement* /*element*/, int32_t id) {
     switch (id) {
@@ -254,6 +278,7 @@ int32_t run_balance_sheet_screen(uint32_t picture, int32_t code) {
 void install_balance_sheet_screen() {
     install_screen_runner(HubScreen::balance_sheet, run_balance_sheet_screen);
     install_screen_click(HubScreen::balance_sheet, on_balance_sheet_click);
+    install_display_renderer(DisplayKind::balance_page, draw_balance_page);
 }
 
 void reset_balance_sheet_screen_words() {

@@ -68,13 +68,19 @@ enum InboxZone : int32_t {
     kInboxKeepZone = 24,
     kFaxInboxHotspots = 24,
 };
+// The letter comes before the logo: its erase covers the logo's corner, and
+// the logo it places draws after it in the same pass.
 enum InboxElement : int32_t {
     kInboxDate = 1,
-    kInboxLogo = 2,
+    kInboxLetter = 2,
     kInboxAnswerFirst = 3,
     kInboxKeep = 6,
+    kInboxLogo = 7,
     kInboxClickFirst = 10
 };
+// The letter element covers the sheet and the text's scroll marks beside it.
+constexpr int32_t kLetterX = FX::kSheet.x1, kLetterY = FX::kSheet.y1;
+constexpr int32_t kLetterWidth = FX::kTextUp.x2 - FX::kSheet.x1 + 1, kLetterHeight = FX::kSheet.y2 - FX::kSheet.y1 + 1;
 constexpr int32_t kFaxInboxElements = 38;
 
 // Answer pictures (frames of the answer set) and where each leads.
@@ -159,43 +165,13 @@ void draw_list() {
     }
 }
 
-// The selected letter on the sheet, from its first visible line.
-void draw_letter() {
-    g_more_above = g_more_below = 0;
-    make_click_area(screen_el(kInboxLogo), kInert);
-    if (g_empty) {
-        draw_office_text(kFaxInboxInk, kFaxTextX, 62, "No faxes.");
-        return;
-    }
-    const FaxText text = compose_fax(g_faxes[g_selected]);
-    for (const FaxLine& l : text.lines) {
-        const int32_t y = fax_line_y(l.line, g_text_top, g_more_above, g_more_below);
-        if (y < 0) continue;
-        char s[160];
-        std::snprintf(s, sizeof s, "%s", l.text.c_str());
-        cut_office_text(s, FX::kSheet.x2 - kFaxTextX - 4);
-        draw_office_text(kFaxInboxInk, kFaxTextX, y, s);
-    }
-    const int32_t rule = fax_line_y(1, g_text_top, g_more_above, g_more_below);
-    if (rule >= 0) {
-        fill_area(g_work_buffer, {kFaxTextX, rule + 3, FX::kSheet.x2 - 8 - kFaxTextX + 1, 1}, 0);
-        fill_area(g_work_buffer, {kFaxTextX, rule + 4, FX::kSheet.x2 - 8 - kFaxTextX + 1, 1}, 0);
-    }
-    if (g_more_above) fill_area(g_work_buffer, {FX::kTextUp.x1, FX::kTextUp.y2 + 2, 18, 3}, kFaxInboxMarkColour);
-    if (g_more_below) fill_area(g_work_buffer, {FX::kTextDown.x1, FX::kTextDown.y1 - 5, 18, 3}, kFaxInboxMarkColour);
-    // The company's logo in the sheet's corner, while the top of the letter shows.
-    const int32_t s = text.logo_sponsor;
-    const int32_t offset = s >= 1 && s <= kSponsorCount
-                               ? (g_faxes[g_selected].sender_class == 6 ? g_sponsors[s].supplier_logo_picture
-                                                                         : g_sponsors[s].logo_picture)
-                               : 0;
-    if (offset > 0 && g_text_top == 0) {
-        ScreenElement& logo = screen_el(kInboxLogo);
-        free_element_frames(logo, 1);
-        load_sprite_set(logo, static_cast<uint32_t>(offset), 0);
-        place_element(logo, FX::kSheet.x2 - 62, 78, 1, 1);   // in the sheet's corner, above the text
-        make_picture_element(logo);
-    }
+// The selected letter on the sheet: its words name the letter (value, -1
+// none) and its first visible line (p1).
+void show_letter() {
+    ScreenElement& letter = screen_el(kInboxLetter);
+    letter.value = g_empty ? -1 : g_selected;
+    param_of(letter, 1) = g_text_top;
+    mark_element_dirty(letter);
 }
 
 void draw_appointment() {
@@ -225,13 +201,13 @@ void show_buttons() {
 void draw_inbox() {
     load_picture(g_work_buffer, kMainResourceFile, rsc::fax_inbox_picture);
     draw_list();
-    draw_letter();
     draw_appointment();
     show_buttons();
     save_screen_background();
     lay_out_fax_inbox_hotspots();
     ScreenElement& date = screen_el(kInboxDate);
     set_element_date(date, g_date);
+    show_letter();
     for (int32_t i = 1; i < kInboxClickFirst; ++i) mark_element_dirty(screen_el(i));
     redraw_all_dirty_elements(kFaxInboxElements);
     present_screen();
@@ -253,6 +229,7 @@ void build_fax_inbox_screen(uint32_t /*picture*/, int32_t element_count) {
     ScreenElement& date = screen_el(kInboxDate);
     place_element(date, FX::kDateX, FX::kDateY, 1, 1);
     make_date_advance_text(date, FX::kDateWidth, 8, 6, kInboxDateDayZone, kInboxDateMonthZone);
+    make_fax_text(screen_el(kInboxLetter), kLetterX, kLetterY, kLetterWidth, kLetterHeight);
     select_newest();
     recount_list();
     g_appointment_date = g_date;
@@ -271,6 +248,65 @@ void close_fax_inbox_screen(uint32_t /*picture*/) {
 }
 
 } // namespace
+
+void render_fax(ScreenElement& e) {
+    // Places within the element, from the sheet's layout: the text's left
+    // edge, its width, the rules under the header, the marks and the logo.
+    constexpr int32_t kTextLeft = kFaxTextX - FX::kSheet.x1, kTextRight = FX::kSheet.x2 - 4 - FX::kSheet.x1;
+    constexpr int32_t kRuleRight = FX::kSheet.x2 - 8 - FX::kSheet.x1;
+    constexpr int32_t kMarkLeft = FX::kTextUp.x1 - FX::kSheet.x1, kMarkWidth = 18;
+    constexpr int32_t kMarkAbove = FX::kTextUp.y2 + 2 - FX::kSheet.y1, kMarkBelow = FX::kTextDown.y1 - 5 - FX::kSheet.y1;
+    constexpr int32_t kLogoLeft = FX::kSheet.x2 - 62 - FX::kSheet.x1, kLogoTop = 78 - FX::kSheet.y1;
+    const int32_t x = e.x + kTextLeft, width = std::min(e.width, kTextRight) - kTextLeft;
+    auto fits = [&](int32_t y, int32_t h) { return y >= e.y && y + h <= e.y + e.height; };
+    g_more_above = g_more_below = 0;
+    make_click_area(screen_el(kInboxLogo), kInert);
+    const int32_t letter = e.value;
+    char s[160];
+    if (letter < 0 || letter >= count_faxes()) {
+        std::snprintf(s, sizeof s, "No faxes.");
+        cut_office_text(s, width);
+        if (fits(e.y + 6, 9)) draw_office_text(kFaxInboxInk, x, e.y + 6, s);
+        return;
+    }
+    const int32_t first = param_of(e, 1);
+    const FaxText text = compose_fax(g_faxes[letter]);
+    for (const FaxLine& l : text.lines) {
+        const int32_t at = fax_line_y(l.line, first, g_more_above, g_more_below);
+        const int32_t y = e.y + at - FX::kSheet.y1;
+        if (at < 0 || !fits(y, 9)) continue;
+        std::snprintf(s, sizeof s, "%s", l.text.c_str());
+        cut_office_text(s, width);
+        draw_office_text(kFaxInboxInk, x, y, s);
+    }
+    const int32_t rule = fax_line_y(1, first, g_more_above, g_more_below);
+    const int32_t rule_width = std::min(e.width, kRuleRight + 1) - kTextLeft;
+    if (rule >= 0 && rule_width > 0 && fits(e.y + rule - FX::kSheet.y1 + 3, 2)) {
+        fill_area(g_work_buffer, {x, e.y + rule - FX::kSheet.y1 + 3, rule_width, 1}, 0);
+        fill_area(g_work_buffer, {x, e.y + rule - FX::kSheet.y1 + 4, rule_width, 1}, 0);
+    }
+    // The marks beside the sheet, where the element reaches that far.
+    if (kMarkLeft + kMarkWidth <= e.width) {
+        if (g_more_above && fits(e.y + kMarkAbove, 3))
+            fill_area(g_work_buffer, {e.x + kMarkLeft, e.y + kMarkAbove, kMarkWidth, 3}, kFaxInboxMarkColour);
+        if (g_more_below && fits(e.y + kMarkBelow, 3))
+            fill_area(g_work_buffer, {e.x + kMarkLeft, e.y + kMarkBelow, kMarkWidth, 3}, kFaxInboxMarkColour);
+    }
+    // The company's logo in the sheet's corner, while the top of the letter shows.
+    const int32_t c = text.logo_sponsor;
+    const int32_t offset = c >= 1 && c <= kSponsorCount
+                               ? (g_faxes[letter].sender_class == 6 ? g_sponsors[c].supplier_logo_picture
+                                                                    : g_sponsors[c].logo_picture)
+                               : 0;
+    if (offset > 0 && first == 0) {
+        ScreenElement& logo = screen_el(kInboxLogo);
+        free_element_frames(logo, 1);
+        load_sprite_set(logo, static_cast<uint32_t>(offset), 0);
+        place_element(logo, e.x + kLogoLeft, e.y + kLogoTop, 1, 1);   // in the sheet's corner, above the text
+        make_picture_element(logo);
+        if (!fits(logo.y, logo.height) || kLogoLeft + logo.width > e.width) make_click_area(logo, kInert);
+    }
+}
 
 void step_appointment_date(GameDate& date, int32_t days, int32_t months) {
     if (days != 0) add_hours_to_date(24 * days, date);
@@ -373,6 +409,7 @@ int32_t run_fax_inbox_screen(uint32_t picture, int32_t code) {
 void install_fax_inbox_screen() {
     install_screen_runner(HubScreen::fax_inbox, run_fax_inbox_screen);
     install_screen_click(HubScreen::fax_inbox, on_fax_inbox_click);
+    install_display_renderer(DisplayKind::fax_text, render_fax);
 }
 
 void reset_fax_inbox_screen_words() {

@@ -15,6 +15,10 @@ extern GameDate g_appointment_date;
 // cut to the target month's end), then no earlier than today.
 void step_appointment_date(GameDate& date, int32_t days, int32_t months);
 
+// The letter element's drawing: the letter at queue place value (none when
+// outside the queue) from line p1, its scroll marks and its sender's logo.
+void render_fax(ScreenElement& e);
+
 int32_t run_fax_inbox_screen(uint32_t picture, int32_t code);
 void on_fax_inbox_click(ScreenElement* element, int32_t id);
 void install_fax_inbox_screen();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "content/resources.h"
 #include "engine/screen_codes.h"
@@ -24,6 +25,7 @@
 #include "engine/text.h"
 #include "engine/video.h"
 #include "office/advert_areas.h"
+#include "office/office_text.h"
 #include "office/sponsor_layout.h"
 #include "office/sponsor_offer.h"
 #include "office/sponsor_screen_kit.h"
@@ -73,6 +75,7 @@ enum SupplierElement : int32_t {
     kSupplierButtons = 29,   // select, promise, offer, end, sign at 29..33
     kSupplierPanel = 34,
     kSupplierDate = 35,
+    kSupplierDescription = 36,
 };
 constexpr int32_t kSupplierScreenMaterials = 4;
 constexpr int32_t kDescriptionWidth = 320;
@@ -158,24 +161,6 @@ void show_supplier_button(int32_t k, const SC::Rect& r, bool active) {
     place_element(e, r.x1, r.y1, 2 * k + (active ? 1 : 2), 1);
 }
 
-// Long lines are broken at a space to fit the text area.
-void draw_description(const std::vector<std::string>& lines) {
-    int32_t y = SC::kDescriptionY;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        std::string rest = lines[i];
-        const int32_t colour = i == 0 ? kSponsorTextColour : kSponsorTextColour;
-        while (!rest.empty()) {
-            std::string part = rest;
-            while (measure_text_width(part.c_str(), g_font_d_widths) > kDescriptionWidth && part.find(' ') != std::string::npos)
-                part = part.substr(0, part.rfind(' '));
-            draw_sponsor_text(colour, SC::kDescriptionX, y, part.c_str());
-            rest = part.size() < rest.size() ? rest.substr(part.size() + 1) : "";
-            y += 10;
-        }
-        if (i == 0) y += 10;   // the title stands apart
-    }
-}
-
 void paint_supplier_screen() {
     load_picture(g_work_buffer, kMainResourceFile, g_supplier_picture);
     const int32_t shown = shown_supplier();
@@ -193,7 +178,6 @@ void paint_supplier_screen() {
         stamp_sponsor_logo(s->small_logo_picture, 469, 66);
         draw_sponsor_text(kSponsorTextColour, 500, 70, g_supplier.existing ? "Under contract" : "Selected");
     }
-    draw_description(describe_supplier(shown, g_supplier.kind, g_supplier.answer));
     char s[32];
     std::snprintf(s, sizeof s, "%d", g_offer.months);
     draw_sponsor_text(kSponsorTextColour, 130, 292, s);
@@ -207,6 +191,13 @@ void paint_supplier_screen() {
     make_static_image(screen_el(kSupplierKind));
     place_element(screen_el(kSupplierKind), 114, 56, kKindFrame[std::clamp(g_supplier.kind, 1, 4)], 1);
     save_screen_background();
+    // The shown supplier's self-description: value the supplier, p1 the
+    // kind, p9 its answer.
+    ScreenElement& description = screen_el(kSupplierDescription);
+    description.value = shown;
+    param_of(description, 1) = g_supplier.kind;
+    param_of(description, 9) = g_supplier.answer;
+    mark_element_dirty(description);
     set_element_date(screen_el(kSupplierDate), g_date);
     screen_el(kSupplierDate).dirty = 1;
     const ButtonStates b = button_states();
@@ -252,6 +243,8 @@ void build_supplier_contract(uint32_t picture, int32_t element_count) {
     ScreenElement& date = screen_el(kSupplierDate);
     place_element(date, SC::kRoomDate.x, SC::kRoomDate.y, 1, 1);
     make_date_advance_text(date, SC::kRoomDate.w, 8, 6, kSupplierDayZone, kSupplierMonthZone);
+    make_supplier_text(screen_el(kSupplierDescription), SC::kDescriptionX, SC::kDescriptionY, kDescriptionWidth + 6,
+                       SC::kDescriptionPanel.y2 - SC::kDescriptionY);
     if (!g_supplier.offer_accepted) g_offer.period = 1;
     build_supplier_list(std::clamp(g_supplier.kind, 1, 4));
     refresh_answer();
@@ -273,6 +266,29 @@ void supplier_done(int32_t next) {
 }
 
 } // namespace
+
+void draw_supplier_description(ScreenElement& e) {
+    const std::vector<std::string> lines = describe_supplier(e.value, param_of(e, 1), param_of(e, 9));
+    const int32_t width = std::min(e.width, kDescriptionWidth);
+    int32_t y = e.y;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        // Long lines are broken at a space to fit the text area; a word
+        // longer than the area is cut.
+        std::string rest = lines[i];
+        while (!rest.empty() && y + 10 <= e.y + e.height) {
+            std::string part = rest;
+            while (measure_text_width(part.c_str(), g_font_d_widths) > width && part.find(' ') != std::string::npos)
+                part = part.substr(0, part.rfind(' '));
+            rest = part.size() < rest.size() ? rest.substr(part.size() + 1) : "";
+            char shown[160];
+            std::snprintf(shown, sizeof shown, "%s", part.c_str());
+            cut_office_text(shown, width);
+            draw_sponsor_text(kSponsorTextColour, e.x, y, shown);
+            y += 10;
+        }
+        if (i == 0) y += 10;   // the title stands apart
+    }
+}
 
 void on_supplier_contract_click(ScreenElement* /*element*/, int32_t id) {
     plat::trace("suppliers", "click %d", id);
@@ -360,6 +376,7 @@ int32_t run_supplier_contract_screen(uint32_t picture, int32_t code) {
 void install_supplier_contract_screen() {
     install_screen_runner(HubScreen::supplier_contract, run_supplier_contract_screen);
     install_screen_click(HubScreen::supplier_contract, on_supplier_contract_click);
+    install_display_renderer(DisplayKind::supplier_description, draw_supplier_description);
 }
 
 void reset_supplier_contract_screen_words() {

@@ -7,6 +7,9 @@
 
 struct ScreenElement;
 
+// The supplier text element: the self-description and terms of supplier
+// value (kind p1, answer p9), lines broken to the element's width.
+void draw_supplier_description(ScreenElement& e);
 void on_supplier_contract_click(ScreenElement* element, int32_t id);
 int32_t run_supplier_contract_screen(uint32_t picture, int32_t code);
 void install_supplier_contract_screen();

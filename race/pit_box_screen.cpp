@@ -28,6 +28,7 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "race/pit_box.h"
+#include "race/race_session_screen.h"
 #include "race/pit_panel.h"
 #include "race/pit_planner.h"
 #include "race/race_weekend.h"
@@ -221,6 +222,8 @@ void refuse(const char* lines[3]) { show_message_box(lines[0], lines[1], lines[2
 
 void send_out(int32_t k) {
     if (!control_active(k == 0 ? kPitBoxSendOut1Zone : kPitBoxSendOut2Zone)) return;
+    // The driver's word first when his tyres do not suit the weather.
+    if (const int32_t e = pit_box_entry(k); e >= 0 && g_car_slots[e].owner_team != 0) ask_weather_tyres(e - e % 2);
     SendOutCheck c = check_send_out(k, false);
     const char* lines[3];
     if (c == SendOutCheck::tyres_unspecified) {

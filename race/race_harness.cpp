@@ -24,6 +24,7 @@
 #include "race/weather.h"
 #include "race/weekend_words.h"
 #include "race/wing_search.h"
+#include "world/calendar.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
@@ -208,6 +209,19 @@ void start_harness_session(const HarnessSession& s) {
         show_car_actor(i);
         g_car_view_states[i].distance = g_car_slots[i].lap_distance;
     }
+}
+
+void start_played_race(const HarnessSession& session) {
+    HarnessSession qualifying = session;
+    qualifying.session_kind = SessionKind::Qualifying;
+    start_harness_session(qualifying);
+    qualify_computer_cars();
+    keep_grid_from_result_order();
+    g_weekend_session = kRaceSession;
+    // The clock stands at the race's start already.
+    g_session_dates[kRaceSession - 1] = g_date;
+    for (int32_t i = 0; i < g_car_slot_count; ++i) g_car_slots[i].qualified = car_driver_has_team(i) ? 1 : 0;
+    begin_live_race();
 }
 
 bool run_harness_step() {

@@ -12,6 +12,7 @@
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
 #include "engine/element_placement.h"
+#include "engine/element_setters.h"
 #include "engine/fades.h"
 #include "engine/fonts.h"
 #include "engine/format.h"
@@ -100,7 +101,9 @@ enum RaceInfoElement : int32_t {
     kRaceInfoSwitchText = 25,
     kRaceInfoTrackSprite = 26,
     kRaceInfoStatusText = 27,
-    kRaceInfoTrackName2 = 28
+    kRaceInfoTrackName2 = 28,
+    kRaceInfoEngineTrace = 29,
+    kRaceInfoSpeedTrace = 30
 };
 
 char g_race_info_texts[kRaceInfoElements + 1][48];
@@ -158,54 +161,10 @@ void draw_brake_knobs() {
     }
 }
 
-// This lap's samples of both cars: y = bottom - v x height / top.
-void draw_trace(const RI::Box& b, const int32_t (*samples)[kLapSampleSlots], int32_t top) {
-    restore_box(b);
-    // The section boundaries: a bar 3 pixels wide at the end of each
-    // section, the lap's length spread over the trace's width.
-    const int32_t lap = g_track_path.lap_length;
-    if (lap > 0) {
-        const double per_pixel = static_cast<double>(lap) / b.w;
-        double x = b.x;
-        const int32_t last = std::clamp(g_track_path.section_count, 0, kTrackSections - 1);
-        for (int32_t i = 0; i <= last; ++i) {
-            x += g_track_path.sections[i].length / per_pixel;
-            const int32_t bx = static_cast<int32_t>(x);
-            if (bx + 3 > b.x + b.w) break;
-            fill_box(bx, b.y + 4, 3, b.h - 7, kSectionMark);
-        }
-    }
-    for (int32_t k = 0; k < 2; ++k) {
-        const CarSlot* car = car_at(g_e[k]);
-        if (car == nullptr || car->owner_code < 0 || car->owner_code >= kOwnerCodes) continue;
-        const int32_t* v = samples[car->owner_code];
-        int32_t last_y = -1;
-        for (int32_t i = 0; i < b.w && i < kLapSampleSlots; ++i) {
-            if (v[i] <= 0) {
-                last_y = -1;
-                continue;
-            }
-            const int32_t y = b.y + b.h - 1 - std::clamp(v[i], 0, top) * (b.h - 1) / top;
-            const int32_t from = last_y < 0 ? y : last_y;
-            for (int32_t r = std::min(from, y); r <= std::max(from, y); ++r)
-                g_work_buffer[r * kScreenWidth + b.x + i] = g_background_buffer[r * kScreenWidth + b.x + i] = kCarInk[k];
-            last_y = y;
-        }
-        // Samples taken in the rain: two pixels under the trace, a row per car.
-        const uint8_t* weather = g_lap_sample_weather[car->owner_code];
-        for (int32_t i = 1; i < b.w && i < kLapSampleSlots; ++i)
-            if (weather[i - 1] == 3)
-                for (int32_t r = 0; r < 2; ++r) {
-                    const int32_t at = (b.y + b.h - 6 + 3 * k + r) * kScreenWidth + b.x + i;
-                    g_work_buffer[at] = g_background_buffer[at] = kRainMark;
-                }
-    }
-    show_box(b);
-}
-
+// Both traces drawn again: this lap's samples moved on.
 void draw_traces() {
-    draw_trace(RI::kEngineTrace, g_lap_sample_engine, 800);
-    draw_trace(RI::kSpeedTrace, g_lap_sample_speed, 360);
+    mark_element_dirty(screen_el(kRaceInfoEngineTrace));
+    mark_element_dirty(screen_el(kRaceInfoSpeedTrace));
 }
 
 void race_info_draw_gauges() {
@@ -392,6 +351,14 @@ void build_race_info_screen(int32_t n) {
     race_info_place_text(kRaceInfoLapCount, 486, 321, 28, kRaceInfoGold, kStyleDCentred);
     race_info_place_text(kRaceInfoSwitchText, RI::kSwitch[0].x - 2, 335, RI::kSwitch[0].w + 4, kRaceInfoGold, kStyleDCentred);
     race_info_place_text(kRaceInfoStatusText, 334, 290, 240, kRaceInfoDim);
+    const RI::Box* traces[2] = {&RI::kEngineTrace, &RI::kSpeedTrace};
+    for (int32_t k = 0; k < 2; ++k) {
+        ScreenElement& t = screen_el(kRaceInfoEngineTrace + k);
+        t.width = traces[k]->w;
+        t.height = traces[k]->h;
+        place_element(t, traces[k]->x, traces[k]->y, 1, 0);
+        make_track_outline_display(t, k == 0 ? kEngineTraceKind : kSpeedTraceKind);
+    }
     draw_track_panel();
     g_race_info_pristine.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
@@ -511,6 +478,58 @@ void refresh_every_20th_frame() {
 }
 
 } // namespace
+
+void draw_lap_trace(ScreenElement& e) {
+    const bool speed = e.value == kSpeedTraceKind;
+    if (!speed && e.value != kEngineTraceKind) return;
+    const int32_t (*samples)[kLapSampleSlots] = speed ? g_lap_sample_speed : g_lap_sample_engine;
+    const int32_t top = speed ? 360 : 800;
+    const int32_t x0 = e.x, y0 = e.y, w = e.width, h = e.height;
+    if (w <= 0 || h < 8) return;
+    auto put = [&](int32_t x, int32_t y, uint8_t c) {
+        if (x >= x0 && x < x0 + w && y >= y0 && y < y0 + h) g_work_buffer[y * kScreenWidth + x] = c;
+    };
+    // The section boundaries: a bar 3 pixels wide at the end of each
+    // section, the lap's length spread over the trace's width.
+    const int32_t lap = g_track_path.lap_length;
+    if (lap > 0) {
+        const double per_pixel = static_cast<double>(lap) / w;
+        double x = x0;
+        const int32_t last = std::clamp(g_track_path.section_count, 0, kTrackSections - 1);
+        for (int32_t i = 0; i <= last; ++i) {
+            x += g_track_path.sections[i].length / per_pixel;
+            const int32_t bx = static_cast<int32_t>(x);
+            if (bx + 3 > x0 + w) break;
+            for (int32_t r = y0 + 4; r < y0 + h - 3; ++r)
+                for (int32_t c = bx; c < bx + 3; ++c) put(c, r, kSectionMark);
+        }
+    }
+    int32_t entries[2] = {-1, -1};
+    race_info_entries(&entries[0], &entries[1]);
+    for (int32_t k = 0; k < 2; ++k) {
+        const CarSlot* car = car_at(entries[k]);
+        if (car == nullptr || car->owner_code < 0 || car->owner_code >= kOwnerCodes) continue;
+        // This lap's samples: y = bottom - v x height / top, a gap where a
+        // sample is missing.
+        const int32_t* v = samples[car->owner_code];
+        int32_t last_y = -1;
+        for (int32_t i = 0; i < w && i < kLapSampleSlots; ++i) {
+            if (v[i] <= 0) {
+                last_y = -1;
+                continue;
+            }
+            const int32_t y = y0 + h - 1 - std::clamp(v[i], 0, top) * (h - 1) / top;
+            const int32_t from = last_y < 0 ? y : last_y;
+            for (int32_t r = std::min(from, y); r <= std::max(from, y); ++r) put(x0 + i, r, kCarInk[k]);
+            last_y = y;
+        }
+        // Samples taken in the rain: two pixels under the trace, a row per car.
+        const uint8_t* weather = g_lap_sample_weather[car->owner_code];
+        for (int32_t i = 1; i < w && i < kLapSampleSlots; ++i)
+            if (weather[i - 1] == 3)
+                for (int32_t r = 0; r < 2; ++r) put(x0 + i, y0 + h - 6 + 3 * k + r, kRainMark);
+    }
+}
 
 void reset_race_info_words() {
     g_info_first_car = 1;

@@ -15,6 +15,14 @@
 
 constexpr int32_t kRaceInfoElements = 40;
 
+// The lap traces are track outline displays: value 1 the speed, 2 the engine.
+constexpr int32_t kSpeedTraceKind = 1, kEngineTraceKind = 2;
+struct ScreenElement;
+// A lap trace: the track's section boundaries across the element, this
+// lap's samples of the current player's two cars and the marks of samples
+// taken in the rain, all inside the element.
+void draw_lap_trace(ScreenElement& e);
+
 // 1 while the engine panel shows the first car; kept between openings.
 extern int32_t g_info_first_car;
 // Laps to record in tenths (10 = one lap), 10 .. g_record_laps_max x 10.

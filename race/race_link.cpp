@@ -5,6 +5,8 @@
 #include "race/pit_crew.h"
 #include "world/calendar_events.h"
 #include "race/race_display_view.h"
+#include "race/race_info_screen.h"
+#include "race/schedule_screen.h"
 #include "race/renderers.h"
 #include "race/session_renderers.h"
 #include "platform/trace.h"
@@ -50,6 +52,11 @@ void install_race_renderers() {
     install_display_renderer(DisplayKind::timing_monitor_row, draw_timing_monitor_row);
     install_display_renderer(DisplayKind::timing_rows, draw_timing_rows);
     install_display_renderer(DisplayKind::track_map_dots, draw_track_map_dots);
+    install_display_renderer(DisplayKind::track_map, draw_lap_trace);
+    install_display_renderer(DisplayKind::weather_graph, draw_weather_graph);
+    install_display_renderer(DisplayKind::setup_scale, draw_setup_scale);
+    install_display_renderer(DisplayKind::double_bar, draw_double_bar);
+    install_display_renderer(DisplayKind::two_colour_frame, draw_two_colour_frame);
     install_display_renderer(DisplayKind::track_state, draw_track_state);
     install_display_renderer(DisplayKind::film_caption, update_film_caption);
     install_display_renderer(DisplayKind::wind_gauge, draw_wind_gauge);

@@ -45,6 +45,7 @@
 #include "race/session_clock.h"
 #include "race/session_init.h"
 #include "race/screen_words.h"
+#include "race/session_car_sprites.h"
 #include "race/session_renderers.h"
 #include "race/sim_step.h"
 #include "race/sim_words.h"
@@ -439,6 +440,7 @@ void close_race_session_screen() {
     free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_session_car_sprites();
     free_all_screen_element_frames();
 }
 
@@ -450,28 +452,12 @@ void session_screen_leave_to(WeekendState state) {
 // The session begins (init_session): the race from the grid with its
 // plans, or a qualifying of several players with the computer cars' laps.
 void begin_session_here() {
-    // The qualifying's results decide who starts: a car without a time
-    // there does not. A race whose qualifying was never booked starts every
-    // car of a team.
     if (session_screen_in_race()) {
-        bool any = false;
-        for (int32_t i = 0; i < g_car_slot_count; ++i)
-            any = any || (car_driver_has_team(i) && g_car_slots[i].qualified);
-        for (int32_t i = 0; i < g_car_slot_count && !any; ++i)
-            if (car_driver_has_team(i) && g_car_slots[i].disqualified == 0) g_car_slots[i].qualified = 1;
+        begin_live_race();
+    } else {
+        init_session();
+        g_session_time_left = kSessionScreenPracticeTime;
     }
-    init_session();
-    if (session_screen_in_race()) {
-        prepare_live_race_cars();
-        int32_t starting = 0, own = 0;
-        for (int32_t i = 0; i < g_car_slot_count; ++i) {
-            if (!car_driver_has_team(i) || !g_car_slots[i].in_session) continue;
-            ++starting;
-            own += is_human_car(g_car_slots[i]) ? 1 : 0;
-        }
-        plat::trace("session", "race starts %d cars, %d of the players'", starting, own);
-    }
-    if (!session_screen_in_race()) g_session_time_left = kSessionScreenPracticeTime;
     g_session_over = 0;
     g_session_init_pending = 0;
     g_session_started = 1;
@@ -804,6 +790,7 @@ void run_race_session_screen(int32_t element_count) {
     for (int32_t i = 1; i <= element_count; ++i) screen_el(i).dirty = screen_el(i).frame != 0 || screen_el(i).text != nullptr;
     screen_el(kRaceSessionTrackState).dirty = 1;
     if (g_session_3d_view) draw_session_view();
+    load_session_car_sprites();
     draw_finish_line_strip();
     redraw_dirty_screen_elements(element_count);
     present_screen();

@@ -47,6 +47,13 @@ int32_t check_human_pit_stop();
 // The race start's tasks (once per race): the start film, the rain or dry
 // tyre question for each human team, the computer cars' tyre sets.
 void run_race_start_tasks();
+// The drivers' word on tyres that do not suit the weather, for the human
+// pair of race entries first and first + 1 (those taking part): in rain on
+// slicks "It has started to rain." / "Use rain tyres ?", in the dry on the
+// rain set "It is dry weather." / "Put slicks on ?"; yes fits the rain set,
+// or each such car's best slick set. Asked at the race start and as a car
+// is sent out of the pit box.
+void ask_weather_tyres(int32_t first);
 // The race entry a pick on this screen follows in the 3D view, -1 for none:
 // ids 12..20 the timing list's rows 1..9 (from g_timing_list_top), ids
 // 21..36 the drivers' strip (one player: 21 and 22 the team's two cars;

@@ -25,8 +25,10 @@ int32_t fitted_compound(const CarSlot& car) {
     return car.tyre_sets[set].compound;
 }
 
-// The question for the pair's manager: rain tyres in rain, slicks when dry.
-void ask_human_pair(int32_t first) {
+} // namespace
+
+void ask_weather_tyres(int32_t first) {
+    if (first < 0 || first + 1 >= g_car_slot_count) return;
     const int32_t team = g_car_slots[first].owner_team;
     const bool rain = g_weather == Weather::Rain;
     bool asks = false;
@@ -37,7 +39,8 @@ void ask_human_pair(int32_t first) {
     std::snprintf(to, sizeof to, "To the %s manager:", team >= 1 && team <= kTeamCount ? g_teams[team].name : "");
     const int32_t yes = rain ? show_message_box(to, "It has started to rain.", "Use rain tyres ?")
                              : show_message_box(to, "It is dry weather.", "Put slicks on ?");
-    plat::trace("race-start", "team %d %s tyres %s", team, rain ? "rain" : "dry", yes ? "yes" : "no");
+    plat::trace("tyres", "team %d %s weather: the %s %s", team, rain ? "rain" : "dry", rain ? "rain tyres" : "slicks",
+                yes ? "fitted" : "not fitted");
     if (!yes) return;
     for (int32_t e = first; e <= first + 1 && e < g_car_slot_count; ++e) {
         CarSlot& car = g_car_slots[e];
@@ -45,8 +48,6 @@ void ask_human_pair(int32_t first) {
         if (!rain && fitted_compound(car) == kStartRainCompound) choose_best_tyre_set(car, car_setup_of(car));
     }
 }
-
-} // namespace
 
 void run_race_start_tasks() {
     if (g_race_started) return;
@@ -59,7 +60,7 @@ void run_race_start_tasks() {
     for (int32_t first = 0; first + 1 < g_car_slot_count; first += 2) {
         if (!car_driver_has_team(first) && !car_driver_has_team(first + 1)) continue;
         if (g_car_slots[first].owner_team != 0) {
-            if (takes_part(first) || takes_part(first + 1)) ask_human_pair(first);
+            if (takes_part(first) || takes_part(first + 1)) ask_weather_tyres(first);
             continue;
         }
         for (int32_t e = first; e <= first + 1; ++e) g_car_slots[e].tyre_set = g_weather == Weather::Rain ? kRainTyreSet : 1;

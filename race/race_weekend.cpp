@@ -9,6 +9,7 @@
 #include "race/pit_planner.h"
 #include "race/race_harness.h"
 #include "race/session_clock.h"
+#include "race/session_init.h"
 #include "race/session_results.h"
 #include "race/session_lap_update.h"
 #include "race/session_lifecycle.h"
@@ -147,6 +148,25 @@ void prepare_live_race_cars() {
     g_session_time_left = kLiveRaceTime;
     g_leader_finished = g_finish_bonus = g_cars_to_finish = g_winner_lap_taken_back = 0;
     g_session_over = 0;
+}
+
+void begin_live_race() {
+    // The qualifying's results decide who starts: a car without a time
+    // there does not. A race whose qualifying was never booked starts every
+    // car of a team.
+    bool any = false;
+    for (int32_t i = 0; i < g_car_slot_count; ++i) any = any || (car_driver_has_team(i) && g_car_slots[i].qualified);
+    for (int32_t i = 0; i < g_car_slot_count && !any; ++i)
+        if (car_driver_has_team(i) && g_car_slots[i].disqualified == 0) g_car_slots[i].qualified = 1;
+    init_session();
+    prepare_live_race_cars();
+    int32_t starting = 0, own = 0;
+    for (int32_t i = 0; i < g_car_slot_count; ++i) {
+        if (!car_driver_has_team(i) || !g_car_slots[i].in_session) continue;
+        ++starting;
+        own += is_human_car(g_car_slots[i]) ? 1 : 0;
+    }
+    plat::trace("session", "race starts %d cars, %d of the players'", starting, own);
 }
 
 namespace {

@@ -46,6 +46,11 @@ void run_race_unseen();
 // race day's evening.
 void prepare_live_race_cars();
 void close_live_race();
+// The race begins as the race session screen begins it: the cars that
+// qualified (every car of a team when no qualifying was booked) take the
+// grid of the kept order through init_session, with their actors shown,
+// and the live race's cars are prepared.
+void begin_live_race();
 // The qualifying order kept for the race's grid back into g_result_order
 // (nothing when no qualifying was kept).
 void restore_kept_grid();

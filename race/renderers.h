@@ -52,6 +52,15 @@ void draw_repeated_icons(ScreenElement& e);
 void draw_scale_marker(ScreenElement& e);
 // The knob, then two lines in colour 123 down to the track box p5 .. p8.
 void draw_element_with_side_lines(ScreenElement& e);
+// The knob, then two uprights at its edges through the track box p5 .. p8.
+void draw_double_bar(ScreenElement& e);
+// The marker-bar slider: a sunken bar in the colours p5 (light), p6 (dark)
+// and p7 (its groove), the marker (g_marker_sprite, or a plain one) at the
+// x of screen hotspot `value`.
+void draw_two_colour_frame(ScreenElement& e);
+// The set-up scale: its picture (or what lies under it) and five numbered
+// markers at the x of the screen hotspots p1 .. p5.
+void draw_setup_scale(ScreenElement& e);
 
 // Texts.
 // `text` in style `value` 1 .. 16 (the styles of draw_text), cut to the

@@ -1,9 +1,11 @@
 // Bars, gauges, symbol rows, scale markers and the marked slider.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "engine/element_paint.h"
 #include "engine/element_sprites.h"
+#include "engine/hotspots.h"
 #include "engine/lines.h"
 #include "world/game_state.h"
 #include "engine/text.h"
@@ -32,6 +34,12 @@ constexpr int32_t kBarFullRows = 25;
 
 constexpr int32_t kSymbolRowWidth = 117;
 constexpr int32_t kSymbolRowHeight = 22;
+
+// The sliders' lines, markers five pixels wide (their hotspots' width) and
+// the scale markers' face and edge.
+constexpr uint8_t kSliderLineColour = 123;
+constexpr int32_t kMarkerWidth = 5;
+constexpr uint8_t kScaleMarkerFace = 31, kScaleMarkerEdge = 2;
 
 constexpr int32_t kRangeBarWidth = 29;
 constexpr int32_t kRangeBarRows = 7;
@@ -152,6 +160,59 @@ void draw_scale_marker(ScreenElement& e) {
 void draw_element_with_side_lines(ScreenElement& e) {
     draw_element_guarded(g_work_buffer, e);
     const int32_t box_x = bars_p(e, 5), box_y = bars_p(e, 6), box_width = bars_p(e, 7);
-    draw_line(e.x, e.y, box_x + 5, box_y + 25, 123);
-    draw_line(e.x + 5, e.y, box_x + box_width - 5, box_y + 25, 123);
+    draw_line(e.x, e.y, box_x + 5, box_y + 25, kSliderLineColour);
+    draw_line(e.x + 5, e.y, box_x + box_width - 5, box_y + 25, kSliderLineColour);
+}
+
+void draw_double_bar(ScreenElement& e) {
+    draw_element_guarded(g_work_buffer, e);
+    const PaintArea box = {bars_p(e, 5), bars_p(e, 6), bars_p(e, 7), bars_p(e, 8)};
+    // Two uprights through the track box at the knob's edges: the knob's
+    // place reads on the whole box, not only on its own row.
+    for (const int32_t x : {e.x, e.x + e.width - 2})
+        fill_area_within(g_work_buffer, {x, box.y, 2, box.height}, box, kSliderLineColour);
+}
+
+void draw_two_colour_frame(ScreenElement& e) {
+    const PaintArea area = element_area(e);
+    if (area.width < 3 || area.height < 3) return;
+    const uint8_t light = static_cast<uint8_t>(bars_p(e, 5) & 0xFF), dark = static_cast<uint8_t>(bars_p(e, 6) & 0xFF);
+    const uint8_t track = static_cast<uint8_t>(bars_p(e, 7) & 0xFF);
+    // A sunken bar: dark over and left of it, light under and right, the
+    // track's groove along its middle.
+    fill_area_within(g_work_buffer, {e.x, e.y, e.width, 1}, area, dark);
+    fill_area_within(g_work_buffer, {e.x, e.y, 1, e.height}, area, dark);
+    fill_area_within(g_work_buffer, {e.x, e.y + e.height - 1, e.width, 1}, area, light);
+    fill_area_within(g_work_buffer, {e.x + e.width - 1, e.y, 1, e.height}, area, light);
+    fill_area_within(g_work_buffer, {e.x + 2, e.y + e.height / 2 - 1, e.width - 4, 2}, area, track);
+    // The marker stands where its hotspot is.
+    if (e.value < 1 || e.value > kScreenHotspotMax) return;
+    const int32_t x = g_screen_hotspots[e.value].x1;
+    if (!stamp_sprite_within(g_work_buffer, g_marker_sprite, x, e.y, 1, area))
+        fill_area_within(g_work_buffer, {x, e.y + 1, kMarkerWidth, e.height - 2}, area, light);
+}
+
+void draw_setup_scale(ScreenElement& e) {
+    // No erase comes before: the scale's picture, or else what lay under
+    // it, covers the old markers.
+    if (e.frame >= 1 && e.frame < static_cast<int32_t>(std::size(e.frames)) && e.frames[e.frame] != nullptr)
+        draw_element_guarded(g_work_buffer, e);
+    else
+        restore_element_rect(e);
+    const PaintArea area = element_area(e);
+    constexpr int32_t kLabelHeight = 9;
+    for (int32_t k = 1; k <= 5; ++k) {
+        const int32_t id = bars_p(e, k);
+        if (id < 1 || id > kScreenHotspotMax) continue;
+        const int32_t x = g_screen_hotspots[id].x1;
+        // The marker over the scale, its number under it.
+        fill_area_within(g_work_buffer, {x, e.y, kMarkerWidth, e.height - kLabelHeight}, area, kScaleMarkerEdge);
+        fill_area_within(g_work_buffer, {x + 1, e.y + 1, kMarkerWidth - 2, e.height - kLabelHeight - 2}, area,
+                         kScaleMarkerFace);
+        const int32_t box_x = x + kMarkerWidth / 2 - 4;
+        if (box_x >= e.x && box_x + 8 <= e.x + e.width && e.height > kLabelHeight) {
+            const char label[2] = {static_cast<char>('0' + k), 0};
+            draw_text_coloured(kScaleMarkerFace, box_x, e.y + e.height - kLabelHeight, 8, label, 12, 0, 0);
+        }
+    }
 }

@@ -66,6 +66,7 @@ constexpr int32_t kScheduleLight = 31;
 // texts 19 (speed) and 20 (direction); the sky's word 18, drawn after the
 // gauge has restored its box; the trend arrows from 21, the map 25.
 enum ScheduleElement : int32_t {
+    kScheduleGraphs = 1,   // 1..4: the line graphs
     kScheduleClocks = 5,
     kScheduleFirstValue = 7,
     kScheduleWindGauge = 11,
@@ -80,20 +81,19 @@ const uint32_t kWindArrows[4] = {rsc::schedule_wind_arrow_12, rsc::schedule_wind
 constexpr int32_t kWindArrowX[4] = {117, 117, 101, 141}, kWindArrowY[4] = {85, 85, 109, 69};   // borrowed while the map is drawn into the background
 
 struct Graph {
-    int32_t x, y, w, h;
     const int32_t* curve;
     int32_t colour;
     const char* unit;
     int32_t value_element;
 };
-// The four graphs: air and track temperature, humidity, rain.
+// The four graphs, series 1..4 of the line graph: air and track
+// temperature, humidity, rain.
 namespace SL = schedule_layout;
 const Graph kGraphs[4] = {
-    {SL::kGraphs[0].x, SL::kGraphs[0].y, SL::kGraphs[0].w, SL::kGraphs[0].h, g_air_temperature, 109, " C", kScheduleFirstValue},
-    {SL::kGraphs[1].x, SL::kGraphs[1].y, SL::kGraphs[1].w, SL::kGraphs[1].h, g_track_temperature, 1, " C",
-     kScheduleFirstValue + 1},
-    {SL::kGraphs[2].x, SL::kGraphs[2].y, SL::kGraphs[2].w, SL::kGraphs[2].h, g_humidity, 76, " %", kScheduleFirstValue + 2},
-    {SL::kGraphs[3].x, SL::kGraphs[3].y, SL::kGraphs[3].w, SL::kGraphs[3].h, g_rain_amount, 95, "mm", kScheduleFirstValue + 3},
+    {g_air_temperature, 109, " C", kScheduleFirstValue},
+    {g_track_temperature, 1, " C", kScheduleFirstValue + 1},
+    {g_humidity, 76, " %", kScheduleFirstValue + 2},
+    {g_rain_amount, 95, "mm", kScheduleFirstValue + 3},
 };
 constexpr int32_t kValueX[4] = {139, 139, 264, 264}, kValueY[4] = {274, 314, 274, 314};
 constexpr int32_t kArrowX[4] = {138, 138, 264, 264}, kArrowY[4] = {284, 299, 284, 299};
@@ -117,36 +117,6 @@ int32_t shown_value(int32_t graph, int32_t raw) {
 }
 
 int32_t current_slot() { return std::clamp(weather_slot(g_date.time_of_day), 0, kWeatherSlots - 1); }
-
-// The day's curve into its box: the forecast in a light line, what has
-// passed up to the current slot in the graph's colour.
-void draw_graph(const Graph& g, int32_t slot) {
-    int32_t lo = g.curve[0], hi = g.curve[0];
-    for (int32_t s = 0; s < kWeatherSlots; ++s) {
-        lo = std::min(lo, g.curve[s]);
-        hi = std::max(hi, g.curve[s]);
-    }
-    if (hi == lo) ++hi;
-    lo = std::min(lo, 0);
-    const int32_t inner_h = g.h - 6;
-    auto point_y = [&](int32_t v) { return g.y + 3 + inner_h - 1 - (v - lo) * (inner_h - 1) / (hi - lo); };
-    auto point_x = [&](int32_t s) { return g.x + 2 + s * (g.w - 5) / (kWeatherSlots - 1); };
-    for (int32_t s = 1; s < kWeatherSlots; ++s) {
-        const bool passed = s <= slot;
-        const int32_t x0 = point_x(s - 1), x1 = point_x(s);
-        int32_t y0 = point_y(g.curve[s - 1]), y1 = point_y(g.curve[s]);
-        for (int32_t x = x0; x <= x1; ++x) {
-            // The forecast dotted, what has passed a solid line.
-            if (!passed && (x & 1)) continue;
-            const int32_t y = x1 == x0 ? y1 : y0 + (y1 - y0) * (x - x0) / (x1 - x0);
-            for (int32_t dy = 0; dy < (passed ? 2 : 1); ++dy) {
-                const int32_t yy = std::clamp(y + dy, g.y + 1, g.y + g.h - 2);
-                g_work_buffer[yy * kScreenWidth + x] = static_cast<uint8_t>(g.colour);
-            }
-        }
-        y0 = y1;
-    }
-}
 
 void text_at(int32_t colour, int32_t x, int32_t y, const char* s) { draw_text_coloured(colour, x, y, 0, s, 8, 0, 0); }
 void text_centred(int32_t colour, int32_t x, int32_t y, int32_t w, const char* s) {
@@ -211,15 +181,8 @@ void set_value_texts(int32_t slot) {
 
 // A new weather slot began: the graphs show what has passed up to it.
 void refresh_weather_slot() {
-    const int32_t slot = current_slot();
-    for (const Graph& g : kGraphs) {
-        draw_graph(g, slot);
-        for (int32_t y = g.y; y < g.y + g.h; ++y)
-            std::memcpy(g_background_buffer + y * kScreenWidth + g.x, g_work_buffer + y * kScreenWidth + g.x,
-                        static_cast<size_t>(g.w));
-        present_screen_area(g.x, g.y, g.w, g.h);
-    }
-    set_value_texts(slot);
+    for (int32_t i = 0; i < 4; ++i) mark_element_dirty(screen_el(kScheduleGraphs + i));
+    set_value_texts(current_slot());
 }
 
 // Where the screen goes back to: the session screen that opened it.
@@ -234,6 +197,40 @@ void leave_schedule() {
 }
 
 } // namespace
+
+void draw_weather_graph(ScreenElement& e) {
+    const int32_t series = param_of(e, 2);
+    if (series < 1 || series > 4 || e.width < 6 || e.height < 8) return;
+    const int32_t* curve = kGraphs[series - 1].curve;
+    const uint8_t colour = static_cast<uint8_t>(param_of(e, 3));
+    const int32_t slot = current_slot();
+    int32_t lo = curve[0], hi = curve[0];
+    for (int32_t s = 0; s < kWeatherSlots; ++s) {
+        lo = std::min(lo, curve[s]);
+        hi = std::max(hi, curve[s]);
+    }
+    if (hi == lo) ++hi;
+    lo = std::min(lo, 0);
+    const int32_t inner_h = e.height - 6;
+    auto point_y = [&](int32_t v) {
+        return e.y + 3 + inner_h - 1 - static_cast<int32_t>(static_cast<int64_t>(v - lo) * (inner_h - 1) / (hi - lo));
+    };
+    auto point_x = [&](int32_t s) { return e.x + 2 + s * (e.width - 5) / (kWeatherSlots - 1); };
+    for (int32_t s = 1; s < kWeatherSlots; ++s) {
+        const bool passed = s <= slot;
+        const int32_t x0 = point_x(s - 1), x1 = point_x(s);
+        const int32_t y0 = point_y(curve[s - 1]), y1 = point_y(curve[s]);
+        for (int32_t x = x0; x <= x1; ++x) {
+            // The forecast dotted, what has passed a solid line.
+            if (!passed && (x & 1)) continue;
+            const int32_t y = x1 == x0 ? y1 : y0 + (y1 - y0) * (x - x0) / (x1 - x0);
+            for (int32_t dy = 0; dy < (passed ? 2 : 1); ++dy) {
+                const int32_t yy = std::clamp(y + dy, e.y + 1, e.y + e.height - 2);
+                g_work_buffer[yy * kScreenWidth + x] = colour;
+            }
+        }
+    }
+}
 
 bool schedule_session_texts(int32_t session, const char** name, const char** time) {
     static const char* const kNames[7] = {"", "Training", "Training", "Training", "Qualifying", "Training", "Race"};
@@ -257,7 +254,11 @@ void draw_schedule_screen() {
     load_picture(g_work_buffer, kMainResourceFile, rsc::weather_picture);
 
     const int32_t slot = current_slot();
-    for (const Graph& g : kGraphs) draw_graph(g, slot);
+    for (int32_t i = 0; i < 4; ++i) {
+        const SL::Box& b = SL::kGraphs[i];
+        make_line_graph(screen_el(kScheduleGraphs + i), b.x, b.y, b.w, b.h, i + 1, kGraphs[i].colour, "",
+                        kGraphs[i].value_element, kGraphs[i].unit, 0);
+    }
     draw_track_sheet();
 
     for (int32_t i = 0; i < 4; ++i) {

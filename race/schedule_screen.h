@@ -10,6 +10,12 @@ struct ScreenElement;
 constexpr int32_t kScheduleSessionName = 16;
 constexpr int32_t kScheduleSessionTime = 17;
 
+// The line graph: weather series p2 (1 air, 2 track temperature, 3
+// humidity, 4 rain) over the day's slots in colour p3, the forecast dotted
+// and what has passed up to the current slot a solid line, inside the
+// element.
+void draw_weather_graph(ScreenElement& e);
+
 // Runs the screen; leaves the next sub-state in g_weekend_state.
 void run_weekend_schedule_screen(int32_t element_count);
 void draw_schedule_screen();

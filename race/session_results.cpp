@@ -24,6 +24,8 @@
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/race_evaluation.h"
+#include "world/race_view_words.h"
+#include "engine/enum_number.h"
 #include "world/season.h"
 #include "world/season_end.h"
 #include "world/service_calls.h"
@@ -208,8 +210,9 @@ void book_race_money(int32_t team_index) {
         if (!session_results_valid_entry(e)) continue;
         const CarSlot& car = g_car_slots[e];
         if (!car.out && !car.disqualified) prize += session_prize(car.position, kRacePrizeStep);
-        plat::trace("results", "team %d car %d place %d out %d qualified %d retired %d", team_index, e, car.position + 1,
-                    car.out, car.qualified, car.retire_kind);
+        const bool scores = car.position >= 0 && car.position < kPointPlaces && !car.disqualified;
+        plat::trace("results", "team %d car %d place %d out %d qualified %d retired %d points %d", team_index, e,
+                    car.position + 1, car.out, car.qualified, car.retire_kind, scores ? g_race_points[car.position] : 0);
     }
     earn(team, kLedgerPrizeMoney + race, prize);
     int32_t premiums = 0;
@@ -260,7 +263,12 @@ void book_qualifying_money(int32_t team_index) {
                     car.best_lap, car.qualified);
     }
     earn(team, kLedgerPrizeMoney + race, prize);
-    plat::trace("results", "team %d qualifying prize %d", team_index, prize);
+    const int32_t a = team.race_entries[0], b = team.race_entries[1];
+    const CarSlot& ca = g_car_slots[session_results_valid_entry(a) ? a : 0];
+    const CarSlot& cb = g_car_slots[session_results_valid_entry(b) ? b : 0];
+    plat::trace("results", "team %d qualifying prize %d best laps %d %d tyre sets %d %d wrong %d %d weather %d", team_index,
+                prize, ca.best_lap, cb.best_lap, ca.tyre_set, cb.tyre_set, ca.wrong_tyres, cb.wrong_tyres,
+                number_of(g_weather));
 }
 
 void clear_ballast(int32_t player) {

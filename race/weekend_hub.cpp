@@ -36,7 +36,7 @@
 #include "race/weather.h"
 #include "race/weekend_hub_layout.h"
 #include "race/weekend_overview_screen.h"
-#include "race/weekend_stand_ins.h"
+#include "race/weekend_hub_requests.h"
 #include "race/weekend_words.h"
 #include "world/calendar.h"
 #include "world/calendar_events.h"

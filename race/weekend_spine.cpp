@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "content/resources.h"
 #include "engine/cd_audio.h"
 #include "engine/blitters.h"
 #include "engine/cursor.h"
@@ -39,7 +40,7 @@
 #include "race/weekend_arrival.h"
 #include "race/weekend_hub.h"
 #include "race/car_screen_chain.h"
-#include "race/weekend_stand_ins.h"
+#include "race/weekend_hub_requests.h"
 #include "race/weekend_test_run.h"
 #include "race/weekend_words.h"
 #include "race/wing_search.h"
@@ -183,10 +184,8 @@ void run_sub_state(WeekendState state) {
     case WeekendState::PitWall: run_race_pit_wall_screen(kPitWallElements); break;
     case WeekendState::Participants: run_participants_screen(kParticipantsElements); break;
     case WeekendState::AllocateCars: run_allocate_cars_screen(kAllocateCarsElements); break;
-    case WeekendState::TyresToPitBox:
-    case WeekendState::TyresToPitWall:
-        run_weekend_stand_in_state(state);
-        break;
+    case WeekendState::TyresToPitBox: run_tyre_compound_screen(2, rsc::tyre_choice_picture, 1227); break;
+    case WeekendState::TyresToPitWall: run_tyre_compound_screen(3, rsc::tyre_choice_picture, 1227); break;
     case WeekendState::Setup:
     case WeekendState::Workshop: run_weekend_workshop_state(state); break;
     default:

@@ -62,7 +62,8 @@ enum HistoryZone : int32_t {
     kHistoryListDownZone = 36,
     kHotspots = 36,
 };
-enum HistoryElement : int32_t { kHistoryDate = 37, kHistoryLogoFirst = 38 };   // logos 38..47
+// Logos 38..47; the statistics page over the paper and the scroll arrows.
+enum HistoryElement : int32_t { kHistoryDate = 37, kHistoryLogoFirst = 38, kHistoryPage = 48 };
 constexpr int32_t kElements = 50;
 constexpr int32_t kLogoStride = 1824;
 constexpr int32_t kListEntries = 13;   // the championship list's entries 0..12
@@ -145,8 +146,6 @@ void lay_out_hotspots() {
     }
     set_hotspot(kHistorySeasonBackZone, HL::kSeasonBack, 1);
     set_hotspot(kHistorySeasonForwardZone, HL::kSeasonForward, 1);
-    set_hotspot(kHistoryUpZone, HL::kScrollUp, g_arrows.up);
-    set_hotspot(kHistoryDownZone, HL::kScrollDown, g_arrows.down);
     for (int32_t k = 0; k < HL::kTeamRows; ++k) set_hotspot(kHistoryRowFirstZone + k, HL::team_row(k), list_team(k) != 0);
     set_hotspot(kHistoryListUpZone, HL::kListUp, 1);
     set_hotspot(kHistoryListDownZone, HL::kListDown, 1);
@@ -211,28 +210,15 @@ void draw_controls() {
     std::snprintf(season, sizeof season, "Season %d", g_history_view.year);
     draw_text_coloured(kButtonInk, HL::kSeasonPlate.x1, HL::kSeasonPlate.y1 + 9,
                        HL::kSeasonPlate.x2 - HL::kSeasonPlate.x1, season, 9, 0, 0);
-    draw_arrow(HL::kScrollUp, true, g_arrows.up != 0);
-    draw_arrow(HL::kScrollDown, false, g_arrows.down != 0);
     draw_team_list();
 }
 
 void draw_history() {
     load_picture(g_work_buffer, kMainResourceFile, rsc::season_history_picture);
-    StatsPage v;
-    v.page = page();
-    v.first_row = g_history_view.section == 1 || page() == 1002 ? g_history_view.first_row : 0;
-    v.x = HL::kListX;
-    v.y = HL::kListY;
-    v.target = target();
-    v.record = g_record;
-    v.ink = kPaperInk;
-    if (!g_found && page() < 100) {
-        draw_text_coloured(kPaperInk, HL::kPaper.x1, 200, HL::kPaper.x2 - HL::kPaper.x1, "No record of this season.", 9,
-                           0, 0);
-        g_arrows = {};
-    } else {
-        g_arrows = draw_stats_page(v);
-    }
+    ScreenElement& list = screen_el(kHistoryPage);
+    param_of(list, 1) = page();
+    list.value = g_history_view.section == 1 || page() == 1002 ? g_history_view.first_row : 0;
+    mark_element_dirty(list);
     draw_controls();
     show_logos();
     save_screen_background();
@@ -242,8 +228,8 @@ void draw_history() {
     redraw_all_dirty_elements(kElements);
     present_screen();
     redraw_mouse_cursor();
-    plat::trace("history", "page %d year %d target %d first %d arrows %d %d", v.page, g_history_view.year, v.target,
-                v.first_row, g_arrows.up, g_arrows.down);
+    plat::trace("history", "page %d year %d target %d first %d arrows %d %d", param_of(list, 1), g_history_view.year,
+                target(), list.value, g_arrows.up, g_arrows.down);
 }
 
 // Steps the season while the next year's record can be read; a missing
@@ -295,6 +281,37 @@ void step_history() {
 
 } // namespace
 
+void draw_stats_page(ScreenElement& e) {
+    // The printout fills the paper; the scroll arrows stand right of it, at
+    // the element's right edge. An element smaller than that shows nothing.
+    constexpr int32_t kPaperWidth = HL::kPaper.x2 - HL::kPaper.x1 + 1, kPaperHeight = HL::kPaper.y2 - HL::kPaper.y1 + 1;
+    constexpr int32_t kArrowWidth = HL::kScrollUp.x2 - HL::kScrollUp.x1, kArrowHeight = HL::kScrollUp.y2 - HL::kScrollUp.y1;
+    g_arrows = {};
+    if (e.width < kPaperWidth || e.height < kPaperHeight) return;
+    StatsPage v;
+    v.page = param_of(e, 1);
+    v.first_row = e.value;
+    v.x = e.x + HL::kListX - HL::kPaper.x1;
+    v.y = e.y + HL::kListY - HL::kPaper.y1;
+    v.target = target();
+    v.record = g_record;
+    v.ink = kPaperInk;
+    if (v.record == nullptr || (!g_found && v.page < 100))
+        draw_text_coloured(kPaperInk, e.x, e.y + 150, kPaperWidth, "No record of this season.", 9, 0, 0);
+    else
+        g_arrows = draw_stats_page(v);
+    if (e.width < kPaperWidth + 12 + kArrowWidth) return;
+    const int32_t ax = e.x + e.width - 1 - kArrowWidth;
+    const HL::Rect up = {ax, e.y + HL::kScrollUp.y1 - HL::kPaper.y1, ax + kArrowWidth,
+                         e.y + HL::kScrollUp.y1 - HL::kPaper.y1 + kArrowHeight};
+    const HL::Rect down = {ax, e.y + HL::kScrollDown.y1 - HL::kPaper.y1, ax + kArrowWidth,
+                           e.y + HL::kScrollDown.y1 - HL::kPaper.y1 + kArrowHeight};
+    draw_arrow(up, true, g_arrows.up != 0);
+    draw_arrow(down, false, g_arrows.down != 0);
+    set_hotspot(kHistoryUpZone, up, g_arrows.up);
+    set_hotspot(kHistoryDownZone, down, g_arrows.down);
+}
+
 void draw_season_history_screen(uint32_t /*picture*/, int32_t element_count) {
     show_busy_cursor();
     g_game_link.status_panel_shown = 0;
@@ -307,6 +324,8 @@ void draw_season_history_screen(uint32_t /*picture*/, int32_t element_count) {
     ScreenElement& date = screen_el(kHistoryDate);
     place_element(date, HL::kDateX, HL::kDateY, 1, 1);
     make_date_advance_text(date, HL::kDateWidth, 8, 6, kHistoryDateDayZone, kHistoryDateMonthZone);
+    make_statistics_page(screen_el(kHistoryPage), HL::kPaper.x1, HL::kPaper.y1, HL::kScrollUp.x2 - HL::kPaper.x1 + 1,
+                         HL::kPaper.y2 - HL::kPaper.y1 + 1);
     if (g_record == nullptr) g_record = new SeasonHistory{};
     HistoryView& v = g_history_view;
     g_kept_list_row = v.list_first;
@@ -417,6 +436,7 @@ int32_t run_season_history_screen(uint32_t picture, int32_t code) {
 void install_season_history_screen() {
     install_screen_runner(HubScreen::season_history, run_season_history_screen);
     install_screen_click(HubScreen::season_history, on_season_history_click);
+    install_display_renderer(DisplayKind::stats_page, draw_stats_page);
     g_stats_services.draw_season_history_screen = draw_season_history_screen;
     g_stats_services.close_season_history_screen = close_season_history_screen;
 }

@@ -22,6 +22,11 @@ struct HistoryView {
 };
 extern HistoryView g_history_view;
 
+// The statistics page element: page p1 of the shown season from row value,
+// with the printout's scroll arrows (drawn and made clickable as the page
+// asks).
+void draw_stats_page(ScreenElement& e);
+
 void draw_season_history_screen(uint32_t picture, int32_t element_count);
 void on_season_history_click(ScreenElement* element, int32_t id);
 void close_season_history_screen();

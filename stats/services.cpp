@@ -3,7 +3,6 @@
 #include "stats/history_screen.h"
 #include "stats/season_history.h"
 #include "stats/telemetry_choice_screen.h"
-#include "screens/stand_in_screens.h"
 #include "stats/telemetry_details_screen.h"
 #include "stats/telemetry_files.h"
 #include "stats/telemetry_graph_screen.h"

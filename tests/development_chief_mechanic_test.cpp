@@ -240,7 +240,7 @@ TEST_F(ChiefMechanic, DesignedPartsRuleZeroTakesTheNewestLegalVersion) {
     }
 }
 
-TEST_F(ChiefMechanic, RuleOneScoresAndBoughtPartsByQualityThenWeight) {
+TEST_F(ChiefMechanic, RuleOneScoresAndBoughtPartsByQualityThenPrice) {
     const int32_t plain = add_design(1997, 3, 900, 0);
     const int32_t aero = add_design(1997, 1, 900, 0);
     g_designs[plain].air_resistance = 50;
@@ -254,13 +254,14 @@ TEST_F(ChiefMechanic, RuleOneScoresAndBoughtPartsByQualityThenWeight) {
     ASSERT_EQ(list_parts_for_mounting(0, 5, list, kPartRearWing), 2);
     EXPECT_EQ(list[0], a) << "rule 0: the newer version";
 
-    const int32_t heavy = add_part(kPartBrakes, kInStore, 4, 100, 100, 0, 9000);
-    const int32_t light = add_part(kPartBrakes, kOnTransporter, 4, 100, 100, 0, 3000);
+    // Of equal quality the cheaper goes first, whatever the weights.
+    const int32_t dear = add_part(kPartBrakes, kInStore, 4, 100, 730'000, 0, 3000);
+    const int32_t cheap = add_part(kPartBrakes, kOnTransporter, 4, 100, 240'000, 0, 9000);
     const int32_t worse = add_part(kPartBrakes, kInStore, 2, 100, 100, 0, 100);
     add_part(kPartBrakes, kOnCar1, 5, 100, 100);   // mounted: no candidate
     ASSERT_EQ(list_parts_for_mounting(0, 5, list, kPartBrakes), 3);
-    EXPECT_EQ(list[0], light);
-    EXPECT_EQ(list[1], heavy);
+    EXPECT_EQ(list[0], cheap);
+    EXPECT_EQ(list[1], dear);
     EXPECT_EQ(list[2], worse);
 }
 

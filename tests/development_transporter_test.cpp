@@ -26,6 +26,7 @@
 #include "world/regulations.h"
 #include "world/transporter_words.h"
 #include "world/world_tables.h"
+#include "program_run_support.h"
 #include "test_support.h"
 #include "world_game_support.h"
 
@@ -443,6 +444,18 @@ TEST_F(TransporterDeparture, TheFirstOfTwoPlayersHandsTheTurnOn) {
     load_for_race();
     EXPECT_EQ(depart_transporter(), 1);
     EXPECT_EQ(g_game_state, kStateRaceWeekend);
+}
+
+// The ramp goes on answering its buttons after the loading requester has
+// closed: its back button leads to the site.
+TEST(TransporterRamp, AnswersItsButtonsAfterTheLoadingRequesterClosed) {
+    const ProgramRun r = Program().run(std::string(kHeadquartersToSite) +
+                                           "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\n"
+                                           "wait_picture 0x1490D24\nwait 30\nclick 266 417\nwait_picture 0x6BABBC\n"
+                                           "wait 30\nclick 479 422\nwait_picture 0x2E6694\nwait 30\nquit\n",
+                                       kQuickStartTeam9, "ramp");
+    EXPECT_EQ(r.code, 0) << r.trace;
+    EXPECT_EQ(count_of(r.trace, "picture 0x2E6694"), 2) << "the site again after the ramp";
 }
 
 } // namespace

@@ -525,11 +525,18 @@ ElementGallery::ElementGallery() {
       make_marked_slider(e, box.x, box.y, box.w, box.h, id(), box.x, box.x + 80);
       // Its erase and present cover the whole track box.
       e.rect_offset = box.y * kScreenWidth + box.x; e.rect_width = box.w; e.rect_height = box.h; }
-    { auto& e = flowed("double-bar slider", 10, 20, nullptr, true); buttons(e, "");
+    { auto& e = flowed("double-bar slider", 10, 20, display_renderer(DisplayKind::double_bar), true); buttons(e, "");
       make_double_bar_slider(e, e.x, e.y, 60, 28, id(), e.x, e.x + 50); }
-    { auto& e = flowed("marker-bar slider", 60, 26, nullptr, true);
+    { auto& e = flowed("marker-bar slider", 60, 26, display_renderer(DisplayKind::two_colour_frame), true);
       make_marker_bar_slider(e, id(), e.x, e.y, e.x + 59, e.y, e.y + 25, 3, 5, 15); }
-    { auto& e = flowed("setup scale", 60, 20, nullptr); make_setup_scale_display(e, 0, 0, 0, 0, 0); }
+    { auto& e = flowed("setup scale", 60, 20, display_renderer(DisplayKind::setup_scale));
+      // Five markers, each its own hotspot, spread over the scale.
+      int32_t markers[5];
+      for (int32_t k = 0; k < 5; ++k) {
+          markers[k] = ++hotspot_count;
+          set_hotspot_rect(markers[k], "setup scale marker", e.x + 2 + 12 * k, e.y, e.x + 6 + 12 * k, e.y + 10, 1);
+      }
+      make_setup_scale_display(e, markers[0], markers[1], markers[2], markers[3], markers[4]); }
     { auto& knob = flowed("leader slider knob", 10, 10, draw_frame); sprites(knob, true, {solid(10, 10, 123)});
       make_picture_element(knob);
       const int32_t knob_index = next_element - 1;
@@ -650,7 +657,7 @@ ElementGallery::ElementGallery() {
     { auto& e = flowed("level bar", 100, 8, draw_ratio_gauge); sprites(e, true, {bar_picture(100, 8)}); make_level_bar(e, 75000); }
     { auto& e = add("tyre and fuel gauge", tyre_gauge, draw_percent_gauge, false); sprites(e, true, {bar_picture(66, 12)});
       make_tyre_fuel_gauge(e, 40); }
-    { auto& e = flowed("track outline", 40, 20, nullptr); make_track_outline_display(e, 1); }
+    { auto& e = flowed("track outline", 40, 20, display_renderer(DisplayKind::track_map)); make_track_outline_display(e, 1); }
     { auto& e = flowed("symbol row box", 117, 22, draw_repeated_icons);
       make_symbol_row_box(e, 3);
       const int32_t x = e.x, y = e.y;
@@ -668,7 +675,8 @@ ElementGallery::ElementGallery() {
     { auto& e = flowed("wipe display", 60, 14, draw_wipe); sprites(e, true, {face(60, 14, "WIPE", 92, false)});
       make_wipe_display(e, 50000); }
     { auto& e = add("progress bar", fuel_bar, draw_fuel_gauge_bar, false); make_progress_bar(e, 0); }
-    { const Rect r = flow.next(40, 20); make_line_graph(add("line graph", r, nullptr, false), r.x, r.y, 40, 20, 0, 0, "", 0, "", 0); }
+    { const Rect r = flow.next(40, 20);
+      make_line_graph(add("line graph", r, display_renderer(DisplayKind::weather_graph), false), r.x, r.y, 40, 20, 1, 109, "", 0, "", 0); }
     { const Rect r = flow.next(40, 20); make_track_state_display(add("track state", r, nullptr, false), r.x, r.y, 40, 20); }
     { auto& e = flowed("weather gauges", 40, 20, nullptr); make_weather_gauges(e); }
     { auto& e = flowed("caption display", 40, 20, nullptr); make_caption_display(e, 7); }

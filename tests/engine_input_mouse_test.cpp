@@ -7,7 +7,10 @@
 #include "engine/blitters.h"
 #include "engine/cursor.h"
 #include "engine/help.h"
+#include "engine/help_variants.h"
+#include "engine/hotspots.h"
 #include "engine/mouse.h"
+#include "engine/settings.h"
 #include "engine/video.h"
 #include "engine_input_support.h"
 #include "platform/display.h"
@@ -50,19 +53,46 @@ TEST(MouseHandler, PressReportedOnceAndReleaseClearsTheClickWords) {
     EXPECT_EQ(g_left_held_ticks, 0);
 }
 
-TEST(MouseHandler, RightPressInHelpPointerModeDoesNotLeave) {
-    InputScreen screen;
-    g_help_pointer_mode = 1;
-    plat::deliver_mouse_buttons(kRight);
-    EXPECT_EQ(g_right_held, 1);
-    EXPECT_EQ(g_right_pressed, 0);
-    plat::deliver_mouse_buttons(0);
-    g_help_pointer_mode = 0;
-    plat::deliver_mouse_buttons(kRight);
-    EXPECT_EQ(g_right_pressed, 1);
-    plat::deliver_mouse_buttons(0);
-    EXPECT_EQ(g_right_held, 0);
-    EXPECT_EQ(g_right_pressed, 0);
+// A right press leaves only where the pointer is not the help pointer, and
+// that is judged where the press happens: a pointer that arrives at a spot
+// free of help with the press itself leaves, whatever shape it had the frame
+// before; one that arrives over help does not.
+TEST(MouseHandler, ARightPressLeavesWhereNoHelpLiesUnderIt) {
+    struct Case {
+        const char* what;
+        int32_t online_help;
+        int32_t suppressed;        // a pop-up of the editors is open
+        int32_t shape_before;      // the help pointer mode the last frame left
+        int x, y;                  // where the press happens
+        uint8_t pressed;
+    };
+    const Case cases[] = {
+        {"over help", 1, 0, 1, 110, 110, 0},
+        {"over help, arriving with the press", 1, 0, 0, 110, 110, 0},
+        {"beside help, arriving with the press", 1, 0, 1, 300, 300, 1},
+        {"beside help", 1, 0, 0, 300, 300, 1},
+        {"over help with online help off", 0, 0, 0, 110, 110, 1},
+        {"over help while help is suppressed", 1, 1, 0, 110, 110, 1},
+    };
+    const int32_t online_help = g_config.online_help;
+    for (const Case& c : cases) {
+        InputScreen screen;
+        g_config.online_help = c.online_help;
+        g_editor_list_open = c.suppressed;
+        g_help_hotspots[1] = HelpHotspotRect{100, 100, 200, 200, 100 * 100};
+        g_help_hotspot_count = 1;
+        g_help_pointer_mode = c.shape_before;
+        plat::deliver_mouse_pixels(c.x, c.y, kRight);
+        EXPECT_EQ(g_right_held, 1) << c.what;
+        EXPECT_EQ(g_right_pressed, c.pressed) << c.what;
+        plat::deliver_mouse_pixels(c.x, c.y, 0);
+        EXPECT_EQ(g_right_held, 0) << c.what;
+        EXPECT_EQ(g_right_pressed, 0) << c.what;
+        g_editor_list_open = 0;
+        g_help_pointer_mode = 0;
+        g_help_hotspot_count = 0;
+    }
+    g_config.online_help = online_help;
 }
 
 TEST(MouseHandler, RangeStopsAt638And478AndDisabledCursorKeepsThePosition) {

@@ -1,6 +1,6 @@
 // The slot tables through which the lower folders reach the work of the
-// folders above them: after the game's hooks are installed only the listed
-// stand-ins are empty, and an empty slot is skipped with its trace line
+// folders above them: after the game's hooks are installed only the slots
+// listed as left empty are empty, and an empty slot is skipped with its trace line
 // (once a run) and the caller's fallback.
 #include <gtest/gtest.h>
 
@@ -40,10 +40,10 @@ std::string list_problems(const std::vector<std::string>& problems) {
     return text;
 }
 
-TEST(GameServices, OnlyTheListedStandInsAreEmptyOnceTheHooksAreInstalled) {
+TEST(GameServices, NoSlotIsEmptyOnceTheHooksAreInstalled) {
     // The test program installs the game's hooks before any case runs.
     const std::vector<SlotTable> tables = describe_game_slot_tables();
-    EXPECT_EQ(list_problems(check_slot_tables(tables, stand_in_slots())), "");
+    EXPECT_EQ(list_problems(check_slot_tables(tables, empty_slots())), "");
     // Each table once, under its own name.
     std::set<std::string> names;
     for (const SlotTable& t : tables) EXPECT_TRUE(names.insert(t.name).second) << t.name;
@@ -66,7 +66,7 @@ TEST(GameServices, TheSlotCheckFailsOnAScratchTable) {
     struct Case {
         const char* what;
         ScratchSlots slots;
-        std::span<const std::string_view> stand_ins;
+        std::span<const std::string_view> left_empty;
         std::vector<std::string> problems;
     };
     const Case cases[] = {
@@ -74,15 +74,15 @@ TEST(GameServices, TheSlotCheckFailsOnAScratchTable) {
         {"an empty slot not listed",
          {nullptr, scratch_count, nullptr},
          later,
-         {"scratch.ready is empty and not a listed stand-in"}},
+         {"scratch.ready is empty and not listed as left empty"}},
         {"a listed slot filled",
          {scratch_ready, scratch_count, scratch_later},
          later,
-         {"scratch.later is filled but listed as a stand-in"}},
+         {"scratch.later is filled but listed as left empty"}},
         {"a listed name no table has, a filled one listed",
          {scratch_ready, scratch_count, nullptr},
          ready_and_gone,
-         {"scratch.ready is filled but listed as a stand-in", "scratch.gone is listed but no table has it"}},
+         {"scratch.ready is filled but listed as left empty", "scratch.gone is listed but no table has it"}},
     };
     for (const Case& c : cases) {
         const std::vector<SlotTable> tables = {describe_slot_table("scratch", c.slots, {
@@ -90,7 +90,7 @@ TEST(GameServices, TheSlotCheckFailsOnAScratchTable) {
                                                                        SLOT_NAME(ScratchSlots, count),
                                                                        SLOT_NAME(ScratchSlots, later),
                                                                    })};
-        EXPECT_EQ(check_slot_tables(tables, c.stand_ins), c.problems) << c.what;
+        EXPECT_EQ(check_slot_tables(tables, c.left_empty), c.problems) << c.what;
     }
 }
 
@@ -99,7 +99,7 @@ TEST(GameServices, TheSlotCheckFailsOnAFilledOrListedPlaceThatIsNoStartUpSlot) {
     struct Case {
         const char* what;
         ScratchSlots slots;
-        std::span<const std::string_view> stand_ins;
+        std::span<const std::string_view> left_empty;
         std::vector<std::string> problems;
     };
     const Case cases[] = {
@@ -114,7 +114,7 @@ TEST(GameServices, TheSlotCheckFailsOnAFilledOrListedPlaceThatIsNoStartUpSlot) {
                                                                       SLOT_NAME(ScratchSlots, later),
                                                                   });
         table.slots[2].unused = true;
-        EXPECT_EQ(check_slot_tables({table}, c.stand_ins), c.problems) << c.what;
+        EXPECT_EQ(check_slot_tables({table}, c.left_empty), c.problems) << c.what;
     }
 }
 
@@ -170,6 +170,7 @@ TEST(GameServices, EveryKindOfEmptySlotTracesItsNameOncePerRun) {
          }},
     };
     install_clock_step(kWarnIncompleteTeam, nullptr);
+    install_display_renderer(DisplayKind::stats_page, nullptr);
     install_screen_runner(HubScreen::options, nullptr);
     install_screen_click(HubScreen::bank, nullptr);
     // Each run (each trace opened) names the slot again, once.

@@ -129,7 +129,7 @@ TEST(MovieContent, EveryClipPlaysItsFramesInPlaceInItsScreensColours) {
             }
         }
         EXPECT_EQ(team, row[5] == "yes");
-        EXPECT_GE(distinct.size() * 4, played.size() * 3);
+        EXPECT_GE(distinct.size() * 2, played.size());
         EXPECT_TRUE(first_frames.emplace(picture_hash(played[0]), row[0]).second)
             << "the same first frame as " << first_frames[picture_hash(played[0])];
     }

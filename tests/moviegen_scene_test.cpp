@@ -1,6 +1,6 @@
 // The films' and clips' scenes: none writes a file's name; the scene
-// language names its faults; keys pass through their places; the colours
-// of a film and of a clip.
+// language names its faults; keys pass through their places; a film's own
+// palette.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -11,6 +11,7 @@
 #include "tools/moviegen/film_palette.h"
 #include "tools/moviegen/scene_frames.h"
 #include "tools/moviegen/scene_script.h"
+#include "tools/moviegen/tunnel_clip.h"
 #include "tools/writers/tsv.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST(FilmScenes, NoSceneWritesAFilesName) {
     for (const char* table : {"films.tsv", "clips.tsv"})
         for (const auto& row : movie_table(table)) {
             const bool film = std::string(table) == "films.tsv";
-            uses.emplace_back(row.cells[0], film ? row.cells[1] : row.cells[3]);
+            if (film || row.cells[3] != kTunnelClipDrawing) uses.emplace_back(row.cells[0], film ? row.cells[1] : row.cells[3]);
             const std::string stem = lower(fs::path(row.cells[0]).stem().string());
             names.push_back(lower(row.cells[0]));
             if (!film || stem.find_first_of("0123456789_") != std::string::npos) names.push_back(stem);
@@ -124,28 +125,13 @@ TEST(SceneScript, KeysPassThroughTheirPlacesAndStopWhereTheySay) {
     EXPECT_DOUBLE_EQ(s.camera[0].angle, 45);
 }
 
-TEST(FilmPalette, MagentaTakesTheTeamRampTheRestTheScreensColours) {
-    writers::Palette p{};
-    for (int i = 1; i < 192; ++i) {
-        p[static_cast<size_t>(i) * 3] = static_cast<uint8_t>(i % 64);
-        p[static_cast<size_t>(i) * 3 + 1] = static_cast<uint8_t>((i * 3) % 64);
-        p[static_cast<size_t>(i) * 3 + 2] = static_cast<uint8_t>((i * 7) % 64);
-    }
-    art::RgbaImage frame{4, 1, {255, 0, 255, 255, 128, 0, 128, 255, 255, 100, 255, 255, 10, 200, 30, 255}};
-    const std::vector<uint8_t> team = map_frame_to_palette(frame, p, 1, 191, true);
-    const std::vector<uint8_t> plain = map_frame_to_palette(frame, p, 1, 191, false);
-    // The team's own colour, a darker shade and a lighter tint of it.
-    EXPECT_EQ(team[0], 192 + 11);
-    EXPECT_LT(team[1], team[0]);
-    EXPECT_GT(team[2], team[0]);
-    EXPECT_LE(team[2], 206);
-    EXPECT_EQ(team[3], plain[3]);
-    for (uint8_t px : plain) EXPECT_TRUE(px >= 1 && px <= 191);
-    // A film's palette keeps a flat picture's few colours exactly.
+TEST(FilmPalette, AFlatPicturesFewColoursStayExact) {
     art::RgbaImage flat{2, 2, {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255}};
     const writers::Palette own = make_film_palette({flat}, 1, 248);
-    const std::vector<uint8_t> mapped = map_frame_to_palette(flat, own, 1, 248);
+    const std::vector<uint8_t> mapped = art::quantise_to_palette(flat, own, 1, 248, false).pixels;
     EXPECT_NE(mapped[0], mapped[2]);
+    EXPECT_GE(mapped[0], 1);
     EXPECT_EQ(own[mapped[0] * 3], 63);
     EXPECT_EQ(own[mapped[2] * 3 + 2], 63);
+    EXPECT_EQ(own[0], 0);   // colour 0 is left to the player
 }

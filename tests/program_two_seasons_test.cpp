@@ -1,8 +1,9 @@
 // Two seasons of a quick-started game through the screens, saved with the
 // game's own save after each season's end and in the middle of the second:
 // each save is loaded in a new run of the program, which plays on to the
-// next race. Between the seasons the player does what the new year asks:
-// drivers for the seasons ahead, a new engine supplier in December once the
+// next race. In the summer the team keeps its first driver for the seasons
+// ahead; between the seasons the player does what the new year asks: a
+// driver for the second seat, a new engine supplier in December once the
 // running contract's end is announced, and sponsors in January.
 #include <gtest/gtest.h>
 
@@ -31,11 +32,17 @@ std::vector<std::string> races(int first, int last) {
     return out;
 }
 
+// The race's notices, and the box that may come with them (a
+// disqualification after the inspection) answered: its button at (350, 230)
+// lies beside every hot zone of the site's hub, and a click closes any
+// notice picture there as well.
+const std::string kCloseNoticesAndBoxes = std::string(kCloseRaceNotices) + "wait 30\nclick 350 230\nwait 30\nclick 350 230\nwait 30\nclick 20 140\n";
+
 // One weekend from the development site after the last one's notices; in
 // the first season the tyres bought at the store as the recipe buys them,
 // in the second the technical director's topping up alone.
 std::string next_weekend_script(bool buy_tyres) {
-    return std::string(kCloseRaceNotices) + "wait 100\n" + (buy_tyres ? buy_tyres_script({}) : "") +
+    return kCloseNoticesAndBoxes + "wait 100\n" + (buy_tyres ? buy_tyres_script({}) : "") +
            depart_script(1, 2) + weekend_script();
 }
 
@@ -53,7 +60,11 @@ TEST(ProgramTwoSeasons, SavesAfterEachSeasonEndAndInTheSecondLoadAndRaceOn) {
     Program p;
     // The first season as the project's recipe plays it.
     std::string script = recipe_season_opening_script() + weekend_script();
-    for (int race = 2; race <= 17; ++race) script += next_weekend_script(true);
+    for (int race = 2; race <= 17; ++race) {
+        // In August the team keeps its first driver for the seasons ahead.
+        if (race == 12) script += std::string(kCloseRaceNotices) + "wait 100\n" + keep_first_driver_script();
+        script += next_weekend_script(true);
+    }
     // The season's end: the new regulations at the headquarters, the save,
     // the new year; the chief mechanic, switched on and off again, builds
     // the new engines in.

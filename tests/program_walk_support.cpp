@@ -210,6 +210,16 @@ void CrawlState::sweep(size_t index, const std::vector<Zone>& zones) {
     const bool is_hub = index == 0;
     size_t next = 0;
     bool first = true;
+    // A screen found in a run that had switched online help off (the
+    // options' toggle) was probed without its help rectangles: the point
+    // for the right button is found on the screen opened in a run of its own.
+    if (!is_hub && !crawl.screens[index].open.help_on) {
+        const Screen& s = crawl.screens[index];
+        const ProgramRun r = walker.run(place.reach + kAnswerBoxes + path_lines(s.path) + "probe\nhash\n", place.key);
+        ++crawl.runs;
+        const std::vector<Probe> ps = read_probes(r.trace);
+        if (!ps.empty() && identity(ps.front()) == s.id) crawl.screens[index].open = ps.front();
+    }
     for (int attempt = 0; attempt < kMaxRunsPerScreen; ++attempt) {
         const Screen s = crawl.screens[index];   // a copy: children are added while it is used
         const std::string back = return_to(s);

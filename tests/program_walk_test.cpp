@@ -82,40 +82,13 @@ void walk_place(const walk::Place& place, const std::vector<KnownFaults>& faults
     walk::expect_failures(c, listed_lines(place, faults), place.key);
 }
 
-// What every place shows today: the help files have a rectangle over the
-// whole screen, so with online help on (as a new game has it) the right
-// button only ever opens the help.
-const char* const kHelpOverTheScreen = "help covers the whole screen";
-
 } // namespace
 
-TEST(WalkHeadquarters, EveryScreenAndEveryPair) {
-    walk_place(walk::headquarters_place(),
-               {
-                   {kHelpOverTheScreen,
-                    "right-button",
-                    {"BANKREQ.HLP/75", "BAORSP.HLP/8", "BILANZ.HLP/30", "ENOTIZ.HLP/66", "ESAVE.HLP/60",
-                     "FIA.HLP/40", "FIAR.HLP/40", "ING.HLP/40", "M12B.HLP/48", "MECH.HLP/60", "MELDUNG.HLP/38",
-                     "MERCHREQ.HLP/119", "PRESSE.HLP/4", "STAT.HLP/50", "VERTRAG.HLP/42", "VFAHRER.HLP/59",
-                     "VFAHRER2.HLP/59", "VINGS.HLP/50", "VINGS2.HLP/50", "SPONSOR1.HLP/44", "SPONSOR2.HLP/40"}},
-                   {"buildings keep the right button outside a placing", "right-button", {"GEBAEUDE.HLP/34"}},
-                   {"driver market's Leave after a negotiation opens it again", "alone trapped", {"LOCA1V.HLP/44"}},
-               });
-}
+TEST(WalkHeadquarters, EveryScreenAndEveryPair) { walk_place(walk::headquarters_place(), {}); }
 
 TEST(WalkSite, EveryScreenAndEveryPair) {
     walk_place(walk::site_place(),
                {
-                   {kHelpOverTheScreen,
-                    "right-button",
-                    {"ABFREQ.HLP/72", "AUTO.HLP/80", "BANKREQ.HLP/75", "BAORSP.HLP/8", "BILANZ.HLP/30",
-                     "DESIGN.HLP/140", "E24.HLP/140", "E25.HLP/72", "E27.HLP/72", "E55B.HLP/79", "E72.HLP/140",
-                     "ENOTIZ.HLP/66", "ESAVE.HLP/60", "FIA.HLP/40", "FIAR.HLP/40", "LAGER.HLP/140", "M12B.HLP/48",
-                     "MHREQ.HLP/82", "STAT.HLP/50", "TELEC.HLP/53", "VFAHRER2.HLP/59", "VINGS2.HLP/50",
-                     "WKANAL.HLP/50", "SPONSOR1.HLP/44", "SPONSOR2.HLP/40"}},
-                   {"factory and production orders ignore the right button",
-                    "right-button",
-                    {"FABRIK.HLP/8", "E14.HLP/80"}},
                    {"part-slot requester and car views leave elements hidden for each other",
                     "half-drawn",
                     {"MHREQ.HLP/82 before MHREQ.HLP/82", "E55B.HLP/79 before MHREQ.HLP/82"}},
@@ -125,18 +98,9 @@ TEST(WalkSite, EveryScreenAndEveryPair) {
 TEST(WalkWeekend, EveryScreenAndEveryPair) {
     walk_place(walk::weekend_place(),
                {
-                   {kHelpOverTheScreen,
-                    "right-button",
-                    {"BAORSP.HLP/8", "FIA.HLP/40", "FIAR.HLP/40", "STAT.HLP/50", "TELEA.HLP/56", "TELEC.HLP/53",
-                     "VFAHRER2.HLP/59", "VINGS.HLP/50", "VINGS2.HLP/50", "SPONSOR2.HLP/40"}},
-                   {"telemetry cannot be left with help on", "no-way-out", {"TELEA.HLP/56"}},
                    {"the garage's exit leads through the timing monitor: no way back the walk counts",
                     "no-way-out",
                     {"GARAGE.HLP/31"}},
-                   {"schedule and weather screen cannot be left: its right button stays",
-                    "right-button",
-                    {"WETTER.HLP/24"}},
-                   {"schedule and weather screen cannot be left: its right button stays", "no-way-out", {"WETTER.HLP/24"}},
                    {"timing monitor hides two elements fewer opened from the overview than from the garage",
                     "half-drawn",
                     {"TAKTIK2.HLP/40 before QUALIFY.HLP/43", "RTERMINE.HLP/57 opens QUALIFY.HLP/43"}},

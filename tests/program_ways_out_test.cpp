@@ -34,11 +34,10 @@ std::vector<Probed> probed_screens(const std::string& trace) {
     return out;
 }
 
-// The pointer is moved first and let settle: the help pointer follows it
-// once a frame, and a right press under the help pointer opens help.
+// The pointer comes to the spot with the press, from over a help object of
+// the screen as often as not (where the click that opened it was).
 std::string right_click(int x, int y) {
-    const std::string at = std::to_string(x) + " " + std::to_string(y);
-    return "move " + at + "\nwait 5\nclick " + at + " right\nwait 100\nprobe\n";
+    return "click " + std::to_string(x) + " " + std::to_string(y) + " right\nwait 100\nprobe\n";
 }
 
 void expect_probes(const ProgramRun& run, const std::vector<std::string>& screens) {

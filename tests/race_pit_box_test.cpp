@@ -27,6 +27,7 @@
 #include "world/hot_seat.h"
 #include "world/objectives.h"
 #include "world/players.h"
+#include "world/race_view_words.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 #include "world_game_support.h"
@@ -295,6 +296,41 @@ TEST_F(PitBox, TheScreenSendsACarOut) {
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("weekend-screen 192 pit box"), std::string::npos) << t;
     EXPECT_NE(t.find("car 1 sent out for 3 laps"), std::string::npos) << t;
+}
+
+// A car sent out on tyres that do not suit the weather: the driver asks
+// first, and the answer never keeps the car in. Yes fits the set the weather
+// wants on both cars of the team, no leaves them as they are.
+struct PitBoxWeather : PitBox {
+    void send_out_in(Weather weather, int32_t fitted, const char* answer) {
+        start_training();
+        g_weekend_return_state = WeekendState::GarageSession;
+        for (int32_t k = 0; k < 2; ++k) {
+            ASSERT_EQ(car(k).tyre_sets[kRainTyreSet].compound, 5) << "a rain set loaded";
+            car(k).tyre_set = fitted;
+        }
+        g_weather = weather;
+        std::string error;
+        ASSERT_TRUE(plat::script_parse(std::string("wait 30\nclick 470 156\nwait 40\nclick ") + answer +
+                                           "\nwait 30\nclick 320 240 right\n",
+                                       error))
+            << error;
+        run_pit_box_screen(kPitBoxElements);
+        EXPECT_EQ(count_of(screen.platform.trace_text(), "box 0x26F754 To the "), 1);
+        EXPECT_NE(screen.platform.trace_text().find("car 1 sent out"), std::string::npos);
+    }
+};
+
+TEST_F(PitBoxWeather, OnSlicksInTheRainYesFitsTheRainTyres) {
+    send_out_in(Weather::Rain, 1, "376 230");
+    for (int32_t k = 0; k < 2; ++k) EXPECT_EQ(car(k).tyre_set, kRainTyreSet) << k;
+    EXPECT_NE(screen.platform.trace_text().find(" rain weather: the rain tyres fitted"), std::string::npos);
+}
+
+TEST_F(PitBoxWeather, OnTheRainSetInTheDryNoKeepsIt) {
+    send_out_in(Weather::Dry, kRainTyreSet, "264 230");
+    for (int32_t k = 0; k < 2; ++k) EXPECT_EQ(car(k).tyre_set, kRainTyreSet) << k;
+    EXPECT_NE(screen.platform.trace_text().find(" dry weather: the slicks not fitted"), std::string::npos);
 }
 
 }  // namespace

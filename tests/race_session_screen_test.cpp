@@ -237,7 +237,9 @@ TEST_F(RaceSessionWeekend, RainAtTheStartOffersRainTyresOnce) {
             EXPECT_EQ(g_car_slots[i].tyre_set, kRainTyreSet) << i;
         }
     const std::string t = screen.platform.trace_text();
-    EXPECT_NE(t.find("race-start team " + std::to_string(g_current_team) + " rain tyres yes"), std::string::npos) << t;
+    EXPECT_NE(t.find("tyres team " + std::to_string(g_current_team) + " rain weather: the rain tyres fitted"),
+              std::string::npos)
+        << t;
     // Entered again (back from a sub-screen): nothing more.
     g_clip_request = 0;
     run_race_start_tasks();

@@ -3,6 +3,7 @@
 #include "development/leaders_layout.h"
 #include "development/parts_store_layout.h"
 #include "office/sponsor_layout.h"
+#include "ordinary_player_support.h"
 #include "program_run_support.h"
 
 std::string season_click(int x, int y, int wait) {
@@ -42,14 +43,9 @@ std::string offer_two_years_script() {
 } // namespace
 
 std::string sign_sponsors_script(const std::vector<SeasonSponsor>& sponsors) {
-    std::string s = kToSponsorContacts;
-    for (const SeasonSponsor& sp : sponsors) {
-        for (int i = 0; i < sp.scroll; ++i) s += click_middle(SL::kContactsDown);
-        s += season_click(159, SL::kContactRowY[sp.row] + 25, 30) + click_middle(SL::kContactsOffer, 0) +
-             "wait_picture 0x13CE504\nwait 40\n" + click_areas(sp.areas);
-        s += click_middle(SL::kOfferNegotiate, 30) + click_middle(SL::kOfferAccept, 60);
-    }
-    return s + click_middle(SL::kRoomLeave, 0) + "wait_picture 0x4ED5DB\nwait 30\n";
+    std::vector<OrdinarySponsor> rows;
+    for (const SeasonSponsor& sp : sponsors) rows.push_back({0, 0, sp.scroll, sp.row, sp.areas});
+    return court_sponsors_script(rows, false);
 }
 
 std::string recipe_season_opening_script() {
@@ -92,13 +88,16 @@ std::string save_game_script(bool at_site, int slot, const std::string& name) {
            "\nwait 10\nkey Enter\nwait 20\nclick 480 412\nwait_picture " + hub + "\nwait 30\n";
 }
 
+std::string keep_first_driver_script() {
+    return "click 620 112\nwait_picture 0x15E73F7\nwait 40\nclick 309 67\nwait 20\nclick 387 400\nwait 160\n" +
+           offer_two_years_script() + "click 491 400\nwait_picture 0x4ED5DB\nwait 30\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n";
+}
+
 std::string new_year_script() {
     // November: the driver market from the status panel's driver light; the
-    // team's own drivers (its logo first in the strip): the first stays for
-    // two more seasons; the second retires, so a free driver (the market's
-    // view, free drivers only) takes seat 2 for the next season.
-    std::string s = "click 620 112\nwait_picture 0x15E73F7\nwait 40\nclick 309 67\nwait 20\nclick 387 400\nwait 160\n" +
-                    offer_two_years_script() +
+    // team's second driver retires, so a free driver (the market's view,
+    // free drivers only) takes seat 2 for the next season.
+    std::string s = "click 620 112\nwait_picture 0x15E73F7\nwait 40\n"
                     "click 230 66\nwait 20\nclick 285 74\nwait 20\nclick 387 400\nwait 160\n"
                     "click 480 344\nwait 60\nclick 604 376\nwait 10\nclick 562 311\nwait 60\n" +
                     offer_two_years_script() + "click 491 400\nwait_picture 0x4ED5DB\nwait 30\n";

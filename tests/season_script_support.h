@@ -48,9 +48,14 @@ std::string close_new_regulations_script();
 // site), the game saved into slot 1..5 under the name, back to the hub.
 std::string save_game_script(bool at_site, int slot, const std::string& name);
 
+// At the development site in the summer, before the computer teams sign
+// their drivers for the next season in October: the team's own first
+// driver is signed for two more seasons, from the driver market the status
+// panel's light opens (which leaves to the headquarters); back at the site.
+std::string keep_first_driver_script();
 // The new year as a player meets it at the headquarters after the season's
-// end: in November the team's own first driver and a free driver are signed
-// for the next two seasons (the second leaves); on the date's month step to
+// end: in November a free driver is signed for the next two seasons in the
+// seat of the second (who leaves); on the date's month step to
 // December, when the engine supplier's letter says the contract ends with
 // the year, the contract is ended and another engine supplier signed for the
 // next two seasons; a month on, in January, the sponsors most willing sign

@@ -36,7 +36,7 @@ constexpr int kEngineSupplier[kEngineCount + 1] = {0, 21, 23, 23, 29, 42, 32, 21
 // Race laps 1..17: about 305 km a race. Tracks 2 and 14 run fewer laps than
 // the off-screen race's table of retirees' laps (71), which would make their
 // races far too long.
-constexpr int kLaps[kTrackCount + 1] = {0, 58, 44, 72, 63, 78, 65, 69, 72, 61, 45, 77, 44, 53, 52, 68, 53, 71};
+constexpr int kLaps[kTrackCount + 1] = {0, 58, 44, 72, 63, 60, 65, 69, 72, 61, 46, 77, 44, 53, 52, 68, 53, 71};
 // Engines the computer teams' yearly change picks by strength, and the own
 // team's engine offer: all of them must be sound engines.
 constexpr int kOfferedEngines[] = {2, 10, 6, 5, 8, 9, 1, 4};
@@ -263,8 +263,9 @@ TEST_F(GeneratedWorld, DriversAndEngineersAreDistinctPeople) {
         EXPECT_LE(r.races_finished, r.races_started);
         EXPECT_LE(r.races_started, 250);
         EXPECT_LE(r.wins, r.races_started);
-        EXPECT_GE(r.salary, 300'000);
-        EXPECT_LE(r.salary, 12'000'000);
+        // What the game pays a new driver of his skills, a quarter more a title.
+        EXPECT_GE(r.salary, 200'000);
+        EXPECT_LE(r.salary, 8'000'000);
         EXPECT_GE(r.point_bonus, 5'000);
         EXPECT_LE(r.point_bonus, 100'000);
         EXPECT_LE(r.title_bonus, 2'000'000);
@@ -395,18 +396,19 @@ TEST_F(GeneratedWorld, TracksMakeARaceableSeason) {
         EXPECT_GE(t.lap_length, 3000);
         EXPECT_LE(t.lap_length, 7000);
         EXPECT_EQ(t.race_distance, t.laps * t.lap_length);
-        EXPECT_GE(t.race_distance, 300'000);
+        // About 305 km; the street circuit's slow lap makes its race shorter.
+        EXPECT_GE(t.race_distance, r == 5 ? 240'000 : 300'000);
         EXPECT_LE(t.race_distance, 320'000);
         EXPECT_GT(t.split_1, 0);
         EXPECT_GT(t.split_2, t.split_1);
         EXPECT_LT(t.split_2, t.lap_length);
         EXPECT_EQ(t.picture, r);
         EXPECT_EQ(t.film, r);
-        // The reference lap is the median computer car's: 70..110 s, and a
+        // The reference lap is the median computer car's: 75..125 s, and a
         // race at that pace leaves the slowest cars room inside the two-hour
         // limit (1 h 48 min, in 1/100 s).
-        EXPECT_GE(t.reference_lap / 60, 7'000);
-        EXPECT_LE(t.reference_lap / 60, 11'000);
+        EXPECT_GE(t.reference_lap / 60, 7'500);
+        EXPECT_LE(t.reference_lap / 60, 12'500);
         EXPECT_LT(static_cast<int64_t>(t.laps) * (t.reference_lap / 60), 648'000);
         for (const PodiumEntry& p : t.last_podium) {
             bool found = false;

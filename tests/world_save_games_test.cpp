@@ -31,6 +31,7 @@
 #include "screens/location_loops.h"
 #include "world/contracts.h"
 #include "world/hub_words.h"
+#include "world/locations.h"
 #include "world/ledger.h"
 #include "world/locations.h"
 #include "world/race_evaluation.h"

@@ -1,12 +1,7 @@
 #include "tools/moviegen/film_palette.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
-#include <cstdlib>
-#include <unordered_map>
-
-#include "tools/artkit/ui_palette.h"
 
 namespace film_palette_local {
 
@@ -106,40 +101,4 @@ writers::Palette make_film_palette(const std::vector<art::RgbaImage>& frames, in
                 static_cast<uint8_t>(boxes[i].weight ? sum[c] / static_cast<double>(boxes[i].weight) + 0.5 : 0);
     }
     return p;
-}
-
-std::vector<uint8_t> map_frame_to_palette(const art::RgbaImage& frame, const writers::Palette& palette, int first,
-                                          int last, bool team_ramp) {
-    std::vector<uint8_t> out(static_cast<size_t>(frame.width) * frame.height);
-    std::unordered_map<uint32_t, uint8_t> nearest;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const uint8_t* px = &frame.pixels[i * 4];
-        const uint32_t key = (uint32_t{px[0]} << 16) | (uint32_t{px[1]} << 8) | px[2];
-        auto it = nearest.find(key);
-        if (it == nearest.end()) {
-            uint8_t index = static_cast<uint8_t>(first);
-            const int r = px[0], g = px[1], b = px[2];
-            if (team_ramp && r > 24 && std::abs(r - b) * 8 <= r && g * 2 <= r) {
-                // Magenta, #ff00ff the team's own colour (step 11 of its
-                // ramp), darker to its shades, whiter to its tints.
-                index = static_cast<uint8_t>(192 + std::clamp(1 + r * 10 / 255 + g * 4 / 128, 1, 14));
-            } else {
-                long best = LONG_MAX;
-                // As the art kit's quantiser weighs it, so a clip's frame and
-                // a picture drawn from the same SVG agree pixel for pixel.
-                for (int k = first; k <= last; ++k) {
-                    const art::Rgb q = art::palette_rgb(palette, k);
-                    const long dr = q.r - r, dg = q.g - g, db = q.b - b;
-                    const long d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
-                    if (d < best) {
-                        best = d;
-                        index = static_cast<uint8_t>(k);
-                    }
-                }
-            }
-            it = nearest.emplace(key, index).first;
-        }
-        out[i] = it->second;
-    }
-    return out;
 }

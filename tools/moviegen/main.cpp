@@ -1,13 +1,14 @@
 // moviegen: writes the game's films and animation clips from the content
 // tables and their scenes (content/movies/).
 //   moviegen films TABLE SCENES OUT_DIR RSVG WORK_DIR TRACKS_DIR TRACKS_TSV
-//   moviegen clips TABLE SCENES OUT_DIR RSVG WORK_DIR RSC
+//   moviegen clips TABLE SCENES OUT_DIR RSVG WORK_DIR RSC ART_DIR
 //   moviegen look SCENE WIDTH HEIGHT RSVG WORK_DIR OUT.png [NAME=VALUE...]
 //                 every frame of one scene side by side, to look at while
 //                 drawing it
 // Each scene is drawn by rsvg-convert (RSVG) on sheets in WORK_DIR; a film
 // gets a palette of its own and its scene's sound, a clip the palette of
-// the screen that shows it, read from the resource file RSC.
+// the screen that shows it, read from the resource file RSC. The wind
+// tunnel's clip is its drawing's (tunnel_clip.h), rendered in ART_DIR.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -30,6 +31,7 @@
 #include "tools/moviegen/movie_encoder.h"
 #include "tools/moviegen/scene_frames.h"
 #include "tools/moviegen/scene_script.h"
+#include "tools/moviegen/tunnel_clip.h"
 #include "tools/writers/tsv.h"
 
 namespace fs = std::filesystem;
@@ -148,8 +150,9 @@ int make_films(const fs::path& table, const fs::path& scenes, const fs::path& ou
         std::vector<uint8_t> bytes;
         auto record = std::make_unique<MovieFrame>();
         for (int r = 0; r < scene.frames / 2; ++r) {
-            const std::vector<uint8_t> a = map_frame_to_palette(frames[static_cast<size_t>(2 * r)], palette, 1, 248);
-            const std::vector<uint8_t> b = map_frame_to_palette(frames[static_cast<size_t>(2 * r + 1)], palette, 1, 248);
+            const std::vector<uint8_t> a = art::quantise_to_palette(frames[static_cast<size_t>(2 * r)], palette, 1, 248, false).pixels;
+            const std::vector<uint8_t> b =
+                art::quantise_to_palette(frames[static_cast<size_t>(2 * r + 1)], palette, 1, 248, false).pixels;
             const MovieEncodeResult result = encode_movie_frame(
                 a.data(), b.data(), palette.data(), &sound[static_cast<size_t>(r) * 2 * kFilmSamplesPerFrame], *record);
             if (result.max_colours < 8) {
@@ -182,22 +185,27 @@ writers::Palette read_screen_palette(const fs::path& rsc, const std::string& nam
 }
 
 int make_clips(const fs::path& table, const fs::path& scenes, const fs::path& out_dir, const std::string& rsvg,
-               const fs::path& work, const fs::path& rsc) {
+               const fs::path& work, const fs::path& rsc, const fs::path& art) {
     size_t total = 0;
     for (const auto& [line, row] : read_table(table, 6)) {
         // file, width, height, scene, palette, team colours
         const int width = std::stoi(row[1]), height = std::stoi(row[2]);
         if (width < 2 || height < 2 || width > 640 || height > 480)
             throw std::runtime_error(table.string() + ":" + std::to_string(line) + ": a clip's size is out of range");
-        Scene scene = load_scene(scenes / (row[3] + ".txt"), {});
-        scene.name = fs::path(row[0]).stem().string();
-        const std::vector<art::RgbaImage> frames = render(scene, width, height, rsvg, work);
         FlcClipSource source;
         source.width = width;
         source.height = height;
         const writers::Palette palette = read_screen_palette(rsc, row[4]);
         std::copy(palette.begin(), palette.end(), source.palette);
-        for (const auto& f : frames) source.frames.push_back(map_frame_to_palette(f, palette, 1, 191, row[5] == "yes"));
+        if (row[3] == kTunnelClipDrawing) {
+            source.frames = make_tunnel_clip_frames(width, height, palette, art);
+        } else {
+            Scene scene = load_scene(scenes / (row[3] + ".txt"), {});
+            scene.name = fs::path(row[0]).stem().string();
+            for (const auto& f : render(scene, width, height, rsvg, work))
+                source.frames.push_back(row[5] == "yes" ? art::quantise_with_team_paint(f, palette, 1, 191, false).pixels
+                                                        : art::quantise_to_palette(f, palette, 1, 191, false).pixels);
+        }
         const std::vector<uint8_t> file = write_flc(source);
         write_file(out_dir / row[0], file.data(), file.size());
         total += file.size();
@@ -238,8 +246,8 @@ int main(int argc, char** argv) {
     try {
         if (argc == 9 && std::strcmp(argv[1], "films") == 0)
             return make_films(argv[2], argv[3], argv[4], argv[5], argv[6], argv[7], argv[8]);
-        if (argc == 8 && std::strcmp(argv[1], "clips") == 0)
-            return make_clips(argv[2], argv[3], argv[4], argv[5], argv[6], argv[7]);
+        if (argc == 9 && std::strcmp(argv[1], "clips") == 0)
+            return make_clips(argv[2], argv[3], argv[4], argv[5], argv[6], argv[7], argv[8]);
         if (argc >= 8 && std::strcmp(argv[1], "look") == 0)
             return make_look(argv[2], std::stoi(argv[3]), std::stoi(argv[4]), argv[5], argv[6], argv[7], argc - 8, argv + 8);
     } catch (const std::exception& e) {
@@ -248,7 +256,7 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr,
                  "usage: moviegen films TABLE SCENES OUT_DIR RSVG WORK_DIR TRACKS_DIR TRACKS_TSV\n"
-                 "       moviegen clips TABLE SCENES OUT_DIR RSVG WORK_DIR RSC\n"
+                 "       moviegen clips TABLE SCENES OUT_DIR RSVG WORK_DIR RSC ART_DIR\n"
                  "       moviegen look SCENE WIDTH HEIGHT RSVG WORK_DIR OUT.png [NAME=VALUE...]\n");
     return 2;
 }

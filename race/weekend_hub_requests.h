@@ -1,15 +1,8 @@
-// The weekend's screens that are not built yet, and the runners of the
-// hub's own requests that open them. A stand-in shows its screen's picture
-// and leaves on the right button for the sub-state the screen would lead
-// to: leaving the race results ends the weekend. Each traces `weekend-screen <code> (stand-in)`.
+// The runners of the weekend hub's own requests: the tyre choice before
+// the tactics, the track's film, the results; and the tyre compound choice
+// the pit box and the pit wall open.
 #pragma once
 #include <cstdint>
-
-#include "world/weekend_state.h"
-
-// Runs a sub-state whose screen is a stand-in (not the hub, the race
-// session screen, the "GARAGE" screen or the schedule).
-void run_weekend_stand_in_state(WeekendState state);
 
 // The hub's requests.
 // 115: the tyres of qualifying and race may be chosen first; the follow-on.

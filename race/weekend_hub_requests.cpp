@@ -1,4 +1,4 @@
-#include "race/weekend_stand_ins.h"
+#include "race/weekend_hub_requests.h"
 
 #include <string>
 
@@ -35,80 +35,6 @@
 #include "screens/screen_runners.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
-
-namespace {
-
-// The screens of the sub-states: picture and palette (0: no picture known,
-// the screen passes on at once).
-struct StandInScreen {
-    WeekendState state;
-    uint32_t picture;
-    uint32_t palette;
-};
-const StandInScreen kScreens[] = {
-    {WeekendState::TimingMonitor, rsc::ranking_picture, rsc::second_team_colours_palette_b},
-};
-
-const StandInScreen* find_screen(WeekendState state) {
-    for (const StandInScreen& s : kScreens)
-        if (s.state == state) return &s;
-    return nullptr;
-}
-
-// The picture under its palette and the engine's frame cycle until the
-// right button, the quit, the end of the weekend or a screen that makes the
-// running loop leave. True when the player left it with the right button.
-bool show_stand_in(int32_t code, uint32_t picture, uint32_t palette) {
-    plat::trace("weekend-screen", "%d (stand-in)", code);
-    if (picture == 0) return true;
-    int32_t done = 0;
-    int32_t* const outer = g_active_leave_flag;
-    g_active_leave_flag = &done;
-    g_timer_paused = 1;
-    set_hotspots_active(0, 1, kScreenHotspotMax);
-    reset_mouse_state();
-    set_black_palette();
-    load_palette(g_current_palette, kMainResourceFile, palette);
-    show_picture(kMainResourceFile, picture);
-    g_help_hotspot_count = 0;
-    redraw_mouse_cursor();
-    fade_in_palette(kScreenFadeStep);
-    g_screen_done = 0;
-    g_screen_action = code;
-    g_timer_paused = 0;
-    while (!g_screen_done && !done && !g_quit_requested && !plat::quit_requested() && !g_weekend_left &&
-           !g_weekend_over)
-        run_screen_frame(0, 0, code);
-    const bool left = g_screen_done != 0;
-    plat::trace("weekend-screen", "%d left%s", code, left ? " by the right button" : "");
-    g_screen_done = 0;
-    g_timer_paused = 1;
-    fade_out_palette(kScreenFadeStep);
-    reset_mouse_state();
-    g_active_leave_flag = outer;
-    return left;
-}
-
-// Where a screen opened from a session goes back to.
-WeekendState stand_in_opener_state() {
-    return g_return_screen == WeekendState::Hub ? WeekendState::GarageSession : g_return_screen;
-}
-
-} // namespace
-
-void run_weekend_stand_in_state(WeekendState state) {
-    if (state == WeekendState::TyresToPitBox || state == WeekendState::TyresToPitWall) {
-        run_tyre_compound_screen(state == WeekendState::TyresToPitBox ? 2 : 3, rsc::tyre_choice_picture, 1227);
-        return;
-    }
-    const StandInScreen* s = find_screen(state);
-    if (s == nullptr) return;   // a sub-state without a screen runs nothing
-    const bool left = show_stand_in(number_of(state), s->picture, s->palette);
-    if (g_quit_requested || plat::quit_requested() || g_weekend_left || g_weekend_over) return;
-    if (!left) return;
-    if (state == WeekendState::TimingMonitor) set_weekend_state(WeekendState::Hub);
-    else set_weekend_state(stand_in_opener_state());
-}
 
 int32_t check_tyres_before_tactics() {
     const int32_t team = g_current_team;
