@@ -73,7 +73,7 @@ foreach(svg ${resource_svg_sources})
     COMMAND ${CMAKE_COMMAND} -E make_directory "${KORVANTA_RENDERED_ART_DIR}"
     COMMAND "${KORVANTA_RSVG_CONVERT}" --format png --output "${png}.tmp" "${svg}"
     COMMAND ${CMAKE_COMMAND} -E rename "${png}.tmp" "${png}"
-    DEPENDS "${svg}"
+    DEPENDS ${resource_svg_sources}
     COMMENT "Rendering ${stem}.svg"
     VERBATIM)
   list(APPEND resource_rendered_art "${png}")
@@ -86,11 +86,12 @@ add_custom_command(OUTPUT "${resource_zone_stamp}"
   COMMENT "Checking the hubs' zone groups"
   VERBATIM)
 add_custom_command(OUTPUT ${KORVANTA_RESOURCE_FILES}
-  COMMAND rscbuild --teams "${CMAKE_CURRENT_SOURCE_DIR}/world/teams.tsv" --art "${KORVANTA_RENDERED_ART_DIR}" --tracks "${CMAKE_CURRENT_SOURCE_DIR}/tracks" "${CMAKE_CURRENT_SOURCE_DIR}/world/tracks.tsv"
+  COMMAND rscbuild --teams "${CMAKE_CURRENT_SOURCE_DIR}/world/teams.tsv" --art "${KORVANTA_RENDERED_ART_DIR}"
+          --svg "${KORVANTA_RSVG_CONVERT}" "${CMAKE_CURRENT_SOURCE_DIR}/art" --tracks "${CMAKE_CURRENT_SOURCE_DIR}/tracks" "${CMAKE_CURRENT_SOURCE_DIR}/world/tracks.tsv"
           "${KORVANTA_RESOURCE_CATALOGUE}" "${KORVANTA_GAME_DIR}"
           "${KORVANTA_FONT_REGULAR}" "${KORVANTA_FONT_BOLD}" ${KORVANTA_MORE_CATALOGUES}
   DEPENDS rscbuild "${KORVANTA_RESOURCE_CATALOGUE}" ${KORVANTA_MORE_CATALOGUES}
-          ${resource_rendered_art} "${resource_zone_stamp}" "${CMAKE_CURRENT_SOURCE_DIR}/world/teams.tsv"
+          ${resource_rendered_art} ${resource_svg_sources} "${resource_zone_stamp}" "${CMAKE_CURRENT_SOURCE_DIR}/world/teams.tsv"
           ${resource_track_sources} "${CMAKE_CURRENT_SOURCE_DIR}/world/tracks.tsv"
   COMMENT "Building the resource files"
   VERBATIM)

@@ -226,6 +226,16 @@ void show(int32_t i, bool shown) {
     e.dirty = 1;
 }
 
+// A picture or gauge that goes away with its row: the panel is put back
+// where it was (an opaque element's erase leaves its area alone) and the
+// present still shows that.
+void show_or_erase(int32_t i, bool shown) {
+    ScreenElement& e = screen_el(i);
+    if (!shown && e.hidden == 0) restore_element_rect(e);
+    e.hidden = shown ? 0 : kHiddenNotDrawn;
+    e.dirty = 1;
+}
+
 void redraw_view() {
     for (int32_t i = 40; i < kDesignOfficeElements; ++i)
         if (is_view_element(i)) screen_el(i).dirty = 1;
@@ -252,7 +262,10 @@ void design_view_text(int32_t element, int32_t x, int32_t y, int32_t width, cons
 void place_knob(int32_t k, int32_t x) {
     x = std::clamp(x, V::kSliderX, V::kSliderX + V::kSliderSteps);
     ScreenElement& e = screen_el(kSliderElements[k]);
-    move_element(e, x, V::kSliderY[k]);
+    // A knob the drag already moved this frame keeps the rectangle that
+    // covers where it was: moving it to the same place again would forget
+    // that, and its old picture would stay on the track.
+    if (e.x != x || e.y != V::kSliderY[k]) move_element(e, x, V::kSliderY[k]);
     e.dirty = 1;
     set_hotspot_rect(kSliderIds[k], "design view slider", x, V::kSliderY[k], x + V::kKnobWidth - 1,
                      V::kSliderY[k] + V::kKnobHeight - 1, g_screen_hotspots[kSliderIds[k]].active);
@@ -288,7 +301,7 @@ void show_draft_header() {
         std::snprintf(g_design_view_name_text, sizeof g_design_view_name_text, "%.23s-%d", w.name,
                       g_designs[w.base_design].latest_version + 1);
     else std::snprintf(g_design_view_name_text, sizeof g_design_view_name_text, "%.23s", w.name);
-    design_view_text(kDesignName, 419, 184, 74, g_design_view_name_text);
+    design_view_text(kDesignName, V::kNameTextX, V::kNameTextY, V::kNameBox.w - 6, g_design_view_name_text);
     if (g_mode == kDraftDevelopment) {
         const int32_t model = w.base_design >= 1 && w.base_design < kDesignSlots ? g_designs[w.base_design].model : 0;
         set_element_frame(screen_el(kDesignBaseModel), std::clamp(model, 0, 68) + 1);
@@ -354,6 +367,9 @@ void reload_draft() {
     show_draft_header();
     show_draft_figures();
     show_price_and_time();
+    const DesignDraft& w = g_design_draft;
+    plat::trace("design-view", "draft mode %d base %d knobs %d %d %d %d points %d of %d", g_mode, w.base_design, w.slider[0],
+                w.slider[1], w.slider[2], w.slider[3], w.points, w.base_experience - w.base_experience_used);
 }
 
 // The pending list's selected design with the queue totals.
@@ -371,7 +387,9 @@ void show_design_queue() {
     int32_t progress = 0;
     if (any) {
         const DesignRecord& r = g_designs[d];
-        std::snprintf(g_pending_name, sizeof g_pending_name, "%.23s", r.name);
+        // A development carries its family's version, as its parts will.
+        if (r.version > 0) std::snprintf(g_pending_name, sizeof g_pending_name, "%.23s-%d", r.name, r.version);
+        else std::snprintf(g_pending_name, sizeof g_pending_name, "%.23s", r.name);
         int32_t days = r.development_days;
         if (r.in_development) days = std::max(0, count_days_until(r.completion));
         std::snprintf(g_pending_days, sizeof g_pending_days, "%d", days);
@@ -382,9 +400,9 @@ void show_design_queue() {
         set_element_frame(screen_el(kDesignPendingModel), std::clamp(r.model, 0, 68) + 1);
         set_element_frame(screen_el(kDesignPendingQuality), std::clamp(r.quality, 1, 5));
     }
-    show(kDesignPendingModel, any);
-    show(kDesignPendingQuality, any);
-    show(kDesignProgress, any);
+    show_or_erase(kDesignPendingModel, any);
+    show_or_erase(kDesignPendingQuality, any);
+    show_or_erase(kDesignProgress, any);
     set_element_value(screen_el(kDesignProgress), progress);
     design_view_text(kDesignPendingName, 136, 353, 120, g_pending_name);
     design_view_text(kDesignPendingDays, 414, 373, 34, g_pending_days);
@@ -395,8 +413,8 @@ void show_design_queue() {
     set_datasheet_item(screen_el(kDesignSheet), d, 1);
     set_scrollbar_position(screen_el(kDesignPendingScroll), g_pending_count, g_pending_row);
     set_hotspots_active(g_pending_count > 1 ? 1 : 0, kDesignPendingScrollZone, kDesignPendingScrollZone);
-    plat::trace("design-view", "queue %d days %d price %lld pending %d row %d design %d", t.count, t.days,
-                static_cast<long long>(t.price), g_pending_count, g_pending_row, d);
+    plat::trace("design-view", "queue %d days %d price %lld pending %d row %d name \"%s\" design %d", t.count, t.days,
+                static_cast<long long>(t.price), g_pending_count, g_pending_row, g_pending_name, d);
 }
 
 int32_t count_of_class(int32_t c, int32_t finished) {
@@ -450,6 +468,10 @@ void set_mode_controls(int32_t mode) {
     set_hotspots_active(one ? 0 : 1, kDesignBaseNextZone, kDesignBaseScrollZone);
     set_hotspots_active(one ? 1 : 0, kDesignNameZone, kDesignNameZone);
     set_hotspots_active(one ? 1 : 0, kDesignDragFirstZone, kDesignDragFirstZone + 2);
+    // Every knob takes drags in both modes; the air-resistance knob's zone
+    // follows the class (the fuel tank has none, show_draft_header).
+    set_hotspots_active(1, kDesignSlider1Zone, kDesignSlider2Zone);
+    set_hotspots_active(1, kDesignSlider4Zone, kDesignSlider4Zone);
     for (int32_t i = 0; i < 3; ++i) {
         show(kDesignPlus + i, one);
         show(kDesignMinus + i, one);
@@ -616,8 +638,11 @@ void move_slider(int32_t k) {
         // The first two knobs cannot pass what the shape allows.
         if (k == 0) w.slider[0] = std::min(w.slider[0], V::kSliderX + w.attribute_cap * V::kSliderSteps / 100000);
         if (k == 1) w.slider[1] = std::min(w.slider[1], V::kSliderX + w.stabilizing_cap * V::kSliderSteps / 100000);
+        // A new design's air resistance and weight come from its shape.
+        if (k >= 2) w.slider[k] = V::kSliderX;
     }
     if (w.slider[k] != x) place_knob(k, w.slider[k]);
+    plat::trace("design-view", "knob %d at %d", k + 1, w.slider[k]);
     compute_draft_price_and_time(g_mode);
     show_price_and_time();
 }
@@ -706,7 +731,7 @@ void start_name_entry() {
     show(kDesignName, false);
     restore_screen_area(V::kNameBox.x, V::kNameBox.y, V::kNameBox.w, V::kNameBox.h);
     g_edit_line_count = 1;
-    open_one_line_entry(EditBox{419, 184, 492, 192}, g_design_draft.name, kEntryOwnerDesignName, kNameMark,
+    open_one_line_entry(EditBox{V::kNameTextX, V::kNameTextY, V::kNameBox.x + V::kNameBox.w - 4, V::kNameTextY + 8}, g_design_draft.name, kEntryOwnerDesignName, kNameMark,
                         restore_name_after_entry);
 }
 
@@ -767,6 +792,10 @@ void build_design_view() {
     for (int32_t k = 0; k < 4; ++k) {
         place_sprite(kSliderElements[k], rsc::dv_slider_knob, V::kSliderX, V::kSliderY[k]);
         make_horizontal_slider(screen_el(kSliderElements[k]), kSliderIds[k], V::kSliderX, V::kSliderX + V::kSliderSteps);
+        // The knob is opaque: the area it leaves is restored, and a drag that
+        // outruns it still reports where it stopped, so the draft and the
+        // knob never part.
+        param_of(screen_el(kSliderElements[k]), 8) = kSliderExtraDispatch;
         set_hotspot_rect(kSliderIds[k], "design view slider", V::kSliderX, V::kSliderY[k], V::kSliderX + V::kKnobWidth - 1,
                          V::kSliderY[k] + V::kKnobHeight - 1, 0);
     }

@@ -20,7 +20,7 @@ constexpr Box kModeTab[2] = {{201, 48, 84, 13}, {287, 48, 84, 13}};
 constexpr int32_t kModeTabLampHeight = 4;   // the lit strip the select button draws
 constexpr Box kModeLabels{408, 40, 194, 158};
 constexpr Box kModePanel{105, 80, 58, 88};
-constexpr Box kOrder{499, 178, 82, 22};
+constexpr Box kOrder{499, 155, 82, 22};
 constexpr Box kErase{107, 144, 50, 20};
 constexpr Box kPickerTab[2] = {{302, 201, 60, 34}, {302, 275, 60, 34}};
 constexpr Box kCar{56, 224, 240, 100};
@@ -36,7 +36,11 @@ constexpr int32_t kKnobWidth = 10, kKnobHeight = 14;
 constexpr int32_t kSliderX = 239, kSliderSteps = 160;
 constexpr int32_t kSliderY[4] = {75, 109, 145, 179};
 constexpr Box kTankCover{235, 140, 180, 22};
-constexpr Box kNameBox{416, 180, 78, 18};
+// The name box spans the result panel: a design's name may take all the
+// 23 characters its record holds.
+constexpr Box kNameBox{412, 179, 186, 18};
+constexpr int32_t kNameTextX = kNameBox.x + 3, kNameTextY = kNameBox.y + 4;
+constexpr int32_t kNameLabelY = 160;
 constexpr Box kBaseModel{110, 86, 50, 51};
 constexpr Box kBaseNext{578, 48, 12, 14};
 constexpr Box kBasePrev{412, 48, 12, 14};

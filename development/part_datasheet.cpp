@@ -16,6 +16,7 @@
 #include "engine/shade_tables.h"
 #include "engine/text.h"
 #include "engine/video.h"
+#include "platform/trace.h"
 #include "world/editor_services.h"
 #include "world/part_tables.h"
 #include "world/players.h"
@@ -61,6 +62,21 @@ uint8_t nearest(int32_t r, int32_t g, int32_t b) {
     const int32_t c = ask_service("editor", g_editor_services.find_nearest_colour, "find_nearest_colour", int32_t{1},
                                   static_cast<const uint8_t*>(g_current_palette), r, g, b, int32_t{63}, int32_t{192});
     return static_cast<uint8_t>(c);
+}
+
+// The darkest of the screen's own colours (1..191) that is neither of the
+// sheet's two inks: the body the rows stand on.
+uint8_t darkest_screen_colour(uint8_t white, uint8_t warning) {
+    int32_t best = 1, best_sum = 3 * 64;
+    for (int32_t i = 1; i < 192; ++i) {
+        if (i == white || i == warning) continue;
+        const int32_t sum = g_current_palette[i * 3] + g_current_palette[i * 3 + 1] + g_current_palette[i * 3 + 2];
+        if (sum < best_sum) {
+            best = i;
+            best_sum = sum;
+        }
+    }
+    return static_cast<uint8_t>(best);
 }
 
 // A bounded copy of a record's short text field.
@@ -155,12 +171,15 @@ void draw_part_datasheet(ScreenElement& e) {
     const bool item = form_item(e, part);
     const int32_t height = item ? datasheet_height(part.kind) : 150;
     const PaintArea sheet{left, top, kDatasheetWidth, height};
-    // The whole sheet darkened, the title (drawn over its strip) included.
+    // The title strip darkened (its picture lies over it); the body one dark
+    // colour, so no text of the screen behind shows between the rows, and a
+    // sheet drawn again looks the same.
     uint8_t darker[256];
     build_shade_table(darker, g_current_palette);
-    // Twice: one step of our palettes' shading leaves the screen behind too loud.
-    remap_area(g_work_buffer, {left, top, kDatasheetWidth, height}, darker);
-    remap_area(g_work_buffer, {left, top, kDatasheetWidth, height}, darker);
+    remap_area(g_work_buffer, {left, top, kDatasheetWidth, kDatasheetTitleHeight}, darker);
+    remap_area(g_work_buffer, {left, top, kDatasheetWidth, kDatasheetTitleHeight}, darker);
+    fill_area(g_work_buffer, {left, top + kDatasheetTitleHeight, kDatasheetWidth, height - kDatasheetTitleHeight},
+              darkest_screen_colour(nearest(63, 63, 63), nearest(55, 0, 0)));
     if (g_datasheet_title.frame_count > 0) {
         stamp_sprite(g_work_buffer, g_datasheet_title, left, top, 2);
     } else {
@@ -178,6 +197,9 @@ void draw_part_datasheet(ScreenElement& e) {
 
     PartFigures f;
     const int32_t result = compute_part_figures(part, f);
+    plat::trace("datasheet", "%s %d kind %d size \"%s\" \"%s\" \"%s\" weight \"%s\"",
+                e.param[kDatasheetDesign] ? "design" : "part", e.param[kDatasheetItem], part.kind, f.length, f.width,
+                f.height, f.weight);
     const uint8_t white = nearest(63, 63, 63), warning = nearest(55, 0, 0);
     const int32_t x = left + 5;
     int32_t y = top + 25;
@@ -237,6 +259,8 @@ void draw_part_datasheet(ScreenElement& e) {
                                {"Air resistance", d->air_resistance},
                                {"Stabilizing", d->stabilizing}};
     const int32_t bar_width = kDatasheetWidth - 102;
+    plat::trace("datasheet", "ratings %d %d %d %d %d", d->cost_rating, d->volume_rating, d->attribute_rating,
+                part.kind == kPartFuelTank ? -1 : d->air_resistance, d->stabilizing);
     for (int32_t i = 0; i < 5; ++i) {
         const Rating& r = ratings[i];
         if (i == 3 && part.kind == kPartFuelTank) continue;   // a tank has no air resistance

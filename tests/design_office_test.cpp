@@ -13,6 +13,7 @@
 #include "development/design_office_screen.h"
 #include "engine/element_lists.h"
 #include "engine/hotspots.h"
+#include "platform/display.h"
 #include "program_run_support.h"
 #include "test_support.h"
 #include "world/part_tables.h"
@@ -101,9 +102,9 @@ TEST(DesignOffice, TheDesignViewOrdersByClicksNamesAndDragsAndGivesTheOverviewBa
     // typed past what the box holds; the length grip held 40 pixels up; the fuel tank
     // picked on the car; back to the overview.
     const ProgramRun r = run_office_script(
-        "click 577 394\nwait 30\nclick 540 188\nwait 20\n"
+        "click 577 394\nwait 30\nclick 540 166\nwait 20\n"
         "click 450 188\nwait 5\ntype XY\nwait 5\nkey Esc\nwait 10\n"
-        "click 450 188\nwait 5\n" +
+        "click 450 188\nwait 5\nkey End\n" +
         [] {
             std::string keys;
             for (int i = 0; i < 10; ++i) keys += "key Backspace\n";
@@ -136,11 +137,8 @@ TEST(DesignOffice, TheDesignViewOrdersByClicksNamesAndDragsAndGivesTheOverviewBa
     const auto names = office_lines(r.trace, "design-view name ");
     ASSERT_EQ(names.size(), 2u) << r.trace;
     EXPECT_EQ(names[0], "\"NA003-97\"") << "Esc keeps the old name";
-    // The box takes what fits its width, never more than the record's 23.
-    ASSERT_GE(names[1].size(), 6u);
-    EXPECT_EQ(names[1].substr(0, 5), "\"WING") << names[1];
-    EXPECT_LE(names[1].size(), 23u + 2u) << names[1];
-    EXPECT_LT(names[1].size(), 30u + 2u) << "the typed text did not all fit: " << names[1];
+    // The box takes all the record holds: 23 characters, and no more.
+    EXPECT_EQ(names[1], "\"WINGABCDEFGHIJKLMNOPQRS\"");
 
     const auto drags = office_lines(r.trace, "design-view drag 0 ends at ");
     ASSERT_EQ(drags.size(), 1u) << r.trace;
@@ -162,7 +160,7 @@ TEST(DesignOffice, TheThirtyFirstPendingDesignIsTheLastOrderTaken) {
     // The quick start has one design pending: 30 orders bring the queue to
     // 31, the next is refused.
     std::string body = "click 577 394\nwait 30\n";
-    for (int i = 0; i < 31; ++i) body += "click 540 188\nwait 3\n";
+    for (int i = 0; i < 31; ++i) body += "click 540 166\nwait 3\n";
     body += "wait 10\n";
     const ProgramRun r = run_office_script(body);
     ASSERT_EQ(r.code, 0) << r.trace;
@@ -172,6 +170,142 @@ TEST(DesignOffice, TheThirtyFirstPendingDesignIsTheLastOrderTaken) {
     const auto refused = office_lines(r.trace, "design-view order refused: ");
     ASSERT_EQ(refused.size(), 1u) << r.trace;
     EXPECT_EQ(refused.front(), "31 pending");
+}
+
+// A drag of the knob whose left edge is at x on the slider row y by dx
+// pixels, in two steps.
+std::string drag_knob(int x, int y, int dx) {
+    const int at = x + 3;
+    return "move " + std::to_string(at) + " " + std::to_string(y) + "\ndown left\nwait 3\nmove " +
+           std::to_string(at + dx / 2) + " " + std::to_string(y) + "\nwait 3\nmove " + std::to_string(at + dx) + " " +
+           std::to_string(y) + "\nwait 3\nup left\nwait 3\n";
+}
+
+constexpr int kKnobRowY[4] = {79, 113, 149, 183};
+
+// Where knob k (1..4) was last put.
+int last_knob(const std::string& trace, int k) {
+    const auto lines = office_lines(trace, "design-view knob " + std::to_string(k) + " at ");
+    return lines.empty() ? -1 : std::atoi(lines.back().c_str());
+}
+
+// The numbers of the last data sheet's rating row: cost, volume, the class
+// attribute, air resistance, stabilizing.
+std::vector<int> last_sheet_ratings(const std::string& trace) {
+    const auto lines = office_lines(trace, "datasheet ratings ");
+    std::vector<int> out;
+    if (lines.empty()) return out;
+    int v[5] = {};
+    if (std::sscanf(lines.back().c_str(), "%d %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &v[4]) == 5) out.assign(v, v + 5);
+    return out;
+}
+
+// A shot's pixels in a rectangle, row by row (RGB).
+std::vector<uint8_t> shot_area(const fs::path& png, int x, int y, int w, int h) {
+    int pw = 0, ph = 0;
+    std::vector<uint8_t> rgb;
+    if (!plat::read_png_rgb(png.string(), pw, ph, rgb) || x + w > pw || y + h > ph) return {};
+    std::vector<uint8_t> out;
+    for (int row = y; row < y + h; ++row)
+        out.insert(out.end(), rgb.begin() + (row * pw + x) * 3, rgb.begin() + (row * pw + x + w) * 3);
+    return out;
+}
+
+TEST(DesignOffice, ANewDesignTakesItsTwoKnobsAndADevelopmentAllFourAsItsPointsAllow) {
+    Program p;
+    const std::string prefix = std::string(kHeadquartersToSite) + "click 170 60\nwait_picture 0x10C2E08\nwait 60\n";
+    const std::string shots = "--shots '" + p.dir.string() + "' " + kQuickStartTeam9;
+    // A new design: the class attribute and stabilizing 40 steps up; air
+    // resistance and weight follow the shape and stay. Ordered, its sheet.
+    const ProgramRun fresh = p.run(prefix + "click 577 394\nwait 30\nshot before.png\n" + drag_knob(239, kKnobRowY[0], 40) +
+                                       drag_knob(239, kKnobRowY[1], 40) + drag_knob(239, kKnobRowY[2], 40) +
+                                       drag_knob(239, kKnobRowY[3], 40) + "shot after.png\nclick 540 166\nwait 20\n" +
+                                       "click 296 344\nwait 20\nclick 296 344\nwait 20\nclick 330 54\nwait 30\n",
+                                   shots, "new");
+    ASSERT_EQ(fresh.code, 0) << fresh.trace;
+    EXPECT_EQ(last_knob(fresh.trace, 1), 279);
+    EXPECT_EQ(last_knob(fresh.trace, 2), 279);
+    EXPECT_EQ(last_knob(fresh.trace, 3), 239) << "a new design's air resistance comes from its shape";
+    EXPECT_EQ(last_knob(fresh.trace, 4), 239) << "and so does its weight";
+    ASSERT_EQ(office_lines(fresh.trace, "design-view order ").size(), 1u) << fresh.trace;
+    const std::vector<int> fresh_ratings = last_sheet_ratings(fresh.trace);
+    ASSERT_EQ(fresh_ratings.size(), 5u) << fresh.trace;
+    EXPECT_EQ(fresh_ratings[2], 25) << "40 of 160 steps of G-force";
+    EXPECT_EQ(fresh_ratings[4], 25) << "and of stabilizing";
+    // The knobs moved along their tracks leave nothing behind.
+    const auto before = shot_area(p.dir / "before.png", 250, 75, 29, 14);
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(shot_area(p.dir / "after.png", 250, 75, 29, 14), before) << "the G-force track";
+    EXPECT_EQ(shot_area(p.dir / "after.png", 250, 109, 29, 14), shot_area(p.dir / "before.png", 250, 109, 29, 14));
+
+    // The development of the first finished design: every knob moves within
+    // the base design's points, the last push stops where they run out.
+    const auto drafts = office_lines(fresh.trace, "design-view draft mode 2 ");
+    ASSERT_FALSE(drafts.empty()) << fresh.trace;
+    int base = 0, k[4] = {}, points = 0, unspent = 0;
+    ASSERT_EQ(std::sscanf(drafts.back().c_str(), "base %d knobs %d %d %d %d points %d of %d", &base, &k[0], &k[1], &k[2], &k[3],
+                          &points, &unspent),
+              7)
+        << drafts.back();
+    ASSERT_GE(unspent, 45) << "the quick start's design has points to spend";
+    const ProgramRun developed =
+        p.run(prefix + "click 577 394\nwait 30\nclick 330 54\nwait 30\n" + drag_knob(k[0], kKnobRowY[0], 4) +
+                  drag_knob(k[1], kKnobRowY[1], 2) + drag_knob(k[2], kKnobRowY[2], -3) + drag_knob(k[3], kKnobRowY[3], -3) +
+                  drag_knob(k[0] + 4, kKnobRowY[0], 60) + "click 540 166\nwait 20\nclick 296 344\nwait 20\n",
+              kQuickStartTeam9, "develop");
+    ASSERT_EQ(developed.code, 0) << developed.trace;
+    const int k1 = last_knob(developed.trace, 1), k2 = last_knob(developed.trace, 2);
+    const int k3 = last_knob(developed.trace, 3), k4 = last_knob(developed.trace, 4);
+    EXPECT_EQ(k2, k[1] + 2);
+    EXPECT_EQ(k3, k[2] - 3);
+    EXPECT_EQ(k4, k[3] - 3);
+    // 3 points a step up for G-force and stabilizing, 5 a step down for air
+    // resistance, 4 for the weight: the last push ends where they run out.
+    const int spent = 3 * (k1 - k[0]) + 3 * 2 + 5 * 3 + 4 * 3;
+    EXPECT_LE(spent, unspent);
+    EXPECT_GT(spent + 3, unspent) << "the G-force knob stops at the last step the points pay: " << k1;
+    const auto orders = office_lines(developed.trace, "design-view order ");
+    ASSERT_EQ(orders.size(), 1u) << developed.trace;
+    EXPECT_NE(orders.front().find(" mode 2 "), std::string::npos) << orders.front();
+    const std::vector<int> r = last_sheet_ratings(developed.trace);
+    ASSERT_EQ(r.size(), 5u) << developed.trace;
+    EXPECT_EQ(r[2], (k1 - 239) * 100000 / 160 / 1000) << "G-force";
+    EXPECT_EQ(r[3], (k3 - 239) * 100000 / 160 / 1000) << "air resistance";
+    EXPECT_EQ(r[4], (k2 - 239) * 100000 / 160 / 1000) << "stabilizing";
+    // A nose weighs 3,000..4,000 g by its weight rating.
+    const auto sheets = office_lines(developed.trace, "datasheet design ");
+    ASSERT_FALSE(sheets.empty());
+    const int grams = 3000 + static_cast<int>(1000.0 * 0.00001 * ((k4 - 239) * 100000 / 160));
+    char weight[32];
+    std::snprintf(weight, sizeof weight, "weight \"%d.%03d g\"", grams / 1000, grams % 1000);
+    EXPECT_NE(sheets.back().find(weight), std::string::npos) << sheets.back() << " wants " << weight;
+    // The new version is pending under its family's name and version.
+    const auto queue = office_lines(developed.trace, "design-view queue ");
+    ASSERT_FALSE(queue.empty());
+    EXPECT_NE(queue.back().find("-96-"), std::string::npos) << "the version is shown: " << queue.back();
+}
+
+TEST(DesignOffice, ACancelledLastPendingDesignLeavesAnEmptyRow) {
+    Program p;
+    const ProgramRun r = p.run(std::string(kHeadquartersToSite) +
+                                   "click 170 60\nwait_picture 0x10C2E08\nwait 60\nclick 577 394\nwait 30\n"
+                                   "shot pending.png\nclick 520 376\nwait 30\nshot empty.png\n",
+                               "--shots '" + p.dir.string() + "' " + kQuickStartTeam9, "cancel");
+    ASSERT_EQ(r.code, 0) << r.trace;
+    const auto queue = office_lines(r.trace, "design-view queue ");
+    ASSERT_GE(queue.size(), 2u) << r.trace;
+    EXPECT_NE(queue.front().find("pending 1 "), std::string::npos) << queue.front();
+    EXPECT_NE(queue.back().find("pending 0 "), std::string::npos) << queue.back();
+    // The model's window and the quality symbols show the bare panel.
+    auto plain = [](const std::vector<uint8_t>& rgb) {
+        for (size_t i = 3; i < rgb.size(); ++i)
+            if (rgb[i] != rgb[i % 3]) return false;
+        return !rgb.empty();
+    };
+    EXPECT_FALSE(plain(shot_area(p.dir / "pending.png", 80, 339, 46, 46))) << "the pending design's model is shown";
+    EXPECT_TRUE(plain(shot_area(p.dir / "empty.png", 80, 339, 46, 46))) << "no model without a pending design";
+    EXPECT_EQ(shot_area(p.dir / "empty.png", 132, 367, 54, 10), shot_area(p.dir / "empty.png", 132, 380, 54, 10))
+        << "no quality symbols";
 }
 
 } // namespace

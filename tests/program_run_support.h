@@ -38,6 +38,12 @@ struct Program {
         }
     }
 
+    // Shots go to the test's folder unless the arguments name a folder: a
+    // run never writes into the directory the tests were started from.
+    std::string shots_argument(const std::string& extra) const {
+        return extra.find("--shots") == std::string::npos ? "--shots '" + dir.string() + "' " : std::string();
+    }
+
     // The script runs under `name`: its file, trace and console keep that name
     // in the test's folder, so several runs of one test stand side by side.
     ProgramRun run(const std::string& script, const std::string& extra = "", const char* name = "run") const {
@@ -46,7 +52,7 @@ struct Program {
         const std::filesystem::path o = dir / (std::string(name) + "-out.txt");
         write_text_file(s, script);
         const std::string cmd = env + (env.empty() ? "" : " ") + "'" + KORVANTA_BINARY + "' --headless --root '" + root.string() +
-                                "' --script '" + s.string() + "' --trace '" + t.string() + "' " + extra + " > '" +
+                                "' --script '" + s.string() + "' --trace '" + t.string() + "' " + shots_argument(extra) + extra + " > '" +
                                 o.string() + "' 2>&1";
         ProgramRun r;
         const int status = std::system(cmd.c_str());

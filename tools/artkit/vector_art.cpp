@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -21,7 +22,18 @@ namespace art {
 
 bool render_svg(const std::string& rsvg, const std::string& svg, const std::string& png, const std::string& css,
                 std::string* error) {
+    return render_svg_sized(rsvg, svg, png, css, 0, 0, error);
+}
+
+bool render_svg_sized(const std::string& rsvg, const std::string& svg, const std::string& png, const std::string& css,
+                      int width, int height, std::string* error) {
     std::vector<std::string> args = {rsvg, "--format", "png", "--output", png};
+    if (width > 0 && height > 0) {
+        args.push_back("--width");
+        args.push_back(std::to_string(width));
+        args.push_back("--height");
+        args.push_back(std::to_string(height));
+    }
     if (!css.empty()) {
         args.push_back("--stylesheet");
         args.push_back(css);
@@ -92,6 +104,33 @@ Canvas quantise_to_palette(const RgbaImage& image, const writers::Palette& palet
             it = nearest.emplace(key, static_cast<uint8_t>(best_index)).first;
         }
         c.pixels[i] = it->second;
+    }
+    return c;
+}
+
+int team_paint_step(int r, int g, int b) {
+    const int hi = std::max(r, b), lo = std::min(r, b);
+    if (hi < 24 || hi - lo > std::max(6, hi / 10)) return -1;
+    auto shade = [&] { return std::clamp(static_cast<int>(std::lround((hi / 255.0 - 0.12) / 0.88 * 10.5)), 1, 10); };
+    // Shades: no green, the ramp's dark end up to the team's colour itself
+    // (step 10 holds 96 % of it).
+    if (g * 12 <= hi) return shade();
+    // Tints: bright, green rising toward white (the ramp's steps 11..14).
+    if (hi >= 200 && g * 10 <= hi * 7) return std::clamp(11 + static_cast<int>(std::lround(g / 255.0 / 0.65 * 4.5)) - 1, 11, 14);
+    // A shade blended toward a tint (an edge, a gradient between them):
+    // still the team's colour while red and blue stay level.
+    if (hi - lo <= std::max(6, hi / 16) && g * 2 <= hi) return shade();
+    return -1;
+}
+
+Canvas quantise_with_team_paint(const RgbaImage& image, const writers::Palette& palette, int first, int last,
+                                bool zero_transparent) {
+    Canvas c = quantise_to_palette(image, palette, first, last, zero_transparent);
+    for (size_t i = 0; i < c.pixels.size(); ++i) {
+        const uint8_t* px = &image.pixels[i * 4];
+        if (zero_transparent && px[3] < 128) continue;
+        const int step = team_paint_step(px[0], px[1], px[2]);
+        if (step > 0) c.pixels[i] = static_cast<uint8_t>(192 + step);
     }
     return c;
 }

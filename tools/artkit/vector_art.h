@@ -17,6 +17,9 @@ namespace art {
 // (empty: none). False with a message when the tool fails.
 bool render_svg(const std::string& rsvg, const std::string& svg, const std::string& png, const std::string& css,
                 std::string* error);
+// The same at a size of width x height pixels (0 x 0: the SVG's own).
+bool render_svg_sized(const std::string& rsvg, const std::string& svg, const std::string& png, const std::string& css,
+                      int width, int height, std::string* error);
 
 // An 8-bit RGBA image.
 struct RgbaImage {
@@ -31,6 +34,15 @@ bool read_png_rgba(const std::string& path, RgbaImage& image, std::string* error
 // Transparent pixels become colour 0 when zero_transparent is set.
 Canvas quantise_to_palette(const RgbaImage& image, const writers::Palette& palette, int first, int last,
                            bool zero_transparent);
+
+// The team's paint: art paints what wears the team's colour in the magenta
+// family (#ff00ff, its shades toward black and its tints toward white).
+// Such a colour's step 1..14 of the team ramp (colours 192 + step of every
+// palette), or -1 for any other colour.
+int team_paint_step(int r, int g, int b);
+// quantise_to_palette, with the team's paint turned into colours 192..206.
+Canvas quantise_with_team_paint(const RgbaImage& image, const writers::Palette& palette, int first, int last,
+                                bool zero_transparent);
 
 // "Bank / sponsors" -> "bank-sponsors": the id of a zone's group.
 std::string zone_group_id(const std::string& zone_name);

@@ -1,4 +1,9 @@
 #include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <stdexcept>
 
 #include "tools/artkit/vector_art.h"
 #include "tools/rscbuild/art.h"
@@ -114,6 +119,7 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (is_record_editor_art(e.name)) return make_record_editor_art(e, budget);
     if (is_import_art(e.name)) return make_import_art(e, budget);
     if (is_design_office_art(e.name)) return make_design_office_art(e, budget);
+    if (is_part_picture_art(e.name)) return make_part_picture_art(e, budget);
     if (is_design_view_art(e.name)) return make_design_view_art(e, budget);
     if (is_parts_store_art(e.name)) return make_parts_store_art(e, budget);
     if (is_factory_art(e.name)) return make_factory_art(e, budget);
@@ -155,15 +161,59 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
 
 namespace art_common_local {
 std::string g_rendered_art_dir;
+std::string g_rsvg, g_svg_source_dir;
+// Renders already made in this run, by file: several entries take their
+// pictures from one drawing at one size.
+std::map<std::string, art::RgbaImage> g_renders;
+
+art::Canvas quantise(const art::RgbaImage& image, const writers::Palette& palette, bool transparent, bool team_paint,
+                     int last = 191) {
+    return team_paint ? art::quantise_with_team_paint(image, palette, 1, last, transparent)
+                      : art::quantise_to_palette(image, palette, 1, last, transparent);
 }
+} // namespace art_common_local
 
 void set_rendered_art_dir(const std::string& dir) { art_common_local::g_rendered_art_dir = dir; }
 
-art::Canvas load_rendered_picture(const std::string& stem, const writers::Palette& palette, bool transparent) {
+art::Canvas load_rendered_picture(const std::string& stem, const writers::Palette& palette, bool transparent,
+                                  bool team_paint) {
     using namespace art_common_local;
     if (g_rendered_art_dir.empty()) throw std::runtime_error(stem + ": no rendered art folder (rscbuild --art)");
     art::RgbaImage image;
     std::string error;
     if (!art::read_png_rgba(g_rendered_art_dir + "/" + stem + ".png", image, &error)) throw std::runtime_error(error);
-    return art::quantise_to_palette(image, palette, 1, 191, transparent);
+    return quantise(image, palette, transparent, team_paint);
+}
+
+void set_svg_renderer(const std::string& rsvg, const std::string& source_dir) {
+    art_common_local::g_rsvg = rsvg;
+    art_common_local::g_svg_source_dir = source_dir;
+}
+
+art::Canvas render_svg_picture(const std::string& stem, const std::string& css, int width, int height,
+                               const writers::Palette& palette, bool transparent, bool team_paint, int last) {
+    using namespace art_common_local;
+    if (g_rsvg.empty() || g_rendered_art_dir.empty())
+        throw std::runtime_error(stem + ": no SVG renderer (rscbuild --art and --svg)");
+    const std::filesystem::path dir = std::filesystem::path(g_rendered_art_dir) / "variants";
+    std::filesystem::create_directories(dir);
+    char key[32];
+    std::snprintf(key, sizeof key, "%08x-%dx%d", hash_name(css), width, height);
+    const std::string base = (dir / (stem + "-" + key)).string();
+    if (!css.empty()) {
+        std::ofstream out(base + ".css");
+        out << css;
+        if (!out) throw std::runtime_error(base + ".css: cannot write");
+    }
+    auto kept = g_renders.find(base);
+    if (kept == g_renders.end()) {
+        art::RgbaImage image;
+        std::string error;
+        if (!art::render_svg_sized(g_rsvg, g_svg_source_dir + "/" + stem + ".svg", base + ".png",
+                                   css.empty() ? "" : base + ".css", width, height, &error) ||
+            !art::read_png_rgba(base + ".png", image, &error))
+            throw std::runtime_error(error);
+        kept = g_renders.emplace(base, std::move(image)).first;
+    }
+    return quantise(kept->second, palette, transparent, team_paint, last);
 }

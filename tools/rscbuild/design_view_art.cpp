@@ -397,7 +397,7 @@ Canvas make_mode_labels(int mode) {
                   V::kExperienceBar.h + 2, grey(1));
         fill_rect(c, V::kExperienceBar.x - b.x, V::kExperienceBar.y - b.y, V::kExperienceBar.w, V::kExperienceBar.h, grey(4));
     }
-    at(412, 167, "Design name");
+    at(412, V::kNameLabelY, "Design name");
     draw_panel(c, V::kNameBox.x - b.x, V::kNameBox.y - b.y, V::kNameBox.w, V::kNameBox.h, grey(2), grey(1), grey(14), grey(1));
     no_zero(c);
     return c;

@@ -117,10 +117,11 @@ Canvas make_hub(const std::string& stem, const writers::Palette& palette, int da
     return c;
 }
 
-// The weekend hub: the pit garage drawn as SVG; no status board and no
-// date, one bay in the bottom bar for the overview's button.
+// The weekend hub: the pit garage drawn as SVG, its car in the team's
+// colour; no status board and no date, one bay in the bottom bar for the
+// overview's button.
 Canvas make_weekend_hub(const std::string& stem, const writers::Palette& palette) {
-    Canvas c = load_rendered_picture(stem, palette);
+    Canvas c = load_rendered_picture(stem, palette, false, true);
     if (c.width != 640 || c.height != 480) throw std::runtime_error(stem + ": the drawing is not 640 x 480");
     fill_gradient_v(c, 0, 436, 640, 44, steel(6), steel(2));
     draw_line(c, 0, 436, 639, 436, steel(11));

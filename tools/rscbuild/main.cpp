@@ -2,7 +2,7 @@
 // art at every catalogued offset, checks that each entry ends before the
 // next catalogued offset of its file, and reads every entry back.
 //
-//   rscbuild [--teams TEAMS_TSV] [--art RENDERED_DIR] [--tracks TRACKS_DIR TRACKS_TSV] CATALOGUE GAME_DIR REGULAR_FONT BOLD_FONT
+//   rscbuild [--teams TEAMS_TSV] [--art RENDERED_DIR] [--svg RSVG SVG_DIR] [--tracks TRACKS_DIR TRACKS_TSV] CATALOGUE GAME_DIR REGULAR_FONT BOLD_FONT
 //            [MORE_CATALOGUES...]
 //
 // With --tracks the track pictures are drawn from the track designs; with
@@ -111,6 +111,12 @@ int main(int argc, char** argv) {
         argv += 2;
         argc -= 2;
     }
+    if (argc >= 4 && std::string(argv[1]) == "--svg") {
+        set_svg_renderer(argv[2], argv[3]);
+        argv[3] = argv[0];
+        argv += 3;
+        argc -= 3;
+    }
     if (argc >= 4 && std::string(argv[1]) == "--tracks") {
         if (!load_track_designs(argv[2], argv[3], tracks, error)) {
             std::fprintf(stderr, "rscbuild: %s\n", error.c_str());
@@ -126,7 +132,7 @@ int main(int argc, char** argv) {
         argc -= 3;
     }
     if (argc < 5) {
-        std::fprintf(stderr, "usage: rscbuild [--teams TEAMS_TSV] [--art RENDERED_DIR] [--tracks TRACKS_DIR TRACKS_TSV] CATALOGUE GAME_DIR REGULAR_FONT BOLD_FONT [MORE_CATALOGUES...]\n");
+        std::fprintf(stderr, "usage: rscbuild [--teams TEAMS_TSV] [--art RENDERED_DIR] [--svg RSVG SVG_DIR] [--tracks TRACKS_DIR TRACKS_TSV] CATALOGUE GAME_DIR REGULAR_FONT BOLD_FONT [MORE_CATALOGUES...]\n");
         return 2;
     }
     std::vector<CatalogueEntry> entries;
