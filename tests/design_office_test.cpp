@@ -290,7 +290,7 @@ TEST(DesignOffice, ACancelledLastPendingDesignLeavesAnEmptyRow) {
     const ProgramRun r = p.run(std::string(kHeadquartersToSite) +
                                    "click 170 60\nwait_picture 0x10C2E08\nwait 60\nclick 577 394\nwait 30\n"
                                    "shot pending.png\nclick 520 376\nwait 30\nshot empty.png\n",
-                               "--shots '" + p.dir.string() + "' " + kQuickStartTeam9, "cancel");
+                               "--shots '" + p.dir.string() + "' " + kQuickStartTopTeam, "cancel");
     ASSERT_EQ(r.code, 0) << r.trace;
     const auto queue = office_lines(r.trace, "design-view queue ");
     ASSERT_GE(queue.size(), 2u) << r.trace;
