@@ -96,6 +96,16 @@ void read_palette_entry(uint8_t* palette, uint32_t offset) {
     std::memcpy(palette, entry.data(), kPaletteBytes);
 }
 
+void copy_team_ramp(uint8_t* palette, int32_t team, int32_t block) {
+    if (block < 0 || block > 3) return;
+    const uint32_t first = ask_service("game-question", g_game_questions.team_palettes, "team_palettes", TeamPalettes{0, 0}, team).first;
+    if (first == 0) return;
+    uint8_t scratch[kPaletteBytes];
+    read_palette_entry(scratch, first);
+    std::memcpy(palette + (kTeamColourFirst + kPlayerColourBlock * block) * 3, scratch + kTeamColourFirst * 3,
+                static_cast<size_t>(kPlayerColourBlock) * 3);
+}
+
 void load_palette(uint8_t* palette, const char* file, uint32_t offset) {
     std::vector<uint8_t> entry = read_resource_entry(file, offset, kPaletteBytes, kPaletteBytes, "palette");
     std::memcpy(palette, entry.data(), kPaletteBytes);

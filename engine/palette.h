@@ -21,3 +21,9 @@ void load_palette(uint8_t* palette, const char* file, uint32_t offset);
 
 // The 768 bytes of the palette entry at offset of the main resource file.
 void read_palette_entry(uint8_t* palette, uint32_t offset);
+
+// Colours 192 .. 207 of a racing team's first palette (its colour's ramp)
+// into colour block 0 .. 3 (from 192 + 16 x block): a screen that shows the
+// cars of several teams at once paints each car in its own block. A team
+// without palettes leaves the block.
+void copy_team_ramp(uint8_t* palette, int32_t team, int32_t block);

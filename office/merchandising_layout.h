@@ -22,11 +22,11 @@ constexpr int32_t shelf_y(int32_t product) { return kShelfTopY[(product - 1) / 7
 // The products' places; a click on them opens the order panel too.
 constexpr Rect kShelves = {kShelfX, kShelfTopY[0], shelf_x(7) + kProductSize - 1, kShelfTopY[2] + kProductSize - 1};
 constexpr Rect kOrderDesk = {214, 368, 426, 470};
-constexpr Rect kOrdersButton = {244, 408, 396, 437};   // the order book's button on the desk
-constexpr Rect kLeave = {474, 424, 626, 462};   // back to the headquarters' office
-// The ways to the locations, left of the desk: the headquarters' hub, the
-// development site's hub and its transporter ramp.
-constexpr Rect kLocationButtons[3] = {{12, 372, 200, 397}, {12, 404, 200, 429}, {12, 436, 200, 461}};
+// At the right of the floor: the ways to the locations (the headquarters'
+// hub, the development site's hub and its transporter ramp) above the way
+// back to the office.
+constexpr Rect kLocationButtons[3] = {{474, 364, 626, 385}, {474, 391, 626, 412}, {474, 417, 626, 438}};
+constexpr Rect kLeave = {474, 444, 626, 465};
 constexpr const char* kLocationLabels[3] = {"Headquarters", "Development site", "Transporter ramp"};
 
 // The order panel: the product list on the left, three order rows on the right.

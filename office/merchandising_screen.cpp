@@ -96,9 +96,10 @@ enum MerchElement : int32_t {
     kMerchShelf = 17,        // 17..37: product p at 16 + p
     kMerchDate = 38,         // the panel's
     kMerchScroll = 39,       // the order list's scroll bar
-    kMerchButtonFirst = 40,  // 40..79: the buttons of the table below, in its order
+    kMerchButtonFirst = 40,  // 40..78: the buttons of the table below, in its order
     kMerchShelfArea = 80,
     kMerchProductArea = 81,  // 81..87: the product list's rows
+    kMerchDeskArea = 88,     // the counter
 };
 
 // The buttons: each an element with its own sprites, raised until it is
@@ -112,7 +113,7 @@ struct MerchButton {
     MD::Rect r;
     bool in_panel;   // else in the shop
 };
-constexpr int32_t kMerchButtons = 40;
+constexpr int32_t kMerchButtons = 39;
 constexpr int32_t kMerchFirstEditButton = 11;    // 18 of them: row r, value i, + then -
 constexpr int32_t kMerchFirstOrderButton = 29;   // one per row
 
@@ -136,7 +137,6 @@ MerchButton merch_button(int32_t i) {
         {kMerchCloseZone, rsc::merch_close_button, K::push, MD::kClose, true},
         {kMerchBankZone, rsc::merch_bank_button, K::push, MD::kBankButton, true},
         {kMerchBalanceZone, rsc::merch_balance_button, K::push, MD::kBalanceButton, true},
-        {kMerchDeskZone, rsc::merch_orders_button, K::push, MD::kOrdersButton, false},
         {kMerchLeaveZone, rsc::merch_leave_button, K::push, MD::kLeave, false},
         {kMerchHeadquartersZone, rsc::merch_headquarters_button, K::push, MD::kLocationButtons[0], false},
         {kMerchSiteZone, rsc::merch_site_button, K::push, MD::kLocationButtons[1], false},
@@ -268,6 +268,7 @@ void lay_out_merch_controls() {
         }
     }
     set_merch_hotspot(kMerchOpenPanelZone, MD::kShelves, panel ? 0 : 1);
+    set_merch_hotspot(kMerchDeskZone, MD::kOrderDesk, panel ? 0 : 1);
     for (int32_t r = 0; r < MD::kListRows; ++r) {
         const int32_t y = MD::kListY + r * MD::kListRowHeight;
         set_merch_hotspot(kMerchProductFirstZone + r,
@@ -515,6 +516,7 @@ void open_merchandising_room() {
     place_element(scroll, MD::kOrderScroll.x1, MD::kOrderScroll.y1, 1, 1);
     make_vertical_scrollbar(scroll, kMerchScrollZone, 3);
     make_click_area(screen_el(kMerchShelfArea), kMerchOpenPanelZone);
+    make_click_area(screen_el(kMerchDeskArea), kMerchDeskZone);
     for (int32_t r = 0; r < MD::kListRows; ++r) make_click_area(screen_el(kMerchProductArea + r), kMerchProductFirstZone + r);
     relist_merch();
     draw_merchandising_screen();

@@ -23,5 +23,8 @@ constexpr int32_t kGauge1X = 206, kGauge2X = 359, kGaugeW = 140;
 constexpr int32_t kScaleX1 = 520, kScaleX2 = 628, kScaleY = 66, kScaleH = 22;
 constexpr int32_t kLampX = 150, kLampY = 36;   // two lamps side by side, 18 apart
 constexpr int32_t kNameX = 14, kNameY = 36;
+// Each panel's bay with the car on its weighbridge; a panel without a car
+// shows the bay empty.
+constexpr int32_t kBayX = 10, kBayDy = 22, kBayW = 130, kBayH = 70;
 
 } // namespace inspection_layout

@@ -169,6 +169,14 @@ void build_inspection_screen(int32_t page) {
         inspection_place_text(kInspectionNames + i, IL::kNameX, IL::kNameY + IL::kPanelStep * i + 2, 130, line);
         inspection_place_text(kInspectionWeights + i, IL::kScaleX1 + 2, IL::kScaleY + IL::kPanelStep * i + IL::kScaleH + 2, 60, " ");
     }
+    // A panel without a car shows its bay empty.
+    ScreenElement& bay = screen_el(kInspectionMarkSprites);
+    load_sprite_set(bay, rsc::inspection_empty_bay, 0);
+    for (int32_t i = g_page_count; i < IL::kCarsPerPage; ++i) {
+        place_element(bay, IL::kBayX, IL::kPanelTop + IL::kPanelStep * i + IL::kBayDy, 1, 0);
+        draw_element(g_work_buffer, bay);
+    }
+    free_element_frames(bay, 1);
     load_sprite_set(screen_el(kInspectionMarkSprites), rsc::inspection_marks, 0);
     screen_el(kInspectionMarkSprites).hidden = kHiddenNotDrawn;
     save_screen_background();
@@ -214,6 +222,8 @@ void run_inspection_screen() {
         present_screen();
         redraw_mouse_cursor();
         load_palette(g_current_palette, kMainResourceFile, rsc::race_weekend_palette);
+        // Each panel's car in its team's colours: panel i paints in block i.
+        for (int32_t i = 0; i < g_page_count; ++i) copy_team_ramp(g_current_palette, g_car_slots[g_page_cars[i]].owner_team, i);
         fade_in_palette(kScreenFadeStep);
         g_help_hotspot_count = 0;
         plat::trace("inspection-screen", "page %d cars %d", page + 1, g_page_count);

@@ -45,6 +45,7 @@
 #include "race/session_clock.h"
 #include "race/session_init.h"
 #include "race/screen_words.h"
+#include "race/session_car_sprites.h"
 #include "race/session_renderers.h"
 #include "race/sim_step.h"
 #include "race/sim_words.h"
@@ -439,6 +440,7 @@ void close_race_session_screen() {
     free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_session_car_sprites();
     free_all_screen_element_frames();
 }
 
@@ -788,6 +790,7 @@ void run_race_session_screen(int32_t element_count) {
     for (int32_t i = 1; i <= element_count; ++i) screen_el(i).dirty = screen_el(i).frame != 0 || screen_el(i).text != nullptr;
     screen_el(kRaceSessionTrackState).dirty = 1;
     if (g_session_3d_view) draw_session_view();
+    load_session_car_sprites();
     draw_finish_line_strip();
     redraw_dirty_screen_elements(element_count);
     present_screen();

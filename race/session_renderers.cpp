@@ -8,6 +8,7 @@
 #include "engine/blitters.h"
 #include "engine/element_lists.h"
 #include "engine/element_paint.h"
+#include "engine/element_placement.h"
 #include "engine/random.h"
 #include "engine/behaviours.h"
 #include "engine/flc_player.h"
@@ -21,6 +22,7 @@
 #include "race/finish_strip.h"
 #include "race/race_session_layout.h"
 #include "race/race_session_screen.h"
+#include "race/session_car_sprites.h"
 #include "race/sim_words.h"
 #include "race/timing_text.h"
 #include "race/track_map_trace.h"
@@ -46,6 +48,7 @@ constexpr int32_t kRenderersRowHeight = 10;
 constexpr uint8_t kAirCurve = 76, kTrackCurve = 60, kHumidityCurve = 92, kRainCurve = 45;
 constexpr int32_t kWeatherDayStart = 3240000, kCurveColumnTime = 52364;
 constexpr uint8_t kMapLine = 22;
+constexpr int32_t kStripLaneTop = 8, kStripLaneStep = 7;
 
 int32_t g_map_table[kMapTraceCapacity];
 int32_t g_map_dots = 0;
@@ -68,25 +71,18 @@ void dot(int32_t offset, uint8_t colour, int32_t size, const PaintArea& limit) {
         for (int32_t dx = -size; dx <= size; ++dx) put_pixel_within(g_work_buffer, x + dx, y + dy, limit, colour);
 }
 
-// A small side view of a car, nose to the right, in its team's colour.
-void strip_car(int32_t x, int32_t y, uint8_t body, bool own) {
-    const PaintArea limit{kFinishStrip.x, kFinishStrip.y, kFinishStrip.w, kFinishStrip.h};
-    fill_area_within(g_work_buffer, {x + 6, y + 6, 38, 6}, limit, body);
-    fill_area_within(g_work_buffer, {x + 44, y + 8, 10, 4}, limit, body);
-    fill_area_within(g_work_buffer, {x + 14, y + 2, 12, 4}, limit, body);
-    fill_area_within(g_work_buffer, {x + 20, y, 4, 3}, limit, own ? uint8_t{63} : uint8_t{2});
-    fill_area_within(g_work_buffer, {x, y + 1, 4, 8}, limit, 2);
-    fill_area_within(g_work_buffer, {x + 50, y + 11, 8, 2}, limit, 2);
-    for (int32_t cx : {x + 10, x + 44}) {
-        fill_area_within(g_work_buffer, {cx - 4, y + 9, 9, 8}, limit, 2);
-        fill_area_within(g_work_buffer, {cx - 1, y + 12, 3, 2}, limit, 10);
-    }
-}
-
-// Colours of the strip's cars by team (the palette's fixed ramps).
-uint8_t team_body_colour(int32_t team) {
-    static const uint8_t kBodies[12] = {74, 42, 60, 90, 28, 106, 154, 70, 44, 58, 86, 122};
-    return team >= 1 && team <= 12 ? kBodies[team - 1] : 20;
+// A frame of an unpacked dot set centred on the map pixel, cut to the
+// map's display; false when the set lacks the frame.
+bool stamp_numbered_dot(const ScreenElement* set, int32_t frame, int32_t offset, const PaintArea& limit) {
+    if (set == nullptr || frame < 1 || frame > set->frame_count || set->frames[frame] == nullptr ||
+        set->frame_sizes[frame] < set->width * set->height)
+        return false;
+    const int32_t x0 = offset % kScreenWidth - set->width / 2, y0 = offset / kScreenWidth - set->height / 2;
+    const uint8_t* pixels = set->frames[frame];
+    for (int32_t y = 0; y < set->height; ++y)
+        for (int32_t x = 0; x < set->width; ++x)
+            if (const uint8_t c = pixels[y * set->width + x]; c != 0) put_pixel_within(g_work_buffer, x0 + x, y0 + y, limit, c);
+    return true;
 }
 
 } // namespace
@@ -188,16 +184,22 @@ void draw_track_map_dots(ScreenElement& e) {
     const PaintArea limit{e.x, e.y, e.width, e.height};
     int32_t order[kCarSlotCount];
     const int32_t n = running_order_entries(order);
-    // Others first, the player's cars and the leader on top.
-    for (int32_t pass = 0; pass < 2; ++pass)
+    // Others first, then the leader, the players' cars on top. The leader
+    // is marked while the map mode toggle is on, never in a test run.
+    const bool mark_leader = g_map_mode_toggle != 0 && g_test_run == 0;
+    for (int32_t pass = 0; pass < 3; ++pass)
         for (int32_t k = n - 1; k >= 0; --k) {
             const int32_t entry = order[k];
             const CarSlot& car = g_car_slots[entry];
             if (!car.in_session || car.out || in_pit_lane(car.pit_state)) continue;
             const int32_t player = car_player_slot(entry);
-            const bool own = player != 0, leader = k == 0 && g_map_mode_toggle;
-            if ((own || leader) != (pass == 1)) continue;
+            const bool own = player != 0, leader = k == 0 && mark_leader;
+            if ((own ? 2 : leader ? 1 : 0) != pass) continue;
             const int32_t i = std::clamp(static_cast<int32_t>(car.lap_distance / g_map_metres_per_dot), 0, g_map_dots - 1);
+            // With several players the leader and the players' cars carry
+            // their start numbers (the sets the race session screen loads).
+            if (leader && !own && stamp_numbered_dot(map_dot_set(0), car.start_number, g_map_table[i], limit)) continue;
+            if (own && stamp_numbered_dot(map_dot_set(player), car.start_number, g_map_table[i], limit)) continue;
             uint8_t colour = leader ? kLeaderDot : kOtherDot;
             if (own) colour = g_player_count > 1 ? player_dot_colour(player) : kOwnDot;
             // The leader's dot a ring round a player's car that leads.
@@ -296,7 +298,11 @@ void draw_finish_line_strip() {
         if (!car.in_session || car.out || !car_driver_has_team(i)) continue;
         const int32_t x = finish_strip_x(car.lap_distance, g_track_path.lap_length, car.pit_state);
         if (x < 0) continue;
-        strip_car(x, s.y + 12 + (i % 2) * 4, team_body_colour(car_team(car)), is_own_car(i));
+        ScreenElement* sprite = strip_car_sprite(i);
+        if (sprite == nullptr) continue;
+        // Side by side cars run in two lanes.
+        place_element_clipped(*sprite, x, s.y + kStripLaneTop + (i % 2) * kStripLaneStep, 1, 0);
+        draw_element_trimmed(g_work_buffer, *sprite);
     }
 }
 

@@ -9,9 +9,11 @@
 // Nine rows of the running order from g_timing_list_top: position, start
 // number, driver and the gap (race) or best lap (other sessions).
 void draw_timing_rows(ScreenElement& e);
-// The cars' dots on the traced outline: the player's cars bright (with
-// several players each player's in that player's team colour), the others
-// grey, the leader gold while the map mode toggle is on.
+// The cars' dots on the traced outline: the player's cars bright, the
+// others grey, the leader gold while the map mode toggle is on; with
+// several players each player's cars and the leader as numbered badges of
+// their dot sets (the player's team colour, gold), where the screen loaded
+// them.
 void draw_track_map_dots(ScreenElement& e);
 // Air and track temperature, humidity and the surface word of the weather
 // slot at the time of day, into the weather monitor, and the day's curves
@@ -44,7 +46,8 @@ int32_t running_order_entries(int32_t* out);
 // but for the capital after a prefix stored in small letters.
 void format_list_name(int32_t driver, char* out, int32_t size);
 // Draws the cars within the last metres before the line into the
-// finish-line strip of the work buffer (the strip restored first).
+// finish-line strip of the work buffer (the strip restored first), each
+// with its side view the screen loaded.
 void draw_finish_line_strip();
 
 // The schedule's wind gauge: the arrow of the wind's axis (screen elements

@@ -164,6 +164,25 @@ TEST(Palette, PlayerColoursSplitIntoFourBlocks) {
     EXPECT_EQ(colour_of(g_current_palette, 192), kBlack);
 }
 
+TEST(Palette, EachTeamsRampGoesIntoItsOwnBlock) {
+    // The inspection paints up to four teams' cars at once, each in a block.
+    PaletteFixture fx;
+    load_palette(g_current_palette, g_resource_files[0], rsc::race_weekend_palette);
+    std::array<uint8_t, 768> before{};
+    std::memcpy(before.data(), g_current_palette, 768);
+    copy_team_ramp(g_current_palette, 2, 1);
+    copy_team_ramp(g_current_palette, 1, 3);
+    copy_team_ramp(g_current_palette, 7, 0);   // a team without palettes leaves its block
+    copy_team_ramp(g_current_palette, 1, 4);   // no block 4
+    for (int i = 0; i < 256; ++i) {
+        const bool block1 = i >= 208 && i < 224, block3 = i >= 240;
+        const auto expected = block1   ? stored_colour(fx.stored[kTeam2First], 192 + i - 208)
+                              : block3 ? stored_colour(fx.stored[kTeam1First], 192 + i - 240)
+                                       : colour_of(before.data(), i);
+        EXPECT_EQ(colour_of(g_current_palette, i), expected) << i;
+    }
+}
+
 TEST(Palette, NoTeamLeavesTheStoredTeamColours) {
     PaletteFixture fx;
     g_test_current_team = 0;

@@ -61,7 +61,7 @@ TEST(MerchandisingRoom, EveryWayOutDropsTheOrderBeingPrepared) {
         const char* what;
         const char* clicks;
     } exits[] = {
-        {"close, then back to the office", "click 560 452\nwait 20\nclick 550 443\nwait 30\n"},
+        {"close, then back to the office", "click 560 452\nwait 20\nclick 550 455\nwait 30\n"},
         {"bank or sponsors", "click 290 452\nwait 30\n"},
         {"balance sheet", "click 430 452\nwait 30\n"},
     };
@@ -84,13 +84,13 @@ TEST(MerchandisingRoom, TheShopsButtonsLeadWhereTheySay) {
     } cases[] = {
         {"the shelves", "click 300 200", {"merchandising panel open"}},
         {"the desk's orders", "click 320 420", {"merchandising panel open"}},
-        {"back to the office", "click 550 443", {"screen close merchandising", "screen open headquarters_hub"}},
-        {"headquarters", "click 105 385", {"screen close merchandising", "screen open headquarters_hub"}},
+        {"back to the office", "click 550 455", {"screen close merchandising", "screen open headquarters_hub"}},
+        {"headquarters", "click 550 374", {"screen close merchandising", "screen open headquarters_hub"}},
         {"development site",
-         "click 105 417",
+         "click 550 401",
          {"merchandising to the development site's hub", "state 1\n", "screen open development_hub"}},
         {"transporter ramp",
-         "click 105 449",
+         "click 550 427",
          {"merchandising to the development site's ramp", "state 1\n", "screen open ramp"}},
     };
     const Program p;

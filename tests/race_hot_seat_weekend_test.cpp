@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "editors_support.h"
 #include "engine/main_state.h"
@@ -103,6 +105,17 @@ TEST_F(HotSeatWeekend, TwoPlayersPlayAWholeWeekend) {
             EXPECT_NE(t.find("results team " + std::to_string(team) + " prize"), std::string::npos) << t;
         }
     EXPECT_NE(t.find("session race starts "), std::string::npos) << t;
+    // The race session screen numbered both players' cars on its map and
+    // drew each car in the strip in its team's shipped colours.
+    const std::string sprites = "car sprites: dot sets 5, strip sets";
+    const size_t listed = t.find(sprites);
+    ASSERT_NE(listed, std::string::npos) << t;
+    std::istringstream sets(t.substr(listed + sprites.size(), t.find('\n', listed) - listed - sprites.size()));
+    std::vector<int32_t> set_of;
+    for (int32_t set = 0; sets >> set;) set_of.push_back(set);
+    ASSERT_EQ(static_cast<int32_t>(set_of.size()), g_car_slot_count);
+    for (const int32_t team : {2, 3})
+        for (const int32_t e : g_teams[team].race_entries) EXPECT_EQ(set_of[e], team) << e;
     EXPECT_EQ(count_of(t, "race-evaluation race 1"), 1) << t;
     // Both players are back at their sites with the weekend behind them.
     pack_player_state(0, g_turn_position);

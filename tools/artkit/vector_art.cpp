@@ -111,12 +111,16 @@ Canvas quantise_to_palette(const RgbaImage& image, const writers::Palette& palet
 int team_paint_step(int r, int g, int b) {
     const int hi = std::max(r, b), lo = std::min(r, b);
     if (hi < 24 || hi - lo > std::max(6, hi / 10)) return -1;
+    auto shade = [&] { return std::clamp(static_cast<int>(std::lround((hi / 255.0 - 0.12) / 0.88 * 10.5)), 1, 10); };
     // Shades: no green, the ramp's dark end up to the team's colour itself
     // (step 10 holds 96 % of it).
-    if (g * 12 <= hi) return std::clamp(static_cast<int>(std::lround((hi / 255.0 - 0.12) / 0.88 * 10.5)), 1, 10);
+    if (g * 12 <= hi) return shade();
     // Tints: bright, green rising toward white (the ramp's steps 11..14).
-    if (hi < 200 || g * 10 > hi * 7) return -1;
-    return std::clamp(11 + static_cast<int>(std::lround(g / 255.0 / 0.65 * 4.5)) - 1, 11, 14);
+    if (hi >= 200 && g * 10 <= hi * 7) return std::clamp(11 + static_cast<int>(std::lround(g / 255.0 / 0.65 * 4.5)) - 1, 11, 14);
+    // A shade blended toward a tint (an edge, a gradient between them):
+    // still the team's colour while red and blue stay level.
+    if (hi - lo <= std::max(6, hi / 16) && g * 2 <= hi) return shade();
+    return -1;
 }
 
 Canvas quantise_with_team_paint(const RgbaImage& image, const writers::Palette& palette, int first, int last,

@@ -155,6 +155,25 @@ writers::Bytes make_setup_art(const CatalogueEntry& e, size_t budget);
 
 // The design office's model pictures, rendered from the part models.
 writers::Bytes make_model_pictures(size_t budget);
+// Each part model rendered from its own camera into 50 x 51 pixels (index =
+// model), with the pixels the part covers; rendered once a run.
+struct ModelPicture {
+    art::Canvas picture;
+    std::vector<uint8_t> drawn;   // 1 where the part is, 0 the backdrop
+};
+const std::vector<ModelPicture>& part_model_pictures();
+
+// The pictures of the parts by kind (content/art/part_pictures.svg and the
+// part models): the part icons' set (frame = model + 1 for a designed part,
+// 70..74 radiator, electronics, suspension, brakes, gearbox, 75..78 an
+// engine by its cylinders) and the pictures other art draws them from.
+bool is_part_picture_art(const std::string& name);
+writers::Bytes make_part_picture_art(const CatalogueEntry& e, size_t budget);
+// A bought-in part's or an engine's picture: icon frame 70..78, clear (0)
+// around the part.
+art::Canvas part_icon_picture(int frame);
+// A designed kind's picture: its first part model's, clear around it.
+art::Canvas designed_kind_picture(int kind);
 
 // The full-screen notices after a race and their palettes.
 bool is_notice_art(const std::string& name);
@@ -223,21 +242,23 @@ art::Canvas load_rendered_picture(const std::string& stem, const writers::Palett
 // at several sizes, or with some of its groups hidden. The renders are kept
 // in the rendered folder's "variants" folder.
 void set_svg_renderer(const std::string& rsvg, const std::string& source_dir);
+// Colours up to last only (95: the colours every screen palette shares).
 art::Canvas render_svg_picture(const std::string& stem, const std::string& css, int width, int height,
-                               const writers::Palette& palette, bool transparent, bool team_paint);
+                               const writers::Palette& palette, bool transparent, bool team_paint, int last = 191);
 
 // The team's car from the side (content/art/car_side.svg) in the team's
-// colours: its size in a box (the drawing's proportions kept), rendered at
-// stage 0 (the bare tub) .. 6 (complete) of its assembly, and the two
-// stands it rests on at the workshop, its left end at x and the ground at
-// ground_y.
+// colours and the colours every screen palette shares (it looks the same on
+// every screen): its size in a box (the drawing's proportions kept),
+// rendered at stage 0 (the bare tub) .. 6 (complete) of its assembly, and
+// the two stands it rests on at the workshop, its left end at x and the
+// ground at ground_y.
 constexpr int kCarStages = 7;
 struct CarPlace {
     double scale = 1.0;
     int width = 0, height = 0;
 };
 CarPlace fit_car_side(int box_width, int box_height);
-art::Canvas render_car_side(const CarPlace& place, int stage, const writers::Palette& palette);
+art::Canvas render_car_side(const CarPlace& place, int stage);
 void draw_car_stands(art::Canvas& c, const CarPlace& place, int x, int ground_y);
 writers::Bytes make_sprite_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_glyph_art(const CatalogueEntry& e, size_t budget);
@@ -262,6 +283,12 @@ art::Canvas make_photo(int w, int h, int number, bool engineer);
 art::Canvas make_emblem(int w, int h, int number, bool dim);
 // A team's car from the side in its colours, its name on the side pod.
 art::Canvas make_car_picture(int w, int h, int team);
+// A car's small side view for the race's finish-line strip (kStripCarWidth
+// x kStripCarHeight, transparent around it): its body in the colour scheme
+// (0: grey), the stripe and helmet in the second scheme (0: a lighter shade
+// of the first).
+constexpr int kStripCarWidth = 48, kStripCarHeight = 19;
+art::Canvas make_strip_car(int scheme, int second_scheme);
 
 // The message box, drawn here and read back by the tests.
 constexpr int kMessageBoxWidth = 270;

@@ -10,7 +10,9 @@
 
 namespace car_art_local {
 
-// The drawing's box: 560 x 122 design units.
+// The drawing's box: 560 x 122 design units; the colours every screen
+// palette shares (greys, steel, gold, red, green).
+constexpr int kSharedColours = 95;
 constexpr double kDesignWidth = 560.0, kDesignHeight = 122.0;
 
 // The groups of the stages after the one shown are hidden.
@@ -32,10 +34,10 @@ CarPlace fit_car_side(int box_width, int box_height) {
     return p;
 }
 
-art::Canvas render_car_side(const CarPlace& place, int stage, const writers::Palette& palette) {
+art::Canvas render_car_side(const CarPlace& place, int stage) {
     using namespace car_art_local;
     return render_svg_picture("car_side", stage_css(std::clamp(stage, 0, kCarStages - 1)), place.width, place.height,
-                              palette, true, true);
+                              art::make_screen_palette(0, 0), true, true, kSharedColours);
 }
 
 void draw_car_stands(art::Canvas& c, const CarPlace& place, int x, int ground_y) {

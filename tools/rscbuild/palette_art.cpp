@@ -50,6 +50,12 @@ writers::Palette make_named_palette(const std::string& name) {
     } else if (name == "car_development_palette") {
         // The workshop's steel blue and the amber of its markings.
         p = art::make_screen_palette(212, 38);
+    } else if (name == "wind_tunnel_pal") {
+        // The measuring room's blue-grey and the amber of its controls.
+        p = art::make_screen_palette(208, 36);
+    } else if (name == "pit_stop_pal") {
+        // The pit lane's asphalt blue-grey and the amber of its markings.
+        p = art::make_screen_palette(214, 42);
     } else if (name == "bank_palette") {
         // The banking hall's green marble and its dark wood.
         p = art::make_screen_palette(150, 28);

@@ -295,3 +295,43 @@ Canvas make_car_picture(int w, int h, int team) {
         if (p == 0) p = grey(1);
     return c;
 }
+
+Canvas make_strip_car(int scheme, int second_scheme) {
+    using namespace people_art_local;
+    // 10 pixels a metre, nose to the right (the cars run towards the line at
+    // the strip's right end); colour 0 around it stays transparent.
+    Canvas c = make_canvas(kStripCarWidth, kStripCarHeight);
+    const Rgb base = scheme > 0 ? colour_scheme_base(scheme) : Rgb{150, 150, 150};
+    const Rgb second = second_scheme > 0 ? colour_scheme_base(second_scheme) : scale(base, 1.45);
+    const uint8_t body = shared(base), dark = shared(scale(base, 0.55)), light = shared(scale(base, 1.35)),
+                  stripe = shared(second), tyre = grey(3), rim = grey(17);
+    // The body: a low wedge from the engine cover to the nose.
+    for (int x = 4; x <= 43; ++x) {
+        const int top = x < 14 ? 8 : x < 22 ? 8 - (x - 14) / 3 : x < 30 ? 6 + (x - 22) / 3 : 9 + (x - 30) / 5;
+        for (int y = top; y <= 13; ++y) put_pixel(c, x, y, y == top ? light : y >= 12 ? dark : body);
+    }
+    // The air box over the driver's head and the helmet in the cockpit.
+    fill_rect(c, 15, 4, 5, 3, body);
+    fill_rect(c, 16, 3, 2, 1, grey(3));
+    fill_rect(c, 22, 4, 3, 3, stripe);
+    put_pixel(c, 24, 5, grey(4));
+    // The side pod's stripe in the second colour.
+    fill_rect(c, 11, 10, 22, 1, stripe);
+    // Rear wing on its pillar, front wing low at the nose.
+    fill_rect(c, 0, 2, 6, 2, body);
+    fill_rect(c, 0, 4, 6, 1, dark);
+    fill_rect(c, 1, 5, 2, 5, grey(6));
+    fill_rect(c, 40, 13, 7, 2, dark);
+    fill_rect(c, 46, 11, 1, 4, dark);
+    // Wheels over everything: the rear one the bigger.
+    const struct {
+        int cx, cy, r;
+    } kWheels[2] = {{9, 13, 5}, {37, 14, 4}};
+    for (const auto& w : kWheels)
+        for (int y = w.cy - w.r; y <= w.cy + w.r; ++y)
+            for (int x = w.cx - w.r; x <= w.cx + w.r; ++x) {
+                const int d = (x - w.cx) * (x - w.cx) + (y - w.cy) * (y - w.cy);
+                if (d <= w.r * w.r) put_pixel(c, x, y, d <= 2 ? rim : tyre);
+            }
+    return c;
+}

@@ -376,27 +376,46 @@ struct Pen {
             for (int x = -r; x <= r; ++x)
                 if (x * x + y * y <= r * r + r / 2) dot(cx + x, cy + y, colour);
     }
+    void oval(int cx, int cy, int rx, int ry, uint8_t colour) const {
+        for (int y = -ry; y <= ry; ++y)
+            for (int x = -rx; x <= rx; ++x)
+                if (x * x * ry * ry + y * y * rx * rx <= rx * rx * ry * ry) dot(cx + x, cy + y, colour);
+    }
 };
 
-// A mechanic from above: shoulders across the way he faces, the helmet,
-// the arms reaching to (hx, hy).
+// A mechanic from above in the team's overalls: the shoulders across the
+// way he faces, the arms reaching to (hx, hy) with his gloves there, the
+// helmet with its visor toward his hands.
 void mechanic(const Pen& p, int x, int y, int hx, int hy, bool sideways) {
     const int sw = sideways ? 5 : 9, sh = sideways ? 9 : 5;
-    p.rect(x - sw, y - sh, 2 * sw + 1, 2 * sh + 1, team(9));
-    p.rect(x - sw, y - sh, 2 * sw + 1, 1, team(13));
+    p.oval(x, y, sw + 1, sh + 1, team(3));
+    p.oval(x, y, sw, sh, team(9));
+    p.oval(x - (sideways ? 1 : 0), y - (sideways ? 0 : 1), sw - 2, sh - 2, team(12));
     const int ax = sideways ? 0 : sw - 1, ay = sideways ? sh - 1 : 0;
-    p.thick(x - ax, y - ay, hx - (sideways ? 0 : 3), hy - (sideways ? 3 : 0), team(7));
-    p.thick(x + ax, y + ay, hx + (sideways ? 0 : 3), hy + (sideways ? 3 : 0), team(7));
-    p.ball(x, y, 4, grey(29));
-    p.ball(x, y, 2, team(11));
+    const int lx = hx - (sideways ? 0 : 3), ly = hy - (sideways ? 3 : 0), rx = hx + (sideways ? 0 : 3), ry = hy + (sideways ? 3 : 0);
+    p.thick(x - ax, y - ay, lx, ly, team(7));
+    p.thick(x + ax, y + ay, rx, ry, team(7));
+    p.ball(lx, ly, 1, grey(3));
+    p.ball(rx, ry, 1, grey(3));
+    p.ball(x, y, 4, grey(3));
+    p.ball(x, y, 3, grey(29));
+    // The visor: the helmet's side toward the hands.
+    const int vx = hx > x + 2 ? 2 : hx < x - 2 ? -2 : 0, vy = hy > y + 2 ? 2 : hy < y - 2 ? -2 : 0;
+    p.rect(x + vx - (vy != 0 ? 2 : 0), y + vy - (vx != 0 ? 2 : 0), vy != 0 ? 5 : 1, vx != 0 ? 5 : 1, grey(4));
+    p.dot(x - 1, y - 1, grey(31));
 }
 
-// A tyre from above, centred, its length along x.
+// A tyre from above, centred, its length along x: the rounded tread with
+// its grooves, the rim's edge and the wheel nut in the middle.
 void tyre(const Pen& p, int cx, int cy) {
     const int l = ps::kWheelLength, w = ps::kWheelWidth;
-    p.rect(cx - l / 2, cy - w / 2, l, w, grey(2));
-    for (int k = 1; k < 5; ++k) p.line(cx - l / 2 + 6 * k, cy - w / 2 + 1, cx - l / 2 + 6 * k, cy + w / 2 - 2, grey(5));
-    p.rect(cx - 3, cy - 3, 6, 6, grey(18));
+    p.rect(cx - l / 2 + 2, cy - w / 2, l - 4, w, grey(2));
+    p.rect(cx - l / 2, cy - w / 2 + 2, l, w - 4, grey(2));
+    p.rect(cx - l / 2 + 2, cy - w / 2 + 1, l - 4, 2, grey(6));
+    for (int k = 1; k < 5; ++k) p.line(cx - l / 2 + 6 * k, cy - w / 2 + 3, cx - l / 2 + 6 * k, cy + w / 2 - 3, grey(4));
+    p.rect(cx - 5, cy - 5, 10, 10, grey(12));
+    p.rect(cx - 3, cy - 3, 6, 6, grey(22));
+    p.rect(cx - 1, cy - 1, 2, 2, red(10));
 }
 
 // The jacks: the front jack pushed under the nose from the left, the rear
@@ -528,42 +547,6 @@ std::vector<Canvas> refueller_frames(int first, int count) {
     return frames;
 }
 
-// The car from above, its wheels left to the crew; the box lines round it.
-void draw_stop_car(Canvas& c) {
-    const int y = ps::kCarCentreY;
-    // The box painted on the lane.
-    for (int k = 0; k < 3; ++k) {
-        frame_rect(c, 20 + k, 120 + k, 560 - 2 * k, 280 - 2 * k, gold(12));
-    }
-    // The axles out to the four hubs.
-    for (const auto& h : ps::kHub) {
-        fill_rect(c, h.x - 2, std::min(h.y, y), 4, std::abs(h.y - y), grey(4));
-        fill_rect(c, h.x - 4, h.y - 4, 8, 8, grey(12));
-    }
-    // Front wing, nose, monocoque, side pods, engine cover, rear wing.
-    fill_rect(c, ps::kNoseX, y - 70, 26, 140, team(6));
-    fill_rect(c, ps::kNoseX + 2, y - 68, 22, 4, team(11));
-    fill_rect(c, ps::kNoseX + 2, y + 64, 22, 4, team(11));
-    for (int x = ps::kNoseX + 20; x < 250; ++x) {
-        const int half = 8 + (x - ps::kNoseX - 20) * 18 / 180;
-        draw_line(c, x, y - half, x, y + half, team(9));
-    }
-    fill_rect(c, 250, y - 45, 150, 90, team(8));            // side pods
-    fill_rect(c, 250, y - 45, 150, 3, team(13));
-    fill_rect(c, 250, y + 42, 150, 3, team(4));
-    fill_rect(c, 258, y - 38, 10, 22, grey(2));             // radiator inlets
-    fill_rect(c, 258, y + 16, 10, 22, grey(2));
-    fill_rect(c, 250, y - 26, 210, 52, team(10));           // engine cover
-    fill_rect(c, 232, y - 14, 50, 28, grey(2));             // cockpit
-    for (int r = 0; r < 9; ++r)
-        for (int k = -r; k <= r; ++k) put_pixel(c, 250 + k, y - 9 + r, gold(12));   // helmet
-    fill_rect(c, 460, y - 62, 28, 124, team(5));            // rear wing
-    fill_rect(c, 462, y - 60, 24, 3, team(12));
-    // The fuel filler on the flank.
-    fill_rect(c, ps::kFiller.x - 4, ps::kFiller.y - 4, 9, 9, grey(4));
-    frame_rect(c, ps::kFiller.x - 4, ps::kFiller.y - 4, 9, 9, gold(14));
-}
-
 void crew_button(Canvas& c, int a, const std::string& label) {
     const int x = ps::kButtonX[a], y = ps::kButtonY;
     draw_panel(c, x, y, ps::kButtonW, ps::kButtonH, steel(6), steel(11), steel(2), grey(1));
@@ -600,20 +583,11 @@ void crew_button(Canvas& c, int a, const std::string& label) {
     draw_text(c, x, y + 36, ps::kButtonW, label, 9, true, grey(31), Align::Centre, grey(1));
 }
 
+// The box, the car in it without its wheels and the garage behind drawn as
+// SVG (content/art/pit_stop.svg), the bar of crew buttons over it.
 Canvas make_pit_stop_picture() {
-    Canvas c = make_canvas(640, 480);
-    // The pit lane's asphalt, the garage wall below, the fast lane above.
-    fill_gradient_v(c, 0, 54, 640, 426, grey(9), grey(7));
-    for (int y = 60; y < 410; y += 7)
-        for (int x = (y * 13) % 11; x < 640; x += 17) put_pixel(c, x, y, grey(10));
-    fill_rect(c, 0, 412, 640, 68, grey(14));
-    for (int x = 0; x < 640; x += 64) draw_line(c, x, 412, x, 479, grey(11));
-    draw_text(c, 40, 440, 200, "PIT GARAGE", 14, true, grey(8), Align::Centre);
-    fill_rect(c, 0, 54, 640, 4, grey(25));   // the lane's white line
-    // The fuel rig at the garage wall.
-    fill_rect(c, 346, 416, 40, 40, red(8));
-    draw_bevel(c, 346, 416, 40, 40, red(12), red(3));
-    draw_stop_car(c);
+    Canvas c = load_rendered_picture("pit_stop", make_named_palette("pit_stop_pal"), false, true);
+    if (c.width != 640 || c.height != 480) throw std::runtime_error("pit_stop: the drawing is not 640 x 480");
     // The top bar: the car's number plate, the crew buttons, fuel and stopwatch.
     fill_gradient_v(c, 0, 0, 640, 54, grey(5), grey(3));
     draw_panel(c, ps::kButtonX[1], ps::kButtonY, ps::kButtonW, ps::kButtonH, grey(24), grey(29), grey(14), grey(1));

@@ -2,7 +2,8 @@
 // straight (speed slider groove, date and session boards, the gauge panel,
 // the grandstand and the finish line, the three monitors of weather, timing
 // and the track map with their buttons, the drivers' strip), and its knob,
-// gauges and toggle buttons. Places come from race/race_session_layout.h.
+// gauges and toggle buttons, the cars of the finish-line strip and the
+// numbered map dots of several players. Places come from race/race_session_layout.h.
 #include <algorithm>
 #include <string>
 
@@ -333,17 +334,62 @@ Canvas make_monitor_picture(bool race) {
     return c;
 }
 
+// The track map's numbered dots with several players: a 10 x 10 badge,
+// frame = start number, the number in 3 x 5 digits. The leader's set is
+// gold; a player's set is filled with that player's team colour (the
+// colour block the screen's palette carries for player 1..4).
+constexpr int kDotSize = 10, kDotFrames = 29;
+Canvas make_map_dot(int number, uint8_t fill, uint8_t ink) {
+    static const uint16_t kDigits[10] = {075557, 022222, 071747, 071717, 055711, 074717, 074757, 071111, 075757, 075717};
+    Canvas c = make_canvas(kDotSize, kDotSize);
+    fill_rect(c, 0, 0, kDotSize, kDotSize, fill);
+    frame_rect(c, 0, 0, kDotSize, kDotSize, grey(2));
+    const std::string text = std::to_string(number);
+    int x = (kDotSize - (4 * static_cast<int>(text.size()) - 1)) / 2;
+    for (const char d : text) {
+        const uint16_t rows = kDigits[d - '0'];
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 3; ++col)
+                if (rows >> (3 * (4 - row) + (2 - col)) & 1) put_pixel(c, x + col, 2 + row, ink);
+        x += 4;
+    }
+    return c;
+}
+
+writers::Bytes make_map_dots(int player) {
+    std::vector<Canvas> frames;
+    const uint8_t fill = player == 0 ? gold(11) : static_cast<uint8_t>(192 + 16 * (player - 1) + 9);
+    for (int n = 1; n <= kDotFrames; ++n) frames.push_back(make_map_dot(n, fill, player == 0 ? grey(2) : grey(31)));
+    return raw_set(frames);
+}
+
+// The strip's side view of set n: 1..12 the championship team n in its
+// shipped colours and its second colour, 18..33 the colour scheme n - 17
+// alone; 13..17 are never chosen (a grey car).
+writers::Bytes make_strip_set(int n) {
+    if (n >= 1 && n <= 12) {
+        const TeamLook* look = find_team_look(n);
+        const int scheme = look ? look->scheme : 1;
+        return coded_set({make_strip_car(scheme, scheme % kColourSchemes + 1)});
+    }
+    return coded_set({make_strip_car(n >= 18 ? n - 17 : 0, 0)});
+}
+
 } // namespace race_session_art_local
 
 bool is_race_session_art(const std::string& name) {
     return name == "command_picture" || name == "session_speed_slider" || name == "session_gauge_single" ||
            name == "session_map_toggle" || name == "session_3d_toggle" || name == "session_map_mode_toggle" ||
            name == "ranking_picture" || name == "qualify_picture" || name == "session_gauge_multi_drawn" ||
-           name == "driver_strip_legend" || name == "monitor_point_key" || name == "monitor_row_font";
+           name == "driver_strip_legend" || name == "monitor_point_key" || name == "monitor_row_font" ||
+           name.rfind("strip_car_", 0) == 0 || name == "car_dots_leader" || name.rfind("car_dots_player", 0) == 0;
 }
 
 writers::Bytes make_race_session_art(const CatalogueEntry& e, size_t budget) {
     using namespace race_session_art_local;
+    if (e.name.rfind("strip_car_", 0) == 0) return make_strip_set(std::stoi(e.name.substr(10)));
+    if (e.name == "car_dots_leader") return make_map_dots(0);
+    if (e.name.rfind("car_dots_player", 0) == 0) return make_map_dots(std::stoi(e.name.substr(15)));
     if (e.name == "session_speed_slider") {
         std::vector<Canvas> frames;
         for (int f = 1; f <= 9; ++f) frames.push_back(make_speed_knob(f));

@@ -63,17 +63,11 @@ void heading(Canvas& c, int x, int y, int w, const std::string& text, int size =
     draw_text(c, x, y, w, text, size, true, gold(14), Align::Left, grey(1));
 }
 
-// A racing car from the side, nose to the right, about w wide.
-void side_car(Canvas& c, int x, int y, int w, uint8_t body, uint8_t trim) {
-    const int h = w / 5;
-    fill_quad(c, x + w / 8, x + w * 7 / 8, y + h / 3, x, x + w, y + h, body);   // the tub
-    fill_quad(c, x + w / 3, x + w / 2, y, x + w / 4, x + w * 3 / 5, y + h / 3, body);   // cockpit and airbox
-    disc(c, x + w * 2 / 5, y + h / 4, h / 5, grey(24));                      // the driver's helmet
-    fill_rect(c, x - 2, y - h / 3, w / 14 + 2, h / 3 + 2, grey(4));           // rear wing
-    fill_rect(c, x + w * 7 / 8, y + h - 3, w / 6, 4, trim);                   // front wing
-    fill_rect(c, x + w / 8, y + h * 2 / 3, w * 3 / 4, 2, trim);               // side stripe
-    wheel(c, x + w / 6, y + h, h * 3 / 5);
-    wheel(c, x + w * 5 / 6, y + h, h / 2);
+// The team's car from the side, w wide, its left end at x and its wheels on
+// the ground at ground_y.
+void team_car(Canvas& c, int x, int ground_y, int w) {
+    const CarPlace place = fit_car_side(w, w);
+    blit(c, render_car_side(place, kCarStages - 1), x, ground_y - place.height, true);
 }
 
 void date_box(Canvas& c, int x = L::kDateX, int y = L::kDateY) {
@@ -135,7 +129,7 @@ Canvas make_ramp_picture() {
     // The lowered ramp at the back, a car rolled off it, tyres stacked.
     fill_quad(c, 70, 70, 300, 8, 70, 372, grey(15));
     for (int y = 304; y < 372; y += 8) fill_rect(c, 70 - (y - 300) * 62 / 72, y, (y - 300) * 62 / 72, 1, grey(9));
-    side_car(c, 120, 350, 250, red(11), grey(29));
+    team_car(c, 120, 392, 250);
     for (int s = 0; s < 3; ++s)
         for (int t = 0; t < 3 - s % 2; ++t) wheel(c, 420 + t * 34 + (s % 2) * 17, 396 - s * 14, 15);
     heading(c, 16, 12, 400, "Transporter ramp", 24);
@@ -181,12 +175,12 @@ Canvas make_loading_picture() {
     button(c, L::kTyresLink, "Tyres");
     button(c, L::kCarsLink, "Cars");
     sunken(c, L::kCarsPicture, grey(5));
-    for (int car = 0; car < 3; ++car) side_car(c, L::kCarsPicture.x1 + 4 + car * 32, L::kCarsPicture.y1 + 10, 26, red(10), grey(28));
+    for (int car = 0; car < 3; ++car) team_car(c, L::kCarsPicture.x1 + 3 + car * 31, L::kCarsPicture.y2 - 6, 28);
     button(c, L::kInterior, "INTERIOR");
     button(c, L::kExterior, "EXTERIOR");
     // The car's picture: click a part to show its kind.
     sunken(c, L::kWarnings, theme_b(3));
-    side_car(c, 130, 330, 280, red(9), grey(26));
+    team_car(c, 126, L::kWarnings.y2 - 6, 282);
     frame_buttons(c);
     return c;
 }
@@ -232,7 +226,7 @@ Canvas make_car_view_picture() {
         const int x = L::kCarColumnLeft[car];
         draw_panel(c, x, 40, L::kCarColumnWidth, 350, theme_b(6), theme_b(14), theme_b(2), grey(1));
         draw_text(c, x, 46, L::kCarColumnWidth, kNames[car], 14, true, gold(14), Align::Centre);
-        side_car(c, x + 45, 72, 100, car == 2 ? grey(16) : red(10), grey(28));
+        team_car(c, x + 30, 104, 130);
         sunken(c, {x + 6, L::kSlotTop - 4, x + L::kCarColumnWidth - 7, L::kSlotTop + 15 * L::kSlotPitch}, grey(3));
         const L::Rect t = L::load_toggle(car + 1);
         draw_panel(c, t.x1, t.y1, t.x2 - t.x1 + 1, t.y2 - t.y1 + 1, steel(9), steel(14), steel(3), grey(1));

@@ -480,6 +480,11 @@ Canvas make_results_picture() {
 // labels, the two gauges' grooves and the weighing scale with its marks.
 Canvas make_inspection_picture() {
     using namespace inspection_layout;
+    constexpr int kBayGround = 54, kCarDx = 10, kCarW = 110;
+    const Canvas bay = render_svg_picture("inspection_bay", "", kBayW, kBayH, make_named_palette("race_weekend_palette"),
+                                          false, false, 95);
+    const CarPlace car_place = fit_car_side(kCarW, kBayH);
+    const Canvas car_picture = render_car_side(car_place, kCarStages - 1);
     Canvas c = make_canvas(640, 480);
     fill_gradient_v(c, 0, 0, 640, 480, grey(5), grey(9));
     label(c, 0, 4, 640, "Technical inspection", 16, gold(14), Align::Centre);
@@ -487,15 +492,14 @@ Canvas make_inspection_picture() {
         const int top = kPanelTop + kPanelStep * i, dy = kPanelStep * i;
         // Qualified: a batch may bring the team setup's global kPanelHeight.
         draw_panel(c, 6, top, 628, inspection_layout::kPanelHeight, steel(3), steel(8), steel(1), grey(1));
-        fill_rect(c, 10, top + 22, 130, 70, steel(2));
-        // A car on the scales, seen from above: body, wings, wheels.
-        fill_rect(c, 30, top + 52, 92, 12, grey(20));
-        fill_rect(c, 24, top + 44, 8, 28, grey(14));
-        fill_rect(c, 118, top + 46, 10, 24, grey(14));
-        for (int w : {40, 100}) {
-            fill_rect(c, w, top + 40, 12, 8, grey(2));
-            fill_rect(c, w, top + 68, 12, 8, grey(2));
-        }
+        // The car's bay: the car on the weighbridge under the measuring
+        // gantry, in the team colours of the block of its panel (the screen
+        // puts each panel's team into colours 192 + 16 i ..).
+        blit(c, bay, kBayX, top + kBayDy, false);
+        Canvas car = car_picture;
+        for (auto& p : car.pixels)
+            if (p >= 192) p = static_cast<uint8_t>(p + 16 * i);
+        blit(c, car, kBayX + kCarDx, top + kBayDy + kBayGround - car_place.height, true);
         for (int r = 0; r < 13; ++r) {
             const int x = kTick[r].x, y = kTick[r].y + dy;
             fill_rect(c, x - 1, y - 1, 15, 14, grey(2));
@@ -542,7 +546,7 @@ Canvas make_inspection_lamp(bool failed) {
 bool is_weekend_art(const std::string& name) {
     return name == "arrival_home_bg" || name == "arrival_away_bg" || name == "garage_car_pictures" ||
            name == "weather_picture" || name == "results_bg" || name == "inspection_picture" ||
-           name == "inspection_marks" || name == "inspection_lamps" || name == "session_bottom_strip" || name == "weather_trend_arrows" ||
+           name == "inspection_marks" || name == "inspection_lamps" || name == "inspection_empty_bay" || name == "session_bottom_strip" || name == "weather_trend_arrows" ||
            name.rfind("schedule_wind_arrow_", 0) == 0 ||
            name == "garage_picture" || name == "race_dates_picture" || name.rfind("overview_btn_", 0) == 0 ||
            name == "overview_skip_toggle" || name == "overview_session_start" || name == "overview_scroll_up" ||
@@ -574,6 +578,10 @@ writers::Bytes make_weekend_art(const CatalogueEntry& e, size_t budget) {
     if (e.name == "overview_session_marker") return coded_set({make_session_marker()});
     if (e.name == "overview_scrollbar") return raw_set({make_overview_scroll_thumb()});
     if (e.name == "inspection_marks") return coded_set({make_inspection_mark(false), make_inspection_mark(true)});
+    if (e.name == "inspection_empty_bay")
+        return coded_set({render_svg_picture("inspection_bay", "", inspection_layout::kBayW, inspection_layout::kBayH,
+                                             make_named_palette("race_weekend_palette"),
+                                             false, false, 95)});
     if (e.name == "inspection_lamps") return coded_set({make_inspection_lamp(false), make_inspection_lamp(true)});
     if (e.name == "inspection_picture") {
         writers::Bytes bytes = encode_picture_entry(make_inspection_picture());

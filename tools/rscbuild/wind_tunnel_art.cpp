@@ -132,14 +132,25 @@ Canvas tunnel_picture() {
     draw_text(c, 366, 336, 80, "Rear wing", 9, true, grey(28), Align::Left);
     draw_text(c, 455, 336, 80, "Front wing", 9, true, grey(28), Align::Left);
     draw_text(c, 547, 334, 80, "Suspension", 9, true, grey(28), Align::Left);
-    // The room's side: the fan and the smoke rake.
-    for (int k = 0; k < 6; ++k) {
-        const double a = k * 3.14159265 / 3;
-        draw_line(c, 496, 140, 496 + static_cast<int>(60 * std::cos(a)), 140 + static_cast<int>(60 * std::sin(a)), grey(14));
-    }
-    for (int r = 58; r <= 64; ++r)
-        for (int t = 0; t < 360; t += 2)
-            put_pixel(c, 496 + static_cast<int>(r * std::cos(t * 0.0174533)), 140 + static_cast<int>(r * std::sin(t * 0.0174533)), grey(18));
+    // The room's side: the tunnel's fan behind its guard, seven swept
+    // blades round the hub in the housing's ring.
+    constexpr int kFanX = 496, kFanY = 140;
+    for (int y = -66; y <= 66; ++y)
+        for (int x = -66; x <= 66; ++x) {
+            const double r = std::hypot(x, y);
+            if (r > 65) continue;
+            const double a = std::atan2(y, x) + r * 0.012;   // the blades sweep back toward the tips
+            const double blade = std::fmod(a + 20 * 3.14159265, 2 * 3.14159265 / 7) / (2 * 3.14159265 / 7);
+            uint8_t colour;
+            if (r > 57) colour = r > 63 ? grey(3) : steel(static_cast<int>(14 - (r - 57)));
+            else if (r < 11) colour = r < 3 ? grey(24) : steel(7);
+            else if (blade < 0.55) colour = blade < 0.08 ? steel(14) : steel(static_cast<int>(11 - blade * 6));
+            else colour = grey(2);
+            if (r > 11 && r < 57 && (std::fabs(r - 24) < 0.6 || std::fabs(r - 40) < 0.6)) colour = grey(9);
+            put_pixel(c, kFanX + x, kFanY + y, colour);
+        }
+    for (int k = -1; k <= 1; k += 2) draw_line(c, kFanX + k * 64, kFanY, kFanX + k * 72, kFanY + 70, steel(5));
+    fill_rect(c, kFanX - 76, kFanY + 70, 152, 5, steel(6));
     draw_text(c, 380, 48, 240, "WIND TUNNEL", 18, true, gold(15), Align::Centre);
     black_background(c);
     return c;
