@@ -200,17 +200,6 @@ std::vector<int> last_sheet_ratings(const std::string& trace) {
     return out;
 }
 
-// A shot's pixels in a rectangle, row by row (RGB).
-std::vector<uint8_t> shot_area(const fs::path& png, int x, int y, int w, int h) {
-    int pw = 0, ph = 0;
-    std::vector<uint8_t> rgb;
-    if (!plat::read_png_rgb(png.string(), pw, ph, rgb) || x + w > pw || y + h > ph) return {};
-    std::vector<uint8_t> out;
-    for (int row = y; row < y + h; ++row)
-        out.insert(out.end(), rgb.begin() + (row * pw + x) * 3, rgb.begin() + (row * pw + x + w) * 3);
-    return out;
-}
-
 TEST(DesignOffice, ANewDesignTakesItsTwoKnobsAndADevelopmentAllFourAsItsPointsAllow) {
     Program p;
     const std::string prefix = std::string(kHeadquartersToSite) + "click 170 60\nwait_picture 0x10C2E08\nwait 60\n";

@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "platform/display.h"
 
 #include "test_support.h"
 
@@ -84,6 +87,18 @@ inline std::string shot_hash(const std::string& trace, const std::string& name) 
         return "no shot " + name;
     }
     return trace.substr(at + 6 + name.size(), 16);
+}
+
+// A shot's pixels in a rectangle, row by row (RGB); empty when the shot is
+// missing or smaller.
+inline std::vector<uint8_t> shot_area(const std::filesystem::path& png, int x, int y, int w, int h) {
+    int pw = 0, ph = 0;
+    std::vector<uint8_t> rgb;
+    if (!plat::read_png_rgb(png.string(), pw, ph, rgb) || x + w > pw || y + h > ph) return {};
+    std::vector<uint8_t> out;
+    for (int row = y; row < y + h; ++row)
+        out.insert(out.end(), rgb.begin() + (row * pw + x) * 3, rgb.begin() + (row * pw + x + w) * 3);
+    return out;
 }
 
 // From a hub to the race: the ramp, the loading requester (months: that
