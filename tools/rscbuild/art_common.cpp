@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 
 #include "tools/artkit/vector_art.h"
@@ -161,6 +162,9 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
 namespace art_common_local {
 std::string g_rendered_art_dir;
 std::string g_rsvg, g_svg_source_dir;
+// Renders already made in this run, by file: several entries take their
+// pictures from one drawing at one size.
+std::map<std::string, art::RgbaImage> g_renders;
 
 art::Canvas quantise(const art::RgbaImage& image, const writers::Palette& palette, bool transparent, bool team_paint,
                      int last = 191) {
@@ -206,11 +210,15 @@ art::Canvas render_svg_picture(const std::string& stem, const std::string& css, 
         out << css;
         if (!out) throw std::runtime_error(base + ".css: cannot write");
     }
-    art::RgbaImage image;
-    std::string error;
-    if (!art::render_svg_sized(g_rsvg, g_svg_source_dir + "/" + stem + ".svg", base + ".png", css.empty() ? "" : base + ".css",
-                               width, height, &error) ||
-        !art::read_png_rgba(base + ".png", image, &error))
-        throw std::runtime_error(error);
-    return quantise(image, palette, transparent, team_paint, last);
+    auto kept = g_renders.find(base);
+    if (kept == g_renders.end()) {
+        art::RgbaImage image;
+        std::string error;
+        if (!art::render_svg_sized(g_rsvg, g_svg_source_dir + "/" + stem + ".svg", base + ".png",
+                                   css.empty() ? "" : base + ".css", width, height, &error) ||
+            !art::read_png_rgba(base + ".png", image, &error))
+            throw std::runtime_error(error);
+        kept = g_renders.emplace(base, std::move(image)).first;
+    }
+    return quantise(kept->second, palette, transparent, team_paint, last);
 }
