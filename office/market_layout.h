@@ -47,6 +47,11 @@ constexpr Button kJobs[5] = {{{278, 50, 364, 61}, "Designer"},     {{364, 50, 45
                              {{450, 50, 536, 61}, "Aerodynamics"}, {{260, 68, 346, 79}, "Mechanic"},
                              {{346, 68, 432, 79}, "Tech. Director"}};
 constexpr Button kFree[2] = {{{466, 66, 482, 82}, "A"}, {{490, 66, 506, 82}, "F"}};
+// The faces the filter buttons are drawn with and marked on: the click
+// areas of neighbours overlap by a few pixels, the faces stand apart.
+constexpr Rect kKindFaces[3] = {{278, 50, 356, 61}, {358, 50, 435, 61}, {437, 50, 522, 61}};
+constexpr Rect kContractFaces[2] = {{260, 68, 309, 79}, {311, 68, 369, 79}};
+constexpr Rect kJobFaces[5] = {{278, 50, 363, 61}, {365, 50, 449, 61}, {451, 50, 536, 61}, {260, 68, 345, 79}, {347, 68, 432, 79}};
 
 // The card.
 constexpr Rect kCard = {96, 92, 544, 382};

@@ -327,11 +327,11 @@ void draw_choices() {
         draw_element(g_work_buffer, f);
         auto mark = [](const MK::Rect& r) { draw_mark_frame(r.x1 - 1, r.y1 - 1, r.x2 + 1, r.y2 + 1, kMarketMarkColour); };
         if (drivers()) {
-            mark(MK::kKinds[std::clamp(g_market.kind, 1, 3) - 1].r);
-            mark(MK::kContracts[g_market.contract == 4 ? 0 : 1].r);
+            mark(MK::kKindFaces[std::clamp(g_market.kind, 1, 3) - 1]);
+            mark(MK::kContractFaces[g_market.contract == 4 ? 0 : 1]);
             mark(MK::kSorts[std::clamp(g_market.sort, 5, 7) - 5].r);
         } else {
-            mark(MK::kJobs[std::clamp(g_market.job, 14, 18) - 14].r);
+            mark(MK::kJobFaces[std::clamp(g_market.job, 14, 18) - 14]);
             mark(MK::kFree[g_market.free == 4 ? 1 : 0].r);
         }
         for (int32_t k = 0; k < MK::kStripLogos; ++k) hide_market_element(kMarketLogo + k);

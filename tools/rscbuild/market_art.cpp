@@ -92,24 +92,21 @@ Canvas make_filter_panel(bool drivers) {
     const L::Rect& p = L::kFilterPanel;
     Canvas c = make_canvas(p.x2 - p.x1 + 1, p.y2 - p.y1 + 1);
     fill_rect(c, 0, 0, c.width, c.height, theme_b(16));
-    auto put = [&](const L::Button& b, int x1, int x2) {
-        button_at(c, x1 - p.x1, b.r.y1 - p.y1, x2 - x1 + 1, b.r.y2 - b.r.y1 + 1, b.label, false);
+    auto put = [&](const L::Button& b, const L::Rect& face) {
+        button_at(c, face.x1 - p.x1, face.y1 - p.y1, face.x2 - face.x1 + 1, face.y2 - face.y1 + 1, b.label, false);
     };
     if (drivers) {
-        put(L::kKinds[0], 278, 356);
-        put(L::kKinds[1], 358, 435);
-        put(L::kKinds[2], 437, L::kKinds[2].r.x2);
-        put(L::kContracts[0], 260, 309);
-        put(L::kContracts[1], 311, L::kContracts[1].r.x2);
+        for (int k = 0; k < 3; ++k) put(L::kKinds[k], L::kKindFaces[k]);
+        for (int k = 0; k < 2; ++k) put(L::kContracts[k], L::kContractFaces[k]);
         for (int k = 0; k < 3; ++k) {
-            put(L::kSorts[k], L::kSorts[k].r.x1, L::kSorts[k].r.x2);
+            put(L::kSorts[k], L::kSorts[k].r);
             draw_text(c, L::kSorts[k].r.x2 - p.x1 + 2, L::kSorts[k].r.y1 - p.y1 + 3, 40, L::kSortNames[k], 9, true,
                       grey(30), Align::Left);
         }
     } else {
-        for (int k = 0; k < 5; ++k) put(L::kJobs[k], L::kJobs[k].r.x1 + (k % 3 ? 1 : 0), L::kJobs[k].r.x2);
-        put(L::kFree[0], L::kFree[0].r.x1, L::kFree[0].r.x2);
-        put(L::kFree[1], L::kFree[1].r.x1, L::kFree[1].r.x2);
+        for (int k = 0; k < 5; ++k) put(L::kJobs[k], L::kJobFaces[k]);
+        put(L::kFree[0], L::kFree[0].r);
+        put(L::kFree[1], L::kFree[1].r);
         draw_text(c, 508 - p.x1, 69 - p.y1, 32, "Free", 9, true, grey(30), Align::Left);
     }
     no_zero(c);
