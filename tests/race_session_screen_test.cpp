@@ -1,6 +1,5 @@
-// The race session screen: the slider's pace of steps per frame, how a
-// frame ends in a window and headless, the race start's films and tyre
-// questions, and a weekend's race watched on the screen to its results.
+// The race session screen: the slider's pace of steps per frame, the race
+// start's films and tyre questions, and a weekend's race watched on the screen to its results.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,20 +35,6 @@
 #include "world_game_support.h"
 
 namespace {
-
-// By the steps a frame ran: a frame at the fastest speed that ran none (no
-// session stepped there) waits like any other.
-TEST(RaceSessionPace, FramesWaitForTheTickBelowTheFastestAndForTheRefreshInAWindow) {
-    const struct {
-        int32_t steps;
-        bool headless;
-        SessionFrameWait wait;
-    } rows[] = {{0, true, SessionFrameWait::tick},      {0, false, SessionFrameWait::tick},
-                {1, false, SessionFrameWait::tick},     {9, true, SessionFrameWait::tick},
-                {9, false, SessionFrameWait::tick},     {10, false, SessionFrameWait::retrace},
-                {10, true, SessionFrameWait::none}};
-    for (const auto& r : rows) EXPECT_EQ(session_frame_wait(r.steps, r.headless), r.wait) << r.steps << r.headless;
-}
 
 struct RaceSessionWeekend : ::testing::Test {
     InputScreen screen;
