@@ -19,6 +19,8 @@
 #include "engine/main_state.h"
 #include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
+#include "engine/resources.h"
+#include "engine/sound_effects.h"
 #include "platform/trace.h"
 #include "world/car_usable.h"
 #include "world/development_services.h"
@@ -37,7 +39,6 @@ namespace CVL = workshop_layout;
 
 constexpr int32_t kExteriorElements = 76, kInteriorElements = 79;
 constexpr int32_t kViewsHotspots = 47;
-constexpr int32_t kViewsPartIconFrames = 77;
 constexpr int32_t kChiefMechanic = 4;
 
 constexpr int32_t kExteriorOrder[8] = {3, 12, 16, 11, 2, 14, 15, 13};
@@ -54,7 +55,14 @@ enum CarViewsZone : int32_t {
     kCarViewsSheetZone = 39,   // 39..46
     kCarViewsRepairAllZone = 47,
 };
-enum CarViewsElement : int32_t { kCarViewsIcon = 1, kCarViewsRepairAll = 9 };   // icons 1..8
+enum CarViewsElement : int32_t {
+    kCarViewsIcon = 1,   // icons 1..8
+    kCarViewsRepairAll = 9,
+    kCarViewsSheet = 70,
+    kCarViewsMechanicPhoto = 71,
+};
+// The repair sound's sample slot (and key).
+constexpr int32_t kViewsRepairSample = 20, kViewsRepairRate = 22'050, kViewsRepairVolume = 100;
 constexpr int32_t kCarViewsZoneArea = 10;                                       // the click area of zone id at 10 + id
 
 int32_t g_view_code = 104;
@@ -105,7 +113,11 @@ void paint_mechanic() {
     const CVL::Box b = CVL::panel_box(7);
     const int32_t team = g_current_team >= 1 && g_current_team <= kTeamCount ? g_current_team : 0;
     const int32_t who = team ? find_team_engineer(team, kChiefMechanic) : 0;
-    if (who < 1 || who > kEngineerCount) {
+    ScreenElement& photo = screen_el(kCarViewsMechanicPhoto);
+    const bool known = who >= 1 && who <= kEngineerCount;
+    const int32_t face = known ? g_engineers[who].photo : 0;
+    set_element_frame(photo, face >= 1 && face <= photo.frame_count ? face : 0);
+    if (!known) {
         write_text_centred(kInkGrey, {b.x, b.y + 56, b.w, 14}, "No chief mechanic");
         return;
     }
@@ -163,6 +175,9 @@ void views_update_controls() {
     mark_element_dirty(all);
     set_hotspots_active(views_at_weekend() ? 0 : 1, kCarViewsRepairAllZone, kCarViewsRepairAllZone);
     set_hotspots_active(g_setup_car != 0 ? 1 : 0, kCarViewsPanelZone, kCarViewsPanelZone + panel_count() - 1);
+    fill_view_parts();
+    for (int32_t i = 0; i < panel_count(); ++i)
+        set_hotspots_active(g_view_parts[panel_kind(i)] != 0 ? 1 : 0, kCarViewsSheetZone + i, kCarViewsSheetZone + i);
 }
 
 void build_view(uint32_t picture, int32_t /*elements*/) {
@@ -178,6 +193,14 @@ void build_view(uint32_t picture, int32_t /*elements*/) {
                   1);
         make_zone(kCarViewsZoneArea + kCarViewsSheetZone + i, kCarViewsSheetZone + i,
                   {b.x + CVL::kPanelSheet.x, b.y + CVL::kPanelSheet.y, CVL::kPanelSheet.w, CVL::kPanelSheet.h}, 0);
+    }
+    load_sample(kViewsRepairSample, kMainResourceFile, rsc::part_repair_sound);
+    ScreenElement& photo = screen_el(kCarViewsMechanicPhoto);
+    if (!exterior()) {
+        const CVL::Box m = CVL::panel_box(7);
+        load_sprite_set_from(photo, g_resource_files[kUserResourceFile], rsc::engineer_photos50, 0);
+        place_element(photo, m.x + CVL::kMechanicPhotoDx, m.y + CVL::kMechanicPhotoDy, 1, 0);
+        make_picture_element(photo);
     }
     ScreenElement& all = screen_el(kCarViewsRepairAll);
     load_sprite_set(all, rsc::car_view_repair_all, 0);
@@ -197,13 +220,20 @@ void build_view(uint32_t picture, int32_t /*elements*/) {
 
 void views_close_view() {
     close_workshop_fonts();
-    for (int32_t i = 0; i < 8; ++i) free_element_frames(screen_el(kCarViewsIcon + i), kViewsPartIconFrames);
+    unload_sample(kViewsRepairSample);
+    for (int32_t i = 0; i < 8; ++i) free_element_frames(screen_el(kCarViewsIcon + i), kPartIconFrames);
     free_all_screen_element_frames();
 }
 
 void on_view_click(int32_t id) {
     if (id >= kCarViewsPanelZone && id < kCarViewsPanelZone + panel_count()) {
         end_workshop_screen(panel_kind(id - kCarViewsPanelZone));
+        return;
+    }
+    if (id >= kCarViewsSheetZone && id < kCarViewsSheetZone + panel_count()) {
+        const int32_t i = id - kCarViewsSheetZone;
+        const CVL::Box b = CVL::panel_box(i);
+        open_workshop_sheet(kCarViewsSheet, g_view_parts[panel_kind(i)], b.x + CVL::kPanelSheet.x, b.y + CVL::kPanelSheet.y);
         return;
     }
     switch (id) {
@@ -224,6 +254,7 @@ void on_view_click(int32_t id) {
         if (views_at_weekend() || g_setup_car == 0) return;
         int32_t repaired = 0;
         for (int32_t i = 0; i < panel_count(); ++i) repaired += repair_view_part(g_view_parts[panel_kind(i)]);
+        if (repaired > 0) play_sample(kViewsRepairSample, kViewsRepairSample, kViewsRepairRate, 0, kViewsRepairVolume);
         plat::trace("car-view", "repair all car %d repaired %d", g_setup_car, repaired);
         break;
     }
@@ -234,9 +265,9 @@ void on_view_click(int32_t id) {
 }
 
 const WorkshopScreen kViewsExteriorView = {kRequestExteriorView, "exterior_view", kExteriorElements, kViewsHotspots,
-                                      rsc::e55a_picture, build_view, on_view_click, views_close_view};
+                                           rsc::e55a_picture, build_view, on_view_click, views_close_view, views_repaint};
 const WorkshopScreen kInteriorView = {kRequestInteriorView, "interior_view", kInteriorElements, kViewsHotspots,
-                                      rsc::e55b_picture, build_view, on_view_click, views_close_view};
+                                      rsc::e55b_picture, build_view, on_view_click, views_close_view, views_repaint};
 
 } // namespace
 

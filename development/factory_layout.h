@@ -14,30 +14,6 @@ constexpr int32_t kAnim2X = 48, kAnim2Y = 248, kAnim2Width = 24, kAnim2Height = 
 constexpr int32_t kBackX = 429, kOrdersX = 534, kButtonY = 412, kButtonWidth = 102, kButtonHeight = 21;
 constexpr int32_t kMachinesLeft = 245, kMachinesTop = 72, kMachinesRight = 599, kMachinesBottom = 332;
 
-// The milling machine inside the clip's area (clip coordinates): the
-// picture draws it at rest, the clip (tools/moviegen) moves its head down
-// onto the blank and up again, in the same colours (6-bit RGB).
-struct Box {
-    int32_t x, y, w, h;
-};
-constexpr Box kMillBase = {10, 300, 156, 46};
-constexpr Box kMillColumnLeft = {18, 20, 18, 282};
-constexpr Box kMillColumnRight = {140, 20, 18, 282};
-constexpr Box kMillBeam = {10, 16, 156, 24};
-constexpr Box kMillHead = {62, 40, 52, 90};
-constexpr Box kMillStripe = {70, 50, 36, 8};
-constexpr Box kMillSpindle = {81, 130, 14, 50};
-constexpr Box kMillCutter = {85, 180, 6, 18};
-constexpr Box kMillTable = {30, 270, 116, 30};
-constexpr Box kMillBlank = {48, 244, 80, 26};
-constexpr int32_t kMillTravel = 46;   // the head's way down
-struct Rgb6 {
-    int32_t r, g, b;
-};
-constexpr Rgb6 kMillBackdrop = {6, 6, 8}, kMillGrey = {24, 24, 26}, kMillLight = {44, 44, 46},
-               kMillWhite = {63, 63, 63}, kMillYellow = {62, 52, 8}, kMillSteel = {34, 38, 44},
-               kMillOrange = {52, 30, 12};
-
 // The production-order screen: the car seen from above with the twelve
 // areas of the design classes (hotspots 1..12) on the left.
 constexpr int32_t kCarX = 10, kCarY = 44, kCarWidth = 174, kCarHeight = 384;

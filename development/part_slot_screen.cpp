@@ -26,6 +26,7 @@
 #include "engine/main_state.h"
 #include "engine/message_box.h"
 #include "engine/screen_element.h"
+#include "engine/sound_effects.h"
 #include "engine/sprite_sets.h"
 #include "platform/trace.h"
 #include "world/car_usable.h"
@@ -47,7 +48,6 @@ namespace SlotL = workshop_layout;
 
 constexpr int32_t kSlotElements = 82;
 constexpr int32_t kSlotHotspots = 45;
-constexpr int32_t kSlotPartIconFrames = 77;
 constexpr int32_t kMaxWing = 90;
 constexpr int32_t kMaxSuspension = 17;
 
@@ -59,6 +59,7 @@ enum PartSlotZone : int32_t {
     kPartSlotCarZone = 15,   // cars 15..17
     kPartSlotUpZone = 18,
     kPartSlotDownZone = 19,
+    kPartSlotScrollZone = 20,
     kPartSlotFirstBodyZone = 21,
     kPartSlotLastBodyZone = 28,
     kPartSlotRowZone = 29,   // rows 29, 30
@@ -71,6 +72,7 @@ enum PartSlotZone : int32_t {
     kPartSlotScrapZone = 38,
     kPartSlotStoreZone = 39,
     kPartSlotBenchZone = 40,
+    kPartSlotSheetZone = 41,   // the icons of rows 0..2: 41..43
     kPartSlotDateDayZone = 44,
     kPartSlotDateMonthZone = 45,
 };
@@ -81,7 +83,11 @@ enum PartSlotElement : int32_t {
     kPartSlotValueUp = 9,
     kPartSlotValueDown = 10,
     kPartSlotDate = 11,
+    kPartSlotSheet = 70,
+    kPartSlotScroll = 71,
 };
+// The scrap and repair sounds' sample slots (and keys).
+constexpr int32_t kScrapSample = 20, kRepairSample = 21, kPartSoundRate = 22'050, kPartSoundVolume = 100;
 constexpr int32_t kPartSlotZoneArea = 12;   // the click area of zone id at 12 + id
 
 int32_t g_kind = 1;
@@ -221,6 +227,7 @@ void paint_weight() {
     char line[16];
     std::snprintf(line, sizeof line, "%3d kg", g.grams / 1000);
     write_text(kInkWhite, 14, s.y + 13, line);
+    plat::trace("part-slot", "car %d weight %d frame %d", g_setup_car, g.grams, g.frame);
 }
 
 void paint_cars() {
@@ -238,6 +245,9 @@ void paint_cars() {
 }
 
 void slot_repaint() {
+    // The car's copy of its parts follows every mount, repair and scrap, so
+    // the weight shown is the car's as it stands.
+    copy_parts_to_car_setup(current_player_id(), g_setup_car);
     paint_clean_picture();
     // The car picture is part of the background: the chosen plate is
     // outlined over it.
@@ -258,6 +268,7 @@ void slot_repaint() {
     char count[32];
     std::snprintf(count, sizeof count, "%d", g_spare_count);
     write_text(kInkGrey, SlotL::kRow[1].x + 150, SlotL::kRowCaptionY[1], count);
+    set_scrollbar_position(screen_el(kPartSlotScroll), g_spare_count, g_first_row);
     for (int32_t row = 0; row < 3; ++row) paint_row(row);
     paint_kind_panel();
     paint_repair_line();
@@ -305,6 +316,8 @@ void slot_update_controls() {
         if (values) set_hotspot_rect(id, "part slot value", box.x, box.y, box.x + box.w - 1, box.y + box.h - 1, 1);
     }
     set_hotspots_active(usable ? 1 : 0, kPartSlotRowZone, kPartSlotRowZone + 1);
+    for (int32_t row = 0; row < 3; ++row)
+        set_hotspots_active(row_part(row) != 0 ? 1 : 0, kPartSlotSheetZone + row, kPartSlotSheetZone + row);
 }
 
 void select_kind(int32_t kind) {
@@ -348,6 +361,7 @@ void repair_mounted() {
         return;
     }
     if (p.kind != kPartEngine) {
+        play_sample(kRepairSample, kRepairSample, kPartSoundRate, 0, kPartSoundVolume);
         const int32_t cost = repair_part_on_site(g_mounted);
         plat::trace("part-slot", "repair %d cost %d", g_mounted, cost);
         return;
@@ -364,11 +378,14 @@ void repair_mounted() {
 void scrap_mounted() {
     if (g_mounted == 0) return;
     plat::trace("part-slot", "scrap %d", g_mounted);
+    play_sample(kScrapSample, kScrapSample, kPartSoundRate, 0, kPartSoundVolume);
     remove_part_record(g_mounted);
 }
 
 void build_requester(uint32_t picture, int32_t /*elements*/) {
     open_workshop_fonts();
+    load_sample(kScrapSample, kMainResourceFile, rsc::part_scrap_sound);
+    load_sample(kRepairSample, kMainResourceFile, rsc::part_repair_sound);
     load_clean_picture(picture);
     ScreenElement& car = screen_el(kPartSlotCar);
     load_sprite_set(car, rsc::part_slot_car_pictures, 0);
@@ -379,6 +396,8 @@ void build_requester(uint32_t picture, int32_t /*elements*/) {
         load_sprite_set(icon, rsc::part_icons, 0);
         make_picture_element(icon);
         place_element(icon, SlotL::kRow[row].x + 3, SlotL::kRow[row].y + 3, 1, 0);
+        make_zone(kPartSlotZoneArea + kPartSlotSheetZone + row, kPartSlotSheetZone + row,
+                  {SlotL::kRow[row].x + 3, SlotL::kRow[row].y + 3, SlotL::kIconSize, SlotL::kIconSize}, 0);
     }
     const uint32_t actions[4] = {rsc::part_slot_btn_repair, rsc::part_slot_btn_scrap, rsc::part_slot_btn_store,
                                  rsc::part_slot_btn_bench};
@@ -407,6 +426,10 @@ void build_requester(uint32_t picture, int32_t /*elements*/) {
         make_zone(kPartSlotZoneArea + kPartSlotCarZone + car, kPartSlotCarZone + car, SlotL::kCarButton[car], 1);
     make_zone(kPartSlotZoneArea + kPartSlotUpZone, kPartSlotUpZone, SlotL::kListUp, 1);
     make_zone(kPartSlotZoneArea + kPartSlotDownZone, kPartSlotDownZone, SlotL::kListDown, 1);
+    ScreenElement& scroll = screen_el(kPartSlotScroll);
+    load_sprite_set(scroll, rsc::part_slot_scroll_thumb, 0);
+    place_element(scroll, SlotL::kListScroll.x, SlotL::kListScroll.y, 1, 0);
+    make_vertical_scrollbar(scroll, kPartSlotScrollZone, 2);
     for (int32_t row = 0; row < 2; ++row)
         make_zone(kPartSlotZoneArea + kPartSlotRowZone + row, kPartSlotRowZone + row,
                   {SlotL::kRow[row + 1].x + SlotL::kIconSize + 6, SlotL::kRow[row + 1].y, SlotL::kRow[row + 1].w - SlotL::kIconSize - 6,
@@ -424,9 +447,11 @@ void build_requester(uint32_t picture, int32_t /*elements*/) {
 
 void close_requester() {
     close_workshop_fonts();
-    free_element_frames(screen_el(kPartSlotIcon), kSlotPartIconFrames);
-    free_element_frames(screen_el(kPartSlotIcon + 1), kSlotPartIconFrames);
-    free_element_frames(screen_el(kPartSlotIcon + 2), kSlotPartIconFrames);
+    unload_sample(kScrapSample);
+    unload_sample(kRepairSample);
+    free_element_frames(screen_el(kPartSlotIcon), kPartIconFrames);
+    free_element_frames(screen_el(kPartSlotIcon + 1), kPartIconFrames);
+    free_element_frames(screen_el(kPartSlotIcon + 2), kPartIconFrames);
     free_all_screen_element_frames();
     // Callers read the engine of car 1 from the found-part word afterwards.
     g_found_part = find_mounted_part(1, kPartEngine);
@@ -454,6 +479,10 @@ void on_requester_click(int32_t id) {
     case kPartSlotUpZone: g_first_row = std::max(0, g_first_row - 1); break;
     case kPartSlotDownZone:
         if (g_first_row + 2 < g_spare_count) ++g_first_row;
+        break;
+    case kPartSlotScrollZone:
+        // The thumb moves a pixel a row.
+        g_first_row = std::clamp(param_of(screen_el(kPartSlotScroll), 4), 0, std::max(0, g_spare_count - 2));
         break;
     case kPartSlotRowZone:
     case kPartSlotRowZone + 1:
@@ -492,6 +521,13 @@ void on_requester_click(int32_t id) {
         g_goto_screen = g_kind;
         end_workshop_screen(kRequestEngineTestBench);
         return;
+    case kPartSlotSheetZone:
+    case kPartSlotSheetZone + 1:
+    case kPartSlotSheetZone + 2: {
+        const int32_t row = id - kPartSlotSheetZone;
+        open_workshop_sheet(kPartSlotSheet, row_part(row), SlotL::kRow[row].x + SlotL::kIconSize + 6, SlotL::kRow[row].y);
+        return;
+    }
     case kPartSlotDateDayZone:
     case kPartSlotDateMonthZone:
         set_element_date(screen_el(kPartSlotDate), g_date);
@@ -504,7 +540,7 @@ void on_requester_click(int32_t id) {
 }
 
 const WorkshopScreen kRequester = {kPartSlotCode, "part_slot", kSlotElements, kSlotHotspots, rsc::mhreq_picture,
-                                   build_requester, on_requester_click, close_requester};
+                                   build_requester, on_requester_click, close_requester, slot_repaint};
 
 } // namespace
 

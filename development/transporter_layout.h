@@ -44,6 +44,42 @@ constexpr Rect kCarsPicture = {443, 263, 539, 291};
 constexpr Rect kInterior = {438, 297, 534, 318};
 constexpr Rect kExterior = {438, 324, 534, 345};
 constexpr Rect kWarnings = {108, 300, 425, 396};   // the car picture's panel
+// The blinking warnings in the panel's top left, one a line: the
+// transporter full, the tyres not fitted, fewer than three cars loaded.
+constexpr int32_t kWarningX = 114, kWarningY = 303, kWarningStep = 12;
+constexpr int32_t kWarningWidth = 160, kWarningHeight = 11;
+// The parts' pictures of the four rows.
+constexpr int32_t kRowPictureSize = 50;
+// An engine's wear bar under its name.
+constexpr int32_t kWearBarWidth = 100, kWearBarHeight = 6;
+
+// The car in the panel: the team's car from the side (content/art/car_side.svg,
+// kCarDrawingWidth x kCarDrawingHeight, nose to the left) drawn kCarSideWidth
+// wide, its left end at kCarSideX, its wheels on kCarSideGround. Each part
+// of it is a kind's zone (ids 51..68, as the help pages number them), given
+// in the drawing's own pixels; the ground plate and the sides have two.
+constexpr int32_t kCarSideX = 126, kCarSideGround = 390, kCarSideWidth = 282;
+constexpr int32_t kCarDrawingWidth = 560, kCarDrawingHeight = 122;
+struct CarZone {
+    int32_t id, kind;
+    int32_t group;   // 1 interior, 2 exterior, 0 both (the tyres)
+    Rect drawing;
+};
+constexpr int32_t kCarZoneCount = 18;
+constexpr CarZone kCarZones[kCarZoneCount] = {
+    {51, 1, 1, {205, 60, 245, 97}},   {52, 2, 2, {0, 78, 60, 112}},     {53, 3, 2, {478, 0, 559, 80}},
+    {54, 4, 1, {166, 68, 204, 97}},   {55, 5, 1, {125, 62, 164, 98}},   {56, 6, 1, {280, 45, 319, 95}},
+    {57, 7, 1, {75, 62, 120, 108}},   {58, 8, 0, {418, 88, 492, 121}},  {59, 9, 1, {320, 45, 394, 95}},
+    {60, 10, 1, {395, 52, 425, 87}},  {61, 11, 2, {150, 28, 290, 61}},  {62, 12, 2, {400, 46, 477, 87}},
+    {63, 13, 2, {135, 98, 249, 112}}, {64, 13, 2, {250, 100, 417, 114}}, {65, 14, 2, {25, 45, 149, 77}},
+    {66, 15, 2, {295, 10, 430, 45}},  {67, 16, 2, {205, 62, 329, 97}},  {68, 16, 2, {330, 62, 399, 97}},
+};
+// A zone on the screen.
+constexpr Rect car_zone_rect(const CarZone& z) {
+    auto x = [](int32_t v) { return kCarSideX + v * kCarSideWidth / kCarDrawingWidth; };
+    auto y = [](int32_t v) { return kCarSideGround - (kCarDrawingHeight - v) * kCarSideWidth / kCarDrawingWidth; };
+    return {x(z.drawing.x1), y(z.drawing.y1), x(z.drawing.x2), y(z.drawing.y2)};
+}
 
 // --- the transporter view (tyres) ------------------------------------------------------
 // Rows: compounds A..D and rain; columns: the store's count, then per car a

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "content/resources.h"
+#include "development/car_workshop.h"
 #include "development/departure.h"
 #include "development/test_drive.h"
 #include "development/transporter_layout.h"
@@ -21,6 +22,9 @@
 #include "engine/hotspots.h"
 #include "engine/main_state.h"
 #include "engine/message_box.h"
+#include "engine/movie_player.h"
+#include "engine/cd_audio.h"
+#include "engine/utilities.h"
 #include "engine/mouse.h"
 #include "engine/palette.h"
 #include "engine/pictures.h"
@@ -33,6 +37,7 @@
 #include "engine/video.h"
 #include "engine/screen_codes.h"
 #include "engine/screen_runner.h"
+#include "engine/screen_loop_words.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "world/calendar_events.h"
@@ -42,6 +47,7 @@
 #include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/part_tables.h"
+#include "screens/part_icons.h"
 #include "world/player_tables.h"
 #include "world/season.h"
 #include "world/test_drive_state.h"
@@ -73,12 +79,13 @@ constexpr int32_t kCarsCode = kRampCarsScreen;
 constexpr int32_t kTyresRequest = 8;
 constexpr int32_t kCarsRequest = 100;
 constexpr int32_t kRunToRaceDayLimit = 400;   // days: a lost race-day event must not hang the game
-constexpr int32_t kTransporterElements = 72;
+constexpr int32_t kTransporterElements = 80;
 constexpr int32_t kTransporterWhite = 31;
 constexpr int32_t kTransporterGold = 62;
 constexpr int32_t kTransporterRed = 77;
 constexpr int32_t kTransporterGreen = 92;
 constexpr int32_t kGrey = 22;
+constexpr uint8_t kInkDarkCell = 2;
 
 // Hotspot ids (the help pages' numbering). On the three requesters a
 // hotspot's click area is the element of the same number.
@@ -87,6 +94,7 @@ enum TransporterZone : int32_t {
     kTransporterCloseZone = 11,
     kTransporterDepartZone = 12,
     kTransporterAssemblyHallZone = 13,
+    kTransporterFilmZone = 42,
     kTransporterDateDayZone = 43,
     kTransporterDateMonthZone = 44,
 };
@@ -105,6 +113,8 @@ enum LoadingZone : int32_t {
     kLoadingCarsZone = 40,
     kLoadingInteriorZone = 45,
     kLoadingExteriorZone = 46,
+    kLoadingFirstCarZone = 51,   // the car picture's parts, 51..68
+    kLoadingLastCarZone = 68,
 };
 enum TyresZone : int32_t {
     kTyresLoadCar1Zone = 14,
@@ -122,8 +132,14 @@ enum CarsZone : int32_t {
     kCarsDateMonthZone = 69,   // the highest id of all the views
 };
 enum RampElement : int32_t { kRampBack = 1, kRampLoading = 2 };
-// The date every view shows.
-enum TransporterElement : int32_t { kTransporterDate = 71 };
+// The date every view shows; the loading requester's row pictures, its
+// warnings and the picture of the trip's track.
+enum TransporterElement : int32_t {
+    kTransporterDate = 71,
+    kLoadingRowPicture = 73,   // 73..76
+    kLoadingWarning = 77,      // 77..79: full, tyres, cars
+    kTransporterTrackPicture = 80,
+};
 
 // The group's tabs: the kinds, 0 an empty tab.
 constexpr int32_t kGroupKinds[3][8] = {{}, {1, 4, 5, 6, 7, 9, 10, 0}, {2, 3, 11, 12, 13, 14, 15, 16}};
@@ -142,6 +158,7 @@ int32_t g_ramp_next_request = 0;
 int32_t g_store_top = 0;
 int32_t g_transporter_top = 0;
 int32_t g_cars_return = 0;        // the requester's kind the per-car view goes back to
+int32_t g_car_hover = 0;          // the car picture's zone under the pointer, 0 none
 
 int32_t current_kind() {
     const int32_t k = g_loading_kind[g_loading_group == 2 ? 2 : 1];
@@ -204,15 +221,22 @@ void draw_track_box() {
     const int32_t t = trip_track();
     const TL::Rect& r = TL::kTrackBox;
     char line[48];
+    ScreenElement& picture = screen_el(kTransporterTrackPicture);
+    picture.hidden = t == 0 ? kHiddenNoMessages : 0;
     if (t == 0) {
         text_centred(kGrey, {r.x1, r.y1 + 2, r.x2, r.y1 + 14}, "No trip due");
         return;
     }
+    // The pictures of the seventeen tracks follow each other.
+    load_sprite_set(picture, rsc::loading_track_pic_r01 + static_cast<uint32_t>(t - 1) *
+                                                               (rsc::loading_track_pic_r02 - rsc::loading_track_pic_r01),
+                    0);
+    make_picture_element(picture);
+    place_element(picture, r.x1, r.y1, 1, 0);
+    // The picture names the track; the line under the box says what the trip is.
     if (g_test_run) std::snprintf(line, sizeof line, "Test drive");
     else std::snprintf(line, sizeof line, "Race %d", t);
-    text_centred(kTransporterGold, {r.x1, r.y1 + 2, r.x2, r.y1 + 14}, line);
-    std::snprintf(line, sizeof line, "%.11s %.11s", g_tracks[t].name, g_tracks[t].name_2);
-    text_centred(kTransporterWhite, {r.x1, r.y2 - 14, r.x2, r.y2 - 2}, line);
+    text_centred(kTransporterGold, {r.x1, r.y2 + 2, r.x2, r.y2 + 12}, line);
 }
 
 void draw_frame_texts() {
@@ -236,18 +260,52 @@ void list_kind_rows() {
 }
 
 void draw_row(int32_t r, int32_t part) {
+    set_part_icon_frame(screen_el(kLoadingRowPicture + r), g_parts[part]);
     if (part == 0) return;
     const PartRecord& p = g_parts[part];
     char line[64];
     std::snprintf(line, sizeof line, "%.27s", p.name);
-    transporter_text(kTransporterWhite, TL::kRowTextX[r], TL::kRowTextY[r], line);
-    if (p.kind == kPartEngine && p.life_distance > 0)
-        std::snprintf(line, sizeof line, "wear %d%%", static_cast<int>(100LL * p.distance / p.life_distance));
-    else
+    transporter_text(part_breaks_rules(p) ? kTransporterRed : kTransporterWhite, TL::kRowTextX[r], TL::kRowTextY[r], line);
+    if (p.kind != kPartEngine) {
         std::snprintf(line, sizeof line, "quality %d", p.quality);
-    transporter_text(kTransporterGold, TL::kRowTextX[r], TL::kRowTextY[r] + 12, line);
-    const TL::Rect& z = TL::kRowZones[r];
-    text_centred(r < 2 ? kTransporterGreen : kTransporterGold, z, r < 2 ? "load" : "unload");
+        transporter_text(kTransporterGold, TL::kRowTextX[r], TL::kRowTextY[r] + 12, line);
+        return;
+    }
+    // An engine shows how much of its life it has run.
+    const int32_t worn = compute_ratio_100000(p.distance, p.life_distance);
+    plat::trace("transporter", "engine %d worn %d", part, worn);
+    const int32_t x = TL::kRowTextX[r], y = TL::kRowTextY[r] + 14;
+    fill_work({x, y, x + TL::kWearBarWidth - 1, y + TL::kWearBarHeight - 1}, kInkDarkCell);
+    const int32_t filled = static_cast<int32_t>(int64_t{TL::kWearBarWidth} * std::clamp(worn, 0, 100000) / 100000);
+    if (filled > 0) fill_work({x, y, x + filled - 1, y + TL::kWearBarHeight - 1}, worn >= 80000 ? kTransporterRed : kTransporterGold);
+}
+
+// An outline around a rectangle, two pixels wide.
+void outline_work(const TL::Rect& r, uint8_t colour) {
+    fill_work({r.x1, r.y1, r.x2, r.y1 + 1}, colour);
+    fill_work({r.x1, r.y2 - 1, r.x2, r.y2}, colour);
+    fill_work({r.x1, r.y1, r.x1 + 1, r.y2}, colour);
+    fill_work({r.x2 - 1, r.y1, r.x2, r.y2}, colour);
+}
+
+// The car picture: the shown kind's parts outlined, the one under the
+// pointer lighter.
+void draw_car_zones() {
+    for (const TL::CarZone& z : TL::kCarZones) {
+        if (z.kind == current_kind()) outline_work(TL::car_zone_rect(z), kTransporterGold);
+        else if (z.id == g_car_hover) outline_work(TL::car_zone_rect(z), kTransporterWhite);
+    }
+}
+
+// A warning blinks while its trouble lasts and is gone with it.
+void set_warning(int32_t k, bool on) {
+    ScreenElement& e = screen_el(kLoadingWarning + k);
+    if ((e.value != 0) == on) return;
+    e.value = on ? 1 : 0;
+    param_of(e, 1) = on ? 1 : 0;   // shown at once
+    param_of(e, 2) = 1;
+    param_of(e, 4) = param_of(e, 3);
+    e.dirty = 1;
 }
 
 void draw_loading_texts() {
@@ -265,10 +323,15 @@ void draw_loading_texts() {
     }
     const TL::Rect& t = TL::kThreshold[g_loading_threshold[kind] - 1];
     fill_work({t.x1 + 2, t.y2 + 2, t.x2 - 2, t.y2 + 3}, kTransporterGold);
+    int32_t shown[4] = {};
     for (int32_t r = 0; r < 2; ++r) {
-        draw_row(r, g_store_top + r < g_store_count ? g_store_rows[g_store_top + r] : 0);
-        draw_row(2 + r, g_transporter_top + r < g_transporter_count ? g_transporter_rows[g_transporter_top + r] : 0);
+        shown[r] = g_store_top + r < g_store_count ? g_store_rows[g_store_top + r] : 0;
+        shown[2 + r] = g_transporter_top + r < g_transporter_count ? g_transporter_rows[g_transporter_top + r] : 0;
     }
+    for (int32_t r = 0; r < 4; ++r) draw_row(r, shown[r]);
+    plat::trace("transporter", "kind %d rows %d %d %d %d pictures %d %d %d %d", kind, shown[0], shown[1], shown[2], shown[3],
+                screen_el(kLoadingRowPicture).frame, screen_el(kLoadingRowPicture + 1).frame,
+                screen_el(kLoadingRowPicture + 2).frame, screen_el(kLoadingRowPicture + 3).frame);
     char line[64];
     std::snprintf(line, sizeof line, "%d in store", g_store_count);
     transporter_text(kGrey, 200, 222, line);
@@ -283,18 +346,15 @@ void draw_loading_texts() {
     if (filled > 0) fill_work({b.x1 + 2, b.y1 + 2, b.x1 + 1 + filled, b.y2 - 2}, g_transporter_full ? kTransporterRed : kTransporterGreen);
     std::snprintf(line, sizeof line, "%d / %d", g_transporter_volume, g_transporter_capacity);
     transporter_text(kTransporterWhite, b.x2 + 6, b.y1 + 1, line);
-    if (g_transporter_full) transporter_text(kTransporterRed, b.x2 + 70, b.y1 + 1, "FULL");
     // The cars taken along and the warnings.
     for (int32_t car = 1; car <= 3; ++car) {
         const int32_t x = TL::kCarsPicture.x1 + 4 + (car - 1) * 32;
         transporter_text(is_car_loaded(car) ? kTransporterGreen : kTransporterRed, x + 6, TL::kCarsPicture.y2 - 9, is_car_loaded(car) ? "in" : "out");
     }
-    int32_t y = TL::kWarnings.y1 + 4;
-    if (!g_tyres_fitted) {
-        transporter_text(kTransporterRed, TL::kWarnings.x1 + 6, y, "Tyres not fitted");
-        y += 11;
-    }
-    if (is_car_loaded(1) + is_car_loaded(2) + is_car_loaded(3) < 3) transporter_text(kTransporterRed, TL::kWarnings.x1 + 6, y, "Fewer than three cars loaded");
+    const bool warn[3] = {g_transporter_full != 0, g_tyres_fitted == 0,
+                          is_car_loaded(1) + is_car_loaded(2) + is_car_loaded(3) < 3};
+    for (int32_t k = 0; k < 3; ++k) set_warning(k, warn[k]);
+    draw_car_zones();
     draw_frame_texts();
 }
 
@@ -419,6 +479,7 @@ void build_frame() {
     }
     show_depart_button();
     make_date(kTransporterDateDayZone, kTransporterDateMonthZone);
+    area(kTransporterFilmZone, kTransporterFilmZone, TL::kTrackBox);
 }
 
 void build_loading_view() {
@@ -437,6 +498,22 @@ void build_loading_view() {
     area(kLoadingCarsZone + 1, kLoadingCarsZone + 1, TL::kCarsPicture);
     area(kLoadingInteriorZone, kLoadingInteriorZone, TL::kInterior);
     area(kLoadingExteriorZone, kLoadingExteriorZone, TL::kExterior);
+    // The group's parts of the car and the tyres are its zones.
+    for (const TL::CarZone& z : TL::kCarZones)
+        if (z.group == 0 || z.group == g_loading_group) area(z.id, z.id, TL::car_zone_rect(z));
+    g_car_hover = 0;
+    for (int32_t r = 0; r < 4; ++r) {
+        ScreenElement& picture = screen_el(kLoadingRowPicture + r);
+        load_sprite_set(picture, rsc::part_icons, 0);
+        make_picture_element(picture);
+        place_element(picture, TL::kRowZones[r].x1, TL::kRowZones[r].y1, 0, 0);
+    }
+    for (int32_t k = 0; k < 3; ++k) {
+        ScreenElement& warning = screen_el(kLoadingWarning + k);
+        load_sprite_set(warning, rsc::loading_warnings, 0);
+        place_element(warning, TL::kWarningX, TL::kWarningY + k * TL::kWarningStep, k + 1, 0);
+        make_blinking_element(warning, 0);
+    }
     g_store_top = g_transporter_top = 0;
 }
 
@@ -494,12 +571,22 @@ void depart() {
     repaint_view();
 }
 
+// The film of the trip's track; the view is opened again afterwards.
+void play_trip_film() {
+    const int32_t t = trip_track();
+    if (t == 0 || g_cd_audio_off) return;
+    plat::trace("transporter", "film of track %d", t);
+    play_movie(g_tracks[t].film);
+    end_view(g_view == View::tyres ? kTyresRequest : current_kind());
+}
+
 // The clicks every loading screen shares; true when handled.
 bool on_frame_click(int32_t id) {
     switch (id) {
     case kTransporterCloseZone: end_view(0); return true;
     case kTransporterDepartZone: depart(); return true;
     case kTransporterAssemblyHallZone: to_assembly_hall(); return true;
+    case kTransporterFilmZone: play_trip_film(); return true;
     case kTransporterDateDayZone:
     case kTransporterDateMonthZone:
         set_element_date(screen_el(kTransporterDate), g_date);
@@ -540,9 +627,20 @@ void on_loading_click(int32_t id) {
         g_cars_return = kind;
         end_view(kCarsRequest);
         return;
+    } else if (id >= kLoadingFirstCarZone && id <= kLoadingLastCarZone) {
+        const TL::CarZone& z = TL::kCarZones[id - kLoadingFirstCarZone];
+        if (z.kind == kPartTyres) {
+            end_view(kTyresRequest);
+            return;
+        }
+        g_loading_kind[g_loading_group] = z.kind;
+        g_store_top = g_transporter_top = 0;
     } else if (id == kLoadingInteriorZone || id == kLoadingExteriorZone) {
         g_loading_group = id - kLoadingInteriorZone + 1;
         build_loading_view();
+        // The build shows the busy pointer; left animating, it would swallow
+        // the next presses.
+        show_normal_cursor();
     } else {
         return;
     }
@@ -663,6 +761,15 @@ void follow_view_turn() {
     }
 }
 
+// The car picture's part under the pointer is outlined.
+void follow_car_hover() {
+    if (g_view != View::loading) return;
+    const int32_t hovered = g_screen_request >= kLoadingFirstCarZone && g_screen_request <= kLoadingLastCarZone ? g_screen_request : 0;
+    if (hovered == g_car_hover) return;
+    g_car_hover = hovered;
+    repaint_view();
+}
+
 // The right button closes a view, but not while the team must depart.
 void leave_view() {
     if (!g_forced_departure && g_turn_signal == 0) g_screen_done = 1;
@@ -703,6 +810,7 @@ int32_t run_view(View v, int32_t kind) {
     run.elements = kTransporterElements;
     run.zones = kCarsDateMonthZone;
     run.build = build_view;
+    run.after_input = follow_car_hover;
     run.after_frame = follow_view_turn;
     run.right_button = leave_view;
     run.close = close_view;
@@ -787,6 +895,7 @@ int32_t run_ramp_screen(uint32_t /*picture*/, int32_t /*code*/) {
 
 void reset_transporter_screens_words() {
     reset_to_zero(g_cars_return);
+    reset_to_zero(g_car_hover);
     reset_to_zero(g_clean_loaded);
     reset_to_zero(g_clean_picture);
     g_clean_view = View::ramp;

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "content/resources.h"
+#include "development/part_datasheet.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
+#include "engine/element_placement.h"
 #include "engine/fades.h"
 #include "engine/fonts.h"
 #include "engine/frame_cycle.h"
@@ -30,6 +32,7 @@
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
 #include "world/locations.h"
+#include "world/part_tables.h"
 #include "engine/state_reset.h"
 #include "engine/text_styles.h"
 
@@ -39,6 +42,7 @@ namespace WFL = workshop_layout;
 
 const WorkshopScreen* g_running = nullptr;
 std::vector<uint8_t> g_frame_clean;
+int32_t g_sheet_element = 0;   // the open data sheet's element, 0 none
 
 // The clicks of the screen's elements go to its own handler, whatever
 // location runs it.
@@ -60,13 +64,35 @@ void build_workshop_screen() {
 
 void close_workshop_screen() {
     fade_out_palette(kScreenFadeStep);
+    close_sheet_popup();
+    g_sheet_element = 0;
     g_running->close();
     g_frame_clean.clear();
+}
+
+// While a data sheet is up it takes the presses; the one that closes it
+// gives the screen back as it was.
+void step_workshop_sheet() {
+    if (!step_sheet_popup() || g_sheet_element == 0) return;
+    make_click_area(g_screen_elements[g_sheet_element], kInert);
+    g_sheet_element = 0;
+    g_running->repaint();
 }
 
 } // namespace
 
 void end_workshop_screen(int32_t next) { end_screen(next); }
+
+void open_workshop_sheet(int32_t element, int32_t part, int32_t x, int32_t y) {
+    if (part < 1 || part >= kPartSlots || element < 1 || element >= kScreenElementCount) return;
+    ScreenElement& sheet = g_screen_elements[element];
+    place_element(sheet, x, y, 1, 0);
+    make_datasheet_button(sheet, kInert, nullptr);
+    set_datasheet_item(sheet, part, 0);
+    open_sheet_popup(sheet);
+    g_sheet_element = element;
+    plat::trace("workshop", "data sheet part %d kind %d", part, g_parts[part].kind);
+}
 
 int32_t run_workshop_screen(const WorkshopScreen& s) {
     const WorkshopScreen* const outer_screen = g_running;
@@ -78,6 +104,7 @@ int32_t run_workshop_screen(const WorkshopScreen& s) {
     run.zones = s.hotspots;
     run.build = build_workshop_screen;
     run.close = close_workshop_screen;
+    run.before_input = step_workshop_sheet;
     run.on_click = click_running_screen;
     const int32_t next = run_screen(run);
     g_running = outer_screen;
@@ -147,4 +174,5 @@ void close_workshop_fonts() {
 void reset_workshop_frame_words() {
     reset_to_zero(g_frame_clean);
     reset_to_zero(g_running);
+    reset_to_zero(g_sheet_element);
 }

@@ -15,6 +15,7 @@ struct WorkshopScreen {
     void (*build)(uint32_t picture, int32_t elements);
     void (*click)(int32_t id);
     void (*close)();
+    void (*repaint)();   // the whole screen again, after a data sheet closed
 };
 
 // The screen through the screen runner: the car development palette, the
@@ -25,6 +26,9 @@ struct WorkshopScreen {
 int32_t run_workshop_screen(const WorkshopScreen& screen);
 // Ends the running workshop screen with a follow-on request.
 void end_workshop_screen(int32_t next);
+// The part's data sheet over the screen at (x, y) (kept inside it) as the
+// element given, until the next press; then the screen is painted again.
+void open_workshop_sheet(int32_t element, int32_t part, int32_t x, int32_t y);
 
 // Painting into the work buffer (the repaint copies the clean picture first).
 void load_clean_picture(uint32_t picture);

@@ -48,11 +48,12 @@ constexpr Box kCarView = {168, 430, 146, 30};
 // Car 1, car 2 and the spare car.
 constexpr Box kCarButton[3] = {{330, 52, 96, 38}, {430, 52, 96, 38}, {530, 52, 96, 38}};
 // The mounted part's row and the two visible rows of spares, with the
-// arrows beside the spares.
+// arrows and the scroll bar beside the spares.
 constexpr Box kRow[3] = {{330, 110, 296, 56}, {330, 190, 270, 56}, {330, 250, 270, 56}};
 constexpr int32_t kRowCaptionY[2] = {98, 178};
-constexpr Box kListUp = {604, 190, 22, 56};
-constexpr Box kListDown = {604, 250, 22, 56};
+constexpr Box kListUp = {604, 190, 22, 18};
+constexpr Box kListDown = {604, 288, 22, 18};
+constexpr Box kListScroll = {608, 210, 14, 76};
 constexpr int32_t kIconSize = 50;
 // The kind's panel with its value buttons (wing angle, suspension).
 constexpr Box kKindPanel = {330, 312, 296, 70};
@@ -77,6 +78,8 @@ constexpr Box panel_box(int32_t i) {
 // the data sheet button.
 constexpr int32_t kPanelIconDx = 49, kPanelIconDy = 24, kPanelLevelDy = 90, kPanelGaugeDy = 106;
 constexpr Box kPanelSheet = {96, 134, 44, 20};   // relative to the panel
+// The chief mechanic's photo in the interior's eighth panel (relative to it).
+constexpr int32_t kMechanicPhotoDx = 49, kMechanicPhotoDy = 30, kMechanicPhotoSize = 50;
 constexpr Box kViewInterior = {14, 400, 120, 26};
 constexpr Box kViewExterior = {14, 430, 120, 26};
 constexpr Box kViewCar[3] = {{146, 400, 96, 26}, {246, 400, 96, 26}, {346, 400, 96, 26}};

@@ -5,4 +5,8 @@
 #include "engine/screen_element.h"
 #include "world/records/part_record.h"
 
+// The frames of the part icons' set (rsc::part_icons): 1..69 the designed
+// parts' models, 70..74 the bought-in kinds, 75..78 the engines.
+constexpr int32_t kPartIconFrames = 78;
+
 void set_part_icon_frame(ScreenElement& element, const PartRecord& part);

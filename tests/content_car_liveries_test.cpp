@@ -1,5 +1,5 @@
-// The cars the 2D screens show wear their team's livery: the art paints
-// them in the magenta family, and the content builder turns that paint into
+// The cars the 2D screens show wear their team's livery (and the fan
+// articles the team's colour): the art paints them in the magenta family, and the content builder turns that paint into
 // the team palette's colours 192..206, which every team's palette fills
 // with its own colour.
 #include <gtest/gtest.h>
@@ -93,7 +93,7 @@ TEST(ContentCarLiveries, EveryScreensCarIsPaintedInTheTeamColours) {
         {"race_office_picture", true, 1500},     {"hall_car1_n15", false, 12000},    {"hall_car2_n15", false, 5000},
         {"hall_spare_car_n15", false, 2000},     {"hall_car1_n12to13", false, 8000}, {"part_slot_car_pictures", false, 6000},
         {"transporter_ramp_picture", true, 1500}, {"departure_request_picture", true, 1500}, {"e25_picture", true, 1500},
-        {"pit_stop_bg", true, 8000},
+        {"pit_stop_bg", true, 8000},             {"merch_product_pictures", false, 4000}, {"merchandising_picture", true, 1500},
     };
     for (const auto& c : cases) {
         const std::vector<uint8_t> pixels = entry_pixels(c.name, c.picture);

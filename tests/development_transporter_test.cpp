@@ -4,16 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <iterator>
 #include <vector>
 
 #include "development/departure.h"
 #include "development/part_repair.h"
+#include "development/transporter_layout.h"
 #include "development/transporter_loading.h"
 #include "development/transporter_unload.h"
 #include "world/car_weight.h"
 #include "world/calendar_words.h"
 #include "engine/frame_cycle.h"
+#include "platform/display.h"
 #include "world/game_state.h"
 #include "world/initial_parts.h"
 #include "screens/location_loops.h"
@@ -456,6 +461,93 @@ TEST(TransporterRamp, AnswersItsButtonsAfterTheLoadingRequesterClosed) {
                                        kQuickStartTeam9, "ramp");
     EXPECT_EQ(r.code, 0) << r.trace;
     EXPECT_EQ(count_of(r.trace, "picture 0x2E6694"), 2) << "the site again after the ramp";
+}
+
+// The middle of a car picture's zone on the screen.
+std::string car_zone_click(int32_t id) {
+    for (const transporter_layout::CarZone& z : transporter_layout::kCarZones)
+        if (z.id == id) {
+            const transporter_layout::Rect r = transporter_layout::car_zone_rect(z);
+            return "click " + std::to_string((r.x1 + r.x2) / 2) + " " + std::to_string((r.y1 + r.y2) / 2) + "\nwait 10\n";
+        }
+    return "";
+}
+
+// The kinds the loading requester showed, in order.
+std::vector<int> shown_kinds(const std::string& trace) {
+    std::vector<int> kinds;
+    for (size_t at = trace.find("transporter kind "); at != std::string::npos; at = trace.find("transporter kind ", at + 1)) {
+        const int kind = std::atoi(trace.c_str() + at + 17);
+        if (kinds.empty() || kinds.back() != kind) kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+// The loading requester: each part of the car picture shows its kind (the
+// interior group's, then the exterior's), the rows show the parts'
+// pictures and an engine its wear, and a warning blinks.
+TEST(TransporterRamp, TheCarPicturesPartsPickTheKindsAndTheRowsShowTheirParts) {
+    Program p;
+    std::string script = std::string(kHeadquartersToSite) +
+                         "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n";
+    for (int32_t id : {51, 54, 55, 56, 57, 59, 60}) script += car_zone_click(id);
+    script += "shot blink1.png\nwait 25\nshot blink2.png\nwait 25\nshot blink3.png\nwait 25\nshot blink4.png\n";
+    script += "click 480 335\nwait 20\n";
+    for (int32_t id : {52, 53, 61, 62, 63, 64, 65, 66, 67, 68}) script += car_zone_click(id);
+    script += car_zone_click(58) + "wait_picture 0x14EBC03\nwait 20\nquit\n";
+    const ProgramRun r = p.run(script, "--shots '" + p.dir.string() + "' " + kQuickStartTeam9, "car-zones");
+    ASSERT_EQ(r.code, 0) << r.trace;
+    // Opened on the radiator; then the interior's parts, the exterior's (the
+    // group opens on the nose, its last kind), and the tyres leave for the
+    // tyre view.
+    const std::vector<int> want = {1, 4, 5, 6, 7, 9, 10, 14, 2, 3, 11, 12, 13, 14, 15, 16};
+    EXPECT_EQ(shown_kinds(r.trace), want) << r.trace;
+    EXPECT_NE(r.trace.find("screen open ramp_tyres"), std::string::npos) << "the tyres zone";
+    // The radiator's row shows the radiator's picture (frame 70), the
+    // engines' rows an engine's (75..78) and its wear.
+    const size_t radiator = r.trace.find("transporter kind 1 rows ");
+    ASSERT_NE(radiator, std::string::npos);
+    int rows[4] = {}, frames[4] = {};
+    ASSERT_EQ(std::sscanf(r.trace.c_str() + radiator, "transporter kind 1 rows %d %d %d %d pictures %d %d %d %d", &rows[0],
+                          &rows[1], &rows[2], &rows[3], &frames[0], &frames[1], &frames[2], &frames[3]),
+              8);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(frames[i], rows[i] != 0 ? 70 : 0) << "row " << i;
+    const size_t engines = r.trace.find("transporter kind 9 rows ");
+    ASSERT_NE(engines, std::string::npos);
+    ASSERT_EQ(std::sscanf(r.trace.c_str() + engines, "transporter kind 9 rows %d %d %d %d pictures %d %d %d %d", &rows[0],
+                          &rows[1], &rows[2], &rows[3], &frames[0], &frames[1], &frames[2], &frames[3]),
+              8);
+    ASSERT_NE(rows[0], 0) << "the store holds a spare engine";
+    EXPECT_GE(frames[0], 75);
+    EXPECT_LE(frames[0], 78);
+    EXPECT_NE(r.trace.find("transporter engine " + std::to_string(rows[0]) + " worn "), std::string::npos);
+    // The tyres are not fitted: their warning comes and goes.
+    std::vector<std::vector<uint8_t>> warning;
+    for (const char* shot : {"blink1.png", "blink2.png", "blink3.png", "blink4.png"}) {
+        int w = 0, h = 0;
+        std::vector<uint8_t> rgb;
+        ASSERT_TRUE(plat::read_png_rgb((p.dir / shot).string(), w, h, rgb)) << shot;
+        const int y = transporter_layout::kWarningY + transporter_layout::kWarningStep;
+        warning.emplace_back(rgb.begin() + (y * w + transporter_layout::kWarningX) * 3,
+                             rgb.begin() + (y * w + transporter_layout::kWarningX + transporter_layout::kWarningWidth) * 3);
+    }
+    EXPECT_TRUE(std::any_of(warning.begin() + 1, warning.end(), [&](const auto& a) { return a != warning.front(); }))
+        << "the tyres' warning blinks";
+}
+
+// With the trip due, the track's box plays the track's film and the
+// requester opens again.
+TEST(TransporterRamp, TheTrackBoxPlaysTheTripsFilm) {
+    std::string script = std::string(kHeadquartersToSite) + depart_script(1, 1, 2);
+    const std::string depart = "click 372 417\nwait 30\n";
+    ASSERT_EQ(script.substr(script.size() - depart.size()), depart);
+    script.resize(script.size() - depart.size());
+    script += "click 485 390\nwait 60\nquit\n";
+    const ProgramRun r = Program().run(script, kQuickStartTeam9, "film");
+    ASSERT_EQ(r.code, 0) << r.trace;
+    const size_t film = r.trace.find("transporter film of track 1");
+    ASSERT_NE(film, std::string::npos) << r.trace;
+    EXPECT_NE(r.trace.find("screen open loading", film), std::string::npos) << "the requester comes back";
 }
 
 } // namespace

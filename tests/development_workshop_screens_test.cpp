@@ -60,6 +60,55 @@ TEST(WorkshopScreens, TheCarViewsFollowEachOtherAndReturnToTheHall) {
     EXPECT_EQ(r.trace.find("screen close assembly_hall", back), std::string::npos) << r.trace;
 }
 
+// The last "<prefix>N" of the trace as a number, -1 when there is none.
+long last_number_after(const std::string& trace, const std::string& prefix) {
+    const size_t at = trace.rfind(prefix);
+    return at == std::string::npos ? -1 : std::atol(trace.c_str() + at + prefix.size());
+}
+
+// Car 1's radiator: its data sheet from the icon, then scrapped (the scrap
+// sound plays): the requester's gauge and the hall weigh the car without it.
+TEST(WorkshopScreens, AScrappedPartLeavesTheCarLighterOnTheGaugeAndInTheHall) {
+    const ProgramRun r = run_workshop_script(
+        "scrap", "click 300 320\nwait_picture 0x48BA6E\nwait 60\nclick 358 138\nwait 20\nclick 500 400\nwait 20\n"
+                 "click 440 400\nwait 30\nclick 86 445\nwait_picture 0x4B522B\nwait 60\n");
+    ASSERT_EQ(r.code, 0) << r.trace;
+    const size_t sheet = r.trace.find("datasheet part ");
+    ASSERT_NE(sheet, std::string::npos) << "the icon opens the mounted part's data sheet\n" << r.trace;
+    const size_t grams_at = r.trace.find("weight \"", sheet);
+    ASSERT_NE(grams_at, std::string::npos);
+    // "77.518 g": the radiator's weight in grams, groups of three.
+    std::string grams;
+    for (size_t i = grams_at + 8; i < r.trace.size() && r.trace[i] != ' '; ++i)
+        if (r.trace[i] != '.') grams += r.trace[i];
+    const long radiator = std::atol(grams.c_str());
+    ASSERT_GT(radiator, 0) << r.trace.substr(sheet, 80);
+
+    const size_t scrap = r.trace.find("part-slot scrap ");
+    ASSERT_NE(scrap, std::string::npos) << r.trace;
+    EXPECT_NE(r.trace.find("sample 20 ", scrap), std::string::npos) << "the scrap sound";
+    const long before = last_number_after(r.trace.substr(0, scrap), "part-slot car 1 weight ");
+    const long after = last_number_after(r.trace, "part-slot car 1 weight ");
+    EXPECT_EQ(after, before - radiator) << "the gauge weighs the car without its radiator";
+    EXPECT_EQ(last_number_after(r.trace, "hall car 1 weight "), after) << "and so does the hall";
+}
+
+// The interior view: a panel's "Data" shows its part's sheet (the engine's
+// figures), and the chief mechanic is shown.
+TEST(WorkshopScreens, TheCarViewsShowEachPartsDataSheet) {
+    const ProgramRun r = run_workshop_script(
+        "views-sheet", "click 560 422\nwait_picture 0x5AA765\nwait 60\nclick 130 196\nwait 20\nclick 300 30\nwait 20\n"
+                       "click 440 196\nwait 20\nclick 300 30\nwait 20\n");
+    ASSERT_EQ(r.code, 0) << r.trace;
+    const size_t engine = r.trace.find("workshop data sheet part ");
+    ASSERT_NE(engine, std::string::npos) << r.trace;
+    EXPECT_NE(r.trace.find(" kind 9", engine), std::string::npos) << "the first panel is the engine's";
+    EXPECT_NE(r.trace.find("datasheet part ", engine), std::string::npos) << "the sheet is drawn";
+    const size_t suspension = r.trace.find("workshop data sheet part ", engine + 1);
+    ASSERT_NE(suspension, std::string::npos) << "a press closes the sheet, the next opens another\n" << r.trace;
+    EXPECT_NE(r.trace.find(" kind 5", suspension), std::string::npos);
+}
+
 } // namespace
 
 namespace {

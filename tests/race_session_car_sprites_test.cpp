@@ -17,6 +17,7 @@
 #include "engine_input_support.h"
 #include "race/race_harness.h"
 #include "race/race_session_layout.h"
+#include "race/race_session_screen.h"
 #include "race/session_car_sprites.h"
 #include "race/session_renderers.h"
 #include "race/sim_words.h"

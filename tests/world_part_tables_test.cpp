@@ -288,12 +288,18 @@ TEST_F(PartTables, ADesignedPartWeighsBetweenItsKindsLightestAndHeaviest) {
 TEST_F(PartTables, TheIconFrameFollowsKindEngineAndModel) {
     const int32_t d = add_design(kPartSides);
     g_designs[d].model = 63;
+    // An engine's picture shows its cylinders.
+    std::memcpy(g_engines[3].cylinders_text, "V8\0\0", 4);
+    std::memcpy(g_engines[6].cylinders_text, "V10\0", 4);
+    std::memcpy(g_engines[7].cylinders_text, "V12\0", 4);
+    std::memcpy(g_engines[8].cylinders_text, "R4\0\0", 4);
     struct Case {
         int32_t kind, design_class, design, frame;
     };
     const Case cases[] = {
-        {0, 0, 0, 0},   {1, 255, 0, 70}, {4, 255, 0, 71},  {5, 255, 0, 72},  {7, 255, 0, 73},
-        {8, 0, 0, 5},   {9, 6, 0, 80},   {10, 255, 0, 74}, {16, 3, d, 64},
+        {0, 0, 0, 0},    {1, 255, 0, 70}, {4, 255, 0, 71},  {5, 255, 0, 72}, {7, 255, 0, 73},
+        {8, 0, 0, 5},    {9, 3, 0, 75},   {9, 6, 0, 76},    {9, 7, 0, 77},   {9, 8, 0, 78},
+        {9, 255, 0, 78}, {10, 255, 0, 74}, {16, 3, d, 64},
     };
     for (const Case& c : cases) {
         ScreenElement e{};

@@ -30,7 +30,7 @@ art::RgbaImage read_png(const std::filesystem::path& file) {
     return image;
 }
 
-uint8_t nearest(const CardPalette& p, int r, int g, int b) {
+uint8_t nearest(const writers::Palette& p, int r, int g, int b) {
     long best = LONG_MAX;
     uint8_t index = 1;
     for (int k = 1; k < 192; ++k) {
@@ -75,21 +75,21 @@ std::vector<int> car_envelope(const art::RgbaImage& car, int width) {
 
 } // namespace tunnel_clip_local
 
-std::vector<std::vector<uint8_t>> make_tunnel_clip_frames(const ClipCard& clip, const CardPalette& screen,
+std::vector<std::vector<uint8_t>> make_tunnel_clip_frames(int width, int height, const writers::Palette& screen,
                                                           const std::filesystem::path& rendered_art) {
     using namespace tunnel_clip_local;
     const art::RgbaImage room = read_png(rendered_art / "wind_tunnel_clip.png");
-    if (room.width != clip.width || room.height != clip.height)
+    if (room.width != width || room.height != height)
         throw std::runtime_error("wind_tunnel_clip.png: not the clip's size");
     const art::Canvas base = art::quantise_with_team_paint(room, screen, 1, 191, false);
-    const std::vector<int> envelope = car_envelope(read_png(rendered_art / "car_side.png"), clip.width);
+    const std::vector<int> envelope = car_envelope(read_png(rendered_art / "car_side.png"), width);
     const uint8_t smoke = nearest(screen, 236, 240, 246), haze = nearest(screen, 150, 162, 176);
     const uint8_t mark = nearest(screen, 210, 214, 220);
     std::vector<std::vector<uint8_t>> frames;
-    for (int f = 0; f < clip.frames; ++f) {
+    for (int f = 0; f < kTunnelClipFrames; ++f) {
         std::vector<uint8_t> px = base.pixels;
         auto put = [&](int x, int y, uint8_t c) {
-            if (x >= 0 && x < clip.width && y >= 0 && y < clip.height) px[static_cast<size_t>(y) * clip.width + x] = c;
+            if (x >= 0 && x < width && y >= 0 && y < height) px[static_cast<size_t>(y) * width + x] = c;
         };
         const int shift = f * kStep;
         for (int line = 0; line < kLines; ++line)
@@ -101,11 +101,11 @@ std::vector<std::vector<uint8_t>> make_tunnel_clip_frames(const ClipCard& clip, 
                 put(x, y, along >= kPuffLength - 8 ? smoke : haze);
                 if (along >= kPuffLength - 5) put(x, y + 1, haze);
             }
-        for (int x = 0; x < clip.width; ++x) {
+        for (int x = 0; x < width; ++x) {
             const int along = ((x - shift) % kRoadMarkPeriod + kRoadMarkPeriod) % kRoadMarkPeriod;
             if (along >= kRoadMarkWidth || x < 22 || x > 290) continue;
             for (int y = kRoadTop; y < kRoadTop + kRoadMarkHeight; ++y) {
-                const size_t i = static_cast<size_t>(y) * clip.width + x;
+                const size_t i = static_cast<size_t>(y) * width + x;
                 if (base.pixels[i] == px[i]) put(x, y, mark);
             }
         }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/artkit/canvas.h"
+#include "tools/artkit/vector_art.h"
 #include "tools/writers/catalogue.h"
 #include "tools/writers/bytes.h"
 #include "tools/writers/palette.h"
@@ -155,6 +156,25 @@ writers::Bytes make_setup_art(const CatalogueEntry& e, size_t budget);
 
 // The design office's model pictures, rendered from the part models.
 writers::Bytes make_model_pictures(size_t budget);
+// Each part model rendered from its own camera into 50 x 51 pixels (index =
+// model), with the pixels the part covers; rendered once a run.
+struct ModelPicture {
+    art::Canvas picture;
+    std::vector<uint8_t> drawn;   // 1 where the part is, 0 the backdrop
+};
+const std::vector<ModelPicture>& part_model_pictures();
+
+// The pictures of the parts by kind (content/art/part_pictures.svg and the
+// part models): the part icons' set (frame = model + 1 for a designed part,
+// 70..74 radiator, electronics, suspension, brakes, gearbox, 75..78 an
+// engine by its cylinders) and the pictures other art draws them from.
+bool is_part_picture_art(const std::string& name);
+writers::Bytes make_part_picture_art(const CatalogueEntry& e, size_t budget);
+// A bought-in part's or an engine's picture: icon frame 70..78, clear (0)
+// around the part.
+art::Canvas part_icon_picture(int frame);
+// A designed kind's picture: its first part model's, clear around it.
+art::Canvas designed_kind_picture(int kind);
 
 // The full-screen notices after a race and their palettes.
 bool is_notice_art(const std::string& name);
@@ -218,6 +238,8 @@ writers::Palette make_named_palette(const std::string& name);
 void set_rendered_art_dir(const std::string& dir);
 art::Canvas load_rendered_picture(const std::string& stem, const writers::Palette& palette, bool transparent = false,
                                   bool team_paint = false);
+// The rendered PNG itself, as drawn.
+art::RgbaImage load_rendered_image(const std::string& stem);
 // The same SVG sources rendered here (rscbuild --svg RSVG SOURCE_DIR) at
 // width x height with a stylesheet (css text, empty for none): one drawing
 // at several sizes, or with some of its groups hidden. The renders are kept
@@ -257,8 +279,8 @@ void set_team_looks(const std::vector<TeamLook>& looks);   // team k at index k 
 const TeamLook* find_team_look(int team);
 bool read_team_looks(const std::string& path, std::vector<TeamLook>& looks, std::string& error);
 
-// People's photos (a face of its own for each record number; engineers in
-// shirt and tie, drivers in race suits) and team emblems (the team's badge
+// People's photos (the face of each record number of its series, from the
+// faces' sheet of tools/facegen rendered as people_faces) and team emblems (the team's badge
 // in its colours with its short name; a numbered badge for unknown teams).
 art::Canvas make_photo(int w, int h, int number, bool engineer);
 art::Canvas make_emblem(int w, int h, int number, bool dim);

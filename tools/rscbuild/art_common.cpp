@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 
 #include "tools/artkit/vector_art.h"
@@ -118,6 +119,7 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (is_record_editor_art(e.name)) return make_record_editor_art(e, budget);
     if (is_import_art(e.name)) return make_import_art(e, budget);
     if (is_design_office_art(e.name)) return make_design_office_art(e, budget);
+    if (is_part_picture_art(e.name)) return make_part_picture_art(e, budget);
     if (is_design_view_art(e.name)) return make_design_view_art(e, budget);
     if (is_parts_store_art(e.name)) return make_parts_store_art(e, budget);
     if (is_factory_art(e.name)) return make_factory_art(e, budget);
@@ -160,6 +162,9 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
 namespace art_common_local {
 std::string g_rendered_art_dir;
 std::string g_rsvg, g_svg_source_dir;
+// Renders already made in this run, by file: several entries take their
+// pictures from one drawing at one size.
+std::map<std::string, art::RgbaImage> g_renders;
 
 art::Canvas quantise(const art::RgbaImage& image, const writers::Palette& palette, bool transparent, bool team_paint,
                      int last = 191) {
@@ -170,14 +175,19 @@ art::Canvas quantise(const art::RgbaImage& image, const writers::Palette& palett
 
 void set_rendered_art_dir(const std::string& dir) { art_common_local::g_rendered_art_dir = dir; }
 
-art::Canvas load_rendered_picture(const std::string& stem, const writers::Palette& palette, bool transparent,
-                                  bool team_paint) {
+art::RgbaImage load_rendered_image(const std::string& stem) {
     using namespace art_common_local;
     if (g_rendered_art_dir.empty()) throw std::runtime_error(stem + ": no rendered art folder (rscbuild --art)");
     art::RgbaImage image;
     std::string error;
     if (!art::read_png_rgba(g_rendered_art_dir + "/" + stem + ".png", image, &error)) throw std::runtime_error(error);
-    return quantise(image, palette, transparent, team_paint);
+    return image;
+}
+
+art::Canvas load_rendered_picture(const std::string& stem, const writers::Palette& palette, bool transparent,
+                                  bool team_paint) {
+    using namespace art_common_local;
+    return quantise(load_rendered_image(stem), palette, transparent, team_paint);
 }
 
 void set_svg_renderer(const std::string& rsvg, const std::string& source_dir) {
@@ -200,11 +210,15 @@ art::Canvas render_svg_picture(const std::string& stem, const std::string& css, 
         out << css;
         if (!out) throw std::runtime_error(base + ".css: cannot write");
     }
-    art::RgbaImage image;
-    std::string error;
-    if (!art::render_svg_sized(g_rsvg, g_svg_source_dir + "/" + stem + ".svg", base + ".png", css.empty() ? "" : base + ".css",
-                               width, height, &error) ||
-        !art::read_png_rgba(base + ".png", image, &error))
-        throw std::runtime_error(error);
-    return quantise(image, palette, transparent, team_paint, last);
+    auto kept = g_renders.find(base);
+    if (kept == g_renders.end()) {
+        art::RgbaImage image;
+        std::string error;
+        if (!art::render_svg_sized(g_rsvg, g_svg_source_dir + "/" + stem + ".svg", base + ".png",
+                                   css.empty() ? "" : base + ".css", width, height, &error) ||
+            !art::read_png_rgba(base + ".png", image, &error))
+            throw std::runtime_error(error);
+        kept = g_renders.emplace(base, std::move(image)).first;
+    }
+    return quantise(kept->second, palette, transparent, team_paint, last);
 }

@@ -72,21 +72,9 @@ void draw_hall(Canvas& c) {
     draw_text(c, 20, 86, 200, "FACTORY", 20, true, grey(31), Align::Centre, grey(2));
 }
 
-// The nearest colour of the factory palette (1..191) to a 6-bit RGB: the
-// machine at rest in the clip's own colours.
-uint8_t nearest_factory_colour(const L::Rgb6& rgb) {
-    static const writers::Palette palette = make_named_palette("factory_palette");
-    int best = 1, best_d = 1 << 30;
-    for (int i = 1; i < 192; ++i) {
-        const int dr = palette[3 * i] - rgb.r, dg = palette[3 * i + 1] - rgb.g, db = palette[3 * i + 2] - rgb.b;
-        const int d = dr * dr + dg * dg + db * db;
-        if (d < best_d) best_d = d, best = i;
-    }
-    return static_cast<uint8_t>(best);
-}
-
-// The milling machine in its enclosure, at rest: the clip plays over it
-// while a line works.
+// The milling machine in its enclosure, at rest (content/art/factory_mill.svg,
+// whose pieces the mill's clip moves): the clip plays over it while a line
+// works.
 void draw_mill(Canvas& c) {
     const int x = L::kClipX, y = L::kClipY;
     // The enclosure's frame with its warning stripes, round the clip's area.
@@ -95,20 +83,11 @@ void draw_mill(Canvas& c) {
         fill_rect(c, x - 5, k, 4, 8, gold(12));
         fill_rect(c, x + L::kClipWidth + 1, k + 8, 4, 8, gold(12));
     }
-    fill_rect(c, x, y, L::kClipWidth, L::kClipHeight, nearest_factory_colour(L::kMillBackdrop));
-    auto box = [&](const L::Box& b, const L::Rgb6& rgb) {
-        fill_rect(c, x + b.x, y + b.y, b.w, b.h, nearest_factory_colour(rgb));
-    };
-    box(L::kMillBase, L::kMillGrey);
-    box(L::kMillColumnLeft, L::kMillSteel);
-    box(L::kMillColumnRight, L::kMillSteel);
-    box(L::kMillBeam, L::kMillSteel);
-    box(L::kMillTable, L::kMillGrey);
-    box(L::kMillBlank, L::kMillOrange);
-    box(L::kMillHead, L::kMillLight);
-    box(L::kMillStripe, L::kMillYellow);
-    box(L::kMillSpindle, L::kMillLight);
-    box(L::kMillCutter, L::kMillWhite);
+    const Canvas mill = load_rendered_picture("factory_mill", make_named_palette("factory_palette"));
+    if (mill.width != L::kClipWidth || mill.height != L::kClipHeight)
+        throw std::runtime_error("factory_mill.svg is not the clip's size");
+    for (int row = 0; row < mill.height; ++row)
+        for (int col = 0; col < mill.width; ++col) put_pixel(c, x + col, y + row, get_pixel(mill, col, row));
     draw_text(c, x - 6, y + L::kClipHeight - 1, L::kClipWidth + 12, "CNC mill", 11, true, gold(14), Align::Centre);
 }
 

@@ -27,7 +27,7 @@ const std::vector<uint8_t>& file_bytes(const std::vector<ArchiveFile>& files, co
     throw std::runtime_error("model pictures: no part file " + name);
 }
 
-art::Canvas render_model_picture(const std::vector<ArchiveFile>& files, const char* name) {
+ModelPicture render_model_picture(const std::vector<ArchiveFile>& files, const char* name) {
     std::vector<std::unique_ptr<k3d::Model>> models;
     std::vector<std::unique_ptr<k3d::Actor>> trees;
     const std::vector<uint8_t>& mod = file_bytes(files, std::string(name) + ".MOD");
@@ -55,15 +55,22 @@ art::Canvas render_model_picture(const std::vector<ArchiveFile>& files, const ch
     k3d::render_scene(world, *camera, *colour, *depth);
     k3d::disable_light(*light);
     for (auto& m : models) k3d::g_models.remove(m.get());
-    art::Canvas c = art::make_canvas(kPictureWidth, kPictureHeight);
-    for (size_t i = 0; i < c.pixels.size(); ++i) c.pixels[i] = colour->colour[i] == 0 ? 1 : colour->colour[i];
-    return c;
+    ModelPicture out{art::make_canvas(kPictureWidth, kPictureHeight), std::vector<uint8_t>(colour->colour.size())};
+    for (size_t i = 0; i < out.picture.pixels.size(); ++i) {
+        out.picture.pixels[i] = colour->colour[i] == 0 ? 1 : colour->colour[i];
+        out.drawn[i] = depth->depth[i] != k3d::depth_far;
+    }
+    return out;
 }
 
 } // namespace model_picture_art_local
 
-writers::Bytes make_model_pictures(size_t budget) {
+const std::vector<ModelPicture>& part_model_pictures() {
     using namespace model_picture_art_local;
+    // Rendered once a run: the design office's pictures and the part icons
+    // share them.
+    static std::vector<ModelPicture> pictures;
+    if (!pictures.empty()) return pictures;
     std::vector<ArchiveFile> files;
     add_part_model_files(files);
     k3d::reset_kit();
@@ -72,9 +79,14 @@ writers::Bytes make_model_pictures(size_t budget) {
     const std::string error = k3d::load_materials(lib.data(), lib.size(), 200, materials);
     if (!error.empty()) throw std::runtime_error("model pictures: strecke.c8: " + error);
     for (auto& m : materials) k3d::g_materials.add(m.get());
-    std::vector<art::Canvas> frames;
-    for (const char* name : kPartModelNames) frames.push_back(render_model_picture(files, name));
+    for (const char* name : kPartModelNames) pictures.push_back(render_model_picture(files, name));
     k3d::reset_kit();
+    return pictures;
+}
+
+writers::Bytes make_model_pictures(size_t budget) {
+    std::vector<art::Canvas> frames;
+    for (const ModelPicture& m : part_model_pictures()) frames.push_back(m.picture);
     writers::Bytes b = raw_set(frames);
     if (b.size() > budget)
         throw std::runtime_error("the model pictures need " + std::to_string(b.size()) + " bytes of " +

@@ -1,7 +1,8 @@
 // The newspaper: the paper laid out on the office desk (masthead with the
 // date's place, the headline's column, columns of print), its leave
-// button, the three headline fonts and the eleven press photos, drawn to
-// the places the screen uses (stats/newspaper_layout.h).
+// button, the three headline fonts and the eleven press photos (drawn as
+// SVG, content/art/press_photos.svg), drawn to the places the screen uses
+// (stats/newspaper_layout.h).
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -95,163 +96,21 @@ Canvas make_leave_button(bool pressed) {
 
 // ---- the photos: flat shapes in a few shades, printed on the page -------------
 
-void disc(Canvas& c, int cx, int cy, int r, uint8_t colour) {
-    for (int y = -r; y <= r; ++y)
-        for (int x = -r; x <= r; ++x)
-            if (x * x + y * y <= r * r) put_pixel(c, cx + x, cy + y, colour);
-}
-// Photos with little room are printed as cut-outs: no sky, no frame, the
-// page shows through.
-bool g_cut_out = false;
-void sky(Canvas& c, uint8_t colour) {
-    if (!g_cut_out) fill_rect(c, 0, 0, c.width, c.height, colour);
-}
-void border(Canvas& c) {
-    if (!g_cut_out) frame_rect(c, 0, 0, c.width, c.height, grey(3));
-}
+// Each photo's place on the sheet drawn as SVG (content/art/press_photos.svg).
+constexpr L::Point kSheetPlace[L::kPictures] = {{0, 0},     {160, 0},   {330, 0},   {510, 0},   {0, 150}, {160, 150},
+                                                {330, 150}, {464, 150}, {624, 150}, {0, 310},   {134, 310}};
+constexpr int kSheetWidth = 760, kSheetHeight = 430;
 
-// A racing car from the side, nose to the right.
-void car(Canvas& c, int x, int y, int w, uint8_t body, bool wrecked) {
-    const int h = w / 5;
-    fill_rect(c, x + w / 8, y, w * 3 / 4, h, body);                     // body
-    fill_rect(c, x + w - w / 8, y + h / 2, w / 8, h / 2, body);         // nose
-    fill_rect(c, x, y - h / 2, w / 10, h, body);                        // rear wing
-    fill_rect(c, x + w * 2 / 5, y - h / 2, w / 8, h / 2, grey(4));      // cockpit and helmet
-    disc(c, x + w * 2 / 5 + w / 16, y - h / 2, h / 3, wrecked ? grey(10) : gold(12));
-    disc(c, x + w / 5, y + h, h * 2 / 3, grey(3));                      // wheels
-    if (!wrecked) disc(c, x + w * 4 / 5, y + h, h * 2 / 3, grey(3));
-    else disc(c, x + w * 4 / 5 + h, y + h + h / 2, h * 2 / 3, grey(3));   // a wheel off
-}
-
-void smoke(Canvas& c, int x, int y) {
-    for (int i = 0; i < 5; ++i) disc(c, x + i * 6, y - i * 9, 8 + i * 2, grey(20 - i));
-}
-
-void trophy(Canvas& c, int cx, int base_y, int size) {
-    fill_rect(c, cx - size / 2, base_y - size / 6, size, size / 6, grey(6));            // plinth
-    fill_rect(c, cx - size / 10, base_y - size / 2, size / 5, size / 3, gold(11));      // stem
-    for (int y = 0; y < size / 2; ++y) {                                                // cup
-        const int half = size / 3 - y * size / 3 / (size / 2 + 1);
-        fill_rect(c, cx - half, base_y - size - size / 8 + y, 2 * half, 1, gold(13 - y * 4 / (size / 2 + 1)));
-    }
-    frame_rect(c, cx - size / 3 - size / 6, base_y - size - size / 10, size / 6, size / 4, gold(10));   // handles
-    frame_rect(c, cx + size / 3, base_y - size - size / 10, size / 6, size / 4, gold(10));
-}
-
-void podium(Canvas& c, int x, int ground, int w) {
-    const int step = w / 3;
-    fill_rect(c, x + step, ground - 40, step, 40, grey(24));
-    fill_rect(c, x, ground - 26, step, 26, grey(20));
-    fill_rect(c, x + 2 * step, ground - 18, step, 18, grey(18));
-    draw_text(c, x + step, ground - 34, step, "1", 16, true, grey(4), Align::Centre);
-    draw_text(c, x, ground - 22, step, "2", 13, true, grey(4), Align::Centre);
-    draw_text(c, x + 2 * step, ground - 16, step, "3", 12, true, grey(4), Align::Centre);
-    // Three drivers with raised arms.
-    const int tops[3] = {ground - 40, ground - 26, ground - 18};
-    const int xs[3] = {x + step + step / 2, x + step / 2, x + 2 * step + step / 2};
-    const uint8_t suits[3] = {red(9), steel(9), green(8)};
-    for (int i = 0; i < 3; ++i) {
-        fill_rect(c, xs[i] - 4, tops[i] - 22, 9, 22, suits[i]);
-        disc(c, xs[i], tops[i] - 27, 5, gold(12));
-        draw_line(c, xs[i] - 4, tops[i] - 20, xs[i] - 10, tops[i] - 32, suits[i]);
-        draw_line(c, xs[i] + 4, tops[i] - 20, xs[i] + 10, tops[i] - 32, suits[i]);
-    }
-}
-
-// A portrait: a driver's helmet and shoulders before the team's wall.
-void portrait(Canvas& c, uint8_t suit, uint8_t helmet) {
-    sky(c, steel(12));
-    fill_rect(c, 0, c.height * 2 / 3, c.width, c.height / 3, steel(9));
-    const int cx = c.width / 2;
-    fill_rect(c, cx - c.width / 4, c.height * 2 / 3, c.width / 2, c.height / 3, suit);
-    disc(c, cx, c.height / 2, c.height / 4, helmet);
-    fill_rect(c, cx - c.height / 6, c.height / 2 - c.height / 16, c.height / 3, c.height / 10, grey(3));   // visor
-}
-
-Canvas make_press_photo(int k, int percent) {
-    const L::Point size = {L::kPictureSize[k].x * percent / 100, L::kPictureSize[k].y * percent / 100};
-    Canvas c = make_canvas(size.x, size.y);
-    const int w = size.x, h = size.y;
-    switch (k) {
-    case 0:   // the title: a trophy with its ribbon
-        sky(c, steel(13));
-        trophy(c, w / 2, h - 6, h * 2 / 3);
-        draw_text(c, 0, 4, w, "CHAMPION", 14, true, gold(13), Align::Centre);
-        break;
-    case 1:   // a handshake over a contract
-        sky(c, gold(9));
-        fill_rect(c, 10, h - 40, w - 20, 30, grey(29));
-        for (int y = h - 34; y < h - 14; y += 5) fill_rect(c, 18, y, w - 50, 1, grey(18));
-        fill_rect(c, 0, h / 3, w / 2 - 6, 16, steel(7));
-        fill_rect(c, w / 2 + 6, h / 3, w / 2, 16, grey(8));
-        disc(c, w / 2 - 4, h / 3 + 8, 10, gold(12));
-        disc(c, w / 2 + 4, h / 3 + 8, 10, gold(11));
-        break;
-    case 2:   // the bank: its columns and the money flying away
-        sky(c, steel(13));
-        fill_rect(c, 20, 40, w - 40, h - 50, grey(24));
-        for (int x = 30; x < w - 30; x += 22) fill_rect(c, x, 50, 10, h - 66, grey(28));
-        for (int i = 0; i < 6; ++i) draw_line(c, 20 + i * 2, 40 - i, w - 20 - i * 2, 40 - i, grey(20));
-        draw_text(c, 20, h - 30, w - 40, "BANK", 14, true, grey(4), Align::Centre);
-        for (int i = 0; i < 5; ++i) {
-            fill_rect(c, 14 + i * 30, 8 + (i % 2) * 12, 16, 8, green(10));
-            frame_rect(c, 14 + i * 30, 8 + (i % 2) * 12, 16, 8, green(4));
-        }
-        break;
-    case 3:   // a table of standings on the pit wall
-        sky(c, grey(8));
-        fill_rect(c, 10, 10, w - 20, h - 20, grey(3));
-        for (int r = 0; r < 6; ++r) {
-            fill_rect(c, 16, 16 + r * 15, 12, 10, gold(12));
-            fill_rect(c, 34, 18 + r * 15, w - 90, 6, r == 0 ? gold(13) : grey(22));
-            fill_rect(c, w - 48, 18 + r * 15, 28, 6, green(11));
-        }
-        break;
-    case 4:   // the podium
-        sky(c, steel(13));
-        podium(c, 10, h - 4, w - 20);
-        break;
-    case 5:   // the pit crew around the car
-        sky(c, grey(18));
-        fill_rect(c, 0, h - 30, w, 30, grey(10));
-        car(c, 20, h - 52, w - 40, red(9), false);
-        for (int i = 0; i < 4; ++i) {
-            fill_rect(c, 14 + i * 40, h - 60, 10, 26, red(6));
-            disc(c, 19 + i * 40, h - 66, 5, grey(28));
-        }
-        break;
-    case 6:   // the wreck in the gravel, smoking
-        sky(c, steel(12));
-        fill_rect(c, 0, h - 34, w, 34, gold(9));
-        for (int x = 2; x < w; x += 7) put_pixel(c, x, h - 20 + (x % 3) * 4, gold(5));
-        car(c, 10, h - 50, w - 30, red(7), true);
-        smoke(c, w / 2, h - 60);
-        break;
-    case 7:   // the start lights
-        sky(c, grey(6));
-        fill_rect(c, 14, 20, w - 28, 36, grey(2));
-        for (int i = 0; i < 5; ++i) disc(c, 30 + i * ((w - 60) / 4), 38, 10, red(12));
-        fill_rect(c, w / 2 - 4, 56, 8, h - 56, grey(3));
-        break;
-    case 8:   // the driver
-        portrait(c, red(8), gold(12));
-        break;
-    case 9:   // the team's car in front of its garage
-        sky(c, grey(14));
-        fill_rect(c, 10, 10, w - 20, h - 40, grey(8));
-        for (int y = 14; y < h - 34; y += 6) fill_rect(c, 12, y, w - 24, 1, grey(6));
-        fill_rect(c, 0, h - 30, w, 30, grey(10));
-        car(c, 10, h - 46, w - 24, steel(9), false);
-        break;
-    default:   // 10: the car parked at the side of the track, engine smoking
-        sky(c, steel(13));
-        fill_rect(c, 0, h - 36, w, 36, green(6));
-        fill_rect(c, 0, h - 50, w, 14, grey(12));
-        car(c, 20, h - 48, w - 50, steel(8), false);
-        smoke(c, 40, h - 60);
-        break;
-    }
-    border(c);
+// Photo k at percent of its size; a cut-out leaves out what is behind its
+// subject, and the page shows through. A photo not cut out has a frame.
+Canvas make_press_photo(int k, int percent, bool cut_out) {
+    const auto scaled = [percent](int v) { return v * percent / 100; };
+    const std::string css = cut_out ? ".backdrop { display: none; }\n" : "";
+    const Canvas sheet = render_svg_picture("press_photos", css, scaled(kSheetWidth), scaled(kSheetHeight),
+                                            make_named_palette("common_office_palette"), true, true);
+    Canvas c = crop(sheet, scaled(kSheetPlace[k].x), scaled(kSheetPlace[k].y), scaled(L::kPictureSize[k].x),
+                    scaled(L::kPictureSize[k].y));
+    if (!cut_out) frame_rect(c, 0, 0, c.width, c.height, grey(3));
     return c;
 }
 
@@ -280,15 +139,13 @@ writers::Bytes make_press_art(const CatalogueEntry& e, size_t budget) {
         const int k = std::stoi(n.substr(std::string("press_picture_").size()));
         if (k < 0 || k >= L::kPictures) throw std::runtime_error("no press photo " + n);
         // The photo at its full size, else cut out, else smaller until it fits.
-        for (int percent = 100; percent >= 40; percent -= 5) {
+        for (int percent = 100; percent >= 40; percent -= 10) {
             for (bool cut : {false, true}) {
-                g_cut_out = cut;
-                b = coded_set({make_press_photo(k, percent)});
+                b = coded_set({make_press_photo(k, percent, cut)});
                 if (b.size() <= budget) break;
             }
             if (b.size() <= budget) break;
         }
-        g_cut_out = false;
     } else {
         throw std::runtime_error("no press art for " + n);
     }

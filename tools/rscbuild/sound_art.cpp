@@ -97,6 +97,34 @@ writers::Bytes noise_loop(int n, double k, double gain, int swells, double drops
     return pcm;
 }
 
+// A scrapped part thrown into the bin: a crash of noise over a clang of
+// three inharmonic partials, dying away in half a second.
+writers::Bytes scrap_crash() {
+    const int n = kRate / 2;
+    writers::Bytes pcm(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double clang = 0.5 * std::sin(2 * kPi * 311 * t) + 0.35 * std::sin(2 * kPi * 743 * t + 0.4) +
+                             0.25 * std::sin(2 * kPi * 1297 * t + 1.1);
+        const double crash = grit(i) * std::exp(-18 * t);
+        pcm[static_cast<size_t>(i)] = to_u8((0.6 * clang * std::exp(-7 * t) + 0.7 * crash) * std::min(1.0, i / 20.0));
+    }
+    return pcm;
+}
+
+// A repair: six turns of a ratchet, each a short metallic tick.
+writers::Bytes ratchet_ticks() {
+    constexpr int ticks = 6, spacing = kRate / 10;
+    writers::Bytes pcm(static_cast<size_t>(ticks * spacing), 128);
+    for (int k = 0; k < ticks; ++k)
+        for (int i = 0; i < spacing; ++i) {
+            const double t = static_cast<double>(i) / kRate;
+            const double tick = (0.6 * std::sin(2 * kPi * 2900 * t) + 0.5 * grit(k * spacing + i)) * std::exp(-160 * t);
+            pcm[static_cast<size_t>(k * spacing + i)] = to_u8(0.9 * tick);
+        }
+    return pcm;
+}
+
 const Tone kGlobalSamples[11] = {
     {1800, 1200, 0.06, 60, 0.3, 0.6},  // 1 push button click
     {900, 1400, 0.12, 25, 0.2, 0.2},   // 2 soft chirp
@@ -131,6 +159,10 @@ writers::Bytes make_sound_art(const CatalogueEntry& e, size_t budget) {
             const double fade = 1.0 - static_cast<double>(i) / static_cast<double>(pcm.size());
             pcm[i] = static_cast<uint8_t>(128 + std::lround((pcm[i] - 128) * fade));
         }
+    } else if (e.name == "part_scrap_sound") {
+        pcm = scrap_crash();
+    } else if (e.name == "part_repair_sound") {
+        pcm = ratchet_ticks();
     } else if (e.kind == "wave") {
         pcm = writers::encode_wave(engine_loop(110, 0.5), kRate);
     } else if (contains(e.name, "loop") || contains(e.notes, "looped")) {

@@ -180,7 +180,7 @@ Canvas make_loading_picture() {
     button(c, L::kExterior, "EXTERIOR");
     // The car's picture: click a part to show its kind.
     sunken(c, L::kWarnings, theme_b(3));
-    team_car(c, 126, L::kWarnings.y2 - 6, 282);
+    team_car(c, L::kCarSideX, L::kCarSideGround, L::kCarSideWidth);
     frame_buttons(c);
     return c;
 }
@@ -241,11 +241,24 @@ Canvas make_car_view_picture() {
 
 bool is_transporter_art(const std::string& name) {
     return name == "transporter_ramp_picture" || name == "departure_request_picture" || name == "e27_picture" ||
-           name == "e25_picture";
+           name == "e25_picture" || name == "loading_warnings";
 }
 
 writers::Bytes make_transporter_art(const CatalogueEntry& e, size_t budget) {
     using namespace transporter_art_local;
+    if (e.name == "loading_warnings") {
+        // The loading requester's three warnings, shown blinking: red plates.
+        std::vector<Canvas> frames;
+        for (const char* text : {"Transporter full", "Tyres not fitted", "Fewer than three cars loaded"}) {
+            Canvas w = make_canvas(L::kWarningWidth, L::kWarningHeight);
+            draw_panel(w, 0, 0, w.width, w.height, red(6), red(10), red(3), grey(1));
+            draw_text(w, 0, 0, w.width, text, fit_text_size(text, w.width - 6, 10, true), true, grey(31), Align::Centre);
+            frames.push_back(w);
+        }
+        writers::Bytes b = raw_set(frames);
+        if (b.size() > budget) throw std::runtime_error(e.name + " does not fit its budget");
+        return b;
+    }
     Canvas c;
     if (e.name == "transporter_ramp_picture") c = make_ramp_picture();
     else if (e.name == "departure_request_picture") c = make_loading_picture();

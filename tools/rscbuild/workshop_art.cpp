@@ -180,6 +180,8 @@ Canvas make_requester_picture() {
     for (const L::Box& r : L::kRow) row_box(c, r);
     arrow_button(c, L::kListUp, true);
     arrow_button(c, L::kListDown, false);
+    draw_panel(c, L::kListScroll.x - 2, L::kListScroll.y - 1, L::kListScroll.w + 4, L::kListScroll.h + 2, grey(2), grey(1),
+               grey(12), grey(1));
     draw_panel(c, L::kKindPanel.x, L::kKindPanel.y, L::kKindPanel.w, L::kKindPanel.h, theme_b(4), theme_b(10), theme_b(2),
                grey(1));
     fill_background_black(c);
@@ -200,7 +202,8 @@ Canvas make_view_picture(bool exterior) {
                    theme_b(2), grey(1));
         fill_rect(c, b.x + 4, b.y + 4, b.w - 8, 16, grey(3));   // the name band
         if (mechanic) {
-            fill_rect(c, b.x + 34, b.y + 28, 80, 70, grey(2));
+            draw_panel(c, b.x + L::kMechanicPhotoDx - 3, b.y + L::kMechanicPhotoDy - 3, L::kMechanicPhotoSize + 6,
+                       L::kMechanicPhotoSize + 6, grey(3), grey(1), grey(14), grey(1));
             continue;
         }
         fill_rect(c, b.x + L::kPanelIconDx - 2, b.y + L::kPanelIconDy - 2, L::kIconSize + 4, L::kIconSize + 4, grey(2));
@@ -264,7 +267,8 @@ bool is_workshop_art(const std::string& n) {
     using namespace workshop_art_local;
     int car = 0, band = 0;
     return n == "assembly_picture_a" || n == "mhreq_picture" || n == "e55a_picture" || n == "e55b_picture" ||
-           n == "part_slot_car_pictures" || n == "hall_weight_needle" || find_button(n) != nullptr ||
+           n == "part_slot_car_pictures" || n == "hall_weight_needle" || n == "part_slot_scroll_thumb" ||
+           find_button(n) != nullptr ||
            hall_car_entry(n, car, band);
 }
 
@@ -278,6 +282,11 @@ writers::Bytes make_workshop_art(const CatalogueEntry& e, size_t budget) {
         b = raw_set(frames);
     } else if (hall_car_entry(e.name, car, band)) {
         b = coded_set({make_side_car(car, band)});
+    } else if (e.name == "part_slot_scroll_thumb") {
+        // The thumb's picture is as long as the bar; it shows its top part.
+        Canvas t = make_canvas(L::kListScroll.w, L::kListScroll.h);
+        draw_panel(t, 0, 0, t.width, t.height, theme_a(28), theme_a(40), theme_a(12), grey(1));
+        b = raw_set({t});
     } else if (e.name == "hall_weight_needle") {
         b = coded_set({make_needle(false), make_needle(true)});
     } else if (e.name == "part_slot_car_pictures") {
