@@ -36,15 +36,17 @@ constexpr Rect logo(int32_t k) { return {kLogoX + k * kLogoStep, kLogoY, kLogoX 
 // The market view's filters lie over the strip's place: one picture of
 // their buttons shown in that view.
 constexpr Rect kFilterPanel = {258, 46, 540, 84};
-// Driver filters: kind, contract, sort.
-constexpr Button kKinds[3] = {{{278, 50, 364, 61}, "Established"}, {{357, 50, 443, 61}, "Newcomers"},
+// Driver filters: kind, contract, sort. Side by side, each button ends
+// where the next begins (their zones would otherwise overlap by eight
+// columns and the marked one run over its neighbour).
+constexpr Button kKinds[3] = {{{278, 50, 356, 61}, "Established"}, {{357, 50, 435, 61}, "Newcomers"},
                               {{436, 50, 522, 61}, "All"}};
-constexpr Button kContracts[2] = {{{260, 68, 318, 79}, "Free"}, {{311, 68, 369, 79}, "All"}};
+constexpr Button kContracts[2] = {{{260, 68, 310, 79}, "Free"}, {{311, 68, 369, 79}, "All"}};
 constexpr Button kSorts[3] = {{{373, 66, 389, 82}, "A"}, {{426, 66, 442, 82}, "P"}, {{483, 66, 499, 82}, "$"}};
 constexpr const char* kSortNames[3] = {"Name", "Points", "Salary"};
 // Engineer filters: five job tabs and the free pair.
-constexpr Button kJobs[5] = {{{278, 50, 364, 61}, "Designer"},     {{364, 50, 450, 61}, "Development"},
-                             {{450, 50, 536, 61}, "Aerodynamics"}, {{260, 68, 346, 79}, "Mechanic"},
+constexpr Button kJobs[5] = {{{278, 50, 363, 61}, "Designer"},     {{364, 50, 449, 61}, "Development"},
+                             {{450, 50, 536, 61}, "Aerodynamics"}, {{260, 68, 345, 79}, "Mechanic"},
                              {{346, 68, 432, 79}, "Tech. Director"}};
 constexpr Button kFree[2] = {{{466, 66, 482, 82}, "A"}, {{490, 66, 506, 82}, "F"}};
 
@@ -60,8 +62,10 @@ constexpr int32_t kFactsY = 190, kFactsStep = 14;
 constexpr int32_t kLeftLabelX = 108, kLeftValueRight = 296;
 constexpr int32_t kRightLabelX = 316, kRightValueRight = 536;
 constexpr int32_t kGaugesY = 284, kGaugeStep = 13, kGaugeX = 420, kGaugeWidth = 112, kGaugeHeight = 8;
-// The list's scroll bar.
+// The list's scroll bar: its track, and the thumb's way inside it (one
+// pixel for each person after the first).
 constexpr Rect kScroll = {550, 100, 562, 380};
+constexpr Rect kScrollWay = {551, 101, 561, 379};
 
 // The agency's two buttons.
 constexpr Rect kAgencyEngineers = {429, 412, 530, 432};

@@ -12,6 +12,7 @@
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
 #include "engine/element_placement.h"
+#include "engine/element_setters.h"
 #include "engine/blitters.h"
 #include "engine/fonts.h"
 #include "engine/format.h"
@@ -41,6 +42,7 @@
 #include "world/players.h"
 #include "screens/screen_runners.h"
 #include "world/world_tables.h"
+#include "world/world_updates.h"
 #include "engine/state_reset.h"
 #include "engine/text_styles.h"
 
@@ -52,10 +54,9 @@ namespace MK = market_layout;
 
 constexpr int32_t kMarketInk = 2;           // values on the card
 constexpr int32_t kMarketLabelInk = 9;      // labels on the card
-constexpr int32_t kMarketMarkColour = 77;   // bright red: the chosen filter, the chosen team, the view
-constexpr int32_t kGaugeTrack = 20;
-constexpr int32_t kGaugeFill = 90;    // green
-constexpr int32_t kThumbColour = 44;  // steel
+constexpr uint8_t kMarketMarkColour = 77;   // bright red: the chosen filter, the chosen team, the view
+constexpr uint8_t kGaugeTrack = 20;
+constexpr uint8_t kGaugeFill = 90;    // green
 constexpr int32_t kLogoStride = 1824; // one team's logo pair to the next in the user file
 constexpr int32_t kMarketPhotoStride = 5645;
 constexpr int32_t kDriverElements = 59, kDriverHotspots = 25;
@@ -70,6 +71,7 @@ enum MarketElement : int32_t {
     kMarketNegotiate = 12,
     kMarketRelease = 13,
     kMarketLeave = 14,
+    kMarketScroll = 15,       // the list's scroll bar
     kMarketClickFirst = 20,   // click area of id i at 19 + i
 };
 
@@ -137,12 +139,6 @@ bool drivers() { return g_market_kind->drivers; }
 int32_t& view() { return drivers() ? g_market.driver_view : g_market.engineer_view; }
 int32_t row_count() { return drivers() ? g_driver_row_count : g_engineer_row_count; }
 
-void fill_work(int32_t x, int32_t y, int32_t w, int32_t h, int32_t colour) {
-    for (int32_t r = std::max(0, y); r < std::min(kScreenHeight, y + h); ++r)
-        for (int32_t c = std::max(0, x); c < std::min(kScreenWidth, x + w); ++c)
-            g_work_buffer[r * kScreenWidth + c] = static_cast<uint8_t>(colour);
-}
-
 void market_text(int32_t colour, int32_t x, int32_t y, const char* s) { draw_text_coloured(colour, x, y, 0, s, kStyleLeft, 0, 0); }
 void market_text_right(int32_t colour, int32_t right_x, int32_t y, const char* s) {
     draw_text_coloured(colour, 0, 0, 0, s, kStyleRight, right_x, y);
@@ -172,8 +168,8 @@ void fact_money(bool left, int32_t row, const char* label, int32_t value) {
 void gauge(int32_t row, const char* label, int32_t value) {
     const int32_t y = MK::kGaugesY + row * MK::kGaugeStep;
     market_text(kMarketLabelInk, MK::kRightLabelX, y - 2, label);
-    fill_work(MK::kGaugeX, y, MK::kGaugeWidth, MK::kGaugeHeight, kGaugeTrack);
-    fill_work(MK::kGaugeX, y, MK::kGaugeWidth * std::clamp(value, 0, 100) / 100, MK::kGaugeHeight, kGaugeFill);
+    fill_work_rect(MK::kGaugeX, y, MK::kGaugeWidth, MK::kGaugeHeight, kGaugeTrack);
+    fill_work_rect(MK::kGaugeX, y, MK::kGaugeWidth * std::clamp(value, 0, 100) / 100, MK::kGaugeHeight, kGaugeFill);
 }
 
 void set_market_hotspot(int32_t id, const MK::Rect& r, int32_t active) {
@@ -303,7 +299,11 @@ void draw_engineer_card(int32_t e) {
     fact_money(false, 1, "Bonus per point", r.point_bonus);
     fact_money(false, 2, "Bonus per title", r.title_bonus);
     fact(false, 3, "Next season", next_season_text(r.team, r.pending_team, r.contract_months));
-    fact_money(false, 4, "Section premiums", sum_section_bonuses(job));
+    const int32_t staff = count_section_staff(job), salaries = sum_section_salaries(g_current_team, job),
+                  premiums = sum_section_bonuses(job);
+    fact_money(false, 4, "Section salaries", salaries);
+    fact_money(false, 5, "Section premiums", premiums);
+    plat::trace("market", "section %d: staff %d, salaries %d, premiums %d", job, staff, salaries, premiums);
     gauge(0, "Motivation", r.motivation);
     const int32_t mood = g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].sections[job - 1].happiness : 0;
     gauge(1, "Section happiness", mood);
@@ -325,7 +325,8 @@ void draw_choices() {
         ScreenElement& f = screen_el(kMarketFilters);
         place_element(f, MK::kFilterPanel.x1, MK::kFilterPanel.y1, 1, 0);
         draw_element(g_work_buffer, f);
-        auto mark = [](const MK::Rect& r) { draw_mark_frame(r.x1 - 1, r.y1 - 1, r.x2 + 1, r.y2 + 1, kMarketMarkColour); };
+        // Inside the button: the buttons stand side by side.
+        auto mark = [](const MK::Rect& r) { draw_mark_frame(r.x1, r.y1, r.x2, r.y2, kMarketMarkColour); };
         if (drivers()) {
             mark(MK::kKinds[std::clamp(g_market.kind, 1, 3) - 1].r);
             mark(MK::kContracts[g_market.contract == 4 ? 0 : 1].r);
@@ -347,7 +348,7 @@ void draw_choices() {
     }
     // The view tabs: the chosen one underlined.
     const MK::Rect& v = market ? MK::kMarketView : MK::kTeamView;
-    fill_work(market ? v.x1 + 10 : v.x1 + 6, v.y2 - 5, 56, 3, kMarketMarkColour);
+    fill_work_rect(market ? v.x1 + 10 : v.x1 + 6, v.y2 - 5, 56, 3, kMarketMarkColour);
 }
 
 void draw_position() {
@@ -355,10 +356,7 @@ void draw_position() {
     const int32_t n = row_count();
     std::snprintf(s, sizeof s, "%d / %d", n > 0 ? g_market.cursor + 1 : 0, n);
     draw_text_coloured(kMarketInk, MK::kPrevious.x2 + 1, MK::kPositionY, MK::kNext.x1 - MK::kPrevious.x2 - 2, s, kStyleCentred, 0, 0);
-    const MK::Rect& t = MK::kScroll;
-    const int32_t track = t.y2 - t.y1 - 1 - 16;
-    const int32_t y = t.y1 + 1 + (n > 1 ? track * g_market.cursor / (n - 1) : 0);
-    fill_work(t.x1 + 2, y, t.x2 - t.x1 - 3, 16, kThumbColour);
+    set_scrollbar_position(screen_el(kMarketScroll), n, g_market.cursor);
 }
 
 void lay_out_market_hotspots() {
@@ -381,7 +379,7 @@ void lay_out_market_hotspots() {
     }
     set_market_hotspot(k.id_previous, MK::kPrevious, 1);
     set_market_hotspot(k.id_next, MK::kNext, 1);
-    set_market_hotspot(k.id_scroll, MK::kScroll, 1);
+    // The scroll bar's zone is its thumb, which its element places.
 }
 
 // Repaints the whole screen: picture, choices, card, elements.
@@ -394,7 +392,8 @@ void repaint() {
     else if (drivers()) draw_driver_card(p);
     else draw_engineer_card(p);
     draw_position();
-    plat::trace("market", "card %d team %d", p, p == 0 ? 0 : drivers() ? g_drivers[p].team : g_engineers[p].team);
+    plat::trace("market", "card %d team %d at %d/%d", p, p == 0 ? 0 : drivers() ? g_drivers[p].team : g_engineers[p].team,
+                g_market.cursor + 1, row_count());
     set_button(kMarketNegotiate, g_market_kind->id_negotiate, g_negotiation_paused == 0);
     save_screen_background();
     for (int32_t i = 1; i < kMarketClickFirst; ++i)
@@ -456,8 +455,14 @@ void draw_market(uint32_t picture, int32_t element_count, const MarketKind& kind
     load_sprite_set(l, rsc::market_leave, 0);
     place_element(l, MK::kLeave.x1, MK::kLeave.y1, 1, 1);
     make_push_button(l, kMarketLeaveZone);
+    // Made once: made anew in a repaint it would forget a drag in progress.
+    ScreenElement& scroll = screen_el(kMarketScroll);
+    load_sprite_set(scroll, rsc::market_scroll_thumb, 0);
+    place_element(scroll, MK::kScrollWay.x1, MK::kScrollWay.y1, 1, 1);
+    make_vertical_scrollbar(scroll, kind.id_scroll, 1);
     for (int32_t id = kMarketTeamViewZone; id <= kind.hotspots; ++id)
-        if (id != kind.id_negotiate && id != kind.id_release) make_click_area(screen_el(kMarketClickFirst + id - 1), id);
+        if (id != kind.id_negotiate && id != kind.id_release && id != kind.id_scroll)
+            make_click_area(screen_el(kMarketClickFirst + id - 1), id);
     if (g_negotiation_paused == 0) g_market.cursor = 0;
     if (drivers() && g_market_focus_requested) {
         // Asked for one driver: the market of established drivers, every
@@ -510,11 +515,9 @@ void release() {
     }
 }
 
-void jump_to_scroll_position() {
-    const int32_t n = row_count();
-    if (n <= 1) return;
-    const MK::Rect& t = MK::kScroll;
-    g_market.cursor = std::clamp((g_hit_y - t.y1) * n / (t.y2 - t.y1 + 1), 0, n - 1);
+// The thumb dragged (or let go): its place is the list position.
+void follow_scroll_bar() {
+    g_market.cursor = std::clamp(param_of(screen_el(kMarketScroll), 4), 0, std::max(0, row_count() - 1));
 }
 
 // The clicks both markets share; false when the id is not one of them.
@@ -538,7 +541,7 @@ bool on_common_click(int32_t id) {
     else if (id == k.id_strip_on) step_strip(1);
     else if (id == k.id_previous) g_market.cursor = std::max(0, g_market.cursor - 1);
     else if (id == k.id_next) g_market.cursor = std::min(std::max(0, row_count() - 1), g_market.cursor + 1);
-    else if (id == k.id_scroll) jump_to_scroll_position();
+    else if (id == k.id_scroll) follow_scroll_bar();
     else if (id == k.id_negotiate) negotiate();
     else if (id == k.id_release) release();
     else return false;

@@ -19,8 +19,15 @@ constexpr int32_t kShelfStep = 76;
 constexpr int32_t kShelfTopY[3] = {86, 186, 286};   // the top of the products on each board
 constexpr int32_t shelf_x(int32_t product) { return kShelfX + ((product - 1) % 7) * kShelfStep; }
 constexpr int32_t shelf_y(int32_t product) { return kShelfTopY[(product - 1) / 7]; }
+// The products' places; a click on them opens the order panel too.
+constexpr Rect kShelves = {kShelfX, kShelfTopY[0], shelf_x(7) + kProductSize - 1, kShelfTopY[2] + kProductSize - 1};
 constexpr Rect kOrderDesk = {214, 368, 426, 470};
-constexpr Rect kLeave = {474, 424, 626, 462};   // back to the headquarters' office
+// At the right of the floor: the ways to the locations (the headquarters'
+// hub, the development site's hub and its transporter ramp) above the way
+// back to the office.
+constexpr Rect kLocationButtons[3] = {{474, 364, 626, 385}, {474, 391, 626, 412}, {474, 417, 626, 438}};
+constexpr Rect kLeave = {474, 444, 626, 465};
+constexpr const char* kLocationLabels[3] = {"Headquarters", "Development site", "Transporter ramp"};
 
 // The order panel: the product list on the left, three order rows on the right.
 constexpr int32_t kListX = 14;
@@ -28,6 +35,9 @@ constexpr int32_t kListY = 70;
 constexpr int32_t kListRowHeight = 52;
 constexpr int32_t kListWidth = 206;
 constexpr int32_t kListRows = 7;
+// In a list row: the product's name, its base demand in figures and as a gauge.
+constexpr int32_t kListTextX = 58;
+constexpr int32_t kGaugeX = 58, kGaugeY = 30, kGaugeWidth = 140, kGaugeHeight = 8;
 constexpr Rect kListUp = {14, 46, 116, 66};
 constexpr Rect kListDown = {118, 46, 220, 66};
 constexpr Rect kListPageUp = {14, 438, 116, 458};
@@ -57,6 +67,9 @@ constexpr const char* kEditLabels[3] = {"Cost of materials", "Retail price", "Qu
 
 constexpr Rect kOrderUp = {606, 44, 630, 68};
 constexpr Rect kOrderDown = {606, 350, 630, 374};
+// The order list's scroll bar between its two buttons: one pixel of the
+// thumb's way for each order out of sight.
+constexpr Rect kOrderScroll = {609, 72, 627, 345};
 constexpr int32_t kTotalsY = 388;
 constexpr int32_t kTotalsValueRight = 526;   // the cost and turnover totals end here
 // Today's date, in the totals' box: its day and its month let time pass.

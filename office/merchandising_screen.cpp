@@ -30,11 +30,13 @@
 #include "engine/text.h"
 #include "engine/video.h"
 #include "office/merchandising.h"
+#include "office/board_drawing.h"
 #include "office/merchandising_layout.h"
 #include "office/office_text.h"
 #include "office/screen_opening.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
+#include "screens/headquarters_hub.h"
 #include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/merch_orders.h"
@@ -46,6 +48,8 @@
 #include "screens/screen_runners.h"
 #include "engine/state_reset.h"
 #include "engine/text_styles.h"
+#include "engine/turn_bar.h"
+#include "world/hot_seat.h"
 
 namespace {
 
@@ -55,7 +59,9 @@ constexpr int32_t kElementCount = 119;
 constexpr int32_t kHotspotCount = 52;
 constexpr int32_t kTextColour = 29;
 constexpr int32_t kTitleColour = 31;
-constexpr int32_t kMerchMarkColour = 61;   // gold: the chosen sort key
+constexpr int32_t kMerchMarkColour = 61;     // gold: an order being prepared
+constexpr uint8_t kDemandGaugeColour = 89;   // green
+constexpr int32_t kMerchRepeatDelay = 12, kMerchRepeatPeriod = 3;
 
 enum MerchZone : int32_t {
     kMerchOpenPanelZone = 1,
@@ -73,9 +79,14 @@ enum MerchZone : int32_t {
     kMerchOrderDownZone = 23,
     kMerchEditFirstZone = 24,    // 24..41: six per row
     kMerchOrderFirstZone = 42,   // 42..44
+    kMerchScrollZone = 45,
     kMerchDateDayZone = 46,
     kMerchDateMonthZone = 47,
     kMerchLeaveZone = 48,
+    kMerchDeskZone = 49,
+    kMerchHeadquartersZone = 50,
+    kMerchSiteZone = 51,
+    kMerchRampZone = 52,
 };
 
 enum MerchElement : int32_t {
@@ -84,8 +95,74 @@ enum MerchElement : int32_t {
     kMerchBar = 11,          // 11..16: demand and sales per row
     kMerchShelf = 17,        // 17..37: product p at 16 + p
     kMerchDate = 38,         // the panel's
-    kMerchClickFirst = 40,   // click area of id i at 39 + i
+    kMerchScroll = 39,       // the order list's scroll bar
+    kMerchButtonFirst = 40,  // 40..78: the buttons of the table below, in its order
+    kMerchShelfArea = 80,
+    kMerchProductArea = 81,  // 81..87: the product list's rows
+    kMerchDeskArea = 88,     // the counter
 };
+
+// The buttons: each an element with its own sprites, raised until it is
+// pressed (a repeat button repeats while held), some greyed while they
+// have nothing to do.
+enum class MerchButtonKind : int32_t { push, repeat, select };
+struct MerchButton {
+    int32_t id;
+    uint32_t sprites;
+    MerchButtonKind kind;
+    MD::Rect r;
+    bool in_panel;   // else in the shop
+};
+constexpr int32_t kMerchButtons = 39;
+constexpr int32_t kMerchFirstEditButton = 11;    // 18 of them: row r, value i, + then -
+constexpr int32_t kMerchFirstOrderButton = 29;   // one per row
+
+MD::Rect rect_at(int32_t x, int32_t y, int32_t w, int32_t h) { return {x, y, x + w - 1, y + h - 1}; }
+
+MerchButton merch_button(int32_t i) {
+    using K = MerchButtonKind;
+    static constexpr uint32_t kSortSprites[5] = {rsc::merch_sort_1, rsc::merch_sort_2, rsc::merch_sort_3,
+                                                 rsc::merch_sort_4, rsc::merch_sort_5};
+    if (i < 5)
+        return {kMerchSortFirstZone + i, kSortSprites[i], K::select,
+                rect_at(MD::kSortX + i * MD::kSortStep, MD::kSortY, MD::kSortWidth, MD::kSortHeight), true};
+    // The lists' buttons, then the panel's and the shop's ways out.
+    static constexpr MerchButton kFixed[] = {
+        {kMerchListUpZone, rsc::merch_list_up, K::repeat, MD::kListUp, true},
+        {kMerchListDownZone, rsc::merch_list_down, K::repeat, MD::kListDown, true},
+        {kMerchListPageUpZone, rsc::merch_page_up, K::push, MD::kListPageUp, true},
+        {kMerchListPageDownZone, rsc::merch_page_down, K::push, MD::kListPageDown, true},
+        {kMerchOrderUpZone, rsc::merch_order_up, K::repeat, MD::kOrderUp, true},
+        {kMerchOrderDownZone, rsc::merch_order_down, K::repeat, MD::kOrderDown, true},
+        {kMerchCloseZone, rsc::merch_close_button, K::push, MD::kClose, true},
+        {kMerchBankZone, rsc::merch_bank_button, K::push, MD::kBankButton, true},
+        {kMerchBalanceZone, rsc::merch_balance_button, K::push, MD::kBalanceButton, true},
+        {kMerchLeaveZone, rsc::merch_leave_button, K::push, MD::kLeave, false},
+        {kMerchHeadquartersZone, rsc::merch_headquarters_button, K::push, MD::kLocationButtons[0], false},
+        {kMerchSiteZone, rsc::merch_site_button, K::push, MD::kLocationButtons[1], false},
+        {kMerchRampZone, rsc::merch_ramp_button, K::push, MD::kLocationButtons[2], false},
+    };
+    if (i < kMerchFirstEditButton) return kFixed[i - 5];
+    if (i < kMerchFirstOrderButton) {
+        const int32_t k = i - kMerchFirstEditButton, r = k / 6, value = k % 6 / 2;
+        const bool plus = k % 2 == 0;
+        return {kMerchEditFirstZone + k, plus ? rsc::merch_plus : rsc::merch_minus, K::repeat,
+                rect_at(MD::kRowX + (plus ? MD::kEditPlusX : MD::kEditMinusX), MD::kRowY[r] + MD::kEditY[value],
+                        MD::kEditButton, MD::kEditButton),
+                true};
+    }
+    if (i < kMerchFirstOrderButton + 3) {
+        const int32_t r = i - kMerchFirstOrderButton;
+        return {kMerchOrderFirstZone + r, rsc::merch_order_button, K::push,
+                rect_at(MD::kRowX + MD::kOrderButtonX, MD::kRowY[r] + MD::kOrderButtonY, MD::kOrderButtonWidth,
+                        MD::kOrderButtonHeight),
+                true};
+    }
+    return kFixed[i - (kMerchFirstOrderButton + 3) + 6];
+}
+
+// How a button shows: its element's frame and whether it takes clicks.
+enum class MerchButtonLook : int32_t { unknown, hidden, live, greyed };
 
 int32_t g_merch_panel_open = 0;
 int32_t g_first_product = 1;
@@ -93,6 +170,7 @@ int32_t g_merch_list_top = 0;
 int32_t g_sort_key = kMerchByProduct;
 int32_t g_list[kMerchOrderSlots] = {};
 int32_t g_list_count = 0;
+MerchButtonLook g_button_looks[kMerchButtons] = {};
 
 int32_t current_money() {
     return g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].money : 0;
@@ -137,50 +215,71 @@ void set_merch_hotspot(int32_t id, const MD::Rect& r, int32_t active) {
     set_hotspot_rect(id, "merchandising", r.x1, r.y1, r.x2, r.y2, active);
 }
 
-// The hotspots of the shop (the order desk) or of the open panel.
-void lay_out_merch_hotspots() {
+// Shows button i as asked. A button keeps its element while its look stays
+// (a repeat button held down goes on repeating through the redraws its
+// clicks cause); only a change of look makes it anew.
+void show_merch_button(int32_t i, MerchButtonLook look) {
+    const MerchButton b = merch_button(i);
+    ScreenElement& e = screen_el(kMerchButtonFirst + i);
+    set_merch_hotspot(b.id, b.r, look == MerchButtonLook::live ? 1 : 0);
+    if (g_button_looks[i] == look) {
+        if (look != MerchButtonLook::hidden) mark_element_dirty(e);
+        return;
+    }
+    g_button_looks[i] = look;
+    if (look == MerchButtonLook::hidden) {
+        e.hidden = kHiddenNoMessages;
+        return;
+    }
+    e.hidden = 0;
+    if (look == MerchButtonLook::greyed) {
+        make_static_image(e);
+        place_element(e, b.r.x1, b.r.y1, 3, 1);
+        return;
+    }
+    switch (b.kind) {
+    case MerchButtonKind::push: make_push_button(e, b.id); break;
+    case MerchButtonKind::repeat: make_repeat_button(e, b.id, kMerchRepeatDelay, kMerchRepeatPeriod); break;
+    case MerchButtonKind::select: make_select_button(e, b.id, 0); break;
+    }
+    // A chosen sort button shows its pressed frame over the picture's raised one.
+    place_element(e, b.r.x1, b.r.y1, b.kind == MerchButtonKind::select ? 2 : 1, 1);
+}
+
+// The buttons, the click areas and the scroll bar of the shop or of the
+// open panel; the edit buttons of a row live only for an order being
+// prepared, greyed for a placed one or an empty row.
+void lay_out_merch_controls() {
     set_hotspots_active(0, 1, kHotspotCount);
     const int32_t panel = g_merch_panel_open;
-    set_merch_hotspot(kMerchOpenPanelZone, MD::kOrderDesk, panel ? 0 : 1);
-    set_merch_hotspot(kMerchLeaveZone, MD::kLeave, panel ? 0 : 1);
-    set_merch_hotspot(kMerchCloseZone, MD::kClose, panel);
-    set_merch_hotspot(kMerchBankZone, MD::kBankButton, panel);
-    set_merch_hotspot(kMerchBalanceZone, MD::kBalanceButton, panel);
-    for (int32_t k = 0; k < 5; ++k) {
-        const int32_t x = MD::kSortX + k * MD::kSortStep;
-        set_merch_hotspot(kMerchSortFirstZone + k, {x, MD::kSortY, x + MD::kSortWidth - 1, MD::kSortY + MD::kSortHeight - 1},
-                    panel);
+    for (int32_t i = 0; i < kMerchButtons; ++i) {
+        const MerchButton b = merch_button(i);
+        MerchButtonLook look = b.in_panel == (panel != 0) ? MerchButtonLook::live : MerchButtonLook::hidden;
+        if (panel && i >= kMerchFirstEditButton && i < kMerchFirstOrderButton + 3) {
+            const int32_t r = i < kMerchFirstOrderButton ? (i - kMerchFirstEditButton) / 6 : i - kMerchFirstOrderButton;
+            const int32_t slot = row_slot(r);
+            const bool usable = i < kMerchFirstOrderButton ? slot != 0 && g_merch_orders[slot].product > kPendingMerchOrder
+                                                           : slot != 0;
+            if (!usable) look = MerchButtonLook::greyed;
+        }
+        show_merch_button(i, look);
+        if (b.kind == MerchButtonKind::select) {
+            param_of(screen_el(kMerchButtonFirst + i), 1) = panel && b.id - kMerchSortFirstZone + 1 == g_sort_key ? 1 : 0;
+        }
     }
+    set_merch_hotspot(kMerchOpenPanelZone, MD::kShelves, panel ? 0 : 1);
+    set_merch_hotspot(kMerchDeskZone, MD::kOrderDesk, panel ? 0 : 1);
     for (int32_t r = 0; r < MD::kListRows; ++r) {
         const int32_t y = MD::kListY + r * MD::kListRowHeight;
         set_merch_hotspot(kMerchProductFirstZone + r,
-                    {MD::kListX, y, MD::kListX + MD::kListWidth - 1, y + MD::kListRowHeight - 5}, panel);
+                          {MD::kListX, y, MD::kListX + MD::kListWidth - 1, y + MD::kListRowHeight - 5}, panel);
     }
-    set_merch_hotspot(kMerchListUpZone, MD::kListUp, panel);
-    set_merch_hotspot(kMerchListDownZone, MD::kListDown, panel);
-    set_merch_hotspot(kMerchListPageUpZone, MD::kListPageUp, panel);
-    set_merch_hotspot(kMerchListPageDownZone, MD::kListPageDown, panel);
-    set_merch_hotspot(kMerchOrderUpZone, MD::kOrderUp, panel);
-    set_merch_hotspot(kMerchOrderDownZone, MD::kOrderDown, panel);
-    for (int32_t r = 0; r < 3; ++r) {
-        const int32_t x = MD::kRowX, y = MD::kRowY[r];
-        const MerchOrder* o = row_slot(r) ? &g_merch_orders[row_slot(r)] : nullptr;
-        const int32_t editable = panel && o != nullptr && o->product > kPendingMerchOrder ? 1 : 0;
-        for (int32_t i = 0; i < 3; ++i) {
-            const int32_t ey = y + MD::kEditY[i];
-            set_merch_hotspot(kMerchEditFirstZone + 6 * r + 2 * i,
-                        {x + MD::kEditPlusX, ey, x + MD::kEditPlusX + MD::kEditButton - 1, ey + MD::kEditButton - 1},
-                        editable);
-            set_merch_hotspot(kMerchEditFirstZone + 6 * r + 2 * i + 1,
-                        {x + MD::kEditMinusX, ey, x + MD::kEditMinusX + MD::kEditButton - 1, ey + MD::kEditButton - 1},
-                        editable);
-        }
-        set_merch_hotspot(kMerchOrderFirstZone + r,
-                    {x + MD::kOrderButtonX, y + MD::kOrderButtonY, x + MD::kOrderButtonX + MD::kOrderButtonWidth - 1,
-                     y + MD::kOrderButtonY + MD::kOrderButtonHeight - 1},
-                    panel && o != nullptr ? 1 : 0);
-    }
-    if (panel) set_date_zones_active(screen_el(kMerchDate), 1);
+    ScreenElement& scroll = screen_el(kMerchScroll);
+    scroll.hidden = panel ? 0 : kHiddenNoMessages;
+    set_scrollbar_position(scroll, g_list_count, g_merch_list_top);
+    ScreenElement& date = screen_el(kMerchDate);
+    date.hidden = panel ? 0 : kHiddenNoMessages;
+    set_date_zones_active(date, panel);
 }
 
 void draw_shop() {
@@ -190,7 +289,6 @@ void draw_shop() {
         else hide_merch_element(kMerchShelf + p - 1);
     }
     for (int32_t i = kMerchListPicture; i < kMerchShelf; ++i) hide_merch_element(i);
-    hide_merch_element(kMerchDate);
 }
 
 void draw_merch_product_rows() {
@@ -199,10 +297,13 @@ void draw_merch_product_rows() {
         const int32_t y = MD::kListY + r * MD::kListRowHeight;
         const MerchProduct& m = g_merch_products[p - 1];
         show_merch_image(kMerchListPicture + r, MD::kListX + 3, y, p);
-        merch_text(kTitleColour, MD::kListX + 58, y + 6, m.name);
+        merch_text(kTitleColour, MD::kListX + MD::kListTextX, y + 6, m.name);
         char s[32];
         std::snprintf(s, sizeof s, "%d %%", std::clamp(m.base_demand, 0, 100));
         merch_text_right(kTextColour, MD::kListX + MD::kListWidth - 6, y + 17, s);
+        // The gauge's track is the picture's; the base demand fills it.
+        fill_work_rect(MD::kListX + MD::kGaugeX, y + MD::kGaugeY, MD::kGaugeWidth * std::clamp(m.base_demand, 0, 100) / 100,
+                       MD::kGaugeHeight, kDemandGaugeColour);
     }
 }
 
@@ -243,18 +344,12 @@ void draw_merch_order_rows() {
     money_right(MD::kTotalsValueRight, MD::kTotalsY + 2, t.cost);
     merch_text(kTitleColour, MD::kRowX + 150, MD::kTotalsY + 18, "Turn ov.");
     money_right(MD::kTotalsValueRight, MD::kTotalsY + 18, t.turnover);
-    // The chosen sort key is marked under its button.
-    const int32_t kx = MD::kSortX + (g_sort_key - 1) * MD::kSortStep;
-    draw_text_coloured(kMerchMarkColour, kx, MD::kSortY + MD::kSortHeight + 1, MD::kSortWidth, "* sorted *", kStyleCentred, 0, 0);
 }
 
 void draw_panel() {
     load_picture(g_work_buffer, kMainResourceFile, rsc::merch_request_picture);
     for (int32_t p = 1; p <= kMerchProducts; ++p) hide_merch_element(kMerchShelf + p - 1);
-    ScreenElement& date = screen_el(kMerchDate);
-    place_element(date, MD::kDateX, MD::kDateY, 1, 1);
-    make_date_advance_text(date, MD::kDateWidth, 8, 6, kMerchDateDayZone, kMerchDateMonthZone);
-    set_element_date(date, g_date);
+    set_element_date(screen_el(kMerchDate), g_date);
     draw_merch_product_rows();
     draw_merch_order_rows();
 }
@@ -265,8 +360,8 @@ void draw_merchandising_screen() {
     if (g_merch_panel_open) draw_panel();
     else draw_shop();
     save_screen_background();
-    lay_out_merch_hotspots();
-    for (int32_t i = 1; i < kMerchClickFirst; ++i) mark_element_dirty(screen_el(i));
+    lay_out_merch_controls();
+    for (int32_t i = 1; i < kMerchButtonFirst; ++i) mark_element_dirty(screen_el(i));
     redraw_all_dirty_elements(kElementCount);
     present_screen();
     redraw_mouse_cursor();
@@ -325,9 +420,25 @@ void on_merchandising_click(ScreenElement* /*element*/, int32_t id) {
         remove_pending_merch_orders();
         plat::trace("merchandising", "panel closed");
         break;
+    case kMerchDeskZone:
+        // The desk opens the panel as the shelves do.
+        on_merchandising_click(nullptr, kMerchOpenPanelZone);
+        return;
     case kMerchBankZone: leave_room(kTwoWayChoiceScreen); return;
     case kMerchBalanceZone: leave_room(kHqBalanceSheetScreen); return;
     case kMerchLeaveZone: leave_room(0); return;
+    case kMerchHeadquartersZone:
+        leave_room(0);
+        if (g_hot_seat) g_turn_bar_shown = 1;
+        return;
+    case kMerchSiteZone:
+    case kMerchRampZone:
+        plat::trace("merchandising", "to the development site's %s", id == kMerchSiteZone ? "hub" : "ramp");
+        leave_headquarters_for_site(id == kMerchSiteZone ? kSiteHubScreen : kRampScreen);
+        return;
+    case kMerchScrollZone:
+        g_merch_list_top = std::clamp(param_of(screen_el(kMerchScroll), 4), 0, std::max(0, g_list_count - 3));
+        break;
     case kMerchListUpZone: g_first_product = std::max(1, g_first_product - 1); break;
     case kMerchListDownZone: g_first_product = std::min(15, g_first_product + 1); break;
     case kMerchListPageUpZone: g_first_product = std::max(1, g_first_product - 7); break;
@@ -389,8 +500,24 @@ void open_merchandising_room() {
     for (int32_t i = kMerchBar; i < kMerchShelf; ++i) load_sprite_set(screen_el(i), rsc::merch_bars, 0);
     for (int32_t i = kMerchShelf; i < kMerchShelf + kMerchProducts; ++i)
         load_sprite_set(screen_el(i), rsc::merch_product_pictures, 0);
-    for (int32_t id = 1; id <= kHotspotCount; ++id)
-        if (id != kMerchDateDayZone && id != kMerchDateMonthZone) make_click_area(screen_el(kMerchClickFirst + id - 1), id);
+    for (int32_t i = 0; i < kMerchButtons; ++i) {
+        ScreenElement& e = screen_el(kMerchButtonFirst + i);
+        load_sprite_set(e, merch_button(i).sprites, 0);
+        e.hidden = kHiddenNoMessages;
+        g_button_looks[i] = MerchButtonLook::unknown;
+    }
+    // The date text and the scroll bar are made once: made anew in a redraw
+    // they would forget a press that is still held.
+    ScreenElement& date = screen_el(kMerchDate);
+    place_element(date, MD::kDateX, MD::kDateY, 1, 1);
+    make_date_advance_text(date, MD::kDateWidth, 8, 6, kMerchDateDayZone, kMerchDateMonthZone);
+    ScreenElement& scroll = screen_el(kMerchScroll);
+    load_sprite_set(scroll, rsc::merch_scroll_thumb, 0);
+    place_element(scroll, MD::kOrderScroll.x1, MD::kOrderScroll.y1, 1, 1);
+    make_vertical_scrollbar(scroll, kMerchScrollZone, 3);
+    make_click_area(screen_el(kMerchShelfArea), kMerchOpenPanelZone);
+    make_click_area(screen_el(kMerchDeskArea), kMerchDeskZone);
+    for (int32_t r = 0; r < MD::kListRows; ++r) make_click_area(screen_el(kMerchProductArea + r), kMerchProductFirstZone + r);
     relist_merch();
     draw_merchandising_screen();
     fade_in_palette(kScreenFadeStep);
@@ -435,4 +562,5 @@ void reset_merchandising_screen_words() {
     reset_to_zero(g_merch_list_top);
     reset_to_zero(g_merch_panel_open);
     g_sort_key = kMerchByProduct;
+    for (MerchButtonLook& look : g_button_looks) look = MerchButtonLook::unknown;
 }

@@ -349,22 +349,26 @@ void close_field(bool confirm) {
     send_plaque_home(field);
 }
 
-// Each frame: only one plaque is meant to be out. When more than one rests
-// out or more than two slide, the plaque clicked last goes home.
+// Each frame: only one plaque may be out. When more than one rests out or
+// slides out (plaques clicked one after another before the first arrived),
+// the one clicked last stays and the others go home, their field closed:
+// left out, two plaques would stay out for good and the open field's
+// buttons would stand over the other plaque.
 void step_negotiation_screen() {
-    int32_t out = 0, moving = 0;
+    int32_t away = 0;
     for (int32_t f = NG::kFirstField; f <= NG::kLastField; ++f) {
         const ScreenElement& p = screen_el(f);
-        if (!field_shown(f)) continue;
-        if (p.param[1] == 1) ++moving;
-        else if (p.x == p.param[5]) ++out;
+        const bool going_out = p.param[1] == 1 && p.param[0] == p.param[5];
+        if (field_shown(f) && (going_out || (p.param[1] == 0 && p.x == p.param[5]))) ++away;
     }
-    const int32_t last = g_moving_marker;
-    if ((out > 1 || moving > 2) && last >= kNegotiationFirstPlaqueZone && last < kNegotiationFirstPlaqueZone + 6) {
-        const int32_t field = last - kNegotiationFirstPlaqueZone + NG::kFirstField;
-        if (g_offer_field == field) select_offer_field(kFieldTakenOver);
-        send_plaque_home(field);
+    if (away <= 1) return;
+    const int32_t kept = g_moving_marker - kNegotiationFirstPlaqueZone + NG::kFirstField;
+    for (int32_t f = NG::kFirstField; f <= NG::kLastField; ++f) {
+        if (f == kept || !field_shown(f)) continue;
+        if (g_offer_field == f) select_offer_field(kFieldTakenOver);
+        send_plaque_home(f);
     }
+    plat::trace("negotiation", "plaque of field %d kept out", kept);
 }
 
 } // namespace

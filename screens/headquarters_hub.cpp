@@ -303,15 +303,19 @@ void on_headquarters_hub_icon(ScreenElement* /*element*/, int32_t id) {
     }
 }
 
+void leave_headquarters_for_site(int32_t sub_screen) {
+    if (g_active_leave_flag) *g_active_leave_flag = 1;
+    g_hq_leave = 1;
+    g_site_screen = sub_screen;
+    g_game_state = kStateDevelopmentSite;
+}
+
 void open_shortcut_from_headquarters_hub(int32_t icon) {
     g_screen_request = 0;
     g_location_hit = 0;
     const auto to_site = [](int32_t sub_screen, int32_t goto_screen) {
-        if (g_active_leave_flag) *g_active_leave_flag = 1;
-        g_hq_leave = 1;
-        g_site_screen = sub_screen;
+        leave_headquarters_for_site(sub_screen);
         if (goto_screen) g_goto_screen = goto_screen;
-        g_game_state = kStateDevelopmentSite;
     };
     switch (icon) {
     case kStatusSupplierIcon: g_shortcut_request = kSupplierContractScreen; break;

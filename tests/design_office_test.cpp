@@ -26,7 +26,7 @@ namespace {
 // Headquarters -> development site -> design office, then the body.
 ProgramRun run_office_script(const std::string& body) {
     return Program().run(std::string(kHeadquartersToSite) + "click 170 60\nwait_picture 0x10C2E08\nwait 60\n" + body,
-                         kQuickStartTeam9, "office");
+                         kQuickStartTopTeam, "office");
 }
 
 // The details of the trace lines "<tick> <kind> <prefix>...", in order.
@@ -200,17 +200,6 @@ std::vector<int> last_sheet_ratings(const std::string& trace) {
     return out;
 }
 
-// A shot's pixels in a rectangle, row by row (RGB).
-std::vector<uint8_t> shot_area(const fs::path& png, int x, int y, int w, int h) {
-    int pw = 0, ph = 0;
-    std::vector<uint8_t> rgb;
-    if (!plat::read_png_rgb(png.string(), pw, ph, rgb) || x + w > pw || y + h > ph) return {};
-    std::vector<uint8_t> out;
-    for (int row = y; row < y + h; ++row)
-        out.insert(out.end(), rgb.begin() + (row * pw + x) * 3, rgb.begin() + (row * pw + x + w) * 3);
-    return out;
-}
-
 TEST(DesignOffice, ANewDesignTakesItsTwoKnobsAndADevelopmentAllFourAsItsPointsAllow) {
     Program p;
     const std::string prefix = std::string(kHeadquartersToSite) + "click 170 60\nwait_picture 0x10C2E08\nwait 60\n";
@@ -290,7 +279,7 @@ TEST(DesignOffice, ACancelledLastPendingDesignLeavesAnEmptyRow) {
     const ProgramRun r = p.run(std::string(kHeadquartersToSite) +
                                    "click 170 60\nwait_picture 0x10C2E08\nwait 60\nclick 577 394\nwait 30\n"
                                    "shot pending.png\nclick 520 376\nwait 30\nshot empty.png\n",
-                               "--shots '" + p.dir.string() + "' " + kQuickStartTeam9, "cancel");
+                               "--shots '" + p.dir.string() + "' " + kQuickStartTopTeam, "cancel");
     ASSERT_EQ(r.code, 0) << r.trace;
     const auto queue = office_lines(r.trace, "design-view queue ");
     ASSERT_GE(queue.size(), 2u) << r.trace;

@@ -48,7 +48,7 @@ TEST(FactoryScreen, OrdersRunTheMachineAndTheRightButtonLeavesBoth) {
         "click 240 17\nwait 20\n"
         // The right button where no help spot lies.
         "move 150 20\nwait 5\nclick 150 20 right\nwait_picture 0x2E6694\nwait 30\nquit\n";
-    const ProgramRun run = Program().run(script, kQuickStartTeam9, "factory");
+    const ProgramRun run = Program().run(script, kQuickStartTopTeam, "factory");
     EXPECT_EQ(run.code, 0) << run.out;
     const std::string& trace = run.trace;
     auto at = [&](const std::string& line, size_t from = 0) { return trace.find(line, from); };

@@ -6,6 +6,7 @@
 // lists' filters and stable sorts, the compensation of a release.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -158,9 +159,9 @@ TEST(Markets, RefusalsComeInTheirOrderWithTheirWords) {
     MarketRefusalLines l;
     market_refusal_lines(MarketRefusal::test_run, false, director, l);
     EXPECT_EQ(std::string(l.line[0]), std::string("At the moment ") + g_engineers[director].name + " is");
-    const int32_t designer = find_team_engineer(kMarketTeam, 1);
-    ASSERT_GE(designer, 1);
-    EXPECT_NE(check_engineer_negotiation(designer), MarketRefusal::test_run);
+    const int32_t mechanic = find_team_engineer(kMarketTeam, 4);
+    ASSERT_GE(mechanic, 1);
+    EXPECT_NE(check_engineer_negotiation(mechanic), MarketRefusal::test_run);
     EXPECT_EQ(check_engineer_negotiation(0), MarketRefusal::nobody);
 }
 
@@ -249,3 +250,25 @@ TEST(Markets, EachPlayersChoicesTravelInHisBlock) {
 }
 
 } // namespace
+
+// The person list's scroll bar: its thumb dragged 40 pixels down shows the
+// 41st person (one pixel a person); the engineer card shows the yearly
+// salaries and the premiums of the engineer's section.
+TEST(Markets, TheScrollBarsThumbIsDraggedAndTheEngineerCardShowsItsSection) {
+    const std::string to_agency = "wait_picture 0x4ED5DB\nwait 50\nclick 500 160\nwait_picture 0x413F30\nwait 40\n";
+    const ProgramRun run = Program().run(
+        to_agency +
+            "click 584 422\nwait_picture 0x15E73F7\nwait 40\nclick 230 66\nwait 20\n"
+            "move 556 110\ndown\nwait 5\nmove 556 130\nwait 5\nmove 556 150\nwait 5\nup\nwait 10\n"
+            "click 491 400\nwait 100\nclick 480 422\nwait_picture 0x1611DC1\nwait 40\n",
+        kQuickStartTeam9, "scroll");
+    ASSERT_EQ(run.code, 0) << run.out << run.trace;
+    EXPECT_NE(run.trace.find(" at 41/59\n"), std::string::npos) << run.trace;
+    const size_t at = run.trace.find("market section ");
+    ASSERT_NE(at, std::string::npos) << run.trace;
+    int section = 0, staff = 0, salaries = 0, premiums = 0;
+    ASSERT_EQ(std::sscanf(run.trace.c_str() + at, "market section %d: staff %d, salaries %d, premiums %d", &section, &staff,
+                          &salaries, &premiums),
+              4);
+    EXPECT_EQ(staff > 0, salaries > 0) << run.trace.substr(at, 80);
+}

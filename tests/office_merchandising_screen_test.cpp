@@ -16,12 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kHeadquartersToShop = "wait_picture 0x4ED5DB\nwait 50\nclick 590 150\nwait_picture 0x4379B8\nwait 30\n";
+
 // Headquarters -> merchandising room -> order panel, then the body.
-ProgramRun run_merch_script(const std::string& body) {
-    return Program().run(std::string("wait_picture 0x4ED5DB\nwait 50\nclick 590 150\nwait_picture 0x4379B8\nwait 30\n"
-                                     "click 320 430\nwait 20\n") +
-                             body,
-                         kQuickStartTeam9, "merch");
+ProgramRun run_merch_script(const std::string& body, const Program& p = Program()) {
+    return p.run(std::string(kHeadquartersToShop) + "click 320 430\nwait 20\n" + body, kQuickStartTeam9, "merch");
 }
 
 // The details of the trace lines "<tick> merchandising <prefix>...", in order.
@@ -62,7 +61,7 @@ TEST(MerchandisingRoom, EveryWayOutDropsTheOrderBeingPrepared) {
         const char* what;
         const char* clicks;
     } exits[] = {
-        {"close, then back to the office", "click 560 452\nwait 20\nclick 550 443\nwait 30\n"},
+        {"close, then back to the office", "click 560 452\nwait 20\nclick 550 455\nwait 30\n"},
         {"bank or sponsors", "click 290 452\nwait 30\n"},
         {"balance sheet", "click 430 452\nwait 30\n"},
     };
@@ -72,6 +71,81 @@ TEST(MerchandisingRoom, EveryWayOutDropsTheOrderBeingPrepared) {
         const auto closed = merch_lines(r.trace, "closed: ");
         ASSERT_EQ(closed.size(), 1u) << e.what << r.trace;
         EXPECT_EQ(closed.front(), "0 orders, 0 pending") << e.what;
+    }
+}
+
+// Each of the shop's buttons and its shelves, clicked: what follows in the
+// trace.
+TEST(MerchandisingRoom, TheShopsButtonsLeadWhereTheySay) {
+    const struct {
+        const char* what;
+        const char* click;
+        std::vector<const char*> expected;   // in this order after the room opened
+    } cases[] = {
+        {"the shelves", "click 300 200", {"merchandising panel open"}},
+        {"the desk's orders", "click 320 420", {"merchandising panel open"}},
+        {"back to the office", "click 550 455", {"screen close merchandising", "screen open headquarters_hub"}},
+        {"headquarters", "click 550 374", {"screen close merchandising", "screen open headquarters_hub"}},
+        {"development site",
+         "click 550 401",
+         {"merchandising to the development site's hub", "state 1\n", "screen open development_hub"}},
+        {"transporter ramp",
+         "click 550 427",
+         {"merchandising to the development site's ramp", "state 1\n", "screen open ramp"}},
+    };
+    const Program p;
+    for (const auto& c : cases) {
+        const ProgramRun r = p.run(std::string(kHeadquartersToShop) + c.click + "\nwait 100\n", kQuickStartTeam9, "shop");
+        ASSERT_EQ(r.code, 0) << c.what << r.trace;
+        size_t at = r.trace.find("screen open merchandising");
+        for (const char* e : c.expected) {
+            at = r.trace.find(e, at);
+            ASSERT_NE(at, std::string::npos) << c.what << ": no " << e << " in\n" << r.trace;
+        }
+    }
+}
+
+// The cost a placed order was charged, from its trace line ("order S of
+// product P placed: cost C, ..."); -1 when it was not placed.
+long placed_cost(const std::string& trace, int slot) {
+    const size_t at = trace.find("merchandising order " + std::to_string(slot) + " of product ");
+    return at == std::string::npos ? -1 : std::stol(trace.substr(trace.find("cost ", at) + 5));
+}
+
+// A trophy placed in row 0, a CD being prepared in row 1, row 2 empty: only
+// the CD's + and - look live (the others greyed), a + held down shows
+// pressed and repeats, and the product list's gauges show the base demand.
+TEST(MerchandisingRoom, OnlyAnOrderBeingPreparedHasLiveButtonsAndAHeldPlusRepeats) {
+    const Program p;
+    const ProgramRun r = run_merch_script(std::string(kNewTrophy) + kOrderRowZero +
+                                              "click 100 142\nwait 10\nmove 600 300\nwait 5\nshot rows.png\n"
+                                              "move 458 172\ndown\nwait 60\nshot held.png\nup\nwait 10\n"
+                                              "click 550 242\nwait 10\n",
+                                          p);
+    ASSERT_EQ(r.code, 0) << r.trace;
+    // The CD's cost of materials is 3 at first: one step a press, more while held.
+    EXPECT_GE(placed_cost(r.trace, 2), (3 + 5) * 1000) << r.trace;
+    // The cost + of rows 0, 1 and 2 (left of where the pointer stands).
+    const auto plus = [&](const char* shot, int row) { return shot_area(p.dir / shot, 448, 52 + 112 * row, 8, 20); };
+    ASSERT_FALSE(plus("rows.png", 0).empty());
+    EXPECT_NE(plus("rows.png", 0), plus("rows.png", 1)) << "a placed order's + looks live";
+    EXPECT_EQ(plus("rows.png", 0), plus("rows.png", 2)) << "greyed alike: a placed order's and an empty row's";
+    EXPECT_NE(plus("held.png", 1), plus("rows.png", 1)) << "a held + does not look pressed";
+    // The trophy's base demand (50..80 %) fills the gauge's start, not its end.
+    EXPECT_NE(shot_area(p.dir / "rows.png", 73, 101, 1, 6), shot_area(p.dir / "rows.png", 210, 101, 1, 6));
+}
+
+// Five orders: the list shows the last three; the scroll bar's thumb dragged
+// up to the top shows the first in row 0 again.
+TEST(MerchandisingRoom, TheOrderListsScrollBarIsDragged) {
+    std::string orders;
+    for (int k = 0; k < 5; ++k) orders += "click 100 " + std::to_string(90 + 52 * k) + "\nwait 10\n";
+    const std::string drag = "move 618 100\ndown\nwait 5\nmove 618 95\nwait 5\nmove 618 80\nwait 5\nup\nwait 10\n";
+    for (const bool dragged : {false, true}) {
+        const ProgramRun r = run_merch_script(orders + (dragged ? drag : "") + kOrderRowZero);
+        ASSERT_EQ(r.code, 0) << r.trace;
+        EXPECT_NE(r.trace.find(dragged ? "order button of slot 1:" : "order button of slot 3:"), std::string::npos)
+            << dragged << r.trace;
     }
 }
 

@@ -151,6 +151,21 @@ TEST(NegotiationRoom, WaysOutBookOnlyWhatWasAgreed) {
     }
 }
 
+// Three plaques clicked one after another before the first has slid out:
+// the last one clicked opens its field, the two before go home (left out,
+// they stayed out for good under the open field's buttons).
+TEST(NegotiationPlaques, PlaquesClickedQuicklyLeaveOnlyTheLastOut) {
+    RoomRun room;
+    ASSERT_GE(room.driver, 1);
+    room.run("wait 40\nclick 290 258\nwait 2\nclick 290 301\nwait 2\nclick 290 344\nwait 150\n"
+             "shot negotiation_three_plaques.png\n");
+    const std::string t = room.trace();
+    EXPECT_NE(t.find("negotiation field 10 open"), std::string::npos) << t;
+    EXPECT_EQ(t.find("negotiation field 8 open"), std::string::npos) << t;
+    EXPECT_EQ(t.find("negotiation field 9 open"), std::string::npos) << t;
+    EXPECT_NE(t.find("negotiation plaque of field 10 kept out"), std::string::npos) << t;
+}
+
 TEST(NegotiationPlaques, DigitsStepWithoutCarryAndShowWithoutLeadingZeros) {
     const struct {
         int64_t value;

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -165,6 +167,14 @@ inline std::string ordinary_year_end_script() {
         s += "click 266 417\nwait 60\nclick 479 422\nwait_picture 0x2E6694\nwait 30\n";
     }
     return s;
+}
+
+// The ordinary player's game folder has seen the long intro once: its SAVE
+// folder holds the intro mark, and the start plays the short intro, which
+// seeds the dice from the clock of --clock. The tests and the benchmark write
+// it alike, so the same script plays the same career in both.
+inline void write_ordinary_intro_mark(const std::filesystem::path& save_folder) {
+    std::ofstream(save_folder / "INTRO.INF", std::ios::binary) << '\1';
 }
 
 // The program's arguments for the ordinary player's quick-started game.

@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "platform/display.h"
 
 #include "test_support.h"
 
@@ -24,6 +27,8 @@ struct Program {
     // Words put before the command ("KORVANTA_WATCHDOG=20"), empty for none.
     std::string env;
     Program() : dir(make_test_dir()), root(make_game_root(dir)) {}
+    // In a folder of its own (several programs of one test side by side).
+    explicit Program(const std::filesystem::path& folder) : dir(folder), root(make_game_root(dir)) {}
 
     std::filesystem::path save(const char* name) const { return root / "SAVE" / name; }
 
@@ -63,6 +68,9 @@ struct Program {
 
 // The program's arguments for a quick-started game of team 9 without films.
 constexpr const char* kQuickStartTeam9 = "NOVIDEO --quick-start 9";
+// The same with a top team (3), the one kind that starts with all five
+// section leaders: the others' design office waits for the player.
+constexpr const char* kQuickStartTopTeam = "NOVIDEO --quick-start 3";
 
 // A quick-started game opens on the headquarters; its gate leads to the
 // development site.
@@ -79,6 +87,18 @@ inline std::string shot_hash(const std::string& trace, const std::string& name) 
         return "no shot " + name;
     }
     return trace.substr(at + 6 + name.size(), 16);
+}
+
+// A shot's pixels in a rectangle, row by row (RGB); empty when the shot is
+// missing or smaller.
+inline std::vector<uint8_t> shot_area(const std::filesystem::path& png, int x, int y, int w, int h) {
+    int pw = 0, ph = 0;
+    std::vector<uint8_t> rgb;
+    if (!plat::read_png_rgb(png.string(), pw, ph, rgb) || x + w > pw || y + h > ph) return {};
+    std::vector<uint8_t> out;
+    for (int row = y; row < y + h; ++row)
+        out.insert(out.end(), rgb.begin() + (row * pw + x) * 3, rgb.begin() + (row * pw + x + w) * 3);
+    return out;
 }
 
 // From a hub to the race: the ramp, the loading requester (months: that

@@ -178,10 +178,10 @@ std::vector<HelpScreen> make_office_screens() {
     }
     {
         namespace L = merchandising_layout;
-        const int32_t last_x = L::shelf_x(7) + L::kProductSize - 1;
         s.push_back({{"MERCH"},
-                     {HelpObject{"shelves", L::kShelfX, L::kShelfTopY[0], last_x, L::kShelfTopY[2] + L::kProductSize - 1},
-                      at("desk", L::kOrderDesk), at("leave", L::kLeave)}});
+                     {at("shelves", L::kShelves), at("desk", L::kOrderDesk), at("leave", L::kLeave),
+                      at("headquarters", L::kLocationButtons[0]), at("site", L::kLocationButtons[1]),
+                      at("ramp", L::kLocationButtons[2])}});
         const int32_t sort_x2 = L::kSortX + 4 * L::kSortStep + L::kSortWidth - 1;
         const int32_t list_y2 = L::kListY + L::kListRows * L::kListRowHeight - 5;
         std::vector<HelpObject> o = {
@@ -189,7 +189,7 @@ std::vector<HelpScreen> make_office_screens() {
             at("list-up", L::kListUp), at("list-down", L::kListDown), at("page-up", L::kListPageUp),
             at("page-down", L::kListPageDown),
             HelpObject{"sort", L::kSortX, L::kSortY, sort_x2, L::kSortY + L::kSortHeight - 1},
-            at("orders-up", L::kOrderUp), at("orders-down", L::kOrderDown),
+            at("orders-up", L::kOrderUp), at("orders-down", L::kOrderDown), at("orders-scroll", L::kOrderScroll),
             HelpObject{"totals", L::kRowX, L::kTotalsY - 4, L::kDateX - 6, L::kTotalsY + 39},
             date(L::kDateX, L::kDateY, L::kDateWidth), at("bank", L::kBankButton), at("balance-sheet", L::kBalanceButton),
             at("close", L::kClose)};

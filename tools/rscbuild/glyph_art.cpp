@@ -96,7 +96,13 @@ writers::Bytes make_fixed_glyph_set(FixedFont font, uint8_t ink, uint8_t shadow,
         if (n == kCursorMarkGlyph) {
             draw_cursor_mark(cell, room, ink);
         } else if (room > 0 && c != ' ' && c != 13) {
-            draw_glyph_in_cell(cell, art::cp437_to_unicode(c), room, size, bold, baseline, ink, shadow, true);
+            // A full stop or comma filling its narrow advance touches the feet
+            // of the digits beside it ("1.1" reads as "L1"): it keeps a free
+            // column on either side.
+            const int lead = (c == '.' || c == ',') && room >= 3 ? 1 : 0;
+            art::Canvas glyph = art::make_canvas(cell_w, cell_h);
+            draw_glyph_in_cell(glyph, art::cp437_to_unicode(c), room - 2 * lead, size, bold, baseline, ink, shadow, true);
+            art::blit(cell, glyph, lead, 0, true);
         }
         frames.push_back(writers::encode_coded_frame(cell.pixels.data(), cell_w, cell_h));
     }

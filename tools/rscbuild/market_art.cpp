@@ -96,22 +96,29 @@ Canvas make_filter_panel(bool drivers) {
         button_at(c, x1 - p.x1, b.r.y1 - p.y1, x2 - x1 + 1, b.r.y2 - b.r.y1 + 1, b.label, false);
     };
     if (drivers) {
-        put(L::kKinds[0], 278, 356);
-        put(L::kKinds[1], 358, 435);
-        put(L::kKinds[2], 437, L::kKinds[2].r.x2);
-        put(L::kContracts[0], 260, 309);
-        put(L::kContracts[1], 311, L::kContracts[1].r.x2);
+        for (const L::Button& b : L::kKinds) put(b, b.r.x1, b.r.x2);
+        for (const L::Button& b : L::kContracts) put(b, b.r.x1, b.r.x2);
         for (int k = 0; k < 3; ++k) {
             put(L::kSorts[k], L::kSorts[k].r.x1, L::kSorts[k].r.x2);
             draw_text(c, L::kSorts[k].r.x2 - p.x1 + 2, L::kSorts[k].r.y1 - p.y1 + 3, 40, L::kSortNames[k], 9, true,
                       grey(30), Align::Left);
         }
     } else {
-        for (int k = 0; k < 5; ++k) put(L::kJobs[k], L::kJobs[k].r.x1 + (k % 3 ? 1 : 0), L::kJobs[k].r.x2);
+        for (const L::Button& b : L::kJobs) put(b, b.r.x1, b.r.x2);
         put(L::kFree[0], L::kFree[0].r.x1, L::kFree[0].r.x2);
         put(L::kFree[1], L::kFree[1].r.x1, L::kFree[1].r.x2);
         draw_text(c, 508 - p.x1, 69 - p.y1, 32, "Free", 9, true, grey(30), Align::Left);
     }
+    no_zero(c);
+    return c;
+}
+
+// The list's scroll thumb, raw, as long as its way: the screen shows its top part.
+Canvas make_scroll_thumb() {
+    const L::Rect& w = L::kScrollWay;
+    Canvas c = make_canvas(w.x2 - w.x1 + 1, w.y2 - w.y1 + 1);
+    draw_panel(c, 0, 0, c.width, c.height, steel(11), steel(14), steel(5), grey(1));
+    for (int k = 0; k < 3; ++k) fill_rect(c, 3, 6 + 3 * k, c.width - 6, 1, steel(6));
     no_zero(c);
     return c;
 }
@@ -187,7 +194,7 @@ bool is_market_art(const std::string& n) {
     return n == "driver_market_picture" || n == "engineer_market_picture" || n == "driver_market_filters" ||
            n == "engineer_market_filters" || n == "market_negotiate" || n == "market_release" ||
            n == "market_leave" || n == "market_flags" || n == "agency_engineers_button" ||
-           n == "agency_drivers_button";
+           n == "agency_drivers_button" || n == "market_scroll_thumb";
 }
 
 writers::Bytes make_market_art(const CatalogueEntry& e, size_t budget) {
@@ -203,6 +210,7 @@ writers::Bytes make_market_art(const CatalogueEntry& e, size_t budget) {
     else if (n == "market_leave") b = raw_set(make_buttons(L::kLeave, "Leave", false));
     else if (n == "agency_engineers_button") b = raw_set(make_buttons(L::kAgencyEngineers, "Engineers", false));
     else if (n == "agency_drivers_button") b = raw_set(make_buttons(L::kAgencyDrivers, "Drivers", false));
+    else if (n == "market_scroll_thumb") b = raw_set({make_scroll_thumb()});
     else if (n == "market_flags") {
         std::vector<Canvas> frames;
         for (int f = 1; f <= 24; ++f) frames.push_back(make_flag(f));

@@ -29,11 +29,41 @@ void label(Canvas& c, int x, int y, int w, int h, const std::string& text, uint8
     draw_text(c, x, y + (h - text_line_height(size, true)) / 2, w, text, size, true, ink, Align::Centre);
 }
 
-// A raised button with its caption, drawn into the picture at its hotspot.
+int width_of(const L::Rect& r) { return r.x2 - r.x1 + 1; }
+int height_of(const L::Rect& r) { return r.y2 - r.y1 + 1; }
+
+// A button with its caption: look 1 raised, 2 pressed (the light and the
+// shade change sides, the caption sinks a pixel), 3 greyed (no use now).
+void button_look(Canvas& c, int x, int y, int w, int h, const std::string& text, int look, int max_size = 12) {
+    if (look == 3) {
+        draw_panel(c, x, y, w, h, grey(9), grey(12), grey(6), grey(2));
+        label(c, x, y, w, h, text, grey(15), max_size);
+    } else if (look == 2) {
+        draw_panel(c, x, y, w, h, theme_a(20), theme_a(8), theme_a(34), grey(1));
+        label(c, x + 1, y + 1, w, h, text, gold(15), max_size);
+    } else {
+        draw_panel(c, x, y, w, h, theme_a(28), theme_a(40), theme_a(12), grey(1));
+        label(c, x, y, w, h, text, grey(31), max_size);
+    }
+}
+
+// A raised button drawn into the picture at its hotspot (the sort buttons,
+// whose chosen one the screen shows pressed over it).
 void button(Canvas& c, const L::Rect& r, const std::string& text) {
-    const int w = r.x2 - r.x1 + 1, h = r.y2 - r.y1 + 1;
-    draw_panel(c, r.x1, r.y1, w, h, theme_a(28), theme_a(40), theme_a(12), grey(1));
-    label(c, r.x1, r.y1, w, h, text, grey(31));
+    button_look(c, r.x1, r.y1, width_of(r), height_of(r), text, 1);
+}
+
+// The frames of a button the screen places as an element: raised, pressed
+// and, with three looks, greyed.
+std::vector<Canvas> button_frames(int w, int h, const std::string& text, int looks, int max_size = 12) {
+    std::vector<Canvas> frames;
+    for (int look = 1; look <= looks; ++look) {
+        Canvas c = make_canvas(w, h);
+        button_look(c, 0, 0, w, h, text, look, max_size);
+        no_zero(c);
+        frames.push_back(c);
+    }
+    return frames;
 }
 
 // The room's palette: the office's common one, its colours 192.. the team's.
@@ -49,11 +79,12 @@ Canvas make_product(int p) {
 }
 
 // The shop drawn as SVG (content/art/merch_shop.svg): the wall of shelves
-// with a price tag under every place, the counter; the leave button over it.
+// with a price tag under every place, the counter.
 Canvas make_shop_picture() {
     Canvas c = load_rendered_picture("merch_shop", shop_palette(), false, true);
     if (c.width != 640 || c.height != 480) throw std::runtime_error("merch_shop: the drawing is not 640 x 480");
-    button(c, L::kLeave, "Back to the office");
+    // The buttons (the way back and the ways to the locations) are the
+    // screen's elements, pressed where they are clicked.
     no_zero(c);
     return c;
 }
@@ -66,14 +97,10 @@ Canvas make_panel_picture() {
     // The product list.
     draw_panel(c, L::kListX - 4, 8, L::kListWidth + 8, 464, theme_b(3), theme_b(14), grey(1), grey(1));
     label(c, L::kListX, 12, L::kListWidth, 30, "Products", gold(15), 16);
-    button(c, L::kListUp, "Up");
-    button(c, L::kListDown, "Down");
-    button(c, L::kListPageUp, "Page up");
-    button(c, L::kListPageDown, "Page down");
     for (int r = 0; r < L::kListRows; ++r) {
         const int y = L::kListY + r * L::kListRowHeight;
         draw_panel(c, L::kListX, y, L::kListWidth, L::kListRowHeight - 4, theme_b(10), theme_b(18), theme_b(4), grey(1));
-        fill_rect(c, L::kListX + 58, y + 30, 140, 8, grey(3));   // the demand gauge's track
+        fill_rect(c, L::kListX + L::kGaugeX, y + L::kGaugeY, L::kGaugeWidth, L::kGaugeHeight, grey(3));   // the demand gauge's track
     }
     // The sort buttons.
     for (int k = 0; k < 5; ++k) {
@@ -89,8 +116,6 @@ Canvas make_panel_picture() {
             const int ey = y + L::kEditY[i];
             draw_text(c, x + L::kEditLabelX, ey + 3, 110, L::kEditLabels[i], 11, false, grey(26), Align::Left);
             fill_rect(c, x + 170, ey, 40, 20, grey(2));
-            button(c, {x + L::kEditPlusX, ey, x + L::kEditPlusX + L::kEditButton - 1, ey + L::kEditButton - 1}, "+");
-            button(c, {x + L::kEditMinusX, ey, x + L::kEditMinusX + L::kEditButton - 1, ey + L::kEditButton - 1}, "-");
         }
         draw_text(c, x + L::kFigureX, y + 6, 96, "Cost", 11, false, grey(26), Align::Left);
         draw_text(c, x + L::kFigureX, y + 38, 96, "Turn ov.", 11, false, grey(26), Align::Left);
@@ -100,20 +125,72 @@ Canvas make_panel_picture() {
             fill_rect(c, x + L::kBarX - 1, y + L::kBarY[b] - 1, L::kBarWidth + 2, L::kBarHeight + 2, grey(1));
             fill_rect(c, x + L::kBarX, y + L::kBarY[b], L::kBarWidth, L::kBarHeight, grey(5));
         }
-        button(c, {x + L::kOrderButtonX, y + L::kOrderButtonY, x + L::kOrderButtonX + L::kOrderButtonWidth - 1,
-                   y + L::kOrderButtonY + L::kOrderButtonHeight - 1},
-               "Order");
     }
-    button(c, L::kOrderUp, "^");
-    button(c, L::kOrderDown, "v");
-    fill_rect(c, L::kOrderUp.x1 + 10, L::kOrderUp.y2 + 4, 4, L::kOrderDown.y1 - L::kOrderUp.y2 - 8, grey(3));
+    // The scroll bar's track between the order list's buttons.
+    const L::Rect& t = L::kOrderScroll;
+    draw_panel(c, t.x1 - 1, t.y1 - 1, width_of(t) + 2, height_of(t) + 2, grey(3), grey(1), grey(12), grey(1));
     // The totals.
     draw_panel(c, L::kRowX, L::kTotalsY - 4, L::kRowWidth + 28, 44, theme_b(3), theme_b(12), grey(1), grey(1));
     draw_panel(c, L::kDateX - 4, L::kDateY - 4, L::kDateWidth + 8, 16, grey(3), grey(1), grey(18), grey(1));
-    button(c, L::kBankButton, "Bank / sponsors");
-    button(c, L::kBalanceButton, "Balance sheet");
-    button(c, L::kClose, "Close");
     return c;
+}
+
+// The order list's scroll thumb: raw, as long as the bar, of which the
+// screen shows the top part.
+Canvas make_scroll_thumb() {
+    const L::Rect& t = L::kOrderScroll;
+    Canvas c = make_canvas(width_of(t), height_of(t));
+    draw_panel(c, 0, 0, c.width, c.height, theme_a(28), theme_a(40), theme_a(12), grey(1));
+    for (int k = -1; k <= 1; ++k) fill_rect(c, 4, 8 + 3 * k + 3, c.width - 8, 1, theme_a(14));
+    no_zero(c);
+    return c;
+}
+
+// The buttons the screen places: entry name, size and caption, the looks
+// it has (3: greyed where the screen switches it off).
+struct MerchButtonArt {
+    const char* name;
+    int w, h;
+    const char* caption;
+    int looks;
+    int max_size;
+};
+const MerchButtonArt kButtonArt[] = {
+    {"merch_plus", L::kEditButton, L::kEditButton, "+", 3, 12},
+    {"merch_minus", L::kEditButton, L::kEditButton, "-", 3, 12},
+    {"merch_order_button", L::kOrderButtonWidth, L::kOrderButtonHeight, "Order", 3, 12},
+    {"merch_list_up", width_of(L::kListUp), height_of(L::kListUp), "Up", 2, 12},
+    {"merch_list_down", width_of(L::kListDown), height_of(L::kListDown), "Down", 2, 12},
+    {"merch_page_up", width_of(L::kListPageUp), height_of(L::kListPageUp), "Page up", 2, 12},
+    {"merch_page_down", width_of(L::kListPageDown), height_of(L::kListPageDown), "Page down", 2, 12},
+    {"merch_order_up", width_of(L::kOrderUp), height_of(L::kOrderUp), "^", 2, 12},
+    {"merch_order_down", width_of(L::kOrderDown), height_of(L::kOrderDown), "v", 2, 12},
+    {"merch_bank_button", width_of(L::kBankButton), height_of(L::kBankButton), "Bank / sponsors", 2, 12},
+    {"merch_balance_button", width_of(L::kBalanceButton), height_of(L::kBalanceButton), "Balance sheet", 2, 12},
+    {"merch_close_button", width_of(L::kClose), height_of(L::kClose), "Close", 2, 12},
+    {"merch_leave_button", width_of(L::kLeave), height_of(L::kLeave), "Back to the office", 2, 12},
+    {"merch_headquarters_button", width_of(L::kLocationButtons[0]), height_of(L::kLocationButtons[0]),
+     L::kLocationLabels[0], 2, 12},
+    {"merch_site_button", width_of(L::kLocationButtons[1]), height_of(L::kLocationButtons[1]), L::kLocationLabels[1],
+     2, 12},
+    {"merch_ramp_button", width_of(L::kLocationButtons[2]), height_of(L::kLocationButtons[2]), L::kLocationLabels[2],
+     2, 12},
+};
+
+const MerchButtonArt* find_button_art(const std::string& n) {
+    for (const MerchButtonArt& b : kButtonArt)
+        if (n == b.name) return &b;
+    return nullptr;
+}
+
+// "merch_sort_1" .. "merch_sort_5", the sort buttons whose pressed look the
+// screen shows over the raised one of the picture while their key is
+// chosen: the key's number, else 0.
+int sort_button_key(const std::string& n) {
+    const std::string stem = "merch_sort_";
+    if (n.size() != stem.size() + 1 || n.compare(0, stem.size(), stem) != 0) return 0;
+    const int k = n.back() - '0';
+    return k >= 1 && k <= 5 ? k : 0;
 }
 
 Canvas make_bar(bool sales) {
@@ -129,8 +206,9 @@ Canvas make_bar(bool sales) {
 } // namespace merchandising_art_local
 
 bool is_merchandising_art(const std::string& n) {
+    using namespace merchandising_art_local;
     return n == "merchandising_picture" || n == "merch_request_picture" || n == "merch_product_pictures" ||
-           n == "merch_bars";
+           n == "merch_bars" || n == "merch_scroll_thumb" || find_button_art(n) != nullptr || sort_button_key(n) != 0;
 }
 
 writers::Bytes make_merchandising_art(const CatalogueEntry& e, size_t budget) {
@@ -144,6 +222,9 @@ writers::Bytes make_merchandising_art(const CatalogueEntry& e, size_t budget) {
         for (int p = 1; p <= 21; ++p) frames.push_back(make_product(p));
         b = coded_set(frames);
     } else if (n == "merch_bars") b = raw_set({make_bar(false), make_bar(true)});
+    else if (n == "merch_scroll_thumb") b = raw_set({make_scroll_thumb()});
+    else if (const MerchButtonArt* a = find_button_art(n)) b = raw_set(button_frames(a->w, a->h, a->caption, a->looks, a->max_size));
+    else if (const int k = sort_button_key(n)) b = raw_set(button_frames(L::kSortWidth, L::kSortHeight, L::kSortLabels[k - 1], 2));
     else throw std::runtime_error("no merchandising art for " + n);
     if (b.size() > budget)
         throw std::runtime_error("the merchandising art " + n + " needs " + std::to_string(b.size()) + " bytes of " +
