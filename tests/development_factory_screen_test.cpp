@@ -118,7 +118,7 @@ TEST(FactoryScreen, TheOrdersShowTheirPicturesScrollAndLeaveByEitherButton) {
         "click 85 406\nwait_picture 0x31D9F4\nwait 30\nclick 85 453\nwait_picture 0x10C2E08\nwait 60\n"
         "click 190 453\nwait_picture 0x31D9F4\nwait 60\nclick 584 422\nwait_picture 0x4100000\nwait 20\n"
         "click 360 20\nwait_picture 0x562BA9\nwait 20\nshot after-office.png\nquit\n";
-    const ProgramRun run = p.run(script, "--shots '" + p.dir.string() + "' " + kQuickStartTeam9, "pictures");
+    const ProgramRun run = p.run(script, "--shots '" + p.dir.string() + "' " + kQuickStartTopTeam, "pictures");
     ASSERT_EQ(run.code, 0) << run.trace;
     for (const char* shot : {"after-leaders.png", "after-office.png"}) {
         EXPECT_TRUE(shot_shows_picture(p.dir / shot, 556, 68, 50, 51)) << shot << ": the design's model";
