@@ -35,7 +35,10 @@ void drive(CarSlot& car, float step) {
     car.total_distance += step;
     int32_t& fuel = car_fuel(car);
     float used = static_cast<float>(car.fuel_rate) * step;
-    fuel = truncate_to_int(static_cast<float>(fuel - used));
+    // Rounded, not cut: cutting the fraction off at every step would burn
+    // about half a unit a step more than the rate, over a race a lap's fuel
+    // more than the estimates that plan the stops.
+    fuel = round_to_int(static_cast<float>(fuel - used));
 }
 
 float step_length(int32_t dt, float speed) { return static_cast<float>(dt * speed * (1.0 / 360.0)); }
