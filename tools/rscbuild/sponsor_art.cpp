@@ -72,13 +72,6 @@ void fill_circle(Canvas& c, int cx, int cy, int r, uint8_t colour) {
             if (x * x + y * y <= r * r) put_pixel(c, cx + x, cy + y, colour);
 }
 
-void fill_ellipse(Canvas& c, int cx, int cy, int rx, int ry, uint8_t colour) {
-    for (int y = -ry; y <= ry; ++y)
-        for (int x = -rx; x <= rx; ++x)
-            if (static_cast<double>(x) * x / (rx * rx) + static_cast<double>(y) * y / (ry * ry) <= 1.0)
-                put_pixel(c, cx + x, cy + y, colour);
-}
-
 // A filled polygon (even-odd scan lines).
 void fill_polygon(Canvas& c, const std::vector<std::pair<int, int>>& p, uint8_t colour) {
     int top = 480, bottom = 0;
