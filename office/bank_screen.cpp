@@ -211,15 +211,16 @@ void show_hall_elements() {
     ScreenElement& customer = screen_el(kBankCustomer);
     place_element(customer, BK::kCustomer.x, BK::kCustomer.y, 1, 1);
     make_random_animation(customer, 3, 40);
-    ScreenElement& clock = screen_el(kBankClock);
-    place_element(clock, BK::kClock.x, BK::kClock.y, 1, 1);
-    make_animation(clock, 12, 25);
-    ScreenElement& board = screen_el(kBankQueueBoard);
-    place_element(board, BK::kQueueBoard.x, BK::kQueueBoard.y, 1, 1);
-    make_animation(board, 12, 90);
-    ScreenElement& polisher = screen_el(kBankPolisher);
-    place_element(polisher, BK::kPolisher.x, BK::kPolisher.y, 1, 1);
-    make_animation(polisher, 12, 3);
+    // The hall's loops of 12 frames: the clock, the queue's board, the polisher.
+    const struct {
+        int32_t element;
+        BK::Point at;
+        int32_t ticks_a_frame;
+    } loops[] = {{kBankClock, BK::kClock, 25}, {kBankQueueBoard, BK::kQueueBoard, 90}, {kBankPolisher, BK::kPolisher, 3}};
+    for (const auto& l : loops) {
+        place_element(screen_el(l.element), l.at.x, l.at.y, 1, 1);
+        make_animation(screen_el(l.element), 12, l.ticks_a_frame);
+    }
     ScreenElement& dropped = screen_el(kBankDropped);
     make_static_image(dropped);
     place_element(dropped, g_dropped_x, BK::kDroppedY, g_dropped_kind, 1);
