@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -39,7 +40,7 @@ void run_career(Career& c) {
     for (const char* kept : {"VERSION.INF", "HISTORY.DAT"})
         if (fs::exists(fs::path(bench_game_dir()) / "SAVE" / kept))
             fs::copy_file(fs::path(bench_game_dir()) / "SAVE" / kept, root / "SAVE" / kept);
-    std::ofstream(root / "SAVE" / "INTRO.INF", std::ios::binary) << '\1';
+    write_ordinary_intro_mark(root / "SAVE");
     std::ofstream(dir / "script.txt", std::ios::binary) << c.script;
     const std::string cmd = std::string("'") + bench_program() + "' --headless --root '" + root.string() + "' --script '" +
                             (dir / "script.txt").string() + "' --trace '" + (dir / "trace.txt").string() + "' " +
@@ -50,6 +51,13 @@ void run_career(Career& c) {
     std::ostringstream all;
     all << t.rdbuf();
     c.trace = all.str();
+    // KORVANTA_ECONOMY_TRACES names a folder that keeps each career's script
+    // and trace (script-TEAM.txt, trace-TEAM.txt) for a look at its books.
+    if (const char* keep = std::getenv("KORVANTA_ECONOMY_TRACES")) {
+        const std::string team = std::to_string(c.team);
+        std::ofstream(fs::path(keep) / ("script-" + team + ".txt"), std::ios::binary) << c.script;
+        std::ofstream(fs::path(keep) / ("trace-" + team + ".txt"), std::ios::binary) << c.trace;
+    }
     fs::remove_all(dir);
 }
 

@@ -78,6 +78,21 @@ foreach(svg ${resource_svg_sources})
     VERBATIM)
   list(APPEND resource_rendered_art "${png}")
 endforeach()
+# The people's photos: facegen puts every driver's and engineer's face
+# together from the parts drawn in content/faces/ on one sheet, rendered
+# like the drawings above; the builder takes each photo series from it.
+set(resource_face_parts "${CMAKE_CURRENT_SOURCE_DIR}/faces/face_parts.svg")
+set(resource_faces "${KORVANTA_RENDERED_ART_DIR}/people_faces.png")
+add_custom_command(OUTPUT "${resource_faces}"
+  COMMAND facegen "${resource_face_parts}" "${CMAKE_CURRENT_SOURCE_DIR}/world/drivers.tsv"
+          "${CMAKE_CURRENT_SOURCE_DIR}/world/engineers.tsv" "${KORVANTA_RENDERED_ART_DIR}/people_faces.svg"
+  COMMAND "${KORVANTA_RSVG_CONVERT}" --format png --output "${resource_faces}.tmp" "${KORVANTA_RENDERED_ART_DIR}/people_faces.svg"
+  COMMAND ${CMAKE_COMMAND} -E rename "${resource_faces}.tmp" "${resource_faces}"
+  DEPENDS facegen "${resource_face_parts}" "${CMAKE_CURRENT_SOURCE_DIR}/world/drivers.tsv"
+          "${CMAKE_CURRENT_SOURCE_DIR}/world/engineers.tsv"
+  COMMENT "Drawing the people's faces"
+  VERBATIM)
+list(APPEND resource_rendered_art "${resource_faces}")
 set(resource_zone_stamp "${KORVANTA_RENDERED_ART_DIR}/hub-zones.ok")
 add_custom_command(OUTPUT "${resource_zone_stamp}"
   COMMAND hubzones "${KORVANTA_RSVG_CONVERT}" "${CMAKE_CURRENT_SOURCE_DIR}/art"

@@ -37,6 +37,8 @@ constexpr Area kClassAreas[12] = {
 // The title band: page tabs and the leave button.
 constexpr int32_t kTabY = 6, kTabHeight = 28, kTab1X = 300, kTab2X = 416, kTabWidth = 112;
 constexpr int32_t kLeaveX = 540, kLeaveWidth = 88;
+// The second way back to the factory, under the car.
+constexpr int32_t kLeave2X = 30, kLeave2Y = 396, kLeave2Width = 110, kLeave2Height = 20;
 // The date on its plate: the day moves the clock a day on, the month a month.
 constexpr int32_t kDateX = 208, kDateY = 17, kDateWidth = 86, kDatePlateX = 203, kDatePlateY = 9,
                   kDatePlateWidth = 94, kDatePlateHeight = 22;
@@ -48,6 +50,8 @@ constexpr int32_t kClassNameY = 48;
 constexpr int32_t kDesignY = 72, kGradeY = 94;
 constexpr int32_t kArrowX = 500, kArrowUpY = 68, kArrowDownY = 92, kArrowWidth = 24, kArrowHeight = 20;
 constexpr int32_t kMarkX = 330, kMarkY = 116, kMarkSize = 12;
+// The design list's scroll bar beside its arrows (a row a pixel).
+constexpr int32_t kDesignScrollX = 527, kDesignScrollY = 68, kDesignScrollWidth = 8, kDesignScrollHeight = 44;
 constexpr int32_t kModelX = 556, kModelY = 68, kModelWidth = 50, kModelHeight = 51;
 // The data-sheet buttons (design on page 1, part on page 2) and where the
 // sheet opens.
@@ -69,6 +73,8 @@ constexpr int32_t kListHeaderY = 72, kListY = 92, kListRowHeight = 22, kListRows
 constexpr int32_t kListNameX = 210, kListQualityX = 392, kListDaysX = 464, kProgressX = 506, kProgressWidth = 84,
                   kProgressHeight = 10;
 constexpr int32_t kListArrowX = 600, kListUpY = 92, kListDownY = 248;
+// The order list's scroll bar between its arrows.
+constexpr int32_t kOrderScrollX = 606, kOrderScrollY = 114, kOrderScrollWidth = 12, kOrderScrollHeight = 132;
 constexpr int32_t kListRowLeft = kListNameX - 6, kListRowWidth = kListArrowX - 4 - kListRowLeft;
 constexpr int32_t kCancelX = 476, kCancelY = 282;
 // Totals on both pages, and the development engineer.

@@ -151,8 +151,10 @@ int32_t check_tyre_purchase(int32_t silent, const int32_t* order) {
     if (!has_current_team()) return 0;
     for (int c = 1; c <= kTyreCompounds; ++c)
         if (order[c] < 0 || order[c] > kTyreOrderMax) return 0;
-    if (count_stocked_tyre_sets() + count_ordered_tyre_sets(order) >
-        count_finished_buildings(kStoreBuilding) * kTyreSpacePerBuilding) {
+    // The technical director's silent top-up is not held back by the space:
+    // the sets he keeps for the trips must come whatever the player stored.
+    if (silent == 0 && count_stocked_tyre_sets() + count_ordered_tyre_sets(order) >
+                           count_finished_buildings(kStoreBuilding) * kTyreSpacePerBuilding) {
         refuse_purchase(silent, "Not enough store space.");
         return 0;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 #include "content/resources.h"
@@ -92,6 +93,8 @@ enum ProductionZone : int32_t {
     kProductionDateMonthZone = 32,
     kProductionDesignSheetZone = 33,
     kProductionPartSheetZone = 34,
+    kProductionDesignScrollZone = 35,
+    kProductionOrderScrollZone = 36,
 };
 // Elements.
 enum ProductionElement : int32_t {
@@ -113,6 +116,8 @@ enum ProductionElement : int32_t {
     kProductionDate = 30,
     kProductionPhoto = 31,
     kProductionSheet = 32,
+    kProductionDesignScroll = 33,
+    kProductionOrderScroll = 34,
     kProductionClick = 39,   // 40..75: the click areas of hotspots 1..36
 };
 
@@ -273,6 +278,20 @@ void hide_text(int32_t element) {
     mark_element_dirty(e);
 }
 
+// A list's scroll bar: its thumb at the selected row (a row a pixel); it
+// takes drags while the list has more than one row.
+void show_scrollbar(int32_t element, int32_t id, int32_t count, int32_t row) {
+    ScreenElement& bar = screen_el(element);
+    bar.hidden = 0;
+    set_scrollbar_position(bar, count, row);
+    set_hotspots_active(count > 1 ? 1 : 0, id, id);
+}
+
+void hide_scrollbar(int32_t element, int32_t id) {
+    screen_el(element).hidden = kHiddenNoMessages;
+    set_hotspots_active(0, id, id);
+}
+
 void show_new_order_page() {
     const int32_t d = production_selected_design();
     const bool any = d != 0;
@@ -321,6 +340,8 @@ void show_new_order_page() {
     set_hotspots_active(1, kProductionPlusZone, kProductionMaterialZone + 4);
     set_hotspots_active(any ? 1 : 0, kProductionDesignSheetZone, kProductionDesignSheetZone);
     set_hotspots_active(0, kProductionPartSheetZone, kProductionPartSheetZone);
+    show_scrollbar(kProductionDesignScroll, kProductionDesignScrollZone, g_design_count, g_design_row);
+    hide_scrollbar(kProductionOrderScroll, kProductionOrderScrollZone);
     plat::trace("production", "page 1 class %d design %d days %d quality %d cost %d material %d knob %d quantity %d",
                 production_design_class(), d, any ? g_values.days : 0, any ? g_values.quality : 0, any ? g_values.cost : 0,
                 g_production_choices.material, g_production_choices.resource, g_production_choices.quantity);
@@ -361,6 +382,8 @@ void show_order_list() {
     set_hotspots_active(0, kProductionPlusZone, kProductionMaterialZone + 4);
     set_hotspots_active(0, kProductionDesignSheetZone, kProductionDesignSheetZone);
     set_hotspots_active(g_order_count > 0 ? 1 : 0, kProductionPartSheetZone, kProductionPartSheetZone);
+    show_scrollbar(kProductionOrderScroll, kProductionOrderScrollZone, g_order_count, g_order_row);
+    hide_scrollbar(kProductionDesignScroll, kProductionDesignScrollZone);
     plat::trace("production", "page 2 class %d orders %d row %d part %d", production_design_class(), g_order_count, g_order_row,
                 selected_order());
 }
@@ -465,6 +488,7 @@ void draw_production_screen(uint32_t /*picture*/, int32_t elements) {
         {kProductionOrderZone, PL::kOrderX, PL::kOrderY, PL::kOrderWidth, PL::kOrderHeight},
         {kProductionCancelZone, PL::kCancelX, PL::kCancelY, PL::kOrderWidth, PL::kOrderHeight},
         {kProductionLeaveZone, PL::kLeaveX, PL::kTabY, PL::kLeaveWidth, PL::kTabHeight},
+        {kProductionLeave2Zone, PL::kLeave2X, PL::kLeave2Y, PL::kLeave2Width, PL::kLeave2Height},
         {kProductionDesignUpZone, PL::kArrowX, PL::kArrowUpY, PL::kArrowWidth, PL::kArrowHeight},
         {kProductionDesignDownZone, PL::kArrowX, PL::kArrowDownY, PL::kArrowWidth, PL::kArrowHeight},
         {kProductionOrderUpZone, PL::kListArrowX, PL::kListUpY, PL::kArrowWidth, PL::kArrowHeight},
@@ -484,8 +508,20 @@ void draw_production_screen(uint32_t /*picture*/, int32_t elements) {
                          PL::kMaterialY + PL::kMaterialSize - 1, 1);
     }
     for (int32_t id = 1; id <= kProductionHotspotCount; ++id)
-        if (id != kProductionDateDayZone && id != kProductionDateMonthZone)
+        if (id != kProductionDateDayZone && id != kProductionDateMonthZone && id != kProductionDesignScrollZone &&
+            id != kProductionOrderScrollZone)
             make_click_area(screen_el(kProductionClick + id), id);
+    // The two lists' scroll bars: their thumbs are their zones.
+    for (auto [element, id, sprites, x, y] :
+         {std::tuple{kProductionDesignScroll, kProductionDesignScrollZone, rsc::production_design_scroll, PL::kDesignScrollX,
+                     PL::kDesignScrollY},
+          std::tuple{kProductionOrderScroll, kProductionOrderScrollZone, rsc::production_order_scroll, PL::kOrderScrollX,
+                     PL::kOrderScrollY}}) {
+        ScreenElement& bar = screen_el(element);
+        load_sprite_set(bar, sprites, 0);
+        place_element(bar, x, y, 1, 0);
+        make_vertical_scrollbar(bar, id, 1);
+    }
     ScreenElement& date = screen_el(kProductionDate);
     place_element(date, PL::kDateX, PL::kDateY, 1, 0);
     make_date_advance_text(date, PL::kDateWidth, 8, 6, kProductionDateDayZone, kProductionDateMonthZone);
@@ -529,6 +565,12 @@ void on_production_click(ScreenElement* /*element*/, int32_t id) {
             break;
         case kProductionOrderUpZone: g_order_row = std::max(0, g_order_row - 1); break;
         case kProductionOrderDownZone: g_order_row = std::min(std::max(0, g_order_count - 1), g_order_row + 1); break;
+        case kProductionDesignScrollZone:
+            g_design_row = std::clamp(param_of(screen_el(kProductionDesignScroll), 4), 0, std::max(0, g_design_count - 1));
+            break;
+        case kProductionOrderScrollZone:
+            g_order_row = std::clamp(param_of(screen_el(kProductionOrderScroll), 4), 0, std::max(0, g_order_count - 1));
+            break;
         case kProductionPlusZone: c.quantity = std::min(kMaxOrderQuantity, c.quantity + 1); break;
         case kProductionMinusZone: c.quantity = std::max(1, c.quantity - 1); break;
         case kProductionKnobZone: set_knob(g_mouse_x); return;

@@ -31,7 +31,7 @@ void install_development_services() {
     s.pay_wind_tunnel_test = pay_wind_tunnel_test;
     s.unload_transporter = unload_transporter;
     s.unload_after_race = unload_after_race;
-    s.run_car_screen = run_car_screen;
+    s.run_weekend_workshop = run_weekend_workshop_screen;
     s.apply_pending_design_gains = apply_pending_design_gains;
     s.compute_stored_part_quality = compute_stored_part_quality;
     s.check_departure = check_departure;

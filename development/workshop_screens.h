@@ -51,9 +51,10 @@ void draw_car_interior_screen(uint32_t picture, int32_t element_count);
 void on_car_view_click(ScreenElement* element, int32_t id);
 void close_car_view_screen();
 
-// The weekend's car workshop: the travelling parts written back, the chain
-// run from the first request with the site's clicks, both race entries set
-// up again afterwards through the race's slot.
+// The weekend's car workshop (g_development_services.run_weekend_workshop):
+// the travelling parts written back into the part table, so that the part
+// screens work on the cars as they are, then the chain run from the first
+// request. The race prepares both race entries again afterwards.
 void run_weekend_workshop_screen(int32_t first_request);
 
 void install_workshop_screens();

@@ -86,7 +86,7 @@ std::vector<SlotTable> describe_game_slot_tables() {
         SLOT_NAME(DevelopmentServices, pay_wind_tunnel_test),
         SLOT_NAME(DevelopmentServices, unload_transporter),
         SLOT_NAME(DevelopmentServices, unload_after_race),
-        SLOT_NAME(DevelopmentServices, run_car_screen),
+        SLOT_NAME(DevelopmentServices, run_weekend_workshop),
         SLOT_NAME(DevelopmentServices, apply_pending_design_gains),
         SLOT_NAME(DevelopmentServices, compute_stored_part_quality),
         SLOT_NAME(DevelopmentServices, check_departure),

@@ -134,6 +134,9 @@ void paint_contacts() {
         stamp_sponsor_stars(175, 137, c->level);
         stamp_sponsor_face(290, 102, c->mood);
         number(221, 110, c->recruiting_days_total, " Days");
+        // What the days are: the courted sponsor's time of recruitment.
+        rooms_text(221, 123, "Recruitment");
+        rooms_text(221, 134, "time");
     } else {
         // Where the courted sponsor's logo would be, clear of the captions.
         rooms_text(119, 126, "No sponsor courted");

@@ -12,6 +12,7 @@
 
 #include "engine/random.h"
 #include "engine/utilities.h"
+#include "platform/trace.h"
 #include "race/car_results.h"
 #include "race/race_output.h"
 #include "race/screen_words.h"
@@ -244,6 +245,7 @@ void check_fuel_out(int32_t index) {
         fuel = 4500;
         return;
     }
+    plat::trace("race-retire", "car %d lap %d out of fuel", index, car.lap);
     set_car_result(index, 2000);
     if (film_free()) request_film(pick_film(Film::OutOfFuelA, Film::OutOfFuelB), index, 0);
     stop_car(index);

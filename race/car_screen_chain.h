@@ -1,20 +1,17 @@
-// The car screens by request code, one after another until one returns 0:
-// the set-up screen (8923), the tyre sets (8924) and the developer screen
-// (8922) are the race folder's; part slots (1..16), the car views (104,
-// 105) and the engine test bench (107) belong to car development.
-//
-// The weekend's sub-states Setup and Workshop run the chain here, standing in for
-// the car workshop of the development folder until it is built: the
-// travelling parts stay in the car set-ups and both race entries are set up
-// for the session again afterwards.
+// The weekend's car workshop, the sub-states Setup (the set-up screen first)
+// and Workshop (g_workshop_code first): car development runs its chain of
+// car screens (g_development_services.run_weekend_workshop) on the parts
+// written back from the cars; afterwards both race entries of the team take
+// their cars' parts, risks and set-ups into the session again.
 #pragma once
 #include <cstdint>
 
 #include "world/weekend_state.h"
 
-int32_t run_car_request(int32_t request);
-void run_car_screen_chain(int32_t first_request);
-// Setup opens the set-up screen first, Workshop g_workshop_code.
 void run_weekend_workshop_state(WeekendState state);
+// Both race entries of the current team prepared again from the player's
+// cars: the set-ups' part copies taken from the part table, the failure
+// risks and the car models.
+void prepare_entries_after_workshop();
 // The race folder's car screens in world's table of runners.
 void install_race_screens();

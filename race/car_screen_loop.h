@@ -1,8 +1,9 @@
-// The frame cycle the car screens share (set-up, tyre sets, developer, tyre
-// compounds): palette and picture in, fade, one frame after another until
-// the screen's done flag, the screen done word or the program's quit, fade
-// out, close. The screen's frame step handles its own input. Returns the
-// follow-on request the screen left in g_next_screen.
+// What the car screens share (set-up, tyre sets, developer, tyre
+// compounds) over the engine's screen runner: palette and picture in, fade,
+// one frame after another until the screen's done flag (or the runner's
+// end), fade out, close. The screen's frame step handles its own input, the
+// right button too. Returns the follow-on request the screen left in
+// g_next_screen.
 #pragma once
 #include <cstdint>
 

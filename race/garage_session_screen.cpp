@@ -28,6 +28,8 @@
 #include "engine/random.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_loop_words.h"
+#include "engine/screen_runner.h"
 #include "engine/settings.h"
 #include "engine/sprite_sets.h"
 #include "engine/state_reset.h"
@@ -512,9 +514,13 @@ void release_repaired_cars() {
     }
 }
 
-void run_garage_session_screen(int32_t element_count) {
+namespace {
+
+uint8_t g_garage_was_pressed = 0;
+
+void build_garage_session() {
+    const int32_t element_count = g_screen_element_count;
     lift_turn_bar(true);
-    g_screen_element_count = element_count;
     g_players_outside = g_player_count;
     g_player_count = 1;
     // A session the race session screen runs (a qualifying of several
@@ -528,14 +534,15 @@ void run_garage_session_screen(int32_t element_count) {
     build_garage_session_screen(element_count);
     mark_showing_elements_dirty(element_count);
     present_weekend_screen(element_count);
-    g_garage_leave = 0;
     if (g_runs_session && !g_garage_session_live) {
         // A session not yet confirmed is confirmed here (the hub's start
         // zone leads here): a skipped one goes to the overview, which runs
         // it; a player who wants to change his cars goes back to the hub.
         if (!g_session_started && !g_test_session_flag) {
+            // The confirmation ends the screen it is made on; this one stays.
             confirm_start_from_garage();
             g_garage_leave = 0;
+            g_screen_done = 0;
             if (g_session_started) {
                 set_weekend_state(WeekendState::GarageSession);
             } else {
@@ -554,46 +561,56 @@ void run_garage_session_screen(int32_t element_count) {
             refresh_garage_weather_panel();
         }
     }
-    int32_t* const outer = g_active_leave_flag;
-    g_active_leave_flag = &g_garage_leave;
     g_weekend_screen_request = WeekendState::None;
-    g_timer_paused = 0;
-    uint8_t was_pressed = 0, was_right = g_right_pressed;
-    while (!g_garage_leave && !g_session_over && !g_quit_requested && !plat::quit_requested() && !g_weekend_left &&
-           !g_weekend_over) {
-        g_location_hit = hit_test_location_hotspots(20);
-        run_frame_housekeeping(element_count, 31);
-        dispatch_element_input(element_count, 0, g_location_hit, 6);
-        if (g_left_pressed && !was_pressed) on_garage_session_click(g_mouse_x, g_mouse_y);
-        was_pressed = g_left_pressed;
-        // The right button leaves at once, as on the other weekend screens.
-        // A right button still held from the screen before does not count.
-        if (g_right_pressed && !was_right && !g_garage_leave) leave_garage();
-        was_right = g_right_pressed;
-        // A sub-screen the panel bar asked for; the session stays live.
-        if (!g_garage_leave && take_panel_bar_request()) {
-            g_return_screen = WeekendState::GarageSession;
-            g_garage_leave = 1;
-        }
-        const int32_t steps_run = g_garage_leave ? 0 : step_garage_session();
-        if (!g_garage_leave) show_cars_in_boxes();
-        ++g_frame_counter;
-        if (!g_garage_leave) render_screen_elements(element_count);
-        check_global_events();
-        wait_session_frame(steps_run);
+    g_garage_was_pressed = 0;
+}
+
+void step_garage() {
+    if (g_left_pressed && !g_garage_was_pressed) on_garage_session_click(g_mouse_x, g_mouse_y);
+    g_garage_was_pressed = g_left_pressed;
+    // A sub-screen the panel bar asked for; the session stays live.
+    if (!g_garage_leave && take_panel_bar_request()) {
+        g_return_screen = WeekendState::GarageSession;
+        g_garage_leave = 1;
     }
+    const int32_t steps_run = g_garage_leave ? 0 : step_garage_session();
+    note_session_steps(steps_run);
+    if (!g_garage_leave) show_cars_in_boxes();
+    if (g_session_over) end_screen(0);
+}
+
+// The right button leaves at once, as on the other weekend screens.
+void leave_garage_by_right_button() {
+    if (!g_garage_leave) leave_garage();
+}
+
+void close_garage_session() {
     g_player_count = g_players_outside;
+    close_garage_session_screen();
+    free_weekend_panel_bar();
+    lift_turn_bar(false);
+}
+
+} // namespace
+
+void run_garage_session_screen(int32_t element_count) {
+    const ScreenRun run = {.name = "garage_session",
+                           .code = 6,
+                           .elements = element_count,
+                           .build = build_garage_session,
+                           .before_input = end_screen_when_session_ends,
+                           .after_input = step_garage,
+                           .close = close_garage_session,
+                           .wait = FrameWait::tick_unless_stepped,
+                           .location_zones = 1,
+                           .right_button = leave_garage_by_right_button,
+                           .leave = &g_garage_leave};
+    run_screen(run);
     const bool quitting = g_quit_requested || plat::quit_requested();
     if (g_rest_unseen && g_runs_session && g_garage_session_live && !g_session_over && !quitting)
         run_rest_of_session_unseen();
     const bool ended = g_runs_session && g_garage_session_live && g_session_over != 0;
-    g_timer_paused = 1;
-    reset_mouse_state();
-    close_garage_session_screen();
-    free_weekend_panel_bar();
-    lift_turn_bar(false);
-    g_active_leave_flag = outer;
-    if (ended && !g_quit_requested && !plat::quit_requested()) {
+    if (ended && !quitting) {
         plat::trace("garage", "session %d ends at session time %d", g_weekend_session, g_session_elapsed);
         g_garage_session_live = 0;
         finish_weekend_session();
@@ -603,6 +620,7 @@ void run_garage_session_screen(int32_t element_count) {
 void reset_garage_session_screen_words() {
     reset_to_zero(g_garage_session_texts);
     reset_to_zero(g_garage_leave);
+    reset_to_zero(g_garage_was_pressed);
     reset_to_zero(g_runs_session);
     reset_to_zero(g_panel_counter);
     reset_to_zero(g_rest_unseen);

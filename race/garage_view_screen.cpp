@@ -24,6 +24,7 @@
 #include "engine/random.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_runner.h"
 #include "engine/behaviours.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
@@ -409,10 +410,7 @@ void update_timing_overlay() {
 }
 
 void run_garage_frame() {
-    g_location_hit = hit_test_location_hotspots(20);
-    const int32_t hit = hit_test_hotspots(kGarageViewHotspots);
-    run_frame_housekeeping(kGarageViewElements, 31);
-    dispatch_element_input(kGarageViewElements, hit, g_location_hit, kGarageAction);
+    const int32_t hit = g_screen_request;
     if (!g_left_pressed) g_last_click_id = 0;
     // The knob's groove: the knob follows the held button.
     if (hit == kGarageMonitorKnob && g_left_pressed) on_garage_click(&screen_el(kGarageMonitorKnob), kGarageMonitorKnob);
@@ -445,7 +443,6 @@ void run_garage_frame() {
 
     // The steps the timer's ticks add up to; the clock stands while the
     // cut-scene shows (it switches the clock off and on).
-    ++g_frame_counter;
     ++g_garage_frames;
     if (session_runs() && !g_garage_view_leave) {
         const int32_t steps = take_clock_steps(g_session_clock_ticks, kMaxStepsPerFrame);
@@ -470,17 +467,7 @@ void run_garage_frame() {
     if (!large()) screen_el(kGarageViewMap).dirty = 1;
     show_camera_name();
     screen_el(kGarageView3d).dirty = 1;
-    if (!g_garage_view_leave) render_screen_elements(kGarageViewElements);
-    g_game_link.view_frame_shown = 1;
-
-    if (g_right_pressed && !g_garage_view_leave) garage_view_leave_to(session_screen_state());
     if (g_session_over && !g_garage_view_leave) garage_view_leave_to(session_screen_state());
-    check_global_events();
-    wait_timer_tick();
-}
-
-bool garage_view_may_run() {
-    return !g_garage_view_leave && !g_quit_requested && !plat::quit_requested() && !g_weekend_left && !g_weekend_over;
 }
 
 // --- build and close -----------------------------------------------------
@@ -859,9 +846,11 @@ void reset_garage_view_words() {
     g_garage_drawn_camera = 0;
 }
 
-void run_garage_screen(int32_t element_count) {
+namespace {
+
+void build_garage_view() {
+    const int32_t element_count = g_screen_element_count;
     lift_turn_bar(true);
-    g_screen_element_count = element_count;
     note_own_cars();
     g_last_row = g_test_session_flag ? 1 : 23;
     if (!valid_car(g_followed_car)) g_followed_car = valid_car(g_own_cars[0]) ? g_own_cars[0] : 0;
@@ -891,26 +880,39 @@ void run_garage_screen(int32_t element_count) {
     plat::trace("garage", "3D view opens: session %d, camera %d auto %d, layout %d", g_weekend_session,
                 g_garage_camera, g_auto_camera, g_garage_large_layout);
 
-    g_garage_view_leave = 0;
     g_weekend_screen_request = WeekendState::None;
     g_second_shown = -1;
     g_overlay_left = 0;
     remember_overlay();
-    int32_t* const outer = g_active_leave_flag;
-    g_active_leave_flag = &g_garage_view_leave;
     // The race clock runs: the timer counts its ticks, the frames take them in steps.
     g_session_clock_ticks = 0;
     g_session_clock_steps = 1;
     g_session_clock_running = 1;
-    g_timer_paused = 0;
-    while (garage_view_may_run()) run_garage_frame();
+}
 
-    g_timer_paused = 1;
-    reset_mouse_state();
+void close_garage_view() {
     close_garage_screen();
     free_weekend_panel_bar();
     lift_turn_bar(false);
-    g_active_leave_flag = outer;
+}
+
+} // namespace
+
+void run_garage_screen(int32_t element_count) {
+    const ScreenRun run = {.name = "garage_view",
+                           .code = kGarageAction,
+                           .elements = element_count,
+                           .zones = kGarageViewHotspots,
+                           .build = build_garage_view,
+                           .before_input = end_screen_when_weekend_ends,
+                           .after_input = run_garage_frame,
+                           // The display holds the 3D view from the first frame rendered on.
+                           .after_frame = [] { g_game_link.view_frame_shown = 1; },
+                           .close = close_garage_view,
+                           .location_zones = 1,
+                           .right_button = [] { garage_view_leave_to(session_screen_state()); },
+                           .leave = &g_garage_view_leave};
+    run_screen(run);
     plat::trace("garage", "3D view closes after %lld frames, %d steps", static_cast<long long>(g_garage_frames),
                 g_garage_steps);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/random.h"
 #include "engine/utilities.h"
+#include "platform/trace.h"
 #include "race/car_lap_update.h"
 #include "race/car_motion.h"
 #include "race/car_results.h"
@@ -11,6 +12,7 @@
 #include "race/sim_words.h"
 #include "race/track_path.h"
 #include "world/hot_seat.h"
+#include "world/part_tables.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 
@@ -131,6 +133,14 @@ void check_defect(int32_t index) {
     if (n != car.lap || !(static_cast<float>(car.defect_distance) < car.lap_distance)) return;
     if (race && g_leader_finished) return;
     if (g_weekend_session == 6) {
+        // A player's retirement with its cause: the defect planned before the
+        // weekend, or the engine or tyres worn out on the way.
+        if (is_human_car(car)) {
+            const CarSetup* s = car_setup_of(car);
+            const bool engine_out = s != nullptr && s->parts[kPartEngine].condition == 0;
+            plat::trace("race-retire", "car %d lap %d %s", index, car.lap,
+                        car.defect_lap > 100 ? "defect" : engine_out ? "engine worn out" : "tyres worn out");
+        }
         set_car_result(index, 2000);
         car.defect_lap = -1;
     }

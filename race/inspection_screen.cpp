@@ -25,6 +25,7 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
 #include "engine/video.h"
@@ -190,6 +191,76 @@ void close_inspection_screen() {
     free_all_screen_element_frames();
 }
 
+namespace {
+
+// The page's animation: the general checks' gauge, the dimensions' gauge,
+// the weighbridge's needles, then the page waits for a click.
+int32_t g_inspection_page = 0;
+int32_t g_inspection_phase = 1;
+int32_t g_gauge_count = 0;
+int32_t g_inspection_shown = 0;
+
+void build_inspection_page() {
+    set_black_palette();
+    build_inspection_screen(g_inspection_page);
+    for (int32_t i = 1; i <= kInspectionElements; ++i)
+        screen_el(i).dirty = screen_el(i).hidden == 0 && (screen_el(i).frame != 0 || screen_el(i).text != nullptr);
+    redraw_dirty_screen_elements(kInspectionElements);
+    present_screen();
+    redraw_mouse_cursor();
+    load_palette(g_current_palette, kMainResourceFile, rsc::race_weekend_palette);
+    // Each panel's car in its team's colours: panel i paints in block i.
+    for (int32_t i = 0; i < g_page_count; ++i) copy_team_ramp(g_current_palette, g_car_slots[g_page_cars[i]].owner_team, i);
+    fade_in_palette(kScreenFadeStep);
+    g_help_hotspot_count = 0;
+    g_inspection_phase = 1;
+    g_gauge_count = 0;
+    g_inspection_shown = 0;
+    plat::trace("inspection-screen", "page %d cars %d", g_inspection_page + 1, g_page_count);
+}
+
+void step_inspection_page() {
+    static const int32_t kGeneralAt[4] = {24, 49, 74, 98};
+    static const int32_t kDimensionAt[8] = {11, 24, 36, 49, 61, 74, 86, 97};
+    int32_t& phase = g_inspection_phase;
+    int32_t& c = g_gauge_count;
+    const int32_t step = g_left_pressed || g_button_down ? 10 : 1;
+    const int32_t before = c;
+    if (phase == 1) {
+        c += step;
+        inspection_draw_gauges(1, c);
+        for (int32_t r = 0; r < 4; ++r)
+            if (before < kGeneralAt[r] && c >= kGeneralAt[r]) show_inspection_mark(0, r, r);
+        if (c > 99) phase = 2, c = 0;
+    } else if (phase == 2) {
+        c += step;
+        inspection_draw_gauges(2, c);
+        for (int32_t k = 0; k < 8; ++k)
+            if (before < kDimensionAt[k] && c >= kDimensionAt[k]) show_inspection_mark(1, 4 + k, k);
+        if (c > 99) phase = 3, c = 488;
+    } else if (phase == 3) {
+        c = std::min(c + step, 614);
+        draw_needles(c);
+        if (c >= 614) {
+            show_inspection_mark(2, 12, 0);
+            phase = 4;
+            c = 1000;
+            g_inspection_shown = 0;
+        }
+    } else if (++g_inspection_shown > 1 && (g_left_pressed || g_right_pressed || g_last_key != 0)) {
+        // The page stays until a click or a key, from the frame after it completed.
+        end_screen(0);
+    }
+}
+
+void close_inspection_page() {
+    g_last_key = 0;
+    fade_out_palette(kScreenFadeStep);
+    close_inspection_screen();
+}
+
+} // namespace
+
 void run_inspection_screen() {
     const bool after_race = g_weekend_session >= 7;
     int32_t pages = 1;
@@ -208,67 +279,17 @@ void run_inspection_screen() {
     }
     g_timer_paused = 0;
     run_inspection(0);   // marks only: the crosses shown disqualify
-    g_screen_element_count = kInspectionElements;
-    int32_t* const outer = g_active_leave_flag;
-    for (int32_t page = 0; page < pages && !g_quit_requested && !plat::quit_requested(); ++page) {
-        g_inspection_leave = 0;
-        g_active_leave_flag = &g_inspection_leave;
-        set_black_palette();
-        reset_mouse_state();
-        build_inspection_screen(page);
-        for (int32_t i = 1; i <= kInspectionElements; ++i)
-            screen_el(i).dirty = screen_el(i).hidden == 0 && (screen_el(i).frame != 0 || screen_el(i).text != nullptr);
-        redraw_dirty_screen_elements(kInspectionElements);
-        present_screen();
-        redraw_mouse_cursor();
-        load_palette(g_current_palette, kMainResourceFile, rsc::race_weekend_palette);
-        // Each panel's car in its team's colours: panel i paints in block i.
-        for (int32_t i = 0; i < g_page_count; ++i) copy_team_ramp(g_current_palette, g_car_slots[g_page_cars[i]].owner_team, i);
-        fade_in_palette(kScreenFadeStep);
-        g_help_hotspot_count = 0;
-        plat::trace("inspection-screen", "page %d cars %d", page + 1, g_page_count);
-        static const int32_t kGeneralAt[4] = {24, 49, 74, 98};
-        static const int32_t kDimensionAt[8] = {11, 24, 36, 49, 61, 74, 86, 97};
-        int32_t phase = 1, c = 0, shown = 0;
-        while (!g_inspection_leave && !g_quit_requested && !plat::quit_requested()) {
-            run_frame_housekeeping(kInspectionElements, 31);
-            const int32_t step = g_left_pressed || g_button_down ? 10 : 1;
-            const int32_t before = c;
-            if (phase == 1) {
-                c += step;
-                inspection_draw_gauges(1, c);
-                for (int32_t r = 0; r < 4; ++r)
-                    if (before < kGeneralAt[r] && c >= kGeneralAt[r]) show_inspection_mark(0, r, r);
-                if (c > 99) phase = 2, c = 0;
-            } else if (phase == 2) {
-                c += step;
-                inspection_draw_gauges(2, c);
-                for (int32_t k = 0; k < 8; ++k)
-                    if (before < kDimensionAt[k] && c >= kDimensionAt[k]) show_inspection_mark(1, 4 + k, k);
-                if (c > 99) phase = 3, c = 488;
-            } else if (phase == 3) {
-                c = std::min(c + step, 614);
-                draw_needles(c);
-                if (c >= 614) {
-                    show_inspection_mark(2, 12, 0);
-                    phase = 4;
-                    c = 1000;
-                    shown = 0;
-                }
-            } else {
-                // The page stays until a click or a key, from the frame after it completed.
-                if (++shown > 1 && (g_left_pressed || g_right_pressed || g_last_key != 0)) g_inspection_leave = 1;
-            }
-            ++g_frame_counter;
-            render_screen_elements(kInspectionElements);
-            wait_timer_tick();
-        }
-        g_last_key = 0;
-        reset_mouse_state();
-        fade_out_palette(kScreenFadeStep);
-        close_inspection_screen();
-    }
-    g_active_leave_flag = outer;
+    // The right button leaves a page once it is complete, as a click does.
+    const ScreenRun run = {.name = "inspection",
+                           .code = 197,
+                           .elements = kInspectionElements,
+                           .build = build_inspection_page,
+                           .after_input = step_inspection_page,
+                           .close = close_inspection_page,
+                           .right_button = keep_right_button,
+                           .leave = &g_inspection_leave};
+    // A page left by its leave flag (the turn's end, a quit) leaves them all.
+    for (g_inspection_page = 0; g_inspection_page < pages && !g_inspection_leave; ++g_inspection_page) run_screen(run);
     if (after_race) {
         set_weekend_state(WeekendState::Hub);
         g_hub_auto_request = 113;
@@ -288,6 +309,10 @@ const StartValue s_start_g_page_cars{g_page_cars};
 
 void reset_inspection_screen_words() {
     reset_to_zero(g_inspection_leave);
+    reset_to_zero(g_inspection_page);
+    g_inspection_phase = 1;
+    reset_to_zero(g_gauge_count);
+    reset_to_zero(g_inspection_shown);
     s_start_g_page_cars.put_back();
     reset_to_zero(g_page_count);
     reset_to_zero(g_inspection_texts);

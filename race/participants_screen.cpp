@@ -23,6 +23,7 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
 #include "engine/video.h"
@@ -327,18 +328,32 @@ void on_allocate_press(int32_t x, int32_t y) {
                 allocate_cars_handler(kAllocateFirstCellZone + 3 * r + c);
 }
 
-// The frame cycle both tabs share.
-void run_tab(int32_t element_count, int32_t action, void (*press)(int32_t, int32_t), void (*paint)()) {
-    mark_showing_elements_dirty(element_count);
-    present_weekend_screen(element_count, !g_driver_tab_switch);
-    int32_t* const outer = take_leave_flag(&g_participants_leave);
-    const auto leave_tab = [] {
-        g_driver_tab_switch = 0;
-        participants_leave_to(g_weekend_return_state);
-    };
-    run_placed_click_cycle({action, &g_participants_leave, press, nullptr, nullptr, leave_tab, paint}, element_count);
+// What both tabs share: their build's end, their frames' clicks and the
+// right button, which leaves the tabs.
+void present_tab() {
+    mark_showing_elements_dirty(g_screen_element_count);
+    present_weekend_screen(g_screen_element_count, !g_driver_tab_switch);
+    start_placed_clicks();
+}
+
+void leave_tab() {
+    g_driver_tab_switch = 0;
+    participants_leave_to(g_weekend_return_state);
+}
+
+void run_tab(const char* name, int32_t action, int32_t element_count, void (*build)(), void (*step)(), void (*close)()) {
+    const ScreenRun run = {.name = name,
+                           .code = action,
+                           .elements = element_count,
+                           .build = build,
+                           .before_input = end_screen_when_weekend_ends,
+                           .after_input = step,
+                           .close = close,
+                           .location_zones = 1,
+                           .right_button = leave_tab,
+                           .leave = &g_participants_leave};
+    run_screen(run);
     if (g_turn_time_up) set_weekend_state(g_weekend_return_state);
-    close_weekend_screen(nullptr, outer);
 }
 
 bool g_on_participants = false;
@@ -389,33 +404,55 @@ void allocate_cars_handler(int32_t id) {
     if (g_on_allocation) paint_allocation();
 }
 
-void run_participants_screen(int32_t element_count) {
-    g_screen_element_count = element_count;
-    g_timer_paused = 1;
-    reset_mouse_state();
+namespace {
+
+void build_participants() {
     if (!g_driver_tab_switch) {
         set_black_palette();
         load_palette(g_current_palette, kMainResourceFile, rsc::common_office_palette);
     }
-    draw_participants_screen(element_count);
+    draw_participants_screen(g_screen_element_count);
     g_on_participants = true;
     plat::trace("weekend-screen", "194 participants");
-    run_tab(element_count, 194, on_participants_press, paint_participants);
+    present_tab();
+}
+
+void step_participants() {
+    take_placed_clicks({on_participants_press, nullptr, nullptr});
+    if (!g_participants_leave && g_frame_counter % 20 == 0) paint_participants();
+}
+
+void close_participants() {
     g_on_participants = false;
     close_common(!g_driver_tab_switch);
 }
 
-void run_allocate_cars_screen(int32_t element_count) {
-    g_screen_element_count = element_count;
-    g_timer_paused = 1;
-    reset_mouse_state();
-    draw_allocate_cars_screen(element_count);
+void build_allocate_cars() {
+    draw_allocate_cars_screen(g_screen_element_count);
     g_on_allocation = true;
     plat::trace("weekend-screen", "198 allocate cars");
-    run_tab(element_count, 198, on_allocate_press, paint_allocation);
+    present_tab();
+}
+
+void step_allocate_cars() {
+    take_placed_clicks({on_allocate_press, nullptr, nullptr});
+    if (!g_participants_leave && g_frame_counter % 20 == 0) paint_allocation();
+}
+
+void close_allocate_cars() {
     g_on_allocation = false;
     write_car_allocation();
     close_common(!g_driver_tab_switch);
+}
+
+} // namespace
+
+void run_participants_screen(int32_t element_count) {
+    run_tab("participants", 194, element_count, build_participants, step_participants, close_participants);
+}
+
+void run_allocate_cars_screen(int32_t element_count) {
+    run_tab("allocate_cars", 198, element_count, build_allocate_cars, step_allocate_cars, close_allocate_cars);
 }
 
 void reset_participants_screen_words() {

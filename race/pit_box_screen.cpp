@@ -21,6 +21,7 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
 #include "engine/video.h"
@@ -342,21 +343,39 @@ void pit_box_handler(int32_t id) {
     if (g_pit_box_built && !g_pit_box_leave) refresh_pit_box();
 }
 
-void run_pit_box_screen(int32_t element_count) {
-    g_screen_element_count = element_count;
+namespace {
+
+void build_pit_box() {
     g_flying_laps_allowed = g_test_run ? 99 : 12;
     open_weekend_screen(rsc::common_office_palette);
-    draw_pit_box_screen(element_count);
-    mark_showing_elements_dirty(element_count);
-    present_weekend_screen(element_count);
+    draw_pit_box_screen(g_screen_element_count);
+    mark_showing_elements_dirty(g_screen_element_count);
+    present_weekend_screen(g_screen_element_count);
+    start_placed_clicks();
     plat::trace("weekend-screen", "192 pit box");
-    int32_t* const outer = take_leave_flag(&g_pit_box_leave);
-    run_placed_click_cycle({192, &g_pit_box_leave, pit_box_on_press, pit_box_on_held, [] { g_pit_box_held_id = 0; },
-                            [] { pit_box_leave_to(g_weekend_return_state); }, refresh_pit_box},
-                           element_count);
+}
+
+void step_pit_box() {
+    take_placed_clicks({pit_box_on_press, pit_box_on_held, [] { g_pit_box_held_id = 0; }});
+    if (!g_pit_box_leave && g_frame_counter % 20 == 0) refresh_pit_box();
+}
+
+} // namespace
+
+void run_pit_box_screen(int32_t element_count) {
+    const ScreenRun run = {.name = "pit_box",
+                           .code = 192,
+                           .elements = element_count,
+                           .build = build_pit_box,
+                           .before_input = end_screen_when_weekend_ends,
+                           .after_input = step_pit_box,
+                           .close = close_pit_box_screen,
+                           .location_zones = 1,
+                           .right_button = [] { pit_box_leave_to(g_weekend_return_state); },
+                           .leave = &g_pit_box_leave};
+    run_screen(run);
     // The hot seat's turn ran out: back to the screen that opened this one.
     if (g_turn_time_up) set_weekend_state(g_weekend_return_state);
-    close_weekend_screen(close_pit_box_screen, outer);
 }
 
 void reset_pit_box_screen_words() {

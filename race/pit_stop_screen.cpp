@@ -24,6 +24,7 @@
 #include "engine/random.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
 #include "engine/video.h"
@@ -272,20 +273,14 @@ void request_pit_stop_screen(int32_t result, WeekendState return_state) {
     set_weekend_state(WeekendState::PitStop);
 }
 
-void run_pit_stop_screen(int32_t element_count) {
-    g_car = g_pit_check_result - 1;
-    if (g_car < 0 || g_car >= kCarSlotCount) {
-        set_weekend_state(g_pit_return_screen);
-        return;
-    }
-    g_pit_stop_running = 1;
+namespace {
+
+int32_t g_turn_team = 0;
+int32_t g_saved_globals = 0;
+uint8_t g_pit_stop_was_pressed = 0;
+
+void build_pit_stop() {
     CarSlot& car = g_car_slots[g_car];
-    // The screen shows the car's own team (its colours), whoever's turn it is.
-    const int32_t turn_team = g_current_team;
-    if (car.owner_team >= 1 && car.owner_team <= kTeamCount) g_current_team = car.owner_team;
-    const int32_t saved_globals = g_global_element_count;
-    g_global_element_count = 0;   // the weekend panel bar is not shown
-    g_screen_element_count = element_count;
     const int32_t team = car_team(car);
     const int32_t director = find_team_engineer(team, 5);
     const int32_t quality = director > 0 ? g_engineers[director].quality : 0;
@@ -293,7 +288,7 @@ void run_pit_stop_screen(int32_t element_count) {
     const int32_t missing = staff < kFullRaceCrew ? kFullRaceCrew - staff : 0;
     open_weekend_screen(rsc::second_team_colours_palette_b);
     car.gear = 1;
-    build_pit_stop_screen(element_count);
+    build_pit_stop_screen(g_screen_element_count);
     // Tyres are fitted as the stop begins; the crew's moves decide how long it takes.
     const PlannedStop plan = car.pit_plan[0];
     const int32_t kind = choose_stop_kind(plan);
@@ -301,49 +296,78 @@ void run_pit_stop_screen(int32_t element_count) {
     start_pit_crew(kind, g_option_auto_crew != 0, 5 - quality, missing);
     g_plan_fuel = std::max(plan.fuel_litres, 0) * 10000;
     g_clock = 0;
-    mark_showing_elements_dirty(element_count);
+    mark_showing_elements_dirty(g_screen_element_count);
     screen_el(kPitStopStopwatch).dirty = 1;
-    present_weekend_screen(element_count);
+    present_weekend_screen(g_screen_element_count);
+    g_pit_stop_was_pressed = g_left_pressed;
     plat::trace("weekend-screen", "3 pit stop car %d kind %d", g_car, kind);
-    int32_t* const outer = take_leave_flag(&g_pit_stop_leave);
-    uint8_t was_pressed = 0;
+}
+
+// The crew's timing before the input: an automatic crew clicks its button.
+void time_pit_crew() {
     PitCrew& c = g_pit_crew;
-    while (!g_pit_stop_leave && c.step < kCrewStepDone && !g_quit_requested && !plat::quit_requested()) {
-        run_frame_housekeeping(element_count, 0);
-        c.delay += 1;
-        if (c.delay == 0) {
-            c.lit = expected_crew_action() != kCrewOrderEnd ? expected_crew_action() : 0;
-            if (c.auto_crew && c.step < 13) on_pit_crew_click(expected_crew_action());
-        }
-        dispatch_element_input(element_count, 0, 0, 3);
-        // A held button is one click; its release clears the last click.
-        if (g_left_pressed && !was_pressed && !c.auto_crew && c.delay >= 0) on_click(g_mouse_x, g_mouse_y);
-        was_pressed = g_left_pressed;
-        if (!c.suspend) update_pit_crew();
-        if (crew_hose_off_request() == 1) {
-            c.plays_left[kCrewRefueller] = 1;
-            try_crew_move(kCrewRefueller);
-        }
-        screen_el(kPitStopStopwatch).value = g_clock;
-        screen_el(kPitStopStopwatch).dirty = 1;
-        pump_fuel();
-        if (g_frame_counter % 10 == 0) step_race_behind();
-        ++g_clock;
-        ++g_frame_counter;
-        bool crew_changed = false;
-        for (int32_t i = kFirstCrewElement; i <= kLastCrewElement; ++i) crew_changed = crew_changed || screen_el(i).dirty;
-        if (crew_changed)
-            for (int32_t i = kFirstCrewElement; i <= kLastCrewElement; ++i) screen_el(i).dirty = 1;
-        paint_lit_button();
-        render_screen_elements(element_count);
-        if (g_clock > kStopLimit) g_pit_stop_leave = 1;
-        wait_timer_tick();
+    c.delay += 1;
+    if (c.delay == 0) {
+        c.lit = expected_crew_action() != kCrewOrderEnd ? expected_crew_action() : 0;
+        if (c.auto_crew && c.step < 13) on_pit_crew_click(expected_crew_action());
     }
+}
+
+void step_pit_stop() {
+    PitCrew& c = g_pit_crew;
+    // A held button is one click; its release clears the last click.
+    if (g_left_pressed && !g_pit_stop_was_pressed && !c.auto_crew && c.delay >= 0) on_click(g_mouse_x, g_mouse_y);
+    g_pit_stop_was_pressed = g_left_pressed;
+    if (!c.suspend) update_pit_crew();
+    if (crew_hose_off_request() == 1) {
+        c.plays_left[kCrewRefueller] = 1;
+        try_crew_move(kCrewRefueller);
+    }
+    screen_el(kPitStopStopwatch).value = g_clock;
+    screen_el(kPitStopStopwatch).dirty = 1;
+    pump_fuel();
+    if (g_frame_counter % 10 == 0) step_race_behind();
+    ++g_clock;
+    bool crew_changed = false;
+    for (int32_t i = kFirstCrewElement; i <= kLastCrewElement; ++i) crew_changed = crew_changed || screen_el(i).dirty;
+    if (crew_changed)
+        for (int32_t i = kFirstCrewElement; i <= kLastCrewElement; ++i) screen_el(i).dirty = 1;
+    paint_lit_button();
+    // The stop ends when the crew is done, or after its time limit.
+    if (c.step >= kCrewStepDone || g_clock > kStopLimit) g_pit_stop_leave = 1;
+}
+
+} // namespace
+
+void run_pit_stop_screen(int32_t element_count) {
+    g_car = g_pit_check_result - 1;
+    if (g_car < 0 || g_car >= kCarSlotCount) {
+        set_weekend_state(g_pit_return_screen);
+        return;
+    }
+    g_pit_stop_running = 1;
+    // The screen shows the car's own team (its colours), whoever's turn it is.
+    g_turn_team = g_current_team;
+    const CarSlot& car = g_car_slots[g_car];
+    if (car.owner_team >= 1 && car.owner_team <= kTeamCount) g_current_team = car.owner_team;
+    g_saved_globals = g_global_element_count;
+    g_global_element_count = 0;   // the weekend panel bar is not shown
+    // Only the crew's buttons and its time end the stop: the right button
+    // would leave the car half served.
+    const ScreenRun run = {.name = "pit_stop",
+                           .code = 3,
+                           .elements = element_count,
+                           .build = build_pit_stop,
+                           .before_input = time_pit_crew,
+                           .after_input = step_pit_stop,
+                           .close = close_pit_stop_screen,
+                           .right_button = keep_right_button,
+                           .leave = &g_pit_stop_leave};
+    run_screen(run);
     set_weekend_state(g_pit_return_screen);
-    close_weekend_screen(close_pit_stop_screen, outer);
     finish_stop();
-    g_global_element_count = saved_globals;
-    g_current_team = turn_team;
+    g_global_element_count = g_saved_globals;
+    g_current_team = g_turn_team;
     g_pit_stop_running = 0;
 }
 
@@ -352,6 +376,9 @@ void reset_pit_stop_screen_words() {
     reset_to_zero(g_clock);
     reset_to_zero(g_fuel_text);
     reset_to_zero(g_pit_stop_leave);
+    reset_to_zero(g_turn_team);
+    reset_to_zero(g_saved_globals);
+    reset_to_zero(g_pit_stop_was_pressed);
     reset_to_zero(g_picture);
     reset_to_zero(g_plan_fuel);
     g_shown_lit = -1;

@@ -22,6 +22,7 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
 #include "engine/video.h"
@@ -290,20 +291,35 @@ void tactics_handler(int32_t id) {
     if (g_pit_wall_built && !g_pit_wall_leave) refresh_pit_wall();
 }
 
-void run_race_pit_wall_screen(int32_t element_count) {
-    g_screen_element_count = element_count;
+namespace {
+
+void build_pit_wall() {
     open_weekend_screen(rsc::common_office_palette);
-    draw_pit_wall_screen(element_count);
-    mark_showing_elements_dirty(element_count);
-    present_weekend_screen(element_count);
+    draw_pit_wall_screen(g_screen_element_count);
+    mark_showing_elements_dirty(g_screen_element_count);
+    present_weekend_screen(g_screen_element_count);
+    start_placed_clicks();
     plat::trace("weekend-screen", "193 pit wall");
-    int32_t* const outer = take_leave_flag(&g_pit_wall_leave);
+}
+
+void step_pit_wall() { take_placed_clicks({pit_wall_on_press, pit_wall_on_held, [] { g_pit_wall_held_id = 0; }}); }
+
+} // namespace
+
+void run_race_pit_wall_screen(int32_t element_count) {
     // The right button leaves with the plan as edited.
-    run_placed_click_cycle({193, &g_pit_wall_leave, pit_wall_on_press, pit_wall_on_held, [] { g_pit_wall_held_id = 0; },
-                            [] { pit_wall_leave_to(g_weekend_return_state); }, nullptr},
-                           element_count);
+    const ScreenRun run = {.name = "pit_wall",
+                           .code = 193,
+                           .elements = element_count,
+                           .build = build_pit_wall,
+                           .before_input = end_screen_when_weekend_ends,
+                           .after_input = step_pit_wall,
+                           .close = close_pit_wall_screen,
+                           .location_zones = 1,
+                           .right_button = [] { pit_wall_leave_to(g_weekend_return_state); },
+                           .leave = &g_pit_wall_leave};
+    run_screen(run);
     if (g_turn_time_up) set_weekend_state(g_weekend_return_state);
-    close_weekend_screen(close_pit_wall_screen, outer);
 }
 
 void reset_pit_wall_screen_words() {

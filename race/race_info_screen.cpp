@@ -26,6 +26,7 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
 #include "engine/video.h"
@@ -652,45 +653,58 @@ void drag_record_laps(int32_t mouse_y) {
     if (!g_race_info_pristine.empty()) set_lap_count_text();
 }
 
-void run_race_info_screen(int32_t element_count) {
-    g_screen_element_count = element_count;
+namespace {
+
+uint8_t g_race_info_was_pressed = 0;
+
+void build_race_info() {
     g_record_drag = 0;
     g_slider_held = 0;
     open_weekend_screen(rsc::second_team_colours_palette_b);
-    build_race_info_screen(element_count);
-    mark_showing_elements_dirty(element_count);
-    present_weekend_screen(element_count);
+    build_race_info_screen(g_screen_element_count);
+    mark_showing_elements_dirty(g_screen_element_count);
+    present_weekend_screen(g_screen_element_count);
+    g_race_info_was_pressed = g_left_pressed;
     plat::trace("weekend-screen", "5 race information");
-    int32_t* const outer = take_leave_flag(&g_race_info_leave);
-    uint8_t was_pressed = 0;
-    while (!g_race_info_leave && !g_session_over && !g_quit_requested && !plat::quit_requested() && !g_weekend_left &&
-           !g_weekend_over) {
-        g_location_hit = hit_test_location_hotspots(20);
-        run_frame_housekeeping(element_count, 31);
-        dispatch_element_input(element_count, 0, g_location_hit, 5);
-        if (g_left_pressed && !was_pressed) race_info_on_press(g_mouse_x, g_mouse_y);
-        else if (g_left_pressed) race_info_on_held(g_mouse_x, g_mouse_y);
-        else g_record_drag = g_slider_held = 0;
-        was_pressed = g_left_pressed;
-        if (g_right_pressed && !g_race_info_leave) race_info_leave_to(race_info_opener_state());
-        const int32_t steps_run = g_race_info_leave ? 0 : step_session_beneath();
-        const int32_t allowed = g_recording_allowed;
-        update_race_info_words();
-        set_lap_count_text();
-        if (allowed != g_recording_allowed) draw_record_lamp();
-        if (g_frame_counter % 20 == 0) refresh_every_20th_frame();
-        ++g_frame_counter;
-        if (!g_race_info_leave) render_screen_elements(element_count);
-        check_global_events();
-        wait_session_frame(steps_run);
-    }
+}
+
+void step_race_info() {
+    if (g_left_pressed && !g_race_info_was_pressed) race_info_on_press(g_mouse_x, g_mouse_y);
+    else if (g_left_pressed) race_info_on_held(g_mouse_x, g_mouse_y);
+    else g_record_drag = g_slider_held = 0;
+    g_race_info_was_pressed = g_left_pressed;
+    const int32_t steps_run = g_race_info_leave ? 0 : step_session_beneath();
+    note_session_steps(steps_run);
+    const int32_t allowed = g_recording_allowed;
+    update_race_info_words();
+    set_lap_count_text();
+    if (allowed != g_recording_allowed) draw_record_lamp();
+    if (g_frame_counter % 20 == 0) refresh_every_20th_frame();
+    if (g_session_over) end_screen(0);
+}
+
+} // namespace
+
+void run_race_info_screen(int32_t element_count) {
+    const ScreenRun run = {.name = "race_info",
+                           .code = 5,
+                           .elements = element_count,
+                           .build = build_race_info,
+                           .before_input = end_screen_when_session_ends,
+                           .after_input = step_race_info,
+                           .close = close_race_info_screen,
+                           .wait = FrameWait::tick_unless_stepped,
+                           .location_zones = 1,
+                           .right_button = [] { race_info_leave_to(race_info_opener_state()); },
+                           .leave = &g_race_info_leave};
+    run_screen(run);
     // A session that ended here ends on the screen that opened this one.
     if (g_session_over && !g_race_info_leave) set_weekend_state(race_info_opener_state());
-    close_weekend_screen(close_race_info_screen, outer);
 }
 
 void reset_race_info_screen_words() {
     reset_to_zero(g_race_info_leave);
+    reset_to_zero(g_race_info_was_pressed);
     reset_to_zero(g_race_info_pristine);
     reset_to_zero(g_repeat_frames);
     reset_to_zero(g_slider_held);

@@ -25,6 +25,7 @@
 #include "engine/random.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/behaviours.h"
 #include "engine/timer.h"
@@ -53,6 +54,7 @@
 #include "race/weather.h"
 #include "race/weather_change.h"
 #include "race/weekend_panel_bar.h"
+#include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
@@ -119,8 +121,6 @@ int32_t g_session_screen_leave = 0;
 int32_t g_session_live = 0;
 int32_t g_session_screen_held_frames = 0;
 uint8_t g_session_screen_was_pressed = 0;
-// The right button counts when pressed on this screen, not held from the last.
-uint8_t g_was_right = 0;
 bool g_dragging_knob = false;
 int32_t g_own_entries[2] = {-1, -1};
 ScreenElement g_session_screen_start_numbers{};
@@ -599,10 +599,17 @@ void toggle_overtaking_films() {
     plat::trace("session", "%s", g_caption_text);
 }
 
+// The right button leaves the pit wall for the team's garage, which steps
+// the session on until the player comes back. The race runs on this screen
+// only, so there it leads nowhere.
+void leave_session_screen_for_garage() {
+    if (g_session_screen_leave || session_screen_in_race()) return;
+    g_return_screen = WeekendState::Session;
+    session_screen_leave_to(WeekendState::GarageSession);
+    plat::trace("session", "%d left for the garage", g_weekend_session);
+}
+
 void run_frame() {
-    g_location_hit = hit_test_location_hotspots(20);
-    run_frame_housekeeping(kRaceSessionElements, 31);
-    dispatch_element_input(kRaceSessionElements, 0, g_location_hit, 1);
     const bool fresh = g_left_pressed && !g_session_screen_was_pressed;
     g_session_screen_held_frames = g_left_pressed ? g_session_screen_held_frames + 1 : 0;
     if (!g_left_pressed) g_dragging_knob = false;
@@ -613,21 +620,11 @@ void run_frame() {
         g_return_screen = WeekendState::Session;
         g_session_screen_leave = 1;
     }
-    // The right button leaves the pit wall for the team's garage, which
-    // steps the session on until the player comes back. The race runs on
-    // this screen only, so there it leads nowhere.
-    const bool right = g_right_pressed && !g_was_right;
-    g_was_right = g_right_pressed;
-    if (right && !g_session_screen_leave && !session_screen_in_race()) {
-        g_return_screen = WeekendState::Session;
-        session_screen_leave_to(WeekendState::GarageSession);
-        plat::trace("session", "%d left for the garage", g_weekend_session);
-        return;
-    }
     g_sim_speed = g_clip_running ? kSlowestSimSpeed : g_knob_speed;
     // Any faster speed switches the 3D view back to the map.
     if (g_sim_speed != kSlowestSimSpeed) view_off();
     const int32_t steps_run = g_session_screen_leave ? 0 : run_race_session_steps();
+    note_session_steps(steps_run);
     toggle_overtaking_films();
     open_requested_film();
     if (g_clip_timer > kSessionScreenTrackStatePeriod) {
@@ -657,15 +654,12 @@ void run_frame() {
         session_screen_set_text(kRaceSessionCaption, g_caption_text[0] ? g_caption_text : " ");
     screen_el(kRaceSessionTimingList).dirty = 1;
     if (!g_session_3d_view) screen_el(kRaceSessionMap).dirty = 1;
-    ++g_frame_counter;
     ++g_session_frames;
     if (!g_session_screen_leave) {
         draw_finish_line_strip();
         present_screen_area(kFinishStrip.x, kFinishStrip.y, kFinishStrip.w, kFinishStrip.h);
-        render_screen_elements(kRaceSessionElements);
     }
-    check_global_events();
-    wait_session_frame(steps_run);
+    if (g_session_over) end_screen(0);
 }
 
 // The turn order rebuilt in player order (the players with a team): the
@@ -678,10 +672,6 @@ void seat_players_in_order() {
         if (g_player_team[id] >= 1 && g_player_team[id] <= kTeamCount) g_turn_order[++position] = id;
 }
 
-bool session_screen_may_run() {
-    return !g_session_screen_leave && !g_session_over && !g_quit_requested && !plat::quit_requested() && !g_weekend_left &&
-           !g_weekend_over;
-}
 
 } // namespace
 
@@ -696,19 +686,6 @@ int32_t run_race_session_steps() {
         if (!run_session_step()) break;
     }
     return g_session_last_frame_steps;
-}
-
-SessionFrameWait session_frame_wait(int32_t steps_run, bool headless) {
-    if (steps_run < 10) return SessionFrameWait::tick;
-    return headless ? SessionFrameWait::none : SessionFrameWait::retrace;
-}
-
-void wait_session_frame(int32_t steps_run) {
-    switch (session_frame_wait(steps_run, plat::is_headless())) {
-    case SessionFrameWait::tick: wait_timer_tick(); break;
-    case SessionFrameWait::retrace: plat::wait_vsync_start(); break;
-    case SessionFrameWait::none: plat::poll(); break;
-    }
 }
 
 bool race_session_live() { return g_session_live != 0; }
@@ -757,23 +734,11 @@ void reset_race_session_words() {
     reset_panel_bar_words();
 }
 
-void run_race_session_screen(int32_t element_count) {
-    g_screen_element_count = element_count;
-    // The session runs for the players in turn order; the first is shown.
-    const int32_t hot_seat = g_hot_seat;
-    g_hot_seat = 0;
-    if (g_player_count > 1) {
-        pack_player_state(0, g_turn_position);
-        seat_players_in_order();
-        g_turn_position = 1;
-        g_current_team = g_player_team[player_at_position(1)];
-        unpack_player_state(0, 1);
-    }
-    note_own_entries();
-    if (!g_session_live) begin_session_here();
+namespace {
+
+void build_race_session_screen() {
+    const int32_t element_count = g_screen_element_count;
     set_black_palette();
-    g_timer_paused = 1;
-    reset_mouse_state();
     // With several players the palette carries each player's team colours
     // (their gauges' legend and their cars' dots).
     g_player_colours_shown = g_player_count > 1 ? 1 : 0;
@@ -798,26 +763,49 @@ void run_race_session_screen(int32_t element_count) {
     fade_in_palette(kScreenFadeStep);
     if (session_screen_in_race()) run_race_start_tasks();
 
-    g_session_screen_leave = 0;
     g_session_screen_was_pressed = g_left_pressed;
-    g_was_right = g_right_pressed;
     g_dragging_knob = false;
-    int32_t* const outer = g_active_leave_flag;
-    g_active_leave_flag = &g_session_screen_leave;
     g_clip_timer = 0;
     g_weekend_screen_request = WeekendState::None;
-    g_timer_paused = 0;
     g_screen_shown = true;
-    while (session_screen_may_run()) run_frame();
-    g_screen_shown = false;
+}
 
-    const bool ended = g_session_over != 0;
-    g_timer_paused = 1;
+void close_session_screen() {
+    g_screen_shown = false;
     g_player_colours_shown = 0;
-    reset_mouse_state();
     close_race_session_screen();
     free_weekend_panel_bar();
-    g_active_leave_flag = outer;
+}
+
+} // namespace
+
+void run_race_session_screen(int32_t element_count) {
+    // The session runs for the players in turn order; the first is shown.
+    const int32_t hot_seat = g_hot_seat;
+    g_hot_seat = 0;
+    if (g_player_count > 1) {
+        pack_player_state(0, g_turn_position);
+        seat_players_in_order();
+        g_turn_position = 1;
+        g_current_team = g_player_team[player_at_position(1)];
+        unpack_player_state(0, 1);
+    }
+    note_own_entries();
+    if (!g_session_live) begin_session_here();
+    const ScreenRun run = {.name = "race_session",
+                           .code = 1,
+                           .elements = element_count,
+                           .build = build_race_session_screen,
+                           .before_input = end_screen_when_session_ends,
+                           .after_input = run_frame,
+                           .close = close_session_screen,
+                           .wait = FrameWait::tick_unless_stepped,
+                           .location_zones = 1,
+                           .right_button = leave_session_screen_for_garage,
+                           .leave = &g_session_screen_leave};
+    run_screen(run);
+
+    const bool ended = g_session_over != 0;
     // A film holds the race at the slowest speed while it plays; the screen
     // closes it, so the speed goes back to the slider's (the other screens
     // run the race on at g_sim_speed, and this one's slider is built from it).

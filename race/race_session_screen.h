@@ -27,15 +27,6 @@ extern int32_t g_session_3d_view;
 extern int64_t g_session_frames;
 extern int32_t g_session_last_frame_steps;
 
-// How a frame ends, by the simulation steps it ran: waiting for the 100 Hz
-// tick unless it ran the fastest speed's ten; after those, for the display's
-// refresh in a window and not at all headless. A frame that ran no step
-// always waits, so a screen the session does not step never spins.
-enum class SessionFrameWait { tick, retrace, none };
-SessionFrameWait session_frame_wait(int32_t steps_run, bool headless);
-// Ends a session screen's frame that ran this many steps.
-void wait_session_frame(int32_t steps_run);
-
 void run_race_session_screen(int32_t element_count);
 // The frame's steps at the slider's pace (none unless the frame counter is
 // at the period; fewer when the session ends or a film is asked for); a

@@ -38,6 +38,7 @@
 #include "race/weekend_test_run.h"
 #include "race/weekend_words.h"
 #include "race/car_screen_loop.h"
+#include "race/weekend_screen_cycle.h"
 #include "race/inspection_screen.h"
 #include "race/participants_screen.h"
 #include "race/pit_box_screen.h"
@@ -97,6 +98,7 @@ const StartValue s_workshop_code{g_workshop_code};
 
 void reset_race_state() {
     reset_car_screen_loop_words();
+    reset_weekend_screen_cycle_words();
     reset_car_views_words();
     reset_developer_screen_words();
     reset_garage_view_screen_words();

@@ -283,14 +283,6 @@ void finish_weekend_session() {
 
 namespace {
 
-void begin_race_on_grid() {
-    run_weekend_clock_until(g_session_dates[kRaceSession - 1]);
-    g_session_kind = SessionKind::Race;
-    reset_session_timing();
-    restore_kept_grid();
-    place_cars_on_grid();
-}
-
 // The race day's evening: what is left of the week falls due at the track.
 void run_race_evening() {
     if (g_test_run == 0 && g_race_number >= 1 && g_race_number <= kTrackCount)
@@ -304,21 +296,6 @@ void close_live_race() {
     finish_race_session();
     order_race_result();
     plat::trace("weekend", "race %d weather %d winner %d", race, number_of(g_weather), g_result_order[0]);
-    run_race_evening();
-}
-
-void run_race_unseen() {
-    plat::trace("session", "%d unseen (stand-in)", g_weekend_session);
-    begin_race_on_grid();
-    const int32_t race = g_race_number;
-    const int32_t pole = g_result_order[0];
-    if (g_scripted_result_count > 0) {
-        finish_race_session();
-        place_scripted_result();
-    } else {
-        run_live_race_steps();
-    }
-    plat::trace("weekend", "race %d weather %d pole %d winner %d", race, number_of(g_weather), pole, g_result_order[0]);
     run_race_evening();
 }
 

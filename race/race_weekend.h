@@ -1,12 +1,10 @@
-// The race weekend as main state 2 runs it, and the sessions that run
-// without a screen until the weekend's session screens are built.
+// The race weekend as main state 2 runs it, and the weekend without screens.
 //
 // run_race_weekend is the weekend's state machine: its hub, its sub-states
 // (one screen each), hot seat inside the weekend and the test run's car
 // slots. The "GARAGE" screen (race/garage_session_screen.h) runs training,
 // qualifying and warm-up through the session halves below; the race session
-// screen stands in (race/weekend_stand_ins.h) and leaving it runs the race
-// unseen.
+// screen (race/race_session_screen.h) runs the race.
 //
 // run_unseen_weekend is the whole weekend without screens, for tests that
 // book many races: it loads its track, takes the week's calendar events
@@ -36,10 +34,6 @@ void run_unseen_weekend(WeekendState first_state);
 // The end of a session (1..5) a screen showed: end_session, which moves the
 // weekend on, and after the qualifying its order kept for the race's grid.
 void finish_weekend_session();
-// The race without a screen from the kept grid: the script's result in
-// tests, else the race through the session step; g_result_order holds the
-// finishers first, then end_session has run. Nothing is evaluated.
-void run_race_unseen();
 // The race session screen's race after init_session: the human cars' fuel
 // from their plans, each car's first lap figures and the race's time; after
 // the last step end_session, the result order (finishers first) and the

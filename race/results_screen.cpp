@@ -22,6 +22,7 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
 #include "engine/video.h"
@@ -151,17 +152,17 @@ void close_results_screen() {
     }
 }
 
-int32_t run_results_screen(uint32_t picture, int32_t action) {
-    g_screen_action = action;
-    g_screen_done = 0;
-    g_session_shown = action == 113 ? 6 : 4;
-    const int32_t help = g_help_hotspot_count;
+namespace {
+
+uint32_t g_results_picture = 0;
+uint8_t g_results_was_left = 0;
+
+ScreenElement& reveal_element() { return screen_el(kResultsReveal); }
+
+void build_results() {
     leave_running_hub(1, 0);
-    g_screen_element_count = kResultsElements;
     set_black_palette();
-    g_timer_paused = 1;
-    reset_mouse_state();
-    draw_results_screen(picture, kResultsElements);
+    draw_results_screen(g_results_picture, kResultsElements);
     g_help_hotspot_count = 0;   // the right button leaves; it opens no help
     // The table goes into the background; the board shows without it and
     // the table rolls into view row band by row band.
@@ -171,7 +172,7 @@ int32_t run_results_screen(uint32_t picture, int32_t action) {
     redraw_dirty_screen_elements(kResultsElements);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
     clear_all_element_dirty_flags();
-    ScreenElement& reveal = screen_el(kResultsReveal);
+    ScreenElement& reveal = reveal_element();
     reveal = ScreenElement{};   // words only: no behaviour, nothing drawn
     start_row_reveal(reveal, kTableBox.x, kTableBox.y, kTableBox.w, kTableBox.h, kTableRevealPeriod, kTableRevealRows);
     for (int32_t row = kTableBox.y; row < kTableBox.y + kTableBox.h; ++row)
@@ -181,39 +182,56 @@ int32_t run_results_screen(uint32_t picture, int32_t action) {
     redraw_mouse_cursor();
     load_palette(g_current_palette, kMainResourceFile, rsc::race_weekend_palette);
     fade_in_palette(kScreenFadeStep);
-    g_timer_paused = 0;
-    plat::trace("weekend-screen", "%d results of session %d", action, g_session_shown);
-    uint8_t was_left = g_left_pressed, was_right = g_right_pressed;
-    while (!g_screen_done && !g_quit_requested && !plat::quit_requested()) {
-        run_frame_housekeeping(kResultsElements, 31);
-        ++g_frame_counter;
-        const bool left = g_left_pressed && !was_left, right = g_right_pressed && !was_right;
-        was_left = g_left_pressed;
-        was_right = g_right_pressed;
-        if (reveal.param[kRevealDone]) {
-            // Shown whole: a click leaves.
-            if (left || right) g_screen_done = 1;
-        } else if (right) {
-            finish_row_reveal(reveal);
-            g_screen_done = 1;
-        } else {
-            // A held left button rolls the table in faster.
-            reveal.param[kRevealStep] = g_left_pressed ? kTableRevealFastRows : kTableRevealRows;
-            reveal_rows_upward(reveal);
-        }
-        render_screen_elements(kResultsElements);
-        wait_timer_tick();
+    g_results_was_left = g_left_pressed;
+    plat::trace("weekend-screen", "%d results of session %d", g_session_shown == 6 ? 113 : 112, g_session_shown);
+}
+
+void step_results() {
+    ScreenElement& reveal = reveal_element();
+    const bool left = g_left_pressed && !g_results_was_left;
+    g_results_was_left = g_left_pressed;
+    if (reveal.param[kRevealDone]) {
+        // Shown whole: a click leaves.
+        if (left) end_screen(0);
+    } else {
+        // A held left button rolls the table in faster.
+        reveal.param[kRevealStep] = g_left_pressed ? kTableRevealFastRows : kTableRevealRows;
+        reveal_rows_upward(reveal);
     }
-    g_timer_paused = 1;
-    reset_mouse_state();
+}
+
+// The right button shows the table whole and leaves.
+void leave_results() {
+    ScreenElement& reveal = reveal_element();
+    if (!reveal.param[kRevealDone]) finish_row_reveal(reveal);
+    end_screen(0);
+}
+
+void close_results() {
     fade_out_palette(kScreenFadeStep);
     close_results_screen();
-    g_help_hotspot_count = help;
-    g_screen_done = 0;
+}
+
+} // namespace
+
+int32_t run_results_screen(uint32_t picture, int32_t action) {
+    g_session_shown = action == 113 ? 6 : 4;
+    g_results_picture = picture;
+    const ScreenRun run = {.name = "results",
+                           .code = action,
+                           .elements = kResultsElements,
+                           .build = build_results,
+                           .after_input = step_results,
+                           .close = close_results,
+                           .right_button = leave_results,
+                           .holds_calendar = 1};
+    run_screen(run);
     return 0;
 }
 
 void reset_results_screen_words() {
     reset_to_zero(g_session_shown);
+    reset_to_zero(g_results_picture);
+    reset_to_zero(g_results_was_left);
     reset_to_zero(g_results_texts);
 }

@@ -23,6 +23,7 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
 #include "engine/timer.h"
@@ -344,9 +345,13 @@ void close_schedule_screen() {
     free_all_screen_element_frames();
 }
 
-void run_weekend_schedule_screen(int32_t element_count) {
+namespace {
+
+int32_t g_schedule_frames = 0;
+
+void build_schedule() {
+    const int32_t element_count = g_screen_element_count;
     lift_turn_bar(true);
-    g_screen_element_count = element_count;
     open_weekend_screen(rsc::second_team_colours_palette_b);
     draw_schedule_screen();
     for (int32_t i = 1; i <= element_count; ++i) screen_el(i).dirty = screen_el(i).frame != 0 || screen_el(i).text != nullptr;
@@ -354,50 +359,58 @@ void run_weekend_schedule_screen(int32_t element_count) {
     present_screen();
     redraw_mouse_cursor();
     fade_in_palette(kScreenFadeStep);
-    g_schedule_leave = 0;
-    int32_t* const outer = g_active_leave_flag;
-    g_active_leave_flag = &g_schedule_leave;
     g_weekend_screen_request = WeekendState::None;
     g_clip_timer = 0;
-    g_timer_paused = 0;
+    g_schedule_frames = 0;
+}
 
-    int32_t frames = 0;
-    while (!g_schedule_leave && !g_session_over && !g_quit_requested && !plat::quit_requested() &&
-           !g_weekend_left) {
-        g_location_hit = hit_test_location_hotspots(20);
-        run_frame_housekeeping(element_count, 31);
-        dispatch_element_input(element_count, 0, g_location_hit, 111);
-        // The session runs on beneath the screen.
-        const int32_t steps_run = g_session_started && !g_schedule_leave ? step_session_beneath() : 0;
-        if (g_clip_timer > kSlotTicks) {
-            g_clip_timer -= kSlotTicks;
-            refresh_weather_slot();
-        }
-        if (g_session_started && ++frames % 20 == 0) {
-            schedule_set_clock_texts();
-            update_car_panels();
-        }
-        if (!g_schedule_leave && take_panel_bar_request()) g_schedule_leave = 1;
-        ++g_frame_counter;
-        const bool click = g_right_pressed || (!g_session_started && g_left_pressed);
-        if (click) leave_schedule();
-        if (!g_schedule_leave) render_screen_elements(element_count);
-        check_global_events();
-        wait_session_frame(steps_run);
+void step_schedule() {
+    // The session runs on beneath the screen.
+    const int32_t steps_run = g_session_started && !g_schedule_leave ? step_session_beneath() : 0;
+    note_session_steps(steps_run);
+    if (g_clip_timer > kSlotTicks) {
+        g_clip_timer -= kSlotTicks;
+        refresh_weather_slot();
     }
-    end_session();
-    g_timer_paused = 1;
-    reset_mouse_state();
+    if (g_session_started && ++g_schedule_frames % 20 == 0) {
+        schedule_set_clock_texts();
+        update_car_panels();
+    }
+    if (!g_schedule_leave && take_panel_bar_request()) g_schedule_leave = 1;
+    // Without a session a click leaves as the right button does.
+    if (!g_session_started && g_left_pressed) leave_schedule();
+    if (g_session_over) end_screen(0);
+}
+
+void close_schedule() {
     close_schedule_screen();
     free_weekend_panel_bar();
     lift_turn_bar(false);
+}
+
+} // namespace
+
+void run_weekend_schedule_screen(int32_t element_count) {
+    const ScreenRun run = {.name = "weekend_schedule",
+                           .code = 111,
+                           .elements = element_count,
+                           .build = build_schedule,
+                           .before_input = end_screen_when_session_ends,
+                           .after_input = step_schedule,
+                           .close = close_schedule,
+                           .wait = FrameWait::tick_unless_stepped,
+                           .location_zones = 1,
+                           .right_button = leave_schedule,
+                           .leave = &g_schedule_leave};
+    run_screen(run);
+    end_session();
     g_clip_request = 0;
-    g_active_leave_flag = outer;
 }
 
 void reset_schedule_screen_words() {
     reset_to_zero(g_clock_texts);
     reset_to_zero(g_schedule_leave);
+    reset_to_zero(g_schedule_frames);
     reset_to_zero(g_sky_texts);
     reset_to_zero(g_value_texts);
 }

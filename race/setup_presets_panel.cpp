@@ -18,7 +18,8 @@
 #include "engine/sprite_sets.h"
 #include "engine/text_entry.h"
 #include "engine/video.h"
-#include "engine/waits.h"
+#include "engine/main_state.h"
+#include "platform/platform.h"
 #include "platform/trace.h"
 #include "race/screen_paint.h"
 #include "race/setup_presets_panel_layout.h"
@@ -181,9 +182,13 @@ void close_panel() {
     g_panel_picture.clear();
 }
 
+// The busy pointer for a moment after a store or a load, within the frame
+// that asked for it: the platform pumps (the clock moves on) and a quit ends
+// the pause.
 void busy_pause() {
     show_busy_cursor();
-    for (int32_t k = 0; k < kBusyTicks; ++k) wait_timer_tick();
+    const int64_t until = plat::now_ticks() + kBusyTicks;
+    while (plat::now_ticks() < until && !g_quit_requested && !plat::quit_requested()) plat::pump();
     show_normal_cursor();
 }
 

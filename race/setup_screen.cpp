@@ -371,9 +371,10 @@ void setup_leave_with(int32_t next) {
 }
 
 void prepare_setup_cars() {
-    // Outside the weekend the cars are computed from the part table; in the
-    // weekend the travelling copies carry the wear and stay as they are.
-    if (!g_setup_in_weekend)
+    // The cars are computed from the part table: outside the weekend, and in
+    // the weekend's workshop, which wrote the travelling copies (with their
+    // wear) back into it first.
+    if (!g_setup_in_weekend || g_in_weekend_workshop)
         for (int32_t car = 1; car <= kCarsPerPlayer; ++car) copy_parts_to_car_setup(player(), car);
     take_fitted_compound(shown());
     for (int32_t& l : g_setup_linked) l = 0;

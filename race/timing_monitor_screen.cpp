@@ -21,6 +21,7 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
 #include "engine/video.h"
@@ -209,10 +210,12 @@ void check_monitor_weather() {
     screen_el(kMonitorTrackState).dirty = 1;
 }
 
-void run_monitor_frame() {
-    g_location_hit = hit_test_location_hotspots(20);
-    run_frame_housekeeping(kTimingMonitorElements, 31);
-    dispatch_element_input(kTimingMonitorElements, 0, g_location_hit, 4);
+void end_monitor_when_over() {
+    end_screen_when_weekend_ends();
+    if (g_session_started && g_session_over) end_screen(0);
+}
+
+void step_monitor() {
     if (g_left_pressed && !g_monitor_was_pressed) {
         const Layout& l = layout();
         for (int32_t k = 0; k < 3; ++k)
@@ -221,18 +224,61 @@ void run_monitor_frame() {
                 on_timing_monitor_click(kMonitorSplit1Zone + k);
     }
     g_monitor_was_pressed = g_left_pressed;
-    if (g_right_pressed && !g_monitor_leave) leave_monitor();
     if (!g_monitor_leave && take_panel_bar_request()) g_monitor_leave = 1;
     const int32_t steps_run = session_steps_here() && !g_monitor_leave ? run_race_session_steps() : 0;
+    note_session_steps(steps_run);
     if (steps_run > 0) check_monitor_weather();
     if (g_frame_counter % 20 == 0) {
         monitor_set_clock_texts();
         update_car_panels();
     }
-    ++g_frame_counter;
-    if (!g_monitor_leave) render_screen_elements(kTimingMonitorElements);
-    check_global_events();
-    wait_session_frame(steps_run);
+}
+
+bool g_monitor_lifted = false;
+
+void build_monitor() {
+    const int32_t element_count = g_screen_element_count;
+    g_monitor_lifted = g_session_started && !g_session_over;
+    lift_turn_bar(g_monitor_lifted);
+    g_timing_point = g_session_started ? g_monitor_timing_point : TimingPoint::Line;
+    if (g_timing_point != TimingPoint::Line) {
+        g_split_copy_held = 0;
+        save_finish_line_rows();
+    } else {
+        g_split_copy_held = 0;
+    }
+    g_last_split = 1;
+    g_order_changed = 1;
+    update_standings();
+    open_weekend_screen(rsc::second_team_colours_palette_b);
+    load_picture(g_work_buffer, kMainResourceFile, g_session_kind == SessionKind::Race ? rsc::ranking_picture : rsc::qualify_picture);
+    std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
+    // The panel bar while a session runs, else the strip in its place.
+    if (g_session_started && !g_session_over) build_weekend_panel_bar();
+    else cover_panel_bar();
+    draw_timing_monitor(element_count);
+    g_help_hotspot_count = 0;   // the right button leaves; it opens no help
+    for (int32_t i = 1; i <= element_count; ++i) screen_el(i).dirty = screen_el(i).frame != 0 || screen_el(i).text != nullptr;
+    render_screen_elements(element_count);
+    present_screen();
+    redraw_mouse_cursor();
+    fade_in_palette(kScreenFadeStep);
+    // The heading names the session just run; while one runs it is hidden.
+    const bool running = g_session_started && !g_session_over;
+    const char* name = running ? "running" : monitor_session_name(g_weekend_session);
+    const char* slot = running ? nullptr : monitor_time_slot(g_weekend_session);
+    plat::trace("timing-monitor", "session %d %s %s point %d help %s rows %d", g_weekend_session, name ? name : "-",
+                slot ? slot : "-", number_of(g_timing_point), g_race_help_block ? "blocked" : "on",
+                static_cast<int32_t>(std::count_if(g_timing_row_car, g_timing_row_car + kTimingRowCount,
+                                                   [](int32_t c) { return c >= 0; })));
+    g_monitor_was_pressed = g_left_pressed;
+    g_weekend_screen_request = WeekendState::None;
+}
+
+void close_monitor() {
+    close_timing_monitor();
+    free_weekend_panel_bar();
+    if (g_monitor_lifted) lift_turn_bar(false);
 }
 
 } // namespace
@@ -296,55 +342,18 @@ void reset_timing_monitor_words() {
 }
 
 void run_timing_monitor(int32_t element_count) {
-    const bool lifted = g_session_started && !g_session_over;
-    lift_turn_bar(lifted);
-    g_screen_element_count = element_count;
-    g_timing_point = g_session_started ? g_monitor_timing_point : TimingPoint::Line;
-    if (g_timing_point != TimingPoint::Line) {
-        g_split_copy_held = 0;
-        save_finish_line_rows();
-    } else {
-        g_split_copy_held = 0;
-    }
-    g_last_split = 1;
-    g_order_changed = 1;
-    update_standings();
-    open_weekend_screen(rsc::second_team_colours_palette_b);
-    load_picture(g_work_buffer, kMainResourceFile, g_session_kind == SessionKind::Race ? rsc::ranking_picture : rsc::qualify_picture);
-    std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
-    // The panel bar while a session runs, else the strip in its place.
-    if (g_session_started && !g_session_over) build_weekend_panel_bar();
-    else cover_panel_bar();
-    draw_timing_monitor(element_count);
-    g_help_hotspot_count = 0;   // the right button leaves; it opens no help
-    for (int32_t i = 1; i <= element_count; ++i) screen_el(i).dirty = screen_el(i).frame != 0 || screen_el(i).text != nullptr;
-    render_screen_elements(element_count);
-    present_screen();
-    redraw_mouse_cursor();
-    fade_in_palette(kScreenFadeStep);
-    // The heading names the session just run; while one runs it is hidden.
-    const bool running = g_session_started && !g_session_over;
-    const char* name = running ? "running" : monitor_session_name(g_weekend_session);
-    const char* slot = running ? nullptr : monitor_time_slot(g_weekend_session);
-    plat::trace("timing-monitor", "session %d %s %s point %d help %s rows %d", g_weekend_session, name ? name : "-",
-                slot ? slot : "-", number_of(g_timing_point), g_race_help_block ? "blocked" : "on",
-                static_cast<int32_t>(std::count_if(g_timing_row_car, g_timing_row_car + kTimingRowCount,
-                                                   [](int32_t c) { return c >= 0; })));
-    g_monitor_leave = 0;
-    g_monitor_was_pressed = g_left_pressed;
-    int32_t* const outer = g_active_leave_flag;
-    g_active_leave_flag = &g_monitor_leave;
-    g_weekend_screen_request = WeekendState::None;
-    g_timer_paused = 0;
-    while (!g_monitor_leave && !(session_steps_here() == false && g_session_started && g_session_over) &&
-           !g_quit_requested && !plat::quit_requested() && !g_weekend_left && !g_weekend_over)
-        run_monitor_frame();
-    g_timer_paused = 1;
-    reset_mouse_state();
-    close_timing_monitor();
-    free_weekend_panel_bar();
-    if (lifted) lift_turn_bar(false);
-    g_active_leave_flag = outer;
+    const ScreenRun run = {.name = "timing_monitor",
+                           .code = 4,
+                           .elements = element_count,
+                           .build = build_monitor,
+                           .before_input = end_monitor_when_over,
+                           .after_input = step_monitor,
+                           .close = close_monitor,
+                           .wait = FrameWait::tick_unless_stepped,
+                           .location_zones = 1,
+                           .right_button = leave_monitor,
+                           .leave = &g_monitor_leave};
+    run_screen(run);
     if (g_hub_auto_request != 0 && !g_session_started && g_weekend_state == WeekendState::TimingMonitor) set_weekend_state(WeekendState::Hub);
     g_monitor_timing_point = g_timing_point;
     g_timing_point = TimingPoint::Line;
@@ -366,4 +375,5 @@ void reset_timing_monitor_screen_words() {
     reset_to_zero(g_monitor_leave);
     reset_to_zero(g_monitor_texts);
     reset_to_zero(g_monitor_was_pressed);
+    reset_to_zero(g_monitor_lifted);
 }

@@ -22,6 +22,8 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_loop_words.h"
+#include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
 #include "engine/turn_bar.h"
@@ -319,12 +321,13 @@ void run_weekend_hub_request(int32_t request) {
     }
 }
 
-void run_weekend_hub(int32_t element_count) {
+namespace {
+
+// The hub's entry: a change of player or a new turn, the picture, the fade
+// in, the clock run on to the next weekend day.
+void enter_weekend_hub() {
     g_long_press_active = 0;
-    g_weekend_hub_done = 0;
-    g_active_leave_flag = &g_weekend_hub_done;
     g_telemetry_fresh = 1;
-    g_screen_element_count = element_count;
     set_black_palette();
 
     if (g_switch_player_pending) {
@@ -355,58 +358,81 @@ void run_weekend_hub(int32_t element_count) {
     show_picture(kMainResourceFile, rsc::race_office_picture);
     build_weekend_hub(0);
     if (g_test_run == 0) draw_element(g_background_buffer, g_screen_elements[kWeekendOverviewToggleZone]);
-    render_screen_elements(element_count);
+    render_screen_elements(kWeekendHubElements);
     redraw_mouse_cursor();
     if (!(g_hub_auto_request != 0 && !g_switch_player_pending)) fade_in_palette(kScreenFadeStep);
     g_new_turn = 0;
     g_return_screen = g_weekend_return_state = WeekendState::Hub;
-    g_timer_paused = 0;
     g_hub_follow_request = 0;
     plat::trace("weekend-hub", "session %d state %d auto %d", g_weekend_session, number_of(g_weekend_state),
                 g_hub_auto_request);
 
     if (g_weekend_day_start) run_clock_to_weekend_day();
+    // Only the hub's done flag ends it: an event of the day the clock ran to
+    // (the test track's opening) that ends the running screen ends no hub.
+    g_screen_done = 0;
+}
 
-    while (!g_weekend_hub_done && !g_quit_requested && !plat::quit_requested() && !g_weekend_left) {
-        g_location_hit = hit_test_location_hotspots(kWeekendLocationHotspots);
-        g_screen_request = hit_test_hotspots(kWeekendHubZoneCount);
-        bool press = g_left_pressed && !g_long_press_active;
-        if (g_hub_auto_request != 0) {
-            g_screen_request = g_hub_auto_request;
-            g_hub_auto_request = 0;
-            press = true;
-        }
-        int32_t request = 0;
-        if (press && g_screen_request != 0) {
-            request = translate_weekend_hub_zone(g_screen_request);
-            g_left_pressed = 0;
-            run_weekend_hub_request(request);
-        }
-        request = g_hub_follow_request;
-        if (g_session_start_due) {
-            request = 102;
-            g_session_start_due = 0;
-        }
-        while (!g_weekend_hub_done && request != 0 && !g_quit_requested) {
-            run_weekend_hub_request(request);
-            request = g_hub_follow_request;
-        }
-        g_hub_follow_request = 0;
-        run_frame_housekeeping(element_count, kWeekendGlobalElements);
-        update_long_press_buttons(kWeekendStartSessionZone, kWeekendSeasonHistoryZone, kWeekendDriverMarketZone,
-                                  kWeekendRulesZone, 0, 0, 0, 0);
-        if (!g_weekend_hub_done) dispatch_element_input(element_count, g_screen_request, g_location_hit, 100);
-        ++g_frames_this_second;
-        ++g_frame_counter;
-        if (!g_weekend_hub_done) render_screen_elements(element_count);
-        // An event that fell due while no screen showed (the end of a test day).
-        if (g_pending_event) handle_calendar_event(kInSession);
-        check_global_events();
-        wait_timer_tick();
+// Back from the screens it opened: painted again (its palette faded in
+// when one of them replaced it).
+void rebuild_weekend_hub() {
+    g_long_press_active = 0;
+    build_weekend_hub(1);
+}
+
+// A press on a zone, or the request the hub makes by itself, runs its
+// request; the follow-on requests the screens return run at once, without
+// the hub between them.
+void dispatch_weekend_hub_frame() {
+    if (g_weekend_left) {
+        finish_hub();
+        return;
     }
-    g_timer_paused = 1;
+    bool press = g_left_pressed && !g_long_press_active;
+    if (g_hub_auto_request != 0) {
+        g_screen_request = g_hub_auto_request;
+        g_hub_auto_request = 0;
+        press = true;
+    }
+    if (press && g_screen_request != 0) {
+        const int32_t request = translate_weekend_hub_zone(g_screen_request);
+        g_left_pressed = 0;
+        run_weekend_hub_request(request);
+    }
+    int32_t request = g_hub_follow_request;
+    if (g_session_start_due) {
+        request = 102;
+        g_session_start_due = 0;
+    }
+    while (!g_weekend_hub_done && request != 0 && !g_quit_requested) {
+        run_weekend_hub_request(request);
+        request = g_hub_follow_request;
+    }
+    g_hub_follow_request = 0;
+    update_long_press_buttons(kWeekendStartSessionZone, kWeekendSeasonHistoryZone, kWeekendDriverMarketZone,
+                              kWeekendRulesZone, 0, 0, 0, 0);
+}
+
+void close_weekend_hub() {
     reset_mouse_state();
     leave_weekend_hub(1, 0);
+}
+
+} // namespace
+
+void run_weekend_hub(int32_t element_count) {
+    const ScreenRun run = {.name = "weekend_hub",
+                           .code = 100,
+                           .elements = element_count,
+                           .zones = kWeekendHubZoneCount,
+                           .build = enter_weekend_hub,
+                           .rebuild = rebuild_weekend_hub,
+                           .before_input = dispatch_weekend_hub_frame,
+                           .close = close_weekend_hub,
+                           .location_zones = 1,
+                           .right_button = keep_right_button,   // the hub has no way back
+                           .leave = &g_weekend_hub_done};
+    run_screen(run);
 }
 
 void dispatch_weekend_command(ScreenElement* element, int32_t action) {

@@ -55,8 +55,6 @@ void run_track_movie() {
         plat::trace("weekend", "track film %d missing", film);
         return;
     }
-    g_screen_action = 114;
-    g_screen_done = 0;
     leave_weekend_hub(0, 0);
     g_hub_auto_request = 0;
     play_movie(film);
@@ -69,19 +67,15 @@ void run_results_request(int32_t request) {
     // The hub is done after the results and built again on its next entry:
     // it is not put up in between.
     run_results_screen(rsc::results_bg, request);
-    g_timer_paused = 0;   // the hub's last frame waits for the tick
 }
 
 int32_t run_tyre_compound_screen(int32_t mode, uint32_t picture, int32_t action) {
-    g_screen_action = action;
-    g_screen_done = 0;
-    g_next_screen = 0;
     if (mode == 1) {
+        // The hub leaves for the pit wall at once: the runner builds it
+        // again only when it stays.
         leave_running_hub(0, 1);
         run_tyre_compound_frames(picture, action);
         g_palette_replaced = 1;
-        build_running_hub(0);
-        g_timer_paused = 0;   // the hub's frames wait for the tick again
         return 0;
     }
     run_tyre_compound_frames(picture, action);

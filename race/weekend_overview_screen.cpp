@@ -24,6 +24,7 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
 #include "engine/turn_bar.h"
@@ -41,6 +42,7 @@
 #include "race/weather_change.h"
 #include "race/weekend_hub.h"
 #include "race/weekend_overview_layout.h"
+#include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
 #include "world/calendar.h"
 #include "world/calendar_events.h"
@@ -445,9 +447,11 @@ void on_weekend_overview_click(ScreenElement* /*element*/, int32_t id) {
     }
 }
 
-int32_t step_weekend_session(uint32_t picture, int32_t action) {
-    g_screen_action = action;
-    g_screen_done = 0;
+namespace {
+
+uint32_t g_overview_picture = 0;
+
+void build_weekend_overview() {
     g_overview_open = 1;
     g_follow = 0;
     leave_running_hub(0, 0);
@@ -456,11 +460,8 @@ int32_t step_weekend_session(uint32_t picture, int32_t action) {
         g_turn_end_fade = 1;
         g_overview_locked = 1;
     }
-    g_screen_element_count = kOverviewElements;
     set_black_palette();
-    g_timer_paused = 1;
-    reset_mouse_state();
-    draw_weekend_overview_screen(picture, kOverviewElements);
+    draw_weekend_overview_screen(g_overview_picture, kOverviewElements);
     if (g_overview_locked) lock_overview();
     g_help_hotspot_count = 0;   // the right button leaves; it opens no help
     for (int32_t i = 1; i <= kOverviewElements; ++i)
@@ -470,7 +471,6 @@ int32_t step_weekend_session(uint32_t picture, int32_t action) {
     redraw_mouse_cursor();
     load_palette(g_current_palette, kMainResourceFile, rsc::weekend_hub_pal);
     fade_in_palette(kScreenFadeStep);
-    g_timer_paused = 0;
 
     if (g_weekend_session < kWeekendSessions && g_too_few_qualified) {
         show_message_box("Not enough drivers qualified !", "The VUD has increased the", "numbers to 15 drivers !");
@@ -494,37 +494,45 @@ int32_t step_weekend_session(uint32_t picture, int32_t action) {
         }
         plat::trace("overview", "switch to session %d: %s", g_weekend_session, yes ? "yes" : "no");
     }
+}
 
-    while (!g_screen_done && !g_quit_requested && !plat::quit_requested() && !g_weekend_left && !g_weekend_over) {
-        if (g_pending_event) handle_calendar_event(kInSession);
-        check_global_events();
-        g_location_hit = hit_test_location_hotspots(kHotspots);
-        g_screen_request = hit_test_hotspots(kHotspots);
-        run_frame_housekeeping(kOverviewElements, 31);
-        dispatch_element_input(kOverviewElements, g_screen_request, g_location_hit, action);
-        if (g_turn_time_up && !g_overview_locked) {
-            mark_current_session_skipped();
-            g_turn_time_up = 0;
-            lock_overview();
-        }
-        if (g_skip_session_pending) run_skipped_session();
-        ++g_frame_counter;
-        if (!g_screen_done) render_screen_elements(kOverviewElements);
-        wait_timer_tick();
-        if (g_right_pressed && !g_overview_locked && !g_screen_done) {
-            g_follow = 0;
-            g_screen_done = 1;
-        }
+void step_weekend_overview() {
+    if (g_turn_time_up && !g_overview_locked) {
+        mark_current_session_skipped();
+        g_turn_time_up = 0;
+        lock_overview();
     }
-    g_timer_paused = 1;
-    reset_mouse_state();
+    if (g_skip_session_pending) run_skipped_session();
+}
+
+// The right button goes back to the hub, unless the turn's end locked the screen.
+void leave_weekend_overview() {
+    if (g_overview_locked) return;
+    g_follow = 0;
+    end_screen(0);
+}
+
+void close_weekend_overview() {
     close_weekend_overview_screen();
-    g_screen_done = 0;
     g_overview_open = 0;
+}
+
+} // namespace
+
+int32_t step_weekend_session(uint32_t picture, int32_t action) {
+    g_overview_picture = picture;
+    const ScreenRun run = {.name = "weekend_overview",
+                           .code = action,
+                           .elements = kOverviewElements,
+                           .zones = kHotspots,
+                           .build = build_weekend_overview,
+                           .before_input = end_screen_when_weekend_ends,
+                           .after_input = step_weekend_overview,
+                           .close = close_weekend_overview,
+                           .location_zones = 1,
+                           .right_button = leave_weekend_overview};
+    run_screen(run);
     const int32_t follow = g_follow;
-    // A screen left for another sub-state is not painted over by the hub.
-    if (!g_weekend_hub_done && !g_weekend_over) build_running_hub(follow == 0 ? 1 : 0);
-    g_timer_paused = 0;
     plat::trace("overview", "left follow-on %d state %d", follow, number_of(g_weekend_state));
     return follow;
 }
@@ -539,5 +547,6 @@ void install_weekend_overview_fields() {
 
 void reset_weekend_overview_screen_words() {
     reset_to_zero(g_follow);
+    reset_to_zero(g_overview_picture);
     reset_to_zero(g_overview_texts);
 }

@@ -6,25 +6,27 @@
 #include "engine/fades.h"
 #include "engine/frame_cycle.h"
 #include "engine/help.h"
-#include "engine/main_state.h"
-#include "engine/hotspots.h"
 #include "engine/mouse.h"
 #include "engine/palette.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_runner.h"
+#include "engine/state_reset.h"
 #include "engine/timer.h"
 #include "engine/turn_bar.h"
 #include "engine/video.h"
-#include "engine/waits.h"
-#include "platform/platform.h"
+#include "race/race_session.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/hot_seat.h"
-#include "world/locations.h"
 
 namespace {
 
 constexpr int32_t kTurnBarOverPanelBarY = 396, kTurnBarHomeY = 458;
+// The fastest speed runs ten steps a frame.
+constexpr int32_t kFullSpeedSteps = 10;
+
+uint8_t g_placed_was_pressed = 0;
 
 } // namespace
 
@@ -53,36 +55,29 @@ void present_weekend_screen(int32_t element_count, bool fade_in) {
     if (fade_in) fade_in_palette(kScreenFadeStep);
 }
 
-int32_t* take_leave_flag(int32_t* leave) {
-    *leave = 0;
-    int32_t* const outer = g_active_leave_flag;
-    g_active_leave_flag = leave;
-    g_timer_paused = 0;
-    return outer;
+void end_screen_when_weekend_ends() {
+    if (g_weekend_left || g_weekend_over) end_screen(0);
 }
 
-void close_weekend_screen(void (*close)(), int32_t* outer_leave) {
-    g_timer_paused = 1;
-    reset_mouse_state();
-    if (close != nullptr) close();
-    g_active_leave_flag = outer_leave;
+void end_screen_when_session_ends() {
+    if (g_weekend_left || g_weekend_over || g_session_over) end_screen(0);
 }
 
-void run_placed_click_cycle(const PlacedClickCycle& s, int32_t element_count) {
-    uint8_t was_pressed = 0;
-    while (!*s.leave && !g_quit_requested && !plat::quit_requested() && !g_weekend_left && !g_weekend_over) {
-        g_location_hit = hit_test_location_hotspots(20);
-        run_frame_housekeeping(element_count, 31);
-        dispatch_element_input(element_count, 0, g_location_hit, s.action);
-        if (g_left_pressed && !was_pressed) s.press(g_mouse_x, g_mouse_y);
-        else if (g_left_pressed && s.held != nullptr) s.held();
-        else if (!g_left_pressed && s.released != nullptr) s.released();
-        was_pressed = g_left_pressed;
-        if (g_right_pressed && !*s.leave) s.right();
-        ++g_frame_counter;
-        if (!*s.leave && g_frame_counter % 20 == 0 && s.every_20th != nullptr) s.every_20th();
-        if (!*s.leave) render_screen_elements(element_count);
-        check_global_events();
-        wait_timer_tick();
+void note_session_steps(int32_t steps_run) {
+    if (steps_run >= kFullSpeedSteps) note_simulation_steps(steps_run);
+}
+
+void start_placed_clicks() { g_placed_was_pressed = g_left_pressed; }
+
+void take_placed_clicks(const PlacedClicks& c) {
+    if (g_left_pressed && !g_placed_was_pressed) {
+        if (c.press != nullptr) c.press(g_mouse_x, g_mouse_y);
+    } else if (g_left_pressed) {
+        if (c.held != nullptr) c.held();
+    } else if (c.released != nullptr) {
+        c.released();
     }
+    g_placed_was_pressed = g_left_pressed;
 }
+
+void reset_weekend_screen_cycle_words() { reset_to_zero(g_placed_was_pressed); }

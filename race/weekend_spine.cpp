@@ -12,6 +12,7 @@
 #include "engine/game_link.h"
 #include "engine/hotspots.h"
 #include "engine/main_state.h"
+#include "engine/screen_loop_words.h"
 #include "engine/timer.h"
 #include "engine/turn_bar.h"
 #include "platform/platform.h"
@@ -70,6 +71,7 @@ constexpr int32_t kOutMarker = 9999;
 constexpr int32_t kScheduleElements = 24;
 
 int32_t g_saved_player_team[kMaxPlayers + 1];
+int32_t g_weekend_leave = 0;
 
 // Entry steps 1 to 4: the track, the weather, the cars and the scene.
 void open_race_weekend(WeekendState first_state) {
@@ -274,11 +276,20 @@ void run_race_weekend(WeekendState first_state) {
     g_weekend_clock_hold = 1;
     g_workshop_code = 104;
 
-    while (!g_weekend_over && !g_quit_requested && !g_weekend_left && !plat::quit_requested())
+    // Each sub-state's screen runs from the weekend's own leave flag: a
+    // screen left by its flag (for another sub-state, at a turn's end) sets
+    // it, and the loop goes on with the sub-state the screen left.
+    int32_t* const outer_leave = g_active_leave_flag;
+    while (!g_weekend_over && !g_quit_requested && !g_weekend_left && !plat::quit_requested()) {
+        g_weekend_leave = 0;
+        g_active_leave_flag = &g_weekend_leave;
         run_sub_state(g_weekend_state);
+    }
+    g_active_leave_flag = outer_leave;
     close_race_weekend();
 }
 
 void reset_weekend_spine_words() {
     reset_to_zero(g_saved_player_team);
+    reset_to_zero(g_weekend_leave);
 }

@@ -338,8 +338,11 @@ TEST(ContentResources, BuilderRefusesAnEntryPastItsBudget) {
                                          "QX_E\t772\t0x304\tpalette\t\t\t\tx\tsecond_palette\t\n" +
                                          "USER_E\t64\t0x40\tsprites\t1\t75\t75\tx\tuser_photo\t\n" +
                                          "ORIGIN_E\t5709\t0x164D\tsprites\t1\t75\t75\tx\torig_photo\t\n");
-    rc = std::system((tool.string() + " " + (dir / "fit.tsv").string() + " " + (dir / "game").string() + fonts + " >" + out +
-                      " 2>&1").c_str());
+    // The photos come from the faces' sheet the build rendered beside its
+    // game folder.
+    const std::string art = " --art " + (std::filesystem::path(KORVANTA_GAME_DIR).parent_path() / "rendered-art").string();
+    rc = std::system((tool.string() + art + " " + (dir / "fit.tsv").string() + " " + (dir / "game").string() + fonts +
+                      " >" + out + " 2>&1").c_str());
     ASSERT_EQ(rc, 0) << read_text_file(out);
     EXPECT_EQ(std::filesystem::file_size(dir / "game" / "QX_E.RSC"), 772u * 2);
     EXPECT_EQ(read_text_file(dir / "game" / "USER_E.RSC"), read_text_file(dir / "game" / "ORIGIN_E.RSC"));

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <climits>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -14,10 +17,15 @@
 
 namespace {
 
-writers::DecodedSpriteSet read_store_set(const std::string& name) {
+std::vector<CatalogueEntry> store_entries() {
     std::vector<CatalogueEntry> entries;
     std::string error;
     EXPECT_TRUE(load_catalogue(std::string(KORVANTA_SOURCE_DIR) + "/content/resources.tsv", entries, &error)) << error;
+    return entries;
+}
+
+writers::DecodedSpriteSet read_store_set(const std::string& name) {
+    static const std::vector<CatalogueEntry> entries = store_entries();
     writers::DecodedSpriteSet s;
     const auto it = std::find_if(entries.begin(), entries.end(),
                                  [&](const CatalogueEntry& e) { return e.file == "USER_E" && e.name == name; });
@@ -28,6 +36,7 @@ writers::DecodedSpriteSet read_store_set(const std::string& name) {
     writers::Bytes b(512 * 1024);
     f.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size()));
     b.resize(static_cast<size_t>(f.gcount()));
+    std::string error;
     EXPECT_TRUE(writers::decode_sprite_set(b.data(), b.size(), s, &error)) << name << ": " << error;
     return s;
 }
@@ -49,6 +58,38 @@ TEST(ContentTeamLooks, EveryFrameOfThePeopleAndTeamSetsIsItsOwn) {
             // Shown over many screens: only the colours all palettes share.
             EXPECT_LT(*colours.rbegin(), 96) << c.set << " frame " << f + 1;
         }
+    }
+}
+
+
+// Every photo number of each series of the drivers' and the engineers'
+// photos is a face of its own: any two differ in a good part of their
+// pixels, not in a detail (drivers share a face only by sharing a number).
+TEST(ContentTeamLooks, EveryPhotoOfEachSeriesIsAFaceOfItsOwn) {
+    // The series: the sets of all the photos, and the entries of one photo
+    // each ("driver_photo75a_p07" is photo 7 of "driver_photo75a").
+    std::map<std::string, std::vector<writers::Bytes>> series;
+    for (const auto& e : store_entries()) {
+        if (e.file != "USER_E" || e.kind != "sprites" || e.name.find("photo") == std::string::npos) continue;
+        const size_t at = e.name.find_last_of('_');
+        const bool numbered = at + 1 < e.name.size() && (e.name[at + 1] == 'p' || e.name[at + 1] == 'q') &&
+                              std::isdigit(static_cast<unsigned char>(e.name.back()));
+        const auto set = read_store_set(e.name);
+        auto& frames = series[numbered ? e.name.substr(0, at) : e.name];
+        frames.insert(frames.end(), set.frames.begin(), set.frames.end());
+    }
+    ASSERT_EQ(series.size(), 9u);
+    for (const auto& [name, photos] : series) {
+        EXPECT_TRUE(photos.size() == 59 || photos.size() == 76) << name << ": " << photos.size();
+        size_t closest = SIZE_MAX;
+        for (size_t a = 0; a < photos.size(); ++a)
+            for (size_t b = a + 1; b < photos.size(); ++b) {
+                ASSERT_EQ(photos[a].size(), photos[b].size()) << name;
+                size_t differ = 0;
+                for (size_t i = 0; i < photos[a].size(); ++i) differ += photos[a][i] != photos[b][i];
+                closest = std::min(closest, differ * 100 / photos[a].size());
+            }
+        EXPECT_GE(closest, 12u) << name << ": two photos differ in only " << closest << " % of their pixels";
     }
 }
 

@@ -26,7 +26,7 @@ namespace {
 // Headquarters -> development site -> design office, then the body.
 ProgramRun run_office_script(const std::string& body) {
     return Program().run(std::string(kHeadquartersToSite) + "click 170 60\nwait_picture 0x10C2E08\nwait 60\n" + body,
-                         kQuickStartTeam9, "office");
+                         kQuickStartTopTeam, "office");
 }
 
 // The details of the trace lines "<tick> <kind> <prefix>...", in order.
@@ -279,20 +279,15 @@ TEST(DesignOffice, ACancelledLastPendingDesignLeavesAnEmptyRow) {
     const ProgramRun r = p.run(std::string(kHeadquartersToSite) +
                                    "click 170 60\nwait_picture 0x10C2E08\nwait 60\nclick 577 394\nwait 30\n"
                                    "shot pending.png\nclick 520 376\nwait 30\nshot empty.png\n",
-                               "--shots '" + p.dir.string() + "' " + kQuickStartTeam9, "cancel");
+                               "--shots '" + p.dir.string() + "' " + kQuickStartTopTeam, "cancel");
     ASSERT_EQ(r.code, 0) << r.trace;
     const auto queue = office_lines(r.trace, "design-view queue ");
     ASSERT_GE(queue.size(), 2u) << r.trace;
     EXPECT_NE(queue.front().find("pending 1 "), std::string::npos) << queue.front();
     EXPECT_NE(queue.back().find("pending 0 "), std::string::npos) << queue.back();
     // The model's window and the quality symbols show the bare panel.
-    auto plain = [](const std::vector<uint8_t>& rgb) {
-        for (size_t i = 3; i < rgb.size(); ++i)
-            if (rgb[i] != rgb[i % 3]) return false;
-        return !rgb.empty();
-    };
-    EXPECT_FALSE(plain(shot_area(p.dir / "pending.png", 80, 339, 46, 46))) << "the pending design's model is shown";
-    EXPECT_TRUE(plain(shot_area(p.dir / "empty.png", 80, 339, 46, 46))) << "no model without a pending design";
+    EXPECT_FALSE(shot_area_plain(p.dir / "pending.png", 80, 339, 46, 46)) << "the pending design's model is shown";
+    EXPECT_TRUE(shot_area_plain(p.dir / "empty.png", 80, 339, 46, 46)) << "no model without a pending design";
     EXPECT_EQ(shot_area(p.dir / "empty.png", 132, 367, 54, 10), shot_area(p.dir / "empty.png", 132, 380, 54, 10))
         << "no quality symbols";
 }

@@ -6,10 +6,13 @@
 // orders and the factory together.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "platform/display.h"
 #include "program_run_support.h"
 #include "test_support.h"
 
@@ -45,7 +48,7 @@ TEST(FactoryScreen, OrdersRunTheMachineAndTheRightButtonLeavesBoth) {
         "click 240 17\nwait 20\n"
         // The right button where no help spot lies.
         "move 150 20\nwait 5\nclick 150 20 right\nwait_picture 0x2E6694\nwait 30\nquit\n";
-    const ProgramRun run = Program().run(script, kQuickStartTeam9, "factory");
+    const ProgramRun run = Program().run(script, kQuickStartTopTeam, "factory");
     EXPECT_EQ(run.code, 0) << run.out;
     const std::string& trace = run.trace;
     auto at = [&](const std::string& line, size_t from = 0) { return trace.find(line, from); };
@@ -83,6 +86,43 @@ TEST(FactoryScreen, OrdersRunTheMachineAndTheRightButtonLeavesBoth) {
     const size_t left = at("production closed left 1\n", booked);
     ASSERT_NE(left, std::string::npos) << trace;
     EXPECT_NE(at("picture 0x2E6694\n", left), std::string::npos);
+}
+
+// After the leaders' screen and after the design office the orders show the
+// design's model and the development engineer; the order list scrolls with
+// its scroll bar; the button under the car leads back to the factory.
+TEST(FactoryScreen, TheOrdersShowTheirPicturesScrollAndLeaveByEitherButton) {
+    Program p;
+    const std::string to_orders = "click 500 190\nwait_picture 0x31D9F4\nwait 60\nclick 584 422\nwait_picture 0x562BA9\nwait 20\n";
+    const std::string script =
+        std::string(kHeadquartersToSite) + "click 400 200\nwait 80\nclick 300 300 right\nwait_picture 0x2E6694\nwait 30\n" +
+        to_orders + "shot after-leaders.png\n"
+        // Three front wings; the page of orders; the thumb dragged to the last.
+        "click 40 70\nwait 5\nclick 475 252\nwait 5\nclick 475 252\nwait 5\nclick 548 300\nwait 20\n"
+        "click 470 20\nwait_picture 0x4100000\nwait 10\n"
+        "move 611 120\ndown left\nwait 3\nmove 611 150\nwait 3\nup left\nwait 10\n"
+        // Back under the car; the design office and the orders again.
+        "click 85 406\nwait_picture 0x31D9F4\nwait 30\nclick 85 453\nwait_picture 0x10C2E08\nwait 60\n"
+        "click 190 453\nwait_picture 0x31D9F4\nwait 60\nclick 584 422\nwait_picture 0x4100000\nwait 20\n"
+        "click 360 20\nwait_picture 0x562BA9\nwait 20\nshot after-office.png\nquit\n";
+    const ProgramRun run = p.run(script, "--shots '" + p.dir.string() + "' " + kQuickStartTopTeam, "pictures");
+    ASSERT_EQ(run.code, 0) << run.trace;
+    for (const char* shot : {"after-leaders.png", "after-office.png"}) {
+        EXPECT_FALSE(shot_area_plain(p.dir / shot, 556, 68, 50, 51)) << shot << ": the design's model";
+        EXPECT_FALSE(shot_area_plain(p.dir / shot, 476, 360, 50, 50)) << shot << ": the engineer's photo";
+    }
+    const size_t booked = run.trace.find("production ordered 3 of design");
+    ASSERT_NE(booked, std::string::npos) << run.trace;
+    // The last page-2 line before leaving names the last order's row.
+    const size_t left = run.trace.find("screen close production_orders", booked);
+    ASSERT_NE(left, std::string::npos) << "the button under the car leaves the orders";
+    const size_t last = run.trace.rfind("production page 2 class 1 orders ", left);
+    ASSERT_NE(last, std::string::npos);
+    int orders = 0, row = -1;
+    ASSERT_EQ(std::sscanf(run.trace.c_str() + last, "production page 2 class 1 orders %d row %d", &orders, &row), 2);
+    EXPECT_GE(orders, 3);
+    EXPECT_EQ(row, orders - 1) << "the thumb dragged down selects the last order";
+    EXPECT_NE(run.trace.find("screen open factory", left), std::string::npos) << "back in the factory";
 }
 
 // The status panel's first icon (the missing supplier of a new team) leaves

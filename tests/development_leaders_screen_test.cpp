@@ -44,7 +44,7 @@ TEST(LeadersScreen, EachControlWritesItsLeaderWordAndAssemblyOnRefitsTheCars) {
         leaders_drag(133, 92, 113, 92) + "click 228 183\nwait 10\n"
         // Back to the hub.
         "click 462 460\nwait_picture 0x2E6694\nwait 20\nquit\n";
-    const ProgramRun run = Program().run(script, kQuickStartTeam9, "leaders");
+    const ProgramRun run = Program().run(script, kQuickStartTopTeam, "leaders");
     EXPECT_EQ(run.code, 0) << run.out;
     const std::string& trace = run.trace;
     const size_t opened = trace.find("screen 7861 section leaders 0x1215F1A");

@@ -14,6 +14,7 @@
 #include "development/transporter_loading.h"
 #include "development/transporter_unload.h"
 #include "engine/random.h"
+#include "world/game_clock.h"
 #include "world/game_state.h"
 #include "world/ledger.h"
 #include "world/office_services.h"
@@ -168,13 +169,22 @@ TEST_F(PartsStore, TyreOrdersAreBoundedAndBookedAtEightThousandASet) {
     const int32_t negative[kTyreCompounds + 1] = {0, 5, -1, 0, 0, 0};
     EXPECT_EQ(buy_tyre_sets(1, too_many), 0);
     EXPECT_EQ(buy_tyre_sets(1, negative), 0);
-    // 200 sets per store: 10 held + 100 + 90 fit, one more does not.
+    // 200 sets per store: 10 held + 100 + 90 fit the player's order, one
+    // more does not; the technical director's silent top-up is not held
+    // back by the space.
     const int32_t fill[kTyreCompounds + 1] = {0, 100, 0, 90, 0, 0};
     const int32_t over[kTyreCompounds + 1] = {0, 100, 0, 91, 0, 0};
-    EXPECT_EQ(check_tyre_purchase(1, over), 0);
+    g_overdue_mode = kOverdueMode;   // the player's refusal box stays silent here
+    EXPECT_EQ(check_tyre_purchase(0, over), 0);
+    EXPECT_EQ(check_tyre_purchase(0, fill), 1);
+    g_overdue_mode = 0;
+    EXPECT_EQ(check_tyre_purchase(1, over), 1);
     EXPECT_EQ(buy_tyre_sets(1, fill), 190 * 8'000);
     EXPECT_EQ(count_stocked_tyre_sets(), 200);
     EXPECT_EQ(g_teams[kStoreTeam].money, 5'000'000 - 200 * 8'000);
+    const int32_t top_up[kTyreCompounds + 1] = {0, 0, 0, 0, 0, 18};
+    EXPECT_EQ(buy_tyre_sets(1, top_up), 18 * 8'000);
+    EXPECT_EQ(count_stocked_tyre_sets(), 218);
 }
 
 TEST_F(PartsStore, SupplierSharesFollowTheirBudget) {

@@ -159,9 +159,9 @@ TEST(Markets, RefusalsComeInTheirOrderWithTheirWords) {
     MarketRefusalLines l;
     market_refusal_lines(MarketRefusal::test_run, false, director, l);
     EXPECT_EQ(std::string(l.line[0]), std::string("At the moment ") + g_engineers[director].name + " is");
-    const int32_t designer = find_team_engineer(kMarketTeam, 1);
-    ASSERT_GE(designer, 1);
-    EXPECT_NE(check_engineer_negotiation(designer), MarketRefusal::test_run);
+    const int32_t mechanic = find_team_engineer(kMarketTeam, 4);
+    ASSERT_GE(mechanic, 1);
+    EXPECT_NE(check_engineer_negotiation(mechanic), MarketRefusal::test_run);
     EXPECT_EQ(check_engineer_negotiation(0), MarketRefusal::nobody);
 }
 

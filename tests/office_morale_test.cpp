@@ -96,7 +96,7 @@ TEST(TeamMoraleScreen, AVacantJobHasNoLeaderAndASectionWithoutStaffShowsNoMood) 
     s.script("wait_picture 0x3C356D\nwait 20\n" + press(morale_layout::kLeave));
     EXPECT_EQ(s.run(), 0);
     EXPECT_EQ(g_section_leaders[4], 0);
-    EXPECT_NE(g_section_leaders[1], 0);
+    EXPECT_NE(g_section_leaders[5], 0);
     int32_t happiness = -1, pressure = -1;
     shown_section_mood(3, &happiness, &pressure);
     EXPECT_EQ(happiness, 0);

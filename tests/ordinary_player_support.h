@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -152,8 +154,8 @@ inline std::string ordinary_trips_script(int32_t first, int32_t last, int32_t fi
 // After the season's last race: the year's new regulations come at the
 // headquarters (their notice answered, the screen left); then, from the
 // site, the ramp's loading requester lets the days pass ten at a time
-// (a letter that arrives may close it early: the round's later clicks land
-// on no button of the ramp), seven rounds from early November into January
+// (the letters that arrive meanwhile leave it open), seven rounds from early
+// November into January
 // (the year's books closed, the next season begun); the script ends at the
 // site.
 inline std::string ordinary_year_end_script() {
@@ -165,6 +167,14 @@ inline std::string ordinary_year_end_script() {
         s += "click 266 417\nwait 60\nclick 479 422\nwait_picture 0x2E6694\nwait 30\n";
     }
     return s;
+}
+
+// The ordinary player's game folder has seen the long intro once: its SAVE
+// folder holds the intro mark, and the start plays the short intro, which
+// seeds the dice from the clock of --clock. The tests and the benchmark write
+// it alike, so the same script plays the same career in both.
+inline void write_ordinary_intro_mark(const std::filesystem::path& save_folder) {
+    std::ofstream(save_folder / "INTRO.INF", std::ios::binary) << '\1';
 }
 
 // The program's arguments for the ordinary player's quick-started game.

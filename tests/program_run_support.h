@@ -27,6 +27,8 @@ struct Program {
     // Words put before the command ("KORVANTA_WATCHDOG=20"), empty for none.
     std::string env;
     Program() : dir(make_test_dir()), root(make_game_root(dir)) {}
+    // In a folder of its own (several programs of one test side by side).
+    explicit Program(const std::filesystem::path& folder) : dir(folder), root(make_game_root(dir)) {}
 
     std::filesystem::path save(const char* name) const { return root / "SAVE" / name; }
 
@@ -66,6 +68,9 @@ struct Program {
 
 // The program's arguments for a quick-started game of team 9 without films.
 constexpr const char* kQuickStartTeam9 = "NOVIDEO --quick-start 9";
+// The same with a top team (3), the one kind that starts with all five
+// section leaders: the others' design office waits for the player.
+constexpr const char* kQuickStartTopTeam = "NOVIDEO --quick-start 3";
 
 // A quick-started game opens on the headquarters; its gate leads to the
 // development site.
@@ -94,6 +99,15 @@ inline std::vector<uint8_t> shot_area(const std::filesystem::path& png, int x, i
     for (int row = y; row < y + h; ++row)
         out.insert(out.end(), rgb.begin() + (row * pw + x) * 3, rgb.begin() + (row * pw + x + w) * 3);
     return out;
+}
+
+// Is the shot's rectangle all one colour (an empty well, not a picture)?
+// False when the shot is missing or smaller.
+inline bool shot_area_plain(const std::filesystem::path& png, int x, int y, int w, int h) {
+    const std::vector<uint8_t> rgb = shot_area(png, x, y, w, h);
+    for (size_t i = 3; i < rgb.size(); ++i)
+        if (rgb[i] != rgb[i % 3]) return false;
+    return !rgb.empty();
 }
 
 // From a hub to the race: the ramp, the loading requester (months: that

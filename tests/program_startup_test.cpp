@@ -363,7 +363,8 @@ TEST(ProgramSeason, SeventeenWeekendsBuyTheirTyresInTheStoreAndAreEachBookedOnce
     ASSERT_EQ(r.code, 0) << r.out;
 
     EXPECT_EQ(count_of(r.trace, " offer signed sponsor "), 5);
-    for (int job : {1, 2, 3, 4}) EXPECT_EQ(count_of(r.trace, " leaders job " + std::to_string(job) + " delegated 0\n"), 1);
+    // Pennick's only leaders are its chief mechanic and technical director.
+    EXPECT_EQ(count_of(r.trace, " leaders job 4 delegated 0\n"), 1);
     std::vector<std::string> bought;
     for (const std::string& e : events(r.trace, "parts-store"))
         if (e.rfind("buy tyres ", 0) == 0) bought.push_back(e);

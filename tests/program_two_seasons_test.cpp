@@ -73,7 +73,7 @@ TEST(ProgramTwoSeasons, SavesAfterEachSeasonEndAndInTheSecondLoadAndRaceOn) {
               weekend_script();
     for (int race = 2; race <= 17; ++race) {
         script += next_weekend_script(false);
-        if (race == 9) script += std::string(kCloseRaceNotices) + "wait 100\n" + save_game_script(true, 2, "Race 9");
+        if (race == 9) script += kCloseNoticesAndBoxes + "wait 100\n" + save_game_script(true, 2, "Race 9");
     }
     script += kCloseRaceNotices + close_new_regulations_script() + save_game_script(false, 3, "Season 1998") +
               "quit\n";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "development/race_tyre_sets.h"
@@ -89,6 +90,12 @@ TEST_F(GarageSessionWeekend, QualifyingRunsItsHourThenTheResultsFollow) {
     EXPECT_NE(t.find("garage session 4 ends at session time 360000"), std::string::npos) << t;
     EXPECT_NE(t.find("weekend-screen 112"), std::string::npos) << t;
     EXPECT_EQ(g_garage_session_live, 0);
+    // The fastest speed runs ten steps a frame without waiting for the tick:
+    // nearly all of the hour's 36,000 steps of 0.1 s pass in a few ticks.
+    const size_t shot = t.rfind('\n', t.find("shot garage.png")) + 1;
+    const size_t ends = t.rfind('\n', t.find("garage session 4 ends at")) + 1;
+    const long long clicked = std::atoll(t.c_str() + shot), ended = std::atoll(t.c_str() + ends);
+    EXPECT_LT(ended - clicked, 100) << t;
 }
 
 // The qualifying as a player drives it: the pit box (the panel bar's pit

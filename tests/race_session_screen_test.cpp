@@ -1,6 +1,5 @@
-// The race session screen: the slider's pace of steps per frame, how a
-// frame ends in a window and headless, the race start's films and tyre
-// questions, and a weekend's race watched on the screen to its results.
+// The race session screen: the slider's pace of steps per frame, the race
+// start's films and tyre questions, and a weekend's race watched on the screen to its results.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,6 +27,8 @@
 #include "world/game_state.h"
 #include "world/ledger.h"
 #include "world/objectives.h"
+#include "world/part_tables.h"
+#include "world/player_tables.h"
 #include "world/office_services.h"
 #include "world/players.h"
 #include "world/race_view_words.h"
@@ -36,20 +37,6 @@
 #include "world_game_support.h"
 
 namespace {
-
-// By the steps a frame ran: a frame at the fastest speed that ran none (no
-// session stepped there) waits like any other.
-TEST(RaceSessionPace, FramesWaitForTheTickBelowTheFastestAndForTheRefreshInAWindow) {
-    const struct {
-        int32_t steps;
-        bool headless;
-        SessionFrameWait wait;
-    } rows[] = {{0, true, SessionFrameWait::tick},      {0, false, SessionFrameWait::tick},
-                {1, false, SessionFrameWait::tick},     {9, true, SessionFrameWait::tick},
-                {9, false, SessionFrameWait::tick},     {10, false, SessionFrameWait::retrace},
-                {10, true, SessionFrameWait::none}};
-    for (const auto& r : rows) EXPECT_EQ(session_frame_wait(r.steps, r.headless), r.wait) << r.steps << r.headless;
-}
 
 struct RaceSessionWeekend : ::testing::Test {
     InputScreen screen;
@@ -305,6 +292,40 @@ TEST_F(RaceSessionWeekend, CarsThatDidNotQualifyAreRankedBehindEveryStarter) {
     EXPECT_EQ(g_ledger[kLedgerPrizeMoney + race] - prize, paid);
     EXPECT_LT(paid, 100000);
     EXPECT_EQ(count_of(t, "race-evaluation race"), 1) << t;
+}
+
+// A part changed in the weekend's workshop (from the garage: the car, its
+// front wing's slot, a spare from the transporter) is the part the car races
+// with; the wing taken off travels in the transporter and is back in the
+// store after the race, the new one stays on the car.
+TEST_F(RaceSessionWeekend, APartChangedInTheWorkshopRacesAndTheOneTakenOffGoesToTheStore) {
+    const int32_t player = current_player_id();
+    int32_t old_wing = 0, spare = 0;
+    for (int32_t p = 1; p < kPartSlots && g_parts[p].kind != 0; ++p)
+        if (g_parts[p].kind == kPartFrontWing && g_parts[p].location == kOnTransporter + 1) old_wing = p;
+    ASSERT_NE(old_wing, 0);
+    for (spare = 1; spare < kPartSlots - 1 && g_parts[spare].kind != 0;) ++spare;
+    g_parts[spare] = g_parts[old_wing];
+    g_parts[spare].location = kOnTransporter;
+    g_parts[spare].condition = 77;
+    g_parts[spare + 1] = PartRecord{};
+    // The garage's car 1 opens its set-up, the front wing's icon its slot;
+    // the first spare's row mounts it, the slot's way back ends the workshop.
+    const std::string workshop = "wait 40\nclick 138 266\nwait_picture 0x1271867\nwait 30\nclick 291 101\n"
+                                 "wait_picture 0x48BA6E\nwait 30\nclick 500 218\nwait 20\nclick 80 444\n"
+                                 "wait_picture 0xDB01C8\n";
+    // The race's slider at the fastest once the start's question is answered;
+    // the chief mechanic leaves the cars as they are after the race.
+    g_leader_settings.assembly_delegated = 0;
+    play_scripted_weekend(weekend_to_race_script(true, workshop) + "wait 120\n" + race_to_results_script());
+    const std::string t = screen.platform.trace_text();
+    ASSERT_NE(t.find("part-slot mount row 1 car 1 kind 2"), std::string::npos) << t;
+    EXPECT_NE(t.find("workshop weekend first 8923 parts written back"), std::string::npos) << t;
+    EXPECT_EQ(count_of(t, "race-evaluation race"), 1) << t;
+    const CarSetup& car1 = g_car_setups[player][1];
+    EXPECT_EQ(car1.part_records[kPartFrontWing], spare);
+    EXPECT_EQ(g_parts[spare].location, kOnTransporter + 1);
+    EXPECT_EQ(g_parts[old_wing].location, kInStore);
 }
 
 } // namespace

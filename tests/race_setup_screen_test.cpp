@@ -332,7 +332,7 @@ TEST_F(SetupScreen, DeveloperSequenceOpensTheSwitches) {
     s += "click 129 376\nwait 5\nclick 129 72\nwait 5\nshot developer.png\nclick 480 417\n";
     s += "wait_picture 0x1271867\nwait 30\nclick 580 440\nwait 10\n";
     script(s);
-    run_car_screen_chain(kCarSetupCode);
+    run_weekend_workshop_state(WeekendState::Setup);
     EXPECT_EQ(g_dev_master_switch, 0);
     EXPECT_EQ(g_dev_switches, 1u << 3);
     const std::string t = screen.platform.trace_text();

@@ -55,7 +55,7 @@ std::string recipe_season_opening_script() {
                                  {0, 2, {14, 17, 18, 23, 25}},
                                  {1, 1, {13, 41, 30, 33}},
                                  {1, 2, {44, 47, 15, 19, 21, 24, 26}}}) +
-           "click 400 458\nwait_picture 0x2E6694\nwait 50\n" + switch_leaders_script({1, 2, 3, 4}) +
+           "click 400 458\nwait_picture 0x2E6694\nwait 50\n" + switch_leaders_script({4}) +
            buy_tyres_script({1, 2, 3, 4, 5}) + depart_script(1, 2, 2);
 }
 

@@ -306,16 +306,21 @@ TEST_F(GeneratedWorld, DriversAndEngineersAreDistinctPeople) {
         EXPECT_LE(r.salary, r.quality * 120'000);
     }
     EXPECT_EQ(*photos.rbegin(), kEngineerCount);
-    // Every championship team has one leader of each job; the top teams' are good.
+    // No championship team has two leaders of a job; every one has the chief
+    // mechanic and the technical director an ordinary player's season needs
+    // (the cars assembled, repaired, stocked and loaded), the top teams all
+    // five and good ones, the others none in the design office.
     for (int i = 1; i < g_team_count; ++i) {
-        int32_t t = g_team_list[i];
+        const int32_t t = g_team_list[i];
         for (int job = 1; job <= 5; ++job) {
-            int32_t e = find_team_engineer(t, job);
-            ASSERT_NE(e, 0) << "team " << t << " job " << job;
             int leaders = 0;
             for (int x = 1; x <= kEngineerCount; ++x) leaders += g_engineers[x].team == t && g_engineers[x].job == job;
-            EXPECT_EQ(leaders, 1);
-            if (g_team_class_defaults[t] == 1) { EXPECT_GE(g_engineers[e].quality, 4); }
+            EXPECT_LE(leaders, 1) << "team " << t << " job " << job;
+            const int32_t e = find_team_engineer(t, job);
+            const bool top = g_team_class_defaults[t] == 1;
+            if (job >= 4 || top) { ASSERT_NE(e, 0) << "team " << t << " job " << job; }
+            if (top) { EXPECT_GE(g_engineers[e].quality, 4); }
+            if (!top && job <= 2) { EXPECT_EQ(e, 0) << "team " << t << " job " << job; }
         }
     }
 }

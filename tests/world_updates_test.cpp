@@ -473,7 +473,7 @@ TEST(WorldUpdates, EnginesBackFromServiceWaitForStoreRoomAndEmptyPlacesAreReport
     EXPECT_EQ(g_parts[11].location, kInStore);   // the new store took it
 
     // 2 January: one empty race seat and a section without leader.
-    const int32_t leader = find_team_engineer(kPlayerTeam, 3);
+    const int32_t leader = find_team_engineer(kPlayerTeam, 4);
     ASSERT_NE(leader, 0);
     release_engineer(leader);
     release_driver_from_team(kPlayerTeam, t.driver_slots[1]);

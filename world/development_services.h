@@ -36,11 +36,12 @@ struct DevelopmentServices {
     // back to 1, the tyre sets never used back into the store, then the
     // transporter unloaded.
     void (*unload_after_race)();
-    // A car sub-screen opened by request code from the set-up and tyre
-    // screens: 1..16 the part slot of that kind, 104 the exterior view, 105
-    // the interior view, 107 the engine test bench. Returns the next
-    // request (0 none).
-    int32_t (*run_car_screen)(int32_t request);
+    // The race weekend's car workshop (its sub-states Setup and Workshop):
+    // the parts travelling in the cars written back into the part table, then
+    // the car screens by request from the first (8923 the set-up, 104 and 105
+    // the car views, 1..16 a part slot), each returning the next, until one
+    // returns none or the weekend's screens are left.
+    void (*run_weekend_workshop)(int32_t first_request);
     // After each race evaluation: the wind tunnel's pending gains go into
     // their designs' air resistance.
     void (*apply_pending_design_gains)();

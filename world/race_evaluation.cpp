@@ -215,6 +215,8 @@ void book_teams(int32_t r, int32_t mode) {
         }
         g_team_rating[t] = (seat_rating(team, t, 0) + seat_rating(team, t, 1)) * 0.5;
         update_strength(team, g_team_rating[t]);
+        // A player's strength sets his sponsors' offers and his credit class.
+        if (is_human_team(t)) plat::trace("team-strength", "team %d strength %d", t, team.strength);
     }
     best_team_bonus();
 }

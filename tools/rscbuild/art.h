@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/artkit/canvas.h"
+#include "tools/artkit/vector_art.h"
 #include "tools/writers/catalogue.h"
 #include "tools/writers/bytes.h"
 #include "tools/writers/palette.h"
@@ -240,6 +241,8 @@ writers::Palette make_named_palette(const std::string& name);
 void set_rendered_art_dir(const std::string& dir);
 art::Canvas load_rendered_picture(const std::string& stem, const writers::Palette& palette, bool transparent = false,
                                   bool team_paint = false);
+// The rendered PNG itself, as drawn.
+art::RgbaImage load_rendered_image(const std::string& stem);
 // The same SVG sources rendered here (rscbuild --svg RSVG SOURCE_DIR) at
 // width x height with a stylesheet (css text, empty for none): one drawing
 // at several sizes, or with some of its groups hidden. The renders are kept
@@ -279,8 +282,8 @@ void set_team_looks(const std::vector<TeamLook>& looks);   // team k at index k 
 const TeamLook* find_team_look(int team);
 bool read_team_looks(const std::string& path, std::vector<TeamLook>& looks, std::string& error);
 
-// People's photos (a face of its own for each record number; engineers in
-// shirt and tie, drivers in race suits) and team emblems (the team's badge
+// People's photos (the face of each record number of its series, from the
+// faces' sheet of tools/facegen rendered as people_faces) and team emblems (the team's badge
 // in its colours with its short name; a numbered badge for unknown teams).
 art::Canvas make_photo(int w, int h, int number, bool engineer);
 art::Canvas make_emblem(int w, int h, int number, bool dim);

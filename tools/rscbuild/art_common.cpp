@@ -175,14 +175,19 @@ art::Canvas quantise(const art::RgbaImage& image, const writers::Palette& palett
 
 void set_rendered_art_dir(const std::string& dir) { art_common_local::g_rendered_art_dir = dir; }
 
-art::Canvas load_rendered_picture(const std::string& stem, const writers::Palette& palette, bool transparent,
-                                  bool team_paint) {
+art::RgbaImage load_rendered_image(const std::string& stem) {
     using namespace art_common_local;
     if (g_rendered_art_dir.empty()) throw std::runtime_error(stem + ": no rendered art folder (rscbuild --art)");
     art::RgbaImage image;
     std::string error;
     if (!art::read_png_rgba(g_rendered_art_dir + "/" + stem + ".png", image, &error)) throw std::runtime_error(error);
-    return quantise(image, palette, transparent, team_paint);
+    return image;
+}
+
+art::Canvas load_rendered_picture(const std::string& stem, const writers::Palette& palette, bool transparent,
+                                  bool team_paint) {
+    using namespace art_common_local;
+    return quantise(load_rendered_image(stem), palette, transparent, team_paint);
 }
 
 void set_svg_renderer(const std::string& rsvg, const std::string& source_dir) {

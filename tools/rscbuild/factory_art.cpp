@@ -270,6 +270,20 @@ void draw_car(Canvas& c) {
         fill_rect(c, a.x + a.w - 5, a.y, 5, a.h, grey(8));
     }
     draw_text(c, 4, L::kCarY + 392 - 16, 186, "Click a part of the car", 11, false, grey(24), Align::Centre);
+    blit(c, make_button(L::kLeave2Width, L::kLeave2Height, "Back", false), L::kLeave2X, L::kLeave2Y, false);
+}
+
+// A scroll bar's groove: its thumb is a sprite of the screen.
+void draw_scroll_groove(Canvas& c, int x, int y, int w, int h) {
+    fill_rect(c, x - 1, y - 1, w + 2, h + 2, grey(1));
+    fill_rect(c, x, y, w, h, grey(3));
+}
+
+// A thumb's picture: as long as its bar, the bar shows its top part.
+Canvas make_scroll_thumb(int w, int h) {
+    Canvas c = make_canvas(w, h);
+    draw_panel(c, 0, 0, w, h, theme_b(30), theme_b(40), theme_b(18), grey(1));
+    return c;
 }
 
 // What both pages share: the title band, tabs, leave button, panel, totals
@@ -316,6 +330,7 @@ Canvas make_new_order_page() {
     draw_value_box(c, L::kValueX, L::kDesignY, 164);
     draw_arrow_button(c, L::kArrowX, L::kArrowUpY, L::kArrowWidth, L::kArrowHeight, true);
     draw_arrow_button(c, L::kArrowX, L::kArrowDownY, L::kArrowWidth, L::kArrowHeight, false);
+    draw_scroll_groove(c, L::kDesignScrollX, L::kDesignScrollY, L::kDesignScrollWidth, L::kDesignScrollHeight);
     label(L::kGradeY, "Grade");
     fill_rect(c, L::kMarkX, L::kMarkY, L::kMarkSize, L::kMarkSize, grey(2));
     frame_rect(c, L::kMarkX, L::kMarkY, L::kMarkSize, L::kMarkSize, grey(20));
@@ -372,6 +387,7 @@ Canvas make_order_list_page() {
          L::kPartSheetY, false);
     draw_arrow_button(c, L::kListArrowX, L::kListUpY, L::kArrowWidth, L::kArrowHeight, true);
     draw_arrow_button(c, L::kListArrowX, L::kListDownY, L::kArrowWidth, L::kArrowHeight, false);
+    draw_scroll_groove(c, L::kOrderScrollX, L::kOrderScrollY, L::kOrderScrollWidth, L::kOrderScrollHeight);
     draw_text(c, L::kLabelX, L::kCancelY + 4, 250, "* ordered by the development engineer", 11, false, grey(22));
     draw_text(c, L::kLabelX, L::kCancelY + 20, 250, "Cancelling refunds the days not yet worked", 11, false, grey(22));
     blit(c, make_button(L::kOrderWidth, L::kOrderHeight, "Cancel order", false), L::kCancelX, L::kCancelY, false);
@@ -390,7 +406,8 @@ writers::Bytes fit(const std::string& name, const writers::Bytes& b, size_t budg
 
 bool is_factory_art(const std::string& n) {
     return n == "factory_picture" || n == "factory_anim1" || n == "factory_anim2" || n == "factory_orders_btn" ||
-           n == "site_back_btn" || n == "e14_picture" || n == "production_page2_picture";
+           n == "site_back_btn" || n == "e14_picture" || n == "production_page2_picture" ||
+           n == "production_design_scroll" || n == "production_order_scroll";
 }
 
 writers::Bytes make_factory_art(const CatalogueEntry& e, size_t budget) {
@@ -399,6 +416,10 @@ writers::Bytes make_factory_art(const CatalogueEntry& e, size_t budget) {
     if (n == "factory_picture") return fit(n, encode_picture_entry(make_factory_picture()), budget);
     if (n == "e14_picture") return fit(n, encode_picture_entry(make_new_order_page()), budget);
     if (n == "production_page2_picture") return fit(n, encode_picture_entry(make_order_list_page()), budget);
+    if (n == "production_design_scroll")
+        return fit(n, raw_set({make_scroll_thumb(L::kDesignScrollWidth, L::kDesignScrollHeight)}), budget);
+    if (n == "production_order_scroll")
+        return fit(n, raw_set({make_scroll_thumb(L::kOrderScrollWidth, L::kOrderScrollHeight)}), budget);
     if (n == "factory_anim1") return fit(n, raw_set(make_monitor_frames()), budget);
     if (n == "factory_anim2") return fit(n, coded_set(make_beacon_frames()), budget);
     if (n == "factory_orders_btn" || n == "site_back_btn") {

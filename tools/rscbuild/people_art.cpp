@@ -8,6 +8,7 @@
 #include <map>
 
 #include "tools/artkit/text.h"
+#include "tools/facegen/face_sheet.h"
 #include "tools/artkit/ui_palette.h"
 #include "tools/rscbuild/art.h"
 #include "tools/writers/tsv.h"
@@ -18,9 +19,14 @@ namespace people_art_local {
 
 std::vector<TeamLook> g_team_looks;
 
+const writers::Palette& shared_palette() {
+    static const writers::Palette p = make_screen_palette(0, 0);
+    return p;
+}
+
 // The nearest shared colour (1..95) to an RGB colour.
 uint8_t shared(int r, int g, int b) {
-    static const writers::Palette p = make_screen_palette(0, 0);
+    const writers::Palette& p = shared_palette();
     static std::map<int, uint8_t> cache;
     const int key = (r << 16) | (g << 8) | b;
     if (auto it = cache.find(key); it != cache.end()) return it->second;
@@ -54,9 +60,6 @@ void fill_ellipse(Canvas& c, double cx, double cy, double rx, double ry, F colou
         }
 }
 
-const Rgb kSkins[5] = {{244, 208, 180}, {228, 184, 148}, {200, 148, 108}, {150, 102, 70}, {104, 70, 48}};
-const Rgb kHairs[6] = {{30, 24, 20}, {92, 60, 34}, {150, 104, 56}, {226, 190, 110}, {170, 70, 30}, {150, 150, 150}};
-const Rgb kSuits[6] = {{200, 36, 32}, {40, 70, 170}, {230, 230, 230}, {36, 140, 60}, {236, 176, 40}, {40, 40, 44}};
 
 } // namespace people_art_local
 
@@ -111,70 +114,59 @@ bool read_team_looks(const std::string& path, std::vector<TeamLook>& looks, std:
 
 Canvas make_photo(int w, int h, int number, bool engineer) {
     using namespace people_art_local;
+    // The faces are drawn once, large, on one sheet (tools/facegen); each
+    // series takes its size from it, every pixel the mean of the sheet's
+    // pixels it covers.
+    static const art::RgbaImage sheet = load_rendered_image("people_faces");
+    const int count = engineer ? kFaceColumns * kFaceSheetRows - kEngineerFirstCell : kEngineerFirstCell;
+    if (number < 1 || number > count) throw std::runtime_error("no face for photo " + std::to_string(number));
+    const int cell = face_cell(number, engineer);
+    const int x0 = cell % kFaceColumns * kFaceCell, y0 = cell / kFaceColumns * kFaceCell;
+    if (sheet.width < (x0 + kFaceCell) || sheet.height < (y0 + kFaceCell))
+        throw std::runtime_error("people_faces.png is smaller than its sheet");
     Canvas c = make_canvas(w, h);
-    const uint32_t hsh = hash_name(std::to_string(number) + (engineer ? "engineer" : "driver"));
-    auto pick = [&](int shift, int n) { return static_cast<int>((hsh >> shift) % static_cast<uint32_t>(n)); };
-    const int skin_tone = pick(0, 5);
-    const Rgb skin = kSkins[skin_tone];
-    // The shaded side in the next darker tone (a darker shade of the same
-    // tone would fall on a grey of the shared colours).
-    const Rgb shade = skin_tone < 4 ? kSkins[skin_tone + 1] : scale(skin, 0.75);
-    const Rgb hair = kHairs[engineer ? pick(4, 6) : pick(4, 5)];
-    const int style = pick(8, 4);   // 0 short, 1 long, 2 receding, 3 curly
-    const bool beard = pick(11, 5) == 0, moustache = pick(14, 4) == 0, glasses = engineer && pick(17, 3) == 0;
-    const Rgb suit = kSuits[pick(20, 6)];
-    // A studio backdrop, lighter behind the head.
-    fill_gradient_v(c, 0, 0, w, h, steel(10 - pick(24, 3)), steel(3));
-    const double cx = w / 2.0 + (pick(27, 3) - 1) * w * 0.02, cy = h * 0.42;
-    const double rx = w * 0.22, ry = h * 0.27;
-    // Shoulders: a race suit with its collar, or a shirt with a tie.
-    fill_ellipse(c, w / 2.0, h * 1.02, w * 0.46, h * 0.3, [&](int, int, double dx, double) {
-        if (engineer) return std::abs(dx) < 0.22 ? shared(240, 240, 236) : shared(scale(suit, 0.7));
-        return shared(std::abs(dx) > 0.8 ? scale(suit, 0.7) : suit);
-    });
-    if (engineer) fill_ellipse(c, w / 2.0, h * 0.9, w * 0.045, h * 0.12, [&](int, int, double, double) { return shared(160, 40, 40); });
-    else fill_rect(c, static_cast<int>(w / 2.0 - w * 0.16), static_cast<int>(h * 0.76), static_cast<int>(w * 0.32), std::max(1, h / 20),
-                   shared(scale(suit, 0.5)));
-    // Neck, hair behind, face.
-    fill_rect(c, static_cast<int>(cx - rx * 0.5), static_cast<int>(cy + ry * 0.6), static_cast<int>(rx), static_cast<int>(ry * 0.6),
-              shared(shade));
-    if (style == 1) fill_ellipse(c, cx, cy + ry * 0.25, rx * 1.18, ry * 1.05, [&](int, int, double, double) { return shared(hair); });
-    fill_ellipse(c, cx, cy, rx, ry, [&](int, int, double dx, double) { return shared(dx > 0.6 ? shade : skin); });
-    // The hair on top.
-    const double hair_line = style == 2 ? -0.72 : -0.45;
-    fill_ellipse(c, cx, cy - ry * 0.1, rx * 1.08, ry * 1.02, [&](int x, int y, double dx, double dy) {
-        if (dy < hair_line + (style == 3 ? 0.08 * std::sin(dx * 12) : 0) || (style != 2 && std::abs(dx) > 0.9 && dy < 0.1))
-            return shared(scale(hair, (x + y) % 3 == 0 && style == 3 ? 0.7 : 1.0));
-        return get_pixel(c, x, y);
-    });
-    // Eyes, brows, nose, mouth.
-    const int ey = static_cast<int>(cy - ry * 0.05), ex = std::max(1, static_cast<int>(rx * 0.42));
-    const int eye = std::max(1, w / 26);
-    for (int side : {-1, 1}) {
-        const int x = static_cast<int>(cx) + side * ex - eye / 2;
-        fill_rect(c, x, ey, eye + (w >= 60 ? 1 : 0), eye, grey(3));
-        if (w >= 60) put_pixel(c, x, ey, grey(28));
-        fill_rect(c, x - eye / 2, ey - std::max(2, h / 18), eye * 2, std::max(1, h / 40), shared(scale(hair, 0.8)));
-        if (glasses) frame_rect(c, x - eye, ey - eye, eye * 3 + 1, eye * 3, grey(4));
-    }
-    if (glasses) draw_line(c, static_cast<int>(cx) - ex + eye * 2, ey, static_cast<int>(cx) + ex - eye, ey, grey(4));
-    draw_line(c, static_cast<int>(cx), ey + eye + 1, static_cast<int>(cx) + std::max(1, w / 40), static_cast<int>(cy + ry * 0.3),
-              shared(shade));
-    const int my = static_cast<int>(cy + ry * 0.55);
-    if (beard)
-        fill_ellipse(c, cx, cy + ry * 0.62, rx * 0.8, ry * 0.4, [&](int x, int y, double, double dy) {
-            return dy > -0.4 ? shared(scale(hair, 0.9)) : get_pixel(c, x, y);
-        });
-    if (moustache || beard) fill_rect(c, static_cast<int>(cx - rx * 0.4), my - std::max(2, h / 20), static_cast<int>(rx * 0.8),
-                                      std::max(1, h / 30), shared(scale(hair, 0.8)));
-    const int smile = pick(29, 2);
-    draw_line(c, static_cast<int>(cx - rx * 0.3), my - smile, static_cast<int>(cx + rx * 0.3), my - smile, shared(150, 60, 50));
-    if (smile) {
-        put_pixel(c, static_cast<int>(cx - rx * 0.35), my - 2, shared(150, 60, 50));
-        put_pixel(c, static_cast<int>(cx + rx * 0.35), my - 2, shared(150, 60, 50));
-    }
-    for (auto& p : c.pixels)
-        if (p == 0) p = grey(1);
+    std::vector<double> rgb(static_cast<size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double sx0 = static_cast<double>(x) * kFaceCell / w, sx1 = static_cast<double>(x + 1) * kFaceCell / w;
+            const double sy0 = static_cast<double>(y) * kFaceCell / h, sy1 = static_cast<double>(y + 1) * kFaceCell / h;
+            double sum[3] = {0, 0, 0}, area = 0;
+            for (int sy = static_cast<int>(sy0); sy < static_cast<int>(std::ceil(sy1)); ++sy)
+                for (int sx = static_cast<int>(sx0); sx < static_cast<int>(std::ceil(sx1)); ++sx) {
+                    const double cover = (std::min<double>(sx + 1, sx1) - std::max<double>(sx, sx0)) *
+                                         (std::min<double>(sy + 1, sy1) - std::max<double>(sy, sy0));
+                    const uint8_t* p = &sheet.pixels[(static_cast<size_t>(y0 + sy) * sheet.width + x0 + sx) * 4];
+                    for (int k = 0; k < 3; ++k) sum[k] += p[k] * cover;
+                    area += cover;
+                }
+            for (int k = 0; k < 3; ++k) rgb[(static_cast<size_t>(y) * w + x) * 3 + k] = sum[k] / area;
+        }
+    constexpr double kFlatError = 30;
+    // The colours every palette shares hold few skin tones: the error of
+    // each pixel is spread over its neighbours (Floyd and Steinberg), so a
+    // face keeps its tone on every screen.
+    const writers::Palette& p = shared_palette();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double* v = &rgb[(static_cast<size_t>(y) * w + x) * 3];
+            const uint8_t index = shared(std::clamp(static_cast<int>(v[0] + 0.5), 0, 255), std::clamp(static_cast<int>(v[1] + 0.5), 0, 255),
+                                         std::clamp(static_cast<int>(v[2] + 0.5), 0, 255));
+            put_pixel(c, x, y, index);
+            const Rgb q = palette_rgb(p, index);
+            // Near a shared colour (the clothes, the backdrop) a pixel takes
+            // it as it is: no speckles where the drawing is flat.
+            const double err[3] = {v[0] - q.r, v[1] - q.g, v[2] - q.b};
+            if (std::abs(err[0]) + std::abs(err[1]) + std::abs(err[2]) < kFlatError) continue;
+            auto spread = [&](int dx, int dy, double f) {
+                if (x + dx < 0 || x + dx >= w || y + dy >= h) return;
+                double* n = &rgb[(static_cast<size_t>(y + dy) * w + x + dx) * 3];
+                for (int k = 0; k < 3; ++k) n[k] += err[k] * f;
+            };
+            spread(1, 0, 7 / 16.0);
+            spread(-1, 1, 3 / 16.0);
+            spread(0, 1, 5 / 16.0);
+            spread(1, 1, 1 / 16.0);
+        }
     return c;
 }
 

@@ -396,8 +396,6 @@ Canvas make_contacts_picture() {
     // The courted sponsor's card and the campaigns' summary.
     draw_panel(c, 110, 96, 230, 64, grey(29), grey(31), grey(18), grey(8));
     text_at(c, 176, 100, "Contacts", 11, grey(4));
-    text_at(c, 221, 123, "Recruitment", 9, grey(6), false);
-    text_at(c, 221, 134, "time", 9, grey(6), false);
     button(c, L::kContactsOffer, "Offer");
     // The running campaigns: their number, the longest still to run, what
     // they cost so far.

@@ -122,7 +122,7 @@ void build_teams(const std::filesystem::path& sources, const Catalogue& catalogu
             fail(where(t, row), "a team needs a design office and a factory");
 
         std::vector<int32_t> staff = cell_numbers(t, row, "staff", 5, 0, 200);
-        int level = cell_number(t, row, "staff_level", 1, 5);
+        std::vector<int32_t> levels = cell_numbers(t, row, "staff_level", 5, 1, 5);
         for (int s = 1; s <= 5; ++s) {
             int n = staff[s - 1];
             int b = buildings[s - 1] < 1 ? 1 : buildings[s - 1];
@@ -130,7 +130,7 @@ void build_teams(const std::filesystem::path& sources, const Catalogue& catalogu
                 fail(where(t, row), "section " + std::to_string(s) + " staff outside the limits of its buildings");
             StaffSection& section = team.sections[s - 1];
             int counts[5];
-            split_over_grades(n, level, counts);
+            split_over_grades(n, levels[s - 1], counts);
             for (int g = 0; g < 5; ++g) {
                 section.grades[g].count = counts[g];
                 section.grades[g].wage =
