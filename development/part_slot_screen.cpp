@@ -19,9 +19,11 @@
 #include "engine/element_lists.h"
 #include "engine/element_placement.h"
 #include "engine/element_setters.h"
+#include "engine/fonts.h"
 #include "engine/format.h"
 #include "engine/hotspots.h"
 #include "engine/frame_cycle.h"
+#include "engine/text.h"
 #include "engine/video.h"
 #include "engine/main_state.h"
 #include "engine/message_box.h"
@@ -238,8 +240,10 @@ void paint_cars() {
         const int32_t entry = s ? s->race_entry : -1;
         const int32_t driver = entry >= 0 && entry < kCarSlotCount ? g_car_slots[entry].driver : 0;
         const bool usable = is_car_usable(car) != 0;
-        char name[24];
-        std::snprintf(name, sizeof name, "%.15s", driver >= 1 && driver <= kDriverCount ? g_drivers[driver].name : "");
+        char name[48];
+        std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof g_drivers[0].name),
+                      driver >= 1 && driver <= kDriverCount ? g_drivers[driver].name : "");
+        fit_person_name(name, b.w - 6, g_font_d_widths);
         write_text_centred(usable ? kInkWhite : kInkGrey, {b.x, b.y + 18, b.w, 16}, usable ? name : "not here");
     }
 }

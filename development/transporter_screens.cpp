@@ -401,8 +401,9 @@ void draw_cars_texts() {
             const int32_t part = g_found_part;
             g_found_part = kept;
             transporter_text(kGrey, x + 10, y, kKindNames[kind]);
-            char name[32];
-            std::snprintf(name, sizeof name, "%.17s", part ? g_parts[part].name : "missing");
+            char name[48];
+            std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof g_parts[0].name), part ? g_parts[part].name : "missing");
+            fit_words(name, TL::kCarColumnWidth - 80 - 8, g_font_d_widths);
             transporter_text(part ? kTransporterWhite : kTransporterRed, x + 80, y, name);
             y += TL::kSlotPitch;
         }

@@ -1,5 +1,6 @@
 #include "engine/text.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "engine/blitters.h"
@@ -89,6 +90,37 @@ int32_t measure_text_width(const char* text, const uint8_t* widths) {
     int32_t sum = 0;
     for (const char* p = text; *p != '\0'; ++p) sum += widths[glyph_or_question_mark(g_char_map[code_of(*p)])];
     return sum;
+}
+
+namespace {
+
+bool fits_width(const char* text, int32_t width, const uint8_t* widths) { return measure_text_width(text, widths) <= width; }
+
+void cut_to_width(char* text, int32_t width, const uint8_t* widths) {
+    for (size_t n = std::strlen(text); n > 0 && !fits_width(text, width, widths); --n) text[n - 1] = '\0';
+}
+
+} // namespace
+
+void fit_words(char* text, int32_t width, const uint8_t* widths) {
+    while (!fits_width(text, width, widths)) {
+        char* space = std::strrchr(text, ' ');
+        if (space == nullptr || space == text) break;
+        *space = '\0';
+    }
+    cut_to_width(text, width, widths);
+}
+
+void fit_person_name(char* text, int32_t width, const uint8_t* widths) {
+    if (fits_width(text, width, widths)) return;
+    // The first name to its initial: "D. Merriweather".
+    const char* space = std::strchr(text, ' ');
+    if (space != nullptr && space - text > 1 && space[1] != '\0') {
+        char initial[96];
+        std::snprintf(initial, sizeof initial, "%c. %s", text[0], space + 1);
+        if (std::strlen(initial) < std::strlen(text)) std::memcpy(text, initial, std::strlen(initial) + 1);
+    }
+    cut_to_width(text, width, widths);
 }
 
 int32_t measure_text_width_by_char(const char* text, const uint8_t* widths) {

@@ -15,6 +15,15 @@ int32_t measure_text_width(const char* text, const uint8_t* widths);
 // Fonts A, B and C: widths by character code.
 int32_t measure_text_width_by_char(const char* text, const uint8_t* widths);
 
+// Texts shortened in place to a width in a proportional font (widths by
+// glyph, fonts D and E), readable rather than cut mid-word where they can:
+// a person's name "Duncan Merriweather" becomes "D. Merriweather"; a name of
+// several words loses words from its end ("Valtero VT-10 Works" becomes
+// "Valtero VT-10"). Either is cut letter by letter only when nothing else
+// fits. A text that fits stays as it is.
+void fit_person_name(char* text, int32_t width, const uint8_t* widths);
+void fit_words(char* text, int32_t width, const uint8_t* widths);
+
 // Draws a text into the work buffer in one of 16 styles; right-aligned
 // styles end the text at (right_x, right_y), the others use (x, y). Nothing
 // when x or y is negative, or for another style.

@@ -54,6 +54,13 @@ void draw_column(Face face, int32_t x, int32_t y, const char* text, uint8_t colo
     }
 }
 
+// The width of a monitor-font text (its glyphs' advances).
+int32_t monitor_text_width(const char* text) {
+    int32_t w = 0;
+    for (const char* c = text; *c != '\0'; ++c) w += g_monitor_widths[static_cast<uint8_t>(*c)];
+    return w;
+}
+
 // A column of the timing monitor's rows: in its row font where that screen
 // loaded it, else in the face given.
 void draw_figures(int32_t x, int32_t y, const char* text, uint8_t colour, bool right, const PaintArea& area,
@@ -200,8 +207,12 @@ void draw_timing_monitor_row(ScreenElement& e) {
         char name[32];
         monitor_driver_name(car.driver, name, sizeof name);
         for (char* c = name; *c != '\0'; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
-        draw_column(Face::Monitor, e.x + 24, e.y + 2, name, 255, false, area);
-        draw_column(Face::Monitor, e.x + 211, e.y + 2, car.gap_text, 255, true, area);
+        // The name stops a space short of the gap it shares the row with.
+        constexpr int32_t kNameX = 24, kGapRight = 211, kSpace = 6;
+        const int32_t room = kGapRight - monitor_text_width(car.gap_text) - kSpace - kNameX;
+        for (size_t n = std::strlen(name); n > 0 && monitor_text_width(name) > room; --n) name[n - 1] = '\0';
+        draw_column(Face::Monitor, e.x + kNameX, e.y + 2, name, 255, false, area);
+        draw_column(Face::Monitor, e.x + kGapRight, e.y + 2, car.gap_text, 255, true, area);
         return;
     }
     if (time == 0) return;

@@ -185,6 +185,9 @@ enum SiteNavElement : int32_t {
 constexpr int32_t kSiteNavButtons = 7;
 constexpr int32_t kSiteNavElements = 9;
 constexpr int32_t kSiteNavButtonY = 440;
+// The hot-seat turn bar shows in the rows from here to the screen's foot:
+// the bars' labels stay above it.
+constexpr int32_t kTurnBarTop = 471;
 constexpr SiteNavZone kSiteNavZones[kSiteNavElements + 1] = {
     {},
     {535, 442, 558, 464, 535, 7, "Transporter ramp"},

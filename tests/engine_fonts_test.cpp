@@ -10,6 +10,8 @@
 #include "engine/fonts.h"
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
+#include "development/transporter_layout.h"
+#include "development/workshop_layout.h"
 #include "engine/video.h"
 #include "engine/game_link.h"
 #include "engine_resource_fixture.h"
@@ -410,4 +412,49 @@ TEST(Text, GlyphCellsReachingPastTheRightOrBottomEdgeAreCut) {
         ++b;
     }
     EXPECT_EQ(b, 6 * 3 - 1);   // columns 34 .. 39, rows 7 .. 9
+}
+
+// Names shortened to the boxes the screens show them in, whatever length the
+// game lets them have: a driver's name as the editor takes it (20
+// characters), a part's as its record holds it (27), in the widest letters.
+TEST(Text, NamesFitTheirBoxesAtTheLengthsTheGameGives) {
+    init_char_map();
+    uint8_t widths[256];
+    for (int g = 0; g < 256; ++g) widths[g] = 6;
+    widths[g_char_map[static_cast<uint8_t>('W')]] = 11;
+    widths[g_char_map[static_cast<uint8_t>('w')]] = 9;
+    widths[g_char_map[static_cast<uint8_t>(' ')]] = 3;
+    widths[g_char_map[static_cast<uint8_t>('.')]] = 3;
+    struct Case {
+        const char* text;
+        int32_t box;
+        bool person;
+        const char* expected;   // nullptr: only the width is checked
+    };
+    const int32_t car_button = workshop_layout::kCarButton[0].w - 6;
+    const int32_t car_column = transporter_layout::kCarColumnWidth - 88;
+    const Case cases[] = {
+        {"Tobias Lehmann", car_button, true, "Tobias Lehmann"},        // fits as it is
+        {"Duncan Merriweather", 90, true, "D. Merriweather"},          // the first name to its initial
+        {"Wwwwwwwww Wwwwwwwwww", car_button, true, nullptr},           // the longest the editor takes
+        {"Wwwwwwwwwwwwwwwwwwww", car_button, true, nullptr},           // one word: cut
+        {"Valtero VT-10 Works", 90, false, "Valtero VT-10"},          // words off its end
+        {"Wwwwwww Wwwwwwww Wwwwwwwwww", car_column, false, nullptr},   // the longest a part's record holds
+        {"MC001-96-4", car_column, false, "MC001-96-4"},
+        {"", 10, true, ""},
+        {"Ann Lee", 0, true, ""},                                      // no room: nothing
+    };
+    for (const Case& c : cases) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%s", c.text);
+        if (c.person) fit_person_name(text, c.box, widths);
+        else fit_words(text, c.box, widths);
+        EXPECT_LE(measure_text_width(text, widths), c.box) << c.text;
+        if (c.expected != nullptr) {
+            EXPECT_STREQ(text, c.expected) << c.text;
+        }
+        if (c.box > 30 && c.text[0] != '\0') {
+            EXPECT_GT(std::strlen(text), 0u) << c.text;
+        }
+    }
 }

@@ -122,9 +122,15 @@ TEST(HubDrawings, BuiltPicturesShowADrawnObjectInEveryZone) {
             for (int y = z.y1; y <= z.y2; ++y)
                 for (int x = z.x1; x <= z.x2; ++x) colours.insert(pixels[static_cast<size_t>(y) * 640 + x]);
             EXPECT_GE(colours.size(), 8u) << p.entry << " " << z.name;
-            // Drawn in the screen's own colours, never the team block the
-            // palette replaces per team.
-            EXPECT_LT(*colours.rbegin(), 192) << p.entry << " " << z.name;
+            // Drawn in the screen's own colours; the team's colours (192 ..,
+            // which the palette replaces per team) only where the team's car
+            // stands: in the hall's gate and on the test track, which the
+            // notebook's zone reaches into.
+            const bool car_zone = z.name == "Assembly hall" || z.name == "Test drive" || z.name == "Notebook";
+            const bool team_paint = std::any_of(colours.begin(), colours.end(), [](uint8_t c) { return c >= 192; });
+            EXPECT_TRUE(!team_paint || car_zone) << p.entry << " " << z.name;
+            EXPECT_TRUE(std::all_of(colours.begin(), colours.end(), [](uint8_t c) { return c < 192 || (c >= 193 && c <= 206); }))
+                << p.entry << " " << z.name << ": a team colour off the team's ramp";
         }
     }
 }

@@ -105,7 +105,7 @@ void draw_status_board(Canvas& c) {
 // status board, the date's box and the bottom bar's bays drawn over it so
 // that they match the sprites placed there to the pixel.
 Canvas make_hub(const std::string& stem, const writers::Palette& palette, int date_x, int date_y) {
-    Canvas c = load_rendered_picture(stem, palette);
+    Canvas c = load_rendered_picture(stem, palette, false, true);
     if (c.width != 640 || c.height != 480) throw std::runtime_error(stem + ": the drawing is not 640 x 480");
     draw_status_board(c);
     fill_rect(c, date_x - 3, date_y - 3, 52, 14, grey(2));
@@ -143,8 +143,14 @@ Canvas make_bar_frame(const HubBarButton& b, bool pressed) {
         draw_bevel(c, bx + 1, 1, bw - 2, kHubBarHeight - 2, gold(3), gold(10), 2);
     else
         draw_bevel(c, bx + 1, 1, bw - 2, kHubBarHeight - 2, steel(13), steel(2), 2);
+    // The bar's labels in one size, the largest that keeps each inside its
+    // button's face clear of the bevel.
+    constexpr int kMargin = 6;
+    int size = 14;
+    for (const HubBarButton& other : kHubBarButtons)
+        size = std::min(size, fit_label(other.zone_x2 - other.zone_x1 + 1 - 2 * kMargin, kHubBarHeight - 6, other.label, 14).size);
     const int shift = pressed ? 1 : 0;
-    draw_fitted_label(c, bx + 2 + shift, 2 + shift, bw - 4, kHubBarHeight - 4, b.label, 14,
+    draw_fitted_label(c, bx + kMargin + shift, 3 + shift, bw - 2 * kMargin, kHubBarHeight - 6, b.label, size,
                       pressed ? grey(31) : gold(14));
     return c;
 }
@@ -254,9 +260,11 @@ Canvas make_nav_frame(int button, int width, int height, bool pressed) {
     const int icon_x = z.x1 - z.button_x + (z.x2 - z.x1 + 1 - 22) / 2 + shift;
     const int icon_y = z.y1 - kSiteNavButtonY + (std::min(z.y2 - z.y1 + 1, height - 2) - 22) / 2 + shift;
     if (button == kSiteNavButtons) {
-        // The hub's button: its pictogram over a short name.
-        draw_room_pictogram(c, button, (width - 22) / 2 + shift, 3 + shift, pressed);
-        draw_fitted_label(c, 1 + shift, 25 + shift, width - 2, height - 26, "Site", 10, pressed ? grey(31) : gold(14));
+        // The hub's button: its pictogram over a short name, both above the
+        // strip at the screen's foot that the hot-seat turn bar runs along.
+        draw_room_pictogram(c, button, (width - 22) / 2 + shift, 1 + shift, pressed);
+        draw_fitted_label(c, 1 + shift, 22 + shift, width - 2, kTurnBarTop - kSiteNavButtonY - 22, "Site", 10,
+                          pressed ? grey(31) : gold(14));
         return c;
     }
     draw_room_pictogram(c, button, icon_x, icon_y, pressed);

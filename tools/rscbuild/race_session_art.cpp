@@ -316,10 +316,18 @@ Canvas make_monitor_picture(bool race) {
                                     {566, "Left", false}};
     const Column* columns = race ? race_columns : other_columns;
     const int count = race ? 14 : 13;
+    // Each name within its column: a left-aligned name ends a space short of
+    // the next column, a right-aligned one starts a space after the one
+    // before; where the column is too narrow for the name its short form.
     for (int k = 0; k < count; ++k) {
         const Column& col = columns[k];
-        if (col.right) caption(c, col.x - 40, 44, 40, col.name, 8, gold(14), Align::Right);
-        else caption(c, col.x, 44, 60, col.name, 8, gold(14));
+        const int left = col.right ? (k > 0 ? columns[k - 1].x + (columns[k - 1].right ? 3 : 0) : 72) : col.x;
+        const int right = col.right ? col.x : (k + 1 < count ? columns[k + 1].x - (columns[k + 1].right ? 30 : 3) : 584);
+        std::string name = col.name;
+        if (measure_text(name, 7, true) > right - left) name = std::string(col.name) == "Pos" ? "P" : std::string(col.name) == "No" ? "#" : name;
+        const int size = fit_text_size(name, right - left, 8, true);
+        if (col.right) caption(c, right - 40, 44, 40, name, size, gold(14), Align::Right);
+        else caption(c, col.x, 44, right - left, name, size, gold(14));
     }
     // Every other row a shade lighter, so a row reads across.
     for (int r = 0; r < 24; ++r)

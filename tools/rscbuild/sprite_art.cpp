@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "screens/hub_layout.h"
 #include "tools/artkit/text.h"
 #include "tools/artkit/ui_palette.h"
 #include "tools/rscbuild/art.h"
@@ -81,11 +82,16 @@ writers::Bytes make_help_pointers() {
 
 // --- hot seat and message box ----------------------------------------------------
 
+// The hot-seat turn bar: placed at (0, 458) and moving right as the turn's
+// time runs, it shows only along the screen's foot (from kTurnBarTop), under
+// the labels of the bars above it; the rows over it are clear.
 writers::Bytes make_turn_bar() {
-    Canvas c = make_canvas(100, 14);
-    draw_panel(c, 0, 0, 100, 14, gold(9), gold(14), gold(4), grey(2));
-    draw_text(c, 4, 1, 92, "TURN TIME >>", 10, true, grey(3), Align::Centre);
-    return raw_set({c});
+    constexpr int kWidth = 100, kHeight = 22, kShown = 480 - kTurnBarTop;
+    Canvas c = make_canvas(kWidth, kHeight);
+    draw_panel(c, 0, kHeight - kShown, kWidth, kShown, gold(9), gold(14), gold(4), grey(2));
+    draw_text(c, 2, kHeight - kShown, kWidth - 4, "TURN TIME >>", fit_text_size("TURN TIME >>", kWidth - 6, kShown - 1, true),
+              true, grey(3), Align::Centre);
+    return coded_set({c});
 }
 
 Canvas make_box_button(const std::string& label, bool pressed) {
@@ -405,6 +411,10 @@ writers::Bytes make_glyph_art(const CatalogueEntry& e, size_t budget) {
         tries.push_back(make_coded_font(9, 9, 9, false, help_ink, grey(2)));
         tries.push_back(make_coded_font(9, 9, 9, false, help_ink, 0));
         tries.push_back(make_coded_font(9, 9, 8, false, help_ink, 0));
+    } else if (e.name == "printout_font") {
+        // Dark print on the printouts' paper: condensed letters without shadow
+        // fit the pages' columns.
+        tries.push_back(make_coded_font(9, 9, 9, false, grey(2), 0, 0.72));
     } else if (e.name == "message_box_glyphs_dark") {
         tries.push_back(make_fixed_glyph_set(FixedFont::B, gold(14), grey(2)));
         tries.push_back(make_fixed_glyph_set(FixedFont::B, gold(14), 0));

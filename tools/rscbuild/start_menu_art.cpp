@@ -78,10 +78,17 @@ Canvas make_menu_picture() {
     fill_rect(c, 0, 407, 640, 1, gold(10));
     // The name of the game in the top right corner, under the place of the
     // player's label (screens/team_setup_layout.h) so that the label never
-    // covers it.
+    // covers it, and above the highest row the screens slide in (the
+    // multi-player settings' first row and its value at y 46).
     static_assert(kPlayerLabelY + kPlayerLabelHeight <= 29, "the player's label reaches the name of the game");
-    draw_text(c, 420, 28, 210, "KORVANTA", 28, true, gold(13), Align::Right, grey(2));
-    draw_text(c, 420, 58, 210, "Formula management", 11, false, grey(24), Align::Right);
+    constexpr int kNameTop = 29, kNameBottom = 45;
+    static_assert(kSettingRowY >= kNameBottom, "a setting row covers the name of the game");
+    int name_size = 28;
+    while (name_size > 8 && text_line_height(name_size, true) > kNameBottom - kNameTop) --name_size;
+    draw_text(c, 420, kNameTop, 210, "KORVANTA", name_size, true, gold(13), Align::Right, grey(2));
+    const int name_width = measure_text("KORVANTA", name_size, true);
+    draw_text(c, 300, kNameTop + (text_line_height(name_size, true) - text_line_height(9, false)), 330 - name_width - 8,
+              "Formula management", 9, false, grey(24), Align::Right);
     no_zero(c);
     return c;
 }
@@ -203,8 +210,11 @@ Canvas make_knob(uint8_t face, uint8_t edge) {
     return c;
 }
 
+// The value digits: each glyph as wide as its advance allows (the advances
+// are fixed, so a narrow glyph would stand apart from its neighbour: "2 5"),
+// its ink centred on the cell's height.
 writers::Bytes make_digit_font(size_t budget) {
-    return fit("digit font", budget, kDigitGlyphHeight, 9, [&](int size) {
+    return fit("digit font", budget, 22, 9, [&](int size) {
         std::vector<Canvas> glyphs;
         int width = 0;
         for (int g = 1; g <= kDigitGlyphs; ++g) width = std::max(width, static_cast<int>(kDigitAdvance[g]));
@@ -212,9 +222,30 @@ writers::Bytes make_digit_font(size_t budget) {
         for (int g = 1; g <= kDigitGlyphs; ++g) {
             Canvas c = make_canvas(width, kDigitGlyphHeight);
             const std::string ch(1, kChars[g]);
-            if (ch != " ")
-                draw_text(c, 0, (kDigitGlyphHeight - text_line_height(size, true)) / 2, kDigitAdvance[g] - 1, ch, size,
-                          true, gold(15), Align::Centre);
+            if (ch == " ") {
+                glyphs.push_back(c);
+                continue;
+            }
+            // The largest size up to size whose ink fits the cell and leaves
+            // a pixel of the advance free.
+            for (int s = size; s >= 7; --s) {
+                Canvas ink = make_canvas(40, 48);
+                draw_text(ink, 4, 4, 36, ch, s, true, gold(15), Align::Left);
+                int x1 = 40, x2 = -1, y1 = 48, y2 = -1;
+                for (int y = 0; y < 48; ++y)
+                    for (int x = 0; x < 40; ++x)
+                        if (get_pixel(ink, x, y) != 0) {
+                            x1 = std::min(x1, x);
+                            x2 = std::max(x2, x);
+                            y1 = std::min(y1, y);
+                            y2 = std::max(y2, y);
+                        }
+                if (x2 < 0) break;
+                const int w = x2 - x1 + 1, h = y2 - y1 + 1;
+                if (w > kDigitAdvance[g] - 2 || h > kDigitGlyphHeight - 2) continue;
+                blit(c, crop(ink, x1, y1, w, h), (kDigitAdvance[g] - 1 - w) / 2, (kDigitGlyphHeight - h) / 2, true);
+                break;
+            }
             glyphs.push_back(c);
         }
         return coded_set(glyphs);

@@ -32,8 +32,9 @@ void panel(Canvas& c, const SL::Box& b, uint8_t face, uint8_t light, uint8_t sha
     draw_panel(c, b.x, b.y, b.w, b.h, face, light, shade, grey(2));
 }
 
+// A label within its width: smaller where the size given would not fit.
 void label(Canvas& c, int x, int y, int w, const std::string& text, int size, uint8_t ink, Align align = Align::Left) {
-    draw_text(c, x, y, w, text, size, true, ink, align, grey(2));
+    draw_text(c, x, y, w, text, fit_text_size(text, w, size, true), true, ink, align, grey(2));
 }
 
 // A legend row: the curve's colour as a swatch and the curve's name.
@@ -503,7 +504,11 @@ Canvas make_inspection_picture() {
         for (int r = 0; r < 13; ++r) {
             const int x = kTick[r].x, y = kTick[r].y + dy;
             fill_rect(c, x - 1, y - 1, 15, 14, grey(2));
-            label(c, x + 16, y - 1, r == 3 ? 60 : 56, kCheckNames[r], 9, grey(28));
+            // The name up to a space short of the next column of marks.
+            int next = kScaleX2;
+            for (const Place& t : kTick)
+                if (t.x > x) next = std::min(next, t.x);
+            label(c, x + 16, y - 1, next - x - 16 - 3, kCheckNames[r], 9, grey(28));
         }
         for (int g : {kGauge1X, kGauge2X}) {
             fill_rect(c, g, kGaugeY + dy, kGaugeW, kGaugeH, grey(1));
