@@ -463,6 +463,27 @@ TEST(TransporterRamp, AnswersItsButtonsAfterTheLoadingRequesterClosed) {
     EXPECT_EQ(count_of(r.trace, "picture 0x2E6694"), 2) << "the site again after the ramp";
 }
 
+// The requester's date lets six weeks pass in January and February, through
+// the month's books and the letters they bring (the bank's, offers, a
+// driver's application): it stays open until its close button.
+TEST(TransporterRamp, LettersArrivingLeaveTheLoadingRequesterOpen) {
+    std::string days;
+    for (int d = 0; d < 40; ++d) days += "click 448 27\nwait 20\n";
+    const ProgramRun r = Program().run(std::string(kHeadquartersToSite) +
+                                           "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\n"
+                                           "wait_picture 0x1490D24\nwait 30\n" + days +
+                                           "click 266 417\nwait_picture 0x6BABBC\nwait 30\nquit\n",
+                                       kQuickStartTeam9, "letters");
+    EXPECT_EQ(r.code, 0) << r.trace;
+    const size_t opened = r.trace.find("screen open loading");
+    const size_t closed = r.trace.find("transporter closed");
+    ASSERT_NE(closed, std::string::npos) << r.trace;
+    const std::string open = r.trace.substr(opened, closed - opened);
+    EXPECT_GE(count_of(open, " fax posted "), 3) << open;
+    EXPECT_EQ(count_of(open, " clock +24 hours"), 40) << open;
+    EXPECT_EQ(count_of(r.trace, "transporter closed"), 1);
+}
+
 // The middle of a car picture's zone on the screen.
 std::string car_zone_click(int32_t id) {
     for (const transporter_layout::CarZone& z : transporter_layout::kCarZones)

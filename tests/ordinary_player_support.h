@@ -154,8 +154,8 @@ inline std::string ordinary_trips_script(int32_t first, int32_t last, int32_t fi
 // After the season's last race: the year's new regulations come at the
 // headquarters (their notice answered, the screen left); then, from the
 // site, the ramp's loading requester lets the days pass ten at a time
-// (a letter that arrives may close it early: the round's later clicks land
-// on no button of the ramp), seven rounds from early November into January
+// (the letters that arrive meanwhile leave it open), seven rounds from early
+// November into January
 // (the year's books closed, the next season begun); the script ends at the
 // site.
 inline std::string ordinary_year_end_script() {

@@ -78,34 +78,45 @@ bool read_png_rgba(const std::string& path, RgbaImage& image, std::string* error
     return true;
 }
 
-Canvas quantise_to_palette(const RgbaImage& image, const writers::Palette& palette, int first, int last,
-                           bool zero_transparent) {
+PaletteMatcher::PaletteMatcher(const writers::Palette& palette, int first, int last, bool skip_zero)
+    : first_(first), last_(last), skip_zero_(skip_zero) {
+    for (int k = 0; k < 256; ++k) colours_[k] = palette_rgb(palette, k);
+}
+
+uint8_t PaletteMatcher::nearest(uint8_t r, uint8_t g, uint8_t b) {
+    const uint32_t key = (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
+    const auto it = known_.find(key);
+    if (it != known_.end()) return it->second;
+    // Weighted distance: the eye tells greens apart best, blues least.
+    long best = LONG_MAX;
+    int best_index = first_;
+    for (int k = first_; k <= last_; ++k) {
+        if (skip_zero_ && k == 0) continue;
+        const Rgb& q = colours_[k];
+        const long dr = q.r - r, dg = q.g - g, db = q.b - b;
+        const long d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+        if (d < best) {
+            best = d;
+            best_index = k;
+        }
+    }
+    known_.emplace(key, static_cast<uint8_t>(best_index));
+    return static_cast<uint8_t>(best_index);
+}
+
+Canvas PaletteMatcher::quantise(const RgbaImage& image, bool zero_transparent) {
     Canvas c = make_canvas(image.width, image.height);
-    std::unordered_map<uint32_t, uint8_t> nearest;
     for (size_t i = 0; i < c.pixels.size(); ++i) {
         const uint8_t* px = &image.pixels[i * 4];
         if (zero_transparent && px[3] < 128) continue;
-        const uint32_t key = (uint32_t{px[0]} << 16) | (uint32_t{px[1]} << 8) | px[2];
-        auto it = nearest.find(key);
-        if (it == nearest.end()) {
-            // Weighted distance: the eye tells greens apart best, blues least.
-            long best = LONG_MAX;
-            int best_index = first;
-            for (int k = first; k <= last; ++k) {
-                if (zero_transparent && k == 0) continue;
-                const Rgb q = palette_rgb(palette, k);
-                const long dr = q.r - px[0], dg = q.g - px[1], db = q.b - px[2];
-                const long d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
-                if (d < best) {
-                    best = d;
-                    best_index = k;
-                }
-            }
-            it = nearest.emplace(key, static_cast<uint8_t>(best_index)).first;
-        }
-        c.pixels[i] = it->second;
+        c.pixels[i] = nearest(px[0], px[1], px[2]);
     }
     return c;
+}
+
+Canvas quantise_to_palette(const RgbaImage& image, const writers::Palette& palette, int first, int last,
+                           bool zero_transparent) {
+    return PaletteMatcher(palette, first, last, zero_transparent).quantise(image, zero_transparent);
 }
 
 int team_paint_step(int r, int g, int b) {

@@ -6,9 +6,11 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "tools/artkit/canvas.h"
+#include "tools/artkit/ui_palette.h"
 #include "tools/writers/palette.h"
 
 namespace art {
@@ -34,6 +36,23 @@ bool read_png_rgba(const std::string& path, RgbaImage& image, std::string* error
 // Transparent pixels become colour 0 when zero_transparent is set.
 Canvas quantise_to_palette(const RgbaImage& image, const writers::Palette& palette, int first, int last,
                            bool zero_transparent);
+
+// The nearest of a palette's colours first..last to a colour, as
+// quantise_to_palette weighs it, remembering each colour it has matched:
+// one matcher serves a film's many frames, whose colours repeat.
+class PaletteMatcher {
+public:
+    PaletteMatcher(const writers::Palette& palette, int first, int last, bool skip_zero = false);
+    uint8_t nearest(uint8_t r, uint8_t g, uint8_t b);
+    // The pixels of an image, transparent ones as 0 when zero_transparent.
+    Canvas quantise(const RgbaImage& image, bool zero_transparent);
+
+private:
+    Rgb colours_[256];
+    int first_, last_;
+    bool skip_zero_;
+    std::unordered_map<uint32_t, uint8_t> known_;
+};
 
 // The team's paint: art paints what wears the team's colour in the magenta
 // family (#ff00ff, its shades toward black and its tints toward white).

@@ -124,7 +124,7 @@ bool inside_line(const TrackDesign& t, P p) {
 // A stand of trees: a dark shadow, the crowns as one blob, a light side.
 void draw_trees(std::ostringstream& s, P p, double r, bool dark) {
     s << "<ellipse cx=\"" << n(p.x + r * 0.15) << "\" cy=\"" << n(p.y + r * 0.2) << "\" rx=\"" << n(r) << "\" ry=\"" << n(r * 0.8)
-      << "\" fill=\"#1f3a17\" opacity=\"0.45\"/>";
+      << "\" fill=\"#1f3a17\" fill-opacity=\"0.45\"/>";
     s << "<ellipse cx=\"" << n(p.x) << "\" cy=\"" << n(p.y) << "\" rx=\"" << n(r) << "\" ry=\"" << n(r * 0.8) << "\" fill=\""
       << (dark ? "#2c5a22" : "#3f7a2c") << "\"/>";
     s << "<ellipse cx=\"" << n(p.x - r * 0.25) << "\" cy=\"" << n(p.y - r * 0.25) << "\" rx=\"" << n(r * 0.5) << "\" ry=\""
@@ -134,7 +134,7 @@ void draw_trees(std::ostringstream& s, P p, double r, bool dark) {
 void draw_building(std::ostringstream& s, P p, double w, double h, double angle, const char* roof) {
     s << "<g transform=\"translate(" << n(p.x) << " " << n(p.y) << ") rotate(" << n(angle) << ")\">"
       << "<rect x=\"" << n(-w / 2 + 3) << "\" y=\"" << n(-h / 2 + 4) << "\" width=\"" << n(w) << "\" height=\"" << n(h)
-      << "\" fill=\"#26301f\" opacity=\"0.45\"/><rect x=\"" << n(-w / 2) << "\" y=\"" << n(-h / 2) << "\" width=\"" << n(w)
+      << "\" fill=\"#26301f\" fill-opacity=\"0.45\"/><rect x=\"" << n(-w / 2) << "\" y=\"" << n(-h / 2) << "\" width=\"" << n(w)
       << "\" height=\"" << n(h) << "\" fill=\"" << roof << "\" stroke=\"#3a3a3a\" stroke-width=\"1.5\"/>"
       << "<line x1=\"" << n(-w / 2) << "\" y1=\"0\" x2=\"" << n(w / 2) << "\" y2=\"0\" stroke=\"#000\" stroke-opacity=\"0.25\" stroke-width=\"1.5\"/></g>\n";
 }
@@ -161,7 +161,7 @@ std::string library(const TrackDesign& t, double& x0, double& y0, double& x1, do
     for (int i = 0; i < 16; ++i)
         s << "<ellipse cx=\"" << n(random_between(x0 - m, x1 + m)) << "\" cy=\"" << n(random_between(y0 - m, y1 + m))
           << "\" rx=\"" << n(random_between(60, 160)) << "\" ry=\"" << n(random_between(40, 110)) << "\" fill=\""
-          << (i % 2 ? "#000" : "#fff") << "\" opacity=\"0.06\"/>\n";
+          << (i % 2 ? "#000" : "#fff") << "\" fill-opacity=\"0.06\"/>\n";
 
     Clearance clear;
     clear.x0 = x0 - m;
@@ -235,7 +235,7 @@ std::string library(const TrackDesign& t, double& x0, double& y0, double& x1, do
         for (int i = 0; i < 14; ++i)
             s << "<ellipse cx=\"" << n(random_between(x0 - m, x1 + m)) << "\" cy=\"" << n(random_between(y0 - m, y1 + m))
               << "\" rx=\"" << n(random_between(120, 260)) << "\" ry=\"" << n(random_between(80, 200))
-              << "\" fill=\"#1d3a14\" opacity=\"0.16\"/>\n";
+              << "\" fill=\"#1d3a14\" fill-opacity=\"0.16\"/>\n";
 
     // A town on one side of the circuit, where the setting has one: blocks
     // of houses in a district, so the circuit still reads from high up.
@@ -308,7 +308,7 @@ std::string library(const TrackDesign& t, double& x0, double& y0, double& x1, do
             s << "<g transform=\"translate(" << n(g.x) << " " << n(g.y) << ") rotate(" << n(std::atan2(dir.y, dir.x) * 180 / kPi)
               << ")\"><rect x=\"-17\" y=\"-9\" width=\"34\" height=\"18\" fill=\"#3a4a66\"/>"
               << "<rect x=\"-17\" y=\"-9\" width=\"34\" height=\"6\" fill=\"#c8c8c8\"/>"
-              << "<rect x=\"-15\" y=\"-1\" width=\"30\" height=\"8\" fill=\"#b06040\" opacity=\"0.7\"/></g>\n";
+              << "<rect x=\"-15\" y=\"-1\" width=\"30\" height=\"8\" fill=\"#b06040\" fill-opacity=\"0.7\"/></g>\n";
         }
     }
     // The start and finish line, chequered, and the grid's marks behind it.

@@ -146,13 +146,13 @@ int make_films(const fs::path& table, const fs::path& scenes, const fs::path& ou
             throw std::runtime_error(row[1] + ": a film's scene needs an even number of frames (two a record)");
         const std::vector<art::RgbaImage> frames = render(scene, kMovieWidth, kMovieHeight, rsvg, work);
         const writers::Palette palette = make_film_palette(frames, 1, 248);
+        art::PaletteMatcher matcher(palette, 1, 248);
         const std::vector<uint8_t> sound = make_film_soundtrack(scene.sounds, scene.frames, name_seed(file));
         std::vector<uint8_t> bytes;
         auto record = std::make_unique<MovieFrame>();
         for (int r = 0; r < scene.frames / 2; ++r) {
-            const std::vector<uint8_t> a = art::quantise_to_palette(frames[static_cast<size_t>(2 * r)], palette, 1, 248, false).pixels;
-            const std::vector<uint8_t> b =
-                art::quantise_to_palette(frames[static_cast<size_t>(2 * r + 1)], palette, 1, 248, false).pixels;
+            const std::vector<uint8_t> a = matcher.quantise(frames[static_cast<size_t>(2 * r)], false).pixels;
+            const std::vector<uint8_t> b = matcher.quantise(frames[static_cast<size_t>(2 * r + 1)], false).pixels;
             const MovieEncodeResult result = encode_movie_frame(
                 a.data(), b.data(), palette.data(), &sound[static_cast<size_t>(r) * 2 * kFilmSamplesPerFrame], *record);
             if (result.max_colours < 8) {
@@ -202,9 +202,10 @@ int make_clips(const fs::path& table, const fs::path& scenes, const fs::path& ou
         } else {
             Scene scene = load_scene(scenes / (row[3] + ".txt"), {});
             scene.name = fs::path(row[0]).stem().string();
+            art::PaletteMatcher matcher(palette, 1, 191);
             for (const auto& f : render(scene, width, height, rsvg, work))
                 source.frames.push_back(row[5] == "yes" ? art::quantise_with_team_paint(f, palette, 1, 191, false).pixels
-                                                        : art::quantise_to_palette(f, palette, 1, 191, false).pixels);
+                                                        : matcher.quantise(f, false).pixels);
         }
         const std::vector<uint8_t> file = write_flc(source);
         write_file(out_dir / row[0], file.data(), file.size());

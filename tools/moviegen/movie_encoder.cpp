@@ -210,10 +210,12 @@ MovieEncodeResult encode_movie_frame(const uint8_t* picture_a, const uint8_t* pi
         for (int j = 0; j < kMovieBlocks; ++j) {
             uint8_t px[8];
             gather_block(picture_a, picture_b, j, px);
-            int t = 0;
             uint8_t box[8] = {};
-            if (max_colours == 8) {
-                t = exact_pattern(px);
+            // A block that needs no more colours than allowed is coded
+            // exactly (the nearest pattern would be the same one); only the
+            // others are searched.
+            int t = exact_pattern(px);
+            if (block_pattern(t).count <= max_colours) {
                 const BlockPattern& p = block_pattern(t);
                 for (int i = 0; i < 8; ++i) box[p.colour[i]] = px[i];
             } else {

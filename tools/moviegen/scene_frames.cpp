@@ -103,6 +103,13 @@ std::vector<Particle> make_particles(const Scene& scene) {
     return out;
 }
 
+// A faded item: its fills and strokes each see-through, not the item as a
+// group (a group's opacity costs the renderer a layer of the whole frame
+// for every faded thing, and the films have many puffs).
+std::string fade(double opacity) {
+    return " fill-opacity=\"" + number(opacity) + "\" stroke-opacity=\"" + number(opacity) + "\"";
+}
+
 std::string transform(const ScenePose& p) {
     return "translate(" + number(p.x) + " " + number(p.y) + ") rotate(" + number(p.angle) + ") scale(" + number(p.scale) + ")";
 }
@@ -124,7 +131,7 @@ void put_item(std::ostringstream& svg, const SceneItem& item, int f, const std::
     const ScenePose p = item_pose(item, f);
     if (p.opacity <= 0.004) return;
     const std::string place = (item.screen ? "" : camera + " ") + transform(p);
-    const std::string opacity = p.opacity < 0.999 ? " opacity=\"" + number(p.opacity) + "\"" : "";
+    const std::string opacity = p.opacity < 0.999 ? fade(p.opacity) : "";
     const auto& o = item.options;
     if (!item.piece.empty()) {
         svg << "<use xlink:href=\"#" << item.piece << "\" transform=\"" << place << "\"" << opacity;
@@ -148,8 +155,8 @@ void put_particle(std::ostringstream& svg, const Particle& q, int f, const std::
     const double age = static_cast<double>(f - q.born) / e.life;
     const double base = std::atof(option(e.options, "opacity", "1").c_str());
     ScenePose p{q.x + q.dx * age, q.y + q.dy * age, 0, lerp(1.0, e.grow, age), base * (1 - age)};
-    svg << "<use xlink:href=\"#" << e.piece << "\" transform=\"" << (q.screen ? "" : camera + " ") << transform(p)
-        << "\" opacity=\"" << number(p.opacity) << "\"";
+    svg << "<use xlink:href=\"#" << e.piece << "\" transform=\"" << (q.screen ? "" : camera + " ") << transform(p) << "\""
+        << fade(p.opacity);
     if (e.options.count("colour")) svg << " color=\"" << e.options.at("colour") << "\"";
     svg << "/>\n";
 }
