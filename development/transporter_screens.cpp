@@ -7,6 +7,7 @@
 #include "content/resources.h"
 #include "development/car_workshop.h"
 #include "development/departure.h"
+#include "development/site_status_icons.h"
 #include "development/test_drive.h"
 #include "development/transporter_layout.h"
 #include "development/transporter_loading.h"
@@ -719,6 +720,7 @@ void build_ramp() {
     reset_mouse_state();
     load_picture(g_work_buffer, kMainResourceFile, rsc::transporter_ramp_picture);
     save_screen_background();
+    show_site_status_panel();
     redraw_all_dirty_elements(kTransporterElements);
     present_screen();
     show_normal_cursor();
@@ -872,6 +874,14 @@ void leave_ramp() {
     if (g_turn_signal == 0) leave_site_room_to_hub();
 }
 
+// A pressed status icon leads where its warning points; the countdown's
+// way is this ramp. Not while the turn ends: the team must depart.
+void on_ramp_status_icon(int32_t icon) {
+    if (g_turn_signal == 0) follow_site_status_icon(icon, kRampScreen, "transporter");
+}
+
+void close_ramp() { hide_site_status_panel(); }
+
 } // namespace
 
 void on_transporter_click(ScreenElement* /*element*/, int32_t id) {
@@ -889,6 +899,8 @@ int32_t run_ramp_screen(uint32_t /*picture*/, int32_t /*code*/) {
     run.rebuild = rebuild_ramp;
     run.after_input = step_ramp;
     run.right_button = leave_ramp;
+    run.quick_icon = on_ramp_status_icon;
+    run.close = close_ramp;
     run.leave = &g_ramp_done;
     run_screen(run);
     return 0;

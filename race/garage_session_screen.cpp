@@ -379,16 +379,6 @@ void on_garage_session_click(int32_t x, int32_t y) {
     }
 }
 
-// The car called to the inspection is checked without the screen: a
-// failing part or weight disqualifies it.
-void inspect_called_car(int32_t entry) {
-    if (entry < 0 || entry >= g_car_slot_count) return;
-    g_car_slots[entry].inspection_call = 0;
-    g_inspection_car = entry;
-    run_inspection(entry + 1);
-    g_inspection_car = 0;
-}
-
 // A car of the player in its box for a stop goes to the pit-stop screen, a
 // car called to the inspection to the inspection screen (with the screen
 // switched off in the settings it is checked at once and the session goes
