@@ -176,11 +176,12 @@ void set_scroll_bar() {
     set_scrollbar_position(screen_el(kOverviewScrollBar), kStandingsRows, std::clamp(g_timing_list_top, 1, kListTopMost) - 1);
 }
 
-// Start buttons and markers: only the current session's is shown and active.
+// Start buttons and markers: only the current session's is shown and active
+// (locked too: its start is the way on after the turn ran out).
 void show_current_session() {
     for (int32_t s = 1; s <= kWeekendSessions; ++s) {
         const bool current = s == g_weekend_session;
-        set_hotspots_active(current && !g_overview_locked ? 1 : 0, 13 + s, 13 + s);
+        set_hotspots_active(current ? 1 : 0, 13 + s, 13 + s);
         ScreenElement& b = screen_el(kOverviewStart + s - 1);
         ScreenElement& m = screen_el(kOverviewMarker + s - 1);
         b.hidden = m.hidden = current ? 0 : kHiddenNoMessages;
@@ -193,12 +194,12 @@ void show_current_session() {
     }
 }
 
+// The turn ran out: only the current session's start stays, which runs the
+// session (marked skipped) without the player and hands the turn on.
 void lock_overview() {
     g_overview_locked = 1;
     set_hotspots_active(0, kOverviewFirstToggleZone, kOverviewFilmPanelZone);
     set_hotspots_active(0, kOverviewHistoryZone, kOverviewBackZone);
-    for (int32_t s = kOverviewFirstStartZone; s < kOverviewFirstStartZone + kWeekendSessions; ++s)
-        set_hotspots_active(0, s, s);
     for (int32_t k = 0; k < 4; ++k) {
         ScreenElement& b = screen_el(kOverviewBottom + k);
         make_picture_element(b);
@@ -379,7 +380,8 @@ void close_weekend_overview_screen() {
 }
 
 void on_weekend_overview_click(ScreenElement* /*element*/, int32_t id) {
-    if (g_overview_locked && id != kOverviewScrollUpZone && id != kOverviewScrollDownZone &&
+    const bool start = id >= kOverviewFirstStartZone && id < kOverviewFirstStartZone + kWeekendSessions;
+    if (g_overview_locked && !start && id != kOverviewScrollUpZone && id != kOverviewScrollDownZone &&
         id != kOverviewScrollBarZone)
         return;
     switch (id) {
