@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "content/resources.h"
+#include "engine/screen_codes.h"
 #include "engine/blitters.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
@@ -254,7 +255,7 @@ void run_skipped_session() {
     g_screen_done = 1;
     g_weekend_hub_done = 1;
     set_weekend_state(WeekendState::TimingMonitor);
-    g_hub_auto_request = 102;
+    g_hub_auto_request = kWeekendOverviewScreen;
     g_session_prompt = 1;
     if (g_player_count > 1) g_switch_player_pending = 1;
 }
@@ -397,13 +398,13 @@ void on_weekend_overview_click(ScreenElement* /*element*/, int32_t id) {
         g_weekend_hub_done = 1;
         g_screen_done = 1;
         set_weekend_state(WeekendState::TimingMonitor);
-        g_hub_auto_request = 102;
-        g_follow = 115;
+        g_hub_auto_request = kWeekendOverviewScreen;
+        g_follow = kRaceTacticsScreen;
         break;
     case kOverviewFilmPanelZone:
         g_screen_done = 1;
-        g_hub_auto_request = 102;
-        g_follow = 114;
+        g_hub_auto_request = kWeekendOverviewScreen;
+        g_follow = kTrackFilmScreen;
         break;
     case kOverviewScrollUpZone:
     case kOverviewScrollDownZone:
@@ -414,15 +415,15 @@ void on_weekend_overview_click(ScreenElement* /*element*/, int32_t id) {
     case kOverviewHistoryZone:
     case kOverviewTacticsZone:
         g_screen_done = 1;
-        g_follow = id == kOverviewHistoryZone ? 107 : 115;
-        g_hub_auto_request = 102;
+        g_follow = id == kOverviewHistoryZone ? kWeekendSeasonHistoryScreen : kRaceTacticsScreen;
+        g_hub_auto_request = kWeekendOverviewScreen;
         break;
     case kOverviewGarageZone:
         g_weekend_hub_done = 1;
         g_screen_done = 1;
         set_weekend_state(WeekendState::GarageSession);
-        g_hub_auto_request = 102;
-        g_follow = 115;
+        g_hub_auto_request = kWeekendOverviewScreen;
+        g_follow = kRaceTacticsScreen;
         break;
     case kOverviewBackZone:
         g_screen_done = 1;
@@ -435,7 +436,7 @@ void on_weekend_overview_click(ScreenElement* /*element*/, int32_t id) {
     case kOverviewFirstStartZone + 4:
     case kOverviewFirstStartZone + 5:
         if (id - kOverviewFirstStartZone + 1 != g_weekend_session) break;
-        g_follow = 102;
+        g_follow = kWeekendOverviewScreen;
         confirm_race_start(0);
         g_overview_locked = 0;
         break;
@@ -488,7 +489,7 @@ void build_weekend_overview() {
             std::snprintf(line, sizeof line, "Switch to %s ?", session_switch_name(g_weekend_session));
             yes = show_message_box("", line, "") != 0;
             if (yes) {
-                g_follow = 102;
+                g_follow = kWeekendOverviewScreen;
                 confirm_race_start(1);
             }
         }
