@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/resources.h"
+#include "engine/screen_codes.h"
 #include "engine/cursor.h"
 #include "engine/behaviours.h"
 #include "engine/element_constructors.h"
@@ -536,7 +537,7 @@ void build_garage_session() {
             if (g_session_started) {
                 set_weekend_state(WeekendState::GarageSession);
             } else {
-                if (g_skip_session_pending) g_hub_auto_request = 102;
+                if (g_skip_session_pending) g_hub_auto_request = kWeekendOverviewScreen;
                 garage_session_leave_to(WeekendState::Hub);
             }
         }
@@ -585,7 +586,7 @@ void close_garage_session() {
 
 void run_garage_session_screen(int32_t element_count) {
     const ScreenRun run = {.name = "garage_session",
-                           .code = 6,
+                           .code = number_of(WeekendState::GarageSession),
                            .elements = element_count,
                            .build = build_garage_session,
                            .before_input = end_screen_when_session_ends,

@@ -798,7 +798,7 @@ void run_race_session_screen(int32_t element_count) {
     note_own_entries();
     if (!g_session_live) begin_session_here();
     const ScreenRun run = {.name = "race_session",
-                           .code = 1,
+                           .code = number_of(WeekendState::Session),
                            .elements = element_count,
                            .build = build_race_session_screen,
                            .before_input = end_screen_when_session_ends,
