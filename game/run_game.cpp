@@ -60,7 +60,7 @@ void install_game_hooks() {
     install_development_renderers();
     // The clock's updates and the calendar's services, from the folders that own them.
     install_world_clock_hooks();
-    install_contract_clock_hooks();   // after the world's stand-ins it replaces
+    install_contract_clock_hooks();
     install_race_clock_hooks();
     install_development_clock_hooks();
     install_office_clock_hooks();
