@@ -99,6 +99,5 @@ void bench_season() {
     std::printf("  poles by car slot:");
     for (int32_t e = 0; e < kCarSlotCount; ++e)
         if (poles[e] > 0) std::printf(" %d:%d", e, poles[e]);
-    std::printf(" (%d teams); 'not installed' lines %d, stand-in lines %d\n", teams_with_pole,
-                count_lines_with(trace, "not installed"), count_lines_with(trace, "(stand-in)"));
+    std::printf(" (%d teams); 'not installed' lines %d\n", teams_with_pole, count_lines_with(trace, "not installed"));
 }

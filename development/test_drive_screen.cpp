@@ -24,6 +24,7 @@
 #include "platform/trace.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
+#include "world/game_dates.h"
 #include "world/game_state.h"
 #include "screens/hub_runner.h"
 #include "screens/location_loops.h"
@@ -41,7 +42,10 @@ namespace T = test_drive_layout;
 namespace DriveL = workshop_layout;
 
 constexpr int32_t kDriveElements = 48;
-enum TestDriveElement : int32_t { kTestDriveDate = 40 };
+enum TestDriveElement : int32_t { kTestDriveDate = 40, kTestDriveNextRace = 41, kTestDriveViewPicture = 42 };
+// The info box's own grey (the picture's), which covers the days' buttons in
+// the RACE view.
+constexpr uint8_t kInfoBoxInk = 3;
 
 enum TestDriveZone : int32_t {
     kTestDriveCloseZone = 1,
@@ -83,6 +87,18 @@ void shade(const DriveL::Box& b) {
 
 void money_text(char* out, int64_t v) { format_money(out, static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX))); }
 
+// The next race's track and the view's picture.
+void show_drive_pictures(int32_t race) {
+    ScreenElement& next = g_screen_elements[kTestDriveNextRace];
+    load_sprite_set(next, rsc::test_drive_track_pic_r01 + static_cast<uint32_t>(race - 1) *
+                                                              (rsc::test_drive_track_pic_r02 - rsc::test_drive_track_pic_r01),
+                    0);
+    make_picture_element(next);
+    place_element(next, T::kNextRaceX, T::kNextRaceY, 1, 0);
+    ScreenElement& view = g_screen_elements[kTestDriveViewPicture];
+    set_element_frame(view, test_view() ? 1 : 2);
+}
+
 void drive_repaint() {
     paint_clean_picture();
     char line[64];
@@ -97,28 +113,39 @@ void drive_repaint() {
     outline_box(box(T::kZones[test_view() ? kTestDriveTestViewZone : kTestDriveRaceViewZone]), kInkGold);
     const TeamRecord* team = g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
     const int32_t race = std::clamp(g_race_number, 1, kTrackCount);
-    GameDate d = g_tracks[race].race_week;
+    const GameDate d = g_tracks[race].race_week;
+    GameDate race_day = d;
+    add_hours_to_date(144, race_day);
+    std::snprintf(line, sizeof line, "Race day %02d.%02d.%04d", race_day.day, race_day.month, race_day.year);
+    write_text(kInkWhite, T::kNextRaceX, T::kRaceDayY, line);
+    show_drive_pictures(race);
     if (test_view()) {
-        write_text(kInkGold, 491, 150, "Test days");
+        write_text(kInkGold, 491, 174, "Test days");
         std::snprintf(line, sizeof line, "%d of %d", g_test_days, g_test_max_days);
-        write_text(kInkWhite, 493, 179, line);
+        write_text(kInkWhite, 493, 191, line);
         char money[kFormatBufferSize];
         money_text(money, int64_t{g_test_days} * g_test_cost_per_day);
-        write_text(kInkGold, 492, 196, "Cost");
-        write_text(kInkWhite, 493, 211, money);
+        write_text(kInkGold, 492, 206, "Cost");
+        write_text(kInkWhite, 493, 218, money);
         money_text(money, team ? team->money : 0);
-        write_text(kInkGold, 492, 227, "Credit");
-        write_text(kInkWhite, 493, 243, money);
+        write_text(kInkGold, 492, 234, "Credit");
+        write_text(kInkWhite, 493, 246, money);
         write_text_centred(bookable() ? kInkWhite : kInkGrey, box(T::kZones[kTestDriveBookZone]),
                            bookable() ? "Book" : "No booking");
         outline_box(
             box(T::kZones[g_test_drive.crew == kTestCrewDirector ? kTestDriveDirectorZone : kTestDriveTeamZone]),
             kInkGold);
     } else {
+        // The days are the TEST DRIVE view's: their buttons are covered.
+        fill_box(box(T::kZones[kTestDriveDaysUpZone]), kInfoBoxInk);
+        fill_box(box(T::kZones[kTestDriveDaysDownZone]), kInfoBoxInk);
         std::snprintf(line, sizeof line, "Starting on %02d.%02d.%04d", d.day, d.month, d.year);
-        write_text(kInkWhite, 493, 150, line);
+        write_text(kInkWhite, 493, 176, line);
         std::snprintf(line, sizeof line, "%.18s", g_tracks[race].name);
-        write_text(kInkGold, 493, 170, line);
+        write_text(kInkGold, 493, 194, line);
+        // Who goes is the TEST DRIVE view's choice.
+        shade(box(T::kZones[kTestDriveDirectorZone]));
+        shade(box(T::kZones[kTestDriveTeamZone]));
         const bool truck = team && travels_by_truck(race);
         write_text(truck ? kInkGold : kInkGrey, 493, 243, "Truck");
         write_text(truck ? kInkGrey : kInkGold, 543, 243, "Jet");
@@ -183,6 +210,10 @@ void build(uint32_t picture, int32_t /*elements*/) {
     place_element(date, T::kDateX, T::kDateY, 1, 0);
     make_date_advance_text(date, T::kDateWidth, 8, 6, kTestDriveDateDayZone, kTestDriveDateMonthZone);
     set_element_date(date, g_date);
+    ScreenElement& view = g_screen_elements[kTestDriveViewPicture];
+    load_sprite_set(view, rsc::test_drive_view_pictures, 0);
+    make_picture_element(view);
+    place_element(view, T::kViewPictureX, T::kViewPictureY, 1, 0);
     update_zones();
     drive_repaint();
     plat::trace("test-drive", "open view %d track %d max days %d state %d", g_test_drive.view, g_test_drive_track,

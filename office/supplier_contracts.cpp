@@ -117,6 +117,11 @@ SupplierTerms compute_supplier_terms(int32_t level, int32_t kind, int32_t answer
     return t;
 }
 
+int32_t engine_contract_worth(int32_t level) {
+    const SupplierTerms t = compute_supplier_terms(level, kEngines, 1);
+    return t.engines * t.engine_price;
+}
+
 // --- the points promise ---------------------------------------------------------------------------------
 
 PointsPromise open_points_promise(int32_t level) {

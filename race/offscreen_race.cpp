@@ -1,5 +1,7 @@
 #include "race/offscreen_race.h"
 
+#include "platform/trace.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -169,12 +171,15 @@ void simulate_race_offscreen() {
 
 void apply_driver_training() {
     if (!valid_team(g_current_team)) return;
+    int32_t trained = 0;
     for (int32_t d : g_teams[g_current_team].driver_slots) {
         if (!valid_driver(d)) continue;
+        ++trained;
         DriverRecord& r = g_drivers[d];
         r.test_drive_days += 1;
         r.fitness = std::min(r.fitness + 5, kSkillLimit);
         r.experience = std::min(r.experience + 3, kSkillLimit);
         r.form = std::min(r.form + 2, kSkillLimit);
     }
+    plat::trace("training", "team %d drivers %d", g_current_team, trained);
 }

@@ -286,13 +286,8 @@ TEST(DesignOffice, ACancelledLastPendingDesignLeavesAnEmptyRow) {
     EXPECT_NE(queue.front().find("pending 1 "), std::string::npos) << queue.front();
     EXPECT_NE(queue.back().find("pending 0 "), std::string::npos) << queue.back();
     // The model's window and the quality symbols show the bare panel.
-    auto plain = [](const std::vector<uint8_t>& rgb) {
-        for (size_t i = 3; i < rgb.size(); ++i)
-            if (rgb[i] != rgb[i % 3]) return false;
-        return !rgb.empty();
-    };
-    EXPECT_FALSE(plain(shot_area(p.dir / "pending.png", 80, 339, 46, 46))) << "the pending design's model is shown";
-    EXPECT_TRUE(plain(shot_area(p.dir / "empty.png", 80, 339, 46, 46))) << "no model without a pending design";
+    EXPECT_FALSE(shot_area_plain(p.dir / "pending.png", 80, 339, 46, 46)) << "the pending design's model is shown";
+    EXPECT_TRUE(shot_area_plain(p.dir / "empty.png", 80, 339, 46, 46)) << "no model without a pending design";
     EXPECT_EQ(shot_area(p.dir / "empty.png", 132, 367, 54, 10), shot_area(p.dir / "empty.png", 132, 380, 54, 10))
         << "no quality symbols";
 }

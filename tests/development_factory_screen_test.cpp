@@ -88,19 +88,6 @@ TEST(FactoryScreen, OrdersRunTheMachineAndTheRightButtonLeavesBoth) {
     EXPECT_NE(at("picture 0x2E6694\n", left), std::string::npos);
 }
 
-// Does the shot show more than one colour in the rectangle (a picture, not
-// an empty well)?
-bool shot_shows_picture(const std::filesystem::path& png, int x, int y, int w, int h) {
-    int pw = 0, ph = 0;
-    std::vector<uint8_t> rgb;
-    if (!plat::read_png_rgb(png.string(), pw, ph, rgb) || x + w > pw || y + h > ph) return false;
-    for (int row = y; row < y + h; ++row)
-        for (int col = x; col < x + w; ++col)
-            for (int k = 0; k < 3; ++k)
-                if (rgb[(row * pw + col) * 3 + k] != rgb[(y * pw + x) * 3 + k]) return true;
-    return false;
-}
-
 // After the leaders' screen and after the design office the orders show the
 // design's model and the development engineer; the order list scrolls with
 // its scroll bar; the button under the car leads back to the factory.
@@ -121,8 +108,8 @@ TEST(FactoryScreen, TheOrdersShowTheirPicturesScrollAndLeaveByEitherButton) {
     const ProgramRun run = p.run(script, "--shots '" + p.dir.string() + "' " + kQuickStartTopTeam, "pictures");
     ASSERT_EQ(run.code, 0) << run.trace;
     for (const char* shot : {"after-leaders.png", "after-office.png"}) {
-        EXPECT_TRUE(shot_shows_picture(p.dir / shot, 556, 68, 50, 51)) << shot << ": the design's model";
-        EXPECT_TRUE(shot_shows_picture(p.dir / shot, 476, 360, 50, 50)) << shot << ": the engineer's photo";
+        EXPECT_FALSE(shot_area_plain(p.dir / shot, 556, 68, 50, 51)) << shot << ": the design's model";
+        EXPECT_FALSE(shot_area_plain(p.dir / shot, 476, 360, 50, 50)) << shot << ": the engineer's photo";
     }
     const size_t booked = run.trace.find("production ordered 3 of design");
     ASSERT_NE(booked, std::string::npos) << run.trace;

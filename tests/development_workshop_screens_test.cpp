@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "development/test_drive_layout.h"
+#include "platform/display.h"
 #include "program_run_support.h"
 #include "test_support.h"
 
@@ -64,6 +67,25 @@ TEST(WorkshopScreens, TheCarViewsFollowEachOtherAndReturnToTheHall) {
 long last_number_after(const std::string& trace, const std::string& prefix) {
     const size_t at = trace.rfind(prefix);
     return at == std::string::npos ? -1 : std::atol(trace.c_str() + at + prefix.size());
+}
+
+// The hall and the ramp show the site's status icons; the fax icon leads
+// to the headquarters' inbox.
+TEST(WorkshopScreens, TheHallAndTheRampLeadOnByTheirStatusIcons) {
+    struct Room {
+        const char* name;      // the trace's word for the room
+        const char* entering;  // from the site
+    };
+    for (const Room& room : {Room{"hall", "click 100 250\nwait_picture 0x4B522B\nwait 60\n"},
+                             Room{"transporter", "click 577 458\nwait_picture 0x6BABBC\nwait 30\n"}}) {
+        const ProgramRun r = Program().run(std::string(kHeadquartersToSite) + room.entering +
+                                               "click 518 12\nwait_picture 0xFDD585\nwait 20\nquit\n",
+                                           kQuickStartTeam9, room.name);
+        EXPECT_EQ(r.code, 0) << room.name << "\n" << r.trace;
+        const size_t icon = r.trace.find(std::string(room.name) + " status icon 2\n");
+        ASSERT_NE(icon, std::string::npos) << room.name << "\n" << r.trace;
+        EXPECT_NE(r.trace.find("screen 12 fax inbox", icon), std::string::npos) << room.name;
+    }
 }
 
 // Car 1's radiator: its data sheet from the icon, then scrapped (the scrap
@@ -132,12 +154,72 @@ TEST(TestDriveScreen, TheTestViewChoosesATrackWithinTheMoney) {
     const std::string script =
         std::string(kHeadquartersToSite) +
         "click 250 420\nwait_picture 0xD59E67\nwait 60\nclick 137 63\nwait 20\nclick 92 207\nwait 10\n"
-        "click 558 182\nwait 20\nclick 265 229\nwait 20\nclick 300 300 right\nwait 60\nquit\n";
+        "click 558 194\nwait 20\nclick 265 229\nwait 20\nclick 300 300 right\nwait 60\nquit\n";
     const ProgramRun run = Program().run(script, kQuickStartTeam9, "td");
     EXPECT_EQ(run.code, 0) << run.out;
     const std::string& trace = run.trace;
     EXPECT_NE(trace.find("test-drive open view 2 "), std::string::npos) << trace;
     EXPECT_EQ(trace.find("test-drive booked"), std::string::npos) << trace;
+}
+
+// The screen opens on the RACE view: the next race's track above, its
+// picture in the box and no buttons for the days, which the TEST DRIVE view
+// shows with a picture of its own.
+TEST(TestDriveScreen, EachViewShowsItsPictureAndTheNextRacesTrack) {
+    Program p;
+    const std::string script = std::string(kHeadquartersToSite) +
+                               "click 250 420\nwait_picture 0xD59E67\nwait 60\nshot race.png\nclick 137 63\nwait 20\n"
+                               "shot test.png\nquit\n";
+    const ProgramRun r = p.run(script, "--shots '" + p.dir.string() + "' " + kQuickStartTeam9, "views");
+    ASSERT_EQ(r.code, 0) << r.trace;
+    namespace T = test_drive_layout;
+    for (const char* shot : {"race.png", "test.png"})
+        EXPECT_FALSE(shot_area_plain(p.dir / shot, T::kNextRaceX, T::kNextRaceY, T::kNextRaceWidth, T::kNextRaceHeight))
+            << shot << ": the next race's track";
+    const T::Zone& up = T::kZones[26];
+    EXPECT_TRUE(shot_area_plain(p.dir / "race.png", up.x1, up.y1, up.x2 - up.x1 + 1, up.y2 - up.y1 + 1))
+        << "the RACE view has no days to set";
+    EXPECT_FALSE(shot_area_plain(p.dir / "test.png", up.x1, up.y1, up.x2 - up.x1 + 1, up.y2 - up.y1 + 1));
+    for (const char* shot : {"race.png", "test.png"})
+        EXPECT_FALSE(shot_area_plain(p.dir / shot, T::kViewPictureX, T::kViewPictureY, T::kViewPictureSize,
+                                     T::kViewPictureSize))
+            << shot << ": the view's picture";
+    int w = 0, h = 0;
+    std::vector<uint8_t> race, test;
+    ASSERT_TRUE(plat::read_png_rgb((p.dir / "race.png").string(), w, h, race));
+    ASSERT_TRUE(plat::read_png_rgb((p.dir / "test.png").string(), w, h, test));
+    bool differ = false;
+    for (int row = T::kViewPictureY; row < T::kViewPictureY + T::kViewPictureSize; ++row)
+        for (int col = T::kViewPictureX; col < T::kViewPictureX + T::kViewPictureSize; ++col)
+            differ = differ || race[(row * w + col) * 3] != test[(row * w + col) * 3];
+    EXPECT_TRUE(differ) << "each view its own picture";
+}
+
+// A test drive for the whole team: booked, the team departs, the test
+// session is run and left; the day's end closes the test run and the
+// drivers are trained.
+TEST(TestDriveScreen, ABookedTestRunEndsWithTheDriversTrained) {
+    const std::string script =
+        std::string(kHeadquartersToSite) +
+        // The TEST DRIVE view, track 6, one day, booked for the whole team.
+        "click 250 420\nwait_picture 0xD59E67\nwait 60\nclick 137 63\nwait 20\nclick 92 207\nwait 10\n"
+        "click 538 286\nwait_picture 0x6BABBC\nwait 30\n"
+        // Loading, departure, the track's opening notice at the pit garage.
+        "click 584 422\nwait_picture 0x1490D24\nwait 30\nclick 372 417\nwait 300\nclick 376 229\nwait 30\n"
+        // The session started from the garage's start zone, then left.
+        "click 470 50\nwait 30\nclick 376 229\nwait 300\nclick 580 370\nwait 200\nclick 376 229\nwait 300\nquit\n";
+    const ProgramRun r = Program().run(script, kQuickStartTeam9, "test-run");
+    ASSERT_EQ(r.code, 0) << r.trace;
+    const size_t booked = r.trace.find("test-drive booked track 6 ");
+    ASSERT_NE(booked, std::string::npos) << r.trace;
+    const size_t departed = r.trace.find("departure test run", booked);
+    ASSERT_NE(departed, std::string::npos) << r.trace;
+    const size_t session = r.trace.find("session 1 init kind 2 time 2880000", departed);
+    ASSERT_NE(session, std::string::npos) << "the test run's one session of eight hours\n" << r.trace;
+    const size_t over = r.trace.find("event 12 ", session);
+    ASSERT_NE(over, std::string::npos) << "the test days end\n" << r.trace;
+    EXPECT_NE(r.trace.find("training team 9 drivers ", session), std::string::npos) << r.trace;
+    EXPECT_NE(r.trace.find("screen open development_hub", over), std::string::npos) << "back at the site";
 }
 
 } // namespace

@@ -101,6 +101,15 @@ inline std::vector<uint8_t> shot_area(const std::filesystem::path& png, int x, i
     return out;
 }
 
+// Is the shot's rectangle all one colour (an empty well, not a picture)?
+// False when the shot is missing or smaller.
+inline bool shot_area_plain(const std::filesystem::path& png, int x, int y, int w, int h) {
+    const std::vector<uint8_t> rgb = shot_area(png, x, y, w, h);
+    for (size_t i = 3; i < rgb.size(); ++i)
+        if (rgb[i] != rgb[i % 3]) return false;
+    return !rgb.empty();
+}
+
 // From a hub to the race: the ramp, the loading requester (months: that
 // many month steps of its date), the tyres (nine slick sets of one
 // compound 1..4 per car and a rain set each), the per-car view, whose day

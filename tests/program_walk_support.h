@@ -95,7 +95,7 @@ struct Screen {
     Click home;                // a click that leaves for the hub or the parent
     bool has_home = false;
     bool skipped = false;      // its path opens another screen when taken again
-    std::string home_kind;     // "hub", "parent" or "place" (another place's hub)
+    std::string home_kind;     // "hub", "parent", "passage" (to the hub through another screen) or "place" (another place's hub)
 };
 
 // A screen opened by a zone of another (a room's navigation button, a

@@ -108,7 +108,7 @@ TEST_F(RaceEvaluation, PointsCloseUpBehindDisqualifiedCarsWhilePlacesLeaveAGap) 
     g_scripted_result[g_scripted_result_count++] = {own_second, 1};   // and its second car retires
     const TeamStatBlock stats_before = g_team_stats;
 
-    run_placeholder_race(0);
+    run_scripted_race(0);
 
     for (const Row& r : rows) {
         const DriverRecord& d = g_drivers[driver_of(r.entry)];
@@ -317,7 +317,7 @@ TEST_F(RaceEvaluation, WithTwoPlayersTheWorkForAllTeamsRunsOnce) {
     pack_player_state(1, 2);
     g_player_blocks[2]->merch_orders[1] = shirts;
 
-    run_placeholder_race(0);
+    run_scripted_race(0);
 
     EXPECT_EQ(g_drivers[winner].season_points, 10);
     EXPECT_EQ(g_drivers[winner].wins, wins + 1);

@@ -61,8 +61,10 @@ Canvas test_drive_picture() {
     // The right-hand panel.
     draw_panel(c, 480, 8, 154, 396, theme_a(6), theme_a(14), theme_a(2), grey(1));
     fill_rect(c, T::kDateX - 3, T::kDateY - 3, T::kDateWidth + 6, 14, grey(2));
-    draw_text(c, 490, 92, 120, "Next race / test", 10, true, grey(28), Align::Left);
-    fill_rect(c, 486, 144, 142, 114, grey(3));
+    draw_text(c, 490, T::kNextRaceLabelY, 120, "Next race:", 10, true, grey(28), Align::Left);
+    fill_rect(c, T::kNextRaceX - 2, T::kNextRaceY - 2, T::kNextRaceWidth + 4, T::kNextRaceHeight + 4, grey(2));
+    fill_rect(c, T::kInfoBox.x1, T::kInfoBox.y1, T::kInfoBox.x2 - T::kInfoBox.x1 + 1, T::kInfoBox.y2 - T::kInfoBox.y1 + 1,
+              grey(3));
     button(c, T::kZones[26], "+", theme_a(22));
     button(c, T::kZones[27], "-", theme_a(22));
     button(c, T::kZones[30], "", theme_a(30));
@@ -85,11 +87,20 @@ Canvas test_drive_picture() {
 
 } // namespace test_drive_art_local
 
-bool is_test_drive_art(const std::string& n) { return n == "test_drive_picture"; }
+bool is_test_drive_art(const std::string& n) { return n == "test_drive_picture" || n == "test_drive_view_pictures"; }
 
 writers::Bytes make_test_drive_art(const CatalogueEntry& e, size_t budget) {
     using namespace test_drive_art_local;
-    writers::Bytes b = encode_picture_entry(test_drive_picture());
+    writers::Bytes b;
+    if (e.name == "test_drive_view_pictures") {
+        // content/art/test_drive_views.svg: the TEST DRIVE view's cell, then the RACE view's.
+        constexpr int size = T::kViewPictureSize;
+        const Canvas sheet = render_svg_picture("test_drive_views", "", 2 * size, size,
+                                                make_named_palette("common_office_palette"), true, false, 95);
+        b = coded_set({crop(sheet, 0, 0, size, size), crop(sheet, size, 0, size, size)});
+    } else {
+        b = encode_picture_entry(test_drive_picture());
+    }
     if (b.size() > budget)
         throw std::runtime_error("the test-drive picture needs " + std::to_string(b.size()) + " bytes of " +
                                  std::to_string(budget));

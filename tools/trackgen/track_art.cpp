@@ -105,7 +105,8 @@ void draw_bitmap_text(art::Canvas& c, int x, int y, const std::string& text, uin
 bool split_track_entry_name(const std::string& name, std::string& kind, int& n) {
     static constexpr std::string_view kKinds[] = {"track_map_outline", "track_layout",        "track_result",
                                                   "overview_track_pic", "race_info_track_pic", "telemetry_track_mask",
-                                                  "loading_track_pic",  "schedule_track_map", "presets_track_map"};
+                                                  "loading_track_pic",  "schedule_track_map", "presets_track_map",
+                                                  "test_drive_track_pic"};
     if (name.size() < 5) return false;
     const std::string_view tail = std::string_view(name).substr(name.size() - 4);
     if (tail[0] != '_' || (tail[1] != 't' && tail[1] != 'r' && tail[1] != 'n')) return false;
@@ -171,7 +172,7 @@ bool make_track_entry(const std::vector<TrackDesign>& tracks, const CatalogueEnt
     static const Size sizes[] = {{"track_layout", 120, 90},        {"track_result", 150, 180},
                                  {"overview_track_pic", 124, 90},
                                  {"loading_track_pic", 104, 74},   {"schedule_track_map", 250, 165},
-                                 {"presets_track_map", 120, 60}};
+                                 {"presets_track_map", 120, 60},   {"test_drive_track_pic", 120, 52}};
     for (const auto& s : sizes)
         if (kind == s.kind) {
             out = sprite_entry(draw_plan(t, s.w, s.h, with_text), budget, e.name);
