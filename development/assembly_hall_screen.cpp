@@ -5,6 +5,7 @@
 
 #include "content/resources.h"
 #include "development/car_workshop.h"
+#include "development/site_status_icons.h"
 #include "development/test_drive.h"
 #include "development/engine_bench_screen.h"
 #include "development/workshop_layout.h"
@@ -161,9 +162,11 @@ void build_assembly_hall(uint32_t picture) {
     weight.text = g_weight_text;
     refresh_shown_car();
     for (int32_t i = 1; i <= kHallElements; ++i) mark_element_dirty(screen_el(i));
+    show_site_status_panel();
 }
 
 void close_assembly_hall_screen(int32_t fade) {
+    hide_site_status_panel();
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();
@@ -212,6 +215,16 @@ void open_hall_request() {
 void close_assembly_hall() {
     close_assembly_hall_screen(1);
     load_site_nav_bar(0);
+}
+
+// A pressed status icon: the rule and departure warnings point to this
+// hall, where they open the exterior view; the others lead out of it.
+void on_hall_status_icon(int32_t icon) {
+    if (follow_site_status_icon(icon, kAssemblyHallScreen, "hall")) return;
+    if (icon == kStatusRulesIcon || icon == kStatusDepartureIcon) {
+        g_hall_request = kRequestExteriorView;
+        g_remembered_slot = 0;
+    }
 }
 
 } // namespace
@@ -271,6 +284,7 @@ int32_t run_assembly_hall_screen(uint32_t picture, int32_t /*code*/) {
     run.before_input = open_hall_request;
     run.after_input = open_hall_request;
     run.close = close_assembly_hall;
+    run.quick_icon = on_hall_status_icon;
     run_screen(run);
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "development/factory_screen.h"
+#include "development/site_status_icons.h"
 
 #include <cstring>
 
@@ -66,13 +67,6 @@ enum FactoryElement : int32_t {
     kFactoryMachines = 6
 };
 
-// The site's eight warning icons; each leads where its warning points.
-constexpr uint32_t kFactoryStatusIconSets[kStatusIcons + 1] = {0,
-                                                        rsc::site_status_icon_1, rsc::site_status_icon_2,
-                                                        rsc::site_status_icon_3, rsc::site_status_icon_4,
-                                                        rsc::site_status_icon_5, rsc::site_status_icon_6,
-                                                        rsc::site_status_icon_7, rsc::site_status_icon_8};
-
 GameDate g_factory_date{};
 int32_t g_factory_request = 0;
 int32_t g_clip_ready = 0;
@@ -89,12 +83,7 @@ void step_clip() {
 
 // A pressed icon of the status panel: the headquarters' screens, the ramp
 // or the assembly hall, as from the site; the factory is left.
-void on_factory_status_icon(int32_t icon) {
-    if (icon < 1 || icon > kStatusIcons) return;
-    plat::trace("factory", "status icon %d", icon);
-    open_shortcut_from_site_hub(icon);
-    end_screen(0);
-}
+void on_factory_status_icon(int32_t icon) { follow_site_status_icon(icon, kFactoryScreen, "factory"); }
 
 void follow_the_lines() {
     g_factory_date = g_date;
@@ -165,7 +154,7 @@ void draw_factory_screen(int32_t reload) {
         make_push_button(e, b.id);
     }
     make_click_area(screen_el(kFactoryMachines), kFactoryMachinesZone);
-    load_status_icons(kFactoryStatusIconSets);
+    load_status_icons(kSiteStatusIconSets);
     show_status_panel();
     g_game_link.status_panel_shown = 1;
     // A working machine starts its clip again from the first (whole) frame:
@@ -199,8 +188,7 @@ void on_factory_click(ScreenElement* element, int32_t id) {
 }
 
 void close_factory_screen(int32_t fade) {
-    hide_status_panel();
-    g_game_link.status_panel_shown = 0;
+    hide_site_status_panel();
     free_all_screen_element_frames();
     if (fade) fade_out_palette(kScreenFadeStep);
 }

@@ -57,7 +57,9 @@ constexpr int32_t kNameColumn = 112, kQualityColumn = 292, kWeightColumn = 352, 
 constexpr int32_t kPagerX = 526, kPagerPrevY = 114, kPagerNextY = 262, kPagerSize = 12;
 // The quantity, the figures and the two buttons.
 constexpr int32_t kQuantityY = 292, kMinusX = 196, kQuantityX = 220, kPlusX = 258, kQtyButton = 18;
-constexpr int32_t kFigureLabelX = 112, kFigureX = 260, kTotalY = 322, kPartsMoneyY = 340, kHeldY = 358;
+constexpr int32_t kFigureLabelX = 112, kFigureX = 260, kFigureWidth = 150, kTotalY = 322, kPartsMoneyY = 340, kHeldY = 358;
+// The selected offer's picture beside the figures.
+constexpr int32_t kOfferPictureX = 416, kOfferPictureY = 320, kOfferPictureSize = 50;
 // The engine supplier's share of the price and his logo beside the figures.
 constexpr int32_t kPartsShareY = 376, kPartsLogoX = 480, kPartsLogoY = 300;
 constexpr int32_t kBuyPartsX = 420, kBuyPartsY = 396, kBuyPartsWidth = 110, kBuyPartsHeight = 28;

@@ -1,4 +1,5 @@
 #include "development/parts_store_screen.h"
+#include "development/site_status_icons.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -107,16 +108,10 @@ enum StoreElement : int32_t {
     kStoreDate = 119,   // in the room and in the panel, hidden under the overview
     kStoreOverviewCount = 120,
     kStoreSheet = 137,
+    kStoreOfferPicture = 138,
 };
 constexpr int32_t kStoreClick = 13;        // the room's click area of hotspot id at 13 + id
 constexpr int32_t kStorePartsClick = 70;   // the panel's at 70 + id
-
-// The status panel's icons, the site's set (as on the site's other rooms).
-constexpr uint32_t kStoreStatusIconSets[kStatusIcons + 1] = {0,
-                                                        rsc::site_status_icon_1, rsc::site_status_icon_2,
-                                                        rsc::site_status_icon_3, rsc::site_status_icon_4,
-                                                        rsc::site_status_icon_5, rsc::site_status_icon_6,
-                                                        rsc::site_status_icon_7, rsc::site_status_icon_8};
 
 char g_stock_texts[StoreL::kRows][12];
 char g_order_texts[StoreL::kRows][12];
@@ -354,6 +349,8 @@ void show_offers() {
     format_money(g_total_text, static_cast<int32_t>(std::min<int64_t>(total - share, 2'000'000'000)));
     format_money(g_parts_share_text, share);
     place_coloured_text(kStorePartsShare, StoreL::kFigureX, StoreL::kPartsShareY, 140, g_parts_share_text, kStoreTextColour);
+    set_part_icon_frame(screen_el(kStoreOfferPicture), g_parts[offer]);
+    mark_element_dirty(screen_el(kStoreOfferPicture));
     show_panel_logo(store_kind() == kPartEngine);
     place_coloured_text(kStoreTotal, StoreL::kFigureX, StoreL::kTotalY, 140, g_total_text, kStoreTextColour);
     const bool team = g_current_team >= 1 && g_current_team <= kTeamCount;
@@ -361,7 +358,7 @@ void show_offers() {
     place_coloured_text(kStorePartsMoney, StoreL::kFigureX, StoreL::kPartsMoneyY, 140, g_parts_money_text, kStoreTextColour);
     std::snprintf(g_held_text, sizeof g_held_text, "%d held, room for %d", count_owned_parts(store_kind()),
                   store_space_for_kind());
-    place_coloured_text(kStoreHeld, StoreL::kFigureX, StoreL::kHeldY, 200, g_held_text, kStoreTextColour);
+    place_coloured_text(kStoreHeld, StoreL::kFigureX, StoreL::kHeldY, StoreL::kFigureWidth - 4, g_held_text, kStoreTextColour);
     plat::trace("parts-store", "offers kind %d key %d count %d selected %d quantity %d", store_kind(), g_store_sort_key,
                 n, g_store_selected, g_store_quantity);
 }
@@ -421,6 +418,10 @@ void open_parts_panel() {
                       StoreL::kBuyPartsHeight);
     panel_push_button(kStoreCloseZone, rsc::store_btn_tyre_sets, StoreL::kCloseX, StoreL::kCloseY, StoreL::kCloseWidth,
                       StoreL::kCloseHeight);
+    ScreenElement& offer_picture = screen_el(kStoreOfferPicture);
+    load_sprite_set(offer_picture, rsc::part_icons, 0);
+    make_picture_element(offer_picture);
+    place_element(offer_picture, StoreL::kOfferPictureX, StoreL::kOfferPictureY, 0, 0);
     ScreenElement& sheet = screen_el(kStoreSheet);
     place_element(sheet, StoreL::kSheetX, StoreL::kSheetY, 1, 0);
     make_datasheet_button(sheet, kInert, nullptr);   // opened by the button's click area, not by itself
@@ -439,6 +440,7 @@ void open_parts_panel() {
 void close_parts_panel() {
     g_parts_open = 0;
     for (int32_t i = kStoreKind; i <= kStorePartsShare; ++i) screen_el(i).hidden = kHiddenNoMessages;
+    screen_el(kStoreOfferPicture).hidden = kHiddenNoMessages;
     g_panel_logo = 0;
     for (int32_t id = kStoreMinusZone; id <= kStoreSheetZone; ++id)
         screen_el(kStorePartsClick + id).hidden = kHiddenNoMessages;
@@ -606,12 +608,7 @@ void redraw_store_room() {
 
 // A pressed icon of the status panel: the headquarters' screens, the ramp
 // or the assembly hall, as from the site; the store is left.
-void on_store_status_icon(int32_t icon) {
-    if (icon < 1 || icon > kStatusIcons) return;
-    plat::trace("parts-store", "status icon %d", icon);
-    open_shortcut_from_site_hub(icon);
-    end_screen(0);
-}
+void on_store_status_icon(int32_t icon) { follow_site_status_icon(icon, kPartsStoreScreen, "parts-store"); }
 
 }  // namespace
 
@@ -640,10 +637,7 @@ void draw_parts_store_screen() {
     // Without a tyre supplier the frame says so.
     store_place_text(kStoreNoSupplier, StoreL::kLogoX + 2, StoreL::kLogoY + 20, StoreL::kLogoSize - 4, supplier != 0 ? "" : "None");
     plat::trace("parts-store", "tyre supplier %d", supplier);
-    load_status_icons(kStoreStatusIconSets);
-    show_status_panel();
-    g_game_link.status_panel_shown = 1;
-    draw_lit_status_icons();
+    show_site_status_panel();
     // The counter's buttons are push buttons: drawn pressed while held, the
     // click on the release over them.
     const uint32_t row_buttons[StoreL::kButtons] = {rsc::store_btn_less, rsc::store_btn_more, rsc::store_btn_ten};
@@ -698,8 +692,7 @@ void on_parts_store_click(ScreenElement* /*element*/, int32_t id) {
 }
 
 void close_parts_store_screen() {
-    hide_status_panel();
-    g_game_link.status_panel_shown = 0;
+    hide_site_status_panel();
     g_parts_open = 0;
     g_overview_shown = 0;
     g_store_mode = 0;

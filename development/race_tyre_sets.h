@@ -1,6 +1,5 @@
 // The tyre sets the racing team takes to a race: written into its two race
-// entries as the tyres are loaded, and the loading that stands in for the
-// transporter view's until that view is built.
+// entries as the tyres are loaded.
 #pragma once
 #include <cstdint>
 

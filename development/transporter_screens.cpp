@@ -7,6 +7,8 @@
 #include "content/resources.h"
 #include "development/car_workshop.h"
 #include "development/departure.h"
+#include "development/part_datasheet.h"
+#include "development/site_status_icons.h"
 #include "development/test_drive.h"
 #include "development/transporter_layout.h"
 #include "development/transporter_loading.h"
@@ -79,7 +81,7 @@ constexpr int32_t kCarsCode = kRampCarsScreen;
 constexpr int32_t kTyresRequest = 8;
 constexpr int32_t kCarsRequest = 100;
 constexpr int32_t kRunToRaceDayLimit = 400;   // days: a lost race-day event must not hang the game
-constexpr int32_t kTransporterElements = 80;
+constexpr int32_t kTransporterElements = 81;
 constexpr int32_t kTransporterWhite = 31;
 constexpr int32_t kTransporterGold = 62;
 constexpr int32_t kTransporterRed = 77;
@@ -113,6 +115,7 @@ enum LoadingZone : int32_t {
     kLoadingCarsZone = 40,
     kLoadingInteriorZone = 45,
     kLoadingExteriorZone = 46,
+    kLoadingSheetZone = 47,       // the rows' names, 47..50: their parts' data sheets
     kLoadingFirstCarZone = 51,   // the car picture's parts, 51..68
     kLoadingLastCarZone = 68,
 };
@@ -139,6 +142,7 @@ enum TransporterElement : int32_t {
     kLoadingRowPicture = 73,   // 73..76
     kLoadingWarning = 77,      // 77..79: full, tyres, cars
     kTransporterTrackPicture = 80,
+    kLoadingSheet = 81,
 };
 
 // The group's tabs: the kinds, 0 an empty tab.
@@ -159,6 +163,7 @@ int32_t g_store_top = 0;
 int32_t g_transporter_top = 0;
 int32_t g_cars_return = 0;        // the requester's kind the per-car view goes back to
 int32_t g_car_hover = 0;          // the car picture's zone under the pointer, 0 none
+int32_t g_shown_rows[4] = {};     // the parts the requester's four rows show
 
 int32_t current_kind() {
     const int32_t k = g_loading_kind[g_loading_group == 2 ? 2 : 1];
@@ -323,7 +328,7 @@ void draw_loading_texts() {
     }
     const TL::Rect& t = TL::kThreshold[g_loading_threshold[kind] - 1];
     fill_work({t.x1 + 2, t.y2 + 2, t.x2 - 2, t.y2 + 3}, kTransporterGold);
-    int32_t shown[4] = {};
+    int32_t (&shown)[4] = g_shown_rows;
     for (int32_t r = 0; r < 2; ++r) {
         shown[r] = g_store_top + r < g_store_count ? g_store_rows[g_store_top + r] : 0;
         shown[2 + r] = g_transporter_top + r < g_transporter_count ? g_transporter_rows[g_transporter_top + r] : 0;
@@ -494,6 +499,7 @@ void build_loading_view() {
     area(kLoadingLoadAllZone, kLoadingLoadAllZone, TL::kLoadAll);
     for (int32_t r = 0; r < 4; ++r) area(kLoadingStoreUpZone + r, kLoadingStoreUpZone + r, TL::kRowArrows[r]);
     for (int32_t r = 0; r < 4; ++r) area(kLoadingLoadRowZone + r, kLoadingLoadRowZone + r, TL::kRowZones[r]);
+    for (int32_t r = 0; r < 4; ++r) area(kLoadingSheetZone + r, kLoadingSheetZone + r, TL::row_text_box(r));
     area(kLoadingTyresZone, kLoadingTyresZone, TL::kTyresLink);
     area(kLoadingCarsZone, kLoadingCarsZone, TL::kCarsLink);
     area(kLoadingCarsZone + 1, kLoadingCarsZone + 1, TL::kCarsPicture);
@@ -581,6 +587,26 @@ void play_trip_film() {
     end_view(g_view == View::tyres ? kTyresRequest : current_kind());
 }
 
+// A row's part on its data sheet over the screen until the next press.
+void open_row_sheet(int32_t row) {
+    const int32_t part = g_shown_rows[row];
+    if (part == 0) return;
+    const TL::Rect b = TL::row_text_box(row);
+    ScreenElement& sheet = screen_el(kLoadingSheet);
+    place_element(sheet, b.x1, b.y2 + 2, 1, 0);
+    make_datasheet_button(sheet, kInert, nullptr);
+    set_datasheet_item(sheet, part, 0);
+    open_sheet_popup(sheet);
+    plat::trace("transporter", "data sheet part %d kind %d", part, g_parts[part].kind);
+}
+
+// The press that closes a sheet gives the requester back as it was.
+void step_row_sheet() {
+    if (!step_sheet_popup()) return;
+    make_click_area(screen_el(kLoadingSheet), kInert);
+    repaint_view();
+}
+
 // The clicks every loading screen shares; true when handled.
 bool on_frame_click(int32_t id) {
     switch (id) {
@@ -627,6 +653,9 @@ void on_loading_click(int32_t id) {
     } else if (id == kLoadingCarsZone || id == kLoadingCarsZone + 1) {
         g_cars_return = kind;
         end_view(kCarsRequest);
+        return;
+    } else if (id >= kLoadingSheetZone && id < kLoadingSheetZone + 4) {
+        open_row_sheet(id - kLoadingSheetZone);
         return;
     } else if (id >= kLoadingFirstCarZone && id <= kLoadingLastCarZone) {
         const TL::CarZone& z = TL::kCarZones[id - kLoadingFirstCarZone];
@@ -719,6 +748,7 @@ void build_ramp() {
     reset_mouse_state();
     load_picture(g_work_buffer, kMainResourceFile, rsc::transporter_ramp_picture);
     save_screen_background();
+    show_site_status_panel();
     redraw_all_dirty_elements(kTransporterElements);
     present_screen();
     show_normal_cursor();
@@ -797,6 +827,7 @@ void build_view() {
 }
 
 void close_view() {
+    close_sheet_popup();
     plat::trace("transporter", "closed: next %d done %d ramp %d", g_next_screen, g_screen_done, g_ramp_done);
     transporter_close_view();
 }
@@ -811,6 +842,7 @@ int32_t run_view(View v, int32_t kind) {
     run.elements = kTransporterElements;
     run.zones = kCarsDateMonthZone;
     run.build = build_view;
+    run.before_input = step_row_sheet;
     run.after_input = follow_car_hover;
     run.after_frame = follow_view_turn;
     run.right_button = leave_view;
@@ -872,6 +904,14 @@ void leave_ramp() {
     if (g_turn_signal == 0) leave_site_room_to_hub();
 }
 
+// A pressed status icon leads where its warning points; the countdown's
+// way is this ramp. Not while the turn ends: the team must depart.
+void on_ramp_status_icon(int32_t icon) {
+    if (g_turn_signal == 0) follow_site_status_icon(icon, kRampScreen, "transporter");
+}
+
+void close_ramp() { hide_site_status_panel(); }
+
 } // namespace
 
 void on_transporter_click(ScreenElement* /*element*/, int32_t id) {
@@ -889,6 +929,8 @@ int32_t run_ramp_screen(uint32_t /*picture*/, int32_t /*code*/) {
     run.rebuild = rebuild_ramp;
     run.after_input = step_ramp;
     run.right_button = leave_ramp;
+    run.quick_icon = on_ramp_status_icon;
+    run.close = close_ramp;
     run.leave = &g_ramp_done;
     run_screen(run);
     return 0;
@@ -897,6 +939,7 @@ int32_t run_ramp_screen(uint32_t /*picture*/, int32_t /*code*/) {
 void reset_transporter_screens_words() {
     reset_to_zero(g_cars_return);
     reset_to_zero(g_car_hover);
+    reset_to_zero(g_shown_rows);
     reset_to_zero(g_clean_loaded);
     reset_to_zero(g_clean_picture);
     g_clean_view = View::ramp;

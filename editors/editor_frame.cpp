@@ -107,10 +107,25 @@ void report(const char* line1, const char* line2, const char* line3) {
     show_message_box(line1, line2, line3);
 }
 
+// A file with a value out of range is not taken: the message names the
+// file and its record; the file stays as it is (the table is not saved).
+void report_refused_values(int32_t reference) {
+    for (int32_t t = 0; t < kEditorTableCount; ++t) {
+        const EditorValueFault& f = g_editor_value_fault[t];
+        if (f.record == 0) continue;
+        const EditorTableInfo& info = editor_table_info(static_cast<EditorTable>(t));
+        char line1[48], line3[48];
+        std::snprintf(line1, sizeof line1, "%s, record %d,", reference ? info.reference : info.working, f.record);
+        std::snprintf(line3, sizeof line3, "(%s): not read.", f.group);
+        report(line1, "holds a value out of range", line3);
+    }
+}
+
 // File names in the messages are the names the player sees in the folder.
 void report_unread_tables(int32_t reference) {
+    report_refused_values(reference);
     for (int32_t t = 0; t < kEditorTableCount; ++t) {
-        if (g_editor_table_loaded[t]) continue;
+        if (g_editor_table_loaded[t] || g_editor_value_fault[t].record != 0) continue;
         const EditorTableInfo& info = editor_table_info(static_cast<EditorTable>(t));
         char line1[48];
         std::snprintf(line1, sizeof line1, "Cannot read %s:", reference ? info.reference : info.working);
@@ -348,6 +363,7 @@ void run_data_editors() {
     load_editor_teams(0);
     load_editor_engineers(0);
     g_editor_data_changed = 0;
+    report_refused_values(0);
     report_damaged_files();
     g_game_link.on_click = dispatch_editor_click;
     g_editors_leave = 0;

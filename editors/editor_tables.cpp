@@ -10,11 +10,13 @@
 #include "platform/file_set.h"
 #include "platform/files.h"
 #include "platform/trace.h"
+#include "world/save_ranges.h"
 #include "world/world_tables.h"
 
 uint8_t g_editor_data_changed = 0;
 int32_t g_editor_table_loaded[kEditorTableCount] = {1, 1, 1};
 int32_t g_editor_file_damaged[kEditorTableCount] = {0, 0, 0};
+EditorValueFault g_editor_value_fault[kEditorTableCount] = {};
 EditorFileWriter g_editor_file_writer = plat::write_atomic;
 void (*g_editor_save_step_hook)(int32_t step) = nullptr;
 
@@ -53,9 +55,30 @@ void clear_table(EditorTable t) {
     std::memset(editor_table_records(t), 0, info.record_size * static_cast<size_t>(info.entries));
 }
 
+const RecordRules& table_rules(EditorTable t) {
+    switch (t) {
+    case kEditorEngineers: return kEngineerRules;
+    case kEditorTeams: return kTeamRules;
+    default: return kDriverRules;
+    }
+}
+
 } // namespace
 
 const EditorTableInfo& editor_table_info(EditorTable t) { return kTables[t]; }
+
+EditorValueFault find_editor_value_fault(EditorTable t, int32_t records) {
+    const EditorTableInfo& info = kTables[t];
+    const uint8_t* first = editor_table_records(t);
+    for (int32_t r = 0; r < std::min(records, info.entries); ++r) {
+        const uint8_t* record = first + info.record_size * static_cast<size_t>(r);
+        // A cleared record is an empty entry, as a short file's missing ones
+        // are saved back.
+        if (std::all_of(record, record + info.record_size, [](uint8_t b) { return b == 0; })) continue;
+        if (const char* group = check_record_rules(table_rules(t), record)) return {r + 1, group};
+    }
+    return {0, nullptr};
+}
 
 uint8_t* editor_table_records(EditorTable t) {
     switch (t) {
@@ -87,7 +110,14 @@ int32_t load_editor_table(EditorTable t, int32_t reference) {
     const size_t n = std::min(static_cast<size_t>(size), info.record_size * static_cast<size_t>(info.entries));
     std::vector<uint8_t> bytes(n);
     if (n > 0 && plat::read_at(dos, 0, bytes.data(), n) != plat::ReadResult::Ok) return 0;
-    read_editor_table_bytes(t, bytes.data(), bytes.size());
+    const int32_t records = read_editor_table_bytes(t, bytes.data(), bytes.size());
+    g_editor_value_fault[t] = find_editor_value_fault(t, records);
+    if (g_editor_value_fault[t].record != 0) {
+        plat::trace("editors", "%s record %d: %s out of range", reference ? info.reference : info.working,
+                    g_editor_value_fault[t].record, g_editor_value_fault[t].group);
+        clear_table(t);
+        return 0;
+    }
     g_editor_table_loaded[t] = 1;
     return 1;
 }

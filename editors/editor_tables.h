@@ -37,6 +37,15 @@ extern int32_t g_editor_table_loaded[kEditorTableCount];
 // of records (cut short or not the table's file at all); a save asks before
 // replacing it. Cleared by a save.
 extern int32_t g_editor_file_damaged[kEditorTableCount];
+// Per table: the first record of its file, as last read, holding a value
+// outside what the game and its editors produce (record 1 the file's
+// first; 0 none) and the group of that value. Such a file is not taken:
+// the table is then not loaded, so nothing is saved over it.
+struct EditorValueFault {
+    int32_t record;
+    const char* group;
+};
+extern EditorValueFault g_editor_value_fault[kEditorTableCount];
 
 // Clears every entry of the table, then copies the whole records the bytes
 // hold into entries 0, 1, ...: at most the table's entries, a trailing
@@ -44,9 +53,14 @@ extern int32_t g_editor_file_damaged[kEditorTableCount];
 // touched: this is the reader the loads and the fuzz targets share.
 int32_t read_editor_table_bytes(EditorTable t, const uint8_t* data, size_t size);
 
+// The first of the table's first `records` entries that holds a value out
+// of range, and its group; {0, nullptr} when none does.
+EditorValueFault find_editor_value_fault(EditorTable t, int32_t records);
+
 // Loads a table from its working file (reference 0) or its reference copy
-// (reference 1). Returns 1 when the file was read; 0 when it is missing or
-// unreadable: the table is then cleared and marked as not loaded.
+// (reference 1). Returns 1 when the file was read; 0 when it is missing,
+// unreadable or holds a value out of range (g_editor_value_fault): the
+// table is then cleared and marked as not loaded.
 int32_t load_editor_table(EditorTable t, int32_t reference);
 int32_t load_editor_drivers(int32_t reference);
 int32_t load_editor_engineers(int32_t reference);

@@ -1,5 +1,6 @@
 #include "editors/editor_widgets.h"
 
+#include "editors/shown_colours.h"
 #include <algorithm>
 
 #include "content/resources.h"
@@ -160,6 +161,7 @@ void show_user_picture(int32_t element, uint32_t first, uint32_t stride, int32_t
     if (number >= 1 && number <= count) {
         load_sprite_set_from(e, g_resource_files[kUserResourceFile], first + static_cast<uint32_t>(number - 1) * stride,
                              0);
+        map_element_to_shown_colours(e);
         e.frame = 1;
     }
     e.rect_offset = e.previous_offset = e.offset;

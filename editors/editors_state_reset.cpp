@@ -36,6 +36,7 @@ void reset_editors_state() {
     reset_to_zero(g_editor_driver_index);
     reset_to_zero(g_editor_engineer_index);
     reset_to_zero(g_editor_file_damaged);
+    for (EditorValueFault& f : g_editor_value_fault) f = {};
     reset_to_zero(g_editor_save_step_hook);
     reset_to_zero(g_editor_team_index);
     reset_to_zero(g_import);

@@ -1,5 +1,7 @@
 #include "editors/picture_import.h"
 
+#include "content/resources.h"
+#include "editors/shown_colours.h"
 #include <pwd.h>
 #include <unistd.h>
 
@@ -70,20 +72,26 @@ void test_file(const std::string& path) {
     g_import.line1 = c.line1;
     g_import.line2 = c.line2;
     if (!c.ok) return;
+    // The previews are converted as the series the editors show is (to the
+    // office's palette) and shown as the editors show it: what the dialog
+    // shows is what the editor shows after the import.
+    uint8_t stored[kPaletteBytes];
+    read_palette_entry(stored, rsc::common_office_palette);
     const int32_t size = g_import.kind == kTeamLogoKind ? kLogoPreview : kPhotoPreview;
     g_import.preview.assign(static_cast<size_t>(size * size), 0);
-    int32_t whole =
-        decode_pcx_scaled(0, g_current_palette, bytes.data(), bytes.size(), g_import.preview.data(), size, size, 63);
+    int32_t whole = decode_pcx_scaled(0, stored, bytes.data(), bytes.size(), g_import.preview.data(), size, size, 63);
     if (g_import.kind == kTeamLogoKind) {
         g_import.small_preview.assign(static_cast<size_t>(kSmallPreview * kSmallPreview), 0);
-        whole &= decode_pcx_scaled(0, g_current_palette, bytes.data(), bytes.size(), g_import.small_preview.data(),
-                                   kSmallPreview, kSmallPreview, 63);
+        whole &= decode_pcx_scaled(0, stored, bytes.data(), bytes.size(), g_import.small_preview.data(), kSmallPreview,
+                                   kSmallPreview, 63);
     }
     if (!whole) {
         hide_previews();
         refuse_file(kPcxDataEndsEarly);
         return;
     }
+    map_to_shown_colours(g_import.preview.data(), g_import.preview.size());
+    map_to_shown_colours(g_import.small_preview.data(), g_import.small_preview.size());
     g_import.picture_ok = 1;
 }
 

@@ -221,7 +221,11 @@ void draw_dialog(int32_t first_hotspot) {
         g_import_art.panel.height == kImportBoxHeight)
         std::memcpy(g_import_box.frames[1], g_import_art.panel.frames[1],
                     static_cast<size_t>(kImportBoxWidth * kImportBoxHeight));
-    import_text_at(144, 145, logo ? "Minimum size: 60 x 60 .." : "Minimum size: 75 x 75 ..", kImportHeadlineWidth);
+    int32_t y = kImportHeadlineY;
+    for (const std::string& line : headline_lines(logo ? "Minimum size: 60 x 60 .." : "Minimum size: 75 x 75 ..")) {
+        import_text_at(kImportHeadlineX, y, line, kImportHeadlineWidth);
+        y += kImportHeadlineStep;
+    }
     draw_import_previews(logo);
     draw_import_messages(logo);
     import_text_at(298, 159, shown_path(), 242);
@@ -259,6 +263,13 @@ void end_picture_import(bool import) {
 }
 
 } // namespace
+
+std::vector<std::string> headline_lines(const std::string& text) {
+    const size_t colon = text.find(": ");
+    if (measure_text_width(text.c_str(), g_font_d_widths) <= kImportHeadlineWidth || colon == std::string::npos)
+        return {text};
+    return {text.substr(0, colon + 1), text.substr(colon + 2)};
+}
 
 std::vector<std::string> wrap_import_message(const std::string& text, int32_t width) {
     std::vector<std::string> lines;

@@ -14,15 +14,18 @@ constexpr int32_t kImportDialogHotspots = 18;
 // (a photo's have more).
 constexpr int32_t kImportMessageWidth = 107;
 constexpr int32_t kImportLogoMessageLines = 4;
-// The headline over the preview ("Minimum size: 75 x 75 ..") runs from the
-// column's left edge over the parent button's top, which its picture
-// leaves free.
-constexpr int32_t kImportHeadlineWidth = 118;
+// The headline over the preview ("Minimum size: 75 x 75 ..") keeps to the
+// preview's column, left of the parent button: where one line is too wide
+// it takes two.
+constexpr int32_t kImportHeadlineX = 144, kImportHeadlineY = 143, kImportHeadlineWidth = 111, kImportHeadlineStep = 9;
 
 // A message of the dialog broken at blanks into lines no wider than width
 // in the interface font; a word wider than a line stands alone (and is cut
 // when drawn).
 std::vector<std::string> wrap_import_message(const std::string& text, int32_t width);
+// The headline in its column: one line, or broken after its colon when that
+// is too wide.
+std::vector<std::string> headline_lines(const std::string& text);
 
 // Opens the dialog over the running screen; the kind follows the screen
 // code (1090 drivers, 1091 engineers, 1092 teams), record is the table entry

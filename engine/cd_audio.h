@@ -1,5 +1,5 @@
 // CD music: device requests to the music drive (platform/cd_audio.h, a
-// folder of track files standing in for the CD), the disc's track table,
+// folder of track files taking the place of the CD), the disc's track table,
 // playing and stopping the track the screens choose, the replay of a
 // finished track, and the music volume.
 //

@@ -25,7 +25,7 @@ extern HelpRecord g_help_record;      // the record the pop-up shows
 extern ScreenElement g_help_box;
 
 // Cursor frames: the normal arrow of each colour set, and the help
-// pointer that stands in for it.
+// pointer shown in its place.
 constexpr int32_t kCursorArrowFrame = 1;
 constexpr int32_t kCursorArrowFrameSecondSet = 10;
 constexpr int32_t kHelpPointerFrame = 19;

@@ -73,12 +73,22 @@ enum ScreenCode : int32_t {
     kTelemetryScreen = 2463,
     kSectionLeadersScreen = 7861,
 
-    // The race weekend's hub's codes the office screens lead to in a session.
+    // The race weekend's hub's codes: the office screens it leads to in a
+    // session and its own requests. The weekend's own screens take the
+    // number of their sub-state (WeekendState) as their action code.
     kWeekendNotebookScreen = 75,
+    kWeekendOptionsScreen = 101,
     kWeekendOverviewScreen = 102,
     kWeekendSponsorContactsScreen = 105,
+    kWeekendSeasonHistoryScreen = 107,
     kWeekendBalanceSheetScreen = 108,
     kWeekendSponsorContractsScreen = 110,
+    kQualifyingResultsScreen = 112,
+    kRaceResultsScreen = 113,
+    kTrackFilmScreen = 114,
+    kRaceTacticsScreen = 115,
+    kWeekendStartRequest = 959,    // the session's start: the "GARAGE" screen, or the test run's session
+    kTyreCompoundScreen = 1227,
 
     // The data editors' three screens, run from the start menu.
     kDriverEditorScreen = 1090,

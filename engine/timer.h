@@ -1,6 +1,6 @@
 // The 100 Hz game timer and the words it shares with the main flow. The
-// timer runs from start-up to exit as a platform timer (the stand-in for
-// the sound kit's timer service); screen loops pace themselves on its tick.
+// timer runs from start-up to exit as a platform timer (our form of the
+// sound kit's timer service); screen loops pace themselves on its tick.
 #pragma once
 #include <cstdint>
 

@@ -39,7 +39,7 @@ inline std::vector<uint8_t> make_sound_save(std::initializer_list<int32_t> teams
     return build_save_image();
 }
 
-// Two seasons of weekends booked in the championship's order (a stand-in
+// Two seasons of weekends booked in the championship's order (a scripted
 // result, every car finishing) after the new game of make_sound_save.
 inline std::vector<uint8_t> make_two_season_save(std::initializer_list<int32_t> teams) {
     random_seed(4711);

@@ -10,6 +10,7 @@
 #include "development/renderers.h"
 #include "development/screens.h"
 #include "development/services.h"
+#include "editors/editor_tables.h"
 #include "editors/editors_install.h"
 #include "editors/services.h"
 #include "office/clock_hooks.h"
@@ -59,7 +60,7 @@ void install_game_hooks() {
     install_development_renderers();
     // The clock's updates and the calendar's services, from the folders that own them.
     install_world_clock_hooks();
-    install_contract_clock_hooks();   // after the world's stand-ins it replaces
+    install_contract_clock_hooks();
     install_race_clock_hooks();
     install_development_clock_hooks();
     install_office_clock_hooks();
@@ -97,6 +98,9 @@ int run_game(std::vector<std::string> args) {
     // Every race weekend reads its scene from 3D.RSC: a missing or broken
     // archive ends the program now, not in the middle of a season.
     check_archive_at_startup();
+    // An editors' save of the three data files cut off (the program killed)
+    // is finished, or undone before its mark, before anything reads them.
+    finish_editor_save();
     check_data_files_at_startup();
     check_track_file_at_startup();
 

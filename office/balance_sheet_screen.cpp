@@ -44,6 +44,7 @@ namespace BS = bank_layout;
 
 constexpr int32_t kBalanceSheetInk = 3;           // dark grey on the ledger's paper
 constexpr int32_t kFigureInk = 34;    // dark blue
+constexpr int32_t kCalculatorInk = 93;   // light green on the calculator's dark display
 constexpr int32_t kHeadingInk = 70;   // red
 constexpr int32_t kMarkInk = 58;      // gold: the chosen row
 constexpr int32_t kBalanceSheetElements = 30;
@@ -143,6 +144,11 @@ void draw_sheet() {
         }
     }
     mark_chosen_row();
+    // The calculator shows the year's result: income less expenses.
+    char result[32];
+    format_money(result, static_cast<int32_t>(std::clamp<int64_t>(sheet.total_income - sheet.total_expenses, -99'999'999,
+                                                                  99'999'999)));
+    draw_office_text_right(kCalculatorInk, BS::kCalculatorDisplay.x2 - 4, BS::kCalculatorDisplay.y1 + 7, result);
     save_screen_background();
     ScreenElement& page = screen_el(kBalancePage);
     page.value = g_page;
@@ -155,9 +161,9 @@ void draw_sheet() {
     redraw_all_dirty_elements(kBalanceSheetElements);
     present_screen();
     redraw_mouse_cursor();
-    plat::trace("balance", "income %lld expenses %lld page %d top %d%s%s", static_cast<long long>(sheet.total_income),
-                static_cast<long long>(sheet.total_expenses), g_page, g_page_top, g_hidden_above ? " more-above" : "",
-                g_hidden_below ? " more-below" : "");
+    plat::trace("balance", "income %lld expenses %lld result %s page %d top %d%s%s",
+                static_cast<long long>(sheet.total_income), static_cast<long long>(sheet.total_expenses), result, g_page,
+                g_page_top, g_hidden_above ? " more-above" : "", g_hidden_below ? " more-below" : "");
 }
 
 void build_balance_sheet_screen(uint32_t /*picture*/, int32_t element_count) {

@@ -27,6 +27,15 @@ constexpr int32_t kCustomerWidth = 72, kCustomerHeight = 96;
 // The wall clock above the counter, its second hand going round (12 frames).
 constexpr Point kClock = {300, 40};
 constexpr int32_t kClockSize = 44;
+// The queue's number board by the exchange window, counting on (12 frames).
+constexpr Point kQueueBoard = {478, 384};
+constexpr int32_t kQueueBoardWidth = 44, kQueueBoardHeight = 44;
+// The cleaner's floor polisher by the left plant, its brush turning (12 frames).
+constexpr Point kPolisher = {193, 423};
+constexpr int32_t kPolisherWidth = 40, kPolisherHeight = 44;
+// Something a customer dropped on the floor (7 kinds), at a place of its own each visit.
+constexpr int32_t kDroppedLeftMost = 236, kDroppedRightMost = 389, kDroppedY = 420;
+constexpr int32_t kDroppedWidth = 24, kDroppedHeight = 12, kDroppedKinds = 7;
 
 // --- the credit desk (the panel over the hall) ----------------------------------------------
 constexpr Rect kPanel = {96, 7, 547, 428};   // 452 x 422
@@ -98,6 +107,8 @@ constexpr Rect kSheetClose = {491, 401, 592, 422};
 constexpr Rect kSheetBack = {388, 401, 489, 422};
 constexpr Rect kSheetBank = {269, 401, 370, 422};
 constexpr Point kSheetDate = {540, 20};
+// The calculator beside the ledger: its display shows the sheet's result.
+constexpr Rect kCalculatorDisplay = {38, 40, 127, 61};
 
 // --- the choice between the bank and the sponsors ------------------------------------------
 constexpr Rect kChoiceConfirm = {388, 272, 489, 293};

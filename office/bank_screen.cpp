@@ -82,12 +82,17 @@ enum BankElement : int32_t {
     kBankCustomer = 4,
     kBankClock = 5,
     kBankDate = 6,
+    kBankQueueBoard = 7,
+    kBankPolisher = 8,
+    kBankDropped = 9,
     kBankClickFirst = 10,   // click area of id i at 9 + i
     kBankCount = 75,
 };
 
 int32_t g_bank_list_top = 0;
 int32_t g_counter_frame = 0;   // frames since the counter was clicked, 0 when not walking
+int32_t g_dropped_x = BK::kDroppedLeftMost;   // the dropped thing of this visit: its place and kind
+int32_t g_dropped_kind = 1;
 
 void set_bank_hotspot(int32_t id, const BK::Rect& r, int32_t active) {
     set_hotspot_rect(id, "bank", r.x1, r.y1, r.x2, r.y2, active);
@@ -206,9 +211,19 @@ void show_hall_elements() {
     ScreenElement& customer = screen_el(kBankCustomer);
     place_element(customer, BK::kCustomer.x, BK::kCustomer.y, 1, 1);
     make_random_animation(customer, 3, 40);
-    ScreenElement& clock = screen_el(kBankClock);
-    place_element(clock, BK::kClock.x, BK::kClock.y, 1, 1);
-    make_animation(clock, 12, 25);
+    // The hall's loops of 12 frames: the clock, the queue's board, the polisher.
+    const struct {
+        int32_t element;
+        BK::Point at;
+        int32_t ticks_a_frame;
+    } loops[] = {{kBankClock, BK::kClock, 25}, {kBankQueueBoard, BK::kQueueBoard, 90}, {kBankPolisher, BK::kPolisher, 3}};
+    for (const auto& l : loops) {
+        place_element(screen_el(l.element), l.at.x, l.at.y, 1, 1);
+        make_animation(screen_el(l.element), 12, l.ticks_a_frame);
+    }
+    ScreenElement& dropped = screen_el(kBankDropped);
+    make_static_image(dropped);
+    place_element(dropped, g_dropped_x, BK::kDroppedY, g_dropped_kind, 1);
     hide_bank_element(kBankTake);
     hide_bank_element(kBankClass);
     hide_bank_element(kBankDate);
@@ -218,6 +233,9 @@ void show_desk_elements() {
     hide_bank_element(kBankClerk);
     hide_bank_element(kBankCustomer);
     hide_bank_element(kBankClock);
+    hide_bank_element(kBankQueueBoard);
+    hide_bank_element(kBankPolisher);
+    hide_bank_element(kBankDropped);
     ScreenElement& date = screen_el(kBankDate);
     place_element(date, BK::kDeskDate.x, BK::kDeskDate.y, 1, 1);
     make_date_advance_text(date, BK::kDateWidth, 8, 6, kBankDateDayZone, kBankDateMonthZone);
@@ -293,6 +311,12 @@ void build_bank_screen(uint32_t /*picture*/, int32_t element_count) {
     load_sprite_set(screen_el(kBankClerk), rsc::bank_clerk, 0);
     load_sprite_set(screen_el(kBankCustomer), rsc::bank_customer, 0);
     load_sprite_set(screen_el(kBankClock), rsc::bank_clock, 0);
+    load_sprite_set(screen_el(kBankQueueBoard), rsc::bank_queue_board, 0);
+    load_sprite_set(screen_el(kBankPolisher), rsc::bank_polisher, 0);
+    load_sprite_set(screen_el(kBankDropped), rsc::bank_dropped_things, 0);
+    // Each visit finds something else dropped somewhere else.
+    g_dropped_x = random_range(BK::kDroppedLeftMost, BK::kDroppedRightMost);
+    g_dropped_kind = random_range(1, BK::kDroppedKinds);
     for (int32_t id = 1; id <= kBankHotspots; ++id)
         if (id != kBankTakeZone && id != kBankDateDayZone && id != kBankDateMonthZone)
             make_click_area(screen_el(kBankClickFirst + id - 1), id);
@@ -389,5 +413,7 @@ void install_bank_screen() {
 
 void reset_bank_screen_words() {
     reset_to_zero(g_counter_frame);
+    g_dropped_x = BK::kDroppedLeftMost;
+    g_dropped_kind = 1;
     reset_to_zero(g_bank_list_top);
 }

@@ -37,6 +37,7 @@
 #include "world/players.h"
 #include "screens/status_panel.h"
 #include "world/team_buildings.h"
+#include "world/transporter_words.h"
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
 
@@ -201,8 +202,11 @@ void draw_building_panel() {
         draw_grade_symbols(screen_el(kBuildingsSymbols), BD::kInfoX, y + 2 * BD::kInfoStep + 1,
                            static_cast<int32_t>(compute_section_average_grade(g_type) + 0.5f), true);
     } else {
+        // The loading volume the finished stores give the transporter.
         draw_office_text(kBuildingsInk, BD::kInfoX, y, "Transporter");
-        draw_office_text_right(kBuildingsInk, BD::kInfoRight, y, "1");
+        std::snprintf(s, sizeof s, "%d", kCapacityPerStore * count_finished_buildings(kStoreBuildingType));
+        draw_office_text_right(kBuildingsInk, BD::kInfoRight, y, s);
+        plat::trace("buildings", "store card: transporter %s", s);
     }
     // The figures under the card.
     y = BD::kFiguresY;

@@ -5,6 +5,7 @@
 
 #include "office/balance.h"
 #include "office/staff_sections.h"
+#include "office/supplier_contracts.h"
 #include "platform/trace.h"
 #include "world/contracts.h"
 #include "world/credits.h"
@@ -108,7 +109,9 @@ void build_welcome_fax(FaxRecord& f) {
         if (const SponsorRecord* s = sponsor_at(sponsors[0])) copy_name(f.text[3], s->name);
     if (const SponsorRecord* engines = supplier_in_slot(*t, 1)) {
         copy_name(f.text[4], engines->name);
-        f.value[6] = engines->annual_amount;
+        // A supplier's contract has no annual amount: it is worth what the
+        // supplier covers, as the supplier screen names it.
+        f.value[6] = engine_contract_worth(engines->level);
         GameDate end = g_date;
         add_hours_to_date(engines->days_left * 24, end);
         format_date(f.text[5], end);

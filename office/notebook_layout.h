@@ -34,6 +34,7 @@ constexpr int32_t kDayX = 114, kDayY = 319, kMonthX = 114, kMonthY = 347;
 constexpr Rect kAppointment = {110, 366, 211, 387};
 constexpr Rect kErase = {428, 362, 529, 383};
 // Below the book.
+constexpr Rect kTestDrive = {110, 404, 211, 425};
 constexpr Rect kLeave = {328, 404, 429, 425};
 constexpr Rect kSaveLeave = {436, 404, 537, 425};
 // Today's date: its day and its month let time pass.

@@ -21,6 +21,7 @@
 #include "engine/pictures.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_codes.h"
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
 #include "engine/text_entry.h"
@@ -35,6 +36,7 @@
 #include "world/game_dates.h"
 #include "screens/hub_runner.h"
 #include "world/player_fields.h"
+#include "world/locations.h"
 #include "world/players.h"
 #include "world/records/player_state.h"
 #include "screens/screen_runners.h"
@@ -55,6 +57,7 @@ constexpr int32_t kEntryMark = 18;   // the notebook's mark while its page has t
 enum NotebookZone : int32_t {
     kNotebookSaveLeaveZone = 1,
     kNotebookLeaveZone = 2,
+    kNotebookTestDriveZone = 3,
     kNotebookAppointmentZone = 4,
     kNotebookEraseZone = 5,
     kNotebookTabFirstZone = 6,      // 6..9: tabs 1..4
@@ -123,6 +126,7 @@ void lay_out_notebook_hotspots() {
     set_hotspots_active(0, 1, kNotebookHotspots);
     set_notebook_hotspot(kNotebookSaveLeaveZone, NB::kSaveLeave, 1);
     set_notebook_hotspot(kNotebookLeaveZone, NB::kLeave, 1);
+    set_notebook_hotspot(kNotebookTestDriveZone, NB::kTestDrive, 1);
     set_notebook_hotspot(kNotebookAppointmentZone, NB::kAppointment, 1);
     set_notebook_hotspot(kNotebookEraseZone, NB::kErase, 1);
     for (int32_t t = 1; t <= 4; ++t) set_notebook_hotspot(kNotebookTabFirstZone + t - 1, NB::tab(t), 1);
@@ -303,6 +307,15 @@ void on_notebook_click(ScreenElement* /*element*/, int32_t id) {
         return;
     case kNotebookLeaveZone:
         plat::trace("notebook", "left without saving key %d", g_key);
+        g_screen_done = 1;
+        return;
+    case kNotebookTestDriveZone:
+        // Unsaved typing stays behind, as with the plain leave. In a race
+        // weekend the weekend's overview holds the test drive.
+        g_next_screen = g_location_mode == kInSession           ? kWeekendOverviewScreen
+                        : g_location_mode == kAtDevelopmentSite ? kSiteTestDriveScreen
+                                                                : kHqTestDriveScreen;
+        plat::trace("notebook", "to the test drive (%d) without saving key %d", g_next_screen, g_key);
         g_screen_done = 1;
         return;
     case kNotebookEraseZone:

@@ -120,6 +120,10 @@ constexpr int32_t kContractsSortY = 102, kSortW = 90, kSortH = 18;
 constexpr int32_t kCancelX = 446, kCancelDy = 29, kCancelW = 60, kCancelH = 18;
 constexpr Rect kContractsUp = {111, 122, 127, 138};
 constexpr Rect kContractsDown = {111, 304, 127, 320};
+// The rows' scroll bars between the arrows: one pixel of the thumb's way
+// for each sponsor more than the three rows show. Both are as long.
+constexpr Rect kContactsScroll = {113, 209, 125, 371};
+constexpr Rect kContractsScroll = {113, 140, 125, 302};
 constexpr Rect kContractsAreas = {111, 362, 271, 382};
 constexpr int32_t kRenegotiateX = 367, kRenegotiateDy = 30, kRenegotiateW = 70, kRenegotiateH = 18;
 constexpr Box kRoomDate = {437, 23, 100, 10};
@@ -139,6 +143,9 @@ constexpr Rect kSupplierEnd = {285, 362, 405, 382};
 constexpr Rect kSupplierSign = {440, 362, 540, 382};
 constexpr Rect kSupplierPrev = {103, 79, 119, 95};
 constexpr Rect kSupplierNext = {212, 79, 228, 95};
+// The list's scroll bar between the arrows: one pixel of the thumb's way for
+// each supplier after the first.
+constexpr Rect kSupplierScroll = {121, 81, 210, 93};
 constexpr Rect kSupplierPeriodUp = {173, 298, 189, 314};
 constexpr Rect kSupplierPeriodDown = {193, 298, 209, 314};
 constexpr int32_t kSupplierTabX = 238, kSupplierTabY[4] = {70, 137, 204, 271}, kSupplierTabW = 40, kSupplierTabH = 60;

@@ -162,6 +162,7 @@ void build_common(uint32_t picture, int32_t element_count, Kind kind) {
     load_sponsor_kit();
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(screen_el(i), 255);
     make_click_area(screen_el(kOfferLeave), kOfferLeaveZone);
+    if (kind != Kind::areas) give_leave_click(screen_el(kOfferLeave));
     load_area_mask();
     make_area_highlights(kind == Kind::areas ? nullptr : &SO::kOfferValueBox);
     g_shown_class = 0;

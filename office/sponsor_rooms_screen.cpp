@@ -54,6 +54,7 @@ enum SponsorZone : int32_t {
     kSponsorOfferZone = 13,
     kSponsorContactsSortFirstZone = 14,   // 14..17
     kSponsorCancelFirstZone = 20,         // 20..22
+    kSponsorContactsScrollZone = 23,
     // contracts
     kSponsorContractsSortFirstZone = 5,   // 5..8
     kSponsorRenewFirstZone = 9,           // 9..11
@@ -62,6 +63,7 @@ enum SponsorZone : int32_t {
     kSponsorAreasZone = 14,
     kSponsorContractsDayZone = 15,
     kSponsorContractsMonthZone = 16,
+    kSponsorContractsScrollZone = 17,
     kSponsorContactsDayZone = 18,
     kSponsorContactsMonthZone = 19,
 };
@@ -136,11 +138,12 @@ void paint_contacts() {
         rooms_text(221, 123, "Recruitment");
         rooms_text(221, 134, "time");
     } else {
-        rooms_text(176, 126, "No sponsor courted");
+        // Where the courted sponsor's logo would be, clear of the captions.
+        rooms_text(119, 126, "No sponsor courted");
     }
     const CampaignSummary sum = summarise_campaigns();
     number(466, 128, sum.running);
-    number(466, 140, sum.longest_days_left, " Days");
+    number(466, 140, sum.longest_days_left);
     draw_sponsor_money_right(kSponsorTextColour, 528, 152, sum.spent);
     mark_sort(std::clamp(g_contacts_sort, 1, 4), SR::kContactsSortY);
     for (int32_t r = 0; r < 3; ++r) {
@@ -211,8 +214,13 @@ void paint_contracts() {
     number(440, 367, sum_area_values(kAreaHeld).points / 10, " %");
 }
 
+// The scroll bar's element is its zone's: 23 on the contacts, 17 on the contracts.
+int32_t scroll_zone() { return g_contracts ? kSponsorContractsScrollZone : kSponsorContactsScrollZone; }
+
 void paint_room() {
     load_picture(g_work_buffer, kMainResourceFile, g_rooms_picture);
+    set_scrollbar_position(screen_el(scroll_zone()), g_sponsor_row_count, g_sponsor_first_row);
+    plat::trace(g_contracts ? "contracts" : "contacts", "rows from %d of %d", g_sponsor_first_row, g_sponsor_row_count);
     if (g_contracts) paint_contracts();
     else paint_contacts();
     save_screen_background();
@@ -240,6 +248,15 @@ void build_room(uint32_t picture, int32_t element_count, bool contracts) {
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(screen_el(i), 255);
     const int32_t hotspots = contracts ? kContractsHotspots : kContactsHotspots;
     for (int32_t id = 1; id <= hotspots; ++id) make_click_area(screen_el(id), id);
+    give_leave_click(screen_el(kSponsorLeave2Zone));
+    if (!contracts)
+        for (int32_t r = 0; r < 3; ++r) give_leave_click(screen_el(kSponsorCancelFirstZone + r));
+    // Made once: made anew in a repaint it would forget a drag in progress.
+    ScreenElement& scroll = screen_el(scroll_zone());
+    load_sprite_set(scroll, rsc::sponsor_scroll_thumb, 0);
+    const SR::Rect& bar = contracts ? SR::kContractsScroll : SR::kContactsScroll;
+    place_element(scroll, bar.x1, bar.y1, 1, 1);
+    make_vertical_scrollbar(scroll, scroll_zone(), 3);
     // The date: a click lets a day or a month pass (the date text answers its
     // two hotspots itself).
     make_click_area(screen_el(contracts ? kSponsorContractsDayZone : kSponsorContactsDayZone), 255);
@@ -264,6 +281,11 @@ void close_room(uint32_t /*picture*/) {
     if (!g_contracts) start_booked_campaigns();
     free_sponsor_kit();
     free_all_screen_element_frames();
+}
+
+// The thumb dragged (or let go): its place is the first row shown.
+void follow_rooms_scroll_bar() {
+    g_sponsor_first_row = std::clamp(param_of(screen_el(scroll_zone()), 4), 0, std::max(0, g_sponsor_row_count - 3));
 }
 
 void rooms_done(int32_t next) {
@@ -295,6 +317,7 @@ void on_sponsor_contacts_click(ScreenElement* /*element*/, int32_t id) {
     case kSponsorContactsDownZone:
         if (g_sponsor_first_row + 3 < g_sponsor_row_count) ++g_sponsor_first_row;
         break;
+    case kSponsorContactsScrollZone: follow_rooms_scroll_bar(); break;
     case kSponsorOfferZone:
         switch (way_to_sponsor_offer()) {
         case OfferWay::open: rooms_done(kSponsorOfferScreen); return;
@@ -355,6 +378,7 @@ void on_sponsor_contracts_click(ScreenElement* /*element*/, int32_t id) {
         ++g_sponsor_first_row;
         break;
     case kSponsorAreasZone: rooms_done(kAdvertisingAreasScreen); return;
+    case kSponsorContractsScrollZone: follow_rooms_scroll_bar(); break;
     default:
         if (id >= kSponsorContractsSortFirstZone && id < kSponsorContractsSortFirstZone + 4) {
             g_contracts_sort = id - kSponsorContractsSortFirstZone + 1;

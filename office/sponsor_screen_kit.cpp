@@ -9,6 +9,7 @@
 #include "engine/element_lists.h"
 #include "engine/element_paint.h"
 #include "engine/element_placement.h"
+#include "engine/element_setters.h"
 #include "engine/element_sprites.h"
 #include "engine/hotspots.h"
 #include "engine/pictures.h"
@@ -146,4 +147,9 @@ void hide_sponsor_element(int32_t element) { make_click_area(g_screen_elements[e
 void reset_sponsor_screen_kit_words() {
     reset_to_zero(g_class_of_area);
     reset_to_zero(g_mask);
+}
+
+void give_leave_click(ScreenElement& e) {
+    constexpr int32_t kLeaveClickSample = 2, kLeaveClickRate = 22'222;
+    set_element_click_sound(e, kLeaveClickSample, kLeaveClickRate, 0, kClickVolume);
 }

@@ -47,6 +47,9 @@ void pick_areas(void (*handler)(ScreenElement*, int32_t), bool offer);
 
 // A click area element with the id over the rectangle (hotspot id = element).
 void set_sponsor_hotspot(int32_t id, const sponsor_layout::Rect& r, int32_t active);
+// The click of the offer screens' and the sponsor rooms' leave buttons:
+// sample 2 at 22,222 Hz.
+void give_leave_click(ScreenElement& e);
 // A one-frame sprite element shown at (x, y), or hidden.
 void show_sponsor_sprite(int32_t element, uint32_t offset, int32_t x, int32_t y, int32_t frame);
 void hide_sponsor_element(int32_t element);

@@ -68,6 +68,7 @@ enum SupplierZone : int32_t {
     kSupplierRacesDownZone = 23,
     kSupplierPointsUpZone = 24,
     kSupplierPointsDownZone = 25,
+    kSupplierScrollZone = 27,   // its element is its zone's
 };
 constexpr int32_t kSupplierHotspots = 30;
 enum SupplierElement : int32_t {
@@ -181,8 +182,10 @@ void paint_supplier_screen() {
     char s[32];
     std::snprintf(s, sizeof s, "%d", g_offer.months);
     draw_sponsor_text(kSponsorTextColour, 130, 292, s);
-    std::snprintf(s, sizeof s, "%d / %d", g_supplier.count > 0 ? g_supplier.position + 1 : 0, g_supplier.count);
-    draw_sponsor_text(kSponsorTextColour, 140, 84, s);
+    // The list's scroll bar rests while a promise is being made.
+    ScreenElement& scroll = screen_el(kSupplierScrollZone);
+    scroll.hidden = g_supplier_panel_open ? kHiddenNoMessages : 0;
+    set_scrollbar_position(scroll, g_supplier.count, g_supplier.position);
     if (g_supplier.promised || g_supplier_panel_open) {
         std::snprintf(s, sizeof s, "%d races, %d points", g_supplier.promise.races, g_supplier.promise.points);
         draw_sponsor_text(kSponsorTextColour, 30, 318, s);
@@ -191,10 +194,11 @@ void paint_supplier_screen() {
     make_static_image(screen_el(kSupplierKind));
     place_element(screen_el(kSupplierKind), 114, 56, kKindFrame[std::clamp(g_supplier.kind, 1, 4)], 1);
     save_screen_background();
-    // The shown supplier's self-description: value the supplier, p1 the
-    // kind, p9 its answer.
+    // The self-description of the shown supplier once it is selected (only
+    // the title before): value the supplier, p1 the kind, p9 its answer.
     ScreenElement& description = screen_el(kSupplierDescription);
-    description.value = shown;
+    description.value = g_supplier.selected != 0 ? shown : 0;
+    plat::trace("suppliers", "shown %d, selected %d, described %d", shown, g_supplier.selected, description.value);
     param_of(description, 1) = g_supplier.kind;
     param_of(description, 9) = g_supplier.answer;
     mark_element_dirty(description);
@@ -233,6 +237,11 @@ void build_supplier_contract(uint32_t picture, int32_t element_count) {
     load_sponsor_kit();
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(screen_el(i), 255);
     for (int32_t id = 1; id <= kSupplierPointsDownZone; ++id) make_click_area(screen_el(id), id);
+    // Made once: made anew in a repaint it would forget a drag in progress.
+    ScreenElement& scroll = screen_el(kSupplierScrollZone);
+    load_sprite_set(scroll, rsc::supplier_scroll_thumb, 0);
+    place_element(scroll, SC::kSupplierScroll.x1, SC::kSupplierScroll.y1, 1, 1);
+    make_horizontal_scrollbar(scroll, kSupplierScrollZone, 1);
     load_sprite_set(screen_el(kSupplierKind), rsc::supplier_kind_pictures, 0);
     for (int32_t k = 0; k < 5; ++k) load_sprite_set(screen_el(kSupplierButtons + k), rsc::supplier_buttons, 0);
     load_sprite_set(screen_el(kSupplierPanel), rsc::supplier_promise_panel, 0);
@@ -325,6 +334,13 @@ void on_supplier_contract_click(ScreenElement* /*element*/, int32_t id) {
         const int32_t to = g_supplier.position + (id == kSupplierNextZone ? 1 : -1);
         if (g_supplier.existing || to < 0 || to >= g_supplier.count) return;
         clear_supplier_selection();
+        g_supplier.position = to;
+        break;
+    }
+    case kSupplierScrollZone: {
+        const int32_t to = std::clamp(param_of(screen_el(kSupplierScrollZone), 4), 0, std::max(0, g_supplier.count - 1));
+        if (to == g_supplier.position) break;
+        if (!g_supplier.existing) clear_supplier_selection();
         g_supplier.position = to;
         break;
     }

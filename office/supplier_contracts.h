@@ -28,6 +28,9 @@ struct SupplierTerms {
 // One pure function of the supplier's level, the kind and the answer shown:
 // the screen's description and the signing both use it.
 SupplierTerms compute_supplier_terms(int32_t level, int32_t kind, int32_t answer);
+// What an engine supplier's contract is worth, as its self-description
+// names it: the engines its level supplies at its level's price.
+int32_t engine_contract_worth(int32_t level);
 
 // --- the points promise ---------------------------------------------------------------------------------
 

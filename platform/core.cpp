@@ -1,5 +1,5 @@
-// Platform core: the event queue that stands in for interrupts, timers,
-// waits and the pump.
+// Platform core: the event queue that takes the place of interrupts,
+// timers, waits and the pump.
 #include <algorithm>
 #include <atomic>
 #include <cstdarg>

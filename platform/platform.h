@@ -1,5 +1,5 @@
-// The platform layer: the only code that knows the host. It stands in for
-// the DOS machine the game was made for: timers, display memory and DAC,
+// The platform layer: the only code that knows the host. It takes the place
+// of the DOS machine the game was made for: timers, display memory and DAC,
 // keyboard and mouse events, files, the clock.
 //
 // One thread runs the game. What were interrupt handlers (keyboard, mouse,
@@ -55,7 +55,7 @@ int64_t retrace_count();
 int64_t wall_seconds();
 uint64_t total_memory_bytes();
 
-// Periodic timers, our stand-in for the sound kit's timer service. They run
+// Periodic timers, our form of the sound kit's timer service. They run
 // whether or not an audio device exists. Callbacks run at pump points, one
 // call per elapsed period.
 int timer_register(void (*fn)());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/resources.h"
+#include "engine/screen_codes.h"
 #include "engine/cursor.h"
 #include "engine/behaviours.h"
 #include "engine/element_constructors.h"
@@ -378,16 +379,6 @@ void on_garage_session_click(int32_t x, int32_t y) {
     }
 }
 
-// The car called to the inspection is checked without the screen: a
-// failing part or weight disqualifies it.
-void inspect_called_car(int32_t entry) {
-    if (entry < 0 || entry >= g_car_slot_count) return;
-    g_car_slots[entry].inspection_call = 0;
-    g_inspection_car = entry;
-    run_inspection(entry + 1);
-    g_inspection_car = 0;
-}
-
 // A car of the player in its box for a stop goes to the pit-stop screen, a
 // car called to the inspection to the inspection screen (with the screen
 // switched off in the settings it is checked at once and the session goes
@@ -549,7 +540,7 @@ void build_garage_session() {
             if (g_session_started) {
                 set_weekend_state(WeekendState::GarageSession);
             } else {
-                if (g_skip_session_pending) g_hub_auto_request = 102;
+                if (g_skip_session_pending) g_hub_auto_request = kWeekendOverviewScreen;
                 garage_session_leave_to(WeekendState::Hub);
             }
         }
@@ -598,7 +589,7 @@ void close_garage_session() {
 
 void run_garage_session_screen(int32_t element_count) {
     const ScreenRun run = {.name = "garage_session",
-                           .code = 6,
+                           .code = number_of(WeekendState::GarageSession),
                            .elements = element_count,
                            .build = build_garage_session,
                            .before_input = end_screen_when_session_ends,

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "content/resources.h"
+#include "engine/screen_codes.h"
 #include "engine/behaviours.h"
 #include "engine/blitters.h"
 #include "engine/cursor.h"
@@ -281,7 +282,7 @@ void run_inspection_screen() {
     run_inspection(0);   // marks only: the crosses shown disqualify
     // The right button leaves a page once it is complete, as a click does.
     const ScreenRun run = {.name = "inspection",
-                           .code = 197,
+                           .code = number_of(WeekendState::Inspection),
                            .elements = kInspectionElements,
                            .build = build_inspection_page,
                            .after_input = step_inspection_page,
@@ -292,7 +293,7 @@ void run_inspection_screen() {
     for (g_inspection_page = 0; g_inspection_page < pages && !g_inspection_leave; ++g_inspection_page) run_screen(run);
     if (after_race) {
         set_weekend_state(WeekendState::Hub);
-        g_hub_auto_request = 113;
+        g_hub_auto_request = kRaceResultsScreen;
     } else {
         set_weekend_state(g_return_screen == WeekendState::Hub ? WeekendState::GarageSession : g_return_screen);
     }

@@ -448,11 +448,11 @@ void close_allocate_cars() {
 } // namespace
 
 void run_participants_screen(int32_t element_count) {
-    run_tab("participants", 194, element_count, build_participants, step_participants, close_participants);
+    run_tab("participants", number_of(WeekendState::Participants), element_count, build_participants, step_participants, close_participants);
 }
 
 void run_allocate_cars_screen(int32_t element_count) {
-    run_tab("allocate_cars", 198, element_count, build_allocate_cars, step_allocate_cars, close_allocate_cars);
+    run_tab("allocate_cars", number_of(WeekendState::AllocateCars), element_count, build_allocate_cars, step_allocate_cars, close_allocate_cars);
 }
 
 void reset_participants_screen_words() {

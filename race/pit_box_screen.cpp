@@ -364,7 +364,7 @@ void step_pit_box() {
 
 void run_pit_box_screen(int32_t element_count) {
     const ScreenRun run = {.name = "pit_box",
-                           .code = 192,
+                           .code = number_of(WeekendState::PitBox),
                            .elements = element_count,
                            .build = build_pit_box,
                            .before_input = end_screen_when_weekend_ends,

@@ -355,7 +355,7 @@ void run_pit_stop_screen(int32_t element_count) {
     // Only the crew's buttons and its time end the stop: the right button
     // would leave the car half served.
     const ScreenRun run = {.name = "pit_stop",
-                           .code = 3,
+                           .code = number_of(WeekendState::PitStop),
                            .elements = element_count,
                            .build = build_pit_stop,
                            .before_input = time_pit_crew,

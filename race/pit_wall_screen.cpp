@@ -309,7 +309,7 @@ void step_pit_wall() { take_placed_clicks({pit_wall_on_press, pit_wall_on_held, 
 void run_race_pit_wall_screen(int32_t element_count) {
     // The right button leaves with the plan as edited.
     const ScreenRun run = {.name = "pit_wall",
-                           .code = 193,
+                           .code = number_of(WeekendState::PitWall),
                            .elements = element_count,
                            .build = build_pit_wall,
                            .before_input = end_screen_when_weekend_ends,

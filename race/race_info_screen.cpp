@@ -687,7 +687,7 @@ void step_race_info() {
 
 void run_race_info_screen(int32_t element_count) {
     const ScreenRun run = {.name = "race_info",
-                           .code = 5,
+                           .code = number_of(WeekendState::RaceInfo),
                            .elements = element_count,
                            .build = build_race_info,
                            .before_input = end_screen_when_session_ends,

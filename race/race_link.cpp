@@ -1,5 +1,6 @@
 #include "race/race_link.h"
 
+#include "engine/screen_codes.h"
 #include "engine/game_link.h"
 #include "race/race_weekend.h"
 #include "race/pit_crew.h"
@@ -64,7 +65,7 @@ void install_race_renderers() {
 
 namespace {
 
-constexpr int32_t kTurnEndStep = 102;   // the weekend hub's step that hands the turn on
+constexpr int32_t kTurnEndStep = kWeekendOverviewScreen;   // the weekend hub's step that hands the turn on
 
 // A turn's playing time ran out at the race weekend: a session that has
 // begun ends, and the weekend's next step hands the turn on.

@@ -51,6 +51,8 @@
 #include "race/sim_step.h"
 #include "race/sim_words.h"
 #include "race/standings.h"
+#include "race/technical_inspection.h"
+#include "engine/settings.h"
 #include "race/weather.h"
 #include "race/weather_change.h"
 #include "race/weekend_panel_bar.h"
@@ -467,14 +469,17 @@ void begin_session_here() {
     plat::trace("session", "%d begins at %d", g_weekend_session, g_date.time_of_day);
 }
 
-// The inspection screen stands in: the call is answered at once. A stop
-// goes to the pit-stop screen; while the race runs unseen it runs from the plan.
+// A car called to the inspection goes to the inspection screen, which
+// comes back here (checked at once while the race runs unseen, or with the
+// screen switched off in the settings). A stop goes to the pit-stop screen;
+// while the race runs unseen it runs from the plan.
 bool g_running_unseen = false;
 void session_screen_answer_pit_check(int32_t result) {
     if (result >= 1000) {
         const int32_t e = result - 1000;
-        if (e >= 0 && e < g_car_slot_count) g_car_slots[e].inspection_call = 0;
-        plat::trace("session", "inspection car %d (stand-in)", e);
+        plat::trace("session", "inspection car %d", e);
+        if (answer_inspection_call(e, WeekendState::Session, g_running_unseen || g_config.controls_visible == 0))
+            g_session_screen_leave = 1;
         return;
     }
     if (g_running_unseen) {
@@ -795,7 +800,7 @@ void run_race_session_screen(int32_t element_count) {
     note_own_entries();
     if (!g_session_live) begin_session_here();
     const ScreenRun run = {.name = "race_session",
-                           .code = 1,
+                           .code = number_of(WeekendState::Session),
                            .elements = element_count,
                            .build = build_race_session_screen,
                            .before_input = end_screen_when_session_ends,

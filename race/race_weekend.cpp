@@ -37,7 +37,7 @@
 #include "engine/state_reset.h"
 
 int32_t g_player_colours_shown = 0;
-PlaceholderFinish g_scripted_result[kPlaceholderEntries] = {};
+ScriptedFinish g_scripted_result[kScriptedFinishes] = {};
 int32_t g_scripted_result_count = 0;
 // Two hours of race in 0.1 s steps and a margin: every race of the game is
 // raced, so the player's cars take part and score.
@@ -221,11 +221,11 @@ namespace {
 
 // The scripted result as the running order and the cars' words.
 void place_scripted_result() {
-    PlaceholderFinish result[kPlaceholderEntries];
-    const int32_t n = std::clamp(g_scripted_result_count, 0, kPlaceholderEntries);
+    ScriptedFinish result[kScriptedFinishes];
+    const int32_t n = std::clamp(g_scripted_result_count, 0, kScriptedFinishes);
     std::copy(g_scripted_result, g_scripted_result + n, result);
     // Retired cars go behind every finisher: points skip only disqualified cars.
-    std::stable_partition(result, result + n, [](const PlaceholderFinish& f) { return f.fate != kRetired; });
+    std::stable_partition(result, result + n, [](const ScriptedFinish& f) { return f.fate != kRetired; });
 
     g_result_count = 0;
     for (int32_t k = 0; k < n; ++k) {
@@ -242,7 +242,7 @@ void place_scripted_result() {
 
 } // namespace
 
-void run_placeholder_race(int32_t mode) {
+void run_scripted_race(int32_t mode) {
     place_scripted_result();
     evaluate_race_result(mode);
 }
@@ -324,7 +324,7 @@ void run_unseen_weekend(WeekendState first_state) {
             run_live_race();
         } else {
             finish_race_session();
-            if (g_scripted_result_count > 0) run_placeholder_race(0);
+            if (g_scripted_result_count > 0) run_scripted_race(0);
             else simulate_race_offscreen();
         }
         plat::trace("weekend", "race %d weather %d pole %d winner %d", race, number_of(g_weather), pole, g_result_order[0]);

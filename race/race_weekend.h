@@ -64,23 +64,23 @@ GameDate race_week_time(int32_t hours);
 // 1 while a weekend screen shows the players' colour blocks in its palette.
 extern int32_t g_player_colours_shown;
 
-// A scripted result the stand-in books instead of racing: race entries in
-// finishing order with their fate (tests). Retired cars are put behind
+// A scripted result the unseen weekend books instead of racing: race
+// entries in finishing order with their fate (tests). Retired cars are put behind
 // every finisher whatever the script says.
-struct PlaceholderFinish {
+struct ScriptedFinish {
     int32_t entry;
     int32_t fate;   // 0 finished, 1 retired, 2 disqualified
 };
-constexpr int kPlaceholderEntries = 30;
-extern PlaceholderFinish g_scripted_result[kPlaceholderEntries];
+constexpr int kScriptedFinishes = 30;
+extern ScriptedFinish g_scripted_result[kScriptedFinishes];
 extern int32_t g_scripted_result_count;
 
 // Builds the race's result order from the script and evaluates it (mode 0
 // live, 1 off-screen). The evaluation moves the race number on, and the
 // weekend takes its race-day event off first, so the off-screen race of the
 // same week cannot book it again.
-void run_placeholder_race(int32_t mode);
-// Steps a race of the stand-in weekend may run through the session step
+void run_scripted_race(int32_t mode);
+// Steps a race of the unseen weekend may run through the session step
 // (enough for the two hours a race may last); 0 books the off-screen race
 // instead, as for a race nobody watches (tests that need many cheap
 // seasons).

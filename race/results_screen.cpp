@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "content/resources.h"
+#include "engine/screen_codes.h"
 #include "engine/blitters.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
@@ -183,7 +184,7 @@ void build_results() {
     load_palette(g_current_palette, kMainResourceFile, rsc::race_weekend_palette);
     fade_in_palette(kScreenFadeStep);
     g_results_was_left = g_left_pressed;
-    plat::trace("weekend-screen", "%d results of session %d", g_session_shown == 6 ? 113 : 112, g_session_shown);
+    plat::trace("weekend-screen", "%d results of session %d", g_session_shown == 6 ? kRaceResultsScreen : kQualifyingResultsScreen, g_session_shown);
 }
 
 void step_results() {
@@ -215,7 +216,7 @@ void close_results() {
 } // namespace
 
 int32_t run_results_screen(uint32_t picture, int32_t action) {
-    g_session_shown = action == 113 ? 6 : 4;
+    g_session_shown = action == kRaceResultsScreen ? 6 : 4;
     g_results_picture = picture;
     const ScreenRun run = {.name = "results",
                            .code = action,

@@ -392,7 +392,7 @@ void close_schedule() {
 
 void run_weekend_schedule_screen(int32_t element_count) {
     const ScreenRun run = {.name = "weekend_schedule",
-                           .code = 111,
+                           .code = number_of(WeekendState::Schedule),
                            .elements = element_count,
                            .build = build_schedule,
                            .before_input = end_screen_when_session_ends,

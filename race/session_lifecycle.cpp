@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/screen_codes.h"
 #include "engine/random.h"
 #include "engine/settings.h"
 #include "engine/sound_effects.h"
@@ -38,9 +39,9 @@
 namespace {
 
 constexpr int32_t kTimingMonitor = 4;
-constexpr int32_t kOverviewRequest = 102;
-constexpr int32_t kQualifyingResults = 112;
-constexpr int32_t kRaceResults = 113;
+constexpr int32_t kOverviewRequest = kWeekendOverviewScreen;
+constexpr int32_t kQualifyingResults = kQualifyingResultsScreen;
+constexpr int32_t kRaceResults = kRaceResultsScreen;
 constexpr int32_t kInspectionScreen = 197;
 constexpr int32_t kNoSessionBest = 3787372;
 constexpr int32_t kRunPlanThird = 178;

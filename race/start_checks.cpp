@@ -1,5 +1,6 @@
 #include "race/start_checks.h"
 
+#include "engine/screen_codes.h"
 #include "engine/frame_cycle.h"
 #include "engine/main_state.h"
 #include "engine/message_box.h"
@@ -157,11 +158,11 @@ void confirm_race_start(int32_t prompt) {
         }
         if (g_turn_position >= g_player_count) {
             g_session_started = 1;
-            g_hub_auto_request = 102;
+            g_hub_auto_request = kWeekendOverviewScreen;
             set_weekend_state(WeekendState::Session);
         } else {
             if (g_player_count > 1) g_switch_player_pending = 1;
-            g_hub_auto_request = 102;
+            g_hub_auto_request = kWeekendOverviewScreen;
         }
     } else {
         g_session_started = 1;
@@ -174,7 +175,7 @@ void confirm_race_start(int32_t prompt) {
             g_player_count = 1;
             g_switch_player_pending = 1;
         }
-        g_hub_auto_request = 102;
+        g_hub_auto_request = kWeekendOverviewScreen;
         set_weekend_state(WeekendState::Session);
     }
     plat::trace("session-start", "%d confirmed%s state %d", session, prompt ? " (question)" : "",

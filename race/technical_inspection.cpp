@@ -1,4 +1,6 @@
 #include "race/technical_inspection.h"
+
+#include "race/pit_stop_screen.h"
 #include "race/weekend_words.h"
 
 #include <algorithm>
@@ -121,6 +123,25 @@ void check_car_weights(int32_t call, int32_t entry_a, int32_t entry_b) {
         g_all_passed = 0;
         if (aimed_at(call, entry)) g_car_slots[entry].disqualified = 1;
     }
+}
+
+void inspect_called_car(int32_t entry) {
+    if (entry < 0 || entry >= g_car_slot_count) return;
+    g_car_slots[entry].inspection_call = 0;
+    g_inspection_car = entry;
+    run_inspection(entry + 1);
+    g_inspection_car = 0;
+}
+
+bool answer_inspection_call(int32_t entry, WeekendState return_state, bool at_once) {
+    if (at_once) {
+        inspect_called_car(entry);
+        return false;
+    }
+    g_inspection_car = entry;
+    g_pit_return_screen = return_state;
+    set_weekend_state(WeekendState::Inspection);
+    return true;
 }
 
 void run_inspection(int32_t call) {

@@ -7,6 +7,7 @@
 // (marks only; the screen disqualifies as it shows a cross), the car's
 // entry + 1 that car, 100 every failing car of the pair.
 #pragma once
+#include "world/weekend_state.h"
 #include <cstdint>
 
 constexpr int32_t kInspectionOwners = 8;      // owner codes 0..7
@@ -31,6 +32,13 @@ void check_car_weights(int32_t call, int32_t entry_a, int32_t entry_b);
 // every human player in turn order (a call other than 0 then aims at the
 // cars still in the session).
 void run_inspection(int32_t call);
+// A car called to the inspection in qualifying, checked without the screen:
+// a failing part or weight disqualifies it; its call is answered.
+void inspect_called_car(int32_t entry);
+// A screen's answer to a car called to the inspection: checked at once
+// (false: the screen goes on), or the inspection screen, which comes back to
+// return_state (true: the screen leaves for it).
+bool answer_inspection_call(int32_t entry, WeekendState return_state, bool at_once);
 // The human cars in the session into g_inspection_list; their number.
 int32_t count_inspection_cars();
 // Fills world's inspection slots.

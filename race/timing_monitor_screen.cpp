@@ -343,7 +343,7 @@ void reset_timing_monitor_words() {
 
 void run_timing_monitor(int32_t element_count) {
     const ScreenRun run = {.name = "timing_monitor",
-                           .code = 4,
+                           .code = number_of(WeekendState::TimingMonitor),
                            .elements = element_count,
                            .build = build_monitor,
                            .before_input = end_monitor_when_over,

@@ -23,6 +23,7 @@
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/screen_loop_words.h"
+#include "engine/screen_codes.h"
 #include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
@@ -107,23 +108,23 @@ struct WeekendRoute {
     int32_t skipped_when_done;
 };
 const WeekendRoute kRoutes[] = {
-    {16, HubScreen::driver_market, rsc::driver_market_picture, 1},
-    {17, HubScreen::engineer_market, rsc::engineer_market_picture, 1},
-    {75, HubScreen::notebook, rsc::notebook_picture, 1},
-    {99, HubScreen::negotiation, rsc::negotiation_picture, 1},
-    {101, HubScreen::options, rsc::options_picture, 0},
-    {105, HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 1},
-    {107, HubScreen::season_history, rsc::season_history_picture, 1},
-    {108, HubScreen::balance_sheet, rsc::balance_sheet_picture, 1},
-    {110, HubScreen::sponsor_contracts, rsc::sponsor_contracts_picture, 0},
-    {201, HubScreen::sponsor_offer, rsc::sponsor_offer_picture, 0},
-    {202, HubScreen::advertising_areas, rsc::advertising_areas_picture, 0},
-    {1000, HubScreen::bank, rsc::bank_picture, 1},
-    {1001, HubScreen::two_way_choice, rsc::two_way_choice_picture, 0},
-    {1002, HubScreen::regulations, rsc::regulations_flags_picture, 0},
-    {1003, HubScreen::regulations, rsc::regulations_design_picture, 0},
-    {1004, HubScreen::regulations, rsc::new_regulations_picture, 0},
-    {1827, HubScreen::agency, 0, 0},
+    {kDriverMarketScreen, HubScreen::driver_market, rsc::driver_market_picture, 1},
+    {kEngineerMarketScreen, HubScreen::engineer_market, rsc::engineer_market_picture, 1},
+    {kWeekendNotebookScreen, HubScreen::notebook, rsc::notebook_picture, 1},
+    {kNegotiationScreen, HubScreen::negotiation, rsc::negotiation_picture, 1},
+    {kWeekendOptionsScreen, HubScreen::options, rsc::options_picture, 0},
+    {kWeekendSponsorContactsScreen, HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 1},
+    {kWeekendSeasonHistoryScreen, HubScreen::season_history, rsc::season_history_picture, 1},
+    {kWeekendBalanceSheetScreen, HubScreen::balance_sheet, rsc::balance_sheet_picture, 1},
+    {kWeekendSponsorContractsScreen, HubScreen::sponsor_contracts, rsc::sponsor_contracts_picture, 0},
+    {kSponsorOfferScreen, HubScreen::sponsor_offer, rsc::sponsor_offer_picture, 0},
+    {kAdvertisingAreasScreen, HubScreen::advertising_areas, rsc::advertising_areas_picture, 0},
+    {kBankScreen, HubScreen::bank, rsc::bank_picture, 1},
+    {kTwoWayChoiceScreen, HubScreen::two_way_choice, rsc::two_way_choice_picture, 0},
+    {kRegulationsFlagsScreen, HubScreen::regulations, rsc::regulations_flags_picture, 0},
+    {kRegulationsDesignScreen, HubScreen::regulations, rsc::regulations_design_picture, 0},
+    {kNewRegulationsScreen, HubScreen::regulations, rsc::new_regulations_picture, 0},
+    {kAgencyScreen, HubScreen::agency, 0, 0},
 };
 
 const WeekendRoute* find_route(int32_t code) {
@@ -210,17 +211,17 @@ void run_clock_to_weekend_day() {
 
 int32_t translate_weekend_hub_zone(int32_t zone) {
     switch (zone) {
-    case kWeekendEngineerMarketZone: return 17;
-    case kWeekendChoiceZone: return 1001;
-    case kWeekendSeasonHistoryZone: return 107;
-    case kWeekendDriverMarketZone: return 16;
-    case kWeekendTacticsZone: return 115;
-    case kWeekendBalanceSheetZone: return 108;
-    case kWeekendTelemetryZone: return 2463;
-    case kWeekendNotebookZone: return 75;
-    case kWeekendTrackFilmZone: return 114;
-    case kWeekendOverviewZone: return 102;
-    case kWeekendRulesZone: return g_rule_notice != 0 ? 1004 : 1003;
+    case kWeekendEngineerMarketZone: return kEngineerMarketScreen;
+    case kWeekendChoiceZone: return kTwoWayChoiceScreen;
+    case kWeekendSeasonHistoryZone: return kWeekendSeasonHistoryScreen;
+    case kWeekendDriverMarketZone: return kDriverMarketScreen;
+    case kWeekendTacticsZone: return kRaceTacticsScreen;
+    case kWeekendBalanceSheetZone: return kWeekendBalanceSheetScreen;
+    case kWeekendTelemetryZone: return kTelemetryScreen;
+    case kWeekendNotebookZone: return kWeekendNotebookScreen;
+    case kWeekendTrackFilmZone: return kTrackFilmScreen;
+    case kWeekendOverviewZone: return kWeekendOverviewScreen;
+    case kWeekendRulesZone: return g_rule_notice != 0 ? kNewRegulationsScreen : kRegulationsDesignScreen;
     default: return zone;
     }
 }
@@ -271,7 +272,7 @@ void on_weekend_hub_click(ScreenElement* /*element*/, int32_t id) {
         finish_hub();
         set_weekend_state(WeekendState::Session);
         break;
-    case kWeekendOverviewToggleZone: g_hub_follow_request = 102; break;
+    case kWeekendOverviewToggleZone: g_hub_follow_request = kWeekendOverviewScreen; break;
     default: break;
     }
 }
@@ -280,15 +281,16 @@ void run_weekend_hub_request(int32_t request) {
     g_hub_follow_request = 0;
     if (const WeekendRoute* r = find_route(request)) {
         if (r->skipped_when_done && g_weekend_hub_done) return;
-        if (request == 107) g_palette_replaced = 0;
+        if (request == kWeekendSeasonHistoryScreen) g_palette_replaced = 0;
         const int32_t next = run_location_screen(r->screen, r->picture, request);
         g_hub_follow_request = next;
-        if ((request == 75 || request == 107) && g_hub_auto_request != 0) finish_hub();
+        if ((request == kWeekendNotebookScreen || request == kWeekendSeasonHistoryScreen) && g_hub_auto_request != 0)
+            finish_hub();
         return;
     }
     switch (request) {
     case kWeekendStartSessionZone: start_session_request(); break;
-    case 959:
+    case kWeekendStartRequest:
         if (g_test_session_flag) {
             set_weekend_state(WeekendState::Session);
         } else {
@@ -297,25 +299,27 @@ void run_weekend_hub_request(int32_t request) {
         }
         finish_hub();
         break;
-    case 115:
+    case kRaceTacticsScreen:
         g_hub_follow_request = check_tyres_before_tactics();
         set_weekend_state(WeekendState::PitWall);
         g_weekend_return_state = g_return_screen = WeekendState::Hub;
         finish_hub();
         break;
-    case 102: g_hub_follow_request = step_weekend_session(rsc::race_dates_picture, 102); break;
-    case 114: run_track_movie(); break;
-    case 2463:
-        g_hub_follow_request = run_location_screen(telemetry_screen(), telemetry_picture(), 2463);
+    case kWeekendOverviewScreen:
+        g_hub_follow_request = step_weekend_session(rsc::race_dates_picture, kWeekendOverviewScreen);
+        break;
+    case kTrackFilmScreen: run_track_movie(); break;
+    case kTelemetryScreen:
+        g_hub_follow_request = run_location_screen(telemetry_screen(), telemetry_picture(), kTelemetryScreen);
         if (g_hub_follow_request == 0) g_screen_action = 0;
         break;
-    case 112:
-    case 113:
+    case kQualifyingResultsScreen:
+    case kRaceResultsScreen:
         run_results_request(request);
         if (g_weekend_session == 5 && g_player_count > 1) g_switch_player_pending = 1;
         finish_hub();
         set_weekend_state(WeekendState::Hub);
-        g_hub_auto_request = 102;
+        g_hub_auto_request = kWeekendOverviewScreen;
         break;
     default: break;
     }
@@ -401,7 +405,7 @@ void dispatch_weekend_hub_frame() {
     }
     int32_t request = g_hub_follow_request;
     if (g_session_start_due) {
-        request = 102;
+        request = kWeekendOverviewScreen;
         g_session_start_due = 0;
     }
     while (!g_weekend_hub_done && request != 0 && !g_quit_requested) {
@@ -422,7 +426,7 @@ void close_weekend_hub() {
 
 void run_weekend_hub(int32_t element_count) {
     const ScreenRun run = {.name = "weekend_hub",
-                           .code = 100,
+                           .code = number_of(WeekendState::Hub),
                            .elements = element_count,
                            .zones = kWeekendHubZoneCount,
                            .build = enter_weekend_hub,
@@ -442,22 +446,22 @@ void dispatch_weekend_command(ScreenElement* element, int32_t action) {
         on_panel_bar_click(element, id);
         return;
     }
-    if (action == 100) {
+    if (action == number_of(WeekendState::Hub)) {
         on_weekend_hub_click(element, id);
         return;
     }
-    if (action == 2463) {
+    if (action == kTelemetryScreen) {
         click_location_screen(telemetry_screen(), element, id);
         return;
     }
-    if (action > 2463) return;
+    if (action > kTelemetryScreen) return;
     if (const WeekendRoute* r = find_route(action)) {
         click_location_screen(r->screen, element, id);
         return;
     }
     // The weekend's own screens that exist so far: the schedule has no
     // clickable elements; the others stand in and take none.
-    if (action == 111) schedule_screen_handler(element, id);
-    if (action == 102) on_weekend_overview_click(element, id);
+    if (action == number_of(WeekendState::Schedule)) schedule_screen_handler(element, id);
+    if (action == kWeekendOverviewScreen) on_weekend_overview_click(element, id);
     if (action == kGarageAction) on_garage_click(element, id);
 }

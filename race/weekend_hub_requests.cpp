@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/resources.h"
+#include "engine/screen_codes.h"
 #include "engine/cursor.h"
 #include "engine/fades.h"
 #include "engine/frame_cycle.h"
@@ -40,7 +41,7 @@ int32_t check_tyres_before_tactics() {
     const int32_t team = g_current_team;
     if (team < 1 || team > kTeamCount || g_tyres_specified[team] || g_weekend_session != kQualifyingSession) return 0;
     if (!show_message_box("Would you like to specify", "the qualifying and racing", "tyres now ?")) return 0;
-    const int32_t next = run_tyre_compound_screen(1, rsc::tyre_choice_picture, 1227);
+    const int32_t next = run_tyre_compound_screen(1, rsc::tyre_choice_picture, kTyreCompoundScreen);
     g_tyres_specified[team] = 1;
     return next;
 }

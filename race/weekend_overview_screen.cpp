@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "content/resources.h"
+#include "engine/screen_codes.h"
 #include "engine/blitters.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
@@ -175,11 +176,12 @@ void set_scroll_bar() {
     set_scrollbar_position(screen_el(kOverviewScrollBar), kStandingsRows, std::clamp(g_timing_list_top, 1, kListTopMost) - 1);
 }
 
-// Start buttons and markers: only the current session's is shown and active.
+// Start buttons and markers: only the current session's is shown and active
+// (locked too: its start is the way on after the turn ran out).
 void show_current_session() {
     for (int32_t s = 1; s <= kWeekendSessions; ++s) {
         const bool current = s == g_weekend_session;
-        set_hotspots_active(current && !g_overview_locked ? 1 : 0, 13 + s, 13 + s);
+        set_hotspots_active(current ? 1 : 0, 13 + s, 13 + s);
         ScreenElement& b = screen_el(kOverviewStart + s - 1);
         ScreenElement& m = screen_el(kOverviewMarker + s - 1);
         b.hidden = m.hidden = current ? 0 : kHiddenNoMessages;
@@ -192,12 +194,12 @@ void show_current_session() {
     }
 }
 
+// The turn ran out: only the current session's start stays, which runs the
+// session (marked skipped) without the player and hands the turn on.
 void lock_overview() {
     g_overview_locked = 1;
     set_hotspots_active(0, kOverviewFirstToggleZone, kOverviewFilmPanelZone);
     set_hotspots_active(0, kOverviewHistoryZone, kOverviewBackZone);
-    for (int32_t s = kOverviewFirstStartZone; s < kOverviewFirstStartZone + kWeekendSessions; ++s)
-        set_hotspots_active(0, s, s);
     for (int32_t k = 0; k < 4; ++k) {
         ScreenElement& b = screen_el(kOverviewBottom + k);
         make_picture_element(b);
@@ -254,7 +256,7 @@ void run_skipped_session() {
     g_screen_done = 1;
     g_weekend_hub_done = 1;
     set_weekend_state(WeekendState::TimingMonitor);
-    g_hub_auto_request = 102;
+    g_hub_auto_request = kWeekendOverviewScreen;
     g_session_prompt = 1;
     if (g_player_count > 1) g_switch_player_pending = 1;
 }
@@ -378,7 +380,8 @@ void close_weekend_overview_screen() {
 }
 
 void on_weekend_overview_click(ScreenElement* /*element*/, int32_t id) {
-    if (g_overview_locked && id != kOverviewScrollUpZone && id != kOverviewScrollDownZone &&
+    const bool start = id >= kOverviewFirstStartZone && id < kOverviewFirstStartZone + kWeekendSessions;
+    if (g_overview_locked && !start && id != kOverviewScrollUpZone && id != kOverviewScrollDownZone &&
         id != kOverviewScrollBarZone)
         return;
     switch (id) {
@@ -397,13 +400,13 @@ void on_weekend_overview_click(ScreenElement* /*element*/, int32_t id) {
         g_weekend_hub_done = 1;
         g_screen_done = 1;
         set_weekend_state(WeekendState::TimingMonitor);
-        g_hub_auto_request = 102;
-        g_follow = 115;
+        g_hub_auto_request = kWeekendOverviewScreen;
+        g_follow = kRaceTacticsScreen;
         break;
     case kOverviewFilmPanelZone:
         g_screen_done = 1;
-        g_hub_auto_request = 102;
-        g_follow = 114;
+        g_hub_auto_request = kWeekendOverviewScreen;
+        g_follow = kTrackFilmScreen;
         break;
     case kOverviewScrollUpZone:
     case kOverviewScrollDownZone:
@@ -414,15 +417,15 @@ void on_weekend_overview_click(ScreenElement* /*element*/, int32_t id) {
     case kOverviewHistoryZone:
     case kOverviewTacticsZone:
         g_screen_done = 1;
-        g_follow = id == kOverviewHistoryZone ? 107 : 115;
-        g_hub_auto_request = 102;
+        g_follow = id == kOverviewHistoryZone ? kWeekendSeasonHistoryScreen : kRaceTacticsScreen;
+        g_hub_auto_request = kWeekendOverviewScreen;
         break;
     case kOverviewGarageZone:
         g_weekend_hub_done = 1;
         g_screen_done = 1;
         set_weekend_state(WeekendState::GarageSession);
-        g_hub_auto_request = 102;
-        g_follow = 115;
+        g_hub_auto_request = kWeekendOverviewScreen;
+        g_follow = kRaceTacticsScreen;
         break;
     case kOverviewBackZone:
         g_screen_done = 1;
@@ -435,7 +438,7 @@ void on_weekend_overview_click(ScreenElement* /*element*/, int32_t id) {
     case kOverviewFirstStartZone + 4:
     case kOverviewFirstStartZone + 5:
         if (id - kOverviewFirstStartZone + 1 != g_weekend_session) break;
-        g_follow = 102;
+        g_follow = kWeekendOverviewScreen;
         confirm_race_start(0);
         g_overview_locked = 0;
         break;
@@ -488,7 +491,7 @@ void build_weekend_overview() {
             std::snprintf(line, sizeof line, "Switch to %s ?", session_switch_name(g_weekend_session));
             yes = show_message_box("", line, "") != 0;
             if (yes) {
-                g_follow = 102;
+                g_follow = kWeekendOverviewScreen;
                 confirm_race_start(1);
             }
         }

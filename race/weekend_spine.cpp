@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "content/resources.h"
+#include "engine/screen_codes.h"
 #include "engine/cd_audio.h"
 #include "engine/blitters.h"
 #include "engine/cursor.h"
@@ -186,8 +187,8 @@ void run_sub_state(WeekendState state) {
     case WeekendState::PitWall: run_race_pit_wall_screen(kPitWallElements); break;
     case WeekendState::Participants: run_participants_screen(kParticipantsElements); break;
     case WeekendState::AllocateCars: run_allocate_cars_screen(kAllocateCarsElements); break;
-    case WeekendState::TyresToPitBox: run_tyre_compound_screen(2, rsc::tyre_choice_picture, 1227); break;
-    case WeekendState::TyresToPitWall: run_tyre_compound_screen(3, rsc::tyre_choice_picture, 1227); break;
+    case WeekendState::TyresToPitBox: run_tyre_compound_screen(2, rsc::tyre_choice_picture, kTyreCompoundScreen); break;
+    case WeekendState::TyresToPitWall: run_tyre_compound_screen(3, rsc::tyre_choice_picture, kTyreCompoundScreen); break;
     case WeekendState::Setup:
     case WeekendState::Workshop: run_weekend_workshop_state(state); break;
     default:

@@ -334,9 +334,9 @@ void rebuild_development_hub() {
 
 void take_site_hub_quick_icon(int32_t icon) { take_hub_quick_icon(icon, open_shortcut_from_site_hub); }
 
-// A click, a quick icon or a goto opens its screen; the stand-in keys.
+// A click, a quick icon or a goto opens its screen; the scripts' keys.
 void dispatch_site_hub_frame() {
-    if (take_hub_stand_in_key(kStateDevelopmentSite, &g_site_hub_done, &g_site_leave)) return;
+    if (take_hub_script_key(kStateDevelopmentSite, &g_site_hub_done, &g_site_leave)) return;
     if (g_shortcut_request != 0) g_screen_request = g_shortcut_request;
     const bool press = g_left_pressed && !g_long_press_active;
     if ((press || g_goto_screen != 0) && !g_site_hub_done) {

@@ -379,9 +379,9 @@ void rebuild_headquarters_hub() {
 void take_hq_hub_quick_icon(int32_t icon) { take_hub_quick_icon(icon, open_shortcut_from_headquarters_hub); }
 
 // A click, a quick icon, a goto or a forced rule notice opens its screen;
-// the stand-in keys.
+// the scripts' keys.
 void dispatch_hq_hub_frame() {
-    if (take_hub_stand_in_key(kStateHeadquarters, &g_hq_hub_done, &g_hq_leave)) return;
+    if (take_hub_script_key(kStateHeadquarters, &g_hq_hub_done, &g_hq_leave)) return;
     if (g_goto_screen != 0) g_screen_request = g_goto_screen;
     if (g_shortcut_request != 0) g_screen_request = g_shortcut_request;
     if (g_rule_notice == kRuleNoticeForced) g_screen_request = kHqRegulationsZone;

@@ -23,6 +23,7 @@
 #include "engine/timer.h"
 #include "engine/turn_bar.h"
 #include "platform/scancodes.h"
+#include "platform/script.h"
 #include "platform/trace.h"
 #include "world/calendar_events.h"
 #include "world/calendar_words.h"
@@ -206,7 +207,8 @@ int32_t find_building_slot(int32_t type) {
     return 0;
 }
 
-int32_t take_hub_stand_in_key(int32_t here, int32_t* done, int32_t* leave) {
+int32_t take_hub_script_key(int32_t here, int32_t* done, int32_t* leave) {
+    if (!plat::script_running()) return 0;
     const uint8_t key = g_last_key;
     int32_t next = 0;
     switch (key) {
@@ -224,7 +226,7 @@ int32_t take_hub_stand_in_key(int32_t here, int32_t* done, int32_t* leave) {
     default: return 0;
     }
     g_last_key = 0;
-    plat::trace("hub", "stand-in key %c", key == plat::key::E ? 'E' : 'W');
+    plat::trace("hub", "script key %c", key == plat::key::E ? 'E' : 'W');
     g_game_state = next;
     *done = 1;
     *leave = 1;

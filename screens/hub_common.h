@@ -87,11 +87,12 @@ void make_hub_date_text(ScreenElement& e, int32_t x, int32_t y);
 // Hours the clock runs on at a hub (calendar event and global checks after it).
 void advance_hub_clock(int32_t hours, int32_t location);
 
-// Standing in until the season end is built: at a hub, E ends the playing
-// time and W marks the active player's objective achieved and moves to the
-// other location (the objective guard of the next entry acts on it).
-// Returns 1 when the key ended the hub.
-int32_t take_hub_stand_in_key(int32_t here, int32_t* done, int32_t* leave);
+// Keys for the scripts that drive the game (never while a player plays):
+// at a hub, E ends the playing time and W marks the active player's
+// objective achieved and moves to the other location (the objective guard
+// of the next entry acts on it), the game's ends without a season played to
+// its end. Returns 1 when the key ended the hub.
+int32_t take_hub_script_key(int32_t here, int32_t* done, int32_t* leave);
 // The trace line of a hub's entry: its name, the date and hour, the lights.
 void trace_hub_entry(const char* name);
 // The end of a hub's build: the lit status icons, the screen presented with

@@ -7,6 +7,7 @@
 #include "content/resources.h"
 #include "engine/screen_codes.h"
 #include "engine/cursor.h"
+#include "engine/blitters.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
 #include "engine/element_placement.h"
@@ -63,7 +64,7 @@ enum HistoryZone : int32_t {
     kHotspots = 36,
 };
 // Logos 38..47; the statistics page over the paper and the scroll arrows.
-enum HistoryElement : int32_t { kHistoryDate = 37, kHistoryLogoFirst = 38, kHistoryPage = 48 };
+enum HistoryElement : int32_t { kHistoryDate = 37, kHistoryLogoFirst = 38, kHistoryPage = 48, kHistoryChartLogo = 49 };
 constexpr int32_t kElements = 50;
 constexpr int32_t kLogoStride = 1824;
 constexpr int32_t kListEntries = 13;   // the championship list's entries 0..12
@@ -76,6 +77,7 @@ int32_t g_found = 0;
 int32_t g_reader = 0;
 int32_t g_kept_list_row = 1;
 StatsArrows g_arrows;
+int32_t g_damage_said = 0;   // this visit has told of a damaged history file
 
 void set_hotspot(int32_t id, const HL::Rect& r, int32_t active) {
     set_hotspot_rect(id, "history", r.x1, r.y1, r.x2, r.y2, active);
@@ -151,11 +153,20 @@ void lay_out_hotspots() {
     set_hotspot(kHistoryListDownZone, HL::kListDown, 1);
 }
 
-void draw_arrow(const HL::Rect& r, bool up, bool on) {
+enum class ArrowWay { up, down, back, forward };
+
+void draw_arrow(const HL::Rect& r, ArrowWay way, bool on) {
     draw_button(r, "", false);
     if (!on) return;
     const int32_t cx = (r.x1 + r.x2) / 2, cy = (r.y1 + r.y2) / 2;
-    for (int32_t i = 0; i < 6; ++i) draw_line(cx - i, up ? cy - 3 + i : cy + 3 - i, cx + i, up ? cy - 3 + i : cy + 3 - i, kButtonInk);
+    for (int32_t i = 0; i < 6; ++i) {
+        switch (way) {
+        case ArrowWay::up: draw_line(cx - i, cy - 3 + i, cx + i, cy - 3 + i, kButtonInk); break;
+        case ArrowWay::down: draw_line(cx - i, cy + 3 - i, cx + i, cy + 3 - i, kButtonInk); break;
+        case ArrowWay::back: draw_line(cx - 3 + i, cy - i, cx - 3 + i, cy + i, kButtonInk); break;
+        case ArrowWay::forward: draw_line(cx + 3 - i, cy - i, cx + 3 - i, cy + i, kButtonInk); break;
+        }
+    }
 }
 
 void show_logos() {
@@ -183,8 +194,8 @@ void draw_team_list() {
         if (t == g_history_view.team) draw_rectangle(r.x1, r.y1 - 1, r.x2, r.y2 + 1, kButtonLit);
         draw_text_coloured(kButtonInk, r.x1 + 36, r.y1 + 10, 0, g_teams[t].short_name, 8, 0, 0);
     }
-    draw_arrow(HL::kListUp, true, true);
-    draw_arrow(HL::kListDown, false, true);
+    draw_arrow(HL::kListUp, ArrowWay::up, true);
+    draw_arrow(HL::kListDown, ArrowWay::down, true);
 }
 
 void draw_controls() {
@@ -204,8 +215,9 @@ void draw_controls() {
     draw_button(HL::kEngineers, "Engineers", false);
     draw_button(HL::kDrivers, "Drivers", false);
     draw_button(HL::kNotebook, "Notebook", false);
-    draw_arrow(HL::kSeasonBack, true, g_history_view.year > kFirstHistoryYear);
-    draw_arrow(HL::kSeasonForward, false, g_history_view.year < g_date.year);
+    // The seasons go back to the left and forward to the right.
+    draw_arrow(HL::kSeasonBack, ArrowWay::back, g_history_view.year > kFirstHistoryYear);
+    draw_arrow(HL::kSeasonForward, ArrowWay::forward, g_history_view.year < g_date.year);
     char season[24];
     std::snprintf(season, sizeof season, "Season %d", g_history_view.year);
     draw_text_coloured(kButtonInk, HL::kSeasonPlate.x1, HL::kSeasonPlate.y1 + 9,
@@ -213,7 +225,30 @@ void draw_controls() {
     draw_team_list();
 }
 
+// The team chart's logo: the chosen team's, stamped by the page beside
+// both of its drivers' charts.
+void load_chart_logo() {
+    ScreenElement& e = screen_el(kHistoryChartLogo);
+    free_element_frames(e, 2);
+    make_click_area(e, kInert);
+    const int32_t t = g_history_view.team;
+    if (page() != 101 || t < 1 || t > kTeamCount) return;
+    load_sprite_set_from(e, g_resource_files[kUserResourceFile],
+                         rsc::user_team_logo30_s3s4_k00 + static_cast<uint32_t>(t - 1) * kLogoStride, 0);
+    e.hidden = kHiddenNoMessages;   // drawn by the page, not by itself
+}
+
+void stamp_chart_logos() {
+    ScreenElement& e = screen_el(kHistoryChartLogo);
+    if (e.frames[1] == nullptr) return;
+    for (const int32_t y : {155, 267}) {
+        place_element(e, 124, y, 1, 0);
+        draw_element(g_work_buffer, e);
+    }
+}
+
 void draw_history() {
+    load_chart_logo();
     load_picture(g_work_buffer, kMainResourceFile, rsc::season_history_picture);
     ScreenElement& list = screen_el(kHistoryPage);
     param_of(list, 1) = page();
@@ -232,16 +267,16 @@ void draw_history() {
                 target(), list.value, g_arrows.up, g_arrows.down);
 }
 
-// Steps the season while the next year's record can be read; a missing
-// year stops the stepping.
+// Steps to the next season in that direction whose record can be read: a
+// missing (or damaged) year is skipped; with none left the season stays.
 void step_season(int32_t delta) {
-    const int32_t year = g_history_view.year + delta;
-    if (year < kFirstHistoryYear || year > g_date.year) return;
     SeasonHistory probe;
-    if (!read_season_history(probe, year)) {
-        plat::trace("history", "season %d missing: stays at %d", year, g_history_view.year);
-        return;
+    int32_t year = g_history_view.year + delta;
+    for (; year >= kFirstHistoryYear && year <= g_date.year; year += delta) {
+        if (read_season_history(probe, year)) break;
+        plat::trace("history", "season %d missing: skipped", year);
     }
+    if (year < kFirstHistoryYear || year > g_date.year) return;
     *g_record = probe;
     g_found = 1;
     g_history_view.year = year;
@@ -257,10 +292,14 @@ void show_running_season_for_team_chart() {
     read_year();
 }
 
+// Said once a visit: every later read of the same file finds the same damage.
 void say_damaged() {
     if (!g_history_damaged) return;
     g_history_damaged = 0;
-    show_message_box("The season history file is damaged.", "Its readable seasons are shown.", "");
+    if (g_damage_said) return;
+    g_damage_said = 1;
+    plat::trace("history", "told of the damage");
+    show_message_box("The season history file", "is damaged. Its readable", "seasons are shown.");
 }
 
 int32_t jump_code(int32_t id) {
@@ -300,14 +339,15 @@ void draw_stats_page(ScreenElement& e) {
         draw_text_coloured(kPaperInk, e.x, e.y + 150, kPaperWidth, "No record of this season.", 9, 0, 0);
     else
         g_arrows = draw_stats_page(v);
+    if (v.page == 101) stamp_chart_logos();
     if (e.width < kPaperWidth + 12 + kArrowWidth) return;
     const int32_t ax = e.x + e.width - 1 - kArrowWidth;
     const HL::Rect up = {ax, e.y + HL::kScrollUp.y1 - HL::kPaper.y1, ax + kArrowWidth,
                          e.y + HL::kScrollUp.y1 - HL::kPaper.y1 + kArrowHeight};
     const HL::Rect down = {ax, e.y + HL::kScrollDown.y1 - HL::kPaper.y1, ax + kArrowWidth,
                            e.y + HL::kScrollDown.y1 - HL::kPaper.y1 + kArrowHeight};
-    draw_arrow(up, true, g_arrows.up != 0);
-    draw_arrow(down, false, g_arrows.down != 0);
+    draw_arrow(up, ArrowWay::up, g_arrows.up != 0);
+    draw_arrow(down, ArrowWay::down, g_arrows.down != 0);
     set_hotspot(kHistoryUpZone, up, g_arrows.up);
     set_hotspot(kHistoryDownZone, down, g_arrows.down);
 }
@@ -318,6 +358,9 @@ void draw_season_history_screen(uint32_t /*picture*/, int32_t element_count) {
     load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
+    // The printouts' own small print.
+    load_sprite_set(g_font_e_source, rsc::printout_font, 0);
+    unpack_font_glyphs(g_font_e_source, g_font_e, g_font_e_widths);
     for (int32_t i = 1; i <= std::max(element_count, kElements); ++i) make_click_area(screen_el(i), kInert);
     for (int32_t id = 1; id <= kHotspots; ++id)
         if (id != kHistoryDateDayZone && id != kHistoryDateMonthZone) make_click_area(screen_el(id), id);
@@ -340,6 +383,7 @@ void draw_season_history_screen(uint32_t /*picture*/, int32_t element_count) {
     if (v.team < 1 || v.team > kTeamCount) v.team = g_current_team;
     g_reader = current_player_id();
     g_history_damaged = 0;
+    g_damage_said = 0;
     read_year();
     reset_mouse_state();
     draw_history();
@@ -414,6 +458,8 @@ void close_season_history_screen() {
     free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_element_frames(g_font_e_source, kCodedFontGlyphs);
+    free_element_frames(g_font_e, kCodedFontGlyphs);
     free_all_screen_element_frames();
     delete g_record;
     g_record = nullptr;
@@ -450,6 +496,7 @@ void reset_history_screen_words() {
     delete g_record;   // the season read while the screen is open
     g_record = nullptr;
     reset_to_zero(g_found);
+    reset_to_zero(g_damage_said);
     g_kept_list_row = 1;
     reset_to_zero(g_reader);
 }

@@ -1,8 +1,10 @@
 #include "stats/printouts.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "engine/fonts.h"
 #include "engine/lines.h"
@@ -44,13 +46,15 @@ int32_t row(int32_t r) {
     return d * 9 + g.top;
 }
 
+// The printouts' texts are font E, the screen's printout font, in the
+// print's own dark ink.
 void text_at(int32_t x, int32_t y, const char* text) {
     if (y == kNoRow || x < 0 || y < 0) return;
-    draw_text_coloured(g.ink, x, y, 0, text, kStyleLeft, 0, 0);
+    draw_text(x, y, 0, text, kStyleELeft, 0, 0);
 }
 void centred_at(int32_t x, int32_t y, int32_t box, const char* text) {
     if (y == kNoRow || x < 0 || y < 0) return;
-    draw_text_coloured(g.ink, x, y, box, text, kStyleCentred, 0, 0);
+    draw_text(x, y, box, text, kStyleECentred, 0, 0);
 }
 void number_at(int32_t x, int32_t y, int32_t box, int64_t value, bool dash_for_zero) {
     char s[24];
@@ -67,7 +71,30 @@ void format_at(int32_t x, int32_t y, const char* format, int64_t value) {
 // A text cut from its end until it is at most width pixels wide.
 void cut_to_width(char* text, int32_t width) {
     size_t n = std::strlen(text);
-    while (n > 0 && measure_text_width(text, g_font_d_widths) > width) text[--n] = '\0';
+    while (n > 0 && measure_text_width(text, g_font_e_widths) > width) text[--n] = '\0';
+}
+
+// A text in a column: cut to end a few pixels before the next column.
+void text_in(int32_t x, int32_t y, int32_t next_x, const char* text) {
+    char s[64];
+    std::snprintf(s, sizeof s, "%s", text);
+    cut_to_width(s, next_x - x - 3);
+    text_at(x, y, s);
+}
+
+// A row of headers, each at its column, or right after the header before
+// where that one is longer than its column: the headers never run together.
+struct Header {
+    int32_t x;
+    const char* text;
+};
+void header_row(int32_t y, std::initializer_list<Header> headers) {
+    int32_t end = INT32_MIN;
+    for (const Header& h : headers) {
+        const int32_t x = std::max(h.x, end + 4);
+        text_at(x, y, h.text);
+        end = x + measure_text_width(h.text, g_font_e_widths);
+    }
 }
 
 int32_t races_of(const SeasonHistory& r) { return std::clamp(r.race_count, 0, kHistoryRaces); }
@@ -98,9 +125,8 @@ void sort_down(int32_t* list, int32_t n, Key key) {
 
 void print_points_table(const SeasonHistory& rec, bool teams) {
     const int32_t y4 = row(4);
-    text_at(col(0), y4, "Rank");
-    text_at(col(0) + kRankBox, y4, teams ? "Team" : "Driver");
-    text_at(teams ? col(2) + 4 : col(3), y4, teams ? "Engine" : "Team");
+    header_row(y4, {{col(0), "Rank"}, {col(0) + kRankBox, teams ? "Team" : "Driver"},
+                    {teams ? col(2) + 4 : col(3), teams ? "Engine" : "Team"}});
     race_labels(rec, y4);
     centred_at(col(13), y4, kRankBox, "PTS");
     const int32_t n = teams ? teams_of(rec) : drivers_of(rec);
@@ -122,8 +148,8 @@ void print_points_table(const SeasonHistory& rec, bool teams) {
             cut_to_width(name, col(3) - col(2) - 6);
             text_at(col(2) + 4, y, name);
         } else {
-            text_at(col(0) + kRankBox, y, rec.drivers[i].short_name);
-            text_at(col(3) + 5, y, rec.drivers[i].team_code);
+            text_in(col(0) + kRankBox, y, col(3) + 5, rec.drivers[i].short_name);
+            text_in(col(3) + 5, y, race_x(0), rec.drivers[i].team_code);
         }
         for (int32_t r = 0; r < races_of(rec); ++r) {
             number_at(race_x(r), y, kRaceBox, race_points[r + 1], true);
@@ -140,23 +166,15 @@ void print_points_table(const SeasonHistory& rec, bool teams) {
 
 void print_race_rows(const SeasonHistory& rec, int32_t page) {
     const int32_t y4 = row(4);
-    text_at(col(0), y4, "Race");
-    if (page == 5) {
-        text_at(col(3), y4, "Time");
-        text_at(col(5), y4, "Speed");
-        text_at(col(7), y4, "Laps");
-        text_at(col(9), y4, "Lap M");
-        text_at(col(11), y4, "Dist km");
-    } else {
-        text_at(col(3), y4, "Driver");
-        text_at(col(6), y4, "Team");
-        text_at(col(9), y4, "Time");
-        text_at(col(11), y4, "Speed");
-    }
+    if (page == 5)
+        header_row(y4, {{col(0), "Race"}, {col(3), "Time"}, {col(5), "Speed"}, {col(7), "Laps"}, {col(9), "Lap M"},
+                        {col(11), "Dist km"}});
+    else
+        header_row(y4, {{col(0), "Race"}, {col(3), "Driver"}, {col(6), "Team"}, {col(9), "Time"}, {col(11), "Speed"}});
     for (int32_t r = 0; r < races_of(rec); ++r) {
         const HistoryRace& race = rec.races[r];
         const int32_t y = row(r + 6);
-        text_at(col(0), y, race.country);
+        text_in(col(0), y, col(3), race.country);
         if (page == 5) {
             text_at(col(3), y, race.race_time);
             text_at(col(5), y, race.race_speed);
@@ -169,21 +187,19 @@ void print_race_rows(const SeasonHistory& rec, int32_t page) {
             continue;
         }
         const bool pole = page == 3;
-        text_at(col(3), y, pole ? race.pole_driver : race.fastest_driver);
+        text_in(col(3), y, col(6), pole ? race.pole_driver : race.fastest_driver);
         char team[24];
         std::snprintf(team, sizeof team, "%s", pole ? race.pole_team : race.fastest_team);
         cut_to_width(team, col(9) - col(6) - 4);
         text_at(col(6), y, team);
-        text_at(col(9), y, pole ? race.pole_time : race.fastest_time);
+        text_in(col(9), y, col(11), pole ? race.pole_time : race.fastest_time);
         text_at(col(11), y, pole ? race.pole_speed : race.fastest_speed);
     }
 }
 
 void print_drivers_positions(const SeasonHistory& rec) {
     const int32_t y4 = row(4);
-    text_at(col(0), y4, "SNR");
-    text_at(col(0) + kRankBox, y4, "Driver");
-    text_at(col(3), y4, "Team");
+    header_row(y4, {{col(0), "SNR"}, {col(0) + kRankBox, "Driver"}, {col(3), "Team"}});
     race_labels(rec, y4);
     const int32_t n = drivers_of(rec);
     int32_t order[kHistoryDrivers];
@@ -194,8 +210,8 @@ void print_drivers_positions(const SeasonHistory& rec) {
         const HistoryDriver& d = rec.drivers[order[k]];
         const int32_t y = row(k + 6);
         number_at(col(0), y, kRankBox, d.start_number, false);
-        text_at(col(0) + kRankBox, y, d.short_name);
-        text_at(col(3) + 5, y, d.team_code);
+        text_in(col(0) + kRankBox, y, col(3) + 5, d.short_name);
+        text_in(col(3) + 5, y, race_x(0), d.team_code);
         for (int32_t r = 0; r < races_of(rec); ++r) {
             const int32_t place = d.results[r + 1].place;
             if (place == -1) centred_at(race_x(r), y, kRaceBox, "DN");
@@ -298,7 +314,7 @@ struct TeamTotals {
     int64_t races = 0, offscreen = 0, points = 0, poles = 0, fastest = 0, wins = 0, failures = 0;
 };
 
-void print_team_season(int32_t year, const TeamStatEntry& e, int32_t& r, TeamTotals& t) {
+void print_team_season(int32_t year, TeamStatEntry& e, int32_t& r, TeamTotals& t) {
     const int32_t y = row(r);
     format_at(col(0), y, "%04lld", year);
     const int64_t values[7] = {e.races, e.offscreen_races, e.points, e.poles, e.fastest_laps, e.wins, e.retirements};
@@ -306,14 +322,17 @@ void print_team_season(int32_t year, const TeamStatEntry& e, int32_t& r, TeamTot
     for (int k = 0; k < 7; ++k) format_at(col(2 + k) + kShift[k], y, "%04lld", values[k]);
     t.races += e.races, t.offscreen += e.offscreen_races, t.points += e.points, t.poles += e.poles;
     t.fastest += e.fastest_laps, t.wins += e.wins, t.failures += e.retirements;
-    format_at(col(9) - 16, y, "%03lld %%", finish_share(e.races, e.retirements));
+    // The share of the cars that started and finished, none without starts;
+    // the entry keeps it.
+    e.finish_percent = finish_share(e.offscreen_races, e.retirements);
+    format_at(col(9) - 16, y, "%03lld %%", e.finish_percent);
     char name[21];
     bool first = true;
     for (const auto& field : e.driver_names) {
         std::memcpy(name, field, 20);
         name[20] = '\0';
         if (!first && name[0] == '\0') continue;
-        text_at(col(10) - 7, row(r), name);
+        text_in(col(10) - 7, row(r), col(12) + 9, name);
         if (first) {
             char mark[5];
             std::memcpy(mark, e.title_mark, 4);
@@ -331,25 +350,24 @@ void print_team_totals(const StatsPage& v) {
     std::snprintf(s, sizeof s, "%d VUD Formula One World Championship Series Standings", year);
     text_at(col(0), row(0), s);
     text_at(col(0), row(2), "Teams");
-    static const char* const kHeads[9] = {"Totals", "GPs", "Starts", "Points", "Poles",
-                                          "F.Laps", "Wins", "Failures", "Finishes"};
-    for (int k = 0; k < 9; ++k) text_at(col(1 + k), row(4), kHeads[k]);
-    text_at(col(0), row(7), "Seasons");
-    text_at(col(10), row(7), "Driver");
-    text_at(col(12), row(7), "Champion");
+    // Each figure's heading stands over its figures.
+    header_row(row(4), {{col(1), "Totals"}, {col(2), "GPs"}, {col(3) - 3, "Starts"}, {col(4) - 6, "Points"},
+                        {col(5) - 9, "Poles"}, {col(6) - 12, "F.Laps"}, {col(7) - 15, "Wins"}, {col(8) - 18, "Failures"},
+                        {col(9) - 16, "Finishes"}});
+    header_row(row(7), {{col(0), "Seasons"}, {col(10), "Driver"}, {col(12), "Champion"}});
     const int32_t team = v.target;
     TeamTotals t;
     int32_t r = 9;
-    const std::vector<TeamStatBlock> blocks = read_team_stat_blocks();
+    std::vector<TeamStatBlock> blocks = read_team_stat_blocks();
     if (team >= 0 && team < kTeamStatEntries) {
-        for (const TeamStatBlock& b : blocks) print_team_season(b.year, b.teams[team], r, t);
+        for (TeamStatBlock& b : blocks) print_team_season(b.year, b.teams[team], r, t);
         if (blocks.empty() || blocks.back().year != year) print_team_season(year, g_team_stats.teams[team], r, t);
     }
     const int32_t y = row(5);
     const int64_t values[7] = {t.races, t.offscreen, t.points, t.poles, t.fastest, t.wins, t.failures};
     static const int32_t kShift[7] = {0, -3, -6, -9, -12, -15, -18};
     for (int k = 0; k < 7; ++k) format_at(col(2 + k) + kShift[k], y, "%04lld", values[k]);
-    format_at(col(9) - 16, y, "%03lld %%", finish_share(t.races, t.failures));
+    format_at(col(9) - 16, y, "%03lld %%", finish_share(t.offscreen, t.failures));
 }
 
 void print_driver_totals() {
@@ -357,18 +375,14 @@ void print_driver_totals() {
     std::snprintf(s, sizeof s, "%d VUD Formula One World Championship Series Standings", g_date.year);
     text_at(col(0), row(0), s);
     text_at(col(0), row(2), "Drivers");
-    const int32_t y4 = row(4);
-    text_at(col(0), y4, "Driver");
-    static const struct {
-        int32_t dx;
-        const char* text;
-    } kHeads[] = {{10, "Total Laps"}, {60, "%all Laps"}, {100, "GPs"},    {130, "Finished"}, {175, "Failures:"},
-                  {215, "Crashes"},   {248, "Driver"},   {281, "Techn."}, {314, "Penalty"}};
-    for (const auto& h : kHeads) text_at(col(2) + h.dx, y4, h.text);
+    const int32_t x = col(2);
+    header_row(row(4), {{col(0), "Driver"}, {x + 10, "Total Laps"}, {x + 60, "%all Laps"}, {x + 100, "GPs"},
+                        {x + 130, "Finished"}, {x + 175, "Failures:"}, {x + 215, "Crashes"}, {x + 248, "Driver"},
+                        {x + 281, "Techn."}, {x + 314, "Penalty"}});
     for (int32_t d = 1; d <= kDriverCount; ++d) {
         const DriverRecord& r = g_drivers[d];
         const int32_t y = row(d + 5);
-        text_at(col(0), y, r.short_name);
+        text_in(col(0), y, x + 15, r.short_name);
         format_at(col(2) + 15, y, "%06lld", r.career_laps);
         format_at(col(2) + 60, y, "%03lld %%", lap_share(r.career_laps, g_total_laps));
         format_at(col(2) + 100, y, "%04lld", r.career_starts);

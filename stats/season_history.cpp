@@ -1,7 +1,6 @@
 #include "stats/season_history.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -10,7 +9,6 @@
 #include "platform/files.h"
 #include "platform/trace.h"
 #include "world/game_clock.h"
-#include "world/person_words.h"
 #include "world/season.h"
 #include "world/save_checks.h"
 #include "world/season_end.h"
@@ -60,11 +58,10 @@ const char* driver_short_name(int32_t d) { return season_valid_driver(d) ? g_dri
 void fill_race(HistoryRace& out, int32_t r) {
     const TrackRecord& track = g_tracks[r];
     const RaceResultRecord& race = g_race_results[r];
-    const char* country = nationality_name(track.country);
-    // Two capitals of the country name mark the race's column.
-    for (int k = 0; k < 2 && country[k] != '\0' && country[k] != ' '; ++k)
-        out.code[k] = static_cast<char>(std::toupper(static_cast<unsigned char>(country[k])));
-    copy_text(out.country, country);
+    // The race's column code and name are the history's own: two races in
+    // one country keep two codes.
+    copy_text(out.code, kHistoryRaceNames[r - 1].code);
+    copy_text(out.country, kHistoryRaceNames[r - 1].name);
     out.laps = track.laps;
     out.lap_length = track.lap_length;
     copy_text(out.pole_driver, driver_short_name(race.pole_driver));

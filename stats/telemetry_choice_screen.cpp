@@ -147,8 +147,8 @@ void draw_choice() {
         button(TCL::choose_a(i), "A", sound && g_viewer.file_a == n, sound);
         button(TCL::choose_b(i), "B", sound && g_viewer.file_b == n, sound);
     }
-    button(TCL::kPageUp, "^", false, g_viewer.list_first > 0);
-    button(TCL::kPageDown, "v", false, g_viewer.list_first < g_list_count - TCL::kRows);
+    draw_telemetry_arrow_key(TCL::kPageUp, true, g_viewer.list_first > 0);
+    draw_telemetry_arrow_key(TCL::kPageDown, false, g_viewer.list_first < g_list_count - TCL::kRows);
     for (int32_t t = 1; t <= kTrackCount; ++t)
         button(TCL::track_button(t), g_tracks[t].name, t == g_list_track && g_track_has[t] > 0, g_track_has[t] > 0);
     if (g_viewer.track >= 1 && g_viewer.track <= kTrackCount) button(TCL::kViewerTrack, g_tracks[g_viewer.track].name, true);

@@ -32,6 +32,17 @@ void draw_telemetry_key(const TelemetryRect& r, const char* caption, bool lit, b
                        r.x2 - r.x1 + 1, caption, 9, 0, 0);
 }
 
+void draw_telemetry_arrow_key(const TelemetryRect& r, bool up, bool on) {
+    draw_telemetry_key(r, "", false, on);
+    // A triangle: the font has no arrow a caption could show.
+    const int32_t cx = (r.x1 + r.x2) / 2, cy = (r.y1 + r.y2) / 2;
+    const uint8_t ink = on ? kTelemetryInk : kTelemetryDim;
+    for (int32_t i = 0; i < 4; ++i) {
+        const int32_t y = up ? cy - 2 + i : cy + 2 - i;
+        draw_line(cx - i, y, cx + i, y, ink);
+    }
+}
+
 void draw_telemetry_text(int32_t x, int32_t y, const char* s, uint8_t colour) {
     draw_text_coloured(colour, x, y, 0, s, 8, 0, 0);
 }

@@ -14,6 +14,8 @@ constexpr uint8_t kTelemetryInk = 31, kTelemetryDim = 12, kTelemetryFace = 6, kT
 void fill_telemetry_rect(const TelemetryRect& r, uint8_t colour);
 // A key: lit when pressed, its caption dim when it does not answer.
 void draw_telemetry_key(const TelemetryRect& r, const char* caption, bool lit, bool on = true);
+// A key with an arrow up or down on it.
+void draw_telemetry_arrow_key(const TelemetryRect& r, bool up, bool on);
 void draw_telemetry_text(int32_t x, int32_t y, const char* s, uint8_t colour = kTelemetryInk);
 void draw_telemetry_text_right(int32_t right, int32_t y, const char* s, uint8_t colour = kTelemetryInk);
 void draw_telemetry_centred(int32_t x, int32_t y, int32_t width, const char* s, uint8_t colour = kTelemetryInk);

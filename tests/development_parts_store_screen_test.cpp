@@ -91,7 +91,9 @@ TEST(PartsStoreScreen, ALongPressShowsTheStockOverviewUntilTheRelease) {
         "shot store-after-overview.png\n"
         "click " + counter_at(1, 2) + "\nwait 5\nclick " + buy_tyres_at() +
         "\nwait 10\nclick 150 100 left 76\nwait 20\nquit\n";
-    const ProgramRun run = Program().run(script, kQuickStartTeam9, "hold");
+    Program program;
+    const std::filesystem::path run_dir = program.dir;
+    const ProgramRun run = program.run(script, "--shots '" + run_dir.string() + "' " + kQuickStartTeam9, "hold");
     EXPECT_EQ(run.code, 0) << run.out;
     const std::string& trace = run.trace;
     std::vector<std::vector<int>> shown;
@@ -116,6 +118,16 @@ TEST(PartsStoreScreen, ALongPressShowsTheStockOverviewUntilTheRelease) {
     EXPECT_EQ(shot_hash(trace, "store-after-overview.png"), shot_hash(trace, "store-held-75.png"));
     EXPECT_NE(shot_hash(trace, "store-overview.png"), shot_hash(trace, "store-held-75.png"));
     EXPECT_NE(trace.find("parts-store buy tyres 10 0 0 0 0 paid 80000"), std::string::npos) << trace;
+    // Every kind's compartment shows a picture of its own.
+    namespace L = parts_store_layout;
+    std::vector<std::vector<uint8_t>> goods;
+    for (int kind = 1; kind <= L::kOverviewKinds; ++kind)
+        goods.push_back(shot_area(run_dir / "store-overview.png", L::overview_cell_x(kind) + 4, L::overview_cell_y(kind) + 4,
+                                  L::kBadgeDx - 8, L::kOverviewCellHeight - 30));
+    for (int a = 0; a < L::kOverviewKinds; ++a) {
+        ASSERT_FALSE(goods[a].empty());
+        for (int b = a + 1; b < L::kOverviewKinds; ++b) EXPECT_NE(goods[a], goods[b]) << "kinds " << a + 1 << " and " << b + 1;
+    }
 }
 
 }  // namespace

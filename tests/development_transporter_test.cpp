@@ -409,7 +409,7 @@ TEST_F(TransporterDeparture, RaceOneDepartsForHalfAMillion) {
     EXPECT_EQ(depart_transporter(), 1);
     EXPECT_EQ(g_game_state, kStateRaceWeekend);
     EXPECT_EQ(g_teams[9].money, money - 500'000);
-    EXPECT_EQ(g_ledger[kLedgerTravelCosts], 500'000);
+    EXPECT_EQ(ledger_amount(LedgerEntry::RaceTransport), 500'000);
 }
 
 // The leaders prepare a trip only once it is due: the chief mechanic fits a
@@ -506,11 +506,14 @@ std::vector<int> shown_kinds(const std::string& trace) {
 
 // The loading requester: each part of the car picture shows its kind (the
 // interior group's, then the exterior's), the rows show the parts'
-// pictures and an engine its wear, and a warning blinks.
+// pictures and an engine its wear, a row's name its part's data sheet, and
+// a warning blinks.
 TEST(TransporterRamp, TheCarPicturesPartsPickTheKindsAndTheRowsShowTheirParts) {
     Program p;
     std::string script = std::string(kHeadquartersToSite) +
                          "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n";
+    // The first store row's name: its part's data sheet, closed by the next press.
+    script += "click 250 130\nwait 10\nclick 300 30\nwait 10\n";
     for (int32_t id : {51, 54, 55, 56, 57, 59, 60}) script += car_zone_click(id);
     script += "shot blink1.png\nwait 25\nshot blink2.png\nwait 25\nshot blink3.png\nwait 25\nshot blink4.png\n";
     script += "click 480 335\nwait 20\n";
@@ -533,6 +536,9 @@ TEST(TransporterRamp, TheCarPicturesPartsPickTheKindsAndTheRowsShowTheirParts) {
                           &rows[1], &rows[2], &rows[3], &frames[0], &frames[1], &frames[2], &frames[3]),
               8);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(frames[i], rows[i] != 0 ? 70 : 0) << "row " << i;
+    const std::string sheet = "transporter data sheet part " + std::to_string(rows[0]) + " kind 1";
+    EXPECT_NE(r.trace.find(sheet), std::string::npos) << "the row's name shows its part's sheet";
+    EXPECT_NE(r.trace.find("datasheet part " + std::to_string(rows[0]) + " kind 1 "), std::string::npos);
     const size_t engines = r.trace.find("transporter kind 9 rows ");
     ASSERT_NE(engines, std::string::npos);
     ASSERT_EQ(std::sscanf(r.trace.c_str() + engines, "transporter kind 9 rows %d %d %d %d pictures %d %d %d %d", &rows[0],

@@ -69,6 +69,25 @@ long last_number_after(const std::string& trace, const std::string& prefix) {
     return at == std::string::npos ? -1 : std::atol(trace.c_str() + at + prefix.size());
 }
 
+// The hall and the ramp show the site's status icons; the fax icon leads
+// to the headquarters' inbox.
+TEST(WorkshopScreens, TheHallAndTheRampLeadOnByTheirStatusIcons) {
+    struct Room {
+        const char* name;      // the trace's word for the room
+        const char* entering;  // from the site
+    };
+    for (const Room& room : {Room{"hall", "click 100 250\nwait_picture 0x4B522B\nwait 60\n"},
+                             Room{"transporter", "click 577 458\nwait_picture 0x6BABBC\nwait 30\n"}}) {
+        const ProgramRun r = Program().run(std::string(kHeadquartersToSite) + room.entering +
+                                               "click 518 12\nwait_picture 0xFDD585\nwait 20\nquit\n",
+                                           kQuickStartTeam9, room.name);
+        EXPECT_EQ(r.code, 0) << room.name << "\n" << r.trace;
+        const size_t icon = r.trace.find(std::string(room.name) + " status icon 2\n");
+        ASSERT_NE(icon, std::string::npos) << room.name << "\n" << r.trace;
+        EXPECT_NE(r.trace.find("screen 12 fax inbox", icon), std::string::npos) << room.name;
+    }
+}
+
 // Car 1's radiator: its data sheet from the icon, then scrapped (the scrap
 // sound plays): the requester's gauge and the hall weigh the car without it.
 TEST(WorkshopScreens, AScrappedPartLeavesTheCarLighterOnTheGaugeAndInTheHall) {

@@ -145,3 +145,38 @@ TEST(EditorsFrame, AWorkingFileOfBrokenRecordsIsReportedAndSavedOverOnlyWhenAgre
     EXPECT_EQ(editors.data("FAHRER.DAT").size(), 33512u);
     EXPECT_EQ(count_of(trace, "asked \"Do you want to save"), 2) << "leaving asks nothing after the save";
 }
+
+// A value the game never produces (a driver's talent of 140, a team's
+// strength of 40) is refused on entry with the file and the record named;
+// its table is not taken, so a save writes nothing over the file.
+TEST(EditorsFrame, AValueOutOfRangeIsRefusedNamingItsFileAndRecord) {
+    const struct {
+        const char* file;
+        size_t record_size, offset;
+        int32_t value;
+        const char* told;
+    } cases[] = {
+        {"FAHRER.DAT", sizeof(DriverRecord), offsetof(DriverRecord, talent), 140,
+         "told \"FAHRER.DAT, record 12, holds a value out of range (driver talent): not read.\""},
+        {"TEAMS.DAT", sizeof(TeamRecord), offsetof(TeamRecord, strength), 40,
+         "told \"TEAMS.DAT, record 12, holds a value out of range (team values): not read.\""},
+    };
+    for (const auto& c : cases) {
+        EditorsRun editors;
+        std::vector<uint8_t> bytes = editors.data(c.file);
+        ASSERT_GT(bytes.size(), 12 * c.record_size);
+        std::memcpy(bytes.data() + 11 * c.record_size + c.offset, &c.value, sizeof c.value);
+        write_binary_file(editors.root / "DATA97_E" / c.file, bytes);
+        const std::string script = std::string("wait 40\n") + kEditorYes + kEditorStart + kEditorSave + kEditorYes +
+                                   kEditorYes + kEditorLeave;
+        std::string error;
+        ASSERT_TRUE(plat::script_parse(script, error)) << error;
+        run_data_editors();
+        const std::string trace = editors.trace();
+        EXPECT_EQ(count_of(trace, c.told), 1) << trace;
+        EXPECT_NE(trace.find(std::string("told \"") + c.file + " was not read: nothing has been saved."), std::string::npos)
+            << trace;
+        EXPECT_EQ(trace.find("file DATA97_E"), std::string::npos) << trace;
+        EXPECT_EQ(editors.data(c.file), bytes) << "kept as it was";
+    }
+}

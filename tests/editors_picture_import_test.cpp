@@ -3,6 +3,10 @@
 // on the next opening and tested again at import.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include <climits>
+
 #include <sys/stat.h>
 
 #include <cstring>
@@ -25,6 +29,8 @@
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
 #include "platform/display.h"
+#include "program_run_support.h"
+#include "editors/import_dialog_layout.h"
 #include "editors_support.h"
 #include "test_support.h"
 #include "tools/writers/pcx.h"
@@ -222,6 +228,54 @@ TEST(PictureImportDialog, ImportsTheChosenRowForTheShownDriverAndRestoresIt) {
     EXPECT_TRUE(read_binary_file(root / "USER_E.RSC") == delivered) << "restored";
 }
 
+// A photo in the colours of the office palette's themes (colours 96 ..
+// 191, which the editors' palette does not share) is shown in the driver
+// editor in the colours it was imported with: each pixel in the editors'
+// colour nearest to its own. The dialog's preview shows it so before.
+TEST(PictureImportDialog, AnImportedPhotoShowsInItsOwnColoursAsItsPreviewShowedIt) {
+    InputScreen screen;
+    const fs::path root = make_editors_root(screen.platform.dir);
+    copy_picture_files(root);
+    uint8_t office[kPaletteBytes];
+    read_palette_entry(office, rsc::common_office_palette);
+    std::vector<uint8_t> pixels(75 * 75), palette(768, 0);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i % 96);
+    for (int k = 0; k < 96; ++k)
+        for (int c = 0; c < 3; ++c) palette[3 * k + c] = office[3 * (96 + k) + c];   // 6-bit, as the file takes them
+    const fs::path home = screen.platform.dir / "home";
+    write_binary_file(home / "themes.pcx", writers::encode_pcx(pixels.data(), 75, 75, palette.data()));
+    ::setenv("HOME", home.c_str(), 1);
+    start_editors_engine();
+    g_editor_file_writer = plat::write_atomic;
+    g_game_link.on_click = no_click;
+    std::string error;
+    ASSERT_TRUE(plat::script_parse("wait_picture 0x20B0398\nwait 30\nclick 94 150\nwait 20\nclick 300 207\nwait 20\n"
+                                   "shot preview.png\nclick 200 368\nwait 30\nshot imported.png\nclick 523 438\nwait 20\n",
+                                   error))
+        << error;
+    run_data_editors();
+    stop_game_timer();
+    const fs::path dir = screen.platform.dir;
+    const std::vector<uint8_t> shown = shot_area(dir / "imported.png", 57, 113, 75, 75);
+    ASSERT_EQ(shown.size(), 75u * 75 * 3);
+    EXPECT_EQ(shot_area(dir / "preview.png", 162, 164, 75, 75), shown) << "the preview shows what the editor shows";
+    load_palette(g_current_palette, kMainResourceFile, rsc::cursor9_fixed_palette);
+    int astray = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const uint8_t* own = office + 3 * (96 + pixels[i]);
+        // The editors' colour nearest to the pixel's own: the smallest sum of
+        // differences, the first such colour.
+        int best = 1, best_distance = INT32_MAX;
+        for (int e = 1; e < kTeamColourFirst; ++e) {
+            int d = 0;
+            for (int c = 0; c < 3; ++c) d += std::abs(g_current_palette[3 * e + c] - own[c]);
+            if (d < best_distance) best = e, best_distance = d;
+        }
+        for (int c = 0; c < 3; ++c) astray += shown[3 * i + c] != plat::expand_dac(g_current_palette[3 * best + c]) ? 1 : 0;
+    }
+    EXPECT_EQ(astray, 0);
+}
+
 namespace {
 
 bool shot_shows_user_entry(const fs::path& png, int x, int y, uint32_t offset) {
@@ -333,9 +387,15 @@ TEST(PictureImportDialog, EveryMessageFitsItsLinesWrapped) {
         }
         EXPECT_LE(lines, static_cast<size_t>(kImportLogoMessageLines));
     }
-    // The headline above the preview has one line, as wide as the column.
-    for (const char* headline : {"Minimum size: 75 x 75 ..", "Minimum size: 60 x 60 .."})
-        EXPECT_LE(measure_text_width(headline, g_font_d_widths), kImportHeadlineWidth) << headline;
+    // The headline above the preview keeps to its column, left of the parent
+    // button, in at most the two lines above the preview.
+    EXPECT_LT(kImportHeadlineX + kImportHeadlineWidth, kImportButtons[5].x1);
+    for (const char* headline : {"Minimum size: 75 x 75 ..", "Minimum size: 60 x 60 .."}) {
+        const std::vector<std::string> lines = headline_lines(headline);
+        EXPECT_LE(lines.size(), 2u) << headline;
+        for (const std::string& line : lines)
+            EXPECT_LE(measure_text_width(line.c_str(), g_font_d_widths), kImportHeadlineWidth) << line;
+    }
     free_element_frames(g_font_d_source, kMaxElementFrames);
     free_element_frames(g_font_d, kMaxElementFrames);
 }

@@ -15,6 +15,7 @@
 #include "editors/editor_tables.h"
 #include "editors/pick_list.h"
 #include "editors_support.h"
+#include "platform/script.h"
 #include "platform/display.h"
 #include "engine/fonts.h"
 #include "engine/resources.h"
@@ -277,6 +278,9 @@ TEST(RecordEditors, AHomeTownOfNarrowCharactersLeavesTheEngineNumber) {
     EXPECT_EQ(std::string(t.home_town), std::string(n, 'i'));
 }
 
+// Data files of any bytes: each is refused with its message (their values
+// lie outside what the game produces), the editors open on empty tables in
+// every editor and end without a fault.
 TEST(RecordEditors, DataFilesWithAnyValuesOpenInEveryEditor) {
     for (uint8_t fill : {uint8_t{0xFF}, uint8_t{0x7F}, uint8_t{0x41}}) {
         EditorsRun editors;
@@ -286,11 +290,21 @@ TEST(RecordEditors, DataFilesWithAnyValuesOpenInEveryEditor) {
             write_data(editors, name, bytes);
         }
         const std::string next = click(567, 124) + click(567, 124);
-        editors.run(next + kEngineersTab + next + kTeamsTab + click(203, 171) + click(203, 171) +
-                    // A cell and its increase button; a seat list, cancelled.
-                    click(150, 343) + click(147, 344) + "click 560 118\nwait 20\nclick 5 5 right\nwait 20\n" +
-                    kDriversTab + kEditorLeave + kEditorNo);
-        EXPECT_EQ(editors.trace().find("fatal"), std::string::npos) << int(fill);
+        // The three refusals on entry, then every box as it comes.
+        const std::string script = std::string("wait 40\n") + kEditorYes + kEditorYes + kEditorYes +
+                                   "on_picture 0x26F754 20 376 230\n" + kEditorStart + next + kEngineersTab + next + kTeamsTab +
+                                   click(203, 171) + click(203, 171) +
+                                   // A cell and its increase button; a seat list, cancelled.
+                                   click(150, 343) + click(147, 344) + "click 560 118\nwait 20\nclick 5 5 right\nwait 20\n" +
+                                   kDriversTab + kEditorLeave + "wait 60\n";
+        std::string error;
+        ASSERT_TRUE(plat::script_parse(script, error)) << error;
+        run_data_editors();
+        const std::string trace = editors.trace();
+        EXPECT_EQ(trace.find("fatal"), std::string::npos) << int(fill);
+        for (const char* name : {"FAHRER.DAT", "INGS.DAT", "TEAMS.DAT"})
+            EXPECT_NE(trace.find(std::string("told \"") + name + ", record 1, holds a value out of range"), std::string::npos)
+                << int(fill) << " " << name << "\n" << trace;
     }
 }
 

@@ -3,6 +3,7 @@
 // and a save broken between two files leaves every file loadable.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -233,6 +234,50 @@ TEST(EditorTables, ASaveKilledAtAnyStepLeavesTheOldSetOrTheNewSet) {
     g_editor_save_step_hook = nullptr;
 }
 
+// A save killed before its mark, or after it, and then the game started
+// (not the editors): the start settles the set before the game reads the
+// files: the old set or the new one, whole, nothing left beside.
+TEST(EditorTables, ASaveCutOffIsSettledAtTheGamesStart) {
+    for (const int32_t kill : {3, 6}) {
+        SCOPED_TRACE(kill);
+        EditorFiles files;
+        const std::vector<uint8_t> old_drivers = read_binary_file(files.data("FAHRER.DAT"));
+        ASSERT_EQ(load_all_working(), 3);
+        std::strcpy(g_drivers[0].name, "New Driver");
+        g_kill_at_step = kill;
+        g_editor_save_step_hook = kill_save_at_step;
+        EXPECT_THROW(save_editor_tables(), SaveKilled);
+        g_editor_save_step_hook = nullptr;
+        g_kill_at_step = 0;
+
+        write_text_file(files.platform.dir / "start.txt", "wait_picture 0x4ED5DB\nwait 20\n");
+        const fs::path trace_file = files.platform.dir / "start-trace.txt";
+        const std::string cmd = std::string("'") + KORVANTA_BINARY + "' --headless --root '" + files.root.string() +
+                                "' --script '" + (files.platform.dir / "start.txt").string() + "' --trace '" +
+                                trace_file.string() + "' NOVIDEO --quick-start 9 > /dev/null 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        const std::string trace = read_text_file(trace_file);
+        const size_t finished = trace.find("editors an interrupted save finished");
+        EXPECT_EQ(finished != std::string::npos, kill > 4) << trace;
+        if (finished != std::string::npos) {
+            EXPECT_LT(finished, trace.find(" state ")) << "settled before the game starts";
+        }
+        const std::vector<uint8_t> drivers = read_binary_file(files.data("FAHRER.DAT"));
+        ASSERT_GE(drivers.size(), sizeof(DriverRecord));
+        DriverRecord first;
+        std::memcpy(&first, drivers.data(), sizeof first);
+        if (kill > 4) {
+            EXPECT_STREQ(first.name, "New Driver");
+        } else {
+            EXPECT_EQ(drivers, old_drivers);
+        }
+        for (const auto& e : fs::directory_iterator(files.root / "DATA97_E")) {
+            const std::string name = e.path().filename().string();
+            EXPECT_TRUE(name.find(".NEW") == std::string::npos && name.find(".CMT") == std::string::npos) << name;
+        }
+    }
+}
+
 TEST(EditorTables, AShortTeamsFileSavesItsMissingTeamsBackEmpty) {
     EditorFiles files;
     std::vector<uint8_t> teams = read_binary_file(files.data("TEAMS.DAT"));
@@ -252,4 +297,7 @@ TEST(EditorTables, AShortTeamsFileSavesItsMissingTeamsBackEmpty) {
         EXPECT_EQ(team.engine, 0) << t;
         EXPECT_EQ(team.sections[0].grades[0].count, 0) << t;
     }
+    // Read again, the empty teams (their staff wages rolled) are taken.
+    EXPECT_EQ(load_editor_teams(0), 1);
+    EXPECT_EQ(g_editor_value_fault[kEditorTeams].record, 0) << g_editor_value_fault[kEditorTeams].group;
 }

@@ -4,6 +4,8 @@
 // whole way from the headquarters' door in the program.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "content/resources.h"
 #include "editors_support.h"
 #include "engine_input_support.h"
+#include "engine/format.h"
 #include "engine/game_link.h"
 #include "engine/help_variants.h"
 #include "engine/mouse.h"
@@ -250,6 +253,15 @@ TEST(BalanceSheetScreen, ARowOpensItsPageWhichScrollsOnlyWhereRowsWait) {
     const size_t down = t.find("page 11 top 2 more-above more-below", page);
     ASSERT_NE(down, std::string::npos) << t;
     EXPECT_NE(t.find("page 11 top 1 more-above more-below", down), std::string::npos) << t;
+    // The calculator beside the ledger shows the sheet's result.
+    long long income = 0, expenses = 0;
+    char result[32] = {};
+    const size_t line = t.find("balance income ");
+    ASSERT_EQ(std::sscanf(t.c_str() + line, "balance income %lld expenses %lld result %31s", &income, &expenses, result), 3);
+    char expected[32];
+    format_money(expected, static_cast<int32_t>(income - expenses));
+    EXPECT_STREQ(result, expected);
+    EXPECT_NE(income, expenses) << "a result of 0 would not tell";
 }
 
 // --- the way from the headquarters' door, in the program ---------------------------------------
@@ -265,6 +277,26 @@ TEST(MoneyScreensProgram, TheBankDoorLeadsThroughTheChoiceToTheHallAndTheDesk) {
     for (const char* line : {"screen 1001 two-way choice 0x356405", "choice confirm 1: screen 1000",
                              "screen 1000 bank 0x38D666", "bank desk: class 5, 0 credits"})
         EXPECT_NE(trace.find(line), std::string::npos) << line << "\n" << trace;
+}
+
+// The hall lives: between two looks a second apart the queue's number
+// board and the floor polisher have moved on.
+TEST(MoneyScreensProgram, TheHallsBoardAndPolisherGoRound) {
+    const Program p;
+    const ProgramRun run = p.run("wait_picture 0x4ED5DB\nwait 50\nclick 187 380\nwait_picture 0x356405\nwait 30\n"
+                                 "click 440 282\nwait_picture 0x38D666\nwait 30\nmove 600 100\nshot hall1.png\nwait 100\n"
+                                 "shot hall2.png\n",
+                                 kQuickStartTeam9, "hall");
+    ASSERT_EQ(run.code, 0) << run.out;
+    const struct {
+        const char* what;
+        int x, y, w, h;
+    } places[] = {{"the queue's board", 480, 386, 40, 24}, {"the polisher", 193, 450, 40, 17}};
+    for (const auto& at : places) {
+        const auto first = shot_area(p.dir / "hall1.png", at.x, at.y, at.w, at.h);
+        ASSERT_FALSE(first.empty()) << at.what;
+        EXPECT_NE(first, shot_area(p.dir / "hall2.png", at.x, at.y, at.w, at.h)) << at.what;
+    }
 }
 
 } // namespace

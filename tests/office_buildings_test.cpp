@@ -296,4 +296,28 @@ TEST(BuildingsScreen, TheMaximumCountsBuildingsGoingUpAndTheRightButtonEndsPlaci
     EXPECT_EQ(t.money, money - 5'000'000);
 }
 
+// The store card's transporter line follows the finished stores: the
+// loading volume they give, a store still going up giving none yet.
+TEST(BuildingsScreen, TheStoreCardsTransporterShowsTheVolumeOfTheFinishedStores) {
+    namespace L = buildings_layout;
+    const int32_t stores[] = {1, 2};
+    for (const int32_t finished : stores) {
+        BuildingsScreenRun s;
+        TeamRecord& t = g_teams[g_current_team];
+        for (BuildingSlot& b : t.buildings)
+            if (b.type == kStoreBuildingType) b = {};
+        for (int32_t k = 0; k < 3; ++k) {
+            const int32_t slot = find_free_building_slot();
+            int32_t site = 1;
+            while (find_building_on_site(site) != 0) ++site;
+            t.buildings[slot] = {0, 0, k < finished ? 0 : 50, kStoreBuildingType, site};
+        }
+        s.script("wait_picture 0xBB7F03\nwait 20\n" + click_in(L::type_tab(kStoreBuildingType)) + click_in(L::kLeave));
+        EXPECT_EQ(s.run(), 0);
+        EXPECT_NE(s.trace().find("buildings store card: transporter " + std::to_string(2'000 * finished) + "\n"),
+                  std::string::npos)
+            << s.trace();
+    }
+}
+
 } // namespace

@@ -9,6 +9,8 @@
 
 #include "engine/random.h"
 #include "office/fax_queue.h"
+#include "office/fax_texts.h"
+#include "office/supplier_contracts.h"
 #include "test_support.h"
 #include "world/credits.h"
 #include "world/faxes.h"
@@ -129,6 +131,31 @@ TEST(FaxBuilders, TheWelcomeLetterNamesTheDriversPresent) {
     reset_fax_queue();
     EXPECT_EQ(g_faxes[0].value[5], 12'000'000);
     EXPECT_STRNE(g_faxes[0].text[3], "");
+}
+
+// The welcome letter names the engine contract's worth as the supplier
+// screen's self-description names it (a supplier's contract has no annual
+// amount: read from there the letter said "$ 0.0 million").
+TEST(FaxBuilders, TheWelcomeLettersEngineContractIsWorthWhatTheSupplierSays) {
+    FaxWorld w;
+    const int32_t engines = w.team().contract_slots[1];
+    ASSERT_NE(engines, 0);
+    reset_fax_queue();
+    ASSERT_EQ(g_faxes[0].kind, kFaxWelcome);
+    std::string letter;
+    for (const FaxLine& l : compose_fax(g_faxes[0]).lines) letter += l.text + "\n";
+    std::string described;
+    for (const std::string& l : describe_supplier(engines, 1, 1)) described += l + "\n";
+    const auto millions = [](const std::string& text) {
+        const size_t at = text.find("$ ");
+        // The letter writes "%4.1f", the description "%2.1f".
+        if (at == std::string::npos) return std::string();
+        const std::string figure = text.substr(at + 2, text.find(" million", at) - at - 2);
+        return figure.substr(figure.find_first_not_of(' '));
+    };
+    const std::string worth = millions(letter.substr(letter.find("The contract is worth")));
+    EXPECT_EQ(worth, millions(described)) << letter << described;
+    EXPECT_NE(worth.find_first_not_of(" 0."), std::string::npos) << letter;
 }
 
 TEST(FaxBuilders, CompanyAndDriverLettersCaptureTheirTerms) {

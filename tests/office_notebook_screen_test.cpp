@@ -210,4 +210,19 @@ TEST(NotebookProgram, TheHeadquartersNotebookOpensTheNotebook) {
     EXPECT_NE(trace.find("notebook save key 0: done"), std::string::npos) << trace;
 }
 
+// The test drive button leaves for the headquarters' test drive, the page
+// typed on not saved.
+TEST(NotebookProgram, TheTestDriveButtonLeadsToTheTestDriveWithoutSaving) {
+    const std::string script =
+        "wait_picture 0x4ED5DB\nwait 50\nclick 425 412\nwait_picture 0x2C26B4\nwait 30\n"
+        "type pit plan\nwait 10\nclick 160 414\nwait 60\n";
+    const ProgramRun run = Program().run(script, kQuickStartTeam9, "notebook");
+    EXPECT_EQ(run.code, 0) << run.out;
+    const std::string& trace = run.trace;
+    const size_t left = trace.find("notebook to the test drive (17) without saving key 0");
+    ASSERT_NE(left, std::string::npos) << trace;
+    EXPECT_NE(trace.find("screen open test_drive", left), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("notebook save key"), std::string::npos) << trace;
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 // the headquarters in the program.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -105,10 +106,10 @@ TEST(SponsorRooms, AFullStakeBooksAYearThatStartsOnLeavingAndCostsEachMidnight) 
     EXPECT_EQ(r.stake, 82);
     EXPECT_EQ(r.contract_days, 365);
     EXPECT_EQ(r.recruiting, 1);
-    const int32_t money = s.team().money, ledger = g_ledger[kLedgerRecruiting];
+    const int32_t money = s.team().money, ledger = ledger_amount(LedgerEntry::Sponsoring);
     process_contracts_daily();
     EXPECT_EQ(s.team().money, money - 1'500);
-    EXPECT_EQ(g_ledger[kLedgerRecruiting], ledger + 1'500);
+    EXPECT_EQ(ledger_amount(LedgerEntry::Sponsoring), ledger + 1'500);
 }
 
 TEST(SponsorRooms, TheDateLetsADayPassAndTheBookedCampaignStartsAtItsMidnight) {
@@ -116,7 +117,7 @@ TEST(SponsorRooms, TheDateLetsADayPassAndTheBookedCampaignStartsAtItsMidnight) {
     list_contact_sponsors();
     const int32_t first = g_sponsor_rows[0];
     const GameDate before = g_date;
-    const int32_t ledger = g_ledger[kLedgerRecruiting];
+    const int32_t ledger = ledger_amount(LedgerEntry::Sponsoring);
     const std::string end = click_at(SP::kSliderMaxX + SP::kSliderKnobW - 2, SP::kContactRowY[0] + 12);
     EXPECT_EQ(s.run(HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13,
                     end + date_day_click(SP::kRoomDate.x, SP::kRoomDate.y, SP::kRoomDate.w) + click(SP::kRoomLeave)),
@@ -124,7 +125,7 @@ TEST(SponsorRooms, TheDateLetsADayPassAndTheBookedCampaignStartsAtItsMidnight) {
     EXPECT_EQ(g_date.day, before.day + 1) << s.trace();
     EXPECT_EQ(g_sponsors[first].recruiting, 1);
     EXPECT_EQ(g_sponsors[first].recruiting_days_total, 365) << "started once, at the midnight";
-    EXPECT_EQ(g_ledger[kLedgerRecruiting], ledger + 1'500) << "one day's cost (the leaders spend too)";
+    EXPECT_EQ(ledger_amount(LedgerEntry::Sponsoring), ledger + 1'500) << "one day's cost (the leaders spend too)";
 }
 
 TEST(SponsorRooms, CourtingLeadsToTheOfferOrToTheEngineContractFirst) {
@@ -182,7 +183,7 @@ TEST(SponsorOfferScreen, PointingShowsTheClassAndASignedOfferHoldsTheAreas) {
     r.mood = 1;
     ASSERT_EQ(court_sponsor(sponsor), Courting::courted);
     g_race_number = 1;
-    const int32_t money = s.team().money, ledger = g_ledger[kLedgerContractFees];
+    const int32_t money = s.team().money, ledger = ledger_amount(LedgerEntry::Telephone);
     const SP::Box a7 = SP::kAreaBoxes[7];
     const std::string clicks = "move " + std::to_string(a7.x + 5) + " " + std::to_string(a7.y + 5) + "\nwait 10\n" +
                                area(7) + click(SP::kOfferNegotiate) + click(SP::kOfferAccept);
@@ -194,7 +195,7 @@ TEST(SponsorOfferScreen, PointingShowsTheClassAndASignedOfferHoldsTheAreas) {
     EXPECT_EQ(r.contract_state, 1);
     EXPECT_EQ(r.annual_amount, 4'000'000);
     EXPECT_EQ(s.team().money, money + 4'000'000 - 6'000);
-    EXPECT_EQ(g_ledger[kLedgerContractFees], ledger + 6'000);
+    EXPECT_EQ(ledger_amount(LedgerEntry::Telephone), ledger + 6'000);
     EXPECT_EQ(advert_area_state(7), kAreaHeld);
     EXPECT_EQ(advert_area_sponsor(7), sponsor);
 }
@@ -244,6 +245,12 @@ TEST(SponsorProgram, TheHeadquartersDoorLeadsThroughTheChoiceToTheContactsAndThe
     EXPECT_NE(trace.find("picture 0x13CE504"), std::string::npos) << trace;
     EXPECT_NE(trace.find("palette 0x9C738B"), std::string::npos) << trace;
     EXPECT_NE(trace.find("offer area 7 0 -> 2"), std::string::npos) << trace;
+    // The offer's leave button clicks with sample 2 at 22,222 Hz.
+    const size_t click = trace.find(" sample 2 key=2 ", trace.find("offer area 7 0 -> 2"));
+    ASSERT_NE(click, std::string::npos) << trace;
+    const size_t start = trace.find(" sample start ", click);
+    ASSERT_NE(start, std::string::npos) << trace;
+    EXPECT_NE(trace.substr(start, trace.find('\n', start) - start).find(" rate=22222 "), std::string::npos) << trace;
 }
 
 } // namespace
@@ -260,7 +267,7 @@ TEST(SupplierContractScreen, AMaterialsSupplierSignsAtOnceIntoTheTeamsFourthSlot
     s.team().contract_slots[4] = 0;
     for (int32_t i = 1; i <= kSponsorCount; ++i)
         if (g_sponsors[i].kind == kSponsorKindMaterials) g_sponsors[i].mood = 2;
-    const int32_t money = s.team().money, ledger = g_ledger[kLedgerContractFees];
+    const int32_t money = s.team().money, ledger = ledger_amount(LedgerEntry::Telephone);
     EXPECT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
                     tab(4) + click(SP::kSupplierSelect) + "shot supplier_selected.png\n" + click(SP::kSupplierSign) +
                         click(SP::kRoomLeave)),
@@ -270,7 +277,7 @@ TEST(SupplierContractScreen, AMaterialsSupplierSignsAtOnceIntoTheTeamsFourthSlot
     ASSERT_NE(m, 0) << s.trace();
     EXPECT_EQ(g_sponsors[m].kind, kSponsorKindMaterials);
     EXPECT_EQ(g_sponsors[m].contract_state, 4);
-    EXPECT_EQ(g_ledger[kLedgerContractFees], ledger + 6'000);
+    EXPECT_EQ(ledger_amount(LedgerEntry::Telephone), ledger + 6'000);
     EXPECT_EQ(s.team().money, money - 6'000);
 }
 
@@ -300,6 +307,73 @@ TEST(SupplierContractScreen, ATyreSupplierIsNegotiatedOnTheCarAndLeftAfterARound
     EXPECT_EQ(g_sponsors[supplier].mood, 5);
     EXPECT_EQ(advert_area_state(30), kAreaFree);
     EXPECT_EQ(g_courted_sponsor, 0);
+}
+
+// The leave buttons of the offer screens and the sponsor rooms' second
+// leave button and campaign cancels click with sample 2 (at 22,222 Hz: the
+// program's run above hears it).
+TEST(SponsorRooms, TheOfferScreensLeaveButtonsClickWithTheirOwnSample) {
+    const struct {
+        const char* what;
+        HubScreen screen;
+        uint32_t picture;
+        int32_t code;
+        SP::Rect button;
+    } cases[] = {
+        {"contacts' back", HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13, SP::kRoomLeave2},
+        {"contacts' cancel", HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13,
+         {SP::kCancelX, SP::kContactRowY[0] + SP::kCancelDy, SP::kCancelX + SP::kCancelW - 1,
+          SP::kContactRowY[0] + SP::kCancelDy + SP::kCancelH - 1}},
+        {"contracts' back", HubScreen::sponsor_contracts, rsc::sponsor_contracts_picture, 200, SP::kRoomLeave2},
+        {"sponsor offer's leave", HubScreen::sponsor_offer, rsc::sponsor_offer_picture, 201, SP::kOfferLeave},
+    };
+    for (const auto& c : cases) {
+        SponsorScreens s;
+        s.run(c.screen, c.picture, c.code, click(c.button) + click(SP::kRoomLeave) + click(SP::kOfferLeave));
+        const std::string t = s.trace();
+        EXPECT_NE(t.find(" sample 2 key=2 "), std::string::npos) << c.what << "\n" << t;
+    }
+}
+
+// The contacts' rows follow their scroll bar's thumb, dragged a pixel a
+// sponsor.
+TEST(SponsorRooms, TheContactsScrollBarIsDragged) {
+    SponsorScreens s;
+    const int32_t x = (SP::kContactsScroll.x1 + SP::kContactsScroll.x2) / 2, y = SP::kContactsScroll.y1 + 20;
+    s.run(HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13,
+          "move " + std::to_string(x) + " " + std::to_string(y) + "\ndown\nwait 4\nmove " + std::to_string(x) + " " +
+              std::to_string(y + 3) + "\nwait 4\nmove " + std::to_string(x) + " " + std::to_string(y + 6) +
+              "\nwait 4\nup\nwait 8\n" + click(SP::kRoomLeave));
+    EXPECT_TRUE(s.traced("contacts rows from 6 of ")) << s.trace();
+}
+
+// Browsing a kind's suppliers describes none; the one selected describes
+// itself. The list's scroll bar moves through the suppliers.
+TEST(SupplierContractScreen, OnlyTheSelectedSupplierDescribesItselfAndTheListScrolls) {
+    SponsorScreens s;
+    s.team().contract_slots[2] = 0;
+    for (int32_t i = 1; i <= kSponsorCount; ++i)
+        if (g_sponsors[i].kind == kSponsorKindTyres) g_sponsors[i].mood = 2;
+    const int32_t x = SP::kSupplierScroll.x1 + 10, y = (SP::kSupplierScroll.y1 + SP::kSupplierScroll.y2) / 2;
+    s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
+          tab(2) + click(SP::kSupplierSelect) + "move " + std::to_string(x) + " " + std::to_string(y) +
+              "\ndown\nwait 4\nmove " + std::to_string(x + 2) + " " + std::to_string(y) + "\nwait 4\nup\nwait 8\n" +
+              click(SP::kRoomLeave));
+    const std::string t = s.trace();
+    int32_t shown = 0;
+    const size_t browsed = t.find("suppliers shown ", t.find("suppliers click 17"));
+    ASSERT_NE(browsed, std::string::npos) << t;
+    ASSERT_EQ(std::sscanf(t.c_str() + browsed, "suppliers shown %d", &shown), 1);
+    EXPECT_EQ(t.find("described", browsed), t.find("described 0", browsed)) << "described before selected\n" << t;
+    const std::string selected = "shown " + std::to_string(shown) + ", selected " + std::to_string(shown) + ", described " +
+                                 std::to_string(shown);
+    const size_t chosen = t.find(selected, browsed);
+    ASSERT_NE(chosen, std::string::npos) << t;
+    // Two pixels on: the third supplier, the selection dropped.
+    const size_t scrolled = t.find("suppliers click 27", chosen);
+    ASSERT_NE(scrolled, std::string::npos) << t;
+    EXPECT_NE(t.find(", selected 0, described 0", scrolled), std::string::npos) << t;
+    EXPECT_EQ(t.find("shown " + std::to_string(shown) + ",", scrolled), std::string::npos) << t;
 }
 
 } // namespace

@@ -38,6 +38,30 @@ bool keeps_right_button(const std::string& id) {
     return false;
 }
 
+// The elements a screen's own state hides, by its Part: the part-slot
+// requester shows its value buttons (angle, setting) for the wings and the
+// suspension only, and the timing monitor hides the session's name and
+// hours while a session runs (the panel bar has their place). A screen
+// opened with up to that many more or fewer hidden is not half drawn.
+int32_t hidden_by_state(const std::string& name) {
+    if (name == "MHREQ.HLP" || name == "QUALIFY.HLP") return 2;
+    return 0;
+}
+
+bool half_drawn(const std::string& name, int32_t hidden, int32_t first) {
+    return std::abs(hidden - first) > hidden_by_state(name);
+}
+
+// A way back that passes another screen on its way to the hub, by the
+// Parts: leaving the "GARAGE" screen ends the session it runs (the rest of
+// it runs unseen), and the end of a session shows the timing monitor,
+// whose right button leads to the hub (which opens the weekend's overview).
+// Such a way moves the weekend on a session: the screen and those opened
+// from it are not walked in pairs (a run of them would reach the race).
+bool passes_to_hub(const Probe& after) {
+    return after.name == "QUALIFY.HLP" && after.before.find(" ends at session time ") != std::string::npos;
+}
+
 bool is_hub_name(const std::string& name) {
     return std::find(std::begin(kHubNames), std::end(kHubNames), name) != std::end(kHubNames);
 }
@@ -115,8 +139,11 @@ std::string return_lines(const Crawl& crawl, const Place& place, const std::stri
     std::stable_sort(order.begin(), order.end(),
                      [](const Screen* a, const Screen* b) { return a->path.size() > b->path.size(); });
     std::string out = "unless_screen " + stay + "\n";
-    for (const Screen* t : order)
-        out += "if_screen " + t->name + "\n" + click_line(t->home) + "wait " + std::to_string(kOpenWait) + "\nend\n";
+    // Twice: a way home that passes another screen (the garage's through
+    // the timing monitor) takes that one's way home after it.
+    for (int pass = 0; pass < 2; ++pass)
+        for (const Screen* t : order)
+            out += "if_screen " + t->name + "\n" + click_line(t->home) + "wait " + std::to_string(kOpenWait) + "\nend\n";
     // A screen the walk does not know yet: its right button with the help
     // off (H switches it off and on again), which leaves most screens.
     if (fallback)
@@ -142,6 +169,7 @@ struct CrawlState {
         if (!after.running) return "unsettled";
         if (id == s.id) return "stays";
         if (after.name == place.hub) return "hub";
+        if (passes_to_hub(after)) return "passage";
         if (is_hub_name(after.name)) return "place";
         if (id == s.parent) return "parent";
         return "screen";
@@ -193,9 +221,11 @@ struct CrawlState {
 };
 
 // The best way back: to the hub, else to the screen it came from, else to
-// another place.
+// the hub through another screen (a passage), else to another place.
 void CrawlState::note_home(Screen& me, const Click& c, const std::string& kind) {
-    auto rank = [](const std::string& k) { return k == "hub" ? 3 : k == "parent" ? 2 : k == "place" ? 1 : 0; };
+    auto rank = [](const std::string& k) {
+        return k == "hub" ? 4 : k == "parent" ? 3 : k == "passage" ? 2 : k == "place" ? 1 : 0;
+    };
     if (rank(kind) <= rank(me.home_kind)) return;
     me.home = c;
     me.has_home = true;
@@ -215,7 +245,7 @@ void CrawlState::sweep(size_t index, const std::vector<Zone>& zones) {
     // for the right button is found on the screen opened in a run of its own.
     if (!is_hub && !crawl.screens[index].open.help_on) {
         const Screen& s = crawl.screens[index];
-        const ProgramRun r = walker.run(place.reach + kAnswerBoxes + path_lines(s.path) + "probe\nhash\n", place.key);
+        const ProgramRun r = walker.run(open_script(place, s) + "probe\nhash\n", place.key);
         ++crawl.runs;
         const std::vector<Probe> ps = read_probes(r.trace);
         if (!ps.empty() && identity(ps.front()) == s.id) crawl.screens[index].open = ps.front();
@@ -223,7 +253,7 @@ void CrawlState::sweep(size_t index, const std::vector<Zone>& zones) {
     for (int attempt = 0; attempt < kMaxRunsPerScreen; ++attempt) {
         const Screen s = crawl.screens[index];   // a copy: children are added while it is used
         const std::string back = return_to(s);
-        std::string script = place.reach + kAnswerBoxes + path_lines(s.path) + "probe\nhash\n";
+        std::string script = open_script(place, s) + "probe\nhash\n";
         std::vector<Click> dates;
         Click free_point;
         bool has_free = false;
@@ -360,7 +390,7 @@ void CrawlState::search_home(size_t index) {
     for (const ZoneOutcome& o : s.outcomes) {
         if (o.to != s.id) continue;
         const Click c = click_in(o.zone.r);
-        const ProgramRun r = walker.run(place.reach + kAnswerBoxes + path_lines(s.path) + click_line(c) + "wait " +
+        const ProgramRun r = walker.run(open_script(place, s) + click_line(c) + "wait " +
                                             std::to_string(kOpenWait) + "\nprobe\nhash\n",
                                         place.key);
         ++crawl.runs;
@@ -387,7 +417,7 @@ void CrawlState::recheck_dead(size_t index) {
         return;
     }
     const std::string back = return_to(s);
-    std::string script = place.reach + kAnswerBoxes + path_lines(s.path);
+    std::string script = open_script(place, s);
     for (size_t i = 0; i < dead.size(); ++i) {
         if (i > 0 && !is_hub) script += click_line(s.home) + "wait " + std::to_string(kOpenWait) + "\n" + back;
         // A click, then a drag from the zone's middle (a slider's knob
@@ -427,7 +457,7 @@ void CrawlState::try_choices(size_t index) {
     }
     if (index == 0 || s.outcomes.size() > 8 || kept.empty() || leaving.empty()) return;
     const std::string back = return_to(s);
-    std::string script = place.reach + kAnswerBoxes + path_lines(s.path);
+    std::string script = open_script(place, s);
     std::vector<std::pair<Click, Click>> tried;
     for (const Zone& k : kept)
         for (const Zone& l : leaving) {
@@ -608,6 +638,10 @@ ProgramRun Walker::run_limited(const std::string& script, const char* name, int6
     return r;
 }
 
+std::string open_script(const Place& place, const Screen& screen) {
+    return place.reach + kAnswerBoxes + path_lines(screen.path);
+}
+
 Crawl crawl_place(Walker& walker, const Place& place) {
     Crawl crawl;
     const ProgramRun r = walker.run(place.reach + "probe\nhash\n", place.key);
@@ -630,7 +664,7 @@ Crawl crawl_place(Walker& walker, const Place& place) {
     // the run had been to a third screen before, that one is named.
     for (const Arrival& a : crawl.arrivals)
         for (const Screen& t : crawl.screens)
-            if (t.id == a.to && t.open.hidden != a.seen.hidden)
+            if (t.id == a.to && half_drawn(t.name, a.seen.hidden, t.open.hidden))
                 crawl.fail(std::string(place.key) + " " +
                                (a.after.empty() ? a.from + " opens " : a.after + " before ") + a.to + " half-drawn",
                            "opened by zone " + zone_label(a.zone) + " of " + a.from + " it has " +
@@ -736,7 +770,7 @@ struct PairWalk {
                 out = {i, "black", "it shows nothing"};
                 return out;
             }
-            if (seen.hidden != b.open.hidden) {
+            if (half_drawn(b.name, seen.hidden, b.open.hidden)) {
                 out = {i, "half-drawn",
                        "it opens with " + std::to_string(seen.hidden) + " of its " + std::to_string(seen.elements) +
                            " elements hidden, " + std::to_string(b.open.hidden) + " when opened first"};

@@ -95,7 +95,7 @@ struct Screen {
     Click home;                // a click that leaves for the hub or the parent
     bool has_home = false;
     bool skipped = false;      // its path opens another screen when taken again
-    std::string home_kind;     // "hub", "parent" or "place" (another place's hub)
+    std::string home_kind;     // "hub", "parent", "passage" (to the hub through another screen) or "place" (another place's hub)
 };
 
 // A screen opened by a zone of another (a room's navigation button, a
@@ -139,6 +139,10 @@ struct Walker {
     // The run ends (exit code 3) once it passes max_ticks.
     ProgramRun run_limited(const std::string& script, const char* name, int64_t max_ticks);
 };
+
+// The script lines that open the screen from the start (the place's hub
+// reached, message boxes answered, the screen's path clicked).
+std::string open_script(const Place& place, const Screen& screen);
 
 // Every screen of the place and its checks.
 Crawl crawl_place(Walker& walker, const Place& place);

@@ -7,12 +7,16 @@
 // negotiation room), the checks:
 //   right-button  a right click where no zone and no help rectangle lies
 //                 stays on the screen (or no such place is left)
-//   no-way-out    neither a zone nor the right button leads back
+//   no-way-out    neither a zone nor the right button leads back (to the
+//                 hub, the screen it came from, or the hub through the
+//                 screen its Parts pass: the garage's through the timing
+//                 monitor at its session's end)
 //   date          a date whose day or month takes no click, or a click on
 //                 its day that does not move the clock
 //   zone Z dead   a click (and a drag) on zone Z changes nothing
 //   A opens B half-drawn   B opened by a zone of A has elements hidden
-//                 that are not hidden when it is opened first
+//                 that are not hidden when it is opened first (beyond those
+//                 B's own state hides by its Part)
 //   X before B half-drawn  the same for B opened by a zone of a screen
 //                 after the walk had been to X (what X left behind)
 //   A then B ...  B opened from the hub after A fails to open, is black,
@@ -86,24 +90,6 @@ void walk_place(const walk::Place& place, const std::vector<KnownFaults>& faults
 
 TEST(WalkHeadquarters, EveryScreenAndEveryPair) { walk_place(walk::headquarters_place(), {}); }
 
-TEST(WalkSite, EveryScreenAndEveryPair) {
-    walk_place(walk::site_place(),
-               {
-                   {"part-slot requester and car views leave elements hidden for each other",
-                    "half-drawn",
-                    {"MHREQ.HLP/82 before MHREQ.HLP/82", "E55B.HLP/79 before MHREQ.HLP/82"}},
-               });
-}
+TEST(WalkSite, EveryScreenAndEveryPair) { walk_place(walk::site_place(), {}); }
 
-TEST(WalkWeekend, EveryScreenAndEveryPair) {
-    walk_place(walk::weekend_place(),
-               {
-                   {"the garage's exit leads through the timing monitor: no way back the walk counts",
-                    "no-way-out",
-                    {"GARAGE.HLP/31"}},
-                   {"timing monitor hides two elements fewer opened from the overview than from the garage",
-                    "half-drawn",
-                    {"TAKTIK2.HLP/40 before QUALIFY.HLP/43", "RTERMINE.HLP/57 opens QUALIFY.HLP/43"}},
-               },
-               kWeekendPairDepth);
-}
+TEST(WalkWeekend, EveryScreenAndEveryPair) { walk_place(walk::weekend_place(), {}, kWeekendPairDepth); }

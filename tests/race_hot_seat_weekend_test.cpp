@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "engine/timer.h"
 #include "engine_input_support.h"
+#include "platform/script.h"
 #include "race/garage_session_screen.h"
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
@@ -125,6 +126,33 @@ TEST_F(HotSeatWeekend, TwoPlayersPlayAWholeWeekend) {
     }
     EXPECT_EQ(g_weekend_active, 0);
     EXPECT_EQ(g_player_count, 2);
+}
+
+// A turn that runs out at the hub ("Playing time is up !"): the overview
+// opens locked with the session marked skipped, its buttons dead but the
+// session's start, which runs the session without the player; the timing
+// monitor follows and the next player's turn begins with his own training.
+TEST_F(HotSeatWeekend, ATurnRunOutLeavesTheLockedOverviewItsSessionsStart) {
+    g_turn_time_minutes = 1;   // the bar fills in 6,000 ticks
+    const std::string s = "on_picture 0xA76D4D 150 250 436\non_picture 0x26F754 40 376 230\n"
+                          "wait_picture 0x6FFD28 20000\nwait 7000\nwait_picture 0x8ECF95\nwait 60\n"
+                          "shot locked.png\nclick 320 240 right\nwait 40\nclick 500 180\n"
+                          "wait_picture 0x8D8F8B\nwait 40\nclick 320 240 right\nwait_picture 0x6FFD28\nwait 60\nquit\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(WeekendState::Hub);
+    const std::string t = screen.platform.trace_text();
+    const size_t locked = t.find("overview session 1 track 1 skip 1000 locked 1");
+    ASSERT_NE(locked, std::string::npos) << t;
+    // The right button leaves no locked overview; its session's start does.
+    const size_t ran = t.find("overview session 1 run without the player", locked);
+    ASSERT_NE(ran, std::string::npos) << t;
+    EXPECT_EQ(t.find("screen close weekend_overview", locked), t.find("screen close weekend_overview", ran)) << t;
+    // The next player's turn: his card, his hub and his own first training.
+    const size_t card = t.find("turn-card", ran);
+    ASSERT_NE(card, std::string::npos) << t;
+    EXPECT_NE(t.find("overview session 1 track 1 skip 0000 locked 0", card), std::string::npos) << t;
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "world/players.h"
 #include "world/regulations.h"
 #include "world/world_tables.h"
+#include "race/pit_stop_screen.h"
 #include "world_game_support.h"
 
 namespace {
@@ -107,6 +108,31 @@ TEST_F(Inspection, OnlyTheCarStillRunningCanBeDisqualified) {
     EXPECT_EQ(g_inspection_results[0][1][0], 0);
     EXPECT_EQ(g_car_slots[e1].disqualified, 0);
     EXPECT_EQ(g_car_slots[e2].disqualified, g_inspection_results[1][1][0] == 0 ? 1 : 0);
+    wing->length_mm = g_max_length[8];
+}
+
+// A car called to the inspection in qualifying is inspected: at once (an
+// oversize part disqualifies it, its call answered), or through the screen,
+// which comes back to the screen that sent it.
+TEST_F(Inspection, ACalledCarIsInspectedAtOnceOrOnTheScreen) {
+    ASSERT_NE(wing, nullptr);
+    g_weekend_session = 4;
+    wing->length_mm = g_max_length[8] + 5;
+    g_car_slots[e1].inspection_call = e1 + 1000;
+    EXPECT_FALSE(answer_inspection_call(e1, WeekendState::Session, true));
+    EXPECT_EQ(g_car_slots[e1].inspection_call, 0);
+    EXPECT_EQ(g_car_slots[e1].disqualified, 1);
+    EXPECT_EQ(g_inspection_car, 0);
+    g_car_slots[e1].disqualified = 0;
+    const WeekendState kept = g_pit_return_screen;
+    EXPECT_TRUE(answer_inspection_call(e1, WeekendState::Session, false));
+    EXPECT_EQ(g_weekend_state, WeekendState::Inspection);
+    EXPECT_EQ(g_pit_return_screen, WeekendState::Session);
+    EXPECT_EQ(g_inspection_car, e1);
+    EXPECT_EQ(g_car_slots[e1].disqualified, 0) << "the screen's cross disqualifies, not the call";
+    g_pit_return_screen = kept;
+    g_inspection_car = 0;
+    set_weekend_state(WeekendState::None);
     wing->length_mm = g_max_length[8];
 }
 

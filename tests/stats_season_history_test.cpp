@@ -4,6 +4,8 @@
 // and the screen stepping through the seasons.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -20,6 +22,8 @@
 #include "engine_input_support.h"
 #include "platform/files.h"
 #include "platform/script.h"
+#include "program_run_support.h"
+#include "stats/history_layout.h"
 #include "stats/history_screen.h"
 #include "stats/printouts.h"
 #include "stats/screens.h"
@@ -36,6 +40,8 @@
 #include "world/season.h"
 #include "world/season_end.h"
 #include "world_game_support.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -141,6 +147,19 @@ TEST_F(SeasonHistoryWorld, TheRunningSeasonIsLiveTheShippedSeasonsComeWithTheGam
     EXPECT_EQ(g_history_damaged, 0);
 }
 
+// Every season's races carry the history's codes, one for each race: two
+// races in one country are told apart (San Marino and Italy, Germany and
+// Europe, Austria and Australia).
+TEST_F(SeasonHistoryWorld, TheRacesCarryTheHistorysOwnCodes) {
+    static const char* const kCodes[17] = {"AU", "BR", "AR", "SM", "MO", "SP", "CA", "FR", "GB",
+                                           "GE", "HU", "BE", "IT", "OE", "EU", "JA", "PO"};
+    auto record = std::make_unique<SeasonHistory>();
+    for (const int32_t year : {1995, 1996, 1997}) {
+        ASSERT_EQ(read_season_history(*record, year), 1) << year;
+        for (int r = 0; r < 17; ++r) EXPECT_STREQ(record->races[r].code, kCodes[r]) << year << " race " << r + 1;
+    }
+}
+
 TEST_F(SeasonHistoryWorld, MoreDriversThanTheRecordHoldsKeepTheMostPoints) {
     auto record = std::make_unique<SeasonHistory>();
     // Every driver numbered; points by record number, so 59..30 stay.
@@ -211,11 +230,15 @@ struct ChartDrawing : ::testing::Test {
         start_editors_engine();
         load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
         unpack_font_glyphs();
+        load_sprite_set(g_font_e_source, rsc::printout_font, 0);
+        unpack_font_glyphs(g_font_e_source, g_font_e, g_font_e_widths);
         std::memset(g_work_buffer, 0, sizeof g_work_buffer);
     }
     void TearDown() override {
         free_element_frames(g_font_d_source, 96);
         free_element_frames(g_font_d, 96);
+        free_element_frames(g_font_e_source, 96);
+        free_element_frames(g_font_e, 96);
         g_season_ended = 0;
         g_total_laps = 0;
     }
@@ -257,6 +280,62 @@ TEST_F(ChartDrawing, AFinishedSeasonsChartDrawsItsLastRace) {
     EXPECT_EQ(chart_race_limit(*record), 5);
 }
 
+// A team's finishes are its cars that started and were not out: a team that
+// took part in grands prix without a start has none (not 100 %).
+TEST_F(ChartDrawing, ATeamWithoutStartsHasNoFinishes) {
+    struct Case {
+        int32_t grands_prix, starts, failures, finishes;
+    };
+    for (const Case& c : {Case{5, 0, 0, 0}, Case{5, 10, 2, 80}, Case{3, 6, 0, 100}}) {
+        TeamStatEntry& e = g_team_stats.teams[9];
+        e.races = c.grands_prix;
+        e.offscreen_races = c.starts;
+        e.retirements = c.failures;
+        e.finish_percent = -1;
+        StatsPage v;
+        v.page = 1001;
+        v.target = 9;
+        v.x = 105;
+        v.y = 56;
+        draw_stats_page(v);
+        EXPECT_EQ(e.finish_percent, c.finishes) << c.grands_prix << " " << c.starts << " " << c.failures;
+    }
+}
+
+// The words of a printed row, told apart by three blank columns or more.
+int count_printed_words(int32_t y, int32_t x1, int32_t x2) {
+    int words = 0, blank = 3;
+    for (int32_t x = x1; x <= x2; ++x) {
+        bool ink = false;
+        for (int32_t dy = 0; dy < 9; ++dy) ink |= g_work_buffer[(y + dy) * kScreenWidth + x] != 0;
+        if (ink && blank >= 3) ++words;
+        blank = ink ? 0 : blank + 1;
+    }
+    return words;
+}
+
+// The drivers' championship: its headings and a long short name keep clear
+// of their neighbours ("Rank" ran into "Driver", a long name into its team's
+// code).
+TEST_F(ChartDrawing, ThePrintedColumnsKeepApart) {
+    auto record = std::make_unique<SeasonHistory>(history_of(1997, 1));
+    std::strcpy(record->drivers[0].short_name, "MERRIWEATHERSON");
+    std::strcpy(record->drivers[0].team_code, "CRV");
+    record->drivers[0].points[0] = 1;
+    for (int r = 0; r < 17; ++r) std::strcpy(record->races[r].code, "WW");
+    StatsPage v;
+    v.page = 1;
+    v.record = record.get();
+    v.x = 105;
+    v.y = 56;
+    draw_stats_page(v);
+    const int32_t left = v.x + 5, top = v.y + 3;
+    // Rank, Driver, Team, 17 races, PTS; then the place, the name, the code,
+    // 16 races without points and the points of the season.
+    EXPECT_EQ(count_printed_words(top + 4 * 9, left, left + 420), 21);
+    EXPECT_EQ(count_printed_words(top + 6 * 9, left, left + 420), 21);
+}
+
 TEST_F(ChartDrawing, TheDriversCareerPageSurvivesNoLapsRunInTheGame) {
     g_total_laps = 0;
     g_drivers[1].career_laps = 400;
@@ -273,13 +352,15 @@ TEST_F(ChartDrawing, TheDriversCareerPageSurvivesNoLapsRunInTheGame) {
 }
 
 struct HistoryRun : InputScreen {
+    std::filesystem::path root;
     HistoryRun() {
         random_seed(23);
         start_new_world({9});
         start_editors_engine();
         install_stats_screens();
         reset_season_history_screen();
-        plat::set_root(make_game_root(platform.dir));
+        root = make_game_root(platform.dir);
+        plat::set_root(root);
         g_game_link.on_click = dispatch_headquarters_command;
         g_hub_build_callback = nullptr;
         g_hub_leave_callback = nullptr;
@@ -302,6 +383,8 @@ struct HistoryRun : InputScreen {
     std::string trace() const { return platform.trace_text(); }
 };
 
+constexpr const char* kHistoryBoxOk = "wait 20\nclick 376 230\nwait 20\n";
+
 std::string hs_click(int32_t x, int32_t y) {
     return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 10\n";
 }
@@ -322,6 +405,71 @@ TEST(SeasonHistoryScreen, StepsBackThroughTheShippedSeasonsAndStops) {
     EXPECT_EQ(g_history_view.year, 1997);
     EXPECT_NE(t.find("history page 101"), std::string::npos) << t;
     EXPECT_NE(t.find("history page 1001"), std::string::npos) << t;
+}
+
+// A damaged record of 1996 in the shipped file: stepping back from 1997
+// skips it to 1995, and the damage is told once, not at every step.
+TEST(SeasonHistoryScreen, ADamagedSeasonIsSkippedAndToldOnce) {
+    HistoryRun r;
+    const fs::path shipped = r.root / "SAVE" / "HISTORY.DAT";
+    std::vector<uint8_t> bytes = read_binary_file(shipped);
+    ASSERT_EQ(bytes.size(), 2 * sizeof(SeasonHistory));
+    SeasonHistory record;
+    for (size_t at = 0; at < bytes.size(); at += sizeof record) {
+        std::memcpy(&record, bytes.data() + at, sizeof record);
+        if (record.year != 1996) continue;
+        record.driver_count = 999;   // beyond what a record holds
+        std::memcpy(bytes.data() + at, &record, sizeof record);
+    }
+    write_binary_file(shipped, bytes);
+    const std::string back = hs_click(229, 25);
+    EXPECT_EQ(r.run(back + kHistoryBoxOk + back + kHistoryBoxOk + back + kHistoryBoxOk + hs_click(590, 448)), 0);
+    const std::string t = r.trace();
+    const size_t skipped = t.find("history season 1996 missing: skipped");
+    ASSERT_NE(skipped, std::string::npos) << t;
+    EXPECT_NE(t.find("history season 1995", skipped), std::string::npos) << t;
+    EXPECT_EQ(count_of(t, "history told of the damage"), 1) << t;
+}
+
+// The season arrows point back (left) and forward (right): on the 1996
+// page the back arrow's ink widens to the right, the forward arrow's to the
+// left.
+TEST(SeasonHistoryScreen, TheSeasonArrowsPointBackAndForward) {
+    HistoryRun r;
+    EXPECT_EQ(r.run(hs_click(229, 25) + "move 320 300\nwait 5\nshot history_arrows.png\n" + hs_click(590, 448)), 0);
+    const fs::path shot = r.platform.dir / "history_arrows.png";
+    // The white ink of each column of the arrow's button, first and last.
+    const auto ink_ends = [&](const history_layout::Rect& b) {
+        const int w = b.x2 - b.x1 - 3, h = b.y2 - b.y1 - 3;
+        const std::vector<uint8_t> px = shot_area(shot, b.x1 + 2, b.y1 + 2, w, h);
+        std::vector<int> columns;
+        for (int x = 0; x < w && !px.empty(); ++x) {
+            int n = 0;
+            for (int y = 0; y < h; ++y) {
+                const uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 3];
+                n += p[0] > 230 && p[1] > 230 && p[2] > 230 ? 1 : 0;
+            }
+            if (n > 0) columns.push_back(n);
+        }
+        return columns.empty() ? std::make_pair(0, 0) : std::make_pair(columns.front(), columns.back());
+    };
+    const auto back = ink_ends(history_layout::kSeasonBack), forward = ink_ends(history_layout::kSeasonForward);
+    EXPECT_LT(back.first, back.second) << "the back arrow points left";
+    EXPECT_GT(forward.first, forward.second) << "the forward arrow points right";
+}
+
+// The driver profile (the team chart) stamps the chosen team's logo beside
+// each of its two drivers' charts.
+TEST(SeasonHistoryScreen, TheTeamChartShowsTheTeamsLogoBesideBothDrivers) {
+    HistoryRun r;
+    EXPECT_EQ(r.run(hs_click(271, 410) + "move 320 300\nwait 5\nshot history_logos.png\n" + hs_click(590, 448)), 0);
+    const fs::path shot = r.platform.dir / "history_logos.png";
+    const std::vector<uint8_t> first = shot_area(shot, 124, 155, 30, 30), second = shot_area(shot, 124, 267, 30, 30);
+    ASSERT_FALSE(first.empty()) << r.trace();
+    EXPECT_EQ(first, second);
+    std::set<uint32_t> colours;
+    for (size_t k = 0; k + 2 < first.size(); k += 3) colours.insert(first[k] << 16 | first[k + 1] << 8 | first[k + 2]);
+    EXPECT_GT(colours.size(), 3u) << "no logo: only the paper's colours";
 }
 
 } // namespace

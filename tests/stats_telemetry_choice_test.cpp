@@ -17,6 +17,7 @@
 #include "engine_input_support.h"
 #include "platform/files.h"
 #include "platform/script.h"
+#include "program_run_support.h"
 #include "stats/screens.h"
 #include "stats/telemetry_choice_layout.h"
 #include "stats/telemetry_files.h"
@@ -81,6 +82,24 @@ TEST(TelemetryChoiceScreen, ChoosingErasingAndOkHandTheChoiceOver) {
     EXPECT_EQ(read_recording(left[0]).header.track, 1005);
     EXPECT_EQ(read_recording(left[1]).check, RecordingCheck::damaged);
     EXPECT_NE(r.trace().find("erased save\\te"), std::string::npos) << r.trace();
+    // The page keys show arrows (the font has no caret: "^" came out as "?"):
+    // the up key's mark widens downward, the down key's upward.
+    const auto mark_widths = [&](const TC::Rect& k) {
+        const int w = k.x2 - k.x1 - 3, h = k.y2 - k.y1 - 3;
+        const std::vector<uint8_t> px = shot_area(r.platform.dir / "telemetry_choice.png", k.x1 + 2, k.y1 + 2, w, h);
+        std::vector<int> rows;
+        for (int y = 0; y < h && !px.empty(); ++y) {
+            int n = 0;
+            for (int x = 0; x < w; ++x) n += std::memcmp(&px[(static_cast<size_t>(y) * w + x) * 3], &px[0], 3) != 0 ? 1 : 0;
+            if (n > 0) rows.push_back(n);
+        }
+        return rows;
+    };
+    const std::vector<int> up = mark_widths(TC::kPageUp), down = mark_widths(TC::kPageDown);
+    ASSERT_GE(up.size(), 3u);
+    ASSERT_GE(down.size(), 3u);
+    EXPECT_LT(up.front(), up.back());
+    EXPECT_GT(down.front(), down.back());
 }
 
 TEST(TelemetryChoiceScreen, CancelAndTheRightButtonPutTheChoiceBackAndDamagedRowsCannotBeChosen) {

@@ -14,6 +14,7 @@
 #include "world/game_state.h"
 #include "office/clock_hooks.h"
 #include "race/clock_hooks.h"
+#include "platform/trace.h"
 #include "test_support.h"
 #include "world/calendar.h"
 #include "world/calendar_events.h"
@@ -283,7 +284,7 @@ TEST(GameClock, OverdueEventsAreHandledMutedAndNeverStallTheAdvance) {
 
     advance_clock_hours(2, g_date);   // a box would wait for a click: none shows
     EXPECT_EQ(g_date.hour, 14);
-    EXPECT_EQ(g_ledger[kLedgerFines], kMissedStartFine);
+    EXPECT_EQ(ledger_amount(LedgerEntry::Fines), kMissedStartFine);
     EXPECT_EQ(g_teams[3].money, 500'000);
     EXPECT_EQ(g_trip_pending, 1);
     EXPECT_EQ(g_overdue_mode, 0);
@@ -319,8 +320,15 @@ TEST(GameClock, TheCallersFoundPartSurvivesTheUpdates) {
     EXPECT_EQ(g_found_part, 12);
 }
 
-// The game's own installs, as start-up makes them: a year from the start of
-// a new game shows every update in its place in the trace.
+// The contracts' and the financial year's steps traced in their places
+// instead of run: a trace line with the step's name and argument.
+template <ClockStep step>
+void traced_clock_step(int32_t argument) {
+    plat::trace("update", "%s %d (traced)", clock_step_name(step), argument);
+}
+
+// The game's own installs, as start-up makes them, with the contracts' steps
+// traced: a year from the start of a new game shows them in their places.
 TEST(GameClock, HeadlessYearFromTheFirstGameDayTracesTheUpdatesInOrder) {
     HeadlessPlatform platform;
     clear_calendar();
@@ -329,6 +337,10 @@ TEST(GameClock, HeadlessYearFromTheFirstGameDayTracesTheUpdatesInOrder) {
     install_race_clock_hooks();
     install_development_clock_hooks();
     install_office_clock_hooks();
+    install_clock_step(kCloseFinancialYear, traced_clock_step<kCloseFinancialYear>);
+    install_clock_step(kGenerateSponsorOffers, traced_clock_step<kGenerateSponsorOffers>);
+    install_clock_step(kProcessContractsDaily, traced_clock_step<kProcessContractsDaily>);
+    install_clock_step(kOfferFreeDriver, traced_clock_step<kOfferFreeDriver>);
     for (int32_t s = 0; s < kClockStepCount; ++s) EXPECT_NE(g_clock_steps[s], nullptr) << clock_step_name(s);
     EXPECT_NE(g_calendar_services.simulate_race_offscreen, nullptr);
     EXPECT_NE(g_calendar_services.apply_driver_training, nullptr);
@@ -350,7 +362,7 @@ TEST(GameClock, HeadlessYearFromTheFirstGameDayTracesTheUpdatesInOrder) {
     for (size_t at = 0; (at = trace.find(" update ", at)) != std::string::npos;) {
         const size_t end = trace.find('\n', at);
         std::string line = trace.substr(at + 8, end - at - 8);
-        const size_t tag = line.find(" (stand-in)");
+        const size_t tag = line.find(" (traced)");
         ASSERT_NE(tag, std::string::npos) << line;
         updates.push_back(line.substr(0, tag));
         at = end;

@@ -20,9 +20,12 @@
 #include "engine/pictures.h"
 #include "engine/resources.h"
 #include "engine/timer.h"
+#include "engine/keyboard.h"
+#include "platform/scancodes.h"
 #include "platform/script.h"
 #include "world/game_state.h"
 #include "screens/headquarters_hub.h"
+#include "screens/hub_common.h"
 #include "screens/hub_runner.h"
 #include "world/hub_words.h"
 #include "screens/location_loops.h"
@@ -379,6 +382,22 @@ TEST(BankQuickIcons, EachIconEndsTheBankForItsScreen) {
     g_hq_screen = 2;
     g_site_screen = 1;
     g_goto_screen = g_site_leave = g_hq_leave = g_screen_done = g_sub_screen_open = 0;
+}
+
+// The hubs' E and W end a game only for the scripts that drive it: a
+// player's keyboard at a hub never does.
+TEST(HubScriptKeys, OnlyAScriptEndsTheGameByAKey) {
+    const int32_t kept_state = g_game_state;
+    for (const bool scripted : {false, true}) {
+        HeadlessPlatform platform(false, scripted ? "wait 100\n" : "");
+        int32_t done = 0, leave = 0;
+        g_last_key = plat::key::E;
+        EXPECT_EQ(take_hub_script_key(kStateHeadquarters, &done, &leave), scripted ? 1 : 0) << scripted;
+        EXPECT_EQ(done, scripted ? 1 : 0) << scripted;
+        EXPECT_EQ(g_game_state, scripted ? kStateEndOfGame : kept_state) << scripted;
+        g_game_state = kept_state;
+        g_last_key = 0;
+    }
 }
 
 } // namespace

@@ -51,6 +51,3 @@ void run_clock_step(ClockStep step, int32_t argument) {
 
 SlotTable describe_clock_step_slots() { return describe_slot_array("clock-step", g_clock_steps, clock_step_name); }
 
-void trace_stand_in_clock_step(int32_t step, int32_t argument) {
-    plat::trace("update", "%s %d (stand-in)", clock_step_name(step), argument);
-}

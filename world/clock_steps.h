@@ -51,9 +51,3 @@ void run_clock_step(ClockStep step, int32_t argument = 0);
 // The slots, by the updates' names.
 SlotTable describe_clock_step_slots();
 
-// The stand-in of an update not built yet: a trace line with its name.
-void trace_stand_in_clock_step(int32_t step, int32_t argument);
-template <ClockStep step>
-void stand_in_clock_step(int32_t argument) {
-    trace_stand_in_clock_step(step, argument);
-}

@@ -113,4 +113,11 @@ Canvas crop(const Canvas& c, int x, int y, int w, int h) {
     return out;
 }
 
+void fill_ellipse(Canvas& c, int cx, int cy, int rx, int ry, uint8_t colour) {
+    for (int y = -ry; y <= ry; ++y)
+        for (int x = -rx; x <= rx; ++x)
+            if (static_cast<double>(x) * x / (rx * rx) + static_cast<double>(y) * y / (ry * ry) <= 1.0)
+                put_pixel(c, cx + x, cy + y, colour);
+}
+
 } // namespace art

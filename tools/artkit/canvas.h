@@ -21,6 +21,8 @@ void fill_rect(Canvas& c, int x, int y, int w, int h, uint8_t colour);
 // A one-pixel outline.
 void frame_rect(Canvas& c, int x, int y, int w, int h, uint8_t colour);
 void draw_line(Canvas& c, int x1, int y1, int x2, int y2, uint8_t colour);
+// An ellipse of radii rx, ry (at least 1) around (cx, cy), filled.
+void fill_ellipse(Canvas& c, int cx, int cy, int rx, int ry, uint8_t colour);
 // Vertical gradient over the colours first..last (a ramp of the palette).
 void fill_gradient_v(Canvas& c, int x, int y, int w, int h, uint8_t first, uint8_t last);
 void fill_gradient_h(Canvas& c, int x, int y, int w, int h, uint8_t first, uint8_t last);

@@ -174,7 +174,7 @@ std::vector<HelpScreen> make_office_screens() {
                       around("pages", at("", L::group(1)), at("", L::slip(17))), at("day-up", L::kDayUp),
                       at("day-down", L::kDayDown), at("month-up", L::kMonthUp), at("month-down", L::kMonthDown),
                       at("appointment", L::kAppointment), at("erase", L::kErase), at("leave", L::kLeave),
-                      at("save-leave", L::kSaveLeave)}});
+                      at("save-leave", L::kSaveLeave), at("test-drive", L::kTestDrive)}});
     }
     {
         namespace L = merchandising_layout;

@@ -50,7 +50,10 @@ writers::Bytes encode_picture_entry(const art::Canvas& picture);
 enum class FixedFont { A, B, C };
 // shrink makes the cell and the type that many pixels smaller.
 writers::Bytes make_fixed_glyph_set(FixedFont font, uint8_t ink, uint8_t shadow, int shrink = 0);
-writers::Bytes make_coded_font(int cell_width, int cell_height, int pixel_size, bool bold, uint8_t ink, uint8_t shadow);
+// x_scale below 1 draws the letters condensed (narrower at the same height);
+// the digits keep their width.
+writers::Bytes make_coded_font(int cell_width, int cell_height, int pixel_size, bool bold, uint8_t ink, uint8_t shadow,
+                               double x_scale = 1.0);
 // Digits (and a separator) as glyph frames of a fixed cell.
 // The race monitor font: 44 glyphs, each inked within the advance the
 // engine's monitor font map gives its character.

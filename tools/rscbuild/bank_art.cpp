@@ -224,6 +224,51 @@ Canvas make_clock(int frame) {
     return c;
 }
 
+// The queue's board on its stand: "Now" and the number served, 41..52.
+Canvas make_queue_board(int frame) {
+    Canvas c = make_canvas(L::kQueueBoardWidth, L::kQueueBoardHeight, 0);
+    const int w = L::kQueueBoardWidth;
+    fill_rect(c, w / 2 - 2, 26, 4, 14, grey(6));   // the stand
+    fill_rect(c, w / 2 - 10, 40, 20, 4, grey(4));
+    draw_panel(c, 2, 0, w - 4, 26, grey(4), grey(10), grey(2), grey(1));
+    draw_text(c, 2, 2, w - 4, "Now", 8, true, gold(15), Align::Centre);
+    draw_text(c, 2, 12, w - 4, std::to_string(40 + frame), 11, true, red(14), Align::Centre);
+    return c;
+}
+
+// The floor polisher: its motor on the round brush, the handle up to the
+// left; the brush's marks go round.
+Canvas make_polisher(int frame) {
+    Canvas c = make_canvas(L::kPolisherWidth, L::kPolisherHeight, 0);
+    draw_line(c, 8, 2, 20, 30, grey(8));   // the handle
+    draw_line(c, 9, 2, 21, 30, grey(12));
+    fill_rect(c, 4, 0, 10, 3, grey(4));
+    fill_ellipse(c, 20, 36, 18, 6, grey(6));   // the brush
+    const double a = (frame - 1) * 3.14159265 / 6;
+    for (int k = 0; k < 3; ++k) {
+        const double b = a + k * 2 * 3.14159265 / 3;
+        put_pixel(c, 20 + static_cast<int>(std::lround(std::cos(b) * 14)), 36 + static_cast<int>(std::lround(std::sin(b) * 4)),
+                  gold(14));
+    }
+    draw_panel(c, 12, 24, 16, 10, red(9), red(13), red(5), grey(1));   // the motor
+    return c;
+}
+
+// What was dropped: a coin, a banknote, a pen, a key, a receipt, a glove, a leaflet.
+Canvas make_dropped(int kind) {
+    Canvas c = make_canvas(L::kDroppedWidth, L::kDroppedHeight, 0);
+    switch (kind) {
+    case 1: fill_ellipse(c, 12, 8, 4, 2, gold(14)); break;
+    case 2: fill_rect(c, 2, 3, 20, 8, green(10)); fill_rect(c, 9, 5, 6, 4, green(6)); break;
+    case 3: draw_line(c, 3, 9, 20, 4, steel(6)); draw_line(c, 3, 10, 20, 5, steel(10)); break;
+    case 4: fill_circle(c, 6, 7, 3, gold(11)); fill_rect(c, 9, 6, 12, 2, gold(11)); break;
+    case 5: fill_rect(c, 4, 2, 10, 10, grey(29)); for (int y = 4; y < 11; y += 2) fill_rect(c, 5, y, 8, 1, grey(14)); break;
+    case 6: fill_rect(c, 4, 5, 14, 6, red(8)); for (int k = 0; k < 4; ++k) fill_rect(c, 18, 5 + k, 4, 1, red(8)); break;
+    default: fill_rect(c, 2, 2, 18, 10, steel(12)); fill_rect(c, 4, 4, 14, 2, red(12)); break;
+    }
+    return c;
+}
+
 // --- the credit desk -------------------------------------------------------------------------
 
 Canvas make_desk_picture() {
@@ -316,8 +361,9 @@ Canvas make_balance_picture() {
     arrow(c, L::kPageDown, false);
     // A calculator and a pen beside the ledger.
     draw_panel(c, 28, 30, 110, 120, grey(6), grey(12), grey(2), grey(1));
-    fill_rect(c, 38, 40, 90, 22, green(3));
-    text_at(c, 44, 42, "1.000.000", 14, green(13), true);
+    // Its display is blank: the screen writes the sheet's result into it.
+    const L::Rect& d = L::kCalculatorDisplay;
+    fill_rect(c, d.x1, d.y1, width_of(d), height_of(d), green(3));
     for (int r = 0; r < 4; ++r)
         for (int k = 0; k < 4; ++k) draw_panel(c, 38 + 23 * k, 70 + 19 * r, 20, 16, grey(18), grey(24), grey(9), grey(2));
     for (int i = 0; i < 6; ++i) fill_rect(c, 150 + i, 20 + 20 * i, 4, 22, i < 5 ? steel(6) : gold(12));
@@ -390,7 +436,8 @@ Canvas make_radio_mark(bool on) {
 bool is_bank_art(const std::string& n) {
     return n == "bank_picture" || n == "bank_request_picture" || n == "balance_sheet_picture" ||
            n == "two_way_choice_picture" || n == "bank_clerk" || n == "bank_customer" || n == "bank_clock" ||
-           n == "bank_class_pictures" || n == "bank_take_button" || n == "choice_radio_marks";
+           n == "bank_class_pictures" || n == "bank_take_button" || n == "choice_radio_marks" ||
+           n == "bank_queue_board" || n == "bank_polisher" || n == "bank_dropped_things";
 }
 
 writers::Bytes make_bank_art(const CatalogueEntry& e, size_t budget) {
@@ -410,6 +457,15 @@ writers::Bytes make_bank_art(const CatalogueEntry& e, size_t budget) {
         b = coded_set(frames);
     } else if (n == "bank_clock") {
         for (int f = 1; f <= 12; ++f) frames.push_back(make_clock(f));
+        b = coded_set(frames);
+    } else if (n == "bank_queue_board") {
+        for (int f = 1; f <= 12; ++f) frames.push_back(make_queue_board(f));
+        b = coded_set(frames);
+    } else if (n == "bank_polisher") {
+        for (int f = 1; f <= 12; ++f) frames.push_back(make_polisher(f));
+        b = coded_set(frames);
+    } else if (n == "bank_dropped_things") {
+        for (int k = 1; k <= L::kDroppedKinds; ++k) frames.push_back(make_dropped(k));
         b = coded_set(frames);
     } else if (n == "bank_class_pictures") {
         for (int k = 1; k <= 5; ++k) frames.push_back(make_class_plaque(k));

@@ -30,12 +30,12 @@ GlyphChars glyph_chars() {
 // Draws one character into a cell so that its ink (and shadow) stays inside
 // the first `room` columns; condenses it when it is too wide.
 void draw_glyph_in_cell(art::Canvas& cell, uint32_t cp, int room, int pixel_size, bool bold, int baseline, uint8_t ink,
-                        uint8_t shadow, bool centre) {
+                        uint8_t shadow, bool centre, double x_scale = 1.0) {
     if (room <= 0) return;
     const int shadow_w = shadow ? 1 : 0;
-    art::GlyphBitmap g = art::render_glyph(cp, pixel_size, bold);
+    art::GlyphBitmap g = art::render_glyph(cp, pixel_size, bold, x_scale);
     if (g.width + shadow_w > room && g.width > 0) {
-        const double scale = std::max(0.3, static_cast<double>(room - shadow_w) / g.width);
+        const double scale = std::max(0.3, static_cast<double>(room - shadow_w) / g.width) * x_scale;
         g = art::render_glyph(cp, pixel_size, bold, scale);
     } else if (centre && g.width > 0 && g.width + shadow_w + 2 < room) {
         // A fixed font's advances are the game's and generous: a glyph
@@ -109,7 +109,8 @@ writers::Bytes make_fixed_glyph_set(FixedFont font, uint8_t ink, uint8_t shadow,
     return writers::encode_sprite_set(false, cell_w, cell_h, frames);
 }
 
-writers::Bytes make_coded_font(int cell_w, int cell_h, int pixel_size, bool bold, uint8_t ink, uint8_t shadow) {
+writers::Bytes make_coded_font(int cell_w, int cell_h, int pixel_size, bool bold, uint8_t ink, uint8_t shadow,
+                               double x_scale) {
     using namespace glyph_art_local;
     if (ink == 1 || shadow == 1) throw std::runtime_error("colour 1 cannot be drawn in a coded font");
     const GlyphChars chars = glyph_chars();
@@ -126,7 +127,10 @@ writers::Bytes make_coded_font(int cell_w, int cell_h, int pixel_size, bool bold
         } else if (c == ' ') {
             advance = std::max(3, cell_w / 3);
         } else if (c && c != 13) {
-            draw_glyph_in_cell(cell, art::cp437_to_unicode(c), cell_w, pixel_size, bold, baseline, ink, shadow, false);
+            // Digits keep their width: a condensed 0 reads as a D.
+            const bool digit = c >= '0' && c <= '9';
+            draw_glyph_in_cell(cell, art::cp437_to_unicode(c), cell_w, pixel_size, bold, baseline, ink, shadow, false,
+                               digit ? 1.0 : x_scale);
             int right = 0;
             for (int y = 0; y < cell_h; ++y)
                 for (int x = 0; x < cell_w; ++x)

@@ -113,6 +113,7 @@ Canvas make_notebook_picture() {
     draw_text(c, 208, 345, 60, "month", 10, false, grey(10), Align::Left);
     button(c, L::kAppointment, "Note it");
     button(c, L::kErase, "Erase page");
+    button(c, L::kTestDrive, "Test drive");
     button(c, L::kLeave, "Leave");
     button(c, L::kSaveLeave, "Save and leave");
     return c;

@@ -288,7 +288,10 @@ Canvas make_parts_panel() {
     draw_text(c, L::kFigureLabelX, L::kHeldY - 2, 140, "Own parts", 12, true, grey(28), Align::Left);
     draw_text(c, L::kFigureLabelX, L::kPartsShareY - 2, 140, "Supplier pays", 12, true, grey(28), Align::Left);
     for (int y : {L::kTotalY, L::kPartsMoneyY, L::kHeldY, L::kPartsShareY})
-        fill_rect(c, L::kFigureX - 3, y - 3, 210, 15, grey(2));
+        fill_rect(c, L::kFigureX - 3, y - 3, L::kFigureWidth, 15, grey(2));
+    // The selected offer's picture stands in this well.
+    draw_panel(c, L::kOfferPictureX - 3, L::kOfferPictureY - 3, L::kOfferPictureSize + 6, L::kOfferPictureSize + 7, grey(3),
+               grey(1), grey(14), grey(1));
     // The engine supplier's logo goes into this frame.
     draw_panel(c, L::kPartsLogoX - 3, L::kPartsLogoY - 3, L::kLogoSize + 6, L::kLogoSize + 6, theme_b(3), theme_b(2),
                theme_b(10), grey(1));
@@ -303,9 +306,9 @@ Canvas make_parts_panel() {
 }
 
 
-// What lies in a compartment of the overview, drawn small: tyres for the
-// tyre sets, an engine block for engines, a crate with its kind's shape
-// stencilled on for the rest.
+// What lies in a compartment of the overview: tyres on a rack for the tyre
+// sets, the part itself for every other kind (a designed kind by its
+// model, as the design office shows it), on a crate.
 void draw_overview_goods(Canvas& c, int kind, int x, int y) {
     if (kind == 8) {
         fill_rect(c, x + 2, y + 10, 100, 58, steel(8));   // the rack's lit back
@@ -313,63 +316,12 @@ void draw_overview_goods(Canvas& c, int kind, int x, int y) {
         for (int i = 0; i < 3; ++i) draw_tyre(c, x + 54, y + 52 - i * 13, 44, 12, steel(14));
         return;
     }
-    if (kind == 9) {
-        draw_panel(c, x + 10, y + 22, 70, 40, steel(9), steel(14), steel(4), grey(1));
-        for (int i = 0; i < 4; ++i) draw_panel(c, x + 16 + i * 15, y + 12, 11, 12, steel(12), steel(16), steel(6), grey(1));
-        fill_rect(c, x + 80, y + 34, 14, 14, grey(6));
-        return;
-    }
-    draw_panel(c, x + 8, y + 18, 86, 46, gold(6), gold(9), gold(3), grey(2));
-    fill_rect(c, x + 12, y + 22, 78, 1, gold(4));
-    // The stencil: a wing, a box, a bar, by the kind's shape family.
-    const uint8_t ink = grey(3);
-    const int cx = x + 51, cy = y + 41;
-    switch (kind) {
-    case 2: case 3:   // wings: a flat profile with end plates
-        fill_rect(c, cx - 30, cy - 2, 60, 5, ink);
-        fill_rect(c, cx - 32, cy - 10, 3, 18, ink);
-        fill_rect(c, cx + 29, cy - 10, 3, 18, ink);
-        break;
-    case 1:           // radiator: a grille
-        for (int i = 0; i < 8; ++i) fill_rect(c, cx - 24 + i * 6, cy - 12, 3, 24, ink);
-        break;
-    case 4:           // electronics: a chip with its legs
-        fill_rect(c, cx - 12, cy - 10, 24, 20, ink);
-        for (int i = 0; i < 5; ++i) {
-            fill_rect(c, cx - 10 + i * 5, cy - 14, 2, 4, ink);
-            fill_rect(c, cx - 10 + i * 5, cy + 10, 2, 4, ink);
-        }
-        break;
-    case 5:           // suspension: a spring
-        for (int i = 0; i < 7; ++i) draw_line(c, cx - 6, cy - 14 + i * 4, cx + 6, cy - 12 + i * 4, ink);
-        fill_rect(c, cx - 1, cy - 18, 3, 36, ink);
-        break;
-    case 7:           // brakes: a disc
-        for (int r = 14; r >= 12; --r)
-            for (int a = 0; a < 64; ++a) {
-                const double t = a * 6.2831853 / 64;
-                put_pixel(c, cx + static_cast<int>(r * std::cos(t)), cy + static_cast<int>(r * std::sin(t)), ink);
-            }
-        fill_rect(c, cx - 3, cy - 3, 7, 7, ink);
-        break;
-    case 10:          // gearbox: two cogs
-        for (int k = 0; k < 2; ++k) {
-            const int gx = cx - 10 + k * 20;
-            fill_rect(c, gx - 7, cy - 7, 14, 14, ink);
-            fill_rect(c, gx - 2, cy - 11, 4, 22, ink);
-            fill_rect(c, gx - 11, cy - 2, 22, 4, ink);
-        }
-        break;
-    default:          // body parts: the car's outline from above
-        fill_rect(c, cx - 30, cy - 3, 60, 7, ink);
-        fill_rect(c, cx - 12, cy - 8, 24, 17, ink);
-        fill_rect(c, cx - 22, cy - 12, 8, 6, ink);
-        fill_rect(c, cx - 22, cy + 7, 8, 6, ink);
-        fill_rect(c, cx + 14, cy - 12, 8, 6, ink);
-        fill_rect(c, cx + 14, cy + 7, 8, 6, ink);
-        break;
-    }
-    fill_rect(c, x + 30, y + 58, 42, 1, gold(4));
+    // The crate the part stands on.
+    draw_panel(c, x + 24, y + 50, 90, 14, gold(6), gold(9), gold(3), grey(2));
+    fill_rect(c, x + 28, y + 54, 82, 1, gold(4));
+    static const int kBoughtFrames[17] = {0, 70, 0, 0, 71, 72, 0, 73, 0, 76, 74, 0, 0, 0, 0, 0, 0};
+    const Canvas part = kBoughtFrames[kind] != 0 ? part_icon_picture(kBoughtFrames[kind]) : designed_kind_picture(kind);
+    blit(c, part, x + 69 - part.width / 2, y + 52 - part.height, true);
 }
 
 // The stock overview: a wall of sixteen shelf compartments, each with its

@@ -72,13 +72,6 @@ void fill_circle(Canvas& c, int cx, int cy, int r, uint8_t colour) {
             if (x * x + y * y <= r * r) put_pixel(c, cx + x, cy + y, colour);
 }
 
-void fill_ellipse(Canvas& c, int cx, int cy, int rx, int ry, uint8_t colour) {
-    for (int y = -ry; y <= ry; ++y)
-        for (int x = -rx; x <= rx; ++x)
-            if (static_cast<double>(x) * x / (rx * rx) + static_cast<double>(y) * y / (ry * ry) <= 1.0)
-                put_pixel(c, cx + x, cy + y, colour);
-}
-
 // A filled polygon (even-odd scan lines).
 void fill_polygon(Canvas& c, const std::vector<std::pair<int, int>>& p, uint8_t colour) {
     int top = 480, bottom = 0;
@@ -181,7 +174,8 @@ void draw_offer_header(Canvas& c, bool supplier) {
     well(c, L::kOfferFace.x - 2, L::kOfferFace.y - 2, L::kOfferFace.w + 4, L::kOfferFace.h + 4, theme_a(24));
     const L::Box& bar = supplier ? L::kSupplierShareBar : L::kOfferShareBar;
     well(c, bar.x - 1, bar.y - 1, bar.w + 2, bar.h + 2);
-    text_at(c, supplier ? 160 : 94, supplier ? 38 : 22, "Share of income", 9, grey(3));
+    // Over its bar's left end: further right it would run into the face's frame.
+    text_at(c, supplier ? bar.x : 94, supplier ? bar.y - 10 : 22, "Share of income", 9, grey(3));
     text_at(c, supplier ? 96 : 89, supplier ? 60 : 48, "Class", 9, grey(3));
     // The offer's paper.
     draw_panel(c, 318, 20, 312, 186, grey(29), grey(31), grey(20), grey(8));
@@ -371,6 +365,24 @@ void tabs(Canvas& c, bool recruiting) {
     }
 }
 
+// A scroll bar's sunken track; the screen draws its thumb over it.
+void scroll_track(Canvas& c, const L::Rect& r) {
+    draw_panel(c, r.x1 - 1, r.y1 - 1, width_of(r) + 2, height_of(r) + 2, grey(12), grey(6), grey(24), grey(4));
+}
+
+// A scroll bar's thumb: raw, as long as its bar (the screen shows its top or
+// left part), its grip across the middle of the part always shown.
+Canvas make_scroll_thumb(const L::Rect& r) {
+    Canvas c = make_canvas(width_of(r), height_of(r));
+    draw_panel(c, 0, 0, c.width, c.height, theme_b(24), theme_b(36), theme_b(10), grey(2));
+    const bool vertical = c.height > c.width;
+    for (int k = 0; k < 3; ++k) {
+        if (vertical) fill_rect(c, 3, 5 + 3 * k, c.width - 6, 1, theme_b(12));
+        else fill_rect(c, 5 + 3 * k, 3, 1, c.height - 6, theme_b(12));
+    }
+    return c;
+}
+
 void sort_buttons(Canvas& c, int y, const char* const names[4]) {
     text_at(c, 104, y - 3, "Sorted", 9, grey(4));
     text_at(c, 104, y + 7, "by", 9, grey(4));
@@ -385,9 +397,13 @@ Canvas make_contacts_picture() {
     draw_panel(c, 110, 96, 230, 64, grey(29), grey(31), grey(18), grey(8));
     text_at(c, 176, 100, "Contacts", 11, grey(4));
     button(c, L::kContactsOffer, "Offer");
-    text_at(c, 360, 128, "Campaigns:", 10, grey(4), false);
-    text_at(c, 360, 140, "Days:", 10, grey(4), false);
-    text_at(c, 360, 152, "Cost:", 10, grey(4), false);
+    // The running campaigns: their number, the longest still to run, what
+    // they cost so far.
+    static const char* const summary[3] = {"Stake", "Days", "Cost"};
+    for (int k = 0; k < 3; ++k) {
+        text_at(c, 360, 128 + 12 * k, summary[k], 10, grey(4), false);
+        text_at(c, 420, 128 + 12 * k, ":", 10, grey(4), false);
+    }
     static const char* const names[4] = {"Name", "Class", "Mood", "Days"};
     sort_buttons(c, L::kContactsSortY, names);
     for (int r = 0; r < 3; ++r) {
@@ -401,6 +417,7 @@ Canvas make_contacts_picture() {
     }
     arrow(c, L::kContactsUp, 0);
     arrow(c, L::kContactsDown, 1);
+    scroll_track(c, L::kContactsScroll);
     return c;
 }
 
@@ -422,6 +439,7 @@ Canvas make_contracts_picture() {
     }
     arrow(c, L::kContractsUp, 0);
     arrow(c, L::kContractsDown, 1);
+    scroll_track(c, L::kContractsScroll);
     button(c, L::kContractsAreas, "Advertising areas");
     text_at(c, 300, 331, "Sponsors:", 11, grey(4));
     text_at(c, 300, 349, "Total income:", 11, grey(4));
@@ -439,6 +457,7 @@ Canvas make_supplier_contract_picture() {
     text_at(c, 30, 44, "Suppliers", 11, grey(3));
     arrow(c, L::kSupplierPrev, 2);
     arrow(c, L::kSupplierNext, 3);
+    scroll_track(c, L::kSupplierScroll);
     for (int k = 0; k < 4; ++k) {
         const int y = L::kSupplierTabY[k];
         static const char* names[4] = {"Eng.", "Tyres", "Fuel", "Mat."};
@@ -494,7 +513,8 @@ bool is_sponsor_art(const std::string& n) {
            n == "sponsor_contacts_picture" || n == "sponsor_contracts_picture" || n == "supplier_contract_picture" ||
            n.rfind("advert_area_", 0) == 0 || n == "sponsor_faces" || n == "offer_rounds" ||
            n == "sponsor_counter_symbol" || n == "sponsor_stake_knob" || n == "offer_accept_button" ||
-           n == "supplier_kind_pictures" || n == "supplier_buttons" || n == "supplier_promise_panel";
+           n == "supplier_kind_pictures" || n == "supplier_buttons" || n == "supplier_promise_panel" ||
+           n == "sponsor_scroll_thumb" || n == "supplier_scroll_thumb";
 }
 
 writers::Bytes make_sponsor_art(const CatalogueEntry& e, size_t budget) {
@@ -533,6 +553,10 @@ writers::Bytes make_sponsor_art(const CatalogueEntry& e, size_t budget) {
         b = coded_set(frames);
     } else if (n == "supplier_promise_panel") {
         b = raw_set({make_promise_panel()});
+    } else if (n == "sponsor_scroll_thumb") {
+        b = raw_set({make_scroll_thumb(L::kContactsScroll)});
+    } else if (n == "supplier_scroll_thumb") {
+        b = raw_set({make_scroll_thumb(L::kSupplierScroll)});
     } else if (n == "supplier_buttons") {
         // Select, promise, offer, end, sign: active, then inert.
         const L::Rect* rects[5] = {&L::kSupplierSelect, &L::kSupplierPromise, &L::kSupplierOffer, &L::kSupplierEnd,

@@ -411,6 +411,10 @@ writers::Bytes make_glyph_art(const CatalogueEntry& e, size_t budget) {
         tries.push_back(make_coded_font(9, 9, 9, false, help_ink, grey(2)));
         tries.push_back(make_coded_font(9, 9, 9, false, help_ink, 0));
         tries.push_back(make_coded_font(9, 9, 8, false, help_ink, 0));
+    } else if (e.name == "printout_font") {
+        // Dark print on the printouts' paper: condensed letters without shadow
+        // fit the pages' columns.
+        tries.push_back(make_coded_font(9, 9, 9, false, grey(2), 0, 0.72));
     } else if (e.name == "message_box_glyphs_dark") {
         tries.push_back(make_fixed_glyph_set(FixedFont::B, gold(14), grey(2)));
         tries.push_back(make_fixed_glyph_set(FixedFont::B, gold(14), 0));

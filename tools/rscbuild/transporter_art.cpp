@@ -165,8 +165,7 @@ Canvas make_loading_picture() {
     draw_text(c, 348, 96, 180, "Transporter", 11, true, gold(13), Align::Centre);
     for (int r = 0; r < 4; ++r) {
         sunken(c, L::kRowZones[r], grey(4));
-        const L::Rect text = {L::kRowTextX[r] - 4, L::kRowTextY[r] - 6, L::kRowTextX[r] + 118, L::kRowTextY[r] + 34};
-        sunken(c, text, grey(6));
+        sunken(c, L::row_text_box(r), grey(6));
         arrow(c, L::kRowArrows[r], r % 2 == 0);
     }
     draw_text(c, 106, 240, 82, "Loading volume", fit_text_size("Loading volume", 82, 10, true), true, grey(28), Align::Right);

@@ -4,13 +4,11 @@
 // driver's talent with a fixed seed, a few retirements, the pole and the
 // fastest lap from the track's reference lap.
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "tools/worldgen/world_build.h"
-#include "world/person_words.h"
 
 namespace build_history_local {
 
@@ -89,10 +87,8 @@ std::vector<SeasonHistory> build_history(const World& world) {
         for (int32_t r = 1; r <= kHistoryRaces && r < static_cast<int32_t>(world.tracks.size()); ++r) {
             const TrackRecord& track = world.tracks[r];
             HistoryRace& race = h.races[r - 1];
-            const char* country = nationality_name(track.country);
-            for (int k = 0; k < 2 && country[k] != '\0' && country[k] != ' '; ++k)
-                race.code[k] = static_cast<char>(std::toupper(static_cast<unsigned char>(country[k])));
-            copy_text(race.country, country);
+            copy_text(race.code, kHistoryRaceNames[r - 1].code);
+            copy_text(race.country, kHistoryRaceNames[r - 1].name);
             race.laps = track.laps;
             race.lap_length = track.lap_length;
             // The race's order; about one car in eight retires.

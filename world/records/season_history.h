@@ -12,6 +12,18 @@ constexpr int kHistoryRaces = 17;
 constexpr int kHistoryDrivers = 30;
 constexpr int kHistoryTeams = 12;
 
+// The season's races as the history names them, race 1 first: the column
+// code of the printouts and the race's name.
+struct HistoryRaceName {
+    const char* code;
+    const char* name;
+};
+constexpr HistoryRaceName kHistoryRaceNames[kHistoryRaces] = {
+    {"AU", "Australia"}, {"BR", "Brazil"},  {"AR", "Argentina"}, {"SM", "San Marino"}, {"MO", "Monaco"},
+    {"SP", "Spain"},     {"CA", "Canada"},  {"FR", "France"},    {"GB", "Britain"},    {"GE", "Germany"},
+    {"HU", "Hungary"},   {"BE", "Belgium"}, {"IT", "Italy"},     {"OE", "Austria"},    {"EU", "Europe"},
+    {"JA", "Japan"},     {"PO", "Portugal"}};
+
 struct HistoryRace {
     char code[4];              // two letters
     char country[20];
