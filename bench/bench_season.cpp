@@ -39,5 +39,8 @@ void bench_season() {
                 u.code);
     // KORVANTA_SEASON_TRACE names a file that keeps the run's trace.
     if (const char* keep = std::getenv("KORVANTA_SEASON_TRACE")) std::ofstream(keep, std::ios::binary) << trace;
-    fs::remove_all(dir);
+    // KORVANTA_SEASON_KEEP keeps the game folder and script (to run the
+    // same season under a profiler).
+    if (std::getenv("KORVANTA_SEASON_KEEP")) std::printf("  kept in %s\n", dir.c_str());
+    else fs::remove_all(dir);
 }
