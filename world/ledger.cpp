@@ -7,7 +7,6 @@
 #include "world/players.h"
 #include "world/world_tables.h"
 
-int32_t g_ledger[kLedgerEntries] = {};
 
 namespace {
 

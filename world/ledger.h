@@ -8,7 +8,7 @@
 constexpr int kLedgerEntries = 122;
 constexpr int kLedgerFines = 22;   // missed starts
 
-extern int32_t g_ledger[kLedgerEntries];
+extern int32_t (&g_ledger)[kLedgerEntries];
 
 // The trace's "books" line of the month that ends: the current team's money
 // and the year's ledger by kind of income and expense.

@@ -10,7 +10,6 @@
 #include "world/player_tables.h"
 #include "world/world_tables.h"
 
-MerchOrder g_merch_orders[kMerchOrderSlots] = {};
 
 namespace {
 
