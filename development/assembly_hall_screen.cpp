@@ -260,6 +260,10 @@ int32_t run_car_screen(int32_t request) {
     case kRequestEngineTestBench: {
         // The bench on the current car; its way back to the hall ends the chain.
         const int32_t next = run_engine_test_bench(rsc::bench_picture, g_setup_car);
+        // The requester left its kind as the jump back; the chain ending here
+        // takes the player back to the hall, so the jump is spent (left
+        // standing, the development hub would take 9 for the test drive).
+        if (next == kBenchBackToHall) g_goto_screen = 0;
         return next == kBenchBackToHall ? 0 : next;
     }
     default: return 0;

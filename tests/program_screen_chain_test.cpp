@@ -150,3 +150,21 @@ TEST(ScreenChain, FromTheWeekendThePartSlotRequesterStaysOpen) {
     const auto tick_at = [&](size_t at) { return std::stol(r.trace.substr(r.trace.rfind('\n', at) + 1)); };
     EXPECT_GE(tick_at(closed) - tick_at(opened), 100) << r.trace;
 }
+
+// The engine's requester leaves its kind (9) as the way back from the bench.
+// Left by the right button (help on, as a new game has it), the bench and
+// then the hall lead to the development hub, which stays: the spent jump
+// once opened the test drive there at every return, for ever.
+TEST(ScreenChain, AfterTheBenchTheHubStaysWhereTheHallLeftIt) {
+    const std::string script =
+        "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 80\n"
+        // The hall, car 1's engine, the bench; right button three times.
+        "click 90 250\nwait_picture 0x4B522B\nwait 60\nclick 300 320\nwait_picture 0x48BA6E\nwait 60\n"
+        "click 262 251\nwait 20\nclick 589 404\nwait_picture 0x4390000\nwait 60\n"
+        "click 8 8 right\nwait 150\nclick 8 8 right\nwait 150\nwait 300\nquit\n";
+    const ProgramRun r = Program().run(script, kQuickStartTeam9, "bench-back");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    expect_in_order(r.trace, {"screen open engine_bench", "screen close engine_bench next 9",
+                              "screen close assembly_hall next 0", "screen open development_hub"});
+    EXPECT_EQ(r.trace.find("screen open test_drive"), std::string::npos) << r.trace;
+}
