@@ -210,6 +210,10 @@ void open_hall_request() {
     g_hall_request = 0;
     close_assembly_hall_screen(1);
     run_workshop_chain(request);
+    // Back in the hall, a jump the chain left (the engine's requester leaves
+    // its kind on the way to the bench) is spent; one for a room the hall is
+    // left for (the store's kind) stays for that room.
+    if (!(g_active_leave_flag && *g_active_leave_flag)) g_goto_screen = 0;
 }
 
 void close_assembly_hall() {
@@ -260,10 +264,6 @@ int32_t run_car_screen(int32_t request) {
     case kRequestEngineTestBench: {
         // The bench on the current car; its way back to the hall ends the chain.
         const int32_t next = run_engine_test_bench(rsc::bench_picture, g_setup_car);
-        // The requester left its kind as the jump back; the chain ending here
-        // takes the player back to the hall, so the jump is spent (left
-        // standing, the development hub would take 9 for the test drive).
-        if (next == kBenchBackToHall) g_goto_screen = 0;
         return next == kBenchBackToHall ? 0 : next;
     }
     default: return 0;
