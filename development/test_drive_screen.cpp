@@ -148,7 +148,7 @@ void drive_repaint() {
         shade(box(T::kZones[kTestDriveTeamZone]));
         const bool truck = team && travels_by_truck(race);
         write_text(truck ? kInkGold : kInkGrey, 493, 243, "Truck");
-        write_text(truck ? kInkGrey : kInkGold, 543, 243, "Jet");
+        write_text(truck ? kInkGrey : kInkGold, 547, 243, "Jet");  // the J's foot clear of the box
         outline_box({truck ? 489 : 540, 238, 40, 16}, kInkGold);
         write_text_centred(kInkWhite, box(T::kZones[kTestDriveGoZone]), "Go");
     }

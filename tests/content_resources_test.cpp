@@ -265,6 +265,36 @@ TEST(ContentResources, TheWordsOfALineStandApartInTheFixedFonts) {
     }
 }
 
+// A date in font B: the full stop's ink stands a blank column apart from
+// the digits on either side ("03.01.1997" never reads "03.0L1997").
+TEST(ContentResources, ADatesFullStopsStandApartFromItsDigits) {
+    init_char_map();
+    init_font_b_widths();
+    for (const uint32_t offset : {rsc::font_b_glyphs, rsc::message_box_glyphs_dark}) {
+        const auto set = read_set(offset, 20000);
+        const char* date = "03.01.1997";
+        // Per column of the line: which character's advance it lies in and
+        // whether it carries ink.
+        std::vector<int> owner, ink;
+        for (int k = 0; date[k]; ++k) {
+            const uint8_t c = static_cast<uint8_t>(date[k]);
+            const int g = g_char_map[c], at = static_cast<int>(ink.size());
+            ink.resize(ink.size() + g_font_b_widths[c], 0);
+            owner.resize(ink.size(), k);
+            ASSERT_TRUE(g >= 1 && g <= 94) << date[k];
+            for (int y = 0; y < set.height; ++y)
+                for (int x = 0; x < std::min<int>(set.width, g_font_b_widths[c]); ++x)
+                    ink[static_cast<size_t>(at + x)] |= set.frames[g - 1][static_cast<size_t>(y) * set.width + x] != 0;
+        }
+        for (size_t x = 1; x < ink.size(); ++x) {
+            if (ink[x] && ink[x - 1] && owner[x] != owner[x - 1]) {
+                EXPECT_TRUE(date[owner[x]] != '.' && date[owner[x - 1]] != '.')
+                    << "the full stop touches a digit at column " << x << " in the font at " << offset;
+            }
+        }
+    }
+}
+
 // A digit display centres its number by the digits' advances and draws a
 // glyph only where its cell fits the display: a cell wider than the
 // advance would cut the last digit of a number that fits ("305" km/h in

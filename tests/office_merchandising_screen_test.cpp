@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "office/merchandising_layout.h"
 #include "program_run_support.h"
 #include "test_support.h"
 
@@ -147,6 +148,27 @@ TEST(MerchandisingRoom, TheOrderListsScrollBarIsDragged) {
         EXPECT_NE(r.trace.find(dragged ? "order button of slot 1:" : "order button of slot 3:"), std::string::npos)
             << dragged << r.trace;
     }
+}
+
+// The shop's shelves before and after a trophy and a CD are placed: each
+// stands at its own place in its own picture, the places of products not
+// on sale stay bare.
+TEST(MerchandisingRoom, PlacedProductsStandOnTheirShelfPlaces) {
+    namespace MD = merchandising_layout;
+    const Program p;
+    const ProgramRun r = p.run(std::string(kHeadquartersToShop) + "move 600 200\nwait 5\nshot bare.png\n" +
+                                   "click 320 430\nwait 20\n" + kNewTrophy + kOrderRowZero + "click 100 142\nwait 10\n" +
+                                   "click 550 242\nwait 10\nclick 560 452\nwait 30\nmove 600 200\nwait 5\nshot stocked.png\n",
+                               kQuickStartTeam9, "shelves");
+    ASSERT_EQ(r.code, 0) << r.trace;
+    const auto place = [&](const char* shot, int32_t product) {
+        return shot_area(p.dir / shot, MD::shelf_x(product), MD::shelf_y(product), MD::kProductSize, MD::kProductSize);
+    };
+    ASSERT_FALSE(place("bare.png", 1).empty());
+    EXPECT_NE(place("stocked.png", 1), place("bare.png", 1)) << "no trophy on its shelf";
+    EXPECT_NE(place("stocked.png", 2), place("bare.png", 2)) << "no CD on its shelf";
+    EXPECT_NE(place("stocked.png", 1), place("stocked.png", 2)) << "the trophy and the CD look alike";
+    for (const int32_t bare : {3, 8, 21}) EXPECT_EQ(place("stocked.png", bare), place("bare.png", bare)) << bare;
 }
 
 } // namespace

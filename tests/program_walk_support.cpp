@@ -245,7 +245,7 @@ void CrawlState::sweep(size_t index, const std::vector<Zone>& zones) {
     // for the right button is found on the screen opened in a run of its own.
     if (!is_hub && !crawl.screens[index].open.help_on) {
         const Screen& s = crawl.screens[index];
-        const ProgramRun r = walker.run(place.reach + kAnswerBoxes + path_lines(s.path) + "probe\nhash\n", place.key);
+        const ProgramRun r = walker.run(open_script(place, s) + "probe\nhash\n", place.key);
         ++crawl.runs;
         const std::vector<Probe> ps = read_probes(r.trace);
         if (!ps.empty() && identity(ps.front()) == s.id) crawl.screens[index].open = ps.front();
@@ -253,7 +253,7 @@ void CrawlState::sweep(size_t index, const std::vector<Zone>& zones) {
     for (int attempt = 0; attempt < kMaxRunsPerScreen; ++attempt) {
         const Screen s = crawl.screens[index];   // a copy: children are added while it is used
         const std::string back = return_to(s);
-        std::string script = place.reach + kAnswerBoxes + path_lines(s.path) + "probe\nhash\n";
+        std::string script = open_script(place, s) + "probe\nhash\n";
         std::vector<Click> dates;
         Click free_point;
         bool has_free = false;
@@ -390,7 +390,7 @@ void CrawlState::search_home(size_t index) {
     for (const ZoneOutcome& o : s.outcomes) {
         if (o.to != s.id) continue;
         const Click c = click_in(o.zone.r);
-        const ProgramRun r = walker.run(place.reach + kAnswerBoxes + path_lines(s.path) + click_line(c) + "wait " +
+        const ProgramRun r = walker.run(open_script(place, s) + click_line(c) + "wait " +
                                             std::to_string(kOpenWait) + "\nprobe\nhash\n",
                                         place.key);
         ++crawl.runs;
@@ -417,7 +417,7 @@ void CrawlState::recheck_dead(size_t index) {
         return;
     }
     const std::string back = return_to(s);
-    std::string script = place.reach + kAnswerBoxes + path_lines(s.path);
+    std::string script = open_script(place, s);
     for (size_t i = 0; i < dead.size(); ++i) {
         if (i > 0 && !is_hub) script += click_line(s.home) + "wait " + std::to_string(kOpenWait) + "\n" + back;
         // A click, then a drag from the zone's middle (a slider's knob
@@ -457,7 +457,7 @@ void CrawlState::try_choices(size_t index) {
     }
     if (index == 0 || s.outcomes.size() > 8 || kept.empty() || leaving.empty()) return;
     const std::string back = return_to(s);
-    std::string script = place.reach + kAnswerBoxes + path_lines(s.path);
+    std::string script = open_script(place, s);
     std::vector<std::pair<Click, Click>> tried;
     for (const Zone& k : kept)
         for (const Zone& l : leaving) {
@@ -636,6 +636,10 @@ ProgramRun Walker::run_limited(const std::string& script, const char* name, int6
     const size_t end = r.trace.rfind('\n', r.trace.size() >= 2 ? r.trace.size() - 2 : 0);
     ticks += std::strtoll(r.trace.c_str() + (end == std::string::npos ? 0 : end + 1), nullptr, 10);
     return r;
+}
+
+std::string open_script(const Place& place, const Screen& screen) {
+    return place.reach + kAnswerBoxes + path_lines(screen.path);
 }
 
 Crawl crawl_place(Walker& walker, const Place& place) {

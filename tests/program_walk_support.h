@@ -140,6 +140,10 @@ struct Walker {
     ProgramRun run_limited(const std::string& script, const char* name, int64_t max_ticks);
 };
 
+// The script lines that open the screen from the start (the place's hub
+// reached, message boxes answered, the screen's path clicked).
+std::string open_script(const Place& place, const Screen& screen);
+
 // Every screen of the place and its checks.
 Crawl crawl_place(Walker& walker, const Place& place);
 // Each screen after every other: one run per first screen A that then opens

@@ -4,6 +4,8 @@
 // and the screen stepping through the seasons.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -454,6 +456,20 @@ TEST(SeasonHistoryScreen, TheSeasonArrowsPointBackAndForward) {
     const auto back = ink_ends(history_layout::kSeasonBack), forward = ink_ends(history_layout::kSeasonForward);
     EXPECT_LT(back.first, back.second) << "the back arrow points left";
     EXPECT_GT(forward.first, forward.second) << "the forward arrow points right";
+}
+
+// The driver profile (the team chart) stamps the chosen team's logo beside
+// each of its two drivers' charts.
+TEST(SeasonHistoryScreen, TheTeamChartShowsTheTeamsLogoBesideBothDrivers) {
+    HistoryRun r;
+    EXPECT_EQ(r.run(hs_click(271, 410) + "move 320 300\nwait 5\nshot history_logos.png\n" + hs_click(590, 448)), 0);
+    const fs::path shot = r.platform.dir / "history_logos.png";
+    const std::vector<uint8_t> first = shot_area(shot, 124, 155, 30, 30), second = shot_area(shot, 124, 267, 30, 30);
+    ASSERT_FALSE(first.empty()) << r.trace();
+    EXPECT_EQ(first, second);
+    std::set<uint32_t> colours;
+    for (size_t k = 0; k + 2 < first.size(); k += 3) colours.insert(first[k] << 16 | first[k + 1] << 8 | first[k + 2]);
+    EXPECT_GT(colours.size(), 3u) << "no logo: only the paper's colours";
 }
 
 } // namespace
