@@ -26,6 +26,7 @@
 #include "world/setup_presets.h"
 #include "world/players.h"
 #include "world/hot_seat.h"
+#include "world/team_money.h"
 #include "world/test_drive_state.h"
 #include "world/transporter_words.h"
 #include "world/world_tables.h"
@@ -157,8 +158,7 @@ int32_t depart_transporter() {
     }
     if (!g_test_run && team != nullptr) {
         const int32_t cost = compute_travel_cost(g_race_number);
-        team->money = static_cast<int32_t>(std::max<int64_t>(INT32_MIN, int64_t{team->money} - cost));
-        g_ledger[kLedgerTravelCosts] += cost;
+        pay_money(g_current_team, cost, LedgerEntry::RaceTransport);
         plat::trace("departure", "race %d travel %d", g_race_number, cost);
     }
     end_location_screens();

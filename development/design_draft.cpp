@@ -15,6 +15,7 @@
 #include "world/regulations.h"
 #include "world/service_calls.h"
 #include "world/team_engineer.h"
+#include "world/team_money.h"
 #include "world/world_tables.h"
 
 DesignDraft g_design_draft = {};
@@ -280,8 +281,7 @@ int32_t create_design(int32_t restore_class, int32_t mode, int32_t delegated) {
         d.in_development = 0;
         d.completion = GameDate{};
     }
-    if (g_current_team >= 1 && g_current_team <= kTeamCount) g_teams[g_current_team].money -= w.price;
-    g_ledger[kLedgerDesignSpending + kind] += w.price;
+    pay_money(g_current_team, w.price, ledger_entry(LedgerEntry::Design, kind));
     if (delegated) w.design_class = valid_class(restore_class);
     return r;
 }

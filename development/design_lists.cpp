@@ -95,9 +95,9 @@ int32_t erase_finished_design(int32_t design) {
 int32_t cancel_design_order(int32_t design) {
     if (!design_lists_used(design) || g_designs[design].finished != 0) return -1;
     const int32_t slot = find_development_slot_of(design);
-    const int32_t credited = g_ledger[kLedgerCreditNotes];
+    const int32_t credited = ledger_amount(LedgerEntry::CreditNotes);
     refund_design_cost(design, slot < 0 ? -1 : slot);
-    const int32_t refund = g_ledger[kLedgerCreditNotes] - credited;
+    const int32_t refund = ledger_amount(LedgerEntry::CreditNotes) - credited;
     release_design_version(design);
     erase_design_record(design);
     if (slot >= 0) {

@@ -41,6 +41,7 @@
 #include "engine/video.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
+#include "world/current_team.h"
 #include "world/design_store.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
@@ -560,14 +561,13 @@ void order_draft() {
         show_message_box("Order list is full.", "", "");
         return;
     }
-    const int32_t money = g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].money : 0;
-    const int32_t kind = kDesignClassPartKind[design_view_design_class()];
-    const int32_t ledger = g_ledger[kLedgerDesignSpending + kind];
+    const int32_t money = current_team_money();
+    const LedgerEntry entry = ledger_entry(LedgerEntry::Design, kDesignClassPartKind[design_view_design_class()]);
+    const int32_t ledger = ledger_amount(entry);
     const int32_t d = create_design(design_view_design_class(), g_mode, 0);
     plat::trace("design-view", "order %d class %d mode %d price %d money %d -> %d ledger %d %d -> %d", d, design_view_design_class(),
                 g_mode, g_design_draft.price, money,
-                g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].money : 0,
-                kLedgerDesignSpending + kind, ledger, g_ledger[kLedgerDesignSpending + kind]);
+                current_team_money(), number_of(entry), ledger, ledger_amount(entry));
     if (d == 0) return;
     rebuild_design_lists(6);
     // The new order is the selected pending design.

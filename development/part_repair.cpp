@@ -11,20 +11,17 @@
 #include "world/part_tables.h"
 #include "world/players.h"
 #include "world/supplier_share.h"
+#include "world/team_money.h"
 #include "world/world_tables.h"
 
 namespace {
 
-constexpr int32_t kLedgerRepairs = 99;   // + part kind
 constexpr int32_t kEngineBackEvent = 15;
 
 bool is_part(int32_t n) { return n >= 1 && n < kPartSlots && g_parts[n].kind >= 1 && g_parts[n].kind <= kPartKinds; }
 
-TeamRecord& team() { return g_teams[g_current_team >= 1 && g_current_team <= kTeamCount ? g_current_team : 0]; }
-
 void book_repair(const PartRecord& p, int32_t cost) {
-    team().money -= cost;
-    g_ledger[kLedgerRepairs + p.kind] += cost;
+    pay_money(g_current_team, cost, ledger_entry(LedgerEntry::Repairs, p.kind));
 }
 
 } // namespace

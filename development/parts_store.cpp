@@ -12,6 +12,7 @@
 #include "world/service_calls.h"
 #include "world/supplier_share.h"
 #include "world/team_buildings.h"
+#include "world/team_money.h"
 #include "world/world_tables.h"
 
 int32_t g_store_offers[kPartListSize + 1] = {};
@@ -59,12 +60,6 @@ int32_t check_money(int32_t silent, int64_t cost) {
 }
 
 bool has_current_team() { return g_current_team >= 1 && g_current_team <= kTeamCount; }
-
-void pay_for_purchase(int32_t kind, int32_t total) {
-    int32_t& money = g_teams[g_current_team].money;
-    money = static_cast<int32_t>(std::max<int64_t>(int64_t{money} - total, INT32_MIN));
-    g_ledger[kLedgerPartPurchases + kind] += total;
-}
 
 }  // namespace
 
@@ -180,7 +175,7 @@ int32_t buy_store_parts(int32_t silent, int32_t offer, int32_t quantity) {
         total -= share;
     }
     const int32_t paid = static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
-    pay_for_purchase(bought_offer.kind, paid);
+    pay_money(g_current_team, paid, ledger_entry(LedgerEntry::Purchases, bought_offer.kind));
     return paid;
 }
 
@@ -190,6 +185,6 @@ int32_t buy_tyre_sets(int32_t silent, const int32_t* order) {
     const int32_t share = compute_supplier_share(kSupplyTyres, cost);
     for (int c = 1; c <= kTyreCompounds; ++c) g_tyre_stock[c] += order[c];
     if (share > 0) spend_supplier_budget(kSupplyTyres, cost);
-    pay_for_purchase(kPartTyres, cost - share);
+    pay_money(g_current_team, cost - share, ledger_entry(LedgerEntry::Purchases, kPartTyres));
     return cost - share;
 }

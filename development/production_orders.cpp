@@ -21,6 +21,7 @@
 #include "world/supplier_share.h"
 #include "world/team_buildings.h"
 #include "world/team_engineer.h"
+#include "world/team_money.h"
 #include "world/world_tables.h"
 
 ProductionChoices g_production_choices = {kResourceKnobLeft, 3, 1, 1};
@@ -31,9 +32,6 @@ namespace {
 constexpr int32_t kOrdersDevelopmentEngineerJob = 2;
 constexpr int32_t kProductionSection = 2;
 constexpr int32_t kOrdersStoreBuilding = 5;
-constexpr int32_t kLedgerMaterial = 20;
-constexpr int32_t kLedgerPower = 26;
-constexpr int32_t kLedgerProduction = 82;   // + part kind
 constexpr int32_t kLeaderSettingRange = 109;
 constexpr int32_t kOrdersLastPart = kPartSlots - 1;
 
@@ -89,12 +87,6 @@ double orders_section_efficiency() {
 int32_t supplier_level() {
     const int32_t s = find_item_supplier(kSupplyMaterials);
     return s != 0 ? g_sponsors[s].level : 1;
-}
-
-void orders_pay(int32_t amount) {
-    if (!has_team()) return;
-    int32_t& money = g_teams[g_current_team].money;
-    money = static_cast<int32_t>(std::clamp<int64_t>(int64_t{money} - amount, INT32_MIN, INT32_MAX));
 }
 
 bool can_pay(int64_t cost) {
@@ -246,18 +238,15 @@ int32_t place_production_order(int32_t design, const OrderValues& values, int32_
         order.price = values.cost;
         set_part_weight(order);
 
-        g_ledger[kLedgerProduction + order.kind] += values.cost;
-        orders_pay(values.cost);
-        g_ledger[kLedgerPower] += kProductionFee;
-        orders_pay(kProductionFee);
+        pay_money(g_current_team, values.cost, ledger_entry(LedgerEntry::Production, order.kind));
+        pay_money(g_current_team, kProductionFee, LedgerEntry::DevelopmentCosts);
         int32_t material = values.quality * kMaterialPerQuality;
         const int32_t share = compute_supplier_share(kSupplyMaterials, material);
         if (share > 0) {
             spend_supplier_budget(kSupplyMaterials, material);
             material -= share;
         }
-        g_ledger[kLedgerMaterial] += material;
-        orders_pay(material);
+        pay_money(g_current_team, material, LedgerEntry::ProductionMaterials);
 
         const int32_t line = find_free_production_line();
         const int32_t index = add_part_record(order);

@@ -24,6 +24,7 @@
 #include "world/season.h"
 #include "world/supplier_share.h"
 #include "world/team_engineer.h"
+#include "world/team_money.h"
 #include "world/test_drive_state.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
@@ -44,12 +45,6 @@ constexpr int32_t kFuelPerUnit = 200;
 constexpr int32_t kSameCountryDay = 200'000;   // the departure's price within the home country
 
 TeamRecord* test_drive_team() { return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr; }
-
-// Money falls by the amount without wrapping.
-void test_drive_pay(int32_t amount, int32_t entry) {
-    if (TeamRecord* t = test_drive_team()) t->money = static_cast<int32_t>(std::max<int64_t>(int64_t{t->money} - amount, INT32_MIN));
-    g_ledger[entry] += amount;
-}
 
 // The spare car goes along when the team has a driver beyond its two seats.
 bool spare_car_goes() {
@@ -207,14 +202,14 @@ int32_t book_test_drive() {
     }
     if (several && crew == kTestCrewTeam) t->test_days_left -= g_test_days;
     const int64_t days_cost = int64_t{g_test_days} * g_test_cost_per_day;
-    test_drive_pay(static_cast<int32_t>(std::min<int64_t>(days_cost, INT32_MAX)), kLedgerTestDriveDays);
+    pay_money(g_current_team, std::min<int64_t>(days_cost, INT32_MAX), LedgerEntry::TestRunTransport);
     // Fuel for the test track's laps, the fuel supplier paying his share.
     const int32_t track = g_test_drive_track >= 1 && g_test_drive_track <= kTrackCount ? g_test_drive_track : 0;
     int32_t fuel = (2 * (track ? g_tracks[track].laps : 0) + random_range(80, 120)) * kFuelPerUnit;
     const int32_t share = compute_supplier_share(kSupplyFuel, fuel);
     spend_supplier_budget(kSupplyFuel, fuel);
     fuel -= share;
-    test_drive_pay(fuel, kLedgerTransportCosts);
+    pay_money(g_current_team, fuel, LedgerEntry::Fuel);
     g_test_run = 1;
     g_test_track = g_test_drive_track;
     g_test_drive_state = 0;

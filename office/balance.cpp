@@ -22,16 +22,11 @@ constexpr int32_t kBalanceStateSponsor = 1;
 constexpr int32_t kStoreExtras = kLoadingRampCost + kTruckServicingCost;
 constexpr int32_t kOfficeRunningCosts = 3 * kOfficeRunningCost;   // test, development and racing offices
 
-int64_t balance_entry(int32_t i) { return ledger_entry(i); }
-int64_t entries(int32_t from, int32_t to) {
-    int64_t sum = 0;
-    for (int32_t i = from; i <= to; ++i) sum += balance_entry(i);
-    return sum;
-}
-int64_t purchase(int32_t kind) { return balance_entry(kLedgerPurchaseBase + kind); }
-int64_t design(int32_t kind) { return balance_entry(kLedgerDesignBase + kind); }
-int64_t production(int32_t kind) { return balance_entry(kLedgerProductionBase + kind); }
-int64_t repair(int32_t kind) { return balance_entry(kLedgerRepairBase + kind); }
+int64_t balance_entry(LedgerEntry e) { return ledger_amount(e); }
+int64_t purchase(int32_t kind) { return balance_entry(ledger_entry(LedgerEntry::Purchases, kind)); }
+int64_t design(int32_t kind) { return balance_entry(ledger_entry(LedgerEntry::Design, kind)); }
+int64_t production(int32_t kind) { return balance_entry(ledger_entry(LedgerEntry::Production, kind)); }
+int64_t repair(int32_t kind) { return balance_entry(ledger_entry(LedgerEntry::Repairs, kind)); }
 
 const TeamRecord* balance_team() {
     return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
@@ -43,8 +38,6 @@ int32_t clamp_to_int32(int64_t v) {
 }
 
 } // namespace
-
-int64_t ledger_entry(int32_t i) { return i >= 0 && i < kLedgerEntries ? g_ledger[i] : 0; }
 
 int32_t count_team_staff() {
     if (balance_team() == nullptr) return 0;
@@ -98,12 +91,13 @@ int32_t sum_building_costs(int32_t purchases) {
         sum += g_building_types[type].running_cost;
         if (type == kStoreType) sum += kStoreExtras;
     }
-    if (purchases) sum += entries(kLedgerBuildingPurchases + 1, kLedgerBuildingPurchases + kBuildingTypeCount);
+    if (purchases) sum += sum_ledger(ledger_entry(LedgerEntry::BuildingPurchases, 1),
+                              ledger_entry(LedgerEntry::BuildingPurchases, kBuildingTypeCount));
     return clamp_to_int32(sum);
 }
 
 int64_t sum_bank_expenses() {
-    int64_t sum = balance_entry(3);
+    int64_t sum = balance_entry(LedgerEntry::LossCarried);
     const int32_t months_this_year = 13 - g_date.month;
     for (int32_t slot = 1; slot <= kMaxCredits && g_credits[slot].amount != 0; ++slot)
         sum += int64_t{g_credits[slot].charge / 1000} * std::min(g_credits[slot].months_left, months_this_year);
@@ -114,8 +108,8 @@ BalanceSheet make_balance_sheet() {
     BalanceSheet b{};
     const TeamRecord* t = balance_team();
 
-    b.income[kIncomeBank] = entries(0, 2);
-    b.income[kIncomePrizeMoney] = entries(30, 46);
+    b.income[kIncomeBank] = sum_ledger(LedgerEntry::CreditsTaken, LedgerEntry::ProfitCarried);
+    b.income[kIncomePrizeMoney] = sum_ledger(ledger_entry(LedgerEntry::PrizeMoney, 1), ledger_entry(LedgerEntry::PrizeMoney, kTrackCount));
     int64_t merch_cost = 0;
     for (const MerchProduct& p : g_merch_products) {
         b.income[kIncomeMerchandising] += p.year_turnover;
@@ -136,27 +130,27 @@ BalanceSheet make_balance_sheet() {
     int64_t* e = b.expenses;
     e[kExpenseBank] = sum_bank_expenses();
     e[kExpenseMerchandising] = merch_cost;
-    e[kExpenseBuildings] = sum_building_costs() + balance_entry(27);
-    e[kExpenseManagement] = sum_management_costs() + entries(24, 26);
+    e[kExpenseBuildings] = sum_building_costs() + balance_entry(LedgerEntry::WindTunnelTests);
+    e[kExpenseManagement] = sum_management_costs() + sum_ledger(LedgerEntry::Telephone, LedgerEntry::DevelopmentCosts);
     for (int32_t k : kCarModuleKinds) e[kExpenseCarModule] += purchase(k) + design(k) + production(k) + repair(k);
     for (int32_t k : kCarPartKinds) e[kExpenseCarParts] += purchase(k) + repair(k);
-    e[kExpenseMaterials] = entries(19, 20);
-    e[kExpenseTransport] = entries(4, 5);
+    e[kExpenseMaterials] = sum_ledger(LedgerEntry::DesignMaterials, LedgerEntry::ProductionMaterials);
+    e[kExpenseTransport] = sum_ledger(LedgerEntry::TestRunTransport, LedgerEntry::RaceTransport);
     e[kExpenseTyres] = purchase(kTyreKind);
-    e[kExpenseFuel] = balance_entry(28);
-    e[kExpenseEngines] = purchase(kEngineKind) + balance_entry(47) + repair(kEngineKind);
-    e[kExpenseDrivers] = balance_entry(6);
-    e[kExpenseEntryFees] = balance_entry(21);
-    e[kExpenseCompensation] = balance_entry(23);
-    e[kExpenseFines] = balance_entry(22);
+    e[kExpenseFuel] = balance_entry(LedgerEntry::Fuel);
+    e[kExpenseEngines] = purchase(kEngineKind) + balance_entry(LedgerEntry::EngineContract) + repair(kEngineKind);
+    e[kExpenseDrivers] = balance_entry(LedgerEntry::DriverPremiums);
+    e[kExpenseEntryFees] = balance_entry(LedgerEntry::EntryFees);
+    e[kExpenseCompensation] = balance_entry(LedgerEntry::Compensation);
+    e[kExpenseFines] = balance_entry(LedgerEntry::Fines);
     if (t != nullptr) {
         for (int32_t d : t->driver_slots)
             if (d >= 1 && d <= kDriverCount) e[kExpenseDrivers] += g_drivers[d].salary;
         for (int32_t job = 1; job <= 5; ++job) {
             const int32_t leader = find_team_engineer(g_current_team, job);
-            if (leader >= 1 && leader <= kEngineerCount) e[kExpenseEngineers] += g_engineers[leader].salary + balance_entry(7 + job);
+            if (leader >= 1 && leader <= kEngineerCount) e[kExpenseEngineers] += g_engineers[leader].salary + balance_entry(ledger_entry(LedgerEntry::LeaderPremiums, job));
             // The staff's premiums after races count with their salaries.
-            e[kExpenseMechanics] += sum_section_salaries(g_current_team, job) + balance_entry(13 + job);
+            e[kExpenseMechanics] += sum_section_salaries(g_current_team, job) + balance_entry(ledger_entry(LedgerEntry::StaffPremiums, job));
         }
     }
 

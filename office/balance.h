@@ -48,17 +48,11 @@ constexpr int32_t kCarModuleKinds[9] = {14, 2, 11, 16, 15, 13, 12, 6, 3};
 constexpr int32_t kCarPartKinds[5] = {4, 1, 7, 5, 10};
 constexpr int32_t kTyreKind = 8;
 constexpr int32_t kEngineKind = 9;
-// The ledger entries of a part kind's purchases, designs, production and repairs.
-constexpr int32_t kLedgerPurchaseBase = 48, kLedgerDesignBase = 65, kLedgerProductionBase = 82,
-                  kLedgerRepairBase = 99;
-constexpr int32_t kLedgerBuildingPurchases = 116;   // + type 1..5
 constexpr int32_t kStoreType = 5;
 constexpr int32_t kLoadingRampCost = 50'000;        // a store's yearly extras
 constexpr int32_t kTruckServicingCost = 5'000;
 constexpr int32_t kOfficeRunningCost = 100'000;     // each of the three offices
 
-// A ledger entry of the current player, 0 outside the ledger.
-int64_t ledger_entry(int32_t i);
 // The current team's whole staff, its merchandising orders held and its
 // occupied building slots (0 without a current team).
 int32_t count_team_staff();

@@ -6,6 +6,7 @@
 
 #include "engine/format.h"
 #include "office/bank_layout.h"
+#include "world/ledger.h"
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/sponsor_record.h"
@@ -26,7 +27,6 @@ const char* const kExpenseLabels[kExpenseRows] = {
 const char* const kBuildingNames[6] = {"", "Design studio", "Factory", "Wind tunnel", "Assembly hall", "Store"};
 const char* const kSectionNames[6] = {"", "Design", "Production", "Aerodynamic", "Assembly", "Race"};
 constexpr int32_t kWindTunnelType = 3;
-constexpr int32_t kLedgerWindTunnelTests = 27;
 
 // The kind names of the car's parts, 1..16.
 const char* kind_name(int32_t kind) {
@@ -54,7 +54,7 @@ const TeamRecord* balance_pages_team() {
     return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
 }
 
-int64_t balance_pages_entry(int32_t i) { return ledger_entry(i); }
+int64_t balance_pages_entry(LedgerEntry e) { return ledger_amount(e); }
 
 // A page under construction: rows only above 0, headings only over a group above 0.
 struct BalancePage {
@@ -82,10 +82,10 @@ void building_rows(BalancePage& p) {
     for (int32_t type = 1; type <= kBuildingTypeCount && type <= 5; ++type) {
         if (count[type] == 0) continue;
         const int64_t servicing = int64_t{g_building_types[type].running_cost} * count[type];
-        const int64_t construction = balance_pages_entry(kLedgerBuildingPurchases + type);
+        const int64_t construction = balance_pages_entry(ledger_entry(LedgerEntry::BuildingPurchases, type));
         if (type == kWindTunnelType)
             p.group(kBuildingNames[type], {{"Servicing", servicing}, {"Construction", construction},
-                                           {"Test costs", balance_pages_entry(kLedgerWindTunnelTests)}});
+                                           {"Test costs", balance_pages_entry(LedgerEntry::WindTunnelTests)}});
         else
             p.group(kBuildingNames[type], {{"Servicing", servicing}, {"Construction", construction}});
     }
@@ -98,9 +98,9 @@ void management_rows(BalancePage& p) {
     const ManagementCosts m = split_management_costs();
     p.group("Organisation", {{"Personal", m.organisation_staff},
                              {"Merchandising", m.organisation_merchandising},
-                             {"Sponsoring", balance_pages_entry(25)},
-                             {"Telephone etc.", balance_pages_entry(24)}});
-    p.group("Development", {{"Personal", m.development_staff}, {"Power etc.", m.power + balance_pages_entry(26)}});
+                             {"Sponsoring", balance_pages_entry(LedgerEntry::Sponsoring)},
+                             {"Telephone etc.", balance_pages_entry(LedgerEntry::Telephone)}});
+    p.group("Development", {{"Personal", m.development_staff}, {"Power etc.", m.power + balance_pages_entry(LedgerEntry::DevelopmentCosts)}});
 }
 
 void people_rows(BalancePage& p, int32_t id) {
@@ -109,7 +109,7 @@ void people_rows(BalancePage& p, int32_t id) {
     if (id == 21) {
         for (int32_t d : t->driver_slots)
             if (d >= 1 && d <= kDriverCount) p.group(name_of(g_drivers[d].name), {{"Salary", g_drivers[d].salary}});
-        p.row("Premiums", balance_pages_entry(6));
+        p.row("Premiums", balance_pages_entry(LedgerEntry::DriverPremiums));
         return;
     }
     for (int32_t job = 1; job <= 5; ++job) {
@@ -117,11 +117,11 @@ void people_rows(BalancePage& p, int32_t id) {
             const int32_t leader = find_team_engineer(g_current_team, job);
             if (leader < 1 || leader > kEngineerCount) continue;
             p.group(name_of(g_engineers[leader].name),
-                    {{"Salary", g_engineers[leader].salary}, {"Premiums", balance_pages_entry(7 + job)}});
+                    {{"Salary", g_engineers[leader].salary}, {"Premiums", balance_pages_entry(ledger_entry(LedgerEntry::LeaderPremiums, job))}});
         } else {
             // The staff's premiums after races count with the mechanics, as on the sheet.
             p.group(kSectionNames[job],
-                    {{"Salary", sum_section_salaries(g_current_team, job)}, {"Premiums", balance_pages_entry(13 + job)}});
+                    {{"Salary", sum_section_salaries(g_current_team, job)}, {"Premiums", balance_pages_entry(ledger_entry(LedgerEntry::StaffPremiums, job))}});
         }
     }
 }
@@ -170,47 +170,47 @@ std::vector<BalancePageRow> make_balance_page(int32_t id) {
     BalancePage p;
     switch (id) {
     case 6:
-        p.row("Profit carried forward", balance_pages_entry(2));
-        p.row("Credits", balance_pages_entry(0));
-        p.row("Credit notes", balance_pages_entry(1));
+        p.row("Profit carried forward", balance_pages_entry(LedgerEntry::ProfitCarried));
+        p.row("Credits", balance_pages_entry(LedgerEntry::CreditsTaken));
+        p.row("Credit notes", balance_pages_entry(LedgerEntry::CreditNotes));
         break;
     case 7:
     case 10:
         for (const MerchProduct& m : g_merch_products) p.row(name_of(m.name), id == 7 ? m.year_turnover : m.year_cost);
         break;
     case 8:
-        for (int32_t r = 1; r <= kTrackCount; ++r) p.row(name_of(g_tracks[r].name), balance_pages_entry(29 + r));
+        for (int32_t r = 1; r <= kTrackCount; ++r) p.row(name_of(g_tracks[r].name), balance_pages_entry(ledger_entry(LedgerEntry::PrizeMoney, r)));
         break;
     case 9:
-        p.row("Loss carried forward", balance_pages_entry(3));
-        p.row("Credits", sum_bank_expenses() - balance_pages_entry(3));
+        p.row("Loss carried forward", balance_pages_entry(LedgerEntry::LossCarried));
+        p.row("Credits", sum_bank_expenses() - balance_pages_entry(LedgerEntry::LossCarried));
         break;
     case 11: building_rows(p); break;
     case 12: management_rows(p); break;
     case 14:
         for (int32_t k : kCarModuleKinds)
-            p.group(kind_name(k), {{"Purchase", balance_pages_entry(kLedgerPurchaseBase + k)},
-                                   {"Design", balance_pages_entry(kLedgerDesignBase + k)},
-                                   {"Production", balance_pages_entry(kLedgerProductionBase + k)},
-                                   {"Repair", balance_pages_entry(kLedgerRepairBase + k)}});
+            p.group(kind_name(k), {{"Purchase", balance_pages_entry(ledger_entry(LedgerEntry::Purchases, k))},
+                                   {"Design", balance_pages_entry(ledger_entry(LedgerEntry::Design, k))},
+                                   {"Production", balance_pages_entry(ledger_entry(LedgerEntry::Production, k))},
+                                   {"Repair", balance_pages_entry(ledger_entry(LedgerEntry::Repairs, k))}});
         break;
     case 15:
         for (int32_t k : kCarPartKinds)
-            p.group(kind_name(k), {{"Purchase", balance_pages_entry(kLedgerPurchaseBase + k)}, {"Repair", balance_pages_entry(kLedgerRepairBase + k)}});
+            p.group(kind_name(k), {{"Purchase", balance_pages_entry(ledger_entry(LedgerEntry::Purchases, k))}, {"Repair", balance_pages_entry(ledger_entry(LedgerEntry::Repairs, k))}});
         break;
     case 16:
-        p.row("for design", balance_pages_entry(19));
-        p.row("for production", balance_pages_entry(20));
+        p.row("for design", balance_pages_entry(LedgerEntry::DesignMaterials));
+        p.row("for production", balance_pages_entry(LedgerEntry::ProductionMaterials));
         break;
     case 17:
-        p.row("Test runs", balance_pages_entry(4));
-        p.row("Race", balance_pages_entry(5));
+        p.row("Test runs", balance_pages_entry(LedgerEntry::TestRunTransport));
+        p.row("Race", balance_pages_entry(LedgerEntry::RaceTransport));
         break;
-    case 18: p.row("Replacements", balance_pages_entry(kLedgerPurchaseBase + kTyreKind)); break;
+    case 18: p.row("Replacements", balance_pages_entry(ledger_entry(LedgerEntry::Purchases, kTyreKind))); break;
     case 20:
-        p.row("Contractual sum", balance_pages_entry(47));
-        p.row("Replacements", balance_pages_entry(kLedgerPurchaseBase + kEngineKind));
-        p.row("Repair", balance_pages_entry(kLedgerRepairBase + kEngineKind));
+        p.row("Contractual sum", balance_pages_entry(LedgerEntry::EngineContract));
+        p.row("Replacements", balance_pages_entry(ledger_entry(LedgerEntry::Purchases, kEngineKind)));
+        p.row("Repair", balance_pages_entry(ledger_entry(LedgerEntry::Repairs, kEngineKind)));
         break;
     case 21:
     case 22:

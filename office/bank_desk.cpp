@@ -6,11 +6,11 @@
 #include "world/game_clock.h"
 #include "world/ledger.h"
 #include "world/players.h"
+#include "world/team_money.h"
 #include "world/world_tables.h"
 
 namespace {
 
-constexpr int32_t kLedgerCreditsTaken = 0;
 
 bool valid_credit_slot(int32_t slot) { return slot >= 1 && slot <= kMaxCredits && g_credits[slot].amount != 0; }
 
@@ -31,8 +31,7 @@ int32_t take_requested_credit() {
     c.charge = g_new_credit_charge;
     if (add_credit_record(c) == 0) return 0;
     g_credit_count = list_credits();
-    g_teams[g_current_team].money += c.amount;
-    g_ledger[kLedgerCreditsTaken] += c.amount;
+    earn_money(g_current_team, c.amount, LedgerEntry::CreditsTaken);
     g_requested_amount = 0;
     g_requested_period = 1;
     compute_new_credit_terms();

@@ -9,11 +9,11 @@
 #include "world/ledger.h"
 #include "world/players.h"
 #include "world/team_buildings.h"
+#include "world/team_money.h"
 #include "world/world_tables.h"
 
 namespace {
 
-constexpr int32_t kBuildingPurchases = 117;   // ledger entry of type 1; types 2..5 follow
 
 TeamRecord* building_slots_team() {
     return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
@@ -88,8 +88,8 @@ int32_t construct_building(int32_t slot, int32_t type, int32_t site) {
     if (type_in(t->buildings[slot]) != 0 || site < 1 || site > kBuildingSites || find_building_on_site(site) != 0)
         return 0;
     const BuildingType& b = g_building_types[type];
-    t->money -= b.price;
-    g_ledger[kBuildingPurchases + type - 1] += b.price;
+    const LedgerEntry entry = ledger_entry(LedgerEntry::BuildingPurchases, type);
+    pay_money(g_current_team, b.price, entry);
     const int32_t days = building_days_on_site(b.days, site);
     BuildingSlot& s = t->buildings[slot];
     s.word_0 = s.word_4 = 0;
@@ -100,7 +100,6 @@ int32_t construct_building(int32_t slot, int32_t type, int32_t site) {
     add_hours_to_date(days * 24, ready);
     const int32_t event = add_calendar_event(ready, kBuildingReadyEvent, 1, 0, (type - 1) * 1000 + slot);
     plat::trace("buildings", "built type %d slot %d site %d: %d days, money %d, ledger %d %d, event %d",
-                type, slot, site, days, t->money, kBuildingPurchases + type - 1,
-                g_ledger[kBuildingPurchases + type - 1], event);
+                type, slot, site, days, t->money, number_of(entry), ledger_amount(entry), event);
     return 1;
 }

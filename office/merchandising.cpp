@@ -11,6 +11,7 @@
 #include "world/office_services.h"
 #include "world/player_tables.h"
 #include "world/players.h"
+#include "world/team_money.h"
 #include "world/world_tables.h"
 
 namespace {
@@ -161,14 +162,13 @@ MerchPlacing place_merch_order(int32_t slot) {
     if (o.product <= kPendingMerchOrder) return MerchPlacing::already_placed;
     MerchProduct* m = nullptr;
     if (pending_order(slot, &m) == nullptr) return MerchPlacing::no_order;
-    TeamRecord* team = merchandising_team();
     o.product -= kPendingMerchOrder;
     m->on_sale = 1;
     m->year_cost = merchandising_saturate(int64_t{m->year_cost} + o.cost);
     // The handling fee is booked beside the cost, outside the money check.
-    team->money = merchandising_saturate(int64_t{team->money} - o.cost - kMerchHandlingFee);
+    pay_money(g_current_team, o.cost, LedgerEntry::None);   // the product's year cost holds it
+    pay_money(g_current_team, kMerchHandlingFee, LedgerEntry::Telephone);
     estimate_merch_demand(slot);
-    g_ledger[kLedgerTelephone] = merchandising_saturate(int64_t{g_ledger[kLedgerTelephone]} + kMerchHandlingFee);
     plat::trace("merchandising", "order %d of product %d placed: cost %d, demand %d", slot, o.product, o.cost,
                 o.demand);
     return MerchPlacing::placed;

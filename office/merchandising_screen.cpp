@@ -475,7 +475,7 @@ void on_merchandising_click(ScreenElement* /*element*/, int32_t id) {
             const int32_t slot = row_slot(id - kMerchOrderFirstZone);
             const MerchPlacing result = place_merch_order(slot);
             plat::trace("merchandising", "order button of slot %d: %d, money %d, ledger 24 %d", slot,
-                        static_cast<int32_t>(result), current_money(), g_ledger[kLedgerTelephone]);
+                        static_cast<int32_t>(result), current_money(), ledger_amount(LedgerEntry::Telephone));
             if (result == MerchPlacing::no_money) show_message_box("Not enough money.", "", "");
         } else {
             return;

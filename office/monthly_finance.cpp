@@ -20,6 +20,7 @@
 #include "world/player_blocks.h"
 #include "world/players.h"
 #include "world/service_calls.h"
+#include "world/team_money.h"
 #include "world/world_tables.h"
 #include "world/office_services.h"
 
@@ -42,14 +43,15 @@ void post_bank_fax(int32_t kind) {
     call_service("office", g_office_services.post_fax, "post_fax", kind, 0);
 }
 
-void charge_credits(TeamRecord& team) {
+// Credit charges are not booked: the balance sheet projects them from the credits.
+void charge_credits() {
     // A removed credit's slot takes the next one, which is charged in the
     // same step: the slot only advances past a credit that stays.
     int32_t slot = 1;
     int64_t charged = 0;
     while (slot <= kMaxCredits && g_credits[slot].amount != 0) {
         CreditRecord& c = g_credits[slot];
-        team.money -= c.charge / 1000;
+        pay_money(g_current_team, c.charge / 1000, LedgerEntry::None);
         charged += c.charge / 1000;
         if (--c.months_left <= 0)
             remove_credit_record(slot);
@@ -65,8 +67,9 @@ void pay_monthly_running_costs(int32_t) {
     TeamRecord* t = monthly_finance_team();
     if (t == nullptr) return;
     const int32_t management = sum_management_costs() / 12, buildings = sum_building_costs(0) / 12;
-    t->money -= management;
-    t->money -= buildings;
+    // Booked nowhere: the balance sheet computes these sums afresh.
+    pay_money(g_current_team, management, LedgerEntry::None);
+    pay_money(g_current_team, buildings, LedgerEntry::None);
     plat::trace("books", "running costs management %d buildings %d", management, buildings);
 }
 
@@ -104,7 +107,7 @@ void update_monthly_finances(int32_t) {
     g_career_over = 0;
     TeamRecord* t = current_player_team();
     if (t == nullptr) return;
-    charge_credits(*t);
+    charge_credits();
     compute_credit_class();
     plat::trace("books", "credit class %d rating %d money %d year's income %lld expenses %lld", g_credit_class,
                 g_credit_rating, t->money, static_cast<long long>(g_year_income), static_cast<long long>(g_year_expenses));

@@ -10,6 +10,7 @@
 #include "world/players.h"
 #include "world/season_end.h"
 #include "world/team_engineer.h"
+#include "world/team_money.h"
 #include "world/world_tables.h"
 
 int32_t g_replaced_seat = 0;
@@ -136,8 +137,7 @@ Booking book_driver_deal() {
     }
     if (r.pledged_money != 0) {
         const int64_t amount = int64_t(r.pledged_money) * 1'000'000;
-        t.money = clamp32(int64_t(t.money) + amount);
-        g_ledger[1] = clamp32(int64_t(g_ledger[1]) + amount);
+        earn_money(team, amount, LedgerEntry::CreditNotes);
         r.pledged_money = 0;
     }
     const int32_t kept_driver = t.pending_drivers[s - 1];

@@ -14,6 +14,7 @@
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/team_engineer.h"
+#include "world/team_money.h"
 #include "world/world_tables.h"
 
 int32_t g_person_rows[kPersonRows] = {};
@@ -24,7 +25,6 @@ EngineerFilter g_engineer_filter = {0, 3, 3};
 
 namespace {
 
-constexpr int32_t kLedgerCompensation = 23;
 constexpr int32_t kMinimumCompensation = 150'000;
 
 const char* const kNationalityWords[kNationalities + 1] = {
@@ -99,11 +99,8 @@ int32_t ask_release(const char* who, int32_t compensation) {
 }
 
 void pay_compensation(int32_t c) {
-    TeamRecord* t = current_team_record();
-    if (t == nullptr) return;
     // Charged as asked, even when it takes the account below zero.
-    t->money -= c;
-    g_ledger[kLedgerCompensation] += c;
+    pay_money(g_current_team, c, LedgerEntry::Compensation);
 }
 
 void clear_delegation(int32_t job) {

@@ -14,6 +14,7 @@
 #include "world/player_tables.h"
 #include "world/season.h"
 #include "world/players.h"
+#include "world/team_money.h"
 #include "world/world_tables.h"
 
 OfferState g_offer = {};
@@ -35,13 +36,6 @@ TeamRecord* offer_team_record() {
 }
 
 bool valid_offer_sponsor(int32_t i) { return i >= 1 && i <= kSponsorCount; }
-
-void offer_add_money(int64_t amount) {
-    if (TeamRecord* team = offer_team_record())
-        team->money = static_cast<int32_t>(std::clamp<int64_t>(int64_t{team->money} + amount,
-                                                               std::numeric_limits<int32_t>::min(),
-                                                               std::numeric_limits<int32_t>::max()));
-}
 
 void revalue_selection() {
     const AreaSum s = sum_area_values(kAreaSelected);
@@ -163,8 +157,7 @@ void close_sponsor_offer() {
 void conclude_sponsor_contract(int32_t sponsor) {
     if (!valid_offer_sponsor(sponsor)) return;
     SponsorRecord& s = g_sponsors[sponsor];
-    offer_add_money(-kContractFee);
-    g_ledger[kLedgerContractFees] += kContractFee;
+    pay_money(g_current_team, kContractFee, LedgerEntry::Telephone);
     const int32_t seasons = contract_seasons(g_offer.period);
     // A contract that runs into the next season leaves the October raise out.
     s.fax_offer_amount = seasons > g_offer.period ? -1 : 0;
@@ -192,7 +185,7 @@ void conclude_sponsor_contract(int32_t sponsor) {
     // A renewal pays the season once: what the year already had is taken off.
     const int64_t had = g_offer.renewal && s.paid_year == year ? s.paid_amount : 0;
     const int64_t due = std::max<int64_t>(0, payment - had);
-    offer_add_money(due);
+    earn_money(g_current_team, due, LedgerEntry::None);   // sponsor payments are not booked
     s.paid_amount = static_cast<int32_t>(std::min<int64_t>(had + due, std::numeric_limits<int32_t>::max()));
     s.paid_year = year;
     plat::trace("offer", "signed sponsor %d amount %d seasons %d days %d months %d paid %lld", sponsor, s.annual_amount,

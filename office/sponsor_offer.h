@@ -24,7 +24,6 @@ extern OfferState g_offer;
 
 constexpr int32_t kOfferRounds = 5;
 constexpr int32_t kContractFee = 6'000;
-constexpr int32_t kLedgerContractFees = 24;
 
 // amount x the mood's factor (0.7, 0.9, 1.05, 1.15), exact and truncated;
 // 0 for mood 5, which sets no threshold.

@@ -17,6 +17,7 @@
 #include "world/part_tables.h"
 #include "world/players.h"
 #include "world/season.h"
+#include "world/team_money.h"
 #include "world/world_tables.h"
 
 SupplierScreenState g_supplier = {};
@@ -53,13 +54,6 @@ bool valid_kind(int32_t k) { return k >= 1 && k <= kSupplierKinds; }
 
 TeamRecord* supplier_team_record() {
     return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
-}
-
-void supplier_add_money(int64_t amount) {
-    if (TeamRecord* team = supplier_team_record())
-        team->money = static_cast<int32_t>(std::clamp<int64_t>(int64_t{team->money} + amount,
-                                                               std::numeric_limits<int32_t>::min(),
-                                                               std::numeric_limits<int32_t>::max()));
 }
 
 // The answer the negotiation gave, which becomes the supplier's mood (the
@@ -267,8 +261,7 @@ bool sign_supplier_contract() {
 void conclude_supplier_contract(int32_t supplier, int32_t kind) {
     if (!valid_supplier_sponsor(supplier) || !valid_kind(kind)) return;
     SponsorRecord& s = g_sponsors[supplier];
-    supplier_add_money(-kContractFee);
-    g_ledger[kLedgerContractFees] += kContractFee;
+    pay_money(g_current_team, kContractFee, LedgerEntry::Telephone);
     const int32_t shown = std::clamp(g_supplier.answer, 1, 4);
     const SupplierTerms terms = compute_supplier_terms(s.level, kind, shown);
     const int32_t period = std::clamp(g_offer.period, 1, 2);

@@ -31,6 +31,7 @@
 #include "world/service_calls.h"
 #include "world/supplier_share.h"
 #include "world/team_engineer.h"
+#include "world/team_money.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 
@@ -191,16 +192,6 @@ void record_race_result() {
     }
 }
 
-void pay(TeamRecord& team, int32_t ledger, int32_t amount) {
-    team.money -= amount;
-    if (ledger >= 0 && ledger < kLedgerEntries) g_ledger[ledger] += amount;
-}
-
-void earn(TeamRecord& team, int32_t ledger, int32_t amount) {
-    team.money += amount;
-    if (ledger >= 0 && ledger < kLedgerEntries) g_ledger[ledger] += amount;
-}
-
 // The race's money of the current player's team.
 void book_race_money(int32_t team_index) {
     TeamRecord& team = g_teams[team_index];
@@ -214,7 +205,7 @@ void book_race_money(int32_t team_index) {
         plat::trace("results", "team %d car %d place %d out %d qualified %d retired %d points %d", team_index, e,
                     car.position + 1, car.out, car.qualified, car.retire_kind, scores ? g_race_points[car.position] : 0);
     }
-    earn(team, kLedgerPrizeMoney + race, prize);
+    earn_money(team_index, prize, ledger_entry(LedgerEntry::PrizeMoney, race));
     int32_t premiums = 0;
     for (int32_t e : team.race_entries) {
         if (!session_results_valid_entry(e)) continue;
@@ -224,7 +215,7 @@ void book_race_money(int32_t team_index) {
         const int32_t d = car.driver;
         if (d >= 1 && d <= kDriverCount) {
             const int32_t premium = g_drivers[d].point_bonus * points;
-            pay(team, kLedgerDriverPremiums, premium);
+            pay_money(team_index, premium, LedgerEntry::DriverPremiums);
             premiums += premium;
         }
         race_points += points;
@@ -234,19 +225,19 @@ void book_race_money(int32_t team_index) {
             const int32_t engineer = find_team_engineer(team_index, s);
             if (engineer >= 1 && engineer <= kEngineerCount) {
                 const int32_t premium = g_engineers[engineer].point_bonus * race_points;
-                pay(team, kLedgerEngineerPremiums + s, premium);
+                pay_money(team_index, premium, ledger_entry(LedgerEntry::LeaderPremiums, s));
                 premiums += premium;
             }
             const int32_t staff = ask_service("office", g_office_services.sum_section_bonuses, "sum_section_bonuses",
                                               int32_t{0}, s) * race_points;
-            pay(team, kLedgerStaffPremiums + s, staff);
+            pay_money(team_index, staff, ledger_entry(LedgerEntry::StaffPremiums, s));
             premiums += staff;
         }
     }
     const int32_t cost = (random_range(80, 120) + 2 * g_track_path.race_laps) * 200;
     const int32_t share = compute_supplier_share(kSupplyFuel, cost);
     spend_supplier_budget(kSupplyFuel, cost);   // an unlimited budget stays unlimited
-    pay(team, kLedgerTransportCosts, cost - share);
+    pay_money(team_index, cost - share, LedgerEntry::Fuel);
     plat::trace("results", "team %d prize %d premiums %d transport %d share %d", team_index, prize, premiums, cost,
                 share);
 }
@@ -262,7 +253,7 @@ void book_qualifying_money(int32_t team_index) {
         plat::trace("results", "team %d car %d grid %d best %d qualified %d", team_index, e, car.position + 1,
                     car.best_lap, car.qualified);
     }
-    earn(team, kLedgerPrizeMoney + race, prize);
+    earn_money(team_index, prize, ledger_entry(LedgerEntry::PrizeMoney, race));
     const int32_t a = team.race_entries[0], b = team.race_entries[1];
     const CarSlot& ca = g_car_slots[session_results_valid_entry(a) ? a : 0];
     const CarSlot& cb = g_car_slots[session_results_valid_entry(b) ? b : 0];

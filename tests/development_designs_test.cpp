@@ -639,7 +639,7 @@ TEST(ChiefDesignerYear, AYearOfMidnightsKeepsTheTableSoundAndPaysForEveryDesign)
     g_leader_settings.design_delegated = 1;
     auto design_spending = [] {
         int64_t sum = 0;
-        for (int32_t kind : kDesignClassPartKind) sum += g_ledger[kLedgerDesignSpending + kind];
+        for (int32_t kind : kDesignClassPartKind) sum += ledger_amount(ledger_entry(LedgerEntry::Design, kind));
         return sum;
     };
     const int64_t spent_before = design_spending();

@@ -409,7 +409,7 @@ TEST_F(TransporterDeparture, RaceOneDepartsForHalfAMillion) {
     EXPECT_EQ(depart_transporter(), 1);
     EXPECT_EQ(g_game_state, kStateRaceWeekend);
     EXPECT_EQ(g_teams[9].money, money - 500'000);
-    EXPECT_EQ(g_ledger[kLedgerTravelCosts], 500'000);
+    EXPECT_EQ(ledger_amount(LedgerEntry::RaceTransport), 500'000);
 }
 
 // The leaders prepare a trip only once it is due: the chief mechanic fits a

@@ -85,7 +85,7 @@ TEST_F(Merchandising, PlacingChargesOnceAndFixesTheEstimate) {
     const MerchOrder& o = g_merch_orders[slot];
     EXPECT_EQ(o.product, kTrophy);
     EXPECT_EQ(g_teams[kMerchTeam].money, 1'000'000 - 2'000 - kMerchHandlingFee);
-    EXPECT_EQ(g_ledger[kLedgerTelephone], kMerchHandlingFee);
+    EXPECT_EQ(ledger_amount(LedgerEntry::Telephone), kMerchHandlingFee);
     EXPECT_EQ(g_merch_products[kTrophy - 1].on_sale, 1);
     EXPECT_EQ(g_merch_products[kTrophy - 1].year_cost, 2'000);
     EXPECT_GE(o.demand, 80);
@@ -93,7 +93,7 @@ TEST_F(Merchandising, PlacingChargesOnceAndFixesTheEstimate) {
 
     EXPECT_EQ(place_merch_order(slot), MerchPlacing::already_placed);
     EXPECT_EQ(g_teams[kMerchTeam].money, 1'000'000 - 4'000);
-    EXPECT_EQ(g_ledger[kLedgerTelephone], kMerchHandlingFee);
+    EXPECT_EQ(ledger_amount(LedgerEntry::Telephone), kMerchHandlingFee);
 
     // A placed order is no longer edited.
     change_order_quantity(slot, +1);

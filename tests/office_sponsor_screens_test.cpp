@@ -106,10 +106,10 @@ TEST(SponsorRooms, AFullStakeBooksAYearThatStartsOnLeavingAndCostsEachMidnight) 
     EXPECT_EQ(r.stake, 82);
     EXPECT_EQ(r.contract_days, 365);
     EXPECT_EQ(r.recruiting, 1);
-    const int32_t money = s.team().money, ledger = g_ledger[kLedgerRecruiting];
+    const int32_t money = s.team().money, ledger = ledger_amount(LedgerEntry::Sponsoring);
     process_contracts_daily();
     EXPECT_EQ(s.team().money, money - 1'500);
-    EXPECT_EQ(g_ledger[kLedgerRecruiting], ledger + 1'500);
+    EXPECT_EQ(ledger_amount(LedgerEntry::Sponsoring), ledger + 1'500);
 }
 
 TEST(SponsorRooms, TheDateLetsADayPassAndTheBookedCampaignStartsAtItsMidnight) {
@@ -117,7 +117,7 @@ TEST(SponsorRooms, TheDateLetsADayPassAndTheBookedCampaignStartsAtItsMidnight) {
     list_contact_sponsors();
     const int32_t first = g_sponsor_rows[0];
     const GameDate before = g_date;
-    const int32_t ledger = g_ledger[kLedgerRecruiting];
+    const int32_t ledger = ledger_amount(LedgerEntry::Sponsoring);
     const std::string end = click_at(SP::kSliderMaxX + SP::kSliderKnobW - 2, SP::kContactRowY[0] + 12);
     EXPECT_EQ(s.run(HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13,
                     end + date_day_click(SP::kRoomDate.x, SP::kRoomDate.y, SP::kRoomDate.w) + click(SP::kRoomLeave)),
@@ -125,7 +125,7 @@ TEST(SponsorRooms, TheDateLetsADayPassAndTheBookedCampaignStartsAtItsMidnight) {
     EXPECT_EQ(g_date.day, before.day + 1) << s.trace();
     EXPECT_EQ(g_sponsors[first].recruiting, 1);
     EXPECT_EQ(g_sponsors[first].recruiting_days_total, 365) << "started once, at the midnight";
-    EXPECT_EQ(g_ledger[kLedgerRecruiting], ledger + 1'500) << "one day's cost (the leaders spend too)";
+    EXPECT_EQ(ledger_amount(LedgerEntry::Sponsoring), ledger + 1'500) << "one day's cost (the leaders spend too)";
 }
 
 TEST(SponsorRooms, CourtingLeadsToTheOfferOrToTheEngineContractFirst) {
@@ -183,7 +183,7 @@ TEST(SponsorOfferScreen, PointingShowsTheClassAndASignedOfferHoldsTheAreas) {
     r.mood = 1;
     ASSERT_EQ(court_sponsor(sponsor), Courting::courted);
     g_race_number = 1;
-    const int32_t money = s.team().money, ledger = g_ledger[kLedgerContractFees];
+    const int32_t money = s.team().money, ledger = ledger_amount(LedgerEntry::Telephone);
     const SP::Box a7 = SP::kAreaBoxes[7];
     const std::string clicks = "move " + std::to_string(a7.x + 5) + " " + std::to_string(a7.y + 5) + "\nwait 10\n" +
                                area(7) + click(SP::kOfferNegotiate) + click(SP::kOfferAccept);
@@ -195,7 +195,7 @@ TEST(SponsorOfferScreen, PointingShowsTheClassAndASignedOfferHoldsTheAreas) {
     EXPECT_EQ(r.contract_state, 1);
     EXPECT_EQ(r.annual_amount, 4'000'000);
     EXPECT_EQ(s.team().money, money + 4'000'000 - 6'000);
-    EXPECT_EQ(g_ledger[kLedgerContractFees], ledger + 6'000);
+    EXPECT_EQ(ledger_amount(LedgerEntry::Telephone), ledger + 6'000);
     EXPECT_EQ(advert_area_state(7), kAreaHeld);
     EXPECT_EQ(advert_area_sponsor(7), sponsor);
 }
@@ -267,7 +267,7 @@ TEST(SupplierContractScreen, AMaterialsSupplierSignsAtOnceIntoTheTeamsFourthSlot
     s.team().contract_slots[4] = 0;
     for (int32_t i = 1; i <= kSponsorCount; ++i)
         if (g_sponsors[i].kind == kSponsorKindMaterials) g_sponsors[i].mood = 2;
-    const int32_t money = s.team().money, ledger = g_ledger[kLedgerContractFees];
+    const int32_t money = s.team().money, ledger = ledger_amount(LedgerEntry::Telephone);
     EXPECT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
                     tab(4) + click(SP::kSupplierSelect) + "shot supplier_selected.png\n" + click(SP::kSupplierSign) +
                         click(SP::kRoomLeave)),
@@ -277,7 +277,7 @@ TEST(SupplierContractScreen, AMaterialsSupplierSignsAtOnceIntoTheTeamsFourthSlot
     ASSERT_NE(m, 0) << s.trace();
     EXPECT_EQ(g_sponsors[m].kind, kSponsorKindMaterials);
     EXPECT_EQ(g_sponsors[m].contract_state, 4);
-    EXPECT_EQ(g_ledger[kLedgerContractFees], ledger + 6'000);
+    EXPECT_EQ(ledger_amount(LedgerEntry::Telephone), ledger + 6'000);
     EXPECT_EQ(s.team().money, money - 6'000);
 }
 

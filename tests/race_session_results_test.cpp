@@ -81,7 +81,7 @@ TEST_F(ResultsBooking, QualifyingPrizeIsBookedOnceAndThe107RuleHolds) {
     g_car_slots[e2].best_lap = 0;
     const int32_t at_limit = e1 == 0 || e2 == 0 ? 1 : 0;
     g_car_slots[at_limit].best_lap = 8560;   // 8,000 x 1.07
-    const int32_t money = g_teams[team].money, prize = g_ledger[kLedgerPrizeMoney + 1];
+    const int32_t money = g_teams[team].money, prize = ledger_amount(ledger_entry(LedgerEntry::PrizeMoney, 1));
     auto starts = [] {
         int32_t n = 0;
         for (const TeamStatEntry& t : g_team_stats.teams) n += t.offscreen_races;
@@ -97,7 +97,7 @@ TEST_F(ResultsBooking, QualifyingPrizeIsBookedOnceAndThe107RuleHolds) {
     EXPECT_EQ(qualified, 22);
     EXPECT_EQ(g_result_order[0], e1);
     EXPECT_EQ(g_teams[team].money - money, 125000);
-    EXPECT_EQ(g_ledger[kLedgerPrizeMoney + 1] - prize, 125000);
+    EXPECT_EQ(ledger_amount(ledger_entry(LedgerEntry::PrizeMoney, 1)) - prize, 125000);
     EXPECT_EQ(g_car_slots[at_limit].qualified, 0);
     EXPECT_EQ(g_car_slots[e2].qualified, 0);
     EXPECT_EQ(g_too_few_qualified, 0);
@@ -138,11 +138,11 @@ TEST_F(ResultsBooking, RacePrizeLessPremiumsAndTransportOnce) {
     const int32_t money = g_teams[team].money;
     EXPECT_EQ(book_session_results(6), 1);
     EXPECT_EQ(book_session_results(6), 0);
-    const auto delta = [&](int32_t k) { return g_ledger[k] - before[k]; };
-    EXPECT_EQ(delta(kLedgerPrizeMoney + 1), 375000);
-    int32_t spent = delta(kLedgerDriverPremiums) + delta(kLedgerTransportCosts);
-    for (int32_t s = 1; s <= 5; ++s) spent += delta(kLedgerEngineerPremiums + s) + delta(kLedgerStaffPremiums + s);
-    EXPECT_GT(delta(kLedgerTransportCosts), 0);
+    const auto delta = [&](LedgerEntry k) { return g_ledger[number_of(k)] - before[number_of(k)]; };
+    EXPECT_EQ(delta(ledger_entry(LedgerEntry::PrizeMoney, 1)), 375000);
+    int32_t spent = delta(LedgerEntry::DriverPremiums) + delta(LedgerEntry::Fuel);
+    for (int32_t s = 1; s <= 5; ++s) spent += delta(ledger_entry(LedgerEntry::LeaderPremiums, s)) + delta(ledger_entry(LedgerEntry::StaffPremiums, s));
+    EXPECT_GT(delta(LedgerEntry::Fuel), 0);
     EXPECT_EQ(g_teams[team].money - money, 375000 - spent);
     EXPECT_EQ(g_car_slots[e1].lap, 51);
     EXPECT_STREQ(g_result_rows[0].text, "51 Laps");

@@ -271,7 +271,7 @@ TEST_F(RaceSessionWeekend, TheRaceRunsOnTheScreenAndEndsInTheResults) {
 // points, "Not qualified", and the prize of their places.
 TEST_F(RaceSessionWeekend, CarsThatDidNotQualifyAreRankedBehindEveryStarter) {
     const int32_t team = g_player_team[1], race = g_race_number;
-    const int32_t prize = g_ledger[kLedgerPrizeMoney + race];
+    const int32_t prize = ledger_amount(ledger_entry(LedgerEntry::PrizeMoney, race));
     play_scripted_weekend(weekend_to_race_script(false) + race_to_results_script(false));
     const std::string t = screen.platform.trace_text();
     ASSERT_NE(t.find("race starts 2"), std::string::npos) << t;
@@ -289,7 +289,7 @@ TEST_F(RaceSessionWeekend, CarsThatDidNotQualifyAreRankedBehindEveryStarter) {
         paid += session_prize(car.position, kRacePrizeStep);
     }
     EXPECT_EQ(g_teams[team].race_points[race - 1], 0);
-    EXPECT_EQ(g_ledger[kLedgerPrizeMoney + race] - prize, paid);
+    EXPECT_EQ(ledger_amount(ledger_entry(LedgerEntry::PrizeMoney, race)) - prize, paid);
     EXPECT_LT(paid, 100000);
     EXPECT_EQ(count_of(t, "race-evaluation race"), 1) << t;
 }

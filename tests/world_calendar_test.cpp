@@ -161,7 +161,7 @@ TEST(Calendar, RaceWeekEventsAreHandledInOrderAsTheClockRuns) {
     EXPECT_EQ(g_departure_urgent, 1);
     EXPECT_EQ(g_session_day_reached, 1);
     EXPECT_EQ(g_session_start_due, 1);
-    EXPECT_EQ(g_ledger[kLedgerFines], 0);
+    EXPECT_EQ(ledger_amount(LedgerEntry::Fines), 0);
     EXPECT_EQ(g_missed_race_count, 0);
     EXPECT_EQ(trace.find("simulate_race_offscreen"), std::string::npos);
     EXPECT_EQ(g_calendar[calendar_head()].due.year, kFreeCalendarYear);
@@ -219,7 +219,7 @@ TEST(CalendarEvents, EachKindActsByWhereThePlayerIs) {
              g_trip_pending = 1;
          },
          [](const std::string&, int32_t done) {
-             EXPECT_EQ(g_ledger[kLedgerFines], kMissedStartFine);
+             EXPECT_EQ(ledger_amount(LedgerEntry::Fines), kMissedStartFine);
              EXPECT_EQ(g_teams[3].money, 1'000'000 - kMissedStartFine);
              EXPECT_EQ(g_teams[3].missed_race, 1);
              EXPECT_EQ(g_missed_race_count, 1);
@@ -228,7 +228,7 @@ TEST(CalendarEvents, EachKindActsByWhereThePlayerIs) {
          }},
         {"missed start while at the race: nothing but the trip", 10, kInSession, 0, [] { g_trip_pending = 1; },
          [](const std::string&, int32_t done) {
-             EXPECT_EQ(g_ledger[kLedgerFines], 0);
+             EXPECT_EQ(ledger_amount(LedgerEntry::Fines), 0);
              EXPECT_EQ(g_teams[3].money, 1'000'000);
              EXPECT_EQ(g_trip_pending, 0);
              EXPECT_EQ(done, 0);

@@ -284,7 +284,7 @@ TEST(GameClock, OverdueEventsAreHandledMutedAndNeverStallTheAdvance) {
 
     advance_clock_hours(2, g_date);   // a box would wait for a click: none shows
     EXPECT_EQ(g_date.hour, 14);
-    EXPECT_EQ(g_ledger[kLedgerFines], kMissedStartFine);
+    EXPECT_EQ(ledger_amount(LedgerEntry::Fines), kMissedStartFine);
     EXPECT_EQ(g_teams[3].money, 500'000);
     EXPECT_EQ(g_trip_pending, 1);
     EXPECT_EQ(g_overdue_mode, 0);

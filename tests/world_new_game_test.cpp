@@ -58,8 +58,8 @@ TEST_F(NewGame, QuickStartOfTeam9GivesItsOpeningPosition) {
     const TeamRecord& team = g_teams[9];
     ASSERT_EQ(g_current_team, 9);
     EXPECT_EQ(team.money, kNewGameMoney);
-    EXPECT_EQ(g_ledger[kLedgerEntryFee], entry_fee_for_place(team.last_constructors_place));
-    EXPECT_GT(g_ledger[kLedgerEntryFee], 0);
+    EXPECT_EQ(ledger_amount(LedgerEntry::EntryFees), entry_fee_for_place(team.last_constructors_place));
+    EXPECT_GT(ledger_amount(LedgerEntry::EntryFees), 0);
     EXPECT_EQ(g_date.year, 1997);
     EXPECT_EQ(g_date.hour, 9);
 

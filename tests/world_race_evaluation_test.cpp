@@ -230,7 +230,7 @@ TEST_F(RaceEvaluation, TwoSeasonsOfStandInWeekendsRunTheClockThroughEveryDay) {
         l.close(a);
         l.year_closings.push_back(g_date.year * 10000 + g_date.month * 100 + g_date.day);
         for (int i = 0; i < kLedgerEntries; ++i)
-            if (i != 2 && i != 3 && i != kLedgerEntryFee && g_ledger[i] != 0) l.ledger_cleared = false;
+            if (i != 2 && i != 3 && i != number_of(LedgerEntry::EntryFees) && g_ledger[i] != 0) l.ledger_cleared = false;
     });
     install_clock_step(kProcessContractsDaily, [](int32_t a) {
         SeasonClockLog& l = g_season_clock_log;
@@ -367,8 +367,8 @@ TEST_F(RaceEvaluation, OnFirstJanuaryTheSponsorsArePaidAndTheLedgerCleared) {
     run_clock_step(kCloseFinancialYear);
 
     // The new season's entry fee is the only entry of the new book.
-    EXPECT_GT(g_ledger[kLedgerEntryFee], 0);
-    EXPECT_EQ(g_teams[kEvaluationPlayerTeam].money, money + 2'000'000 - g_ledger[kLedgerEntryFee]);
+    EXPECT_GT(ledger_amount(LedgerEntry::EntryFees), 0);
+    EXPECT_EQ(g_teams[kEvaluationPlayerTeam].money, money + 2'000'000 - ledger_amount(LedgerEntry::EntryFees));
     EXPECT_EQ(paid.paid_year, 1998);
     EXPECT_EQ(paid.paid_amount, 2'000'000);
     EXPECT_EQ(ending.paid_year, 1997);
@@ -378,7 +378,7 @@ TEST_F(RaceEvaluation, OnFirstJanuaryTheSponsorsArePaidAndTheLedgerCleared) {
     EXPECT_EQ(g_ledger[3], std::max(0, -result));
     EXPECT_NE(result, 0);
     for (int i = 0; i < kLedgerEntries; ++i)
-        if (i != kLedgerEntryFee && i != 2 && i != 3) {
+        if (i != number_of(LedgerEntry::EntryFees) && i != 2 && i != 3) {
             EXPECT_EQ(g_ledger[i], 0) << i;
         }
 }

@@ -17,6 +17,7 @@
 #include "world/team_buildings.h"
 #include "world/season.h"
 #include "world/service_calls.h"
+#include "world/team_money.h"
 #include "world/world_tables.h"
 
 CalendarServices g_calendar_services = {};
@@ -49,8 +50,7 @@ void miss_race_start() {
     if (team != nullptr && g_players_left > 1) team->missed_race = 1;
     show_message_box("You have missed the start.", "The next race is taking place", "without your team.");
     end_running_screen();
-    g_ledger[kLedgerFines] += kMissedStartFine;
-    if (team != nullptr) team->money -= kMissedStartFine;
+    pay_money(g_current_team, kMissedStartFine, LedgerEntry::Fines);
 }
 
 void finish_building(int32_t parameter, bool in_session) {

@@ -17,6 +17,7 @@
 #include "world/part_tables.h"
 #include "world/player_tables.h"
 #include "world/service_calls.h"
+#include "world/team_money.h"
 #include "world/world_tables.h"
 #include "world/office_services.h"
 
@@ -92,8 +93,7 @@ void run_recruiting_day(SponsorRecord& s) {
     // The countdown is not aligned with the year end: that would judge a
     // long campaign after one day's cost.
     --s.days_left;
-    if (TeamRecord* team = contracts_team_record()) team->money -= kRecruitingCostPerDay;
-    g_ledger[kLedgerRecruiting] += kRecruitingCostPerDay;
+    pay_money(g_current_team, kRecruitingCostPerDay, LedgerEntry::Sponsoring);
     s.recruiting_spent += kRecruitingCostPerDay;
     if (s.days_left >= 0) return;
 
@@ -392,14 +392,13 @@ void close_financial_year(int32_t) {
     // The office settles the year's books; without it the year closes at 0.
     const int32_t result = ask_service("contract", g_contract_services.compute_balance, "compute_balance", 0, 0);
     std::fill(std::begin(g_ledger), std::end(g_ledger), 0);
-    g_ledger[2] = std::max(0, result);
-    g_ledger[3] = std::max(0, -result);
+    g_ledger[number_of(LedgerEntry::ProfitCarried)] = std::max(0, result);
+    g_ledger[number_of(LedgerEntry::LossCarried)] = std::max(0, -result);
 
-    TeamRecord* team = contracts_team_record();
     for (int32_t i = 1; i <= kSponsorCount; ++i) {
         SponsorRecord& s = g_sponsors[i];
         if (s.contract_state == kStateSponsor && s.paid_year != g_date.year && s.days_left > 10) {
-            if (team != nullptr) team->money += s.annual_amount;
+            earn_money(g_current_team, s.annual_amount, LedgerEntry::None);
             plat::trace("contracts", "sponsor %d pays %d", i, s.annual_amount);
             s.paid_amount = s.annual_amount;
             s.paid_year = g_date.year;

@@ -9,7 +9,6 @@
 extern int32_t g_offer_state;
 
 constexpr int32_t kRecruitingCostPerDay = 1'500;
-constexpr int32_t kLedgerRecruiting = 25;
 
 // Work of other folders the contracts call for; empty slots are skipped with
 // a trace line ("slot contract.<name> not installed").

@@ -9,20 +9,26 @@
 
 int32_t g_ledger[kLedgerEntries] = {};
 
-namespace {
+int32_t ledger_amount(LedgerEntry entry) {
+    const int32_t e = number_of(entry);
+    return e >= 0 && e < kLedgerEntries ? g_ledger[e] : 0;
+}
 
-int64_t sum_ledger(int32_t first, int32_t last) {
+int64_t sum_ledger(LedgerEntry first, LedgerEntry last) {
     int64_t sum = 0;
-    for (int32_t i = first; i <= last && i < kLedgerEntries; ++i) sum += g_ledger[i];
+    for (int32_t i = number_of(first); i <= number_of(last); ++i) sum += ledger_amount(static_cast<LedgerEntry>(i));
     return sum;
 }
 
-// Kind k's entry of a per-kind block (purchases 48, design 65, production 82, repairs 99).
-int64_t kind_entry(int32_t base, int32_t kind) { return g_ledger[base + kind]; }
+namespace {
 
-int64_t sum_kinds(int32_t base, std::initializer_list<int32_t> kinds) {
+// Kind k's entry of a per-kind block.
+int64_t kind_entry(LedgerEntry first, int32_t kind) { return ledger_amount(ledger_entry(first, kind)); }
+int64_t all_kinds(LedgerEntry first) { return sum_ledger(ledger_entry(first, 1), ledger_entry(first, 16)); }
+
+int64_t sum_kinds(LedgerEntry first, std::initializer_list<int32_t> kinds) {
     int64_t sum = 0;
-    for (int32_t k : kinds) sum += kind_entry(base, k);
+    for (int32_t k : kinds) sum += kind_entry(first, k);
     return sum;
 }
 
@@ -30,7 +36,7 @@ int64_t sum_kinds(int32_t base, std::initializer_list<int32_t> kinds) {
 
 void trace_month_books(const GameDate& ending) {
     if (g_current_team < 1 || g_current_team > kTeamCount) return;
-    constexpr int32_t kPurchases = 48, kDesign = 65, kProduction = 82, kRepairs = 99;
+    using E = LedgerEntry;
     int64_t merchandise = 0;
     for (const MerchProduct& p : g_merch_products) merchandise += p.year_turnover;
     // The year so far, as the ledger holds it: a reader takes month from month.
@@ -38,16 +44,18 @@ void trace_month_books(const GameDate& ending) {
                 "design %lld production %lld tunnel %lld travel %lld transport %lld prizes %lld premiums %lld fees %lld "
                 "fines %lld contracts %lld recruiting %lld credits %lld merchandise %lld",
                 ending.month, ending.year, g_teams[g_current_team].money,
-                static_cast<long long>(sum_kinds(kPurchases, {1, 4, 5, 7, 10})),
-                static_cast<long long>(kind_entry(kPurchases, 9)), static_cast<long long>(kind_entry(kPurchases, 8)),
-                static_cast<long long>(sum_ledger(kRepairs + 1, kRepairs + 16) - kind_entry(kRepairs, 9)),
-                static_cast<long long>(kind_entry(kRepairs, 9)),
-                static_cast<long long>(sum_ledger(kDesign + 1, kDesign + 16) + g_ledger[19]),
-                static_cast<long long>(sum_ledger(kProduction + 1, kProduction + 16) + g_ledger[20]),
-                static_cast<long long>(sum_ledger(26, 27)),
-                static_cast<long long>(sum_ledger(4, 5)), static_cast<long long>(g_ledger[28]),
-                static_cast<long long>(sum_ledger(30, 46)), static_cast<long long>(sum_ledger(6, 18)),
-                static_cast<long long>(g_ledger[21]), static_cast<long long>(g_ledger[22]),
-                static_cast<long long>(g_ledger[24]), static_cast<long long>(g_ledger[25]),
-                static_cast<long long>(g_ledger[0]), static_cast<long long>(merchandise));
+                static_cast<long long>(sum_kinds(E::Purchases, {1, 4, 5, 7, 10})),
+                static_cast<long long>(kind_entry(E::Purchases, 9)), static_cast<long long>(kind_entry(E::Purchases, 8)),
+                static_cast<long long>(all_kinds(E::Repairs) - kind_entry(E::Repairs, 9)),
+                static_cast<long long>(kind_entry(E::Repairs, 9)),
+                static_cast<long long>(all_kinds(E::Design) + ledger_amount(E::DesignMaterials)),
+                static_cast<long long>(all_kinds(E::Production) + ledger_amount(E::ProductionMaterials)),
+                static_cast<long long>(sum_ledger(E::DevelopmentCosts, E::WindTunnelTests)),
+                static_cast<long long>(sum_ledger(E::TestRunTransport, E::RaceTransport)),
+                static_cast<long long>(ledger_amount(E::Fuel)),
+                static_cast<long long>(sum_ledger(ledger_entry(E::PrizeMoney, 1), ledger_entry(E::PrizeMoney, 17))),
+                static_cast<long long>(sum_ledger(E::DriverPremiums, ledger_entry(E::StaffPremiums, 5))),
+                static_cast<long long>(ledger_amount(E::EntryFees)), static_cast<long long>(ledger_amount(E::Fines)),
+                static_cast<long long>(ledger_amount(E::Telephone)), static_cast<long long>(ledger_amount(E::Sponsoring)),
+                static_cast<long long>(ledger_amount(E::CreditsTaken)), static_cast<long long>(merchandise));
 }

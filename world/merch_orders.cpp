@@ -8,6 +8,7 @@
 #include "platform/trace.h"
 #include "world/initial_parts.h"
 #include "world/player_tables.h"
+#include "world/team_money.h"
 #include "world/world_tables.h"
 
 MerchOrder g_merch_orders[kMerchOrderSlots] = {};
@@ -85,7 +86,7 @@ void fill_merch_orders() {
         o.sold = saturate(o.sold + sold);
         const int64_t proceeds = sold * o.unit_price;
         p->year_turnover = saturate(p->year_turnover + proceeds);
-        if (team != nullptr) team->money = saturate(team->money + proceeds);
+        earn_money(g_current_team, proceeds, LedgerEntry::None);
         o.turnover = saturate(static_cast<int64_t>(o.sold) * o.unit_price);
     }
 

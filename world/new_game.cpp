@@ -36,6 +36,7 @@
 #include "world/service_calls.h"
 #include "world/setup_presets.h"
 #include "world/team_buildings.h"
+#include "world/team_money.h"
 #include "world/world_database.h"
 #include "world/world_tables.h"
 #include "world/office_services.h"
@@ -114,10 +115,9 @@ void make_merch_products() {
     }
 }
 
-void charge_entry_fee(TeamRecord& team) {
-    const int32_t fee = entry_fee_for_place(team.last_constructors_place);
-    g_ledger[kLedgerEntryFee] += fee;
-    team.money -= fee;
+// The current team's fee for the season.
+void charge_entry_fee(const TeamRecord& team) {
+    pay_money(g_current_team, entry_fee_for_place(team.last_constructors_place), LedgerEntry::EntryFees);
 }
 
 void clear_sponsor_contracts() {
@@ -258,7 +258,7 @@ void set_up_team(int32_t p) {
         set_up_buildings(*team);
         // Team 3 finds its engine's optima on the test bench exactly.
         roll_engine_test_values(*team, g_current_team == 3);
-        team->money = kNewGameMoney;
+        set_opening_money(g_current_team, kNewGameMoney);
         team->test_days_left = g_training_day_allowance;
     }
     call_service("new-game", g_new_game_services.init_leader_settings, "init_leader_settings");
@@ -447,7 +447,7 @@ void set_up_new_game() {
         g_turn_position = p;
         g_current_team = g_player_team[g_turn_order[p]];
         start_new_season(1);
-        if (TeamRecord* team = team_record(g_current_team)) team->money = kNewGameMoney;
+        set_opening_money(g_current_team, kNewGameMoney);
         schedule_race_weekend();
         g_game_state = kStateHeadquarters;
         start_player_team();

@@ -8,7 +8,6 @@
 struct TeamRecord;
 
 constexpr int32_t kNewGameMoney = 15'000'000;
-constexpr int32_t kLedgerEntryFee = 21;
 
 // Defaults of a new game, run before the start menu.
 void init_new_game_globals();

@@ -51,18 +51,3 @@ struct OfficeServices {
 };
 extern OfficeServices g_office_services;
 
-// The ledger entries (g_ledger, world/ledger.h) the race weekend and the
-// rooms book.
-constexpr int32_t kLedgerCreditNotes = 1;          // design refunds
-constexpr int32_t kLedgerTestDriveDays = 4;
-constexpr int32_t kLedgerTravelCosts = 5;          // the departure
-constexpr int32_t kLedgerDriverPremiums = 6;
-constexpr int32_t kLedgerEngineerPremiums = 7;     // + section 1..5: entries 8..12
-constexpr int32_t kLedgerStaffPremiums = 13;       // + section 1..5: entries 14..18
-constexpr int32_t kLedgerTelephone = 24;           // telephone and the like: merchandising order fees
-constexpr int32_t kLedgerWindTunnelHire = 26;
-constexpr int32_t kLedgerWindTunnelStaff = 27;
-constexpr int32_t kLedgerTransportCosts = 28;      // test-drive fuel and transport, race transport
-constexpr int32_t kLedgerPrizeMoney = 29;          // + race number 1..17
-constexpr int32_t kLedgerPartPurchases = 48;       // + part kind 1..16
-constexpr int32_t kLedgerDesignSpending = 65;      // + part kind 1..16

@@ -15,6 +15,7 @@
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/team_buildings.h"
+#include "world/team_money.h"
 #include "world/world_tables.h"
 
 const int32_t kDesignClassPartKind[kDesignClasses] = {14, 2, 11, 16, 15, 13, 12, 6, 3};
@@ -58,8 +59,7 @@ GameDate days_from_today(int32_t days) {
 }
 
 void credit_refund(int32_t amount) {
-    if (g_current_team >= 1 && g_current_team <= kTeamCount) g_teams[g_current_team].money += amount;
-    g_ledger[kLedgerCreditNotes] += amount;
+    earn_money(g_current_team, amount, LedgerEntry::CreditNotes);
 }
 
 // c for work not started or not yet begun to count down; else the share of

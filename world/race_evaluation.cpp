@@ -35,6 +35,7 @@
 #include "world/team_engineer.h"
 #include "world/office_services.h"
 #include "world/stats_services.h"
+#include "world/team_money.h"
 
 const int32_t g_race_points[kPointPlaces] = {10, 6, 4, 3, 2, 1};
 const int32_t g_race_laps[kTrackCount + 1] = {0,  58, 71, 72, 63, 78, 65, 69, 72, 61,
@@ -46,8 +47,6 @@ RaceEvaluationServices g_race_evaluation_services = {};
 
 namespace {
 
-constexpr int32_t kLedgerDriverBonus = 6;
-constexpr int32_t kLedgerLeaderBonus = 8;   // 8..12 for sections 1..5
 constexpr int kSections = 5;
 
 // The season's orders at race 17 (championship teams, then drivers), the
@@ -176,12 +175,10 @@ void pay_title_bonuses(TeamRecord& team) {
         for (int32_t j = 1; j <= kSections; ++j) {
             const int32_t e = find_team_engineer(g_current_team, j);
             if (e < 1 || e > kEngineerCount) continue;
-            team.money -= g_engineers[e].title_bonus;
-            g_ledger[kLedgerLeaderBonus + j - 1] += g_engineers[e].title_bonus;
+            pay_money(g_current_team, g_engineers[e].title_bonus, ledger_entry(LedgerEntry::LeaderPremiums, j));
         }
     if (seats_driver(team, g_drivers_champion)) {
-        team.money -= g_drivers[g_drivers_champion].title_bonus;
-        g_ledger[kLedgerDriverBonus] += g_drivers[g_drivers_champion].title_bonus;
+        pay_money(g_current_team, g_drivers[g_drivers_champion].title_bonus, LedgerEntry::DriverPremiums);
     }
 }
 

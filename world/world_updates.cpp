@@ -17,6 +17,7 @@
 #include "world/service_calls.h"
 #include "world/team_buildings.h"
 #include "world/team_engineer.h"
+#include "world/team_money.h"
 #include "world/world_tables.h"
 #include "world/office_services.h"
 
@@ -147,16 +148,17 @@ int32_t sum_section_salaries(int32_t team, int32_t section) {
 void pay_monthly_salaries(int32_t) {
     TeamRecord* t = updates_team_record();
     if (t == nullptr) return;
-    const int32_t before = t->money;
+    // Salaries are not booked: the balance sheet reads them from the contracts.
+    int32_t drivers = 0, staff = 0;
     for (int32_t d : t->driver_slots)
-        if (d >= 1 && d <= kDriverCount) t->money -= g_drivers[d].salary / 12;
-    const int32_t drivers = before - t->money;
+        if (d >= 1 && d <= kDriverCount) drivers += g_drivers[d].salary / 12;
     for (int32_t section = 1; section <= 5; ++section) {
         const int32_t e = find_team_engineer(g_current_team, section);
-        if (e != 0) t->money -= g_engineers[e].salary / 12;
-        t->money -= sum_section_salaries(g_current_team, section) / 12;
+        if (e != 0) staff += g_engineers[e].salary / 12;
+        staff += sum_section_salaries(g_current_team, section) / 12;
     }
-    plat::trace("books", "salaries drivers %d staff %d", drivers, before - t->money - drivers);
+    pay_money(g_current_team, int64_t{drivers} + staff, LedgerEntry::None);
+    plat::trace("books", "salaries drivers %d staff %d", drivers, staff);
 }
 
 void refresh_player_cars_new_year(int32_t) {

@@ -1,0 +1,10 @@
+// The team of the player whose turn it is, where one is wanted: between
+// games and before the first turn there is none.
+#pragma once
+#include <cstdint>
+
+struct TeamRecord;
+
+bool has_current_team();
+TeamRecord* current_team_record();   // nullptr without a current team
+int32_t current_team_money();        // 0 without a current team
