@@ -13,6 +13,7 @@
 #include "race/participants.h"
 #include "race/pit_box.h"
 #include "race/pit_crew.h"
+#include "race/pit_lane.h"
 #include "race/pit_panel.h"
 #include "race/pit_planner.h"
 #include "race/pit_stop_screen.h"
@@ -100,6 +101,7 @@ void reset_race_state() {
     reset_car_screen_loop_words();
     reset_weekend_screen_cycle_words();
     reset_car_views_words();
+    reset_pit_lane_words();
     reset_developer_screen_words();
     reset_garage_view_screen_words();
     reset_garage_session_screen_words();
@@ -208,7 +210,6 @@ void reset_race_state() {
     reset_to_zero(g_overtaking_films);
     reset_to_zero(g_overtaking_zone_count);
     reset_to_zero(g_overtaking_zones);
-    reset_to_zero(g_overview_locked);
     reset_to_zero(g_overview_open);
     reset_to_zero(g_palette_replaced);
     reset_to_zero(g_panel_bar_built);
@@ -239,7 +240,6 @@ void reset_race_state() {
     reset_to_zero(g_session_last_frame_steps);
     reset_to_zero(g_session_prompt);
     reset_to_zero(g_session_runs_made);
-    reset_to_zero(g_session_skip);
     reset_to_zero(g_session_started);
     reset_to_zero(g_setup_in_weekend);
     reset_to_zero(g_setup_linked);
