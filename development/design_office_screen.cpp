@@ -43,7 +43,7 @@
 #include "world/part_model_names.h"
 #include "world/part_preview_services.h"
 #include "world/part_tables.h"
-#include "world/player_fields.h"
+#include "world/live_player.h"
 #include "world/players.h"
 #include "world/records/player_state.h"
 #include "world/regulations.h"
@@ -54,7 +54,7 @@
 #include "engine/text_styles.h"
 
 int32_t g_design_office_open = 0;
-int32_t g_design_office_choices[4] = {1, 1, 0, 0};
+int32_t (&g_design_office_choices)[4] = g_live_player.design_office_choices;
 int32_t g_preview_model = -1;
 int32_t g_preview_refresh = 0;
 int32_t g_design_view_open = 0;
@@ -581,8 +581,8 @@ int32_t run_design_office_screen(uint32_t picture, int32_t /*code*/) {
 void install_design_office_screen() {
     install_screen_runner(HubScreen::design_office, run_design_office_screen);
     install_screen_click(HubScreen::design_office, on_design_office_click);
-    add_player_field("design_office_choices", offsetof(PlayerState, design_office_choices), g_design_office_choices,
-                     sizeof g_design_office_choices);
+    const int32_t fresh[4] = {1, 1, 0, 0};   // sorted by the first key, class tab 1
+    std::copy(std::begin(fresh), std::end(fresh), g_design_office_choices);
 }
 
 void reset_design_office_screen_words() {

@@ -10,7 +10,7 @@ struct ScreenElement;
 extern int32_t g_design_office_open;   // 1 while the screen runs
 // Kept per player: [0] the overview's sort key 1..5, [1] the class-picker
 // tab 1..2, [2] and [3] spare.
-extern int32_t g_design_office_choices[4];
+extern int32_t (&g_design_office_choices)[4];
 extern int32_t g_preview_model;        // the model the previews show, -1 none
 extern int32_t g_preview_refresh;      // set when the shown model must change
 extern int32_t g_design_view_open;     // 1 while the design view is laid over

@@ -27,7 +27,6 @@ namespace {
 
 // The initialised globals as the program loaded them.
 const StartValue s_bench{g_bench};
-const StartValue s_design_office_choices{g_design_office_choices};
 const StartValue s_last_exterior_kind{g_last_exterior_kind};
 const StartValue s_last_interior_kind{g_last_interior_kind};
 const StartValue s_loading_group{g_loading_group};
@@ -66,7 +65,6 @@ void reset_development_state() {
     reset_tunnel_settings();
     reset_loading_choices();
     s_bench.put_back();
-    s_design_office_choices.put_back();
     s_last_exterior_kind.put_back();
     s_last_interior_kind.put_back();
     s_loading_group.put_back();

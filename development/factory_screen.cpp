@@ -265,7 +265,7 @@ int32_t run_factory_screen(uint32_t picture, int32_t /*code*/) {
 void install_factory_screen() {
     install_screen_runner(HubScreen::factory, run_factory_screen);
     install_screen_click(HubScreen::factory, on_factory_click);
-    install_production_choices();
+    reset_production_choices();   // its words in the live record, to their new-game values
 }
 
 void reset_factory_screen_words() {

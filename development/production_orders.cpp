@@ -14,7 +14,7 @@
 #include "world/ledger.h"
 #include "world/office_services.h"
 #include "world/part_tables.h"
-#include "world/player_fields.h"
+#include "world/live_player.h"
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/records/player_state.h"
@@ -25,8 +25,7 @@
 #include "world/team_money.h"
 #include "world/world_tables.h"
 
-ProductionChoices g_production_choices = {kResourceKnobLeft, 3, 1, 1};
-static_assert(sizeof(ProductionChoices) == sizeof(PlayerState::production_screen));
+ProductionChoices& g_production_choices = g_live_player.production_screen;
 
 namespace {
 
@@ -336,9 +335,4 @@ int32_t order_progress(int32_t part) {
     const int32_t left = order_days_left(part);
     if (left >= days) return 100'000;
     return static_cast<int32_t>(int64_t{left} * 100'000 / days);
-}
-
-void install_production_choices() {
-    add_player_field("production_screen", offsetof(PlayerState, production_screen), &g_production_choices,
-                     sizeof g_production_choices);
 }

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "world/records/screen_choices.h"
+
 // The player's choices on the order screen, kept in the player's block:
 // resource knob x 392..467, material level 1..5, quantity 1..9, page 1 new
 // order / 2 orders in production. The design class is the design office's.
@@ -19,13 +21,7 @@ constexpr int32_t kMaterialPerQuality = 10'000; // material cost per quality ste
 constexpr int32_t kPartsPerStore = 10;          // own parts of a kind per store building
 constexpr int32_t kFactoryBuilding = 2;
 
-struct ProductionChoices {
-    int32_t resource;
-    int32_t material;
-    int32_t quantity;
-    int32_t page;
-};
-extern ProductionChoices g_production_choices;
+extern ProductionChoices& g_production_choices;   // in the player's record
 // The new-game values; and a stored value outside its range read as the
 // new-game value.
 void reset_production_choices();
@@ -83,5 +79,3 @@ ProductionEstimate estimate_production_time();
 int32_t order_days_left(int32_t part);
 int32_t order_progress(int32_t part);
 
-// The player field of the choices (at start-up).
-void install_production_choices();

@@ -35,6 +35,7 @@ void install_development_services() {
     s.apply_pending_design_gains = apply_pending_design_gains;
     s.compute_stored_part_quality = compute_stored_part_quality;
     s.check_departure = check_departure;
-    register_tunnel_player_fields();
-    register_test_drive_player_fields();
+    // The screens' words in the live record, to their new-game values.
+    reset_tunnel_settings();
+    reset_test_drive_choices();
 }

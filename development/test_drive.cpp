@@ -18,7 +18,7 @@
 #include "world/game_dates.h"
 #include "world/ledger.h"
 #include "world/office_services.h"
-#include "world/player_fields.h"
+#include "world/live_player.h"
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/records/player_state.h"
@@ -30,7 +30,7 @@
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 
-TestDriveChoices g_test_drive = {2, 1, kTestCrewTeam, kTargetRamp + 16 * kTargetRamp};
+TestDriveChoices& g_test_drive = g_live_player.test_drive_settings;
 int32_t g_test_days = 1;
 int32_t g_test_max_days = 1;
 int32_t g_test_cost_per_day = 0;
@@ -66,11 +66,6 @@ GameDate at_hour(GameDate d, int32_t hours_on, int32_t hour) {
 void reset_test_drive_choices() {
     g_test_drive = TestDriveChoices{2, 1, kTestCrewTeam, kTargetRamp + 16 * kTargetRamp};
     g_test_days = 1;
-}
-
-void register_test_drive_player_fields() {
-    add_player_field("test_drive_settings", offsetof(PlayerState, test_drive_settings), &g_test_drive,
-                     sizeof g_test_drive);
 }
 
 int32_t test_target(int32_t view) {

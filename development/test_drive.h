@@ -6,27 +6,20 @@
 #include <cstdint>
 
 #include "world/records/part_record.h"
+#include "world/records/screen_choices.h"
 
 constexpr int32_t kTestCrewTeam = 1;        // the player goes with the racing team
 constexpr int32_t kTestCrewDirector = 2;    // the technical director takes the cars
 constexpr int32_t kTargetHall = 3;
 constexpr int32_t kTargetRamp = 4;
 
-// The screen's words kept per player (the block's four test-drive words).
-struct TestDriveChoices {
-    int32_t view;        // 1 TEST DRIVE, 2 RACE
-    int32_t realistic;   // 1: only realistic training grounds
-    int32_t crew;        // 1 or 2
-    int32_t targets;     // the test view's target + 16 x the race view's (each 3 hall, 4 ramp)
-};
-static_assert(sizeof(TestDriveChoices) == 16);
-extern TestDriveChoices g_test_drive;
+// The screen's words, in the player's record.
+extern TestDriveChoices& g_test_drive;
 extern int32_t g_test_days;
 extern int32_t g_test_max_days;
 extern int32_t g_test_cost_per_day;
 
 void reset_test_drive_choices();
-void register_test_drive_player_fields();
 int32_t test_target(int32_t view);
 void set_test_target(int32_t view, int32_t target);
 

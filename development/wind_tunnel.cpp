@@ -14,7 +14,7 @@
 #include "world/game_state.h"
 #include "world/office_services.h"
 #include "world/part_tables.h"
-#include "world/player_fields.h"
+#include "world/live_player.h"
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/records/player_state.h"
@@ -22,8 +22,8 @@
 #include "world/team_engineer.h"
 #include "world/world_tables.h"
 
-TunnelSettings g_tunnel = {22, 22, 9, 3, 1};
-TunnelResult g_tunnel_results[2] = {};
+TunnelSettings& g_tunnel = g_live_player.wind_tunnel_settings;
+TunnelResult (&g_tunnel_results)[2] = g_live_player.wind_tunnel_values;
 
 const int32_t kTunnelBodyKinds[9] = {kPartFront, kPartFrontWing, kPartMonocoque, kPartSides, kPartTopHood,
                                      kPartFloor,  kPartRearBody,  kPartFuelTank,  kPartRearWing};
@@ -67,14 +67,6 @@ int32_t leader_gain(int32_t quality) {
 void reset_tunnel_settings() {
     g_tunnel = TunnelSettings{22, 22, 9, 3, 1};
     g_tunnel_results[0] = g_tunnel_results[1] = TunnelResult{};
-}
-
-void register_tunnel_player_fields() {
-    add_player_field("wind_tunnel_settings", offsetof(PlayerState, wind_tunnel_settings), &g_tunnel, sizeof g_tunnel);
-    add_player_field("wind_tunnel_values_a", offsetof(PlayerState, wind_tunnel_values_a), &g_tunnel_results[0],
-                     sizeof g_tunnel_results[0]);
-    add_player_field("wind_tunnel_values_b", offsetof(PlayerState, wind_tunnel_values_b), &g_tunnel_results[1],
-                     sizeof g_tunnel_results[1]);
 }
 
 float tunnel_wing_term(int32_t angle) {

@@ -6,37 +6,15 @@
 #include <cstdint>
 
 #include "development/leader_work.h"
+#include "world/records/screen_choices.h"
 
 constexpr int32_t kTunnelMaxWing = 90;
 constexpr int32_t kTunnelMaxSuspension = 17;
 
-// Per player, in the player's block (new game: 22, 22, 9, 3, 1).
-struct TunnelSettings {
-    int32_t rear_wing;    // 0..90
-    int32_t front_wing;   // 0..90
-    int32_t suspension;   // 1..17
-    int32_t mode;         // 1 wings alone, 2 the car's downforce, 3 both
-    int32_t car;          // 1..3
-};
-static_assert(sizeof(TunnelSettings) == 5 * 4);
-// A stored result A or B (eight words in the player's block).
-struct TunnelResult {
-    int32_t stored;
-    int32_t shown;
-    int32_t rear_wing;
-    int32_t front_wing;
-    int32_t air_resistance;   // x 1,000
-    int32_t stabilising;      // x 1,000
-    int32_t front;
-    int32_t rear;
-};
-static_assert(sizeof(TunnelResult) == 8 * 4);
-
-extern TunnelSettings g_tunnel;
-extern TunnelResult g_tunnel_results[2];
+// The settings and both stored results are the player's (his record).
+extern TunnelSettings& g_tunnel;
+extern TunnelResult (&g_tunnel_results)[2];
 void reset_tunnel_settings();
-// The player's block carries the settings and both results.
-void register_tunnel_player_fields();
 
 // What one measurement shows.
 struct TunnelMeasure {

@@ -38,7 +38,7 @@
 #include "screens/hub_runner.h"
 #include "world/locations.h"
 #include "world/people.h"
-#include "world/player_fields.h"
+#include "world/live_player.h"
 #include "world/records/player_state.h"
 #include "world/players.h"
 #include "screens/screen_runners.h"
@@ -47,7 +47,16 @@
 #include "engine/state_reset.h"
 #include "engine/text_styles.h"
 
-MarketChoices g_market = {0, 0, 0, 1, 0, 1, 3, 5, 14, 3};
+MarketChoices g_market = {g_live_player.driver_market_word,
+                          g_live_player.engineer_market_word,
+                          0,
+                          1,
+                          0,
+                          g_live_player.driver_market_buttons[0],
+                          g_live_player.driver_market_buttons[1],
+                          g_live_player.driver_market_buttons[2],
+                          g_live_player.engineer_market_buttons[0],
+                          g_live_player.engineer_market_buttons[1]};
 
 namespace {
 
@@ -621,24 +630,28 @@ int32_t run_engineer_market_screen(uint32_t picture, int32_t) {
 }
 
 void install_market_screens() {
-    // Each player's views and chosen buttons travel in his block; the shown
-    // team and the list position are one for the game.
-    add_player_field("driver_market_buttons", offsetof(PlayerState, driver_market_buttons), &g_market.kind,
-                     3 * sizeof(int32_t));
-    add_player_field("engineer_market_buttons", offsetof(PlayerState, engineer_market_buttons), &g_market.job,
-                     2 * sizeof(int32_t));
-    add_player_field("driver_market_word", offsetof(PlayerState, driver_market_word), &g_market.driver_view,
-                     sizeof(int32_t));
-    add_player_field("engineer_market_word", offsetof(PlayerState, engineer_market_word), &g_market.engineer_view,
-                     sizeof(int32_t));
+    reset_market_choices();
     install_screen_runner(HubScreen::driver_market, run_driver_market_screen);
     install_screen_click(HubScreen::driver_market, on_driver_market_click);
     install_screen_runner(HubScreen::engineer_market, run_engineer_market_screen);
     install_screen_click(HubScreen::engineer_market, on_engineer_market_click);
 }
 
+void reset_market_choices() {
+    MarketChoices& m = g_market;
+    m.driver_view = m.engineer_view = 0;
+    m.team_index = 0;
+    m.strip_top = 1;
+    m.cursor = 0;
+    m.kind = 1;
+    m.contract = 3;
+    m.sort = 5;
+    m.job = 14;
+    m.free = 3;
+}
+
 void reset_market_screens() {
-    g_market = {0, 0, 0, 1, 0, 1, 3, 5, 14, 3};
+    reset_market_choices();
     g_market_focus_surname[0] = 0;
     g_market_focus_requested = 0;
     g_market_kind = &kMarketOfDrivers;

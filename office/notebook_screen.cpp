@@ -35,14 +35,14 @@
 #include "world/game_clock.h"
 #include "world/game_dates.h"
 #include "screens/hub_runner.h"
-#include "world/player_fields.h"
+#include "world/live_player.h"
 #include "world/locations.h"
 #include "world/players.h"
 #include "world/records/player_state.h"
 #include "screens/screen_runners.h"
 #include "office/screen_opening.h"
 
-int32_t g_notebook_positions[6] = {4, 1, 1, 1, 1, 1};
+int32_t (&g_notebook_positions)[6] = g_live_player.notebook_positions;
 
 namespace {
 
@@ -239,11 +239,15 @@ void turn_to(int32_t t, int32_t group, int32_t page) {
     plat::trace("notebook", "tab %d page %d key %d", t, page, g_key);
 }
 
+void put_new_notebook_positions() {
+    const int32_t fresh[6] = {4, 1, 1, 1, 1, 1};
+    std::copy(fresh, fresh + 6, g_notebook_positions);
+}
+
 } // namespace
 
 void reset_notebook_screen() {
-    const int32_t fresh[6] = {4, 1, 1, 1, 1, 1};
-    std::copy(fresh, fresh + 6, g_notebook_positions);
+    put_new_notebook_positions();
     g_player = g_key = g_damaged_notice = 0;
     g_edit_ink = kOwnColours;
 }
@@ -381,6 +385,5 @@ int32_t run_notebook_screen(uint32_t picture, int32_t code) {
 void install_notebook_screen() {
     install_screen_runner(HubScreen::notebook, run_notebook_screen);
     install_screen_click(HubScreen::notebook, on_notebook_click);
-    add_player_field("notebook_positions", offsetof(PlayerState, notebook_positions), g_notebook_positions,
-                     sizeof g_notebook_positions);
+    put_new_notebook_positions();
 }

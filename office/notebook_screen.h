@@ -8,7 +8,7 @@ struct ScreenElement;
 
 // Per player: the tab (1..4), tab 1's page, tab 2's group and page, tab 3's
 // page and tab 4's page. Words outside their ranges read as tab 4, page 1.
-extern int32_t g_notebook_positions[6];
+extern int32_t (&g_notebook_positions)[6];   // in the player's record
 
 int32_t run_notebook_screen(uint32_t picture, int32_t code);
 void on_notebook_click(ScreenElement* element, int32_t id);

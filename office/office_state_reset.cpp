@@ -31,17 +31,12 @@
 namespace {
 
 // The initialised globals as the program loaded them.
-const StartValue s_bank_or_sponsor_choice{g_bank_or_sponsor_choice};
 const StartValue s_class_interest{g_class_interest};
-const StartValue s_contacts_sort{g_contacts_sort};
-const StartValue s_contracts_sort{g_contracts_sort};
 const StartValue s_credit_class{g_credit_class};
 const StartValue s_driver_filter{g_driver_filter};
 const StartValue s_engineer_filter{g_engineer_filter};
-const StartValue s_market{g_market};
 const StartValue s_negotiation_kind{g_negotiation_kind};
 const StartValue s_negotiation_outcome{g_negotiation_outcome};
-const StartValue s_notebook_positions{g_notebook_positions};
 const StartValue s_requested_period{g_requested_period};
 const StartValue s_staff_grade{g_staff_grade};
 const StartValue s_staff_section{g_staff_section};
@@ -71,17 +66,12 @@ void reset_office_state() {
     reset_sponsor_rooms();
     reset_supplier_contracts();
     reset_sponsor_offer();
-    s_bank_or_sponsor_choice.put_back();
     s_class_interest.put_back();
-    s_contacts_sort.put_back();
-    s_contracts_sort.put_back();
     s_credit_class.put_back();
     s_driver_filter.put_back();
     s_engineer_filter.put_back();
-    s_market.put_back();
     s_negotiation_kind.put_back();
     s_negotiation_outcome.put_back();
-    s_notebook_positions.put_back();
     s_requested_period.put_back();
     s_staff_grade.put_back();
     s_staff_section.put_back();

@@ -8,14 +8,14 @@
 
 #include "platform/trace.h"
 #include "world/current_team.h"
-#include "world/player_fields.h"
+#include "world/live_player.h"
 #include "world/records/player_state.h"
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/world_tables.h"
 
-int32_t g_contacts_sort = kSortByName;
-int32_t g_contracts_sort = 1;
+int32_t& g_contacts_sort = g_live_player.sponsor_views[0];
+int32_t& g_contracts_sort = g_live_player.sponsor_views[1];
 int32_t g_sponsor_rows[kSponsorListSize] = {};
 int32_t g_sponsor_row_count = 0;
 int32_t g_sponsor_first_row = 0;
@@ -140,15 +140,13 @@ CampaignSummary summarise_campaigns() {
 }
 
 void reset_sponsor_rooms() {
-    g_contacts_sort = kSortByName;
-    g_contracts_sort = 1;
+    install_sponsor_room_fields();
     std::fill(std::begin(g_sponsor_rows), std::end(g_sponsor_rows), 0);
     g_sponsor_row_count = 0;
     g_sponsor_first_row = 0;
 }
 
 void install_sponsor_room_fields() {
-    add_player_field("contacts_sort", offsetof(PlayerState, sponsor_views), &g_contacts_sort, sizeof g_contacts_sort);
-    add_player_field("contracts_sort", offsetof(PlayerState, sponsor_views) + sizeof(int32_t), &g_contracts_sort,
-                     sizeof g_contracts_sort);
+    g_contacts_sort = kSortByName;
+    g_contracts_sort = 1;
 }

@@ -7,8 +7,8 @@
 #include "world/contracts.h"
 
 // Per player: the contacts' sort key 1..4 and the contracts' sort index 1..4.
-extern int32_t g_contacts_sort;
-extern int32_t g_contracts_sort;
+extern int32_t& g_contacts_sort;    // the player's record
+extern int32_t& g_contracts_sort;
 // The shown list (shared by both rooms), its count and first shown row.
 extern int32_t g_sponsor_rows[kSponsorListSize];
 extern int32_t g_sponsor_row_count;
@@ -58,5 +58,5 @@ struct CampaignSummary {
 CampaignSummary summarise_campaigns();
 
 void reset_sponsor_rooms();
-// The two sort keys travel in the player's block (hot seat, saves).
+// The two sort keys (in the player's record) to their new-game values.
 void install_sponsor_room_fields();

@@ -27,11 +27,11 @@
 #include "screens/hub_runner.h"
 #include "screens/location_loops.h"
 #include "world/locations.h"
-#include "world/player_fields.h"
+#include "world/live_player.h"
 #include "world/records/player_state.h"
 #include "office/screen_opening.h"
 
-int32_t g_bank_or_sponsor_choice = 1;
+int32_t& g_bank_or_sponsor_choice = g_live_player.choice_screen_setting;
 
 namespace {
 
@@ -143,6 +143,5 @@ int32_t run_two_way_choice_screen(uint32_t picture, int32_t code) {
 void install_two_way_choice_screen() {
     install_screen_runner(HubScreen::two_way_choice, run_two_way_choice_screen);
     install_screen_click(HubScreen::two_way_choice, on_two_way_choice_click);
-    add_player_field("bank_or_sponsor_choice", offsetof(PlayerState, choice_screen_setting), &g_bank_or_sponsor_choice,
-                     sizeof g_bank_or_sponsor_choice);
+    g_bank_or_sponsor_choice = 1;   // the player's record: the new game's choice
 }

@@ -208,7 +208,6 @@ void reset_race_state() {
     reset_to_zero(g_overtaking_films);
     reset_to_zero(g_overtaking_zone_count);
     reset_to_zero(g_overtaking_zones);
-    reset_to_zero(g_overview_locked);
     reset_to_zero(g_overview_open);
     reset_to_zero(g_palette_replaced);
     reset_to_zero(g_panel_bar_built);
@@ -239,7 +238,6 @@ void reset_race_state() {
     reset_to_zero(g_session_last_frame_steps);
     reset_to_zero(g_session_prompt);
     reset_to_zero(g_session_runs_made);
-    reset_to_zero(g_session_skip);
     reset_to_zero(g_session_started);
     reset_to_zero(g_setup_in_weekend);
     reset_to_zero(g_setup_linked);

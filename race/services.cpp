@@ -33,5 +33,4 @@ void install_race_services() {
     g_race_evaluation_services.copy_lap_samples = copy_lap_samples;
     g_car_rating_services.drag_rating = compute_drag_rating;
     g_car_rating_services.downforce_rating = compute_downforce_rating;
-    install_weekend_overview_fields();
 }

@@ -52,7 +52,6 @@
 #include "world/game_dates.h"
 #include "world/hot_seat.h"
 #include "world/locations.h"
-#include "world/player_fields.h"
 #include "world/players.h"
 #include "world/records/player_state.h"
 #include "screens/screen_runners.h"
@@ -538,14 +537,6 @@ int32_t step_weekend_session(uint32_t picture, int32_t action) {
     const int32_t follow = g_follow;
     plat::trace("overview", "left follow-on %d state %d", follow, number_of(g_weekend_state));
     return follow;
-}
-
-void install_weekend_overview_fields() {
-    // Seven words of the block: the skip flags of sessions 1..6, then the lock.
-    add_player_field("g_session_skip", offsetof(PlayerState, weekend_info_words), &g_session_skip[1],
-                     sizeof(int32_t) * kWeekendSessions);
-    add_player_field("g_overview_locked", offsetof(PlayerState, weekend_info_words) + sizeof(int32_t) * kWeekendSessions,
-                     &g_overview_locked, sizeof g_overview_locked);
 }
 
 void reset_weekend_overview_screen_words() {

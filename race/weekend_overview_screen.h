@@ -21,8 +21,6 @@ void close_weekend_overview_screen();
 const char* session_switch_name(int32_t session);
 // The standings' text of the overview's row (1-based place), for tests.
 void overview_standings_row(int32_t place, char* name, int32_t name_size, char* time, int32_t time_size);
-// Installs the per-player words of the overview (skip flags and lock).
-void install_weekend_overview_fields();
 
 // The file's own words back to their start-up values.
 void reset_weekend_overview_screen_words();

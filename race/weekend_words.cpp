@@ -1,5 +1,7 @@
 #include "race/weekend_words.h"
 
+#include "world/live_player.h"
+
 int32_t g_human_player_count = 1;
 int32_t g_hub_auto_request = 0;
 int32_t g_switch_player_pending = 0;
@@ -24,8 +26,8 @@ int32_t g_garage_session_request = 0;
 int32_t g_weekend_saved_race = 1;
 int32_t g_weekend_saved_players = 1;
 
-int32_t g_session_skip[kWeekendSessions + 1] = {};
-int32_t g_overview_locked = 0;
+int32_t (&g_session_skip)[kWeekendSessions + 1] = g_live_player.session_skip;
+int32_t& g_overview_locked = g_live_player.overview_locked;
 int32_t g_skip_session_pending = 0;
 int32_t g_too_few_qualified = 0;
 int32_t g_timing_list_top = 1;

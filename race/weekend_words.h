@@ -37,8 +37,8 @@ extern int32_t g_weekend_saved_players;
 
 // The weekend overview and the session start (per player: the skip flags and
 // the lock live in the player's block).
-extern int32_t g_session_skip[kWeekendSessions + 1]; // index = session 1..6; the player sits it out
-extern int32_t g_overview_locked;        // the turn time ran out: the overview's buttons do nothing
+extern int32_t (&g_session_skip)[kWeekendSessions + 1]; // index = session 1..6; the player sits it out
+extern int32_t& g_overview_locked;       // the turn time ran out: the overview's buttons do nothing
 extern int32_t g_skip_session_pending;   // the start confirmation met a skipped session
 extern int32_t g_too_few_qualified;      // the qualifying results reinstated cars
 extern int32_t g_timing_list_top;        // first row (1..16) of the overview's standings

@@ -348,10 +348,17 @@ void dispatch_site_hub_frame() {
             plat::trace("hub", "goto %d dropped", g_goto_screen);
             g_goto_screen = 0;
         }
+        const int32_t goto_taken = g_goto_screen;
         if (g_goto_screen != 0) g_screen_request = g_goto_screen;
         if (g_screen_request != 0) {
             g_game_link.status_panel_shown = 0;
             dispatch_hub_request(kSiteHubDispatch, g_screen_request);
+        }
+        // A goto the opened screen did not clear would open it again at
+        // every return to the hub: the player could never stay here.
+        if (goto_taken != 0 && g_goto_screen == goto_taken) {
+            plat::trace("hub", "goto %d spent", goto_taken);
+            g_goto_screen = 0;
         }
     }
     update_long_press_buttons(kSiteFactoryHover, kSitePartsStoreHover, kSiteNotebookHover, kSiteOptionsHover,

@@ -372,9 +372,9 @@ TEST_F(Transporter, StoredLoadingWordsAreCheckedAndTravelWithTheBlock) {
     g_tyres_loaded[3] = 6;
     g_transporter_full = 1;
     g_transporter_capacity = 4'000;
-    copy_globals_to_block(*block);
+    store_live_player(*block);
     TearDown();
-    copy_block_to_globals(*block);
+    take_live_player(*block);
     EXPECT_EQ(g_tyres_loaded[3], 6);
     EXPECT_EQ(g_transporter_full, 1);
     EXPECT_EQ(g_transporter_capacity, 4'000);

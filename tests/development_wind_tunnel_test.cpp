@@ -13,7 +13,7 @@
 #include "development/wind_tunnel.h"
 #include "engine/random.h"
 #include "test_support.h"
-#include "world/player_fields.h"
+#include "world/player_blocks.h"
 #include "world/records/player_state.h"
 #include "world/save_checks.h"
 #include "world_game_support.h"
@@ -269,26 +269,26 @@ TEST(TunnelSaveWords, ABlockWithWordsOutOfRangeIsRefused) {
     HeadlessPlatform platform{true};
     start_one_player_world(4);
     auto block = std::make_unique<PlayerState>();
-    copy_player_fields_out(*block, 0);
+    store_live_player(*block);
     ASSERT_EQ(check_player_block(*block), nullptr);
-    EXPECT_EQ(block->wind_tunnel_settings[0], 22) << "the new game's rear wing";
+    EXPECT_EQ(block->wind_tunnel_settings.rear_wing, 22) << "the new game's rear wing";
     auto unset = std::make_unique<PlayerState>(*block);
-    std::fill(std::begin(unset->wind_tunnel_settings), std::end(unset->wind_tunnel_settings), 0);
+    unset->wind_tunnel_settings = {};
     EXPECT_EQ(check_player_block(*unset), nullptr);
     struct Case {
         const char* what;
         void (*spoil)(PlayerState&);
     };
     const Case cases[] = {
-        {"rear wing 91", [](PlayerState& b) { b.wind_tunnel_settings[0] = 91; }},
-        {"suspension 0", [](PlayerState& b) { b.wind_tunnel_settings[2] = 0; }},
-        {"mode 4", [](PlayerState& b) { b.wind_tunnel_settings[3] = 4; }},
-        {"car 0", [](PlayerState& b) { b.wind_tunnel_settings[4] = 0; }},
-        {"result A stored 2", [](PlayerState& b) { b.wind_tunnel_values_a[0] = 2; }},
-        {"result B air resistance", [](PlayerState& b) { b.wind_tunnel_values_b[4] = 100'001; }},
-        {"test view 3", [](PlayerState& b) { b.test_drive_settings[0] = 3; }},
-        {"crew 3", [](PlayerState& b) { b.test_drive_settings[2] = 3; }},
-        {"target 5", [](PlayerState& b) { b.test_drive_settings[3] = 5 + 16 * 4; }},
+        {"rear wing 91", [](PlayerState& b) { b.wind_tunnel_settings.rear_wing = 91; }},
+        {"suspension 0", [](PlayerState& b) { b.wind_tunnel_settings.suspension = 0; }},
+        {"mode 4", [](PlayerState& b) { b.wind_tunnel_settings.mode = 4; }},
+        {"car 0", [](PlayerState& b) { b.wind_tunnel_settings.car = 0; }},
+        {"result A stored 2", [](PlayerState& b) { b.wind_tunnel_values[0].stored = 2; }},
+        {"result B air resistance", [](PlayerState& b) { b.wind_tunnel_values[1].air_resistance = 100'001; }},
+        {"test view 3", [](PlayerState& b) { b.test_drive_settings.view = 3; }},
+        {"crew 3", [](PlayerState& b) { b.test_drive_settings.crew = 3; }},
+        {"target 5", [](PlayerState& b) { b.test_drive_settings.targets = 5 + 16 * 4; }},
         {"test days", [](PlayerState& b) { b.test_drive_days = -1; }},
     };
     for (const Case& c : cases) {

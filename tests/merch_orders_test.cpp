@@ -160,12 +160,12 @@ TEST_F(MerchOrders, TheTableTravelsWithThePlayersBlock) {
     g_offer_state = -2;
     g_race_notices[7] = 1;
     auto block = std::make_unique<PlayerState>();
-    copy_globals_to_block(*block);
+    store_live_player(*block);
     EXPECT_EQ(block->merch_orders[1].product, 6);
     EXPECT_EQ(block->merch_orders[2].unit_price, 4);
     std::fill(std::begin(g_merch_orders), std::end(g_merch_orders), MerchOrder{});
     g_courted_sponsor = g_offer_state = g_race_notices[7] = 0;
-    copy_block_to_globals(*block);
+    take_live_player(*block);
     EXPECT_EQ(g_merch_orders[1].sold, 120);
     EXPECT_EQ(g_merch_orders[2].product, 11);
     EXPECT_EQ(g_courted_sponsor, 17);

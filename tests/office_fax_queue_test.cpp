@@ -16,7 +16,7 @@
 #include "world/faxes.h"
 #include "world/game_clock.h"
 #include "world/hub_words.h"
-#include "world/player_fields.h"
+#include "world/player_blocks.h"
 #include "world/players.h"
 #include "world/records/player_state.h"
 #include "world/save_checks.h"
@@ -230,7 +230,7 @@ TEST(FaxQueue, LettersTravelInThePlayersBlockAndABadQueueIsRefused) {
     post_fax(kFaxMissingChiefs, 0);
     post_fax(kFaxDriverShortage, 2);
     auto block = std::make_unique<PlayerState>();
-    copy_player_fields_out(*block, 0);
+    store_live_player(*block);
     EXPECT_EQ(std::memcmp(block->faxes, g_faxes, sizeof g_faxes), 0);
     ASSERT_EQ(check_player_block(*block), nullptr);
     const struct {

@@ -28,7 +28,7 @@
 #include "test_support.h"
 #include "world/calendar_words.h"
 #include "world/ledger.h"
-#include "world/player_fields.h"
+#include "world/player_blocks.h"
 #include "world/records/player_state.h"
 #include "world/team_engineer.h"
 #include "world_game_support.h"
@@ -227,26 +227,24 @@ TEST(Markets, AReleaseCostsItsCompensationAndADeclineCostsMotivation) {
 
 TEST(Markets, EachPlayersChoicesTravelInHisBlock) {
     auto block = std::make_unique<PlayerState>();
-    const MarketChoices saved = g_market;
     g_market.kind = 2;
     g_market.sort = 7;
     g_market.job = 16;
     g_market.driver_view = 1;
     g_market.cursor = 4;
-    copy_player_fields_out(*block, 0);
+    store_live_player(*block);
     EXPECT_EQ(block->driver_market_buttons[0], 2);
     EXPECT_EQ(block->driver_market_buttons[2], 7);
     EXPECT_EQ(block->engineer_market_buttons[0], 16);
     EXPECT_EQ(block->driver_market_word, 1);
-    g_market = MarketChoices{};
+    reset_market_choices();
     g_market.cursor = 9;
-    copy_player_fields_in(*block, 0);
+    take_live_player(*block);
     EXPECT_EQ(g_market.kind, 2);
     EXPECT_EQ(g_market.sort, 7);
     EXPECT_EQ(g_market.job, 16);
     EXPECT_EQ(g_market.driver_view, 1);
     EXPECT_EQ(g_market.cursor, 9) << "the list position is one for the game";
-    g_market = saved;
 }
 
 } // namespace

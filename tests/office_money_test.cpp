@@ -24,7 +24,7 @@
 #include "world/merch_orders.h"
 #include "world/new_game_services.h"
 #include "world/office_services.h"
-#include "world/player_fields.h"
+#include "world/player_blocks.h"
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/save_checks.h"
@@ -342,7 +342,7 @@ TEST(Balance, ManagementAndBuildingCostsFollowStaffOrdersAndSlots) {
 TEST(CreditTable, ASaveWithAnUnpackedOrNegativeCreditTableIsRefused) {
     MoneyWorld w;
     auto block = std::make_unique<PlayerState>();
-    copy_player_fields_out(*block, 0);
+    store_live_player(*block);
     ASSERT_EQ(check_player_block(*block), nullptr);
     block->credits[1] = money_credit(1'000, 12, 89'166);
     block->bank.debt_warning_state = 2;

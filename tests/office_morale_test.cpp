@@ -58,13 +58,11 @@ struct MoraleScreenRun : InputScreen {
         g_location_mode = kAtHeadquarters;
         g_sub_screen_open = 0;
         g_goto_screen = 0;
-        saved_market = g_market;
     }
     ~MoraleScreenRun() {
         stop_game_timer();
         reset_screen_runners();
         reset_money_rules();
-        g_market = saved_market;
         g_game_state = 0;
     }
     void script(const std::string& s) {
@@ -73,7 +71,6 @@ struct MoraleScreenRun : InputScreen {
     }
     std::string trace() const { return platform.trace_text(); }
     int32_t run() { return run_location_screen(HubScreen::team_morale, rsc::team_morale_picture, 14); }
-    MarketChoices saved_market = {};
 };
 
 std::string press(const morale_layout::Rect& r) {

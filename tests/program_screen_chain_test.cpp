@@ -150,3 +150,30 @@ TEST(ScreenChain, FromTheWeekendThePartSlotRequesterStaysOpen) {
     const auto tick_at = [&](size_t at) { return std::stol(r.trace.substr(r.trace.rfind('\n', at) + 1)); };
     EXPECT_GE(tick_at(closed) - tick_at(opened), 100) << r.trace;
 }
+
+// The engine's requester leaves its kind (9) as the way back from the bench.
+// Left by the right button (help on, as a new game has it), from the bench
+// or from the exterior view the bench led to, the hall and then the
+// development hub stay: the spent jump once opened the test drive there
+// (the hub's 9), and again at every return to the hub.
+TEST(ScreenChain, AfterTheBenchTheHubStaysWhereTheHallLeftIt) {
+    const std::string to_bench =
+        "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 80\n"
+        "click 90 250\nwait_picture 0x4B522B\nwait 60\nclick 300 320\nwait_picture 0x48BA6E\nwait 60\n"
+        "click 262 251\nwait 20\nclick 589 404\nwait_picture 0x4390000\nwait 60\n";
+    const std::string right = "click 8 8 right\nwait 150\n";
+    struct Way {
+        const char* name;
+        std::string lines;
+    };
+    for (const Way& way : {Way{"bench", right + right},
+                           Way{"exterior", "click 80 367\nwait 20\nclick 405 392\nwait_picture 0x586862\nwait 60\n" +
+                                               right + right}}) {
+        SCOPED_TRACE(way.name);
+        const ProgramRun r = Program().run(to_bench + way.lines + "wait 300\nquit\n", kQuickStartTeam9, "bench-back");
+        ASSERT_EQ(r.code, 0) << r.out << r.trace;
+        expect_in_order(r.trace, {"screen open engine_bench", "screen close engine_bench next",
+                                  "screen close assembly_hall next 0", "screen open development_hub"});
+        EXPECT_EQ(r.trace.find("screen open test_drive"), std::string::npos) << r.trace;
+    }
+}

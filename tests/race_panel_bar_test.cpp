@@ -210,16 +210,16 @@ TEST_F(PanelBarFixture, SwitchingPlayersAndBackKeepsEveryPerPlayerWord) {
     const int32_t current = g_current_team;
     // Each player's words, from the globals and from the other's block.
     static PlayerState mine, theirs, mine_after, theirs_after;
-    copy_globals_to_block(mine);
+    store_live_player(mine);
     ASSERT_NE(g_player_blocks[other], nullptr);
     theirs = *g_player_blocks[other];
     g_weekend_state = WeekendState::Session;
     on_panel_bar_click(&g_global_elements[3 * other - 1], 3 * other - 1);
     ASSERT_EQ(g_current_team, g_player_team[other]);
-    copy_globals_to_block(theirs_after);
+    store_live_player(theirs_after);
     on_panel_bar_click(&g_global_elements[3 * self - 1], 3 * self - 1);
     ASSERT_EQ(g_current_team, current);
-    copy_globals_to_block(mine_after);
+    store_live_player(mine_after);
     // The date is the one kind of word that stays the session's, not the block's.
     theirs.date = mine.date;
     EXPECT_EQ(first_difference(reinterpret_cast<const uint8_t*>(&mine), reinterpret_cast<const uint8_t*>(&mine_after),

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "program_walk_support.h"
+#include "test_support.h"
+#include "weekend_script_support.h"
 
 namespace {
 
@@ -20,17 +22,55 @@ struct GalleryShot {
     std::string file, place, name;
 };
 
-// The start's screens, which the walk (from a quick start) does not pass:
-// each reached by a script from a start without films.
-struct StartScreen {
+// Screens the walk (from a quick start, through the hubs' zones) does not
+// reach: the start's, before the first hub, and those of a race weekend's
+// sessions. Each chain is one run that shoots its screens on the way.
+struct ChainShot {
+    std::string lines;   // the script up to the screen
     const char* file;
     const char* name;
-    const char* script;
 };
-constexpr StartScreen kStartScreens[] = {
-    {"start-text.png", "the start's text lines", "wait 20\nshot start-text.png\n"},
-    {"start-menu.png", "start menu", "wait_picture 0xA76D4D\nwait 60\nshot start-menu.png\n"},
+struct Chain {
+    const char* place;
+    std::string arguments;
+    std::vector<ChainShot> shots;
 };
+
+// Three players' game from the start menu: the players slider dragged to
+// three, each player's card, group and team confirmed; the objectives, the
+// multi-player settings, the first turn's card and the hot seat's
+// headquarters.
+Chain start_chain() {
+    std::string drag = "move 130 120\ndown\nwait 2\n";
+    for (int x = 140; x <= 340; x += 20) drag += "move " + std::to_string(x) + " 120\nwait 1\n";
+    drag += "wait 5\nup\nwait 5\n";
+    const std::string card = std::string(kStartMenuConfirm) + "wait 260\n";
+    Chain c{"start", "NOVIDEO", {}};
+    c.shots.push_back({"wait 20\n", "start-text.png", "the start's text lines"});
+    c.shots.push_back({std::string(kStartMenuIn), "start-menu.png", "start menu"});
+    c.shots.push_back({drag + card, "start-card.png", "the player's card"});
+    c.shots.push_back({std::string(kPlayerScreenTopGroup), "start-team-choice.png", "team choice"});
+    std::string others = kTeamChoiceConfirm;
+    for (int p = 0; p < 2; ++p) others += card + kPlayerScreenTopGroup + kTeamChoiceConfirm;
+    c.shots.push_back({others, "start-objectives.png", "objectives"});
+    c.shots.push_back({std::string(kObjectivesConfirm) + "wait 250\n", "start-settings.png", "multi-player settings"});
+    c.shots.push_back({std::string(kStartMenuConfirm) + "wait 400\n", "start-turn.png", "the turn's card"});
+    c.shots.push_back({std::string(kStartMenuConfirm) + "wait 300\n", "start-hot-seat.png", "the hot seat's headquarters"});
+    return c;
+}
+
+// A weekend's sessions up to the race: the race session screen with the
+// start's film, the pit-stop screen of a planned stop, the technical
+// inspection after the race and the results.
+Chain race_chain() {
+    Chain c{"weekend", kQuickStartTeam9, {}};
+    c.shots.push_back({"wait_picture 0x4ED5DB\nwait 30\n" + depart_script(1, 2, 2) + weekend_to_race_script() + "wait 40\n",
+                       "race-session.png", "race session screen with the start's film"});
+    c.shots.push_back({"click 426 19\nwait_picture 0x89B787 400000\nwait 150\n", "race-pit-stop.png", "pit-stop screen"});
+    c.shots.push_back({"wait_picture 0x3900000 400000\nwait 200\n", "race-inspection.png", "technical inspection"});
+    c.shots.push_back({"wait 250\nclick 320 240\nwait_picture 0x761B3B 400000\nwait 60\n", "race-results.png", "race results"});
+    return c;
+}
 
 } // namespace
 
@@ -42,11 +82,14 @@ TEST(ScreenGallery, DISABLED_EveryScreen) {
     const std::string shots = " --shots '" + dir.string() + "'";
     std::vector<GalleryShot> list;
     walk::Walker w;
-    for (const StartScreen& s : kStartScreens) {
+    for (const Chain& c : {start_chain(), race_chain()}) {
+        std::string script = "on_picture 0x26F754 40 376 230\n";
+        for (const ChainShot& s : c.shots) script += s.lines + "shot " + s.file + "\n";
         w.program.forget_saves();
-        w.program.run(s.script, std::string("NOVIDEO") + shots, "start");
-        if (std::filesystem::exists(dir / s.file)) list.push_back({s.file, "start", s.name});
-        else ADD_FAILURE() << "no shot of " << s.name;
+        w.program.run(script, c.arguments + " --max-ticks 2000000" + shots, c.place);
+        for (const ChainShot& s : c.shots)
+            if (std::filesystem::exists(dir / s.file)) list.push_back({s.file, c.place, s.name});
+            else ADD_FAILURE() << "no shot of " << s.name;
     }
     std::set<std::string> shot;
     for (const walk::Place* place : {&walk::headquarters_place(), &walk::site_place(), &walk::weekend_place()}) {

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <cstring>
 #include <functional>
 #include <filesystem>
@@ -39,7 +40,7 @@
 #include "world/part_tables.h"
 #include "world/people.h"
 #include "world/player_blocks.h"
-#include "world/player_fields.h"
+#include "world/live_player.h"
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "race/race_weekend.h"
@@ -58,7 +59,19 @@
 #include "world/world_database.h"
 #include "world/world_link.h"
 #include "world/world_tables.h"
+#include "development/design_office_screen.h"
+#include "development/production_orders.h"
 #include "development/services.h"
+#include "development/test_drive.h"
+#include "development/wind_tunnel.h"
+#include "engine/turn_bar.h"
+#include "office/market_screens.h"
+#include "office/notebook_screen.h"
+#include "office/sponsor_contacts.h"
+#include "office/two_way_choice_screen.h"
+#include "race/weekend_words.h"
+#include "world/objectives.h"
+#include "world/setup_presets.h"
 
 namespace {
 
@@ -616,76 +629,89 @@ TEST_F(SaveGames, APlayerLeavesAndTheComputerTakesHisTeam) {
     EXPECT_EQ(g_current_team, g_player_team[g_turn_order[1]]);
 }
 
-// Every per-player global as bytes, in table order.
-std::vector<std::vector<uint8_t>> player_field_values() {
-    int32_t n = 0;
-    const PlayerField* fields = player_fields(n);
-    std::vector<std::vector<uint8_t>> values;
-    for (int32_t i = 0; i < n; ++i) {
-        const auto* p = static_cast<const uint8_t*>(fields[i].global);
-        values.emplace_back(p, p + fields[i].bytes);
-    }
-    return values;
+// The game's per-player names, from every folder that has some, and the
+// members of the live record they must be.
+struct LiveName {
+    const char* name;
+    const void* global;
+    const void* member;
+};
+std::vector<LiveName> live_names() {
+    const PlayerState& p = g_live_player;
+    return {
+        {"g_location", &g_location, &p.location},
+        {"g_date", &g_date, &p.date},
+        {"g_parts", &g_parts, &p.parts},
+        {"g_designs", &g_designs, &p.designs},
+        {"g_sponsors", &g_sponsors, &p.sponsors},
+        {"g_ledger", &g_ledger, &p.ledger},
+        {"g_leader_settings", &g_leader_settings, &p.leader_settings},
+        {"g_seasons_played", &g_seasons_played, &p.objective_progress[0]},
+        {"g_season_places_progress", &g_season_places_progress, &p.objective_progress[4]},
+        {"g_named_setups", &g_named_setups, &p.named_setups},
+        {"g_tunnel", &g_tunnel, &p.wind_tunnel_settings},
+        {"g_tunnel_results", &g_tunnel_results[1], &p.wind_tunnel_values[1]},
+        {"g_test_drive", &g_test_drive, &p.test_drive_settings},
+        {"g_production_choices", &g_production_choices, &p.production_screen},
+        {"g_design_office_choices", &g_design_office_choices, &p.design_office_choices},
+        {"g_notebook_positions", &g_notebook_positions, &p.notebook_positions},
+        {"g_bank_or_sponsor_choice", &g_bank_or_sponsor_choice, &p.choice_screen_setting},
+        {"g_contracts_sort", &g_contracts_sort, &p.sponsor_views[1]},
+        {"g_market.free", &g_market.free, &p.engineer_market_buttons[1]},
+        {"g_market.driver_view", &g_market.driver_view, &p.driver_market_word},
+        {"g_session_skip", &g_session_skip[1], &p.session_skip[1]},
+        {"g_overview_locked", &g_overview_locked, &p.overview_locked},
+    };
 }
 
-void fill_player_fields(uint8_t salt) {
-    int32_t n = 0;
-    const PlayerField* fields = player_fields(n);
-    for (int32_t i = 0; i < n; ++i) {
-        auto* p = static_cast<uint8_t*>(fields[i].global);
-        for (size_t k = 0; k < fields[i].bytes; ++k) p[k] = static_cast<uint8_t>(salt + 31 * i + k);
-    }
+// Every byte of the live record to a pattern of the salt, the turn bar's
+// place (the engine's element) included.
+void fill_live_player(uint8_t salt) {
+    auto* bytes = reinterpret_cast<uint8_t*>(&g_live_player);
+    for (size_t k = 0; k < sizeof(PlayerState); ++k) bytes[k] = static_cast<uint8_t>(salt + 31 * k + k / 251);
+    g_turn_bar_element.x = g_live_player.turn_bar_x;
+    g_turn_bar_element.y = g_live_player.turn_bar_y;
 }
 
-TEST_F(SaveGames, EveryPerPlayerFieldHasItsOwnPlaceInTheBlock) {
-    install_development_services();
-    int32_t n = 0;
-    const PlayerField* fields = player_fields(n);
-    bool leaders = false;
-    for (int32_t i = 0; i < n; ++i) {
-        EXPECT_LE(fields[i].offset + fields[i].bytes, sizeof(PlayerState)) << fields[i].name;
-        for (int32_t j = i + 1; j < n; ++j)
-            EXPECT_TRUE(fields[i].offset + fields[i].bytes <= fields[j].offset ||
-                        fields[j].offset + fields[j].bytes <= fields[i].offset)
-                << fields[i].name << " and " << fields[j].name;
-        leaders = leaders || std::string(fields[i].name) == "g_leader_settings";
-    }
-    EXPECT_TRUE(leaders) << "the section leaders' settings are the player's";
-    // A place already taken, or outside the block, is refused.
-    static int32_t stray[2];
-    EXPECT_EQ(add_player_field("stray", offsetof(PlayerState, date), stray, sizeof stray), 0);
-    EXPECT_EQ(add_player_field("stray", sizeof(PlayerState) - 4, stray, sizeof stray), 0);
-    EXPECT_EQ(player_fields(n), fields);
+bool same_record(const PlayerState& a, const PlayerState& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST_F(SaveGames, ThePerPlayerNamesAreTheLiveRecord) {
+    for (const LiveName& n : live_names()) EXPECT_EQ(n.global, n.member) << n.name;
 }
 
-TEST_F(SaveGames, EveryPerPlayerWordSurvivesAChangeOfPlayer) {
-    install_development_services();
+TEST_F(SaveGames, EveryWordOfARecordSurvivesTwoChangesOfTurn) {
     start_world(9, 5);
-    const auto kept = player_field_values();
+    const int32_t second = g_turn_order[2];
     unpack_player_state(0, 1);
-    fill_player_fields(1);
-    const auto first = player_field_values();
+    const auto other = std::make_unique<PlayerState>(*g_player_blocks[second]);
+    fill_live_player(1);
+    auto mine = std::make_unique<PlayerState>(g_live_player);
+    mine->session_skip[0] = 0;   // the block's unused word is always written 0
+
     pack_player_state(0, 1);
     unpack_player_state(0, 2);
-    fill_player_fields(101);
-    const auto second = player_field_values();
+    EXPECT_TRUE(same_record(g_live_player, *other)) << "the second player's record whole";
+    EXPECT_EQ(g_turn_bar_element.x, other->turn_bar_x);
     pack_player_state(0, 2);
-
-    int32_t n = 0;
-    const PlayerField* fields = player_fields(n);
     unpack_player_state(0, 1);
-    std::vector<std::vector<uint8_t>> now = player_field_values();
-    for (int32_t i = 0; i < n; ++i) EXPECT_EQ(now[i], first[i]) << fields[i].name;
-    unpack_player_state(0, 2);
-    now = player_field_values();
-    for (int32_t i = 0; i < n; ++i) EXPECT_EQ(now[i], second[i]) << fields[i].name;
-    // The partial unpack takes the shared words of player 1 and nothing else.
-    unpack_player_state(2, 1);
-    now = player_field_values();
-    for (int32_t i = 0; i < n; ++i) EXPECT_EQ(now[i], fields[i].shared ? first[i] : second[i]) << fields[i].name;
+    EXPECT_TRUE(same_record(g_live_player, *mine)) << "every word of the first player's record back";
+    EXPECT_EQ(g_turn_bar_element.x, mine->turn_bar_x);
+    EXPECT_EQ(g_turn_bar_element.y, mine->turn_bar_y);
+    EXPECT_TRUE(same_record(*g_player_blocks[second], *other)) << "the other player's record untouched";
+    for (size_t k = 0; k < sizeof(PlayerState); k += 4)
+        if (std::memcmp(reinterpret_cast<const uint8_t*>(&g_live_player) + k,
+                        reinterpret_cast<const uint8_t*>(mine.get()) + k, 4) != 0)
+            ADD_FAILURE() << "word at 0x" << std::hex << k;
 
-    int32_t i = 0;
-    for (const PlayerField* f = fields; f != fields + n; ++f, ++i) std::memcpy(f->global, kept[i].data(), f->bytes);
+    // The partial unpack takes the second player's ledger, sponsors,
+    // objective progress and rule notice, and nothing else.
+    unpack_player_state(2, 2);
+    PlayerState& expected = *mine;
+    std::memcpy(expected.ledger, other->ledger, sizeof expected.ledger);
+    std::memcpy(expected.sponsors, other->sponsors, sizeof expected.sponsors);
+    std::memcpy(expected.objective_progress, other->objective_progress, sizeof expected.objective_progress);
+    expected.rule_notice = other->rule_notice;
+    EXPECT_TRUE(same_record(g_live_player, expected));
 }
 
 TEST_F(SaveGames, ASaveHoldsEveryPerPlayerWordAndTheSeasonTables) {
@@ -702,7 +728,7 @@ TEST_F(SaveGames, ASaveHoldsEveryPerPlayerWordAndTheSeasonTables) {
     g_team_stats.teams[9].points = 14;
     g_rule_changed[3] = 25;
     g_rule_changed[kRuleChangeWeight] = -5000;
-    const auto fields_before = player_field_values();
+    const auto before = std::make_unique<PlayerState>(g_live_player);
     const TeamStatBlock stats = g_team_stats;
     ASSERT_EQ(save_game(2, "Everything"), 1);
     const std::vector<uint8_t> saved = save_file_bytes("save\\SAVE.002");
@@ -714,10 +740,9 @@ TEST_F(SaveGames, ASaveHoldsEveryPerPlayerWordAndTheSeasonTables) {
     g_team_stats = {};
     std::fill(std::begin(g_rule_changed), std::end(g_rule_changed), 0);
     ASSERT_EQ(load_game(2, 1), 1);
-    int32_t n = 0;
-    const PlayerField* fields = player_fields(n);
-    const auto fields_after = player_field_values();
-    for (int32_t i = 0; i < n; ++i) EXPECT_EQ(fields_after[i], fields_before[i]) << fields[i].name;
+    before->turn_bar_x = g_live_player.turn_bar_x;   // the turn bar's place is kept when the record is stored
+    before->turn_bar_y = g_live_player.turn_bar_y;
+    EXPECT_TRUE(same_record(g_live_player, *before)) << "the player's record whole";
     EXPECT_EQ(std::memcmp(&g_team_stats, &stats, sizeof stats), 0);
     EXPECT_EQ(g_rule_changed[3], 25);
     EXPECT_EQ(g_rule_changed[kRuleChangeWeight], -5000);

@@ -6,9 +6,6 @@
 #include "world/season.h"
 #include "world/world_tables.h"
 
-CalendarEvent g_calendar[kCalendarSlots];
-int32_t g_calendar_order[kCalendarSlots];
-int32_t g_calendar_cursor = 0;
 GameDate g_session_dates[kWeekendSessions];
 
 namespace {

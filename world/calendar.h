@@ -11,12 +11,12 @@ constexpr int kCalendarSlots = 400;          // slot 0 is never used
 constexpr int32_t kFreeCalendarYear = 99999;  // due year of a free slot
 constexpr int kWeekendSessions = 6;
 
-extern CalendarEvent g_calendar[kCalendarSlots];
+extern CalendarEvent (&g_calendar)[kCalendarSlots];
 // Slot numbers ordered by due date; element 0 falls due next. Free slots
 // sort behind every event.
-extern int32_t g_calendar_order[kCalendarSlots];
+extern int32_t (&g_calendar_order)[kCalendarSlots];
 // The slot taken by the last insertion (0 when the calendar was full).
-extern int32_t g_calendar_cursor;
+extern int32_t& g_calendar_cursor;
 // The starts of the current race's weekend sessions 1..6 (entries 0..5).
 extern GameDate g_session_dates[kWeekendSessions];
 

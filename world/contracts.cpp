@@ -22,8 +22,6 @@
 #include "world/world_tables.h"
 #include "world/office_services.h"
 
-int32_t g_offer_state = 0;
-int32_t g_courted_sponsor = 0;
 ContractServices g_contract_services = {};
 
 namespace {

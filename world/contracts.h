@@ -6,7 +6,7 @@
 
 // This year's sponsor offer: 0 not decided, above 0 the chance drawn,
 // -2 made, -1 none this year.
-extern int32_t g_offer_state;
+extern int32_t& g_offer_state;
 
 constexpr int32_t kRecruitingCostPerDay = 1'500;
 
@@ -85,7 +85,7 @@ int32_t sum_annual_sponsor_income();
 
 // The record being approached (contract state 2) that the sponsor screens
 // show, 0 for none; kept per player.
-extern int32_t g_courted_sponsor;
+extern int32_t& g_courted_sponsor;
 // Sets g_courted_sponsor to the first record in state 2 before the first
 // empty record, or 0, and returns it.
 int32_t find_courted_sponsor();

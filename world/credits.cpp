@@ -1,4 +1,2 @@
 #include "world/credits.h"
 
-CreditRecord g_credits[kCreditSlots] = {};
-BankBlock g_bank_block = {};

@@ -8,5 +8,5 @@
 constexpr int kCreditSlots = 30;   // slot 0 unused
 constexpr int kMaxCredits = 25;    // slots 1..25
 
-extern CreditRecord g_credits[kCreditSlots];
-extern BankBlock g_bank_block;
+extern CreditRecord (&g_credits)[kCreditSlots];
+extern BankBlock& g_bank_block;

@@ -5,7 +5,6 @@
 #include "world/game_clock.h"
 #include "world/hub_words.h"
 
-FaxRecord g_faxes[kFaxSlots] = {};
 
 int32_t count_faxes() {
     int32_t n = 0;

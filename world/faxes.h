@@ -9,7 +9,7 @@
 constexpr int kFaxSlots = 41;   // slot 40 always empty
 constexpr int kMaxFaxes = 40;
 
-extern FaxRecord g_faxes[kFaxSlots];
+extern FaxRecord (&g_faxes)[kFaxSlots];
 
 // The letters held: the position of the first empty slot.
 int32_t count_faxes();

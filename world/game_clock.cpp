@@ -14,8 +14,6 @@
 #include "world/part_tables.h"
 #include "world/status_lights.h"
 
-GameDate g_date = {9, 1, 1, 1997, 9 * 360000};
-int32_t g_pending_event = 0;
 int32_t g_overdue_mode = 0;
 int32_t g_world_turn = 1;
 int32_t g_discard_due_events = 0;

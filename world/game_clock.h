@@ -6,9 +6,9 @@
 #include "engine/game_date.h"
 
 // The clock; a new game starts at 9:00 on 1 January 1997. Kept per player.
-extern GameDate g_date;
+extern GameDate& g_date;
 // The calendar slot being handled, or left pending for the screen loop (0 = none).
-extern int32_t g_pending_event;
+extern int32_t& g_pending_event;
 // 1922 while overdue events are handled: message boxes then answer 0 unseen.
 constexpr int32_t kOverdueMode = 1922;
 extern int32_t g_overdue_mode;

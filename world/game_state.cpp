@@ -5,4 +5,3 @@ int32_t g_end_reason = kEndNone;
 int32_t g_mission_achieved[kPlayerMarkSlots] = {};
 int32_t g_mission_failed[kPlayerMarkSlots] = {};
 int32_t g_objectives_off = 1;
-int32_t g_last_main_state = 0;

@@ -26,4 +26,4 @@ extern int32_t g_mission_failed[kPlayerMarkSlots];
 // 1 when objectives are no longer assessed.
 extern int32_t g_objectives_off;
 // The main state last entered (kept per player by the hot seat).
-extern int32_t g_last_main_state;
+extern int32_t& g_last_main_state;

@@ -23,7 +23,6 @@ int32_t g_turn_signal = 0;
 int32_t g_turn_time_minutes = 0;
 int32_t g_weekend_turn_minutes_a = 0;
 int32_t g_weekend_turn_minutes_b = 0;
-int32_t g_weekend_session = 1;
 int32_t g_time_up_handled = 0;
 int32_t g_turn_time_up = 0;
 

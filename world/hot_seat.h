@@ -10,7 +10,7 @@ constexpr int32_t kTurnSignalRaceDay = 9999;  // change of player on race day
 extern int32_t g_turn_time_minutes;       // playing time of a turn
 extern int32_t g_weekend_turn_minutes_a;  // of a turn in a race weekend's sessions
 extern int32_t g_weekend_turn_minutes_b;  // of a turn during a test drive
-extern int32_t g_weekend_session;         // the race weekend's session step (4 and 6 hide the turn bar)
+extern int32_t& g_weekend_session;         // the race weekend's session step (4 and 6 hide the turn bar)
 extern int32_t g_time_up_handled;         // the end of this turn's playing time was acted on
 extern int32_t g_turn_time_up;            // hub runners return without opening their screen
 

@@ -8,7 +8,6 @@
 #include "world/players.h"
 #include "world/world_tables.h"
 
-int32_t g_ledger[kLedgerEntries] = {};
 
 int32_t ledger_amount(LedgerEntry entry) {
     const int32_t e = number_of(entry);

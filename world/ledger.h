@@ -44,7 +44,7 @@ constexpr LedgerEntry ledger_entry(LedgerEntry first, int32_t k) {
     return static_cast<LedgerEntry>(number_of(first) + k);
 }
 
-extern int32_t g_ledger[kLedgerEntries];
+extern int32_t (&g_ledger)[kLedgerEntries];
 
 // The entry's amount of the year so far (0 for None), and the sum of the
 // entries first..last.

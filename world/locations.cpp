@@ -1,4 +1,3 @@
 #include "world/locations.h"
 
-int32_t g_location = 0;
 int32_t g_location_mode = 0;

@@ -12,7 +12,6 @@
 #include "world/team_money.h"
 #include "world/world_tables.h"
 
-MerchOrder g_merch_orders[kMerchOrderSlots] = {};
 
 namespace {
 

@@ -8,7 +8,7 @@
 // Slots 1..99 in use from slot 1 on, ended by the first slot with product 0;
 // slot 0 is unused (the table is kept whole in the player's block).
 constexpr int kMerchOrderSlots = 100;
-extern MerchOrder g_merch_orders[kMerchOrderSlots];
+extern MerchOrder (&g_merch_orders)[kMerchOrderSlots];
 
 // Sort keys of the order list.
 enum MerchOrderKey : int32_t {

@@ -7,11 +7,6 @@
 #include "world/players.h"
 
 int32_t g_mission[kMissionWords] = {kMissionAll};
-int32_t g_seasons_played = 0;
-int32_t g_drivers_title_progress = 0;
-int32_t g_constructors_title_progress = 0;
-int32_t g_season_points_progress = 0;
-int32_t g_season_places_progress = 0;
 
 SliderSetting g_objective_settings[kObjectiveRecords + 1] = {};
 const int32_t g_objective_maxima[kObjectiveRecords + 1] = {0, 0, 10, 24, 24, 272, 17, 24, kTitleCountMax,

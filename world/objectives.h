@@ -15,11 +15,11 @@ constexpr int32_t kMissionAll = 1;   // word 0: every set objective must be met
 constexpr int32_t kMissionOne = 0;   // word 0: one is enough
 
 // The active player's progress (the hot seat keeps one set per player).
-extern int32_t g_seasons_played;
-extern int32_t g_drivers_title_progress;
-extern int32_t g_constructors_title_progress;
-extern int32_t g_season_points_progress;
-extern int32_t g_season_places_progress;
+extern int32_t& g_seasons_played;
+extern int32_t& g_drivers_title_progress;
+extern int32_t& g_constructors_title_progress;
+extern int32_t& g_season_points_progress;
+extern int32_t& g_season_places_progress;
 
 // The objectives screen's records 1..9: 1 no objective (only its switch),
 // 2 seasons, 3 drivers' place, 4 constructors' place, 5 points a season,

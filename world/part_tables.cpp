@@ -21,12 +21,7 @@
 
 const int32_t kDesignClassPartKind[kDesignClasses] = {14, 2, 11, 16, 15, 13, 12, 6, 3};
 
-PartRecord g_parts[kPartSlots];
-DesignRecord g_designs[kDesignSlots];
 int32_t g_found_part = 0;
-int32_t g_design_counter[kDesignClasses] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
-int32_t g_design_slots[kWorkSlots] = {};
-int32_t g_production_slots[kWorkSlots] = {};
 
 namespace {
 

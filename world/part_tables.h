@@ -48,17 +48,17 @@ constexpr int32_t kOnCar1 = 7;   // 7..9: mounted on car 1..3
 // The part kind of each design class 0..8.
 extern const int32_t kDesignClassPartKind[kDesignClasses];
 
-extern PartRecord g_parts[kPartSlots];
-extern DesignRecord g_designs[kDesignSlots];
+extern PartRecord (&g_parts)[kPartSlots];
+extern DesignRecord (&g_designs)[kDesignSlots];
 // The record found by the last part search (0 = none); several screens keep
 // their selected part in it.
 extern int32_t g_found_part;
 // The next design number per design class 0..8; back to 1 on 1 January.
-extern int32_t g_design_counter[kDesignClasses];
+extern int32_t (&g_design_counter)[kDesignClasses];
 // The design (DesignRecord index) each finished design building works on,
 // and the production order (PartRecord index) of each finished factory; 0 idle.
-extern int32_t g_design_slots[kWorkSlots];
-extern int32_t g_production_slots[kWorkSlots];
+extern int32_t (&g_design_slots)[kWorkSlots];
+extern int32_t (&g_production_slots)[kWorkSlots];
 
 // Copies the template (usage 0, service life by kind and level) into the
 // first free slot; returns its index, 0 when the table is full.

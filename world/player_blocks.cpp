@@ -18,6 +18,7 @@
 #include "world/game_state.h"
 #include "world/hot_seat.h"
 #include "world/hub_words.h"
+#include "world/live_player.h"
 #include "world/ledger.h"
 #include "world/location_words.h"
 #include "world/locations.h"
@@ -25,7 +26,6 @@
 #include "world/objectives.h"
 #include "world/part_tables.h"
 #include "world/people.h"
-#include "world/player_fields.h"
 #include "world/player_tables.h"
 #include "world/race_evaluation.h"
 #include "world/season.h"
@@ -67,12 +67,27 @@ int32_t player_at_position(int32_t position) {
     return valid_id(id) ? id : 0;
 }
 
-void copy_globals_to_block(PlayerState& b) {
-    copy_player_fields_out(b, 0);
-    b.unused_44494 = 0;
+// The turn bar is the engine's element; its place is the player's.
+void store_live_player(PlayerState& b) {
+    g_live_player.turn_bar_x = g_turn_bar_element.x;
+    g_live_player.turn_bar_y = g_turn_bar_element.y;
+    b = g_live_player;
+    b.session_skip[0] = 0;
 }
 
-void copy_block_to_globals(const PlayerState& b) { copy_player_fields_in(b, 0); }
+void take_live_player(const PlayerState& b) {
+    g_live_player = b;
+    g_turn_bar_element.x = b.turn_bar_x;
+    g_turn_bar_element.y = b.turn_bar_y;
+}
+
+// What the players share while the race is evaluated for each of them.
+void take_shared_words(const PlayerState& b) {
+    copy_same(g_live_player.ledger, b.ledger);
+    copy_same(g_live_player.sponsors, b.sponsors);
+    copy_same(g_live_player.objective_progress, b.objective_progress);
+    g_live_player.rule_notice = b.rule_notice;
+}
 
 void pack_player_state(int32_t allocate, int32_t position) {
     const int32_t id = player_at_position(position);
@@ -82,7 +97,7 @@ void pack_player_state(int32_t allocate, int32_t position) {
         g_player_blocks[id] = new PlayerState{};
     }
     g_player_state = g_player_blocks[id];
-    copy_globals_to_block(*g_player_state);
+    store_live_player(*g_player_state);
 }
 
 void unpack_player_state(int32_t mode, int32_t position) {
@@ -93,17 +108,17 @@ void unpack_player_state(int32_t mode, int32_t position) {
     }
     g_player_state = g_player_blocks[id];
     if (mode == 2) {
-        copy_player_fields_in(*g_player_state, 1);
+        take_shared_words(*g_player_state);
         return;
     }
     mark_live_tables(id);
-    copy_block_to_globals(*g_player_state);
+    take_live_player(*g_player_state);
 }
 
 void switch_player_tables(int32_t id) {
     if (g_player_count == 1 || !valid_id(id) || g_player_blocks[id] == nullptr) return;
-    copy_same(g_parts, g_player_blocks[id]->parts);
-    copy_same(g_designs, g_player_blocks[id]->designs);
+    copy_same(g_live_player.parts, g_player_blocks[id]->parts);
+    copy_same(g_live_player.designs, g_player_blocks[id]->designs);
     mark_live_tables(id);
 }
 

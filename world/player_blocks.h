@@ -21,19 +21,19 @@ extern int32_t g_missed_race_count;
 // The player id at a turn position 1..4, 0 when the position holds none.
 int32_t player_at_position(int32_t position);
 
-// Stores the globals of the player at the turn position into the player's
+// Stores the live record of the player at the turn position into the player's
 // block (allocate not 0: a fresh block first; a missing block is made).
 void pack_player_state(int32_t allocate, int32_t position);
-// Brings the block of the player at the turn position back into the globals.
+// Makes the block of the player at the turn position the live record.
 // Mode 2 takes only the ledger, the sponsors, the objective progress and the
-// rule notice; any other mode takes every field and makes the player's
+// rule notice; any other mode takes the whole record and makes the player's
 // part and design tables the live ones. A position without a block does
 // nothing.
 void unpack_player_state(int32_t mode, int32_t position);
-// The globals of one block and back, with no other effect (the save game
-// reads and writes blocks this way too).
-void copy_globals_to_block(PlayerState& block);
-void copy_block_to_globals(const PlayerState& block);
+// The live record into a block and back, whole, with no other effect (the
+// save game reads and writes blocks this way too).
+void store_live_player(PlayerState& block);
+void take_live_player(const PlayerState& block);
 // Makes player id's parts and designs the live tables (not in a weekend of
 // one player).
 void switch_player_tables(int32_t id);

@@ -1,22 +1,12 @@
 #include "world/player_tables.h"
 
 CarSetup g_car_setups[kMaxPlayers + 1][kCarsPerPlayer + 1];
-int32_t g_tyre_stock[kTyreCompounds + 1] = {};
-int32_t g_tyres_fitted = 0;
 int32_t g_car1_loaded[kMaxPlayers + 1] = {};
 int32_t g_car2_loaded[kMaxPlayers + 1] = {};
 int32_t g_spare_car_taken[kMaxPlayers + 1] = {};
 int32_t g_transporter_stock[5] = {};
-int16_t g_tyres_loaded[kTyreButtons] = {};
-int32_t g_transporter_capacity = kNewGameTransporterCapacity;
-int32_t g_transporter_full = 0;
-int32_t g_weekend_schedule[10] = {};
-int32_t g_pit_words[6] = {};
-int32_t g_advertising_areas[kAdvertisingAreas + 1][2] = {};
-MerchProduct g_merch_products[kMerchProducts] = {};
 int32_t g_staff_market[5][5] = {};
 int32_t g_staff_market_base[5][5] = {};
-LeaderSettings g_leader_settings = {};
 
 int32_t current_player_id() {
     if (g_turn_position < 1 || g_turn_position > kMaxPlayers) return 0;

@@ -17,8 +17,8 @@ constexpr int kAdvertisingAreas = 56;
 extern CarSetup g_car_setups[kMaxPlayers + 1][kCarsPerPlayer + 1];
 
 // Tyre sets in the store per compound 1..5, and whether the cars' tyres are fitted.
-extern int32_t g_tyre_stock[kTyreCompounds + 1];
-extern int32_t g_tyres_fitted;
+extern int32_t (&g_tyre_stock)[kTyreCompounds + 1];
+extern int32_t& g_tyres_fitted;
 // Per player id: car 1 loaded, car 2 loaded, spare car taken along.
 extern int32_t g_car1_loaded[kMaxPlayers + 1];
 extern int32_t g_car2_loaded[kMaxPlayers + 1];
@@ -29,20 +29,20 @@ extern int32_t g_spare_car_taken[kMaxPlayers + 1];
 // loaded volume reached it. Kept in the player's block.
 constexpr int kTyreButtons = 10;
 constexpr int32_t kNewGameTransporterCapacity = 2'800;
-extern int16_t g_tyres_loaded[kTyreButtons];
-extern int32_t g_transporter_capacity;
-extern int32_t g_transporter_full;
+extern int16_t (&g_tyres_loaded)[kTyreButtons];
+extern int32_t& g_transporter_capacity;
+extern int32_t& g_transporter_full;
 // The transporter's stock, the weekend schedule and the pit words.
 extern int32_t g_transporter_stock[5];
-extern int32_t g_weekend_schedule[10];
-extern int32_t g_pit_words[6];
+extern int32_t (&g_weekend_schedule)[10];
+extern int32_t (&g_pit_words)[6];
 
 // The car's advertising areas 1..56: {sponsor index, state 0 free, 1 under contract}.
-extern int32_t g_advertising_areas[kAdvertisingAreas + 1][2];
+extern int32_t (&g_advertising_areas)[kAdvertisingAreas + 1][2];
 
 // The merchandising products of the current player's team.
 constexpr int kMerchProducts = 21;
-extern MerchProduct g_merch_products[kMerchProducts];
+extern MerchProduct (&g_merch_products)[kMerchProducts];
 
 // The staff market: people available per section 1..5 and grade 1..5, and
 // the base each count is re-rolled around.
@@ -51,7 +51,7 @@ extern int32_t g_staff_market_base[5][5];
 
 // The active player's section-leader settings (car development's leaders
 // read and set them; init_leader_settings gives a new team its values).
-extern LeaderSettings g_leader_settings;
+extern LeaderSettings& g_leader_settings;
 
 // The id (1..4) of the player whose turn it is, 0 when none.
 int32_t current_player_id();

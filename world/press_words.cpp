@@ -4,9 +4,6 @@
 #include <iterator>
 #include <cstring>
 
-int32_t g_press_given[kPressFlags] = {};
-int32_t g_press_picture = kPressNoPicture;
-char g_press_lines[kNewspaperLines][kNewspaperLineBytes] = {};
 
 void set_press_given(int32_t id) {
     if (id >= 0 && id < kPressFlags) g_press_given[id] = 1;

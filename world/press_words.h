@@ -16,9 +16,9 @@ constexpr int kPressPictures = 11;         // pictures 0..10
 constexpr int32_t kPressNewManager = 15;
 constexpr int32_t kPressDriversTitle = 2;
 
-extern int32_t g_press_given[kPressFlags];
-extern int32_t g_press_picture;
-extern char g_press_lines[kNewspaperLines][kNewspaperLineBytes];
+extern int32_t (&g_press_given)[kPressFlags];
+extern int32_t& g_press_picture;
+extern char (&g_press_lines)[kNewspaperLines][kNewspaperLineBytes];
 
 // Marks a headline id given; ids outside 0..34 are ignored.
 void set_press_given(int32_t id);

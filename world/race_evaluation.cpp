@@ -42,7 +42,6 @@ const int32_t g_race_laps[kTrackCount + 1] = {0,  58, 71, 72, 63, 78, 65, 69, 72
                                               45, 77, 44, 53, 71, 68, 53, 71};
 int32_t g_result_order[kCarSlotCount] = {};
 int32_t g_result_count = 0;
-int32_t g_race_notices[kRaceNoticeFlags] = {};
 RaceEvaluationServices g_race_evaluation_services = {};
 
 namespace {

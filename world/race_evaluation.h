@@ -23,7 +23,7 @@ extern int32_t g_result_count;
 // Notices after a race, per player: 0..2 trophy films of places 1..3,
 // 3 drivers' title film, 4 constructors' title film, 5 objective achieved,
 // 6 points picture, 7 retirement picture, 8 disqualification.
-extern int32_t g_race_notices[kRaceNoticeFlags];
+extern int32_t (&g_race_notices)[kRaceNoticeFlags];
 
 // Work of other folders the evaluation calls for; empty slots are skipped
 // with a trace line ("slot race-evaluation.<name> not installed"). Car

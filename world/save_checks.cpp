@@ -87,17 +87,18 @@ const char* check_faxes(const FaxRecord (&faxes)[kFaxSlots]) {
 // untouched (all zero) block of settings is a save from before they were
 // kept and reads as the new game's.
 const char* check_tunnel_and_test_words(const PlayerState& b) {
-    const int32_t* t = b.wind_tunnel_settings;
-    const bool unset = std::all_of(t, t + 5, [](int32_t v) { return v == 0; });
-    if (!unset && (!in_range(t[2], 1, 17) || !in_range(t[3], 1, 3) || !in_range(t[4], 1, 3)))
+    const TunnelSettings& t = b.wind_tunnel_settings;
+    const bool unset = t.rear_wing == 0 && t.front_wing == 0 && t.suspension == 0 && t.mode == 0 && t.car == 0;
+    if (!unset && (!in_range(t.suspension, 1, 17) || !in_range(t.mode, 1, 3) || !in_range(t.car, 1, 3)))
         return "wind tunnel settings";
-    for (const auto* r : {b.wind_tunnel_values_a, b.wind_tunnel_values_b})
-        if (!flag(r[0]) || !flag(r[1]) || !in_range(r[2], 0, 90) || !in_range(r[3], 0, 90) || r[4] < 0 ||
-            r[5] < 0 || !in_range(r[6], -1000, 1000) || !in_range(r[7], -1000, 1000))
+    for (const TunnelResult& r : b.wind_tunnel_values)
+        if (!flag(r.stored) || !flag(r.shown) || !in_range(r.rear_wing, 0, 90) || !in_range(r.front_wing, 0, 90) ||
+            r.air_resistance < 0 || r.stabilising < 0 || !in_range(r.front, -1000, 1000) || !in_range(r.rear, -1000, 1000))
             return "wind tunnel results";
-    const int32_t* d = b.test_drive_settings;
+    const TestDriveChoices& d = b.test_drive_settings;
     const auto target = [](int32_t v) { return v == 0 || v == 3 || v == 4; };
-    if (!in_range(d[0], 0, 2) || !flag(d[1]) || !in_range(d[2], 0, 2) || !target(d[3] % 16) || !target(d[3] / 16))
+    if (!in_range(d.view, 0, 2) || !flag(d.realistic) || !in_range(d.crew, 0, 2) || !target(d.targets % 16) ||
+        !target(d.targets / 16))
         return "test drive settings";
     return nullptr;
 }

@@ -297,7 +297,7 @@ std::vector<uint8_t> build_save_image() {
     for (int32_t id = 1; id <= kMaxPlayers; ++id) {
         if (g_player_team[id] == 0) continue;
         if (g_player_blocks[id] == nullptr) return {};
-        g_player_blocks[id]->unused_44494 = 0;
+        g_player_blocks[id]->session_skip[0] = 0;
         append(out, *g_player_blocks[id]);
     }
     append_world_tables(out);

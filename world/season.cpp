@@ -1,6 +1,5 @@
 #include "world/season.h"
 
-int32_t g_race_number = 1;
 int32_t g_season_ended = 0;
 int32_t g_constructors_champion = 6;
 int32_t g_total_laps = 0;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // The current race (= track 1..17): the next one to be run.
-extern int32_t g_race_number;
+extern int32_t& g_race_number;
 // 1 once the season's last race is run, until the new season starts.
 extern int32_t g_season_ended;
 // The reigning constructors' champion (team index).

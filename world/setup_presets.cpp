@@ -12,8 +12,6 @@
 #include "world/player_tables.h"
 #include "world/world_tables.h"
 
-CarSetupPreset g_track_presets[kTrackPresetCount];
-NamedSetup g_named_setups[kNamedSetupCount];
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "world/records/car_setup.h"
 #include "world/records/setup_presets.h"
 
-extern CarSetupPreset g_track_presets[kTrackPresetCount];
-extern NamedSetup g_named_setups[kNamedSetupCount];
+extern CarSetupPreset (&g_track_presets)[kTrackPresetCount];
+extern NamedSetup (&g_named_setups)[kNamedSetupCount];
 
 // The bounds of the set-up values.
 constexpr int32_t kWingMax = 90;

@@ -5,4 +5,4 @@
 
 // The track chosen for a test drive (race number 1..17); the current team's
 // home test track whenever the world is loaded.
-extern int32_t g_test_drive_track;
+extern int32_t& g_test_drive_track;

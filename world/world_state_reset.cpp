@@ -32,7 +32,7 @@
 #include "world/part_tables.h"
 #include "world/player_blocks.h"
 #include "world/player_tables.h"
-#include "world/player_fields.h"
+#include "world/live_player.h"
 #include "world/players.h"
 #include "world/press_words.h"
 #include "world/race_evaluation.h"
@@ -63,8 +63,6 @@ const StartValue s_buildings_screen_type{g_buildings_screen_type};
 const StartValue s_car_view{g_car_view};
 const StartValue s_constructors_champion{g_constructors_champion};
 const StartValue s_current_team{g_current_team};
-const StartValue s_date{g_date};
-const StartValue s_design_counter{g_design_counter};
 const StartValue s_design_model_preset{g_design_model_preset};
 const StartValue s_drivers_champion{g_drivers_champion};
 const StartValue s_game_state{g_game_state};
@@ -77,8 +75,6 @@ const StartValue s_mission{g_mission};
 const StartValue s_objectives_off{g_objectives_off};
 const StartValue s_player_count{g_player_count};
 const StartValue s_players_left{g_players_left};
-const StartValue s_press_picture{g_press_picture};
-const StartValue s_race_number{g_race_number};
 const StartValue s_saved_detail_level{g_saved_detail_level};
 const StartValue s_session_kind{g_session_kind};
 const StartValue s_setup_car{g_setup_car};
@@ -86,22 +82,17 @@ const StartValue s_site_screen{g_site_screen};
 const StartValue s_team_class{g_team_class};
 const StartValue s_team_count{g_team_count};
 const StartValue s_team_list{g_team_list};
-const StartValue s_test_drive_state{g_test_drive_state};
-const StartValue s_test_drive_track{g_test_drive_track};
 const StartValue s_training_day_allowance{g_training_day_allowance};
-const StartValue s_transporter_capacity{g_transporter_capacity};
-const StartValue s_trip_track{g_trip_track};
 const StartValue s_turn_order{g_turn_order};
 const StartValue s_turn_position{g_turn_position};
 const StartValue s_weather{g_weather};
-const StartValue s_weekend_session{g_weekend_session};
 const StartValue s_world_turn{g_world_turn};
 
 } // namespace
 
 void reset_world_state() {
     for (int32_t id = 1; id <= kMaxPlayers; ++id) free_player_block(id);
-    reset_player_fields();   // the folders' own fields come back with install_game_hooks
+    reset_live_player();   // the folders' screen words in it come back with install_game_hooks
     reset_race_evaluation_words();
     reset_world_database_words();
     s_accident_cars.put_back();
@@ -110,8 +101,6 @@ void reset_world_state() {
     s_car_view.put_back();
     s_constructors_champion.put_back();
     s_current_team.put_back();
-    s_date.put_back();
-    s_design_counter.put_back();
     s_design_model_preset.put_back();
     s_drivers_champion.put_back();
     s_game_state.put_back();
@@ -124,8 +113,6 @@ void reset_world_state() {
     s_objectives_off.put_back();
     s_player_count.put_back();
     s_players_left.put_back();
-    s_press_picture.put_back();
-    s_race_number.put_back();
     s_saved_detail_level.put_back();
     s_session_kind.put_back();
     s_setup_car.put_back();
@@ -133,25 +120,16 @@ void reset_world_state() {
     s_team_class.put_back();
     s_team_count.put_back();
     s_team_list.put_back();
-    s_test_drive_state.put_back();
-    s_test_drive_track.put_back();
     s_training_day_allowance.put_back();
-    s_transporter_capacity.put_back();
-    s_trip_track.put_back();
     s_turn_order.put_back();
     s_turn_position.put_back();
     s_weather.put_back();
-    s_weekend_session.put_back();
     s_world_turn.put_back();
     reset_to_zero(g_advertising_areas);
     reset_to_zero(g_ai_runs_started);
     reset_to_zero(g_ballast_shortfall);
-    reset_to_zero(g_bank_block);
     reset_to_zero(g_building_types);
     reset_to_zero(g_buildings_screen_open);
-    reset_to_zero(g_calendar);
-    reset_to_zero(g_calendar_cursor);
-    reset_to_zero(g_calendar_order);
     reset_to_zero(g_calendar_services);
     reset_to_zero(g_car1_loaded);
     reset_to_zero(g_car2_loaded);
@@ -162,24 +140,16 @@ void reset_world_state() {
     reset_to_zero(g_car_view_states);
     reset_to_zero(g_career_over);
     reset_to_zero(g_clock_steps);
-    reset_to_zero(g_constructors_title_progress);
     reset_to_zero(g_contract_services);
-    reset_to_zero(g_courted_sponsor);
-    reset_to_zero(g_credits);
-    reset_to_zero(g_departure_urgent);
-    reset_to_zero(g_design_slots);
-    reset_to_zero(g_designs);
     reset_to_zero(g_development_services);
     reset_to_zero(g_discard_due_events);
     reset_to_zero(g_drivers);
-    reset_to_zero(g_drivers_title_progress);
     reset_to_zero(g_editor_services);
     reset_to_zero(g_end_reason);
     reset_to_zero(g_engine_rule_services);
     reset_to_zero(g_engineers);
     reset_to_zero(g_engines);
     reset_to_zero(g_fax_tray_reset);
-    reset_to_zero(g_faxes);
     reset_to_zero(g_followed_car);
     reset_to_zero(g_found_part);
     reset_to_zero(g_from_wind_tunnel);
@@ -191,25 +161,16 @@ void reset_world_state() {
     reset_to_zero(g_in_weekend_workshop);
     reset_to_zero(g_inspection_services);
     reset_to_zero(g_just_loaded);
-    reset_to_zero(g_last_main_state);
     reset_to_zero(g_last_slot);
-    reset_to_zero(g_leader_settings);
-    reset_to_zero(g_ledger);
     reset_to_zero(g_live_player_tables);
-    reset_to_zero(g_location);
     reset_to_zero(g_location_mode);
     reset_to_zero(g_market_focus_requested);
     reset_to_zero(g_market_focus_surname);
-    reset_to_zero(g_merch_orders);
-    reset_to_zero(g_merch_products);
     reset_to_zero(g_missed_race_count);
     reset_to_zero(g_mission_achieved);
     reset_to_zero(g_mission_failed);
-    reset_to_zero(g_named_setups);
-    reset_to_zero(g_new_fax_count);
     reset_to_zero(g_new_game_services);
     reset_to_zero(g_objective_settings);
-    reset_to_zero(g_offer_state);
     reset_to_zero(g_office_selection);
     reset_to_zero(g_office_services);
     reset_to_zero(g_overdue_mode);
@@ -220,39 +181,26 @@ void reset_world_state() {
     reset_to_zero(g_own_driver_slot);
     reset_to_zero(g_part_preview_services);
     reset_to_zero(g_part_template);
-    reset_to_zero(g_parts);
-    reset_to_zero(g_pending_event);
-    reset_to_zero(g_pit_words);
     reset_to_zero(g_player_blocks);
     reset_to_zero(g_player_state);
     reset_to_zero(g_player_team);
-    reset_to_zero(g_press_given);
-    reset_to_zero(g_press_lines);
-    reset_to_zero(g_production_slots);
     reset_to_zero(g_race_evaluation_services);
-    reset_to_zero(g_race_notices);
     reset_to_zero(g_race_results);
     reset_to_zero(g_race_scene_services);
     reset_to_zero(g_race_view_services);
     reset_to_zero(g_result_count);
     reset_to_zero(g_result_order);
     reset_to_zero(g_rule_changed);
-    reset_to_zero(g_rule_notice);
-    reset_to_zero(g_run_to_race_day);
     reset_to_zero(g_save_slots);
     reset_to_zero(g_slot_table_rebuilt);
     reset_to_zero(g_save_step_hook);
     reset_to_zero(g_season_end_services);
     reset_to_zero(g_season_ended);
-    reset_to_zero(g_season_places_progress);
-    reset_to_zero(g_season_points_progress);
     reset_to_zero(g_season_reset_year);
-    reset_to_zero(g_seasons_played);
     reset_to_zero(g_seasons_total);
     reset_to_zero(g_session_dates);
     reset_to_zero(g_session_day_reached);
     reset_to_zero(g_session_init_pending);
-    reset_to_zero(g_session_start_due);
     reset_to_zero(g_short_building_type);
     reset_to_zero(g_site_hub_done);
     reset_to_zero(g_site_leave);
@@ -274,30 +222,20 @@ void reset_world_state() {
     reset_to_zero(g_telemetry_fresh_entry);
     reset_to_zero(g_telemetry_screen);
     reset_to_zero(g_telemetry_view);
-    reset_to_zero(g_test_run);
     reset_to_zero(g_test_track);
-    reset_to_zero(g_test_track_open);
     reset_to_zero(g_time_up_handled);
     reset_to_zero(g_total_laps);
     reset_to_zero(g_track_path);
-    reset_to_zero(g_track_presets);
     reset_to_zero(g_tracks);
-    reset_to_zero(g_transporter_full);
     reset_to_zero(g_transporter_stock);
-    reset_to_zero(g_trip_pending);
     reset_to_zero(g_turn_signal);
     reset_to_zero(g_turn_start_pending);
     reset_to_zero(g_turn_time_minutes);
     reset_to_zero(g_turn_time_up);
     reset_to_zero(g_tyre_stock);
-    reset_to_zero(g_tyres_fitted);
-    reset_to_zero(g_tyres_loaded);
-    reset_to_zero(g_unread_fax);
     reset_to_zero(g_weather_rolled);
     reset_to_zero(g_weekend_clock_hold);
-    reset_to_zero(g_weekend_left);
     reset_to_zero(g_weekend_over);
-    reset_to_zero(g_weekend_schedule);
     reset_to_zero(g_weekend_state);
     reset_to_zero(g_weekend_turn_minutes_a);
     reset_to_zero(g_weekend_turn_minutes_b);

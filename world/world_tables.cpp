@@ -5,7 +5,6 @@ DriverRecord g_drivers[kDriverCount + 1];
 EngineerRecord g_engineers[kEngineerCount + 1];
 EngineRecord g_engines[kEngineCount + 1];
 TrackRecord g_tracks[kTrackCount + 1];
-SponsorRecord g_sponsors[kSponsorCount + 1];
 CarSlot g_car_slots[kCarSlotCount];
 int32_t g_car_slot_count = 0;
 RaceResultRecord g_race_results[kTrackCount + 1];

@@ -28,7 +28,7 @@ extern DriverRecord g_drivers[kDriverCount + 1];
 extern EngineerRecord g_engineers[kEngineerCount + 1];
 extern EngineRecord g_engines[kEngineCount + 1];
 extern TrackRecord g_tracks[kTrackCount + 1];
-extern SponsorRecord g_sponsors[kSponsorCount + 1];   // the current player's table
+extern SponsorRecord (&g_sponsors)[kSponsorCount + 1];   // the current player's table
 extern CarSlot g_car_slots[kCarSlotCount];
 extern int32_t g_car_slot_count;
 extern RaceResultRecord g_race_results[kTrackCount + 1];

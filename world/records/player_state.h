@@ -1,8 +1,9 @@
 // One human player's block (279,884 bytes, int32 little-endian unless said):
 // everything that belongs to one player while another has the turn. The
 // block is written into save games as it is, so its layout is a file format.
-// Fields whose globals belong to screens not built yet are kept as they are
-// by packing and unpacking (a new block holds zeros there).
+// The current player's record is live (world/live_player.h: the game's
+// per-player names refer to its members); the others wait in their blocks.
+// Words no screen uses yet travel with the record as they are.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +18,8 @@
 #include "world/records/merch_order.h"
 #include "world/records/merch_product.h"
 #include "world/records/part_record.h"
+#include "world/records/screen_choices.h"
+#include "world/records/setup_presets.h"
 #include "world/sponsor_record.h"
 
 constexpr int kPlayerStateBytes = 279'884;
@@ -27,7 +30,7 @@ struct PlayerState {
     int32_t market_first_line;           // market and history lists: first line shown
     int32_t driver_market_buttons[3];
     int32_t engineer_market_buttons[2];
-    int32_t test_drive_settings[4];
+    TestDriveChoices test_drive_settings;
     int32_t transporter_capacity;        // loading volume of the transporter
     int32_t transporter_full;            // the loaded volume reached the capacity
     int32_t tyres_fitted;
@@ -59,7 +62,7 @@ struct PlayerState {
     int32_t test_track_open;
     int32_t sponsor_views[2];            // contacts view, contracts view
     int32_t weekend_screen_words[2];
-    int32_t wind_tunnel_settings[5];
+    TunnelSettings wind_tunnel_settings;
     int32_t pending_event;
     int32_t new_fax_notice;
     int32_t offer_state;
@@ -91,17 +94,16 @@ struct PlayerState {
     int32_t run_to_race_day;
     int32_t turn_bar_x;
     int32_t turn_bar_y;
-    uint8_t track_setups[18][168];       // per-track set-up presets
-    uint8_t named_setups[20][132];
-    int32_t unused_44494;                // always written 0
-    int32_t weekend_info_words[7];
+    CarSetupPreset track_setups[18];     // per-track set-up presets
+    NamedSetup named_setups[20];
+    int32_t session_skip[7];             // 1..6: the player sits the session out; word 0 unused, always written 0
+    int32_t overview_locked;             // the turn ran out: the weekend overview's buttons do nothing
     int32_t test_run_in_progress;
-    int32_t production_screen[4];
+    ProductionChoices production_screen;
     int32_t unread_fax;
     int32_t new_fax_count;
     int32_t pit_words[6];
-    int32_t wind_tunnel_values_a[8];
-    int32_t wind_tunnel_values_b[8];
+    TunnelResult wind_tunnel_values[2];  // results A and B
     int32_t driver_market_sort[7];
     int32_t engineer_market_word;
     int32_t driver_market_word;
@@ -174,15 +176,15 @@ static_assert(offsetof(PlayerState, run_to_race_day) == 0x42E68);
 static_assert(offsetof(PlayerState, turn_bar_x) == 0x42E6C);
 static_assert(offsetof(PlayerState, track_setups) == 0x42E74);
 static_assert(offsetof(PlayerState, named_setups) == 0x43A44);
-static_assert(offsetof(PlayerState, unused_44494) == 0x44494);
-static_assert(offsetof(PlayerState, weekend_info_words) == 0x44498);
+static_assert(offsetof(PlayerState, session_skip) == 0x44494);
+static_assert(offsetof(PlayerState, overview_locked) == 0x444B0);
 static_assert(offsetof(PlayerState, test_run_in_progress) == 0x444B4);
 static_assert(offsetof(PlayerState, production_screen) == 0x444B8);
 static_assert(offsetof(PlayerState, unread_fax) == 0x444C8);
 static_assert(offsetof(PlayerState, new_fax_count) == 0x444CC);
 static_assert(offsetof(PlayerState, pit_words) == 0x444D0);
-static_assert(offsetof(PlayerState, wind_tunnel_values_a) == 0x444E8);
-static_assert(offsetof(PlayerState, wind_tunnel_values_b) == 0x44508);
+static_assert(offsetof(PlayerState, wind_tunnel_values) == 0x444E8);
+static_assert(offsetof(PlayerState, wind_tunnel_values[1]) == 0x44508);
 static_assert(offsetof(PlayerState, driver_market_sort) == 0x44528);
 static_assert(offsetof(PlayerState, engineer_market_word) == 0x44544);
 static_assert(offsetof(PlayerState, driver_market_word) == 0x44548);
