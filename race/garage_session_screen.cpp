@@ -424,11 +424,14 @@ bool run_garage_session_step() {
 int32_t step_garage_session() {
     int32_t n = 0, p = 0, run = 0;
     garage_session_pacing(g_sim_speed, &n, &p);
-    if (g_runs_session && g_garage_session_live && g_session_started && g_frame_counter % p == 0)
+    if (g_runs_session && g_garage_session_live && g_session_started && g_frame_counter % p == 0) {
+        begin_step_batch();
         for (int32_t k = 0; k < n && !g_session_over; ++k) {
             ++run;
             if (!run_garage_session_step()) break;
         }
+        end_step_batch();
+    }
     if (g_panel_counter > kWeatherPanelPeriod) {
         g_panel_counter -= kWeatherPanelPeriod;
         refresh_garage_weather_panel();
