@@ -2,7 +2,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,32 +24,17 @@ struct Career {
     int code = -1;
 };
 
-// The game program in a folder of its own: links to the generated game
-// folder, a SAVE folder with what the game ships there.
+// The game program in a game folder of its own.
 void run_career(Career& c) {
     const fs::path dir = fs::temp_directory_path() /
                          ("korvanta_bench_economy_" + std::to_string(getpid()) + "_" + std::to_string(c.team));
-    fs::remove_all(dir);
-    const fs::path root = dir / "game";
-    fs::create_directories(root / "SAVE");
-    for (const auto& e : fs::directory_iterator(bench_game_dir())) {
-        if (e.path().filename() == "SAVE") continue;
-        fs::create_directory_symlink(e.path(), root / e.path().filename());
-    }
-    for (const char* kept : {"VERSION.INF", "HISTORY.DAT"})
-        if (fs::exists(fs::path(bench_game_dir()) / "SAVE" / kept))
-            fs::copy_file(fs::path(bench_game_dir()) / "SAVE" / kept, root / "SAVE" / kept);
+    const fs::path root = make_bench_game_root(dir);
     write_ordinary_intro_mark(root / "SAVE");
     std::ofstream(dir / "script.txt", std::ios::binary) << c.script;
-    const std::string cmd = std::string("'") + bench_program() + "' --headless --root '" + root.string() + "' --script '" +
-                            (dir / "script.txt").string() + "' --trace '" + (dir / "trace.txt").string() + "' " +
-                            ordinary_season_arguments(c.team) + " > /dev/null 2>&1";
-    const int status = std::system(cmd.c_str());
-    c.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream t(dir / "trace.txt", std::ios::binary);
-    std::ostringstream all;
-    all << t.rdbuf();
-    c.trace = all.str();
+    c.code = run_bench_program(root, dir / "script.txt", dir / "trace.txt", "/dev/null",
+                               ordinary_season_arguments(c.team))
+                 .code;
+    c.trace = read_bench_file(dir / "trace.txt");
     // KORVANTA_ECONOMY_TRACES names a folder that keeps each career's script
     // and trace (script-TEAM.txt, trace-TEAM.txt) for a look at its books.
     if (const char* keep = std::getenv("KORVANTA_ECONOMY_TRACES")) {

@@ -4,6 +4,7 @@
 
 #include "bench/benchmarks.h"
 #include "bench/bench_world.h"
+#include "game/game_state_reset.h"
 #include "platform/files.h"
 #include "platform/options.h"
 #include "platform/platform.h"
@@ -113,6 +114,8 @@ void bench_race() {
                 " the era's: a street circuit near 150 km/h, races of 85 to 105 minutes)\n",
                 *slowest, *fastest_track, *shortest, *longest);
     plat::shutdown();
-    // The same race in a season of the game: the player's cars and the poles.
-    bench_season();
+    // The same race in a season of the game: the player's cars and the poles,
+    // from the start-up state as every benchmark.
+    reset_program_state();
+    bench_race_season();
 }

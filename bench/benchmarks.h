@@ -22,6 +22,10 @@ void bench_wing_search();
 // (run at the end of bench_race): retirements of the player's and the
 // computer cars, poles by car slot, and the services the season found
 // missing.
+void bench_race_season();
+// The project's recipe season through the screens, as the program's season
+// test plays it, in the game program: its CPU seconds and peak memory
+// ("season: S s CPU, M MB peak").
 void bench_season();
 // Three quick-start careers of an ordinary player (tests/ordinary_player_support.h)
 // through the game program, a top, a midfield and a back-marker team: one

@@ -1,8 +1,11 @@
-// Runs every benchmark in the table, or those whose names are given.
+// Runs every benchmark in the table, or those whose names are given, each
+// from the program's start-up state: what one leaves behind never changes
+// another's figures.
 #include <cstdio>
 #include <cstring>
 
 #include "bench/benchmarks.h"
+#include "game/game_state_reset.h"
 
 namespace {
 
@@ -16,6 +19,7 @@ const Benchmark g_benchmarks[] = {
     {"economy", bench_economy},
     {"garage", bench_garage_frame},
     {"race", bench_race},
+    {"season", bench_season},
     {"wings", bench_wing_search},
 };
 
@@ -27,6 +31,7 @@ int main(int argc, char** argv) {
         bool wanted = argc < 2;
         for (int i = 1; i < argc; ++i) wanted = wanted || std::strcmp(argv[i], b.name) == 0;
         if (!wanted) continue;
+        reset_program_state();
         b.run();
         std::fflush(stdout);
         ++ran;

@@ -13,6 +13,7 @@
 #include "engine/message_box.h"
 #include "platform/trace.h"
 #include "world/calendar_words.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
 #include "world/ledger.h"
@@ -58,10 +59,6 @@ int32_t count_slick_compounds(int32_t car) {
                                               [](int16_t n) { return n > 0; }));
 }
 
-TeamRecord* current_team() {
-    return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
-}
-
 void end_location_screens() {
     g_screen_done = 1;
     if (g_active_leave_flag) *g_active_leave_flag = 1;
@@ -81,7 +78,7 @@ int32_t check_departure() {
     if (!car_complete(1)) return kCar1NotAssembled;
     if (!car_complete(2)) return kCar2NotAssembled;
     if (g_spare_car_taken[player] && !car_complete(3)) return kSpareCarNotAssembled;
-    if (const TeamRecord* t = current_team(); t && (t->driver_slots[0] == 0 || t->driver_slots[1] == 0))
+    if (const TeamRecord* t = current_team_record(); t && (t->driver_slots[0] == 0 || t->driver_slots[1] == 0))
         return kTooFewDrivers;
     return kReadyToDepart;
 }
@@ -105,7 +102,7 @@ void show_departure_refusal(int32_t code) {
 
 int32_t compute_travel_cost(int32_t race) {
     if (race == 1 || race == 5 || race == 7) return kLongHaulTrip;
-    const TeamRecord* t = current_team();
+    const TeamRecord* t = current_team_record();
     if (t == nullptr || race < 1 || race > kTrackCount) return kTripAbroad;
     const int32_t home = t->home_test_track;
     const bool same = home >= 1 && home <= kTrackCount && g_tracks[home].country == g_tracks[race].country;
@@ -116,7 +113,7 @@ void prepare_cars_for_departure() {
     const int32_t player = current_player_id();
     if (player == 0) return;
     for (int32_t car = 1; car <= kCarsPerPlayer; ++car) copy_parts_to_car_setup(player, car);
-    if (const TeamRecord* t = current_team()) {
+    if (const TeamRecord* t = current_team_record()) {
         for (int32_t seat = 0; seat < 2; ++seat) {
             const int32_t e = t->race_entries[seat];
             if (e >= 0 && e < kCarSlotCount) g_car_setups[player][seat + 1].tyre_compound = g_car_slots[e].tyre_sets[1].compound;
@@ -145,7 +142,7 @@ int32_t depart_transporter() {
         return 0;
     }
     clear_design_and_part_flags();
-    TeamRecord* team = current_team();
+    TeamRecord* team = current_team_record();
     if (team != nullptr) {
         const int32_t* delegated = leader_delegation_flag(kWindTunnelJob);
         team->tunnel_delegation = delegated ? *delegated : 0;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/message_box.h"
+#include "world/current_team.h"
 #include "world/ledger.h"
 #include "world/office_services.h"
 #include "world/players.h"
@@ -58,8 +59,6 @@ int32_t check_money(int32_t silent, int64_t cost) {
     if (!ok) refuse_purchase(silent, "Not enough money.");
     return ok ? 1 : 0;
 }
-
-bool has_current_team() { return g_current_team >= 1 && g_current_team <= kTeamCount; }
 
 }  // namespace
 

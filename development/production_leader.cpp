@@ -6,6 +6,7 @@
 #include "development/design_lists.h"
 #include "development/production_orders.h"
 #include "platform/trace.h"
+#include "world/current_team.h"
 #include "world/game_state.h"
 #include "world/part_tables.h"
 #include "world/player_tables.h"
@@ -157,7 +158,7 @@ int32_t pick_leader_production_design(int32_t n, const int32_t cars[3]) {
 
 void order_production_by_leader(int32_t) {
     if (g_game_state == kStateRaceWeekend || g_leader_settings.production_delegated == 0) return;
-    if (g_current_team < 1 || g_current_team > kTeamCount) return;
+    if (!has_current_team()) return;
     if (find_team_engineer(g_current_team, kDevelopmentEngineerJob) == 0) return;
     // One round per line, the count read again each round; every round
     // orders one piece or ends the work, so it ends after ten at most.

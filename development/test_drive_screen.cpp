@@ -23,6 +23,7 @@
 #include "engine/sprite_sets.h"
 #include "platform/trace.h"
 #include "world/calendar_words.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
 #include "world/game_state.h"
@@ -111,7 +112,7 @@ void drive_repaint() {
         if (!card_open(t)) shade(b);
     }
     outline_box(box(T::kZones[test_view() ? kTestDriveTestViewZone : kTestDriveRaceViewZone]), kInkGold);
-    const TeamRecord* team = g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
+    const TeamRecord* team = current_team_record();
     const int32_t race = std::clamp(g_race_number, 1, kTrackCount);
     const GameDate d = g_tracks[race].race_week;
     GameDate race_day = d;
@@ -227,7 +228,7 @@ void close(uint32_t /*picture*/) {
 }
 
 void on_click(ScreenElement* /*element*/, int32_t id) {
-    const TeamRecord* team = g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
+    const TeamRecord* team = current_team_record();
     if (id >= kTestDriveCardZone && id < kTestDriveCardZone + kTrackCount) {
         const int32_t t = id - kTestDriveCardZone + 1;
         if (test_view()) choose_track(t);

@@ -40,6 +40,18 @@ void ResourceReader::read(uint64_t offset, void* out, size_t n, const char* what
                       static_cast<unsigned long long>(offset));
 }
 
+size_t ResourceReader::read_up_to(uint64_t offset, void* out, size_t n) {
+    if (n == 0 || offset > static_cast<uint64_t>(INT64_MAX) || fseeko(stream, static_cast<off_t>(offset), SEEK_SET) != 0)
+        return 0;
+    return std::fread(out, 1, n, stream);
+}
+
+uint64_t ResourceReader::size() {
+    if (fseeko(stream, 0, SEEK_END) != 0) return 0;
+    const off_t end = ftello(stream);
+    return end > 0 ? static_cast<uint64_t>(end) : 0;
+}
+
 int32_t ResourceReader::read_i32(uint64_t offset, const char* what) {
     uint8_t bytes[4];
     read(offset, bytes, 4, what);

@@ -40,6 +40,10 @@ struct ResourceReader {
     ResourceReader& operator=(const ResourceReader&) = delete;
 
     void read(uint64_t offset, void* out, size_t n, const char* what);
+    // Reads at most n bytes at the offset in one read; fewer at the file's end.
+    size_t read_up_to(uint64_t offset, void* out, size_t n);
+    // The file's size in bytes.
+    uint64_t size();
     int32_t read_i32(uint64_t offset, const char* what);
     [[noreturn]] void fail(const char* problem) const;
 };

@@ -28,12 +28,29 @@ int64_t max_coded_size(int32_t width, int32_t height) {
     return (static_cast<int64_t>(width) * 3 / 2 + 2) * height;
 }
 
+// A set's bytes come in one read of the first chunk; only a set larger
+// than that (big raw pictures) takes a second read, bounded by the most its
+// header allows.
+constexpr size_t kFirstChunkBytes = 64 * 1024;
+
+int64_t max_frame_size(int32_t opaque, int32_t width, int32_t height) {
+    return opaque ? static_cast<int64_t>(width) * height : max_coded_size(width, height);
+}
+
 // Reads the set into frames first + 1 onwards, checking every size and
 // every coded row against the header.
 void load_frames(ScreenElement& e, const char* file, uint32_t offset, int32_t first) {
     ResourceReader reader(file, offset);
-    uint8_t header[kSpriteHeaderBytes];
-    reader.read(offset, header, sizeof header, "sprite set header");
+    std::vector<uint8_t> bytes(kFirstChunkBytes);
+    size_t got = reader.read_up_to(offset, bytes.data(), bytes.size());
+    // Past the bytes read the set ends early, as a short read says.
+    const auto take = [&](uint64_t at, size_t n, const char* what) -> const uint8_t* {
+        if (at > got || n > got - at)
+            fail_resource(file, offset, "%s ends early (%zu bytes at 0x%llX)", what, n,
+                          static_cast<unsigned long long>(offset + at));
+        return bytes.data() + at;
+    };
+    const uint8_t* header = take(0, kSpriteHeaderBytes, "sprite set header");
     int32_t opaque = plat::get_le32(header), width = plat::get_le32(header + 4);
     int32_t height = plat::get_le32(header + 8), count = plat::get_le32(header + 12);
     if (opaque != 0 && opaque != 1) fail_resource(file, offset, "sprite set with opaque flag %d", opaque);
@@ -43,6 +60,13 @@ void load_frames(ScreenElement& e, const char* file, uint32_t offset, int32_t fi
     if (first < 0 || first > kMaxElementFrames || count < 0 || count > kMaxElementFrames - first)
         fail_resource(file, offset, "sprite set of %d frames does not fit an element from frame %d", count,
                       first + 1);
+    const uint64_t most = kSpriteHeaderBytes + static_cast<uint64_t>(count) *
+                                                   (4 + static_cast<uint64_t>(max_frame_size(opaque, width, height)));
+    const uint64_t file_rest = reader.size() - std::min<uint64_t>(reader.size(), offset);
+    if (got == bytes.size() && std::min(most, file_rest) > got) {
+        bytes.resize(static_cast<size_t>(std::min(most, file_rest)));
+        got += reader.read_up_to(uint64_t{offset} + got, bytes.data() + got, bytes.size() - got);
+    }
 
     // Frames of one element are drawn at one size: a set added behind frames
     // already loaded must match them, or the earlier frames are misread.
@@ -58,15 +82,16 @@ void load_frames(ScreenElement& e, const char* file, uint32_t offset, int32_t fi
     e.height = height;
     e.frame_count = count;
     const int64_t raw_size = static_cast<int64_t>(width) * height;
-    uint64_t at = uint64_t{offset} + kSpriteHeaderBytes;
+    uint64_t at = kSpriteHeaderBytes;
     for (int32_t i = 1; i <= count; ++i) {
-        int32_t size = reader.read_i32(at, "sprite frame size");
+        const int32_t size = plat::get_le32(take(at, 4, "sprite frame size"));
         at += 4;
         if (opaque ? size != raw_size : size < height || size > max_coded_size(width, height))
             fail_resource(file, offset, "frame %d of %d bytes does not suit %d x %d %s pixels", i, size, width,
                           height, opaque ? "raw" : "coded");
+        const uint8_t* data = take(at, static_cast<size_t>(size), "sprite frame");
         uint8_t* frame = allocate_element_frame(e, first + i, size);
-        reader.read(at, frame, static_cast<size_t>(size), "sprite frame");
+        std::memcpy(frame, data, static_cast<size_t>(size));
         at += static_cast<uint64_t>(size);
         if (!opaque)
             if (const char* problem = check_coded_frame(frame, size, width, height))

@@ -6,6 +6,7 @@
 
 #include "engine/format.h"
 #include "office/bank_layout.h"
+#include "world/current_team.h"
 #include "world/ledger.h"
 #include "world/player_tables.h"
 #include "world/players.h"
@@ -50,10 +51,6 @@ std::string money_text(int64_t v) {
     return s;
 }
 
-const TeamRecord* balance_pages_team() {
-    return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
-}
-
 int64_t balance_pages_entry(LedgerEntry e) { return ledger_amount(e); }
 
 // A page under construction: rows only above 0, headings only over a group above 0.
@@ -72,7 +69,7 @@ struct BalancePage {
 };
 
 void building_rows(BalancePage& p) {
-    const TeamRecord* t = balance_pages_team();
+    const TeamRecord* t = current_team_record();
     int32_t count[6] = {};
     if (t != nullptr)
         for (int32_t s = 1; s <= kBuildingSlots; ++s)
@@ -104,7 +101,7 @@ void management_rows(BalancePage& p) {
 }
 
 void people_rows(BalancePage& p, int32_t id) {
-    const TeamRecord* t = balance_pages_team();
+    const TeamRecord* t = current_team_record();
     if (t == nullptr) return;
     if (id == 21) {
         for (int32_t d : t->driver_slots)

@@ -6,6 +6,7 @@
 #include "engine/random.h"
 #include "office/money_rules.h"
 #include "platform/trace.h"
+#include "world/current_team.h"
 #include "world/ledger.h"
 #include "world/merch_orders.h"
 #include "world/office_services.h"
@@ -55,10 +56,6 @@ int32_t percent_above(int32_t value, int32_t standard, float highest) {
 }
 
 int32_t times(int32_t d, double factor) { return static_cast<int32_t>(d * factor); }
-
-TeamRecord* merchandising_team() {
-    return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
-}
 
 } // namespace
 
@@ -149,7 +146,7 @@ void estimate_merch_demand(int32_t slot) {
     if (!valid_order_slot(slot)) return;
     MerchOrder& o = g_merch_orders[slot];
     if (o.product < 1 || o.product > kMerchProducts) return;
-    const TeamRecord* team = merchandising_team();
+    const TeamRecord* team = current_team_record();
     const int32_t a = random_range(0, merch_team_bonus_limit(team != nullptr ? team->strength : 1));
     o.demand = compute_merch_demand(o, g_merch_products[o.product - 1], count_product_orders(o.product), a);
     o.sold = 0;

@@ -9,6 +9,7 @@
 #include "office/negotiation_screen.h"
 #include "platform/trace.h"
 #include "world/calendar_words.h"
+#include "world/current_team.h"
 #include "world/ledger.h"
 #include "world/people.h"
 #include "world/player_tables.h"
@@ -40,7 +41,6 @@ const char* const kPersonListSections[6] = {" ", "Design", "Production", "Aerody
 const char* word(const char* const* table, int32_t count, int32_t n) { return n >= 1 && n <= count ? table[n] : table[0]; }
 
 bool valid_list_team(int32_t t) { return t >= 1 && t <= kTeamCount; }
-TeamRecord* current_team_record() { return valid_list_team(g_current_team) ? &g_teams[g_current_team] : nullptr; }
 
 int32_t compare_text(const char* a, const char* b) {
     for (;; ++a, ++b) {

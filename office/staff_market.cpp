@@ -6,6 +6,7 @@
 #include "engine/random.h"
 #include "office/money_rules.h"
 #include "platform/trace.h"
+#include "world/current_team.h"
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/world_tables.h"
@@ -35,7 +36,7 @@ bool valid_grade(int32_t g) { return g >= 1 && g <= kStaffGrades; }
 
 StaffGrade* selected_staff() {
     if (!valid_section(g_staff_section) || !valid_grade(g_staff_grade)) return nullptr;
-    if (g_current_team < 1 || g_current_team > kTeamCount) return nullptr;
+    if (!has_current_team()) return nullptr;
     return &g_teams[g_current_team].sections[g_staff_section - 1].grades[g_staff_grade - 1];
 }
 
@@ -104,8 +105,7 @@ void reroll_staff_market_table(int32_t) {
 
 void compute_available_staff() {
     std::fill(std::begin(g_available_staff), std::end(g_available_staff), 0);
-    if (!valid_section(g_staff_section) || !valid_grade(g_staff_grade) || g_current_team < 1 ||
-        g_current_team > kTeamCount)
+    if (!valid_section(g_staff_section) || !valid_grade(g_staff_grade) || !has_current_team())
         return;
     const int32_t level = get_team_level(g_teams[g_current_team].strength);
     const float share = staff_applicant_share(g_staff_section, g_staff_grade, g_offered_wage, level);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "world/current_team.h"
 #include "world/players.h"
 #include "world/team_buildings.h"
 #include "world/world_tables.h"
@@ -13,7 +14,7 @@ constexpr int32_t kRaceSectionMinimum = 16;
 
 // The current team's section, or null for no team or another number.
 const StaffSection* current_section(int32_t section) {
-    if (section < 1 || section > kStaffSectionCount || g_current_team < 1 || g_current_team > kTeamCount) return nullptr;
+    if (section < 1 || section > kStaffSectionCount || !has_current_team()) return nullptr;
     return &g_teams[g_current_team].sections[section - 1];
 }
 

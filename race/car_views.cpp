@@ -21,12 +21,11 @@ constexpr float kEaseLength = 70.0f;
 constexpr float kSafeGap = 7.5f;
 constexpr float kBrakingFactor = 3.62f;
 
-struct RingEntry {
-    int32_t car, behind, ahead;
-    float key;
-};
-RingEntry g_car_order[kCarViewStates];
 int32_t g_visible_car_count = 0;
+// The cars by distance at the last sort, and the distances it sorted by.
+int32_t g_sorted_cars[kCarViewStates];
+int32_t g_sorted_car_count = 0;
+float g_car_keys[kCarViewStates];
 
 int32_t scene_car_count() { return std::min<int32_t>(g_car_slot_count, kCarViewStates); }
 
@@ -66,30 +65,39 @@ void sort_cars_by_distance() {
     g_visible_car_count = 0;
     for (int32_t i = 0; i < n; ++i) g_visible_car_count += g_car_view_states[i].visible != 0;
     if (g_visible_car_count < 2) return;
+    bool sortable = g_sorted_car_count == n;
     for (int32_t i = 0; i < n; ++i) {
         const CarSlot& c = g_car_slots[i];
         const bool off = in_pit_lane(c.pit_state) || (g_session_kind == SessionKind::Race && c.finished);
-        g_car_order[i] = RingEntry{i, -1, -1, off ? kOffTrack : g_car_view_states[i].distance};
+        g_car_keys[i] = off ? kOffTrack : g_car_view_states[i].distance;
+        sortable = sortable && g_car_keys[i] == g_car_keys[i];   // no NaN
     }
-    // Insertion sort: few cars, mostly in order from the step before.
+    // The order by distance, equal distances by car number: one order, so
+    // the step before's (nearly sorted still) is the quickest start. Without
+    // it (or with a distance not a number) the cars start in their numbers'
+    // order, which the stable sort by distance alone turns into the same.
+    if (!sortable) {
+        for (int32_t i = 0; i < n; ++i) g_sorted_cars[i] = i;
+        g_sorted_car_count = n;
+    }
+    const auto before = [](int32_t a, int32_t b) {
+        return g_car_keys[a] < g_car_keys[b] || (!(g_car_keys[b] < g_car_keys[a]) && a < b);
+    };
     for (int32_t i = 1; i < n; ++i) {
-        RingEntry e = g_car_order[i];
+        const int32_t car = g_sorted_cars[i];
         int32_t j = i;
-        while (j > 0 && g_car_order[j - 1].key > e.key) {
-            g_car_order[j] = g_car_order[j - 1];
+        while (j > 0 && (sortable ? before(car, g_sorted_cars[j - 1]) : g_car_keys[g_sorted_cars[j - 1]] > g_car_keys[car])) {
+            g_sorted_cars[j] = g_sorted_cars[j - 1];
             --j;
         }
-        g_car_order[j] = e;
+        g_sorted_cars[j] = car;
     }
     const int32_t v = std::min(g_visible_car_count, n);
     for (int32_t i = 0; i < v; ++i) {
-        RingEntry& e = g_car_order[i];
+        CarViewState& s = g_car_view_states[g_sorted_cars[i]];
         // The ring closes: the last car's next is the first (no division per car).
-        e.ahead = g_car_order[i + 1 < v ? i + 1 : 0].car;
-        e.behind = g_car_order[i > 0 ? i - 1 : v - 1].car;
-        CarViewState& s = g_car_view_states[e.car];
-        s.car_ahead = e.ahead;
-        s.car_behind = e.behind;
+        s.car_ahead = g_sorted_cars[i + 1 < v ? i + 1 : 0];
+        s.car_behind = g_sorted_cars[i > 0 ? i - 1 : v - 1];
         s.ring_place = i;
     }
 }
@@ -234,6 +242,8 @@ void update_car_views() {
 }
 
 void reset_car_views_words() {
-    reset_to_zero(g_car_order);
     reset_to_zero(g_visible_car_count);
+    reset_to_zero(g_sorted_cars);
+    reset_to_zero(g_sorted_car_count);
+    reset_to_zero(g_car_keys);
 }

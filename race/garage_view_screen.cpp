@@ -447,7 +447,9 @@ void run_garage_frame() {
     if (session_runs() && !g_garage_view_leave) {
         const int32_t steps = take_clock_steps(g_session_clock_ticks, kMaxStepsPerFrame);
         const int32_t order = g_result_order[0];
+        begin_step_batch();
         for (int32_t k = 0; k < steps && !g_session_over; ++k) run_garage_view_step();
+        end_step_batch();
         if (order != g_result_order[0] || g_last_split == 11) refill_monitor_rows();
     } else {
         g_session_clock_ticks = 0;

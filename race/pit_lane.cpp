@@ -17,6 +17,7 @@
 #include "world/team_engineer.h"
 #include "world/weekend_state.h"
 #include "engine/slot_tables.h"
+#include "engine/state_reset.h"
 
 
 namespace {
@@ -133,25 +134,40 @@ struct CarPoint {
     int32_t x, y, height;  // 16.16 fixed point
 };
 
+// A point a step moved while a batch of steps leaves the points to its end:
+// the lap distance and the path (lane or track) of that step, so that the
+// point placed at the end is the one that step would have placed.
+struct DueCarPoint {
+    float lap_distance;
+    uint8_t in_lane;
+    uint8_t due;
+};
+DueCarPoint g_due_car_points[kCarSlotCount];
+int32_t g_open_step_batches = 0;
+
 void set_point(CarSlot& car, const CarPoint& p) {
     car.point[0] = static_cast<float>(p.x * (1.0 / 65536.0));
     car.point[1] = static_cast<float>(p.height * (1.0 / 65536.0));
     car.point[2] = static_cast<float>(-p.y * (1.0 / 65536.0));
+    g_due_car_points[&car - g_car_slots].due = 0;
 }
 
-// The car's point on the track or pit-lane path from its lap distance.
-CarPoint compute_car_point(int32_t index) {
-    CarSlot& car = g_car_slots[index];
-    const int32_t m = truncate_to_int(car.lap_distance);
-    const float f = static_cast<float>(car.lap_distance - m);
+// A car leaving its box is back on the track once past the lane's exit.
+void leave_lane_when_past_exit(CarSlot& car) {
     if (car.pit_state == PitState::Leaving && car.total_distance > car.lane_exit_mark) {
         car.pit_state = PitState::OnTrack;
         car.lane_exit_mark = 0.0f;
     }
+}
+
+// The point on the track or pit-lane path at a lap distance.
+CarPoint path_point_at(float lap_distance, bool lane) {
+    const int32_t m = truncate_to_int(lap_distance);
+    const float f = static_cast<float>(lap_distance - m);
     const PathPoint& P = track_point(m);
     const PathPoint& Q = track_point(m + 1);
     CarPoint r;
-    if (!in_pit_lane(car.pit_state)) {
+    if (!lane) {
         r.x = lerp(P.x, Q.x, f);
         r.y = lerp(P.y, Q.y, f);
         r.height = lerp(P.z, Q.z, f);
@@ -163,6 +179,15 @@ CarPoint compute_car_point(int32_t index) {
     r.y = lerp(A.y, B.y, f);
     r.height = g_track_path.track_number == 12 ? lerp(A.z, B.z, f) : lerp(P.z, Q.z, f);
     return r;
+}
+
+// The car's point from its lap distance, now or at the batch's end.
+void move_car_point(int32_t index) {
+    CarSlot& car = g_car_slots[index];
+    leave_lane_when_past_exit(car);
+    const bool lane = in_pit_lane(car.pit_state);
+    if (g_open_step_batches > 0) g_due_car_points[index] = DueCarPoint{car.lap_distance, lane, 1};
+    else set_point(car, path_point_at(car.lap_distance, lane));
 }
 
 }  // namespace
@@ -261,7 +286,25 @@ void place_car_in_section(CarSlot& car) {
 }
 
 void place_car_point(int32_t index) {
-    if (index >= 0 && index < g_car_slot_count) set_point(g_car_slots[index], compute_car_point(index));
+    if (index < 0 || index >= g_car_slot_count) return;
+    CarSlot& car = g_car_slots[index];
+    leave_lane_when_past_exit(car);
+    set_point(car, path_point_at(car.lap_distance, in_pit_lane(car.pit_state)));
+}
+
+void begin_step_batch() { ++g_open_step_batches; }
+
+void end_step_batch() {
+    if (g_open_step_batches <= 0 || --g_open_step_batches > 0) return;
+    for (int32_t i = 0; i < kCarSlotCount; ++i) {
+        const DueCarPoint d = g_due_car_points[i];
+        if (d.due) set_point(g_car_slots[i], path_point_at(d.lap_distance, d.in_lane != 0));
+    }
+}
+
+void reset_pit_lane_words() {
+    reset_to_zero(g_due_car_points);
+    reset_to_zero(g_open_step_batches);
 }
 
 void put_car_on_track(int32_t a, int32_t b) {
@@ -312,7 +355,7 @@ void process_pit_lane() {
             else return_to_box_in_practice(index);
             car.speed = 0.0f;
         }
-        set_point(car, compute_car_point(index));
+        move_car_point(index);
         ease_lateral_offset(car);
         if (index < kCarViewStates && g_car_view_states[index].visible)
             g_car_view_states[index].distance = car.lap_distance;

@@ -11,6 +11,13 @@ void process_pit_lane();
 void place_car_in_section(CarSlot& car);
 // The car's 3D point from its lap distance (on the track or in the lane).
 void place_car_point(int32_t index);
+// A batch of steps that nothing draws between: its steps leave the cars' 3D
+// points (which only the 3D view and the saves read) to its end, which
+// places each moved car where its last moving step would have. Batches may
+// nest; the outermost end places the points.
+void begin_step_batch();
+void end_step_batch();
+void reset_pit_lane_words();
 // Places car b at the box of car a's team, leaving (pit state 4).
 void put_car_on_track(int32_t a, int32_t b);
 // Before a session: the human cars wait in their boxes; the computer cars

@@ -245,9 +245,11 @@ bool run_harness_step() {
 
 int64_t run_harness_session(int64_t max_steps) {
     int64_t steps = 0;
+    begin_step_batch();
     while (steps < max_steps) {
         ++steps;
         if (!run_harness_step()) break;
     }
+    end_step_batch();
     return steps;
 }

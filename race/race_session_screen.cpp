@@ -686,10 +686,12 @@ int32_t run_race_session_steps() {
     garage_session_pacing(g_sim_speed, &n, &p);
     g_session_last_frame_steps = 0;
     if (g_frame_counter % p != 0) return 0;
+    begin_step_batch();
     for (int32_t k = 0; k < n; ++k) {
         ++g_session_last_frame_steps;
         if (!run_session_step()) break;
     }
+    end_step_batch();
     return g_session_last_frame_steps;
 }
 

@@ -13,6 +13,7 @@
 #include "race/participants.h"
 #include "race/pit_box.h"
 #include "race/pit_crew.h"
+#include "race/pit_lane.h"
 #include "race/pit_panel.h"
 #include "race/pit_planner.h"
 #include "race/pit_stop_screen.h"
@@ -100,6 +101,7 @@ void reset_race_state() {
     reset_car_screen_loop_words();
     reset_weekend_screen_cycle_words();
     reset_car_views_words();
+    reset_pit_lane_words();
     reset_developer_screen_words();
     reset_garage_view_screen_words();
     reset_garage_session_screen_words();

@@ -9,6 +9,7 @@
 #include "engine/element_lists.h"
 #include "engine/element_paint.h"
 #include "engine/element_placement.h"
+#include "engine/fonts.h"
 #include "engine/random.h"
 #include "engine/behaviours.h"
 #include "engine/flc_player.h"
@@ -85,6 +86,95 @@ bool stamp_numbered_dot(const ScreenElement* set, int32_t frame, int32_t offset,
     return true;
 }
 
+// The timing rows' last drawing: at the race's pace the list stays as it is
+// for most frames (a gap changes when a car passes a timing point), and the
+// same texts over the same pixels draw the same pixels, so such a frame
+// copies the pixels the last drawing left instead of drawing every glyph
+// again. The band kept holds every pixel a glyph of the rows may touch.
+constexpr int32_t kRowTextSize = 24;
+constexpr int32_t kRowsBandHeight = kTimingListRows * kRenderersRowHeight + 64;
+constexpr int32_t kRowsBandBytes = kRowsBandHeight * kScreenWidth;
+
+struct TimingRowsDrawn {
+    int32_t valid;
+    int32_t element_x, element_y, element_width;
+    const uint8_t* font;
+    int32_t font_height;
+    int32_t rows;
+    uint8_t inks[kTimingListRows];
+    char texts[kTimingListRows][4][kRowTextSize];
+    int32_t band_x, band_y, band_width, band_height;   // the pixels the glyphs may touch
+};
+TimingRowsDrawn g_rows_drawn;
+uint8_t g_rows_band_before[kRowsBandBytes];
+uint8_t g_rows_band_after[kRowsBandBytes];
+
+int32_t widest_font_d_advance() {
+    int32_t w = 0;
+    for (const uint8_t a : g_font_d_widths) w = std::max<int32_t>(w, a);
+    return w;
+}
+
+// The band of the rows' glyphs: from the leftmost start to the rightmost
+// end a glyph of the widest advance could reach, the rows' tops to the last
+// row's glyph bottom, within the screen.
+void place_rows_band(TimingRowsDrawn& d) {
+    const int32_t wide = widest_font_d_advance();
+    int32_t x0 = d.element_x + 12, x1 = d.element_x + d.element_width - 3;
+    for (int32_t k = 0; k < d.rows; ++k) {
+        const int32_t starts[3] = {d.element_x + 12, d.element_x + 28, d.element_x + 44};
+        for (int32_t t = 0; t < 3; ++t)
+            x1 = std::max(x1, starts[t] + static_cast<int32_t>(std::strlen(d.texts[k][t])) * wide);
+        x0 = std::min(x0, d.element_x + d.element_width - 3 - static_cast<int32_t>(std::strlen(d.texts[k][3])) * wide);
+    }
+    d.band_x = std::clamp(x0, 0, kScreenWidth);
+    d.band_width = std::clamp(x1, 0, kScreenWidth) - d.band_x;
+    d.band_y = std::clamp(d.element_y + 1, 0, kScreenHeight);
+    d.band_height = std::clamp(d.element_y + 1 + (d.rows - 1) * kRenderersRowHeight + d.font_height, 0, kScreenHeight) - d.band_y;
+}
+
+bool rows_band_fits(const TimingRowsDrawn& d) {
+    return d.rows > 0 && d.band_width > 0 && d.band_height > 0 && d.band_width * d.band_height <= kRowsBandBytes;
+}
+
+void copy_rows_band(const TimingRowsDrawn& d, uint8_t* band, bool out_of_screen) {
+    for (int32_t row = 0; row < d.band_height; ++row) {
+        uint8_t* screen = g_work_buffer + (d.band_y + row) * kScreenWidth + d.band_x;
+        uint8_t* kept = band + row * d.band_width;
+        if (out_of_screen) std::memcpy(kept, screen, static_cast<size_t>(d.band_width));
+        else std::memcpy(screen, kept, static_cast<size_t>(d.band_width));
+    }
+}
+
+bool rows_band_as_before(const TimingRowsDrawn& d) {
+    for (int32_t row = 0; row < d.band_height; ++row)
+        if (std::memcmp(g_work_buffer + (d.band_y + row) * kScreenWidth + d.band_x, g_rows_band_before + row * d.band_width,
+                        static_cast<size_t>(d.band_width)) != 0)
+            return false;
+    return true;
+}
+
+// True when the rows are as last drawn over the same pixels: their pixels
+// are put back as that drawing left them.
+bool replay_timing_rows(TimingRowsDrawn& d) {
+    place_rows_band(d);
+    if (!rows_band_fits(d) || std::memcmp(&d, &g_rows_drawn, sizeof d) != 0 || !rows_band_as_before(d)) {
+        if (rows_band_fits(d)) copy_rows_band(d, g_rows_band_before, true);
+        return false;
+    }
+    copy_rows_band(d, g_rows_band_after, false);
+    return true;
+}
+
+void keep_timing_rows(const TimingRowsDrawn& d) {
+    if (!rows_band_fits(d)) {
+        g_rows_drawn.valid = 0;
+        return;
+    }
+    copy_rows_band(d, g_rows_band_after, true);
+    g_rows_drawn = d;
+}
+
 } // namespace
 
 int32_t car_player_slot(int32_t entry) {
@@ -127,6 +217,14 @@ void format_list_name(int32_t driver, char* out, int32_t size) {
 void draw_timing_rows(ScreenElement& e) {
     // The columns need the list's width; rows are drawn while they fit.
     if (e.width < kTimingList.w) return;
+    TimingRowsDrawn d;
+    std::memset(&d, 0, sizeof d);
+    d.valid = 1;
+    d.element_x = e.x;
+    d.element_y = e.y;
+    d.element_width = e.width;
+    d.font = g_font_d.frames[1];
+    d.font_height = g_font_d.height;
     int32_t order[kCarSlotCount];
     const int32_t n = running_order_entries(order);
     const int32_t top = std::clamp(g_timing_list_top, 1, kTimingListLastTop);
@@ -136,23 +234,27 @@ void draw_timing_rows(ScreenElement& e) {
         const CarSlot& car = g_car_slots[order[r]];
         const int32_t y = e.y + 1 + k * kRenderersRowHeight;
         if (y + kRenderersRowHeight > e.y + e.height) break;
-        const uint8_t ink = is_own_car(order[r]) ? kRenderersGold : kRenderersLight;
-        char text[40], name[24];
-        std::snprintf(text, sizeof text, "%2d", r + 1);
-        draw_text_coloured(kRenderersDim, e.x + 12, y, 14, text, kStyleDLeft, 0, 0);
-        std::snprintf(text, sizeof text, "%2d", car.start_number);
-        draw_text_coloured(kRenderersDim, e.x + 28, y, 14, text, kStyleDLeft, 0, 0);
-        format_list_name(car.driver, name, sizeof name);
-        draw_text_coloured(ink, e.x + 44, y, 52, name, kStyleDLeft, 0, 0);
+        d.rows = k + 1;
+        d.inks[k] = is_own_car(order[r]) ? kRenderersGold : kRenderersLight;
+        char (&text)[4][kRowTextSize] = d.texts[k];
+        std::snprintf(text[0], kRowTextSize, "%2d", r + 1);
+        std::snprintf(text[1], kRowTextSize, "%2d", car.start_number);
+        format_list_name(car.driver, text[2], kRowTextSize);
         if (g_session_kind == SessionKind::Race) {
-            std::snprintf(text, sizeof text, "%.11s", car.out ? "out" : car.gap_text);
+            std::snprintf(text[3], kRowTextSize, "%.11s", car.out ? "out" : car.gap_text);
         } else if (car.best_lap > 0) {
-            format_race_time(car.best_lap, text, sizeof text, false, false);
-        } else {
-            text[0] = '\0';
+            format_race_time(car.best_lap, text[3], kRowTextSize, false, false);
         }
-        draw_text_coloured(ink, e.x + 96, y, 36, text, kStyleDRight, e.x + e.width - 3, y);
     }
+    if (replay_timing_rows(d)) return;
+    for (int32_t k = 0; k < d.rows; ++k) {
+        const int32_t y = e.y + 1 + k * kRenderersRowHeight;
+        draw_text_coloured(kRenderersDim, e.x + 12, y, 14, d.texts[k][0], kStyleDLeft, 0, 0);
+        draw_text_coloured(kRenderersDim, e.x + 28, y, 14, d.texts[k][1], kStyleDLeft, 0, 0);
+        draw_text_coloured(d.inks[k], e.x + 44, y, 52, d.texts[k][2], kStyleDLeft, 0, 0);
+        draw_text_coloured(d.inks[k], e.x + 96, y, 36, d.texts[k][3], kStyleDRight, e.x + e.width - 3, y);
+    }
+    keep_timing_rows(d);
 }
 
 void trace_session_map(int32_t x, int32_t y) {
@@ -341,6 +443,9 @@ void draw_wind_gauge(ScreenElement&) {
 }
 
 void reset_session_renderers_words() {
+    reset_to_zero(g_rows_drawn);
+    reset_to_zero(g_rows_band_before);
+    reset_to_zero(g_rows_band_after);
     reset_to_zero(g_map_dots);
     g_map_metres_per_dot = 1.0f;
     reset_to_zero(g_map_table);

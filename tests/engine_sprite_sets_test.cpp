@@ -65,6 +65,32 @@ TEST(SpriteSets, RawAndCodedSetsDrawWhatTheWriterWrote) {
     }
 }
 
+TEST(SpriteSets, SetsLargerThanTheFirstReadLoadWhole) {
+    ResourceFixture fx;
+    // Raw and coded sets past the first read, one of them followed by the
+    // next entry's bytes, which the set must not take.
+    for (bool opaque : {true, false}) {
+        auto frames = numbered_frames(4, 190, 130);
+        writers::Bytes set = writers::encode_sprite_set_pixels(opaque, 190, 130, frames);
+        ASSERT_GT(set.size(), 64u * 1024);
+        fx.put(0x400, set);
+        fx.put(static_cast<uint32_t>(0x400 + set.size()), writers::Bytes(5000, 0xAB));
+        ScreenElement e{};
+        load_sprite_set(e, 0x400, 0);
+        ASSERT_EQ(e.frame_count, 4);
+        const writers::Bytes again = writers::encode_sprite_set_pixels(opaque, 190, 130, frames);
+        size_t at = 16;
+        for (int f = 1; f <= 4; ++f) {
+            const int32_t size = static_cast<int32_t>(again[at] | again[at + 1] << 8 | again[at + 2] << 16 | again[at + 3] << 24);
+            at += 4;
+            ASSERT_EQ(e.frame_sizes[f], size) << opaque << " " << f;
+            EXPECT_EQ(std::memcmp(e.frames[f], again.data() + at, static_cast<size_t>(size)), 0) << opaque << " " << f;
+            at += static_cast<size_t>(size);
+        }
+        free_element_frames(e, kMaxElementFrames);
+    }
+}
+
 TEST(SpriteSets, FramesGoAfterFirstAndTheRestIsCleared) {
     ResourceFixture fx;
     fx.put(0x100, writers::encode_sprite_set_pixels(false, 4, 4, numbered_frames(3, 4, 4)));
@@ -174,6 +200,8 @@ TEST(SpriteSets, MalformedSetsEndTheProgramNamingTheOffset) {
     auto frames = numbered_frames(2, 5, 3);
     writers::Bytes raw = writers::encode_sprite_set_pixels(true, 5, 3, frames);
     writers::Bytes coded = writers::encode_sprite_set_pixels(false, 5, 3, frames);
+    // Larger than the first read: the rest comes in a second one.
+    writers::Bytes large = writers::encode_sprite_set_pixels(true, 200, 150, numbered_frames(3, 200, 150));
     struct Case {
         const char* what;
         writers::Bytes bytes;
@@ -203,6 +231,7 @@ TEST(SpriteSets, MalformedSetsEndTheProgramNamingTheOffset) {
         {"coded frame too long", writers::encode_sprite_set(false, 2, 1, {{1, 2, 3}}), 0,
          "frame 1: coded frame longer than its rows"},
         {"cut file", writers::Bytes(raw.begin(), raw.end() - 4), 0, "sprite frame ends early"},
+        {"cut large file", writers::Bytes(large.begin(), large.end() - 1), 0, "sprite frame ends early"},
         {"cut header", writers::Bytes(coded.begin(), coded.begin() + 10), 0, "sprite set header ends early"},
     };
     uint32_t offset = 0x10000;

@@ -75,8 +75,6 @@ constexpr const char* kQuickStartTopTeam = "NOVIDEO --quick-start 3";
 // A quick-started game opens on the headquarters; its gate leads to the
 // development site.
 constexpr const char* kHeadquartersToSite = "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n";
-// From the development site into the parts store, its pieces settled.
-constexpr const char* kSiteToPartsStore = "click 190 180\nwait_picture 0x3EC263\nwait 60\n";
 
 // The display hash the trace gives the named shot; a shot the trace lacks is
 // a failure of the test (its script never got there).
@@ -110,20 +108,3 @@ inline bool shot_area_plain(const std::filesystem::path& png, int x, int y, int 
     return !rgb.empty();
 }
 
-// From a hub to the race: the ramp, the loading requester (months: that
-// many month steps of its date), the tyres (nine slick sets of one
-// compound 1..4 per car and a rain set each), the per-car view, whose day
-// steps until the trip falls due and the view closes (the steps left land
-// beside every button of the requester; days of them at most), and the
-// requester's depart button, once the requester is back on show.
-inline std::string depart_script(int compound1, int compound2, int months = 0, int days = 25) {
-    auto row = [](int compound) { return std::to_string(124 + 34 * (compound - 1)); };
-    std::string s = "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n";
-    for (int m = 0; m < months; ++m) s += "click 470 27\nwait 20\n";
-    s += "click 412 267\nwait_picture 0x14EBC03\nwait 30\n";
-    for (int i = 0; i < 9; ++i) s += "click 386 " + row(compound1) + "\nwait 4\nclick 546 " + row(compound2) + "\nwait 4\n";
-    s += "click 386 260\nwait 4\nclick 546 260\nwait 4\n";
-    s += "click 360 346\nwait_picture 0x1490D24\nwait 30\nclick 412 286\nwait_picture 0x14BDC83\nwait 30\n";
-    for (int d = 0; d < days; ++d) s += "click 548 418\nwait 8\n";
-    return s + "wait 60\nclick 372 417\nwait 30\n";
-}

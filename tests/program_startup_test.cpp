@@ -352,14 +352,8 @@ TEST(ProgramQuickStart, WeekendsFromTheRampAreBookedOnceARaceTheSameEachRun) {
 TEST(ProgramSeason, SeventeenWeekendsBuyTheirTyresInTheStoreAndAreEachBookedOnce) {
     Program p;
     constexpr int kRaces = 17;
-    const std::string close_notices = "wait 100\nclick 20 140\nwait 30\nclick 20 140\nwait 30\nclick 20 140\n";
-    // A race the rain slows (the weather puts the race at its slowest speed) takes long.
-    std::string script = recipe_season_opening_script() + weekend_script(2000000);
-    for (int race = 2; race <= kRaces; ++race)
-        script += close_notices + "wait 100\n" + buy_tyres_script({}) + depart_script(1, 2) + weekend_script(2000000);
-    script += close_notices + "wait 200\nquit\n";
     write_text_file(p.save("INTRO.INF"), std::string(1, '\1'));
-    const ProgramRun r = p.run(script, "NOVIDEO --clock 1000 --quick-start 9", "season");
+    const ProgramRun r = p.run(recipe_season_script(kRaces), kRecipeSeasonArguments, "season");
     ASSERT_EQ(r.code, 0) << r.out;
 
     EXPECT_EQ(count_of(r.trace, " offer signed sponsor "), 5);

@@ -3,6 +3,7 @@
 // and back; the computer cars' stops on their planned laps; the planner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -209,6 +210,32 @@ TEST_F(RaceSession, PlannerSplitsTheRaceEvenlyAndKeepsTheGameGenerator) {
     EXPECT_EQ(estimate_stint_fuel(entry, 2), start);
     setup.tank_capacity = 5;
     EXPECT_EQ(plan_pit_stops(entry, 2), -1);
+}
+
+// The race screens run steps in batches that place the cars' 3D points
+// only at their end: the cars end where steps placed one at a time leave
+// them, in practice (cars leaving and returning to their boxes) and in a race.
+TEST_F(RaceSession, BatchedStepsLeaveTheCarsAsSingleSteps) {
+    for (SessionKind kind : {SessionKind::Training, SessionKind::Race}) {
+        SCOPED_TRACE(kind == SessionKind::Race ? "race" : "practice");
+        HarnessSession s;
+        s.track = 5;
+        s.seed = 77;
+        s.session_kind = kind;
+        s.race_laps = 3;
+        s.human_team = g_team_list[3];
+        s.search_wings = false;
+        std::vector<CarSlot> single, batched;
+        start_harness_session(s);
+        for (int k = 0; k < 8000 && run_harness_step(); ++k) {
+        }
+        single.assign(g_car_slots, g_car_slots + kCarSlotCount);
+        start_harness_session(s);
+        for (int64_t done = 0; done < 8000 && !g_session_over;) done += run_harness_session(std::min<int64_t>(3000, 8000 - done));
+        batched.assign(g_car_slots, g_car_slots + kCarSlotCount);
+        for (int i = 0; i < kCarSlotCount; ++i)
+            EXPECT_EQ(std::memcmp(&single[i], &batched[i], sizeof(CarSlot)), 0) << "car " << i;
+    }
 }
 
 }  // namespace

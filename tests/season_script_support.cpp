@@ -4,7 +4,7 @@
 #include "development/parts_store_layout.h"
 #include "office/sponsor_layout.h"
 #include "ordinary_player_support.h"
-#include "program_run_support.h"
+#include "weekend_script_support.h"
 
 std::string season_click(int x, int y, int wait) {
     return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait " + std::to_string(wait) + "\n";
@@ -57,6 +57,15 @@ std::string recipe_season_opening_script() {
                                  {1, 2, {44, 47, 15, 19, 21, 24, 26}}}) +
            "click 400 458\nwait_picture 0x2E6694\nwait 50\n" + switch_leaders_script({4}) +
            buy_tyres_script({1, 2, 3, 4, 5}) + depart_script(1, 2, 2);
+}
+
+std::string recipe_season_script(int races) {
+    // A race the rain slows (the weather puts the race at its slowest speed) takes long.
+    std::string script = recipe_season_opening_script() + weekend_script(2000000);
+    for (int race = 2; race <= races; ++race)
+        script += std::string(kCloseRaceNotices) + "wait 100\n" + buy_tyres_script({}) + depart_script(1, 2) +
+                  weekend_script(2000000);
+    return script + kCloseRaceNotices + "wait 200\nquit\n";
 }
 
 std::string switch_leaders_script(std::initializer_list<int> jobs) {

@@ -31,6 +31,13 @@ std::string sign_sponsors_script(const std::vector<SeasonSponsor>& sponsors);
 // leaders' spending switched off but the technical director's, a set of
 // each compound bought in the parts store, and the first trip.
 std::string recipe_season_opening_script();
+// The recipe season through the screens: the opening, then each race's
+// weekend, its notices closed, a set of each compound bought and the next
+// trip, up to `races` races; the program quits after the last one's notices.
+// It runs with --clock 1000 and the intro mark in the SAVE folder
+// (kRecipeSeasonArguments).
+std::string recipe_season_script(int races = 17);
+constexpr const char* kRecipeSeasonArguments = "NOVIDEO --clock 1000 --quick-start 9";
 
 // The section leaders' building from the development site: the delegation
 // of each job given switched over, back to the site.

@@ -11,6 +11,7 @@
 
 #include "test_paths.h"
 #include "weekend_script_support.h"
+#include "game/game_state_reset.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/script.h"
@@ -131,9 +132,6 @@ inline std::string date_month_click(int x, int y, int width, bool short_form = f
 // Puts the game's hooks back as the program installs them, after a test
 // filled or emptied some of them (the next test in the process expects them).
 void restore_game_hooks();
-// Puts every folder's globals back to their start-up values and installs the
-// game's hooks: the state each case starts from (run before every case).
-void reset_program_state();
 
 // The headless platform, started for one test with its own folder as the
 // game root (or the generated game folder), stopped at the end.

@@ -1,5 +1,5 @@
-// The script lines of one player's race weekend, from its hub to the race
-// result, as the program's tests and the benchmark's careers play it.
+// The script lines of one player's trip to a race and its weekend, from its
+// hub to the race result, as the program's tests and the benchmarks play it.
 #pragma once
 #include <string>
 
@@ -66,4 +66,25 @@ inline std::string weekend_script(int results_wait = 400000) {
     return weekend_to_race_script() + "on_picture 0x3900000 400 320 240\nwait 120\nclick 426 19\n" +
            "wait_picture 0x761B3B " + std::to_string(results_wait) +
            "\non_picture 0x3900000 off\non_picture 0x26F754 off\n" + right;
+}
+
+// From the development site into the parts store, its pieces settled.
+constexpr const char* kSiteToPartsStore = "click 190 180\nwait_picture 0x3EC263\nwait 60\n";
+
+// From a hub to the race: the ramp, the loading requester (months: that
+// many month steps of its date), the tyres (nine slick sets of one
+// compound 1..4 per car and a rain set each), the per-car view, whose day
+// steps until the trip falls due and the view closes (the steps left land
+// beside every button of the requester; days of them at most), and the
+// requester's depart button, once the requester is back on show.
+inline std::string depart_script(int compound1, int compound2, int months = 0, int days = 25) {
+    auto row = [](int compound) { return std::to_string(124 + 34 * (compound - 1)); };
+    std::string s = "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n";
+    for (int m = 0; m < months; ++m) s += "click 470 27\nwait 20\n";
+    s += "click 412 267\nwait_picture 0x14EBC03\nwait 30\n";
+    for (int i = 0; i < 9; ++i) s += "click 386 " + row(compound1) + "\nwait 4\nclick 546 " + row(compound2) + "\nwait 4\n";
+    s += "click 386 260\nwait 4\nclick 546 260\nwait 4\n";
+    s += "click 360 346\nwait_picture 0x1490D24\nwait 30\nclick 412 286\nwait_picture 0x14BDC83\nwait 30\n";
+    for (int d = 0; d < days; ++d) s += "click 548 418\nwait 8\n";
+    return s + "wait 60\nclick 372 417\nwait 30\n";
 }

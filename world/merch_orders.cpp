@@ -6,6 +6,7 @@
 
 #include "engine/utilities.h"
 #include "platform/trace.h"
+#include "world/current_team.h"
 #include "world/initial_parts.h"
 #include "world/player_tables.h"
 #include "world/team_money.h"
@@ -68,7 +69,7 @@ void remove_merch_order(int32_t n) {
 }
 
 void fill_merch_orders() {
-    const bool has_team = g_current_team >= 1 && g_current_team <= kTeamCount;
+    const bool has_team = has_current_team();
     TeamRecord* team = has_team ? &g_teams[g_current_team] : nullptr;
     const int32_t level = strength_to_level(team != nullptr ? team->strength : 1);
 

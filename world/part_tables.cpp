@@ -7,6 +7,7 @@
 
 #include "engine/utilities.h"
 #include "world/calendar.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
 #include "world/game_state.h"
@@ -229,7 +230,7 @@ void copy_parts_to_car_setup(int32_t player, int32_t car) {
     auto main_value = [&](int32_t k) { return design[k] != nullptr ? design[k]->attribute_rating : 0; };
     auto drag = [&](int32_t k) { return design[k] != nullptr ? design[k]->air_resistance : 0; };
 
-    const int32_t team = g_current_team >= 1 && g_current_team <= kTeamCount ? g_current_team : 0;
+    const int32_t team = has_current_team() ? g_current_team : 0;
     setup.engine = g_teams[team].engine;
     const int32_t entry = setup.race_entry;
     const bool has_entry = entry >= 0 && entry < kCarSlotCount;
