@@ -119,7 +119,7 @@ void layout_race_view_panel(int32_t width, int32_t height, int32_t half) {
 
 int32_t draw_race_view_panel(int32_t camera, int32_t car, int32_t overhead_height, int32_t automatic) {
     if (!g_race_scene.built) return camera;
-    static ViewInputs now;
+    ViewInputs now;
     take_view_inputs(now, camera, car, overhead_height, automatic);
     const bool texts = g_view_message_frames > 0 || g_overlay_frames > 0;
     if (g_view_drawn_valid && !texts && std::memcmp(&now, &g_view_drawn_from, sizeof now) == 0) return g_view_drawn_camera;
