@@ -1,4 +1,5 @@
 // The world's globals back to their start-up values.
+#include "world/data_files.h"
 #include "world/world_state_reset.h"
 
 #include "world/calendar.h"
@@ -193,6 +194,8 @@ void reset_world_state() {
     reset_to_zero(g_rule_changed);
     reset_to_zero(g_save_slots);
     reset_to_zero(g_slot_table_rebuilt);
+    reset_to_zero(g_data_file_notice);
+    reset_to_zero(g_data_file_notice_told);
     reset_to_zero(g_save_step_hook);
     reset_to_zero(g_season_end_services);
     reset_to_zero(g_season_ended);
