@@ -119,6 +119,7 @@ void reset_car_for_session(int32_t i) {
     car.incident_kind = 0;
     car.incident_state = -1;
     car.incident_distance = 0;
+    g_fuel_fraction[i] = 0.0f;
     car.line_crossed = 0;
     car.runs_started = car.timed_laps = car.laps_crossed = car.driver_order = 0;
     car.out = 0;

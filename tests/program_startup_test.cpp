@@ -407,19 +407,25 @@ TEST(ProgramSeason, SeventeenWeekendsBuyTheirTyresInTheStoreAndAreEachBookedOnce
     for (int race = 1; race <= kRaces; ++race) trips.push_back("race " + std::to_string(race));
     EXPECT_EQ(departed, trips);
     EXPECT_EQ(r.trace.find("career ended by debt"), std::string::npos);
-    // Only a car with a qualifying place starts: at the first race some of
-    // the 24 miss the 107 % (which ones the session's chance decides, and
-    // its seed follows the screens' timing), and every race starts its grid.
+    // Only a car with a qualifying place starts: in the season some of the
+    // 24 miss the 107 % (which ones and when the session's chance decides,
+    // and its seed follows the screens' timing), and every race starts its
+    // grid.
     const std::vector<std::string> starts = events(r.trace, "session");
     std::vector<std::string> grids;
     for (const std::string& e : starts)
         if (e.rfind("race starts ", 0) == 0) grids.push_back(e);
     ASSERT_EQ(grids.size(), size_t{kRaces});
-    int cars = 0, own = 0;
-    ASSERT_EQ(std::sscanf(grids[0].c_str(), "race starts %d cars, %d of the players'", &cars, &own), 2) << grids[0];
-    EXPECT_GE(cars, 18) << grids[0];
-    EXPECT_LT(cars, 24) << grids[0];
-    EXPECT_LE(own, 2) << grids[0];
+    int fewest = 24;
+    for (const std::string& g : grids) {
+        int cars = 0, own = 0;
+        ASSERT_EQ(std::sscanf(g.c_str(), "race starts %d cars, %d of the players'", &cars, &own), 2) << g;
+        EXPECT_GE(cars, 18) << g;
+        EXPECT_LE(cars, 24) << g;
+        EXPECT_LE(own, 2) << g;
+        fewest = std::min(fewest, cars);
+    }
+    EXPECT_LT(fewest, 24);
 }
 
 // The departure from the ramp leads to main state 2 and the weekend hub under its
