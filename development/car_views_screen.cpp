@@ -23,6 +23,7 @@
 #include "engine/sound_effects.h"
 #include "platform/trace.h"
 #include "world/car_usable.h"
+#include "world/current_team.h"
 #include "world/development_services.h"
 #include "world/game_state.h"
 #include "world/part_tables.h"
@@ -111,7 +112,7 @@ void paint_panel(int32_t i) {
 
 void paint_mechanic() {
     const CVL::Box b = CVL::panel_box(7);
-    const int32_t team = g_current_team >= 1 && g_current_team <= kTeamCount ? g_current_team : 0;
+    const int32_t team = has_current_team() ? g_current_team : 0;
     const int32_t who = team ? find_team_engineer(team, kChiefMechanic) : 0;
     ScreenElement& photo = screen_el(kCarViewsMechanicPhoto);
     const bool known = who >= 1 && who <= kEngineerCount;

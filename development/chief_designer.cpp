@@ -11,6 +11,7 @@
 #include "engine/random.h"
 #include "engine/utilities.h"
 #include "platform/trace.h"
+#include "world/current_team.h"
 #include "world/design_store.h"
 #include "world/game_state.h"
 #include "world/part_tables.h"
@@ -139,7 +140,7 @@ constexpr ShapeAim kShapeAims[8] = {
 
 // The taller of the two race drivers (the second on equal heights), cm.
 int32_t taller_driver_height() {
-    if (g_current_team < 1 || g_current_team > kTeamCount) return 0;
+    if (!has_current_team()) return 0;
     const TeamRecord& team = g_teams[g_current_team];
     auto height = [](int32_t d) { return d >= 1 && d <= kDriverCount ? g_drivers[d].height : 0; };
     const int32_t h1 = height(team.driver_slots[0]);

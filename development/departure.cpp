@@ -13,6 +13,7 @@
 #include "engine/message_box.h"
 #include "platform/trace.h"
 #include "world/calendar_words.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
 #include "world/ledger.h"
@@ -38,8 +39,7 @@ constexpr int32_t kTripAbroad = 300'000;
 constexpr int32_t kLongHaulTrip = 500'000;
 constexpr int32_t kWindTunnelJob = 3;
 
-// Every kind but tyres has an own part mounted on car 1..3. Walks the table
-// itself, so the found part stays as it was.
+// Every kind but tyres has an own part mounted on car 1..3.
 bool car_complete(int32_t car) {
     bool mounted[kPartKinds + 1] = {};
     for (int32_t i = 1; i < kPartSlots && g_parts[i].kind != 0; ++i) {
@@ -57,10 +57,6 @@ int32_t count_slick_compounds(int32_t car) {
     const int32_t first = car == 1 ? 0 : kCar1RainButton + 1;
     return static_cast<int32_t>(std::count_if(g_tyres_loaded + first, g_tyres_loaded + first + 4,
                                               [](int16_t n) { return n > 0; }));
-}
-
-TeamRecord* current_team() {
-    return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
 }
 
 void end_location_screens() {
@@ -82,7 +78,7 @@ int32_t check_departure() {
     if (!car_complete(1)) return kCar1NotAssembled;
     if (!car_complete(2)) return kCar2NotAssembled;
     if (g_spare_car_taken[player] && !car_complete(3)) return kSpareCarNotAssembled;
-    if (const TeamRecord* t = current_team(); t && (t->driver_slots[0] == 0 || t->driver_slots[1] == 0))
+    if (const TeamRecord* t = current_team_record(); t && (t->driver_slots[0] == 0 || t->driver_slots[1] == 0))
         return kTooFewDrivers;
     return kReadyToDepart;
 }
@@ -106,7 +102,7 @@ void show_departure_refusal(int32_t code) {
 
 int32_t compute_travel_cost(int32_t race) {
     if (race == 1 || race == 5 || race == 7) return kLongHaulTrip;
-    const TeamRecord* t = current_team();
+    const TeamRecord* t = current_team_record();
     if (t == nullptr || race < 1 || race > kTrackCount) return kTripAbroad;
     const int32_t home = t->home_test_track;
     const bool same = home >= 1 && home <= kTrackCount && g_tracks[home].country == g_tracks[race].country;
@@ -117,7 +113,7 @@ void prepare_cars_for_departure() {
     const int32_t player = current_player_id();
     if (player == 0) return;
     for (int32_t car = 1; car <= kCarsPerPlayer; ++car) copy_parts_to_car_setup(player, car);
-    if (const TeamRecord* t = current_team()) {
+    if (const TeamRecord* t = current_team_record()) {
         for (int32_t seat = 0; seat < 2; ++seat) {
             const int32_t e = t->race_entries[seat];
             if (e >= 0 && e < kCarSlotCount) g_car_setups[player][seat + 1].tyre_compound = g_car_slots[e].tyre_sets[1].compound;
@@ -125,16 +121,11 @@ void prepare_cars_for_departure() {
     }
     for (int32_t car = 1; car <= kCarsPerPlayer; ++car) g_car_setups[player][car].tunnel_tested = 0;
     test_in_wind_tunnel_by_leader(2);
-    // The found part is the callers'; the indices are taken by walking.
-    const int32_t kept = g_found_part;
     for (int32_t car = 1; car <= kCarsPerPlayer; ++car) {
         CarSetup& s = g_car_setups[player][car];
-        for (int32_t kind = 1; kind <= kPartKinds; ++kind) {
-            find_part_record(kEntryOwn, kind, kOnCar1 + car - 1);
-            s.part_records[kind] = g_found_part;
-        }
+        for (int32_t kind = 1; kind <= kPartKinds; ++kind)
+            s.part_records[kind] = find_part_record(kEntryOwn, kind, kOnCar1 + car - 1);
     }
-    g_found_part = kept;
 }
 
 void run_departure_leaders() {
@@ -151,7 +142,7 @@ int32_t depart_transporter() {
         return 0;
     }
     clear_design_and_part_flags();
-    TeamRecord* team = current_team();
+    TeamRecord* team = current_team_record();
     if (team != nullptr) {
         const int32_t* delegated = leader_delegation_flag(kWindTunnelJob);
         team->tunnel_delegation = delegated ? *delegated : 0;

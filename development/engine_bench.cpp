@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/trace.h"
+#include "world/current_team.h"
 #include "world/engine_rule_services.h"
 #include "world/part_tables.h"
 #include "world/player_tables.h"
@@ -17,8 +18,6 @@ EngineBench g_bench;
 namespace {
 
 constexpr int32_t kRevsCap = 70, kRevsRootCap = 40;
-
-TeamRecord* bench_team() { return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr; }
 
 CarSetup* bench_car_setup() {
     const int32_t player = player_of_team(g_current_team);
@@ -41,9 +40,8 @@ void open_engine_bench(int32_t car) {
     EngineBench& b = g_bench;
     b = EngineBench{};
     b.car = std::clamp(car, 1, 3);
-    find_part_record(kEntryOwn, kPartEngine, kOnTransporter + b.car);
-    b.part = g_found_part;
-    const TeamRecord* team = bench_team();
+    b.part = find_part_record(kEntryOwn, kPartEngine, kOnTransporter + b.car);
+    const TeamRecord* team = current_team_record();
     int32_t type = engine_present() ? g_parts[b.part].design_class : 0;
     if ((type < 1 || type > kEngineCount) && team != nullptr) type = team->engine;
     b.engine_type = type >= 1 && type <= kEngineCount ? type : 0;
@@ -196,7 +194,7 @@ int32_t step_bench_graphs(int32_t tick) {
 void apply_engine_bench() {
     EngineBench& b = g_bench;
     if (CarSetup* setup = bench_car_setup()) setup->ignition = b.ignition;
-    if (TeamRecord* team = bench_team()) {
+    if (TeamRecord* team = current_team_record()) {
         team->engine_test_speed = b.speed;
         team->engine_test_load = static_cast<int32_t>(b.load);
         team->engine_test_gap = b.gap;

@@ -32,6 +32,7 @@
 #include "engine/video.h"
 #include "platform/trace.h"
 #include "screens/development_hub.h"
+#include "world/current_team.h"
 #include "world/engine_rule_services.h"
 #include "world/engineer_record.h"
 #include "world/game_clock.h"
@@ -494,7 +495,7 @@ int32_t compute_car_quality(int32_t car) {
 }
 
 int32_t compute_director_marker() {
-    const int32_t team = g_current_team >= 1 && g_current_team <= kTeamCount ? g_current_team : 0;
+    const int32_t team = has_current_team() ? g_current_team : 0;
     int32_t m = 0;
     for (int32_t seat = 0; seat < 2; ++seat) {
         const int32_t e = g_teams[team].race_entries[seat];

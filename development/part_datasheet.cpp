@@ -17,6 +17,7 @@
 #include "engine/text.h"
 #include "engine/video.h"
 #include "platform/trace.h"
+#include "world/current_team.h"
 #include "world/editor_services.h"
 #include "world/part_tables.h"
 #include "world/players.h"
@@ -43,7 +44,7 @@ const DesignRecord* design_at(int32_t d) {
 }
 
 const EngineRecord* team_engine() {
-    if (g_current_team < 1 || g_current_team > kTeamCount) return nullptr;
+    if (!has_current_team()) return nullptr;
     const int32_t e = g_teams[g_current_team].engine;
     return e >= 1 && e <= kEngineCount ? &g_engines[e] : nullptr;
 }

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/message_box.h"
+#include "engine/utilities.h"
+#include "world/current_team.h"
 #include "world/ledger.h"
 #include "world/office_services.h"
 #include "world/players.h"
@@ -58,8 +60,6 @@ int32_t check_money(int32_t silent, int64_t cost) {
     if (!ok) refuse_purchase(silent, "Not enough money.");
     return ok ? 1 : 0;
 }
-
-bool has_current_team() { return g_current_team >= 1 && g_current_team <= kTeamCount; }
 
 }  // namespace
 
@@ -174,7 +174,7 @@ int32_t buy_store_parts(int32_t silent, int32_t offer, int32_t quantity) {
         spend_supplier_budget(kSupplyEngines, static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX)));
         total -= share;
     }
-    const int32_t paid = static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+    const int32_t paid = saturate_to_int32(total);
     pay_money(g_current_team, paid, ledger_entry(LedgerEntry::Purchases, bought_offer.kind));
     return paid;
 }

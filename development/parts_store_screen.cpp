@@ -41,6 +41,7 @@
 #include "platform/trace.h"
 #include "screens/development_hub.h"
 #include "screens/location_loops.h"
+#include "world/current_team.h"
 #include "world/locations.h"
 #include "world/players.h"
 #include "screens/screen_runners.h"
@@ -231,7 +232,7 @@ void show_tyre_figures() {
     const int32_t cost = compute_tyre_order_cost(g_tyre_order);
     format_money(g_store_cost_text, cost);
     format_money(g_share_text, compute_supplier_share(kSupplyTyres, cost));
-    const bool team = g_current_team >= 1 && g_current_team <= kTeamCount;
+    const bool team = has_current_team();
     format_money(g_money_text, team ? g_teams[g_current_team].money : 0);
     std::snprintf(g_space_text, sizeof g_space_text, "%d of %d sets in store", count_stocked_tyre_sets(),
                   count_finished_buildings(kStoreBuilding) * kTyreSpacePerBuilding);
@@ -353,7 +354,7 @@ void show_offers() {
     mark_element_dirty(screen_el(kStoreOfferPicture));
     show_panel_logo(store_kind() == kPartEngine);
     place_coloured_text(kStoreTotal, StoreL::kFigureX, StoreL::kTotalY, 140, g_total_text, kStoreTextColour);
-    const bool team = g_current_team >= 1 && g_current_team <= kTeamCount;
+    const bool team = has_current_team();
     format_money(g_parts_money_text, team ? g_teams[g_current_team].money : 0);
     place_coloured_text(kStorePartsMoney, StoreL::kFigureX, StoreL::kPartsMoneyY, 140, g_parts_money_text, kStoreTextColour);
     std::snprintf(g_held_text, sizeof g_held_text, "%d held, room for %d", count_owned_parts(store_kind()),

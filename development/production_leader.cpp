@@ -6,6 +6,7 @@
 #include "development/design_lists.h"
 #include "development/production_orders.h"
 #include "platform/trace.h"
+#include "world/current_team.h"
 #include "world/game_state.h"
 #include "world/part_tables.h"
 #include "world/player_tables.h"
@@ -103,8 +104,7 @@ int32_t pick_design_with_largest_spare_gap(const int32_t cars[3]) {
     for (int32_t car = 1; car <= 3; ++car) {
         if (!cars[car - 1]) continue;
         for (int32_t c = 0; c < kDesignClasses; ++c) {
-            find_part_record(kEntryOwn, kDesignClassPartKind[c], kOnCar1 + car - 1);
-            const int32_t part = g_found_part;
+            const int32_t part = find_part_record(kEntryOwn, kDesignClassPartKind[c], kOnCar1 + car - 1);
             if (part == 0 || !used_design(g_parts[part].design)) continue;
             const int32_t d = g_parts[part].design;
             int32_t r = 0;
@@ -113,7 +113,6 @@ int32_t pick_design_with_largest_spare_gap(const int32_t cars[3]) {
             else if (count < kSpareRows) rows[count++] = {d, count_parts_of_design(d), s};
         }
     }
-    g_found_part = 0;
     int32_t best = -1;
     for (int32_t r = 0; r < count; ++r) {
         const int32_t gap = rows[r].target - rows[r].built;
@@ -159,7 +158,7 @@ int32_t pick_leader_production_design(int32_t n, const int32_t cars[3]) {
 
 void order_production_by_leader(int32_t) {
     if (g_game_state == kStateRaceWeekend || g_leader_settings.production_delegated == 0) return;
-    if (g_current_team < 1 || g_current_team > kTeamCount) return;
+    if (!has_current_team()) return;
     if (find_team_engineer(g_current_team, kDevelopmentEngineerJob) == 0) return;
     // One round per line, the count read again each round; every round
     // orders one piece or ends the work, so it ends after ten at most.

@@ -7,6 +7,7 @@
 
 #include "development/factory_screen.h"
 #include "engine/message_box.h"
+#include "world/current_team.h"
 #include "world/engineer_record.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
@@ -43,8 +44,6 @@ constexpr ClassRange kClassRanges[kDesignClasses] = {
     {3, 11, 15'000, 75'000}, {5, 9, 4'000, 20'000}, {2, 6, 15'000, 75'000},
 };
 
-bool has_team() { return g_current_team >= 1 && g_current_team <= kTeamCount; }
-
 bool is_finished_design(int32_t d) {
     return d >= 1 && d < kDesignSlots && g_designs[d].part_kind != 0 && g_designs[d].finished == 1;
 }
@@ -56,11 +55,11 @@ int32_t class_of_design(int32_t d) {
 }
 
 const StaffSection* production_section() {
-    return has_team() ? &g_teams[g_current_team].sections[kProductionSection - 1] : nullptr;
+    return has_current_team() ? &g_teams[g_current_team].sections[kProductionSection - 1] : nullptr;
 }
 
 int32_t engineer_quality() {
-    const int32_t e = has_team() ? find_team_engineer(g_current_team, kOrdersDevelopmentEngineerJob) : 0;
+    const int32_t e = has_current_team() ? find_team_engineer(g_current_team, kOrdersDevelopmentEngineerJob) : 0;
     return e >= 1 && e <= kEngineerCount ? g_engineers[e].quality : 0;
 }
 
@@ -210,7 +209,7 @@ int32_t check_production_order(int32_t silent, int32_t design, int32_t quantity,
 }
 
 int32_t place_production_order(int32_t design, const OrderValues& values, int32_t quantity, int32_t by_leader) {
-    if (!is_finished_design(design) || !has_team() || quantity < 1 || quantity > kMaxOrderQuantity) return 0;
+    if (!is_finished_design(design) || !has_current_team() || quantity < 1 || quantity > kMaxOrderQuantity) return 0;
     if (by_leader && !can_pay(int64_t{values.cost} * quantity)) return 0;
     const DesignRecord& d = g_designs[design];
     int32_t booked = 0;
@@ -271,9 +270,9 @@ int32_t cancel_production_order(int32_t part) {
     }
     if (part < 1 || part > kOrdersLastPart || g_parts[part].kind == 0 || g_parts[part].entry_kind != kEntryOrdered) return -1;
     const int32_t line = line_of(part);
-    const int32_t before = has_team() ? g_teams[g_current_team].money : 0;
+    const int32_t before = has_current_team() ? g_teams[g_current_team].money : 0;
     refund_production_cost(part, line < 0 || g_parts[part].in_production == 0 ? -1 : line);
-    const int32_t refund = has_team() ? g_teams[g_current_team].money - before : 0;
+    const int32_t refund = has_current_team() ? g_teams[g_current_team].money - before : 0;
     remove_part_record(part);   // clears the line that held it
     fill_free_production_line(line >= 0 ? line : find_free_production_line());
     if (!factory_lines_busy()) stop_factory_sound();

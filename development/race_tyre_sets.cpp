@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/trace.h"
+#include "world/current_team.h"
 #include "world/players.h"
 #include "world/records/car_slot.h"
 #include "world/world_tables.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr int32_t kRainCompound = kTyreCompounds;
 
 CarSlot* race_entry(int32_t k) {
-    if (g_current_team < 1 || g_current_team > kTeamCount) return nullptr;
+    if (!has_current_team()) return nullptr;
     const int32_t e = g_teams[g_current_team].race_entries[k];
     return e >= 0 && e < kCarSlotCount ? &g_car_slots[e] : nullptr;
 }

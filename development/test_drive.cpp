@@ -13,6 +13,7 @@
 #include "platform/trace.h"
 #include "world/calendar.h"
 #include "world/calendar_words.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
 #include "world/ledger.h"
@@ -44,11 +45,9 @@ constexpr int32_t kDirectorBackEvent = 18;
 constexpr int32_t kFuelPerUnit = 200;
 constexpr int32_t kSameCountryDay = 200'000;   // the departure's price within the home country
 
-TeamRecord* test_drive_team() { return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr; }
-
 // The spare car goes along when the team has a driver beyond its two seats.
 bool spare_car_goes() {
-    const TeamRecord* t = test_drive_team();
+    const TeamRecord* t = current_team_record();
     if (t == nullptr) return false;
     for (int32_t s = 2; s < 5; ++s)
         if (t->driver_slots[s] != 0) return true;
@@ -83,7 +82,7 @@ int32_t test_cost_per_day(int32_t track) { return compute_travel_cost(track); }
 
 int32_t is_realistic_ground(int32_t track) {
     if (track < 1 || track > kTrackCount || track == 1 || track == 5 || track == 7) return 0;
-    const TeamRecord* t = test_drive_team();
+    const TeamRecord* t = current_team_record();
     return track < g_race_number || (t && track == t->home_test_track) || track == 6 || track == 8 || track == 9 ||
                    track == 13
                ? 1
@@ -109,7 +108,7 @@ void compute_test_max_days() {
 }
 
 int32_t limit_test_days_by_money(int32_t days, int32_t cost) {
-    const TeamRecord* t = test_drive_team();
+    const TeamRecord* t = current_team_record();
     const int64_t money = t ? t->money : 0;
     if (cost <= 0 || int64_t{cost} * days <= money) return days;
     return money < 0 ? 1 : static_cast<int32_t>(money / cost);
@@ -152,7 +151,7 @@ void use_test_tyre_sets() {
 }
 
 int32_t book_test_drive() {
-    TeamRecord* t = test_drive_team();
+    TeamRecord* t = current_team_record();
     if (t == nullptr) return 0;
     const int32_t crew = g_test_drive.crew == kTestCrewDirector ? kTestCrewDirector : kTestCrewTeam;
     const bool several = g_player_count > 1;

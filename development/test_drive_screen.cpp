@@ -21,8 +21,10 @@
 #include "engine/message_box.h"
 #include "engine/screen_codes.h"
 #include "engine/sprite_sets.h"
+#include "engine/utilities.h"
 #include "platform/trace.h"
 #include "world/calendar_words.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
 #include "world/game_state.h"
@@ -85,7 +87,7 @@ void shade(const DriveL::Box& b) {
         for (int32_t x = b.x + (y & 1); x < b.x + b.w; x += 2) fill_box({x, y, 1, 1}, kInkDark);
 }
 
-void money_text(char* out, int64_t v) { format_money(out, static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX))); }
+void money_text(char* out, int64_t v) { format_money(out, saturate_to_int32(v)); }
 
 // The next race's track and the view's picture.
 void show_drive_pictures(int32_t race) {
@@ -111,7 +113,7 @@ void drive_repaint() {
         if (!card_open(t)) shade(b);
     }
     outline_box(box(T::kZones[test_view() ? kTestDriveTestViewZone : kTestDriveRaceViewZone]), kInkGold);
-    const TeamRecord* team = g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
+    const TeamRecord* team = current_team_record();
     const int32_t race = std::clamp(g_race_number, 1, kTrackCount);
     const GameDate d = g_tracks[race].race_week;
     GameDate race_day = d;
@@ -227,7 +229,7 @@ void close(uint32_t /*picture*/) {
 }
 
 void on_click(ScreenElement* /*element*/, int32_t id) {
-    const TeamRecord* team = g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
+    const TeamRecord* team = current_team_record();
     if (id >= kTestDriveCardZone && id < kTestDriveCardZone + kTrackCount) {
         const int32_t t = id - kTestDriveCardZone + 1;
         if (test_view()) choose_track(t);

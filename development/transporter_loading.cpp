@@ -5,6 +5,7 @@
 
 #include "development/race_tyre_sets.h"
 #include "development/transporter_unload.h"
+#include "world/current_team.h"
 #include "world/part_tables.h"
 #include "world/player_tables.h"
 #include "world/team_buildings.h"
@@ -38,7 +39,7 @@ bool own_part_at(int32_t part, int32_t location) {
 }
 
 CarSlot* loading_race_entry(int32_t seat) {
-    if (g_current_team < 1 || g_current_team > kTeamCount) return nullptr;
+    if (!has_current_team()) return nullptr;
     const int32_t e = g_teams[g_current_team].race_entries[seat];
     return e >= 0 && e < kCarSlotCount ? &g_car_slots[e] : nullptr;
 }

@@ -44,6 +44,7 @@
 #include "platform/trace.h"
 #include "world/calendar_events.h"
 #include "world/calendar_words.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
 #include "screens/location_loops.h"
@@ -379,7 +380,7 @@ void draw_tyre_texts() {
     char line[64];
     for (int32_t car = 1; car <= 2; ++car) {
         const int32_t x = TL::kCarColumnX[car - 1];
-        const int32_t seat_entry = g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].race_entries[car - 1] : -1;
+        const int32_t seat_entry = has_current_team() ? g_teams[g_current_team].race_entries[car - 1] : -1;
         const int32_t driver = seat_entry >= 0 && seat_entry < kCarSlotCount ? g_teams[g_current_team].driver_slots[car - 1] : 0;
         if (driver >= 1 && driver <= kDriverCount) text_centred(kTransporterWhite, {x, 92, x + 133, 102}, g_drivers[driver].name);
         std::snprintf(line, sizeof line, "Slicks %d of 9", count_slick_sets(car));
@@ -401,10 +402,7 @@ void draw_cars_texts() {
         int32_t y = TL::kSlotTop;
         for (int32_t kind = 1; kind <= kPartKinds; ++kind) {
             if (kind == kPartTyres) continue;
-            const int32_t kept = g_found_part;
-            find_part_record(kEntryOwn, kind, kOnCar1 + car - 1);
-            const int32_t part = g_found_part;
-            g_found_part = kept;
+            const int32_t part = find_part_record(kEntryOwn, kind, kOnCar1 + car - 1);
             transporter_text(kGrey, x + 10, y, kKindNames[kind]);
             char name[48];
             std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof g_parts[0].name), part ? g_parts[part].name : "missing");

@@ -10,6 +10,7 @@
 #include "platform/trace.h"
 #include "development/leader_work.h"
 #include "world/car_ratings.h"
+#include "world/current_team.h"
 #include "world/game_state.h"
 #include "world/office_services.h"
 #include "world/part_tables.h"
@@ -49,7 +50,7 @@ int32_t aerodynamics_efficiency() {
 }
 
 int32_t chief_aerodynamicist() {
-    return g_current_team >= 1 && g_current_team <= kTeamCount ? find_team_engineer(g_current_team, kAerodynamics) : 0;
+    return has_current_team() ? find_team_engineer(g_current_team, kAerodynamics) : 0;
 }
 
 // The leader's gain by his quality: none without him, 0..1 for 1..2, 1

@@ -6,6 +6,7 @@
 #include "engine/global_sprites.h"
 #include "engine/keyboard.h"
 #include "engine/main_state.h"
+#include "world/current_team.h"
 #include "world/weekend_state.h"
 #include "engine/mouse.h"
 #include "engine/fades.h"
@@ -162,7 +163,7 @@ void run_new_game_or_load(int32_t first_start) {
 }
 
 int32_t current_team_player_id() {
-    if (g_current_team < 1 || g_current_team > kTeamCount) return 0;
+    if (!has_current_team()) return 0;
     const int32_t entry = g_teams[g_current_team].race_entries[0];
     if (entry < 0 || entry >= kCarSlotCount) return 0;
     const int32_t id = g_car_slots[entry].owner_code / 2 + 1;

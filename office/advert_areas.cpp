@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "office/sponsor_layout.h"
+#include "world/current_team.h"
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/world_tables.h"
@@ -61,7 +62,7 @@ int32_t advert_class_value(int32_t level, int32_t area_class) {
 }
 
 int32_t advert_area_level() {
-    const int32_t strength = g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].strength : 1;
+    const int32_t strength = has_current_team() ? g_teams[g_current_team].strength : 1;
     return std::clamp(strength - 2, 1, 5);
 }
 

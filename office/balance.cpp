@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/utilities.h"
 #include "office/money_rules.h"
 #include "office/staff_sections.h"
 #include "world/credits.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "world/ledger.h"
 #include "world/merch_orders.h"
@@ -28,19 +30,10 @@ int64_t design(int32_t kind) { return balance_entry(ledger_entry(LedgerEntry::De
 int64_t production(int32_t kind) { return balance_entry(ledger_entry(LedgerEntry::Production, kind)); }
 int64_t repair(int32_t kind) { return balance_entry(ledger_entry(LedgerEntry::Repairs, kind)); }
 
-const TeamRecord* balance_team() {
-    return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
-}
-
-int32_t clamp_to_int32(int64_t v) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
 } // namespace
 
 int32_t count_team_staff() {
-    if (balance_team() == nullptr) return 0;
+    if (current_team_record() == nullptr) return 0;
     int32_t staff = 0;
     for (int32_t s = 1; s <= 5; ++s) staff += count_section_staff(s);
     return staff;
@@ -53,7 +46,7 @@ int32_t count_merch_orders_held() {
 }
 
 int32_t count_occupied_building_slots() {
-    const TeamRecord* t = balance_team();
+    const TeamRecord* t = current_team_record();
     if (t == nullptr) return 0;
     int32_t n = 0;
     for (int32_t s = 1; s <= kBuildingSlots; ++s)
@@ -69,7 +62,7 @@ int64_t sum_sponsor_income() {
 }
 
 ManagementCosts split_management_costs() {
-    if (balance_team() == nullptr) return {};
+    if (current_team_record() == nullptr) return {};
     const int64_t staff = count_team_staff();
     const int64_t orders = count_merch_orders_held();
     return {staff * 5'000 + 500'000, (orders / 10) * 100'000 + 100'000, staff * 1'000 + 100'000,
@@ -78,11 +71,11 @@ ManagementCosts split_management_costs() {
 
 int32_t sum_management_costs() {
     const ManagementCosts m = split_management_costs();
-    return clamp_to_int32(m.organisation_staff + m.organisation_merchandising + m.development_staff + m.power);
+    return saturate_to_int32(m.organisation_staff + m.organisation_merchandising + m.development_staff + m.power);
 }
 
 int32_t sum_building_costs(int32_t purchases) {
-    const TeamRecord* t = balance_team();
+    const TeamRecord* t = current_team_record();
     if (t == nullptr) return 0;
     int64_t sum = kOfficeRunningCosts;
     for (int32_t s = 1; s <= kBuildingSlots; ++s) {
@@ -93,7 +86,7 @@ int32_t sum_building_costs(int32_t purchases) {
     }
     if (purchases) sum += sum_ledger(ledger_entry(LedgerEntry::BuildingPurchases, 1),
                               ledger_entry(LedgerEntry::BuildingPurchases, kBuildingTypeCount));
-    return clamp_to_int32(sum);
+    return saturate_to_int32(sum);
 }
 
 int64_t sum_bank_expenses() {
@@ -106,7 +99,7 @@ int64_t sum_bank_expenses() {
 
 BalanceSheet make_balance_sheet() {
     BalanceSheet b{};
-    const TeamRecord* t = balance_team();
+    const TeamRecord* t = current_team_record();
 
     b.income[kIncomeBank] = sum_ledger(LedgerEntry::CreditsTaken, LedgerEntry::ProfitCarried);
     b.income[kIncomePrizeMoney] = sum_ledger(ledger_entry(LedgerEntry::PrizeMoney, 1), ledger_entry(LedgerEntry::PrizeMoney, kTrackCount));
@@ -167,5 +160,5 @@ int32_t compute_balance(int32_t) {
     g_year_expenses = b.total_expenses;
     g_year_surplus = std::max<int64_t>(0, b.total_income - b.total_expenses);
     g_year_deficit = std::max<int64_t>(0, b.total_expenses - b.total_income);
-    return clamp_to_int32(b.total_income - b.total_expenses);
+    return saturate_to_int32(b.total_income - b.total_expenses);
 }

@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "engine/format.h"
+#include "engine/utilities.h"
 #include "office/bank_layout.h"
+#include "world/current_team.h"
 #include "world/ledger.h"
 #include "world/player_tables.h"
 #include "world/players.h"
@@ -45,13 +47,8 @@ std::string name_of(const char (&field)[N]) {
 
 std::string money_text(int64_t v) {
     char s[32];
-    format_money(s, static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                             std::numeric_limits<int32_t>::max())));
+    format_money(s, saturate_to_int32(v));
     return s;
-}
-
-const TeamRecord* balance_pages_team() {
-    return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
 }
 
 int64_t balance_pages_entry(LedgerEntry e) { return ledger_amount(e); }
@@ -72,7 +69,7 @@ struct BalancePage {
 };
 
 void building_rows(BalancePage& p) {
-    const TeamRecord* t = balance_pages_team();
+    const TeamRecord* t = current_team_record();
     int32_t count[6] = {};
     if (t != nullptr)
         for (int32_t s = 1; s <= kBuildingSlots; ++s)
@@ -104,7 +101,7 @@ void management_rows(BalancePage& p) {
 }
 
 void people_rows(BalancePage& p, int32_t id) {
-    const TeamRecord* t = balance_pages_team();
+    const TeamRecord* t = current_team_record();
     if (t == nullptr) return;
     if (id == 21) {
         for (int32_t d : t->driver_slots)

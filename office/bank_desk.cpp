@@ -3,6 +3,7 @@
 #include "engine/message_box.h"
 #include "office/credit_table.h"
 #include "office/money_rules.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "world/ledger.h"
 #include "world/players.h"
@@ -17,7 +18,7 @@ bool valid_credit_slot(int32_t slot) { return slot >= 1 && slot <= kMaxCredits &
 } // namespace
 
 int32_t take_requested_credit() {
-    if (g_current_team < 1 || g_current_team > kTeamCount) return 0;
+    if (!has_current_team()) return 0;
     if (list_credits() >= kMaxCredits) {
         show_message_box("No more than 25 credits", "are permitted.", "");
         return 0;

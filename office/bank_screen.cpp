@@ -24,6 +24,7 @@
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
+#include "engine/utilities.h"
 #include "engine/video.h"
 #include "office/bank_desk.h"
 #include "office/bank_layout.h"
@@ -34,6 +35,7 @@
 #include "office/office_text.h"
 #include "platform/trace.h"
 #include "world/credits.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "screens/hub_runner.h"
 #include "world/ledger.h"
@@ -126,7 +128,7 @@ void bank_text(int32_t x, int32_t y, const char* s) { draw_office_text(kLabelCol
 void value(int32_t x, int32_t y, const char* s) { draw_office_text(kValueColour, x, y, s); }
 void money(int32_t x, int32_t y, int64_t v) {
     char s[32];
-    format_money(s, static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)));
+    format_money(s, saturate_to_int32(v));
     value(x, y, s);
 }
 
@@ -134,7 +136,7 @@ void draw_bank_totals() {
     char s[32];
     bank_text(BK::kBalanceLabel.x, BK::kBalanceLabel.y, "Balance:");
     money(BK::kMoney.x, BK::kMoney.y,
-          g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].money : 0);
+          current_team_money());
     std::snprintf(s, sizeof s, "%s %2d", "Expenses", g_date.year % 100);
     bank_text(BK::kExpensesLabel.x, BK::kExpensesLabel.y, s);
     money(BK::kExpenses.x, BK::kExpenses.y, g_year_expenses);
@@ -271,7 +273,7 @@ void open_credit_desk() {
     compute_balance(0);
     compute_credit_class();
     plat::trace("bank", "desk: class %d, %d credits, money %d", g_credit_class, g_credit_count,
-                g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].money : 0);
+                current_team_money());
     draw_bank();
 }
 
@@ -358,7 +360,7 @@ void on_bank_click(ScreenElement* /*element*/, int32_t id) {
     case kBankTakeZone: {
         const int32_t taken = take_requested_credit();
         plat::trace("bank", "take: %d, %d credits, money %d, ledger 0 %d", taken, g_credit_count,
-                    g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].money : 0,
+                    current_team_money(),
                     g_ledger[0]);
         if (taken && g_credit_count > 0) {
             const int32_t slot = g_credit_list[g_credit_count - 1];

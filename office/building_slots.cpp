@@ -4,6 +4,7 @@
 #include "office/buildings_layout.h"
 #include "platform/trace.h"
 #include "world/calendar.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
 #include "world/ledger.h"
@@ -15,9 +16,6 @@
 namespace {
 
 
-TeamRecord* building_slots_team() {
-    return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
-}
 
 // The slot's type when the slot holds a building, else 0.
 int32_t type_in(const BuildingSlot& b) {
@@ -28,7 +26,7 @@ int32_t type_in(const BuildingSlot& b) {
 } // namespace
 
 int32_t count_buildings(int32_t type) {
-    const TeamRecord* t = building_slots_team();
+    const TeamRecord* t = current_team_record();
     if (t == nullptr || type < 1) return 0;
     int32_t n = 0;
     for (int32_t s = 1; s <= kBuildingSlots; ++s)
@@ -37,7 +35,7 @@ int32_t count_buildings(int32_t type) {
 }
 
 int32_t find_free_building_slot() {
-    const TeamRecord* t = building_slots_team();
+    const TeamRecord* t = current_team_record();
     if (t == nullptr) return 0;
     for (int32_t s = 1; s <= kBuildingSlots; ++s)
         if (type_in(t->buildings[s]) == 0) return s;
@@ -45,7 +43,7 @@ int32_t find_free_building_slot() {
 }
 
 int32_t find_building_under_construction(int32_t type) {
-    const TeamRecord* t = building_slots_team();
+    const TeamRecord* t = current_team_record();
     if (t == nullptr || type < 1) return 0;
     for (int32_t s = 1; s <= kBuildingSlots; ++s)
         if (type_in(t->buildings[s]) == type && t->buildings[s].days_left > 0) return s;
@@ -55,7 +53,7 @@ int32_t find_building_under_construction(int32_t type) {
 int32_t is_building_under_construction(int32_t type) { return find_building_under_construction(type) != 0 ? 1 : 0; }
 
 int32_t find_building_on_site(int32_t site) {
-    const TeamRecord* t = building_slots_team();
+    const TeamRecord* t = current_team_record();
     if (t == nullptr || site < 1 || site > kBuildingSites) return 0;
     for (int32_t s = 1; s <= kBuildingSlots; ++s)
         if (type_in(t->buildings[s]) != 0 && t->buildings[s].site == site) return s;
@@ -71,7 +69,7 @@ int32_t building_days_on_site(int32_t days, int32_t site) {
 }
 
 BuildingRefusal check_building_order(int32_t type) {
-    const TeamRecord* t = building_slots_team();
+    const TeamRecord* t = current_team_record();
     if (t == nullptr || type < 1 || type > kBuildingTypeCount) return BuildingRefusal::no_slot;
     const BuildingType& b = g_building_types[type];
     if (int64_t{t->money} - b.price < 0) return BuildingRefusal::money;
@@ -83,7 +81,7 @@ BuildingRefusal check_building_order(int32_t type) {
 }
 
 int32_t construct_building(int32_t slot, int32_t type, int32_t site) {
-    TeamRecord* t = building_slots_team();
+    TeamRecord* t = current_team_record();
     if (t == nullptr || type < 1 || type > kBuildingTypeCount || slot < 1 || slot > kBuildingSlots) return 0;
     if (type_in(t->buildings[slot]) != 0 || site < 1 || site > kBuildingSites || find_building_on_site(site) != 0)
         return 0;

@@ -31,6 +31,7 @@
 #include "office/screen_opening.h"
 #include "office/staff_sections.h"
 #include "platform/trace.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "screens/hub_runner.h"
 #include "world/hub_words.h"
@@ -85,14 +86,10 @@ std::vector<uint8_t> g_site_map;
 
 void set_buildings_hotspot(int32_t id, const BD::Rect& r) { set_hotspot_rect(id, "buildings", r.x1, r.y1, r.x2, r.y2, 1); }
 
-const TeamRecord* buildings_team() {
-    return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
-}
-
 // What the screen shows of the slots: a change (a building finished by the
 // clock) draws it again.
 int64_t slots_signature() {
-    const TeamRecord* t = buildings_team();
+    const TeamRecord* t = current_team_record();
     if (t == nullptr) return 0;
     // Unsigned: the hash wraps by design.
     uint64_t sig = static_cast<uint64_t>(static_cast<int64_t>(t->money));
@@ -127,7 +124,7 @@ void line(int32_t colour, int32_t y, const char* label, const char* value) {
 
 // The buildings on their plots; in the plan the free plots' construction times.
 void draw_site_markers() {
-    const TeamRecord* t = buildings_team();
+    const TeamRecord* t = current_team_record();
     if (t == nullptr) return;
     ScreenElement& b = screen_el(kBuildingsBuildings);
     for (int32_t site = 1; site <= kBuildingSites; ++site) {
@@ -157,7 +154,7 @@ void draw_site_markers() {
 
 void draw_building_panel() {
     char s[48];
-    const TeamRecord* t = buildings_team();
+    const TeamRecord* t = current_team_record();
     const BuildingType& type = g_building_types[g_type];
     ScreenElement& b = screen_el(kBuildingsBuildings);
     place_element(b, BD::kTypePicture.x, BD::kTypePicture.y, 2 * g_type - 1, 0);
@@ -374,7 +371,7 @@ void draw_buildings_screen(uint32_t /*picture*/, int32_t element_count) {
     reset_mouse_state();
     draw_premises();
     show_normal_cursor();
-    plat::trace("buildings", "open: type %d, money %d", g_type, buildings_team() ? buildings_team()->money : 0);
+    plat::trace("buildings", "open: type %d, money %d", g_type, current_team_record() ? current_team_record()->money : 0);
 }
 
 void close_buildings_screen(uint32_t /*picture*/) {
@@ -409,7 +406,7 @@ void on_buildings_click(ScreenElement* /*element*/, int32_t id) {
         start_placing();
         break;
     case kBuildingsPlanZone: {
-        const TeamRecord* t = buildings_team();
+        const TeamRecord* t = current_team_record();
         if (t == nullptr) return;
         if (int64_t{t->money} - g_building_types[g_type].price < 0) {
             show_message_box("", "Not enough money.", "");

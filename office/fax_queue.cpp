@@ -9,6 +9,7 @@
 #include "platform/trace.h"
 #include "world/contracts.h"
 #include "world/credits.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
 #include "screens/hub_common.h"
@@ -40,9 +41,6 @@ void format_date(char (&to)[N], const GameDate& d) {
     std::snprintf(to, N, "%02d.%02d.%04d", d.day % 100, d.month % 100, d.year % 10000);
 }
 
-TeamRecord* fax_queue_team() {
-    return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
-}
 const SponsorRecord* sponsor_at(int32_t i) { return i >= 1 && i <= kSponsorCount ? &g_sponsors[i] : nullptr; }
 const DriverRecord* driver_at(int32_t i) { return i >= 1 && i <= kDriverCount ? &g_drivers[i] : nullptr; }
 const EngineerRecord* engineer_at(int32_t i) { return i >= 1 && i <= kEngineerCount ? &g_engineers[i] : nullptr; }
@@ -83,7 +81,7 @@ void leader_fields(FaxRecord& f, int32_t job, int32_t text, int32_t staff_value)
 
 void build_welcome_fax(FaxRecord& f) {
     begin(f, kFaxWelcome, kSenderOwnTeam);
-    const TeamRecord* t = fax_queue_team();
+    const TeamRecord* t = current_team_record();
     if (t == nullptr) return;
     copy_name(f.sender, t->name);
     f.value[1] = t->last_constructors_place;
@@ -139,7 +137,7 @@ void build_bank_fax(FaxRecord& f, int32_t kind) {
     begin(f, kind, kSenderBank);
     copy_text(f.sender, "QX CreditBank");
     if (kind == kFaxOverdraft) {
-        const TeamRecord* t = fax_queue_team();
+        const TeamRecord* t = current_team_record();
         f.value[1] = t ? t->money : 0;
         return;
     }

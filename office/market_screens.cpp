@@ -32,6 +32,7 @@
 #include "office/person_lists.h"
 #include "office/staff_sections.h"
 #include "platform/trace.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
 #include "screens/hub_runner.h"
@@ -314,7 +315,7 @@ void draw_engineer_card(int32_t e) {
     fact_money(false, 5, "Section premiums", premiums);
     plat::trace("market", "section %d: staff %d, salaries %d, premiums %d", job, staff, salaries, premiums);
     gauge(0, "Motivation", r.motivation);
-    const int32_t mood = g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].sections[job - 1].happiness : 0;
+    const int32_t mood = has_current_team() ? g_teams[g_current_team].sections[job - 1].happiness : 0;
     gauge(1, "Section happiness", mood);
     show_photo(rsc::user_eng_photo75_s1_q01, r.photo, 76);
     set_button(kMarketRelease, g_market_kind->id_release, r.team == g_current_team && !in_weekend());

@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "engine/random.h"
+#include "engine/utilities.h"
 #include "office/money_rules.h"
 #include "platform/trace.h"
+#include "world/current_team.h"
 #include "world/ledger.h"
 #include "world/merch_orders.h"
 #include "world/office_services.h"
@@ -15,11 +17,6 @@
 #include "world/world_tables.h"
 
 namespace {
-
-int32_t merchandising_saturate(int64_t v) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 int32_t order_count() {
     int32_t n = 0;
@@ -44,7 +41,7 @@ int64_t order_cost(int64_t quantity, const MerchProduct& m, int64_t unit_cost) {
 }
 
 int32_t lowest_price(const MerchOrder& o, const MerchProduct& m) {
-    return merchandising_saturate(int64_t{o.unit_cost} + m.unit_price - m.unit_cost);
+    return saturate_to_int32(int64_t{o.unit_cost} + m.unit_price - m.unit_cost);
 }
 
 // (value / standard - 1) x 100 in floating point, truncated; 0 without a standard.
@@ -55,10 +52,6 @@ int32_t percent_above(int32_t value, int32_t standard, float highest) {
 }
 
 int32_t times(int32_t d, double factor) { return static_cast<int32_t>(d * factor); }
-
-TeamRecord* merchandising_team() {
-    return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
-}
 
 } // namespace
 
@@ -73,7 +66,7 @@ int32_t create_merch_order(int32_t p) {
     o.unit_cost = m.unit_cost;
     o.unit_price = m.unit_price;
     o.quantity = 1;
-    o.cost = merchandising_saturate(order_cost(1, m, m.unit_cost));
+    o.cost = saturate_to_int32(order_cost(1, m, m.unit_cost));
     return slot;
 }
 
@@ -83,7 +76,7 @@ void change_order_quantity(int32_t slot, int32_t step) {
     if (o == nullptr) return;
     if (order_cost(int64_t{o->quantity} + step, *m, o->unit_cost) < kMerchCostCeiling) o->quantity += step;
     o->quantity = std::max(1, o->quantity);
-    o->cost = merchandising_saturate(order_cost(o->quantity, *m, o->unit_cost));
+    o->cost = saturate_to_int32(order_cost(o->quantity, *m, o->unit_cost));
 }
 
 void change_order_cost(int32_t slot, int32_t step) {
@@ -93,7 +86,7 @@ void change_order_cost(int32_t slot, int32_t step) {
     if (order_cost(o->quantity, *m, int64_t{o->unit_cost} + step) < kMerchCostCeiling) o->unit_cost += step;
     o->unit_cost = std::max(m->unit_cost, o->unit_cost);
     o->unit_price = std::max(o->unit_price, lowest_price(*o, *m));
-    o->cost = merchandising_saturate(order_cost(o->quantity, *m, o->unit_cost));
+    o->cost = saturate_to_int32(order_cost(o->quantity, *m, o->unit_cost));
 }
 
 void change_order_price(int32_t slot, int32_t step) {
@@ -149,7 +142,7 @@ void estimate_merch_demand(int32_t slot) {
     if (!valid_order_slot(slot)) return;
     MerchOrder& o = g_merch_orders[slot];
     if (o.product < 1 || o.product > kMerchProducts) return;
-    const TeamRecord* team = merchandising_team();
+    const TeamRecord* team = current_team_record();
     const int32_t a = random_range(0, merch_team_bonus_limit(team != nullptr ? team->strength : 1));
     o.demand = compute_merch_demand(o, g_merch_products[o.product - 1], count_product_orders(o.product), a);
     o.sold = 0;
@@ -164,7 +157,7 @@ MerchPlacing place_merch_order(int32_t slot) {
     if (pending_order(slot, &m) == nullptr) return MerchPlacing::no_order;
     o.product -= kPendingMerchOrder;
     m->on_sale = 1;
-    m->year_cost = merchandising_saturate(int64_t{m->year_cost} + o.cost);
+    m->year_cost = saturate_to_int32(int64_t{m->year_cost} + o.cost);
     // The handling fee is booked beside the cost, outside the money check.
     pay_money(g_current_team, o.cost, LedgerEntry::None);   // the product's year cost holds it
     pay_money(g_current_team, kMerchHandlingFee, LedgerEntry::Telephone);

@@ -28,6 +28,7 @@
 #include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
+#include "engine/utilities.h"
 #include "engine/video.h"
 #include "office/merchandising.h"
 #include "office/board_drawing.h"
@@ -38,6 +39,7 @@
 #include "platform/trace.h"
 #include "screens/headquarters_hub.h"
 #include "screens/location_loops.h"
+#include "world/current_team.h"
 #include "world/locations.h"
 #include "world/merch_orders.h"
 #include "world/ledger.h"
@@ -172,10 +174,6 @@ int32_t g_list[kMerchOrderSlots] = {};
 int32_t g_list_count = 0;
 MerchButtonLook g_button_looks[kMerchButtons] = {};
 
-int32_t current_money() {
-    return g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].money : 0;
-}
-
 void relist_merch() { g_list_count = list_merch_orders_sorted(g_list, g_sort_key); }
 
 // The order slot shown in row r, 0 for none.
@@ -194,7 +192,7 @@ void merch_text_right(int32_t colour, int32_t right_x, int32_t y, const char* s)
 }
 void money_right(int32_t right_x, int32_t y, int64_t value) {
     char s[32];
-    format_money(s, static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)));
+    format_money(s, saturate_to_int32(value));
     merch_text_right(kTextColour, right_x, y, s);
 }
 
@@ -475,7 +473,7 @@ void on_merchandising_click(ScreenElement* /*element*/, int32_t id) {
             const int32_t slot = row_slot(id - kMerchOrderFirstZone);
             const MerchPlacing result = place_merch_order(slot);
             plat::trace("merchandising", "order button of slot %d: %d, money %d, ledger 24 %d", slot,
-                        static_cast<int32_t>(result), current_money(), ledger_amount(LedgerEntry::Telephone));
+                        static_cast<int32_t>(result), current_team_money(), ledger_amount(LedgerEntry::Telephone));
             if (result == MerchPlacing::no_money) show_message_box("Not enough money.", "", "");
         } else {
             return;

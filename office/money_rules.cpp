@@ -4,6 +4,7 @@
 
 #include "office/credit_table.h"
 #include "office/balance.h"
+#include "world/current_team.h"
 #include "world/players.h"
 #include "world/world_tables.h"
 
@@ -34,14 +35,10 @@ constexpr int32_t kClassOfRating[10][5] = {
 constexpr int32_t kClassInterest[6] = {0, 7, 9, 11, 13, 15};
 constexpr int32_t kMostInterest = 28;
 
-const TeamRecord* money_rules_team() {
-    return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
-}
-
 } // namespace
 
 int32_t can_afford(int32_t cost) {
-    const TeamRecord* t = money_rules_team();
+    const TeamRecord* t = current_team_record();
     if (t == nullptr) return 0;
     return int64_t{t->money} - cost >= kOverdraftFloor ? 1 : 0;
 }
@@ -85,14 +82,14 @@ int32_t compute_credit_charge(int32_t amount, int32_t period, int32_t interest) 
 int32_t compute_credit_rating() {
     g_credit_count = list_credits();
     compute_balance(0);
-    const TeamRecord* t = money_rules_team();
+    const TeamRecord* t = current_team_record();
     g_business_volume = g_year_income + g_year_deficit;
     return rate_credit(g_remaining_credit, g_year_income, g_year_deficit, g_year_surplus, t ? t->money : 0);
 }
 
 void compute_credit_class() {
     g_credit_rating = compute_credit_rating();
-    const TeamRecord* t = money_rules_team();
+    const TeamRecord* t = current_team_record();
     g_credit_class = look_up_credit_class(g_credit_rating, get_team_level(t ? t->strength : 1));
     set_class_interest(g_credit_class);
 }

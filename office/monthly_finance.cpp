@@ -11,6 +11,7 @@
 #include "office/money_rules.h"
 #include "platform/trace.h"
 #include "world/credits.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
 #include "world/hot_seat.h"
@@ -28,14 +29,10 @@ namespace {
 
 constexpr int32_t kInSessionMode = 3;
 
-TeamRecord* monthly_finance_team() {
-    return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
-}
-
 // The bank deals with the human players' teams only.
 TeamRecord* current_player_team() {
     for (int32_t id = 1; id <= kMaxPlayers; ++id)
-        if (g_player_team[id] == g_current_team) return monthly_finance_team();
+        if (g_player_team[id] == g_current_team) return current_team_record();
     return nullptr;
 }
 
@@ -64,7 +61,7 @@ void charge_credits() {
 } // namespace
 
 void pay_monthly_running_costs(int32_t) {
-    TeamRecord* t = monthly_finance_team();
+    TeamRecord* t = current_team_record();
     if (t == nullptr) return;
     const int32_t management = sum_management_costs() / 12, buildings = sum_building_costs(0) / 12;
     // Booked nowhere: the balance sheet computes these sums afresh.

@@ -29,6 +29,7 @@
 #include "office/screen_opening.h"
 #include "office/staff_sections.h"
 #include "platform/trace.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "screens/hub_runner.h"
 #include "world/players.h"
@@ -104,7 +105,7 @@ void draw_leader_names() {
 
 void show_section_moods() {
     const TeamRecord* t =
-        g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
+        current_team_record();
     for (int32_t k = 0; k < 5; ++k) {
         const int32_t y = MO::row_y(k), job = k + 1;
         const int32_t e = g_section_leaders[job];
@@ -148,7 +149,7 @@ void draw_morale() {
 
 void shown_section_mood(int32_t section, int32_t* happiness, int32_t* pressure) {
     *happiness = *pressure = 0;
-    if (section < 1 || section > 5 || g_current_team < 1 || g_current_team > kTeamCount) return;
+    if (section < 1 || section > 5 || !has_current_team()) return;
     // A section without staff shows both gauges empty, whatever is stored.
     if (count_section_staff(section) == 0) return;
     *happiness = g_teams[g_current_team].sections[section - 1].happiness;
@@ -159,7 +160,7 @@ int32_t motivation_symbols(int32_t motivation) { return std::clamp((motivation +
 
 void find_section_leaders() {
     for (int32_t job = 1; job <= 5; ++job)
-        g_section_leaders[job] = g_current_team >= 1 && g_current_team <= kTeamCount
+        g_section_leaders[job] = has_current_team()
                                      ? find_team_engineer(g_current_team, job)
                                      : 0;
 }

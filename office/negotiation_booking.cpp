@@ -5,6 +5,7 @@
 
 #include "engine/utilities.h"
 #include "office/negotiation_model.h"
+#include "world/current_team.h"
 #include "world/ledger.h"
 #include "world/people.h"
 #include "world/players.h"
@@ -19,13 +20,6 @@ namespace {
 
 bool valid_driver() { return g_negotiation_person >= 1 && g_negotiation_person <= kDriverCount; }
 bool valid_engineer() { return g_negotiation_person >= 1 && g_negotiation_person <= kEngineerCount; }
-bool booking_team_valid() { return g_current_team >= 1 && g_current_team <= kTeamCount; }
-
-int32_t clamp32(int64_t v) {
-    if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(v);
-}
 
 // Slot s is free for next season: nobody signed into it and its present
 // driver (an empty slot counts as 0 months) leaves within a year.
@@ -48,7 +42,7 @@ int32_t counted_slot(const int32_t* entries) {
 } // namespace
 
 int32_t choose_free_seat(int32_t seat, int32_t direction) {
-    if (!valid_driver() || !booking_team_valid()) return seat;
+    if (!valid_driver() || !has_current_team()) return seat;
     const DriverRecord& r = g_drivers[g_negotiation_person];
     if (r.pledged_money != 0 && r.offered_seat >= 1 && r.offered_seat <= 3) return r.offered_seat;
     const TeamRecord& t = g_teams[g_current_team];
@@ -67,7 +61,7 @@ int32_t choose_free_seat(int32_t seat, int32_t direction) {
 }
 
 void limit_contract_years() {
-    if (g_negotiation_kind != 1 || !valid_driver() || !booking_team_valid()) return;
+    if (g_negotiation_kind != 1 || !valid_driver() || !has_current_team()) return;
     if (g_drivers[g_negotiation_person].pledged_money != 0) {
         g_negotiation.years = 1;
         return;
@@ -78,7 +72,7 @@ void limit_contract_years() {
 }
 
 bool is_next_season_contract(int32_t kind) {
-    if (!booking_team_valid()) return false;
+    if (!has_current_team()) return false;
     const TeamRecord& t = g_teams[g_current_team];
     if (kind == 0) {
         if (!valid_engineer()) return false;
@@ -93,7 +87,7 @@ bool is_next_season_contract(int32_t kind) {
 }
 
 Booking plan_driver_booking(int32_t* slot) {
-    if (!valid_driver() || !booking_team_valid()) return Booking::no_vacancy;
+    if (!valid_driver() || !has_current_team()) return Booking::no_vacancy;
     const TeamRecord& t = g_teams[g_current_team];
     const DriverRecord& r = g_drivers[g_negotiation_person];
     int32_t s = counted_slot(t.driver_slots);
@@ -109,7 +103,7 @@ Booking plan_driver_booking(int32_t* slot) {
 }
 
 Booking plan_engineer_booking() {
-    if (!valid_engineer() || !booking_team_valid()) return Booking::no_vacancy;
+    if (!valid_engineer() || !has_current_team()) return Booking::no_vacancy;
     const EngineerRecord& r = g_engineers[g_negotiation_person];
     if (r.job < 1 || r.job > 5) return Booking::no_vacancy;
     if (r.contract_months == 0 && find_team_engineer(g_current_team, r.job) == 0) return Booking::now;
@@ -129,10 +123,10 @@ Booking book_driver_deal() {
         t.pending_drivers[s - 1] = driver;
         t.pending_driver_months[s - 1] = 12 * years;
         r.pending_team = team;
-        r.pending_salary = clamp32(g_negotiation.salary);
-        r.pending_point_bonus = clamp32(g_negotiation.bonus_per_point);
-        r.pending_title_bonus = clamp32(g_negotiation.bonus_per_title);
-        r.last_agreed_demand = clamp32(g_negotiation.demand);
+        r.pending_salary = saturate_to_int32(g_negotiation.salary);
+        r.pending_point_bonus = saturate_to_int32(g_negotiation.bonus_per_point);
+        r.pending_title_bonus = saturate_to_int32(g_negotiation.bonus_per_title);
+        r.last_agreed_demand = saturate_to_int32(g_negotiation.demand);
         return plan;
     }
     if (r.pledged_money != 0) {
@@ -151,10 +145,10 @@ Booking book_driver_deal() {
     t.pending_drivers[s - 1] = kept_driver;
     t.pending_driver_months[s - 1] = kept_months;
     r.contract_months = count_months_to_season_end(years) + 1;
-    r.salary = clamp32(g_negotiation.salary);
-    r.point_bonus = clamp32(g_negotiation.bonus_per_point);
-    r.title_bonus = clamp32(g_negotiation.bonus_per_title);
-    r.last_agreed_demand = clamp32(g_negotiation.demand);
+    r.salary = saturate_to_int32(g_negotiation.salary);
+    r.point_bonus = saturate_to_int32(g_negotiation.bonus_per_point);
+    r.title_bonus = saturate_to_int32(g_negotiation.bonus_per_title);
+    r.last_agreed_demand = saturate_to_int32(g_negotiation.demand);
     assign_start_numbers();
     r.season_start_number = r.start_number;
     if (s <= 2) add_team_history_name(r.short_name);
@@ -186,11 +180,11 @@ Booking book_engineer_deal() {
         r.pending_team = team;
     }
     // An engineer's record holds no pending terms: the offer applies at once.
-    r.salary = clamp32(g_negotiation.salary);
-    r.point_bonus = clamp32(g_negotiation.bonus_per_point);
-    r.title_bonus = clamp32(g_negotiation.bonus_per_title);
-    r.extra_units = clamp32(g_negotiation.extra_units);
-    r.last_agreed_demand = clamp32(g_negotiation.demand);
+    r.salary = saturate_to_int32(g_negotiation.salary);
+    r.point_bonus = saturate_to_int32(g_negotiation.bonus_per_point);
+    r.title_bonus = saturate_to_int32(g_negotiation.bonus_per_title);
+    r.extra_units = saturate_to_int32(g_negotiation.extra_units);
+    r.last_agreed_demand = saturate_to_int32(g_negotiation.demand);
     return plan;
 }
 

@@ -7,6 +7,7 @@
 #include "office/negotiation_booking.h"
 #include "office/negotiation_model.h"
 #include "platform/trace.h"
+#include "world/current_team.h"
 #include "world/players.h"
 #include "world/world_tables.h"
 
@@ -34,7 +35,7 @@ int32_t conclude_negotiation_deal() {
         tell("", "Negotiations have broken down.", "");
         return 0;
     }
-    if (g_negotiation_outcome != 1 || g_current_team < 1 || g_current_team > kTeamCount) return 0;
+    if (g_negotiation_outcome != 1 || !has_current_team()) return 0;
     const bool driver = g_negotiation_kind == 1;
     int32_t slot = 0;
     const Booking plan = driver ? plan_driver_booking(&slot) : plan_engineer_booking();

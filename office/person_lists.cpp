@@ -9,6 +9,7 @@
 #include "office/negotiation_screen.h"
 #include "platform/trace.h"
 #include "world/calendar_words.h"
+#include "world/current_team.h"
 #include "world/ledger.h"
 #include "world/people.h"
 #include "world/player_tables.h"
@@ -38,9 +39,6 @@ const char* const kJobs[6] = {" ", "Chief-Designer", "Development Engineer", "Ch
 const char* const kPersonListSections[6] = {" ", "Design", "Production", "Aerodynamic", "Assembly", "Race"};
 
 const char* word(const char* const* table, int32_t count, int32_t n) { return n >= 1 && n <= count ? table[n] : table[0]; }
-
-bool valid_list_team(int32_t t) { return t >= 1 && t <= kTeamCount; }
-TeamRecord* current_team_record() { return valid_list_team(g_current_team) ? &g_teams[g_current_team] : nullptr; }
 
 int32_t compare_text(const char* a, const char* b) {
     for (;; ++a, ++b) {
@@ -284,11 +282,11 @@ void market_refusal_lines(MarketRefusal refusal, bool driver, int32_t person, Ma
         return;
     case MarketRefusal::no_next_season: set("No driver vacancy", "for next season.", ""); return;
     case MarketRefusal::signed_elsewhere:
-        std::snprintf(line, sizeof line, "a contract with %s.", valid_list_team(pending) ? g_teams[pending].name : "");
+        std::snprintf(line, sizeof line, "a contract with %s.", is_team_index(pending) ? g_teams[pending].name : "");
         set(name, "has already signed", line);
         return;
     case MarketRefusal::test_driver:
-        std::snprintf(line, sizeof line, "%s !", valid_list_team(team) ? g_teams[team].name : "");
+        std::snprintf(line, sizeof line, "%s !", is_team_index(team) ? g_teams[team].name : "");
         set(name, "is already a test driver for", line);
         return;
     case MarketRefusal::no_section_vacancy: set("No vacancies", "for this section.", ""); return;

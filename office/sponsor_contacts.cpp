@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "platform/trace.h"
+#include "world/current_team.h"
 #include "world/live_player.h"
 #include "world/records/player_state.h"
 #include "world/player_tables.h"
@@ -121,7 +122,7 @@ Courting court_sponsor(int32_t sponsor, int32_t* holder) {
 
 OfferWay way_to_sponsor_offer() {
     if (find_courted_sponsor() == 0) return OfferWay::none;
-    const bool engine = g_current_team >= 1 && g_current_team <= kTeamCount &&
+    const bool engine = has_current_team() &&
                         g_teams[g_current_team].contract_slots[kEngineSlot] != 0;
     return engine ? OfferWay::open : OfferWay::no_engine_contract;
 }

@@ -8,6 +8,7 @@
 #include "office/advert_areas.h"
 #include "platform/trace.h"
 #include "world/contracts.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
 #include "world/ledger.h"
@@ -30,10 +31,6 @@ constexpr int32_t kLastMonthBeforeRaise = 10;
 constexpr int32_t kMoodFactor[5] = {0, 70, 90, 105, 115};
 
 int32_t g_saved_areas[kAdvertisingAreas + 1][2] = {};
-
-TeamRecord* offer_team_record() {
-    return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
-}
 
 bool valid_offer_sponsor(int32_t i) { return i >= 1 && i <= kSponsorCount; }
 
@@ -168,7 +165,7 @@ void conclude_sponsor_contract(int32_t sponsor) {
     s.stake = 0;
     s.annual_amount = g_offer.offer_amount + g_offer.offer_difference;
     s.mood_at_signing = s.mood;
-    const TeamRecord* team = offer_team_record();
+    const TeamRecord* team = current_team_record();
     s.level_at_signing = team != nullptr ? team->strength : 0;
     const GameDate end = {0, 31, 12, g_date.year + seasons - 1, 0};
     s.days_left = count_days_until(end);

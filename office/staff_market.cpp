@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "engine/random.h"
+#include "engine/utilities.h"
 #include "office/money_rules.h"
 #include "platform/trace.h"
+#include "world/current_team.h"
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/world_tables.h"
@@ -35,7 +37,7 @@ bool valid_grade(int32_t g) { return g >= 1 && g <= kStaffGrades; }
 
 StaffGrade* selected_staff() {
     if (!valid_section(g_staff_section) || !valid_grade(g_staff_grade)) return nullptr;
-    if (g_current_team < 1 || g_current_team > kTeamCount) return nullptr;
+    if (!has_current_team()) return nullptr;
     return &g_teams[g_current_team].sections[g_staff_section - 1].grades[g_staff_grade - 1];
 }
 
@@ -104,8 +106,7 @@ void reroll_staff_market_table(int32_t) {
 
 void compute_available_staff() {
     std::fill(std::begin(g_available_staff), std::end(g_available_staff), 0);
-    if (!valid_section(g_staff_section) || !valid_grade(g_staff_grade) || g_current_team < 1 ||
-        g_current_team > kTeamCount)
+    if (!valid_section(g_staff_section) || !valid_grade(g_staff_grade) || !has_current_team())
         return;
     const int32_t level = get_team_level(g_teams[g_current_team].strength);
     const float share = staff_applicant_share(g_staff_section, g_staff_grade, g_offered_wage, level);
@@ -129,7 +130,7 @@ int32_t average_staff_pay(int32_t n, int32_t old_pay, int32_t h, int32_t offered
     const int64_t sum = int64_t{std::max(n, 0)} * old_pay + int64_t{std::max(h, 0)} * offered;
     // Halves up: the sums are exact in 64 bits, so the rounding is exact too.
     const int64_t q = sum >= 0 ? (2 * sum + people) / (2 * people) : -((-2 * sum + people - 1) / (2 * people));
-    return static_cast<int32_t>(std::clamp<int64_t>(q, INT32_MIN, INT32_MAX));
+    return saturate_to_int32(q);
 }
 
 void confirm_staff_offer() {

@@ -28,6 +28,7 @@
 #include "office/staff_market.h"
 #include "office/staff_sections.h"
 #include "platform/trace.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "screens/hub_runner.h"
 #include "world/player_tables.h"
@@ -77,7 +78,7 @@ enum StaffElement : int32_t {
 };
 
 StaffSection* shown_section() {
-    if (g_current_team < 1 || g_current_team > kTeamCount) return nullptr;
+    if (!has_current_team()) return nullptr;
     return &g_teams[g_current_team].sections[std::clamp(g_staff_section, 1, 5) - 1];
 }
 

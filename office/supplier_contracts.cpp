@@ -9,6 +9,7 @@
 #include "office/advert_areas.h"
 #include "office/sponsor_offer.h"
 #include "platform/trace.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
 #include "world/initial_parts.h"
@@ -51,10 +52,6 @@ constexpr EngineMaker kEngineMakers[] = {{21, 1}, {23, 2}, {29, 4}, {42, 5}, {32
 
 bool valid_supplier_sponsor(int32_t i) { return i >= 1 && i <= kSponsorCount; }
 bool valid_kind(int32_t k) { return k >= 1 && k <= kSupplierKinds; }
-
-TeamRecord* supplier_team_record() {
-    return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
-}
 
 // The answer the negotiation gave, which becomes the supplier's mood (the
 // terms stay those of the answer shown before it); 0 while none.
@@ -165,7 +162,7 @@ int32_t grade_points_promise(int32_t supplier, const PointsPromise& p) {
 void build_supplier_list(int32_t kind) {
     g_supplier.kind = valid_kind(kind) ? kind : kEngines;
     if (g_supplier.selected == 0) g_supplier.position = 0;
-    const TeamRecord* team = supplier_team_record();
+    const TeamRecord* team = current_team_record();
     const int32_t held = team != nullptr ? team->contract_slots[g_supplier.kind] : 0;
     if (valid_supplier_sponsor(held)) {
         const SponsorRecord& s = g_sponsors[held];
@@ -275,7 +272,7 @@ void conclude_supplier_contract(int32_t supplier, int32_t kind) {
     s.contract_days = s.days_left;
     s.period_months = std::max(0, count_months_to_season_end(seasons - (g_season_ended ? 1 : 0)));
     s.team_slot = kind;
-    TeamRecord* team = supplier_team_record();
+    TeamRecord* team = current_team_record();
     s.level_at_signing = team != nullptr ? team->strength : 0;
     s.notice = 0;
     s.promised_races = g_supplier.promised ? g_supplier.promise.races : 0;
@@ -375,7 +372,7 @@ std::vector<std::string> describe_supplier(int32_t supplier, int32_t kind, int32
     const SponsorRecord& s = g_sponsors[supplier];
     char name[33] = {};
     std::snprintf(name, sizeof name, "%.32s", s.name);
-    const TeamRecord* team = supplier_team_record();
+    const TeamRecord* team = current_team_record();
     char team_name[41] = {};
     if (team != nullptr) std::snprintf(team_name, sizeof team_name, "%.40s", team->name);
     lines.push_back(format_line("The %s company supplies %s's", name, team_name));

@@ -30,12 +30,19 @@ namespace {
 constexpr float kFinishedSpeed = 70.0f;
 constexpr int32_t kLastCurvePoint = 23;   // the motion reads curve points 0..23
 
-void drive(CarSlot& car, float step) {
+void drive(CarSlot& car, float step, int32_t index) {
     car.lap_distance += step;
     car.total_distance += step;
     int32_t& fuel = car_fuel(car);
-    float used = static_cast<float>(car.fuel_rate) * step;
-    fuel = truncate_to_int(static_cast<float>(fuel - used));
+    // The part of a unit burned below the whole units is carried to the next
+    // step: cut (or rounded) at every step the burn drifts by up to half a
+    // unit a step from the rate, over a race a lap's fuel off the estimates
+    // that plan the stops.
+    float* carry = index >= 0 && index < kCarSlotCount ? &g_fuel_fraction[index] : nullptr;
+    const double left = fuel - (carry ? *carry : 0.0f) - static_cast<double>(car.fuel_rate) * step;
+    const double whole = std::ceil(left);
+    fuel = static_cast<int32_t>(whole);
+    if (carry) *carry = static_cast<float>(whole - left);
 }
 
 float step_length(int32_t dt, float speed) { return static_cast<float>(dt * speed * (1.0 / 360.0)); }
@@ -186,7 +193,7 @@ void accelerate_car(CarSlot& car, int32_t dt, int32_t index) {
     }
     if (car.finished) v = std::min(v, kFinishedSpeed);
     car.speed = static_cast<float>(u + (v - u) * static_cast<float>(k));
-    drive(car, step_length(dt, car.speed));
+    drive(car, step_length(dt, car.speed), index);
 }
 
 void move_car(CarSlot& car, int32_t dt, bool sample, int32_t index) {
@@ -214,7 +221,7 @@ void move_car(CarSlot& car, int32_t dt, bool sample, int32_t index) {
             car.speed = kFinishedSpeed;
             step = step_length(dt, car.speed);
         }
-        drive(car, step);
+        drive(car, step, index);
     }
     if (sample && is_human_car(car)) write_lap_samples(car);
     advance_section(car);

@@ -65,6 +65,7 @@
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/car_usable.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
 #include "world/player_tables.h"
@@ -295,7 +296,7 @@ void build_garage_session_screen(int32_t n) {
     stamp_cars_in_boxes(g_cars_in_boxes);
     paint_garage_weather_curves();
     int32_t own[2] = {-1, -1};
-    if (g_current_team >= 1 && g_current_team <= kTeamCount)
+    if (has_current_team())
         for (int32_t k = 0; k < 2; ++k) own[k] = g_teams[g_current_team].race_entries[k];
     make_track_map_display(screen_el(kGarageMap), kMapWell.x + 1, kMapWell.y + 1, kMapWell.w - 2, kMapWell.h - 2, 0, own[0],
                            own[1], 5);

@@ -59,6 +59,20 @@ int32_t row_font_text_width(const char* text) {
     return w;
 }
 
+void fit_row_font_name(char* text, int32_t width) {
+    while (row_font_text_width(text) > width) {
+        char* space = std::strrchr(text, ' ');
+        if (space == nullptr || space == text) break;
+        *space = '\0';
+    }
+    size_t n = std::strlen(text);
+    if (row_font_text_width(text) <= width) return;
+    const int32_t stop = row_font_advance('.');
+    while (n > 1 && row_font_text_width(text) - row_font_advance(text[n - 1]) + stop > width) text[--n] = '\0';
+    if (n > 1) text[n - 1] = '.';
+    else text[0] = '\0';
+}
+
 bool draw_row_font_text(int32_t x, int32_t y, const char* text, uint8_t colour, bool right, const PaintArea& area) {
     ScreenElement& f = g_monitor_row_font;
     if (!font_loaded()) return false;

@@ -41,6 +41,10 @@ void free_monitor_row_font();
 // not loaded, or one it lacks: a figure's).
 int32_t row_font_advance(char c);
 int32_t row_font_text_width(const char* text);
+// Shortens a name in place to width: words off its end while it has more
+// than one ("Valtero VT-10 Works" to "Valtero"), then its word with a full
+// stop ("Stellm."), so a column's name never ends mid-letter at the next.
+void fit_row_font_name(char* text, int32_t width);
 // Draws text in colour from x (or ending at x when right) at y, glyph by
 // glyph, only glyphs wholly inside the area. False (nothing drawn) while
 // the font is not loaded.

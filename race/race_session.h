@@ -72,6 +72,9 @@ struct RaceSession {
     int32_t next_pit_call = 0;
     // Driving load per owner code, set with the panel bar's sliders.
     int32_t car_load[kOwnerCodes] = {};
+    // Per car slot the fuel burned beyond the whole units taken off its
+    // tank (0..1 unit), carried into the next step.
+    float fuel_fraction[kCarSlotCount] = {};
     // The lap samples of the human cars by owner code.
     uint8_t lap_sample_weather[kOwnerCodes][kLapSampleSlots] = {};
     int32_t lap_sample_engine[kOwnerCodes][kLapSampleSlots] = {};
@@ -120,6 +123,7 @@ inline int32_t& g_telemetry_laps_pending = g_race_session.telemetry_laps_pending
 inline int32_t& g_car_stopped_notice = g_race_session.car_stopped_notice;
 inline int32_t& g_next_pit_call = g_race_session.next_pit_call;
 inline auto& g_car_load = g_race_session.car_load;
+inline auto& g_fuel_fraction = g_race_session.fuel_fraction;
 inline auto& g_lap_sample_weather = g_race_session.lap_sample_weather;
 inline auto& g_lap_sample_engine = g_race_session.lap_sample_engine;
 inline auto& g_lap_sample_speed = g_race_session.lap_sample_speed;

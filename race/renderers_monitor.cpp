@@ -68,10 +68,16 @@ void draw_figures(int32_t x, int32_t y, const char* text, uint8_t colour, bool r
     if (!draw_row_font_text(x, y, text, colour, right, area)) draw_column(face, x, y, text, colour, right, area);
 }
 
-// A name column: cut at the column's width, so a long name never runs
-// into the column after it.
+// A name column: shortened to the column's width, so a long name never
+// runs into the column after it nor ends there mid-letter.
 void draw_name(int32_t x, int32_t y, const char* text, uint8_t colour, int32_t width, const PaintArea& area) {
-    if (!draw_row_font_text(x, y, text, colour, false, intersect_areas(area, {x, area.y, width, area.height})))
+    // Fitted by the glyphs' advances: the last glyph's cell may reach past
+    // the column, its ink does not.
+    char fitted[64];
+    std::snprintf(fitted, sizeof fitted, "%s", text);
+    fit_row_font_name(fitted, width);
+    if (!draw_row_font_text(x, y, fitted, colour, false,
+                            intersect_areas(area, {x, area.y, width + kRowFontCellWidth, area.height})))
         draw_column(Face::Words, x, y, text, colour, false, area);
 }
 

@@ -10,6 +10,7 @@
 #include "race/weekend_words.h"
 #include "world/calendar.h"
 #include "world/calendar_words.h"
+#include "world/current_team.h"
 #include "world/hot_seat.h"
 #include "world/players.h"
 #include "world/race_view_words.h"
@@ -60,7 +61,7 @@ void init_session() {
     if (session == kRaceSession) {
         if (g_result_order[0] >= 0) g_followed_car = g_result_order[0];
         for (int32_t i = 0; i < g_car_slot_count; ++i) g_car_slots[i].in_session = g_car_slots[i].qualified;
-    } else if (g_current_team >= 1 && g_current_team <= kTeamCount) {
+    } else if (has_current_team()) {
         g_followed_car = g_teams[g_current_team].race_entries[0];
     }
     show_session_cars(session == kRaceSession);

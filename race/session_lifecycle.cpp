@@ -23,6 +23,7 @@
 #include "race/weekend_words.h"
 #include "race/race_weekend.h"
 #include "world/calendar_events.h"
+#include "world/current_team.h"
 #include "world/development_services.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
@@ -56,7 +57,7 @@ void clear_dropped_out(int32_t player) {
 // The current player's two race entries, -1 where the team has none.
 void current_entries(int32_t out[2]) {
     out[0] = out[1] = -1;
-    if (g_current_team < 1 || g_current_team > kTeamCount) return;
+    if (!has_current_team()) return;
     for (int k = 0; k < 2; ++k) {
         const int32_t e = g_teams[g_current_team].race_entries[k];
         if (e >= 0 && e < g_car_slot_count) out[k] = e;
@@ -118,6 +119,7 @@ void reset_car_for_session(int32_t i) {
     car.incident_kind = 0;
     car.incident_state = -1;
     car.incident_distance = 0;
+    g_fuel_fraction[i] = 0.0f;
     car.line_crossed = 0;
     car.runs_started = car.timed_laps = car.laps_crossed = car.driver_order = 0;
     car.out = 0;

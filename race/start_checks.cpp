@@ -10,6 +10,7 @@
 #include "race/sim_words.h"
 #include "race/weekend_words.h"
 #include "world/car_weight.h"
+#include "world/current_team.h"
 #include "world/hot_seat.h"
 #include "world/locations.h"
 #include "world/part_tables.h"
@@ -30,7 +31,7 @@ int32_t current_player() {
 // The current team's two race entries (-1 where there is none).
 void current_team_entries(int32_t out[2]) {
     out[0] = out[1] = -1;
-    if (g_current_team < 1 || g_current_team > kTeamCount) return;
+    if (!has_current_team()) return;
     for (int32_t k = 0; k < 2; ++k) {
         const int32_t e = g_teams[g_current_team].race_entries[k];
         if (e >= 0 && e < kCarSlotCount) out[k] = e;

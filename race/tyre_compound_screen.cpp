@@ -22,6 +22,7 @@
 #include "race/screen_paint.h"
 #include "race/tyre_rules.h"
 #include "race/tyre_screens_layout.h"
+#include "world/current_team.h"
 #include "world/players.h"
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
@@ -90,7 +91,7 @@ void step_compound_screen() {
 void tyre_compound_screen(uint32_t picture) {
     set_hotspots_active(0, 1, kScreenHotspotMax);
     show_busy_cursor();
-    const int32_t team = g_current_team >= 1 && g_current_team <= kTeamCount ? g_current_team : 0;
+    const int32_t team = has_current_team() ? g_current_team : 0;
     for (int32_t k = 0; k < 2; ++k) g_compound_entries[k] = team ? g_teams[team].race_entries[k] : -1;
     for (int32_t i = 1; i <= kElements; ++i) make_click_area(screen_el(i), kInert);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);

@@ -27,6 +27,7 @@
 #include "platform/trace.h"
 #include "world/calendar_events.h"
 #include "world/calendar_words.h"
+#include "world/current_team.h"
 #include "world/development_services.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
@@ -200,7 +201,7 @@ void take_hub_quick_icon(int32_t icon, void (*open_shortcut)(int32_t icon)) {
 }
 
 int32_t find_building_slot(int32_t type) {
-    if (g_current_team < 1 || g_current_team > kTeamCount) return 0;
+    if (!has_current_team()) return 0;
     const TeamRecord& t = g_teams[g_current_team];
     for (int32_t s = 1; s <= 24; ++s)
         if (t.buildings[s].type == type) return s;

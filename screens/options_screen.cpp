@@ -35,6 +35,7 @@
 #include "platform/platform.h"
 #include "platform/scancodes.h"
 #include "platform/trace.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "screens/hub_runner.h"
 #include "screens/location_loops.h"
@@ -321,7 +322,7 @@ void ask_remove_player() {
     const int32_t position = g_turn_position >= 1 && g_turn_position <= kMaxPlayers ? g_turn_position : 1;
     char line2[32], line3[64];
     std::snprintf(line2, sizeof line2, "player %d ?", g_turn_order[position]);
-    const char* team = g_current_team >= 1 && g_current_team <= kTeamCount ? g_teams[g_current_team].name : "";
+    const char* team = has_current_team() ? g_teams[g_current_team].name : "";
     std::snprintf(line3, sizeof line3, "(Team: %.40s)", team);
     if (!show_message_box("Do you really want to remove", line2, line3)) return;
     remove_current_player();

@@ -26,6 +26,7 @@
 #include "engine/waits.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
+#include "world/data_files.h"
 #include "world/hot_seat.h"
 #include "world/players.h"
 #include "world/save_games.h"
@@ -387,6 +388,7 @@ int32_t run_main_menu_screen() {
     int32_t hovered = 0;
     bool confirm_up = false;
     const auto step = [&](int32_t hit, bool pressed) -> std::optional<int32_t> {
+        show_data_file_notice();
         ScreenElement& confirm = screen_el(kMenuConfirm);
         if (hit == kMenuConfirmZone) {
             if (confirm.frame != 2) {

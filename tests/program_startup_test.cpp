@@ -16,6 +16,7 @@
 #include "development/parts_store_layout.h"
 #include "engine/settings.h"
 #include "platform/files.h"
+#include "world/driver_record.h"
 #include "world/records/player_state.h"
 #include "world/records/save_header.h"
 #include "world/records/save_tables.h"
@@ -176,6 +177,39 @@ TEST(ProgramStartup, AMissingOrEmptyDataFileEndsTheStartWithOneLineNamingIt) {
         EXPECT_EQ(r.code, 1) << c.file;
         EXPECT_NE(r.out.find(c.line), std::string::npos) << r.out;
         EXPECT_TRUE(events(r.trace, "state").empty()) << c.file;
+    }
+}
+
+// A value out of its range in a data file is replaced and the game goes on;
+// the player is told on the screen on show (the start menu, or the
+// headquarters of a quick start), not only on the console.
+TEST(ProgramStartup, ADataFileWithBadValuesIsToldOnTheScreen) {
+    struct Case {
+        const char* name;
+        const char* args;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"menu", "NOVIDEO", "wait_picture 0xA76D4D\nwait 100\nclick 376 230\nwait 50\nquit\n"},
+        {"quick", kQuickStartTeam9, "wait_picture 0x4ED5DB\nwait 100\nclick 376 230\nwait 50\nquit\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program p;
+        const fs::path data = p.root / "DATA97_E";
+        fs::remove(data);
+        fs::copy(fs::path(KORVANTA_GAME_DIR) / "DATA97_E", data);
+        std::string drivers = read_text_file(data / "FAHRER.DAT");
+        ASSERT_GE(drivers.size(), sizeof(DriverRecord));
+        const int32_t talent = 999;
+        drivers.replace(offsetof(DriverRecord, talent), sizeof talent, reinterpret_cast<const char*>(&talent),
+                        sizeof talent);
+        write_text_file(data / "FAHRER.DAT", drivers);
+        const ProgramRun r = p.run(c.script, c.args, c.name);
+        ASSERT_EQ(r.code, 0) << r.out << r.trace;
+        EXPECT_NE(r.out.find("FAHRER.DAT: record 1: talent 999 lies outside 0..100"), std::string::npos) << r.out;
+        EXPECT_NE(r.trace.find("box 0x26F754 A data file holds bad values:"), std::string::npos) << r.trace;
+        EXPECT_EQ(events(r.trace, "box").size(), 1u) << "told once";
     }
 }
 
@@ -373,19 +407,25 @@ TEST(ProgramSeason, SeventeenWeekendsBuyTheirTyresInTheStoreAndAreEachBookedOnce
     for (int race = 1; race <= kRaces; ++race) trips.push_back("race " + std::to_string(race));
     EXPECT_EQ(departed, trips);
     EXPECT_EQ(r.trace.find("career ended by debt"), std::string::npos);
-    // Only a car with a qualifying place starts: at the first race some of
-    // the 24 miss the 107 % (which ones the session's chance decides, and
-    // its seed follows the screens' timing), and every race starts its grid.
+    // Only a car with a qualifying place starts: in the season some of the
+    // 24 miss the 107 % (which ones and when the session's chance decides,
+    // and its seed follows the screens' timing), and every race starts its
+    // grid.
     const std::vector<std::string> starts = events(r.trace, "session");
     std::vector<std::string> grids;
     for (const std::string& e : starts)
         if (e.rfind("race starts ", 0) == 0) grids.push_back(e);
     ASSERT_EQ(grids.size(), size_t{kRaces});
-    int cars = 0, own = 0;
-    ASSERT_EQ(std::sscanf(grids[0].c_str(), "race starts %d cars, %d of the players'", &cars, &own), 2) << grids[0];
-    EXPECT_GE(cars, 18) << grids[0];
-    EXPECT_LT(cars, 24) << grids[0];
-    EXPECT_LE(own, 2) << grids[0];
+    int fewest = 24;
+    for (const std::string& g : grids) {
+        int cars = 0, own = 0;
+        ASSERT_EQ(std::sscanf(g.c_str(), "race starts %d cars, %d of the players'", &cars, &own), 2) << g;
+        EXPECT_GE(cars, 18) << g;
+        EXPECT_LE(cars, 24) << g;
+        EXPECT_LE(own, 2) << g;
+        fewest = std::min(fewest, cars);
+    }
+    EXPECT_LT(fewest, 24);
 }
 
 // The departure from the ramp leads to main state 2 and the weekend hub under its

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/random.h"
 #include "engine/settings.h"
 #include "race/offscreen_race.h"
+#include "race/race_harness.h"
 #include "race/race_weekend.h"
 #include "race/session_lifecycle.h"
 #include "race/sim_words.h"
@@ -152,6 +154,32 @@ TEST_F(SessionLifecycle, ComputerQualifyingGivesTwoTimedLapsLeavesTheClockAndMak
     const PathPoint& p0 = g_track_path.points[static_cast<int>(first.lap_distance)];
     EXPECT_FLOAT_EQ(first.lateral_offset, (p0.b - p0.a) * 0.5f + 2.0f);
     EXPECT_EQ(first.grid_release_mark, static_cast<int32_t>(first.total_distance + 1000.0f));
+}
+
+// The computer field as the content gives it: over the calendar, with the
+// qualifying's dice of four weekends each, the front teams share the poles;
+// a team that takes most of them makes every career a walkover or hopeless.
+TEST_F(SessionLifecycle, TheFrontComputerTeamsShareThePolesOfTheCalendar) {
+    std::map<int32_t, int32_t> poles;
+    int32_t weekends = 0;
+    for (int32_t seed = 1; seed <= 4; ++seed)
+        for (int32_t track = 1; track <= kTrackCount; ++track) {
+            HarnessSession s;
+            s.track = track;
+            s.seed = static_cast<uint32_t>(seed * 100 + track);
+            s.session_kind = SessionKind::Qualifying;
+            start_harness_session(s);
+            g_weekend_session = 4;
+            qualify_computer_cars();
+            ++weekends;
+            ++poles[car_team(g_car_slots[g_result_order[0]])];
+        }
+    int32_t sharing = 0;
+    for (const auto& [team, n] : poles) {
+        EXPECT_LE(n * 10, weekends * 3) << "team " << team << " took " << n << " of " << weekends << " poles";
+        sharing += n * 10 >= weekends;
+    }
+    EXPECT_GE(sharing, 4);
 }
 
 TEST_F(SessionLifecycle, EndSessionStepsThroughTheWeekend) {
@@ -368,9 +396,9 @@ TEST_F(SessionLifecycle, AWeekendWhoseRaceRunsThroughTheStepIsBookedOnceWithTheP
     // The engines mounted on the two race cars, as the part table holds them.
     std::vector<PartRecord> engines;
     for (int32_t car = 1; car <= 2; ++car) {
-        find_part_record(kEntryOwn, kPartEngine, kOnCar1 + car - 1);
-        ASSERT_GT(g_found_part, 0);
-        engines.push_back(g_parts[g_found_part]);
+        const int32_t engine = find_part_record(kEntryOwn, kPartEngine, kOnCar1 + car - 1);
+        ASSERT_GT(engine, 0);
+        engines.push_back(g_parts[engine]);
     }
     load_race_tyres_at_ramp();
     EXPECT_EQ(g_tyres_fitted, 1);
@@ -388,10 +416,10 @@ TEST_F(SessionLifecycle, AWeekendWhoseRaceRunsThroughTheStepIsBookedOnceWithTheP
     EXPECT_EQ(g_race_number, 2);
     // The race's wear came home into the part table.
     for (int32_t car = 1; car <= 2; ++car) {
-        find_part_record(kEntryOwn, kPartEngine, kOnCar1 + car - 1);
-        ASSERT_GT(g_found_part, 0);
-        EXPECT_GT(g_parts[g_found_part].distance, engines[car - 1].distance) << "car " << car;
-        EXPECT_LT(g_parts[g_found_part].condition_exact, engines[car - 1].condition_exact) << "car " << car;
+        const int32_t engine = find_part_record(kEntryOwn, kPartEngine, kOnCar1 + car - 1);
+        ASSERT_GT(engine, 0);
+        EXPECT_GT(g_parts[engine].distance, engines[car - 1].distance) << "car " << car;
+        EXPECT_LT(g_parts[engine].condition_exact, engines[car - 1].condition_exact) << "car " << car;
     }
     // The qualifying's pole is the race's record.
     EXPECT_GT(g_race_results[1].pole_driver, 0);

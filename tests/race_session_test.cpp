@@ -15,6 +15,8 @@
 #include "race/sim_words.h"
 #include "race/track_path.h"
 #include "race/race_weekend.h"
+#include "race/fuel.h"
+#include "race/session_lap_update.h"
 #include "test_support.h"
 #include "world/player_tables.h"
 #include "world/players.h"
@@ -141,6 +143,62 @@ TEST_F(RaceSession, ThePlayersCarsFinishAtAPlausibleRate) {
     }
     EXPECT_EQ(started, 12);
     EXPECT_GE(finished, 7) << "of " << started << "; computer cars " << computer_finished << " of " << computer_started;
+}
+
+// The stops are planned with the consumption the car model gives, so a car
+// must burn just that: over a lap its fuel falls by its rate times the
+// distance. At a consumption of whole tens of litres per 100 km the rate (a
+// tenth of it per metre) leaves the estimate no margin, and the plan of a
+// technical director who errs upward still takes both cars of a 72-lap race
+// to their stops and to the flag (cutting the fractions of every step once
+// left a car dry on lap 24, before its first stop).
+TEST_F(RaceSession, ThePlannedFuelLastsTheCarsToTheirStops) {
+    HarnessSession s;
+    s.track = 3;
+    s.seed = 808;
+    s.human_team = 3;
+    start_harness_session(s);
+    for (int32_t e : g_teams[s.human_team].race_entries) {
+        CarSetup* setup = car_setup_of(g_car_slots[e]);
+        ASSERT_NE(setup, nullptr);
+        setup->ignition = 36;
+        update_car_at_line(e);
+        ASSERT_EQ(g_car_slots[e].fuel_rate, 6);
+        setup->fuel = plan_pit_stops(e, 2);
+        ASSERT_GT(setup->fuel, 0);
+    }
+    // The first car burns 60 litres per 100 km exactly: 60 litres last 100 km, 59 do not.
+    FuelCar fuel_car;
+    int32_t load = 0;
+    ASSERT_TRUE(make_entry_fuel_car(g_teams[s.human_team].race_entries[0], fuel_car, load));
+    ASSERT_EQ(compute_fuel_laps(&fuel_car, 60, 100'000, load), 1);
+    ASSERT_EQ(compute_fuel_laps(&fuel_car, 59, 100'000, load), 0);
+    const CarSlot& car = g_car_slots[g_teams[s.human_team].race_entries[0]];
+    const CarSetup* setup = car_setup_of(car);
+    int32_t lap = car.lap, fuel_at_lap = 0, measured = 0;
+    float distance_at_lap = 0.0f;
+    while (run_harness_step()) {
+        if (car.lap == lap) continue;
+        lap = car.lap;
+        if (lap == 3) {
+            fuel_at_lap = setup->fuel;
+            distance_at_lap = car.total_distance;
+        } else if (lap == 4) {
+            const double used = fuel_at_lap - setup->fuel;
+            const double rated = car.fuel_rate * static_cast<double>(car.total_distance - distance_at_lap);
+            EXPECT_NEAR(used, rated, rated * 0.001);
+            ++measured;
+        }
+    }
+    ASSERT_EQ(g_session_over, 1);
+    EXPECT_EQ(measured, 1);
+    for (int32_t e : g_teams[s.human_team].race_entries) {
+        SCOPED_TRACE("car " + std::to_string(e));
+        const CarSlot& c = g_car_slots[e];
+        // A car that ran dry retires with 3 units left in its set-up.
+        EXPECT_FALSE(c.out != 0 && car_setup_of(c)->fuel == 3) << "dry on lap " << c.lap;
+        if (c.out == 0) { EXPECT_EQ(c.stop_count, 2); }
+    }
 }
 
 TEST_F(RaceSession, PracticeRunsGoFromTheBoxAndBack) {

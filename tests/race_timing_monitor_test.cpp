@@ -144,6 +144,34 @@ TEST_F(TimingMonitorWeekend, RowFontKeepsToTheTextAndTheArea) {
     free_monitor_row_font();
 }
 
+// The rows' team and engine columns (29 and 40 pixels at their narrowest):
+// every name the world holds and the longest an editor lets one be comes
+// out whole words that fit, or its first word shortened with a full stop,
+// never cut mid-letter by the next column.
+TEST_F(TimingMonitorWeekend, TeamAndEngineNamesFitTheirColumnsReadably) {
+    load_monitor_row_font();
+    std::vector<std::pair<std::string, int32_t>> names = {{"Wwwwwwwwwwwwwwwwwwww", 29}, {"Mm Wwwwwwwwwwwwww", 40}};
+    for (int32_t t = 1; t <= kTeamCount; ++t) names.push_back({g_teams[t].name, 29});
+    for (int32_t e = 1; e <= kEngineCount; ++e) names.push_back({g_engines[e].name, 40});
+    for (const auto& [name, width] : names) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%s", name.c_str());
+        fit_row_font_name(text, width);
+        const std::string fitted = text;
+        EXPECT_LE(row_font_text_width(text), width) << name;
+        ASSERT_FALSE(fitted.empty()) << name;
+        const bool whole_words = name.compare(0, fitted.size(), fitted) == 0 &&
+                                 (fitted.size() == name.size() || name[fitted.size()] == ' ');
+        const bool shortened = fitted.back() == '.' && fitted.find(' ') == std::string::npos &&
+                               name.compare(0, fitted.size() - 1, fitted, 0, fitted.size() - 1) == 0;
+        EXPECT_TRUE(whole_words || shortened) << name << " -> " << fitted;
+    }
+    char engine[] = "Valtero VT-10 Works";
+    fit_row_font_name(engine, 40);
+    EXPECT_STREQ(engine, "Valtero");
+    free_monitor_row_font();
+}
+
 // Intermediate 1, then 2: the finish line's rows and gaps are kept once;
 // the finish line puts back exactly those; a gap longer than its kept slot
 // is cut, never written past it.

@@ -4,6 +4,7 @@
 #include "engine/fades.h"
 #include "engine/main_state.h"
 #include "engine/message_box.h"
+#include "world/current_team.h"
 #include "world/game_state.h"
 #include "platform/trace.h"
 #include "world/calendar.h"
@@ -30,10 +31,6 @@ constexpr int32_t kTestDesignPoints[6] = {0, 2, 3, 4, 5, 6};
 
 void end_running_screen() {
     g_screen_done = 1;
-}
-
-TeamRecord* current_team_record() {
-    return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
 }
 
 int32_t technical_director_quality() {

@@ -5,9 +5,11 @@
 #include <iterator>
 
 #include "engine/random.h"
+#include "engine/utilities.h"
 #include "platform/trace.h"
 #include "world/calendar.h"
 #include "world/clock_steps.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
 #include "world/initial_parts.h"
@@ -45,12 +47,8 @@ constexpr int32_t kOfferAmounts[6][5] = {
     {0, 25'000'000, 20'000'000, 15'000'000, 12'000'000},
 };
 
-TeamRecord* contracts_team_record() {
-    return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
-}
-
 int32_t team_level() {
-    const TeamRecord* team = contracts_team_record();
+    const TeamRecord* team = current_team_record();
     return strength_to_level(team != nullptr ? team->strength : 1);
 }
 
@@ -96,7 +94,7 @@ void run_recruiting_day(SponsorRecord& s) {
     if (s.days_left >= 0) return;
 
     const int32_t t = s.level <= 2 ? s.level : s.level == 3 ? s.level + 1 : s.level + 2;
-    const TeamRecord* team = contracts_team_record();
+    const TeamRecord* team = current_team_record();
     const int32_t gap = t - (team != nullptr ? team->strength : 1);
     const double a = gap <= 1 ? 100.0 : gap == 2 ? 150.0 : 200.0;
     const double b = gap <= 1 ? 35.0 : gap == 2 ? 25.0 : 15.0;
@@ -169,7 +167,7 @@ void offer_sponsor() {
 }
 
 void offer_supplier() {
-    const TeamRecord* team = contracts_team_record();
+    const TeamRecord* team = current_team_record();
     if (team == nullptr) return;
     bool all = true;
     for (int slot = 1; slot <= 4; ++slot) all &= team->contract_slots[slot] != 0;
@@ -204,7 +202,7 @@ void offer_supplier() {
 }
 
 void offer_better_terms() {
-    const TeamRecord* team = contracts_team_record();
+    const TeamRecord* team = current_team_record();
     if (team == nullptr) return;
     for (int32_t i = 1; i <= kSponsorCount; ++i) {
         SponsorRecord& s = g_sponsors[i];
@@ -293,7 +291,7 @@ int32_t sum_annual_sponsor_income() {
     int64_t sum = 0;
     for (int32_t i = 1; i <= kSponsorCount; ++i)
         if (g_sponsors[i].contract_state == kStateSponsor) sum += g_sponsors[i].annual_amount;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+    return saturate_to_int32(sum);
 }
 
 int32_t find_courted_sponsor() {
@@ -358,7 +356,7 @@ void end_sponsor_contract(int32_t i, int32_t mode) {
     clear_recruiting(s);
     s.notice = 0;
     free_advertising_areas(i);
-    TeamRecord* team = contracts_team_record();
+    TeamRecord* team = current_team_record();
     if (team == nullptr) return;
     // Whatever slot holds the record is freed: a main sponsor's too.
     for (int slot = 0; slot < 5; ++slot) {
@@ -424,7 +422,7 @@ void offer_free_driver(int32_t) {
         const DriverRecord& r = g_drivers[d];
         if (r.free_mark == 1 && r.team == 0 && r.pending_team == 0 && r.pledged_money == 0) candidates[n++] = d;
     }
-    const TeamRecord* team = contracts_team_record();
+    const TeamRecord* team = current_team_record();
     if (n == 0 || team == nullptr) return;
     DriverRecord& driver = g_drivers[candidates[random_range(1, n) - 1]];
 
@@ -451,7 +449,7 @@ void offer_free_driver(int32_t) {
 }
 
 void rate_sponsor_satisfaction() {
-    const TeamRecord* team = contracts_team_record();
+    const TeamRecord* team = current_team_record();
     const int32_t strength = team != nullptr ? team->strength : 1;
     for (int32_t i = 1; i <= kSponsorCount; ++i) {
         SponsorRecord& s = g_sponsors[i];

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/message_box.h"
 #include "engine/utilities.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -22,6 +23,18 @@ void format_data_file_line(char (&line)[320], const char* name, const char* form
 }
 
 } // namespace
+
+char g_data_file_notice[16] = {};
+int32_t g_data_file_notice_told = 0;
+
+void show_data_file_notice() {
+    if (g_data_file_notice[0] == '\0') return;
+    char name[sizeof g_data_file_notice];
+    std::memcpy(name, g_data_file_notice, sizeof name);
+    g_data_file_notice[0] = '\0';
+    g_data_file_notice_told = 1;
+    show_message_box("A data file holds bad values:", name, "safe values are used instead.");
+}
 
 void fail_missing_data_file(const char* name) {
     plat::fatal("the data file %s is missing or cannot be read; the game cannot start without it.",
@@ -44,6 +57,9 @@ void warn_data_file(const char* name, const char* format, ...) {
     format_data_file_line(line, name, format, args);
     va_end(args);
     std::fprintf(stderr, "korvanta: %s\n", line);
+    // Each new game reads the files again: the player is told once a run.
+    if (g_data_file_notice[0] == '\0' && g_data_file_notice_told == 0)
+        std::snprintf(g_data_file_notice, sizeof g_data_file_notice, "%s", name);
 }
 
 int read_data_records(const char* name, void* records, size_t record_size, int capacity) {

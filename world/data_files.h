@@ -16,7 +16,15 @@
 [[noreturn]] void fail_bad_data_file(const char* name, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // A line on the console about bad content of a data file; the load goes on.
+// The first file so named is kept for the player (g_data_file_notice).
 void warn_data_file(const char* name, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// The first data file a load found bad content in ("" none). The screen on
+// show tells the player once (show_data_file_notice, which clears it): a
+// player in a window never sees the console.
+extern char g_data_file_notice[16];
+extern int32_t g_data_file_notice_told;
+void show_data_file_notice();
 
 // Reads the whole records of DATA97_E\<name> into records[0 .. capacity - 1]
 // after clearing all of them: a short final record is dropped, records

@@ -6,6 +6,7 @@
 #include "platform/trace.h"
 #include "world/calendar_events.h"
 #include "world/calendar_words.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
 #include "world/hub_words.h"
@@ -54,7 +55,7 @@ void run_to_race_day() {
 }
 
 void end_playing_time() {
-    const TeamRecord* team = g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
+    const TeamRecord* team = current_team_record();
     if (team != nullptr && team->missed_race == 1) {
         run_to_race_day();
         return;

@@ -6,6 +6,7 @@
 #include "engine/random.h"
 #include "engine/utilities.h"
 #include "platform/platform.h"
+#include "world/current_team.h"
 #include "world/design_store.h"
 #include "world/game_clock.h"
 #include "world/part_tables.h"
@@ -39,7 +40,7 @@ int32_t random_wide(int32_t lo, int32_t hi) {
     return static_cast<int32_t>(v > hi ? hi : v);
 }
 
-int32_t initial_parts_team() { return g_current_team >= 1 && g_current_team <= kTeamCount ? g_current_team : 0; }
+int32_t initial_parts_team() { return has_current_team() ? g_current_team : 0; }
 
 int32_t draw_quality(int32_t level) { return level > 1 ? random_range(level - 1, level) : random_range(level, level + 1); }
 

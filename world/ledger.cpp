@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "platform/trace.h"
+#include "world/current_team.h"
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/world_tables.h"
@@ -34,7 +35,7 @@ int64_t sum_kinds(LedgerEntry first, std::initializer_list<int32_t> kinds) {
 }  // namespace
 
 void trace_month_books(const GameDate& ending) {
-    if (g_current_team < 1 || g_current_team > kTeamCount) return;
+    if (!has_current_team()) return;
     using E = LedgerEntry;
     int64_t merchandise = 0;
     for (const MerchProduct& p : g_merch_products) merchandise += p.year_turnover;

@@ -13,6 +13,7 @@
 #include "world/calendar_events.h"
 #include "world/calendar_words.h"
 #include "world/contracts.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
 #include "world/hot_seat.h"
@@ -129,7 +130,7 @@ void free_player_block(int32_t id) {
 }
 
 void hand_team_to_computer() {
-    if (g_current_team < 1 || g_current_team > kTeamCount) return;
+    if (!has_current_team()) return;
     TeamRecord& team = g_teams[g_current_team];
     // The race entries become computer cars.
     for (int32_t entry : team.race_entries) {
@@ -176,7 +177,7 @@ void remove_current_player() {
         g_overdue_mode = 0;
     }
 
-    if (g_current_team >= 1 && g_current_team <= kTeamCount && g_teams[g_current_team].missed_race == 1) {
+    if (has_current_team() && g_teams[g_current_team].missed_race == 1) {
         --g_missed_race_count;
         g_teams[g_current_team].missed_race = 0;
     }

@@ -19,6 +19,7 @@
 #include "engine/turn_bar.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
+#include "world/current_team.h"
 #include "world/players.h"
 #include "world/race_evaluation.h"
 
@@ -97,7 +98,7 @@ void post_race_notices() {
     if (f[2]) play_movie(103);
     if (f[6]) show_notice_picture(rsc::race_notice_points_picture, rsc::race_notice_points_palette);
     if (f[7]) show_notice_picture(rsc::race_notice_retirement_picture, rsc::race_notice_retirement_palette);
-    if (f[8] && g_current_team >= 1 && g_current_team <= kTeamCount) {
+    if (f[8] && has_current_team()) {
         const TeamRecord& team = g_teams[g_current_team];
         announce_disqualification(rsc::race_notice_disqualification_picture, rsc::race_notice_disqualification_palette,
                                   team.race_entries[0], team.race_entries[1]);

@@ -3,6 +3,7 @@
 #include "engine/game_link.h"
 #include "engine/status_icons.h"
 #include "platform/trace.h"
+#include "world/current_team.h"
 #include "world/development_services.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
@@ -100,7 +101,7 @@ int32_t countdown_frame(int32_t days) {
 
 void update_status_panel() {
     if (g_location_mode == kInSession || g_game_state == kStateRaceWeekend) return;
-    if (g_current_team < 1 || g_current_team > kTeamCount) return;
+    if (!has_current_team()) return;
     const TeamRecord& t = g_teams[g_current_team];
     int32_t* lights = g_game_link.status_lights;
     lights[kStatusSupplierIcon] = supplier_missing(t);

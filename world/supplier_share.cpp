@@ -4,6 +4,7 @@
 
 #include "platform/trace.h"
 #include "world/contracts.h"
+#include "world/current_team.h"
 #include "world/players.h"
 #include "world/world_tables.h"
 
@@ -24,7 +25,7 @@ int32_t item_supplier_slot(int32_t item) {
 
 int32_t find_item_supplier(int32_t item) {
     const int32_t slot = item_supplier_slot(item);
-    if (slot == 0 || g_current_team < 1 || g_current_team > kTeamCount) return 0;
+    if (slot == 0 || !has_current_team()) return 0;
     const int32_t s = g_teams[g_current_team].contract_slots[slot];
     return s >= 1 && s <= kSponsorCount ? s : 0;
 }

@@ -1,10 +1,11 @@
 #include "world/team_buildings.h"
 
+#include "world/current_team.h"
 #include "world/players.h"
 #include "world/world_tables.h"
 
 int32_t count_finished_buildings(int32_t type) {
-    if (g_current_team < 1 || g_current_team > kTeamCount) return 0;
+    if (!has_current_team()) return 0;
     const TeamRecord& team = g_teams[g_current_team];
     int32_t n = 0;
     for (int s = 1; s <= kBuildingSlots; ++s)

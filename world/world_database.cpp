@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "world/current_team.h"
 #include "world/team_engineer.h"
 #include "world/test_drive_state.h"
 #include "engine/random.h"
@@ -274,7 +275,7 @@ void load_teams_file() {
         }
     }
 
-    if (g_current_team >= 1 && g_current_team <= kTeamCount)
+    if (has_current_team())
         g_test_drive_track = g_teams[g_current_team].home_test_track;
 }
 

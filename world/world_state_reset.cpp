@@ -1,4 +1,5 @@
 // The world's globals back to their start-up values.
+#include "world/data_files.h"
 #include "world/world_state_reset.h"
 
 #include "world/calendar.h"
@@ -151,7 +152,6 @@ void reset_world_state() {
     reset_to_zero(g_engines);
     reset_to_zero(g_fax_tray_reset);
     reset_to_zero(g_followed_car);
-    reset_to_zero(g_found_part);
     reset_to_zero(g_from_wind_tunnel);
     reset_to_zero(g_garage_large_layout);
     reset_to_zero(g_goto_screen);
@@ -193,6 +193,8 @@ void reset_world_state() {
     reset_to_zero(g_rule_changed);
     reset_to_zero(g_save_slots);
     reset_to_zero(g_slot_table_rebuilt);
+    reset_to_zero(g_data_file_notice);
+    reset_to_zero(g_data_file_notice_told);
     reset_to_zero(g_save_step_hook);
     reset_to_zero(g_season_end_services);
     reset_to_zero(g_season_ended);

@@ -5,6 +5,7 @@
 #include "platform/trace.h"
 #include "world/clock_steps.h"
 #include "world/computer_teams.h"
+#include "world/current_team.h"
 #include "world/faxes.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
@@ -31,10 +32,6 @@ constexpr int32_t kBackFromService = 21;
 constexpr int32_t kFaxDriverRetires = 7;
 constexpr int32_t kFaxEmptySeats = 12;
 constexpr int32_t kFaxNoLeader = 13;
-
-TeamRecord* updates_team_record() {
-    return g_current_team >= 1 && g_current_team <= kTeamCount ? &g_teams[g_current_team] : nullptr;
-}
 
 void updates_post_fax(int32_t kind, int32_t subject) {
     call_service("office", g_office_services.post_fax, "post_fax", kind, subject);
@@ -146,7 +143,7 @@ int32_t sum_section_salaries(int32_t team, int32_t section) {
 }
 
 void pay_monthly_salaries(int32_t) {
-    TeamRecord* t = updates_team_record();
+    TeamRecord* t = current_team_record();
     if (t == nullptr) return;
     // Salaries are not booked: the balance sheet reads them from the contracts.
     int32_t drivers = 0, staff = 0;
@@ -184,7 +181,7 @@ void purge_read_faxes(int32_t) {
 }
 
 void count_down_buildings(int32_t) {
-    TeamRecord* t = updates_team_record();
+    TeamRecord* t = current_team_record();
     if (t == nullptr) return;
     for (int s = 1; s <= kBuildingSlots; ++s)
         if (t->buildings[s].days_left > 0) --t->buildings[s].days_left;
@@ -193,14 +190,14 @@ void count_down_buildings(int32_t) {
 void return_serviced_engines(int32_t) {
     if (g_game_state == kStateRaceWeekend) return;
     for (int n = 0; n < kPartSlots && store_has_room_for_engine(); ++n) {
-        find_part_record(kEntryOwn, kPartEngine, kBackFromService);
-        if (g_found_part == 0) return;
-        g_parts[g_found_part].location = kInStore;
+        const int32_t engine = find_part_record(kEntryOwn, kPartEngine, kBackFromService);
+        if (engine == 0) return;
+        g_parts[engine].location = kInStore;
     }
 }
 
 void warn_incomplete_team(int32_t) {
-    const TeamRecord* t = updates_team_record();
+    const TeamRecord* t = current_team_record();
     if (t == nullptr) return;
     const int32_t empty = (t->driver_slots[0] == 0 ? 1 : 0) + (t->driver_slots[1] == 0 ? 1 : 0);
     if (empty >= 1) updates_post_fax(kFaxEmptySeats, empty);

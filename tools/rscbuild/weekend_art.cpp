@@ -165,43 +165,6 @@ void fill_disc(Canvas& c, int cx, int cy, int r, uint8_t colour) {
             if (dx * dx + dy * dy <= r * r) put_pixel(c, cx + dx, cy + dy, colour);
 }
 
-void draw_wheel(Canvas& c, int cx, int cy, int r) {
-    fill_disc(c, cx, cy, r, grey(2));
-    fill_disc(c, cx, cy, r * 5 / 8, grey(6));
-    fill_disc(c, cx, cy, r / 3, steel(10));
-}
-
-// A single-seater from the side, nose to the left, w pixels long.
-void draw_side_car(Canvas& c, int x, int y, int w, uint8_t body, uint8_t trim) {
-    const int h = w * 34 / 100;   // wheel top to ground
-    const int r = w / 9;
-    const int ground = y + h;
-    // Floor and sidepod.
-    fill_rect(c, x + w / 8, ground - r - 6, w * 3 / 4, r + 2, grey(4));
-    fill_rect(c, x + w / 5, ground - r - h / 3, w * 3 / 5, h / 3, body);
-    // Nose: a wedge narrowing to the front.
-    for (int i = 0; i < w / 4; ++i) {
-        const int top = ground - r - h / 3 + (h / 3) * (w / 4 - i) / (w / 4) / 2 + h / 8;
-        draw_line(c, x + w / 5 - i, top, x + w / 5 - i, ground - r - 2, body);
-    }
-    // Engine cover rising to the air box, cockpit and helmet.
-    for (int i = 0; i < w / 3; ++i) {
-        const int top = ground - r - h / 3 - (h / 4) * i / (w / 3);
-        draw_line(c, x + w / 3 + i, top, x + w / 3 + i, ground - r - h / 3, body);
-    }
-    fill_rect(c, x + w * 2 / 5 - 2, ground - r - h / 3 - 7, w / 10, 7, grey(2));
-    fill_disc(c, x + w * 2 / 5 + w / 20, ground - r - h / 3 - 8, w / 28 + 2, trim);
-    draw_line(c, x + w / 5, ground - r - h / 3 + 3, x + w * 4 / 5, ground - r - h / 3 + 3, trim);
-    // Wings: front low, rear high on its pillar.
-    fill_rect(c, x - w / 12, ground - 7, w / 5, 4, trim);
-    fill_rect(c, x + w * 7 / 8, ground - r - h * 3 / 4, 3, h * 3 / 4 - r, grey(4));
-    fill_rect(c, x + w * 13 / 16, ground - r - h * 3 / 4 - 6, w / 6, 7, trim);
-    frame_rect(c, x + w * 13 / 16, ground - r - h * 3 / 4 - 6, w / 6, 7, grey(2));
-    // Wheels.
-    draw_wheel(c, x + w / 7, ground - r, r);
-    draw_wheel(c, x + w * 5 / 6, ground - r, r + 2);
-}
-
 void draw_tyre_stack(Canvas& c, int x, int ground, int tyres) {
     for (int k = 0; k < tyres; ++k) {
         const int y = ground - (k + 1) * 14;
@@ -212,20 +175,17 @@ void draw_tyre_stack(Canvas& c, int x, int ground, int tyres) {
     }
 }
 
-// A car of the garage's boxes (0 a race car, 1 the spare car), drawn where
-// the garage has it and cut to its picture's place; all pictures of the set
-// share the race car's size.
+// A car of the garage's boxes (0 a race car, 1 the spare car): the team's
+// car from the side, standing on the floor of its place and cut to its
+// picture's place; all pictures of the set share the race car's size.
 Canvas make_garage_car(int kind) {
     using namespace garage_layout;
-    Canvas full = make_canvas(640, 480);
-    if (kind == 0) draw_side_car(full, 44, 244, 196, team(9), team(13));
-    else draw_side_car(full, 250, 226, 130, grey(16), team(11));
     const Rect& r = kCarPictures[kind == 0 ? 0 : 2];
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x)
-            if (get_pixel(full, x, y) != 0 && !r.contains(x, y))
-                throw std::runtime_error("a garage car reaches past its picture");
-    return crop(full, r.x, r.y, kCarPictures[0].w, kCarPictures[0].h);
+    constexpr int kFloorGap = 4;   // the wheels' foot above the picture's bottom
+    const CarPlace place = fit_car_side(r.w - 4, r.h - kFloorGap);
+    Canvas full = make_canvas(kCarPictures[0].w, kCarPictures[0].h);
+    blit(full, render_car_side(place, kCarStages - 1), (r.w - place.width) / 2, r.h - kFloorGap - place.height, true);
+    return full;
 }
 
 // A drawn push button with its label.
