@@ -50,11 +50,7 @@ int32_t is_bought_kind(int32_t kind) {
 
 int32_t find_mounted_part(int32_t car, int32_t kind) {
     if (!valid_car(car) || !valid_kind(kind)) return 0;
-    const int32_t kept = g_found_part;
-    find_part_record(kEntryOwn, kind, kOnTransporter + car);
-    const int32_t part = g_found_part;
-    g_found_part = kept;
-    return part;
+    return find_part_record(kEntryOwn, kind, kOnTransporter + car);
 }
 
 int32_t count_mounted_parts(int32_t car) {

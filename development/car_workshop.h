@@ -20,8 +20,7 @@ int32_t is_designed_kind(int32_t kind);
 int32_t is_bought_kind(int32_t kind);
 extern const char* const kPartKindNames[kPartKinds + 1];
 
-// The own part of the kind mounted on car 1..3, 0 none. g_found_part is
-// left as it was.
+// The own part of the kind mounted on car 1..3, 0 none.
 int32_t find_mounted_part(int32_t car, int32_t kind);
 // Mounted kinds 1..16 of the car, at most 15: a tyre record mounted by
 // mistake never reaches past the pictures' table.

@@ -159,8 +159,6 @@ void assemble_cars_by_leader(int32_t rule) {
     const int32_t mechanic = find_team_engineer(g_current_team, kChiefMechanicJob);
     if (mechanic == 0) return;
     const int32_t quality = std::clamp(g_engineers[mechanic].quality, 1, 5);
-    const int32_t kept_found_part = g_found_part;
-
     scrap_uneconomic_parts();
     repair_worn_parts();
     int32_t order[3];
@@ -177,5 +175,4 @@ void assemble_cars_by_leader(int32_t rule) {
     }
     // Parts moved off the transporter onto the cars: its figures again.
     compute_loaded_volume();
-    g_found_part = kept_found_part;
 }

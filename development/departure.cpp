@@ -39,8 +39,7 @@ constexpr int32_t kTripAbroad = 300'000;
 constexpr int32_t kLongHaulTrip = 500'000;
 constexpr int32_t kWindTunnelJob = 3;
 
-// Every kind but tyres has an own part mounted on car 1..3. Walks the table
-// itself, so the found part stays as it was.
+// Every kind but tyres has an own part mounted on car 1..3.
 bool car_complete(int32_t car) {
     bool mounted[kPartKinds + 1] = {};
     for (int32_t i = 1; i < kPartSlots && g_parts[i].kind != 0; ++i) {
@@ -122,16 +121,11 @@ void prepare_cars_for_departure() {
     }
     for (int32_t car = 1; car <= kCarsPerPlayer; ++car) g_car_setups[player][car].tunnel_tested = 0;
     test_in_wind_tunnel_by_leader(2);
-    // The found part is the callers'; the indices are taken by walking.
-    const int32_t kept = g_found_part;
     for (int32_t car = 1; car <= kCarsPerPlayer; ++car) {
         CarSetup& s = g_car_setups[player][car];
-        for (int32_t kind = 1; kind <= kPartKinds; ++kind) {
-            find_part_record(kEntryOwn, kind, kOnCar1 + car - 1);
-            s.part_records[kind] = g_found_part;
-        }
+        for (int32_t kind = 1; kind <= kPartKinds; ++kind)
+            s.part_records[kind] = find_part_record(kEntryOwn, kind, kOnCar1 + car - 1);
     }
-    g_found_part = kept;
 }
 
 void run_departure_leaders() {

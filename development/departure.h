@@ -18,7 +18,7 @@ enum DepartureCheck : int32_t {
 };
 
 // The first failing check of the player at the turn position, 0 when the
-// team may leave. Keeps g_found_part.
+// team may leave.
 int32_t check_departure();
 // "Start cannot take place." with the code's lines; 1..8 only.
 void show_departure_refusal(int32_t code);

@@ -13,8 +13,8 @@ void add_points(int32_t design, int32_t points) {
 
 // The design of the own part of the kind mounted on car 1..3, 0 when none.
 int32_t design_on_car(int32_t kind, int32_t car) {
-    find_part_record(kEntryOwn, kind, kOnCar1 + car - 1);
-    return g_found_part != 0 ? g_parts[g_found_part].design : 0;
+    const int32_t part = find_part_record(kEntryOwn, kind, kOnCar1 + car - 1);
+    return part != 0 ? g_parts[part].design : 0;
 }
 
 } // namespace
@@ -29,7 +29,6 @@ int32_t count_used_designs(int32_t part_kind) {
 void add_design_development_points(int32_t mode, int32_t points) {
     plat::trace("update", "add_design_development_points %d %d", mode, points);
     if (points <= 0) return;
-    const int32_t found = g_found_part;
     for (int32_t kind : kDesignClassPartKind) {
         if (mode == 1) {
             add_points(design_on_car(kind, 1), points - points / 2);
@@ -43,5 +42,4 @@ void add_design_development_points(int32_t mode, int32_t points) {
         for (int32_t d = 1; d < kDesignSlots && g_designs[d].part_kind != 0; ++d)
             if (g_designs[d].part_kind == kind && g_designs[d].used_flag) add_points(d, share);
     }
-    g_found_part = found;
 }

@@ -10,5 +10,5 @@ int32_t count_used_designs(int32_t part_kind);
 // Mode 0 (session end, race): each marked design of a designed kind gets
 // round(b / n) with n the marked designs of its kind, 1 each when n > b.
 // Mode 1 (test drive): the design of each own part on car 1 gets
-// b - b / 2, on car 2 b / 2; the spare car gets nothing. Keeps g_found_part.
+// b - b / 2, on car 2 b / 2; the spare car gets nothing.
 void add_design_development_points(int32_t mode, int32_t points);

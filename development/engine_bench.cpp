@@ -40,8 +40,7 @@ void open_engine_bench(int32_t car) {
     EngineBench& b = g_bench;
     b = EngineBench{};
     b.car = std::clamp(car, 1, 3);
-    find_part_record(kEntryOwn, kPartEngine, kOnTransporter + b.car);
-    b.part = g_found_part;
+    b.part = find_part_record(kEntryOwn, kPartEngine, kOnTransporter + b.car);
     const TeamRecord* team = current_team_record();
     int32_t type = engine_present() ? g_parts[b.part].design_class : 0;
     if ((type < 1 || type > kEngineCount) && team != nullptr) type = team->engine;

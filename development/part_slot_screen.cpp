@@ -127,7 +127,6 @@ SlotL::Box plate_box(const SlotL::Plate& p) { return {p.x, p.y, SlotL::kPlateWid
 
 void list_kind() {
     g_mounted = find_mounted_part(g_setup_car, g_kind);
-    g_found_part = g_mounted;
     g_spare_count = list_spare_parts(g_spares, g_kind);
     g_first_row = std::clamp(g_first_row, 0, std::max(0, g_spare_count - 2));
 }
@@ -457,8 +456,6 @@ void close_requester() {
     free_element_frames(screen_el(kPartSlotIcon + 1), kPartIconFrames);
     free_element_frames(screen_el(kPartSlotIcon + 2), kPartIconFrames);
     free_all_screen_element_frames();
-    // Callers read the engine of car 1 from the found-part word afterwards.
-    g_found_part = find_mounted_part(1, kPartEngine);
 }
 
 void on_requester_click(int32_t id) {

@@ -104,8 +104,7 @@ int32_t pick_design_with_largest_spare_gap(const int32_t cars[3]) {
     for (int32_t car = 1; car <= 3; ++car) {
         if (!cars[car - 1]) continue;
         for (int32_t c = 0; c < kDesignClasses; ++c) {
-            find_part_record(kEntryOwn, kDesignClassPartKind[c], kOnCar1 + car - 1);
-            const int32_t part = g_found_part;
+            const int32_t part = find_part_record(kEntryOwn, kDesignClassPartKind[c], kOnCar1 + car - 1);
             if (part == 0 || !used_design(g_parts[part].design)) continue;
             const int32_t d = g_parts[part].design;
             int32_t r = 0;
@@ -114,7 +113,6 @@ int32_t pick_design_with_largest_spare_gap(const int32_t cars[3]) {
             else if (count < kSpareRows) rows[count++] = {d, count_parts_of_design(d), s};
         }
     }
-    g_found_part = 0;
     int32_t best = -1;
     for (int32_t r = 0; r < count; ++r) {
         const int32_t gap = rows[r].target - rows[r].built;

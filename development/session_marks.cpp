@@ -13,8 +13,7 @@ bool marks_is_designed_kind(int32_t kind) {
 void mark_car_parts_used(int32_t car) {
     if (car < 1 || car > 3) return;
     for (int32_t kind = 1; kind <= kPartKinds; ++kind) {
-        find_part_record(kEntryOwn, kind, kOnCar1 + car - 1);
-        const int32_t p = g_found_part;
+        const int32_t p = find_part_record(kEntryOwn, kind, kOnCar1 + car - 1);
         if (p < 1 || p >= kPartSlots) continue;
         g_parts[p].raced = 1;
         const int32_t d = g_parts[p].design;

@@ -402,10 +402,7 @@ void draw_cars_texts() {
         int32_t y = TL::kSlotTop;
         for (int32_t kind = 1; kind <= kPartKinds; ++kind) {
             if (kind == kPartTyres) continue;
-            const int32_t kept = g_found_part;
-            find_part_record(kEntryOwn, kind, kOnCar1 + car - 1);
-            const int32_t part = g_found_part;
-            g_found_part = kept;
+            const int32_t part = find_part_record(kEntryOwn, kind, kOnCar1 + car - 1);
             transporter_text(kGrey, x + 10, y, kKindNames[kind]);
             char name[48];
             std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof g_parts[0].name), part ? g_parts[part].name : "missing");

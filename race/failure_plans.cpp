@@ -25,7 +25,7 @@ int32_t human_car_failure_risk(int32_t index) {
     CarSlot& car = g_car_slots[index];
     const CarSetup* s = car_setup_of(car);
     if (s == nullptr) return 0;
-    const int32_t kept_team = g_current_team, kept_found = g_found_part;
+    const int32_t kept_team = g_current_team;
     g_current_team = car_team(car);
     HumanRiskInputs in;
     in.switches = g_dev_switches;
@@ -33,8 +33,8 @@ int32_t human_car_failure_risk(int32_t index) {
     // The parts mounted on the car in the part table, not the set-up's
     // copies: the risk is planned before the copies are taken.
     for (int32_t kind : g_risk_part_kinds) {
-        find_part_record(kEntryOwn, kind, kOnCar1 - 1 + car.setup_car);
-        in.mounted[kind] = g_found_part > 0 ? &g_parts[g_found_part] : nullptr;
+        const int32_t part = find_part_record(kEntryOwn, kind, kOnCar1 - 1 + car.setup_car);
+        in.mounted[kind] = part > 0 ? &g_parts[part] : nullptr;
     }
     if (car.driver >= 1 && car.driver <= kDriverCount) in.driver_skill_47 = g_drivers[car.driver].concentration;
     in.assembly_grade = ask_service("office", g_office_services.compute_section_average_grade,
@@ -48,7 +48,6 @@ int32_t human_car_failure_risk(int32_t index) {
     in.balance_offset = s->balance_offset;
     std::copy(std::begin(s->gears), std::end(s->gears), in.gears);
     g_current_team = kept_team;
-    g_found_part = kept_found;
     return compute_human_failure_risk(in);
 }
 

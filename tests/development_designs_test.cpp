@@ -430,13 +430,11 @@ TEST_F(Designs, DevelopmentPointsAreSharedAndCappedAt160) {
     mount(3, car2, 2);
     mount(3, spare, 3);
     mount(14, nose, 1);
-    g_found_part = 7;
     add_design_development_points(1, 3);
     EXPECT_EQ(g_designs[car1].experience, 2);
     EXPECT_EQ(g_designs[car2].experience, 1);
     EXPECT_EQ(g_designs[spare].experience, 0);
     EXPECT_EQ(g_designs[nose].experience, 2);
-    EXPECT_EQ(g_found_part, 7);
 }
 
 // Every class with a finished design inside this year's rules.

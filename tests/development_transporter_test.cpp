@@ -304,9 +304,7 @@ TEST_F(Transporter, StartChecksRunInTheirOrder) {
         assemble(2);
         fit_tyres(1, 1);
         c.arrange();
-        g_found_part = 77;
         EXPECT_EQ(check_departure(), c.code) << c.what;
-        EXPECT_EQ(g_found_part, 77) << c.what;
     }
     SetUp();
     assemble(1, kPartTyres);
@@ -418,9 +416,9 @@ TEST_F(TransporterDeparture, RaceOneDepartsForHalfAMillion) {
 TEST_F(TransporterDeparture, TheLeadersPrepareTheTripOnceItIsDue) {
     start_one_player_world(9);
     make_engine_part(kEntryOwn);
-    find_part_record(kEntryOwn, kPartEngine, kOnCar1 + 1);
-    ASSERT_NE(g_found_part, 0);
-    g_parts[g_found_part].location = kAwayForRepair;
+    const int32_t engine = find_part_record(kEntryOwn, kPartEngine, kOnCar1 + 1);
+    ASSERT_NE(engine, 0);
+    g_parts[engine].location = kAwayForRepair;
     g_game_state = kStateDevelopmentSite;
     g_trip_pending = 0;
     run_departure_leaders();
@@ -428,8 +426,7 @@ TEST_F(TransporterDeparture, TheLeadersPrepareTheTripOnceItIsDue) {
     EXPECT_EQ(count_loaded_tyre_sets(), 0);
     g_trip_pending = 1;
     run_departure_leaders();
-    find_part_record(kEntryOwn, kPartEngine, kOnCar1 + 1);
-    EXPECT_NE(g_found_part, 0) << "car 2 has an engine again";
+    EXPECT_NE(find_part_record(kEntryOwn, kPartEngine, kOnCar1 + 1), 0) << "car 2 has an engine again";
     EXPECT_EQ(count_loaded_tyre_sets(), 28);
     EXPECT_EQ(check_departure(), kReadyToDepart);
     g_trip_pending = 0;

@@ -396,9 +396,9 @@ TEST_F(SessionLifecycle, AWeekendWhoseRaceRunsThroughTheStepIsBookedOnceWithTheP
     // The engines mounted on the two race cars, as the part table holds them.
     std::vector<PartRecord> engines;
     for (int32_t car = 1; car <= 2; ++car) {
-        find_part_record(kEntryOwn, kPartEngine, kOnCar1 + car - 1);
-        ASSERT_GT(g_found_part, 0);
-        engines.push_back(g_parts[g_found_part]);
+        const int32_t engine = find_part_record(kEntryOwn, kPartEngine, kOnCar1 + car - 1);
+        ASSERT_GT(engine, 0);
+        engines.push_back(g_parts[engine]);
     }
     load_race_tyres_at_ramp();
     EXPECT_EQ(g_tyres_fitted, 1);
@@ -416,10 +416,10 @@ TEST_F(SessionLifecycle, AWeekendWhoseRaceRunsThroughTheStepIsBookedOnceWithTheP
     EXPECT_EQ(g_race_number, 2);
     // The race's wear came home into the part table.
     for (int32_t car = 1; car <= 2; ++car) {
-        find_part_record(kEntryOwn, kPartEngine, kOnCar1 + car - 1);
-        ASSERT_GT(g_found_part, 0);
-        EXPECT_GT(g_parts[g_found_part].distance, engines[car - 1].distance) << "car " << car;
-        EXPECT_LT(g_parts[g_found_part].condition_exact, engines[car - 1].condition_exact) << "car " << car;
+        const int32_t engine = find_part_record(kEntryOwn, kPartEngine, kOnCar1 + car - 1);
+        ASSERT_GT(engine, 0);
+        EXPECT_GT(g_parts[engine].distance, engines[car - 1].distance) << "car " << car;
+        EXPECT_LT(g_parts[engine].condition_exact, engines[car - 1].condition_exact) << "car " << car;
     }
     // The qualifying's pole is the race's record.
     EXPECT_GT(g_race_results[1].pole_driver, 0);

@@ -309,17 +309,6 @@ TEST(GameClock, OverdueEventsAreHandledMutedAndNeverStallTheAdvance) {
               std::string::npos);
 }
 
-TEST(GameClock, TheCallersFoundPartSurvivesTheUpdates) {
-    ClockBench bench;
-    clock_step_side_effect() = [](int32_t) { g_found_part = 999; };
-    g_found_part = 12;
-    g_date = clock_date(22, 31, 12, 1997);
-    advance_clock_hours(3, g_date);
-    clock_step_side_effect() = nullptr;
-    EXPECT_FALSE(clock_step_log().empty());
-    EXPECT_EQ(g_found_part, 12);
-}
-
 // The contracts' and the financial year's steps traced in their places
 // instead of run: a trace line with the step's name and argument.
 template <ClockStep step>

@@ -121,8 +121,8 @@ TEST_F(NewGame, QuickStartOfTeam9GivesItsOpeningPosition) {
     // Cars 1..3 each with a mounted part of every kind but tyres.
     for (int32_t car = 1; car <= 3; ++car)
         for (int32_t kind = 1; kind <= kPartKinds; ++kind) {
-            find_part_record(kEntryOwn, kind, kOnCar1 + car - 1);
-            EXPECT_EQ(g_found_part != 0, kind != kPartTyres) << "car " << car << " kind " << kind;
+            EXPECT_EQ(find_part_record(kEntryOwn, kind, kOnCar1 + car - 1) != 0, kind != kPartTyres)
+                << "car " << car << " kind " << kind;
         }
 
     // Car 1 from its parts: its monocoque fits race driver 1.

@@ -47,7 +47,6 @@ struct PartTables : ::testing::Test {
         g_turn_position = 1;
         g_game_state = kStateHeadquarters;
         g_date = {12, 10, 3, 1997, 12 * 360000};
-        g_found_part = 0;
     }
 
     static int32_t add(int32_t kind, const char* name, int32_t entry = kEntryOwn, int32_t location = kInStore,
@@ -119,8 +118,6 @@ TEST_F(PartTables, RemovalMovesEveryStoredIndexWithItsRecord) {
     g_car_setups[2][1].part_records[kPartFrontWing] = 6;
     ASSERT_NE(add_calendar_event({8, 20, 3, 1997, 0}, 15, 0, 0, 4), 0);
     ASSERT_NE(add_calendar_event({8, 21, 3, 1997, 0}, 15, 0, 0, 3), 0);
-    g_found_part = 5;
-
     remove_part_record(3);
 
     const char* names[] = {"W1", "W2", "W4", "W5", "W6"};
@@ -140,7 +137,6 @@ TEST_F(PartTables, RemovalMovesEveryStoredIndexWithItsRecord) {
     ASSERT_EQ(n, 2);
     EXPECT_EQ(parameters[0], 3);   // the engine that was at 4
     EXPECT_EQ(parameters[1], 0);   // the removed one
-    EXPECT_EQ(g_found_part, 0);
 
     remove_part_record(0);
     EXPECT_STREQ(g_parts[1].name, "W1");
@@ -155,10 +151,8 @@ TEST_F(PartTables, SearchesAndListsStopAtTheTablesEndAndTheListsSize) {
     EXPECT_EQ(list_parts(list, kEntryOwn, kPartSuspension, kInStore), kPartListSize);
     EXPECT_EQ(list[kPartListSize - 1], kPartListSize);
     EXPECT_EQ(list[kPartListSize], -7);
-    find_part_record(kEntryOwn, kPartBrakes, kOnCar1 + 1);
-    EXPECT_EQ(g_found_part, 152);
-    find_part_record(kEntryOwn, kPartBrakes, kInStore);
-    EXPECT_EQ(g_found_part, 0);
+    EXPECT_EQ(find_part_record(kEntryOwn, kPartBrakes, kOnCar1 + 1), 152);
+    EXPECT_EQ(find_part_record(kEntryOwn, kPartBrakes, kInStore), 0);
 }
 
 TEST_F(PartTables, SortedListingsPutHigherLevelsFirstAndNamesWithoutCase) {
@@ -361,10 +355,8 @@ struct CarValues : PartTables {
 };
 
 TEST_F(CarValues, TheCarsValuesComeFromItsMountedParts) {
-    g_found_part = 42;
     copy_parts_to_car_setup(1, 2);
     const CarSetup& car = g_car_setups[1][2];
-    EXPECT_EQ(g_found_part, 42);
     EXPECT_EQ(car.engine, 4);
     EXPECT_EQ(car.seat_position, 0);   // 2,144..2,156 mm for 175 cm
     EXPECT_EQ(car.weight, 70'000 + 354'000 + 5'000);

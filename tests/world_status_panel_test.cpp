@@ -181,10 +181,8 @@ TEST_F(StatusPanelTest, PremisesStoreInspectionAndTransporterLights) {
     for (const Case& c : cases) {
         SetUp();
         c.change(t);
-        g_found_part = 7;
         EXPECT_EQ(lights(), c.lights) << c.what;
         EXPECT_EQ(g_short_building_type, c.short_type) << c.what;
-        EXPECT_EQ(g_found_part, 7) << c.what << ": the panel keeps the found part";
     }
 }
 

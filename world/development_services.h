@@ -54,7 +54,7 @@ struct DevelopmentServices {
     // first failing check: 1 car 1 not loaded, 2 car 2 not loaded, 3 tyres not
     // fitted, 4 car 1 not completely assembled, 5 car 2 not completely
     // assembled, 6 too few drivers, 7 spare car not assembled, 8 more than
-    // two slick compounds per driver. Keeps g_found_part.
+    // two slick compounds per driver.
     int32_t (*check_departure)();
 };
 extern DevelopmentServices g_development_services;

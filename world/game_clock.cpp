@@ -25,13 +25,6 @@ namespace {
 
 constexpr int32_t kTimeOfDayPerHour = 360000;
 
-// The updates search parts; the caller's found part survives the advance
-// whichever way it ends.
-struct FoundPartKeeper {
-    int32_t saved = g_found_part;
-    ~FoundPartKeeper() { g_found_part = saved; }
-};
-
 int32_t running_screen_done() { return g_screen_done != 0; }
 
 bool head_is_overdue(const GameDate& date) {
@@ -156,7 +149,6 @@ int32_t check_due_event(const GameDate& date) {
 }
 
 void advance_clock_hours(int32_t n, GameDate& date) {
-    FoundPartKeeper keep_found_part;
     plat::trace("clock", "+%d hours", n);
     g_world_turn = players_in_step();
     handle_overdue_events(date);

@@ -21,7 +21,6 @@
 
 const int32_t kDesignClassPartKind[kDesignClasses] = {14, 2, 11, 16, 15, 13, 12, 6, 3};
 
-int32_t g_found_part = 0;
 
 namespace {
 
@@ -112,18 +111,14 @@ void remove_part_record(int32_t n) {
         CalendarEvent& e = g_calendar[s];
         if (e.due.year != kFreeCalendarYear && e.kind == kEngineServiceEvent) follow_removal(e.parameter, n);
     }
-    g_found_part = 0;
 }
 
-void find_part_record(int32_t entry_kind, int32_t kind, int32_t location) {
-    g_found_part = 0;
+int32_t find_part_record(int32_t entry_kind, int32_t kind, int32_t location) {
     for (int32_t i = 1; i <= kLastPart && g_parts[i].kind != 0; ++i) {
         const PartRecord& p = g_parts[i];
-        if (p.entry_kind == entry_kind && p.kind == kind && p.location == location) {
-            g_found_part = i;
-            return;
-        }
+        if (p.entry_kind == entry_kind && p.kind == kind && p.location == location) return i;
     }
+    return 0;
 }
 
 int32_t list_parts(int32_t* out, int32_t entry_kind, int32_t kind, int32_t location) {
@@ -225,16 +220,13 @@ void set_part_weight(PartRecord& part) {
 void copy_parts_to_car_setup(int32_t player, int32_t car) {
     if (player < 1 || player > kMaxPlayers || car < 1 || car > kCarsPerPlayer) return;
     CarSetup& setup = g_car_setups[player][car];
-    const int32_t kept_found_part = g_found_part;
-
     const DesignRecord* design[kPartKinds + 1] = {};
     for (int32_t k = 1; k <= kPartKinds; ++k) {
-        find_part_record(kEntryOwn, k, kOnTransporter + car);
-        setup.part_records[k] = g_found_part;
-        setup.parts[k] = g_found_part != 0 ? g_parts[g_found_part] : PartRecord{};
+        const int32_t part = find_part_record(kEntryOwn, k, kOnTransporter + car);
+        setup.part_records[k] = part;
+        setup.parts[k] = part != 0 ? g_parts[part] : PartRecord{};
         design[k] = find_part_design(setup.parts[k]);
     }
-    g_found_part = kept_found_part;
     auto main_value = [&](int32_t k) { return design[k] != nullptr ? design[k]->attribute_rating : 0; };
     auto drag = [&](int32_t k) { return design[k] != nullptr ? design[k]->air_resistance : 0; };
 

@@ -52,7 +52,6 @@ extern PartRecord (&g_parts)[kPartSlots];
 extern DesignRecord (&g_designs)[kDesignSlots];
 // The record found by the last part search (0 = none); several screens keep
 // their selected part in it.
-extern int32_t g_found_part;
 // The next design number per design class 0..8; back to 1 on 1 January.
 extern int32_t (&g_design_counter)[kDesignClasses];
 // The design (DesignRecord index) each finished design building works on,
@@ -67,8 +66,8 @@ int32_t add_part_record(PartRecord& part_template);
 // moves down with it; one that pointed at n itself is cleared, so no later
 // write-back lands on another part. n outside 1..999 does nothing.
 void remove_part_record(int32_t n);
-// g_found_part := the first record with these values, or 0.
-void find_part_record(int32_t entry_kind, int32_t kind, int32_t location);
+// The first record with these values, 0 when there is none.
+[[nodiscard]] int32_t find_part_record(int32_t entry_kind, int32_t kind, int32_t location);
 // Fills out (100 entries, cleared first) with the matching indices in table
 // order, at most 100 of them; returns the count.
 int32_t list_parts(int32_t* out, int32_t entry_kind, int32_t kind, int32_t location);

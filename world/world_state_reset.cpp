@@ -152,7 +152,6 @@ void reset_world_state() {
     reset_to_zero(g_engines);
     reset_to_zero(g_fax_tray_reset);
     reset_to_zero(g_followed_car);
-    reset_to_zero(g_found_part);
     reset_to_zero(g_from_wind_tunnel);
     reset_to_zero(g_garage_large_layout);
     reset_to_zero(g_goto_screen);

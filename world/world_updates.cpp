@@ -190,9 +190,9 @@ void count_down_buildings(int32_t) {
 void return_serviced_engines(int32_t) {
     if (g_game_state == kStateRaceWeekend) return;
     for (int n = 0; n < kPartSlots && store_has_room_for_engine(); ++n) {
-        find_part_record(kEntryOwn, kPartEngine, kBackFromService);
-        if (g_found_part == 0) return;
-        g_parts[g_found_part].location = kInStore;
+        const int32_t engine = find_part_record(kEntryOwn, kPartEngine, kBackFromService);
+        if (engine == 0) return;
+        g_parts[engine].location = kInStore;
     }
 }
 
