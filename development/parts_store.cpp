@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/message_box.h"
+#include "engine/utilities.h"
 #include "world/current_team.h"
 #include "world/ledger.h"
 #include "world/office_services.h"
@@ -52,10 +53,7 @@ int32_t count_free_part_records() {
 }
 
 int32_t check_money(int32_t silent, int64_t cost) {
-    if (cost <= 0) return 1;
-    const bool ok = cost <= INT32_MAX &&
-                    ask_service("office", g_office_services.can_afford, "can_afford", int32_t{0},
-                                static_cast<int32_t>(cost)) != 0;
+    const bool ok = may_spend(cost);
     if (!ok) refuse_purchase(silent, "Not enough money.");
     return ok ? 1 : 0;
 }
@@ -173,7 +171,7 @@ int32_t buy_store_parts(int32_t silent, int32_t offer, int32_t quantity) {
         spend_supplier_budget(kSupplyEngines, static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX)));
         total -= share;
     }
-    const int32_t paid = static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+    const int32_t paid = saturate_to_int32(total);
     pay_money(g_current_team, paid, ledger_entry(LedgerEntry::Purchases, bought_offer.kind));
     return paid;
 }

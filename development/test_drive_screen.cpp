@@ -21,6 +21,7 @@
 #include "engine/message_box.h"
 #include "engine/screen_codes.h"
 #include "engine/sprite_sets.h"
+#include "engine/utilities.h"
 #include "platform/trace.h"
 #include "world/calendar_words.h"
 #include "world/current_team.h"
@@ -86,7 +87,7 @@ void shade(const DriveL::Box& b) {
         for (int32_t x = b.x + (y & 1); x < b.x + b.w; x += 2) fill_box({x, y, 1, 1}, kInkDark);
 }
 
-void money_text(char* out, int64_t v) { format_money(out, static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX))); }
+void money_text(char* out, int64_t v) { format_money(out, saturate_to_int32(v)); }
 
 // The next race's track and the view's picture.
 void show_drive_pictures(int32_t race) {

@@ -41,6 +41,11 @@ void swap_ints_via_float(int32_t* a, int32_t* b);
 // (ranked sorts keep such entries in place).
 void swap_int4_entries(int32_t* a, int32_t* b);
 
+// A wide sum held inside the 32-bit range.
+inline int32_t saturate_to_int32(int64_t v) {
+    return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
+}
+
 // Float to integer cut toward zero, held inside the 32-bit range (NaN gives 0).
 // Inline: the race's motion calls it several times for every car at every step.
 inline int32_t truncate_to_int(double v) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/utilities.h"
 #include "office/money_rules.h"
 #include "office/staff_sections.h"
 #include "world/credits.h"
@@ -28,11 +29,6 @@ int64_t purchase(int32_t kind) { return balance_entry(ledger_entry(LedgerEntry::
 int64_t design(int32_t kind) { return balance_entry(ledger_entry(LedgerEntry::Design, kind)); }
 int64_t production(int32_t kind) { return balance_entry(ledger_entry(LedgerEntry::Production, kind)); }
 int64_t repair(int32_t kind) { return balance_entry(ledger_entry(LedgerEntry::Repairs, kind)); }
-
-int32_t clamp_to_int32(int64_t v) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 } // namespace
 
@@ -75,7 +71,7 @@ ManagementCosts split_management_costs() {
 
 int32_t sum_management_costs() {
     const ManagementCosts m = split_management_costs();
-    return clamp_to_int32(m.organisation_staff + m.organisation_merchandising + m.development_staff + m.power);
+    return saturate_to_int32(m.organisation_staff + m.organisation_merchandising + m.development_staff + m.power);
 }
 
 int32_t sum_building_costs(int32_t purchases) {
@@ -90,7 +86,7 @@ int32_t sum_building_costs(int32_t purchases) {
     }
     if (purchases) sum += sum_ledger(ledger_entry(LedgerEntry::BuildingPurchases, 1),
                               ledger_entry(LedgerEntry::BuildingPurchases, kBuildingTypeCount));
-    return clamp_to_int32(sum);
+    return saturate_to_int32(sum);
 }
 
 int64_t sum_bank_expenses() {
@@ -164,5 +160,5 @@ int32_t compute_balance(int32_t) {
     g_year_expenses = b.total_expenses;
     g_year_surplus = std::max<int64_t>(0, b.total_income - b.total_expenses);
     g_year_deficit = std::max<int64_t>(0, b.total_expenses - b.total_income);
-    return clamp_to_int32(b.total_income - b.total_expenses);
+    return saturate_to_int32(b.total_income - b.total_expenses);
 }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/format.h"
+#include "engine/utilities.h"
 #include "office/bank_layout.h"
 #include "world/current_team.h"
 #include "world/ledger.h"
@@ -46,8 +47,7 @@ std::string name_of(const char (&field)[N]) {
 
 std::string money_text(int64_t v) {
     char s[32];
-    format_money(s, static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                             std::numeric_limits<int32_t>::max())));
+    format_money(s, saturate_to_int32(v));
     return s;
 }
 

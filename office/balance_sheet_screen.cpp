@@ -25,6 +25,7 @@
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
+#include "engine/utilities.h"
 #include "engine/video.h"
 #include "office/balance.h"
 #include "office/balance_pages.h"
@@ -226,7 +227,7 @@ void draw_balance_page(ScreenElement& e) {
             continue;
         }
         char amount[32];
-        format_money(amount, static_cast<int32_t>(std::clamp<int64_t>(row.amount, INT32_MIN, INT32_MAX)));
+        format_money(amount, saturate_to_int32(row.amount));
         if (measure_text_width(amount, g_font_d_widths) > amount_right - x) continue;
         cut_office_text(label, amount_right - x - measure_text_width(amount, g_font_d_widths) - 4);
         draw_office_text(kBalanceSheetInk, x, y, label);

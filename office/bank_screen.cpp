@@ -24,6 +24,7 @@
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
+#include "engine/utilities.h"
 #include "engine/video.h"
 #include "office/bank_desk.h"
 #include "office/bank_layout.h"
@@ -127,7 +128,7 @@ void bank_text(int32_t x, int32_t y, const char* s) { draw_office_text(kLabelCol
 void value(int32_t x, int32_t y, const char* s) { draw_office_text(kValueColour, x, y, s); }
 void money(int32_t x, int32_t y, int64_t v) {
     char s[32];
-    format_money(s, static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)));
+    format_money(s, saturate_to_int32(v));
     value(x, y, s);
 }
 

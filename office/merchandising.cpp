@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/random.h"
+#include "engine/utilities.h"
 #include "office/money_rules.h"
 #include "platform/trace.h"
 #include "world/current_team.h"
@@ -16,11 +17,6 @@
 #include "world/world_tables.h"
 
 namespace {
-
-int32_t merchandising_saturate(int64_t v) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 int32_t order_count() {
     int32_t n = 0;
@@ -45,7 +41,7 @@ int64_t order_cost(int64_t quantity, const MerchProduct& m, int64_t unit_cost) {
 }
 
 int32_t lowest_price(const MerchOrder& o, const MerchProduct& m) {
-    return merchandising_saturate(int64_t{o.unit_cost} + m.unit_price - m.unit_cost);
+    return saturate_to_int32(int64_t{o.unit_cost} + m.unit_price - m.unit_cost);
 }
 
 // (value / standard - 1) x 100 in floating point, truncated; 0 without a standard.
@@ -70,7 +66,7 @@ int32_t create_merch_order(int32_t p) {
     o.unit_cost = m.unit_cost;
     o.unit_price = m.unit_price;
     o.quantity = 1;
-    o.cost = merchandising_saturate(order_cost(1, m, m.unit_cost));
+    o.cost = saturate_to_int32(order_cost(1, m, m.unit_cost));
     return slot;
 }
 
@@ -80,7 +76,7 @@ void change_order_quantity(int32_t slot, int32_t step) {
     if (o == nullptr) return;
     if (order_cost(int64_t{o->quantity} + step, *m, o->unit_cost) < kMerchCostCeiling) o->quantity += step;
     o->quantity = std::max(1, o->quantity);
-    o->cost = merchandising_saturate(order_cost(o->quantity, *m, o->unit_cost));
+    o->cost = saturate_to_int32(order_cost(o->quantity, *m, o->unit_cost));
 }
 
 void change_order_cost(int32_t slot, int32_t step) {
@@ -90,7 +86,7 @@ void change_order_cost(int32_t slot, int32_t step) {
     if (order_cost(o->quantity, *m, int64_t{o->unit_cost} + step) < kMerchCostCeiling) o->unit_cost += step;
     o->unit_cost = std::max(m->unit_cost, o->unit_cost);
     o->unit_price = std::max(o->unit_price, lowest_price(*o, *m));
-    o->cost = merchandising_saturate(order_cost(o->quantity, *m, o->unit_cost));
+    o->cost = saturate_to_int32(order_cost(o->quantity, *m, o->unit_cost));
 }
 
 void change_order_price(int32_t slot, int32_t step) {
@@ -161,7 +157,7 @@ MerchPlacing place_merch_order(int32_t slot) {
     if (pending_order(slot, &m) == nullptr) return MerchPlacing::no_order;
     o.product -= kPendingMerchOrder;
     m->on_sale = 1;
-    m->year_cost = merchandising_saturate(int64_t{m->year_cost} + o.cost);
+    m->year_cost = saturate_to_int32(int64_t{m->year_cost} + o.cost);
     // The handling fee is booked beside the cost, outside the money check.
     pay_money(g_current_team, o.cost, LedgerEntry::None);   // the product's year cost holds it
     pay_money(g_current_team, kMerchHandlingFee, LedgerEntry::Telephone);

@@ -28,6 +28,7 @@
 #include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
+#include "engine/utilities.h"
 #include "engine/video.h"
 #include "office/merchandising.h"
 #include "office/board_drawing.h"
@@ -191,7 +192,7 @@ void merch_text_right(int32_t colour, int32_t right_x, int32_t y, const char* s)
 }
 void money_right(int32_t right_x, int32_t y, int64_t value) {
     char s[32];
-    format_money(s, static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)));
+    format_money(s, saturate_to_int32(value));
     merch_text_right(kTextColour, right_x, y, s);
 }
 

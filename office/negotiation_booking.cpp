@@ -21,12 +21,6 @@ namespace {
 bool valid_driver() { return g_negotiation_person >= 1 && g_negotiation_person <= kDriverCount; }
 bool valid_engineer() { return g_negotiation_person >= 1 && g_negotiation_person <= kEngineerCount; }
 
-int32_t clamp32(int64_t v) {
-    if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(v);
-}
-
 // Slot s is free for next season: nobody signed into it and its present
 // driver (an empty slot counts as 0 months) leaves within a year.
 bool free_next_season(const TeamRecord& t, int32_t s) {
@@ -129,10 +123,10 @@ Booking book_driver_deal() {
         t.pending_drivers[s - 1] = driver;
         t.pending_driver_months[s - 1] = 12 * years;
         r.pending_team = team;
-        r.pending_salary = clamp32(g_negotiation.salary);
-        r.pending_point_bonus = clamp32(g_negotiation.bonus_per_point);
-        r.pending_title_bonus = clamp32(g_negotiation.bonus_per_title);
-        r.last_agreed_demand = clamp32(g_negotiation.demand);
+        r.pending_salary = saturate_to_int32(g_negotiation.salary);
+        r.pending_point_bonus = saturate_to_int32(g_negotiation.bonus_per_point);
+        r.pending_title_bonus = saturate_to_int32(g_negotiation.bonus_per_title);
+        r.last_agreed_demand = saturate_to_int32(g_negotiation.demand);
         return plan;
     }
     if (r.pledged_money != 0) {
@@ -151,10 +145,10 @@ Booking book_driver_deal() {
     t.pending_drivers[s - 1] = kept_driver;
     t.pending_driver_months[s - 1] = kept_months;
     r.contract_months = count_months_to_season_end(years) + 1;
-    r.salary = clamp32(g_negotiation.salary);
-    r.point_bonus = clamp32(g_negotiation.bonus_per_point);
-    r.title_bonus = clamp32(g_negotiation.bonus_per_title);
-    r.last_agreed_demand = clamp32(g_negotiation.demand);
+    r.salary = saturate_to_int32(g_negotiation.salary);
+    r.point_bonus = saturate_to_int32(g_negotiation.bonus_per_point);
+    r.title_bonus = saturate_to_int32(g_negotiation.bonus_per_title);
+    r.last_agreed_demand = saturate_to_int32(g_negotiation.demand);
     assign_start_numbers();
     r.season_start_number = r.start_number;
     if (s <= 2) add_team_history_name(r.short_name);
@@ -186,11 +180,11 @@ Booking book_engineer_deal() {
         r.pending_team = team;
     }
     // An engineer's record holds no pending terms: the offer applies at once.
-    r.salary = clamp32(g_negotiation.salary);
-    r.point_bonus = clamp32(g_negotiation.bonus_per_point);
-    r.title_bonus = clamp32(g_negotiation.bonus_per_title);
-    r.extra_units = clamp32(g_negotiation.extra_units);
-    r.last_agreed_demand = clamp32(g_negotiation.demand);
+    r.salary = saturate_to_int32(g_negotiation.salary);
+    r.point_bonus = saturate_to_int32(g_negotiation.bonus_per_point);
+    r.title_bonus = saturate_to_int32(g_negotiation.bonus_per_title);
+    r.extra_units = saturate_to_int32(g_negotiation.extra_units);
+    r.last_agreed_demand = saturate_to_int32(g_negotiation.demand);
     return plan;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
 #include "engine/text_styles.h"
+#include "engine/utilities.h"
 
 namespace {
 } // namespace
@@ -37,8 +38,7 @@ void draw_office_text_right(int32_t colour, int32_t right_x, int32_t y, const ch
 
 void draw_office_money_right(int32_t colour, int32_t right_x, int32_t y, int64_t value) {
     char s[32];
-    format_money(s, static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                             std::numeric_limits<int32_t>::max())));
+    format_money(s, saturate_to_int32(value));
     draw_office_text_right(colour, right_x, y, s);
 }
 

@@ -40,8 +40,6 @@ const char* const kPersonListSections[6] = {" ", "Design", "Production", "Aerody
 
 const char* word(const char* const* table, int32_t count, int32_t n) { return n >= 1 && n <= count ? table[n] : table[0]; }
 
-bool valid_list_team(int32_t t) { return t >= 1 && t <= kTeamCount; }
-
 int32_t compare_text(const char* a, const char* b) {
     for (;; ++a, ++b) {
         const int ca = std::tolower(static_cast<unsigned char>(*a)), cb = std::tolower(static_cast<unsigned char>(*b));
@@ -284,11 +282,11 @@ void market_refusal_lines(MarketRefusal refusal, bool driver, int32_t person, Ma
         return;
     case MarketRefusal::no_next_season: set("No driver vacancy", "for next season.", ""); return;
     case MarketRefusal::signed_elsewhere:
-        std::snprintf(line, sizeof line, "a contract with %s.", valid_list_team(pending) ? g_teams[pending].name : "");
+        std::snprintf(line, sizeof line, "a contract with %s.", is_team_index(pending) ? g_teams[pending].name : "");
         set(name, "has already signed", line);
         return;
     case MarketRefusal::test_driver:
-        std::snprintf(line, sizeof line, "%s !", valid_list_team(team) ? g_teams[team].name : "");
+        std::snprintf(line, sizeof line, "%s !", is_team_index(team) ? g_teams[team].name : "");
         set(name, "is already a test driver for", line);
         return;
     case MarketRefusal::no_section_vacancy: set("No vacancies", "for this section.", ""); return;

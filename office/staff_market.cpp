@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/random.h"
+#include "engine/utilities.h"
 #include "office/money_rules.h"
 #include "platform/trace.h"
 #include "world/current_team.h"
@@ -129,7 +130,7 @@ int32_t average_staff_pay(int32_t n, int32_t old_pay, int32_t h, int32_t offered
     const int64_t sum = int64_t{std::max(n, 0)} * old_pay + int64_t{std::max(h, 0)} * offered;
     // Halves up: the sums are exact in 64 bits, so the rounding is exact too.
     const int64_t q = sum >= 0 ? (2 * sum + people) / (2 * people) : -((-2 * sum + people - 1) / (2 * people));
-    return static_cast<int32_t>(std::clamp<int64_t>(q, INT32_MIN, INT32_MAX));
+    return saturate_to_int32(q);
 }
 
 void confirm_staff_offer() {

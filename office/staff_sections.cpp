@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/utilities.h"
 #include "world/current_team.h"
 #include "world/players.h"
 #include "world/team_buildings.h"
@@ -18,10 +19,6 @@ const StaffSection* current_section(int32_t section) {
     return &g_teams[g_current_team].sections[section - 1];
 }
 
-int32_t staff_saturate(int64_t v) {
-    return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
-}
-
 } // namespace
 
 int32_t count_section_staff(int32_t section) {
@@ -30,7 +27,7 @@ int32_t count_section_staff(int32_t section) {
     int64_t n = 0;
     for (const StaffGrade& g : s->grades)
         if (g.count > 0) n += g.count;
-    return staff_saturate(n);
+    return saturate_to_int32(n);
 }
 
 float compute_section_average_grade(int32_t section) {
@@ -88,7 +85,7 @@ int32_t sum_section_bonuses(int32_t section) {
     int64_t sum = 0;
     for (const StaffGrade& g : s->grades)
         if (g.count > 0) sum += int64_t{g.count} * g.premium;
-    return staff_saturate(sum);
+    return saturate_to_int32(sum);
 }
 
 int32_t get_morale_band(int32_t value) { return value > 65 ? 3 : value <= 32 ? 1 : 2; }

@@ -25,7 +25,6 @@ constexpr int32_t kDidNotTakePart = 1024;
 constexpr int32_t kLongestRace = 720000;
 constexpr int32_t kSkillLimit = 100;
 
-bool valid_team(int32_t t) { return t >= 1 && t <= kTeamCount; }
 bool valid_driver(int32_t d) { return d >= 1 && d <= kDriverCount; }
 
 // A seat's race entry when it holds a driver, else -1.
@@ -74,14 +73,14 @@ void book_times(int32_t r) {
         std::snprintf(record.podium[k].driver, sizeof record.podium[k].driver, "%s",
                       valid_driver(car.driver) ? g_drivers[car.driver].name : "");
         std::snprintf(record.podium[k].team, sizeof record.podium[k].team, "%s",
-                      valid_team(team) ? g_teams[team].short_name : "");
+                      is_team_index(team) ? g_teams[team].short_name : "");
     }
 }
 
 }  // namespace
 
 int32_t compare_team_strength(int32_t a, int32_t b) {
-    const int32_t sa = valid_team(a) ? g_teams[a].strength : 0, sb = valid_team(b) ? g_teams[b].strength : 0;
+    const int32_t sa = is_team_index(a) ? g_teams[a].strength : 0, sb = is_team_index(b) ? g_teams[b].strength : 0;
     return sa > sb ? -1 : sa < sb ? 1 : 0;
 }
 
@@ -96,7 +95,7 @@ void make_offscreen_result() {
     int32_t teams[kChampionshipTeams];
     int32_t team_count = 0;
     for (int i = 1; i < g_team_count && i <= kChampionshipTeams; ++i)
-        if (valid_team(g_team_list[i])) teams[team_count++] = g_team_list[i];
+        if (is_team_index(g_team_list[i])) teams[team_count++] = g_team_list[i];
     sort_cars(teams, team_count, compare_team_strength);
     sort_cars(teams, std::min(team_count, kShuffledTeams), compare_random);
 
@@ -122,7 +121,7 @@ void make_offscreen_result() {
     int32_t human_teams = 0;
     for (int32_t p = kMaxPlayers; p >= 1; --p) {
         const int32_t t = g_player_team[p];
-        if (!valid_team(t)) continue;
+        if (!is_team_index(t)) continue;
         ++human_teams;
         for (int seat = 0; seat < 2; ++seat) {
             const int32_t e = g_teams[t].race_entries[seat];
@@ -156,7 +155,7 @@ void make_offscreen_result() {
     if (c >= 3) book_times(r);
     for (int32_t p = 1; p <= kMaxPlayers; ++p) {
         const int32_t t = g_player_team[p];
-        if (!valid_team(t)) continue;
+        if (!is_team_index(t)) continue;
         for (int32_t e : g_teams[t].race_entries)
             if (e >= 0 && e < c) g_car_slots[e].out = kAbsentMark;
     }
@@ -170,7 +169,7 @@ void simulate_race_offscreen() {
 }
 
 void apply_driver_training() {
-    if (!valid_team(g_current_team)) return;
+    if (!is_team_index(g_current_team)) return;
     int32_t trained = 0;
     for (int32_t d : g_teams[g_current_team].driver_slots) {
         if (!valid_driver(d)) continue;

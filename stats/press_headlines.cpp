@@ -36,7 +36,6 @@ constexpr int32_t kWinPoints = 10, kSecondPoints = 6, kThirdPoints = 4;
 
 // ---- the world as the press reads it -----------------------------------
 
-bool valid_team(int32_t t) { return t >= 1 && t <= kTeamCount; }
 bool valid_driver(int32_t d) { return d >= 1 && d <= kDriverCount; }
 bool valid_entry(int32_t e) { return e >= 0 && e < kCarSlotCount; }
 
@@ -44,7 +43,7 @@ bool valid_entry(int32_t e) { return e >= 0 && e < kCarSlotCount; }
 int32_t race() { return std::clamp(g_race_number, 1, kTrackCount); }
 int32_t races_left() { return kTrackCount - race(); }
 
-const TeamRecord* team_t() { return valid_team(g_current_team) ? &g_teams[g_current_team] : nullptr; }
+const TeamRecord* team_t() { return is_team_index(g_current_team) ? &g_teams[g_current_team] : nullptr; }
 const char* team_name() { return team_t() ? team_t()->name : ""; }
 const char* track_name() { return g_tracks[race()].name; }
 const char* driver_name(int32_t d) { return valid_driver(d) ? g_drivers[d].name : ""; }
@@ -81,8 +80,8 @@ bool is_out(int32_t e) { return e >= 0 && g_car_slots[e].out == 1; }
 
 int32_t driver_race_points(int32_t d) { return valid_driver(d) ? g_drivers[d].race_points[race() - 1] : 0; }
 int32_t driver_points(int32_t d) { return valid_driver(d) ? g_drivers[d].season_points : 0; }
-int32_t team_points(int32_t t) { return valid_team(t) ? g_teams[t].points : 0; }
-int32_t team_race_points(int32_t t) { return valid_team(t) ? g_teams[t].race_points[race() - 1] : 0; }
+int32_t team_points(int32_t t) { return is_team_index(t) ? g_teams[t].points : 0; }
+int32_t team_race_points(int32_t t) { return is_team_index(t) ? g_teams[t].race_points[race() - 1] : 0; }
 
 // The set-up of the car an entry drives (a blank one when it has none).
 const CarSetup& setup_of(int32_t e) {
@@ -116,7 +115,7 @@ template <typename Key>
 void sort_teams(Key key) {
     g_standing_count = 0;
     for (int32_t i = 1; i < g_team_count && i <= kChampionshipTeams; ++i)
-        if (valid_team(g_team_list[i])) g_standings[++g_standing_count] = g_team_list[i];
+        if (is_team_index(g_team_list[i])) g_standings[++g_standing_count] = g_team_list[i];
     sort_list(g_standings, g_standing_count, key);
 }
 void sort_teams_by_points() { sort_teams([](int32_t t) { return team_points(t); }); }
@@ -467,7 +466,7 @@ void write_press_headline(int32_t id) {
         break;
     case 2: {
         const int32_t own = valid_driver(g_press_subject) ? g_drivers[g_press_subject].team : 0;
-        write_line(0, "%s from the %s team is", driver, valid_team(own) ? g_teams[own].name : "");
+        write_line(0, "%s from the %s team is", driver, is_team_index(own) ? g_teams[own].name : "");
         write_number_line(1, "the new world champion %d!", year);
         picture = 0;
         break;
@@ -561,7 +560,7 @@ void write_press_headline(int32_t id) {
         break;
     case 28: {
         const int32_t own = valid_driver(g_press_subject) ? g_drivers[g_press_subject].team : g_current_team;
-        write_line(0, "%s disqualified in %s!", valid_team(own) ? g_teams[own].name : team.c_str(), track);
+        write_line(0, "%s disqualified in %s!", is_team_index(own) ? g_teams[own].name : team.c_str(), track);
         picture = random_picture();
         break;
     }

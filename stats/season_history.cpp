@@ -51,8 +51,7 @@ void format_speed(char (&to)[12], int64_t metres, int32_t hundredths) {
 }
 
 bool season_valid_driver(int32_t d) { return d >= 1 && d <= kDriverCount; }
-bool season_valid_team(int32_t t) { return t >= 1 && t <= kTeamCount; }
-const char* season_team_name(int32_t t) { return season_valid_team(t) ? g_teams[t].name : ""; }
+const char* season_team_name(int32_t t) { return is_team_index(t) ? g_teams[t].name : ""; }
 const char* driver_short_name(int32_t d) { return season_valid_driver(d) ? g_drivers[d].short_name : ""; }
 
 void fill_race(HistoryRace& out, int32_t r) {
@@ -86,7 +85,7 @@ void fill_driver(HistoryDriver& out, int32_t d) {
     const DriverRecord& driver = g_drivers[d];
     copy_text(out.name, driver.name);
     copy_text(out.short_name, driver.short_name);
-    copy_text(out.team_code, season_valid_team(driver.team) ? g_teams[driver.team].short_name : "");
+    copy_text(out.team_code, is_team_index(driver.team) ? g_teams[driver.team].short_name : "");
     out.team = driver.team;
     out.points[0] = driver.season_points;
     for (int r = 1; r <= kTrackCount; ++r) out.points[r] = driver.race_points[r - 1];
@@ -144,7 +143,7 @@ void build_season_record(SeasonHistory& record, int32_t year) {
         fill_driver(record.drivers[record.driver_count++], list[i]);
     for (int i = 1; i < g_team_count && i <= kHistoryTeams; ++i) {
         const int32_t t = g_team_list[i];
-        if (!season_valid_team(t)) continue;
+        if (!is_team_index(t)) continue;
         HistoryTeam& out = record.teams[record.team_count++];
         copy_text(out.name, g_teams[t].name);
         const int32_t engine = g_teams[t].engine;

@@ -24,14 +24,14 @@ std::vector<CatalogueEntry> store_entries() {
     return entries;
 }
 
-writers::DecodedSpriteSet read_store_set(const std::string& name) {
+writers::DecodedSpriteSet read_store_set(const std::string& name, const std::string& file = "USER_E") {
     static const std::vector<CatalogueEntry> entries = store_entries();
     writers::DecodedSpriteSet s;
     const auto it = std::find_if(entries.begin(), entries.end(),
-                                 [&](const CatalogueEntry& e) { return e.file == "USER_E" && e.name == name; });
+                                 [&](const CatalogueEntry& e) { return e.file == file && e.name == name; });
     EXPECT_NE(it, entries.end()) << name;
     if (it == entries.end()) return s;
-    std::ifstream f(std::filesystem::path(KORVANTA_GAME_DIR) / "USER_E.RSC", std::ios::binary);
+    std::ifstream f(std::filesystem::path(KORVANTA_GAME_DIR) / (file + ".RSC"), std::ios::binary);
     f.seekg(it->offset);
     writers::Bytes b(512 * 1024);
     f.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size()));
@@ -39,6 +39,21 @@ writers::DecodedSpriteSet read_store_set(const std::string& name) {
     std::string error;
     EXPECT_TRUE(writers::decode_sprite_set(b.data(), b.size(), s, &error)) << name << ": " << error;
     return s;
+}
+
+// The start-number sets show frame n as the number n: the race screen's and
+// the several players' strip show numbers up to 29 (once frames 11 and up
+// held a colon, a point and blanks, so a team from 10 on had no numbers).
+TEST(ContentTeamLooks, EveryStartNumberHasAPictureOfItsOwn) {
+    for (const char* set : {"start_numbers_29", "driver_strip_numbers"}) {
+        const auto s = read_store_set(set, "QX_E");
+        ASSERT_EQ(s.frames.size(), 29u) << set;
+        std::set<writers::Bytes> distinct(s.frames.begin(), s.frames.end());
+        EXPECT_EQ(distinct.size(), 29u) << set << ": frames repeat";
+        for (size_t f = 0; f < s.frames.size(); ++f)
+            EXPECT_GT(std::count_if(s.frames[f].begin(), s.frames[f].end(), [](uint8_t c) { return c != 0; }), 6)
+                << set << " frame " << f + 1;
+    }
 }
 
 TEST(ContentTeamLooks, EveryFrameOfThePeopleAndTeamSetsIsItsOwn) {

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/random.h"
+#include "engine/utilities.h"
 #include "platform/trace.h"
 #include "world/calendar.h"
 #include "world/clock_steps.h"
@@ -290,7 +291,7 @@ int32_t sum_annual_sponsor_income() {
     int64_t sum = 0;
     for (int32_t i = 1; i <= kSponsorCount; ++i)
         if (g_sponsors[i].contract_state == kStateSponsor) sum += g_sponsors[i].annual_amount;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+    return saturate_to_int32(sum);
 }
 
 int32_t find_courted_sponsor() {

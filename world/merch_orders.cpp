@@ -22,11 +22,6 @@ int32_t order_count() {
 }
 
 // Money words are int32; a sale never wraps them round.
-int32_t saturate(int64_t v) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
 int32_t sort_value(const MerchOrder& o, int32_t key) {
     switch (key) {
     case kMerchByDemand: return o.demand;
@@ -79,15 +74,15 @@ void fill_merch_orders() {
         MerchOrder& o = g_merch_orders[list[k]];
         MerchProduct* p = placed_product(o);
         if (p == nullptr) continue;
-        const int32_t cap = saturate(static_cast<int64_t>(p->batch_size) * level * 20 / 16);
+        const int32_t cap = saturate_to_int32(static_cast<int64_t>(p->batch_size) * level * 20 / 16);
         const int64_t open = std::max<int64_t>(0, units_ordered(o, *p) - o.sold);
         const int64_t sold = std::min<int64_t>({apply_percent(std::clamp(o.demand, 0, 100), cap), cap, open});
         if (sold <= 0) continue;
-        o.sold = saturate(o.sold + sold);
+        o.sold = saturate_to_int32(o.sold + sold);
         const int64_t proceeds = sold * o.unit_price;
-        p->year_turnover = saturate(p->year_turnover + proceeds);
+        p->year_turnover = saturate_to_int32(p->year_turnover + proceeds);
         earn_money(g_current_team, proceeds, LedgerEntry::None);
-        o.turnover = saturate(static_cast<int64_t>(o.sold) * o.unit_price);
+        o.turnover = saturate_to_int32(static_cast<int64_t>(o.sold) * o.unit_price);
     }
 
     // Sold-out orders go; a product keeps its mark while any order of it

@@ -53,7 +53,6 @@ namespace {
 
 bool is_driver(int32_t d) { return d >= 1 && d <= kDriverCount; }
 bool is_engineer(int32_t e) { return e >= 1 && e <= kEngineerCount; }
-bool is_team(int32_t t) { return t >= 1 && t <= kTeamCount; }
 bool is_car_slot(int32_t s) { return s >= 0 && s < kCarSlotCount; }
 
 // The driver's race entry no longer names him (the entry may already hold
@@ -66,7 +65,7 @@ void leave_race_entry(DriverRecord& r, int32_t d) {
 } // namespace
 
 void start_driver_contract(int32_t team, int32_t driver) {
-    if (!is_team(team) || !is_driver(driver)) return;
+    if (!is_team_index(team) || !is_driver(driver)) return;
     TeamRecord& t = g_teams[team];
     int k = 0;
     while (k < 5 && t.pending_drivers[k] != driver) ++k;
@@ -129,13 +128,13 @@ void release_driver_from_team(int32_t team, int32_t driver) {
     r.test_drive_days = 0;
     r.offered_seat = 0;
     r.pledged_money = 0;
-    if (is_team(team))
+    if (is_team_index(team))
         for (int32_t& slot : g_teams[team].driver_slots)
             if (slot == driver) slot = 0;
 }
 
 void start_engineer_contract(int32_t team, int32_t engineer) {
-    if (!is_team(team) || !is_engineer(engineer)) return;
+    if (!is_team_index(team) || !is_engineer(engineer)) return;
     EngineerRecord& r = g_engineers[engineer];
     if (r.job < 1 || r.job > 5) return;
     TeamRecord& t = g_teams[team];
@@ -166,7 +165,7 @@ void count_down_driver_contract(int32_t driver, int32_t month) {
     if (r.post_release > 0) --r.post_release;
     if (r.contract_months != 0) return;
     // His team is 0 once he is free: the scratch team record is never searched.
-    if (is_team(r.team))
+    if (is_team_index(r.team))
         for (int32_t& slot : g_teams[r.team].driver_slots)
             if (slot == driver) slot = 0;
     leave_race_entry(r, driver);

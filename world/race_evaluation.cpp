@@ -58,7 +58,6 @@ int32_t g_driver_order_count = 0;
 double g_team_rating[kTeamCount + 1];
 
 bool valid_entry(int32_t e) { return e >= 0 && e < kCarSlotCount; }
-bool evaluation_valid_team(int32_t t) { return t >= 1 && t <= kTeamCount; }
 bool evaluation_valid_driver(int32_t d) { return d >= 1 && d <= kDriverCount; }
 
 const RaceEvaluationServices& services() { return g_race_evaluation_services; }
@@ -94,7 +93,7 @@ void award_points(int32_t r) {
         g_drivers[d].race_points[r - 1] += points;
         g_drivers[d].season_points += points;
         const int32_t t = g_drivers[d].team;
-        if (!evaluation_valid_team(t)) continue;
+        if (!is_team_index(t)) continue;
         g_teams[t].race_points[r - 1] += points;
         g_teams[t].points += points;
         g_team_stats.teams[t].points += points;
@@ -121,7 +120,7 @@ void award_places(int32_t r, int32_t mode) {
     if (mode != 1) return;
     // The players' teams did not take part in the off-screen race.
     for (int32_t id = 1; id <= kMaxPlayers; ++id) {
-        if (!evaluation_valid_team(g_player_team[id])) continue;
+        if (!is_team_index(g_player_team[id])) continue;
         for (int32_t d : {g_teams[g_player_team[id]].driver_slots[0], g_teams[g_player_team[id]].driver_slots[1]})
             if (evaluation_valid_driver(d)) g_drivers[d].results[r].place = -1;
     }
@@ -131,7 +130,7 @@ void award_places(int32_t r, int32_t mode) {
 void order_season() {
     g_team_order_count = 0;
     for (int i = g_team_count - 1; i >= 1; --i)
-        if (i <= kChampionshipTeams && evaluation_valid_team(g_team_list[i]))
+        if (i <= kChampionshipTeams && is_team_index(g_team_list[i]))
             g_team_order[g_team_order_count++] = g_team_list[i];
     std::stable_sort(g_team_order, g_team_order + g_team_order_count,
                      [](int32_t a, int32_t b) { return g_teams[a].points > g_teams[b].points; });
@@ -199,7 +198,7 @@ void update_strength(TeamRecord& team, double a) {
 void book_teams(int32_t r, int32_t mode) {
     for (int i = 1; i < g_team_count && i <= kChampionshipTeams; ++i) {
         const int32_t t = g_team_list[i];
-        if (!evaluation_valid_team(t)) continue;
+        if (!is_team_index(t)) continue;
         TeamRecord& team = g_teams[t];
         TeamStatEntry& stats = g_team_stats.teams[t];
         if (r == kTrackCount) write_title_mark(stats, t);
@@ -263,7 +262,7 @@ void book_drivers(int32_t r, int32_t mode) {
     const RaceResultRecord& race = g_race_results[r];
     for (int32_t e = 0; e < kCarSlotCount; ++e) {
         CarSlot& car = g_car_slots[e];
-        if (!evaluation_valid_driver(car.driver) || !evaluation_valid_team(g_drivers[car.driver].team)) continue;
+        if (!evaluation_valid_driver(car.driver) || !is_team_index(g_drivers[car.driver].team)) continue;
         DriverRecord& d = g_drivers[car.driver];
         const int32_t t = d.team;
         TeamStatEntry& stats = g_team_stats.teams[t];
@@ -366,7 +365,7 @@ void reset_team_cars(TeamRecord& team, int32_t mode) {
 
 // Steps for one player's team, with that player's tables in the globals.
 void evaluate_for_player(int32_t mode, int32_t r, bool first) {
-    TeamRecord* team = evaluation_valid_team(g_current_team) ? &g_teams[g_current_team] : nullptr;
+    TeamRecord* team = is_team_index(g_current_team) ? &g_teams[g_current_team] : nullptr;
     if (team != nullptr && r == kTrackCount) pay_title_bonuses(*team);
     fill_merch_orders();
     if (first) book_teams(r, mode);
@@ -415,7 +414,7 @@ void best_team_bonus() {
     int32_t best = 0;
     for (int32_t id = 1; id <= kMaxPlayers; ++id) {
         const int32_t t = g_player_team[id];
-        if (evaluation_valid_team(t) && (best == 0 || g_teams[t].strength > g_teams[best].strength)) best = t;
+        if (is_team_index(t) && (best == 0 || g_teams[t].strength > g_teams[best].strength)) best = t;
     }
     if (best == 0 || g_teams[best].strength <= 0) return;
     int32_t b = 0;
@@ -440,7 +439,7 @@ int32_t hub_is_running() { return leave_flag_reached(&g_site_hub_done) || leave_
 void assess_team_result(int32_t live, int32_t team_index) {
     g_current_team = team_index;
     std::fill(std::begin(g_race_notices), std::end(g_race_notices), 0);
-    if (!evaluation_valid_team(team_index)) return;
+    if (!is_team_index(team_index)) return;
     const TeamRecord& team = g_teams[team_index];
     const int32_t r = race_index();
     if (team.missed_race == 0)

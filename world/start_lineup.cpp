@@ -32,7 +32,6 @@ constexpr int32_t kRaceContractMonths = 12;
 constexpr uint32_t kSchemePitch = 1544;
 
 bool lineup_valid_driver(int32_t d) { return d >= 1 && d <= kDriverCount; }
-bool lineup_valid_team(int32_t t) { return t >= 1 && t <= kTeamCount; }
 
 // Race entry e gets driver d (0 leaves it alone) and the car number.
 void link_entry(int32_t entry, int32_t d, int32_t car_number) {
@@ -65,7 +64,7 @@ int32_t find_driver_choice_index(int32_t driver) {
 }
 
 void exchange_team_driver(int32_t a, int32_t d) {
-    if (!lineup_valid_team(a) || !lineup_valid_driver(d)) return;
+    if (!is_team_index(a) || !lineup_valid_driver(d)) return;
     const int32_t s = g_own_driver_slot == 1 ? 1 : 0;
     const int32_t former = g_teams[a].driver_slots[s];
     if (former == d) return;
@@ -120,7 +119,7 @@ void assign_start_lineup() {
     }
     for (int32_t i = 1; i < g_team_count && i <= kChampionshipTeams; ++i) {
         const int32_t t = g_team_list[i];
-        if (!lineup_valid_team(t)) continue;
+        if (!is_team_index(t)) continue;
         const TeamRecord& team = g_teams[t];
         link_entry(team.race_entries[0], team.driver_slots[0], 1);
         link_entry(team.race_entries[1], team.driver_slots[1], 2);

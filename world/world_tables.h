@@ -23,6 +23,9 @@ constexpr int kCarSlotCount = 30;     // 0-based; 24 used
 constexpr int kBuildingTypeCount = 5;
 constexpr int kChampionshipTeams = 12;
 
+// A team's index of g_teams (1..kTeamCount; 0 is the scratch record).
+constexpr bool is_team_index(int32_t t) { return t >= 1 && t <= kTeamCount; }
+
 extern TeamRecord (&g_teams)[kTeamCount + 1];
 extern DriverRecord (&g_drivers)[kDriverCount + 1];
 extern EngineerRecord (&g_engineers)[kEngineerCount + 1];

@@ -59,6 +59,9 @@ writers::Bytes make_coded_font(int cell_width, int cell_height, int pixel_size, 
 // engine's monitor font map gives its character.
 writers::Bytes make_monitor_glyph_set(uint8_t ink);
 writers::Bytes make_digit_glyphs(int frames, int width, int height, bool zero_first, uint8_t ink, uint8_t shadow);
+// Start numbers, frame = number: the whole number, one or two digits, each
+// digit condensed into its half of the cell where two need it.
+writers::Bytes make_number_glyphs(int frames, int width, int height, uint8_t ink, uint8_t shadow);
 
 // The data editors' palette, backgrounds, tabs and buttons.
 bool is_editor_art(const std::string& name);

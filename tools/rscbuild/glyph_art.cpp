@@ -161,6 +161,27 @@ writers::Bytes make_digit_glyphs(int frames, int width, int height, bool zero_fi
     return writers::encode_sprite_set(false, width, height, out);
 }
 
+writers::Bytes make_number_glyphs(int frames, int width, int height, uint8_t ink, uint8_t shadow) {
+    using namespace glyph_art_local;
+    std::vector<writers::Bytes> out;
+    int size = std::max(6, height - 1);
+    while (size > 6 && art::text_ascent(size, true) > height) --size;
+    for (int n = 1; n <= frames; ++n) {
+        art::Canvas cell = art::make_canvas(width, height);
+        const std::string text = std::to_string(n);
+        const int digits = static_cast<int>(text.size());
+        const int room = width / digits;
+        for (int k = 0; k < digits; ++k) {
+            art::Canvas glyph = art::make_canvas(room, height);
+            draw_glyph_in_cell(glyph, static_cast<uint32_t>(text[static_cast<size_t>(k)]), room, size, true,
+                               art::text_ascent(size, true) - 1, ink, shadow, true);
+            art::blit(cell, glyph, (width - room * digits) / 2 + k * room, 0, true);
+        }
+        out.push_back(writers::encode_coded_frame(cell.pixels.data(), width, height));
+    }
+    return writers::encode_sprite_set(false, width, height, out);
+}
+
 writers::Bytes make_monitor_glyph_set(uint8_t ink) {
     using namespace glyph_art_local;
     init_monitor_font_map();

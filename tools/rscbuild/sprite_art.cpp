@@ -405,6 +405,13 @@ writers::Bytes make_glyph_art(const CatalogueEntry& e, size_t budget) {
     std::vector<writers::Bytes> tries;
     const uint8_t ink = grey(31);
     if (e.name == "race_monitor_glyphs") return make_monitor_glyph_set(gold(14));
+    // Frame = start number up to 29: every number whole (the digit sets'
+    // frames 11 and up hold the colon, the point and blanks).
+    if (e.name == "start_numbers_29" || e.name == "driver_strip_numbers") {
+        const int w = e.name == "start_numbers_29" ? 14 : 15, h = e.name == "start_numbers_29" ? 12 : 14;
+        tries.push_back(make_number_glyphs(e.frames, w, h, ink, grey(2)));
+        tries.push_back(make_number_glyphs(e.frames, w, h, ink, 0));
+    }
     if (e.name == "help_font_set0" || e.name == "help_font_set9") {
         // The help pop-ups draw light text over a darkened screen.
         const uint8_t help_ink = e.name == "help_font_set0" ? grey(31) : gold(14);

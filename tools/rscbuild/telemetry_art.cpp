@@ -221,10 +221,10 @@ void draw_wheel(Canvas& c, int cx, int cy, int r) {
     }
 }
 
-// The team's car from the side, nose to the right, each part where the
+// The team's car from the side in its colours, nose to the right, each part where the
 // screen's class areas lie (stats/telemetry_details_layout.h).
 void draw_side_car(Canvas& c) {
-    const uint8_t body = red(9), body_dark = red(6), body_light = red(12);
+    const uint8_t body = team(9), body_dark = team(6), body_light = team(12);
     // Floor and the ground plate's edge.
     fill_rect(c, 398, 138, 120, 5, grey(3));
     fill_rect(c, 398, 143, 16, 3, grey(6));
