@@ -166,6 +166,40 @@ bool replay_timing_rows(TimingRowsDrawn& d) {
     return true;
 }
 
+// The rows are formatted at every frame the list is drawn: "%2d" and
+// "%.Ns" written out by hand, the same texts without the formatter's cost,
+// and a car's best lap formatted again only when it changes.
+void format_width_two(int32_t v, char* out, size_t size) {
+    if (v < 0 || v > 99 || size < 3) {
+        std::snprintf(out, size, "%2d", v);
+        return;
+    }
+    out[0] = v < 10 ? ' ' : static_cast<char>('0' + v / 10);
+    out[1] = static_cast<char>('0' + v % 10);
+    out[2] = '\0';
+}
+
+void copy_text_prefix(const char* text, size_t most, char* out, size_t size) {
+    const size_t n = std::min(strnlen(text, most), size - 1);
+    std::memcpy(out, text, n);
+    out[n] = '\0';
+}
+
+struct BestLapText {
+    int32_t best;
+    char text[kRowTextSize];
+};
+BestLapText g_best_lap_texts[kCarSlotCount];
+
+void format_best_lap(int32_t car, int32_t best, char* out, size_t size) {
+    BestLapText& t = g_best_lap_texts[car];
+    if (t.best != best) {
+        format_race_time(best, t.text, sizeof t.text, false, false);
+        t.best = best;
+    }
+    copy_text_prefix(t.text, sizeof t.text, out, size);
+}
+
 void keep_timing_rows(const TimingRowsDrawn& d) {
     if (!rows_band_fits(d)) {
         g_rows_drawn.valid = 0;
@@ -203,7 +237,7 @@ void format_list_name(int32_t driver, char* out, int32_t size) {
         if (size > 0) out[0] = '\0';
         return;
     }
-    std::snprintf(out, static_cast<size_t>(size), "%.19s", g_drivers[driver].short_name);
+    copy_text_prefix(g_drivers[driver].short_name, 19, out, static_cast<size_t>(size));
     // A prefix stored in small letters keeps the capital after it (McALLISTER
     // reads McAllister).
     bool after_prefix = false;
@@ -237,13 +271,13 @@ void draw_timing_rows(ScreenElement& e) {
         d.rows = k + 1;
         d.inks[k] = is_own_car(order[r]) ? kRenderersGold : kRenderersLight;
         char (&text)[4][kRowTextSize] = d.texts[k];
-        std::snprintf(text[0], kRowTextSize, "%2d", r + 1);
-        std::snprintf(text[1], kRowTextSize, "%2d", car.start_number);
+        format_width_two(r + 1, text[0], kRowTextSize);
+        format_width_two(car.start_number, text[1], kRowTextSize);
         format_list_name(car.driver, text[2], kRowTextSize);
         if (g_session_kind == SessionKind::Race) {
-            std::snprintf(text[3], kRowTextSize, "%.11s", car.out ? "out" : car.gap_text);
+            copy_text_prefix(car.out ? "out" : car.gap_text, 11, text[3], kRowTextSize);
         } else if (car.best_lap > 0) {
-            format_race_time(car.best_lap, text[3], kRowTextSize, false, false);
+            format_best_lap(order[r], car.best_lap, text[3], kRowTextSize);
         }
     }
     if (replay_timing_rows(d)) return;
@@ -444,6 +478,7 @@ void draw_wind_gauge(ScreenElement&) {
 
 void reset_session_renderers_words() {
     reset_to_zero(g_rows_drawn);
+    reset_to_zero(g_best_lap_texts);
     reset_to_zero(g_rows_band_before);
     reset_to_zero(g_rows_band_after);
     reset_to_zero(g_map_dots);

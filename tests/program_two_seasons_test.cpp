@@ -46,12 +46,6 @@ std::string next_weekend_script(bool buy_tyres) {
            depart_script(1, 2) + weekend_script();
 }
 
-// A saved game chosen on the start menu's load screen (slot 1..5).
-std::string load_from_start_menu(int slot, const char* hub) {
-    return std::string(kStartMenuIn) + "click 300 250\nwait 80\n" + kStartMenuConfirm + "wait 120\n" +
-           season_click(133, 171 + 34 * (slot - 1), 0) + "wait_picture " + hub + " 6000\nwait 60\n";
-}
-
 constexpr const char* kSiteFromHeadquarters = "click 400 458\nwait_picture 0x2E6694\nwait 50\n";
 
 } // namespace
@@ -104,13 +98,13 @@ TEST(ProgramTwoSeasons, SavesAfterEachSeasonEndAndInTheSecondLoadAndRaceOn) {
     };
     const Load loads[] = {
         {"season-1997",
-         load_from_start_menu(1, "0x4ED5DB") + new_year_script() + kSiteFromHeadquarters + switch_leaders_script({4, 4}) +
+         load_from_start_menu_script(1, "0x4ED5DB") + new_year_script() + kSiteFromHeadquarters + switch_leaders_script({4, 4}) +
              depart_script(1, 2, 1, 45) + weekend_script(),
          "race 1 mode 0"},
-        {"race-9", load_from_start_menu(2, "0x2E6694") + depart_script(1, 2) + weekend_script(),
+        {"race-9", load_from_start_menu_script(2, "0x2E6694") + depart_script(1, 2) + weekend_script(),
          "race 10 mode 0"},
         {"season-1998",
-         load_from_start_menu(3, "0x4ED5DB") + kSiteFromHeadquarters + depart_script(1, 2, 3, 45) + weekend_script(),
+         load_from_start_menu_script(3, "0x4ED5DB") + kSiteFromHeadquarters + depart_script(1, 2, 3, 45) + weekend_script(),
          "race 1 mode 0"},
     };
     for (const Load& l : loads) {

@@ -19,6 +19,8 @@
 #include "view3d/race_camera.h"
 #include "view3d/race_scene.h"
 #include "view3d/race_view.h"
+#include "view3d/race_view_panel.h"
+#include "engine/palette.h"
 #include "world/race_view_words.h"
 #include "world/world_tables.h"
 
@@ -118,6 +120,41 @@ TEST_F(RaceViewTest, EveryTvCameraDrawsTheSceneOverItsSkyAndTheFarDistanceLimits
     EXPECT_GT(text_right, 0) << "corner text";
     EXPECT_GT(text_line, 0) << "the line's first piece";
     EXPECT_EQ(g_overlay_frames, 0);
+}
+
+// An idle window draws the same scene once: a frame whose inputs are those
+// of the last picture keeps it; a moved car, another camera or a message
+// draws again, and the picture kept is the one a fresh drawing gives.
+TEST_F(RaceViewTest, AnUnchangedSceneKeepsItsPictureAndAChangeDrawsIt) {
+    const RaceViewPicture first = view({.track = 1, .seconds = 60, .camera = 2});
+    const auto& px = g_race_scene.colour->colour;
+    auto draw = [&](int32_t camera) {
+        g_view_render_counts = {};
+        draw_race_view_panel(camera, first.car, 30, 0);
+        return g_view_render_counts.triangles_drawn > 0;
+    };
+    EXPECT_TRUE(draw(0));
+    const std::vector<uint8_t> kept(px.begin(), px.end());
+    EXPECT_FALSE(draw(0)) << "nothing changed";
+    EXPECT_TRUE(draw(2)) << "another camera";
+    EXPECT_TRUE(draw(0));
+    EXPECT_EQ(std::vector<uint8_t>(px.begin(), px.end()), kept);
+    g_car_slots[first.car].point[0] += 2.0f;
+    EXPECT_TRUE(draw(0)) << "a car moved";
+    const std::vector<uint8_t> moved(px.begin(), px.end());
+    EXPECT_NE(moved, kept);
+    draw_race_view_picture(0, first.car, 30, 0);
+    EXPECT_EQ(std::vector<uint8_t>(px.begin(), px.end()), moved) << "the kept picture is a fresh one";
+    // A message counts down at each picture and goes with the first one after it.
+    std::strcpy(g_view_message, "Resolution high");
+    g_view_message_frames = 2;
+    EXPECT_TRUE(draw(0));
+    EXPECT_TRUE(draw(0));
+    EXPECT_TRUE(draw(0)) << "the picture without the message";
+    EXPECT_EQ(std::vector<uint8_t>(px.begin(), px.end()), moved);
+    EXPECT_FALSE(draw(0));
+    g_current_palette[30] ^= 1;
+    EXPECT_TRUE(draw(0)) << "another palette";
 }
 
 TEST_F(RaceViewTest, AClickOnACarGivesItsSlotAndTheSkyNone) {

@@ -8,6 +8,7 @@
 #include "view3d/race_simulation_calls.h"
 #include "view3d/race_sound.h"
 #include "view3d/race_view.h"
+#include "view3d/race_view_panel.h"
 
 #include "view3d/archive_files.h"
 
@@ -31,6 +32,7 @@ const StartValue s_view_width{g_view_width};
 void reset_view3d_state() {
     reset_part_preview_service_words();
     reset_race_view_words();
+    reset_race_view_panel_words();
     k3d::reset_kit();
     release_archive_index();   // closes the open entries' streams
     reset_to_zero(g_archive_slots);
