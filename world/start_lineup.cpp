@@ -4,9 +4,20 @@
 #include "platform/trace.h"
 #include "world/world_database.h"
 
-int32_t g_team_taken[kTeamCount + 1] = {};
-int32_t g_own_driver_slot = 0;
-StartLineupEntry g_start_lineup[kTeamCount + 1] = {};
+namespace {
+
+struct LineupWords {
+    int32_t team_taken[kTeamCount + 1] = {};
+    int32_t own_driver_slot = 0;
+    StartLineupEntry start_lineup[kTeamCount + 1] = {};
+};
+LineupWords g_lineup_words;
+
+} // namespace
+
+int32_t (&g_team_taken)[kTeamCount + 1] = g_lineup_words.team_taken;
+int32_t& g_own_driver_slot = g_lineup_words.own_driver_slot;
+StartLineupEntry (&g_start_lineup)[kTeamCount + 1] = g_lineup_words.start_lineup;
 
 const int32_t g_driver_offer[kDriverOffers + 1] = {0,  7,  8,  3,  4,  5,  6,  9,  10, 11, 12, 15, 16,
                                                    13, 14, 17, 18, 1,  2,  19, 20, 21, 22, 23, 24, 25,
@@ -113,3 +124,5 @@ void assign_start_lineup() {
     }
     plat::trace("start-lineup", "assigned");
 }
+
+void reset_lineup_words() { g_lineup_words = LineupWords{}; }
