@@ -10,8 +10,10 @@
 
 #include "bench/benchmarks.h"
 #include "bench/bench_world.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "tests/ordinary_player_support.h"
+#include "world/save_games.h"
 #include "world/world_tables.h"
 
 namespace {
@@ -22,27 +24,47 @@ struct Career {
     int32_t team;
     std::string script, name, trace;
     int code = -1;
+    fs::path dir;
 };
 
-// The game program in a game folder of its own.
-void run_career(Career& c) {
-    const fs::path dir = fs::temp_directory_path() /
-                         ("korvanta_bench_economy_" + std::to_string(getpid()) + "_" + std::to_string(c.team));
-    const fs::path root = make_bench_game_root(dir);
-    write_ordinary_intro_mark(root / "SAVE");
-    std::ofstream(dir / "script.txt", std::ios::binary) << c.script;
-    c.code = run_bench_program(root, dir / "script.txt", dir / "trace.txt", "/dev/null",
-                               ordinary_season_arguments(c.team))
-                 .code;
-    c.trace = read_bench_file(dir / "trace.txt");
-    // KORVANTA_ECONOMY_TRACES names a folder that keeps each career's script
-    // and trace (script-TEAM.txt, trace-TEAM.txt) for a look at its books.
-    if (const char* keep = std::getenv("KORVANTA_ECONOMY_TRACES")) {
-        const std::string team = std::to_string(c.team);
-        std::ofstream(fs::path(keep) / ("script-" + team + ".txt"), std::ios::binary) << c.script;
-        std::ofstream(fs::path(keep) / ("trace-" + team + ".txt"), std::ios::binary) << c.trace;
+fs::path career_dir(const std::string& name) {
+    return fs::temp_directory_path() / ("korvanta_bench_economy_" + std::to_string(getpid()) + "_" + name);
+}
+
+// One run of the game program on the career's game folder (made on the
+// first run, kept for the next); its trace is added to the career's.
+void run_career(Career& c, const std::string& stage, const std::string& arguments) {
+    const fs::path root = c.dir / "game";
+    if (!fs::exists(root)) {
+        make_bench_game_root(c.dir);
+        write_ordinary_intro_mark(root / "SAVE");
     }
-    fs::remove_all(dir);
+    std::ofstream(c.dir / "script.txt", std::ios::binary) << c.script;
+    c.code = run_bench_program(root, c.dir / "script.txt", c.dir / "trace.txt", c.dir / "out.txt", arguments).code;
+    const std::string trace = read_bench_file(c.dir / "trace.txt");
+    c.trace += trace;
+    // KORVANTA_ECONOMY_TRACES names a folder that keeps each career's script
+    // and trace (script-NAME.txt, trace-NAME.txt) for a look at its books.
+    if (const char* keep = std::getenv("KORVANTA_ECONOMY_TRACES")) {
+        std::ofstream(fs::path(keep) / ("script-" + stage + ".txt"), std::ios::binary) << c.script;
+        std::ofstream(fs::path(keep) / ("trace-" + stage + ".txt"), std::ios::binary) << trace;
+    }
+}
+
+void print_career(const Career& c, const char* what) {
+    const OrdinaryCareer o = read_ordinary_career(c.trace, c.team);
+    std::printf("economy: team %d %s%s: money at the months' end", c.team, c.name.c_str(), what);
+    for (size_t m = 0; m < o.month_money.size(); ++m)
+        std::printf("%s %s %.1fM", m == 0 ? "" : ",", o.months[m].c_str(), o.month_money[m] / 1e6);
+    std::printf("; %d races, %d starts, %d finished, %d points", o.races, o.starts, o.finished, o.points);
+    for (size_t s = 0; s < o.seasons.size(); ++s)
+        std::printf("; %d: %d points, qualifying %.2f %% off pole", o.seasons[s].year, o.seasons[s].points,
+                    o.seasons[s].qualifying_gap());
+    std::printf("; poles by team");
+    for (const auto& [team, n] : o.poles) std::printf(" %d:%d", team, n);
+    if (o.career_ended) std::printf("; the career ended in debt");
+    if (c.code != 0) std::printf("; the script stopped (code %d) at: %s", c.code, o.last_line.c_str());
+    std::printf("\n");
 }
 
 }  // namespace
@@ -55,22 +77,29 @@ void bench_economy() {
         c.team = team;
         c.script = ordinary_season_script(team) + ordinary_year_end_script() + "quit\n";
         c.name = g_teams[team].name;
+        c.dir = career_dir(std::to_string(team));
         careers.push_back(c);
     }
-    plat::shutdown();
+    // The top team's two seasons: the first, then (its January save loaded
+    // here to choose the sponsors) the second.
+    Career two;
+    two.team = kOrdinaryTopTeam;
+    two.script = ordinary_first_season_script(two.team);
+    two.name = g_teams[two.team].name;
+    two.dir = career_dir("two-seasons");
     std::vector<std::thread> runs;
-    for (Career& c : careers) runs.emplace_back(run_career, std::ref(c));
+    for (Career& c : careers)
+        runs.emplace_back([&c] { run_career(c, std::to_string(c.team), ordinary_season_arguments(c.team)); });
+    runs.emplace_back([&two] { run_career(two, "two-seasons-1", ordinary_season_arguments(two.team)); });
     for (std::thread& r : runs) r.join();
+    plat::set_root((two.dir / "game").string());
+    const bool loaded = two.code == 0 && load_game(2, 1) == 1;
+    if (loaded) two.script = ordinary_second_season_script();
+    plat::shutdown();
+    if (loaded) run_career(two, "two-seasons-2", ordinary_second_season_arguments());
 
-    for (const Career& c : careers) {
-        const OrdinaryCareer o = read_ordinary_career(c.trace, c.team);
-        std::printf("economy: team %d %s: money at the months' end", c.team, c.name.c_str());
-        for (size_t m = 0; m < o.month_money.size(); ++m)
-            std::printf("%s %s %.1fM", m == 0 ? "" : ",", o.months[m].c_str(), o.month_money[m] / 1e6);
-        std::printf("; %d races, %d starts, %d finished, %d points; poles by team", o.races, o.starts, o.finished, o.points);
-        for (const auto& [team, n] : o.poles) std::printf(" %d:%d", team, n);
-        if (o.career_ended) std::printf("; the career ended in debt");
-        if (c.code != 0) std::printf("; the script stopped (code %d) at: %s", c.code, o.last_line.c_str());
-        std::printf("\n");
-    }
+    for (const Career& c : careers) print_career(c, "");
+    print_career(two, " in two seasons");
+    for (const Career& c : careers) fs::remove_all(c.dir);
+    fs::remove_all(two.dir);
 }

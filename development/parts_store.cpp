@@ -53,10 +53,7 @@ int32_t count_free_part_records() {
 }
 
 int32_t check_money(int32_t silent, int64_t cost) {
-    if (cost <= 0) return 1;
-    const bool ok = cost <= INT32_MAX &&
-                    ask_service("office", g_office_services.can_afford, "can_afford", int32_t{0},
-                                static_cast<int32_t>(cost)) != 0;
+    const bool ok = may_spend(cost);
     if (!ok) refuse_purchase(silent, "Not enough money.");
     return ok ? 1 : 0;
 }

@@ -87,12 +87,6 @@ int32_t supplier_level() {
     return s != 0 ? g_sponsors[s].level : 1;
 }
 
-bool can_pay(int64_t cost) {
-    if (cost <= 0) return true;
-    return cost <= INT32_MAX && ask_service("office", g_office_services.can_afford, "can_afford", int32_t{0},
-                                            static_cast<int32_t>(cost)) != 0;
-}
-
 int32_t orders_count_free_part_records() {
     int32_t used = 0;
     while (used + 1 < kPartSlots && g_parts[used + 1].kind != 0) ++used;
@@ -204,13 +198,13 @@ int32_t check_production_order(int32_t silent, int32_t design, int32_t quantity,
     }
     if (own + count_open_orders(kind) + quantity > count_finished_buildings(kOrdersStoreBuilding) * kPartsPerStore)
         return refuse("Not enough store space.");
-    if (!can_pay(int64_t{cost} * quantity)) return refuse("Not enough money.");
+    if (!may_spend(int64_t{cost} * quantity)) return refuse("Not enough money.");
     return 1;
 }
 
 int32_t place_production_order(int32_t design, const OrderValues& values, int32_t quantity, int32_t by_leader) {
     if (!is_finished_design(design) || !has_current_team() || quantity < 1 || quantity > kMaxOrderQuantity) return 0;
-    if (by_leader && !can_pay(int64_t{values.cost} * quantity)) return 0;
+    if (by_leader && !may_spend(int64_t{values.cost} * quantity)) return 0;
     const DesignRecord& d = g_designs[design];
     int32_t booked = 0;
     for (int32_t n = 0; n < quantity; ++n) {

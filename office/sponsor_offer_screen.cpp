@@ -253,34 +253,26 @@ void step_supplier_offers() {
 }
 void step_advertising_areas() { pick_areas(on_advertising_areas_click, false); }
 
+// The sponsor's and the supplier's offer share their clicks but for what
+// leaving and accepting do.
+void click_offer(int32_t id, void (*leave)(), bool (*accept)()) {
+    if (on_offer_common_click(id)) {
+        paint_offer_screen();
+        return;
+    }
+    if (id == kOfferLeaveZone) leave();
+    else if (id != kOfferAcceptZone || !accept()) return;
+    leave_to_caller();
+}
+
 } // namespace
 
 void on_sponsor_offer_click(ScreenElement* /*element*/, int32_t id) {
-    if (!on_offer_common_click(id)) {
-        if (id == kOfferLeaveZone) {
-            leave_sponsor_offer();
-            leave_to_caller();
-            return;
-        }
-        if (id != kOfferAcceptZone || !accept_sponsor_offer()) return;
-        leave_to_caller();
-        return;
-    }
-    paint_offer_screen();
+    click_offer(id, leave_sponsor_offer, accept_sponsor_offer);
 }
 
 void on_supplier_offers_click(ScreenElement* /*element*/, int32_t id) {
-    if (!on_offer_common_click(id)) {
-        if (id == kOfferLeaveZone) {
-            leave_supplier_offer();
-            leave_to_caller();
-            return;
-        }
-        if (id != kOfferAcceptZone || !accept_supplier_offer()) return;
-        leave_to_caller();
-        return;
-    }
-    paint_offer_screen();
+    click_offer(id, leave_supplier_offer, accept_supplier_offer);
 }
 
 void on_advertising_areas_click(ScreenElement* /*element*/, int32_t id) {

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -26,6 +27,7 @@
 #include "office/advert_areas.h"
 #include "office/sponsor_layout.h"
 #include "office/sponsor_offer.h"
+#include "season_script_support.h"
 #include "weekend_script_support.h"
 #include "world/contracts.h"
 #include "world_game_support.h"
@@ -151,22 +153,30 @@ inline std::string ordinary_trips_script(int32_t first, int32_t last, int32_t fi
     return s;
 }
 
-// After the season's last race: the year's new regulations come at the
-// headquarters (their notice answered, the screen left); then, from the
-// site, the ramp's loading requester lets the days pass ten at a time
-// (the letters that arrive meanwhile leave it open), seven rounds from early
-// November into January
-// (the year's books closed, the next season begun); the script ends at the
-// site.
-inline std::string ordinary_year_end_script() {
-    std::string s = "wait_picture 0x117C2DA 20000\nwait 40\nclick 265 229\nwait 40\nclick 487 442\n"
-                    "wait_picture 0x4ED5DB\nwait 30\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n";
-    for (int32_t round = 0; round < 7; ++round) {
+// At the site: rounds of ten days let pass from the ramp's loading
+// requester (the letters that arrive meanwhile leave it open).
+inline std::string ordinary_days_script(int32_t rounds) {
+    std::string s;
+    for (int32_t round = 0; round < rounds; ++round) {
         s += "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait 60\n";
         for (int32_t d = 0; d < 10; ++d) s += "click 448 27\nwait 20\n";
         s += "click 266 417\nwait 60\nclick 479 422\nwait_picture 0x2E6694\nwait 30\n";
     }
     return s;
+}
+// The season's end at the headquarters: the notice of the new regulations
+// answered; on their screen the designs (and with them the parts) that
+// break them erased, the warning answered, the screen left.
+constexpr const char* kOrdinaryNewRegulations =
+    "wait_picture 0x117C2DA 20000\nwait 40\nclick 265 229\nwait 40\nclick 208 371\nwait 40\nclick 376 230\nwait 40\n"
+    "click 487 442\nwait_picture 0x4ED5DB\nwait 30\n";
+// After the season's last race: the new regulations at the headquarters;
+// then at the site seven rounds of days from early November into January
+// (the year's books closed, the next season begun); the script ends at the
+// site.
+inline std::string ordinary_year_end_script() {
+    return std::string(kOrdinaryNewRegulations) + "click 400 458\nwait_picture 0x2E6694\nwait 50\n" +
+           ordinary_days_script(7);
 }
 
 // The ordinary player's game folder has seen the long intro once: its SAVE
@@ -188,10 +198,13 @@ inline std::string ordinary_season_arguments(int32_t team) {
 // the world of this process up as the quick start does (to choose the
 // sponsors): the headless platform must be started over the generated game
 // folder, and the world's tables are the new game's afterwards.
-inline std::string ordinary_season_script(int32_t team, int32_t races = 17) {
+inline std::string ordinary_season_opening_script(int32_t team) {
     start_one_player_world(team);
     return "wait_picture 0x4ED5DB\nwait 30\n" + court_sponsors_script(choose_ordinary_sponsors(), true) +
-           "click 400 458\nwait_picture 0x2E6694\nwait 50\n" + ordinary_trips_script(1, races);
+           "click 400 458\nwait_picture 0x2E6694\nwait 50\n";
+}
+inline std::string ordinary_season_script(int32_t team, int32_t races = 17) {
+    return ordinary_season_opening_script(team) + ordinary_trips_script(1, races);
 }
 
 // What the trace tells of an ordinary career (the trace's "books",
@@ -206,6 +219,14 @@ struct OrdinaryCareer {
     std::map<int32_t, int32_t> poles;      // team -> pole positions
     bool career_ended = false;
     std::string last_line;                 // the trace's last line (where a script stopped)
+    // Per season (the year of the books last closed before its races): the
+    // points and the player's cars' best qualifying laps against the pole.
+    struct Season {
+        int32_t year = 0, points = 0, laps = 0;
+        double gap_percent_sum = 0.0;
+        double qualifying_gap() const { return laps > 0 ? gap_percent_sum / laps : 0.0; }
+    };
+    std::vector<Season> seasons;
 };
 
 inline OrdinaryCareer read_ordinary_career(const std::string& trace, int32_t team) {
@@ -213,6 +234,11 @@ inline OrdinaryCareer read_ordinary_career(const std::string& trace, int32_t tea
     std::istringstream in(trace);
     std::string line;
     std::map<int32_t, int32_t> pole_of_race;
+    int32_t year = 0, pole_time = 0;
+    const auto season = [&c, &year]() -> OrdinaryCareer::Season& {
+        if (c.seasons.empty() || c.seasons.back().year != year) c.seasons.push_back({year});
+        return c.seasons.back();
+    };
     while (std::getline(in, line)) {
         if (!line.empty()) c.last_line = line;
         const size_t at = line.find(' ');
@@ -220,23 +246,82 @@ inline OrdinaryCareer read_ordinary_career(const std::string& trace, int32_t tea
         const std::string rest = line.substr(at + 1);
         char month[16];
         long long money = 0;
-        int t = 0, car = 0, place = 0, out = 0, qualified = 0, retired = 0, points = 0, race = 0;
+        int t = 0, car = 0, place = 0, out = 0, qualified = 0, retired = 0, points = 0, race = 0, driver = 0, time = 0;
+        int grid = 0, best = 0;
         if (std::sscanf(rest.c_str(), "books %15s money %lld", month, &money) == 2 && month[2] == '.') {
             c.months.push_back(month);
             c.month_money.push_back(money);
+            year = std::atoi(month + 3);
+        } else if (std::sscanf(rest.c_str(), "results team %d car %d grid %d best %d", &t, &car, &grid, &best) == 4) {
+            if (t == team && best > 0 && pole_time > 0) {
+                season().gap_percent_sum += (best - pole_time) * 100.0 / pole_time;
+                ++season().laps;
+            }
         } else if (std::sscanf(rest.c_str(), "results team %d car %d place %d out %d qualified %d retired %d points %d", &t,
                                &car, &place, &out, &qualified, &retired, &points) == 7 && t == team) {
             c.starts += qualified != 0;
             c.finished += qualified != 0 && out == 0;
             c.points += points;
+            season().points += points;
         } else if (rest.rfind("results team " + std::to_string(team) + " prize ", 0) == 0) {
             ++c.races;
-        } else if (std::sscanf(rest.c_str(), "results pole race %d team %d", &race, &t) == 2) {
-            pole_of_race[race] = t;   // a weekend may note its pole twice
+        } else if (std::sscanf(rest.c_str(), "results pole race %d team %d driver %d time %d", &race, &t, &driver,
+                               &time) >= 2) {
+            pole_of_race[year * 100 + race] = t;   // a weekend may note its pole twice
+            pole_time = time;
         } else if (rest == "finance career ended by debt") {
             c.career_ended = true;
         }
     }
     for (const auto& [r, t] : pole_of_race) ++c.poles[t];
     return c;
+}
+
+// The program's arguments for a run that starts on the start menu (a saved
+// game loaded there).
+inline std::string ordinary_second_season_arguments() { return "NOVIDEO --clock 2000 --max-ticks 100000000"; }
+
+// Two seasons of the ordinary player, in three runs of the program (the
+// second season's sponsors are chosen, as in the first, from the world as
+// January shows it: the game saved then, loaded here). The race seats'
+// contracts end with the year, so the player keeps a team for the next:
+// 1. the first season; in August (after race 11) both race drivers signed
+//    for the seasons ahead (the team's logo among the first seven of the
+//    driver market's strip); at the season's end (late October) the new
+//    regulations, the game saved at the headquarters into slot 1; at the
+//    site fifty days into December,
+//    where the engine supplier's letter has announced the contract's end;
+//    at the headquarters the contract ended and a new engine supplier
+//    signed; at the site thirty days into January (the books closed, the
+//    season begun), the game saved there into slot 2;
+// 2. (slot 2 loaded in this process: ordinary_second_season_script)
+// 3. slot 2 from the start menu, at the headquarters the two best sponsor
+//    offers of January, races 1..9, the game saved at the site into slot
+//    3, races 10..17, the new regulations and the game saved at the
+//    headquarters into slot 4.
+constexpr const char* kOrdinarySiteToHeadquarters = "click 220 460\nwait_picture 0x4ED5DB\nwait 60\n";
+constexpr const char* kOrdinaryHeadquartersToSite = "click 400 458\nwait_picture 0x2E6694\nwait 50\n";
+// From the headquarters after the season's end: fifty days into December at
+// the site, the engine supplier at the headquarters, thirty days into
+// January at the site.
+inline std::string ordinary_new_year_script() {
+    return kOrdinaryHeadquartersToSite + ordinary_days_script(5) + kOrdinarySiteToHeadquarters +
+           sign_engine_supplier_script() + kOrdinaryHeadquartersToSite + ordinary_days_script(3);
+}
+inline std::string ordinary_first_season_script(int32_t team) {
+    const std::string opening = ordinary_season_opening_script(team);
+    int32_t logo = 0;
+    while (logo < kChampionshipTeams - 1 && g_team_list[logo + 1] != team) ++logo;
+    return opening + ordinary_trips_script(1, 11) + keep_drivers_script(logo, 2) + ordinary_trips_script(12, 17) +
+           kOrdinaryNewRegulations + save_game_script(false, 1, "Season 1997") + ordinary_new_year_script() +
+           save_game_script(true, 2, "January 1998") + "quit\n";
+}
+// The world of this process must be the game of slot 2 (loaded). The
+// season up to race `last` (9 at least).
+inline std::string ordinary_second_season_script(int32_t last = 17) {
+    std::string s = load_from_start_menu_script(2, "0x2E6694") + kOrdinarySiteToHeadquarters +
+                    court_sponsors_script(choose_ordinary_sponsors(), true) + kOrdinaryHeadquartersToSite +
+                    ordinary_trips_script(1, 9, 1) + save_game_script(true, 3, "Race 9") + ordinary_trips_script(10, last);
+    if (last == 17) s += kOrdinaryNewRegulations + save_game_script(false, 4, "Season 1998");
+    return s + "quit\n";
 }

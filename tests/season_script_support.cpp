@@ -97,30 +97,45 @@ std::string save_game_script(bool at_site, int slot, const std::string& name) {
            "\nwait 10\nkey Enter\nwait 20\nclick 480 412\nwait_picture " + hub + "\nwait 30\n";
 }
 
-std::string keep_first_driver_script() {
-    return "click 620 112\nwait_picture 0x15E73F7\nwait 40\nclick 309 67\nwait 20\nclick 387 400\nwait 160\n" +
-           offer_two_years_script() + "click 491 400\nwait_picture 0x4ED5DB\nwait 30\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n";
+std::string keep_drivers_script(int logo, int drivers) {
+    // The team's card and, for the second driver, the card's next page.
+    std::string s = "click 620 112\nwait_picture 0x15E73F7\nwait 40\n";
+    for (int k = 0; k < drivers; ++k)
+        s += season_click(309 + 29 * logo, 67, 20) + (k == 1 ? season_click(521, 115, 20) : "") +
+             "click 387 400\nwait 160\n" + offer_two_years_script();
+    return s + "click 491 400\nwait_picture 0x4ED5DB\nwait 30\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n";
+}
+
+std::string keep_first_driver_script() { return keep_drivers_script(0, 1); }
+
+std::string new_driver_script() {
+    // The driver market from the status panel's driver light; the team's
+    // second driver retires, so a free driver (the market's view, free
+    // drivers only) takes seat 2 for the next season.
+    return "click 620 112\nwait_picture 0x15E73F7\nwait 40\n"
+           "click 230 66\nwait 20\nclick 285 74\nwait 20\nclick 387 400\nwait 160\n"
+           "click 480 344\nwait 60\nclick 604 376\nwait 10\nclick 562 311\nwait 60\n" +
+           offer_two_years_script() + "click 491 400\nwait_picture 0x4ED5DB\nwait 30\n";
+}
+
+std::string sign_engine_supplier_script() {
+    // The supplier contracts, engines: the running contract ended, the next
+    // supplier willing chosen, a period more, the areas of the engine
+    // supplier offered, negotiated, signed.
+    return "click 48 350\nwait_picture 0x73913A\nwait 30\nclick 258 100\nwait 20\n"
+           "click 345 372\nwait 20\nclick 220 87\nwait 20\nclick 164 186\nwait 20\nclick 181 306\nwait 10\n"
+           "click 164 372\nwait_picture 0x144F24C\nwait 60\n" +
+           click_areas({9, 10, 11}) + click_middle(SL::kOfferNegotiate, 30) + click_middle(SL::kOfferAccept, 60) +
+           "click 490 372\nwait 30\n" + click_middle(SL::kRoomLeave, 0) + "wait_picture 0x4ED5DB\nwait 30\n";
 }
 
 std::string new_year_script() {
-    // November: the driver market from the status panel's driver light; the
-    // team's second driver retires, so a free driver (the market's view,
-    // free drivers only) takes seat 2 for the next season.
-    std::string s = "click 620 112\nwait_picture 0x15E73F7\nwait 40\n"
-                    "click 230 66\nwait 20\nclick 285 74\nwait 20\nclick 387 400\nwait 160\n"
-                    "click 480 344\nwait 60\nclick 604 376\nwait 10\nclick 562 311\nwait 60\n" +
-                    offer_two_years_script() + "click 491 400\nwait_picture 0x4ED5DB\nwait 30\n";
-    // December (the date's month step): the supplier contracts, engines: the
-    // running contract ended, the next supplier willing chosen, a period
-    // more, the areas of the engine supplier offered, negotiated, signed.
-    s += "click 110 176\nwait 60\nclick 48 350\nwait_picture 0x73913A\nwait 30\nclick 258 100\nwait 20\n"
-         "click 345 372\nwait 20\nclick 220 87\nwait 20\nclick 164 186\nwait 20\nclick 181 306\nwait 10\n"
-         "click 164 372\nwait_picture 0x144F24C\nwait 60\n" +
-         click_areas({9, 10, 11}) + click_middle(SL::kOfferNegotiate, 30) + click_middle(SL::kOfferAccept, 60) +
-         "click 490 372\nwait 30\n" + click_middle(SL::kRoomLeave, 0) + "wait_picture 0x4ED5DB\nwait 30\n";
     // January: the contacts sorted by their mood, the most willing courted
     // each time, for two seasons.
-    s += "click 110 176\nwait 60\n" + std::string(kToSponsorContacts) + season_click(388, 180, 20);
+    // December is the date's month step from November.
+    std::string s = new_driver_script() + "click 110 176\nwait 60\n" + sign_engine_supplier_script() +
+                    "click 110 176\nwait 60\n" +
+                    std::string(kToSponsorContacts) + season_click(388, 180, 20);
     for (const std::vector<int>& areas : std::vector<std::vector<int>>{
              {7, 8, 1}, {44, 47, 15, 19, 21, 24, 26}, {14, 17, 18, 23, 25}, {13, 41, 30, 33}, {2, 4, 12, 3, 5, 6, 16, 20}}) {
         s += season_click(159, SL::kContactRowY[0] + 25, 30) + click_middle(SL::kContactsOffer, 0) +
@@ -128,4 +143,9 @@ std::string new_year_script() {
              click_middle(SL::kOfferNegotiate, 30) + click_middle(SL::kOfferAccept, 60);
     }
     return s + click_middle(SL::kRoomLeave, 0) + "wait_picture 0x4ED5DB\nwait 30\n";
+}
+
+std::string load_from_start_menu_script(int slot, const char* hub) {
+    return "wait_picture 0xA76D4D\nwait 130\nclick 300 250\nwait 80\nclick 250 436\nwait 120\n" +
+           season_click(133, 171 + 34 * (slot - 1), 0) + "wait_picture " + hub + " 6000\nwait 60\n";
 }

@@ -60,6 +60,9 @@ std::string save_game_script(bool at_site, int slot, const std::string& name);
 // driver is signed for two more seasons, from the driver market the status
 // panel's light opens (which leaves to the headquarters); back at the site.
 std::string keep_first_driver_script();
+// The same for the team whose logo is the strip's logo-th (0..6: its place
+// in the championship list), its first or both race drivers.
+std::string keep_drivers_script(int logo, int drivers);
 // The new year as a player meets it at the headquarters after the season's
 // end: in November a free driver is signed for the next two seasons in the
 // seat of the second (who leaves); on the date's month step to
@@ -68,3 +71,12 @@ std::string keep_first_driver_script();
 // next two seasons; a month on, in January, the sponsors most willing sign
 // for two seasons; back at the headquarters.
 std::string new_year_script();
+// Its pieces: the November driver; at the headquarters, once the letter
+// announced the engine contract's end, the contract ended and a new engine
+// supplier signed.
+std::string new_driver_script();
+std::string sign_engine_supplier_script();
+
+// A saved game chosen on the start menu's load screen (slot 1..5); the
+// script goes on when the hub it was saved at (its picture) shows.
+std::string load_from_start_menu_script(int slot, const char* hub);

@@ -99,6 +99,26 @@ TEST(TeamMoney, UnbookedPaymentsAndTeamsOutsideTheTableLeaveTheLedgerAlone) {
     EXPECT_EQ(std::count(std::begin(g_ledger), std::end(g_ledger), 0), kLedgerEntries);
 }
 
+TEST(TeamMoney, SpendingAsksTheOverdraftFloorAndRefusesCostsBeyondTheRange) {
+    struct Case {
+        int32_t money;
+        int64_t cost;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {0, 1'000'000, true},          // down to the floor exactly
+        {0, 1'000'001, false},
+        {-2'000'000, 0, true},         // nothing is always affordable
+        {INT32_MAX, int64_t{INT32_MAX} + 1, false},
+        {INT32_MAX, INT32_MAX, true},
+    };
+    KeptMoney kept;
+    for (const Case& c : cases) {
+        g_teams[kTeam].money = c.money;
+        EXPECT_EQ(may_spend(c.cost), c.allowed) << c.money << " " << c.cost;
+    }
+}
+
 // What writes a team's money field: an assignment or compound assignment to
 // `.money` / `->money`, an increment or decrement of it, a reference or pointer
 // bound to it, or a swap of it. Comments and string literals are left out.

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-extern int32_t g_session_day_reached;   // the awaited weekend or test day has come
+extern int32_t& g_session_day_reached;   // the awaited weekend or test day has come
 extern int32_t& g_session_start_due;     // a session start (or the new year) has come
 extern int32_t& g_departure_urgent;      // the last warning before the weekend was given
 extern int32_t& g_test_track_open;       // the test track is open for the team's session
@@ -14,6 +14,9 @@ extern int32_t& g_trip_pending;          // a trip is due: the transporter may d
 extern int32_t& g_test_run;              // the trip (or the running weekend) is a test drive
 extern int32_t& g_trip_track;            // race number of the next trip's track
 extern int32_t& g_run_to_race_day;       // the clock runs in 24-hour steps to race day
-extern int32_t g_buildings_screen_type; // the building type the buildings screen shows first
+extern int32_t& g_buildings_screen_type; // the building type the buildings screen shows first
 extern int32_t& g_weekend_left;          // ends the running weekend or test session
-extern int32_t g_weekend_over;
+extern int32_t& g_weekend_over;
+
+// The file's words back to their start-up values.
+void reset_calendar_words();

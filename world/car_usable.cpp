@@ -4,9 +4,20 @@
 #include "world/player_tables.h"
 #include "world/world_tables.h"
 
-int32_t g_setup_car = 1;
-int32_t g_in_weekend_workshop = 0;
-int32_t g_from_wind_tunnel = 0;
+namespace {
+
+struct CarUsableWords {
+    int32_t setup_car = 1;
+    int32_t in_weekend_workshop = 0;
+    int32_t from_wind_tunnel = 0;
+};
+CarUsableWords g_car_usable_words;
+
+} // namespace
+
+int32_t& g_setup_car = g_car_usable_words.setup_car;
+int32_t& g_in_weekend_workshop = g_car_usable_words.in_weekend_workshop;
+int32_t& g_from_wind_tunnel = g_car_usable_words.from_wind_tunnel;
 
 namespace {
 
@@ -42,3 +53,5 @@ int32_t find_next_usable_car(int32_t car) {
     }
     return 0;
 }
+
+void reset_car_usable_words() { g_car_usable_words = CarUsableWords{}; }

@@ -14,12 +14,26 @@
 #include "world/part_tables.h"
 #include "world/status_lights.h"
 
-int32_t g_overdue_mode = 0;
-int32_t g_world_turn = 1;
-int32_t g_discard_due_events = 0;
-int32_t g_weekend_clock_hold = 0;
-int32_t g_career_over = 0;
-int32_t g_skip_monthly_finance = 0;
+namespace {
+
+struct ClockWords {
+    int32_t overdue_mode = 0;
+    int32_t world_turn = 1;
+    int32_t discard_due_events = 0;
+    int32_t weekend_clock_hold = 0;
+    int32_t career_over = 0;
+    int32_t skip_monthly_finance = 0;
+};
+ClockWords g_clock_words;
+
+} // namespace
+
+int32_t& g_overdue_mode = g_clock_words.overdue_mode;
+int32_t& g_world_turn = g_clock_words.world_turn;
+int32_t& g_discard_due_events = g_clock_words.discard_due_events;
+int32_t& g_weekend_clock_hold = g_clock_words.weekend_clock_hold;
+int32_t& g_career_over = g_clock_words.career_over;
+int32_t& g_skip_monthly_finance = g_clock_words.skip_monthly_finance;
 
 namespace {
 
@@ -171,3 +185,5 @@ void advance_clock_hours(int32_t n, GameDate& date) {
     date.time_of_day = date.hour * kTimeOfDayPerHour;
     update_status_panel();
 }
+
+void reset_clock_words() { g_clock_words = ClockWords{}; }

@@ -11,19 +11,19 @@ extern GameDate& g_date;
 extern int32_t& g_pending_event;
 // 1922 while overdue events are handled: message boxes then answer 0 unseen.
 constexpr int32_t kOverdueMode = 1922;
-extern int32_t g_overdue_mode;
+extern int32_t& g_overdue_mode;
 // 1 when this advance also moves the computer teams and the shared world.
-extern int32_t g_world_turn;
+extern int32_t& g_world_turn;
 // While 1, events falling due in an advance are taken off unhandled (the
 // weekend moves an hour inside a session this way).
-extern int32_t g_discard_due_events;
+extern int32_t& g_discard_due_events;
 // 1 while a weekend session's own clock runs: the advance then refuses.
-extern int32_t g_weekend_clock_hold;
+extern int32_t& g_weekend_clock_hold;
 // Set by the monthly finance when the career ends in debt: the advance
 // stops at once.
-extern int32_t g_career_over;
+extern int32_t& g_career_over;
 // Set while a player leaves the hot seat: the monthly finance is not run.
-extern int32_t g_skip_monthly_finance;
+extern int32_t& g_skip_monthly_finance;
 
 // Moves date (always g_date) by up to n hours: overdue events first, then
 // hour by hour up to the first event that stops it, running the yearly,
@@ -34,3 +34,6 @@ void advance_clock_hours(int32_t n, GameDate& date);
 // Tests the head event against an hour the advance reaches; nonzero when
 // the advance must stop at that hour.
 int32_t check_due_event(const GameDate& date);
+
+// The file's words back to their start-up values.
+void reset_clock_words();

@@ -18,13 +18,28 @@
 #include "world/service_calls.h"
 #include "world/world_tables.h"
 
-int32_t g_hot_seat = 0;
-int32_t g_turn_signal = 0;
-int32_t g_turn_time_minutes = 0;
-int32_t g_weekend_turn_minutes_a = 0;
-int32_t g_weekend_turn_minutes_b = 0;
-int32_t g_time_up_handled = 0;
-int32_t g_turn_time_up = 0;
+namespace {
+
+struct HotSeatWords {
+    int32_t hot_seat = 0;
+    int32_t turn_signal = 0;
+    int32_t turn_time_minutes = 0;
+    int32_t weekend_turn_minutes_a = 0;
+    int32_t weekend_turn_minutes_b = 0;
+    int32_t time_up_handled = 0;
+    int32_t turn_time_up = 0;
+};
+HotSeatWords g_hot_seat_words;
+
+} // namespace
+
+int32_t& g_hot_seat = g_hot_seat_words.hot_seat;
+int32_t& g_turn_signal = g_hot_seat_words.turn_signal;
+int32_t& g_turn_time_minutes = g_hot_seat_words.turn_time_minutes;
+int32_t& g_weekend_turn_minutes_a = g_hot_seat_words.weekend_turn_minutes_a;
+int32_t& g_weekend_turn_minutes_b = g_hot_seat_words.weekend_turn_minutes_b;
+int32_t& g_time_up_handled = g_hot_seat_words.time_up_handled;
+int32_t& g_turn_time_up = g_hot_seat_words.turn_time_up;
 
 namespace {
 
@@ -187,3 +202,5 @@ int32_t players_in_step() {
     }
     return ahead >= g_players_left - 1 ? 1 : 0;
 }
+
+void reset_hot_seat_words() { g_hot_seat_words = HotSeatWords{}; }

@@ -3,16 +3,16 @@
 #pragma once
 #include <cstdint>
 
-extern int32_t g_hot_seat;                // 1 while more than one player plays
-extern int32_t g_turn_signal;             // 1 = the active player's time is up, or a change below
+extern int32_t& g_hot_seat;                // 1 while more than one player plays
+extern int32_t& g_turn_signal;             // 1 = the active player's time is up, or a change below
 constexpr int32_t kTurnSignalNewYear = 9000;  // change of player at the new year
 constexpr int32_t kTurnSignalRaceDay = 9999;  // change of player on race day
-extern int32_t g_turn_time_minutes;       // playing time of a turn
-extern int32_t g_weekend_turn_minutes_a;  // of a turn in a race weekend's sessions
-extern int32_t g_weekend_turn_minutes_b;  // of a turn during a test drive
+extern int32_t& g_turn_time_minutes;       // playing time of a turn
+extern int32_t& g_weekend_turn_minutes_a;  // of a turn in a race weekend's sessions
+extern int32_t& g_weekend_turn_minutes_b;  // of a turn during a test drive
 extern int32_t& g_weekend_session;         // the race weekend's session step (4 and 6 hide the turn bar)
-extern int32_t g_time_up_handled;         // the end of this turn's playing time was acted on
-extern int32_t g_turn_time_up;            // hub runners return without opening their screen
+extern int32_t& g_time_up_handled;         // the end of this turn's playing time was acted on
+extern int32_t& g_turn_time_up;            // hub runners return without opening their screen
 
 // The race weekend's part of a turn's end (its next step, the session's
 // end); the race folder fills it. Empty: traced and skipped.
@@ -31,3 +31,6 @@ int32_t end_turn_at_departure();
 // always with one player left; with several, when every other player's
 // saved date lies on a later day (the player furthest behind moves it).
 int32_t players_in_step();
+
+// The file's words back to their start-up values.
+void reset_hot_seat_words();

@@ -36,9 +36,20 @@
 
 PlayerState* g_player_blocks[kMaxPlayers + 1] = {};
 PlayerState* g_player_state = nullptr;
-int32_t g_live_player_tables[kMaxPlayers + 1] = {};
-int32_t g_turn_start_pending = 0;
-int32_t g_missed_race_count = 0;
+namespace {
+
+struct PlayerBlocks {
+    int32_t live_player_tables[kMaxPlayers + 1] = {};
+    int32_t turn_start_pending = 0;
+    int32_t missed_race_count = 0;
+};
+PlayerBlocks g_player_block_words;
+
+} // namespace
+
+int32_t (&g_live_player_tables)[kMaxPlayers + 1] = g_player_block_words.live_player_tables;
+int32_t& g_turn_start_pending = g_player_block_words.turn_start_pending;
+int32_t& g_missed_race_count = g_player_block_words.missed_race_count;
 
 namespace {
 
@@ -224,3 +235,5 @@ void remove_current_player() {
     if (g_active_leave_flag) *g_active_leave_flag = 1;
     g_skip_monthly_finance = 0;
 }
+
+void reset_player_block_words() { g_player_block_words = PlayerBlocks{}; }

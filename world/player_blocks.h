@@ -12,11 +12,11 @@ extern PlayerState* g_player_blocks[kMaxPlayers + 1];
 // The block last packed or unpacked.
 extern PlayerState* g_player_state;
 // 1 for the player id whose part and design tables are in the globals.
-extern int32_t g_live_player_tables[kMaxPlayers + 1];
+extern int32_t (&g_live_player_tables)[kMaxPlayers + 1];
 // The next location entry begins a player's turn.
-extern int32_t g_turn_start_pending;
+extern int32_t& g_turn_start_pending;
 // Human players who missed the start of the current race.
-extern int32_t g_missed_race_count;
+extern int32_t& g_missed_race_count;
 
 // The player id at a turn position 1..4, 0 when the position holds none.
 int32_t player_at_position(int32_t position);
@@ -44,3 +44,6 @@ void remove_current_player();
 // its empty race seats filled from the free drivers, contracts running out
 // extended, an engine when it has none.
 void hand_team_to_computer();
+
+// The file's words back to their start-up values.
+void reset_player_block_words();

@@ -3,12 +3,26 @@
 #include "engine/random.h"
 #include "world/weekend_state.h"
 
-int32_t g_player_count = 1;
-int32_t g_players_left = 1;
-int32_t g_player_team[kMaxPlayers + 1];
-int32_t g_turn_order[kMaxPlayers + 1] = {0, 1, 2, 3, 4};
-int32_t g_turn_position = 1;
-int32_t g_current_team = 3;
+namespace {
+
+struct PlayersRecord {
+    int32_t player_count = 1;
+    int32_t players_left = 1;
+    int32_t player_team[kMaxPlayers + 1] = {};
+    int32_t turn_order[kMaxPlayers + 1] = {0, 1, 2, 3, 4};
+    int32_t turn_position = 1;
+    int32_t current_team = 3;
+};
+PlayersRecord g_players_record;
+
+} // namespace
+
+int32_t& g_player_count = g_players_record.player_count;
+int32_t& g_players_left = g_players_record.players_left;
+int32_t (&g_player_team)[kMaxPlayers + 1] = g_players_record.player_team;
+int32_t (&g_turn_order)[kMaxPlayers + 1] = g_players_record.turn_order;
+int32_t& g_turn_position = g_players_record.turn_position;
+int32_t& g_current_team = g_players_record.current_team;
 
 int32_t is_human_team(int32_t team) { return player_of_team(team) != 0 ? 1 : 0; }
 
@@ -43,3 +57,5 @@ void shuffle_player_order() {
         }
     }
 }
+
+void reset_players_record() { g_players_record = PlayersRecord{}; }

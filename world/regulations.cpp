@@ -17,11 +17,24 @@ constexpr int32_t kNewGameHeight[kDesignClasses] = {490, 270, 660, 510, 480, 250
 
 } // namespace
 
-int32_t g_max_length[kDesignClasses] = {880, 950, 2310, 770, 490, 3150, 1830, 640, 800};
-int32_t g_max_width[kDesignClasses] = {390, 1440, 690, 410, 550, 1440, 1420, 990, 1010};
-int32_t g_max_height[kDesignClasses] = {490, 270, 660, 510, 480, 250, 950, 820, 780};
-int32_t g_min_weight = kNewGameMinWeight;
-int32_t g_rule_changed[kRuleChangeWords] = {};
+namespace {
+
+struct RegulationWords {
+    int32_t max_length[kDesignClasses] = {880, 950, 2310, 770, 490, 3150, 1830, 640, 800};
+    int32_t max_width[kDesignClasses] = {390, 1440, 690, 410, 550, 1440, 1420, 990, 1010};
+    int32_t max_height[kDesignClasses] = {490, 270, 660, 510, 480, 250, 950, 820, 780};
+    int32_t min_weight = kNewGameMinWeight;
+    int32_t rule_changed[kRuleChangeWords] = {};
+};
+RegulationWords g_regulation_words;
+
+} // namespace
+
+int32_t (&g_max_length)[kDesignClasses] = g_regulation_words.max_length;
+int32_t (&g_max_width)[kDesignClasses] = g_regulation_words.max_width;
+int32_t (&g_max_height)[kDesignClasses] = g_regulation_words.max_height;
+int32_t& g_min_weight = g_regulation_words.min_weight;
+int32_t (&g_rule_changed)[kRuleChangeWords] = g_regulation_words.rule_changed;
 
 void reset_regulations() {
     std::copy(std::begin(kNewGameLength), std::end(kNewGameLength), std::begin(g_max_length));
@@ -134,3 +147,5 @@ void apply_regulation_changes() {
         }
     }
 }
+
+void reset_regulation_words() { g_regulation_words = RegulationWords{}; }

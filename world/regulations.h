@@ -8,10 +8,10 @@
 
 constexpr int32_t kNewGameMinWeight = 505'000;
 
-extern int32_t g_max_length[kDesignClasses];   // millimetres, by design class 0..8
-extern int32_t g_max_width[kDesignClasses];
-extern int32_t g_max_height[kDesignClasses];
-extern int32_t g_min_weight;                    // grams
+extern int32_t (&g_max_length)[kDesignClasses];   // millimetres, by design class 0..8
+extern int32_t (&g_max_width)[kDesignClasses];
+extern int32_t (&g_max_height)[kDesignClasses];
+extern int32_t& g_min_weight;                    // grams
 
 // The marks of the last rule change: entries 3c, 3c + 1, 3c + 2 the signed
 // change in millimetres of class c's length, width and height (0 none),
@@ -19,7 +19,7 @@ extern int32_t g_min_weight;                    // grams
 // number of classes changed (not saved). Entries 0..29 end a save game.
 constexpr int kRuleChangeWords = 31;
 constexpr int kRuleChangeWeight = 27;
-extern int32_t g_rule_changed[kRuleChangeWords];
+extern int32_t (&g_rule_changed)[kRuleChangeWords];
 
 // May change the three limits of one design class with the chances in
 // percent; 1 when any changed.
@@ -32,3 +32,6 @@ void reset_regulations();
 
 // The yearly rule change after the last race of a season.
 void apply_regulation_changes();
+
+// The file's words back to their start-up values.
+void reset_regulation_words();

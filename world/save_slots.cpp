@@ -18,9 +18,20 @@
 #include "world/save_commit.h"
 #include "world/world_tables.h"
 
-SaveSlotTable g_save_slots;
-int32_t g_last_slot = 0;
-int32_t g_slot_table_rebuilt = 0;
+namespace {
+
+struct SaveSlotWords {
+    SaveSlotTable save_slots = {};
+    int32_t last_slot = 0;
+    int32_t slot_table_rebuilt = 0;
+};
+SaveSlotWords g_save_slot_words;
+
+} // namespace
+
+SaveSlotTable& g_save_slots = g_save_slot_words.save_slots;
+int32_t& g_last_slot = g_save_slot_words.last_slot;
+int32_t& g_slot_table_rebuilt = g_save_slot_words.slot_table_rebuilt;
 
 namespace {
 
@@ -122,3 +133,5 @@ void load_team_logos(ScreenElement& element, int32_t with_20th) {
         load_sprite_set_from(element, g_resource_files[kUserResourceFile],
                              rsc::user_team_logo30_s3s4_k00 + k * kTeamLogoStep, 2 * k);
 }
+
+void reset_save_slot_words() { g_save_slot_words = SaveSlotWords{}; }

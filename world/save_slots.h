@@ -17,9 +17,9 @@ struct SaveSlotTable {
 static_assert(sizeof(SaveSlotTable) == 924);
 static_assert(offsetof(SaveSlotTable, name) == 44);
 
-extern SaveSlotTable g_save_slots;
+extern SaveSlotTable& g_save_slots;
 // The slot last saved or loaded (0 none).
-extern int32_t g_last_slot;
+extern int32_t& g_last_slot;
 
 // Reads save\save.ini into g_save_slots (after finishing or dropping what
 // a killed save left). A missing file is created with every slot empty; a
@@ -30,7 +30,7 @@ extern int32_t g_last_slot;
 int32_t load_save_slot_table();
 // Set when the table was made again; the screen that shows the slots says
 // so once it is on show (show_slot_table_notice, which clears it).
-extern int32_t g_slot_table_rebuilt;
+extern int32_t& g_slot_table_rebuilt;
 void show_slot_table_notice();
 // Writes g_save_slots to save\save.ini (through a temporary file); 1 when written.
 int32_t write_save_slot_table();
@@ -41,3 +41,6 @@ int32_t slot_state_of_team(int32_t team);
 // picture frame 2t.
 struct ScreenElement;
 void load_team_logos(ScreenElement& element, int32_t with_20th);
+
+// The file's words back to their start-up values.
+void reset_save_slot_words();

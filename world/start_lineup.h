@@ -7,7 +7,7 @@
 #include "world/world_tables.h"
 
 // 1 when a human player of the game being set up runs the team (1..19).
-extern int32_t g_team_taken[kTeamCount + 1];
+extern int32_t (&g_team_taken)[kTeamCount + 1];
 
 constexpr int kDriverOffers = 38;
 constexpr int kEngineOffers = 8;
@@ -25,7 +25,7 @@ int32_t find_colour_scheme_index(int32_t palette_offset);
 int32_t find_driver_choice_index(int32_t driver);
 
 // Which race seat the driver list fills: 0 seat 1, 1 seat 2.
-extern int32_t g_own_driver_slot;
+extern int32_t& g_own_driver_slot;
 // Puts driver d into team a's seat g_own_driver_slot + 1; the first team
 // whose seat (race or test) held d gets a's former driver of that seat
 // there, or an empty seat (the two seats swap when d sat in a's other seat).
@@ -40,7 +40,7 @@ struct StartLineupEntry {
     int32_t palette_2;
 };
 static_assert(sizeof(StartLineupEntry) == 20);
-extern StartLineupEntry g_start_lineup[kTeamCount + 1];
+extern StartLineupEntry (&g_start_lineup)[kTeamCount + 1];
 
 // Takes the snapshot of teams 1..19 (when an own team is confirmed).
 void store_start_lineup();
@@ -48,3 +48,6 @@ void store_start_lineup();
 // driver freed, all 19 teams seated, the championship teams' race entries
 // linked to their seated drivers.
 void assign_start_lineup();
+
+// The file's words back to their start-up values.
+void reset_lineup_words();

@@ -12,5 +12,10 @@
 void pay_money(int32_t team, int64_t amount, LedgerEntry entry);
 void earn_money(int32_t team, int64_t amount, LedgerEntry entry);
 
+// Whether the current team may spend the cost by the office's money rule
+// (can_afford): nothing is always affordable, a cost beyond the 32-bit range
+// never.
+bool may_spend(int64_t cost);
+
 // The opening balance of a new game (booked nowhere).
 void set_opening_money(int32_t team, int32_t money);

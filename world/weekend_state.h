@@ -8,10 +8,10 @@
 
 // In a multi-player weekend: the day's session weather has been rolled and
 // the computer cars' runs have been prepared (each once per turn round).
-extern int32_t g_weather_rolled;
-extern int32_t g_ai_runs_started;
+extern int32_t& g_weather_rolled;
+extern int32_t& g_ai_runs_started;
 // The next session screen prepares its session on entry.
-extern int32_t g_session_init_pending;
+extern int32_t& g_session_init_pending;
 
 // The weekend's sub-state: the screen the weekend's loop runs next. While
 // the 3D view runs (GarageView) the display is not a copy of the work
@@ -40,7 +40,7 @@ enum class WeekendState : int32_t {
 };
 // The states that give message boxes the weekend's font.
 constexpr bool uses_weekend_box_font(WeekendState s) { return s >= WeekendState::PitBox; }
-extern WeekendState g_weekend_state;
+extern WeekendState& g_weekend_state;
 // Every change of the sub-state goes through here: it also tells the
 // engine whether the view owns the display and whether hover stays.
 void set_weekend_state(WeekendState state);
@@ -53,6 +53,9 @@ enum class SessionKind : int32_t {
     Training = 2,
     Qualifying = 3,
 };
-extern SessionKind g_session_kind;
+extern SessionKind& g_session_kind;
 // The track (a race number 1..17) of the running test drive.
-extern int32_t g_test_track;
+extern int32_t& g_test_track;
+
+// The file's words back to their start-up values.
+void reset_weekend_state_words();
