@@ -101,12 +101,12 @@ add_custom_command(OUTPUT "${resource_zone_stamp}"
   COMMENT "Checking the hubs' zone groups"
   VERBATIM)
 add_custom_command(OUTPUT ${KORVANTA_RESOURCE_FILES}
-  COMMAND rscbuild --teams "${CMAKE_CURRENT_SOURCE_DIR}/world/teams.tsv" --art "${KORVANTA_RENDERED_ART_DIR}"
+  COMMAND rscbuild --teams "${CMAKE_CURRENT_SOURCE_DIR}/world/teams.tsv" --engines "${CMAKE_CURRENT_SOURCE_DIR}/world/engines.tsv" --art "${KORVANTA_RENDERED_ART_DIR}"
           --svg "${KORVANTA_RSVG_CONVERT}" "${CMAKE_CURRENT_SOURCE_DIR}/art" --tracks "${CMAKE_CURRENT_SOURCE_DIR}/tracks" "${CMAKE_CURRENT_SOURCE_DIR}/world/tracks.tsv"
           "${KORVANTA_RESOURCE_CATALOGUE}" "${KORVANTA_GAME_DIR}"
           "${KORVANTA_FONT_REGULAR}" "${KORVANTA_FONT_BOLD}" ${KORVANTA_MORE_CATALOGUES}
   DEPENDS rscbuild "${KORVANTA_RESOURCE_CATALOGUE}" ${KORVANTA_MORE_CATALOGUES}
-          ${resource_rendered_art} ${resource_svg_sources} "${resource_zone_stamp}" "${CMAKE_CURRENT_SOURCE_DIR}/world/teams.tsv"
+          ${resource_rendered_art} ${resource_svg_sources} "${resource_zone_stamp}" "${CMAKE_CURRENT_SOURCE_DIR}/world/teams.tsv" "${CMAKE_CURRENT_SOURCE_DIR}/world/engines.tsv"
           ${resource_track_sources} "${CMAKE_CURRENT_SOURCE_DIR}/world/tracks.tsv"
   COMMENT "Building the resource files"
   VERBATIM)

@@ -38,8 +38,6 @@ constexpr int32_t kContactsStateSponsor = 1;
 constexpr int32_t kStateCourted = 2;
 constexpr int32_t kEngineSlot = 1;
 
-bool valid_contact_sponsor(int32_t i) { return i >= 1 && i <= kSponsorCount; }
-
 // The overview's sort index to the list's key: name, mood, amount, days left.
 int32_t contracts_key() {
     constexpr int32_t kKeys[5] = {kSortByName, kSortByName, kSortByAttitude, kSortByAmount, kSortByDaysLeft};
@@ -68,14 +66,14 @@ int32_t stake_days(int32_t stake) {
 }
 
 void book_campaign_days(int32_t sponsor) {
-    if (!valid_contact_sponsor(sponsor)) return;
+    if (!is_sponsor_index(sponsor)) return;
     SponsorRecord& s = g_sponsors[sponsor];
     s.contract_days = stake_days(s.stake);
     if (s.recruiting == 0) s.days_left = s.contract_days;
 }
 
 bool set_campaign_stake(int32_t sponsor, int32_t stake) {
-    if (!valid_contact_sponsor(sponsor) || g_sponsors[sponsor].recruiting != 0) return false;
+    if (!is_sponsor_index(sponsor) || g_sponsors[sponsor].recruiting != 0) return false;
     SponsorRecord& s = g_sponsors[sponsor];
     const int32_t before = s.stake;
     s.stake = std::clamp(stake, 0, kStakeRange);
@@ -84,7 +82,7 @@ bool set_campaign_stake(int32_t sponsor, int32_t stake) {
 }
 
 bool cancel_campaign(int32_t sponsor) {
-    if (!valid_contact_sponsor(sponsor) || g_sponsors[sponsor].contract_days <= 0) return false;
+    if (!is_sponsor_index(sponsor) || g_sponsors[sponsor].contract_days <= 0) return false;
     SponsorRecord& s = g_sponsors[sponsor];
     s.recruiting = 0;
     s.stake = 0;
@@ -106,7 +104,7 @@ void start_booked_campaigns() {
 }
 
 int32_t main_sponsor_in_the_way(int32_t sponsor) {
-    if (!valid_contact_sponsor(sponsor) || g_sponsors[sponsor].kind != kSponsorKindMainSponsor) return 0;
+    if (!is_sponsor_index(sponsor) || g_sponsors[sponsor].kind != kSponsorKindMainSponsor) return 0;
     for (int32_t a = 1; a <= kAdvertisingAreas; ++a) {
         if (advert_area_state(a) != kAreaHeld) continue;
         const int32_t holder = advert_area_sponsor(a);
@@ -116,7 +114,7 @@ int32_t main_sponsor_in_the_way(int32_t sponsor) {
 }
 
 Courting court_sponsor(int32_t sponsor, int32_t* holder) {
-    if (!valid_contact_sponsor(sponsor)) return Courting::nobody;
+    if (!is_sponsor_index(sponsor)) return Courting::nobody;
     SponsorRecord& s = g_sponsors[sponsor];
     if (s.mood == 5) return Courting::refused_mood;
     if (const int32_t h = main_sponsor_in_the_way(sponsor)) {

@@ -32,8 +32,6 @@ constexpr int32_t kMoodFactor[5] = {0, 70, 90, 105, 115};
 
 int32_t g_saved_areas[kAdvertisingAreas + 1][2] = {};
 
-bool valid_offer_sponsor(int32_t i) { return i >= 1 && i <= kSponsorCount; }
-
 void revalue_selection() {
     const AreaSum s = sum_area_values(kAreaSelected);
     g_offer.selection_value = static_cast<int32_t>(std::min<int64_t>(s.value, std::numeric_limits<int32_t>::max()));
@@ -63,7 +61,7 @@ int32_t contract_seasons(int32_t period) {
 }
 
 void open_sponsor_offer(int32_t sponsor) {
-    const SponsorRecord* s = valid_offer_sponsor(sponsor) ? &g_sponsors[sponsor] : nullptr;
+    const SponsorRecord* s = is_sponsor_index(sponsor) ? &g_sponsors[sponsor] : nullptr;
     g_offer.offer_amount = s == nullptr ? 0 : g_offer.renewal ? s->annual_amount : sponsor_offer_amount(s->level, s->mood);
     g_offer.offer_difference = s != nullptr && s->fax_offer_amount > 0 ? s->fax_offer_amount - g_offer.offer_amount : 0;
     if (g_offer.renewal) {
@@ -124,7 +122,7 @@ void leave_sponsor_offer() {
         return;
     }
     free_selected_advert_areas();
-    if (g_offer.rounds >= 1 && valid_offer_sponsor(g_courted_sponsor)) {
+    if (g_offer.rounds >= 1 && is_sponsor_index(g_courted_sponsor)) {
         SponsorRecord& s = g_sponsors[g_courted_sponsor];
         s.contract_state = kOfferStateFree;
         s.broke_off = 1;
@@ -136,7 +134,7 @@ void leave_sponsor_offer() {
 }
 
 bool accept_sponsor_offer() {
-    if (!g_offer.accepted || !valid_offer_sponsor(g_courted_sponsor)) return false;
+    if (!g_offer.accepted || !is_sponsor_index(g_courted_sponsor)) return false;
     conclude_sponsor_contract(g_courted_sponsor);
     reassign_advert_areas(g_courted_sponsor, kAreaSelected, kAreaHeld);
     g_offer.renewal = 0;
@@ -152,7 +150,7 @@ void close_sponsor_offer() {
 }
 
 void conclude_sponsor_contract(int32_t sponsor) {
-    if (!valid_offer_sponsor(sponsor)) return;
+    if (!is_sponsor_index(sponsor)) return;
     SponsorRecord& s = g_sponsors[sponsor];
     pay_money(g_current_team, kContractFee, LedgerEntry::Telephone);
     const int32_t seasons = contract_seasons(g_offer.period);

@@ -50,7 +50,6 @@ struct EngineMaker {
 };
 constexpr EngineMaker kEngineMakers[] = {{21, 1}, {23, 2}, {29, 4}, {42, 5}, {32, 6}, {52, 8}, {57, 9}, {77, 10}};
 
-bool valid_supplier_sponsor(int32_t i) { return i >= 1 && i <= kSponsorCount; }
 bool valid_kind(int32_t k) { return k >= 1 && k <= kSupplierKinds; }
 
 // The answer the negotiation gave, which becomes the supplier's mood (the
@@ -150,7 +149,7 @@ int32_t points_promise_bonus(const PointsPromise& p, int32_t level) {
 }
 
 int32_t grade_points_promise(int32_t supplier, const PointsPromise& p) {
-    if (!valid_supplier_sponsor(supplier)) return 5;
+    if (!is_sponsor_index(supplier)) return 5;
     const SponsorRecord& s = g_sponsors[supplier];
     // A supplier that offered by letter keeps the answer of its offer.
     if (s.notice == 8 || s.notice == 4) return std::max(1, s.mood);
@@ -164,7 +163,7 @@ void build_supplier_list(int32_t kind) {
     if (g_supplier.selected == 0) g_supplier.position = 0;
     const TeamRecord* team = current_team_record();
     const int32_t held = team != nullptr ? team->contract_slots[g_supplier.kind] : 0;
-    if (valid_supplier_sponsor(held)) {
+    if (is_sponsor_index(held)) {
         const SponsorRecord& s = g_sponsors[held];
         g_supplier.existing = 1;
         g_supplier.selected = held;
@@ -194,7 +193,7 @@ int32_t shown_supplier() {
 int32_t compute_supplier_answer() {
     if (g_supplier.selected == 0) g_supplier.promised = 0;
     const int32_t shown = shown_supplier();
-    if (!valid_supplier_sponsor(shown)) return 5;
+    if (!is_sponsor_index(shown)) return 5;
     const SponsorRecord& s = g_sponsors[shown];
     int32_t answer = g_supplier.existing ? s.mood_at_signing : s.mood;
     if (!g_supplier.existing && g_supplier.promised) answer = grade_points_promise(shown, g_supplier.promise);
@@ -229,13 +228,13 @@ bool step_supplier_period(int32_t step) {
 }
 
 int32_t running_supplier_period(int32_t supplier) {
-    if (!valid_supplier_sponsor(supplier)) return 0;
+    if (!is_sponsor_index(supplier)) return 0;
     const SponsorRecord& s = g_sponsors[supplier];
     return std::max(0, std::max(0, s.period_months) / 12 + 1 - (g_date.year - s.signing_date.year));
 }
 
 bool end_supplier_contract() {
-    if (!g_supplier.existing || !g_season_ended || !valid_supplier_sponsor(g_supplier.selected)) return false;
+    if (!g_supplier.existing || !g_season_ended || !is_sponsor_index(g_supplier.selected)) return false;
     const int32_t s = g_supplier.selected;
     end_sponsor_contract(s, 1);
     plat::trace("suppliers", "contract of %d ended", s);
@@ -247,7 +246,7 @@ bool end_supplier_contract() {
 
 bool sign_supplier_contract() {
     const int32_t s = g_supplier.selected;
-    if (g_supplier.existing || !valid_supplier_sponsor(s)) return false;
+    if (g_supplier.existing || !is_sponsor_index(s)) return false;
     if (!g_supplier.offer_accepted && g_supplier.kind != kSupplierMaterials) return false;
     conclude_supplier_contract(s, g_supplier.kind);
     reassign_advert_areas(s, kAreaSelected, kAreaHeld);
@@ -256,7 +255,7 @@ bool sign_supplier_contract() {
 }
 
 void conclude_supplier_contract(int32_t supplier, int32_t kind) {
-    if (!valid_supplier_sponsor(supplier) || !valid_kind(kind)) return;
+    if (!is_sponsor_index(supplier) || !valid_kind(kind)) return;
     SponsorRecord& s = g_sponsors[supplier];
     pay_money(g_current_team, kContractFee, LedgerEntry::Telephone);
     const int32_t shown = std::clamp(g_supplier.answer, 1, 4);
@@ -299,7 +298,7 @@ void conclude_supplier_contract(int32_t supplier, int32_t kind) {
 // --- the supplier offer screen -----------------------------------------------------------------------
 
 void open_supplier_offer(int32_t supplier, int32_t answer) {
-    const int32_t level = valid_supplier_sponsor(supplier) ? g_sponsors[supplier].level : 0;
+    const int32_t level = is_sponsor_index(supplier) ? g_sponsors[supplier].level : 0;
     const SupplierTerms terms = compute_supplier_terms(level, g_supplier.kind, answer);
     g_offer.renewal = 0;
     g_offer.offer_amount = terms.offer_amount;
@@ -320,7 +319,7 @@ void open_supplier_offer(int32_t supplier, int32_t answer) {
 
 void leave_supplier_offer() {
     const int32_t s = g_courted_sponsor;
-    if (g_offer.rounds < 1 || !valid_supplier_sponsor(s)) return;
+    if (g_offer.rounds < 1 || !is_sponsor_index(s)) return;
     SponsorRecord& r = g_sponsors[s];
     r.contract_state = kSupplierStateFree;
     r.broke_off = 1;
@@ -368,7 +367,7 @@ std::vector<std::string> describe_supplier(int32_t supplier, int32_t kind, int32
     if (!valid_kind(kind)) return lines;
     lines.push_back(kTitles[kind]);
     lines.push_back("");
-    if (!valid_supplier_sponsor(supplier) || answer < 1 || answer > 4) return lines;
+    if (!is_sponsor_index(supplier) || answer < 1 || answer > 4) return lines;
     const SponsorRecord& s = g_sponsors[supplier];
     char name[33] = {};
     std::snprintf(name, sizeof name, "%.32s", s.name);

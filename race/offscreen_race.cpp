@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "race/sim_words.h"
 #include "race/standings.h"
+#include "world/current_team.h"
 #include "world/player_blocks.h"
 #include "world/players.h"
 #include "world/race_evaluation.h"
@@ -25,12 +26,10 @@ constexpr int32_t kDidNotTakePart = 1024;
 constexpr int32_t kLongestRace = 720000;
 constexpr int32_t kSkillLimit = 100;
 
-bool valid_driver(int32_t d) { return d >= 1 && d <= kDriverCount; }
-
 // A seat's race entry when it holds a driver, else -1.
 int32_t seat_entry(const TeamRecord& team, int seat, int32_t cars) {
     const int32_t e = team.race_entries[seat];
-    return valid_driver(team.driver_slots[seat]) && e >= 0 && e < cars ? e : -1;
+    return is_driver_index(team.driver_slots[seat]) && e >= 0 && e < cars ? e : -1;
 }
 
 void book_retirement(DriverRecord& d, int32_t r) {
@@ -59,7 +58,7 @@ void book_times(int32_t r) {
     leader.race_time = std::min(static_cast<int32_t>(static_cast<float>(track.laps * t * 1.05)), kLongestRace);
 
     RaceResultRecord& record = g_race_results[r];
-    auto team_of = [](const CarSlot& car) { return valid_driver(car.driver) ? g_drivers[car.driver].team : 0; };
+    auto team_of = [](const CarSlot& car) { return is_driver_index(car.driver) ? g_drivers[car.driver].team : 0; };
     record.pole_time = pole.best_lap;
     record.pole_driver = pole.driver;
     record.pole_team = team_of(pole);
@@ -71,7 +70,7 @@ void book_times(int32_t r) {
         const CarSlot& car = g_car_slots[g_result_order[k]];
         const int32_t team = team_of(car);
         std::snprintf(record.podium[k].driver, sizeof record.podium[k].driver, "%s",
-                      valid_driver(car.driver) ? g_drivers[car.driver].name : "");
+                      is_driver_index(car.driver) ? g_drivers[car.driver].name : "");
         std::snprintf(record.podium[k].team, sizeof record.podium[k].team, "%s",
                       is_team_index(team) ? g_teams[team].short_name : "");
     }
@@ -169,10 +168,10 @@ void simulate_race_offscreen() {
 }
 
 void apply_driver_training() {
-    if (!is_team_index(g_current_team)) return;
+    if (!has_current_team()) return;
     int32_t trained = 0;
     for (int32_t d : g_teams[g_current_team].driver_slots) {
-        if (!valid_driver(d)) continue;
+        if (!is_driver_index(d)) continue;
         ++trained;
         DriverRecord& r = g_drivers[d];
         r.test_drive_days += 1;

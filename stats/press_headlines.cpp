@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "platform/trace.h"
 #include "world/credits.h"
+#include "world/current_team.h"
 #include "world/game_clock.h"
 #include "world/objectives.h"
 #include "world/office_services.h"
@@ -36,34 +37,32 @@ constexpr int32_t kWinPoints = 10, kSecondPoints = 6, kThirdPoints = 4;
 
 // ---- the world as the press reads it -----------------------------------
 
-bool valid_driver(int32_t d) { return d >= 1 && d <= kDriverCount; }
 bool valid_entry(int32_t e) { return e >= 0 && e < kCarSlotCount; }
 
 // The race just run, 1..17.
 int32_t race() { return std::clamp(g_race_number, 1, kTrackCount); }
 int32_t races_left() { return kTrackCount - race(); }
 
-const TeamRecord* team_t() { return is_team_index(g_current_team) ? &g_teams[g_current_team] : nullptr; }
-const char* team_name() { return team_t() ? team_t()->name : ""; }
+const char* team_name() { return current_team_record() ? current_team_record()->name : ""; }
 const char* track_name() { return g_tracks[race()].name; }
-const char* driver_name(int32_t d) { return valid_driver(d) ? g_drivers[d].name : ""; }
+const char* driver_name(int32_t d) { return is_driver_index(d) ? g_drivers[d].name : ""; }
 
 // T's race entry of seat 0 (A) or 1 (B), -1 without one.
 int32_t entry_of(int32_t seat) {
-    const TeamRecord* t = team_t();
+    const TeamRecord* t = current_team_record();
     const int32_t e = t ? t->race_entries[seat] : -1;
     return valid_entry(e) ? e : -1;
 }
 // T's race driver of seat 0 or 1 (driver slots 1 and 2), 0 for an empty seat.
 int32_t race_driver(int32_t seat) {
-    const TeamRecord* t = team_t();
+    const TeamRecord* t = current_team_record();
     const int32_t d = t ? t->driver_slots[seat] : 0;
-    return valid_driver(d) ? d : 0;
+    return is_driver_index(d) ? d : 0;
 }
 // The driver of an entry: the car's, else the seat's.
 int32_t entry_driver(int32_t seat) {
     const int32_t e = entry_of(seat);
-    if (e >= 0 && valid_driver(g_car_slots[e].driver)) return g_car_slots[e].driver;
+    if (e >= 0 && is_driver_index(g_car_slots[e].driver)) return g_car_slots[e].driver;
     return race_driver(seat);
 }
 bool is_race_driver(int32_t d) { return d != 0 && (d == race_driver(0) || d == race_driver(1)); }
@@ -73,13 +72,13 @@ bool is_race_driver(int32_t d) { return d != 0 && (d == race_driver(0) || d == r
 bool took_part(int32_t e) {
     if (e < 0) return false;
     const CarSlot& car = g_car_slots[e];
-    if (car.out == kNotTakingPart || !valid_driver(car.driver)) return false;
-    return !(team_t() && team_t()->missed_race != 0);
+    if (car.out == kNotTakingPart || !is_driver_index(car.driver)) return false;
+    return !(current_team_record() && current_team_record()->missed_race != 0);
 }
 bool is_out(int32_t e) { return e >= 0 && g_car_slots[e].out == 1; }
 
-int32_t driver_race_points(int32_t d) { return valid_driver(d) ? g_drivers[d].race_points[race() - 1] : 0; }
-int32_t driver_points(int32_t d) { return valid_driver(d) ? g_drivers[d].season_points : 0; }
+int32_t driver_race_points(int32_t d) { return is_driver_index(d) ? g_drivers[d].race_points[race() - 1] : 0; }
+int32_t driver_points(int32_t d) { return is_driver_index(d) ? g_drivers[d].season_points : 0; }
 int32_t team_points(int32_t t) { return is_team_index(t) ? g_teams[t].points : 0; }
 int32_t team_race_points(int32_t t) { return is_team_index(t) ? g_teams[t].race_points[race() - 1] : 0; }
 
@@ -218,7 +217,7 @@ int32_t test_constructors_title_news() {
 int32_t second_classified_car() {
     for (int32_t e = 0; e < kCarSlotCount; ++e) {
         const CarSlot& car = g_car_slots[e];
-        if (car.position == 1 && valid_driver(car.driver) && car.out == 0 && car.disqualified == 0 &&
+        if (car.position == 1 && is_driver_index(car.driver) && car.out == 0 && car.disqualified == 0 &&
             car.qualified != 0)
             return e;
     }
@@ -276,7 +275,7 @@ int32_t test_race_result_news() {
 }
 
 int32_t test_surprise_place_news() {
-    const TeamRecord* t = team_t();
+    const TeamRecord* t = current_team_record();
     if (t == nullptr || t->strength >= 5 || team_race_points(g_current_team) == 0) return 0;
     sort_drivers_by_points();
     for (int32_t p = 4; p <= 7; ++p)
@@ -465,7 +464,7 @@ void write_press_headline(int32_t id) {
         picture = 3;
         break;
     case 2: {
-        const int32_t own = valid_driver(g_press_subject) ? g_drivers[g_press_subject].team : 0;
+        const int32_t own = is_driver_index(g_press_subject) ? g_drivers[g_press_subject].team : 0;
         write_line(0, "%s from the %s team is", driver, is_team_index(own) ? g_teams[own].name : "");
         write_number_line(1, "the new world champion %d!", year);
         picture = 0;
@@ -559,7 +558,7 @@ void write_press_headline(int32_t id) {
         picture = random_picture();
         break;
     case 28: {
-        const int32_t own = valid_driver(g_press_subject) ? g_drivers[g_press_subject].team : g_current_team;
+        const int32_t own = is_driver_index(g_press_subject) ? g_drivers[g_press_subject].team : g_current_team;
         write_line(0, "%s disqualified in %s!", is_team_index(own) ? g_teams[own].name : team.c_str(), track);
         picture = random_picture();
         break;
@@ -612,7 +611,7 @@ int32_t qualifying_failure_reason(int32_t entry) {
     if (brakes_off(s)) return 3;
     if (average_part_quality(kOnCar1 - 1 + std::clamp(car_of(entry), 1, kCarsPerPlayer)) < 3) return 4;
     const int32_t d = g_car_slots[entry].driver;
-    if (valid_driver(d)) {
+    if (is_driver_index(d)) {
         const DriverRecord& r = g_drivers[d];
         if ((40 * r.talent + 20 * r.experience + 15 * r.concentration + 25 * r.fitness) / 100 < 70) return 5;
     }

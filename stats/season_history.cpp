@@ -50,9 +50,8 @@ void format_speed(char (&to)[12], int64_t metres, int32_t hundredths) {
     copy_text(to, buffer);
 }
 
-bool season_valid_driver(int32_t d) { return d >= 1 && d <= kDriverCount; }
 const char* season_team_name(int32_t t) { return is_team_index(t) ? g_teams[t].name : ""; }
-const char* driver_short_name(int32_t d) { return season_valid_driver(d) ? g_drivers[d].short_name : ""; }
+const char* driver_short_name(int32_t d) { return is_driver_index(d) ? g_drivers[d].short_name : ""; }
 
 void fill_race(HistoryRace& out, int32_t r) {
     const TrackRecord& track = g_tracks[r];

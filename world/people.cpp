@@ -51,8 +51,6 @@ int32_t find_free_engineer_for_job(int32_t job) {
 
 namespace {
 
-bool is_driver(int32_t d) { return d >= 1 && d <= kDriverCount; }
-bool is_engineer(int32_t e) { return e >= 1 && e <= kEngineerCount; }
 bool is_car_slot(int32_t s) { return s >= 0 && s < kCarSlotCount; }
 
 // The driver's race entry no longer names him (the entry may already hold
@@ -65,7 +63,7 @@ void leave_race_entry(DriverRecord& r, int32_t d) {
 } // namespace
 
 void start_driver_contract(int32_t team, int32_t driver) {
-    if (!is_team_index(team) || !is_driver(driver)) return;
+    if (!is_team_index(team) || !is_driver_index(driver)) return;
     TeamRecord& t = g_teams[team];
     int k = 0;
     while (k < 5 && t.pending_drivers[k] != driver) ++k;
@@ -111,7 +109,7 @@ void start_driver_contract(int32_t team, int32_t driver) {
 }
 
 void release_driver_from_team(int32_t team, int32_t driver) {
-    if (!is_driver(driver)) return;
+    if (!is_driver_index(driver)) return;
     DriverRecord& r = g_drivers[driver];
     if (r.team != 0 && r.team == g_current_team && is_car_slot(r.race_entry)) {
         const int32_t car = g_car_slots[r.race_entry].car_number;
@@ -134,7 +132,7 @@ void release_driver_from_team(int32_t team, int32_t driver) {
 }
 
 void start_engineer_contract(int32_t team, int32_t engineer) {
-    if (!is_team_index(team) || !is_engineer(engineer)) return;
+    if (!is_team_index(team) || !is_engineer_index(engineer)) return;
     EngineerRecord& r = g_engineers[engineer];
     if (r.job < 1 || r.job > 5) return;
     TeamRecord& t = g_teams[team];
@@ -149,7 +147,7 @@ void start_engineer_contract(int32_t team, int32_t engineer) {
 }
 
 void release_engineer(int32_t engineer) {
-    if (!is_engineer(engineer)) return;
+    if (!is_engineer_index(engineer)) return;
     EngineerRecord& r = g_engineers[engineer];
     r.team = 0;
     r.contract_months = 0;
@@ -159,7 +157,7 @@ void release_engineer(int32_t engineer) {
 }
 
 void count_down_driver_contract(int32_t driver, int32_t month) {
-    if (!is_driver(driver)) return;
+    if (!is_driver_index(driver)) return;
     DriverRecord& r = g_drivers[driver];
     if (r.contract_months > 0) --r.contract_months;
     if (r.post_release > 0) --r.post_release;
@@ -178,7 +176,7 @@ void count_down_driver_contract(int32_t driver, int32_t month) {
 }
 
 void count_down_engineer_contract(int32_t engineer, int32_t month) {
-    if (!is_engineer(engineer)) return;
+    if (!is_engineer_index(engineer)) return;
     EngineerRecord& r = g_engineers[engineer];
     if (r.contract_months > 0) --r.contract_months;
     if (r.post_release > 0) --r.post_release;

@@ -15,6 +15,7 @@
 #include "world/calendar_words.h"
 #include "world/car_part_copies.h"
 #include "world/contracts.h"
+#include "world/current_team.h"
 #include "world/location_words.h"
 #include "world/development_services.h"
 #include "world/game_state.h"
@@ -58,7 +59,6 @@ int32_t g_driver_order_count = 0;
 double g_team_rating[kTeamCount + 1];
 
 bool valid_entry(int32_t e) { return e >= 0 && e < kCarSlotCount; }
-bool evaluation_valid_driver(int32_t d) { return d >= 1 && d <= kDriverCount; }
 
 const RaceEvaluationServices& services() { return g_race_evaluation_services; }
 
@@ -66,7 +66,7 @@ int32_t race_index() { return std::clamp(g_race_number, 1, kTrackCount); }
 
 // The race entry of a team's seat 1 or 2, -1 when the seat is empty.
 int32_t seat_entry(const TeamRecord& team, int seat) {
-    if (!evaluation_valid_driver(team.driver_slots[seat])) return -1;
+    if (!is_driver_index(team.driver_slots[seat])) return -1;
     const int32_t e = team.race_entries[seat];
     return valid_entry(e) ? e : -1;
 }
@@ -89,7 +89,7 @@ void award_points(int32_t r) {
         if (!valid_entry(e) || g_car_slots[e].disqualified != 0) continue;
         const int32_t points = g_race_points[k++];
         const int32_t d = g_car_slots[e].driver;
-        if (!evaluation_valid_driver(d)) continue;
+        if (!is_driver_index(d)) continue;
         g_drivers[d].race_points[r - 1] += points;
         g_drivers[d].season_points += points;
         const int32_t t = g_drivers[d].team;
@@ -106,7 +106,7 @@ void award_places(int32_t r, int32_t mode) {
         const int32_t e = g_result_order[n];
         if (!valid_entry(e)) continue;
         const CarSlot& car = g_car_slots[e];
-        if (!evaluation_valid_driver(car.driver) || g_drivers[car.driver].team == 0) continue;
+        if (!is_driver_index(car.driver) || g_drivers[car.driver].team == 0) continue;
         DriverRaceResult& result = g_drivers[car.driver].results[r];
         if (car.disqualified != 0) {
             result.place = -1;
@@ -122,7 +122,7 @@ void award_places(int32_t r, int32_t mode) {
     for (int32_t id = 1; id <= kMaxPlayers; ++id) {
         if (!is_team_index(g_player_team[id])) continue;
         for (int32_t d : {g_teams[g_player_team[id]].driver_slots[0], g_teams[g_player_team[id]].driver_slots[1]})
-            if (evaluation_valid_driver(d)) g_drivers[d].results[r].place = -1;
+            if (is_driver_index(d)) g_drivers[d].results[r].place = -1;
     }
 }
 
@@ -165,7 +165,7 @@ int32_t rank_of_driver(int32_t d) {
 }
 
 bool seats_driver(const TeamRecord& team, int32_t d) {
-    return evaluation_valid_driver(d) && (team.driver_slots[0] == d || team.driver_slots[1] == d);
+    return is_driver_index(d) && (team.driver_slots[0] == d || team.driver_slots[1] == d);
 }
 
 void pay_title_bonuses(TeamRecord& team) {
@@ -181,7 +181,7 @@ void pay_title_bonuses(TeamRecord& team) {
 }
 
 void write_title_mark(TeamStatEntry& entry, int32_t t) {
-    const bool drivers = evaluation_valid_driver(g_drivers_champion) && g_drivers[g_drivers_champion].team == t;
+    const bool drivers = is_driver_index(g_drivers_champion) && g_drivers[g_drivers_champion].team == t;
     const bool constructors = g_constructors_champion == t;
     std::snprintf(entry.title_mark, sizeof entry.title_mark, "%s",
                   drivers && constructors ? "D C" : constructors ? "C" : drivers ? "D" : "");
@@ -262,7 +262,7 @@ void book_drivers(int32_t r, int32_t mode) {
     const RaceResultRecord& race = g_race_results[r];
     for (int32_t e = 0; e < kCarSlotCount; ++e) {
         CarSlot& car = g_car_slots[e];
-        if (!evaluation_valid_driver(car.driver) || !is_team_index(g_drivers[car.driver].team)) continue;
+        if (!is_driver_index(car.driver) || !is_team_index(g_drivers[car.driver].team)) continue;
         DriverRecord& d = g_drivers[car.driver];
         const int32_t t = d.team;
         TeamStatEntry& stats = g_team_stats.teams[t];
@@ -322,7 +322,7 @@ void count_objective_progress(const TeamRecord& team, int32_t r) {
     if (rank_of_team(g_current_team) <= g_mission[5]) ++g_constructors_title_progress;
     bool driver_ranked = false;
     for (int seat = 0; seat < 2; ++seat)
-        driver_ranked |= evaluation_valid_driver(team.driver_slots[seat]) &&
+        driver_ranked |= is_driver_index(team.driver_slots[seat]) &&
                          rank_of_driver(team.driver_slots[seat]) <= g_mission[3];
     if (driver_ranked) ++g_drivers_title_progress;
 }
@@ -365,7 +365,7 @@ void reset_team_cars(TeamRecord& team, int32_t mode) {
 
 // Steps for one player's team, with that player's tables in the globals.
 void evaluate_for_player(int32_t mode, int32_t r, bool first) {
-    TeamRecord* team = is_team_index(g_current_team) ? &g_teams[g_current_team] : nullptr;
+    TeamRecord* team = current_team_record();
     if (team != nullptr && r == kTrackCount) pay_title_bonuses(*team);
     fill_merch_orders();
     if (first) book_teams(r, mode);
@@ -445,7 +445,7 @@ void assess_team_result(int32_t live, int32_t team_index) {
     if (team.missed_race == 0)
         for (int seat = 0; seat < 2; ++seat) {
             const int32_t d = team.driver_slots[seat];
-            if (!evaluation_valid_driver(d)) continue;
+            if (!is_driver_index(d)) continue;
             const int32_t points = g_drivers[d].race_points[r - 1];
             const int32_t e = seat_entry(team, seat);
             if (points == 10) g_race_notices[0] = 1;

@@ -31,15 +31,13 @@ namespace {
 constexpr int32_t kRaceContractMonths = 12;
 constexpr uint32_t kSchemePitch = 1544;
 
-bool lineup_valid_driver(int32_t d) { return d >= 1 && d <= kDriverCount; }
-
 // Race entry e gets driver d (0 leaves it alone) and the car number.
 void link_entry(int32_t entry, int32_t d, int32_t car_number) {
     if (entry < 0 || entry >= kCarSlotCount) return;
     g_car_slots[entry].car_number = car_number;
     // An empty seat leaves the entry empty; record 0 is never written.
-    g_car_slots[entry].driver = lineup_valid_driver(d) ? d : 0;
-    if (lineup_valid_driver(d)) g_drivers[d].race_entry = entry;
+    g_car_slots[entry].driver = is_driver_index(d) ? d : 0;
+    if (is_driver_index(d)) g_drivers[d].race_entry = entry;
 }
 
 } // namespace
@@ -64,7 +62,7 @@ int32_t find_driver_choice_index(int32_t driver) {
 }
 
 void exchange_team_driver(int32_t a, int32_t d) {
-    if (!is_team_index(a) || !lineup_valid_driver(d)) return;
+    if (!is_team_index(a) || !is_driver_index(d)) return;
     const int32_t s = g_own_driver_slot == 1 ? 1 : 0;
     const int32_t former = g_teams[a].driver_slots[s];
     if (former == d) return;
@@ -77,7 +75,7 @@ void exchange_team_driver(int32_t a, int32_t d) {
         if (seat < 0) continue;
         seats[seat] = former;
         // An empty seat gives nobody back (record 0 stays untouched).
-        if (lineup_valid_driver(former)) g_drivers[former].team = i;
+        if (is_driver_index(former)) g_drivers[former].team = i;
         break;
     }
     g_teams[a].driver_slots[s] = d;
@@ -104,14 +102,14 @@ void assign_start_lineup() {
     for (int32_t t = 1; t <= kTeamCount; ++t) {
         TeamRecord& team = g_teams[t];
         const StartLineupEntry& e = g_start_lineup[t];
-        team.driver_slots[0] = lineup_valid_driver(e.driver_1) ? e.driver_1 : 0;
-        team.driver_slots[1] = lineup_valid_driver(e.driver_2) ? e.driver_2 : 0;
+        team.driver_slots[0] = is_driver_index(e.driver_1) ? e.driver_1 : 0;
+        team.driver_slots[1] = is_driver_index(e.driver_2) ? e.driver_2 : 0;
         if (e.engine >= 1 && e.engine <= kEngineCount) team.engine = e.engine;
         team.palettes[0] = e.palette_1;
         team.palettes[1] = e.palette_2;
         for (int32_t seat = 0; seat < 2; ++seat) {
             const int32_t d = team.driver_slots[seat];
-            if (!lineup_valid_driver(d)) continue;
+            if (!is_driver_index(d)) continue;
             g_drivers[d].team = t;
             g_drivers[d].free_mark = 0;
             g_drivers[d].contract_months = kRaceContractMonths;

@@ -23,8 +23,11 @@ constexpr int kCarSlotCount = 30;     // 0-based; 24 used
 constexpr int kBuildingTypeCount = 5;
 constexpr int kChampionshipTeams = 12;
 
-// A team's index of g_teams (1..kTeamCount; 0 is the scratch record).
+// An index of the 1-based tables (0 is the scratch or empty record).
 constexpr bool is_team_index(int32_t t) { return t >= 1 && t <= kTeamCount; }
+constexpr bool is_driver_index(int32_t d) { return d >= 1 && d <= kDriverCount; }
+constexpr bool is_engineer_index(int32_t e) { return e >= 1 && e <= kEngineerCount; }
+constexpr bool is_sponsor_index(int32_t s) { return s >= 1 && s <= kSponsorCount; }
 
 extern TeamRecord (&g_teams)[kTeamCount + 1];
 extern DriverRecord (&g_drivers)[kDriverCount + 1];

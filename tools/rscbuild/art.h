@@ -251,6 +251,8 @@ art::RgbaImage load_rendered_image(const std::string& stem);
 // at several sizes, or with some of its groups hidden. The renders are kept
 // in the rendered folder's "variants" folder.
 void set_svg_renderer(const std::string& rsvg, const std::string& source_dir);
+// The render itself, as drawn.
+const art::RgbaImage& render_svg_image(const std::string& stem, const std::string& css, int width, int height);
 // Colours up to last only (95: the colours every screen palette shares).
 art::Canvas render_svg_picture(const std::string& stem, const std::string& css, int width, int height,
                                const writers::Palette& palette, bool transparent, bool team_paint, int last = 191);
@@ -268,6 +270,10 @@ struct CarPlace {
 };
 CarPlace fit_car_side(int box_width, int box_height);
 art::Canvas render_car_side(const CarPlace& place, int stage);
+// The complete car painted in a colour scheme (1..16) in the colours every
+// screen palette shares: one picture for each team on a screen that shows
+// them all, whatever team colours its palette holds.
+art::Canvas render_car_side_in_scheme(const CarPlace& place, int scheme);
 void draw_car_stands(art::Canvas& c, const CarPlace& place, int x, int ground_y);
 writers::Bytes make_sprite_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_glyph_art(const CatalogueEntry& e, size_t budget);
@@ -284,13 +290,22 @@ struct TeamLook {
 void set_team_looks(const std::vector<TeamLook>& looks);   // team k at index k - 1
 const TeamLook* find_team_look(int team);
 bool read_team_looks(const std::string& path, std::vector<TeamLook>& looks, std::string& error);
+// The engines' names and makers (content/world/engines.tsv, read by
+// rscbuild --engines), for their logos: engine 1..10, null when unknown.
+struct EngineLook {
+    std::string name;
+    std::string maker;
+};
+void set_engine_looks(const std::vector<EngineLook>& looks);   // engine k at index k - 1
+const EngineLook* find_engine_look(int engine);
+bool read_engine_looks(const std::string& path, std::vector<EngineLook>& looks, std::string& error);
 
 // People's photos (the face of each record number of its series, from the
 // faces' sheet of tools/facegen rendered as people_faces) and team emblems (the team's badge
 // in its colours with its short name; a numbered badge for unknown teams).
 art::Canvas make_photo(int w, int h, int number, bool engineer);
 art::Canvas make_emblem(int w, int h, int number, bool dim);
-// A team's car from the side in its colours, its name on the side pod.
+// A team's car from the side in its colours on a garage floor.
 art::Canvas make_car_picture(int w, int h, int team);
 // A car's small side view for the race's finish-line strip (kStripCarWidth
 // x kStripCarHeight, transparent around it): its body in the colour scheme

@@ -195,8 +195,7 @@ void set_svg_renderer(const std::string& rsvg, const std::string& source_dir) {
     art_common_local::g_svg_source_dir = source_dir;
 }
 
-art::Canvas render_svg_picture(const std::string& stem, const std::string& css, int width, int height,
-                               const writers::Palette& palette, bool transparent, bool team_paint, int last) {
+const art::RgbaImage& render_svg_image(const std::string& stem, const std::string& css, int width, int height) {
     using namespace art_common_local;
     if (g_rsvg.empty() || g_rendered_art_dir.empty())
         throw std::runtime_error(stem + ": no SVG renderer (rscbuild --art and --svg)");
@@ -220,5 +219,11 @@ art::Canvas render_svg_picture(const std::string& stem, const std::string& css, 
             throw std::runtime_error(error);
         kept = g_renders.emplace(base, std::move(image)).first;
     }
-    return quantise(kept->second, palette, transparent, team_paint, last);
+    return kept->second;
+}
+
+art::Canvas render_svg_picture(const std::string& stem, const std::string& css, int width, int height,
+                               const writers::Palette& palette, bool transparent, bool team_paint, int last) {
+    return art_common_local::quantise(render_svg_image(stem, css, width, height), palette, transparent, team_paint,
+                                      last);
 }

@@ -40,6 +40,23 @@ art::Canvas render_car_side(const CarPlace& place, int stage) {
                               art::make_screen_palette(0, 0), true, true, kSharedColours);
 }
 
+art::Canvas render_car_side_in_scheme(const CarPlace& place, int scheme) {
+    using namespace car_art_local;
+    art::RgbaImage image = render_svg_image("car_side", stage_css(kCarStages - 1), place.width, place.height);
+    const writers::Palette team = art::make_team_palette(scheme, false);
+    for (size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+        uint8_t* px = &image.pixels[i];
+        if (px[3] == 0) continue;
+        const int step = art::team_paint_step(px[0], px[1], px[2]);
+        if (step < 0) continue;
+        const art::Rgb c = art::palette_rgb(team, 192 + step);
+        px[0] = static_cast<uint8_t>(c.r);
+        px[1] = static_cast<uint8_t>(c.g);
+        px[2] = static_cast<uint8_t>(c.b);
+    }
+    return art::quantise_to_palette(image, art::make_screen_palette(0, 0), 1, kSharedColours, true);
+}
+
 void draw_car_stands(art::Canvas& c, const CarPlace& place, int x, int ground_y) {
     using namespace art;
     // Two trestles under the tub: design x 168..196 and 392..420, from the

@@ -2,12 +2,13 @@
 // art at every catalogued offset, checks that each entry ends before the
 // next catalogued offset of its file, and reads every entry back.
 //
-//   rscbuild [--teams TEAMS_TSV] [--art RENDERED_DIR] [--svg RSVG SVG_DIR] [--tracks TRACKS_DIR TRACKS_TSV] CATALOGUE GAME_DIR REGULAR_FONT BOLD_FONT
+//   rscbuild [--teams TEAMS_TSV] [--engines ENGINES_TSV] [--art RENDERED_DIR] [--svg RSVG SVG_DIR] [--tracks TRACKS_DIR TRACKS_TSV] CATALOGUE GAME_DIR REGULAR_FONT BOLD_FONT
 //            [MORE_CATALOGUES...]
 //
 // With --tracks the track pictures are drawn from the track designs; with
 // --art the pictures drawn as SVG are read from their rendered PNGs; with
-// --teams the team emblems carry the teams' colours and short names.
+// --teams the team emblems carry the teams' colours and short names;
+// --engines the engine logos their makers' names.
 // USER_E.RSC and ORIGIN_E.RSC start identical: both hold every entry either
 // catalogues. The files are sparse between entries.
 #include <fcntl.h>
@@ -105,6 +106,17 @@ int main(int argc, char** argv) {
         argv += 2;
         argc -= 2;
     }
+    if (argc >= 3 && std::string(argv[1]) == "--engines") {
+        std::vector<EngineLook> looks;
+        if (!read_engine_looks(argv[2], looks, error)) {
+            std::fprintf(stderr, "rscbuild: %s\n", error.c_str());
+            return 1;
+        }
+        set_engine_looks(looks);
+        argv[2] = argv[0];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc >= 3 && std::string(argv[1]) == "--art") {
         set_rendered_art_dir(argv[2]);
         argv[2] = argv[0];
@@ -132,7 +144,7 @@ int main(int argc, char** argv) {
         argc -= 3;
     }
     if (argc < 5) {
-        std::fprintf(stderr, "usage: rscbuild [--teams TEAMS_TSV] [--art RENDERED_DIR] [--svg RSVG SVG_DIR] [--tracks TRACKS_DIR TRACKS_TSV] CATALOGUE GAME_DIR REGULAR_FONT BOLD_FONT [MORE_CATALOGUES...]\n");
+        std::fprintf(stderr, "usage: rscbuild [--teams TEAMS_TSV] [--engines ENGINES_TSV] [--art RENDERED_DIR] [--svg RSVG SVG_DIR] [--tracks TRACKS_DIR TRACKS_TSV] CATALOGUE GAME_DIR REGULAR_FONT BOLD_FONT [MORE_CATALOGUES...]\n");
         return 2;
     }
     std::vector<CatalogueEntry> entries;

@@ -18,6 +18,7 @@ using namespace art;
 namespace people_art_local {
 
 std::vector<TeamLook> g_team_looks;
+std::vector<EngineLook> g_engine_looks;
 
 const writers::Palette& shared_palette() {
     static const writers::Palette p = make_screen_palette(0, 0);
@@ -70,6 +71,46 @@ const TeamLook* find_team_look(int team) {
     if (team < 1 || team > static_cast<int>(g_team_looks.size())) return nullptr;
     const TeamLook& t = g_team_looks[static_cast<size_t>(team - 1)];
     return t.name.empty() ? nullptr : &t;
+}
+
+void set_engine_looks(const std::vector<EngineLook>& looks) { people_art_local::g_engine_looks = looks; }
+
+const EngineLook* find_engine_look(int engine) {
+    using namespace people_art_local;
+    if (engine < 1 || engine > static_cast<int>(g_engine_looks.size())) return nullptr;
+    const EngineLook& e = g_engine_looks[static_cast<size_t>(engine - 1)];
+    return e.name.empty() ? nullptr : &e;
+}
+
+bool read_engine_looks(const std::string& path, std::vector<EngineLook>& looks, std::string& error) {
+    std::vector<writers::TsvRow> rows;
+    if (!writers::read_tsv_rows(path, rows, error)) return false;
+    int id = -1, name = -1, maker = -1;
+    for (size_t i = 0; !rows.empty() && i < rows[0].cells.size(); ++i) {
+        const std::string& h = rows[0].cells[i];
+        if (h == "id") id = static_cast<int>(i);
+        if (h == "name") name = static_cast<int>(i);
+        if (h == "maker") maker = static_cast<int>(i);
+    }
+    if (id < 0 || name < 0 || maker < 0) {
+        error = path + ": needs the columns id, name and maker";
+        return false;
+    }
+    looks.assign(10, EngineLook{});
+    for (size_t r = 1; r < rows.size(); ++r) {
+        const auto& cells = rows[r].cells;
+        if (cells.size() < static_cast<size_t>(std::max({id, name, maker})) + 1) {
+            error = path + ":" + std::to_string(rows[r].line) + ": too few columns";
+            return false;
+        }
+        const int engine = std::atoi(cells[static_cast<size_t>(id)].c_str());
+        if (engine < 1 || engine > 10) {
+            error = path + ":" + std::to_string(rows[r].line) + ": engine " + cells[static_cast<size_t>(id)] + " is not 1..10";
+            return false;
+        }
+        looks[static_cast<size_t>(engine - 1)] = {cells[static_cast<size_t>(name)], cells[static_cast<size_t>(maker)]};
+    }
+    return true;
 }
 
 bool read_team_looks(const std::string& path, std::vector<TeamLook>& looks, std::string& error) {
@@ -235,53 +276,23 @@ Canvas make_car_picture(int w, int h, int team) {
     using namespace people_art_local;
     Canvas c = make_canvas(w, h);
     fill_gradient_v(c, 0, 0, w, h, steel(9), steel(5));
-    fill_rect(c, 0, h * 3 / 4, w, h - h * 3 / 4, grey(9));
+    const int ground = h * 5 / 6;
+    fill_rect(c, 0, ground, w, h - ground, grey(9));
+    // The team's car in its colour scheme (red for a team without one), its
+    // shadow on the floor.
     const TeamLook* look = find_team_look(team);
-    const Rgb base = look ? colour_scheme_base(look->scheme) : Rgb{200, 36, 32};
-    const Rgb second = look ? colour_scheme_base((look->scheme % kColourSchemes) + 1) : Rgb{230, 230, 230};
-    const uint8_t body = shared(base), dark = shared(scale(base, 0.6)), light = shared(scale(base, 1.3)),
-                  stripe = shared(second), tyre = grey(3), rim = grey(16);
-    auto X = [w](double f) { return static_cast<int>(f * w); };
-    auto Y = [h](double f) { return static_cast<int>(f * h); };
-    // Shadow on the ground.
-    fill_ellipse(c, w * 0.5, h * 0.86, w * 0.46, h * 0.05, [](int, int, double, double) { return grey(5); });
-    // The body: a wedge from the nose to the engine cover, its underside flat.
-    for (int x = X(0.06); x <= X(0.86); ++x) {
-        const double u = static_cast<double>(x) / w;
-        const double top = u < 0.3 ? 0.66 - (u - 0.06) * 0.35 : u < 0.45 ? 0.58 - (u - 0.3) * 0.6 : u < 0.62 ? 0.49 : 0.49 + (u - 0.62) * 0.3;
-        for (int y = Y(top); y <= Y(0.76); ++y) put_pixel(c, x, y, y < Y(top) + 2 ? light : y > Y(0.72) ? dark : body);
-    }
-    // The engine's air box and cover behind the driver.
-    for (int x = X(0.5); x <= X(0.7); ++x) {
-        const double u = static_cast<double>(x) / w;
-        for (int y = Y(0.37 + (u - 0.5) * 0.5); y <= Y(0.5); ++y) put_pixel(c, x, y, body);
-    }
-    fill_rect(c, X(0.5), Y(0.38), X(0.03), Y(0.05), grey(3));
-    // A stripe in the second colour along the side pod.
-    fill_rect(c, X(0.3), Y(0.62), X(0.5), std::max(2, Y(0.04)), stripe);
-    // The driver's helmet in the cockpit.
-    fill_ellipse(c, w * 0.44, h * 0.46, w * 0.045, h * 0.08, [&](int, int, double dx, double dy) {
-        return dy > -0.1 && dx > 0.1 ? grey(4) : stripe;
-    });
-    // Wings: the front wing low at the nose, the rear wing on its pillars.
-    fill_rect(c, X(0.03), Y(0.72), X(0.12), Y(0.05), dark);
-    fill_rect(c, X(0.03), Y(0.62), X(0.02), Y(0.14), dark);
-    fill_rect(c, X(0.84), Y(0.3), X(0.02), Y(0.3), grey(6));
-    fill_rect(c, X(0.8), Y(0.24), X(0.15), Y(0.07), body);
-    fill_rect(c, X(0.8), Y(0.31), X(0.15), Y(0.03), dark);
-    fill_rect(c, X(0.93), Y(0.2), X(0.03), Y(0.3), dark);
-    // Wheels over everything.
-    for (const double wx : {0.22, 0.76}) {
-        const double r = wx < 0.5 ? 0.14 : 0.16;
-        fill_ellipse(c, w * wx, h * (0.84 - r), h * r, h * r, [&](int, int, double dx, double dy) {
-            const double d = dx * dx + dy * dy;
-            return d < 0.2 ? rim : d < 0.28 ? grey(10) : tyre;
-        });
-    }
-    // The team's name on the side pod.
-    if (look && w >= 100) {
-        const int size = fit_text_size(look->name, X(0.34), std::max(7, h / 9), true);
-        draw_text(c, X(0.28), Y(0.52), X(0.36), look->name, size, true, shared(scale(second, 1.1)), Align::Centre, grey(2));
+    const CarPlace place = fit_car_side(w * 9 / 10, h * 3 / 4);
+    const int x = (w - place.width) / 2;
+    fill_ellipse(c, w * 0.5, ground, place.width * 0.48, std::max(2.0, h * 0.03),
+                 [](int, int, double, double) { return grey(5); });
+    blit(c, render_car_side_in_scheme(place, look ? look->scheme : 4), x, ground - place.height, true);
+    // The team's short name on the side pod: teams that share a colour
+    // scheme still wear cars of their own.
+    if (look && !look->short_name.empty() && place.width >= 100) {
+        const int box = place.width * 16 / 100;
+        const int size = fit_text_size(look->short_name, box, std::max(6, place.height / 6), true);
+        draw_text(c, x + place.width * 40 / 100, ground - place.height * 44 / 100, box, look->short_name, size, true,
+                  grey(31), Align::Centre, grey(2));
     }
     for (auto& p : c.pixels)
         if (p == 0) p = grey(1);

@@ -119,16 +119,74 @@ writers::Bytes make_numbered(int frames, int w, int h, const std::string& prefix
     return coded_set(set);
 }
 
-writers::Bytes make_logos(int frames, const std::string& prefix, bool round) {
+// The engine offer's order of the makers: the position of engine 1..10,
+// as the team choice numbers its maker logos (world/start_lineup.cpp).
+constexpr int kEngineOfferPosition[11] = {0, 7, 1, 1, 8, 4, 3, 7, 5, 6, 2};
+
+// A maker's own colour, the same on every logo of its engines.
+uint8_t maker_colour(const std::string& maker) {
+    const uint8_t colours[] = {red(8), steel(7), gold(9), green(7), grey(8), red(5), steel(4), green(4)};
+    return colours[hash_name(maker) % std::size(colours)];
+}
+
+// An engine block seen from the front: the crankcase, the two cylinder
+// banks of a V with their heads, the pulley below.
+void draw_engine_block(Canvas& c, int cx, int top, uint8_t metal, uint8_t dark) {
+    fill_rect(c, cx - 8, top + 10, 16, 10, metal);
+    for (int side : {-1, 1})
+        for (int k = 0; k < 8; ++k) fill_rect(c, cx + side * (3 + k) - (side < 0 ? 5 : 0), top + 9 - k, 5, 2, metal);
+    fill_rect(c, cx - 14, top, 6, 3, dark);
+    fill_rect(c, cx + 8, top, 6, 3, dark);
+    fill_ellipse(c, cx, top + 22, 3, 3, dark);
+}
+
+// Engine logos (frame = engine): a round badge in its maker's colour with
+// an engine block and the engine's type ("Valtero VT-10 Works": "VT-10").
+writers::Bytes make_engine_logos() {
     std::vector<Canvas> set;
-    for (int f = 1; f <= frames; ++f) {
+    for (int e = 1; e <= 10; ++e) {
         Canvas c = make_canvas(kEngineLogoWidth, kEngineLogoHeight);
-        const uint8_t face = round ? theme_b(10 + 3 * f) : steel(4 + f);
+        const EngineLook* look = find_engine_look(e);
+        const uint8_t face = look ? maker_colour(look->maker) : steel(6);
         for (int y = 0; y < kEngineLogoHeight; ++y)
-            for (int x = 0; x < kEngineLogoWidth; ++x)
-                if (!round || (x - 26) * (x - 26) + (y - 26) * (y - 26) < 25 * 25) put_pixel(c, x, y, face);
-        const std::string label = prefix + std::to_string(f);
-        draw_text(c, 0, 18, kEngineLogoWidth, label, 13, true, grey(31), Align::Centre, grey(2));
+            for (int x = 0; x < kEngineLogoWidth; ++x) {
+                const int d = (x - 26) * (x - 26) + (y - 26) * (y - 26);
+                if (d < 25 * 25) put_pixel(c, x, y, d > 22 * 22 ? grey(28) : face);
+            }
+        draw_engine_block(c, 26, 8, grey(26), grey(3));
+        std::string type;
+        if (look) {
+            type = look->name.rfind(look->maker + " ", 0) == 0 ? look->name.substr(look->maker.size() + 1) : look->name;
+            type = type.substr(0, type.find(' '));
+        }
+        if (!type.empty()) {
+            const int size = fit_text_size(type, 36, 11, true);
+            draw_text(c, 0, 35, kEngineLogoWidth, type, size, true, grey(31), Align::Centre, grey(2));
+        }
+        set.push_back(c);
+    }
+    return coded_set(set);
+}
+
+// Maker logos (frame = the maker's place in the engine offer): the maker's
+// name on a plate in its colour under a chevron.
+writers::Bytes make_maker_logos() {
+    std::vector<Canvas> set;
+    for (int p = 1; p <= 8; ++p) {
+        Canvas c = make_canvas(kEngineLogoWidth, kEngineLogoHeight);
+        const EngineLook* look = nullptr;
+        for (int e = 1; e <= 10 && look == nullptr; ++e)
+            if (kEngineOfferPosition[e] == p) look = find_engine_look(e);
+        const uint8_t face = look ? maker_colour(look->maker) : steel(6);
+        draw_cut_plate(c, 0, 4, kEngineLogoWidth, kEngineLogoHeight - 8, 4, face, grey(30), grey(2));
+        for (int k = 0; k < 4; ++k) {
+            draw_line(c, 14, 10 + k, 26, 18 + k, grey(30));
+            draw_line(c, 26, 18 + k, 38, 10 + k, grey(30));
+        }
+        if (look) {
+            const int size = fit_text_size(look->maker, kEngineLogoWidth - 6, 12, true);
+            draw_text(c, 0, 26, kEngineLogoWidth, look->maker, size, true, grey(31), Align::Centre, grey(2));
+        }
         set.push_back(c);
     }
     return coded_set(set);
@@ -254,8 +312,8 @@ writers::Bytes make_team_setup_art(const CatalogueEntry& e, size_t budget) {
     else if (n == "team_panel_symbols") b = make_symbols();
     else if (n == "staff_quality_icon") b = coded_set({make_outline(kStaffIconWidth, kStaffIconHeight, 6, gold(14))});
     else if (n == "start_number_plates") b = make_numbered(kMaxStartNumber, kNumberPlateWidth, kNumberPlateHeight, "", grey(29), true);
-    else if (n == "engine_logos") b = make_logos(10, "E", true);
-    else if (n == "engine_maker_logos") b = make_logos(8, "M", false);
+    else if (n == "engine_logos") b = make_engine_logos();
+    else if (n == "engine_maker_logos") b = make_maker_logos();
     else if (n == "own_team_row_frames") b = make_row_frames();
     else if (n == "own_team_scroll_track") b = coded_set({make_outline(2, kScrollTravel + kScrollKnobHeight, 1, steel(12))});
     else if (n == "own_team_scroll_knob") b = coded_set({make_outline(kScrollKnobWidth, kScrollKnobHeight, 2, gold(11))});
