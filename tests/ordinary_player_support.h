@@ -301,21 +301,27 @@ inline std::string ordinary_second_season_arguments() { return "NOVIDEO --clock 
 //    headquarters into slot 4.
 constexpr const char* kOrdinarySiteToHeadquarters = "click 220 460\nwait_picture 0x4ED5DB\nwait 60\n";
 constexpr const char* kOrdinaryHeadquartersToSite = "click 400 458\nwait_picture 0x2E6694\nwait 50\n";
+// From the headquarters after the season's end: fifty days into December at
+// the site, the engine supplier at the headquarters, thirty days into
+// January at the site.
+inline std::string ordinary_new_year_script() {
+    return kOrdinaryHeadquartersToSite + ordinary_days_script(5) + kOrdinarySiteToHeadquarters +
+           sign_engine_supplier_script() + kOrdinaryHeadquartersToSite + ordinary_days_script(3);
+}
 inline std::string ordinary_first_season_script(int32_t team) {
     const std::string opening = ordinary_season_opening_script(team);
     int32_t logo = 0;
     while (logo < kChampionshipTeams - 1 && g_team_list[logo + 1] != team) ++logo;
-    return opening + ordinary_trips_script(1, 11) + keep_drivers_script(logo, 2) +
-           ordinary_trips_script(12, 17) + kOrdinaryNewRegulations + save_game_script(false, 1, "Season 1997") +
-           kOrdinaryHeadquartersToSite + ordinary_days_script(5) + kOrdinarySiteToHeadquarters +
-           sign_engine_supplier_script() + kOrdinaryHeadquartersToSite + ordinary_days_script(3) +
+    return opening + ordinary_trips_script(1, 11) + keep_drivers_script(logo, 2) + ordinary_trips_script(12, 17) +
+           kOrdinaryNewRegulations + save_game_script(false, 1, "Season 1997") + ordinary_new_year_script() +
            save_game_script(true, 2, "January 1998") + "quit\n";
 }
-// The world of this process must be the game of slot 2 (loaded).
-inline std::string ordinary_second_season_script() {
-    return load_from_start_menu_script(2, "0x2E6694") + kOrdinarySiteToHeadquarters +
-           court_sponsors_script(choose_ordinary_sponsors(), true) + kOrdinaryHeadquartersToSite +
-           ordinary_trips_script(1, 9, 1) +
-           save_game_script(true, 3, "Race 9") + ordinary_trips_script(10, 17) + kOrdinaryNewRegulations +
-           save_game_script(false, 4, "Season 1998") + "quit\n";
+// The world of this process must be the game of slot 2 (loaded). The
+// season up to race `last` (9 at least).
+inline std::string ordinary_second_season_script(int32_t last = 17) {
+    std::string s = load_from_start_menu_script(2, "0x2E6694") + kOrdinarySiteToHeadquarters +
+                    court_sponsors_script(choose_ordinary_sponsors(), true) + kOrdinaryHeadquartersToSite +
+                    ordinary_trips_script(1, 9, 1) + save_game_script(true, 3, "Race 9") + ordinary_trips_script(10, last);
+    if (last == 17) s += kOrdinaryNewRegulations + save_game_script(false, 4, "Season 1998");
+    return s + "quit\n";
 }

@@ -1,17 +1,23 @@
 // Two seasons of a quick-started game through the screens, saved with the
 // game's own save after each season's end and in the middle of the second:
 // each save is loaded in a new run of the program, which plays on to the
-// next race. In the summer the team keeps its first driver for the seasons
+// next race. The recipe's back-marker plays both seasons; the ordinary
+// player's top team plays its new year (its money does not carry a second
+// season: ./bench.sh economy shows its books). In the summer the team keeps its first driver for the seasons
 // ahead; between the seasons the player does what the new year asks: a
 // driver for the second seat, a new engine supplier in December once the
 // running contract's end is announced, and sponsors in January.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "ordinary_player_support.h"
+#include "platform/files.h"
 #include "program_run_support.h"
 #include "season_script_support.h"
 #include "test_support.h"
+#include "world/save_games.h"
 
 namespace {
 
@@ -109,6 +115,61 @@ TEST(ProgramTwoSeasons, SavesAfterEachSeasonEndAndInTheSecondLoadAndRaceOn) {
     };
     for (const Load& l : loads) {
         const ProgramRun r = p.run(l.script + kCloseRaceNotices + "wait 100\nquit\n", "NOVIDEO --clock 2000", l.name);
+        EXPECT_EQ(r.code, 0) << l.name << r.out;
+        EXPECT_EQ(count_of(r.trace, " refused"), 0) << l.name;
+        EXPECT_EQ(evaluated_races(r.trace), std::vector<std::string>{l.race}) << l.name;
+    }
+}
+
+// The ordinary player's new year (tests/ordinary_player_support.h): a
+// quick-started top team's first season with both drivers kept in August,
+// at its end the designs the new regulations break erased and the game
+// saved; in December, after the letter that announces the engine contract's
+// end, a new engine supplier; in January the game saved again. That save
+// loaded in a new run takes the two best sponsor offers of January and
+// races to the ninth race and saves; the season's end save and the ninth
+// race's save each load in a new run and race on.
+TEST(ProgramTwoSeasons, AnOrdinaryPlayersNewYearAndItsSavesRaceOn) {
+    const int32_t team = kOrdinaryTopTeam;
+    // The scripts are made from the world of this process: the new game's,
+    // then the game saved in January.
+    HeadlessPlatform platform(true);
+    const std::string first = ordinary_first_season_script(team);
+    const Program p(platform.dir / "career");
+    write_ordinary_intro_mark(p.root / "SAVE");
+    const ProgramRun one = p.run(first, ordinary_season_arguments(team), "first");
+    ASSERT_EQ(one.code, 0) << one.trace.substr(one.trace.size() - std::min<size_t>(one.trace.size(), 2000));
+    EXPECT_EQ(evaluated_races(one.trace), races(1, 17));
+    EXPECT_EQ(count_of(one.trace, " will drive for Corvani / next season."), 2);
+    EXPECT_EQ(count_of(one.trace, " designs erased"), 1);
+    const size_t letter = one.trace.find(" fax posted kind 10 ");
+    ASSERT_NE(letter, std::string::npos);
+    EXPECT_GT(one.trace.find(" suppliers signed kind 1"), letter);
+    for (const char* saved : {"save slot 1 \"Season 1997\": saved", "save slot 2 \"January 1998\": saved"})
+        EXPECT_EQ(count_of(one.trace, saved), 1) << saved;
+
+    plat::set_root(p.root);
+    ASSERT_EQ(load_game(2, 1), 1);
+    const std::string second = ordinary_second_season_script(9);
+    const ProgramRun two = p.run(second, ordinary_second_season_arguments(), "second");
+    ASSERT_EQ(two.code, 0) << two.trace.substr(two.trace.size() - std::min<size_t>(two.trace.size(), 2000));
+    EXPECT_EQ(count_of(two.trace, " offer signed sponsor "), 2);
+    EXPECT_EQ(evaluated_races(two.trace), races(1, 9));
+    EXPECT_EQ(count_of(two.trace, " departure refused"), 0);
+    EXPECT_EQ(count_of(two.trace, "save slot 3 \"Race 9\": saved"), 1);
+
+    struct Load {
+        const char* name;
+        std::string script;
+        std::string race;
+    };
+    const Load loads[] = {
+        {"season-1997", load_from_start_menu_script(1, "0x4ED5DB") + ordinary_new_year_script() +
+                            ordinary_trips_script(1, 1, 1), "race 1 mode 0"},
+        {"race-9", load_from_start_menu_script(3, "0x2E6694") + ordinary_trips_script(10, 10), "race 10 mode 0"},
+    };
+    for (const Load& l : loads) {
+        const ProgramRun r = p.run(l.script + "quit\n", ordinary_second_season_arguments(), l.name);
         EXPECT_EQ(r.code, 0) << l.name << r.out;
         EXPECT_EQ(count_of(r.trace, " refused"), 0) << l.name;
         EXPECT_EQ(evaluated_races(r.trace), std::vector<std::string>{l.race}) << l.name;
