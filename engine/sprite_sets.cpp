@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "engine/resources.h"
@@ -29,9 +30,9 @@ int64_t max_coded_size(int32_t width, int32_t height) {
 }
 
 // A set's bytes come in one read of the first chunk; only a set larger
-// than that (big raw pictures) takes a second read, bounded by the most its
-// header allows.
-constexpr size_t kFirstChunkBytes = 64 * 1024;
+// than that takes a second read, bounded by the most its header allows
+// (the whole set for raw frames, at most half as much again for coded ones).
+constexpr size_t kFirstChunkBytes = 16 * 1024;
 
 int64_t max_frame_size(int32_t opaque, int32_t width, int32_t height) {
     return opaque ? static_cast<int64_t>(width) * height : max_coded_size(width, height);
@@ -41,14 +42,16 @@ int64_t max_frame_size(int32_t opaque, int32_t width, int32_t height) {
 // every coded row against the header.
 void load_frames(ScreenElement& e, const char* file, uint32_t offset, int32_t first) {
     ResourceReader reader(file, offset);
-    std::vector<uint8_t> bytes(kFirstChunkBytes);
-    size_t got = reader.read_up_to(offset, bytes.data(), bytes.size());
+    // Only the bytes read are looked at: the buffer needs no clearing.
+    size_t room = kFirstChunkBytes;
+    std::unique_ptr<uint8_t[]> bytes(new uint8_t[room]);
+    size_t got = reader.read_up_to(offset, bytes.get(), room);
     // Past the bytes read the set ends early, as a short read says.
     const auto take = [&](uint64_t at, size_t n, const char* what) -> const uint8_t* {
         if (at > got || n > got - at)
             fail_resource(file, offset, "%s ends early (%zu bytes at 0x%llX)", what, n,
                           static_cast<unsigned long long>(offset + at));
-        return bytes.data() + at;
+        return bytes.get() + at;
     };
     const uint8_t* header = take(0, kSpriteHeaderBytes, "sprite set header");
     int32_t opaque = plat::get_le32(header), width = plat::get_le32(header + 4);
@@ -62,10 +65,16 @@ void load_frames(ScreenElement& e, const char* file, uint32_t offset, int32_t fi
                       first + 1);
     const uint64_t most = kSpriteHeaderBytes + static_cast<uint64_t>(count) *
                                                    (4 + static_cast<uint64_t>(max_frame_size(opaque, width, height)));
-    const uint64_t file_rest = reader.size() - std::min<uint64_t>(reader.size(), offset);
-    if (got == bytes.size() && std::min(most, file_rest) > got) {
-        bytes.resize(static_cast<size_t>(std::min(most, file_rest)));
-        got += reader.read_up_to(uint64_t{offset} + got, bytes.data() + got, bytes.size() - got);
+    const auto file_rest = [&] {
+        const uint64_t size = reader.size();
+        return size - std::min<uint64_t>(size, offset);
+    };
+    if (got == room && most > got && file_rest() > got) {
+        room = static_cast<size_t>(std::min(most, file_rest()));
+        std::unique_ptr<uint8_t[]> more(new uint8_t[room]);
+        std::memcpy(more.get(), bytes.get(), got);
+        bytes = std::move(more);
+        got += reader.read_up_to(uint64_t{offset} + got, bytes.get() + got, room - got);
     }
 
     // Frames of one element are drawn at one size: a set added behind frames
