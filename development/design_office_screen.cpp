@@ -53,17 +53,35 @@
 #include "engine/state_reset.h"
 #include "engine/text_styles.h"
 
-int32_t g_design_office_open = 0;
+namespace {
+
+struct DesignOfficeScreenWords {
+    int32_t design_office_open = 0;
+    int32_t preview_model = -1;
+    int32_t preview_refresh = 0;
+    int32_t design_view_open = 0;
+    int32_t chief_designer = 0;
+    int32_t finished_designs[100] = {};
+    int32_t finished_count = 0;
+    int32_t pending_designs[100] = {};
+    int32_t pending_count = 0;
+    int32_t finished_row = 0;
+};
+DesignOfficeScreenWords g_design_office_screen_record;
+
+} // namespace
+
+int32_t& g_design_office_open = g_design_office_screen_record.design_office_open;
+int32_t& g_preview_model = g_design_office_screen_record.preview_model;
+int32_t& g_preview_refresh = g_design_office_screen_record.preview_refresh;
+int32_t& g_design_view_open = g_design_office_screen_record.design_view_open;
+int32_t& g_chief_designer = g_design_office_screen_record.chief_designer;
+int32_t (&g_finished_designs)[100] = g_design_office_screen_record.finished_designs;
+int32_t& g_finished_count = g_design_office_screen_record.finished_count;
+int32_t (&g_pending_designs)[100] = g_design_office_screen_record.pending_designs;
+int32_t& g_pending_count = g_design_office_screen_record.pending_count;
+int32_t& g_finished_row = g_design_office_screen_record.finished_row;
 int32_t (&g_design_office_choices)[4] = g_live_player.design_office_choices;
-int32_t g_preview_model = -1;
-int32_t g_preview_refresh = 0;
-int32_t g_design_view_open = 0;
-int32_t g_chief_designer = 0;
-int32_t g_finished_designs[100] = {};
-int32_t g_finished_count = 0;
-int32_t g_pending_designs[100] = {};
-int32_t g_pending_count = 0;
-int32_t g_finished_row = 0;
 
 namespace {
 
@@ -596,3 +614,5 @@ void reset_design_office_screen_words() {
     reset_to_zero(g_preview_pixels);
     g_shown_model = -1;
 }
+
+void reset_design_office_screen_record() { g_design_office_screen_record = DesignOfficeScreenWords{}; }

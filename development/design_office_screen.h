@@ -7,20 +7,20 @@
 
 struct ScreenElement;
 
-extern int32_t g_design_office_open;   // 1 while the screen runs
+extern int32_t& g_design_office_open;   // 1 while the screen runs
 // Kept per player: [0] the overview's sort key 1..5, [1] the class-picker
 // tab 1..2, [2] and [3] spare.
 extern int32_t (&g_design_office_choices)[4];
-extern int32_t g_preview_model;        // the model the previews show, -1 none
-extern int32_t g_preview_refresh;      // set when the shown model must change
-extern int32_t g_design_view_open;     // 1 while the design view is laid over
-extern int32_t g_chief_designer;       // the team's chief designer, 0 none
+extern int32_t& g_preview_model;        // the model the previews show, -1 none
+extern int32_t& g_preview_refresh;      // set when the shown model must change
+extern int32_t& g_design_view_open;     // 1 while the design view is laid over
+extern int32_t& g_chief_designer;       // the team's chief designer, 0 none
 // The class's finished designs in sort order and its pending designs.
-extern int32_t g_finished_designs[100];
-extern int32_t g_finished_count;
-extern int32_t g_pending_designs[100];
-extern int32_t g_pending_count;
-extern int32_t g_finished_row;         // the selected finished design's row
+extern int32_t (&g_finished_designs)[100];
+extern int32_t& g_finished_count;
+extern int32_t (&g_pending_designs)[100];
+extern int32_t& g_pending_count;
+extern int32_t& g_finished_row;         // the selected finished design's row
 
 int32_t run_design_office_screen(uint32_t picture, int32_t code);
 void draw_design_office_screen();
@@ -53,3 +53,6 @@ void install_design_office_screen();
 
 // The file's own words back to their start-up values.
 void reset_design_office_screen_words();
+
+// The file's words back to their start-up values.
+void reset_design_office_screen_record();

@@ -40,9 +40,20 @@
 #include "screens/status_panel.h"
 #include "engine/state_reset.h"
 
-int32_t g_factory_open = 0;
-int32_t g_factory_busy = 0;
-int32_t g_factory_sound_on = 0;
+namespace {
+
+struct FactoryScreenWords {
+    int32_t factory_open = 0;
+    int32_t factory_busy = 0;
+    int32_t factory_sound_on = 0;
+};
+FactoryScreenWords g_factory_screen_record;
+
+} // namespace
+
+int32_t& g_factory_open = g_factory_screen_record.factory_open;
+int32_t& g_factory_busy = g_factory_screen_record.factory_busy;
+int32_t& g_factory_sound_on = g_factory_screen_record.factory_sound_on;
 
 namespace {
 
@@ -274,3 +285,5 @@ void reset_factory_screen_words() {
     reset_to_zero(g_factory_picture);
     reset_to_zero(g_factory_request);
 }
+
+void reset_factory_screen_record() { g_factory_screen_record = FactoryScreenWords{}; }

@@ -7,11 +7,11 @@
 struct ScreenElement;
 
 // 1 while the factory is the site's current room.
-extern int32_t g_factory_open;
+extern int32_t& g_factory_open;
 // 1 when a production line held an order at the last look.
-extern int32_t g_factory_busy;
+extern int32_t& g_factory_busy;
 // 1 while the machine sound loops.
-extern int32_t g_factory_sound_on;
+extern int32_t& g_factory_sound_on;
 
 int32_t run_factory_screen(uint32_t picture, int32_t code);
 void draw_factory_screen(int32_t reload);
@@ -29,3 +29,6 @@ void install_factory_screen();
 
 // The file's own words back to their start-up values.
 void reset_factory_screen_words();
+
+// The file's words back to their start-up values.
+void reset_factory_screen_record();

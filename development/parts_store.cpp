@@ -17,13 +17,28 @@
 #include "world/team_money.h"
 #include "world/world_tables.h"
 
-int32_t g_store_offers[kPartListSize + 1] = {};
-int32_t g_store_offer_count = 0;
-int32_t g_store_selected = 0;
-int32_t g_store_quantity = 1;
-int32_t g_store_sort_key = 2;
-int32_t g_tyre_set_price[kTyreCompounds + 1] = {};
-int32_t g_tyre_order[kTyreCompounds + 1] = {};
+namespace {
+
+struct PartsStoreWords {
+    int32_t store_offers[kPartListSize + 1] = {};
+    int32_t store_offer_count = 0;
+    int32_t store_selected = 0;
+    int32_t store_quantity = 1;
+    int32_t store_sort_key = 2;
+    int32_t tyre_set_price[kTyreCompounds + 1] = {};
+    int32_t tyre_order[kTyreCompounds + 1] = {};
+};
+PartsStoreWords g_parts_store_record;
+
+} // namespace
+
+int32_t (&g_store_offers)[kPartListSize + 1] = g_parts_store_record.store_offers;
+int32_t& g_store_offer_count = g_parts_store_record.store_offer_count;
+int32_t& g_store_selected = g_parts_store_record.store_selected;
+int32_t& g_store_quantity = g_parts_store_record.store_quantity;
+int32_t& g_store_sort_key = g_parts_store_record.store_sort_key;
+int32_t (&g_tyre_set_price)[kTyreCompounds + 1] = g_parts_store_record.tyre_set_price;
+int32_t (&g_tyre_order)[kTyreCompounds + 1] = g_parts_store_record.tyre_order;
 
 namespace {
 
@@ -185,3 +200,5 @@ int32_t buy_tyre_sets(int32_t silent, const int32_t* order) {
     pay_money(g_current_team, cost - share, ledger_entry(LedgerEntry::Purchases, kPartTyres));
     return cost - share;
 }
+
+void reset_parts_store_record() { g_parts_store_record = PartsStoreWords{}; }

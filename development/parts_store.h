@@ -17,13 +17,13 @@ constexpr int32_t kTyreOrderMax = 100;
 constexpr int32_t kStoreSortByQualityThenWeight = 10;   // the leaders' order
 
 // The store's selection; kept between visits, not per player.
-extern int32_t g_store_offers[kPartListSize + 1];   // part indices, ended by 0
-extern int32_t g_store_offer_count;
-extern int32_t g_store_selected;                    // position in g_store_offers
-extern int32_t g_store_quantity;                    // 1..10
-extern int32_t g_store_sort_key;                    // 1 name, 2 quality, 3 price, 4 weight
-extern int32_t g_tyre_set_price[kTyreCompounds + 1];
-extern int32_t g_tyre_order[kTyreCompounds + 1];     // 0..100 per compound 1..5
+extern int32_t (&g_store_offers)[kPartListSize + 1];   // part indices, ended by 0
+extern int32_t& g_store_offer_count;
+extern int32_t& g_store_selected;                    // position in g_store_offers
+extern int32_t& g_store_quantity;                    // 1..10
+extern int32_t& g_store_sort_key;                    // 1 name, 2 quality, 3 price, 4 weight
+extern int32_t (&g_tyre_set_price)[kTyreCompounds + 1];
+extern int32_t (&g_tyre_order)[kTyreCompounds + 1];     // 0..100 per compound 1..5
 
 // Back to the new-program values (quantity 1, sort key 2, tyre price
 // 8,000, no order, no offers).
@@ -69,3 +69,6 @@ int32_t check_tyre_purchase(int32_t silent, const int32_t* order);
 // with nothing ordered (then nothing changes). The order is not cleared.
 int32_t buy_store_parts(int32_t silent, int32_t offer, int32_t quantity);
 int32_t buy_tyre_sets(int32_t silent, const int32_t* order);
+
+// The file's words back to their start-up values.
+void reset_parts_store_record();

@@ -31,9 +31,20 @@
 #include "world/world_tables.h"
 
 TestDriveChoices& g_test_drive = g_live_player.test_drive_settings;
-int32_t g_test_days = 1;
-int32_t g_test_max_days = 1;
-int32_t g_test_cost_per_day = 0;
+namespace {
+
+struct TestDriveWords {
+    int32_t test_days = 1;
+    int32_t test_max_days = 1;
+    int32_t test_cost_per_day = 0;
+};
+TestDriveWords g_test_drive_record;
+
+} // namespace
+
+int32_t& g_test_days = g_test_drive_record.test_days;
+int32_t& g_test_max_days = g_test_drive_record.test_max_days;
+int32_t& g_test_cost_per_day = g_test_drive_record.test_cost_per_day;
 
 namespace {
 
@@ -214,3 +225,5 @@ int32_t book_test_drive() {
 }
 
 int32_t travels_by_truck(int32_t race) { return compute_travel_cost(race) == kSameCountryDay ? 1 : 0; }
+
+void reset_test_drive_record() { g_test_drive_record = TestDriveWords{}; }

@@ -15,9 +15,9 @@ constexpr int32_t kTargetRamp = 4;
 
 // The screen's words, in the player's record.
 extern TestDriveChoices& g_test_drive;
-extern int32_t g_test_days;
-extern int32_t g_test_max_days;
-extern int32_t g_test_cost_per_day;
+extern int32_t& g_test_days;
+extern int32_t& g_test_max_days;
+extern int32_t& g_test_cost_per_day;
 
 void reset_test_drive_choices();
 int32_t test_target(int32_t view);
@@ -56,3 +56,6 @@ int32_t book_test_drive();
 // The racing team travels to race 1..17 by truck when the trip is within
 // the home test track's country (the departure's rule), else by jet.
 int32_t travels_by_truck(int32_t race);
+
+// The file's words back to their start-up values.
+void reset_test_drive_record();

@@ -59,9 +59,20 @@
 #include "engine/state_reset.h"
 #include "engine/text_styles.h"
 
-int32_t g_loading_group = 1;
-int32_t g_loading_kind[3] = {0, 1, 14};
-int32_t g_loading_threshold[17] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+namespace {
+
+struct TransporterScreensWords {
+    int32_t loading_group = 1;
+    int32_t loading_kind[3] = {0, 1, 14};
+    int32_t loading_threshold[17] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+};
+TransporterScreensWords g_transporter_screens_record;
+
+} // namespace
+
+int32_t& g_loading_group = g_transporter_screens_record.loading_group;
+int32_t (&g_loading_kind)[3] = g_transporter_screens_record.loading_kind;
+int32_t (&g_loading_threshold)[17] = g_transporter_screens_record.loading_threshold;
 
 void reset_loading_choices() {
     g_loading_group = 1;
@@ -953,3 +964,5 @@ void reset_transporter_screens_words() {
     reset_to_zero(g_transporter_top);
     g_view = View::ramp;
 }
+
+void reset_transporter_screens_record() { g_transporter_screens_record = TransporterScreensWords{}; }

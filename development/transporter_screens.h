@@ -14,11 +14,14 @@ int32_t run_ramp_screen(uint32_t picture, int32_t code);
 void on_transporter_click(ScreenElement* element, int32_t id);
 
 // The kind the loading requester shows, per group; thresholds per kind.
-extern int32_t g_loading_group;               // 1 interior, 2 exterior
-extern int32_t g_loading_kind[3];             // [group] the kind last shown
-extern int32_t g_loading_threshold[17];       // [kind] 1..5
+extern int32_t& g_loading_group;               // 1 interior, 2 exterior
+extern int32_t (&g_loading_kind)[3];             // [group] the kind last shown
+extern int32_t (&g_loading_threshold)[17];       // [kind] 1..5
 // Puts the requester's remembered choices back to a new game's.
 void reset_loading_choices();
 
 // The file's own words back to their start-up values.
 void reset_transporter_screens_words();
+
+// The file's words back to their start-up values.
+void reset_transporter_screens_record();

@@ -13,11 +13,23 @@
 #include "world/save_ranges.h"
 #include "world/world_tables.h"
 
-uint8_t g_editor_data_changed = 0;
-int32_t g_editor_table_loaded[kEditorTableCount] = {1, 1, 1};
-int32_t g_editor_file_damaged[kEditorTableCount] = {0, 0, 0};
+namespace {
+
+struct EditorTablesWords {
+    uint8_t editor_data_changed = 0;
+    int32_t editor_table_loaded[kEditorTableCount] = {1, 1, 1};
+    int32_t editor_file_damaged[kEditorTableCount] = {0, 0, 0};
+    EditorFileWriter editor_file_writer = plat::write_atomic;
+};
+EditorTablesWords g_editor_tables_record;
+
+} // namespace
+
+uint8_t& g_editor_data_changed = g_editor_tables_record.editor_data_changed;
+int32_t (&g_editor_table_loaded)[kEditorTableCount] = g_editor_tables_record.editor_table_loaded;
+int32_t (&g_editor_file_damaged)[kEditorTableCount] = g_editor_tables_record.editor_file_damaged;
+EditorFileWriter& g_editor_file_writer = g_editor_tables_record.editor_file_writer;
 EditorValueFault g_editor_value_fault[kEditorTableCount] = {};
-EditorFileWriter g_editor_file_writer = plat::write_atomic;
 void (*g_editor_save_step_hook)(int32_t step) = nullptr;
 
 namespace {
@@ -169,3 +181,5 @@ int32_t finish_editor_save() {
     plat::trace("editors", "an interrupted save finished");
     return 1;
 }
+
+void reset_editor_tables_record() { g_editor_tables_record = EditorTablesWords{}; }

@@ -29,14 +29,14 @@ const EditorTableInfo& editor_table_info(EditorTable t);
 uint8_t* editor_table_records(EditorTable t);
 
 // 1 when the tables in memory differ from the working files.
-extern uint8_t g_editor_data_changed;
+extern uint8_t& g_editor_data_changed;
 // Per table: 1 when its last load read its file, 0 when the file could not
 // be read and the table holds cleared entries, which are never saved.
-extern int32_t g_editor_table_loaded[kEditorTableCount];
+extern int32_t (&g_editor_table_loaded)[kEditorTableCount];
 // Per table: 1 when the working file, as last read, was not a whole number
 // of records (cut short or not the table's file at all); a save asks before
 // replacing it. Cleared by a save.
-extern int32_t g_editor_file_damaged[kEditorTableCount];
+extern int32_t (&g_editor_file_damaged)[kEditorTableCount];
 // Per table: the first record of its file, as last read, holding a value
 // outside what the game and its editors produce (record 1 the file's
 // first; 0 none) and the group of that value. Such a file is not taken:
@@ -96,8 +96,11 @@ int32_t finish_editor_save();
 // How a file is written; tests put a failing writer here to break a save
 // between two files.
 using EditorFileWriter = bool (*)(std::string_view dos, const void* data, size_t size);
-extern EditorFileWriter g_editor_file_writer;
+extern EditorFileWriter& g_editor_file_writer;
 // Called with the step number before each step of a save (staging each
 // file, the mark, each rename, removing the mark); tests stop a save there
 // as a kill would.
 extern void (*g_editor_save_step_hook)(int32_t step);
+
+// The file's words back to their start-up values.
+void reset_editor_tables_record();

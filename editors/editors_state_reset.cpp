@@ -14,9 +14,7 @@
 namespace {
 
 // The initialised globals as the program loaded them.
-const StartValue s_editor_file_writer{g_editor_file_writer};
 const StartValue s_editor_screen{g_editor_screen};
-const StartValue s_editor_table_loaded{g_editor_table_loaded};
 
 } // namespace
 
@@ -29,13 +27,10 @@ void reset_editors_state() {
     reset_picture_import_dialog_words();
     reset_team_editor_words();
     delete g_pick_list;   // its elements are the engine's, cleared with them
-    s_editor_file_writer.put_back();
+    reset_editor_tables_record();
     s_editor_screen.put_back();
-    s_editor_table_loaded.put_back();
-    reset_to_zero(g_editor_data_changed);
     reset_to_zero(g_editor_driver_index);
     reset_to_zero(g_editor_engineer_index);
-    reset_to_zero(g_editor_file_damaged);
     for (EditorValueFault& f : g_editor_value_fault) f = {};
     reset_to_zero(g_editor_save_step_hook);
     reset_to_zero(g_editor_team_index);

@@ -9,9 +9,20 @@
 #include "world/world_tables.h"
 
 NegotiationState g_negotiation{};
-int32_t g_negotiation_kind = 1;
-int32_t g_negotiation_person = 0;
-int32_t g_negotiation_outcome = 3;
+namespace {
+
+struct NegotiationModelWords {
+    int32_t negotiation_kind = 1;
+    int32_t negotiation_person = 0;
+    int32_t negotiation_outcome = 3;
+};
+NegotiationModelWords g_negotiation_model_record;
+
+} // namespace
+
+int32_t& g_negotiation_kind = g_negotiation_model_record.negotiation_kind;
+int32_t& g_negotiation_person = g_negotiation_model_record.negotiation_person;
+int32_t& g_negotiation_outcome = g_negotiation_model_record.negotiation_outcome;
 
 namespace {
 
@@ -238,3 +249,5 @@ void reset_negotiation_model() {
     g_negotiation_person = 0;
     g_negotiation_outcome = 3;
 }
+
+void reset_negotiation_model_record() { g_negotiation_model_record = NegotiationModelWords{}; }

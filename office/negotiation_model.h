@@ -22,9 +22,9 @@ struct NegotiationState {
 };
 
 extern NegotiationState g_negotiation;
-extern int32_t g_negotiation_kind;     // 1 driver, 0 engineer
-extern int32_t g_negotiation_person;   // DriverRecord or EngineerRecord index
-extern int32_t g_negotiation_outcome;  // last answer 1..5
+extern int32_t& g_negotiation_kind;     // 1 driver, 0 engineer
+extern int32_t& g_negotiation_person;   // DriverRecord or EngineerRecord index
+extern int32_t& g_negotiation_outcome;  // last answer 1..5
 
 // trunc(v + a x c), computed exactly from the binary value of c (no
 // rounding of the product first), saturated to 64 bits.
@@ -44,3 +44,6 @@ int32_t judge_offer(NegotiationState& state, int64_t value);
 // The driver's car number on his team, 0 without a race entry.
 int32_t driver_car_number(int32_t driver);
 void reset_negotiation_model();
+
+// The file's words back to their start-up values.
+void reset_negotiation_model_record();

@@ -33,13 +33,7 @@ namespace {
 // The initialised globals as the program loaded them.
 const StartValue s_class_interest{g_class_interest};
 const StartValue s_credit_class{g_credit_class};
-const StartValue s_driver_filter{g_driver_filter};
-const StartValue s_engineer_filter{g_engineer_filter};
-const StartValue s_negotiation_kind{g_negotiation_kind};
-const StartValue s_negotiation_outcome{g_negotiation_outcome};
 const StartValue s_requested_period{g_requested_period};
-const StartValue s_staff_grade{g_staff_grade};
-const StartValue s_staff_section{g_staff_section};
 
 } // namespace
 
@@ -68,44 +62,30 @@ void reset_office_state() {
     reset_sponsor_offer();
     s_class_interest.put_back();
     s_credit_class.put_back();
-    s_driver_filter.put_back();
-    s_engineer_filter.put_back();
-    s_negotiation_kind.put_back();
-    s_negotiation_outcome.put_back();
+    reset_person_lists_record();
+    reset_negotiation_model_record();
     s_requested_period.put_back();
-    s_staff_grade.put_back();
-    s_staff_section.put_back();
+    reset_staff_market_record();
     reset_to_zero(g_agency_request);
     reset_to_zero(g_appointment_date);
-    reset_to_zero(g_available_staff);
     reset_to_zero(g_business_volume);
     reset_to_zero(g_credit_count);
     reset_to_zero(g_credit_list);
     reset_to_zero(g_credit_rating);
-    reset_to_zero(g_dismiss_count);
-    reset_to_zero(g_driver_row_count);
-    reset_to_zero(g_engineer_row_count);
-    reset_to_zero(g_hire_count);
     reset_to_zero(g_monthly_charges);
     reset_to_zero(g_negotiation);
     reset_to_zero(g_negotiation_paused);
-    reset_to_zero(g_negotiation_person);
     reset_to_zero(g_new_credit_charge);
     reset_to_zero(g_new_credit_class);
     reset_to_zero(g_new_credit_interest);
     reset_to_zero(g_next_season_warned);
     reset_to_zero(g_offer);
-    reset_to_zero(g_offered_premium);
-    reset_to_zero(g_offered_wage);
     reset_to_zero(g_pending_building_slot);
-    reset_to_zero(g_person_rows);
     reset_to_zero(g_remaining_credit);
     reset_to_zero(g_replaced_seat);
     reset_to_zero(g_requested_amount);
     reset_to_zero(g_section_leaders);
-    reset_to_zero(g_sponsor_first_row);
-    reset_to_zero(g_sponsor_row_count);
-    reset_to_zero(g_sponsor_rows);
+    reset_sponsor_contacts_record();
     reset_to_zero(g_supplier);
     reset_to_zero(g_year_deficit);
     reset_to_zero(g_year_expenses);

@@ -18,11 +18,24 @@
 #include "world/team_money.h"
 #include "world/world_tables.h"
 
-int32_t g_person_rows[kPersonRows] = {};
-int32_t g_driver_row_count = 0;
-int32_t g_engineer_row_count = 0;
-DriverFilter g_driver_filter = {0, 1, 3, 5};
-EngineerFilter g_engineer_filter = {0, 3, 3};
+namespace {
+
+struct PersonListsWords {
+    int32_t person_rows[kPersonRows] = {};
+    int32_t driver_row_count = 0;
+    int32_t engineer_row_count = 0;
+    DriverFilter driver_filter = {0, 1, 3, 5};
+    EngineerFilter engineer_filter = {0, 3, 3};
+};
+PersonListsWords g_person_lists_record;
+
+} // namespace
+
+int32_t (&g_person_rows)[kPersonRows] = g_person_lists_record.person_rows;
+int32_t& g_driver_row_count = g_person_lists_record.driver_row_count;
+int32_t& g_engineer_row_count = g_person_lists_record.engineer_row_count;
+DriverFilter& g_driver_filter = g_person_lists_record.driver_filter;
+EngineerFilter& g_engineer_filter = g_person_lists_record.engineer_filter;
 
 namespace {
 
@@ -342,3 +355,5 @@ void reset_person_lists() {
     g_driver_filter = {0, 1, 3, 5};
     g_engineer_filter = {0, 3, 3};
 }
+
+void reset_person_lists_record() { g_person_lists_record = PersonListsWords{}; }

@@ -7,9 +7,9 @@
 
 constexpr int32_t kPersonRows = 100;
 // DriverRecord or EngineerRecord indices in display order, ended by 0.
-extern int32_t g_person_rows[kPersonRows];
-extern int32_t g_driver_row_count;
-extern int32_t g_engineer_row_count;
+extern int32_t (&g_person_rows)[kPersonRows];
+extern int32_t& g_driver_row_count;
+extern int32_t& g_engineer_row_count;
 
 // The last arguments of the fills.
 struct DriverFilter {
@@ -23,8 +23,8 @@ struct EngineerFilter {
     int32_t job;        // 3 all jobs, v: job v - 13
     int32_t free;       // 3 all, 4 free only, other values none
 };
-extern DriverFilter g_driver_filter;
-extern EngineerFilter g_engineer_filter;
+extern DriverFilter& g_driver_filter;
+extern EngineerFilter& g_engineer_filter;
 
 // Fill g_person_rows and return the count. A single team's drivers come in
 // race-seat order (car number), the others after them in index order.
@@ -87,3 +87,6 @@ int32_t release_engineer_for_compensation(int32_t e);
 bool test_run_in_progress();
 
 void reset_person_lists();
+
+// The file's words back to their start-up values.
+void reset_person_lists_record();

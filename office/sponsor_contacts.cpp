@@ -16,9 +16,20 @@
 
 int32_t& g_contacts_sort = g_live_player.sponsor_views[0];
 int32_t& g_contracts_sort = g_live_player.sponsor_views[1];
-int32_t g_sponsor_rows[kSponsorListSize] = {};
-int32_t g_sponsor_row_count = 0;
-int32_t g_sponsor_first_row = 0;
+namespace {
+
+struct SponsorContactsWords {
+    int32_t sponsor_rows[kSponsorListSize] = {};
+    int32_t sponsor_row_count = 0;
+    int32_t sponsor_first_row = 0;
+};
+SponsorContactsWords g_sponsor_contacts_record;
+
+} // namespace
+
+int32_t (&g_sponsor_rows)[kSponsorListSize] = g_sponsor_contacts_record.sponsor_rows;
+int32_t& g_sponsor_row_count = g_sponsor_contacts_record.sponsor_row_count;
+int32_t& g_sponsor_first_row = g_sponsor_contacts_record.sponsor_first_row;
 
 namespace {
 
@@ -148,3 +159,5 @@ void install_sponsor_room_fields() {
     g_contacts_sort = kSortByName;
     g_contracts_sort = 1;
 }
+
+void reset_sponsor_contacts_record() { g_sponsor_contacts_record = SponsorContactsWords{}; }

@@ -10,9 +10,9 @@
 extern int32_t& g_contacts_sort;    // the player's record
 extern int32_t& g_contracts_sort;
 // The shown list (shared by both rooms), its count and first shown row.
-extern int32_t g_sponsor_rows[kSponsorListSize];
-extern int32_t g_sponsor_row_count;
-extern int32_t g_sponsor_first_row;
+extern int32_t (&g_sponsor_rows)[kSponsorListSize];
+extern int32_t& g_sponsor_row_count;
+extern int32_t& g_sponsor_first_row;
 
 constexpr int32_t kStakeRange = 82;      // slider positions 0..82
 constexpr int32_t kFullStakeDays = 365;
@@ -60,3 +60,6 @@ CampaignSummary summarise_campaigns();
 void reset_sponsor_rooms();
 // The two sort keys (in the player's record) to their new-game values.
 void install_sponsor_room_fields();
+
+// The file's words back to their start-up values.
+void reset_sponsor_contacts_record();

@@ -12,13 +12,28 @@
 #include "world/players.h"
 #include "world/world_tables.h"
 
-int32_t g_staff_section = 1;
-int32_t g_staff_grade = 5;
-int32_t g_offered_wage = 0;
-int32_t g_offered_premium = 0;
-int32_t g_hire_count = 0;
-int32_t g_dismiss_count = 0;
-int32_t g_available_staff[kStaffGrades] = {};
+namespace {
+
+struct StaffMarketWords {
+    int32_t staff_section = 1;
+    int32_t staff_grade = 5;
+    int32_t offered_wage = 0;
+    int32_t offered_premium = 0;
+    int32_t hire_count = 0;
+    int32_t dismiss_count = 0;
+    int32_t available_staff[kStaffGrades] = {};
+};
+StaffMarketWords g_staff_market_record;
+
+} // namespace
+
+int32_t& g_staff_section = g_staff_market_record.staff_section;
+int32_t& g_staff_grade = g_staff_market_record.staff_grade;
+int32_t& g_offered_wage = g_staff_market_record.offered_wage;
+int32_t& g_offered_premium = g_staff_market_record.offered_premium;
+int32_t& g_hire_count = g_staff_market_record.hire_count;
+int32_t& g_dismiss_count = g_staff_market_record.dismiss_count;
+int32_t (&g_available_staff)[kStaffGrades] = g_staff_market_record.available_staff;
 
 namespace {
 
@@ -168,3 +183,5 @@ void reset_staff_market() {
     g_hire_count = g_dismiss_count = 0;
     std::fill(std::begin(g_available_staff), std::end(g_available_staff), 0);
 }
+
+void reset_staff_market_record() { g_staff_market_record = StaffMarketWords{}; }

@@ -12,15 +12,15 @@ constexpr int32_t kStaffWageLimit = 1'000'000;
 
 // The staff screen's choices (global, not per player): the section persists
 // between visits, the grade starts at 5 at every visit.
-extern int32_t g_staff_section;
-extern int32_t g_staff_grade;
-extern int32_t g_offered_wage;
-extern int32_t g_offered_premium;
-extern int32_t g_hire_count;
-extern int32_t g_dismiss_count;
+extern int32_t& g_staff_section;
+extern int32_t& g_staff_grade;
+extern int32_t& g_offered_wage;
+extern int32_t& g_offered_premium;
+extern int32_t& g_hire_count;
+extern int32_t& g_dismiss_count;
 // Applicants per grade of the selected section (only the selected grade is
 // computed at the offered wage).
-extern int32_t g_available_staff[kStaffGrades];
+extern int32_t (&g_available_staff)[kStaffGrades];
 
 // The yearly reference wage of a section 1..5 and grade 1..5; 0 outside.
 int32_t reference_staff_wage(int32_t section, int32_t grade);
@@ -54,3 +54,6 @@ void confirm_staff_offer();
 
 // The screen's state back to a new program's (tests).
 void reset_staff_market();
+
+// The file's words back to their start-up values.
+void reset_staff_market_record();

@@ -4,9 +4,20 @@
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
 
-ScreenElement g_digit_font;
-ScreenElement g_clock_digits;
-ScreenElement g_stopwatch_digits;
+namespace {
+
+struct DigitGlyphsWords {
+    ScreenElement digit_font = {};
+    ScreenElement clock_digits = {};
+    ScreenElement stopwatch_digits = {};
+};
+DigitGlyphsWords g_digit_glyphs_words;
+
+} // namespace
+
+ScreenElement& g_digit_font = g_digit_glyphs_words.digit_font;
+ScreenElement& g_clock_digits = g_digit_glyphs_words.clock_digits;
+ScreenElement& g_stopwatch_digits = g_digit_glyphs_words.stopwatch_digits;
 
 int32_t digit_glyph_of(char c) {
     if (c >= '0' && c <= '9') return c - '0' + 1;
@@ -25,3 +36,5 @@ void load_stopwatch_digits() {
 }
 
 void free_digit_glyphs(ScreenElement& glyphs) { free_element_frames(glyphs, kDigitGlyphCount); }
+
+void reset_digit_glyphs_words() { g_digit_glyphs_words = DigitGlyphsWords{}; }

@@ -13,9 +13,9 @@ constexpr int32_t kDigitGlyphCount = 11;
 constexpr int32_t kDigitSeparatorGlyph = 11;
 constexpr int32_t kStopwatchAdvance = 17;
 
-extern ScreenElement g_digit_font;        // small digits (content: rsc::digit_display_font)
-extern ScreenElement g_clock_digits;      // clock digits (rsc::digits_clock)
-extern ScreenElement g_stopwatch_digits;  // stopwatch digits (rsc::digits_stopwatch)
+extern ScreenElement& g_digit_font;        // small digits (content: rsc::digit_display_font)
+extern ScreenElement& g_clock_digits;      // clock digits (rsc::digits_clock)
+extern ScreenElement& g_stopwatch_digits;  // stopwatch digits (rsc::digits_stopwatch)
 
 template <typename T>
 constexpr std::array<T, 256> make_digit_widths(T digit, T separator) {
@@ -40,3 +40,6 @@ void load_digit_font();
 void load_weekend_digit_glyphs();
 void load_stopwatch_digits();
 void free_digit_glyphs(ScreenElement& glyphs);
+
+// The file's words back to their start-up values.
+void reset_digit_glyphs_words();

@@ -68,17 +68,36 @@
 #include "engine/state_reset.h"
 #include "engine/text_styles.h"
 
-int32_t g_garage_camera = 2;
-int32_t g_auto_camera = 1;
-int32_t g_onboard_backward = 0;
-int32_t g_overhead_height = 60;
-int32_t g_view_size_applied = 1;
-int32_t g_followed_row = 0;
-int32_t g_last_row = 23;
-int32_t g_last_click_id = 0;
-int32_t g_garage_drawn_camera = 0;
-int64_t g_garage_frames = 0;
-int32_t g_garage_steps = 0;
+namespace {
+
+struct GarageViewScreenWords {
+    int32_t garage_camera = 2;
+    int32_t auto_camera = 1;
+    int32_t onboard_backward = 0;
+    int32_t overhead_height = 60;
+    int32_t view_size_applied = 1;
+    int32_t followed_row = 0;
+    int32_t last_row = 23;
+    int32_t last_click_id = 0;
+    int32_t garage_drawn_camera = 0;
+    int64_t garage_frames = 0;
+    int32_t garage_steps = 0;
+};
+GarageViewScreenWords g_garage_view_screen_record;
+
+} // namespace
+
+int32_t& g_garage_camera = g_garage_view_screen_record.garage_camera;
+int32_t& g_auto_camera = g_garage_view_screen_record.auto_camera;
+int32_t& g_onboard_backward = g_garage_view_screen_record.onboard_backward;
+int32_t& g_overhead_height = g_garage_view_screen_record.overhead_height;
+int32_t& g_view_size_applied = g_garage_view_screen_record.view_size_applied;
+int32_t& g_followed_row = g_garage_view_screen_record.followed_row;
+int32_t& g_last_row = g_garage_view_screen_record.last_row;
+int32_t& g_last_click_id = g_garage_view_screen_record.last_click_id;
+int32_t& g_garage_drawn_camera = g_garage_view_screen_record.garage_drawn_camera;
+int64_t& g_garage_frames = g_garage_view_screen_record.garage_frames;
+int32_t& g_garage_steps = g_garage_view_screen_record.garage_steps;
 
 namespace {
 
@@ -935,3 +954,5 @@ void reset_garage_view_screen_words() {
     reset_to_zero(g_seen_overlay);
     reset_to_zero(g_garage_view_texts);
 }
+
+void reset_garage_view_screen_record() { g_garage_view_screen_record = GarageViewScreenWords{}; }

@@ -21,18 +21,18 @@ constexpr int32_t kMaxStepsPerFrame = 10;
 
 // Screen words kept between visits (the layout and the detail level are the
 // world's, kept in save games).
-extern int32_t g_garage_camera;      // -1 car backward, 0 overhead, 1 car forward, 2.. TV
-extern int32_t g_auto_camera;        // the track's zones choose the camera
-extern int32_t g_onboard_backward;   // the car-bound camera looks back
-extern int32_t g_overhead_height;    // 7..100 metres
-extern int32_t g_view_size_applied;  // 1 full resolution, 3 half resolution doubled
-extern int32_t g_followed_row;       // the followed car's row in the running order
-extern int32_t g_last_row;           // 23, or 1 in a test run
-extern int32_t g_last_click_id;      // not handled again until the button is let go
+extern int32_t& g_garage_camera;      // -1 car backward, 0 overhead, 1 car forward, 2.. TV
+extern int32_t& g_auto_camera;        // the track's zones choose the camera
+extern int32_t& g_onboard_backward;   // the car-bound camera looks back
+extern int32_t& g_overhead_height;    // 7..100 metres
+extern int32_t& g_view_size_applied;  // 1 full resolution, 3 half resolution doubled
+extern int32_t& g_followed_row;       // the followed car's row in the running order
+extern int32_t& g_last_row;           // 23, or 1 in a test run
+extern int32_t& g_last_click_id;      // not handled again until the button is let go
 // What the last frame drew (tests, trace).
-extern int32_t g_garage_drawn_camera;
-extern int64_t g_garage_frames;
-extern int32_t g_garage_steps;
+extern int32_t& g_garage_drawn_camera;
+extern int64_t& g_garage_frames;
+extern int32_t& g_garage_steps;
 
 void run_garage_screen(int32_t element_count);
 // The click handler (weekend action 2): the element's hotspot id.
@@ -69,3 +69,6 @@ void reset_garage_view_words();
 
 // The file's own words back to their start-up values.
 void reset_garage_view_screen_words();
+
+// The file's words back to their start-up values.
+void reset_garage_view_screen_record();

@@ -20,9 +20,20 @@
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 
-int32_t g_flying_laps_allowed = 12;
-int32_t g_refuel_laps[2] = {10, 10};
-int32_t g_tactics_car = 0;
+namespace {
+
+struct PitBoxWords {
+    int32_t flying_laps_allowed = 12;
+    int32_t refuel_laps[2] = {10, 10};
+    int32_t tactics_car = 0;
+};
+PitBoxWords g_pit_box_record;
+
+} // namespace
+
+int32_t& g_flying_laps_allowed = g_pit_box_record.flying_laps_allowed;
+int32_t (&g_refuel_laps)[2] = g_pit_box_record.refuel_laps;
+int32_t& g_tactics_car = g_pit_box_record.tactics_car;
 
 namespace {
 
@@ -217,3 +228,5 @@ int32_t set_pit_option(int32_t which, int32_t on) {
     default: return 0;
     }
 }
+
+void reset_pit_box_record() { g_pit_box_record = PitBoxWords{}; }

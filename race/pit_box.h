@@ -11,11 +11,11 @@
 #include "world/records/car_slot.h"
 
 // The laps a car may cross in the session: 12, 99 in a test run.
-extern int32_t g_flying_laps_allowed;
+extern int32_t& g_flying_laps_allowed;
 // The refuel laps of car 1 and car 2, and the car chosen for refuelling and
 // for automatic tactics (0 car 1, 1 car 2). Kept between openings.
-extern int32_t g_refuel_laps[2];
-extern int32_t g_tactics_car;
+extern int32_t (&g_refuel_laps)[2];
+extern int32_t& g_tactics_car;
 // Clears the words above (a new game, tests).
 void reset_pit_box_words();
 
@@ -70,3 +70,6 @@ int32_t set_pit_option(int32_t which, int32_t on);
 // Tyres: the turn team's tyres count as specified once both race entries
 // hold slick sets of one compound each.
 void check_uniform_tyre_sets();
+
+// The file's words back to their start-up values.
+void reset_pit_box_record();

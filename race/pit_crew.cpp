@@ -9,11 +9,23 @@
 #include "engine/random.h"
 #include "platform/trace.h"
 
-PitCrew g_pit_crew;
+namespace {
 
-int32_t g_crew_animations_idle = 1;
-int32_t g_crew_animation_stage = 0;
-int32_t g_crew_last_animation_value = 1;
+struct PitCrewWords {
+    PitCrew pit_crew = {};
+    int32_t crew_animations_idle = 1;
+    int32_t crew_animation_stage = 0;
+    int32_t crew_last_animation_value = 1;
+};
+PitCrewWords g_pit_crew_words;
+
+} // namespace
+
+PitCrew& g_pit_crew = g_pit_crew_words.pit_crew;
+int32_t& g_crew_animations_idle = g_pit_crew_words.crew_animations_idle;
+int32_t& g_crew_animation_stage = g_pit_crew_words.crew_animation_stage;
+int32_t& g_crew_last_animation_value = g_pit_crew_words.crew_last_animation_value;
+
 
 namespace {
 
@@ -296,3 +308,5 @@ void update_pit_crew() {
     c.ready = 1;
     if (a == 0) light(expected_crew_action());
 }
+
+void reset_pit_crew_words() { g_pit_crew_words = PitCrewWords{}; }

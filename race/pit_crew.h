@@ -30,7 +30,7 @@ struct PitCrew {
     int32_t plays_left[7], replay[7], started[7];
     int32_t last_accepted;    // the last accepted action (for the trace)
 };
-extern PitCrew g_pit_crew;
+extern PitCrew& g_pit_crew;
 
 // The stop's kind from the first plan row.
 int32_t choose_stop_kind(const PlannedStop& plan);
@@ -53,7 +53,10 @@ int32_t& crew_hose_off_request();
 // The crew's animations (elements 7..22), checked whenever an animation
 // stops: 1 when none runs; the stage turns 1 -> 2 when only element 22
 // runs; element 22's step direction when it stopped.
-extern int32_t g_crew_animations_idle;
-extern int32_t g_crew_animation_stage;
-extern int32_t g_crew_last_animation_value;
+extern int32_t& g_crew_animations_idle;
+extern int32_t& g_crew_animation_stage;
+extern int32_t& g_crew_last_animation_value;
 void check_overlay_objects();
+
+// The file's words back to their start-up values.
+void reset_pit_crew_words();

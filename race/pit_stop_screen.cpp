@@ -55,9 +55,20 @@
 
 namespace PS = pit_stop_layout;
 
-int32_t g_pit_check_result = 0;
-WeekendState g_pit_return_screen = WeekendState::Session;
-int32_t g_pit_stop_running = 0;
+namespace {
+
+struct PitStopScreenWords {
+    int32_t pit_check_result = 0;
+    WeekendState pit_return_screen = WeekendState::Session;
+    int32_t pit_stop_running = 0;
+};
+PitStopScreenWords g_pit_stop_screen_record;
+
+} // namespace
+
+int32_t& g_pit_check_result = g_pit_stop_screen_record.pit_check_result;
+WeekendState& g_pit_return_screen = g_pit_stop_screen_record.pit_return_screen;
+int32_t& g_pit_stop_running = g_pit_stop_screen_record.pit_stop_running;
 
 namespace {
 
@@ -383,3 +394,5 @@ void reset_pit_stop_screen_words() {
     reset_to_zero(g_plan_fuel);
     g_shown_lit = -1;
 }
+
+void reset_pit_stop_screen_record() { g_pit_stop_screen_record = PitStopScreenWords{}; }

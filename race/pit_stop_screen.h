@@ -12,10 +12,10 @@ constexpr int32_t kPitStopElements = 25;
 
 // The car whose stop the screen runs (race entry + 1) and the sub-state it
 // returns to.
-extern int32_t g_pit_check_result;
-extern WeekendState g_pit_return_screen;
+extern int32_t& g_pit_check_result;
+extern WeekendState& g_pit_return_screen;
 // 1 while the screen runs.
-extern int32_t g_pit_stop_running;
+extern int32_t& g_pit_stop_running;
 
 // Asks for the screen for the car of a pit check's result (race entry + 1),
 // back to return_state afterwards.
@@ -24,3 +24,6 @@ void run_pit_stop_screen(int32_t element_count);
 
 // The file's own words back to their start-up values.
 void reset_pit_stop_screen_words();
+
+// The file's words back to their start-up values.
+void reset_pit_stop_screen_record();

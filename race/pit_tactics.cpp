@@ -13,11 +13,24 @@
 #include "world/players.h"
 #include "world/world_tables.h"
 
-int32_t g_planned_stop_count[2] = {0, 0};
-PlannedStop g_saved_stop_plans[2][kPlannedStops];
-int32_t g_tactics_cell = 0;
-int32_t g_tactics_cell_editing = 0;
-char g_tactics_cell_texts[kTacticsCells][kTacticsCellText];
+namespace {
+
+struct PitTacticsWords {
+    int32_t planned_stop_count[2] = {0, 0};
+    PlannedStop saved_stop_plans[2][kPlannedStops] = {};
+    int32_t tactics_cell = 0;
+    int32_t tactics_cell_editing = 0;
+    char tactics_cell_texts[kTacticsCells][kTacticsCellText] = {};
+};
+PitTacticsWords g_pit_tactics_record;
+
+} // namespace
+
+int32_t (&g_planned_stop_count)[2] = g_pit_tactics_record.planned_stop_count;
+PlannedStop (&g_saved_stop_plans)[2][kPlannedStops] = g_pit_tactics_record.saved_stop_plans;
+int32_t& g_tactics_cell = g_pit_tactics_record.tactics_cell;
+int32_t& g_tactics_cell_editing = g_pit_tactics_record.tactics_cell_editing;
+char (&g_tactics_cell_texts)[kTacticsCells][kTacticsCellText] = g_pit_tactics_record.tactics_cell_texts;
 
 namespace {
 
@@ -241,3 +254,5 @@ int32_t next_pit_call() {
     }
     return next;
 }
+
+void reset_pit_tactics_record() { g_pit_tactics_record = PitTacticsWords{}; }

@@ -13,13 +13,13 @@ constexpr int32_t kTacticsCells = 32;
 constexpr size_t kTacticsCellText = 40;
 
 // The stops automatic tactics plans for each car (1..4; 0 before any).
-extern int32_t g_planned_stop_count[2];
+extern int32_t (&g_planned_stop_count)[2];
 // Both cars' stops as the pit wall opened.
-extern PlannedStop g_saved_stop_plans[2][kPlannedStops];
+extern PlannedStop (&g_saved_stop_plans)[2][kPlannedStops];
 // The cell being edited (1..32) and whether one is.
-extern int32_t g_tactics_cell;
-extern int32_t g_tactics_cell_editing;
-extern char g_tactics_cell_texts[kTacticsCells][kTacticsCellText];
+extern int32_t& g_tactics_cell;
+extern int32_t& g_tactics_cell_editing;
+extern char (&g_tactics_cell_texts)[kTacticsCells][kTacticsCellText];
 void reset_pit_tactics_words();
 
 // Cell id 1..32: car (0, 1), stop (0..3), column (0 stop lap, 1 signal
@@ -56,3 +56,6 @@ void step_planned_stop_count(int32_t step);
 // The earlier of the two cars' next signal laps; a car without a planned
 // stop does not count (0 when neither has one).
 int32_t next_pit_call();
+
+// The file's words back to their start-up values.
+void reset_pit_tactics_record();

@@ -62,13 +62,28 @@
 
 namespace RI = race_info_layout;
 
-int32_t g_info_first_car = 1;
-int32_t g_record_laps_tenths = 10;
-int32_t g_record_laps_max = 1;
-int32_t g_recording_allowed = 0;
-int32_t g_record_drag = 0;
-int32_t g_record_drag_y = 0;
-int32_t g_gauge_level = 316;
+namespace {
+
+struct RaceInfoScreenWords {
+    int32_t info_first_car = 1;
+    int32_t record_laps_tenths = 10;
+    int32_t record_laps_max = 1;
+    int32_t recording_allowed = 0;
+    int32_t record_drag = 0;
+    int32_t record_drag_y = 0;
+    int32_t gauge_level = 316;
+};
+RaceInfoScreenWords g_race_info_screen_record;
+
+} // namespace
+
+int32_t& g_info_first_car = g_race_info_screen_record.info_first_car;
+int32_t& g_record_laps_tenths = g_race_info_screen_record.record_laps_tenths;
+int32_t& g_record_laps_max = g_race_info_screen_record.record_laps_max;
+int32_t& g_recording_allowed = g_race_info_screen_record.recording_allowed;
+int32_t& g_record_drag = g_race_info_screen_record.record_drag;
+int32_t& g_record_drag_y = g_race_info_screen_record.record_drag_y;
+int32_t& g_gauge_level = g_race_info_screen_record.gauge_level;
 
 namespace {
 
@@ -710,3 +725,5 @@ void reset_race_info_screen_words() {
     reset_to_zero(g_slider_held);
     reset_to_zero(g_race_info_texts);
 }
+
+void reset_race_info_screen_record() { g_race_info_screen_record = RaceInfoScreenWords{}; }

@@ -24,17 +24,17 @@ struct ScreenElement;
 void draw_lap_trace(ScreenElement& e);
 
 // 1 while the engine panel shows the first car; kept between openings.
-extern int32_t g_info_first_car;
+extern int32_t& g_info_first_car;
 // Laps to record in tenths (10 = one lap), 10 .. g_record_laps_max x 10.
-extern int32_t g_record_laps_tenths;
-extern int32_t g_record_laps_max;
+extern int32_t& g_record_laps_tenths;
+extern int32_t& g_record_laps_max;
 // 1 while a recording may be armed.
-extern int32_t g_recording_allowed;
+extern int32_t& g_recording_allowed;
 // 1 while the lap count is dragged, from mouse y g_record_drag_y.
-extern int32_t g_record_drag;
-extern int32_t g_record_drag_y;
+extern int32_t& g_record_drag;
+extern int32_t& g_record_drag_y;
 // Screen y (257..316) up to which the level gauge is drawn.
-extern int32_t g_gauge_level;
+extern int32_t& g_gauge_level;
 
 // The screen's words to their program-start values.
 void reset_race_info_words();
@@ -76,3 +76,6 @@ int32_t is_technical_retirement(const CarSlot& car);
 
 // The file's own words back to their start-up values.
 void reset_race_info_screen_words();
+
+// The file's words back to their start-up values.
+void reset_race_info_screen_record();

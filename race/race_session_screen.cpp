@@ -70,13 +70,28 @@
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 
-int32_t g_map_mode_toggle = 0;
-int32_t g_race_running = 0;
-char g_caption_text[64] = "";
-int32_t g_track_state_dirty = 0;
-int32_t g_session_3d_view = 0;
-int64_t g_session_frames = 0;
-int32_t g_session_last_frame_steps = 0;
+namespace {
+
+struct RaceSessionScreenWords {
+    int32_t map_mode_toggle = 0;
+    int32_t race_running = 0;
+    char caption_text[64] = "";
+    int32_t track_state_dirty = 0;
+    int32_t session_3d_view = 0;
+    int64_t session_frames = 0;
+    int32_t session_last_frame_steps = 0;
+};
+RaceSessionScreenWords g_race_session_screen_words;
+
+} // namespace
+
+int32_t& g_map_mode_toggle = g_race_session_screen_words.map_mode_toggle;
+int32_t& g_race_running = g_race_session_screen_words.race_running;
+char (&g_caption_text)[64] = g_race_session_screen_words.caption_text;
+int32_t& g_track_state_dirty = g_race_session_screen_words.track_state_dirty;
+int32_t& g_session_3d_view = g_race_session_screen_words.session_3d_view;
+int64_t& g_session_frames = g_race_session_screen_words.session_frames;
+int32_t& g_session_last_frame_steps = g_race_session_screen_words.session_last_frame_steps;
 
 namespace {
 
@@ -831,3 +846,5 @@ void run_race_session_screen(int32_t element_count) {
         else finish_weekend_session();
     }
 }
+
+void reset_race_session_screen_words() { g_race_session_screen_words = RaceSessionScreenWords{}; }

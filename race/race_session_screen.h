@@ -17,15 +17,15 @@ constexpr int32_t kTimingListLastTop = 16;   // 24 cars, 9 rows shown
 
 // Words of the screen, kept while it is left for a sub-screen.
 // The list shows from g_timing_list_top (race/weekend_words.h), 1..16.
-extern int32_t g_map_mode_toggle;   // the race leader's dot on the map
-extern int32_t g_race_running;      // set by the race start, cleared by the weekend
-extern char g_caption_text[64];     // the caption line: film caption or F4's message
-extern int32_t g_track_state_dirty; // the weather monitor waits for its redraw
+extern int32_t& g_map_mode_toggle;   // the race leader's dot on the map
+extern int32_t& g_race_running;      // set by the race start, cleared by the weekend
+extern char (&g_caption_text)[64];     // the caption line: film caption or F4's message
+extern int32_t& g_track_state_dirty; // the weather monitor waits for its redraw
 // 1 while the map monitor shows the small 3D view (only at the slowest speed).
-extern int32_t g_session_3d_view;
+extern int32_t& g_session_3d_view;
 // Frames the screen ran and the steps run in its last frame (tests, trace).
-extern int64_t g_session_frames;
-extern int32_t g_session_last_frame_steps;
+extern int64_t& g_session_frames;
+extern int32_t& g_session_last_frame_steps;
 
 void run_race_session_screen(int32_t element_count);
 // The frame's steps at the slider's pace (none unless the frame counter is
@@ -61,3 +61,6 @@ int32_t race_session_pick_car(int32_t id);
 bool race_session_live();
 // The screen's words back to a new weekend's.
 void reset_race_session_words();
+
+// The file's words back to their start-up values.
+void reset_race_session_screen_words();

@@ -36,12 +36,24 @@
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
 
-int32_t g_player_colours_shown = 0;
-ScriptedFinish g_scripted_result[kScriptedFinishes] = {};
-int32_t g_scripted_result_count = 0;
-// Two hours of race in 0.1 s steps and a margin: every race of the game is
-// raced, so the player's cars take part and score.
-int32_t g_live_race_step_cap = 80000;
+namespace {
+
+struct RaceWeekendWords {
+    int32_t player_colours_shown = 0;
+    ScriptedFinish scripted_result[kScriptedFinishes] = {};
+    int32_t scripted_result_count = 0;
+    // Two hours of race in 0.1 s steps and a margin: every race of the game is
+    // raced, so the player's cars take part and score.
+    int32_t live_race_step_cap = 80000;
+};
+RaceWeekendWords g_race_weekend_record;
+
+} // namespace
+
+int32_t& g_player_colours_shown = g_race_weekend_record.player_colours_shown;
+ScriptedFinish (&g_scripted_result)[kScriptedFinishes] = g_race_weekend_record.scripted_result;
+int32_t& g_scripted_result_count = g_race_weekend_record.scripted_result_count;
+int32_t& g_live_race_step_cap = g_race_weekend_record.live_race_step_cap;
 
 namespace {
 
@@ -340,3 +352,5 @@ void reset_race_weekend_words() {
     reset_to_zero(g_unseen_grid);
     reset_to_zero(g_unseen_grid_set);
 }
+
+void reset_race_weekend_record() { g_race_weekend_record = RaceWeekendWords{}; }

@@ -62,7 +62,7 @@ void run_weekend_clock_until(const GameDate& target);
 // 0:00 of the race's week plus the hours given.
 GameDate race_week_time(int32_t hours);
 // 1 while a weekend screen shows the players' colour blocks in its palette.
-extern int32_t g_player_colours_shown;
+extern int32_t& g_player_colours_shown;
 
 // A scripted result the unseen weekend books instead of racing: race
 // entries in finishing order with their fate (tests). Retired cars are put behind
@@ -72,8 +72,8 @@ struct ScriptedFinish {
     int32_t fate;   // 0 finished, 1 retired, 2 disqualified
 };
 constexpr int kScriptedFinishes = 30;
-extern ScriptedFinish g_scripted_result[kScriptedFinishes];
-extern int32_t g_scripted_result_count;
+extern ScriptedFinish (&g_scripted_result)[kScriptedFinishes];
+extern int32_t& g_scripted_result_count;
 
 // Builds the race's result order from the script and evaluates it (mode 0
 // live, 1 off-screen). The evaluation moves the race number on, and the
@@ -84,7 +84,10 @@ void run_scripted_race(int32_t mode);
 // (enough for the two hours a race may last); 0 books the off-screen race
 // instead, as for a race nobody watches (tests that need many cheap
 // seasons).
-extern int32_t g_live_race_step_cap;
+extern int32_t& g_live_race_step_cap;
 
 // The file's own words back to their start-up values.
 void reset_race_weekend_words();
+
+// The file's words back to their start-up values.
+void reset_race_weekend_record();

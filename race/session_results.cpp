@@ -35,10 +35,22 @@
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 
-ResultRow g_result_rows[kResultRows] = {};
-int32_t g_result_row_count = 0;
-int32_t g_results_booked = 0;
-int32_t g_winner_lap_taken_back = 0;
+namespace {
+
+struct SessionResultsWords {
+    ResultRow result_rows[kResultRows] = {};
+    int32_t result_row_count = 0;
+    int32_t results_booked = 0;
+    int32_t winner_lap_taken_back = 0;
+};
+SessionResultsWords g_session_results_words;
+
+} // namespace
+
+ResultRow (&g_result_rows)[kResultRows] = g_session_results_words.result_rows;
+int32_t& g_result_row_count = g_session_results_words.result_row_count;
+int32_t& g_results_booked = g_session_results_words.results_booked;
+int32_t& g_winner_lap_taken_back = g_session_results_words.winner_lap_taken_back;
 
 namespace {
 
@@ -362,3 +374,5 @@ int32_t book_session_results(int32_t session) {
                 g_too_few_qualified);
     return 1;
 }
+
+void reset_session_results_words() { g_session_results_words = SessionResultsWords{}; }

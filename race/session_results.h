@@ -17,13 +17,13 @@ struct ResultRow {
     int32_t entry;                      // -1 none
     char text[kResultTextSize];
 };
-extern ResultRow g_result_rows[kResultRows];
-extern int32_t g_result_row_count;
+extern ResultRow (&g_result_rows)[kResultRows];
+extern int32_t& g_result_row_count;
 // The weekend session whose results were booked (0 none this weekend).
-extern int32_t g_results_booked;
+extern int32_t& g_results_booked;
 // Set by the race when its winner's lap was taken back because every other
 // car was lapped: the results do not take it back once more.
-extern int32_t g_winner_lap_taken_back;
+extern int32_t& g_winner_lap_taken_back;
 
 // Books the session's results (4 qualifying, 6 race: g_weekend_session
 // minus one after the session's end) once; returns 1 when it booked now.
@@ -31,3 +31,6 @@ int32_t book_session_results(int32_t session);
 // The prize of a 0-based place: (cars + 1 - place) steps, so that with 24
 // cars the winner earns 25 steps and the last 2.
 int32_t session_prize(int32_t position, int32_t step);
+
+// The file's words back to their start-up values.
+void reset_session_results_words();

@@ -32,10 +32,22 @@
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
 
-int32_t g_track_preset_mode = 1;
-int32_t g_named_setup_mode = 1;
-int32_t g_preset_track = 1;
-int32_t g_naming_slot = 0;
+namespace {
+
+struct SetupPresetsPanelWords {
+    int32_t track_preset_mode = 1;
+    int32_t named_setup_mode = 1;
+    int32_t preset_track = 1;
+    int32_t naming_slot = 0;
+};
+SetupPresetsPanelWords g_setup_presets_panel_record;
+
+} // namespace
+
+int32_t& g_track_preset_mode = g_setup_presets_panel_record.track_preset_mode;
+int32_t& g_named_setup_mode = g_setup_presets_panel_record.named_setup_mode;
+int32_t& g_preset_track = g_setup_presets_panel_record.preset_track;
+int32_t& g_naming_slot = g_setup_presets_panel_record.naming_slot;
 
 namespace {
 
@@ -341,3 +353,5 @@ void reset_setup_presets_panel_words() {
     reset_to_zero(g_presets_names);
     reset_to_zero(g_toggles);
 }
+
+void reset_setup_presets_panel_record() { g_setup_presets_panel_record = SetupPresetsPanelWords{}; }

@@ -6,10 +6,10 @@
 #pragma once
 #include <cstdint>
 
-extern int32_t g_track_preset_mode;   // 1 save, 2 load; kept between openings
-extern int32_t g_named_setup_mode;    // 1 save, 2 load
-extern int32_t g_preset_track;        // the track selected for loading or deleting
-extern int32_t g_naming_slot;         // 1..20 while a slot's name is typed
+extern int32_t& g_track_preset_mode;   // 1 save, 2 load; kept between openings
+extern int32_t& g_named_setup_mode;    // 1 save, 2 load
+extern int32_t& g_preset_track;        // the track selected for loading or deleting
+extern int32_t& g_naming_slot;         // 1..20 while a slot's name is typed
 
 void reset_setup_presets_panel();
 bool setup_presets_panel_open();
@@ -41,3 +41,6 @@ void close_setup_presets_panel_for_exit();
 
 // The file's own words back to their start-up values.
 void reset_setup_presets_panel_words();
+
+// The file's words back to their start-up values.
+void reset_setup_presets_panel_record();

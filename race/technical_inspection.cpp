@@ -16,11 +16,24 @@
 #include "world/regulations.h"
 #include "world/world_tables.h"
 
-int32_t g_inspection_results[kInspectionOwners][kInspectionGroups][kInspectionMarks];
-int32_t g_inspection_list[kInspectionListMax] = {-1, -1, -1, -1, -1, -1, -1, -1};
-int32_t g_inspection_count = 0;
-int32_t g_inspection_car = 0;
-int32_t g_inspection_weights[kInspectionOwners] = {};
+namespace {
+
+struct TechnicalInspectionWords {
+    int32_t inspection_results[kInspectionOwners][kInspectionGroups][kInspectionMarks] = {};
+    int32_t inspection_list[kInspectionListMax] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    int32_t inspection_count = 0;
+    int32_t inspection_car = 0;
+    int32_t inspection_weights[kInspectionOwners] = {};
+};
+TechnicalInspectionWords g_technical_inspection_words;
+
+} // namespace
+
+int32_t (&g_inspection_results)[kInspectionOwners][kInspectionGroups][kInspectionMarks] = g_technical_inspection_words.inspection_results;
+int32_t (&g_inspection_list)[kInspectionListMax] = g_technical_inspection_words.inspection_list;
+int32_t& g_inspection_count = g_technical_inspection_words.inspection_count;
+int32_t& g_inspection_car = g_technical_inspection_words.inspection_car;
+int32_t (&g_inspection_weights)[kInspectionOwners] = g_technical_inspection_words.inspection_weights;
 
 namespace {
 
@@ -200,3 +213,5 @@ void install_inspection_checks() {
     g_inspection_services.reset_inspection_flags = reset_inspection_flags;
     g_inspection_services.check_part_dimensions = check_part_dimensions;
 }
+
+void reset_technical_inspection_words() { g_technical_inspection_words = TechnicalInspectionWords{}; }

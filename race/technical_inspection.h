@@ -16,11 +16,11 @@ constexpr int32_t kInspectionMarks = 8;
 constexpr int32_t kInspectionListMax = 8;
 constexpr int32_t kDisqualifyPair = 100;
 
-extern int32_t g_inspection_results[kInspectionOwners][kInspectionGroups][kInspectionMarks];
-extern int32_t g_inspection_list[kInspectionListMax];   // car slots shown, -1 free
-extern int32_t g_inspection_count;
-extern int32_t g_inspection_car;                        // the car called in qualifying
-extern int32_t g_inspection_weights[kInspectionOwners]; // grams without the driver, for the screen
+extern int32_t (&g_inspection_results)[kInspectionOwners][kInspectionGroups][kInspectionMarks];
+extern int32_t (&g_inspection_list)[kInspectionListMax];   // car slots shown, -1 free
+extern int32_t& g_inspection_count;
+extern int32_t& g_inspection_car;                        // the car called in qualifying
+extern int32_t (&g_inspection_weights)[kInspectionOwners]; // grams without the driver, for the screen
 
 // Every mark of every owner passed (the weekend's start).
 void clear_inspection_marks();
@@ -43,3 +43,6 @@ bool answer_inspection_call(int32_t entry, WeekendState return_state, bool at_on
 int32_t count_inspection_cars();
 // Fills world's inspection slots.
 void install_inspection_checks();
+
+// The file's words back to their start-up values.
+void reset_technical_inspection_words();

@@ -52,10 +52,22 @@
 #include "engine/state_reset.h"
 #include "engine/text_styles.h"
 
-TimingPoint g_monitor_timing_point = TimingPoint::Line;
-int32_t g_saved_timing_rows[kTimingRowCount];
-char g_saved_gap_texts[kCarSlotCount][kSavedGapTextSize];
-int32_t g_split_copy_held = 0;
+namespace {
+
+struct TimingMonitorScreenWords {
+    TimingPoint monitor_timing_point = TimingPoint::Line;
+    int32_t saved_timing_rows[kTimingRowCount] = {};
+    char saved_gap_texts[kCarSlotCount][kSavedGapTextSize] = {};
+    int32_t split_copy_held = 0;
+};
+TimingMonitorScreenWords g_timing_monitor_screen_record;
+
+} // namespace
+
+TimingPoint& g_monitor_timing_point = g_timing_monitor_screen_record.monitor_timing_point;
+int32_t (&g_saved_timing_rows)[kTimingRowCount] = g_timing_monitor_screen_record.saved_timing_rows;
+char (&g_saved_gap_texts)[kCarSlotCount][kSavedGapTextSize] = g_timing_monitor_screen_record.saved_gap_texts;
+int32_t& g_split_copy_held = g_timing_monitor_screen_record.split_copy_held;
 
 namespace {
 
@@ -377,3 +389,5 @@ void reset_timing_monitor_screen_words() {
     reset_to_zero(g_monitor_was_pressed);
     reset_to_zero(g_monitor_lifted);
 }
+
+void reset_timing_monitor_screen_record() { g_timing_monitor_screen_record = TimingMonitorScreenWords{}; }

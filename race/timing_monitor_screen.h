@@ -14,11 +14,11 @@ constexpr int32_t kTimingMonitorElements = 43;
 constexpr int32_t kSavedGapTextSize = 12;
 
 // The monitor's own choice of timing point, kept between visits.
-extern TimingPoint g_monitor_timing_point;
+extern TimingPoint& g_monitor_timing_point;
 // The finish line's rows and gap texts while another point is shown.
-extern int32_t g_saved_timing_rows[kTimingRowCount];
-extern char g_saved_gap_texts[kCarSlotCount][kSavedGapTextSize];
-extern int32_t g_split_copy_held;
+extern int32_t (&g_saved_timing_rows)[kTimingRowCount];
+extern char (&g_saved_gap_texts)[kCarSlotCount][kSavedGapTextSize];
+extern int32_t& g_split_copy_held;
 
 void run_timing_monitor(int32_t element_count);
 // The buttons, in the timing points' order.
@@ -35,3 +35,6 @@ void reset_timing_monitor_words();
 
 // The file's own words back to their start-up values.
 void reset_timing_monitor_screen_words();
+
+// The file's words back to their start-up values.
+void reset_timing_monitor_screen_record();

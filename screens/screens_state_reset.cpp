@@ -24,8 +24,6 @@ const StartValue s_own_team_list{g_own_team_list};
 const StartValue s_own_team_list_length{g_own_team_list_length};
 const StartValue s_own_team_list_top{g_own_team_list_top};
 const StartValue s_player_count_setting{g_player_count_setting};
-const StartValue s_team_element_count{g_team_element_count};
-const StartValue s_team_panel_side{g_team_panel_side};
 
 } // namespace
 
@@ -48,27 +46,17 @@ void reset_screens_state() {
     s_own_team_list_length.put_back();
     s_own_team_list_top.put_back();
     s_player_count_setting.put_back();
-    s_team_element_count.put_back();
-    s_team_panel_side.put_back();
+    reset_team_panels_record();
     reset_to_zero(g_hub_build_callback);
     reset_to_zero(g_hub_leave_callback);
-    reset_to_zero(g_load_requested);
+    reset_start_menu_record();
     reset_to_zero(g_long_press_active);
     reset_to_zero(g_multiplayer_settings);
-    reset_to_zero(g_new_game_lineup);
     reset_to_zero(g_own_colour_pos);
     reset_to_zero(g_own_driver_pos);
     reset_to_zero(g_own_engine_pos);
     reset_to_zero(g_own_team);
     reset_to_zero(g_own_team_pending);
-    reset_to_zero(g_panel_engine);
-    reset_to_zero(g_panel_team);
     reset_to_zero(g_previous_action);
     reset_to_zero(g_slider_digits);
-    reset_to_zero(g_start_load_slot);
-    reset_to_zero(g_start_menu_choice);
-    reset_to_zero(g_start_menu_screen);
-    reset_to_zero(g_team_emblems);
-    reset_to_zero(g_team_marker_row);
-    reset_to_zero(g_team_panel_hover);
 }

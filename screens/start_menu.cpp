@@ -27,11 +27,24 @@
 #include "world/world_database.h"
 #include "engine/slot_tables.h"
 
-int32_t g_new_game_lineup = 0;
-int32_t g_load_requested = 0;
-int32_t g_start_load_slot = 0;
-int32_t g_start_menu_screen = 0;
-int32_t g_start_menu_choice = 0;
+namespace {
+
+struct StartMenuWords {
+    int32_t new_game_lineup = 0;
+    int32_t load_requested = 0;
+    int32_t start_load_slot = 0;
+    int32_t start_menu_screen = 0;
+    int32_t start_menu_choice = 0;
+};
+StartMenuWords g_start_menu_record;
+
+} // namespace
+
+int32_t& g_new_game_lineup = g_start_menu_record.new_game_lineup;
+int32_t& g_load_requested = g_start_menu_record.load_requested;
+int32_t& g_start_load_slot = g_start_menu_record.start_load_slot;
+int32_t& g_start_menu_screen = g_start_menu_record.start_menu_screen;
+int32_t& g_start_menu_choice = g_start_menu_record.start_menu_choice;
 
 namespace {
 
@@ -233,3 +246,5 @@ void choose_one_player_game(int32_t team) {
     g_player_team[1] = team;
     g_current_team = team;
 }
+
+void reset_start_menu_record() { g_start_menu_record = StartMenuWords{}; }

@@ -5,16 +5,16 @@
 #include "screens/start_menu_kit.h"
 
 // Choices the start menu leaves for the state loop.
-extern int32_t g_new_game_lineup;   // a player founded an own team: apply the start line-up
-extern int32_t g_load_requested;    // a saved game was chosen: load g_start_load_slot
-extern int32_t g_start_load_slot;   // 1..10
+extern int32_t& g_new_game_lineup;   // a player founded an own team: apply the start line-up
+extern int32_t& g_load_requested;    // a saved game was chosen: load g_start_load_slot
+extern int32_t& g_start_load_slot;   // 1..10
 // The number of human players chosen with the main menu's slider (1..4).
 extern SliderSetting g_player_count_setting;
 
 // The start-menu screen to run next, and the last result of the main menu
 // or a player screen (an entry code, -1 for back).
-extern int32_t g_start_menu_screen;
-extern int32_t g_start_menu_choice;
+extern int32_t& g_start_menu_screen;
+extern int32_t& g_start_menu_choice;
 enum StartMenuScreen : int32_t {
     kStartMenuDone = 0,
     kStartMainMenu = 1,
@@ -52,3 +52,6 @@ void load_start_menu_palette(int32_t variant);
 // The turn card of the player whose turn begins (shown through play_movie
 // with film id 999).
 void run_player_turn_screen(int32_t player);
+
+// The file's words back to their start-up values.
+void reset_start_menu_record();

@@ -30,13 +30,28 @@
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
 
-int32_t g_team_panel_side[5] = {0, 1, 1, 1, 1};
-int32_t g_team_panel_hover = 0;
-int32_t g_team_marker_row = 0;
-int32_t g_panel_engine = 0;
-int32_t g_panel_team = 0;
-int32_t g_team_element_count = kTeamChoiceElements;
-ScreenElement g_team_emblems;
+namespace {
+
+struct TeamPanelsWords {
+    int32_t team_panel_side[5] = {0, 1, 1, 1, 1};
+    int32_t team_panel_hover = 0;
+    int32_t team_marker_row = 0;
+    int32_t panel_engine = 0;
+    int32_t panel_team = 0;
+    int32_t team_element_count = kTeamChoiceElements;
+    ScreenElement team_emblems = {};
+};
+TeamPanelsWords g_team_panels_record;
+
+} // namespace
+
+int32_t (&g_team_panel_side)[5] = g_team_panels_record.team_panel_side;
+int32_t& g_team_panel_hover = g_team_panels_record.team_panel_hover;
+int32_t& g_team_marker_row = g_team_panels_record.team_marker_row;
+int32_t& g_panel_engine = g_team_panels_record.panel_engine;
+int32_t& g_panel_team = g_team_panels_record.panel_team;
+int32_t& g_team_element_count = g_team_panels_record.team_element_count;
+ScreenElement& g_team_emblems = g_team_panels_record.team_emblems;
 
 namespace {
 
@@ -511,3 +526,5 @@ void reset_team_panels_words() {
     reset_to_zero(g_font_widths);
     reset_to_zero(g_strip_in_background);
 }
+
+void reset_team_panels_record() { g_team_panels_record = TeamPanelsWords{}; }

@@ -34,23 +34,23 @@ enum TeamScreenZone : int32_t {
 };
 
 // Which face each panel shows (1 picture, 0 data); kept for the program run.
-extern int32_t g_team_panel_side[5];
+extern int32_t (&g_team_panel_side)[5];
 // The panel whose highlight frame shows (a panel hotspot 7..10), 0 none.
-extern int32_t g_team_panel_hover;
+extern int32_t& g_team_panel_hover;
 // Row 0..3 of the marker; outside 0..3 it is not drawn.
-extern int32_t g_team_marker_row;
+extern int32_t& g_team_marker_row;
 // The engine panel 3 shows.
-extern int32_t g_panel_engine;
+extern int32_t& g_panel_engine;
 // The team the panels show.
-extern int32_t g_panel_team;
+extern int32_t& g_panel_team;
 // Elements the screen draws: 20 on the team choice, 40 on the own team.
-extern int32_t g_team_element_count;
+extern int32_t& g_team_element_count;
 
 // Loads the panel font and the pictures the panels draw from; frees them.
 void load_team_panel_art();
 void free_team_panel_art();
 // The team emblems set (frame = team), loaded with the panel art.
-extern ScreenElement g_team_emblems;
+extern ScreenElement& g_team_emblems;
 
 // The pieces of the screen in their off-screen start places: corner plate,
 // title strip, side strip (captured from the picture), marker, panels,
@@ -89,3 +89,6 @@ int32_t track_team_confirm(int32_t hit, bool pressed, bool& up);
 
 // The file's own words back to their start-up values.
 void reset_team_panels_words();
+
+// The file's words back to their start-up values.
+void reset_team_panels_record();
