@@ -361,7 +361,7 @@ void on_bank_click(ScreenElement* /*element*/, int32_t id) {
         const int32_t taken = take_requested_credit();
         plat::trace("bank", "take: %d, %d credits, money %d, ledger 0 %d", taken, g_credit_count,
                     current_team_money(),
-                    g_ledger[0]);
+                    ledger_amount(LedgerEntry::CreditsTaken));
         if (taken && g_credit_count > 0) {
             const int32_t slot = g_credit_list[g_credit_count - 1];
             plat::trace("bank", "row: %d %lld %d %d %d", g_credits[slot].amount,

@@ -1,7 +1,6 @@
 #include "race/pit_lane.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/random.h"
 #include "engine/utilities.h"
@@ -191,53 +190,6 @@ void move_car_point(int32_t index) {
     else set_point(car, path_point_at(car.lap_distance, lane));
 }
 
-// A car standing in its box (speed 0; in a practice it waits there to
-// leave) is placed the same way at every step: what its last full pass
-// there left. A step that finds the car, its point and its shown distance
-// as that pass left them would change nothing.
-struct BoxedCar {
-    PitState pit_state;
-    float lap_distance, total_distance, lane_exit_mark, lateral_offset, view_distance;
-    float point[3];
-    int32_t lateral_hold;
-    float due_distance;
-    uint8_t due, due_in_lane, visible, kept;
-};
-BoxedCar g_boxed_cars[kCarSlotCount];
-
-bool stands_as_placed(int32_t index) {
-    const CarSlot& car = g_car_slots[index];
-    const BoxedCar& b = g_boxed_cars[index];
-    if (!b.kept || car.pit_state != b.pit_state || car.speed != 0.0f) return false;
-    const DueCarPoint& d = g_due_car_points[index];
-    const bool visible = index < kCarViewStates && g_car_view_states[index].visible;
-    return car.lap_distance == b.lap_distance && car.total_distance == b.total_distance &&
-           car.lane_exit_mark == b.lane_exit_mark && car.lateral_offset == b.lateral_offset &&
-           car.lateral_hold == b.lateral_hold && std::memcmp(car.point, b.point, sizeof b.point) == 0 &&
-           d.due == b.due && d.in_lane == b.due_in_lane && (!d.due || d.lap_distance == b.due_distance) &&
-           visible == (b.visible != 0) && (!visible || g_car_view_states[index].distance == b.view_distance);
-}
-
-void note_placed(int32_t index) {
-    const CarSlot& car = g_car_slots[index];
-    BoxedCar& b = g_boxed_cars[index];
-    b.kept = (car.pit_state == PitState::InBox || car.pit_state == PitState::Leaving) && car.speed == 0.0f;
-    if (!b.kept) return;
-    const DueCarPoint& d = g_due_car_points[index];
-    b.pit_state = car.pit_state;
-    b.lap_distance = car.lap_distance;
-    b.total_distance = car.total_distance;
-    b.lane_exit_mark = car.lane_exit_mark;
-    b.lateral_offset = car.lateral_offset;
-    b.lateral_hold = car.lateral_hold;
-    std::memcpy(b.point, car.point, sizeof b.point);
-    b.due = d.due;
-    b.due_in_lane = d.in_lane;
-    b.due_distance = d.lap_distance;
-    b.visible = index < kCarViewStates && g_car_view_states[index].visible;
-    b.view_distance = b.visible ? g_car_view_states[index].distance : 0.0f;
-}
-
 }  // namespace
 
 int32_t box_offset(const CarSlot& car) {
@@ -353,7 +305,6 @@ void end_step_batch() {
 void reset_pit_lane_words() {
     reset_to_zero(g_due_car_points);
     reset_to_zero(g_open_step_batches);
-    reset_to_zero(g_boxed_cars);
 }
 
 void put_car_on_track(int32_t a, int32_t b) {
@@ -384,7 +335,7 @@ void process_pit_lane() {
         CarSlot& car = g_car_slots[index];
         const int32_t m = truncate_to_int(car.lap_distance);
         const int32_t before = truncate_to_int(car.prev_lap_distance);
-        if (m == before || !car_driver_has_team(index) || stands_as_placed(index)) continue;
+        if (m == before || !car_driver_has_team(index)) continue;
         const int32_t entry = g_track_path.pit_entry;
         if (car.pit_state == PitState::CalledIn && inside(m, g_track_path.pit_call_zone, entry)) {
             car.pit_state = PitState::TurningIn;
@@ -408,7 +359,6 @@ void process_pit_lane() {
         ease_lateral_offset(car);
         if (index < kCarViewStates && g_car_view_states[index].visible)
             g_car_view_states[index].distance = car.lap_distance;
-        note_placed(index);
     }
 }
 

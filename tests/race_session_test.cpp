@@ -296,25 +296,4 @@ TEST_F(RaceSession, BatchedStepsLeaveTheCarsAsSingleSteps) {
     }
 }
 
-// A car waiting in its box is passed by while nothing of it changed; one
-// whose point something else moved is placed again at the next step.
-TEST_F(RaceSession, ACarWaitingInItsBoxIsPlacedAgainOnceMoved) {
-    HarnessSession s;
-    s.track = 5;
-    s.seed = 5;
-    s.session_kind = SessionKind::Training;
-    s.search_wings = false;
-    start_harness_session(s);
-    const int car = 3;
-    for (int k = 0; k < 5; ++k) ASSERT_TRUE(run_harness_step());
-    ASSERT_GT(g_car_slots[car].stop_time_left, 0) << "waits in its box";
-    float placed[3];
-    std::memcpy(placed, g_car_slots[car].point, sizeof placed);
-    ASSERT_TRUE(run_harness_step());
-    EXPECT_EQ(std::memcmp(g_car_slots[car].point, placed, sizeof placed), 0);
-    g_car_slots[car].point[0] += 5.0f;
-    ASSERT_TRUE(run_harness_step());
-    EXPECT_EQ(std::memcmp(g_car_slots[car].point, placed, sizeof placed), 0);
-}
-
 }  // namespace

@@ -1,6 +1,6 @@
 // A team's money changes in one place: the range rule and the ledger's
 // bookings of that place, and a scan of the game's sources that finds no other
-// code writing the money field.
+// code writing the money field or the ledger's entries.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,6 +99,21 @@ TEST(TeamMoney, UnbookedPaymentsAndTeamsOutsideTheTableLeaveTheLedgerAlone) {
     EXPECT_EQ(std::count(std::begin(g_ledger), std::end(g_ledger), 0), kLedgerEntries);
 }
 
+TEST(TeamMoney, TheYearsCloseKeepsOnlyItsResultCarriedForward) {
+    struct Case {
+        int32_t result, profit, loss;
+    };
+    const Case cases[] = {{1'200, 1'200, 0}, {-500, 0, 500}, {0, 0, 0}, {INT32_MIN, 0, INT32_MAX}};
+    KeptMoney kept;
+    for (const Case& c : cases) {
+        std::fill(std::begin(g_ledger), std::end(g_ledger), 77);
+        carry_ledger_into_new_year(c.result);
+        EXPECT_EQ(ledger_amount(LedgerEntry::ProfitCarried), c.profit) << c.result;
+        EXPECT_EQ(ledger_amount(LedgerEntry::LossCarried), c.loss) << c.result;
+        EXPECT_EQ(std::count(std::begin(g_ledger), std::end(g_ledger), 0), kLedgerEntries - (c.result != 0)) << c.result;
+    }
+}
+
 TEST(TeamMoney, SpendingAsksTheOverdraftFloorAndRefusesCostsBeyondTheRange) {
     struct Case {
         int32_t money;
@@ -131,6 +146,20 @@ const std::regex kMoneyWrites[] = {
     std::regex(R"(swap\s*\([^;]*(\.|->)\s*money\b)"),
 };
 
+// What writes the ledger's entries: an assignment to an entry, an increment
+// or decrement, a reference or pointer bound to the table or an entry, a fill,
+// memset or memcpy into it, or a copy that ends in it. (The turn change
+// stores the player's record whole; that is no booking.)
+const std::regex kLedgerWrites[] = {
+    std::regex(R"(\bg_ledger\s*\[[^;=]*\]\s*(<<|>>|[-+*/%&|^])?=[^=])"),
+    std::regex(R"((\+\+|--)\s*g_ledger\b)"),
+    std::regex(R"(\bg_ledger\s*\[[^;]*\]\s*(\+\+|--))"),
+    std::regex(R"([&*]\s*\w+\s*(\[\w*\]\s*)?(\)\s*(\[\w*\]\s*)?)?=\s*&?\s*g_ledger\b)"),
+    std::regex(R"((^|[^&\w\])\s])\s*&\s*g_ledger\s*\[)"),
+    std::regex(R"((fill|fill_n|memset|memcpy|memmove)\s*\(\s*(std::begin\s*\(\s*)?&?\s*g_ledger\b)"),
+    std::regex(R"(copy(_n)?\s*\([^;]*,\s*(std::begin\s*\(\s*)?&?\s*g_ledger\b[^,]*;)"),
+};
+
 std::string strip_comments_and_strings(const std::string& s) {
     std::string out;
     out.reserve(s.size());
@@ -160,20 +189,24 @@ std::string strip_comments_and_strings(const std::string& s) {
     return out;
 }
 
-// Each statement that names `money` is matched alone: short inputs keep the
+// Each statement that names the word is matched alone: short inputs keep the
 // regular expressions quick and their backtracking shallow.
-bool writes_money(const std::string& code) {
+template <size_t N>
+bool writes_field(const std::string& code, const std::string& word, const std::regex (&writes)[N]) {
     const std::string bare = strip_comments_and_strings(code);
-    for (size_t at = bare.find("money"); at != std::string::npos; at = bare.find("money", at + 5)) {
+    for (size_t at = bare.find(word); at != std::string::npos; at = bare.find(word, at + word.size())) {
         const size_t before = bare.find_last_of(";{}", at);
         const size_t from = before == std::string::npos ? 0 : before + 1;
         const size_t end = bare.find(';', at);
         const std::string statement = bare.substr(from, (end == std::string::npos ? bare.size() : end + 1) - from);
-        for (const std::regex& r : kMoneyWrites)
+        for (const std::regex& r : writes)
             if (std::regex_search(statement, r)) return true;
     }
     return false;
 }
+
+bool writes_money(const std::string& code) { return writes_field(code, "money", kMoneyWrites); }
+bool writes_ledger(const std::string& code) { return writes_field(code, "g_ledger", kLedgerWrites); }
 
 TEST(TeamMoney, TheScanKnowsEveryWayOfWritingTheMoneyField) {
     const char* writes[] = {
@@ -200,9 +233,32 @@ TEST(TeamMoney, TheScanKnowsEveryWayOfWritingTheMoneyField) {
     };
     for (const char* w : writes) EXPECT_TRUE(writes_money(w)) << w;
     for (const char* r : reads) EXPECT_FALSE(writes_money(r)) << r;
+
+    const char* ledger_writes[] = {
+        "g_ledger[kLedgerFines] += kMissedStartFine;",
+        "g_ledger[number_of(LedgerEntry::ProfitCarried)] = std::max(0, result);",
+        "g_ledger[1] = clamp32(int64_t(g_ledger[1]) + amount);",
+        "++g_ledger[3];",
+        "g_ledger[e]--;",
+        "std::fill(std::begin(g_ledger), std::end(g_ledger), 0);",
+        "std::memset(g_ledger, 0, sizeof g_ledger);",
+        "std::copy(std::begin(kept), std::end(kept), std::begin(g_ledger));",
+        "int32_t* entry = &g_ledger[24];",
+        "book(&g_ledger[24]);",
+        "int32_t (&books)[kLedgerEntries] = g_ledger;",
+    };
+    const char* ledger_reads[] = {
+        "const int32_t credited = g_ledger[kLedgerCreditNotes];",
+        "if (g_ledger[i] != 0 && g_ledger[i] == g_ledger[j]) return;",
+        "std::copy(std::begin(g_ledger), std::end(g_ledger), kept);",
+        "extern int32_t (&g_ledger)[kLedgerEntries];",
+        "sum += g_ledger[i] * 2;",
+    };
+    for (const char* w : ledger_writes) EXPECT_TRUE(writes_ledger(w)) << w;
+    for (const char* r : ledger_reads) EXPECT_FALSE(writes_ledger(r)) << r;
 }
 
-TEST(TeamMoney, NoOtherCodeWritesATeamsMoney) {
+TEST(TeamMoney, NoOtherCodeWritesATeamsMoneyOrTheLedger) {
     namespace fs = std::filesystem;
     const fs::path top = KORVANTA_SOURCE_DIR;
     // The game's folders, its benchmarks and fuzz targets; the content tools
@@ -210,7 +266,9 @@ TEST(TeamMoney, NoOtherCodeWritesATeamsMoney) {
     const char* folders[] = {"platform", "kit3d",   "engine",  "world",  "screens", "race", "view3d",
                              "development", "office", "stats", "editors", "game",    "bench", "fuzz"};
     const fs::path owner = fs::path("world") / "team_money.cpp";
-    std::vector<std::string> writers;
+    const fs::path books = fs::path("world") / "ledger.cpp";   // clears and carries the year
+    const fs::path books_binding = fs::path("world") / "live_player.cpp";   // binds the name to the player's record
+    std::vector<std::string> writers, bookers;
     size_t files = 0;
     for (const char* folder : folders) {
         ASSERT_TRUE(fs::is_directory(top / folder)) << folder;
@@ -220,11 +278,14 @@ TEST(TeamMoney, NoOtherCodeWritesATeamsMoney) {
             ++files;
             const fs::path rel = e.path().lexically_relative(top);
             if (rel == owner) continue;
-            if (writes_money(read_text_file(e.path()))) writers.push_back(rel.string());
+            const std::string code = read_text_file(e.path());
+            if (writes_money(code)) writers.push_back(rel.string());
+            if (rel != books && rel != books_binding && writes_ledger(code)) bookers.push_back(rel.string());
         }
     }
     EXPECT_GT(files, 500u);
     EXPECT_TRUE(writers.empty()) << "these write a team's money past pay_money/earn_money: " << ::testing::PrintToString(writers);
+    EXPECT_TRUE(bookers.empty()) << "these write the ledger past pay_money/earn_money: " << ::testing::PrintToString(bookers);
 }
 
 }  // namespace

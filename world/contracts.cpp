@@ -387,9 +387,7 @@ void remove_contract_engines(int32_t mode) {
 void close_financial_year(int32_t) {
     // The office settles the year's books; without it the year closes at 0.
     const int32_t result = ask_service("contract", g_contract_services.compute_balance, "compute_balance", 0, 0);
-    std::fill(std::begin(g_ledger), std::end(g_ledger), 0);
-    g_ledger[number_of(LedgerEntry::ProfitCarried)] = std::max(0, result);
-    g_ledger[number_of(LedgerEntry::LossCarried)] = std::max(0, -result);
+    carry_ledger_into_new_year(result);
 
     for (int32_t i = 1; i <= kSponsorCount; ++i) {
         SponsorRecord& s = g_sponsors[i];

@@ -1,13 +1,24 @@
 #include "world/ledger.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
+#include "engine/utilities.h"
 #include "platform/trace.h"
 #include "world/current_team.h"
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/world_tables.h"
 
+
+void clear_ledger() { std::fill(std::begin(g_ledger), std::end(g_ledger), 0); }
+
+void carry_ledger_into_new_year(int32_t result) {
+    clear_ledger();
+    g_ledger[number_of(LedgerEntry::ProfitCarried)] = std::max(0, result);
+    g_ledger[number_of(LedgerEntry::LossCarried)] = saturate_to_int32(std::max<int64_t>(0, -int64_t{result}));
+}
 
 int32_t ledger_amount(LedgerEntry entry) {
     const int32_t e = number_of(entry);

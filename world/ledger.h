@@ -46,6 +46,12 @@ constexpr LedgerEntry ledger_entry(LedgerEntry first, int32_t k) {
 
 extern int32_t (&g_ledger)[kLedgerEntries];
 
+// The books of a new game or a player joining: every entry 0.
+void clear_ledger();
+// 1 January: the old year's result (income - expenses) stays as the profit
+// or the loss carried forward; every other entry starts again at 0.
+void carry_ledger_into_new_year(int32_t result);
+
 // The entry's amount of the year so far (0 for None), and the sum of the
 // entries first..last.
 int32_t ledger_amount(LedgerEntry entry);

@@ -285,7 +285,7 @@ void set_up_team(int32_t p) {
     // A player joins a running game.
     refill_parts_market();
     call_service("new-game", g_new_game_services.rate_sponsor_satisfaction, "rate_sponsor_satisfaction");
-    std::fill(std::begin(g_ledger), std::end(g_ledger), 0);
+    clear_ledger();
     std::fill(std::begin(g_transporter_stock), std::end(g_transporter_stock), 0);
     make_merch_products();
     if (team != nullptr) charge_entry_fee(*team);
@@ -327,7 +327,7 @@ void start_new_season(int32_t new_game) {
     if (team != nullptr && team->contract_slots[kEngineSupplierSlot] != 0) make_engine_part(kEntryMarket);
 
     if (new_game) {
-        std::fill(std::begin(g_ledger), std::end(g_ledger), 0);
+        clear_ledger();
         std::fill(std::begin(g_transporter_stock), std::end(g_transporter_stock), 0);
         make_merch_products();
     }

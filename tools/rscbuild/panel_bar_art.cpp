@@ -164,6 +164,16 @@ Canvas make_strip() {
     return c;
 }
 
+// The plate under a driver's photo on the strip of several players: the
+// photo's frame continued into a foot.
+Canvas make_photo_foot() {
+    Canvas c = make_canvas(28, 4);
+    fill_rect(c, 0, 0, 28, 4, steel(9));
+    draw_line(c, 0, 3, 27, 3, steel(4));
+    draw_line(c, 0, 0, 27, 0, steel(12));
+    return c;
+}
+
 // Per player's button colours: red, blue, green, gold.
 uint8_t player_face(int k) {
     switch (k) {
@@ -177,7 +187,8 @@ uint8_t player_face(int k) {
 } // namespace panel_bar_art_local
 
 bool is_panel_bar_art(const std::string& name) {
-    return name == "panel_bar_single" || name.rfind("panel_", 0) == 0 || name == "driver_strip_bg";
+    return name == "panel_bar_single" || name.rfind("panel_", 0) == 0 || name == "driver_strip_bg" ||
+           name == "driver_strip_marker";
 }
 
 writers::Bytes make_panel_bar_art(const CatalogueEntry& e, size_t budget) {
@@ -185,6 +196,7 @@ writers::Bytes make_panel_bar_art(const CatalogueEntry& e, size_t budget) {
     (void)budget;
     if (e.name == "panel_bar_single") return raw_set({make_single_bar()});
     if (e.name == "driver_strip_bg") return raw_set({make_strip()});
+    if (e.name == "driver_strip_marker") return raw_set({make_photo_foot()});
     if (e.name == "panel_stop_later") return raw_set({make_arrow(true, false), make_arrow(true, true)});
     if (e.name == "panel_stop_earlier") return raw_set({make_arrow(false, false), make_arrow(false, true)});
     if (e.name == "panel_participants_btn")

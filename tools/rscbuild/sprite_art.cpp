@@ -383,6 +383,15 @@ writers::Bytes make_placeholder_set(const CatalogueEntry& e, size_t budget) {
     return raw_set(frames);
 }
 
+// The plate a team's logo is set on in each series' size: a bevelled
+// steel face the logo's transparent pixels show.
+Canvas make_logo_plate(int w, int h) {
+    Canvas c = make_canvas(w, h);
+    fill_gradient_v(c, 0, 0, w, h, steel(11), steel(6));
+    draw_bevel(c, 0, 0, w, h, steel(14), steel(3));
+    return c;
+}
+
 } // namespace sprite_art_local
 
 writers::Bytes make_sprite_art(const CatalogueEntry& e, size_t budget) {
@@ -395,6 +404,11 @@ writers::Bytes make_sprite_art(const CatalogueEntry& e, size_t budget) {
         return raw_set({make_box_button(kLeftLabel, false), make_box_button(kLeftLabel, true)});
     if (e.name == "message_box_right_button")
         return raw_set({make_box_button(kRightLabel, false), make_box_button(kRightLabel, true)});
+    if (e.name.rfind("logo_background_", 0) == 0) {
+        int w = 0, h = 0;
+        size_of(e, w, h);
+        return raw_set({make_logo_plate(w, h)});
+    }
     return make_placeholder_set(e, budget);
 }
 
