@@ -3,6 +3,7 @@
 #include "content/resources.h"
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
+#include "engine/state_reset.h"
 
 namespace {
 
@@ -37,4 +38,8 @@ void load_stopwatch_digits() {
 
 void free_digit_glyphs(ScreenElement& glyphs) { free_element_frames(glyphs, kDigitGlyphCount); }
 
-void reset_digit_glyphs_words() { g_digit_glyphs_words = DigitGlyphsWords{}; }
+void reset_digit_glyphs_words() {
+    // The glyphs' frames are freed before the record is cleared.
+    for (ScreenElement* glyphs : {&g_digit_font, &g_clock_digits, &g_stopwatch_digits}) reset_to_zero(*glyphs);
+    g_digit_glyphs_words = DigitGlyphsWords{};
+}

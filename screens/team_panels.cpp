@@ -527,4 +527,7 @@ void reset_team_panels_words() {
     reset_to_zero(g_strip_in_background);
 }
 
-void reset_team_panels_record() { g_team_panels_record = TeamPanelsWords{}; }
+void reset_team_panels_record() {
+    reset_to_zero(g_team_emblems);   // its frames freed before the record is cleared
+    g_team_panels_record = TeamPanelsWords{};
+}
