@@ -29,6 +29,7 @@
 #include "office/market_layout.h"
 #include "office/negotiation_model.h"
 #include "office/negotiation_screen.h"
+#include "office/office_text.h"
 #include "office/person_lists.h"
 #include "office/staff_sections.h"
 #include "platform/trace.h"
@@ -149,21 +150,17 @@ bool drivers() { return g_market_kind->drivers; }
 int32_t& view() { return drivers() ? g_market.driver_view : g_market.engineer_view; }
 int32_t row_count() { return drivers() ? g_driver_row_count : g_engineer_row_count; }
 
-void market_text(int32_t colour, int32_t x, int32_t y, const char* s) { draw_text_coloured(colour, x, y, 0, s, kStyleLeft, 0, 0); }
-void market_text_right(int32_t colour, int32_t right_x, int32_t y, const char* s) {
-    draw_text_coloured(colour, 0, 0, 0, s, kStyleRight, right_x, y);
-}
 // A text cut to the width (names fitted to their places).
 void text_fitted(int32_t colour, int32_t x, int32_t y, int32_t width, const char* s) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%s", s);
-    for (size_t n = std::strlen(buf); n > 0 && measure_text_width(buf, g_font_d_widths) > width; --n) buf[n - 1] = 0;
-    market_text(colour, x, y, buf);
+    cut_office_text(buf, width);
+    draw_office_text(colour, x, y, buf);
 }
 void fact(bool left, int32_t row, const char* label, const char* value) {
     const int32_t y = MK::kFactsY + row * MK::kFactsStep;
-    market_text(kMarketLabelInk, left ? MK::kLeftLabelX : MK::kRightLabelX, y, label);
-    market_text_right(kMarketInk, left ? MK::kLeftValueRight : MK::kRightValueRight, y, value);
+    draw_office_text(kMarketLabelInk, left ? MK::kLeftLabelX : MK::kRightLabelX, y, label);
+    draw_office_text_right(kMarketInk, left ? MK::kLeftValueRight : MK::kRightValueRight, y, value);
 }
 void fact_number(bool left, int32_t row, const char* label, int32_t value) {
     char s[24];
@@ -177,7 +174,7 @@ void fact_money(bool left, int32_t row, const char* label, int32_t value) {
 }
 void gauge(int32_t row, const char* label, int32_t value) {
     const int32_t y = MK::kGaugesY + row * MK::kGaugeStep;
-    market_text(kMarketLabelInk, MK::kRightLabelX, y - 2, label);
+    draw_office_text(kMarketLabelInk, MK::kRightLabelX, y - 2, label);
     fill_work_rect(MK::kGaugeX, y, MK::kGaugeWidth, MK::kGaugeHeight, kGaugeTrack);
     fill_work_rect(MK::kGaugeX, y, MK::kGaugeWidth * std::clamp(value, 0, 100) / 100, MK::kGaugeHeight, kGaugeFill);
 }
@@ -252,13 +249,13 @@ void draw_driver_card(int32_t d) {
         *v = std::min(*v, 100);
     text_fitted(kMarketInk, MK::kNameX, MK::kNameY, MK::kNameWidth, r.name);
     show_flag(r.nationality);
-    market_text(kMarketInk, MK::kFlagX + MK::kFlagWidth + 6, MK::kFlagY + 3, nationality_word(r.nationality));
+    draw_office_text(kMarketInk, MK::kFlagX + MK::kFlagWidth + 6, MK::kFlagY + 3, nationality_word(r.nationality));
     show_logo(kMarketTeamLogo, r.team, MK::kTeamLogoX, MK::kTeamLogoY);
     text_fitted(kMarketInk, MK::kTeamNameX, MK::kTeamLogoY + 2, MK::kTeamNameWidth, r.team >= 1 ? market_team_name(r.team) : " ");
     const int32_t car = driver_car_number(d);
     if (car >= 1) std::snprintf(s, sizeof s, "Car %d, number %d", car, std::clamp(r.start_number, 0, 99));
     else std::snprintf(s, sizeof s, "%s", r.team == g_current_team && r.team >= 1 ? "Test driver" : " ");
-    market_text(kMarketInk, MK::kTeamNameX, MK::kTeamLogoY + 16, s);
+    draw_office_text(kMarketInk, MK::kTeamNameX, MK::kTeamLogoY + 16, s);
     fact_number(true, 0, "Age", r.age);
     fact_number(true, 1, "Height", r.height);
     fact_number(true, 2, "Weight", r.weight);
@@ -290,10 +287,10 @@ void draw_engineer_card(int32_t e) {
     r.motivation = std::min(r.motivation, 100);
     text_fitted(kMarketInk, MK::kNameX, MK::kNameY, MK::kNameWidth, r.name);
     show_flag(r.nationality);
-    market_text(kMarketInk, MK::kFlagX + MK::kFlagWidth + 6, MK::kFlagY + 3, nationality_word(r.nationality));
+    draw_office_text(kMarketInk, MK::kFlagX + MK::kFlagWidth + 6, MK::kFlagY + 3, nationality_word(r.nationality));
     show_logo(kMarketTeamLogo, r.team, MK::kTeamLogoX, MK::kTeamLogoY);
     text_fitted(kMarketInk, MK::kTeamNameX, MK::kTeamLogoY + 2, MK::kTeamNameWidth, r.team >= 1 ? market_team_name(r.team) : " ");
-    market_text(kMarketInk, MK::kTeamNameX, MK::kTeamLogoY + 16, job_title(r.job));
+    draw_office_text(kMarketInk, MK::kTeamNameX, MK::kTeamLogoY + 16, job_title(r.job));
     const int32_t job = std::clamp(r.job, 1, 5);
     std::snprintf(s, sizeof s, "%s", std::string(static_cast<size_t>(std::clamp(r.quality, 0, 5)), '*').c_str());
     fact(true, 0, "Quality", s);

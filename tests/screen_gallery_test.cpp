@@ -49,6 +49,7 @@ Chain start_chain() {
     c.shots.push_back({"wait 20\n", "start-text.png", "the start's text lines"});
     c.shots.push_back({std::string(kStartMenuIn), "start-menu.png", "start menu"});
     c.shots.push_back({drag + card, "start-card.png", "the player's card"});
+    c.shots.push_back({card, "start-groups.png", "the player's choice of a group"});
     c.shots.push_back({std::string(kPlayerScreenTopGroup), "start-team-choice.png", "team choice"});
     std::string others = kTeamChoiceConfirm;
     for (int p = 0; p < 2; ++p) others += card + kPlayerScreenTopGroup + kTeamChoiceConfirm;
@@ -56,6 +57,29 @@ Chain start_chain() {
     c.shots.push_back({std::string(kObjectivesConfirm) + "wait 250\n", "start-settings.png", "multi-player settings"});
     c.shots.push_back({std::string(kStartMenuConfirm) + "wait 400\n", "start-turn.png", "the turn's card"});
     c.shots.push_back({std::string(kStartMenuConfirm) + "wait 300\n", "start-hot-seat.png", "the hot seat's headquarters"});
+    return c;
+}
+
+// The start menu's other ways: the own team (the group list's last row),
+// the saved games, the data editors' three records.
+Chain own_team_chain() {
+    Chain c{"start", "NOVIDEO", {}};
+    c.shots.push_back({std::string(kStartMenuIn) + kStartMenuConfirm + "wait 260\nclick 300 301\nwait 30\n" +
+                           kStartMenuConfirm + "wait 300\n",
+                       "start-own-team.png", "own team"});
+    return c;
+}
+Chain load_chain() {
+    Chain c{"start", "NOVIDEO", {}};
+    c.shots.push_back({std::string(kStartMenuIn) + "click 300 250\nwait 80\n" + kStartMenuConfirm + "wait 250\n",
+                       "start-load.png", "saved games"});
+    return c;
+}
+Chain editors_chain() {
+    Chain c{"start", "NOVIDEO", {}};
+    c.shots.push_back({std::string(kStartMenuEditors) + "wait 250\n", "editors-drivers.png", "data editor: drivers"});
+    c.shots.push_back({"click 300 80\nwait 100\n", "editors-engineers.png", "data editor: engineers"});
+    c.shots.push_back({"click 480 80\nwait 100\n", "editors-teams.png", "data editor: teams"});
     return c;
 }
 
@@ -82,7 +106,7 @@ TEST(ScreenGallery, DISABLED_EveryScreen) {
     const std::string shots = " --shots '" + dir.string() + "'";
     std::vector<GalleryShot> list;
     walk::Walker w;
-    for (const Chain& c : {start_chain(), race_chain()}) {
+    for (const Chain& c : {start_chain(), own_team_chain(), load_chain(), editors_chain(), race_chain()}) {
         std::string script = "on_picture 0x26F754 40 376 230\n";
         for (const ChainShot& s : c.shots) script += s.lines + "shot " + s.file + "\n";
         w.program.forget_saves();

@@ -76,19 +76,19 @@ Canvas make_menu_picture() {
     // The bottom bar under the buttons and the corner plate.
     fill_gradient_v(c, 0, 408, 640, 72, theme_a(8), theme_a(2));
     fill_rect(c, 0, 407, 640, 1, gold(10));
-    // The name of the game in the top right corner, under the place of the
-    // player's label (screens/team_setup_layout.h) so that the label never
-    // covers it, and above the highest row the screens slide in (the
-    // multi-player settings' first row and its value at y 46).
-    static_assert(kPlayerLabelY + kPlayerLabelHeight <= 29, "the player's label reaches the name of the game");
-    constexpr int kNameTop = 29, kNameBottom = 45;
+    // The name of the game in two lines in the top right corner, left of
+    // the player's label and of the class and mode badges (which cover the
+    // corner itself), right of the longest title's underline, above the
+    // highest row the screens slide in (the multi-player settings' first row
+    // at y 46).
+    constexpr int kNameLeft = 390, kNameRight = std::min(kPlayerLabelX, kBadgeX) - 5;
+    constexpr int kNameTop = 8, kNameBottom = 45;
     static_assert(kSettingRowY >= kNameBottom, "a setting row covers the name of the game");
-    int name_size = 28;
-    while (name_size > 8 && text_line_height(name_size, true) > kNameBottom - kNameTop) --name_size;
-    draw_text(c, 420, kNameTop, 210, "KORVANTA", name_size, true, gold(13), Align::Right, grey(2));
-    const int name_width = measure_text("KORVANTA", name_size, true);
-    draw_text(c, 300, kNameTop + (text_line_height(name_size, true) - text_line_height(9, false)), 330 - name_width - 8,
-              "Formula management", 9, false, grey(24), Align::Right);
+    const int line = text_line_height(9, false);
+    draw_text(c, kNameLeft, kNameTop, kNameRight - kNameLeft, "Formula management", 9, false, grey(24), Align::Right);
+    const int name_size = fit_text_size("KORVANTA", kNameRight - kNameLeft, kNameBottom - kNameTop - line, true);
+    draw_text(c, kNameLeft, kNameBottom - text_line_height(name_size, true), kNameRight - kNameLeft, "KORVANTA", name_size,
+              true, gold(13), Align::Right, grey(2));
     no_zero(c);
     return c;
 }
