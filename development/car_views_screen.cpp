@@ -112,7 +112,7 @@ void paint_panel(int32_t i) {
 
 void paint_mechanic() {
     const CVL::Box b = CVL::panel_box(7);
-    const int32_t team = has_current_team() ? g_current_team : 0;
+    const int32_t team = current_team_or_none();
     const int32_t who = team ? find_team_engineer(team, kChiefMechanic) : 0;
     ScreenElement& photo = screen_el(kCarViewsMechanicPhoto);
     const bool known = who >= 1 && who <= kEngineerCount;

@@ -495,7 +495,7 @@ int32_t compute_car_quality(int32_t car) {
 }
 
 int32_t compute_director_marker() {
-    const int32_t team = has_current_team() ? g_current_team : 0;
+    const int32_t team = current_team_or_none();
     int32_t m = 0;
     for (int32_t seat = 0; seat < 2; ++seat) {
         const int32_t e = g_teams[team].race_entries[seat];

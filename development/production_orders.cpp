@@ -264,9 +264,9 @@ int32_t cancel_production_order(int32_t part) {
     }
     if (part < 1 || part > kOrdersLastPart || g_parts[part].kind == 0 || g_parts[part].entry_kind != kEntryOrdered) return -1;
     const int32_t line = line_of(part);
-    const int32_t before = has_current_team() ? g_teams[g_current_team].money : 0;
+    const int32_t before = current_team_money();
     refund_production_cost(part, line < 0 || g_parts[part].in_production == 0 ? -1 : line);
-    const int32_t refund = has_current_team() ? g_teams[g_current_team].money - before : 0;
+    const int32_t refund = current_team_money() - before;
     remove_part_record(part);   // clears the line that held it
     fill_free_production_line(line >= 0 ? line : find_free_production_line());
     if (!factory_lines_busy()) stop_factory_sound();

@@ -186,7 +186,6 @@ int32_t product_of(const MerchOrder& o) {
     return o.product > kPendingMerchOrder ? o.product - kPendingMerchOrder : o.product;
 }
 
-void merch_text(int32_t colour, int32_t x, int32_t y, const char* s) { draw_text_coloured(colour, x, y, 0, s, kStyleLeft, 0, 0); }
 void money_right(int32_t right_x, int32_t y, int64_t value) { draw_office_money_right(kTextColour, right_x, y, value); }
 
 void hide_merch_element(int32_t element) { make_click_area(screen_el(element), kInert); }
@@ -288,7 +287,7 @@ void draw_merch_product_rows() {
         const int32_t y = MD::kListY + r * MD::kListRowHeight;
         const MerchProduct& m = g_merch_products[p - 1];
         show_merch_image(kMerchListPicture + r, MD::kListX + 3, y, p);
-        merch_text(kTitleColour, MD::kListX + MD::kListTextX, y + 6, m.name);
+        draw_office_text(kTitleColour, MD::kListX + MD::kListTextX, y + 6, m.name);
         char s[32];
         std::snprintf(s, sizeof s, "%d %%", std::clamp(m.base_demand, 0, 100));
         draw_office_text_right(kTextColour, MD::kListX + MD::kListWidth - 6, y + 17, s);
@@ -321,19 +320,19 @@ void draw_merch_order_rows() {
         }
         money_right(x + MD::kRowWidth - 8, y + 20, o.cost);
         money_right(x + MD::kRowWidth - 8, y + 52, o.turnover);
-        merch_text(o.product > kPendingMerchOrder ? kMerchMarkColour : kTextColour, x + 8, y + 62,
+        draw_office_text(o.product > kPendingMerchOrder ? kMerchMarkColour : kTextColour, x + 8, y + 62,
              o.product > kPendingMerchOrder ? "new" : m.name);
         show_bar(kMerchBar + 2 * r, x + MD::kBarX, y + MD::kBarY[0], 1, o.demand, 100);
         show_bar(kMerchBar + 2 * r + 1, x + MD::kBarX, y + MD::kBarY[1], 2, o.sold, units);
     }
     const MerchTotals t = sum_placed_merch_orders();
     std::snprintf(s, sizeof s, "Products: %d", t.count);
-    merch_text(kTitleColour, MD::kRowX + 8, MD::kTotalsY + 2, s);
+    draw_office_text(kTitleColour, MD::kRowX + 8, MD::kTotalsY + 2, s);
     std::snprintf(s, sizeof s, "Demand: %d %%", t.average_demand);
-    merch_text(kTitleColour, MD::kRowX + 8, MD::kTotalsY + 18, s);
-    merch_text(kTitleColour, MD::kRowX + 150, MD::kTotalsY + 2, "Cost");
+    draw_office_text(kTitleColour, MD::kRowX + 8, MD::kTotalsY + 18, s);
+    draw_office_text(kTitleColour, MD::kRowX + 150, MD::kTotalsY + 2, "Cost");
     money_right(MD::kTotalsValueRight, MD::kTotalsY + 2, t.cost);
-    merch_text(kTitleColour, MD::kRowX + 150, MD::kTotalsY + 18, "Turn ov.");
+    draw_office_text(kTitleColour, MD::kRowX + 150, MD::kTotalsY + 18, "Turn ov.");
     money_right(MD::kTotalsValueRight, MD::kTotalsY + 18, t.turnover);
 }
 

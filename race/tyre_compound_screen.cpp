@@ -91,7 +91,7 @@ void step_compound_screen() {
 void tyre_compound_screen(uint32_t picture) {
     set_hotspots_active(0, 1, kScreenHotspotMax);
     show_busy_cursor();
-    const int32_t team = has_current_team() ? g_current_team : 0;
+    const int32_t team = current_team_or_none();
     for (int32_t k = 0; k < 2; ++k) g_compound_entries[k] = team ? g_teams[team].race_entries[k] : -1;
     for (int32_t i = 1; i <= kElements; ++i) make_click_area(screen_el(i), kInert);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);

@@ -197,7 +197,7 @@ int32_t tyre_sets_control_at(int32_t x, int32_t y) {
 void draw_tyre_sets_screen(uint32_t picture) {
     set_hotspots_active(0, 1, kScreenHotspotMax);
     show_busy_cursor();
-    const int32_t team = has_current_team() ? g_current_team : 0;
+    const int32_t team = current_team_or_none();
     g_tyre_sets_entries[0] = team ? g_teams[team].race_entries[0] : -1;
     g_tyre_sets_entries[1] = team ? g_teams[team].race_entries[1] : -1;
     // The entry of the car the car screens show, when it has one.
@@ -270,7 +270,7 @@ void on_tyre_sets_click(int32_t id) {
     }
     if (id >= kTyreSetsFirstSetZone && id <= kTyreSetsLastSetZone && car) {
         const int32_t n = id - kTyreSetsFirstSetZone + 1;
-        const int32_t team = has_current_team() ? g_current_team : 0;
+        const int32_t team = current_team_or_none();
         if (!may_fit_tyre_set(*car, n, usable, g_test_run != 0, g_tyres_specified[team] != 0)) {
             plat::trace("tyres", "entry %d set %d refused", entry, n);
             return;

@@ -40,8 +40,6 @@ int32_t random_wide(int32_t lo, int32_t hi) {
     return static_cast<int32_t>(v > hi ? hi : v);
 }
 
-int32_t initial_parts_team() { return has_current_team() ? g_current_team : 0; }
-
 int32_t draw_quality(int32_t level) { return level > 1 ? random_range(level - 1, level) : random_range(level, level + 1); }
 
 int32_t draw_market_quality(int32_t level) {
@@ -109,7 +107,7 @@ void create_initial_design(int32_t variant, int32_t c, int32_t count, int32_t le
     const int32_t slot = find_free_design_slot();
     if (slot < 0) return;
     const DesignClassInfo& info = kDesignClassInfo[c];
-    const int32_t team = initial_parts_team();
+    const int32_t team = current_team_or_none();
 
     char name[24];
     std::snprintf(name, sizeof name, "%s%03d-%02d", info.prefix, number, (g_date.year - 1) % 100);
@@ -197,7 +195,7 @@ void clear_market_parts() {
 }
 
 void make_engine_part(int32_t entry_kind) {
-    const int32_t team = initial_parts_team();
+    const int32_t team = current_team_or_none();
     const int32_t engine = g_teams[team].engine;
     if (team == 0 || engine < 1 || engine > kEngineCount) return;
     const EngineRecord& r = g_engines[engine];

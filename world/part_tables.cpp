@@ -230,7 +230,7 @@ void copy_parts_to_car_setup(int32_t player, int32_t car) {
     auto main_value = [&](int32_t k) { return design[k] != nullptr ? design[k]->attribute_rating : 0; };
     auto drag = [&](int32_t k) { return design[k] != nullptr ? design[k]->air_resistance : 0; };
 
-    const int32_t team = has_current_team() ? g_current_team : 0;
+    const int32_t team = current_team_or_none();
     setup.engine = g_teams[team].engine;
     const int32_t entry = setup.race_entry;
     const bool has_entry = entry >= 0 && entry < kCarSlotCount;
