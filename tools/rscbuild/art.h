@@ -1,7 +1,7 @@
 // Art for every catalogued entry: the art the engine loads itself (cursor,
 // turn bar, message box, fonts, end-of-game pictures, team palettes,
-// samples) and, for everything else, a legible placeholder named after its
-// screen that fits the entry's budget. Each maker returns the entry's bytes
+// samples), the screens' own art, and for an entry no screen draws a titled
+// picture or frame named after it that fits the entry's budget. Each maker returns the entry's bytes
 // as stored (sized kinds with their size word) or throws std::runtime_error
 // when nothing fits.
 #pragma once

@@ -111,6 +111,22 @@ writers::Bytes coded_set(const std::vector<art::Canvas>& frames) {
 }
 
 writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
+    // A screen's picture catalogued at a second offset (the help table names
+    // both offsets for one screen) is drawn as the first where it fits.
+    const char* first = e.name == "assembly_picture_b"    ? "assembly_picture_a"
+                        : e.name == "buildings_picture_b" ? "buildings_picture"
+                        : e.name == "pit_stand_picture"   ? "pit_stop_bg"
+                                                          : nullptr;
+    if (first != nullptr) {
+        CatalogueEntry same = e;
+        same.name = first;
+        try {
+            writers::Bytes b = make_entry_bytes(same, budget);
+            if (b.size() <= budget) return b;
+        } catch (const std::runtime_error&) {
+            // Too large for this offset's room: drawn as a picture of its own below.
+        }
+    }
     if (is_editor_art(e.name)) return make_editor_art(e, budget);
     if (is_start_menu_art(e.name)) return make_start_menu_art(e, budget);
     if (is_team_setup_art(e.name)) return make_team_setup_art(e, budget);

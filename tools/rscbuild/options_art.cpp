@@ -213,7 +213,7 @@ writers::Bytes make_options_art(const CatalogueEntry& e, size_t budget) {
         for (int i = 0; i < 10; ++i) flags.push_back(make_flag(i));
         b = raw_set(flags);
     } else {
-        // Any other entry of these screens keeps the catalogue's placeholder.
+        // Any other entry of these screens gets the catalogue's titled art.
         return e.kind == "picture" ? make_picture_art(e, budget) : make_sprite_art(e, budget);
     }
     if (b.size() > budget)

@@ -1,5 +1,5 @@
-// Full-screen pictures: the end-of-game backgrounds and placeholders that
-// name their screen. Pictures with small budgets get flatter designs: PCX
+// Full-screen pictures: the end-of-game backgrounds, and titled pictures
+// naming the entries no screen draws. Pictures with small budgets get flatter designs: PCX
 // codes runs of up to 63 equal pixels, so a 640-pixel line costs at least
 // 22 bytes and every edge in it two more.
 #include <algorithm>
@@ -38,7 +38,7 @@ void draw_title(Canvas& c, const std::string& title, int y, int max_size, int de
     draw_text(c, 16, ty, c.width - 32, title, size, true, gold(12), Align::Centre, detail >= 1 ? grey(2) : -1);
 }
 
-Canvas make_placeholder(const CatalogueEntry& e, int w, int h, int detail) {
+Canvas make_titled_picture(const CatalogueEntry& e, int w, int h, int detail) {
     Canvas c = make_canvas(w, h);
     draw_backdrop(c, detail);
     const std::string title = humanise_name(e.name);
@@ -52,8 +52,6 @@ Canvas make_placeholder(const CatalogueEntry& e, int w, int h, int detail) {
         const int pw = std::min(w - 80, 460), ph = 96, px = (w - pw) / 2, py = h / 2 - 20;
         draw_panel(c, px, py, pw, ph, theme_a(10), theme_a(18), theme_a(3), grey(2));
         int line = py + 12;
-        draw_text(c, px, line, pw, "placeholder", 12, false, grey(24), Align::Centre);
-        line += 22;
         std::string who = e.loader.substr(0, 70);
         if (!who.empty()) {
             const int size = fit_text_size(who, pw - 16, 13, false);
@@ -81,7 +79,7 @@ Canvas make_cut_panel(const CatalogueEntry& e) {
     }
     x = std::clamp(x, 0, 640 - w);
     y = std::clamp(y, 0, 480 - h);
-    Canvas panel = make_placeholder(e, w, h, 2);
+    Canvas panel = make_titled_picture(e, w, h, 2);
     for (auto& p : panel.pixels)
         if (p == 0) p = grey(1) + 1;
     blit(c, panel, x, y, false);
@@ -130,7 +128,7 @@ writers::Bytes make_picture_art(const CatalogueEntry& e, size_t budget) {
         designs.push_back(make_cut_panel(e));
     } else {
         const int w = e.width ? e.width : 640, h = e.height ? e.height : 480;
-        for (int detail = 2; detail >= 0; --detail) designs.push_back(make_placeholder(e, w, h, detail));
+        for (int detail = 2; detail >= 0; --detail) designs.push_back(make_titled_picture(e, w, h, detail));
         Canvas flat = make_canvas(w, h, theme_a(8));
         designs.push_back(flat);
     }

@@ -1,6 +1,6 @@
 // Sprite sets: the mouse cursor, help pointer, turn bar and message box the
 // engine loads itself, people's photos and team emblems of the picture
-// store, and placeholders for every other set.
+// store, and titled frames for every set no screen draws.
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -143,7 +143,7 @@ int record_number(const std::string& name) {
     return kind == 'p' || kind == 'q' || kind == 'k' ? read_number_at(name, at, name.size() - at) : 0;
 }
 
-// --- placeholders ----------------------------------------------------------------
+// --- titled frames --------------------------------------------------------------
 
 // After "1" at a place: an optional space, the separator, an optional
 // space and 1..2 digits; the digits' start and length (length 0: none).
@@ -349,7 +349,7 @@ int first_team_of(const std::string& name) {
     return read_number_at(name, first, last - 1 - first);
 }
 
-writers::Bytes make_placeholder_set(const CatalogueEntry& e, size_t budget) {
+writers::Bytes make_catalogue_set(const CatalogueEntry& e, size_t budget) {
     const int n = frame_count_of(e);
     int w = 0, h = 0;
     size_of(e, w, h);
@@ -409,7 +409,7 @@ writers::Bytes make_sprite_art(const CatalogueEntry& e, size_t budget) {
         size_of(e, w, h);
         return raw_set({make_logo_plate(w, h)});
     }
-    return make_placeholder_set(e, budget);
+    return make_catalogue_set(e, budget);
 }
 
 writers::Bytes make_glyph_art(const CatalogueEntry& e, size_t budget) {
