@@ -22,9 +22,20 @@
 #include "world/race_view_words.h"
 #include "world/world_tables.h"
 
-int32_t g_replay_pending = 0;
-int32_t g_replay_path_number = 1;
-int32_t g_replay_record_count = 0;
+namespace {
+
+struct AccidentSceneWords {
+    int32_t replay_pending = 0;
+    int32_t replay_path_number = 1;
+    int32_t replay_record_count = 0;
+};
+AccidentSceneWords g_accident_scene_record;
+
+} // namespace
+
+int32_t& g_replay_pending = g_accident_scene_record.replay_pending;
+int32_t& g_replay_path_number = g_accident_scene_record.replay_path_number;
+int32_t& g_replay_record_count = g_accident_scene_record.replay_record_count;
 
 namespace {
 
@@ -209,3 +220,5 @@ bool run_accident_scene_frame() {
     if (S.built) select_race_camera(g_camera_number);
     return false;
 }
+
+void reset_accident_scene_record() { g_accident_scene_record = AccidentSceneWords{}; }

@@ -15,9 +15,9 @@ struct ReplayRecord {
 constexpr int kReplayRecords = 100;
 constexpr int kReplayTicksPerRecord = 5;
 
-extern int32_t g_replay_pending;
-extern int32_t g_replay_path_number;   // camera path 1..3
-extern int32_t g_replay_record_count;
+extern int32_t& g_replay_pending;
+extern int32_t& g_replay_path_number;   // camera path 1..3
+extern int32_t& g_replay_record_count;
 
 // A .BRM path of the archive (see parse_replay_path); 0 records when it is
 // missing or larger than a path can be.
@@ -36,3 +36,6 @@ void end_accident_scene();
 // camera is selected again. True while the scene shows.
 bool run_accident_scene_frame();
 bool accident_scene_running();
+
+// The file's words back to their start-up values.
+void reset_accident_scene_record();

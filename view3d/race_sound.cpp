@@ -15,9 +15,20 @@
 #include "world/world_tables.h"
 #include "engine/slot_tables.h"
 
-BrakeSweep g_brake_sweep = {};
-int32_t g_engine_previous = 0;
-int32_t g_engine_last_gear = 0;
+namespace {
+
+struct RaceSoundWords {
+    BrakeSweep brake_sweep = {};
+    int32_t engine_previous = 0;
+    int32_t engine_last_gear = 0;
+};
+RaceSoundWords g_race_sound_record;
+
+} // namespace
+
+BrakeSweep& g_brake_sweep = g_race_sound_record.brake_sweep;
+int32_t& g_engine_previous = g_race_sound_record.engine_previous;
+int32_t& g_engine_last_gear = g_race_sound_record.engine_last_gear;
 
 namespace {
 
@@ -217,3 +228,5 @@ void update_race_sound_at(const k3d::Vec3& camera, const k3d::Vec3& car_position
     g_engine_previous = e;
     g_engine_last_gear = car.gear;
 }
+
+void reset_race_sound_record() { g_race_sound_record = RaceSoundWords{}; }

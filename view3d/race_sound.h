@@ -31,9 +31,9 @@ struct BrakeSweep {
 constexpr int32_t kSweepStart = 14600;
 constexpr int32_t kSweepFloor = 12700;
 
-extern BrakeSweep g_brake_sweep;
-extern int32_t g_engine_previous;   // engine value of the previous frame
-extern int32_t g_engine_last_gear;
+extern BrakeSweep& g_brake_sweep;
+extern int32_t& g_engine_previous;   // engine value of the previous frame
+extern int32_t& g_engine_last_gear;
 
 
 // Loads samples 33, 35 and 38 from the main resource file.
@@ -56,3 +56,6 @@ int32_t camera_angle(const k3d::Vec3& camera, const k3d::Vec3& car, uint16_t hea
 void update_race_sound();
 // The same with the camera's and the car's positions given.
 void update_race_sound_at(const k3d::Vec3& camera, const k3d::Vec3& car);
+
+// The file's words back to their start-up values.
+void reset_race_sound_record();
