@@ -92,7 +92,7 @@ Chain race_chain() {
                        "race-session.png", "race session screen with the start's film"});
     c.shots.push_back({"click 426 19\nwait_picture 0x89B787 400000\nwait 150\n", "race-pit-stop.png", "pit-stop screen"});
     c.shots.push_back({"wait_picture 0x3900000 400000\nwait 200\n", "race-inspection.png", "technical inspection"});
-    c.shots.push_back({"wait 250\nclick 320 240\nwait_picture 0x761B3B 400000\nwait 60\n", "race-results.png", "race results"});
+    c.shots.push_back({"wait 250\nclick 320 240\nwait_picture 0x761B3B 400000\nwait 400\n", "race-results.png", "race results"});
     return c;
 }
 
