@@ -12,12 +12,6 @@ namespace {
 
 constexpr int32_t kRainCompound = kTyreCompounds;
 
-CarSlot* race_entry(int32_t k) {
-    if (!has_current_team()) return nullptr;
-    const int32_t e = g_teams[g_current_team].race_entries[k];
-    return e >= 0 && e < kCarSlotCount ? &g_car_slots[e] : nullptr;
-}
-
 }  // namespace
 
 void set_tyre_set(int32_t entry, int32_t set, int32_t compound) {
@@ -30,7 +24,7 @@ void set_tyre_set(int32_t entry, int32_t set, int32_t compound) {
 
 void fill_race_tyre_sets(const LoadedTyres loaded[2]) {
     for (int32_t k = 0; k < 2; ++k) {
-        CarSlot* car = race_entry(k);
+        CarSlot* car = current_team_car(k);
         if (car == nullptr) continue;
         const int32_t entry = static_cast<int32_t>(car - g_car_slots);
         // Every slick set is emptied, so no set of an earlier loading stays behind.

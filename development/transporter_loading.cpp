@@ -38,12 +38,6 @@ bool own_part_at(int32_t part, int32_t location) {
     return p.kind >= 1 && p.kind <= kPartKinds && p.entry_kind == kEntryOwn && p.location == location;
 }
 
-CarSlot* loading_race_entry(int32_t seat) {
-    if (!has_current_team()) return nullptr;
-    const int32_t e = g_teams[g_current_team].race_entries[seat];
-    return e >= 0 && e < kCarSlotCount ? &g_car_slots[e] : nullptr;
-}
-
 void after_tyre_move() {
     g_tyres_fitted = tyres_are_fitted();
     fill_race_tyre_sets();
@@ -149,7 +143,7 @@ void fill_race_tyre_sets() {
 
 void unload_after_race() {
     for (int32_t seat = 0; seat < 2; ++seat) {
-        CarSlot* slot = loading_race_entry(seat);
+        CarSlot* slot = current_team_car(seat);
         if (slot == nullptr) continue;
         slot->tyre_set = 1;
         // A set that went back is no longer the entry's: a second call

@@ -9,26 +9,50 @@
 #include "platform/sound_card.h"
 #include "platform/trace.h"
 
-int32_t g_cd_drive = 0;
-char g_cd_root[64] = "";
-int32_t g_cd_audio_off = 0;
+namespace {
 
-CdRequestHeader g_cd_request = {};
-uint8_t g_cd_disc_info[7] = {};
-uint8_t g_cd_track_info[kCdTrackSlots][7] = {};
+struct CdAudioWords {
+    int32_t cd_drive = 0;
+    char cd_root[64] = "";
+    int32_t cd_audio_off = 0;
+    CdRequestHeader cd_request = {};
+    uint8_t cd_disc_info[7] = {};
+    uint8_t cd_track_info[kCdTrackSlots][7] = {};
+    int32_t cd_track_start[kCdTrackSlots] = {};
+    uint8_t cd_track_control[kCdTrackSlots] = {};
+    uint32_t cd_lead_out = 0;
+    int32_t cd_track_count = 0;
+    int32_t cd_first_track = 0;
+    int32_t cd_last_track = 0;
+    int32_t cd_track = 0;
+    int32_t cd_music_period = kCdMusicPeriod;
+    uint16_t mixer_base = 0;
+    uint16_t mixer_type = 0;
+};
+CdAudioWords g_cd_audio_record;
 
-int32_t g_cd_track_start[kCdTrackSlots] = {};
-uint8_t g_cd_track_control[kCdTrackSlots] = {};
-uint32_t g_cd_lead_out = 0;
-int32_t g_cd_track_count = 0;
-int32_t g_cd_first_track = 0;
-int32_t g_cd_last_track = 0;
+} // namespace
 
-int32_t g_cd_track = 0;
-int32_t g_cd_music_period = kCdMusicPeriod;
+int32_t& g_cd_drive = g_cd_audio_record.cd_drive;
+char (&g_cd_root)[64] = g_cd_audio_record.cd_root;
+int32_t& g_cd_audio_off = g_cd_audio_record.cd_audio_off;
+CdRequestHeader& g_cd_request = g_cd_audio_record.cd_request;
+uint8_t (&g_cd_disc_info)[7] = g_cd_audio_record.cd_disc_info;
+uint8_t (&g_cd_track_info)[kCdTrackSlots][7] = g_cd_audio_record.cd_track_info;
+int32_t (&g_cd_track_start)[kCdTrackSlots] = g_cd_audio_record.cd_track_start;
+uint8_t (&g_cd_track_control)[kCdTrackSlots] = g_cd_audio_record.cd_track_control;
+uint32_t& g_cd_lead_out = g_cd_audio_record.cd_lead_out;
+int32_t& g_cd_track_count = g_cd_audio_record.cd_track_count;
+int32_t& g_cd_first_track = g_cd_audio_record.cd_first_track;
+int32_t& g_cd_last_track = g_cd_audio_record.cd_last_track;
+int32_t& g_cd_track = g_cd_audio_record.cd_track;
+int32_t& g_cd_music_period = g_cd_audio_record.cd_music_period;
+uint16_t& g_mixer_base = g_cd_audio_record.mixer_base;
+uint16_t& g_mixer_type = g_cd_audio_record.mixer_type;
 
-uint16_t g_mixer_base = 0;
-uint16_t g_mixer_type = 0;
+
+
+
 
 namespace {
 
@@ -297,3 +321,5 @@ void set_cd_volume(int32_t level) {
         break;
     }
 }
+
+void reset_cd_audio_record() { g_cd_audio_record = CdAudioWords{}; }

@@ -44,30 +44,30 @@ struct CdRequestHeader {
 };
 static_assert(sizeof(CdRequestHeader) == 26);
 
-extern int32_t g_cd_drive;
-extern char g_cd_root[64];
+extern int32_t& g_cd_drive;
+extern char (&g_cd_root)[64];
 // 1 when there is no music (no track files): every request is skipped.
-extern int32_t g_cd_audio_off;
+extern int32_t& g_cd_audio_off;
 
-extern CdRequestHeader g_cd_request;
-extern uint8_t g_cd_disc_info[7];    // code, first track, last track, lead-out (packed)
-extern uint8_t g_cd_track_info[kCdTrackSlots][7];   // code, track, start (packed), control
+extern CdRequestHeader& g_cd_request;
+extern uint8_t (&g_cd_disc_info)[7];    // code, first track, last track, lead-out (packed)
+extern uint8_t (&g_cd_track_info)[kCdTrackSlots][7];   // code, track, start (packed), control
 
-extern int32_t g_cd_track_start[kCdTrackSlots];     // sector of each track; [last + 1] the lead-out
-extern uint8_t g_cd_track_control[kCdTrackSlots];
-extern uint32_t g_cd_lead_out;                      // packed minute/second/frame
-extern int32_t g_cd_track_count;
-extern int32_t g_cd_first_track;
-extern int32_t g_cd_last_track;
+extern int32_t (&g_cd_track_start)[kCdTrackSlots];     // sector of each track; [last + 1] the lead-out
+extern uint8_t (&g_cd_track_control)[kCdTrackSlots];
+extern uint32_t& g_cd_lead_out;                      // packed minute/second/frame
+extern int32_t& g_cd_track_count;
+extern int32_t& g_cd_first_track;
+extern int32_t& g_cd_last_track;
 
 // The track now chosen; 0 = none yet, 255 = a replay is being forced.
-extern int32_t g_cd_track;
+extern int32_t& g_cd_track;
 // Ticks between two looks at the drive by the frame housekeeping.
-extern int32_t g_cd_music_period;
+extern int32_t& g_cd_music_period;
 
-extern uint16_t g_mixer_base;
+extern uint16_t& g_mixer_base;
 // 0 unknown, 1 DSP below 3.00, 2 version 3.xx, 3 version 4.00 or above.
-extern uint16_t g_mixer_type;
+extern uint16_t& g_mixer_type;
 
 // One device request; returns the status word. data holds the 7-byte
 // input-control block (read and written back) for command 3; for play it
@@ -105,3 +105,6 @@ void write_mixer_register(uint8_t reg, uint8_t value);
 void apply_cd_volume_setting(int32_t setting);
 // Writes the CD-input register(s) of g_mixer_type; nothing for type 0.
 void set_cd_volume(int32_t level);
+
+// The file's words back to their start-up values.
+void reset_cd_audio_record();

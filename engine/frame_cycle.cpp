@@ -14,16 +14,34 @@
 #include "engine/turn_bar.h"
 #include "engine/waits.h"
 
-int32_t g_screen_done = 0;
-int32_t g_screen_action = 0;
-int32_t g_next_screen = 0;
-int32_t g_frame_counter = 0;
-int32_t g_screen_element_count = 0;
-int32_t g_screen_request = 0;
-int32_t g_shortcut_request = 0;
-int32_t g_location_hit = 0;
-int32_t g_button_down = 0;
-int32_t g_input_lock = 0;
+namespace {
+
+struct FrameCycleWords {
+    int32_t screen_done = 0;
+    int32_t screen_action = 0;
+    int32_t next_screen = 0;
+    int32_t frame_counter = 0;
+    int32_t screen_element_count = 0;
+    int32_t screen_request = 0;
+    int32_t shortcut_request = 0;
+    int32_t location_hit = 0;
+    int32_t button_down = 0;
+    int32_t input_lock = 0;
+};
+FrameCycleWords g_frame_cycle_record;
+
+} // namespace
+
+int32_t& g_screen_done = g_frame_cycle_record.screen_done;
+int32_t& g_screen_action = g_frame_cycle_record.screen_action;
+int32_t& g_next_screen = g_frame_cycle_record.next_screen;
+int32_t& g_frame_counter = g_frame_cycle_record.frame_counter;
+int32_t& g_screen_element_count = g_frame_cycle_record.screen_element_count;
+int32_t& g_screen_request = g_frame_cycle_record.screen_request;
+int32_t& g_shortcut_request = g_frame_cycle_record.shortcut_request;
+int32_t& g_location_hit = g_frame_cycle_record.location_hit;
+int32_t& g_button_down = g_frame_cycle_record.button_down;
+int32_t& g_input_lock = g_frame_cycle_record.input_lock;
 
 namespace {
 
@@ -129,3 +147,5 @@ void run_screen_frame(int32_t n_screen, int32_t zone_count, int32_t action) {
     render_screen_elements(n_screen);
     finish_frame();
 }
+
+void reset_frame_cycle_record() { g_frame_cycle_record = FrameCycleWords{}; }

@@ -9,14 +9,14 @@
 #include "engine/screen_element.h"
 #include "engine/screen_loop_words.h"
 
-extern int32_t g_frame_counter;        // once a frame; animations pace themselves by it
-extern int32_t g_screen_element_count; // n of the last render
-extern int32_t g_shortcut_request;     // a screen code a quick icon of the status panel left (0 = none)
-extern int32_t g_location_hit;         // this frame's location hotspot hit
+extern int32_t& g_frame_counter;        // once a frame; animations pace themselves by it
+extern int32_t& g_screen_element_count; // n of the last render
+extern int32_t& g_shortcut_request;     // a screen code a quick icon of the status panel left (0 = none)
+extern int32_t& g_location_hit;         // this frame's location hotspot hit
 // The left button as the input pass saw it (one snapshot for every
 // behaviour), and 1 when it was still held after the last input pass.
-extern int32_t g_button_down;
-extern int32_t g_input_lock;
+extern int32_t& g_button_down;
+extern int32_t& g_input_lock;
 
 // The element's behaviour answers one message; marker 99 gets none, and
 // the draw message skips every marker above 98.
@@ -68,3 +68,6 @@ void copy_wipe_lines(ScreenElement& e);
 void drag_slider_element(ScreenElement& e, int32_t index, int32_t table);
 // The pit-stop screen's crew animations (screen elements 7 .. 22): whether
 // any still runs, and stage 2 once only element 22 does.
+
+// The file's words back to their start-up values.
+void reset_frame_cycle_record();

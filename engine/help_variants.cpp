@@ -10,23 +10,46 @@
 #include "engine/game_link.h"
 #include "engine/mouse.h"
 
-int32_t g_merch_mode = 0;
-int32_t g_design_office_mode = 0;
-int32_t g_store_mode = 0;
-int32_t g_bank_dialog_open = 0;
-int32_t g_agency_mode = 0;
-int32_t g_test_drive_mode = 2;
-int32_t g_driver_market_mode = 0;
-int32_t g_engineer_market_mode = 0;
-int32_t g_start_menu_help_page = 0;
-int32_t g_setup_screen_page = 0;
-int32_t g_setup_screen_subpage = 0;
+namespace {
 
-int32_t g_race_help_block = 0;
-int32_t g_editor_import_open = 0;
-int32_t g_editor_list_open = 0;
+struct HelpVariantsWords {
+    int32_t merch_mode = 0;
+    int32_t design_office_mode = 0;
+    int32_t store_mode = 0;
+    int32_t bank_dialog_open = 0;
+    int32_t agency_mode = 0;
+    int32_t test_drive_mode = 2;
+    int32_t driver_market_mode = 0;
+    int32_t engineer_market_mode = 0;
+    int32_t start_menu_help_page = 0;
+    int32_t setup_screen_page = 0;
+    int32_t setup_screen_subpage = 0;
+    int32_t race_help_block = 0;
+    int32_t editor_import_open = 0;
+    int32_t editor_list_open = 0;
+    uint8_t help_frame_colour = kHelpFrameColour;
+};
+HelpVariantsWords g_help_variants_record;
 
-uint8_t g_help_frame_colour = kHelpFrameColour;
+} // namespace
+
+int32_t& g_merch_mode = g_help_variants_record.merch_mode;
+int32_t& g_design_office_mode = g_help_variants_record.design_office_mode;
+int32_t& g_store_mode = g_help_variants_record.store_mode;
+int32_t& g_bank_dialog_open = g_help_variants_record.bank_dialog_open;
+int32_t& g_agency_mode = g_help_variants_record.agency_mode;
+int32_t& g_test_drive_mode = g_help_variants_record.test_drive_mode;
+int32_t& g_driver_market_mode = g_help_variants_record.driver_market_mode;
+int32_t& g_engineer_market_mode = g_help_variants_record.engineer_market_mode;
+int32_t& g_start_menu_help_page = g_help_variants_record.start_menu_help_page;
+int32_t& g_setup_screen_page = g_help_variants_record.setup_screen_page;
+int32_t& g_setup_screen_subpage = g_help_variants_record.setup_screen_subpage;
+int32_t& g_race_help_block = g_help_variants_record.race_help_block;
+int32_t& g_editor_import_open = g_help_variants_record.editor_import_open;
+int32_t& g_editor_list_open = g_help_variants_record.editor_list_open;
+uint8_t& g_help_frame_colour = g_help_variants_record.help_frame_colour;
+
+
 
 namespace {
 
@@ -101,3 +124,5 @@ void build_help_path(char* buffer, size_t size) {
     apply_setup_page_rule();
     std::snprintf(buffer, size, "%s%s", kHelpFolder, g_help_file_name);
 }
+
+void reset_help_variants_record() { g_help_variants_record = HelpVariantsWords{}; }

@@ -14,25 +14,25 @@ constexpr uint8_t kHelpFrameColour = 192;
 constexpr uint8_t kHelpFrameColourSecondSet = 254;   // palettes with the second cursor set
 
 // State words of the screens that own them; each screen writes its own.
-extern int32_t g_merch_mode;             // 1 while a panel of the merchandising room is open
-extern int32_t g_design_office_mode;     // 1 while the design office's design list is open
-extern int32_t g_store_mode;             // parts store: 0 shelves, 1 parts panel, 2 tyre sets
-extern int32_t g_bank_dialog_open;       // 1 while the bank's credit request is open
-extern int32_t g_agency_mode;            // 1 while the agency's negotiation room runs
-extern int32_t g_test_drive_mode;        // test-drive screen: 1 test drive, 2 the other view
-extern int32_t g_driver_market_mode;     // driver market list view 0 or 1
-extern int32_t g_engineer_market_mode;   // engineer market list view 0 or 1
-extern int32_t g_start_menu_help_page;   // start-menu screen 1 .. 11 (game states 4 and 6)
-extern int32_t g_setup_screen_page;      // car set-up page 0 .. 2
-extern int32_t g_setup_screen_subpage;   // page 1's sub-page
+extern int32_t& g_merch_mode;             // 1 while a panel of the merchandising room is open
+extern int32_t& g_design_office_mode;     // 1 while the design office's design list is open
+extern int32_t& g_store_mode;             // parts store: 0 shelves, 1 parts panel, 2 tyre sets
+extern int32_t& g_bank_dialog_open;       // 1 while the bank's credit request is open
+extern int32_t& g_agency_mode;            // 1 while the agency's negotiation room runs
+extern int32_t& g_test_drive_mode;        // test-drive screen: 1 test drive, 2 the other view
+extern int32_t& g_driver_market_mode;     // driver market list view 0 or 1
+extern int32_t& g_engineer_market_mode;   // engineer market list view 0 or 1
+extern int32_t& g_start_menu_help_page;   // start-menu screen 1 .. 11 (game states 4 and 6)
+extern int32_t& g_setup_screen_page;      // car set-up page 0 .. 2
+extern int32_t& g_setup_screen_subpage;   // page 1's sub-page
 
 // While any of these is set there is no help: race-weekend sub-screens and
 // the pit stop, and the data editors' pop-ups.
-extern int32_t g_race_help_block;
-extern int32_t g_editor_import_open;
-extern int32_t g_editor_list_open;
+extern int32_t& g_race_help_block;
+extern int32_t& g_editor_import_open;
+extern int32_t& g_editor_list_open;
 
-extern uint8_t g_help_frame_colour;
+extern uint8_t& g_help_frame_colour;
 
 // Puts every state word above back to its value at start-up (no panel open,
 // the first page), for a process that starts a new game without restarting.
@@ -42,3 +42,6 @@ void reset_help_variant_words();
 // variant stays until the picture loader names a new file) and writes
 // "ONLINE_E\" + the name into the buffer; also sets g_help_frame_colour.
 void build_help_path(char* buffer, size_t size);
+
+// The file's words back to their start-up values.
+void reset_help_variants_record();

@@ -5,17 +5,36 @@
 #include "engine/mouse.h"
 #include "platform/platform.h"
 
-HotspotRect g_screen_hotspots[kScreenHotspotMax + 1];
-HotspotRect g_location_hotspots[kLocationHotspotMax + 1];
-HotspotRect g_status_panel_hotspots[kStatusPanelHotspotMax + 1];
-HelpHotspotRect g_help_hotspots[kHelpHotspotMax + 1];
-int32_t g_help_hotspot_count = 0;
-int32_t g_location_hotspot_count = 0;
-int32_t g_hit_x = 0;
-int32_t g_hit_y = 0;
-HotspotTest g_screen_hotspot_test;
-HotspotTest g_location_hotspot_test;
-HotspotTest g_status_panel_hotspot_test;
+namespace {
+
+struct HotspotsWords {
+    HotspotRect screen_hotspots[kScreenHotspotMax + 1] = {};
+    HotspotRect location_hotspots[kLocationHotspotMax + 1] = {};
+    HotspotRect status_panel_hotspots[kStatusPanelHotspotMax + 1] = {};
+    HelpHotspotRect help_hotspots[kHelpHotspotMax + 1] = {};
+    int32_t help_hotspot_count = 0;
+    int32_t location_hotspot_count = 0;
+    int32_t hit_x = 0;
+    int32_t hit_y = 0;
+    HotspotTest screen_hotspot_test = {};
+    HotspotTest location_hotspot_test = {};
+    HotspotTest status_panel_hotspot_test = {};
+};
+HotspotsWords g_hotspots_record;
+
+} // namespace
+
+HotspotRect (&g_screen_hotspots)[kScreenHotspotMax + 1] = g_hotspots_record.screen_hotspots;
+HotspotRect (&g_location_hotspots)[kLocationHotspotMax + 1] = g_hotspots_record.location_hotspots;
+HotspotRect (&g_status_panel_hotspots)[kStatusPanelHotspotMax + 1] = g_hotspots_record.status_panel_hotspots;
+HelpHotspotRect (&g_help_hotspots)[kHelpHotspotMax + 1] = g_hotspots_record.help_hotspots;
+int32_t& g_help_hotspot_count = g_hotspots_record.help_hotspot_count;
+int32_t& g_location_hotspot_count = g_hotspots_record.location_hotspot_count;
+int32_t& g_hit_x = g_hotspots_record.hit_x;
+int32_t& g_hit_y = g_hotspots_record.hit_y;
+HotspotTest& g_screen_hotspot_test = g_hotspots_record.screen_hotspot_test;
+HotspotTest& g_location_hotspot_test = g_hotspots_record.location_hotspot_test;
+HotspotTest& g_status_panel_hotspot_test = g_hotspots_record.status_panel_hotspot_test;
 
 namespace {
 
@@ -131,3 +150,5 @@ bool help_hotspot_under(int32_t mouse_x, int32_t mouse_y) {
 int32_t min_int(int32_t a, int32_t b) { return a < b ? a : b; }
 
 int32_t max_int(int32_t a, int32_t b) { return a < b ? b : a; }
+
+void reset_hotspots_record() { g_hotspots_record = HotspotsWords{}; }

@@ -25,18 +25,18 @@ constexpr int kLocationHotspotMax = 51;
 constexpr int kStatusPanelHotspotMax = 8;
 constexpr int kHelpHotspotMax = 49;
 
-extern HotspotRect g_screen_hotspots[kScreenHotspotMax + 1];
-extern HotspotRect g_location_hotspots[kLocationHotspotMax + 1];
-extern HotspotRect g_status_panel_hotspots[kStatusPanelHotspotMax + 1];
-extern HelpHotspotRect g_help_hotspots[kHelpHotspotMax + 1];
-extern int32_t g_help_hotspot_count;
-extern int32_t g_location_hotspot_count;
+extern HotspotRect (&g_screen_hotspots)[kScreenHotspotMax + 1];
+extern HotspotRect (&g_location_hotspots)[kLocationHotspotMax + 1];
+extern HotspotRect (&g_status_panel_hotspots)[kStatusPanelHotspotMax + 1];
+extern HelpHotspotRect (&g_help_hotspots)[kHelpHotspotMax + 1];
+extern int32_t& g_help_hotspot_count;
+extern int32_t& g_location_hotspot_count;
 
 // The hit point: the mouse position + 1 (the cursor's tip lies one pixel in
 // from its frame's corner). Every hit test stores it; behaviours and sliders
 // read it afterwards in the same frame.
-extern int32_t g_hit_x;
-extern int32_t g_hit_y;
+extern int32_t& g_hit_x;
+extern int32_t& g_hit_y;
 
 // The last hit test of a table: the entries it covered and the tick it ran
 // at, so that a probe of the running screen lists the zones its loop tests
@@ -45,9 +45,9 @@ struct HotspotTest {
     int32_t count;
     int64_t tick;
 };
-extern HotspotTest g_screen_hotspot_test;
-extern HotspotTest g_location_hotspot_test;
-extern HotspotTest g_status_panel_hotspot_test;
+extern HotspotTest& g_screen_hotspot_test;
+extern HotspotTest& g_location_hotspot_test;
+extern HotspotTest& g_status_panel_hotspot_test;
 
 // The text argument names the zone for the reader of the caller; it is not kept.
 void set_hotspot_rect(int32_t index, const char* text, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
@@ -73,3 +73,6 @@ bool help_hotspot_under(int32_t mouse_x, int32_t mouse_y);
 
 int32_t min_int(int32_t a, int32_t b);
 int32_t max_int(int32_t a, int32_t b);
+
+// The file's words back to their start-up values.
+void reset_hotspots_record();

@@ -24,10 +24,22 @@
 #include "engine/utilities.h"
 #include "engine/video.h"
 
-int32_t g_field_result = kFieldKeyNone;
-uint8_t g_field_key_delay = 0;
-uint8_t g_field_key_repeating = 0;
-uint8_t g_field_prev_key = 0;
+namespace {
+
+struct InputFieldsWords {
+    int32_t field_result = kFieldKeyNone;
+    uint8_t field_key_delay = 0;
+    uint8_t field_key_repeating = 0;
+    uint8_t field_prev_key = 0;
+};
+InputFieldsWords g_input_fields_record;
+
+} // namespace
+
+int32_t& g_field_result = g_input_fields_record.field_result;
+uint8_t& g_field_key_delay = g_input_fields_record.field_key_delay;
+uint8_t& g_field_key_repeating = g_input_fields_record.field_key_repeating;
+uint8_t& g_field_prev_key = g_input_fields_record.field_prev_key;
 
 namespace {
 
@@ -430,3 +442,5 @@ void text_field_handle_event(ScreenElement* e, int32_t hit, int32_t action) {
     default: break;
     }
 }
+
+void reset_input_fields_record() { g_input_fields_record = InputFieldsWords{}; }

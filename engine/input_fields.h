@@ -45,10 +45,10 @@ constexpr int32_t kFieldKeyCancel = 2;
 // The editors' screens: 1089 + tab.
 constexpr int32_t kEditorScreenBase = 1089;
 
-extern int32_t g_field_result;
-extern uint8_t g_field_key_delay;
-extern uint8_t g_field_key_repeating;
-extern uint8_t g_field_prev_key;
+extern int32_t& g_field_result;
+extern uint8_t& g_field_key_delay;
+extern uint8_t& g_field_key_repeating;
+extern uint8_t& g_field_prev_key;
 
 // bound: the text (at least mask length + 1 bytes) or, for a "9" mask, an
 // int32_t. The element stands placed at its x, y; its screen hotspot id
@@ -86,3 +86,6 @@ void select_editor_tab(int32_t tab);
 
 // Removes the character at the position (nothing beyond the text's end).
 void delete_char_at(char* text, int32_t position);
+
+// The file's words back to their start-up values.
+void reset_input_fields_record();

@@ -2,9 +2,20 @@
 
 #include "platform/input.h"
 
-uint8_t g_last_key = 0;
-uint8_t g_shift_key = 0;
-int32_t g_view_size_key = 0;
+namespace {
+
+struct KeyboardWords {
+    uint8_t last_key = 0;
+    uint8_t shift_key = 0;
+    int32_t view_size_key = 0;
+};
+KeyboardWords g_keyboard_record;
+
+} // namespace
+
+uint8_t& g_last_key = g_keyboard_record.last_key;
+uint8_t& g_shift_key = g_keyboard_record.shift_key;
+int32_t& g_view_size_key = g_keyboard_record.view_size_key;
 
 void on_keyboard_interrupt(uint8_t code) {
     if (code == plat::key::ExtendedPrefix) return;
@@ -32,3 +43,5 @@ void on_keyboard_interrupt(uint8_t code) {
 void hook_keyboard_interrupt() { plat::keyboard_install(on_keyboard_interrupt); }
 
 void unhook_keyboard_interrupt() { plat::keyboard_remove(); }
+
+void reset_keyboard_record() { g_keyboard_record = KeyboardWords{}; }

@@ -1,6 +1,8 @@
 // The text entry's state, its owner, its key actions and its tick.
 #include "engine/text_entry.h"
 
+#include "engine/state_reset.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstring>
@@ -12,21 +14,44 @@
 #include "engine/text.h"
 #include "engine/text_entry_edit.h"
 
-EditBox g_edit_box = {286, 77, 520, 349};
-int32_t g_edit_line_count = kEditMaxLines;
-char g_edit_lines[kEditBufferLines][kEditLineStride];
-TextCursor g_text_cursor = {286, 77, 1, 0};
-ScreenElement g_text_cursor_element;
-uint8_t g_edit_key = 0;
-int32_t g_edit_ink = kOwnColours;
-uint8_t g_edit_prev_key = 0;
-uint8_t g_key_repeat_delay = 0;
-uint8_t g_key_repeating = 0;
-int32_t g_cursor_blink = kCursorBlinkPeriod;
-int32_t g_text_entry_active = 0;
-int32_t g_screen_refresh = 0;
-TextEntryOwner g_text_entry_owner = {kEntryOwnerNone, 0, nullptr};
-char g_edit_opened_line[kEditLineStride];
+namespace {
+
+struct TextEntryWords {
+    EditBox edit_box = {286, 77, 520, 349};
+    int32_t edit_line_count = kEditMaxLines;
+    char edit_lines[kEditBufferLines][kEditLineStride] = {};
+    TextCursor text_cursor = {286, 77, 1, 0};
+    ScreenElement text_cursor_element = {};
+    uint8_t edit_key = 0;
+    int32_t edit_ink = kOwnColours;
+    uint8_t edit_prev_key = 0;
+    uint8_t key_repeat_delay = 0;
+    uint8_t key_repeating = 0;
+    int32_t cursor_blink = kCursorBlinkPeriod;
+    int32_t text_entry_active = 0;
+    int32_t screen_refresh = 0;
+    TextEntryOwner text_entry_owner = {kEntryOwnerNone, 0, nullptr};
+    char edit_opened_line[kEditLineStride] = {};
+};
+TextEntryWords g_text_entry_record;
+
+} // namespace
+
+EditBox& g_edit_box = g_text_entry_record.edit_box;
+int32_t& g_edit_line_count = g_text_entry_record.edit_line_count;
+char (&g_edit_lines)[kEditBufferLines][kEditLineStride] = g_text_entry_record.edit_lines;
+TextCursor& g_text_cursor = g_text_entry_record.text_cursor;
+ScreenElement& g_text_cursor_element = g_text_entry_record.text_cursor_element;
+uint8_t& g_edit_key = g_text_entry_record.edit_key;
+int32_t& g_edit_ink = g_text_entry_record.edit_ink;
+uint8_t& g_edit_prev_key = g_text_entry_record.edit_prev_key;
+uint8_t& g_key_repeat_delay = g_text_entry_record.key_repeat_delay;
+uint8_t& g_key_repeating = g_text_entry_record.key_repeating;
+int32_t& g_cursor_blink = g_text_entry_record.cursor_blink;
+int32_t& g_text_entry_active = g_text_entry_record.text_entry_active;
+int32_t& g_screen_refresh = g_text_entry_record.screen_refresh;
+TextEntryOwner& g_text_entry_owner = g_text_entry_record.text_entry_owner;
+char (&g_edit_opened_line)[kEditLineStride] = g_text_entry_record.edit_opened_line;
 
 void arm_key_repeat(uint8_t& delay, uint8_t& repeating) {
     delay = repeating ? kKeyRepeatNextDelay : kKeyRepeatFirstDelay;
@@ -359,4 +384,9 @@ void run_text_edit_tick() {
         g_edit_prev_key = g_edit_key;
     }
     blink_text_cursor();
+}
+
+void reset_text_entry_record() {
+    reset_to_zero(g_text_cursor_element);   // its frames freed before the record is cleared
+    g_text_entry_record = TextEntryWords{};
 }

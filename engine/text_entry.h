@@ -44,27 +44,27 @@ struct TextCursor {
     int32_t index;   // characters before the cursor on its line
 };
 
-extern EditBox g_edit_box;              // starts as the notebook's page
+extern EditBox& g_edit_box;              // starts as the notebook's page
 // The colour the lines are written in: kOwnColours (the font's own, the
 // start) or a palette index; an owner that changes it puts it back.
-extern int32_t g_edit_ink;
-extern int32_t g_edit_line_count;       // n; every user sets it before use (1 .. 31)
-extern char g_edit_lines[kEditBufferLines][kEditLineStride];
-extern TextCursor g_text_cursor;
+extern int32_t& g_edit_ink;
+extern int32_t& g_edit_line_count;       // n; every user sets it before use (1 .. 31)
+extern char (&g_edit_lines)[kEditBufferLines][kEditLineStride];
+extern TextCursor& g_text_cursor;
 // Frame 1 is the cursor mark drawn over the character under the cursor
 // (the owner loads it).
-extern ScreenElement g_text_cursor_element;
-extern uint8_t g_edit_key;              // the scan code this tick handles
-extern uint8_t g_edit_prev_key;         // the one the last handled tick saw
-extern uint8_t g_key_repeat_delay;      // ticks until a held key acts again
-extern uint8_t g_key_repeating;         // 1 once a held key has acted
-extern int32_t g_cursor_blink;          // 50 .. 1, shared with the input fields
+extern ScreenElement& g_text_cursor_element;
+extern uint8_t& g_edit_key;              // the scan code this tick handles
+extern uint8_t& g_edit_prev_key;         // the one the last handled tick saw
+extern uint8_t& g_key_repeat_delay;      // ticks until a held key acts again
+extern uint8_t& g_key_repeating;         // 1 once a held key has acted
+extern int32_t& g_cursor_blink;          // 50 .. 1, shared with the input fields
 // 0 when no entry has the keyboard, else the owner's mark; the H key does
 // not toggle online help meanwhile.
-extern int32_t g_text_entry_active;
+extern int32_t& g_text_entry_active;
 // 1 when Esc or an empty Enter ended the entry and restored the owner's
 // state: the owner rebuilds its screen and keeps nothing of the entry.
-extern int32_t g_screen_refresh;
+extern int32_t& g_screen_refresh;
 
 // Who runs the entry. It is recorded when the entry opens, so the ending
 // keys restore the state of the screen that opened it.
@@ -87,9 +87,9 @@ struct TextEntryOwner {
     int32_t mark;                // what g_text_entry_active holds while it runs
     TextEntryRestore restore;    // may be null
 };
-extern TextEntryOwner g_text_entry_owner;
+extern TextEntryOwner& g_text_entry_owner;
 // Line 1 as it was when the entry opened (a save slot's stored name).
-extern char g_edit_opened_line[kEditLineStride];
+extern char (&g_edit_opened_line)[kEditLineStride];
 
 // Records the owner and gives it the keyboard: g_text_entry_active = mark
 // (not 0), g_screen_refresh = 0. Line 1 is kept for a save slot's Esc.
@@ -174,3 +174,6 @@ void draw_text_edit_lines(int32_t first, int32_t last);
 // both present the place at once.
 void draw_text_cursor();
 void erase_text_cursor();
+
+// The file's words back to their start-up values.
+void reset_text_entry_record();

@@ -13,18 +13,38 @@
 #include "engine/text_entry.h"
 #include "platform/platform.h"
 
-int32_t g_timer_paused = 1;
-int32_t g_timer_busy = 0;
-int32_t g_tick_wanted = 0;
-int32_t g_tick = 0;
-int32_t g_tick_count = 0;
-int32_t g_anim_ticks = 0;
-int32_t g_turn_ticks = 0;
-int32_t g_frames_this_second = 0;
-int32_t g_frames_last_second = 0;
-int32_t g_tick_hold = 0;
-int32_t g_help_changed = 0;
-int32_t g_race_sound_on = 1;
+namespace {
+
+struct TimerWords {
+    int32_t timer_paused = 1;
+    int32_t timer_busy = 0;
+    int32_t tick_wanted = 0;
+    int32_t tick = 0;
+    int32_t tick_count = 0;
+    int32_t anim_ticks = 0;
+    int32_t turn_ticks = 0;
+    int32_t frames_this_second = 0;
+    int32_t frames_last_second = 0;
+    int32_t tick_hold = 0;
+    int32_t help_changed = 0;
+    int32_t race_sound_on = 1;
+};
+TimerWords g_timer_record;
+
+} // namespace
+
+int32_t& g_timer_paused = g_timer_record.timer_paused;
+int32_t& g_timer_busy = g_timer_record.timer_busy;
+int32_t& g_tick_wanted = g_timer_record.tick_wanted;
+int32_t& g_tick = g_timer_record.tick;
+int32_t& g_tick_count = g_timer_record.tick_count;
+int32_t& g_anim_ticks = g_timer_record.anim_ticks;
+int32_t& g_turn_ticks = g_timer_record.turn_ticks;
+int32_t& g_frames_this_second = g_timer_record.frames_this_second;
+int32_t& g_frames_last_second = g_timer_record.frames_last_second;
+int32_t& g_tick_hold = g_timer_record.tick_hold;
+int32_t& g_help_changed = g_timer_record.help_changed;
+int32_t& g_race_sound_on = g_timer_record.race_sound_on;
 
 void reset_timer_counters() {
     g_timer_paused = 1;
@@ -113,3 +133,5 @@ void stop_game_timer() {
     if (g_timer_handle >= 0) plat::timer_release(g_timer_handle);
     g_timer_handle = -1;
 }
+
+void reset_timer_record() { g_timer_record = TimerWords{}; }

@@ -4,19 +4,19 @@
 #pragma once
 #include <cstdint>
 
-extern int32_t g_timer_paused;       // 1 = the timer only arms g_tick_wanted (a screen is being built)
-extern int32_t g_timer_busy;         // re-entry guard; online help opens its pop-up only while 0
-extern int32_t g_tick_wanted;        // armed by a waiting loop
-extern int32_t g_tick;               // raised by the timer when armed
-extern int32_t g_tick_count;         // 100 Hz counter, wrapped by the frame housekeeping
-extern int32_t g_anim_ticks;         // paces the busy cursor
-extern int32_t g_turn_ticks;         // ticks toward the turn bar's next step
-extern int32_t g_frames_this_second; // counted by some screen loops
-extern int32_t g_frames_last_second; // snapshot once a second
-extern int32_t g_tick_hold;          // set while the 3D view loads its scenery: hotkeys only
+extern int32_t& g_timer_paused;       // 1 = the timer only arms g_tick_wanted (a screen is being built)
+extern int32_t& g_timer_busy;         // re-entry guard; online help opens its pop-up only while 0
+extern int32_t& g_tick_wanted;        // armed by a waiting loop
+extern int32_t& g_tick;               // raised by the timer when armed
+extern int32_t& g_tick_count;         // 100 Hz counter, wrapped by the frame housekeeping
+extern int32_t& g_anim_ticks;         // paces the busy cursor
+extern int32_t& g_turn_ticks;         // ticks toward the turn bar's next step
+extern int32_t& g_frames_this_second; // counted by some screen loops
+extern int32_t& g_frames_last_second; // snapshot once a second
+extern int32_t& g_tick_hold;          // set while the 3D view loads its scenery: hotkeys only
 // The race sound's switch: F8 toggles it with the setting; the race reads it.
-extern int32_t g_race_sound_on;
-extern int32_t g_help_changed;       // the H key toggled online help
+extern int32_t& g_race_sound_on;
+extern int32_t& g_help_changed;       // the H key toggled online help
 
 void on_timer_tick();
 
@@ -28,3 +28,6 @@ void start_game_timer();
 void stop_game_timer();
 // Puts the timer's flags and counters back to their state at program start.
 void reset_timer_counters();
+
+// The file's words back to their start-up values.
+void reset_timer_record();

@@ -30,12 +30,7 @@ int32_t current_player() {
 
 // The current team's two race entries (-1 where there is none).
 void current_team_entries(int32_t out[2]) {
-    out[0] = out[1] = -1;
-    if (!has_current_team()) return;
-    for (int32_t k = 0; k < 2; ++k) {
-        const int32_t e = g_teams[g_current_team].race_entries[k];
-        if (e >= 0 && e < kCarSlotCount) out[k] = e;
-    }
+    for (int32_t k = 0; k < 2; ++k) out[k] = current_team_entry(k);
 }
 
 // The last used row (1..4) of the entry's pit plan that adds fuel; 0 none.

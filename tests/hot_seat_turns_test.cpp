@@ -17,6 +17,8 @@
 #include "world/hot_seat.h"
 #include "screens/location_loops.h"
 #include "world/locations.h"
+#include "world/player_blocks.h"
+#include "world/player_tables.h"
 
 namespace {
 
@@ -52,6 +54,17 @@ TEST(HotSeatTurns, WhenTheTimeIsUpTheNextPlayersTurnCardShows) {
     EXPECT_EQ(g_current_team, g_player_team[g_turn_order[2]]);
     EXPECT_EQ(g_turn_time_up, 0);
     EXPECT_EQ(g_time_up_handled, 0);
+    // Player 1's loading went with his record into his block; player 2 plays
+    // on with his own, untouched by it.
+    const PlayerState& first = *g_player_blocks[g_turn_order[1]];
+    auto sets = [](const int16_t (&loaded)[kTyreButtons]) {
+        int32_t n = 0;
+        for (int16_t k : loaded) n += k;
+        return n;
+    };
+    EXPECT_EQ(sets(first.tyres_loaded), 20);
+    EXPECT_EQ(sets(g_tyres_loaded), 0);
+    EXPECT_NE(first.date.day + 100 * first.date.month, g_date.day + 100 * g_date.month) << "each player's own date";
 }
 
 } // namespace
