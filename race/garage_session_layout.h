@@ -48,8 +48,7 @@ constexpr Rect kCarPictures[3] = {{28, 234, 212, 80}, {388, 234, 212, 80}, {238,
 // the walk through the screens clicks): the information buttons (race
 // information, schedule, 3D garage, timing monitor), the exit door, and the
 // cars (car 1, car 2, the spare car), whose click opens the car's set-up in
-// the workshop (the car views the workshop opens first are not built: it
-// begins with the set-up screen).
+// the workshop.
 constexpr Rect kInfoButtons[4] = {{12, 368, 104, 30}, {122, 368, 104, 30}, {232, 368, 104, 30}, {342, 368, 104, 30}};
 constexpr Rect kExitDoor = {540, 340, 88, 60};
 constexpr Rect kCars[3] = {{30, 196, 216, 140}, {398, 196, 216, 140}, {250, 184, 132, 116}};

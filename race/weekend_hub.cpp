@@ -220,7 +220,10 @@ int32_t translate_weekend_hub_zone(int32_t zone) {
     case kWeekendTelemetryZone: return kTelemetryScreen;
     case kWeekendNotebookZone: return kWeekendNotebookScreen;
     case kWeekendTrackFilmZone: return kTrackFilmScreen;
-    case kWeekendOverviewZone: return kWeekendOverviewScreen;
+    // The bar's button as the desk's folder: the hub takes the press before
+    // the button's own message could ask for the overview.
+    case kWeekendOverviewZone:
+    case kWeekendOverviewToggleZone: return kWeekendOverviewScreen;
     case kWeekendRulesZone: return g_rule_notice != 0 ? kNewRegulationsScreen : kRegulationsDesignScreen;
     default: return zone;
     }

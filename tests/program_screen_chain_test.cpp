@@ -177,3 +177,13 @@ TEST(ScreenChain, AfterTheBenchTheHubStaysWhereTheHallLeftIt) {
         EXPECT_EQ(r.trace.find("screen open test_drive"), std::string::npos) << r.trace;
     }
 }
+
+// The weekend hub's bar button "Weekend overview" opens the overview, as the
+// folder on the desk does (the hub took its press and did nothing with it).
+TEST(ScreenChain, TheWeekendBarOpensTheOverview) {
+    const std::string script = std::string(kToSiteHelpOff) + depart_script(1, 2, 2) +
+                               "wait_picture 0x6FFD28 20000\nwait 60\nclick 579 450\nwait 100\nquit\n";
+    const ProgramRun r = Program().run(script, kQuickStartTeam9, "weekend-bar");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    expect_in_order(r.trace, {"state 2", "screen open weekend_hub", "screen open weekend_overview"});
+}

@@ -329,8 +329,8 @@ KV_TABLE(kSponsorRules, SponsorRecord, kSponsorFields);
 
 namespace {
 
-// The words the block keeps for screens that are not built yet hold the new
-// block's zeros; the screens' own words their choices.
+// Words the block keeps that no screen writes hold the new block's zeros;
+// the screens' own words their choices.
 const FieldRule kPlayerStateFields[] = {
     KV_WORDS(PlayerState, market_first_line, 0, 0, "screen words"),
     // Driver kind 1..3, contract filter 3..4, sort key 5..7.

@@ -1,5 +1,5 @@
-// Words of the test-drive booking that the world loader sets. The booking
-// screen itself is not built yet.
+// Words of the test-drive booking that the world loader sets; the booking
+// screen (development/) reads and writes them.
 #pragma once
 #include <cstdint>
 
