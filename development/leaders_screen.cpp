@@ -629,12 +629,12 @@ void close_leaders_screen(uint32_t /*picture*/) {
 }
 
 int32_t run_leaders_screen(uint32_t picture, int32_t code) {
-    HubScreenSpec spec =
-        make_hub_screen_spec(HubScreen::section_leaders, draw_leaders_screen, close_leaders_screen, nullptr);
-    spec.element_count = kLeadersElements;
-    spec.hotspot_count = kLeadersHotspots;
+    HubScreenPlan plan =
+        make_hub_screen_plan(HubScreen::section_leaders, draw_leaders_screen, close_leaders_screen, nullptr);
+    plan.element_count = kLeadersElements;
+    plan.hotspot_count = kLeadersHotspots;
     plat::trace("screen", "%d section leaders 0x%X", code, picture);
-    return run_hub_screen(spec, picture, code);
+    return run_hub_screen(plan, picture, code);
 }
 
 void install_leaders_screen() {

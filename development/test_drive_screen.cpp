@@ -286,8 +286,8 @@ void on_click(ScreenElement* /*element*/, int32_t id) {
 }
 
 int32_t run_test_drive_screen(uint32_t picture, int32_t code) {
-    static const HubScreenSpec spec = make_hub_screen_spec(HubScreen::test_drive, build, close, nullptr);
-    return run_hub_screen(spec, picture, code);
+    static const HubScreenPlan plan = make_hub_screen_plan(HubScreen::test_drive, build, close, nullptr);
+    return run_hub_screen(plan, picture, code);
 }
 
 } // namespace

@@ -274,12 +274,12 @@ int32_t balance_sheet_screen_code() {
 }
 
 int32_t run_balance_sheet_screen(uint32_t picture, int32_t code) {
-    HubScreenSpec spec =
-        make_hub_screen_spec(HubScreen::balance_sheet, build_balance_sheet_screen, close_balance_sheet_screen, nullptr);
-    spec.element_count = kBalanceSheetElements;
-    spec.hotspot_count = kBalanceSheetHotspots;
+    HubScreenPlan plan =
+        make_hub_screen_plan(HubScreen::balance_sheet, build_balance_sheet_screen, close_balance_sheet_screen, nullptr);
+    plan.element_count = kBalanceSheetElements;
+    plan.hotspot_count = kBalanceSheetHotspots;
     plat::trace("screen", "%d balance sheet 0x%X", code, picture);
-    return run_hub_screen(spec, picture, code);
+    return run_hub_screen(plan, picture, code);
 }
 
 void install_balance_sheet_screen() {

@@ -402,10 +402,10 @@ void on_bank_click(ScreenElement* /*element*/, int32_t id) {
 }
 
 int32_t run_bank_screen(uint32_t picture, int32_t code) {
-    static const HubScreenSpec spec = make_hub_screen_spec(HubScreen::bank, build_bank_screen, close_bank_screen,
+    static const HubScreenPlan plan = make_hub_screen_plan(HubScreen::bank, build_bank_screen, close_bank_screen,
                                                            step_bank_screen);
     plat::trace("screen", "%d bank 0x%X", code, picture);
-    return run_bank_hub_screen(spec, picture, code, &g_bank_dialog_open);
+    return run_bank_hub_screen(plan, picture, code, &g_bank_dialog_open);
 }
 
 void install_bank_screen() {

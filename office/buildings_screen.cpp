@@ -427,10 +427,10 @@ void on_buildings_click(ScreenElement* /*element*/, int32_t id) {
 }
 
 int32_t run_buildings_screen(uint32_t picture, int32_t code) {
-    const HubScreenSpec spec = make_hub_screen_spec(HubScreen::buildings, draw_buildings_screen,
+    const HubScreenPlan plan = make_hub_screen_plan(HubScreen::buildings, draw_buildings_screen,
                                                     close_buildings_screen, buildings_frame_step);
     plat::trace("screen", "%d buildings 0x%X", code, picture);
-    return run_hub_screen(spec, picture, code);
+    return run_hub_screen(plan, picture, code);
 }
 
 void install_buildings_screen() {

@@ -400,10 +400,10 @@ void on_fax_inbox_click(ScreenElement* /*element*/, int32_t id) {
 }
 
 int32_t run_fax_inbox_screen(uint32_t picture, int32_t code) {
-    const HubScreenSpec spec =
-        make_hub_screen_spec(HubScreen::fax_inbox, build_fax_inbox_screen, close_fax_inbox_screen, nullptr);
+    const HubScreenPlan plan =
+        make_hub_screen_plan(HubScreen::fax_inbox, build_fax_inbox_screen, close_fax_inbox_screen, nullptr);
     plat::trace("screen", "%d fax inbox 0x%X", code, picture);
-    return run_hub_screen(spec, picture, code);
+    return run_hub_screen(plan, picture, code);
 }
 
 void install_fax_inbox_screen() {

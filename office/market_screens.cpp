@@ -609,21 +609,21 @@ void close_market_screen(uint32_t) {
 }
 
 int32_t run_driver_market_screen(uint32_t picture, int32_t) {
-    HubScreenSpec spec = make_hub_screen_spec(HubScreen::driver_market, draw_driver_market_screen, close_market_screen,
+    HubScreenPlan plan = make_hub_screen_plan(HubScreen::driver_market, draw_driver_market_screen, close_market_screen,
                                               nullptr);
-    spec.element_count = kDriverElements;
-    spec.hotspot_count = kDriverHotspots;
+    plan.element_count = kDriverElements;
+    plan.hotspot_count = kDriverHotspots;
     const int32_t action = g_location_mode == kAtHeadquarters ? kHqDriverMarketScreen : kDriverMarketScreen;
-    return run_hub_screen(spec, picture, action);
+    return run_hub_screen(plan, picture, action);
 }
 
 int32_t run_engineer_market_screen(uint32_t picture, int32_t) {
-    HubScreenSpec spec = make_hub_screen_spec(HubScreen::engineer_market, draw_engineer_market_screen,
+    HubScreenPlan plan = make_hub_screen_plan(HubScreen::engineer_market, draw_engineer_market_screen,
                                               close_market_screen, nullptr);
-    spec.element_count = kEngineerElements;
-    spec.hotspot_count = kEngineerHotspots;
+    plan.element_count = kEngineerElements;
+    plan.hotspot_count = kEngineerHotspots;
     const int32_t action = g_location_mode == kAtHeadquarters ? kHqEngineerMarketScreen : kEngineerMarketScreen;
-    return run_hub_screen(spec, picture, action);
+    return run_hub_screen(plan, picture, action);
 }
 
 void install_market_screens() {

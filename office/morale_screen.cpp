@@ -225,10 +225,10 @@ void on_team_morale_click(ScreenElement* /*element*/, int32_t id) {
 }
 
 int32_t run_team_morale_screen(uint32_t picture, int32_t code) {
-    const HubScreenSpec spec =
-        make_hub_screen_spec(HubScreen::team_morale, draw_team_morale_screen, close_team_morale_screen, nullptr);
+    const HubScreenPlan plan =
+        make_hub_screen_plan(HubScreen::team_morale, draw_team_morale_screen, close_team_morale_screen, nullptr);
     plat::trace("screen", "%d team morale 0x%X", code, picture);
-    return run_hub_screen(spec, picture, code);
+    return run_hub_screen(plan, picture, code);
 }
 
 void install_team_morale_screen() {

@@ -525,13 +525,13 @@ void close_negotiation_screen(uint32_t) {
 }
 
 int32_t run_negotiation_screen(uint32_t picture, int32_t code) {
-    const HubScreenSpec spec = make_hub_screen_spec(HubScreen::negotiation, draw_negotiation_screen,
+    const HubScreenPlan plan = make_hub_screen_plan(HubScreen::negotiation, draw_negotiation_screen,
                                                     close_negotiation_screen, step_negotiation_screen);
     plat::trace("screen", "%d negotiation 0x%X", code, picture);
     int32_t next = 0;
     do {
         g_deal_open = 0;
-        next = run_hub_screen(spec, picture, code);
+        next = run_hub_screen(plan, picture, code);
     } while (g_deal_open && !g_quit_requested && !plat::quit_requested());
     return next;
 }

@@ -376,10 +376,10 @@ void on_notebook_click(ScreenElement* /*element*/, int32_t id) {
 }
 
 int32_t run_notebook_screen(uint32_t picture, int32_t code) {
-    const HubScreenSpec spec =
-        make_hub_screen_spec(HubScreen::notebook, build_notebook_screen, close_notebook_screen, step_notebook);
+    const HubScreenPlan plan =
+        make_hub_screen_plan(HubScreen::notebook, build_notebook_screen, close_notebook_screen, step_notebook);
     plat::trace("screen", "%d notebook 0x%X", code, picture);
-    return run_hub_screen(spec, picture, code);
+    return run_hub_screen(plan, picture, code);
 }
 
 void install_notebook_screen() {

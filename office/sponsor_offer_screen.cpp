@@ -289,21 +289,21 @@ void on_advertising_areas_click(ScreenElement* /*element*/, int32_t id) {
 
 int32_t run_sponsor_offer_screen(uint32_t picture, int32_t code) {
     plat::trace("screen", "%d sponsor offer 0x%X", code, picture);
-    return run_offer_screen(make_hub_screen_spec(HubScreen::sponsor_offer, build_sponsor_offer, close_offer_screen,
+    return run_offer_screen(make_hub_screen_plan(HubScreen::sponsor_offer, build_sponsor_offer, close_offer_screen,
                                                  step_sponsor_offer),
                             picture, code);
 }
 
 int32_t run_supplier_offers_screen(uint32_t picture, int32_t code) {
     plat::trace("screen", "%d supplier offers 0x%X", code, picture);
-    return run_offer_screen(make_hub_screen_spec(HubScreen::supplier_offers, build_supplier_offers, close_offer_screen,
+    return run_offer_screen(make_hub_screen_plan(HubScreen::supplier_offers, build_supplier_offers, close_offer_screen,
                                                  step_supplier_offers),
                             picture, code);
 }
 
 int32_t run_advertising_areas_screen(uint32_t picture, int32_t code) {
     plat::trace("screen", "%d advertising areas 0x%X", code, picture);
-    return run_offer_screen(make_hub_screen_spec(HubScreen::advertising_areas, build_advertising_areas,
+    return run_offer_screen(make_hub_screen_plan(HubScreen::advertising_areas, build_advertising_areas,
                                                  close_offer_screen, step_advertising_areas),
                             picture, code);
 }

@@ -401,13 +401,13 @@ void on_sponsor_contracts_click(ScreenElement* /*element*/, int32_t id) {
 
 int32_t run_sponsor_contacts_screen(uint32_t picture, int32_t code) {
     plat::trace("screen", "%d sponsor contacts 0x%X", code, picture);
-    return run_hub_screen(make_hub_screen_spec(HubScreen::sponsor_contacts, build_contacts, close_room, nullptr), picture,
+    return run_hub_screen(make_hub_screen_plan(HubScreen::sponsor_contacts, build_contacts, close_room, nullptr), picture,
                           code);
 }
 
 int32_t run_sponsor_contracts_screen(uint32_t picture, int32_t code) {
     plat::trace("screen", "%d sponsor contracts 0x%X", code, picture);
-    return run_hub_screen(make_hub_screen_spec(HubScreen::sponsor_contracts, build_contracts, close_room, nullptr),
+    return run_hub_screen(make_hub_screen_plan(HubScreen::sponsor_contracts, build_contracts, close_room, nullptr),
                           picture, code);
 }
 

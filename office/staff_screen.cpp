@@ -325,10 +325,10 @@ void on_section_staff_click(ScreenElement* /*element*/, int32_t id) {
 }
 
 int32_t run_section_staff_screen(uint32_t picture, int32_t code) {
-    const HubScreenSpec spec = make_hub_screen_spec(HubScreen::section_staff, draw_section_staff_screen,
+    const HubScreenPlan plan = make_hub_screen_plan(HubScreen::section_staff, draw_section_staff_screen,
                                                     close_section_staff_screen, nullptr);
     plat::trace("screen", "%d section staff 0x%X", code, picture);
-    return run_hub_screen(spec, picture, code);
+    return run_hub_screen(plan, picture, code);
 }
 
 void install_section_staff_screen() {

@@ -385,7 +385,7 @@ void on_supplier_contract_click(ScreenElement* /*element*/, int32_t id) {
 int32_t run_supplier_contract_screen(uint32_t picture, int32_t code) {
     plat::trace("screen", "%d supplier contract 0x%X", code, picture);
     return run_hub_screen(
-        make_hub_screen_spec(HubScreen::supplier_contract, build_supplier_contract, close_supplier_contract, nullptr),
+        make_hub_screen_plan(HubScreen::supplier_contract, build_supplier_contract, close_supplier_contract, nullptr),
         picture, code);
 }
 

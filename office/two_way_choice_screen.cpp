@@ -133,11 +133,11 @@ void on_two_way_choice_click(ScreenElement* /*element*/, int32_t id) {
 }
 
 int32_t run_two_way_choice_screen(uint32_t picture, int32_t code) {
-    HubScreenSpec spec = make_hub_screen_spec(HubScreen::two_way_choice, build_choice_screen, close_choice_screen, nullptr);
-    spec.element_count = kChoiceElements;
-    spec.hotspot_count = kChoiceHotspots;
+    HubScreenPlan plan = make_hub_screen_plan(HubScreen::two_way_choice, build_choice_screen, close_choice_screen, nullptr);
+    plan.element_count = kChoiceElements;
+    plan.hotspot_count = kChoiceHotspots;
     plat::trace("screen", "%d two-way choice 0x%X", code, picture);
-    return run_hub_screen(spec, picture, code);
+    return run_hub_screen(plan, picture, code);
 }
 
 void install_two_way_choice_screen() {

@@ -19,7 +19,7 @@ namespace {
 // The hub screen running now; a hub screen opened from one puts the outer
 // one back when it returns, before the runner builds that one again.
 struct HubScreenRun {
-    const HubScreenSpec* spec;
+    const HubScreenPlan* plan;
     uint32_t picture;
     int32_t code;
     bool offer;
@@ -47,7 +47,7 @@ int32_t hub_redraw(HubRedraw rule) {
 }
 
 uint32_t hub_screen_palette() {
-    const HubScreenSpec& s = *g_hub_run.spec;
+    const HubScreenPlan& s = *g_hub_run.plan;
     if (s.palette) return s.palette;
     return g_hub_run.offer ? rsc::offer_screens_palette : rsc::common_office_palette;
 }
@@ -58,7 +58,7 @@ void fade_in_hub_screen_palette() {
 }
 
 void build_hub_screen() {
-    const HubScreenSpec& s = *g_hub_run.spec;
+    const HubScreenPlan& s = *g_hub_run.plan;
     s.build(g_hub_run.picture, s.element_count);
     if (g_hub_run.offer) {
         fade_in_hub_screen_palette();
@@ -71,17 +71,17 @@ void build_hub_screen() {
 // Back from a screen opened over it: its palette comes in again, whatever
 // the other screen showed.
 void rebuild_hub_screen() {
-    const HubScreenSpec& s = *g_hub_run.spec;
+    const HubScreenPlan& s = *g_hub_run.plan;
     s.build(g_hub_run.picture, s.element_count);
     fade_in_hub_screen_palette();
 }
 
 void step_hub_screen() {
-    if (g_hub_run.spec->frame_step) g_hub_run.spec->frame_step();
+    if (g_hub_run.plan->frame_step) g_hub_run.plan->frame_step();
 }
 
 void close_hub_screen() {
-    g_hub_run.spec->close(g_hub_run.picture);
+    g_hub_run.plan->close(g_hub_run.picture);
     // The hub or the next screen loads its own palette again.
     if (g_hub_run.offer) g_sub_screen_open = 0;
 }
@@ -89,7 +89,7 @@ void close_hub_screen() {
 // The screen over the taken-down hub. A hub that runs as a screen of the
 // runner is built again by it when the chain of screens is over; one
 // outside it (the race weekend's) is built here, painted by the screen's rule.
-int32_t run_over_hub(const HubScreenSpec& s, uint32_t picture, int32_t code, bool offer) {
+int32_t run_over_hub(const HubScreenPlan& s, uint32_t picture, int32_t code, bool offer) {
     const HubScreenRun outer = g_hub_run;
     g_hub_run = HubScreenRun{&s, picture, code, offer};
     ScreenRun run = make_hub_screen_run(s, code);
@@ -120,7 +120,7 @@ int32_t run_over_hub(const HubScreenSpec& s, uint32_t picture, int32_t code, boo
 
 int32_t g_previous_action = 0;
 
-ScreenRun make_hub_screen_run(const HubScreenSpec& s, int32_t code) {
+ScreenRun make_hub_screen_run(const HubScreenPlan& s, int32_t code) {
     ScreenRun r;
     r.name = s.name;
     r.code = code;
@@ -133,12 +133,12 @@ ScreenRun make_hub_screen_run(const HubScreenSpec& s, int32_t code) {
 
 bool turn_is_ending() { return g_turn_signal != 0; }
 
-int32_t run_hub_screen(const HubScreenSpec& s, uint32_t picture, int32_t code) {
+int32_t run_hub_screen(const HubScreenPlan& s, uint32_t picture, int32_t code) {
     leave_hub(s.side, 0, g_sub_screen_open ? 0 : 1);
     return run_over_hub(s, picture, code, false);
 }
 
-int32_t run_offer_screen(const HubScreenSpec& s, uint32_t picture, int32_t code) {
+int32_t run_offer_screen(const HubScreenPlan& s, uint32_t picture, int32_t code) {
     g_previous_action = g_screen_action;
     leave_hub(s.side, 1, 0);
     return run_over_hub(s, picture, code, true);

@@ -7,7 +7,7 @@
 // for a hub outside it) and gets the screen's follow-on code. Game time is
 // not charged here: the hub charges a screen's hours before its runner.
 //
-// The folders that own a screen fill a HubScreenSpec with its builder,
+// The folders that own a screen fill a HubScreenPlan with its builder,
 // closer and per-frame step and run it through run_hub_screen.
 #pragma once
 #include <cstddef>
@@ -32,7 +32,7 @@ enum class HubRedraw : int32_t {
     without_follow_on_or_new_turn,
 };
 
-struct HubScreenSpec {
+struct HubScreenPlan {
     void (*build)(uint32_t picture, int32_t element_count);
     void (*close)(uint32_t picture);
     int32_t element_count;
@@ -48,15 +48,15 @@ struct HubScreenSpec {
     const char* name = "hub_screen";
 };
 
-// The runner's words of the spec's screen (name, code, counts, wait, the
+// The runner's words of the planned screen (name, code, counts, wait, the
 // location's zones); the routines are the caller's to give.
-ScreenRun make_hub_screen_run(const HubScreenSpec& spec, int32_t code);
+ScreenRun make_hub_screen_run(const HubScreenPlan& plan, int32_t code);
 // The common runner (picture offset, screen code): returns g_next_screen.
-int32_t run_hub_screen(const HubScreenSpec& spec, uint32_t picture, int32_t code);
+int32_t run_hub_screen(const HubScreenPlan& plan, uint32_t picture, int32_t code);
 // The offer screens' runner: the hub always fades out, the offer palette
 // comes in, no right-button exit and no calendar events (only the screen's
 // own buttons end it); the screen's frame step runs its area picker.
-int32_t run_offer_screen(const HubScreenSpec& spec, uint32_t picture, int32_t code);
+int32_t run_offer_screen(const HubScreenPlan& plan, uint32_t picture, int32_t code);
 
 // The action of the screen an offer screen was opened from.
 extern int32_t g_previous_action;
@@ -103,8 +103,8 @@ struct HubScreenShape {
     int32_t offer;   // 1: run through run_offer_screen
 };
 const HubScreenShape* find_hub_screen_shape(HubScreen screen);
-// A spec of the screen's shape with the owner's builder, closer and step.
-HubScreenSpec make_hub_screen_spec(HubScreen screen, void (*build)(uint32_t, int32_t), void (*close)(uint32_t),
+// A plan of the screen's shape with the owner's builder, closer and step.
+HubScreenPlan make_hub_screen_plan(HubScreen screen, void (*build)(uint32_t, int32_t), void (*close)(uint32_t),
                                    void (*frame_step)());
 
 // --- the bank ------------------------------------------------------------------------
@@ -113,7 +113,7 @@ HubScreenSpec make_hub_screen_spec(HubScreen screen, void (*build)(uint32_t, int
 // hub always fades out, the bank's palette comes in, and outside sessions a
 // status icon pressed while the credit panel (*credit_panel_open) is closed
 // leaves the bank for that icon's screen.
-int32_t run_bank_hub_screen(const HubScreenSpec& spec, uint32_t picture, int32_t code,
+int32_t run_bank_hub_screen(const HubScreenPlan& plan, uint32_t picture, int32_t code,
                             const int32_t* credit_panel_open);
 // A status icon pressed in the bank: the bank, the running location screen
 // and the office palette's chain end; icons 1..4 and 8 go to a screen of the

@@ -65,7 +65,7 @@ void open_shortcut_from_bank(int32_t icon) {
 namespace {
 
 // The bank running now and its credit panel's word.
-const HubScreenSpec* g_bank_spec = nullptr;
+const HubScreenPlan* g_bank_spec = nullptr;
 uint32_t g_bank_picture = 0;
 const int32_t* g_credit_panel_open = nullptr;
 
@@ -104,8 +104,8 @@ void close_bank() {
 
 } // namespace
 
-int32_t run_bank_hub_screen(const HubScreenSpec& s, uint32_t picture, int32_t code, const int32_t* credit_panel_open) {
-    const HubScreenSpec* const outer_spec = g_bank_spec;
+int32_t run_bank_hub_screen(const HubScreenPlan& s, uint32_t picture, int32_t code, const int32_t* credit_panel_open) {
+    const HubScreenPlan* const outer_spec = g_bank_spec;
     const uint32_t outer_picture = g_bank_picture;
     const int32_t* const outer_panel = g_credit_panel_open;
     g_bank_spec = &s;

@@ -50,7 +50,7 @@ const HubScreenShape* find_hub_screen_shape(HubScreen screen) {
     return nullptr;
 }
 
-HubScreenSpec make_hub_screen_spec(HubScreen screen, void (*build)(uint32_t, int32_t), void (*close)(uint32_t),
+HubScreenPlan make_hub_screen_plan(HubScreen screen, void (*build)(uint32_t, int32_t), void (*close)(uint32_t),
                                    void (*frame_step)()) {
     const HubScreenShape* s = find_hub_screen_shape(screen);
     const char* name = hub_screen_name(static_cast<int32_t>(screen));

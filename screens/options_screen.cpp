@@ -295,7 +295,7 @@ void step_options_screen() {
     }
 }
 
-const HubScreenSpec kOptionsSpec = {
+const HubScreenPlan kOptionsSpec = {
     draw_options_screen, close_options_screen, kOptionsElements, kOptionsHotspots, HubSide::callbacks,
     TickWait::tick_or_key, HubRedraw::without_follow_on_or_new_turn, step_options_screen, 0, "options",
 };

@@ -319,7 +319,7 @@ void show_rule_conflict_counts() {
 
 int32_t g_running_code = 0;
 
-const HubScreenSpec kSpecs[3] = {
+const HubScreenPlan kSpecs[3] = {
     {rules_flags_screen, rules_flags_screen_close, kRegulationElements, kRegulationHotspots, HubSide::callbacks,
      TickWait::tick_or_key, HubRedraw::without_follow_on_or_turn_end, nullptr, 0, "regulations_flags"},
     {rules_design_screen, rules_design_screen_close, kRegulationElements, kRegulationHotspots, HubSide::callbacks,

@@ -471,12 +471,12 @@ void close_history_hub(uint32_t) { close_season_history_screen(); }
 } // namespace
 
 int32_t run_season_history_screen(uint32_t picture, int32_t code) {
-    HubScreenSpec spec =
-        make_hub_screen_spec(HubScreen::season_history, draw_season_history_screen, close_history_hub, step_history);
-    spec.element_count = kElements;
-    spec.hotspot_count = kHotspots;
+    HubScreenPlan plan =
+        make_hub_screen_plan(HubScreen::season_history, draw_season_history_screen, close_history_hub, step_history);
+    plan.element_count = kElements;
+    plan.hotspot_count = kHotspots;
     plat::trace("screen", "%d season history 0x%X", code, picture);
-    return run_hub_screen(spec, picture, code);
+    return run_hub_screen(plan, picture, code);
 }
 
 void install_season_history_screen() {

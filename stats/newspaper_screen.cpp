@@ -252,10 +252,10 @@ int32_t newspaper_shown_picture() { return g_shown_picture; }
 int32_t newspaper_is_open() { return g_open; }
 
 int32_t run_newspaper_screen(uint32_t picture, int32_t code) {
-    const HubScreenSpec spec =
-        make_hub_screen_spec(HubScreen::newspaper, draw_newspaper_screen, close_newspaper_screen, nullptr);
+    const HubScreenPlan plan =
+        make_hub_screen_plan(HubScreen::newspaper, draw_newspaper_screen, close_newspaper_screen, nullptr);
     plat::trace("screen", "%d newspaper 0x%X", code, picture);
-    return run_hub_screen(spec, picture, code);
+    return run_hub_screen(plan, picture, code);
 }
 
 void install_newspaper_screen() {

@@ -35,9 +35,9 @@ void move_to_telemetry_screen(int32_t screen) {
 int32_t run_telemetry_screen(HubScreen screen, void (*build)(uint32_t, int32_t), void (*close)(uint32_t),
                              void (*frame_step)(), int32_t elements, int32_t hotspots, const char* name,
                              uint32_t picture, int32_t code) {
-    HubScreenSpec spec = make_hub_screen_spec(screen, build, close, frame_step);
-    spec.element_count = elements;
-    spec.hotspot_count = hotspots;
+    HubScreenPlan plan = make_hub_screen_plan(screen, build, close, frame_step);
+    plan.element_count = elements;
+    plan.hotspot_count = hotspots;
     plat::trace("screen", "%d telemetry %s 0x%X", code, name, picture);
-    return run_hub_screen(spec, picture, code);
+    return run_hub_screen(plan, picture, code);
 }

@@ -192,13 +192,13 @@ TEST(HubRunner, AChainOfScreensFadesInTheOfficePaletteOnceAndPaintsTheHubOnlyAtI
     g_hub_leave_callback = record_leave;
     g_hub_build_callback = record_build;
     hub_calls().clear();
-    const HubScreenSpec spec = {build_done_screen, close_nothing, 4, 3, HubSide::callbacks, TickWait::timer,
+    const HubScreenPlan plan = {build_done_screen, close_nothing, 4, 3, HubSide::callbacks, TickWait::timer,
                                 HubRedraw::without_follow_on, nullptr, 0, "test"};
     g_follow_on = 200;
-    EXPECT_EQ(run_hub_screen(spec, rsc::regulations_flags_picture, 1000), 200);
+    EXPECT_EQ(run_hub_screen(plan, rsc::regulations_flags_picture, 1000), 200);
     EXPECT_EQ(g_sub_screen_open, 1);
     g_follow_on = 0;
-    EXPECT_EQ(run_hub_screen(spec, rsc::regulations_design_picture, 200), 0);
+    EXPECT_EQ(run_hub_screen(plan, rsc::regulations_design_picture, 200), 0);
     EXPECT_EQ(hub_calls(), (std::vector<std::string>{"leave 01", "build 0", "leave 00", "build 1"}));
     EXPECT_EQ(count_of(run.platform.trace_text(), " palette 0x9C525F"), 1) << run.platform.trace_text();
 }

@@ -69,20 +69,20 @@ void put_translation(k3d::Matrix34& m, Vec3 at) {
 void build_materials(SceneMaterials& s, int variant, int climate, int kerbs) {
     using namespace track_scenes_local;
     s.maps = paint_track_textures();
-    for (const MaterialSpec& spec : kMaterials) {
+    for (const MaterialSpec& plan : kMaterials) {
         auto m = std::make_unique<k3d::Material>();
-        m->name = spec.name;
+        m->name = plan.name;
         // The weather variants shift the ground colours a little darker.
-        m->index_base = spec.base && spec.range == 1 && variant > 0 ? static_cast<uint8_t>(spec.base - variant) : spec.base;
-        m->index_range = spec.range;
-        if (spec.lit) {
+        m->index_base = plan.base && plan.range == 1 && variant > 0 ? static_cast<uint8_t>(plan.base - variant) : plan.base;
+        m->index_range = plan.range;
+        if (plan.lit) {
             m->flags = k3d::material_lit;
             m->ka = 0.3f;
             m->kd = 0.7f;
         }
-        if (*spec.texture) {
+        if (*plan.texture) {
             char name[16];
-            std::snprintf(name, sizeof name, spec.texture, std::strncmp(spec.texture, "KERB", 4) ? climate : kerbs);
+            std::snprintf(name, sizeof name, plan.texture, std::strncmp(plan.texture, "KERB", 4) ? climate : kerbs);
             for (const auto& map : s.maps)
                 if (map->name == name) m->colour_map = map.get();
             m->flags = k3d::material_perspective;
