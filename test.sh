@@ -8,7 +8,8 @@ build_dir="${KORVANTA_BUILD_DIR:-build}"
 # One test more than there are cores: a few tests spend part of their time
 # waiting (on a game program they run, on a virtual X display), and the
 # spare one keeps every core busy meanwhile.
-jobs=$(( $(nproc) + 1 ))
+# KORVANTA_JOBS sets the cores to use, as for the build.
+jobs=$(( ${KORVANTA_JOBS:-$(nproc)} + 1 ))
 ctest --test-dir "$build_dir" -j "$jobs" --output-on-failure --timeout 600
 
 if [ "${KORVANTA_SKIP_SANITIZE:-0}" != 1 ]; then

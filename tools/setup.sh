@@ -27,7 +27,8 @@ install_missing_packages() {
 }
 
 # Configures the build folder when it is new or when KORVANTA_CMAKE_ARGS
-# changed since, then builds the given targets (all of them by default).
+# changed since, then builds the given targets (all of them by default) with
+# KORVANTA_JOBS compiles at once (the number of cores by default).
 build_game() {
     local dir="${KORVANTA_BUILD_DIR:-build}"
     local args="${KORVANTA_CMAKE_ARGS:-}"
@@ -39,7 +40,7 @@ build_game() {
         cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $args
         printf '%s' "$args" > "$dir/.korvanta-cmake-args"
     fi
-    cmake --build "$dir" -j "$(nproc)" ${KORVANTA_BUILD_TARGETS:+--target $KORVANTA_BUILD_TARGETS}
+    cmake --build "$dir" -j "${KORVANTA_JOBS:-$(nproc)}" ${KORVANTA_BUILD_TARGETS:+--target $KORVANTA_BUILD_TARGETS}
 }
 
 install_missing_packages
