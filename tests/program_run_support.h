@@ -66,6 +66,23 @@ struct Program {
     }
 };
 
+// The trace's lines of one kind ("state", "picture"), details only, in order.
+inline std::vector<std::string> trace_events(const std::string& trace, const std::string& kind) {
+    std::vector<std::string> out;
+    size_t at = 0;
+    while (at < trace.size()) {
+        size_t end = trace.find('\n', at);
+        if (end == std::string::npos) end = trace.size();
+        const std::string line = trace.substr(at, end - at);
+        at = end + 1;
+        const size_t space = line.find(' ');
+        if (space == std::string::npos) continue;
+        const std::string rest = line.substr(space + 1);
+        if (rest.compare(0, kind.size() + 1, kind + " ") == 0) out.push_back(rest.substr(kind.size() + 1));
+    }
+    return out;
+}
+
 // The program's arguments for a quick-started game of team 9 without films.
 constexpr const char* kQuickStartTeam9 = "NOVIDEO --quick-start 9";
 // The same with a top team (3), the one kind that starts with all five
