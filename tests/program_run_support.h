@@ -66,8 +66,8 @@ struct Program {
     }
 };
 
-// The trace's lines of one kind ("state", "picture"), details only, in order.
-inline std::vector<std::string> trace_events(const std::string& trace, const std::string& kind) {
+// The trace's lines "<tick> <head>...", the rest after the head, in order.
+inline std::vector<std::string> trace_lines_after(const std::string& trace, const std::string& head) {
     std::vector<std::string> out;
     size_t at = 0;
     while (at < trace.size()) {
@@ -76,11 +76,15 @@ inline std::vector<std::string> trace_events(const std::string& trace, const std
         const std::string line = trace.substr(at, end - at);
         at = end + 1;
         const size_t space = line.find(' ');
-        if (space == std::string::npos) continue;
-        const std::string rest = line.substr(space + 1);
-        if (rest.compare(0, kind.size() + 1, kind + " ") == 0) out.push_back(rest.substr(kind.size() + 1));
+        if (space != std::string::npos && line.compare(space + 1, head.size(), head) == 0)
+            out.push_back(line.substr(space + 1 + head.size()));
     }
     return out;
+}
+
+// The trace's lines of one kind ("state", "picture"), details only, in order.
+inline std::vector<std::string> trace_events(const std::string& trace, const std::string& kind) {
+    return trace_lines_after(trace, kind + " ");
 }
 
 // The program's arguments for a quick-started game of team 9 without films.
