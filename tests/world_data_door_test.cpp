@@ -126,10 +126,12 @@ TEST_F(DataDoor, EveryGroupOutsideItsRangesIsReplacedAndAGameOnItSavesAndLoads) 
                     EXPECT_EQ(g_drivers[2].height, plat::get_le32(d + offsetof(DriverRecord, height)));
                     EXPECT_STREQ(g_drivers[2].name, reinterpret_cast<const char*>(d + offsetof(DriverRecord, name)));
                 }
-                if (std::string(f.name) == "INGS.DAT")
+                if (std::string(f.name) == "INGS.DAT") {
                     EXPECT_EQ(g_engineers[2].salary, plat::get_le32(d + offsetof(EngineerRecord, salary)));
-                if (std::string(f.name) == "TEAMS.DAT")
+                }
+                if (std::string(f.name) == "TEAMS.DAT") {
                     EXPECT_EQ(g_teams[2].palettes[0], plat::get_le32(d + offsetof(TeamRecord, palettes)));
+                }
             }
         }
     }

@@ -411,7 +411,7 @@ TEST_F(WorldDatabase, ReferencesOutsideTheTablesAreReplaced) {
     load_sponsors_file();
     std::string said = ::testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(g_teams[2].engine, 0);
+    EXPECT_EQ(g_teams[2].engine, 1);
     EXPECT_EQ(g_teams[2].driver_slots[1], 0);
     EXPECT_EQ(g_car_slots[g_teams[2].race_entries[1]].driver, 0);
     EXPECT_EQ(g_teams[3].driver_slots[0], 0);

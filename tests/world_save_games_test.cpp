@@ -841,7 +841,9 @@ TEST_F(SaveGames, DamagedHistoryAndStatisticsCopiesAreToldAtTheLoadAndTheirReada
         EXPECT_EQ(save_file_bytes("save\\TEAMSTAT.TMP").size(), c.blocks_kept * sizeof(TeamStatBlock));
         EXPECT_EQ(plat::file_exists("save\\HISTORY.BAD"), (c.marks & kSavedHistoryDamaged) != 0);
         EXPECT_EQ(plat::file_exists("save\\TEAMSTAT.BAD"), (c.marks & kSavedTeamStatsDamaged) != 0);
-        if (c.marks & kSavedHistoryDamaged) EXPECT_EQ(save_file_bytes("save\\HISTORY.BAD"), c.history);
+        if (c.marks & kSavedHistoryDamaged) {
+            EXPECT_EQ(save_file_bytes("save\\HISTORY.BAD"), c.history);
+        }
         // Told once: the notice clears its marks.
         show_saved_copies_notice();
         EXPECT_EQ(g_saved_copies_damaged, 0);

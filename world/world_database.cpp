@@ -219,7 +219,9 @@ struct TableCounts {
 
 void check_team_record(TeamRecord& rec, int team, const TableCounts& n, const TeamRecord* original) {
     const RecordDoor door = door_of(kTeamsFile, team, rec, original);
-    door.index(rec.engine, 0, n.engines, 0, "engine");
+    // Every team of the content drives an engine: without one a player's car
+    // could not be built.
+    door.index(rec.engine, 1, n.engines, 1, "engine");
     for (auto& d : rec.driver_slots) door.index(d, 0, n.drivers, 0, "driver");
     for (auto& d : rec.pending_drivers) door.index(d, 0, n.drivers, 0, "pending driver");
     for (auto& e : rec.pending_leaders) door.index(e, 0, n.engineers, 0, "pending leader");
