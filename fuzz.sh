@@ -20,7 +20,7 @@ if [ ! -f "$fuzz_dir/build.ninja" ]; then
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" \
         -DKORVANTA_FUZZ=ON -DKORVANTA_FUZZ_GAME_DIR="$game"
 fi
-cmake --build "$fuzz_dir" -j "$(nproc)" --target korvanta_fuzzers
+cmake --build "$fuzz_dir" -j "${KORVANTA_JOBS:-$(nproc)}" --target korvanta_fuzzers
 
 targets=()
 for src in fuzz/*_fuzz.cpp; do

@@ -61,7 +61,7 @@ struct DataDoor : ::testing::Test {
     // program runs them; the console's lines.
     std::string start_game() const {
         ::testing::internal::CaptureStderr();
-        g_data_files_checked = 0;
+        reset_data_file_words();
         g_data_file_notice[0] = '\0';
         check_data_files_at_startup();
         random_seed(4711);

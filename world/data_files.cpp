@@ -27,7 +27,6 @@ void format_data_file_line(char (&line)[320], const char* name, const char* form
 
 char g_data_file_notice[32] = {};
 int32_t g_data_file_notice_told = 0;
-int32_t g_data_files_checked = 0;
 
 void show_data_file_notice() {
     if (g_data_file_notice[0] == '\0') return;
@@ -63,10 +62,25 @@ struct DataFileLines {
 };
 DataFileLines g_data_file_lines;
 
+// The files the start has checked whole: the console has had their lines,
+// and the player their notice.
+constexpr int kCheckedFiles = 8;
+struct CheckedDataFiles {
+    char names[kCheckedFiles][16] = {};
+    int count = 0;
+};
+CheckedDataFiles g_checked_data_files;
+
+bool checked_at_start(const char* name) {
+    for (int i = 0; i < g_checked_data_files.count; ++i)
+        if (std::strncmp(g_checked_data_files.names[i], name, sizeof g_checked_data_files.names[i]) == 0) return true;
+    return false;
+}
+
 void say_data_file_text(const char* name, const char* text) {
     // Each new game reads the files again: the player is told once a run,
     // and the console heard it all at the start.
-    if (g_data_files_checked) return;
+    if (checked_at_start(name)) return;
     if (std::strncmp(g_data_file_lines.file, name, sizeof g_data_file_lines.file) != 0) {
         std::snprintf(g_data_file_lines.file, sizeof g_data_file_lines.file, "%s", name);
         g_data_file_lines.lines = 0;
@@ -87,7 +101,7 @@ void say_data_file_line(const char* name, const char* format, va_list args) {
 }
 
 void keep_notice(const char* name, int record) {
-    if (g_data_file_notice[0] != '\0' || g_data_file_notice_told != 0 || g_data_files_checked != 0) return;
+    if (g_data_file_notice[0] != '\0' || g_data_file_notice_told != 0 || checked_at_start(name)) return;
     if (record > 0) std::snprintf(g_data_file_notice, sizeof g_data_file_notice, "%s, record %d", name, record);
     else std::snprintf(g_data_file_notice, sizeof g_data_file_notice, "%s", name);
 }
@@ -153,4 +167,13 @@ void repair_data_record(const RecordRules& rules, void* record, const char* name
                      r.values, r.values == 1 ? "" : "s", r.values == 1 ? "its" : "their", r.group);
 }
 
-void reset_data_file_words() { g_data_file_lines = DataFileLines{}; }
+void mark_data_file_checked(const char* name) {
+    if (checked_at_start(name) || g_checked_data_files.count >= kCheckedFiles) return;
+    std::snprintf(g_checked_data_files.names[g_checked_data_files.count++], sizeof g_checked_data_files.names[0],
+                  "%s", name);
+}
+
+void reset_data_file_words() {
+    g_data_file_lines = DataFileLines{};
+    g_checked_data_files = CheckedDataFiles{};
+}

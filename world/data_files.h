@@ -27,10 +27,10 @@ void warn_data_record(const char* name, int record, const char* format, ...) __a
 extern char g_data_file_notice[32];
 extern int32_t g_data_file_notice_told;
 void show_data_file_notice();
-// Set once the start has checked every data file: the console has had its
-// lines then, and the loads of the game repair the same values quietly.
-extern int32_t g_data_files_checked;
-// The console's count of lines per file back to none.
+// Marks a file the start has checked whole: the console has had its lines
+// then, and the loads of the game repair the same values quietly.
+void mark_data_file_checked(const char* name);
+// The console's count of lines per file and the checked files back to none.
 void reset_data_file_words();
 
 // Reads the whole records of DATA97_E\<name> into records[0 .. capacity - 1]

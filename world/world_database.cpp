@@ -370,7 +370,7 @@ void check_data_files_at_startup() {
         check_team_seats(teams[t], t, teams.data());
     }
     for (int t = 1; t <= kTeamCount; ++t) check_team_palettes(teams[t], t, teams.data());
-    g_data_files_checked = 1;
+    for (const DataFile& f : files) mark_data_file_checked(f.name);
 }
 
 void load_tracks_file() {

@@ -127,7 +127,6 @@ void reset_world_state() {
     reset_to_zero(g_result_order);
     reset_to_zero(g_data_file_notice);
     reset_to_zero(g_data_file_notice_told);
-    reset_to_zero(g_data_files_checked);
     reset_data_file_words();
     reset_to_zero(g_save_step_hook);
     reset_to_zero(g_saved_copies_damaged);
