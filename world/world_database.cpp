@@ -11,6 +11,7 @@
 #include "engine/random.h"
 #include "engine/utilities.h"
 #include "platform/files.h"
+#include "world/data_file_rules.h"
 #include "world/data_files.h"
 #include "world/people.h"
 #include "world/players.h"
@@ -91,6 +92,15 @@ struct RecordDoor {
     }
     void nationality(int32_t& value) const { index(value, 0, 23, 0, "nationality"); }
     void rules(const RecordRules& r, void* record) const { repair_data_record(r, record, file, this->record, original); }
+    // The fields a data file holds narrower than a save does: the same
+    // table the editors refuse a file by.
+    void file_rules(std::span<const DataFileRule> rules, void* record) const {
+        // Each rule's offset is an int32 field of the record (a static_assert
+        // of the record's layout holds it there).
+        for (const DataFileRule& r : rules)
+            index(*reinterpret_cast<int32_t*>(static_cast<uint8_t*>(record) + r.offset), r.lo, r.hi,
+                  r.fallback < 0 ? this->record : r.fallback, r.field);
+    }
 };
 
 template <typename Record> RecordDoor door_of(const char* file, int record, const Record& r, const Record* original) {
@@ -158,7 +168,7 @@ void check_driver_record(DriverRecord& r, int d, const DriverRecord* original) {
     const RecordDoor door = door_of(kDriversFile, d, r, original);
     door.nationality(r.nationality);
     door.index(r.character, 0, 5, 0, "character");
-    door.index(r.photo, 1, kDriverCount, d, "photo");
+    door.file_rules(kDriverFileRules, &r);
     door.index(r.pending_team, 0, kTeamCount, 0, "pending team");
     // Skills are percentages; the market's score weighs and adds them, which
     // a value far outside would overflow. Out of range takes the nearer end.
