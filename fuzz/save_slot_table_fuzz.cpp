@@ -28,13 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t slot = 1 + (setting & 0x0f) % kSaveSlots;
     const std::vector<uint8_t> image = change_save_image(sound, data + 1, size - 1, sound);
     for (int32_t s = 1; s <= kSaveSlots; ++s) {
-        char name[24];
+        char name[32];
         std::snprintf(name, sizeof name, "save\\SAVE.%03d", s);
         plat::remove_file(name);
         std::snprintf(name, sizeof name, "save\\HISTORY.%03d", s);
         plat::remove_file(name);
     }
-    char name[24];
+    char name[32];
     std::snprintf(name, sizeof name, "save\\SAVE.%03d", slot);
     write_game_file(name, image.data(), image.size());
     if (setting & 0x10) {
