@@ -10,8 +10,9 @@ build_dir="${KORVANTA_BUILD_DIR:-build}"
 # spare one keeps every core busy meanwhile.
 # KORVANTA_JOBS sets the cores to use, as for the build.
 jobs=$(( ${KORVANTA_JOBS:-$(nproc)} + 1 ))
-# Each pass runs the test program's cases in runs of many suites
-# (AllSuites.*), not suite by suite (their tests are labelled in_one_process).
+# Each pass runs the test program's cases in a few runs of many suites
+# (AllSuites.Share*), not suite by suite (those tests are labelled
+# in_one_process).
 ctest --test-dir "$build_dir" -j "$jobs" --output-on-failure --timeout 600 --label-exclude in_one_process
 
 if [ "${KORVANTA_SKIP_SANITIZE:-0}" != 1 ]; then
