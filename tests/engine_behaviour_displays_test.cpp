@@ -239,6 +239,38 @@ TEST(ElementBehaviours, DateTextAdvancesTheClockByDayOrMonth) {
     }
 }
 
+// A click's work may redraw the date at once (the day moved on): the text
+// keeps its style then, and is not drawn with the clicked part's id as its
+// style (a right-aligned text ending near the screen's corner).
+namespace {
+std::vector<int32_t> g_styles_drawn;
+void record_styled_text(ScreenElement& e) { g_styles_drawn.push_back(e.value); }
+void redraw_on_click(ScreenElement* e, int32_t) {
+    e->dirty = 1;
+    send_draw_message(*e);
+}
+} // namespace
+
+TEST(ElementBehaviours, DateTextRedrawnDuringItsClickKeepsItsStyle) {
+    BehaviourBench bench;
+    bench.zone_count = 12;
+    ScreenElement& e = g_screen_elements[1];
+    build_element(e, 200, 200, 80, 12, 1, 0);
+    make_date_advance_text(e, 80, 12, 6, 11, 12);
+    set_hotspot_rect(11, "", 210, 200, 229, 211, 1);
+    set_hotspot_rect(12, "", 233, 200, 252, 211, 1);
+    g_game_state = 3;
+    install_display_renderer(DisplayKind::styled_text, record_styled_text);
+    g_game_link.on_click = redraw_on_click;
+    g_styles_drawn.clear();
+    bench.frame(220, 205, true);
+    bench.frame(220, 205, false);
+    ASSERT_FALSE(g_styles_drawn.empty());
+    for (int32_t style : g_styles_drawn) EXPECT_EQ(style, 6);
+    EXPECT_EQ(e.value, 6);
+    g_game_state = 0;
+}
+
 TEST(ElementBehaviours, NegotiationMarkerAcceleratesToTheMidpointAndBrakesAfter) {
     BehaviourBench bench;
     bench.screen_count = 9;

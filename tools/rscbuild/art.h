@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/artkit/canvas.h"
+#include "tools/artkit/text.h"
 #include "tools/artkit/vector_art.h"
 #include "tools/writers/catalogue.h"
 #include "tools/writers/bytes.h"
@@ -44,6 +45,9 @@ writers::Bytes coded_set(const std::vector<art::Canvas>& frames);
 // Encodes a picture entry, trying the designs from the richest to the
 // flattest until one fits the budget.
 writers::Bytes encode_picture_entry(const art::Canvas& picture);
+// The texts drawn on the last full-screen picture encoded that it still
+// shows (at least half their ink), for the list of the pictures' labels.
+std::vector<art::DrawnText>& picture_labels();
 
 // Glyph sets with the fixed widths of fonts A, B or C (94 glyphs, coded),
 // and coded 96-glyph fonts in cells.
