@@ -198,6 +198,20 @@ TEST(ElementBehaviours, RenderViewPutsTheViewOverTheScreenWithoutTheCursor) {
     g_view_presenter = old_presenter;
 }
 
+namespace {
+// A date text in style 6 at (200, 200), its day's zone 11 (210..229) and
+// its month's 12 (233..252).
+ScreenElement& make_bench_date(BehaviourBench& bench) {
+    bench.zone_count = 12;
+    ScreenElement& e = g_screen_elements[1];
+    build_element(e, 200, 200, 80, 12, 1, 0);
+    make_date_advance_text(e, 80, 12, 6, 11, 12);
+    set_hotspot_rect(11, "", 210, 200, 229, 211, 1);
+    set_hotspot_rect(12, "", 233, 200, 252, 211, 1);
+    return e;
+}
+} // namespace
+
 TEST(ElementBehaviours, DateTextAdvancesTheClockByDayOrMonth) {
     struct DateCase {
         GameDate today;
@@ -213,12 +227,7 @@ TEST(ElementBehaviours, DateTextAdvancesTheClockByDayOrMonth) {
     for (const DateCase& c : cases) {
         SCOPED_TRACE(c.today.day * 100 + c.today.month);
         BehaviourBench bench;
-        bench.zone_count = 12;
-        ScreenElement& e = g_screen_elements[1];
-        build_element(e, 200, 200, 80, 12, 1, 0);
-        make_date_advance_text(e, 80, 12, 6, 11, 12);
-        set_hotspot_rect(11, "", 210, 200, 229, 211, 1);
-        set_hotspot_rect(12, "", 233, 200, 252, 211, 1);
+        ScreenElement& e = make_bench_date(bench);
         g_date = c.today;
         g_game_state = 3;
         const int32_t hx = c.month ? 240 : 220;
@@ -253,12 +262,7 @@ void redraw_on_click(ScreenElement* e, int32_t) {
 
 TEST(ElementBehaviours, DateTextRedrawnDuringItsClickKeepsItsStyle) {
     BehaviourBench bench;
-    bench.zone_count = 12;
-    ScreenElement& e = g_screen_elements[1];
-    build_element(e, 200, 200, 80, 12, 1, 0);
-    make_date_advance_text(e, 80, 12, 6, 11, 12);
-    set_hotspot_rect(11, "", 210, 200, 229, 211, 1);
-    set_hotspot_rect(12, "", 233, 200, 252, 211, 1);
+    ScreenElement& e = make_bench_date(bench);
     g_game_state = 3;
     install_display_renderer(DisplayKind::styled_text, record_styled_text);
     g_game_link.on_click = redraw_on_click;
