@@ -141,6 +141,8 @@ namespace {
 bool fits_width(const char* text, int32_t width, const uint8_t* widths) { return measure_text_width(text, widths) <= width; }
 
 void cut_to_width(char* text, int32_t width, const uint8_t* widths) {
+    if (fits_width(text, width, widths)) return;
+    text_log::note_shortened(text);
     for (size_t n = std::strlen(text); n > 0 && !fits_width(text, width, widths); --n) text[n - 1] = '\0';
 }
 

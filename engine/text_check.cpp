@@ -55,6 +55,25 @@ bool bitmap_shown(const Run& r, int32_t& dx, int32_t& dy) {
     return true;
 }
 
+// The ink pixels shown with a shown ink pixel beside them: what shows of a
+// text in strokes. Pixels of whatever was drawn over it that happen to have
+// its colours stand alone.
+int32_t shown_together(const ShownText& t) {
+    const int32_t w = t.ink.x2 - t.ink.x1 + 1, h = t.ink.y2 - t.ink.y1 + 1;
+    if (w <= 0 || h <= 0) return 0;
+    std::vector<uint8_t> shown_at(static_cast<size_t>(w) * h, 0);
+    for (size_t k = 0; k < t.pixels.size(); ++k)
+        if (g_work_buffer[t.pixels[k]] == t.colours[k])
+            shown_at[(t.pixels[k] / kScreenWidth - t.ink.y1) * w + (t.pixels[k] % kScreenWidth - t.ink.x1)] = 1;
+    int32_t n = 0;
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x)
+            if (shown_at[y * w + x] && ((x > 0 && shown_at[y * w + x - 1]) || (x + 1 < w && shown_at[y * w + x + 1]) ||
+                                        (y > 0 && shown_at[(y - 1) * w + x]) || (y + 1 < h && shown_at[(y + 1) * w + x])))
+                ++n;
+    return n;
+}
+
 ShownText place_text(const Run& r) {
     ShownText t;
     t.run = &r;
@@ -70,7 +89,7 @@ ShownText place_text(const Run& r) {
         if (g_work_buffer[at] == text_log::ink_colour(i)) ++t.shown;
         t.ink = {std::min(t.ink.x1, x), std::min(t.ink.y1, y), std::max(t.ink.x2, x), std::max(t.ink.y2, y)};
     }
-    t.visible = !t.pixels.empty() && t.shown * 5 >= static_cast<int32_t>(t.pixels.size()) * kShownFifths;
+    t.visible = !t.pixels.empty() && shown_together(t) * 5 >= static_cast<int32_t>(t.pixels.size()) * kShownFifths;
     return t;
 }
 
@@ -178,6 +197,10 @@ void trace_text_check() {
             trace_finding("outside", t, figures);
         }
         if (r.cut) trace_finding("cut", t, "");
+        if (r.shortened_from[0] != '\0') {
+            std::snprintf(figures, sizeof figures, "from \"%s\"", r.shortened_from);
+            trace_finding("shortened", t, figures);
+        }
         if (r.crowded != 0) {
             std::snprintf(figures, sizeof figures, "at '%c'", r.crowded);
             trace_finding("crowded", t, figures);

@@ -4,6 +4,8 @@
 //   wider    is wider than the box it is centred in,
 //   outside  has ink outside the element or panel it was written in,
 //   cut      lost glyphs at the screen's or its bitmap's edge,
+//   shortened  was cut letter by letter to fit its place (a name fitted
+//            by words or to its initial is not),
 //   crowded  has a glyph with ink and no advance (the next covers it),
 //   overlap  shows over or under another text that shows,
 //   covered  shows in part only (a panel or picture drawn over part of it),

@@ -42,6 +42,7 @@ struct TextLogWords {
     Box scope;                 // the box texts drawn now are written in
     bool cut = false;
     char crowded = 0;
+    char shortened_from[64] = {};
     uint8_t kept[kScreenWidth * kMaxAreaRows] = {};
     std::vector<PictureLabel> labels;
 };
@@ -130,6 +131,7 @@ void clear_text_log() {
     w.ink_used = 0;
     w.lost = 0;
     w.any_dead = false;
+    w.shortened_from[0] = '\0';
 }
 
 int32_t run_count() { return g_text_log_words == nullptr ? 0 : words().count; }
@@ -202,6 +204,11 @@ void note_crowded(char c) {
     if (g_text_log_words != nullptr && words().crowded == 0) words().crowded = c;
 }
 
+void note_shortened(const char* original) {
+    if (!text_log_on()) return;
+    std::snprintf(words().shortened_from, sizeof words().shortened_from, "%s", original);
+}
+
 void end_text(Drawing& d, const char* text, int32_t advance, int32_t glyph_height, int32_t centre_x,
               int32_t centre_width) {
     if (!d.counted) return;
@@ -248,6 +255,11 @@ void end_text(Drawing& d, const char* text, int32_t advance, int32_t glyph_heigh
     r.crowded = w.crowded;
     r.order = ++w.order;
     std::strncpy(r.text, text, sizeof r.text - 1);
+    if (w.shortened_from[0] != '\0' && text[0] != '\0' &&
+        std::strncmp(w.shortened_from, text, std::strlen(text)) == 0) {
+        std::memcpy(r.shortened_from, w.shortened_from, sizeof r.shortened_from);
+        w.shortened_from[0] = '\0';
+    }
     // The same text drawn again in the same place (a redraw) is one text.
     for (int32_t i = 0; i < w.count; ++i) {
         const Run& o = w.runs[i];
@@ -275,6 +287,19 @@ void start_text_check(const char* setting) {
     if (!parse_picture_labels(text, error)) plat::fatal("the text check's labels %s: %s", setting, error.c_str());
 }
 
+void forget_texts_within(int32_t x, int32_t y, int32_t width, int32_t height) {
+    if (!text_log_on()) return;
+    TextLogWords& w = words();
+    const Box panel{x, y, x + width - 1, y + height - 1};
+    for (int32_t i = 0; i < w.count; ++i) {
+        const Run& r = w.runs[i];
+        if (r.target != Target::Element && r.ink.x1 >= panel.x1 && r.ink.x2 <= panel.x2 && r.ink.y1 >= panel.y1 &&
+            r.ink.y2 <= panel.y2)
+            w.dead[i] = w.any_dead = true;
+    }
+    compact();
+}
+
 bool parse_picture_labels(const std::string& text, std::string& error) {
     std::vector<PictureLabel> labels;
     size_t at = 0;
@@ -287,12 +312,13 @@ bool parse_picture_labels(const std::string& text, std::string& error) {
         ++line_number;
         if (line.empty()) continue;
         PictureLabel l;
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0, colour = 0, used = 0;
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0, colour = 0, hidden = 0, used = 0;
         unsigned offset = 0;
         const bool read = line.size() <= kMaxLabelLine &&
-                          std::sscanf(line.c_str(), "0x%x %d %d %d %d %d %n", &offset, &x1, &y1, &x2, &y2, &colour, &used) == 6;
+                          std::sscanf(line.c_str(), "0x%x %d %d %d %d %d %d %n", &offset, &x1, &y1, &x2, &y2, &colour, &hidden,
+                                      &used) == 7;
         if (!read || used <= 0 || x1 < 0 || y1 < 0 || x2 >= kScreenWidth || y2 >= kScreenHeight || x1 > x2 || y1 > y2 ||
-            colour < 0 || colour > 255 || labels.size() >= kMaxLabels) {
+            colour < 0 || colour > 255 || hidden < 0 || hidden > kScreenBytes || labels.size() >= kMaxLabels) {
             error = "line " + std::to_string(line_number) + ": " + line.substr(0, 80);
             return false;
         }

@@ -37,6 +37,7 @@ struct Run {
     bool label = false;       // a text of the screen's picture (its art's label)
     bool cut = false;         // glyphs left out or cut at the screen's or the bitmap's edge
     char crowded = 0;         // a character whose glyph has ink but no advance
+    char shortened_from[64] = {};   // the text as it was before letters were cut off it to fit
     uint32_t ink_at = 0, ink_count = 0;
     uint32_t order = 0;
     char text[64] = {};
@@ -51,9 +52,15 @@ bool text_log_on();
 // Forgets every text: a screen is being built.
 void clear_text_log();
 
+// A panel painted over a rectangle of the screen: the texts whose ink lies
+// in it whole are gone (what they have in common with the panel's own
+// pixels is chance); a text it covers in part stays, and shows as covered.
+void forget_texts_within(int32_t x, int32_t y, int32_t width, int32_t height);
+
 // The texts the content build drew on the screens' pictures (its list
 // picture-labels.txt, one a line: the picture's offset in hexadecimal, the
-// ink's rectangle x1 y1 x2 y2, its colour, the text). A picture loaded while
+// ink's rectangle x1 y1 x2 y2, its colour, how many of its pixels the art
+// drew over (the content tests read it), the text). A picture loaded while
 // the log runs adds its labels as texts: their ink is the picture's pixels
 // of their colour within their rectangle. A line out of range is refused
 // whole: false, and the line in error.
@@ -103,6 +110,10 @@ Drawing begin_text(uint8_t* buffer, const ScreenElement* element, int32_t frame,
 // Marks on the text being drawn.
 void note_cut();
 void note_crowded(char c);
+// A text cut letter by letter to fit its place (the last resort of the
+// fitting routines): the next text drawn that begins as it did is noted as
+// shortened from it.
+void note_shortened(const char* original);
 void end_text(Drawing& d, const char* text, int32_t advance, int32_t glyph_height, int32_t centre_x,
               int32_t centre_width);
 

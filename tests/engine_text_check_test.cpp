@@ -124,8 +124,8 @@ TEST(TextCheck, EachFaultIsNamedWithItsText) {
 TEST(TextCheck, APicturesLabelsAreTextsOfTheScreen) {
     CheckedScreen screen;
     std::string error;
-    ASSERT_TRUE(text_log::parse_picture_labels("0x10 500 400 539 408 3 Share of income\n"
-                                               "0x20 0 0 10 10 3 another picture's\n",
+    ASSERT_TRUE(text_log::parse_picture_labels("0x10 500 400 539 408 3 0 Share of income\n"
+                                               "0x20 0 0 10 10 3 0 another picture's\n",
                                                error))
         << error;
     // The label's ink: every other column of its rectangle.
@@ -139,8 +139,8 @@ TEST(TextCheck, APicturesLabelsAreTextsOfTheScreen) {
     // The other picture's label is not on this screen.
     EXPECT_NE(screen.platform.trace_text().find("probe texts 2 shown 2"), std::string::npos);
 
-    for (const char* bad : {"0x10 500 400 640 408 3 too wide\n", "0x10 5 6 4 8 3 backwards\n", "10 1 1 2 2 3 no offset\n",
-                            "0x10 1 1 2 2 256 colour\n"})
+    for (const char* bad : {"0x10 500 400 640 408 3 0 too wide\n", "0x10 5 6 4 8 3 0 backwards\n",
+                            "10 1 1 2 2 3 0 no offset\n", "0x10 1 1 2 2 3 -1 hidden\n", "0x10 1 1 2 2 256 0 colour\n"})
         EXPECT_FALSE(text_log::parse_picture_labels(bad, error)) << bad;
-    EXPECT_EQ(error, "line 1: 0x10 1 1 2 2 256 colour");
+    EXPECT_EQ(error, "line 1: 0x10 1 1 2 2 256 0 colour");
 }

@@ -655,10 +655,7 @@ void Crawl::fail(const std::string& line, const std::string& why) {
 
 // Every probe checks the screen's texts, the labels of its picture among them
 // (the content build writes their list beside the game folder).
-Walker::Walker() {
-    const std::filesystem::path labels = std::filesystem::path(KORVANTA_GAME_DIR).parent_path() / "picture-labels.txt";
-    program.env = "KORVANTA_WATCHDOG=20 KORVANTA_TEXT_CHECK='" + labels.string() + "'";
-}
+Walker::Walker() { program.env = "KORVANTA_WATCHDOG=20 " + text_check_env(); }
 
 ProgramRun Walker::run_limited(const std::string& script, const char* name, int64_t max_ticks) {
     program.forget_saves();

@@ -89,24 +89,22 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
                                      {"STAT.HLP/50"}};
     const KnownFaults bank_desk{"the credit desk covers part of the hall's \"Exchange\"",
                                 "text covered \"Exchange\"", {"BANK.HLP/75"}};
-    const KnownFaults courted{"a courted sponsor's days over the \"Contacts\" heading",
-                             "text overlap \"Contacts\" with \"0 Days\"", {"SPONSOR1.HLP/44"}};
     if (key == "hq")
-        return {letter_lines, balance_rules, printout_bands, bank_desk, courted,
+        return {letter_lines, balance_rules, printout_bands, bank_desk,
                 {"the staff's headings cut by the panel below them", "text covered *", {"MECH.HLP/60"}},
                 {"a letter's logo over its lines", "text ground \"Sponsor\"", {"MELDUNG.HLP/38"}},
                 {"the buildings' panels cover part of the room's texts", "text covered *", {"GEBAEUDE.HLP/34"}}};
     if (key == "site")
-        return {balance_rules, printout_bands, bank_desk, courted,
+        return {balance_rules, printout_bands, bank_desk,
                 {"the ramp's texts on the lines of its panels", "text ground *", {"ABFREQ.HLP/81", "E27.HLP/81", "E14.HLP/80"}},
                 {"the loading gauge's figures under a panel", "text covered \"900 / 2000\"", {"ABFREQ.HLP/81"}},
-                {"the leaders' \"Position vacant\" cover three pixels short", "text covered *", {"AUTO.HLP/80"}},
-                {"the store's counters beside the open \"Buy parts\" panel", "text covered *", {"E24.HLP/140"}},
                 {"the part-slot data sheet leaves texts half covered", "text covered *",
                  {"E55A.HLP/76", "E55B.HLP/79", "MHREQ.HLP/82"}}};
     if (key == "weekend")
-        return {balance_rules, printout_bands, bank_desk, courted,
+        return {balance_rules, printout_bands, bank_desk,
                 {"the telemetry screen's notice across its frame", "text ground \"No car on a flying lap\"", {"LAPTOP.HLP/40"}},
+                {"the telemetry screen's recording line loses its full stop", "text shortened \"09.03 at 1400 hours\"",
+                 {"LAPTOP.HLP/40"}},
                 {"the schedule strip's hours under the \"Pit\" button", "text covered \"11.00-12.00\"", {"WETTER.HLP/24"}}};
     return {};
 }

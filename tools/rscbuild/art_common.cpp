@@ -94,21 +94,20 @@ bool find_position_in_text(const std::string& text, const char* after, int& x, i
     return false;
 }
 
-std::vector<art::DrawnText>& picture_labels() {
-    static std::vector<art::DrawnText> labels;
+std::vector<PictureLabel>& picture_labels() {
+    static std::vector<PictureLabel> labels;
     return labels;
 }
 
 writers::Bytes encode_picture_entry(const art::Canvas& picture) {
-    std::vector<art::DrawnText>& labels = picture_labels();
+    std::vector<PictureLabel>& labels = picture_labels();
     labels.clear();
     if (picture.width == 640 && picture.height == 480)
         for (const art::DrawnText& t : art::drawn_texts()) {
             if (t.canvas_width != picture.width || t.canvas_height != picture.height) continue;
-            int still = 0;
-            for (int y = t.y1; y <= t.y2; ++y)
-                for (int x = t.x1; x <= t.x2; ++x) still += art::get_pixel(picture, x, y) == t.colour ? 1 : 0;
-            if (2 * still >= t.ink) labels.push_back(t);
+            int hidden = 0;
+            for (int at : t.ink) hidden += picture.pixels[static_cast<size_t>(at)] != t.colour ? 1 : 0;
+            labels.push_back({t, hidden});
         }
     return writers::make_sized_entry(writers::encode_pcx(picture.pixels.data(), picture.width, picture.height));
 }

@@ -10,7 +10,8 @@
 // --teams the team emblems carry the teams' colours and short names;
 // --engines the engine logos their makers' names; --labels writes the
 // texts drawn on the screens' pictures (QX_E.RSC's offset, the ink's
-// rectangle and colour, the text) for the screens' text check.
+// rectangle and colour, how many of its pixels the art drew over, the
+// text) for the screens' text check.
 // USER_E.RSC and ORIGIN_E.RSC start identical: both hold every entry either
 // catalogues. The files are sparse between entries.
 #include <fcntl.h>
@@ -91,7 +92,8 @@ bool verify_file(const std::filesystem::path& path, const std::vector<Placed>& p
     return ok;
 }
 
-// The pictures' labels, one a line: offset, ink rectangle, colour, text.
+// The pictures' labels, one a line: offset, ink rectangle, colour, pixels
+// drawn over, text.
 bool write_labels(const std::string& path, const std::string& labels, std::string& error) {
     const std::string tmp = path + ".tmp";
     FILE* f = std::fopen(tmp.c_str(), "wb");
@@ -217,9 +219,11 @@ int main(int argc, char** argv) {
                 continue;
             }
             if (std::string(file) == "QX_E" && it->second->kind == "picture")
-                for (const art::DrawnText& t : picture_labels()) {
+                for (const PictureLabel& l : picture_labels()) {
+                    const art::DrawnText& t = l.text;
                     char line[96];
-                    std::snprintf(line, sizeof line, "0x%X %d %d %d %d %d ", it->first, t.x1, t.y1, t.x2, t.y2, t.colour);
+                    std::snprintf(line, sizeof line, "0x%X %d %d %d %d %d %d ", it->first, t.x1, t.y1, t.x2, t.y2, t.colour,
+                                  l.hidden);
                     labels += line + t.text + "\n";
                 }
             if (p.bytes.size() > budget) {
