@@ -2,17 +2,21 @@
 // list beside the game folder, which the screens' text check reads): each
 // drawn whole, not half under what the art drew after it, and the
 // newspaper's page a printed page with nothing on it that looks like a
-// button.
+// button; and the captions of the markets' filter buttons within them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "content/resources.h"
+#include "office/market_layout.h"
 #include "test_support.h"
 
 namespace {
@@ -110,4 +114,59 @@ TEST(PictureLabels, TheNewspaperIsAPrintedPage) {
         EXPECT_NE(std::find(masthead.begin(), masthead.end(), l.text), masthead.end()) << "on the page: " << l.text;
     }
     EXPECT_EQ(printed, static_cast<int>(masthead.size()));
+}
+
+// The recordings' list: each column's heading (erase, A, B) over its keys,
+// and none on the console's status lamp in the corner (x 603..610, y 13..20).
+TEST(PictureLabels, TheRecordingsHeadingsStandOverTheirColumns) {
+    struct Column {
+        const char* heading;
+        int x1, x2;
+    };
+    const Column columns[] = {{"erase", 423, 499}, {"A", 506, 544}, {"B", 553, 591}};
+    for (const Column& col : columns) {
+        int found = 0;
+        for (const Label& l : read_labels()) {
+            if (l.picture != rsc::telemetry_choice_picture || l.y1 > 40) continue;
+            EXPECT_FALSE(l.x2 >= 603 && l.y1 <= 20 && l.y2 >= 13) << l.text << " on the lamp";
+            if (l.text != col.heading) continue;
+            ++found;
+            EXPECT_GE(l.x1, col.x1) << l.text;
+            EXPECT_LE(l.x2, col.x2) << l.text;
+        }
+        EXPECT_EQ(found, 1) << col.heading;
+    }
+}
+
+// The markets' filter buttons are 12 pixels high: each caption keeps below
+// the button's top edge and its light line (the captions' tops stood on the
+// edge and read cut).
+TEST(PictureLabels, TheMarketsFilterCaptionsFitTheirButtons) {
+    namespace MK = market_layout;
+    for (const uint32_t set : {rsc::driver_market_filters, rsc::engineer_market_filters}) {
+        std::ifstream in(std::filesystem::path(KORVANTA_GAME_DIR) / "QX_E.RSC", std::ios::binary);
+        in.seekg(set);
+        int32_t head[5] = {};
+        in.read(reinterpret_cast<char*>(head), sizeof head);
+        const int32_t w = head[1], h = head[2];
+        ASSERT_EQ(w, MK::kFilterPanel.x2 - MK::kFilterPanel.x1 + 1);
+        ASSERT_EQ(head[4], w * h);
+        std::vector<uint8_t> px(static_cast<size_t>(w) * h);
+        in.read(reinterpret_cast<char*>(px.data()), static_cast<std::streamsize>(px.size()));
+        std::vector<MK::Button> buttons;
+        if (set == rsc::driver_market_filters) {
+            buttons.insert(buttons.end(), std::begin(MK::kKinds), std::end(MK::kKinds));
+            buttons.insert(buttons.end(), std::begin(MK::kContracts), std::end(MK::kContracts));
+        } else {
+            buttons.insert(buttons.end(), std::begin(MK::kJobs), std::end(MK::kJobs));
+        }
+        for (const MK::Button& b : buttons)
+            for (int32_t row = b.r.y1; row <= b.r.y1 + 1; ++row) {   // the edge and its light line
+                const int32_t y = row - MK::kFilterPanel.y1;
+                std::set<uint8_t> colours;
+                for (int32_t x = b.r.x1 + 2; x <= b.r.x2 - 2; ++x)
+                    colours.insert(px[static_cast<size_t>(y) * w + (x - MK::kFilterPanel.x1)]);
+                EXPECT_EQ(colours.size(), 1u) << b.label << " row " << row;
+            }
+    }
 }
