@@ -109,7 +109,7 @@ void check_case(const CaseRun& c) {
         return;
     }
     ASSERT_EQ(r.code, 0) << last_lines(r.out, 3) << last_lines(r.trace, 20);
-    EXPECT_NE(r.trace.find("box 0x26F754 A data file holds bad values:"), std::string::npos);
+    EXPECT_NE(r.trace.find("box 0x26F754 Bad values in a data file:"), std::string::npos);
     if (c.expected == Outcome::played) {
         EXPECT_NE(r.trace.find("race-evaluation race 1 mode 0"), std::string::npos) << "the race was run";
     }
