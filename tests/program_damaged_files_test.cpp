@@ -76,7 +76,7 @@ TEST(ProgramDamagedFiles, AMissingListOfSavesIsRebuiltOnTheLoadScreenAndItsGameL
                                "NOVIDEO", "load");
     ASSERT_EQ(r.code, 0) << r.out << r.trace.substr(r.trace.size() > 3000 ? r.trace.size() - 3000 : 0);
     EXPECT_NE(r.trace.find("rebuilt from the save files: 1 games"), std::string::npos);
-    EXPECT_EQ(count_of(r.trace, "box 0x26F754 The list of saves was damaged:"), 1);
+    EXPECT_EQ(count_of(r.trace, "box 0x26F754 The list of saves was bad:"), 1);
     EXPECT_NE(r.trace.find("load-game 1\n"), std::string::npos);
     EXPECT_TRUE(fs::exists(p.save("SAVE.INI")));
     shot_hash(r.trace, "list-notice");
