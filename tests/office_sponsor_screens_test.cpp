@@ -232,6 +232,46 @@ TEST(SponsorOfferScreen, TheAdvertisingAreasScreenNamesAnAreasHolder) {
     EXPECT_TRUE(s.traced("areas area 40 state 0 holder 0")) << s.trace();
 }
 
+// With every area of the car sold, each shows its sponsor's logo on its
+// ground, and each lights its outline under the pointer within the screen:
+// those of the front wing stand at the car view's right edge, where an
+// outline or a ground as large as the largest class would reach past the
+// screen (the debug build's check of every element stopped the program at
+// the first outline there).
+TEST(SponsorOfferScreen, EveryAreaShowsItsGroundAndItsOutlineWithinTheScreen) {
+    SponsorScreens s;
+    const int32_t sponsor = sign_season_sponsor(5'000'000);
+    for (int32_t a = 1; a <= SP::kAreas; ++a) {
+        g_advertising_areas[a][0] = sponsor;
+        g_advertising_areas[a][1] = kAreaHeld;
+    }
+    std::string script = "move 300 470\nwait 10\nshot areas_grounds.png\n";
+    for (int32_t a = 1; a <= SP::kAreas; ++a) {
+        const SP::Box b = SP::kAreaBoxes[a];
+        script += "move " + std::to_string(b.x + b.w / 2) + " " + std::to_string(b.y + b.h / 2) + "\nwait 3\n";
+        if (a == 56) script += "shot areas_outline.png\n";
+    }
+    EXPECT_EQ(s.run(HubScreen::advertising_areas, rsc::advertising_areas_picture, 202, script + click(SP::kAreasLeave)),
+              g_previous_action);
+    int w = 0, h = 0;
+    std::vector<uint8_t> grounds, outline;
+    ASSERT_TRUE(plat::read_png_rgb((s.platform.dir / "areas_grounds.png").string(), w, h, grounds));
+    ASSERT_TRUE(plat::read_png_rgb((s.platform.dir / "areas_outline.png").string(), w, h, outline));
+    const auto rgb = [w](const std::vector<uint8_t>& px, int32_t x, int32_t y) {
+        const size_t at = (static_cast<size_t>(y) * w + x) * 3;
+        return std::vector<uint8_t>(px.begin() + at, px.begin() + at + 3);
+    };
+    // Every ground's frame at its area's corner, as the first area's.
+    const SP::Box first = SP::kAreaBoxes[1];
+    for (int32_t a = 2; a <= SP::kAreas; ++a) {
+        const SP::Box b = SP::kAreaBoxes[a];
+        EXPECT_EQ(rgb(grounds, b.x, b.y), rgb(grounds, first.x, first.y)) << "area " << a << " at " << b.x << ", " << b.y;
+    }
+    // The last area's outline lit over its ground.
+    const SP::Box last = SP::kAreaBoxes[SP::kAreas];
+    EXPECT_NE(rgb(outline, last.x, last.y), rgb(grounds, last.x, last.y));
+}
+
 TEST(SponsorProgram, TheHeadquartersDoorLeadsThroughTheChoiceToTheContactsAndTheOffer) {
     const std::string script =
         "wait_picture 0x4ED5DB\nwait 30\nclick 180 380\nwait_picture 0x356405\nwait 30\n"
